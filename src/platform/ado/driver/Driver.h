@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -144,8 +145,14 @@ class DriverConnection {
   virtual QString currentDatabase() = 0;
 };
 
-// Makes the driver for a provider ("SQLITE", "POSTGRESQL", "SQLOLEDB"/"MSDASQL" through ODBC).
-// nullptr when the provider has no driver on this platform (Oracle, Access).
+// Drivers register themselves by provider name (upper-cased): the sqlite driver as "SQLITE", the
+// postgres driver as "POSTGRESQL", the odbc driver as "SQLOLEDB", "MSDASQL", "SQLNCLI", "ODBC"...
+// Each driver library offers a Register() function (ado::sqlite::Register()...);
+// ado::RegisterDrivers() (platform/ado/drivers) registers all of them.
+using DriverFactory = std::function<std::unique_ptr<DriverConnection>()>;
+void RegisterDriver(const QString& provider, DriverFactory factory);
+// Makes the driver for the provider of the parameters; nullptr when no driver is registered for
+// it (Oracle and Access have none on this platform).
 std::unique_ptr<DriverConnection> CreateDriver(const ConnectionParams& params);
 ConnectionParams ParseConnectionString(const QString& connectionString);
 
