@@ -12,12 +12,13 @@
 #include <stdexcept>
 #include <vector>
 
+#include "platform/ado/dialect/Dialect.h"
 #include "platform/vb/Variant.h"
 
 namespace ado::driver {
 
 // Which SQL the engine speaks; decides the translation the ADO layer applies.
-enum class Dialect { SqlServer, SQLite, PostgreSQL };
+using Dialect = ado::dialect::Engine;
 
 // ADO DataTypeEnum numbers used by the program.
 enum AdoType : int {

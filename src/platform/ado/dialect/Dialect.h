@@ -1,0 +1,63 @@
+#pragma once
+// The program writes all its SQL as SQL Server text. This module translates that text, on
+// tokens (quotes, [brackets] and comments respected), for the engine behind a connection, splits
+// scripts into statements and recognises the statements the ADO layer carries out itself
+// (transaction control, @@TRANCOUNT, @@IDENTITY, IF EXISTS … ELSE, EXEC of a procedure).
+#include <QString>
+#include <QStringList>
+#include <optional>
+#include <stdexcept>
+#include <vector>
+
+namespace ado::dialect {
+
+enum class Engine { SqlServer, SQLite, PostgreSQL };
+
+// The SQL text could not be translated (unbalanced quotes or parentheses, a construct the
+// engine cannot express). Reported by the ADO layer as a syntax error (native 102).
+struct TranslationError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// One statement of SQL Server text translated for the engine; SqlServer returns it unchanged.
+// Translations are cached by text.
+QString Translate(const QString& sql, Engine target);
+
+// Splits a script into its statements: at ";" and, where statements are only separated by line
+// breaks, at statement keywords (INSERT, UPDATE, DELETE, SELECT, IF, EXEC, BEGIN/COMMIT/ROLLBACK
+// TRANSACTION, DECLARE, SET...) that start a new statement outside quotes and parentheses.
+// Empty statements are dropped; each statement is returned trimmed.
+QStringList SplitBatch(const QString& script);
+
+// What kind of statement the ADO layer has in hand.
+enum class Kind {
+  Other,                // translate and send to the engine
+  BeginTransaction,     // BEGIN TRAN / BEGIN TRANSACTION [name]
+  CommitTransaction,    // COMMIT / COMMIT TRAN / COMMIT TRANSACTION / COMMIT WORK
+  RollbackTransaction,  // ROLLBACK [TRAN|TRANSACTION|WORK]
+  SelectTranCount,      // SELECT @@TRANCOUNT [AS alias]
+  SelectIdentity,       // SELECT @@IDENTITY / SCOPE_IDENTITY() / IDENT_CURRENT('t') [AS alias]
+  IfExists,             // IF [NOT] EXISTS (SELECT …) statement [ELSE statement]
+  Exec,                 // EXEC / EXECUTE procedure args
+  Ignorable,            // SET NOCOUNT ON, SET DATEFORMAT dmy… (no effect on these engines)
+};
+
+struct Classified {
+  Kind kind = Kind::Other;
+  QString alias;  // column name for SelectTranCount / SelectIdentity ("" when none)
+  // IfExists: the SELECT inside EXISTS (…), whether NOT was written, and the two branches
+  // (elseBranch empty when there is no ELSE). Branches may themselves be scripts.
+  QString condition;
+  bool negated = false;
+  QString thenBranch;
+  QString elseBranch;
+  // Exec: procedure name (without dbo. prefix or brackets) and argument texts as written
+  // (literals keep their quotes; "@Name = value" arguments keep their name in argNames).
+  QString procedure;
+  QStringList args;
+  QStringList argNames;
+};
+
+Classified Classify(const QString& statement);
+
+}  // namespace ado::dialect
