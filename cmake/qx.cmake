@@ -4,6 +4,7 @@
 # source files of DIR (with RECURSE, also of its subfolders, less those named in EXCLUDE).
 # A subfolder "widgets" is never part of NAME: when it holds sources it becomes NAME_widgets,
 # which adds Qt Widgets, so that engines never link window code.
+# WIDGET_DEPS are further libraries of the _widgets part.
 # Every library is recorded in the global property QX_LIBRARIES.
 
 set(QX_WARNINGS -Wall -Wextra -Wpedantic -Wshadow=local -Wno-unused-parameter)
@@ -28,7 +29,7 @@ function(_qx_add NAME)
 endfunction()
 
 function(qx_library NAME DIR)
-  cmake_parse_arguments(Q "RECURSE" "" "DEPS;EXCLUDE" ${ARGN})
+  cmake_parse_arguments(Q "RECURSE" "" "DEPS;EXCLUDE;WIDGET_DEPS" ${ARGN})
   if(Q_RECURSE)
     file(GLOB_RECURSE _all CONFIGURE_DEPENDS "${DIR}/*.cpp" "${DIR}/*.h" "${DIR}/*.c")
   else()
@@ -53,6 +54,6 @@ function(qx_library NAME DIR)
   endforeach()
   _qx_add(${NAME} SOURCES ${_mine} DEPS ${Q_DEPS})
   if(_widgets)
-    _qx_add(${NAME}_widgets SOURCES ${_widgets} DEPS ${NAME} Qt6::Widgets Qt6::PrintSupport)
+    _qx_add(${NAME}_widgets SOURCES ${_widgets} DEPS ${NAME} ${Q_WIDGET_DEPS} Qt6::Widgets Qt6::PrintSupport)
   endif()
 endfunction()

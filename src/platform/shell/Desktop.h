@@ -1,0 +1,96 @@
+#pragma once
+// Handing work to the desktop: opening a document, folder or web address with the program the
+// desktop associates with it, and starting a program. No text ever goes through a command shell:
+// documents and addresses go to QDesktopServices::openUrl as a URL, programs to QProcess as a
+// program path plus an argument list, so blanks, quotes and shell characters inside an argument
+// arrive as they are.
+//
+// Both are small interfaces so that tests install the recording doubles below.
+#include <QString>
+#include <QStringList>
+#include <QUrl>
+#include <vector>
+
+namespace shell {
+
+// Opens documents, folders and web addresses.
+class DocumentOpener {
+ public:
+  virtual ~DocumentOpener() = default;
+  // True when the desktop accepted the request.
+  virtual bool Open(const QUrl& target) = 0;
+};
+
+// The real one: QDesktopServices::openUrl.
+class DesktopOpener : public DocumentOpener {
+ public:
+  bool Open(const QUrl& target) override;
+};
+
+struct LaunchRequest {
+  QString program;          // path of the program (or a name looked up in PATH)
+  QStringList arguments;    // each one arrives as one argument, unsplit
+  QString workingFolder;    // empty: the program's current folder
+  bool wait = false;        // wait for the end and report the exit code
+  int timeoutMs = -1;       // with wait: -1 waits without limit; on timeout the program is stopped
+  bool captureOutput = false;  // with wait: collect the standard output (else it is passed on)
+};
+
+struct LaunchResult {
+  bool started = false;
+  bool finished = false;    // with wait: it ended by itself (not killed, not timed out)
+  bool timedOut = false;
+  bool crashed = false;
+  int exitCode = -1;        // with wait and finished
+  QString output;           // with captureOutput
+  QString error;            // why it did not start, or how it failed
+};
+
+// Starts programs.
+class ProgramLauncher {
+ public:
+  virtual ~ProgramLauncher() = default;
+  virtual LaunchResult Launch(const LaunchRequest& request) = 0;
+};
+
+// The real one: QProcess (detached when not waiting).
+class ProcessLauncher : public ProgramLauncher {
+ public:
+  LaunchResult Launch(const LaunchRequest& request) override;
+};
+
+// Test double: records every URL and answers as told.
+class RecordingOpener : public DocumentOpener {
+ public:
+  bool Open(const QUrl& target) override {
+    opened.push_back(target);
+    return answer;
+  }
+  std::vector<QUrl> opened;
+  bool answer = true;
+};
+
+// Test double: records every request and answers as told (started, exit code 0 by default).
+class RecordingLauncher : public ProgramLauncher {
+ public:
+  RecordingLauncher() {
+    answer.started = true;
+    answer.finished = true;
+    answer.exitCode = 0;
+  }
+  LaunchResult Launch(const LaunchRequest& request) override {
+    requests.push_back(request);
+    return answer;
+  }
+  std::vector<LaunchRequest> requests;
+  LaunchResult answer;
+};
+
+// A text naming a document, folder or address, as the suite's callers write it, as a URL:
+// "https://…", "mailto:…" and other texts with a scheme of two letters or more stay addresses;
+// "www.…" becomes "http://www.…"; anything else is a local path (made absolute against
+// `folder`, or the current folder when `folder` is empty). One pair of surrounding double
+// quotes, which callers add around paths with blanks, is dropped.
+QUrl TargetUrl(const QString& text, const QString& folder = QString());
+
+}  // namespace shell

@@ -1,0 +1,66 @@
+#pragma once
+// The two hooks through which the program reaches the event loop and the process:
+//  - TerminarPrograma: "end the program at once" (VB's End). The default closes the process with
+//    std::exit after flushing the standard streams; the program may install its own at start.
+//  - DoEvents: "let pending events run". The default runs QCoreApplication::processEvents when an
+//    application object exists.
+// Tests replace them (TerminacionDePrueba, DoEventsDePrueba) for the time of a test. Waits and the
+// time of day go through the clock of platform/vb/Clock.h, not through these hooks.
+//
+// A hook that returns (a test hook that only records) makes TerminarPrograma return too, so
+// callers write `ui::TerminarPrograma(); return;`.
+#include <functional>
+
+namespace ui {
+
+using HookTerminar = std::function<void(int codigo)>;
+using HookDoEvents = std::function<void()>;
+
+void TerminarPrograma(int codigo = 0);
+void DoEvents();
+
+// Install a hook (an empty function restores the default) and return the one installed before.
+HookTerminar SetHookTerminar(HookTerminar hook);
+HookDoEvents SetHookDoEvents(HookDoEvents hook);
+
+// Thrown by the tests' termination hook (deliberately not a std::exception, so that no handler of
+// the program swallows it).
+struct FinDelPrograma {
+  int codigo = 0;
+};
+
+// Replaces the termination hook for its lifetime: each call is counted and, unless told
+// otherwise, ends the caller by throwing FinDelPrograma.
+class TerminacionDePrueba {
+ public:
+  explicit TerminacionDePrueba(bool lanzar = true);
+  ~TerminacionDePrueba();
+  TerminacionDePrueba(const TerminacionDePrueba&) = delete;
+  TerminacionDePrueba& operator=(const TerminacionDePrueba&) = delete;
+  int Veces() const { return veces_; }
+  int UltimoCodigo() const { return codigo_; }
+
+ private:
+  HookTerminar anterior_;
+  int veces_ = 0;
+  int codigo_ = 0;
+};
+
+// Replaces DoEvents for its lifetime: counts the calls and runs an optional action at each one
+// (to simulate what happens while events run, e.g. a second click on a button).
+class DoEventsDePrueba {
+ public:
+  explicit DoEventsDePrueba(std::function<void()> accion = {});
+  ~DoEventsDePrueba();
+  DoEventsDePrueba(const DoEventsDePrueba&) = delete;
+  DoEventsDePrueba& operator=(const DoEventsDePrueba&) = delete;
+  int Veces() const { return veces_; }
+  void SetAccion(std::function<void()> accion) { accion_ = std::move(accion); }
+
+ private:
+  HookDoEvents anterior_;
+  std::function<void()> accion_;
+  int veces_ = 0;
+};
+
+}  // namespace ui

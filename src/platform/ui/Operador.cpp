@@ -1,0 +1,57 @@
+#include "platform/ui/Operador.h"
+
+#include <stdexcept>
+
+namespace ui {
+
+namespace {
+// The process-wide current operator (see Operador::SetActual).
+Operador* g_actual = nullptr;
+}  // namespace
+
+Operador::~Operador() {
+  if (g_actual == this) g_actual = nullptr;
+}
+
+QString Operador::ShowOpen(const QString& titulo, const QString& filtro, const QString& carpeta) {
+  DialogoArchivo d;
+  d.DialogTitle = titulo;
+  d.Filter = filtro;
+  d.InitDir = carpeta;
+  return ShowOpen(d);
+}
+
+QString Operador::ShowSave(const QString& titulo, const QString& filtro, const QString& carpeta,
+                           const QString& archivo) {
+  DialogoArchivo d;
+  d.DialogTitle = titulo;
+  d.Filter = filtro;
+  d.InitDir = carpeta;
+  d.FileName = archivo;
+  d.Flags = cdlOFNOverwritePrompt;
+  return ShowSave(d);
+}
+
+Operador& Operador::Actual() {
+  if (!g_actual) throw std::logic_error("no current operator: the program (or the test) must set one with ui::Operador::SetActual");
+  return *g_actual;
+}
+
+bool Operador::HayActual() { return g_actual != nullptr; }
+
+Operador* Operador::SetActual(Operador* op) {
+  Operador* anterior = g_actual;
+  g_actual = op;
+  return anterior;
+}
+
+QString Operador::NombreVentana(const QObject* ventana, const QString& nombre) {
+  if (!nombre.isEmpty()) return nombre;
+  if (!ventana) return QString();
+  if (!ventana->objectName().isEmpty()) return ventana->objectName();
+  QString clase = QString::fromLatin1(ventana->metaObject()->className());
+  const qsizetype p = clase.lastIndexOf(QLatin1String("::"));
+  return p >= 0 ? clase.mid(p + 2) : clase;
+}
+
+}  // namespace ui

@@ -1,0 +1,162 @@
+#include "platform/ui/widgets/OperadorQt.h"
+
+#include <QApplication>
+#include <QDialog>
+#include <QDir>
+#include <QEvent>
+#include <QEventLoop>
+#include <QFileDialog>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTimer>
+#include <map>
+
+namespace ui {
+
+namespace {
+
+QMessageBox::Icon IconoQt(int icono) {
+  switch (icono) {
+    case vbCritical: return QMessageBox::Critical;
+    case vbQuestion: return QMessageBox::Question;
+    case vbExclamation: return QMessageBox::Warning;
+    case vbInformation: return QMessageBox::Information;
+    default: return QMessageBox::NoIcon;
+  }
+}
+
+void AplicarModalidad(QMessageBox& box, const EstiloMensaje& e) {
+  if (e.modalSistema) {
+    box.setWindowModality(Qt::ApplicationModal);
+    box.setWindowFlag(Qt::WindowStaysOnTopHint, true);
+  }
+}
+
+// Ends a modal loop when the watched window is hidden (closed, unloaded) or destroyed.
+class FinDeVentana : public QObject {
+ public:
+  FinDeVentana(QWidget* w, QEventLoop* loop) : loop_(loop) {
+    w->installEventFilter(this);
+    connect(w, &QObject::destroyed, loop, &QEventLoop::quit);
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Hide) loop_->quit();
+    return QObject::eventFilter(o, e);
+  }
+
+ private:
+  QEventLoop* loop_;
+};
+
+}  // namespace
+
+QString OperadorQt::TituloPredeterminado(const QString& titulo) {
+  return titulo.isEmpty() ? QCoreApplication::applicationName() : titulo;
+}
+
+QWidget* OperadorQt::Padre() const {
+  if (padre_) return padre_;
+  if (QWidget* m = QApplication::activeModalWidget()) return m;
+  return QApplication::activeWindow();
+}
+
+int OperadorQt::MsgBox(const QString& prompt, int estilo, const QString& titulo) {
+  const EstiloMensaje e = EstiloMensaje::Desde(estilo);
+  QMessageBox box(Padre());
+  box.setWindowTitle(TituloPredeterminado(titulo));
+  box.setText(prompt);
+  box.setIcon(IconoQt(e.icono));
+  AplicarModalidad(box, e);
+  // All buttons share one role so that they keep VB's order on every desktop; Escape and the
+  // close box answer only where VB lets them (Cancel, or the single OK).
+  std::map<QAbstractButton*, int> respuestas;
+  const QList<int> lista = e.Respuestas();
+  for (int i = 0; i < lista.size(); ++i) {
+    QPushButton* b = box.addButton(TextoBoton(lista[i]), QMessageBox::ActionRole);
+    respuestas[b] = lista[i];
+    if (i + 1 == e.botonPredeterminado) box.setDefaultButton(b);
+    if (lista[i] == e.RespuestaEscape()) box.setEscapeButton(b);
+  }
+  box.exec();
+  const auto it = respuestas.find(box.clickedButton());
+  if (it != respuestas.end()) return it->second;
+  return e.RespuestaEscape() ? e.RespuestaEscape() : e.RespuestaPredeterminada();
+}
+
+QString OperadorQt::InputBox(const QString& prompt, const QString& titulo, const QString& predeterminado) {
+  QInputDialog d(Padre());
+  d.setWindowTitle(TituloPredeterminado(titulo));
+  d.setInputMode(QInputDialog::TextInput);
+  d.setLabelText(prompt);
+  d.setTextValue(predeterminado);
+  d.setOkButtonText(TextoBoton(vbOK));
+  d.setCancelButtonText(TextoBoton(vbCancel));
+  if (d.exec() != QDialog::Accepted) return QString();
+  return d.textValue();
+}
+
+void OperadorQt::MensajeTemporal(const QString& prompt, const QString& titulo, int estilo, int segundos) {
+  const EstiloMensaje e = EstiloMensaje::Desde(estilo);
+  QMessageBox box(Padre());
+  box.setWindowTitle(TituloPredeterminado(titulo));
+  box.setText(prompt);
+  box.setIcon(IconoQt(e.icono));
+  QPushButton* aceptar = box.addButton(TextoBoton(vbOK), QMessageBox::AcceptRole);
+  box.setDefaultButton(aceptar);
+  box.setEscapeButton(aceptar);
+  if (segundos > 0) QTimer::singleShot(segundos * 1000, &box, [&box] { box.done(QDialog::Accepted); });
+  box.exec();
+}
+
+QString OperadorQt::Archivo(bool abrir, DialogoArchivo& dialogo) {
+  QFileDialog d(Padre(), TituloPredeterminado(dialogo.DialogTitle), dialogo.InitDir);
+  if (!nativos_) d.setOption(QFileDialog::DontUseNativeDialog, true);
+  d.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
+  d.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  if (!abrir && !(dialogo.Flags & cdlOFNOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite, true);
+  if (!dialogo.DefaultExt.isEmpty()) d.setDefaultSuffix(dialogo.DefaultExt);
+  d.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
+  d.setLabelText(QFileDialog::FileName, QStringLiteral("Nombre:"));
+  d.setLabelText(QFileDialog::FileType, QStringLiteral("Tipo:"));
+  d.setLabelText(QFileDialog::Accept, abrir ? QStringLiteral("Abrir") : QStringLiteral("Guardar"));
+  d.setLabelText(QFileDialog::Reject, TextoBoton(vbCancel));
+  const QStringList filtros = FiltrosQt(dialogo.Filter);
+  if (!filtros.isEmpty()) {
+    d.setNameFilters(filtros);
+    d.selectNameFilter(filtros.value(dialogo.FilterIndex - 1, filtros.first()));
+  }
+  if (!dialogo.FileName.isEmpty()) d.selectFile(dialogo.FileName);
+  if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
+  const QString ruta = QDir::toNativeSeparators(d.selectedFiles().first());
+  dialogo.FileName = ruta;
+  const qsizetype i = filtros.indexOf(d.selectedNameFilter());
+  if (i >= 0) dialogo.FilterIndex = static_cast<int>(i) + 1;
+  return ruta;
+}
+
+QString OperadorQt::ShowOpen(DialogoArchivo& dialogo) { return Archivo(true, dialogo); }
+
+QString OperadorQt::ShowSave(DialogoArchivo& dialogo) { return Archivo(false, dialogo); }
+
+int OperadorQt::ShowModal(QObject* ventana, const QString& nombre) {
+  if (auto* d = qobject_cast<QDialog*>(ventana)) return d->exec();
+  auto* w = qobject_cast<QWidget*>(ventana);
+  if (!w) return 0;
+  QPointer<QWidget> vivo(w);
+  const Qt::WindowModality antes = w->windowModality();
+  if (!w->isWindow()) w->setWindowFlag(Qt::Window, true);
+  if (w->isVisible()) w->hide();  // modality only takes effect when the window is shown
+  w->setWindowModality(Qt::ApplicationModal);
+  QEventLoop loop;
+  FinDeVentana fin(w, &loop);
+  w->show();
+  if (w->isVisible()) loop.exec(QEventLoop::DialogExec);
+  if (vivo) {
+    vivo->removeEventFilter(&fin);
+    vivo->setWindowModality(antes);
+  }
+  return 0;
+}
+
+}  // namespace ui

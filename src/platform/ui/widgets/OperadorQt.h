@@ -1,0 +1,43 @@
+#pragma once
+// The operator of the running program: Qt message boxes, input boxes and file dialogs with the
+// program's Spanish captions, and modal windows run with their own event loop.
+#include <QPointer>
+#include <QWidget>
+
+#include "platform/ui/Operador.h"
+
+namespace ui {
+
+class OperadorQt : public Operador {
+ public:
+  // padre: the window that owns the boxes; none: the active modal window or the active window.
+  explicit OperadorQt(QWidget* padre = nullptr) : padre_(padre) {}
+
+  int MsgBox(const QString& prompt, int estilo = vbOKOnly, const QString& titulo = QString()) override;
+  QString InputBox(const QString& prompt, const QString& titulo = QString(),
+                   const QString& predeterminado = QString()) override;
+  void MensajeTemporal(const QString& prompt, const QString& titulo, int estilo, int segundos) override;
+  using Operador::ShowOpen;
+  using Operador::ShowSave;
+  QString ShowOpen(DialogoArchivo& dialogo) override;
+  QString ShowSave(DialogoArchivo& dialogo) override;
+  // A QDialog runs exec(); another widget is made a window, shown application-modal, and the call
+  // returns when it is hidden, closed or destroyed.
+  int ShowModal(QObject* ventana, const QString& nombre = QString()) override;
+
+  // Use the desktop's own file dialogs instead of Qt's (off by default: Qt's dialog shows the
+  // program's captions on every desktop).
+  void SetDialogosNativos(bool si) { nativos_ = si; }
+
+  // The window title used when a caller passes none: the application's name.
+  static QString TituloPredeterminado(const QString& titulo);
+
+ private:
+  QWidget* Padre() const;
+  QString Archivo(bool abrir, DialogoArchivo& dialogo);
+
+  QPointer<QWidget> padre_;
+  bool nativos_ = false;
+};
+
+}  // namespace ui
