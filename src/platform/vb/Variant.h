@@ -51,6 +51,7 @@ class Variant {
   Variant(double v) : v_(v) {}
   Variant(Currency v) : v_(v) {}
   Variant(DateValue v) : v_(v) {}
+  // Dates; an invalid QDate / QDateTime (a NULL date column) gives Null.
   Variant(const QDate& d);
   Variant(const QDateTime& dt);
   Variant(const QString& s) : v_(s) {}
@@ -65,7 +66,7 @@ class Variant {
 
   // Direct access; each raises error 13 when the held type differs (no conversion).
   bool AsBool() const;
-  double AsDouble() const;  // any numeric type, Currency, Date serial
+  double AsDouble() const;  // any numeric type, Currency, Date serial, Boolean as -1 / 0
   Currency AsCurrency() const;
   const QString& AsString() const;
   const QByteArray& AsBytes() const;

@@ -1,0 +1,62 @@
+#pragma once
+// VB's string functions, with VB's rules: positions are 1-based, a negative length or a start
+// below 1 raises 5 (Invalid procedure call), lengths past the end are cut to the text.
+#include <QString>
+#include <QStringList>
+
+#include "platform/vb/Constants.h"
+
+namespace vb {
+
+QString Left(const QString& s, int length);
+QString Right(const QString& s, int length);
+QString Mid(const QString& s, int start);
+QString Mid(const QString& s, int start, int length);
+// The Mid statement: overwrites s from start with up to length characters of replacement,
+// never changing the length of s.
+void MidAssign(QString& s, int start, const QString& replacement, int length = -1);
+int Len(const QString& s);
+
+// Position (1-based) of find in s from start; 0 when absent or when start is past the end of s.
+// An empty find gives start: InStr("abc", "") is 1, InStr(5, "abc", "") is 0; an empty s gives 0.
+int InStr(const QString& s, const QString& find, CompareMethod compare = vbBinaryCompare);
+int InStr(int start, const QString& s, const QString& find, CompareMethod compare = vbBinaryCompare);
+// Last position of find at or before start (-1: from the end).
+int InStrRev(const QString& s, const QString& find, int start = -1, CompareMethod compare = vbBinaryCompare);
+
+// Blanks (the space character only) removed, as VB's Trim does: tabs stay.
+QString Trim(const QString& s);
+QString LTrim(const QString& s);
+QString RTrim(const QString& s);
+QString UCase(const QString& s);
+QString LCase(const QString& s);
+
+// VB's Replace: the result begins at start (the characters before it are dropped); count -1
+// replaces every occurrence.
+QString Replace(const QString& expression, const QString& find, const QString& replacement, int start = 1,
+                int count = -1, CompareMethod compare = vbBinaryCompare);
+QString Space(int number);
+// String$(number, character): the first character of text, or the character of a code.
+QString String_(int number, const QString& text);
+QString String_(int number, int charCode);
+// Split: an empty text gives an empty list; an empty delimiter gives the whole text; limit -1
+// means all pieces, otherwise the last piece keeps the rest.
+QStringList Split(const QString& expression, const QString& delimiter = QStringLiteral(" "), int limit = -1,
+                  CompareMethod compare = vbBinaryCompare);
+QString Join(const QStringList& list, const QString& delimiter = QStringLiteral(" "));
+// Chr and Asc work in Windows-1252 (Chr(128) is the euro sign); ChrW and AscW in Unicode.
+QString Chr(int code);
+QString ChrW(int code);
+int Asc(const QString& s);  // 5 on an empty text; '?' (63) for characters outside the code page
+int AscW(const QString& s);
+// -1, 0 or 1.
+int StrComp(const QString& a, const QString& b, CompareMethod compare = vbBinaryCompare);
+QString StrReverse(const QString& s);
+// LSet / RSet statements: the text left- or right-aligned in width characters, padded with
+// blanks; a longer text keeps its first width characters.
+QString LSet(const QString& s, int width);
+QString RSet(const QString& s, int width);
+// VB's Like operator: ? one character, * any run, # one digit, [list] [!list] [a-z] ranges.
+bool Like(const QString& s, const QString& pattern, CompareMethod compare = vbBinaryCompare);
+
+}  // namespace vb
