@@ -9,6 +9,12 @@
 #include <stdexcept>
 #include <vector>
 
+// What the translations rely on in the engines (the drivers and schema/engine install them):
+//  SQLite:     collation QXTEXT on text columns; like() with SQL Server's rules; qx_plus(a, b) for
+//              "+" whose operands are not known numbers; qx_getdate() for GETDATE().
+//  PostgreSQL: collation qx_ci on text columns and the predefined ICU collation "und-x-icu" for
+//              LIKE, CHARINDEX and REPLACE (qx_ci refuses them); operator +(text, text);
+//              timestamp + / - number of days; qx_lastval() for @@IDENTITY inside statements.
 namespace ado::dialect {
 
 enum class Engine { SqlServer, SQLite, PostgreSQL };
@@ -22,6 +28,10 @@ struct TranslationError : std::runtime_error {
 // One statement of SQL Server text translated for the engine; SqlServer returns it unchanged.
 // Translations are cached by text.
 QString Translate(const QString& sql, Engine target);
+// The same for a connection whose current database is `database` (for SQLite, its file): a
+// three-part name that names it ("[base].dbo.tabla", "base..tabla") loses the database part;
+// one that names another database is left for the engine, which refuses it.
+QString Translate(const QString& sql, Engine target, const QString& database);
 
 // Splits a script into its statements: at ";" and, where statements are only separated by line
 // breaks, at statement keywords (INSERT, UPDATE, DELETE, SELECT, IF, EXEC, BEGIN/COMMIT/ROLLBACK
@@ -56,6 +66,9 @@ struct Classified {
   QString procedure;
   QStringList args;
   QStringList argNames;
+  // SelectIdentity: the table named by IDENT_CURRENT('t') or by "SELECT @@IDENTITY … FROM t"
+  // ("" when none).
+  QString table;
 };
 
 Classified Classify(const QString& statement);

@@ -1,0 +1,84 @@
+-- Objects every PostgreSQL database of the program needs before its tables: they let the SQL
+-- Server text of the program, once translated, mean on PostgreSQL what it means on SQL Server.
+-- Idempotent: run it on every program database, as often as wanted.
+
+-- Texts compare without regard to letter case, as under SQL Server's usual collation. Text
+-- columns are created with COLLATE qx_ci. (Nondeterministic collations do not take LIKE on
+-- PostgreSQL 15: a LIKE over such a column is written with an explicit deterministic collation.)
+CREATE COLLATION IF NOT EXISTS qx_ci (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
+
+-- Dates written as text ('25/12/2024', '25/12/2024 10:30:00') are read day first, whoever the
+-- client is. The program's own connections also ask for it when they open.
+DO $$
+BEGIN
+  EXECUTE format('ALTER DATABASE %I SET DateStyle = %L', current_database(), 'ISO, DMY');
+EXCEPTION WHEN insufficient_privilege THEN
+  RAISE NOTICE 'DateStyle of the database left unchanged: %', SQLERRM;
+END
+$$;
+
+-- "+" between texts joins them (SQL Server's rule); Null on either side gives Null.
+-- Operands of types varchar and bpchar, and untyped string literals, resolve to this operator
+-- through their implicit casts to text.
+DO $$
+BEGIN
+  IF NOT EXISTS (SELECT 1 FROM pg_operator
+                 WHERE oprname = '+' AND oprleft = 'text'::regtype AND oprright = 'text'::regtype) THEN
+    CREATE OPERATOR + (LEFTARG = text, RIGHTARG = text, FUNCTION = textcat);
+  END IF;
+END
+$$;
+
+-- Date arithmetic in days: GETDATE() + 1, 1 + Fecha, Fecha - 30, Fecha + 0.5 (half a day).
+CREATE OR REPLACE FUNCTION qx_ts_plus_days(timestamp, integer) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 + make_interval(days => $2) $$;
+CREATE OR REPLACE FUNCTION qx_ts_minus_days(timestamp, integer) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 - make_interval(days => $2) $$;
+CREATE OR REPLACE FUNCTION qx_ts_plus_days(timestamp, double precision) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 + $2 * interval '1 day' $$;
+CREATE OR REPLACE FUNCTION qx_ts_minus_days(timestamp, double precision) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 - $2 * interval '1 day' $$;
+CREATE OR REPLACE FUNCTION qx_ts_plus_days(timestamp, numeric) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 + $2::double precision * interval '1 day' $$;
+CREATE OR REPLACE FUNCTION qx_ts_minus_days(timestamp, numeric) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 - $2::double precision * interval '1 day' $$;
+CREATE OR REPLACE FUNCTION qx_days_plus_ts(integer, timestamp) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $2 + make_interval(days => $1) $$;
+CREATE OR REPLACE FUNCTION qx_days_plus_ts(double precision, timestamp) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $2 + $1 * interval '1 day' $$;
+CREATE OR REPLACE FUNCTION qx_days_plus_ts(numeric, timestamp) RETURNS timestamp
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $2 + $1::double precision * interval '1 day' $$;
+
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT * FROM (VALUES ('+', 'timestamp', 'integer', 'qx_ts_plus_days'),
+                                 ('-', 'timestamp', 'integer', 'qx_ts_minus_days'),
+                                 ('+', 'timestamp', 'double precision', 'qx_ts_plus_days'),
+                                 ('-', 'timestamp', 'double precision', 'qx_ts_minus_days'),
+                                 ('+', 'timestamp', 'numeric', 'qx_ts_plus_days'),
+                                 ('-', 'timestamp', 'numeric', 'qx_ts_minus_days'),
+                                 ('+', 'integer', 'timestamp', 'qx_days_plus_ts'),
+                                 ('+', 'double precision', 'timestamp', 'qx_days_plus_ts'),
+                                 ('+', 'numeric', 'timestamp', 'qx_days_plus_ts'))
+                   AS v(op, ltype, rtype, fn) LOOP
+    IF NOT EXISTS (SELECT 1 FROM pg_operator
+                   WHERE oprname = r.op AND oprleft = r.ltype::regtype AND oprright = r.rtype::regtype) THEN
+      EXECUTE format('CREATE OPERATOR %s (LEFTARG = %s, RIGHTARG = %s, FUNCTION = %I)',
+                     r.op, r.ltype, r.rtype, r.fn);
+    END IF;
+  END LOOP;
+END
+$$;
+
+-- The last identity value drawn in this session, or Null when none was (lastval() itself fails
+-- then, and a failure would doom the transaction it happens in).
+CREATE OR REPLACE FUNCTION qx_lastval() RETURNS bigint
+  LANGUAGE plpgsql VOLATILE AS $$
+BEGIN
+  RETURN lastval();
+EXCEPTION WHEN object_not_in_prerequisite_state THEN
+  RETURN NULL;
+END
+$$;

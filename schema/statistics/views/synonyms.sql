@@ -1,0 +1,2 @@
+-- Shared synonyms of the statistics database (SS_ + table).
+CREATE VIEW SS_TA_CONFIGURACION AS SELECT * FROM TA_CONFIGURACION;

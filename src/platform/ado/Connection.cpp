@@ -1,0 +1,565 @@
+#include "platform/ado/Connection.h"
+
+#include <QRegularExpression>
+
+#include "platform/ado/ConnectionImpl.h"
+#include "platform/ado/Recordset.h"
+
+namespace ado {
+
+namespace {
+
+const QString kSource = QStringLiteral("ADODB.Connection");
+
+// SQL Server adds this to the errors of a statement it stopped, as the list's last entry.
+bool StatementTerminated(int native) {
+  switch (native) {
+    case 2627:
+    case 2601:
+    case 547:
+    case 515:
+    case 8152:
+      return true;
+    default:
+      return false;
+  }
+}
+
+// An argument of EXEC as written: 'text', N'text', a number, NULL, 0x… bytes or a bare word.
+vb::Variant ExecArgument(const QString& text) {
+  QString t = text.trimmed();
+  if (t.startsWith(QLatin1Char('N')) || t.startsWith(QLatin1Char('n'))) {
+    if (t.size() >= 2 && t[1] == QLatin1Char('\'')) t = t.mid(1);
+  }
+  if (t.size() >= 2 && t.startsWith(QLatin1Char('\'')) && t.endsWith(QLatin1Char('\''))) {
+    QString inner = t.mid(1, t.size() - 2);
+    inner.replace(QLatin1String("''"), QLatin1String("'"));
+    return vb::Variant(inner);
+  }
+  if (t.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0) return vb::Variant::Null();
+  static const QRegularExpression kInteger(QStringLiteral("^[+-]?\\d+$"));
+  static const QRegularExpression kDecimal(QStringLiteral("^[+-]?(\\d+\\.\\d*|\\.\\d+)$"));
+  static const QRegularExpression kHex(QStringLiteral("^0[xX]([0-9a-fA-F]*)$"));
+  if (kInteger.match(t).hasMatch()) {
+    bool ok = false;
+    const qlonglong v = t.toLongLong(&ok);
+    if (ok) {
+      if (v >= INT32_MIN && v <= INT32_MAX) return vb::Variant(static_cast<int>(v));
+      return vb::Variant(static_cast<std::int64_t>(v));
+    }
+    return vb::Variant(t.toDouble());
+  }
+  if (kDecimal.match(t).hasMatch()) {
+    const qsizetype dot = t.indexOf(QLatin1Char('.'));
+    if (t.size() - dot - 1 <= 4) {
+      try {
+        return vb::Variant(vb::Currency::FromInvariantText(t));
+      } catch (const vb::VbError&) {
+      }
+    }
+    return vb::Variant(t.toDouble());
+  }
+  if (auto m = kHex.match(t); m.hasMatch()) return vb::Variant(QByteArray::fromHex(m.captured(1).toLatin1()));
+  return vb::Variant(t);
+}
+
+driver::ResultSet Scalar(const QString& alias, int type, vb::Variant value) {
+  driver::ResultSet r;
+  driver::ColumnInfo c;
+  c.name = alias;
+  c.type = type;
+  if (type == adNumeric) c.precision = 38;
+  if (type == adInteger) c.precision = 10;
+  r.columns.push_back(c);
+  r.rows.push_back({std::move(value)});
+  return r;
+}
+
+bool NameMatches(const vb::Variant& restriction, const QString& name) {
+  if (restriction.IsEmpty() || restriction.IsNull()) return true;
+  if (!restriction.IsText()) return true;
+  const QString& r = restriction.AsString();
+  return r.isEmpty() || r.compare(name, Qt::CaseInsensitive) == 0;
+}
+
+vb::Variant Restriction(const std::vector<vb::Variant>& r, size_t i) {
+  return i < r.size() ? r[i] : vb::Variant();
+}
+
+driver::ColumnInfo SchemaColumn(const char* name, int type = adVarWChar, int size = 128) {
+  driver::ColumnInfo c;
+  c.name = QLatin1String(name);
+  c.type = type;
+  c.definedSize = type == adVarWChar ? size : 0;
+  return c;
+}
+
+vb::Variant TextOrNull(const QString& s) { return s.isEmpty() ? vb::Variant::Null() : vb::Variant(s); }
+
+}  // namespace
+
+// ---- BatchResult
+
+void BatchResult::add(driver::ResultSet&& r) {
+  if (r.rowsAffected >= 0) affected = (affected < 0 ? 0 : affected) + r.rowsAffected;
+  if (r.returnsRows() && !rows) rows = std::move(r);
+}
+
+// ---- ConnectionImpl
+
+ConnectionImpl::~ConnectionImpl() {
+  if (!driver) return;
+  try {
+    if (open && depth > 0) driver->rollback();
+  } catch (...) {
+  }
+  try {
+    driver->close();
+  } catch (...) {
+  }
+}
+
+void ConnectionImpl::requireOpen(const QString& source) const {
+  if (!open || !driver) RaiseAdo(adErrInvalidConnection, source);
+}
+
+QString ConnectionImpl::errorSource() const {
+  const QString p = params.provider;
+  if (p.startsWith(QLatin1String("SQLOLEDB")) || p.startsWith(QLatin1String("SQLNCLI")) ||
+      p.startsWith(QLatin1String("MSDASQL")) || p == QLatin1String("ODBC")) {
+    return QStringLiteral("Microsoft OLE DB Provider for SQL Server");
+  }
+  if (p == QLatin1String("SQLITE")) return QStringLiteral("SQLite");
+  if (p == QLatin1String("POSTGRESQL")) return QStringLiteral("PostgreSQL");
+  return p;
+}
+
+void ConnectionImpl::fail(const driver::DriverError& e) {
+  const int number = ProviderNumber(e.nativeError, e.sqlState);
+  const QString source = errorSource();
+  std::vector<Error> list;
+  list.emplace_back(number, e.description, source, e.sqlState, e.nativeError);
+  if (StatementTerminated(e.nativeError)) {
+    list.emplace_back(number, QStringLiteral("The statement has been terminated."), source, QStringLiteral("01000"),
+                      3621);
+  }
+  errors.Replace(std::move(list));
+  // Whatever failed inside a transaction dooms it, a lost connection included.
+  if (depth > 0) failed = true;
+  throw AdoError(number, e.description, source, e.nativeError, e.sqlState);
+}
+
+void ConnectionImpl::failTranslation(const dialect::TranslationError& e) {
+  fail(driver::DriverError(102, QStringLiteral("42000"),
+                           QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what()))));
+}
+
+void ConnectionImpl::beginLevel() {
+  if (depth == 0) {
+    driver->begin();
+    failed = false;
+  }
+  ++depth;
+}
+
+void ConnectionImpl::commitLevel() {
+  if (depth == 0) {
+    throw driver::DriverError(3902, QStringLiteral("25000"),
+                              QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+  }
+  if (depth > 1) {
+    --depth;
+    return;
+  }
+  if (failed) {
+    // Never commit work of which a part failed: undo all of it and say so.
+    depth = 0;
+    failed = false;
+    try {
+      driver->rollback();
+    } catch (const driver::DriverError&) {
+    }
+    throw driver::DriverError(3930, QStringLiteral("25000"),
+                              QStringLiteral("The current transaction cannot be committed because a statement in it "
+                                             "failed. The transaction has been rolled back."));
+  }
+  depth = 0;
+  try {
+    driver->commit();
+  } catch (const driver::DriverError&) {
+    try {
+      driver->rollback();
+    } catch (const driver::DriverError&) {
+    }
+    throw;
+  }
+}
+
+void ConnectionImpl::rollbackAll() {
+  if (depth == 0) {
+    throw driver::DriverError(3903, QStringLiteral("25000"),
+                              QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+  }
+  depth = 0;
+  failed = false;
+  try {
+    driver->rollback();
+  } catch (const driver::DriverError& e) {
+    // With the server gone the transaction is gone too; nothing is left to undo.
+    if (!e.connectionLost()) throw;
+  }
+}
+
+driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vector<driver::Param>* params) {
+  QString sql;
+  try {
+    // Three-part names that name this connection's database lose that part.
+    const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
+    sql = dialect::Translate(sqlServerText, driver->dialect(), database);
+  } catch (const dialect::TranslationError& e) {
+    throw driver::DriverError(102, QStringLiteral("42000"),
+                              QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
+  }
+  return driver->execute(sql, params);
+}
+
+std::vector<driver::ResultSet> ConnectionImpl::callProcedure(const QString& name, std::vector<driver::Param>& params) {
+  try {
+    return driver->callProcedure(name, params);
+  } catch (const driver::DriverError& e) {
+    fail(e);
+  }
+}
+
+BatchResult ConnectionImpl::run(const QString& text) {
+  BatchResult out;
+  try {
+    runScript(text, out, 0);
+  } catch (const driver::DriverError& e) {
+    fail(e);
+  } catch (const dialect::TranslationError& e) {
+    failTranslation(e);
+  }
+  return out;
+}
+
+void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nesting) {
+  const QStringList statements = dialect::SplitBatch(text);
+  for (const QString& s : statements) runStatement(s, out, nesting);
+}
+
+void ConnectionImpl::runStatement(const QString& statement, BatchResult& out, int nesting) {
+  const dialect::Classified c = dialect::Classify(statement);
+  switch (c.kind) {
+    case dialect::Kind::BeginTransaction:
+      beginLevel();
+      return;
+    case dialect::Kind::CommitTransaction:
+      commitLevel();
+      return;
+    case dialect::Kind::RollbackTransaction:
+      rollbackAll();
+      return;
+    case dialect::Kind::SelectTranCount:
+      out.add(Scalar(c.alias, adInteger, vb::Variant(depth)));
+      return;
+    case dialect::Kind::SelectIdentity:
+      out.add(Scalar(c.alias, adNumeric, driver->lastIdentity()));
+      return;
+    case dialect::Kind::IfExists: {
+      const driver::ResultSet cond = runOne(c.condition, nullptr);
+      const bool exists = !cond.rows.empty();
+      const QString& branch = (exists != c.negated) ? c.thenBranch : c.elseBranch;
+      if (branch.trimmed().isEmpty()) return;
+      if (nesting > 16) {
+        throw driver::DriverError(217, QStringLiteral("42000"), QStringLiteral("Maximum nesting level exceeded."));
+      }
+      runScript(branch, out, nesting + 1);
+      return;
+    }
+    case dialect::Kind::Exec: {
+      std::vector<driver::Param> params;
+      for (int i = 0; i < c.args.size(); ++i) {
+        const QString arg = c.args[i].trimmed();
+        if (arg.startsWith(QLatin1Char('@'))) {
+          throw driver::DriverError(137, QStringLiteral("42000"),
+                                    QStringLiteral("Must declare the scalar variable \"%1\".").arg(arg));
+        }
+        driver::Param p;
+        if (i < c.argNames.size()) p.name = c.argNames[i];
+        p.value = ExecArgument(arg);
+        params.push_back(std::move(p));
+      }
+      for (driver::ResultSet& r : driver->callProcedure(c.procedure, params)) out.add(std::move(r));
+      return;
+    }
+    case dialect::Kind::Ignorable:
+      return;
+    case dialect::Kind::Other:
+      break;
+  }
+  out.add(runOne(statement, nullptr));
+}
+
+// ---- Connection
+
+Connection::Connection() : d_(std::make_shared<ConnectionImpl>()) {}
+Connection::Connection(std::shared_ptr<ConnectionImpl> d) : d_(std::move(d)) {}
+Connection::~Connection() = default;
+Connection::Connection(const Connection&) = default;
+Connection& Connection::operator=(const Connection&) = default;
+Connection::Connection(Connection&& o) noexcept : d_(o.d_) {}  // the moved-from copy still names it
+Connection& Connection::operator=(Connection&& o) noexcept {
+  d_ = o.d_;
+  return *this;
+}
+
+QString Connection::ConnectionString() const { return d_->connectionString; }
+void Connection::SetConnectionString(const QString& text) {
+  if (d_->open) RaiseAdo(adErrObjectOpen, kSource);
+  d_->connectionString = text;
+}
+
+int Connection::ConnectionTimeout() const { return d_->connectionTimeout; }
+void Connection::SetConnectionTimeout(int seconds) {
+  if (seconds < 0) RaiseAdo(adErrInvalidArgument, kSource);
+  d_->connectionTimeout = seconds;
+  d_->connectionTimeoutSet = true;
+}
+
+int Connection::CommandTimeout() const { return d_->commandTimeout; }
+void Connection::SetCommandTimeout(int seconds) {
+  if (seconds < 0) RaiseAdo(adErrInvalidArgument, kSource);
+  d_->commandTimeout = seconds;
+  if (d_->open && d_->driver) d_->driver->setCommandTimeout(seconds);
+}
+
+int Connection::CursorLocation() const { return d_->cursorLocation; }
+void Connection::SetCursorLocation(int location) {
+  if (location != adUseNone && location != adUseServer && location != adUseClient) {
+    RaiseAdo(adErrInvalidArgument, kSource);
+  }
+  d_->cursorLocation = location;
+}
+
+int Connection::IsolationLevel() const { return d_->isolationLevel; }
+void Connection::SetIsolationLevel(int level) { d_->isolationLevel = level; }
+
+QString Connection::DefaultDatabase() const {
+  if (!d_->defaultDatabase.isEmpty()) return d_->defaultDatabase;
+  if (d_->open && d_->driver) return d_->driver->currentDatabase();
+  return QString();
+}
+
+void Connection::SetDefaultDatabase(const QString& name) {
+  if (d_->open && d_->driver && d_->driver->dialect() == driver::Dialect::SqlServer && !name.trimmed().isEmpty()) {
+    QString quoted = name.trimmed();
+    quoted.replace(QLatin1String("]"), QLatin1String("]]"));
+    try {
+      d_->driver->execute(QStringLiteral("USE [%1]").arg(quoted));
+    } catch (const driver::DriverError& e) {
+      d_->fail(e);
+    }
+  }
+  d_->defaultDatabase = name;
+}
+
+QString Connection::Provider() const { return d_->provider; }
+void Connection::SetProvider(const QString& provider) {
+  if (d_->open) RaiseAdo(adErrObjectOpen, kSource);
+  d_->provider = provider;
+}
+
+int Connection::State() const { return d_->open ? adStateOpen : adStateClosed; }
+
+void Connection::Open(const QString& connectionString, const QString& userId, const QString& password, int) {
+  ConnectionImpl& d = *d_;
+  if (d.open) RaiseAdo(adErrObjectOpen, kSource);
+  if (!connectionString.isEmpty()) d.connectionString = connectionString;
+  driver::ConnectionParams p = driver::ParseConnectionString(d.connectionString);
+  if (p.value(QStringLiteral("PROVIDER")).isEmpty() && !d.provider.trimmed().isEmpty()) {
+    p.provider = d.provider.trimmed().toUpper();
+  }
+  if (!userId.isEmpty()) p.user = userId;
+  if (!password.isEmpty()) p.password = password;
+  if (d.connectionTimeoutSet) p.timeoutSeconds = d.connectionTimeout;
+  d.params = p;
+
+  std::unique_ptr<driver::DriverConnection> drv = driver::CreateDriver(p);
+  if (!drv) RaiseAdo(adErrProviderNotFound, kSource);
+  try {
+    drv->open(p);
+    drv->setCommandTimeout(d.commandTimeout);
+  } catch (const driver::DriverError& e) {
+    try {
+      drv->close();
+    } catch (...) {
+    }
+    const int number = e.nativeError == 18456 ? kErrAuthFailed : kErrUnspecified;
+    std::vector<Error> list;
+    list.emplace_back(number, e.description, d.errorSource(), e.sqlState, e.nativeError);
+    d.errors.Replace(std::move(list));
+    throw AdoError(number, e.description, d.errorSource(), e.nativeError, e.sqlState);
+  }
+  d.openedDatabase = drv->currentDatabase();
+  d.driver = std::move(drv);
+  d.open = true;
+  d.depth = 0;
+  d.failed = false;
+  d.provider = p.provider;
+}
+
+void Connection::Close() {
+  ConnectionImpl& d = *d_;
+  if (!d.open) RaiseAdo(adErrObjectClosed, kSource);
+  if (d.depth > 0) {
+    try {
+      d.driver->rollback();
+    } catch (...) {
+    }
+  }
+  try {
+    d.driver->close();
+  } catch (...) {
+  }
+  d.driver.reset();
+  d.open = false;
+  d.depth = 0;
+  d.failed = false;
+}
+
+RecordsetPtr Connection::Execute(const QString& commandText, int* recordsAffected, int options) {
+  ConnectionImpl& d = *d_;
+  d.requireOpen(kSource);
+  d.traceText(commandText);
+  BatchResult r = d.run(commandText);
+  if (recordsAffected) *recordsAffected = static_cast<int>(r.affected);
+  if (r.rows && !(options > 0 && (options & adExecuteNoRecords))) {
+    return MakeRecordset(std::move(*r.rows), this, commandText);
+  }
+  return std::make_shared<Recordset>();
+}
+
+int Connection::BeginTrans() {
+  d_->requireOpen(kSource);
+  try {
+    d_->beginLevel();
+  } catch (const driver::DriverError& e) {
+    d_->fail(e);
+  }
+  return d_->depth;
+}
+
+void Connection::CommitTrans() {
+  d_->requireOpen(kSource);
+  if (d_->depth == 0) RaiseAdo(kErrNoTransaction, kSource);
+  try {
+    d_->commitLevel();
+  } catch (const driver::DriverError& e) {
+    d_->fail(e);
+  }
+}
+
+void Connection::RollbackTrans() {
+  d_->requireOpen(kSource);
+  if (d_->depth == 0) RaiseAdo(kErrNoTransaction, kSource);
+  try {
+    d_->rollbackAll();
+  } catch (const driver::DriverError& e) {
+    d_->fail(e);
+  }
+}
+
+RecordsetPtr Connection::OpenSchema(int schema, const std::vector<vb::Variant>& restrictions) {
+  ConnectionImpl& d = *d_;
+  d.requireOpen(kSource);
+  const QString catalog = DefaultDatabase();
+  driver::ResultSet out;
+  try {
+    switch (schema) {
+      case adSchemaTables: {
+        out.columns = {SchemaColumn("TABLE_CATALOG"), SchemaColumn("TABLE_SCHEMA"), SchemaColumn("TABLE_NAME"),
+                       SchemaColumn("TABLE_TYPE"), SchemaColumn("DESCRIPTION")};
+        const vb::Variant tableR = Restriction(restrictions, 2);
+        const vb::Variant typeR = Restriction(restrictions, 3);
+        for (const auto& [name, type] : d.driver->tables()) {
+          if (!NameMatches(tableR, name) || !NameMatches(typeR, type)) continue;
+          out.rows.push_back({TextOrNull(catalog), vb::Variant::Null(), vb::Variant(name), vb::Variant(type),
+                              vb::Variant::Null()});
+        }
+        break;
+      }
+      case adSchemaColumns: {
+        out.columns = {SchemaColumn("TABLE_CATALOG"),
+                       SchemaColumn("TABLE_SCHEMA"),
+                       SchemaColumn("TABLE_NAME"),
+                       SchemaColumn("COLUMN_NAME"),
+                       SchemaColumn("ORDINAL_POSITION", adInteger),
+                       SchemaColumn("COLUMN_HASDEFAULT", adBoolean),
+                       SchemaColumn("COLUMN_FLAGS", adInteger),
+                       SchemaColumn("IS_NULLABLE", adBoolean),
+                       SchemaColumn("DATA_TYPE", adInteger),
+                       SchemaColumn("CHARACTER_MAXIMUM_LENGTH", adInteger),
+                       SchemaColumn("NUMERIC_PRECISION", adInteger),
+                       SchemaColumn("NUMERIC_SCALE", adInteger)};
+        const vb::Variant tableR = Restriction(restrictions, 2);
+        const vb::Variant columnR = Restriction(restrictions, 3);
+        for (const auto& t : d.driver->tables()) {
+          const QString& table = t.first;
+          if (!NameMatches(tableR, table)) continue;
+          int ordinal = 0;
+          for (const driver::ColumnInfo& c : d.driver->columns(table)) {
+            ++ordinal;
+            if (!NameMatches(columnR, c.name)) continue;
+            const bool text = c.type == adChar || c.type == adVarChar || c.type == adLongVarChar ||
+                              c.type == adWChar || c.type == adVarWChar || c.type == adLongVarWChar ||
+                              c.type == adBinary || c.type == adVarBinary || c.type == adLongVarBinary;
+            int flags = 0;
+            if (c.nullable) flags |= 0x20 | 0x40;  // DBCOLUMNFLAGS_ISNULLABLE | MAYBENULL
+            if (c.type == adLongVarChar || c.type == adLongVarWChar || c.type == adLongVarBinary) flags |= 0x80;
+            if (c.type == adChar || c.type == adWChar || c.type == adBinary) flags |= 0x10;
+            out.rows.push_back({TextOrNull(catalog), vb::Variant::Null(), vb::Variant(table), vb::Variant(c.name),
+                                vb::Variant(ordinal), vb::Variant(false), vb::Variant(flags), vb::Variant(c.nullable),
+                                vb::Variant(c.type),
+                                text && c.definedSize > 0 ? vb::Variant(c.definedSize) : vb::Variant::Null(),
+                                !text && c.precision > 0 ? vb::Variant(c.precision) : vb::Variant::Null(),
+                                !text && (c.type == adNumeric || c.type == adDecimal) ? vb::Variant(c.scale)
+                                                                                        : vb::Variant::Null()});
+          }
+        }
+        break;
+      }
+      case adSchemaPrimaryKeys: {
+        out.columns = {SchemaColumn("TABLE_CATALOG"), SchemaColumn("TABLE_SCHEMA"), SchemaColumn("TABLE_NAME"),
+                       SchemaColumn("COLUMN_NAME"), SchemaColumn("ORDINAL", adInteger)};
+        const vb::Variant tableR = Restriction(restrictions, 2);
+        for (const auto& t : d.driver->tables()) {
+          if (!NameMatches(tableR, t.first)) continue;
+          int ordinal = 0;
+          for (const QString& col : d.driver->primaryKey(t.first)) {
+            out.rows.push_back({TextOrNull(catalog), vb::Variant::Null(), vb::Variant(t.first), vb::Variant(col),
+                                vb::Variant(++ordinal)});
+          }
+        }
+        break;
+      }
+      default:
+        RaiseAdo(adErrFeatureNotAvailable, kSource,
+                 QStringLiteral("Object or provider is not capable of performing requested operation."));
+    }
+  } catch (const driver::DriverError& e) {
+    d.fail(e);
+  }
+  return MakeRecordset(std::move(out), this, QString());
+}
+
+ado::Errors& Connection::Errors() { return d_->errors; }
+const ado::Errors& Connection::Errors() const { return d_->errors; }
+
+void Connection::SetStatementTrace(StatementTrace trace) { d_->trace = std::move(trace); }
+
+int Connection::TransactionDepth() const { return d_->depth; }
+
+driver::DriverConnection* Connection::Driver() const { return d_->open ? d_->driver.get() : nullptr; }
+
+}  // namespace ado

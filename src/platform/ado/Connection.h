@@ -1,0 +1,125 @@
+#pragma once
+// ado::Connection: one connection to a database, ADO's Connection object.
+//
+// The connection string keeps the suite's form, "PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;
+// Pwd=…;": keys are case-insensitive and may carry blanks ("Database ="); values may be quoted.
+// The provider picks the engine: "SQLITE" (Database = the file), "POSTGRESQL" (Server =
+// host[:port]), "SQLOLEDB"/"MSDASQL"... (SQL Server through ODBC), each registered by its driver
+// library (platform/ado/drivers).
+//
+// Copies of a Connection refer to the same connection, as VB object variables do; a connection
+// is closed when the last copy goes (an open transaction is then rolled back).
+//
+// Execute takes SQL Server text, a single statement or a script of several: the script is split
+// into statements, which run one after the other until the first failure. Transaction control
+// is the connection's own: "BEGIN TRANSACTION" sent in one call stays open until "COMMIT" or
+// "ROLLBACK TRANSACTION" in a later call; nesting counts as on SQL Server (SELECT @@TRANCOUNT
+// answers the depth, an inner COMMIT only counts down, ROLLBACK undoes everything). Once a
+// statement failed inside an open transaction, the transaction can no longer be committed: the
+// COMMIT that would end it rolls it back and raises instead. Every other statement is translated
+// for the engine behind the connection (platform/ado/dialect) and sent to it.
+#include <QString>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "platform/ado/Enums.h"
+#include "platform/ado/Errors.h"
+#include "platform/ado/driver/Driver.h"
+#include "platform/vb/Variant.h"
+
+namespace ado {
+
+class Recordset;
+using RecordsetPtr = std::shared_ptr<Recordset>;
+struct ConnectionImpl;
+
+class Connection {
+ public:
+  // A new connection object, closed.
+  Connection();
+  ~Connection();
+  Connection(const Connection&);
+  Connection& operator=(const Connection&);
+  Connection(Connection&&) noexcept;
+  Connection& operator=(Connection&&) noexcept;
+  // Same connection object (VB's "Is").
+  friend bool operator==(const Connection& a, const Connection& b) { return a.d_ == b.d_; }
+
+  // Read and write; writing raises 3705 while open. The text is kept as given.
+  QString ConnectionString() const;
+  void SetConnectionString(const QString& text);
+  // Seconds to wait for the opening (default 15). When never set, a "Connect Timeout" key of the
+  // string decides.
+  int ConnectionTimeout() const;
+  void SetConnectionTimeout(int seconds);
+  // Seconds a statement may run (default 30; 0 = no limit); a statement that runs longer fails
+  // with 0x80040E31.
+  int CommandTimeout() const;
+  void SetCommandTimeout(int seconds);
+  // Kept for the program (recordsets are always read whole on the client).
+  int CursorLocation() const;
+  void SetCursorLocation(int location);
+  int IsolationLevel() const;
+  void SetIsolationLevel(int level);
+  // The database in use: the one opened unless set. On SQL Server setting it switches database.
+  QString DefaultDatabase() const;
+  void SetDefaultDatabase(const QString& name);
+  // Provider of the last opening ("MSDASQL", ADO's default, before any); writable while closed,
+  // used when the string names none.
+  QString Provider() const;
+  void SetProvider(const QString& provider);
+
+  int State() const;  // adStateClosed 0 / adStateOpen 1
+
+  // Opens with connectionString (or the ConnectionString property when empty); a user id and
+  // password given here replace those of the string. Raises 3705 when already open, 3706 when no
+  // driver serves the provider, and the provider's error (Errors filled) when the engine refuses.
+  void Open(const QString& connectionString = QString(), const QString& userId = QString(),
+            const QString& password = QString(), int options = -1);
+  // Raises 3704 when already closed. An open transaction is rolled back.
+  void Close();
+
+  // Runs a statement or a script. The result is open when a statement returned rows (the first
+  // such result), closed otherwise. recordsAffected receives the rows changed by the statements
+  // that report a count (-1 when none does). Raises 3709 when closed.
+  RecordsetPtr Execute(const QString& commandText, int* recordsAffected = nullptr, int options = -1);
+
+  // Transactions by method, counted with the scripts' own (BeginTrans returns the new depth).
+  // CommitTrans and RollbackTrans raise 0x8004D00E when none is open.
+  int BeginTrans();
+  void CommitTrans();
+  void RollbackTrans();
+
+  // adSchemaTables (20): TABLE_CATALOG, TABLE_SCHEMA, TABLE_NAME, TABLE_TYPE ("TABLE"/"VIEW"),
+  // restrictions {catalog, schema, table, type}. adSchemaColumns (4): TABLE_CATALOG,
+  // TABLE_SCHEMA, TABLE_NAME, COLUMN_NAME, ORDINAL_POSITION, COLUMN_HASDEFAULT, COLUMN_FLAGS,
+  // IS_NULLABLE, DATA_TYPE, CHARACTER_MAXIMUM_LENGTH, NUMERIC_PRECISION, NUMERIC_SCALE,
+  // restrictions {catalog, schema, table, column}. adSchemaPrimaryKeys (28): TABLE_NAME,
+  // COLUMN_NAME, ORDINAL, restrictions {catalog, schema, table}. Empty restrictions match all;
+  // names compare without regard to case. Raises 3251 for other schemas.
+  RecordsetPtr OpenSchema(int schema, const std::vector<vb::Variant>& restrictions = {});
+
+  // The provider errors of the last failing operation.
+  ado::Errors& Errors();
+  const ado::Errors& Errors() const;
+
+  // Every text handed to Execute, Recordset::Open and Command::Execute on this connection, as the
+  // caller sent it (before any translation). For tests and diagnostics; empty to stop.
+  using StatementTrace = std::function<void(const QString&)>;
+  void SetStatementTrace(StatementTrace trace);
+
+  // Open transaction depth (what SELECT @@TRANCOUNT answers).
+  int TransactionDepth() const;
+  // The engine behind the open connection (nullptr when closed).
+  driver::DriverConnection* Driver() const;
+
+ private:
+  friend class Recordset;
+  friend class Command;
+  friend struct RecordsetImpl;
+  explicit Connection(std::shared_ptr<ConnectionImpl> d);
+  std::shared_ptr<ConnectionImpl> d_;
+};
+
+}  // namespace ado

@@ -1,0 +1,71 @@
+#pragma once
+// Internal to the data-access objects: the shared state of a connection and its statement
+// runner. Not for use outside platform/ado.
+#include <QString>
+#include <optional>
+#include <vector>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/dialect/Dialect.h"
+
+namespace ado {
+
+// What a call produced: the first result with rows and the sum of the counts reported.
+struct BatchResult {
+  std::optional<driver::ResultSet> rows;
+  std::int64_t affected = -1;
+  void add(driver::ResultSet&& r);
+};
+
+struct ConnectionImpl {
+  ~ConnectionImpl();
+
+  QString connectionString;
+  QString provider = QStringLiteral("MSDASQL");
+  int connectionTimeout = 15;
+  bool connectionTimeoutSet = false;
+  int commandTimeout = 30;
+  int cursorLocation = adUseServer;
+  int isolationLevel = adXactCursorStability;
+  QString defaultDatabase;  // set by the program; empty: the engine's
+  QString openedDatabase;   // the engine's database at the opening
+  driver::ConnectionParams params;
+  std::unique_ptr<driver::DriverConnection> driver;
+  bool open = false;
+  int depth = 0;             // @@TRANCOUNT
+  bool failed = false;       // a statement failed inside the open transaction
+  ado::Errors errors;
+  Connection::StatementTrace trace;
+
+  void traceText(const QString& text) const {
+    if (trace) trace(text);
+  }
+  // Raises 3709 when closed.
+  void requireOpen(const QString& source) const;
+  // Provider name shown as the Source of its errors.
+  QString errorSource() const;
+
+  // Runs a call's text (a script) and returns what it produced; raises on the first failure.
+  BatchResult run(const QString& text);
+  // One statement of SQL Server text with bound parameters ("?"), through the translation.
+  driver::ResultSet runOne(const QString& sqlServerText, std::vector<driver::Param>* params);
+  // A stored procedure call.
+  std::vector<driver::ResultSet> callProcedure(const QString& name, std::vector<driver::Param>& params);
+
+  void beginLevel();
+  void commitLevel();
+  void rollbackAll();
+
+  // Records the engine failure in Errors, marks an open transaction failed and raises it.
+  [[noreturn]] void fail(const driver::DriverError& e);
+  [[noreturn]] void failTranslation(const dialect::TranslationError& e);
+
+ private:
+  void runScript(const QString& text, BatchResult& out, int nesting);
+  void runStatement(const QString& statement, BatchResult& out, int nesting);
+};
+
+// Builds an open, read-only recordset over rows already in hand.
+RecordsetPtr MakeRecordset(driver::ResultSet&& rows, const Connection* connection, const QString& source);
+
+}  // namespace ado

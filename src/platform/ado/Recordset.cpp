@@ -1,0 +1,789 @@
+#include "platform/ado/Recordset.h"
+
+#include <QRegularExpression>
+#include <cmath>
+
+#include "platform/ado/ConnectionImpl.h"
+#include "platform/ado/SqlNames.h"
+#include "platform/vb/Conversion.h"
+
+namespace ado {
+
+namespace {
+
+const QString kSource = QStringLiteral("ADODB.Recordset");
+const QString kFieldSource = QStringLiteral("ADODB.Field");
+
+bool IsLongType(int t) { return t == adLongVarChar || t == adLongVarWChar || t == adLongVarBinary; }
+bool IsTextType(int t) {
+  return t == adChar || t == adVarChar || t == adLongVarChar || t == adWChar || t == adVarWChar ||
+         t == adLongVarWChar || t == adGUID;
+}
+bool IsBinaryType(int t) { return t == adBinary || t == adVarBinary || t == adLongVarBinary; }
+
+int TypeSize(int t) {
+  switch (t) {
+    case adTinyInt:
+    case adUnsignedTinyInt:
+      return 1;
+    case adSmallInt:
+    case adBoolean:
+      return 2;
+    case adInteger:
+    case adSingle:
+      return 4;
+    case adBigInt:
+    case adDouble:
+    case adCurrency:
+    case adDate:
+      return 8;
+    case adDBTimeStamp:
+      return 16;
+    case adDBDate:
+      return 6;
+    case adDBTime:
+      return 6;
+    case adNumeric:
+    case adDecimal:
+      return 19;
+    case adGUID:
+      return 16;
+    default:
+      return 0;
+  }
+}
+
+int TypePrecision(int t) {
+  switch (t) {
+    case adTinyInt:
+    case adUnsignedTinyInt:
+      return 3;
+    case adSmallInt:
+      return 5;
+    case adInteger:
+      return 10;
+    case adBigInt:
+      return 19;
+    case adSingle:
+      return 7;
+    case adDouble:
+      return 15;
+    case adCurrency:
+      return 19;
+    case adDBTimeStamp:
+    case adDate:
+      return 23;
+    default:
+      return 255;
+  }
+}
+
+[[noreturn]] void NotConvertible() { RaiseAdo(kErrMultipleStep, kFieldSource); }
+
+// A value assigned to a field, converted to the field's type as ADO does.
+vb::Variant Coerce(const vb::Variant& v, const driver::ColumnInfo& col) {
+  if (v.IsNull() || v.IsEmpty()) return vb::Variant::Null();
+  const int t = col.type;
+  try {
+    switch (t) {
+      case adTinyInt:
+      case adUnsignedTinyInt:
+        return vb::Variant(vb::CByte(v));
+      case adSmallInt:
+        return vb::Variant(vb::CInt(v));
+      case adInteger:
+        return vb::Variant(vb::CLng(v));
+      case adBigInt: {
+        const double d = vb::RoundHalfEven(vb::CDbl(v));
+        if (std::fabs(d) > 9.2e18) vb::Raise(vb::ErrOverflow);
+        if (std::holds_alternative<std::int64_t>(v.Raw())) return v;
+        return vb::Variant(static_cast<std::int64_t>(d));
+      }
+      case adSingle:
+        return vb::Variant(vb::CSng(v));
+      case adDouble:
+        return vb::Variant(vb::CDbl(v));
+      case adCurrency:
+        return vb::Variant(vb::CCur(v));
+      case adNumeric:
+      case adDecimal:
+        if (col.scale <= 4) {
+          if (col.scale == 0 && std::holds_alternative<std::int64_t>(v.Raw())) return v;
+          return vb::Variant(vb::CCur(v));
+        }
+        return vb::Variant(vb::CDbl(v));
+      case adBoolean:
+        return vb::Variant(vb::CBool(v));
+      case adDate:
+      case adDBDate:
+      case adDBTime:
+      case adDBTimeStamp:
+        return vb::Variant(vb::CDate(v));
+      default:
+        break;
+    }
+  } catch (const vb::VbError&) {
+    NotConvertible();
+  }
+  if (IsTextType(t)) {
+    if (v.IsText()) return v;
+    if (v.Type() == vb::VarType::ByteArray) NotConvertible();
+    return vb::Variant(vb::CStr(v));
+  }
+  if (IsBinaryType(t)) {
+    if (v.Type() == vb::VarType::ByteArray) return v;
+    NotConvertible();
+  }
+  return v;
+}
+
+}  // namespace
+
+struct RecordsetImpl {
+  struct Row {
+    std::vector<vb::Variant> values;
+    std::vector<vb::Variant> original;
+    bool deleted = false;
+  };
+
+  RecordsetImpl() : fields(this) {}
+
+  std::optional<Connection> conn;
+  QString source;
+  int cursorType = adOpenForwardOnly;
+  int lockType = adLockReadOnly;
+  int cursorLocation = adUseServer;
+  int options = -1;
+  bool open = false;
+  std::vector<driver::ColumnInfo> cols;
+  std::vector<Row> rows;
+  std::int64_t deletedCount = 0;
+  std::int64_t pos = 0;  // -1 BOF, rows.size() EOF
+  int editMode = adEditNone;
+  std::vector<vb::Variant> pending;
+  std::vector<bool> changed;
+  std::int64_t posBeforeAdd = 0;
+
+  // Where changes go, worked out on the first write.
+  bool targetResolved = false;
+  QString table;
+  QStringList key;               // primary key columns (all present in the recordset), or empty
+  std::vector<QString> baseName;  // per field: the table column it writes, empty when none
+  int identityCol = -1;
+
+  ado::Fields fields;
+
+  void load(driver::ResultSet&& r) {
+    cols = std::move(r.columns);
+    rows.clear();
+    rows.reserve(r.rows.size());
+    for (auto& values : r.rows) {
+      values.resize(cols.size());
+      Row row;
+      row.original = values;
+      row.values = std::move(values);
+      rows.push_back(std::move(row));
+    }
+    deletedCount = 0;
+    pos = 0;
+    editMode = adEditNone;
+    pending.clear();
+    changed.clear();
+    targetResolved = false;
+    open = true;
+  }
+
+  void reset() {
+    open = false;
+    cols.clear();
+    rows.clear();
+    deletedCount = 0;
+    pos = 0;
+    editMode = adEditNone;
+    pending.clear();
+    changed.clear();
+    targetResolved = false;
+  }
+
+  void requireOpen() const {
+    if (!open) RaiseAdo(adErrObjectClosed, kSource);
+  }
+  void requireUpdatable() const {
+    requireOpen();
+    if (lockType == adLockReadOnly || lockType == adLockUnspecified) RaiseAdo(adErrFeatureNotAvailable, kSource);
+  }
+
+  std::int64_t size() const { return static_cast<std::int64_t>(rows.size()); }
+  std::int64_t live() const { return size() - deletedCount; }
+  bool atDeleted() const { return pos >= 0 && pos < size() && rows[static_cast<size_t>(pos)].deleted; }
+  std::int64_t nextLive(std::int64_t i) const {
+    while (i < size() && rows[static_cast<size_t>(i)].deleted) ++i;
+    return i;
+  }
+  std::int64_t prevLive(std::int64_t i) const {
+    while (i >= 0 && rows[static_cast<size_t>(i)].deleted) --i;
+    return i;
+  }
+  // A deleted row stays current until the next move; past it, no rows left means both ends.
+  bool bof() const { return pos < 0 || (live() == 0 && !atDeleted()); }
+  bool eof() const { return pos >= size() || (live() == 0 && !atDeleted()); }
+
+  // The row whose fields are read (3021 when there is none).
+  const std::vector<vb::Variant>& current() const {
+    requireOpen();
+    if (editMode != adEditNone) return pending;
+    if (pos < 0 || pos >= size() || rows[static_cast<size_t>(pos)].deleted) {
+      RaiseAdo(adErrNoCurrentRecord, kFieldSource);
+    }
+    return rows[static_cast<size_t>(pos)].values;
+  }
+
+  const driver::ColumnInfo& column(int index) const {
+    if (index < 0 || index >= static_cast<int>(cols.size())) RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
+    return cols[static_cast<size_t>(index)];
+  }
+
+  ConnectionImpl& connection() const {
+    if (!conn) RaiseAdo(adErrInvalidConnection, kSource);
+    ConnectionImpl& c = *conn->d_;
+    c.requireOpen(kSource);
+    return c;
+  }
+
+  void resolveTarget();
+  void flush();  // Update
+  void cancel();
+};
+
+// ---- update target
+
+void RecordsetImpl::resolveTarget() {
+  if (targetResolved) return;
+  ConnectionImpl& c = connection();
+  // The table: the one every column comes from when the engine tells, else the FROM of the source.
+  QString t;
+  bool engineTells = false;
+  bool several = false;
+  for (const driver::ColumnInfo& col : cols) {
+    if (col.baseTable.isEmpty()) continue;
+    engineTells = true;
+    if (t.isEmpty()) {
+      t = col.baseTable;
+    } else if (t.compare(col.baseTable, Qt::CaseInsensitive) != 0) {
+      several = true;
+    }
+  }
+  if (several) t.clear();
+  if (t.isEmpty() && !several) t = SingleSourceTable(source);
+  if (t.isEmpty()) {
+    RaiseAdo(kErrUnspecified, kSource, QStringLiteral("Insufficient base table information for updating or refreshing."));
+  }
+  std::vector<driver::ColumnInfo> tableCols;
+  try {
+    tableCols = c.driver->columns(t);
+  } catch (const driver::DriverError& e) {
+    c.fail(e);
+  }
+  if (tableCols.empty()) {
+    RaiseAdo(kErrUnspecified, kSource, QStringLiteral("Insufficient base table information for updating or refreshing."));
+  }
+  baseName.assign(cols.size(), QString());
+  identityCol = -1;
+  for (size_t i = 0; i < cols.size(); ++i) {
+    const driver::ColumnInfo& col = cols[i];
+    if (engineTells && col.baseTable.isEmpty()) continue;  // an expression
+    const QString name = col.baseColumn.isEmpty() ? col.name : col.baseColumn;
+    for (const driver::ColumnInfo& tc : tableCols) {
+      if (tc.name.compare(name, Qt::CaseInsensitive) != 0) continue;
+      // A column named twice in the select list is written through its first field only.
+      bool taken = false;
+      for (size_t j = 0; j < i; ++j) taken = taken || baseName[j].compare(tc.name, Qt::CaseInsensitive) == 0;
+      if (taken) break;
+      baseName[i] = tc.name;
+      if (tc.autoIncrement) identityCol = static_cast<int>(i);
+      break;
+    }
+  }
+  QStringList pk;
+  try {
+    pk = c.driver->primaryKey(t);
+  } catch (const driver::DriverError& e) {
+    c.fail(e);
+  }
+  key.clear();
+  for (const QString& k : pk) {
+    bool present = false;
+    for (const QString& b : baseName) present = present || b.compare(k, Qt::CaseInsensitive) == 0;
+    if (!present) {
+      key.clear();
+      break;
+    }
+    key << k;
+  }
+  table = t;
+  targetResolved = true;
+}
+
+namespace {
+
+// "WHERE k1 = ? AND k2 IS NULL" over the key columns, or over every comparable column.
+QString WhereClause(const RecordsetImpl& r, const std::vector<vb::Variant>& original, std::vector<driver::Param>& params) {
+  QStringList parts;
+  auto addColumn = [&](size_t i) {
+    const QString& name = r.baseName[i];
+    if (original[i].IsNull() || original[i].IsEmpty()) {
+      parts << QStringLiteral("%1 IS NULL").arg(QuoteName(name));
+    } else {
+      parts << QStringLiteral("%1 = ?").arg(QuoteName(name));
+      driver::Param p;
+      p.type = r.cols[i].type;
+      p.value = original[i];
+      params.push_back(std::move(p));
+    }
+  };
+  if (!r.key.isEmpty()) {
+    for (const QString& k : r.key) {
+      for (size_t i = 0; i < r.baseName.size(); ++i) {
+        if (r.baseName[i].compare(k, Qt::CaseInsensitive) == 0) {
+          addColumn(i);
+          break;
+        }
+      }
+    }
+  } else {
+    for (size_t i = 0; i < r.baseName.size(); ++i) {
+      if (r.baseName[i].isEmpty() || IsLongType(r.cols[i].type)) continue;
+      addColumn(i);
+    }
+  }
+  if (parts.isEmpty()) {
+    RaiseAdo(kErrUnspecified, kSource, QStringLiteral("Insufficient key column information for updating or refreshing."));
+  }
+  return QStringLiteral(" WHERE ") + parts.join(QStringLiteral(" AND "));
+}
+
+}  // namespace
+
+void RecordsetImpl::flush() {
+  if (editMode == adEditNone) return;
+  resolveTarget();
+  ConnectionImpl& c = connection();
+  Row& row = rows[static_cast<size_t>(pos)];
+  std::vector<driver::Param> params;
+  QString sql;
+  if (editMode == adEditAdd) {
+    QStringList names;
+    QStringList marks;
+    for (size_t i = 0; i < cols.size(); ++i) {
+      if (!changed[i] || baseName[i].isEmpty()) continue;
+      names << QuoteName(baseName[i]);
+      marks << QStringLiteral("?");
+      driver::Param p;
+      p.type = cols[i].type;
+      p.value = pending[i];
+      params.push_back(std::move(p));
+    }
+    if (names.isEmpty()) {
+      sql = QStringLiteral("INSERT INTO %1 DEFAULT VALUES").arg(QuoteName(table));
+    } else {
+      sql = QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                .arg(QuoteName(table), names.join(QStringLiteral(", ")), marks.join(QStringLiteral(", ")));
+    }
+  } else {
+    QStringList sets;
+    for (size_t i = 0; i < cols.size(); ++i) {
+      if (!changed[i] || baseName[i].isEmpty() || static_cast<int>(i) == identityCol) continue;
+      sets << QStringLiteral("%1 = ?").arg(QuoteName(baseName[i]));
+      driver::Param p;
+      p.type = cols[i].type;
+      p.value = pending[i];
+      params.push_back(std::move(p));
+    }
+    if (sets.isEmpty()) {
+      row.values = pending;
+      editMode = adEditNone;
+      return;
+    }
+    sql = QStringLiteral("UPDATE %1 SET %2").arg(QuoteName(table), sets.join(QStringLiteral(", ")));
+    sql += WhereClause(*this, row.original, params);
+  }
+
+  driver::ResultSet result;
+  vb::Variant identity;
+  try {
+    result = c.runOne(sql, &params);
+    if (editMode == adEditAdd && identityCol >= 0 && !changed[static_cast<size_t>(identityCol)]) {
+      identity = c.driver->lastIdentity();
+    }
+  } catch (const driver::DriverError& e) {
+    c.fail(e);
+  }
+  if (editMode == adEditInProgress && result.rowsAffected == 0) RaiseAdo(kErrRowNotFound, kSource);
+
+  if (editMode == adEditAdd) {
+    for (size_t i = 0; i < cols.size(); ++i) {
+      if (!changed[i]) pending[i] = vb::Variant::Null();
+    }
+    if (identityCol >= 0 && !changed[static_cast<size_t>(identityCol)] && !identity.IsNull() && !identity.IsEmpty()) {
+      const auto idx = static_cast<size_t>(identityCol);
+      try {
+        pending[idx] = Coerce(identity, cols[idx]);
+      } catch (const AdoError&) {
+        pending[idx] = identity;
+      }
+    }
+  }
+  row.values = pending;
+  row.original = pending;
+  editMode = adEditNone;
+  pending.clear();
+  changed.clear();
+}
+
+void RecordsetImpl::cancel() {
+  if (editMode == adEditAdd) {
+    rows.erase(rows.begin() + pos);
+    pos = posBeforeAdd;
+  }
+  editMode = adEditNone;
+  pending.clear();
+  changed.clear();
+}
+
+RecordsetPtr MakeRecordset(driver::ResultSet&& rows, const Connection* connection, const QString& source) {
+  auto rs = std::make_shared<Recordset>();
+  RecordsetImpl& d = *rs->d_;
+  if (connection) d.conn = *connection;
+  d.source = source;
+  d.load(std::move(rows));
+  return rs;
+}
+
+// ---- Field
+
+QString Field::Name() const { return r_->column(index_).name; }
+int Field::Type() const { return r_->column(index_).type; }
+
+int Field::DefinedSize() const {
+  const driver::ColumnInfo& c = r_->column(index_);
+  if (IsTextType(c.type) || IsBinaryType(c.type)) {
+    if (c.definedSize > 0) return c.definedSize;
+    return IsLongType(c.type) ? 2147483647 : 0;
+  }
+  return TypeSize(c.type);
+}
+
+int Field::ActualSize() const {
+  const vb::Variant& v = r_->current()[static_cast<size_t>(index_)];
+  if (v.IsNull() || v.IsEmpty()) return 0;
+  if (v.IsText()) return static_cast<int>(v.AsString().size());
+  if (v.Type() == vb::VarType::ByteArray) return static_cast<int>(v.AsBytes().size());
+  return TypeSize(r_->column(index_).type);
+}
+
+int Field::Precision() const {
+  const driver::ColumnInfo& c = r_->column(index_);
+  if (c.precision > 0) return c.precision;
+  return TypePrecision(c.type);
+}
+
+int Field::NumericScale() const {
+  const driver::ColumnInfo& c = r_->column(index_);
+  if (c.type == adNumeric || c.type == adDecimal) return c.scale;
+  if (c.type == adCurrency) return 4;
+  if (c.type == adDBTimeStamp) return c.scale;
+  return 255;
+}
+
+int Field::Attributes() const {
+  const driver::ColumnInfo& c = r_->column(index_);
+  int a = 0;
+  const bool variable = c.type == adVarChar || c.type == adVarWChar || c.type == adVarBinary || IsLongType(c.type);
+  if (!variable) a |= 0x10;
+  if (c.nullable) a |= 0x20 | 0x40;
+  if (IsLongType(c.type)) a |= 0x80;
+  if (r_->lockType != adLockReadOnly) a |= 0x4 | 0x8;  // adFldUpdatable | adFldUnknownUpdatable
+  return a;
+}
+
+vb::Variant Field::Value() const {
+  r_->column(index_);
+  return r_->current()[static_cast<size_t>(index_)];
+}
+
+void Field::SetValue(const vb::Variant& value) {
+  RecordsetImpl& r = *r_;
+  r.requireUpdatable();
+  const driver::ColumnInfo& col = r.column(index_);
+  if (r.editMode == adEditNone) {
+    if (r.bof() || r.eof() || r.rows[static_cast<size_t>(r.pos)].deleted) RaiseAdo(adErrNoCurrentRecord, kFieldSource);
+    r.pending = r.rows[static_cast<size_t>(r.pos)].values;
+    r.changed.assign(r.cols.size(), false);
+    r.editMode = adEditInProgress;
+  }
+  r.pending[static_cast<size_t>(index_)] = Coerce(value, col);
+  r.changed[static_cast<size_t>(index_)] = true;
+}
+
+vb::Variant Field::OriginalValue() const {
+  RecordsetImpl& r = *r_;
+  r.requireOpen();
+  r.column(index_);
+  if (r.pos < 0 || r.pos >= r.size()) RaiseAdo(adErrNoCurrentRecord, kFieldSource);
+  return r.rows[static_cast<size_t>(r.pos)].original[static_cast<size_t>(index_)];
+}
+
+// ---- Fields
+
+int Fields::Count() const { return static_cast<int>(r_->cols.size()); }
+
+Field Fields::Item(int index) const {
+  r_->column(index);
+  return Field(r_, index);
+}
+
+int Fields::IndexOf(const QString& name) const {
+  const QString wanted = name.trimmed();
+  for (size_t i = 0; i < r_->cols.size(); ++i) {
+    if (r_->cols[i].name.compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+Field Fields::Item(const QString& name) const {
+  const int i = IndexOf(name);
+  if (i < 0) RaiseAdo(adErrItemNotFound, QStringLiteral("ADODB.Fields"));
+  return Field(r_, i);
+}
+
+// ---- Recordset
+
+Recordset::Recordset() : d_(std::make_unique<RecordsetImpl>()) {}
+Recordset::~Recordset() = default;
+Recordset::Recordset(Recordset&& o) noexcept : d_(std::move(o.d_)) { o.d_ = std::make_unique<RecordsetImpl>(); }
+Recordset& Recordset::operator=(Recordset&& o) noexcept {
+  if (this != &o) {
+    d_ = std::move(o.d_);
+    o.d_ = std::make_unique<RecordsetImpl>();
+  }
+  return *this;
+}
+
+void Recordset::Open(const QString& source, const Connection& activeConnection, int cursorType, int lockType,
+                     int options) {
+  if (d_->open) RaiseAdo(adErrObjectOpen, kSource);
+  d_->conn = activeConnection;
+  Open(source, cursorType, lockType, options);
+}
+
+void Recordset::Open(const QString& source, int cursorType, int lockType, int options) {
+  RecordsetImpl& d = *d_;
+  if (d.open) RaiseAdo(adErrObjectOpen, kSource);
+  ConnectionImpl& c = d.connection();
+  if (cursorType != adOpenUnspecified) d.cursorType = cursorType;
+  if (lockType != adLockUnspecified) d.lockType = lockType;
+  d.options = options;
+  if (!source.isEmpty()) d.source = source;
+  const QString text = SourceStatement(d.source, options);
+  c.traceText(d.source);
+  BatchResult r = c.run(text);
+  d.reset();
+  if (r.rows) d.load(std::move(*r.rows));
+}
+
+void Recordset::Close() {
+  if (!d_->open) RaiseAdo(adErrObjectClosed, kSource);
+  if (d_->editMode != adEditNone) RaiseAdo(adErrIllegalOperation, kSource);
+  d_->reset();
+}
+
+void Recordset::Requery(int options) {
+  RecordsetImpl& d = *d_;
+  d.requireOpen();
+  if (d.editMode != adEditNone) RaiseAdo(adErrIllegalOperation, kSource);
+  ConnectionImpl& c = d.connection();
+  const QString text = SourceStatement(d.source, options == -1 ? d.options : options);
+  c.traceText(d.source);
+  BatchResult r = c.run(text);
+  d.reset();
+  if (r.rows) d.load(std::move(*r.rows));
+}
+
+int Recordset::State() const { return d_->open ? adStateOpen : adStateClosed; }
+
+bool Recordset::Bof() const {
+  d_->requireOpen();
+  return d_->bof();
+}
+
+bool Recordset::Eof() const {
+  d_->requireOpen();
+  return d_->eof();
+}
+
+void Recordset::MoveFirst() {
+  RecordsetImpl& d = *d_;
+  d.requireOpen();
+  d.flush();
+  if (d.live() == 0) RaiseAdo(adErrNoCurrentRecord, kSource);
+  d.pos = d.nextLive(0);
+}
+
+void Recordset::MoveLast() {
+  RecordsetImpl& d = *d_;
+  d.requireOpen();
+  d.flush();
+  if (d.live() == 0) RaiseAdo(adErrNoCurrentRecord, kSource);
+  d.pos = d.prevLive(d.size() - 1);
+}
+
+void Recordset::MoveNext() {
+  RecordsetImpl& d = *d_;
+  d.requireOpen();
+  d.flush();
+  if (d.eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+  d.pos = d.nextLive(d.pos + 1);
+}
+
+void Recordset::MovePrevious() {
+  RecordsetImpl& d = *d_;
+  d.requireOpen();
+  d.flush();
+  if (d.bof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+  d.pos = d.prevLive(d.pos - 1);
+}
+
+void Recordset::Move(int numRecords) {
+  RecordsetImpl& d = *d_;
+  d.requireOpen();
+  d.flush();
+  if (numRecords == 0) {
+    if (d.bof() || d.eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    return;
+  }
+  if (numRecords > 0) {
+    if (d.eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    for (int i = 0; i < numRecords && d.pos < d.size(); ++i) d.pos = d.nextLive(d.pos + 1);
+  } else {
+    if (d.bof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    for (int i = 0; i > numRecords && d.pos >= 0; --i) d.pos = d.prevLive(d.pos - 1);
+  }
+}
+
+int Recordset::AbsolutePosition() const {
+  const RecordsetImpl& d = *d_;
+  d.requireOpen();
+  if (d.live() == 0) return adPosUnknown;
+  if (d.pos < 0) return adPosBOF;
+  if (d.pos >= d.size()) return adPosEOF;
+  if (d.deletedCount == 0) return static_cast<int>(d.pos) + 1;
+  int n = 1;
+  for (std::int64_t i = 0; i < d.pos; ++i) n += d.rows[static_cast<size_t>(i)].deleted ? 0 : 1;
+  return n;
+}
+
+void Recordset::SetAbsolutePosition(int position) {
+  RecordsetImpl& d = *d_;
+  d.requireOpen();
+  if (position < 1 || position > d.live()) RaiseAdo(adErrInvalidArgument, kSource);
+  d.flush();
+  int n = 0;
+  for (std::int64_t i = 0; i < d.size(); ++i) {
+    if (d.rows[static_cast<size_t>(i)].deleted) continue;
+    if (++n == position) {
+      d.pos = i;
+      return;
+    }
+  }
+}
+
+int Recordset::RecordCount() const {
+  d_->requireOpen();
+  return static_cast<int>(d_->live());
+}
+
+ado::Fields& Recordset::Fields() { return d_->fields; }
+
+int Recordset::CursorType() const { return d_->cursorType; }
+void Recordset::SetCursorType(int type) {
+  if (d_->open) RaiseAdo(adErrObjectOpen, kSource);
+  d_->cursorType = type;
+}
+int Recordset::LockType() const { return d_->lockType; }
+void Recordset::SetLockType(int type) {
+  if (d_->open) RaiseAdo(adErrObjectOpen, kSource);
+  d_->lockType = type;
+}
+int Recordset::CursorLocation() const { return d_->cursorLocation; }
+void Recordset::SetCursorLocation(int location) {
+  if (d_->open) RaiseAdo(adErrObjectOpen, kSource);
+  if (location != adUseNone && location != adUseServer && location != adUseClient) {
+    RaiseAdo(adErrInvalidArgument, kSource);
+  }
+  d_->cursorLocation = location;
+}
+QString Recordset::Source() const { return d_->source; }
+std::optional<Connection> Recordset::ActiveConnection() const { return d_->conn; }
+void Recordset::SetActiveConnection(const Connection& connection) {
+  if (d_->open) RaiseAdo(adErrObjectOpen, kSource);
+  d_->conn = connection;
+}
+
+void Recordset::AddNew() {
+  RecordsetImpl& d = *d_;
+  d.requireUpdatable();
+  d.flush();
+  RecordsetImpl::Row row;
+  row.values.assign(d.cols.size(), vb::Variant::Null());
+  row.original = row.values;
+  d.posBeforeAdd = d.pos;
+  d.rows.push_back(std::move(row));
+  d.pos = d.size() - 1;
+  d.pending.assign(d.cols.size(), vb::Variant::Null());
+  d.changed.assign(d.cols.size(), false);
+  d.editMode = adEditAdd;
+}
+
+void Recordset::Update() {
+  RecordsetImpl& d = *d_;
+  d.requireUpdatable();
+  d.flush();
+}
+
+void Recordset::CancelUpdate() {
+  d_->requireOpen();
+  d_->cancel();
+}
+
+void Recordset::Delete(int affectRecords) {
+  RecordsetImpl& d = *d_;
+  d.requireUpdatable();
+  if (affectRecords != adAffectCurrent) RaiseAdo(adErrInvalidArgument, kSource);
+  if (d.editMode == adEditAdd) {
+    d.cancel();
+    return;
+  }
+  if (d.editMode == adEditInProgress) d.cancel();
+  if (d.bof() || d.eof() || d.rows[static_cast<size_t>(d.pos)].deleted) RaiseAdo(adErrNoCurrentRecord, kSource);
+  d.resolveTarget();
+  ConnectionImpl& c = d.connection();
+  RecordsetImpl::Row& row = d.rows[static_cast<size_t>(d.pos)];
+  std::vector<driver::Param> params;
+  const QString sql = QStringLiteral("DELETE FROM %1").arg(QuoteName(d.table)) + WhereClause(d, row.original, params);
+  driver::ResultSet result;
+  try {
+    result = c.runOne(sql, &params);
+  } catch (const driver::DriverError& e) {
+    c.fail(e);
+  }
+  if (result.rowsAffected == 0) RaiseAdo(kErrRowNotFound, kSource);
+  row.deleted = true;
+  ++d.deletedCount;
+}
+
+int Recordset::EditMode() const {
+  d_->requireOpen();
+  return d_->editMode;
+}
+
+}  // namespace ado

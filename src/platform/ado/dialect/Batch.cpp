@@ -1,0 +1,412 @@
+// Scripts split into statements, and the statements the ADO layer carries out itself.
+#include <QSet>
+
+#include "platform/ado/dialect/Dialect.h"
+#include "platform/ado/dialect/Lexer.h"
+
+namespace ado::dialect {
+
+using detail::Tok;
+using detail::Token;
+
+namespace {
+
+bool IsStatementKeyword(const Token& t) {
+  static const QSet<QString> words = [] {
+    QSet<QString> s;
+    for (const char* w : {"SELECT", "INSERT", "UPDATE", "DELETE", "IF", "EXEC", "EXECUTE", "BEGIN", "COMMIT",
+                          "ROLLBACK", "DECLARE", "SET", "CREATE", "DROP", "ALTER", "TRUNCATE", "PRINT",
+                          "RETURN", "WHILE", "GRANT", "REVOKE", "USE", "SAVE", "MERGE", "RAISERROR",
+                          "WAITFOR", "DEALLOCATE", "OPEN", "CLOSE", "BREAK", "CONTINUE"})
+      s.insert(QString::fromLatin1(w));
+    return s;
+  }();
+  return t.type == Tok::Word && words.contains(t.upper());
+}
+
+// Reads the statements of a token range. Positions are token indices.
+class Splitter {
+ public:
+  Splitter(const QString& src, const std::vector<Token>& tokens) : src_(src), t_(tokens) {}
+
+  // A GO alone on its line separates batches; it is no statement of its own.
+  bool IsGoLine(size_t i) const {
+    if (!t_[i].is("GO")) return false;
+    const bool startsLine = i == 0 || t_[i].newlineBefore;
+    const bool endsLine = i + 1 >= t_.size() || t_[i + 1].newlineBefore ||
+                          (t_[i + 1].type == Tok::Number && (i + 2 >= t_.size() || t_[i + 2].newlineBefore));
+    return startsLine && endsLine;
+  }
+
+  QString Text(size_t begin, size_t end) const {
+    if (end <= begin) return {};
+    return src_.mid(t_[begin].pos, t_[end - 1].end - t_[begin].pos).trimmed();
+  }
+
+  bool IsTransactionWord(size_t i) const {
+    return i < t_.size() && (t_[i].is("TRAN") || t_[i].is("TRANSACTION") || t_[i].is("WORK"));
+  }
+
+  // BEGIN that opens a block (not BEGIN TRAN / BEGIN DISTRIBUTED TRAN).
+  bool IsBlockBegin(size_t i) const {
+    if (!t_[i].is("BEGIN")) return false;
+    return !(IsTransactionWord(i + 1) || (i + 1 < t_.size() && t_[i + 1].is("DISTRIBUTED")));
+  }
+
+  // The end of the transaction word statement at i: keyword, TRAN word, optional name.
+  size_t TransactionEnd(size_t i) const {
+    size_t j = i + 1;
+    if (j < t_.size() && t_[j].is("DISTRIBUTED")) ++j;
+    if (IsTransactionWord(j)) {
+      ++j;
+      if (j < t_.size() && ((t_[j].type == Tok::Word && !IsStatementKeyword(t_[j]) && !t_[j].is("ELSE") &&
+                             !t_[j].is("END") && !t_[j].is("GO")) ||
+                            t_[j].type == Tok::Variable))
+        ++j;
+    }
+    return j;
+  }
+
+  // The end of a BEGIN … END block starting at i (behind its END).
+  size_t BlockEnd(size_t i) const {
+    int depth = 0;
+    for (size_t j = i; j < t_.size(); ++j) {
+      if (IsBlockBegin(j) || t_[j].is("CASE")) ++depth;
+      if (t_[j].is("END")) {
+        if (--depth == 0) {
+          size_t e = j + 1;
+          if (e < t_.size() && (t_[e].is("TRY") || t_[e].is("CATCH"))) ++e;
+          return e;
+        }
+      }
+    }
+    throw TranslationError("Incorrect syntax: BEGIN without END.");
+  }
+
+  // The end of the statement starting at i (the index behind its last token).
+  size_t StatementEnd(size_t i) const {
+    const Token& first = t_[i];
+    if (first.is("BEGIN")) return IsBlockBegin(i) ? BlockEnd(i) : TransactionEnd(i);
+    if (first.is("COMMIT") || first.is("ROLLBACK") || first.is("SAVE")) return TransactionEnd(i);
+    if (first.is("IF")) {
+      size_t j = ConditionEnd(i + 1);
+      if (j >= t_.size()) return j;
+      const size_t thenEnd = StatementEnd(j);
+      j = thenEnd;
+      while (j < t_.size() && t_[j].type == Tok::Semicolon) ++j;
+      if (j < t_.size() && t_[j].is("ELSE")) {
+        if (j + 1 >= t_.size()) throw TranslationError("Incorrect syntax near 'ELSE'.");
+        return StatementEnd(j + 1);
+      }
+      return thenEnd;
+    }
+    return SimpleEnd(i);
+  }
+
+  // The condition of IF runs to the first statement keyword outside parentheses.
+  size_t ConditionEnd(size_t i) const {
+    int depth = 0;
+    for (size_t j = i; j < t_.size(); ++j) {
+      if (t_[j].type == Tok::LParen) ++depth;
+      if (t_[j].type == Tok::RParen) --depth;
+      if (depth == 0 && j > i && IsStatementKeyword(t_[j]) && !(j > 0 && t_[j - 1].type == Tok::Dot)) return j;
+    }
+    return t_.size();
+  }
+
+  size_t SimpleEnd(size_t i) const {
+    const QString first = t_[i].upper();
+    // A routine's body is the rest of its batch.
+    if (first == QLatin1StringView("CREATE") && i + 1 < t_.size() &&
+        (t_[i + 1].is("PROC") || t_[i + 1].is("PROCEDURE") || t_[i + 1].is("FUNCTION") || t_[i + 1].is("TRIGGER"))) {
+      size_t j = i + 1;
+      while (j < t_.size() && !IsGoLine(j)) ++j;
+      return j;
+    }
+    QString stmt = first;  // the statement's own keyword (behind WITH … AS (…), its DML word)
+    int depth = 0, cases = 0;
+    bool seenValues = false, seenSelect = first == QLatin1StringView("SELECT"), seenSet = false, seenCteBody = false;
+    for (size_t j = i + 1; j < t_.size(); ++j) {
+      const Token& t = t_[j];
+      if (t.type == Tok::LParen) ++depth;
+      if (t.type == Tok::RParen) --depth;
+      if (depth < 0) throw TranslationError("Incorrect syntax near ')'.");
+      if (t.is("CASE")) ++cases;
+      if (t.is("END") && cases > 0) {
+        --cases;
+        continue;
+      }
+      if (depth > 0 || cases > 0) continue;
+      if (t.type == Tok::Semicolon) return j;
+      if (IsGoLine(j)) return j;
+      if (t.is("ELSE") || t.is("END")) return j;
+      if (t.is("VALUES")) seenValues = true;
+      // WITH name AS ( … ) starts a statement; WITH ( NOLOCK ) is a table hint.
+      const bool cte = t.is("WITH") && j + 3 < t_.size() && t_[j + 1].type == Tok::Word && t_[j + 2].is("AS") &&
+                       t_[j + 3].type == Tok::LParen;
+      if (cte) return j;
+      if (!IsStatementKeyword(t)) continue;
+      const Token* prev = j > 0 ? &t_[j - 1] : nullptr;
+      const Token* next = j + 1 < t_.size() ? &t_[j + 1] : nullptr;
+      if (prev && prev->type == Tok::Dot) continue;
+      if (next && next->type == Tok::Dot) continue;
+      const QString kw = t.upper();
+      bool continues = false;
+      const bool afterCte = first == QLatin1StringView("WITH") && !seenCteBody && prev && prev->type == Tok::RParen &&
+                            (kw == QLatin1StringView("SELECT") || kw == QLatin1StringView("INSERT") ||
+                             kw == QLatin1StringView("UPDATE") || kw == QLatin1StringView("DELETE"));
+      if (afterCte) {
+        seenCteBody = true;
+        stmt = kw;
+        if (kw == QLatin1StringView("SELECT")) seenSelect = true;
+        continue;
+      }
+      if (kw == QLatin1StringView("SELECT")) {
+        continues = (prev && (prev->is("UNION") || prev->is("ALL") || prev->is("EXCEPT") || prev->is("INTERSECT") ||
+                              prev->is("AS") || prev->is("FOR"))) ||
+                    (stmt == QLatin1StringView("INSERT") && !seenValues && !seenSelect);
+        if (continues) seenSelect = true;
+      } else if (kw == QLatin1StringView("SET")) {
+        continues = (stmt == QLatin1StringView("UPDATE") && !seenSet) ||
+                    (prev && (prev->is("DELETE") || prev->is("UPDATE")));  // ON DELETE SET NULL
+        if (continues) seenSet = true;
+      } else if (kw == QLatin1StringView("UPDATE") || kw == QLatin1StringView("DELETE") ||
+                 kw == QLatin1StringView("INSERT")) {
+        continues = prev && (prev->is("ON") || prev->is("OF") || prev->is("FOR") || prev->is("GRANT") ||
+                             prev->type == Tok::Comma);
+      } else if (kw == QLatin1StringView("EXEC") || kw == QLatin1StringView("EXECUTE")) {
+        continues = stmt == QLatin1StringView("INSERT") && !seenValues && !seenSelect;
+      } else if (kw == QLatin1StringView("DROP") || kw == QLatin1StringView("ALTER")) {
+        continues = first == QLatin1StringView("ALTER") && next &&
+                    (next->is("CONSTRAINT") || next->is("COLUMN") || (kw == QLatin1StringView("DROP") && next->type != Tok::Word) ||
+                     (kw == QLatin1StringView("DROP") && !next->is("TABLE") && !next->is("VIEW") && !next->is("INDEX") &&
+                      !next->is("PROCEDURE") && !next->is("PROC") && !next->is("FUNCTION") && !next->is("TRIGGER")));
+      } else if (kw == QLatin1StringView("IF")) {
+        continues = first == QLatin1StringView("DROP") || first == QLatin1StringView("CREATE") ||
+                    first == QLatin1StringView("ALTER");
+      }
+      if (!continues) return j;
+    }
+    if (depth != 0) throw TranslationError("Incorrect syntax: missing ')'.");
+    return t_.size();
+  }
+
+  // Every statement of [begin, end), BEGIN … END blocks opened up.
+  void Collect(size_t begin, size_t end, QStringList& out) const {
+    size_t i = begin;
+    while (i < end) {
+      if (t_[i].type == Tok::Semicolon || IsGoLine(i)) {
+        ++i;
+        continue;
+      }
+      size_t e = std::min(StatementEnd(i), end);
+      if (e <= i) e = i + 1;
+      if (IsBlockBegin(i) && !(i + 1 < t_.size() && t_[i + 1].is("TRY"))) {
+        size_t inner = e;
+        if (inner > i && t_[inner - 1].is("END")) --inner;
+        Collect(i + 1, inner, out);
+      } else {
+        const QString s = Text(i, e);
+        if (!s.isEmpty()) out << s;
+      }
+      i = e;
+    }
+  }
+
+  // A branch of IF as a script: a BEGIN … END block loses its BEGIN and END.
+  QString Branch(size_t begin, size_t end) const {
+    if (begin < end && IsBlockBegin(begin)) {
+      size_t inner = end;
+      if (inner > begin && t_[inner - 1].is("END")) --inner;
+      return Text(begin + 1, inner);
+    }
+    return Text(begin, end);
+  }
+
+  const QString& src_;
+  const std::vector<Token>& t_;
+};
+
+QString AliasAt(const std::vector<Token>& t, size_t& i) {
+  if (i < t.size() && t[i].is("AS")) ++i;
+  if (i < t.size() && (t[i].type == Tok::Word || t[i].type == Tok::Quoted || t[i].type == Tok::String) &&
+      !t[i].is("FROM")) {
+    return t[i++].value;
+  }
+  return {};
+}
+
+}  // namespace
+
+QStringList SplitBatch(const QString& script) {
+  const std::vector<Token> tokens = detail::Tokenize(script);
+  Splitter s(script, tokens);
+  QStringList out;
+  s.Collect(0, tokens.size(), out);
+  return out;
+}
+
+Classified Classify(const QString& statement) {
+  Classified c;
+  std::vector<Token> t;
+  try {
+    t = detail::Tokenize(statement);
+  } catch (const TranslationError&) {
+    return c;  // the translation reports it
+  }
+  while (!t.empty() && t.back().type == Tok::Semicolon) t.pop_back();
+  if (t.empty()) {
+    c.kind = Kind::Ignorable;
+    return c;
+  }
+  const Token& first = t[0];
+  Splitter s(statement, t);
+
+  if (first.is("BEGIN") && !s.IsBlockBegin(0)) {
+    if (s.TransactionEnd(0) == t.size()) c.kind = Kind::BeginTransaction;
+    return c;
+  }
+  if (first.is("COMMIT") || first.is("ROLLBACK")) {
+    if (s.TransactionEnd(0) == t.size())
+      c.kind = first.is("COMMIT") ? Kind::CommitTransaction : Kind::RollbackTransaction;
+    return c;
+  }
+  if (first.is("SELECT") && t.size() >= 2) {
+    size_t i = 1;
+    Kind kind = Kind::Other;
+    QString table;
+    if (t[1].type == Tok::Global && t[1].value.compare(QLatin1StringView("@@IDENTITY"), Qt::CaseInsensitive) == 0) {
+      kind = Kind::SelectIdentity;
+      i = 2;
+    } else if (t[1].is("SCOPE_IDENTITY") && t.size() >= 4 && t[2].type == Tok::LParen && t[3].type == Tok::RParen) {
+      kind = Kind::SelectIdentity;
+      i = 4;
+    } else if (t[1].is("IDENT_CURRENT") && t.size() >= 5 && t[2].type == Tok::LParen && t[3].type == Tok::String &&
+               t[4].type == Tok::RParen) {
+      kind = Kind::SelectIdentity;
+      table = t[3].value;
+      i = 5;
+    }
+    if (t[1].type == Tok::Global && t[1].value.compare(QLatin1StringView("@@TRANCOUNT"), Qt::CaseInsensitive) == 0) {
+      kind = Kind::SelectTranCount;
+      i = 2;
+    }
+    if (kind == Kind::Other) return c;
+    const QString alias = AliasAt(t, i);
+    if (kind == Kind::SelectIdentity && i < t.size() && t[i].is("FROM")) {
+      // "SELECT @@IDENTITY AS ID FROM tabla": the table is named, the value is the connection's.
+      size_t e = i + 1;
+      QString from;
+      while (e < t.size() && (t[e].type == Tok::Word || t[e].type == Tok::Quoted || t[e].type == Tok::Dot)) {
+        if (t[e].type != Tok::Dot) from = t[e].value;
+        ++e;
+      }
+      if (table.isEmpty()) table = from;
+      i = e;
+    }
+    if (i != t.size()) return c;
+    c.kind = kind;
+    c.alias = alias;
+    c.table = table;
+    return c;
+  }
+  if (first.is("IF")) {
+    const size_t condEnd = s.ConditionEnd(1);
+    size_t i = 1;
+    bool negated = false;
+    if (i < t.size() && t[i].is("NOT")) {
+      negated = true;
+      ++i;
+    }
+    if (i + 1 < t.size() && t[i].is("EXISTS") && t[i + 1].type == Tok::LParen) {
+      // EXISTS ( … ) must be the whole condition.
+      int depth = 0;
+      size_t close = i + 1;
+      for (; close < t.size(); ++close) {
+        if (t[close].type == Tok::LParen) ++depth;
+        if (t[close].type == Tok::RParen && --depth == 0) break;
+      }
+      if (close + 1 == condEnd) {
+        c.condition = s.Text(i + 2, close);
+        c.negated = negated;
+      }
+    }
+    if (c.condition.isEmpty()) {
+      c.condition = QStringLiteral("SELECT 1 WHERE ") + s.Text(1, condEnd);
+      c.negated = false;
+    }
+    if (condEnd < t.size()) {
+      size_t e = s.StatementEnd(condEnd);
+      c.thenBranch = s.Branch(condEnd, e);
+      while (e < t.size() && t[e].type == Tok::Semicolon) ++e;
+      if (e < t.size() && t[e].is("ELSE") && e + 1 < t.size()) {
+        const size_t ee = s.StatementEnd(e + 1);
+        c.elseBranch = s.Branch(e + 1, ee);
+      }
+    }
+    c.kind = Kind::IfExists;
+    return c;
+  }
+  if (first.is("EXEC") || first.is("EXECUTE")) {
+    size_t i = 1;
+    if (i + 1 < t.size() && t[i].type == Tok::Variable && t[i + 1].isOp("=")) i += 2;  // @ret = proc
+    if (i >= t.size() || !(t[i].type == Tok::Word || t[i].type == Tok::Quoted)) return c;
+    // The name is the last part of db.dbo.proc, dbo.proc, [proc]…
+    QString name = t[i++].value;
+    while (i < t.size() && t[i].type == Tok::Dot) {
+      while (i < t.size() && t[i].type == Tok::Dot) ++i;
+      if (i < t.size() && (t[i].type == Tok::Word || t[i].type == Tok::Quoted)) name = t[i++].value;
+    }
+    c.kind = Kind::Exec;
+    c.procedure = name;
+    // Arguments: split at the commas outside parentheses.
+    int depth = 0;
+    size_t argBegin = i;
+    auto addArg = [&](size_t b, size_t e) {
+      if (b >= e) return;
+      if (e - b >= 2 && t[b].type == Tok::Variable && t[b + 1].isOp("=")) {
+        c.argNames << t[b].value;
+        c.args << s.Text(b + 2, e);
+      } else {
+        c.argNames << QString();
+        c.args << s.Text(b, e);
+      }
+    };
+    for (size_t j = i; j < t.size(); ++j) {
+      if (t[j].type == Tok::LParen) ++depth;
+      if (t[j].type == Tok::RParen) --depth;
+      if (depth == 0 && t[j].type == Tok::Comma) {
+        addArg(argBegin, j);
+        argBegin = j + 1;
+      }
+    }
+    addArg(argBegin, t.size());
+    return c;
+  }
+  if (first.is("SET") && t.size() >= 2 && t[1].type == Tok::Word) {
+    const QString option = t[1].upper();
+    static const QSet<QString> ignorable = [] {
+      QSet<QString> words;
+      for (const char* w : {"NOCOUNT", "ANSI_NULLS", "ANSI_WARNINGS", "ANSI_PADDING", "ANSI_NULL_DFLT_ON",
+                            "ANSI_DEFAULTS", "QUOTED_IDENTIFIER", "ARITHABORT", "ARITHIGNORE", "XACT_ABORT",
+                            "CONCAT_NULL_YIELDS_NULL", "NUMERIC_ROUNDABORT", "DATEFORMAT", "DATEFIRST",
+                            "LANGUAGE", "LOCK_TIMEOUT", "DEADLOCK_PRIORITY", "TEXTSIZE", "TRANSACTION",
+                            "CURSOR_CLOSE_ON_COMMIT", "IMPLICIT_TRANSACTIONS", "FMTONLY", "STATISTICS",
+                            "SHOWPLAN_ALL", "SHOWPLAN_TEXT", "NOEXEC", "PARSEONLY", "CONTEXT_INFO"})
+        words.insert(QString::fromLatin1(w));
+      return words;
+    }();
+    const bool implicitOn = option == QLatin1StringView("IMPLICIT_TRANSACTIONS") && t.size() > 2 && t[2].is("ON");
+    if (ignorable.contains(option) && !implicitOn) c.kind = Kind::Ignorable;
+    if (option == QLatin1StringView("ROWCOUNT") && t.size() == 3 && t[2].type == Tok::Number && t[2].value.toInt() == 0)
+      c.kind = Kind::Ignorable;
+    return c;
+  }
+  if (first.is("PRINT") || (first.is("GO") && t.size() <= 2)) {
+    c.kind = Kind::Ignorable;
+    return c;
+  }
+  return c;
+}
+
+}  // namespace ado::dialect

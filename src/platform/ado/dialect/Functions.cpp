@@ -1,0 +1,783 @@
+// SQL Server's built-in functions written for SQLite and PostgreSQL, with SQL Server's results:
+// texts compared without regard to case, LEN without trailing blanks, DATEADD keeping the month's
+// last day, DATEDIFF counting boundaries, CONVERT with the date styles the program uses.
+#include <QDate>
+#include <QRegularExpression>
+
+#include "platform/ado/dialect/Translator.h"
+
+namespace ado::dialect::detail {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& message) { throw TranslationError(message.toStdString()); }
+
+void Append(Seq& out, const Seq& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+Seq Call(const QString& name, std::initializer_list<Seq> args) {
+  Seq out = T(name + u'(');
+  bool first = true;
+  for (const Seq& a : args) {
+    if (!first) Append(out, T(QStringLiteral(", ")));
+    Append(out, Bare(a));
+    first = false;
+  }
+  Append(out, T(QStringLiteral(")")));
+  return out;
+}
+
+// The whole number written as a literal (12, -3), if the expression is one.
+std::optional<long long> IntLiteral(const Seq& s) {
+  QString text;
+  for (const Node& n : s) {
+    if (n.isOp("-") && text.isEmpty()) {
+      text += u'-';
+    } else if (n.isLeaf(Tok::Number)) {
+      text += n.tok.value;
+    } else {
+      return std::nullopt;
+    }
+  }
+  bool ok = false;
+  const long long v = text.toLongLong(&ok);
+  return ok ? std::optional<long long>(v) : std::nullopt;
+}
+
+const Node* StringLiteral(const Seq& s) {
+  return s.size() == 1 && s[0].isLeaf(Tok::String) ? &s[0] : nullptr;
+}
+
+struct DateStyle {
+  int style;
+  const char* sqlite;  // strftime format
+  const char* pg;      // to_char format
+  int width;           // characters of the result
+};
+
+const DateStyle* FindStyle(int style) {
+  static const DateStyle styles[] = {
+      {1, "%m/%d/%y", "MM/DD/YY", 8},
+      {101, "%m/%d/%Y", "MM/DD/YYYY", 10},
+      {2, "%y.%m.%d", "YY.MM.DD", 8},
+      {102, "%Y.%m.%d", "YYYY.MM.DD", 10},
+      {3, "%d/%m/%y", "DD/MM/YY", 8},
+      {103, "%d/%m/%Y", "DD/MM/YYYY", 10},
+      {4, "%d.%m.%y", "DD.MM.YY", 8},
+      {104, "%d.%m.%Y", "DD.MM.YYYY", 10},
+      {5, "%d-%m-%y", "DD-MM-YY", 8},
+      {105, "%d-%m-%Y", "DD-MM-YYYY", 10},
+      {8, "%H:%M:%S", "HH24:MI:SS", 8},
+      {108, "%H:%M:%S", "HH24:MI:SS", 8},
+      {24, "%H:%M:%S", "HH24:MI:SS", 8},
+      {10, "%m-%d-%y", "MM-DD-YY", 8},
+      {110, "%m-%d-%Y", "MM-DD-YYYY", 10},
+      {11, "%y/%m/%d", "YY/MM/DD", 8},
+      {111, "%Y/%m/%d", "YYYY/MM/DD", 10},
+      {12, "%y%m%d", "YYMMDD", 6},
+      {112, "%Y%m%d", "YYYYMMDD", 8},
+      {20, "%Y-%m-%d %H:%M:%S", "YYYY-MM-DD HH24:MI:SS", 19},
+      {120, "%Y-%m-%d %H:%M:%S", "YYYY-MM-DD HH24:MI:SS", 19},
+      {21, "%Y-%m-%d %H:%M:%f", "YYYY-MM-DD HH24:MI:SS.MS", 23},
+      {25, "%Y-%m-%d %H:%M:%f", "YYYY-MM-DD HH24:MI:SS.MS", 23},
+      {121, "%Y-%m-%d %H:%M:%f", "YYYY-MM-DD HH24:MI:SS.MS", 23},
+      {23, "%Y-%m-%d", "YYYY-MM-DD", 10},
+      {126, "%Y-%m-%dT%H:%M:%f", "YYYY-MM-DD\"T\"HH24:MI:SS.MS", 23},
+      {127, "%Y-%m-%dT%H:%M:%f", "YYYY-MM-DD\"T\"HH24:MI:SS.MS", 23},
+  };
+  for (const DateStyle& s : styles)
+    if (s.style == style) return &s;
+  return nullptr;
+}
+
+// Reads a date text written in the given style (none: day/month/year, ISO or yyyymmdd) as
+// 'yyyy-mm-dd hh:mm:ss'; empty when it is not one.
+QString ParseDateText(const QString& text, std::optional<int> style) {
+  const int s = style.value_or(103);
+  auto build = [](int y, int m, int d, const QString& time) -> QString {
+    if (!QDate::isValid(y, m, d)) return {};
+    QString t = time.isEmpty() ? QStringLiteral("00:00:00") : time;
+    if (t.size() == 5) t += QStringLiteral(":00");
+    static const QRegularExpression timeRe(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}(\\.\\d{1,3})?$"));
+    if (!timeRe.match(t).hasMatch()) return {};
+    return QStringLiteral("%1-%2-%3 %4")
+        .arg(y, 4, 10, QLatin1Char('0'))
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(d, 2, 10, QLatin1Char('0'))
+        .arg(t);
+  };
+  static const QRegularExpression ymd(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)?))?$"));
+  static const QRegularExpression slashed(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})(?: (\\d{2}:\\d{2}(?::\\d{2})?))?$"));
+  if (auto m = ymd.match(text); m.hasMatch())
+    return build(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), {});
+  if (auto m = iso.match(text); m.hasMatch())
+    return build(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4));
+  if (auto m = slashed.match(text); m.hasMatch()) {
+    int a = m.captured(1).toInt(), b = m.captured(2).toInt(), y = m.captured(3).toInt();
+    if (m.captured(3).size() == 2) y = y < 50 ? 2000 + y : 1900 + y;
+    const bool monthFirst = s == 1 || s == 101 || s == 10 || s == 110;
+    return monthFirst ? build(y, a, b, m.captured(4)) : build(y, b, a, m.captured(4));
+  }
+  return {};
+}
+
+struct SqlType {
+  QString name;        // upper case
+  std::optional<int> length;  // -1 for max
+  std::optional<int> precision;
+  std::optional<int> scale;
+};
+
+SqlType ReadType(const Seq& s) {
+  SqlType t;
+  size_t i = 0;
+  while (i < s.size() && s[i].isWord()) {
+    if (!t.name.isEmpty()) t.name += u' ';
+    t.name += s[i].tok.upper();
+    ++i;
+  }
+  if (i < s.size() && s[i].isGroup()) {
+    const std::vector<Seq> parts = SplitCommas(s[i].kids);
+    auto num = [](const Seq& p) -> std::optional<int> {
+      if (p.size() == 1 && p[0].isLeaf(Tok::Number)) return p[0].tok.value.toInt();
+      if (p.size() == 1 && p[0].is("MAX")) return -1;
+      return std::nullopt;
+    };
+    if (!parts.empty()) {
+      t.length = num(parts[0]);
+      t.precision = t.length;
+    }
+    if (parts.size() > 1) t.scale = num(parts[1]);
+    ++i;
+  }
+  if (t.name.isEmpty() || i != s.size()) Fail(QStringLiteral("Incorrect syntax in the data type of CONVERT/CAST."));
+  if (t.name == QLatin1StringView("DOUBLE PRECISION")) t.name = QStringLiteral("FLOAT");
+  return t;
+}
+
+bool IsTextType(const QString& n) {
+  return n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("NVARCHAR") || n == QLatin1StringView("CHAR") ||
+         n == QLatin1StringView("NCHAR") || n == QLatin1StringView("TEXT") || n == QLatin1StringView("NTEXT") ||
+         n == QLatin1StringView("SYSNAME") || n == QLatin1StringView("CHARACTER") ||
+         n == QLatin1StringView("CHARACTER VARYING") || n == QLatin1StringView("CHAR VARYING");
+}
+
+bool IsDateType(const QString& n) {
+  return n == QLatin1StringView("DATETIME") || n == QLatin1StringView("SMALLDATETIME") ||
+         n == QLatin1StringView("DATETIME2") || n == QLatin1StringView("DATE") || n == QLatin1StringView("TIME") ||
+         n == QLatin1StringView("DATETIMEOFFSET");
+}
+
+QString IntegerType(const QString& n) {
+  if (n == QLatin1StringView("INT") || n == QLatin1StringView("INTEGER")) return QStringLiteral("INTEGER");
+  if (n == QLatin1StringView("BIGINT")) return QStringLiteral("BIGINT");
+  if (n == QLatin1StringView("SMALLINT") || n == QLatin1StringView("TINYINT")) return QStringLiteral("SMALLINT");
+  return {};
+}
+
+}  // namespace
+
+QString DatePartName(const Seq& raw) {
+  if (raw.size() != 1 || !(raw[0].isWord() || raw[0].isLeaf(Tok::Quoted) || raw[0].isLeaf(Tok::String))) return {};
+  const QString p = raw[0].tok.value.toLower();
+  static const std::pair<const char*, const char*> names[] = {
+      {"year", "year"},     {"yy", "year"},        {"yyyy", "year"},     {"quarter", "quarter"},
+      {"qq", "quarter"},    {"q", "quarter"},      {"month", "month"},   {"mm", "month"},
+      {"m", "month"},       {"dayofyear", "dayofyear"}, {"dy", "dayofyear"}, {"y", "dayofyear"},
+      {"day", "day"},       {"dd", "day"},         {"d", "day"},         {"week", "week"},
+      {"wk", "week"},       {"ww", "week"},        {"weekday", "weekday"}, {"dw", "weekday"},
+      {"w", "weekday"},     {"hour", "hour"},      {"hh", "hour"},       {"minute", "minute"},
+      {"mi", "minute"},     {"n", "minute"},       {"second", "second"}, {"ss", "second"},
+      {"s", "second"},      {"millisecond", "millisecond"}, {"ms", "millisecond"}};
+  for (const auto& [k, v] : names)
+    if (p == QLatin1StringView(k)) return QString::fromLatin1(v);
+  return {};
+}
+
+Expr Translator::DatePart(const QString& part, const Expr& d) {
+  const Seq x = Bare(d.seq);
+  if (!pg()) {
+    auto f = [&](const char* fmt) {
+      return Cat({T(QStringLiteral("CAST(strftime('%1', ").arg(QLatin1StringView(fmt))), x, T(QStringLiteral(") AS INTEGER)"))});
+    };
+    if (part == QLatin1StringView("year")) return Wrap(f("%Y"), Type::Numeric);
+    if (part == QLatin1StringView("month")) return Wrap(f("%m"), Type::Numeric);
+    if (part == QLatin1StringView("day")) return Wrap(f("%d"), Type::Numeric);
+    if (part == QLatin1StringView("dayofyear")) return Wrap(f("%j"), Type::Numeric);
+    if (part == QLatin1StringView("hour")) return Wrap(f("%H"), Type::Numeric);
+    if (part == QLatin1StringView("minute")) return Wrap(f("%M"), Type::Numeric);
+    if (part == QLatin1StringView("second")) return Wrap(f("%S"), Type::Numeric);
+    if (part == QLatin1StringView("quarter"))
+      return Wrap(Cat({T(QStringLiteral("((")), f("%m"), T(QStringLiteral(" + 2) / 3)"))}), Type::Numeric);
+    if (part == QLatin1StringView("weekday"))
+      return Wrap(Cat({T(QStringLiteral("(")), f("%w"), T(QStringLiteral(" + 1)"))}), Type::Numeric);
+    if (part == QLatin1StringView("week"))
+      return Wrap(Cat({T(QStringLiteral("((")), f("%j"), T(QStringLiteral(" + CAST(strftime('%w', date(")), x,
+                       T(QStringLiteral(", 'start of year')) AS INTEGER) - 1) / 7 + 1)"))}),
+                  Type::Numeric);
+    if (part == QLatin1StringView("millisecond"))
+      return Wrap(Cat({T(QStringLiteral("CAST(substr(strftime('%f', ")), x, T(QStringLiteral("), 4) AS INTEGER)"))}),
+                  Type::Numeric);
+  } else {
+    const Seq ts = Cat({T(QStringLiteral("CAST(")), x, T(QStringLiteral(" AS TIMESTAMP)"))});
+    auto f = [&](const char* field) {
+      return Cat({T(QStringLiteral("CAST(FLOOR(EXTRACT(%1 FROM ").arg(QLatin1StringView(field))), ts,
+                  T(QStringLiteral(")) AS INTEGER)"))});
+    };
+    if (part == QLatin1StringView("year")) return Wrap(f("YEAR"), Type::Numeric);
+    if (part == QLatin1StringView("quarter")) return Wrap(f("QUARTER"), Type::Numeric);
+    if (part == QLatin1StringView("month")) return Wrap(f("MONTH"), Type::Numeric);
+    if (part == QLatin1StringView("day")) return Wrap(f("DAY"), Type::Numeric);
+    if (part == QLatin1StringView("dayofyear")) return Wrap(f("DOY"), Type::Numeric);
+    if (part == QLatin1StringView("hour")) return Wrap(f("HOUR"), Type::Numeric);
+    if (part == QLatin1StringView("minute")) return Wrap(f("MINUTE"), Type::Numeric);
+    if (part == QLatin1StringView("second")) return Wrap(f("SECOND"), Type::Numeric);
+    if (part == QLatin1StringView("weekday"))
+      return Wrap(Cat({T(QStringLiteral("(")), f("DOW"), T(QStringLiteral(" + 1)"))}), Type::Numeric);
+    if (part == QLatin1StringView("week"))
+      return Wrap(Cat({T(QStringLiteral("CAST(FLOOR((EXTRACT(DOY FROM ")), ts,
+                       T(QStringLiteral(") + EXTRACT(DOW FROM DATE_TRUNC('year', ")), ts,
+                       T(QStringLiteral(")) - 1) / 7) + 1 AS INTEGER)"))}),
+                  Type::Numeric);
+    if (part == QLatin1StringView("millisecond"))
+      return Wrap(Cat({T(QStringLiteral("(CAST(FLOOR(EXTRACT(MILLISECONDS FROM ")), ts,
+                       T(QStringLiteral(")) AS INTEGER) % 1000)"))}),
+                  Type::Numeric);
+  }
+  Fail(QStringLiteral("Unknown date part '%1'.").arg(part));
+}
+
+Expr Translator::DateAdd(const QString& part, const Expr& n, const Expr& d) {
+  const Seq x = Bare(d.seq);
+  const std::optional<long long> lit = IntLiteral(Bare(n.seq));
+  auto count = [&](int factor) -> Seq {
+    Seq k;
+    if (lit) {
+      k = T(QString::number(*lit * factor));
+    } else {
+      k = pg() ? Cat({T(QStringLiteral("CAST(TRUNC(CAST(")), Bare(n.seq), T(QStringLiteral(" AS NUMERIC)) AS INTEGER)"))})
+               : Cat({T(QStringLiteral("CAST(")), Bare(n.seq), T(QStringLiteral(" AS INTEGER)"))});
+      if (factor != 1) k = Cat({T(QStringLiteral("(")), k, T(QStringLiteral(" * %1)").arg(factor))});
+    }
+    return k;
+  };
+  QString unit;
+  int factor = 1;
+  if (part == QLatin1StringView("day") || part == QLatin1StringView("dayofyear") || part == QLatin1StringView("weekday")) {
+    unit = QStringLiteral("day");
+  } else if (part == QLatin1StringView("week")) {
+    unit = QStringLiteral("day");
+    factor = 7;
+  } else if (part == QLatin1StringView("hour") || part == QLatin1StringView("minute") || part == QLatin1StringView("second")) {
+    unit = part;
+  } else if (part == QLatin1StringView("month")) {
+    unit = QStringLiteral("month");
+  } else if (part == QLatin1StringView("quarter")) {
+    unit = QStringLiteral("month");
+    factor = 3;
+  } else if (part == QLatin1StringView("year")) {
+    unit = QStringLiteral("month");
+    factor = 12;
+  } else {
+    Fail(QStringLiteral("DATEADD with '%1' is not supported on this database engine.").arg(part));
+  }
+  if (pg()) {
+    return Wrap(Cat({T(QStringLiteral("(CAST(")), x, T(QStringLiteral(" AS TIMESTAMP) + ")), count(factor),
+                     T(QStringLiteral(" * INTERVAL '1 %1')").arg(unit))}),
+                Type::Date);
+  }
+  const Seq modifier = lit ? T(QuoteString(QStringLiteral("%1 %2s").arg(*lit * factor).arg(unit)))
+                           : Cat({count(factor), T(QStringLiteral(" || ' %1s'").arg(unit))});
+  const Seq moved = Cat({T(QStringLiteral("datetime(")), x, T(QStringLiteral(", ")), modifier, T(QStringLiteral(")"))});
+  if (unit != QLatin1StringView("month")) return Wrap(moved, Type::Date);
+  // SQL Server keeps the day of the month, or takes the month's last day when it has fewer days;
+  // SQLite carries the surplus into the next month: step back to the last day then.
+  return Wrap(Cat({T(QStringLiteral("(CASE WHEN strftime('%d', ")), moved, T(QStringLiteral(") = strftime('%d', ")), x,
+                   T(QStringLiteral(") THEN ")), moved, T(QStringLiteral(" ELSE datetime(date(")), moved,
+                   T(QStringLiteral(", 'start of month', '-1 day') || ' ' || time(")), x, T(QStringLiteral(")) END)"))}),
+              Type::Date);
+}
+
+Expr Translator::DateDiff(const QString& part, const Expr& a, const Expr& b) {
+  const Seq x = Bare(a.seq), y = Bare(b.seq);
+  if (!pg()) {
+    auto ym = [&](const Seq& v, const char* monthExpr) {
+      return Cat({T(QStringLiteral("(CAST(strftime('%Y', ")), v, T(QStringLiteral(") AS INTEGER) * %1 + ").arg(QLatin1StringView(monthExpr))),
+                  T(QStringLiteral("CAST(strftime('%m', ")), v, T(QStringLiteral(") AS INTEGER)"))});
+    };
+    if (part == QLatin1StringView("day") || part == QLatin1StringView("dayofyear") || part == QLatin1StringView("weekday"))
+      return Wrap(Cat({T(QStringLiteral("CAST(julianday(date(")), y, T(QStringLiteral(")) - julianday(date(")), x,
+                       T(QStringLiteral(")) AS INTEGER)"))}),
+                  Type::Numeric);
+    if (part == QLatin1StringView("week")) {
+      // Weeks end on Saturday night, counted from a Sunday long past.
+      auto w = [&](const Seq& v) {
+        return Cat({T(QStringLiteral("CAST((julianday(date(")), v, T(QStringLiteral(")) - julianday('1900-01-07')) / 7 AS INTEGER)"))});
+      };
+      return Wrap(Cat({T(QStringLiteral("(")), w(y), T(QStringLiteral(" - ")), w(x), T(QStringLiteral(")"))}), Type::Numeric);
+    }
+    if (part == QLatin1StringView("month"))
+      return Wrap(Cat({T(QStringLiteral("(")), ym(y, "12"), T(QStringLiteral(") - ")), ym(x, "12"), T(QStringLiteral("))"))}),
+                  Type::Numeric);
+    if (part == QLatin1StringView("quarter")) {
+      auto q = [&](const Seq& v) {
+        return Cat({T(QStringLiteral("(CAST(strftime('%Y', ")), v, T(QStringLiteral(") AS INTEGER) * 4 + (CAST(strftime('%m', ")), v,
+                    T(QStringLiteral(") AS INTEGER) - 1) / 3)"))});
+      };
+      return Wrap(Cat({T(QStringLiteral("(")), q(y), T(QStringLiteral(" - ")), q(x), T(QStringLiteral(")"))}), Type::Numeric);
+    }
+    if (part == QLatin1StringView("year"))
+      return Wrap(Cat({T(QStringLiteral("(CAST(strftime('%Y', ")), y, T(QStringLiteral(") AS INTEGER) - CAST(strftime('%Y', ")), x,
+                       T(QStringLiteral(") AS INTEGER))"))}),
+                  Type::Numeric);
+    const char* fmt = nullptr;
+    int perDay = 0;
+    if (part == QLatin1StringView("hour")) fmt = "%Y-%m-%d %H:00:00", perDay = 24;
+    if (part == QLatin1StringView("minute")) fmt = "%Y-%m-%d %H:%M:00", perDay = 1440;
+    if (part == QLatin1StringView("second")) fmt = "%Y-%m-%d %H:%M:%S", perDay = 86400;
+    if (fmt) {
+      auto j = [&](const Seq& v) {
+        return Cat({T(QStringLiteral("julianday(strftime('%1', ").arg(QLatin1StringView(fmt))), v, T(QStringLiteral("))"))});
+      };
+      return Wrap(Cat({T(QStringLiteral("CAST(ROUND((")), j(y), T(QStringLiteral(" - ")), j(x),
+                       T(QStringLiteral(") * %1) AS INTEGER)").arg(perDay))}),
+                  Type::Numeric);
+    }
+  } else {
+    auto ts = [&](const Seq& v) { return Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TIMESTAMP)"))}); };
+    auto dt = [&](const Seq& v) { return Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS DATE)"))}); };
+    auto ex = [&](const char* field, const Seq& v) {
+      return Cat({T(QStringLiteral("EXTRACT(%1 FROM ").arg(QLatin1StringView(field))), ts(v), T(QStringLiteral(")"))});
+    };
+    if (part == QLatin1StringView("day") || part == QLatin1StringView("dayofyear") || part == QLatin1StringView("weekday"))
+      return Wrap(Cat({T(QStringLiteral("(")), dt(y), T(QStringLiteral(" - ")), dt(x), T(QStringLiteral(")"))}), Type::Numeric);
+    if (part == QLatin1StringView("week")) {
+      auto w = [&](const Seq& v) {
+        return Cat({T(QStringLiteral("FLOOR((")), dt(v), T(QStringLiteral(" - DATE '1900-01-07') / 7.0)"))});
+      };
+      return Wrap(Cat({T(QStringLiteral("CAST(")), w(y), T(QStringLiteral(" - ")), w(x), T(QStringLiteral(" AS INTEGER)"))}),
+                  Type::Numeric);
+    }
+    if (part == QLatin1StringView("month") || part == QLatin1StringView("quarter")) {
+      const bool q = part == QLatin1StringView("quarter");
+      auto m = [&](const Seq& v) {
+        return q ? Cat({T(QStringLiteral("(")), ex("YEAR", v), T(QStringLiteral(" * 4 + ")), ex("QUARTER", v), T(QStringLiteral(")"))})
+                 : Cat({T(QStringLiteral("(")), ex("YEAR", v), T(QStringLiteral(" * 12 + ")), ex("MONTH", v), T(QStringLiteral(")"))});
+      };
+      return Wrap(Cat({T(QStringLiteral("CAST(")), m(y), T(QStringLiteral(" - ")), m(x), T(QStringLiteral(" AS INTEGER)"))}),
+                  Type::Numeric);
+    }
+    if (part == QLatin1StringView("year"))
+      return Wrap(Cat({T(QStringLiteral("CAST(")), ex("YEAR", y), T(QStringLiteral(" - ")), ex("YEAR", x), T(QStringLiteral(" AS INTEGER)"))}),
+                  Type::Numeric);
+    const char* unit = nullptr;
+    int seconds = 0;
+    if (part == QLatin1StringView("hour")) unit = "hour", seconds = 3600;
+    if (part == QLatin1StringView("minute")) unit = "minute", seconds = 60;
+    if (part == QLatin1StringView("second")) unit = "second", seconds = 1;
+    if (unit) {
+      auto tr = [&](const Seq& v) {
+        return Cat({T(QStringLiteral("DATE_TRUNC('%1', ").arg(QLatin1StringView(unit))), ts(v), T(QStringLiteral(")"))});
+      };
+      return Wrap(Cat({T(QStringLiteral("CAST(EXTRACT(EPOCH FROM ")), tr(y), T(QStringLiteral(" - ")), tr(x),
+                       T(QStringLiteral(") / %1 AS INTEGER)").arg(seconds))}),
+                  Type::Numeric);
+    }
+  }
+  Fail(QStringLiteral("DATEDIFF with '%1' is not supported on this database engine.").arg(part));
+}
+
+std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::optional<int> style, const Seq& rawValue) {
+  const SqlType type = ReadType(Bare(typeSeq));
+  const Seq v = Bare(value.seq);
+  const QString& n = type.name;
+  if (style && (*style == 0 || (value.type == Type::Numeric && *style <= 3))) style.reset();  // number styles
+
+  if (IsTextType(n)) {
+    const bool fixed = n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR") || n == QLatin1StringView("CHARACTER");
+    const std::optional<int> len = type.length && *type.length > 0 ? type.length : std::nullopt;
+    if (style) {
+      const DateStyle* ds = FindStyle(*style);
+      if (!ds) Fail(QStringLiteral("CONVERT style %1 is not supported on this database engine.").arg(*style));
+      Seq r = pg() ? Cat({T(QStringLiteral("TO_CHAR(CAST(")), v, T(QStringLiteral(" AS TIMESTAMP), '%1')").arg(QLatin1StringView(ds->pg)))})
+                   : Cat({T(QStringLiteral("strftime('%1', ").arg(QLatin1StringView(ds->sqlite))), v, T(QStringLiteral(")"))});
+      if (len && *len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(*len))});
+      return Wrap(r, Type::Text);
+    }
+    if (pg()) {
+      QString target = QStringLiteral("TEXT");
+      if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(*len);
+      return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))}), Type::Text);
+    }
+    Seq r = Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)"))});
+    if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(*len))});
+    return Wrap(r, Type::Text);
+  }
+
+  if (IsDateType(n)) {
+    const bool dateOnly = n == QLatin1StringView("DATE");
+    const bool timeOnly = n == QLatin1StringView("TIME");
+    if (const Node* lit = StringLiteral(rawValue)) {
+      const QString iso = ParseDateText(lit->tok.value, style);
+      if (!iso.isEmpty()) {
+        QString text = iso;
+        if (dateOnly) text = iso.left(10) + QStringLiteral(" 00:00:00");
+        if (timeOnly) text = iso.mid(11);
+        if (pg()) {
+          return Wrap(T(QStringLiteral("CAST(%1 AS %2)")
+                            .arg(QuoteString(dateOnly ? iso.left(10) : text),
+                                 dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP"))),
+                      Type::Date);
+        }
+        return Wrap(T(QuoteString(text)), Type::Date);
+      }
+    }
+    if (value.type == Type::Date) {
+      // Already a date: only the part asked for.
+      if (pg()) {
+        const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
+        return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))}), Type::Date);
+      }
+      if (dateOnly) return Wrap(Cat({T(QStringLiteral("datetime(")), v, T(QStringLiteral(", 'start of day')"))}), Type::Date);
+      if (timeOnly) return Wrap(Cat({T(QStringLiteral("time(")), v, T(QStringLiteral(")"))}), Type::Date);
+      return Wrap(value.seq, Type::Date);
+    }
+    const int s = style.value_or(103);
+    const bool monthFirst = s == 1 || s == 101 || s == 10 || s == 110;
+    const bool dayFirst = s == 3 || s == 103 || s == 4 || s == 104 || s == 5 || s == 105;
+    const bool compact = s == 112 || s == 12 || !style;
+    Seq parsed;
+    if (!pg()) {
+      Seq slash;
+      if (monthFirst || dayFirst) {
+        const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
+        const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
+        slash = Cat({T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][/.-][0-9][0-9][/.-][0-9][0-9][0-9][0-9]*' THEN datetime(substr(")), v,
+                     T(QStringLiteral(", 7, 4) || '-' || substr(")), v, T(QStringLiteral(", %1, 2) || '-' || substr(").arg(mm)), v,
+                     T(QStringLiteral(", %1, 2) || substr(").arg(dd)), v, T(QStringLiteral(", 11)) "))});
+      }
+      Seq digits;
+      if (compact) {
+        digits = Cat({T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' THEN datetime(substr(")), v,
+                      T(QStringLiteral(", 1, 4) || '-' || substr(")), v, T(QStringLiteral(", 5, 2) || '-' || substr(")), v,
+                      T(QStringLiteral(", 7, 2)) "))});
+      }
+      if (slash.empty() && digits.empty()) {
+        parsed = Cat({T(QStringLiteral("datetime(")), v, T(QStringLiteral(")"))});
+      } else {
+        parsed = Cat({T(QStringLiteral("(CASE ")), slash, digits, T(QStringLiteral("ELSE datetime(")), v, T(QStringLiteral(") END)"))});
+      }
+      if (dateOnly) parsed = Cat({T(QStringLiteral("datetime(")), parsed, T(QStringLiteral(", 'start of day')"))});
+      if (timeOnly) parsed = Cat({T(QStringLiteral("time(")), parsed, T(QStringLiteral(")"))});
+      return Wrap(parsed, Type::Date);
+    }
+    const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
+    if (monthFirst || dayFirst) {
+      const Seq text = Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)"))});
+      const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
+      const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
+      parsed = Cat({T(QStringLiteral("(CASE WHEN ")), text,
+                    T(QStringLiteral(" COLLATE \"C\" ~ '^[0-9]{2}[/.-][0-9]{2}[/.-][0-9]{4}' THEN CAST(SUBSTR(")), text,
+                    T(QStringLiteral(", 7, 4) || '-' || SUBSTR(")), text, T(QStringLiteral(", %1, 2) || '-' || SUBSTR(").arg(mm)), text,
+                    T(QStringLiteral(", %1, 2) || SUBSTR(").arg(dd)), text, T(QStringLiteral(", 11) AS %1) ELSE CAST(").arg(target)), v,
+                    T(QStringLiteral(" AS %1) END)").arg(target))});
+    } else {
+      parsed = Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))});
+    }
+    return Wrap(parsed, Type::Date);
+  }
+
+  const QString integer = IntegerType(n);
+  if (!integer.isEmpty()) {
+    if (!pg() || IntLiteral(v)) {
+      return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(integer))}), Type::Numeric);
+    }
+    // SQL Server drops the decimals; PostgreSQL would round them.
+    return Wrap(Cat({T(QStringLiteral("CAST(TRUNC(CAST(")), v, T(QStringLiteral(" AS NUMERIC)) AS %1)").arg(integer))}),
+                Type::Numeric);
+  }
+  if (n == QLatin1StringView("DECIMAL") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DEC") ||
+      n == QLatin1StringView("MONEY") || n == QLatin1StringView("SMALLMONEY")) {
+    const bool money = n.endsWith(QLatin1StringView("MONEY"));
+    const int p = money ? 19 : type.precision.value_or(18);
+    const int s = money ? 4 : type.scale.value_or(0);
+    if (pg())
+      return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC(%1,%2))").arg(p).arg(s))}), Type::Numeric);
+    if (s == 0)
+      return Wrap(Cat({T(QStringLiteral("CAST(ROUND(CAST(")), v, T(QStringLiteral(" AS REAL)) AS INTEGER)"))}), Type::Numeric);
+    return Wrap(Cat({T(QStringLiteral("ROUND(CAST(")), v, T(QStringLiteral(" AS REAL), %1)").arg(s))}), Type::Numeric);
+  }
+  if (n == QLatin1StringView("FLOAT") || n == QLatin1StringView("REAL")) {
+    const bool single = n == QLatin1StringView("REAL") || (type.precision && *type.precision <= 24);
+    const QString target = !pg() ? QStringLiteral("REAL") : single ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
+    return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))}), Type::Numeric);
+  }
+  if (n == QLatin1StringView("BIT")) {
+    const Seq test = pg() ? Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC)"))}) : v;
+    return Wrap(Cat({T(QStringLiteral("(CASE WHEN ")), v, T(QStringLiteral(" IS NULL THEN NULL WHEN ")), test,
+                     T(QStringLiteral(" <> 0 THEN 1 ELSE 0 END)"))}),
+                Type::Numeric);
+  }
+  if (n == QLatin1StringView("UNIQUEIDENTIFIER"))
+    return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(pg() ? QStringLiteral(" AS UUID)") : QStringLiteral(" AS TEXT)"))}), Type::Unknown);
+  if (n == QLatin1StringView("VARBINARY") || n == QLatin1StringView("BINARY") || n == QLatin1StringView("IMAGE"))
+    return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(pg() ? QStringLiteral(" AS BYTEA)") : QStringLiteral(" AS BLOB)"))}), Type::Unknown);
+  Fail(QStringLiteral("Data type %1 is not supported in CONVERT/CAST on this database engine.").arg(n));
+}
+
+std::optional<Expr> Translator::Function(const QString& f, const Node& nameNode, const std::vector<Seq>& raw,
+                                         std::vector<Expr>& args) {
+  Q_UNUSED(nameNode);
+  const size_t argc = args.size();
+  auto a = [&](size_t k) { return Bare(args[k].seq); };
+  auto need = [&](size_t lo, size_t hi) {
+    if (argc < lo || argc > hi)
+      Fail(QStringLiteral("The %1 function requires %2 argument(s).").arg(f).arg(lo == hi ? QString::number(lo)
+                                                                              : QStringLiteral("%1 to %2").arg(lo).arg(hi)));
+  };
+  auto is = [&](const char* name) { return f == QLatin1StringView(name); };
+
+  if (is("ISNULL")) {
+    need(2, 2);
+    const Type t = args[0].type == Type::Unknown || args[0].type == Type::Null ? args[1].type : args[0].type;
+    return Wrap(Call(QStringLiteral("COALESCE"), {a(0), a(1)}), t);
+  }
+  if (is("COALESCE")) {
+    Seq out = T(QStringLiteral("COALESCE("));
+    Type t = Type::Null;
+    for (size_t k = 0; k < argc; ++k) {
+      if (k > 0) Append(out, T(QStringLiteral(", ")));
+      Append(out, a(k));
+      t = t == Type::Null ? args[k].type : (args[k].type == t || args[k].type == Type::Null ? t : Type::Unknown);
+    }
+    Append(out, T(QStringLiteral(")")));
+    return Wrap(out, t);
+  }
+  if (is("NULLIF")) {
+    need(2, 2);
+    return Wrap(Call(QStringLiteral("NULLIF"), {a(0), a(1)}), args[0].type);
+  }
+  if (is("LEN")) {
+    need(1, 1);
+    return Wrap(Call(QStringLiteral("LENGTH"), {Call(QStringLiteral("RTRIM"), {a(0)})}), Type::Numeric);
+  }
+  if (is("DATALENGTH")) {
+    need(1, 1);
+    if (pg()) return Wrap(Call(QStringLiteral("OCTET_LENGTH"), {a(0)}), Type::Numeric);
+    return Wrap(Call(QStringLiteral("LENGTH"), {Cat({T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS BLOB)"))})}),
+                Type::Numeric);
+  }
+  if (is("CHARINDEX")) {
+    need(2, 3);
+    // Without regard to case, as under the database's collation.
+    Seq hay = Call(QStringLiteral("UPPER"), {a(1)});
+    const Seq needle = Call(QStringLiteral("UPPER"), {a(0)});
+    std::optional<Seq> start;
+    if (argc == 3) {
+      const auto lit = IntLiteral(a(2));
+      if (!lit || *lit > 1) start = a(2);
+    }
+    auto find = [&](const Seq& h) {
+      if (pg()) return Call(QStringLiteral("STRPOS"), {Cat({h, T(QStringLiteral(" COLLATE \"und-x-icu\""))}), needle});
+      return Call(QStringLiteral("INSTR"), {h, needle});
+    };
+    if (!start) return Wrap(find(hay), Type::Numeric);
+    const Seq s = Call(pg() ? QStringLiteral("GREATEST") : QStringLiteral("MAX"), {*start, T(QStringLiteral("1"))});
+    const Seq tail = find(Call(QStringLiteral("SUBSTR"), {hay, s}));
+    return Wrap(Cat({T(QStringLiteral("(CASE WHEN ")), tail, T(QStringLiteral(" > 0 THEN ")), tail, T(QStringLiteral(" + ")), s,
+                     T(QStringLiteral(" - 1 ELSE 0 END)"))}),
+                Type::Numeric);
+  }
+  if (is("SUBSTRING")) {
+    need(3, 3);
+    return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), a(1), a(2)}), Type::Text);
+  }
+  if (is("LEFT")) {
+    need(2, 2);
+    if (pg()) return Wrap(Call(QStringLiteral("LEFT"), {a(0), a(1)}), Type::Text);
+    return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), T(QStringLiteral("1")), a(1)}), Type::Text);
+  }
+  if (is("RIGHT")) {
+    need(2, 2);
+    if (pg()) return Wrap(Call(QStringLiteral("RIGHT"), {a(0), a(1)}), Type::Text);
+    const auto lit = IntLiteral(a(1));
+    if (lit && *lit > 0) return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), T(QString::number(-*lit))}), Type::Text);
+    return Wrap(Cat({T(QStringLiteral("(CASE WHEN ")), a(1), T(QStringLiteral(" > 0 THEN SUBSTR(")), a(0), T(QStringLiteral(", -(")), a(1),
+                     T(QStringLiteral(")) ELSE '' END)"))}),
+                Type::Text);
+  }
+  if (is("REPLACE")) {
+    need(3, 3);
+    if (!pg()) return Wrap(Call(QStringLiteral("REPLACE"), {a(0), a(1), a(2)}), Type::Text);
+    const Seq subject = Cat({a(0), T(QStringLiteral(" COLLATE \"und-x-icu\""))});
+    const Node* from = StringLiteral(raw[1]);
+    const Node* to = StringLiteral(raw[2]);
+    if (from && to && from->tok.value.contains(QRegularExpression(QStringLiteral("[[:alpha:]]")))) {
+      // The search ignores case, as SQL Server's does under the database's collation.
+      QString re = QRegularExpression::escape(from->tok.value);
+      QString repl = to->tok.value;
+      repl.replace(u'\\', QStringLiteral("\\\\"));
+      return Wrap(Call(QStringLiteral("REGEXP_REPLACE"),
+                       {subject, T(QuoteString(re)), T(QuoteString(repl)), T(QStringLiteral("'gi'"))}),
+                  Type::Text);
+    }
+    return Wrap(Call(QStringLiteral("REPLACE"), {subject, a(1), a(2)}), Type::Text);
+  }
+  if (is("REPLICATE")) {
+    need(2, 2);
+    if (pg()) return Wrap(Call(QStringLiteral("REPEAT"), {a(0), a(1)}), Type::Text);
+    return Wrap(Call(QStringLiteral("REPLACE"), {Call(QStringLiteral("HEX"), {Call(QStringLiteral("ZEROBLOB"), {a(1)})}),
+                                                 T(QStringLiteral("'00'")), a(0)}),
+                Type::Text);
+  }
+  if (is("SPACE")) {
+    need(1, 1);
+    if (pg()) return Wrap(Call(QStringLiteral("REPEAT"), {T(QStringLiteral("' '")), a(0)}), Type::Text);
+    return Wrap(Call(QStringLiteral("REPLACE"), {Call(QStringLiteral("HEX"), {Call(QStringLiteral("ZEROBLOB"), {a(0)})}),
+                                                 T(QStringLiteral("'00'")), T(QStringLiteral("' '"))}),
+                Type::Text);
+  }
+  if (is("GETDATE") || is("SYSDATETIME") || is("CURRENT_TIMESTAMP")) {
+    need(0, 0);
+    return Wrap(T(Now()), Type::Date);
+  }
+  if (is("GETUTCDATE") || is("SYSUTCDATETIME")) {
+    need(0, 0);
+    return Wrap(T(pg() ? QStringLiteral("CAST(STATEMENT_TIMESTAMP() AT TIME ZONE 'UTC' AS TIMESTAMP(3))")
+                       : QStringLiteral("datetime('now')")),
+                Type::Date);
+  }
+  if (is("DATEADD") || is("DATEDIFF") || is("DATEPART")) {
+    need(is("DATEPART") ? 2 : 3, is("DATEPART") ? 2 : 3);
+    const QString part = DatePartName(raw[0]);
+    if (part.isEmpty()) Fail(QStringLiteral("Invalid date part in %1.").arg(f));
+    if (is("DATEADD")) return DateAdd(part, args[1], args[2]);
+    if (is("DATEDIFF")) return DateDiff(part, args[1], args[2]);
+    return DatePart(part, args[1]);
+  }
+  if (is("YEAR") || is("MONTH") || is("DAY")) {
+    need(1, 1);
+    return DatePart(f.toLower(), args[0]);
+  }
+  if (is("CONVERT") || is("TRY_CONVERT")) {
+    need(2, 3);
+    std::optional<int> style;
+    if (argc == 3) {
+      const auto lit = IntLiteral(Bare(raw[2]));
+      if (!lit) Fail(QStringLiteral("The style of CONVERT must be a number."));
+      style = static_cast<int>(*lit);
+    }
+    return Convert(raw[0], args[1], style, Bare(raw[1]));
+  }
+  if (is("CAST") || is("TRY_CAST")) {
+    need(1, 1);
+    const Seq& r = raw[0];
+    size_t as = r.size();
+    for (size_t k = r.size(); k-- > 0;)
+      if (r[k].is("AS")) {
+        as = k;
+        break;
+      }
+    if (as == r.size() || as == 0) Fail(QStringLiteral("Incorrect syntax near 'CAST'."));
+    const Seq valueRaw(r.begin(), r.begin() + static_cast<std::ptrdiff_t>(as));
+    const Seq typeRaw(r.begin() + static_cast<std::ptrdiff_t>(as) + 1, r.end());
+    size_t k = 0;
+    Expr value = ParseExpr(valueRaw, k);
+    if (k != valueRaw.size()) value = Wrap(Clauses(valueRaw), Type::Unknown);
+    return Convert(typeRaw, value, std::nullopt, Bare(valueRaw));
+  }
+  if (is("NEWID")) {
+    need(0, 0);
+    if (pg()) return Wrap(T(QStringLiteral("GEN_RANDOM_UUID()")), Type::Unknown);
+    return Wrap(T(QStringLiteral(
+                    "(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || "
+                    "substr('89AB', 1 + (abs(random()) % 4), 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))")),
+                Type::Text);
+  }
+  if (is("ROUND")) {
+    need(2, 3);
+    const bool truncate = argc == 3 && IntLiteral(a(2)).value_or(1) != 0;
+    const auto places = IntLiteral(a(1));
+    if (pg()) {
+      const Seq x = Cat({T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS NUMERIC)"))});
+      return Wrap(Call(truncate ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), {x, a(1)}), Type::Numeric);
+    }
+    if (truncate) {
+      const Seq scale = places ? T(QStringLiteral("1e%1").arg(*places)) : Call(QStringLiteral("POWER"), {T(QStringLiteral("10")), a(1)});
+      return Wrap(Cat({T(QStringLiteral("(CAST(")), a(0), T(QStringLiteral(" * ")), scale, T(QStringLiteral(" AS INTEGER) / ")), scale,
+                       T(QStringLiteral(")"))}),
+                  Type::Numeric);
+    }
+    if (places && *places < 0) {
+      const QString scale = QStringLiteral("1e%1").arg(-*places);
+      return Wrap(Cat({T(QStringLiteral("(ROUND(")), a(0), T(QStringLiteral(" / %1) * %1)").arg(scale))}), Type::Numeric);
+    }
+    return Wrap(Call(QStringLiteral("ROUND"), {a(0), a(1)}), Type::Numeric);
+  }
+  if (is("IIF")) {
+    need(3, 3);
+    return Wrap(Cat({T(QStringLiteral("(CASE WHEN ")), a(0), T(QStringLiteral(" THEN ")), a(1), T(QStringLiteral(" ELSE ")), a(2),
+                     T(QStringLiteral(" END)"))}),
+                args[1].type == args[2].type ? args[1].type : Type::Unknown);
+  }
+  if (is("OBJECT_ID")) {
+    need(1, 2);
+    const Node* name = StringLiteral(raw[0]);
+    if (!name) return std::nullopt;
+    QString object = name->tok.value;
+    object.remove(u'[').remove(u']');
+    if (object.startsWith(QLatin1StringView("dbo."), Qt::CaseInsensitive)) object = object.mid(4);
+    QString kind = QStringLiteral("U");
+    if (argc == 2) {
+      const Node* k = StringLiteral(raw[1]);
+      if (k) kind = k->tok.value.trimmed().toUpper();
+    }
+    const bool routine = kind == QLatin1StringView("P") || kind == QLatin1StringView("FN") ||
+                         kind == QLatin1StringView("IF") || kind == QLatin1StringView("TF");
+    if (pg()) {
+      if (routine)
+        return Wrap(T(QStringLiteral("(SELECT CAST(MIN(oid) AS BIGINT) FROM pg_proc WHERE proname = %1)").arg(QuoteString(object.toLower()))),
+                    Type::Numeric);
+      return Wrap(T(QStringLiteral("CAST(CAST(TO_REGCLASS(%1) AS OID) AS BIGINT)").arg(QuoteString(object.toLower()))), Type::Numeric);
+    }
+    if (routine) return Wrap(T(QStringLiteral("NULL")), Type::Null);
+    return Wrap(T(QStringLiteral("(SELECT rowid FROM sqlite_master WHERE type IN ('table', 'view') AND name = %1 COLLATE NOCASE)")
+                      .arg(QuoteString(object))),
+                Type::Numeric);
+  }
+  if (is("FN_SOLO_FECHA")) {
+    // The suite's database function: the date of a date and time, at midnight.
+    need(1, 1);
+    if (pg()) return Wrap(Cat({T(QStringLiteral("CAST(CAST(")), a(0), T(QStringLiteral(" AS DATE) AS TIMESTAMP(0))"))}), Type::Date);
+    return Wrap(Cat({T(QStringLiteral("datetime(")), a(0), T(QStringLiteral(", 'start of day')"))}), Type::Date);
+  }
+  if (is("CHAR") || is("NCHAR")) {
+    need(1, 1);
+    return Wrap(Call(pg() ? QStringLiteral("CHR") : QStringLiteral("CHAR"), {a(0)}), Type::Text);
+  }
+  if (is("ASCII") || is("UNICODE")) {
+    need(1, 1);
+    return Wrap(Call(pg() ? QStringLiteral("ASCII") : QStringLiteral("UNICODE"), {a(0)}), Type::Numeric);
+  }
+  if (is("CONCAT")) {
+    if (pg()) return std::nullopt;
+    Seq out = T(QStringLiteral("("));
+    for (size_t k = 0; k < argc; ++k) {
+      if (k > 0) Append(out, T(QStringLiteral(" || ")));
+      Append(out, Call(QStringLiteral("COALESCE"), {a(k), T(QStringLiteral("''"))}));
+    }
+    Append(out, T(QStringLiteral(")")));
+    return Wrap(out, Type::Text);
+  }
+  if (is("SCOPE_IDENTITY")) {
+    need(0, 0);
+    return Wrap(T(pg() ? QStringLiteral("qx_lastval()") : QStringLiteral("last_insert_rowid()")), Type::Numeric);
+  }
+  if (is("DB_NAME")) {
+    need(0, 0);
+    return Wrap(T(pg() ? QStringLiteral("CURRENT_DATABASE()") : QStringLiteral("'main'")), Type::Text);
+  }
+  return std::nullopt;
+}
+
+}  // namespace ado::dialect::detail

@@ -1,0 +1,179 @@
+#include "platform/ado/dialect/Lexer.h"
+
+#include "platform/ado/dialect/Dialect.h"
+
+namespace ado::dialect::detail {
+
+bool Token::is(const char* kw) const {
+  return type == Tok::Word && value.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0;
+}
+
+namespace {
+
+bool IsWordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'#'; }
+bool IsWordChar(QChar c) {
+  return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@';
+}
+
+[[noreturn]] void Fail(const QString& message) { throw TranslationError(message.toStdString()); }
+
+// Reads a quoted run starting at i (the opening quote) closed by `close`, where a doubled closing
+// quote stands for one. Returns the content and moves i behind the closing quote.
+QString ReadQuoted(const QString& s, qsizetype& i, QChar close, const char* what) {
+  const qsizetype start = i;
+  const qsizetype n = s.size();
+  QString out;
+  ++i;
+  while (true) {
+    if (i >= n) {
+      Fail(QStringLiteral("Unclosed %1 after '%2'.")
+               .arg(QLatin1StringView(what), s.mid(start, 40)));
+    }
+    const QChar c = s[i];
+    if (c == close) {
+      if (i + 1 < n && s[i + 1] == close) {
+        out += close;
+        i += 2;
+        continue;
+      }
+      ++i;
+      return out;
+    }
+    out += c;
+    ++i;
+  }
+}
+
+}  // namespace
+
+std::vector<Token> Tokenize(const QString& s) {
+  std::vector<Token> out;
+  const qsizetype n = s.size();
+  qsizetype i = 0;
+  QString lead;
+  bool newline = false;
+  while (i < n) {
+    const QChar c = s[i];
+    const QChar next = i + 1 < n ? s[i + 1] : QChar();
+    // Space and comments.
+    if (c.isSpace()) {
+      if (c == u'\n' || c == u'\r') newline = true;
+      lead += c;
+      ++i;
+      continue;
+    }
+    if (c == u'-' && next == u'-') {
+      while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
+      lead += u' ';
+      continue;
+    }
+    if (c == u'/' && next == u'*') {
+      const qsizetype start = i;
+      int depth = 0;
+      while (true) {
+        if (i >= n) Fail(QStringLiteral("Missing end comment mark '*/' after '%1'.").arg(s.mid(start, 40)));
+        if (s[i] == u'/' && i + 1 < n && s[i + 1] == u'*') {
+          ++depth;
+          i += 2;
+        } else if (s[i] == u'*' && i + 1 < n && s[i + 1] == u'/') {
+          i += 2;
+          if (--depth == 0) break;
+        } else {
+          if (s[i] == u'\n' || s[i] == u'\r') newline = true;
+          ++i;
+        }
+      }
+      lead += u' ';
+      continue;
+    }
+
+    Token t;
+    t.pos = i;
+    t.lead = lead;
+    t.newlineBefore = newline;
+    lead.clear();
+    newline = false;
+
+    if ((c == u'N' || c == u'n') && next == u'\'') {
+      ++i;
+      t.type = Tok::String;
+      t.unicode = true;
+      t.value = ReadQuoted(s, i, u'\'', "quotation mark");
+    } else if (c == u'\'') {
+      t.type = Tok::String;
+      t.value = ReadQuoted(s, i, u'\'', "quotation mark");
+    } else if (c == u'[') {
+      t.type = Tok::Quoted;
+      t.bracketed = true;
+      t.value = ReadQuoted(s, i, u']', "bracket");
+    } else if (c == u'"') {
+      t.type = Tok::Quoted;
+      t.value = ReadQuoted(s, i, u'"', "quoted name");
+    } else if (c == u'@') {
+      const bool global = next == u'@';
+      qsizetype j = i + (global ? 2 : 1);
+      while (j < n && IsWordChar(s[j])) ++j;
+      t.type = global ? Tok::Global : Tok::Variable;
+      i = j;
+      t.value = s.mid(t.pos, i - t.pos);
+    } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
+      qsizetype j = i;
+      if (c == u'0' && (next == u'x' || next == u'X')) {
+        j += 2;
+        while (j < n && (s[j].isDigit() || (s[j].toLower() >= u'a' && s[j].toLower() <= u'f'))) ++j;
+      } else {
+        while (j < n && s[j].isDigit()) ++j;
+        if (j < n && s[j] == u'.') {
+          ++j;
+          while (j < n && s[j].isDigit()) ++j;
+        }
+        if (j < n && (s[j] == u'e' || s[j] == u'E')) {
+          qsizetype k = j + 1;
+          if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+          if (k < n && s[k].isDigit()) {
+            while (k < n && s[k].isDigit()) ++k;
+            j = k;
+          }
+        }
+      }
+      t.type = Tok::Number;
+      i = j;
+      t.value = s.mid(t.pos, i - t.pos);
+    } else if (IsWordStart(c)) {
+      qsizetype j = i + 1;
+      while (j < n && IsWordChar(s[j])) ++j;
+      t.type = Tok::Word;
+      i = j;
+      t.value = s.mid(t.pos, i - t.pos);
+    } else {
+      switch (c.unicode()) {
+        case u',': t.type = Tok::Comma; break;
+        case u'.': t.type = Tok::Dot; break;
+        case u';': t.type = Tok::Semicolon; break;
+        case u'(': t.type = Tok::LParen; break;
+        case u')': t.type = Tok::RParen; break;
+        case u'?': t.type = Tok::Param; break;
+        default: t.type = Tok::Op; break;
+      }
+      qsizetype len = 1;
+      if (t.type == Tok::Op) {
+        static const char* const two[] = {"<=", ">=", "<>", "!=", "!<", "!>", "+=", "-=",
+                                          "*=", "/=", "%=", "&=", "|=", "^=", "||"};
+        for (const char* op : two) {
+          if (s.mid(i, 2) == QLatin1StringView(op)) {
+            len = 2;
+            break;
+          }
+        }
+      }
+      i += len;
+      t.value = s.mid(t.pos, len);
+    }
+    t.end = i;
+    t.text = s.mid(t.pos, t.end - t.pos);
+    out.push_back(std::move(t));
+  }
+  return out;
+}
+
+}  // namespace ado::dialect::detail

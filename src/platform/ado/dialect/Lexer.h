@@ -1,0 +1,47 @@
+#pragma once
+// Tokens of SQL Server text. Quotes, [bracketed names], "quoted names", N'unicode strings' and
+// comments (-- and nested /* */) are recognised so that no rule of the translation ever looks
+// inside them.
+#include <QString>
+#include <vector>
+
+namespace ado::dialect::detail {
+
+enum class Tok {
+  Word,      // identifier or keyword: letters, digits, _ # $ @ (not first)
+  Quoted,    // [name] or "name": value holds the name without its quotes
+  String,    // 'text' or N'text': value holds the text with '' undone
+  Number,    // 12, 12.5, .5, 1e3, 0x1F
+  Variable,  // @name
+  Global,    // @@name
+  Param,     // ? (a parameter marker of a prepared command)
+  Op,        // operators: + - * / % = < > <= >= <> != !< !> & | ^ ~
+  Comma,
+  Dot,
+  Semicolon,
+  LParen,
+  RParen,
+};
+
+struct Token {
+  Tok type = Tok::Word;
+  QString text;   // as written in the source
+  QString value;  // Word: as written; Quoted: the name; String: the text; others: as written
+  bool unicode = false;      // N'…'
+  bool bracketed = false;    // [name] rather than "name"
+  bool newlineBefore = false;  // a line break in the space before the token
+  qsizetype pos = 0;         // offset of the token in the source
+  qsizetype end = 0;         // offset just behind it
+  QString lead;              // the space before the token (comments become one blank)
+
+  bool isWord() const { return type == Tok::Word; }
+  // A Word equal to kw without regard to case (kw in capitals).
+  bool is(const char* kw) const;
+  bool isOp(const char* op) const { return type == Tok::Op && text == QLatin1StringView(op); }
+  QString upper() const { return value.toUpper(); }
+};
+
+// Splits the text into tokens. Throws TranslationError on an unclosed quote, bracket or comment.
+std::vector<Token> Tokenize(const QString& sql);
+
+}  // namespace ado::dialect::detail

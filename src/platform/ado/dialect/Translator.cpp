@@ -1,0 +1,1044 @@
+#include "platform/ado/dialect/Translator.h"
+
+#include <QFileInfo>
+#include <QSet>
+
+namespace ado::dialect::detail {
+
+namespace {
+
+[[noreturn]] void Fail(const QString& message) { throw TranslationError(message.toStdString()); }
+
+bool IsNameLike(const Node& n) { return n.kind == Node::Leaf && (n.tok.type == Tok::Word || n.tok.type == Tok::Quoted); }
+
+bool IsDbo(const Node& n) {
+  return IsNameLike(n) && n.tok.value.compare(QLatin1StringView("dbo"), Qt::CaseInsensitive) == 0;
+}
+
+bool IsJoinWord(const Node& n) {
+  return n.is("JOIN") || n.is("INNER") || n.is("LEFT") || n.is("RIGHT") || n.is("FULL") ||
+         n.is("CROSS") || n.is("OUTER");
+}
+
+// Index of the first node at or after `from` that satisfies pred; seq.size() when none.
+template <typename Pred>
+size_t Find(const Seq& seq, size_t from, Pred pred) {
+  for (size_t i = from; i < seq.size(); ++i)
+    if (pred(seq[i])) return i;
+  return seq.size();
+}
+
+Seq Slice(const Seq& seq, size_t from, size_t to) {
+  to = std::min(to, seq.size());
+  if (from >= to) return {};
+  return Seq(seq.begin() + static_cast<std::ptrdiff_t>(from), seq.begin() + static_cast<std::ptrdiff_t>(to));
+}
+
+void Append(Seq& out, const Seq& more) { out.insert(out.end(), more.begin(), more.end()); }
+
+// The end of a name chain (a.b.c, t.*) that starts at i.
+size_t ChainEnd(const Seq& seq, size_t i) {
+  if (i >= seq.size() || !IsNameLike(seq[i])) return i;
+  size_t j = i + 1;
+  while (j + 1 < seq.size() && seq[j].isDot() && (IsNameLike(seq[j + 1]) || seq[j + 1].isOp("*")))
+    j += 2;
+  return j;
+}
+
+const QSet<QString>& HintWords() {
+  static const QSet<QString> words = [] {
+    QSet<QString> s;
+    for (const char* w : {"NOLOCK", "READUNCOMMITTED", "UPDLOCK", "REPEATABLEREAD", "SERIALIZABLE",
+                          "READCOMMITTED", "READCOMMITTEDLOCK", "TABLOCK", "TABLOCKX", "PAGLOCK",
+                          "ROWLOCK", "NOWAIT", "READPAST", "XLOCK", "HOLDLOCK", "NOEXPAND",
+                          "FORCESEEK", "FORCESCAN", "KEEPIDENTITY", "KEEPDEFAULTS",
+                          "IGNORE_CONSTRAINTS", "IGNORE_TRIGGERS", "INDEX"})
+      s.insert(QString::fromLatin1(w));
+    return s;
+  }();
+  return words;
+}
+
+bool IsHintList(const Seq& kids) {
+  const std::vector<Seq> parts = SplitCommas(kids);
+  if (parts.empty()) return false;
+  for (const Seq& p : parts) {
+    if (p.empty() || !p[0].isWord() || !HintWords().contains(p[0].tok.upper())) return false;
+    if (p[0].is("INDEX")) {
+      const bool call = p.size() == 2 && p[1].isGroup();
+      const bool assign = p.size() == 3 && p[1].isOp("=");
+      if (!call && !assign) return false;
+    } else if (p.size() != 1) {
+      return false;
+    }
+  }
+  return true;
+}
+
+// A FROM-list item: the table's name chain and its alias.
+struct FromItem {
+  size_t begin = 0, end = 0;  // the item's nodes in the sequence
+  Seq table;
+  QString alias;              // upper case; empty when none
+  QString aliasText;          // as written
+  QString tableName;          // last part of the chain, upper case
+};
+
+// Reads the table reference at i (chain [AS] alias); returns nullopt when i holds no name.
+std::optional<FromItem> ReadFromItem(const Seq& seq, size_t i) {
+  const size_t e = ChainEnd(seq, i);
+  if (e == i) return std::nullopt;
+  FromItem item;
+  item.begin = i;
+  item.table = Slice(seq, i, e);
+  item.tableName = seq[e - 1].tok.value.toUpper();
+  size_t j = e;
+  if (j < seq.size() && seq[j].is("AS")) ++j;
+  if (j < seq.size() && IsNameLike(seq[j]) && !(seq[j].isWord() && IsStopWord(seq[j]))) {
+    item.alias = seq[j].tok.value.toUpper();
+    item.aliasText = seq[j].tok.value;
+    ++j;
+  }
+  item.end = j;
+  return item;
+}
+
+}  // namespace
+
+bool IsStopWord(const Node& n) {
+  static const QSet<QString> words = [] {
+    QSet<QString> s;
+    for (const char* w :
+         {"SELECT", "FROM", "WHERE", "GROUP", "BY", "ORDER", "HAVING", "AS", "ON", "JOIN", "INNER",
+          "LEFT", "RIGHT", "FULL", "OUTER", "CROSS", "APPLY", "UNION", "ALL", "DISTINCT", "TOP",
+          "INTO", "VALUES", "SET", "UPDATE", "DELETE", "INSERT", "ASC", "DESC", "LIMIT", "OFFSET",
+          "THEN", "WHEN", "ELSE", "END", "AND", "OR", "IS", "IN", "LIKE", "BETWEEN", "ESCAPE",
+          "COLLATE", "WITH", "EXCEPT", "INTERSECT", "CREATE", "TABLE", "VIEW", "INDEX", "ALTER",
+          "DROP", "ADD", "CONSTRAINT", "PRIMARY", "KEY", "FOREIGN", "REFERENCES", "DEFAULT", "IF",
+          "BEGIN", "COMMIT", "ROLLBACK", "TRAN", "TRANSACTION", "EXEC", "EXECUTE", "DECLARE",
+          "OVER", "PARTITION", "USING", "RETURNING", "OUTPUT", "OPTION", "FOR", "PERCENT", "TIES",
+          "ROWS", "FETCH", "NEXT", "ONLY", "UNIQUE", "CLUSTERED", "NONCLUSTERED", "CHECK",
+          "IDENTITY", "CASCADE", "TRUNCATE", "COLUMN"})
+      s.insert(QString::fromLatin1(w));
+    return s;
+  }();
+  return n.isWord() && words.contains(n.tok.upper());
+}
+
+Seq Cat(std::initializer_list<Seq> parts) {
+  Seq out;
+  for (const Seq& p : parts) Append(out, p);
+  return out;
+}
+
+Seq T(const QString& text) { return Seq{MakeText(text, QString())}; }
+
+Seq Bare(Seq s) { return WithLead(std::move(s), QString()); }
+
+Expr Wrap(Seq s, Type type) {
+  Expr e;
+  e.seq = std::move(s);
+  e.type = type;
+  return e;
+}
+
+QString Translator::Now() const {
+  // SQLite: the program's clock, written as the driver stores dates. PostgreSQL: the time the
+  // statement started, as SQL Server's GETDATE (not the transaction's start).
+  return pg() ? QStringLiteral("CAST(STATEMENT_TIMESTAMP() AS TIMESTAMP(3))") : QStringLiteral("qx_getdate()");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Statement pass
+
+void Translator::Reshape(Seq& seq, bool statementLevel) {
+  QualifiedNames(seq);
+  TableHints(seq);
+  StringAliases(seq);
+  Collations(seq);
+  for (Node& n : seq)
+    if (n.isGroup()) Reshape(n.kids, false);
+  Top(seq);
+  if (pg()) OrderNulls(seq);
+  if (statementLevel && !seq.empty()) {
+    if (seq[0].is("DELETE")) DeleteForms(seq);
+    if (seq[0].is("UPDATE")) UpdateForms(seq);
+    if (seq[0].is("INSERT")) InsertForms(seq);
+  }
+}
+
+void Translator::QualifiedNames(Seq& seq) {
+  const QString dbFile = QFileInfo(db_).completeBaseName();
+  auto namesDatabase = [&](const Node& n) {
+    if (!IsNameLike(n) || db_.isEmpty()) return false;
+    return n.tok.value.compare(db_, Qt::CaseInsensitive) == 0 ||
+           (!dbFile.isEmpty() && n.tok.value.compare(dbFile, Qt::CaseInsensitive) == 0);
+  };
+  for (size_t i = 0; i < seq.size(); ++i) {
+    if (!IsNameLike(seq[i]) || i + 1 >= seq.size() || !seq[i + 1].isDot()) continue;
+    if (i > 0 && seq[i - 1].isDot()) continue;  // inside a chain already looked at
+    // Parts of the chain: node index, or -1 for the empty owner of "db..table".
+    std::vector<long> parts{static_cast<long>(i)};
+    size_t j = i + 1;
+    while (j < seq.size() && seq[j].isDot()) {
+      if (j + 1 < seq.size() && (IsNameLike(seq[j + 1]) || seq[j + 1].isOp("*"))) {
+        parts.push_back(static_cast<long>(j + 1));
+        j += 2;
+      } else if (j + 1 < seq.size() && seq[j + 1].isDot()) {
+        parts.push_back(-1);
+        j += 1;
+      } else {
+        break;
+      }
+    }
+    std::vector<long> keep = parts;
+    auto ownerAt = [&](size_t k) { return parts[k] < 0 || IsDbo(seq[static_cast<size_t>(parts[k])]); };
+    if (parts.size() >= 3 && ownerAt(1) && parts[0] >= 0) {
+      keep.erase(keep.begin() + 1);
+      if (namesDatabase(seq[static_cast<size_t>(parts[0])])) keep.erase(keep.begin());
+    } else if (parts.size() >= 2 && parts[0] >= 0 && IsDbo(seq[static_cast<size_t>(parts[0])])) {
+      keep.erase(keep.begin());
+    }
+    if (keep.size() == parts.size()) continue;
+    Seq chain;
+    for (size_t k = 0; k < keep.size(); ++k) {
+      if (k > 0) {
+        Node dot;
+        dot.kind = Node::Leaf;
+        dot.tok.type = Tok::Dot;
+        dot.tok.text = dot.tok.value = QStringLiteral(".");
+        chain.push_back(dot);
+      }
+      Node n = seq[static_cast<size_t>(keep[k])];
+      n.lead.clear();
+      chain.push_back(n);
+    }
+    chain.front().lead = seq[i].lead;
+    seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(i), seq.begin() + static_cast<std::ptrdiff_t>(j));
+    seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(i), chain.begin(), chain.end());
+  }
+}
+
+void Translator::TableHints(Seq& seq) {
+  for (size_t i = 0; i < seq.size();) {
+    const bool withHints = seq[i].is("WITH") && i + 1 < seq.size() && seq[i + 1].isGroup() &&
+                           IsHintList(seq[i + 1].kids);
+    if (withHints) {
+      seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(i), seq.begin() + static_cast<std::ptrdiff_t>(i + 2));
+      continue;
+    }
+    const bool bareHints = seq[i].isGroup() && i > 0 && IsNameLike(seq[i - 1]) &&
+                           !(seq[i - 1].isWord() && IsStopWord(seq[i - 1])) &&
+                           IsHintList(seq[i].kids);
+    if (bareHints) {
+      seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(i));
+      continue;
+    }
+    const bool queryHints = seq[i].is("OPTION") && i + 1 < seq.size() && seq[i + 1].isGroup();
+    if (queryHints) {
+      seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(i), seq.begin() + static_cast<std::ptrdiff_t>(i + 2));
+      continue;
+    }
+    ++i;
+  }
+}
+
+void Translator::StringAliases(Seq& seq) {
+  for (size_t i = 0; i + 1 < seq.size(); ++i) {
+    if (seq[i].is("AS") && seq[i + 1].isLeaf(Tok::String)) {
+      seq[i + 1].tok.type = Tok::Quoted;
+      seq[i + 1].tok.bracketed = true;
+    }
+  }
+}
+
+void Translator::Collations(Seq& seq) {
+  for (size_t i = 0; i + 1 < seq.size(); ++i) {
+    if (!seq[i].is("COLLATE") || !IsNameLike(seq[i + 1])) continue;
+    const QString name = seq[i + 1].tok.value.toUpper();
+    const bool binary = name.contains(QLatin1StringView("_CS")) || name.contains(QLatin1StringView("_BIN"));
+    const QString lead = seq[i + 1].lead.isEmpty() ? QStringLiteral(" ") : seq[i + 1].lead;
+    QString ours;
+    if (pg()) {
+      ours = binary ? QStringLiteral("\"C\"") : QStringLiteral("qx_ci");
+    } else {
+      ours = binary ? QStringLiteral("BINARY") : QStringLiteral("QXTEXT");
+    }
+    seq[i + 1] = MakeWord(ours, lead);
+  }
+}
+
+void Translator::Top(Seq& seq) {
+  int wrapped = 0;
+  for (size_t i = 0; i < seq.size(); ++i) {
+    if (!seq[i].is("SELECT")) continue;
+    size_t j = i + 1;
+    if (j < seq.size() && (seq[j].is("DISTINCT") || seq[j].is("ALL"))) ++j;
+    if (j >= seq.size() || !seq[j].is("TOP")) continue;
+    if (j + 1 >= seq.size()) Fail(QStringLiteral("Incorrect syntax near 'TOP'."));
+    const Node& count = seq[j + 1];
+    Seq limit;
+    if (count.isGroup()) {
+      limit = Bare(count.kids);
+    } else if (count.isLeaf(Tok::Number) || count.isLeaf(Tok::Variable) || count.isLeaf(Tok::Param)) {
+      limit = Bare(Seq{count});
+    } else {
+      Fail(QStringLiteral("Incorrect syntax near 'TOP'."));
+    }
+    size_t k = j + 2;
+    bool noLimit = false;
+    if (k < seq.size() && seq[k].is("PERCENT")) {
+      if (!(limit.size() == 1 && limit[0].isLeaf(Tok::Number) && limit[0].tok.value.toDouble() >= 100))
+        Fail(QStringLiteral("TOP … PERCENT is not supported on this database engine."));
+      noLimit = true;
+      ++k;
+    }
+    if (k + 1 < seq.size() && seq[k].is("WITH") && seq[k + 1].is("TIES"))
+      Fail(QStringLiteral("TOP … WITH TIES is not supported on this database engine."));
+    // Keep the space that stood before TOP in front of what follows it.
+    if (k < seq.size()) seq[k].lead = seq[j].lead.isEmpty() ? QStringLiteral(" ") : seq[j].lead;
+    seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(j), seq.begin() + static_cast<std::ptrdiff_t>(k));
+    if (noLimit) continue;
+
+    auto isSetOp = [](const Node& n) { return n.is("UNION") || n.is("EXCEPT") || n.is("INTERSECT"); };
+    size_t end = Find(seq, i + 1, isSetOp);
+    const bool afterSetOp = i > 0 && (isSetOp(seq[i - 1]) || (seq[i - 1].is("ALL") && i > 1 && isSetOp(seq[i - 2])));
+    Seq lim = Cat({Seq{MakeWord(QStringLiteral("LIMIT"))}, WithLead(limit, QStringLiteral(" "))});
+    if (end == seq.size() && !afterSetOp) {
+      seq.insert(seq.end(), lim.begin(), lim.end());
+      continue;
+    }
+    // A member of UNION/EXCEPT/INTERSECT: its own limit needs a derived table. The ORDER BY that
+    // closes the last member orders the whole compound and stays outside.
+    if (end == seq.size()) {
+      const size_t order = Find(seq, i + 1, [](const Node& n) { return n.is("ORDER"); });
+      if (order + 1 < seq.size() && seq[order + 1].is("BY")) end = order;
+    }
+    Seq member = Slice(seq, i, end);
+    const QString lead = member.front().lead;
+    member.front().lead.clear();
+    Append(member, lim);
+    Seq wrappedSel = {MakeWord(QStringLiteral("SELECT"), lead), MakeText(QStringLiteral("*")),
+                      MakeWord(QStringLiteral("FROM")), MakeGroup(member, QStringLiteral(" ")),
+                      MakeWord(QStringLiteral("qx_top%1").arg(++wrapped))};
+    seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(i), seq.begin() + static_cast<std::ptrdiff_t>(end));
+    seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(i), wrappedSel.begin(), wrappedSel.end());
+  }
+}
+
+// SQL Server sorts NULL before every value; PostgreSQL after, unless told.
+void Translator::OrderNulls(Seq& seq) {
+  auto ends = [](const Node& n) {
+    return n.is("LIMIT") || n.is("OFFSET") || n.is("FOR") || n.is("OPTION") || n.is("UNION") || n.is("EXCEPT") ||
+           n.is("INTERSECT") || n.is("ROWS") || n.is("RANGE") || n.is("FETCH") || n.isLeaf(Tok::Semicolon);
+  };
+  for (size_t o = 0; o + 1 < seq.size(); ++o) {
+    if (!seq[o].is("ORDER") || !seq[o + 1].is("BY")) continue;
+    size_t k = o + 2;
+    size_t itemStart = k;
+    auto close = [&](size_t end) {
+      if (end <= itemStart) return size_t{0};
+      for (size_t x = itemStart; x < end; ++x)
+        if (seq[x].is("NULLS")) return size_t{0};
+      const bool desc = seq[end - 1].is("DESC");
+      seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(end),
+                 MakeWord(desc ? QStringLiteral("NULLS LAST") : QStringLiteral("NULLS FIRST")));
+      return size_t{1};
+    };
+    while (k < seq.size() && !ends(seq[k])) {
+      if (seq[k].isComma()) {
+        k += close(k);
+        itemStart = ++k;
+        continue;
+      }
+      ++k;
+    }
+    k += close(k);
+    o = k;
+  }
+}
+
+void Translator::InsertForms(Seq& seq) {
+  if (seq.size() > 1 && !seq[1].is("INTO")) seq.insert(seq.begin() + 1, MakeWord(QStringLiteral("INTO")));
+}
+
+void Translator::DeleteForms(Seq& seq) {
+  size_t j = 1;
+  const bool hasFrom = j < seq.size() && seq[j].is("FROM");
+  if (hasFrom) ++j;
+  const size_t targetEnd = ChainEnd(seq, j);
+  if (targetEnd == j) return;
+  if (targetEnd < seq.size() && seq[targetEnd].is("FROM")) {
+    // DELETE target FROM tabla alias JOIN … WHERE …: the rows of the target that the joined
+    // query selects, by their row identity.
+    const QString target = seq[targetEnd - 1].tok.value.toUpper();
+    Seq table = Slice(seq, j, targetEnd);
+    QString ref = target;
+    size_t k = targetEnd + 1;
+    while (k < seq.size()) {
+      if (auto item = ReadFromItem(seq, k)) {
+        if (item->alias == target || (item->tableName == target && item->alias.isEmpty())) {
+          table = item->table;
+          ref = seq[k + (item->table.size() - 1)].tok.value;
+          if (!item->alias.isEmpty()) ref = item->aliasText;
+          break;
+        }
+        k = item->end;
+      } else {
+        ++k;
+      }
+    }
+    const QString rowid = pg() ? QStringLiteral("ctid") : QStringLiteral("rowid");
+    Seq inner = Cat({Seq{MakeWord(QStringLiteral("SELECT"), QString())},
+                     T(QStringLiteral(" ") + RenderName(ref, eng_, false) + u'.' + rowid),
+                     Slice(seq, targetEnd, seq.size())});
+    Seq out = Cat({Seq{seq[0], MakeWord(QStringLiteral("FROM"))}, WithLead(table, QStringLiteral(" ")),
+                   Seq{MakeWord(QStringLiteral("WHERE")), MakeText(rowid), MakeWord(QStringLiteral("IN")),
+                       MakeGroup(inner, QStringLiteral(" "))}});
+    seq = std::move(out);
+    return;
+  }
+  if (!hasFrom) seq.insert(seq.begin() + 1, MakeWord(QStringLiteral("FROM")));
+}
+
+void Translator::UpdateForms(Seq& seq) {
+  const size_t targetEnd = ChainEnd(seq, 1);
+  if (targetEnd == 1) return;
+  const size_t set = Find(seq, targetEnd, [](const Node& n) { return n.is("SET"); });
+  if (set == seq.size()) return;
+  const size_t from = Find(seq, set + 1, [](const Node& n) { return n.is("FROM"); });
+  const size_t where = Find(seq, set + 1, [](const Node& n) { return n.is("WHERE"); });
+  const size_t setEnd = std::min(from, where);
+
+  // SET tabla.col = … : neither engine takes a qualified column on the left.
+  for (size_t k = set + 1; k < setEnd; ++k) {
+    const bool itemStart = k == set + 1 || seq[k - 1].isComma();
+    if (!itemStart) continue;
+    const size_t e = ChainEnd(seq, k);
+    if (e > k + 1 && e < setEnd && (seq[e].isOp("=") || seq[e].tok.text.endsWith(u'='))) {
+      Node last = seq[e - 1];
+      last.lead = seq[k].lead;
+      seq.erase(seq.begin() + static_cast<std::ptrdiff_t>(k), seq.begin() + static_cast<std::ptrdiff_t>(e));
+      seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(k), last);
+      return UpdateForms(seq);  // positions moved: look again
+    }
+  }
+  if (from == seq.size() || from > where) return;
+
+  const QString target = seq[targetEnd - 1].tok.value.toUpper();
+  const size_t fromEnd = where;
+  auto first = ReadFromItem(seq, from + 1);
+  if (!first) return;
+  auto isTarget = [&](const FromItem& item) { return item.alias == target || item.tableName == target; };
+  if (!isTarget(*first)) {
+    // The target must not appear further on: both engines would read it as a second table.
+    for (size_t k = first->end; k < fromEnd; ++k) {
+      if (k > 0 && (seq[k - 1].is("JOIN") || seq[k - 1].isComma())) {
+        if (auto item = ReadFromItem(seq, k)) {
+          if (isTarget(*item))
+            Fail(QStringLiteral("UPDATE … FROM that joins the updated table after another one is not supported."));
+        }
+      }
+    }
+    return;
+  }
+
+  // UPDATE target SET … FROM tabla [alias] [INNER] JOIN otra ON c … WHERE w
+  //   -> UPDATE tabla [AS alias] SET … FROM otra … WHERE (c) AND (w)
+  std::vector<Seq> conditions;
+  Seq rest;
+  size_t k = first->end;
+  if (k < fromEnd) {
+    if (seq[k].isComma()) {
+      rest = Slice(seq, k + 1, fromEnd);
+    } else {
+      size_t j = k;
+      if (seq[j].is("INNER")) ++j;
+      if (j >= fromEnd || !seq[j].is("JOIN"))
+        Fail(QStringLiteral("UPDATE … FROM with an outer join on the updated table is not supported."));
+      auto second = ReadFromItem(seq, j + 1);
+      if (!second) Fail(QStringLiteral("Incorrect syntax near 'JOIN'."));
+      size_t on = second->end;
+      Seq secondItem = Slice(seq, second->begin, second->end);
+      if (on < fromEnd && seq[on].is("ON")) {
+        size_t condEnd = on + 1;
+        while (condEnd < fromEnd && !IsJoinWord(seq[condEnd]) && !seq[condEnd].isComma()) ++condEnd;
+        conditions.push_back(Slice(seq, on + 1, condEnd));
+        on = condEnd;
+      }
+      rest = Cat({secondItem, Slice(seq, on, fromEnd)});
+    }
+  }
+  if (where < seq.size()) conditions.push_back(Slice(seq, where + 1, seq.size()));
+
+  Seq out{seq[0]};
+  Append(out, WithLead(first->table, QStringLiteral(" ")));
+  if (!first->alias.isEmpty() && first->alias != first->tableName) {
+    out.push_back(MakeWord(QStringLiteral("AS")));
+    out.push_back(seq[first->end - 1]);
+    out.back().lead = QStringLiteral(" ");
+  }
+  Append(out, Slice(seq, set, from));
+  if (!rest.empty()) {
+    out.push_back(MakeWord(QStringLiteral("FROM")));
+    Append(out, WithLead(rest, QStringLiteral(" ")));
+  }
+  if (!conditions.empty()) {
+    out.push_back(MakeWord(QStringLiteral("WHERE")));
+    for (size_t c = 0; c < conditions.size(); ++c) {
+      if (c > 0) out.push_back(MakeWord(QStringLiteral("AND")));
+      out.push_back(MakeGroup(Bare(conditions[c]), QStringLiteral(" ")));
+    }
+  }
+  seq = std::move(out);
+}
+
+// ---------------------------------------------------------------------------------------------
+// Expression pass
+
+namespace {
+
+bool StartsOperand(const Seq& in, size_t i) {
+  const Node& n = in[i];
+  if (n.kind == Node::Text || n.isGroup()) return true;
+  switch (n.tok.type) {
+    case Tok::String:
+    case Tok::Number:
+    case Tok::Variable:
+    case Tok::Global:
+    case Tok::Param:
+    case Tok::Quoted:
+      return true;
+    case Tok::Op:
+      return n.isOp("-") || n.isOp("+") || n.isOp("~");
+    case Tok::Word:
+      if (n.synthetic) return !IsStopWord(n);
+      if (!IsStopWord(n)) return true;
+      // LEFT(…), RIGHT(…) are functions; NOT starts a negation.
+      return ((n.is("LEFT") || n.is("RIGHT")) && i + 1 < in.size() && in[i + 1].isGroup());
+    default:
+      return false;
+  }
+}
+
+bool IsTableContext(const Node* prev) {
+  return prev && (prev->is("INTO") || prev->is("FROM") || prev->is("JOIN") || prev->is("UPDATE") ||
+                  prev->is("TABLE") || prev->is("REFERENCES") || prev->is("APPLY"));
+}
+
+Type Merge(Type a, Type b) {
+  if (a == Type::Null) return b;
+  if (b == Type::Null) return a;
+  return a == b ? a : Type::Unknown;
+}
+
+Expr ParseArgOf(Translator& tr, const Seq& seq) {
+  size_t k = 0;
+  if (seq.empty()) return Expr{};
+  Expr e = tr.ParseExpr(seq, k);
+  if (k == seq.size()) return e;
+  Expr whole;
+  whole.seq = tr.Clauses(seq);
+  whole.primary = false;
+  return whole;
+}
+
+}  // namespace
+
+Seq Translator::Clauses(const Seq& in) {
+  Seq out;
+  size_t i = 0;
+  const Node* prev = nullptr;
+  while (i < in.size()) {
+    const Node& n = in[i];
+    if (StartsOperand(in, i)) {
+      const size_t start = i;
+      Expr e = IsTableContext(prev) ? ParsePrimary(in, i, true) : ParseExpr(in, i);
+      if (i > start) {
+        Append(out, e.seq);
+        prev = &in[i - 1];
+        continue;
+      }
+    }
+    if (n.isGroup()) {
+      Node g = n;
+      g.kids = Clauses(n.kids);
+      out.push_back(std::move(g));
+    } else {
+      out.push_back(n);
+    }
+    prev = &n;
+    ++i;
+  }
+  return out;
+}
+
+Expr Translator::ParseExpr(const Seq& in, size_t& i) { return ParseOr(in, i); }
+
+Expr Translator::ParseOr(const Seq& in, size_t& i) {
+  Expr a = ParseAnd(in, i);
+  while (i < in.size() && in[i].is("OR")) {
+    Seq op{in[i++]};
+    Expr b = ParseAnd(in, i);
+    a = Wrap(Cat({a.seq, op, b.seq}), Type::Unknown);
+    a.primary = false;
+  }
+  return a;
+}
+
+Expr Translator::ParseAnd(const Seq& in, size_t& i) {
+  Expr a = ParseNot(in, i);
+  while (i < in.size() && in[i].is("AND")) {
+    Seq op{in[i++]};
+    Expr b = ParseNot(in, i);
+    a = Wrap(Cat({a.seq, op, b.seq}), Type::Unknown);
+    a.primary = false;
+  }
+  return a;
+}
+
+Expr Translator::ParseNot(const Seq& in, size_t& i) {
+  if (i < in.size() && in[i].is("NOT")) {
+    Seq op{in[i++]};
+    Expr e = ParseNot(in, i);
+    Expr r = Wrap(Cat({op, e.seq}), Type::Unknown);
+    r.primary = false;
+    return r;
+  }
+  return ParsePredicate(in, i);
+}
+
+Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
+  Expr a = ParseAdditive(in, i);
+  while (i < in.size()) {
+    const Node& t = in[i];
+    if (t.kind == Node::Leaf && t.tok.type == Tok::Op &&
+        (t.isOp("=") || t.isOp("<>") || t.isOp("!=") || t.isOp("<") || t.isOp(">") || t.isOp("<=") ||
+         t.isOp(">=") || t.isOp("!<") || t.isOp("!>"))) {
+      Node op = t;
+      if (t.isOp("!<")) op.tok.text = QStringLiteral(">=");
+      if (t.isOp("!>")) op.tok.text = QStringLiteral("<=");
+      ++i;
+      Expr b = ParseAdditive(in, i);
+      a = Wrap(Cat({a.seq, Seq{op}, b.seq}), Type::Unknown);
+      a.primary = false;
+      continue;
+    }
+    const bool negated = t.is("NOT") && i + 1 < in.size() &&
+                         (in[i + 1].is("LIKE") || in[i + 1].is("IN") || in[i + 1].is("BETWEEN"));
+    const size_t k = negated ? i + 1 : i;
+    if (in[k].is("LIKE")) {
+      const QString lead = t.lead;
+      i = k + 1;
+      Expr pattern = ParseAdditive(in, i);
+      std::optional<Expr> escape;
+      if (i < in.size() && in[i].is("ESCAPE")) {
+        ++i;
+        escape = ParseAdditive(in, i);
+      }
+      a = Like(std::move(a), std::move(pattern), std::move(escape), negated, lead);
+      continue;
+    }
+    if (in[k].is("IN") && k + 1 < in.size() && in[k + 1].isGroup()) {
+      Seq op = Slice(in, i, k + 1);
+      Node g = in[k + 1];
+      g.kids = Clauses(g.kids);
+      i = k + 2;
+      a = Wrap(Cat({a.seq, op, Seq{g}}), Type::Unknown);
+      a.primary = false;
+      continue;
+    }
+    if (in[k].is("BETWEEN")) {
+      Seq op = Slice(in, i, k + 1);
+      i = k + 1;
+      Expr lo = ParseAdditive(in, i);
+      if (i >= in.size() || !in[i].is("AND")) Fail(QStringLiteral("Incorrect syntax near 'BETWEEN'."));
+      Seq andOp{in[i++]};
+      Expr hi = ParseAdditive(in, i);
+      a = Wrap(Cat({a.seq, op, lo.seq, andOp, hi.seq}), Type::Unknown);
+      a.primary = false;
+      continue;
+    }
+    if (t.is("IS")) {
+      size_t j = i + 1;
+      if (j < in.size() && in[j].is("NOT")) ++j;
+      if (j < in.size() && in[j].is("NULL")) {
+        a = Wrap(Cat({a.seq, Slice(in, i, j + 1)}), Type::Unknown);
+        a.primary = false;
+        i = j + 1;
+        continue;
+      }
+    }
+    break;
+  }
+  return a;
+}
+
+Expr Translator::ParseAdditive(const Seq& in, size_t& i) {
+  Expr a = ParseMultiplicative(in, i);
+  while (i < in.size() && (in[i].isOp("+") || in[i].isOp("-") || in[i].isOp("&") || in[i].isOp("|") ||
+                           in[i].isOp("^"))) {
+    const Node op = in[i++];
+    Expr b = ParseMultiplicative(in, i);
+    if (op.isOp("+")) {
+      a = Plus(std::move(a), std::move(b), op.lead);
+    } else if (op.isOp("-")) {
+      a = Minus(std::move(a), std::move(b), op);
+    } else {
+      a = Wrap(Cat({a.seq, Seq{op}, b.seq}), Type::Numeric);
+      a.primary = false;
+    }
+  }
+  return a;
+}
+
+Expr Translator::ParseMultiplicative(const Seq& in, size_t& i) {
+  Expr a = ParseUnary(in, i);
+  while (i < in.size() && (in[i].isOp("*") || in[i].isOp("/") || in[i].isOp("%"))) {
+    Seq op{in[i++]};
+    Expr b = ParseUnary(in, i);
+    a = Wrap(Cat({a.seq, op, b.seq}), Type::Numeric);
+    a.primary = false;
+  }
+  return a;
+}
+
+Expr Translator::ParseUnary(const Seq& in, size_t& i) {
+  if (i < in.size() && (in[i].isOp("-") || in[i].isOp("+") || in[i].isOp("~"))) {
+    Seq op{in[i++]};
+    Expr e = ParseUnary(in, i);
+    const Type t = op[0].isOp("+") ? e.type : (e.type == Type::Null ? Type::Null : Type::Numeric);
+    return Wrap(Cat({op, e.seq}), t);
+  }
+  return ParsePrimary(in, i, false);
+}
+
+Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
+  if (i >= in.size()) Fail(QStringLiteral("Incorrect syntax near the end of the statement."));
+  const Node& n = in[i];
+  Expr e;
+  if (n.kind == Node::Text) {
+    ++i;
+    e = Wrap(Seq{n}, Type::Unknown);
+  } else if (n.isGroup()) {
+    ++i;
+    Node g = n;
+    const bool subquery = !n.kids.empty() && (n.kids[0].is("SELECT") || n.kids[0].is("WITH"));
+    if (subquery || n.kids.empty()) {
+      g.kids = Clauses(n.kids);
+      e = Wrap(Seq{g}, Type::Unknown);
+    } else {
+      size_t k = 0;
+      Expr inner = ParseExpr(n.kids, k);
+      if (k == n.kids.size()) {
+        g.kids = inner.seq;
+        e = Wrap(Seq{g}, inner.type);
+      } else {
+        g.kids = Clauses(n.kids);
+        e = Wrap(Seq{g}, Type::Unknown);
+      }
+    }
+  } else if (n.isLeaf(Tok::String)) {
+    ++i;
+    e = Wrap(Seq{n}, Type::Text);
+    e.literal = true;
+  } else if (n.isLeaf(Tok::Number)) {
+    ++i;
+    e = Wrap(Seq{n}, Type::Numeric);
+  } else if (n.isLeaf(Tok::Global)) {
+    ++i;
+    const QString g = n.tok.upper();
+    if (g == QLatin1StringView("@@IDENTITY")) {
+      e = Wrap(Seq{MakeText(pg() ? QStringLiteral("qx_lastval()") : QStringLiteral("last_insert_rowid()"), n.lead)},
+               Type::Numeric);
+    } else if (g == QLatin1StringView("@@ROWCOUNT") && !pg()) {
+      e = Wrap(Seq{MakeText(QStringLiteral("changes()"), n.lead)}, Type::Numeric);
+    } else {
+      e = Wrap(Seq{n}, Type::Unknown);
+    }
+  } else if (n.isWord() && !n.synthetic && !tableContext) {
+    const QString upper = n.tok.upper();
+    if (upper == QLatin1StringView("CASE")) {
+      e = ParseCase(in, i);
+    } else if (upper == QLatin1StringView("NULL")) {
+      ++i;
+      e = Wrap(Seq{n}, Type::Null);
+    } else if (upper == QLatin1StringView("CURRENT_TIMESTAMP")) {
+      ++i;
+      e = Wrap(Seq{MakeText(Now(), n.lead)}, Type::Date);
+    } else if (i + 1 < in.size() && in[i + 1].isGroup() &&
+               (!IsStopWord(n) || upper == QLatin1StringView("LEFT") || upper == QLatin1StringView("RIGHT"))) {
+      const Node& group = in[i + 1];
+      i += 2;
+      if (upper == QLatin1StringView("EXISTS")) {
+        Node g = group;
+        g.kids = Clauses(group.kids);
+        e = Wrap(Seq{n, g}, Type::Unknown);
+      } else {
+        const std::vector<Seq> raw = SplitCommas(group.kids);
+        std::vector<Expr> args;
+        args.reserve(raw.size());
+        for (const Seq& r : raw) args.push_back(ParseArgOf(*this, r));
+        if (auto f = Function(upper, n, raw, args)) {
+          e = std::move(*f);
+          if (!e.seq.empty()) e.seq.front().lead = n.lead;
+        } else {
+          std::vector<Seq> parts;
+          for (Expr& a : args) parts.push_back(a.seq);
+          Node g = group;
+          g.kids = JoinCommas(parts);
+          if (!g.kids.empty()) g.kids.front().lead = group.kids.empty() ? QString() : group.kids.front().lead;
+          Type t = Type::Unknown;
+          if (upper == QLatin1StringView("COUNT") || upper == QLatin1StringView("SUM") ||
+              upper == QLatin1StringView("AVG") || upper == QLatin1StringView("ABS") ||
+              upper == QLatin1StringView("FLOOR") || upper == QLatin1StringView("CEILING") ||
+              upper == QLatin1StringView("SIGN") || upper == QLatin1StringView("POWER") ||
+              upper == QLatin1StringView("SQRT") || upper == QLatin1StringView("ROW_NUMBER"))
+            t = Type::Numeric;
+          else if ((upper == QLatin1StringView("MIN") || upper == QLatin1StringView("MAX")) && args.size() == 1)
+            t = args[0].type;
+          else if (upper == QLatin1StringView("LTRIM") || upper == QLatin1StringView("RTRIM") ||
+                   upper == QLatin1StringView("UPPER") || upper == QLatin1StringView("LOWER") ||
+                   upper == QLatin1StringView("TRIM"))
+            t = Type::Text;
+          e = Wrap(Seq{n, g}, t);
+        }
+        if (i + 1 < in.size() && in[i].is("OVER") && in[i + 1].isGroup()) {
+          Node over = in[i + 1];
+          over.kids = Clauses(over.kids);
+          e.seq.push_back(in[i]);
+          e.seq.push_back(over);
+          i += 2;
+        }
+      }
+    } else {
+      const size_t end = std::max(ChainEnd(in, i), i + 1);
+      e = Wrap(Slice(in, i, end), Type::Unknown);
+      i = end;
+    }
+  } else if (IsNameLike(n) || n.isLeaf(Tok::Variable)) {
+    const size_t end = std::max(ChainEnd(in, i), i + 1);
+    e = Wrap(Slice(in, i, end), Type::Unknown);
+    i = end;
+  } else {
+    ++i;
+    e = Wrap(Seq{n}, Type::Unknown);
+  }
+  // COLLATE binds to the primary in front of it.
+  while (i + 1 < in.size() && in[i].is("COLLATE")) {
+    e.seq.push_back(in[i]);
+    e.seq.push_back(in[i + 1]);
+    i += 2;
+  }
+  return e;
+}
+
+Expr Translator::ParseCase(const Seq& in, size_t& i) {
+  Seq out{in[i++]};
+  auto take = [&](const char* kw) {
+    if (i >= in.size() || !in[i].is(kw))
+      Fail(QStringLiteral("Incorrect syntax near 'CASE': %1 expected.").arg(QLatin1StringView(kw)));
+    out.push_back(in[i++]);
+  };
+  if (i < in.size() && !in[i].is("WHEN")) Append(out, ParseExpr(in, i).seq);
+  std::optional<Type> type;
+  auto result = [&] {
+    Expr r = ParseExpr(in, i);
+    type = type ? Merge(*type, r.type) : r.type;
+    Append(out, r.seq);
+  };
+  if (i >= in.size() || !in[i].is("WHEN")) take("WHEN");
+  while (i < in.size() && in[i].is("WHEN")) {
+    out.push_back(in[i++]);
+    Append(out, ParseExpr(in, i).seq);
+    take("THEN");
+    result();
+  }
+  if (i < in.size() && in[i].is("ELSE")) {
+    out.push_back(in[i++]);
+    result();
+  }
+  take("END");
+  return Wrap(std::move(out), type.value_or(Type::Unknown));
+}
+
+Expr Translator::Plus(Expr a, Expr b, const QString& opLead) {
+  if (a.literal) a.seq.front().keepLiteral = true;
+  if (b.literal) b.seq.front().keepLiteral = true;
+  const Node plus = MakeText(QStringLiteral("+"), opLead);
+  if (a.type == Type::Numeric && b.type == Type::Numeric) {
+    Expr r = Wrap(Cat({a.seq, Seq{plus}, b.seq}), Type::Numeric);
+    r.primary = false;
+    return r;
+  }
+  const bool dateAndNumber = (a.type == Type::Date && b.type == Type::Numeric) ||
+                             (a.type == Type::Numeric && b.type == Type::Date);
+  if (pg()) {
+    // The schema's +(text, text) joins texts; numbers and timestamps add as usual.
+    Type t = Type::Unknown;
+    if (a.type == Type::Text && b.type == Type::Text) t = Type::Text;
+    if (dateAndNumber) t = Type::Date;
+    Expr r = Wrap(Cat({a.seq, Seq{plus}, b.seq}), t);
+    r.primary = false;
+    return r;
+  }
+  const QString lead = LeadOf(a.seq);
+  if (dateAndNumber) {
+    const Expr& d = a.type == Type::Date ? a : b;
+    const Expr& n = a.type == Type::Date ? b : a;
+    return Wrap(Cat({Seq{MakeText(QStringLiteral("datetime("), lead)}, Bare(d.seq), T(QStringLiteral(", (")), Bare(n.seq),
+                     T(QStringLiteral(") || ' days')"))}),
+                Type::Date);
+  }
+  if (a.type == Type::Text && b.type == Type::Text) {
+    auto operand = [](const Expr& x) {
+      return x.primary ? Bare(x.seq) : Cat({T(QStringLiteral("(")), Bare(x.seq), T(QStringLiteral(")"))});
+    };
+    Expr r = Wrap(Cat({WithLead(operand(a), lead), T(QStringLiteral(" || ")), operand(b)}), Type::Text);
+    r.primary = false;
+    return r;
+  }
+  return Wrap(Cat({Seq{MakeText(QStringLiteral("qx_plus("), lead)}, Bare(a.seq), T(QStringLiteral(", ")), Bare(b.seq),
+                   T(QStringLiteral(")"))}),
+              Type::Unknown);
+}
+
+Expr Translator::Minus(Expr a, Expr b, const Node& op) {
+  if (!pg() && a.type == Type::Date && b.type == Type::Numeric) {
+    return Wrap(Cat({Seq{MakeText(QStringLiteral("datetime("), LeadOf(a.seq))}, Bare(a.seq), T(QStringLiteral(", (-(")),
+                     Bare(b.seq), T(QStringLiteral(")) || ' days')"))}),
+                Type::Date);
+  }
+  Expr r = Wrap(Cat({a.seq, Seq{op}, b.seq}), a.type == Type::Date ? Type::Date : Type::Numeric);
+  r.primary = false;
+  return r;
+}
+
+namespace {
+
+// SQL Server's LIKE pattern as an anchored POSIX expression; character classes keep their meaning.
+QString LikeToRegex(const QString& pattern, QChar escape) {
+  QString out = QStringLiteral("^");
+  auto literal = [&](QChar c) {
+    static const QString special = QStringLiteral(".^$*+?()[]{}|\\");
+    if (special.contains(c)) out += u'\\';
+    out += c;
+  };
+  for (qsizetype i = 0; i < pattern.size(); ++i) {
+    const QChar c = pattern[i];
+    if (!escape.isNull() && c == escape && i + 1 < pattern.size()) {
+      literal(pattern[++i]);
+    } else if (c == u'%') {
+      out += QStringLiteral(".*");
+    } else if (c == u'_') {
+      out += u'.';
+    } else if (c == u'[') {
+      const qsizetype close = pattern.indexOf(u']', i + 2);
+      if (close < 0) {
+        literal(c);
+        continue;
+      }
+      QString cls = pattern.mid(i + 1, close - i - 1);
+      out += u'[';
+      qsizetype k = 0;
+      if (cls.startsWith(u'^')) {
+        out += u'^';
+        k = 1;
+      }
+      for (; k < cls.size(); ++k) {
+        if (cls[k] == u'\\' || cls[k] == u'[' || cls[k] == u']') out += u'\\';
+        out += cls[k];
+      }
+      out += u']';
+      i = close;
+    } else {
+      literal(c);
+    }
+  }
+  out += u'$';
+  return out;
+}
+
+}  // namespace
+
+Expr Translator::Like(Expr a, Expr pattern, std::optional<Expr> escape, bool negated, const QString& lead) {
+  if (pattern.literal) pattern.seq.front().keepLiteral = true;
+  if (escape && escape->literal) escape->seq.front().keepLiteral = true;
+  const QString notWord = negated ? QStringLiteral("NOT ") : QString();
+  if (!pg()) {
+    // The SQLite driver's like() has SQL Server's rules (case, classes, trailing blanks).
+    Seq out = Cat({a.seq, Seq{MakeText(notWord + QStringLiteral("LIKE"), lead.isEmpty() ? QStringLiteral(" ") : lead)},
+                   WithLead(pattern.seq, QStringLiteral(" "))});
+    if (escape) Append(out, Cat({T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))}));
+    Expr r = Wrap(out, Type::Unknown);
+    r.primary = false;
+    return r;
+  }
+  // PostgreSQL refuses LIKE on the case-insensitive collation of the columns: the match runs on a
+  // deterministic ICU collation with ILIKE (or ~* for character classes). SQL Server ignores the
+  // trailing blanks of the matched value.
+  const QString aLead = LeadOf(a.seq);
+  Seq lhs = Cat({Seq{MakeText(QStringLiteral("RTRIM(CAST("), aLead)}, Bare(a.seq),
+                 T(QStringLiteral(" AS TEXT)) COLLATE \"und-x-icu\""))});
+  QChar esc;
+  bool escLiteral = false;
+  if (escape && escape->literal && escape->seq.front().tok.value.size() == 1) {
+    esc = escape->seq.front().tok.value[0];
+    escLiteral = true;
+  }
+  Seq out;
+  if (pattern.literal && (!escape || escLiteral)) {
+    const QString p = pattern.seq.front().tok.value;
+    if (p.contains(u'[')) {
+      out = Cat({lhs, T(negated ? QStringLiteral(" !~* ") : QStringLiteral(" ~* ")),
+                 T(QuoteString(LikeToRegex(p, esc)))});
+    } else {
+      QString plain = p;
+      if (!escape) plain.replace(u'\\', QStringLiteral("\\\\"));
+      out = Cat({lhs, T(QStringLiteral(" ") + notWord + QStringLiteral("ILIKE ") + QuoteString(plain))});
+      if (escape) Append(out, Cat({T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))}));
+    }
+  } else {
+    out = Cat({lhs, T(QStringLiteral(" ") + notWord + QStringLiteral("ILIKE")), WithLead(pattern.seq, QStringLiteral(" "))});
+    if (escape) {
+      Append(out, Cat({T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))}));
+    } else {
+      Append(out, T(QStringLiteral(" ESCAPE ''")));
+    }
+  }
+  Expr r = Wrap(out, Type::Unknown);
+  r.primary = false;
+  return r;
+}
+
+// ---------------------------------------------------------------------------------------------
+
+QString Translator::Statement(const QString& sql) {
+  std::vector<Token> tokens = Tokenize(sql);
+  // Statements joined by ";" are translated one by one.
+  std::vector<std::vector<Token>> parts(1);
+  int depth = 0;
+  for (Token& t : tokens) {
+    if (t.type == Tok::LParen) ++depth;
+    if (t.type == Tok::RParen) --depth;
+    if (t.type == Tok::Semicolon && depth == 0) {
+      parts.emplace_back();
+      continue;
+    }
+    parts.back().push_back(std::move(t));
+  }
+  QStringList out;
+  for (std::vector<Token>& p : parts) {
+    if (p.empty()) continue;
+    Seq seq = BuildTree(std::move(p));
+    if (auto ddl = DataDefinition(seq)) {
+      out << Print(*ddl, eng_).trimmed();
+      continue;
+    }
+    Reshape(seq, true);
+    out << Print(Clauses(seq), eng_).trimmed();
+  }
+  return out.join(QStringLiteral("; "));
+}
+
+}  // namespace ado::dialect::detail

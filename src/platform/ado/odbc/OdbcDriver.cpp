@@ -1,0 +1,1207 @@
+#include "platform/ado/odbc/OdbcDriver.h"
+
+#include <sql.h>
+#include <sqlext.h>
+
+#include <QDate>
+#include <QRegularExpression>
+#include <QTime>
+#include <cmath>
+#include <cstring>
+
+#include "platform/ado/postgres/Procedures.h"
+#include "platform/ado/postgres/SqlState.h"
+#include "platform/ado/postgres/SqlText.h"
+#include "platform/vb/Error.h"
+
+namespace ado::odbc {
+
+using namespace ado::driver;
+
+void Register(const Settings& settings) {
+  for (const char* provider : {"SQLOLEDB", "SQLNCLI", "SQLNCLI11", "MSOLEDBSQL", "MSDASQL", "ODBC"}) {
+    RegisterDriver(QString::fromLatin1(provider), [settings] { return std::make_unique<OdbcConnection>(settings); });
+  }
+}
+
+namespace {
+
+QString KeyOf(const QString& key) {
+  QString k = key.toUpper();
+  k.remove(u' ');
+  return k;
+}
+
+// An attribute value as ODBC reads it: braced when it holds a separator, a brace or edge blanks.
+QString Quote(const QString& value) {
+  if (value.size() >= 2 && value.startsWith(u'{') && value.endsWith(u'}')) return value;  // already braced
+  const bool needs = value.contains(u';') || value.contains(u'{') || value.contains(u'}') ||
+                     value.contains(u'=') || (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
+  if (!needs) return value;
+  QString v = value;
+  v.replace(QStringLiteral("}"), QStringLiteral("}}"));
+  return u'{' + v + u'}';
+}
+
+void Append(QString* out, const QString& key, const QString& value) {
+  *out += key + u'=' + Quote(value) + u';';
+}
+
+const SQLWCHAR* W(const QString& s) { return reinterpret_cast<const SQLWCHAR*>(s.utf16()); }
+
+QString FromW(const SQLWCHAR* s, qsizetype chars) {
+  return QString::fromUtf16(reinterpret_cast<const char16_t*>(s), chars);
+}
+
+bool Ok(SQLRETURN rc) { return rc == SQL_SUCCESS || rc == SQL_SUCCESS_WITH_INFO; }
+
+double DateSerial(int year, int month, int day, qint64 msecsOfDay) {
+  static const qint64 kEpoch = QDate(1899, 12, 30).toJulianDay();
+  const qint64 days = QDate(year, month, day).toJulianDay() - kEpoch;
+  const double fraction = static_cast<double>(msecsOfDay) / 86400000.0;
+  return days < 0 ? static_cast<double>(days) - fraction : static_cast<double>(days) + fraction;
+}
+
+void SplitSerial(double serial, QDate* date, QTime* time) {
+  const double whole = std::trunc(serial);
+  qint64 ms = std::llround(std::fabs(serial - whole) * 86400000.0);
+  *date = QDate(1899, 12, 30).addDays(static_cast<qint64>(whole));
+  if (ms >= 86400000) {
+    ms -= 86400000;
+    *date = date->addDays(1);
+  }
+  *time = QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms));
+}
+
+enum class Fetch { Text, Int, Double, Currency, Numeric, Bit, Date, Time, Timestamp, Binary, Guid };
+
+struct Column {
+  ColumnInfo info;
+  Fetch fetch = Fetch::Text;
+};
+
+Column MapColumn(SQLSMALLINT sqlType, SQLULEN size, SQLSMALLINT decimals, const QString& typeName) {
+  Column c;
+  ColumnInfo& i = c.info;
+  const QString tn = typeName.toLower();
+  auto set = [&](int ado, int defined, Fetch f, int precision = 0, int scale = 0) {
+    i.type = ado;
+    i.definedSize = defined;
+    c.fetch = f;
+    i.precision = precision;
+    i.scale = scale;
+  };
+  const int sz = size > 2147483647u ? 2147483647 : static_cast<int>(size);
+  switch (sqlType) {
+    case SQL_BIT: set(adBoolean, 2, Fetch::Bit); break;
+    case SQL_TINYINT: set(adUnsignedTinyInt, 1, Fetch::Int, 3); break;
+    case SQL_SMALLINT: set(adSmallInt, 2, Fetch::Int, 5); break;
+    case SQL_INTEGER: set(adInteger, 4, Fetch::Int, 10); break;
+    case SQL_BIGINT: set(adBigInt, 8, Fetch::Int, 19); break;
+    case SQL_REAL: set(adSingle, 4, Fetch::Double, 7); break;
+    case SQL_FLOAT:
+    case SQL_DOUBLE: set(adDouble, 8, Fetch::Double, 15); break;
+    case SQL_DECIMAL:
+    case SQL_NUMERIC:
+      if (tn.contains(QLatin1String("money")) || (size == 19 && decimals <= 4)) {
+        set(adCurrency, 8, Fetch::Currency, 19, 4);
+      } else {
+        set(adNumeric, 19, Fetch::Numeric, static_cast<int>(size), decimals);
+      }
+      break;
+    case SQL_TYPE_DATE:
+    case SQL_DATE: set(adDate, 8, Fetch::Date); break;
+    case SQL_TYPE_TIME:
+    case SQL_TIME:
+    case -154:  // SQL Server time(n)
+      set(adDBTime, 6, Fetch::Time);
+      break;
+    case SQL_TYPE_TIMESTAMP:
+    case SQL_TIMESTAMP:
+    case -155:  // SQL Server datetimeoffset
+      set(adDBTimeStamp, 16, Fetch::Timestamp, 23, 3);
+      break;
+    case SQL_CHAR: set(adChar, sz, Fetch::Text); break;
+    case SQL_VARCHAR: set(adVarChar, sz, Fetch::Text); break;
+    case SQL_LONGVARCHAR: set(adLongVarChar, 2147483647, Fetch::Text); break;
+    case SQL_WCHAR: set(adWChar, sz, Fetch::Text); break;
+    case SQL_WVARCHAR: set(adVarWChar, sz, Fetch::Text); break;
+    case SQL_WLONGVARCHAR: set(adLongVarWChar, 2147483647, Fetch::Text); break;
+    case SQL_BINARY: set(adBinary, sz, Fetch::Binary); break;
+    case SQL_VARBINARY: set(adVarBinary, sz, Fetch::Binary); break;
+    case SQL_LONGVARBINARY: set(adLongVarBinary, 2147483647, Fetch::Binary); break;
+    case SQL_GUID: set(adGUID, 16, Fetch::Guid); break;
+    default: set(adVarChar, sz, Fetch::Text); break;
+  }
+  return c;
+}
+
+SQLSMALLINT SqlTypeFor(int adoType, const vb::Variant& v) {
+  switch (adoType) {
+    case adBoolean: return SQL_BIT;
+    case adTinyInt:
+    case adUnsignedTinyInt: return SQL_TINYINT;
+    case adSmallInt: return SQL_SMALLINT;
+    case adInteger: return SQL_INTEGER;
+    case adBigInt: return SQL_BIGINT;
+    case adSingle: return SQL_REAL;
+    case adDouble: return SQL_DOUBLE;
+    case adCurrency:
+    case adNumeric:
+    case adDecimal: return SQL_DECIMAL;
+    case adDate:
+    case adDBTimeStamp: return SQL_TYPE_TIMESTAMP;
+    case adDBDate: return SQL_TYPE_DATE;
+    case adDBTime: return SQL_TYPE_TIME;
+    case adChar: return SQL_CHAR;
+    case adLongVarChar: return SQL_LONGVARCHAR;
+    case adWChar: return SQL_WCHAR;
+    case adVarWChar: return SQL_WVARCHAR;
+    case adLongVarWChar: return SQL_WLONGVARCHAR;
+    case adBinary:
+    case adVarBinary:
+    case adLongVarBinary: return SQL_VARBINARY;
+    case adGUID: return SQL_GUID;
+    case adVarChar: return SQL_VARCHAR;
+    default: break;
+  }
+  switch (v.Type()) {
+    case vb::VarType::Boolean: return SQL_BIT;
+    case vb::VarType::Byte:
+    case vb::VarType::Integer:
+    case vb::VarType::Long: return SQL_INTEGER;
+    case vb::VarType::LongLong: return SQL_BIGINT;
+    case vb::VarType::Single:
+    case vb::VarType::Double: return SQL_DOUBLE;
+    case vb::VarType::Currency: return SQL_DECIMAL;
+    case vb::VarType::Date: return SQL_TYPE_TIMESTAMP;
+    case vb::VarType::ByteArray: return SQL_VARBINARY;
+    default: return SQL_VARCHAR;
+  }
+}
+
+// Buffers of one bound parameter; they must stay put until the statement has run.
+struct Bound {
+  SQLSMALLINT cType = SQL_C_WCHAR;
+  SQLSMALLINT sqlType = SQL_VARCHAR;
+  SQLULEN columnSize = 1;
+  SQLSMALLINT digits = 0;
+  SQLLEN indicator = 0;
+  std::int64_t i64 = 0;
+  double dbl = 0;
+  unsigned char bit = 0;
+  SQL_TIMESTAMP_STRUCT ts{};
+  SQL_DATE_STRUCT date{};
+  SQL_TIME_STRUCT time{};
+  std::vector<SQLWCHAR> text;
+  QByteArray bytes;
+  void* data = nullptr;
+  SQLLEN bufferLength = 0;
+};
+
+void SetText(Bound* b, const QString& s, qsizetype reserveChars) {
+  const qsizetype chars = std::max(s.size(), reserveChars);
+  b->text.assign(static_cast<size_t>(chars + 1), 0);
+  std::memcpy(b->text.data(), s.utf16(), static_cast<size_t>(s.size()) * sizeof(SQLWCHAR));
+  b->cType = SQL_C_WCHAR;
+  b->data = b->text.data();
+  b->bufferLength = static_cast<SQLLEN>((chars + 1) * sizeof(SQLWCHAR));
+  b->indicator = static_cast<SQLLEN>(s.size() * sizeof(SQLWCHAR));
+}
+
+QString CurrencyText(const vb::Currency& c) {
+  // Always four decimals, as a decimal(19,4) literal.
+  const std::int64_t raw = c.Raw();
+  const bool neg = raw < 0;
+  const unsigned long long a = neg ? 0ULL - static_cast<unsigned long long>(raw) : static_cast<unsigned long long>(raw);
+  return QStringLiteral("%1%2.%3")
+      .arg(neg ? QStringLiteral("-") : QString())
+      .arg(a / 10000)
+      .arg(static_cast<unsigned>(a % 10000), 4, 10, QLatin1Char('0'));
+}
+
+QString DoubleText(double d) { return QString::number(d, 'g', 17); }
+
+void Prepare(Bound* b, const Param& p) {
+  const vb::Variant& v = p.value;
+  b->sqlType = SqlTypeFor(p.type, v);
+  const bool output = p.direction == 2 || p.direction == 3 || p.direction == 4;
+  if (p.direction == 2 || p.direction == 4 || v.IsNull() || v.IsEmpty()) {
+    if (output) {
+      SetText(b, QString(), 4000);
+      b->columnSize = 4000;
+      if (b->sqlType == SQL_DECIMAL) {
+        b->columnSize = 19;
+        b->digits = 4;
+      }
+    } else {
+      b->cType = SQL_C_WCHAR;
+      b->data = nullptr;
+      b->bufferLength = 0;
+      b->columnSize = b->sqlType == SQL_DECIMAL ? 19 : 1;
+      b->digits = b->sqlType == SQL_DECIMAL ? 4 : 0;
+    }
+    b->indicator = SQL_NULL_DATA;
+    return;
+  }
+  const auto& raw = v.Raw();
+  const qsizetype reserve = output ? 4000 : 0;
+  if (const auto* s = std::get_if<QString>(&raw)) {
+    SetText(b, *s, reserve);
+    b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(s->size(), 1));
+    if (b->sqlType == SQL_VARCHAR && s->size() > 8000) b->sqlType = SQL_LONGVARCHAR;
+    if (b->sqlType == SQL_WVARCHAR && s->size() > 4000) b->sqlType = SQL_WLONGVARCHAR;
+    if (b->sqlType == SQL_DECIMAL) {
+      b->columnSize = 38;
+      b->digits = 10;
+    }
+    if (b->sqlType == SQL_TYPE_TIMESTAMP) {
+      b->columnSize = 23;
+      b->digits = 3;
+    }
+    return;
+  }
+  if (const auto* bytes = std::get_if<QByteArray>(&raw)) {
+    b->bytes = *bytes;
+    b->cType = SQL_C_BINARY;
+    b->sqlType = bytes->size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
+    b->data = b->bytes.data();
+    b->bufferLength = static_cast<SQLLEN>(b->bytes.size());
+    b->indicator = static_cast<SQLLEN>(b->bytes.size());
+    b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(bytes->size(), 1));
+    return;
+  }
+  if (const auto* d = std::get_if<vb::DateValue>(&raw)) {
+    QDate date;
+    QTime time;
+    SplitSerial(d->serial, &date, &time);
+    if (output) {
+      SetText(b, date.toString(Qt::ISODate) + u' ' + time.toString(QStringLiteral("HH:mm:ss.zzz")), reserve);
+      b->columnSize = 23;
+      b->digits = 3;
+      return;
+    }
+    if (b->sqlType == SQL_TYPE_DATE) {
+      b->date = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
+                 static_cast<SQLUSMALLINT>(date.day())};
+      b->cType = SQL_C_TYPE_DATE;
+      b->data = &b->date;
+      b->columnSize = 10;
+    } else if (b->sqlType == SQL_TYPE_TIME) {
+      b->time = {static_cast<SQLUSMALLINT>(time.hour()), static_cast<SQLUSMALLINT>(time.minute()),
+                 static_cast<SQLUSMALLINT>(time.second())};
+      b->cType = SQL_C_TYPE_TIME;
+      b->data = &b->time;
+      b->columnSize = 8;
+    } else {
+      b->sqlType = SQL_TYPE_TIMESTAMP;
+      b->ts = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
+               static_cast<SQLUSMALLINT>(date.day()), static_cast<SQLUSMALLINT>(time.hour()),
+               static_cast<SQLUSMALLINT>(time.minute()), static_cast<SQLUSMALLINT>(time.second()),
+               static_cast<SQLUINTEGER>(time.msec()) * 1000000u};
+      b->cType = SQL_C_TYPE_TIMESTAMP;
+      b->data = &b->ts;
+      b->columnSize = 23;
+      b->digits = 3;
+    }
+    b->bufferLength = 0;
+    b->indicator = 0;
+    return;
+  }
+  if (const auto* c = std::get_if<vb::Currency>(&raw)) {
+    SetText(b, CurrencyText(*c), reserve);
+    if (b->sqlType == SQL_VARCHAR || b->sqlType == SQL_DECIMAL) {
+      b->sqlType = SQL_DECIMAL;
+      b->columnSize = 19;
+      b->digits = 4;
+    }
+    return;
+  }
+  if (const auto* flag = std::get_if<bool>(&raw)) {
+    if (output) {
+      SetText(b, *flag ? QStringLiteral("1") : QStringLiteral("0"), reserve);
+      return;
+    }
+    b->bit = *flag ? 1 : 0;
+    b->cType = SQL_C_BIT;
+    b->data = &b->bit;
+    b->columnSize = 1;
+    if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_BIT;
+    return;
+  }
+  if (std::holds_alternative<float>(raw) || std::holds_alternative<double>(raw)) {
+    b->dbl = v.AsDouble();
+    if (output) {
+      SetText(b, DoubleText(b->dbl), reserve);
+      return;
+    }
+    b->cType = SQL_C_DOUBLE;
+    b->data = &b->dbl;
+    b->columnSize = 15;
+    if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_DOUBLE;
+    if (b->sqlType == SQL_DECIMAL) {
+      b->columnSize = 38;
+      b->digits = 10;
+    }
+    return;
+  }
+  // Whole numbers.
+  b->i64 = static_cast<std::int64_t>(v.AsDouble());
+  if (const auto* i = std::get_if<std::int64_t>(&raw)) b->i64 = *i;
+  if (output) {
+    SetText(b, QString::number(b->i64), reserve);
+    return;
+  }
+  b->cType = SQL_C_SBIGINT;
+  b->data = &b->i64;
+  b->columnSize = 19;
+  if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_BIGINT;
+  if (b->sqlType == SQL_DECIMAL) b->columnSize = 19;
+}
+
+// An output parameter's text back into a value of its declared type.
+vb::Variant FromOutputText(const Bound& b, int adoType) {
+  if (b.indicator == SQL_NULL_DATA) return vb::Variant::Null();
+  const qsizetype chars = b.indicator >= 0 ? static_cast<qsizetype>(b.indicator / sizeof(SQLWCHAR)) : 0;
+  const QString s = FromW(b.text.data(), std::min<qsizetype>(chars, static_cast<qsizetype>(b.text.size()) - 1));
+  bool ok = false;
+  switch (adoType) {
+    case adBoolean: return vb::Variant(s == QLatin1String("1") || s.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0);
+    case adTinyInt:
+    case adUnsignedTinyInt:
+    case adSmallInt: {
+      const int i = s.toInt(&ok);
+      if (ok) return vb::Variant(static_cast<std::int16_t>(i));
+      break;
+    }
+    case adInteger: {
+      const int i = s.toInt(&ok);
+      if (ok) return vb::Variant(i);
+      break;
+    }
+    case adBigInt: {
+      const qlonglong i = s.toLongLong(&ok);
+      if (ok) return vb::Variant(static_cast<std::int64_t>(i));
+      break;
+    }
+    case adCurrency:
+      try {
+        return vb::Variant(vb::Currency::FromInvariantText(s));
+      } catch (const vb::VbError&) {
+      }
+      [[fallthrough]];
+    case adSingle:
+    case adDouble:
+    case adNumeric:
+    case adDecimal: {
+      const double d = s.toDouble(&ok);
+      if (ok) return vb::Variant(d);
+      break;
+    }
+    case adDate:
+    case adDBDate:
+    case adDBTimeStamp: {
+      QDateTime dt = QDateTime::fromString(s.left(23), QStringLiteral("yyyy-MM-dd HH:mm:ss.zzz"));
+      if (!dt.isValid()) dt = QDateTime::fromString(s.left(19), QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+      if (!dt.isValid()) dt = QDateTime(QDate::fromString(s.left(10), Qt::ISODate), QTime(0, 0));
+      if (dt.isValid()) {
+        return vb::Variant(vb::DateValue{DateSerial(dt.date().year(), dt.date().month(), dt.date().day(),
+                                                    dt.time().msecsSinceStartOfDay())});
+      }
+      break;
+    }
+    default: break;
+  }
+  return vb::Variant(s);
+}
+
+bool IsConnectionState(const QString& s) {
+  return s == QLatin1String("08S01") || s == QLatin1String("08003") || s == QLatin1String("08001") ||
+         s == QLatin1String("08004") || s == QLatin1String("08007") || s == QLatin1String("HYT01") ||
+         ado::postgres::IsConnectionLostState(s);
+}
+
+}  // namespace
+
+QString BuildConnectionString(const ConnectionParams& params, const Settings& settings) {
+  QString out;
+  const QString extended = params.value(QStringLiteral("EXTENDEDPROPERTIES"));
+  if (!extended.isEmpty()) return extended;
+  const bool given = !params.value(QStringLiteral("DRIVER")).isEmpty() || !params.value(QStringLiteral("DSN")).isEmpty() ||
+                     !params.dsn.isEmpty();
+  if (given) {
+    static const QStringList kAdoOnly = {QStringLiteral("PROVIDER"), QStringLiteral("CONNECTTIMEOUT"),
+                                         QStringLiteral("CONNECTIONTIMEOUT"), QStringLiteral("PERSISTSECURITYINFO")};
+    bool hasDsn = false;
+    for (const auto& [key, value] : params.all) {
+      const QString k = KeyOf(key);
+      if (kAdoOnly.contains(k)) continue;
+      if (k == QLatin1String("DSN") || k == QLatin1String("DRIVER")) hasDsn = true;
+      Append(&out, key.trimmed(), value);
+    }
+    if (!hasDsn && !params.dsn.isEmpty()) {
+      // A data source name given on its own, or a whole ODBC string.
+      if (params.dsn.contains(u'=')) return params.dsn;
+      out.prepend(QStringLiteral("DSN=") + Quote(params.dsn) + u';');
+    }
+    if (out.contains(QLatin1String("psqlodbc"), Qt::CaseInsensitive) &&
+        !out.contains(QLatin1String("BoolsAsChar"), Qt::CaseInsensitive)) {
+      // PostgreSQL's driver: booleans as booleans, bytea as long binary, and no hidden
+      // savepoints: a failed statement leaves the transaction failed, as on every engine.
+      out += QStringLiteral("BoolsAsChar=0;ByteaAsLongVarBinary=1;Protocol=7.4-0;");
+    }
+    return out;
+  }
+  QString host = params.server.trimmed();
+  QString port;
+  const qsizetype comma = host.lastIndexOf(u',');
+  if (comma >= 0) {
+    port = host.mid(comma + 1).trimmed();
+    host = host.left(comma).trimmed();
+  }
+  out += QStringLiteral("DRIVER={") + QString(settings.sqlServerDriver).remove(u'{').remove(u'}') + QStringLiteral("};");
+  Append(&out, QStringLiteral("SERVER"), host);
+  if (!port.isEmpty()) Append(&out, QStringLiteral("PORT"), port);
+  if (!params.database.isEmpty()) Append(&out, QStringLiteral("DATABASE"), params.database);
+  if (!params.user.isEmpty()) Append(&out, QStringLiteral("UID"), params.user);
+  if (!params.password.isEmpty()) Append(&out, QStringLiteral("PWD"), params.password);
+  if (!settings.tdsVersion.isEmpty()) Append(&out, QStringLiteral("TDS_Version"), settings.tdsVersion);
+  Append(&out, QStringLiteral("ClientCharset"), QStringLiteral("UTF-8"));
+  return out;
+}
+
+// A statement handle that frees itself.
+struct OdbcConnection::Stmt {
+  SQLHSTMT h = SQL_NULL_HSTMT;
+  OdbcConnection* owner;
+  explicit Stmt(OdbcConnection* c) : owner(c) {
+    const SQLRETURN rc = SQLAllocHandle(SQL_HANDLE_STMT, c->dbc_, &h);
+    if (!Ok(rc)) c->raise(SQL_HANDLE_DBC, c->dbc_, QStringLiteral("Could not allocate a statement"));
+    if (c->commandTimeout_ > 0) {
+      SQLSetStmtAttr(h, SQL_ATTR_QUERY_TIMEOUT, reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(c->commandTimeout_)),
+                     SQL_IS_UINTEGER);
+    }
+  }
+  ~Stmt() {
+    if (h) SQLFreeHandle(SQL_HANDLE_STMT, h);
+  }
+  Stmt(const Stmt&) = delete;
+  Stmt& operator=(const Stmt&) = delete;
+};
+
+OdbcConnection::OdbcConnection(Settings settings) : settings_(std::move(settings)) {}
+
+OdbcConnection::~OdbcConnection() {
+  close();
+  if (env_) SQLFreeHandle(SQL_HANDLE_ENV, env_);
+}
+
+DriverError OdbcConnection::diagnose(short handleType, void* handle, const QString& fallback) {
+  SQLWCHAR state[6] = {0};
+  SQLINTEGER native = 0;
+  SQLWCHAR message[2048];
+  SQLSMALLINT length = 0;
+  QString sqlState, text;
+  int nativeError = 0;
+  for (SQLSMALLINT rec = 1; rec < 20; ++rec) {
+    const SQLRETURN rc = SQLGetDiagRecW(handleType, handle, rec, state, &native, message,
+                                        static_cast<SQLSMALLINT>(std::size(message)), &length);
+    if (!Ok(rc)) break;
+    const QString s = FromW(state, 5);
+    // Informational records ("01000" messages, "01004" truncation) give way to the error.
+    if (!sqlState.isEmpty() && s.startsWith(QLatin1String("01"))) continue;
+    if (sqlState.isEmpty() || sqlState.startsWith(QLatin1String("01"))) {
+      sqlState = s;
+      nativeError = native;
+      text = FromW(message, std::min<qsizetype>(length, static_cast<qsizetype>(std::size(message)) - 1));
+    }
+    if (!s.startsWith(QLatin1String("01"))) break;
+  }
+  if (text.isEmpty()) text = fallback;
+  if (IsConnectionState(sqlState) ||
+      (dialect_ == Dialect::PostgreSQL && text.contains(QLatin1String("connection"), Qt::CaseInsensitive) &&
+       (text.contains(QLatin1String("dead"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("closed"), Qt::CaseInsensitive) ||
+        text.contains(QLatin1String("terminat"), Qt::CaseInsensitive)))) {
+    dead_ = connected_;
+    return DriverError(11, QStringLiteral("08S01"), text, sqlState);
+  }
+  if (sqlState == QLatin1String("HYT00")) {
+    return DriverError(ado::postgres::kTimeoutNative, sqlState, text, sqlState);
+  }
+  if (dialect_ == Dialect::PostgreSQL) {
+    if (sqlState == QLatin1String("25P02") && failed_) return *failed_;
+    ado::postgres::MappedState m = ado::postgres::MapSqlState(sqlState);
+    if (sqlState == QLatin1String("23505")) {
+      static const QRegularExpression kConstraint(QStringLiteral("unique constraint \"([^\"]+)\""));
+      if (uniqueIndexesStale_ && !inTxn_) loadUniqueIndexes();
+      const QRegularExpressionMatch k = kConstraint.match(text);
+      if (k.hasMatch() && bareUniqueIndexes_.contains(k.captured(1))) m.native = 2601;
+    }
+    return DriverError(m.native, m.odbcState, text, sqlState);
+  }
+  return DriverError(nativeError, sqlState, text, QString::number(nativeError));
+}
+
+void OdbcConnection::raise(short handleType, void* handle, const QString& fallback) {
+  DriverError e = diagnose(handleType, handle, fallback);
+  noteFailure(e);
+  throw e;
+}
+
+void OdbcConnection::noteFailure(const DriverError& e) {
+  if (e.connectionLost()) {
+    failed_.reset();
+    inTxn_ = false;
+  } else if (inTxn_ && !failed_) {
+    failed_ = e;
+  }
+}
+
+void OdbcConnection::check(short rc, short handleType, void* handle, const QString& what) {
+  if (!Ok(rc) && rc != SQL_NO_DATA) raise(handleType, handle, what);
+}
+
+void OdbcConnection::open(const ConnectionParams& params) {
+  close();
+  if (!env_) {
+    if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_))) {
+      env_ = nullptr;
+      throw DriverError(11, QStringLiteral("08001"), QStringLiteral("Could not start the ODBC environment"));
+    }
+    SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  }
+  if (!Ok(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
+    dbc_ = nullptr;
+    throw DriverError(11, QStringLiteral("08001"), QStringLiteral("Could not allocate an ODBC connection"));
+  }
+  if (params.timeoutSeconds > 0) {
+    SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
+                      reinterpret_cast<SQLPOINTER>(static_cast<SQLULEN>(params.timeoutSeconds)), 0);
+  }
+  const QString connectionString = BuildConnectionString(params, settings_);
+  SQLWCHAR outBuf[1024];
+  SQLSMALLINT outLen = 0;
+  const SQLRETURN rc = SQLDriverConnectW(dbc_, nullptr, const_cast<SQLWCHAR*>(W(connectionString)), SQL_NTS, outBuf,
+                                         static_cast<SQLSMALLINT>(std::size(outBuf)), &outLen, SQL_DRIVER_NOPROMPT);
+  if (!Ok(rc)) {
+    DriverError e = diagnose(SQL_HANDLE_DBC, dbc_, QStringLiteral("Could not connect"));
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    dbc_ = nullptr;
+    // Login failures keep their own number; anything else means the server was not reached.
+    // PostgreSQL's driver reports the server's refusal as 08001 with the server's text.
+    static const QRegularExpression kNoDatabase(QStringLiteral("database \"[^\"]*\" does not exist"));
+    static const QRegularExpression kNoLogin(
+        QStringLiteral("role \"[^\"]*\" does not exist|password authentication failed|no password supplied|"
+                       "Login failed"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (e.nativeError == 18456 || e.nativeError == 4060) throw e;
+    if (e.engineCode.startsWith(QLatin1String("28")) || kNoLogin.match(e.description).hasMatch()) {
+      throw DriverError(18456, QStringLiteral("28000"), e.description, e.engineCode);
+    }
+    if (e.engineCode == QLatin1String("3D000") || kNoDatabase.match(e.description).hasMatch()) {
+      throw DriverError(4060, QStringLiteral("42000"), e.description, e.engineCode);
+    }
+    if (e.nativeError == 0 || e.nativeError == 11 || e.sqlState.startsWith(QLatin1String("08"))) {
+      throw DriverError(11, e.sqlState.isEmpty() ? QStringLiteral("08001") : e.sqlState, e.description, e.engineCode);
+    }
+    throw e;
+  }
+  connected_ = true;
+  dead_ = false;
+  inTxn_ = false;
+  uniqueIndexesStale_ = true;
+  failed_.reset();
+  sawInsert_ = false;
+  lastInsertTable_.clear();
+  SQLWCHAR name[256] = {0};
+  SQLSMALLINT nameLen = 0;
+  SQLGetInfoW(dbc_, SQL_DBMS_NAME, name, sizeof name, &nameLen);
+  dbmsName_ = FromW(name, nameLen / static_cast<SQLSMALLINT>(sizeof(SQLWCHAR)));
+  if (dbmsName_.contains(QLatin1String("PostgreSQL"), Qt::CaseInsensitive)) {
+    dialect_ = Dialect::PostgreSQL;
+    // Dates written as dd/mm/yyyy text are read day first, as on the other engines.
+    execute(QStringLiteral("SET DateStyle = 'ISO, DMY'"));
+    execute(QStringLiteral("SET standard_conforming_strings = on"));
+  } else if (dbmsName_.contains(QLatin1String("SQLite"), Qt::CaseInsensitive)) {
+    dialect_ = Dialect::SQLite;
+  } else {
+    dialect_ = Dialect::SqlServer;
+  }
+}
+
+void OdbcConnection::close() {
+  if (dbc_) {
+    if (connected_) {
+      if (inTxn_) SQLEndTran(SQL_HANDLE_DBC, dbc_, SQL_ROLLBACK);
+      SQLDisconnect(dbc_);
+    }
+    SQLFreeHandle(SQL_HANDLE_DBC, dbc_);
+    dbc_ = nullptr;
+  }
+  connected_ = false;
+  dead_ = false;
+  inTxn_ = false;
+  failed_.reset();
+}
+
+bool OdbcConnection::isOpen() const {
+  if (!connected_ || dead_) return false;
+  SQLUINTEGER deadFlag = SQL_CD_FALSE;
+  if (Ok(SQLGetConnectAttr(dbc_, SQL_ATTR_CONNECTION_DEAD, &deadFlag, 0, nullptr)) && deadFlag == SQL_CD_TRUE) {
+    return false;
+  }
+  return true;
+}
+
+bool OdbcConnection::ping() {
+  if (!connected_ || dead_) return false;
+  try {
+    Stmt st(this);
+    const SQLRETURN rc = SQLExecDirectW(st.h, const_cast<SQLWCHAR*>(W(QStringLiteral("SELECT 1"))), SQL_NTS);
+    if (!Ok(rc)) {
+      const DriverError e = diagnose(SQL_HANDLE_STMT, st.h, QString());
+      return !e.connectionLost();
+    }
+    return true;
+  } catch (const DriverError& e) {
+    return !e.connectionLost();
+  }
+}
+
+void OdbcConnection::requireOpen() const {
+  if (!connected_) {
+    throw DriverError(11, QStringLiteral("08003"), QStringLiteral("The connection is closed"), QStringLiteral("08003"));
+  }
+}
+
+void OdbcConnection::setCommandTimeout(int seconds) { commandTimeout_ = seconds < 0 ? 0 : seconds; }
+
+QString OdbcConnection::currentDatabase() {
+  if (!connected_) return {};
+  SQLWCHAR buf[256] = {0};
+  SQLINTEGER len = 0;
+  if (!Ok(SQLGetConnectAttrW(dbc_, SQL_ATTR_CURRENT_CATALOG, buf, sizeof buf, &len))) return {};
+  return FromW(buf, len / static_cast<SQLINTEGER>(sizeof(SQLWCHAR)));
+}
+
+namespace {
+
+// Reads the current row's value of column c (1-based).
+vb::Variant ReadValue(SQLHSTMT h, SQLUSMALLINT c, const Column& col, bool* failed) {
+  SQLLEN ind = 0;
+  SQLRETURN rc = SQL_SUCCESS;
+  switch (col.fetch) {
+    case Fetch::Int: {
+      std::int64_t v = 0;
+      rc = SQLGetData(h, c, SQL_C_SBIGINT, &v, sizeof v, &ind);
+      if (!Ok(rc)) break;
+      if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+      switch (col.info.type) {
+        case adUnsignedTinyInt: return vb::Variant(static_cast<std::uint8_t>(v));
+        case adSmallInt: return vb::Variant(static_cast<std::int16_t>(v));
+        case adInteger: return vb::Variant(static_cast<int>(v));
+        default: return vb::Variant(v);
+      }
+    }
+    case Fetch::Double: {
+      double v = 0;
+      rc = SQLGetData(h, c, SQL_C_DOUBLE, &v, sizeof v, &ind);
+      if (!Ok(rc)) break;
+      if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+      if (col.info.type == adSingle) return vb::Variant(static_cast<float>(v));
+      return vb::Variant(v);
+    }
+    case Fetch::Bit: {
+      unsigned char v = 0;
+      rc = SQLGetData(h, c, SQL_C_BIT, &v, sizeof v, &ind);
+      if (!Ok(rc)) break;
+      if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+      return vb::Variant(v != 0);
+    }
+    case Fetch::Currency:
+    case Fetch::Numeric: {
+      char buf[80];
+      rc = SQLGetData(h, c, SQL_C_CHAR, buf, sizeof buf, &ind);
+      if (!Ok(rc)) break;
+      if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+      const QString s = QString::fromLatin1(buf).trimmed().replace(u',', u'.');
+      if (col.fetch == Fetch::Currency) {
+        try {
+          return vb::Variant(vb::Currency::FromInvariantText(s));
+        } catch (const vb::VbError&) {
+          throw DriverError(8115, QStringLiteral("22003"),
+                            QStringLiteral("Arithmetic overflow converting the value %1 to money.").arg(s));
+        }
+      }
+      return vb::Variant(s.toDouble());
+    }
+    case Fetch::Date: {
+      SQL_DATE_STRUCT d{};
+      rc = SQLGetData(h, c, SQL_C_TYPE_DATE, &d, sizeof d, &ind);
+      if (!Ok(rc)) break;
+      if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+      return vb::Variant(vb::DateValue{DateSerial(d.year, d.month, d.day, 0)});
+    }
+    case Fetch::Time: {
+      SQL_TIME_STRUCT t{};
+      rc = SQLGetData(h, c, SQL_C_TYPE_TIME, &t, sizeof t, &ind);
+      if (!Ok(rc)) break;
+      if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+      return vb::Variant(vb::DateValue{((t.hour * 60 + t.minute) * 60 + t.second) / 86400.0});
+    }
+    case Fetch::Timestamp: {
+      SQL_TIMESTAMP_STRUCT t{};
+      rc = SQLGetData(h, c, SQL_C_TYPE_TIMESTAMP, &t, sizeof t, &ind);
+      if (!Ok(rc)) break;
+      if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+      const qint64 ms = ((t.hour * 60 + t.minute) * 60 + t.second) * 1000LL + t.fraction / 1000000;
+      return vb::Variant(vb::DateValue{DateSerial(t.year, t.month, t.day, ms)});
+    }
+    case Fetch::Binary: {
+      QByteArray out;
+      char buf[8192];
+      for (;;) {
+        rc = SQLGetData(h, c, SQL_C_BINARY, buf, sizeof buf, &ind);
+        if (rc == SQL_NO_DATA) break;
+        if (!Ok(rc)) break;
+        if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+        const SQLLEN got = (ind == SQL_NO_TOTAL || ind > static_cast<SQLLEN>(sizeof buf)) ? static_cast<SQLLEN>(sizeof buf) : ind;
+        out.append(buf, static_cast<qsizetype>(got));
+        if (rc == SQL_SUCCESS) break;
+      }
+      if (!Ok(rc) && rc != SQL_NO_DATA) break;
+      return vb::Variant(out);
+    }
+    case Fetch::Text:
+    case Fetch::Guid: {
+      QString out;
+      SQLWCHAR buf[4096];
+      constexpr SQLLEN kChars = static_cast<SQLLEN>(std::size(buf)) - 1;
+      for (;;) {
+        rc = SQLGetData(h, c, SQL_C_WCHAR, buf, sizeof buf, &ind);
+        if (rc == SQL_NO_DATA) break;
+        if (!Ok(rc)) break;
+        if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+        SQLLEN chars = (ind == SQL_NO_TOTAL) ? kChars : ind / static_cast<SQLLEN>(sizeof(SQLWCHAR));
+        if (chars > kChars) chars = kChars;
+        out += FromW(buf, static_cast<qsizetype>(chars));
+        if (rc == SQL_SUCCESS) break;
+      }
+      if (!Ok(rc) && rc != SQL_NO_DATA) break;
+      if (col.fetch == Fetch::Guid && !out.startsWith(u'{')) out = u'{' + out.toUpper() + u'}';
+      return vb::Variant(out);
+    }
+  }
+  *failed = true;
+  return vb::Variant::Null();
+}
+
+QString ColAttr(SQLHSTMT h, SQLUSMALLINT c, SQLUSMALLINT field) {
+  SQLWCHAR buf[256] = {0};
+  SQLSMALLINT len = 0;
+  if (!Ok(SQLColAttributeW(h, c, field, buf, sizeof buf, &len, nullptr))) return {};
+  return FromW(buf, std::min<qsizetype>(len / static_cast<SQLSMALLINT>(sizeof(SQLWCHAR)), 255));
+}
+
+SQLLEN ColAttrNum(SQLHSTMT h, SQLUSMALLINT c, SQLUSMALLINT field) {
+  SQLLEN v = 0;
+  if (!Ok(SQLColAttributeW(h, c, field, nullptr, 0, nullptr, &v))) return 0;
+  return v;
+}
+
+}  // namespace
+
+std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param>* params, bool allResults) {
+  requireOpen();
+  if (dead_) {
+    throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the server was lost"),
+                      QStringLiteral("08S01"));
+  }
+  Stmt st(this);
+  std::vector<Bound> bound;
+  std::vector<Param*> bp;
+  if (params) {
+    for (Param& p : *params) bp.push_back(&p);
+  }
+  SQLRETURN rc;
+  if (!bp.empty()) {
+    check(SQLPrepareW(st.h, const_cast<SQLWCHAR*>(W(sql)), SQL_NTS), SQL_HANDLE_STMT, st.h, sql);
+    bound.resize(bp.size());
+    for (size_t i = 0; i < bp.size(); ++i) {
+      Bound& b = bound[i];
+      Prepare(&b, *bp[i]);
+      const SQLSMALLINT io = bp[i]->direction == 2   ? SQL_PARAM_OUTPUT
+                             : bp[i]->direction == 3 ? SQL_PARAM_INPUT_OUTPUT
+                             : bp[i]->direction == 4 ? SQL_PARAM_OUTPUT
+                                                     : SQL_PARAM_INPUT;
+      check(SQLBindParameter(st.h, static_cast<SQLUSMALLINT>(i + 1), io, b.cType, b.sqlType, b.columnSize, b.digits,
+                             b.data, b.bufferLength, &b.indicator),
+            SQL_HANDLE_STMT, st.h, sql);
+    }
+    rc = SQLExecute(st.h);
+  } else {
+    rc = SQLExecDirectW(st.h, const_cast<SQLWCHAR*>(W(sql)), SQL_NTS);
+  }
+  if (!Ok(rc) && rc != SQL_NO_DATA) raise(SQL_HANDLE_STMT, st.h, sql);
+
+  std::vector<ResultSet> results;
+  for (;;) {
+    SQLSMALLINT ncols = 0;
+    check(SQLNumResultCols(st.h, &ncols), SQL_HANDLE_STMT, st.h, sql);
+    ResultSet rs;
+    if (ncols > 0) {
+      std::vector<Column> cols(static_cast<size_t>(ncols));
+      for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+        SQLWCHAR name[256] = {0};
+        SQLSMALLINT nameLen = 0, type = 0, decimals = 0, nullable = SQL_NULLABLE_UNKNOWN;
+        SQLULEN size = 0;
+        check(SQLDescribeColW(st.h, c, name, static_cast<SQLSMALLINT>(std::size(name)), &nameLen, &type, &size,
+                              &decimals, &nullable),
+              SQL_HANDLE_STMT, st.h, sql);
+        Column col = MapColumn(type, size, decimals, ColAttr(st.h, c, SQL_DESC_TYPE_NAME));
+        col.info.name = FromW(name, std::min<qsizetype>(nameLen, 255));
+        col.info.nullable = nullable != SQL_NO_NULLS;
+        col.info.autoIncrement = ColAttrNum(st.h, c, SQL_DESC_AUTO_UNIQUE_VALUE) == SQL_TRUE;
+        col.info.baseTable = ColAttr(st.h, c, SQL_DESC_BASE_TABLE_NAME);
+        col.info.baseColumn = ColAttr(st.h, c, SQL_DESC_BASE_COLUMN_NAME);
+        cols[c - 1] = col;
+        rs.columns.push_back(col.info);
+      }
+      for (;;) {
+        rc = SQLFetch(st.h);
+        if (rc == SQL_NO_DATA) break;
+        if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, sql);
+        std::vector<vb::Variant> row;
+        row.reserve(cols.size());
+        for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+          bool failed = false;
+          row.push_back(ReadValue(st.h, c, cols[c - 1], &failed));
+          if (failed) raise(SQL_HANDLE_STMT, st.h, sql);
+        }
+        rs.rows.push_back(std::move(row));
+      }
+    } else {
+      SQLLEN count = -1;
+      if (Ok(SQLRowCount(st.h, &count))) rs.rowsAffected = count;
+    }
+    results.push_back(std::move(rs));
+    rc = SQLMoreResults(st.h);
+    if (rc == SQL_NO_DATA) break;
+    if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, sql);
+  }
+  for (size_t i = 0; i < bp.size(); ++i) {
+    if (bp[i]->direction != 1) bp[i]->value = FromOutputText(bound[i], bp[i]->type);
+  }
+  if (!allResults) {
+    // One statement: its rows when it has any, else its count.
+    ResultSet one;
+    for (ResultSet& r : results) {
+      if (r.returnsRows()) {
+        one.columns = std::move(r.columns);
+        one.rows = std::move(r.rows);
+        break;
+      }
+      if (r.rowsAffected >= 0) one.rowsAffected = r.rowsAffected;
+    }
+    results.clear();
+    results.push_back(std::move(one));
+  }
+  return results;
+}
+
+namespace {
+const char* const kBareUniqueIndexes =
+    "SELECT c.relname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
+    " JOIN pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE i.indisunique AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+    " AND n.nspname NOT LIKE 'pg\\_toast%'"
+    " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid"
+    " AND k.contype IN ('p', 'u', 'x'))";
+}
+
+// Which unique keys of a PostgreSQL database are bare indexes (2601) rather than constraints
+// (2627); read outside transactions, since a failed one refuses further queries.
+void OdbcConnection::loadUniqueIndexes() {
+  if (loadingIndexes_) return;
+  loadingIndexes_ = true;
+  try {
+    const ResultSet rs = run(QString::fromLatin1(kBareUniqueIndexes), nullptr, false).front();
+    bareUniqueIndexes_.clear();
+    for (const auto& row : rs.rows) {
+      if (!row.empty() && row[0].IsText()) bareUniqueIndexes_.insert(row[0].AsString());
+    }
+    uniqueIndexesStale_ = false;
+  } catch (const DriverError&) {
+  }
+  loadingIndexes_ = false;
+}
+
+ResultSet OdbcConnection::execute(const QString& sql, std::vector<Param>* params) {
+  const QString keyword = ado::postgres::sqltext::FirstKeyword(sql);
+  if (ado::postgres::sqltext::ChangesSchema(keyword)) uniqueIndexesStale_ = true;
+  std::vector<ResultSet> r = run(sql, params, false);
+  if (keyword == QLatin1String("INSERT")) {
+    sawInsert_ = true;
+    lastInsertTable_ = ado::postgres::sqltext::InsertTarget(sql);
+  }
+  return std::move(r.front());
+}
+
+std::vector<ResultSet> OdbcConnection::callProcedure(const QString& name, std::vector<Param>& params) {
+  static const QRegularExpression kName(QStringLiteral("^[A-Za-z_\\[\\]\"][A-Za-z0-9_$.\\[\\] \"]*$"));
+  if (!kName.match(name).hasMatch()) {
+    throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'").arg(name));
+  }
+  if (dialect_ == Dialect::PostgreSQL) {
+    // Functions, called as on the libpq driver: ODBC's call escape loses their arguments.
+    const std::optional<QString> function = ado::postgres::procedures::FunctionName(name);
+    if (!function) {
+      throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'").arg(name));
+    }
+    std::vector<Param> inputs;
+    const QString sql = ado::postgres::procedures::CallText(*function, params, &inputs);
+    ResultSet rs = std::move(run(sql, &inputs, false).front());
+    ado::postgres::procedures::AssignOutputs(rs, params);
+    std::vector<ResultSet> out;
+    out.push_back(std::move(rs));
+    return out;
+  }
+  const QString procName = name;
+  // ODBC's call escape: {? = call name(?, ?)} with the return value first when present.
+  std::vector<Param> ordered;
+  bool hasReturn = false;
+  for (const Param& p : params) {
+    if (p.direction == 4) {
+      ordered.insert(ordered.begin(), p);
+      hasReturn = true;
+    }
+  }
+  for (const Param& p : params) {
+    if (p.direction != 4) ordered.push_back(p);
+  }
+  QString sql = hasReturn ? QStringLiteral("{? = call ") : QStringLiteral("{call ");
+  sql += procName;
+  const int args = static_cast<int>(ordered.size()) - (hasReturn ? 1 : 0);
+  if (args > 0) {
+    sql += u'(';
+    for (int i = 0; i < args; ++i) sql += i ? QStringLiteral(", ?") : QStringLiteral("?");
+    sql += u')';
+  }
+  sql += u'}';
+  std::vector<ResultSet> results = run(sql, &ordered, true);
+  size_t k = 0;
+  for (Param& p : params) {
+    if (p.direction == 4) p.value = ordered[0].value;
+  }
+  k = hasReturn ? 1 : 0;
+  for (Param& p : params) {
+    if (p.direction != 4) p.value = ordered[k++].value;
+  }
+  std::vector<ResultSet> out;
+  for (ResultSet& r : results) {
+    if (r.returnsRows()) out.push_back(std::move(r));
+  }
+  if (out.empty() && !results.empty()) out.push_back(std::move(results.back()));
+  return out;
+}
+
+void OdbcConnection::endTransaction(bool commit) {
+  const SQLRETURN rc = SQLEndTran(SQL_HANDLE_DBC, dbc_, commit ? SQL_COMMIT : SQL_ROLLBACK);
+  inTxn_ = false;
+  failed_.reset();
+  const bool ended = Ok(rc);
+  std::optional<DriverError> err;
+  if (!ended) err = diagnose(SQL_HANDLE_DBC, dbc_, commit ? QStringLiteral("COMMIT") : QStringLiteral("ROLLBACK"));
+  SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_ON), 0);
+  if (err) throw *err;
+}
+
+void OdbcConnection::begin() {
+  requireOpen();
+  if (dialect_ == Dialect::PostgreSQL && uniqueIndexesStale_ && !inTxn_) loadUniqueIndexes();
+  const SQLRETURN rc = SQLSetConnectAttr(dbc_, SQL_ATTR_AUTOCOMMIT, reinterpret_cast<SQLPOINTER>(SQL_AUTOCOMMIT_OFF), 0);
+  check(rc, SQL_HANDLE_DBC, dbc_, QStringLiteral("BEGIN"));
+  inTxn_ = true;
+  failed_.reset();
+}
+
+void OdbcConnection::commit() {
+  requireOpen();
+  if (failed_) {
+    const QString original = failed_->description;
+    endTransaction(false);
+    throw DriverError(3930, QStringLiteral("25000"),
+                      QStringLiteral("The transaction was rolled back, not committed: a statement in it failed (%1)")
+                          .arg(original),
+                      QStringLiteral("25P02"));
+  }
+  endTransaction(true);
+}
+
+void OdbcConnection::rollback() {
+  requireOpen();
+  endTransaction(false);
+}
+
+vb::Variant OdbcConnection::lastIdentity() {
+  if (!connected_ || dead_ || !sawInsert_) return vb::Variant::Null();
+  if (dialect_ != Dialect::PostgreSQL) {
+    const ResultSet r = run(QStringLiteral("SELECT @@IDENTITY"), nullptr, false).front();
+    if (r.rows.empty() || r.rows[0].empty() || r.rows[0][0].IsNull()) return vb::Variant::Null();
+    return vb::Variant(static_cast<std::int64_t>(std::llround(r.rows[0][0].AsDouble())));
+  }
+  if (failed_) return vb::Variant::Null();
+  QString select = QStringLiteral("SELECT lastval()");
+  if (!lastInsertTable_.isEmpty()) {
+    QString lit = lastInsertTable_;
+    lit.replace(u'\'', QStringLiteral("''"));
+    select = QStringLiteral(
+                 "SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_attribute a LEFT JOIN pg_attrdef d"
+                 " ON d.adrelid = a.attrelid AND d.adnum = a.attnum WHERE a.attrelid = to_regclass('%1')"
+                 " AND a.attnum > 0 AND NOT a.attisdropped AND (a.attidentity <> ''"
+                 " OR COALESCE(pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%', false))) THEN lastval() END")
+                 .arg(lit);
+  }
+  // lastval() fails when the session never drew a sequence value: inside a transaction ask
+  // behind a savepoint so that the failure cannot doom it.
+  const bool guarded = inTxn_;
+  try {
+    if (guarded) run(QStringLiteral("SAVEPOINT qx_identity"), nullptr, false);
+    const ResultSet r = run(select, nullptr, false).front();
+    if (guarded) run(QStringLiteral("RELEASE SAVEPOINT qx_identity"), nullptr, false);
+    if (r.rows.empty() || r.rows[0].empty() || r.rows[0][0].IsNull()) return vb::Variant::Null();
+    return vb::Variant(static_cast<std::int64_t>(std::llround(r.rows[0][0].AsDouble())));
+  } catch (const DriverError& e) {
+    if (e.connectionLost()) throw;
+    if (guarded) {
+      failed_.reset();
+      try {
+        run(QStringLiteral("ROLLBACK TO SAVEPOINT qx_identity"), nullptr, false);
+        run(QStringLiteral("RELEASE SAVEPOINT qx_identity"), nullptr, false);
+      } catch (const DriverError&) {
+      }
+      failed_.reset();
+    }
+    return vb::Variant::Null();
+  }
+}
+
+std::vector<ResultSet> OdbcConnection::catalog(int which, const QString& a, const QString& b) {
+  requireOpen();
+  Stmt st(this);
+  SQLRETURN rc = SQL_ERROR;
+  const QString tableTypes = QStringLiteral("TABLE,VIEW");
+  switch (which) {
+    case 0:
+      rc = SQLTablesW(st.h, nullptr, 0, nullptr, 0, nullptr, 0, const_cast<SQLWCHAR*>(W(tableTypes)), SQL_NTS);
+      break;
+    case 1:
+      rc = SQLColumnsW(st.h, nullptr, 0, nullptr, 0, const_cast<SQLWCHAR*>(W(a)), SQL_NTS, nullptr, 0);
+      break;
+    case 2:
+      rc = SQLPrimaryKeysW(st.h, nullptr, 0, nullptr, 0, const_cast<SQLWCHAR*>(W(a)), SQL_NTS);
+      break;
+    default: break;
+  }
+  Q_UNUSED(b);
+  if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog"));
+  SQLSMALLINT ncols = 0;
+  check(SQLNumResultCols(st.h, &ncols), SQL_HANDLE_STMT, st.h, QStringLiteral("catalog"));
+  ResultSet rs;
+  std::vector<Column> cols(static_cast<size_t>(ncols));
+  for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+    SQLWCHAR name[256] = {0};
+    SQLSMALLINT nameLen = 0, type = 0, decimals = 0, nullable = 0;
+    SQLULEN size = 0;
+    check(SQLDescribeColW(st.h, c, name, 255, &nameLen, &type, &size, &decimals, &nullable), SQL_HANDLE_STMT, st.h,
+          QStringLiteral("catalog"));
+    cols[c - 1] = MapColumn(type, size, decimals, QString());
+    if (cols[c - 1].fetch != Fetch::Int) cols[c - 1].fetch = Fetch::Text;
+    cols[c - 1].info.name = FromW(name, std::min<qsizetype>(nameLen, 255)).toUpper();
+    rs.columns.push_back(cols[c - 1].info);
+  }
+  while ((rc = SQLFetch(st.h)) != SQL_NO_DATA) {
+    if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog"));
+    std::vector<vb::Variant> row;
+    for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+      bool failed = false;
+      row.push_back(ReadValue(st.h, c, cols[c - 1], &failed));
+      if (failed) raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog"));
+    }
+    rs.rows.push_back(std::move(row));
+  }
+  std::vector<ResultSet> out;
+  out.push_back(std::move(rs));
+  return out;
+}
+
+namespace {
+QString Text(const vb::Variant& v) { return v.IsText() ? v.AsString() : QString(); }
+qint64 Number(const vb::Variant& v) { return v.IsNumeric() ? static_cast<qint64>(v.AsDouble()) : Text(v).toLongLong(); }
+QString Bare(const QString& table) {
+  QString t = table.trimmed();
+  const qsizetype dot = t.lastIndexOf(u'.');
+  if (dot >= 0 && !t.endsWith(u']')) t = t.mid(dot + 1);
+  else if (dot >= 0 && t.lastIndexOf(u'[') > dot) t = t.mid(dot + 1);
+  t.remove(u'[').remove(u']').remove(u'"');
+  return t.trimmed();
+}
+}  // namespace
+
+std::vector<std::pair<QString, QString>> OdbcConnection::tables() {
+  const ResultSet rs = catalog(0, QString(), QString()).front();
+  std::vector<std::pair<QString, QString>> out;
+  for (const auto& row : rs.rows) {
+    if (row.size() < 4) continue;
+    const QString type = Text(row[3]).toUpper();
+    if (type != QLatin1String("TABLE") && type != QLatin1String("VIEW")) continue;
+    out.emplace_back(Text(row[2]), type);
+  }
+  return out;
+}
+
+std::vector<ColumnInfo> OdbcConnection::columns(const QString& table) {
+  const QString bare = Bare(table);
+  ResultSet rs = catalog(1, bare, QString()).front();
+  if (rs.rows.empty() && dialect_ == Dialect::PostgreSQL) rs = catalog(1, bare.toLower(), QString()).front();
+  // PostgreSQL's driver adds a column of its own that tells identity columns.
+  int autoColumn = -1;
+  for (size_t i = 0; i < rs.columns.size(); ++i) {
+    if (rs.columns[i].name == QLatin1String("AUTO_INCREMENT")) autoColumn = static_cast<int>(i);
+  }
+  std::vector<ColumnInfo> out;
+  for (const auto& row : rs.rows) {
+    if (row.size() < 13) continue;
+    const QString typeName = Text(row[5]);
+    Column c = MapColumn(static_cast<SQLSMALLINT>(Number(row[4])), static_cast<SQLULEN>(Number(row[6])),
+                         static_cast<SQLSMALLINT>(Number(row[8])), typeName);
+    c.info.name = Text(row[3]);
+    c.info.nullable = Number(row[10]) != SQL_NO_NULLS;
+    const QString def = row.size() > 12 ? Text(row[12]) : QString();
+    c.info.autoIncrement = typeName.contains(QLatin1String("identity"), Qt::CaseInsensitive) ||
+                           typeName.contains(QLatin1String("serial"), Qt::CaseInsensitive) ||
+                           def.startsWith(QLatin1String("nextval("), Qt::CaseInsensitive) ||
+                           (autoColumn >= 0 && Number(row[static_cast<size_t>(autoColumn)]) == 1);
+    c.info.baseTable = Text(row[2]);
+    c.info.baseColumn = c.info.name;
+    out.push_back(c.info);
+  }
+  return out;
+}
+
+QStringList OdbcConnection::primaryKey(const QString& table) {
+  const QString bare = Bare(table);
+  ResultSet rs = catalog(2, bare, QString()).front();
+  if (rs.rows.empty() && dialect_ == Dialect::PostgreSQL) rs = catalog(2, bare.toLower(), QString()).front();
+  std::vector<std::pair<qint64, QString>> keyed;
+  for (const auto& row : rs.rows) {
+    if (row.size() >= 5) keyed.emplace_back(Number(row[4]), Text(row[3]));
+  }
+  std::sort(keyed.begin(), keyed.end());
+  QStringList out;
+  for (const auto& k : keyed) out << k.second;
+  return out;
+}
+
+}  // namespace ado::odbc

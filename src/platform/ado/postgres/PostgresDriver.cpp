@@ -1,0 +1,717 @@
+#include "platform/ado/postgres/PostgresDriver.h"
+
+#include <libpq-fe.h>
+#include <poll.h>
+
+#include <QRegularExpression>
+#include <algorithm>
+#include <chrono>
+#include <cerrno>
+
+#include "platform/ado/postgres/PgTypes.h"
+#include "platform/ado/postgres/Procedures.h"
+#include "platform/ado/postgres/SqlState.h"
+#include "platform/ado/postgres/SqlText.h"
+
+namespace ado::postgres {
+
+using namespace ado::driver;
+
+void Register() {
+  RegisterDriver(QStringLiteral("POSTGRESQL"), [] { return std::make_unique<PostgresConnection>(); });
+}
+
+namespace {
+
+struct ResultDeleter {
+  void operator()(PGresult* r) const { PQclear(r); }
+};
+using Result = std::unique_ptr<PGresult, ResultDeleter>;
+
+void IgnoreNotice(void*, const char*) {}
+
+QString Field(const PGresult* res, int code) {
+  const char* v = PQresultErrorField(res, code);
+  return v ? QString::fromUtf8(v) : QString();
+}
+
+// libpq's connection-phase message: "connection to server at … failed: FATAL:  28P01: password
+// authentication failed for user "x"\nLOCATION: …". Returns the SQLSTATE (empty when the message
+// carries none) and the message without severity, state and location lines.
+QString SplitConnectMessage(const QString& raw, QString* message) {
+  static const QRegularExpression kState(
+      QStringLiteral("(?:FATAL|ERROR|PANIC):\\s+([0-9A-Z]{5}):\\s+([^\\n]*)"));
+  const QRegularExpressionMatch m = kState.match(raw);
+  if (m.hasMatch()) {
+    *message = m.captured(2).trimmed();
+    return m.captured(1);
+  }
+  QStringList lines;
+  for (const QString& line : raw.split(u'\n', Qt::SkipEmptyParts)) {
+    if (!line.startsWith(QLatin1String("LOCATION:"))) lines << line.trimmed();
+  }
+  *message = lines.join(u' ');
+  return {};
+}
+
+// "host", "host:port", "host,port", "[v6addr]:port"; an instance name ("host\inst") is dropped.
+void SplitServer(const QString& server, QString* host, QString* port) {
+  QString s = server.trimmed();
+  const qsizetype backslash = s.indexOf(u'\\');
+  if (backslash >= 0) s = s.left(backslash);
+  if (s.startsWith(u'[')) {
+    const qsizetype close = s.indexOf(u']');
+    if (close > 0) {
+      *host = s.mid(1, close - 1);
+      const QString rest = s.mid(close + 1);
+      if (rest.startsWith(u':') || rest.startsWith(u',')) *port = rest.mid(1);
+      return;
+    }
+  }
+  qsizetype sep = s.lastIndexOf(u',');
+  if (sep < 0 && s.count(u':') == 1) sep = s.indexOf(u':');
+  if (sep >= 0) {
+    *host = s.left(sep).trimmed();
+    *port = s.mid(sep + 1).trimmed();
+  } else {
+    *host = s;
+  }
+}
+
+QString StripName(QString part) {
+  part = part.trimmed();
+  if ((part.startsWith(u'[') && part.endsWith(u']')) || (part.startsWith(u'"') && part.endsWith(u'"'))) {
+    part = part.mid(1, part.size() - 2);
+  }
+  return part;
+}
+
+// Last part of a possibly qualified, bracketed table name ("dbo.[V_MV_Cpte]" -> "V_MV_Cpte").
+QString BareTableName(const QString& table) {
+  QString t = table.trimmed();
+  qsizetype dot = -1;
+  bool inBracket = false, inQuote = false;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t[i];
+    if (c == u'[' && !inQuote) inBracket = true;
+    else if (c == u']' && inBracket) inBracket = false;
+    else if (c == u'"' && !inBracket) inQuote = !inQuote;
+    else if (c == u'.' && !inBracket && !inQuote) dot = i;
+  }
+  return StripName(dot >= 0 ? t.mid(dot + 1) : t);
+}
+
+const char* const kIdentityExpr =
+    "(a.attidentity <> '' OR COALESCE(pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%', false))";
+
+}  // namespace
+
+PostgresConnection::PostgresConnection() = default;
+
+PostgresConnection::~PostgresConnection() { close(); }
+
+namespace {
+
+// One connection attempt; throws the mapped DriverError when the server refuses or is not there.
+PGconn* ConnectOnce(const QString& host, const QString& port, const QString& database, const QString& user,
+                    const QString& password, const QString& options, int timeout, const QString& server) {
+  std::vector<QByteArray> keys, values;
+  auto add = [&](const char* k, const QString& v) {
+    if (v.isEmpty()) return;
+    keys.emplace_back(k);
+    values.push_back(v.toUtf8());
+  };
+  add("host", host);
+  add("port", port);
+  add("dbname", database);
+  add("user", user);
+  add("password", password);
+  add("application_name", QStringLiteral("QX_CARGAVTA"));
+  add("client_encoding", QStringLiteral("UTF8"));
+  add("options", options);
+  add("keepalives", QStringLiteral("1"));
+  add("keepalives_idle", QStringLiteral("30"));
+  add("keepalives_interval", QStringLiteral("10"));
+  add("keepalives_count", QStringLiteral("3"));
+  std::vector<const char*> k, v;
+  for (size_t i = 0; i < keys.size(); ++i) {
+    k.push_back(keys[i].constData());
+    v.push_back(values[i].constData());
+  }
+  k.push_back(nullptr);
+  v.push_back(nullptr);
+
+  PGconn* c = PQconnectStartParams(k.data(), v.data(), 0);
+  if (!c) throw DriverError(11, QStringLiteral("08001"), QStringLiteral("Out of memory opening the connection"));
+  // Verbose messages carry the server's SQLSTATE, which tells a wrong password or an unknown
+  // database from an unreachable server.
+  PQsetErrorVerbosity(c, PQERRORS_VERBOSE);
+  const auto deadline = std::chrono::steady_clock::now() + std::chrono::seconds(timeout);
+  PostgresPollingStatusType st = PQstatus(c) == CONNECTION_BAD ? PGRES_POLLING_FAILED : PGRES_POLLING_WRITING;
+  bool timedOut = false;
+  while (st != PGRES_POLLING_OK && st != PGRES_POLLING_FAILED) {
+    pollfd pfd{};
+    pfd.fd = PQsocket(c);
+    pfd.events = st == PGRES_POLLING_READING ? POLLIN : POLLOUT;
+    int waitMs = -1;
+    if (timeout > 0) {
+      const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(
+          deadline - std::chrono::steady_clock::now());
+      if (left.count() <= 0) {
+        timedOut = true;
+        break;
+      }
+      waitMs = static_cast<int>(left.count());
+    }
+    const int r = ::poll(&pfd, 1, waitMs);
+    if (r < 0 && errno == EINTR) continue;
+    if (r == 0) {
+      timedOut = true;
+      break;
+    }
+    st = PQconnectPoll(c);
+  }
+  if (st == PGRES_POLLING_OK) return c;
+  QString message;
+  const QString state = timedOut ? QString() : SplitConnectMessage(QString::fromUtf8(PQerrorMessage(c)), &message);
+  PQfinish(c);
+  if (timedOut) {
+    throw DriverError(11, QStringLiteral("HYT01"), QStringLiteral("Login timeout expired connecting to %1").arg(server),
+                      QStringLiteral("08001"));
+  }
+  if (!state.isEmpty() && !IsConnectionLostState(state)) {
+    const MappedState m = MapSqlState(state);
+    throw DriverError(m.native, m.odbcState, message, state);
+  }
+  if (message.contains(QLatin1String("password"))) {
+    throw DriverError(18456, QStringLiteral("28000"), message, QStringLiteral("28P01"));
+  }
+  throw DriverError(11, QStringLiteral("08001"), message, state.isEmpty() ? QStringLiteral("08001") : state);
+}
+
+}  // namespace
+
+void PostgresConnection::open(const ConnectionParams& params) {
+  close();
+  QString host, port;
+  SplitServer(params.server, &host, &port);
+  QString options = QStringLiteral(
+      "-c DateStyle=ISO,DMY -c standard_conforming_strings=on -c client_min_messages=warning");
+  options += QStringLiteral(" -c statement_timeout=%1").arg(qint64(commandTimeout_) * 1000);
+  // Unquoted names are folded to lower case by PostgreSQL, while the suite writes them as on SQL
+  // Server ("Database =Gestion"): a name the server does not know is tried again in lower case.
+  QString database = params.database, user = params.user;
+  PGconn* c = nullptr;
+  for (int attempt = 0; !c; ++attempt) {
+    try {
+      c = ConnectOnce(host, port, database, user, params.password, options, params.timeoutSeconds, params.server);
+    } catch (const DriverError& e) {
+      if (attempt < 2 && e.engineCode == QLatin1String("3D000") && database != database.toLower()) {
+        database = database.toLower();
+      } else if (attempt < 2 && e.engineCode == QLatin1String("28000") && user != user.toLower()) {
+        user = user.toLower();
+      } else {
+        throw;
+      }
+    }
+  }
+  PQsetErrorVerbosity(c, PQERRORS_DEFAULT);
+  PQsetNoticeProcessor(c, IgnoreNotice, nullptr);
+  conn_ = c;
+  appliedTimeout_ = commandTimeout_;
+  timeoutSetInTxn_ = false;
+  failed_.reset();
+  sawInsert_ = false;
+  lastInsertTable_.clear();
+  tableMeta_.clear();
+  bareUniqueIndexes_.clear();
+  uniqueIndexesStale_ = true;
+}
+
+void PostgresConnection::close() {
+  if (conn_) {
+    PQfinish(conn_);
+    conn_ = nullptr;
+  }
+  failed_.reset();
+}
+
+bool PostgresConnection::isOpen() const { return conn_ && PQstatus(conn_) == CONNECTION_OK; }
+
+int PostgresConnection::backendPid() const { return conn_ ? PQbackendPID(conn_) : 0; }
+
+bool PostgresConnection::inFailedTransaction() const {
+  return conn_ && PQtransactionStatus(conn_) == PQTRANS_INERROR;
+}
+
+bool PostgresConnection::ping() {
+  if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return false;
+  Result r(PQexec(conn_, "SELECT 1"));
+  if (!r) return false;
+  // Inside a failed transaction the server refuses the query but is there.
+  return PQstatus(conn_) == CONNECTION_OK;
+}
+
+void PostgresConnection::requireOpen() const {
+  if (!conn_) throw DriverError(11, QStringLiteral("08003"), QStringLiteral("The connection is closed"),
+                                QStringLiteral("08003"));
+}
+
+void PostgresConnection::raiseConnectionLost(const QString& what) {
+  QString message = what.trimmed();
+  if (message.isEmpty() && conn_) message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+  if (message.isEmpty()) message = QStringLiteral("The connection to the server was lost");
+  failed_.reset();
+  throw DriverError(11, QStringLiteral("08S01"), message, QStringLiteral("08006"));
+}
+
+DriverError PostgresConnection::errorFrom(PGresult* res) {
+  const QString state = Field(res, PG_DIAG_SQLSTATE);
+  QString message = Field(res, PG_DIAG_MESSAGE_PRIMARY);
+  if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+  const QString detail = Field(res, PG_DIAG_MESSAGE_DETAIL);
+  if (!detail.isEmpty()) message += QStringLiteral(". ") + detail;
+  if (PQstatus(conn_) == CONNECTION_BAD || (state.isEmpty() && PQresultStatus(res) == PGRES_FATAL_ERROR) ||
+      IsConnectionLostState(state)) {
+    return DriverError(11, QStringLiteral("08S01"), message, state.isEmpty() ? QStringLiteral("08006") : state);
+  }
+  if (state == QLatin1String("25P02") && failed_) return *failed_;
+  MappedState m = MapSqlState(state);
+  if (state == QLatin1String("23505")) {
+    if (uniqueIndexesStale_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) loadUniqueIndexes();
+    if (bareUniqueIndexes_.contains(Field(res, PG_DIAG_CONSTRAINT_NAME))) m.native = 2601;
+  }
+  if (state == QLatin1String("57014")) message = QStringLiteral("Query timeout expired (%1)").arg(message);
+  return DriverError(m.native, m.odbcState, message, state);
+}
+
+void PostgresConnection::raiseFrom(PGresult* res) {
+  Result owned(res);
+  DriverError e = errorFrom(res);
+  if (e.connectionLost()) failed_.reset();
+  else if (!failed_ && PQtransactionStatus(conn_) == PQTRANS_INERROR) failed_ = e;
+  throw e;
+}
+
+PGresult* PostgresConnection::run(const QByteArray& sql, int nParams, const unsigned* types,
+                                  const char* const* values, const int* lengths, const int* formats,
+                                  bool simple) {
+  // The simple protocol takes one message where the extended one takes five; it is used only for
+  // texts known to hold one statement (the extended protocol refuses a second one by itself).
+  PGresult* res = simple ? PQexec(conn_, sql.constData())
+                         : PQexecParams(conn_, sql.constData(), nParams, types, values, lengths, formats, 0);
+  if (!res) raiseConnectionLost(QString());
+  const ExecStatusType st = PQresultStatus(res);
+  if ((st == PGRES_FATAL_ERROR || st == PGRES_BAD_RESPONSE) && PQstatus(conn_) == CONNECTION_BAD) {
+    QString message = Field(res, PG_DIAG_MESSAGE_PRIMARY);
+    if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(res));
+    PQclear(res);
+    raiseConnectionLost(message);
+  }
+  return res;
+}
+
+void PostgresConnection::runCommand(const char* sql) {
+  PGresult* res = run(QByteArray(sql), 0, nullptr, nullptr, nullptr, nullptr, true);
+  const ExecStatusType st = PQresultStatus(res);
+  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) raiseFrom(res);
+  PQclear(res);
+}
+
+void PostgresConnection::applyTimeout() {
+  if (appliedTimeout_ == commandTimeout_) return;
+  const PGTransactionStatusType ts = PQtransactionStatus(conn_);
+  if (ts == PQTRANS_INERROR) return;
+  const QByteArray sql = "SET statement_timeout = " + QByteArray::number(qint64(commandTimeout_) * 1000);
+  runCommand(sql.constData());
+  appliedTimeout_ = commandTimeout_;
+  // A SET inside a transaction is undone by its ROLLBACK.
+  if (ts == PQTRANS_INTRANS) timeoutSetInTxn_ = true;
+}
+
+void PostgresConnection::setCommandTimeout(int seconds) { commandTimeout_ = seconds < 0 ? 0 : seconds; }
+
+QString PostgresConnection::currentDatabase() { return conn_ ? QString::fromUtf8(PQdb(conn_)) : QString(); }
+
+ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* params) {
+  requireOpen();
+  applyTimeout();
+
+  QByteArray text;
+  std::vector<Oid> types;
+  std::vector<QByteArray> data;
+  std::vector<const char*> values;
+  std::vector<int> lengths, formats;
+  std::vector<Param*> bound;
+  if (params) {
+    for (Param& p : *params) {
+      if (p.direction != 4) bound.push_back(&p);
+    }
+  }
+  if (!bound.empty()) {
+    int count = 0;
+    text = sqltext::NumberPlaceholders(sql, &count).toUtf8();
+    if (count != static_cast<int>(bound.size())) {
+      throw DriverError(0, QStringLiteral("07002"),
+                        QStringLiteral("The statement has %1 parameter markers and %2 values were given")
+                            .arg(count)
+                            .arg(bound.size()),
+                        QStringLiteral("07002"));
+    }
+    data.reserve(bound.size());
+    for (Param* p : bound) {
+      Oid t = ParamType(p->type);
+      if (std::holds_alternative<QByteArray>(p->value.Raw()) && t == 0) t = oid::Bytea;
+      bool isNull = false;
+      int format = 0;
+      data.push_back(p->direction == 2 ? QByteArray() : RenderParam(p->value, t, &isNull, &format));
+      if (p->direction == 2) isNull = true;
+      types.push_back(t);
+      values.push_back(isNull ? nullptr : data.back().constData());
+      lengths.push_back(static_cast<int>(data.back().size()));
+      formats.push_back(format);
+    }
+  } else {
+    text = sql.toUtf8();
+  }
+
+  const bool simple = bound.empty() && sqltext::IsSingleStatement(sql);
+  PGresult* res = run(text, static_cast<int>(types.size()), types.data(), values.data(), lengths.data(),
+                      formats.data(), simple);
+  const ExecStatusType st = PQresultStatus(res);
+  if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) raiseFrom(res);
+  Result owned(res);
+
+  const QString keyword = sqltext::FirstKeyword(sql);
+  const PGTransactionStatusType ts = PQtransactionStatus(conn_);
+  if (ts == PQTRANS_IDLE) {
+    failed_.reset();
+    if (timeoutSetInTxn_) {
+      appliedTimeout_ = -1;
+      timeoutSetInTxn_ = false;
+    }
+  }
+  if ((keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")) &&
+      qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0) {
+    throw DriverError(3930, QStringLiteral("25000"),
+                      QStringLiteral("The transaction was rolled back, not committed: a statement in it failed"),
+                      QStringLiteral("25P02"));
+  }
+  if (sqltext::ChangesSchema(keyword)) {
+    tableMeta_.clear();
+    uniqueIndexesStale_ = true;
+  }
+  if (keyword == QLatin1String("INSERT")) {
+    sawInsert_ = true;
+    lastInsertTable_ = sqltext::InsertTarget(sql);
+  }
+  ResultSet rs = readResult(res);
+  if (!bound.empty() && rs.returnsRows() && !rs.rows.empty()) {
+    // Output parameters of a statement that returns them as its row (RETURNING, a function).
+    size_t col = 0;
+    for (Param* p : bound) {
+      if ((p->direction == 2 || p->direction == 3) && col < rs.columns.size()) p->value = rs.rows[0][col++];
+    }
+  }
+  return rs;
+}
+
+ResultSet PostgresConnection::readResult(PGresult* res) {
+  ResultSet rs;
+  const char* tuples = PQcmdTuples(res);
+  const bool isSelect = qstrncmp(PQcmdStatus(res), "SELECT", 6) == 0;
+  if (tuples && *tuples && !isSelect) rs.rowsAffected = QByteArray(tuples).toLongLong();
+  if (PQresultStatus(res) != PGRES_TUPLES_OK) return rs;
+
+  const int nf = PQnfields(res);
+  std::vector<ValueKind> kinds(nf);
+  rs.columns.resize(nf);
+  std::vector<unsigned> unseen;
+  for (int c = 0; c < nf; ++c) {
+    const TypeMapping m = MapType(PQftype(res, c), PQfmod(res, c));
+    ColumnInfo& col = rs.columns[c];
+    col.name = QString::fromUtf8(PQfname(res, c));
+    col.type = m.adoType;
+    col.definedSize = m.definedSize;
+    col.precision = m.precision;
+    col.scale = m.scale;
+    kinds[c] = m.kind;
+    const Oid table = PQftable(res, c);
+    if (table != 0 && !tableMeta_.contains(table) &&
+        std::find(unseen.begin(), unseen.end(), table) == unseen.end()) {
+      unseen.push_back(table);
+    }
+  }
+  if (!unseen.empty()) loadTableMeta(unseen);
+  for (int c = 0; c < nf; ++c) {
+    const Oid table = PQftable(res, c);
+    const auto it = tableMeta_.constFind(table);
+    if (table == 0 || it == tableMeta_.constEnd()) continue;
+    ColumnInfo& col = rs.columns[c];
+    col.baseTable = it->name;
+    const auto ct = it->columns.constFind(PQftablecol(res, c));
+    if (ct != it->columns.constEnd()) {
+      col.baseColumn = ct->name;
+      col.nullable = !ct->notNull;
+      col.autoIncrement = ct->identity;
+    }
+  }
+
+  const int nr = PQntuples(res);
+  rs.rows.resize(nr);
+  for (int r = 0; r < nr; ++r) {
+    std::vector<vb::Variant>& row = rs.rows[r];
+    row.reserve(nf);
+    for (int c = 0; c < nf; ++c) {
+      if (PQgetisnull(res, r, c)) {
+        row.push_back(vb::Variant::Null());
+      } else {
+        row.push_back(ParseValue(kinds[c], PQgetvalue(res, r, c), PQgetlength(res, r, c)));
+      }
+    }
+  }
+  return rs;
+}
+
+void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
+  QByteArray list = "{";
+  for (size_t i = 0; i < oids.size(); ++i) {
+    if (i) list += ',';
+    list += QByteArray::number(oids[i]);
+  }
+  list += '}';
+  const QByteArray sql = QByteArray(
+                             "SELECT c.oid, c.relname, a.attnum, a.attname, a.attnotnull, ") +
+                         kIdentityExpr +
+                         " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
+                         " AND NOT a.attisdropped"
+                         " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
+                         " WHERE c.oid = ANY($1::oid[])";
+  const char* values[] = {list.constData()};
+  Result res(PQexecParams(conn_, sql.constData(), 1, nullptr, values, nullptr, nullptr, 0));
+  if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK) {
+    // Only the column's origin is missing; a failure inside a transaction still dooms it, so
+    // remember it as the transaction's error.
+    if (res && !failed_ && PQtransactionStatus(conn_) == PQTRANS_INERROR) failed_ = errorFrom(res.get());
+    return;
+  }
+  for (int r = 0; r < PQntuples(res.get()); ++r) {
+    TableMeta& t = tableMeta_[QByteArray(PQgetvalue(res.get(), r, 0)).toUInt()];
+    t.name = QString::fromUtf8(PQgetvalue(res.get(), r, 1));
+    TableMeta::Col col;
+    col.name = QString::fromUtf8(PQgetvalue(res.get(), r, 3));
+    col.notNull = PQgetvalue(res.get(), r, 4)[0] == 't';
+    col.identity = PQgetvalue(res.get(), r, 5)[0] == 't';
+    t.columns.insert(QByteArray(PQgetvalue(res.get(), r, 2)).toInt(), col);
+  }
+}
+
+namespace {
+const char* const kBareUniqueIndexes =
+    "SELECT c.relname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
+    " JOIN pg_namespace n ON n.oid = c.relnamespace"
+    " WHERE i.indisunique AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+    " AND n.nspname NOT LIKE 'pg\\_toast%'"
+    " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid"
+    " AND k.contype IN ('p', 'u', 'x'))";
+}
+
+void PostgresConnection::loadUniqueIndexes() {
+  Result res(PQexec(conn_, kBareUniqueIndexes));
+  if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK) return;
+  bareUniqueIndexes_.clear();
+  for (int r = 0; r < PQntuples(res.get()); ++r) bareUniqueIndexes_.insert(QString::fromUtf8(PQgetvalue(res.get(), r, 0)));
+  uniqueIndexesStale_ = false;
+}
+
+void PostgresConnection::begin() {
+  requireOpen();
+  applyTimeout();
+  if (uniqueIndexesStale_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+    // Which unique keys are bare indexes (2601) rather than constraints (2627) must be known
+    // before a statement fails, as the failed transaction refuses further queries. The look-up
+    // rides along with the BEGIN in one round trip.
+    const QByteArray sql = QByteArray(kBareUniqueIndexes) + "; BEGIN";
+    if (!PQsendQuery(conn_, sql.constData())) raiseConnectionLost(QString());
+    bool loaded = false;
+    std::optional<DriverError> err;
+    while (PGresult* r = PQgetResult(conn_)) {
+      Result owned(r);
+      const ExecStatusType st = PQresultStatus(r);
+      if (st == PGRES_TUPLES_OK && !loaded) {
+        bareUniqueIndexes_.clear();
+        for (int i = 0; i < PQntuples(r); ++i) bareUniqueIndexes_.insert(QString::fromUtf8(PQgetvalue(r, i, 0)));
+        loaded = true;
+      } else if (st == PGRES_FATAL_ERROR && !err) {
+        err = errorFrom(r);
+      }
+    }
+    if (PQstatus(conn_) == CONNECTION_BAD) raiseConnectionLost(err ? err->description : QString());
+    uniqueIndexesStale_ = !loaded;
+    if (PQtransactionStatus(conn_) != PQTRANS_INTRANS) runCommand("BEGIN");
+  } else {
+    runCommand("BEGIN");
+  }
+  failed_.reset();
+}
+
+void PostgresConnection::commit() {
+  requireOpen();
+  if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+    const QString original = failed_ ? failed_->description : QString();
+    runCommand("ROLLBACK");
+    failed_.reset();
+    throw DriverError(3930, QStringLiteral("25000"),
+                      QStringLiteral("The transaction was rolled back, not committed: a statement in it failed (%1)")
+                          .arg(original),
+                      QStringLiteral("25P02"));
+  }
+  PGresult* res = run(QByteArray("COMMIT"), 0, nullptr, nullptr, nullptr, nullptr, true);
+  if (PQresultStatus(res) != PGRES_COMMAND_OK) {
+    failed_.reset();
+    raiseFrom(res);
+  }
+  const bool rolledBack = qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0;
+  PQclear(res);
+  failed_.reset();
+  if (timeoutSetInTxn_) timeoutSetInTxn_ = false;
+  if (rolledBack) {
+    throw DriverError(3930, QStringLiteral("25000"),
+                      QStringLiteral("The transaction was rolled back, not committed"), QStringLiteral("25P02"));
+  }
+}
+
+void PostgresConnection::rollback() {
+  requireOpen();
+  runCommand("ROLLBACK");
+  failed_.reset();
+  if (timeoutSetInTxn_) {
+    appliedTimeout_ = -1;
+    timeoutSetInTxn_ = false;
+  }
+}
+
+vb::Variant PostgresConnection::lastIdentity() {
+  if (!conn_ || !sawInsert_ || PQstatus(conn_) != CONNECTION_OK) return vb::Variant::Null();
+  const PGTransactionStatusType ts = PQtransactionStatus(conn_);
+  if (ts == PQTRANS_INERROR) return vb::Variant::Null();
+  // lastval() fails when this session never drew a sequence value; only ask it when the last
+  // INSERT's table has an identity column (as @@IDENTITY is null otherwise), and inside a
+  // transaction behind a savepoint, so that a failure cannot doom the caller's transaction.
+  QByteArray select = "SELECT lastval()";
+  if (!lastInsertTable_.isEmpty()) {
+    const QByteArray name = lastInsertTable_.toUtf8();
+    char* lit = PQescapeLiteral(conn_, name.constData(), static_cast<size_t>(name.size()));
+    if (!lit) return vb::Variant::Null();
+    select = QByteArray(
+                 "SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_attribute a LEFT JOIN pg_attrdef d"
+                 " ON d.adrelid = a.attrelid AND d.adnum = a.attnum WHERE a.attrelid = to_regclass(") +
+             lit + ") AND a.attnum > 0 AND NOT a.attisdropped AND " + kIdentityExpr +
+             ") THEN lastval() END";
+    PQfreemem(lit);
+  }
+  const bool guarded = ts == PQTRANS_INTRANS;
+  const QByteArray sql = guarded ? "SAVEPOINT qx_identity; " + select + "; RELEASE SAVEPOINT qx_identity" : select;
+  if (!PQsendQuery(conn_, sql.constData())) return vb::Variant::Null();
+  vb::Variant value = vb::Variant::Null();
+  bool failed = false;
+  while (PGresult* r = PQgetResult(conn_)) {
+    Result owned(r);
+    const ExecStatusType st = PQresultStatus(r);
+    if (st == PGRES_TUPLES_OK && PQntuples(r) == 1 && !PQgetisnull(r, 0, 0)) {
+      value = ParseValue(ValueKind::Int64, PQgetvalue(r, 0, 0), PQgetlength(r, 0, 0));
+    } else if (st == PGRES_FATAL_ERROR) {
+      failed = true;
+    }
+  }
+  if (failed) {
+    value = vb::Variant::Null();
+    if (guarded && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+      Result r(PQexec(conn_, "ROLLBACK TO SAVEPOINT qx_identity; RELEASE SAVEPOINT qx_identity"));
+    }
+  }
+  return value;
+}
+
+std::vector<ResultSet> PostgresConnection::callProcedure(const QString& name, std::vector<Param>& params) {
+  const std::optional<QString> function = procedures::FunctionName(name);
+  if (!function) {
+    throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'").arg(name),
+                      QStringLiteral("42883"));
+  }
+  std::vector<Param> inputs;
+  const QString sql = procedures::CallText(*function, params, &inputs);
+  ResultSet rs = execute(sql, &inputs);
+  procedures::AssignOutputs(rs, params);
+  std::vector<ResultSet> out;
+  out.push_back(std::move(rs));
+  return out;
+}
+
+std::vector<std::pair<QString, QString>> PostgresConnection::tables() {
+  requireOpen();
+  const ResultSet rs = execute(QStringLiteral(
+      "SELECT c.relname, CASE WHEN c.relkind IN ('v', 'm') THEN 'VIEW' ELSE 'TABLE' END"
+      " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
+      " WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
+      " AND n.nspname NOT LIKE 'pg\\_toast%' AND pg_table_is_visible(c.oid) ORDER BY 1"));
+  std::vector<std::pair<QString, QString>> out;
+  for (const auto& row : rs.rows) out.emplace_back(row[0].AsString(), row[1].AsString());
+  return out;
+}
+
+namespace {
+// The visible table or view of that name, the exact spelling first, else regardless of case.
+const char* const kTableOid =
+    "(SELECT c2.oid FROM pg_class c2 WHERE lower(c2.relname) = lower(?)"
+    " AND c2.relkind IN ('r', 'p', 'v', 'm', 'f') AND pg_table_is_visible(c2.oid)"
+    " ORDER BY (c2.relname = ?) DESC LIMIT 1)";
+}
+
+std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
+  requireOpen();
+  std::vector<Param> args(2);
+  args[0].value = args[1].value = BareTableName(table);
+  const ResultSet rs = execute(
+      QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname"
+                     " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
+                     " AND NOT a.attisdropped"
+                     " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
+                     " WHERE c.oid = %2 ORDER BY a.attnum")
+          .arg(QLatin1String(kIdentityExpr), QLatin1String(kTableOid)),
+      &args);
+  std::vector<ColumnInfo> out;
+  for (const auto& row : rs.rows) {
+    const TypeMapping m = MapType(static_cast<Oid>(row[1].AsDouble()), static_cast<int>(row[2].AsDouble()));
+    ColumnInfo c;
+    c.name = row[0].AsString();
+    c.type = m.adoType;
+    c.definedSize = m.definedSize;
+    c.precision = m.precision;
+    c.scale = m.scale;
+    c.nullable = !row[3].AsBool();
+    c.autoIncrement = row[4].AsBool();
+    c.baseTable = row[5].AsString();
+    c.baseColumn = c.name;
+    out.push_back(c);
+  }
+  return out;
+}
+
+QStringList PostgresConnection::primaryKey(const QString& table) {
+  requireOpen();
+  std::vector<Param> args(2);
+  args[0].value = args[1].value = BareTableName(table);
+  const ResultSet rs = execute(
+      QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid"
+                     " AND a.attnum = ANY(i.indkey)"
+                     " WHERE i.indisprimary AND i.indrelid = %1"
+                     " ORDER BY array_position(i.indkey::int2[], a.attnum)")
+          .arg(QLatin1String(kTableOid)),
+      &args);
+  QStringList out;
+  for (const auto& row : rs.rows) out << row[0].AsString();
+  return out;
+}
+
+}  // namespace ado::postgres

@@ -1,0 +1,93 @@
+#pragma once
+// The PostgreSQL engine behind provider "POSTGRESQL", on libpq. Server = host[:port] (also
+// "host,port"), Database, UId, Pwd; the password goes to the server in the connection
+// parameters only, never into a text that could be logged.
+#include <QHash>
+#include <QSet>
+#include <memory>
+#include <optional>
+
+#include "platform/ado/driver/Driver.h"
+
+typedef struct pg_conn PGconn;
+typedef struct pg_result PGresult;
+
+namespace ado::postgres {
+
+// Registers the driver as provider "POSTGRESQL".
+void Register();
+
+class PostgresConnection : public ado::driver::DriverConnection {
+ public:
+  PostgresConnection();
+  ~PostgresConnection() override;
+  PostgresConnection(const PostgresConnection&) = delete;
+  PostgresConnection& operator=(const PostgresConnection&) = delete;
+
+  ado::driver::Dialect dialect() const override { return ado::driver::Dialect::PostgreSQL; }
+  void open(const ado::driver::ConnectionParams& params) override;
+  void close() override;
+  bool isOpen() const override;
+  bool ping() override;
+
+  ado::driver::ResultSet execute(const QString& sql, std::vector<ado::driver::Param>* params = nullptr) override;
+  std::vector<ado::driver::ResultSet> callProcedure(const QString& name,
+                                                    std::vector<ado::driver::Param>& params) override;
+
+  void begin() override;
+  void commit() override;
+  void rollback() override;
+
+  vb::Variant lastIdentity() override;
+
+  std::vector<std::pair<QString, QString>> tables() override;
+  std::vector<ado::driver::ColumnInfo> columns(const QString& table) override;
+  QStringList primaryKey(const QString& table) override;
+
+  void setCommandTimeout(int seconds) override;
+  QString currentDatabase() override;
+
+  // The server process serving this connection (for tests and diagnostics); 0 when closed.
+  int backendPid() const;
+  // A statement failed inside the open transaction: the server refuses everything but ROLLBACK.
+  bool inFailedTransaction() const;
+
+ private:
+  struct TableMeta {
+    QString name;
+    struct Col {
+      QString name;
+      bool notNull = false;
+      bool identity = false;
+    };
+    QHash<int, Col> columns;  // by attnum
+  };
+
+  void requireOpen() const;
+  [[noreturn]] void raiseConnectionLost(const QString& what);
+  [[noreturn]] void raiseFrom(PGresult* res);  // takes ownership
+  ado::driver::DriverError errorFrom(PGresult* res);
+  PGresult* run(const QByteArray& sql, int nParams = 0, const unsigned* types = nullptr,
+                const char* const* values = nullptr, const int* lengths = nullptr,
+                const int* formats = nullptr, bool simple = false);
+  void runCommand(const char* sql);
+  void applyTimeout();
+  void loadTableMeta(const std::vector<unsigned>& oids);
+  void loadUniqueIndexes();
+  bool tableHasIdentity(const QString& table);
+  ado::driver::ResultSet readResult(PGresult* res);
+
+  PGconn* conn_ = nullptr;
+  int commandTimeout_ = 30;      // seconds; 0 = no limit
+  int appliedTimeout_ = -1;      // what the session has now (-1 unknown)
+  bool timeoutSetInTxn_ = false;
+  std::optional<ado::driver::DriverError> failed_;  // first error of the open transaction
+  QString lastInsertTable_;
+  bool sawInsert_ = false;
+  QHash<unsigned, TableMeta> tableMeta_;
+  QHash<QString, bool> identityByTable_;
+  QSet<QString> bareUniqueIndexes_;
+  bool uniqueIndexesStale_ = true;
+};
+
+}  // namespace ado::postgres

@@ -1,0 +1,68 @@
+#pragma once
+// PostgreSQL SQLSTATE codes mapped onto the SQL Server native error numbers and ODBC states the
+// program acts on. Shared by the libpq driver and the ODBC driver (when the server behind the
+// ODBC data source is PostgreSQL), so it lives in a header of its own with no link dependency.
+#include <QString>
+
+namespace ado::postgres {
+
+// Native number used for a statement cancelled by the command time-out. SQL Server reports a
+// client time-out with native 0 and state HYT00 ("Query timeout expired").
+inline constexpr int kTimeoutNative = 0;
+
+struct MappedState {
+  int native = 0;        // SQL Server native number (0 when none applies)
+  QString odbcState;     // SQL Server's ODBC state for that error ("23000", "42S02"...)
+};
+
+// True for the SQLSTATEs that mean the connection is gone (class 08, the server shutting the
+// session down, a crashed backend).
+inline bool IsConnectionLostState(const QString& s) {
+  return s.startsWith(QLatin1String("08")) || s == QLatin1String("57P01") ||
+         s == QLatin1String("57P02") || s == QLatin1String("57P03");
+}
+
+inline MappedState MapSqlState(const QString& s) {
+  struct Row {
+    const char* state;
+    int native;
+    const char* odbc;
+  };
+  static constexpr Row kRows[] = {
+      {"23505", 2627, "23000"},  // unique violation (2601 when the key is a bare unique index)
+      {"23503", 547, "23000"},   // foreign key
+      {"23514", 547, "23000"},   // check constraint
+      {"23502", 515, "23000"},   // null into NOT NULL
+      {"22001", 8152, "22001"},  // string data right truncation
+      {"42P01", 208, "42S02"},   // undefined table
+      {"42703", 207, "42S22"},   // undefined column
+      {"42601", 102, "42000"},   // syntax error
+      {"42702", 209, "42000"},   // ambiguous column
+      {"42883", 195, "42000"},   // undefined function
+      {"42804", 206, "22005"},   // datatype mismatch
+      {"42P07", 2714, "42S01"},  // duplicate table
+      {"42710", 2714, "42S01"},  // duplicate object
+      {"42501", 229, "42000"},   // insufficient privilege
+      {"22012", 8134, "22012"},  // division by zero
+      {"22003", 8115, "22003"},  // numeric value out of range
+      {"22P02", 245, "22018"},   // invalid text representation
+      {"22007", 241, "22007"},   // invalid datetime format
+      {"22008", 242, "22008"},   // datetime field overflow
+      {"40P01", 1205, "40001"},  // deadlock
+      {"40001", 1205, "40001"},  // serialization failure
+      {"55P03", 1222, "HYT00"},  // lock not available
+      {"57014", kTimeoutNative, "HYT00"},  // statement cancelled (statement_timeout)
+      {"28P01", 18456, "28000"},  // invalid password
+      {"28000", 18456, "28000"},  // invalid authorization
+      {"3D000", 4060, "42000"},   // unknown database
+      {"25P02", 3930, "25000"},   // in failed transaction
+  };
+  for (const Row& r : kRows) {
+    if (s == QLatin1String(r.state)) return {r.native, QString::fromLatin1(r.odbc)};
+  }
+  if (IsConnectionLostState(s)) return {11, QStringLiteral("08S01")};
+  if (s.startsWith(QLatin1String("23"))) return {547, QStringLiteral("23000")};
+  return {0, s};
+}
+
+}  // namespace ado::postgres

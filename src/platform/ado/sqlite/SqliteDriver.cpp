@@ -1,0 +1,821 @@
+#include "platform/ado/sqlite/SqliteDriver.h"
+
+#include <sqlite3.h>
+
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "platform/ado/sqlite/Routines.h"
+#include "platform/ado/sqlite/Types.h"
+#include "platform/vb/Clock.h"
+
+namespace ado::sqlite {
+
+using driver::ColumnInfo;
+using driver::DriverError;
+using driver::Param;
+using driver::ResultSet;
+
+namespace {
+
+const char* const kLengthTriggerPrefix = "qx_len_";
+const QString kTruncationMark = QStringLiteral("qx8152:");
+
+bool Truthy(const QString& v) {
+  const QString t = v.trimmed().toUpper();
+  return t == QLatin1String("1") || t == QLatin1String("YES") || t == QLatin1String("TRUE") ||
+         t == QLatin1String("SI") || t == QLatin1String("S") || t == QLatin1String("Y");
+}
+
+QString QuoteIdent(const QString& name) {
+  QString n = name;
+  n.replace(QLatin1Char('"'), QLatin1String("\"\""));
+  return QLatin1Char('"') + n + QLatin1Char('"');
+}
+
+QString QuoteText(const QString& text) {
+  QString t = text;
+  t.replace(QLatin1Char('\''), QLatin1String("''"));
+  return QLatin1Char('\'') + t + QLatin1Char('\'');
+}
+
+// The first word of a statement (comments and opening parentheses skipped), upper-cased.
+QString FirstWord(const char* sql, const char* end) {
+  const char* p = sql;
+  while (p < end) {
+    if (*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == '(' || *p == ';') {
+      ++p;
+    } else if (*p == '-' && p + 1 < end && p[1] == '-') {
+      while (p < end && *p != '\n') ++p;
+    } else if (*p == '/' && p + 1 < end && p[1] == '*') {
+      p += 2;
+      while (p + 1 < end && !(p[0] == '*' && p[1] == '/')) ++p;
+      p += 2;
+    } else {
+      break;
+    }
+  }
+  const char* q = p;
+  while (q < end && ((*q >= 'A' && *q <= 'Z') || (*q >= 'a' && *q <= 'z'))) ++q;
+  return QString::fromLatin1(p, static_cast<int>(q - p)).toUpper();
+}
+
+QString StripName(QString n) {
+  n = n.trimmed();
+  if (n.size() >= 2 && ((n.startsWith(QLatin1Char('"')) && n.endsWith(QLatin1Char('"'))) ||
+                        (n.startsWith(QLatin1Char('[')) && n.endsWith(QLatin1Char(']'))) ||
+                        (n.startsWith(QLatin1Char('`')) && n.endsWith(QLatin1Char('`'))))) {
+    n = n.mid(1, n.size() - 2);
+  }
+  return n;
+}
+
+QString Quoted(const QString& s) { return QStringLiteral("'%1'").arg(s); }
+
+// Parses "UNIQUE constraint failed: T.a, T.b" into the table and its columns.
+bool ParseConstraintColumns(const QString& message, QString& table, QStringList& columns) {
+  const qsizetype colon = message.indexOf(QLatin1String(": "));
+  if (colon < 0) return false;
+  const QStringList parts = message.mid(colon + 2).split(QLatin1Char(','));
+  for (const QString& part : parts) {
+    const QString p = part.trimmed();
+    const qsizetype dot = p.indexOf(QLatin1Char('.'));
+    if (dot < 0) return false;
+    table = p.left(dot);
+    columns << p.mid(dot + 1);
+  }
+  return !columns.isEmpty();
+}
+
+QString AfterColon(const QString& message) {
+  const qsizetype colon = message.indexOf(QLatin1String(": "));
+  return colon < 0 ? QString() : message.mid(colon + 2).trimmed();
+}
+
+struct Statement {
+  sqlite3_stmt* st = nullptr;
+  ~Statement() {
+    if (st) sqlite3_finalize(st);
+  }
+};
+
+}  // namespace
+
+void Register() {
+  driver::RegisterDriver(QStringLiteral("SQLITE"), [] { return std::make_unique<SqliteConnection>(); });
+}
+
+SqliteConnection::SqliteConnection() = default;
+
+SqliteConnection::~SqliteConnection() { close(); }
+
+// ---- opening
+
+void SqliteConnection::open(const driver::ConnectionParams& params) {
+  close();
+  const QString path = params.database.trimmed();
+  if (path.isEmpty()) {
+    throw DriverError(4060, QStringLiteral("42000"),
+                      QStringLiteral("Cannot open database requested by the login: no database file was named."));
+  }
+  const bool memory = path == QLatin1String(":memory:");
+  const bool create = Truthy(params.value(QStringLiteral("CREATE"))) ||
+                      Truthy(params.value(QStringLiteral("CREATEDATABASE")));
+  if (!memory && !create && !QFileInfo(path).isFile()) {
+    throw DriverError(4060, QStringLiteral("42000"),
+                      QStringLiteral("Cannot open database \"%1\" requested by the login. The file does not exist.").arg(path));
+  }
+  const int flags = SQLITE_OPEN_READWRITE | (create || memory ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
+  sqlite3* db = nullptr;
+  const int rc = sqlite3_open_v2(path.toUtf8().constData(), &db, flags, nullptr);
+  if (rc != SQLITE_OK) {
+    const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
+    if (db) sqlite3_close_v2(db);
+    throw DriverError(4060, QStringLiteral("42000"),
+                      QStringLiteral("Cannot open database \"%1\" requested by the login. %2").arg(path, why),
+                      QString::number(rc));
+  }
+  db_ = db;
+  path_ = path;
+  commandTimeout_ = 30;
+  sqlite3_extended_result_codes(db_, 1);
+  sqlite3_busy_handler(db_, &SqliteConnection::BusyHandler, this);
+  sqlite3_progress_handler(db_, 1000, &SqliteConnection::ProgressHandler, this);
+  try {
+    // A file that is not a database is refused here rather than at the first statement.
+    run("PRAGMA schema_version");
+    run("PRAGMA foreign_keys = ON");
+    if (!memory) {
+      run("PRAGMA journal_mode = WAL");
+      run("PRAGMA synchronous = NORMAL");
+    }
+    const int frc = InstallFunctions(db_, &functionErrors_);
+    if (frc != SQLITE_OK) raise(frc);
+    syncSchema();
+  } catch (const DriverError& e) {
+    close();
+    throw DriverError(4060, QStringLiteral("42000"),
+                      QStringLiteral("Cannot open database \"%1\" requested by the login. %2").arg(path, e.description),
+                      e.engineCode);
+  }
+}
+
+void SqliteConnection::close() {
+  if (!db_) return;
+  if (versionStmt_) sqlite3_finalize(versionStmt_);
+  versionStmt_ = nullptr;
+  sqlite3_close_v2(db_);
+  db_ = nullptr;
+  meta_.clear();
+  lengthChecked_.clear();
+  schemaVersion_ = -1;
+  lastIdentity_ = vb::Variant::Null();
+}
+
+bool SqliteConnection::ping() {
+  if (!db_) return false;
+  if (path_ != QLatin1String(":memory:") && !QFileInfo(path_).isFile()) return false;
+  return sqlite3_exec(db_, "SELECT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
+}
+
+// ---- waits
+
+int SqliteConnection::BusyHandler(void* self, int count) {
+  auto* c = static_cast<SqliteConnection*>(self);
+  vb::Clock& clock = vb::CurrentClock();
+  if (count == 0) c->busyStart_ = clock.TickMs();
+  const qint64 limit = (c->commandTimeout_ > 0 ? c->commandTimeout_ : 30) * 1000LL;
+  const qint64 waited = clock.TickMs() - c->busyStart_;
+  if (waited >= limit) return 0;
+  static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
+  const int step = kSteps[std::min<int>(count, static_cast<int>(std::size(kSteps)) - 1)];
+  clock.Sleep(static_cast<int>(std::min<qint64>(step, limit - waited)));
+  return 1;
+}
+
+int SqliteConnection::ProgressHandler(void* self) {
+  auto* c = static_cast<SqliteConnection*>(self);
+  if (c->deadline_ > 0 && vb::CurrentClock().TickMs() > c->deadline_) {
+    c->timedOut_ = true;
+    return 1;
+  }
+  return 0;
+}
+
+// ---- errors
+
+void SqliteConnection::raise(int rc, const QString& sql) { throw errorFrom(rc, sql); }
+
+int SqliteConnection::uniqueViolationNative(const QString& message) {
+  // 2601 when the key is a unique index made by CREATE UNIQUE INDEX, 2627 for a UNIQUE or
+  // PRIMARY KEY constraint.
+  QString table;
+  QStringList cols;
+  if (!ParseConstraintColumns(message, table, cols)) {
+    if (message.contains(QLatin1String("index '"))) return 2601;
+    return 2627;
+  }
+  Statement list;
+  const QByteArray q = QStringLiteral("PRAGMA index_list(%1)").arg(QuoteIdent(table)).toUtf8();
+  if (sqlite3_prepare_v2(db_, q.constData(), -1, &list.st, nullptr) != SQLITE_OK) return 2627;
+  QStringList wanted;
+  for (const QString& c : cols) wanted << c.toUpper();
+  std::sort(wanted.begin(), wanted.end());
+  while (sqlite3_step(list.st) == SQLITE_ROW) {
+    if (sqlite3_column_int(list.st, 2) == 0) continue;  // not unique
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.st, 1)));
+    const QString origin = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.st, 3)));
+    Statement info;
+    const QByteArray qi = QStringLiteral("PRAGMA index_info(%1)").arg(QuoteIdent(name)).toUtf8();
+    if (sqlite3_prepare_v2(db_, qi.constData(), -1, &info.st, nullptr) != SQLITE_OK) continue;
+    QStringList have;
+    while (sqlite3_step(info.st) == SQLITE_ROW) {
+      have << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.st, 2))).toUpper();
+    }
+    std::sort(have.begin(), have.end());
+    if (have == wanted) return origin == QLatin1String("c") ? 2601 : 2627;
+  }
+  return 2627;
+}
+
+DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
+  const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
+  const QString code = QString::number(rc);
+  const int pending = functionErrors_.pendingNative;
+  functionErrors_.pendingNative = 0;
+  if (pending != 0 && (rc & 0xFF) == SQLITE_ERROR) {
+    return DriverError(pending, pending == 245 ? QStringLiteral("22018") : QStringLiteral("22003"), message, code);
+  }
+  switch (rc) {
+    case SQLITE_CONSTRAINT_PRIMARYKEY: {
+      QString table;
+      QStringList cols;
+      ParseConstraintColumns(message, table, cols);
+      return DriverError(2627, QStringLiteral("23000"),
+                         QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key in object "
+                                        "'%1'. (%2)")
+                             .arg(table, message),
+                         code);
+    }
+    case SQLITE_CONSTRAINT_UNIQUE: {
+      const int native = uniqueViolationNative(message);
+      QString table;
+      QStringList cols;
+      ParseConstraintColumns(message, table, cols);
+      if (native == 2601) {
+        return DriverError(2601, QStringLiteral("23000"),
+                           QStringLiteral("Cannot insert duplicate key row in object '%1' with unique index. (%2)")
+                               .arg(table, message),
+                           code);
+      }
+      return DriverError(2627, QStringLiteral("23000"),
+                         QStringLiteral("Violation of UNIQUE KEY constraint. Cannot insert duplicate key in object "
+                                        "'%1'. (%2)")
+                             .arg(table, message),
+                         code);
+    }
+    case SQLITE_CONSTRAINT_NOTNULL: {
+      QString table;
+      QStringList cols;
+      ParseConstraintColumns(message, table, cols);
+      return DriverError(515, QStringLiteral("23000"),
+                         QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'; column does not "
+                                        "allow nulls.")
+                             .arg(cols.value(0), table),
+                         code);
+    }
+    case SQLITE_CONSTRAINT_FOREIGNKEY:
+      return DriverError(547, QStringLiteral("23000"),
+                         QStringLiteral("The statement conflicted with a FOREIGN KEY constraint. (%1)").arg(message), code);
+    case SQLITE_CONSTRAINT_CHECK:
+      return DriverError(547, QStringLiteral("23000"),
+                         QStringLiteral("The statement conflicted with the CHECK constraint %1.")
+                             .arg(Quoted(AfterColon(message))),
+                         code);
+    case SQLITE_CONSTRAINT_TRIGGER:
+      if (message.startsWith(kTruncationMark)) {
+        return DriverError(8152, QStringLiteral("22001"),
+                           QStringLiteral("String or binary data would be truncated in table '%1'.")
+                               .arg(message.mid(kTruncationMark.size())),
+                           code);
+      }
+      return DriverError(50000, QStringLiteral("42000"), message, code);
+    case SQLITE_TOOBIG:
+      return DriverError(8152, QStringLiteral("22001"), QStringLiteral("String or binary data would be truncated."), code);
+    case SQLITE_MISMATCH:
+      return DriverError(245, QStringLiteral("22018"), QStringLiteral("Conversion failed: %1").arg(message), code);
+    case SQLITE_RANGE:
+      return DriverError(8178, QStringLiteral("07002"),
+                         QStringLiteral("The parameterized query expects a parameter which was not supplied."), code);
+    default:
+      break;
+  }
+  switch (rc & 0xFF) {
+    case SQLITE_CONSTRAINT:
+      return DriverError(547, QStringLiteral("23000"), QStringLiteral("The statement conflicted with a constraint. (%1)").arg(message),
+                         code);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return DriverError(1205, QStringLiteral("40001"),
+                         QStringLiteral("The database is locked by another connection and the wait timed out; rerun "
+                                        "the transaction. (%1)")
+                             .arg(message),
+                         code);
+    case SQLITE_INTERRUPT:
+      if (timedOut_) return DriverError(0, QStringLiteral("HYT00"), QStringLiteral("Query timeout expired"), code);
+      return DriverError(0, QStringLiteral("HY008"), QStringLiteral("Operation canceled"), code);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return DriverError(11, QStringLiteral("08S01"),
+                         QStringLiteral("General network error. The database file cannot be read or written. (%1)").arg(message),
+                         code);
+    case SQLITE_FULL:
+      return DriverError(1105, QStringLiteral("42000"), QStringLiteral("Could not allocate space: %1").arg(message), code);
+    case SQLITE_READONLY:
+      return DriverError(3906, QStringLiteral("42000"),
+                         QStringLiteral("Failed to update database because the database is read-only."), code);
+    case SQLITE_NOMEM:
+      return DriverError(701, QStringLiteral("HY001"), QStringLiteral("There is insufficient memory to run this query."), code);
+    default:
+      break;
+  }
+  // SQLITE_ERROR: the message tells what it was.
+  if (message.startsWith(QLatin1String("no such table: "))) {
+    return DriverError(208, QStringLiteral("42S02"),
+                       QStringLiteral("Invalid object name %1.").arg(Quoted(StripName(AfterColon(message)))), code);
+  }
+  if (message.startsWith(QLatin1String("no such view: ")) || message.startsWith(QLatin1String("no such index: ")) ||
+      message.startsWith(QLatin1String("no such trigger: "))) {
+    return DriverError(3701, QStringLiteral("42S02"),
+                       QStringLiteral("Cannot drop %1, because it does not exist or you do not have permission.")
+                           .arg(Quoted(AfterColon(message))),
+                       code);
+  }
+  if (message.startsWith(QLatin1String("no such column: ")) || message.contains(QLatin1String(" has no column named "))) {
+    QString col = AfterColon(message);
+    const qsizetype named = message.indexOf(QLatin1String(" has no column named "));
+    if (named >= 0) col = message.mid(named + 21).trimmed();
+    return DriverError(207, QStringLiteral("42S22"), QStringLiteral("Invalid column name %1.").arg(Quoted(col)), code);
+  }
+  if (message.startsWith(QLatin1String("ambiguous column name: "))) {
+    return DriverError(209, QStringLiteral("42000"), QStringLiteral("Ambiguous column name %1.").arg(Quoted(AfterColon(message))),
+                       code);
+  }
+  if (message.startsWith(QLatin1String("no such function: "))) {
+    return DriverError(195, QStringLiteral("42000"),
+                       QStringLiteral("%1 is not a recognized built-in function name.").arg(Quoted(AfterColon(message))),
+                       code);
+  }
+  if (message.contains(QLatin1String("already exists"))) {
+    return DriverError(2714, QStringLiteral("42S01"),
+                       QStringLiteral("There is already an object with that name in the database. (%1)").arg(message), code);
+  }
+  if (message.startsWith(QLatin1String("duplicate column name: "))) {
+    return DriverError(2705, QStringLiteral("42S21"),
+                       QStringLiteral("Column names in each table must be unique. Column name %1 is specified more than "
+                                      "once.")
+                           .arg(Quoted(AfterColon(message))),
+                       code);
+  }
+  if (message.contains(QLatin1String("syntax error")) || message.startsWith(QLatin1String("incomplete input")) ||
+      message.startsWith(QLatin1String("unrecognized token"))) {
+    QString near;
+    static const QRegularExpression kNear(QStringLiteral("near \"(.*)\": syntax error"));
+    if (auto m = kNear.match(message); m.hasMatch()) near = m.captured(1);
+    return DriverError(102, QStringLiteral("42000"),
+                       near.isEmpty() ? QStringLiteral("Incorrect syntax. (%1)").arg(message)
+                                      : QStringLiteral("Incorrect syntax near %1.").arg(Quoted(near)),
+                       code);
+  }
+  if (message.startsWith(QLatin1String("cannot commit - no transaction is active"))) {
+    return DriverError(3902, QStringLiteral("25000"),
+                       QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."), code);
+  }
+  if (message.startsWith(QLatin1String("cannot rollback - no transaction is active"))) {
+    return DriverError(3903, QStringLiteral("25000"),
+                       QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."), code);
+  }
+  Q_UNUSED(sql);
+  return DriverError(0, QStringLiteral("42000"), message, code);
+}
+
+void SqliteConnection::run(const char* sql) {
+  char* err = nullptr;
+  const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
+  if (err) sqlite3_free(err);
+  if (rc != SQLITE_OK) raise(rc, QString::fromUtf8(sql));
+}
+
+// ---- schema knowledge
+
+void SqliteConnection::syncSchema() {
+  if (!versionStmt_ && sqlite3_prepare_v3(db_, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &versionStmt_,
+                                          nullptr) != SQLITE_OK) {
+    raise(sqlite3_errcode(db_));
+  }
+  const int rc = sqlite3_step(versionStmt_);
+  const int version = rc == SQLITE_ROW ? sqlite3_column_int(versionStmt_, 0) : 0;
+  sqlite3_reset(versionStmt_);
+  if (rc != SQLITE_ROW) raise(rc);
+  if (version == schemaVersion_) return;
+  meta_.clear();
+  rebuildLengthChecks();
+  schemaVersion_ = version;
+}
+
+void SqliteConnection::rebuildLengthChecks() {
+  // One pair of TEMP triggers per table with length-limited columns: they live in this
+  // connection only and never touch the file. Only tables whose definition changed since the
+  // last look get theirs written again.
+  QHash<QString, QString> current;  // upper-cased name -> definition
+  QHash<QString, QString> names;    // upper-cased name -> name as stored
+  {
+    Statement s;
+    if (sqlite3_prepare_v2(db_, "SELECT name, sql FROM main.sqlite_master WHERE type = 'table'", -1, &s.st, nullptr) !=
+        SQLITE_OK) {
+      raise(sqlite3_errcode(db_));
+    }
+    while (sqlite3_step(s.st) == SQLITE_ROW) {
+      const QString n = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+      if (n.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
+      const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1));
+      current.insert(n.toUpper(), QString::fromUtf8(sq ? sq : ""));
+      names.insert(n.toUpper(), n);
+    }
+  }
+  auto triggerName = [](const char* kind, const QString& key) {
+    return QuoteIdent(QLatin1String(kLengthTriggerPrefix) + QLatin1String(kind) + key);
+  };
+  auto drop = [&](const QString& key) {
+    run(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(triggerName("ins_", key)).toUtf8().constData());
+    run(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(triggerName("upd_", key)).toUtf8().constData());
+  };
+  for (auto it = lengthChecked_.begin(); it != lengthChecked_.end();) {
+    if (!current.contains(it.key())) {
+      drop(it.key());
+      it = lengthChecked_.erase(it);
+    } else {
+      ++it;
+    }
+  }
+  for (auto it = current.constBegin(); it != current.constEnd(); ++it) {
+    const QString& key = it.key();
+    if (auto done = lengthChecked_.constFind(key); done != lengthChecked_.constEnd() && done.value() == it.value()) {
+      continue;
+    }
+    drop(key);
+    lengthChecked_.insert(key, it.value());
+    const QString table = names.value(key);
+    QStringList conditions;
+    QStringList limited;
+    Statement s;
+    const QByteArray q = QStringLiteral("PRAGMA main.table_info(%1)").arg(QuoteIdent(table)).toUtf8();
+    if (sqlite3_prepare_v2(db_, q.constData(), -1, &s.st, nullptr) != SQLITE_OK) continue;
+    while (sqlite3_step(s.st) == SQLITE_ROW) {
+      const QString col = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
+      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
+      const QString declared = QString::fromUtf8(t ? t : "");
+      const int limit = DeclaredLengthLimit(declared);
+      if (limit <= 0) continue;
+      // Blanks past the length are dropped without complaint, as SQL Server does; anything
+      // else past it is refused.
+      const bool binary = declared.contains(QLatin1String("BINARY"), Qt::CaseInsensitive);
+      conditions << (binary ? QStringLiteral("length(NEW.%1) > %2") : QStringLiteral("length(rtrim(NEW.%1, ' ')) > %2"))
+                        .arg(QuoteIdent(col))
+                        .arg(limit);
+      limited << QuoteIdent(col);
+    }
+    if (conditions.isEmpty()) continue;
+    const QString when = conditions.join(QStringLiteral(" OR "));
+    const QString abort = QStringLiteral("SELECT RAISE(ABORT, %1);").arg(QuoteText(kTruncationMark + table));
+    run(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON main.%2 WHEN %3 BEGIN %4 END")
+            .arg(triggerName("ins_", key), QuoteIdent(table), when, abort)
+            .toUtf8()
+            .constData());
+    run(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON main.%3 WHEN %4 BEGIN %5 END")
+            .arg(triggerName("upd_", key), limited.join(QStringLiteral(", ")), QuoteIdent(table), when, abort)
+            .toUtf8()
+            .constData());
+  }
+}
+
+const SqliteConnection::TableMeta* SqliteConnection::meta(const QString& table) {
+  const QString key = StripName(table).toUpper();
+  if (auto it = meta_.constFind(key); it != meta_.constEnd()) return &it.value();
+  TableMeta m;
+  QString sqlText;
+  {
+    Statement s;
+    if (sqlite3_prepare_v2(db_,
+                           "SELECT name, type, sql FROM main.sqlite_master WHERE type IN ('table', 'view') AND "
+                           "name = ?1 COLLATE NOCASE",
+                           -1, &s.st, nullptr) != SQLITE_OK) {
+      raise(sqlite3_errcode(db_));
+    }
+    const QByteArray n = StripName(table).toUtf8();
+    sqlite3_bind_text(s.st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+    if (sqlite3_step(s.st) != SQLITE_ROW) return nullptr;
+    m.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+    m.isView = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)), "view") == 0;
+    const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
+    sqlText = QString::fromUtf8(sq ? sq : "");
+  }
+  Statement s;
+  const QByteArray q = QStringLiteral("PRAGMA main.table_info(%1)").arg(QuoteIdent(m.name)).toUtf8();
+  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s.st, nullptr) != SQLITE_OK) raise(sqlite3_errcode(db_));
+  std::vector<std::pair<int, QString>> pk;
+  while (sqlite3_step(s.st) == SQLITE_ROW) {
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
+    const QString declared = QString::fromUtf8(t ? t : "");
+    ColumnInfo c = ColumnFromDeclaredType(declared);
+    c.name = name;
+    c.nullable = sqlite3_column_int(s.st, 3) == 0;
+    c.baseTable = m.name;
+    c.baseColumn = name;
+    const int pkIndex = sqlite3_column_int(s.st, 5);
+    if (pkIndex > 0) pk.emplace_back(pkIndex, name);
+    m.columns.push_back(c);
+    m.declared << declared;
+  }
+  std::sort(pk.begin(), pk.end());
+  for (const auto& p : pk) m.primaryKey << p.second;
+  if (!m.isView && pk.size() == 1 && !sqlText.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) {
+    for (size_t i = 0; i < m.columns.size(); ++i) {
+      if (m.columns[i].name == pk[0].second &&
+          m.declared[static_cast<qsizetype>(i)].trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
+        m.identity = static_cast<int>(i);
+        m.columns[i].autoIncrement = true;
+        m.columns[i].nullable = false;
+      }
+    }
+  }
+  return &meta_.insert(key, std::move(m)).value();
+}
+
+void SqliteConnection::noteInsert(const QString& sql) {
+  static const QRegularExpression kInsert(
+      QStringLiteral("^\\s*(?:INSERT(?:\\s+OR\\s+\\w+)?|REPLACE)\\s+INTO\\s+((?:\"(?:[^\"]|\"\")+\"|\\[[^\\]]+\\]|`[^`]+`|["
+                     "\\w$]+)(?:\\s*\\.\\s*(?:\"(?:[^\"]|\"\")+\"|\\[[^\\]]+\\]|`[^`]+`|[\\w$]+))?)"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = kInsert.match(sql);
+  if (!m.hasMatch()) return;
+  QString name = m.captured(1);
+  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
+  if (dot >= 0 && !name.endsWith(QLatin1Char('"'))) name = name.mid(dot + 1);
+  const TableMeta* t = meta(StripName(name));
+  if (t && t->identity >= 0) {
+    lastIdentity_ = vb::Variant(static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_)));
+  } else {
+    lastIdentity_ = vb::Variant::Null();
+  }
+}
+
+// ---- statements
+
+ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
+  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  functionErrors_.pendingNative = 0;
+  timedOut_ = false;
+  deadline_ = commandTimeout_ > 0 ? vb::CurrentClock().TickMs() + commandTimeout_ * 1000LL : 0;
+  struct DeadlineReset {
+    qint64& d;
+    ~DeadlineReset() { d = 0; }
+  } deadlineReset{deadline_};
+
+  syncSchema();
+  const QByteArray utf8 = sql.toUtf8();
+  const char* tail = utf8.constData();
+  const char* const end = tail + utf8.size();
+  size_t nextParam = 0;
+  ResultSet result;
+  bool haveRows = false;
+  while (tail < end) {
+    Statement s;
+    const char* next = nullptr;
+    int rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &s.st, &next);
+    if (rc != SQLITE_OK) raise(rc, sql);
+    if (!s.st) {
+      // Only blanks or comments were left.
+      if (next == nullptr || next <= tail) break;
+      tail = next;
+      continue;
+    }
+    const QString word = FirstWord(tail, next);
+    const QString text = QString::fromUtf8(tail, static_cast<int>(next - tail));
+    tail = next;
+
+    const int nParams = sqlite3_bind_parameter_count(s.st);
+    for (int i = 1; i <= nParams; ++i) {
+      if (!params || nextParam >= params->size()) {
+        throw DriverError(8178, QStringLiteral("07002"),
+                          QStringLiteral("The parameterized query expects a parameter which was not supplied."));
+      }
+      const Param& p = (*params)[nextParam++];
+      rc = BindValue(s.st, i, p.value, p.type);
+      if (rc != SQLITE_OK) raise(rc, sql);
+    }
+
+    const int ncols = sqlite3_column_count(s.st);
+    std::vector<ColumnInfo> cols;
+    std::vector<bool> untyped;
+    if (ncols > 0) {
+      cols.reserve(static_cast<size_t>(ncols));
+      for (int i = 0; i < ncols; ++i) {
+        const char* decl = sqlite3_column_decltype(s.st, i);
+        ColumnInfo c = ColumnFromDeclaredType(QString::fromUtf8(decl ? decl : ""));
+        c.name = QString::fromUtf8(sqlite3_column_name(s.st, i));
+        const char* table = sqlite3_column_table_name(s.st, i);
+        const char* origin = sqlite3_column_origin_name(s.st, i);
+        if (table && origin) {
+          c.baseTable = QString::fromUtf8(table);
+          c.baseColumn = QString::fromUtf8(origin);
+          if (const TableMeta* m = meta(c.baseTable)) {
+            for (const ColumnInfo& tc : m->columns) {
+              if (tc.name.compare(c.baseColumn, Qt::CaseInsensitive) == 0) {
+                c.nullable = tc.nullable;
+                c.autoIncrement = tc.autoIncrement;
+                break;
+              }
+            }
+          }
+        }
+        untyped.push_back(c.type == driver::adVariant);
+        cols.push_back(std::move(c));
+      }
+    }
+    std::vector<std::vector<vb::Variant>> rows;
+    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+      std::vector<vb::Variant> row;
+      row.reserve(static_cast<size_t>(ncols));
+      for (int i = 0; i < ncols; ++i) {
+        sqlite3_value* v = sqlite3_column_value(s.st, i);
+        row.push_back(untyped[static_cast<size_t>(i)] ? ReadRaw(v) : ReadValue(v, cols[static_cast<size_t>(i)]));
+      }
+      rows.push_back(std::move(row));
+    }
+    if (rc != SQLITE_DONE) raise(rc, sql);
+
+    const bool dml = !sqlite3_stmt_readonly(s.st) &&
+                     (word == QLatin1String("INSERT") || word == QLatin1String("UPDATE") ||
+                      word == QLatin1String("DELETE") || word == QLatin1String("REPLACE") || word == QLatin1String("WITH"));
+    if (dml && ncols == 0) {
+      const std::int64_t n = sqlite3_changes64(db_);
+      result.rowsAffected = (result.rowsAffected < 0 ? 0 : result.rowsAffected) + n;
+    }
+    if (word == QLatin1String("INSERT") || word == QLatin1String("REPLACE")) noteInsert(text);
+    if (word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP")) {
+      syncSchema();
+    }
+
+    if (ncols > 0 && !haveRows) {
+      // Columns without a declared type take the type of their values.
+      for (int i = 0; i < ncols; ++i) {
+        if (!untyped[static_cast<size_t>(i)]) continue;
+        bool any = false, ints = true, numbers = true, texts = true, dates = true, blobs = true, big = false;
+        int maxLen = 0;
+        for (const auto& row : rows) {
+          const vb::Variant& v = row[static_cast<size_t>(i)];
+          if (v.IsNull()) continue;
+          any = true;
+          const auto& raw = v.Raw();
+          const bool isInt = std::holds_alternative<std::int64_t>(raw);
+          const bool isReal = std::holds_alternative<double>(raw);
+          const bool isText = v.IsText();
+          ints = ints && isInt;
+          numbers = numbers && (isInt || isReal);
+          texts = texts && isText;
+          blobs = blobs && std::holds_alternative<QByteArray>(raw);
+          if (isInt) {
+            const std::int64_t x = std::get<std::int64_t>(raw);
+            big = big || x < INT32_MIN || x > INT32_MAX;
+          }
+          if (isText) {
+            maxLen = std::max(maxLen, static_cast<int>(v.AsString().size()));
+            dates = dates && ParseStoredDate(v.AsString()).has_value();
+          }
+        }
+        ColumnInfo& c = cols[static_cast<size_t>(i)];
+        if (!any) {
+          c.type = driver::adVarChar;
+          c.definedSize = 1;
+        } else if (ints) {
+          c.type = big ? driver::adBigInt : driver::adInteger;
+          c.precision = big ? 19 : 10;
+          if (!big) {
+            for (auto& row : rows) {
+              vb::Variant& v = row[static_cast<size_t>(i)];
+              if (!v.IsNull()) v = vb::Variant(static_cast<int>(std::get<std::int64_t>(v.Raw())));
+            }
+          }
+        } else if (numbers) {
+          c.type = driver::adDouble;
+          c.precision = 15;
+          for (auto& row : rows) {
+            vb::Variant& v = row[static_cast<size_t>(i)];
+            if (!v.IsNull() && std::holds_alternative<std::int64_t>(v.Raw())) {
+              v = vb::Variant(static_cast<double>(std::get<std::int64_t>(v.Raw())));
+            }
+          }
+        } else if (texts && dates) {
+          c.type = driver::adDBTimeStamp;
+          c.precision = 23;
+          c.scale = 3;
+          for (auto& row : rows) {
+            vb::Variant& v = row[static_cast<size_t>(i)];
+            if (!v.IsNull()) v = vb::Variant(*ParseStoredDate(v.AsString()));
+          }
+        } else if (texts) {
+          c.type = driver::adVarChar;
+          c.definedSize = std::max(maxLen, 1);
+        } else if (blobs) {
+          c.type = driver::adLongVarBinary;
+          c.definedSize = 2147483647;
+        } else {
+          c.type = driver::adVariant;
+        }
+      }
+      std::int64_t affected = result.rowsAffected;
+      result.columns = std::move(cols);
+      result.rows = std::move(rows);
+      result.rowsAffected = affected;
+      haveRows = true;
+    }
+  }
+  return result;
+}
+
+std::vector<ResultSet> SqliteConnection::callProcedure(const QString& name, std::vector<Param>& params) {
+  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  const Routine routine = FindRoutine(name);
+  if (!routine) {
+    throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'.").arg(name));
+  }
+  try {
+    return routine(*this, params);
+  } catch (const DriverError&) {
+    throw;
+  } catch (const std::exception& e) {
+    throw DriverError(50000, QStringLiteral("42000"), QString::fromUtf8(e.what()));
+  }
+}
+
+void SqliteConnection::begin() {
+  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  run("BEGIN IMMEDIATE");
+}
+
+void SqliteConnection::commit() {
+  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (sqlite3_get_autocommit(db_)) {
+    throw DriverError(3902, QStringLiteral("25000"),
+                      QStringLiteral("The transaction was ended by the database engine before the commit."));
+  }
+  run("COMMIT");
+}
+
+void SqliteConnection::rollback() {
+  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (sqlite3_get_autocommit(db_)) return;  // the engine already ended it
+  run("ROLLBACK");
+}
+
+vb::Variant SqliteConnection::lastIdentity() { return lastIdentity_; }
+
+std::vector<std::pair<QString, QString>> SqliteConnection::tables() {
+  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  std::vector<std::pair<QString, QString>> out;
+  Statement s;
+  if (sqlite3_prepare_v2(db_, "SELECT name, type FROM main.sqlite_master WHERE type IN ('table', 'view') ORDER BY name",
+                         -1, &s.st, nullptr) != SQLITE_OK) {
+    raise(sqlite3_errcode(db_));
+  }
+  int rc;
+  while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+    if (name.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
+    const bool view = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)), "view") == 0;
+    out.emplace_back(name, view ? QStringLiteral("VIEW") : QStringLiteral("TABLE"));
+  }
+  if (rc != SQLITE_DONE) raise(rc);
+  return out;
+}
+
+std::vector<ColumnInfo> SqliteConnection::columns(const QString& table) {
+  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  syncSchema();
+  const TableMeta* m = meta(table);
+  return m ? m->columns : std::vector<ColumnInfo>();
+}
+
+QStringList SqliteConnection::primaryKey(const QString& table) {
+  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  syncSchema();
+  const TableMeta* m = meta(table);
+  return m ? m->primaryKey : QStringList();
+}
+
+}  // namespace ado::sqlite

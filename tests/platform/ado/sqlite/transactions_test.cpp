@@ -1,0 +1,151 @@
+// Transactions on a SQLite file: depth across calls, failed statements never committed, the
+// suite's transaction scripts, lock waits and command time-outs through the program's clock.
+#include "Fixture.h"
+#include "platform/vb/Clock.h"
+
+using adotest::SqliteDb;
+
+namespace {
+
+const QString CR = QStringLiteral("\r");
+
+// The suite's transaction script: "BEGIN TRANSACTION " CR CR, each statement after a CR, a final CR.
+QString Script(const QStringList& statements) {
+  QString body;
+  for (const QString& s : statements) body += CR + s;
+  return QStringLiteral("BEGIN TRANSACTION ") + CR + CR + body + CR;
+}
+
+class Transactions : public SqliteDb {
+ protected:
+  void SetUp() override {
+    SqliteDb::SetUp();
+    Exec(QStringLiteral("CREATE TABLE V_MV_CPTE (Tipo char(2) NOT NULL, Numero int NOT NULL, Total money NULL, "
+                        "CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (Tipo, Numero))"));
+    Exec(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 1, 100)"));
+    other.Open(ConnectionString());
+  }
+
+  double Count(ado::Connection& c) {
+    return c.Execute(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE"))->Fields(0).Value().AsDouble();
+  }
+
+  ado::Connection other;  // a second workstation connection on the same file
+};
+
+TEST_F(Transactions, AScriptStaysUncommittedUntilTheCommitCall) {
+  Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)"),
+               QStringLiteral("UPDATE V_MV_CPTE SET Total = 75 WHERE Tipo = 'FC' AND Numero = 1")}));
+  EXPECT_EQ(Scalar(QStringLiteral("SELECT @@TRANCOUNT")).AsDouble(), 1.0);
+  EXPECT_EQ(Count(cn), 2.0);
+  EXPECT_EQ(Count(other), 1.0);
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  EXPECT_EQ(Scalar(QStringLiteral("SELECT @@TRANCOUNT")).AsDouble(), 0.0);
+  EXPECT_EQ(Count(other), 2.0);
+  EXPECT_EQ(other.Execute(QStringLiteral("SELECT Total FROM V_MV_CPTE WHERE Numero = 1"))->Fields(0).Value().AsCurrency(),
+            vb::Currency(75));
+}
+
+TEST_F(Transactions, NestedLevelsCommitOnlyAtTheOutermost) {
+  Exec(QStringLiteral("BEGIN TRANSACTION"));
+  Exec(QStringLiteral("BEGIN TRANSACTION\rINSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)"));
+  EXPECT_EQ(Scalar(QStringLiteral("SELECT @@TRANCOUNT AS n")).AsDouble(), 2.0);
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  EXPECT_EQ(Count(other), 1.0);
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  EXPECT_EQ(Count(other), 2.0);
+}
+
+TEST_F(Transactions, ADuplicateInsideAScriptReports2627AndTheRollbackLeavesNothing) {
+  const ado::AdoError e = Fails(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)"),
+                                        QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 1, 60)"),
+                                        QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 3, 70)")}));
+  EXPECT_EQ(e.Number(), ado::kErrIntegrity);
+  ASSERT_GE(cn.Errors().Count(), 1);
+  EXPECT_EQ(cn.Errors().Item(0).NativeError(), 2627);
+  EXPECT_EQ(cn.Errors().Item(0).SQLState(), QStringLiteral("23000"));
+  // The statement after the failing one never ran.
+  EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE Numero = 3")).AsDouble(), 0.0);
+  cn.Errors().Clear();
+  Exec(QStringLiteral("ROLLBACK TRANSACTION"));
+  EXPECT_EQ(Count(cn), 1.0);
+  EXPECT_EQ(Count(other), 1.0);
+  EXPECT_EQ(Scalar(QStringLiteral("SELECT Total FROM V_MV_CPTE")).AsCurrency(), vb::Currency(100));
+}
+
+TEST_F(Transactions, AFailedStatementIsNeverCommitted) {
+  Fails(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)"),
+                QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', NULL, 60)")}));
+  EXPECT_EQ(cn.Errors().Item(0).NativeError(), 515);
+  const ado::AdoError c = Fails(QStringLiteral("COMMIT TRANSACTION"));
+  EXPECT_EQ(c.NativeError(), 3930);
+  EXPECT_EQ(cn.TransactionDepth(), 0);
+  EXPECT_EQ(Count(cn), 1.0);
+  EXPECT_EQ(Count(other), 1.0);
+
+  // The same through the transaction methods and an updatable recordset.
+  cn.BeginTrans();
+  Exec(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 5, 1)"));
+  ado::Recordset rs;
+  rs.Open(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE 1 = 0"), cn, ado::adOpenDynamic, ado::adLockOptimistic);
+  rs.AddNew();
+  rs.Fields(QStringLiteral("Tipo")).SetValue(QStringLiteral("FC"));
+  rs.Fields(QStringLiteral("Numero")).SetValue(1);
+  EXPECT_EQ(Raised([&] { rs.Update(); }).NativeError(), 2627);
+  rs.CancelUpdate();
+  EXPECT_EQ(Raised([&] { cn.CommitTrans(); }).NativeError(), 3930);
+  EXPECT_EQ(Count(other), 1.0);
+}
+
+TEST_F(Transactions, ClosingTheConnectionRollsBackWhatWasOpen) {
+  Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)")}));
+  cn.Close();
+  EXPECT_EQ(Count(other), 1.0);
+  cn.Open();
+  EXPECT_EQ(cn.TransactionDepth(), 0);
+  EXPECT_EQ(Count(cn), 1.0);
+}
+
+TEST_F(Transactions, AWriteBlockedByAnotherWorkstationWaitsTheCommandTimeoutThenReports1205) {
+  vb::FakeClock clock;
+  vb::ScopedClock useClock(clock);
+  Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)")}));
+  other.SetCommandTimeout(3);
+  const ado::AdoError e = Raised([&] { other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 9, 1)")); });
+  EXPECT_EQ(e.NativeError(), 1205);
+  EXPECT_EQ(e.Number(), ado::kErrUnspecified);
+  EXPECT_GE(clock.Slept(), 3000);
+  EXPECT_LT(clock.Slept(), 4000);
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 9, 1)"));
+  EXPECT_EQ(Count(cn), 3.0);
+}
+
+// A clock whose tick count runs on by itself, so that a long statement passes its time-out.
+class RunningClock : public vb::Clock {
+ public:
+  QDateTime Now() const override { return QDateTime(QDate(2024, 1, 15), QTime(10, 0)); }
+  qint64 TickMs() const override { return tick_ += 50; }
+  void Sleep(int ms) override { tick_ += ms; }
+
+ private:
+  mutable qint64 tick_ = 0;
+};
+
+TEST_F(Transactions, AStatementRunningPastTheCommandTimeoutIsCancelled) {
+  Exec(QStringLiteral("CREATE TABLE N (x int)"));
+  Exec(QStringLiteral("BEGIN TRANSACTION"));
+  for (int i = 0; i < 60; ++i) Exec(QStringLiteral("INSERT INTO N VALUES (%1)").arg(i));
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  RunningClock clock;
+  vb::ScopedClock useClock(clock);
+  cn.SetCommandTimeout(1);
+  const ado::AdoError e = Fails(QStringLiteral("SELECT COUNT(*) FROM N a, N b, N c, N d"));
+  EXPECT_EQ(e.Number(), ado::kErrTimeout);
+  EXPECT_EQ(e.SQLState(), QStringLiteral("HYT00"));
+  // The connection goes on working.
+  cn.SetCommandTimeout(0);
+  EXPECT_EQ(Scalar(QStringLiteral("SELECT COUNT(*) FROM N")).AsDouble(), 60.0);
+}
+
+}  // namespace

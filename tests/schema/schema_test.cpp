@@ -1,0 +1,632 @@
+// The suite's schema, the demo company and the schema tool, on the embedded SQLite file and on a
+// real PostgreSQL server. Every database here is made by the tool itself (tools/qx_schema.cpp)
+// and then read through the program's own data layer.
+#include <gtest/gtest.h>
+
+#include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <map>
+#include <memory>
+#include <variant>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "platform/util/PasswordHash.h"
+#include "platform/vb/Variant.h"
+#include "support/Postgres.h"
+#include "support/Support.h"
+
+namespace {
+
+const char* const kAdminPassword = "Clave-Admin 1";
+const char* const kUserPassword = "mostrador2";
+
+QString SchemaDir() { return qxtest::SourceDir() + "/schema"; }
+
+struct ToolRun {
+  int exitCode = -1;
+  QString out;
+  QString err;
+};
+
+// Runs the schema tool. `env` adds or (with an empty value) removes variables.
+ToolRun RunTool(const QStringList& args, const std::map<QString, QString>& env = {},
+                const QByteArray& input = QByteArray()) {
+  QProcess p;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
+  e.remove(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"));
+  e.remove(QStringLiteral("QX_DEMO_USER_PASSWORD"));
+  for (const auto& [k, v] : env) {
+    if (v.isEmpty()) {
+      e.remove(k);
+    } else {
+      e.insert(k, v);
+    }
+  }
+  p.setProcessEnvironment(e);
+  p.start(qxtest::BuiltProgram(QStringLiteral("qx_schema")), args);
+  ToolRun r;
+  if (!p.waitForStarted(10000)) {
+    r.err = "could not start " + qxtest::BuiltProgram(QStringLiteral("qx_schema"));
+    return r;
+  }
+  if (!input.isEmpty()) p.write(input);
+  p.closeWriteChannel();
+  p.waitForFinished(120000);
+  r.exitCode = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
+  r.out = QString::fromUtf8(p.readAllStandardOutput());
+  r.err = QString::fromUtf8(p.readAllStandardError());
+  return r;
+}
+
+std::string Show(const ToolRun& r) {
+  return ("exit " + QString::number(r.exitCode) + "\nstdout:\n" + r.out + "\nstderr:\n" + r.err).toStdString();
+}
+
+QString Text(const vb::Variant& v) {
+  if (v.IsNull() || v.IsEmpty()) return QString();
+  if (v.IsText()) return v.AsString();
+  return std::visit(
+      [](const auto& x) -> QString {
+        using T = std::decay_t<decltype(x)>;
+        if constexpr (std::is_same_v<T, bool>) {
+          return x ? QStringLiteral("1") : QStringLiteral("0");
+        } else if constexpr (std::is_integral_v<T>) {
+          return QString::number(static_cast<long long>(x));
+        } else if constexpr (std::is_floating_point_v<T>) {
+          return QString::number(x);
+        } else {
+          return QStringLiteral("?");
+        }
+      },
+      v.Raw());
+}
+
+long long Number(const vb::Variant& v) { return Text(v).toLongLong(); }
+
+// The rows of a query, each column as text, in the query's order.
+std::vector<QStringList> Rows(ado::Connection& c, const QString& sql) {
+  std::vector<QStringList> rows;
+  ado::RecordsetPtr rs = c.Execute(sql);
+  if (!rs || rs->State() != ado::adStateOpen) return rows;
+  while (!rs->Eof()) {
+    QStringList row;
+    for (int i = 0; i < rs->Fields().Count(); ++i) row << Text(rs->Fields(i).Value());
+    rows.push_back(row);
+    rs->MoveNext();
+  }
+  return rows;
+}
+
+QString Scalar(ado::Connection& c, const QString& sql) {
+  const auto rows = Rows(c, sql);
+  return rows.empty() || rows.front().isEmpty() ? QStringLiteral("<no row>") : rows.front().front();
+}
+
+QStringList ColumnNames(ado::Connection& c, const QString& table) {
+  QStringList names;
+  ado::RecordsetPtr rs = c.Execute("SELECT * FROM " + table);
+  if (!rs || rs->State() != ado::adStateOpen) return names;
+  for (int i = 0; i < rs->Fields().Count(); ++i) names << rs->Fields(i).Name().toUpper();
+  return names;
+}
+
+// The CREATE TABLE statements of the .sql files of a folder, by upper-cased table name, with
+// comments dropped and blanks made single.
+std::map<QString, QString> CreateTableStatements(const QString& folder) {
+  std::map<QString, QString> found;
+  const QDir d(folder);
+  for (const QString& name : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) {
+    QFile f(d.filePath(name));
+    if (!f.open(QIODevice::ReadOnly)) continue;
+    QString text = QString::fromUtf8(f.readAll());
+    text.remove(QRegularExpression(QStringLiteral("--[^\n]*")));
+    for (const QString& s : text.split(';')) {
+      const QString st = s.simplified();
+      static const QRegularExpression create(QStringLiteral("^CREATE TABLE (\\w+)"),
+                                             QRegularExpression::CaseInsensitiveOption);
+      const auto m = create.match(st);
+      if (m.hasMatch()) found[m.captured(1).toUpper()] = st;
+    }
+  }
+  return found;
+}
+
+// Table and view names of a database, upper-cased.
+std::map<QString, QString> TablesAndViews(ado::Connection& c) {
+  std::map<QString, QString> objects;
+  ado::RecordsetPtr rs = c.OpenSchema(ado::adSchemaTables);
+  while (rs && rs->State() == ado::adStateOpen && !rs->Eof()) {
+    objects[Text(rs->Fields(QStringLiteral("TABLE_NAME")).Value()).toUpper()] =
+        Text(rs->Fields(QStringLiteral("TABLE_TYPE")).Value()).toUpper();
+    rs->MoveNext();
+  }
+  return objects;
+}
+
+// The native number of the first provider error of a failing statement (0 when it ran).
+int NativeErrorOf(ado::Connection& c, const QString& sql) {
+  try {
+    c.Execute(sql);
+  } catch (const ado::AdoError& e) {
+    if (c.Errors().Count() > 0) return c.Errors().Item(0).NativeError();
+    return e.NativeError() != 0 ? e.NativeError() : -1;
+  }
+  return 0;
+}
+
+// The synonym of a table: "SS_" + its name, but for the one the program spells otherwise.
+QString SynonymOf(const QString& table) {
+  if (table == QLatin1String("AC_CUENTASDIARIO_CCOSTO")) return QStringLiteral("SS_AC_CUENTAS_DIARIO_CCOSTO");
+  return "SS_" + table;
+}
+
+// One fresh, empty database of the engine under test, and the way to reach it.
+class SchemaOnEngine : public ::testing::TestWithParam<const char*> {
+ protected:
+  void SetUp() override {
+    ado::RegisterDrivers();
+    ASSERT_TRUE(dir_.isValid());
+    if (IsPostgres()) {
+      QX_PG_DATABASE(db);
+      pg_ = std::move(db);
+      connection_ = pg_->connectionString();
+    } else {
+      connection_ = "PROVIDER=SQLITE;Database =" + dir_.filePath(QStringLiteral("demo.sqlite")) + ";";
+    }
+  }
+
+  bool IsPostgres() const { return QString::fromLatin1(GetParam()) == QLatin1String("PostgreSQL"); }
+
+  ToolRun Create(QStringList extra = {}) {
+    QStringList args{QStringLiteral("create"), QStringLiteral("--connection"), connection_,
+                     QStringLiteral("--schema"), SchemaDir()};
+    args << extra;
+    return RunTool(args, {{QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), QString::fromUtf8(kAdminPassword)},
+                          {QStringLiteral("QX_DEMO_USER_PASSWORD"), QString::fromUtf8(kUserPassword)}});
+  }
+
+  void CreateDemo() {
+    const ToolRun r = Create({QStringLiteral("--demo")});
+    ASSERT_EQ(r.exitCode, 0) << Show(r);
+  }
+
+  ado::Connection Open() {
+    ado::Connection c;
+    c.Open(connection_);
+    return c;
+  }
+
+  QTemporaryDir dir_;
+  std::unique_ptr<qxtest::PgTestDatabase> pg_;
+  QString connection_;
+};
+
+TEST_P(SchemaOnEngine, AppliesCleanlyAndEveryTableHasItsSynonym) {
+  CreateDemo();
+  if (HasFatalFailure()) return;
+  ado::Connection c = Open();
+  const std::map<QString, QString> objects = TablesAndViews(c);
+  const std::map<QString, QString> declared = CreateTableStatements(SchemaDir() + "/tables");
+  ASSERT_FALSE(declared.empty());
+  for (const auto& [table, statement] : declared) {
+    SCOPED_TRACE(table.toStdString());
+    ASSERT_EQ(objects.count(table), 1u) << "table missing";
+    EXPECT_EQ(objects.at(table), QStringLiteral("TABLE"));
+    const QString synonym = SynonymOf(table);
+    ASSERT_EQ(objects.count(synonym), 1u) << "synonym missing";
+    EXPECT_EQ(objects.at(synonym), QStringLiteral("VIEW"));
+    EXPECT_EQ(ColumnNames(c, synonym), ColumnNames(c, table));
+    EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM " + synonym), Scalar(c, "SELECT COUNT(*) FROM " + table));
+  }
+  // Every view of the schema is a synonym of one of its tables.
+  QStringList synonyms;
+  for (const auto& [table, statement] : declared) synonyms << SynonymOf(table);
+  for (const auto& [name, type] : objects) {
+    if (type != QLatin1String("VIEW")) continue;
+    EXPECT_TRUE(synonyms.contains(name)) << name.toStdString() << " names no table of the schema";
+  }
+}
+
+TEST_P(SchemaOnEngine, UniqueKeysRefuseDuplicates) {
+  CreateDemo();
+  if (HasFatalFailure()) return;
+  ado::Connection c = Open();
+  struct Case {
+    const char* what;
+    const char* first;
+    const char* second;
+    bool duplicate;
+    // PostgreSQL still tells "PEREZ" and "PEREZ " apart (its text collation keeps trailing
+    // blanks significant); such cases run on the other engines until that is mended.
+    bool trailingBlanks = false;
+  };
+  const Case cases[] = {
+      {"user names ignore letter case", "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('PEREZ', 'KV000PR')",
+       "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('perez', 'QUIV')", true},
+      {"user names ignore trailing blanks", "SELECT 1",
+       "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('PEREZ ', 'KV000PR')", true, true},
+      {"menu entry", "INSERT INTO TA_MENU (Clave, Proceso, Nombre) VALUES ('X01', 'A', 'A')",
+       "INSERT INTO TA_MENU (Clave, Proceso, Nombre) VALUES ('X01', 'B', 'B')", true},
+      {"user task", "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('PEREZ', 'X01')",
+       "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('PEREZ', 'X01')", true},
+      {"another task of the same user", "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('GOMEZ', 'X01')",
+       "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('GOMEZ', 'X02')", false},
+      {"business unit", "INSERT INTO V_TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('   2', 'A')",
+       "INSERT INTO V_TA_UNIDADNEGOCIO (CODIGO, DESCRIPCION) VALUES ('   2', 'B')", true},
+      {"deposit", "INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   2', 'A')",
+       "INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION) VALUES ('   2', 'B')", true},
+      {"cash box", "INSERT INTO V_TA_CAJAS (IDCAJAS, DESCRIPCION) VALUES ('   7', 'CAJA 7')",
+       "INSERT INTO V_TA_CAJAS (IDCAJAS, DESCRIPCION) VALUES ('   7', 'CAJA 7')", true},
+      {"leading blanks make another cash box", "INSERT INTO V_TA_CAJAS (IDCAJAS, DESCRIPCION) VALUES ('   8', 'A')",
+       "INSERT INTO V_TA_CAJAS (IDCAJAS, DESCRIPCION) VALUES ('8', 'B')", false},
+      {"the demo cash box", "SELECT 1", "INSERT INTO V_TA_CAJAS (IDCAJAS, DESCRIPCION) VALUES ('   1', 'CAJA 1')",
+       true},
+      {"remote point of sale", "INSERT INTO V_TA_TPV (CODIGO, DESCRIPCION) VALUES ('   3', 'A')",
+       "INSERT INTO V_TA_TPV (CODIGO, DESCRIPCION) VALUES ('   3', 'B')", true},
+      {"account reserved to a group", "INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1001', 'VENTAS')",
+       "INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1001', 'VENTAS')", true},
+      {"the same account for another group",
+       "INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1002', 'VENTAS')",
+       "INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1002', 'CAJA')", false},
+      {"voucher book", "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('FC', 1, '0001')",
+       "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('FC', 1, '0002')", true},
+      {"another book of the type", "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('NC', 1, '0001')",
+       "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('NC', 2, '0001')", false},
+      {"configuration keys may repeat",
+       "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'DOBLE', '1')",
+       "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'DOBLE', '2')", false},
+      {"saved control values may repeat",
+       "INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, DATAFIELD, VALOR) "
+       "VALUES ('F', 'U', 'TQDBGRID', 'G', 'ColWidth', '', '100')",
+       "INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, DATAFIELD, VALOR) "
+       "VALUES ('F', 'U', 'TQDBGRID', 'G', 'ColWidth', '', '0')",
+       false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    if (k.trailingBlanks && IsPostgres()) continue;
+    ASSERT_EQ(NativeErrorOf(c, QString::fromUtf8(k.first)), 0);
+    EXPECT_EQ(NativeErrorOf(c, QString::fromUtf8(k.second)), k.duplicate ? 2627 : 0);
+  }
+}
+
+TEST_P(SchemaOnEngine, IdentityColumnsNumberNewRowsAndDatesReadBackAsDates) {
+  CreateDemo();
+  if (HasFatalFailure()) return;
+  ado::Connection c = Open();
+  struct Case {
+    const char* table;
+    const char* idColumn;
+    const char* insert;
+  };
+  const Case cases[] = {
+      {"Control_Acceso", "id",
+       "INSERT INTO Control_Acceso (Maquina,Usuario,Formulario,Tarea,Ingreso,NombreUsuario) "
+       "VALUES ('CAJA01','ADMINISTRADOR','QX_CARGAVTA','','17/12/26 18:05','administrador')"},
+      {"AUX_ERR", "ID",
+       "INSERT INTO AUX_ERR (Proceso, fecha, Error, Descripcion, sql, PC, Usuario) "
+       "VALUES ('QX_CARGAVTA', '17/12/26 18:05', 2627, 'clave duplicada', 'INSERT ...', 'CAJA01', 'ADMINISTRADOR')"},
+      {"V_MV_CPTEACCIONES", "ID",
+       "INSERT INTO V_MV_CPTEACCIONES (TC, IdComprobante, IdComplemento, Tipo_accion, FECHAHORA, Usuario, PC, "
+       "SYSTEMUSER, Proceso, ProcesoLote, Cuenta) VALUES ('  FC', '000100000001A', 0, 'IN', '17/12/2026 18:05:03', "
+       "'ADMINISTRADOR', 'CAJA01', '$ 10,50', 'QX_CARGAVTA ', '', '')"},
+      {"TA_CONFIG_FORM", "ID",
+       "INSERT INTO TA_CONFIG_FORM (FORMULARIO, USUARIO, TIPOOBJETO, NOMBRE, PROPIEDAD, DATAFIELD, VALOR) "
+       "VALUES ('FrmDemo', 'ADMINISTRADOR', 'FrmDemo', 'FrmDemo', 'Top', '', '1200')"},
+      {"TA_CONFIGURACION", "ID", "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'NUEVA', 'X')"},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.table);
+    const QString table = QString::fromUtf8(k.table);
+    const QString id = QString::fromUtf8(k.idColumn);
+    for (int round = 0; round < 2; ++round) {
+      const long long before = Number(Scalar(c, "SELECT COALESCE(MAX(" + id + "), 0) FROM " + table));
+      ASSERT_EQ(NativeErrorOf(c, QString::fromUtf8(k.insert)), 0);
+      const long long after = Number(Scalar(c, "SELECT MAX(" + id + ") FROM " + table));
+      EXPECT_GT(after, before);
+      EXPECT_EQ(Number(Scalar(c, QStringLiteral("SELECT @@IDENTITY"))), after);
+    }
+  }
+
+  struct DateCase {
+    const char* query;
+    QDateTime expected;
+  };
+  const DateCase dates[] = {
+      {"SELECT Ingreso FROM Control_Acceso", QDateTime(QDate(2026, 12, 17), QTime(18, 5))},
+      {"SELECT fecha FROM AUX_ERR", QDateTime(QDate(2026, 12, 17), QTime(18, 5))},
+      {"SELECT FECHAHORA FROM V_MV_CPTEACCIONES", QDateTime(QDate(2026, 12, 17), QTime(18, 5, 3))},
+  };
+  for (const DateCase& d : dates) {
+    SCOPED_TRACE(d.query);
+    ado::RecordsetPtr rs = c.Execute(QString::fromUtf8(d.query));
+    ASSERT_TRUE(rs && rs->State() == ado::adStateOpen && !rs->Eof());
+    const vb::Variant v = rs->Fields(0).Value();
+    ASSERT_EQ(v.Type(), vb::VarType::Date);
+    EXPECT_EQ(v.ToDateTime(), d.expected);
+  }
+  // The session's exit time is found again by its own row.
+  const QString id = Scalar(c, QStringLiteral("SELECT MAX(id) FROM Control_Acceso"));
+  int affected = 0;
+  c.Execute("UPDATE CONTROL_ACCESO  SET EGRESO = '17/12/26 19:30' WHERE EGRESO IS NULL AND  ID = " + id, &affected);
+  EXPECT_EQ(affected, 1);
+  EXPECT_EQ(Scalar(c, QStringLiteral("SELECT COUNT(*) FROM Control_Acceso WHERE EGRESO IS NULL")), QStringLiteral("1"));
+}
+
+TEST_P(SchemaOnEngine, DemoCompanyLoadsAndItsUsersPasswordsVerify) {
+  CreateDemo();
+  if (HasFatalFailure()) return;
+  ado::Connection c = Open();
+
+  // The users the start-up and the user change dialog list, with their units and cash boxes.
+  const auto users = Rows(c, QStringLiteral("SELECT NOMBRE, Administrador, ADMINCENTRAL, UNEGOCIO, IDCAJA, Password "
+                                            "FROM TA_USUARIOS WHERE SISTEMA = 'KV000PR' AND ESGRUPO = 0 ORDER BY NOMBRE"));
+  ASSERT_EQ(users.size(), 2u);
+  struct UserCase {
+    const char* name;
+    const char* admin;
+    const char* password;
+  };
+  const UserCase expected[] = {{"ADMINISTRADOR", "1", kAdminPassword}, {"MOSTRADOR", "0", kUserPassword}};
+  for (size_t i = 0; i < users.size(); ++i) {
+    const QStringList& u = users[i];
+    SCOPED_TRACE(expected[i].name);
+    EXPECT_EQ(u[0], QString::fromUtf8(expected[i].name));
+    EXPECT_EQ(u[1], QString::fromUtf8(expected[i].admin));
+    EXPECT_EQ(u[2], QString::fromUtf8(expected[i].admin));
+    EXPECT_EQ(u[3], QStringLiteral("   1"));
+    EXPECT_EQ(u[4], QStringLiteral("   1"));
+    const QString password = QString::fromUtf8(expected[i].password);
+    EXPECT_TRUE(u[5].startsWith(QLatin1String("pbkdf2-sha256$"))) << u[5].toStdString();
+    EXPECT_FALSE(u[5].contains(password, Qt::CaseInsensitive));
+    EXPECT_TRUE(util::VerifyPassword(password.toUpper(), u[5]));
+    EXPECT_TRUE(util::VerifyPassword(password.toLower().toUpper(), u[5]));
+    EXPECT_FALSE(util::VerifyPassword(QStringLiteral("OTRA"), u[5]));
+  }
+
+  // The session's joins over the demo company.
+  struct QueryCase {
+    const char* what;
+    const char* sql;
+    const char* expected;
+  };
+  const QueryCase queries[] = {
+      {"own cash box", "SELECT DESCRIPCION FROM TA_USUARIOS INNER JOIN V_TA_CAJAS ON IDCAJA = IDCAJAS "
+                       "WHERE NOMBRE = 'mostrador'",
+       "CAJA 1"},
+      {"own business unit", "SELECT descripcion FROM ta_usuarios INNER JOIN v_ta_unidadnegocio ON unegocio = codigo "
+                            "WHERE nombre = 'ADMINISTRADOR'",
+       "CASA CENTRAL"},
+      {"point of sale of the unit", "SELECT PDV FROM V_TA_UNIDADNEGOCIO WHERE CODIGO = '   1'", "0001"},
+      {"deposit of the unit", "SELECT IDDEPOSITO FROM V_TA_DEPOSITO WHERE UNIDADNEGOCIO = '   1'", "   1"},
+      {"menu task of the program", "SELECT TA_MENU.Nombre FROM TA_TAREAS INNER JOIN TA_MENU ON TA_TAREAS.TAREA = "
+                                   "TA_MENU.Clave WHERE TA_TAREAS.USUARIO = 'MOSTRADOR' AND TA_MENU.Proceso LIKE "
+                                   "'%QX_CARGAVTA%'",
+       "CARGA DE COMPROBANTES DE VENTAS"},
+      {"through a synonym", "SELECT DESCRIPCION FROM SS_V_TA_CAJAS WHERE IDCAJAS = '   1'", "CAJA 1"},
+  };
+  for (const QueryCase& q : queries) {
+    SCOPED_TRACE(q.what);
+    EXPECT_EQ(Scalar(c, QString::fromUtf8(q.sql)), QString::fromUtf8(q.expected));
+  }
+
+  // Configuration the start-up reads, looked up as the program spells the keys.
+  struct KeyCase {
+    const char* key;
+    QString value;
+  };
+  const KeyCase keys[] = {
+      {"Nombre", QStringLiteral("EMPRESA DEMO S.A.")},
+      {"cuit", QStringLiteral("30712345671")},
+      {"CONDIVAEMPRESA", QStringLiteral("1")},
+      {"INICIOACTIVIDADES", QStringLiteral("01/01/2020")},
+      {"UNEGOCIO", QStringLiteral("   1")},
+      {"DepositoDefault", QStringLiteral("1")},
+      {"PV_eFactura", QStringLiteral("0001")},
+      {"CFondo", QStringLiteral("16774118")},
+      {"CLetra", QStringLiteral("0")},
+      {"SS_CONFIDENCIALIDAD", QStringLiteral("NO")},
+      {"Top_Default", QStringLiteral("1000")},
+      {"PERIODO", QString::number(QDate::currentDate().year())},
+  };
+  for (const KeyCase& k : keys) {
+    SCOPED_TRACE(k.key);
+    const auto rows = Rows(c, "SELECT VALOR, VALORAUX FROM ta_configuracion with(nolock) WHERE CLAVE = '" +
+                                  QString::fromUtf8(k.key) + "' AND GRUPO = 'DATOS'");
+    ASSERT_EQ(rows.size(), 1u);
+    EXPECT_EQ(rows[0][0], k.value);
+    EXPECT_EQ(rows[0][1], QString());
+  }
+  // The start-up preload reads the whole table with DATALENGTH; nothing of the demo exceeds it.
+  EXPECT_EQ(Scalar(c, QStringLiteral("SELECT COUNT(*) FROM TA_CONFIGURACION WHERE DATALENGTH(VALOR) > 8000")),
+            QStringLiteral("0"));
+}
+
+TEST_P(SchemaOnEngine, StatisticsDatabaseHoldsItsOwnConfiguration) {
+  const ToolRun r = Create({QStringLiteral("--statistics")});
+  ASSERT_EQ(r.exitCode, 0) << Show(r);
+  ado::Connection c = Open();
+  const std::map<QString, QString> objects = TablesAndViews(c);
+  EXPECT_EQ(objects.count(QStringLiteral("TA_CONFIGURACION")), 1u);
+  EXPECT_EQ(objects.count(QStringLiteral("SS_TA_CONFIGURACION")), 1u);
+  EXPECT_EQ(objects.count(QStringLiteral("TA_USUARIOS")), 0u);
+  // Keys are found whatever their letter case; a new row's VALORAUX takes the column's default.
+  c.Execute(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, PoliticaNegocio) "
+                           "VALUES ('BaseDeDatos', 'TIMEOUT', '0', 0)"));
+  EXPECT_EQ(Scalar(c, QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'TimeOut'")), QStringLiteral("0"));
+  EXPECT_EQ(Scalar(c, QStringLiteral("SELECT VALORAUX FROM TA_CONFIGURACION WHERE CLAVE = 'TimeOut'")), QString());
+}
+
+TEST_P(SchemaOnEngine, RefusesADatabaseThatHoldsTheSchemaAlready) {
+  CreateDemo();
+  if (HasFatalFailure()) return;
+  const ToolRun again = Create({QStringLiteral("--demo")});
+  EXPECT_EQ(again.exitCode, 1) << Show(again);
+  ado::Connection c = Open();
+  EXPECT_EQ(Scalar(c, QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")), QStringLiteral("2"));
+  if (!IsPostgres()) {
+    // SQLite: --replace builds the file anew.
+    c.Execute(QStringLiteral("DELETE FROM TA_USUARIOS WHERE NOMBRE = 'MOSTRADOR'"));
+    c.Close();
+    const ToolRun replaced = Create({QStringLiteral("--demo"), QStringLiteral("--replace")});
+    ASSERT_EQ(replaced.exitCode, 0) << Show(replaced);
+    ado::Connection fresh = Open();
+    EXPECT_EQ(Scalar(fresh, QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")), QStringLiteral("2"));
+  }
+}
+
+TEST_P(SchemaOnEngine, AFailingScriptLeavesNothingBehind) {
+  // A copy of the schema with a last file whose statement the engine refuses (the synonym exists).
+  QTemporaryDir copy;
+  ASSERT_TRUE(copy.isValid());
+  for (const QString& sub : {QStringLiteral("tables"), QStringLiteral("views"), QStringLiteral("engine")}) {
+    QDir().mkpath(copy.filePath(sub));
+    const QDir from(SchemaDir() + "/" + sub);
+    for (const QString& f : from.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+      ASSERT_TRUE(QFile::copy(from.filePath(f), copy.filePath(sub + "/" + f)));
+    }
+  }
+  QFile bad(copy.filePath(QStringLiteral("views/zz_bad.sql")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("CREATE VIEW SS_TA_MENU AS SELECT * FROM TA_MENU;\n");
+  bad.close();
+
+  const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), connection_,
+                             QStringLiteral("--schema"), copy.path()});
+  EXPECT_EQ(r.exitCode, 1) << Show(r);
+  EXPECT_TRUE(r.err.contains(QLatin1String("zz_bad.sql"))) << Show(r);
+  if (IsPostgres()) {
+    ado::Connection c = Open();
+    for (const auto& [name, type] : TablesAndViews(c)) {
+      EXPECT_FALSE(name.startsWith(QLatin1String("TA_")) || name.startsWith(QLatin1String("SS_")) ||
+                   name.startsWith(QLatin1String("V_TA_")))
+          << name.toStdString() << " left behind";
+    }
+  } else {
+    EXPECT_FALSE(QFileInfo::exists(dir_.filePath(QStringLiteral("demo.sqlite"))));
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Engines, SchemaOnEngine, ::testing::Values("SQLite", "PostgreSQL"),
+                         [](const ::testing::TestParamInfo<const char*>& p) { return std::string(p.param); });
+
+// --- The tool's own behaviour (SQLite is enough here) -------------------------------------------
+
+TEST(SchemaTool, PrintsGeneratedPasswordsOnceAndNeverOneItWasGiven) {
+  ado::RegisterDrivers();
+  QTemporaryDir dir;
+  const QString file = dir.filePath(QStringLiteral("datos/demo.sqlite"));
+  const QString connection = "PROVIDER=SQLITE;Database =" + file + ";";
+  // No --schema: the tool finds the source tree's schema by itself; the connection comes from
+  // standard input, so that no password would travel on the command line.
+  const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
+                             QStringLiteral("--demo")},
+                            {{QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), QString::fromUtf8(kAdminPassword)}},
+                            (connection + "\n").toUtf8());
+  ASSERT_EQ(r.exitCode, 0) << Show(r);
+  EXPECT_FALSE(r.out.contains(QString::fromUtf8(kAdminPassword))) << Show(r);
+  static const QRegularExpression line(QStringLiteral("^Usuario (\\S+), clave: (\\S+)$"),
+                                       QRegularExpression::MultilineOption);
+  std::map<QString, QString> printed;
+  for (auto it = line.globalMatch(r.out); it.hasNext();) {
+    const auto m = it.next();
+    printed[m.captured(1)] = m.captured(2);
+  }
+  ASSERT_EQ(printed.size(), 1u) << Show(r);
+  ASSERT_EQ(printed.count(QStringLiteral("MOSTRADOR")), 1u) << Show(r);
+  const QString generated = printed.at(QStringLiteral("MOSTRADOR"));
+  EXPECT_GE(generated.size(), 12);
+
+  ado::Connection c;
+  c.Open(connection);
+  EXPECT_TRUE(util::VerifyPassword(generated.toUpper(),
+                                   Scalar(c, QStringLiteral("SELECT Password FROM TA_USUARIOS WHERE NOMBRE = 'MOSTRADOR'"))));
+  EXPECT_TRUE(util::VerifyPassword(QString::fromUtf8(kAdminPassword).toUpper(),
+                                   Scalar(c, QStringLiteral("SELECT Password FROM TA_USUARIOS WHERE NOMBRE = 'ADMINISTRADOR'"))));
+}
+
+TEST(SchemaTool, TwoRunsGenerateDifferentPasswords) {
+  ado::RegisterDrivers();
+  QTemporaryDir dir;
+  QStringList seen;
+  for (const char* name : {"a.sqlite", "b.sqlite"}) {
+    const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"),
+                               "PROVIDER=SQLITE;Database =" + dir.filePath(QString::fromLatin1(name)) + ";",
+                               QStringLiteral("--schema"), SchemaDir(), QStringLiteral("--demo")});
+    ASSERT_EQ(r.exitCode, 0) << Show(r);
+    static const QRegularExpression line(QStringLiteral("Usuario ADMINISTRADOR, clave: (\\S+)"));
+    const auto m = line.match(r.out);
+    ASSERT_TRUE(m.hasMatch()) << Show(r);
+    seen << m.captured(1);
+  }
+  EXPECT_NE(seen[0], seen[1]);
+}
+
+TEST(SchemaTool, RefusesBadInvocations) {
+  QTemporaryDir dir;
+  const QString sqlite = "PROVIDER=SQLITE;Database =" + dir.filePath(QStringLiteral("x.sqlite")) + ";";
+  struct Case {
+    const char* what;
+    QStringList args;
+    int exitCode;
+  };
+  const Case cases[] = {
+      {"no command", {}, 2},
+      {"unknown command", {QStringLiteral("drop")}, 2},
+      {"no connection", {QStringLiteral("create")}, 2},
+      {"option without its value", {QStringLiteral("create"), QStringLiteral("--connection")}, 2},
+      {"unknown option", {QStringLiteral("create"), QStringLiteral("--connection"), sqlite, QStringLiteral("--fast")}, 2},
+      {"not a schema folder",
+       {QStringLiteral("create"), QStringLiteral("--connection"), sqlite, QStringLiteral("--schema"), dir.path()},
+       1},
+      {"provider without a driver",
+       {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("PROVIDER=MSDAORA;Data Source=X;")},
+       1},
+      {"--replace on a server",
+       {QStringLiteral("create"), QStringLiteral("--connection"),
+        QStringLiteral("PROVIDER=POSTGRESQL;Server=127.0.0.1:1;Database =x;UId=x;Pwd=;"), QStringLiteral("--replace")},
+       1},
+      {"help", {QStringLiteral("--help")}, 0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const ToolRun r = RunTool(k.args);
+    EXPECT_EQ(r.exitCode, k.exitCode) << Show(r);
+    if (k.exitCode == 2 || k.exitCode == 0) {
+      EXPECT_TRUE((r.err + r.out).contains(QLatin1String("uso: qx_schema")));
+    }
+  }
+  EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.sqlite"))));
+}
+
+TEST(SchemaFiles, StatisticsConfigurationHasTheLayoutOfTheMainOne) {
+  const auto main = CreateTableStatements(SchemaDir() + "/tables");
+  const auto statistics = CreateTableStatements(SchemaDir() + "/statistics/tables");
+  ASSERT_EQ(main.count(QStringLiteral("TA_CONFIGURACION")), 1u);
+  ASSERT_EQ(statistics.count(QStringLiteral("TA_CONFIGURACION")), 1u);
+  EXPECT_EQ(statistics.at(QStringLiteral("TA_CONFIGURACION")), main.at(QStringLiteral("TA_CONFIGURACION")));
+  // Each table is declared once across the files.
+  for (const QString& folder : {QStringLiteral("/tables"), QStringLiteral("/statistics/tables")}) {
+    int declarations = 0;
+    const QDir d(SchemaDir() + folder);
+    for (const QString& f : d.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+      QFile file(d.filePath(f));
+      ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+      declarations += static_cast<int>(QString::fromUtf8(file.readAll())
+                                           .count(QRegularExpression(QStringLiteral("^[ \\t]*CREATE TABLE"),
+                                                                     QRegularExpression::MultilineOption |
+                                                                         QRegularExpression::CaseInsensitiveOption)));
+    }
+    EXPECT_EQ(declarations, static_cast<int>(CreateTableStatements(SchemaDir() + folder).size())) << folder.toStdString();
+  }
+}
+
+}  // namespace

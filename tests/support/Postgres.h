@@ -1,0 +1,75 @@
+#pragma once
+// PostgreSQL for tests: the throwaway server that scripts/test starts (QX_PG_HOST, QX_PG_PORT,
+// QX_PG_USER) and a fresh database per test, with the engine objects of
+// schema/engine/postgresql.sql applied, dropped again when the test ends. Without a server the
+// test is skipped, except under QX_REQUIRE_PG=1 or CI=true, where it fails.
+//
+//   TEST(Algo, Caso) {
+//     QX_PG_DATABASE(db);                      // skips or fails when there is no server
+//     ... db->connectionString() ...           // "PROVIDER=POSTGRESQL;Server=127.0.0.1:PORT;…"
+//   }
+#include <gtest/gtest.h>
+
+#include <QString>
+#include <memory>
+#include <optional>
+
+namespace qxtest {
+
+struct PgServer {
+  QString host;
+  int port = 0;
+  QString user;
+};
+
+// The server named by the environment, if any.
+std::optional<PgServer> PgServerFromEnv();
+// A missing server must fail the test rather than skip it (QX_REQUIRE_PG=1 or CI=true).
+bool PgRequired();
+
+class PgTestDatabase {
+ public:
+  ~PgTestDatabase();  // drops the database, closing any connection still open on it
+  PgTestDatabase(const PgTestDatabase&) = delete;
+  PgTestDatabase& operator=(const PgTestDatabase&) = delete;
+
+  const QString& name() const { return name_; }
+  const PgServer& server() const { return server_; }
+  // The program's form: "PROVIDER=POSTGRESQL;Server=127.0.0.1:PORT;Database =NAME;UId=qx;Pwd=;".
+  QString connectionString() const;
+  // libpq's form, for helpers that talk to the server directly.
+  QString conninfo() const;
+  // Runs SQL (several statements allowed) on a connection of its own; false with the server's
+  // message in error when it fails.
+  bool exec(const QString& sql, QString* error = nullptr) const;
+  // First column of the first row of a query ("" when no row), or nullopt with error set.
+  std::optional<QString> scalar(const QString& sql, QString* error = nullptr) const;
+
+ private:
+  friend std::unique_ptr<PgTestDatabase> CreateTestDatabase(QString* error);
+  PgTestDatabase(PgServer server, QString name) : server_(std::move(server)), name_(std::move(name)) {}
+  PgServer server_;
+  QString name_;
+};
+
+// A fresh, uniquely named database with schema/engine/postgresql.sql applied; nullptr when there
+// is no server (error says why).
+std::unique_ptr<PgTestDatabase> CreateTestDatabase(QString* error = nullptr);
+
+// Runs SQL on the server's "postgres" database (terminating backends, server-wide checks).
+bool PgAdminExec(const PgServer& server, const QString& sql, QString* error = nullptr);
+
+}  // namespace qxtest
+
+// Declares `var` (std::unique_ptr<qxtest::PgTestDatabase>) or skips/fails the current test.
+// Usable in a test body and in a fixture's SetUp().
+#define QX_PG_DATABASE(var)                                                        \
+  QString var##_error_;                                                            \
+  auto var = ::qxtest::CreateTestDatabase(&var##_error_);                          \
+  if (!var) {                                                                      \
+    if (::qxtest::PgRequired()) {                                                  \
+      FAIL() << "PostgreSQL is required: " << var##_error_.toStdString();          \
+    } else {                                                                       \
+      GTEST_SKIP() << "no PostgreSQL server: " << var##_error_.toStdString();      \
+    }                                                                              \
+  }
