@@ -1,10 +1,26 @@
 #include "app/lib/App.h"
 
 #include <QApplication>
+#include <QCloseEvent>
+#include <QFile>
+#include <QPointer>
+#include <QProcessEnvironment>
 #include <QSocketNotifier>
+#include <QTextStream>
 #include <csignal>
+#include <cstdio>
 #include <sys/socket.h>
 #include <unistd.h>
+
+#include "data/widgets/acceso/frmAcceso.h"
+#include "data/widgets/frmReconectar.h"
+#include "platform/ado/Enums.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/widgets/OperadorQt.h"
+#include "session/Inicio.h"
+#include "session/Instalacion.h"
+#include "session/ModGlobal.h"
+#include "session/Usuarios.h"
 
 namespace app {
 
@@ -19,14 +35,25 @@ void OnSignal(int) {
 }
 
 // SIGTERM and SIGINT close the main window through the event loop, as the close command does,
-// so that the session ends cleanly (access record, connections) instead of being cut.
-void InstallTerminationSignals(QMainWindow* window) {
+// so that the session ends cleanly (access record, connections) instead of being cut. Before the
+// main window exists (the start-up, its connection dialog) nothing of the session is to be
+// recorded yet: the program ends at once.
+QPointer<QMainWindow>& VentanaPrincipal() {
+  static QPointer<QMainWindow> ventana;
+  return ventana;
+}
+
+void InstallTerminationSignals(QObject* owner) {
   if (::socketpair(AF_UNIX, SOCK_STREAM, 0, g_signalPipe) != 0) return;
-  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, window);
-  QObject::connect(notifier, &QSocketNotifier::activated, window, [window] {
+  auto* notifier = new QSocketNotifier(g_signalPipe[0], QSocketNotifier::Read, owner);
+  QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
     char c;
     [[maybe_unused]] auto n = ::read(g_signalPipe[0], &c, 1);
-    window->close();
+    if (QMainWindow* w = VentanaPrincipal()) {
+      w->close();
+    } else {
+      ui::TerminarPrograma(0);
+    }
   });
   struct sigaction sa = {};
   sa.sa_handler = OnSignal;
@@ -35,6 +62,12 @@ void InstallTerminationSignals(QMainWindow* window) {
   sigaction(SIGTERM, &sa, nullptr);
   sigaction(SIGINT, &sa, nullptr);
 }
+
+void Aviso(const QString& texto) {
+  QTextStream err(stderr);
+  err << QCoreApplication::applicationName() << ": " << texto << Qt::endl;
+}
+
 }  // namespace
 
 MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
@@ -43,14 +76,74 @@ MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
   resize(1024, 700);
 }
 
+void MainWindow::closeEvent(QCloseEvent* evento) {
+  QMainWindow::closeEvent(evento);
+  if (evento->isAccepted() && enSesion_) {
+    enSesion_ = false;
+    ModGlobal::FinalizaAplicacion();
+  }
+}
+
+void RegistraVentanas() {
+  data::acceso::RegistraDialogoConexion();
+  data::RegistraVentanaReconexion();
+}
+
+std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros) {
+  session::EstadoModGlobal& estado = ModGlobal::Estado();
+  QStringList avisos;
+  session::AplicaAjustesInstalacion(
+      session::LeeAjustesInstalacion(QString(), QProcessEnvironment::systemEnvironment(), &avisos));
+  for (const QString& a : avisos) Aviso(a);
+
+  estado.LineaComando = parametros.texto;
+  estado.OrigenLineaComando = parametros.origen;
+  if (parametros.origen == session::OrigenParametros::LineaComando && ModGlobal::TieneClave(parametros.texto)) {
+    // Said where the person who started the program reads it too; the start-up then refuses it.
+    Aviso(ModGlobal::MensajeClaveEnLineaComando());
+  }
+
+  QString connString;
+  // Only a termination hook that returns (tests) makes an ended start-up come back here.
+  if (!ModGlobal::VerificaConexion(false, QString(), connString, ado::adUseClient)) return nullptr;
+
+  auto ventana = std::make_unique<MainWindow>();
+  ventana->SetSesion(true);
+  ventana->show();
+  return ventana;
+}
+
 int Run(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));
   QApplication::setOrganizationName(QStringLiteral("qx"));
-  MainWindow window;
-  InstallTerminationSignals(&window);
-  window.show();
-  return QApplication::exec();
+  ModGlobal::Estado();
+
+  ui::OperadorQt operador;
+  ui::UsarOperador usar(operador);
+  RegistraVentanas();
+  InstallTerminationSignals(&application);
+
+  QStringList argumentos = QCoreApplication::arguments();
+  if (!argumentos.isEmpty()) argumentos.removeFirst();
+  QFile entrada;
+  const bool conEntrada = argumentos.contains(ModGlobal::kArgumentoEntrada) ||
+                          argumentos.contains(ModGlobal::kArgumentoEntradaLargo);
+  if (conEntrada) {
+    if (!entrada.open(stdin, QIODevice::ReadOnly)) Aviso(QStringLiteral("no se pudo leer la entrada estandar"));
+  }
+  const ModGlobal::ParametrosPrograma parametros = ModGlobal::ParametrosDelPrograma(
+      argumentos, QProcessEnvironment::systemEnvironment(), entrada.isOpen() ? &entrada : nullptr);
+  // The programs this one starts get their parameters from it, never by inheritance.
+  qunsetenv(ModGlobal::kVariableParametros.toLatin1().constData());
+
+  std::unique_ptr<MainWindow> ventana = IniciaPrograma(parametros);
+  if (!ventana) return ModGlobal::kFinSinConexion;
+  VentanaPrincipal() = ventana.get();
+  const int codigo = QApplication::exec();
+  // Closed through the event loop's end rather than the window: the session still ends.
+  ventana->close();
+  return codigo;
 }
 
 }  // namespace app

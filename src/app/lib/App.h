@@ -1,15 +1,39 @@
 #pragma once
-// Start of the program: application object, main window, clean exit on a termination request.
+// Start of the program: application object, the session's start-up (from the parameter string,
+// else through the connection dialog), the main window, and the end of the session when the main
+// window closes or the process is asked to terminate.
 #include <QMainWindow>
+#include <QString>
+#include <memory>
+
+#include "session/Parametros.h"
 
 namespace app {
 
-// Main window of the program until the voucher form takes its place.
+// Main window of the program until the voucher form takes its place. When it was opened on a
+// session (SetSesion), closing it ends the session (exit time, open transaction undone,
+// connections closed) once.
 class MainWindow : public QMainWindow {
   Q_OBJECT
  public:
   explicit MainWindow(QWidget* parent = nullptr);
+  void SetSesion(bool enSesion) { enSesion_ = enSesion; }
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  bool enSesion_ = false;
 };
+
+// The windows the session's routines show, registered with the data layer (connection dialog,
+// reconnect window).
+void RegistraVentanas();
+
+// The start-up in this process: the installation's settings, the parameters, VerificaConexion,
+// then the main window, shown. nullptr when the start-up ended the program (only a termination
+// hook that returns lets it come back).
+std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros);
 
 // Runs the program; returns its exit code.
 int Run(int argc, char** argv);

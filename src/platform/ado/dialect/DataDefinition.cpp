@@ -627,7 +627,7 @@ std::optional<Seq> Translator::DataDefinition(const Seq& in) {
   // ALTER TABLE t …
   if (i + 1 < s.size() && s[i].is("WITH") && (s[i + 1].is("CHECK") || s[i + 1].is("NOCHECK"))) i += 2;
   if (i >= s.size()) Fail(QStringLiteral("Incorrect syntax near 'ALTER TABLE'."));
-  Seq head = Cat({K(QStringLiteral("ALTER TABLE")), table});
+  Seq head = Cat(K(QStringLiteral("ALTER TABLE")), table);
   const Seq rest(s.begin() + static_cast<std::ptrdiff_t>(i), s.end());
 
   if (rest[0].is("ADD")) {
@@ -668,7 +668,7 @@ std::optional<Seq> Translator::DataDefinition(const Seq& in) {
           idx.push_back(keys);
           return idx;
         }
-        Append(out, name.empty() ? K(QStringLiteral("ADD")) : Cat({K(QStringLiteral("ADD")), name}));
+        Append(out, name.empty() ? K(QStringLiteral("ADD")) : Cat(K(QStringLiteral("ADD")), name));
         Append(out, K(primary ? QStringLiteral("PRIMARY KEY") : QStringLiteral("UNIQUE NULLS NOT DISTINCT")));
         out.push_back(keys);
         continue;
@@ -697,7 +697,7 @@ std::optional<Seq> Translator::DataDefinition(const Seq& in) {
           kept.push_back(c[x++]);
         }
         Reshape(kept, false);
-        Append(out, name.empty() ? K(QStringLiteral("ADD")) : Cat({K(QStringLiteral("ADD")), name}));
+        Append(out, name.empty() ? K(QStringLiteral("ADD")) : Cat(K(QStringLiteral("ADD")), name));
         Append(out, WithLead(Clauses(kept), QStringLiteral(" ")));
         continue;
       }

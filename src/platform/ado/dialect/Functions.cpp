@@ -198,7 +198,7 @@ Expr Translator::DatePart(const QString& part, const Expr& d) {
   const Seq x = Bare(d.seq);
   if (!pg()) {
     auto f = [&](const char* fmt) {
-      return Cat({T(QStringLiteral("CAST(strftime('%1', ").arg(QLatin1StringView(fmt))), x, T(QStringLiteral(") AS INTEGER)"))});
+      return Cat(T(QStringLiteral("CAST(strftime('%1', ").arg(QLatin1StringView(fmt))), x, T(QStringLiteral(") AS INTEGER)")));
     };
     if (part == QLatin1StringView("year")) return Wrap(f("%Y"), Type::Numeric);
     if (part == QLatin1StringView("month")) return Wrap(f("%m"), Type::Numeric);
@@ -208,21 +208,21 @@ Expr Translator::DatePart(const QString& part, const Expr& d) {
     if (part == QLatin1StringView("minute")) return Wrap(f("%M"), Type::Numeric);
     if (part == QLatin1StringView("second")) return Wrap(f("%S"), Type::Numeric);
     if (part == QLatin1StringView("quarter"))
-      return Wrap(Cat({T(QStringLiteral("((")), f("%m"), T(QStringLiteral(" + 2) / 3)"))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("((")), f("%m"), T(QStringLiteral(" + 2) / 3)"))), Type::Numeric);
     if (part == QLatin1StringView("weekday"))
-      return Wrap(Cat({T(QStringLiteral("(")), f("%w"), T(QStringLiteral(" + 1)"))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("(")), f("%w"), T(QStringLiteral(" + 1)"))), Type::Numeric);
     if (part == QLatin1StringView("week"))
-      return Wrap(Cat({T(QStringLiteral("((")), f("%j"), T(QStringLiteral(" + CAST(strftime('%w', date(")), x,
-                       T(QStringLiteral(", 'start of year')) AS INTEGER) - 1) / 7 + 1)"))}),
+      return Wrap(Cat(T(QStringLiteral("((")), f("%j"), T(QStringLiteral(" + CAST(strftime('%w', date(")), x,
+                       T(QStringLiteral(", 'start of year')) AS INTEGER) - 1) / 7 + 1)"))),
                   Type::Numeric);
     if (part == QLatin1StringView("millisecond"))
-      return Wrap(Cat({T(QStringLiteral("CAST(substr(strftime('%f', ")), x, T(QStringLiteral("), 4) AS INTEGER)"))}),
+      return Wrap(Cat(T(QStringLiteral("CAST(substr(strftime('%f', ")), x, T(QStringLiteral("), 4) AS INTEGER)"))),
                   Type::Numeric);
   } else {
-    const Seq ts = Cat({T(QStringLiteral("CAST(")), x, T(QStringLiteral(" AS TIMESTAMP)"))});
+    const Seq ts = Cat(T(QStringLiteral("CAST(")), x, T(QStringLiteral(" AS TIMESTAMP)")));
     auto f = [&](const char* field) {
-      return Cat({T(QStringLiteral("CAST(FLOOR(EXTRACT(%1 FROM ").arg(QLatin1StringView(field))), ts,
-                  T(QStringLiteral(")) AS INTEGER)"))});
+      return Cat(T(QStringLiteral("CAST(FLOOR(EXTRACT(%1 FROM ").arg(QLatin1StringView(field))), ts,
+                  T(QStringLiteral(")) AS INTEGER)")));
     };
     if (part == QLatin1StringView("year")) return Wrap(f("YEAR"), Type::Numeric);
     if (part == QLatin1StringView("quarter")) return Wrap(f("QUARTER"), Type::Numeric);
@@ -233,15 +233,15 @@ Expr Translator::DatePart(const QString& part, const Expr& d) {
     if (part == QLatin1StringView("minute")) return Wrap(f("MINUTE"), Type::Numeric);
     if (part == QLatin1StringView("second")) return Wrap(f("SECOND"), Type::Numeric);
     if (part == QLatin1StringView("weekday"))
-      return Wrap(Cat({T(QStringLiteral("(")), f("DOW"), T(QStringLiteral(" + 1)"))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("(")), f("DOW"), T(QStringLiteral(" + 1)"))), Type::Numeric);
     if (part == QLatin1StringView("week"))
-      return Wrap(Cat({T(QStringLiteral("CAST(FLOOR((EXTRACT(DOY FROM ")), ts,
+      return Wrap(Cat(T(QStringLiteral("CAST(FLOOR((EXTRACT(DOY FROM ")), ts,
                        T(QStringLiteral(") + EXTRACT(DOW FROM DATE_TRUNC('year', ")), ts,
-                       T(QStringLiteral(")) - 1) / 7) + 1 AS INTEGER)"))}),
+                       T(QStringLiteral(")) - 1) / 7) + 1 AS INTEGER)"))),
                   Type::Numeric);
     if (part == QLatin1StringView("millisecond"))
-      return Wrap(Cat({T(QStringLiteral("(CAST(FLOOR(EXTRACT(MILLISECONDS FROM ")), ts,
-                       T(QStringLiteral(")) AS INTEGER) % 1000)"))}),
+      return Wrap(Cat(T(QStringLiteral("(CAST(FLOOR(EXTRACT(MILLISECONDS FROM ")), ts,
+                       T(QStringLiteral(")) AS INTEGER) % 1000)"))),
                   Type::Numeric);
   }
   Fail(QStringLiteral("Unknown date part '%1'.").arg(part));
@@ -255,9 +255,9 @@ Expr Translator::DateAdd(const QString& part, const Expr& n, const Expr& d) {
     if (lit) {
       k = T(QString::number(*lit * factor));
     } else {
-      k = pg() ? Cat({T(QStringLiteral("CAST(TRUNC(CAST(")), Bare(n.seq), T(QStringLiteral(" AS NUMERIC)) AS INTEGER)"))})
-               : Cat({T(QStringLiteral("CAST(")), Bare(n.seq), T(QStringLiteral(" AS INTEGER)"))});
-      if (factor != 1) k = Cat({T(QStringLiteral("(")), k, T(QStringLiteral(" * %1)").arg(factor))});
+      k = pg() ? Cat(T(QStringLiteral("CAST(TRUNC(CAST(")), Bare(n.seq), T(QStringLiteral(" AS NUMERIC)) AS INTEGER)")))
+               : Cat(T(QStringLiteral("CAST(")), Bare(n.seq), T(QStringLiteral(" AS INTEGER)")));
+      if (factor != 1) k = Cat(T(QStringLiteral("(")), k, T(QStringLiteral(" * %1)").arg(factor)));
     }
     return k;
   };
@@ -282,19 +282,19 @@ Expr Translator::DateAdd(const QString& part, const Expr& n, const Expr& d) {
     Fail(QStringLiteral("DATEADD with '%1' is not supported on this database engine.").arg(part));
   }
   if (pg()) {
-    return Wrap(Cat({T(QStringLiteral("(CAST(")), x, T(QStringLiteral(" AS TIMESTAMP) + ")), count(factor),
-                     T(QStringLiteral(" * INTERVAL '1 %1')").arg(unit))}),
+    return Wrap(Cat(T(QStringLiteral("(CAST(")), x, T(QStringLiteral(" AS TIMESTAMP) + ")), count(factor),
+                     T(QStringLiteral(" * INTERVAL '1 %1')").arg(unit))),
                 Type::Date);
   }
   const Seq modifier = lit ? T(QuoteString(QStringLiteral("%1 %2s").arg(*lit * factor).arg(unit)))
-                           : Cat({count(factor), T(QStringLiteral(" || ' %1s'").arg(unit))});
-  const Seq moved = Cat({T(QStringLiteral("datetime(")), x, T(QStringLiteral(", ")), modifier, T(QStringLiteral(")"))});
+                           : Cat(count(factor), T(QStringLiteral(" || ' %1s'").arg(unit)));
+  const Seq moved = Cat(T(QStringLiteral("datetime(")), x, T(QStringLiteral(", ")), modifier, T(QStringLiteral(")")));
   if (unit != QLatin1StringView("month")) return Wrap(moved, Type::Date);
   // SQL Server keeps the day of the month, or takes the month's last day when it has fewer days;
   // SQLite carries the surplus into the next month: step back to the last day then.
-  return Wrap(Cat({T(QStringLiteral("(CASE WHEN strftime('%d', ")), moved, T(QStringLiteral(") = strftime('%d', ")), x,
+  return Wrap(Cat(T(QStringLiteral("(CASE WHEN strftime('%d', ")), moved, T(QStringLiteral(") = strftime('%d', ")), x,
                    T(QStringLiteral(") THEN ")), moved, T(QStringLiteral(" ELSE datetime(date(")), moved,
-                   T(QStringLiteral(", 'start of month', '-1 day') || ' ' || time(")), x, T(QStringLiteral(")) END)"))}),
+                   T(QStringLiteral(", 'start of month', '-1 day') || ' ' || time(")), x, T(QStringLiteral(")) END)"))),
               Type::Date);
 }
 
@@ -302,33 +302,33 @@ Expr Translator::DateDiff(const QString& part, const Expr& a, const Expr& b) {
   const Seq x = Bare(a.seq), y = Bare(b.seq);
   if (!pg()) {
     auto ym = [&](const Seq& v, const char* monthExpr) {
-      return Cat({T(QStringLiteral("(CAST(strftime('%Y', ")), v, T(QStringLiteral(") AS INTEGER) * %1 + ").arg(QLatin1StringView(monthExpr))),
-                  T(QStringLiteral("CAST(strftime('%m', ")), v, T(QStringLiteral(") AS INTEGER)"))});
+      return Cat(T(QStringLiteral("(CAST(strftime('%Y', ")), v, T(QStringLiteral(") AS INTEGER) * %1 + ").arg(QLatin1StringView(monthExpr))),
+                  T(QStringLiteral("CAST(strftime('%m', ")), v, T(QStringLiteral(") AS INTEGER)")));
     };
     if (part == QLatin1StringView("day") || part == QLatin1StringView("dayofyear") || part == QLatin1StringView("weekday"))
-      return Wrap(Cat({T(QStringLiteral("CAST(julianday(date(")), y, T(QStringLiteral(")) - julianday(date(")), x,
-                       T(QStringLiteral(")) AS INTEGER)"))}),
+      return Wrap(Cat(T(QStringLiteral("CAST(julianday(date(")), y, T(QStringLiteral(")) - julianday(date(")), x,
+                       T(QStringLiteral(")) AS INTEGER)"))),
                   Type::Numeric);
     if (part == QLatin1StringView("week")) {
       // Weeks end on Saturday night, counted from a Sunday long past.
       auto w = [&](const Seq& v) {
-        return Cat({T(QStringLiteral("CAST((julianday(date(")), v, T(QStringLiteral(")) - julianday('1900-01-07')) / 7 AS INTEGER)"))});
+        return Cat(T(QStringLiteral("CAST((julianday(date(")), v, T(QStringLiteral(")) - julianday('1900-01-07')) / 7 AS INTEGER)")));
       };
-      return Wrap(Cat({T(QStringLiteral("(")), w(y), T(QStringLiteral(" - ")), w(x), T(QStringLiteral(")"))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("(")), w(y), T(QStringLiteral(" - ")), w(x), T(QStringLiteral(")"))), Type::Numeric);
     }
     if (part == QLatin1StringView("month"))
-      return Wrap(Cat({T(QStringLiteral("(")), ym(y, "12"), T(QStringLiteral(") - ")), ym(x, "12"), T(QStringLiteral("))"))}),
+      return Wrap(Cat(T(QStringLiteral("(")), ym(y, "12"), T(QStringLiteral(") - ")), ym(x, "12"), T(QStringLiteral("))"))),
                   Type::Numeric);
     if (part == QLatin1StringView("quarter")) {
       auto q = [&](const Seq& v) {
-        return Cat({T(QStringLiteral("(CAST(strftime('%Y', ")), v, T(QStringLiteral(") AS INTEGER) * 4 + (CAST(strftime('%m', ")), v,
-                    T(QStringLiteral(") AS INTEGER) - 1) / 3)"))});
+        return Cat(T(QStringLiteral("(CAST(strftime('%Y', ")), v, T(QStringLiteral(") AS INTEGER) * 4 + (CAST(strftime('%m', ")), v,
+                    T(QStringLiteral(") AS INTEGER) - 1) / 3)")));
       };
-      return Wrap(Cat({T(QStringLiteral("(")), q(y), T(QStringLiteral(" - ")), q(x), T(QStringLiteral(")"))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("(")), q(y), T(QStringLiteral(" - ")), q(x), T(QStringLiteral(")"))), Type::Numeric);
     }
     if (part == QLatin1StringView("year"))
-      return Wrap(Cat({T(QStringLiteral("(CAST(strftime('%Y', ")), y, T(QStringLiteral(") AS INTEGER) - CAST(strftime('%Y', ")), x,
-                       T(QStringLiteral(") AS INTEGER))"))}),
+      return Wrap(Cat(T(QStringLiteral("(CAST(strftime('%Y', ")), y, T(QStringLiteral(") AS INTEGER) - CAST(strftime('%Y', ")), x,
+                       T(QStringLiteral(") AS INTEGER))"))),
                   Type::Numeric);
     const char* fmt = nullptr;
     int perDay = 0;
@@ -337,38 +337,38 @@ Expr Translator::DateDiff(const QString& part, const Expr& a, const Expr& b) {
     if (part == QLatin1StringView("second")) fmt = "%Y-%m-%d %H:%M:%S", perDay = 86400;
     if (fmt) {
       auto j = [&](const Seq& v) {
-        return Cat({T(QStringLiteral("julianday(strftime('%1', ").arg(QLatin1StringView(fmt))), v, T(QStringLiteral("))"))});
+        return Cat(T(QStringLiteral("julianday(strftime('%1', ").arg(QLatin1StringView(fmt))), v, T(QStringLiteral("))")));
       };
-      return Wrap(Cat({T(QStringLiteral("CAST(ROUND((")), j(y), T(QStringLiteral(" - ")), j(x),
-                       T(QStringLiteral(") * %1) AS INTEGER)").arg(perDay))}),
+      return Wrap(Cat(T(QStringLiteral("CAST(ROUND((")), j(y), T(QStringLiteral(" - ")), j(x),
+                       T(QStringLiteral(") * %1) AS INTEGER)").arg(perDay))),
                   Type::Numeric);
     }
   } else {
-    auto ts = [&](const Seq& v) { return Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TIMESTAMP)"))}); };
-    auto dt = [&](const Seq& v) { return Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS DATE)"))}); };
+    auto ts = [&](const Seq& v) { return Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TIMESTAMP)"))); };
+    auto dt = [&](const Seq& v) { return Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS DATE)"))); };
     auto ex = [&](const char* field, const Seq& v) {
-      return Cat({T(QStringLiteral("EXTRACT(%1 FROM ").arg(QLatin1StringView(field))), ts(v), T(QStringLiteral(")"))});
+      return Cat(T(QStringLiteral("EXTRACT(%1 FROM ").arg(QLatin1StringView(field))), ts(v), T(QStringLiteral(")")));
     };
     if (part == QLatin1StringView("day") || part == QLatin1StringView("dayofyear") || part == QLatin1StringView("weekday"))
-      return Wrap(Cat({T(QStringLiteral("(")), dt(y), T(QStringLiteral(" - ")), dt(x), T(QStringLiteral(")"))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("(")), dt(y), T(QStringLiteral(" - ")), dt(x), T(QStringLiteral(")"))), Type::Numeric);
     if (part == QLatin1StringView("week")) {
       auto w = [&](const Seq& v) {
-        return Cat({T(QStringLiteral("FLOOR((")), dt(v), T(QStringLiteral(" - DATE '1900-01-07') / 7.0)"))});
+        return Cat(T(QStringLiteral("FLOOR((")), dt(v), T(QStringLiteral(" - DATE '1900-01-07') / 7.0)")));
       };
-      return Wrap(Cat({T(QStringLiteral("CAST(")), w(y), T(QStringLiteral(" - ")), w(x), T(QStringLiteral(" AS INTEGER)"))}),
+      return Wrap(Cat(T(QStringLiteral("CAST(")), w(y), T(QStringLiteral(" - ")), w(x), T(QStringLiteral(" AS INTEGER)"))),
                   Type::Numeric);
     }
     if (part == QLatin1StringView("month") || part == QLatin1StringView("quarter")) {
       const bool q = part == QLatin1StringView("quarter");
       auto m = [&](const Seq& v) {
-        return q ? Cat({T(QStringLiteral("(")), ex("YEAR", v), T(QStringLiteral(" * 4 + ")), ex("QUARTER", v), T(QStringLiteral(")"))})
-                 : Cat({T(QStringLiteral("(")), ex("YEAR", v), T(QStringLiteral(" * 12 + ")), ex("MONTH", v), T(QStringLiteral(")"))});
+        return q ? Cat(T(QStringLiteral("(")), ex("YEAR", v), T(QStringLiteral(" * 4 + ")), ex("QUARTER", v), T(QStringLiteral(")")))
+                 : Cat(T(QStringLiteral("(")), ex("YEAR", v), T(QStringLiteral(" * 12 + ")), ex("MONTH", v), T(QStringLiteral(")")));
       };
-      return Wrap(Cat({T(QStringLiteral("CAST(")), m(y), T(QStringLiteral(" - ")), m(x), T(QStringLiteral(" AS INTEGER)"))}),
+      return Wrap(Cat(T(QStringLiteral("CAST(")), m(y), T(QStringLiteral(" - ")), m(x), T(QStringLiteral(" AS INTEGER)"))),
                   Type::Numeric);
     }
     if (part == QLatin1StringView("year"))
-      return Wrap(Cat({T(QStringLiteral("CAST(")), ex("YEAR", y), T(QStringLiteral(" - ")), ex("YEAR", x), T(QStringLiteral(" AS INTEGER)"))}),
+      return Wrap(Cat(T(QStringLiteral("CAST(")), ex("YEAR", y), T(QStringLiteral(" - ")), ex("YEAR", x), T(QStringLiteral(" AS INTEGER)"))),
                   Type::Numeric);
     const char* unit = nullptr;
     int seconds = 0;
@@ -377,10 +377,10 @@ Expr Translator::DateDiff(const QString& part, const Expr& a, const Expr& b) {
     if (part == QLatin1StringView("second")) unit = "second", seconds = 1;
     if (unit) {
       auto tr = [&](const Seq& v) {
-        return Cat({T(QStringLiteral("DATE_TRUNC('%1', ").arg(QLatin1StringView(unit))), ts(v), T(QStringLiteral(")"))});
+        return Cat(T(QStringLiteral("DATE_TRUNC('%1', ").arg(QLatin1StringView(unit))), ts(v), T(QStringLiteral(")")));
       };
-      return Wrap(Cat({T(QStringLiteral("CAST(EXTRACT(EPOCH FROM ")), tr(y), T(QStringLiteral(" - ")), tr(x),
-                       T(QStringLiteral(") / %1 AS INTEGER)").arg(seconds))}),
+      return Wrap(Cat(T(QStringLiteral("CAST(EXTRACT(EPOCH FROM ")), tr(y), T(QStringLiteral(" - ")), tr(x),
+                       T(QStringLiteral(") / %1 AS INTEGER)").arg(seconds))),
                   Type::Numeric);
     }
   }
@@ -399,17 +399,17 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
     if (style) {
       const DateStyle* ds = FindStyle(*style);
       if (!ds) Fail(QStringLiteral("CONVERT style %1 is not supported on this database engine.").arg(*style));
-      Seq r = pg() ? Cat({T(QStringLiteral("TO_CHAR(CAST(")), v, T(QStringLiteral(" AS TIMESTAMP), '%1')").arg(QLatin1StringView(ds->pg)))})
-                   : Cat({T(QStringLiteral("strftime('%1', ").arg(QLatin1StringView(ds->sqlite))), v, T(QStringLiteral(")"))});
+      Seq r = pg() ? Cat(T(QStringLiteral("TO_CHAR(CAST(")), v, T(QStringLiteral(" AS TIMESTAMP), '%1')").arg(QLatin1StringView(ds->pg))))
+                   : Cat(T(QStringLiteral("strftime('%1', ").arg(QLatin1StringView(ds->sqlite))), v, T(QStringLiteral(")")));
       if (len && *len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(*len))});
       return Wrap(r, Type::Text);
     }
     if (pg()) {
       QString target = QStringLiteral("TEXT");
       if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(*len);
-      return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))}), Type::Text);
+      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
     }
-    Seq r = Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)"))});
+    Seq r = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
     if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(*len))});
     return Wrap(r, Type::Text);
   }
@@ -436,10 +436,10 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
       // Already a date: only the part asked for.
       if (pg()) {
         const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
-        return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))}), Type::Date);
+        return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Date);
       }
-      if (dateOnly) return Wrap(Cat({T(QStringLiteral("datetime(")), v, T(QStringLiteral(", 'start of day')"))}), Type::Date);
-      if (timeOnly) return Wrap(Cat({T(QStringLiteral("time(")), v, T(QStringLiteral(")"))}), Type::Date);
+      if (dateOnly) return Wrap(Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(", 'start of day')"))), Type::Date);
+      if (timeOnly) return Wrap(Cat(T(QStringLiteral("time(")), v, T(QStringLiteral(")"))), Type::Date);
       return Wrap(value.seq, Type::Date);
     }
     const int s = style.value_or(103);
@@ -452,37 +452,37 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
       if (monthFirst || dayFirst) {
         const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
         const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
-        slash = Cat({T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][/.-][0-9][0-9][/.-][0-9][0-9][0-9][0-9]*' THEN datetime(substr(")), v,
+        slash = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][/.-][0-9][0-9][/.-][0-9][0-9][0-9][0-9]*' THEN datetime(substr(")), v,
                      T(QStringLiteral(", 7, 4) || '-' || substr(")), v, T(QStringLiteral(", %1, 2) || '-' || substr(").arg(mm)), v,
-                     T(QStringLiteral(", %1, 2) || substr(").arg(dd)), v, T(QStringLiteral(", 11)) "))});
+                     T(QStringLiteral(", %1, 2) || substr(").arg(dd)), v, T(QStringLiteral(", 11)) ")));
       }
       Seq digits;
       if (compact) {
-        digits = Cat({T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' THEN datetime(substr(")), v,
+        digits = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' THEN datetime(substr(")), v,
                       T(QStringLiteral(", 1, 4) || '-' || substr(")), v, T(QStringLiteral(", 5, 2) || '-' || substr(")), v,
-                      T(QStringLiteral(", 7, 2)) "))});
+                      T(QStringLiteral(", 7, 2)) ")));
       }
       if (slash.empty() && digits.empty()) {
-        parsed = Cat({T(QStringLiteral("datetime(")), v, T(QStringLiteral(")"))});
+        parsed = Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(")")));
       } else {
-        parsed = Cat({T(QStringLiteral("(CASE ")), slash, digits, T(QStringLiteral("ELSE datetime(")), v, T(QStringLiteral(") END)"))});
+        parsed = Cat(T(QStringLiteral("(CASE ")), slash, digits, T(QStringLiteral("ELSE datetime(")), v, T(QStringLiteral(") END)")));
       }
-      if (dateOnly) parsed = Cat({T(QStringLiteral("datetime(")), parsed, T(QStringLiteral(", 'start of day')"))});
-      if (timeOnly) parsed = Cat({T(QStringLiteral("time(")), parsed, T(QStringLiteral(")"))});
+      if (dateOnly) parsed = Cat(T(QStringLiteral("datetime(")), parsed, T(QStringLiteral(", 'start of day')")));
+      if (timeOnly) parsed = Cat(T(QStringLiteral("time(")), parsed, T(QStringLiteral(")")));
       return Wrap(parsed, Type::Date);
     }
     const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
     if (monthFirst || dayFirst) {
-      const Seq text = Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)"))});
+      const Seq text = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
       const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
       const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
-      parsed = Cat({T(QStringLiteral("(CASE WHEN ")), text,
+      parsed = Cat(T(QStringLiteral("(CASE WHEN ")), text,
                     T(QStringLiteral(" COLLATE \"C\" ~ '^[0-9]{2}[/.-][0-9]{2}[/.-][0-9]{4}' THEN CAST(SUBSTR(")), text,
                     T(QStringLiteral(", 7, 4) || '-' || SUBSTR(")), text, T(QStringLiteral(", %1, 2) || '-' || SUBSTR(").arg(mm)), text,
                     T(QStringLiteral(", %1, 2) || SUBSTR(").arg(dd)), text, T(QStringLiteral(", 11) AS %1) ELSE CAST(").arg(target)), v,
-                    T(QStringLiteral(" AS %1) END)").arg(target))});
+                    T(QStringLiteral(" AS %1) END)").arg(target)));
     } else {
-      parsed = Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))});
+      parsed = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target)));
     }
     return Wrap(parsed, Type::Date);
   }
@@ -490,10 +490,10 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
   const QString integer = IntegerType(n);
   if (!integer.isEmpty()) {
     if (!pg() || IntLiteral(v)) {
-      return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(integer))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(integer))), Type::Numeric);
     }
     // SQL Server drops the decimals; PostgreSQL would round them.
-    return Wrap(Cat({T(QStringLiteral("CAST(TRUNC(CAST(")), v, T(QStringLiteral(" AS NUMERIC)) AS %1)").arg(integer))}),
+    return Wrap(Cat(T(QStringLiteral("CAST(TRUNC(CAST(")), v, T(QStringLiteral(" AS NUMERIC)) AS %1)").arg(integer))),
                 Type::Numeric);
   }
   if (n == QLatin1StringView("DECIMAL") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DEC") ||
@@ -502,32 +502,30 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
     const int p = money ? 19 : type.precision.value_or(18);
     const int s = money ? 4 : type.scale.value_or(0);
     if (pg())
-      return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC(%1,%2))").arg(p).arg(s))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC(%1,%2))").arg(p).arg(s))), Type::Numeric);
     if (s == 0)
-      return Wrap(Cat({T(QStringLiteral("CAST(ROUND(CAST(")), v, T(QStringLiteral(" AS REAL)) AS INTEGER)"))}), Type::Numeric);
-    return Wrap(Cat({T(QStringLiteral("ROUND(CAST(")), v, T(QStringLiteral(" AS REAL), %1)").arg(s))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("CAST(ROUND(CAST(")), v, T(QStringLiteral(" AS REAL)) AS INTEGER)"))), Type::Numeric);
+    return Wrap(Cat(T(QStringLiteral("ROUND(CAST(")), v, T(QStringLiteral(" AS REAL), %1)").arg(s))), Type::Numeric);
   }
   if (n == QLatin1StringView("FLOAT") || n == QLatin1StringView("REAL")) {
     const bool single = n == QLatin1StringView("REAL") || (type.precision && *type.precision <= 24);
     const QString target = !pg() ? QStringLiteral("REAL") : single ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
-    return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))}), Type::Numeric);
+    return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Numeric);
   }
   if (n == QLatin1StringView("BIT")) {
-    const Seq test = pg() ? Cat({T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC)"))}) : v;
-    return Wrap(Cat({T(QStringLiteral("(CASE WHEN ")), v, T(QStringLiteral(" IS NULL THEN NULL WHEN ")), test,
-                     T(QStringLiteral(" <> 0 THEN 1 ELSE 0 END)"))}),
+    const Seq test = pg() ? Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC)"))) : v;
+    return Wrap(Cat(T(QStringLiteral("(CASE WHEN ")), v, T(QStringLiteral(" IS NULL THEN NULL WHEN ")), test,
+                     T(QStringLiteral(" <> 0 THEN 1 ELSE 0 END)"))),
                 Type::Numeric);
   }
   if (n == QLatin1StringView("UNIQUEIDENTIFIER"))
-    return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(pg() ? QStringLiteral(" AS UUID)") : QStringLiteral(" AS TEXT)"))}), Type::Unknown);
+    return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(pg() ? QStringLiteral(" AS UUID)") : QStringLiteral(" AS TEXT)"))), Type::Unknown);
   if (n == QLatin1StringView("VARBINARY") || n == QLatin1StringView("BINARY") || n == QLatin1StringView("IMAGE"))
-    return Wrap(Cat({T(QStringLiteral("CAST(")), v, T(pg() ? QStringLiteral(" AS BYTEA)") : QStringLiteral(" AS BLOB)"))}), Type::Unknown);
+    return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(pg() ? QStringLiteral(" AS BYTEA)") : QStringLiteral(" AS BLOB)"))), Type::Unknown);
   Fail(QStringLiteral("Data type %1 is not supported in CONVERT/CAST on this database engine.").arg(n));
 }
 
-std::optional<Expr> Translator::Function(const QString& f, const Node& nameNode, const std::vector<Seq>& raw,
-                                         std::vector<Expr>& args) {
-  Q_UNUSED(nameNode);
+std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq>& raw, std::vector<Expr>& args) {
   const size_t argc = args.size();
   auto a = [&](size_t k) { return Bare(args[k].seq); };
   auto need = [&](size_t lo, size_t hi) {
@@ -564,7 +562,7 @@ std::optional<Expr> Translator::Function(const QString& f, const Node& nameNode,
   if (is("DATALENGTH")) {
     need(1, 1);
     if (pg()) return Wrap(Call(QStringLiteral("OCTET_LENGTH"), {a(0)}), Type::Numeric);
-    return Wrap(Call(QStringLiteral("LENGTH"), {Cat({T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS BLOB)"))})}),
+    return Wrap(Call(QStringLiteral("LENGTH"), {Cat(T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS BLOB)")))}),
                 Type::Numeric);
   }
   if (is("CHARINDEX")) {
@@ -578,14 +576,14 @@ std::optional<Expr> Translator::Function(const QString& f, const Node& nameNode,
       if (!lit || *lit > 1) start = a(2);
     }
     auto find = [&](const Seq& h) {
-      if (pg()) return Call(QStringLiteral("STRPOS"), {Cat({h, T(QStringLiteral(" COLLATE \"und-x-icu\""))}), needle});
+      if (pg()) return Call(QStringLiteral("STRPOS"), {Cat(h, T(QStringLiteral(" COLLATE \"und-x-icu\""))), needle});
       return Call(QStringLiteral("INSTR"), {h, needle});
     };
     if (!start) return Wrap(find(hay), Type::Numeric);
     const Seq s = Call(pg() ? QStringLiteral("GREATEST") : QStringLiteral("MAX"), {*start, T(QStringLiteral("1"))});
     const Seq tail = find(Call(QStringLiteral("SUBSTR"), {hay, s}));
-    return Wrap(Cat({T(QStringLiteral("(CASE WHEN ")), tail, T(QStringLiteral(" > 0 THEN ")), tail, T(QStringLiteral(" + ")), s,
-                     T(QStringLiteral(" - 1 ELSE 0 END)"))}),
+    return Wrap(Cat(T(QStringLiteral("(CASE WHEN ")), tail, T(QStringLiteral(" > 0 THEN ")), tail, T(QStringLiteral(" + ")), s,
+                     T(QStringLiteral(" - 1 ELSE 0 END)"))),
                 Type::Numeric);
   }
   if (is("SUBSTRING")) {
@@ -602,14 +600,14 @@ std::optional<Expr> Translator::Function(const QString& f, const Node& nameNode,
     if (pg()) return Wrap(Call(QStringLiteral("RIGHT"), {a(0), a(1)}), Type::Text);
     const auto lit = IntLiteral(a(1));
     if (lit && *lit > 0) return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), T(QString::number(-*lit))}), Type::Text);
-    return Wrap(Cat({T(QStringLiteral("(CASE WHEN ")), a(1), T(QStringLiteral(" > 0 THEN SUBSTR(")), a(0), T(QStringLiteral(", -(")), a(1),
-                     T(QStringLiteral(")) ELSE '' END)"))}),
+    return Wrap(Cat(T(QStringLiteral("(CASE WHEN ")), a(1), T(QStringLiteral(" > 0 THEN SUBSTR(")), a(0), T(QStringLiteral(", -(")), a(1),
+                     T(QStringLiteral(")) ELSE '' END)"))),
                 Type::Text);
   }
   if (is("REPLACE")) {
     need(3, 3);
     if (!pg()) return Wrap(Call(QStringLiteral("REPLACE"), {a(0), a(1), a(2)}), Type::Text);
-    const Seq subject = Cat({a(0), T(QStringLiteral(" COLLATE \"und-x-icu\""))});
+    const Seq subject = Cat(a(0), T(QStringLiteral(" COLLATE \"und-x-icu\"")));
     const Node* from = StringLiteral(raw[1]);
     const Node* to = StringLiteral(raw[2]);
     if (from && to && from->tok.value.contains(QRegularExpression(QStringLiteral("[[:alpha:]]")))) {
@@ -699,25 +697,25 @@ std::optional<Expr> Translator::Function(const QString& f, const Node& nameNode,
     const bool truncate = argc == 3 && IntLiteral(a(2)).value_or(1) != 0;
     const auto places = IntLiteral(a(1));
     if (pg()) {
-      const Seq x = Cat({T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS NUMERIC)"))});
+      const Seq x = Cat(T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS NUMERIC)")));
       return Wrap(Call(truncate ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), {x, a(1)}), Type::Numeric);
     }
     if (truncate) {
       const Seq scale = places ? T(QStringLiteral("1e%1").arg(*places)) : Call(QStringLiteral("POWER"), {T(QStringLiteral("10")), a(1)});
-      return Wrap(Cat({T(QStringLiteral("(CAST(")), a(0), T(QStringLiteral(" * ")), scale, T(QStringLiteral(" AS INTEGER) / ")), scale,
-                       T(QStringLiteral(")"))}),
+      return Wrap(Cat(T(QStringLiteral("(CAST(")), a(0), T(QStringLiteral(" * ")), scale, T(QStringLiteral(" AS INTEGER) / ")), scale,
+                       T(QStringLiteral(")"))),
                   Type::Numeric);
     }
     if (places && *places < 0) {
       const QString scale = QStringLiteral("1e%1").arg(-*places);
-      return Wrap(Cat({T(QStringLiteral("(ROUND(")), a(0), T(QStringLiteral(" / %1) * %1)").arg(scale))}), Type::Numeric);
+      return Wrap(Cat(T(QStringLiteral("(ROUND(")), a(0), T(QStringLiteral(" / %1) * %1)").arg(scale))), Type::Numeric);
     }
     return Wrap(Call(QStringLiteral("ROUND"), {a(0), a(1)}), Type::Numeric);
   }
   if (is("IIF")) {
     need(3, 3);
-    return Wrap(Cat({T(QStringLiteral("(CASE WHEN ")), a(0), T(QStringLiteral(" THEN ")), a(1), T(QStringLiteral(" ELSE ")), a(2),
-                     T(QStringLiteral(" END)"))}),
+    return Wrap(Cat(T(QStringLiteral("(CASE WHEN ")), a(0), T(QStringLiteral(" THEN ")), a(1), T(QStringLiteral(" ELSE ")), a(2),
+                     T(QStringLiteral(" END)"))),
                 args[1].type == args[2].type ? args[1].type : Type::Unknown);
   }
   if (is("OBJECT_ID")) {
@@ -748,8 +746,8 @@ std::optional<Expr> Translator::Function(const QString& f, const Node& nameNode,
   if (is("FN_SOLO_FECHA")) {
     // The suite's database function: the date of a date and time, at midnight.
     need(1, 1);
-    if (pg()) return Wrap(Cat({T(QStringLiteral("CAST(CAST(")), a(0), T(QStringLiteral(" AS DATE) AS TIMESTAMP(0))"))}), Type::Date);
-    return Wrap(Cat({T(QStringLiteral("datetime(")), a(0), T(QStringLiteral(", 'start of day')"))}), Type::Date);
+    if (pg()) return Wrap(Cat(T(QStringLiteral("CAST(CAST(")), a(0), T(QStringLiteral(" AS DATE) AS TIMESTAMP(0))"))), Type::Date);
+    return Wrap(Cat(T(QStringLiteral("datetime(")), a(0), T(QStringLiteral(", 'start of day')"))), Type::Date);
   }
   if (is("CHAR") || is("NCHAR")) {
     need(1, 1);

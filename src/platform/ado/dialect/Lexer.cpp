@@ -145,6 +145,7 @@ std::vector<Token> Tokenize(const QString& s) {
       t.type = Tok::Word;
       i = j;
       t.value = s.mid(t.pos, i - t.pos);
+      t.key = t.value.toUpper();
     } else {
       switch (c.unicode()) {
         case u',': t.type = Tok::Comma; break;

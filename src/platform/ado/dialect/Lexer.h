@@ -33,12 +33,13 @@ struct Token {
   qsizetype pos = 0;         // offset of the token in the source
   qsizetype end = 0;         // offset just behind it
   QString lead;              // the space before the token (comments become one blank)
+  QString key;               // Word: value in capitals
 
   bool isWord() const { return type == Tok::Word; }
   // A Word equal to kw without regard to case (kw in capitals).
   bool is(const char* kw) const;
   bool isOp(const char* op) const { return type == Tok::Op && text == QLatin1StringView(op); }
-  QString upper() const { return value.toUpper(); }
+  QString upper() const { return key.isEmpty() ? value.toUpper() : key; }
 };
 
 // Splits the text into tokens. Throws TranslationError on an unclosed quote, bracket or comment.

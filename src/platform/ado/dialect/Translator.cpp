@@ -60,19 +60,26 @@ const QSet<QString>& HintWords() {
 }
 
 bool IsHintList(const Seq& kids) {
-  const std::vector<Seq> parts = SplitCommas(kids);
-  if (parts.empty()) return false;
-  for (const Seq& p : parts) {
-    if (p.empty() || !p[0].isWord() || !HintWords().contains(p[0].tok.upper())) return false;
-    if (p[0].is("INDEX")) {
-      const bool call = p.size() == 2 && p[1].isGroup();
-      const bool assign = p.size() == 3 && p[1].isOp("=");
-      if (!call && !assign) return false;
-    } else if (p.size() != 1) {
-      return false;
+  // Items: a hint word, INDEX(…) or INDEX = name, separated by commas.
+  if (kids.empty()) return false;
+  size_t i = 0;
+  while (true) {
+    if (i >= kids.size() || !kids[i].isWord() || !HintWords().contains(kids[i].tok.upper())) return false;
+    if (kids[i].is("INDEX")) {
+      if (i + 1 < kids.size() && kids[i + 1].isGroup()) {
+        i += 2;
+      } else if (i + 2 < kids.size() && kids[i + 1].isOp("=")) {
+        i += 3;
+      } else {
+        return false;
+      }
+    } else {
+      ++i;
     }
+    if (i == kids.size()) return true;
+    if (!kids[i].isComma()) return false;
+    ++i;
   }
-  return true;
 }
 
 // A FROM-list item: the table's name chain and its alias.
@@ -125,10 +132,14 @@ bool IsStopWord(const Node& n) {
   return n.isWord() && words.contains(n.tok.upper());
 }
 
-Seq Cat(std::initializer_list<Seq> parts) {
-  Seq out;
-  for (const Seq& p : parts) Append(out, p);
-  return out;
+Node WithKids(const Node& group, Seq kids) {
+  Node g;
+  g.kind = group.kind;
+  g.tok = group.tok;
+  g.closeLead = group.closeLead;
+  g.lead = group.lead;
+  g.kids = std::move(kids);
+  return g;
 }
 
 Seq T(const QString& text) { return Seq{MakeText(text, QString())}; }
@@ -141,6 +152,9 @@ Expr Wrap(Seq s, Type type) {
   e.type = type;
   return e;
 }
+
+Translator::Translator(Engine engine, QString database)
+    : eng_(engine), db_(std::move(database)), dbFile_(db_.isEmpty() ? QString() : QFileInfo(db_).completeBaseName()) {}
 
 QString Translator::Now() const {
   // SQLite: the program's clock, written as the driver stores dates. PostgreSQL: the time the
@@ -168,7 +182,7 @@ void Translator::Reshape(Seq& seq, bool statementLevel) {
 }
 
 void Translator::QualifiedNames(Seq& seq) {
-  const QString dbFile = QFileInfo(db_).completeBaseName();
+  const QString& dbFile = dbFile_;
   auto namesDatabase = [&](const Node& n) {
     if (!IsNameLike(n) || db_.isEmpty()) return false;
     return n.tok.value.compare(db_, Qt::CaseInsensitive) == 0 ||
@@ -303,7 +317,7 @@ void Translator::Top(Seq& seq) {
     auto isSetOp = [](const Node& n) { return n.is("UNION") || n.is("EXCEPT") || n.is("INTERSECT"); };
     size_t end = Find(seq, i + 1, isSetOp);
     const bool afterSetOp = i > 0 && (isSetOp(seq[i - 1]) || (seq[i - 1].is("ALL") && i > 1 && isSetOp(seq[i - 2])));
-    Seq lim = Cat({Seq{MakeWord(QStringLiteral("LIMIT"))}, WithLead(limit, QStringLiteral(" "))});
+    Seq lim = Cat(Seq{MakeWord(QStringLiteral("LIMIT"))}, WithLead(limit, QStringLiteral(" ")));
     if (end == seq.size() && !afterSetOp) {
       seq.insert(seq.end(), lim.begin(), lim.end());
       continue;
@@ -389,12 +403,12 @@ void Translator::DeleteForms(Seq& seq) {
       }
     }
     const QString rowid = pg() ? QStringLiteral("ctid") : QStringLiteral("rowid");
-    Seq inner = Cat({Seq{MakeWord(QStringLiteral("SELECT"), QString())},
+    Seq inner = Cat(Seq{MakeWord(QStringLiteral("SELECT"), QString())},
                      T(QStringLiteral(" ") + RenderName(ref, eng_, false) + u'.' + rowid),
-                     Slice(seq, targetEnd, seq.size())});
-    Seq out = Cat({Seq{seq[0], MakeWord(QStringLiteral("FROM"))}, WithLead(table, QStringLiteral(" ")),
+                     Slice(seq, targetEnd, seq.size()));
+    Seq out = Cat(Seq{seq[0], MakeWord(QStringLiteral("FROM"))}, WithLead(table, QStringLiteral(" ")),
                    Seq{MakeWord(QStringLiteral("WHERE")), MakeText(rowid), MakeWord(QStringLiteral("IN")),
-                       MakeGroup(inner, QStringLiteral(" "))}});
+                       MakeGroup(inner, QStringLiteral(" "))});
     seq = std::move(out);
     return;
   }
@@ -466,7 +480,7 @@ void Translator::UpdateForms(Seq& seq) {
         conditions.push_back(Slice(seq, on + 1, condEnd));
         on = condEnd;
       }
-      rest = Cat({secondItem, Slice(seq, on, fromEnd)});
+      rest = Cat(secondItem, Slice(seq, on, fromEnd));
     }
   }
   if (where < seq.size()) conditions.push_back(Slice(seq, where + 1, seq.size()));
@@ -532,6 +546,13 @@ Type Merge(Type a, Type b) {
   return a == b ? a : Type::Unknown;
 }
 
+// A comma at the top of the sequence: a list, no single expression.
+bool ListOf(const Seq& seq) {
+  for (const Node& n : seq)
+    if (n.isComma()) return true;
+  return false;
+}
+
 Expr ParseArgOf(Translator& tr, const Seq& seq) {
   size_t k = 0;
   if (seq.empty()) return Expr{};
@@ -561,9 +582,7 @@ Seq Translator::Clauses(const Seq& in) {
       }
     }
     if (n.isGroup()) {
-      Node g = n;
-      g.kids = Clauses(n.kids);
-      out.push_back(std::move(g));
+      out.push_back(WithKids(n, Clauses(n.kids)));
     } else {
       out.push_back(n);
     }
@@ -580,7 +599,7 @@ Expr Translator::ParseOr(const Seq& in, size_t& i) {
   while (i < in.size() && in[i].is("OR")) {
     Seq op{in[i++]};
     Expr b = ParseAnd(in, i);
-    a = Wrap(Cat({a.seq, op, b.seq}), Type::Unknown);
+    a = Wrap(Cat(std::move(a.seq), std::move(op), std::move(b.seq)), Type::Unknown);
     a.primary = false;
   }
   return a;
@@ -591,7 +610,7 @@ Expr Translator::ParseAnd(const Seq& in, size_t& i) {
   while (i < in.size() && in[i].is("AND")) {
     Seq op{in[i++]};
     Expr b = ParseNot(in, i);
-    a = Wrap(Cat({a.seq, op, b.seq}), Type::Unknown);
+    a = Wrap(Cat(std::move(a.seq), std::move(op), std::move(b.seq)), Type::Unknown);
     a.primary = false;
   }
   return a;
@@ -601,7 +620,7 @@ Expr Translator::ParseNot(const Seq& in, size_t& i) {
   if (i < in.size() && in[i].is("NOT")) {
     Seq op{in[i++]};
     Expr e = ParseNot(in, i);
-    Expr r = Wrap(Cat({op, e.seq}), Type::Unknown);
+    Expr r = Wrap(Cat(std::move(op), std::move(e.seq)), Type::Unknown);
     r.primary = false;
     return r;
   }
@@ -620,7 +639,7 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       if (t.isOp("!>")) op.tok.text = QStringLiteral("<=");
       ++i;
       Expr b = ParseAdditive(in, i);
-      a = Wrap(Cat({a.seq, Seq{op}, b.seq}), Type::Unknown);
+      a = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), Type::Unknown);
       a.primary = false;
       continue;
     }
@@ -641,10 +660,9 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
     }
     if (in[k].is("IN") && k + 1 < in.size() && in[k + 1].isGroup()) {
       Seq op = Slice(in, i, k + 1);
-      Node g = in[k + 1];
-      g.kids = Clauses(g.kids);
+      Node g = WithKids(in[k + 1], Clauses(in[k + 1].kids));
       i = k + 2;
-      a = Wrap(Cat({a.seq, op, Seq{g}}), Type::Unknown);
+      a = Wrap(Cat(std::move(a.seq), std::move(op), Seq{std::move(g)}), Type::Unknown);
       a.primary = false;
       continue;
     }
@@ -655,7 +673,7 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       if (i >= in.size() || !in[i].is("AND")) Fail(QStringLiteral("Incorrect syntax near 'BETWEEN'."));
       Seq andOp{in[i++]};
       Expr hi = ParseAdditive(in, i);
-      a = Wrap(Cat({a.seq, op, lo.seq, andOp, hi.seq}), Type::Unknown);
+      a = Wrap(Cat(std::move(a.seq), std::move(op), std::move(lo.seq), std::move(andOp), std::move(hi.seq)), Type::Unknown);
       a.primary = false;
       continue;
     }
@@ -663,7 +681,7 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       size_t j = i + 1;
       if (j < in.size() && in[j].is("NOT")) ++j;
       if (j < in.size() && in[j].is("NULL")) {
-        a = Wrap(Cat({a.seq, Slice(in, i, j + 1)}), Type::Unknown);
+        a = Wrap(Cat(std::move(a.seq), Slice(in, i, j + 1)), Type::Unknown);
         a.primary = false;
         i = j + 1;
         continue;
@@ -685,7 +703,7 @@ Expr Translator::ParseAdditive(const Seq& in, size_t& i) {
     } else if (op.isOp("-")) {
       a = Minus(std::move(a), std::move(b), op);
     } else {
-      a = Wrap(Cat({a.seq, Seq{op}, b.seq}), Type::Numeric);
+      a = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), Type::Numeric);
       a.primary = false;
     }
   }
@@ -697,7 +715,7 @@ Expr Translator::ParseMultiplicative(const Seq& in, size_t& i) {
   while (i < in.size() && (in[i].isOp("*") || in[i].isOp("/") || in[i].isOp("%"))) {
     Seq op{in[i++]};
     Expr b = ParseUnary(in, i);
-    a = Wrap(Cat({a.seq, op, b.seq}), Type::Numeric);
+    a = Wrap(Cat(std::move(a.seq), std::move(op), std::move(b.seq)), Type::Numeric);
     a.primary = false;
   }
   return a;
@@ -708,7 +726,7 @@ Expr Translator::ParseUnary(const Seq& in, size_t& i) {
     Seq op{in[i++]};
     Expr e = ParseUnary(in, i);
     const Type t = op[0].isOp("+") ? e.type : (e.type == Type::Null ? Type::Null : Type::Numeric);
-    return Wrap(Cat({op, e.seq}), t);
+    return Wrap(Cat(std::move(op), std::move(e.seq)), t);
   }
   return ParsePrimary(in, i, false);
 }
@@ -722,20 +740,17 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
     e = Wrap(Seq{n}, Type::Unknown);
   } else if (n.isGroup()) {
     ++i;
-    Node g = n;
     const bool subquery = !n.kids.empty() && (n.kids[0].is("SELECT") || n.kids[0].is("WITH"));
-    if (subquery || n.kids.empty()) {
-      g.kids = Clauses(n.kids);
-      e = Wrap(Seq{g}, Type::Unknown);
+    if (subquery || n.kids.empty() || ListOf(n.kids)) {
+      e = Wrap(Seq{WithKids(n, Clauses(n.kids))}, Type::Unknown);
     } else {
       size_t k = 0;
       Expr inner = ParseExpr(n.kids, k);
       if (k == n.kids.size()) {
-        g.kids = inner.seq;
-        e = Wrap(Seq{g}, inner.type);
+        const Type t = inner.type;
+        e = Wrap(Seq{WithKids(n, std::move(inner.seq))}, t);
       } else {
-        g.kids = Clauses(n.kids);
-        e = Wrap(Seq{g}, Type::Unknown);
+        e = Wrap(Seq{WithKids(n, Clauses(n.kids))}, Type::Unknown);
       }
     }
   } else if (n.isLeaf(Tok::String)) {
@@ -771,22 +786,19 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
       const Node& group = in[i + 1];
       i += 2;
       if (upper == QLatin1StringView("EXISTS")) {
-        Node g = group;
-        g.kids = Clauses(group.kids);
-        e = Wrap(Seq{n, g}, Type::Unknown);
+        e = Wrap(Seq{n, WithKids(group, Clauses(group.kids))}, Type::Unknown);
       } else {
         const std::vector<Seq> raw = SplitCommas(group.kids);
         std::vector<Expr> args;
         args.reserve(raw.size());
         for (const Seq& r : raw) args.push_back(ParseArgOf(*this, r));
-        if (auto f = Function(upper, n, raw, args)) {
+        if (auto f = Function(upper, raw, args)) {
           e = std::move(*f);
           if (!e.seq.empty()) e.seq.front().lead = n.lead;
         } else {
           std::vector<Seq> parts;
           for (Expr& a : args) parts.push_back(a.seq);
-          Node g = group;
-          g.kids = JoinCommas(parts);
+          Node g = WithKids(group, JoinCommas(parts));
           if (!g.kids.empty()) g.kids.front().lead = group.kids.empty() ? QString() : group.kids.front().lead;
           Type t = Type::Unknown;
           if (upper == QLatin1StringView("COUNT") || upper == QLatin1StringView("SUM") ||
@@ -804,10 +816,8 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
           e = Wrap(Seq{n, g}, t);
         }
         if (i + 1 < in.size() && in[i].is("OVER") && in[i + 1].isGroup()) {
-          Node over = in[i + 1];
-          over.kids = Clauses(over.kids);
           e.seq.push_back(in[i]);
-          e.seq.push_back(over);
+          e.seq.push_back(WithKids(in[i + 1], Clauses(in[i + 1].kids)));
           i += 2;
         }
       }
@@ -867,7 +877,7 @@ Expr Translator::Plus(Expr a, Expr b, const QString& opLead) {
   if (b.literal) b.seq.front().keepLiteral = true;
   const Node plus = MakeText(QStringLiteral("+"), opLead);
   if (a.type == Type::Numeric && b.type == Type::Numeric) {
-    Expr r = Wrap(Cat({a.seq, Seq{plus}, b.seq}), Type::Numeric);
+    Expr r = Wrap(Cat(std::move(a.seq), Seq{plus}, std::move(b.seq)), Type::Numeric);
     r.primary = false;
     return r;
   }
@@ -878,7 +888,7 @@ Expr Translator::Plus(Expr a, Expr b, const QString& opLead) {
     Type t = Type::Unknown;
     if (a.type == Type::Text && b.type == Type::Text) t = Type::Text;
     if (dateAndNumber) t = Type::Date;
-    Expr r = Wrap(Cat({a.seq, Seq{plus}, b.seq}), t);
+    Expr r = Wrap(Cat(std::move(a.seq), Seq{plus}, std::move(b.seq)), t);
     r.primary = false;
     return r;
   }
@@ -886,30 +896,31 @@ Expr Translator::Plus(Expr a, Expr b, const QString& opLead) {
   if (dateAndNumber) {
     const Expr& d = a.type == Type::Date ? a : b;
     const Expr& n = a.type == Type::Date ? b : a;
-    return Wrap(Cat({Seq{MakeText(QStringLiteral("datetime("), lead)}, Bare(d.seq), T(QStringLiteral(", (")), Bare(n.seq),
-                     T(QStringLiteral(") || ' days')"))}),
+    return Wrap(Cat(Seq{MakeText(QStringLiteral("datetime("), lead)}, Bare(d.seq), T(QStringLiteral(", (")), Bare(n.seq),
+                     T(QStringLiteral(") || ' days')"))),
                 Type::Date);
   }
   if (a.type == Type::Text && b.type == Type::Text) {
     auto operand = [](const Expr& x) {
-      return x.primary ? Bare(x.seq) : Cat({T(QStringLiteral("(")), Bare(x.seq), T(QStringLiteral(")"))});
+      return x.primary ? Bare(x.seq) : Cat(T(QStringLiteral("(")), Bare(x.seq), T(QStringLiteral(")")));
     };
-    Expr r = Wrap(Cat({WithLead(operand(a), lead), T(QStringLiteral(" || ")), operand(b)}), Type::Text);
+    Expr r = Wrap(Cat(WithLead(operand(a), lead), T(QStringLiteral(" || ")), operand(b)), Type::Text);
     r.primary = false;
     return r;
   }
-  return Wrap(Cat({Seq{MakeText(QStringLiteral("qx_plus("), lead)}, Bare(a.seq), T(QStringLiteral(", ")), Bare(b.seq),
-                   T(QStringLiteral(")"))}),
+  return Wrap(Cat(Seq{MakeText(QStringLiteral("qx_plus("), lead)}, Bare(a.seq), T(QStringLiteral(", ")), Bare(b.seq),
+                   T(QStringLiteral(")"))),
               Type::Unknown);
 }
 
 Expr Translator::Minus(Expr a, Expr b, const Node& op) {
   if (!pg() && a.type == Type::Date && b.type == Type::Numeric) {
-    return Wrap(Cat({Seq{MakeText(QStringLiteral("datetime("), LeadOf(a.seq))}, Bare(a.seq), T(QStringLiteral(", (-(")),
-                     Bare(b.seq), T(QStringLiteral(")) || ' days')"))}),
+    return Wrap(Cat(Seq{MakeText(QStringLiteral("datetime("), LeadOf(a.seq))}, Bare(a.seq), T(QStringLiteral(", (-(")),
+                     Bare(b.seq), T(QStringLiteral(")) || ' days')"))),
                 Type::Date);
   }
-  Expr r = Wrap(Cat({a.seq, Seq{op}, b.seq}), a.type == Type::Date ? Type::Date : Type::Numeric);
+  const Type rt = a.type == Type::Date ? Type::Date : Type::Numeric;
+  Expr r = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), rt);
   r.primary = false;
   return r;
 }
@@ -967,9 +978,9 @@ Expr Translator::Like(Expr a, Expr pattern, std::optional<Expr> escape, bool neg
   const QString notWord = negated ? QStringLiteral("NOT ") : QString();
   if (!pg()) {
     // The SQLite driver's like() has SQL Server's rules (case, classes, trailing blanks).
-    Seq out = Cat({a.seq, Seq{MakeText(notWord + QStringLiteral("LIKE"), lead.isEmpty() ? QStringLiteral(" ") : lead)},
-                   WithLead(pattern.seq, QStringLiteral(" "))});
-    if (escape) Append(out, Cat({T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))}));
+    Seq out = Cat(a.seq, Seq{MakeText(notWord + QStringLiteral("LIKE"), lead.isEmpty() ? QStringLiteral(" ") : lead)},
+                   WithLead(pattern.seq, QStringLiteral(" ")));
+    if (escape) Append(out, Cat(T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))));
     Expr r = Wrap(out, Type::Unknown);
     r.primary = false;
     return r;
@@ -978,8 +989,8 @@ Expr Translator::Like(Expr a, Expr pattern, std::optional<Expr> escape, bool neg
   // deterministic ICU collation with ILIKE (or ~* for character classes). SQL Server ignores the
   // trailing blanks of the matched value.
   const QString aLead = LeadOf(a.seq);
-  Seq lhs = Cat({Seq{MakeText(QStringLiteral("RTRIM(CAST("), aLead)}, Bare(a.seq),
-                 T(QStringLiteral(" AS TEXT)) COLLATE \"und-x-icu\""))});
+  Seq lhs = Cat(Seq{MakeText(QStringLiteral("RTRIM(CAST("), aLead)}, Bare(a.seq),
+                 T(QStringLiteral(" AS TEXT)) COLLATE \"und-x-icu\"")));
   QChar esc;
   bool escLiteral = false;
   if (escape && escape->literal && escape->seq.front().tok.value.size() == 1) {
@@ -990,18 +1001,18 @@ Expr Translator::Like(Expr a, Expr pattern, std::optional<Expr> escape, bool neg
   if (pattern.literal && (!escape || escLiteral)) {
     const QString p = pattern.seq.front().tok.value;
     if (p.contains(u'[')) {
-      out = Cat({lhs, T(negated ? QStringLiteral(" !~* ") : QStringLiteral(" ~* ")),
-                 T(QuoteString(LikeToRegex(p, esc)))});
+      out = Cat(lhs, T(negated ? QStringLiteral(" !~* ") : QStringLiteral(" ~* ")),
+                 T(QuoteString(LikeToRegex(p, esc))));
     } else {
       QString plain = p;
       if (!escape) plain.replace(u'\\', QStringLiteral("\\\\"));
-      out = Cat({lhs, T(QStringLiteral(" ") + notWord + QStringLiteral("ILIKE ") + QuoteString(plain))});
-      if (escape) Append(out, Cat({T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))}));
+      out = Cat(lhs, T(QStringLiteral(" ") + notWord + QStringLiteral("ILIKE ") + QuoteString(plain)));
+      if (escape) Append(out, Cat(T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))));
     }
   } else {
-    out = Cat({lhs, T(QStringLiteral(" ") + notWord + QStringLiteral("ILIKE")), WithLead(pattern.seq, QStringLiteral(" "))});
+    out = Cat(lhs, T(QStringLiteral(" ") + notWord + QStringLiteral("ILIKE")), WithLead(pattern.seq, QStringLiteral(" ")));
     if (escape) {
-      Append(out, Cat({T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))}));
+      Append(out, Cat(T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))));
     } else {
       Append(out, T(QStringLiteral(" ESCAPE ''")));
     }

@@ -23,7 +23,7 @@ struct Expr {
 
 class Translator {
  public:
-  Translator(Engine engine, QString database) : eng_(engine), db_(std::move(database)) {}
+  Translator(Engine engine, QString database);
 
   // The whole statement, printed for the engine.
   QString Statement(const QString& sql);
@@ -69,8 +69,7 @@ class Translator {
   Expr Like(Expr a, Expr pattern, std::optional<Expr> escape, bool negated, const QString& lead);
 
   // Function calls (Functions.cpp): nullopt when the function passes unchanged.
-  std::optional<Expr> Function(const QString& upperName, const Node& nameNode,
-                               const std::vector<Seq>& raw, std::vector<Expr>& args);
+  std::optional<Expr> Function(const QString& upperName, const std::vector<Seq>& raw, std::vector<Expr>& args);
   std::optional<Expr> Convert(const Seq& typeSeq, Expr value, std::optional<int> style,
                               const Seq& rawValue);
   Expr DatePart(const QString& part, const Expr& d);
@@ -79,11 +78,24 @@ class Translator {
 
   Engine eng_;
   QString db_;
+  QString dbFile_;  // the database's file name without folder and extension (SQLite)
 };
 
 // Helpers shared by the translation files.
 bool IsStopWord(const Node& n);
-Seq Cat(std::initializer_list<Seq> parts);
+// The parts one behind the other (moved when given as temporaries).
+inline void AppendPart(Seq& out, const Seq& part) { out.insert(out.end(), part.begin(), part.end()); }
+inline void AppendPart(Seq& out, Seq&& part) {
+  out.insert(out.end(), std::make_move_iterator(part.begin()), std::make_move_iterator(part.end()));
+}
+template <typename... Parts>
+Seq Cat(Parts&&... parts) {
+  Seq out;
+  (AppendPart(out, std::forward<Parts>(parts)), ...);
+  return out;
+}
+// A group node with the same parentheses and other contents.
+Node WithKids(const Node& group, Seq kids);
 Seq T(const QString& text);  // one Text node without space before it
 Seq Bare(Seq s);             // s without the space before it
 Expr Wrap(Seq s, Type type);

@@ -20,6 +20,7 @@ Node MakeWord(const QString& word, const QString& lead) {
   n.tok.type = Tok::Word;
   n.tok.text = word;
   n.tok.value = word;
+  n.tok.key = word.toUpper();
   n.lead = lead;
   n.synthetic = true;
   return n;

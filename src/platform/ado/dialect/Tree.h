@@ -1,6 +1,6 @@
 #pragma once
 // Statement text as a tree: tokens, with every parenthesised part as one group node, plus the
-// generated pieces of a translation. Printing renders names, strings and date literals for the
+// text the translation writes. Printing renders names, strings and date literals for the
 // engine.
 #include <QString>
 #include <vector>

@@ -331,6 +331,8 @@ const std::vector<Entry> kCorpus = {
 };
 // clang-format on
 
+void PrintTo(const Entry& e, std::ostream* os) { *os << e.name; }
+
 // A value as text, the same for both engines: numbers without trailing zeros, dates ISO.
 QString Render(const vb::Variant& v) {
   if (v.IsNull() || v.IsEmpty()) return QStringLiteral("NULL");

@@ -22,6 +22,8 @@ struct Script {
   std::vector<const char*> statements;
 };
 
+void PrintTo(const Script& s, std::ostream* os) { *os << s.name; }
+
 // The save writes "BEGIN TRANSACTION " CR CR and each statement behind a CR.
 const QString kVoucherScript = QStringLiteral(
     "BEGIN TRANSACTION \r\r\r"
@@ -148,6 +150,8 @@ struct Statement {
   const char* text;
   Classified expected;
 };
+
+void PrintTo(const Statement& s, std::ostream* os) { *os << s.name; }
 
 Classified Of(Kind kind) {
   Classified c;

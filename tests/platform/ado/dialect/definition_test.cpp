@@ -17,6 +17,8 @@ struct Definition {
   const char* pg;  // nullptr: the same as SQLite
 };
 
+void PrintTo(const Definition& d, std::ostream* os) { *os << d.name; }
+
 // clang-format off
 const Definition kDefinitions[] = {
     {"IdentityBesideCompositeKey", R"sql(CREATE TABLE [dbo].[V_MV_CPTE] ([ID] [int] IDENTITY(1,1) NOT NULL, [TC] [varchar](4) NOT NULL, [IDCOMPROBANTE] [varchar](13) NOT NULL, [FECHA] [datetime] NULL, [IMPORTE] [money] NULL CONSTRAINT [DF_V_MV_CPTE_IMPORTE] DEFAULT ((0)), [ANULADA] [bit] NOT NULL DEFAULT (0), [FECHAHORA_GRABACION] datetime NULL DEFAULT (getdate()), CONSTRAINT [PK_V_MV_CPTE] PRIMARY KEY CLUSTERED ([TC] ASC, [IDCOMPROBANTE] ASC) WITH (PAD_INDEX = OFF, STATISTICS_NORECOMPUTE = OFF) ON [PRIMARY]) ON [PRIMARY])sql",
@@ -100,6 +102,8 @@ struct SqliteCannot {
   const char* sql;
   const char* pg;
 };
+
+void PrintTo(const SqliteCannot& c, std::ostream* os) { *os << c.name; }
 
 const SqliteCannot kSqliteCannot[] = {
     {"AddTwoColumns", "ALTER TABLE T ADD A int NULL, B varchar(5) NULL",

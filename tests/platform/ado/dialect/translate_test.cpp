@@ -16,6 +16,8 @@ struct Form {
   const char* pg;      // what PostgreSQL receives (nullptr: the same as SQLite)
 };
 
+void PrintTo(const Form& f, std::ostream* os) { *os << f.name; }
+
 // clang-format off
 const Form kForms[] = {
     {"TopOne", R"sql(SELECT TOP 1 * FROM TA_CONFIGURACION WHERE CLAVE = 'X' ORDER BY GRUPO)sql",
@@ -261,6 +263,8 @@ struct Refused {
   const char* name;
   const char* sql;
 };
+
+void PrintTo(const Refused& r, std::ostream* os) { *os << r.name; }
 
 const Refused kRefused[] = {
     {"UnclosedQuote", "SELECT * FROM T WHERE A = 'abc"},
