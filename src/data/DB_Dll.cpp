@@ -1,0 +1,365 @@
+// DB_Dll: the object itself, opening a server connection or a local file, the provider names
+// and the Oracle hand-over.
+#include "data/DB_Dll.h"
+
+#include "data/CadenaConexion.h"
+#include "data/DialogoConexion.h"
+#include "data/ServiciosDatos.h"
+#include "data/SesionDatos.h"
+#include "data/oracle/OracleDialecto.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+
+namespace data {
+
+namespace {
+
+const QString kCR = QStringLiteral("\r");
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The platform entry of the dialog that matches a provider, so that the dialog opens on the
+// engine in use.
+int PlataformaDe(const QString& proveedor, const QString& servidor) {
+  if (EsProveedorSqlite(proveedor)) return kPlataformaSqlite;
+  if (EsProveedorPostgres(proveedor)) return kPlataformaPostgres;
+  if (EsProveedorOracle(proveedor) || servidor.contains(QLatin1Char('#'))) return kPlataformaOracle;
+  return kPlataformaSqlServer;
+}
+
+bool EsVerdadero(const vb::Variant& v) {
+  if (v.IsEmpty() || v.IsNull()) return false;
+  if (v.Type() == vb::VarType::Boolean) return v.AsBool();
+  if (v.IsNumeric()) return v.AsDouble() != 0;
+  if (v.IsText()) {
+    const QString t = v.AsString().trimmed();
+    if (t.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0) return true;
+    if (auto d = vb::ParseDouble(t)) return *d != 0;
+  }
+  return false;
+}
+
+}  // namespace
+
+void AnotaFallo(ado::Connection& conexion, const ErrorCapturado& error) {
+  if (conexion.Errors().Count() > 0) return;
+  std::vector<ado::Error> lista;
+  lista.emplace_back(error.numero, error.descripcion, error.origen, error.estado, error.nativo);
+  conexion.Errors().Replace(std::move(lista));
+}
+
+DB_Dll::DB_Dll() { ado::RegisterDrivers(); }
+
+DB_Dll::~DB_Dll() = default;
+
+util::DialogoComun& DB_Dll::CmdDlg() {
+  if (!cmdDlg_) cmdDlg_ = std::make_unique<util::DialogoComun>();
+  return *cmdDlg_;
+}
+
+QString DB_Dll::ClaveBaseDatos(const QString& baseDatos) const {
+  return ClaveInstalacion.isEmpty() ? baseDatos : ClaveInstalacion;
+}
+
+QString DB_Dll::pJETOLEDB40() { return kProveedorJet40; }
+QString DB_Dll::pJETOLEDB35() { return kProveedorJet35; }
+QString DB_Dll::pSQLOLEDB() { return kProveedorSqlServer; }
+
+// ---- connection string ---------------------------------------------------------------------
+
+void DB_Dll::ArmaCadenaConexion() {
+  const auto v = [](const QString& s) { return ValorCadena(s); };
+  if (EsProveedorSqlite(gProveedor)) {
+    gConnString = QStringLiteral("PROVIDER=") + kProveedorSqlite + QStringLiteral(";Database =") + v(gDBName) +
+                  QStringLiteral(";") + gExtended;
+    return;
+  }
+  if (EsProveedorPostgres(gProveedor)) {
+    QString s = QStringLiteral("PROVIDER=") + kProveedorPostgres + QStringLiteral(";Server=") + v(gServidor) +
+                QStringLiteral(";Database =") + v(gDBName) + QStringLiteral(";UId=") + v(gUsuario) +
+                QStringLiteral(";Pwd=") + v(gUserPassWord) + QStringLiteral(";");
+    if (!TieneTiempoConexion(s)) s += QStringLiteral("Connect Timeout=5;");
+    gConnString = s + gExtended;
+    return;
+  }
+  if (gServidor.contains(QLatin1Char('#')) || EsProveedorOracle(gProveedor)) {
+    // The server name is not part of an Oracle string: the data source names it.
+    gConnString = QStringLiteral("Provider=") + kProveedorOracle + QStringLiteral(";Data Source=") + v(gDBName) +
+                  QStringLiteral(";User Id=") + v(gUsuario) + QStringLiteral(";Password=") + v(gUserPassWord) +
+                  QStringLiteral(";");
+    return;
+  }
+  QString s = QStringLiteral("PROVIDER=") + pSQLOLEDB() + QStringLiteral(";") + QStringLiteral("Server=") +
+              v(gServidor) + QStringLiteral(";") + QStringLiteral("Database =") + v(gDBName) + QStringLiteral(";") +
+              QStringLiteral("UId=") + v(gUsuario) + QStringLiteral(";") + QStringLiteral("Pwd=") + v(gUserPassWord) +
+              QStringLiteral(";");
+  if (!TieneTiempoConexion(s)) s += QStringLiteral("Connect Timeout=5;");
+  gConnString = s + gExtended;
+}
+
+// ---- dialog step ---------------------------------------------------------------------------
+
+bool DB_Dll::PasoDialogo() {
+  SesionDatos& sesion = SesionDatos::Actual();
+  std::unique_ptr<DialogoConexion> dialogo;
+  if (const FabricaDialogoConexion& fabrica = ServiciosDatos::Actual().fabricaDialogoConexion) dialogo = fabrica();
+  if (!dialogo) {
+    // No window can ask: as if the person had cancelled.
+    gOpenFlag = false;
+    return false;
+  }
+  ValoresConexion valores;
+  valores.TxtDbName = gDBName;
+  valores.TxtServidor = gServidor;
+  valores.TxtUserId = sesion.UsuarioActual;
+  valores.TxtUserPassword = sesion.ClaveUsuario;
+  valores.CboPlataformaDB = PlataformaDe(gProveedor, gServidor);
+  dialogo->PonerValores(valores);
+  if (dialogo->Mostrar()) {
+    gOpenFlag = true;
+    const ValoresConexion elegidos = dialogo->Valores();
+    gDBName = elegidos.TxtDbName;
+    gServidor = elegidos.TxtServidor;
+    // The suite's login convention: a login named like the database.
+    gUsuario = elegidos.TxtDbName;
+    gUserPassWord = ClaveBaseDatos(elegidos.TxtDbName);
+    switch (elegidos.CboPlataformaDB) {
+      case kPlataformaOracle:
+        gProveedor = kProveedorOracle;
+        if (!gServidor.contains(QLatin1Char('#'))) gServidor = QStringLiteral("#") + gServidor;
+        break;
+      case kPlataformaSqlite:
+        gProveedor = kProveedorSqlite;
+        break;
+      case kPlataformaPostgres:
+        gProveedor = kProveedorPostgres;
+        break;
+      default:
+        gProveedor = sesion.DbDllPrincipal().pSQLOLEDB();
+        break;
+    }
+  } else {
+    gOpenFlag = false;
+  }
+  dialogo.reset();
+  return gOpenFlag;
+}
+
+// ---- OpenServerADODB -----------------------------------------------------------------------
+
+QString DB_Dll::TextoErrorConexion(const ado::Error& e) const {
+  SesionDatos& sesion = SesionDatos::Actual();
+  DB_Dll& principal = sesion.DbDllPrincipal();
+  return QStringLiteral(" Estado de Sql: ") + e.SQLState() + kCR + QStringLiteral("Numero de Error: ") +
+         QString::number(e.Number()) + kCR + QStringLiteral("Descripcion: ") + e.Description() + kCR +
+         QStringLiteral("Codigo Nativo: ") + QString::number(e.NativeError()) + kCR + kCRLF +
+         QStringLiteral("Nombre de Proceso: ") + sesion.NombreEjecutable + kCR + kCRLF + kCRLF +
+         QStringLiteral("1. Verifique el Usuario, contrasena y base de datos") + kCRLF +
+         QStringLiteral("2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la instancia, "
+                        "por ejemplo : ") +
+         principal.gServidor + QStringLiteral("\\QUIVTQL") + kCRLF +
+         QStringLiteral("3. Verifique si el inicio de sesion para el usuario ") + principal.gUsuario +
+         QStringLiteral(" existe") + kCRLF + kCRLF + kCRLF + QStringLiteral(" - Desea Intentarlo Nuevamente??? ");
+}
+
+QString DB_Dll::MensajeSinControlador(const ErrorCapturado& e) const {
+  if (e.numero != ado::adErrProviderNotFound) return e.descripcion;
+  QString proveedor = ProveedorDeCadena(gConnString);
+  if (proveedor.isEmpty()) proveedor = gProveedor;
+  return QStringLiteral("No hay en este equipo un controlador para el proveedor de datos \"") + proveedor +
+         QStringLiteral("\": las bases Oracle y los archivos de Access no se pueden abrir aqui. "
+                        "Elija SQL Server, PostgreSQL o un archivo SQLite.");
+}
+
+void DB_Dll::OpenServerADODB(bool PideParametrosSQL, int lCursor, const QString& ConnString, bool ValidaAdmin,
+                             bool MuestraError) {
+  SesionDatos& sesion = SesionDatos::Actual();
+  bool reabierto = false;  // the one retry after "already open" (3705)
+
+  const std::vector<Paso> pasos = {
+      [&] {
+        gOpenFlag = true;
+        if (gProveedor.isEmpty()) gProveedor = pSQLOLEDB();
+        return true;
+      },
+      [&] {
+        if (vb::Trim(ConnString).isEmpty()) {
+          ArmaCadenaConexion();
+        } else {
+          gConnString = ConnString;
+        }
+        return true;
+      },
+      [&] {
+        if (!PideParametrosSQL) return true;
+        if (!PasoDialogo()) return false;
+        ArmaCadenaConexion();
+        return true;
+      },
+      [&] {
+        gCnn.SetConnectionTimeout(3);
+        gCnn.SetCursorLocation(lCursor);
+        // The list then holds this opening's own errors only (ADO asks for the clearing
+        // before an Open).
+        gCnn.Errors().Clear();
+        gCnn.Open(gConnString, QString(), QString(), -1);
+        return true;
+      },
+      [&] {
+        if (ValidaAdmin) return true;
+        gEsAdmin = true;
+        return false;
+      },
+      [&] {
+        if (vb::Trim(gDBName).isEmpty()) return false;
+        gCnn.SetDefaultDatabase(gDBName);
+        return true;
+      },
+      [&] { return sesion.DbDllPrincipal().ExisteTablaDB(QStringLiteral("TA_USUARIOS")); },
+      [&] {
+        if (!MuestraError) {
+          gEsAdmin = true;
+          return false;
+        }
+        const vb::Variant valor = DatosTabla(QStringLiteral("ta_usuarios"), sesion.UsuarioActual,
+                                             QStringLiteral("Administrador"), QStringLiteral("nombre"), vb::Variant(8),
+                                             QString(), true, false);
+        const QString texto = valor.IsText() ? valor.AsString() : QString();
+        gEsAdmin = vb::Val(texto) == 1.0;
+        return true;
+      },
+  };
+
+  const auto reabrir = [&]() {
+    reabierto = true;
+    try {
+      if (gCnn.State() != ado::adStateClosed) gCnn.Close();
+    } catch (const std::exception&) {
+    }
+    return Tras::Reintentar;
+  };
+
+  CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
+    if (!MuestraError) {
+      if (e.numero == ado::adErrObjectOpen && !reabierto) return reabrir();
+      gOpenFlag = false;
+      return Tras::Salir;
+    }
+    if (gCnn.Errors().Count() > 0) {
+      gOpenFlag = false;
+      const int respuesta = ui::Operador::Actual().MsgBox(TextoErrorConexion(gCnn.Errors().Item(0)),
+                                                           ui::vbYesNo + ui::vbCritical,
+                                                           QStringLiteral(" Error de Conexion a Base de Datos"));
+      if (respuesta == ui::vbYes) {
+        gCnn.Errors().Clear();
+        if (!PasoDialogo()) {
+          gOpenFlag = false;
+          return Tras::Salir;
+        }
+        ArmaCadenaConexion();
+        return Tras::Reintentar;
+      }
+      return Tras::Salir;
+    }
+    if (e.numero == ado::adErrObjectOpen && !reabierto) return reabrir();
+    // The flag tells whether the connection is open: a failure before the opening (no driver
+    // for the provider, a refused string) must not read as connected.
+    gOpenFlag = gCnn.State() == ado::adStateOpen;
+    ui::Operador::Actual().MsgBox(MensajeSinControlador(e), ui::vbOKOnly, QString());
+    return Tras::Salir;
+  });
+}
+
+// ---- OpenLocalADODB ------------------------------------------------------------------------
+
+void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, const QString& CadenaPWD) {
+  // A refused password is asked again, and a missing file chosen again, at most this often.
+  constexpr int kMaxIntentos = 3;
+  int pedidosClave = 0;
+  int pedidosArchivo = 0;
+  QString clausula;
+
+  const auto pasoArchivo = [&]() {
+    util::DialogoComun& d = CmdDlg();
+    d.Titulo = QStringLiteral("Buscar Base de Datos");
+    d.Filtro = QStringLiteral("Base de Datos de Microsoft Access |*.MDB");
+    d.MostrarAbrir();
+    if (d.Cancelado) return false;
+    gDBName = d.NombreArchivo;
+    return true;
+  };
+
+  try {
+    for (;;) {
+      if (vb::Trim(gDBName).isEmpty() && !pasoArchivo()) return;
+      QString cadena = ConnString;
+      if (cadena.isEmpty()) {
+        cadena = QStringLiteral("PROVIDER=") + gProveedor + QStringLiteral(";") + QStringLiteral("Data Source =") +
+                 ValorCadena(gDBName) + QStringLiteral(";") + CadenaID + QStringLiteral("=") + ValorCadena(gUsuario) +
+                 QStringLiteral(";") + CadenaPWD + QStringLiteral("=") + ValorCadena(gUserPassWord) +
+                 QStringLiteral(";") + gExtended;
+      }
+      cadena += clausula;
+      ErrorCapturado error;
+      try {
+        gCnn.Errors().Clear();
+        gCnn.Open(cadena, QString(), QString(), -1);
+        gConnString = cadena;
+        return;
+      } catch (const std::exception& ex) {
+        error = ErrorCapturado::De(ex);
+      }
+      const QString estado = gCnn.Errors().Count() > 0 ? gCnn.Errors().Item(0).SQLState() : QString();
+      if (estado == QLatin1String("3024") || estado == QLatin1String("3051") || estado == QLatin1String("3044")) {
+        if (++pedidosArchivo > kMaxIntentos) {
+          ui::Operador::Actual().MsgBox(QStringLiteral("No se pudo abrir el archivo de base de datos ") + gDBName,
+                                        ui::vbCritical + ui::vbOKOnly, QString());
+          return;
+        }
+        if (!pasoArchivo()) return;
+        continue;
+      }
+      if (estado == QLatin1String("3031")) {
+        if (++pedidosClave > kMaxIntentos) {
+          ui::Operador::Actual().MsgBox(QStringLiteral("La base de datos rechazo la contrasena."),
+                                        ui::vbCritical + ui::vbOKOnly, QString());
+          return;
+        }
+        if (EsVerdadero(gIgnoraPassWord)) {
+          clausula = QStringLiteral("Jet OLEDB:Database Password=") + ValorCadena(gUserPassWord) + QStringLiteral(";");
+        } else {
+          const QString tecleada =
+              ui::Operador::Actual().InputBox(QStringLiteral("ingrese el password:"), QStringLiteral("Password Access"));
+          clausula = QStringLiteral(" Jet OLEDB:Database Password=") + ValorCadena(tecleada) + QStringLiteral(";");
+        }
+        continue;
+      }
+      ui::Operador::Actual().MsgBox(QString::number(error.numero) + QStringLiteral("  ") + MensajeSinControlador(error),
+                                    ui::vbCritical + ui::vbOKOnly, QString());
+      return;
+    }
+  } catch (const std::exception&) {
+    // The boxes themselves failed (no operator): nothing more can be done here.
+  }
+}
+
+// ---- Oracle --------------------------------------------------------------------------------
+
+bool DB_Dll::EsConexionOracle() const {
+  const QString cadena = gCnn.ConnectionString().isEmpty() ? gConnString : gCnn.ConnectionString();
+  return CadenaEsOracle(cadena);
+}
+
+QString DB_Dll::ORACLE_Dicc(const QString& Valor) const {
+  if (!EsConexionOracle()) return Valor;
+  return oracle::OracleDicc(Valor);
+}
+
+void DB_Dll::EjecutaScriptOracle(QString& script, long& recordsAffected) {
+  oracle::EjecutaScriptOracle(gCnn, script, recordsAffected);
+}
+
+QString DB_Dll::QuitaSentenciasControl(QString& sql) { return oracle::QuitaSentenciasControl(sql); }
+
+}  // namespace data

@@ -1,0 +1,234 @@
+// DB_Dll: running SQL text, opening and closing recordsets, the synonym rewrite.
+#include "data/DB_Dll.h"
+#include "data/Sinonimos.h"
+#include "data/SesionDatos.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/Operador.h"
+
+namespace data {
+
+namespace {
+
+// Silent re-openings that one opening of a recordset may make before it reports its error: a
+// statement that keeps failing on a connection that re-opens every time would otherwise loop.
+constexpr int kMaxReconexionesPorApertura = 3;
+
+// Provider errors that the remote runner does not show (the caller checks the list).
+bool ErrorCallado(int numero) {
+  return numero == ado::kErrUnspecified || numero == ado::kErrCommandText || numero == ado::kErrNoSuchObject ||
+         numero == ado::kErrIntegrity;
+}
+
+// Puts SinMensajes on for its life.
+class Silencio {
+ public:
+  Silencio(bool& bandera, bool activo) : bandera_(bandera), anterior_(bandera) {
+    if (activo) bandera_ = true;
+  }
+  ~Silencio() { bandera_ = anterior_; }
+  Silencio(const Silencio&) = delete;
+  Silencio& operator=(const Silencio&) = delete;
+
+ private:
+  bool& bandera_;
+  bool anterior_;
+};
+
+}  // namespace
+
+QString DB_Dll::SS_TSinonimos(const QString& SentenciaSQL) const {
+  return data::SS_TSinonimos(SentenciaSQL, gEsAdmin, SesionDatos::Actual().ConfidencialidadActiva);
+}
+
+// ---- statements ----------------------------------------------------------------------------
+
+void DB_Dll::Ejecuta(QString& sql, long& recordsAffected, ado::RecordsetPtr* lrcs, bool remota) {
+  SesionDatos& sesion = SesionDatos::Actual();
+  int cuenta = 0;  // re-openings of this call's reconnect loop
+
+  const std::vector<Paso> pasos = {
+      [&] {
+        sql = PreparaSentencia(sql, gEsAdmin, sesion.ConfidencialidadActiva);
+        return true;
+      },
+      [&] {
+        // After the call the list holds this statement's errors only, so that a caller that tests
+        // it never sees a failure that an earlier statement left behind.
+        gCnn.Errors().Clear();
+        if (EsConexionOracle()) {
+          EjecutaScriptOracle(sql, recordsAffected);
+          return true;
+        }
+        if (remota && !AsegurarConexion()) {
+          const QString aviso = QStringLiteral("No hay conexion con el servidor. Intenta de nuevo en unos segundos.");
+          AnotaFallo(gCnn, ErrorCapturado(ado::adErrInvalidConnection, aviso, QStringLiteral("DB_Dll")));
+          if (!SinMensajes) ui::Operador::Actual().MsgBox(aviso, ui::vbExclamation + ui::vbOKOnly, QString());
+          return false;
+        }
+        int filas = -1;
+        ado::RecordsetPtr rs = gCnn.Execute(sql, &filas, -1);
+        recordsAffected = filas;
+        if (lrcs && *lrcs) *lrcs = rs;
+        return true;
+      },
+  };
+
+  CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
+    // Every failure stays in the list for the caller; a truncation (8152) too, since nothing of
+    // such a statement was written.
+    AnotaFallo(gCnn, e);
+    if (Contiene(sql, QStringLiteral("TRANS"))) return Tras::Salir;
+    const int nativo = gCnn.Errors().Count() > 0 ? gCnn.Errors().Item(0).NativeError() : 0;
+    if (remota) {
+      if (nativo != 8152 && !ErrorCallado(e.numero) && !SinMensajes) {
+        ui::Operador::Actual().MsgBox(e.descripcion, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador!!!"));
+      }
+      return Tras::Salir;
+    }
+    if (nativo != 11) return Tras::Salir;
+
+    // The server went away: re-open with the last string and run the statement again.
+    if (ReintentaConectar()) {
+      ++cuenta;
+      return cuenta < 3 ? Tras::Reintentar : Tras::Salir;
+    }
+    for (;;) {
+      do {
+        if (ReintentaConectar()) return Tras::Reintentar;
+        ++cuenta;
+      } while (cuenta < 3);
+      if (SinMensajes) return Tras::Salir;
+      if (!PreguntaConexionPerdida()) {
+        ui::TerminarPrograma();
+        return Tras::Salir;
+      }
+    }
+  });
+}
+
+void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected) {
+  Ejecuta(SentenciaSQL, RecordsAffected, nullptr, false);
+}
+
+void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr& LRCS) {
+  Ejecuta(SentenciaSQL, RecordsAffected, &LRCS, false);
+}
+
+void DB_Dll::EjecutaConsultaSQL(const QString& SentenciaSQL) {
+  QString sql = SentenciaSQL;
+  long filas = 0;
+  Ejecuta(sql, filas, nullptr, false);
+}
+
+void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected) {
+  Ejecuta(SentenciaSQL, RecordsAffected, nullptr, true);
+}
+
+void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr& LRCS) {
+  Ejecuta(SentenciaSQL, RecordsAffected, &LRCS, true);
+}
+
+// ---- recordsets ----------------------------------------------------------------------------
+
+bool DB_Dll::AbreRecordset(QString& sql, ado::Recordset& lrcs, const ado::Connection* conexion, int cursorType,
+                           int lockType, int options, bool convOracle, bool informar, ErrorCapturado* fallo) {
+  Silencio silencio(SinMensajes, !informar);
+  int reconexiones = 0;
+  QString texto;
+
+  const std::vector<Paso> pasos = {
+      [&] {
+        CierraRecordset(lrcs);
+        return true;
+      },
+      [&] {
+        lrcs.SetCursorLocation(ado::adUseClient);
+        return true;
+      },
+      [&] {
+        sql = SS_TSinonimos(sql);
+        return true;
+      },
+      [&] {
+        if (!AsegurarConexion()) {
+          throw vb::VbError(kErrSinConexion, QStringLiteral("No hay conexion con la base de datos."),
+                            QStringLiteral("DB_Dll"));
+        }
+        return true;
+      },
+      [&] {
+        texto = (convOracle && EsConexionOracle()) ? ORACLE_Dicc(sql) : sql;
+        return true;
+      },
+      [&] {
+        lrcs.Open(texto, conexion ? *conexion : gCnn, cursorType, lockType, options);
+        return true;
+      },
+      [&] {
+        ui::DoEvents();
+        return true;
+      },
+  };
+
+  CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
+    if (fallo) *fallo = e;
+    int respuesta = PreguntaReconexion(e.numero, intentosRecordset_, QStringLiteral("AbrirRecordset"));
+    if (respuesta == 1 && ++reconexiones > kMaxReconexionesPorApertura) respuesta = 0;
+    switch (respuesta) {
+      case 1:
+        return Tras::Reintentar;
+      case 2:
+        ui::TerminarPrograma();
+        return Tras::Salir;
+      case 0: {
+        if (SinMensajes) return Tras::Salir;
+        const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, QStringLiteral("AbrirRecordset"));
+        if (a == ui::vbRetry) return Tras::Reintentar;
+        if (a == ui::vbIgnore) return Tras::Seguir;
+        return Tras::Salir;
+      }
+      default:
+        return Tras::Salir;
+    }
+  });
+  return lrcs.State() == ado::adStateOpen;
+}
+
+void DB_Dll::AbrirRecordset(QString& SentenciaSQL, ado::Recordset& LRCS, const ado::Connection* Conexionactiva,
+                            int CursorType, int LockType, int Options, bool ConvOracle) {
+  AbreRecordset(SentenciaSQL, LRCS, Conexionactiva, CursorType, LockType, Options, ConvOracle, true, nullptr);
+}
+
+void DB_Dll::AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& LRCS, const ado::Connection* Conexionactiva,
+                            int CursorType, int LockType, int Options, bool ConvOracle) {
+  QString sql = SentenciaSQL;
+  AbreRecordset(sql, LRCS, Conexionactiva, CursorType, LockType, Options, ConvOracle, true, nullptr);
+}
+
+void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp) {
+  CorrerPaso(
+      [&] {
+        if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
+        return true;
+      },
+      [&](const ErrorCapturado& e, int) {
+        if (e.numero == ado::adErrIllegalOperation) {
+          // A pending edit: given up, then closed; nothing more is reported.
+          try {
+            LrcsTemp.CancelUpdate();
+          } catch (const std::exception&) {
+          }
+          try {
+            if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
+          } catch (const std::exception&) {
+          }
+          return Tras::Salir;
+        }
+        const short a = TratamientoErrores(e.Lib(), kBotonesError, QStringLiteral("CierraRecordset"));
+        if (a == ui::vbRetry) return Tras::Reintentar;
+        if (a == ui::vbIgnore) return Tras::Seguir;
+        return Tras::Salir;
+      });
+}
+
+}  // namespace data

@@ -1,0 +1,98 @@
+// DB_Dll: schema checks (tables, columns) and adding a column.
+#include "data/CadenaConexion.h"
+#include "data/DB_Dll.h"
+#include "data/SesionDatos.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+
+namespace data {
+
+namespace {
+
+// The handler of the schema routines: the main object's error dialog decides.
+Manejador ManejadorEsquema(const QString& rutina) {
+  return [rutina](const ErrorCapturado& e, int) {
+    const short a = SesionDatos::Actual().DbDllPrincipal().TratamientoErrores(e.Lib(), kBotonesError, rutina);
+    if (a == ui::vbRetry) return Tras::Reintentar;
+    if (a == ui::vbIgnore) return Tras::Seguir;
+    return Tras::Salir;
+  };
+}
+
+// Walks a schema rowset for a name in `columna`; true when found.
+bool BuscaEnFilas(ado::Recordset& rs, const QString& columna, const QString& nombre) {
+  const QString buscado = vb::Trim(nombre);
+  while (!rs.Eof()) {
+    if (vb::Trim(util::TextoCampo(rs.Fields(columna))).compare(buscado, Qt::CaseInsensitive) == 0) return true;
+    rs.MoveNext();
+  }
+  return false;
+}
+
+}  // namespace
+
+bool DB_Dll::ExisteTablaDB(const QString& Tabla) {
+  bool resultado = false;
+  ado::RecordsetPtr rs;
+  const std::vector<Paso> pasos = {
+      [&] {
+        rs = gCnn.OpenSchema(ado::adSchemaTables);
+        return true;
+      },
+      [&] { return rs && !rs->Bof(); },
+      [&] {
+        resultado = BuscaEnFilas(*rs, QStringLiteral("TABLE_NAME"), Tabla);
+        return true;
+      },
+  };
+  CorrerPasos(pasos, ManejadorEsquema(QStringLiteral("VerificaCampos")));
+  return resultado;
+}
+
+bool DB_Dll::ExisteCampoDB(const QString& Tabla, const QString& Campo) {
+  if (EsProveedorOracle(SesionDatos::Actual().DbDllPrincipal().gProveedor)) return true;
+  bool resultado = false;
+  ado::RecordsetPtr rs;
+  const std::vector<Paso> pasos = {
+      [&] {
+        rs = gCnn.OpenSchema(ado::adSchemaColumns, {vb::Variant(gDBName), vb::Variant(), vb::Variant(Tabla), vb::Variant()});
+        return true;
+      },
+      [&] { return rs && !rs->Bof(); },
+      [&] {
+        resultado = BuscaEnFilas(*rs, QStringLiteral("COLUMN_NAME"), Campo);
+        return true;
+      },
+  };
+  CorrerPasos(pasos, ManejadorEsquema(QStringLiteral("VerificaCampos")));
+  return resultado;
+}
+
+void DB_Dll::AddField(const QString& Tabla, const QString& Campo, const QString& Tipo, bool PermiteNulos,
+                      const std::optional<QString>& ValorDefault) {
+  CorrerPaso(
+      [&] {
+        const QString nulos = PermiteNulos ? QStringLiteral(" Null ") : QStringLiteral(" Not Null ");
+        QString predeterminado;
+        if (ValorDefault) {
+          predeterminado = QStringLiteral(" CONSTRAINT DF_") + vb::Trim(Tabla) + QStringLiteral("_") + vb::Trim(Campo) +
+                           QStringLiteral(" DEFAULT (") + *ValorDefault + QStringLiteral(")");
+        }
+        QString sql = QStringLiteral("ALTER TABLE dbo.") + Tabla + QStringLiteral(" ADD ") + Campo + QStringLiteral(" ") +
+                      Tipo + nulos + predeterminado;
+        long filas = 0;
+        EjecutaConsultaSQL(sql, filas);
+        return true;
+      },
+      ManejadorEsquema(QStringLiteral("errAddField")));
+}
+
+bool DB_Dll::VerCampoDB(const QString& Tabla, const QString& Campo, bool Agregar, const QString& Tipo, bool PermiteNulos,
+                        const std::optional<QString>& ValorDefault) {
+  if (!ExisteTablaDB(Tabla)) return true;
+  if (!ExisteCampoDB(Tabla, Campo) && Agregar) AddField(Tabla, Campo, Tipo, PermiteNulos, ValorDefault);
+  return true;
+}
+
+}  // namespace data

@@ -1,0 +1,65 @@
+// DB_Dll: SQL literals and the field-type predicates.
+#include "data/DB_Dll.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+
+namespace data {
+
+QString DB_Dll::SQLValue(const vb::Variant& Valor, const QString& Tipo) const {
+  if (Tipo == QLatin1String("@")) {
+    // A number SQL Server reads whatever the regional settings: a point, no grouping, at most
+    // four decimals (the value passes through the money type), 0 for Null.
+    // Numbers convert directly (an amount beyond the money range is refused, never read as 0);
+    // any other value is read from its text.
+    vb::Currency importe;
+    if (Valor.IsNumeric()) {
+      importe = util::TextoAImporte(Valor);
+    } else if (!Valor.IsNull()) {
+      importe = util::TextoAImporte(vb::CStr(Valor));
+    }
+    return importe.ToInvariantText();
+  }
+  const bool texto = Tipo == QLatin1String("'");
+  if (Valor.IsNull()) return QStringLiteral("NULL");
+  QString valor = vb::CStr(Valor);
+  if (!texto) return valor;
+  valor.replace(QLatin1String("'"), QLatin1String("''"));
+  return QLatin1Char('\'') + valor + QLatin1Char('\'');
+}
+
+QString DB_Dll::SQLValue2(const vb::Variant& Valor, const QString& Tipo) const { return SQLValue(Valor, Tipo); }
+
+bool DB_Dll::adodate(int Qtype) {
+  switch (Qtype) {
+    case 7: case 64: case 133: case 134: case 135: case 137:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DB_Dll::ADOText(int Qtype) {
+  switch (Qtype) {
+    case 8: case 129: case 130: case 200: case 201: case 202: case 203:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DB_Dll::ADONumeric(int Qtype) {
+  switch (Qtype) {
+    case 2: case 3: case 4: case 5: case 14: case 16: case 17: case 18: case 19: case 20: case 21: case 131:
+      return true;
+    default:
+      return false;
+  }
+}
+
+bool DB_Dll::ADOCurrency(int Qtype) { return Qtype == 6; }
+
+bool DB_Dll::ADOBoolean(int Qtype) { return Qtype == 11; }
+
+QString DB_Dll::ADOComilla(int Qtype) { return adodate(Qtype) || ADOText(Qtype) ? QStringLiteral("'") : QString(); }
+
+}  // namespace data

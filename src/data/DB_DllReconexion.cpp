@@ -1,0 +1,191 @@
+// DB_Dll: making sure of the connection, re-opening it, the lost-connection questions and the
+// reconnect window's cycles of attempts.
+#include "data/CadenaConexion.h"
+#include "data/DB_Dll.h"
+#include "data/ServiciosDatos.h"
+#include "data/SesionDatos.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Conversion.h"
+
+namespace data {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// Pause between two attempts of the reconnect window.
+constexpr int kPausaIntentoMs = 500;
+
+// Runs a call of the window, ignoring its failure (every step of the reconnect window does).
+template <class F>
+void Seguro(F&& f) {
+  try {
+    f();
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace
+
+bool DB_Dll::AsegurarConexion() {
+  bool resultado = false;
+  int reconexiones = 0;
+  const std::vector<Paso> pasos = {
+      [&] {
+        if (gCnn.State() != ado::adStateOpen) gCnn.Open(gConnString, QString(), QString(), -1);
+        return true;
+      },
+      [&] {
+        gOpenFlag = gCnn.State() == ado::adStateOpen;
+        resultado = gOpenFlag;
+        return true;
+      },
+  };
+  CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
+    int respuesta = PreguntaReconexion(e.numero, intentosConexion_, QStringLiteral("AsegurarConexion"));
+    if (respuesta == 1 && ++reconexiones > 3) respuesta = 0;
+    switch (respuesta) {
+      case 1:
+        return Tras::Reintentar;
+      case 2:
+        ui::TerminarPrograma();
+        return Tras::Salir;
+      case 0: {
+        if (SinMensajes) return Tras::Salir;
+        const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, QStringLiteral("AsegurarConexion"));
+        return a == ui::vbRetry ? Tras::Reintentar : Tras::Salir;
+      }
+      default:
+        return Tras::Salir;
+    }
+  });
+  // The flag follows the connection also when the attempt failed.
+  if (!resultado) gOpenFlag = false;
+  return resultado;
+}
+
+bool DB_Dll::ReintentaConectar() {
+  gOpenFlag = false;
+  QString cadena = gConnString;
+  if (gCnn.State() != ado::adStateClosed) {
+    try {
+      gCnn.Close();
+    } catch (const std::exception&) {
+    }
+  }
+  try {
+    if (cadena.isEmpty()) cadena = gCnn.ConnectionString();
+    if (cadena.isEmpty()) return false;
+    if (!TieneTiempoConexion(cadena)) cadena += QStringLiteral(";Connect Timeout=5");
+    gCnn.SetConnectionTimeout(5);
+    gCnn.SetCommandTimeout(10);
+    gCnn.Open(cadena, QString(), QString(), -1);
+    gOpenFlag = gCnn.State() == ado::adStateOpen;
+  } catch (const std::exception&) {
+    gOpenFlag = false;
+  }
+  return gOpenFlag;
+}
+
+int DB_Dll::PreguntaReconexion(int numero, short& contador, const QString& rutina) {
+  if (numero != ado::adErrObjectClosed && numero != ado::adErrInvalidConnection && numero != ado::kErrUnspecified) {
+    return 0;
+  }
+  if (contador < 2) {
+    ++contador;
+    if (ReintentaConectar()) {
+      contador = 0;
+      return 1;
+    }
+  }
+  if (SinMensajes) return 0;
+  if (preguntaVisible_) return 0;
+
+  const QString texto = QStringLiteral("SE PERDIO LA CONEXION CON EL SERVIDOR. (") +
+                        SesionDatos::Actual().DbDllPrincipal().gServidor + QStringLiteral(") ") + kCRLF + kCRLF +
+                        QStringLiteral("Queres que intentemos reconectar (Si) ") + kCRLF +
+                        QStringLiteral("o cerrar la aplicacion (No)?");
+  int respuesta = ui::vbNo;
+  preguntaVisible_ = true;
+  try {
+    respuesta = ui::Operador::Actual().MsgBox(texto, ui::vbYesNo + ui::vbCritical,
+                                             QStringLiteral("Conexion a la base de datos"));
+  } catch (...) {
+    preguntaVisible_ = false;
+    throw;
+  }
+  preguntaVisible_ = false;
+
+  if (respuesta != ui::vbYes) return 2;
+  if (MuestraReconexion(10, rutina)) {
+    contador = 0;
+    return 1;
+  }
+  return 2;
+}
+
+bool DB_Dll::MuestraReconexion(short intentos, const QString& texto) {
+  std::unique_ptr<VentanaReconexion> ventana;
+  try {
+    if (const FabricaVentanaReconexion& fabrica = ServiciosDatos::Actual().fabricaVentanaReconexion) ventana = fabrica();
+  } catch (const std::exception&) {
+    ventana.reset();
+  }
+
+  bool resultado = false;
+  int n = intentos;
+  for (;;) {
+    if (ventana) {
+      Seguro([&] { ventana->LimpiarPedidos(); });
+      Seguro([&] { ventana->PonerMensaje(QStringLiteral("Intentando reconectar con el servidor...") + kCRLF + texto); });
+      Seguro([&] { ventana->PonerProgreso(0); });
+      Seguro([&] { ventana->Refrescar(); });
+      Seguro([&] { ventana->MostrarSinEsperar(); });
+      Seguro([&] { ventana->Refrescar(); });
+    }
+    Seguro([] { ui::DoEvents(); });
+
+    for (int i = 1; i <= n; ++i) {
+      if (ventana) {
+        if (ventana->PidioCancelar() || ventana->PidioReintentar()) break;
+        const int progreso = static_cast<int>(vb::RoundHalfEven(i * 100.0 / n));
+        Seguro([&] { ventana->PonerProgreso(progreso); });
+        Seguro([&] { ventana->HabilitarReintentar(i == n); });
+      }
+      Seguro([] { ui::DoEvents(); });
+      if (ReintentaConectar()) {
+        resultado = true;
+        break;
+      }
+      Seguro([] { vb::CurrentClock().Sleep(kPausaIntentoMs); });
+      Seguro([] { ui::DoEvents(); });
+    }
+
+    if (!ventana) return resultado;
+    if (ventana->PidioCancelar()) {
+      Seguro([&] { ventana->Descargar(); });
+      return resultado;
+    }
+    if (gOpenFlag) {
+      Seguro([&] { ventana->Descargar(); });
+      ventana.reset();
+      return resultado;
+    }
+    Seguro([&] { ventana->PonerProgreso(0); });
+    n = 10;
+  }
+}
+
+bool DB_Dll::PreguntaConexionPerdida() {
+  DB_Dll& principal = SesionDatos::Actual().DbDllPrincipal();
+  const QString texto = kCRLF + kCRLF + kCRLF + QStringLiteral("Se perdio la conexion con la base de datos ") +
+                        principal.gDBName + kCRLF + QStringLiteral(" Servidor ") + principal.gServidor + kCRLF + kCRLF +
+                        QStringLiteral("Elija SI para reintentar conectarse") + kCRLF +
+                        QStringLiteral("Elija NO para cerrar la aplicacion") + kCRLF + kCRLF + kCRLF;
+  return ui::Operador::Actual().MsgBox(texto, ui::vbYesNo + ui::vbCritical, QStringLiteral("AVISO AL OPERADOR")) ==
+         ui::vbYes;
+}
+
+}  // namespace data

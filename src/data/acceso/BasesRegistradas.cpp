@@ -1,0 +1,143 @@
+#include "data/acceso/BasesRegistradas.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QStringList>
+
+#include "platform/util/Sistema.h"
+#include "platform/vb/Codepage.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Ini.h"
+
+namespace data::acceso {
+
+namespace {
+
+constexpr int kErrAccesoArchivo = 75;  // Path/File access error
+const QString kOrigen = QStringLiteral("LBM_Common.AgregaBaseRegistrada");
+
+// VB's Trim: blanks only.
+QString TrimBlancos(const QString& s) {
+  qsizetype a = 0;
+  qsizetype b = s.size();
+  while (a < b && s[a] == QLatin1Char(' ')) ++a;
+  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
+  return s.mid(a, b - a);
+}
+
+QString SinBlancosIniciales(const QString& s) {
+  qsizetype a = 0;
+  while (a < s.size() && (s[a] == QLatin1Char(' ') || s[a] == QLatin1Char('\t'))) ++a;
+  return s.mid(a);
+}
+
+// The fields of the file, in order.
+QStringList Campos(const QString& texto) {
+  QString t = texto;
+  t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+  t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+  QStringList campos;
+  for (const QString& linea : t.split(QLatin1Char('\n'))) {
+    if (linea.trimmed().isEmpty()) continue;
+    for (const QString& c : linea.split(QLatin1Char(','))) campos << SinBlancosIniciales(c);
+  }
+  return campos;
+}
+
+void VerificaCampo(const QString& valor) {
+  for (QChar c : valor) {
+    if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+      vb::Raise(vb::ErrInvalidProcedureCall, kOrigen,
+                QStringLiteral("El dato \"%1\" contiene una coma, comillas o un salto de linea y no se puede "
+                               "registrar en %2.")
+                    .arg(valor, kArchivoBases));
+    }
+  }
+}
+
+}  // namespace
+
+QString RutaBasesPredeterminada() {
+  return vb::ResolvePathIgnoringCase(util::CarpetaDatos() + kArchivoBases);
+}
+
+QString NombreEntrada(const QString& base, const QString& servidor) {
+  QString srv = TrimBlancos(servidor).toUpper();
+  const qsizetype dosPuntos = srv.indexOf(QLatin1Char(':'));
+  if (dosPuntos >= 0) srv = srv.left(dosPuntos);
+  return TrimBlancos(base).toUpper() + QStringLiteral(" / ") + srv;
+}
+
+BasesRegistradas::BasesRegistradas(const QString& ruta) : ruta_(ruta) {}
+
+QString BasesRegistradas::Ruta() const {
+  if (TrimBlancos(ruta_).isEmpty()) ruta_ = RutaBasesPredeterminada();
+  return ruta_;
+}
+
+bool BasesRegistradas::Existe() const { return QFileInfo::exists(Ruta()); }
+
+std::vector<BaseRegistrada> BasesRegistradas::Leer() const {
+  std::vector<BaseRegistrada> registros;
+  QFile f(Ruta());
+  if (!f.exists()) return registros;
+  if (!f.open(QIODevice::ReadOnly)) {
+    vb::Raise(vb::ErrFileNotFound, QStringLiteral("frmAcceso.DatosBase"),
+              QStringLiteral("No se puede leer %1: %2").arg(f.fileName(), f.errorString()));
+  }
+  const QStringList campos = Campos(vb::FromWindows1252(f.readAll()));
+  for (qsizetype i = 0; i < campos.size(); i += 5) {
+    auto campo = [&](qsizetype k) { return i + k < campos.size() ? campos[i + k] : QString(); };
+    registros.push_back(BaseRegistrada{campo(0), campo(1), campo(2), campo(3), campo(4)});
+  }
+  return registros;
+}
+
+std::optional<BaseRegistrada> BasesRegistradas::Buscar(const QString& nombre) const {
+  const QString buscado = TrimBlancos(nombre);
+  for (const BaseRegistrada& r : Leer()) {
+    if (TrimBlancos(r.nombre) == buscado) return r;
+  }
+  return std::nullopt;
+}
+
+void BasesRegistradas::Agregar(const QString& nombre, const QString& base, const QString& usuario,
+                               const QString& servidor) {
+  const QStringList campos = {TrimBlancos(nombre), TrimBlancos(base), TrimBlancos(usuario), QString(),
+                              TrimBlancos(servidor)};
+  for (const QString& c : campos) VerificaCampo(c);
+
+  const QString ruta = Ruta();
+  QFile f(ruta);
+  QString ultimaLinea;
+  if (f.exists()) {
+    if (!f.open(QIODevice::ReadOnly)) {
+      vb::Raise(kErrAccesoArchivo, kOrigen, QStringLiteral("No se puede leer %1: %2").arg(ruta, f.errorString()));
+    }
+    const QString texto = vb::FromWindows1252(f.readAll());
+    f.close();
+    const qsizetype fin = texto.lastIndexOf(QLatin1String("\r\n"));
+    ultimaLinea = fin < 0 ? texto : texto.mid(fin + 2);
+  }
+  QDir().mkpath(QFileInfo(ruta).absolutePath());
+  if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
+    vb::Raise(kErrAccesoArchivo, kOrigen, QStringLiteral("No se puede escribir %1: %2").arg(ruta, f.errorString()));
+  }
+  QByteArray linea;
+  if (!ultimaLinea.trimmed().isEmpty()) linea += '\r';
+  linea += vb::ToWindows1252(campos.join(QLatin1Char(',')));
+  linea += "\r\n";
+  if (f.write(linea) != linea.size() || !f.flush()) {
+    vb::Raise(kErrAccesoArchivo, kOrigen, QStringLiteral("No se puede escribir %1: %2").arg(ruta, f.errorString()));
+  }
+}
+
+namespace LBM_Common {
+void AgregaBaseRegistrada(BasesRegistradas& bases, const QString& nombre, const QString& base,
+                          const QString& usuario, const QString& servidor) {
+  bases.Agregar(nombre, base, usuario, servidor);
+}
+}  // namespace LBM_Common
+
+}  // namespace data::acceso

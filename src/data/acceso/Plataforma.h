@@ -1,0 +1,55 @@
+#pragma once
+// The database platforms the connection dialog offers (its list CboPlataformaDB) and how each
+// one is named in a connection string and in the registry of connections.
+//
+//   index  caption        provider            server box             database box
+//   0      "SQL Server"   SQLOLEDB            server\instance[:port] database name
+//   1      "ORACLE"       OraOLEDB.Oracle.1   (a "#" marks Oracle)   data source name
+//   2      "SQLite"       SQLITE              (not used)             the database file
+//   3      "PostgreSQL"   POSTGRESQL          host[:port]            database name
+//
+// Oracle has no driver on this platform: choosing it gives a clear message.
+//
+// In the registry (BASES.TXT) and in the parameter string of a desktop shortcut the server text
+// of the two added engines carries the engine as a label in front, in the suite's own server
+// form "label/host:port": "POSTGRESQL/db.example.org:5432", "SQLITE/". A server text without
+// one of these labels is SQL Server, or Oracle when it holds a "#".
+#include <QString>
+#include <QStringList>
+
+#include "data/DialogoConexion.h"
+
+namespace data::acceso {
+
+// The list's captions, in index order.
+QStringList NombresPlataformas();
+// The caption of an index ("" outside the list).
+QString NombrePlataforma(int plataforma);
+// The provider of an index (SQL Server's outside the list).
+QString ProveedorPlataforma(int plataforma);
+// The index of a provider name (SQL Server for any provider that is none of the others).
+int PlataformaDeProveedor(const QString& proveedor);
+
+// Whether this workstation can open connections of the platform.
+bool PlataformaDisponible(int plataforma);
+// What the operator is told when a platform without a driver is chosen.
+QString MensajePlataformaNoDisponible(int plataforma);
+inline const QString kTituloPlataforma = QStringLiteral("Plataforma de base de datos");
+
+// Server texts with the engine's label ("POSTGRESQL/host:port", "SQLITE/") and back.
+QString ServidorConPlataforma(int plataforma, const QString& servidor);
+struct ServidorDePlataforma {
+  int plataforma = kPlataformaSqlServer;
+  QString servidor;  // without the label
+};
+ServidorDePlataforma LeeServidorConPlataforma(const QString& texto);
+
+// The connection text of a probe: "PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;Pwd=…;" for SQL
+// Server (PROVIDER=POSTGRESQL, the same keys, for PostgreSQL), "PROVIDER=SQLITE;Database =<file>;"
+// for SQLite,
+// "Provider=OraOLEDB.Oracle.1;Data Source=…;User Id=…;Password=…;" for Oracle. Every value goes
+// in through ValorCadena, so that no typed text adds or changes a key.
+QString CadenaConexion(int plataforma, const QString& servidor, const QString& base, const QString& usuario,
+                       const QString& clave);
+
+}  // namespace data::acceso
