@@ -134,33 +134,5 @@ void FiltraTecla(const QObject* caja, int& caracter) {
   caracter = 0;
 }
 
-int CodigoTeclaVb(int teclaQt) {
-  if (teclaQt >= Qt::Key_A && teclaQt <= Qt::Key_Z) return teclaQt;  // 65..90 as VB
-  if (teclaQt >= Qt::Key_0 && teclaQt <= Qt::Key_9) return teclaQt;  // 48..57 as VB
-  if (teclaQt >= Qt::Key_F1 && teclaQt <= Qt::Key_F16) return vbKeyF1 + (teclaQt - Qt::Key_F1);
-  switch (teclaQt) {
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return vbKeyReturn;
-    case Qt::Key_Escape: return vbKeyEscape;
-    case Qt::Key_Tab:
-    case Qt::Key_Backtab: return vbKeyTab;
-    case Qt::Key_Backspace: return vbKeyBack;
-    case Qt::Key_Space: return vbKeySpace;
-    case Qt::Key_PageUp: return vbKeyPageUp;
-    case Qt::Key_PageDown: return vbKeyPageDown;
-    case Qt::Key_End: return vbKeyEnd;
-    case Qt::Key_Home: return vbKeyHome;
-    case Qt::Key_Left: return vbKeyLeft;
-    case Qt::Key_Up: return vbKeyUp;
-    case Qt::Key_Right: return vbKeyRight;
-    case Qt::Key_Down: return vbKeyDown;
-    case Qt::Key_Insert: return vbKeyInsert;
-    case Qt::Key_Delete: return vbKeyDelete;
-    case Qt::Key_Shift: return 16;
-    case Qt::Key_Control: return 17;
-    case Qt::Key_Alt: return 18;
-    default: return 0;
-  }
-}
 
 }  // namespace util

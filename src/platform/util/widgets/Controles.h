@@ -30,6 +30,7 @@
 #include <utility>
 #include <vector>
 
+#include "platform/ui/Teclas.h"
 #include "platform/util/Valores.h"
 #include "platform/util/Ventanas.h"
 #include "platform/vb/Error.h"
@@ -38,25 +39,24 @@
 namespace util {
 
 // VB key codes used by the helpers.
-enum TeclaVb : int {
-  vbKeyBack = 8,
-  vbKeyTab = 9,
-  vbKeyReturn = 13,
-  vbKeyEscape = 27,
-  vbKeySpace = 32,
-  vbKeyPageUp = 33,
-  vbKeyPageDown = 34,
-  vbKeyEnd = 35,
-  vbKeyHome = 36,
-  vbKeyLeft = 37,
-  vbKeyUp = 38,
-  vbKeyRight = 39,
-  vbKeyDown = 40,
-  vbKeyInsert = 45,
-  vbKeyDelete = 46,
-  vbKeyF1 = 112,
-  vbKeyF12 = 123,
-};
+// The VB key codes are those of the operator port (platform/ui/Teclas.h).
+using ui::vbKeyBack;
+using ui::vbKeyTab;
+using ui::vbKeyReturn;
+using ui::vbKeyEscape;
+using ui::vbKeySpace;
+using ui::vbKeyPageUp;
+using ui::vbKeyPageDown;
+using ui::vbKeyEnd;
+using ui::vbKeyHome;
+using ui::vbKeyLeft;
+using ui::vbKeyUp;
+using ui::vbKeyRight;
+using ui::vbKeyDown;
+using ui::vbKeyInsert;
+using ui::vbKeyDelete;
+using ui::vbKeyF1;
+
 
 // VB error raised when no element of an array bears a DataField.
 inline constexpr int kErrSinElemento = 340;
@@ -151,7 +151,7 @@ void EntraFoco(QWidget* caja, bool bandera = false);
 void FiltraTecla(const QObject* caja, int& caracter);
 
 // A Qt key (Qt::Key) as a VB key code; 0 for a key without one.
-int CodigoTeclaVb(int teclaQt);
+inline int CodigoTeclaVb(int teclaQt) { return ui::CodigoTeclaVB(teclaQt); }
 
 // --- the objects' names ---------------------------------------------------------------------
 namespace UtilCampos {
