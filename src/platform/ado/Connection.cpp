@@ -212,9 +212,46 @@ void ConnectionImpl::rollbackAll() {
 
 driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vector<driver::Param>* params) {
   QString sql;
+  // Three-part names that name this connection's database lose that part.
+  const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
+  if (!params && driver->dialect() == driver::Dialect::SQLite) {
+    // Statements of one form with other literals (a script's lines) run as one compiled
+    // statement with the literals bound: SQLite gives a bound value the same type and
+    // comparisons as the literal written in the text.
+    std::vector<dialect::MarkedLiteral> literals;
+    bool marked = false;
+    try {
+      marked = dialect::TranslateMarked(sqlServerText, driver->dialect(), database, sql, literals);
+    } catch (const dialect::TranslationError&) {
+      marked = false;
+    }
+    if (marked) {
+      std::vector<driver::Param> bound;
+      bound.reserve(literals.size());
+      for (const dialect::MarkedLiteral& l : literals) {
+        driver::Param p;
+        if (l.text) {
+          p.type = adVarWChar;
+          p.value = vb::Variant(l.value);
+        } else if (!l.value.contains(u'.')) {
+          bool ok = false;
+          const qlonglong v = l.value.toLongLong(&ok);
+          if (!ok) break;  // beyond 64 bits: the engine reads it as a real, the text says how
+          p.type = adBigInt;
+          p.value = vb::Variant(static_cast<std::int64_t>(v));
+        } else {
+          bool ok = false;
+          const double v = l.value.toDouble(&ok);
+          if (!ok) break;
+          p.type = adDouble;
+          p.value = vb::Variant(v);
+        }
+        bound.push_back(std::move(p));
+      }
+      if (bound.size() == literals.size()) return driver->execute(sql, &bound);
+    }
+  }
   try {
-    // Three-part names that name this connection's database lose that part.
-    const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
     sql = dialect::Translate(sqlServerText, driver->dialect(), database);
   } catch (const dialect::TranslationError& e) {
     throw driver::DriverError(102, QStringLiteral("42000"),

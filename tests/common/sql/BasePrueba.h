@@ -94,13 +94,16 @@ class BasePrueba {
   std::unique_ptr<PgTestDatabase> pg;
 
   BasePrueba() { ado::RegisterDrivers(); }
+  // The folder of the SQLite file.
+  QString Carpeta() const { return dir_.path(); }
   ~BasePrueba() {
     data::SesionDatos::Actual().Reset();
     conexion_ = ado::Connection();
   }
 
   // The main database (tables of schema/tables and the synonyms of schema/views). With
-  // `estadistica` the statistics database instead (schema/statistics). False with `error` set;
+  // `estadistica` the statistics database instead (schema/statistics). SQLite: the file
+  // `nombreArchivo` in a folder of its own (an absolute path: that file). False with `error` set;
   // a missing PostgreSQL server sets `sinServidor`.
   bool Crear(Motor m, bool estadistica = false, const QString& nombreArchivo = QStringLiteral("base.sqlite")) {
     motor = m;
@@ -109,8 +112,13 @@ class BasePrueba {
         error = "no temporary folder";
         return false;
       }
-      archivo = dir_.filePath(nombreArchivo);
+      archivo = QDir(dir_.path()).filePath(nombreArchivo);  // an absolute name is taken as it is
       cadena = "PROVIDER=SQLITE;Database =" + archivo + ";";
+      QFile vacio(archivo);
+      if (!vacio.open(QIODevice::WriteOnly)) {
+        error = "cannot create " + archivo;
+        return false;
+      }
     } else {
       pg = CreateTestDatabase(&error);
       if (!pg) {

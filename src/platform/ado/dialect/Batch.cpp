@@ -11,23 +11,172 @@ using detail::Token;
 
 namespace {
 
-bool IsStatementKeyword(const Token& t) {
-  static const QSet<QString> words = [] {
-    QSet<QString> s;
-    for (const char* w : {"SELECT", "INSERT", "UPDATE", "DELETE", "IF", "EXEC", "EXECUTE", "BEGIN", "COMMIT",
-                          "ROLLBACK", "DECLARE", "SET", "CREATE", "DROP", "ALTER", "TRUNCATE", "PRINT",
-                          "RETURN", "WHILE", "GRANT", "REVOKE", "USE", "SAVE", "MERGE", "RAISERROR",
-                          "WAITFOR", "DEALLOCATE", "OPEN", "CLOSE", "BREAK", "CONTINUE"})
-      s.insert(QString::fromLatin1(w));
-    return s;
-  }();
-  return t.type == Tok::Word && words.contains(t.upper());
+bool IsStatementKeywordText(QStringView w) {
+  static const char* const words[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "IF", "EXEC", "EXECUTE", "BEGIN",
+                                      "COMMIT", "ROLLBACK", "DECLARE", "SET", "CREATE", "DROP", "ALTER",
+                                      "TRUNCATE", "PRINT", "RETURN", "WHILE", "GRANT", "REVOKE", "USE", "SAVE",
+                                      "MERGE", "RAISERROR", "WAITFOR", "DEALLOCATE", "OPEN", "CLOSE", "BREAK",
+                                      "CONTINUE"};
+  if (w.size() < 2 || w.size() > 10) return false;
+  for (const char* kw : words)
+    if (w.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0) return true;
+  return false;
+}
+
+bool IsStatementKeyword(const Token& t) { return t.type == Tok::Word && IsStatementKeywordText(t.value); }
+
+// A token of a script as the splitter needs it: its kind, place and, for words, its text in the
+// source; nothing is copied.
+struct ScriptToken {
+  Tok type = Tok::Word;
+  bool newlineBefore = false;
+  qsizetype pos = 0;
+  qsizetype end = 0;
+  QStringView word;  // Word
+  bool is(const char* kw) const {
+    return type == Tok::Word && word.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0;
+  }
+  QString upper() const { return word.toString().toUpper(); }
+};
+
+bool IsStatementKeyword(const ScriptToken& t) { return t.type == Tok::Word && IsStatementKeywordText(t.word); }
+
+// The tokens of a script with the lexer's boundaries; false on an unclosed quote, bracket or
+// comment (the lexer then tells which).
+bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
+  const qsizetype n = src.size();
+  const QChar* s = src.constData();
+  out.reserve(static_cast<size_t>(n / 6));
+  qsizetype i = 0;
+  bool newline = false;
+  auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@'; };
+  while (i < n) {
+    const QChar c = s[i];
+    const QChar next = i + 1 < n ? s[i + 1] : QChar();
+    if (c.isSpace()) {
+      if (c == u'\n' || c == u'\r') newline = true;
+      ++i;
+      continue;
+    }
+    if (c == u'-' && next == u'-') {
+      while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
+      continue;
+    }
+    if (c == u'/' && next == u'*') {
+      int depth = 0;
+      while (true) {
+        if (i >= n) return false;
+        if (s[i] == u'/' && i + 1 < n && s[i + 1] == u'*') {
+          ++depth;
+          i += 2;
+        } else if (s[i] == u'*' && i + 1 < n && s[i + 1] == u'/') {
+          i += 2;
+          if (--depth == 0) break;
+        } else {
+          if (s[i] == u'\n' || s[i] == u'\r') newline = true;
+          ++i;
+        }
+      }
+      continue;
+    }
+    ScriptToken t;
+    t.pos = i;
+    t.newlineBefore = newline;
+    newline = false;
+    auto quoted = [&](QChar close) {
+      ++i;
+      while (true) {
+        if (i >= n) return false;
+        if (s[i] == close) {
+          if (i + 1 < n && s[i + 1] == close) {
+            i += 2;
+            continue;
+          }
+          ++i;
+          return true;
+        }
+        ++i;
+      }
+    };
+    if ((c == u'N' || c == u'n') && next == u'\'') {
+      ++i;
+      t.type = Tok::String;
+      if (!quoted(u'\'')) return false;
+    } else if (c == u'\'') {
+      t.type = Tok::String;
+      if (!quoted(u'\'')) return false;
+    } else if (c == u'[') {
+      t.type = Tok::Quoted;
+      if (!quoted(u']')) return false;
+    } else if (c == u'"') {
+      t.type = Tok::Quoted;
+      if (!quoted(u'"')) return false;
+    } else if (c == u'@') {
+      const bool global = next == u'@';
+      i += global ? 2 : 1;
+      while (i < n && wordChar(s[i])) ++i;
+      t.type = global ? Tok::Global : Tok::Variable;
+    } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
+      qsizetype j = i;
+      if (c == u'0' && (next == u'x' || next == u'X')) {
+        j += 2;
+        while (j < n && (s[j].isDigit() || (s[j].toLower() >= u'a' && s[j].toLower() <= u'f'))) ++j;
+      } else {
+        while (j < n && s[j].isDigit()) ++j;
+        if (j < n && s[j] == u'.') {
+          ++j;
+          while (j < n && s[j].isDigit()) ++j;
+        }
+        if (j < n && (s[j] == u'e' || s[j] == u'E')) {
+          qsizetype k = j + 1;
+          if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+          if (k < n && s[k].isDigit()) {
+            while (k < n && s[k].isDigit()) ++k;
+            j = k;
+          }
+        }
+      }
+      t.type = Tok::Number;
+      i = j;
+    } else if (c.isLetter() || c == u'_' || c == u'#') {
+      ++i;
+      while (i < n && wordChar(s[i])) ++i;
+      t.type = Tok::Word;
+      t.word = QStringView(src).mid(t.pos, i - t.pos);
+    } else {
+      switch (c.unicode()) {
+        case u',': t.type = Tok::Comma; break;
+        case u'.': t.type = Tok::Dot; break;
+        case u';': t.type = Tok::Semicolon; break;
+        case u'(': t.type = Tok::LParen; break;
+        case u')': t.type = Tok::RParen; break;
+        case u'?': t.type = Tok::Param; break;
+        default: t.type = Tok::Op; break;
+      }
+      qsizetype len = 1;
+      if (t.type == Tok::Op && i + 1 < n) {
+        static const char* const two[] = {"<=", ">=", "<>", "!=", "!<", "!>", "+=", "-=",
+                                          "*=", "/=", "%=", "&=", "|=", "^=", "||"};
+        for (const char* op : two) {
+          if (s[i] == QLatin1Char(op[0]) && s[i + 1] == QLatin1Char(op[1])) {
+            len = 2;
+            break;
+          }
+        }
+      }
+      i += len;
+    }
+    t.end = i;
+    out.push_back(t);
+  }
+  return true;
 }
 
 // Reads the statements of a token range. Positions are token indices.
+template <typename T>
 class Splitter {
  public:
-  Splitter(const QString& src, const std::vector<Token>& tokens) : src_(src), t_(tokens) {}
+  Splitter(const QString& src, const std::vector<T>& tokens) : src_(src), t_(tokens) {}
 
   // A GO alone on its line separates batches; it is no statement of its own.
   bool IsGoLine(size_t i) const {
@@ -85,7 +234,7 @@ class Splitter {
 
   // The end of the statement starting at i (the index behind its last token).
   size_t StatementEnd(size_t i) const {
-    const Token& first = t_[i];
+    const T& first = t_[i];
     if (first.is("BEGIN")) return IsBlockBegin(i) ? BlockEnd(i) : TransactionEnd(i);
     if (first.is("COMMIT") || first.is("ROLLBACK") || first.is("SAVE")) return TransactionEnd(i);
     if (first.is("IF")) {
@@ -127,7 +276,7 @@ class Splitter {
     int depth = 0, cases = 0;
     bool seenValues = false, seenSelect = first == QLatin1StringView("SELECT"), seenSet = false, seenCteBody = false;
     for (size_t j = i + 1; j < t_.size(); ++j) {
-      const Token& t = t_[j];
+      const T& t = t_[j];
       if (t.type == Tok::LParen) ++depth;
       if (t.type == Tok::RParen) --depth;
       if (depth < 0) throw TranslationError("Incorrect syntax near ')'.");
@@ -146,8 +295,8 @@ class Splitter {
                        t_[j + 3].type == Tok::LParen;
       if (cte) return j;
       if (!IsStatementKeyword(t)) continue;
-      const Token* prev = j > 0 ? &t_[j - 1] : nullptr;
-      const Token* next = j + 1 < t_.size() ? &t_[j + 1] : nullptr;
+      const T* prev = j > 0 ? &t_[j - 1] : nullptr;
+      const T* next = j + 1 < t_.size() ? &t_[j + 1] : nullptr;
       if (prev && prev->type == Tok::Dot) continue;
       if (next && next->type == Tok::Dot) continue;
       const QString kw = t.upper();
@@ -224,7 +373,7 @@ class Splitter {
   }
 
   const QString& src_;
-  const std::vector<Token>& t_;
+  const std::vector<T>& t_;
 };
 
 QString AliasAt(const std::vector<Token>& t, size_t& i) {
@@ -239,15 +388,41 @@ QString AliasAt(const std::vector<Token>& t, size_t& i) {
 }  // namespace
 
 QStringList SplitBatch(const QString& script) {
-  const std::vector<Token> tokens = detail::Tokenize(script);
-  Splitter s(script, tokens);
+  std::vector<ScriptToken> tokens;
+  if (!ScanScript(script, tokens)) detail::Tokenize(script);  // says what is left open
+  Splitter<ScriptToken> s(script, tokens);
   QStringList out;
   s.Collect(0, tokens.size(), out);
   return out;
 }
 
+namespace {
+
+// The first word of a statement when it starts with one (blanks and comments before it are not
+// looked through: such a text takes the full reading).
+QStringView LeadingWord(const QString& s) {
+  qsizetype i = 0;
+  const qsizetype n = s.size();
+  while (i < n && s[i].isSpace()) ++i;
+  if (i >= n || !(s[i].isLetter() || s[i] == u'_' || s[i] == u'#')) return {};
+  const qsizetype from = i;
+  while (i < n && (s[i].isLetterOrNumber() || s[i] == u'_' || s[i] == u'#' || s[i] == u'$' || s[i] == u'@')) ++i;
+  // N'…' is a string, not a word.
+  if (i - from == 1 && i < n && s[i] == u'\'' && (s[from] == u'N' || s[from] == u'n')) return {};
+  return QStringView(s).mid(from, i - from);
+}
+
+}  // namespace
+
 Classified Classify(const QString& statement) {
   Classified c;
+  // Statements the engine runs (INSERT, UPDATE, DELETE…) are told by their first word alone.
+  if (const QStringView w = LeadingWord(statement); !w.isEmpty()) {
+    bool ours = false;
+    for (const char* kw : {"BEGIN", "COMMIT", "ROLLBACK", "SELECT", "IF", "EXEC", "EXECUTE", "SET", "PRINT", "GO"})
+      ours = ours || w.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0;
+    if (!ours) return c;
+  }
   std::vector<Token> t;
   try {
     t = detail::Tokenize(statement);
@@ -260,7 +435,7 @@ Classified Classify(const QString& statement) {
     return c;
   }
   const Token& first = t[0];
-  Splitter s(statement, t);
+  Splitter<Token> s(statement, t);
 
   if (first.is("BEGIN") && !s.IsBlockBegin(0)) {
     if (s.TransactionEnd(0) == t.size()) c.kind = Kind::BeginTransaction;

@@ -2,6 +2,7 @@
 
 #include <QCache>
 
+#include "platform/ado/dialect/Shapes.h"
 #include "platform/ado/dialect/Translator.h"
 
 namespace ado::dialect {
@@ -16,18 +17,25 @@ QCache<QString, QString>& Cache() {
   return cache;
 }
 
-}  // namespace
+// Templates by engine, database and shape; an unusable template says the shape's statements are
+// translated one by one.
+QCache<QString, detail::ShapeTemplate>& Templates() {
+  static QCache<QString, detail::ShapeTemplate> cache(4 * 1024 * 1024);
+  return cache;
+}
 
-QString Translate(const QString& sql, Engine target) { return Translate(sql, target, QString()); }
-
-QString Translate(const QString& sql, Engine target, const QString& database) {
-  if (target == Engine::SqlServer) return sql;
+QString Key(Engine target, const QString& database, const QString& text) {
   QString key;
-  key.reserve(sql.size() + database.size() + 2);
+  key.reserve(text.size() + database.size() + 2);
   key += QChar(u'0' + static_cast<int>(target));
   key += database;
   key += QChar(u'\x1f');
-  key += sql;
+  key += text;
+  return key;
+}
+
+QString TranslateText(const QString& sql, Engine target, const QString& database) {
+  const QString key = Key(target, database, sql);
   if (const QString* hit = Cache().object(key)) return *hit;
   detail::Translator translator(target, database);
   auto* out = new QString(translator.Statement(sql));
@@ -35,6 +43,51 @@ QString Translate(const QString& sql, Engine target, const QString& database) {
   const qsizetype cost = key.size() + out->size();
   if (!Cache().insert(key, out, cost)) return result;  // larger than the whole cache: not kept
   return result;
+}
+
+}  // namespace
+
+QString Translate(const QString& sql, Engine target) { return Translate(sql, target, QString()); }
+
+QString Translate(const QString& sql, Engine target, const QString& database) {
+  if (target == Engine::SqlServer) return sql;
+  detail::Shape shape;
+  if (!detail::ReadShape(sql, shape) || shape.literals.empty()) return TranslateText(sql, target, database);
+  const QString key = Key(target, database, shape.key);
+  if (const detail::ShapeTemplate* t = Templates().object(key)) {
+    if (t->usable) return detail::FillTemplate(*t, shape);
+    return TranslateText(sql, target, database);
+  }
+  const QString result = TranslateText(sql, target, database);
+  auto* t = new detail::ShapeTemplate(detail::BuildTemplate(sql, shape, result, target, database));
+  qsizetype cost = key.size();
+  for (const QString& s : t->segments) cost += s.size();
+  Templates().insert(key, t, cost);
+  return result;
+}
+
+bool TranslateMarked(const QString& sql, Engine target, const QString& database, QString& marked,
+                     std::vector<MarkedLiteral>& literals) {
+  if (target == Engine::SqlServer) return false;
+  detail::Shape shape;
+  if (!detail::ReadShape(sql, shape) || shape.literals.empty() || shape.questionMark) return false;
+  const QString key = Key(target, database, shape.key);
+  const detail::ShapeTemplate* t = Templates().object(key);
+  if (!t) {
+    Translate(sql, target, database);  // learns the shape's template
+    return false;
+  }
+  if (!t->usable) return false;
+  marked.clear();
+  literals.clear();
+  for (size_t i = 0; i < t->places.size(); ++i) {
+    marked += t->segments[i];
+    marked += u'?';
+    const detail::ShapeLiteral& l = shape.literals[static_cast<size_t>(t->places[i])];
+    literals.push_back({l.text, l.value});
+  }
+  marked += t->segments.back();
+  return true;
 }
 
 }  // namespace ado::dialect

@@ -33,6 +33,20 @@ QString Translate(const QString& sql, Engine target);
 // one that names another database is left for the engine, which refuses it.
 QString Translate(const QString& sql, Engine target, const QString& database);
 
+// A literal taken out of a statement by TranslateMarked: a text (its content) or a number (as
+// written).
+struct MarkedLiteral {
+  bool text = false;
+  QString value;
+};
+
+// The translation of a statement whose literals the engine receives as bound parameters: the
+// engine text with a "?" where each literal goes and the literals in that order. False when the
+// statement is not known to take that form (it is then translated as usual, so that the next
+// statement of the same form can); the caller then uses Translate.
+bool TranslateMarked(const QString& sql, Engine target, const QString& database, QString& marked,
+                     std::vector<MarkedLiteral>& literals);
+
 // Splits a script into its statements: at ";" and, where statements are only separated by line
 // breaks, at statement keywords (INSERT, UPDATE, DELETE, SELECT, IF, EXEC, BEGIN/COMMIT/ROLLBACK
 // TRANSACTION, DECLARE, SET...) that start a new statement outside quotes and parentheses.

@@ -395,22 +395,22 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
 
   if (IsTextType(n)) {
     const bool fixed = n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR") || n == QLatin1StringView("CHARACTER");
-    const std::optional<int> len = type.length && *type.length > 0 ? type.length : std::nullopt;
+    const int len = type.length && *type.length > 0 ? *type.length : 0;  // 0: no length given
     if (style) {
       const DateStyle* ds = FindStyle(*style);
       if (!ds) Fail(QStringLiteral("CONVERT style %1 is not supported on this database engine.").arg(*style));
       Seq r = pg() ? Cat(T(QStringLiteral("TO_CHAR(CAST(")), v, T(QStringLiteral(" AS TIMESTAMP), '%1')").arg(QLatin1StringView(ds->pg))))
                    : Cat(T(QStringLiteral("strftime('%1', ").arg(QLatin1StringView(ds->sqlite))), v, T(QStringLiteral(")")));
-      if (len && *len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(*len))});
+      if (len && len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
       return Wrap(r, Type::Text);
     }
     if (pg()) {
       QString target = QStringLiteral("TEXT");
-      if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(*len);
+      if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(len);
       return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
     }
     Seq r = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
-    if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(*len))});
+    if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
     return Wrap(r, Type::Text);
   }
 

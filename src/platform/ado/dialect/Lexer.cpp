@@ -1,5 +1,7 @@
 #include "platform/ado/dialect/Lexer.h"
 
+#include <utility>
+
 #include "platform/ado/dialect/Dialect.h"
 
 namespace ado::dialect::detail {
@@ -52,22 +54,45 @@ std::vector<Token> Tokenize(const QString& s) {
   qsizetype i = 0;
   QString lead;
   bool newline = false;
+  // The space before a token is taken from the source in one piece; a comment in it makes it
+  // built char by char. One blank, the usual case, is shared.
+  static const QString kBlank = QStringLiteral(" ");
+  qsizetype leadStart = 0;
+  bool built = false;
+  auto takeLead = [&]() -> QString {
+    if (built) {
+      built = false;
+      return std::exchange(lead, QString());
+    }
+    const qsizetype len = i - leadStart;
+    if (len == 0) return QString();
+    if (len == 1 && s[leadStart] == u' ') return kBlank;
+    return s.mid(leadStart, len);
+  };
+  auto buildLead = [&]() {
+    if (!built) {
+      lead = s.mid(leadStart, i - leadStart);
+      built = true;
+    }
+  };
   while (i < n) {
     const QChar c = s[i];
     const QChar next = i + 1 < n ? s[i + 1] : QChar();
     // Space and comments.
     if (c.isSpace()) {
       if (c == u'\n' || c == u'\r') newline = true;
-      lead += c;
+      if (built) lead += c;
       ++i;
       continue;
     }
     if (c == u'-' && next == u'-') {
+      buildLead();
       while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
       lead += u' ';
       continue;
     }
     if (c == u'/' && next == u'*') {
+      buildLead();
       const qsizetype start = i;
       int depth = 0;
       while (true) {
@@ -89,9 +114,8 @@ std::vector<Token> Tokenize(const QString& s) {
 
     Token t;
     t.pos = i;
-    t.lead = lead;
+    t.lead = takeLead();
     t.newlineBefore = newline;
-    lead.clear();
     newline = false;
 
     if ((c == u'N' || c == u'n') && next == u'\'') {
@@ -145,7 +169,14 @@ std::vector<Token> Tokenize(const QString& s) {
       t.type = Tok::Word;
       i = j;
       t.value = s.mid(t.pos, i - t.pos);
-      t.key = t.value.toUpper();
+      bool capitals = true;
+      for (QChar ch : t.value) {
+        if (ch.unicode() >= 128 || (ch >= u'a' && ch <= u'z')) {
+          capitals = false;
+          break;
+        }
+      }
+      t.key = capitals ? t.value : t.value.toUpper();
     } else {
       switch (c.unicode()) {
         case u',': t.type = Tok::Comma; break;
@@ -171,8 +202,10 @@ std::vector<Token> Tokenize(const QString& s) {
       t.value = s.mid(t.pos, len);
     }
     t.end = i;
-    t.text = s.mid(t.pos, t.end - t.pos);
+    // Everything but strings and quoted names has its text as its value.
+    t.text = (t.type == Tok::String || t.type == Tok::Quoted) ? s.mid(t.pos, t.end - t.pos) : t.value;
     out.push_back(std::move(t));
+    leadStart = i;
   }
   return out;
 }

@@ -95,10 +95,23 @@ QString AfterColon(const QString& message) {
 
 struct Statement {
   sqlite3_stmt* st = nullptr;
+  bool kept = false;  // owned by the connection's cache: made ready for the next run instead
   ~Statement() {
-    if (st) sqlite3_finalize(st);
+    if (!st) return;
+    if (kept) {
+      sqlite3_reset(st);
+      sqlite3_clear_bindings(st);
+    } else {
+      sqlite3_finalize(st);
+    }
   }
 };
+
+bool OnlyBlanks(const char* p, const char* end) {
+  for (; p < end; ++p)
+    if (!(*p == ' ' || *p == '\t' || *p == '\r' || *p == '\n' || *p == ';')) return false;
+  return true;
+}
 
 }  // namespace
 
@@ -165,6 +178,7 @@ void SqliteConnection::close() {
   if (!db_) return;
   if (versionStmt_) sqlite3_finalize(versionStmt_);
   versionStmt_ = nullptr;
+  dropPrepared();
   sqlite3_close_v2(db_);
   db_ = nullptr;
   meta_.clear();
@@ -556,6 +570,11 @@ const SqliteConnection::TableMeta* SqliteConnection::meta(const QString& table) 
   return &meta_.insert(key, std::move(m)).value();
 }
 
+void SqliteConnection::dropPrepared() {
+  for (sqlite3_stmt* st : std::as_const(prepared_)) sqlite3_finalize(st);
+  prepared_.clear();
+}
+
 void SqliteConnection::noteInsert(const QString& sql) {
   static const QRegularExpression kInsert(
       QStringLiteral("^\\s*(?:INSERT(?:\\s+OR\\s+\\w+)?|REPLACE)\\s+INTO\\s+((?:\"(?:[^\"]|\"\")+\"|\\[[^\\]]+\\]|`[^`]+`|["
@@ -596,8 +615,26 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   while (tail < end) {
     Statement s;
     const char* next = nullptr;
-    int rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &s.st, &next);
-    if (rc != SQLITE_OK) raise(rc, sql);
+    int rc = SQLITE_OK;
+    // A statement with parameters, run again, reuses its compiled form (the engine compiles it
+    // anew by itself when the schema changed).
+    const bool whole = tail == utf8.constData() && params && !params->empty();
+    if (whole) {
+      if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd() && !sqlite3_stmt_busy(it.value())) {
+        s.st = it.value();
+        s.kept = true;
+        next = end;
+      }
+    }
+    if (!s.st) {
+      rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &s.st, &next);
+      if (rc != SQLITE_OK) raise(rc, sql);
+      if (whole && s.st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(s.st) > 0 && OnlyBlanks(next, end)) {
+        if (prepared_.size() >= kPreparedLimit) dropPrepared();
+        prepared_.insert(sql, s.st);
+        s.kept = true;
+      }
+    }
     if (!s.st) {
       // Only blanks or comments were left.
       if (next == nullptr || next <= tail) break;

@@ -82,6 +82,7 @@ class SqliteConnection : public driver::DriverConnection {
   void rebuildLengthChecks();
   const TableMeta* meta(const QString& table);
   void noteInsert(const QString& sql);
+  void dropPrepared();
   int uniqueViolationNative(const QString& message);
 
   sqlite3* db_ = nullptr;
@@ -96,6 +97,9 @@ class SqliteConnection : public driver::DriverConnection {
   QHash<QString, TableMeta> meta_;  // by upper-cased name
   QHash<QString, QString> lengthChecked_;  // tables with current length checks -> their definition
   vb::Variant lastIdentity_ = vb::Variant::Null();
+  // Compiled statements with parameters by their text, kept for the next run.
+  static constexpr qsizetype kPreparedLimit = 128;
+  QHash<QString, sqlite3_stmt*> prepared_;
 };
 
 }  // namespace ado::sqlite

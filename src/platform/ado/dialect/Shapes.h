@@ -1,0 +1,49 @@
+#pragma once
+// Statements of the same form that differ only by their literals (the save script's line
+// INSERTs, lookups by code) share one translation: the statement's shape is its text with each
+// plain literal taken out, and the translation of a shape is kept as a template into which the
+// literals are written back. Literals whose value can change what the translation writes (dates
+// written as text, LIKE patterns with classes or escapes, arguments of functions, TOP counts,
+// aliases) stay part of the shape.
+#include <QString>
+#include <vector>
+
+#include "platform/ado/dialect/Dialect.h"
+
+namespace ado::dialect::detail {
+
+struct ShapeLiteral {
+  bool text = false;     // 'text' or N'text'; otherwise a number
+  bool unicode = false;  // N'…'
+  qsizetype begin = 0;   // the literal as written in the statement
+  qsizetype end = 0;
+  QString value;         // text: the content with '' undone; number: as written
+};
+
+struct Shape {
+  QString key;  // the text with a mark where each literal stood
+  std::vector<ShapeLiteral> literals;
+  bool questionMark = false;  // a "?" parameter marker outside quotes
+};
+
+// Reads the shape of one statement; false when the text cannot be read (an unclosed quote or
+// comment: the full translation reports it).
+bool ReadShape(const QString& sql, Shape& out);
+
+// The translation of a shape: the engine text between the literals and, for each gap, which
+// literal goes there.
+struct ShapeTemplate {
+  bool usable = false;
+  std::vector<QString> segments;  // one more than places
+  std::vector<int> places;         // literal index per gap
+};
+
+// Builds the template of the statement's shape from its translations; `translated` is the full
+// translation of `sql` itself, which the template must give back.
+ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QString& translated, Engine engine,
+                            const QString& database);
+
+// The engine text of a statement of that shape with its own literals.
+QString FillTemplate(const ShapeTemplate& t, const Shape& shape);
+
+}  // namespace ado::dialect::detail

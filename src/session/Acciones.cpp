@@ -1,0 +1,172 @@
+#include "session/Acciones.h"
+
+#include "common/sql/EstadoComun.h"
+#include "common/sql/Sentencias.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/FechaServidor.h"
+#include "session/ModGlobal.h"
+#include "session/SinMensajes.h"
+
+namespace ModGlobal {
+
+namespace {
+
+const QString kTabla = QStringLiteral("V_MV_CPTEACCIONES");
+
+// The values of one row, in the order of its columns.
+struct Fila {
+  QString tc;
+  QString idComprobante;
+  QString idComplemento;  // digits
+  QString tipo;
+  QString fechaHora;
+  QString systemUser;
+  QString cuenta;
+};
+
+QString CodigoTC(const QString& tc) { return util::UtilGeneral::AlineaCodigo(vb::Trim(tc), 4); }
+
+void Inserta(const Fila& f) {
+  session::EstadoModGlobal& e = Estado();
+  data::DB_Dll& db = e.DbDllPrincipal();
+  const auto lit = [&](const QString& v) { return db.SQLValue(vb::Variant(v)); };
+  ListaCamposSQL campos;
+  campos.Agregar(QStringLiteral("TC"), lit(CodigoTC(f.tc)));
+  campos.Agregar(QStringLiteral("IdComprobante"), lit(f.idComprobante));
+  campos.Agregar(QStringLiteral("IdComplemento"), f.idComplemento);
+  campos.Agregar(QStringLiteral("Tipo_accion"), lit(f.tipo));
+  campos.Agregar(QStringLiteral("FECHAHORA"), lit(f.fechaHora));
+  campos.Agregar(QStringLiteral("Usuario"), lit(e.UsuarioActual));
+  campos.Agregar(QStringLiteral("PC"), lit(util::UtilSistema::NombrePC()));
+  campos.Agregar(QStringLiteral("SYSTEMUSER"), lit(f.systemUser));
+  campos.Agregar(QStringLiteral("Proceso"),
+                 lit(util::UtilGeneral::CortaTexto(vb::Trim(e.NombreEjecutable) + QStringLiteral(" ") +
+                                                       e.gParametroAdicional,
+                                                   255)));
+  campos.Agregar(QStringLiteral("ProcesoLote"),
+                 lit(vb::Trim(util::UtilGeneral::CortaTexto(vb::Trim(e.gProcesoLote), 25))));
+  campos.Agregar(QStringLiteral("Cuenta"), lit(f.cuenta));
+  QString sql = QStringLiteral(" INSERT INTO ") + kTabla + QStringLiteral(" ");
+  ArmaInsertSQL(sql, campos, true);
+  long filas = 0;
+  db.EjecutaConsultaSQL(sql, filas);
+}
+
+// The condition that finds the pending row.
+QString CondicionPendiente(data::DB_Dll& db, const session::AccionCpte& p) {
+  return QStringLiteral(" WHERE tc = ") + db.SQLValue(vb::Variant(CodigoTC(p.TC))) + QStringLiteral(" AND Idcomprobante = ") +
+         db.SQLValue(vb::Variant(p.IdComprobante)) + QStringLiteral(" AND Tipo_accion = 'IN' AND FECHAHORA = ") +
+         db.SQLValue(vb::Variant(p.FechaHora));
+}
+
+// A new pending row: the state first, then the insert.
+void InsertaPendiente(const QString& TC, const QString& IdComprobante, const QString& monto) {
+  session::AccionCpte& p = Estado().AccionPendiente;
+  p.TC = TC;
+  p.IdComprobante = IdComprobante;
+  p.FechaHora = TextoFechaPendiente(FechaServidor());
+  Inserta(Fila{p.TC, p.IdComprobante, QStringLiteral("0"), QStringLiteral("IN"), p.FechaHora, monto, QString()});
+}
+
+}  // namespace
+
+QString TipoAccionCpte(bool EsAlta, bool EsModificacion, bool EsError) {
+  if (EsError) return QStringLiteral("ER");
+  if (EsAlta) return QStringLiteral("A");
+  if (EsModificacion) return QStringLiteral("M");
+  return QStringLiteral("B");
+}
+
+QString TextoFechaHoraRegional(const QDateTime& momento) { return vb::DateToText(vb::ToDateValue(momento)); }
+
+QString TextoFechaPendiente(const QDateTime& momento) {
+  QString texto = TextoFechaHoraRegional(momento);
+  texto.remove(QStringLiteral("a.m."), Qt::CaseInsensitive);
+  texto.remove(QStringLiteral("p.m."), Qt::CaseInsensitive);
+  return texto;
+}
+
+void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const QString& Importe, bool Cierra,
+                        bool Reinicia) {
+  session::EstadoModGlobal& e = Estado();
+  try {
+    if (!vb::Trim(e.gProcesoLote).isEmpty()) return;
+    data::DB_Dll& db = e.DbDllPrincipal();
+    const session::SinMensajesBD silencio(db);
+    session::AccionCpte& p = e.AccionPendiente;
+    if (Reinicia) {
+      p.FechaHora.clear();
+      return;
+    }
+    const bool pendiente = !p.FechaHora.isEmpty();
+    QString accion;
+    QString monto;
+    if (!pendiente) {
+      accion = QStringLiteral("IN");
+      monto = QStringLiteral("$ ") + Importe;
+    } else {
+      accion = QStringLiteral("AC");
+      monto = TextoFechaHoraRegional(FechaServidor()) + QStringLiteral(" $ ") + Importe;
+    }
+    if (Cierra) accion = QStringLiteral("CI");
+
+    if (accion == QLatin1String("IN")) {
+      InsertaPendiente(TC, IdComprobante, monto);
+    } else if (accion == QLatin1String("AC")) {
+      bool existe = false;
+      {
+        QString sql = QStringLiteral("SELECT * FROM ") + kTabla + QStringLiteral(" with(nolock)") +
+                      CondicionPendiente(db, p);
+        ado::Recordset rs;
+        try {
+          db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+          existe = rs.State() == ado::adStateOpen && !rs.Eof();
+        } catch (const std::exception&) {
+        }
+        if (!existe) {
+          p.FechaHora.clear();
+          InsertaPendiente(TC, IdComprobante, monto);
+        }
+        db.CierraRecordset(rs);
+      }
+      QString sql = QStringLiteral("UPDATE ") + kTabla + QStringLiteral(" SET SYSTEMUSER = ") +
+                    db.SQLValue(vb::Variant(monto)) + CondicionPendiente(db, p);
+      long filas = 0;
+      db.EjecutaConsultaSQL(sql, filas);
+    } else if (accion == QLatin1String("CI") && pendiente) {
+      QString sql = QStringLiteral("DELETE FROM ") + kTabla + CondicionPendiente(db, p);
+      long filas = 0;
+      try {
+        db.EjecutaConsultaSQL(sql, filas);
+      } catch (const std::exception&) {
+      }
+      p.FechaHora.clear();
+    }
+  } catch (const std::exception&) {
+  }
+}
+
+void InsertaAccionCpte(const QString& TC, const QString& IdComprobante, const QString& IdComplemento, bool EsAlta,
+                       bool EsModificacion, bool /*EsBaja*/, const QString& Texto, const QString& Cuenta,
+                       bool EsError) {
+  try {
+    const session::SinMensajesBD silencio(Estado().DbDllPrincipal());
+    const QString complemento = IdComplemento.trimmed().isEmpty() ? QStringLiteral("0") : IdComplemento;
+    Fila f;
+    f.tc = TC;
+    f.idComprobante = IdComprobante;
+    f.idComplemento = QString::number(vb::CLng(vb::Variant(complemento)));
+    f.tipo = TipoAccionCpte(EsAlta, EsModificacion, EsError);
+    f.fechaHora = TextoFechaHoraRegional(FechaServidor());
+    f.systemUser = vb::Trim(util::UtilGeneral::CortaTexto(Texto, 255));
+    f.cuenta = vb::Trim(util::UtilGeneral::CortaTexto(vb::Trim(Cuenta), 15));
+    Inserta(f);
+  } catch (const std::exception&) {
+  }
+}
+
+}  // namespace ModGlobal

@@ -1,0 +1,206 @@
+// Company, business unit, deposits, account groups and tax-agent flags.
+#include "session/Empresa.h"
+
+#include "data/DB_Dll.h"
+#include "data/SesionDatos.h"
+#include "platform/ado/Recordset.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "session/Configuracion.h"
+
+namespace ModGlobal {
+
+namespace {
+
+data::DB_Dll& DbPrincipal() { return data::SesionDatos::Actual().DbDllPrincipal(); }
+session::EstadoConfiguracion& EstadoCfg() { return session::EstadoConfiguracion::Actual(); }
+
+QString Lit(const QString& texto) { return DbPrincipal().SQLValue(vb::Variant(texto)); }
+
+bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The text of a column of the user's row (empty when the user or the value is missing).
+QString DatoUsuario(const QString& usuario, const QString& columna) {
+  return util::TextoCampo(DbPrincipal().DatosTabla(QStringLiteral("TA_USUARIOS"), usuario, columna,
+                                                 QStringLiteral("NOMBRE"), vb::Variant(8), QString(), true, false));
+}
+
+// A forward-only, read-only recordset on a statement (closed when the statement failed).
+void Abre(ado::Recordset& rs, const QString& sql) {
+  QString texto = sql;
+  DbPrincipal().AbrirRecordset(texto, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+}
+
+bool Abierto(ado::Recordset& rs) { return rs.State() != ado::adStateClosed; }
+
+// The per-unit walk of the tax-agent flags: whether the current unit's key is among the rows at
+// "SI"; `hayFilas` tells whether any unit has its key at "SI".
+bool ClaveDeUnidad(const QString& prefijo, bool& hayFilas) {
+  ado::Recordset rs;
+  Abre(rs, QStringLiteral("SELECT * FROM TA_CONFIGURACION WHERE CLAVE LIKE '") + prefijo +
+               QStringLiteral("%' AND VALOR='SI'"));
+  hayFilas = false;
+  bool encontrada = false;
+  if (Abierto(rs)) {
+    const QString buscada = prefijo + EstadoCfg().UnidadNegocioActual.trimmed();
+    hayFilas = !rs.Eof();
+    while (!rs.Eof()) {
+      if (Igual(util::TextoCampo(rs.Fields(QStringLiteral("Clave"))).trimmed(), buscada) &&
+          Igual(util::TextoCampo(rs.Fields(QStringLiteral("Valor"))), QStringLiteral("SI"))) {
+        encontrada = true;
+        break;
+      }
+      rs.MoveNext();
+    }
+  }
+  DbPrincipal().CierraRecordset(rs);
+  return encontrada;
+}
+
+}  // namespace
+
+void DatosEmpresaUnidadNegocio(const QString& UnidadNegocio, QString& RazonSocial, QString& Cuit,
+                               QString& InicioActividades, QString& IngresosBrutos, QString& CondicionIva,
+                               QString& PuntoVenta, QString& Domicilio) {
+  data::DB_Dll& db = DbPrincipal();
+  if (!UnidadNegocio.isEmpty()) {
+    const QString codigo = util::CodigoSQL(UnidadNegocio, 4);
+    ado::Recordset rs;
+    if (db.ExisteEnTabla(QStringLiteral("v_ta_unidadNegocio"), codigo, QStringLiteral("codigo"), &rs, vb::Variant(8),
+                         QString(), true)) {
+      RazonSocial = util::TextoCampo(rs.Fields(QStringLiteral("razon_social")));
+      Cuit = util::TextoCampo(rs.Fields(QStringLiteral("Cuit")));
+      const QString unidad = codigo.trimmed();
+      if (!Cuit.isEmpty()) {
+        InicioActividades = Cfg(QStringLiteral("INICIO_ACTIVIDADES_UN_") + unidad).trimmed();
+        IngresosBrutos = Cfg(QStringLiteral("INGRESOS_BRUTOS_UN_") + unidad).trimmed();
+        CondicionIva = Cfg(QStringLiteral("CONDICIONIVA_UN_") + unidad).trimmed();
+        Domicilio = Cfg(QStringLiteral("DOMICILIO_UN_") + unidad).trimmed();
+      } else {
+        RazonSocial.clear();
+        InicioActividades.clear();
+        IngresosBrutos.clear();
+        CondicionIva.clear();
+        Domicilio.clear();
+      }
+      PuntoVenta = util::TextoCampo(rs.Fields(QStringLiteral("PDV"))).trimmed();
+    }
+    db.CierraRecordset(rs);
+  }
+  if (RazonSocial.isEmpty()) RazonSocial = Cfg(QStringLiteral("NOMBRE"));
+  if (Cuit.isEmpty()) Cuit = Cfg(QStringLiteral("cuit"));
+  if (CondicionIva.isEmpty()) CondicionIva = Cfg(QStringLiteral("CONDIVAEMPRESA"));
+  if (InicioActividades.isEmpty()) InicioActividades = Cfg(QStringLiteral("INICIOACTIVIDADES")).trimmed();
+  if (IngresosBrutos.isEmpty()) IngresosBrutos = Cfg(QStringLiteral("NROINGRESOSBRUTOS")).trimmed();
+  if (Domicilio.isEmpty()) {
+    Domicilio = Cfg(QStringLiteral("CALLE")) + QStringLiteral(" ") + Cfg(QStringLiteral("NUMERO")) +
+                QStringLiteral("  ") + Cfg(QStringLiteral("PISO")) + QStringLiteral(" ") +
+                Cfg(QStringLiteral("Departamento"));
+  }
+  EstadoCfg().CondicionIvaEmpresa = CondicionIva;
+  EstadoCfg().CondicionIvaEmpresaNum = vb::CInt(vb::Variant(CondicionIva));
+}
+
+QString DepositoUsuario(const QString& Usuario, bool UsaDepositoDiferencias, QString& MotivoDiferencias,
+                        bool& BloqueaDiferencias) {
+  data::DB_Dll& db = DbPrincipal();
+  const QString dc = Cfg(QStringLiteral("DEPOSITO_CENTRODISTRIBUCION")).trimmed();
+  const QString dd = Cfg(QStringLiteral("DepositoDefault")).trimmed();
+  const QString ud = DatoUsuario(Usuario, QStringLiteral("IDDEPOSITO"));
+  QString un = DatoUsuario(Usuario, QStringLiteral("UNEGOCIO"));
+  if (un.trimmed().isEmpty()) un = Cfg(QStringLiteral("UNEGOCIO"));
+
+  QString resultado;
+  ado::Recordset rs;
+  Abre(rs, QStringLiteral("SELECT * FROM v_ta_unidadNegocio with(nolock) WHERE codigo = ") +
+               Lit(util::CodigoSQL(un, 4)) +
+               QStringLiteral(" AND depositosasociados IS NOT NULL AND LTRIM(RTRIM(depositosasociados)) <> ''"));
+  if (Abierto(rs) && !rs.Eof()) {
+    resultado = util::TextoCampo(
+        rs.Fields(UsaDepositoDiferencias ? QStringLiteral("IDDEPOSITODIF") : QStringLiteral("DEPOSITOSASOCIADOS")));
+    MotivoDiferencias = util::TextoCampo(rs.Fields(QStringLiteral("MOTIVOPARADIFERENCIAS")));
+    const vb::Variant modifica = util::ValorCampo(rs.Fields(QStringLiteral("MODIFICADIFERENCIAS")));
+    BloqueaDiferencias = util::TextoCampo(modifica).isEmpty() ? true : !vb::CBool(modifica);
+    db.CierraRecordset(rs);
+  } else {
+    db.CierraRecordset(rs);
+    Abre(rs, QStringLiteral("SELECT * FROM @admin_v_ta_deposito with(nolock) WHERE UNIDADNEGOCIO = ") + Lit(un) +
+                 QStringLiteral(" ORDER BY IDDEPOSITO"));
+    bool vistoDD = false;
+    if (Abierto(rs)) {
+      while (!rs.Eof()) {
+        const QString d = util::TextoCampo(rs.Fields(QStringLiteral("IdDeposito")));
+        resultado = d;
+        const QString dt = d.trimmed();
+        if (Igual(dt, dc)) {
+          resultado = dc;
+          break;
+        }
+        if (Igual(dt, ud)) {
+          resultado = ud;
+          break;
+        }
+        if (Igual(dt, dd)) vistoDD = true;
+        rs.MoveNext();
+      }
+    }
+    db.CierraRecordset(rs);
+    if (!Igual(resultado, dc) && !Igual(resultado, dd) && !dd.isEmpty() && vistoDD) resultado = dd;
+  }
+  return resultado.isEmpty() ? ud : resultado;
+}
+
+QString DepositoUsuario(const QString& Usuario) {
+  QString motivo;
+  bool bloquea = false;
+  return DepositoUsuario(Usuario, false, motivo, bloquea);
+}
+
+bool UnidadNegocioDeposito(const QString& UnidadNegocio, const QString& Deposito) {
+  ado::Recordset rs;
+  Abre(rs, QStringLiteral("SELECT * FROM v_ta_deposito with(nolock) WHERE iddeposito = ") +
+               Lit(util::CodigoSQL(Deposito, 4)));
+  bool resultado = false;
+  if (Abierto(rs) && !rs.Eof()) {
+    const QString unidad = util::TextoCampo(rs.Fields(QStringLiteral("UnidadNegocio"))).trimmed();
+    resultado = unidad.isEmpty() || Igual(unidad, UnidadNegocio.trimmed());
+  }
+  DbPrincipal().CierraRecordset(rs);
+  return resultado;
+}
+
+bool CuentaHabilitadaGrupo(const QString& Usuario, const QString& Cuenta) {
+  if (!EstadoCfg().BloqueoCuentasPorGrupo) return true;
+  const QString grupo = DatoUsuario(Usuario, QStringLiteral("GRUPO")).trimmed();
+  if (grupo.isEmpty()) return true;
+  data::DB_Dll& db = DbPrincipal();
+  if (db.ExisteEnTabla(QStringLiteral("MA_CUENTAS_USUARIOS"), QString(), QStringLiteral("CUENTA"), nullptr,
+                       vb::Variant(8), QStringLiteral("CUENTA = ") + Lit(Cuenta) + QStringLiteral(" AND GRUPOUSER = ") +
+                                           Lit(grupo))) {
+    return true;
+  }
+  return !db.ExisteEnTabla(QStringLiteral("MA_CUENTAS_USUARIOS"), Cuenta, QStringLiteral("CUENTA"));
+}
+
+bool EsAdminCentral(const QString& Usuario) {
+  const QString v = DatoUsuario(Usuario, QStringLiteral("ADMINCENTRAL"));
+  if (v.trimmed().isEmpty()) return false;
+  return vb::CBool(vb::Variant(v));
+}
+
+bool EsAgenteRetPerc() {
+  if (!Igual(Cfg(QStringLiteral("AGENTEDERETENCION")), QStringLiteral("SI"))) return false;
+  bool hayFilas = false;
+  const bool deUnidad = ClaveDeUnidad(QStringLiteral("AGENTE_RETPERC_UN_"), hayFilas);
+  return hayFilas ? deUnidad : true;
+}
+
+bool EsAgenteRetGan() {
+  const bool empresa = Igual(Cfg(QStringLiteral("AGENTEDERETENCIONGAN")), QStringLiteral("SI"));
+  bool hayFilas = false;
+  const bool deUnidad = ClaveDeUnidad(QStringLiteral("AGENTE_RETGAN_UN_"), hayFilas);
+  if (!hayFilas) return empresa;
+  return deUnidad;
+}
+
+}  // namespace ModGlobal

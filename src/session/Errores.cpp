@@ -1,0 +1,222 @@
+// The common error dialog and its log, the save-error explainer and the save-error table.
+#include "session/Errores.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Codepage.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "session/SinMensajes.h"
+
+namespace ModGlobal {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+// The conversion text of the save-error explainer, followed by the field's name.
+QString TextoConversion() {
+  const QString dos = kCRLF + kCRLF;
+  return QStringLiteral("Verifique las siguientes opciones: ") + dos +
+         QStringLiteral("1) Ha ingresado letras donde debe ingresar numeros") + dos +
+         QStringLiteral("2) Debe ingresar una fecha y el formato es incorrecto") + dos +
+         QStringLiteral("En el campo: ");
+}
+
+bool TerminaEnSeparador(const QString& carpeta) {
+  return carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\'));
+}
+
+}  // namespace
+
+// ---- pieces --------------------------------------------------------------------------------
+
+QString CarpetaLogErrores() {
+  QString carpeta = vb::Trim(qEnvironmentVariable("TEMP"));
+  if (carpeta.isEmpty()) carpeta = util::UtilSistema::CarpetaTemporal();
+  carpeta = util::UtilGeneral::CarpetaConBarra(carpeta);
+  if (!TerminaEnSeparador(carpeta)) carpeta += QLatin1Char('/');
+  return carpeta;
+}
+
+QString ArchivoLogErrores() { return CarpetaLogErrores() + kArchivoLogErrores; }
+
+QString TextoMensajeError(const util::ErrorLib& error) {
+  return QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(error.numero) + QStringLiteral(") ") +
+         vb::Trim(error.descripcion);
+}
+
+QString TituloMensajeError(const util::ErrorLib& error, const QString& rutina) {
+  QString titulo = error.origen;
+  if (!rutina.isEmpty()) titulo += QStringLiteral(" - ") + rutina;
+  return titulo + QStringLiteral(" Aviso al operador!!! - 2 ");
+}
+
+QString PalabraRespuesta(int respuesta) {
+  switch (respuesta) {
+    case ui::vbRetry:
+      return QStringLiteral("Reintentar");
+    case ui::vbIgnore:
+      return QStringLiteral("Ignorar");
+    case ui::vbAbort:
+      return QStringLiteral("Abortar");
+    case ui::vbCancel:
+      return QStringLiteral("Cancelar");
+    case ui::vbYes:
+      return QStringLiteral("Si");
+    case ui::vbNo:
+      return QStringLiteral("No");
+    default:
+      return QString();
+  }
+}
+
+QString LineaLogErrores(const QDateTime& momento, const QString& rutina, const QString& mensaje, int respuesta) {
+  const QString parteRutina = rutina.isEmpty() ? QString() : vb::Trim(QStringLiteral(" - ") + vb::Trim(rutina));
+  return momento.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(" ") +
+         momento.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" Rutina: ") + parteRutina +
+         QStringLiteral(" Mensaje ") + vb::Trim(mensaje) + QStringLiteral(" Respondio : ") +
+         PalabraRespuesta(respuesta);
+}
+
+bool AgregaLineaLogErrores(const QString& linea) {
+  try {
+    const QString ruta = ArchivoLogErrores();
+    QFileInfo(ruta).dir().mkpath(QStringLiteral("."));
+    QFile f(ruta);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
+    const QByteArray bytes = vb::ToWindows1252(linea + kCRLF);
+    return f.write(bytes) == bytes.size();
+  } catch (const std::exception&) {
+    return false;
+  }
+}
+
+// ---- MensajeError --------------------------------------------------------------------------
+
+short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString& Rutina) {
+  // The file is opened (and so created) before anything is shown, even for error 0.
+  QString ruta;
+  try {
+    ruta = ArchivoLogErrores();
+    QFileInfo(ruta).dir().mkpath(QStringLiteral("."));
+    QFile f(ruta);
+    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.close();
+  } catch (const std::exception&) {
+  }
+
+  const QString mensaje = TextoMensajeError(DatosError);
+  const QString titulo = TituloMensajeError(DatosError, Rutina);
+  if (DatosError.numero == 0) return 0;
+
+  short respuesta = 0;
+  try {
+    respuesta = static_cast<short>(ui::Operador::Actual().MsgBox(mensaje, Botones, titulo));
+  } catch (const std::exception&) {
+    return 0;
+  }
+  try {
+    AgregaLineaLogErrores(LineaLogErrores(vb::CurrentClock().Now(), Rutina, mensaje, respuesta));
+  } catch (const std::exception&) {
+  }
+  return respuesta;
+}
+
+// ---- MensajeErrorGrabacion -------------------------------------------------------------------
+
+short MensajeErrorGrabacion(const util::ErrorLib& DatosError, const QString& Campo) {
+  ui::Operador& operador = ui::Operador::Actual();
+  const int estilo = ui::vbCritical + ui::vbOKOnly;
+  if (DatosError.numero == 3421) {
+    operador.MsgBox(TextoConversion() + Campo, estilo, QStringLiteral("Error en conversion de datos"));
+    return 0;
+  }
+  ado::Errors& errores = Estado().DbDllPrincipal().gCnn.Errors();
+  if (errores.Count() > 0) {
+    const ado::Error primero = errores.Item(0);
+    const QString descripcion = QStringLiteral("Descripcion del Error: ") + QString::number(primero.NativeError()) +
+                                QStringLiteral(" - ") + primero.Description();
+    switch (primero.NativeError()) {
+      case 1010:
+        operador.MsgBox(TextoConversion() + Campo, estilo, QStringLiteral("Error en conversion de datos "));
+        errores.Clear();
+        return 0;
+      case 515:
+        operador.MsgBox(descripcion, estilo, QStringLiteral("Error en conversion de datos - NULOS NO PERMITIDO"));
+        errores.Clear();
+        return 0;
+      case 2627:
+        operador.MsgBox(descripcion + kCRLF + kCRLF +
+                            QStringLiteral("La grabacion se ha cancelado... Cambie el campo principal e intente "
+                                           "grabar nuevamente"),
+                        estilo, QStringLiteral("Clave Duplicada"));
+        errores.Clear();
+        return 0;
+      default:
+        break;
+    }
+  }
+  const short r = MensajeError(DatosError, kBotonesMensajeError, QStringLiteral("Actualizar Datos"));
+  if (r == ui::vbRetry || r == ui::vbIgnore || r == ui::vbAbort) return r;
+  return 0;
+}
+
+// ---- RegistraErrorBase -----------------------------------------------------------------------
+
+void RegistraErrorBase(const QString& SentenciaSQL, const QString& Proceso, int NumeroError,
+                       const QString& Descripcion) {
+  try {
+    session::EstadoModGlobal& estado = Estado();
+    data::DB_Dll& db = estado.DbDllPrincipal();
+    const session::SinMensajesBD silencio(db);
+    const QString proceso = Proceso.isEmpty() ? estado.NombreEjecutable : Proceso;
+    QString sql = QStringLiteral("select  top 1 * from AUX_ERR  with(nolock) ");
+    ado::Recordset rs;
+    db.AbrirRecordset(sql, rs, nullptr, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);
+    if (rs.State() != ado::adStateOpen) return;
+    try {
+      rs.AddNew();
+      rs.Fields(QStringLiteral("Proceso")).SetValue(vb::Variant(proceso));
+      rs.Fields(QStringLiteral("fecha")).SetValue(vb::Variant(vb::CurrentClock().Now().toString(
+          QStringLiteral("dd/MM/yy HH:mm"))));
+      rs.Fields(QStringLiteral("Error")).SetValue(vb::Variant(static_cast<std::int32_t>(NumeroError)));
+      rs.Fields(QStringLiteral("Descripcion")).SetValue(vb::Variant(util::UtilGeneral::CortaTexto(Descripcion, 250)));
+      rs.Fields(QStringLiteral("sql")).SetValue(vb::Variant(SentenciaSQL));
+      rs.Fields(QStringLiteral("PC")).SetValue(vb::Variant(util::UtilSistema::NombrePC()));
+      rs.Fields(QStringLiteral("Usuario")).SetValue(vb::Variant(estado.UsuarioActual));
+      rs.Update();
+    } catch (const std::exception&) {
+      try {
+        rs.CancelUpdate();
+      } catch (const std::exception&) {
+      }
+    }
+    db.CierraRecordset(rs);
+  } catch (const std::exception&) {
+  }
+}
+
+// ---- the error contract ----------------------------------------------------------------------
+
+data::Manejador ManejadorError(const QString& rutina, int botones) {
+  return [rutina, botones](const data::ErrorCapturado& error, int) {
+    const short r = MensajeError(error.Lib(), botones, rutina);
+    if (r == ui::vbRetry) return data::Tras::Reintentar;
+    if (r == ui::vbIgnore) return data::Tras::Seguir;
+    return data::Tras::Salir;
+  };
+}
+
+data::FinPasos CorrerRutina(const QString& rutina, const std::vector<data::Paso>& pasos, int botones) {
+  return data::CorrerPasos(pasos, ManejadorError(rutina, botones));
+}
+
+}  // namespace ModGlobal

@@ -1,0 +1,268 @@
+// The statistics database and the connections to remote servers.
+#include "session/Estadistica.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <memory>
+#include <vector>
+
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "data/SesionDatos.h"
+#include "platform/ui/Hooks.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "session/Configuracion.h"
+#include "session/Errores.h"
+#include "session/FechaServidor.h"
+#include "session/Inicio.h"
+
+namespace ModGlobal {
+
+namespace {
+
+constexpr int kEsperaPredeterminada = 45;
+constexpr int kEsperaRemota = 360;
+const QString kBaseEstadistica = QStringLiteral("TQ_ESTADISTICAS");
+
+session::EstadoConfiguracion& EstadoCfg() { return session::EstadoConfiguracion::Actual(); }
+data::SesionDatos& Sesion() { return data::SesionDatos::Actual(); }
+
+bool EsProveedor(const QString& proveedor, const char* nombre) {
+  return proveedor.trimmed().compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
+}
+
+// The object of `destino`, made on first use.
+data::DB_Dll& Objeto(std::unique_ptr<data::DB_Dll>& destino) {
+  if (!destino) destino = std::make_unique<data::DB_Dll>();
+  return *destino;
+}
+
+void CierraSiAbierta(data::DB_Dll& db) {
+  try {
+    if (db.gCnn.State() != ado::adStateClosed) db.gCnn.Close();
+  } catch (const std::exception&) {
+  }
+  db.gOpenFlag = false;
+}
+
+// The server part handed to a connection: a PostgreSQL server keeps its port (host:port is the
+// provider's own form); any other goes through ObtieneIP.
+QString DireccionServidor(const QString& servidor, const QString& proveedor) {
+  const QString s = servidor.trimmed();
+  if (EsProveedor(proveedor, "POSTGRESQL")) {
+    const qsizetype barra = s.indexOf(QLatin1Char('/'));
+    return barra >= 0 ? s.mid(barra + 1) : s;
+  }
+  return ObtieneIP(s);
+}
+
+// Opens `db` without dialog or message with the coordinates already given to it.
+bool Abre(data::DB_Dll& db) {
+  db.gConnString.clear();
+  db.SinMensajes = true;
+  db.OpenServerADODB(false, ado::adUseClient, QString(), true, false);
+  db.SinMensajes = false;
+  return db.gOpenFlag;
+}
+
+// Where the result of a connection to a point of sale is recorded.
+void RegistraConexionTPV(const QString& codigo, bool conectado) {
+  data::DB_Dll& db = Sesion().DbDllPrincipal();
+  const QString clave = db.SQLValue(vb::Variant(util::CodigoSQL(codigo)));
+  QString sql;
+  if (conectado) {
+    sql = QStringLiteral("UPDATE V_TA_TPV SET CONECTADO = 1 WHERE CODIGO = ") + clave;
+  } else {
+    const QString fecha = FechaServidor().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+    sql = QStringLiteral("UPDATE V_TA_TPV SET CONECTADO = 0, ULTIMA_DETECCION = ") + db.SQLValue(vb::Variant(fecha)) +
+          QStringLiteral(" WHERE CODIGO = ") + clave;
+    // This program raises none of the pending flags of the other suite programs.
+  }
+  long filas = 0;
+  db.EjecutaConsultaSQL(sql, filas);
+}
+
+// One set of remote coordinates of the statistics database's settings.
+struct Juego {
+  const char* servidor;
+  const char* base;
+  const char* usuario;
+  const char* clave;
+  bool primero;
+};
+
+}  // namespace
+
+QString NombreBaseEstadistica() {
+  const QString n = EstadoCfg().Ajustes.BaseEstadistica.trimmed();
+  return n.isEmpty() ? kBaseEstadistica : n;
+}
+
+void VerificaConexionTq() {
+  data::SesionDatos& s = Sesion();
+  data::DB_Dll& principal = s.DbDllPrincipal();
+  data::DB_Dll& tq = Objeto(s.DbDllEstadistica);
+  const session::AjustesEstadistica& ajustes = EstadoCfg().Ajustes;
+  bool abierta = false;
+  auto paso = [](const std::function<void()>& f) {
+    try {
+      f();
+    } catch (const std::exception&) {
+    }
+  };
+  paso([&] { s.TiempoEsperaComandos = kEsperaPredeterminada; });
+  paso([&] { CierraSiAbierta(tq); });
+  paso([&] {
+    const QString base = NombreBaseEstadistica();
+    tq.gProveedor = principal.gProveedor;
+    tq.gServidor = principal.gServidor;
+    if (EsProveedor(principal.gProveedor, "SQLITE")) {
+      tq.gDBName = QFileInfo(principal.gDBName).absoluteDir().filePath(base + QStringLiteral(".sqlite"));
+    } else {
+      tq.gDBName = base;
+    }
+    tq.gUsuario = ajustes.UsuarioEstadistica.trimmed().isEmpty() ? kBaseEstadistica : ajustes.UsuarioEstadistica;
+    tq.gUserPassWord = ajustes.ClaveLoginEstadistica.isEmpty() ? base : ajustes.ClaveLoginEstadistica;
+  });
+  paso([&] { abierta = Abre(tq); });
+  if (abierta) {
+    paso([&] { tq.gCnn.SetDefaultDatabase(tq.gDBName); });
+    paso([&] {
+      const int espera = static_cast<int>(vb::RoundHalfEven(util::TextoANumero(CfgTq(QStringLiteral("TimeOut")))));
+      s.TiempoEsperaComandos = espera;
+      if (espera == 0) {
+        GrabaCfgTq(QStringLiteral("TimeOut"), vb::Variant(QStringLiteral("0")), QString(), false,
+                   QStringLiteral("BaseDeDatos"), true);
+      }
+    });
+  }
+  if (s.TiempoEsperaComandos == 0) s.TiempoEsperaComandos = kEsperaPredeterminada;
+}
+
+bool ConexionBaseRemota(QString& Servidor, QString& BaseDatos, QString& Usuario, QString& Password,
+                        QString& CodigoTPV, QString& Puerto, bool /*Ignorado*/) {
+  if (Puerto.trimmed() == QLatin1String("3306")) return false;
+  data::SesionDatos& s = Sesion();
+  data::DB_Dll& principal = s.DbDllPrincipal();
+  data::DB_Dll& remota = Objeto(s.DbDllRemota);
+  const session::AjustesEstadistica& ajustes = EstadoCfg().Ajustes;
+  bool resultado = false;
+  bool terminado = false;
+
+  const data::Manejador manejador = [](const data::ErrorCapturado& e, int) {
+    if (e.numero == ado::adErrObjectClosed) return data::Tras::Seguir;
+    const short r = MensajeError(e.Lib(), ui::vbRetryCancel, QStringLiteral("Conexion Base Remota"));
+    return r == ui::vbRetry ? data::Tras::Reintentar : data::Tras::Salir;
+  };
+  auto correr = [&](const std::vector<data::Paso>& pasos) {
+    return data::CorrerPasos(pasos, manejador) != data::FinPasos::Abandonados;
+  };
+
+  if (!correr({[&] {
+        if (remota.gCnn.State() != ado::adStateClosed) remota.gCnn.Close();
+        remota.gOpenFlag = false;
+        return true;
+      }})) {
+    return false;
+  }
+
+  if (!Servidor.isEmpty()) {
+    bool abierta = false;
+    const bool completo = correr({
+        [&] {
+          remota.gProveedor = principal.gProveedor;
+          remota.gServidor = DireccionServidor(Servidor, principal.gProveedor);
+          remota.gDBName = BaseDatos.trimmed();
+          remota.gUsuario = Usuario.trimmed();
+          remota.gUserPassWord = Password.trimmed();
+          return true;
+        },
+        [&] {
+          ui::DoEvents();
+          abierta = Abre(remota);
+          return true;
+        },
+        [&] {
+          if (!abierta) return true;
+          remota.gCnn.SetDefaultDatabase(remota.gDBName);
+          remota.gCnn.SetCommandTimeout(kEsperaRemota);
+          return true;
+        },
+        [&] {
+          if (!CodigoTPV.isEmpty()) RegistraConexionTPV(CodigoTPV, abierta);
+          return true;
+        },
+    });
+    return completo && abierta;
+  }
+
+  const Juego juegos[] = {{"grServer", "grdbname", "gruser", "grpass", true},
+                          {"grServer1", "grdbname1", "gruser1", "grpass1", false}};
+  for (const Juego& j : juegos) {
+    QString servidor, base, usuario, clave;
+    bool abierta = false;
+    const bool completo = correr({
+        [&] {
+          servidor = CfgTq(QString::fromLatin1(j.servidor));
+          base = CfgTq(QString::fromLatin1(j.base));
+          usuario = CfgTq(QString::fromLatin1(j.usuario));
+          clave = CfgTq(QString::fromLatin1(j.clave));
+          return true;
+        },
+        [&] {
+          const QString porDefecto = j.primero ? ajustes.ServidorRemotoDefault : ajustes.ServidorRemotoAlternativo;
+          const bool retirado = j.primero && util::EstaEnLista(servidor.trimmed(), ajustes.ServidoresRemotosRetirados);
+          if (retirado || servidor.trimmed().isEmpty()) {
+            servidor = porDefecto;
+            GrabaCfgTq(QString::fromLatin1(j.servidor), vb::Variant(servidor), QString(), false, QStringLiteral("DATOS"),
+                       true);
+          }
+          if (base.trimmed().isEmpty()) {
+            base = ajustes.BaseRemotaDefault;
+            GrabaCfgTq(QString::fromLatin1(j.base), vb::Variant(base), QString(), false, QStringLiteral("DATOS"), true);
+          }
+          if (usuario.trimmed().isEmpty()) {
+            usuario = ajustes.BaseRemotaDefault;
+            GrabaCfgTq(QString::fromLatin1(j.usuario), vb::Variant(usuario), QString(), false, QStringLiteral("DATOS"),
+                       true);
+          }
+          if (clave.trimmed().isEmpty()) clave = ajustes.ClaveRemotaDefault;
+          return true;
+        },
+        [&] {
+          remota.gCnn.SetCommandTimeout(s.TiempoEsperaComandos);
+          remota.gProveedor = principal.gProveedor;
+          remota.gServidor = DireccionServidor(servidor, principal.gProveedor);
+          remota.gDBName = base.trimmed();
+          remota.gUsuario = usuario.trimmed();
+          remota.gUserPassWord = clave.trimmed();
+          return true;
+        },
+        [&] {
+          ui::DoEvents();
+          abierta = Abre(remota);
+          return true;
+        },
+        [&] {
+          if (!abierta) return true;
+          remota.gCnn.SetDefaultDatabase(remota.gDBName);
+          remota.gCnn.SetCommandTimeout(kEsperaRemota);
+          session::EstadoConfiguracion& e = EstadoCfg();
+          e.RemotoServidor = servidor.trimmed();
+          e.RemotoBaseDatos = base.trimmed();
+          e.RemotoUsuario = usuario.trimmed();
+          e.RemotoPassword = clave.trimmed();
+          resultado = true;
+          terminado = true;
+          return true;
+        },
+    });
+    if (!completo) return false;
+    if (terminado) return resultado;
+  }
+  return false;
+}
+
+}  // namespace ModGlobal

@@ -1,0 +1,72 @@
+#include "session/FechaServidor.h"
+
+#include <optional>
+
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+
+namespace ModGlobal {
+
+namespace {
+
+QDateTime ASegundos(const QDateTime& momento) {
+  const QTime t = momento.time();
+  return QDateTime(momento.date(), QTime(t.hour(), t.minute(), t.second()));
+}
+
+std::optional<QDateTime> LeeMomento(const vb::Variant& valor) {
+  if (valor.Type() == vb::VarType::Date) return valor.ToDateTime();
+  if (valor.IsText()) {
+    if (const std::optional<vb::DateValue> d = vb::ParseDate(valor.AsString())) return vb::FromDateValue(*d);
+  }
+  return std::nullopt;
+}
+
+}  // namespace
+
+QDateTime FechaServidor() {
+  session::EstadoModGlobal& e = Estado();
+  std::optional<QDateTime> resultado;
+  ado::Recordset rs;
+  try {
+    data::DB_Dll& db = e.DbDllPrincipal();
+    // A session that never connected has no server to ask (and no connection to lose).
+    if (db.gCnn.State() != ado::adStateOpen && vb::Trim(db.gConnString).isEmpty()) return FechaDeRespaldo();
+    QString sql = QStringLiteral("select  getDate() as fecha");
+    db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) {
+      if (const std::optional<QDateTime> m = LeeMomento(rs.Fields(QStringLiteral("fecha")).Value())) {
+        if (m->isValid()) resultado = ASegundos(*m);
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  try {
+    if (rs.State() == ado::adStateOpen) e.DbDllPrincipal().CierraRecordset(rs);
+  } catch (const std::exception&) {
+  }
+  if (resultado) return *resultado;
+  return FechaDeRespaldo();
+}
+
+QDateTime FechaDeRespaldo() {
+  session::EstadoModGlobal& e = Estado();
+  try {
+    if (e.UtilizarFechaDia) {
+      QString aux;
+      const QString texto = Cfg(QStringLiteral("FECHAOPERHASTA"), aux, QStringLiteral("DATOS"));
+      if (const std::optional<vb::DateValue> d = vb::ParseDate(texto.trimmed())) {
+        return QDateTime(vb::FromDateValue(*d).date(), QTime(0, 0));
+      }
+    }
+  } catch (const std::exception&) {
+  }
+  return ASegundos(vb::CurrentClock().Now());
+}
+
+}  // namespace ModGlobal

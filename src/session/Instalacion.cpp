@@ -1,0 +1,104 @@
+#include "session/Instalacion.h"
+
+#include <QFile>
+#include <QFileInfo>
+
+#include "data/DB_Dll.h"
+#include "platform/util/Sistema.h"
+#include "platform/vb/Ini.h"
+#include "session/ModGlobal.h"
+
+namespace session {
+
+namespace {
+
+const QString kSeccion = QStringLiteral("Instalacion");
+
+struct Clave {
+  const char* archivo;
+  const char* entorno;
+  QString AjustesInstalacion::*destino;
+};
+
+// Whether only the owner may read the file.
+bool SoloDelDueno(const QString& ruta) {
+  const QFileDevice::Permissions p = QFile::permissions(ruta);
+  return !(p & (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther));
+}
+
+}  // namespace
+
+AjustesInstalacion LeeAjustesInstalacion(const QString& archivo, const QProcessEnvironment& entorno,
+                                        QStringList* avisos) {
+  static const Clave claves[] = {
+      {"ClaveBaseDatos", "QX_CLAVE_BASE_DATOS", &AjustesInstalacion::ClaveBaseDatos},
+      {"BaseEstadistica", "QX_BASE_ESTADISTICA", &AjustesInstalacion::BaseEstadistica},
+      {"UsuarioEstadistica", "QX_USUARIO_ESTADISTICA", &AjustesInstalacion::UsuarioEstadistica},
+      {"ClaveEstadistica", "QX_CLAVE_ESTADISTICA", &AjustesInstalacion::ClaveEstadistica},
+      {"ServidorRemoto", "QX_SERVIDOR_REMOTO", &AjustesInstalacion::ServidorRemoto},
+      {"ServidorRemotoAlt", "QX_SERVIDOR_REMOTO_ALT", &AjustesInstalacion::ServidorRemotoAlt},
+      {"BaseRemota", "QX_BASE_REMOTA", &AjustesInstalacion::BaseRemota},
+      {"ClaveRemota", "QX_CLAVE_REMOTA", &AjustesInstalacion::ClaveRemota},
+      {"ClaveAutorizacion", "QX_CLAVE_AUTORIZACION", &AjustesInstalacion::ClaveAutorizacion},
+      {"UsuarioPredeterminado", "QX_USUARIO_PREDETERMINADO", &AjustesInstalacion::UsuarioPredeterminado},
+      {"ClavePredeterminada", "QX_CLAVE_PREDETERMINADA", &AjustesInstalacion::ClavePredeterminada},
+  };
+
+  AjustesInstalacion a;
+  const QString ruta = archivo.isEmpty() ? util::CarpetaConfiguracion() + kArchivoInstalacion : archivo;
+  const vb::IniFile ini(ruta);
+  const bool existe = ini.Exists();
+  const bool secretosLegibles = existe && SoloDelDueno(ini.Path());
+  bool avisado = false;
+
+  const auto leer = [&](const char* clave, const char* variable, QString& destino) {
+    const QString nombre = QString::fromLatin1(clave);
+    const bool secreto = nombre.startsWith(QLatin1String("Clave"));
+    if (existe) {
+      if (const std::optional<QString> v = ini.Find(kSeccion, nombre)) {
+        if (!secreto || secretosLegibles) {
+          destino = *v;
+        } else if (!avisado) {
+          avisado = true;
+          if (avisos) {
+            *avisos << QStringLiteral("Las claves de %1 no se usan: el archivo puede ser leido por otros usuarios "
+                                      "(permisos 0600).")
+                           .arg(ini.Path());
+          }
+        }
+      }
+    }
+    const QString deEntorno = entorno.value(QString::fromLatin1(variable));
+    if (!deEntorno.isEmpty()) destino = deEntorno;
+  };
+
+  for (const Clave& c : claves) leer(c.archivo, c.entorno, a.*(c.destino));
+  QString retirados;
+  leer("ServidoresRetirados", "QX_SERVIDORES_RETIRADOS", retirados);
+  for (const QString& s : retirados.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+    if (!s.trimmed().isEmpty()) a.ServidoresRetirados << s.trimmed();
+  }
+  return a;
+}
+
+void AplicaAjustesInstalacion(const AjustesInstalacion& ajustes) {
+  EstadoModGlobal::Actual().Instalacion = ajustes;
+  AplicaAjustesInstalacion();
+}
+
+void AplicaAjustesInstalacion() {
+  EstadoModGlobal& estado = EstadoModGlobal::Actual();
+  const AjustesInstalacion& ajustes = estado.Instalacion;
+  estado.DbDllPrincipal().ClaveInstalacion = ajustes.ClaveBaseDatos;
+  AjustesEstadistica& e = estado.Ajustes;
+  e.BaseEstadistica = ajustes.BaseEstadistica;
+  e.UsuarioEstadistica = ajustes.UsuarioEstadistica;
+  e.ClaveLoginEstadistica = ajustes.ClaveEstadistica;
+  e.ServidorRemotoDefault = ajustes.ServidorRemoto;
+  e.ServidoresRemotosRetirados = ajustes.ServidoresRetirados;
+  e.ServidorRemotoAlternativo = ajustes.ServidorRemotoAlt;
+  e.BaseRemotaDefault = ajustes.BaseRemota;
+  e.ClaveRemotaDefault = ajustes.ClaveRemota;
+}
+
+}  // namespace session

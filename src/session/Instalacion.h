@@ -1,0 +1,67 @@
+#pragma once
+// The installation's settings: values that belong to the installation, not to a session, and
+// that the program holds no built-in value for (beyond the defaults named below).
+//
+// They are read once at start-up (LeeAjustesInstalacion) from the file "instalacion.ini" in the
+// workstation's configuration folder, section [Instalacion], and from environment variables,
+// which win over the file:
+//
+//   key (file)              environment variable            meaning
+//   ClaveBaseDatos          QX_CLAVE_BASE_DATOS             password of the login named like the
+//                                                            database; empty: the database's name
+//   BaseEstadistica         QX_BASE_ESTADISTICA             the statistics database
+//                                                            (default TQ_ESTADISTICAS)
+//   UsuarioEstadistica      QX_USUARIO_ESTADISTICA          its login (default TQ_ESTADISTICAS)
+//   ClaveEstadistica        QX_CLAVE_ESTADISTICA            password of that login
+//   ServidorRemoto          QX_SERVIDOR_REMOTO              default remote statistics server
+//   ServidoresRetirados     QX_SERVIDORES_RETIRADOS         earlier remote hosts ("a,b")
+//   ServidorRemotoAlt       QX_SERVIDOR_REMOTO_ALT          alternative remote server
+//   BaseRemota              QX_BASE_REMOTA                  default remote database (and login)
+//   ClaveRemota             QX_CLAVE_REMOTA                 default remote password
+//   ClaveAutorizacion       QX_CLAVE_AUTORIZACION           the four digits of the supervisor code
+//   UsuarioPredeterminado   QX_USUARIO_PREDETERMINADO       user of the last-connection fallback
+//                                                            (default "Tarquel")
+//   ClavePredeterminada     QX_CLAVE_PREDETERMINADA         password of that fallback
+//
+// Secrets (the keys whose name begins with "Clave") are taken from the file only when the file
+// can be read by its owner alone (mode 0600 or stricter), as with other password files; from a
+// file that others can read they are ignored, and a warning names the file (never the value).
+// No setting is ever written to a log.
+#include <QProcessEnvironment>
+#include <QString>
+#include <QStringList>
+
+namespace session {
+
+struct AjustesInstalacion {
+  QString ClaveBaseDatos;
+  QString BaseEstadistica;
+  QString UsuarioEstadistica;
+  QString ClaveEstadistica;
+  QString ServidorRemoto;
+  QStringList ServidoresRetirados;
+  QString ServidorRemotoAlt;
+  QString BaseRemota;
+  QString ClaveRemota;
+  QString ClaveAutorizacion;
+  QString UsuarioPredeterminado = QStringLiteral("Tarquel");
+  QString ClavePredeterminada;
+};
+
+// The file's name, in the configuration folder.
+inline const QString kArchivoInstalacion = QStringLiteral("instalacion.ini");
+
+// The settings from `archivo` (an absolute path; "" = the configuration folder's file) and the
+// environment. Warnings about ignored secrets go to `avisos` when given.
+AjustesInstalacion LeeAjustesInstalacion(const QString& archivo = QString(),
+                                        const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment(),
+                                        QStringList* avisos = nullptr);
+
+// Keeps the settings in the session (EstadoModGlobal::Instalacion) and hands them to the objects
+// that use them: the main DB_Dll's login password and the statistics and remote settings of the
+// configuration state.
+void AplicaAjustesInstalacion(const AjustesInstalacion& ajustes);
+// Hands the session's settings over again (the start-up does it before it connects).
+void AplicaAjustesInstalacion();
+
+}  // namespace session

@@ -1,0 +1,104 @@
+#pragma once
+// The session globals of ModGlobal: one struct for the whole run, with one reset.
+//
+// session::EstadoModGlobal gathers, as its bases, the state that the layers below keep for the
+// session, so that the session is one object:
+//   - data::SesionDatos            UsuarioActual, ClaveUsuario, ConfidencialidadActiva,
+//                                  TiempoEsperaComandos, NombreEjecutable, DbDllPrincipal(),
+//                                  DbDllEstadistica, DbDllRemota (data/SesionDatos.h);
+//   - session::EstadoConfiguracion the configuration cache, the preloaded values, CajaActual,
+//                                  UnidadNegocioActual, ColorTexto/ColorFondo... (Configuracion.h);
+//   - ModGlobal::EstadoComun       the pending field list CamposSQL of the statement builders and
+//                                  the services they call above themselves (common/sql).
+// and adds the values of the start-up, the access record and the action log below.
+//
+// The one instance is ModGlobal::Estado() (session::EstadoModGlobal::Actual()). On first use it
+// installs itself in the three registries below (SesionDatos::Instalar, EstadoConfiguracion::
+// Instalar, EstadoComun::Instalar), so that every layer reads this same object, and it installs
+// the session's services for the shared routines (MensajeError, RegistraErrorBase, Cfg...).
+// The program touches it first thing at start; tests call ModGlobal::Estado().Reset() when they
+// end (and may call it when they begin).
+#include <QString>
+#include <cstdint>
+
+#include "common/sql/EstadoComun.h"
+#include "data/SesionDatos.h"
+#include "session/Configuracion.h"
+#include "session/Instalacion.h"
+
+namespace session {
+
+// Where the parameter string of this run came from (ParametrosPrograma, Parametros.h).
+enum class OrigenParametros {
+  Ninguno,          // nothing given
+  LineaComando,     // the program's arguments
+  Entorno,          // the environment variable QX_PARAMETROS
+  EntradaEstandar,  // standard input ("-" or "--parametros-stdin")
+};
+
+// The pending 'IN' row of the voucher action log (AccionPendiente): the voucher type and
+// identifier of the call that inserted it, and the pending time text; an empty FechaHora means
+// that no row is pending.
+struct AccionCpte {
+  QString TC;
+  QString IdComprobante;
+  QString FechaHora;
+};
+
+struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::EstadoComun {
+  EstadoModGlobal();
+  ~EstadoModGlobal() override;
+
+  // --- Start-up: parameters, workstation --------------------------------------------------------
+  // The program's own parameter text (VB's Command$), as the program was started with it, and
+  // where it came from. VerificaConexion reads it when its caller passes no parameter string.
+  QString LineaComando;
+  OrigenParametros OrigenLineaComando = OrigenParametros::Ninguno;
+  // Start mode of the sales window ("@ParametroAdicional").
+  QString gParametroAdicional;
+  // Workstation name and operating-system user, upper case, joined by "|", at most 50 characters.
+  QString ClavePCUsuario;
+  // Toolbar style of the button bars ("FlatToolbars" of the workstation's INI section; 1).
+  int EstiloBarras = 1;
+  // The ODBC text report printing opens the database with.
+  QString ConexionDSN;
+  // The folder of the files the program writes for itself (start-up performance log, the
+  // lookup definitions file, the first choice of the library's error log): the workstation's
+  // data folder, with its trailing separator. Set by the start-up.
+  QString CarpetaPrograma;
+  // The start-up performance log is written (the build switch, Rendimiento.h).
+  bool RegistroRendimiento = false;
+
+  // --- Access record ----------------------------------------------------------------------------
+  // Id of the Control_Acceso row this session inserted; 0 until then.
+  std::int32_t IdControlAcceso = 0;
+
+  // --- Voucher action log -----------------------------------------------------------------------
+  AccionCpte AccionPendiente;
+  // Batch label of the run; empty, never set by this program.
+  QString gProcesoLote;
+
+  // --- Installation ---------------------------------------------------------------------------
+  AjustesInstalacion Instalacion;
+
+  // Every value back to its start: this struct's, the data layer's (the three DB_Dll objects
+  // released, their connections closed), the configuration's and the shared routines' state;
+  // the session's services are installed again.
+  void Reset();
+
+  // The instance of the process (made, and installed below, on first use).
+  static EstadoModGlobal& Actual();
+
+ private:
+  void PonerValoresIniciales();
+  void InstalarServicios();
+};
+
+}  // namespace session
+
+namespace ModGlobal {
+
+// The session of this run.
+inline session::EstadoModGlobal& Estado() { return session::EstadoModGlobal::Actual(); }
+
+}  // namespace ModGlobal
