@@ -627,6 +627,27 @@ Expr Translator::ParseNot(const Seq& in, size_t& i) {
   return ParsePredicate(in, i);
 }
 
+// On SQLite, an operand of a text comparison with the text collation made explicit, so that the
+// comparison ignores case and trailing blanks whatever the other operand is; an operand that
+// names its collation already keeps it. Other engines: unchanged.
+Expr Translator::TextComparand(Expr e) const {
+  if (eng_ != Engine::SQLite || e.seq.empty()) return e;
+  const size_t n = e.seq.size();
+  if (n >= 2 && e.seq[n - 2].is("COLLATE")) return e;
+  Seq out;
+  if (e.primary) {
+    out = std::move(e.seq);
+  } else {
+    const QString lead = e.seq.front().lead;
+    out = Seq{MakeGroup(Bare(std::move(e.seq)), lead)};
+  }
+  out.push_back(MakeWord(QStringLiteral("COLLATE")));
+  out.push_back(MakeWord(QStringLiteral("QXTEXT")));
+  Expr r = Wrap(std::move(out), e.type);
+  r.literal = false;
+  return r;
+}
+
 Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
   Expr a = ParseAdditive(in, i);
   while (i < in.size()) {
@@ -639,6 +660,11 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       if (t.isOp("!>")) op.tok.text = QStringLiteral("<=");
       ++i;
       Expr b = ParseAdditive(in, i);
+      // SQLite compares a text that a function made (LTRIM(RTRIM(Codigo)) = 'a') without the
+      // column's collation; SQL Server ignores case and trailing blanks there too.
+      // A bare column keeps its own collation, so only comparisons with a computed text change.
+      if ((a.type == Type::Text && !a.literal) || (b.type == Type::Text && !b.literal))
+        b = TextComparand(std::move(b));
       a = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), Type::Unknown);
       a.primary = false;
       continue;
@@ -659,6 +685,7 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       continue;
     }
     if (in[k].is("IN") && k + 1 < in.size() && in[k + 1].isGroup()) {
+      if (a.type == Type::Text && !a.literal) a = TextComparand(std::move(a));
       Seq op = Slice(in, i, k + 1);
       Node g = WithKids(in[k + 1], Clauses(in[k + 1].kids));
       i = k + 2;

@@ -67,6 +67,7 @@ class Translator {
   Expr Plus(Expr a, Expr b, const QString& opLead);
   Expr Minus(Expr a, Expr b, const Node& op);
   Expr Like(Expr a, Expr pattern, std::optional<Expr> escape, bool negated, const QString& lead);
+  Expr TextComparand(Expr e) const;
 
   // Function calls (Functions.cpp): nullopt when the function passes unchanged.
   std::optional<Expr> Function(const QString& upperName, const std::vector<Seq>& raw, std::vector<Expr>& args);
