@@ -1,5 +1,9 @@
 #include "session/ModGlobal.h"
 
+#include "common/sql/Formatos.h"
+#include "common/sql/Scripts.h"
+#include "common/sql/Sentencias.h"
+#include "data/ServiciosDatos.h"
 #include "session/Errores.h"
 #include "session/Rendimiento.h"
 
@@ -19,6 +23,32 @@ class ServiciosSesion final : public ModGlobal::ServiciosComunes {
   }
   QString Cfg(const QString& clave, const QString& grupo) override { return ModGlobal::Cfg(clave, grupo); }
   QString CantidadDecimales() override { return EstadoModGlobal::Actual().CantidadDecimales; }
+};
+
+// The database layer's general routines (field list, statement builders, transaction scripts,
+// display formats) served by the shared routines themselves once the session exists.
+class GeneralesSesion final : public data::ServiciosGenerales {
+ public:
+  void AgregaCampo(const QString& campo, QString& valor, const QString& marca, bool reiniciar) override {
+    ModGlobal::AgregaCampo(campo, valor, marca, reiniciar);
+  }
+  void ArmaSentenciaSQL(QStringList& script, const QString& tabla, bool actualizar, const QString& condicion,
+                        bool conservarLista) override {
+    QString cond = condicion;
+    ModGlobal::ArmaSentenciaSQL(script, tabla, actualizar, cond, conservarLista);
+  }
+  void ArmaInsertSQL(QString& texto, bool vaciarLista) override {
+    ModGlobal::ArmaInsertSQL(texto, ModGlobal::EstadoComun::Actual().CamposSQL, vaciarLista);
+  }
+  void GActualizarDatoScript(const QStringList& script, bool& fallo, bool mostrarError) override {
+    long nro = 0;
+    QString enviado;
+    QString texto;
+    ModGlobal::GActualizarDatoScript(script, fallo, nro, false, false, enviado, texto, mostrarError);
+  }
+  QString FmtFecha() const override { return ModGlobal::FmtFecha(); }
+  QString FmtHora() const override { return ModGlobal::FmtHora(); }
+  QString FmtFechaHora() const override { return ModGlobal::FmtFechaHora(); }
 };
 
 }  // namespace
@@ -51,7 +81,10 @@ void EstadoModGlobal::PonerValoresIniciales() {
   Instalacion = AjustesInstalacion{};
 }
 
-void EstadoModGlobal::InstalarServicios() { SetServicios(std::make_shared<ServiciosSesion>()); }
+void EstadoModGlobal::InstalarServicios() {
+  SetServicios(std::make_shared<ServiciosSesion>());
+  data::ServiciosDatos::Actual().SetGenerales(std::make_shared<GeneralesSesion>());
+}
 
 void EstadoModGlobal::Reset() {
   data::SesionDatos::Reset();
