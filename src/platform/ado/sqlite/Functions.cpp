@@ -387,6 +387,35 @@ void GetDateFunction(sqlite3_context* ctx, int, sqlite3_value**) {
   sqlite3_result_text(ctx, r.constData(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
 
+void ResultText(sqlite3_context* ctx, const QString& text) {
+  const QByteArray r = text.toUtf8();
+  sqlite3_result_text(ctx, r.constData(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
+}
+
+// UPPER and LOWER for every letter (the engine's own change only ASCII letters: "camión" stayed
+// "CAMIóN").
+void UpperFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  ResultText(ctx, ValueText(argv[0]).toUpper());
+}
+
+void LowerFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  if (sqlite3_value_type(argv[0]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  ResultText(ctx, ValueText(argv[0]).toLower());
+}
+
+// REPLACE as the server's case-insensitive collation does it: the pattern is found without
+// regard to letter case.
+void ReplaceFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  for (int k = 0; k < 3; ++k) {
+    if (sqlite3_value_type(argv[k]) == SQLITE_NULL) return sqlite3_result_null(ctx);
+  }
+  QString subject = ValueText(argv[0]);
+  const QString pattern = ValueText(argv[1]);
+  if (!pattern.isEmpty()) subject.replace(pattern, ValueText(argv[2]), Qt::CaseInsensitive);
+  ResultText(ctx, subject);
+}
+
 }  // namespace
 
 int CompareText(const char* a, int na, const char* b, int nb) {
@@ -430,6 +459,12 @@ int InstallFunctions(sqlite3* db, FunctionErrors* errors) {
   rc = sqlite3_create_function_v2(db, "like", 3, det, nullptr, LikeFunction, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_function_v2(db, "qx_plus", 2, det, errors, PlusFunction, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_function_v2(db, "upper", 1, det, nullptr, UpperFunction, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_function_v2(db, "lower", 1, det, nullptr, LowerFunction, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_function_v2(db, "replace", 3, det, nullptr, ReplaceFunction, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   return sqlite3_create_function_v2(db, "qx_getdate", 0, SQLITE_UTF8, nullptr, GetDateFunction, nullptr, nullptr,
                                     nullptr);

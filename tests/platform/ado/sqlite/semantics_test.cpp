@@ -350,3 +350,32 @@ TEST_F(SqliteDb, TheServerDateIsTheProgramsClock) {
 }
 
 }  // namespace
+
+// Text functions as the server's case-insensitive collation has them, for every letter.
+struct TextFunctionCase {
+  const char* expression;
+  const char* expected;  // nullptr: NULL
+};
+
+class TextFunctions : public SqliteDb, public ::testing::WithParamInterface<TextFunctionCase> {};
+
+TEST_P(TextFunctions, WorkOnEveryLetterAndIgnoreCase) {
+  const TextFunctionCase& c = GetParam();
+  Exec(QStringLiteral("CREATE TABLE T (Nombre varchar(20), Nada varchar(5))"));
+  Exec(QString::fromUtf8("INSERT INTO T VALUES ('Camión Ñandú', NULL)"));
+  const vb::Variant v = Scalar(QStringLiteral("SELECT %1 AS R FROM T").arg(QString::fromUtf8(c.expression)));
+  if (!c.expected) {
+    EXPECT_TRUE(v.IsNull()) << c.expression;
+  } else {
+    EXPECT_EQ(v.AsString(), QString::fromUtf8(c.expected)) << c.expression;
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Letters, TextFunctions,
+    ::testing::Values(TextFunctionCase{"UPPER(Nombre)", "CAMIÓN ÑANDÚ"}, TextFunctionCase{"LOWER(Nombre)", "camión ñandú"},
+                      TextFunctionCase{"REPLACE(Nombre, 'CAMIÓN', 'Auto')", "Auto Ñandú"},
+                      TextFunctionCase{"REPLACE(Nombre, 'ñ', 'n')", "Camión nandú"},
+                      TextFunctionCase{"REPLACE(Nombre, '', 'x')", "Camión Ñandú"},
+                      TextFunctionCase{"CAST(CHARINDEX('ÑAN', Nombre) AS varchar(5))", "8"},
+                      TextFunctionCase{"UPPER(Nada)", nullptr}, TextFunctionCase{"REPLACE(Nombre, Nada, 'x')", nullptr}));
