@@ -29,6 +29,30 @@ BEGIN
 END
 $$;
 
+-- Limited varchar columns are kept as unpadded bpchar (so that comparisons ignore trailing
+-- blanks); its casts to text drop trailing blanks, which "+" must keep: 'AB ' + 'C' is 'AB C'.
+-- concat() reads each value as stored; the functions are strict, so Null still gives Null.
+CREATE OR REPLACE FUNCTION qx_textcat(bpchar, bpchar) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT concat($1, $2) $$;
+CREATE OR REPLACE FUNCTION qx_textcat(bpchar, text) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT concat($1, $2) $$;
+CREATE OR REPLACE FUNCTION qx_textcat(text, bpchar) RETURNS text
+  LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT concat($1, $2) $$;
+
+DO $$
+DECLARE
+  r record;
+BEGIN
+  FOR r IN SELECT * FROM (VALUES ('bpchar', 'bpchar'), ('bpchar', 'text'), ('text', 'bpchar'))
+                   AS v(ltype, rtype) LOOP
+    IF NOT EXISTS (SELECT 1 FROM pg_operator
+                   WHERE oprname = '+' AND oprleft = r.ltype::regtype AND oprright = r.rtype::regtype) THEN
+      EXECUTE format('CREATE OPERATOR + (LEFTARG = %s, RIGHTARG = %s, FUNCTION = qx_textcat)', r.ltype, r.rtype);
+    END IF;
+  END LOOP;
+END
+$$;
+
 -- Date arithmetic in days: GETDATE() + 1, 1 + Fecha, Fecha - 30, Fecha + 0.5 (half a day).
 CREATE OR REPLACE FUNCTION qx_ts_plus_days(timestamp, integer) RETURNS timestamp
   LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 + make_interval(days => $2) $$;

@@ -244,15 +244,12 @@ TEST_P(SchemaOnEngine, UniqueKeysRefuseDuplicates) {
     const char* first;
     const char* second;
     bool duplicate;
-    // PostgreSQL still tells "PEREZ" and "PEREZ " apart (its text collation keeps trailing
-    // blanks significant); such cases run on the other engines until that is mended.
-    bool trailingBlanks = false;
   };
   const Case cases[] = {
       {"user names ignore letter case", "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('PEREZ', 'KV000PR')",
        "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('perez', 'QUIV')", true},
       {"user names ignore trailing blanks", "SELECT 1",
-       "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('PEREZ ', 'KV000PR')", true, true},
+       "INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('PEREZ ', 'KV000PR')", true},
       {"menu entry", "INSERT INTO TA_MENU (Clave, Proceso, Nombre) VALUES ('X01', 'A', 'A')",
        "INSERT INTO TA_MENU (Clave, Proceso, Nombre) VALUES ('X01', 'B', 'B')", true},
       {"user task", "INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('PEREZ', 'X01')",
@@ -292,7 +289,6 @@ TEST_P(SchemaOnEngine, UniqueKeysRefuseDuplicates) {
   };
   for (const Case& k : cases) {
     SCOPED_TRACE(k.what);
-    if (k.trailingBlanks && IsPostgres()) continue;
     ASSERT_EQ(NativeErrorOf(c, QString::fromUtf8(k.first)), 0);
     EXPECT_EQ(NativeErrorOf(c, QString::fromUtf8(k.second)), k.duplicate ? 2627 : 0);
   }

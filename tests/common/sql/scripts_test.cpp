@@ -222,12 +222,11 @@ TEST_P(ScriptsEnMotor, BuscaRegistro) {
     int tipo;
     const char* condicion;
     bool esperado;
-    bool blancosFinales = false;  // holds only where trailing blanks are ignored in comparisons
   };
   const Caso casos[] = {
       {"A1", "TEXTO", 8, "", true},
       // The value goes untrimmed, and the comparison ignores trailing blanks as the server's does.
-      {"A1 ", "TEXTO", 8, "", true, true},
+      {"A1 ", "TEXTO", 8, "", true},
       {" A1", "TEXTO", 8, "", false},
       {"D'X", "TEXTO", 8, "", true},
       {"12abc", "ID", 3, "", true},
@@ -238,8 +237,6 @@ TEST_P(ScriptsEnMotor, BuscaRegistro) {
       {"", "", 8, "ID = 14", false},
   };
   for (const Caso& c : casos) {
-    // PostgreSQL still counts trailing blanks in text comparisons (a known gap of that engine).
-    if (c.blancosFinales && GetParam() == Motor::PostgreSQL) continue;
     EXPECT_EQ(BuscaRegistro("PRUEBA", QString::fromUtf8(c.valor), QString::fromUtf8(c.columna), nullptr, c.tipo,
                             QString::fromUtf8(c.condicion)),
               c.esperado)

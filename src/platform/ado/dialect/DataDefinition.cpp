@@ -112,15 +112,40 @@ QString MapType(const ColumnType& t, Engine engine, bool identity) {
   if (n == QLatin1StringView("TIME")) return QStringLiteral("TIME");
   if (n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR"))
     return t.max ? QStringLiteral("TEXT") : QStringLiteral("CHAR(%1)").arg(t.a.value_or(1));
+  // Limited varchar becomes an unpadded bpchar, whose comparisons (with qx_ci) ignore case and
+  // trailing blanks as SQL Server's do; the length limit goes to a CHECK (see PgLengthCheck).
   if (n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("NVARCHAR"))
-    return t.max || !t.a ? QStringLiteral("TEXT") : QStringLiteral("VARCHAR(%1)").arg(*t.a);
-  if (n == QLatin1StringView("SYSNAME")) return QStringLiteral("VARCHAR(128)");
+    return t.max || !t.a ? QStringLiteral("TEXT") : QStringLiteral("BPCHAR");
+  if (n == QLatin1StringView("SYSNAME")) return QStringLiteral("BPCHAR");
   if (n == QLatin1StringView("TEXT") || n == QLatin1StringView("NTEXT")) return QStringLiteral("TEXT");
   if (n == QLatin1StringView("IMAGE") || n == QLatin1StringView("VARBINARY") || n == QLatin1StringView("BINARY"))
     return QStringLiteral("BYTEA");
   if (n == QLatin1StringView("UNIQUEIDENTIFIER")) return QStringLiteral("UUID");
   if (n == QLatin1StringView("XML")) return QStringLiteral("TEXT");
   Fail(QStringLiteral("Column type %1 is not supported on this database engine.").arg(n));
+}
+
+// The length a PostgreSQL bpchar column stands for, when MapType made one of a limited varchar.
+std::optional<int> PgVarcharLength(const ColumnType& t) {
+  const QString& n = t.sqlserver;
+  if (n == QLatin1StringView("SYSNAME")) return 128;
+  if ((n == QLatin1StringView("VARCHAR") || n == QLatin1StringView("NVARCHAR")) && !t.max && t.a) return *t.a;
+  return std::nullopt;
+}
+
+// The CHECK that keeps such a column within its length. The name "qx_len_<column>" is how the
+// drivers recognise a violation (reported as truncation, 8152) and read the column's length back.
+Seq PgLengthCheck(const Node& column, int length, bool withName) {
+  Seq out;
+  if (withName) {
+    QString cname = QStringLiteral("qx_len_") + column.tok.value.toLower();
+    cname.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    out.push_back(MakeText(QStringLiteral("CONSTRAINT \"%1\"").arg(cname)));
+  }
+  out.push_back(MakeText(QStringLiteral("CHECK (char_length(")));
+  out.push_back(Named(column, QString()));
+  out.push_back(MakeText(QStringLiteral(") <= %1)").arg(length), QString()));
+  return out;
 }
 
 // Reads a type at i (one or two words and an optional group); moves i behind it.
@@ -486,6 +511,9 @@ std::optional<Seq> Translator::DataDefinition(const Seq& in) {
       }
     }
     if (c.notNull || forceNotNull) Append(out, K(QStringLiteral("NOT NULL")));
+    if (pg()) {
+      if (const auto length = PgVarcharLength(c.type)) Append(out, PgLengthCheck(c.name, *length, true));
+    }
     Append(out, c.options);
     return out;
   };
@@ -768,6 +796,16 @@ std::optional<Seq> Translator::DataDefinition(const Seq& in) {
     QString t = MapType(type, eng_, false);
     if (IsText(type.sqlserver) && type.sqlserver != QLatin1StringView("UNIQUEIDENTIFIER")) t += QStringLiteral(" COLLATE qx_ci");
     Append(out, K(QStringLiteral("TYPE ") + t));
+    // The length CHECK follows the new type: the old one goes, a limited varchar gets its own.
+    QString cname = QStringLiteral("qx_len_") + name.tok.value.toLower();
+    cname.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+    out.push_back(MakeText(QStringLiteral(","), QString()));
+    Append(out, K(QStringLiteral("DROP CONSTRAINT IF EXISTS \"%1\"").arg(cname)));
+    if (const auto length = PgVarcharLength(type)) {
+      out.push_back(MakeText(QStringLiteral(","), QString()));
+      Append(out, K(QStringLiteral("ADD")));
+      Append(out, PgLengthCheck(name, *length, true));
+    }
     if (notNull || nullable) {
       out.push_back(MakeText(QStringLiteral(","), QString()));
       Append(out, K(QStringLiteral("ALTER COLUMN")));

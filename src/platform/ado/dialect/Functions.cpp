@@ -555,6 +555,12 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
     need(2, 2);
     return Wrap(Call(QStringLiteral("NULLIF"), {a(0), a(1)}), args[0].type);
   }
+  // PostgreSQL gives trimmed texts as text, whose comparisons count trailing blanks; as bpchar
+  // (the type limited varchar columns have there) they compare as SQL Server's do.
+  if (pg() && (is("LTRIM") || is("RTRIM")) && argc == 1) {
+    const QString fn = is("LTRIM") ? QStringLiteral("LTRIM") : QStringLiteral("RTRIM");
+    return Wrap(Cat(T(QStringLiteral("CAST(")), Call(fn, {a(0)}), T(QStringLiteral(" AS BPCHAR)"))), Type::Text);
+  }
   if (is("LEN")) {
     need(1, 1);
     return Wrap(Call(QStringLiteral("LENGTH"), {Call(QStringLiteral("RTRIM"), {a(0)})}), Type::Numeric);

@@ -4,6 +4,7 @@
 #include <sqlext.h>
 
 #include <QDate>
+#include <QHash>
 #include <QRegularExpression>
 #include <QTime>
 #include <cmath>
@@ -538,6 +539,11 @@ DriverError OdbcConnection::diagnose(short handleType, void* handle, const QStri
       const QRegularExpressionMatch k = kConstraint.match(text);
       if (k.hasMatch() && bareUniqueIndexes_.contains(k.captured(1))) m.native = 2601;
     }
+    if (sqlState == QLatin1String("23514") && ado::postgres::MentionsLengthCheck(text)) {
+      m = ado::postgres::MapSqlState(QStringLiteral("22001"));
+      return DriverError(m.native, m.odbcState, QStringLiteral("String or binary data would be truncated. ") + text,
+                         sqlState);
+    }
     return DriverError(m.native, m.odbcState, text, sqlState);
   }
   return DriverError(nativeError, sqlState, text, QString::number(nativeError));
@@ -939,8 +945,12 @@ void OdbcConnection::loadUniqueIndexes() {
 
 ResultSet OdbcConnection::execute(const QString& sql, std::vector<Param>* params) {
   const QString keyword = ado::postgres::sqltext::FirstKeyword(sql);
-  if (ado::postgres::sqltext::ChangesSchema(keyword)) uniqueIndexesStale_ = true;
+  if (ado::postgres::sqltext::ChangesSchema(keyword)) {
+    uniqueIndexesStale_ = true;
+    lengthChecks_.clear();
+  }
   std::vector<ResultSet> r = run(sql, params, false);
+  if (dialect_ == Dialect::PostgreSQL && !r.front().columns.empty()) applyLengthChecks(r.front().columns);
   if (keyword == QLatin1String("INSERT")) {
     sawInsert_ = true;
     lastInsertTable_ = ado::postgres::sqltext::InsertTarget(sql);
@@ -1187,7 +1197,47 @@ std::vector<ColumnInfo> OdbcConnection::columns(const QString& table) {
     c.info.baseColumn = c.info.name;
     out.push_back(c.info);
   }
+  if (dialect_ == Dialect::PostgreSQL && !out.empty()) applyLengthChecks(out);
   return out;
+}
+
+// Limited varchar columns are unpadded bpchar on PostgreSQL, their length a CHECK named
+// "qx_len_<column>": the catalogue gives them no length of their own. Read once per table.
+const QHash<QString, int>& OdbcConnection::lengthChecksOf(const QString& table) {
+  const auto known = lengthChecks_.constFind(table);
+  if (known != lengthChecks_.constEnd()) return *known;
+  QHash<QString, int>& lengths = lengthChecks_[table];
+  try {
+    std::vector<Param> args(1);
+    args[0].type = adVarChar;
+    args[0].value = vb::Variant(table);
+    const ResultSet rs =
+        run(QStringLiteral("SELECT substring(k.conname FROM 8), substring(pg_get_constraintdef(k.oid) FROM '<= *\\(*([0-9]+)')"
+                           " FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid"
+                           " WHERE c.relname = ? AND pg_table_is_visible(c.oid) AND k.contype = 'c'"
+                           " AND k.conname LIKE 'qx\\_len\\_%'"),
+            &args, false)
+            .front();
+    for (const auto& row : rs.rows) {
+      if (row.size() < 2 || row[1].IsNull()) continue;
+      bool ok = false;
+      const int n = row[1].AsString().toInt(&ok);
+      if (ok) lengths.insert(row[0].AsString().toLower(), n);
+    }
+  } catch (const DriverError&) {
+  }
+  return lengths;
+}
+
+void OdbcConnection::applyLengthChecks(std::vector<ColumnInfo>& cols) {
+  for (ColumnInfo& c : cols) {
+    if (c.baseTable.isEmpty() || !(c.type == adChar || c.type == adWChar)) continue;
+    const QHash<QString, int>& lengths = lengthChecksOf(c.baseTable);
+    const auto it = lengths.constFind((c.baseColumn.isEmpty() ? c.name : c.baseColumn).toLower());
+    if (it == lengths.constEnd()) continue;
+    c.type = c.type == adChar ? adVarChar : adVarWChar;
+    c.definedSize = *it;
+  }
 }
 
 QStringList OdbcConnection::primaryKey(const QString& table) {

@@ -3,6 +3,7 @@
 // providers "SQLOLEDB", "SQLNCLI", "SQLNCLI11", "MSOLEDBSQL", and any ODBC data source for
 // "MSDASQL" / "ODBC" (DSN=… or DRIVER=… strings taken as given). The dialect follows the DBMS the
 // data source reports.
+#include <QHash>
 #include <QSet>
 #include <optional>
 
@@ -72,6 +73,8 @@ class OdbcConnection : public ado::driver::DriverConnection {
   void endTransaction(bool commit);
   void noteFailure(const ado::driver::DriverError& e);
   void loadUniqueIndexes();
+  void applyLengthChecks(std::vector<ado::driver::ColumnInfo>& cols);
+  const QHash<QString, int>& lengthChecksOf(const QString& table);
 
   Settings settings_;
   void* env_ = nullptr;
@@ -86,6 +89,7 @@ class OdbcConnection : public ado::driver::DriverConnection {
   bool sawInsert_ = false;
   QString lastInsertTable_;
   QSet<QString> bareUniqueIndexes_;
+  QHash<QString, QHash<QString, int>> lengthChecks_;  // by table: its limited varchar columns
   bool uniqueIndexesStale_ = true;
   bool loadingIndexes_ = false;
 };

@@ -246,7 +246,11 @@ TypeMapping MapType(Oid type, int typmod) {
     case oid::Bytea: return M(adLongVarBinary, kLongSize, ValueKind::Bytes);
     case oid::Char: return M(adChar, 1, ValueKind::Text);
     case oid::Name: return M(adVarChar, 63, ValueKind::Text);
-    case oid::Bpchar: return M(adChar, typmod >= 4 ? typmod - 4 : 0, ValueKind::Text);
+    // A bpchar without length is how limited varchar columns are kept (unpadded; the length is
+    // a CHECK the catalogue reports): it reads as varchar.
+    case oid::Bpchar:
+      if (typmod >= 4) return M(adChar, typmod - 4, ValueKind::Text);
+      return M(adVarChar, 0, ValueKind::Text);
     case oid::Varchar:
       if (typmod >= 4) return M(adVarChar, typmod - 4, ValueKind::Text);
       return M(adLongVarChar, kLongSize, ValueKind::Text);

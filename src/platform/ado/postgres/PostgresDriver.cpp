@@ -104,6 +104,13 @@ QString BareTableName(const QString& table) {
 const char* const kIdentityExpr =
     "(a.attidentity <> '' OR COALESCE(pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%', false))";
 
+// The length of a limited varchar column (unpadded bpchar): the bound of its CHECK named
+// "qx_len_<column>"; Null for other columns.
+const char* const kLengthCheckExpr =
+    "(SELECT substring(pg_get_constraintdef(k.oid) FROM '<= *\\(*([0-9]+)')::int8"
+    " FROM pg_constraint k WHERE k.conrelid = c.oid AND k.contype = 'c'"
+    " AND k.conname = 'qx_len_' || lower(a.attname) LIMIT 1)";
+
 }  // namespace
 
 PostgresConnection::PostgresConnection() = default;
@@ -281,6 +288,10 @@ DriverError PostgresConnection::errorFrom(PGresult* res) {
     if (uniqueIndexesStale_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) loadUniqueIndexes();
     if (bareUniqueIndexes_.contains(Field(res, PG_DIAG_CONSTRAINT_NAME))) m.native = 2601;
   }
+  if (state == QLatin1String("23514") && IsLengthCheck(Field(res, PG_DIAG_CONSTRAINT_NAME))) {
+    m = MapSqlState(QStringLiteral("22001"));
+    message = QStringLiteral("String or binary data would be truncated. ") + message;
+  }
   if (state == QLatin1String("57014")) message = QStringLiteral("Query timeout expired (%1)").arg(message);
   return DriverError(m.native, m.odbcState, message, state);
 }
@@ -454,6 +465,7 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
       col.baseColumn = ct->name;
       col.nullable = !ct->notNull;
       col.autoIncrement = ct->identity;
+      if (ct->length > 0 && col.type == adVarChar) col.definedSize = ct->length;
     }
   }
 
@@ -482,7 +494,7 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
   list += '}';
   const QByteArray sql = QByteArray(
                              "SELECT c.oid, c.relname, a.attnum, a.attname, a.attnotnull, ") +
-                         kIdentityExpr +
+                         kIdentityExpr + ", coalesce(" + kLengthCheckExpr + ", 0)" +
                          " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
                          " AND NOT a.attisdropped"
                          " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
@@ -502,6 +514,7 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
     col.name = QString::fromUtf8(PQgetvalue(res.get(), r, 3));
     col.notNull = PQgetvalue(res.get(), r, 4)[0] == 't';
     col.identity = PQgetvalue(res.get(), r, 5)[0] == 't';
+    col.length = QByteArray(PQgetvalue(res.get(), r, 6)).toInt();
     t.columns.insert(QByteArray(PQgetvalue(res.get(), r, 2)).toInt(), col);
   }
 }
@@ -673,12 +686,12 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
   std::vector<Param> args(2);
   args[0].value = args[1].value = BareTableName(table);
   const ResultSet rs = execute(
-      QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname"
+      QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname, %3"
                      " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
                      " AND NOT a.attisdropped"
                      " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
                      " WHERE c.oid = %2 ORDER BY a.attnum")
-          .arg(QLatin1String(kIdentityExpr), QLatin1String(kTableOid)),
+          .arg(QLatin1String(kIdentityExpr), QLatin1String(kTableOid), QLatin1String(kLengthCheckExpr)),
       &args);
   std::vector<ColumnInfo> out;
   for (const auto& row : rs.rows) {
@@ -687,6 +700,7 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
     c.name = row[0].AsString();
     c.type = m.adoType;
     c.definedSize = m.definedSize;
+    if (!row[6].IsNull() && c.type == adVarChar) c.definedSize = static_cast<int>(row[6].AsDouble());
     c.precision = m.precision;
     c.scale = m.scale;
     c.nullable = !row[3].AsBool();

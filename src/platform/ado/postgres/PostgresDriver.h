@@ -59,6 +59,7 @@ class PostgresConnection : public ado::driver::DriverConnection {
       QString name;
       bool notNull = false;
       bool identity = false;
+      int length = 0;  // of a limited varchar column (its length check); 0 for none
     };
     QHash<int, Col> columns;  // by attnum
   };

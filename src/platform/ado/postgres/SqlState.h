@@ -22,6 +22,17 @@ inline bool IsConnectionLostState(const QString& s) {
          s == QLatin1String("57P02") || s == QLatin1String("57P03");
 }
 
+// The CHECK that holds a varchar column within its length is named "qx_len_<column>"; its
+// violation is a truncation (8152), as on SQL Server.
+inline bool IsLengthCheck(const QString& constraintName) {
+  return constraintName.startsWith(QLatin1String("qx_len_"));
+}
+
+// The same, recognised in a server message (drivers that give no constraint field).
+inline bool MentionsLengthCheck(const QString& message) {
+  return message.contains(QLatin1String("constraint \"qx_len_"));
+}
+
 inline MappedState MapSqlState(const QString& s) {
   struct Row {
     const char* state;

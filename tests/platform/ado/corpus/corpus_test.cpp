@@ -139,8 +139,7 @@ const std::vector<Entry> kCorpus = {
     // Text comparison.
     {"EqualityIgnoresCase", {}, "SELECT COUNT(*) FROM V_MV_CPTE WHERE NOMBRE = 'CAMIÓN PÉREZ SA'", {{"2"}}},
     {"EqualityKeepsAccents", {}, "SELECT COUNT(*) FROM V_MV_CPTE WHERE NOMBRE = 'CAMION PEREZ SA'", {{"0"}}},
-    {"EqualityIgnoresTrailingBlanks", {}, "SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC  '", {{"2"}},
-     "varchar columns with the qx_ci collation compare trailing blanks"},
+    {"EqualityIgnoresTrailingBlanks", {}, "SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC  '", {{"2"}}},
     {"DistinctIgnoresCase", {}, "SELECT COUNT(DISTINCT NOMBRE) FROM V_MV_CPTE", {{"3"}}},
     {"OrderIgnoresCase", {}, "SELECT IDCOMPROBANTE FROM V_MV_CPTE ORDER BY NOMBRE, IDCOMPROBANTE",
      {{"0001000000001"}, {"0002000000001"}, {"0001000000002"}, {"0001000000007"}}},

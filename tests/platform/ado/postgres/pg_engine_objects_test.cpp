@@ -20,8 +20,10 @@ class PgEngineObjectsTest : public ::testing::Test {
     QX_PG_DATABASE(db);
     db_ = std::move(db);
     QString error;
-    ASSERT_TRUE(db_->exec("CREATE TABLE t (v varchar(10) COLLATE qx_ci, c char(5), x text, ts timestamp);"
-                          "INSERT INTO t VALUES ('Abc', 'ab', 'zz', '2024-12-25 10:30');",
+    // p is how a limited varchar column is kept: unpadded bpchar, here holding a trailing blank.
+    ASSERT_TRUE(db_->exec("CREATE TABLE t (v varchar(10) COLLATE qx_ci, c char(5), x text, ts timestamp,"
+                          " p bpchar COLLATE qx_ci);"
+                          "INSERT INTO t VALUES ('Abc', 'ab', 'zz', '2024-12-25 10:30', 'ab ');",
                           &error))
         << error.toStdString();
   }
@@ -46,7 +48,15 @@ TEST_F(PgEngineObjectsTest, PlusJoinsTextsWhateverTheirTypes) {
       {"v + v", "AbcAbc"},
       {"x + v", "zzAbc"},
       {"'(' + x + ')'", "(zz)"},
-      {"c + 'x'", "abx"},           // char(n) loses its padding on the way to text
+      {"c + 'x'", "ab   x"},        // char(n) keeps its padding, as on SQL Server
+      {"p + 'x'", "ab x"},          // trailing blanks are kept
+      {"'x' + p", "xab "},
+      {"p + p", "ab ab "},
+      {"p + x", "ab zz"},
+      {"x + p", "zzab "},
+      {"p + v", "ab Abc"},
+      {"p + NULL", "NULL"},
+      {"NULL + p", "NULL"},
       {"v + NULL", "NULL"},         // as SQL Server with CONCAT_NULL_YIELDS_NULL
       {"NULL + 'x'", "NULL"},
       {"1 + 2", "3"},               // numbers still add
@@ -61,6 +71,12 @@ TEST_F(PgEngineObjectsTest, TextsCompareWithoutRegardToCase) {
       {"v + 'X' = 'abcx'", "true"},
       {"v < 'abd'", "true"},
       {"v = 'Abd'", "false"},
+      // Unpadded bpchar also ignores trailing blanks, on either side.
+      {"p = 'AB'", "true"},
+      {"p = 'ab    '", "true"},
+      {"p = ' ab'", "false"},
+      {"p = v", "false"},
+      {"p + 'c' = 'AB C'", "true"},
   };
   for (const ExprCase& c : cases) Check(c);
 }
@@ -111,8 +127,14 @@ TEST_F(PgEngineObjectsTest, RunningTheFileAgainChangesNothing) {
   QString error;
   ASSERT_TRUE(db_->exec(sql, &error)) << error.toStdString();
   ASSERT_TRUE(db_->exec(sql, &error)) << error.toStdString();
-  EXPECT_EQ(db_->scalar("SELECT count(*) FROM pg_operator WHERE oprname = '+' AND oprleft = 'text'::regtype").value_or(QString()),
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM pg_operator WHERE oprname = '+' AND oprleft = 'text'::regtype"
+                        " AND oprright = 'text'::regtype")
+                .value_or(QString()),
             "1");
+  EXPECT_EQ(db_->scalar("SELECT count(*) FROM pg_operator o JOIN pg_proc f ON f.oid = o.oprcode"
+                        " WHERE o.oprname = '+' AND f.proname = 'qx_textcat'")
+                .value_or(QString()),
+            "3");
   Check({"'a' + 'b'", "ab"});
 }
 
