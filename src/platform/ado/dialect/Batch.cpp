@@ -117,27 +117,8 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
       while (i < n && wordChar(s[i])) ++i;
       t.type = global ? Tok::Global : Tok::Variable;
     } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
-      qsizetype j = i;
-      if (c == u'0' && (next == u'x' || next == u'X')) {
-        j += 2;
-        while (j < n && (s[j].isDigit() || (s[j].toLower() >= u'a' && s[j].toLower() <= u'f'))) ++j;
-      } else {
-        while (j < n && s[j].isDigit()) ++j;
-        if (j < n && s[j] == u'.') {
-          ++j;
-          while (j < n && s[j].isDigit()) ++j;
-        }
-        if (j < n && (s[j] == u'e' || s[j] == u'E')) {
-          qsizetype k = j + 1;
-          if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
-          if (k < n && s[k].isDigit()) {
-            while (k < n && s[k].isDigit()) ++k;
-            j = k;
-          }
-        }
-      }
       t.type = Tok::Number;
-      i = j;
+      i = detail::ScanNumber(s, n, i).end;
     } else if (c.isLetter() || c == u'_' || c == u'#') {
       ++i;
       while (i < n && wordChar(s[i])) ++i;

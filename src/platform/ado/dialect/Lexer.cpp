@@ -48,6 +48,34 @@ QString ReadQuoted(const QString& s, qsizetype& i, QChar close, const char* what
 
 }  // namespace
 
+NumberScan ScanNumber(const QChar* s, qsizetype n, qsizetype i) {
+  NumberScan r;
+  qsizetype j = i;
+  if (s[i] == u'0' && i + 1 < n && (s[i + 1] == u'x' || s[i + 1] == u'X')) {
+    r.hex = true;
+    j += 2;
+    while (j < n && (s[j].isDigit() || (s[j].toLower() >= u'a' && s[j].toLower() <= u'f'))) ++j;
+  } else {
+    while (j < n && s[j].isDigit()) ++j;
+    if (j < n && s[j] == u'.') {
+      r.decimal = true;
+      ++j;
+      while (j < n && s[j].isDigit()) ++j;
+    }
+    if (j < n && (s[j] == u'e' || s[j] == u'E')) {
+      qsizetype k = j + 1;
+      if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
+      if (k < n && s[k].isDigit()) {
+        while (k < n && s[k].isDigit()) ++k;
+        j = k;
+        r.exponent = true;
+      }
+    }
+  }
+  r.end = j;
+  return r;
+}
+
 std::vector<Token> Tokenize(const QString& s) {
   std::vector<Token> out;
   const qsizetype n = s.size();
@@ -141,27 +169,8 @@ std::vector<Token> Tokenize(const QString& s) {
       i = j;
       t.value = s.mid(t.pos, i - t.pos);
     } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
-      qsizetype j = i;
-      if (c == u'0' && (next == u'x' || next == u'X')) {
-        j += 2;
-        while (j < n && (s[j].isDigit() || (s[j].toLower() >= u'a' && s[j].toLower() <= u'f'))) ++j;
-      } else {
-        while (j < n && s[j].isDigit()) ++j;
-        if (j < n && s[j] == u'.') {
-          ++j;
-          while (j < n && s[j].isDigit()) ++j;
-        }
-        if (j < n && (s[j] == u'e' || s[j] == u'E')) {
-          qsizetype k = j + 1;
-          if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
-          if (k < n && s[k].isDigit()) {
-            while (k < n && s[k].isDigit()) ++k;
-            j = k;
-          }
-        }
-      }
       t.type = Tok::Number;
-      i = j;
+      i = ScanNumber(s.constData(), n, i).end;
       t.value = s.mid(t.pos, i - t.pos);
     } else if (IsWordStart(c)) {
       qsizetype j = i + 1;

@@ -45,4 +45,14 @@ struct Token {
 // Splits the text into tokens. Throws TranslationError on an unclosed quote, bracket or comment.
 std::vector<Token> Tokenize(const QString& sql);
 
+// A number written at s[i] (digits, a decimal point, an exponent, or 0x hex digits): where it
+// ends and what it holds. Every reader of statement text takes numbers apart this way.
+struct NumberScan {
+  qsizetype end = 0;
+  bool hex = false;
+  bool decimal = false;
+  bool exponent = false;
+};
+NumberScan ScanNumber(const QChar* s, qsizetype n, qsizetype i);
+
 }  // namespace ado::dialect::detail

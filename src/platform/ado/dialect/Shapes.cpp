@@ -197,30 +197,10 @@ bool ReadShape(const QString& sql, Shape& out) {
     }
     if (c.isDigit() || (c == u'.' && next.isDigit())) {
       const qsizetype from = i;
-      bool plain = true, decimal = false;
-      qsizetype j = i;
-      if (c == u'0' && (next == u'x' || next == u'X')) {
-        plain = false;
-        j += 2;
-        while (j < n && (s[j].isDigit() || (s[j].toLower() >= u'a' && s[j].toLower() <= u'f'))) ++j;
-      } else {
-        while (j < n && s[j].isDigit()) ++j;
-        if (j < n && s[j] == u'.') {
-          decimal = true;
-          ++j;
-          while (j < n && s[j].isDigit()) ++j;
-        }
-        if (j < n && (s[j] == u'e' || s[j] == u'E')) {
-          qsizetype k = j + 1;
-          if (k < n && (s[k] == u'+' || s[k] == u'-')) ++k;
-          if (k < n && s[k].isDigit()) {
-            while (k < n && s[k].isDigit()) ++k;
-            j = k;
-            plain = false;
-          }
-        }
-      }
-      i = j;
+      const NumberScan number = ScanNumber(s, n, i);
+      bool plain = !number.hex && !number.exponent;
+      const bool decimal = number.decimal;
+      i = number.end;
       // Only ASCII digits are read as a number by every engine.
       for (qsizetype k = from; k < i && plain; ++k) plain = IsDigit(s[k]) || s[k] == u'.';
       if (!plain || functionDepth > 0 || Equals(word, "TOP")) {
