@@ -125,26 +125,7 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
       t.type = Tok::Word;
       t.word = QStringView(src).mid(t.pos, i - t.pos);
     } else {
-      switch (c.unicode()) {
-        case u',': t.type = Tok::Comma; break;
-        case u'.': t.type = Tok::Dot; break;
-        case u';': t.type = Tok::Semicolon; break;
-        case u'(': t.type = Tok::LParen; break;
-        case u')': t.type = Tok::RParen; break;
-        case u'?': t.type = Tok::Param; break;
-        default: t.type = Tok::Op; break;
-      }
-      qsizetype len = 1;
-      if (t.type == Tok::Op && i + 1 < n) {
-        static const char* const two[] = {"<=", ">=", "<>", "!=", "!<", "!>", "+=", "-=",
-                                          "*=", "/=", "%=", "&=", "|=", "^=", "||"};
-        for (const char* op : two) {
-          if (s[i] == QLatin1Char(op[0]) && s[i + 1] == QLatin1Char(op[1])) {
-            len = 2;
-            break;
-          }
-        }
-      }
+      const qsizetype len = detail::ScanPunctuation(s, n, i, t.type);
       i += len;
     }
     t.end = i;

@@ -76,6 +76,26 @@ NumberScan ScanNumber(const QChar* s, qsizetype n, qsizetype i) {
   return r;
 }
 
+qsizetype ScanPunctuation(const QChar* s, qsizetype n, qsizetype i, Tok& type) {
+  switch (s[i].unicode()) {
+    case u',': type = Tok::Comma; return 1;
+    case u'.': type = Tok::Dot; return 1;
+    case u';': type = Tok::Semicolon; return 1;
+    case u'(': type = Tok::LParen; return 1;
+    case u')': type = Tok::RParen; return 1;
+    case u'?': type = Tok::Param; return 1;
+    default: type = Tok::Op; break;
+  }
+  if (i + 1 < n) {
+    static const char* const two[] = {"<=", ">=", "<>", "!=", "!<", "!>", "+=", "-=",
+                                      "*=", "/=", "%=", "&=", "|=", "^=", "||"};
+    for (const char* op : two) {
+      if (s[i] == QLatin1Char(op[0]) && s[i + 1] == QLatin1Char(op[1])) return 2;
+    }
+  }
+  return 1;
+}
+
 std::vector<Token> Tokenize(const QString& s) {
   std::vector<Token> out;
   const qsizetype n = s.size();
@@ -187,26 +207,7 @@ std::vector<Token> Tokenize(const QString& s) {
       }
       t.key = capitals ? t.value : t.value.toUpper();
     } else {
-      switch (c.unicode()) {
-        case u',': t.type = Tok::Comma; break;
-        case u'.': t.type = Tok::Dot; break;
-        case u';': t.type = Tok::Semicolon; break;
-        case u'(': t.type = Tok::LParen; break;
-        case u')': t.type = Tok::RParen; break;
-        case u'?': t.type = Tok::Param; break;
-        default: t.type = Tok::Op; break;
-      }
-      qsizetype len = 1;
-      if (t.type == Tok::Op) {
-        static const char* const two[] = {"<=", ">=", "<>", "!=", "!<", "!>", "+=", "-=",
-                                          "*=", "/=", "%=", "&=", "|=", "^=", "||"};
-        for (const char* op : two) {
-          if (s.mid(i, 2) == QLatin1StringView(op)) {
-            len = 2;
-            break;
-          }
-        }
-      }
+      const qsizetype len = ScanPunctuation(s.constData(), n, i, t.type);
       i += len;
       t.value = s.mid(t.pos, len);
     }

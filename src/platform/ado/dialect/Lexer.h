@@ -54,5 +54,8 @@ struct NumberScan {
   bool exponent = false;
 };
 NumberScan ScanNumber(const QChar* s, qsizetype n, qsizetype i);
+// A punctuation mark or operator at s[i]: its token type, and its length (two-character
+// operators such as "<=", "<>" and "||" are one token).
+qsizetype ScanPunctuation(const QChar* s, qsizetype n, qsizetype i, Tok& type);
 
 }  // namespace ado::dialect::detail
