@@ -20,6 +20,7 @@
 #include "platform/ui/OperadorGuionado.h"
 #include "platform/util/Estado.h"
 #include "platform/vb/Conversion.h"
+#include "session/Inicio.h"
 #include "session/ModGlobal.h"
 #include "support/Support.h"
 
@@ -159,7 +160,9 @@ TEST(Startup, ComesUpOnTheDemoDatabaseAndRecordsTheExit) {
   }
 }
 
-TEST(Startup, APasswordOnTheCommandLineIsRefused) {
+// The refusal is printed and the program ends at once, before any window or box could keep the
+// process (and the password in its arguments) alive.
+TEST(Startup, APasswordOnTheCommandLineIsRefusedAndTheProgramEndsAtOnce) {
   Puesto puesto;
   const QString error = puesto.CreaEmpresa();
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
@@ -167,18 +170,31 @@ TEST(Startup, APasswordOnTheCommandLineIsRefused) {
   p.setProcessEnvironment(puesto.Entorno());
   p.start(qxtest::BuiltProgram("QX_CARGAVTA"), {puesto.Parametros(kClaveMostrador)});
   ASSERT_TRUE(p.waitForStarted(10000));
-  QByteArray err;
-  QElapsedTimer t;
-  t.start();
-  while (!err.contains("linea de comandos") && t.elapsed() < 15000 && p.state() == QProcess::Running) {
-    p.waitForReadyRead(200);
-    err += p.readAllStandardError();
-  }
+  const bool terminado = p.waitForFinished(30000);
+  const QByteArray err = p.readAllStandardError();
+  if (!terminado) Termina(p);
+  ASSERT_TRUE(terminado) << "the program waits: " << err.toStdString();
+  EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(p.exitCode(), ModGlobal::kFinClaveEnLinea);
   EXPECT_TRUE(err.contains("no se acepta una clave en la linea de comandos")) << err.toStdString();
   EXPECT_TRUE(err.contains("QX_PARAMETROS"));
   EXPECT_FALSE(err.contains(kClaveMostrador.toUtf8()));
-  if (p.state() == QProcess::Running) Termina(p);
   EXPECT_EQ(puesto.Valor("SELECT COUNT(*) FROM Control_Acceso"), QStringLiteral("0"));
+}
+
+TEST(Startup, InProcessAPasswordOnTheCommandLineEndsWithoutABox) {
+  ui::OperadorGuionado operador;
+  ui::UsarOperador usar(operador);
+  ModGlobal::Estado().Reset();
+  ui::TerminacionDePrueba fin(false);
+  ModGlobal::ParametrosPrograma parametros;
+  parametros.texto = QStringLiteral("@server=SQLITE/; @dbname=/nada/demo.sqlite; @usuario=MOSTRADOR; @Password=x;");
+  parametros.origen = session::OrigenParametros::LineaComando;
+  EXPECT_EQ(app::IniciaPrograma(parametros), nullptr);
+  EXPECT_EQ(fin.Veces(), 1);
+  EXPECT_EQ(fin.UltimoCodigo(), ModGlobal::kFinClaveEnLinea);
+  EXPECT_TRUE(operador.Mostradas().empty());
+  ModGlobal::Estado().Reset();
 }
 
 // The start-up in this process, answered by the scripted operator.

@@ -92,15 +92,17 @@ void RegistraVentanas() {
 std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros) {
   session::EstadoModGlobal& estado = ModGlobal::Estado();
   QStringList avisos;
-  session::AplicaAjustesInstalacion(
-      session::LeeAjustesInstalacion(QString(), QProcessEnvironment::systemEnvironment(), &avisos));
+  session::AplicaAjustesInstalacion(session::LeeAjustesInstalacionDelProceso(&avisos));
   for (const QString& a : avisos) Aviso(a);
 
   estado.LineaComando = parametros.texto;
   estado.OrigenLineaComando = parametros.origen;
   if (parametros.origen == session::OrigenParametros::LineaComando && ModGlobal::TieneClave(parametros.texto)) {
-    // Said where the person who started the program reads it too; the start-up then refuses it.
+    // Refused where the person who started the program reads it, and the program ends at once:
+    // a box waiting for an answer would keep the password readable in the process's arguments.
     Aviso(ModGlobal::MensajeClaveEnLineaComando());
+    ui::TerminarPrograma(ModGlobal::kFinClaveEnLinea);
+    return nullptr;
   }
 
   QString connString;

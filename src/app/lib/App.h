@@ -30,9 +30,11 @@ class MainWindow : public QMainWindow {
 // reconnect window).
 void RegistraVentanas();
 
-// The start-up in this process: the installation's settings, the parameters, VerificaConexion,
-// then the main window, shown. nullptr when the start-up ended the program (only a termination
-// hook that returns lets it come back).
+// The start-up in this process: the installation's settings (their secret variables then leave
+// the environment), the parameters, VerificaConexion, then the main window, shown. A password on
+// the command line is refused on standard error and ends the program at once
+// (ModGlobal::kFinClaveEnLinea), before any window. nullptr when the start-up ended the program
+// (only a termination hook that returns lets it come back).
 std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros);
 
 // Runs the program; returns its exit code.
