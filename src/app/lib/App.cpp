@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
@@ -84,6 +85,17 @@ void MainWindow::closeEvent(QCloseEvent* evento) {
   }
 }
 
+QTranslator* CargaTraduccionesQt(QObject* dueno, const QString& carpeta) {
+  auto traductor = std::make_unique<QTranslator>(dueno);
+  // es_AR finds qtbase_es_AR.qm, else qtbase_es.qm.
+  if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Argentina), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       carpeta) ||
+      !QCoreApplication::installTranslator(traductor.get())) {
+    return nullptr;
+  }
+  return traductor.release();
+}
+
 void RegistraVentanas() {
   data::acceso::RegistraDialogoConexion();
   data::RegistraVentanaReconexion();
@@ -120,6 +132,11 @@ int Run(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));
   QApplication::setOrganizationName(QStringLiteral("qx"));
   ModGlobal::Estado();
+  if (!CargaTraduccionesQt(&application)) {
+    Aviso(QStringLiteral("no se encuentran las traducciones de Qt (qtbase_es.qm en %1): los textos propios de Qt "
+                         "se muestran en ingles")
+              .arg(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  }
 
   ui::OperadorQt operador;
   ui::UsarOperador usar(operador);
