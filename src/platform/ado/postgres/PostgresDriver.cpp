@@ -54,7 +54,8 @@ QString SplitConnectMessage(const QString& raw, QString* message) {
   return {};
 }
 
-// "host", "host:port", "host,port", "[v6addr]:port"; an instance name ("host\inst") is dropped.
+}  // namespace
+
 void SplitServer(const QString& server, QString* host, QString* port) {
   QString s = server.trimmed();
   const qsizetype backslash = s.indexOf(u'\\');
@@ -77,6 +78,8 @@ void SplitServer(const QString& server, QString* host, QString* port) {
     *host = s;
   }
 }
+
+namespace {
 
 QString StripName(QString part) {
   part = part.trimmed();

@@ -17,6 +17,10 @@ namespace ado::postgres {
 // Registers the driver as provider "POSTGRESQL".
 void Register();
 
+// The host and port of a Server value: "host", "host:port", "host,port", "[v6addr]:port"; an
+// instance name ("host\inst") is dropped; the port stays empty when none is given.
+void SplitServer(const QString& server, QString* host, QString* port);
+
 class PostgresConnection : public ado::driver::DriverConnection {
  public:
   PostgresConnection();
