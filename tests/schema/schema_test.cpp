@@ -70,6 +70,21 @@ ToolRun RunTool(const QStringList& args, const std::map<QString, QString>& env =
   return r;
 }
 
+// A copy of the schema with a last file whose statement the engine refuses (the synonym exists).
+void CopyWithAFailingLastFile(const QTemporaryDir& copy) {
+  ASSERT_TRUE(copy.isValid());
+  for (const QString& sub : {QStringLiteral("tables"), QStringLiteral("views"), QStringLiteral("engine")}) {
+    QDir().mkpath(copy.filePath(sub));
+    const QDir from(SchemaDir() + "/" + sub);
+    for (const QString& f : from.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+      ASSERT_TRUE(QFile::copy(from.filePath(f), copy.filePath(sub + "/" + f)));
+    }
+  }
+  QFile bad(copy.filePath(QStringLiteral("views/zz_bad.sql")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("CREATE VIEW SS_TA_MENU AS SELECT * FROM TA_MENU;\n");
+}
+
 std::string Show(const ToolRun& r) {
   return ("exit " + QString::number(r.exitCode) + "\nstdout:\n" + r.out + "\nstderr:\n" + r.err).toStdString();
 }
@@ -484,20 +499,8 @@ TEST_P(SchemaOnEngine, RefusesADatabaseThatHoldsTheSchemaAlready) {
 }
 
 TEST_P(SchemaOnEngine, AFailingScriptLeavesNothingBehind) {
-  // A copy of the schema with a last file whose statement the engine refuses (the synonym exists).
   QTemporaryDir copy;
-  ASSERT_TRUE(copy.isValid());
-  for (const QString& sub : {QStringLiteral("tables"), QStringLiteral("views"), QStringLiteral("engine")}) {
-    QDir().mkpath(copy.filePath(sub));
-    const QDir from(SchemaDir() + "/" + sub);
-    for (const QString& f : from.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
-      ASSERT_TRUE(QFile::copy(from.filePath(f), copy.filePath(sub + "/" + f)));
-    }
-  }
-  QFile bad(copy.filePath(QStringLiteral("views/zz_bad.sql")));
-  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-  bad.write("CREATE VIEW SS_TA_MENU AS SELECT * FROM TA_MENU;\n");
-  bad.close();
+  ASSERT_NO_FATAL_FAILURE(CopyWithAFailingLastFile(copy));
 
   const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), connection_,
                              QStringLiteral("--schema"), copy.path()});
@@ -623,12 +626,8 @@ QString ConnectionValue(const QString& v) {
 class SharedServer : public ::testing::Test {
  protected:
   void SetUp() override {
-    const auto server = qxtest::PgServerFromEnv();
-    if (!server) {
-      if (qxtest::PgRequired()) FAIL() << "PostgreSQL is required";
-      GTEST_SKIP() << "no PostgreSQL server";
-    }
-    server_ = *server;
+    QX_PG_SERVER(server);
+    server_ = server;
     suffix_ = QStringLiteral("%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->bounded(1000000));
   }
   void TearDown() override {
@@ -816,19 +815,8 @@ TEST_F(SharedServer, AFailedRunLeavesTheServerAsItWas) {
   ASSERT_TRUE(qxtest::PgAdminExec(server_, "CREATE DATABASE " + Ident(existing), &error));
   ASSERT_TRUE(qxtest::PgAdminExec(server_, "CREATE DATABASE " + Ident(fresh + "x"), &error));
   databases_ << fresh + "x";
-  // A schema whose last file the engine refuses.
   QTemporaryDir copy;
-  for (const QString& sub : {QStringLiteral("tables"), QStringLiteral("views"), QStringLiteral("engine")}) {
-    QDir().mkpath(copy.filePath(sub));
-    const QDir from(SchemaDir() + "/" + sub);
-    for (const QString& f : from.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
-      ASSERT_TRUE(QFile::copy(from.filePath(f), copy.filePath(sub + "/" + f)));
-    }
-  }
-  QFile bad(copy.filePath(QStringLiteral("views/zz_bad.sql")));
-  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-  bad.write("CREATE VIEW SS_TA_MENU AS SELECT * FROM TA_MENU;\n");
-  bad.close();
+  ASSERT_NO_FATAL_FAILURE(CopyWithAFailingLastFile(copy));
   for (const QString& db : {fresh, existing}) {
     SCOPED_TRACE(db.toStdString());
     const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
