@@ -54,30 +54,6 @@ QString SplitConnectMessage(const QString& raw, QString* message) {
   return {};
 }
 
-// "host", "host:port", "host,port", "[v6addr]:port"; an instance name ("host\inst") is dropped.
-void SplitServer(const QString& server, QString* host, QString* port) {
-  QString s = server.trimmed();
-  const qsizetype backslash = s.indexOf(u'\\');
-  if (backslash >= 0) s = s.left(backslash);
-  if (s.startsWith(u'[')) {
-    const qsizetype close = s.indexOf(u']');
-    if (close > 0) {
-      *host = s.mid(1, close - 1);
-      const QString rest = s.mid(close + 1);
-      if (rest.startsWith(u':') || rest.startsWith(u',')) *port = rest.mid(1);
-      return;
-    }
-  }
-  qsizetype sep = s.lastIndexOf(u',');
-  if (sep < 0 && s.count(u':') == 1) sep = s.indexOf(u':');
-  if (sep >= 0) {
-    *host = s.left(sep).trimmed();
-    *port = s.mid(sep + 1).trimmed();
-  } else {
-    *host = s;
-  }
-}
-
 QString StripName(QString part) {
   part = part.trimmed();
   if ((part.startsWith(u'[') && part.endsWith(u']')) || (part.startsWith(u'"') && part.endsWith(u'"'))) {
@@ -112,6 +88,29 @@ const char* const kLengthCheckExpr =
     " AND k.conname = 'qx_len_' || lower(a.attname) LIMIT 1)";
 
 }  // namespace
+
+void SplitServer(const QString& server, QString* host, QString* port) {
+  QString s = server.trimmed();
+  const qsizetype backslash = s.indexOf(u'\\');
+  if (backslash >= 0) s = s.left(backslash);
+  if (s.startsWith(u'[')) {
+    const qsizetype close = s.indexOf(u']');
+    if (close > 0) {
+      *host = s.mid(1, close - 1);
+      const QString rest = s.mid(close + 1);
+      if (rest.startsWith(u':') || rest.startsWith(u',')) *port = rest.mid(1);
+      return;
+    }
+  }
+  qsizetype sep = s.lastIndexOf(u',');
+  if (sep < 0 && s.count(u':') == 1) sep = s.indexOf(u':');
+  if (sep >= 0) {
+    *host = s.left(sep).trimmed();
+    *port = s.mid(sep + 1).trimmed();
+  } else {
+    *host = s;
+  }
+}
 
 PostgresConnection::PostgresConnection() = default;
 
