@@ -191,6 +191,10 @@ void frmAcceso::ArmarVentana(const DatosProducto& producto) {
   lstBases = new QListWidget(this);
   lstBases->setObjectName(QStringLiteral("lstBases"));
   lstBases->setFont(QFont(QStringLiteral("Segoe UI"), 9));
+  // A long entry (an SQLite file's folder) ends in "…" within the list's width; its tool tip
+  // holds the whole path.
+  lstBases->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstBases->setTextElideMode(Qt::ElideRight);
   CmdRegistrar = Boton(QStringLiteral("CmdRegistrar"), QStringLiteral("Registrar"), false, this);
   CmdLineaComando = Boton(QStringLiteral("CmdLineaComando"), QStringLiteral("Crear Acceso Directo"), false, this);
   bcAceptar = Boton(QStringLiteral("bcAceptar"), QStringLiteral("Conectar"), true, this);
