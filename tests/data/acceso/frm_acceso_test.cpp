@@ -308,7 +308,6 @@ TEST_F(FrmAcceso, TheCallersServerGoesToTheServerAndPortBoxesAndComesBackAsGiven
 }
 
 TEST_F(FrmAcceso, ATypedPortIsKeptByAPickOfTheSameEngineAndRegistered) {
-  const QString ruta = CreaBaseSqlite(QStringLiteral("empresa.sqlite"));
   EscribeBases("UNO / S1,uno,uno,,s1\r\n");
   auto w = Ventana();
   w->TxtPuerto->setText(QStringLiteral("1600"));
@@ -316,15 +315,24 @@ TEST_F(FrmAcceso, ATypedPortIsKeptByAPickOfTheSameEngineAndRegistered) {
   EXPECT_EQ(w->TxtPuerto->text(), QStringLiteral("1600"));
   EXPECT_EQ(w->Valores().TxtServidor, QStringLiteral("s1,1600"));
 
-  // The registry keeps the port after a ":" (the suite's form), and a pick brings it back.
-  const QString registrable = data::acceso::ServidorRegistrable(data::kPlataformaSqlServer, QStringLiteral("srv9"),
-                                                                QStringLiteral("1600"));
-  EXPECT_EQ(registrable, QStringLiteral("srv9:1600"));
-  EXPECT_EQ(data::acceso::ServidorRegistrable(data::kPlataformaPostgres, QStringLiteral("db.local"),
-                                              QStringLiteral("5433")),
-            QStringLiteral("db.local:5433"));
-  EXPECT_EQ(data::acceso::ServidorRegistrable(data::kPlataformaSqlite, QString(), QStringLiteral("5433")), QString());
-  (void)ruta;
+  // The registry keeps the port after a ":" (the suite's form, which a pick reads back as the
+  // list test shows); the defaults and SQLite's file add nothing.
+  struct Registrable {
+    int plataforma;
+    const char* servidor;
+    const char* puerto;
+    const char* registrado;
+  };
+  for (const Registrable& r : {Registrable{data::kPlataformaSqlServer, "srv9", "1600", "srv9:1600"},
+                               Registrable{data::kPlataformaSqlServer, "srv9", "1433", "srv9"},
+                               Registrable{data::kPlataformaPostgres, "db.local", "5433", "db.local:5433"},
+                               Registrable{data::kPlataformaPostgres, "db.local,5433", "5432", "db.local:5433"},
+                               Registrable{data::kPlataformaSqlite, "", "5433", ""}}) {
+    SCOPED_TRACE(r.registrado);
+    EXPECT_EQ(data::acceso::ServidorRegistrable(r.plataforma, QString::fromUtf8(r.servidor),
+                                                QString::fromUtf8(r.puerto)),
+              QString::fromUtf8(r.registrado));
+  }
 }
 
 TEST_F(FrmAcceso, LeavingTheListWithTabPicksNothingAndEnterOrAClickPicks) {
