@@ -64,6 +64,7 @@ class PostgresConnection : public ado::driver::DriverConnection {
       bool notNull = false;
       bool identity = false;
       int length = 0;  // of a limited varchar column (its length check); 0 for none
+      bool bit = false;  // a bit column (the domain qx_bit over smallint)
     };
     QHash<int, Col> columns;  // by attnum
   };
