@@ -3,7 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
 #include <QLockFile>
+#include <QThread>
 #include <QSaveFile>
 #include <vector>
 
@@ -138,12 +140,17 @@ class WriteLock {
  public:
   explicit WriteLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
     lock_.setStaleLockTime(kStaleMs);
-    locked_ = lock_.tryLock(kWaitMs);
+    // Asked again every few milliseconds (QLockFile's own wait doubles its pauses, which under
+    // contention can outlast the whole wait).
+    QElapsedTimer waited;
+    waited.start();
+    while (!(locked_ = lock_.tryLock(0)) && waited.elapsed() < kWaitMs) QThread::msleep(kPauseMs);
   }
   bool Locked() const { return locked_; }
 
  private:
   static constexpr int kWaitMs = 5000;
+  static constexpr int kPauseMs = 2;
   static constexpr int kStaleMs = 10000;
   QLockFile lock_;
   bool locked_ = false;
