@@ -144,7 +144,11 @@ class WriteLock {
     // contention can outlast the whole wait).
     QElapsedTimer waited;
     waited.start();
-    while (!(locked_ = lock_.tryLock(0)) && waited.elapsed() < kWaitMs) QThread::msleep(kPauseMs);
+    // A folder that cannot hold the lock file (missing, read-only) fails at once.
+    while (!(locked_ = lock_.tryLock(0)) && lock_.error() == QLockFile::LockFailedError &&
+           waited.elapsed() < kWaitMs) {
+      QThread::msleep(kPauseMs);
+    }
   }
   bool Locked() const { return locked_; }
 
