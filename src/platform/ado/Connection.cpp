@@ -1,4 +1,5 @@
 #include "platform/ado/Connection.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <QRegularExpression>
 
@@ -14,11 +15,11 @@ const QString kSource = QStringLiteral("ADODB.Connection");
 // SQL Server adds this to the errors of a statement it stopped, as the list's last entry.
 bool StatementTerminated(int native) {
   switch (native) {
-    case 2627:
-    case 2601:
-    case 547:
-    case 515:
-    case 8152:
+    case ado::native::kDuplicateKey:
+    case ado::native::kDuplicateIndexKey:
+    case ado::native::kConstraint:
+    case ado::native::kNullNotAllowed:
+    case ado::native::kTruncation:
       return true;
     default:
       return false;
@@ -150,7 +151,7 @@ void ConnectionImpl::fail(const driver::DriverError& e) {
 }
 
 void ConnectionImpl::failTranslation(const dialect::TranslationError& e) {
-  fail(driver::DriverError(102, QStringLiteral("42000"),
+  fail(driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                            QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what()))));
 }
 
@@ -179,7 +180,7 @@ void ConnectionImpl::commitLevel() {
       driver->rollback();
     } catch (const driver::DriverError&) {
     }
-    throw driver::DriverError(3930, QStringLiteral("25000"),
+    throw driver::DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                               QStringLiteral("The current transaction cannot be committed because a statement in it "
                                              "failed. The transaction has been rolled back."));
   }
@@ -254,7 +255,7 @@ driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vect
   try {
     sql = dialect::Translate(sqlServerText, driver->dialect(), database);
   } catch (const dialect::TranslationError& e) {
-    throw driver::DriverError(102, QStringLiteral("42000"),
+    throw driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                               QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
   }
   return driver->execute(sql, params);
@@ -432,7 +433,7 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
       drv->close();
     } catch (...) {
     }
-    const int number = e.nativeError == 18456 ? kErrAuthFailed : kErrUnspecified;
+    const int number = e.nativeError == ado::native::kLoginFailed ? kErrAuthFailed : kErrUnspecified;
     std::vector<Error> list;
     list.emplace_back(number, e.description, d.errorSource(), e.sqlState, e.nativeError);
     d.errors.Replace(std::move(list));

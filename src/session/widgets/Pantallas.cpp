@@ -1,4 +1,5 @@
 #include "session/widgets/Pantallas.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <QMessageBox>
 
@@ -24,7 +25,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("MensajeError"),
                        QStringLiteral("El diálogo común de errores (Reintentar, Ignorar, Abortar)"), [] {
                          const util::ErrorLib error(
-                             2627,
+                             ado::native::kDuplicateKey,
                              QStringLiteral("Infracción de la restricción PRIMARY KEY: no se puede "
                                             "insertar una clave duplicada en el objeto MV_COMPROBANTES."),
                              QStringLiteral("DB_Dll"));
