@@ -113,10 +113,12 @@ ConnectionImpl::~ConnectionImpl() {
   try {
     if (open && depth > 0) driver->rollback();
   } catch (...) {
+    // Closing anyway: a rollback that fails on a closing connection is undone by the close.
   }
   try {
     driver->close();
   } catch (...) {
+    // The connection is being let go; a failing close leaves nothing to report to.
   }
 }
 
@@ -432,6 +434,7 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
     try {
       drv->close();
     } catch (...) {
+      // Only tidying up after the failed open: the open's own error is what is reported.
     }
     const int number = e.nativeError == ado::native::kLoginFailed ? kErrAuthFailed : kErrUnspecified;
     std::vector<Error> list;
@@ -454,11 +457,13 @@ void Connection::Close() {
     try {
       d.driver->rollback();
     } catch (...) {
+      // The close below ends the transaction anyway (the engine rolls it back).
     }
   }
   try {
     d.driver->close();
   } catch (...) {
+    // Closing: a failure to close leaves nothing the caller could act on.
   }
   d.driver.reset();
   d.open = false;
