@@ -1,4 +1,5 @@
 #include "platform/ado/Connection.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <QRegularExpression>
 
@@ -14,11 +15,11 @@ const QString kSource = QStringLiteral("ADODB.Connection");
 // SQL Server adds this to the errors of a statement it stopped, as the list's last entry.
 bool StatementTerminated(int native) {
   switch (native) {
-    case 2627:
-    case 2601:
-    case 547:
-    case 515:
-    case 8152:
+    case ado::native::kDuplicateKey:
+    case ado::native::kDuplicateIndexKey:
+    case ado::native::kConstraint:
+    case ado::native::kNullNotAllowed:
+    case ado::native::kTruncation:
       return true;
     default:
       return false;
@@ -112,10 +113,12 @@ ConnectionImpl::~ConnectionImpl() {
   try {
     if (open && depth > 0) driver->rollback();
   } catch (...) {
+    // Closing anyway: a rollback that fails on a closing connection is undone by the close.
   }
   try {
     driver->close();
   } catch (...) {
+    // The connection is being let go; a failing close leaves nothing to report to.
   }
 }
 
@@ -150,7 +153,7 @@ void ConnectionImpl::fail(const driver::DriverError& e) {
 }
 
 void ConnectionImpl::failTranslation(const dialect::TranslationError& e) {
-  fail(driver::DriverError(102, QStringLiteral("42000"),
+  fail(driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                            QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what()))));
 }
 
@@ -179,7 +182,7 @@ void ConnectionImpl::commitLevel() {
       driver->rollback();
     } catch (const driver::DriverError&) {
     }
-    throw driver::DriverError(3930, QStringLiteral("25000"),
+    throw driver::DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                               QStringLiteral("The current transaction cannot be committed because a statement in it "
                                              "failed. The transaction has been rolled back."));
   }
@@ -287,7 +290,7 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
   try {
     sql = dialect::Translate(sqlServerText, driver->dialect(), database);
   } catch (const dialect::TranslationError& e) {
-    throw driver::DriverError(102, QStringLiteral("42000"),
+    throw driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                               QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
   }
   return driver->execute(sql, params);
@@ -464,8 +467,9 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
     try {
       drv->close();
     } catch (...) {
+      // Only tidying up after the failed open: the open's own error is what is reported.
     }
-    const int number = e.nativeError == 18456 ? kErrAuthFailed : kErrUnspecified;
+    const int number = e.nativeError == ado::native::kLoginFailed ? kErrAuthFailed : kErrUnspecified;
     std::vector<Error> list;
     list.emplace_back(number, e.description, d.errorSource(), e.sqlState, e.nativeError);
     d.errors.Replace(std::move(list));
@@ -486,11 +490,13 @@ void Connection::Close() {
     try {
       d.driver->rollback();
     } catch (...) {
+      // The close below ends the transaction anyway (the engine rolls it back).
     }
   }
   try {
     d.driver->close();
   } catch (...) {
+    // Closing: a failure to close leaves nothing the caller could act on.
   }
   d.driver.reset();
   d.open = false;

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ado/dialect/Dialect.h"
+#include "platform/ado/NativeErrors.h"
 #include "platform/vb/Variant.h"
 
 namespace ado::driver {
@@ -95,7 +96,7 @@ struct DriverError : std::runtime_error {
   QString sqlState;
   QString description;
   QString engineCode;
-  bool connectionLost() const { return nativeError == 11; }
+  bool connectionLost() const { return nativeError == ado::native::kServerGone; }
 };
 
 // Parsed connection string ("PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;Pwd=…;"): keys are

@@ -1,4 +1,5 @@
 #include "platform/ado/postgres/PostgresDriver.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -152,7 +153,7 @@ PGconn* ConnectOnce(const QString& host, const QString& port, const QString& dat
   v.push_back(nullptr);
 
   PGconn* c = PQconnectStartParams(k.data(), v.data(), 0);
-  if (!c) throw DriverError(11, QStringLiteral("08001"), QStringLiteral("Out of memory opening the connection"));
+  if (!c) throw DriverError(ado::native::kServerGone, QStringLiteral("08001"), QStringLiteral("Out of memory opening the connection"));
   // Verbose messages carry the server's SQLSTATE, which tells a wrong password or an unknown
   // database from an unreachable server.
   PQsetErrorVerbosity(c, PQERRORS_VERBOSE);
@@ -186,7 +187,7 @@ PGconn* ConnectOnce(const QString& host, const QString& port, const QString& dat
   const QString state = timedOut ? QString() : SplitConnectMessage(QString::fromUtf8(PQerrorMessage(c)), &message);
   PQfinish(c);
   if (timedOut) {
-    throw DriverError(11, QStringLiteral("HYT01"), QStringLiteral("Login timeout expired connecting to %1").arg(server),
+    throw DriverError(ado::native::kServerGone, QStringLiteral("HYT01"), QStringLiteral("Login timeout expired connecting to %1").arg(server),
                       QStringLiteral("08001"));
   }
   if (!state.isEmpty() && !IsConnectionLostState(state)) {
@@ -194,9 +195,9 @@ PGconn* ConnectOnce(const QString& host, const QString& port, const QString& dat
     throw DriverError(m.native, m.odbcState, message, state);
   }
   if (message.contains(QLatin1String("password"))) {
-    throw DriverError(18456, QStringLiteral("28000"), message, QStringLiteral("28P01"));
+    throw DriverError(ado::native::kLoginFailed, QStringLiteral("28000"), message, QStringLiteral("28P01"));
   }
-  throw DriverError(11, QStringLiteral("08001"), message, state.isEmpty() ? QStringLiteral("08001") : state);
+  throw DriverError(ado::native::kServerGone, QStringLiteral("08001"), message, state.isEmpty() ? QStringLiteral("08001") : state);
 }
 
 }  // namespace
@@ -263,7 +264,7 @@ bool PostgresConnection::ping() {
 }
 
 void PostgresConnection::requireOpen() const {
-  if (!conn_) throw DriverError(11, QStringLiteral("08003"), QStringLiteral("The connection is closed"),
+  if (!conn_) throw DriverError(ado::native::kServerGone, QStringLiteral("08003"), QStringLiteral("The connection is closed"),
                                 QStringLiteral("08003"));
 }
 
@@ -272,7 +273,7 @@ void PostgresConnection::raiseConnectionLost(const QString& what) {
   if (message.isEmpty() && conn_) message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
   if (message.isEmpty()) message = QStringLiteral("The connection to the server was lost");
   failed_.reset();
-  throw DriverError(11, QStringLiteral("08S01"), message, QStringLiteral("08006"));
+  throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, QStringLiteral("08006"));
 }
 
 DriverError PostgresConnection::errorFrom(PGresult* res) {
@@ -283,13 +284,13 @@ DriverError PostgresConnection::errorFrom(PGresult* res) {
   if (!detail.isEmpty()) message += QStringLiteral(". ") + detail;
   if (PQstatus(conn_) == CONNECTION_BAD || (state.isEmpty() && PQresultStatus(res) == PGRES_FATAL_ERROR) ||
       IsConnectionLostState(state)) {
-    return DriverError(11, QStringLiteral("08S01"), message, state.isEmpty() ? QStringLiteral("08006") : state);
+    return DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, state.isEmpty() ? QStringLiteral("08006") : state);
   }
   if (state == QLatin1String("25P02") && failed_) return *failed_;
   MappedState m = MapSqlState(state);
   if (state == QLatin1String("23505")) {
     if (uniqueIndexesStale_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) loadUniqueIndexes();
-    if (bareUniqueIndexes_.contains(Field(res, PG_DIAG_CONSTRAINT_NAME))) m.native = 2601;
+    if (bareUniqueIndexes_.contains(Field(res, PG_DIAG_CONSTRAINT_NAME))) m.native = ado::native::kDuplicateIndexKey;
   }
   if (state == QLatin1String("23514") && IsLengthCheck(Field(res, PG_DIAG_CONSTRAINT_NAME))) {
     m = MapSqlState(QStringLiteral("22001"));
@@ -407,7 +408,7 @@ ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* pa
   }
   if ((keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")) &&
       qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0) {
-    throw DriverError(3930, QStringLiteral("25000"),
+    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed: a statement in it failed"),
                       QStringLiteral("25P02"));
   }
@@ -595,7 +596,7 @@ void PostgresConnection::commit() {
     const QString original = failed_ ? failed_->description : QString();
     runCommand("ROLLBACK");
     failed_.reset();
-    throw DriverError(3930, QStringLiteral("25000"),
+    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed: a statement in it failed (%1)")
                           .arg(original),
                       QStringLiteral("25P02"));
@@ -610,7 +611,7 @@ void PostgresConnection::commit() {
   failed_.reset();
   if (timeoutSetInTxn_) timeoutSetInTxn_ = false;
   if (rolledBack) {
-    throw DriverError(3930, QStringLiteral("25000"),
+    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed"), QStringLiteral("25P02"));
   }
 }

@@ -1,4 +1,5 @@
 #include "platform/ado/sqlite/SqliteDriver.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <sqlite3.h>
 
@@ -129,14 +130,14 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
   close();
   const QString path = params.database.trimmed();
   if (path.isEmpty()) {
-    throw DriverError(4060, QStringLiteral("42000"),
+    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database requested by the login: no database file was named."));
   }
   const bool memory = path == QLatin1String(":memory:");
   const bool create = Truthy(params.value(QStringLiteral("CREATE"))) ||
                       Truthy(params.value(QStringLiteral("CREATEDATABASE")));
   if (!memory && !create && !QFileInfo(path).isFile()) {
-    throw DriverError(4060, QStringLiteral("42000"),
+    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database \"%1\" requested by the login. The file does not exist.").arg(path));
   }
   const int flags = SQLITE_OPEN_READWRITE | (create || memory ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
@@ -145,7 +146,7 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
   if (rc != SQLITE_OK) {
     const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     if (db) sqlite3_close_v2(db);
-    throw DriverError(4060, QStringLiteral("42000"),
+    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database \"%1\" requested by the login. %2").arg(path, why),
                       QString::number(rc));
   }
@@ -168,7 +169,7 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
     syncSchema();
   } catch (const DriverError& e) {
     close();
-    throw DriverError(4060, QStringLiteral("42000"),
+    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database \"%1\" requested by the login. %2").arg(path, e.description),
                       e.engineCode);
   }
@@ -227,12 +228,12 @@ int SqliteConnection::uniqueViolationNative(const QString& message) {
   QString table;
   QStringList cols;
   if (!ParseConstraintColumns(message, table, cols)) {
-    if (message.contains(QLatin1String("index '"))) return 2601;
-    return 2627;
+    if (message.contains(QLatin1String("index '"))) return ado::native::kDuplicateIndexKey;
+    return ado::native::kDuplicateKey;
   }
   Statement list;
   const QByteArray q = QStringLiteral("PRAGMA index_list(%1)").arg(QuoteIdent(table)).toUtf8();
-  if (sqlite3_prepare_v2(db_, q.constData(), -1, &list.st, nullptr) != SQLITE_OK) return 2627;
+  if (sqlite3_prepare_v2(db_, q.constData(), -1, &list.st, nullptr) != SQLITE_OK) return ado::native::kDuplicateKey;
   QStringList wanted;
   for (const QString& c : cols) wanted << c.toUpper();
   std::sort(wanted.begin(), wanted.end());
@@ -248,9 +249,9 @@ int SqliteConnection::uniqueViolationNative(const QString& message) {
       have << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.st, 2))).toUpper();
     }
     std::sort(have.begin(), have.end());
-    if (have == wanted) return origin == QLatin1String("c") ? 2601 : 2627;
+    if (have == wanted) return origin == QLatin1String("c") ? ado::native::kDuplicateIndexKey : ado::native::kDuplicateKey;
   }
-  return 2627;
+  return ado::native::kDuplicateKey;
 }
 
 DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
@@ -266,7 +267,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
       QString table;
       QStringList cols;
       ParseConstraintColumns(message, table, cols);
-      return DriverError(2627, QStringLiteral("23000"),
+      return DriverError(ado::native::kDuplicateKey, QStringLiteral("23000"),
                          QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key in object "
                                         "'%1'. (%2)")
                              .arg(table, message),
@@ -277,13 +278,13 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
       QString table;
       QStringList cols;
       ParseConstraintColumns(message, table, cols);
-      if (native == 2601) {
-        return DriverError(2601, QStringLiteral("23000"),
+      if (native == ado::native::kDuplicateIndexKey) {
+        return DriverError(ado::native::kDuplicateIndexKey, QStringLiteral("23000"),
                            QStringLiteral("Cannot insert duplicate key row in object '%1' with unique index. (%2)")
                                .arg(table, message),
                            code);
       }
-      return DriverError(2627, QStringLiteral("23000"),
+      return DriverError(ado::native::kDuplicateKey, QStringLiteral("23000"),
                          QStringLiteral("Violation of UNIQUE KEY constraint. Cannot insert duplicate key in object "
                                         "'%1'. (%2)")
                              .arg(table, message),
@@ -293,30 +294,30 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
       QString table;
       QStringList cols;
       ParseConstraintColumns(message, table, cols);
-      return DriverError(515, QStringLiteral("23000"),
+      return DriverError(ado::native::kNullNotAllowed, QStringLiteral("23000"),
                          QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'; column does not "
                                         "allow nulls.")
                              .arg(cols.value(0), table),
                          code);
     }
     case SQLITE_CONSTRAINT_FOREIGNKEY:
-      return DriverError(547, QStringLiteral("23000"),
+      return DriverError(ado::native::kConstraint, QStringLiteral("23000"),
                          QStringLiteral("The statement conflicted with a FOREIGN KEY constraint. (%1)").arg(message), code);
     case SQLITE_CONSTRAINT_CHECK:
-      return DriverError(547, QStringLiteral("23000"),
+      return DriverError(ado::native::kConstraint, QStringLiteral("23000"),
                          QStringLiteral("The statement conflicted with the CHECK constraint %1.")
                              .arg(Quoted(AfterColon(message))),
                          code);
     case SQLITE_CONSTRAINT_TRIGGER:
       if (message.startsWith(kTruncationMark)) {
-        return DriverError(8152, QStringLiteral("22001"),
+        return DriverError(ado::native::kTruncation, QStringLiteral("22001"),
                            QStringLiteral("String or binary data would be truncated in table '%1'.")
                                .arg(message.mid(kTruncationMark.size())),
                            code);
       }
       return DriverError(50000, QStringLiteral("42000"), message, code);
     case SQLITE_TOOBIG:
-      return DriverError(8152, QStringLiteral("22001"), QStringLiteral("String or binary data would be truncated."), code);
+      return DriverError(ado::native::kTruncation, QStringLiteral("22001"), QStringLiteral("String or binary data would be truncated."), code);
     case SQLITE_MISMATCH:
       return DriverError(245, QStringLiteral("22018"), QStringLiteral("Conversion failed: %1").arg(message), code);
     case SQLITE_RANGE:
@@ -327,11 +328,11 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
   }
   switch (rc & 0xFF) {
     case SQLITE_CONSTRAINT:
-      return DriverError(547, QStringLiteral("23000"), QStringLiteral("The statement conflicted with a constraint. (%1)").arg(message),
+      return DriverError(ado::native::kConstraint, QStringLiteral("23000"), QStringLiteral("The statement conflicted with a constraint. (%1)").arg(message),
                          code);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return DriverError(1205, QStringLiteral("40001"),
+      return DriverError(ado::native::kDeadlock, QStringLiteral("40001"),
                          QStringLiteral("The database is locked by another connection and the wait timed out; rerun "
                                         "the transaction. (%1)")
                              .arg(message),
@@ -343,7 +344,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
     case SQLITE_CANTOPEN:
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-      return DriverError(11, QStringLiteral("08S01"),
+      return DriverError(ado::native::kServerGone, QStringLiteral("08S01"),
                          QStringLiteral("General network error. The database file cannot be read or written. (%1)").arg(message),
                          code);
     case SQLITE_FULL:
@@ -358,7 +359,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
   }
   // SQLITE_ERROR: the message tells what it was.
   if (message.startsWith(QLatin1String("no such table: "))) {
-    return DriverError(208, QStringLiteral("42S02"),
+    return DriverError(ado::native::kUnknownObject, QStringLiteral("42S02"),
                        QStringLiteral("Invalid object name %1.").arg(Quoted(StripName(AfterColon(message)))), code);
   }
   if (message.startsWith(QLatin1String("no such view: ")) || message.startsWith(QLatin1String("no such index: ")) ||
@@ -372,7 +373,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
     QString col = AfterColon(message);
     const qsizetype named = message.indexOf(QLatin1String(" has no column named "));
     if (named >= 0) col = message.mid(named + 21).trimmed();
-    return DriverError(207, QStringLiteral("42S22"), QStringLiteral("Invalid column name %1.").arg(Quoted(col)), code);
+    return DriverError(ado::native::kUnknownColumn, QStringLiteral("42S22"), QStringLiteral("Invalid column name %1.").arg(Quoted(col)), code);
   }
   if (message.startsWith(QLatin1String("ambiguous column name: "))) {
     return DriverError(209, QStringLiteral("42000"), QStringLiteral("Ambiguous column name %1.").arg(Quoted(AfterColon(message))),
@@ -399,7 +400,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
     QString near;
     static const QRegularExpression kNear(QStringLiteral("near \"(.*)\": syntax error"));
     if (auto m = kNear.match(message); m.hasMatch()) near = m.captured(1);
-    return DriverError(102, QStringLiteral("42000"),
+    return DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                        near.isEmpty() ? QStringLiteral("Incorrect syntax. (%1)").arg(message)
                                       : QStringLiteral("Incorrect syntax near %1.").arg(Quoted(near)),
                        code);
@@ -596,7 +597,7 @@ void SqliteConnection::noteInsert(const QString& sql) {
 // ---- statements
 
 ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
   timedOut_ = false;
   deadline_ = commandTimeout_ > 0 ? vb::CurrentClock().TickMs() + commandTimeout_ * 1000LL : 0;
@@ -786,7 +787,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
 }
 
 std::vector<ResultSet> SqliteConnection::callProcedure(const QString& name, std::vector<Param>& params) {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   const Routine routine = FindRoutine(name);
   if (!routine) {
     throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'.").arg(name));
@@ -801,12 +802,12 @@ std::vector<ResultSet> SqliteConnection::callProcedure(const QString& name, std:
 }
 
 void SqliteConnection::begin() {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   run("BEGIN IMMEDIATE");
 }
 
 void SqliteConnection::commit() {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   if (sqlite3_get_autocommit(db_)) {
     throw DriverError(3902, QStringLiteral("25000"),
                       QStringLiteral("The transaction was ended by the database engine before the commit."));
@@ -815,7 +816,7 @@ void SqliteConnection::commit() {
 }
 
 void SqliteConnection::rollback() {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   if (sqlite3_get_autocommit(db_)) return;  // the engine already ended it
   run("ROLLBACK");
 }
@@ -823,7 +824,7 @@ void SqliteConnection::rollback() {
 vb::Variant SqliteConnection::lastIdentity() { return lastIdentity_; }
 
 std::vector<std::pair<QString, QString>> SqliteConnection::tables() {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   std::vector<std::pair<QString, QString>> out;
   Statement s;
   if (sqlite3_prepare_v2(db_, "SELECT name, type FROM main.sqlite_master WHERE type IN ('table', 'view') ORDER BY name",
@@ -842,14 +843,14 @@ std::vector<std::pair<QString, QString>> SqliteConnection::tables() {
 }
 
 std::vector<ColumnInfo> SqliteConnection::columns(const QString& table) {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   syncSchema();
   const TableMeta* m = meta(table);
   return m ? m->columns : std::vector<ColumnInfo>();
 }
 
 QStringList SqliteConnection::primaryKey(const QString& table) {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   syncSchema();
   const TableMeta* m = meta(table);
   return m ? m->primaryKey : QStringList();
