@@ -358,6 +358,8 @@ void ConnectionImpl::runStatement(const QString& statement, const dialect::Class
                                   int nesting) {
   try {
     runClassified(statement, c, out, nesting);
+    // An engine statement tells its own rows; an IF is told by the statements of its branch.
+    if (c.kind != dialect::Kind::Other && c.kind != dialect::Kind::IfExists) record(statement, -1);
   } catch (const driver::DriverError& e) {
     record(statement, -1, &e);
     throw;
