@@ -55,7 +55,10 @@ struct ScriptToken {
   qsizetype pos = 0;
   qsizetype end = 0;
   QStringView word;  // Word
-  bool is(const char* kw) const { return type == Tok::Word && SameWord(word, kw); }
+  template <size_t N>
+  bool is(const char (&kw)[N]) const {
+    return type == Tok::Word && SameWord(word, kw, static_cast<qsizetype>(N - 1));
+  }
   QString upper() const { return word.toString().toUpper(); }
 };
 

@@ -28,7 +28,13 @@ bool OpensPlainGroup(QStringView word) {
 // a LIKE pattern with classes or escapes, the empty text.
 bool TextMatters(const QString& value) {
   if (value.isEmpty()) return true;
-  if (!IsoDateLiteral(value).isEmpty()) return true;
+  // A script repeats its date in every line: the last date seen is kept.
+  thread_local QString lastDate;
+  if (!lastDate.isEmpty() && value == lastDate) return true;
+  if (!IsoDateLiteral(value).isEmpty()) {
+    lastDate = value;
+    return true;
+  }
   for (QChar c : value)
     if (c == u'[' || c == u']' || c == u'\\') return true;
   return false;
