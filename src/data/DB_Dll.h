@@ -151,7 +151,10 @@ class DB_Dll {
   // ---- Execution -----------------------------------------------------------------------------
   // Runs a statement or a script on gCnn. RecordsAffected receives the rows the provider
   // reports. With LRCS holding an object it receives the statement's recordset; the other forms
-  // discard the rows. A lost server (native 11) is reconnected and the statement retried.
+  // discard the rows. A lost server (native 11) is reconnected and the statement retried, except
+  // inside a transaction: there the statement and every later one fail with native 11 up to the
+  // caller's ROLLBACK (a COMMIT fails and is shown), and only the end of the transaction
+  // re-opens the connection.
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected);
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr& LRCS);
   void EjecutaConsultaSQL(const QString& SentenciaSQL);
@@ -217,7 +220,7 @@ class DB_Dll {
   // Opens gCnn with gConnString when it is not open; true when open.
   bool AsegurarConexion();
   // Closes and opens gCnn again with the last string (connect time-out 5 s, command time-out
-  // 10 s); true when open.
+  // 10 s); true when open. Inside an open transaction it does nothing and answers false.
   bool ReintentaConectar();
 
   // Counters of the reconnection (read for diagnostics and tests).
@@ -255,6 +258,17 @@ class DB_Dll {
                       const QString& rutina);
   // The lost-connection question of the statement runner and the lookups; true for Yes.
   bool PreguntaConexionPerdida();
+  // The re-opening after the server went away: silent attempts, then the question while the
+  // operator answers Yes (No ends the program). False when the connection stays closed.
+  bool ReabrePerdida();
+  // The one handler of a lost server (native 11) for the statement runner and the lookups:
+  // outside a transaction the connection is re-opened and the step run again, at most twice per
+  // call (`cuenta`); inside one, and past that limit, the failure is handled as any other
+  // (`comoOtroError`).
+  Tras TrasConexionPerdida(int& cuenta, const std::function<Tras()>& comoOtroError);
+  // After a call that ended a transaction during which the server went away: a failed COMMIT
+  // is told to the operator, then the connection is re-opened (the question when it must).
+  void TerminaTransaccionPerdida();
 
   std::unique_ptr<util::DialogoComun> cmdDlg_;
   short intentosRecordset_ = 0;

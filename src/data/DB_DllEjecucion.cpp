@@ -44,8 +44,7 @@ QString DB_Dll::SS_TSinonimos(const QString& SentenciaSQL) const {
 
 void DB_Dll::Ejecuta(QString& sql, long& recordsAffected, ado::RecordsetPtr* lrcs, bool remota) {
   SesionDatos& sesion = SesionDatos::Actual();
-  int cuenta = 0;  // re-openings of this call's reconnect loop
-
+  int cuenta = 0;  // re-runs of this call after a re-opening
   const std::vector<Paso> pasos = {
       [&] {
         sql = PreparaSentencia(sql, gEsAdmin, sesion.ConfidencialidadActiva);
@@ -86,24 +85,13 @@ void DB_Dll::Ejecuta(QString& sql, long& recordsAffected, ado::RecordsetPtr* lrc
       return Tras::Salir;
     }
     if (nativo != 11) return Tras::Salir;
-
-    // The server went away: re-open with the last string and run the statement again.
-    if (ReintentaConectar()) {
-      ++cuenta;
-      return cuenta < 3 ? Tras::Reintentar : Tras::Salir;
-    }
-    for (;;) {
-      do {
-        if (ReintentaConectar()) return Tras::Reintentar;
-        ++cuenta;
-      } while (cuenta < 3);
-      if (SinMensajes) return Tras::Salir;
-      if (!PreguntaConexionPerdida()) {
-        ui::TerminarPrograma();
-        return Tras::Salir;
-      }
-    }
+    // The server went away: re-open and run the statement again (never inside a transaction).
+    return TrasConexionPerdida(cuenta, [] { return Tras::Salir; });
   });
+
+  // A call that ended a transaction during which the server went away: the loss is told and
+  // the connection re-opened only now.
+  TerminaTransaccionPerdida();
 }
 
 void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected) {
