@@ -9,7 +9,8 @@
 //    main object, the list the callers test): a count above 0 after the call means the
 //    statement failed, 0 means it ran. AbrirRecordset leaves the recordset closed on failure.
 //    The exceptions are the pure text builders that cannot form a result: SQLValue (an amount
-//    beyond the money range raises vb::VbError 6), StripBrackets / StripConnect on texts too
+//    beyond the money range raises vb::VbError 6, a text holding a NUL character vb::VbError 5
+//    on every engine), StripBrackets / StripConnect on texts too
 //    short for them and, on an Oracle connection only, ORACLE_Dicc on a text it cannot rewrite
 //    (an apostrophe without partner; vb::VbError 5).
 //  - SQL text handed in by reference is rewritten in place: afterwards the caller's variable
@@ -189,7 +190,8 @@ class DB_Dll {
   // ---- SQL literals --------------------------------------------------------------------------
   // Tipo "'" (default): between apostrophes, inner apostrophes doubled; "@": a number with a
   // point, at most four decimals, 0 for Null; any other mark: the text as it is. Null is NULL
-  // (except with "@").
+  // (except with "@"). A text holding a NUL character is refused (vb::VbError 5): no engine can
+  // take it inside a statement's text.
   QString SQLValue(const vb::Variant& Valor, const QString& Tipo = QStringLiteral("'")) const;
   QString SQLValue2(const vb::Variant& Valor, const QString& Tipo = QStringLiteral("'")) const;
 
