@@ -278,6 +278,23 @@ class DB_Dll {
   bool preguntaVisible_ = false;
 };
 
+// For its life the object shows no box of its own (DB_Dll::SinMensajes on); the state it had
+// comes back after. The one guard of the routines that report nothing (logs, saved values) and
+// of the object's own quiet paths; with `activo` false it changes nothing.
+class SinMensajesDb {
+ public:
+  explicit SinMensajesDb(DB_Dll& db, bool activo = true) : db_(db), anterior_(db.SinMensajes) {
+    if (activo) db_.SinMensajes = true;
+  }
+  ~SinMensajesDb() { db_.SinMensajes = anterior_; }
+  SinMensajesDb(const SinMensajesDb&) = delete;
+  SinMensajesDb& operator=(const SinMensajesDb&) = delete;
+
+ private:
+  DB_Dll& db_;
+  bool anterior_;
+};
+
 // The error list of a connection after a failure in `error`: when the failure left no provider
 // error there (one of ADO's own, such as 3709 on a closed connection), the error itself goes in,
 // so that a caller that tests the list never takes the failure for success.

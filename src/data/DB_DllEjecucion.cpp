@@ -19,21 +19,6 @@ bool ErrorCallado(int numero) {
          numero == ado::kErrIntegrity;
 }
 
-// Puts SinMensajes on for its life.
-class Silencio {
- public:
-  Silencio(bool& bandera, bool activo) : bandera_(bandera), anterior_(bandera) {
-    if (activo) bandera_ = true;
-  }
-  ~Silencio() { bandera_ = anterior_; }
-  Silencio(const Silencio&) = delete;
-  Silencio& operator=(const Silencio&) = delete;
-
- private:
-  bool& bandera_;
-  bool anterior_;
-};
-
 }  // namespace
 
 QString DB_Dll::SS_TSinonimos(const QString& SentenciaSQL) const {
@@ -120,7 +105,7 @@ void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected, a
 
 bool DB_Dll::AbreRecordset(QString& sql, ado::Recordset& lrcs, const ado::Connection* conexion, int cursorType,
                            int lockType, int options, bool convOracle, bool informar, ErrorCapturado* fallo) {
-  Silencio silencio(SinMensajes, !informar);
+  const SinMensajesDb silencio(*this, !informar);
   int reconexiones = 0;
   QString texto;
 
