@@ -27,6 +27,7 @@
 #include "platform/ui/widgets/ColoresQt.h"
 #include "platform/util/Dialogos.h"
 #include "platform/util/Sistema.h"
+#include "platform/vb/Strings.h"
 
 namespace data::acceso {
 
@@ -39,14 +40,6 @@ const QString kBaseDemostracion = QStringLiteral("demo.sqlite");
 
 // The colour value the hints are written in.
 constexpr ui::OleColor kColorPista = 2;
-
-QString TrimBlancos(const QString& s) {
-  qsizetype a = 0;
-  qsizetype b = s.size();
-  while (a < b && s[a] == QLatin1Char(' ')) ++a;
-  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
-}
 
 QLabel* Banda(const QString& texto, const QString& fondo, QWidget* padre) {
   auto* l = new QLabel(texto, padre);
@@ -250,7 +243,7 @@ void frmAcceso::MensajeInicial(QLineEdit* ObjTxt) {
   if (!ObjTxt || enPista_) return;
   const QString pista = Pista(ObjTxt);
   const QString texto = ObjTxt->text();
-  if (texto != pista && !TrimBlancos(texto).isEmpty()) return;
+  if (texto != pista && !vb::Trim(texto).isEmpty()) return;
   enPista_ = true;
   if (texto != pista) ObjTxt->setText(pista);
   QPalette p = ObjTxt->palette();
@@ -281,7 +274,7 @@ void frmAcceso::llenarlist() {
         lstBases->clear();
         registros = bases_.Leer();
         for (const BaseRegistrada& r : registros) {
-          if (!TrimBlancos(r.nombre).isEmpty()) lstBases->addItem(r.nombre);
+          if (!vb::Trim(r.nombre).isEmpty()) lstBases->addItem(r.nombre);
         }
         return true;
       },
@@ -317,7 +310,7 @@ void frmAcceso::DatosBase(const QString& Nombre) {
 
 void frmAcceso::AsignarDatosBase() {
   const QListWidgetItem* item = lstBases->currentItem();
-  DatosBase(item ? TrimBlancos(item->text()) : QString());
+  DatosBase(item ? vb::Trim(item->text()) : QString());
 
   const ServidorDePlataforma leido = LeeServidorConPlataforma(servidorBuscado_);
   QString servidor = servidorBuscado_;
@@ -326,7 +319,7 @@ void frmAcceso::AsignarDatosBase() {
     servidor = leido.servidor;
   } else if (const qsizetype dosPuntos = servidorBuscado_.indexOf(QLatin1Char(':')); dosPuntos >= 0) {
     puerto_ = servidorBuscado_.mid(dosPuntos + 1);
-    servidor = TrimBlancos(servidorBuscado_.left(dosPuntos)).toUpper();
+    servidor = vb::Trim(servidorBuscado_.left(dosPuntos)).toUpper();
   }
   CboPlataformaDB->setCurrentIndex(leido.plataforma);
   TxtServidor->setText(servidor);
@@ -428,7 +421,7 @@ void frmAcceso::CboPlataformaDB_Click() {
     // Offer the workstation's demo company when no database is named yet.
     const QString texto = TxtDbName->text();
     const QString demo = util::CarpetaDatos() + kBaseDemostracion;
-    if ((texto == Pista(TxtDbName) || TrimBlancos(texto).isEmpty()) && QFileInfo(demo).isFile()) {
+    if ((texto == Pista(TxtDbName) || vb::Trim(texto).isEmpty()) && QFileInfo(demo).isFile()) {
       TxtDbName->setText(demo);
     }
   }
