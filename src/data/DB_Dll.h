@@ -239,6 +239,12 @@ class DB_Dll {
   bool MuestraReconexion(short intentos, const QString& texto);
   // DB_Dll.PreguntaReconexion: 0 not handled, 1 reconnected, 2 close the program.
   int PreguntaReconexion(int numero, short& contador, const QString& rutina);
+  // The one handler of a failed opening (AsegurarConexion, AbrirRecordset): PreguntaReconexion
+  // decides; a re-opening retries the step (at most `maximo` times per call, counted in
+  // `reconexiones`), "close" ends the program, anything else is the error box of `rutina`
+  // (Retry, Ignore when `admiteIgnorar`, Abort).
+  Tras TrasFalloApertura(const ErrorCapturado& e, short& contador, int& reconexiones, int maximo,
+                         const QString& rutina, bool admiteIgnorar);
 
   // Opening pieces.
   void ArmaCadenaConexion();

@@ -145,24 +145,8 @@ bool DB_Dll::AbreRecordset(QString& sql, ado::Recordset& lrcs, const ado::Connec
 
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
     if (fallo) *fallo = e;
-    int respuesta = PreguntaReconexion(e.numero, intentosRecordset_, QStringLiteral("AbrirRecordset"));
-    if (respuesta == 1 && ++reconexiones > kMaxReconexionesPorApertura) respuesta = 0;
-    switch (respuesta) {
-      case 1:
-        return Tras::Reintentar;
-      case 2:
-        ui::TerminarPrograma();
-        return Tras::Salir;
-      case 0: {
-        if (SinMensajes) return Tras::Salir;
-        const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, QStringLiteral("AbrirRecordset"));
-        if (a == ui::vbRetry) return Tras::Reintentar;
-        if (a == ui::vbIgnore) return Tras::Seguir;
-        return Tras::Salir;
-      }
-      default:
-        return Tras::Salir;
-    }
+    return TrasFalloApertura(e, intentosRecordset_, reconexiones, kMaxReconexionesPorApertura,
+                             QStringLiteral("AbrirRecordset"), true);
   });
   return lrcs.State() == ado::adStateOpen;
 }

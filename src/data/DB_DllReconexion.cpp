@@ -44,26 +44,33 @@ bool DB_Dll::AsegurarConexion() {
       },
   };
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
-    int respuesta = PreguntaReconexion(e.numero, intentosConexion_, QStringLiteral("AsegurarConexion"));
-    if (respuesta == 1 && ++reconexiones > 3) respuesta = 0;
-    switch (respuesta) {
-      case 1:
-        return Tras::Reintentar;
-      case 2:
-        ui::TerminarPrograma();
-        return Tras::Salir;
-      case 0: {
-        if (SinMensajes) return Tras::Salir;
-        const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, QStringLiteral("AsegurarConexion"));
-        return a == ui::vbRetry ? Tras::Reintentar : Tras::Salir;
-      }
-      default:
-        return Tras::Salir;
-    }
+    return TrasFalloApertura(e, intentosConexion_, reconexiones, 3, QStringLiteral("AsegurarConexion"), false);
   });
   // The flag follows the connection also when the attempt failed.
   if (!resultado) gOpenFlag = false;
   return resultado;
+}
+
+Tras DB_Dll::TrasFalloApertura(const ErrorCapturado& e, short& contador, int& reconexiones, int maximo,
+                                const QString& rutina, bool admiteIgnorar) {
+  int respuesta = PreguntaReconexion(e.numero, contador, rutina);
+  if (respuesta == 1 && ++reconexiones > maximo) respuesta = 0;
+  switch (respuesta) {
+    case 1:
+      return Tras::Reintentar;
+    case 2:
+      ui::TerminarPrograma();
+      return Tras::Salir;
+    case 0: {
+      if (SinMensajes) return Tras::Salir;
+      const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, rutina);
+      if (a == ui::vbRetry) return Tras::Reintentar;
+      if (a == ui::vbIgnore && admiteIgnorar) return Tras::Seguir;
+      return Tras::Salir;
+    }
+    default:
+      return Tras::Salir;
+  }
 }
 
 bool DB_Dll::ReintentaConectar() {
