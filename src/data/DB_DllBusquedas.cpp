@@ -2,6 +2,7 @@
 // values of a column).
 #include "data/DB_Dll.h"
 #include "data/Sinonimos.h"
+#include "platform/ado/NativeErrors.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
@@ -62,7 +63,7 @@ struct FalloBusqueda {
   Tras operator()(const ErrorCapturado& e) const {
     // Only the server going away (native 11) is a lost connection; the error handled is this
     // call's own, so that an entry an earlier failure left in a list decides nothing.
-    if (e.nativo != 11) return Otro(e);
+    if (e.nativo != ado::native::kServerGone) return Otro(e);
     return conexionPerdida(cuenta, [&] { return Otro(e); });
   }
 };
@@ -204,7 +205,7 @@ vb::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado
       return Tras::Salir;
     }
     // Already shown by AbrirRecordset and answered there: not asked a second time.
-    const bool yaInformado = informado && e.nativo != 11;
+    const bool yaInformado = informado && e.nativo != ado::native::kServerGone;
     informado = false;
     if (yaInformado) return Tras::Salir;
     return fallo(e);
