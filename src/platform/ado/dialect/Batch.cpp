@@ -6,28 +6,15 @@
 
 namespace ado::dialect {
 
+using detail::SameWord;
 using detail::Tok;
 using detail::Token;
 
 namespace {
 
-// A word equal to the keyword (ASCII upper case) without regard to case; the length is looked at
-// first, as most words of a script are names and literals of other lengths.
-bool SameWord(QStringView w, const char* kw, qsizetype kwLength) {
-  if (w.size() != kwLength) return false;
-  for (qsizetype i = 0; i < kwLength; ++i) {
-    char16_t c = w[i].unicode();
-    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
-    if (c != static_cast<unsigned char>(kw[i])) return false;
-  }
-  return true;
-}
-
-bool SameWord(QStringView w, const char* kw) { return SameWord(w, kw, static_cast<qsizetype>(qstrlen(kw))); }
-
 bool IsStatementKeywordText(QStringView w) {
   // Sorted by first letter: a word is compared only with the keywords of its own first letter.
-  static const char* const words[26][6] = {
+  static constexpr std::string_view words[26][6] = {
       /*A*/ {"ALTER"}, /*B*/ {"BEGIN", "BREAK"}, /*C*/ {"COMMIT", "CREATE", "CLOSE", "CONTINUE"},
       /*D*/ {"DELETE", "DECLARE", "DROP", "DEALLOCATE"}, /*E*/ {"EXEC", "EXECUTE"}, /*F*/ {}, /*G*/ {"GRANT"},
       /*H*/ {}, /*I*/ {"INSERT", "IF"}, /*J*/ {}, /*K*/ {}, /*L*/ {}, /*M*/ {"MERGE"}, /*N*/ {}, /*O*/ {"OPEN"},
@@ -37,8 +24,8 @@ bool IsStatementKeywordText(QStringView w) {
   char16_t c = w[0].unicode();
   if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
   if (c < u'A' || c > u'Z') return false;
-  for (const char* kw : words[c - u'A']) {
-    if (!kw) break;
+  for (const std::string_view kw : words[c - u'A']) {
+    if (kw.empty()) break;
     if (SameWord(w, kw)) return true;
   }
   return false;
@@ -416,8 +403,10 @@ Classified Classify(const QString& statement) {
   // Statements the engine runs (INSERT, UPDATE, DELETE…) are told by their first word alone.
   if (const QStringView w = LeadingWord(statement); !w.isEmpty()) {
     bool ours = false;
-    for (const char* kw : {"BEGIN", "COMMIT", "ROLLBACK", "SELECT", "IF", "EXEC", "EXECUTE", "SET", "PRINT", "GO"})
-      ours = ours || w.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0;
+    static constexpr std::string_view kOurs[] = {"BEGIN", "COMMIT", "ROLLBACK", "SELECT", "IF",
+                                                 "EXEC", "EXECUTE", "SET", "PRINT", "GO"};
+    for (const std::string_view kw : kOurs)
+      ours = ours || SameWord(w, kw);
     if (!ours) return c;
   }
   std::vector<Token> t;
