@@ -221,7 +221,7 @@ driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vect
     std::vector<dialect::MarkedLiteral> literals;
     bool marked = false;
     try {
-      marked = dialect::TranslateMarked(sqlServerText, driver->dialect(), database, sql, literals);
+      marked = dialect::TranslateMarked(sqlServerText, driver->dialect(), database, sql, literals, &catalog);
     } catch (const dialect::TranslationError&) {
       marked = false;
     }
@@ -252,10 +252,22 @@ driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vect
     }
   }
   try {
-    sql = dialect::Translate(sqlServerText, driver->dialect(), database);
+    sql = dialect::Translate(sqlServerText, driver->dialect(), database, &catalog);
   } catch (const dialect::TranslationError& e) {
     throw driver::DriverError(102, QStringLiteral("42000"),
                               QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
+  }
+  // Data definition changes what the translation knows of the tables.
+  const QStringView head = QStringView(sqlServerText).trimmed().left(6);
+  const bool definition = head.startsWith(QLatin1StringView("CREATE"), Qt::CaseInsensitive) ||
+                          head.startsWith(QLatin1StringView("ALTER"), Qt::CaseInsensitive) ||
+                          head.startsWith(QLatin1StringView("DROP"), Qt::CaseInsensitive);
+  if (definition) {
+    struct Refresh {
+      DriverCatalog& c;
+      ~Refresh() { c.Refresh(); }
+    } refresh{catalog};
+    return driver->execute(sql, params);
   }
   return driver->execute(sql, params);
 }
@@ -440,6 +452,7 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
   }
   d.openedDatabase = drv->currentDatabase();
   d.driver = std::move(drv);
+  d.catalog.Refresh();
   d.open = true;
   d.depth = 0;
   d.failed = false;

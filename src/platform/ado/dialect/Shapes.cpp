@@ -28,7 +28,7 @@ bool OpensPlainGroup(QStringView word) {
 // a LIKE pattern with classes or escapes, the empty text.
 bool TextMatters(const QString& value) {
   if (value.isEmpty()) return true;
-  if (!IsoDateLiteral(value).isEmpty()) return true;
+  if (!IsoDateLiteral(value).isEmpty() || !DateLiteralText(value).isEmpty()) return true;
   for (QChar c : value)
     if (c == u'[' || c == u']' || c == u'\\') return true;
   return false;
@@ -203,6 +203,11 @@ bool ReadShape(const QString& sql, Shape& out) {
       i = number.end;
       // Only ASCII digits are read as a number by every engine.
       for (qsizetype k = from; k < i && plain; ++k) plain = IsDigit(s[k]) || s[k] == u'.';
+      // More decimals than money keeps: the translation rounds such a literal where it is stored.
+      if (decimal) {
+        const qsizetype point = sql.indexOf(u'.', from);
+        if (point >= 0 && point < i && i - point - 1 > 4) plain = false;
+      }
       if (!plain || functionDepth > 0 || Equals(word, "TOP")) {
         verbatim(from, i);
       } else {
@@ -235,13 +240,13 @@ bool ReadShape(const QString& sql, Shape& out) {
 }
 
 ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QString& translated, Engine engine,
-                            const QString& database) {
+                            const QString& database, Catalog* catalog) {
   ShapeTemplate t;
   if (shape.literals.empty()) return t;
   QString outA, outB;
   try {
-    outA = Translator(engine, database).Statement(Marked(sql, shape, false));
-    outB = Translator(engine, database).Statement(Marked(sql, shape, true));
+    outA = Translator(engine, database, catalog).Statement(Marked(sql, shape, false));
+    outB = Translator(engine, database, catalog).Statement(Marked(sql, shape, true));
   } catch (const std::exception&) {
     return t;
   }

@@ -1,5 +1,7 @@
 #include "platform/ado/sqlite/Functions.h"
 
+#include "platform/ado/sqlite/Decimals.h"
+
 #include <sqlite3.h>
 
 #include <array>
@@ -382,6 +384,41 @@ void PlusFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
            .arg(text, numInt ? QStringLiteral("int") : QStringLiteral("float")));
 }
 
+// qx_num(x, whole): a text as the number it reads as, whole or not, as SQL Server converts a
+// varchar beside a number; a blank text is 0, a text that is no number raises error 245.
+void NumberFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const int type = sqlite3_value_type(argv[0]);
+  const bool whole = sqlite3_value_int(argv[1]) != 0;
+  if (type == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (type == SQLITE_INTEGER || (type == SQLITE_FLOAT && !whole)) {
+    sqlite3_result_value(ctx, argv[0]);
+    return;
+  }
+  if (type == SQLITE_FLOAT) {
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(sqlite3_value_double(argv[0])));
+    return;
+  }
+  const QString text = ValueText(argv[0]);
+  const QString t = text.trimmed();
+  bool ok = false;
+  const qlonglong i = t.toLongLong(&ok);
+  if (ok || t.isEmpty()) {
+    sqlite3_result_int64(ctx, ok ? i : 0);
+    return;
+  }
+  const double d = t.toDouble(&ok);
+  if (ok && !whole) {
+    sqlite3_result_double(ctx, d);
+    return;
+  }
+  Fail(ctx, 245,
+       QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.")
+           .arg(text, whole ? QStringLiteral("int") : QStringLiteral("numeric")));
+}
+
 void GetDateFunction(sqlite3_context* ctx, int, sqlite3_value**) {
   const QByteArray r = DateStorageText(vb::ToDateValue(vb::CurrentClock().Now())).toUtf8();
   sqlite3_result_text(ctx, r.constData(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
@@ -465,6 +502,10 @@ int InstallFunctions(sqlite3* db, FunctionErrors* errors) {
   rc = sqlite3_create_function_v2(db, "lower", 1, det, nullptr, LowerFunction, nullptr, nullptr, nullptr);
   if (rc != SQLITE_OK) return rc;
   rc = sqlite3_create_function_v2(db, "replace", 3, det, nullptr, ReplaceFunction, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_function_v2(db, "qx_num", 2, det, errors, NumberFunction, nullptr, nullptr, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = InstallDecimalFunctions(db);
   if (rc != SQLITE_OK) return rc;
   return sqlite3_create_function_v2(db, "qx_getdate", 0, SQLITE_UTF8, nullptr, GetDateFunction, nullptr, nullptr,
                                     nullptr);
