@@ -542,8 +542,7 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
       second = ToNumber(args[1], args[0].st).seq;
     Expr r = Wrap(Call(QStringLiteral("COALESCE"), {a(0), second}), t);
     if (st.kind != SqlType::Unknown) r.st = st;
-    if (pg() && st.isExact() && args[0].st.isExact() && args[1].st.isExact() && !(args[0].st.kind == args[1].st.kind && args[0].st.scale == args[1].st.scale))
-      r = Exact(std::move(r), st);
+    if (pg() && st.isExact()) r = Exact(std::move(r), st);  // the first argument's type
     return r;
   }
   if (is("SUM") || is("AVG")) {

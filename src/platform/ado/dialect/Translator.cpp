@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <functional>
 
 #include "platform/ado/dialect/Typing.h"
 
@@ -626,6 +627,8 @@ Seq Translator::Clauses(const Seq& in) {
   // The items of a select list: their types (the statement's first list), and bare literals,
   // which stay the texts they are.
   bool selectList = false, expectItem = false, recording = false;
+  bool firstList = true;  // the first select list at this level
+  std::vector<SqlType> items;
   Seq out;
   size_t i = 0;
   const Node* prev = nullptr;
@@ -637,6 +640,7 @@ Seq Translator::Clauses(const Seq& in) {
     } else if (selectList && (n.is("FROM") || n.is("INTO") || n.is("WHERE") || n.is("GROUP") || n.is("ORDER") ||
                               n.is("HAVING") || n.is("UNION") || n.is("EXCEPT") || n.is("INTERSECT") || n.is("LIMIT"))) {
       selectList = expectItem = false;
+      firstList = false;
       if (recording) markTypes_ = recording = false;
     } else if (selectList && n.isComma()) {
       expectItem = true;
@@ -650,6 +654,7 @@ Seq Translator::Clauses(const Seq& in) {
       if (i > start) {
         if (selectList && expectItem) {
           expectItem = false;
+          if (firstList) items.push_back(e.st);
           if (e.literal) e.seq.front().keepLiteral = true;
           if (recording) {
             results_.push_back(e.st);
@@ -669,6 +674,7 @@ Seq Translator::Clauses(const Seq& in) {
     prev = &n;
     ++i;
   }
+  firstItems_ = std::move(items);
   if (recording) markTypes_ = false;
   return out;
 }
@@ -716,7 +722,18 @@ Expr Translator::PgText(Expr e) const {
   if (!e.seq.empty() && e.seq.back().kind == Node::Text && e.seq.back().text.endsWith(QLatin1StringView(" AS BPCHAR)")))
     return e;
   const QString lead = LeadOf(e.seq);
-  Expr r = Wrap(Cat(Seq{MakeText(QStringLiteral("CAST("), lead)}, Bare(std::move(e.seq)), T(QStringLiteral(" AS BPCHAR)"))),
+  // A text made under the deterministic collation of REPLACE and friends would bring that
+  // collation to the comparison: a subquery hands its value over without it.
+  std::function<bool(const Seq&)> explicitCollation = [&](const Seq& seq) {
+    for (const Node& n : seq) {
+      if (n.kind == Node::Text && n.text.contains(QLatin1StringView("COLLATE \"und-x-icu\""))) return true;
+      if (n.isGroup() && explicitCollation(n.kids)) return true;
+    }
+    return false;
+  };
+  const bool reset = explicitCollation(e.seq);
+  Expr r = Wrap(Cat(Seq{MakeText(reset ? QStringLiteral("CAST((SELECT ") : QStringLiteral("CAST("), lead)}, Bare(std::move(e.seq)),
+                    T(reset ? QStringLiteral(") AS BPCHAR)") : QStringLiteral(" AS BPCHAR)"))),
                 Type::Text);
   return r;
 }
@@ -773,9 +790,12 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
           // PostgreSQL: as bpchar, which ignores trailing blanks; the columns' collation, which
           // ignores case, where no column brings it.
           const bool columns = a.column || b.column;
-          if (!a.column && (!a.literal || !columns)) a = PgText(std::move(a));
-          if (!b.column && (!b.literal || !columns)) b = PgText(std::move(b));
-          if (!HasColumn(a.seq) && !HasColumn(b.seq)) b = TextComparand(std::move(b));
+          const bool wrapA = !a.column && (!a.literal || !columns);
+          const bool wrapB = !b.column && (!b.literal || !columns);
+          if (wrapA) a = PgText(std::move(a));
+          if (wrapB) b = PgText(std::move(b));
+          // A computed text may carry the deterministic collation its function worked in.
+          if (wrapA || wrapB) b = TextComparand(std::move(b));
         }
       }
       a = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), Type::Unknown);
@@ -798,10 +818,9 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       continue;
     }
     if (in[k].is("IN") && k + 1 < in.size() && in[k + 1].isGroup()) {
-      if (a.type == Type::Text && !a.literal && !a.column) {
+      if (a.type == Type::Text && !a.column) {
         if (pg()) {
-          a = PgText(std::move(a));
-          if (!HasColumn(a.seq)) a = TextComparand(std::move(a));
+          a = TextComparand(PgText(std::move(a)));
         } else {
           a = TextComparand(std::move(a));
         }
@@ -900,7 +919,13 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
     ++i;
     const bool subquery = !n.kids.empty() && (n.kids[0].is("SELECT") || n.kids[0].is("WITH"));
     if (subquery || n.kids.empty() || ListOf(n.kids)) {
+      firstItems_.clear();
       e = Wrap(Seq{WithKids(n, Clauses(n.kids))}, Type::Unknown);
+      // A subquery of one column has that column's type.
+      if (subquery && firstItems_.size() == 1) {
+        e.st = firstItems_[0];
+        e.type = CoarseType(e.st);
+      }
     } else {
       size_t k = 0;
       Expr inner = ParseExpr(n.kids, k);
@@ -1025,9 +1050,11 @@ Expr Translator::ParseCase(const Seq& in, size_t& i) {
   };
   if (i < in.size() && !in[i].is("WHEN")) Append(out, ParseExpr(in, i).seq);
   std::optional<Type> type;
+  std::optional<SqlType> st;
   auto result = [&] {
     Expr r = ParseExpr(in, i);
     type = type ? Merge(*type, r.type) : r.type;
+    st = st ? typing::Higher(*st, r.st) : r.st;
     Append(out, r.seq);
   };
   if (i >= in.size() || !in[i].is("WHEN")) take("WHEN");
@@ -1042,7 +1069,9 @@ Expr Translator::ParseCase(const Seq& in, size_t& i) {
     result();
   }
   take("END");
-  return Wrap(std::move(out), type.value_or(Type::Unknown));
+  Expr r = Wrap(std::move(out), type.value_or(Type::Unknown));
+  if (st && st->kind != SqlType::Unknown) r.st = *st;
+  return r;
 }
 
 Expr Translator::Plus(Expr a, Expr b, const QString& opLead) {
@@ -1265,6 +1294,7 @@ Seq CastTo(const Seq& value, SqlType t) {
   args.push_back(sc);
   kids.push_back(MakeGroup(args, QString()));
   Node cast = MakeWord(QStringLiteral("CAST"), LeadOf(value));
+  cast.synthetic = false;  // read as the function it is
   return Seq{cast, MakeGroup(kids, QString())};
 }
 
@@ -1324,6 +1354,23 @@ void Translator::Assignments(Seq& seq) {
       ++k;
     } else {
       for (const CatalogColumn& c : *cols) targets.push_back(&c);
+    }
+    if (k < seq.size() && seq[k].is("SELECT")) {
+      // INSERT … SELECT: the select list's items go to the columns in order.
+      size_t end = k + 1;
+      while (end < seq.size() && !seq[end].is("FROM") && !seq[end].is("UNION")) ++end;
+      std::vector<Seq> items = SplitCommas(Slice(seq, k + 1, end));
+      for (size_t v = 0; v < items.size() && v < targets.size(); ++v) {
+        const bool aliased = std::any_of(items[v].begin(), items[v].end(), [](const Node& n) { return n.is("AS"); });
+        if (!targets[v] || aliased) continue;
+        const QString lead = LeadOf(items[v]);
+        assign(items[v], targets[v]->type);
+        items[v] = WithLead(std::move(items[v]), lead.isEmpty() ? QStringLiteral(" ") : lead);
+      }
+      Seq joined = JoinCommas(items);
+      if (!joined.empty() && k + 1 < seq.size()) joined.front().lead = seq[k + 1].lead;
+      seq = Cat(Slice(seq, 0, k + 1), std::move(joined), Slice(seq, end, seq.size()));
+      return;
     }
     if (k >= seq.size() || !seq[k].is("VALUES")) return;
     for (size_t r = k + 1; r < seq.size(); ++r) {

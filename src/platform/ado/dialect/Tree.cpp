@@ -266,6 +266,12 @@ QString ParseDateText(const QString& text, std::optional<int> style) {
     QString t = time.isEmpty() ? QStringLiteral("00:00:00") : time;
     if (t.size() >= 4 && t[1] == u':') t.prepend(u'0');
     if (t.size() == 5) t += QStringLiteral(":00");
+    // Milliseconds as the engines store them: none when zero, else three digits.
+    if (t.size() > 8 && t[8] == u'.') {
+      QString ms = t.mid(9);
+      while (ms.size() < 3) ms += u'0';
+      t = ms == QLatin1StringView("000") ? t.left(8) : t.left(9) + ms;
+    }
     static const QRegularExpression timeRe(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}(\\.\\d{1,3})?$"));
     if (!timeRe.match(t).hasMatch()) return {};
     return QStringLiteral("%1-%2-%3 %4")

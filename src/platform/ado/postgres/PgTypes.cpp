@@ -234,6 +234,7 @@ TypeMapping MapType(Oid type, int typmod) {
         const int precision = ((typmod - 4) >> 16) & 0xffff;
         const int scale = (typmod - 4) & 0xffff;
         if (precision == 19 && scale <= 4) return M(adCurrency, 8, ValueKind::Currency, 19, 4);
+        if (precision == 10 && scale == 4) return M(adCurrency, 8, ValueKind::Currency, 10, 4);  // smallmoney
         // Money and decimals read back exact, as the Currency the program computes with.
         if (scale <= 4) return M(adNumeric, 19, ValueKind::Decimal4, precision, scale);
         return M(adNumeric, 19, ValueKind::Numeric, precision, scale);
