@@ -248,7 +248,6 @@ driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vect
         }
         bound.push_back(std::move(p));
       }
-      if (qEnvironmentVariableIsSet("QX_DEBUG_SQL")) fprintf(stderr, "MARKED %s\n", qPrintable(sql));
       if (bound.size() == literals.size()) return driver->execute(sql, &bound);
     }
   }
@@ -258,7 +257,6 @@ driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vect
     throw driver::DriverError(102, QStringLiteral("42000"),
                               QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
   }
-  if (qEnvironmentVariableIsSet("QX_DEBUG_SQL")) fprintf(stderr, "SQL %s\n", qPrintable(sql));
   // Data definition changes what the translation knows of the tables.
   const QStringView head = QStringView(sqlServerText).trimmed().left(6);
   const bool definition = head.startsWith(QLatin1StringView("CREATE"), Qt::CaseInsensitive) ||

@@ -50,7 +50,7 @@ bool Parse(const char* s, size_t n, Digits& d) {
   }
   if (i != n) return false;
   if (point < 0) {
-    all.insert(0, static_cast<size_t>(-point), '0');
+    all = std::string(static_cast<size_t>(-point), '0') + all;
     point = 0;
   }
   if (point > static_cast<long>(all.size())) all.append(static_cast<size_t>(point) - all.size(), '0');
@@ -83,7 +83,6 @@ void Round(Digits& d, int places, bool cut) {
   const long point = static_cast<long>(d.whole.size());
   const long keep = point + places;
   if (keep >= static_cast<long>(all.size())) {
-    if (places > 0) d.fraction.append(static_cast<size_t>(places) - d.fraction.size(), '0');
     d.fraction.resize(static_cast<size_t>(std::max(places, 0)), '0');
     return;
   }
@@ -101,7 +100,7 @@ void Round(Digits& d, int places, bool cut) {
     if (k >= 0) {
       all[static_cast<size_t>(k)]++;
     } else {
-      all.insert(all.begin(), '1');
+      all = std::string(1, '1') + all;
       ++pointAfter;
     }
   }
@@ -186,14 +185,16 @@ void FloatTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   }
   char buf[64];
   std::snprintf(buf, sizeof buf, "%.6g", sqlite3_value_double(argv[0]));
-  std::string t = buf;
   // SQL Server writes the exponent with three digits.
-  const size_t e = t.find('e');
-  if (e != std::string::npos && e + 2 < t.size()) {
-    std::string digits = t.substr(e + 2);
-    while (digits.size() < 3) digits.insert(0, "0");
-    t = t.substr(0, e + 2) + digits;
+  if (char* e = std::strchr(buf, 'e')) {
+    const int exponent = std::atoi(e + 1);
+    *e = '\0';
+    char out[80];
+    std::snprintf(out, sizeof out, "%se%c%03d", buf, exponent < 0 ? '-' : '+', exponent < 0 ? -exponent : exponent);
+    std::memcpy(buf, out, sizeof buf - 1);
+    buf[sizeof buf - 1] = '\0';
   }
+  const std::string t = buf;
   sqlite3_result_text(ctx, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
 }
 
