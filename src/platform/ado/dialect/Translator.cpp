@@ -628,6 +628,8 @@ Seq Translator::Clauses(const Seq& in) {
   // which stay the texts they are.
   bool selectList = false, expectItem = false, recording = false;
   bool firstList = true;  // the first select list at this level
+  // The assignments of UPDATE … SET: "column =" is no comparison.
+  bool setList = false, expectAssign = false;
   std::vector<SqlType> items;
   Seq out;
   size_t i = 0;
@@ -644,6 +646,21 @@ Seq Translator::Clauses(const Seq& in) {
       if (recording) markTypes_ = recording = false;
     } else if (selectList && n.isComma()) {
       expectItem = true;
+    } else if (n.is("SET") && query && in[0].is("UPDATE")) {
+      setList = expectAssign = true;
+    } else if (setList && (n.is("FROM") || n.is("WHERE"))) {
+      setList = expectAssign = false;
+    } else if (setList && n.isComma()) {
+      expectAssign = true;
+    } else if (setList && expectAssign && IsNameLike(n)) {
+      const size_t e = ChainEnd(in, i);
+      if (e < in.size() && in[e].isOp("=")) {
+        Append(out, Slice(in, i, e + 1));
+        i = e + 1;
+        prev = &in[e];
+        expectAssign = false;
+        continue;
+      }
     } else if (selectList && expectItem && n.isOp("*")) {
       expectItem = false;
       if (recording) resultsUnknown_ = true;
@@ -790,8 +807,11 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
           // PostgreSQL: as bpchar, which ignores trailing blanks; the columns' collation, which
           // ignores case, where no column brings it.
           const bool columns = a.column || b.column;
-          const bool wrapA = !a.column && (!a.literal || !columns);
-          const bool wrapB = !b.column && (!b.literal || !columns);
+          auto value = [](const Expr& e) {
+            return e.seq.size() == 1 && (e.seq[0].isLeaf(Tok::Param) || e.seq[0].isLeaf(Tok::Variable));
+          };
+          const bool wrapA = !a.column && !value(a) && (!a.literal || !columns);
+          const bool wrapB = !b.column && !value(b) && (!b.literal || !columns);
           if (wrapA) a = PgText(std::move(a));
           if (wrapB) b = PgText(std::move(b));
           // A computed text may carry the deterministic collation its function worked in.
