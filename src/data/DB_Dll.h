@@ -30,13 +30,14 @@
 
 #include "data/Pasos.h"
 #include "platform/ado/Ado.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/util/Dialogos.h"
 #include "platform/vb/Variant.h"
 
 namespace data {
 
 // Message-box style of the error routines: Abort, Retry, Ignore with the stop icon.
-inline constexpr int kBotonesError = 18;
+inline constexpr int kBotonesError = ui::vbAbortRetryIgnore + ui::vbCritical;  // 18
 // The refusal of AbrirRecordset when there is no connection (hexadecimal 80040001).
 inline constexpr int kErrSinConexion = static_cast<int>(0x80040001u);
 
@@ -64,7 +65,7 @@ class DB_Dll {
   // chooses Oracle; "SQLITE" or "POSTGRESQL" for the engines of this platform; Jet for Access.
   QString gProveedor;
   QString gDsn;                  // kept for the interface; nothing uses it
-  // Server (server\instance); a "#" anywhere marks an Oracle server. PostgreSQL: host[:port].
+  // Server (server\instance[,port]); a "#" anywhere marks an Oracle server. PostgreSQL: host[:port].
   QString gServidor;
   // Database name; Oracle data source; Access or SQLite file path.
   QString gDBName;

@@ -6,6 +6,7 @@
 #include "common/sql/Sentencias.h"
 #include "data/DB_Dll.h"
 #include "data/ServiciosDatos.h"
+#include "platform/ado/Errors.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -55,7 +56,7 @@ bool UsuarioValido(const QString& Usuario, const QString& Password) {
   ado::Recordset rs;
   db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
   if (rs.State() != ado::adStateOpen) {
-    vb::Raise(3704, QStringLiteral("UsuarioValido"), QStringLiteral("No se pudo leer la tabla de usuarios."));
+    vb::Raise(ado::adErrObjectClosed, QStringLiteral("UsuarioValido"), QStringLiteral("No se pudo leer la tabla de usuarios."));
   }
   bool valido = false;
   if (!rs.Eof()) {

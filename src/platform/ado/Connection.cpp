@@ -1,4 +1,5 @@
 #include "platform/ado/Connection.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <QRegularExpression>
 
@@ -14,11 +15,11 @@ const QString kSource = QStringLiteral("ADODB.Connection");
 // SQL Server adds this to the errors of a statement it stopped, as the list's last entry.
 bool StatementTerminated(int native) {
   switch (native) {
-    case 2627:
-    case 2601:
-    case 547:
-    case 515:
-    case 8152:
+    case ado::native::kDuplicateKey:
+    case ado::native::kDuplicateIndexKey:
+    case ado::native::kConstraint:
+    case ado::native::kNullNotAllowed:
+    case ado::native::kTruncation:
       return true;
     default:
       return false;
@@ -112,10 +113,12 @@ ConnectionImpl::~ConnectionImpl() {
   try {
     if (open && depth > 0) driver->rollback();
   } catch (...) {
+    // Closing anyway: a rollback that fails on a closing connection is undone by the close.
   }
   try {
     driver->close();
   } catch (...) {
+    // The connection is being let go; a failing close leaves nothing to report to.
   }
 }
 
@@ -150,7 +153,7 @@ void ConnectionImpl::fail(const driver::DriverError& e) {
 }
 
 void ConnectionImpl::failTranslation(const dialect::TranslationError& e) {
-  fail(driver::DriverError(102, QStringLiteral("42000"),
+  fail(driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                            QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what()))));
 }
 
@@ -179,7 +182,7 @@ void ConnectionImpl::commitLevel() {
       driver->rollback();
     } catch (const driver::DriverError&) {
     }
-    throw driver::DriverError(3930, QStringLiteral("25000"),
+    throw driver::DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                               QStringLiteral("The current transaction cannot be committed because a statement in it "
                                              "failed. The transaction has been rolled back."));
   }
@@ -210,7 +213,52 @@ void ConnectionImpl::rollbackAll() {
   }
 }
 
+namespace {
+
+// The engines give result columns their own spelling of a name (PostgreSQL folds it to lower
+// case, SQLite takes the table's for a column): each column keeps the case the statement wrote,
+// as on SQL Server. Only the case changes, never the name; columns a "*" stands for keep the
+// engine's names (those before it count from the start, those after it from the end).
+void KeepWrittenNames(driver::ResultSet& rs, const QString& sqlServerText) {
+  if (rs.columns.empty()) return;
+  const QStringList written = dialect::WrittenResultNames(sqlServerText);
+  if (written.isEmpty()) return;
+  const qsizetype star = written.indexOf(QStringLiteral("*"));
+  const qsizetype lastStar = written.lastIndexOf(QStringLiteral("*"));
+  const qsizetype count = static_cast<qsizetype>(rs.columns.size());
+  if (star < 0 && written.size() != count) return;
+  auto keep = [&](qsizetype column, const QString& name) {
+    if (column < 0 || column >= count || name.isEmpty()) return;
+    QString& got = rs.columns[static_cast<size_t>(column)].name;
+    if (got != name && got.compare(name, Qt::CaseInsensitive) == 0) got = name;
+  };
+  const qsizetype leading = star < 0 ? written.size() : star;
+  for (qsizetype i = 0; i < leading; ++i) keep(i, written[i]);
+  if (star < 0) return;
+  for (qsizetype i = lastStar + 1; i < written.size(); ++i) keep(count - (written.size() - i), written[i]);
+}
+
+}  // namespace
+
 driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vector<driver::Param>* params) {
+  driver::ResultSet rs = runTranslated(sqlServerText, params);
+  if (driver->dialect() != driver::Dialect::SqlServer) KeepWrittenNames(rs, sqlServerText);
+  return rs;
+}
+
+namespace {
+
+// CREATE, ALTER or DROP: what the translation knows of the tables changes.
+bool IsDefinition(const QString& sqlServerText) {
+  const QStringView head = QStringView(sqlServerText).trimmed().left(6);
+  return head.startsWith(QLatin1StringView("CREATE"), Qt::CaseInsensitive) ||
+         head.startsWith(QLatin1StringView("ALTER"), Qt::CaseInsensitive) ||
+         head.startsWith(QLatin1StringView("DROP"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
+driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, std::vector<driver::Param>* params) {
   QString sql;
   // Three-part names that name this connection's database lose that part.
   const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
@@ -254,15 +302,11 @@ driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vect
   try {
     sql = dialect::Translate(sqlServerText, driver->dialect(), database, &catalog);
   } catch (const dialect::TranslationError& e) {
-    throw driver::DriverError(102, QStringLiteral("42000"),
+    throw driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                               QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
   }
   // Data definition changes what the translation knows of the tables.
-  const QStringView head = QStringView(sqlServerText).trimmed().left(6);
-  const bool definition = head.startsWith(QLatin1StringView("CREATE"), Qt::CaseInsensitive) ||
-                          head.startsWith(QLatin1StringView("ALTER"), Qt::CaseInsensitive) ||
-                          head.startsWith(QLatin1StringView("DROP"), Qt::CaseInsensitive);
-  if (definition) {
+  if (IsDefinition(sqlServerText)) {
     struct Refresh {
       DriverCatalog& c;
       ~Refresh() { c.Refresh(); }
@@ -282,6 +326,7 @@ std::vector<driver::ResultSet> ConnectionImpl::callProcedure(const QString& name
 
 BatchResult ConnectionImpl::run(const QString& text) {
   BatchResult out;
+  outcomes.clear();
   try {
     runScript(text, out, 0);
   } catch (const driver::DriverError& e) {
@@ -292,13 +337,106 @@ BatchResult ConnectionImpl::run(const QString& text) {
   return out;
 }
 
-void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nesting) {
-  const QStringList statements = dialect::SplitBatch(text);
-  for (const QString& s : statements) runStatement(s, out, nesting);
+void ConnectionImpl::record(const QString& statement, std::int64_t rowsAffected, const driver::DriverError* error) {
+  // A failure is told once, by the innermost statement (that of an IF's branch, not the IF).
+  if (!outcomes.empty() && outcomes.back().failed) return;
+  outcomes.push_back({statement, rowsAffected, error != nullptr, error ? error->nativeError : 0});
 }
 
-void ConnectionImpl::runStatement(const QString& statement, BatchResult& out, int nesting) {
-  const dialect::Classified c = dialect::Classify(statement);
+void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nesting) {
+  const QStringList statements = dialect::SplitBatch(text);
+  // Inside a transaction, consecutive statements for the engine travel together where the driver
+  // can send several at once: a failure stops them there, and the transaction, now doomed, is
+  // undone by the caller's ROLLBACK as when they go one by one.
+  std::vector<qsizetype> together;
+  for (qsizetype i = 0; i < statements.size(); ++i) {
+    const dialect::Classified c = dialect::Classify(statements[i]);
+    if (c.kind == dialect::Kind::Other && depth > 0 && driver->sendsBatches()) {
+      together.push_back(i);
+      continue;
+    }
+    runTogether(statements, together, out);
+    runStatement(statements[i], c, out, nesting);
+  }
+  runTogether(statements, together, out);
+}
+
+void ConnectionImpl::runTogether(const QStringList& statements, std::vector<qsizetype>& indices, BatchResult& out) {
+  if (indices.empty()) return;
+  if (indices.size() == 1) {
+    const QString& s = statements[indices.front()];
+    indices.clear();
+    runStatement(s, dialect::Classified{}, out, 0);
+    return;
+  }
+  const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
+  std::vector<driver::BatchStatement> batch;
+  batch.reserve(indices.size());
+  std::optional<driver::DriverError> untranslatable;
+  bool definition = false;
+  struct Refresh {
+    DriverCatalog& c;
+    const bool& on;
+    ~Refresh() {
+      if (on) c.Refresh();
+    }
+  } refresh{catalog, definition};
+  for (const qsizetype i : indices) {
+    try {
+      batch.push_back({dialect::Translate(statements[i], driver->dialect(), database, &catalog), {}});
+      if (IsDefinition(statements[i])) definition = true;
+    } catch (const dialect::TranslationError& e) {
+      // The statements before it run; it fails in its turn.
+      untranslatable = driver::DriverError(102, QStringLiteral("42000"),
+                                           QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
+      break;
+    }
+  }
+  const std::vector<qsizetype> sent(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(batch.size()));
+  const qsizetype unsent = untranslatable ? indices[batch.size()] : -1;
+  indices.clear();
+  driver::BatchOutcome outcome;
+  if (batch.size() == 1) {
+    try {
+      outcome.results.push_back(driver->execute(batch.front().sql));
+    } catch (const driver::DriverError& e) {
+      outcome.error = e;
+    }
+  } else if (!batch.empty()) {
+    driver->executeBatch(batch, outcome);
+  }
+  for (size_t k = 0; k < outcome.results.size() && k < sent.size(); ++k) {
+    record(statements[sent[k]], outcome.results[k].rowsAffected);
+    out.add(std::move(outcome.results[k]));
+  }
+  if (outcome.error) {
+    record(statements[sent[std::min(outcome.results.size(), sent.size() - 1)]], -1, &*outcome.error);
+    throw *outcome.error;
+  }
+  if (untranslatable) {
+    record(statements[unsent], -1, &*untranslatable);
+    throw *untranslatable;
+  }
+}
+
+void ConnectionImpl::runStatement(const QString& statement, const dialect::Classified& c, BatchResult& out,
+                                  int nesting) {
+  try {
+    runClassified(statement, c, out, nesting);
+    // An engine statement tells its own rows; an IF is told by the statements of its branch.
+    if (c.kind != dialect::Kind::Other && c.kind != dialect::Kind::IfExists) record(statement, -1);
+  } catch (const driver::DriverError& e) {
+    record(statement, -1, &e);
+    throw;
+  } catch (const dialect::TranslationError& e) {
+    const driver::DriverError syntax(102, QStringLiteral("42000"), QString::fromUtf8(e.what()));
+    record(statement, -1, &syntax);
+    throw;
+  }
+}
+
+void ConnectionImpl::runClassified(const QString& statement, const dialect::Classified& c, BatchResult& out,
+                                   int nesting) {
   switch (c.kind) {
     case dialect::Kind::BeginTransaction:
       beginLevel();
@@ -347,7 +485,9 @@ void ConnectionImpl::runStatement(const QString& statement, BatchResult& out, in
     case dialect::Kind::Other:
       break;
   }
-  out.add(runOne(statement, nullptr));
+  driver::ResultSet r = runOne(statement, nullptr);
+  record(statement, r.rowsAffected);
+  out.add(std::move(r));
 }
 
 // ---- Connection
@@ -443,8 +583,9 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
     try {
       drv->close();
     } catch (...) {
+      // Only tidying up after the failed open: the open's own error is what is reported.
     }
-    const int number = e.nativeError == 18456 ? kErrAuthFailed : kErrUnspecified;
+    const int number = e.nativeError == ado::native::kLoginFailed ? kErrAuthFailed : kErrUnspecified;
     std::vector<Error> list;
     list.emplace_back(number, e.description, d.errorSource(), e.sqlState, e.nativeError);
     d.errors.Replace(std::move(list));
@@ -466,11 +607,13 @@ void Connection::Close() {
     try {
       d.driver->rollback();
     } catch (...) {
+      // The close below ends the transaction anyway (the engine rolls it back).
     }
   }
   try {
     d.driver->close();
   } catch (...) {
+    // Closing: a failure to close leaves nothing the caller could act on.
   }
   d.driver.reset();
   d.open = false;
@@ -607,6 +750,8 @@ ado::Errors& Connection::Errors() { return d_->errors; }
 const ado::Errors& Connection::Errors() const { return d_->errors; }
 
 void Connection::SetStatementTrace(StatementTrace trace) { d_->trace = std::move(trace); }
+
+const std::vector<StatementResult>& Connection::StatementResults() const { return d_->outcomes; }
 
 int Connection::TransactionDepth() const { return d_->depth; }
 

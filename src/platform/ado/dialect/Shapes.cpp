@@ -24,11 +24,47 @@ bool OpensPlainGroup(QStringView word) {
   return false;
 }
 
+// Words after which an ORDER BY list has ended.
+bool EndsOrderList(QStringView word) {
+  static const char* const words[] = {"OFFSET", "FETCH", "FOR", "OPTION", "UNION", "EXCEPT", "INTERSECT", "SELECT"};
+  for (const char* w : words)
+    if (Equals(word, w)) return true;
+  return false;
+}
+
+// Where the items of ORDER BY lists begin: a whole number written there is a column's position
+// (ORDER BY 2 DESC, 1), which must stay in the text, never become a bound value (a constant
+// orders nothing). One flag per parenthesis level.
+struct OrderLists {
+  std::vector<bool> open{false};  // inside an ORDER BY list at this level
+  bool itemStart = false;         // the previous token began an item (BY or a comma)
+
+  void word(QStringView w, QStringView before) {
+    if (Equals(w, "BY") && Equals(before, "ORDER")) {
+      open.back() = true;
+      itemStart = true;
+    } else if (EndsOrderList(w)) {
+      open.back() = false;
+    }
+  }
+  void comma() { itemStart = open.back(); }
+  void enter() { open.push_back(false); }
+  void leave() {
+    if (open.size() > 1) open.pop_back();
+  }
+};
+
 // A text whose content could change the translation: a date written as text (stored as a date),
 // a LIKE pattern with classes or escapes, the empty text.
 bool TextMatters(const QString& value) {
   if (value.isEmpty()) return true;
-  if (!IsoDateLiteral(value).isEmpty() || !DateLiteralText(value).isEmpty()) return true;
+  // A script repeats its date in every line: the last date seen is kept.
+  thread_local QString lastDate;
+  if (!lastDate.isEmpty() && value == lastDate) return true;
+  if (!IsoDateLiteral(value).isEmpty() || !DateLiteralText(value).isEmpty()) {
+    lastDate = value;
+    return true;
+  }
   for (QChar c : value)
     if (c == u'[' || c == u']' || c == u'\\') return true;
   return false;
@@ -103,25 +139,28 @@ bool ReadShape(const QString& sql, Shape& out) {
   // The previous token: a word (its text), a quoted name, or something else.
   QStringView prevWord;
   bool prevName = false;
+  OrderLists order;
   qsizetype i = 0;
-  auto verbatim = [&](qsizetype from, qsizetype to) { out.key += QStringView(sql).mid(from, to - from); };
+  // The key is written in runs: text up to `run` is in it, text from `run` to i goes in as it is
+  // unless a literal takes its place.
+  qsizetype run = 0;
+  auto flush = [&](qsizetype to) {
+    if (to > run) out.key += QStringView(sql).mid(run, to - run);
+    run = to;
+  };
   while (i < n) {
     const QChar c = s[i];
     const QChar next = i + 1 < n ? s[i + 1] : QChar();
     if (c == u'\x01') return false;  // the mark itself: such a text is translated as it stands
     if (c.isSpace()) {
-      out.key += c;
       ++i;
       continue;
     }
     if (c == u'-' && next == u'-') {
-      const qsizetype from = i;
       while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
-      verbatim(from, i);
       continue;
     }
     if (c == u'/' && next == u'*') {
-      const qsizetype from = i;
       int depth = 0;
       while (true) {
         if (i >= n) return false;
@@ -135,43 +174,47 @@ bool ReadShape(const QString& sql, Shape& out) {
           ++i;
         }
       }
-      verbatim(from, i);
       continue;
     }
     const QStringView word = prevWord;
     const bool afterName = prevName;
+    const bool orderItem = order.itemStart;
     prevWord = {};
     prevName = false;
+    order.itemStart = false;
     if (c == u'\'' || ((c == u'N' || c == u'n') && next == u'\'')) {
       const qsizetype from = i;
       const bool unicode = c != u'\'';
       i += unicode ? 2 : 1;
-      QString value;
+      const qsizetype contentFrom = i;
+      bool doubled = false;
       while (true) {
         if (i >= n) return false;
         if (s[i] == u'\'') {
           if (i + 1 < n && s[i + 1] == u'\'') {
-            value += u'\'';
+            doubled = true;
             i += 2;
             continue;
           }
           ++i;
           break;
         }
-        value += s[i++];
+        ++i;
       }
+      QString value = sql.mid(contentFrom, i - 1 - contentFrom);
+      if (doubled) value.replace(QStringLiteral("''"), QStringLiteral("'"));
       const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(value);
-      if (keep) {
-        verbatim(from, i);
-      } else {
+      if (!keep) {
+        flush(from);
         out.key += unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s");
         out.literals.push_back({true, unicode, from, i, std::move(value)});
+        run = i;
       }
       continue;
     }
     if (c == u'[' || c == u'"') {
       const QChar close = c == u'[' ? QChar(u']') : QChar(u'"');
-      const qsizetype from = i++;
+      ++i;
       while (true) {
         if (i >= n) return false;
         if (s[i] == close) {
@@ -184,15 +227,12 @@ bool ReadShape(const QString& sql, Shape& out) {
         }
         ++i;
       }
-      verbatim(from, i);
       prevName = true;
       continue;
     }
     if (c == u'@') {
-      const qsizetype from = i;
       i += next == u'@' ? 2 : 1;
       while (i < n && IsWordChar(s[i])) ++i;
-      verbatim(from, i);
       continue;
     }
     if (c.isDigit() || (c == u'.' && next.isDigit())) {
@@ -208,34 +248,38 @@ bool ReadShape(const QString& sql, Shape& out) {
         const qsizetype point = sql.indexOf(u'.', from);
         if (point >= 0 && point < i && i - point - 1 > 4) plain = false;
       }
-      if (!plain || functionDepth > 0 || Equals(word, "TOP")) {
-        verbatim(from, i);
-      } else {
+      if (plain && functionDepth == 0 && !Equals(word, "TOP") && !(orderItem && !decimal)) {
+        flush(from);
         out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
         out.literals.push_back({false, false, from, i, sql.mid(from, i - from)});
+        run = i;
       }
       continue;
     }
     if (IsWordStart(c)) {
       const qsizetype from = i++;
       while (i < n && IsWordChar(s[i])) ++i;
-      verbatim(from, i);
       prevWord = QStringView(sql).mid(from, i - from);
+      order.word(prevWord, word);
       continue;
     }
     if (c == u'(') {
       const bool function = afterName || (!word.isEmpty() && !OpensPlainGroup(word));
       groups.push_back(function);
       if (function) ++functionDepth;
+      order.enter();
     } else if (c == u'?') {
       out.questionMark = true;
     } else if (c == u')' && !groups.empty()) {
       if (groups.back()) --functionDepth;
       groups.pop_back();
+      order.leave();
+    } else if (c == u',') {
+      order.comma();
     }
-    out.key += c;
     ++i;
   }
+  flush(n);
   return true;
 }
 
@@ -284,6 +328,8 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
   t.segments.push_back(outA.mid(at));
   if (Fill(t, marksB) != outB || Fill(t, real) != translated) return ShapeTemplate();
   t.usable = true;
+  for (size_t i = 0; i < t.places.size(); ++i) t.marked += t.segments[i] + u'?';
+  t.marked += t.segments.back();
   return t;
 }
 

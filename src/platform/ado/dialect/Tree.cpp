@@ -298,6 +298,10 @@ QString ParseDateText(const QString& text, std::optional<int> style) {
 
 QString DateLiteralText(const QString& text) {
   if (text.size() < 6 || text.size() > 23 || !text[0].isDigit()) return {};
+  // Cheap look first: every date form has a separator, or is eight digits.
+  bool separator = false;
+  for (QChar c : text) separator = separator || c == u'/' || c == u'-' || c == u'.';
+  if (!separator && text.size() != 8) return {};
   return ParseDateText(text, std::nullopt);
 }
 
