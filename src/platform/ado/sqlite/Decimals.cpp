@@ -137,6 +137,8 @@ void Result(sqlite3_context* ctx, const Digits& d) {
 
 int Places(sqlite3_value* v) { return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v), -38, 38)); }
 
+}  // namespace
+
 void DecFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   Digits d;
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL || !Read(argv[0], d)) {
@@ -198,8 +200,6 @@ void FloatTextFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
   sqlite3_result_text(ctx, t.data(), static_cast<int>(t.size()), SQLITE_TRANSIENT);
 }
 
-}  // namespace
-
 std::string DecimalText(double v) {
   if (!std::isfinite(v)) return "0";
   char buf[64];
@@ -212,19 +212,6 @@ std::string RoundDecimalText(const std::string& decimal, int places, bool cut) {
   if (!Parse(decimal.data(), decimal.size(), d)) return {};
   Round(d, places, cut);
   return Text(d);
-}
-
-int InstallDecimalFunctions(sqlite3* db) {
-  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC | SQLITE_INNOCUOUS;
-  int rc = sqlite3_create_function_v2(db, "qx_dec", 2, det, nullptr, DecFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "qx_round", 2, det, nullptr, RoundFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "qx_round", 3, det, nullptr, RoundFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "qx_dectext", 2, det, nullptr, DecTextFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  return sqlite3_create_function_v2(db, "qx_floattext", 1, det, nullptr, FloatTextFunction, nullptr, nullptr, nullptr);
 }
 
 }  // namespace ado::sqlite

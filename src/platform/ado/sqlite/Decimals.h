@@ -16,11 +16,16 @@
 //  - qx_floattext(x): a float as SQL Server writes it ("1.5", "1.23457e+006": six digits).
 #include <string>
 
-struct sqlite3;
+struct sqlite3_context;
+struct sqlite3_value;
 
 namespace ado::sqlite {
 
-int InstallDecimalFunctions(sqlite3* db);
+// The functions above, as InstallFunctions registers them.
+void DecFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void RoundFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void DecTextFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
+void FloatTextFunction(sqlite3_context* ctx, int argc, sqlite3_value** argv);
 
 // The decimal text of a double with 15 significant digits ("0.3", "-1234.5", "21").
 std::string DecimalText(double v);

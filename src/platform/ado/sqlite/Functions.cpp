@@ -490,25 +490,30 @@ bool LikeMatch(const QString& pattern, const QString& text, char32_t escape) {
 int InstallFunctions(sqlite3* db, FunctionErrors* errors) {
   int rc = sqlite3_create_collation_v2(db, "QXTEXT", SQLITE_UTF8, nullptr, CollateQxText, nullptr);
   if (rc != SQLITE_OK) return rc;
-  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-  rc = sqlite3_create_function_v2(db, "like", 2, det, nullptr, LikeFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "like", 3, det, nullptr, LikeFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "qx_plus", 2, det, errors, PlusFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "upper", 1, det, nullptr, UpperFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "lower", 1, det, nullptr, LowerFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "replace", 3, det, nullptr, ReplaceFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "qx_num", 2, det, errors, NumberFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = InstallDecimalFunctions(db);
-  if (rc != SQLITE_OK) return rc;
-  return sqlite3_create_function_v2(db, "qx_getdate", 0, SQLITE_UTF8, nullptr, GetDateFunction, nullptr, nullptr,
-                                    nullptr);
+  using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+  struct Entry {
+    const char* name;
+    int arguments;
+    bool deterministic;
+    bool reportsErrors;  // leaves SQL Server's number of its errors in FunctionErrors
+    Function function;
+  };
+  static constexpr Entry kFunctions[] = {
+      {"like", 2, true, false, LikeFunction},          {"like", 3, true, false, LikeFunction},
+      {"qx_plus", 2, true, true, PlusFunction},        {"upper", 1, true, false, UpperFunction},
+      {"lower", 1, true, false, LowerFunction},        {"replace", 3, true, false, ReplaceFunction},
+      {"qx_num", 2, true, true, NumberFunction},       {"qx_dec", 2, true, false, DecFunction},
+      {"qx_round", 2, true, false, RoundFunction},     {"qx_round", 3, true, false, RoundFunction},
+      {"qx_dectext", 2, true, false, DecTextFunction}, {"qx_floattext", 1, true, false, FloatTextFunction},
+      {"qx_getdate", 0, false, false, GetDateFunction},
+  };
+  for (const Entry& f : kFunctions) {
+    const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+    rc = sqlite3_create_function_v2(db, f.name, f.arguments, flags, f.reportsErrors ? errors : nullptr, f.function,
+                                    nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
 }
 
 }  // namespace ado::sqlite

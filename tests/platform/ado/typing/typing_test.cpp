@@ -5,14 +5,10 @@
 #include <gtest/gtest.h>
 
 #include <QDateTime>
-#include <QTemporaryDir>
-#include <memory>
 #include <vector>
 
-#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
-#include "platform/ado/drivers/Drivers.h"
-#include "support/Postgres.h"
+#include "support/EngineDb.h"
 
 namespace {
 
@@ -207,39 +203,10 @@ QString Render(const ado::Field& f) {
   return TypeName(f.Type()) + u':' + value;
 }
 
-struct EngineDb {
-  QTemporaryDir dir;
-  std::unique_ptr<qxtest::PgTestDatabase> pg;
-  ado::Connection cn;
-  QString error;
-  bool ready = false;
-};
-
-EngineDb& Db(Engine engine) {
-  static EngineDb sqlite, pg;
-  EngineDb& d = engine == Engine::SQLite ? sqlite : pg;
-  if (d.ready || !d.error.isEmpty()) return d;
-  ado::RegisterDrivers();
-  QString connection;
-  if (engine == Engine::SQLite) {
-    connection = QStringLiteral("PROVIDER=SQLITE;Database =%1;Create=Yes;").arg(d.dir.filePath(QStringLiteral("typing.db")));
-  } else {
-    d.pg = qxtest::CreateTestDatabase(&d.error);
-    if (!d.pg) {
-      if (d.error.isEmpty()) d.error = QStringLiteral("no PostgreSQL server");
-      return d;
-    }
-    connection = d.pg->connectionString();
-  }
-  try {
-    d.cn.Open(connection);
-    for (const char* sql : kSchema) d.cn.Execute(QString::fromUtf8(sql));
-    for (const char* sql : kRows) d.cn.Execute(QString::fromUtf8(sql));
-    d.ready = true;
-  } catch (const vb::VbError& e) {
-    d.error = QStringLiteral("setting up the tables failed: %1").arg(e.Description());
-  }
-  return d;
+qxtest::EngineDb& Db(Engine engine) {
+  std::vector<const char*> statements(std::begin(kSchema), std::end(kSchema));
+  statements.insert(statements.end(), std::begin(kRows), std::end(kRows));
+  return qxtest::SharedEngineDb(engine, statements, QStringLiteral("typing.db"));
 }
 
 const char* EngineName(Engine e) { return e == Engine::SQLite ? "SQLite" : "PostgreSQL"; }
@@ -249,10 +216,9 @@ class Typing : public testing::TestWithParam<std::tuple<Engine, Case>> {};
 TEST_P(Typing, GivesSqlServersValueAndType) {
   const Engine engine = std::get<0>(GetParam());
   const Case& c = std::get<1>(GetParam());
-  EngineDb& d = Db(engine);
+  qxtest::EngineDb& d = Db(engine);
   if (!d.ready) {
-    const bool missingServer = engine == Engine::PostgreSQL && !d.pg;
-    if (missingServer && !qxtest::PgRequired()) GTEST_SKIP() << d.error.toStdString();
+    if (d.missingServer && !qxtest::PgRequired()) GTEST_SKIP() << d.error.toStdString();
     FAIL() << d.error.toStdString();
   }
   Rows got;
