@@ -89,9 +89,11 @@ QString Translate(const QString& sql, Engine target, const QString& database);
 QString Translate(const QString& sql, Engine target, const QString& database, Catalog* catalog);
 
 // The SQL Server types of the result columns that a translation for SQLite marked at the start
-// of its text ("/*qxt MONEY;INT;;VARCHAR*/"), one declared name per column (empty: not known);
-// empty when the text has no mark.
+// of its text ("/*qxt MONEY;INT;;VARCHAR*/"), one declared name per column (empty: not known),
+// for a statement of `columns` result columns: a "*" of the mark stands for the columns it
+// brings (not known here). Empty when the text has no mark or it does not fit the columns.
 std::vector<QString> ResultTypes(const char* utf8, qsizetype size);
+std::vector<QString> ResultTypesOfColumns(const std::vector<QString>& mark, size_t columns);
 
 // A literal taken out of a statement by TranslateMarked: a text (its content) or a number (as
 // written).

@@ -796,7 +796,10 @@ Seq Translator::Clauses(const Seq& in) {
       }
     } else if (selectList && expectItem && n.isOp("*")) {
       expectItem = false;
-      if (recording) resultsUnknown_ = true;
+      if (recording) {
+        starAt_.push_back(results_.size());
+        results_.push_back({});
+      }
     }
     if (StartsOperand(in, i)) {
       const size_t start = i;
@@ -807,8 +810,8 @@ Seq Translator::Clauses(const Seq& in) {
           if (firstList) items.push_back(e.st);
           if (e.literal) e.seq.front().keepLiteral = true;
           if (recording) {
+            if (!e.seq.empty() && e.seq.back().isOp("*")) starAt_.push_back(results_.size());
             results_.push_back(e.st);
-            if (!e.seq.empty() && e.seq.back().isOp("*")) resultsUnknown_ = true;
           }
         }
         Append(out, e.seq);
@@ -1571,13 +1574,15 @@ void Translator::Assignments(Seq& seq) {
 }
 
 QString Translator::TypeMark() const {
-  if (resultsUnknown_ || results_.empty()) return {};
+  // One "*" stands for the columns it brings (typed by their tables); with two, which column is
+  // which is not known here.
+  if (starAt_.size() > 1 || results_.empty()) return {};
   QString mark = QStringLiteral("/*qxt ");
   bool any = false;
   for (size_t k = 0; k < results_.size(); ++k) {
     if (k > 0) mark += u';';
-    const QString d = results_[k].Declared();
-    any = any || !d.isEmpty();
+    const QString d = !starAt_.empty() && starAt_.front() == k ? QStringLiteral("*") : results_[k].Declared();
+    any = any || (!d.isEmpty() && d != QLatin1StringView("*"));
     mark += d;
   }
   if (!any) return {};
@@ -1710,7 +1715,7 @@ QString Translator::Statement(const QString& sql) {
     const bool select = !seq.empty() && seq[0].is("SELECT") && parts.size() == 1 && !pg() && catalog_;
     markTypes_ = select;
     results_.clear();
-    resultsUnknown_ = false;
+    starAt_.clear();
     const QString text = Print(Clauses(seq), eng_).trimmed();
     out << (select ? TypeMark() + text : text);
   }

@@ -104,7 +104,7 @@ class Translator {
   int depth_ = 0;                 // nesting of Clauses
   bool markTypes_ = false;        // the statement's first select list is being read
   std::vector<SqlType> results_;  // its items' types
-  bool resultsUnknown_ = false;   // an item of it is "*"
+  std::vector<size_t> starAt_;    // its items that are "*" or "t.*"
   std::vector<SqlType> firstItems_;  // the item types of the last query read (its first list)
   QString db_;
   QString dbFile_;  // the database's file name without folder and extension (SQLite)

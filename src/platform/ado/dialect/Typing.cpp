@@ -102,6 +102,18 @@ std::vector<QString> ResultTypes(const char* utf8, qsizetype size) {
   return {};
 }
 
+std::vector<QString> ResultTypesOfColumns(const std::vector<QString>& mark, size_t columns) {
+  size_t star = mark.size();
+  for (size_t k = 0; k < mark.size(); ++k)
+    if (mark[k] == QLatin1StringView("*")) star = k;
+  if (star == mark.size()) return mark.size() == columns ? mark : std::vector<QString>();
+  if (columns + 1 < mark.size()) return {};
+  std::vector<QString> out(mark.begin(), mark.begin() + static_cast<std::ptrdiff_t>(star));
+  out.resize(star + (columns + 1 - mark.size()));
+  out.insert(out.end(), mark.begin() + static_cast<std::ptrdiff_t>(star) + 1, mark.end());
+  return out;
+}
+
 namespace typing {
 
 int Precedence(SqlType::Kind k) {

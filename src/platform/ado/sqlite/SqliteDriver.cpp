@@ -671,13 +671,14 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
     const int ncols = sqlite3_column_count(s.st);
     std::vector<ColumnInfo> cols;
     std::vector<bool> untyped;
+    const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
     if (ncols > 0) {
       cols.reserve(static_cast<size_t>(ncols));
       for (int i = 0; i < ncols; ++i) {
         const char* decl = sqlite3_column_decltype(s.st, i);
         const size_t at = static_cast<size_t>(i);
-        const bool fromMark = (!decl || !*decl) && at < marked.size() && !marked[at].isEmpty();
-        ColumnInfo c = ColumnFromDeclaredType(fromMark ? marked[at] : QString::fromUtf8(decl ? decl : ""));
+        const bool fromMark = (!decl || !*decl) && at < typed.size() && !typed[at].isEmpty();
+        ColumnInfo c = ColumnFromDeclaredType(fromMark ? typed[at] : QString::fromUtf8(decl ? decl : ""));
         if (fromMark && c.type == driver::adVarChar) c.definedSize = 0;  // from the values below
         c.name = QString::fromUtf8(sqlite3_column_name(s.st, i));
         const char* table = sqlite3_column_table_name(s.st, i);

@@ -117,6 +117,10 @@ const std::vector<Case> kCases = {
      "SELECT CONVERT(varchar(10), FECHA, 120), '2024-01-31', CONVERT(varchar(19), FECHA, 120) FROM TY_LINEAS "
      "WHERE UNIDADES = 7",
      {{"text:2024-02-15", "text:2024-01-31", "text:2024-02-15 10:30:00"}}},
+    {"IsoLookingTextsBesideAStarStayTexts", {},
+     "SELECT *, '2024-01-31', CONVERT(varchar(10), GETDATE(), 120) + '' FROM TY_CONFIG WHERE CLAVE = 'DESDE'",
+     {{"text:DESDE", "text:01/02/2024", "text:2024-01-31",
+       "text:" + QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd")).toStdString()}}},
     {"DateFormsComparedWithADate", {},
      "SELECT (SELECT COUNT(*) FROM TY_LINEAS WHERE FECHA = '1/2/2024'), (SELECT COUNT(*) FROM TY_LINEAS WHERE FECHA = "
      "'20240201'), (SELECT COUNT(*) FROM TY_LINEAS WHERE FECHA = '2024-02-15T10:30:00'), (SELECT COUNT(*) FROM TY_LINEAS "
