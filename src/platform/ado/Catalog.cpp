@@ -11,6 +11,7 @@ void DriverCatalog::Refresh() {
   // knowledge of the tables are never taken for this one.
   static std::atomic<quint64> generations{0};
   tables_.clear();
+  definedInTransaction = false;
   stamp_ = QString::number(++generations);
 }
 

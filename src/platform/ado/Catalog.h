@@ -18,6 +18,8 @@ class DriverCatalog : public dialect::Catalog {
   QString Stamp() const override { return stamp_; }
   // Forgets what was learned (after data definition, at a new opening).
   void Refresh();
+  // Data definition ran in the open transaction: its rollback forgets again.
+  bool definedInTransaction = false;
 
   // The SQL Server type of a column the driver describes.
   static dialect::SqlType TypeOf(const driver::ColumnInfo& c);

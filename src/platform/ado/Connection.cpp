@@ -205,6 +205,7 @@ void ConnectionImpl::rollbackAll() {
   }
   depth = 0;
   failed = false;
+  if (catalog.definedInTransaction) catalog.Refresh();  // the definition is undone with it
   try {
     driver->rollback();
   } catch (const driver::DriverError& e) {
@@ -307,11 +308,14 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
   }
   // Data definition changes what the translation knows of the tables.
   if (IsDefinition(sqlServerText)) {
+    const bool inTransaction = depth > 0;
     struct Refresh {
       DriverCatalog& c;
       ~Refresh() { c.Refresh(); }
     } refresh{catalog};
-    return driver->execute(sql, params);
+    auto result = driver->execute(sql, params);
+    catalog.definedInTransaction = catalog.definedInTransaction || inTransaction;
+    return result;
   }
   return driver->execute(sql, params);
 }

@@ -93,6 +93,10 @@ const std::vector<Case> kCases = {
     {"ConvertToMoneyRoundsToFourDecimals", {},
      "SELECT CONVERT(money, 10.00005), CAST('12.5' AS money), CAST(2.675 AS decimal(10,2))",
      {{"money:10.0001", "money:12.5", "numeric:2.68"}}},
+    {"ColumnsAddedAreKnownAtOnce",
+     {"ALTER TABLE TY_SALDOS ADD EXTRA money NULL", "UPDATE TY_SALDOS SET EXTRA = 0.1 WHERE CUENTA = 'C1'"},
+     "SELECT EXTRA + 0.2, EXTRA / 3, CONVERT(varchar(10), EXTRA) FROM TY_SALDOS WHERE CUENTA = 'C1'",
+     {{"numeric:0.3", "money:0.0333", "text:0.10"}}},
     // Numbers as text.
     {"NumbersAsText", {},
      "SELECT CONVERT(varchar(20), IMPORTE), CAST(CANTIDAD AS varchar(20)), CAST(UNIDADES AS varchar(10)), "
