@@ -200,7 +200,7 @@ bool SqliteConnection::ping() {
 
 int SqliteConnection::BusyHandler(void* self, int count) {
   auto* c = static_cast<SqliteConnection*>(self);
-  vb::Clock& clock = vb::CurrentClock();
+  vb::Clock& clock = vb::Clock::Actual();
   if (count == 0) c->busyStart_ = clock.TickMs();
   const qint64 limit = (c->commandTimeout_ > 0 ? c->commandTimeout_ : 30) * 1000LL;
   const qint64 waited = clock.TickMs() - c->busyStart_;
@@ -213,7 +213,7 @@ int SqliteConnection::BusyHandler(void* self, int count) {
 
 int SqliteConnection::ProgressHandler(void* self) {
   auto* c = static_cast<SqliteConnection*>(self);
-  if (c->deadline_ > 0 && vb::CurrentClock().TickMs() > c->deadline_) {
+  if (c->deadline_ > 0 && vb::Clock::Actual().TickMs() > c->deadline_) {
     c->timedOut_ = true;
     return 1;
   }
@@ -625,7 +625,7 @@ namespace {
 // What the values of a column without a declared type say its type is (an expression, a
 // constant): whole numbers, numbers, date texts as the engine stores them, texts, bytes. The
 // values are converted to the type found, so that a column of a result holds one type.
-void TypeFromValues(ColumnInfo& c, std::vector<std::vector<vb::Variant>>& rows, size_t i) {
+void TypeFromValues(ColumnInfo& c, std::vector<std::vector<vb::Variant>>& rows, size_t i, bool datesFromTexts) {
   bool any = false, ints = true, numbers = true, texts = true, dates = true, blobs = true, big = false;
   int maxLen = 0;
   for (const auto& row : rows) {
@@ -668,7 +668,7 @@ void TypeFromValues(ColumnInfo& c, std::vector<std::vector<vb::Variant>>& rows, 
     convert([](vb::Variant& v) {
       if (std::holds_alternative<std::int64_t>(v.Raw())) v = vb::Variant(static_cast<double>(std::get<std::int64_t>(v.Raw())));
     });
-  } else if (texts && dates) {
+  } else if (texts && dates && datesFromTexts) {
     c.type = driver::adDBTimeStamp;
     c.precision = 23;
     c.scale = 3;
@@ -684,13 +684,22 @@ void TypeFromValues(ColumnInfo& c, std::vector<std::vector<vb::Variant>>& rows, 
   }
 }
 
+int LongestText(const std::vector<std::vector<vb::Variant>>& rows, size_t i) {
+  int longest = 1;
+  for (const auto& row : rows) {
+    const vb::Variant& v = row[i];
+    if (v.IsText()) longest = std::max(longest, static_cast<int>(v.AsString().size()));
+  }
+  return longest;
+}
+
 }  // namespace
 
 ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
   timedOut_ = false;
-  deadline_ = commandTimeout_ > 0 ? vb::CurrentClock().TickMs() + commandTimeout_ * 1000LL : 0;
+  deadline_ = commandTimeout_ > 0 ? vb::Clock::Actual().TickMs() + commandTimeout_ * 1000LL : 0;
   struct DeadlineReset {
     qint64& d;
     ~DeadlineReset() { d = 0; }
@@ -708,6 +717,10 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   if (!kept) utf8 = sql.toUtf8();
   Cursor cursor{utf8.constData(), utf8.constData() + utf8.size(), 0};
   ResultSet result;
+  // The SQL Server types of the result columns, as the translation marked them: a computed
+  // column takes its type from there, never from how its values look. A statement kept from an
+  // earlier run keeps the types its text marked.
+  const std::vector<QString> marked = kept ? kept->types : dialect::ResultTypes(utf8.constData(), utf8.size());
   bool haveRows = false;
   while (kept || cursor.tail < cursor.end) {
     Statement s;
@@ -717,7 +730,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
       s.kept = true;
       info = kept->info;
       kept = nullptr;
-    } else if (!nextStatement(sql, utf8, withParams, cursor, s.st, s.kept, info)) {
+    } else if (!nextStatement(sql, utf8, withParams, marked, cursor, s.st, s.kept, info)) {
       break;
     } else if (!s.st) {
       continue;  // only blanks or comments were there
@@ -725,14 +738,19 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
     ++traffic_.statements;
     bindParams(s.st, sql, params, cursor.nextParam);
     std::vector<bool> untyped;
-    std::vector<ColumnInfo> cols = describeColumns(s.st, untyped);
+    std::vector<ColumnInfo> cols = describeColumns(s.st, marked, untyped);
     std::vector<std::vector<vb::Variant>> rows = stepRows(s.st, sql, cols, untyped);
     afterStatement(s.st, info, cols.empty(), result);
     if (!cols.empty() && !haveRows) {
-      // The first statement with columns gives the result; columns without a declared type take
-      // the type of their values.
+      // The first statement with columns gives the result; columns without a declared or marked
+      // type take the type of their values (date texts become dates only where the translation
+      // marked no types: a marked text stays a text), marked texts their longest value's size.
       for (size_t i = 0; i < cols.size(); ++i) {
-        if (untyped[i]) TypeFromValues(cols[i], rows, i);
+        if (untyped[i]) {
+          TypeFromValues(cols[i], rows, i, marked.empty());
+        } else if (cols[i].type == driver::adVarChar && cols[i].definedSize == 0) {
+          cols[i].definedSize = LongestText(rows, i);
+        }
       }
       result.columns = std::move(cols);
       result.rows = std::move(rows);
@@ -742,8 +760,9 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   return result;
 }
 
-bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8, bool withParams, Cursor& cursor,
-                                     sqlite3_stmt*& st, bool& kept, StatementInfo& info) {
+bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8, bool withParams,
+                                     const std::vector<QString>& types, Cursor& cursor, sqlite3_stmt*& st, bool& kept,
+                                     StatementInfo& info) {
   // A whole text with parameters compiled once is kept for its next run.
   const bool whole = cursor.tail == utf8.constData() && withParams;
   const char* next = nullptr;
@@ -751,7 +770,7 @@ bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8,
   if (rc != SQLITE_OK) raise(rc, sql);
   if (whole && st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(st) > 0 && OnlyBlanks(next, cursor.end)) {
     if (prepared_.size() >= kPreparedLimit) dropPrepared();
-    prepared_.insert(sql, Compiled{st, info});
+    prepared_.insert(sql, Compiled{st, info, types});
     kept = true;
   }
   if (!st && (next == nullptr || next <= cursor.tail)) return false;  // nothing but blanks was left
@@ -772,14 +791,21 @@ void SqliteConnection::bindParams(sqlite3_stmt* st, const QString& sql, std::vec
   }
 }
 
-std::vector<ColumnInfo> SqliteConnection::describeColumns(sqlite3_stmt* st, std::vector<bool>& untyped) {
+std::vector<ColumnInfo> SqliteConnection::describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,
+                                                          std::vector<bool>& untyped) {
   const int ncols = sqlite3_column_count(st);
   std::vector<ColumnInfo> cols;
   if (ncols <= 0) return cols;
+  const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
   cols.reserve(static_cast<size_t>(ncols));
   for (int i = 0; i < ncols; ++i) {
     const char* decl = sqlite3_column_decltype(st, i);
-    ColumnInfo c = ColumnFromDeclaredType(QString::fromUtf8(decl ? decl : ""));
+    const size_t at = static_cast<size_t>(i);
+    // A computed column (no declared type) takes the type the translation marked; a marked text's
+    // size comes from its values.
+    const bool fromMark = (!decl || !*decl) && at < typed.size() && !typed[at].isEmpty();
+    ColumnInfo c = ColumnFromDeclaredType(fromMark ? typed[at] : QString::fromUtf8(decl ? decl : ""));
+    if (fromMark && c.type == driver::adVarChar) c.definedSize = 0;
     c.name = QString::fromUtf8(sqlite3_column_name(st, i));
     const char* table = sqlite3_column_table_name(st, i);
     const char* origin = sqlite3_column_origin_name(st, i);

@@ -98,6 +98,7 @@ class SqliteConnection : public driver::DriverConnection {
   struct Compiled {
     sqlite3_stmt* st = nullptr;
     StatementInfo info;
+    std::vector<QString> types;  // the result types its text marked (dialect::ResultTypes)
   };
 
   static int BusyHandler(void* self, int count);
@@ -124,10 +125,11 @@ class SqliteConnection : public driver::DriverConnection {
     const char* end;
     size_t nextParam;  // the caller's parameter the next marker takes
   };
-  bool nextStatement(const QString& sql, const QByteArray& utf8, bool withParams, Cursor& cursor, sqlite3_stmt*& st,
-                     bool& kept, StatementInfo& info);
+  bool nextStatement(const QString& sql, const QByteArray& utf8, bool withParams, const std::vector<QString>& types,
+                     Cursor& cursor, sqlite3_stmt*& st, bool& kept, StatementInfo& info);
   void bindParams(sqlite3_stmt* st, const QString& sql, std::vector<driver::Param>* params, size_t& nextParam);
-  std::vector<driver::ColumnInfo> describeColumns(sqlite3_stmt* st, std::vector<bool>& untyped);
+  std::vector<driver::ColumnInfo> describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,
+                                                  std::vector<bool>& untyped);
   std::vector<std::vector<vb::Variant>> stepRows(sqlite3_stmt* st, const QString& sql,
                                                  const std::vector<driver::ColumnInfo>& cols,
                                                  const std::vector<bool>& untyped);
