@@ -1,0 +1,458 @@
+// The start-up to a ready main window on the demo company, as the program runs it in its own
+// process (app::IniciaPrograma with the parameter string from the environment), on the embedded
+// SQLite file and, when a server is named (QX_PG_HOST/QX_PG_PORT/QX_PG_USER), on PostgreSQL.
+//
+// Time: one start-up per iteration; the window's close (the session's end) is outside the clock.
+// The demo users' stored passwords are rehashed with few iterations first, so that the figure
+// leaves out the deliberate cost of the password hash, which a real start pays once.
+//
+// Statements, by kind, per start-up (printed once per engine and kept as counters):
+//   programa    statements the program handed to the engines (after the split of scripts)
+//   procedim.   stored procedure calls
+//   esquema     schema reads the ADO layer asked the driver for (table list, columns, key)
+//   transacc.   begin / commit / rollback
+//   motor       statements the drivers ran on their own: on SQLite every statement the engine
+//               started that is not the program's (SQLite's own trace hook, set on every
+//               connection as it opens); on PostgreSQL every statement the server logged for the
+//               session's connections beyond the program's (log_statement for the benchmark's
+//               databases, read from the test server's log in QX_PG_DIR; not counted without it)
+//   total       programa + procedim. + esquema that reach the engine as statements + motor; the
+//               goal is at most 25
+// QX_BENCH_SENTENCIAS=1 prints every counted statement.
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QProcess>
+#include <QProcessEnvironment>
+#include <QTemporaryDir>
+#include <QTextStream>
+#include <cstdio>
+#include <memory>
+#include <mutex>
+#include <optional>
+
+#include "app/lib/App.h"
+#include "data/ServiciosDatos.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/driver/Driver.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "platform/ado/postgres/PostgresDriver.h"
+#include "platform/ado/sqlite/SqliteDriver.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/OperadorGuionado.h"
+#include "platform/util/Estado.h"
+#include "platform/util/PasswordHash.h"
+#include "session/ModGlobal.h"
+
+namespace {
+
+using ado::driver::ColumnInfo;
+using ado::driver::ConnectionParams;
+using ado::driver::DriverConnection;
+using ado::driver::Param;
+using ado::driver::ResultSet;
+
+const QString kClaveMostrador = QStringLiteral("Mostrador-77");
+
+// ---- the counts ------------------------------------------------------------------------------
+
+struct Conteo {
+  long programa = 0;
+  long procedimientos = 0;
+  long esquema = 0;
+  long transacciones = 0;
+  long motor = 0;       // the drivers' own statements (see the head of the file)
+  long motorVisto = 0;  // every statement the engine started (SQLite) or logged (PostgreSQL)
+  bool motorContado = false;
+  QStringList textos;
+};
+
+std::mutex g_mutex;
+Conteo g_conteo;
+bool g_anotar = qEnvironmentVariableIntValue("QX_BENCH_SENTENCIAS") != 0;
+// The program's statement being run by the driver now (SQLite's trace compares with it).
+thread_local const QString* g_enCurso = nullptr;
+// Server processes of the PostgreSQL connections opened during the start-up.
+QList<int> g_procesosPg;
+
+void Anota(const QString& clase, const QString& texto) {
+  if (g_anotar) g_conteo.textos << clase + QStringLiteral(": ") + texto.simplified().left(160);
+}
+
+// The driver with every call counted, around the real one.
+class DriverContado final : public DriverConnection {
+ public:
+  explicit DriverContado(std::unique_ptr<DriverConnection> real) : real_(std::move(real)) {}
+
+  ado::driver::Dialect dialect() const override { return real_->dialect(); }
+  void open(const ConnectionParams& params) override {
+    real_->open(params);
+    if (auto* pg = dynamic_cast<ado::postgres::PostgresConnection*>(real_.get())) {
+      std::lock_guard<std::mutex> l(g_mutex);
+      g_procesosPg << pg->backendPid();
+    }
+  }
+  void close() override { real_->close(); }
+  bool isOpen() const override { return real_->isOpen(); }
+  bool ping() override { return real_->ping(); }
+  ResultSet execute(const QString& sql, std::vector<Param>* params = nullptr) override {
+    {
+      std::lock_guard<std::mutex> l(g_mutex);
+      ++g_conteo.programa;
+      Anota(QStringLiteral("programa"), sql);
+    }
+    const QString* antes = g_enCurso;
+    g_enCurso = &sql;
+    struct Vuelve {
+      const QString* a;
+      ~Vuelve() { g_enCurso = a; }
+    } vuelve{antes};
+    return real_->execute(sql, params);
+  }
+  std::vector<ResultSet> callProcedure(const QString& name, std::vector<Param>& params) override {
+    {
+      std::lock_guard<std::mutex> l(g_mutex);
+      ++g_conteo.procedimientos;
+      Anota(QStringLiteral("procedimiento"), name);
+    }
+    return real_->callProcedure(name, params);
+  }
+  void begin() override {
+    Cuenta(g_conteo.transacciones, QStringLiteral("BEGIN"));
+    real_->begin();
+  }
+  void commit() override {
+    Cuenta(g_conteo.transacciones, QStringLiteral("COMMIT"));
+    real_->commit();
+  }
+  void rollback() override {
+    Cuenta(g_conteo.transacciones, QStringLiteral("ROLLBACK"));
+    real_->rollback();
+  }
+  vb::Variant lastIdentity() override { return real_->lastIdentity(); }
+  std::vector<std::pair<QString, QString>> tables() override {
+    Cuenta(g_conteo.esquema, QStringLiteral("lista de tablas"));
+    return real_->tables();
+  }
+  std::vector<ColumnInfo> columns(const QString& table) override {
+    Cuenta(g_conteo.esquema, QStringLiteral("columnas de ") + table);
+    return real_->columns(table);
+  }
+  QStringList primaryKey(const QString& table) override {
+    Cuenta(g_conteo.esquema, QStringLiteral("clave de ") + table);
+    return real_->primaryKey(table);
+  }
+  void setCommandTimeout(int seconds) override { real_->setCommandTimeout(seconds); }
+  QString currentDatabase() override { return real_->currentDatabase(); }
+
+ private:
+  static void Cuenta(long& contador, const QString& que) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    ++contador;
+    Anota(QStringLiteral("llamada"), que);
+  }
+  std::unique_ptr<DriverConnection> real_;
+};
+
+// SQLite's trace, on every connection the process opens: each statement the engine starts.
+int TrazaSqlite(unsigned tipo, void*, void*, void* x) {
+  if (tipo != SQLITE_TRACE_STMT) return 0;
+  const QString texto = QString::fromUtf8(static_cast<const char*>(x));
+  // The start of a trigger's program is part of the statement that fired it.
+  if (texto.startsWith(QLatin1String("--"))) return 0;
+  std::lock_guard<std::mutex> l(g_mutex);
+  ++g_conteo.motorVisto;
+  if (g_enCurso && g_enCurso->contains(texto.trimmed())) return 0;
+  ++g_conteo.motor;
+  Anota(QStringLiteral("motor"), texto);
+  return 0;
+}
+
+int InstalaTraza(sqlite3* db, const char**, const void*) {
+  sqlite3_trace_v2(db, SQLITE_TRACE_STMT, &TrazaSqlite, nullptr);
+  return SQLITE_OK;
+}
+
+void InstalaContadores() {
+  static std::once_flag hecho;
+  std::call_once(hecho, [] {
+    ado::RegisterDrivers();
+    ado::driver::RegisterDriver(QStringLiteral("SQLITE"), [] {
+      return std::make_unique<DriverContado>(std::make_unique<ado::sqlite::SqliteConnection>());
+    });
+    ado::driver::RegisterDriver(QStringLiteral("POSTGRESQL"), [] {
+      return std::make_unique<DriverContado>(std::make_unique<ado::postgres::PostgresConnection>());
+    });
+    sqlite3_auto_extension(reinterpret_cast<void (*)()>(&InstalaTraza));
+  });
+}
+
+// The PostgreSQL server's log, when the test server's folder is known: the statements logged
+// since the mark by the given server processes.
+class LogServidor {
+ public:
+  LogServidor() {
+    const QString dir = qEnvironmentVariable("QX_PG_DIR");
+    if (!dir.isEmpty() && QFile::exists(dir + QStringLiteral("/server.log"))) ruta_ = dir + QStringLiteral("/server.log");
+  }
+  bool Disponible() const { return !ruta_.isEmpty(); }
+  void Marca() { marca_ = QFileInfo(ruta_).size(); }
+  long Sentencias(const QList<int>& procesos, QStringList* textos) const {
+    QFile f(ruta_);
+    if (!f.open(QIODevice::ReadOnly)) return 0;
+    f.seek(marca_);
+    long n = 0;
+    for (const QByteArray& linea : f.readAll().split('\n')) {
+      const qsizetype en = linea.indexOf("LOG:  ");
+      if (en < 0) continue;
+      const QByteArray resto = linea.mid(en + 6);
+      if (!resto.startsWith("statement: ") && !resto.startsWith("execute ")) continue;
+      bool propio = false;
+      for (int pid : procesos) propio = propio || linea.contains("[" + QByteArray::number(pid) + "]");
+      if (!propio) continue;
+      ++n;
+      if (textos) *textos << QStringLiteral("servidor: ") + QString::fromUtf8(resto).simplified().left(160);
+    }
+    return n;
+  }
+
+ private:
+  QString ruta_;
+  qint64 marca_ = 0;
+};
+
+// ---- the workstation and its company ---------------------------------------------------------
+
+QApplication& Aplicacion() {
+  static int argc = 1;
+  static char nombre[] = "QX_CARGAVTA";
+  static char* argv[] = {nombre, nullptr};
+  static QApplication app(argc, argv);
+  return app;
+}
+
+// Runs the schema tool of this build; "" when it worked.
+QString Esquema(const QString& cadena, const QString& opcion) {
+  QProcess p;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), QStringLiteral("Admin-77"));
+  e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), kClaveMostrador);
+  e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
+  p.setProcessEnvironment(e);
+  p.start(QStringLiteral(QX_BENCH_BINARY_DIR "/tools/qx_schema"),
+          {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--schema"),
+           QStringLiteral(QX_BENCH_SOURCE_DIR "/schema"), opcion});
+  if (!p.waitForStarted(10000)) return QStringLiteral("qx_schema did not start");
+  p.write(cadena.toUtf8());
+  p.closeWriteChannel();
+  p.waitForFinished(300000);
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString::fromUtf8(p.readAll());
+  return QString();
+}
+
+bool Ejecuta(const QString& cadena, const QStringList& sentencias, QString* error) {
+  try {
+    ado::Connection c;
+    c.Open(cadena);
+    for (const QString& s : sentencias) c.Execute(s);
+    c.Close();
+    return true;
+  } catch (const std::exception& ex) {
+    *error = QString::fromUtf8(ex.what());
+    return false;
+  }
+}
+
+class Puesto {
+ public:
+  enum class Motor { SQLite, PostgreSQL };
+
+  // nullptr with `motivo` set when the engine is not available.
+  static std::unique_ptr<Puesto> Crear(Motor motor, QString* motivo) {
+    InstalaContadores();
+    std::unique_ptr<Puesto> p(new Puesto());
+    p->motor_ = motor;
+    for (const char* sub : {"datos", "config", "tmp", "empresa"}) QDir(p->dir_.path()).mkpath(QString::fromLatin1(sub));
+    QString principal;
+    if (motor == Motor::SQLite) {
+      p->base_ = p->Carpeta("empresa") + QStringLiteral("/demo.sqlite");
+      principal = QStringLiteral("PROVIDER=SQLITE;Database =") + p->base_ + QStringLiteral(";");
+      *motivo = Esquema(principal, QStringLiteral("--demo"));
+      if (motivo->isEmpty()) {
+        *motivo = Esquema(QStringLiteral("PROVIDER=SQLITE;Database =") + p->Carpeta("empresa") +
+                              QStringLiteral("/TQ_ESTADISTICAS.sqlite;"),
+                          QStringLiteral("--statistics"));
+      }
+      p->servidor_ = QStringLiteral("SQLITE/");
+    } else {
+      const QString host = qEnvironmentVariable("QX_PG_HOST");
+      const QString puerto = qEnvironmentVariable("QX_PG_PORT");
+      const QString usuario = qEnvironmentVariable("QX_PG_USER", QStringLiteral("postgres"));
+      if (host.isEmpty() || puerto.isEmpty()) {
+        *motivo = QStringLiteral("sin servidor PostgreSQL (QX_PG_HOST, QX_PG_PORT)");
+        return nullptr;
+      }
+      p->servidor_ = QStringLiteral("POSTGRESQL/") + host + QLatin1Char(':') + puerto;
+      p->base_ = QStringLiteral("qx_bench_inicio");
+      const auto cadena = [&](const QString& base) {
+        return QStringLiteral("PROVIDER=POSTGRESQL;Server=") + host + QLatin1Char(':') + puerto +
+               QStringLiteral(";Database =") + base + QStringLiteral(";UId=") + usuario + QStringLiteral(";Pwd=;");
+      };
+      QStringList admin;
+      for (const QString& base : {p->base_, QStringLiteral("TQ_ESTADISTICAS")}) {
+        admin << QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base)
+              << QStringLiteral("CREATE DATABASE \"%1\"").arg(base)
+              << QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(base)
+              << QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER").arg(base)
+              << QStringLiteral("ALTER DATABASE \"%1\" SET log_statement = 'all'").arg(base);
+      }
+      if (!Ejecuta(cadena(QStringLiteral("postgres")), admin, motivo)) return nullptr;
+      principal = cadena(p->base_);
+      *motivo = Esquema(principal, QStringLiteral("--demo"));
+      if (motivo->isEmpty()) *motivo = Esquema(cadena(QStringLiteral("TQ_ESTADISTICAS")), QStringLiteral("--statistics"));
+    }
+    if (!motivo->isEmpty()) return nullptr;
+    // The password hash's own cost stays out of the figure.
+    if (!Ejecuta(principal,
+                 {QStringLiteral("UPDATE TA_USUARIOS SET Password = '%1' WHERE NOMBRE = 'MOSTRADOR'")
+                      .arg(util::HashPassword(kClaveMostrador.toUpper(), 1000))},
+                 motivo)) {
+      return nullptr;
+    }
+    return p;
+  }
+
+  ~Puesto() { Limpia(); }
+
+  QString Carpeta(const char* sub) const { return QDir(dir_.path()).filePath(QString::fromLatin1(sub)); }
+
+  // The session's state back to its start, the workstation's folders here.
+  void Prepara() {
+    ModGlobal::Estado().Reset();
+    ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+    shell::Services& s = shell::Services::Current();
+    s.folders().SetOverride(shell::Folder::Data, Carpeta("datos"));
+    s.folders().SetOverride(shell::Folder::Config, Carpeta("config"));
+    s.folders().SetOverride(shell::Folder::Temp, Carpeta("tmp"));
+  }
+
+  void Limpia() {
+    ModGlobal::Estado().Reset();
+    data::ServiciosDatos::Actual().Reset();
+    shell::Services::Current().Reset();
+    util::EstadoBiblioteca::Actual().Reinicia();
+  }
+
+  ModGlobal::ParametrosPrograma Parametros() const {
+    ModGlobal::ParametrosPrograma p;
+    p.texto = QStringLiteral(" ; @server=") + servidor_ + QStringLiteral("; @dbname=") + base_ +
+              QStringLiteral("; @usuario=MOSTRADOR; @Password=") + kClaveMostrador +
+              QStringLiteral("; @ParametroAdicional=; QXTQL ; @UsuarioLogeado = ; @Caja=1;");
+    p.origen = session::OrigenParametros::Entorno;
+    return p;
+  }
+
+  Motor motor() const { return motor_; }
+
+ private:
+  Puesto() = default;
+  Motor motor_ = Motor::SQLite;
+  QTemporaryDir dir_;
+  QString base_;
+  QString servidor_;
+};
+
+// One start-up; the window when it came up.
+std::unique_ptr<app::MainWindow> Inicia(Puesto& puesto) {
+  puesto.Prepara();
+  return app::IniciaPrograma(puesto.Parametros());
+}
+
+void Imprime(const char* motor, const Conteo& c) {
+  QTextStream out(stdout);
+  const long total = c.programa + c.procedimientos + c.motor;
+  out << "sentencias por inicio (" << motor << "): programa " << c.programa << ", procedimientos "
+      << c.procedimientos << ", esquema (pedidos al controlador) " << c.esquema << ", transacciones "
+      << c.transacciones << ", propias del controlador ";
+  if (c.motorContado) {
+    out << c.motor << " (el motor vio " << c.motorVisto << ")";
+  } else {
+    out << "sin contar";
+  }
+  out << "; total " << total << Qt::endl;
+  for (const QString& t : c.textos) out << "  " << t << Qt::endl;
+}
+
+void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
+  Aplicacion();
+  QString motivo;
+  std::unique_ptr<Puesto> puesto = Puesto::Crear(motor, &motivo);
+  if (!puesto) {
+    state.SkipWithError(motivo.toStdString().c_str());
+    return;
+  }
+  ui::OperadorGuionado operador;
+  ui::UsarOperador usar(operador);
+  const bool pg = motor == Puesto::Motor::PostgreSQL;
+
+  // One start-up counted, before the timed ones.
+  LogServidor log;
+  {
+    std::lock_guard<std::mutex> l(g_mutex);
+    g_conteo = Conteo{};
+    g_procesosPg.clear();
+  }
+  if (log.Disponible()) log.Marca();
+  std::unique_ptr<app::MainWindow> ventana = Inicia(*puesto);
+  if (!ventana) {
+    state.SkipWithError("the start-up did not reach the main window");
+    return;
+  }
+  Conteo conteo;
+  {
+    std::lock_guard<std::mutex> l(g_mutex);
+    conteo = g_conteo;
+  }
+  ventana->close();
+  ventana.reset();
+  if (pg && log.Disponible()) {
+    const long servidor = log.Sentencias(g_procesosPg, g_anotar ? &conteo.textos : nullptr);
+    conteo.motorVisto = servidor;
+    conteo.motor = std::max(0L, servidor - conteo.programa - conteo.procedimientos);
+    conteo.motorContado = true;
+  } else if (!pg) {
+    conteo.motorContado = true;
+  }
+  Imprime(pg ? "PostgreSQL" : "SQLite", conteo);
+  if (!operador.Mostradas().empty()) {
+    state.SkipWithError("the start-up showed a message box");
+    return;
+  }
+
+  for (auto _ : state) {
+    std::unique_ptr<app::MainWindow> w = Inicia(*puesto);
+    state.PauseTiming();
+    if (!w) {
+      state.SkipWithError("the start-up did not reach the main window");
+      break;
+    }
+    w->close();
+    w.reset();
+    state.ResumeTiming();
+  }
+  state.counters["programa"] = static_cast<double>(conteo.programa);
+  state.counters["esquema"] = static_cast<double>(conteo.esquema);
+  if (conteo.motorContado) {
+    state.counters["controlador"] = static_cast<double>(conteo.motor);
+    state.counters["total"] = static_cast<double>(conteo.programa + conteo.procedimientos + conteo.motor);
+  }
+  puesto->Limpia();
+}
+
+BENCHMARK_CAPTURE(BM_InicioHastaVentana, SQLite, Puesto::Motor::SQLite)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_InicioHastaVentana, PostgreSQL, Puesto::Motor::PostgreSQL)->Unit(benchmark::kMillisecond);
+
+}  // namespace
