@@ -16,10 +16,12 @@
 //               connection as it opens); on PostgreSQL every statement the server logged for the
 //               session's connections beyond the program's (log_statement for the benchmark's
 //               databases, read from the test server's log in QX_PG_DIR; not counted without it)
-//   total       programa + procedim. + esquema that reach the engine as statements + motor; the
-//               goal is at most 25
+//   total       programa + procedim. + transacc. + motor: every statement the engine ran for
+//               the start-up (schema reads cost what the driver runs for them, counted in motor);
+//               the goal is at most 25
 // QX_BENCH_SENTENCIAS=1 prints every counted statement.
 #include <benchmark/benchmark.h>
+#include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -82,6 +84,13 @@ void Anota(const QString& clase, const QString& texto) {
   if (g_anotar) g_conteo.textos << clase + QStringLiteral(": ") + texto.simplified().left(160);
 }
 
+// The driver's begin, commit or rollback runs (counted as transactions, not as the driver's own).
+thread_local bool g_enTransaccion = false;
+struct EnTransaccion {
+  EnTransaccion() { g_enTransaccion = true; }
+  ~EnTransaccion() { g_enTransaccion = false; }
+};
+
 // The driver with every call counted, around the real one.
 class DriverContado final : public DriverConnection {
  public:
@@ -122,14 +131,17 @@ class DriverContado final : public DriverConnection {
   }
   void begin() override {
     Cuenta(g_conteo.transacciones, QStringLiteral("BEGIN"));
+    EnTransaccion t;
     real_->begin();
   }
   void commit() override {
     Cuenta(g_conteo.transacciones, QStringLiteral("COMMIT"));
+    EnTransaccion t;
     real_->commit();
   }
   void rollback() override {
     Cuenta(g_conteo.transacciones, QStringLiteral("ROLLBACK"));
+    EnTransaccion t;
     real_->rollback();
   }
   vb::Variant lastIdentity() override { return real_->lastIdentity(); }
@@ -165,7 +177,7 @@ int TrazaSqlite(unsigned tipo, void*, void*, void* x) {
   if (texto.startsWith(QLatin1String("--"))) return 0;
   std::lock_guard<std::mutex> l(g_mutex);
   ++g_conteo.motorVisto;
-  if (g_enCurso && g_enCurso->contains(texto.trimmed())) return 0;
+  if (g_enTransaccion || (g_enCurso && g_enCurso->contains(texto.trimmed()))) return 0;
   ++g_conteo.motor;
   Anota(QStringLiteral("motor"), texto);
   return 0;
@@ -226,13 +238,6 @@ class LogServidor {
 
 // ---- the workstation and its company ---------------------------------------------------------
 
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "QX_CARGAVTA";
-  static char* argv[] = {nombre, nullptr};
-  static QApplication app(argc, argv);
-  return app;
-}
 
 // Runs the schema tool of this build; "" when it worked.
 QString Esquema(const QString& cadena, const QString& opcion) {
@@ -251,6 +256,23 @@ QString Esquema(const QString& cadena, const QString& opcion) {
   p.waitForFinished(300000);
   if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString::fromUtf8(p.readAll());
   return QString();
+}
+
+// Statements on the server's "postgres" database, outside the program's layers.
+bool Administra(const QString& host, const QString& puerto, const QString& usuario, const QStringList& sentencias,
+                QString* error) {
+  const QByteArray info = QStringLiteral("host=%1 port=%2 user=%3 dbname=postgres").arg(host, puerto, usuario).toUtf8();
+  PGconn* c = PQconnectdb(info.constData());
+  bool bien = PQstatus(c) == CONNECTION_OK;
+  for (const QString& s : sentencias) {
+    if (!bien) break;
+    PGresult* r = PQexec(c, s.toUtf8().constData());
+    bien = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+  }
+  if (!bien) *error = QString::fromUtf8(PQerrorMessage(c));
+  PQfinish(c);
+  return bien;
 }
 
 bool Ejecuta(const QString& cadena, const QStringList& sentencias, QString* error) {
@@ -309,7 +331,7 @@ class Puesto {
               << QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER").arg(base)
               << QStringLiteral("ALTER DATABASE \"%1\" SET log_statement = 'all'").arg(base);
       }
-      if (!Ejecuta(cadena(QStringLiteral("postgres")), admin, motivo)) return nullptr;
+      if (!Administra(host, puerto, usuario, admin, motivo)) return nullptr;
       principal = cadena(p->base_);
       *motivo = Esquema(principal, QStringLiteral("--demo"));
       if (motivo->isEmpty()) *motivo = Esquema(cadena(QStringLiteral("TQ_ESTADISTICAS")), QStringLiteral("--statistics"));
@@ -365,15 +387,25 @@ class Puesto {
   QString servidor_;
 };
 
+// Google Benchmark runs a function more than once: the company is made once per engine, and
+// released before the application object goes (main).
+std::unique_ptr<Puesto> puestos[2];
+QString motivos[2];
+bool hechos[2] = {false, false};
+
 // One start-up; the window when it came up.
 std::unique_ptr<app::MainWindow> Inicia(Puesto& puesto) {
   puesto.Prepara();
   return app::IniciaPrograma(puesto.Parametros());
 }
 
+// Every statement the engine ran for the start-up: the program's, the transactions' and the
+// driver's own.
+long Total(const Conteo& c) { return c.programa + c.procedimientos + c.transacciones + c.motor; }
+
 void Imprime(const char* motor, const Conteo& c) {
   QTextStream out(stdout);
-  const long total = c.programa + c.procedimientos + c.motor;
+  const long total = Total(c);
   out << "sentencias por inicio (" << motor << "): programa " << c.programa << ", procedimientos "
       << c.procedimientos << ", esquema (pedidos al controlador) " << c.esquema << ", transacciones "
       << c.transacciones << ", propias del controlador ";
@@ -387,11 +419,14 @@ void Imprime(const char* motor, const Conteo& c) {
 }
 
 void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
-  Aplicacion();
-  QString motivo;
-  std::unique_ptr<Puesto> puesto = Puesto::Crear(motor, &motivo);
+  const int i = motor == Puesto::Motor::SQLite ? 0 : 1;
+  if (!hechos[i]) {
+    hechos[i] = true;
+    puestos[i] = Puesto::Crear(motor, &motivos[i]);
+  }
+  Puesto* puesto = puestos[i].get();
   if (!puesto) {
-    state.SkipWithError(motivo.toStdString().c_str());
+    state.SkipWithError(motivos[i].toStdString().c_str());
     return;
   }
   ui::OperadorGuionado operador;
@@ -416,17 +451,19 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
     std::lock_guard<std::mutex> l(g_mutex);
     conteo = g_conteo;
   }
-  ventana->close();
-  ventana.reset();
   if (pg && log.Disponible()) {
     const long servidor = log.Sentencias(g_procesosPg, g_anotar ? &conteo.textos : nullptr);
     conteo.motorVisto = servidor;
-    conteo.motor = std::max(0L, servidor - conteo.programa - conteo.procedimientos);
+    conteo.motor = std::max(0L, servidor - conteo.programa - conteo.procedimientos - conteo.transacciones);
     conteo.motorContado = true;
   } else if (!pg) {
     conteo.motorContado = true;
   }
-  Imprime(pg ? "PostgreSQL" : "SQLite", conteo);
+  ventana->close();
+  ventana.reset();
+  static bool impresos[2] = {false, false};
+  if (!impresos[i]) Imprime(pg ? "PostgreSQL" : "SQLite", conteo);
+  impresos[i] = true;
   if (!operador.Mostradas().empty()) {
     state.SkipWithError("the start-up showed a message box");
     return;
@@ -447,7 +484,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   state.counters["esquema"] = static_cast<double>(conteo.esquema);
   if (conteo.motorContado) {
     state.counters["controlador"] = static_cast<double>(conteo.motor);
-    state.counters["total"] = static_cast<double>(conteo.programa + conteo.procedimientos + conteo.motor);
+    state.counters["total"] = static_cast<double>(Total(conteo));
   }
   puesto->Limpia();
 }
@@ -456,3 +493,16 @@ BENCHMARK_CAPTURE(BM_InicioHastaVentana, SQLite, Puesto::Motor::SQLite)->Unit(be
 BENCHMARK_CAPTURE(BM_InicioHastaVentana, PostgreSQL, Puesto::Motor::PostgreSQL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) {
+  int qtArgc = 1;
+  char nombre[] = "QX_CARGAVTA";
+  char* qtArgv[] = {nombre, nullptr};
+  QApplication aplicacion(qtArgc, qtArgv);
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  for (auto& p : puestos) p.reset();
+  return 0;
+}

@@ -130,9 +130,11 @@ void VerificaConexionTq() {
   if (abierta) {
     paso([&] { tq.gCnn.SetDefaultDatabase(tq.gDBName); });
     paso([&] {
-      const int espera = static_cast<int>(vb::RoundHalfEven(util::TextoANumero(CfgTq(QStringLiteral("TimeOut")))));
+      const QString guardado = CfgTq(QStringLiteral("TimeOut"));
+      const int espera = static_cast<int>(vb::RoundHalfEven(util::TextoANumero(guardado)));
       s.TiempoEsperaComandos = espera;
-      if (espera == 0) {
+      // A key that holds "0" already is not written again at every start.
+      if (espera == 0 && guardado.trimmed() != QLatin1String("0")) {
         GrabaCfgTq(QStringLiteral("TimeOut"), vb::Variant(QStringLiteral("0")), QString(), false,
                    QStringLiteral("BaseDeDatos"), true);
       }

@@ -10,6 +10,7 @@
 #include "data/CadenaConexion.h"
 #include "data/DB_Dll.h"
 #include "data/DialogoConexion.h"
+#include "data/FilaUsuario.h"
 #include "data/ServiciosDatos.h"
 #include "data/acceso/Plataforma.h"
 #include "platform/ui/Hooks.h"
@@ -329,6 +330,10 @@ QString MensajeDemasiadosIntentos() {
 }
 
 bool VerificaConexion(bool UltimoValor, const QString& ParametrosLlamada, QString& ConnString, int lCursor) {
+  // The user's row read during the start-up serves it alone: later reads ask the table.
+  struct Olvida {
+    ~Olvida() { data::OlvidaFilaUsuario(); }
+  } olvida;
   try {
     Inicio(UltimoValor, ParametrosLlamada, ConnString, lCursor).Correr();
     return true;

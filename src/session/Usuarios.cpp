@@ -5,6 +5,7 @@
 #include "common/sql/Scripts.h"
 #include "common/sql/Sentencias.h"
 #include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
@@ -34,6 +35,13 @@ bool Ejecuta(data::DB_Dll& db, const QString& texto) {
   return db.gCnn.Errors().Count() == 0;
 }
 
+// The systems whose users log in to the program (compared as the database compares texts).
+bool EsSistemaDelUsuario(const QString& sistema) {
+  QString s = sistema;
+  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+  return Igual(s, QStringLiteral("kv000pr")) || Igual(s, QStringLiteral("QUIV"));
+}
+
 }  // namespace
 
 QString MomentoAcceso() { return vb::CurrentClock().Now().toString(QStringLiteral("dd/MM/yy HH:mm")); }
@@ -49,22 +57,13 @@ bool EsAdministrador(const QString& valor) {
 bool UsuarioValido(const QString& Usuario, const QString& Password) {
   session::EstadoModGlobal& e = Estado();
   data::DB_Dll& db = e.DbDllPrincipal();
-  QString sql = QStringLiteral("SELECT * FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") +
-                db.SQLValue(vb::Variant(vb::Trim(Usuario))) +
-                QStringLiteral(" AND (SISTEMA = 'kv000pr' OR SISTEMA = 'QUIV')");
-  ado::Recordset rs;
-  db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-  if (rs.State() != ado::adStateOpen) {
-    vb::Raise(3704, QStringLiteral("UsuarioValido"), QStringLiteral("No se pudo leer la tabla de usuarios."));
-  }
-  bool valido = false;
-  if (!rs.Eof()) {
-    e.UsuarioActual = Usuario;
-    const QString guardada = util::TextoCampo(rs.Fields(QStringLiteral("Password")).Value());
-    valido = util::VerifyPassword(Password.toUpper(), guardada);
-    db.gEsAdmin = EsAdministrador(util::TextoCampo(rs.Fields(QStringLiteral("Administrador")).Value()));
-  }
-  db.CierraRecordset(rs);
+  // The row the start-up read already, else read now; a user of another system is not one.
+  const data::FilaUsuario& fila = data::LeeFilaUsuario(db, Usuario);
+  if (!fila.Existe() || !EsSistemaDelUsuario(util::TextoCampo(fila.Campo(QStringLiteral("SISTEMA"))))) return false;
+  e.UsuarioActual = Usuario;
+  const QString guardada = util::TextoCampo(fila.Campo(QStringLiteral("Password")));
+  const bool valido = util::VerifyPassword(Password.toUpper(), guardada);
+  db.gEsAdmin = EsAdministrador(util::TextoCampo(fila.Campo(QStringLiteral("Administrador"))));
   return valido;
 }
 

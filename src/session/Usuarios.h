@@ -12,8 +12,9 @@ namespace ModGlobal {
 // The access row's time text: "dd/mm/yy hh:mm" of the workstation's clock.
 QString MomentoAcceso();
 
-// Whether the user may work: a row of TA_USUARIOS named Usuario (trimmed) whose stored password
-// verifies Password. With a row, UsuarioActual becomes Usuario (as given) and DB_Dll.gEsAdmin the
+// Whether the user may work: a row of TA_USUARIOS named Usuario (trimmed), of the systems
+// "kv000pr" or "QUIV", whose stored password verifies Password (during the start-up the row it
+// read already, data::LeeFilaUsuario). With a row, UsuarioActual becomes Usuario (as given) and DB_Dll.gEsAdmin the
 // row's Administrador flag, whatever the outcome. A failure reading the table (a recordset that
 // did not open) raises vb::VbError to the caller.
 bool UsuarioValido(const QString& Usuario, const QString& Password);

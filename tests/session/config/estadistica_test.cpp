@@ -68,6 +68,16 @@ TEST_P(Estadistica, TiempoDeEsperaDeLaBaseDeEstadisticas) {
   EXPECT_EQ(tq.Valor("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "0");
   EXPECT_EQ(tq.Valor("SELECT GRUPO FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "BaseDeDatos");
 
+  // A stored "0" is not written again at each start; an empty value is.
+  tq.Ejecutar("UPDATE TA_CONFIGURACION SET GRUPO = 'Marca' WHERE CLAVE = 'TIMEOUT'");
+  ModGlobal::VerificaConexionTq();
+  EXPECT_EQ(ModGlobal::Estado().TiempoEsperaComandos, 45);
+  EXPECT_EQ(tq.Valor("SELECT GRUPO FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "Marca");
+  tq.Ejecutar("UPDATE TA_CONFIGURACION SET VALOR = '' WHERE CLAVE = 'TIMEOUT'");
+  ModGlobal::VerificaConexionTq();
+  EXPECT_EQ(tq.Valor("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "0");
+  EXPECT_EQ(tq.Valor("SELECT GRUPO FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "BaseDeDatos");
+
   tq.Ejecutar("UPDATE TA_CONFIGURACION SET VALOR = '120' WHERE CLAVE = 'TIMEOUT'");
   ModGlobal::VerificaConexionTq();
   EXPECT_EQ(ModGlobal::Estado().TiempoEsperaComandos, 120);
