@@ -189,8 +189,11 @@ void Inicio::Correr() {
   RegistraPerfInicio(QStringLiteral("VerificaConexion UsuarioValido ok"), inicioFase_,
                      QStringLiteral("Usuario=") + e_.UsuarioActual);
   inicioFase_ = Timer();
-  Paso([&] { RegistraIngresoTarea(QString()); });
+  bool acceso = false;
+  Paso([&] { acceso = RegistraIngresoTarea(QString()); });
   RegistraPerfInicio(QStringLiteral("VerificaConexion RegistraIngresoTarea"), inicioFase_, QString());
+  // A session whose access row is missing would never record its exit: none is opened.
+  if (!acceso) Termina(kFinSinAcceso);
   CierraCartel();
   RegistraPerfInicio(QStringLiteral("VerificaConexion fin"), inicioRutina_, QString());
 }

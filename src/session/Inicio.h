@@ -13,6 +13,7 @@ inline constexpr int kFinSinConexion = 1;     // the main database did not open 
 inline constexpr int kFinUsuarioInvalido = 3;  // three failed logins
 inline constexpr int kFinClaveEnLinea = 4;    // a password on the command line
 inline constexpr int kFinFalla = 5;           // an unexpected failure
+inline constexpr int kFinSinAcceso = 6;       // the access row could not be written (file in use...)
 
 // UltimoValor: without parameters, use the workstation's last connection (INI file).
 // ParametrosLlamada: the caller's parameter string; empty: the program's own (Estado().

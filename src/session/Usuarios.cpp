@@ -4,6 +4,7 @@
 
 #include "common/sql/Scripts.h"
 #include "common/sql/Sentencias.h"
+#include "data/CadenaConexion.h"
 #include "data/DB_Dll.h"
 #include "data/FilaUsuario.h"
 #include "data/ServiciosDatos.h"
@@ -42,7 +43,52 @@ bool EsSistemaDelUsuario(const QString& sistema) {
   return Igual(s, QStringLiteral("kv000pr")) || Igual(s, QStringLiteral("QUIV"));
 }
 
+// How long the access row waits for a company file that another program is writing: the
+// operator is told at once instead of after the command time-out.
+constexpr int kEsperaArchivoEnUso = 2;
+constexpr int kBloqueada = 1205;
+
+// Writes the access row; a file in use by another writer is said at once and the operator may
+// try again. False when the row was not written.
+bool EscribeFilaAcceso(const QStringList& script) {
+  data::DB_Dll& db = Estado().DbDllPrincipal();
+  const bool archivo = db.gCnn.State() == ado::adStateOpen && data::EsProveedorSqlite(db.gProveedor);
+  const int espera = db.gCnn.CommandTimeout();
+  struct Vuelve {
+    data::DB_Dll& db;
+    bool cambiar;
+    int espera;
+    ~Vuelve() {
+      if (cambiar) db.gCnn.SetCommandTimeout(espera);
+    }
+  } vuelve{db, archivo, espera};
+  if (archivo) db.gCnn.SetCommandTimeout(kEsperaArchivoEnUso);
+  for (;;) {
+    bool fallido = false;
+    long numero = 0;
+    QString texto;
+    QString error;
+    GActualizarDatoScript(script, fallido, numero, false, false, texto, error, false);
+    if (!fallido) return true;
+    if (numero != kBloqueada) {
+      if (!error.trimmed().isEmpty()) {
+        ui::Operador::Actual().MsgBox(error, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Atencion!"));
+      }
+      return false;
+    }
+    const int r = ui::Operador::Actual().MsgBox(MensajeBaseEnUso(db.gDBName), ui::vbExclamation + ui::vbRetryCancel,
+                                                QStringLiteral("Atencion!"));
+    if (r != ui::vbRetry) return false;
+  }
+}
+
 }  // namespace
+
+QString MensajeBaseEnUso(const QString& archivo) {
+  return QStringLiteral("La base de datos ") + archivo +
+         QStringLiteral(" esta en uso por otro programa, que la esta modificando.\r\n"
+                        "Espere a que termine (o cierrelo) y elija Reintentar; Cancelar cierra el programa.");
+}
 
 QString MomentoAcceso() { return vb::CurrentClock().Now().toString(QStringLiteral("dd/MM/yy HH:mm")); }
 
@@ -77,7 +123,7 @@ QString NombreEnMenu(const QString& nombre) {
   return nombre;
 }
 
-void RegistraIngresoTarea(const QString& Nombre) {
+bool RegistraIngresoTarea(const QString& Nombre) {
   session::EstadoModGlobal& e = Estado();
   QString nombre;
   QString tarea;
@@ -133,8 +179,7 @@ void RegistraIngresoTarea(const QString& Nombre) {
             return true;
           },
           [&] {
-            long numero = 0;
-            GActualizarDatoScript(script, fallido, numero);
+            fallido = !EscribeFilaAcceso(script);
             return true;
           },
           [&] {
@@ -154,6 +199,7 @@ void RegistraIngresoTarea(const QString& Nombre) {
           },
       },
       ignorar);
+  return !fallido;
 }
 
 void RegistraEgreso() {

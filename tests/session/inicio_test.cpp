@@ -276,6 +276,43 @@ TEST_P(InicioSesion, ATransactionLeftOpenIsUndoneWhenTheProgramCloses) {
   EXPECT_NE(base->Valor("SELECT EGRESO FROM Control_Acceso"), QStringLiteral("<NULL>"));
 }
 
+// A company file that another program is writing: the operator is told at once (not after the
+// command time-out) and may retry; cancelling ends the start-up, and no session is opened
+// without its access row.
+TEST(InicioSesionArchivo, AFileInUseByAnotherWriterIsSaidAtOnceAndMayBeRetried) {
+  for (const bool reintenta : {true, false}) {
+    Entorno entorno;
+    SESION_BASE(base, Motor::SQLite);
+    base->Ejecutar("BEGIN TRANSACTION");
+    base->Ejecutar("UPDATE TA_MENU SET Nombre = Nombre");
+    int cajas = 0;
+    entorno.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+      EXPECT_TRUE(c.prompt.contains(QStringLiteral("esta en uso por otro programa"))) << c.prompt.toStdString();
+      EXPECT_EQ(c.estilo, ui::vbExclamation + ui::vbRetryCancel);
+      if (!reintenta) return ui::vbCancel;
+      // The other program ends its work while the second box is open.
+      if (++cajas == 2) base->Ejecutar("ROLLBACK TRANSACTION");
+      return ui::vbRetry;
+    });
+    const qint64 antes = entorno.reloj.Slept();
+    if (reintenta) {
+      ASSERT_TRUE(Inicia(base->Parametros("MOSTRADOR", kClaveMostrador)));
+      EXPECT_EQ(cajas, 2);
+      EXPECT_EQ(base->Cantidad("SELECT COUNT(*) FROM Control_Acceso"), 1);
+      EXPECT_NE(ModGlobal::Estado().IdControlAcceso, 0);
+      EXPECT_EQ(ModGlobal::Estado().DbDllPrincipal().gCnn.CommandTimeout(), ModGlobal::Estado().TiempoEsperaComandos);
+    } else {
+      EXPECT_THROW(Inicia(base->Parametros("MOSTRADOR", kClaveMostrador)), ui::FinDelPrograma);
+      EXPECT_EQ(entorno.terminacion.UltimoCodigo(), ModGlobal::kFinSinAcceso);
+      EXPECT_EQ(entorno.operador.Mostradas().size(), 1u);
+      base->Ejecutar("ROLLBACK TRANSACTION");
+      EXPECT_EQ(base->Cantidad("SELECT COUNT(*) FROM Control_Acceso"), 0);
+    }
+    // Each attempt waited a moment, never the command time-out.
+    EXPECT_LT(entorno.reloj.Slept() - antes, (reintenta ? 2 : 1) * 5000) << reintenta;
+  }
+}
+
 TEST_P(InicioSesion, APasswordOnTheCommandLineIsRefused) {
   Entorno entorno;
   SESION_BASE(base, GetParam());
