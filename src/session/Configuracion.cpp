@@ -95,6 +95,7 @@ void EstadoConfiguracion::Reset() {
   RemotoUsuario.clear();
   RemotoPassword.clear();
   Ajustes = AjustesEstadistica{};
+  LoginEstadisticaAvisado = false;
 }
 
 EstadoConfiguracion& EstadoConfiguracion::Actual() {

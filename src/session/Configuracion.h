@@ -138,6 +138,8 @@ struct EstadoConfiguracion {
   QString RemotoUsuario;
   QString RemotoPassword;
   AjustesEstadistica Ajustes;
+  // The refusal of the statistics login was told (once in the session).
+  bool LoginEstadisticaAvisado = false;
 
   // Every value back to its start (the cache destroyed, the settings emptied: the start-up
   // hands them over again).

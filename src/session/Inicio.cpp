@@ -37,6 +37,7 @@ const QString kCRLF = QStringLiteral("\r\n");
 // ADO's read-uncommitted isolation level.
 constexpr int kLecturaNoConfirmada = 256;
 constexpr int kIntentosAcceso = 3;
+const QString kTablaConfiguracion = QStringLiteral("TA_CONFIGURACION");
 
 // The start-up has ended the program (the termination hook returned, as a recording test hook
 // does): leave the routine.
@@ -260,6 +261,16 @@ void Inicio::Prepara() {
     if (!Generales().ExisteArchivo(consultas.gRutaMascaraConsultas)) consultas.CreaMascaraConsultas();
   });
   Paso([&] { db.gCnn.SetDefaultDatabase(db.gDBName); });
+  // Without the configuration table every value of the start-up would fail on its own: one
+  // message names the table and the start-up ends. (The list of tables is the one the opening
+  // read already.)
+  bool hayConfiguracion = true;
+  Paso([&] { hayConfiguracion = db.ExisteTablaDB(kTablaConfiguracion); });
+  if (!hayConfiguracion) {
+    ui::Operador::Actual().MsgBox(MensajeFaltaTabla(kTablaConfiguracion, db.gDBName), ui::vbCritical + ui::vbOKOnly,
+                                  QStringLiteral("Atencion!"));
+    Termina(kFinFalla);
+  }
   inicioFase_ = Timer();
   Paso([&] { CfgMasUsadas(carpeta_); });
   RegistraPerfInicio(QStringLiteral("VerificaConexion CfgMasUsadas"), inicioFase_, QString());
@@ -321,6 +332,11 @@ bool Inicio::IntentosDeAcceso(Destino& nuevo) {
 }
 
 }  // namespace
+
+QString MensajeFaltaTabla(const QString& tabla, const QString& base) {
+  return QStringLiteral("La base de datos ") + base + QStringLiteral(" no tiene la tabla ") + tabla + QStringLiteral(".") +
+         kCRLF + QStringLiteral("Cree el esquema de la empresa (qx_schema create) o elija otra base de datos.");
+}
 
 QString MensajeUsuarioIncorrecto() {
   return QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + kCRLF +

@@ -30,6 +30,8 @@ void ConfiguraArchivoErrores();
 QString ObtieneIP(const QString& Servidor);
 
 // The messages of the start-up.
+// The box of a company database without one of the tables the start-up needs.
+QString MensajeFaltaTabla(const QString& tabla, const QString& base);
 QString MensajeUsuarioIncorrecto();   // "El usuario o clave en la base de datos es incorrecto!" ...
 QString MensajeDemasiadosIntentos();  // "Demasiados intentos para iniciar sesion!" ...
 

@@ -313,6 +313,20 @@ TEST(InicioSesionArchivo, AFileInUseByAnotherWriterIsSaidAtOnceAndMayBeRetried) 
   }
 }
 
+// A database without the configuration table: one message that names it, and the start-up ends.
+TEST_P(InicioSesion, WithoutTheConfigurationTableOneMessageAndTheStartUpEnds) {
+  Entorno entorno;
+  SESION_BASE(base, GetParam());
+  base->Ejecutar("DROP VIEW SS_TA_CONFIGURACION");
+  base->Ejecutar("DROP TABLE TA_CONFIGURACION");
+  entorno.operador.ResponderMsgBox(ui::vbOK, "no tiene la tabla TA_CONFIGURACION");
+  EXPECT_THROW(Inicia(base->Parametros("MOSTRADOR", kClaveMostrador)), ui::FinDelPrograma);
+  EXPECT_EQ(entorno.terminacion.UltimoCodigo(), ModGlobal::kFinFalla);
+  EXPECT_EQ(entorno.operador.Mostradas().size(), 1u) << entorno.operador.Mensajes().join("\n").toStdString();
+  EXPECT_EQ(entorno.operador.Ultima().estilo, ui::vbCritical + ui::vbOKOnly);
+  EXPECT_EQ(base->Cantidad("SELECT COUNT(*) FROM Control_Acceso"), 0);
+}
+
 TEST_P(InicioSesion, APasswordOnTheCommandLineIsRefused) {
   Entorno entorno;
   SESION_BASE(base, GetParam());
