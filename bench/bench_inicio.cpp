@@ -212,7 +212,8 @@ class LogServidor {
   }
   bool Disponible() const { return !ruta_.isEmpty(); }
   void Marca() { marca_ = QFileInfo(ruta_).size(); }
-  long Sentencias(const QList<int>& procesos, QStringList* textos) const {
+  // `transacciones` receives how many of them were BEGIN, COMMIT or ROLLBACK.
+  long Sentencias(const QList<int>& procesos, long* transacciones, QStringList* textos) const {
     QFile f(ruta_);
     if (!f.open(QIODevice::ReadOnly)) return 0;
     f.seek(marca_);
@@ -226,6 +227,10 @@ class LogServidor {
       for (int pid : procesos) propio = propio || linea.contains("[" + QByteArray::number(pid) + "]");
       if (!propio) continue;
       ++n;
+      const QByteArray texto = resto.mid(resto.indexOf(": ") + 2).trimmed().toUpper();
+      if (texto == "BEGIN" || texto == "COMMIT" || texto == "ROLLBACK" || texto.startsWith("START TRANSACTION")) {
+        ++*transacciones;
+      }
       if (textos) *textos << QStringLiteral("servidor: ") + QString::fromUtf8(resto).simplified().left(160);
     }
     return n;
@@ -433,6 +438,14 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   ui::UsarOperador usar(operador);
   const bool pg = motor == Puesto::Motor::PostgreSQL;
 
+  // The first start-up on a new company writes what the next ones find (the statistics
+  // database's TimeOut): it runs once, uncounted, so that the figures are those of every day.
+  static bool calentados[2] = {false, false};
+  if (!calentados[i]) {
+    calentados[i] = true;
+    if (std::unique_ptr<app::MainWindow> w = Inicia(*puesto)) w->close();
+  }
+
   // One start-up counted, before the timed ones.
   LogServidor log;
   {
@@ -452,9 +465,11 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
     conteo = g_conteo;
   }
   if (pg && log.Disponible()) {
-    const long servidor = log.Sentencias(g_procesosPg, g_anotar ? &conteo.textos : nullptr);
+    long transacciones = 0;
+    const long servidor = log.Sentencias(g_procesosPg, &transacciones, g_anotar ? &conteo.textos : nullptr);
     conteo.motorVisto = servidor;
-    conteo.motor = std::max(0L, servidor - conteo.programa - conteo.procedimientos - conteo.transacciones);
+    conteo.transacciones = transacciones;  // those the server received (a BEGIN may travel with its statement)
+    conteo.motor = std::max(0L, servidor - conteo.programa - conteo.procedimientos - transacciones);
     conteo.motorContado = true;
   } else if (!pg) {
     conteo.motorContado = true;
@@ -488,6 +503,14 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   }
   puesto->Limpia();
 }
+
+// The deliberate cost that the start-up figures leave out: one check of a password stored with
+// the installation's iteration count.
+void BM_VerificaClaveGuardada(benchmark::State& state) {
+  const QString guardada = util::HashPassword(kClaveMostrador.toUpper());
+  for (auto _ : state) benchmark::DoNotOptimize(util::VerifyPassword(kClaveMostrador.toUpper(), guardada));
+}
+BENCHMARK(BM_VerificaClaveGuardada)->Unit(benchmark::kMillisecond);
 
 BENCHMARK_CAPTURE(BM_InicioHastaVentana, SQLite, Puesto::Motor::SQLite)->Unit(benchmark::kMillisecond);
 BENCHMARK_CAPTURE(BM_InicioHastaVentana, PostgreSQL, Puesto::Motor::PostgreSQL)->Unit(benchmark::kMillisecond);
