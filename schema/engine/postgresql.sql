@@ -7,6 +7,17 @@
 -- PostgreSQL 15: a LIKE over such a column is written with an explicit deterministic collation.)
 CREATE COLLATION IF NOT EXISTS qx_ci (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
 
+-- bit columns: a smallint (the program writes 0 and 1 and compares with = 1, which boolean
+-- refuses) under a name of its own, so that the drivers know the column and read it as a
+-- Boolean, as SQL Server's bit reads. Results report the smallint underneath.
+DO $$
+BEGIN
+  IF to_regtype('qx_bit') IS NULL THEN
+    CREATE DOMAIN qx_bit AS smallint;
+  END IF;
+END
+$$;
+
 -- Dates written as text ('25/12/2024', '25/12/2024 10:30:00') are read day first, whoever the
 -- client is. The program's own connections also ask for it when they open.
 DO $$

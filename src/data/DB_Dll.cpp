@@ -5,9 +5,11 @@
 #include "data/CadenaConexion.h"
 #include "data/DialogoConexion.h"
 #include "data/FilaUsuario.h"
+#include "data/PistasConexion.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
 #include "data/oracle/OracleDialecto.h"
+#include "platform/ado/driver/Driver.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
@@ -153,16 +155,21 @@ bool DB_Dll::PasoDialogo() {
 QString DB_Dll::TextoErrorConexion(const ado::Error& e) const {
   SesionDatos& sesion = SesionDatos::Actual();
   DB_Dll& principal = sesion.DbDllPrincipal();
+  // The hints speak of what the opening tried: its own string's engine, file, server and login
+  // (SQL Server's name the main object's server and login, as the suite's box does).
+  const ado::driver::ConnectionParams intentada = ado::driver::ParseConnectionString(gConnString);
+  IntentoConexion intento;
+  intento.proveedor = intentada.provider.isEmpty() ? gProveedor : intentada.provider;
+  const bool motorAgregado = EsProveedorSqlite(intento.proveedor) || EsProveedorPostgres(intento.proveedor);
+  intento.servidor = motorAgregado ? intentada.server : principal.gServidor;
+  intento.base = intentada.database;
+  intento.usuario = motorAgregado ? intentada.user : principal.gUsuario;
   return QStringLiteral(" Estado de Sql: ") + e.SQLState() + kCR + QStringLiteral("Numero de Error: ") +
          QString::number(e.Number()) + kCR + QStringLiteral("Descripcion: ") + e.Description() + kCR +
          QStringLiteral("Codigo Nativo: ") + QString::number(e.NativeError()) + kCR + kCRLF +
          QStringLiteral("Nombre de Proceso: ") + sesion.NombreEjecutable + kCR + kCRLF + kCRLF +
-         QStringLiteral("1. Verifique el Usuario, contrasena y base de datos") + kCRLF +
-         QStringLiteral("2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la instancia, "
-                        "por ejemplo : ") +
-         principal.gServidor + QStringLiteral("\\QUIVTQL") + kCRLF +
-         QStringLiteral("3. Verifique si el inicio de sesion para el usuario ") + principal.gUsuario +
-         QStringLiteral(" existe") + kCRLF + kCRLF + kCRLF + QStringLiteral(" - Desea Intentarlo Nuevamente??? ");
+         PistasFalloConexion(intento, e).join(kCRLF) + kCRLF + kCRLF + kCRLF +
+         QStringLiteral(" - Desea Intentarlo Nuevamente??? ");
 }
 
 QString DB_Dll::MensajeSinControlador(const ErrorCapturado& e) const {

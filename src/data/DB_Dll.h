@@ -65,7 +65,7 @@ class DB_Dll {
   // chooses Oracle; "SQLITE" or "POSTGRESQL" for the engines of this platform; Jet for Access.
   QString gProveedor;
   QString gDsn;                  // kept for the interface; nothing uses it
-  // Server (server\instance); a "#" anywhere marks an Oracle server. PostgreSQL: host[:port].
+  // Server (server\instance[,port]); a "#" anywhere marks an Oracle server. PostgreSQL: host[:port].
   QString gServidor;
   // Database name; Oracle data source; Access or SQLite file path.
   QString gDBName;

@@ -22,6 +22,9 @@ enum PlataformaDB : int {
 // The boxes of the dialog that the dialog step writes and reads.
 struct ValoresConexion {
   QString TxtDbName;
+  // The server as a connection string's Server takes it: written, its port (if any) shows in the
+  // dialog's port box; read back, it carries the port box's port ("host:5433", "srv,1500"), or
+  // comes back exactly as written while neither box was changed.
   QString TxtServidor;
   QString TxtUserId;
   QString TxtUserPassword;

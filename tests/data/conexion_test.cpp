@@ -203,13 +203,12 @@ TEST_F(Apertura, ARefusedConnectionOffersToTryAgainThroughTheDialog) {
   EXPECT_EQ(caja.icono, ui::vbCritical);
   EXPECT_TRUE(caja.prompt.startsWith(" Estado de Sql: 42000\rNumero de Error: -2147467259\rDescripcion: "))
       << caja.prompt.toStdString();
+  // The hints are the SQLite file's (pistas_conexion_test.cpp has every engine's).
   EXPECT_TRUE(caja.prompt.contains("\rCodigo Nativo: 4060\r\r\nNombre de Proceso: QX_CARGAVTA\r\r\n\r\n"
-                                   "1. Verifique el Usuario, contrasena y base de datos\r\n"
-                                   "2. Verifique el nombre del servidor, quizas necesite agregarle el nombre de la "
-                                   "instancia, por ejemplo : SRV01\\QUIVTQL\r\n"
-                                   "3. Verifique si el inicio de sesion para el usuario falta existe\r\n\r\n\r\n"
-                                   " - Desea Intentarlo Nuevamente??? "))
+                                   "1. El archivo de la base de datos no existe: " +
+                                   Falta("falta.sqlite") + "\r\n"))
       << caja.prompt.toStdString();
+  EXPECT_TRUE(caja.prompt.endsWith("\r\n\r\n\r\n - Desea Intentarlo Nuevamente??? ")) << caja.prompt.toStdString();
   EXPECT_TRUE(db.gOpenFlag) << "the values confirmed in the dialog opened it";
   EXPECT_EQ(db.gCnn.State(), ado::adStateOpen);
 

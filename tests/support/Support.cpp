@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
+
 namespace qxtest {
 
 QString SourceDir() {
@@ -19,6 +24,23 @@ QString BuiltProgram(const QString& name) {
     if (fi.isExecutable()) return fi.absoluteFilePath();
   }
   return build + "/" + name;
+}
+
+int ClosedLocalPort() {
+  const int s = ::socket(AF_INET, SOCK_STREAM, 0);
+  if (s < 0) return 9;  // discard: nothing listens there on a test machine
+  sockaddr_in a{};
+  a.sin_family = AF_INET;
+  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  a.sin_port = 0;
+  socklen_t largo = sizeof a;
+  int puerto = 9;
+  if (::bind(s, reinterpret_cast<sockaddr*>(&a), sizeof a) == 0 &&
+      ::getsockname(s, reinterpret_cast<sockaddr*>(&a), &largo) == 0) {
+    puerto = ntohs(a.sin_port);
+  }
+  ::close(s);
+  return puerto;
 }
 
 }  // namespace qxtest

@@ -44,6 +44,32 @@ struct ServidorDePlataforma {
 };
 ServidorDePlataforma LeeServidorConPlataforma(const QString& texto);
 
+// ---- the port box ---------------------------------------------------------------------------
+// The port an engine listens on when none is named: "1433" for SQL Server, "5432" for
+// PostgreSQL, "" for the others (an SQLite file has no port; Oracle has no driver here).
+QString PuertoPredeterminado(int plataforma);
+// Whether the port box means something for the platform (SQL Server and PostgreSQL).
+bool UsaPuerto(int plataforma);
+
+// A server text split into what the server box and the port box show: SQL Server
+// "server\instance:port" or "server\instance,port" (the part before the port trimmed, as it was
+// written); PostgreSQL as its driver reads it ("host:port", "host,port", "[v6addr]:port"). The
+// port is empty when the text names none; other platforms come back whole, without a port.
+struct ServidorYPuerto {
+  QString servidor;
+  QString puerto;
+};
+ServidorYPuerto SeparaPuerto(int plataforma, const QString& servidor);
+
+// The server box and the port box joined as a connection string's Server takes them. The text
+// comes back unchanged when the platform uses no port, the port box is blank, or the server
+// already names a port (the server box is the more specific); for SQL Server a port named with
+// ":" is written with "," (the drivers' form), and its default port 1433 is not added (a named
+// instance finds its own port); PostgreSQL gets "host:port" ("[v6addr]:port").
+QString ServidorConPuerto(int plataforma, const QString& servidor, const QString& puerto);
+// The same in the registry's form (BASES.TXT): the port after a ":" on every platform.
+QString ServidorRegistrable(int plataforma, const QString& servidor, const QString& puerto);
+
 // The connection text of a probe: "PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;Pwd=…;" for SQL
 // Server (PROVIDER=POSTGRESQL, the same keys, for PostgreSQL), "PROVIDER=SQLITE;Database =<file>;"
 // for SQLite,

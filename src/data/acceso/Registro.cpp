@@ -83,13 +83,16 @@ bool ExisteBaseDeDatos(DB_Dll& db, const QString& Servidor, const QString& Dbnam
 FinRegistro Registrar(CajasRegistro& cajas, DB_Dll& db, BasesRegistradas& bases, QVariant& puerto,
                       ui::Operador& operador) {
   QString nombre;
+  // The server with the port box's port: as the connection takes it, and as the record keeps it.
+  QString conexion;
+  QString registrable;
   bool conecta = false;
   std::optional<FinRegistro> fin;
   bool huboError = false;
 
   auto agregar = [&] {
     LBM_Common::AgregaBaseRegistrada(bases, nombre, cajas.base, cajas.base,
-                                     ServidorConPlataforma(cajas.plataforma, cajas.servidor));
+                                     ServidorConPlataforma(cajas.plataforma, registrable));
     return true;
   };
 
@@ -128,6 +131,8 @@ FinRegistro Registrar(CajasRegistro& cajas, DB_Dll& db, BasesRegistradas& bases,
         cajas.usuario = TrimBlancos(cajas.usuario);
         cajas.clave = TrimBlancos(cajas.clave);
         cajas.base = TrimBlancos(cajas.base);
+        conexion = ServidorConPuerto(cajas.plataforma, cajas.servidor, cajas.puerto);
+        registrable = ServidorRegistrable(cajas.plataforma, cajas.servidor, cajas.puerto);
         return true;
       },
       // 5. probe with the login convention
@@ -135,7 +140,7 @@ FinRegistro Registrar(CajasRegistro& cajas, DB_Dll& db, BasesRegistradas& bases,
         // SQL Server compares database and login names without regard to case; the other
         // engines do not (and an SQLite database is a file path).
         const QString login = cajas.plataforma == kPlataformaSqlServer ? cajas.base.toUpper() : cajas.base;
-        conecta = ExisteBaseDeDatos(db, cajas.servidor, login, login, db.ClaveBaseDatos(login),
+        conecta = ExisteBaseDeDatos(db, conexion, login, login, db.ClaveBaseDatos(login),
                                     ProveedorPlataforma(cajas.plataforma));
         return true;
       },
@@ -147,7 +152,7 @@ FinRegistro Registrar(CajasRegistro& cajas, DB_Dll& db, BasesRegistradas& bases,
       [&] {
         if (conecta) return true;
         db.gProveedor = ProveedorPlataforma(cajas.plataforma);
-        db.gServidor = cajas.servidor;
+        db.gServidor = conexion;
         db.gUsuario = cajas.usuario;
         db.gUserPassWord = cajas.clave;
         db.gDBName = cajas.base;

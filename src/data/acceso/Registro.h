@@ -54,7 +54,9 @@ enum class FinRegistro {
 //  2. a registered entry of that name: "La conexion que intenta registrar ya existe " (title
 //     "Atencion") and nothing more;
 //  3. the port box's number (1433 when 0) becomes `puerto`;
-//  4. the boxes are trimmed in place;
+//  4. the boxes are trimmed in place; the server with the port box's port (ServidorConPuerto)
+//     is what steps 5 and 7 open and, in the registry's form (ServidorRegistrable), what step 9
+//     records;
 //  5. probe with the suite's login convention: user = the database, password =
 //     db.ClaveBaseDatos(database) (database in capitals for SQL Server, whose names ignore case;
 //     as typed for the others);

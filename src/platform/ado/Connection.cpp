@@ -210,7 +210,40 @@ void ConnectionImpl::rollbackAll() {
   }
 }
 
+namespace {
+
+// The engines give result columns their own spelling of a name (PostgreSQL folds it to lower
+// case, SQLite takes the table's for a column): each column keeps the case the statement wrote,
+// as on SQL Server. Only the case changes, never the name; columns a "*" stands for keep the
+// engine's names (those before it count from the start, those after it from the end).
+void KeepWrittenNames(driver::ResultSet& rs, const QString& sqlServerText) {
+  if (rs.columns.empty()) return;
+  const QStringList written = dialect::WrittenResultNames(sqlServerText);
+  if (written.isEmpty()) return;
+  const qsizetype star = written.indexOf(QStringLiteral("*"));
+  const qsizetype lastStar = written.lastIndexOf(QStringLiteral("*"));
+  const qsizetype count = static_cast<qsizetype>(rs.columns.size());
+  if (star < 0 && written.size() != count) return;
+  auto keep = [&](qsizetype column, const QString& name) {
+    if (column < 0 || column >= count || name.isEmpty()) return;
+    QString& got = rs.columns[static_cast<size_t>(column)].name;
+    if (got != name && got.compare(name, Qt::CaseInsensitive) == 0) got = name;
+  };
+  const qsizetype leading = star < 0 ? written.size() : star;
+  for (qsizetype i = 0; i < leading; ++i) keep(i, written[i]);
+  if (star < 0) return;
+  for (qsizetype i = lastStar + 1; i < written.size(); ++i) keep(count - (written.size() - i), written[i]);
+}
+
+}  // namespace
+
 driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vector<driver::Param>* params) {
+  driver::ResultSet rs = runTranslated(sqlServerText, params);
+  if (driver->dialect() != driver::Dialect::SqlServer) KeepWrittenNames(rs, sqlServerText);
+  return rs;
+}
+
+driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, std::vector<driver::Param>* params) {
   QString sql;
   // Three-part names that name this connection's database lose that part.
   const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;

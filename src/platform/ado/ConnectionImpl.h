@@ -49,6 +49,7 @@ struct ConnectionImpl {
   BatchResult run(const QString& text);
   // One statement of SQL Server text with bound parameters ("?"), through the translation.
   driver::ResultSet runOne(const QString& sqlServerText, std::vector<driver::Param>* params);
+  driver::ResultSet runTranslated(const QString& sqlServerText, std::vector<driver::Param>* params);
   // A stored procedure call.
   std::vector<driver::ResultSet> callProcedure(const QString& name, std::vector<driver::Param>& params);
 

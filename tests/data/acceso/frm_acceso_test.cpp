@@ -17,6 +17,7 @@
 #include "data/acceso/Plataforma.h"
 #include "data/widgets/acceso/frmAcceso.h"
 #include "support/Postgres.h"
+#include "support/Support.h"
 
 namespace {
 
@@ -38,6 +39,19 @@ class FrmAcceso : public qxtest::EntornoAcceso {
   static void Tecla(QObject* destino, int tecla) {
     QKeyEvent e(QEvent::KeyPress, tecla, Qt::NoModifier);
     QCoreApplication::sendEvent(destino, &e);
+  }
+  // A real click on a row of the list (the window is shown for it).
+  static void Clic(frmAcceso& w, int fila) {
+    if (!w.isVisible()) w.show();
+    QListWidgetItem* item = w.lstBases->item(fila);
+    ASSERT_NE(item, nullptr);
+    w.lstBases->scrollToItem(item);
+    const QPointF punto = w.lstBases->visualItemRect(item).center();
+    for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+      QMouseEvent e(tipo, punto, w.lstBases->viewport()->mapToGlobal(punto), Qt::LeftButton,
+                    tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+      QCoreApplication::sendEvent(w.lstBases->viewport(), &e);
+    }
   }
   static QStringList Lista(const frmAcceso& w) {
     QStringList l;
@@ -158,9 +172,11 @@ TEST_F(FrmAcceso, TheListShowsTheRegistryAndPickingFillsTheBoxes) {
       "/DATOS/DEMO.SQLITE / SQLITE,/datos/demo.sqlite,/datos/demo.sqlite,,SQLITE/\r\n"
       "VIEJA / #ORCL,ORCL,ORCL,,#ORCL\r\n");
   auto w = Ventana();
+  // An SQLite file reads as its name with its folder after it.
   EXPECT_EQ(Lista(*w), (QStringList{QStringLiteral("GESTION / SRV01\\SQL"), QStringLiteral("CONTA / SRV02"),
                                      QStringLiteral("GESTION / SRV01\\SQL"), QStringLiteral("DEMO / POSTGRESQL/DB.LOCAL"),
-                                     QStringLiteral("/DATOS/DEMO.SQLITE / SQLITE"), QStringLiteral("VIEJA / #ORCL")}));
+                                     QStringLiteral("demo.sqlite \u2014 /datos"), QStringLiteral("VIEJA / #ORCL")}));
+  EXPECT_EQ(w->lstBases->item(4)->toolTip(), QStringLiteral("/datos/demo.sqlite"));
   // The first entry was picked on load.
   EXPECT_EQ(w->lstBases->currentRow(), 0);
   EXPECT_EQ(w->TxtServidor->text(), QStringLiteral("SRV01\\SQL"));
@@ -176,17 +192,18 @@ TEST_F(FrmAcceso, TheListShowsTheRegistryAndPickingFillsTheBoxes) {
     int plataforma;
   };
   const std::vector<Caso> casos = {
-      {1, "srv02", "conta", "1500", data::kPlataformaSqlServer},            // no port: stored text, port kept
-      {2, "SRV01\\SQL", "gestion", "1500", data::kPlataformaSqlServer},     // same name: the first record
-      {3, "db.local:5433", "demo", "1500", data::kPlataformaPostgres},      // host and port stay together
-      {4, "", "/datos/demo.sqlite", "1500", data::kPlataformaSqlite},
-      {5, "#ORCL", "ORCL", "1500", data::kPlataformaOracle},
+      {1, "srv02", "conta", "1500", data::kPlataformaSqlServer},         // no port: stored text, port kept
+      {2, "SRV01\\SQL", "gestion", "1500", data::kPlataformaSqlServer},  // same name: the first record
+      {3, "db.local", "demo", "5433", data::kPlataformaPostgres},        // the host's port goes to its box
+      {4, "", "/datos/demo.sqlite", "", data::kPlataformaSqlite},        // a file has no port
+      {5, "#ORCL", "ORCL", "", data::kPlataformaOracle},
+      {1, "srv02", "conta", "1433", data::kPlataformaSqlServer},         // back on SQL Server: its default
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.base);
     w->TxtUserId->setText(QStringLiteral("ANA"));
     w->TxtUserPassword->setText(QStringLiteral("clave"));
-    w->lstBases->setCurrentRow(c.fila);
+    Clic(*w, c.fila);
     EXPECT_EQ(w->CboPlataformaDB->currentIndex(), c.plataforma);
     if (c.plataforma != data::kPlataformaSqlite) {
       EXPECT_EQ(w->TxtServidor->text(), QString::fromUtf8(c.servidor));
@@ -197,9 +214,216 @@ TEST_F(FrmAcceso, TheListShowsTheRegistryAndPickingFillsTheBoxes) {
     EXPECT_EQ(w->TxtUserPassword->text(), QString());
   }
   EXPECT_EQ(w->CmdBuscarArchivo->isVisibleTo(w.get()), false);
-  w->lstBases->setCurrentRow(4);
+  Clic(*w, 4);
   EXPECT_TRUE(w->CmdBuscarArchivo->isVisibleTo(w.get()));
   EXPECT_TRUE(operador_.Mostradas().empty());
+}
+
+TEST_F(FrmAcceso, ThePortBoxShowsTheEnginesDefaultAndItsPortReachesTheConnection) {
+  auto w = Ventana();
+  struct Motor {
+    int plataforma;
+    const char* puerto;
+    bool habilitado;
+  };
+  const std::vector<Motor> motores = {
+      {data::kPlataformaPostgres, "5432", true},
+      {data::kPlataformaSqlite, "", false},
+      {data::kPlataformaSqlServer, "1433", true},
+      {data::kPlataformaOracle, "", false},
+  };
+  for (const Motor& m : motores) {
+    SCOPED_TRACE(m.plataforma);
+    w->CboPlataformaDB->setCurrentIndex(m.plataforma);
+    EXPECT_EQ(w->TxtPuerto->text(), QString::fromUtf8(m.puerto));
+    EXPECT_EQ(w->TxtPuerto->isEnabled(), m.habilitado);
+  }
+
+  // What the caller reads: the server with the port box's port, as the connection takes it.
+  struct Caso {
+    const char* caso;
+    int plataforma;
+    const char* servidor;
+    const char* puerto;
+    const char* leido;
+  };
+  const std::vector<Caso> casos = {
+      {"a typed PostgreSQL port", data::kPlataformaPostgres, "db.local", "5433", "db.local:5433"},
+      {"PostgreSQL's default is named too", data::kPlataformaPostgres, "db.local", "5432", "db.local:5432"},
+      {"the server box's own port wins", data::kPlataformaPostgres, "db.local:6000", "5433", "db.local:6000"},
+      {"an IPv6 host", data::kPlataformaPostgres, "::1", "5433", "[::1]:5433"},
+      {"a typed SQL Server port", data::kPlataformaSqlServer, "srv01", "1500", "srv01,1500"},
+      {"SQL Server's default is the driver's", data::kPlataformaSqlServer, "srv01\\sql", "1433", "srv01\\sql"},
+      {"SQL Server's port after a colon", data::kPlataformaSqlServer, "srv01:1500", "1433", "srv01,1500"},
+      {"a blank port box adds nothing", data::kPlataformaPostgres, "db.local", "", "db.local"},
+      {"a hint goes on as it is", data::kPlataformaPostgres, "", "5433", "ingrese el nombre del servidor e instancia"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    w->CboPlataformaDB->setCurrentIndex(c.plataforma);
+    w->TxtServidor->setText(QString::fromUtf8(c.servidor));
+    w->TxtPuerto->setText(QString::fromUtf8(c.puerto));
+    EXPECT_EQ(w->Valores().TxtServidor, QString::fromUtf8(c.leido));
+  }
+  // The box takes port numbers only.
+  w->CboPlataformaDB->setCurrentIndex(data::kPlataformaPostgres);
+  w->TxtPuerto->clear();
+  w->TxtPuerto->setFocus();
+  for (const char* tecla : {"5", "x", "4", ";", "3"}) {
+    QKeyEvent e(QEvent::KeyPress, 0, Qt::NoModifier, QString::fromUtf8(tecla));
+    QCoreApplication::sendEvent(w->TxtPuerto, &e);
+  }
+  EXPECT_EQ(w->TxtPuerto->text(), QStringLiteral("543"));
+}
+
+TEST_F(FrmAcceso, TheCallersServerGoesToTheServerAndPortBoxesAndComesBackAsGiven) {
+  auto w = Ventana();
+  struct Caso {
+    int plataforma;
+    const char* servidor;
+    const char* caja;
+    const char* puerto;
+  };
+  const std::vector<Caso> casos = {
+      {data::kPlataformaPostgres, "db.local:5433", "db.local", "5433"},
+      {data::kPlataformaPostgres, "db.local", "db.local", "5432"},
+      {data::kPlataformaSqlServer, "SRV01\\SQL,1500", "SRV01\\SQL", "1500"},
+      {data::kPlataformaSqlServer, "srv01:1500", "srv01", "1500"},
+      {data::kPlataformaSqlServer, "srv01", "srv01", "1433"},
+      {data::kPlataformaSqlite, "", "ingrese el nombre del servidor e instancia", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.servidor);
+    w->PonerValores({QStringLiteral("gestion"), QString::fromUtf8(c.servidor), QStringLiteral("ANA"), QString(),
+                     c.plataforma});
+    EXPECT_EQ(w->TxtServidor->text(), QString::fromUtf8(c.caja));
+    EXPECT_EQ(w->TxtPuerto->text(), QString::fromUtf8(c.puerto));
+    EXPECT_EQ(w->Valores().TxtServidor, QString::fromUtf8(c.servidor));
+  }
+  // Once a box changes, the boxes decide.
+  w->PonerValores({QStringLiteral("gestion"), QStringLiteral("db.local:5433"), QStringLiteral("ANA"), QString(),
+                   data::kPlataformaPostgres});
+  w->TxtPuerto->setText(QStringLiteral("6000"));
+  EXPECT_EQ(w->Valores().TxtServidor, QStringLiteral("db.local:6000"));
+}
+
+TEST_F(FrmAcceso, ATypedPortIsKeptByAPickOfTheSameEngineAndRegistered) {
+  EscribeBases("UNO / S1,uno,uno,,s1\r\n");
+  auto w = Ventana();
+  w->TxtPuerto->setText(QStringLiteral("1600"));
+  Clic(*w, 0);
+  EXPECT_EQ(w->TxtPuerto->text(), QStringLiteral("1600"));
+  EXPECT_EQ(w->Valores().TxtServidor, QStringLiteral("s1,1600"));
+
+  // The registry keeps the port after a ":" (the suite's form, which a pick reads back as the
+  // list test shows); the defaults and SQLite's file add nothing.
+  struct Registrable {
+    int plataforma;
+    const char* servidor;
+    const char* puerto;
+    const char* registrado;
+  };
+  for (const Registrable& r : {Registrable{data::kPlataformaSqlServer, "srv9", "1600", "srv9:1600"},
+                               Registrable{data::kPlataformaSqlServer, "srv9", "1433", "srv9"},
+                               Registrable{data::kPlataformaPostgres, "db.local", "5433", "db.local:5433"},
+                               Registrable{data::kPlataformaPostgres, "db.local,5433", "5432", "db.local:5433"},
+                               Registrable{data::kPlataformaSqlite, "", "5433", ""}}) {
+    SCOPED_TRACE(r.registrado);
+    EXPECT_EQ(data::acceso::ServidorRegistrable(r.plataforma, QString::fromUtf8(r.servidor),
+                                                QString::fromUtf8(r.puerto)),
+              QString::fromUtf8(r.registrado));
+  }
+}
+
+TEST_F(FrmAcceso, LeavingTheListWithTabPicksNothingAndEnterOrAClickPicks) {
+  EscribeBases("UNO / S1,uno,uno,,s1\r\nDOS / S2,dos,dos,,s2:1500\r\n");
+  auto w = Ventana();
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  const auto tipea = [&] {
+    w->TxtUserId->setText(QStringLiteral("ANA"));
+    w->TxtUserPassword->setText(QStringLiteral("clave"));
+  };
+  const auto nadaElegido = [&] {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->TxtUserId->text(), QStringLiteral("ANA"));
+    EXPECT_EQ(w->TxtUserPassword->text(), QStringLiteral("clave"));
+    EXPECT_EQ(w->TxtServidor->text(), QStringLiteral("s1"));
+  };
+  tipea();
+  struct Salida {
+    const char* caso;
+    int tecla;
+    Qt::KeyboardModifiers modificadores;
+  };
+  for (const Salida& s : {Salida{"arrow down", Qt::Key_Down, Qt::NoModifier},
+                          Salida{"Tab", Qt::Key_Tab, Qt::NoModifier},
+                          Salida{"Shift+Tab", Qt::Key_Backtab, Qt::ShiftModifier}}) {
+    SCOPED_TRACE(s.caso);
+    w->lstBases->setFocus(Qt::TabFocusReason);
+    ASSERT_EQ(w->focusWidget(), w->lstBases);
+    QKeyEvent e(QEvent::KeyPress, s.tecla, s.modificadores);
+    QCoreApplication::sendEvent(w->lstBases, &e);
+    if (s.tecla != Qt::Key_Down) {
+      EXPECT_NE(w->focusWidget(), w->lstBases) << "the focus moves on";
+    }
+    nadaElegido();
+  }
+  EXPECT_EQ(w->lstBases->currentRow(), 1);  // the arrow moved the selection only
+
+  // Enter picks the selected entry and goes on to the user box.
+  w->lstBases->setFocus(Qt::TabFocusReason);
+  Tecla(w->lstBases, Qt::Key_Return);
+  EXPECT_EQ(w->TxtServidor->text(), QStringLiteral("S2"));
+  EXPECT_EQ(w->TxtPuerto->text(), QStringLiteral("1500"));
+  EXPECT_EQ(w->TxtUserId->text(), QStringLiteral("Ingrese el usuario"));  // emptied, then its hint on focus
+  EXPECT_EQ(w->focusWidget(), w->TxtUserId);
+  EXPECT_FALSE(w->Aceptar);
+
+  // A click picks as well.
+  tipea();
+  Clic(*w, 0);
+  EXPECT_EQ(w->TxtServidor->text(), QStringLiteral("s1"));
+  EXPECT_EQ(w->TxtUserPassword->text(), QString());
+  EXPECT_TRUE(operador_.Mostradas().empty());
+}
+
+TEST_F(FrmAcceso, HintsShowWhole) {
+  auto w = Ventana();
+  w->show();
+  QCoreApplication::processEvents();
+  for (QLineEdit* caja : {w->TxtUserId, w->TxtDbName, w->TxtServidor}) {
+    SCOPED_TRACE(caja->objectName().toStdString());
+    const QString pista = frmAcceso::Pista(caja);
+    ASSERT_FALSE(pista.isEmpty());
+    EXPECT_EQ(caja->text(), pista);
+    // The room for text: the box less its text margins and QLineEdit's own 2 pixels a side (the
+    // boxes have no frame).
+    const QMargins m = caja->textMargins();
+    const int sitio = caja->contentsRect().width() - m.left() - m.right() - 4;
+    EXPECT_GE(sitio, caja->fontMetrics().horizontalAdvance(pista));
+  }
+}
+
+TEST_F(FrmAcceso, AKnownUserTypesThePasswordNext) {
+  struct Caso {
+    const char* usuario;
+    const char* clave;
+    bool enClave;
+  };
+  for (const Caso& c : {Caso{"ANA", "vieja", true}, Caso{"", "", false}, Caso{"  ", "", false}}) {
+    SCOPED_TRACE(c.usuario);
+    auto w = Ventana();
+    w->PonerValores({QStringLiteral("gestion"), QStringLiteral("srv01"), QString::fromUtf8(c.usuario),
+                     QString::fromUtf8(c.clave), data::kPlataformaSqlServer});
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->focusWidget(), c.enClave ? w->TxtUserPassword : w->TxtUserId);
+    if (c.enClave) {
+      EXPECT_EQ(w->TxtUserPassword->selectedText(), QString::fromUtf8(c.clave));
+    }
+  }
 }
 
 TEST_F(FrmAcceso, ConectarHandsBackTheBoxesAndTheUserAsTyped) {
@@ -248,7 +472,7 @@ TEST_F(FrmAcceso, TheFirstConectarRegistersTheConnectionInTheBoxes) {
   EXPECT_TRUE(w->Aceptar);
   EXPECT_EQ(QString::fromLatin1(Bases()),
             ruta.toUpper() + QStringLiteral(" / SQLITE,") + ruta + QLatin1Char(',') + ruta + QStringLiteral(",,SQLITE/\r\n"));
-  EXPECT_EQ(Lista(*w), QStringList{ruta.toUpper() + QStringLiteral(" / SQLITE")});
+  EXPECT_EQ(Lista(*w), QStringList{QStringLiteral("empresa.sqlite \u2014 ") + QFileInfo(ruta).path()});
   // The refill picked the entry: what the caller reads.
   const data::ValoresConexion v = w->Valores();
   EXPECT_EQ(v.TxtDbName, ruta);
@@ -276,7 +500,8 @@ TEST_F(FrmAcceso, RegistrarAddsAnEntryAndRefillsTheList) {
   w->CboPlataformaDB->setCurrentIndex(data::kPlataformaSqlite);
   w->TxtDbName->setText(ruta + QStringLiteral("  "));
   w->CmdRegistrar_Click();
-  EXPECT_EQ(Lista(*w), (QStringList{QStringLiteral("GESTION / SRV01"), ruta.toUpper() + QStringLiteral(" / SQLITE")}));
+  EXPECT_EQ(Lista(*w),
+            (QStringList{QStringLiteral("GESTION / SRV01"), QStringLiteral("sucursal.sqlite \u2014 ") + QFileInfo(ruta).path()}));
   // The refill selects the first entry, not the new one.
   EXPECT_EQ(w->TxtDbName->text(), QStringLiteral("gestion"));
   EXPECT_EQ(w->CboPlataformaDB->currentIndex(), data::kPlataformaSqlServer);
@@ -466,6 +691,75 @@ TEST_F(FrmAcceso, TheDialogStepOpensAPostgresqlServer) {
                                                pg->server().host.toUpper() + QLatin1Char(',') + base + QLatin1Char(',') +
                                                base + QStringLiteral(",,POSTGRESQL/") + servidor + QStringLiteral("\r\n"));
   EXPECT_TRUE(operador_.Errores().isEmpty());
+  db.gCnn.Close();
+  qxtest::PgAdminExec(pg->server(), QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(base));
+}
+
+// A port typed in the port box reaches the server; after a failed attempt the dialog comes back
+// with the port as typed and the focus on the password box, and the box's hints spoke of the
+// PostgreSQL host and port.
+TEST_F(FrmAcceso, APortTypedInItsBoxReachesThePostgresqlServerAndSurvivesARetry) {
+  QX_PG_DATABASE(pg);
+  const QString base = pg->name();
+  QString error;
+  ASSERT_TRUE(qxtest::PgAdminExec(pg->server(),
+                                  QStringLiteral("CREATE ROLE \"%1\" LOGIN PASSWORD '%1'").arg(base), &error))
+      << error.toStdString();
+  const QString host = pg->server().host;
+  const QString puerto = QString::number(pg->server().port);
+  const QString cerrado = QString::number(qxtest::ClosedLocalPort());
+  data::acceso::RegistraDialogoConexion();
+  data::DB_Dll& db = Sesion().DbDllPrincipal();
+  db.gProveedor = QStringLiteral("POSTGRESQL");
+  int vistas = 0;
+  operador_.GuionModal(frmAcceso::kNombre, [&](QObject* objeto) {
+    auto* w = qobject_cast<frmAcceso*>(objeto);
+    if (!w) return 0;
+    ++vistas;
+    w->show();
+    QApplication::setActiveWindow(w);
+    QCoreApplication::processEvents();
+    if (vistas == 1) {
+      EXPECT_EQ(w->CboPlataformaDB->currentIndex(), data::kPlataformaPostgres);
+      EXPECT_EQ(w->TxtPuerto->text(), QStringLiteral("5432"));
+      w->TxtServidor->setText(host);
+      w->TxtPuerto->setText(cerrado);  // nothing listens there
+      w->TxtDbName->setText(base);
+      w->TxtUserId->setText(QStringLiteral("ANA"));
+      w->TxtUserPassword->setText(QStringLiteral("clave"));
+    } else {
+      EXPECT_EQ(w->TxtServidor->text(), host);
+      EXPECT_EQ(w->TxtPuerto->text(), cerrado) << "the port as typed before";
+      EXPECT_EQ(w->TxtUserId->text(), QStringLiteral("ANA"));
+      EXPECT_EQ(w->focusWidget(), w->TxtUserPassword);
+      w->TxtPuerto->setText(puerto);
+    }
+    w->bcAceptar_Click();
+    return static_cast<int>(w->result());
+  });
+  // The first Conectar also registers the connection (no registry yet): its probe fails, and so
+  // does the opening itself, whose box is answered Yes (try again).
+  operador_.ResponderMsgBox(ui::vbNo, QStringLiteral("Desea Intentarlo Nuevamente"));
+  operador_.ResponderMsgBox(ui::vbOK, QStringLiteral("NO SE PUDO CONECTAR"));
+  operador_.ResponderMsgBox(ui::vbYes, QStringLiteral("Desea Intentarlo Nuevamente"));
+  db.OpenServerADODB(true, ado::adUseClient, QString(), true, true);
+  EXPECT_EQ(vistas, 2);
+  const auto cajas = operador_.Mostradas(OperadorGuionado::Tipo::MsgBox);
+  ASSERT_EQ(cajas.size(), 3u);
+  for (size_t i : {size_t{0}, size_t{2}}) {
+    EXPECT_THAT(cajas[i].prompt.toStdString(),
+                ::testing::HasSubstr(("1. No se pudo llegar al servidor PostgreSQL " + host + " (puerto " + cerrado +
+                                      ")")
+                                         .toStdString()));
+  }
+  EXPECT_TRUE(db.gOpenFlag);
+  EXPECT_EQ(db.gCnn.State(), ado::adStateOpen);
+  EXPECT_EQ(db.gServidor, host + QLatin1Char(':') + puerto);
+  // The first connection was registered with the port it was made on.
+  EXPECT_EQ(QString::fromLatin1(Bases()), base.toUpper() + QStringLiteral(" / POSTGRESQL/") + host.toUpper() +
+                                               QLatin1Char(',') + base + QLatin1Char(',') + base +
+                                               QStringLiteral(",,POSTGRESQL/") + host + QLatin1Char(':') + puerto +
+                                               QStringLiteral("\r\n"));
   db.gCnn.Close();
   qxtest::PgAdminExec(pg->server(), QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(base));
 }

@@ -2,12 +2,14 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDir>
 #include <QFileInfo>
 #include <QFont>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QIntValidator>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -39,6 +41,21 @@ const QString kBaseDemostracion = QStringLiteral("demo.sqlite");
 
 // The colour value the hints are written in.
 constexpr ui::OleColor kColorPista = 2;
+
+// What a line box needs beside its text on each side (the style's frame and the cursor).
+constexpr int kHolguraCaja = 6;
+
+// The text of a registered entry in the list: its name, except an SQLite file, which reads as
+// the file's name with its folder after it.
+QString TextoEntrada(const BaseRegistrada& r) {
+  if (LeeServidorConPlataforma(r.servidor).plataforma != kPlataformaSqlite) return r.nombre;
+  const QString ruta = r.base.trimmed();
+  if (ruta.isEmpty()) return r.nombre;
+  const QFileInfo info(ruta);
+  const QString carpeta = info.path();
+  if (carpeta.isEmpty() || carpeta == QLatin1String(".")) return info.fileName();
+  return info.fileName() + QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(carpeta);
+}
 
 QString TrimBlancos(const QString& s) {
   qsizetype a = 0;
@@ -87,6 +104,9 @@ QPushButton* Boton(const QString& nombre, const QString& texto, bool negrita, QW
   }
   return b;
 }
+
+// Where a list item keeps its entry's name (the registry's key).
+constexpr int kRolNombre = Qt::UserRole;
 
 bool EsEnter(const QKeyEvent* e) { return e->key() == Qt::Key_Return || e->key() == Qt::Key_Enter; }
 
@@ -145,7 +165,8 @@ void frmAcceso::ArmarVentana(const DatosProducto& producto) {
   CboPlataformaDB->setEditable(false);
   CboPlataformaDB->addItems(NombresPlataformas());
   TxtPuerto = Caja(QStringLiteral("TxtPuerto"), QStringLiteral("Ingrese el Puerto "), framAcceso);
-  TxtPuerto->setText(QStringLiteral("1433"));
+  TxtPuerto->setText(PuertoPredeterminado(kPlataformaSqlServer));
+  TxtPuerto->setValidator(new QIntValidator(1, 65535, TxtPuerto));
   TxtPuerto->setMaximumWidth(70);
   CmdBuscarArchivo = new QToolButton(framAcceso);
   CmdBuscarArchivo->setObjectName(QStringLiteral("CmdBuscarArchivo"));
@@ -170,6 +191,10 @@ void frmAcceso::ArmarVentana(const DatosProducto& producto) {
   lstBases = new QListWidget(this);
   lstBases->setObjectName(QStringLiteral("lstBases"));
   lstBases->setFont(QFont(QStringLiteral("Segoe UI"), 9));
+  // A long entry (an SQLite file's folder) ends in "…" within the list's width; its tool tip
+  // holds the whole path.
+  lstBases->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  lstBases->setTextElideMode(Qt::ElideRight);
   CmdRegistrar = Boton(QStringLiteral("CmdRegistrar"), QStringLiteral("Registrar"), false, this);
   CmdLineaComando = Boton(QStringLiteral("CmdLineaComando"), QStringLiteral("Crear Acceso Directo"), false, this);
   bcAceptar = Boton(QStringLiteral("bcAceptar"), QStringLiteral("Conectar"), true, this);
@@ -204,13 +229,15 @@ void frmAcceso::ArmarVentana(const DatosProducto& producto) {
   connect(TxtDbName, &QLineEdit::textChanged, this, [this] { AlCambiarTexto(TxtDbName); });
   connect(TxtServidor, &QLineEdit::textChanged, this, [this] { AlCambiarTexto(TxtServidor); });
   connect(TxtUserPassword, &QLineEdit::textChanged, this, [this] { AlCambiarTexto(TxtUserPassword); });
-  connect(lstBases, &QListWidget::currentRowChanged, this, [this](int fila) {
-    if (fila >= 0) lstBases_Click();
-  });
+  // Only a click, a double click or Enter picks an entry: moving through the list (or leaving it
+  // with Tab) picks nothing, so that it never wipes a typed user and password.
   connect(lstBases, &QListWidget::itemClicked, this, [this] { lstBases_Click(); });
   connect(lstBases, &QListWidget::itemDoubleClicked, this, [this] { lstBases_DblClick(); });
   lstBases->installEventFilter(this);
-  connect(CboPlataformaDB, &QComboBox::currentIndexChanged, this, [this] { MostrarBusquedaArchivo(); });
+  connect(CboPlataformaDB, &QComboBox::currentIndexChanged, this, [this] {
+    MostrarBusquedaArchivo();
+    PonerPuertoPredeterminado();
+  });
   connect(CboPlataformaDB, &QComboBox::activated, this, [this] { CboPlataformaDB_Click(); });
   connect(CmdBuscarArchivo, &QToolButton::clicked, this, [this] { CmdBuscarArchivo_Click(); });
   connect(CmdRegistrar, &QPushButton::clicked, this, [this] { CmdRegistrar_Click(); });
@@ -236,6 +263,19 @@ void frmAcceso::Form_Load() {
   bool opcion1 = true;
   bool opcion2 = true;
   ServiciosDatos::Actual().Generales().AplicarEstiloFormulario(this, opcion1, opcion2);
+  // The common look may change the fonts: the boxes are sized for their hints afterwards.
+  AjustarCajasAPistas();
+  Centrar();
+}
+
+void frmAcceso::AjustarCajasAPistas() {
+  for (QLineEdit* caja : {TxtUserId, TxtDbName, TxtServidor}) {
+    const QString pista = Pista(caja);
+    // The text, the box's own margins and the frame and cursor room of the style.
+    const QMargins m = caja->textMargins();
+    const int ancho = caja->fontMetrics().horizontalAdvance(pista) + m.left() + m.right() + 2 * kHolguraCaja;
+    caja->setMinimumWidth(std::max(caja->minimumWidth(), ancho));
+  }
 }
 
 QString frmAcceso::Pista(const QLineEdit* caja) {
@@ -281,18 +321,19 @@ void frmAcceso::llenarlist() {
         lstBases->clear();
         registros = bases_.Leer();
         for (const BaseRegistrada& r : registros) {
-          if (!TrimBlancos(r.nombre).isEmpty()) lstBases->addItem(r.nombre);
+          if (TrimBlancos(r.nombre).isEmpty()) continue;
+          // The entry's name is its key; the list may show it otherwise (TextoEntrada).
+          auto* item = new QListWidgetItem(TextoEntrada(r), lstBases);
+          item->setData(kRolNombre, r.nombre);
+          if (item->text() != r.nombre) item->setToolTip(r.base);
         }
         return true;
       },
       [&] {
         if (lstBases->count() > 0) {
-          // Selecting raises the list's click, which fills the boxes from the entry.
-          if (lstBases->currentRow() == 0) {
-            lstBases_Click();
-          } else {
-            lstBases->setCurrentRow(0);
-          }
+          // The first entry is selected and picked, as a click on it does.
+          lstBases->setCurrentRow(0);
+          lstBases_Click();
         }
         return true;
       },
@@ -317,23 +358,31 @@ void frmAcceso::DatosBase(const QString& Nombre) {
 
 void frmAcceso::AsignarDatosBase() {
   const QListWidgetItem* item = lstBases->currentItem();
-  DatosBase(item ? TrimBlancos(item->text()) : QString());
+  DatosBase(item ? TrimBlancos(item->data(kRolNombre).toString()) : QString());
 
   const ServidorDePlataforma leido = LeeServidorConPlataforma(servidorBuscado_);
-  QString servidor = servidorBuscado_;
-  if (leido.plataforma == kPlataformaSqlite || leido.plataforma == kPlataformaPostgres) {
-    // The added engines keep host and port together in the server box.
-    servidor = leido.servidor;
-  } else if (const qsizetype dosPuntos = servidorBuscado_.indexOf(QLatin1Char(':')); dosPuntos >= 0) {
-    puerto_ = servidorBuscado_.mid(dosPuntos + 1);
+  QString servidor = leido.servidor;
+  QString puerto;
+  if (leido.plataforma == kPlataformaPostgres) {
+    const ServidorYPuerto sp = SeparaPuerto(kPlataformaPostgres, leido.servidor);
+    servidor = sp.servidor;
+    puerto = sp.puerto;
+  } else if (const qsizetype dosPuntos = servidorBuscado_.indexOf(QLatin1Char(':'));
+             leido.plataforma != kPlataformaSqlite && dosPuntos >= 0) {
+    puerto = servidorBuscado_.mid(dosPuntos + 1);
     servidor = TrimBlancos(servidorBuscado_.left(dosPuntos)).toUpper();
   }
+  // A change of engine shows its default port; an entry that names a port shows it; otherwise
+  // the box keeps its value.
   CboPlataformaDB->setCurrentIndex(leido.plataforma);
+  if (!puerto.isEmpty()) {
+    puerto_ = puerto;
+    TxtPuerto->setText(puerto);
+  }
   TxtServidor->setText(servidor);
   TxtUserId->setText(QString());
   TxtUserPassword->setText(QString());
   TxtDbName->setText(baseBuscada_);
-  TxtPuerto->setText(puerto_.isNull() ? QString() : puerto_.toString());
 }
 
 void frmAcceso::lstBases_Click() { AsignarDatosBase(); }
@@ -373,7 +422,7 @@ void frmAcceso::CmdRegistrar_Click() {
   cajas.base = TxtDbName->text();
   cajas.usuario = TxtUserId->text();
   cajas.clave = TxtUserPassword->text();
-  cajas.puerto = TxtPuerto->text();
+  cajas.puerto = TxtPuerto->isEnabled() ? TxtPuerto->text() : QString();
   cajas.plataforma = CboPlataformaDB->currentIndex();
 
   const FinRegistro fin = Registrar(cajas, BaseDatos(), bases_, puerto_, ui::Operador::Actual());
@@ -401,10 +450,10 @@ bool frmAcceso::EjecutarCmdRegDB(const QString& programa, const QStringList& arg
 
 void frmAcceso::CmdLineaComando_Click() {
   const int plataforma = CboPlataformaDB->currentIndex();
-  const QString servidor = ServidorConPlataforma(plataforma, TxtServidor->text());
+  const QString conPuerto = ServidorDeCajas();
   CreaAccesoDirecto(destino_, plataforma == kPlataformaSqlServer || plataforma == kPlataformaOracle
-                                  ? TxtServidor->text()
-                                  : servidor,
+                                  ? conPuerto
+                                  : ServidorConPlataforma(plataforma, conPuerto),
                     TxtDbName->text(), TxtUserId->text(), ui::Operador::Actual());
 }
 
@@ -415,6 +464,24 @@ void frmAcceso::Label8_Click() {
 
 void frmAcceso::MostrarBusquedaArchivo() {
   CmdBuscarArchivo->setVisible(CboPlataformaDB->currentIndex() == kPlataformaSqlite);
+}
+
+void frmAcceso::PonerPuertoPredeterminado() {
+  const int plataforma = CboPlataformaDB->currentIndex();
+  TxtPuerto->setText(PuertoPredeterminado(plataforma));
+  TxtPuerto->setEnabled(UsaPuerto(plataforma));
+}
+
+QString frmAcceso::ServidorDeCajas() const {
+  const QString servidor = TxtServidor->text();
+  const int plataforma = CboPlataformaDB->currentIndex();
+  // What the caller handed in comes back as it was while nothing in the two boxes changed.
+  if (dado_ && plataforma == dado_->plataforma && servidor == dado_->caja && TxtPuerto->text() == dado_->puerto) {
+    return dado_->servidor;
+  }
+  // A hint left in the box goes on as it is (the caller's checks decide), without a port.
+  if (servidor == Pista(TxtServidor)) return servidor;
+  return ServidorConPuerto(plataforma, servidor, TxtPuerto->text());
 }
 
 void frmAcceso::CboPlataformaDB_Click() {
@@ -473,9 +540,14 @@ bool frmAcceso::eventFilter(QObject* objeto, QEvent* evento) {
   if (evento->type() == QEvent::KeyPress) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     if (objeto == lstBases) {
-      // Any key in the list picks the entry it leaves selected.
-      QMetaObject::invokeMethod(this, [this] { lstBases_KeyPress(); }, Qt::QueuedConnection);
-      return false;
+      // Enter picks the selected entry and goes on to the user box; every other key (arrows,
+      // Tab, Shift+Tab) is the list's own and picks nothing.
+      if (!EsEnter(tecla)) return false;
+      if (lstBases->currentItem()) {
+        lstBases_KeyPress();
+        TxtUserId->setFocus(Qt::TabFocusReason);
+      }
+      return true;
     }
     if (EsEnter(tecla)) {
       int codigo = 13;
@@ -513,12 +585,22 @@ void frmAcceso::keyPressEvent(QKeyEvent* evento) {
 // ---- the caller's side ------------------------------------------------------------------------
 
 void frmAcceso::PonerValores(const ValoresConexion& valores) {
-  TxtDbName->setText(valores.TxtDbName);
-  TxtServidor->setText(valores.TxtServidor);
-  TxtUserId->setText(valores.TxtUserId);
-  TxtUserPassword->setText(valores.TxtUserPassword);
   const int indice = valores.CboPlataformaDB;
   CboPlataformaDB->setCurrentIndex(indice >= 0 && indice < CboPlataformaDB->count() ? indice : 0);
+  const int plataforma = CboPlataformaDB->currentIndex();
+  // The server's port goes to the port box; without one the box shows the engine's default.
+  const ServidorYPuerto sp = SeparaPuerto(plataforma, valores.TxtServidor);
+  TxtDbName->setText(valores.TxtDbName);
+  TxtServidor->setText(sp.servidor);
+  TxtPuerto->setText(UsaPuerto(plataforma) && !sp.puerto.isEmpty() ? sp.puerto : PuertoPredeterminado(plataforma));
+  TxtUserId->setText(valores.TxtUserId);
+  TxtUserPassword->setText(valores.TxtUserPassword);
+  dado_ = Dado{valores.TxtServidor, TxtServidor->text(), TxtPuerto->text(), plataforma};
+  // A known user (another attempt, or one named by the caller) types the password next.
+  const QString usuario = TxtUserId->text();
+  QLineEdit* foco = TrimBlancos(usuario).isEmpty() || usuario == Pista(TxtUserId) ? TxtUserId : TxtUserPassword;
+  foco->setFocus(Qt::OtherFocusReason);
+  if (foco == TxtUserPassword) TxtUserPassword->selectAll();
 }
 
 bool frmAcceso::Mostrar() {
@@ -529,7 +611,7 @@ bool frmAcceso::Mostrar() {
 ValoresConexion frmAcceso::Valores() const {
   ValoresConexion v;
   v.TxtDbName = TxtDbName->text();
-  v.TxtServidor = TxtServidor->text();
+  v.TxtServidor = ServidorDeCajas();
   v.TxtUserId = TxtUserId->text();
   v.TxtUserPassword = TxtUserPassword->text();
   v.CboPlataformaDB = CboPlataformaDB->currentIndex();

@@ -12,11 +12,17 @@
 // Platforms: "SQL Server", "ORACLE", "SQLite" (the database box holds the file; the button
 // beside it chooses one, and choosing SQLite offers the workstation's demo company when no
 // database is named yet), "PostgreSQL" (the server box holds host[:port]). Oracle has no driver
-// on this platform: choosing it says so. The port box is the registration's port value; it is
-// not part of any connection (a port goes into the server box after a ":").
+// on this platform: choosing it says so. The port box shows the chosen engine's default port
+// (1433, 5432; empty and disabled for an SQLite file); the port in it reaches the connection
+// and the registry (the server handed back in Valores carries it, see ServidorConPuerto),
+// unless the server box names a port of its own.
+//
+// The list of registered connections picks an entry on a click, a double click or Enter only;
+// an SQLite file reads there as its file name with its folder after it.
 #include <QDialog>
 #include <QVariant>
 #include <array>
+#include <optional>
 
 #include "data/DialogoConexion.h"
 #include "data/acceso/AccesoDirecto.h"
@@ -143,6 +149,19 @@ class frmAcceso : public QDialog, public data::DialogoConexion {
   void Centrar();
   void AlCambiarTexto(QLineEdit* caja);
   void MostrarBusquedaArchivo();
+  void PonerPuertoPredeterminado();
+  void AjustarCajasAPistas();
+  // The server box joined with the port box, as the caller reads it.
+  QString ServidorDeCajas() const;
+
+  // What PonerValores was handed and showed, so that an untouched server comes back as given.
+  struct Dado {
+    QString servidor;  // the caller's text
+    QString caja;      // the server box after it
+    QString puerto;    // the port box after it
+    int plataforma = 0;
+  };
+  std::optional<Dado> dado_;
 
   BasesRegistradas bases_;
   QVariant puerto_;

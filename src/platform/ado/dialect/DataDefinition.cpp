@@ -95,8 +95,9 @@ QString MapType(const ColumnType& t, Engine engine, bool identity) {
   if (n == QLatin1StringView("INT") || n == QLatin1StringView("INTEGER")) return QStringLiteral("INTEGER");
   if (n == QLatin1StringView("BIGINT")) return QStringLiteral("BIGINT");
   if (n == QLatin1StringView("SMALLINT") || n == QLatin1StringView("TINYINT")) return QStringLiteral("SMALLINT");
-  // bit: the program writes 0 and 1 and compares with = 1, which boolean refuses.
-  if (n == QLatin1StringView("BIT")) return QStringLiteral("SMALLINT");
+  // bit: the program writes 0 and 1 and compares with = 1, which boolean refuses; a domain over
+  // smallint of our own (schema/engine/postgresql.sql), so that the drivers read it as a Boolean.
+  if (n == QLatin1StringView("BIT")) return QStringLiteral("qx_bit");
   if (n == QLatin1StringView("MONEY")) return QStringLiteral("NUMERIC(19,4)");
   if (n == QLatin1StringView("SMALLMONEY")) return QStringLiteral("NUMERIC(10,4)");
   if (n == QLatin1StringView("DECIMAL") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DEC")) {

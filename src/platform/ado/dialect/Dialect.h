@@ -47,6 +47,12 @@ struct MarkedLiteral {
 bool TranslateMarked(const QString& sql, Engine target, const QString& database, QString& marked,
                      std::vector<MarkedLiteral>& literals);
 
+// The names SQL Server gives the result columns of a SELECT, as the statement writes them: per
+// item of the first select list its alias or, for a column, the column's name as written; "*"
+// for a star and "" where SQL Server's name is not written in the text (an expression without
+// alias). Empty when the statement is not a SELECT. Kept by text.
+QStringList WrittenResultNames(const QString& sql);
+
 // Splits a script into its statements: at ";" and, where statements are only separated by line
 // breaks, at statement keywords (INSERT, UPDATE, DELETE, SELECT, IF, EXEC, BEGIN/COMMIT/ROLLBACK
 // TRANSACTION, DECLARE, SET...) that start a new statement outside quotes and parentheses.

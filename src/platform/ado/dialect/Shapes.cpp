@@ -24,6 +24,36 @@ bool OpensPlainGroup(QStringView word) {
   return false;
 }
 
+// Words after which an ORDER BY list has ended.
+bool EndsOrderList(QStringView word) {
+  static const char* const words[] = {"OFFSET", "FETCH", "FOR", "OPTION", "UNION", "EXCEPT", "INTERSECT", "SELECT"};
+  for (const char* w : words)
+    if (Equals(word, w)) return true;
+  return false;
+}
+
+// Where the items of ORDER BY lists begin: a whole number written there is a column's position
+// (ORDER BY 2 DESC, 1), which must stay in the text, never become a bound value (a constant
+// orders nothing). One flag per parenthesis level.
+struct OrderLists {
+  std::vector<bool> open{false};  // inside an ORDER BY list at this level
+  bool itemStart = false;         // the previous token began an item (BY or a comma)
+
+  void word(QStringView w, QStringView before) {
+    if (Equals(w, "BY") && Equals(before, "ORDER")) {
+      open.back() = true;
+      itemStart = true;
+    } else if (EndsOrderList(w)) {
+      open.back() = false;
+    }
+  }
+  void comma() { itemStart = open.back(); }
+  void enter() { open.push_back(false); }
+  void leave() {
+    if (open.size() > 1) open.pop_back();
+  }
+};
+
 // A text whose content could change the translation: a date written as text (stored as a date),
 // a LIKE pattern with classes or escapes, the empty text.
 bool TextMatters(const QString& value) {
@@ -103,6 +133,7 @@ bool ReadShape(const QString& sql, Shape& out) {
   // The previous token: a word (its text), a quoted name, or something else.
   QStringView prevWord;
   bool prevName = false;
+  OrderLists order;
   qsizetype i = 0;
   auto verbatim = [&](qsizetype from, qsizetype to) { out.key += QStringView(sql).mid(from, to - from); };
   while (i < n) {
@@ -140,8 +171,10 @@ bool ReadShape(const QString& sql, Shape& out) {
     }
     const QStringView word = prevWord;
     const bool afterName = prevName;
+    const bool orderItem = order.itemStart;
     prevWord = {};
     prevName = false;
+    order.itemStart = false;
     if (c == u'\'' || ((c == u'N' || c == u'n') && next == u'\'')) {
       const qsizetype from = i;
       const bool unicode = c != u'\'';
@@ -203,7 +236,7 @@ bool ReadShape(const QString& sql, Shape& out) {
       i = number.end;
       // Only ASCII digits are read as a number by every engine.
       for (qsizetype k = from; k < i && plain; ++k) plain = IsDigit(s[k]) || s[k] == u'.';
-      if (!plain || functionDepth > 0 || Equals(word, "TOP")) {
+      if (!plain || functionDepth > 0 || Equals(word, "TOP") || (orderItem && !decimal)) {
         verbatim(from, i);
       } else {
         out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
@@ -216,17 +249,22 @@ bool ReadShape(const QString& sql, Shape& out) {
       while (i < n && IsWordChar(s[i])) ++i;
       verbatim(from, i);
       prevWord = QStringView(sql).mid(from, i - from);
+      order.word(prevWord, word);
       continue;
     }
     if (c == u'(') {
       const bool function = afterName || (!word.isEmpty() && !OpensPlainGroup(word));
       groups.push_back(function);
       if (function) ++functionDepth;
+      order.enter();
     } else if (c == u'?') {
       out.questionMark = true;
     } else if (c == u')' && !groups.empty()) {
       if (groups.back()) --functionDepth;
       groups.pop_back();
+      order.leave();
+    } else if (c == u',') {
+      order.comma();
     }
     out.key += c;
     ++i;

@@ -110,6 +110,99 @@ std::optional<FromItem> ReadFromItem(const Seq& seq, size_t i) {
   return item;
 }
 
+
+// One table of a FROM clause with how it joins the tables before it (left to right, as SQL
+// Server reads a FROM clause without parentheses).
+struct JoinedItem {
+  enum class Join { First, Comma, Cross, Inner, Left, Right, Full };
+  Join join = Join::First;
+  size_t joinBegin = 0;       // the comma or join words before the item
+  FromItem item;              // a table, or a derived table (one group node) with its alias
+  size_t onBegin = 0, onEnd = 0;  // the ON condition's nodes (empty when none)
+};
+
+// The table reference at i: a name chain or a parenthesised derived table, with [AS] alias.
+std::optional<FromItem> ReadFromItemOrGroup(const Seq& seq, size_t i, size_t end) {
+  if (i >= end) return std::nullopt;
+  if (!seq[i].isGroup()) {
+    auto item = ReadFromItem(seq, i);
+    if (item && item->end > end) return std::nullopt;
+    return item;
+  }
+  FromItem item;
+  item.begin = i;
+  item.table = Slice(seq, i, i + 1);
+  size_t j = i + 1;
+  if (j < end && seq[j].is("AS")) ++j;
+  if (j < end && IsNameLike(seq[j]) && !(seq[j].isWord() && IsStopWord(seq[j]))) {
+    item.alias = seq[j].tok.value.toUpper();
+    item.aliasText = seq[j].tok.value;
+    ++j;
+  }
+  item.end = j;
+  return item;
+}
+
+// Reads the FROM clause's nodes [begin, end) as a chain of joins; nullopt for forms it does not
+// know (APPLY, parenthesised joins are read as one item only when they carry an alias).
+std::optional<std::vector<JoinedItem>> ReadJoinChain(const Seq& seq, size_t begin, size_t end) {
+  std::vector<JoinedItem> out;
+  size_t k = begin;
+  while (k < end) {
+    JoinedItem j;
+    j.joinBegin = k;
+    if (!out.empty()) {
+      const Node& w = seq[k];
+      if (w.isComma()) {
+        j.join = JoinedItem::Join::Comma;
+        ++k;
+      } else {
+        if (w.is("CROSS")) {
+          j.join = JoinedItem::Join::Cross;
+          ++k;
+        } else if (w.is("INNER")) {
+          j.join = JoinedItem::Join::Inner;
+          ++k;
+        } else if (w.is("LEFT") || w.is("RIGHT") || w.is("FULL")) {
+          j.join = w.is("LEFT") ? JoinedItem::Join::Left
+                   : w.is("RIGHT") ? JoinedItem::Join::Right
+                                   : JoinedItem::Join::Full;
+          ++k;
+          if (k < end && seq[k].is("OUTER")) ++k;
+        } else if (w.is("JOIN")) {
+          j.join = JoinedItem::Join::Inner;
+        } else {
+          return std::nullopt;
+        }
+        if (k >= end || !seq[k].is("JOIN")) return std::nullopt;
+        ++k;
+      }
+    }
+    auto item = ReadFromItemOrGroup(seq, k, end);
+    if (!item) return std::nullopt;
+    j.item = *item;
+    k = item->end;
+    if (k < end && seq[k].is("ON")) {
+      j.onBegin = ++k;
+      while (k < end && !IsJoinWord(seq[k]) && !seq[k].isComma()) ++k;
+      j.onEnd = k;
+    }
+    out.push_back(std::move(j));
+  }
+  return out;
+}
+
+// Whether the nodes name a column of the table called `ref` ("REF.column", at any depth).
+bool Mentions(const Seq& seq, size_t begin, size_t end, const QString& ref) {
+  for (size_t k = begin; k < end && k < seq.size(); ++k) {
+    const Node& n = seq[k];
+    if (n.isGroup() && Mentions(n.kids, 0, n.kids.size(), ref)) return true;
+    if (IsNameLike(n) && k + 1 < end && seq[k + 1].isDot() && n.tok.value.compare(ref, Qt::CaseInsensitive) == 0)
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 bool IsStopWord(const Node& n) {
@@ -438,65 +531,105 @@ void Translator::UpdateForms(Seq& seq) {
     }
   }
   if (from == seq.size() || from > where) return;
+  UpdateFrom(seq, targetEnd, from, where);
+}
 
+// UPDATE target SET … FROM … [WHERE w]: SQL Server changes the rows of the target that the FROM
+// clause joins, wherever the target stands in it. Both engines name the updated table in the
+// UPDATE and join it to the rest of the FROM clause with WHERE conditions, so the FROM clause is
+// rewritten without the target: the ON conditions that join it move to the WHERE, and joins whose
+// rows all carry the target behave as the inner joins they then are (the target on the inner
+// side of a LEFT JOIN, a RIGHT JOIN after it). Where the target must keep rows the other tables
+// lack (the outer side of a LEFT JOIN), the FROM clause stays as written and the target is
+// matched to it by row identity.
+void Translator::UpdateFrom(Seq& seq, size_t targetEnd, size_t from, size_t where) {
   const QString target = seq[targetEnd - 1].tok.value.toUpper();
-  const size_t fromEnd = where;
-  auto first = ReadFromItem(seq, from + 1);
-  if (!first) return;
-  auto isTarget = [&](const FromItem& item) { return item.alias == target || item.tableName == target; };
-  if (!isTarget(*first)) {
-    // The target must not appear further on: both engines would read it as a second table.
-    for (size_t k = first->end; k < fromEnd; ++k) {
-      if (k > 0 && (seq[k - 1].is("JOIN") || seq[k - 1].isComma())) {
-        if (auto item = ReadFromItem(seq, k)) {
-          if (isTarget(*item))
-            Fail(QStringLiteral("UPDATE … FROM that joins the updated table after another one is not supported."));
-        }
-      }
-    }
-    return;
-  }
+  auto chain = ReadJoinChain(seq, from + 1, where);
+  if (!chain) return;
+  std::vector<JoinedItem>& items = *chain;
+  size_t p = items.size();
+  for (size_t k = 0; k < items.size() && p == items.size(); ++k)
+    if (items[k].item.alias == target) p = k;
+  for (size_t k = 0; k < items.size() && p == items.size(); ++k)
+    if (items[k].item.alias.isEmpty() && items[k].item.tableName == target) p = k;
+  for (size_t k = 0; k < items.size() && p == items.size(); ++k)
+    if (items[k].item.tableName == target) p = k;
+  if (p == items.size()) return;  // the target is not joined: the engines read it as SQL Server does
+  const FromItem& t = items[p].item;
+  const QString ref = t.alias.isEmpty() ? seq[t.end - 1].tok.value : t.aliasText;
+  using Join = JoinedItem::Join;
+  auto inner = [](Join j) { return j == Join::Comma || j == Join::Cross || j == Join::Inner; };
 
-  // UPDATE target SET … FROM tabla [alias] [INNER] JOIN otra ON c … WHERE w
-  //   -> UPDATE tabla [AS alias] SET … FROM otra … WHERE (c) AND (w)
+  // Flattened: the target out of the FROM clause, its joins' conditions in the WHERE.
   std::vector<Seq> conditions;
   Seq rest;
-  size_t k = first->end;
-  if (k < fromEnd) {
-    if (seq[k].isComma()) {
-      rest = Slice(seq, k + 1, fromEnd);
+  bool flat = p == 0 || inner(items[p].join) || items[p].join == Join::Left;
+  if (p > 0 && items[p].onEnd > items[p].onBegin) conditions.push_back(Slice(seq, items[p].onBegin, items[p].onEnd));
+  for (size_t k = 0; k < items.size() && flat; ++k) {
+    if (k == p) continue;
+    const JoinedItem& j = items[k];
+    const Seq item = Slice(seq, j.item.begin, j.item.end);
+    const bool hasOn = j.onEnd > j.onBegin;
+    const bool mentions = k > p && hasOn && Mentions(seq, j.onBegin, j.onEnd, ref);
+    const bool firstKept = rest.empty();
+    if (firstKept || (k > p && mentions)) {
+      // Joined to the target (or first now): an inner join whose condition goes to the WHERE.
+      if (k > p && !(inner(j.join) || j.join == Join::Right)) flat = false;
+      if (hasOn) conditions.push_back(Slice(seq, j.onBegin, j.onEnd));
+      if (!firstKept) rest.push_back(MakeWord(QStringLiteral("CROSS JOIN")));
+      Append(rest, WithLead(item, QStringLiteral(" ")));
+      continue;
+    }
+    if (k > p && j.join == Join::Right) {
+      rest.push_back(MakeWord(QStringLiteral("INNER JOIN")));
+    } else if (k > p && j.join == Join::Full) {
+      rest.push_back(MakeWord(QStringLiteral("LEFT JOIN")));
     } else {
-      size_t j = k;
-      if (seq[j].is("INNER")) ++j;
-      if (j >= fromEnd || !seq[j].is("JOIN"))
-        Fail(QStringLiteral("UPDATE … FROM with an outer join on the updated table is not supported."));
-      auto second = ReadFromItem(seq, j + 1);
-      if (!second) Fail(QStringLiteral("Incorrect syntax near 'JOIN'."));
-      size_t on = second->end;
-      Seq secondItem = Slice(seq, second->begin, second->end);
-      if (on < fromEnd && seq[on].is("ON")) {
-        size_t condEnd = on + 1;
-        while (condEnd < fromEnd && !IsJoinWord(seq[condEnd]) && !seq[condEnd].isComma()) ++condEnd;
-        conditions.push_back(Slice(seq, on + 1, condEnd));
-        on = condEnd;
-      }
-      rest = Cat(secondItem, Slice(seq, on, fromEnd));
+      Append(rest, Slice(seq, j.joinBegin, j.item.begin));
+    }
+    Append(rest, item);
+    if (hasOn) {
+      rest.push_back(MakeWord(QStringLiteral("ON")));
+      Append(rest, Slice(seq, j.onBegin, j.onEnd));
     }
   }
-  if (where < seq.size()) conditions.push_back(Slice(seq, where + 1, seq.size()));
 
   Seq out{seq[0]};
-  Append(out, WithLead(first->table, QStringLiteral(" ")));
-  if (!first->alias.isEmpty() && first->alias != first->tableName) {
-    out.push_back(MakeWord(QStringLiteral("AS")));
-    out.push_back(seq[first->end - 1]);
-    out.back().lead = QStringLiteral(" ");
+  Seq whereTail = where < seq.size() ? Slice(seq, where + 1, seq.size()) : Seq{};
+  if (flat) {
+    Append(out, WithLead(t.table, QStringLiteral(" ")));
+    if (!t.alias.isEmpty() && t.alias != t.tableName) {
+      out.push_back(MakeWord(QStringLiteral("AS")));
+      out.push_back(seq[t.end - 1]);
+      out.back().lead = QStringLiteral(" ");
+    }
+    if (t.table.size() == 1 && t.table[0].isGroup()) Fail(QStringLiteral("UPDATE of a derived table is not supported."));
+  } else {
+    // The FROM clause as written, the target matched to its row there. SQLite reads a joined
+    // FROM clause as a subquery, without row ids: there the target's row id comes through a
+    // derived table of the same name.
+    if (t.table.size() == 1 && t.table[0].isGroup()) Fail(QStringLiteral("UPDATE of a derived table is not supported."));
+    Append(out, WithLead(t.table, QStringLiteral(" ")));
+    out.push_back(MakeWord(QStringLiteral("AS qx_u")));
+    const QString name = RenderName(ref, eng_, false);
+    if (pg()) {
+      rest = Slice(seq, from + 1, where);
+    } else {
+      rest = Cat(Slice(seq, from + 1, t.begin),
+                 Seq{MakeGroup(Cat(T(QStringLiteral("SELECT rowid AS qx_rid, * FROM")), WithLead(t.table, QStringLiteral(" "))),
+                               t.begin > from + 1 ? QStringLiteral(" ") : QString())},
+                 T(QStringLiteral(" ") + name), Slice(seq, t.end, where));
+    }
+    conditions.clear();
+    conditions.push_back(T(QStringLiteral("qx_u.") + (pg() ? QStringLiteral("ctid = ") + name + QStringLiteral(".ctid")
+                                                             : QStringLiteral("rowid = ") + name + QStringLiteral(".qx_rid"))));
   }
-  Append(out, Slice(seq, set, from));
+  Append(out, Slice(seq, targetEnd, from));
   if (!rest.empty()) {
     out.push_back(MakeWord(QStringLiteral("FROM")));
     Append(out, WithLead(rest, QStringLiteral(" ")));
   }
+  if (!whereTail.empty()) conditions.push_back(whereTail);
   if (!conditions.empty()) {
     out.push_back(MakeWord(QStringLiteral("WHERE")));
     for (size_t c = 0; c < conditions.size(); ++c) {

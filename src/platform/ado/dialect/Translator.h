@@ -52,6 +52,7 @@ class Translator {
   void StringAliases(Seq& seq);
   void DeleteForms(Seq& seq);
   void UpdateForms(Seq& seq);
+  void UpdateFrom(Seq& seq, size_t targetEnd, size_t from, size_t where);
   void InsertForms(Seq& seq);
 
   // Expression pass.

@@ -948,9 +948,13 @@ ResultSet OdbcConnection::execute(const QString& sql, std::vector<Param>* params
   if (ado::postgres::sqltext::ChangesSchema(keyword)) {
     uniqueIndexesStale_ = true;
     lengthChecks_.clear();
+    bitColumns_.clear();
   }
   std::vector<ResultSet> r = run(sql, params, false);
-  if (dialect_ == Dialect::PostgreSQL && !r.front().columns.empty()) applyLengthChecks(r.front().columns);
+  if (dialect_ == Dialect::PostgreSQL && !r.front().columns.empty()) {
+    applyLengthChecks(r.front().columns);
+    applyBitColumns(r.front());
+  }
   if (keyword == QLatin1String("INSERT")) {
     sawInsert_ = true;
     lastInsertTable_ = ado::postgres::sqltext::InsertTarget(sql);
@@ -1237,6 +1241,45 @@ void OdbcConnection::applyLengthChecks(std::vector<ColumnInfo>& cols) {
     if (it == lengths.constEnd()) continue;
     c.type = c.type == adChar ? adVarChar : adVarWChar;
     c.definedSize = *it;
+  }
+}
+
+// bit columns are the domain qx_bit over smallint on PostgreSQL; results report the smallint.
+// Read once per table; nullptr when the catalogue could not be read (asked again next time).
+const QSet<QString>* OdbcConnection::bitColumnsOf(const QString& table) {
+  const auto known = bitColumns_.constFind(table);
+  if (known != bitColumns_.constEnd()) return &*known;
+  try {
+    std::vector<Param> args(1);
+    args[0].type = adVarChar;
+    args[0].value = vb::Variant(table);
+    const ResultSet rs = run(QStringLiteral("SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid"
+                                            " WHERE c.relname = ? AND pg_table_is_visible(c.oid) AND a.attnum > 0"
+                                            " AND a.atttypid = coalesce(to_regtype('qx_bit')::oid, 0)"),
+                             &args, false)
+                             .front();
+    QSet<QString>& bits = bitColumns_[table];
+    for (const auto& row : rs.rows)
+      if (!row.empty()) bits.insert(row[0].AsString().toLower());
+    return &bits;
+  } catch (const DriverError&) {
+    return nullptr;
+  }
+}
+
+// A bit column reads as a Boolean, as SQL Server's bit reads.
+void OdbcConnection::applyBitColumns(ResultSet& rs) {
+  for (size_t c = 0; c < rs.columns.size(); ++c) {
+    ColumnInfo& col = rs.columns[c];
+    if (col.type != adSmallInt || col.baseTable.isEmpty()) continue;
+    const QSet<QString>* bits = bitColumnsOf(col.baseTable);
+    if (!bits || !bits->contains((col.baseColumn.isEmpty() ? col.name : col.baseColumn).toLower())) continue;
+    col.type = adBoolean;
+    col.precision = 0;
+    for (auto& row : rs.rows) {
+      vb::Variant& v = row[c];
+      if (!v.IsNull()) v = vb::Variant(v.AsDouble() != 0.0);
+    }
   }
 }
 

@@ -75,6 +75,8 @@ class OdbcConnection : public ado::driver::DriverConnection {
   void loadUniqueIndexes();
   void applyLengthChecks(std::vector<ado::driver::ColumnInfo>& cols);
   const QHash<QString, int>& lengthChecksOf(const QString& table);
+  void applyBitColumns(ado::driver::ResultSet& rs);
+  const QSet<QString>* bitColumnsOf(const QString& table);
 
   Settings settings_;
   void* env_ = nullptr;
@@ -90,6 +92,7 @@ class OdbcConnection : public ado::driver::DriverConnection {
   QString lastInsertTable_;
   QSet<QString> bareUniqueIndexes_;
   QHash<QString, QHash<QString, int>> lengthChecks_;  // by table: its limited varchar columns
+  QHash<QString, QSet<QString>> bitColumns_;          // by table: its bit columns (lower case)
   bool uniqueIndexesStale_ = true;
   bool loadingIndexes_ = false;
 };

@@ -316,7 +316,9 @@ Oid ParamType(int adoType) {
     case adCurrency:
     case adNumeric:
     case adDecimal: return oid::Numeric;
-    case adBoolean: return oid::Bool;
+    // A Boolean goes untyped as 1 or 0: the server reads it as the column needs, a smallint for
+    // SQL Server's bit (the domain qx_bit) or a boolean.
+    case adBoolean: return 0;
     case adDate:
     case adDBTimeStamp: return oid::Timestamp;
     case adDBDate: return oid::Date;

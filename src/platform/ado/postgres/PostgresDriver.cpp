@@ -54,30 +54,6 @@ QString SplitConnectMessage(const QString& raw, QString* message) {
   return {};
 }
 
-// "host", "host:port", "host,port", "[v6addr]:port"; an instance name ("host\inst") is dropped.
-void SplitServer(const QString& server, QString* host, QString* port) {
-  QString s = server.trimmed();
-  const qsizetype backslash = s.indexOf(u'\\');
-  if (backslash >= 0) s = s.left(backslash);
-  if (s.startsWith(u'[')) {
-    const qsizetype close = s.indexOf(u']');
-    if (close > 0) {
-      *host = s.mid(1, close - 1);
-      const QString rest = s.mid(close + 1);
-      if (rest.startsWith(u':') || rest.startsWith(u',')) *port = rest.mid(1);
-      return;
-    }
-  }
-  qsizetype sep = s.lastIndexOf(u',');
-  if (sep < 0 && s.count(u':') == 1) sep = s.indexOf(u':');
-  if (sep >= 0) {
-    *host = s.left(sep).trimmed();
-    *port = s.mid(sep + 1).trimmed();
-  } else {
-    *host = s;
-  }
-}
-
 QString StripName(QString part) {
   part = part.trimmed();
   if ((part.startsWith(u'[') && part.endsWith(u']')) || (part.startsWith(u'"') && part.endsWith(u'"'))) {
@@ -111,7 +87,34 @@ const char* const kLengthCheckExpr =
     " FROM pg_constraint k WHERE k.conrelid = c.oid AND k.contype = 'c'"
     " AND k.conname = 'qx_len_' || lower(a.attname) LIMIT 1)";
 
+// Whether the column is a bit column: SQL Server's bit is the domain qx_bit over smallint
+// (schema/engine/postgresql.sql), which results report as smallint.
+const char* const kBitColumnExpr = "(a.atttypid = coalesce(to_regtype('qx_bit')::oid, 0))";
+
 }  // namespace
+
+void SplitServer(const QString& server, QString* host, QString* port) {
+  QString s = server.trimmed();
+  const qsizetype backslash = s.indexOf(u'\\');
+  if (backslash >= 0) s = s.left(backslash);
+  if (s.startsWith(u'[')) {
+    const qsizetype close = s.indexOf(u']');
+    if (close > 0) {
+      *host = s.mid(1, close - 1);
+      const QString rest = s.mid(close + 1);
+      if (rest.startsWith(u':') || rest.startsWith(u',')) *port = rest.mid(1);
+      return;
+    }
+  }
+  qsizetype sep = s.lastIndexOf(u',');
+  if (sep < 0 && s.count(u':') == 1) sep = s.indexOf(u':');
+  if (sep >= 0) {
+    *host = s.left(sep).trimmed();
+    *port = s.mid(sep + 1).trimmed();
+  } else {
+    *host = s;
+  }
+}
 
 PostgresConnection::PostgresConnection() = default;
 
@@ -427,6 +430,20 @@ ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* pa
   return rs;
 }
 
+namespace {
+
+// A bit column read as SQL Server reads it: a Boolean (the column holds a smallint).
+bool ReadAsBit(ColumnInfo& col) {
+  col.type = adBoolean;
+  col.definedSize = 2;
+  col.precision = 0;
+  return true;
+}
+
+vb::Variant BitValue(const char* text) { return vb::Variant(!(text[0] == '0' && text[1] == '\0')); }
+
+}  // namespace
+
 ResultSet PostgresConnection::readResult(PGresult* res) {
   ResultSet rs;
   const char* tuples = PQcmdTuples(res);
@@ -436,6 +453,7 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
 
   const int nf = PQnfields(res);
   std::vector<ValueKind> kinds(nf);
+  std::vector<char> bits(nf, 0);
   rs.columns.resize(nf);
   std::vector<unsigned> unseen;
   for (int c = 0; c < nf; ++c) {
@@ -466,6 +484,7 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
       col.nullable = !ct->notNull;
       col.autoIncrement = ct->identity;
       if (ct->length > 0 && col.type == adVarChar) col.definedSize = ct->length;
+      if (ct->bit && col.type == adSmallInt) bits[c] = ReadAsBit(col);
     }
   }
 
@@ -478,7 +497,8 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
       if (PQgetisnull(res, r, c)) {
         row.push_back(vb::Variant::Null());
       } else {
-        row.push_back(ParseValue(kinds[c], PQgetvalue(res, r, c), PQgetlength(res, r, c)));
+        row.push_back(bits[c] ? BitValue(PQgetvalue(res, r, c))
+                              : ParseValue(kinds[c], PQgetvalue(res, r, c), PQgetlength(res, r, c)));
       }
     }
   }
@@ -494,7 +514,7 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
   list += '}';
   const QByteArray sql = QByteArray(
                              "SELECT c.oid, c.relname, a.attnum, a.attname, a.attnotnull, ") +
-                         kIdentityExpr + ", coalesce(" + kLengthCheckExpr + ", 0)" +
+                         kIdentityExpr + ", coalesce(" + kLengthCheckExpr + ", 0), " + kBitColumnExpr +
                          " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
                          " AND NOT a.attisdropped"
                          " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
@@ -515,6 +535,7 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
     col.notNull = PQgetvalue(res.get(), r, 4)[0] == 't';
     col.identity = PQgetvalue(res.get(), r, 5)[0] == 't';
     col.length = QByteArray(PQgetvalue(res.get(), r, 6)).toInt();
+    col.bit = PQgetvalue(res.get(), r, 7)[0] == 't';
     t.columns.insert(QByteArray(PQgetvalue(res.get(), r, 2)).toInt(), col);
   }
 }

@@ -17,6 +17,10 @@ namespace ado::postgres {
 // Registers the driver as provider "POSTGRESQL".
 void Register();
 
+// The host and port of a server text as the driver reads it: "host", "host:port", "host,port",
+// "[v6addr]:port"; an instance name ("host\\inst") is dropped; the port is empty when none.
+void SplitServer(const QString& server, QString* host, QString* port);
+
 class PostgresConnection : public ado::driver::DriverConnection {
  public:
   PostgresConnection();
@@ -60,6 +64,7 @@ class PostgresConnection : public ado::driver::DriverConnection {
       bool notNull = false;
       bool identity = false;
       int length = 0;  // of a limited varchar column (its length check); 0 for none
+      bool bit = false;  // a bit column (the domain qx_bit over smallint)
     };
     QHash<int, Col> columns;  // by attnum
   };

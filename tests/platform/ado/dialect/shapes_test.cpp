@@ -108,4 +108,32 @@ INSTANTIATE_TEST_SUITE_P(Forms, Shapes,
                                   std::get<1>(param.param).name;
                          });
 
+// A whole number that begins an ORDER BY item is a column's position: it stays in the text on
+// every run of the form (bound, it would be a constant that orders nothing).
+struct Ordinals {
+  const char* sql;
+  std::vector<const char*> bound;  // the literals the bound form takes, in order
+};
+
+TEST(ShapeOrdinals, StayInTheTextOnEveryRun) {
+  const Ordinals cases[] = {
+      {"SELECT A, SUM(B) FROM T WHERE C = 1 GROUP BY A ORDER BY 2 DESC, 1", {"1"}},
+      {"SELECT A, B FROM T WHERE C = 'x' UNION SELECT A, 5 FROM U WHERE D = 2 ORDER BY 1 DESC, 2", {"x", "5", "2"}},
+      {"SELECT X.A FROM (SELECT TOP 3 A, B FROM T WHERE C = 7 ORDER BY 2) X WHERE X.A = 'k' ORDER BY 1", {"7", "k"}},
+      {"SELECT A FROM T WHERE B = 1 ORDER BY CASE WHEN A = 'z' THEN 0 ELSE 1 END, 1", {"1", "z", "0", "1"}},
+  };
+  for (const Ordinals& c : cases) {
+    SCOPED_TRACE(c.sql);
+    const QString sql = QString::fromUtf8(c.sql);
+    ado::dialect::Translate(sql, Engine::SQLite);  // teaches the form
+    QString marked;
+    std::vector<ado::dialect::MarkedLiteral> literals;
+    ASSERT_TRUE(ado::dialect::TranslateMarked(sql, Engine::SQLite, QString(), marked, literals));
+    std::vector<std::string> got;
+    for (const auto& l : literals) got.push_back(l.value.toStdString());
+    EXPECT_EQ(got, std::vector<std::string>(c.bound.begin(), c.bound.end()));
+    EXPECT_FALSE(marked.contains(QLatin1String("BY ?"))) << marked.toStdString();
+  }
+}
+
 }  // namespace

@@ -219,6 +219,18 @@ const Form kForms[] = {
     {"NotLessNotGreater", R"sql(SELECT * FROM T WHERE A !< 1 AND B !> 2 AND C != 3)sql",
      R"sql(SELECT * FROM T WHERE A >= 1 AND B <= 2 AND C != 3)sql",
      nullptr},
+    {"UpdateJoiningTargetLater", R"sql(UPDATE T SET A = U.A FROM U INNER JOIN T ON U.ID = T.ID)sql",
+     R"sql(UPDATE T SET A = U.A FROM U WHERE (U.ID = T.ID))sql",
+     nullptr},
+    {"UpdateInnerSideOfLeftJoins", R"sql(UPDATE C SET X = 1 FROM A LEFT JOIN C ON C.K = A.K LEFT JOIN B ON B.K = A.K WHERE B.K IS NULL)sql",
+     R"sql(UPDATE C SET X = 1 FROM A LEFT JOIN B ON B.K = A.K WHERE (C.K = A.K) AND (B.K IS NULL))sql",
+     nullptr},
+    {"UpdateJoinedToTargetAfterIt", R"sql(UPDATE C SET X = B.Y FROM A JOIN C ON C.K = A.K JOIN B ON B.K = C.K RIGHT JOIN D ON D.K = A.K)sql",
+     R"sql(UPDATE C SET X = B.Y FROM A CROSS JOIN B INNER JOIN D ON D.K = A.K WHERE (C.K = A.K) AND (B.K = C.K))sql",
+     nullptr},
+    {"UpdateOuterSideOfLeftJoin", R"sql(UPDATE T SET A = U.A FROM T LEFT JOIN U ON U.ID = T.ID)sql",
+     R"sql(UPDATE T AS qx_u SET A = U.A FROM (SELECT rowid AS qx_rid, * FROM T) T LEFT JOIN U ON U.ID = T.ID WHERE (qx_u.rowid = T.qx_rid))sql",
+     R"sql(UPDATE T AS qx_u SET A = U.A FROM T LEFT JOIN U ON U.ID = T.ID WHERE (qx_u.ctid = T.ctid))sql"},
     {"StatementsJoinedBySemicolons", R"sql(UPDATE T SET A = 1; DELETE U WHERE B = 2)sql",
      R"sql(UPDATE T SET A = 1; DELETE FROM U WHERE B = 2)sql",
      nullptr},
@@ -285,8 +297,7 @@ const Refused kRefused[] = {
     {"UnsupportedConvertStyle", "SELECT CONVERT(varchar(30), FECHA, 109) FROM T"},
     {"UnsupportedConvertType", "SELECT CONVERT(sql_variant, A) FROM T"},
     {"WrongArgumentCount", "SELECT ISNULL(A) FROM T"},
-    {"UpdateThroughOuterJoin", "UPDATE T SET A = U.A FROM T LEFT JOIN U ON U.ID = T.ID"},
-    {"UpdateJoiningTargetLater", "UPDATE T SET A = U.A FROM U INNER JOIN T ON U.ID = T.ID"},
+    {"UpdateOfADerivedTable", "UPDATE D SET A = 1 FROM (SELECT A FROM T) D INNER JOIN U ON U.A = D.A"},
 };
 
 class TranslateRefused : public testing::TestWithParam<Refused> {};
