@@ -32,8 +32,23 @@ using sesiontest::Motor;
 const QString kFilaAcceso =
     QStringLiteral("SELECT Maquina + '|' + Usuario + '|' + Formulario + '|' + Tarea + '|' + NombreUsuario FROM Control_Acceso");
 
+// The statistics settings of a PostgreSQL run (see InicioSesion::SetUp); empty on SQLite.
+struct AjustesEstadisticaPg {
+  QString base;
+  QString usuario;
+};
+AjustesEstadisticaPg& EstadisticaPg() {
+  static AjustesEstadisticaPg a;
+  return a;
+}
+
 // VerificaConexion as the sales window calls it, with a caller's string.
 bool Inicia(const QString& parametros) {
+  // Applied here: each test's workstation starts from a reset session.
+  if (!EstadisticaPg().base.isEmpty()) {
+    ModGlobal::Estado().Instalacion.BaseEstadistica = EstadisticaPg().base;
+    ModGlobal::Estado().Instalacion.UsuarioEstadistica = EstadisticaPg().usuario;
+  }
   QString connString;
   return ModGlobal::VerificaConexion(false, parametros, connString, ado::adUseClient);
 }
@@ -43,10 +58,15 @@ class InicioSesion : public ::testing::TestWithParam<Motor> {
   void SetUp() override {
     // The statistics database of a PostgreSQL run is one that does not exist (the server is
     // shared by the tests); on SQLite it is the file beside the demo one.
+    // Its login is the test server's own, so that only the database is missing (which the
+    // start-up passes over in silence; a refused login would be told).
+    EstadisticaPg() = {};
     if (GetParam() == Motor::PostgreSQL) {
-      ModGlobal::Estado().Instalacion.BaseEstadistica = QStringLiteral("qx_sin_estadisticas");
+      EstadisticaPg().base = QStringLiteral("qx_sin_estadisticas");
+      if (const auto servidor = qxtest::PgServerFromEnv()) EstadisticaPg().usuario = servidor->user;
     }
   }
+  void TearDown() override { EstadisticaPg() = {}; }
 
   static data::ValoresConexion Valores(const BaseDemo& b, const QString& usuario, const QString& clave) {
     data::ValoresConexion v;
