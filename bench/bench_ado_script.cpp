@@ -21,6 +21,7 @@
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/dialect/Dialect.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/ado/sqlite/Functions.h"
 
@@ -238,7 +239,7 @@ struct PgBenchDatabase {
       return;
     }
     created = true;
-    QFile engine(QFileInfo(QStringLiteral(__FILE__)).dir().filePath(QStringLiteral("../schema/engine/postgresql.sql")));
+    QFile engine(QStringLiteral(QX_SOURCE_DIR "/schema/engine/postgresql.sql"));
     PgConn db;
     db.c = PQconnectdb(PgInfo(name).toUtf8().constData());
     if (!engine.open(QIODevice::ReadOnly) || !db.ok() || !db.exec(engine.readAll().constData())) {
@@ -348,5 +349,33 @@ void BM_VoucherScript_PostgreSQL(benchmark::State& state) {
   Report(state, layer, direct, n);
 }
 BENCHMARK(BM_VoucherScript_PostgreSQL)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+namespace {
+
+// The layer's text work alone, per voucher: splitting the script, then classifying each
+// statement and taking its literals out (what the SQLite connection does before the engine).
+void BM_VoucherScript_TextWork(benchmark::State& state) {
+  const QString script = VoucherScript(1);
+  for (auto _ : state) {
+    const QStringList statements = ado::dialect::SplitBatch(script);
+    QString marked;
+    std::vector<ado::dialect::MarkedLiteral> literals;
+    int n = 0;
+    for (const QString& s : statements) {
+      if (ado::dialect::Classify(s).kind != ado::dialect::Kind::Other) continue;
+      n += ado::dialect::TranslateMarked(s, ado::dialect::Engine::SQLite, QString(), marked, literals) ? 1 : 0;
+    }
+    benchmark::DoNotOptimize(n);
+  }
+}
+BENCHMARK(BM_VoucherScript_TextWork)->Unit(benchmark::kMillisecond);
+
+void BM_VoucherScript_Split(benchmark::State& state) {
+  const QString script = VoucherScript(1);
+  for (auto _ : state) benchmark::DoNotOptimize(ado::dialect::SplitBatch(script).size());
+}
+BENCHMARK(BM_VoucherScript_Split)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -252,9 +252,9 @@ QString Esquema(const QString& cadena, const QString& opcion) {
   e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), kClaveMostrador);
   e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
   p.setProcessEnvironment(e);
-  p.start(QStringLiteral(QX_BENCH_BINARY_DIR "/tools/qx_schema"),
+  p.start(QStringLiteral(QX_BINARY_DIR "/tools/qx_schema"),
           {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--schema"),
-           QStringLiteral(QX_BENCH_SOURCE_DIR "/schema"), opcion});
+           QStringLiteral(QX_SOURCE_DIR "/schema"), opcion});
   if (!p.waitForStarted(10000)) return QStringLiteral("qx_schema did not start");
   p.write(cadena.toUtf8());
   p.closeWriteChannel();

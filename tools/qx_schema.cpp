@@ -18,7 +18,25 @@
 // leaves nothing behind (an SQLite file that this run created is removed again).
 //
 // For SQLite the file is created (its folder too); an existing non-empty file is refused unless
-// --replace is given. On a server the database must exist and must not hold the schema yet.
+// --replace is given. On a PostgreSQL server the database is created when it does not exist (the
+// connection's login needs CREATEDB; it connects to the server's "postgres" database for that);
+// on SQL Server it must exist. Either way it must not hold the schema yet.
+//
+// --login (PostgreSQL) also makes the login of the program's connection convention: a role named
+// like the database (with --statistics: QX_USUARIO_ESTADISTICA, default TQ_ESTADISTICAS, as the
+// program's statistics connection uses), with LOGIN and the installation's password for it. The
+// password comes from the installation's own variable, QX_CLAVE_BASE_DATOS (QX_CLAVE_ESTADISTICA
+// with --statistics), else from the next line of standard input (after the connection string's
+// line with "--connection -"; asked for without echo on a terminal); never from the command
+// line. It reaches the server as a SCRAM verifier made here, never in the clear. A role that
+// exists gets LOGIN and the password. The database is created owned by the role; on a database
+// that existed the role gets CONNECT and TEMPORARY on it and USAGE and CREATE on its schema
+// public. The schema is then created as that role (SET ROLE), so the login owns its tables,
+// views and functions, as the database owner does on SQL Server. The connection's own login
+// must be a superuser or have CREATEROLE (and CREATEDB for a new database).
+//
+// Names and passwords reach SQL quoted by libpq (PQescapeIdentifier, PQescapeLiteral); looked-up
+// names are bound parameters. A run that fails drops the database and the role it created.
 //
 // The demo users' passwords come from QX_DEMO_ADMIN_PASSWORD and QX_DEMO_USER_PASSWORD, or are
 // generated at random and printed once, here, to standard output. They are stored as salted
@@ -31,12 +49,17 @@
 #include <QRandomGenerator>
 #include <QTextStream>
 #include <cstdio>
+#include <libpq-fe.h>
+#include <memory>
 #include <optional>
+#include <termios.h>
+#include <unistd.h>
 
 #include "platform/ado/Command.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/drivers/Drivers.h"
+#include "platform/ado/postgres/PostgresDriver.h"
 #include "platform/util/PasswordHash.h"
 
 namespace {
@@ -51,14 +74,23 @@ QTextStream& err() {
   static QTextStream s(stderr);
   return s;
 }
+// Standard input: one stream for every line the tool reads (connection string, login password).
+QTextStream& in() {
+  static QTextStream s(stdin);
+  return s;
+}
 
 const char* const kUsageText =
     "uso: qx_schema create --connection \"<cadena de conexion>\" [--demo] [--statistics]\n"
-    "                      [--schema CARPETA] [--replace]\n"
+    "                      [--login] [--schema CARPETA] [--replace]\n"
     "  --connection -   lee la cadena de conexion de la entrada estandar\n"
     "                   (sin --connection: variable QX_SCHEMA_CONNECTION)\n"
     "  --demo           agrega la empresa de demostracion\n"
     "  --statistics     crea la base de estadisticas TQ_ESTADISTICAS en lugar de la principal\n"
+    "  --login          PostgreSQL: crea tambien el login de la convencion del programa (un rol\n"
+    "                   con el nombre de la base; con --statistics QX_USUARIO_ESTADISTICA o\n"
+    "                   TQ_ESTADISTICAS), con la clave de QX_CLAVE_BASE_DATOS (QX_CLAVE_ESTADISTICA)\n"
+    "                   o de la linea siguiente de la entrada estandar\n"
     "  --schema         carpeta de los archivos del esquema\n"
     "  --replace        SQLite: reemplaza un archivo existente\n";
 
@@ -68,6 +100,7 @@ struct Options {
   bool demo = false;
   bool statistics = false;
   bool replace = false;
+  bool login = false;
   QString schemaDir;
 };
 
@@ -106,6 +139,8 @@ Options ParseArguments(const QStringList& args) {
       o.statistics = true;
     } else if (a == QLatin1String("--replace")) {
       o.replace = true;
+    } else if (a == QLatin1String("--login")) {
+      o.login = true;
     } else {
       throw UsageError{"opcion desconocida: " + a};
     }
@@ -113,8 +148,7 @@ Options ParseArguments(const QStringList& args) {
   if (!haveConnection) {
     o.connection = qEnvironmentVariable("QX_SCHEMA_CONNECTION");
   } else if (o.connection == QLatin1String("-")) {
-    QTextStream in(stdin);
-    o.connection = in.readLine();
+    o.connection = in().readLine();
   } else {
     o.connectionOnCommandLine = true;
   }
@@ -289,6 +323,7 @@ Target Prepare(const Options& o) {
              "QX_SCHEMA_CONNECTION\n";
   }
   if (o.replace && !t.sqlite) throw ToolError{QStringLiteral("--replace solo vale para SQLite")};
+  if (o.login && !t.postgres) throw ToolError{QStringLiteral("--login solo vale para PostgreSQL")};
   if (!t.sqlite) return t;
 
   if (t.params.database.trimmed().isEmpty()) throw ToolError{QStringLiteral("falta el archivo (Database =)")};
@@ -359,6 +394,222 @@ void CheckEmpty(ado::Connection& conn, const QStringList& tables) {
     rs->MoveNext();
   }
   if (!present.isEmpty()) throw ToolError{"la base ya tiene el esquema (" + present.join(", ") + ")"};
+}
+
+// ---------------------------------------------------------------------------------------------
+// The server: the database and the login of the program's convention (PostgreSQL).
+
+// A line of standard input; on a terminal asked for with `prompt` and read without echo.
+QString ReadSecretLine(const QString& prompt) {
+  const bool terminal = ::isatty(STDIN_FILENO) == 1;
+  termios saved{};
+  if (terminal && ::tcgetattr(STDIN_FILENO, &saved) == 0) {
+    termios quiet = saved;
+    quiet.c_lflag &= ~static_cast<tcflag_t>(ECHO);
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &quiet);
+    err() << prompt << Qt::flush;
+  }
+  const QString line = in().readLine();
+  if (terminal) {
+    ::tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    err() << "\n" << Qt::flush;
+  }
+  return line;
+}
+
+struct Login {
+  QString name;
+  QString password;
+  QString source;  // where the password came from, for the report (never the value)
+};
+
+Login LoginOf(const Options& o, const ado::driver::ConnectionParams& params) {
+  Login l;
+  const char* variable = o.statistics ? "QX_CLAVE_ESTADISTICA" : "QX_CLAVE_BASE_DATOS";
+  if (o.statistics) {
+    l.name = qEnvironmentVariable("QX_USUARIO_ESTADISTICA").trimmed();
+    if (l.name.isEmpty()) l.name = QStringLiteral("TQ_ESTADISTICAS");
+  } else {
+    l.name = params.database.trimmed();
+  }
+  l.password = qEnvironmentVariable(variable);
+  l.source = QString::fromLatin1(variable);
+  if (l.password.isEmpty()) {
+    l.password = ReadSecretLine("Clave del login " + l.name + ": ");
+    l.source = QStringLiteral("la entrada estandar");
+  }
+  if (l.password.isEmpty()) {
+    throw ToolError{"falta la clave del login " + l.name + ": variable " + QString::fromLatin1(variable) +
+                    " o la linea siguiente de la entrada estandar"};
+  }
+  return l;
+}
+
+// An administrative connection to the server's "postgres" database, with the connection
+// string's host, port, login and password.
+class PgServer {
+ public:
+  explicit PgServer(const ado::driver::ConnectionParams& p) {
+    QString host, port;
+    ado::postgres::SplitServer(p.server, &host, &port);
+    const std::pair<const char*, QString> given[] = {
+        {"host", host},
+        {"port", port},
+        {"dbname", QStringLiteral("postgres")},
+        {"user", p.user},
+        {"password", p.password},
+        {"connect_timeout", QString::number(p.timeoutSeconds)},
+        {"client_encoding", QStringLiteral("UTF8")},
+        {"application_name", QStringLiteral("qx_schema")},
+    };
+    std::vector<QByteArray> values;
+    std::vector<const char*> k, v;
+    for (const auto& [key, value] : given) {
+      if (value.isEmpty()) continue;
+      values.push_back(value.toUtf8());
+      k.push_back(key);
+    }
+    for (const QByteArray& b : values) v.push_back(b.constData());
+    k.push_back(nullptr);
+    v.push_back(nullptr);
+    conn_ = PQconnectdbParams(k.data(), v.data(), 0);
+    if (!conn_ || PQstatus(conn_) != CONNECTION_OK) {
+      const QString message = conn_ ? QString::fromUtf8(PQerrorMessage(conn_)).trimmed() : QStringLiteral("sin memoria");
+      PQfinish(conn_);
+      conn_ = nullptr;
+      throw ToolError{"no se pudo conectar al servidor (base postgres): " + message};
+    }
+  }
+  ~PgServer() { PQfinish(conn_); }
+  PgServer(const PgServer&) = delete;
+  PgServer& operator=(const PgServer&) = delete;
+
+  QString Identifier(const QString& name) const { return Escaped(name, PQescapeIdentifier); }
+  QString Literal(const QString& text) const { return Escaped(text, PQescapeLiteral); }
+
+  // The SCRAM verifier of a role's password (the server's password_encryption), made here.
+  QString Verifier(const QString& password, const QString& role) const {
+    char* e = PQencryptPasswordConn(conn_, password.toUtf8().constData(), role.toUtf8().constData(), nullptr);
+    if (!e) throw ToolError{"no se pudo cifrar la clave: " + QString::fromUtf8(PQerrorMessage(conn_)).trimmed()};
+    const QString r = QString::fromUtf8(e);
+    PQfreemem(e);
+    return r;
+  }
+
+  // Whether a query with one bound text value gives a row.
+  bool Exists(const char* sql, const QString& value) const {
+    const QByteArray v = value.toUtf8();
+    const char* values[] = {v.constData()};
+    PGresult* r = PQexecParams(conn_, sql, 1, nullptr, values, nullptr, nullptr, 0);
+    const bool ok = PQresultStatus(r) == PGRES_TUPLES_OK;
+    const QString message = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    const bool found = ok && PQntuples(r) > 0;
+    PQclear(r);
+    if (!ok) throw ToolError{"consulta al servidor: " + message};
+    return found;
+  }
+
+  void Run(const QString& sql, const QString& what) const {
+    PGresult* r = PQexec(conn_, sql.toUtf8().constData());
+    const ExecStatusType status = PQresultStatus(r);
+    const QString message = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+    PQclear(r);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) throw ToolError{what + ": " + message};
+  }
+
+ private:
+  QString Escaped(const QString& text, char* (*escape)(PGconn*, const char*, size_t)) const {
+    if (text.contains(QChar(0))) throw ToolError{QStringLiteral("un nombre o una clave contiene un caracter nulo")};
+    const QByteArray u = text.toUtf8();
+    char* e = escape(conn_, u.constData(), static_cast<size_t>(u.size()));
+    if (!e) throw ToolError{"texto no valido: " + QString::fromUtf8(PQerrorMessage(conn_)).trimmed()};
+    const QString r = QString::fromUtf8(e);
+    PQfreemem(e);
+    return r;
+  }
+
+  PGconn* conn_ = nullptr;
+};
+
+// What the run did on the server, so that a failure can undo it.
+struct ServerSetUp {
+  std::unique_ptr<PgServer> server;
+  QString database;
+  QString databaseIdent;
+  bool createdDatabase = false;
+  std::optional<Login> login;
+  QString roleIdent;
+  bool createdRole = false;
+  QString afterSuccess;  // statement for an existing role, run when everything else is done
+  QStringList report;
+};
+
+void PrepareServer(const Options& o, const Target& t, ServerSetUp& s) {
+  s.database = t.params.database.trimmed();
+  if (s.database.isEmpty()) throw ToolError{QStringLiteral("falta la base (Database =)")};
+  if (o.login) s.login = LoginOf(o, t.params);
+  s.server = std::make_unique<PgServer>(t.params);
+  PgServer& server = *s.server;
+  s.databaseIdent = server.Identifier(s.database);
+  if (s.login) {
+    const Login& l = *s.login;
+    s.roleIdent = server.Identifier(l.name);
+    const QString password = server.Literal(server.Verifier(l.password, l.name));
+    if (server.Exists("SELECT 1 FROM pg_roles WHERE rolname = $1", l.name)) {
+      // Changed once the schema is in place, so that a failed run leaves the login as it was.
+      s.afterSuccess = "ALTER ROLE " + s.roleIdent + " LOGIN PASSWORD " + password;
+    } else {
+      server.Run("CREATE ROLE " + s.roleIdent + " LOGIN PASSWORD " + password, "login " + l.name);
+      s.createdRole = true;
+      s.report << "Login " + l.name + " creado, con la clave de " + l.source;
+    }
+    // Creating objects as the role (SET ROLE, OWNER) takes membership in it.
+    if (!server.Exists("SELECT 1 WHERE pg_has_role(current_user, $1::name, 'MEMBER')", l.name)) {
+      server.Run("GRANT " + s.roleIdent + " TO CURRENT_USER", "login " + l.name);
+    }
+  }
+  if (!server.Exists("SELECT 1 FROM pg_database WHERE datname = $1", s.database)) {
+    QString sql = "CREATE DATABASE " + s.databaseIdent + " TEMPLATE template0 ENCODING 'UTF8'";
+    if (s.login) sql += " OWNER " + s.roleIdent;
+    server.Run(sql, "base " + s.database);
+    s.createdDatabase = true;
+    s.report << "Base " + s.database + " creada en el servidor" + (s.login ? ", propiedad de " + s.login->name : QString());
+  } else if (s.login) {
+    server.Run("GRANT CONNECT, TEMPORARY ON DATABASE " + s.databaseIdent + " TO " + s.roleIdent, "base " + s.database);
+  }
+}
+
+// On the new database's connection: the schema's objects are created as the login.
+void ActAsLogin(ado::Connection& conn, const ServerSetUp& s) {
+  if (!s.login) return;
+  ado::driver::DriverConnection* driver = conn.Driver();
+  try {
+    if (!s.createdDatabase) driver->execute("GRANT USAGE, CREATE ON SCHEMA public TO " + s.roleIdent);
+    driver->execute("SET ROLE " + s.roleIdent);
+  } catch (const ado::driver::DriverError& e) {
+    throw ToolError{"login " + s.login->name + ": " + e.description};
+  }
+}
+
+// After the schema: an existing role gets LOGIN and the password.
+void FinishServer(ServerSetUp& s) {
+  if (s.afterSuccess.isEmpty()) return;
+  s.server->Run(s.afterSuccess, "login " + s.login->name);
+  s.report << "Login " + s.login->name + " (existente): LOGIN y clave de " + s.login->source;
+}
+
+// After a failure: the database and the role this run created go again.
+void UndoServer(ServerSetUp& s) {
+  if (!s.server) return;
+  auto quietly = [&](const QString& sql) {
+    try {
+      s.server->Run(sql, QString());
+    } catch (const ToolError& e) {
+      err() << "qx_schema: no se pudo deshacer (" << sql << "): " << e.message << "\n";
+    }
+  };
+  if (s.createdDatabase) quietly("DROP DATABASE IF EXISTS " + s.databaseIdent);
+  if (s.createdRole) quietly("DROP ROLE IF EXISTS " + s.roleIdent);
 }
 
 // ---------------------------------------------------------------------------------------------
@@ -457,14 +708,19 @@ int Create(const Options& o) {
   ado::RegisterDrivers();
   Target target = Prepare(o);
   ado::Connection conn;
+  ServerSetUp server;
   std::vector<GeneratedPassword> generated;
   try {
+    if (target.postgres) PrepareServer(o, target, server);
     try {
       conn.Open(o.connection);
     } catch (const vb::VbError& e) {
       throw ToolError{"no se pudo abrir la base: " + Describe(conn, e)};
     }
-    if (target.postgres) RunEngineFile(conn, schema + "/engine/postgresql.sql");
+    if (target.postgres) {
+      ActAsLogin(conn, server);
+      RunEngineFile(conn, schema + "/engine/postgresql.sql");
+    }
     CheckEmpty(conn, TablesOf(tableFiles));
     conn.BeginTrans();
     for (const QString& f : files) RunFile(conn, f);
@@ -478,6 +734,7 @@ int Create(const Options& o) {
       throw ToolError{"no se pudo confirmar: " + Describe(conn, e)};
     }
     conn.Close();
+    FinishServer(server);
   } catch (...) {
     if (conn.State() == ado::adStateOpen) {
       try {
@@ -491,12 +748,14 @@ int Create(const Options& o) {
         QFile::remove(target.sqliteFile + QLatin1String(suffix));
       }
     }
+    UndoServer(server);
     throw;
   }
 
   out() << (o.statistics ? "Base de estadisticas creada" : "Base creada");
   if (target.sqlite) out() << ": " << target.sqliteFile;
   out() << "\n";
+  for (const QString& line : server.report) out() << line << "\n";
   for (const GeneratedPassword& g : generated) {
     out() << "Usuario " << g.user << ", clave: " << g.password << "\n";
   }

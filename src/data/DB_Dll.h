@@ -31,13 +31,14 @@
 
 #include "data/Pasos.h"
 #include "platform/ado/Ado.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/util/Dialogos.h"
 #include "platform/vb/Variant.h"
 
 namespace data {
 
 // Message-box style of the error routines: Abort, Retry, Ignore with the stop icon.
-inline constexpr int kBotonesError = 18;
+inline constexpr int kBotonesError = ui::vbAbortRetryIgnore + ui::vbCritical;  // 18
 // The refusal of AbrirRecordset when there is no connection (hexadecimal 80040001).
 inline constexpr int kErrSinConexion = static_cast<int>(0x80040001u);
 

@@ -1,5 +1,6 @@
 // DB_Dll: running SQL text, opening and closing recordsets, the synonym rewrite.
 #include "data/DB_Dll.h"
+#include "platform/ado/NativeErrors.h"
 #include "data/Sinonimos.h"
 #include "data/SesionDatos.h"
 #include "platform/ui/Hooks.h"
@@ -80,12 +81,12 @@ void DB_Dll::Ejecuta(QString& sql, long& recordsAffected, ado::RecordsetPtr* lrc
     if (Contiene(sql, QStringLiteral("TRANS"))) return Tras::Salir;
     const int nativo = gCnn.Errors().Count() > 0 ? gCnn.Errors().Item(0).NativeError() : 0;
     if (remota) {
-      if (nativo != 8152 && !ErrorCallado(e.numero) && !SinMensajes) {
+      if (nativo != ado::native::kTruncation && !ErrorCallado(e.numero) && !SinMensajes) {
         ui::Operador::Actual().MsgBox(e.descripcion, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador!!!"));
       }
       return Tras::Salir;
     }
-    if (nativo != 11) return Tras::Salir;
+    if (nativo != ado::native::kServerGone) return Tras::Salir;
 
     // The server went away: re-open with the last string and run the statement again.
     if (ReintentaConectar()) {

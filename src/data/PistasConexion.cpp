@@ -1,4 +1,5 @@
 #include "data/PistasConexion.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -12,8 +13,8 @@ namespace data {
 namespace {
 
 // SQL Server's native numbers the drivers map a refused opening onto.
-constexpr int kNativoLoginRechazado = 18456;
-constexpr int kNativoBaseDesconocida = 4060;
+constexpr int kNativoLoginRechazado = ado::native::kLoginFailed;
+constexpr int kNativoBaseDesconocida = ado::native::kDatabaseUnavailable;
 
 QStringList Numeradas(const QStringList& lineas) {
   QStringList r;

@@ -1,5 +1,6 @@
 // The common error dialog and its log, the save-error explainer and the save-error table.
 #include "session/Errores.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <QDir>
 #include <QFile>
@@ -149,11 +150,11 @@ short MensajeErrorGrabacion(const util::ErrorLib& DatosError, const QString& Cam
         operador.MsgBox(TextoConversion() + Campo, estilo, QStringLiteral("Error en conversion de datos "));
         errores.Clear();
         return 0;
-      case 515:
+      case ado::native::kNullNotAllowed:
         operador.MsgBox(descripcion, estilo, QStringLiteral("Error en conversion de datos - NULOS NO PERMITIDO"));
         errores.Clear();
         return 0;
-      case 2627:
+      case ado::native::kDuplicateKey:
         operador.MsgBox(descripcion + kCRLF + kCRLF +
                             QStringLiteral("La grabacion se ha cancelado... Cambie el campo principal e intente "
                                            "grabar nuevamente"),

@@ -9,12 +9,13 @@
 #include <vector>
 
 #include "data/Pasos.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/util/Dialogos.h"
 
 namespace ModGlobal {
 
 // Style of the error routines: Abort, Retry, Ignore with the stop icon.
-inline constexpr int kBotonesMensajeError = 18;
+inline constexpr int kBotonesMensajeError = ui::vbAbortRetryIgnore + ui::vbCritical;  // 18
 // The log's file name.
 inline const QString kArchivoLogErrores = QStringLiteral("TQERR.LOG");
 

@@ -20,6 +20,22 @@ struct Clave {
   QString AjustesInstalacion::*destino;
 };
 
+const Clave kClaves[] = {
+    {"ClaveBaseDatos", "QX_CLAVE_BASE_DATOS", &AjustesInstalacion::ClaveBaseDatos},
+    {"BaseEstadistica", "QX_BASE_ESTADISTICA", &AjustesInstalacion::BaseEstadistica},
+    {"UsuarioEstadistica", "QX_USUARIO_ESTADISTICA", &AjustesInstalacion::UsuarioEstadistica},
+    {"ClaveEstadistica", "QX_CLAVE_ESTADISTICA", &AjustesInstalacion::ClaveEstadistica},
+    {"ServidorRemoto", "QX_SERVIDOR_REMOTO", &AjustesInstalacion::ServidorRemoto},
+    {"ServidorRemotoAlt", "QX_SERVIDOR_REMOTO_ALT", &AjustesInstalacion::ServidorRemotoAlt},
+    {"BaseRemota", "QX_BASE_REMOTA", &AjustesInstalacion::BaseRemota},
+    {"ClaveRemota", "QX_CLAVE_REMOTA", &AjustesInstalacion::ClaveRemota},
+    {"ClaveAutorizacion", "QX_CLAVE_AUTORIZACION", &AjustesInstalacion::ClaveAutorizacion},
+    {"UsuarioPredeterminado", "QX_USUARIO_PREDETERMINADO", &AjustesInstalacion::UsuarioPredeterminado},
+    {"ClavePredeterminada", "QX_CLAVE_PREDETERMINADA", &AjustesInstalacion::ClavePredeterminada},
+};
+
+bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }
+
 // Whether only the owner may read the file.
 bool SoloDelDueno(const QString& ruta) {
   const QFileDevice::Permissions p = QFile::permissions(ruta);
@@ -30,20 +46,6 @@ bool SoloDelDueno(const QString& ruta) {
 
 AjustesInstalacion LeeAjustesInstalacion(const QString& archivo, const QProcessEnvironment& entorno,
                                         QStringList* avisos) {
-  static const Clave claves[] = {
-      {"ClaveBaseDatos", "QX_CLAVE_BASE_DATOS", &AjustesInstalacion::ClaveBaseDatos},
-      {"BaseEstadistica", "QX_BASE_ESTADISTICA", &AjustesInstalacion::BaseEstadistica},
-      {"UsuarioEstadistica", "QX_USUARIO_ESTADISTICA", &AjustesInstalacion::UsuarioEstadistica},
-      {"ClaveEstadistica", "QX_CLAVE_ESTADISTICA", &AjustesInstalacion::ClaveEstadistica},
-      {"ServidorRemoto", "QX_SERVIDOR_REMOTO", &AjustesInstalacion::ServidorRemoto},
-      {"ServidorRemotoAlt", "QX_SERVIDOR_REMOTO_ALT", &AjustesInstalacion::ServidorRemotoAlt},
-      {"BaseRemota", "QX_BASE_REMOTA", &AjustesInstalacion::BaseRemota},
-      {"ClaveRemota", "QX_CLAVE_REMOTA", &AjustesInstalacion::ClaveRemota},
-      {"ClaveAutorizacion", "QX_CLAVE_AUTORIZACION", &AjustesInstalacion::ClaveAutorizacion},
-      {"UsuarioPredeterminado", "QX_USUARIO_PREDETERMINADO", &AjustesInstalacion::UsuarioPredeterminado},
-      {"ClavePredeterminada", "QX_CLAVE_PREDETERMINADA", &AjustesInstalacion::ClavePredeterminada},
-  };
-
   AjustesInstalacion a;
   const QString ruta = archivo.isEmpty() ? util::CarpetaConfiguracion() + kArchivoInstalacion : archivo;
   const vb::IniFile ini(ruta);
@@ -53,7 +55,7 @@ AjustesInstalacion LeeAjustesInstalacion(const QString& archivo, const QProcessE
 
   const auto leer = [&](const char* clave, const char* variable, QString& destino) {
     const QString nombre = QString::fromLatin1(clave);
-    const bool secreto = nombre.startsWith(QLatin1String("Clave"));
+    const bool secreto = EsSecreta(clave);
     if (existe) {
       if (const std::optional<QString> v = ini.Find(kSeccion, nombre)) {
         if (!secreto || secretosLegibles) {
@@ -72,13 +74,28 @@ AjustesInstalacion LeeAjustesInstalacion(const QString& archivo, const QProcessE
     if (!deEntorno.isEmpty()) destino = deEntorno;
   };
 
-  for (const Clave& c : claves) leer(c.archivo, c.entorno, a.*(c.destino));
+  for (const Clave& c : kClaves) leer(c.archivo, c.entorno, a.*(c.destino));
   QString retirados;
   leer("ServidoresRetirados", "QX_SERVIDORES_RETIRADOS", retirados);
   for (const QString& s : retirados.split(QLatin1Char(','), Qt::SkipEmptyParts)) {
     if (!s.trimmed().isEmpty()) a.ServidoresRetirados << s.trimmed();
   }
   return a;
+}
+
+QStringList VariablesSecretas() {
+  QStringList variables;
+  for (const Clave& c : kClaves) {
+    if (EsSecreta(c.archivo)) variables << QString::fromLatin1(c.entorno);
+  }
+  return variables;
+}
+
+AjustesInstalacion LeeAjustesInstalacionDelProceso(QStringList* avisos) {
+  const AjustesInstalacion ajustes =
+      LeeAjustesInstalacion(QString(), QProcessEnvironment::systemEnvironment(), avisos);
+  for (const QString& variable : VariablesSecretas()) qunsetenv(variable.toLatin1().constData());
+  return ajustes;
 }
 
 void AplicaAjustesInstalacion(const AjustesInstalacion& ajustes) {

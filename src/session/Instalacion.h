@@ -57,6 +57,13 @@ AjustesInstalacion LeeAjustesInstalacion(const QString& archivo = QString(),
                                         const QProcessEnvironment& entorno = QProcessEnvironment::systemEnvironment(),
                                         QStringList* avisos = nullptr);
 
+// The environment variables of the secret settings (QX_CLAVE_…).
+QStringList VariablesSecretas();
+// The settings of this process (the configuration folder's file and the process environment);
+// the secret variables are then removed from the environment, as QX_PARAMETROS is, so that the
+// programs this one starts do not inherit them.
+AjustesInstalacion LeeAjustesInstalacionDelProceso(QStringList* avisos = nullptr);
+
 // Keeps the settings in the session (EstadoModGlobal::Instalacion) and hands them to the objects
 // that use them: the main DB_Dll's login password and the statistics and remote settings of the
 // configuration state.

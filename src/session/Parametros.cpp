@@ -2,6 +2,7 @@
 
 #include "data/acceso/AccesoDirecto.h"
 #include "platform/util/Biblioteca.h"
+#include "platform/vb/Codepage.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 
@@ -118,7 +119,8 @@ ParametrosPrograma ParametrosDelPrograma(const QStringList& argumentos, const QP
   if (argumentos.contains(kArgumentoEntrada) || argumentos.contains(kArgumentoEntradaLargo)) {
     r.origen = session::OrigenParametros::EntradaEstandar;
     if (entrada) {
-      QString texto = QString::fromUtf8(entrada->readAll());
+      // Callers of the suite write it in the workstation's ANSI code page; others in UTF-8.
+      QString texto = vb::FromUtf8OrWindows1252(entrada->readAll());
       texto.replace(QLatin1String("\r\n"), QLatin1String(" "));
       texto.replace(QLatin1Char('\n'), QLatin1Char(' '));
       texto.replace(QLatin1Char('\r'), QLatin1Char(' '));

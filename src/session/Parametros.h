@@ -79,7 +79,8 @@ struct ParametrosPrograma {
 
 // The parameter string of this run from the arguments (without the program's name), the
 // environment and standard input (read only when asked for by "-" or "--parametros-stdin"; its
-// line ends are dropped, and the other arguments are then not read).
+// line ends are dropped, and the other arguments are then not read; its bytes are UTF-8 when they
+// are valid UTF-8, else Windows-1252, the code page of the suite's callers).
 ParametrosPrograma ParametrosDelPrograma(const QStringList& argumentos, const QProcessEnvironment& entorno,
                                          QIODevice* entrada);
 

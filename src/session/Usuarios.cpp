@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "data/FilaUsuario.h"
 #include "data/ServiciosDatos.h"
+#include "platform/ado/Errors.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"

@@ -3,13 +3,16 @@
 // and then read through the program's own data layer.
 #include <gtest/gtest.h>
 
+#include <QCoreApplication>
 #include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QRandomGenerator>
 #include <QTemporaryDir>
+#include <libpq-fe.h>
 #include <map>
 #include <memory>
 #include <variant>
@@ -18,6 +21,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/util/PasswordHash.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Variant.h"
 #include "support/Postgres.h"
 #include "support/Support.h"
@@ -64,6 +68,21 @@ ToolRun RunTool(const QStringList& args, const std::map<QString, QString>& env =
   r.out = QString::fromUtf8(p.readAllStandardOutput());
   r.err = QString::fromUtf8(p.readAllStandardError());
   return r;
+}
+
+// A copy of the schema with a last file whose statement the engine refuses (the synonym exists).
+void CopyWithAFailingLastFile(const QTemporaryDir& copy) {
+  ASSERT_TRUE(copy.isValid());
+  for (const QString& sub : {QStringLiteral("tables"), QStringLiteral("views"), QStringLiteral("engine")}) {
+    QDir().mkpath(copy.filePath(sub));
+    const QDir from(SchemaDir() + "/" + sub);
+    for (const QString& f : from.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
+      ASSERT_TRUE(QFile::copy(from.filePath(f), copy.filePath(sub + "/" + f)));
+    }
+  }
+  QFile bad(copy.filePath(QStringLiteral("views/zz_bad.sql")));
+  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
+  bad.write("CREATE VIEW SS_TA_MENU AS SELECT * FROM TA_MENU;\n");
 }
 
 std::string Show(const ToolRun& r) {
@@ -480,20 +499,8 @@ TEST_P(SchemaOnEngine, RefusesADatabaseThatHoldsTheSchemaAlready) {
 }
 
 TEST_P(SchemaOnEngine, AFailingScriptLeavesNothingBehind) {
-  // A copy of the schema with a last file whose statement the engine refuses (the synonym exists).
   QTemporaryDir copy;
-  ASSERT_TRUE(copy.isValid());
-  for (const QString& sub : {QStringLiteral("tables"), QStringLiteral("views"), QStringLiteral("engine")}) {
-    QDir().mkpath(copy.filePath(sub));
-    const QDir from(SchemaDir() + "/" + sub);
-    for (const QString& f : from.entryList({QStringLiteral("*.sql")}, QDir::Files)) {
-      ASSERT_TRUE(QFile::copy(from.filePath(f), copy.filePath(sub + "/" + f)));
-    }
-  }
-  QFile bad(copy.filePath(QStringLiteral("views/zz_bad.sql")));
-  ASSERT_TRUE(bad.open(QIODevice::WriteOnly));
-  bad.write("CREATE VIEW SS_TA_MENU AS SELECT * FROM TA_MENU;\n");
-  bad.close();
+  ASSERT_NO_FATAL_FAILURE(CopyWithAFailingLastFile(copy));
 
   const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), connection_,
                              QStringLiteral("--schema"), copy.path()});
@@ -595,6 +602,9 @@ TEST(SchemaTool, RefusesBadInvocations) {
        {QStringLiteral("create"), QStringLiteral("--connection"),
         QStringLiteral("PROVIDER=POSTGRESQL;Server=127.0.0.1:1;Database =x;UId=x;Pwd=;"), QStringLiteral("--replace")},
        1},
+      {"--login on an SQLite file",
+       {QStringLiteral("create"), QStringLiteral("--connection"), sqlite, QStringLiteral("--login")},
+       1},
       {"help", {QStringLiteral("--help")}, 0},
   };
   for (const Case& k : cases) {
@@ -606,6 +616,237 @@ TEST(SchemaTool, RefusesBadInvocations) {
     }
   }
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("x.sqlite"))));
+}
+
+// --- A shared PostgreSQL company: the database and the login of the convention ------------------
+
+// A value of the suite's connection strings, quoted (so that ";", "=" and quotes stay inside).
+QString ConnectionValue(const QString& v) {
+  QString q = v;
+  q.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + q + u'"';
+}
+
+// Names the tests make on the server, dropped again at the end.
+class SharedServer : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QX_PG_SERVER(server);
+    server_ = server;
+    suffix_ = QStringLiteral("%1_%2").arg(QCoreApplication::applicationPid()).arg(QRandomGenerator::global()->bounded(1000000));
+  }
+  void TearDown() override {
+    for (const QString& db : databases_) {
+      qxtest::PgAdminExec(server_, "DROP DATABASE IF EXISTS " + Ident(db) + " WITH (FORCE)");
+    }
+    for (const QString& role : roles_) qxtest::PgAdminExec(server_, "DROP ROLE IF EXISTS " + Ident(role));
+  }
+
+  static QString Ident(const QString& name) {
+    QString q = name;
+    q.replace(u'"', QStringLiteral("\"\""));
+    return u'"' + q + u'"';
+  }
+  static QString Literal(const QString& text) {
+    QString q = text;
+    q.replace(u'\'', QStringLiteral("''"));
+    return u'\'' + q + u'\'';
+  }
+
+  // A name of this test (kept for the clean-up as a database and as a role).
+  QString Name(const QString& stem) {
+    const QString n = stem + suffix_;
+    databases_ << n;
+    roles_ << n;
+    return n;
+  }
+
+  // The administrator's connection string to a database.
+  QString AdminConnection(const QString& db) const {
+    return QStringLiteral("PROVIDER=POSTGRESQL;Server=%1:%2;Database =%3;UId=%4;Pwd=;")
+        .arg(server_.host)
+        .arg(server_.port)
+        .arg(ConnectionValue(db), server_.user);
+  }
+
+  // One value as a login sees it: the first column of the first row, or nullopt with the
+  // server's refusal in *error.
+  std::optional<QString> Query(const QString& db, const QString& user, const QString& password, const QString& sql,
+                               QString* error = nullptr) const {
+    const QByteArray host = server_.host.toUtf8(), port = QByteArray::number(server_.port), d = db.toUtf8(),
+                     u = user.toUtf8(), pw = password.toUtf8();
+    const char* keys[] = {"host", "port", "dbname", "user", "password", "connect_timeout", nullptr};
+    const char* values[] = {host.constData(), port.constData(), d.constData(), u.constData(), pw.constData(), "10", nullptr};
+    PGconn* c = PQconnectdbParams(keys, values, 0);
+    std::optional<QString> result;
+    if (PQstatus(c) != CONNECTION_OK) {
+      if (error) *error = QString::fromUtf8(PQerrorMessage(c)).trimmed();
+    } else {
+      PGresult* r = PQexec(c, sql.toUtf8().constData());
+      if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+        result = PQntuples(r) > 0 ? QString::fromUtf8(PQgetvalue(r, 0, 0)) : QString();
+      } else if (error) {
+        *error = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+      }
+      PQclear(r);
+    }
+    PQfinish(c);
+    return result;
+  }
+  std::optional<QString> AdminQuery(const QString& db, const QString& sql) const {
+    QString error;
+    auto v = Query(db, server_.user, QString(), sql, &error);
+    EXPECT_TRUE(v.has_value()) << error.toStdString();
+    return v;
+  }
+  bool Exists(const char* catalog, const char* column, const QString& name) const {
+    return AdminQuery(QStringLiteral("postgres"), QStringLiteral("SELECT count(*) FROM %1 WHERE %2 = %3")
+                                                      .arg(QLatin1String(catalog), QLatin1String(column), Literal(name)))
+               .value_or(QString()) == QLatin1String("1");
+  }
+
+  // Makes the role give its password: the test server trusts every login but the members of
+  // qx_con_clave.
+  void RequirePassword(const QString& role) const {
+    QString error;
+    ASSERT_TRUE(qxtest::PgAdminExec(server_, "GRANT qx_con_clave TO " + Ident(role), &error)) << error.toStdString();
+  }
+
+  qxtest::PgServer server_;
+  QString suffix_;
+  QStringList databases_;
+  QStringList roles_;
+};
+
+// From an empty server: the database and its login in one run, whatever the names and the
+// password hold; the login owns what the schema made, logs in with its password only, and uses
+// the company as the program does.
+TEST_F(SharedServer, CreatesTheDatabaseAndTheLoginOfTheConvention) {
+  struct Case {
+    const char* what;
+    QString database;
+    QString password;
+    bool fromEnvironment;
+  };
+  const Case cases[] = {
+      {"plain name, password on standard input", Name(QStringLiteral("QX_Gestion_")),
+       QStringLiteral("Clave de 'la' base\\ \"1\""), false},
+      {"quotes and a statement in the name, password from the environment",
+       Name(QStringLiteral("qx Sur'\"; DROP ROLE qx; --")), QStringLiteral("x'); DROP ROLE qx; --"), true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    ASSERT_FALSE(Exists("pg_database", "datname", c.database));
+    const QString connection = AdminConnection(c.database);
+    std::map<QString, QString> env = {{QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), QString::fromUtf8(kAdminPassword)},
+                                      {QStringLiteral("QX_DEMO_USER_PASSWORD"), QString::fromUtf8(kUserPassword)}};
+    QByteArray input = connection.toUtf8() + "\n";
+    if (c.fromEnvironment) {
+      env[QStringLiteral("QX_CLAVE_BASE_DATOS")] = c.password;
+    } else {
+      env[QStringLiteral("QX_CLAVE_BASE_DATOS")] = QString();
+      input += c.password.toUtf8() + "\n";
+    }
+    const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
+                               QStringLiteral("--demo"), QStringLiteral("--login")},
+                              env, input);
+    ASSERT_EQ(r.exitCode, 0) << Show(r);
+    EXPECT_FALSE((r.out + r.err).contains(c.password)) << Show(r);
+    EXPECT_TRUE(Exists("pg_roles", "rolname", QStringLiteral("qx")));
+    EXPECT_EQ(AdminQuery(QStringLiteral("postgres"),
+                         "SELECT pg_get_userbyid(datdba) FROM pg_database WHERE datname = " + Literal(c.database)),
+              c.database);
+    EXPECT_EQ(AdminQuery(QStringLiteral("postgres"),
+                         "SELECT rolcanlogin::text || rolsuper::text FROM pg_roles WHERE rolname = " + Literal(c.database)),
+              QStringLiteral("truefalse"));
+    // Everything the schema made belongs to the login.
+    EXPECT_EQ(AdminQuery(c.database, "SELECT count(*) FROM pg_tables WHERE schemaname = 'public' AND tableowner <> " +
+                                         Literal(c.database)),
+              QStringLiteral("0"));
+    EXPECT_EQ(AdminQuery(c.database, "SELECT count(*) FROM pg_class WHERE relnamespace = 'public'::regnamespace AND "
+                                     "pg_get_userbyid(relowner) <> " + Literal(c.database)),
+              QStringLiteral("0"));
+
+    RequirePassword(c.database);
+    QString error;
+    EXPECT_FALSE(Query(c.database, c.database, QStringLiteral("otra"), QStringLiteral("SELECT 1"), &error));
+    EXPECT_TRUE(error.contains(QLatin1String("password authentication failed"))) << error.toStdString();
+    // The program's own connection: provider, the login named like the database, its password.
+    ado::RegisterDrivers();
+    ado::Connection program;
+    program.Open(QStringLiteral("PROVIDER=POSTGRESQL;Server=%1:%2;Database =%3;UId=%3;Pwd=%4;")
+                     .arg(server_.host)
+                     .arg(server_.port)
+                     .arg(ConnectionValue(c.database), ConnectionValue(c.password)));
+    ado::RecordsetPtr rs = program.Execute(QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS WHERE NOMBRE = 'mostrador'"));
+    EXPECT_EQ(vb::CStr(rs->Fields(0).Value()), QStringLiteral("1"));
+    int affected = 0;
+    program.Execute(QStringLiteral("UPDATE TA_USUARIOS SET GRUPO = 'VENTAS' WHERE NOMBRE = 'MOSTRADOR'"), &affected);
+    EXPECT_EQ(affected, 1);
+    program.Execute(QStringLiteral("CREATE TABLE #Temporal (X INT)"));
+    program.Close();
+  }
+}
+
+// The statistics database and its login (named by QX_USUARIO_ESTADISTICA, as the program's
+// statistics connection is), on a database that exists already.
+TEST_F(SharedServer, TheStatisticsLoginOnADatabaseThatExists) {
+  const QString db = Name(QStringLiteral("QX_Est_"));
+  const QString role = Name(QStringLiteral("QX_EstLogin_"));
+  QString error;
+  ASSERT_TRUE(qxtest::PgAdminExec(server_, "CREATE DATABASE " + Ident(db), &error)) << error.toStdString();
+  const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
+                             QStringLiteral("--statistics"), QStringLiteral("--login")},
+                            {{QStringLiteral("QX_USUARIO_ESTADISTICA"), role},
+                             {QStringLiteral("QX_CLAVE_ESTADISTICA"), QStringLiteral("est-1")}},
+                            AdminConnection(db).toUtf8() + "\n");
+  ASSERT_EQ(r.exitCode, 0) << Show(r);
+  EXPECT_FALSE(r.out.contains(QLatin1String("creada en el servidor"))) << Show(r);
+  RequirePassword(role);
+  EXPECT_EQ(Query(db, role, QStringLiteral("est-1"), QStringLiteral("SELECT count(*) FROM TA_CONFIGURACION"), &error),
+            QStringLiteral("0"))
+      << error.toStdString();
+  EXPECT_EQ(AdminQuery(db, "SELECT count(*) FROM pg_tables WHERE schemaname = 'public' AND tableowner <> " + Literal(role)),
+            QStringLiteral("0"));
+}
+
+// A failed run leaves the server as it was: the database and the role it made are gone, and a
+// role that existed keeps its password.
+TEST_F(SharedServer, AFailedRunLeavesTheServerAsItWas) {
+  const QString fresh = Name(QStringLiteral("QX_Falla_"));
+  const QString existing = Name(QStringLiteral("QX_Existe_"));
+  QString error;
+  ASSERT_TRUE(qxtest::PgAdminExec(server_, "CREATE ROLE " + Ident(existing) + " LOGIN PASSWORD 'antes'", &error));
+  ASSERT_TRUE(qxtest::PgAdminExec(server_, "CREATE DATABASE " + Ident(existing), &error));
+  ASSERT_TRUE(qxtest::PgAdminExec(server_, "CREATE DATABASE " + Ident(fresh + "x"), &error));
+  databases_ << fresh + "x";
+  QTemporaryDir copy;
+  ASSERT_NO_FATAL_FAILURE(CopyWithAFailingLastFile(copy));
+  for (const QString& db : {fresh, existing}) {
+    SCOPED_TRACE(db.toStdString());
+    const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
+                               QStringLiteral("--login"), QStringLiteral("--schema"), copy.path()},
+                              {{QStringLiteral("QX_CLAVE_BASE_DATOS"), QStringLiteral("nueva")}},
+                              AdminConnection(db).toUtf8() + "\n");
+    EXPECT_EQ(r.exitCode, 1) << Show(r);
+    EXPECT_TRUE(r.err.contains(QLatin1String("zz_bad.sql"))) << Show(r);
+  }
+  EXPECT_FALSE(Exists("pg_database", "datname", fresh));
+  EXPECT_FALSE(Exists("pg_roles", "rolname", fresh));
+  EXPECT_TRUE(Exists("pg_database", "datname", existing));
+  RequirePassword(existing);
+  EXPECT_EQ(Query(existing, existing, QStringLiteral("antes"), QStringLiteral("SELECT 1"), &error), QStringLiteral("1"))
+      << error.toStdString();
+  EXPECT_FALSE(Query(existing, existing, QStringLiteral("nueva"), QStringLiteral("SELECT 1")));
+
+  // Without a password for the login nothing is made at all.
+  const ToolRun r = RunTool({QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
+                             QStringLiteral("--login")},
+                            {{QStringLiteral("QX_CLAVE_BASE_DATOS"), QString()}}, AdminConnection(fresh).toUtf8() + "\n");
+  EXPECT_EQ(r.exitCode, 1) << Show(r);
+  EXPECT_TRUE(r.err.contains(QLatin1String("QX_CLAVE_BASE_DATOS"))) << Show(r);
+  EXPECT_FALSE(Exists("pg_database", "datname", fresh));
+  EXPECT_FALSE(Exists("pg_roles", "rolname", fresh));
 }
 
 TEST(SchemaFiles, StatisticsConfigurationHasTheLayoutOfTheMainOne) {

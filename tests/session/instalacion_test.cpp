@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QProcess>
 
 #include "Entorno.h"
 #include "data/DB_Dll.h"
@@ -106,6 +107,33 @@ TEST(AjustesInstalacion, TheStartUpUsesTheLoginPasswordOfTheInstallation) {
   const data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   EXPECT_EQ(db.gUserPassWord, QStringLiteral("login-9"));
   EXPECT_TRUE(ModGlobal::Estado().ConexionDSN.endsWith(QLatin1String("; PWD=login-9")));
+}
+
+// The process's own reading takes the secrets from the environment and removes them there, so
+// that a program started afterwards does not inherit them; the other settings stay.
+TEST(AjustesInstalacion, TheProcessReadingRemovesTheSecretsFromTheEnvironment) {
+  Entorno entorno;
+  const QStringList secretas = session::VariablesSecretas();
+  EXPECT_EQ(secretas, QStringList({"QX_CLAVE_BASE_DATOS", "QX_CLAVE_ESTADISTICA", "QX_CLAVE_REMOTA",
+                                   "QX_CLAVE_AUTORIZACION", "QX_CLAVE_PREDETERMINADA"}));
+  for (const QString& v : secretas) qputenv(v.toLatin1().constData(), "secreto-" + v.toLatin1());
+  qputenv("QX_BASE_ESTADISTICA", "TQ_EST_3");
+  const session::AjustesInstalacion a = session::LeeAjustesInstalacionDelProceso();
+  EXPECT_EQ(a.ClaveBaseDatos, QStringLiteral("secreto-QX_CLAVE_BASE_DATOS"));
+  EXPECT_EQ(a.ClaveEstadistica, QStringLiteral("secreto-QX_CLAVE_ESTADISTICA"));
+  EXPECT_EQ(a.ClaveRemota, QStringLiteral("secreto-QX_CLAVE_REMOTA"));
+  EXPECT_EQ(a.ClaveAutorizacion, QStringLiteral("secreto-QX_CLAVE_AUTORIZACION"));
+  EXPECT_EQ(a.ClavePredeterminada, QStringLiteral("secreto-QX_CLAVE_PREDETERMINADA"));
+  EXPECT_EQ(a.BaseEstadistica, QStringLiteral("TQ_EST_3"));
+  for (const QString& v : secretas) EXPECT_FALSE(qEnvironmentVariableIsSet(v.toLatin1().constData())) << v.toStdString();
+
+  QProcess hijo;
+  hijo.start(QStringLiteral("/usr/bin/env"), {});
+  ASSERT_TRUE(hijo.waitForFinished(10000));
+  const QByteArray heredado = hijo.readAllStandardOutput();
+  EXPECT_FALSE(heredado.contains("secreto-")) << heredado.toStdString();
+  EXPECT_TRUE(heredado.contains("QX_BASE_ESTADISTICA=TQ_EST_3"));
+  qunsetenv("QX_BASE_ESTADISTICA");
 }
 
 }  // namespace

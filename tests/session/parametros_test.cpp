@@ -179,6 +179,10 @@ TEST(ParametrosDelPrograma, SourcesInTheirOrder) {
        O::EntradaEstandar},
       {"StandardInputLongFlag", {"--parametros-stdin", "@dbname=ARG;"}, "", "@server=S;\r\n@dbname=IN;\r\n",
        "@server=S; @dbname=IN;", O::EntradaEstandar},
+      // Standard input in UTF-8, or in the suite's ANSI code page (Windows-1252).
+      {"StandardInputUtf8", {"-"}, "", "@usuario=MU\xC3\x91OZ;\n", "@usuario=MUÑOZ;", O::EntradaEstandar},
+      {"StandardInputWindows1252", {"-"}, "", "@usuario=MU\xD1OZ; @Password=a\xF1o\x80;\r\n",
+       "@usuario=MUÑOZ; @Password=año€;", O::EntradaEstandar},
   };
   for (const CasoPrograma& c : casos) {
     QProcessEnvironment env;

@@ -73,3 +73,16 @@ bool PgAdminExec(const PgServer& server, const QString& sql, QString* error = nu
       GTEST_SKIP() << "no PostgreSQL server: " << var##_error_.toStdString();      \
     }                                                                              \
   }
+
+// Declares `var` (qxtest::PgServer, the server of the environment) or skips/fails the current
+// test, for tests that make their own databases and roles on it.
+#define QX_PG_SERVER(var)                                                          \
+  const auto var##_found_ = ::qxtest::PgServerFromEnv();                           \
+  if (!var##_found_) {                                                             \
+    if (::qxtest::PgRequired()) {                                                  \
+      FAIL() << "PostgreSQL is required: QX_PG_HOST, QX_PG_PORT, QX_PG_USER";      \
+    } else {                                                                       \
+      GTEST_SKIP() << "no PostgreSQL server";                                      \
+    }                                                                              \
+  }                                                                                \
+  const ::qxtest::PgServer var = *var##_found_

@@ -17,6 +17,8 @@ QString SourceDir() {
   return QStringLiteral(QX_TEST_SOURCE_DIR);
 }
 
+QString BuildDir() { return QStringLiteral(QX_TEST_BINARY_DIR); }
+
 QString BuiltProgram(const QString& name) {
   const QString build = QStringLiteral(QX_TEST_BINARY_DIR);
   for (const QString& sub : {QStringLiteral("tools"), QStringLiteral("src/app")}) {

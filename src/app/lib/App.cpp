@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
+#include <QLocale>
 #include <QPointer>
 #include <QProcessEnvironment>
 #include <QSocketNotifier>
@@ -84,6 +85,17 @@ void MainWindow::closeEvent(QCloseEvent* evento) {
   }
 }
 
+QTranslator* CargaTraduccionesQt(QObject* dueno, const QString& carpeta) {
+  auto traductor = std::make_unique<QTranslator>(dueno);
+  // es_AR finds qtbase_es_AR.qm, else qtbase_es.qm.
+  if (!traductor->load(QLocale(QLocale::Spanish, QLocale::Argentina), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       carpeta) ||
+      !QCoreApplication::installTranslator(traductor.get())) {
+    return nullptr;
+  }
+  return traductor.release();
+}
+
 void RegistraVentanas() {
   data::acceso::RegistraDialogoConexion();
   data::RegistraVentanaReconexion();
@@ -92,15 +104,17 @@ void RegistraVentanas() {
 std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros) {
   session::EstadoModGlobal& estado = ModGlobal::Estado();
   QStringList avisos;
-  session::AplicaAjustesInstalacion(
-      session::LeeAjustesInstalacion(QString(), QProcessEnvironment::systemEnvironment(), &avisos));
+  session::AplicaAjustesInstalacion(session::LeeAjustesInstalacionDelProceso(&avisos));
   for (const QString& a : avisos) Aviso(a);
 
   estado.LineaComando = parametros.texto;
   estado.OrigenLineaComando = parametros.origen;
   if (parametros.origen == session::OrigenParametros::LineaComando && ModGlobal::TieneClave(parametros.texto)) {
-    // Said where the person who started the program reads it too; the start-up then refuses it.
+    // Refused where the person who started the program reads it, and the program ends at once:
+    // a box waiting for an answer would keep the password readable in the process's arguments.
     Aviso(ModGlobal::MensajeClaveEnLineaComando());
+    ui::TerminarPrograma(ModGlobal::kFinClaveEnLinea);
+    return nullptr;
   }
 
   QString connString;
@@ -118,6 +132,11 @@ int Run(int argc, char** argv) {
   QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));
   QApplication::setOrganizationName(QStringLiteral("qx"));
   ModGlobal::Estado();
+  if (!CargaTraduccionesQt(&application)) {
+    Aviso(QStringLiteral("no se encuentran las traducciones de Qt (qtbase_es.qm en %1): los textos propios de Qt "
+                         "se muestran en ingles")
+              .arg(QLibraryInfo::path(QLibraryInfo::TranslationsPath)));
+  }
 
   ui::OperadorQt operador;
   ui::UsarOperador usar(operador);

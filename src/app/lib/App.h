@@ -2,8 +2,10 @@
 // Start of the program: application object, the session's start-up (from the parameter string,
 // else through the connection dialog), the main window, and the end of the session when the main
 // window closes or the process is asked to terminate.
+#include <QLibraryInfo>
 #include <QMainWindow>
 #include <QString>
+#include <QTranslator>
 #include <memory>
 
 #include "session/Parametros.h"
@@ -26,13 +28,21 @@ class MainWindow : public QMainWindow {
   bool enSesion_ = false;
 };
 
+// Qt's own texts in Spanish (file dialogs, context menus, standard buttons): installs on the
+// application the translator of "qtbase_es.qm" found in `carpeta` (Qt's translations folder by
+// default), owned by `dueno`. nullptr, and nothing installed, when the file is not there.
+QTranslator* CargaTraduccionesQt(QObject* dueno,
+                                 const QString& carpeta = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+
 // The windows the session's routines show, registered with the data layer (connection dialog,
 // reconnect window).
 void RegistraVentanas();
 
-// The start-up in this process: the installation's settings, the parameters, VerificaConexion,
-// then the main window, shown. nullptr when the start-up ended the program (only a termination
-// hook that returns lets it come back).
+// The start-up in this process: the installation's settings (their secret variables then leave
+// the environment), the parameters, VerificaConexion, then the main window, shown. A password on
+// the command line is refused on standard error and ends the program at once
+// (ModGlobal::kFinClaveEnLinea), before any window. nullptr when the start-up ended the program
+// (only a termination hook that returns lets it come back).
 std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros);
 
 // Runs the program; returns its exit code.

@@ -1,4 +1,5 @@
 #include "common/sql/Scripts.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <vector>
 
@@ -126,7 +127,7 @@ void GActualizarDatoScript(const QStringList& Sentencias, bool& Fallido, long& N
           for (int i = 0; i <= errores.Count() - 2; ++i) mensaje += Linea(errores.Item(i));
         }
         TextoError = mensaje;
-        if ((SilencioDuplicado && numero == 2627) || (SilencioRestriccion && numero == 547)) {
+        if ((SilencioDuplicado && numero == ado::native::kDuplicateKey) || (SilencioRestriccion && numero == ado::native::kConstraint)) {
           TextoError = errores.Item(0).Description();
           mensaje.clear();
         }

@@ -32,17 +32,21 @@ QString SinBlancosIniciales(const QString& s) {
   return s.mid(a);
 }
 
-// The fields of the file, in order.
-QStringList Campos(const QString& texto) {
+// The records of the file: one a line (CR LF, CR or LF), fields separated by commas, leading
+// blanks skipped, blank lines skipped; missing fields read as empty, fields past the fifth are
+// not read.
+std::vector<BaseRegistrada> Registros(const QString& texto) {
   QString t = texto;
   t.replace(QLatin1String("\r\n"), QLatin1String("\n"));
   t.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-  QStringList campos;
+  std::vector<BaseRegistrada> registros;
   for (const QString& linea : t.split(QLatin1Char('\n'))) {
     if (linea.trimmed().isEmpty()) continue;
-    for (const QString& c : linea.split(QLatin1Char(','))) campos << SinBlancosIniciales(c);
+    const QStringList campos = linea.split(QLatin1Char(','));
+    auto campo = [&](qsizetype k) { return k < campos.size() ? SinBlancosIniciales(campos[k]) : QString(); };
+    registros.push_back(BaseRegistrada{campo(0), campo(1), campo(2), campo(3), campo(4)});
   }
-  return campos;
+  return registros;
 }
 
 void VerificaCampo(const QString& valor) {
@@ -79,19 +83,13 @@ QString BasesRegistradas::Ruta() const {
 bool BasesRegistradas::Existe() const { return QFileInfo::exists(Ruta()); }
 
 std::vector<BaseRegistrada> BasesRegistradas::Leer() const {
-  std::vector<BaseRegistrada> registros;
   QFile f(Ruta());
-  if (!f.exists()) return registros;
+  if (!f.exists()) return {};
   if (!f.open(QIODevice::ReadOnly)) {
     vb::Raise(vb::ErrFileNotFound, QStringLiteral("frmAcceso.DatosBase"),
               QStringLiteral("No se puede leer %1: %2").arg(f.fileName(), f.errorString()));
   }
-  const QStringList campos = Campos(vb::FromWindows1252(f.readAll()));
-  for (qsizetype i = 0; i < campos.size(); i += 5) {
-    auto campo = [&](qsizetype k) { return i + k < campos.size() ? campos[i + k] : QString(); };
-    registros.push_back(BaseRegistrada{campo(0), campo(1), campo(2), campo(3), campo(4)});
-  }
-  return registros;
+  return Registros(vb::FromWindows1252(f.readAll()));
 }
 
 std::optional<BaseRegistrada> BasesRegistradas::Buscar(const QString& nombre) const {
@@ -110,22 +108,24 @@ void BasesRegistradas::Agregar(const QString& nombre, const QString& base, const
 
   const QString ruta = Ruta();
   QFile f(ruta);
-  QString ultimaLinea;
+  // Whether the file's last line lacks its line end (the record then needs one first).
+  bool sinFinDeLinea = false;
   if (f.exists()) {
     if (!f.open(QIODevice::ReadOnly)) {
       vb::Raise(kErrAccesoArchivo, kOrigen, QStringLiteral("No se puede leer %1: %2").arg(ruta, f.errorString()));
     }
-    const QString texto = vb::FromWindows1252(f.readAll());
+    if (f.size() > 0 && f.seek(f.size() - 1)) {
+      char ultimo = 0;
+      sinFinDeLinea = f.getChar(&ultimo) && ultimo != '\r' && ultimo != '\n';
+    }
     f.close();
-    const qsizetype fin = texto.lastIndexOf(QLatin1String("\r\n"));
-    ultimaLinea = fin < 0 ? texto : texto.mid(fin + 2);
   }
   QDir().mkpath(QFileInfo(ruta).absolutePath());
   if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) {
     vb::Raise(kErrAccesoArchivo, kOrigen, QStringLiteral("No se puede escribir %1: %2").arg(ruta, f.errorString()));
   }
   QByteArray linea;
-  if (!ultimaLinea.trimmed().isEmpty()) linea += '\r';
+  if (sinFinDeLinea) linea += "\r\n";
   linea += vb::ToWindows1252(campos.join(QLatin1Char(',')));
   linea += "\r\n";
   if (f.write(linea) != linea.size() || !f.flush()) {

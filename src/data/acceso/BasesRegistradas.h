@@ -15,10 +15,11 @@
 //                  this platform adds, the engine's label in front (see Plataforma.h):
 //                  "POSTGRESQL/host:5432", "SQLITE/"
 // Records are only appended; two records may carry the same entry name (a look-up takes the
-// first). Readers take the fields five at a time in file order: a field ends at a comma or at a
-// line end (CR LF, CR or LF), its leading blanks are skipped, blank lines are skipped, and a
-// last record cut short reads its missing fields as empty. A field therefore cannot hold a
-// comma, a double quote or a line break: the writer refuses such a value.
+// first). Each record is its own line (CR LF, CR or LF end it): a field ends at a comma or at the
+// line end, its leading blanks are skipped, blank lines are skipped, a record cut short reads its
+// missing fields as empty, and fields past the fifth are not read; so a short or damaged line
+// never takes fields from the next one. A field therefore cannot hold a comma, a double quote or
+// a line break: the writer refuses such a value.
 #include <QString>
 #include <optional>
 #include <vector>
@@ -60,7 +61,7 @@ class BasesRegistradas {
   std::optional<BaseRegistrada> Buscar(const QString& nombre) const;
 
   // Appends one record (fields trimmed; the fourth empty), creating the file when missing. When
-  // the file does not end with a line end, a CR goes before the record. Raises vb::VbError 5 when
+  // the file's last line has no line end, a CR LF goes before the record. Raises vb::VbError 5 when
   // a field holds a comma, a double quote or a line break, and vb::VbError 75 when the file
   // cannot be written.
   void Agregar(const QString& nombre, const QString& base, const QString& usuario, const QString& servidor);

@@ -1,4 +1,5 @@
 #include "data/acceso/Registro.h"
+#include "platform/ado/Errors.h"
 
 #include <QFileInfo>
 #include <functional>
@@ -30,7 +31,7 @@ QString TrimBlancos(const QString& s) {
 // Failures the registration passes over: an object already closed, a provider or service that
 // is not there, and the setup program's own refusals.
 bool FalloIgnorado(int numero) {
-  return numero == 3704 || numero == 440 || numero == 1056 || numero == -2147023840 || numero == 20480;
+  return numero == ado::adErrObjectClosed || numero == 440 || numero == 1056 || numero == -2147023840 || numero == 20480;
 }
 
 QString TextoFallo(const ErrorCapturado& e) {

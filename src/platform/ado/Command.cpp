@@ -32,6 +32,7 @@ class TimeoutScope {
     try {
       c_.driver->setCommandTimeout(c_.commandTimeout);
     } catch (...) {
+      // A driver that cannot change its time-out keeps the one it has: the command still runs.
     }
   }
   TimeoutScope(const TimeoutScope&) = delete;

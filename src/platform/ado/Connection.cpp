@@ -1,4 +1,5 @@
 #include "platform/ado/Connection.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <QRegularExpression>
 
@@ -14,11 +15,11 @@ const QString kSource = QStringLiteral("ADODB.Connection");
 // SQL Server adds this to the errors of a statement it stopped, as the list's last entry.
 bool StatementTerminated(int native) {
   switch (native) {
-    case 2627:
-    case 2601:
-    case 547:
-    case 515:
-    case 8152:
+    case ado::native::kDuplicateKey:
+    case ado::native::kDuplicateIndexKey:
+    case ado::native::kConstraint:
+    case ado::native::kNullNotAllowed:
+    case ado::native::kTruncation:
       return true;
     default:
       return false;
@@ -112,10 +113,12 @@ ConnectionImpl::~ConnectionImpl() {
   try {
     if (open && depth > 0) driver->rollback();
   } catch (...) {
+    // Closing anyway: a rollback that fails on a closing connection is undone by the close.
   }
   try {
     driver->close();
   } catch (...) {
+    // The connection is being let go; a failing close leaves nothing to report to.
   }
 }
 
@@ -150,7 +153,7 @@ void ConnectionImpl::fail(const driver::DriverError& e) {
 }
 
 void ConnectionImpl::failTranslation(const dialect::TranslationError& e) {
-  fail(driver::DriverError(102, QStringLiteral("42000"),
+  fail(driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                            QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what()))));
 }
 
@@ -179,7 +182,7 @@ void ConnectionImpl::commitLevel() {
       driver->rollback();
     } catch (const driver::DriverError&) {
     }
-    throw driver::DriverError(3930, QStringLiteral("25000"),
+    throw driver::DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                               QStringLiteral("The current transaction cannot be committed because a statement in it "
                                              "failed. The transaction has been rolled back."));
   }
@@ -287,7 +290,7 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
   try {
     sql = dialect::Translate(sqlServerText, driver->dialect(), database);
   } catch (const dialect::TranslationError& e) {
-    throw driver::DriverError(102, QStringLiteral("42000"),
+    throw driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                               QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
   }
   return driver->execute(sql, params);
@@ -303,6 +306,7 @@ std::vector<driver::ResultSet> ConnectionImpl::callProcedure(const QString& name
 
 BatchResult ConnectionImpl::run(const QString& text) {
   BatchResult out;
+  outcomes.clear();
   try {
     runScript(text, out, 0);
   } catch (const driver::DriverError& e) {
@@ -313,13 +317,97 @@ BatchResult ConnectionImpl::run(const QString& text) {
   return out;
 }
 
-void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nesting) {
-  const QStringList statements = dialect::SplitBatch(text);
-  for (const QString& s : statements) runStatement(s, out, nesting);
+void ConnectionImpl::record(const QString& statement, std::int64_t rowsAffected, const driver::DriverError* error) {
+  // A failure is told once, by the innermost statement (that of an IF's branch, not the IF).
+  if (!outcomes.empty() && outcomes.back().failed) return;
+  outcomes.push_back({statement, rowsAffected, error != nullptr, error ? error->nativeError : 0});
 }
 
-void ConnectionImpl::runStatement(const QString& statement, BatchResult& out, int nesting) {
-  const dialect::Classified c = dialect::Classify(statement);
+void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nesting) {
+  const QStringList statements = dialect::SplitBatch(text);
+  // Inside a transaction, consecutive statements for the engine travel together where the driver
+  // can send several at once: a failure stops them there, and the transaction, now doomed, is
+  // undone by the caller's ROLLBACK as when they go one by one.
+  std::vector<qsizetype> together;
+  for (qsizetype i = 0; i < statements.size(); ++i) {
+    const dialect::Classified c = dialect::Classify(statements[i]);
+    if (c.kind == dialect::Kind::Other && depth > 0 && driver->sendsBatches()) {
+      together.push_back(i);
+      continue;
+    }
+    runTogether(statements, together, out);
+    runStatement(statements[i], c, out, nesting);
+  }
+  runTogether(statements, together, out);
+}
+
+void ConnectionImpl::runTogether(const QStringList& statements, std::vector<qsizetype>& indices, BatchResult& out) {
+  if (indices.empty()) return;
+  if (indices.size() == 1) {
+    const QString& s = statements[indices.front()];
+    indices.clear();
+    runStatement(s, dialect::Classified{}, out, 0);
+    return;
+  }
+  const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
+  std::vector<driver::BatchStatement> batch;
+  batch.reserve(indices.size());
+  std::optional<driver::DriverError> untranslatable;
+  for (const qsizetype i : indices) {
+    try {
+      batch.push_back({dialect::Translate(statements[i], driver->dialect(), database), {}});
+    } catch (const dialect::TranslationError& e) {
+      // The statements before it run; it fails in its turn.
+      untranslatable = driver::DriverError(102, QStringLiteral("42000"),
+                                           QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
+      break;
+    }
+  }
+  const std::vector<qsizetype> sent(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(batch.size()));
+  const qsizetype unsent = untranslatable ? indices[batch.size()] : -1;
+  indices.clear();
+  driver::BatchOutcome outcome;
+  if (batch.size() == 1) {
+    try {
+      outcome.results.push_back(driver->execute(batch.front().sql));
+    } catch (const driver::DriverError& e) {
+      outcome.error = e;
+    }
+  } else if (!batch.empty()) {
+    driver->executeBatch(batch, outcome);
+  }
+  for (size_t k = 0; k < outcome.results.size() && k < sent.size(); ++k) {
+    record(statements[sent[k]], outcome.results[k].rowsAffected);
+    out.add(std::move(outcome.results[k]));
+  }
+  if (outcome.error) {
+    record(statements[sent[std::min(outcome.results.size(), sent.size() - 1)]], -1, &*outcome.error);
+    throw *outcome.error;
+  }
+  if (untranslatable) {
+    record(statements[unsent], -1, &*untranslatable);
+    throw *untranslatable;
+  }
+}
+
+void ConnectionImpl::runStatement(const QString& statement, const dialect::Classified& c, BatchResult& out,
+                                  int nesting) {
+  try {
+    runClassified(statement, c, out, nesting);
+    // An engine statement tells its own rows; an IF is told by the statements of its branch.
+    if (c.kind != dialect::Kind::Other && c.kind != dialect::Kind::IfExists) record(statement, -1);
+  } catch (const driver::DriverError& e) {
+    record(statement, -1, &e);
+    throw;
+  } catch (const dialect::TranslationError& e) {
+    const driver::DriverError syntax(102, QStringLiteral("42000"), QString::fromUtf8(e.what()));
+    record(statement, -1, &syntax);
+    throw;
+  }
+}
+
+void ConnectionImpl::runClassified(const QString& statement, const dialect::Classified& c, BatchResult& out,
+                                   int nesting) {
   switch (c.kind) {
     case dialect::Kind::BeginTransaction:
       beginLevel();
@@ -368,7 +456,9 @@ void ConnectionImpl::runStatement(const QString& statement, BatchResult& out, in
     case dialect::Kind::Other:
       break;
   }
-  out.add(runOne(statement, nullptr));
+  driver::ResultSet r = runOne(statement, nullptr);
+  record(statement, r.rowsAffected);
+  out.add(std::move(r));
 }
 
 // ---- Connection
@@ -464,8 +554,9 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
     try {
       drv->close();
     } catch (...) {
+      // Only tidying up after the failed open: the open's own error is what is reported.
     }
-    const int number = e.nativeError == 18456 ? kErrAuthFailed : kErrUnspecified;
+    const int number = e.nativeError == ado::native::kLoginFailed ? kErrAuthFailed : kErrUnspecified;
     std::vector<Error> list;
     list.emplace_back(number, e.description, d.errorSource(), e.sqlState, e.nativeError);
     d.errors.Replace(std::move(list));
@@ -486,11 +577,13 @@ void Connection::Close() {
     try {
       d.driver->rollback();
     } catch (...) {
+      // The close below ends the transaction anyway (the engine rolls it back).
     }
   }
   try {
     d.driver->close();
   } catch (...) {
+    // Closing: a failure to close leaves nothing the caller could act on.
   }
   d.driver.reset();
   d.open = false;
@@ -627,6 +720,8 @@ ado::Errors& Connection::Errors() { return d_->errors; }
 const ado::Errors& Connection::Errors() const { return d_->errors; }
 
 void Connection::SetStatementTrace(StatementTrace trace) { d_->trace = std::move(trace); }
+
+const std::vector<StatementResult>& Connection::StatementResults() const { return d_->outcomes; }
 
 int Connection::TransactionDepth() const { return d_->depth; }
 

@@ -32,6 +32,15 @@ namespace ado {
 
 class Recordset;
 using RecordsetPtr = std::shared_ptr<Recordset>;
+
+// What one statement of a script did: the statement as the caller wrote it, the rows it changed
+// (-1 when it reports none) and, for the one that failed, its native error number.
+struct StatementResult {
+  QString statement;
+  std::int64_t rowsAffected = -1;
+  bool failed = false;
+  int nativeError = 0;
+};
 struct ConnectionImpl;
 
 class Connection {
@@ -99,6 +108,11 @@ class Connection {
   // COLUMN_NAME, ORDINAL, restrictions {catalog, schema, table}. Empty restrictions match all;
   // names compare without regard to case. Raises 3251 for other schemas.
   RecordsetPtr OpenSchema(int schema, const std::vector<vb::Variant>& restrictions = {});
+
+  // Statement by statement, what the last Execute (or Recordset/Command run of SQL text) did, in
+  // order, up to and with the first that failed; however the engine received them (one by one or
+  // several in one message), each statement has its own row count and error.
+  const std::vector<StatementResult>& StatementResults() const;
 
   // The provider errors of the last failing operation.
   ado::Errors& Errors();

@@ -36,6 +36,8 @@ struct ConnectionImpl {
   bool failed = false;       // a statement failed inside the open transaction
   ado::Errors errors;
   Connection::StatementTrace trace;
+  // What each statement of the last script did (Connection::StatementResults).
+  std::vector<StatementResult> outcomes;
 
   void traceText(const QString& text) const {
     if (trace) trace(text);
@@ -63,7 +65,12 @@ struct ConnectionImpl {
 
  private:
   void runScript(const QString& text, BatchResult& out, int nesting);
-  void runStatement(const QString& statement, BatchResult& out, int nesting);
+  void runStatement(const QString& statement, const dialect::Classified& c, BatchResult& out, int nesting);
+  void runClassified(const QString& statement, const dialect::Classified& c, BatchResult& out, int nesting);
+  // Runs the script's engine statements at these indices together (one message where the driver
+  // can), recording each one's outcome; raises the first failure.
+  void runTogether(const QStringList& statements, std::vector<qsizetype>& indices, BatchResult& out);
+  void record(const QString& statement, std::int64_t rowsAffected, const driver::DriverError* error = nullptr);
 };
 
 // Builds an open, read-only recordset over rows already in hand.

@@ -1,4 +1,5 @@
 #include "platform/ado/Errors.h"
+#include "platform/ado/NativeErrors.h"
 
 namespace ado {
 
@@ -55,21 +56,21 @@ void RaiseAdo(int number, const QString& source, const QString& description) {
 
 int ProviderNumber(int nativeError, const QString& sqlState) {
   switch (nativeError) {
-    case 2627:
-    case 2601:
-    case 547:
-    case 515:
+    case ado::native::kDuplicateKey:
+    case ado::native::kDuplicateIndexKey:
+    case ado::native::kConstraint:
+    case ado::native::kNullNotAllowed:
       return kErrIntegrity;
-    case 8152:
+    case ado::native::kTruncation:
       return kErrDataOverflow;
-    case 208:
+    case ado::native::kUnknownObject:
       return kErrNoSuchObject;
-    case 18456:
+    case ado::native::kLoginFailed:
       return kErrAuthFailed;
-    case 11:
+    case ado::native::kServerGone:
     case 17:
-    case 4060:
-    case 1205:
+    case ado::native::kDatabaseUnavailable:
+    case ado::native::kDeadlock:
     case 53:
       return kErrUnspecified;
     default:

@@ -1,5 +1,6 @@
 #include "platform/vb/Codepage.h"
 
+#include <QStringDecoder>
 #include <array>
 
 namespace vb {
@@ -52,6 +53,12 @@ QByteArray ToWindows1252(const QString& text) {
     out.append(b < 0 ? '?' : static_cast<char>(b));
   }
   return out;
+}
+
+QString FromUtf8OrWindows1252(const QByteArray& bytes) {
+  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+  const QString text = utf8.decode(bytes);
+  return utf8.hasError() ? FromWindows1252(bytes) : text;
 }
 
 }  // namespace vb

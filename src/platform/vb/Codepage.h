@@ -17,4 +17,8 @@ int ToWindows1252(QChar c);
 QString FromWindows1252(const QByteArray& bytes);
 QByteArray ToWindows1252(const QString& text);
 
+// Text from a source whose code page is not known (standard input, a caller's bytes): UTF-8 when
+// the bytes are valid UTF-8 (plain ASCII included), else Windows-1252.
+QString FromUtf8OrWindows1252(const QByteArray& bytes);
+
 }  // namespace vb

@@ -3,6 +3,9 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QElapsedTimer>
+#include <QLockFile>
+#include <QThread>
 #include <QSaveFile>
 #include <vector>
 
@@ -129,6 +132,34 @@ bool ValidKey(const QString& key) {
 
 Line MakeLine(const QString& text) { return Classify(ToWindows1252(text)); }
 
+// Held over a write's read-modify-write, so that two programs (or threads) writing keys of one
+// file do not lose each other's keys: a lock file beside the file ("<file>.lock", removed again
+// at the end). The lock of a program that died is taken over; one that is not freed within a few
+// seconds makes the write fail.
+class WriteLock {
+ public:
+  explicit WriteLock(const QString& path) : lock_(path + QStringLiteral(".lock")) {
+    lock_.setStaleLockTime(kStaleMs);
+    // Asked again every few milliseconds (QLockFile's own wait doubles its pauses, which under
+    // contention can outlast the whole wait).
+    QElapsedTimer waited;
+    waited.start();
+    // A folder that cannot hold the lock file (missing, read-only) fails at once.
+    while (!(locked_ = lock_.tryLock(0)) && lock_.error() == QLockFile::LockFailedError &&
+           waited.elapsed() < kWaitMs) {
+      QThread::msleep(kPauseMs);
+    }
+  }
+  bool Locked() const { return locked_; }
+
+ private:
+  static constexpr int kWaitMs = 5000;
+  static constexpr int kPauseMs = 2;
+  static constexpr int kStaleMs = 10000;
+  QLockFile lock_;
+  bool locked_ = false;
+};
+
 }  // namespace
 
 QString ResolvePathIgnoringCase(const QString& input) {
@@ -214,6 +245,8 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
   v.replace(QLatin1Char('\r'), QLatin1Char(' '));
   v.replace(QLatin1Char('\n'), QLatin1Char(' '));
   const QString path = Path();
+  const WriteLock lock(path);
+  if (!lock.Locked()) return false;
   std::vector<Line> lines = Load(path);
   const QString s = TrimBlanks(section);
   const QString k = TrimBlanks(key);
@@ -240,6 +273,9 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
 
 bool IniFile::DeleteKey(const QString& section, const QString& key) {
   const QString path = Path();
+  if (!QFileInfo::exists(path)) return true;
+  const WriteLock lock(path);
+  if (!lock.Locked()) return false;
   bool exists = false;
   std::vector<Line> lines = Load(path, &exists);
   if (!exists) return true;
@@ -259,6 +295,9 @@ bool IniFile::DeleteKey(const QString& section, const QString& key) {
 
 bool IniFile::DeleteSection(const QString& section) {
   const QString path = Path();
+  if (!QFileInfo::exists(path)) return true;
+  const WriteLock lock(path);
+  if (!lock.Locked()) return false;
   bool exists = false;
   std::vector<Line> lines = Load(path, &exists);
   if (!exists) return true;

@@ -14,6 +14,9 @@
 // - the file name and the folders of its path match without regard to letter case, so that
 //   "KV000pr.INI" and "kv000pr.ini" open the same file.
 // Every call reads the file anew, as the Windows functions do, so other programs' changes show.
+// A write (or delete) holds a lock on the file from its reading to its saving (the lock file
+// "<file>.lock" beside it, there only meanwhile), so that programs and threads writing one file
+// at once keep every key; a write that cannot get the lock within a few seconds fails.
 #include <QString>
 #include <QStringList>
 #include <optional>

@@ -42,6 +42,8 @@ TEST_F(Registradas, ReadsFiveFieldsARecordWhateverTheLineEnds) {
       {"leading blanks skipped", "  A / S,  a, a,,   s\r\n", {a}},
       {"blank lines skipped", "\r\n\r\nA / S,a,a,,s\r\n   \r\nB / T,b,b,,t:1500\r\n\r\n", {a, b}},
       {"a record cut short", "A / S,a,a,,s\r\nC,c\r\n", {a, {"C", "c", "", "", ""}}},
+      {"a short record takes nothing from the next line", "C,c\r\nA / S,a,a,,s\r\n", {{"C", "c", "", "", ""}, a}},
+      {"fields past the fifth are not read", "A / S,a,a,,s,x,y\r\nB / T,b,b,,t:1500\r\n", {a, b}},
       {"Windows-1252 text", "GESTI\xd3N / SRV,gesti\xf3n,gesti\xf3n,,srv\r\n",
        {{QStringLiteral("GESTIÓN / SRV"), QStringLiteral("gestión"), QStringLiteral("gestión"), "", "srv"}}},
       {"an old record with an encoded password", "A / S,a,a,qx1:YQ,s\r\n", {{"A / S", "a", "a", "qx1:YQ", "s"}}},
@@ -92,12 +94,37 @@ TEST_F(Registradas, AppendsTheLayoutWithAnEmptyPasswordField) {
   EXPECT_EQ(bases.Leer()[1].base, QStringLiteral("año"));
 }
 
-TEST_F(Registradas, AppendingBehindALastLineWithoutEndPutsACarriageReturnFirst) {
-  EscribeBases("A / S,a,a,,s");
-  BasesRegistradas bases;
-  bases.Agregar(QStringLiteral("B / T"), QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("t"));
-  EXPECT_EQ(Bases(), QByteArray("A / S,a,a,,s\rB / T,b,b,,t\r\n"));
-  EXPECT_EQ(Campos(bases.Leer()), (std::vector<std::vector<QString>>{{"A / S", "a", "a", "", "s"}, {"B / T", "b", "b", "", "t"}}));
+// Whatever the file's last line holds (a short record, no line end, another line-end style),
+// the appended entry is a line of its own and the earlier records keep their fields.
+TEST_F(Registradas, AnAppendedEntryIsItsOwnLineWhateverTheLastLineHeld) {
+  struct Caso {
+    const char* caso;
+    QByteArray antes;
+    QByteArray despues;
+    std::vector<std::vector<QString>> registros;
+  };
+  const std::vector<QString> a = {"A / S", "a", "a", "", "s"};
+  const std::vector<QString> corto = {"A / S", "a", "a", "", ""};
+  const std::vector<QString> b = {"B / T", "b", "b", "", "t"};
+  const std::vector<Caso> casos = {
+      {"last line without its end", "A / S,a,a,,s", "A / S,a,a,,s\r\nB / T,b,b,,t\r\n", {a, b}},
+      {"a short record", "A / S,a,a\r\n", "A / S,a,a\r\nB / T,b,b,,t\r\n", {corto, b}},
+      {"a short record without its end", "A / S,a,a", "A / S,a,a\r\nB / T,b,b,,t\r\n", {corto, b}},
+      {"LF line ends", "A / S,a,a,,s\n", "A / S,a,a,,s\nB / T,b,b,,t\r\n", {a, b}},
+      {"CR line ends", "A / S,a,a,,s\r", "A / S,a,a,,s\rB / T,b,b,,t\r\n", {a, b}},
+      {"blanks after the last line end", "A / S,a,a,,s\r\n  ", "A / S,a,a,,s\r\n  \r\nB / T,b,b,,t\r\n", {a, b}},
+      {"empty file", "", "B / T,b,b,,t\r\n", {b}},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EscribeBases(c.antes);
+    BasesRegistradas bases;
+    bases.Agregar(QStringLiteral("B / T"), QStringLiteral("b"), QStringLiteral("b"), QStringLiteral("t"));
+    EXPECT_EQ(Bases(), c.despues);
+    EXPECT_EQ(Campos(bases.Leer()), c.registros);
+    ASSERT_TRUE(bases.Buscar(QStringLiteral("B / T")).has_value());
+    EXPECT_EQ(bases.Buscar(QStringLiteral("B / T"))->servidor, QStringLiteral("t"));
+  }
 }
 
 TEST_F(Registradas, RefusesValuesThatWouldBreakTheLayout) {

@@ -4,6 +4,11 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <thread>
+#include <vector>
 
 #include "TestUtil.h"
 #include "platform/vb/Codepage.h"
@@ -177,6 +182,57 @@ TEST_F(IniTest, NewFilesAndLineEnds) {
   // Deleting a section that is the only one leaves an empty file.
   ASSERT_TRUE(WritePrivateProfileString(QStringLiteral("Sección"), QString(), QString(), fresh));
   EXPECT_EQ(ReadAll(fresh), QByteArray());
+}
+
+// Writers that work on one file at once, each through its own IniFile: every key of every writer
+// is there afterwards, in threads of one program and in separate programs alike.
+TEST_F(IniTest, WritersAtOnceKeepEveryKey) {
+  constexpr int kWriters = 4;
+  constexpr int kKeys = 60;
+  const auto writer = [this](int w) {
+    IniFile ini(path_);
+    bool ok = true;
+    for (int k = 0; k < kKeys; ++k) {
+      ok = ini.Write(QStringLiteral("Hilo %1").arg(w % 2), QStringLiteral("k%1_%2").arg(w).arg(k), QString::number(k)) && ok;
+    }
+    return ok;
+  };
+  const auto check = [this](const char* how) {
+    SCOPED_TRACE(how);
+    IniFile ini(path_);
+    for (int w = 0; w < kWriters; ++w) {
+      for (int k = 0; k < kKeys; ++k) {
+        EXPECT_EQ(ini.Read(QStringLiteral("Hilo %1").arg(w % 2), QStringLiteral("k%1_%2").arg(w).arg(k)),
+                  QString::number(k))
+            << w << " " << k;
+      }
+    }
+    // The file's own lines are untouched and no lock is left behind.
+    EXPECT_EQ(ini.Read(QStringLiteral("Base de Datos|PUESTO 1"), QStringLiteral("Servidor")), QStringLiteral("SRV01"));
+    EXPECT_FALSE(QFileInfo::exists(path_ + QStringLiteral(".lock")));
+  };
+
+  std::vector<std::thread> threads;
+  std::vector<char> ok(kWriters, 0);
+  for (int w = 0; w < kWriters; ++w) threads.emplace_back([&, w] { ok[w] = writer(w); });
+  for (std::thread& t : threads) t.join();
+  for (int w = 0; w < kWriters; ++w) EXPECT_TRUE(ok[w]) << w;
+  check("threads");
+
+  WriteAll(path_, Sample());
+  std::vector<pid_t> children;
+  for (int w = 0; w < kWriters; ++w) {
+    const pid_t pid = ::fork();
+    ASSERT_GE(pid, 0);
+    if (pid == 0) ::_exit(writer(w) ? 0 : 1);
+    children.push_back(pid);
+  }
+  for (pid_t pid : children) {
+    int status = 0;
+    ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+  }
+  check("processes");
 }
 
 TEST_F(IniTest, FileAndFolderNamesMatchWithoutCase) {

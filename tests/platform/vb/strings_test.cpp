@@ -216,4 +216,26 @@ TEST(Codepage, Windows1252BothWays) {
   EXPECT_EQ(ToWindows1252(QString::fromUtf8("a\xF0\x9F\x98\x80" "b")), QByteArray("a?b"));  // one '?' per character
 }
 
+TEST(Codepage, UnknownBytesAreUtf8WhenValidElseWindows1252) {
+  struct Case {
+    const char* what;
+    QByteArray bytes;
+    QString text;
+  };
+  const Case cases[] = {
+      {"ASCII", "@usuario=ANA;", QStringLiteral("@usuario=ANA;")},
+      {"UTF-8", "MU\xC3\x91OZ \xE2\x82\xAC", QStringLiteral("MUÑOZ €")},
+      {"Windows-1252", "MU\xD1OZ \x80", QStringLiteral("MUÑOZ €")},
+      {"a lone UTF-8 lead byte at the end", "ANDR\xC3", QStringLiteral("ANDRÃ")},
+      {"an overlong form is not UTF-8", "\xC0\xAF", QStringLiteral("À¯")},
+      {"empty", "", QString()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const QString text = FromUtf8OrWindows1252(c.bytes);
+    EXPECT_EQ(text, c.text);
+    EXPECT_FALSE(text.contains(QChar::ReplacementCharacter));
+  }
+}
+
 }  // namespace

@@ -11,15 +11,36 @@ using detail::Token;
 
 namespace {
 
+// A word equal to the keyword (ASCII upper case) without regard to case; the length is looked at
+// first, as most words of a script are names and literals of other lengths.
+bool SameWord(QStringView w, const char* kw, qsizetype kwLength) {
+  if (w.size() != kwLength) return false;
+  for (qsizetype i = 0; i < kwLength; ++i) {
+    char16_t c = w[i].unicode();
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    if (c != static_cast<unsigned char>(kw[i])) return false;
+  }
+  return true;
+}
+
+bool SameWord(QStringView w, const char* kw) { return SameWord(w, kw, static_cast<qsizetype>(qstrlen(kw))); }
+
 bool IsStatementKeywordText(QStringView w) {
-  static const char* const words[] = {"SELECT", "INSERT", "UPDATE", "DELETE", "IF", "EXEC", "EXECUTE", "BEGIN",
-                                      "COMMIT", "ROLLBACK", "DECLARE", "SET", "CREATE", "DROP", "ALTER",
-                                      "TRUNCATE", "PRINT", "RETURN", "WHILE", "GRANT", "REVOKE", "USE", "SAVE",
-                                      "MERGE", "RAISERROR", "WAITFOR", "DEALLOCATE", "OPEN", "CLOSE", "BREAK",
-                                      "CONTINUE"};
+  // Sorted by first letter: a word is compared only with the keywords of its own first letter.
+  static const char* const words[26][6] = {
+      /*A*/ {"ALTER"}, /*B*/ {"BEGIN", "BREAK"}, /*C*/ {"COMMIT", "CREATE", "CLOSE", "CONTINUE"},
+      /*D*/ {"DELETE", "DECLARE", "DROP", "DEALLOCATE"}, /*E*/ {"EXEC", "EXECUTE"}, /*F*/ {}, /*G*/ {"GRANT"},
+      /*H*/ {}, /*I*/ {"INSERT", "IF"}, /*J*/ {}, /*K*/ {}, /*L*/ {}, /*M*/ {"MERGE"}, /*N*/ {}, /*O*/ {"OPEN"},
+      /*P*/ {"PRINT"}, /*Q*/ {}, /*R*/ {"ROLLBACK", "RETURN", "REVOKE", "RAISERROR"}, /*S*/ {"SELECT", "SET", "SAVE"},
+      /*T*/ {"TRUNCATE"}, /*U*/ {"UPDATE", "USE"}, /*V*/ {}, /*W*/ {"WHILE", "WAITFOR"}, /*X*/ {}, /*Y*/ {}, /*Z*/ {}};
   if (w.size() < 2 || w.size() > 10) return false;
-  for (const char* kw : words)
-    if (w.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0) return true;
+  char16_t c = w[0].unicode();
+  if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+  if (c < u'A' || c > u'Z') return false;
+  for (const char* kw : words[c - u'A']) {
+    if (!kw) break;
+    if (SameWord(w, kw)) return true;
+  }
   return false;
 }
 
@@ -30,23 +51,25 @@ bool IsStatementKeyword(const Token& t) { return t.type == Tok::Word && IsStatem
 struct ScriptToken {
   Tok type = Tok::Word;
   bool newlineBefore = false;
+  bool statementKeyword = false;  // a Word that can start a statement (told once, by the scanner)
   qsizetype pos = 0;
   qsizetype end = 0;
   QStringView word;  // Word
-  bool is(const char* kw) const {
-    return type == Tok::Word && word.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0;
+  template <size_t N>
+  bool is(const char (&kw)[N]) const {
+    return type == Tok::Word && SameWord(word, kw, static_cast<qsizetype>(N - 1));
   }
   QString upper() const { return word.toString().toUpper(); }
 };
 
-bool IsStatementKeyword(const ScriptToken& t) { return t.type == Tok::Word && IsStatementKeywordText(t.word); }
+bool IsStatementKeyword(const ScriptToken& t) { return t.statementKeyword; }
 
 // The tokens of a script with the lexer's boundaries; false on an unclosed quote, bracket or
 // comment (the lexer then tells which).
 bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
   const qsizetype n = src.size();
   const QChar* s = src.constData();
-  out.reserve(static_cast<size_t>(n / 6));
+  out.reserve(static_cast<size_t>(n / 6) + 1);
   qsizetype i = 0;
   bool newline = false;
   auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@'; };
@@ -124,6 +147,7 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
       while (i < n && wordChar(s[i])) ++i;
       t.type = Tok::Word;
       t.word = QStringView(src).mid(t.pos, i - t.pos);
+      t.statementKeyword = IsStatementKeywordText(t.word);
     } else {
       const qsizetype len = detail::ScanPunctuation(s, n, i, t.type);
       i += len;
@@ -350,7 +374,18 @@ QString AliasAt(const std::vector<Token>& t, size_t& i) {
 }  // namespace
 
 QStringList SplitBatch(const QString& script) {
+  // The token buffer of the thread is kept from one script to the next: a long script's tokens
+  // would otherwise take fresh memory from the system each time.
+  thread_local std::vector<ScriptToken> buffer;
   std::vector<ScriptToken> tokens;
+  tokens.swap(buffer);
+  tokens.clear();
+  struct GiveBack {
+    std::vector<ScriptToken>& tokens;
+    ~GiveBack() {
+      if (tokens.capacity() <= (1 << 20)) buffer.swap(tokens);
+    }
+  } giveBack{tokens};
   if (!ScanScript(script, tokens)) detail::Tokenize(script);  // says what is left open
   Splitter<ScriptToken> s(script, tokens);
   QStringList out;

@@ -149,6 +149,33 @@ Seq PgLengthCheck(const Node& column, int length, bool withName) {
   return out;
 }
 
+// The length SQLite keeps a column within: that of a limited text or binary type (as declared for
+// SQLite by MapType; the driver reads the same limit back from the declared type).
+std::optional<int> SqliteLengthLimit(const ColumnType& t) {
+  const QString& n = t.sqlserver;
+  if (n == QLatin1StringView("SYSNAME")) return 128;
+  static const QSet<QString> limited = {QStringLiteral("CHAR"), QStringLiteral("NCHAR"), QStringLiteral("VARCHAR"),
+                                        QStringLiteral("NVARCHAR"), QStringLiteral("BINARY"), QStringLiteral("VARBINARY")};
+  if (limited.contains(n) && !t.max && t.a && *t.a > 0) return *t.a;
+  return std::nullopt;
+}
+
+// The CHECK that keeps such a column within its length on SQLite, part of the table's own
+// definition (so that no connection has to add anything at its opening). Blanks past the length
+// are dropped without complaint from texts, as SQL Server does. Named "qx_len_<column>" as on
+// PostgreSQL: the driver reports its violation as truncation (8152).
+Seq SqliteLengthCheck(const Node& column, int length, bool binary) {
+  QString cname = QStringLiteral("qx_len_") + column.tok.value.toLower();
+  cname.replace(QLatin1Char('"'), QStringLiteral("\"\""));
+  Seq out;
+  out.push_back(MakeText(QStringLiteral("CONSTRAINT \"%1\"").arg(cname)));
+  out.push_back(MakeText(binary ? QStringLiteral("CHECK (length(") : QStringLiteral("CHECK (length(rtrim(")));
+  out.push_back(Named(column, QString()));
+  out.push_back(MakeText(binary ? QStringLiteral(") <= %1)").arg(length) : QStringLiteral(", ' ')) <= %1)").arg(length),
+                         QString()));
+  return out;
+}
+
 // Reads a type at i (one or two words and an optional group); moves i behind it.
 ColumnType ReadColumnType(const Seq& s, size_t& i) {
   ColumnType t;
@@ -514,6 +541,8 @@ std::optional<Seq> Translator::DataDefinition(const Seq& in) {
     if (c.notNull || forceNotNull) Append(out, K(QStringLiteral("NOT NULL")));
     if (pg()) {
       if (const auto length = PgVarcharLength(c.type)) Append(out, PgLengthCheck(c.name, *length, true));
+    } else if (const auto length = SqliteLengthLimit(c.type)) {
+      Append(out, SqliteLengthCheck(c.name, *length, c.type.sqlserver.endsWith(QLatin1StringView("BINARY"))));
     }
     Append(out, c.options);
     return out;

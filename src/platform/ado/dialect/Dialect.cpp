@@ -78,15 +78,13 @@ bool TranslateMarked(const QString& sql, Engine target, const QString& database,
     return false;
   }
   if (!t->usable) return false;
-  marked.clear();
+  marked = t->marked;
   literals.clear();
-  for (size_t i = 0; i < t->places.size(); ++i) {
-    marked += t->segments[i];
-    marked += u'?';
-    const detail::ShapeLiteral& l = shape.literals[static_cast<size_t>(t->places[i])];
+  literals.reserve(t->places.size());
+  for (const int place : t->places) {
+    const detail::ShapeLiteral& l = shape.literals[static_cast<size_t>(place)];
     literals.push_back({l.text, l.value});
   }
-  marked += t->segments.back();
   return true;
 }
 

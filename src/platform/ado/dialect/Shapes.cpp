@@ -58,7 +58,13 @@ struct OrderLists {
 // a LIKE pattern with classes or escapes, the empty text.
 bool TextMatters(const QString& value) {
   if (value.isEmpty()) return true;
-  if (!IsoDateLiteral(value).isEmpty()) return true;
+  // A script repeats its date in every line: the last date seen is kept.
+  thread_local QString lastDate;
+  if (!lastDate.isEmpty() && value == lastDate) return true;
+  if (!IsoDateLiteral(value).isEmpty()) {
+    lastDate = value;
+    return true;
+  }
   for (QChar c : value)
     if (c == u'[' || c == u']' || c == u'\\') return true;
   return false;
@@ -135,24 +141,26 @@ bool ReadShape(const QString& sql, Shape& out) {
   bool prevName = false;
   OrderLists order;
   qsizetype i = 0;
-  auto verbatim = [&](qsizetype from, qsizetype to) { out.key += QStringView(sql).mid(from, to - from); };
+  // The key is written in runs: text up to `run` is in it, text from `run` to i goes in as it is
+  // unless a literal takes its place.
+  qsizetype run = 0;
+  auto flush = [&](qsizetype to) {
+    if (to > run) out.key += QStringView(sql).mid(run, to - run);
+    run = to;
+  };
   while (i < n) {
     const QChar c = s[i];
     const QChar next = i + 1 < n ? s[i + 1] : QChar();
     if (c == u'\x01') return false;  // the mark itself: such a text is translated as it stands
     if (c.isSpace()) {
-      out.key += c;
       ++i;
       continue;
     }
     if (c == u'-' && next == u'-') {
-      const qsizetype from = i;
       while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
-      verbatim(from, i);
       continue;
     }
     if (c == u'/' && next == u'*') {
-      const qsizetype from = i;
       int depth = 0;
       while (true) {
         if (i >= n) return false;
@@ -166,7 +174,6 @@ bool ReadShape(const QString& sql, Shape& out) {
           ++i;
         }
       }
-      verbatim(from, i);
       continue;
     }
     const QStringView word = prevWord;
@@ -179,32 +186,35 @@ bool ReadShape(const QString& sql, Shape& out) {
       const qsizetype from = i;
       const bool unicode = c != u'\'';
       i += unicode ? 2 : 1;
-      QString value;
+      const qsizetype contentFrom = i;
+      bool doubled = false;
       while (true) {
         if (i >= n) return false;
         if (s[i] == u'\'') {
           if (i + 1 < n && s[i + 1] == u'\'') {
-            value += u'\'';
+            doubled = true;
             i += 2;
             continue;
           }
           ++i;
           break;
         }
-        value += s[i++];
+        ++i;
       }
+      QString value = sql.mid(contentFrom, i - 1 - contentFrom);
+      if (doubled) value.replace(QStringLiteral("''"), QStringLiteral("'"));
       const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(value);
-      if (keep) {
-        verbatim(from, i);
-      } else {
+      if (!keep) {
+        flush(from);
         out.key += unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s");
         out.literals.push_back({true, unicode, from, i, std::move(value)});
+        run = i;
       }
       continue;
     }
     if (c == u'[' || c == u'"') {
       const QChar close = c == u'[' ? QChar(u']') : QChar(u'"');
-      const qsizetype from = i++;
+      ++i;
       while (true) {
         if (i >= n) return false;
         if (s[i] == close) {
@@ -217,15 +227,12 @@ bool ReadShape(const QString& sql, Shape& out) {
         }
         ++i;
       }
-      verbatim(from, i);
       prevName = true;
       continue;
     }
     if (c == u'@') {
-      const qsizetype from = i;
       i += next == u'@' ? 2 : 1;
       while (i < n && IsWordChar(s[i])) ++i;
-      verbatim(from, i);
       continue;
     }
     if (c.isDigit() || (c == u'.' && next.isDigit())) {
@@ -236,18 +243,17 @@ bool ReadShape(const QString& sql, Shape& out) {
       i = number.end;
       // Only ASCII digits are read as a number by every engine.
       for (qsizetype k = from; k < i && plain; ++k) plain = IsDigit(s[k]) || s[k] == u'.';
-      if (!plain || functionDepth > 0 || Equals(word, "TOP") || (orderItem && !decimal)) {
-        verbatim(from, i);
-      } else {
+      if (plain && functionDepth == 0 && !Equals(word, "TOP") && !(orderItem && !decimal)) {
+        flush(from);
         out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
         out.literals.push_back({false, false, from, i, sql.mid(from, i - from)});
+        run = i;
       }
       continue;
     }
     if (IsWordStart(c)) {
       const qsizetype from = i++;
       while (i < n && IsWordChar(s[i])) ++i;
-      verbatim(from, i);
       prevWord = QStringView(sql).mid(from, i - from);
       order.word(prevWord, word);
       continue;
@@ -266,9 +272,9 @@ bool ReadShape(const QString& sql, Shape& out) {
     } else if (c == u',') {
       order.comma();
     }
-    out.key += c;
     ++i;
   }
+  flush(n);
   return true;
 }
 
@@ -317,6 +323,8 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
   t.segments.push_back(outA.mid(at));
   if (Fill(t, marksB) != outB || Fill(t, real) != translated) return ShapeTemplate();
   t.usable = true;
+  for (size_t i = 0; i < t.places.size(); ++i) t.marked += t.segments[i] + u'?';
+  t.marked += t.segments.back();
   return t;
 }
 

@@ -36,6 +36,7 @@ struct ShapeTemplate {
   bool usable = false;
   std::vector<QString> segments;  // one more than places
   std::vector<int> places;         // literal index per gap
+  QString marked;                  // the segments with a "?" in each gap (usable templates)
 };
 
 // Builds the template of the statement's shape from its translations; `translated` is the full

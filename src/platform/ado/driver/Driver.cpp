@@ -211,4 +211,15 @@ std::unique_ptr<DriverConnection> CreateDriver(const ConnectionParams& params) {
   return factory();
 }
 
+void DriverConnection::executeBatch(std::vector<BatchStatement>& statements, BatchOutcome& out) {
+  for (BatchStatement& s : statements) {
+    try {
+      out.results.push_back(execute(s.sql, s.params.empty() ? nullptr : &s.params));
+    } catch (const DriverError& e) {
+      out.error = e;
+      return;
+    }
+  }
+}
+
 }  // namespace ado::driver

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "platform/ado/dialect/Dialect.h"
+#include "platform/ado/NativeErrors.h"
 #include "platform/vb/Variant.h"
 
 namespace ado::driver {
@@ -95,7 +96,7 @@ struct DriverError : std::runtime_error {
   QString sqlState;
   QString description;
   QString engineCode;
-  bool connectionLost() const { return nativeError == 11; }
+  bool connectionLost() const { return nativeError == ado::native::kServerGone; }
 };
 
 // Parsed connection string ("PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;Pwd=…;"): keys are
@@ -112,9 +113,30 @@ struct ConnectionParams {
   QString value(const QString& key) const;       // by upper-cased key, blanks removed
 };
 
+// What a connection sent to its engine since it was made, for benchmarks and diagnostics.
+struct Traffic {
+  std::int64_t statements = 0;  // statements the caller asked for (execute, procedures, begin/commit…)
+  std::int64_t own = 0;         // statements the driver sent of its own accord (settings, schema reads)
+  std::int64_t roundTrips = 0;  // client/server engines: messages sent and answered (0 for SQLite)
+};
+
+// One statement of a batch, translated for the engine, with its bound parameters.
+struct BatchStatement {
+  QString sql;
+  std::vector<Param> params;
+};
+
+// What the statements of a batch produced, in order, up to the first that failed.
+struct BatchOutcome {
+  std::vector<ResultSet> results;    // one per statement that ran to its end
+  std::optional<DriverError> error;  // the failure of the statement after them, if one failed
+};
+
 class DriverConnection {
  public:
   virtual ~DriverConnection() = default;
+
+  const Traffic& traffic() const { return traffic_; }
 
   virtual Dialect dialect() const = 0;
   virtual void open(const ConnectionParams& params) = 0;  // DriverError on failure
@@ -128,6 +150,13 @@ class DriverConnection {
   virtual ResultSet execute(const QString& sql, std::vector<Param>* params = nullptr) = 0;
   // Calls a stored procedure by name with its parameters (return value first when present).
   virtual std::vector<ResultSet> callProcedure(const QString& name, std::vector<Param>& params) = 0;
+
+  // Runs statements in order, stopping at the first that fails: the outcome tells what each one
+  // produced and which one failed. Called inside an open transaction only (what ran before a
+  // failure is undone by the caller's ROLLBACK). A driver that can send several statements to its
+  // server at once says so by sendsBatches(); the default runs them one by one.
+  virtual bool sendsBatches() const { return false; }
+  virtual void executeBatch(std::vector<BatchStatement>& statements, BatchOutcome& out);
 
   virtual void begin() = 0;
   virtual void commit() = 0;
@@ -144,6 +173,9 @@ class DriverConnection {
 
   virtual void setCommandTimeout(int seconds) = 0;
   virtual QString currentDatabase() = 0;
+
+ protected:
+  Traffic traffic_;
 };
 
 // Drivers register themselves by provider name (upper-cased): the sqlite driver as "SQLITE", the

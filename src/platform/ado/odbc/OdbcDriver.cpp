@@ -1,4 +1,5 @@
 #include "platform/ado/odbc/OdbcDriver.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <sql.h>
 #include <sqlext.h>
@@ -525,7 +526,7 @@ DriverError OdbcConnection::diagnose(short handleType, void* handle, const QStri
         text.contains(QLatin1String("closed"), Qt::CaseInsensitive) ||
         text.contains(QLatin1String("terminat"), Qt::CaseInsensitive)))) {
     dead_ = connected_;
-    return DriverError(11, QStringLiteral("08S01"), text, sqlState);
+    return DriverError(ado::native::kServerGone, QStringLiteral("08S01"), text, sqlState);
   }
   if (sqlState == QLatin1String("HYT00")) {
     return DriverError(ado::postgres::kTimeoutNative, sqlState, text, sqlState);
@@ -537,7 +538,7 @@ DriverError OdbcConnection::diagnose(short handleType, void* handle, const QStri
       static const QRegularExpression kConstraint(QStringLiteral("unique constraint \"([^\"]+)\""));
       if (uniqueIndexesStale_ && !inTxn_) loadUniqueIndexes();
       const QRegularExpressionMatch k = kConstraint.match(text);
-      if (k.hasMatch() && bareUniqueIndexes_.contains(k.captured(1))) m.native = 2601;
+      if (k.hasMatch() && bareUniqueIndexes_.contains(k.captured(1))) m.native = ado::native::kDuplicateIndexKey;
     }
     if (sqlState == QLatin1String("23514") && ado::postgres::MentionsLengthCheck(text)) {
       m = ado::postgres::MapSqlState(QStringLiteral("22001"));
@@ -573,13 +574,13 @@ void OdbcConnection::open(const ConnectionParams& params) {
   if (!env_) {
     if (!Ok(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &env_))) {
       env_ = nullptr;
-      throw DriverError(11, QStringLiteral("08001"), QStringLiteral("Could not start the ODBC environment"));
+      throw DriverError(ado::native::kServerGone, QStringLiteral("08001"), QStringLiteral("Could not start the ODBC environment"));
     }
     SQLSetEnvAttr(env_, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
   }
   if (!Ok(SQLAllocHandle(SQL_HANDLE_DBC, env_, &dbc_))) {
     dbc_ = nullptr;
-    throw DriverError(11, QStringLiteral("08001"), QStringLiteral("Could not allocate an ODBC connection"));
+    throw DriverError(ado::native::kServerGone, QStringLiteral("08001"), QStringLiteral("Could not allocate an ODBC connection"));
   }
   if (params.timeoutSeconds > 0) {
     SQLSetConnectAttr(dbc_, SQL_ATTR_LOGIN_TIMEOUT,
@@ -601,15 +602,15 @@ void OdbcConnection::open(const ConnectionParams& params) {
         QStringLiteral("role \"[^\"]*\" does not exist|password authentication failed|no password supplied|"
                        "Login failed"),
         QRegularExpression::CaseInsensitiveOption);
-    if (e.nativeError == 18456 || e.nativeError == 4060) throw e;
+    if (e.nativeError == ado::native::kLoginFailed || e.nativeError == ado::native::kDatabaseUnavailable) throw e;
     if (e.engineCode.startsWith(QLatin1String("28")) || kNoLogin.match(e.description).hasMatch()) {
-      throw DriverError(18456, QStringLiteral("28000"), e.description, e.engineCode);
+      throw DriverError(ado::native::kLoginFailed, QStringLiteral("28000"), e.description, e.engineCode);
     }
     if (e.engineCode == QLatin1String("3D000") || kNoDatabase.match(e.description).hasMatch()) {
-      throw DriverError(4060, QStringLiteral("42000"), e.description, e.engineCode);
+      throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"), e.description, e.engineCode);
     }
-    if (e.nativeError == 0 || e.nativeError == 11 || e.sqlState.startsWith(QLatin1String("08"))) {
-      throw DriverError(11, e.sqlState.isEmpty() ? QStringLiteral("08001") : e.sqlState, e.description, e.engineCode);
+    if (e.nativeError == 0 || e.nativeError == ado::native::kServerGone || e.sqlState.startsWith(QLatin1String("08"))) {
+      throw DriverError(ado::native::kServerGone, e.sqlState.isEmpty() ? QStringLiteral("08001") : e.sqlState, e.description, e.engineCode);
     }
     throw e;
   }
@@ -677,7 +678,7 @@ bool OdbcConnection::ping() {
 
 void OdbcConnection::requireOpen() const {
   if (!connected_) {
-    throw DriverError(11, QStringLiteral("08003"), QStringLiteral("The connection is closed"), QStringLiteral("08003"));
+    throw DriverError(ado::native::kServerGone, QStringLiteral("08003"), QStringLiteral("The connection is closed"), QStringLiteral("08003"));
   }
 }
 
@@ -821,7 +822,7 @@ SQLLEN ColAttrNum(SQLHSTMT h, SQLUSMALLINT c, SQLUSMALLINT field) {
 std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param>* params, bool allResults) {
   requireOpen();
   if (dead_) {
-    throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the server was lost"),
+    throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the server was lost"),
                       QStringLiteral("08S01"));
   }
   Stmt st(this);
@@ -1045,7 +1046,7 @@ void OdbcConnection::commit() {
   if (failed_) {
     const QString original = failed_->description;
     endTransaction(false);
-    throw DriverError(3930, QStringLiteral("25000"),
+    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed: a statement in it failed (%1)")
                           .arg(original),
                       QStringLiteral("25P02"));

@@ -1,4 +1,5 @@
 #include "platform/ado/postgres/PostgresDriver.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <libpq-fe.h>
 #include <poll.h>
@@ -152,7 +153,7 @@ PGconn* ConnectOnce(const QString& host, const QString& port, const QString& dat
   v.push_back(nullptr);
 
   PGconn* c = PQconnectStartParams(k.data(), v.data(), 0);
-  if (!c) throw DriverError(11, QStringLiteral("08001"), QStringLiteral("Out of memory opening the connection"));
+  if (!c) throw DriverError(ado::native::kServerGone, QStringLiteral("08001"), QStringLiteral("Out of memory opening the connection"));
   // Verbose messages carry the server's SQLSTATE, which tells a wrong password or an unknown
   // database from an unreachable server.
   PQsetErrorVerbosity(c, PQERRORS_VERBOSE);
@@ -186,7 +187,7 @@ PGconn* ConnectOnce(const QString& host, const QString& port, const QString& dat
   const QString state = timedOut ? QString() : SplitConnectMessage(QString::fromUtf8(PQerrorMessage(c)), &message);
   PQfinish(c);
   if (timedOut) {
-    throw DriverError(11, QStringLiteral("HYT01"), QStringLiteral("Login timeout expired connecting to %1").arg(server),
+    throw DriverError(ado::native::kServerGone, QStringLiteral("HYT01"), QStringLiteral("Login timeout expired connecting to %1").arg(server),
                       QStringLiteral("08001"));
   }
   if (!state.isEmpty() && !IsConnectionLostState(state)) {
@@ -194,9 +195,9 @@ PGconn* ConnectOnce(const QString& host, const QString& port, const QString& dat
     throw DriverError(m.native, m.odbcState, message, state);
   }
   if (message.contains(QLatin1String("password"))) {
-    throw DriverError(18456, QStringLiteral("28000"), message, QStringLiteral("28P01"));
+    throw DriverError(ado::native::kLoginFailed, QStringLiteral("28000"), message, QStringLiteral("28P01"));
   }
-  throw DriverError(11, QStringLiteral("08001"), message, state.isEmpty() ? QStringLiteral("08001") : state);
+  throw DriverError(ado::native::kServerGone, QStringLiteral("08001"), message, state.isEmpty() ? QStringLiteral("08001") : state);
 }
 
 }  // namespace
@@ -233,9 +234,21 @@ void PostgresConnection::open(const ConnectionParams& params) {
   failed_.reset();
   sawInsert_ = false;
   lastInsertTable_.clear();
+  forgetSchema();
+}
+
+void PostgresConnection::forgetSchema() {
   tableMeta_.clear();
   bareUniqueIndexes_.clear();
   uniqueIndexesStale_ = true;
+  columnsByTable_.clear();
+  primaryKeyByTable_.clear();
+  tables_.reset();
+}
+
+void PostgresConnection::countSent(int statements) {
+  ++traffic_.roundTrips;
+  (ownDepth_ > 0 ? traffic_.own : traffic_.statements) += statements;
 }
 
 void PostgresConnection::close() {
@@ -256,6 +269,8 @@ bool PostgresConnection::inFailedTransaction() const {
 
 bool PostgresConnection::ping() {
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return false;
+  OwnStatements own(this);
+  countSent();
   Result r(PQexec(conn_, "SELECT 1"));
   if (!r) return false;
   // Inside a failed transaction the server refuses the query but is there.
@@ -263,7 +278,7 @@ bool PostgresConnection::ping() {
 }
 
 void PostgresConnection::requireOpen() const {
-  if (!conn_) throw DriverError(11, QStringLiteral("08003"), QStringLiteral("The connection is closed"),
+  if (!conn_) throw DriverError(ado::native::kServerGone, QStringLiteral("08003"), QStringLiteral("The connection is closed"),
                                 QStringLiteral("08003"));
 }
 
@@ -272,7 +287,7 @@ void PostgresConnection::raiseConnectionLost(const QString& what) {
   if (message.isEmpty() && conn_) message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
   if (message.isEmpty()) message = QStringLiteral("The connection to the server was lost");
   failed_.reset();
-  throw DriverError(11, QStringLiteral("08S01"), message, QStringLiteral("08006"));
+  throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, QStringLiteral("08006"));
 }
 
 DriverError PostgresConnection::errorFrom(PGresult* res) {
@@ -283,13 +298,13 @@ DriverError PostgresConnection::errorFrom(PGresult* res) {
   if (!detail.isEmpty()) message += QStringLiteral(". ") + detail;
   if (PQstatus(conn_) == CONNECTION_BAD || (state.isEmpty() && PQresultStatus(res) == PGRES_FATAL_ERROR) ||
       IsConnectionLostState(state)) {
-    return DriverError(11, QStringLiteral("08S01"), message, state.isEmpty() ? QStringLiteral("08006") : state);
+    return DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, state.isEmpty() ? QStringLiteral("08006") : state);
   }
   if (state == QLatin1String("25P02") && failed_) return *failed_;
   MappedState m = MapSqlState(state);
   if (state == QLatin1String("23505")) {
     if (uniqueIndexesStale_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) loadUniqueIndexes();
-    if (bareUniqueIndexes_.contains(Field(res, PG_DIAG_CONSTRAINT_NAME))) m.native = 2601;
+    if (bareUniqueIndexes_.contains(Field(res, PG_DIAG_CONSTRAINT_NAME))) m.native = ado::native::kDuplicateIndexKey;
   }
   if (state == QLatin1String("23514") && IsLengthCheck(Field(res, PG_DIAG_CONSTRAINT_NAME))) {
     m = MapSqlState(QStringLiteral("22001"));
@@ -312,6 +327,7 @@ PGresult* PostgresConnection::run(const QByteArray& sql, int nParams, const unsi
                                   bool simple) {
   // The simple protocol takes one message where the extended one takes five; it is used only for
   // texts known to hold one statement (the extended protocol refuses a second one by itself).
+  countSent();
   PGresult* res = simple ? PQexec(conn_, sql.constData())
                          : PQexecParams(conn_, sql.constData(), nParams, types, values, lengths, formats, 0);
   if (!res) raiseConnectionLost(QString());
@@ -337,6 +353,7 @@ void PostgresConnection::applyTimeout() {
   const PGTransactionStatusType ts = PQtransactionStatus(conn_);
   if (ts == PQTRANS_INERROR) return;
   const QByteArray sql = "SET statement_timeout = " + QByteArray::number(qint64(commandTimeout_) * 1000);
+  OwnStatements own(this);
   runCommand(sql.constData());
   appliedTimeout_ = commandTimeout_;
   // A SET inside a transaction is undone by its ROLLBACK.
@@ -407,18 +424,11 @@ ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* pa
   }
   if ((keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")) &&
       qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0) {
-    throw DriverError(3930, QStringLiteral("25000"),
+    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed: a statement in it failed"),
                       QStringLiteral("25P02"));
   }
-  if (sqltext::ChangesSchema(keyword)) {
-    tableMeta_.clear();
-    uniqueIndexesStale_ = true;
-  }
-  if (keyword == QLatin1String("INSERT")) {
-    sawInsert_ = true;
-    lastInsertTable_ = sqltext::InsertTarget(sql);
-  }
+  afterStatement(sql, keyword);
   ResultSet rs = readResult(res);
   if (!bound.empty() && rs.returnsRows() && !rs.rows.empty()) {
     // Output parameters of a statement that returns them as its row (RETURNING, a function).
@@ -428,6 +438,70 @@ ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* pa
     }
   }
   return rs;
+}
+
+void PostgresConnection::afterStatement(const QString& sql, const QString& keyword) {
+  if (sqltext::ChangesSchema(keyword)) forgetSchema();
+  if (keyword == QLatin1String("INSERT")) {
+    sawInsert_ = true;
+    lastInsertTable_ = sqltext::InsertTarget(sql);
+  }
+}
+
+void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, BatchOutcome& out) {
+  requireOpen();
+  // Statements with parameters, and texts that could hold more than one statement (whose results
+  // would not be told apart), go one by one.
+  for (const BatchStatement& s : statements) {
+    if (!s.params.empty() || !sqltext::IsSingleStatement(s.sql)) {
+      DriverConnection::executeBatch(statements, out);
+      return;
+    }
+  }
+  try {
+    applyTimeout();
+  } catch (const DriverError& e) {
+    out.error = e;
+    return;
+  }
+  QByteArray text;
+  qsizetype size = 0;
+  for (const BatchStatement& s : statements) size += s.sql.size() + 3;
+  text.reserve(size * 3 / 2);
+  for (size_t i = 0; i < statements.size(); ++i) {
+    // A line break on each side: a comment at a statement's end cannot swallow the separator.
+    if (i) text += "\n;\n";
+    text += statements[i].sql.toUtf8();
+  }
+  countSent(static_cast<int>(statements.size()));
+  std::vector<Result> results;
+  results.reserve(statements.size());
+  if (PQsendQuery(conn_, text.constData())) {
+    while (PGresult* r = PQgetResult(conn_)) results.emplace_back(r);
+  }
+  for (size_t k = 0; k < results.size() && k < statements.size(); ++k) {
+    PGresult* r = results[k].get();
+    const ExecStatusType st = PQresultStatus(r);
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+      DriverError e = errorFrom(r);
+      if (e.connectionLost()) failed_.reset();
+      else if (!failed_ && PQtransactionStatus(conn_) == PQTRANS_INERROR) failed_ = e;
+      out.error = e;
+      return;
+    }
+    afterStatement(statements[k].sql, sqltext::FirstKeyword(statements[k].sql));
+    out.results.push_back(readResult(r));
+  }
+  if (out.results.size() < statements.size()) {
+    QString message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+    if (PQstatus(conn_) == CONNECTION_BAD || message.isEmpty()) {
+      failed_.reset();
+      if (message.isEmpty()) message = QStringLiteral("The connection to the server was lost");
+      out.error = DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, QStringLiteral("08006"));
+    } else {
+      out.error = DriverError(0, QStringLiteral("HY000"), message);
+    }
+  }
 }
 
 namespace {
@@ -520,6 +594,8 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
                          " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
                          " WHERE c.oid = ANY($1::oid[])";
   const char* values[] = {list.constData()};
+  OwnStatements own(this);
+  countSent();
   Result res(PQexecParams(conn_, sql.constData(), 1, nullptr, values, nullptr, nullptr, 0));
   if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK) {
     // Only the column's origin is missing; a failure inside a transaction still dooms it, so
@@ -551,6 +627,8 @@ const char* const kBareUniqueIndexes =
 }
 
 void PostgresConnection::loadUniqueIndexes() {
+  OwnStatements own(this);
+  countSent();
   Result res(PQexec(conn_, kBareUniqueIndexes));
   if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK) return;
   bareUniqueIndexes_.clear();
@@ -566,6 +644,8 @@ void PostgresConnection::begin() {
     // before a statement fails, as the failed transaction refuses further queries. The look-up
     // rides along with the BEGIN in one round trip.
     const QByteArray sql = QByteArray(kBareUniqueIndexes) + "; BEGIN";
+    ++traffic_.own;
+    countSent();
     if (!PQsendQuery(conn_, sql.constData())) raiseConnectionLost(QString());
     bool loaded = false;
     std::optional<DriverError> err;
@@ -595,7 +675,7 @@ void PostgresConnection::commit() {
     const QString original = failed_ ? failed_->description : QString();
     runCommand("ROLLBACK");
     failed_.reset();
-    throw DriverError(3930, QStringLiteral("25000"),
+    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed: a statement in it failed (%1)")
                           .arg(original),
                       QStringLiteral("25P02"));
@@ -610,7 +690,7 @@ void PostgresConnection::commit() {
   failed_.reset();
   if (timeoutSetInTxn_) timeoutSetInTxn_ = false;
   if (rolledBack) {
-    throw DriverError(3930, QStringLiteral("25000"),
+    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed"), QStringLiteral("25P02"));
   }
 }
@@ -630,22 +710,15 @@ vb::Variant PostgresConnection::lastIdentity() {
   const PGTransactionStatusType ts = PQtransactionStatus(conn_);
   if (ts == PQTRANS_INERROR) return vb::Variant::Null();
   // lastval() fails when this session never drew a sequence value; only ask it when the last
-  // INSERT's table has an identity column (as @@IDENTITY is null otherwise), and inside a
-  // transaction behind a savepoint, so that a failure cannot doom the caller's transaction.
-  QByteArray select = "SELECT lastval()";
-  if (!lastInsertTable_.isEmpty()) {
-    const QByteArray name = lastInsertTable_.toUtf8();
-    char* lit = PQescapeLiteral(conn_, name.constData(), static_cast<size_t>(name.size()));
-    if (!lit) return vb::Variant::Null();
-    select = QByteArray(
-                 "SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_attribute a LEFT JOIN pg_attrdef d"
-                 " ON d.adrelid = a.attrelid AND d.adnum = a.attnum WHERE a.attrelid = to_regclass(") +
-             lit + ") AND a.attnum > 0 AND NOT a.attisdropped AND " + kIdentityExpr +
-             ") THEN lastval() END";
-    PQfreemem(lit);
-  }
+  // INSERT's table has an identity column (as @@IDENTITY is null otherwise: known from the
+  // table's columns, learnt once), and inside a transaction behind a savepoint, so that a failure
+  // cannot doom the caller's transaction.
+  if (!lastInsertTable_.isEmpty() && !tableHasIdentity(lastInsertTable_)) return vb::Variant::Null();
+  const QByteArray select = "SELECT lastval()";
   const bool guarded = ts == PQTRANS_INTRANS;
   const QByteArray sql = guarded ? "SAVEPOINT qx_identity; " + select + "; RELEASE SAVEPOINT qx_identity" : select;
+  OwnStatements own(this);
+  countSent(guarded ? 3 : 1);
   if (!PQsendQuery(conn_, sql.constData())) return vb::Variant::Null();
   vb::Variant value = vb::Variant::Null();
   bool failed = false;
@@ -661,6 +734,7 @@ vb::Variant PostgresConnection::lastIdentity() {
   if (failed) {
     value = vb::Variant::Null();
     if (guarded && PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+      countSent(2);
       Result r(PQexec(conn_, "ROLLBACK TO SAVEPOINT qx_identity; RELEASE SAVEPOINT qx_identity"));
     }
   }
@@ -682,8 +756,15 @@ std::vector<ResultSet> PostgresConnection::callProcedure(const QString& name, st
   return out;
 }
 
+bool PostgresConnection::tableHasIdentity(const QString& table) {
+  const std::vector<ColumnInfo> cols = columns(table);
+  return std::any_of(cols.begin(), cols.end(), [](const ColumnInfo& c) { return c.autoIncrement; });
+}
+
 std::vector<std::pair<QString, QString>> PostgresConnection::tables() {
   requireOpen();
+  if (tables_) return *tables_;
+  OwnStatements own(this);
   const ResultSet rs = execute(QStringLiteral(
       "SELECT c.relname, CASE WHEN c.relkind IN ('v', 'm') THEN 'VIEW' ELSE 'TABLE' END"
       " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
@@ -691,6 +772,7 @@ std::vector<std::pair<QString, QString>> PostgresConnection::tables() {
       " AND n.nspname NOT LIKE 'pg\\_toast%' AND pg_table_is_visible(c.oid) ORDER BY 1"));
   std::vector<std::pair<QString, QString>> out;
   for (const auto& row : rs.rows) out.emplace_back(row[0].AsString(), row[1].AsString());
+  tables_ = out;
   return out;
 }
 
@@ -704,6 +786,9 @@ const char* const kTableOid =
 
 std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
   requireOpen();
+  const QString key = BareTableName(table).toUpper();
+  if (const auto known = columnsByTable_.constFind(key); known != columnsByTable_.constEnd()) return *known;
+  OwnStatements own(this);
   std::vector<Param> args(2);
   args[0].value = args[1].value = BareTableName(table);
   const ResultSet rs = execute(
@@ -730,11 +815,16 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
     c.baseColumn = c.name;
     out.push_back(c);
   }
+  // A table that is not there is asked again next time (it may be made meanwhile).
+  if (!out.empty()) columnsByTable_.insert(key, out);
   return out;
 }
 
 QStringList PostgresConnection::primaryKey(const QString& table) {
   requireOpen();
+  const QString key = BareTableName(table).toUpper();
+  if (const auto known = primaryKeyByTable_.constFind(key); known != primaryKeyByTable_.constEnd()) return *known;
+  OwnStatements own(this);
   std::vector<Param> args(2);
   args[0].value = args[1].value = BareTableName(table);
   const ResultSet rs = execute(
@@ -746,6 +836,7 @@ QStringList PostgresConnection::primaryKey(const QString& table) {
       &args);
   QStringList out;
   for (const auto& row : rs.rows) out << row[0].AsString();
+  if (!out.isEmpty()) primaryKeyByTable_.insert(key, out);
   return out;
 }
 

@@ -38,6 +38,11 @@ class PostgresConnection : public ado::driver::DriverConnection {
   std::vector<ado::driver::ResultSet> callProcedure(const QString& name,
                                                     std::vector<ado::driver::Param>& params) override;
 
+  // A batch travels as one message of the simple protocol: the server runs its statements in
+  // turn, answers each with its own result and stops at the first that fails.
+  bool sendsBatches() const override { return true; }
+  void executeBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override;
+
   void begin() override;
   void commit() override;
   void rollback() override;
@@ -82,6 +87,19 @@ class PostgresConnection : public ado::driver::DriverConnection {
   void loadUniqueIndexes();
   bool tableHasIdentity(const QString& table);
   ado::driver::ResultSet readResult(PGresult* res);
+  // What a statement that ran tells the driver: a changed schema, the table of an INSERT.
+  void afterStatement(const QString& sql, const QString& keyword);
+  void forgetSchema();
+  // Counts a message to the server; the driver's own while an OwnStatements guard is alive.
+  void countSent(int statements = 1);
+  struct OwnStatements {
+    explicit OwnStatements(PostgresConnection* c) : c_(c) { ++c_->ownDepth_; }
+    ~OwnStatements() { --c_->ownDepth_; }
+    OwnStatements(const OwnStatements&) = delete;
+    OwnStatements& operator=(const OwnStatements&) = delete;
+   private:
+    PostgresConnection* c_;
+  };
 
   PGconn* conn_ = nullptr;
   int commandTimeout_ = 30;      // seconds; 0 = no limit
@@ -91,7 +109,12 @@ class PostgresConnection : public ado::driver::DriverConnection {
   QString lastInsertTable_;
   bool sawInsert_ = false;
   QHash<unsigned, TableMeta> tableMeta_;
-  QHash<QString, bool> identityByTable_;
+  int ownDepth_ = 0;
+  // Learnt once per table (by upper-cased bare name) and forgotten when this connection changes
+  // the schema.
+  QHash<QString, std::vector<ado::driver::ColumnInfo>> columnsByTable_;
+  QHash<QString, QStringList> primaryKeyByTable_;
+  std::optional<std::vector<std::pair<QString, QString>>> tables_;
   QSet<QString> bareUniqueIndexes_;
   bool uniqueIndexesStale_ = true;
 };

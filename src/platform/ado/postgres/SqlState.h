@@ -1,4 +1,5 @@
 #pragma once
+#include "platform/ado/NativeErrors.h"
 // PostgreSQL SQLSTATE codes mapped onto the SQL Server native error numbers and ODBC states the
 // program acts on. Shared by the libpq driver and the ODBC driver (when the server behind the
 // ODBC data source is PostgreSQL), so it lives in a header of its own with no link dependency.
@@ -40,14 +41,14 @@ inline MappedState MapSqlState(const QString& s) {
     const char* odbc;
   };
   static constexpr Row kRows[] = {
-      {"23505", 2627, "23000"},  // unique violation (2601 when the key is a bare unique index)
-      {"23503", 547, "23000"},   // foreign key
-      {"23514", 547, "23000"},   // check constraint
-      {"23502", 515, "23000"},   // null into NOT NULL
-      {"22001", 8152, "22001"},  // string data right truncation
-      {"42P01", 208, "42S02"},   // undefined table
-      {"42703", 207, "42S22"},   // undefined column
-      {"42601", 102, "42000"},   // syntax error
+      {"23505", ado::native::kDuplicateKey, "23000"},  // unique violation (2601 when the key is a bare unique index)
+      {"23503", ado::native::kConstraint, "23000"},   // foreign key
+      {"23514", ado::native::kConstraint, "23000"},   // check constraint
+      {"23502", ado::native::kNullNotAllowed, "23000"},   // null into NOT NULL
+      {"22001", ado::native::kTruncation, "22001"},  // string data right truncation
+      {"42P01", ado::native::kUnknownObject, "42S02"},   // undefined table
+      {"42703", ado::native::kUnknownColumn, "42S22"},   // undefined column
+      {"42601", ado::native::kSyntax, "42000"},   // syntax error
       {"42702", 209, "42000"},   // ambiguous column
       {"42883", 195, "42000"},   // undefined function
       {"42804", 206, "22005"},   // datatype mismatch
@@ -59,20 +60,20 @@ inline MappedState MapSqlState(const QString& s) {
       {"22P02", 245, "22018"},   // invalid text representation
       {"22007", 241, "22007"},   // invalid datetime format
       {"22008", 242, "22008"},   // datetime field overflow
-      {"40P01", 1205, "40001"},  // deadlock
-      {"40001", 1205, "40001"},  // serialization failure
+      {"40P01", ado::native::kDeadlock, "40001"},  // deadlock
+      {"40001", ado::native::kDeadlock, "40001"},  // serialization failure
       {"55P03", 1222, "HYT00"},  // lock not available
       {"57014", kTimeoutNative, "HYT00"},  // statement cancelled (statement_timeout)
-      {"28P01", 18456, "28000"},  // invalid password
-      {"28000", 18456, "28000"},  // invalid authorization
-      {"3D000", 4060, "42000"},   // unknown database
-      {"25P02", 3930, "25000"},   // in failed transaction
+      {"28P01", ado::native::kLoginFailed, "28000"},  // invalid password
+      {"28000", ado::native::kLoginFailed, "28000"},  // invalid authorization
+      {"3D000", ado::native::kDatabaseUnavailable, "42000"},   // unknown database
+      {"25P02", ado::native::kTransactionDoomed, "25000"},   // in failed transaction
   };
   for (const Row& r : kRows) {
     if (s == QLatin1String(r.state)) return {r.native, QString::fromLatin1(r.odbc)};
   }
-  if (IsConnectionLostState(s)) return {11, QStringLiteral("08S01")};
-  if (s.startsWith(QLatin1String("23"))) return {547, QStringLiteral("23000")};
+  if (IsConnectionLostState(s)) return {ado::native::kServerGone, QStringLiteral("08S01")};
+  if (s.startsWith(QLatin1String("23"))) return {ado::native::kConstraint, QStringLiteral("23000")};
   return {0, s};
 }
 

@@ -1,4 +1,5 @@
 #include "platform/ado/sqlite/SqliteDriver.h"
+#include "platform/ado/NativeErrors.h"
 
 #include <sqlite3.h>
 
@@ -19,7 +20,9 @@ using driver::ResultSet;
 
 namespace {
 
-const char* const kLengthTriggerPrefix = "qx_len_";
+// Length checks: CHECK constraints named so in the tables' definitions, or this connection's TEMP
+// triggers named so for tables without them.
+const char* const kLengthCheckPrefix = "qx_len_";
 const QString kTruncationMark = QStringLiteral("qx8152:");
 
 bool Truthy(const QString& v) {
@@ -129,14 +132,14 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
   close();
   const QString path = params.database.trimmed();
   if (path.isEmpty()) {
-    throw DriverError(4060, QStringLiteral("42000"),
+    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database requested by the login: no database file was named."));
   }
   const bool memory = path == QLatin1String(":memory:");
   const bool create = Truthy(params.value(QStringLiteral("CREATE"))) ||
                       Truthy(params.value(QStringLiteral("CREATEDATABASE")));
   if (!memory && !create && !QFileInfo(path).isFile()) {
-    throw DriverError(4060, QStringLiteral("42000"),
+    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database \"%1\" requested by the login. The file does not exist.").arg(path));
   }
   const int flags = SQLITE_OPEN_READWRITE | (create || memory ? SQLITE_OPEN_CREATE : 0) | SQLITE_OPEN_NOMUTEX;
@@ -145,7 +148,7 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
   if (rc != SQLITE_OK) {
     const QString why = db ? QString::fromUtf8(sqlite3_errmsg(db)) : QString::fromUtf8(sqlite3_errstr(rc));
     if (db) sqlite3_close_v2(db);
-    throw DriverError(4060, QStringLiteral("42000"),
+    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database \"%1\" requested by the login. %2").arg(path, why),
                       QString::number(rc));
   }
@@ -155,9 +158,10 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
   sqlite3_extended_result_codes(db_, 1);
   sqlite3_busy_handler(db_, &SqliteConnection::BusyHandler, this);
   sqlite3_progress_handler(db_, 1000, &SqliteConnection::ProgressHandler, this);
+  sqlite3_set_authorizer(db_, &SqliteConnection::Authorizer, this);
   try {
-    // A file that is not a database is refused here rather than at the first statement.
-    run("PRAGMA schema_version");
+    // A file that is not a database is refused here (by the journal mode, which reads the
+    // file's header) rather than at the first statement.
     run("PRAGMA foreign_keys = ON");
     if (!memory) {
       run("PRAGMA journal_mode = WAL");
@@ -165,10 +169,9 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
     }
     const int frc = InstallFunctions(db_, &functionErrors_);
     if (frc != SQLITE_OK) raise(frc);
-    syncSchema();
   } catch (const DriverError& e) {
     close();
-    throw DriverError(4060, QStringLiteral("42000"),
+    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database \"%1\" requested by the login. %2").arg(path, e.description),
                       e.engineCode);
   }
@@ -176,20 +179,20 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
 
 void SqliteConnection::close() {
   if (!db_) return;
-  if (versionStmt_) sqlite3_finalize(versionStmt_);
-  versionStmt_ = nullptr;
   dropPrepared();
   sqlite3_close_v2(db_);
   db_ = nullptr;
   meta_.clear();
-  lengthChecked_.clear();
-  schemaVersion_ = -1;
+  legacyChecked_.clear();
+  schemaStale_ = false;
+  stepping_ = false;
   lastIdentity_ = vb::Variant::Null();
 }
 
 bool SqliteConnection::ping() {
   if (!db_) return false;
   if (path_ != QLatin1String(":memory:") && !QFileInfo(path_).isFile()) return false;
+  ++traffic_.own;
   return sqlite3_exec(db_, "SELECT 1", nullptr, nullptr, nullptr) == SQLITE_OK;
 }
 
@@ -227,12 +230,13 @@ int SqliteConnection::uniqueViolationNative(const QString& message) {
   QString table;
   QStringList cols;
   if (!ParseConstraintColumns(message, table, cols)) {
-    if (message.contains(QLatin1String("index '"))) return 2601;
-    return 2627;
+    if (message.contains(QLatin1String("index '"))) return ado::native::kDuplicateIndexKey;
+    return ado::native::kDuplicateKey;
   }
   Statement list;
+  ++traffic_.own;
   const QByteArray q = QStringLiteral("PRAGMA index_list(%1)").arg(QuoteIdent(table)).toUtf8();
-  if (sqlite3_prepare_v2(db_, q.constData(), -1, &list.st, nullptr) != SQLITE_OK) return 2627;
+  if (sqlite3_prepare_v2(db_, q.constData(), -1, &list.st, nullptr) != SQLITE_OK) return ado::native::kDuplicateKey;
   QStringList wanted;
   for (const QString& c : cols) wanted << c.toUpper();
   std::sort(wanted.begin(), wanted.end());
@@ -241,6 +245,7 @@ int SqliteConnection::uniqueViolationNative(const QString& message) {
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.st, 1)));
     const QString origin = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(list.st, 3)));
     Statement info;
+    ++traffic_.own;
     const QByteArray qi = QStringLiteral("PRAGMA index_info(%1)").arg(QuoteIdent(name)).toUtf8();
     if (sqlite3_prepare_v2(db_, qi.constData(), -1, &info.st, nullptr) != SQLITE_OK) continue;
     QStringList have;
@@ -248,9 +253,9 @@ int SqliteConnection::uniqueViolationNative(const QString& message) {
       have << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(info.st, 2))).toUpper();
     }
     std::sort(have.begin(), have.end());
-    if (have == wanted) return origin == QLatin1String("c") ? 2601 : 2627;
+    if (have == wanted) return origin == QLatin1String("c") ? ado::native::kDuplicateIndexKey : ado::native::kDuplicateKey;
   }
-  return 2627;
+  return ado::native::kDuplicateKey;
 }
 
 DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
@@ -266,7 +271,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
       QString table;
       QStringList cols;
       ParseConstraintColumns(message, table, cols);
-      return DriverError(2627, QStringLiteral("23000"),
+      return DriverError(ado::native::kDuplicateKey, QStringLiteral("23000"),
                          QStringLiteral("Violation of PRIMARY KEY constraint. Cannot insert duplicate key in object "
                                         "'%1'. (%2)")
                              .arg(table, message),
@@ -277,13 +282,13 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
       QString table;
       QStringList cols;
       ParseConstraintColumns(message, table, cols);
-      if (native == 2601) {
-        return DriverError(2601, QStringLiteral("23000"),
+      if (native == ado::native::kDuplicateIndexKey) {
+        return DriverError(ado::native::kDuplicateIndexKey, QStringLiteral("23000"),
                            QStringLiteral("Cannot insert duplicate key row in object '%1' with unique index. (%2)")
                                .arg(table, message),
                            code);
       }
-      return DriverError(2627, QStringLiteral("23000"),
+      return DriverError(ado::native::kDuplicateKey, QStringLiteral("23000"),
                          QStringLiteral("Violation of UNIQUE KEY constraint. Cannot insert duplicate key in object "
                                         "'%1'. (%2)")
                              .arg(table, message),
@@ -293,30 +298,36 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
       QString table;
       QStringList cols;
       ParseConstraintColumns(message, table, cols);
-      return DriverError(515, QStringLiteral("23000"),
+      return DriverError(ado::native::kNullNotAllowed, QStringLiteral("23000"),
                          QStringLiteral("Cannot insert the value NULL into column '%1', table '%2'; column does not "
                                         "allow nulls.")
                              .arg(cols.value(0), table),
                          code);
     }
     case SQLITE_CONSTRAINT_FOREIGNKEY:
-      return DriverError(547, QStringLiteral("23000"),
+      return DriverError(ado::native::kConstraint, QStringLiteral("23000"),
                          QStringLiteral("The statement conflicted with a FOREIGN KEY constraint. (%1)").arg(message), code);
     case SQLITE_CONSTRAINT_CHECK:
-      return DriverError(547, QStringLiteral("23000"),
+      if (AfterColon(message).startsWith(QLatin1String(kLengthCheckPrefix))) {
+        return DriverError(ado::native::kTruncation, QStringLiteral("22001"),
+                           QStringLiteral("String or binary data would be truncated in column '%1'.")
+                               .arg(AfterColon(message).mid(qstrlen(kLengthCheckPrefix))),
+                           code);
+      }
+      return DriverError(ado::native::kConstraint, QStringLiteral("23000"),
                          QStringLiteral("The statement conflicted with the CHECK constraint %1.")
                              .arg(Quoted(AfterColon(message))),
                          code);
     case SQLITE_CONSTRAINT_TRIGGER:
       if (message.startsWith(kTruncationMark)) {
-        return DriverError(8152, QStringLiteral("22001"),
+        return DriverError(ado::native::kTruncation, QStringLiteral("22001"),
                            QStringLiteral("String or binary data would be truncated in table '%1'.")
                                .arg(message.mid(kTruncationMark.size())),
                            code);
       }
       return DriverError(50000, QStringLiteral("42000"), message, code);
     case SQLITE_TOOBIG:
-      return DriverError(8152, QStringLiteral("22001"), QStringLiteral("String or binary data would be truncated."), code);
+      return DriverError(ado::native::kTruncation, QStringLiteral("22001"), QStringLiteral("String or binary data would be truncated."), code);
     case SQLITE_MISMATCH:
       return DriverError(245, QStringLiteral("22018"), QStringLiteral("Conversion failed: %1").arg(message), code);
     case SQLITE_RANGE:
@@ -327,11 +338,11 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
   }
   switch (rc & 0xFF) {
     case SQLITE_CONSTRAINT:
-      return DriverError(547, QStringLiteral("23000"), QStringLiteral("The statement conflicted with a constraint. (%1)").arg(message),
+      return DriverError(ado::native::kConstraint, QStringLiteral("23000"), QStringLiteral("The statement conflicted with a constraint. (%1)").arg(message),
                          code);
     case SQLITE_BUSY:
     case SQLITE_LOCKED:
-      return DriverError(1205, QStringLiteral("40001"),
+      return DriverError(ado::native::kDeadlock, QStringLiteral("40001"),
                          QStringLiteral("The database is locked by another connection and the wait timed out; rerun "
                                         "the transaction. (%1)")
                              .arg(message),
@@ -343,7 +354,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
     case SQLITE_CANTOPEN:
     case SQLITE_NOTADB:
     case SQLITE_CORRUPT:
-      return DriverError(11, QStringLiteral("08S01"),
+      return DriverError(ado::native::kServerGone, QStringLiteral("08S01"),
                          QStringLiteral("General network error. The database file cannot be read or written. (%1)").arg(message),
                          code);
     case SQLITE_FULL:
@@ -358,7 +369,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
   }
   // SQLITE_ERROR: the message tells what it was.
   if (message.startsWith(QLatin1String("no such table: "))) {
-    return DriverError(208, QStringLiteral("42S02"),
+    return DriverError(ado::native::kUnknownObject, QStringLiteral("42S02"),
                        QStringLiteral("Invalid object name %1.").arg(Quoted(StripName(AfterColon(message)))), code);
   }
   if (message.startsWith(QLatin1String("no such view: ")) || message.startsWith(QLatin1String("no such index: ")) ||
@@ -372,7 +383,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
     QString col = AfterColon(message);
     const qsizetype named = message.indexOf(QLatin1String(" has no column named "));
     if (named >= 0) col = message.mid(named + 21).trimmed();
-    return DriverError(207, QStringLiteral("42S22"), QStringLiteral("Invalid column name %1.").arg(Quoted(col)), code);
+    return DriverError(ado::native::kUnknownColumn, QStringLiteral("42S22"), QStringLiteral("Invalid column name %1.").arg(Quoted(col)), code);
   }
   if (message.startsWith(QLatin1String("ambiguous column name: "))) {
     return DriverError(209, QStringLiteral("42000"), QStringLiteral("Ambiguous column name %1.").arg(Quoted(AfterColon(message))),
@@ -399,7 +410,7 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
     QString near;
     static const QRegularExpression kNear(QStringLiteral("near \"(.*)\": syntax error"));
     if (auto m = kNear.match(message); m.hasMatch()) near = m.captured(1);
-    return DriverError(102, QStringLiteral("42000"),
+    return DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                        near.isEmpty() ? QStringLiteral("Incorrect syntax. (%1)").arg(message)
                                       : QStringLiteral("Incorrect syntax near %1.").arg(Quoted(near)),
                        code);
@@ -416,7 +427,8 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
   return DriverError(0, QStringLiteral("42000"), message, code);
 }
 
-void SqliteConnection::run(const char* sql) {
+void SqliteConnection::run(const char* sql, bool own) {
+  ++(own ? traffic_.own : traffic_.statements);
   char* err = nullptr;
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
   if (err) sqlite3_free(err);
@@ -425,119 +437,126 @@ void SqliteConnection::run(const char* sql) {
 
 // ---- schema knowledge
 
-void SqliteConnection::syncSchema() {
-  if (!versionStmt_ && sqlite3_prepare_v3(db_, "PRAGMA schema_version", -1, SQLITE_PREPARE_PERSISTENT, &versionStmt_,
-                                          nullptr) != SQLITE_OK) {
-    raise(sqlite3_errcode(db_));
+int SqliteConnection::Authorizer(void* self, int action, const char* a, const char*, const char* db,
+                                 const char* inner) {
+  auto* c = static_cast<SqliteConnection*>(self);
+  if (c->stepping_) {
+    // The engine compiles a statement again while running it: the schema changed under it.
+    c->schemaStale_ = true;
+    return SQLITE_OK;
   }
-  const int rc = sqlite3_step(versionStmt_);
-  const int version = rc == SQLITE_ROW ? sqlite3_column_int(versionStmt_, 0) : 0;
-  sqlite3_reset(versionStmt_);
-  if (rc != SQLITE_ROW) raise(rc);
-  if (version == schemaVersion_) return;
-  meta_.clear();
-  rebuildLengthChecks();
-  schemaVersion_ = version;
+  if (!c->compiling_ || !a || (action != SQLITE_INSERT && action != SQLITE_UPDATE)) return SQLITE_OK;
+  if ((db && qstrcmp(db, "main") != 0) || qstrnicmp(a, "sqlite_", 7) == 0) return SQLITE_OK;
+  const QString table = QString::fromUtf8(a);
+  if (!c->written_.contains(table, Qt::CaseInsensitive)) c->written_ << table;
+  if (action == SQLITE_INSERT && !inner && c->compilingInfo_ && c->compilingInfo_->insertKey.isEmpty()) {
+    c->compilingInfo_->insertKey = table.toUpper();
+  }
+  return SQLITE_OK;
 }
 
-void SqliteConnection::rebuildLengthChecks() {
-  // One pair of TEMP triggers per table with length-limited columns: they live in this
-  // connection only and never touch the file. Only tables whose definition changed since the
-  // last look get theirs written again.
-  QHash<QString, QString> current;  // upper-cased name -> definition
-  QHash<QString, QString> names;    // upper-cased name -> name as stored
-  {
-    Statement s;
-    if (sqlite3_prepare_v2(db_, "SELECT name, sql FROM main.sqlite_master WHERE type = 'table'", -1, &s.st, nullptr) !=
-        SQLITE_OK) {
-      raise(sqlite3_errcode(db_));
-    }
-    while (sqlite3_step(s.st) == SQLITE_ROW) {
-      const QString n = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
-      if (n.startsWith(QLatin1String("sqlite_"), Qt::CaseInsensitive)) continue;
-      const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1));
-      current.insert(n.toUpper(), QString::fromUtf8(sq ? sq : ""));
-      names.insert(n.toUpper(), n);
-    }
+int SqliteConnection::compile(const char* sql, const char* end, sqlite3_stmt** st, const char** next,
+                              StatementInfo* info) {
+  for (int round = 0;; ++round) {
+    written_.clear();
+    info->insertKey.clear();
+    compiling_ = true;
+    compilingInfo_ = info;
+    const int rc = sqlite3_prepare_v2(db_, sql, static_cast<int>(end - sql), st, next);
+    compiling_ = false;
+    compilingInfo_ = nullptr;
+    if (rc != SQLITE_OK || !*st) return rc;
+    bool added = false;
+    const QStringList written = written_;
+    for (const QString& t : written) added = addLegacyLengthChecks(t) || added;
+    // Compiled again with the checks just made, so that it runs them.
+    if (!added || round > 0) break;
+    sqlite3_finalize(*st);
+    *st = nullptr;
   }
-  auto triggerName = [](const char* kind, const QString& key) {
-    return QuoteIdent(QLatin1String(kLengthTriggerPrefix) + QLatin1String(kind) + key);
+  const QString word = FirstWord(sql, *next);
+  if (word == QLatin1String("INSERT") || word == QLatin1String("REPLACE")) {
+    info->kind = StatementInfo::Insert;
+  } else if (word == QLatin1String("UPDATE") || word == QLatin1String("DELETE") || word == QLatin1String("WITH")) {
+    info->kind = StatementInfo::Change;
+  } else if (word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP")) {
+    info->kind = StatementInfo::Definition;
+  } else {
+    info->kind = StatementInfo::Query;
+  }
+  return SQLITE_OK;
+}
+
+void SqliteConnection::forgetSchema() {
+  meta_.clear();
+  legacyChecked_.clear();
+  schemaStale_ = false;
+}
+
+void SqliteConnection::forgetSchemaIfStale() {
+  if (schemaStale_) forgetSchema();
+}
+
+bool SqliteConnection::addLegacyLengthChecks(const QString& table) {
+  // One pair of TEMP triggers per table whose definition lacks the length checks: they live in
+  // this connection only and never touch the file.
+  const QString key = table.toUpper();
+  if (legacyChecked_.contains(key)) return false;
+  const TableMeta* m = metaByKey(key);
+  legacyChecked_.insert(key);
+  if (!m || m->isView || m->unchecked.empty()) return false;
+  auto triggerName = [&](const char* kind) {
+    return QuoteIdent(QLatin1String(kLengthCheckPrefix) + QLatin1String(kind) + key);
   };
-  auto drop = [&](const QString& key) {
-    run(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(triggerName("ins_", key)).toUtf8().constData());
-    run(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(triggerName("upd_", key)).toUtf8().constData());
-  };
-  for (auto it = lengthChecked_.begin(); it != lengthChecked_.end();) {
-    if (!current.contains(it.key())) {
-      drop(it.key());
-      it = lengthChecked_.erase(it);
-    } else {
-      ++it;
-    }
+  QStringList conditions, limited;
+  for (const TableMeta::Unchecked& u : m->unchecked) {
+    conditions << (u.binary ? QStringLiteral("length(NEW.%1) > %2") : QStringLiteral("length(rtrim(NEW.%1, ' ')) > %2"))
+                      .arg(QuoteIdent(u.column))
+                      .arg(u.limit);
+    limited << QuoteIdent(u.column);
   }
-  for (auto it = current.constBegin(); it != current.constEnd(); ++it) {
-    const QString& key = it.key();
-    if (auto done = lengthChecked_.constFind(key); done != lengthChecked_.constEnd() && done.value() == it.value()) {
-      continue;
-    }
-    drop(key);
-    lengthChecked_.insert(key, it.value());
-    const QString table = names.value(key);
-    QStringList conditions;
-    QStringList limited;
-    Statement s;
-    const QByteArray q = QStringLiteral("PRAGMA main.table_info(%1)").arg(QuoteIdent(table)).toUtf8();
-    if (sqlite3_prepare_v2(db_, q.constData(), -1, &s.st, nullptr) != SQLITE_OK) continue;
-    while (sqlite3_step(s.st) == SQLITE_ROW) {
-      const QString col = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
-      const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
-      const QString declared = QString::fromUtf8(t ? t : "");
-      const int limit = DeclaredLengthLimit(declared);
-      if (limit <= 0) continue;
-      // Blanks past the length are dropped without complaint, as SQL Server does; anything
-      // else past it is refused.
-      const bool binary = declared.contains(QLatin1String("BINARY"), Qt::CaseInsensitive);
-      conditions << (binary ? QStringLiteral("length(NEW.%1) > %2") : QStringLiteral("length(rtrim(NEW.%1, ' ')) > %2"))
-                        .arg(QuoteIdent(col))
-                        .arg(limit);
-      limited << QuoteIdent(col);
-    }
-    if (conditions.isEmpty()) continue;
-    const QString when = conditions.join(QStringLiteral(" OR "));
-    const QString abort = QStringLiteral("SELECT RAISE(ABORT, %1);").arg(QuoteText(kTruncationMark + table));
-    run(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON main.%2 WHEN %3 BEGIN %4 END")
-            .arg(triggerName("ins_", key), QuoteIdent(table), when, abort)
-            .toUtf8()
-            .constData());
-    run(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON main.%3 WHEN %4 BEGIN %5 END")
-            .arg(triggerName("upd_", key), limited.join(QStringLiteral(", ")), QuoteIdent(table), when, abort)
-            .toUtf8()
-            .constData());
-  }
+  const QString when = conditions.join(QStringLiteral(" OR "));
+  const QString abort =
+      QStringLiteral("SELECT RAISE(ABORT, %1);").arg(QuoteText(kTruncationMark + m->name));
+  run(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(triggerName("ins_")).toUtf8().constData());
+  run(QStringLiteral("DROP TRIGGER IF EXISTS temp.%1").arg(triggerName("upd_")).toUtf8().constData());
+  run(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE INSERT ON main.%2 WHEN %3 BEGIN %4 END")
+          .arg(triggerName("ins_"), QuoteIdent(m->name), when, abort)
+          .toUtf8()
+          .constData());
+  run(QStringLiteral("CREATE TEMP TRIGGER %1 BEFORE UPDATE OF %2 ON main.%3 WHEN %4 BEGIN %5 END")
+          .arg(triggerName("upd_"), limited.join(QStringLiteral(", ")), QuoteIdent(m->name), when, abort)
+          .toUtf8()
+          .constData());
+  return true;
 }
 
 const SqliteConnection::TableMeta* SqliteConnection::meta(const QString& table) {
-  const QString key = StripName(table).toUpper();
+  return metaByKey(StripName(table).toUpper());
+}
+
+const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& key) {
   if (auto it = meta_.constFind(key); it != meta_.constEnd()) return &it.value();
   TableMeta m;
-  QString sqlText;
   {
     Statement s;
+    ++traffic_.own;
     if (sqlite3_prepare_v2(db_,
                            "SELECT name, type, sql FROM main.sqlite_master WHERE type IN ('table', 'view') AND "
                            "name = ?1 COLLATE NOCASE",
                            -1, &s.st, nullptr) != SQLITE_OK) {
       raise(sqlite3_errcode(db_));
     }
-    const QByteArray n = StripName(table).toUtf8();
+    const QByteArray n = key.toUtf8();
     sqlite3_bind_text(s.st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
     if (sqlite3_step(s.st) != SQLITE_ROW) return nullptr;
     m.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
     m.isView = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)), "view") == 0;
     const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
-    sqlText = QString::fromUtf8(sq ? sq : "");
+    m.definition = QString::fromUtf8(sq ? sq : "");
   }
   Statement s;
+  ++traffic_.own;
   const QByteArray q = QStringLiteral("PRAGMA main.table_info(%1)").arg(QuoteIdent(m.name)).toUtf8();
   if (sqlite3_prepare_v2(db_, q.constData(), -1, &s.st, nullptr) != SQLITE_OK) raise(sqlite3_errcode(db_));
   std::vector<std::pair<int, QString>> pk;
@@ -552,12 +571,16 @@ const SqliteConnection::TableMeta* SqliteConnection::meta(const QString& table) 
     c.baseColumn = name;
     const int pkIndex = sqlite3_column_int(s.st, 5);
     if (pkIndex > 0) pk.emplace_back(pkIndex, name);
+    if (const int limit = DeclaredLengthLimit(declared); limit > 0 && !m.isView &&
+        !m.definition.contains(QLatin1String(kLengthCheckPrefix) + name, Qt::CaseInsensitive)) {
+      m.unchecked.push_back({name, limit, declared.contains(QLatin1String("BINARY"), Qt::CaseInsensitive)});
+    }
     m.columns.push_back(c);
     m.declared << declared;
   }
   std::sort(pk.begin(), pk.end());
   for (const auto& p : pk) m.primaryKey << p.second;
-  if (!m.isView && pk.size() == 1 && !sqlText.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) {
+  if (!m.isView && pk.size() == 1 && !m.definition.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) {
     for (size_t i = 0; i < m.columns.size(); ++i) {
       if (m.columns[i].name == pk[0].second &&
           m.declared[static_cast<qsizetype>(i)].trimmed().compare(QLatin1String("INTEGER"), Qt::CaseInsensitive) == 0) {
@@ -571,32 +594,14 @@ const SqliteConnection::TableMeta* SqliteConnection::meta(const QString& table) 
 }
 
 void SqliteConnection::dropPrepared() {
-  for (sqlite3_stmt* st : std::as_const(prepared_)) sqlite3_finalize(st);
+  for (const Compiled& c : std::as_const(prepared_)) sqlite3_finalize(c.st);
   prepared_.clear();
-}
-
-void SqliteConnection::noteInsert(const QString& sql) {
-  static const QRegularExpression kInsert(
-      QStringLiteral("^\\s*(?:INSERT(?:\\s+OR\\s+\\w+)?|REPLACE)\\s+INTO\\s+((?:\"(?:[^\"]|\"\")+\"|\\[[^\\]]+\\]|`[^`]+`|["
-                     "\\w$]+)(?:\\s*\\.\\s*(?:\"(?:[^\"]|\"\")+\"|\\[[^\\]]+\\]|`[^`]+`|[\\w$]+))?)"),
-      QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch m = kInsert.match(sql);
-  if (!m.hasMatch()) return;
-  QString name = m.captured(1);
-  const qsizetype dot = name.lastIndexOf(QLatin1Char('.'));
-  if (dot >= 0 && !name.endsWith(QLatin1Char('"'))) name = name.mid(dot + 1);
-  const TableMeta* t = meta(StripName(name));
-  if (t && t->identity >= 0) {
-    lastIdentity_ = vb::Variant(static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_)));
-  } else {
-    lastIdentity_ = vb::Variant::Null();
-  }
 }
 
 // ---- statements
 
 ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
   timedOut_ = false;
   deadline_ = commandTimeout_ > 0 ? vb::CurrentClock().TickMs() + commandTimeout_ * 1000LL : 0;
@@ -605,45 +610,49 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
     ~DeadlineReset() { d = 0; }
   } deadlineReset{deadline_};
 
-  syncSchema();
-  const QByteArray utf8 = sql.toUtf8();
+  forgetSchemaIfStale();
+  // A statement with parameters, run again, reuses its compiled form (the engine compiles it
+  // anew by itself when the schema changed).
+  const bool withParams = params && !params->empty();
+  const Compiled* kept = nullptr;
+  if (withParams) {
+    if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd() && !sqlite3_stmt_busy(it->st)) kept = &*it;
+  }
+  QByteArray utf8;
+  if (!kept) utf8 = sql.toUtf8();
   const char* tail = utf8.constData();
   const char* const end = tail + utf8.size();
   size_t nextParam = 0;
   ResultSet result;
   bool haveRows = false;
-  while (tail < end) {
+  while (kept || tail < end) {
     Statement s;
-    const char* next = nullptr;
+    StatementInfo info;
     int rc = SQLITE_OK;
-    // A statement with parameters, run again, reuses its compiled form (the engine compiles it
-    // anew by itself when the schema changed).
-    const bool whole = tail == utf8.constData() && params && !params->empty();
-    if (whole) {
-      if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd() && !sqlite3_stmt_busy(it.value())) {
-        s.st = it.value();
-        s.kept = true;
-        next = end;
-      }
-    }
-    if (!s.st) {
-      rc = sqlite3_prepare_v2(db_, tail, static_cast<int>(end - tail), &s.st, &next);
+    if (kept) {
+      s.st = kept->st;
+      s.kept = true;
+      info = kept->info;
+      kept = nullptr;
+    } else {
+      const bool whole = tail == utf8.constData() && withParams;
+      const char* next = nullptr;
+      rc = compile(tail, end, &s.st, &next, &info);
       if (rc != SQLITE_OK) raise(rc, sql);
       if (whole && s.st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(s.st) > 0 && OnlyBlanks(next, end)) {
         if (prepared_.size() >= kPreparedLimit) dropPrepared();
-        prepared_.insert(sql, s.st);
+        prepared_.insert(sql, Compiled{s.st, info});
         s.kept = true;
       }
-    }
-    if (!s.st) {
-      // Only blanks or comments were left.
-      if (next == nullptr || next <= tail) break;
+      if (!s.st) {
+        // Only blanks or comments were left.
+        if (next == nullptr || next <= tail) break;
+        tail = next;
+        continue;
+      }
       tail = next;
-      continue;
     }
-    const QString word = FirstWord(tail, next);
-    const QString text = QString::fromUtf8(tail, static_cast<int>(next - tail));
-    tail = next;
+    ++traffic_.statements;
 
     const int nParams = sqlite3_bind_parameter_count(s.st);
     for (int i = 1; i <= nParams; ++i) {
@@ -685,6 +694,12 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
       }
     }
     std::vector<std::vector<vb::Variant>> rows;
+    struct Stepping {
+      bool& flag;
+      bool was;
+      ~Stepping() { flag = was; }
+    } stepping{stepping_, stepping_};
+    stepping_ = true;
     while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
       std::vector<vb::Variant> row;
       row.reserve(static_cast<size_t>(ncols));
@@ -694,19 +709,22 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
       }
       rows.push_back(std::move(row));
     }
+    stepping_ = stepping.was;
     if (rc != SQLITE_DONE) raise(rc, sql);
 
-    const bool dml = !sqlite3_stmt_readonly(s.st) &&
-                     (word == QLatin1String("INSERT") || word == QLatin1String("UPDATE") ||
-                      word == QLatin1String("DELETE") || word == QLatin1String("REPLACE") || word == QLatin1String("WITH"));
+    const bool dml = (info.kind == StatementInfo::Insert || info.kind == StatementInfo::Change) &&
+                     !sqlite3_stmt_readonly(s.st);
     if (dml && ncols == 0) {
       const std::int64_t n = sqlite3_changes64(db_);
       result.rowsAffected = (result.rowsAffected < 0 ? 0 : result.rowsAffected) + n;
     }
-    if (word == QLatin1String("INSERT") || word == QLatin1String("REPLACE")) noteInsert(text);
-    if (word == QLatin1String("CREATE") || word == QLatin1String("ALTER") || word == QLatin1String("DROP")) {
-      syncSchema();
+    if (info.kind == StatementInfo::Insert) {
+      // The identity of the row, when its table has one (Null otherwise, as @@IDENTITY).
+      const TableMeta* t = info.insertKey.isEmpty() ? nullptr : metaByKey(info.insertKey);
+      lastIdentity_ = t && t->identity >= 0 ? vb::Variant(static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_)))
+                                            : vb::Variant::Null();
     }
+    if (info.kind == StatementInfo::Definition) forgetSchema();
 
     if (ncols > 0 && !haveRows) {
       // Columns without a declared type take the type of their values.
@@ -786,7 +804,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
 }
 
 std::vector<ResultSet> SqliteConnection::callProcedure(const QString& name, std::vector<Param>& params) {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   const Routine routine = FindRoutine(name);
   if (!routine) {
     throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'.").arg(name));
@@ -801,31 +819,32 @@ std::vector<ResultSet> SqliteConnection::callProcedure(const QString& name, std:
 }
 
 void SqliteConnection::begin() {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
-  run("BEGIN IMMEDIATE");
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  run("BEGIN IMMEDIATE", false);
 }
 
 void SqliteConnection::commit() {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   if (sqlite3_get_autocommit(db_)) {
     throw DriverError(3902, QStringLiteral("25000"),
                       QStringLiteral("The transaction was ended by the database engine before the commit."));
   }
-  run("COMMIT");
+  run("COMMIT", false);
 }
 
 void SqliteConnection::rollback() {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   if (sqlite3_get_autocommit(db_)) return;  // the engine already ended it
-  run("ROLLBACK");
+  run("ROLLBACK", false);
 }
 
 vb::Variant SqliteConnection::lastIdentity() { return lastIdentity_; }
 
 std::vector<std::pair<QString, QString>> SqliteConnection::tables() {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   std::vector<std::pair<QString, QString>> out;
   Statement s;
+  ++traffic_.own;
   if (sqlite3_prepare_v2(db_, "SELECT name, type FROM main.sqlite_master WHERE type IN ('table', 'view') ORDER BY name",
                          -1, &s.st, nullptr) != SQLITE_OK) {
     raise(sqlite3_errcode(db_));
@@ -842,15 +861,15 @@ std::vector<std::pair<QString, QString>> SqliteConnection::tables() {
 }
 
 std::vector<ColumnInfo> SqliteConnection::columns(const QString& table) {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
-  syncSchema();
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  forgetSchemaIfStale();
   const TableMeta* m = meta(table);
   return m ? m->columns : std::vector<ColumnInfo>();
 }
 
 QStringList SqliteConnection::primaryKey(const QString& table) {
-  if (!db_) throw DriverError(11, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
-  syncSchema();
+  if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
+  forgetSchemaIfStale();
   const TableMeta* m = meta(table);
   return m ? m->primaryKey : QStringList();
 }

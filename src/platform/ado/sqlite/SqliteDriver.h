@@ -7,14 +7,23 @@
 // time-out through the program's clock (then native 1205), statements cancelled past the
 // command time-out (0x80040E31). Texts longer than a column's declared char(n)/varchar(n)/
 // varbinary(n) are refused on every INSERT and UPDATE with native 8152, as SQL Server refuses
-// them (per-connection checks kept in step with the schema). Engine errors carry SQL Server's
+// them: tables made through the data layer carry CHECK constraints named "qx_len_<column>" for
+// that; a table without them (a file made before they existed, a table made by hand) gets the
+// same checks as TEMP triggers of this connection, made the first time a statement that writes
+// into it is compiled. Engine errors carry SQL Server's
 // native numbers: 2627/2601 duplicate key (constraint / unique index), 515 NULL into NOT NULL,
 // 547 foreign key or CHECK, 208 unknown table, 207 unknown column, 102 syntax, 1205 locked,
 // 11 file or I/O failure, 2812 unknown procedure.
 //
+// What the connection knows of the schema (a table's columns, key and identity) is read once,
+// the first time the table is used, and forgotten when this connection changes the schema or a
+// compiled statement has to be compiled again because another connection changed it; no
+// statement of its own runs before each of the caller's.
+//
 // The collation QXTEXT, SQL Server's LIKE and the helper functions of Functions.h are installed
 // on every connection; stored procedures are the routines of Routines.h.
 #include <QHash>
+#include <QSet>
 #include <QString>
 
 #include "platform/ado/driver/Driver.h"
@@ -65,41 +74,70 @@ class SqliteConnection : public driver::DriverConnection {
  private:
   struct TableMeta {
     QString name;  // as stored
+    QString definition;  // its CREATE statement
     std::vector<driver::ColumnInfo> columns;
     QStringList declared;
     QStringList primaryKey;
     int identity = -1;  // index of the INTEGER PRIMARY KEY column
     bool isView = false;
+    // Length-limited columns (name, limit, binary) whose definition carries no qx_len_ CHECK.
+    struct Unchecked {
+      QString column;
+      int limit = 0;
+      bool binary = false;
+    };
+    std::vector<Unchecked> unchecked;
+  };
+  // What the driver keeps of a statement it compiled: its first word's kind and, for an INSERT,
+  // the table written (upper-cased), as the engine's authorizer named it while compiling.
+  struct StatementInfo {
+    enum Kind : unsigned char { Query, Insert, Change, Definition } kind = Query;
+    QString insertKey;
+  };
+  struct Compiled {
+    sqlite3_stmt* st = nullptr;
+    StatementInfo info;
   };
 
   static int BusyHandler(void* self, int count);
   static int ProgressHandler(void* self);
+  static int Authorizer(void* self, int action, const char* a, const char* b, const char* db, const char* inner);
 
   [[noreturn]] void raise(int rc, const QString& sql = QString());
   driver::DriverError errorFrom(int rc, const QString& sql);
-  void run(const char* sql);  // an internal statement, raising on failure
-  void syncSchema();
-  void rebuildLengthChecks();
+  void run(const char* sql, bool own = true);  // a statement without results, raising on failure
+  // Compiles the statement at sql (up to end) and learns what it writes; on legacy tables it
+  // first adds their length checks.
+  int compile(const char* sql, const char* end, sqlite3_stmt** st, const char** next, StatementInfo* info);
+  void forgetSchema();
+  void forgetSchemaIfStale();
+  bool addLegacyLengthChecks(const QString& table);
   const TableMeta* meta(const QString& table);
-  void noteInsert(const QString& sql);
+  const TableMeta* metaByKey(const QString& key);
   void dropPrepared();
   int uniqueViolationNative(const QString& message);
 
   sqlite3* db_ = nullptr;
-  sqlite3_stmt* versionStmt_ = nullptr;
   QString path_;
   int commandTimeout_ = 30;
   qint64 deadline_ = 0;
   qint64 busyStart_ = 0;
   bool timedOut_ = false;
   FunctionErrors functionErrors_;
-  int schemaVersion_ = -1;
   QHash<QString, TableMeta> meta_;  // by upper-cased name
-  QHash<QString, QString> lengthChecked_;  // tables with current length checks -> their definition
+  QSet<QString> legacyChecked_;  // tables (upper-cased) looked at for TEMP length checks
+  // Compiling: what the authorizer reports goes here.
+  bool compiling_ = false;
+  StatementInfo* compilingInfo_ = nullptr;
+  QStringList written_;  // tables of the main database that the statement being compiled writes
+  // Running a caller's statement: an authorizer call now is the engine compiling it again,
+  // because the schema changed under it.
+  bool stepping_ = false;
+  bool schemaStale_ = false;
   vb::Variant lastIdentity_ = vb::Variant::Null();
   // Compiled statements with parameters by their text, kept for the next run.
   static constexpr qsizetype kPreparedLimit = 128;
-  QHash<QString, sqlite3_stmt*> prepared_;
+  QHash<QString, Compiled> prepared_;
 };
 
 }  // namespace ado::sqlite

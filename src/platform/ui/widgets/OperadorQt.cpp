@@ -10,7 +10,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
-#include <map>
 
 namespace ui {
 
@@ -61,23 +60,31 @@ QWidget* OperadorQt::Padre() const {
   return QApplication::activeWindow();
 }
 
-int OperadorQt::MsgBox(const QString& prompt, int estilo, const QString& titulo) {
+std::unique_ptr<QMessageBox> OperadorQt::Caja(const QString& prompt, int estilo, const QString& titulo,
+                                              QWidget* padre, std::map<QAbstractButton*, int>* respuestas) {
   const EstiloMensaje e = EstiloMensaje::Desde(estilo);
-  QMessageBox box(Padre());
-  box.setWindowTitle(TituloPredeterminado(titulo));
-  box.setText(prompt);
-  box.setIcon(IconoQt(e.icono));
-  AplicarModalidad(box, e);
+  auto box = std::make_unique<QMessageBox>(padre);
+  box->setWindowTitle(TituloPredeterminado(titulo));
+  box->setText(prompt);
+  box->setIcon(IconoQt(e.icono));
+  AplicarModalidad(*box, e);
   // All buttons share one role so that they keep VB's order on every desktop; Escape and the
   // close box answer only where VB lets them (Cancel, or the single OK).
-  std::map<QAbstractButton*, int> respuestas;
   const QList<int> lista = e.Respuestas();
   for (int i = 0; i < lista.size(); ++i) {
-    QPushButton* b = box.addButton(TextoBoton(lista[i]), QMessageBox::ActionRole);
-    respuestas[b] = lista[i];
-    if (i + 1 == e.botonPredeterminado) box.setDefaultButton(b);
-    if (lista[i] == e.RespuestaEscape()) box.setEscapeButton(b);
+    QPushButton* b = box->addButton(TextoBoton(lista[i]), QMessageBox::ActionRole);
+    if (respuestas) (*respuestas)[b] = lista[i];
+    if (i + 1 == e.botonPredeterminado) box->setDefaultButton(b);
+    if (lista[i] == e.RespuestaEscape()) box->setEscapeButton(b);
   }
+  return box;
+}
+
+int OperadorQt::MsgBox(const QString& prompt, int estilo, const QString& titulo) {
+  const EstiloMensaje e = EstiloMensaje::Desde(estilo);
+  std::map<QAbstractButton*, int> respuestas;
+  std::unique_ptr<QMessageBox> caja = Caja(prompt, estilo, titulo, Padre(), &respuestas);
+  QMessageBox& box = *caja;
   box.exec();
   const auto it = respuestas.find(box.clickedButton());
   if (it != respuestas.end()) return it->second;

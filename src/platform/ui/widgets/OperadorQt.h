@@ -2,7 +2,10 @@
 // The operator of the running program: Qt message boxes, input boxes and file dialogs with the
 // program's Spanish captions, and modal windows run with their own event loop.
 #include <QPointer>
+#include <QMessageBox>
 #include <QWidget>
+#include <map>
+#include <memory>
 
 #include "platform/ui/Operador.h"
 
@@ -28,6 +31,12 @@ class OperadorQt : public Operador {
   // Use the desktop's own file dialogs instead of Qt's (off by default: Qt's dialog shows the
   // program's captions on every desktop).
   void SetDialogosNativos(bool si) { nativos_ = si; }
+
+  // The message box MsgBox shows for these arguments, made but not shown (the screens tool renders
+  // it). `respuestas`, when given, receives the answer of each button.
+  static std::unique_ptr<QMessageBox> Caja(const QString& prompt, int estilo, const QString& titulo,
+                                           QWidget* padre = nullptr,
+                                           std::map<QAbstractButton*, int>* respuestas = nullptr);
 
   // The window title used when a caller passes none: the application's name.
   static QString TituloPredeterminado(const QString& titulo);

@@ -107,6 +107,53 @@ TEST_F(PgAdoTest, AVoucherScriptWithADuplicateIsUndoneByTheCallersRollback) {
   EXPECT_TRUE(One("SELECT SUM(IMPORTE) FROM V_MV_CPTEDET").AsDouble() == 121.5);
 }
 
+// Inside a transaction the script's statements reach the server in one message; each one's
+// outcome is still its own: rows changed, and the first failure with its native number, after
+// which nothing more runs.
+TEST_F(PgAdoTest, AScriptInOneMessageTellsEachStatementsOutcome) {
+  ASSERT_EQ(Run("INSERT INTO V_MV_CPTE (TIPO, NUMERO) VALUES ('FC', 1)"), 0);
+  const QStringList lines = {
+      "INSERT INTO V_MV_CPTE (TIPO, NUMERO) VALUES ('FC', 2)",
+      "INSERT INTO V_MV_CPTEDET (TIPO, NUMERO, RENGLON, ARTICULO) VALUES ('FC', 2, 1, 'A1')",
+      "UPDATE V_MV_CPTE SET TOTAL = 5 WHERE TIPO = 'FC'",
+      "INSERT INTO V_MV_CPTE (TIPO, NUMERO) VALUES ('FC', 1)",
+      "INSERT INTO V_MV_CPTE (TIPO, NUMERO) VALUES ('FC', 3)",
+  };
+  const struct {
+    qint64 rows;
+    bool failed;
+    int native;
+  } expected[] = {{-1, false, 0}, {1, false, 0}, {1, false, 0}, {2, false, 0}, {-1, true, 2627}};
+  const qint64 before = cn_.Driver()->traffic().roundTrips;
+  EXPECT_EQ(Run(QStringLiteral("BEGIN TRANSACTION \r\r\r") + lines.join(u'\r')), 2627);
+  EXPECT_LE(cn_.Driver()->traffic().roundTrips - before, 2) << "the BEGIN, then the statements in one message";
+  const std::vector<ado::StatementResult>& results = cn_.StatementResults();
+  ASSERT_EQ(results.size(), std::size(expected));
+  for (size_t i = 0; i < results.size(); ++i) {
+    SCOPED_TRACE(results[i].statement.toStdString());
+    EXPECT_EQ(results[i].rowsAffected, expected[i].rows);
+    EXPECT_EQ(results[i].failed, expected[i].failed);
+    EXPECT_EQ(results[i].nativeError, expected[i].native);
+    if (i > 0) {
+      EXPECT_EQ(results[i].statement, lines[static_cast<qsizetype>(i - 1)]);
+    }
+  }
+  EXPECT_NE(Run("COMMIT TRANSACTION"), 0) << "a transaction in which a statement failed is never committed";
+  EXPECT_EQ(Count("V_MV_CPTE"), 1);
+  EXPECT_EQ(Count("V_MV_CPTEDET"), 0);
+
+  // Without a failure: the counts add up, and a query among the statements gives its rows.
+  int affected = 0;
+  ado::RecordsetPtr rs = cn_.Execute(QStringLiteral("BEGIN TRANSACTION\r") + lines.mid(0, 3).join(u'\r') +
+                                         "\rSELECT NUMERO FROM V_MV_CPTE ORDER BY NUMERO",
+                                     &affected);
+  EXPECT_EQ(affected, 4);
+  ASSERT_EQ(rs->State(), ado::adStateOpen);
+  EXPECT_EQ(rs->RecordCount(), 2);
+  EXPECT_EQ(Run("COMMIT TRANSACTION"), 0);
+  EXPECT_EQ(Count("V_MV_CPTEDET"), 1);
+}
+
 TEST_F(PgAdoTest, CommitAfterAFailedStatementWritesNothing) {
   EXPECT_EQ(Run("BEGIN TRANSACTION\rINSERT INTO V_MV_CPTE (TIPO, NUMERO) VALUES ('FC', 7)\r"
                 "INSERT INTO V_MV_CPTE (TIPO, NUMERO) VALUES ('FC', 7)"),

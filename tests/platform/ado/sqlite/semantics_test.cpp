@@ -100,6 +100,50 @@ TEST_F(SqliteDb, TextsLongerThanTheColumnAreRefusedWith8152) {
   Exec(QStringLiteral("INSERT INTO AUX_IMPORT VALUES ('123456789')"));
 }
 
+// The limits live in the tables' own definitions (CHECK constraints), so an opening adds
+// nothing; a table made without them (a file from before, a table made by hand) is still held
+// to its lengths, by checks this connection adds the first time it writes into the table.
+TEST_F(SqliteDb, LengthChecksNeedNoWorkAtTheOpeningAndOlderTablesAreCheckedToo) {
+  Exec(QStringLiteral("CREATE TABLE MA_NUEVA (Codigo varchar(3) NULL)"));
+  EXPECT_TRUE(Scalar(QStringLiteral("SELECT sql FROM sqlite_master WHERE name = 'MA_NUEVA'"))
+                  .AsString()
+                  .contains(QLatin1String("qx_len_codigo")));
+  cn.Driver()->execute(QStringLiteral("CREATE TABLE MA_VIEJA (Codigo VARCHAR(3), Clave VARBINARY(2), Notas TEXT)"));
+
+  ado::Connection other;
+  other.Open(ConnectionString());
+  const ado::driver::Traffic opened = other.Driver()->traffic();
+  EXPECT_EQ(opened.statements, 0);
+  EXPECT_LE(opened.own, 3) << "the connection's settings only";
+  struct Case {
+    const char* sql;
+    int native;
+  };
+  const Case cases[] = {
+      {"INSERT INTO MA_NUEVA (Codigo) VALUES ('abc  ')", 0},
+      {"INSERT INTO MA_NUEVA (Codigo) VALUES ('abcd')", 8152},
+      {"UPDATE MA_NUEVA SET Codigo = Codigo + 'x'", 8152},
+      {"INSERT INTO MA_VIEJA (Codigo, Notas) VALUES ('xy ', 'largo largo')", 0},
+      {"INSERT INTO MA_VIEJA (Codigo) VALUES ('wxyz')", 8152},
+      {"UPDATE MA_VIEJA SET Codigo = 'wxyz'", 8152},
+      {"UPDATE MA_VIEJA SET Clave = 0x010203", 8152},
+      {"UPDATE MA_VIEJA SET Notas = 'otra nota larga'", 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.sql);
+    const ado::AdoError e = Raised([&] { other.Execute(QString::fromUtf8(c.sql)); });
+    EXPECT_EQ(e.NativeError(), c.native);
+    if (c.native == 8152) {
+      EXPECT_EQ(other.Errors()[0].SQLState(), QStringLiteral("22001"));
+    }
+  }
+  // Only the table without them got checks of this connection.
+  const vb::Variant temp = other.Execute(QStringLiteral("SELECT COUNT(*) FROM sqlite_temp_master WHERE type = 'trigger'"))
+                               ->Fields(0)
+                               .Value();
+  EXPECT_EQ(temp.AsDouble(), 2.0);
+}
+
 struct LikeCase {
   const char* text;
   const char* pattern;

@@ -149,3 +149,43 @@ TEST_F(Transactions, AStatementRunningPastTheCommandTimeoutIsCancelled) {
 }
 
 }  // namespace
+
+namespace {
+
+// However a script travels, each statement's outcome is its own; the driver sends nothing of its
+// own before the statements (the schema is learnt once, per table used).
+TEST_F(SqliteDb, EachStatementOfAScriptTellsItsOutcomeAndTheDriverAddsNoStatements) {
+  Exec(QStringLiteral("CREATE TABLE T (ID int NOT NULL PRIMARY KEY, N int NULL)"));
+  Exec(QStringLiteral("INSERT INTO T (ID) VALUES (1)"));
+  const QStringList lines = {
+      "INSERT INTO T (ID) VALUES (2)",
+      "UPDATE T SET N = 5",
+      "INSERT INTO T (ID) VALUES (1)",
+      "INSERT INTO T (ID) VALUES (3)",
+  };
+  const ado::driver::Traffic before = cn.Driver()->traffic();
+  EXPECT_EQ(Fails(Script(lines)).NativeError(), 2627);
+  const std::vector<ado::StatementResult>& results = cn.StatementResults();
+  ASSERT_EQ(results.size(), 4u);
+  EXPECT_EQ(results[1].statement, lines[0]);
+  EXPECT_EQ(results[1].rowsAffected, 1);
+  EXPECT_EQ(results[2].rowsAffected, 2);
+  EXPECT_TRUE(results[3].failed);
+  EXPECT_EQ(results[3].nativeError, 2627);
+  EXPECT_FALSE(results[2].failed);
+  Exec(QStringLiteral("ROLLBACK TRANSACTION"));
+  const ado::driver::Traffic after = cn.Driver()->traffic();
+  // BEGIN, three statements, ROLLBACK; the duplicate's number takes a look at the indexes.
+  EXPECT_EQ(after.statements - before.statements, 5);
+  EXPECT_LE(after.own - before.own, 4);
+
+  // The same statement forms again: nothing but the statements themselves.
+  const ado::driver::Traffic again = cn.Driver()->traffic();
+  Exec(QStringLiteral("INSERT INTO T (ID) VALUES (8)"));
+  Exec(QStringLiteral("INSERT INTO T (ID) VALUES (9)"));
+  EXPECT_EQ(cn.Driver()->traffic().own, again.own);
+  EXPECT_EQ(cn.Driver()->traffic().statements - again.statements, 2);
+}
+
+}  // namespace
+

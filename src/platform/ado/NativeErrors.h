@@ -1,0 +1,21 @@
+#pragma once
+// The cross-engine error contract: the SQL Server native numbers every driver maps its engine's
+// failures onto (an Error's NativeError, a DriverError's nativeError), so that the program tests
+// one number whatever the engine. The only spelling of these numbers in the code.
+namespace ado::native {
+
+inline constexpr int kServerGone = 11;               // connection lost / cannot reach the server
+inline constexpr int kSyntax = 102;                  // incorrect syntax
+inline constexpr int kUnknownColumn = 207;           // invalid column name
+inline constexpr int kUnknownObject = 208;           // invalid object name
+inline constexpr int kNullNotAllowed = 515;          // NULL into a NOT NULL column
+inline constexpr int kConstraint = 547;              // foreign key or CHECK conflict
+inline constexpr int kDeadlock = 1205;               // chosen as deadlock victim / locked
+inline constexpr int kDuplicateIndexKey = 2601;      // duplicate key of a bare unique index
+inline constexpr int kDuplicateKey = 2627;           // duplicate key of a UNIQUE / PRIMARY KEY constraint
+inline constexpr int kTransactionDoomed = 3930;      // the transaction cannot commit (a statement failed)
+inline constexpr int kDatabaseUnavailable = 4060;    // cannot open the database named
+inline constexpr int kTruncation = 8152;             // string or binary data would be truncated
+inline constexpr int kLoginFailed = 18456;           // login failed
+
+}  // namespace ado::native

@@ -1,0 +1,60 @@
+#include "platform/ui/widgets/Pantallas.h"
+
+#include <QApplication>
+#include <QPainter>
+#include <QWidget>
+
+namespace ui {
+
+Pantallas& Pantallas::Actual() {
+  static Pantallas registro;
+  return registro;
+}
+
+void Pantallas::Registrar(Pantalla pantalla) {
+  for (Pantalla& p : pantallas_) {
+    if (p.nombre.compare(pantalla.nombre, Qt::CaseInsensitive) == 0) {
+      p = std::move(pantalla);
+      return;
+    }
+  }
+  pantallas_.push_back(std::move(pantalla));
+}
+
+const Pantalla* Pantallas::Busca(const QString& nombre) const {
+  for (const Pantalla& p : pantallas_) {
+    if (p.nombre.compare(nombre, Qt::CaseInsensitive) == 0) return &p;
+  }
+  return nullptr;
+}
+
+QImage Fotografia(QWidget& ventana) {
+  ventana.ensurePolished();
+  if (!ventana.testAttribute(Qt::WA_Resized)) ventana.adjustSize();
+  // Shown (offscreen) so that layouts and style settle as on a screen; painted into the image.
+  ventana.setAttribute(Qt::WA_DontShowOnScreen, true);
+  ventana.show();
+  QApplication::processEvents();
+  const bool conMarco = !(ventana.windowFlags() & Qt::FramelessWindowHint);
+  const int alto = conMarco ? AltoTitulo() : 0;
+  QImage imagen(ventana.width(), ventana.height() + alto, QImage::Format_ARGB32_Premultiplied);
+  imagen.fill(Qt::transparent);
+  if (conMarco) {
+    // A plain title bar with the window's caption, as a desktop would frame it.
+    QPainter p(&imagen);
+    p.fillRect(0, 0, imagen.width(), alto, QColor(0x2b, 0x57, 0x9a));
+    p.setPen(Qt::white);
+    QFont f = QApplication::font();
+    f.setBold(true);
+    p.setFont(f);
+    p.drawText(QRect(8, 0, imagen.width() - 16, alto), Qt::AlignVCenter | Qt::AlignLeft,
+               ventana.windowTitle());
+  }
+  ventana.render(&imagen, QPoint(0, alto));
+  ventana.hide();
+  return imagen;
+}
+
+int AltoTitulo() { return 24; }
+
+}  // namespace ui

@@ -1,0 +1,79 @@
+// qx_screens [--list] [--out FOLDER] [NAME...]: renders windows of the program offscreen into
+// FOLDER/<NAME>.png (default: the current folder), every registered window when no name is
+// given, on the demo company in a temporary folder (app::EscenarioPantallas). --list prints the
+// names and what each window is. Run it with QT_QPA_PLATFORM=offscreen (scripts/screens does).
+#include <QApplication>
+#include <QDir>
+#include <QFont>
+#include <QImage>
+#include <QWidget>
+#include <cstdio>
+
+#include "app/lib/Pantallas.h"
+#include "platform/ui/widgets/Pantallas.h"
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QApplication application(argc, argv);
+  QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));
+  QApplication::setOrganizationName(QStringLiteral("qx"));
+  // The font setup-deps installs, so that the images are the same on every machine.
+  QApplication::setFont(QFont(QStringLiteral("DejaVu Sans"), 9));
+
+  QStringList args = QCoreApplication::arguments();
+  args.removeFirst();
+  QString salida = QStringLiteral(".");
+  bool listar = false;
+  QStringList nombres;
+  for (int i = 0; i < args.size(); ++i) {
+    if (args[i] == QLatin1String("--out") && i + 1 < args.size()) {
+      salida = args[++i];
+    } else if (args[i] == QLatin1String("--list")) {
+      listar = true;
+    } else if (args[i].startsWith(QLatin1String("-"))) {
+      std::fprintf(stderr, "usage: qx_screens [--list] [--out FOLDER] [NAME...]\n");
+      return 2;
+    } else {
+      nombres << args[i];
+    }
+  }
+
+  app::RegistraPantallas();
+  const ui::Pantallas& registro = ui::Pantallas::Actual();
+  if (listar) {
+    for (const ui::Pantalla& p : registro.Todas())
+      std::printf("%s\t%s\n", qPrintable(p.nombre), qPrintable(p.descripcion));
+    return 0;
+  }
+  if (nombres.isEmpty()) {
+    for (const ui::Pantalla& p : registro.Todas()) nombres << p.nombre;
+  }
+  for (const QString& n : nombres) {
+    if (!registro.Busca(n)) {
+      std::fprintf(stderr, "qx_screens: no window named %s (see --list)\n", qPrintable(n));
+      return 2;
+    }
+  }
+
+  const QString herramienta = QCoreApplication::applicationDirPath() + QStringLiteral("/qx_schema");
+  app::EscenarioPantallas escenario(herramienta, QStringLiteral(QX_SCHEMA_DIR));
+  if (!escenario.Error().isEmpty()) {
+    std::fprintf(stderr, "qx_screens: %s\n", qPrintable(escenario.Error()));
+    return 1;
+  }
+  QDir().mkpath(salida);
+  int fallas = 0;
+  for (const QString& n : nombres) {
+    const ui::Pantalla* p = registro.Busca(n);
+    std::unique_ptr<QWidget> ventana = p->crear();
+    const QImage imagen = ui::Fotografia(*ventana);
+    const QString archivo = QDir(salida).filePath(p->nombre + QStringLiteral(".png"));
+    if (imagen.isNull() || !imagen.save(archivo)) {
+      std::fprintf(stderr, "qx_screens: %s not written\n", qPrintable(archivo));
+      ++fallas;
+      continue;
+    }
+    std::printf("%s (%dx%d)\n", qPrintable(archivo), imagen.width(), imagen.height());
+  }
+  return fallas == 0 ? 0 : 1;
+}
