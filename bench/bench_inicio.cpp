@@ -6,22 +6,22 @@
 // The demo users' stored passwords are rehashed with few iterations first, so that the figure
 // leaves out the deliberate cost of the password hash, which a real start pays once.
 //
-// Statements, by kind, per start-up (printed once per engine and kept as counters):
+// Statements, by kind, per start-up (printed once per engine and kept as counters). Every
+// connection the start-up opens gets its driver wrapped in a counting one, which sorts the calls
+// the ADO layer makes and reads the real driver's own traffic counters (driver::Traffic):
 //   programa    statements the program handed to the engines (after the split of scripts)
 //   procedim.   stored procedure calls
 //   esquema     schema reads the ADO layer asked the driver for (table list, columns, key)
 //   transacc.   begin / commit / rollback
-//   motor       statements the drivers ran on their own: on SQLite every statement the engine
-//               started that is not the program's (SQLite's own trace hook, set on every
-//               connection as it opens); on PostgreSQL every statement the server logged for the
-//               session's connections beyond the program's (log_statement for the benchmark's
-//               databases, read from the test server's log in QX_PG_DIR; not counted without it)
-//   total       programa + procedim. + transacc. + motor: every statement the engine ran for
-//               the start-up (schema reads cost what the driver runs for them, counted in motor);
-//               the goal is at most 25
-// QX_BENCH_SENTENCIAS=1 prints every counted statement.
+//   propias     statements the drivers sent of their own accord (settings, schema and metadata
+//               reads, length checks): Traffic::own
+//   total       what the engines received: Traffic::statements + Traffic::own; the goal is at
+//               most 25. On PostgreSQL also the messages to the server (Traffic::roundTrips).
+// QX_BENCH_SENTENCIAS=1 prints the program's statements and the calls, and on SQLite every
+// statement the engine started (SQLite's own trace hook, set on each connection as it opens).
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
+#include <set>
 #include <sqlite3.h>
 
 #include <QApplication>
@@ -66,9 +66,7 @@ struct Conteo {
   long procedimientos = 0;
   long esquema = 0;
   long transacciones = 0;
-  long motor = 0;       // the drivers' own statements (see the head of the file)
-  long motorVisto = 0;  // every statement the engine started (SQLite) or logged (PostgreSQL)
-  bool motorContado = false;
+  ado::driver::Traffic trafico;  // of the real drivers, summed
   QStringList textos;
 };
 
@@ -77,8 +75,6 @@ Conteo g_conteo;
 bool g_anotar = qEnvironmentVariableIntValue("QX_BENCH_SENTENCIAS") != 0;
 // The program's statement being run by the driver now (SQLite's trace compares with it).
 thread_local const QString* g_enCurso = nullptr;
-// Server processes of the PostgreSQL connections opened during the start-up.
-QList<int> g_procesosPg;
 
 void Anota(const QString& clase, const QString& texto) {
   if (g_anotar) g_conteo.textos << clase + QStringLiteral(": ") + texto.simplified().left(160);
@@ -92,18 +88,31 @@ struct EnTransaccion {
 };
 
 // The driver with every call counted, around the real one.
+class DriverContado;
+// The counting drivers alive now; the traffic of those gone is added to g_conteo when they go.
+std::set<DriverContado*> g_vivos;
+
+void Suma(ado::driver::Traffic& a, const ado::driver::Traffic& b) {
+  a.statements += b.statements;
+  a.own += b.own;
+  a.roundTrips += b.roundTrips;
+}
+
 class DriverContado final : public DriverConnection {
  public:
-  explicit DriverContado(std::unique_ptr<DriverConnection> real) : real_(std::move(real)) {}
+  explicit DriverContado(std::unique_ptr<DriverConnection> real) : real_(std::move(real)) {
+    std::lock_guard<std::mutex> l(g_mutex);
+    g_vivos.insert(this);
+  }
+  ~DriverContado() override {
+    std::lock_guard<std::mutex> l(g_mutex);
+    g_vivos.erase(this);
+    Suma(g_conteo.trafico, real_->traffic());
+  }
+  const ado::driver::Traffic& Real() const { return real_->traffic(); }
 
   ado::driver::Dialect dialect() const override { return real_->dialect(); }
-  void open(const ConnectionParams& params) override {
-    real_->open(params);
-    if (auto* pg = dynamic_cast<ado::postgres::PostgresConnection*>(real_.get())) {
-      std::lock_guard<std::mutex> l(g_mutex);
-      g_procesosPg << pg->backendPid();
-    }
-  }
+  void open(const ConnectionParams& params) override { real_->open(params); }
   void close() override { real_->close(); }
   bool isOpen() const override { return real_->isOpen(); }
   bool ping() override { return real_->ping(); }
@@ -128,6 +137,15 @@ class DriverContado final : public DriverConnection {
       Anota(QStringLiteral("procedimiento"), name);
     }
     return real_->callProcedure(name, params);
+  }
+  bool sendsBatches() const override { return real_->sendsBatches(); }
+  void executeBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override {
+    {
+      std::lock_guard<std::mutex> l(g_mutex);
+      g_conteo.programa += static_cast<long>(statements.size());
+      for (const auto& b : statements) Anota(QStringLiteral("programa (lote)"), b.sql);
+    }
+    real_->executeBatch(statements, out);
   }
   void begin() override {
     Cuenta(g_conteo.transacciones, QStringLiteral("BEGIN"));
@@ -169,17 +187,16 @@ class DriverContado final : public DriverConnection {
   std::unique_ptr<DriverConnection> real_;
 };
 
-// SQLite's trace, on every connection the process opens: each statement the engine starts.
+// SQLite's trace, on every connection the process opens: each statement the engine starts, listed
+// when asked (the counts come from the drivers).
 int TrazaSqlite(unsigned tipo, void*, void*, void* x) {
-  if (tipo != SQLITE_TRACE_STMT) return 0;
+  if (tipo != SQLITE_TRACE_STMT || !g_anotar) return 0;
   const QString texto = QString::fromUtf8(static_cast<const char*>(x));
   // The start of a trigger's program is part of the statement that fired it.
   if (texto.startsWith(QLatin1String("--"))) return 0;
   std::lock_guard<std::mutex> l(g_mutex);
-  ++g_conteo.motorVisto;
   if (g_enTransaccion || (g_enCurso && g_enCurso->contains(texto.trimmed()))) return 0;
-  ++g_conteo.motor;
-  Anota(QStringLiteral("motor"), texto);
+  Anota(QStringLiteral("propia"), texto);
   return 0;
 }
 
@@ -201,45 +218,6 @@ void InstalaContadores() {
     sqlite3_auto_extension(reinterpret_cast<void (*)()>(&InstalaTraza));
   });
 }
-
-// The PostgreSQL server's log, when the test server's folder is known: the statements logged
-// since the mark by the given server processes.
-class LogServidor {
- public:
-  LogServidor() {
-    const QString dir = qEnvironmentVariable("QX_PG_DIR");
-    if (!dir.isEmpty() && QFile::exists(dir + QStringLiteral("/server.log"))) ruta_ = dir + QStringLiteral("/server.log");
-  }
-  bool Disponible() const { return !ruta_.isEmpty(); }
-  void Marca() { marca_ = QFileInfo(ruta_).size(); }
-  // `transacciones` receives how many of them were BEGIN, COMMIT or ROLLBACK.
-  long Sentencias(const QList<int>& procesos, long* transacciones, QStringList* textos) const {
-    QFile f(ruta_);
-    if (!f.open(QIODevice::ReadOnly)) return 0;
-    f.seek(marca_);
-    long n = 0;
-    for (const QByteArray& linea : f.readAll().split('\n')) {
-      const qsizetype en = linea.indexOf("LOG:  ");
-      if (en < 0) continue;
-      const QByteArray resto = linea.mid(en + 6);
-      if (!resto.startsWith("statement: ") && !resto.startsWith("execute ")) continue;
-      bool propio = false;
-      for (int pid : procesos) propio = propio || linea.contains("[" + QByteArray::number(pid) + "]");
-      if (!propio) continue;
-      ++n;
-      const QByteArray texto = resto.mid(resto.indexOf(": ") + 2).trimmed().toUpper();
-      if (texto == "BEGIN" || texto == "COMMIT" || texto == "ROLLBACK" || texto.startsWith("START TRANSACTION")) {
-        ++*transacciones;
-      }
-      if (textos) *textos << QStringLiteral("servidor: ") + QString::fromUtf8(resto).simplified().left(160);
-    }
-    return n;
-  }
-
- private:
-  QString ruta_;
-  qint64 marca_ = 0;
-};
 
 // ---- the workstation and its company ---------------------------------------------------------
 
@@ -333,8 +311,7 @@ class Puesto {
         admin << QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base)
               << QStringLiteral("CREATE DATABASE \"%1\"").arg(base)
               << QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(base)
-              << QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER").arg(base)
-              << QStringLiteral("ALTER DATABASE \"%1\" SET log_statement = 'all'").arg(base);
+              << QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER").arg(base);
       }
       if (!Administra(host, puerto, usuario, admin, motivo)) return nullptr;
       principal = cadena(p->base_);
@@ -404,22 +381,16 @@ std::unique_ptr<app::MainWindow> Inicia(Puesto& puesto) {
   return app::IniciaPrograma(puesto.Parametros());
 }
 
-// Every statement the engine ran for the start-up: the program's, the transactions' and the
-// driver's own.
-long Total(const Conteo& c) { return c.programa + c.procedimientos + c.transacciones + c.motor; }
+// Every statement the engines received for the start-up.
+long Total(const Conteo& c) { return static_cast<long>(c.trafico.statements + c.trafico.own); }
 
 void Imprime(const char* motor, const Conteo& c) {
   QTextStream out(stdout);
-  const long total = Total(c);
   out << "sentencias por inicio (" << motor << "): programa " << c.programa << ", procedimientos "
       << c.procedimientos << ", esquema (pedidos al controlador) " << c.esquema << ", transacciones "
-      << c.transacciones << ", propias del controlador ";
-  if (c.motorContado) {
-    out << c.motor << " (el motor vio " << c.motorVisto << ")";
-  } else {
-    out << "sin contar";
-  }
-  out << "; total " << total << Qt::endl;
+      << c.transacciones << ", propias del controlador " << c.trafico.own << "; total " << Total(c);
+  if (c.trafico.roundTrips > 0) out << " en " << c.trafico.roundTrips << " mensajes al servidor";
+  out << Qt::endl;
   for (const QString& t : c.textos) out << "  " << t << Qt::endl;
 }
 
@@ -447,13 +418,18 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   }
 
   // One start-up counted, before the timed ones.
-  LogServidor log;
   {
     std::lock_guard<std::mutex> l(g_mutex);
     g_conteo = Conteo{};
-    g_procesosPg.clear();
+    // Connections left from before count from here on.
+    for (DriverContado* d : g_vivos) {
+      ado::driver::Traffic menos = d->Real();
+      menos.statements = -menos.statements;
+      menos.own = -menos.own;
+      menos.roundTrips = -menos.roundTrips;
+      Suma(g_conteo.trafico, menos);
+    }
   }
-  if (log.Disponible()) log.Marca();
   std::unique_ptr<app::MainWindow> ventana = Inicia(*puesto);
   if (!ventana) {
     state.SkipWithError("the start-up did not reach the main window");
@@ -463,16 +439,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   {
     std::lock_guard<std::mutex> l(g_mutex);
     conteo = g_conteo;
-  }
-  if (pg && log.Disponible()) {
-    long transacciones = 0;
-    const long servidor = log.Sentencias(g_procesosPg, &transacciones, g_anotar ? &conteo.textos : nullptr);
-    conteo.motorVisto = servidor;
-    conteo.transacciones = transacciones;  // those the server received (a BEGIN may travel with its statement)
-    conteo.motor = std::max(0L, servidor - conteo.programa - conteo.procedimientos - transacciones);
-    conteo.motorContado = true;
-  } else if (!pg) {
-    conteo.motorContado = true;
+    for (DriverContado* d : g_vivos) Suma(conteo.trafico, d->Real());
   }
   ventana->close();
   ventana.reset();
@@ -497,10 +464,8 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   }
   state.counters["programa"] = static_cast<double>(conteo.programa);
   state.counters["esquema"] = static_cast<double>(conteo.esquema);
-  if (conteo.motorContado) {
-    state.counters["controlador"] = static_cast<double>(conteo.motor);
-    state.counters["total"] = static_cast<double>(Total(conteo));
-  }
+  state.counters["propias"] = static_cast<double>(conteo.trafico.own);
+  state.counters["total"] = static_cast<double>(Total(conteo));
   puesto->Limpia();
 }
 
