@@ -511,11 +511,12 @@ TEST_P(DbDll, TablesAndColumnsAreFoundWhateverTheirCase) {
 
 // The list of tables is read once for the names it holds: a table found stays found while the
 // connection stays open (even if dropped behind the program's back), a name the list did not
-// hold is looked up again, and a new opening reads the list afresh.
+// hold is looked up again (one the program made since is found), and a new opening reads the
+// list afresh.
 TEST_P(DbDll, ATableFoundIsKnownForTheRestOfTheConnection) {
   EXPECT_TRUE(db->ExisteTablaDB("T_CODIGOS"));
   EXPECT_FALSE(db->ExisteTablaDB("T_NUEVA"));
-  base->Ejecutar("CREATE TABLE T_NUEVA (X INT NULL)");
+  db->EjecutaConsultaSQL(QStringLiteral("CREATE TABLE T_NUEVA (X INT NULL)"));
   EXPECT_TRUE(db->ExisteTablaDB("t_nueva"));
   base->Ejecutar("DROP TABLE T_NUEVA");
   EXPECT_TRUE(db->ExisteTablaDB("T_NUEVA")) << "kept for the connection";
