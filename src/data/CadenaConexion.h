@@ -16,9 +16,26 @@ inline const QString kProveedorSqlite = QStringLiteral("SQLITE");
 inline const QString kProveedorPostgres = QStringLiteral("POSTGRESQL");
 
 // A value as it goes into a connection string: enclosed in double quotes (inner double quotes
-// doubled) when it holds a semicolon, an equals sign, a quote or blanks at either end, so that
-// no typed value can add or change a key; as it is otherwise.
+// doubled) when it holds a semicolon, an equals sign or a quote, begins with a brace, or has
+// blanks, tabs or line breaks at either end; as it is otherwise. The connection-string reader
+// (ado::driver::ParseConnectionString) gives back exactly the value, so that no typed value can
+// add or change a key.
 QString ValorCadena(const QString& valor);
+
+// The suite's connection string of a provider, the one builder of them: every value goes in
+// through ValorCadena.
+//   SQLite:     "PROVIDER=SQLITE;Database =<file>;"
+//   Oracle:     "Provider=OraOLEDB.Oracle.1;Data Source=<base>;User Id=<usuario>;Password=<clave>;"
+//               (the server is not part of it: the data source names it)
+//   any other:  "PROVIDER=<proveedor>;Server=…;Database =…;UId=…;Pwd=…;"
+QString CadenaDeProveedor(const QString& proveedor, const QString& servidor, const QString& base,
+                          const QString& usuario, const QString& clave);
+
+// The platforms of the connection dialog (kPlataforma…) and their providers, both ways. A
+// provider that is none of the others is SQL Server's; a server text holding "#" marks Oracle
+// whatever the provider.
+QString ProveedorPlataforma(int plataforma);
+int PlataformaDeProveedor(const QString& proveedor, const QString& servidor = QString());
 
 // The provider a connection string names ("" when it names none).
 QString ProveedorDeCadena(const QString& cadena);
@@ -33,7 +50,8 @@ bool EsProveedorPostgres(const QString& proveedor);
 // Whether the string's own provider is an Oracle one.
 bool CadenaEsOracle(const QString& cadena);
 
-// Whether the text holds "Connect Timeout=" (letter case does not count).
+// Whether the string sets the "Connect Timeout" key (letter case and blanks of the key do not
+// count).
 bool TieneTiempoConexion(const QString& cadena);
 
 }  // namespace data

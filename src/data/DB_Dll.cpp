@@ -23,15 +23,6 @@ namespace {
 const QString kCR = QStringLiteral("\r");
 const QString kCRLF = QStringLiteral("\r\n");
 
-// The platform entry of the dialog that matches a provider, so that the dialog opens on the
-// engine in use.
-int PlataformaDe(const QString& proveedor, const QString& servidor) {
-  if (EsProveedorSqlite(proveedor)) return kPlataformaSqlite;
-  if (EsProveedorPostgres(proveedor)) return kPlataformaPostgres;
-  if (EsProveedorOracle(proveedor) || servidor.contains(QLatin1Char('#'))) return kPlataformaOracle;
-  return kPlataformaSqlServer;
-}
-
 bool EsVerdadero(const vb::Variant& v) {
   if (v.IsEmpty() || v.IsNull()) return false;
   if (v.Type() == vb::VarType::Boolean) return v.AsBool();
@@ -73,33 +64,19 @@ QString DB_Dll::pSQLOLEDB() { return kProveedorSqlServer; }
 // ---- connection string ---------------------------------------------------------------------
 
 void DB_Dll::ArmaCadenaConexion() {
-  const auto v = [](const QString& s) { return ValorCadena(s); };
-  if (EsProveedorSqlite(gProveedor)) {
-    gConnString = QStringLiteral("PROVIDER=") + kProveedorSqlite + QStringLiteral(";Database =") + v(gDBName) +
-                  QStringLiteral(";") + gExtended;
+  // The provider written is the platform's: SQL Server's for any provider that is none of the
+  // others, Oracle's when the server holds "#".
+  const QString proveedor = ProveedorPlataforma(PlataformaDeProveedor(gProveedor, gServidor));
+  const QString cadena = CadenaDeProveedor(proveedor, gServidor, gDBName, gUsuario, gUserPassWord);
+  if (EsProveedorOracle(proveedor)) {
+    gConnString = cadena;
     return;
   }
-  if (EsProveedorPostgres(gProveedor)) {
-    QString s = QStringLiteral("PROVIDER=") + kProveedorPostgres + QStringLiteral(";Server=") + v(gServidor) +
-                QStringLiteral(";Database =") + v(gDBName) + QStringLiteral(";UId=") + v(gUsuario) +
-                QStringLiteral(";Pwd=") + v(gUserPassWord) + QStringLiteral(";");
-    if (!TieneTiempoConexion(s)) s += QStringLiteral("Connect Timeout=5;");
-    gConnString = s + gExtended;
+  if (EsProveedorSqlite(proveedor) || TieneTiempoConexion(cadena)) {
+    gConnString = cadena + gExtended;
     return;
   }
-  if (gServidor.contains(QLatin1Char('#')) || EsProveedorOracle(gProveedor)) {
-    // The server name is not part of an Oracle string: the data source names it.
-    gConnString = QStringLiteral("Provider=") + kProveedorOracle + QStringLiteral(";Data Source=") + v(gDBName) +
-                  QStringLiteral(";User Id=") + v(gUsuario) + QStringLiteral(";Password=") + v(gUserPassWord) +
-                  QStringLiteral(";");
-    return;
-  }
-  QString s = QStringLiteral("PROVIDER=") + pSQLOLEDB() + QStringLiteral(";") + QStringLiteral("Server=") +
-              v(gServidor) + QStringLiteral(";") + QStringLiteral("Database =") + v(gDBName) + QStringLiteral(";") +
-              QStringLiteral("UId=") + v(gUsuario) + QStringLiteral(";") + QStringLiteral("Pwd=") + v(gUserPassWord) +
-              QStringLiteral(";");
-  if (!TieneTiempoConexion(s)) s += QStringLiteral("Connect Timeout=5;");
-  gConnString = s + gExtended;
+  gConnString = cadena + QStringLiteral("Connect Timeout=5;") + gExtended;
 }
 
 // ---- dialog step ---------------------------------------------------------------------------
@@ -118,7 +95,7 @@ bool DB_Dll::PasoDialogo() {
   valores.TxtServidor = gServidor;
   valores.TxtUserId = sesion.UsuarioActual;
   valores.TxtUserPassword = sesion.ClaveUsuario;
-  valores.CboPlataformaDB = PlataformaDe(gProveedor, gServidor);
+  valores.CboPlataformaDB = PlataformaDeProveedor(gProveedor, gServidor);
   dialogo->PonerValores(valores);
   if (dialogo->Mostrar()) {
     gOpenFlag = true;
@@ -128,20 +105,9 @@ bool DB_Dll::PasoDialogo() {
     // The suite's login convention: a login named like the database.
     gUsuario = elegidos.TxtDbName;
     gUserPassWord = ClaveBaseDatos(elegidos.TxtDbName);
-    switch (elegidos.CboPlataformaDB) {
-      case kPlataformaOracle:
-        gProveedor = kProveedorOracle;
-        if (!gServidor.contains(QLatin1Char('#'))) gServidor = QStringLiteral("#") + gServidor;
-        break;
-      case kPlataformaSqlite:
-        gProveedor = kProveedorSqlite;
-        break;
-      case kPlataformaPostgres:
-        gProveedor = kProveedorPostgres;
-        break;
-      default:
-        gProveedor = sesion.DbDllPrincipal().pSQLOLEDB();
-        break;
+    gProveedor = ProveedorPlataforma(elegidos.CboPlataformaDB);
+    if (elegidos.CboPlataformaDB == kPlataformaOracle && !gServidor.contains(QLatin1Char('#'))) {
+      gServidor = QStringLiteral("#") + gServidor;
     }
   } else {
     gOpenFlag = false;
@@ -308,7 +274,7 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
       if (vb::Trim(gDBName).isEmpty() && !pasoArchivo()) return;
       QString cadena = ConnString;
       if (cadena.isEmpty()) {
-        cadena = QStringLiteral("PROVIDER=") + gProveedor + QStringLiteral(";") + QStringLiteral("Data Source =") +
+        cadena = QStringLiteral("PROVIDER=") + ValorCadena(gProveedor) + QStringLiteral(";") + QStringLiteral("Data Source =") +
                  ValorCadena(gDBName) + QStringLiteral(";") + CadenaID + QStringLiteral("=") + ValorCadena(gUsuario) +
                  QStringLiteral(";") + CadenaPWD + QStringLiteral("=") + ValorCadena(gUserPassWord) +
                  QStringLiteral(";") + gExtended;

@@ -9,7 +9,8 @@
 //    main object, the list the callers test): a count above 0 after the call means the
 //    statement failed, 0 means it ran. AbrirRecordset leaves the recordset closed on failure.
 //    The exceptions are the pure text builders that cannot form a result: SQLValue (an amount
-//    beyond the money range raises vb::VbError 6), StripBrackets / StripConnect on texts too
+//    beyond the money range raises vb::VbError 6, a text holding a NUL character vb::VbError 5
+//    on every engine), StripBrackets / StripConnect on texts too
 //    short for them and, on an Oracle connection only, ORACLE_Dicc on a text it cannot rewrite
 //    (an apostrophe without partner; vb::VbError 5).
 //  - SQL text handed in by reference is rewritten in place: afterwards the caller's variable
@@ -153,7 +154,10 @@ class DB_Dll {
   // ---- Execution -----------------------------------------------------------------------------
   // Runs a statement or a script on gCnn. RecordsAffected receives the rows the provider
   // reports. With LRCS holding an object it receives the statement's recordset; the other forms
-  // discard the rows. A lost server (native 11) is reconnected and the statement retried.
+  // discard the rows. A lost server (native 11) is reconnected and the statement retried, except
+  // inside a transaction: there the statement and every later one fail with native 11 up to the
+  // caller's ROLLBACK (a COMMIT fails and is shown), and only the end of the transaction
+  // re-opens the connection.
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected);
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr& LRCS);
   void EjecutaConsultaSQL(const QString& SentenciaSQL);
@@ -188,7 +192,8 @@ class DB_Dll {
   // ---- SQL literals --------------------------------------------------------------------------
   // Tipo "'" (default): between apostrophes, inner apostrophes doubled; "@": a number with a
   // point, at most four decimals, 0 for Null; any other mark: the text as it is. Null is NULL
-  // (except with "@").
+  // (except with "@"). A text holding a NUL character is refused (vb::VbError 5): no engine can
+  // take it inside a statement's text.
   QString SQLValue(const vb::Variant& Valor, const QString& Tipo = QStringLiteral("'")) const;
   QString SQLValue2(const vb::Variant& Valor, const QString& Tipo = QStringLiteral("'")) const;
 
@@ -221,7 +226,7 @@ class DB_Dll {
   // Opens gCnn with gConnString when it is not open; true when open.
   bool AsegurarConexion();
   // Closes and opens gCnn again with the last string (connect time-out 5 s, command time-out
-  // 10 s); true when open.
+  // 10 s); true when open. Inside an open transaction it does nothing and answers false.
   bool ReintentaConectar();
 
   // Counters of the reconnection (read for diagnostics and tests).
@@ -238,6 +243,12 @@ class DB_Dll {
   bool MuestraReconexion(short intentos, const QString& texto);
   // DB_Dll.PreguntaReconexion: 0 not handled, 1 reconnected, 2 close the program.
   int PreguntaReconexion(int numero, short& contador, const QString& rutina);
+  // The one handler of a failed opening (AsegurarConexion, AbrirRecordset): PreguntaReconexion
+  // decides; a re-opening retries the step (at most `maximo` times per call, counted in
+  // `reconexiones`), "close" ends the program, anything else is the error box of `rutina`
+  // (Retry, Ignore when `admiteIgnorar`, Abort).
+  Tras TrasFalloApertura(const ErrorCapturado& e, short& contador, int& reconexiones, int maximo,
+                         const QString& rutina, bool admiteIgnorar);
 
   // Opening pieces.
   void ArmaCadenaConexion();
@@ -259,6 +270,17 @@ class DB_Dll {
                       const QString& rutina);
   // The lost-connection question of the statement runner and the lookups; true for Yes.
   bool PreguntaConexionPerdida();
+  // The re-opening after the server went away: silent attempts, then the question while the
+  // operator answers Yes (No ends the program). False when the connection stays closed.
+  bool ReabrePerdida();
+  // The one handler of a lost server (native 11) for the statement runner and the lookups:
+  // outside a transaction the connection is re-opened and the step run again, at most twice per
+  // call (`cuenta`); inside one, and past that limit, the failure is handled as any other
+  // (`comoOtroError`).
+  Tras TrasConexionPerdida(int& cuenta, const std::function<Tras()>& comoOtroError);
+  // After a call that ended a transaction during which the server went away: a failed COMMIT
+  // is told to the operator, then the connection is re-opened (the question when it must).
+  void TerminaTransaccionPerdida();
 
   std::unique_ptr<util::DialogoComun> cmdDlg_;
   // The tables the last list read on the connection (engine connection `tablasDe_`) held, in
@@ -268,6 +290,23 @@ class DB_Dll {
   short intentosRecordset_ = 0;
   short intentosConexion_ = 0;
   bool preguntaVisible_ = false;
+};
+
+// For its life the object shows no box of its own (DB_Dll::SinMensajes on); the state it had
+// comes back after. The one guard of the routines that report nothing (logs, saved values) and
+// of the object's own quiet paths; with `activo` false it changes nothing.
+class SinMensajesDb {
+ public:
+  explicit SinMensajesDb(DB_Dll& db, bool activo = true) : db_(db), anterior_(db.SinMensajes) {
+    if (activo) db_.SinMensajes = true;
+  }
+  ~SinMensajesDb() { db_.SinMensajes = anterior_; }
+  SinMensajesDb(const SinMensajesDb&) = delete;
+  SinMensajesDb& operator=(const SinMensajesDb&) = delete;
+
+ private:
+  DB_Dll& db_;
+  bool anterior_;
 };
 
 // The error list of a connection after a failure in `error`: when the failure left no provider

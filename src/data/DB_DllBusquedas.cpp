@@ -2,6 +2,7 @@
 // values of a column).
 #include "data/DB_Dll.h"
 #include "data/Sinonimos.h"
+#include "platform/ado/NativeErrors.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
@@ -48,8 +49,7 @@ namespace {
 struct FalloBusqueda {
   DB_Dll& db;
   int& cuenta;
-  bool datosTabla;
-  std::function<bool()> pregunta;  // the lost-connection question: true for Yes
+  std::function<Tras(int&, const std::function<Tras()>&)> conexionPerdida;
 
   Tras Otro(const ErrorCapturado& e) const {
     if (db.SinMensajes) return Tras::Salir;
@@ -60,43 +60,11 @@ struct FalloBusqueda {
     return Tras::Salir;
   }
 
-  // The connection is back: counted re-runs, at most two.
-  Tras Volvio(const ErrorCapturado& e) const {
-    ++cuenta;
-    if (cuenta < 3) return Tras::Reintentar;
-    return Otro(e);
-  }
-
   Tras operator()(const ErrorCapturado& e) const {
     // Only the server going away (native 11) is a lost connection; the error handled is this
     // call's own, so that an entry an earlier failure left in a list decides nothing.
-    if (e.nativo != 11) return Otro(e);
-    db.ReintentaConectar();
-    if (db.gOpenFlag) return Volvio(e);
-    if (!datosTabla) {
-      for (;;) {
-        db.ReintentaConectar();
-        if (db.gOpenFlag) return Volvio(e);
-        if (db.SinMensajes) return Tras::Salir;
-        if (!pregunta()) {
-          ui::TerminarPrograma();
-          return Tras::Salir;
-        }
-      }
-    }
-    for (;;) {
-      db.ReintentaConectar();
-      if (db.gOpenFlag) return Tras::Reintentar;  // not counted
-      if (cuenta < 3) {
-        ++cuenta;
-        if (cuenta < 3) continue;
-      }
-      if (db.SinMensajes) return Tras::Salir;
-      if (!pregunta()) {
-        ui::TerminarPrograma();
-        return Tras::Salir;
-      }
-    }
+    if (e.nativo != ado::native::kServerGone) return Otro(e);
+    return conexionPerdida(cuenta, [&] { return Otro(e); });
   }
 };
 
@@ -159,7 +127,7 @@ bool DB_Dll::Existe(bool st, const QString& Tabla, const QString& ValorBuscado, 
       },
   };
 
-  FalloBusqueda fallo{*this, cuenta, false, [this] { return PreguntaConexionPerdida(); }};
+  FalloBusqueda fallo{*this, cuenta, [this](int& c, const std::function<Tras()>& otro) { return TrasConexionPerdida(c, otro); }};
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) { return fallo(e); });
   return resultado;
 }
@@ -230,14 +198,14 @@ vb::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado
       },
   };
 
-  FalloBusqueda fallo{*this, cuenta, true, [this] { return PreguntaConexionPerdida(); }};
+  FalloBusqueda fallo{*this, cuenta, [this](int& c, const std::function<Tras()>& otro) { return TrasConexionPerdida(c, otro); }};
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
     if (IgnoraError) {
       resultado = vb::Variant(QString());
       return Tras::Salir;
     }
     // Already shown by AbrirRecordset and answered there: not asked a second time.
-    const bool yaInformado = informado && e.nativo != 11;
+    const bool yaInformado = informado && e.nativo != ado::native::kServerGone;
     informado = false;
     if (yaInformado) return Tras::Salir;
     return fallo(e);

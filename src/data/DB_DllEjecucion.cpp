@@ -20,21 +20,6 @@ bool ErrorCallado(int numero) {
          numero == ado::kErrIntegrity;
 }
 
-// Puts SinMensajes on for its life.
-class Silencio {
- public:
-  Silencio(bool& bandera, bool activo) : bandera_(bandera), anterior_(bandera) {
-    if (activo) bandera_ = true;
-  }
-  ~Silencio() { bandera_ = anterior_; }
-  Silencio(const Silencio&) = delete;
-  Silencio& operator=(const Silencio&) = delete;
-
- private:
-  bool& bandera_;
-  bool anterior_;
-};
-
 }  // namespace
 
 QString DB_Dll::SS_TSinonimos(const QString& SentenciaSQL) const {
@@ -45,8 +30,7 @@ QString DB_Dll::SS_TSinonimos(const QString& SentenciaSQL) const {
 
 void DB_Dll::Ejecuta(QString& sql, long& recordsAffected, ado::RecordsetPtr* lrcs, bool remota) {
   SesionDatos& sesion = SesionDatos::Actual();
-  int cuenta = 0;  // re-openings of this call's reconnect loop
-
+  int cuenta = 0;  // re-runs of this call after a re-opening
   const std::vector<Paso> pasos = {
       [&] {
         sql = PreparaSentencia(sql, gEsAdmin, sesion.ConfidencialidadActiva);
@@ -87,24 +71,13 @@ void DB_Dll::Ejecuta(QString& sql, long& recordsAffected, ado::RecordsetPtr* lrc
       return Tras::Salir;
     }
     if (nativo != ado::native::kServerGone) return Tras::Salir;
-
-    // The server went away: re-open with the last string and run the statement again.
-    if (ReintentaConectar()) {
-      ++cuenta;
-      return cuenta < 3 ? Tras::Reintentar : Tras::Salir;
-    }
-    for (;;) {
-      do {
-        if (ReintentaConectar()) return Tras::Reintentar;
-        ++cuenta;
-      } while (cuenta < 3);
-      if (SinMensajes) return Tras::Salir;
-      if (!PreguntaConexionPerdida()) {
-        ui::TerminarPrograma();
-        return Tras::Salir;
-      }
-    }
+    // The server went away: re-open and run the statement again (never inside a transaction).
+    return TrasConexionPerdida(cuenta, [] { return Tras::Salir; });
   });
+
+  // A call that ended a transaction during which the server went away: the loss is told and
+  // the connection re-opened only now.
+  TerminaTransaccionPerdida();
 }
 
 void DB_Dll::EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected) {
@@ -133,7 +106,7 @@ void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected, a
 
 bool DB_Dll::AbreRecordset(QString& sql, ado::Recordset& lrcs, const ado::Connection* conexion, int cursorType,
                            int lockType, int options, bool convOracle, bool informar, ErrorCapturado* fallo) {
-  Silencio silencio(SinMensajes, !informar);
+  const SinMensajesDb silencio(*this, !informar);
   int reconexiones = 0;
   QString texto;
 
@@ -173,24 +146,8 @@ bool DB_Dll::AbreRecordset(QString& sql, ado::Recordset& lrcs, const ado::Connec
 
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
     if (fallo) *fallo = e;
-    int respuesta = PreguntaReconexion(e.numero, intentosRecordset_, QStringLiteral("AbrirRecordset"));
-    if (respuesta == 1 && ++reconexiones > kMaxReconexionesPorApertura) respuesta = 0;
-    switch (respuesta) {
-      case 1:
-        return Tras::Reintentar;
-      case 2:
-        ui::TerminarPrograma();
-        return Tras::Salir;
-      case 0: {
-        if (SinMensajes) return Tras::Salir;
-        const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, QStringLiteral("AbrirRecordset"));
-        if (a == ui::vbRetry) return Tras::Reintentar;
-        if (a == ui::vbIgnore) return Tras::Seguir;
-        return Tras::Salir;
-      }
-      default:
-        return Tras::Salir;
-    }
+    return TrasFalloApertura(e, intentosRecordset_, reconexiones, kMaxReconexionesPorApertura,
+                             QStringLiteral("AbrirRecordset"), true);
   });
   return lrcs.State() == ado::adStateOpen;
 }

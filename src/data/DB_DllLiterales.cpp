@@ -22,6 +22,13 @@ QString DB_Dll::SQLValue(const vb::Variant& Valor, const QString& Tipo) const {
   const bool texto = Tipo == QLatin1String("'");
   if (Valor.IsNull()) return QStringLiteral("NULL");
   QString valor = vb::CStr(Valor);
+  if (valor.contains(QChar(u'\0'))) {
+    // PostgreSQL ends a statement's text at a NUL and SQLite's text functions stop there: the
+    // rest of the statement would be lost or read otherwise. No engine gets such a value.
+    throw vb::VbError(vb::ErrInvalidProcedureCall,
+                      QStringLiteral("Un texto con el caracter nulo (codigo 0) no puede ir en una sentencia SQL."),
+                      QStringLiteral("DB_Dll"));
+  }
   if (!texto) return valor;
   valor.replace(QLatin1String("'"), QLatin1String("''"));
   return QLatin1Char('\'') + valor + QLatin1Char('\'');

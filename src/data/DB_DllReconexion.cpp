@@ -44,35 +44,46 @@ bool DB_Dll::AsegurarConexion() {
       },
   };
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
-    int respuesta = PreguntaReconexion(e.numero, intentosConexion_, QStringLiteral("AsegurarConexion"));
-    if (respuesta == 1 && ++reconexiones > 3) respuesta = 0;
-    switch (respuesta) {
-      case 1:
-        return Tras::Reintentar;
-      case 2:
-        ui::TerminarPrograma();
-        return Tras::Salir;
-      case 0: {
-        if (SinMensajes) return Tras::Salir;
-        const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, QStringLiteral("AsegurarConexion"));
-        return a == ui::vbRetry ? Tras::Reintentar : Tras::Salir;
-      }
-      default:
-        return Tras::Salir;
-    }
+    return TrasFalloApertura(e, intentosConexion_, reconexiones, 3, QStringLiteral("AsegurarConexion"), false);
   });
   // The flag follows the connection also when the attempt failed.
   if (!resultado) gOpenFlag = false;
   return resultado;
 }
 
+Tras DB_Dll::TrasFalloApertura(const ErrorCapturado& e, short& contador, int& reconexiones, int maximo,
+                                const QString& rutina, bool admiteIgnorar) {
+  int respuesta = PreguntaReconexion(e.numero, contador, rutina);
+  if (respuesta == 1 && ++reconexiones > maximo) respuesta = 0;
+  switch (respuesta) {
+    case 1:
+      return Tras::Reintentar;
+    case 2:
+      ui::TerminarPrograma();
+      return Tras::Salir;
+    case 0: {
+      if (SinMensajes) return Tras::Salir;
+      const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, rutina);
+      if (a == ui::vbRetry) return Tras::Reintentar;
+      if (a == ui::vbIgnore && admiteIgnorar) return Tras::Seguir;
+      return Tras::Salir;
+    }
+    default:
+      return Tras::Salir;
+  }
+}
+
 bool DB_Dll::ReintentaConectar() {
+  // Re-opening inside a transaction would run its remaining statements outside it, in
+  // autocommit, and keep half of it: the transaction is ended by its own ROLLBACK first.
+  if (gCnn.TransactionDepth() > 0) return false;
   gOpenFlag = false;
   QString cadena = gConnString;
   if (gCnn.State() != ado::adStateClosed) {
     try {
       gCnn.Close();
     } catch (const std::exception&) {
+      // Closing a connection whose server is gone may fail; the opening below decides.
     }
   }
   try {
@@ -89,10 +100,54 @@ bool DB_Dll::ReintentaConectar() {
   return gOpenFlag;
 }
 
+bool DB_Dll::ReabrePerdida() {
+  // Silent attempts first; then, while the operator answers Yes, again.
+  constexpr int kIntentosPorRonda = 3;
+  for (;;) {
+    for (int i = 0; i < kIntentosPorRonda; ++i) {
+      if (ReintentaConectar()) return true;
+    }
+    if (SinMensajes) return false;
+    if (!PreguntaConexionPerdida()) {
+      ui::TerminarPrograma();
+      return false;
+    }
+  }
+}
+
+Tras DB_Dll::TrasConexionPerdida(int& cuenta, const std::function<Tras()>& comoOtroError) {
+  // Inside a transaction the statement is never run again on another connection: it fails,
+  // and so does every later one, until the caller's ROLLBACK.
+  if (gCnn.TransactionDepth() > 0) return comoOtroError();
+  // A statement that keeps losing the server after re-openings is let fail.
+  constexpr int kMaxReejecuciones = 2;
+  if (++cuenta > kMaxReejecuciones) return comoOtroError();
+  return ReabrePerdida() ? Tras::Reintentar : Tras::Salir;
+}
+
+void DB_Dll::TerminaTransaccionPerdida() {
+  if (gCnn.TransactionDepth() > 0 || !gCnn.TransactionLost()) return;
+  // The call ended a transaction during which the server went away. A COMMIT that ended it
+  // failed: nothing of the transaction was stored, and the operator is told so.
+  const std::vector<ado::Error> errores(gCnn.Errors().begin(), gCnn.Errors().end());
+  if (!errores.empty() && !SinMensajes) {
+    ui::Operador::Actual().MsgBox(
+        QStringLiteral("Se perdio la conexion con el servidor durante la transaccion: no se guardo nada de ella.") +
+            kCRLF + errores.front().Description(),
+        ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador!!!"));
+  }
+  // The transaction is over: the connection is re-opened now, the question asked if it must.
+  ReabrePerdida();
+  // The caller reads the outcome of its own statement, not of the re-openings.
+  gCnn.Errors().Replace(errores);
+}
+
 int DB_Dll::PreguntaReconexion(int numero, short& contador, const QString& rutina) {
   if (numero != ado::adErrObjectClosed && numero != ado::adErrInvalidConnection && numero != ado::kErrUnspecified) {
     return 0;
   }
+  // Inside a transaction no re-opening and no question: the caller's ROLLBACK comes first.
+  if (gCnn.TransactionDepth() > 0) return 0;
   if (contador < 2) {
     ++contador;
     if (ReintentaConectar()) {

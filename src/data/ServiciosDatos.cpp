@@ -3,12 +3,9 @@
 #include <QDir>
 #include <QFileInfo>
 
-#include "data/DB_Dll.h"
-#include "data/Sinonimos.h"
-#include "data/SesionDatos.h"
 #include "platform/ui/Hooks.h"
-#include "platform/ui/Operador.h"
 #include "platform/util/Sistema.h"
+#include "platform/vb/Error.h"
 
 namespace data {
 
@@ -47,75 +44,27 @@ void ServiciosGenerales::CartelMostrar(bool&, const QString&, const QString&, co
 
 void ServiciosGenerales::CartelCerrar() {}
 
-void ServiciosGenerales::AgregaCampo(const QString& campo, QString& valor, const QString& marca, bool reiniciar) {
-  if (reiniciar) campos_.clear();
-  valor.remove(QLatin1Char('\''));
-  const QString literal = valor.compare(QLatin1String("NULL"), Qt::CaseInsensitive) == 0
-                              ? QStringLiteral("NULL")
-                              : SesionDatos::Actual().DbDllPrincipal().SQLValue(vb::Variant(valor), marca);
-  campos_.emplace_back(campo, literal);
+namespace {
+
+[[noreturn]] void SinImplementacion(const char* rutina) {
+  throw vb::VbError(vb::ErrObjectRequired,
+                    QStringLiteral("%1: no statement builder is registered (the session registers the shared one).")
+                        .arg(QLatin1String(rutina)),
+                    QStringLiteral("ServiciosGenerales"));
 }
 
-void ServiciosGenerales::ArmaSentenciaSQL(QStringList& script, const QString& tabla, bool actualizar,
-                                          const QString& condicion, bool conservarLista) {
-  QString sql;
-  if (actualizar) {
-    QStringList pares;
-    for (const auto& [c, v] : campos_) pares << c + QStringLiteral(" = ") + v;
-    // A blank condition leaves " WHERE " alone, which the server refuses: an UPDATE built here
-    // never touches every row by omission.
-    const QString donde = Contiene(condicion, QStringLiteral("WHERE")) ? QStringLiteral(" ") : QStringLiteral(" WHERE ");
-    sql = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + pares.join(QLatin1Char(',')) + donde + condicion;
-  } else {
-    sql = QStringLiteral("INSERT INTO ") + tabla + QStringLiteral(" ");
-    const bool vaciar = false;
-    ArmaInsertSQL(sql, vaciar);
-  }
-  if (!script.isEmpty() && script.last().isEmpty()) {
-    script.last() = sql;
-  } else {
-    script << sql;
-  }
-  script << QString();
-  if (!conservarLista) campos_.clear();
+}  // namespace
+
+void ServiciosGenerales::AgregaCampo(const QString&, QString&, const QString&, bool) { SinImplementacion("AgregaCampo"); }
+
+void ServiciosGenerales::ArmaSentenciaSQL(QStringList&, const QString&, bool, const QString&, bool) {
+  SinImplementacion("ArmaSentenciaSQL");
 }
 
-void ServiciosGenerales::ArmaInsertSQL(QString& texto, bool vaciarLista) {
-  QStringList columnas;
-  QStringList literales;
-  for (const auto& [c, v] : campos_) {
-    columnas << c;
-    literales << v;
-  }
-  texto += QStringLiteral("(") + columnas.join(QLatin1Char(',')) + QStringLiteral(")") + QStringLiteral(" VALUES (") +
-           literales.join(QLatin1Char(',')) + QStringLiteral(")");
-  if (vaciarLista) campos_.clear();
-}
+void ServiciosGenerales::ArmaInsertSQL(QString&, bool) { SinImplementacion("ArmaInsertSQL"); }
 
-void ServiciosGenerales::GActualizarDatoScript(const QStringList& script, bool& fallo, bool mostrarError) {
-  DB_Dll& db = SesionDatos::Actual().DbDllPrincipal();
-  QStringList sentencias;
-  for (const QString& s : script) {
-    if (!s.trimmed().isEmpty()) sentencias << s;
-  }
-  QString texto = QStringLiteral("BEGIN TRANSACTION ") + sentencias.join(QStringLiteral("\r\n"));
-  long filas = 0;
-  db.EjecutaConsultaSQL(texto, filas);
-  if (db.gCnn.Errors().Count() > 0) {
-    const QString explicacion = db.gCnn.Errors().Item(0).Description();
-    db.EjecutaConsultaSQL(QStringLiteral("ROLLBACK TRANSACTION"));
-    fallo = true;
-    if (mostrarError) ui::Operador::Actual().MsgBox(explicacion, ui::vbCritical, QStringLiteral("Aviso al Operador!"));
-    return;
-  }
-  db.EjecutaConsultaSQL(QStringLiteral("COMMIT TRANSACTION"));
-  if (db.gCnn.Errors().Count() > 0) {
-    fallo = true;
-    if (mostrarError) {
-      ui::Operador::Actual().MsgBox(db.gCnn.Errors().Item(0).Description(), ui::vbCritical,
-                                    QStringLiteral("Aviso al Operador!"));
-    }
-  }
+void ServiciosGenerales::GActualizarDatoScript(const QStringList&, bool&, bool) {
+  SinImplementacion("GActualizarDatoScript");
 }
 
 QString ServiciosGenerales::FmtFecha() const { return QStringLiteral("dd/mm/yy"); }

@@ -1,10 +1,10 @@
 #pragma once
 // The routines of the general utilities (window look, small file and shell helpers, the progress
-// notice, the pending field list of INSERT/UPDATE builders and the transaction-script runner)
-// that the database layer and the session call. The utilities subsystem, built above this
-// layer, installs its own implementation in ServiciosDatos; until it does, this basic one
-// serves: the window look and the progress notice do nothing, the others do the least their
-// callers rely on.
+// notice, the statement builders and the transaction-script runner) that the database layer and
+// the session call. The session, built above this layer, installs its own implementation in
+// ServiciosDatos; until it does, this basic one serves: the window look and the progress notice
+// do nothing, the file helpers do the least their callers rely on, and the statement routines,
+// which only the shared implementation provides, refuse.
 #include <QObject>
 #include <QString>
 #include <QStringList>
@@ -35,31 +35,22 @@ class ServiciosGenerales {
                              const QString& linea3 = QString());
   virtual void CartelCerrar();
 
-  // ModGlobal.AgregaCampo: with reiniciar starts the pending (column, literal) list anew, else
-  // appends. Apostrophes are removed from the value (in place); "NULL" in any case goes in as
-  // NULL, anything else as DB_Dll.SQLValue(valor, marca) of the main database object.
+  // The statement builders and the transaction-script runner of the program (ModGlobal
+  // AgregaCampo, ArmaSentenciaSQL, ArmaInsertSQL, GActualizarDatoScript). Their one
+  // implementation is the shared one (common/sql: Sentencias.h, Scripts.h), which keeps the
+  // pending field list and reports through the session; the session registers it here, so that
+  // this layer reaches the same routines. Nothing registered: they raise vb::VbError 424, as a
+  // call on an object not set would; there is no second builder to differ from the first.
   virtual void AgregaCampo(const QString& campo, QString& valor, const QString& marca, bool reiniciar);
-  // ModGlobal.ArmaSentenciaSQL: an INSERT (or with actualizar an UPDATE ... SET ... WHERE) of the
-  // pending list appended to the script, which then ends with one empty slot; the list is
-  // emptied unless conservarLista.
   virtual void ArmaSentenciaSQL(QStringList& script, const QString& tabla, bool actualizar,
                                 const QString& condicion, bool conservarLista);
-  // ModGlobal.ArmaInsertSQL: "(" columns ")" + " VALUES (" literals ")" appended to texto.
   virtual void ArmaInsertSQL(QString& texto, bool vaciarLista);
-  // ModGlobal.GActualizarDatoScript: the non-empty statements of the script as one text that
-  // begins "BEGIN TRANSACTION " on the main connection; ROLLBACK and fallo set when the
-  // connection reports errors (shown with mostrarError under "Aviso al Operador!"), COMMIT
-  // otherwise.
   virtual void GActualizarDatoScript(const QStringList& script, bool& fallo, bool mostrarError);
 
   // ModGlobal.FmtFecha, FmtHora, FmtFechaHora: the display formats.
   virtual QString FmtFecha() const;
   virtual QString FmtHora() const;
   virtual QString FmtFechaHora() const;
-
- protected:
-  // The pending list of AgregaCampo.
-  std::vector<std::pair<QString, QString>> campos_;
 };
 
 }  // namespace data

@@ -1,7 +1,10 @@
 #include "data/Sinonimos.h"
 
 #include <array>
+#include <functional>
 
+#include "platform/ado/dialect/Dialect.h"
+#include "platform/ado/dialect/Lexer.h"
 #include "platform/vb/Strings.h"
 
 namespace data {
@@ -34,6 +37,73 @@ QString Reemplaza(const QString& texto, const QString& buscado, const QString& p
   return vb::Replace(texto, buscado, por, 1, -1, vb::vbTextCompare);
 }
 
+// The statement cut into the stretches of code between its text literals ('…', N'…'), as the
+// translation's tokenizer reads them (comments and [names] respected). The rewrites work on
+// the code stretches only, so that no literal (a user name, a description) ever changes. A text
+// the tokenizer cannot read (an unclosed quote) is taken as one literal: nothing of it changes,
+// and the engine reports it.
+struct Partes {
+  std::vector<QString> codigo;     // codigo[i] comes before literal[i]; one more code than literals
+  std::vector<QString> literales;  // as written, quotes included
+};
+
+Partes Parte(const QString& sql) {
+  Partes p;
+  std::vector<ado::dialect::detail::Token> tokens;
+  try {
+    tokens = ado::dialect::detail::Tokenize(sql);
+  } catch (const ado::dialect::TranslationError&) {
+    p.codigo = {QString(), QString()};
+    p.literales = {sql};
+    return p;
+  }
+  qsizetype desde = 0;
+  for (const ado::dialect::detail::Token& t : tokens) {
+    if (t.type != ado::dialect::detail::Tok::String) continue;
+    p.codigo.push_back(sql.mid(desde, t.pos - desde));
+    p.literales.push_back(sql.mid(t.pos, t.end - t.pos));
+    desde = t.end;
+  }
+  p.codigo.push_back(sql.mid(desde));
+  return p;
+}
+
+QString Une(const Partes& p) {
+  QString out = p.codigo.front();
+  for (size_t i = 0; i < p.literales.size(); ++i) out += p.literales[i] + p.codigo[i + 1];
+  return out;
+}
+
+// Applies a rewrite to every code stretch.
+void EnCodigo(Partes& p, const std::function<QString(const QString&)>& cambio) {
+  for (QString& c : p.codigo) c = cambio(c);
+}
+
+// Whether the code (not the literals) holds a text, without regard to letter case.
+bool CodigoContiene(const Partes& p, const QString& buscado) {
+  for (const QString& c : p.codigo) {
+    if (c.contains(buscado, Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
+void QuitaAdminDe(Partes& p) {
+  EnCodigo(p, [](const QString& c) { return Reemplaza(c, QStringLiteral("@Admin_"), QString()); });
+}
+
+// The names the rewrite looks for: a text holding none of them (nor the marker) is left as it
+// is without being taken apart.
+bool PuedeCambiar(const QString& sql) {
+  static const std::array<QLatin1StringView, 7> kNombres = {
+      QLatin1StringView("@Admin_"),     QLatin1StringView("MA_CUENTAS"), QLatin1StringView("V_TA_DEPOSITO"),
+      QLatin1StringView("MV_ASIENTOS"), QLatin1StringView("V_TA_FAMILIAS"), QLatin1StringView("V_TA_CAJAS"),
+      QLatin1StringView("AC_CUENTASDIARIO")};
+  for (QLatin1StringView n : kNombres) {
+    if (sql.contains(n, Qt::CaseInsensitive)) return true;
+  }
+  return false;
+}
+
 QString AplicaRegla(const QString& sql, const Regla& r) {
   QString out = sql;
   const QString tabla = QString::fromLatin1(r.tabla);
@@ -50,17 +120,31 @@ QString AplicaRegla(const QString& sql, const Regla& r) {
 
 bool Contiene(const QString& texto, const QString& buscado) { return texto.contains(buscado, Qt::CaseInsensitive); }
 
-QString QuitaAdmin(const QString& sql) { return Reemplaza(sql, QStringLiteral("@Admin_"), QString()); }
+QString QuitaAdmin(const QString& sql) {
+  if (!Contiene(sql, QStringLiteral("@Admin_"))) return sql;
+  Partes p = Parte(sql);
+  QuitaAdminDe(p);
+  return Une(p);
+}
 
 QString SS_TSinonimos(const QString& sql, bool esAdmin, bool confidencialidadActiva) {
-  if (esAdmin) return QuitaAdmin(sql);
-  if (Contiene(sql, QStringLiteral("MV_ASIENTOS")) && !confidencialidadActiva) return QuitaAdmin(sql);
+  if (!PuedeCambiar(sql)) return sql;
+  Partes p = Parte(sql);
+  const auto fin = [&p] {
+    QuitaAdminDe(p);
+    return Une(p);
+  };
+  if (esAdmin) return fin();
+  if (CodigoContiene(p, QStringLiteral("MV_ASIENTOS")) && !confidencialidadActiva) return fin();
 
-  QString out = AplicaRegla(sql, {"MA_CUENTAS", "SS_MA_CUENTAS", 6});
+  const auto aplica = [&p](const Regla& r) { EnCodigo(p, [&r](const QString& c) { return AplicaRegla(c, r); }); };
+  aplica({"MA_CUENTAS", "SS_MA_CUENTAS", 6});
   // Rule 2: a statement that asks for the table itself anywhere keeps MA_CUENTAS everywhere.
-  if (Contiene(out, QStringLiteral("@admin_"))) {
-    out = Reemplaza(out, QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"));
-    out = Reemplaza(out, QStringLiteral("SS_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"));
+  if (CodigoContiene(p, QStringLiteral("@admin_"))) {
+    EnCodigo(p, [](const QString& c) {
+      QString out = Reemplaza(c, QStringLiteral("@Admin_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"));
+      return Reemplaza(out, QStringLiteral("SS_MA_CUENTAS"), QStringLiteral("MA_CUENTAS"));
+    });
   }
   // The deposit and family rules are skipped only by two sibling programs of the suite (the
   // stock card and the inter-database transfer), never by this one.
@@ -72,15 +156,18 @@ QString SS_TSinonimos(const QString& sql, bool esAdmin, bool confidencialidadAct
       {"AC_CUENTASDIARIO", "SS_AC_CUENTASDIARIO", 5},
       {"AC_CUENTASDIARIO_CCOSTO", "SS_AC_CUENTAS_DIARIO_CCOSTO", 5},
   }};
-  for (const Regla& r : kReglas) out = AplicaRegla(out, r);
-  return QuitaAdmin(out);
+  for (const Regla& r : kReglas) aplica(r);
+  return fin();
 }
 
 QString PreparaSentencia(const QString& sql, bool esAdmin, bool confidencialidadActiva) {
-  const bool creaYBorra = Contiene(sql, QStringLiteral("CREATE")) && Contiene(sql, QStringLiteral("DROP"));
-  if (!creaYBorra) return QuitaAdmin(sql);
-  if (Contiene(sql, QStringLiteral("DELETE"))) return QuitaAdmin(sql);
-  if (Contiene(sql, QStringLiteral("@ADMIN_"))) return QuitaAdmin(sql);
+  if (!PuedeCambiar(sql)) return sql;
+  // The choice reads the statement's code: a literal that holds "DELETE" decides nothing.
+  const Partes p = Parte(sql);
+  const bool creaYBorra = CodigoContiene(p, QStringLiteral("CREATE")) && CodigoContiene(p, QStringLiteral("DROP"));
+  if (!creaYBorra || CodigoContiene(p, QStringLiteral("DELETE")) || CodigoContiene(p, QStringLiteral("@ADMIN_"))) {
+    return QuitaAdmin(sql);
+  }
   return SS_TSinonimos(sql, esAdmin, confidencialidadActiva);
 }
 

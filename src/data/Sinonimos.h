@@ -2,11 +2,15 @@
 // The rewrite of table names to the shared synonyms ("SS_" + table) and the "@Admin_" marker,
 // as text functions. DB_Dll applies them with its own state (administrator flag, session
 // confidentiality switch); they are here apart so that every rule is tested as text.
+//
+// Every rule reads and changes the statement's code only, never the inside of a text literal
+// ('…', N'…'): "SELECT 'x@Admin_y'" keeps its text, and a value holding a table name or the
+// marker stays the value it was. Comments and [names] are read as the translation reads them.
 #include <QString>
 
 namespace data {
 
-// Every "@Admin_" removed, in any letter case.
+// Every "@Admin_" outside the literals removed, in any letter case.
 QString QuitaAdmin(const QString& sql);
 
 // The synonym rewrite (DB_Dll.SS_TSinonimos):

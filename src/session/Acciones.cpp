@@ -9,7 +9,6 @@
 #include "platform/vb/Strings.h"
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
-#include "session/SinMensajes.h"
 
 namespace ModGlobal {
 
@@ -96,7 +95,7 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
   try {
     if (!vb::Trim(e.gProcesoLote).isEmpty()) return;
     data::DB_Dll& db = e.DbDllPrincipal();
-    const session::SinMensajesBD silencio(db);
+    const data::SinMensajesDb silencio(db);
     session::AccionCpte& p = e.AccionPendiente;
     if (Reinicia) {
       p.FechaHora.clear();
@@ -154,7 +153,7 @@ void InsertaAccionCpte(const QString& TC, const QString& IdComprobante, const QS
                        bool EsModificacion, bool /*EsBaja*/, const QString& Texto, const QString& Cuenta,
                        bool EsError) {
   try {
-    const session::SinMensajesBD silencio(Estado().DbDllPrincipal());
+    const data::SinMensajesDb silencio(Estado().DbDllPrincipal());
     const QString complemento = IdComplemento.trimmed().isEmpty() ? QStringLiteral("0") : IdComplemento;
     Fila f;
     f.tc = TC;

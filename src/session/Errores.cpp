@@ -15,7 +15,6 @@
 #include "platform/vb/Codepage.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
-#include "session/SinMensajes.h"
 
 namespace ModGlobal {
 
@@ -177,7 +176,7 @@ void RegistraErrorBase(const QString& SentenciaSQL, const QString& Proceso, int 
   try {
     session::EstadoModGlobal& estado = Estado();
     data::DB_Dll& db = estado.DbDllPrincipal();
-    const session::SinMensajesBD silencio(db);
+    const data::SinMensajesDb silencio(db);
     const QString proceso = Proceso.isEmpty() ? estado.NombreEjecutable : Proceso;
     QString sql = QStringLiteral("select  top 1 * from AUX_ERR  with(nolock) ");
     ado::Recordset rs;

@@ -6,6 +6,7 @@
 #include <memory>
 #include <vector>
 
+#include "data/CadenaConexion.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "data/SesionDatos.h"
@@ -31,10 +32,6 @@ const QString kBaseEstadistica = QStringLiteral("TQ_ESTADISTICAS");
 session::EstadoConfiguracion& EstadoCfg() { return session::EstadoConfiguracion::Actual(); }
 data::SesionDatos& Sesion() { return data::SesionDatos::Actual(); }
 
-bool EsProveedor(const QString& proveedor, const char* nombre) {
-  return proveedor.trimmed().compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0;
-}
-
 // The object of `destino`, made on first use.
 data::DB_Dll& Objeto(std::unique_ptr<data::DB_Dll>& destino) {
   if (!destino) destino = std::make_unique<data::DB_Dll>();
@@ -53,7 +50,7 @@ void CierraSiAbierta(data::DB_Dll& db) {
 // provider's own form); any other goes through ObtieneIP.
 QString DireccionServidor(const QString& servidor, const QString& proveedor) {
   const QString s = servidor.trimmed();
-  if (EsProveedor(proveedor, "POSTGRESQL")) {
+  if (data::EsProveedorPostgres(proveedor)) {
     const qsizetype barra = s.indexOf(QLatin1Char('/'));
     return barra >= 0 ? s.mid(barra + 1) : s;
   }
@@ -63,9 +60,10 @@ QString DireccionServidor(const QString& servidor, const QString& proveedor) {
 // Opens `db` without dialog or message with the coordinates already given to it.
 bool Abre(data::DB_Dll& db) {
   db.gConnString.clear();
-  db.SinMensajes = true;
-  db.OpenServerADODB(false, ado::adUseClient, QString(), true, false);
-  db.SinMensajes = false;
+  {
+    const data::SinMensajesDb silencio(db);
+    db.OpenServerADODB(false, ado::adUseClient, QString(), true, false);
+  }
   return db.gOpenFlag;
 }
 
@@ -139,7 +137,7 @@ void VerificaConexionTq() {
     const QString base = NombreBaseEstadistica();
     tq.gProveedor = principal.gProveedor;
     tq.gServidor = principal.gServidor;
-    if (EsProveedor(principal.gProveedor, "SQLITE")) {
+    if (data::EsProveedorSqlite(principal.gProveedor)) {
       tq.gDBName = QFileInfo(principal.gDBName).absoluteDir().filePath(base + QStringLiteral(".sqlite"));
     } else {
       tq.gDBName = base;

@@ -157,9 +157,8 @@ void Inicio::Correr() {
         destino.servidor = s.mid(1);
         db.gProveedor = data::kProveedorOracle;
         if (connString_.isEmpty()) {
-          connString_ = QStringLiteral("Provider=OraOLEDB.Oracle.1;Data Source=") + destino.base +
-                        QStringLiteral(";User Id=") + destino.usuario + QStringLiteral(";Password=") +
-                        destino.password + QStringLiteral(";");
+          connString_ = data::CadenaDeProveedor(data::kProveedorOracle, QString(), destino.base, destino.usuario,
+                                                destino.password);
         }
       }
     });

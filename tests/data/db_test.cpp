@@ -200,6 +200,28 @@ TEST_P(DbDll, RecordsetsReadTheSharedSynonym) {
   EXPECT_EQ(rs.State(), ado::adStateClosed);
 }
 
+// The marker and the synonyms are code: a value holding them reaches the database as typed, so
+// that a user name with "@Admin_" in it finds its own row and never another user's.
+TEST_P(DbDll, LiteralsKeepTheMarkerAndTheTableNames) {
+  base->Ejecutar("INSERT INTO T_CODIGOS (Codigo, Nombre) VALUES ('ana', 'otra persona')");
+  base->Ejecutar("INSERT INTO T_CODIGOS (Codigo, Nombre) VALUES ('ana@Admin_', 'la propia')");
+  EXPECT_EQ(Texto(db->DatosTabla("T_CODIGOS", "ana@Admin_", "Nombre")), "la propia");
+  EXPECT_TRUE(db->ExisteEnTabla("T_CODIGOS", "ana@Admin_"));
+
+  ado::Recordset rs;
+  db->AbrirRecordset(QStringLiteral("SELECT 'x@Admin_y' AS a, ' MA_CUENTAS ' AS b FROM MA_CUENTAS WHERE Codigo = '1'"), rs);
+  ASSERT_EQ(rs.State(), ado::adStateOpen);
+  EXPECT_EQ(util::TextoCampo(rs.Fields("a")), "x@Admin_y");
+  EXPECT_EQ(util::TextoCampo(rs.Fields("b")), " MA_CUENTAS ");
+  db->CierraRecordset(rs);
+
+  QString sql = "UPDATE @Admin_T_CODIGOS SET Nombre = 'de @Admin_ a MA_CUENTAS ' WHERE Codigo = 'A'";
+  long filas = 0;
+  db->EjecutaConsultaSQL(sql, filas);
+  EXPECT_EQ(filas, 1);
+  EXPECT_EQ(base->Valor("SELECT Nombre FROM T_CODIGOS WHERE Codigo = 'A'"), "de @Admin_ a MA_CUENTAS ");
+}
+
 TEST_P(DbDll, AFailedOpeningAsksAndFollowsTheAnswer) {
   ado::Recordset rs;
   struct Caso {

@@ -81,6 +81,26 @@ TEST(SQLValue, AnAmountBeyondTheMoneyRangeIsRefused) {
   EXPECT_THROW(db.SQLValue(vb::Variant(1e20), QStringLiteral("@")), vb::VbError);
 }
 
+// A NUL would end the statement's text on PostgreSQL (and the rest of it would be lost): the
+// literal builder refuses it, whatever the mark and wherever the NUL stands.
+TEST(SQLValue, ATextWithANulCharacterIsRefused) {
+  DB_Dll db;
+  for (const QString& texto : {QStringLiteral("a") + QChar(u'\0') + QStringLiteral("'); DROP TABLE T; --"),
+                               QString(QChar(u'\0')), QStringLiteral("fin") + QChar(u'\0')}) {
+    for (const QString& marca : {QStringLiteral("'"), QString(), QStringLiteral("#")}) {
+      try {
+        db.SQLValue(vb::Variant(texto), marca);
+        ADD_FAILURE() << "accepted with the mark [" << marca.toStdString() << "]";
+      } catch (const vb::VbError& e) {
+        EXPECT_EQ(e.Number(), 5);
+        EXPECT_TRUE(e.Description().contains("caracter nulo")) << e.Description().toStdString();
+      }
+      EXPECT_THROW(db.SQLValue2(vb::Variant(texto), marca), vb::VbError);
+    }
+  }
+  EXPECT_EQ(db.SQLValue(vb::Variant(QStringLiteral("sin nulo"))), "'sin nulo'");
+}
+
 struct CasoTipo {
   int tipo;
   bool fecha, texto, numero, moneda, logico;

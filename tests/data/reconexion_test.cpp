@@ -142,6 +142,103 @@ TEST_F(Reconexion, WithoutMessagesAnUnreachableServerEndsTheStatementSilently) {
   EXPECT_EQ(env.terminacion.Veces(), 0);
 }
 
+// Inside a transaction a lost server is final for the transaction: no statement is run again on
+// a re-opened connection (it would run in autocommit and keep the later half), every statement up
+// to the caller's end of the transaction fails with native 11, nothing of it is stored, and the
+// connection is re-opened only once the transaction has ended.
+class TransaccionPerdida : public Reconexion {
+ protected:
+  void Ejecutar(const QString& texto) {
+    QString sql = texto;
+    long filas = 0;
+    db->EjecutaConsultaSQL(sql, filas);
+  }
+  int Nativo() { return db->gCnn.Errors().Count() > 0 ? db->gCnn.Errors().Item(0).NativeError() : 0; }
+  // Opens a transaction, writes one row in it, and ends the server under it; then every kind of
+  // statement the program sends fails with the lost-connection error and asks nothing.
+  void PerderDentroDeTransaccion() {
+    Ejecutar("BEGIN TRANSACTION");
+    Ejecutar("INSERT INTO T (id, nombre) VALUES (10, 'antes')");
+    ASSERT_EQ(db->gCnn.Errors().Count(), 0);
+    pidAntes = Pid();
+    TerminarServidor();
+    for (const char* sentencia : {"INSERT INTO T (id, nombre) VALUES (11, 'durante')",
+                                  "INSERT INTO T (id, nombre) VALUES (12, 'despues')",
+                                  "UPDATE T SET nombre = 'x' WHERE id = 1", "BEGIN TRANSACTION"}) {
+      Ejecutar(sentencia);
+      EXPECT_EQ(Nativo(), 11) << sentencia;
+      EXPECT_EQ(db->gCnn.TransactionDepth(), 1) << sentencia;
+    }
+    ado::Recordset rs;
+    db->SinMensajes = true;  // the recordset's own error box is not what is looked at here
+    db->AbrirRecordset(QStringLiteral("SELECT * FROM T"), rs);
+    EXPECT_NE(rs.State(), ado::adStateOpen);
+    EXPECT_FALSE(db->ExisteEnTabla("T", "1", "id", nullptr, 3));
+    db->SinMensajes = false;
+    EXPECT_EQ(db->gCnn.TransactionDepth(), 1) << "nothing re-opened the connection under the transaction";
+    EXPECT_TRUE(env.operador.Mostradas().empty()) << "no question while the transaction is open";
+  }
+  void NadaGuardado() {
+    EXPECT_EQ(base->Valor("SELECT COUNT(*) FROM T WHERE id >= 10"), "0");
+    EXPECT_EQ(base->Valor("SELECT nombre FROM T WHERE id = 1"), "uno");
+  }
+  QString pidAntes;
+};
+
+TEST_F(TransaccionPerdida, TheCallersRollbackEndsItAndOnlyThenTheConnectionIsReopened) {
+  PerderDentroDeTransaccion();
+  Ejecutar("ROLLBACK TRANSACTION");
+  EXPECT_EQ(db->gCnn.Errors().Count(), 0) << "the server has undone the work: the rollback holds";
+  EXPECT_EQ(db->gCnn.TransactionDepth(), 0);
+  EXPECT_TRUE(db->gOpenFlag);
+  EXPECT_NE(Pid(), pidAntes) << "re-opened after the rollback";
+  EXPECT_TRUE(env.operador.Mostradas().empty());
+  NadaGuardado();
+  Ejecutar("INSERT INTO T (id, nombre) VALUES (20, 'nueva')");
+  EXPECT_EQ(db->gCnn.Errors().Count(), 0);
+  EXPECT_EQ(base->Valor("SELECT nombre FROM T WHERE id = 20"), "nueva");
+}
+
+TEST_F(TransaccionPerdida, ACommitFailsAndTellsTheOperatorThatNothingWasStored) {
+  PerderDentroDeTransaccion();
+  env.operador.ResponderMsgBox(ui::vbOK, "Se perdio la conexion con el servidor durante la transaccion");
+  Ejecutar("COMMIT TRANSACTION");
+  EXPECT_EQ(Nativo(), 11) << "the commit fails with the lost-connection error";
+  EXPECT_EQ(db->gCnn.TransactionDepth(), 0) << "and ends the transaction, as the server did";
+  ASSERT_EQ(env.operador.Mostradas().size(), 1u);
+  EXPECT_TRUE(env.operador.Mostradas()[0].prompt.startsWith(
+      "Se perdio la conexion con el servidor durante la transaccion: no se guardo nada de ella."));
+  EXPECT_EQ(env.operador.Mostradas()[0].icono, ui::vbCritical);
+  NadaGuardado();
+  EXPECT_NE(Pid(), pidAntes) << "re-opened after the failed commit";
+}
+
+TEST_F(TransaccionPerdida, TheReconnectQuestionComesAfterTheRollback) {
+  AdmitirConexiones(false);
+  PerderDentroDeTransaccion();
+  int preguntas = 0;
+  env.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+    ++preguntas;
+    EXPECT_TRUE(c.prompt.contains("Se perdio la conexion con la base de datos")) << c.prompt.toStdString();
+    AdmitirConexiones(true);
+    return ui::vbYes;
+  });
+  Ejecutar("ROLLBACK TRANSACTION");
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_EQ(db->gCnn.Errors().Count(), 0) << "the list tells the rollback's outcome, not the refused re-openings";
+  EXPECT_TRUE(db->gOpenFlag);
+  NadaGuardado();
+}
+
+TEST_F(TransaccionPerdida, WithoutMessagesTheCommitFailsSilentlyAndStoresNothing) {
+  PerderDentroDeTransaccion();
+  db->SinMensajes = true;
+  Ejecutar("COMMIT TRANSACTION");
+  EXPECT_EQ(Nativo(), 11);
+  EXPECT_TRUE(env.operador.Mostradas().empty());
+  NadaGuardado();
+}
+
 // The reconnect window itself, driven as the operator would: it is shown while the attempts run
 // and the database comes back during the fourth one.
 TEST_F(Reconexion, TheReconnectWindowRunsItsAttemptsUntilTheServerIsBack) {

@@ -12,9 +12,7 @@
 
 namespace {
 
-using datatest::BasePrueba;
 using datatest::Entorno;
-using datatest::Motor;
 using datatest::Traza;
 
 TEST(SesionDatos, TheMainObjectIsMadeOnFirstUseAndResetWithTheValues) {
@@ -96,62 +94,21 @@ TEST(ServiciosGenerales, TheBasicRoutines) {
   EXPECT_TRUE(data::ServiciosDatos::Actual().Consultas().gConnString.isEmpty());
 }
 
-TEST(ServiciosGenerales, PendingFieldsBecomeInsertsAndUpdates) {
+// The statement builders and the script runner have one implementation, the shared one that the
+// session registers (tested with it in tests/common/sql and tests/session); this layer keeps no
+// second one that could differ from it.
+TEST(ServiciosGenerales, TheStatementRoutinesNeedTheSharedOnes) {
   Entorno env;
   data::ServiciosGenerales& g = data::ServiciosDatos::Actual().Generales();
-  QString codigo = "O'H";
-  QString nombre = "null";
-  QString importe = "12,5";
-  g.AgregaCampo("Codigo", codigo, "'", true);
-  g.AgregaCampo("Nombre", nombre, "'", false);
-  g.AgregaCampo("Importe", importe, "@", false);
-  EXPECT_EQ(codigo, "OH") << "apostrophes are removed from the value itself";
-
-  QStringList script;
-  g.ArmaSentenciaSQL(script, "T_CODIGOS", false, QString(), true);
-  ASSERT_EQ(script.size(), 2);
-  EXPECT_EQ(script[0], "INSERT INTO T_CODIGOS (Codigo,Nombre,Importe) VALUES ('OH',NULL,12.5)");
-  EXPECT_TRUE(script[1].isEmpty()) << "the script ends with one empty slot";
-
-  g.ArmaSentenciaSQL(script, "T_CODIGOS", true, "Codigo = 'OH'", false);
-  ASSERT_EQ(script.size(), 3);
-  EXPECT_EQ(script[1], "UPDATE T_CODIGOS SET Codigo = 'OH',Nombre = NULL,Importe = 12.5 WHERE Codigo = 'OH'");
-  EXPECT_TRUE(script[2].isEmpty());
-
-  QString texto = "INSERT INTO T ";
-  g.ArmaInsertSQL(texto, true);
-  EXPECT_EQ(texto, "INSERT INTO T () VALUES ()") << "the list was emptied by the UPDATE";
-}
-
-class Guiones : public ::testing::TestWithParam<Motor> {
- protected:
-  void SetUp() override {
-    DATA_BASE(b, GetParam());
-    base = std::move(b);
-    base->Ejecutar("CREATE TABLE T (id INT NOT NULL, CONSTRAINT PK_T PRIMARY KEY (id))");
-    datatest::AbrirPrincipal(base->cadena());
-  }
-  void TearDown() override { data::SesionDatos::Actual().Reset(); }
-  Entorno env;
-  std::unique_ptr<BasePrueba> base;
-};
-
-INSTANTIATE_TEST_SUITE_P(Motores, Guiones, ::testing::Values(Motor::SQLite, Motor::PostgreSQL), datatest::NombreMotor);
-
-TEST_P(Guiones, AScriptIsCommittedWholeOrRolledBack) {
-  data::ServiciosGenerales& g = data::ServiciosDatos::Actual().Generales();
+  QString valor = "x";
+  QStringList script{QString()};
+  QString texto;
   bool fallo = false;
-  g.GActualizarDatoScript({"INSERT INTO T (id) VALUES (1)", "", "INSERT INTO T (id) VALUES (2)", ""}, fallo, true);
-  EXPECT_FALSE(fallo);
-  EXPECT_EQ(base->Valor("SELECT COUNT(*) FROM T"), "2");
-
-  env.operador.ResponderMsgBox(ui::vbOK);
-  g.GActualizarDatoScript({"INSERT INTO T (id) VALUES (3)", "INSERT INTO T (id) VALUES (1)"}, fallo, true);
-  EXPECT_TRUE(fallo);
-  EXPECT_EQ(base->Valor("SELECT COUNT(*) FROM T"), "2") << "nothing of the failed script stays";
-  ASSERT_EQ(env.operador.Mostradas().size(), 1u);
-  EXPECT_EQ(env.operador.Ultima().titulo, "Aviso al Operador!");
-  EXPECT_EQ(data::SesionDatos::Actual().DbDllPrincipal().gCnn.TransactionDepth(), 0);
+  EXPECT_THROW(g.AgregaCampo("A", valor, "'", true), vb::VbError);
+  EXPECT_THROW(g.ArmaSentenciaSQL(script, "T", false, QString(), false), vb::VbError);
+  EXPECT_THROW(g.ArmaInsertSQL(texto, true), vb::VbError);
+  EXPECT_THROW(g.GActualizarDatoScript({"INSERT INTO T (id) VALUES (1)"}, fallo, true), vb::VbError);
+  EXPECT_TRUE(env.operador.Mostradas().empty());
 }
 
 }  // namespace

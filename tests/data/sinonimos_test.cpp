@@ -99,4 +99,49 @@ TEST(QuitaAdmin, RemovesTheMarkerInAnyCase) {
   EXPECT_EQ(data::QuitaAdmin("sin marca"), "sin marca");
 }
 
+// Literals are values, never code: no rule reads or changes their inside, whatever surrounds
+// them (doubled apostrophes, N'…', comments and [names] holding an apostrophe).
+TEST(Sinonimos, TextLiteralsAreNeverChanged) {
+  struct Caso {
+    const char* nombre;
+    QString entrada;
+    QString salida;
+    bool confidencialidad = false;
+  };
+  const std::vector<Caso> casos = {
+      {"a literal keeps the marker", "SELECT 'x@Admin_y'", "SELECT 'x@Admin_y'"},
+      {"code around it loses it", "SELECT a FROM @Admin_T WHERE n = 'ana@Admin_' AND @admin_T.b = 1",
+       "SELECT a FROM T WHERE n = 'ana@Admin_' AND T.b = 1"},
+      {"doubled apostrophes stay inside", "SELECT * FROM @Admin_T WHERE n = 'o''@Admin_x'",
+       "SELECT * FROM T WHERE n = 'o''@Admin_x'"},
+      {"unicode literals", "SELECT N'@Admin_' , @Admin_X.c FROM X", "SELECT N'@Admin_' , X.c FROM X"},
+      {"an apostrophe in a comment opens no literal", "SELECT * FROM @Admin_T -- it's\r\nWHERE a = '@Admin_'",
+       "SELECT * FROM T -- it's\r\nWHERE a = '@Admin_'"},
+      {"an apostrophe in a bracketed name opens no literal", "SELECT [it's] FROM @Admin_T WHERE a = '@Admin_'",
+       "SELECT [it's] FROM T WHERE a = '@Admin_'"},
+      {"a table name in a literal is a value", "SELECT * FROM MA_CUENTAS WHERE d = ' MA_CUENTAS ' AND 1=1",
+       "SELECT * FROM SS_MA_CUENTAS WHERE d = ' MA_CUENTAS ' AND 1=1"},
+      {"a marker in a literal does not keep the table", "SELECT * FROM MA_CUENTAS M WHERE n = '@admin_'",
+       "SELECT * FROM SS_MA_CUENTAS M WHERE n = '@admin_'"},
+      {"the entries' name in a literal does not stop the rewrite", "SELECT * FROM V_TA_CAJAS C WHERE d = 'MV_ASIENTOS'",
+       "SELECT * FROM SS_V_TA_CAJAS C WHERE d = 'MV_ASIENTOS'"},
+      {"an unclosed literal changes nothing", "SELECT * FROM @Admin_T WHERE a = '@Admin_",
+       "SELECT * FROM @Admin_T WHERE a = '@Admin_"},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    EXPECT_EQ(data::SS_TSinonimos(c.entrada, false, c.confidencialidad), c.salida);
+    if (!c.entrada.contains("CUENTAS") && !c.entrada.contains("CAJAS")) {
+      EXPECT_EQ(data::QuitaAdmin(c.entrada), c.salida);
+      EXPECT_EQ(data::PreparaSentencia(c.entrada, false, false), c.salida);
+    }
+  }
+  // The choice of the script rewrite reads the code only.
+  EXPECT_EQ(data::PreparaSentencia("DROP VIEW X CREATE VIEW X AS SELECT * FROM V_TA_FAMILIAS T WHERE d <> 'DELETE'",
+                                   false, false),
+            "DROP VIEW X CREATE VIEW X AS SELECT * FROM SS_V_TA_FAMILIAS T WHERE d <> 'DELETE'");
+  EXPECT_EQ(data::PreparaSentencia("SELECT * FROM V_TA_FAMILIAS T WHERE d IN ('DROP', 'CREATE')", false, false),
+            "SELECT * FROM V_TA_FAMILIAS T WHERE d IN ('DROP', 'CREATE')");
+}
+
 }  // namespace

@@ -4,7 +4,6 @@
 #include <functional>
 #include <optional>
 
-#include "common/forms/Silencio.h"
 #include "common/forms/UltimosValores.h"
 #include "common/sql/EstadoComun.h"
 #include "common/sql/Scripts.h"
@@ -218,7 +217,7 @@ void GuardaUltimosValoresDB(forms::VentanaFormulario& Ventana, const QString& Ot
   try {
     const QStringList sentencias = SentenciasUltimosValores(Ventana, OtrosParametros, OnlyObjectName, GuardaListas);
     data::DB_Dll& db = Principal();
-    forms::SilencioDb silencio(db);
+    const data::SinMensajesDb silencio(db);
     bool fallido = false;
     long numero = 0;
     QString script;

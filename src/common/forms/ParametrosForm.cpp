@@ -12,6 +12,7 @@
 #include "platform/vb/Codepage.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Ini.h"
+#include "platform/vb/Strings.h"
 
 namespace ModGlobal {
 
@@ -37,9 +38,7 @@ bool SeGuarda(const forms::ControlFormulario& control) {
 QString ClaveControl(const forms::ControlFormulario& control) {
   const std::optional<int> indice = control.Indice();
   if (!indice) return control.Nombre();
-  QString nombre = control.Nombre();
-  while (nombre.endsWith(QLatin1Char(' '))) nombre.chop(1);
-  return nombre + QString::number(*indice);
+  return vb::RTrim(control.Nombre()) + QString::number(*indice);
 }
 
 QString ValorDe(const forms::ControlFormulario& control) {

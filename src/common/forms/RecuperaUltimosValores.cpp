@@ -7,7 +7,6 @@
 #include <vector>
 
 #include "common/forms/ServiciosFormularios.h"
-#include "common/forms/Silencio.h"
 #include "common/forms/UltimosValores.h"
 #include "common/sql/EstadoComun.h"
 #include "data/DB_Dll.h"
@@ -94,7 +93,7 @@ bool Restauracion::Precarga(const QString& formulario, const QString& usuario, d
   ado::Recordset rs;
   {
     // The restore never shows anything: the object's own boxes are off while it reads.
-    forms::SilencioDb silencio(db);
+    const data::SinMensajesDb silencio(db);
     db.gCnn.Errors().Clear();
     db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
   }

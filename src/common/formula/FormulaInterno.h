@@ -5,6 +5,7 @@
 
 #include "common/formula/cFormulas.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
 
 namespace common::formula_interno {
 
@@ -23,12 +24,11 @@ inline const QString kTextoFueraDeLimite = QStringLiteral("Out of stack space");
 
 inline constexpr std::uint32_t kSemillaInicial = 327680;
 
-// Blanks (only) removed at both ends / at the start, as the runtime's Trim and LTrim do.
-QString Trim(const QString& t);
-QString LTrim(const QString& t);
+// Blanks (only) removed at both ends / at the start: the runtime's own Trim and LTrim.
+using vb::LTrim;
+using vb::Trim;
 // Any of the characters occurs in the text (case ignored).
 bool ContieneAlguno(const QString& t, const QString& caracteres);
-QStringView TrimVista(QStringView t);
 // Names compared trimmed, letter case ignored.
 bool MismoNombre(const QString& a, const QString& b);
 // A double as the runtime writes it (regional separator, 15 digits, scientific form).

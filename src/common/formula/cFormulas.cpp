@@ -11,6 +11,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Regional.h"
+#include "platform/vb/Strings.h"
 
 namespace common {
 
@@ -128,33 +129,14 @@ std::int32_t EnteroLargo(const Decimal& d) {
 // Shared helpers of the two halves of the class.
 namespace formula_interno {
 
-QString Trim(const QString& t) {
-  qsizetype a = 0, b = t.size();
-  while (a < b && t[a] == QLatin1Char(' ')) ++a;
-  while (b > a && t[b - 1] == QLatin1Char(' ')) --b;
-  return t.mid(a, b - a);
-}
-
-QString LTrim(const QString& t) {
-  qsizetype a = 0;
-  while (a < t.size() && t[a] == QLatin1Char(' ')) ++a;
-  return t.mid(a);
-}
-
 bool ContieneAlguno(const QString& t, const QString& caracteres) {
   for (QChar c : caracteres)
     if (t.contains(c, Qt::CaseInsensitive)) return true;
   return false;
 }
 
-QStringView TrimVista(QStringView t) {
-  while (!t.isEmpty() && t.front() == QLatin1Char(' ')) t = t.mid(1);
-  while (!t.isEmpty() && t.back() == QLatin1Char(' ')) t.chop(1);
-  return t;
-}
-
 bool MismoNombre(const QString& a, const QString& b) {
-  return TrimVista(a).compare(TrimVista(b), Qt::CaseInsensitive) == 0;
+  return vb::Trim(a).compare(vb::Trim(b), Qt::CaseInsensitive) == 0;
 }
 
 QString TextoDouble(double v) {
@@ -200,14 +182,14 @@ cFormulas::~cFormulas() {
 }
 
 int cFormulas::IsVariable(const QString& nombre) const {
-  if (TrimVista(nombre).isEmpty()) return 0;
+  if (vb::Trim(nombre).isEmpty()) return 0;
   for (qsizetype i = 0; i < variables_.size(); ++i)
     if (MismoNombre(variables_[i].nombre, nombre)) return static_cast<int>(i + 1);
   return 0;
 }
 
 int cFormulas::IsFunction(const QString& nombre) const {
-  if (TrimVista(nombre).isEmpty()) return 0;
+  if (vb::Trim(nombre).isEmpty()) return 0;
   for (qsizetype i = 0; i < funciones_.size(); ++i)
     if (MismoNombre(funciones_[i].nombre, nombre)) return static_cast<int>(i + 1);
   return 0;

@@ -9,6 +9,7 @@
 #include "platform/vb/Codepage.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Ini.h"
+#include "platform/vb/Strings.h"
 
 namespace data::acceso {
 
@@ -18,14 +19,6 @@ constexpr int kErrAccesoArchivo = 75;  // Path/File access error
 const QString kOrigen = QStringLiteral("LBM_Common.AgregaBaseRegistrada");
 
 // VB's Trim: blanks only.
-QString TrimBlancos(const QString& s) {
-  qsizetype a = 0;
-  qsizetype b = s.size();
-  while (a < b && s[a] == QLatin1Char(' ')) ++a;
-  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
-}
-
 QString SinBlancosIniciales(const QString& s) {
   qsizetype a = 0;
   while (a < s.size() && (s[a] == QLatin1Char(' ') || s[a] == QLatin1Char('\t'))) ++a;
@@ -67,16 +60,16 @@ QString RutaBasesPredeterminada() {
 }
 
 QString NombreEntrada(const QString& base, const QString& servidor) {
-  QString srv = TrimBlancos(servidor).toUpper();
+  QString srv = vb::Trim(servidor).toUpper();
   const qsizetype dosPuntos = srv.indexOf(QLatin1Char(':'));
   if (dosPuntos >= 0) srv = srv.left(dosPuntos);
-  return TrimBlancos(base).toUpper() + QStringLiteral(" / ") + srv;
+  return vb::Trim(base).toUpper() + QStringLiteral(" / ") + srv;
 }
 
 BasesRegistradas::BasesRegistradas(const QString& ruta) : ruta_(ruta) {}
 
 QString BasesRegistradas::Ruta() const {
-  if (TrimBlancos(ruta_).isEmpty()) ruta_ = RutaBasesPredeterminada();
+  if (vb::Trim(ruta_).isEmpty()) ruta_ = RutaBasesPredeterminada();
   return ruta_;
 }
 
@@ -93,17 +86,17 @@ std::vector<BaseRegistrada> BasesRegistradas::Leer() const {
 }
 
 std::optional<BaseRegistrada> BasesRegistradas::Buscar(const QString& nombre) const {
-  const QString buscado = TrimBlancos(nombre);
+  const QString buscado = vb::Trim(nombre);
   for (const BaseRegistrada& r : Leer()) {
-    if (TrimBlancos(r.nombre) == buscado) return r;
+    if (vb::Trim(r.nombre) == buscado) return r;
   }
   return std::nullopt;
 }
 
 void BasesRegistradas::Agregar(const QString& nombre, const QString& base, const QString& usuario,
                                const QString& servidor) {
-  const QStringList campos = {TrimBlancos(nombre), TrimBlancos(base), TrimBlancos(usuario), QString(),
-                              TrimBlancos(servidor)};
+  const QStringList campos = {vb::Trim(nombre), vb::Trim(base), vb::Trim(usuario), QString(),
+                              vb::Trim(servidor)};
   for (const QString& c : campos) VerificaCampo(c);
 
   const QString ruta = Ruta();

@@ -23,22 +23,6 @@ QString NombrePlataforma(int plataforma) {
   return plataforma >= 0 && plataforma < nombres.size() ? nombres[plataforma] : QString();
 }
 
-QString ProveedorPlataforma(int plataforma) {
-  switch (plataforma) {
-    case kPlataformaOracle: return kProveedorOracle;
-    case kPlataformaSqlite: return kProveedorSqlite;
-    case kPlataformaPostgres: return kProveedorPostgres;
-    default: return kProveedorSqlServer;
-  }
-}
-
-int PlataformaDeProveedor(const QString& proveedor) {
-  if (EsProveedorOracle(proveedor)) return kPlataformaOracle;
-  if (EsProveedorSqlite(proveedor)) return kPlataformaSqlite;
-  if (EsProveedorPostgres(proveedor)) return kPlataformaPostgres;
-  return kPlataformaSqlServer;
-}
-
 bool PlataformaDisponible(int plataforma) {
   return plataforma == kPlataformaSqlServer || plataforma == kPlataformaSqlite || plataforma == kPlataformaPostgres;
 }
@@ -137,19 +121,7 @@ QString ServidorRegistrable(int plataforma, const QString& servidor, const QStri
 
 QString CadenaConexion(int plataforma, const QString& servidor, const QString& base, const QString& usuario,
                        const QString& clave) {
-  switch (plataforma) {
-    case kPlataformaOracle:
-      return QStringLiteral("Provider=") + kProveedorOracle + QStringLiteral(";Data Source=") + ValorCadena(base) +
-             QStringLiteral(";User Id=") + ValorCadena(usuario) + QStringLiteral(";Password=") + ValorCadena(clave) +
-             QStringLiteral(";");
-    case kPlataformaSqlite:
-      return QStringLiteral("PROVIDER=") + kProveedorSqlite + QStringLiteral(";Database =") + ValorCadena(base) +
-             QStringLiteral(";");
-    default:
-      return QStringLiteral("PROVIDER=") + ProveedorPlataforma(plataforma) + QStringLiteral(";Server=") +
-             ValorCadena(servidor) + QStringLiteral(";Database =") + ValorCadena(base) + QStringLiteral(";UId=") +
-             ValorCadena(usuario) + QStringLiteral(";Pwd=") + ValorCadena(clave) + QStringLiteral(";");
-  }
+  return CadenaDeProveedor(ProveedorPlataforma(plataforma), servidor, base, usuario, clave);
 }
 
 }  // namespace data::acceso

@@ -17,6 +17,7 @@
 #include <QString>
 #include <QStringList>
 
+#include "data/CadenaConexion.h"
 #include "data/DialogoConexion.h"
 
 namespace data::acceso {
@@ -25,10 +26,10 @@ namespace data::acceso {
 QStringList NombresPlataformas();
 // The caption of an index ("" outside the list).
 QString NombrePlataforma(int plataforma);
-// The provider of an index (SQL Server's outside the list).
-QString ProveedorPlataforma(int plataforma);
-// The index of a provider name (SQL Server for any provider that is none of the others).
-int PlataformaDeProveedor(const QString& proveedor);
+// The provider of an index (SQL Server's outside the list) and the index of a provider name:
+// the data layer's one mapping (data/CadenaConexion.h).
+using data::PlataformaDeProveedor;
+using data::ProveedorPlataforma;
 
 // Whether this workstation can open connections of the platform.
 bool PlataformaDisponible(int plataforma);
@@ -73,8 +74,8 @@ QString ServidorRegistrable(int plataforma, const QString& servidor, const QStri
 // The connection text of a probe: "PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;Pwd=…;" for SQL
 // Server (PROVIDER=POSTGRESQL, the same keys, for PostgreSQL), "PROVIDER=SQLITE;Database =<file>;"
 // for SQLite,
-// "Provider=OraOLEDB.Oracle.1;Data Source=…;User Id=…;Password=…;" for Oracle. Every value goes
-// in through ValorCadena, so that no typed text adds or changes a key.
+// "Provider=OraOLEDB.Oracle.1;Data Source=…;User Id=…;Password=…;" for Oracle: the data layer's
+// one builder (data::CadenaDeProveedor), every value through ValorCadena.
 QString CadenaConexion(int plataforma, const QString& servidor, const QString& base, const QString& usuario,
                        const QString& clave);
 

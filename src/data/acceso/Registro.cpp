@@ -14,20 +14,13 @@
 #include "platform/util/Dialogos.h"
 #include "platform/util/Sistema.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
 
 namespace data::acceso {
 
 namespace {
 
 // VB's Trim: blanks only.
-QString TrimBlancos(const QString& s) {
-  qsizetype a = 0;
-  qsizetype b = s.size();
-  while (a < b && s[a] == QLatin1Char(' ')) ++a;
-  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
-}
-
 // Failures the registration passes over: an object already closed, a provider or service that
 // is not there, and the setup program's own refusals.
 bool FalloIgnorado(int numero) {
@@ -111,7 +104,7 @@ FinRegistro Registrar(CajasRegistro& cajas, DB_Dll& db, BasesRegistradas& bases,
       // 2. registered before?
       [&] {
         const std::optional<BaseRegistrada> previa = DatosBase(bases, nombre, operador);
-        if (previa && !TrimBlancos(previa->servidor).isEmpty()) {
+        if (previa && !vb::Trim(previa->servidor).isEmpty()) {
           operador.MsgBox(QStringLiteral("La conexion que intenta registrar ya existe "), ui::vbInformation,
                           QStringLiteral("Atencion"));
           fin = FinRegistro::YaExiste;
@@ -128,10 +121,10 @@ FinRegistro Registrar(CajasRegistro& cajas, DB_Dll& db, BasesRegistradas& bases,
       },
       // 4. the boxes trimmed
       [&] {
-        cajas.servidor = TrimBlancos(cajas.servidor);
-        cajas.usuario = TrimBlancos(cajas.usuario);
-        cajas.clave = TrimBlancos(cajas.clave);
-        cajas.base = TrimBlancos(cajas.base);
+        cajas.servidor = vb::Trim(cajas.servidor);
+        cajas.usuario = vb::Trim(cajas.usuario);
+        cajas.clave = vb::Trim(cajas.clave);
+        cajas.base = vb::Trim(cajas.base);
         conexion = ServidorConPuerto(cajas.plataforma, cajas.servidor, cajas.puerto);
         registrable = ServidorRegistrable(cajas.plataforma, cajas.servidor, cajas.puerto);
         return true;

@@ -10,6 +10,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Regional.h"
 #include "platform/vb/Variant.h"
+#include "platform/vb/Strings.h"
 
 namespace data::oracle {
 
@@ -20,14 +21,6 @@ constexpr Qt::CaseSensitivity CI = Qt::CaseInsensitive;
 const QString kOrigen = QStringLiteral("DB_Dll.ORACLE_Dicc");
 
 // VB's Trim: blanks only, not tabs or line breaks.
-QString TrimBlancos(const QString& s) {
-  qsizetype a = 0;
-  qsizetype b = s.size();
-  while (a < b && s[a] == QLatin1Char(' ')) ++a;
-  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
-}
-
 QString Reemplaza(QString texto, const QString& buscar, const QString& por) {
   if (buscar.isEmpty()) return texto;
   return texto.replace(buscar, por, CI);
@@ -42,7 +35,7 @@ QString ReglaTop(const QString& texto) {
   if (!texto.contains(QLatin1String("top "), CI)) return texto;
   const qsizetype enTop = texto.indexOf(QLatin1String("top"), 0, CI);
   const QString antes = texto.left(enTop);
-  const QString despues = TrimBlancos(texto.mid(enTop + 3));
+  const QString despues = vb::Trim(texto.mid(enTop + 3));
   const qsizetype blanco = despues.indexOf(QLatin1Char(' '));
   if (blanco < 0) ArgumentoInvalido(QStringLiteral("TOP sin cantidad ni consulta"));
   const QString cantidad = despues.left(blanco);
@@ -60,8 +53,8 @@ QString ReglaTop(const QString& texto) {
   const QString condicion = texto.contains(QLatin1String(" WHERE "), CI)
                                 ? QStringLiteral(" AND ROWNUM <= ") + cantidad
                                 : QStringLiteral(" WHERE ROWNUM <= ") + cantidad;
-  resto = Reemplaza(resto, TrimBlancos(grupo), QStringLiteral(" "));
-  resto = Reemplaza(resto, TrimBlancos(orden), QStringLiteral(" "));
+  resto = Reemplaza(resto, vb::Trim(grupo), QStringLiteral(" "));
+  resto = Reemplaza(resto, vb::Trim(orden), QStringLiteral(" "));
   const QString b = QStringLiteral(" ");
   return antes + b + resto + b + condicion + b + grupo + b + orden;
 }
@@ -94,7 +87,7 @@ QString ReglaFechas(const QString& texto) {
     const qsizetype cierra = texto.indexOf(QLatin1Char('\''), abre + 1);
     if (cierra < 0) ArgumentoInvalido(QStringLiteral("apostrofo sin cerrar"));
     const QString literal = texto.mid(abre + 1, cierra - abre - 1);
-    if (!TrimBlancos(literal).isEmpty()) {
+    if (!vb::Trim(literal).isEmpty()) {
       if (const std::optional<vb::DateValue> fecha = vb::ParseDate(literal)) {
         resultado = Reemplaza(resultado, QLatin1Char('\'') + literal + QLatin1Char('\''),
                               QStringLiteral("TO_DATE('") + FechaOracle(*fecha) + QStringLiteral("','DD/MM/YYYY')"));
@@ -209,7 +202,7 @@ QString NormalizaScriptOracle(const QString& script) {
   for (qsizetype i = 0; i < lineas.size(); ++i) {
     QString& l = lineas[i];
     if (i > 0 && l.startsWith(QLatin1String("GO "), CI)) l = l.mid(3);
-    if (TrimBlancos(l).compare(QLatin1String("GO"), CI) == 0) l.clear();
+    if (vb::Trim(l).compare(QLatin1String("GO"), CI) == 0) l.clear();
   }
   s = lineas.join(QLatin1Char(' '));
   s = Reemplaza(s, QStringLiteral("BEGIN TRANSACTION"), QStringLiteral("SET TRANSACTION"));
@@ -261,7 +254,7 @@ void EjecutaScriptOracle(ado::Connection& cnn, QString& script, long& recordsAff
     } else {
       QString texto = OracleDicc(sentencia);
       QuitaSentenciasControl(texto);
-      if (!TrimBlancos(texto).isEmpty()) {
+      if (!vb::Trim(texto).isEmpty()) {
         int filas = -1;
         ado::RecordsetPtr rs = cnn.Execute(texto, &filas, -1);
         rs.reset();  // released unread

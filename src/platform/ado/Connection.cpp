@@ -126,6 +126,23 @@ void ConnectionImpl::requireOpen(const QString& source) const {
   if (!open || !driver) RaiseAdo(adErrInvalidConnection, source);
 }
 
+namespace {
+
+driver::DriverError LostInTransaction(const char* what) {
+  return driver::DriverError(ado::native::kServerGone, QStringLiteral("08S01"),
+                             QStringLiteral("The connection to the server was lost inside the open transaction: %1")
+                                 .arg(QLatin1String(what)),
+                             QStringLiteral("08006"));
+}
+
+}  // namespace
+
+void ConnectionImpl::requireTransactionAlive() const {
+  if (lost && depth > 0) {
+    throw LostInTransaction("nothing more of it runs and none of it is stored; end it with ROLLBACK TRANSACTION.");
+  }
+}
+
 QString ConnectionImpl::errorSource() const {
   const QString p = params.provider;
   if (p.startsWith(QLatin1String("SQLOLEDB")) || p.startsWith(QLatin1String("SQLNCLI")) ||
@@ -147,6 +164,7 @@ void ConnectionImpl::fail(const driver::DriverError& e) {
                       3621);
   }
   errors.Replace(std::move(list));
+  if (e.connectionLost() && depth > 0) lost = true;
   // Whatever failed inside a transaction dooms it, a lost connection included.
   if (depth > 0) failed = true;
   throw AdoError(number, e.description, source, e.nativeError, e.sqlState);
@@ -158,6 +176,7 @@ void ConnectionImpl::failTranslation(const dialect::TranslationError& e) {
 }
 
 void ConnectionImpl::beginLevel() {
+  requireTransactionAlive();
   if (depth == 0) {
     driver->begin();
     failed = false;
@@ -169,6 +188,13 @@ void ConnectionImpl::commitLevel() {
   if (depth == 0) {
     throw driver::DriverError(3902, QStringLiteral("25000"),
                               QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
+  }
+  if (lost) {
+    // The server went away with the transaction and undid all of it: the commit cannot keep
+    // anything, whatever level it ends. It says so and ends the transaction as ROLLBACK would.
+    depth = 0;
+    failed = false;
+    throw LostInTransaction("the transaction was not committed and none of its work was stored.");
   }
   if (depth > 1) {
     --depth;
@@ -205,6 +231,8 @@ void ConnectionImpl::rollbackAll() {
   }
   depth = 0;
   failed = false;
+  // With the server gone the transaction is gone too; nothing is left to undo.
+  if (lost) return;
   try {
     driver->rollback();
   } catch (const driver::DriverError& e) {
@@ -241,6 +269,7 @@ void KeepWrittenNames(driver::ResultSet& rs, const QString& sqlServerText) {
 }  // namespace
 
 driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vector<driver::Param>* params) {
+  requireTransactionAlive();
   driver::ResultSet rs = runTranslated(sqlServerText, params);
   if (driver->dialect() != driver::Dialect::SqlServer) KeepWrittenNames(rs, sqlServerText);
   return rs;
@@ -298,6 +327,7 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
 
 std::vector<driver::ResultSet> ConnectionImpl::callProcedure(const QString& name, std::vector<driver::Param>& params) {
   try {
+    requireTransactionAlive();
     return driver->callProcedure(name, params);
   } catch (const driver::DriverError& e) {
     fail(e);
@@ -422,6 +452,7 @@ void ConnectionImpl::runClassified(const QString& statement, const dialect::Clas
       out.add(Scalar(c.alias, adInteger, vb::Variant(depth)));
       return;
     case dialect::Kind::SelectIdentity:
+      requireTransactionAlive();
       out.add(Scalar(c.alias, adNumeric, driver->lastIdentity()));
       return;
     case dialect::Kind::IfExists: {
@@ -436,6 +467,7 @@ void ConnectionImpl::runClassified(const QString& statement, const dialect::Clas
       return;
     }
     case dialect::Kind::Exec: {
+      requireTransactionAlive();
       std::vector<driver::Param> params;
       for (int i = 0; i < c.args.size(); ++i) {
         const QString arg = c.args[i].trimmed();
@@ -567,6 +599,7 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
   d.open = true;
   d.depth = 0;
   d.failed = false;
+  d.lost = false;
   d.provider = p.provider;
 }
 
@@ -589,6 +622,7 @@ void Connection::Close() {
   d.open = false;
   d.depth = 0;
   d.failed = false;
+  d.lost = false;
 }
 
 RecordsetPtr Connection::Execute(const QString& commandText, int* recordsAffected, int options) {
@@ -639,6 +673,7 @@ RecordsetPtr Connection::OpenSchema(int schema, const std::vector<vb::Variant>& 
   const QString catalog = DefaultDatabase();
   driver::ResultSet out;
   try {
+    d.requireTransactionAlive();
     switch (schema) {
       case adSchemaTables: {
         out.columns = {SchemaColumn("TABLE_CATALOG"), SchemaColumn("TABLE_SCHEMA"), SchemaColumn("TABLE_NAME"),
@@ -724,6 +759,8 @@ void Connection::SetStatementTrace(StatementTrace trace) { d_->trace = std::move
 const std::vector<StatementResult>& Connection::StatementResults() const { return d_->outcomes; }
 
 int Connection::TransactionDepth() const { return d_->depth; }
+
+bool Connection::TransactionLost() const { return d_->lost; }
 
 driver::DriverConnection* Connection::Driver() const { return d_->open ? d_->driver.get() : nullptr; }
 

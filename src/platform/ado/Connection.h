@@ -125,6 +125,11 @@ class Connection {
 
   // Open transaction depth (what SELECT @@TRANCOUNT answers).
   int TransactionDepth() const;
+  // The engine reported the server gone while a transaction was open. That is final for the
+  // transaction: every statement up to ROLLBACK fails with native 11 without reaching the engine,
+  // and COMMIT fails (ending the transaction), since the server has already undone the work. It
+  // stays true after the transaction ended, until Close or a new Open.
+  bool TransactionLost() const;
   // The engine behind the open connection (nullptr when closed).
   driver::DriverConnection* Driver() const;
 

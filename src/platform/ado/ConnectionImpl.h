@@ -34,6 +34,7 @@ struct ConnectionImpl {
   bool open = false;
   int depth = 0;             // @@TRANCOUNT
   bool failed = false;       // a statement failed inside the open transaction
+  bool lost = false;         // the server went away inside a transaction (Connection::TransactionLost)
   ado::Errors errors;
   Connection::StatementTrace trace;
   // What each statement of the last script did (Connection::StatementResults).
@@ -44,6 +45,9 @@ struct ConnectionImpl {
   }
   // Raises 3709 when closed.
   void requireOpen(const QString& source) const;
+  // Raises the lost-connection error (native 11) when the server went away inside the open
+  // transaction: nothing more of that transaction may run, on this or any other connection.
+  void requireTransactionAlive() const;
   // Provider name shown as the Source of its errors.
   QString errorSource() const;
 

@@ -6,6 +6,7 @@
 #include <variant>
 
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 
 namespace util {
 
@@ -201,10 +202,7 @@ QString DepuraTexto(const QString& texto) {
 
 QString QuitaRelleno(const QString& texto) {
   const qsizetype nul = texto.indexOf(QChar(0));
-  const QString s = nul >= 0 ? texto.left(nul) : texto;
-  qsizetype n = s.size();
-  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
-  return s.left(n);
+  return vb::RTrim(nul >= 0 ? texto.left(nul) : texto);
 }
 
 // --- numbers from texts ---------------------------------------------------------------------

@@ -24,7 +24,10 @@ int InStr(int start, const QString& s, const QString& find, CompareMethod compar
 // Last position of find at or before start (-1: from the end).
 int InStrRev(const QString& s, const QString& find, int start = -1, CompareMethod compare = vbBinaryCompare);
 
-// Blanks (the space character only) removed, as VB's Trim does: tabs stay.
+// Blanks (the space character only) removed, as VB's Trim does: tabs stay. The one blanks-only
+// trim of the program: no file writes its own. QString::trimmed, which also removes tabs, line
+// breaks and other white space, is for texts where all of those are padding (a line read from a
+// file, a typed number); vb::Trim wherever the suite trims blanks.
 QString Trim(const QString& s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);

@@ -29,6 +29,7 @@
 #include "platform/ui/widgets/ColoresQt.h"
 #include "platform/util/Dialogos.h"
 #include "platform/util/Sistema.h"
+#include "platform/vb/Strings.h"
 
 namespace data::acceso {
 
@@ -55,14 +56,6 @@ QString TextoEntrada(const BaseRegistrada& r) {
   const QString carpeta = info.path();
   if (carpeta.isEmpty() || carpeta == QLatin1String(".")) return info.fileName();
   return info.fileName() + QStringLiteral(" \u2014 ") + QDir::toNativeSeparators(carpeta);
-}
-
-QString TrimBlancos(const QString& s) {
-  qsizetype a = 0;
-  qsizetype b = s.size();
-  while (a < b && s[a] == QLatin1Char(' ')) ++a;
-  while (b > a && s[b - 1] == QLatin1Char(' ')) --b;
-  return s.mid(a, b - a);
 }
 
 QLabel* Banda(const QString& texto, const QString& fondo, QWidget* padre) {
@@ -290,7 +283,7 @@ void frmAcceso::MensajeInicial(QLineEdit* ObjTxt) {
   if (!ObjTxt || enPista_) return;
   const QString pista = Pista(ObjTxt);
   const QString texto = ObjTxt->text();
-  if (texto != pista && !TrimBlancos(texto).isEmpty()) return;
+  if (texto != pista && !vb::Trim(texto).isEmpty()) return;
   enPista_ = true;
   if (texto != pista) ObjTxt->setText(pista);
   QPalette p = ObjTxt->palette();
@@ -321,7 +314,7 @@ void frmAcceso::llenarlist() {
         lstBases->clear();
         registros = bases_.Leer();
         for (const BaseRegistrada& r : registros) {
-          if (TrimBlancos(r.nombre).isEmpty()) continue;
+          if (vb::Trim(r.nombre).isEmpty()) continue;
           // The entry's name is its key; the list may show it otherwise (TextoEntrada).
           auto* item = new QListWidgetItem(TextoEntrada(r), lstBases);
           item->setData(kRolNombre, r.nombre);
@@ -358,7 +351,7 @@ void frmAcceso::DatosBase(const QString& Nombre) {
 
 void frmAcceso::AsignarDatosBase() {
   const QListWidgetItem* item = lstBases->currentItem();
-  DatosBase(item ? TrimBlancos(item->data(kRolNombre).toString()) : QString());
+  DatosBase(item ? vb::Trim(item->data(kRolNombre).toString()) : QString());
 
   const ServidorDePlataforma leido = LeeServidorConPlataforma(servidorBuscado_);
   QString servidor = leido.servidor;
@@ -370,7 +363,7 @@ void frmAcceso::AsignarDatosBase() {
   } else if (const qsizetype dosPuntos = servidorBuscado_.indexOf(QLatin1Char(':'));
              leido.plataforma != kPlataformaSqlite && dosPuntos >= 0) {
     puerto = servidorBuscado_.mid(dosPuntos + 1);
-    servidor = TrimBlancos(servidorBuscado_.left(dosPuntos)).toUpper();
+    servidor = vb::Trim(servidorBuscado_.left(dosPuntos)).toUpper();
   }
   // A change of engine shows its default port; an entry that names a port shows it; otherwise
   // the box keeps its value.
@@ -495,7 +488,7 @@ void frmAcceso::CboPlataformaDB_Click() {
     // Offer the workstation's demo company when no database is named yet.
     const QString texto = TxtDbName->text();
     const QString demo = util::CarpetaDatos() + kBaseDemostracion;
-    if ((texto == Pista(TxtDbName) || TrimBlancos(texto).isEmpty()) && QFileInfo(demo).isFile()) {
+    if ((texto == Pista(TxtDbName) || vb::Trim(texto).isEmpty()) && QFileInfo(demo).isFile()) {
       TxtDbName->setText(demo);
     }
   }
@@ -598,7 +591,7 @@ void frmAcceso::PonerValores(const ValoresConexion& valores) {
   dado_ = Dado{valores.TxtServidor, TxtServidor->text(), TxtPuerto->text(), plataforma};
   // A known user (another attempt, or one named by the caller) types the password next.
   const QString usuario = TxtUserId->text();
-  QLineEdit* foco = TrimBlancos(usuario).isEmpty() || usuario == Pista(TxtUserId) ? TxtUserId : TxtUserPassword;
+  QLineEdit* foco = vb::Trim(usuario).isEmpty() || usuario == Pista(TxtUserId) ? TxtUserId : TxtUserPassword;
   foco->setFocus(Qt::OtherFocusReason);
   if (foco == TxtUserPassword) TxtUserPassword->selectAll();
 }

@@ -30,7 +30,8 @@ Registry& TheRegistry() {
 
 // Reads one value starting at pos (just after "="): a quoted value ("..." or '...', the quote
 // doubled inside) or the text up to the next ";" with the blanks around it removed.
-QString ReadValue(const QString& s, qsizetype& pos) {
+QString ReadValue(const QString& s, qsizetype& pos, bool& braced) {
+  braced = false;
   const qsizetype n = s.size();
   while (pos < n && s[pos].isSpace() && s[pos] != QLatin1Char(';')) ++pos;
   if (pos < n && (s[pos] == QLatin1Char('"') || s[pos] == QLatin1Char('\''))) {
@@ -75,6 +76,7 @@ QString ReadValue(const QString& s, qsizetype& pos) {
         ++i;
         while (i < n && s[i] != QLatin1Char(';')) ++i;
         pos = i;
+        braced = true;
         return value;
       }
       value.append(s[i]);
@@ -137,11 +139,13 @@ ConnectionParams ParseConnectionString(const QString& connectionString) {
       if (pos < n && s[pos] == QLatin1Char(';')) ++pos;
       continue;
     }
-    const QString value = ReadValue(s, pos);
+    bool braced = false;
+    const QString value = ReadValue(s, pos, braced);
     if (pos < n && s[pos] == QLatin1Char(';')) ++pos;
     const QString trimmedKey = key.trimmed();
     if (trimmedKey.isEmpty()) continue;
     p.all.emplace_back(trimmedKey, value);
+    p.braced.push_back(braced);
   }
 
   auto first = [&p](std::initializer_list<const char*> keys) -> QString {

@@ -101,6 +101,9 @@ struct DriverError : std::runtime_error {
 
 // Parsed connection string ("PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;Pwd=…;"): keys are
 // upper-cased with blanks removed ("DATABASE", "UID", "PWD", "SERVER", "PROVIDER", "DSN"...).
+// A value is read as written between double or single quotes (the quote doubled inside), as
+// written between ODBC braces (kept), or else up to the next ";" without the blanks around it.
+// data::ValorCadena writes every value so that it reads back exactly.
 struct ConnectionParams {
   QString provider;  // upper-cased: "SQLOLEDB", "SQLITE", "POSTGRESQL", "MSDASQL", "MSDAORA"...
   QString server;    // host[:port] or instance
@@ -110,6 +113,9 @@ struct ConnectionParams {
   QString dsn;       // ODBC data source name or full ODBC driver string
   int timeoutSeconds = 15;
   std::vector<std::pair<QString, QString>> all;  // every key as given, in order
+  // braced[i]: the value of all[i] was written in ODBC's braces ({…}, "}}" for "}") and keeps
+  // them; an ODBC string passes such a value on as written. Any other value is plain text.
+  std::vector<bool> braced;
   QString value(const QString& key) const;       // by upper-cased key, blanks removed
 };
 

@@ -34,9 +34,11 @@ QString KeyOf(const QString& key) {
   return k;
 }
 
-// An attribute value as ODBC reads it: braced when it holds a separator, a brace or edge blanks.
+// An attribute value as ODBC reads it: braced ("}" doubled) when it holds a separator, a brace,
+// an equals sign or edge blanks (tabs and line breaks included), so that it reads back as the
+// very text and no value can add or change an attribute. A value that looks braced already is
+// a text like any other: its braces are part of it.
 QString Quote(const QString& value) {
-  if (value.size() >= 2 && value.startsWith(u'{') && value.endsWith(u'}')) return value;  // already braced
   const bool needs = value.contains(u';') || value.contains(u'{') || value.contains(u'}') ||
                      value.contains(u'=') || (!value.isEmpty() && (value.front().isSpace() || value.back().isSpace()));
   if (!needs) return value;
@@ -435,11 +437,18 @@ QString BuildConnectionString(const ConnectionParams& params, const Settings& se
     static const QStringList kAdoOnly = {QStringLiteral("PROVIDER"), QStringLiteral("CONNECTTIMEOUT"),
                                          QStringLiteral("CONNECTIONTIMEOUT"), QStringLiteral("PERSISTSECURITYINFO")};
     bool hasDsn = false;
-    for (const auto& [key, value] : params.all) {
+    for (size_t i = 0; i < params.all.size(); ++i) {
+      const auto& [key, value] = params.all[i];
       const QString k = KeyOf(key);
       if (kAdoOnly.contains(k)) continue;
       if (k == QLatin1String("DSN") || k == QLatin1String("DRIVER")) hasDsn = true;
-      Append(&out, key.trimmed(), value);
+      // A value the string wrote in braces is ODBC's own writing already (the reader took it to
+      // its closing brace); any other goes through the quoting.
+      if (i < params.braced.size() && params.braced[i]) {
+        out += key.trimmed() + u'=' + value + u';';
+      } else {
+        Append(&out, key.trimmed(), value);
+      }
     }
     if (!hasDsn && !params.dsn.isEmpty()) {
       // A data source name given on its own, or a whole ODBC string.
