@@ -82,7 +82,7 @@ void AvisaLoginRechazado(data::DB_Dll& tq) {
                         errores.Item(0).Description().trimmed() +
                         QStringLiteral("\r\nEl programa sigue sin ella. Revise en el servidor ese inicio de sesion "
                                        "y la clave de la instalacion.");
-  AgregaLineaLogErrores(LineaLogErrores(vb::CurrentClock().Now(), QStringLiteral("VerificaConexionTq"), texto, 0));
+  AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("VerificaConexionTq"), texto, 0));
   ui::Operador::Actual().MsgBox(texto, ui::vbExclamation + ui::vbOKOnly, QStringLiteral("Atencion!"));
 }
 

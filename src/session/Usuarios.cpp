@@ -91,7 +91,7 @@ QString MensajeBaseEnUso(const QString& archivo) {
                         "Espere a que termine (o cierrelo) y elija Reintentar; Cancelar cierra el programa.");
 }
 
-QString MomentoAcceso() { return vb::CurrentClock().Now().toString(QStringLiteral("dd/MM/yy HH:mm")); }
+QString MomentoAcceso() { return vb::Clock::Actual().Now().toString(QStringLiteral("dd/MM/yy HH:mm")); }
 
 bool EsAdministrador(const QString& valor) {
   const QString t = vb::Trim(valor);
@@ -238,7 +238,7 @@ void FinalizaAplicacion() {
         const QString texto = TextoTransaccionAbierta(niveles);
         RegistraErrorBase(QStringLiteral("ROLLBACK TRANSACTION"), QString(), 0, texto);
         AgregaLineaLogErrores(
-            LineaLogErrores(vb::CurrentClock().Now(), QStringLiteral("FinalizaAplicacion"), texto, 0));
+            LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("FinalizaAplicacion"), texto, 0));
       }
     } catch (const std::exception&) {
     }

@@ -78,7 +78,7 @@ TEST_P(Estadistica, UnLoginRechazadoSeAvisaUnaVez) {
   EXPECT_TRUE(texto.contains(tq.pg->name())) << texto.toStdString();
   EXPECT_TRUE(texto.contains("qx_login_que_no_existe")) << texto.toStdString();
   EXPECT_EQ(operador.Ultima().estilo, ui::vbExclamation + ui::vbOKOnly);
-  QFile log(QDir(temporal.path()).filePath("TQERR.LOG"));
+  QFile log(puesto.CarpetaTEMP() + "TQERR.LOG");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "no se escribio el registro";
   const QString lineas = QString::fromLatin1(log.readAll());
   EXPECT_EQ(lineas.count("Rutina: - VerificaConexionTq"), 1) << lineas.toStdString();

@@ -383,7 +383,7 @@ void PlusFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
 }
 
 void GetDateFunction(sqlite3_context* ctx, int, sqlite3_value**) {
-  const QByteArray r = DateStorageText(vb::ToDateValue(vb::CurrentClock().Now())).toUtf8();
+  const QByteArray r = DateStorageText(vb::ToDateValue(vb::Clock::Actual().Now())).toUtf8();
   sqlite3_result_text(ctx, r.constData(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
 }
 

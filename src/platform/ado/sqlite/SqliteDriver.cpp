@@ -200,7 +200,7 @@ bool SqliteConnection::ping() {
 
 int SqliteConnection::BusyHandler(void* self, int count) {
   auto* c = static_cast<SqliteConnection*>(self);
-  vb::Clock& clock = vb::CurrentClock();
+  vb::Clock& clock = vb::Clock::Actual();
   if (count == 0) c->busyStart_ = clock.TickMs();
   const qint64 limit = (c->commandTimeout_ > 0 ? c->commandTimeout_ : 30) * 1000LL;
   const qint64 waited = clock.TickMs() - c->busyStart_;
@@ -213,7 +213,7 @@ int SqliteConnection::BusyHandler(void* self, int count) {
 
 int SqliteConnection::ProgressHandler(void* self) {
   auto* c = static_cast<SqliteConnection*>(self);
-  if (c->deadline_ > 0 && vb::CurrentClock().TickMs() > c->deadline_) {
+  if (c->deadline_ > 0 && vb::Clock::Actual().TickMs() > c->deadline_) {
     c->timedOut_ = true;
     return 1;
   }
@@ -604,7 +604,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
   timedOut_ = false;
-  deadline_ = commandTimeout_ > 0 ? vb::CurrentClock().TickMs() + commandTimeout_ * 1000LL : 0;
+  deadline_ = commandTimeout_ > 0 ? vb::Clock::Actual().TickMs() + commandTimeout_ * 1000LL : 0;
   struct DeadlineReset {
     qint64& d;
     ~DeadlineReset() { d = 0; }
