@@ -11,9 +11,10 @@
 #include <cmath>
 #include <cstring>
 
-#include "platform/ado/postgres/Procedures.h"
-#include "platform/ado/postgres/SqlState.h"
-#include "platform/ado/postgres/SqlText.h"
+#include "platform/ado/postgres_common/Catalog.h"
+#include "platform/ado/postgres_common/Procedures.h"
+#include "platform/ado/postgres_common/SqlState.h"
+#include "platform/ado/postgres_common/SqlText.h"
 #include "platform/vb/Error.h"
 
 namespace ado::odbc {
@@ -542,18 +543,13 @@ DriverError OdbcConnection::diagnose(short handleType, void* handle, const QStri
   }
   if (dialect_ == Dialect::PostgreSQL) {
     if (sqlState == QLatin1String("25P02") && failed_) return *failed_;
-    ado::postgres::MappedState m = ado::postgres::MapSqlState(sqlState);
-    if (sqlState == QLatin1String("23505")) {
-      static const QRegularExpression kConstraint(QStringLiteral("unique constraint \"([^\"]+)\""));
-      if (uniqueIndexesStale_ && !inTxn_) loadUniqueIndexes();
-      const QRegularExpressionMatch k = kConstraint.match(text);
-      if (k.hasMatch() && bareUniqueIndexes_.contains(k.captured(1))) m.native = ado::native::kDuplicateIndexKey;
-    }
-    if (sqlState == QLatin1String("23514") && ado::postgres::MentionsLengthCheck(text)) {
-      m = ado::postgres::MapSqlState(QStringLiteral("22001"));
-      return DriverError(m.native, m.odbcState, QStringLiteral("String or binary data would be truncated. ") + text,
-                         sqlState);
-    }
+    const ado::postgres::MappedState m = ado::postgres::MapServerError(
+        sqlState, ado::postgres::ConstraintInMessage(text),
+        [this](const QString& constraint) {
+          if (uniqueIndexesStale_ && !inTxn_) loadUniqueIndexes();
+          return bareUniqueIndexes_.contains(constraint);
+        },
+        &text);
     return DriverError(m.native, m.odbcState, text, sqlState);
   }
   return DriverError(nativeError, sqlState, text, QString::number(nativeError));
@@ -926,23 +922,13 @@ std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param
   return results;
 }
 
-namespace {
-const char* const kBareUniqueIndexes =
-    "SELECT c.relname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
-    " JOIN pg_namespace n ON n.oid = c.relnamespace"
-    " WHERE i.indisunique AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
-    " AND n.nspname NOT LIKE 'pg\\_toast%'"
-    " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid"
-    " AND k.contype IN ('p', 'u', 'x'))";
-}
-
 // Which unique keys of a PostgreSQL database are bare indexes (2601) rather than constraints
 // (2627); read outside transactions, since a failed one refuses further queries.
 void OdbcConnection::loadUniqueIndexes() {
   if (loadingIndexes_) return;
   loadingIndexes_ = true;
   try {
-    const ResultSet rs = run(QString::fromLatin1(kBareUniqueIndexes), nullptr, false).front();
+    const ResultSet rs = run(QString::fromLatin1(ado::postgres::catalog::BareUniqueIndexes()), nullptr, false).front();
     bareUniqueIndexes_.clear();
     for (const auto& row : rs.rows) {
       if (!row.empty() && row[0].IsText()) bareUniqueIndexes_.insert(row[0].AsString());
@@ -979,17 +965,9 @@ std::vector<ResultSet> OdbcConnection::callProcedure(const QString& name, std::v
   }
   if (dialect_ == Dialect::PostgreSQL) {
     // Functions, called as on the libpq driver: ODBC's call escape loses their arguments.
-    const std::optional<QString> function = ado::postgres::procedures::FunctionName(name);
-    if (!function) {
-      throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'").arg(name));
-    }
-    std::vector<Param> inputs;
-    const QString sql = ado::postgres::procedures::CallText(*function, params, &inputs);
-    ResultSet rs = std::move(run(sql, &inputs, false).front());
-    ado::postgres::procedures::AssignOutputs(rs, params);
-    std::vector<ResultSet> out;
-    out.push_back(std::move(rs));
-    return out;
+    return ado::postgres::procedures::Call(name, params, [this](const QString& sql, std::vector<Param>* inputs) {
+      return std::move(run(sql, inputs, false).front());
+    });
   }
   const QString procName = name;
   // ODBC's call escape: {? = call name(?, ?)} with the return value first when present.
@@ -1078,14 +1056,7 @@ vb::Variant OdbcConnection::lastIdentity() {
   if (failed_) return vb::Variant::Null();
   QString select = QStringLiteral("SELECT lastval()");
   if (!lastInsertTable_.isEmpty()) {
-    QString lit = lastInsertTable_;
-    lit.replace(u'\'', QStringLiteral("''"));
-    select = QStringLiteral(
-                 "SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_attribute a LEFT JOIN pg_attrdef d"
-                 " ON d.adrelid = a.attrelid AND d.adnum = a.attnum WHERE a.attrelid = to_regclass('%1')"
-                 " AND a.attnum > 0 AND NOT a.attisdropped AND (a.attidentity <> ''"
-                 " OR COALESCE(pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%', false))) THEN lastval() END")
-                 .arg(lit);
+    select = ado::postgres::catalog::LastValueOfIdentity(lastInsertTable_);
   }
   // lastval() fails when the session never drew a sequence value: inside a transaction ask
   // behind a savepoint so that the failure cannot doom it.
@@ -1226,10 +1197,7 @@ const QHash<QString, int>& OdbcConnection::lengthChecksOf(const QString& table) 
     args[0].type = adVarChar;
     args[0].value = vb::Variant(table);
     const ResultSet rs =
-        run(QStringLiteral("SELECT substring(k.conname FROM 8), substring(pg_get_constraintdef(k.oid) FROM '<= *\\(*([0-9]+)')"
-                           " FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid"
-                           " WHERE c.relname = ? AND pg_table_is_visible(c.oid) AND k.contype = 'c'"
-                           " AND k.conname LIKE 'qx\\_len\\_%'"),
+        run(ado::postgres::catalog::LengthChecks(),
             &args, false)
             .front();
     for (const auto& row : rs.rows) {
@@ -1249,8 +1217,7 @@ void OdbcConnection::applyLengthChecks(std::vector<ColumnInfo>& cols) {
     const QHash<QString, int>& lengths = lengthChecksOf(c.baseTable);
     const auto it = lengths.constFind((c.baseColumn.isEmpty() ? c.name : c.baseColumn).toLower());
     if (it == lengths.constEnd()) continue;
-    c.type = c.type == adChar ? adVarChar : adVarWChar;
-    c.definedSize = *it;
+    ado::postgres::catalog::ReadAsLimitedVarchar(c, *it);
   }
 }
 
@@ -1263,11 +1230,7 @@ const QSet<QString>* OdbcConnection::bitColumnsOf(const QString& table) {
     std::vector<Param> args(1);
     args[0].type = adVarChar;
     args[0].value = vb::Variant(table);
-    const ResultSet rs = run(QStringLiteral("SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid"
-                                            " WHERE c.relname = ? AND pg_table_is_visible(c.oid) AND a.attnum > 0"
-                                            " AND a.atttypid = coalesce(to_regtype('qx_bit')::oid, 0)"),
-                             &args, false)
-                             .front();
+    const ResultSet rs = run(ado::postgres::catalog::BitColumns(), &args, false).front();
     QSet<QString>& bits = bitColumns_[table];
     for (const auto& row : rs.rows)
       if (!row.empty()) bits.insert(row[0].AsString().toLower());
@@ -1284,8 +1247,7 @@ void OdbcConnection::applyBitColumns(ResultSet& rs) {
     if (col.type != adSmallInt || col.baseTable.isEmpty()) continue;
     const QSet<QString>* bits = bitColumnsOf(col.baseTable);
     if (!bits || !bits->contains((col.baseColumn.isEmpty() ? col.name : col.baseColumn).toLower())) continue;
-    col.type = adBoolean;
-    col.precision = 0;
+    ado::postgres::catalog::ReadAsBit(col);
     for (auto& row : rs.rows) {
       vb::Variant& v = row[c];
       if (!v.IsNull()) v = vb::Variant(v.AsDouble() != 0.0);
