@@ -10,6 +10,7 @@
 #include <QTime>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
 #include "platform/ado/postgres_common/Catalog.h"
 #include "platform/ado/postgres_common/Procedures.h"
@@ -227,132 +228,132 @@ QString CurrencyText(const vb::Currency& c) {
 
 QString DoubleText(double d) { return QString::number(d, 'g', 17); }
 
-void Prepare(Bound* b, const Param& p) {
-  const vb::Variant& v = p.value;
-  b->sqlType = SqlTypeFor(p.type, v);
-  const bool output = p.direction == 2 || p.direction == 3 || p.direction == 4;
-  if (p.direction == 2 || p.direction == 4 || v.IsNull() || v.IsEmpty()) {
-    if (output) {
-      SetText(b, QString(), 4000);
-      b->columnSize = 4000;
-      if (b->sqlType == SQL_DECIMAL) {
-        b->columnSize = 19;
-        b->digits = 4;
-      }
-    } else {
-      b->cType = SQL_C_WCHAR;
-      b->data = nullptr;
-      b->bufferLength = 0;
-      b->columnSize = b->sqlType == SQL_DECIMAL ? 19 : 1;
-      b->digits = b->sqlType == SQL_DECIMAL ? 4 : 0;
-    }
-    b->indicator = SQL_NULL_DATA;
-    return;
-  }
-  const auto& raw = v.Raw();
-  const qsizetype reserve = output ? 4000 : 0;
-  if (const auto* s = std::get_if<QString>(&raw)) {
-    SetText(b, *s, reserve);
-    b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(s->size(), 1));
-    if (b->sqlType == SQL_VARCHAR && s->size() > 8000) b->sqlType = SQL_LONGVARCHAR;
-    if (b->sqlType == SQL_WVARCHAR && s->size() > 4000) b->sqlType = SQL_WLONGVARCHAR;
+// The steps of Prepare, one a kind of value. An output parameter (output, input-output, return
+// value) is always bound as text in a buffer of 4000 characters: the driver writes the value back
+// into it, whatever its type, and FromOutputText reads it.
+constexpr qsizetype kOutputChars = 4000;
+
+void PrepareNull(Bound* b, bool output) {
+  if (output) {
+    SetText(b, QString(), kOutputChars);
+    b->columnSize = kOutputChars;
     if (b->sqlType == SQL_DECIMAL) {
-      b->columnSize = 38;
-      b->digits = 10;
-    }
-    if (b->sqlType == SQL_TYPE_TIMESTAMP) {
-      b->columnSize = 23;
-      b->digits = 3;
-    }
-    return;
-  }
-  if (const auto* bytes = std::get_if<QByteArray>(&raw)) {
-    b->bytes = *bytes;
-    b->cType = SQL_C_BINARY;
-    b->sqlType = bytes->size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
-    b->data = b->bytes.data();
-    b->bufferLength = static_cast<SQLLEN>(b->bytes.size());
-    b->indicator = static_cast<SQLLEN>(b->bytes.size());
-    b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(bytes->size(), 1));
-    return;
-  }
-  if (const auto* d = std::get_if<vb::DateValue>(&raw)) {
-    QDate date;
-    QTime time;
-    SplitSerial(d->serial, &date, &time);
-    if (output) {
-      SetText(b, date.toString(Qt::ISODate) + u' ' + time.toString(QStringLiteral("HH:mm:ss.zzz")), reserve);
-      b->columnSize = 23;
-      b->digits = 3;
-      return;
-    }
-    if (b->sqlType == SQL_TYPE_DATE) {
-      b->date = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
-                 static_cast<SQLUSMALLINT>(date.day())};
-      b->cType = SQL_C_TYPE_DATE;
-      b->data = &b->date;
-      b->columnSize = 10;
-    } else if (b->sqlType == SQL_TYPE_TIME) {
-      b->time = {static_cast<SQLUSMALLINT>(time.hour()), static_cast<SQLUSMALLINT>(time.minute()),
-                 static_cast<SQLUSMALLINT>(time.second())};
-      b->cType = SQL_C_TYPE_TIME;
-      b->data = &b->time;
-      b->columnSize = 8;
-    } else {
-      b->sqlType = SQL_TYPE_TIMESTAMP;
-      b->ts = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
-               static_cast<SQLUSMALLINT>(date.day()), static_cast<SQLUSMALLINT>(time.hour()),
-               static_cast<SQLUSMALLINT>(time.minute()), static_cast<SQLUSMALLINT>(time.second()),
-               static_cast<SQLUINTEGER>(time.msec()) * 1000000u};
-      b->cType = SQL_C_TYPE_TIMESTAMP;
-      b->data = &b->ts;
-      b->columnSize = 23;
-      b->digits = 3;
-    }
-    b->bufferLength = 0;
-    b->indicator = 0;
-    return;
-  }
-  if (const auto* c = std::get_if<vb::Currency>(&raw)) {
-    SetText(b, CurrencyText(*c), reserve);
-    if (b->sqlType == SQL_VARCHAR || b->sqlType == SQL_DECIMAL) {
-      b->sqlType = SQL_DECIMAL;
       b->columnSize = 19;
       b->digits = 4;
     }
+  } else {
+    b->cType = SQL_C_WCHAR;
+    b->data = nullptr;
+    b->bufferLength = 0;
+    b->columnSize = b->sqlType == SQL_DECIMAL ? 19 : 1;
+    b->digits = b->sqlType == SQL_DECIMAL ? 4 : 0;
+  }
+  b->indicator = SQL_NULL_DATA;
+}
+
+void PrepareText(Bound* b, const QString& s, qsizetype reserve) {
+  SetText(b, s, reserve);
+  b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(s.size(), 1));
+  // Past the longest varchar SQL Server declares, the text goes as a long one.
+  if (b->sqlType == SQL_VARCHAR && s.size() > 8000) b->sqlType = SQL_LONGVARCHAR;
+  if (b->sqlType == SQL_WVARCHAR && s.size() > 4000) b->sqlType = SQL_WLONGVARCHAR;
+  if (b->sqlType == SQL_DECIMAL) {
+    b->columnSize = 38;
+    b->digits = 10;
+  }
+  if (b->sqlType == SQL_TYPE_TIMESTAMP) {
+    b->columnSize = 23;
+    b->digits = 3;
+  }
+}
+
+void PrepareBytes(Bound* b, const QByteArray& bytes) {
+  b->bytes = bytes;
+  b->cType = SQL_C_BINARY;
+  b->sqlType = bytes.size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
+  b->data = b->bytes.data();
+  b->bufferLength = static_cast<SQLLEN>(b->bytes.size());
+  b->indicator = static_cast<SQLLEN>(b->bytes.size());
+  b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(bytes.size(), 1));
+}
+
+void PrepareDate(Bound* b, const vb::DateValue& d, bool output, qsizetype reserve) {
+  QDate date;
+  QTime time;
+  SplitSerial(d.serial, &date, &time);
+  if (output) {
+    SetText(b, date.toString(Qt::ISODate) + u' ' + time.toString(QStringLiteral("HH:mm:ss.zzz")), reserve);
+    b->columnSize = 23;
+    b->digits = 3;
     return;
   }
-  if (const auto* flag = std::get_if<bool>(&raw)) {
-    if (output) {
-      SetText(b, *flag ? QStringLiteral("1") : QStringLiteral("0"), reserve);
-      return;
-    }
-    b->bit = *flag ? 1 : 0;
-    b->cType = SQL_C_BIT;
-    b->data = &b->bit;
-    b->columnSize = 1;
-    if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_BIT;
+  if (b->sqlType == SQL_TYPE_DATE) {
+    b->date = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
+               static_cast<SQLUSMALLINT>(date.day())};
+    b->cType = SQL_C_TYPE_DATE;
+    b->data = &b->date;
+    b->columnSize = 10;
+  } else if (b->sqlType == SQL_TYPE_TIME) {
+    b->time = {static_cast<SQLUSMALLINT>(time.hour()), static_cast<SQLUSMALLINT>(time.minute()),
+               static_cast<SQLUSMALLINT>(time.second())};
+    b->cType = SQL_C_TYPE_TIME;
+    b->data = &b->time;
+    b->columnSize = 8;
+  } else {
+    b->sqlType = SQL_TYPE_TIMESTAMP;
+    b->ts = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
+             static_cast<SQLUSMALLINT>(date.day()), static_cast<SQLUSMALLINT>(time.hour()),
+             static_cast<SQLUSMALLINT>(time.minute()), static_cast<SQLUSMALLINT>(time.second()),
+             static_cast<SQLUINTEGER>(time.msec()) * 1000000u};
+    b->cType = SQL_C_TYPE_TIMESTAMP;
+    b->data = &b->ts;
+    b->columnSize = 23;
+    b->digits = 3;
+  }
+  b->bufferLength = 0;
+  b->indicator = 0;
+}
+
+// Money goes as its exact decimal text, never through a double.
+void PrepareCurrency(Bound* b, const vb::Currency& c, qsizetype reserve) {
+  SetText(b, CurrencyText(c), reserve);
+  if (b->sqlType == SQL_VARCHAR || b->sqlType == SQL_DECIMAL) {
+    b->sqlType = SQL_DECIMAL;
+    b->columnSize = 19;
+    b->digits = 4;
+  }
+}
+
+void PrepareBool(Bound* b, bool flag, bool output, qsizetype reserve) {
+  if (output) {
+    SetText(b, flag ? QStringLiteral("1") : QStringLiteral("0"), reserve);
     return;
   }
-  if (std::holds_alternative<float>(raw) || std::holds_alternative<double>(raw)) {
-    b->dbl = v.AsDouble();
-    if (output) {
-      SetText(b, DoubleText(b->dbl), reserve);
-      return;
-    }
-    b->cType = SQL_C_DOUBLE;
-    b->data = &b->dbl;
-    b->columnSize = 15;
-    if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_DOUBLE;
-    if (b->sqlType == SQL_DECIMAL) {
-      b->columnSize = 38;
-      b->digits = 10;
-    }
+  b->bit = flag ? 1 : 0;
+  b->cType = SQL_C_BIT;
+  b->data = &b->bit;
+  b->columnSize = 1;
+  if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_BIT;
+}
+
+void PrepareReal(Bound* b, double d, bool output, qsizetype reserve) {
+  b->dbl = d;
+  if (output) {
+    SetText(b, DoubleText(b->dbl), reserve);
     return;
   }
-  // Whole numbers.
-  b->i64 = static_cast<std::int64_t>(v.AsDouble());
-  if (const auto* i = std::get_if<std::int64_t>(&raw)) b->i64 = *i;
+  b->cType = SQL_C_DOUBLE;
+  b->data = &b->dbl;
+  b->columnSize = 15;
+  if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_DOUBLE;
+  if (b->sqlType == SQL_DECIMAL) {
+    b->columnSize = 38;
+    b->digits = 10;
+  }
+}
+
+void PrepareWhole(Bound* b, std::int64_t i, bool output, qsizetype reserve) {
+  b->i64 = i;
   if (output) {
     SetText(b, QString::number(b->i64), reserve);
     return;
@@ -362,6 +363,26 @@ void Prepare(Bound* b, const Param& p) {
   b->columnSize = 19;
   if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_BIGINT;
   if (b->sqlType == SQL_DECIMAL) b->columnSize = 19;
+}
+
+// Fills the buffers of one parameter from its value and declared type.
+void Prepare(Bound* b, const Param& p) {
+  const vb::Variant& v = p.value;
+  b->sqlType = SqlTypeFor(p.type, v);
+  const bool output = p.direction == 2 || p.direction == 3 || p.direction == 4;
+  if (p.direction == 2 || p.direction == 4 || v.IsNull() || v.IsEmpty()) return PrepareNull(b, output);
+  const auto& raw = v.Raw();
+  const qsizetype reserve = output ? kOutputChars : 0;
+  if (const auto* s = std::get_if<QString>(&raw)) return PrepareText(b, *s, reserve);
+  if (const auto* bytes = std::get_if<QByteArray>(&raw)) return PrepareBytes(b, *bytes);
+  if (const auto* d = std::get_if<vb::DateValue>(&raw)) return PrepareDate(b, *d, output, reserve);
+  if (const auto* c = std::get_if<vb::Currency>(&raw)) return PrepareCurrency(b, *c, reserve);
+  if (const auto* flag = std::get_if<bool>(&raw)) return PrepareBool(b, *flag, output, reserve);
+  if (std::holds_alternative<float>(raw) || std::holds_alternative<double>(raw)) {
+    return PrepareReal(b, v.AsDouble(), output, reserve);
+  }
+  const auto* whole = std::get_if<std::int64_t>(&raw);
+  PrepareWhole(b, whole ? *whole : static_cast<std::int64_t>(v.AsDouble()), output, reserve);
 }
 
 // An output parameter's text back into a value of its declared type.
@@ -699,6 +720,39 @@ QString OdbcConnection::currentDatabase() {
 
 namespace {
 
+// A text or binary value read in parts (SQLGetData gives a long one a buffer at a time): a QString
+// of SQLWCHARs or a QByteArray of bytes; Null for a null value, and *failed set when the driver
+// fails.
+template <typename Unit, SQLLEN kUnits>
+vb::Variant ReadLong(SQLHSTMT h, SQLUSMALLINT c, SQLSMALLINT cType, bool* failed) {
+  constexpr bool kText = std::is_same_v<Unit, SQLWCHAR>;
+  std::conditional_t<kText, QString, QByteArray> out;
+  Unit buf[kUnits];
+  // Text comes with a terminating null inside the buffer; bytes fill it.
+  constexpr SQLLEN kData = kText ? kUnits - 1 : kUnits;
+  SQLLEN ind = 0;
+  SQLRETURN rc = SQL_SUCCESS;
+  for (;;) {
+    rc = SQLGetData(h, c, cType, buf, sizeof buf, &ind);
+    if (rc == SQL_NO_DATA) break;
+    if (!Ok(rc)) break;
+    if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+    SQLLEN got = (ind == SQL_NO_TOTAL) ? kData : ind / static_cast<SQLLEN>(sizeof(Unit));
+    if (got > kData) got = kData;
+    if constexpr (kText) {
+      out += FromW(buf, static_cast<qsizetype>(got));
+    } else {
+      out.append(buf, static_cast<qsizetype>(got));
+    }
+    if (rc == SQL_SUCCESS) break;
+  }
+  if (!Ok(rc) && rc != SQL_NO_DATA) {
+    *failed = true;
+    return vb::Variant::Null();
+  }
+  return vb::Variant(out);
+}
+
 // Reads the current row's value of column c (1-based).
 vb::Variant ReadValue(SQLHSTMT h, SQLUSMALLINT c, const Column& col, bool* failed) {
   SQLLEN ind = 0;
@@ -770,39 +824,14 @@ vb::Variant ReadValue(SQLHSTMT h, SQLUSMALLINT c, const Column& col, bool* faile
       const qint64 ms = ((t.hour * 60 + t.minute) * 60 + t.second) * 1000LL + t.fraction / 1000000;
       return vb::Variant(vb::DateValue{DateSerial(t.year, t.month, t.day, ms)});
     }
-    case Fetch::Binary: {
-      QByteArray out;
-      char buf[8192];
-      for (;;) {
-        rc = SQLGetData(h, c, SQL_C_BINARY, buf, sizeof buf, &ind);
-        if (rc == SQL_NO_DATA) break;
-        if (!Ok(rc)) break;
-        if (ind == SQL_NULL_DATA) return vb::Variant::Null();
-        const SQLLEN got = (ind == SQL_NO_TOTAL || ind > static_cast<SQLLEN>(sizeof buf)) ? static_cast<SQLLEN>(sizeof buf) : ind;
-        out.append(buf, static_cast<qsizetype>(got));
-        if (rc == SQL_SUCCESS) break;
-      }
-      if (!Ok(rc) && rc != SQL_NO_DATA) break;
-      return vb::Variant(out);
-    }
+    case Fetch::Binary: return ReadLong<char, 8192>(h, c, SQL_C_BINARY, failed);
     case Fetch::Text:
     case Fetch::Guid: {
-      QString out;
-      SQLWCHAR buf[4096];
-      constexpr SQLLEN kChars = static_cast<SQLLEN>(std::size(buf)) - 1;
-      for (;;) {
-        rc = SQLGetData(h, c, SQL_C_WCHAR, buf, sizeof buf, &ind);
-        if (rc == SQL_NO_DATA) break;
-        if (!Ok(rc)) break;
-        if (ind == SQL_NULL_DATA) return vb::Variant::Null();
-        SQLLEN chars = (ind == SQL_NO_TOTAL) ? kChars : ind / static_cast<SQLLEN>(sizeof(SQLWCHAR));
-        if (chars > kChars) chars = kChars;
-        out += FromW(buf, static_cast<qsizetype>(chars));
-        if (rc == SQL_SUCCESS) break;
+      vb::Variant v = ReadLong<SQLWCHAR, 4096>(h, c, SQL_C_WCHAR, failed);
+      if (col.fetch == Fetch::Guid && v.IsText() && !v.AsString().startsWith(u'{')) {
+        v = vb::Variant(u'{' + v.AsString().toUpper() + u'}');
       }
-      if (!Ok(rc) && rc != SQL_NO_DATA) break;
-      if (col.fetch == Fetch::Guid && !out.startsWith(u'{')) out = u'{' + out.toUpper() + u'}';
-      return vb::Variant(out);
+      return v;
     }
   }
   *failed = true;
@@ -822,7 +851,89 @@ SQLLEN ColAttrNum(SQLHSTMT h, SQLUSMALLINT c, SQLUSMALLINT field) {
   return v;
 }
 
+// Binds parameter i (0-based) of the prepared statement h to the buffers of b.
+SQLRETURN BindParam(SQLHSTMT h, size_t i, const Param& p, Bound& b) {
+  Prepare(&b, p);
+  const SQLSMALLINT io = p.direction == 2   ? SQL_PARAM_OUTPUT
+                         : p.direction == 3 ? SQL_PARAM_INPUT_OUTPUT
+                         : p.direction == 4 ? SQL_PARAM_OUTPUT
+                                            : SQL_PARAM_INPUT;
+  return SQLBindParameter(h, static_cast<SQLUSMALLINT>(i + 1), io, b.cType, b.sqlType, b.columnSize, b.digits, b.data,
+                          b.bufferLength, &b.indicator);
+}
+
+// Column c (1-based) of the current result as the program reads it; false when the driver
+// cannot describe it.
+bool DescribeColumn(SQLHSTMT h, SQLUSMALLINT c, Column* out) {
+  SQLWCHAR name[256] = {0};
+  SQLSMALLINT nameLen = 0, type = 0, decimals = 0, nullable = SQL_NULLABLE_UNKNOWN;
+  SQLULEN size = 0;
+  const SQLRETURN rc = SQLDescribeColW(h, c, name, static_cast<SQLSMALLINT>(std::size(name)), &nameLen, &type, &size,
+                                       &decimals, &nullable);
+  if (!Ok(rc) && rc != SQL_NO_DATA) return false;
+  Column col = MapColumn(type, size, decimals, ColAttr(h, c, SQL_DESC_TYPE_NAME));
+  col.info.name = FromW(name, std::min<qsizetype>(nameLen, 255));
+  col.info.nullable = nullable != SQL_NO_NULLS;
+  col.info.autoIncrement = ColAttrNum(h, c, SQL_DESC_AUTO_UNIQUE_VALUE) == SQL_TRUE;
+  col.info.baseTable = ColAttr(h, c, SQL_DESC_BASE_TABLE_NAME);
+  col.info.baseColumn = ColAttr(h, c, SQL_DESC_BASE_COLUMN_NAME);
+  *out = col;
+  return true;
+}
+
+// Reads every row of the current result of h into rs; raise reports the driver's failure (and
+// does not return).
+template <typename Raise>
+void FetchRows(SQLHSTMT h, const std::vector<Column>& cols, ResultSet& rs, Raise raise) {
+  for (;;) {
+    const SQLRETURN rc = SQLFetch(h);
+    if (rc == SQL_NO_DATA) break;
+    if (!Ok(rc)) raise();
+    std::vector<vb::Variant> row;
+    row.reserve(cols.size());
+    for (size_t c = 0; c < cols.size(); ++c) {
+      bool failed = false;
+      row.push_back(ReadValue(h, static_cast<SQLUSMALLINT>(c + 1), cols[c], &failed));
+      if (failed) raise();
+    }
+    rs.rows.push_back(std::move(row));
+  }
+}
+
+// One statement's outcome out of the results its text produced: the rows of the first that has
+// any, else the last count (a statement with triggers or NOCOUNT off reports several).
+ResultSet OneResult(std::vector<ResultSet>& results) {
+  ResultSet one;
+  for (ResultSet& r : results) {
+    if (r.returnsRows()) {
+      one.columns = std::move(r.columns);
+      one.rows = std::move(r.rows);
+      break;
+    }
+    if (r.rowsAffected >= 0) one.rowsAffected = r.rowsAffected;
+  }
+  return one;
+}
+
 }  // namespace
+
+ResultSet OdbcConnection::readResult(void* h, const QString& sql) {
+  SQLSMALLINT ncols = 0;
+  check(SQLNumResultCols(h, &ncols), SQL_HANDLE_STMT, h, sql);
+  ResultSet rs;
+  if (ncols <= 0) {
+    SQLLEN count = -1;
+    if (Ok(SQLRowCount(h, &count))) rs.rowsAffected = count;
+    return rs;
+  }
+  std::vector<Column> cols(static_cast<size_t>(ncols));
+  for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+    if (!DescribeColumn(h, c, &cols[c - 1])) raise(SQL_HANDLE_STMT, h, sql);
+    rs.columns.push_back(cols[c - 1].info);
+  }
+  FetchRows(h, cols, rs, [&] { raise(SQL_HANDLE_STMT, h, sql); });
+  return rs;
+}
 
 std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param>* params, bool allResults) {
   requireOpen();
@@ -840,17 +951,7 @@ std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param
   if (!bp.empty()) {
     check(SQLPrepareW(st.h, const_cast<SQLWCHAR*>(W(sql)), SQL_NTS), SQL_HANDLE_STMT, st.h, sql);
     bound.resize(bp.size());
-    for (size_t i = 0; i < bp.size(); ++i) {
-      Bound& b = bound[i];
-      Prepare(&b, *bp[i]);
-      const SQLSMALLINT io = bp[i]->direction == 2   ? SQL_PARAM_OUTPUT
-                             : bp[i]->direction == 3 ? SQL_PARAM_INPUT_OUTPUT
-                             : bp[i]->direction == 4 ? SQL_PARAM_OUTPUT
-                                                     : SQL_PARAM_INPUT;
-      check(SQLBindParameter(st.h, static_cast<SQLUSMALLINT>(i + 1), io, b.cType, b.sqlType, b.columnSize, b.digits,
-                             b.data, b.bufferLength, &b.indicator),
-            SQL_HANDLE_STMT, st.h, sql);
-    }
+    for (size_t i = 0; i < bp.size(); ++i) check(BindParam(st.h, i, *bp[i], bound[i]), SQL_HANDLE_STMT, st.h, sql);
     rc = SQLExecute(st.h);
   } else {
     rc = SQLExecDirectW(st.h, const_cast<SQLWCHAR*>(W(sql)), SQL_NTS);
@@ -859,45 +960,7 @@ std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param
 
   std::vector<ResultSet> results;
   for (;;) {
-    SQLSMALLINT ncols = 0;
-    check(SQLNumResultCols(st.h, &ncols), SQL_HANDLE_STMT, st.h, sql);
-    ResultSet rs;
-    if (ncols > 0) {
-      std::vector<Column> cols(static_cast<size_t>(ncols));
-      for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
-        SQLWCHAR name[256] = {0};
-        SQLSMALLINT nameLen = 0, type = 0, decimals = 0, nullable = SQL_NULLABLE_UNKNOWN;
-        SQLULEN size = 0;
-        check(SQLDescribeColW(st.h, c, name, static_cast<SQLSMALLINT>(std::size(name)), &nameLen, &type, &size,
-                              &decimals, &nullable),
-              SQL_HANDLE_STMT, st.h, sql);
-        Column col = MapColumn(type, size, decimals, ColAttr(st.h, c, SQL_DESC_TYPE_NAME));
-        col.info.name = FromW(name, std::min<qsizetype>(nameLen, 255));
-        col.info.nullable = nullable != SQL_NO_NULLS;
-        col.info.autoIncrement = ColAttrNum(st.h, c, SQL_DESC_AUTO_UNIQUE_VALUE) == SQL_TRUE;
-        col.info.baseTable = ColAttr(st.h, c, SQL_DESC_BASE_TABLE_NAME);
-        col.info.baseColumn = ColAttr(st.h, c, SQL_DESC_BASE_COLUMN_NAME);
-        cols[c - 1] = col;
-        rs.columns.push_back(col.info);
-      }
-      for (;;) {
-        rc = SQLFetch(st.h);
-        if (rc == SQL_NO_DATA) break;
-        if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, sql);
-        std::vector<vb::Variant> row;
-        row.reserve(cols.size());
-        for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
-          bool failed = false;
-          row.push_back(ReadValue(st.h, c, cols[c - 1], &failed));
-          if (failed) raise(SQL_HANDLE_STMT, st.h, sql);
-        }
-        rs.rows.push_back(std::move(row));
-      }
-    } else {
-      SQLLEN count = -1;
-      if (Ok(SQLRowCount(st.h, &count))) rs.rowsAffected = count;
-    }
-    results.push_back(std::move(rs));
+    results.push_back(readResult(st.h, sql));
     rc = SQLMoreResults(st.h);
     if (rc == SQL_NO_DATA) break;
     if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, sql);
@@ -906,16 +969,7 @@ std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param
     if (bp[i]->direction != 1) bp[i]->value = FromOutputText(bound[i], bp[i]->type);
   }
   if (!allResults) {
-    // One statement: its rows when it has any, else its count.
-    ResultSet one;
-    for (ResultSet& r : results) {
-      if (r.returnsRows()) {
-        one.columns = std::move(r.columns);
-        one.rows = std::move(r.rows);
-        break;
-      }
-      if (r.rowsAffected >= 0) one.rowsAffected = r.rowsAffected;
-    }
+    ResultSet one = OneResult(results);
     results.clear();
     results.push_back(std::move(one));
   }
@@ -1116,16 +1170,7 @@ std::vector<ResultSet> OdbcConnection::catalog(int which, const QString& a, cons
     cols[c - 1].info.name = FromW(name, std::min<qsizetype>(nameLen, 255)).toUpper();
     rs.columns.push_back(cols[c - 1].info);
   }
-  while ((rc = SQLFetch(st.h)) != SQL_NO_DATA) {
-    if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog"));
-    std::vector<vb::Variant> row;
-    for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
-      bool failed = false;
-      row.push_back(ReadValue(st.h, c, cols[c - 1], &failed));
-      if (failed) raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog"));
-    }
-    rs.rows.push_back(std::move(row));
-  }
+  FetchRows(st.h, cols, rs, [&] { raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog")); });
   std::vector<ResultSet> out;
   out.push_back(std::move(rs));
   return out;
