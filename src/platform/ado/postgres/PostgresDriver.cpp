@@ -345,80 +345,102 @@ void PostgresConnection::setCommandTimeout(int seconds) { commandTimeout_ = seco
 
 QString PostgresConnection::currentDatabase() { return conn_ ? QString::fromUtf8(PQdb(conn_)) : QString(); }
 
-ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* params) {
-  requireOpen();
-  applyTimeout();
+namespace {
 
+// A statement's parameters in libpq's form: the text with its "?" numbered $1…, and the type,
+// value, length and format of each. A value of an output-only parameter goes as Null.
+struct PgParams {
   QByteArray text;
   std::vector<Oid> types;
   std::vector<QByteArray> data;
   std::vector<const char*> values;
   std::vector<int> lengths, formats;
+};
+
+PgParams BindParams(const QString& sql, const std::vector<Param*>& bound) {
+  PgParams out;
+  if (bound.empty()) {
+    out.text = sql.toUtf8();
+    return out;
+  }
+  int count = 0;
+  out.text = sqltext::NumberPlaceholders(sql, &count).toUtf8();
+  if (count != static_cast<int>(bound.size())) {
+    throw DriverError(0, QStringLiteral("07002"),
+                      QStringLiteral("The statement has %1 parameter markers and %2 values were given")
+                          .arg(count)
+                          .arg(bound.size()),
+                      QStringLiteral("07002"));
+  }
+  // Reserved so that the values' pointers into data stay put.
+  out.data.reserve(bound.size());
+  for (Param* p : bound) {
+    Oid t = ParamType(p->type);
+    if (std::holds_alternative<QByteArray>(p->value.Raw()) && t == 0) t = oid::Bytea;
+    bool isNull = false;
+    int format = 0;
+    out.data.push_back(p->direction == 2 ? QByteArray() : RenderParam(p->value, t, &isNull, &format));
+    if (p->direction == 2) isNull = true;
+    out.types.push_back(t);
+    out.values.push_back(isNull ? nullptr : out.data.back().constData());
+    out.lengths.push_back(static_cast<int>(out.data.back().size()));
+    out.formats.push_back(format);
+  }
+  return out;
+}
+
+// Output parameters of a statement that returns them as its row (RETURNING, a function).
+void TakeOutputs(const ResultSet& rs, const std::vector<Param*>& bound) {
+  if (bound.empty() || !rs.returnsRows() || rs.rows.empty()) return;
+  size_t col = 0;
+  for (Param* p : bound) {
+    if ((p->direction == 2 || p->direction == 3) && col < rs.columns.size()) p->value = rs.rows[0][col++];
+  }
+}
+
+}  // namespace
+
+ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* params) {
+  requireOpen();
+  applyTimeout();
+
   std::vector<Param*> bound;
   if (params) {
     for (Param& p : *params) {
       if (p.direction != 4) bound.push_back(&p);
     }
   }
-  if (!bound.empty()) {
-    int count = 0;
-    text = sqltext::NumberPlaceholders(sql, &count).toUtf8();
-    if (count != static_cast<int>(bound.size())) {
-      throw DriverError(0, QStringLiteral("07002"),
-                        QStringLiteral("The statement has %1 parameter markers and %2 values were given")
-                            .arg(count)
-                            .arg(bound.size()),
-                        QStringLiteral("07002"));
-    }
-    data.reserve(bound.size());
-    for (Param* p : bound) {
-      Oid t = ParamType(p->type);
-      if (std::holds_alternative<QByteArray>(p->value.Raw()) && t == 0) t = oid::Bytea;
-      bool isNull = false;
-      int format = 0;
-      data.push_back(p->direction == 2 ? QByteArray() : RenderParam(p->value, t, &isNull, &format));
-      if (p->direction == 2) isNull = true;
-      types.push_back(t);
-      values.push_back(isNull ? nullptr : data.back().constData());
-      lengths.push_back(static_cast<int>(data.back().size()));
-      formats.push_back(format);
-    }
-  } else {
-    text = sql.toUtf8();
-  }
-
+  const PgParams pg = BindParams(sql, bound);
   const bool simple = bound.empty() && sqltext::IsSingleStatement(sql);
-  PGresult* res = run(text, static_cast<int>(types.size()), types.data(), values.data(), lengths.data(),
-                      formats.data(), simple);
+  PGresult* res = run(pg.text, static_cast<int>(pg.types.size()), pg.types.data(), pg.values.data(),
+                      pg.lengths.data(), pg.formats.data(), simple);
   const ExecStatusType st = PQresultStatus(res);
   if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) raiseFrom(res);
   Result owned(res);
 
   const QString keyword = sqltext::FirstKeyword(sql);
-  const PGTransactionStatusType ts = PQtransactionStatus(conn_);
-  if (ts == PQTRANS_IDLE) {
+  noteTransactionState(res, keyword);
+  afterStatement(sql, keyword);
+  ResultSet rs = readResult(res);
+  TakeOutputs(rs, bound);
+  return rs;
+}
+
+void PostgresConnection::noteTransactionState(PGresult* res, const QString& keyword) {
+  if (PQtransactionStatus(conn_) == PQTRANS_IDLE) {
     failed_.reset();
     if (timeoutSetInTxn_) {
       appliedTimeout_ = -1;
       timeoutSetInTxn_ = false;
     }
   }
+  // The server answers the COMMIT of a failed transaction by rolling it back.
   if ((keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")) &&
       qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0) {
     throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed: a statement in it failed"),
                       QStringLiteral("25P02"));
   }
-  afterStatement(sql, keyword);
-  ResultSet rs = readResult(res);
-  if (!bound.empty() && rs.returnsRows() && !rs.rows.empty()) {
-    // Output parameters of a statement that returns them as its row (RETURNING, a function).
-    size_t col = 0;
-    for (Param* p : bound) {
-      if ((p->direction == 2 || p->direction == 3) && col < rs.columns.size()) p->value = rs.rows[0][col++];
-    }
-  }
-  return rs;
 }
 
 void PostgresConnection::afterStatement(const QString& sql, const QString& keyword) {
