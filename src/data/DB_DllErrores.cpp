@@ -70,7 +70,7 @@ short DB_Dll::TratamientoErrores(const util::ErrorLib& CodErr, int Botones, cons
   }
 
   try {
-    const QDateTime ahora = vb::CurrentClock().Now();
+    const QDateTime ahora = vb::Clock::Actual().Now();
     const QString rutina = Rutina.isEmpty() ? QString() : vb::Trim(QStringLiteral(" - ") + Rutina);
     const QString linea = ahora.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(" ") +
                           ahora.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" Rutina: ") + rutina +

@@ -214,7 +214,7 @@ bool DB_Dll::MuestraReconexion(short intentos, const QString& texto) {
         resultado = true;
         break;
       }
-      Seguro([] { vb::CurrentClock().Sleep(kPausaIntentoMs); });
+      Seguro([] { vb::Clock::Actual().Sleep(kPausaIntentoMs); });
       Seguro([] { ui::DoEvents(); });
     }
 

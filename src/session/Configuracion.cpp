@@ -195,7 +195,7 @@ Lectura LeeClave(data::DB_Dll& db, const QString& sqlBase, QString& ValorAux, co
 void AnotaFalloEscritura(const QString& rutina, const QString& clave, const data::ErrorCapturado& e) {
   util::ErrorLib error = e.Lib();
   error.descripcion = error.descripcion.trimmed() + QStringLiteral(" (clave ") + clave + QStringLiteral(")");
-  AgregaLineaLogErrores(LineaLogErrores(vb::CurrentClock().Now(), rutina, TextoMensajeError(error), 0));
+  AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), rutina, TextoMensajeError(error), 0));
 }
 
 // The write of GrabaCfg / GrabaCfgTq: find, delete or add/update, save, close. Every failing step

@@ -124,7 +124,7 @@ short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString&
     return 0;
   }
   try {
-    AgregaLineaLogErrores(LineaLogErrores(vb::CurrentClock().Now(), Rutina, mensaje, respuesta));
+    AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), Rutina, mensaje, respuesta));
   } catch (const std::exception&) {
   }
   return respuesta;
@@ -185,7 +185,7 @@ void RegistraErrorBase(const QString& SentenciaSQL, const QString& Proceso, int 
     try {
       rs.AddNew();
       rs.Fields(QStringLiteral("Proceso")).SetValue(vb::Variant(proceso));
-      rs.Fields(QStringLiteral("fecha")).SetValue(vb::Variant(vb::CurrentClock().Now().toString(
+      rs.Fields(QStringLiteral("fecha")).SetValue(vb::Variant(vb::Clock::Actual().Now().toString(
           QStringLiteral("dd/MM/yy HH:mm"))));
       rs.Fields(QStringLiteral("Error")).SetValue(vb::Variant(static_cast<std::int32_t>(NumeroError)));
       rs.Fields(QStringLiteral("Descripcion")).SetValue(vb::Variant(util::UtilGeneral::CortaTexto(Descripcion, 250)));

@@ -66,7 +66,7 @@ QDateTime FechaDeRespaldo() {
     }
   } catch (const std::exception&) {
   }
-  return ASegundos(vb::CurrentClock().Now());
+  return ASegundos(vb::Clock::Actual().Now());
 }
 
 }  // namespace ModGlobal

@@ -51,7 +51,7 @@ void RegistraPerfInicio(QString Paso, float Desde, QString Detalle) {
       segundos = SegundosTranscurridos(Desde);
       parte = &segundos;
     }
-    const QString linea = LineaRendimiento(vb::CurrentClock().Now(), Paso, parte, Detalle) + QStringLiteral("\r\n");
+    const QString linea = LineaRendimiento(vb::Clock::Actual().Now(), Paso, parte, Detalle) + QStringLiteral("\r\n");
     QString carpeta = Estado().CarpetaPrograma;
     if (carpeta.isEmpty()) carpeta = util::CarpetaDatos();
     const QString ruta = util::CarpetaConBarra(carpeta) + kArchivoRendimiento;

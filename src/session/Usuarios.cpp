@@ -37,7 +37,7 @@ bool Ejecuta(data::DB_Dll& db, const QString& texto) {
 
 }  // namespace
 
-QString MomentoAcceso() { return vb::CurrentClock().Now().toString(QStringLiteral("dd/MM/yy HH:mm")); }
+QString MomentoAcceso() { return vb::Clock::Actual().Now().toString(QStringLiteral("dd/MM/yy HH:mm")); }
 
 bool EsAdministrador(const QString& valor) {
   const QString t = vb::Trim(valor);
@@ -193,7 +193,7 @@ void FinalizaAplicacion() {
         const QString texto = TextoTransaccionAbierta(niveles);
         RegistraErrorBase(QStringLiteral("ROLLBACK TRANSACTION"), QString(), 0, texto);
         AgregaLineaLogErrores(
-            LineaLogErrores(vb::CurrentClock().Now(), QStringLiteral("FinalizaAplicacion"), texto, 0));
+            LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("FinalizaAplicacion"), texto, 0));
       }
     } catch (const std::exception&) {
     }

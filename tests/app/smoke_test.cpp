@@ -210,7 +210,7 @@ TEST(Startup, InProcessTheSessionOpensTheMainWindowAndItsCloseEndsTheSession) {
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
   ui::OperadorGuionado operador;
   ui::UsarOperador usar(operador);
-  shell::Services& s = shell::Services::Current();
+  shell::Services& s = shell::Services::Actual();
   s.folders().SetOverride(shell::Folder::Data, puesto.Carpeta("datos"));
   s.folders().SetOverride(shell::Folder::Config, puesto.Carpeta("config"));
   s.folders().SetOverride(shell::Folder::Temp, puesto.Carpeta("tmp"));

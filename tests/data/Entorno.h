@@ -6,7 +6,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "data/DB_Dll.h"
@@ -14,65 +13,51 @@
 #include "platform/ui/Hooks.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "platform/vb/Clock.h"
+#include "support/Base.h"
 #include "support/Postgres.h"
+#include "support/Puesto.h"
 
 // Texts shown as texts in the failure messages.
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace datatest {
 
-// For the life of a test: the scripted operator (failing on any box it was not told about),
-// termination counted and ending the caller, pending events counted, the fake clock, the data
-// folder in a temporary folder. Everything the database layer keeps for the process is reset
-// when it goes.
-class Entorno {
+// The workstation of the tests (support/Puesto.h), under the names these tests know it by. The
+// data folder is kept as `carpetaDatos` (its path()).
+class Entorno : public qxtest::Puesto {
  public:
-  Entorno();
-  ~Entorno();
-  Entorno(const Entorno&) = delete;
-  Entorno& operator=(const Entorno&) = delete;
-
-  ui::OperadorGuionado operador;
-  vb::FakeClock reloj;
-  ui::TerminacionDePrueba terminacion;
-  ui::DoEventsDePrueba eventos;
-  QTemporaryDir carpetaDatos;
-
- private:
-  ui::UsarOperador usar_;
-  vb::ScopedClock scopedClock_;
+  struct Carpeta {
+    QString ruta;
+    QString path() const { return ruta; }
+  };
+  Entorno() : qxtest::Puesto(Opciones{.nombreEjecutable = QString(), .sesion = false}), carpetaDatos{CarpetaDatos().chopped(1)} {}
+  Carpeta carpetaDatos;
 };
 
-enum class Motor { SQLite, PostgreSQL };
-std::string NombreMotor(const ::testing::TestParamInfo<Motor>& info);
+using qxtest::Motor;
+inline std::string NombreMotor(const ::testing::TestParamInfo<Motor>& info) { return qxtest::NombreMotorParam(info); }
 
-// A fresh, empty database of one engine.
+// A fresh, empty database of one engine (support/Base.h).
 class BasePrueba {
  public:
   // nullptr with `motivo` set when the engine is not available (PostgreSQL without a server).
   static std::unique_ptr<BasePrueba> Crear(Motor motor, QString* motivo);
 
-  Motor motor() const { return motor_; }
+  Motor motor() const { return base_->motor(); }
   // The program's connection string of the database.
-  QString cadena() const { return cadena_; }
+  QString cadena() const { return base_->cadena(); }
   // Runs SQL Server text on a connection of its own (fixtures and checks apart from the object
   // under test); fails the test when it fails.
-  void Ejecutar(const QString& sql) const;
+  void Ejecutar(const QString& sql) const { base_->Ejecutar(sql); }
   // First column of the first row, as text ("" when there is none).
   QString Valor(const QString& sql) const;
   // The second connection's own object (to end another connection's server process...).
-  ado::Connection& conexion() const { return *conexion_; }
-  const qxtest::PgTestDatabase* pg() const { return pg_.get(); }
-  QString archivoSqlite() const { return archivo_; }
+  ado::Connection& conexion() const { return base_->conexion(); }
+  const qxtest::PgTestDatabase* pg() const { return base_->pg(); }
+  QString archivoSqlite() const { return base_->archivoSqlite(); }
 
  private:
-  BasePrueba() = default;
-  Motor motor_ = Motor::SQLite;
-  QString cadena_;
-  QString archivo_;
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<qxtest::PgTestDatabase> pg_;
-  std::unique_ptr<ado::Connection> conexion_;
+  std::unique_ptr<qxtest::BaseTemporal> base_;
 };
 
 // Opens the main object (SesionDatos' DbDllPrincipal) on the database with the given string,

@@ -76,7 +76,7 @@ TEST(ServiciosGenerales, TheBasicRoutines) {
   EXPECT_FALSE(g.ExisteArchivo(env.carpetaDatos.path())) << "a folder is no file";
 
   auto abridor = std::make_shared<shell::RecordingOpener>();
-  shell::Services::Current().SetOpener(abridor);
+  shell::Services::Actual().SetOpener(abridor);
   g.EntrecomillaRuta(QStringLiteral("https://www.ejemplo.com.ar"), true);
   ASSERT_EQ(abridor->opened.size(), 1u);
   EXPECT_EQ(abridor->opened[0].toString(), "https://www.ejemplo.com.ar");

@@ -17,84 +17,54 @@
 #include "platform/ui/Hooks.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "platform/vb/Clock.h"
+#include "support/Base.h"
 #include "support/Postgres.h"
+#include "support/Puesto.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace sesiontest {
 
-inline const QString kNombrePC = QStringLiteral("caja01");
-inline const QString kUsuarioSistema = QStringLiteral("maria");
-inline const QString kClaveAdmin = QStringLiteral("Admin-2024");
-inline const QString kClaveMostrador = QStringLiteral("mostrador.1");
+inline const QString kNombrePC = qxtest::kNombrePC;
+inline const QString kUsuarioSistema = qxtest::kUsuarioSistema;
+inline const QString kClaveAdmin = qxtest::kClaveAdmin;
+inline const QString kClaveMostrador = qxtest::kClaveMostrador;
 
-// For the life of a test: the session back to its start, the scripted operator (failing on any
-// box it was not told about), termination counted and ending the caller, pending events counted,
-// the fake clock, the program's folders and TEMP in a temporary folder, the workstation named
-// "caja01" and its user "maria", the executable named QX_CARGAVTA. Everything is reset when it
-// goes.
-class Entorno {
+// The workstation of the tests (support/Puesto.h) on 17/12/2026 18:05:03, under the names these
+// tests know it by.
+class Entorno : public qxtest::Puesto {
  public:
   Entorno();
-  ~Entorno();
-  Entorno(const Entorno&) = delete;
-  Entorno& operator=(const Entorno&) = delete;
-
-  ui::OperadorGuionado operador;
-  vb::FakeClock reloj;
-  ui::TerminacionDePrueba terminacion;
-  ui::DoEventsDePrueba eventos;
-  QTemporaryDir carpeta;
-
-  QString CarpetaDatos() const;
-  QString CarpetaConfiguracion() const;
-  QString CarpetaTemp() const;  // TEMP
-  // The common error log's text ("" when the file does not exist).
-  QString LogErrores() const;
-
- private:
-  ui::UsarOperador usar_;
-  vb::ScopedClock scopedClock_;
-  QByteArray tempAnterior_;
-  bool habiaTemp_ = false;
+  QString CarpetaTemp() const { return CarpetaTEMP(); }  // TEMP
 };
 
-enum class Motor { SQLite, PostgreSQL };
-std::string NombreMotor(const ::testing::TestParamInfo<Motor>& info);
+using qxtest::Motor;
+inline std::string NombreMotor(const ::testing::TestParamInfo<Motor>& info) { return qxtest::NombreMotorParam(info); }
 
-// The demo company (qx_schema create --demo) on one engine: users ADMINISTRADOR (kClaveAdmin)
-// and MOSTRADOR (kClaveMostrador). SQLite: a file in a folder of its own, with the statistics
-// file TQ_ESTADISTICAS.sqlite beside it. PostgreSQL: a fresh test database, and a login role
-// named like the database (the suite's login convention) for the life of the object.
+// The demo company (support/Base.h, DefinicionBase::demo) on one engine.
 class BaseDemo {
  public:
   // nullptr with `motivo` set when the engine is not available.
   static std::unique_ptr<BaseDemo> Crear(Motor motor, QString* motivo);
   ~BaseDemo();
 
-  Motor motor() const { return motor_; }
+  Motor motor() const { return base_->motor(); }
   // The server item and the database item of a parameter string.
-  QString servidor() const;
-  QString base() const { return base_; }
+  QString servidor() const { return base_->servidor(); }
+  QString base() const { return base_->base(); }
   // The program's connection string (for the fixture's own connection).
-  QString cadena() const { return cadena_; }
+  QString cadena() const { return base_->cadena(); }
   // A parameter string as the suite's programs write it; `clave` goes into "@Password".
   QString Parametros(const QString& usuario, const QString& clave, const QString& extra = QString()) const;
 
   // SQL Server text on the fixture's own connection; fails the test when it fails.
-  void Ejecutar(const QString& sql) const;
+  void Ejecutar(const QString& sql) const { base_->Ejecutar(sql); }
   // First column of the first row as text ("" when there is none, "<NULL>" for Null).
   QString Valor(const QString& sql) const;
   int Cantidad(const QString& sql) const;
 
  private:
-  BaseDemo() = default;
-  Motor motor_ = Motor::SQLite;
-  QString base_;
-  QString cadena_;
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<qxtest::PgTestDatabase> pg_;
-  std::unique_ptr<ado::Connection> conexion_;
+  std::unique_ptr<qxtest::BaseTemporal> base_;
 };
 
 // Declares `var` (std::unique_ptr<BaseDemo>) or skips / fails the test.

@@ -13,6 +13,7 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include "app/lib/Servicios.h"
 #include "data/widgets/acceso/frmAcceso.h"
 #include "data/widgets/frmReconectar.h"
 #include "platform/ado/Enums.h"
@@ -131,7 +132,6 @@ int Run(int argc, char** argv) {
   QApplication application(argc, argv);
   QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));
   QApplication::setOrganizationName(QStringLiteral("qx"));
-  ModGlobal::Estado();
   if (!CargaTraduccionesQt(&application)) {
     Aviso(QStringLiteral("no se encuentran las traducciones de Qt (qtbase_es.qm en %1): los textos propios de Qt "
                          "se muestran en ingles")
@@ -140,7 +140,7 @@ int Run(int argc, char** argv) {
 
   ui::OperadorQt operador;
   ui::UsarOperador usar(operador);
-  RegistraVentanas();
+  RegistraServicios();
   InstallTerminationSignals(&application);
 
   QStringList argumentos = QCoreApplication::arguments();

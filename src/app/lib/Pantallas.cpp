@@ -1,19 +1,14 @@
 #include "app/lib/Pantallas.h"
 
-#include <QDir>
 #include <QProcess>
 #include <QRandomGenerator>
 
 #include "app/lib/App.h"
 #include "data/DB_Dll.h"
-#include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
 #include "data/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
-#include "platform/ado/drivers/Drivers.h"
-#include "platform/shell/Shell.h"
 #include "platform/ui/widgets/Pantallas.h"
-#include "platform/util/Estado.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
 
@@ -29,12 +24,6 @@ void RegistraPantallas() {
 }
 
 namespace {
-
-QString Sub(const QTemporaryDir& d, const char* nombre) {
-  const QString ruta = QDir(d.path()).filePath(QString::fromLatin1(nombre));
-  QDir().mkpath(ruta);
-  return ruta + QLatin1Char('/');
-}
 
 QString ClaveAlAzar() {
   QString clave;
@@ -64,30 +53,28 @@ QString CreaDemo(const QString& herramienta, const QString& esquema, const QStri
 
 }  // namespace
 
+namespace {
+PuestoAislado::Opciones OpcionesPantallas() {
+  PuestoAislado::Opciones o;
+  o.ahora = QDateTime(QDate(2026, 3, 2), QTime(9, 30, 0));
+  o.usuarioSistema = QStringLiteral("demo");
+  o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+  return o;
+}
+}  // namespace
+
 EscenarioPantallas::EscenarioPantallas(const QString& herramientaEsquema, const QString& carpetaEsquema)
-    : reloj_(QDateTime(QDate(2026, 3, 2), QTime(9, 30, 0))), usarReloj_(reloj_), usarOperador_(operador_) {
-  session::EstadoModGlobal& estado = ModGlobal::Estado();
-  estado.Reset();
-  estado.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-  data::ServiciosDatos::Actual().Reset();
-  if (!carpeta_.isValid()) {
+    : puesto_(OpcionesPantallas()) {
+  if (!puesto_.Valido()) {
     error_ = QStringLiteral("no temporary folder");
     return;
   }
-  shell::Services& s = shell::Services::Current();
-  s.folders().SetOverride(shell::Folder::Data, Sub(carpeta_, "datos"));
-  s.folders().SetOverride(shell::Folder::Config, Sub(carpeta_, "config"));
-  s.folders().SetOverride(shell::Folder::Temp, Sub(carpeta_, "tmp"));
-  s.workstation().SetHostName(QStringLiteral("caja01"));
-  s.workstation().SetUserName(QStringLiteral("demo"));
-
-  const QString archivo = Sub(carpeta_, "datos") + QStringLiteral("demo.sqlite");
+  const QString archivo = puesto_.CarpetaDatos() + QStringLiteral("demo.sqlite");
   const QString cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QLatin1Char(';');
   error_ = CreaDemo(herramientaEsquema, carpetaEsquema, cadena);
   if (!error_.isEmpty()) return;
 
-  ado::RegisterDrivers();
-  estado.UsuarioActual = QStringLiteral("ADMINISTRADOR");
+  ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
   data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
   db.SinMensajes = true;
   db.gProveedor = QStringLiteral("SQLITE");
@@ -98,11 +85,6 @@ EscenarioPantallas::EscenarioPantallas(const QString& herramientaEsquema, const 
   if (!db.gOpenFlag) error_ = QStringLiteral("the demo company did not open: ") + archivo;
 }
 
-EscenarioPantallas::~EscenarioPantallas() {
-  ModGlobal::Estado().Reset();
-  data::ServiciosDatos::Actual().Reset();
-  shell::Services::Current().Reset();
-  util::EstadoBiblioteca::Actual().Reinicia();
-}
+EscenarioPantallas::~EscenarioPantallas() = default;
 
 }  // namespace app

@@ -3,11 +3,9 @@
 // the one place that fills the registry of window factories (ui::Pantallas) from every library
 // with windows, and the session the factories run in.
 #include <QString>
-#include <QTemporaryDir>
 #include <memory>
 
-#include "platform/ui/OperadorGuionado.h"
-#include "platform/vb/Clock.h"
+#include "app/lib/Servicios.h"
 
 namespace app {
 
@@ -15,11 +13,11 @@ namespace app {
 // own; this adds the main window).
 void RegistraPantallas();
 
-// The session the windows are rendered in, for the life of the object: the workstation's folders
-// in a temporary folder, the demo company made there by the schema tool (its users' passwords
-// drawn at random and forgotten), the main database object open on it as ADMINISTRADOR, a clock
-// that stands still on a fixed day, and a scripted operator that answers every box with its
-// default. Everything is reset when it goes.
+// The session the windows are rendered in, for the life of the object: a workstation of its own
+// (PuestoAislado: folders in a temporary folder, a clock that stands still on a fixed day, a
+// scripted operator that answers every box with its default), the demo company made there by the
+// schema tool (its users' passwords drawn at random and forgotten), the main database object open
+// on it as ADMINISTRADOR. Everything is reset when it goes.
 class EscenarioPantallas {
  public:
   // herramientaEsquema: the qx_schema program; carpetaEsquema: the schema/ folder.
@@ -32,11 +30,7 @@ class EscenarioPantallas {
   const QString& Error() const { return error_; }
 
  private:
-  QTemporaryDir carpeta_;
-  vb::FakeClock reloj_;
-  vb::ScopedClock usarReloj_;
-  ui::OperadorGuionado operador_{ui::OperadorGuionado::SinRespuesta::Predeterminada};
-  ui::UsarOperador usarOperador_;
+  PuestoAislado puesto_;
   QString error_;
 };
 

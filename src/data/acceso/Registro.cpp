@@ -179,7 +179,7 @@ FinRegistro Registrar(CajasRegistro& cajas, DB_Dll& db, BasesRegistradas& bases,
                               QStringLiteral(";")};
           pedido.workingFolder = util::CarpetaPrograma();
           pedido.wait = false;
-          shell::Services::Current().launcher().Launch(pedido);
+          shell::Services::Actual().launcher().Launch(pedido);
         }
         return true;
       });
@@ -216,7 +216,7 @@ bool EjecutarCmdRegDB(const QString& programa, const QStringList& argumentos, QS
   pedido.program = programa;
   pedido.arguments = argumentos;
   pedido.wait = true;
-  const shell::LaunchResult r = shell::Services::Current().launcher().Launch(pedido);
+  const shell::LaunchResult r = shell::Services::Actual().launcher().Launch(pedido);
   if (!r.started) {
     ErrDevuelto = QStringLiteral("Error al ejecutar el comando");
     return false;

@@ -5,7 +5,7 @@
 
 namespace shell {
 
-Services& Services::Current() {
+Services& Services::Actual() {
   static Services services;
   return services;
 }

@@ -17,7 +17,9 @@ namespace shell {
 class Services {
  public:
   // The one registry of the process (made on first use).
-  static Services& Current();
+  static Services& Actual();
+  // Old name of Actual(), kept only while branches written before the rename land.
+  static Services& Current() { return Actual(); }
 
   Folders& folders() { return folders_; }
   Workstation& workstation() { return workstation_; }
@@ -61,6 +63,6 @@ struct ShellRequest {
 // - an executable regular file (verb other than "edit") is started with the parameters as its
 //   argument list, in `folder`; when it cannot be started it is opened as a document;
 // - any other file or folder goes to the document opener.
-int ShellExecute(const ShellRequest& request, Services& services = Services::Current());
+int ShellExecute(const ShellRequest& request, Services& services = Services::Actual());
 
 }  // namespace shell

@@ -26,7 +26,7 @@ void AnotaError(const ErrorLib& error, const QString& rutina, int respuesta) {
   if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append)) return;  // the box was shown; the log is best effort
   QString descripcion = error.descripcion;
   descripcion.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
-  const QString linea = vb::CurrentClock().Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QLatin1Char('|') + rutina +
+  const QString linea = vb::Clock::Actual().Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QLatin1Char('|') + rutina +
                         QLatin1Char('|') + QString::number(error.numero) + QLatin1Char('|') + descripcion +
                         QLatin1Char('|') + TextoRespuesta(respuesta) + QStringLiteral("\r\n");
   archivo.write(vb::ToWindows1252(linea));
@@ -93,7 +93,7 @@ QString AbreArchivo(const QString& titulo, const QString& filtro) {
 }
 
 QString PideFecha(ui::Operador& operador) {
-  const QString hoy = vb::CurrentClock().Now().date().toString(QStringLiteral("dd/MM/yyyy"));
+  const QString hoy = vb::Clock::Actual().Now().date().toString(QStringLiteral("dd/MM/yyyy"));
   const QString texto = operador.InputBox(QStringLiteral("Ingrese la fecha (dd/mm/aaaa):"), QStringLiteral("Fecha"), hoy);
   const QDate fecha = LeeFecha(texto);
   return fecha.isValid() ? fecha.toString(QStringLiteral("dd/MM/yyyy")) : QString();

@@ -10,7 +10,7 @@
 namespace util {
 
 namespace {
-shell::Services& Servicios() { return shell::Services::Current(); }
+shell::Services& Servicios() { return shell::Services::Actual(); }
 }  // namespace
 
 QString NombrePC() { return Servicios().workstation().HostName(); }

@@ -44,7 +44,7 @@ void FakeClock::Advance(qint64 ms) {
   tick_ += ms;
 }
 
-Clock& CurrentClock() {
+Clock& Clock::Actual() {
   Clock* c = Installed().load(std::memory_order_acquire);
   return c ? *c : TheSystemClock();
 }

@@ -10,6 +10,8 @@ namespace vb {
 class Clock {
  public:
   virtual ~Clock() = default;
+  // The clock in use (the system clock unless replaced with SetClock / ScopedClock).
+  static Clock& Actual();
   // The workstation's local date and time, with milliseconds.
   virtual QDateTime Now() const = 0;
   // Milliseconds from an arbitrary origin that never goes back (GetTickCount-style), for
@@ -45,8 +47,8 @@ class FakeClock final : public Clock {
   qint64 slept_ = 0;
 };
 
-// The clock in use (the system clock unless replaced).
-Clock& CurrentClock();
+// Old name of Clock::Actual(), kept only while branches written before the rename land.
+inline Clock& CurrentClock() { return Clock::Actual(); }
 // Replaces the clock in use; nullptr puts the system clock back. The caller keeps ownership.
 void SetClock(Clock* clock);
 

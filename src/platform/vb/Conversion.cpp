@@ -505,7 +505,7 @@ std::optional<DateValue> ParseDate(const QString& input, const RegionalSettings&
     return DateValue{time};
   }
 
-  const int currentYear = CurrentClock().Now().date().year();
+  const int currentYear = Clock::Actual().Now().date().year();
   int y = 0;
   int m = 0;
   int d = 0;

@@ -214,14 +214,14 @@ int Minute(const Variant& date) { return MomentOf(CDate(date)).second / 60 % 60;
 int Second(const Variant& date) { return MomentOf(CDate(date)).second % 60; }
 
 DateValue Now() {
-  const QDateTime now = CurrentClock().Now();
+  const QDateTime now = Clock::Actual().Now();
   return Encode(kBase.daysTo(now.date()), now.time().msecsSinceStartOfDay() / 1000 * 1000);
 }
 
-DateValue Date() { return DateValue{static_cast<double>(kBase.daysTo(CurrentClock().Now().date()))}; }
+DateValue Date() { return DateValue{static_cast<double>(kBase.daysTo(Clock::Actual().Now().date()))}; }
 
-DateValue Time() { return DateValue{(CurrentClock().Now().time().msecsSinceStartOfDay() / 1000) / 86400.0}; }
+DateValue Time() { return DateValue{(Clock::Actual().Now().time().msecsSinceStartOfDay() / 1000) / 86400.0}; }
 
-double Timer() { return CurrentClock().Now().time().msecsSinceStartOfDay() / 1000.0; }
+double Timer() { return Clock::Actual().Now().time().msecsSinceStartOfDay() / 1000.0; }
 
 }  // namespace vb

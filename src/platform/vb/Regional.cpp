@@ -4,7 +4,7 @@ namespace vb {
 
 namespace {
 
-RegionalSettings& Current() {
+RegionalSettings& EnUso() {
   static RegionalSettings settings = RegionalSettings::EsAr();
   return settings;
 }
@@ -60,13 +60,13 @@ QString RegionalSettings::DateOrder() const {
 
 bool RegionalSettings::DayBeforeMonth() const { return DateOrder().indexOf(QLatin1Char('D')) < DateOrder().indexOf(QLatin1Char('M')); }
 
-const RegionalSettings& Regional() { return Current(); }
+const RegionalSettings& Regional() { return EnUso(); }
 
-void SetRegional(const RegionalSettings& settings) { Current() = settings; }
+void SetRegional(const RegionalSettings& settings) { EnUso() = settings; }
 
-ScopedRegional::ScopedRegional(const RegionalSettings& settings) : previous_(Current()) { Current() = settings; }
+ScopedRegional::ScopedRegional(const RegionalSettings& settings) : previous_(EnUso()) { EnUso() = settings; }
 
-ScopedRegional::~ScopedRegional() { Current() = previous_; }
+ScopedRegional::~ScopedRegional() { EnUso() = previous_; }
 
 QString FormatWindowsPicture(const QDateTime& when, const QString& picture, const RegionalSettings& rs) {
   const QDate d = when.date();

@@ -75,7 +75,7 @@ const BarraEstado::Panel& BarraEstado::PorIndice(int indice) const {
 }
 
 void BarraEstado::Muestra(Panel& p) {
-  p.etiqueta->setText(p.estilo == Estilo::Fecha ? vb::CurrentClock().Now().date().toString(QStringLiteral("dd/MM/yyyy"))
+  p.etiqueta->setText(p.estilo == Estilo::Fecha ? vb::Clock::Actual().Now().date().toString(QStringLiteral("dd/MM/yyyy"))
                                                 : p.texto);
   p.etiqueta->setToolTip(p.tooltip);
   if (p.ancho > 0) p.etiqueta->setFixedWidth(p.ancho / kTwipsPorPixel);

@@ -1,21 +1,13 @@
 #include "Entorno.h"
 
-#include <QDir>
-#include <QFile>
 #include <QVBoxLayout>
 
 #include "common/forms/ServiciosFormularios.h"
-#include "common/sql/EstadoComun.h"
-#include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
-#include "platform/ado/drivers/Drivers.h"
-#include "platform/shell/Shell.h"
-#include "platform/util/Estado.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Error.h"
-#include "support/Support.h"
 
 namespace ModGlobal {
 void PrintTo(const FilaConfigForm& f, std::ostream* os) {
@@ -27,51 +19,11 @@ void PrintTo(const FilaConfigForm& f, std::ostream* os) {
 
 namespace formstest {
 
-namespace {
-
-void Reinicia() {
-  data::SesionDatos::Actual().Reset();
-  data::ServiciosDatos::Actual().Reset();
-  ModGlobal::EstadoComun::Actual().Reset();
-  forms::ServiciosFormularios::Actual().Reset();
-  shell::Services::Current().Reset();
-  util::EstadoBiblioteca::Actual().Reinicia();
-}
-
-// The statements of a schema file: its "--" comments dropped, split at ";".
-QStringList Sentencias(const QString& ruta) {
-  QFile f(ruta);
-  QStringList out;
-  if (!f.open(QIODevice::ReadOnly)) return out;
-  QString sinComentarios;
-  for (const QString& linea : QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'))) {
-    const qsizetype guiones = linea.indexOf(QLatin1String("--"));
-    sinComentarios += (guiones < 0 ? linea : linea.left(guiones)) + QLatin1Char('\n');
-  }
-  for (const QString& s : sinComentarios.split(QLatin1Char(';'))) {
-    if (!s.trimmed().isEmpty()) out << s.trimmed();
-  }
-  return out;
-}
-
-}  // namespace
-
-Entorno::Entorno(const QString& usuario) : usar_(operador) {
-  Reinicia();
-  shell::Folders& carpetas = shell::Services::Current().folders();
-  carpetas.SetOverride(shell::Folder::Data, carpeta.filePath(QStringLiteral("datos")));
-  carpetas.SetOverride(shell::Folder::Temp, carpeta.filePath(QStringLiteral("temporal")));
-  carpetas.SetOverride(shell::Folder::Program, carpeta.filePath(QStringLiteral("programa")));
-  QDir(carpeta.path()).mkpath(QStringLiteral("programa"));
+Entorno::Entorno(const QString& usuario) : qxtest::Puesto(Opciones{.nombreEjecutable = QString(), .sesion = false}) {
   data::SesionDatos::Actual().UsuarioActual = usuario;
   forms::ServiciosFormularios::Actual().SetRegistraPerfInicio(
       [this](const QString& paso, float, const QString& detalle) { bitacora << paso + QStringLiteral(" | ") + detalle; });
 }
-
-Entorno::~Entorno() { Reinicia(); }
-
-QString Entorno::CarpetaTemporal() const { return shell::Services::Current().folders().TempFolder(); }
-QString Entorno::CarpetaPrograma() const { return shell::Services::Current().folders().ProgramFolder(); }
 
 QStringList Entorno::Lineas(const QString& paso) const {
   const QString prefijo = QStringLiteral("RecuperaUltimosValoresDB ") + paso + QStringLiteral(" | ");
@@ -82,59 +34,27 @@ QStringList Entorno::Lineas(const QString& paso) const {
   return out;
 }
 
-std::string NombreMotor(const ::testing::TestParamInfo<Motor>& info) {
-  return info.param == Motor::SQLite ? "SQLite" : "PostgreSQL";
-}
-
 std::unique_ptr<Base> Base::Crear(Motor motor, QString* motivo) {
+  qxtest::DefinicionBase d;
+  d.esquema = {QStringLiteral("tables/session.sql")};
+  d.archivoSqlite = QStringLiteral("f.sqlite");
+  d.extraCadena = QStringLiteral("Create=Yes;");
+  auto base = qxtest::BaseTemporal::Crear(motor, d, motivo);
+  if (!base) return nullptr;
   std::unique_ptr<Base> b(new Base());
-  b->motor_ = motor;
-  if (motor == Motor::SQLite) {
-    b->dir_ = std::make_unique<QTemporaryDir>();
-    b->cadena_ = QStringLiteral("PROVIDER=SQLITE;Database =") + QDir(b->dir_->path()).filePath(QStringLiteral("f.sqlite")) +
-                 QStringLiteral(";Create=Yes;");
-  } else {
-    b->pg_ = qxtest::CreateTestDatabase(motivo);
-    if (!b->pg_) return nullptr;
-    b->cadena_ = b->pg_->connectionString();
-  }
-  ado::RegisterDrivers();
-  b->conexion_ = std::make_unique<ado::Connection>();
-  b->conexion_->Open(b->cadena_);
-  for (const QString& s : Sentencias(qxtest::SourceDir() + QStringLiteral("/schema/tables/session.sql"))) {
-    b->Ejecutar(s);
-  }
+  b->base_ = std::move(base);
   return b;
 }
 
-Base::~Base() {
-  data::SesionDatos::Actual().Reset();
-  if (conexion_ && conexion_->State() == ado::adStateOpen) conexion_->Close();
-}
-
-void Base::Ejecutar(const QString& sql) const {
-  try {
-    conexion_->Execute(sql);
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "fixture SQL failed: " << sql.toStdString() << "\n" << e.what();
-  }
-}
-
 QString Base::Valor(const QString& sql) const {
-  try {
-    ado::RecordsetPtr rs = conexion_->Execute(sql);
-    if (!rs || rs->State() != ado::adStateOpen || rs->Eof()) return QString();
-    return util::TextoCampo(rs->Fields(0));
-  } catch (const std::exception& e) {
-    ADD_FAILURE() << "check SQL failed: " << sql.toStdString() << "\n" << e.what();
-    return QString();
-  }
+  const std::optional<vb::Variant> v = base_->Dato(sql);
+  return v ? util::TextoCampo(*v) : QString();
 }
 
 std::vector<ModGlobal::FilaConfigForm> Base::Lee(const QString& sql) const {
   std::vector<ModGlobal::FilaConfigForm> filas;
   try {
-    ado::RecordsetPtr rs = conexion_->Execute(sql);
+    ado::RecordsetPtr rs = base_->conexion().Execute(sql);
     if (!rs || rs->State() != ado::adStateOpen) return filas;
     const auto t = [&](const char* campo) {
       QString v = util::TextoCampo(rs->Fields(QString::fromLatin1(campo)));
@@ -175,7 +95,7 @@ void Base::Inserta(const ModGlobal::FilaConfigForm& f) const {
 
 data::DB_Dll& Base::AbrirPrincipal() const {
   data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
-  db.OpenServerADODB(false, ado::adUseClient, cadena_, false, false);
+  db.OpenServerADODB(false, ado::adUseClient, cadena(), false, false);
   EXPECT_TRUE(db.gOpenFlag);
   EXPECT_EQ(db.gCnn.State(), ado::adStateOpen);
   return db;

@@ -8,7 +8,6 @@
 
 #include <QString>
 #include <QStringList>
-#include <QTemporaryDir>
 #include <QWidget>
 #include <memory>
 #include <vector>
@@ -20,7 +19,9 @@
 #include "platform/ui/Hooks.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "platform/ui/widgets/FlexGridView.h"
+#include "support/Base.h"
 #include "support/Postgres.h"
+#include "support/Puesto.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -30,41 +31,32 @@ void PrintTo(const FilaConfigForm& f, std::ostream* os);
 
 namespace formstest {
 
-class Entorno {
+// The workstation of the tests (support/Puesto.h) with the session user `usuario` and the
+// start-up log recorded.
+class Entorno : public qxtest::Puesto {
  public:
   explicit Entorno(const QString& usuario = QStringLiteral("operador1"));
-  ~Entorno();
-  Entorno(const Entorno&) = delete;
-  Entorno& operator=(const Entorno&) = delete;
 
-  ui::OperadorGuionado operador;
-  ui::DoEventsDePrueba eventos;
-  QTemporaryDir carpeta;
   // The start-up log lines written, each "step | detail".
   QStringList bitacora;
 
-  QString CarpetaTemporal() const;
-  QString CarpetaPrograma() const;
   // The log lines of one step ("fin", "error control"...) of the restore, details only.
   QStringList Lineas(const QString& paso) const;
-
- private:
-  ui::UsarOperador usar_;
 };
 
-enum class Motor { SQLite, PostgreSQL };
-std::string NombreMotor(const ::testing::TestParamInfo<Motor>& info);
+using qxtest::Motor;
+inline std::string NombreMotor(const ::testing::TestParamInfo<Motor>& info) { return qxtest::NombreMotorParam(info); }
 
+// A database with the session's tables (schema/tables/session.sql), support/Base.h.
 class Base {
  public:
   // nullptr with `motivo` set when the engine is not available.
   static std::unique_ptr<Base> Crear(Motor motor, QString* motivo);
-  ~Base();
 
-  Motor motor() const { return motor_; }
-  QString cadena() const { return cadena_; }
+  Motor motor() const { return base_->motor(); }
+  QString cadena() const { return base_->cadena(); }
   // SQL Server text on a connection of the test's own; fails the test when it fails.
-  void Ejecutar(const QString& sql) const;
+  void Ejecutar(const QString& sql) const { base_->Ejecutar(sql); }
   QString Valor(const QString& sql) const;
   int Cantidad(const QString& sql) const { return Valor(sql).toInt(); }
   // The rows of a set, in ID order (texts as stored, without trailing blanks).
@@ -77,13 +69,8 @@ class Base {
   data::DB_Dll& AbrirPrincipal() const;
 
  private:
-  Base() = default;
   std::vector<ModGlobal::FilaConfigForm> Lee(const QString& sql) const;
-  Motor motor_ = Motor::SQLite;
-  QString cadena_;
-  std::unique_ptr<QTemporaryDir> dir_;
-  std::unique_ptr<qxtest::PgTestDatabase> pg_;
-  std::unique_ptr<ado::Connection> conexion_;
+  std::unique_ptr<qxtest::BaseTemporal> base_;
 };
 
 #define FORMS_BASE(var, motor)                                              \

@@ -148,7 +148,7 @@ class AbridorGrabador : public shell::DocumentOpener {
 TEST(ArchivosTest, AbreConShellEntregaElDocumentoAlEscritorio) {
   Entorno env;
   auto abridor = std::make_shared<AbridorGrabador>();
-  shell::Services::Current().SetOpener(abridor);
+  shell::Services::Actual().SetOpener(abridor);
   const QString ruta = env.carpeta.filePath("informe de caja.pdf");
   Escribe(ruta, "%PDF");
 

@@ -1,6 +1,6 @@
 #pragma once
-// Test databases for the shared SQL routines and the session's configuration: a fresh SQLite
-// file or PostgreSQL database with the suite's tables and synonyms (schema/tables, schema/views),
+// Test databases for the shared SQL routines and the session's configuration: the temporary
+// database of support/Base.h with the suite's tables and synonyms (schema/tables, schema/views),
 // and the session's main database-access object opened on it.
 //
 //   BasePrueba base;
@@ -9,80 +9,18 @@
 //   data::DB_Dll& db = base.AbrirPrincipal();
 #include <gtest/gtest.h>
 
-#include <QDir>
-#include <QFile>
-#include <QStringList>
-#include <QTemporaryDir>
+#include <QString>
 #include <memory>
 #include <optional>
 
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
-#include "platform/ado/Connection.h"
-#include "platform/ado/Recordset.h"
-#include "platform/ado/drivers/Drivers.h"
 #include "platform/util/Valores.h"
+#include "support/Base.h"
 #include "support/Postgres.h"
 #include "support/Support.h"
 
 namespace qxtest {
-
-enum class Motor { SQLite, PostgreSQL };
-
-inline const char* NombreMotor(Motor m) { return m == Motor::SQLite ? "SQLite" : "PostgreSQL"; }
-
-// The statements of a schema file: split at ";" outside quotes and comments.
-inline QStringList SentenciasDeArchivo(const QString& ruta) {
-  QFile f(ruta);
-  QStringList out;
-  if (!f.open(QIODevice::ReadOnly)) return out;
-  const QString t = QString::fromUtf8(f.readAll());
-  QString actual;
-  for (qsizetype i = 0; i < t.size(); ++i) {
-    const QChar c = t.at(i);
-    if (c == u'-' && i + 1 < t.size() && t.at(i + 1) == u'-') {
-      while (i < t.size() && t.at(i) != u'\n') ++i;
-      actual += u'\n';
-      continue;
-    }
-    if (c == u'/' && i + 1 < t.size() && t.at(i + 1) == u'*') {
-      const qsizetype fin = t.indexOf(QLatin1String("*/"), i + 2);
-      i = fin < 0 ? t.size() : fin + 1;
-      continue;
-    }
-    if (c == u'\'') {
-      const qsizetype inicio = i;
-      ++i;
-      while (i < t.size()) {
-        if (t.at(i) == u'\'') {
-          if (i + 1 < t.size() && t.at(i + 1) == u'\'') {
-            i += 2;
-            continue;
-          }
-          break;
-        }
-        ++i;
-      }
-      actual += t.mid(inicio, i - inicio + 1);
-      continue;
-    }
-    if (c == u';') {
-      if (!actual.trimmed().isEmpty()) out << actual.trimmed();
-      actual.clear();
-      continue;
-    }
-    actual += c;
-  }
-  if (!actual.trimmed().isEmpty()) out << actual.trimmed();
-  return out;
-}
-
-inline QStringList ArchivosEsquema(const QString& carpeta) {
-  QDir d(SourceDir() + "/schema/" + carpeta);
-  QStringList out;
-  for (const QString& n : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) out << d.filePath(n);
-  return out;
-}
 
 class BasePrueba {
  public:
@@ -90,16 +28,13 @@ class BasePrueba {
   QString cadena;       // the program's connection string of the database
   QString archivo;      // SQLite: the file
   Motor motor = Motor::SQLite;
+  bool sinServidor = false;
   // PostgreSQL: the database (dropped with this object).
-  std::unique_ptr<PgTestDatabase> pg;
+  const PgTestDatabase* pg = nullptr;
 
-  BasePrueba() { ado::RegisterDrivers(); }
+  ~BasePrueba() { data::SesionDatos::Actual().Reset(); }
   // The folder of the SQLite file.
-  QString Carpeta() const { return dir_.path(); }
-  ~BasePrueba() {
-    data::SesionDatos::Actual().Reset();
-    conexion_ = ado::Connection();
-  }
+  QString Carpeta() const { return base_ ? base_->carpeta() : QString(); }
 
   // The main database (tables of schema/tables and the synonyms of schema/views). With
   // `estadistica` the statistics database instead (schema/statistics). SQLite: the file
@@ -107,50 +42,26 @@ class BasePrueba {
   // a missing PostgreSQL server sets `sinServidor`.
   bool Crear(Motor m, bool estadistica = false, const QString& nombreArchivo = QStringLiteral("base.sqlite")) {
     motor = m;
-    if (m == Motor::SQLite) {
-      if (!dir_.isValid()) {
-        error = "no temporary folder";
-        return false;
-      }
-      archivo = QDir(dir_.path()).filePath(nombreArchivo);  // an absolute name is taken as it is
-      cadena = "PROVIDER=SQLITE;Database =" + archivo + ";";
-      QFile vacio(archivo);
-      if (!vacio.open(QIODevice::WriteOnly)) {
-        error = "cannot create " + archivo;
-        return false;
-      }
-    } else {
-      pg = CreateTestDatabase(&error);
-      if (!pg) {
-        sinServidor = true;
-        return false;
-      }
-      cadena = pg->connectionString();
-    }
-    try {
-      conexion_.Open(cadena);
-      const QString raiz = estadistica ? QStringLiteral("statistics/") : QString();
-      QStringList archivos = ArchivosEsquema(raiz + "tables");
-      archivos << ArchivosEsquema(raiz + "views");
-      for (const QString& a : archivos) {
-        for (const QString& s : SentenciasDeArchivo(a)) conexion_.Execute(s);
-      }
-    } catch (const std::exception& e) {
-      error = QString::fromUtf8(e.what());
-      return false;
-    }
+    DefinicionBase d;
+    const QString raiz = estadistica ? QStringLiteral("statistics/") : QString();
+    d.esquema = {raiz + QStringLiteral("tables"), raiz + QStringLiteral("views")};
+    d.archivoSqlite = nombreArchivo;
+    base_ = BaseTemporal::Crear(m, d, &error, &sinServidor);
+    if (!base_) return false;
+    cadena = base_->cadena();
+    archivo = base_->archivoSqlite();
+    pg = base_->pg();
     return true;
   }
-  bool sinServidor = false;
 
   // A connection of the test's own, beside the program's.
-  ado::Connection& Conexion() { return conexion_; }
+  ado::Connection& Conexion() { return base_->conexion(); }
 
-  void Ejecutar(const QString& sql) { conexion_.Execute(sql); }
+  void Ejecutar(const QString& sql) { base_->conexion().Execute(sql); }
 
   // First column of the first row as text; nullopt when there is no row.
   std::optional<QString> Valor(const QString& sql) {
-    ado::RecordsetPtr rs = conexion_.Execute(sql);
+    ado::RecordsetPtr rs = base_->conexion().Execute(sql);
     if (!rs || rs->State() == ado::adStateClosed || rs->Eof()) return std::nullopt;
     return util::TextoCampo(rs->Fields(0));
   }
@@ -164,19 +75,10 @@ class BasePrueba {
     db.gEsAdmin = administrador;
     return db;
   }
-  void AbrirEn(data::DB_Dll& db) {
-    db.SinMensajes = true;
-    db.gProveedor = motor == Motor::SQLite ? QStringLiteral("SQLITE") : QStringLiteral("POSTGRESQL");
-    db.gDBName = motor == Motor::SQLite ? archivo : pg->name();
-    db.gServidor = motor == Motor::SQLite ? QString() : pg->server().host + ":" + QString::number(pg->server().port);
-    db.gUsuario = motor == Motor::SQLite ? QString() : pg->server().user;
-    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
-    db.SinMensajes = false;
-  }
+  void AbrirEn(data::DB_Dll& db) { base_->AbrirEn(db); }
 
  private:
-  QTemporaryDir dir_;
-  ado::Connection conexion_;
+  std::unique_ptr<BaseTemporal> base_;
 };
 
 // Skips (or fails, when PostgreSQL is required) a test whose database could not be made.

@@ -263,7 +263,7 @@ TEST_P(ScriptsEnMotor, BuscaRegistroConUnaConsultaRechazadaPregunta) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ScriptsEnMotor, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
-                         [](const auto& i) { return std::string(qxtest::NombreMotor(i.param)); });
+                         qxtest::NombreMotorParam);
 
 TEST(ConsultaBuscaRegistro, Formas) {
   struct Caso {

@@ -29,7 +29,7 @@ class EntornoAcceso : public ::testing::Test {
     datos_ = Carpeta(QStringLiteral("datos"));
     programa_ = Carpeta(QStringLiteral("programa"));
     escritorio_ = Carpeta(QStringLiteral("escritorio"));
-    shell::Services& s = shell::Services::Current();
+    shell::Services& s = shell::Services::Actual();
     s.folders().SetOverride(shell::Folder::Data, datos_);
     s.folders().SetOverride(shell::Folder::Program, programa_);
     s.SetOpener(abridor_);
@@ -38,7 +38,7 @@ class EntornoAcceso : public ::testing::Test {
   void TearDown() override {
     data::SesionDatos::Actual().Reset();
     data::ServiciosDatos::Actual().Reset();
-    shell::Services::Current().Reset();
+    shell::Services::Actual().Reset();
     util::EstadoBiblioteca::Actual().Reinicia();
   }
 

@@ -37,7 +37,7 @@ class EnvGuard {
 
 class ShellTest : public ::testing::Test {
  protected:
-  void TearDown() override { Services::Current().Reset(); }
+  void TearDown() override { Services::Actual().Reset(); }
   QTemporaryDir tmp_;
 };
 
@@ -195,8 +195,8 @@ TEST_F(ShellTest, TargetTextsBecomeAddressesOrAbsoluteLocalPaths) {
 TEST_F(ShellTest, ShellRequestsGoToTheOpenerOrTheLauncher) {
   auto opener = std::make_shared<shell::RecordingOpener>();
   auto launcher = std::make_shared<shell::RecordingLauncher>();
-  Services::Current().SetOpener(opener);
-  Services::Current().SetLauncher(launcher);
+  Services::Actual().SetOpener(opener);
+  Services::Actual().SetLauncher(launcher);
 
   const QString doc = tmp_.filePath(QStringLiteral("nota con blancos.txt"));
   const QString prog = tmp_.filePath(QStringLiteral("programa"));
@@ -248,8 +248,8 @@ TEST_F(ShellTest, AProgramThatCannotStartIsOpenedAsADocument) {
   auto opener = std::make_shared<shell::RecordingOpener>();
   auto launcher = std::make_shared<shell::RecordingLauncher>();
   launcher->answer = shell::LaunchResult{};
-  Services::Current().SetOpener(opener);
-  Services::Current().SetLauncher(launcher);
+  Services::Actual().SetOpener(opener);
+  Services::Actual().SetLauncher(launcher);
   const QString prog = tmp_.filePath(QStringLiteral("factura.pdf"));
   QFile file(prog);
   ASSERT_TRUE(file.open(QIODevice::WriteOnly));

@@ -18,14 +18,14 @@ class Sistema : public ::testing::Test {
  protected:
   void SetUp() override {
     ASSERT_TRUE(tmp_.isValid());
-    auto& f = shell::Services::Current().folders();
+    auto& f = shell::Services::Actual().folders();
     f.SetOverride(shell::Folder::Data, tmp_.filePath(QStringLiteral("datos")));
     f.SetOverride(shell::Folder::Config, tmp_.filePath(QStringLiteral("config")));
     f.SetOverride(shell::Folder::Temp, tmp_.filePath(QStringLiteral("temporal")));
     f.SetOverride(shell::Folder::Program, tmp_.filePath(QStringLiteral("programa")));
   }
   void TearDown() override {
-    shell::Services::Current().Reset();
+    shell::Services::Actual().Reset();
     util::EstadoBiblioteca::Actual().Reinicia();
   }
   QString Ruta(const QString& nombre) const { return QDir(tmp_.path()).absoluteFilePath(nombre); }
@@ -33,8 +33,8 @@ class Sistema : public ::testing::Test {
 };
 
 TEST_F(Sistema, NamesAndFoldersComeFromTheShellLayer) {
-  shell::Services::Current().workstation().SetHostName(QStringLiteral("caja2"));
-  shell::Services::Current().workstation().SetUserName(QStringLiteral("ana"));
+  shell::Services::Actual().workstation().SetHostName(QStringLiteral("caja2"));
+  shell::Services::Actual().workstation().SetUserName(QStringLiteral("ana"));
   EXPECT_EQ(util::UtilSistema::NombrePC(), QStringLiteral("caja2"));
   EXPECT_EQ(util::UtilSistema::NombreEquipo(), QStringLiteral("caja2"));
   EXPECT_EQ(util::UtilidadesSistema::NombrePC(), QStringLiteral("caja2"));
@@ -110,7 +110,7 @@ TEST_F(Sistema, IniFilesNamedWithoutFolderLiveInTheConfigurationFolder) {
 
 TEST_F(Sistema, ShellOpenGoesThroughTheShellLayer) {
   auto opener = std::make_shared<shell::RecordingOpener>();
-  shell::Services::Current().SetOpener(opener);
+  shell::Services::Actual().SetOpener(opener);
   const QString doc = Ruta(QStringLiteral("manual de uso.pdf"));
   QFile f(doc);
   ASSERT_TRUE(f.open(QIODevice::WriteOnly));

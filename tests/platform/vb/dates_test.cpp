@@ -182,17 +182,17 @@ TEST(Dates, NowDateTimeAndTimerReadTheClockInUse) {
     EXPECT_DOUBLE_EQ(Date().serial, DateSerial(2024, 7, 9).serial);
     EXPECT_DOUBLE_EQ(Time().serial, TimeSerial(8, 15, 30).serial);
     EXPECT_DOUBLE_EQ(Timer(), 8 * 3600 + 15 * 60 + 30.25);
-    const qint64 tick = CurrentClock().TickMs();
+    const qint64 tick = Clock::Actual().TickMs();
     QElapsedTimer real;
     real.start();
-    CurrentClock().Sleep(60000);  // a minute passes at once
+    Clock::Actual().Sleep(60000);  // a minute passes at once
     EXPECT_LT(real.elapsed(), 1000);
-    EXPECT_EQ(CurrentClock().TickMs() - tick, 60000);
+    EXPECT_EQ(Clock::Actual().TickMs() - tick, 60000);
     EXPECT_EQ(Dt(Now()), Q(2024, 7, 9, 8, 16, 30));
     EXPECT_EQ(clock.Slept(), 60000);
     clock.Advance(16 * 3600 * 1000LL);  // past midnight
     EXPECT_EQ(Dt(Date()), Q(2024, 7, 10));
-    CurrentClock().Sleep(-5);
+    Clock::Actual().Sleep(-5);
     EXPECT_EQ(clock.Slept(), 60000);
     // Nested replacement restores the outer clock.
     FakeClock inner(QDateTime(QDate(2000, 1, 1), QTime(0, 0)));
@@ -203,11 +203,11 @@ TEST(Dates, NowDateTimeAndTimerReadTheClockInUse) {
     EXPECT_EQ(Year(Variant(Now())), 2024);
   }
   // Back on the machine's clock.
-  EXPECT_EQ(&CurrentClock() == &clock, false);
+  EXPECT_EQ(&Clock::Actual() == &clock, false);
   EXPECT_LE(std::abs(QDateTime::currentDateTime().secsTo(Dt(Now()))), 2);
-  const qint64 t0 = CurrentClock().TickMs();
-  CurrentClock().Sleep(5);
-  EXPECT_GE(CurrentClock().TickMs() - t0, 5);
+  const qint64 t0 = Clock::Actual().TickMs();
+  Clock::Actual().Sleep(5);
+  EXPECT_GE(Clock::Actual().TickMs() - t0, 5);
 }
 
 }  // namespace

@@ -1,22 +1,21 @@
 #pragma once
-// The session of a configuration test: ModGlobal's state reset, a fresh database with the suite's
-// tables, the main object open on it, the program's own executable name (the cache on), a
-// scripted operator, and the statements the main connection receives.
+// The session of a configuration test: the workstation of the tests (support/Puesto.h: every
+// service reset, the scripted operator, TEMP of its own), a fresh database with the suite's
+// tables, the main object open on it, the program's own executable name (the cache on), and the
+// statements the main connection receives.
 #include <gtest/gtest.h>
 
-#include <QTemporaryDir>
 
 #include "common/sql/BasePrueba.h"
-#include "platform/ui/OperadorGuionado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/Puesto.h"
 
 namespace qxtest {
 
 class SesionDePrueba : public ::testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
-    ModGlobal::Estado().Reset();
     if (!base.Crear(GetParam())) {
       if (base.sinServidor && !PgRequired()) GTEST_SKIP() << base.error.toStdString();
       FAIL() << base.error.toStdString();
@@ -25,12 +24,10 @@ class SesionDePrueba : public ::testing::TestWithParam<Motor> {
     db = &base.AbrirPrincipal();
     ASSERT_TRUE(db->gOpenFlag);
     Trazar();
-    qputenv("TEMP", temporal.path().toUtf8());
   }
   void TearDown() override {
     if (db) db->gCnn.SetStatementTrace({});
     ModGlobal::Estado().Reset();
-    qunsetenv("TEMP");
   }
 
   void Trazar() {
@@ -62,16 +59,14 @@ class SesionDePrueba : public ::testing::TestWithParam<Motor> {
 
   session::EstadoConfiguracion& Estado() { return ModGlobal::Estado(); }
 
+  Puesto puesto{Puesto::Opciones{.relojDelSistema = true}};
+  ui::OperadorGuionado& operador = puesto.operador;
   BasePrueba base;
   data::DB_Dll* db = nullptr;
-  ui::OperadorGuionado operador;
-  ui::UsarOperador usar{operador};
   QStringList enviados;
-  QTemporaryDir temporal;
 };
 
 #define QX_MOTORES(Suite)                                                                       \
-  INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::testing::Values(::qxtest::Motor::SQLite, ::qxtest::Motor::PostgreSQL), \
-                           [](const auto& i) { return std::string(::qxtest::NombreMotor(i.param)); })
+  INSTANTIATE_TEST_SUITE_P(Motores, Suite, ::qxtest::kMotores, ::qxtest::NombreMotorParam)
 
 }  // namespace qxtest

@@ -228,7 +228,7 @@ TEST_P(Configuracion, UnaEscrituraFallidaVaAlRegistroDeErrores) {
   Estado().TablaConfiguracion = "TABLA_QUE_NO_EXISTE";
   db->SinMensajes = true;
   ModGlobal::GrabaCfg("CFondo", vb::Variant(5), QString(), false, "DATOS", true, false);
-  QFile log(QDir(temporal.path()).filePath("TQERR.LOG"));
+  QFile log(puesto.CarpetaTEMP() + "TQERR.LOG");
   ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "no se escribio el registro";
   const QString linea = QString::fromLatin1(log.readAll());
   EXPECT_TRUE(linea.contains("Rutina: - GrabaCfg")) << linea.toStdString();

@@ -754,7 +754,10 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
   const ResultSet rs = execute(catalog::Columns(), &args);
   std::vector<ColumnInfo> out;
   for (const auto& row : rs.rows) {
-    const TypeMapping m = MapType(static_cast<Oid>(row[1].AsDouble()), static_cast<int>(row[2].AsDouble()));
+    // A bit column (the domain qx_bit) is SQL Server's bit.
+    const bool bit = row.size() > 7 && !row[7].IsNull() && row[7].AsBool();
+    const TypeMapping m = bit ? MapType(oid::Bool, -1)
+                              : MapType(static_cast<Oid>(row[1].AsDouble()), static_cast<int>(row[2].AsDouble()));
     ColumnInfo c;
     c.name = row[0].AsString();
     c.type = m.adoType;

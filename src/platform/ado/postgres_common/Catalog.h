@@ -17,7 +17,7 @@ QString Tables();
 
 // The columns of one table, in order; the table's bare name is given twice (the exact spelling
 // is preferred, else any case): attname, atttypid, atttypmod, attnotnull, identity, relname,
-// length-check bound (Null when none).
+// length-check bound (Null when none), bit.
 QString Columns();
 
 // The primary-key columns of one table, in key order; the name given twice as for Columns().

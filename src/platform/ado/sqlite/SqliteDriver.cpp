@@ -200,7 +200,7 @@ bool SqliteConnection::ping() {
 
 int SqliteConnection::BusyHandler(void* self, int count) {
   auto* c = static_cast<SqliteConnection*>(self);
-  vb::Clock& clock = vb::CurrentClock();
+  vb::Clock& clock = vb::Clock::Actual();
   if (count == 0) c->busyStart_ = clock.TickMs();
   const qint64 limit = (c->commandTimeout_ > 0 ? c->commandTimeout_ : 30) * 1000LL;
   const qint64 waited = clock.TickMs() - c->busyStart_;
@@ -213,7 +213,7 @@ int SqliteConnection::BusyHandler(void* self, int count) {
 
 int SqliteConnection::ProgressHandler(void* self) {
   auto* c = static_cast<SqliteConnection*>(self);
-  if (c->deadline_ > 0 && vb::CurrentClock().TickMs() > c->deadline_) {
+  if (c->deadline_ > 0 && vb::Clock::Actual().TickMs() > c->deadline_) {
     c->timedOut_ = true;
     return 1;
   }
@@ -604,7 +604,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
   timedOut_ = false;
-  deadline_ = commandTimeout_ > 0 ? vb::CurrentClock().TickMs() + commandTimeout_ * 1000LL : 0;
+  deadline_ = commandTimeout_ > 0 ? vb::Clock::Actual().TickMs() + commandTimeout_ * 1000LL : 0;
   struct DeadlineReset {
     qint64& d;
     ~DeadlineReset() { d = 0; }
@@ -624,6 +624,9 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   const char* const end = tail + utf8.size();
   size_t nextParam = 0;
   ResultSet result;
+  // The SQL Server types of the result columns, as the translation marked them: a computed
+  // column takes its type from there, never from how its values look.
+  const std::vector<QString> marked = dialect::ResultTypes(utf8.constData(), utf8.size());
   bool haveRows = false;
   while (kept || tail < end) {
     Statement s;
@@ -668,11 +671,15 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
     const int ncols = sqlite3_column_count(s.st);
     std::vector<ColumnInfo> cols;
     std::vector<bool> untyped;
+    const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
     if (ncols > 0) {
       cols.reserve(static_cast<size_t>(ncols));
       for (int i = 0; i < ncols; ++i) {
         const char* decl = sqlite3_column_decltype(s.st, i);
-        ColumnInfo c = ColumnFromDeclaredType(QString::fromUtf8(decl ? decl : ""));
+        const size_t at = static_cast<size_t>(i);
+        const bool fromMark = (!decl || !*decl) && at < typed.size() && !typed[at].isEmpty();
+        ColumnInfo c = ColumnFromDeclaredType(fromMark ? typed[at] : QString::fromUtf8(decl ? decl : ""));
+        if (fromMark && c.type == driver::adVarChar) c.definedSize = 0;  // from the values below
         c.name = QString::fromUtf8(sqlite3_column_name(s.st, i));
         const char* table = sqlite3_column_table_name(s.st, i);
         const char* origin = sqlite3_column_origin_name(s.st, i);
@@ -729,6 +736,15 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
     if (ncols > 0 && !haveRows) {
       // Columns without a declared type take the type of their values.
       for (int i = 0; i < ncols; ++i) {
+        ColumnInfo& mc = cols[static_cast<size_t>(i)];
+        if (!untyped[static_cast<size_t>(i)] && mc.type == driver::adVarChar && mc.definedSize == 0) {
+          int longest = 1;
+          for (const auto& row : rows) {
+            const vb::Variant& v = row[static_cast<size_t>(i)];
+            if (v.IsText()) longest = std::max(longest, static_cast<int>(v.AsString().size()));
+          }
+          mc.definedSize = longest;
+        }
         if (!untyped[static_cast<size_t>(i)]) continue;
         bool any = false, ints = true, numbers = true, texts = true, dates = true, blobs = true, big = false;
         int maxLen = 0;
@@ -775,7 +791,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
               v = vb::Variant(static_cast<double>(std::get<std::int64_t>(v.Raw())));
             }
           }
-        } else if (texts && dates) {
+        } else if (texts && dates && marked.empty()) {
           c.type = driver::adDBTimeStamp;
           c.precision = 23;
           c.scale = 3;

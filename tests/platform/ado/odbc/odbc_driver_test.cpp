@@ -6,7 +6,7 @@
 #include <QTemporaryDir>
 #include <cstdlib>
 
-#include "../postgres/DriverSuite.h"
+#include "support/DriverSuite.h"
 #include "platform/ado/odbc/OdbcDriver.h"
 
 namespace qxtest::pgsuite {

@@ -1,5 +1,5 @@
 // The libpq driver against the PostgreSQL test server.
-#include "DriverSuite.h"
+#include "support/DriverSuite.h"
 #include "platform/ado/postgres/PostgresDriver.h"
 
 namespace qxtest::pgsuite {

@@ -1,0 +1,76 @@
+#include "app/lib/Servicios.h"
+
+#include <QDir>
+
+#include "app/lib/App.h"
+#include "common/forms/ServiciosFormularios.h"
+#include "common/sql/EstadoComun.h"
+#include "data/ServiciosDatos.h"
+#include "data/SesionDatos.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "platform/shell/Shell.h"
+#include "platform/util/Estado.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+
+namespace app {
+
+void RegistraServicios() {
+  ado::RegisterDrivers();
+  ModGlobal::Estado();
+  RegistraVentanas();
+}
+
+void ReiniciaServicios() {
+  shell::Services::Actual().Reset();
+  util::EstadoBiblioteca::Actual().Reinicia();
+  data::ServiciosDatos::Actual().Reset();
+  // Asking for ModGlobal::Estado() would make the session and install it; a run without one
+  // (the lower layers' tests) resets their own slots.
+  if (auto* sesion = dynamic_cast<session::EstadoModGlobal*>(&data::SesionDatos::Actual())) {
+    sesion->Reset();
+  } else {
+    data::SesionDatos::Actual().Reset();
+    session::EstadoConfiguracion::Actual().Reset();
+    ModGlobal::EstadoComun::Actual().Reset();
+  }
+  forms::ServiciosFormularios::Actual().Reset();
+}
+
+namespace {
+
+QString Sub(const QTemporaryDir& d, const char* nombre) {
+  const QString ruta = QDir(d.path()).filePath(QString::fromLatin1(nombre));
+  QDir().mkpath(ruta);
+  return ruta + QLatin1Char('/');
+}
+
+}  // namespace
+
+PuestoAislado::PuestoAislado() : PuestoAislado(Opciones{}) {}
+
+PuestoAislado::PuestoAislado(const Opciones& opciones)
+    : operador(opciones.sinRespuesta), reloj(opciones.ahora), usarReloj_(reloj), usarOperador_(operador) {
+  ReiniciaServicios();
+  ado::RegisterDrivers();
+  if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
+  if (opciones.sesion) ModGlobal::Estado();
+  if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
+  if (!carpeta.isValid()) return;
+  shell::Services& s = shell::Services::Actual();
+  s.folders().SetOverride(shell::Folder::Data, Sub(carpeta, "datos"));
+  s.folders().SetOverride(shell::Folder::Config, Sub(carpeta, "config"));
+  s.folders().SetOverride(shell::Folder::Temp, Sub(carpeta, "tmp"));
+  s.folders().SetOverride(shell::Folder::Program, Sub(carpeta, "programa"));
+  s.workstation().SetHostName(opciones.nombrePC);
+  s.workstation().SetUserName(opciones.usuarioSistema);
+}
+
+PuestoAislado::~PuestoAislado() { ReiniciaServicios(); }
+
+QString PuestoAislado::CarpetaDatos() const { return Sub(carpeta, "datos"); }
+QString PuestoAislado::CarpetaConfiguracion() const { return Sub(carpeta, "config"); }
+QString PuestoAislado::CarpetaTemporal() const { return Sub(carpeta, "tmp"); }
+QString PuestoAislado::CarpetaPrograma() const { return Sub(carpeta, "programa"); }
+
+}  // namespace app

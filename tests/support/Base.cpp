@@ -1,0 +1,310 @@
+#include "support/Base.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QFileInfo>
+#include <QProcess>
+
+#include "data/DB_Dll.h"
+#include "data/SesionDatos.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "platform/util/PasswordHash.h"
+#include "platform/vb/Error.h"
+#include "support/Support.h"
+
+namespace qxtest {
+
+const char* NombreMotor(Motor motor) { return motor == Motor::SQLite ? "SQLite" : "PostgreSQL"; }
+std::string NombreMotorParam(const ::testing::TestParamInfo<Motor>& info) { return NombreMotor(info.param); }
+
+QStringList SentenciasDeArchivo(const QString& ruta) {
+  QFile f(ruta);
+  QStringList out;
+  if (!f.open(QIODevice::ReadOnly)) return out;
+  const QString t = QString::fromUtf8(f.readAll());
+  QString actual;
+  for (qsizetype i = 0; i < t.size(); ++i) {
+    const QChar c = t.at(i);
+    if (c == u'-' && i + 1 < t.size() && t.at(i + 1) == u'-') {
+      while (i < t.size() && t.at(i) != u'\n') ++i;
+      actual += u'\n';
+      continue;
+    }
+    if (c == u'/' && i + 1 < t.size() && t.at(i + 1) == u'*') {
+      const qsizetype fin = t.indexOf(QLatin1String("*/"), i + 2);
+      i = fin < 0 ? t.size() : fin + 1;
+      continue;
+    }
+    if (c == u'\'') {
+      const qsizetype inicio = i;
+      ++i;
+      while (i < t.size()) {
+        if (t.at(i) == u'\'') {
+          if (i + 1 < t.size() && t.at(i + 1) == u'\'') {
+            i += 2;
+            continue;
+          }
+          break;
+        }
+        ++i;
+      }
+      actual += t.mid(inicio, i - inicio + 1);
+      continue;
+    }
+    if (c == u';') {
+      if (!actual.trimmed().isEmpty()) out << actual.trimmed();
+      actual.clear();
+      continue;
+    }
+    actual += c;
+  }
+  if (!actual.trimmed().isEmpty()) out << actual.trimmed();
+  return out;
+}
+
+namespace {
+
+// The schema files of an item of DefinicionBase::esquema.
+QStringList ArchivosEsquema(const QString& item) {
+  const QString ruta = SourceDir() + QStringLiteral("/schema/") + item;
+  if (QFileInfo(ruta).isFile()) return {ruta};
+  QDir d(ruta);
+  QStringList out;
+  for (const QString& n : d.entryList({QStringLiteral("*.sql")}, QDir::Files, QDir::Name)) out << d.filePath(n);
+  return out;
+}
+
+// Runs the schema tool; "" when it worked, else what it said.
+QString HerramientaEsquema(const QString& conexion, const QString& opcion) {
+  QProcess p;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), kClaveAdmin);
+  e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), kClaveMostrador);
+  e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
+  p.setProcessEnvironment(e);
+  p.start(BuiltProgram(QStringLiteral("qx_schema")),
+          {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--schema"),
+           SourceDir() + QStringLiteral("/schema"), opcion});
+  if (!p.waitForStarted(10000)) return QStringLiteral("qx_schema did not start: ") + p.program();
+  p.write(conexion.toUtf8());
+  p.closeWriteChannel();
+  p.waitForFinished(120000);
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) {
+    return QStringLiteral("qx_schema %1 failed: %2 %3")
+        .arg(opcion, QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError()));
+  }
+  return QString();
+}
+
+// The demo users' stored passwords, hashed with few iterations so that the tests run fast (the
+// stored form carries its own iteration count).
+QString ClavesRapidas(ado::Connection& c) {
+  try {
+    for (const auto& [usuario, clave] : {std::pair{QStringLiteral("ADMINISTRADOR"), kClaveAdmin},
+                                         std::pair{QStringLiteral("MOSTRADOR"), kClaveMostrador}}) {
+      c.Execute(QStringLiteral("UPDATE TA_USUARIOS SET Password = '%1' WHERE NOMBRE = '%2'")
+                    .arg(util::HashPassword(clave.toUpper(), 1000), usuario));
+    }
+    return QString();
+  } catch (const vb::VbError& e) {
+    return e.Description();
+  }
+}
+
+// The SQLite demo files, made once and copied for each test. CTest runs every case in a process
+// of its own, so the files are kept in the build folder, under a name that changes with the
+// schema files and the schema tool; a process that finds them ready uses them.
+QString ClavePlantilla() {
+  QCryptographicHash h(QCryptographicHash::Sha1);
+  const QString esquema = SourceDir() + QStringLiteral("/schema");
+  QStringList archivos;
+  QDirIterator it(esquema, {QStringLiteral("*.sql")}, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) archivos << it.next();
+  archivos.sort();
+  for (const QString& a : archivos) {
+    QFile f(a);
+    if (f.open(QIODevice::ReadOnly)) h.addData(a.toUtf8() + f.readAll());
+  }
+  const QFileInfo herramienta(BuiltProgram(QStringLiteral("qx_schema")));
+  h.addData(QByteArray::number(herramienta.size()) + herramienta.lastModified().toString(Qt::ISODateWithMs).toUtf8());
+  h.addData((kClaveAdmin + kClaveMostrador).toUtf8());
+  return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+struct PlantillaDemo {
+  QString carpeta;
+  QString motivo;
+
+  PlantillaDemo() {
+    const QString padre =
+        QFileInfo(BuiltProgram(QStringLiteral("qx_schema"))).absolutePath() + QStringLiteral("/../tests");
+    carpeta = QDir(padre).absoluteFilePath(QStringLiteral("session-demo-") + ClavePlantilla());
+    if (QFile::exists(carpeta + QStringLiteral("/listo"))) return;
+    QDir().mkpath(padre);
+    QTemporaryDir nueva(padre + QStringLiteral("/session-demo-XXXXXX"));
+    if (!nueva.isValid()) {
+      motivo = QStringLiteral("no temporary folder in ") + padre;
+      return;
+    }
+    const QString dir = nueva.path() + QLatin1Char('/');
+    const QString principal = QStringLiteral("PROVIDER=SQLITE;Database =") + dir + QStringLiteral("demo.sqlite;");
+    motivo = HerramientaEsquema(principal, QStringLiteral("--demo"));
+    if (!motivo.isEmpty()) return;
+    motivo = HerramientaEsquema(
+        QStringLiteral("PROVIDER=SQLITE;Database =") + dir + QStringLiteral("TQ_ESTADISTICAS.sqlite;"),
+        QStringLiteral("--statistics"));
+    if (!motivo.isEmpty()) return;
+    ado::RegisterDrivers();
+    {
+      ado::Connection c;
+      c.Open(principal);
+      motivo = ClavesRapidas(c);
+      c.Close();
+    }
+    if (!motivo.isEmpty()) return;
+    QFile listo(dir + QStringLiteral("listo"));
+    if (!listo.open(QIODevice::WriteOnly)) {
+      motivo = QStringLiteral("cannot mark the demo files ready");
+      return;
+    }
+    listo.close();
+    // Another process may have been quicker: then its files serve.
+    if (QDir().rename(nueva.path(), carpeta)) nueva.setAutoRemove(false);
+    if (!QFile::exists(carpeta + QStringLiteral("/listo"))) motivo = QStringLiteral("demo files not in ") + carpeta;
+  }
+  QString Archivo(const char* nombre) const { return carpeta + QLatin1Char('/') + QString::fromLatin1(nombre); }
+};
+
+const PlantillaDemo& Plantilla() {
+  static PlantillaDemo p;
+  return p;
+}
+
+}  // namespace
+
+std::unique_ptr<BaseTemporal> BaseTemporal::Crear(Motor motor, const DefinicionBase& d, QString* motivo,
+                                                  bool* sinServidor) {
+  std::unique_ptr<BaseTemporal> b(new BaseTemporal());
+  b->motor_ = motor;
+  ado::RegisterDrivers();
+  if (motor == Motor::SQLite) {
+    b->dir_ = std::make_unique<QTemporaryDir>();
+    if (!b->dir_->isValid()) {
+      *motivo = QStringLiteral("no temporary folder");
+      return nullptr;
+    }
+    const QString carpeta = b->dir_->path() + QLatin1Char('/');
+    if (d.demo) {
+      const PlantillaDemo& p = Plantilla();
+      if (!p.motivo.isEmpty()) {
+        *motivo = p.motivo;
+        return nullptr;
+      }
+      for (const char* nombre : {"demo.sqlite", "TQ_ESTADISTICAS.sqlite"}) {
+        if (!QFile::copy(p.Archivo(nombre), carpeta + QString::fromLatin1(nombre))) {
+          *motivo = QStringLiteral("copy of the demo files failed");
+          return nullptr;
+        }
+      }
+      b->base_ = carpeta + QStringLiteral("demo.sqlite");
+    } else {
+      b->base_ = QDir(b->dir_->path()).filePath(d.archivoSqlite);  // an absolute name is taken as it is
+      QFile vacio(b->base_);
+      if (!QFile::exists(b->base_) && !vacio.open(QIODevice::WriteOnly)) {
+        *motivo = QStringLiteral("cannot create ") + b->base_;
+        return nullptr;
+      }
+    }
+    b->cadena_ = QStringLiteral("PROVIDER=SQLITE;Database =") + b->base_ + QStringLiteral(";") + d.extraCadena;
+  } else {
+    b->pg_ = CreateTestDatabase(motivo);
+    if (!b->pg_) {
+      if (sinServidor) *sinServidor = true;
+      return nullptr;
+    }
+    b->base_ = b->pg_->name();
+    b->cadena_ = b->pg_->connectionString() + d.extraCadena;
+    if (d.demo) {
+      *motivo = HerramientaEsquema(b->cadena_, QStringLiteral("--demo"));
+      if (!motivo->isEmpty()) return nullptr;
+      // The login named like the database, as the suite's servers have it.
+      if (!PgAdminExec(b->pg_->server(),
+                       QStringLiteral("DROP ROLE IF EXISTS \"%1\"; CREATE ROLE \"%1\" LOGIN SUPERUSER").arg(b->base_),
+                       motivo)) {
+        return nullptr;
+      }
+      b->rol_ = true;
+    }
+  }
+  b->conexion_ = std::make_unique<ado::Connection>();
+  try {
+    b->conexion_->Open(b->cadena_);
+    if (d.demo && motor == Motor::PostgreSQL) {
+      *motivo = ClavesRapidas(*b->conexion_);
+      if (!motivo->isEmpty()) return nullptr;
+    }
+    for (const QString& item : d.esquema) {
+      for (const QString& archivo : ArchivosEsquema(item)) {
+        for (const QString& s : SentenciasDeArchivo(archivo)) b->conexion_->Execute(s);
+      }
+    }
+    for (const QString& fila : d.filas) b->conexion_->Execute(fila);
+  } catch (const std::exception& e) {
+    *motivo = QString::fromUtf8(e.what());
+    return nullptr;
+  }
+  return b;
+}
+
+BaseTemporal::~BaseTemporal() {
+  // The program's connections go first, then the object's own, then the database and its login.
+  data::SesionDatos::Actual().Reset();
+  if (conexion_ && conexion_->State() == ado::adStateOpen) conexion_->Close();
+  conexion_.reset();
+  if (pg_) {
+    const PgServer servidor = pg_->server();
+    const QString nombre = base_;
+    pg_.reset();
+    if (rol_) PgAdminExec(servidor, QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(nombre));
+  }
+}
+
+QString BaseTemporal::servidor() const {
+  if (motor_ == Motor::SQLite) return QStringLiteral("SQLITE/");
+  return QStringLiteral("POSTGRESQL/%1:%2").arg(pg_->server().host).arg(pg_->server().port);
+}
+
+void BaseTemporal::Ejecutar(const QString& sql) const {
+  try {
+    conexion_->Execute(sql);
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "fixture SQL failed: " << sql.toStdString() << "\n" << e.what();
+  }
+}
+
+std::optional<vb::Variant> BaseTemporal::Dato(const QString& sql) const {
+  try {
+    ado::RecordsetPtr rs = conexion_->Execute(sql);
+    if (!rs || rs->State() != ado::adStateOpen || rs->Eof()) return std::nullopt;
+    return rs->Fields(0).Value();
+  } catch (const std::exception& e) {
+    ADD_FAILURE() << "check SQL failed: " << sql.toStdString() << "\n" << e.what();
+    return std::nullopt;
+  }
+}
+
+void BaseTemporal::AbrirEn(data::DB_Dll& db) const {
+  db.SinMensajes = true;
+  db.gProveedor = motor_ == Motor::SQLite ? QStringLiteral("SQLITE") : QStringLiteral("POSTGRESQL");
+  db.gDBName = base_;
+  db.gServidor = pg_ ? pg_->server().host + QLatin1Char(':') + QString::number(pg_->server().port) : QString();
+  db.gUsuario = pg_ ? pg_->server().user : QString();
+  db.OpenServerADODB(false, ado::adUseClient, cadena_, false, false);
+  db.SinMensajes = false;
+}
+
+}  // namespace qxtest
