@@ -356,131 +356,139 @@ Expr Translator::DateDiff(const QString& part, const Expr& a, const Expr& b) {
   Fail(QStringLiteral("DATEDIFF with '%1' is not supported on this database engine.").arg(part));
 }
 
+// CAST/CONVERT in three steps by the target: a text, a date, or a number or other value.
 std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::optional<int> style, const Seq& rawValue) {
   const CastType type = ReadType(Bare(typeSeq));
   Seq v = Bare(value.seq);
   // A text converted to a text stays as written, date-shaped or not.
   if (value.literal && IsTextType(type.name) && !v.empty()) v.front().keepLiteral = true;
-  const QString& n = type.name;
   if (style && (*style == 0 || (value.type == Type::Numeric && *style <= 3))) style.reset();  // number styles
-
-  if (IsTextType(n)) {
-    const bool fixed = n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR") || n == QLatin1StringView("CHARACTER");
+  if (IsTextType(type.name)) {
     const int len = type.length && *type.length > 0 ? *type.length : 0;  // 0: no length given
-    if (style) {
-      const DateStyle* ds = FindStyle(*style);
-      if (!ds) Fail(QStringLiteral("CONVERT style %1 is not supported on this database engine.").arg(*style));
-      Seq r = pg() ? Cat(T(QStringLiteral("TO_CHAR(CAST(")), v, T(QStringLiteral(" AS TIMESTAMP), '%1')").arg(QLatin1StringView(ds->pg))))
-                   : Cat(T(QStringLiteral("strftime('%1', ").arg(QLatin1StringView(ds->sqlite))), v, T(QStringLiteral(")")));
-      if (len && len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
-      return Wrap(r, Type::Text);
-    }
-    // A number as SQL Server writes it: money with two decimals, a decimal with its scale, a
-    // float in at most six digits.
-    const SqlType from = value.st;
-    Seq number;
-    if (from.isExact() || from.kind == SqlType::Float || from.kind == SqlType::Real) {
-      const int decimals = from.kind == SqlType::Decimal ? from.scale : 2;
-      if (from.kind == SqlType::Float || from.kind == SqlType::Real)
-        number = Call(pg() ? QStringLiteral("qx_float_text") : QStringLiteral("qx_floattext"), {v});
-      else if (pg())
-        number = Cat(T(QStringLiteral("CAST(CAST(")), v, T(QStringLiteral(" AS NUMERIC(38,%1)) AS TEXT)").arg(decimals)));
-      else
-        number = Call(QStringLiteral("qx_dectext"), {v, T(QString::number(decimals))});
-    }
-    if (pg()) {
-      QString target = QStringLiteral("TEXT");
-      if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(len);
-      if (!number.empty()) {
-        if (!len) return Wrap(number, Type::Text);
-        return Wrap(Cat(T(QStringLiteral("CAST(")), number, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
-      }
-      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
-    }
-    if (!number.empty()) {
-      if (len) number = Call(QStringLiteral("SUBSTR"), {number, T(QStringLiteral("1")), T(QString::number(len))});
-      return Wrap(number, Type::Text);
-    }
-    Seq r = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
-    if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
+    return ConvertToText(type.name, len, value, v, style);
+  }
+  if (IsDateType(type.name)) return ConvertToDate(type.name, value, v, style, rawValue);
+  return ConvertToValue(type.name, type.precision, type.scale, v);
+}
+
+Expr Translator::ConvertToText(const QString& n, int len, const Expr& value, const Seq& v, std::optional<int> style) {
+  const bool fixed = n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR") || n == QLatin1StringView("CHARACTER");
+  if (style) {
+    const DateStyle* ds = FindStyle(*style);
+    if (!ds) Fail(QStringLiteral("CONVERT style %1 is not supported on this database engine.").arg(*style));
+    Seq r = pg() ? Cat(T(QStringLiteral("TO_CHAR(CAST(")), v, T(QStringLiteral(" AS TIMESTAMP), '%1')").arg(QLatin1StringView(ds->pg))))
+                 : Cat(T(QStringLiteral("strftime('%1', ").arg(QLatin1StringView(ds->sqlite))), v, T(QStringLiteral(")")));
+    if (len && len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
     return Wrap(r, Type::Text);
   }
+  // A number as SQL Server writes it: money with two decimals, a decimal with its scale, a
+  // float in at most six digits.
+  const SqlType from = value.st;
+  Seq number;
+  if (from.isExact() || from.kind == SqlType::Float || from.kind == SqlType::Real) {
+    const int decimals = from.kind == SqlType::Decimal ? from.scale : 2;
+    if (from.kind == SqlType::Float || from.kind == SqlType::Real)
+      number = Call(pg() ? QStringLiteral("qx_float_text") : QStringLiteral("qx_floattext"), {v});
+    else if (pg())
+      number = Cat(T(QStringLiteral("CAST(CAST(")), v, T(QStringLiteral(" AS NUMERIC(38,%1)) AS TEXT)").arg(decimals)));
+    else
+      number = Call(QStringLiteral("qx_dectext"), {v, T(QString::number(decimals))});
+  }
+  if (pg()) {
+    QString target = QStringLiteral("TEXT");
+    if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(len);
+    if (!number.empty()) {
+      if (!len) return Wrap(number, Type::Text);
+      return Wrap(Cat(T(QStringLiteral("CAST(")), number, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
+    }
+    return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
+  }
+  if (!number.empty()) {
+    if (len) number = Call(QStringLiteral("SUBSTR"), {number, T(QStringLiteral("1")), T(QString::number(len))});
+    return Wrap(number, Type::Text);
+  }
+  Seq r = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
+  if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
+  return Wrap(r, Type::Text);
+}
 
-  if (IsDateType(n)) {
-    const bool dateOnly = n == QLatin1StringView("DATE");
-    const bool timeOnly = n == QLatin1StringView("TIME");
-    if (const Node* lit = StringLiteral(rawValue)) {
-      const QString iso = ParseDateText(lit->tok.value, style);
-      if (!iso.isEmpty()) {
-        QString text = iso;
-        if (dateOnly) text = iso.left(10) + QStringLiteral(" 00:00:00");
-        if (timeOnly) text = iso.mid(11);
-        if (pg()) {
-          return Wrap(T(QStringLiteral("CAST(%1 AS %2)")
-                            .arg(QuoteString(dateOnly ? iso.left(10) : text),
-                                 dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP"))),
-                      Type::Date);
-        }
-        return Wrap(T(QuoteString(text)), Type::Date);
-      }
-    }
-    if (value.type == Type::Date) {
-      // Already a date: only the part asked for.
+Expr Translator::ConvertToDate(const QString& n, const Expr& value, const Seq& v, std::optional<int> style,
+                               const Seq& rawValue) {
+  const bool dateOnly = n == QLatin1StringView("DATE");
+  const bool timeOnly = n == QLatin1StringView("TIME");
+  if (const Node* lit = StringLiteral(rawValue)) {
+    const QString iso = ParseDateText(lit->tok.value, style);
+    if (!iso.isEmpty()) {
+      QString text = iso;
+      if (dateOnly) text = iso.left(10) + QStringLiteral(" 00:00:00");
+      if (timeOnly) text = iso.mid(11);
       if (pg()) {
-        const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
-        return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Date);
+        return Wrap(T(QStringLiteral("CAST(%1 AS %2)")
+                          .arg(QuoteString(dateOnly ? iso.left(10) : text),
+                               dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP"))),
+                    Type::Date);
       }
-      if (dateOnly) return Wrap(Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(", 'start of day')"))), Type::Date);
-      if (timeOnly) return Wrap(Cat(T(QStringLiteral("time(")), v, T(QStringLiteral(")"))), Type::Date);
-      return Wrap(value.seq, Type::Date);
+      return Wrap(T(QuoteString(text)), Type::Date);
     }
-    const int s = style.value_or(103);
-    const bool monthFirst = s == 1 || s == 101 || s == 10 || s == 110;
-    const bool dayFirst = s == 3 || s == 103 || s == 4 || s == 104 || s == 5 || s == 105;
-    const bool compact = s == 112 || s == 12 || !style;
-    Seq parsed;
-    if (!pg()) {
-      Seq slash;
-      if (monthFirst || dayFirst) {
-        const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
-        const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
-        slash = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][/.-][0-9][0-9][/.-][0-9][0-9][0-9][0-9]*' THEN datetime(substr(")), v,
-                     T(QStringLiteral(", 7, 4) || '-' || substr(")), v, T(QStringLiteral(", %1, 2) || '-' || substr(").arg(mm)), v,
-                     T(QStringLiteral(", %1, 2) || substr(").arg(dd)), v, T(QStringLiteral(", 11)) ")));
-      }
-      Seq digits;
-      if (compact) {
-        digits = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' THEN datetime(substr(")), v,
-                      T(QStringLiteral(", 1, 4) || '-' || substr(")), v, T(QStringLiteral(", 5, 2) || '-' || substr(")), v,
-                      T(QStringLiteral(", 7, 2)) ")));
-      }
-      if (slash.empty() && digits.empty()) {
-        parsed = Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(")")));
-      } else {
-        parsed = Cat(T(QStringLiteral("(CASE ")), slash, digits, T(QStringLiteral("ELSE datetime(")), v, T(QStringLiteral(") END)")));
-      }
-      if (dateOnly) parsed = Cat(T(QStringLiteral("datetime(")), parsed, T(QStringLiteral(", 'start of day')")));
-      if (timeOnly) parsed = Cat(T(QStringLiteral("time(")), parsed, T(QStringLiteral(")")));
-      return Wrap(parsed, Type::Date);
+  }
+  if (value.type == Type::Date) {
+    // Already a date: only the part asked for.
+    if (pg()) {
+      const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
+      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Date);
     }
-    const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
+    if (dateOnly) return Wrap(Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(", 'start of day')"))), Type::Date);
+    if (timeOnly) return Wrap(Cat(T(QStringLiteral("time(")), v, T(QStringLiteral(")"))), Type::Date);
+    return Wrap(value.seq, Type::Date);
+  }
+  const int s = style.value_or(103);
+  const bool monthFirst = s == 1 || s == 101 || s == 10 || s == 110;
+  const bool dayFirst = s == 3 || s == 103 || s == 4 || s == 104 || s == 5 || s == 105;
+  const bool compact = s == 112 || s == 12 || !style;
+  Seq parsed;
+  if (!pg()) {
+    Seq slash;
     if (monthFirst || dayFirst) {
-      const Seq text = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
       const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
       const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
-      parsed = Cat(T(QStringLiteral("(CASE WHEN ")), text,
-                    T(QStringLiteral(" COLLATE \"C\" ~ '^[0-9]{2}[/.-][0-9]{2}[/.-][0-9]{4}' THEN CAST(SUBSTR(")), text,
-                    T(QStringLiteral(", 7, 4) || '-' || SUBSTR(")), text, T(QStringLiteral(", %1, 2) || '-' || SUBSTR(").arg(mm)), text,
-                    T(QStringLiteral(", %1, 2) || SUBSTR(").arg(dd)), text, T(QStringLiteral(", 11) AS %1) ELSE CAST(").arg(target)), v,
-                    T(QStringLiteral(" AS %1) END)").arg(target)));
-    } else {
-      parsed = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target)));
+      slash = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][/.-][0-9][0-9][/.-][0-9][0-9][0-9][0-9]*' THEN datetime(substr(")), v,
+                   T(QStringLiteral(", 7, 4) || '-' || substr(")), v, T(QStringLiteral(", %1, 2) || '-' || substr(").arg(mm)), v,
+                   T(QStringLiteral(", %1, 2) || substr(").arg(dd)), v, T(QStringLiteral(", 11)) ")));
     }
+    Seq digits;
+    if (compact) {
+      digits = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' THEN datetime(substr(")), v,
+                    T(QStringLiteral(", 1, 4) || '-' || substr(")), v, T(QStringLiteral(", 5, 2) || '-' || substr(")), v,
+                    T(QStringLiteral(", 7, 2)) ")));
+    }
+    if (slash.empty() && digits.empty()) {
+      parsed = Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(")")));
+    } else {
+      parsed = Cat(T(QStringLiteral("(CASE ")), slash, digits, T(QStringLiteral("ELSE datetime(")), v, T(QStringLiteral(") END)")));
+    }
+    if (dateOnly) parsed = Cat(T(QStringLiteral("datetime(")), parsed, T(QStringLiteral(", 'start of day')")));
+    if (timeOnly) parsed = Cat(T(QStringLiteral("time(")), parsed, T(QStringLiteral(")")));
     return Wrap(parsed, Type::Date);
   }
+  const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
+  if (monthFirst || dayFirst) {
+    const Seq text = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
+    const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
+    const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
+    parsed = Cat(T(QStringLiteral("(CASE WHEN ")), text,
+                  T(QStringLiteral(" COLLATE \"C\" ~ '^[0-9]{2}[/.-][0-9]{2}[/.-][0-9]{4}' THEN CAST(SUBSTR(")), text,
+                  T(QStringLiteral(", 7, 4) || '-' || SUBSTR(")), text, T(QStringLiteral(", %1, 2) || '-' || SUBSTR(").arg(mm)), text,
+                  T(QStringLiteral(", %1, 2) || SUBSTR(").arg(dd)), text, T(QStringLiteral(", 11) AS %1) ELSE CAST(").arg(target)), v,
+                  T(QStringLiteral(" AS %1) END)").arg(target)));
+  } else {
+    parsed = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target)));
+  }
+  return Wrap(parsed, Type::Date);
+}
 
+Expr Translator::ConvertToValue(const QString& n, std::optional<int> precision, std::optional<int> scale, const Seq& v) {
   const QString integer = IntegerType(n);
-  const SqlType target = SqlType::FromDeclared(n + (type.precision ? QStringLiteral("(%1,%2)").arg(*type.precision).arg(type.scale.value_or(0)) : QString()));
+  const SqlType target = SqlType::FromDeclared(n + (precision ? QStringLiteral("(%1,%2)").arg(*precision).arg(scale.value_or(0)) : QString()));
   if (!integer.isEmpty()) {
     if (!pg() || IntLiteral(v)) {
       return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(integer))), target);
@@ -492,8 +500,8 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
   if (n == QLatin1StringView("DECIMAL") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DEC") ||
       n == QLatin1StringView("MONEY") || n == QLatin1StringView("SMALLMONEY")) {
     const bool money = n.endsWith(QLatin1StringView("MONEY"));
-    const int p = money ? (n == QLatin1StringView("SMALLMONEY") ? 10 : 19) : type.precision.value_or(18);
-    const int s = money ? 4 : type.scale.value_or(0);
+    const int p = money ? (n == QLatin1StringView("SMALLMONEY") ? 10 : 19) : precision.value_or(18);
+    const int s = money ? 4 : scale.value_or(0);
     const SqlType t = money ? target : SqlType{SqlType::Decimal, p, s};
     if (pg())
       return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC(%1,%2))").arg(p).arg(s))), t);
@@ -501,7 +509,7 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
     return Typed(Call(QStringLiteral("qx_dec"), {v, T(QString::number(s))}), t);
   }
   if (n == QLatin1StringView("FLOAT") || n == QLatin1StringView("REAL")) {
-    const bool single = n == QLatin1StringView("REAL") || (type.precision && *type.precision <= 24);
+    const bool single = n == QLatin1StringView("REAL") || (precision && *precision <= 24);
     const QString engineType = !pg() ? QStringLiteral("REAL") : single ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
     return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(engineType))),
                  SqlType{single ? SqlType::Real : SqlType::Float});

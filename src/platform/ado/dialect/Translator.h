@@ -97,6 +97,10 @@ class Translator {
   std::optional<Expr> ServerFunction(FunctionCall& c);
   std::optional<Expr> Convert(const Seq& typeSeq, Expr value, std::optional<int> style,
                               const Seq& rawValue);
+  Expr ConvertToText(const QString& upperType, int length, const Expr& value, const Seq& v, std::optional<int> style);
+  Expr ConvertToDate(const QString& upperType, const Expr& value, const Seq& v, std::optional<int> style,
+                     const Seq& rawValue);
+  Expr ConvertToValue(const QString& upperType, std::optional<int> precision, std::optional<int> scale, const Seq& v);
   Expr DatePart(const QString& part, const Expr& d);
   Expr DateAdd(const QString& part, const Expr& n, const Expr& d);
   Expr DateDiff(const QString& part, const Expr& a, const Expr& b);
