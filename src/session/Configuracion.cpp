@@ -142,6 +142,7 @@ void Cierra(data::DB_Dll& db, ado::Recordset& rs) {
   try {
     db.CierraRecordset(rs);
   } catch (const std::exception&) {
+    // The value has been read; a recordset that fails to close is released with its object.
   }
 }
 
@@ -308,6 +309,7 @@ bool CfgCacheObtener(const QString& Clave, QString& Valor, QString& ValorAux, co
     ValorAux = item->second;
     return true;
   } catch (const std::exception&) {
+    // A cache that cannot answer is a miss: the value is read from the table.
     return false;
   }
 }
@@ -317,6 +319,7 @@ void CfgCacheGuardar(const QString& Clave, const QString& Valor, const QString& 
     CfgCacheInicializar();
     EstadoCfg().Cache.Guardar(CfgCacheClave(Clave, Grupo), Valor, ValorAux);
   } catch (const std::exception&) {
+    // The cache is an aid to speed: a value it cannot keep is read from the table again next time.
   }
 }
 
@@ -331,6 +334,7 @@ void CfgCacheInvalidar(const QString& Clave, const QString& Grupo) {
     }
     e.Cache.Quitar(CfgCacheClave(Clave, Grupo));
   } catch (const std::exception&) {
+    // An item the cache cannot drop is dropped with the whole cache at the next preload; nothing is reported.
   }
 }
 
