@@ -117,3 +117,36 @@ EXCEPTION WHEN object_not_in_prerequisite_state THEN
   RETURN NULL;
 END
 $$;
+
+-- A float converted to a text as SQL Server writes it: at most six significant digits, in
+-- scientific notation with a three-digit exponent outside 1e-4 .. 1e6 ('1.5', '1.23457e+006').
+CREATE OR REPLACE FUNCTION qx_float_text(double precision) RETURNS text
+  LANGUAGE plpgsql IMMUTABLE STRICT PARALLEL SAFE AS $$
+DECLARE
+  e integer;
+  m numeric;
+  t text;
+BEGIN
+  IF $1 = 0 THEN
+    RETURN '0';
+  END IF;
+  e := floor(log(abs($1::numeric)));
+  m := round(($1::numeric / power(10::numeric, e)), 5);
+  IF abs(m) >= 10 THEN
+    e := e + 1;
+    m := round(($1::numeric / power(10::numeric, e)), 5);
+  END IF;
+  IF e >= -4 AND e < 6 THEN
+    t := round($1::numeric, 5 - e)::text;
+    IF position('.' IN t) > 0 THEN
+      t := rtrim(rtrim(t, '0'), '.');
+    END IF;
+    RETURN t;
+  END IF;
+  t := m::text;
+  IF position('.' IN t) > 0 THEN
+    t := rtrim(rtrim(t, '0'), '.');
+  END IF;
+  RETURN t || 'e' || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 3, '0');
+END
+$$;

@@ -231,6 +231,7 @@ void ConnectionImpl::rollbackAll() {
   }
   depth = 0;
   failed = false;
+  if (catalog.definedInTransaction) catalog.Refresh();  // the definition is undone with it
   // With the server gone the transaction is gone too; nothing is left to undo.
   if (lost) return;
   try {
@@ -275,6 +276,18 @@ driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vect
   return rs;
 }
 
+namespace {
+
+// CREATE, ALTER or DROP: what the translation knows of the tables changes.
+bool IsDefinition(const QString& sqlServerText) {
+  const QStringView head = QStringView(sqlServerText).trimmed().left(6);
+  return head.startsWith(QLatin1StringView("CREATE"), Qt::CaseInsensitive) ||
+         head.startsWith(QLatin1StringView("ALTER"), Qt::CaseInsensitive) ||
+         head.startsWith(QLatin1StringView("DROP"), Qt::CaseInsensitive);
+}
+
+}  // namespace
+
 driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, std::vector<driver::Param>* params) {
   QString sql;
   // Three-part names that name this connection's database lose that part.
@@ -286,7 +299,7 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
     std::vector<dialect::MarkedLiteral> literals;
     bool marked = false;
     try {
-      marked = dialect::TranslateMarked(sqlServerText, driver->dialect(), database, sql, literals);
+      marked = dialect::TranslateMarked(sqlServerText, driver->dialect(), database, sql, literals, &catalog);
     } catch (const dialect::TranslationError&) {
       marked = false;
     }
@@ -317,10 +330,21 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
     }
   }
   try {
-    sql = dialect::Translate(sqlServerText, driver->dialect(), database);
+    sql = dialect::Translate(sqlServerText, driver->dialect(), database, &catalog);
   } catch (const dialect::TranslationError& e) {
     throw driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
                               QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
+  }
+  // Data definition changes what the translation knows of the tables.
+  if (IsDefinition(sqlServerText)) {
+    const bool inTransaction = depth > 0;
+    struct Refresh {
+      DriverCatalog& c;
+      ~Refresh() { c.Refresh(); }
+    } refresh{catalog};
+    auto result = driver->execute(sql, params);
+    catalog.definedInTransaction = catalog.definedInTransaction || inTransaction;
+    return result;
   }
   return driver->execute(sql, params);
 }
@@ -383,9 +407,18 @@ void ConnectionImpl::runTogether(const QStringList& statements, std::vector<qsiz
   std::vector<driver::BatchStatement> batch;
   batch.reserve(indices.size());
   std::optional<driver::DriverError> untranslatable;
+  bool definition = false;
+  struct Refresh {
+    DriverCatalog& c;
+    const bool& on;
+    ~Refresh() {
+      if (on) c.Refresh();
+    }
+  } refresh{catalog, definition};
   for (const qsizetype i : indices) {
     try {
-      batch.push_back({dialect::Translate(statements[i], driver->dialect(), database), {}});
+      batch.push_back({dialect::Translate(statements[i], driver->dialect(), database, &catalog), {}});
+      if (IsDefinition(statements[i])) definition = true;
     } catch (const dialect::TranslationError& e) {
       // The statements before it run; it fails in its turn.
       untranslatable = driver::DriverError(102, QStringLiteral("42000"),
@@ -596,6 +629,7 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
   }
   d.openedDatabase = drv->currentDatabase();
   d.driver = std::move(drv);
+  d.catalog.Refresh();
   d.open = true;
   d.depth = 0;
   d.failed = false;

@@ -5,6 +5,7 @@
 #include <optional>
 #include <vector>
 
+#include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/dialect/Dialect.h"
 
@@ -31,6 +32,7 @@ struct ConnectionImpl {
   QString openedDatabase;   // the engine's database at the opening
   driver::ConnectionParams params;
   std::unique_ptr<driver::DriverConnection> driver;
+  DriverCatalog catalog{&driver};  // the tables' columns, for the translation
   bool open = false;
   int depth = 0;             // @@TRANCOUNT
   bool failed = false;       // a statement failed inside the open transaction

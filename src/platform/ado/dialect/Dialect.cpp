@@ -24,20 +24,23 @@ QCache<QString, detail::ShapeTemplate>& Templates() {
   return cache;
 }
 
-QString Key(Engine target, const QString& database, const QString& text) {
+QString Key(Engine target, const QString& database, const QString& text, const Catalog* catalog) {
   QString key;
-  key.reserve(text.size() + database.size() + 2);
+  const QString stamp = catalog ? catalog->Stamp() : QString();
+  key.reserve(text.size() + database.size() + stamp.size() + 3);
   key += QChar(u'0' + static_cast<int>(target));
   key += database;
+  key += QChar(u'\x1e');
+  key += stamp;
   key += QChar(u'\x1f');
   key += text;
   return key;
 }
 
-QString TranslateText(const QString& sql, Engine target, const QString& database) {
-  const QString key = Key(target, database, sql);
+QString TranslateText(const QString& sql, Engine target, const QString& database, Catalog* catalog) {
+  const QString key = Key(target, database, sql, catalog);
   if (const QString* hit = Cache().object(key)) return *hit;
-  detail::Translator translator(target, database);
+  detail::Translator translator(target, database, catalog);
   auto* out = new QString(translator.Statement(sql));
   const QString result = *out;
   const qsizetype cost = key.size() + out->size();
@@ -50,16 +53,20 @@ QString TranslateText(const QString& sql, Engine target, const QString& database
 QString Translate(const QString& sql, Engine target) { return Translate(sql, target, QString()); }
 
 QString Translate(const QString& sql, Engine target, const QString& database) {
+  return Translate(sql, target, database, nullptr);
+}
+
+QString Translate(const QString& sql, Engine target, const QString& database, Catalog* catalog) {
   if (target == Engine::SqlServer) return sql;
   detail::Shape shape;
-  if (!detail::ReadShape(sql, shape) || shape.literals.empty()) return TranslateText(sql, target, database);
-  const QString key = Key(target, database, shape.key);
+  if (!detail::ReadShape(sql, shape) || shape.literals.empty()) return TranslateText(sql, target, database, catalog);
+  const QString key = Key(target, database, shape.key, catalog);
   if (const detail::ShapeTemplate* t = Templates().object(key)) {
     if (t->usable) return detail::FillTemplate(*t, shape);
-    return TranslateText(sql, target, database);
+    return TranslateText(sql, target, database, catalog);
   }
-  const QString result = TranslateText(sql, target, database);
-  auto* t = new detail::ShapeTemplate(detail::BuildTemplate(sql, shape, result, target, database));
+  const QString result = TranslateText(sql, target, database, catalog);
+  auto* t = new detail::ShapeTemplate(detail::BuildTemplate(sql, shape, result, target, database, catalog));
   qsizetype cost = key.size();
   for (const QString& s : t->segments) cost += s.size();
   Templates().insert(key, t, cost);
@@ -67,14 +74,14 @@ QString Translate(const QString& sql, Engine target, const QString& database) {
 }
 
 bool TranslateMarked(const QString& sql, Engine target, const QString& database, QString& marked,
-                     std::vector<MarkedLiteral>& literals) {
+                     std::vector<MarkedLiteral>& literals, Catalog* catalog) {
   if (target == Engine::SqlServer) return false;
   detail::Shape shape;
   if (!detail::ReadShape(sql, shape) || shape.literals.empty() || shape.questionMark) return false;
-  const QString key = Key(target, database, shape.key);
+  const QString key = Key(target, database, shape.key, catalog);
   const detail::ShapeTemplate* t = Templates().object(key);
   if (!t) {
-    Translate(sql, target, database);  // learns the shape's template
+    Translate(sql, target, database, catalog);  // learns the shape's template
     return false;
   }
   if (!t->usable) return false;

@@ -25,6 +25,57 @@ struct TranslationError : std::runtime_error {
   using std::runtime_error::runtime_error;
 };
 
+// A SQL Server data type as the translation reasons about it: the kind, and the precision and
+// scale of decimals (money is decimal(19,4), smallmoney decimal(10,4) in arithmetic with them).
+struct SqlType {
+  enum Kind : unsigned char {
+    Unknown,   // not known (a variable, a column of a table the catalogue does not know)
+    Null,      // the NULL literal
+    Bit,
+    TinyInt,
+    SmallInt,
+    Int,
+    BigInt,
+    Decimal,   // decimal(p,s) / numeric(p,s)
+    SmallMoney,
+    Money,
+    Real,
+    Float,
+    DateTime,  // datetime, smalldatetime, date, time
+    Text,      // char, varchar, nchar, nvarchar, text, ntext
+    Number,    // some number of unknown kind
+    Other,     // binaries, uniqueidentifier
+  };
+  Kind kind = Unknown;
+  int precision = 0;
+  int scale = 0;
+
+  bool isInteger() const { return kind >= Bit && kind <= BigInt; }
+  bool isExact() const { return kind == Decimal || kind == Money || kind == SmallMoney; }
+  bool isNumber() const { return (kind >= Bit && kind <= Float) || kind == Number; }
+  // The type read from a declared name ("money", "decimal(18,4)", "varchar(20)", "datetime").
+  static SqlType FromDeclared(const QString& declared);
+  // The declared name the SQLite driver types a result column by ("MONEY", "NUMERIC(38,4)",
+  // "INT", "VARCHAR", "DATETIME", "FLOAT", "BIT"); empty when the type is not known.
+  QString Declared() const;
+};
+
+// What the translation knows of the connected database: the columns of its tables, learned by
+// the connection when a statement first names a table.
+struct CatalogColumn {
+  QString name;  // upper case
+  SqlType type;
+};
+class Catalog {
+ public:
+  virtual ~Catalog() = default;
+  // The columns of the table or view (name in any case, without owner); nullptr when unknown.
+  virtual const std::vector<CatalogColumn>* Columns(const QString& table) = 0;
+  // Changes whenever the answers of Columns may change (a new opening, data definition): the
+  // translations made with the catalogue are kept under it.
+  virtual QString Stamp() const = 0;
+};
+
 // One statement of SQL Server text translated for the engine; SqlServer returns it unchanged.
 // Translations are cached by text.
 QString Translate(const QString& sql, Engine target);
@@ -32,6 +83,17 @@ QString Translate(const QString& sql, Engine target);
 // three-part name that names it ("[base].dbo.tabla", "base..tabla") loses the database part;
 // one that names another database is left for the engine, which refuses it.
 QString Translate(const QString& sql, Engine target, const QString& database);
+// The same with the connection's catalogue: expressions take SQL Server's types (exact money
+// and decimals, dates where a date is compared or stored, texts where a text is), and a SELECT
+// for SQLite starts with the mark of its result columns' types (see ResultTypes).
+QString Translate(const QString& sql, Engine target, const QString& database, Catalog* catalog);
+
+// The SQL Server types of the result columns that a translation for SQLite marked at the start
+// of its text ("/*qxt MONEY;INT;;VARCHAR*/"), one declared name per column (empty: not known),
+// for a statement of `columns` result columns: a "*" of the mark stands for the columns it
+// brings (not known here). Empty when the text has no mark or it does not fit the columns.
+std::vector<QString> ResultTypes(const char* utf8, qsizetype size);
+std::vector<QString> ResultTypesOfColumns(const std::vector<QString>& mark, size_t columns);
 
 // A literal taken out of a statement by TranslateMarked: a text (its content) or a number (as
 // written).
@@ -45,7 +107,7 @@ struct MarkedLiteral {
 // statement is not known to take that form (it is then translated as usual, so that the next
 // statement of the same form can); the caller then uses Translate.
 bool TranslateMarked(const QString& sql, Engine target, const QString& database, QString& marked,
-                     std::vector<MarkedLiteral>& literals);
+                     std::vector<MarkedLiteral>& literals, Catalog* catalog = nullptr);
 
 // The names SQL Server gives the result columns of a SELECT, as the statement writes them: per
 // item of the first select list its alias or, for a column, the column's name as written; "*"

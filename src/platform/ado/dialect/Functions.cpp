@@ -5,6 +5,7 @@
 #include <QRegularExpression>
 
 #include "platform/ado/dialect/Translator.h"
+#include "platform/ado/dialect/Typing.h"
 
 namespace ado::dialect::detail {
 
@@ -89,47 +90,15 @@ const DateStyle* FindStyle(int style) {
   return nullptr;
 }
 
-// Reads a date text written in the given style (none: day/month/year, ISO or yyyymmdd) as
-// 'yyyy-mm-dd hh:mm:ss'; empty when it is not one.
-QString ParseDateText(const QString& text, std::optional<int> style) {
-  const int s = style.value_or(103);
-  auto build = [](int y, int m, int d, const QString& time) -> QString {
-    if (!QDate::isValid(y, m, d)) return {};
-    QString t = time.isEmpty() ? QStringLiteral("00:00:00") : time;
-    if (t.size() == 5) t += QStringLiteral(":00");
-    static const QRegularExpression timeRe(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}(\\.\\d{1,3})?$"));
-    if (!timeRe.match(t).hasMatch()) return {};
-    return QStringLiteral("%1-%2-%3 %4")
-        .arg(y, 4, 10, QLatin1Char('0'))
-        .arg(m, 2, 10, QLatin1Char('0'))
-        .arg(d, 2, 10, QLatin1Char('0'))
-        .arg(t);
-  };
-  static const QRegularExpression ymd(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
-  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)?))?$"));
-  static const QRegularExpression slashed(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})(?: (\\d{2}:\\d{2}(?::\\d{2})?))?$"));
-  if (auto m = ymd.match(text); m.hasMatch())
-    return build(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), {});
-  if (auto m = iso.match(text); m.hasMatch())
-    return build(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4));
-  if (auto m = slashed.match(text); m.hasMatch()) {
-    int a = m.captured(1).toInt(), b = m.captured(2).toInt(), y = m.captured(3).toInt();
-    if (m.captured(3).size() == 2) y = y < 50 ? 2000 + y : 1900 + y;
-    const bool monthFirst = s == 1 || s == 101 || s == 10 || s == 110;
-    return monthFirst ? build(y, a, b, m.captured(4)) : build(y, b, a, m.captured(4));
-  }
-  return {};
-}
-
-struct SqlType {
+struct CastType {
   QString name;        // upper case
   std::optional<int> length;  // -1 for max
   std::optional<int> precision;
   std::optional<int> scale;
 };
 
-SqlType ReadType(const Seq& s) {
-  SqlType t;
+CastType ReadType(const Seq& s) {
+  CastType t;
   size_t i = 0;
   while (i < s.size() && s[i].isWord()) {
     if (!t.name.isEmpty()) t.name += u' ';
@@ -388,8 +357,10 @@ Expr Translator::DateDiff(const QString& part, const Expr& a, const Expr& b) {
 }
 
 std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::optional<int> style, const Seq& rawValue) {
-  const SqlType type = ReadType(Bare(typeSeq));
-  const Seq v = Bare(value.seq);
+  const CastType type = ReadType(Bare(typeSeq));
+  Seq v = Bare(value.seq);
+  // A text converted to a text stays as written, date-shaped or not.
+  if (value.literal && IsTextType(type.name) && !v.empty()) v.front().keepLiteral = true;
   const QString& n = type.name;
   if (style && (*style == 0 || (value.type == Type::Numeric && *style <= 3))) style.reset();  // number styles
 
@@ -404,10 +375,31 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
       if (len && len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
       return Wrap(r, Type::Text);
     }
+    // A number as SQL Server writes it: money with two decimals, a decimal with its scale, a
+    // float in at most six digits.
+    const SqlType from = value.st;
+    Seq number;
+    if (from.isExact() || from.kind == SqlType::Float || from.kind == SqlType::Real) {
+      const int decimals = from.kind == SqlType::Decimal ? from.scale : 2;
+      if (from.kind == SqlType::Float || from.kind == SqlType::Real)
+        number = Call(pg() ? QStringLiteral("qx_float_text") : QStringLiteral("qx_floattext"), {v});
+      else if (pg())
+        number = Cat(T(QStringLiteral("CAST(CAST(")), v, T(QStringLiteral(" AS NUMERIC(38,%1)) AS TEXT)").arg(decimals)));
+      else
+        number = Call(QStringLiteral("qx_dectext"), {v, T(QString::number(decimals))});
+    }
     if (pg()) {
       QString target = QStringLiteral("TEXT");
       if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(len);
+      if (!number.empty()) {
+        if (!len) return Wrap(number, Type::Text);
+        return Wrap(Cat(T(QStringLiteral("CAST(")), number, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
+      }
       return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
+    }
+    if (!number.empty()) {
+      if (len) number = Call(QStringLiteral("SUBSTR"), {number, T(QStringLiteral("1")), T(QString::number(len))});
+      return Wrap(number, Type::Text);
     }
     Seq r = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
     if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
@@ -488,29 +480,31 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
   }
 
   const QString integer = IntegerType(n);
+  const SqlType target = SqlType::FromDeclared(n + (type.precision ? QStringLiteral("(%1,%2)").arg(*type.precision).arg(type.scale.value_or(0)) : QString()));
   if (!integer.isEmpty()) {
     if (!pg() || IntLiteral(v)) {
-      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(integer))), Type::Numeric);
+      return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(integer))), target);
     }
     // SQL Server drops the decimals; PostgreSQL would round them.
-    return Wrap(Cat(T(QStringLiteral("CAST(TRUNC(CAST(")), v, T(QStringLiteral(" AS NUMERIC)) AS %1)").arg(integer))),
-                Type::Numeric);
+    return Typed(Cat(T(QStringLiteral("CAST(TRUNC(CAST(")), v, T(QStringLiteral(" AS NUMERIC)) AS %1)").arg(integer))),
+                 target);
   }
   if (n == QLatin1StringView("DECIMAL") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DEC") ||
       n == QLatin1StringView("MONEY") || n == QLatin1StringView("SMALLMONEY")) {
     const bool money = n.endsWith(QLatin1StringView("MONEY"));
-    const int p = money ? 19 : type.precision.value_or(18);
+    const int p = money ? (n == QLatin1StringView("SMALLMONEY") ? 10 : 19) : type.precision.value_or(18);
     const int s = money ? 4 : type.scale.value_or(0);
+    const SqlType t = money ? target : SqlType{SqlType::Decimal, p, s};
     if (pg())
-      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC(%1,%2))").arg(p).arg(s))), Type::Numeric);
-    if (s == 0)
-      return Wrap(Cat(T(QStringLiteral("CAST(ROUND(CAST(")), v, T(QStringLiteral(" AS REAL)) AS INTEGER)"))), Type::Numeric);
-    return Wrap(Cat(T(QStringLiteral("ROUND(CAST(")), v, T(QStringLiteral(" AS REAL), %1)").arg(s))), Type::Numeric);
+      return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC(%1,%2))").arg(p).arg(s))), t);
+    // The driver's exact rounding (half away from zero) to the scale.
+    return Typed(Call(QStringLiteral("qx_dec"), {v, T(QString::number(s))}), t);
   }
   if (n == QLatin1StringView("FLOAT") || n == QLatin1StringView("REAL")) {
     const bool single = n == QLatin1StringView("REAL") || (type.precision && *type.precision <= 24);
-    const QString target = !pg() ? QStringLiteral("REAL") : single ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
-    return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Numeric);
+    const QString engineType = !pg() ? QStringLiteral("REAL") : single ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
+    return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(engineType))),
+                 SqlType{single ? SqlType::Real : SqlType::Float});
   }
   if (n == QLatin1StringView("BIT")) {
     const Seq test = pg() ? Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC)"))) : v;
@@ -537,8 +531,33 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
 
   if (is("ISNULL")) {
     need(2, 2);
+    // The type of the first argument: the replacement converts to it (ISNULL(text, 0) is '0').
+    ByContext(args[1], args[0]);
     const Type t = args[0].type == Type::Unknown || args[0].type == Type::Null ? args[1].type : args[0].type;
-    return Wrap(Call(QStringLiteral("COALESCE"), {a(0), a(1)}), t);
+    const SqlType st = args[0].st.kind == SqlType::Unknown || args[0].st.kind == SqlType::Null ? args[1].st : args[0].st;
+    Seq second = a(1);
+    if (args[0].st.kind == SqlType::Text && args[1].st.isNumber())
+      second = Cat(T(QStringLiteral("CAST(")), second, T(pg() ? QStringLiteral(" AS TEXT)") : QStringLiteral(" AS TEXT)")));
+    else if (args[1].st.kind == SqlType::Text && args[0].st.isNumber() && args[0].st.kind != SqlType::Number)
+      second = ToNumber(args[1], args[0].st).seq;
+    Expr r = Wrap(Call(QStringLiteral("COALESCE"), {a(0), second}), t);
+    if (st.kind != SqlType::Unknown) r.st = st;
+    if (pg() && st.isExact()) r = Exact(std::move(r), st);  // the first argument's type
+    return r;
+  }
+  if (is("SUM") || is("AVG")) {
+    need(1, 1);
+    const SqlType x = args[0].st;
+    if (!x.isNumber() || x.kind == SqlType::Number) return std::nullopt;
+    const SqlType t = is("SUM") ? typing::Sum(x) : typing::Avg(x);
+    Seq call = Call(f, {a(0)});
+    if (t.isInteger() && is("AVG")) {
+      // SQL Server divides the integer sum by the count.
+      call = pg() ? Cat(T(QStringLiteral("CAST(TRUNC(")), call, T(QStringLiteral(") AS %1)").arg(t.kind == SqlType::BigInt ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER"))))
+                  : Cat(T(QStringLiteral("CAST(")), call, T(QStringLiteral(" AS INTEGER)")));
+      return Typed(call, t);
+    }
+    return Exact(Typed(call, t), t);
   }
   if (is("COALESCE")) {
     Seq out = T(QStringLiteral("COALESCE("));
@@ -594,7 +613,15 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
   }
   if (is("SUBSTRING")) {
     need(3, 3);
-    return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), a(1), a(2)}), Type::Text);
+    const auto start = IntLiteral(a(1));
+    if (pg() || (start && *start >= 1)) return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), a(1), a(2)}), Type::Text);
+    // SQL Server counts the positions before the first character (SUBSTRING(x, 0, 3) is two
+    // characters); SQLite would count a start below 1 from the end.
+    const Seq from = Call(QStringLiteral("MAX"), {a(1), T(QStringLiteral("1"))});
+    const Seq length = Call(QStringLiteral("MAX"), {Cat(T(QStringLiteral("(")), a(1), T(QStringLiteral(") + (")), a(2),
+                                                        T(QStringLiteral(") - ")), from),
+                                                    T(QStringLiteral("0"))});
+    return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), from, length}), Type::Text);
   }
   if (is("LEFT")) {
     need(2, 2);
@@ -653,6 +680,8 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
   }
   if (is("DATEADD") || is("DATEDIFF") || is("DATEPART")) {
     need(is("DATEPART") ? 2 : 3, is("DATEPART") ? 2 : 3);
+    static const Expr aDate = Wrap({}, Type::Date);
+    for (size_t k = is("DATEADD") ? 2 : 1; k < argc; ++k) ByContext(args[k], aDate);
     const QString part = DatePartName(raw[0]);
     if (part.isEmpty()) Fail(QStringLiteral("Invalid date part in %1.").arg(f));
     if (is("DATEADD")) return DateAdd(part, args[1], args[2]);
@@ -661,6 +690,8 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
   }
   if (is("YEAR") || is("MONTH") || is("DAY")) {
     need(1, 1);
+    static const Expr aDate = Wrap({}, Type::Date);
+    ByContext(args[0], aDate);
     return DatePart(f.toLower(), args[0]);
   }
   if (is("CONVERT") || is("TRY_CONVERT")) {
@@ -702,9 +733,25 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
     need(2, 3);
     const bool truncate = argc == 3 && IntLiteral(a(2)).value_or(1) != 0;
     const auto places = IntLiteral(a(1));
+    const SqlType x0 = args[0].st;
     if (pg()) {
       const Seq x = Cat(T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS NUMERIC)")));
-      return Wrap(Call(truncate ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), {x, a(1)}), Type::Numeric);
+      Expr r = Wrap(Call(truncate ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), {x, a(1)}), Type::Numeric);
+      // The result keeps the argument's type.
+      if (x0.isExact()) return Exact(std::move(r), x0);
+      if (x0.isInteger())
+        return Typed(Cat(T(QStringLiteral("CAST(")), r.seq, T(QStringLiteral(" AS %1)").arg(x0.kind == SqlType::BigInt ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER")))), x0);
+      if (x0.kind == SqlType::Float || x0.kind == SqlType::Real)
+        return Typed(Cat(T(QStringLiteral("CAST(")), r.seq, T(QStringLiteral(" AS DOUBLE PRECISION)"))), x0);
+      return r;
+    }
+    if (x0.kind != SqlType::Unknown || truncate || places) {
+      // The driver rounds the decimal value (half away from zero) or cuts it, as SQL Server.
+      Seq call = argc == 3 && truncate ? Call(QStringLiteral("qx_round"), {a(0), a(1), T(QStringLiteral("1"))})
+                                       : Call(QStringLiteral("qx_round"), {a(0), a(1)});
+      Expr r = Wrap(call, Type::Numeric);
+      if (x0.isNumber()) r.st = x0;
+      return r;
     }
     if (truncate) {
       const Seq scale = places ? T(QStringLiteral("1e%1").arg(*places)) : Call(QStringLiteral("POWER"), {T(QStringLiteral("10")), a(1)});

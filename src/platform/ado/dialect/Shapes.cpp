@@ -61,7 +61,7 @@ bool TextMatters(const QString& value) {
   // A script repeats its date in every line: the last date seen is kept.
   thread_local QString lastDate;
   if (!lastDate.isEmpty() && value == lastDate) return true;
-  if (!IsoDateLiteral(value).isEmpty()) {
+  if (!IsoDateLiteral(value).isEmpty() || !DateLiteralText(value).isEmpty()) {
     lastDate = value;
     return true;
   }
@@ -243,6 +243,11 @@ bool ReadShape(const QString& sql, Shape& out) {
       i = number.end;
       // Only ASCII digits are read as a number by every engine.
       for (qsizetype k = from; k < i && plain; ++k) plain = IsDigit(s[k]) || s[k] == u'.';
+      // More decimals than money keeps: the translation rounds such a literal where it is stored.
+      if (decimal) {
+        const qsizetype point = sql.indexOf(u'.', from);
+        if (point >= 0 && point < i && i - point - 1 > 4) plain = false;
+      }
       if (plain && functionDepth == 0 && !Equals(word, "TOP") && !(orderItem && !decimal)) {
         flush(from);
         out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
@@ -279,13 +284,13 @@ bool ReadShape(const QString& sql, Shape& out) {
 }
 
 ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QString& translated, Engine engine,
-                            const QString& database) {
+                            const QString& database, Catalog* catalog) {
   ShapeTemplate t;
   if (shape.literals.empty()) return t;
   QString outA, outB;
   try {
-    outA = Translator(engine, database).Statement(Marked(sql, shape, false));
-    outB = Translator(engine, database).Statement(Marked(sql, shape, true));
+    outA = Translator(engine, database, catalog).Statement(Marked(sql, shape, false));
+    outB = Translator(engine, database, catalog).Statement(Marked(sql, shape, true));
   } catch (const std::exception&) {
     return t;
   }

@@ -42,7 +42,7 @@ struct ShapeTemplate {
 // Builds the template of the statement's shape from its translations; `translated` is the full
 // translation of `sql` itself, which the template must give back.
 ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QString& translated, Engine engine,
-                            const QString& database);
+                            const QString& database, Catalog* catalog = nullptr);
 
 // The engine text of a statement of that shape with its own literals.
 QString FillTemplate(const ShapeTemplate& t, const Shape& shape);

@@ -2,6 +2,9 @@
 
 #include <QFileInfo>
 #include <QSet>
+#include <functional>
+
+#include "platform/ado/dialect/Typing.h"
 
 namespace ado::dialect::detail {
 
@@ -205,6 +208,22 @@ bool Mentions(const Seq& seq, size_t begin, size_t end, const QString& ref) {
 
 }  // namespace
 
+bool HasColumn(const Seq& seq) {
+  for (size_t k = 0; k < seq.size(); ++k) {
+    const Node& n = seq[k];
+    if (n.isGroup()) {
+      if (HasColumn(n.kids)) return true;
+      continue;
+    }
+    if (n.kind != Node::Leaf || n.synthetic) continue;
+    if (n.tok.type == Tok::Quoted) return true;
+    if (n.tok.type != Tok::Word || IsStopWord(n) || n.is("NULL") || n.is("CASE") || n.is("NOT")) continue;
+    if (k + 1 < seq.size() && seq[k + 1].isGroup()) continue;  // a function's name
+    return true;
+  }
+  return false;
+}
+
 bool IsStopWord(const Node& n) {
   static const QSet<QString> words = [] {
     QSet<QString> s;
@@ -243,11 +262,37 @@ Expr Wrap(Seq s, Type type) {
   Expr e;
   e.seq = std::move(s);
   e.type = type;
+  switch (type) {
+    case Type::Numeric: e.st.kind = SqlType::Number; break;
+    case Type::Text: e.st.kind = SqlType::Text; break;
+    case Type::Date: e.st.kind = SqlType::DateTime; break;
+    case Type::Null: e.st.kind = SqlType::Null; break;
+    case Type::Unknown: break;
+  }
   return e;
 }
 
-Translator::Translator(Engine engine, QString database)
-    : eng_(engine), db_(std::move(database)), dbFile_(db_.isEmpty() ? QString() : QFileInfo(db_).completeBaseName()) {}
+Type CoarseType(SqlType t) {
+  if (t.isNumber()) return Type::Numeric;
+  switch (t.kind) {
+    case SqlType::Text: return Type::Text;
+    case SqlType::DateTime: return Type::Date;
+    case SqlType::Null: return Type::Null;
+    default: return Type::Unknown;
+  }
+}
+
+Expr Typed(Seq s, SqlType t) {
+  Expr e = Wrap(std::move(s), CoarseType(t));
+  e.st = t;
+  return e;
+}
+
+Translator::Translator(Engine engine, QString database, Catalog* catalog)
+    : eng_(engine),
+      catalog_(catalog),
+      db_(std::move(database)),
+      dbFile_(db_.isEmpty() ? QString() : QFileInfo(db_).completeBaseName()) {}
 
 QString Translator::Now() const {
   // SQLite: the program's clock, written as the driver stores dates. PostgreSQL: the time the
@@ -700,15 +745,75 @@ Expr ParseArgOf(Translator& tr, const Seq& seq) {
 }  // namespace
 
 Seq Translator::Clauses(const Seq& in) {
+  const bool query = !in.empty() && (in[0].is("SELECT") || in[0].is("UPDATE") || in[0].is("DELETE") ||
+                                     in[0].is("INSERT") || in[0].is("WITH"));
+  if (query) PushScope(in);
+  struct Leave {
+    Translator* t;
+    bool query;
+    ~Leave() {
+      if (query) t->scopes_.pop_back();
+      --t->depth_;
+    }
+  } leave{this, query};
+  ++depth_;
+  // The items of a select list: their types (the statement's first list), and bare literals,
+  // which stay the texts they are.
+  bool selectList = false, expectItem = false, recording = false;
+  bool firstList = true;  // the first select list at this level
+  // The assignments of UPDATE … SET: "column =" is no comparison.
+  bool setList = false, expectAssign = false;
+  std::vector<SqlType> items;
   Seq out;
   size_t i = 0;
   const Node* prev = nullptr;
   while (i < in.size()) {
     const Node& n = in[i];
+    if (n.is("SELECT")) {
+      selectList = expectItem = true;
+      recording = markTypes_ && depth_ == 1;
+    } else if (selectList && (n.is("FROM") || n.is("INTO") || n.is("WHERE") || n.is("GROUP") || n.is("ORDER") ||
+                              n.is("HAVING") || n.is("UNION") || n.is("EXCEPT") || n.is("INTERSECT") || n.is("LIMIT"))) {
+      selectList = expectItem = false;
+      firstList = false;
+      if (recording) markTypes_ = recording = false;
+    } else if (selectList && n.isComma()) {
+      expectItem = true;
+    } else if (n.is("SET") && query && in[0].is("UPDATE")) {
+      setList = expectAssign = true;
+    } else if (setList && (n.is("FROM") || n.is("WHERE"))) {
+      setList = expectAssign = false;
+    } else if (setList && n.isComma()) {
+      expectAssign = true;
+    } else if (setList && expectAssign && IsNameLike(n)) {
+      const size_t e = ChainEnd(in, i);
+      if (e < in.size() && in[e].isOp("=")) {
+        Append(out, Slice(in, i, e + 1));
+        i = e + 1;
+        prev = &in[e];
+        expectAssign = false;
+        continue;
+      }
+    } else if (selectList && expectItem && n.isOp("*")) {
+      expectItem = false;
+      if (recording) {
+        starAt_.push_back(results_.size());
+        results_.push_back({});
+      }
+    }
     if (StartsOperand(in, i)) {
       const size_t start = i;
       Expr e = IsTableContext(prev) ? ParsePrimary(in, i, true) : ParseExpr(in, i);
       if (i > start) {
+        if (selectList && expectItem) {
+          expectItem = false;
+          if (firstList) items.push_back(e.st);
+          if (e.literal) e.seq.front().keepLiteral = true;
+          if (recording) {
+            if (!e.seq.empty() && e.seq.back().isOp("*")) starAt_.push_back(results_.size());
+            results_.push_back(e.st);
+          }
+        }
         Append(out, e.seq);
         prev = &in[i - 1];
         continue;
@@ -722,6 +827,8 @@ Seq Translator::Clauses(const Seq& in) {
     prev = &n;
     ++i;
   }
+  firstItems_ = std::move(items);
+  if (recording) markTypes_ = false;
   return out;
 }
 
@@ -763,7 +870,35 @@ Expr Translator::ParseNot(const Seq& in, size_t& i) {
 // On SQLite, an operand of a text comparison with the text collation made explicit, so that the
 // comparison ignores case and trailing blanks whatever the other operand is; an operand that
 // names its collation already keeps it. Other engines: unchanged.
+Expr Translator::PgText(Expr e) const {
+  // As bpchar, the type that ignores trailing blanks in comparisons.
+  if (!e.seq.empty() && e.seq.back().kind == Node::Text && e.seq.back().text.endsWith(QLatin1StringView(" AS BPCHAR)")))
+    return e;
+  const QString lead = LeadOf(e.seq);
+  // A text made under the deterministic collation of REPLACE and friends would bring that
+  // collation to the comparison: a subquery hands its value over without it.
+  std::function<bool(const Seq&)> explicitCollation = [&](const Seq& seq) {
+    for (const Node& n : seq) {
+      if (n.kind == Node::Text && n.text.contains(QLatin1StringView("COLLATE \"und-x-icu\""))) return true;
+      if (n.isGroup() && explicitCollation(n.kids)) return true;
+    }
+    return false;
+  };
+  const bool reset = explicitCollation(e.seq);
+  Expr r = Wrap(Cat(Seq{MakeText(reset ? QStringLiteral("CAST((SELECT ") : QStringLiteral("CAST("), lead)}, Bare(std::move(e.seq)),
+                    T(reset ? QStringLiteral(") AS BPCHAR)") : QStringLiteral(" AS BPCHAR)"))),
+                Type::Text);
+  return r;
+}
+
 Expr Translator::TextComparand(Expr e) const {
+  if (eng_ == Engine::PostgreSQL && !e.seq.empty()) {
+    // Explicitly the collation of the text columns, which ignores case.
+    e.seq.push_back(MakeWord(QStringLiteral("COLLATE")));
+    e.seq.push_back(MakeWord(QStringLiteral("qx_ci")));
+    e.literal = false;
+    return e;
+  }
   if (eng_ != Engine::SQLite || e.seq.empty()) return e;
   const size_t n = e.seq.size();
   if (n >= 2 && e.seq[n - 2].is("COLLATE")) return e;
@@ -793,11 +928,32 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       if (t.isOp("!>")) op.tok.text = QStringLiteral("<=");
       ++i;
       Expr b = ParseAdditive(in, i);
-      // SQLite compares a text that a function made (LTRIM(RTRIM(Codigo)) = 'a') without the
-      // column's collation; SQL Server ignores case and trailing blanks there too.
-      // A bare column keeps its own collation, so only comparisons with a computed text change.
-      if ((a.type == Type::Text && !a.literal) || (b.type == Type::Text && !b.literal))
-        b = TextComparand(std::move(b));
+      ByContext(a, b);
+      ByContext(b, a);
+      // A text compared with a number converts to the number.
+      if (a.st.kind == SqlType::Text && b.st.isNumber() && b.st.kind != SqlType::Number) a = ToNumber(std::move(a), b.st);
+      if (b.st.kind == SqlType::Text && a.st.isNumber() && a.st.kind != SqlType::Number) b = ToNumber(std::move(b), a.st);
+      // Texts compare without regard to case and trailing blanks, also a text that a function
+      // made (LTRIM(RTRIM(Codigo)) = 'a') and two literals ('abc' = 'ABC  '). A bare column
+      // brings its own collation.
+      if ((a.type == Type::Text || b.type == Type::Text) && a.type != Type::Date && b.type != Type::Date) {
+        if (!pg()) {
+          if (!a.column && !b.column) b = TextComparand(std::move(b));
+        } else {
+          // PostgreSQL: as bpchar, which ignores trailing blanks; the columns' collation, which
+          // ignores case, where no column brings it.
+          const bool columns = a.column || b.column;
+          auto value = [](const Expr& e) {
+            return e.seq.size() == 1 && (e.seq[0].isLeaf(Tok::Param) || e.seq[0].isLeaf(Tok::Variable));
+          };
+          const bool wrapA = !a.column && !value(a) && (!a.literal || !columns);
+          const bool wrapB = !b.column && !value(b) && (!b.literal || !columns);
+          if (wrapA) a = PgText(std::move(a));
+          if (wrapB) b = PgText(std::move(b));
+          // A computed text may carry the deterministic collation its function worked in.
+          if (wrapA || wrapB) b = TextComparand(std::move(b));
+        }
+      }
       a = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), Type::Unknown);
       a.primary = false;
       continue;
@@ -818,9 +974,21 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       continue;
     }
     if (in[k].is("IN") && k + 1 < in.size() && in[k + 1].isGroup()) {
-      if (a.type == Type::Text && !a.literal) a = TextComparand(std::move(a));
+      if (a.type == Type::Text && !a.column) {
+        if (pg()) {
+          a = TextComparand(PgText(std::move(a)));
+        } else {
+          a = TextComparand(std::move(a));
+        }
+      }
       Seq op = Slice(in, i, k + 1);
-      Node g = WithKids(in[k + 1], Clauses(in[k + 1].kids));
+      Seq items = in[k + 1].kids;
+      for (Node& item : items) {
+        if (!item.isLeaf(Tok::String)) continue;
+        if (a.type == Type::Date) item.dateLiteral = true;
+        if (a.type == Type::Text) item.keepLiteral = true;
+      }
+      Node g = WithKids(in[k + 1], Clauses(items));
       i = k + 2;
       a = Wrap(Cat(std::move(a.seq), std::move(op), Seq{std::move(g)}), Type::Unknown);
       a.primary = false;
@@ -833,6 +1001,8 @@ Expr Translator::ParsePredicate(const Seq& in, size_t& i) {
       if (i >= in.size() || !in[i].is("AND")) Fail(QStringLiteral("Incorrect syntax near 'BETWEEN'."));
       Seq andOp{in[i++]};
       Expr hi = ParseAdditive(in, i);
+      ByContext(lo, a);
+      ByContext(hi, a);
       a = Wrap(Cat(std::move(a.seq), std::move(op), std::move(lo.seq), std::move(andOp), std::move(hi.seq)), Type::Unknown);
       a.primary = false;
       continue;
@@ -863,6 +1033,7 @@ Expr Translator::ParseAdditive(const Seq& in, size_t& i) {
     } else if (op.isOp("-")) {
       a = Minus(std::move(a), std::move(b), op);
     } else {
+      // & | ^ over whole numbers.
       a = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), Type::Numeric);
       a.primary = false;
     }
@@ -873,10 +1044,9 @@ Expr Translator::ParseAdditive(const Seq& in, size_t& i) {
 Expr Translator::ParseMultiplicative(const Seq& in, size_t& i) {
   Expr a = ParseUnary(in, i);
   while (i < in.size() && (in[i].isOp("*") || in[i].isOp("/") || in[i].isOp("%"))) {
-    Seq op{in[i++]};
+    const Node op = in[i++];
     Expr b = ParseUnary(in, i);
-    a = Wrap(Cat(std::move(a.seq), std::move(op), std::move(b.seq)), Type::Numeric);
-    a.primary = false;
+    a = Arith(std::move(a), std::move(b), op);
   }
   return a;
 }
@@ -886,7 +1056,10 @@ Expr Translator::ParseUnary(const Seq& in, size_t& i) {
     Seq op{in[i++]};
     Expr e = ParseUnary(in, i);
     const Type t = op[0].isOp("+") ? e.type : (e.type == Type::Null ? Type::Null : Type::Numeric);
-    return Wrap(Cat(std::move(op), std::move(e.seq)), t);
+    const SqlType st = e.st;
+    Expr r = Wrap(Cat(std::move(op), std::move(e.seq)), t);
+    if (st.isNumber() || st.kind == SqlType::Null) r.st = st;
+    return r;
   }
   return ParsePrimary(in, i, false);
 }
@@ -902,13 +1075,20 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
     ++i;
     const bool subquery = !n.kids.empty() && (n.kids[0].is("SELECT") || n.kids[0].is("WITH"));
     if (subquery || n.kids.empty() || ListOf(n.kids)) {
+      firstItems_.clear();
       e = Wrap(Seq{WithKids(n, Clauses(n.kids))}, Type::Unknown);
+      // A subquery of one column has that column's type.
+      if (subquery && firstItems_.size() == 1) {
+        e.st = firstItems_[0];
+        e.type = CoarseType(e.st);
+      }
     } else {
       size_t k = 0;
       Expr inner = ParseExpr(n.kids, k);
       if (k == n.kids.size()) {
-        const Type t = inner.type;
-        e = Wrap(Seq{WithKids(n, std::move(inner.seq))}, t);
+        const SqlType t = inner.st;
+        e = Typed(Seq{WithKids(n, std::move(inner.seq))}, t);
+        e.type = inner.type;
       } else {
         e = Wrap(Seq{WithKids(n, Clauses(n.kids))}, Type::Unknown);
       }
@@ -919,7 +1099,7 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
     e.literal = true;
   } else if (n.isLeaf(Tok::Number)) {
     ++i;
-    e = Wrap(Seq{n}, Type::Numeric);
+    e = Typed(Seq{n}, typing::OfNumberLiteral(n.tok.value));
   } else if (n.isLeaf(Tok::Global)) {
     ++i;
     const QString g = n.tok.upper();
@@ -960,6 +1140,8 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
           for (Expr& a : args) parts.push_back(a.seq);
           Node g = WithKids(group, JoinCommas(parts));
           if (!g.kids.empty()) g.kids.front().lead = group.kids.empty() ? QString() : group.kids.front().lead;
+          const bool keepsType = (upper == QLatin1StringView("MIN") || upper == QLatin1StringView("MAX") ||
+                                  upper == QLatin1StringView("ABS")) && args.size() == 1;
           Type t = Type::Unknown;
           if (upper == QLatin1StringView("COUNT") || upper == QLatin1StringView("SUM") ||
               upper == QLatin1StringView("AVG") || upper == QLatin1StringView("ABS") ||
@@ -974,6 +1156,12 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
                    upper == QLatin1StringView("TRIM"))
             t = Type::Text;
           e = Wrap(Seq{n, g}, t);
+          if (keepsType) e.st = args[0].st;
+          if (upper == QLatin1StringView("COUNT") || upper == QLatin1StringView("ROW_NUMBER")) e.st = {SqlType::Int};
+          if ((upper == QLatin1StringView("FLOOR") || upper == QLatin1StringView("CEILING")) && args.size() == 1) {
+            e.st = args[0].st;
+            if (e.st.kind == SqlType::Decimal) e.st.scale = 0;
+          }
         }
         if (i + 1 < in.size() && in[i].is("OVER") && in[i + 1].isGroup()) {
           e.seq.push_back(in[i]);
@@ -983,10 +1171,16 @@ Expr Translator::ParsePrimary(const Seq& in, size_t& i, bool tableContext) {
       }
     } else {
       const size_t end = std::max(ChainEnd(in, i), i + 1);
-      e = Wrap(Slice(in, i, end), Type::Unknown);
+      e = Typed(Slice(in, i, end), TypeOfColumn(Slice(in, i, end)));
+      e.column = true;
       i = end;
     }
-  } else if (IsNameLike(n) || n.isLeaf(Tok::Variable)) {
+  } else if (IsNameLike(n)) {
+    const size_t end = std::max(ChainEnd(in, i), i + 1);
+    e = Typed(Slice(in, i, end), tableContext ? SqlType{} : TypeOfColumn(Slice(in, i, end)));
+    e.column = !tableContext;
+    i = end;
+  } else if (n.isLeaf(Tok::Variable)) {
     const size_t end = std::max(ChainEnd(in, i), i + 1);
     e = Wrap(Slice(in, i, end), Type::Unknown);
     i = end;
@@ -1012,9 +1206,11 @@ Expr Translator::ParseCase(const Seq& in, size_t& i) {
   };
   if (i < in.size() && !in[i].is("WHEN")) Append(out, ParseExpr(in, i).seq);
   std::optional<Type> type;
+  std::optional<SqlType> st;
   auto result = [&] {
     Expr r = ParseExpr(in, i);
     type = type ? Merge(*type, r.type) : r.type;
+    st = st ? typing::Higher(*st, r.st) : r.st;
     Append(out, r.seq);
   };
   if (i >= in.size() || !in[i].is("WHEN")) take("WHEN");
@@ -1029,13 +1225,26 @@ Expr Translator::ParseCase(const Seq& in, size_t& i) {
     result();
   }
   take("END");
-  return Wrap(std::move(out), type.value_or(Type::Unknown));
+  Expr r = Wrap(std::move(out), type.value_or(Type::Unknown));
+  if (st && st->kind != SqlType::Unknown) r.st = *st;
+  return r;
 }
 
 Expr Translator::Plus(Expr a, Expr b, const QString& opLead) {
   if (a.literal) a.seq.front().keepLiteral = true;
   if (b.literal) b.seq.front().keepLiteral = true;
   const Node plus = MakeText(QStringLiteral("+"), opLead);
+  // Numbers add; a text beside a number converts to that number (SQL Server's precedence).
+  auto numberOrText = [](const SqlType& t) { return t.isNumber() || t.kind == SqlType::Text || t.kind == SqlType::Null; };
+  const bool known = (a.st.isNumber() && a.st.kind != SqlType::Number) || (b.st.isNumber() && b.st.kind != SqlType::Number);
+  if (known && numberOrText(a.st) && numberOrText(b.st) && (a.st.isNumber() || b.st.isNumber())) {
+    Node op = plus;
+    op.kind = Node::Leaf;
+    op.tok.type = Tok::Op;
+    op.tok.text = op.tok.value = QStringLiteral("+");
+    op.lead = opLead;
+    return Arith(std::move(a), std::move(b), op);
+  }
   if (a.type == Type::Numeric && b.type == Type::Numeric) {
     Expr r = Wrap(Cat(std::move(a.seq), Seq{plus}, std::move(b.seq)), Type::Numeric);
     r.primary = false;
@@ -1074,6 +1283,7 @@ Expr Translator::Plus(Expr a, Expr b, const QString& opLead) {
 }
 
 Expr Translator::Minus(Expr a, Expr b, const Node& op) {
+  if (a.type != Type::Date && b.type != Type::Date) return Arith(std::move(a), std::move(b), op);
   if (!pg() && a.type == Type::Date && b.type == Type::Numeric) {
     return Wrap(Cat(Seq{MakeText(QStringLiteral("datetime("), LeadOf(a.seq))}, Bare(a.seq), T(QStringLiteral(", (-(")),
                      Bare(b.seq), T(QStringLiteral(")) || ' days')"))),
@@ -1083,6 +1293,300 @@ Expr Translator::Minus(Expr a, Expr b, const Node& op) {
   Expr r = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), rt);
   r.primary = false;
   return r;
+}
+
+
+Expr Translator::Exact(Expr e, SqlType t) {
+  if (!t.isExact()) {
+    e.st = t;
+    e.type = CoarseType(t);
+    return e;
+  }
+  const QString lead = LeadOf(e.seq);
+  Seq out;
+  if (pg()) {
+    out = Cat(Seq{MakeText(QStringLiteral("CAST("), lead)}, Bare(std::move(e.seq)),
+              T(QStringLiteral(" AS NUMERIC(%1,%2))").arg(t.precision).arg(t.scale)));
+  } else {
+    // The driver's exact rounding to the result's scale: the stored value is the one of the
+    // decimal text with that many decimals.
+    out = Cat(Seq{MakeText(QStringLiteral("qx_dec("), lead)}, Bare(std::move(e.seq)), T(QStringLiteral(", %1)").arg(t.scale)));
+  }
+  return Typed(std::move(out), t);
+}
+
+Expr Translator::ToNumber(Expr e, SqlType t) {
+  QString target;
+  if (t.isInteger()) {
+    target = t.kind == SqlType::BigInt ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER");
+  } else if (t.isExact()) {
+    target = pg() ? QStringLiteral("NUMERIC") : QStringLiteral("REAL");
+  } else {
+    target = pg() ? QStringLiteral("DOUBLE PRECISION") : QStringLiteral("REAL");
+  }
+  const QString lead = LeadOf(e.seq);
+  Seq body = Bare(std::move(e.seq));
+  if (!pg()) {
+    // The driver's reading, which refuses a text that is no number (error 245).
+    return Typed(Cat(Seq{MakeText(QStringLiteral("qx_num("), lead)}, body,
+                     T(t.isInteger() ? QStringLiteral(", 1)") : QStringLiteral(", 0)"))),
+                 t);
+  }
+  // SQL Server reads the text without its surrounding blanks.
+  body = Cat(T(QStringLiteral("TRIM(")), body, T(QStringLiteral(")")));
+  return Typed(Cat(Seq{MakeText(QStringLiteral("CAST("), lead)}, body, T(QStringLiteral(" AS %1)").arg(target))), t);
+}
+
+void Translator::ByContext(Expr& literal, const Expr& other) {
+  if (!literal.literal || literal.seq.empty() || !literal.seq.front().isLeaf(Tok::String)) return;
+  if (other.st.kind == SqlType::DateTime || other.type == Type::Date) {
+    literal.seq.front().dateLiteral = true;
+  } else if (other.st.kind == SqlType::Text) {
+    literal.seq.front().keepLiteral = true;
+  }
+}
+
+Expr Translator::Arith(Expr a, Expr b, const Node& op) {
+  const QChar c = op.tok.text.isEmpty() ? QChar(u'+') : op.tok.text[0];
+  const SqlType t = typing::Arithmetic(static_cast<char>(c.unicode()), a.st, b.st);
+  if (t.kind == SqlType::Unknown || t.kind == SqlType::Number) {
+    Expr r = Wrap(Cat(std::move(a.seq), Seq{op}, std::move(b.seq)), Type::Numeric);
+    r.primary = false;
+    return r;
+  }
+  if (a.st.kind == SqlType::Text) a = ToNumber(std::move(a), t);
+  if (b.st.kind == SqlType::Text) b = ToNumber(std::move(b), t);
+  Seq body;
+  if (!pg() && c == u'/' && !t.isInteger()) {
+    // SQLite divides two whole values as integers: a money or decimal holding 21 divided by 2
+    // is 10.5 on SQL Server.
+    body = Cat(Seq{MakeText(QStringLiteral("CAST("), LeadOf(a.seq))}, Bare(std::move(a.seq)), T(QStringLiteral(" AS REAL)")),
+               Seq{op}, std::move(b.seq));
+  } else if (pg() && c == u'/' && t.isExact()) {
+    // PostgreSQL keeps the operands' type for numeric division; SQL Server's scale comes after.
+    body = Cat(Seq{MakeText(QStringLiteral("CAST("), LeadOf(a.seq))}, Bare(std::move(a.seq)), T(QStringLiteral(" AS NUMERIC)")),
+               Seq{op}, std::move(b.seq));
+  } else {
+    body = Cat(std::move(a.seq), Seq{op}, std::move(b.seq));
+  }
+  if (!t.isExact()) {
+    Expr r = Typed(std::move(body), t);
+    r.primary = false;
+    return r;
+  }
+  Expr inner = Typed(std::move(body), t);
+  inner.primary = false;
+  return Exact(std::move(inner), t);
+}
+
+SqlType Translator::TypeOfColumn(const Seq& chain) const {
+  if (!catalog_ || chain.empty() || scopes_.empty()) return {};
+  const Node& last = chain.back();
+  if (!IsNameLike(last)) return {};
+  const QString col = last.tok.value.toUpper();
+  QString qualifier;
+  if (chain.size() >= 3 && IsNameLike(chain[chain.size() - 3])) qualifier = chain[chain.size() - 3].tok.value.toUpper();
+  for (auto scope = scopes_.rbegin(); scope != scopes_.rend(); ++scope) {
+    for (const ScopeTable& t : *scope) {
+      if (!qualifier.isEmpty() && t.alias != qualifier && t.table != qualifier) continue;
+      if (!t.columns) continue;
+      for (const CatalogColumn& c : *t.columns)
+        if (c.name == col) return c.type;
+    }
+  }
+  return {};
+}
+
+void Translator::PushScope(const Seq& in) {
+  std::vector<ScopeTable> tables;
+  auto add = [&](size_t k) {
+    if (k >= in.size() || in[k].isGroup()) return;
+    auto item = ReadFromItem(in, k);
+    if (!item) return;
+    ScopeTable t;
+    t.table = item->tableName;
+    t.alias = item->alias.isEmpty() ? item->tableName : item->alias;
+    t.columns = catalog_->Columns(t.table);
+    tables.push_back(std::move(t));
+  };
+  if (catalog_) {
+    bool inFrom = false;
+    for (size_t k = 0; k < in.size(); ++k) {
+      const Node& n = in[k];
+      if (n.is("FROM") || n.is("JOIN") || n.is("INTO") || (k == 0 && n.is("UPDATE"))) {
+        inFrom = true;
+        add(k + 1);
+      } else if (n.isComma() && inFrom) {
+        add(k + 1);
+      } else if (n.is("WHERE") || n.is("GROUP") || n.is("ORDER") || n.is("HAVING") || n.is("SET") || n.is("ON") ||
+                 n.is("UNION") || n.is("SELECT") || n.is("VALUES") || n.is("EXCEPT") || n.is("INTERSECT")) {
+        inFrom = false;
+      }
+    }
+  }
+  scopes_.push_back(std::move(tables));
+}
+
+namespace {
+
+// "CAST(value AS NUMERIC(p,s))" in SQL Server text, for the translation to write.
+Seq CastTo(const Seq& value, SqlType t) {
+  Seq kids = Bare(value);
+  kids.push_back(MakeWord(QStringLiteral("AS")));
+  kids.push_back(MakeWord(QStringLiteral("NUMERIC")));
+  Seq args;
+  Node p;
+  p.kind = Node::Leaf;
+  p.tok.type = Tok::Number;
+  p.tok.text = p.tok.value = QString::number(t.precision);
+  args.push_back(p);
+  Node comma;
+  comma.kind = Node::Leaf;
+  comma.tok.type = Tok::Comma;
+  comma.tok.text = comma.tok.value = QStringLiteral(",");
+  args.push_back(comma);
+  Node sc = p;
+  sc.tok.text = sc.tok.value = QString::number(t.scale);
+  args.push_back(sc);
+  kids.push_back(MakeGroup(args, QString()));
+  Node cast = MakeWord(QStringLiteral("CAST"), LeadOf(value));
+  cast.synthetic = false;  // read as the function it is
+  return Seq{cast, MakeGroup(kids, QString())};
+}
+
+bool NeedsRounding(const Seq& value, const SqlType& t) {
+  // A single literal, NULL, a parameter or a plain column is stored as it is (a literal with
+  // more decimals than the column keeps is rounded by the engine's cast below).
+  if (value.size() == 1) {
+    const Node& n = value[0];
+    if (n.isLeaf(Tok::Number)) {
+      const qsizetype point = n.tok.value.indexOf(u'.');
+      return point >= 0 && n.tok.value.size() - point - 1 > t.scale;
+    }
+    return false;
+  }
+  size_t k = 0;
+  while (k < value.size() && (IsNameLike(value[k]) || value[k].isDot())) ++k;
+  return k != value.size();
+}
+
+}  // namespace
+
+void Translator::Assignments(Seq& seq) {
+  if (!catalog_ || seq.empty()) return;
+  auto columnsOf = [&](size_t at) -> const std::vector<CatalogColumn>* {
+    auto item = ReadFromItem(seq, at);
+    return item ? catalog_->Columns(item->tableName) : nullptr;
+  };
+  auto find = [](const std::vector<CatalogColumn>* cols, const QString& name) -> const CatalogColumn* {
+    if (!cols) return nullptr;
+    const QString upper = name.toUpper();
+    for (const CatalogColumn& c : *cols)
+      if (c.name == upper) return &c;
+    return nullptr;
+  };
+  // A value stored into a column of the type: a date-shaped text stays a text in a text column
+  // and is a date in a date column; on SQLite, a computed decimal is rounded to the column's scale.
+  auto assign = [&](Seq& value, const SqlType& t) {
+    if (value.size() == 1 && value[0].isLeaf(Tok::String)) {
+      if (t.kind == SqlType::DateTime) value[0].dateLiteral = true;
+      if (t.kind == SqlType::Text) value[0].keepLiteral = true;
+      return;
+    }
+    if (!pg() && t.isExact() && NeedsRounding(value, t)) value = CastTo(value, t);
+  };
+  if (seq[0].is("INSERT")) {
+    size_t k = 1;
+    if (k < seq.size() && seq[k].is("INTO")) ++k;
+    const auto* cols = columnsOf(k);
+    if (!cols) return;
+    k = ChainEnd(seq, k);
+    std::vector<const CatalogColumn*> targets;
+    if (k < seq.size() && seq[k].isGroup()) {
+      for (const Seq& c : SplitCommas(seq[k].kids)) {
+        const CatalogColumn* cc = c.empty() ? nullptr : find(cols, c.back().tok.value);
+        targets.push_back(cc);
+      }
+      ++k;
+    } else {
+      for (const CatalogColumn& c : *cols) targets.push_back(&c);
+    }
+    if (k < seq.size() && seq[k].is("SELECT")) {
+      // INSERT … SELECT: the select list's items go to the columns in order.
+      size_t end = k + 1;
+      while (end < seq.size() && !seq[end].is("FROM") && !seq[end].is("UNION")) ++end;
+      std::vector<Seq> items = SplitCommas(Slice(seq, k + 1, end));
+      for (size_t v = 0; v < items.size() && v < targets.size(); ++v) {
+        const bool aliased = std::any_of(items[v].begin(), items[v].end(), [](const Node& n) { return n.is("AS"); });
+        if (!targets[v] || aliased) continue;
+        const QString lead = LeadOf(items[v]);
+        assign(items[v], targets[v]->type);
+        items[v] = WithLead(std::move(items[v]), lead.isEmpty() ? QStringLiteral(" ") : lead);
+      }
+      Seq joined = JoinCommas(items);
+      if (!joined.empty() && k + 1 < seq.size()) joined.front().lead = seq[k + 1].lead;
+      seq = Cat(Slice(seq, 0, k + 1), std::move(joined), Slice(seq, end, seq.size()));
+      return;
+    }
+    if (k >= seq.size() || !seq[k].is("VALUES")) return;
+    for (size_t r = k + 1; r < seq.size(); ++r) {
+      if (!seq[r].isGroup()) continue;
+      std::vector<Seq> values = SplitCommas(seq[r].kids);
+      bool changed = false;
+      for (size_t v = 0; v < values.size() && v < targets.size(); ++v) {
+        if (!targets[v]) continue;
+        assign(values[v], targets[v]->type);
+        changed = true;
+      }
+      if (changed) {
+        const QString lead = seq[r].kids.empty() ? QString() : seq[r].kids.front().lead;
+        Seq joined = JoinCommas(values);
+        if (!joined.empty()) joined.front().lead = lead;
+        seq[r] = WithKids(seq[r], std::move(joined));
+      }
+    }
+    return;
+  }
+  if (seq[0].is("UPDATE")) {
+    const auto* cols = columnsOf(1);
+    if (!cols) return;
+    const size_t set = Find(seq, 1, [](const Node& n) { return n.is("SET"); });
+    if (set == seq.size()) return;
+    size_t end = set + 1;
+    while (end < seq.size() && !seq[end].is("FROM") && !seq[end].is("WHERE")) ++end;
+    std::vector<Seq> items = SplitCommas(Slice(seq, set + 1, end));
+    for (Seq& it : items) {
+      if (it.size() < 3) continue;
+      const size_t eq = ChainEnd(it, 0);
+      if (eq >= it.size() || !it[eq].isOp("=")) continue;
+      const CatalogColumn* c = find(cols, it[eq - 1].tok.value);
+      if (!c) continue;
+      Seq value = Slice(it, eq + 1, it.size());
+      const QString lead = LeadOf(value);
+      assign(value, c->type);
+      value = WithLead(std::move(value), lead.isEmpty() ? QStringLiteral(" ") : lead);
+      it = Cat(Slice(it, 0, eq + 1), std::move(value));
+    }
+    Seq joined = JoinCommas(items);
+    if (!joined.empty()) joined.front().lead = seq[set + 1].lead;
+    seq = Cat(Slice(seq, 0, set + 1), std::move(joined), Slice(seq, end, seq.size()));
+  }
+}
+
+QString Translator::TypeMark() const {
+  // One "*" stands for the columns it brings (typed by their tables); with two, which column is
+  // which is not known here.
+  if (starAt_.size() > 1 || results_.empty()) return {};
+  QString mark = QStringLiteral("/*qxt ");
+  bool any = false;
+  for (size_t k = 0; k < results_.size(); ++k) {
+    if (k > 0) mark += u';';
+    const QString d = !starAt_.empty() && starAt_.front() == k ? QStringLiteral("*") : results_[k].Declared();
+    any = any || (!d.isEmpty() && d != QLatin1StringView("*"));
+    mark += d;
+  }
+  if (!any) return {};
+  return mark + QStringLiteral("*/ ");
 }
 
 namespace {
@@ -1207,7 +1711,13 @@ QString Translator::Statement(const QString& sql) {
       continue;
     }
     Reshape(seq, true);
-    out << Print(Clauses(seq), eng_).trimmed();
+    Assignments(seq);
+    const bool select = !seq.empty() && seq[0].is("SELECT") && parts.size() == 1 && !pg() && catalog_;
+    markTypes_ = select;
+    results_.clear();
+    starAt_.clear();
+    const QString text = Print(Clauses(seq), eng_).trimmed();
+    out << (select ? TypeMark() + text : text);
   }
   return out.join(QStringLiteral("; "));
 }

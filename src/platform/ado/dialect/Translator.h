@@ -19,11 +19,13 @@ struct Expr {
   Type type = Type::Unknown;
   bool literal = false;   // one string literal
   bool primary = true;    // no operator at its top
+  bool column = false;    // a bare column reference
+  SqlType st;             // SQL Server's type, when known
 };
 
 class Translator {
  public:
-  Translator(Engine engine, QString database);
+  Translator(Engine engine, QString database, Catalog* catalog = nullptr);
 
   // The whole statement, printed for the engine.
   QString Statement(const QString& sql);
@@ -69,6 +71,18 @@ class Translator {
   Expr Minus(Expr a, Expr b, const Node& op);
   Expr Like(Expr a, Expr pattern, std::optional<Expr> escape, bool negated, const QString& lead);
   Expr TextComparand(Expr e) const;
+  Expr PgText(Expr e) const;
+  Expr Arith(Expr a, Expr b, const Node& op);
+  // The engine text that gives SQL Server's exact value of a decimal or money result.
+  Expr Exact(Expr e, SqlType t);
+  // A text operand converted to the number type it meets.
+  Expr ToNumber(Expr e, SqlType t);
+  // The literal marked as a date (other is a date) or as a text (other is a text).
+  static void ByContext(Expr& literal, const Expr& other);
+  SqlType TypeOfColumn(const Seq& chain) const;
+  void PushScope(const Seq& in);
+  void Assignments(Seq& seq);
+  QString TypeMark() const;
 
   // Function calls (Functions.cpp): nullopt when the function passes unchanged.
   std::optional<Expr> Function(const QString& upperName, const std::vector<Seq>& raw, std::vector<Expr>& args);
@@ -78,13 +92,28 @@ class Translator {
   Expr DateAdd(const QString& part, const Expr& n, const Expr& d);
   Expr DateDiff(const QString& part, const Expr& a, const Expr& b);
 
+  struct ScopeTable {
+    QString alias;  // upper case: the alias, or the table's name
+    QString table;  // upper case
+    const std::vector<CatalogColumn>* columns = nullptr;
+  };
+
   Engine eng_;
+  Catalog* catalog_ = nullptr;
+  std::vector<std::vector<ScopeTable>> scopes_;
+  int depth_ = 0;                 // nesting of Clauses
+  bool markTypes_ = false;        // the statement's first select list is being read
+  std::vector<SqlType> results_;  // its items' types
+  std::vector<size_t> starAt_;    // its items that are "*" or "t.*"
+  std::vector<SqlType> firstItems_;  // the item types of the last query read (its first list)
   QString db_;
   QString dbFile_;  // the database's file name without folder and extension (SQLite)
 };
 
 // Helpers shared by the translation files.
 bool IsStopWord(const Node& n);
+// Whether the expression names a column somewhere (not only literals and functions of them).
+bool HasColumn(const Seq& seq);
 // The parts one behind the other (moved when given as temporaries).
 inline void AppendPart(Seq& out, const Seq& part) { out.insert(out.end(), part.begin(), part.end()); }
 inline void AppendPart(Seq& out, Seq&& part) {
@@ -101,6 +130,9 @@ Node WithKids(const Node& group, Seq kids);
 Seq T(const QString& text);  // one Text node without space before it
 Seq Bare(Seq s);             // s without the space before it
 Expr Wrap(Seq s, Type type);
+// An expression of the SQL Server type (its coarse type follows).
+Expr Typed(Seq s, SqlType t);
+Type CoarseType(SqlType t);
 // The text of a datepart argument (DAY, dd, "month"...) normalised: year, quarter, month,
 // dayofyear, day, week, weekday, hour, minute, second, millisecond; empty when unknown.
 QString DatePartName(const Seq& raw);

@@ -257,6 +257,54 @@ QString IsoDateLiteral(const QString& text) {
       .arg(second, 2, 10, QLatin1Char('0'));
 }
 
+// Reads a date text written in the given style (none: day/month/year, ISO or yyyymmdd) as
+// 'yyyy-mm-dd hh:mm:ss'; empty when it is not one.
+QString ParseDateText(const QString& text, std::optional<int> style) {
+  const int s = style.value_or(103);
+  auto build = [](int y, int m, int d, const QString& time) -> QString {
+    if (!QDate::isValid(y, m, d)) return {};
+    QString t = time.isEmpty() ? QStringLiteral("00:00:00") : time;
+    if (t.size() >= 4 && t[1] == u':') t.prepend(u'0');
+    if (t.size() == 5) t += QStringLiteral(":00");
+    // Milliseconds as the engines store them: none when zero, else three digits.
+    if (t.size() > 8 && t[8] == u'.') {
+      QString ms = t.mid(9);
+      while (ms.size() < 3) ms += u'0';
+      t = ms == QLatin1StringView("000") ? t.left(8) : t.left(9) + ms;
+    }
+    static const QRegularExpression timeRe(QStringLiteral("^\\d{2}:\\d{2}:\\d{2}(\\.\\d{1,3})?$"));
+    if (!timeRe.match(t).hasMatch()) return {};
+    return QStringLiteral("%1-%2-%3 %4")
+        .arg(y, 4, 10, QLatin1Char('0'))
+        .arg(m, 2, 10, QLatin1Char('0'))
+        .arg(d, 2, 10, QLatin1Char('0'))
+        .arg(t);
+  };
+  static const QRegularExpression ymd(QStringLiteral("^(\\d{4})(\\d{2})(\\d{2})$"));
+  static const QRegularExpression iso(QStringLiteral("^(\\d{4})-(\\d{2})-(\\d{2})(?:[ T](\\d{2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)?))?$"));
+  static const QRegularExpression slashed(QStringLiteral("^(\\d{1,2})[/.-](\\d{1,2})[/.-](\\d{2}|\\d{4})(?: (\\d{1,2}:\\d{2}(?::\\d{2}(?:\\.\\d{1,3})?)?))?$"));
+  if (auto m = ymd.match(text); m.hasMatch())
+    return build(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), {});
+  if (auto m = iso.match(text); m.hasMatch())
+    return build(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt(), m.captured(4));
+  if (auto m = slashed.match(text); m.hasMatch()) {
+    int a = m.captured(1).toInt(), b = m.captured(2).toInt(), y = m.captured(3).toInt();
+    if (m.captured(3).size() == 2) y = y < 50 ? 2000 + y : 1900 + y;
+    const bool monthFirst = s == 1 || s == 101 || s == 10 || s == 110;
+    return monthFirst ? build(y, a, b, m.captured(4)) : build(y, b, a, m.captured(4));
+  }
+  return {};
+}
+
+QString DateLiteralText(const QString& text) {
+  if (text.size() < 6 || text.size() > 23 || !text[0].isDigit()) return {};
+  // Cheap look first: every date form has a separator, or is eight digits.
+  bool separator = false;
+  for (QChar c : text) separator = separator || c == u'/' || c == u'-' || c == u'.';
+  if (!separator && text.size() != 8) return {};
+  return ParseDateText(text, std::nullopt);
+}
+
 QString PrintNode(const Node& node, Engine engine) {
   switch (node.kind) {
     case Node::Text:
@@ -273,6 +321,10 @@ QString PrintNode(const Node& node, Engine engine) {
     case Tok::Quoted:
       return RenderName(t.value, engine, true);
     case Tok::String: {
+      if (node.dateLiteral) {
+        const QString iso = DateLiteralText(t.value);
+        if (!iso.isEmpty()) return QuoteString(iso);
+      }
       if (!node.keepLiteral) {
         const QString iso = IsoDateLiteral(t.value);
         if (!iso.isEmpty()) return QuoteString(iso);

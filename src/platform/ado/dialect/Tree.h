@@ -3,6 +3,7 @@
 // text the translation writes. Printing renders names, strings and date literals for the
 // engine.
 #include <QString>
+#include <optional>
 #include <vector>
 
 #include "platform/ado/dialect/Dialect.h"
@@ -21,7 +22,8 @@ struct Node {
   QString closeLead;  // Group: the space before )
   QString text;     // Text: SQL written by the translation, printed as is
   QString lead;     // the space before the node
-  bool keepLiteral = false;  // Leaf String: never read as a date (an operand of +)
+  bool keepLiteral = false;  // Leaf String: never read as a date (an operand of +, a text's value)
+  bool dateLiteral = false;  // Leaf String: where SQL Server reads it as a date (every date form)
   bool synthetic = false;    // Leaf made by the translation: printed as written
 
   bool isLeaf(Tok t) const { return kind == Leaf && tok.type == t; }
@@ -55,6 +57,11 @@ QString PrintNode(const Node& node, Engine engine);
 // Engine form of a date literal written as 'dd/mm/yyyy', 'dd/mm/yyyy hh:mm[:ss]' or
 // 'dd/mm/yy hh:mm' ('yyyy-mm-dd hh:mm:ss'); empty when the text is not such a date.
 QString IsoDateLiteral(const QString& text);
+// A date text as SQL Server reads it under the day-first setting ('dd/mm/yyyy', 'd/m/yy',
+// with hh:mm[:ss[.mmm]], 'yyyymmdd', 'yyyy-mm-dd[Thh:mm:ss[.mmm]]'), or in the given CONVERT
+// style: 'yyyy-mm-dd hh:mm:ss[.mmm]'; empty when it is no such date.
+QString ParseDateText(const QString& text, std::optional<int> style);
+QString DateLiteralText(const QString& text);
 // A string literal for the engine (quotes doubled).
 QString QuoteString(const QString& text);
 // A name as the engine writes it (quoted when it must be).

@@ -750,6 +750,13 @@ vb::Variant ReadValue(SQLHSTMT h, SQLUSMALLINT c, const Column& col, bool* faile
                             QStringLiteral("Arithmetic overflow converting the value %1 to money.").arg(s));
         }
       }
+      // A decimal of at most four decimals reads exact, as the Currency the program computes with.
+      if (col.info.scale <= 4) {
+        try {
+          return vb::Variant(vb::Currency::FromInvariantText(s));
+        } catch (const vb::VbError&) {
+        }
+      }
       return vb::Variant(s.toDouble());
     }
     case Fetch::Date: {

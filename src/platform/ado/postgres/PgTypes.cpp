@@ -234,6 +234,9 @@ TypeMapping MapType(Oid type, int typmod) {
         const int precision = ((typmod - 4) >> 16) & 0xffff;
         const int scale = (typmod - 4) & 0xffff;
         if (precision == 19 && scale <= 4) return M(adCurrency, 8, ValueKind::Currency, 19, 4);
+        if (precision == 10 && scale == 4) return M(adCurrency, 8, ValueKind::Currency, 10, 4);  // smallmoney
+        // Money and decimals read back exact, as the Currency the program computes with.
+        if (scale <= 4) return M(adNumeric, 19, ValueKind::Decimal4, precision, scale);
         return M(adNumeric, 19, ValueKind::Numeric, precision, scale);
       }
       return M(adNumeric, 19, ValueKind::Numeric, 38, 0);
@@ -288,6 +291,12 @@ vb::Variant ParseValue(ValueKind kind, const char* s, int n) {
     case ValueKind::Float64:
     case ValueKind::Numeric: return vb::Variant(ParseDouble(s, n));
     case ValueKind::Currency: return vb::Variant(ParseCurrency(s, n));
+    case ValueKind::Decimal4:
+      try {
+        return vb::Variant(ParseCurrency(s, n));
+      } catch (const std::exception&) {
+        return vb::Variant(ParseDouble(s, n));
+      }
     case ValueKind::Money: return vb::Variant(ParseMoney(s, n));
     case ValueKind::Date: return ParseDateTime(s, n, true, false, false);
     case ValueKind::Time: return ParseDateTime(s, n, false, true, false);

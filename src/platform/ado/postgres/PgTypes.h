@@ -24,7 +24,9 @@ inline constexpr Oid Bool = 16, Bytea = 17, Char = 18, Name = 19, Int8 = 20, Int
 // How a column's text values are turned into Variants.
 enum class ValueKind : std::uint8_t {
   Text, Bool, Int16, Int32, Int64, Float32, Float64, Currency, Numeric, Money, Date, Time,
-  Timestamp, TimestampTz, Bytes, Guid
+  Timestamp, TimestampTz, Bytes, Guid,
+  Decimal4,  // a numeric of at most four decimals: Currency while it fits, else Double
+
 };
 
 struct TypeMapping {

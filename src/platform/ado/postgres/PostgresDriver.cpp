@@ -792,16 +792,20 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
   std::vector<Param> args(2);
   args[0].value = args[1].value = BareTableName(table);
   const ResultSet rs = execute(
-      QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname, %3"
+      QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname, %3, %4"
                      " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
                      " AND NOT a.attisdropped"
                      " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
                      " WHERE c.oid = %2 ORDER BY a.attnum")
-          .arg(QLatin1String(kIdentityExpr), QLatin1String(kTableOid), QLatin1String(kLengthCheckExpr)),
+          .arg(QLatin1String(kIdentityExpr), QLatin1String(kTableOid), QLatin1String(kLengthCheckExpr),
+               QLatin1String(kBitColumnExpr)),
       &args);
   std::vector<ColumnInfo> out;
   for (const auto& row : rs.rows) {
-    const TypeMapping m = MapType(static_cast<Oid>(row[1].AsDouble()), static_cast<int>(row[2].AsDouble()));
+    // A bit column (the domain qx_bit) is SQL Server's bit.
+    const bool bit = row.size() > 7 && !row[7].IsNull() && row[7].AsBool();
+    const TypeMapping m = bit ? MapType(oid::Bool, -1)
+                              : MapType(static_cast<Oid>(row[1].AsDouble()), static_cast<int>(row[2].AsDouble()));
     ColumnInfo c;
     c.name = row[0].AsString();
     c.type = m.adoType;

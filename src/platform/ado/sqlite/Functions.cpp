@@ -1,5 +1,7 @@
 #include "platform/ado/sqlite/Functions.h"
 
+#include "platform/ado/sqlite/Decimals.h"
+
 #include <sqlite3.h>
 
 #include <array>
@@ -382,6 +384,41 @@ void PlusFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
            .arg(text, numInt ? QStringLiteral("int") : QStringLiteral("float")));
 }
 
+// qx_num(x, whole): a text as the number it reads as, whole or not, as SQL Server converts a
+// varchar beside a number; a blank text is 0, a text that is no number raises error 245.
+void NumberFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const int type = sqlite3_value_type(argv[0]);
+  const bool whole = sqlite3_value_int(argv[1]) != 0;
+  if (type == SQLITE_NULL) {
+    sqlite3_result_null(ctx);
+    return;
+  }
+  if (type == SQLITE_INTEGER || (type == SQLITE_FLOAT && !whole)) {
+    sqlite3_result_value(ctx, argv[0]);
+    return;
+  }
+  if (type == SQLITE_FLOAT) {
+    sqlite3_result_int64(ctx, static_cast<sqlite3_int64>(sqlite3_value_double(argv[0])));
+    return;
+  }
+  const QString text = ValueText(argv[0]);
+  const QString t = text.trimmed();
+  bool ok = false;
+  const qlonglong i = t.toLongLong(&ok);
+  if (ok || t.isEmpty()) {
+    sqlite3_result_int64(ctx, ok ? i : 0);
+    return;
+  }
+  const double d = t.toDouble(&ok);
+  if (ok && !whole) {
+    sqlite3_result_double(ctx, d);
+    return;
+  }
+  Fail(ctx, 245,
+       QStringLiteral("Conversion failed when converting the varchar value '%1' to data type %2.")
+           .arg(text, whole ? QStringLiteral("int") : QStringLiteral("numeric")));
+}
+
 void GetDateFunction(sqlite3_context* ctx, int, sqlite3_value**) {
   const QByteArray r = DateStorageText(vb::ToDateValue(vb::Clock::Actual().Now())).toUtf8();
   sqlite3_result_text(ctx, r.constData(), static_cast<int>(r.size()), SQLITE_TRANSIENT);
@@ -453,21 +490,30 @@ bool LikeMatch(const QString& pattern, const QString& text, char32_t escape) {
 int InstallFunctions(sqlite3* db, FunctionErrors* errors) {
   int rc = sqlite3_create_collation_v2(db, "QXTEXT", SQLITE_UTF8, nullptr, CollateQxText, nullptr);
   if (rc != SQLITE_OK) return rc;
-  const int det = SQLITE_UTF8 | SQLITE_DETERMINISTIC;
-  rc = sqlite3_create_function_v2(db, "like", 2, det, nullptr, LikeFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "like", 3, det, nullptr, LikeFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "qx_plus", 2, det, errors, PlusFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "upper", 1, det, nullptr, UpperFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "lower", 1, det, nullptr, LowerFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  rc = sqlite3_create_function_v2(db, "replace", 3, det, nullptr, ReplaceFunction, nullptr, nullptr, nullptr);
-  if (rc != SQLITE_OK) return rc;
-  return sqlite3_create_function_v2(db, "qx_getdate", 0, SQLITE_UTF8, nullptr, GetDateFunction, nullptr, nullptr,
-                                    nullptr);
+  using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
+  struct Entry {
+    const char* name;
+    int arguments;
+    bool deterministic;
+    bool reportsErrors;  // leaves SQL Server's number of its errors in FunctionErrors
+    Function function;
+  };
+  static constexpr Entry kFunctions[] = {
+      {"like", 2, true, false, LikeFunction},          {"like", 3, true, false, LikeFunction},
+      {"qx_plus", 2, true, true, PlusFunction},        {"upper", 1, true, false, UpperFunction},
+      {"lower", 1, true, false, LowerFunction},        {"replace", 3, true, false, ReplaceFunction},
+      {"qx_num", 2, true, true, NumberFunction},       {"qx_dec", 2, true, false, DecFunction},
+      {"qx_round", 2, true, false, RoundFunction},     {"qx_round", 3, true, false, RoundFunction},
+      {"qx_dectext", 2, true, false, DecTextFunction}, {"qx_floattext", 1, true, false, FloatTextFunction},
+      {"qx_getdate", 0, false, false, GetDateFunction},
+  };
+  for (const Entry& f : kFunctions) {
+    const int flags = SQLITE_UTF8 | (f.deterministic ? SQLITE_DETERMINISTIC : 0);
+    rc = sqlite3_create_function_v2(db, f.name, f.arguments, flags, f.reportsErrors ? errors : nullptr, f.function,
+                                    nullptr, nullptr, nullptr);
+    if (rc != SQLITE_OK) return rc;
+  }
+  return SQLITE_OK;
 }
 
 }  // namespace ado::sqlite

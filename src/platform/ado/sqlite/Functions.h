@@ -10,7 +10,10 @@
 //    number add, a date text ('yyyy-mm-dd hh:mm:ss') plus a number moves by days, Null gives Null;
 //    a text that is no number raises error 245;
 //  - qx_getdate(): the workstation's date and time from the program's clock
-//    ('yyyy-mm-dd hh:mm:ss.fff').
+//    ('yyyy-mm-dd hh:mm:ss.fff');
+//  - qx_num(x, whole): a text beside a number read as that number (a whole one when whole is 1);
+//    a blank text is 0, one that is no number raises error 245;
+//  - exact decimals: qx_dec, qx_round, qx_dectext, qx_floattext (Decimals.h).
 #include <QString>
 
 struct sqlite3;

@@ -624,6 +624,9 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   const char* const end = tail + utf8.size();
   size_t nextParam = 0;
   ResultSet result;
+  // The SQL Server types of the result columns, as the translation marked them: a computed
+  // column takes its type from there, never from how its values look.
+  const std::vector<QString> marked = dialect::ResultTypes(utf8.constData(), utf8.size());
   bool haveRows = false;
   while (kept || tail < end) {
     Statement s;
@@ -668,11 +671,15 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
     const int ncols = sqlite3_column_count(s.st);
     std::vector<ColumnInfo> cols;
     std::vector<bool> untyped;
+    const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
     if (ncols > 0) {
       cols.reserve(static_cast<size_t>(ncols));
       for (int i = 0; i < ncols; ++i) {
         const char* decl = sqlite3_column_decltype(s.st, i);
-        ColumnInfo c = ColumnFromDeclaredType(QString::fromUtf8(decl ? decl : ""));
+        const size_t at = static_cast<size_t>(i);
+        const bool fromMark = (!decl || !*decl) && at < typed.size() && !typed[at].isEmpty();
+        ColumnInfo c = ColumnFromDeclaredType(fromMark ? typed[at] : QString::fromUtf8(decl ? decl : ""));
+        if (fromMark && c.type == driver::adVarChar) c.definedSize = 0;  // from the values below
         c.name = QString::fromUtf8(sqlite3_column_name(s.st, i));
         const char* table = sqlite3_column_table_name(s.st, i);
         const char* origin = sqlite3_column_origin_name(s.st, i);
@@ -729,6 +736,15 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
     if (ncols > 0 && !haveRows) {
       // Columns without a declared type take the type of their values.
       for (int i = 0; i < ncols; ++i) {
+        ColumnInfo& mc = cols[static_cast<size_t>(i)];
+        if (!untyped[static_cast<size_t>(i)] && mc.type == driver::adVarChar && mc.definedSize == 0) {
+          int longest = 1;
+          for (const auto& row : rows) {
+            const vb::Variant& v = row[static_cast<size_t>(i)];
+            if (v.IsText()) longest = std::max(longest, static_cast<int>(v.AsString().size()));
+          }
+          mc.definedSize = longest;
+        }
         if (!untyped[static_cast<size_t>(i)]) continue;
         bool any = false, ints = true, numbers = true, texts = true, dates = true, blobs = true, big = false;
         int maxLen = 0;
@@ -775,7 +791,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
               v = vb::Variant(static_cast<double>(std::get<std::int64_t>(v.Raw())));
             }
           }
-        } else if (texts && dates) {
+        } else if (texts && dates && marked.empty()) {
           c.type = driver::adDBTimeStamp;
           c.precision = 23;
           c.scale = 3;

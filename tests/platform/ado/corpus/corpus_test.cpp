@@ -9,10 +9,8 @@
 #include <memory>
 #include <vector>
 
-#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
-#include "platform/ado/drivers/Drivers.h"
-#include "support/Postgres.h"
+#include "support/EngineDb.h"
 
 namespace {
 
@@ -359,39 +357,10 @@ bool IsNow(const std::string& rendered) {
 
 // One database per engine for the whole program run; every entry runs inside a transaction that
 // is rolled back, so that each sees the rows above and nothing else.
-struct EngineDb {
-  QTemporaryDir dir;
-  std::unique_ptr<qxtest::PgTestDatabase> pg;
-  ado::Connection cn;
-  QString error;
-  bool ready = false;
-};
-
-EngineDb& Db(Engine engine) {
-  static EngineDb sqlite, pg;
-  EngineDb& d = engine == Engine::SQLite ? sqlite : pg;
-  if (d.ready || !d.error.isEmpty()) return d;
-  ado::RegisterDrivers();
-  QString connection;
-  if (engine == Engine::SQLite) {
-    connection = QStringLiteral("PROVIDER=SQLITE;Database =%1;Create=Yes;").arg(d.dir.filePath(QStringLiteral("corpus.db")));
-  } else {
-    d.pg = qxtest::CreateTestDatabase(&d.error);
-    if (!d.pg) {
-      if (d.error.isEmpty()) d.error = QStringLiteral("no PostgreSQL server");
-      return d;
-    }
-    connection = d.pg->connectionString();
-  }
-  try {
-    d.cn.Open(connection);
-    for (const char* sql : kSchema) d.cn.Execute(QString::fromUtf8(sql));
-    for (const char* sql : kRows) d.cn.Execute(QString::fromUtf8(sql));
-    d.ready = true;
-  } catch (const vb::VbError& e) {
-    d.error = QStringLiteral("setting up the corpus tables failed: %1").arg(e.Description());
-  }
-  return d;
+qxtest::EngineDb& Db(Engine engine) {
+  std::vector<const char*> statements(std::begin(kSchema), std::end(kSchema));
+  statements.insert(statements.end(), std::begin(kRows), std::end(kRows));
+  return qxtest::SharedEngineDb(engine, statements, QStringLiteral("corpus.db"));
 }
 
 const char* EngineName(Engine e) { return e == Engine::SQLite ? "SQLite" : "PostgreSQL"; }
@@ -402,10 +371,9 @@ TEST_P(Corpus, GivesTheRowsOfSqlServer) {
   const Engine engine = std::get<0>(GetParam());
   const Entry& entry = std::get<1>(GetParam());
   if (engine == Engine::PostgreSQL && entry.pgGap) GTEST_SKIP() << "known gap: " << entry.pgGap;
-  EngineDb& d = Db(engine);
+  qxtest::EngineDb& d = Db(engine);
   if (!d.ready) {
-    const bool missingServer = engine == Engine::PostgreSQL && !d.pg;
-    if (missingServer && !qxtest::PgRequired()) GTEST_SKIP() << d.error.toStdString();
+    if (d.missingServer && !qxtest::PgRequired()) GTEST_SKIP() << d.error.toStdString();
     FAIL() << d.error.toStdString();
   }
   d.cn.BeginTrans();

@@ -124,6 +124,9 @@ TEST_F(PgAdoTest, AScriptInOneMessageTellsEachStatementsOutcome) {
     bool failed;
     int native;
   } expected[] = {{-1, false, 0}, {1, false, 0}, {1, false, 0}, {2, false, 0}, {-1, true, 2627}};
+  // The connection learns a table's columns the first time a statement names it (one round trip
+  // per table and opening): done here first, so that only the script's own traffic is counted.
+  ASSERT_EQ(Count("V_MV_CPTEDET"), 0);
   const qint64 before = cn_.Driver()->traffic().roundTrips;
   EXPECT_EQ(Run(QStringLiteral("BEGIN TRANSACTION \r\r\r") + lines.join(u'\r')), 2627);
   EXPECT_LE(cn_.Driver()->traffic().roundTrips - before, 2) << "the BEGIN, then the statements in one message";

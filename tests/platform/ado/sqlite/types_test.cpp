@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
         TypeCase{"varbinary(10)", ado::adVarBinary, 10, 255, 255, vb::Variant(kBytes), vb::VarType::ByteArray,
                  vb::Variant(kBytes)}));
 
-TEST_F(SqliteDb, ExpressionColumnsTakeTheTypeOfTheirValues) {
+TEST_F(SqliteDb, ExpressionColumnsTakeSqlServersTypes) {
   Exec(QStringLiteral("CREATE TABLE T (Fecha datetime, Importe money, Cant int)"));
   Exec(QStringLiteral("INSERT INTO T VALUES ('15/01/2024', 10.25, 3)"));
   Exec(QStringLiteral("INSERT INTO T VALUES ('20/02/2024 13:45', 1, 4)"));
@@ -105,7 +105,7 @@ TEST_F(SqliteDb, ExpressionColumnsTakeTheTypeOfTheirValues) {
   EXPECT_EQ(rs->Fields(QStringLiteral("C")).Type(), ado::adInteger);
   EXPECT_EQ(rs->Fields(QStringLiteral("C")).Value().Type(), vb::VarType::Long);
   EXPECT_EQ(rs->Fields(QStringLiteral("C")).Value().AsDouble(), 7.0);
-  EXPECT_EQ(rs->Fields(QStringLiteral("I")).Type(), ado::adDouble);
+  EXPECT_EQ(rs->Fields(QStringLiteral("I")).Type(), ado::adCurrency);
   EXPECT_DOUBLE_EQ(rs->Fields(QStringLiteral("I")).Value().AsDouble(), 11.25);
   EXPECT_EQ(rs->Fields(QStringLiteral("N")).Value().AsDouble(), 2.0);
   EXPECT_EQ(rs->Fields(QStringLiteral("Txt")).Type(), ado::adVarChar);
