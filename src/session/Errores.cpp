@@ -124,8 +124,9 @@ short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString&
   try {
     respuesta = static_cast<short>(ui::Operador::Actual().MsgBox(mensaje, Botones, titulo));
   } catch (const std::exception&) {
-    // An operator port that fails gives no answer (0); the error routine itself never raises.
-    return 0;
+    // A box that cannot be shown gives no answer (0), which leaves the caller's routine; the
+    // error is still written to the log below, so that it is not lost with the box.
+    respuesta = 0;
   }
   try {
     AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), Rutina, mensaje, respuesta));
