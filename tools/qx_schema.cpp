@@ -338,7 +338,8 @@ Target Prepare(const Options& o) {
   }
   if (!QDir().mkpath(fi.absolutePath())) throw ToolError{"no se puede crear la carpeta " + fi.absolutePath()};
   QFile f(t.sqliteFile);
-  if (!f.open(QIODevice::WriteOnly)) throw ToolError{"no se puede crear " + t.sqliteFile};
+  // The company file holds the users' password hashes: readable and writable by its owner only.
+  if (!f.open(QIODevice::WriteOnly, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) throw ToolError{"no se puede crear " + t.sqliteFile};
   f.close();
   t.createdFile = true;
   return t;

@@ -4,6 +4,7 @@
 
 #include "data/CadenaConexion.h"
 #include "data/DialogoConexion.h"
+#include "data/FilaUsuario.h"
 #include "data/PistasConexion.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
@@ -11,6 +12,7 @@
 #include "platform/ado/driver/Driver.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 
@@ -176,6 +178,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, int lCursor, const QString&
         // The list then holds this opening's own errors only (ADO asks for the clearing
         // before an Open).
         gCnn.Errors().Clear();
+        tablasVistas_.clear();
         gCnn.Open(gConnString, QString(), QString(), -1);
         return true;
       },
@@ -195,10 +198,13 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, int lCursor, const QString&
           gEsAdmin = true;
           return false;
         }
-        const vb::Variant valor = DatosTabla(QStringLiteral("ta_usuarios"), sesion.UsuarioActual,
-                                             QStringLiteral("Administrador"), QStringLiteral("nombre"), vb::Variant(8),
-                                             QString(), true, false);
-        const QString texto = valor.IsText() ? valor.AsString() : QString();
+        // The row is kept for the rest of the start-up (the preload and the login check read it).
+        QString texto;
+        try {
+          texto = util::TextoCampo(LeeFilaUsuario(*this, sesion.UsuarioActual).Campo(QStringLiteral("Administrador")));
+        } catch (const std::exception&) {
+          // The reading has put its failure before the operator: no administrator.
+        }
         gEsAdmin = vb::Val(texto) == 1.0;
         return true;
       },

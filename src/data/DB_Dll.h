@@ -25,6 +25,7 @@
 // The text is SQL Server's; the connection translates it for SQLite and PostgreSQL. Oracle and
 // Access files have no driver on this platform: opening them reports that no driver serves the
 // provider. Whether a connection is Oracle is decided by the provider of its string.
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <optional>
@@ -199,6 +200,8 @@ class DB_Dll {
   // ---- Schema --------------------------------------------------------------------------------
   void AddField(const QString& Tabla, const QString& Campo, const QString& Tipo, bool PermiteNulos,
                 const std::optional<QString>& ValorDefault = std::nullopt);
+  // A table once found on the open connection is known to exist for the rest of it (the list
+  // of tables is read again only for a name it did not hold).
   bool ExisteTablaDB(const QString& Tabla);
   bool ExisteCampoDB(const QString& Tabla, const QString& Campo);
   bool VerCampoDB(const QString& Tabla, const QString& Campo, bool Agregar = true, const QString& Tipo = QString(),
@@ -280,6 +283,10 @@ class DB_Dll {
   void TerminaTransaccionPerdida();
 
   std::unique_ptr<util::DialogoComun> cmdDlg_;
+  // The tables the last list read on the connection (engine connection `tablasDe_`) held, in
+  // upper case.
+  QSet<QString> tablasVistas_;
+  const void* tablasDe_ = nullptr;
   short intentosRecordset_ = 0;
   short intentosConexion_ = 0;
   bool preguntaVisible_ = false;

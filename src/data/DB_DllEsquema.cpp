@@ -33,6 +33,12 @@ bool BuscaEnFilas(ado::Recordset& rs, const QString& columna, const QString& nom
 }  // namespace
 
 bool DB_Dll::ExisteTablaDB(const QString& Tabla) {
+  const void* conexion = gCnn.State() == ado::adStateOpen ? gCnn.Driver() : nullptr;
+  if (!conexion || conexion != tablasDe_) {
+    tablasVistas_.clear();
+    tablasDe_ = nullptr;
+  }
+  if (conexion && tablasVistas_.contains(vb::Trim(Tabla).toUpper())) return true;
   bool resultado = false;
   ado::RecordsetPtr rs;
   const std::vector<Paso> pasos = {
@@ -42,7 +48,13 @@ bool DB_Dll::ExisteTablaDB(const QString& Tabla) {
       },
       [&] { return rs && !rs->Bof(); },
       [&] {
-        resultado = BuscaEnFilas(*rs, QStringLiteral("TABLE_NAME"), Tabla);
+        tablasVistas_.clear();
+        while (!rs->Eof()) {
+          tablasVistas_.insert(vb::Trim(util::TextoCampo(rs->Fields(QStringLiteral("TABLE_NAME")))).toUpper());
+          rs->MoveNext();
+        }
+        tablasDe_ = conexion;
+        resultado = tablasVistas_.contains(vb::Trim(Tabla).toUpper());
         return true;
       },
   };

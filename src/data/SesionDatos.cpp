@@ -36,6 +36,7 @@ void SesionDatos::PonerValoresIniciales() {
   ConfidencialidadActiva = false;
   TiempoEsperaComandos = 45;
   NombreEjecutable = NombreEjecutableEnCurso();
+  FilaUsuarioInicio = FilaUsuario();
 }
 
 DB_Dll& SesionDatos::DbDllPrincipal() {

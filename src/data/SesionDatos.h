@@ -18,6 +18,8 @@
 #include <QString>
 #include <memory>
 
+#include "data/FilaUsuario.h"
+
 namespace data {
 
 class DB_Dll;
@@ -34,6 +36,8 @@ struct SesionDatos {
   int TiempoEsperaComandos = 45;
   // The running executable's base name ("QX_CARGAVTA" for the program itself).
   QString NombreEjecutable;
+  // The user's row kept while the start-up lasts (FilaUsuario.h).
+  FilaUsuario FilaUsuarioInicio;
 
   // The main database-access object, created on first use (any reference creates it).
   DB_Dll& DbDllPrincipal();

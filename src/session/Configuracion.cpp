@@ -54,6 +54,8 @@ void EstadoConfiguracion::Reset() {
   TablaConfiguracion.clear();
   Cache.Destruir();
   CfgCachePrecargada = false;
+  TablaPrecargada.clear();
+  ClavesEnTabla.clear();
   MostrarStockEnConsultas = false;
   TituloClientes.clear();
   TituloProveedores.clear();
@@ -93,6 +95,7 @@ void EstadoConfiguracion::Reset() {
   RemotoUsuario.clear();
   RemotoPassword.clear();
   Ajustes = AjustesEstadistica{};
+  LoginEstadisticaAvisado = false;
 }
 
 EstadoConfiguracion& EstadoConfiguracion::Actual() {
@@ -277,6 +280,17 @@ QString EjecutableEnCurso() {
   return n.isEmpty() ? data::NombreEjecutableEnCurso() : n;
 }
 
+// A key as the table compares it with what Cfg asks (letter case and blanks around ignored).
+QString ClaveDeTabla(const QString& clave) { return clave.trimmed().toUpper(); }
+
+// Whether the last complete preload of `tabla` showed that no row of any group holds the key
+// (then the query Cfg would send finds nothing, whatever its group).
+bool SabidaAusente(const QString& tabla, const QString& clave) {
+  const EstadoConfiguracion& e = EstadoCfg();
+  return e.CfgCachePrecargada && e.TablaPrecargada == tabla.trimmed().toUpper() &&
+         !e.ClavesEnTabla.contains(ClaveDeTabla(clave));
+}
+
 }  // namespace
 
 // ---- the cache -----------------------------------------------------------------------------
@@ -330,9 +344,12 @@ void CfgCacheInvalidar(const QString& Clave, const QString& Grupo) {
     if (Clave.trimmed().isEmpty()) {
       e.Cache.Vaciar();
       e.CfgCachePrecargada = false;
+      e.ClavesEnTabla.clear();
       return;
     }
     e.Cache.Quitar(CfgCacheClave(Clave, Grupo));
+    // The key may have a row now: the table answers for it again.
+    e.ClavesEnTabla.insert(ClaveDeTabla(Clave));
   } catch (const std::exception&) {
     // An item the cache cannot drop is dropped with the whole cache at the next preload; nothing is reported.
   }
@@ -349,6 +366,8 @@ void CfgCachePrecargarConfiguracion(bool Forzar) {
 
   const float inicio = Timer();
   e.Cache.Vaciar();
+  e.CfgCachePrecargada = false;
+  e.ClavesEnTabla.clear();
   int excedidas = 0;
   ado::Recordset rs;
   try {
@@ -364,6 +383,8 @@ void CfgCachePrecargarConfiguracion(bool Forzar) {
       QString grupo = util::TextoCampo(rs.Fields(QStringLiteral("GRUPO"))).trimmed();
       if (grupo.isEmpty()) grupo = kDatos;
       const QString clave = util::TextoCampo(rs.Fields(QStringLiteral("CLAVE")));
+      // An exceeded row is not cached but is in the table: its key is asked for there.
+      e.ClavesEnTabla.insert(ClaveDeTabla(clave));
       if (vb::Val(util::TextoCampo(rs.Fields(QStringLiteral("Excedido")))) == 1.0) {
         ++excedidas;
         RegistraPerfInicio(QStringLiteral("CfgCachePrecargarConfiguracion clave excedida, no se cachea"), inicio,
@@ -380,6 +401,7 @@ void CfgCachePrecargarConfiguracion(bool Forzar) {
     }
     db.CierraRecordset(rs);
     e.CfgCachePrecargada = true;
+    e.TablaPrecargada = tabla.trimmed().toUpper();
     RegistraPerfInicio(QStringLiteral("CfgCachePrecargarConfiguracion"), inicio,
                        QStringLiteral("Claves=") + QString::number(e.Cache.Cantidad()) + QStringLiteral(" Excedidas=") +
                            QString::number(excedidas));
@@ -408,15 +430,22 @@ QString Cfg(const QString& Clave, QString& ValorAux, const QString& Grupo) {
   }
 
   const QString clave = Clave.trimmed();
-  QString sql = QStringLiteral("SELECT VALOR, VALORAUX FROM ") + tabla + QStringLiteral(" with(nolock) WHERE CLAVE = ") +
-                Literal(db, clave);
-  if (!EsDatos(Grupo)) sql += QStringLiteral(" AND GRUPO = ") + Literal(db, Grupo);
-  if (clave.compare(QLatin1String("[FECHA DESDE]"), Qt::CaseInsensitive) == 0 ||
-      clave.compare(QLatin1String("[FECHA HASTA]"), Qt::CaseInsensitive) == 0) {
-    sql = sql.toUpper();
+  Lectura r;
+  if (cache && SabidaAusente(tabla, clave)) {
+    // What the query answers for a key without a row.
+    r.valor = QStringLiteral(" ");
+    ValorAux.clear();
+  } else {
+    QString sql = QStringLiteral("SELECT VALOR, VALORAUX FROM ") + tabla +
+                  QStringLiteral(" with(nolock) WHERE CLAVE = ") + Literal(db, clave);
+    if (!EsDatos(Grupo)) sql += QStringLiteral(" AND GRUPO = ") + Literal(db, Grupo);
+    if (clave.compare(QLatin1String("[FECHA DESDE]"), Qt::CaseInsensitive) == 0 ||
+        clave.compare(QLatin1String("[FECHA HASTA]"), Qt::CaseInsensitive) == 0) {
+      sql = sql.toUpper();
+    }
+    r = LeeClave(db, sql, ValorAux, ManejadorError(QStringLiteral("Cfg")));
+    if (r.abandonada) return QString();
   }
-  Lectura r = LeeClave(db, sql, ValorAux, ManejadorError(QStringLiteral("Cfg")));
-  if (r.abandonada) return QString();
   if (Clave.compare(QLatin1String("THEME"), Qt::CaseInsensitive) == 0 && r.valor.trimmed().isEmpty()) {
     r.valor = QStringLiteral("1");
   }

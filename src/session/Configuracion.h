@@ -16,6 +16,7 @@
 //   CfgCache...                 the cache procedures (public here so that tests can watch them)
 #include <QHash>
 #include <QPair>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -76,6 +77,12 @@ struct EstadoConfiguracion {
   QString TablaConfiguracion;  // empty at start; the preload sets "ta_configuracion"
   CacheConfiguracion Cache;    // CacheConfiguracion: created on first use
   bool CfgCachePrecargada = false;
+  // What the last complete preload saw of the table (TablaPrecargada, upper case): every key
+  // of any group (trimmed, upper case) and the keys of the rows too long to be kept. A key the
+  // cache misses that is not among ClavesEnTabla is known absent, without a query; a key
+  // written since (GrabaCfg) joins the list, so that it is asked for again.
+  QString TablaPrecargada;
+  QSet<QString> ClavesEnTabla;
 
   // --- Preloaded values (CfgMasUsadas), in the order they are set ----------------------------
   bool MostrarStockEnConsultas = false;
@@ -131,6 +138,8 @@ struct EstadoConfiguracion {
   QString RemotoUsuario;
   QString RemotoPassword;
   AjustesEstadistica Ajustes;
+  // The refusal of the statistics login was told (once in the session).
+  bool LoginEstadisticaAvisado = false;
 
   // Every value back to its start (the cache destroyed, the settings emptied: the start-up
   // hands them over again).

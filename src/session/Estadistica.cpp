@@ -12,6 +12,8 @@
 #include "data/SesionDatos.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Clock.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
@@ -64,6 +66,25 @@ bool Abre(data::DB_Dll& db) {
     db.OpenServerADODB(false, ado::adUseClient, QString(), true, false);
   }
   return db.gOpenFlag;
+}
+
+// The engine refused the statistics database's login (a missing role, a wrong password): the
+// operator and the error log are told, once in the session; the program goes on without it. A
+// database that is not there stays silent, as the suite's installations without statistics have it.
+constexpr int kLoginRechazado = 18456;
+
+void AvisaLoginRechazado(data::DB_Dll& tq) {
+  session::EstadoConfiguracion& e = EstadoCfg();
+  const ado::Errors& errores = tq.gCnn.Errors();
+  if (e.LoginEstadisticaAvisado || errores.Count() == 0 || errores.Item(0).NativeError() != kLoginRechazado) return;
+  e.LoginEstadisticaAvisado = true;
+  const QString texto = QStringLiteral("No se pudo iniciar la sesion en la base de estadisticas ") + tq.gDBName +
+                        QStringLiteral(" con el usuario ") + tq.gUsuario + QStringLiteral(": ") +
+                        errores.Item(0).Description().trimmed() +
+                        QStringLiteral("\r\nEl programa sigue sin ella. Revise en el servidor ese inicio de sesion "
+                                       "y la clave de la instalacion.");
+  AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("VerificaConexionTq"), texto, 0));
+  ui::Operador::Actual().MsgBox(texto, ui::vbExclamation + ui::vbOKOnly, QStringLiteral("Atencion!"));
 }
 
 // Where the result of a connection to a point of sale is recorded.
@@ -123,12 +144,15 @@ void VerificaConexionTq() {
     tq.gUserPassWord = ajustes.ClaveLoginEstadistica.isEmpty() ? base : ajustes.ClaveLoginEstadistica;
   });
   paso([&] { abierta = Abre(tq); });
+  if (!abierta) paso([&] { AvisaLoginRechazado(tq); });
   if (abierta) {
     paso([&] { tq.gCnn.SetDefaultDatabase(tq.gDBName); });
     paso([&] {
-      const int espera = static_cast<int>(vb::RoundHalfEven(util::TextoANumero(CfgTq(QStringLiteral("TimeOut")))));
+      const QString guardado = CfgTq(QStringLiteral("TimeOut"));
+      const int espera = static_cast<int>(vb::RoundHalfEven(util::TextoANumero(guardado)));
       s.TiempoEsperaComandos = espera;
-      if (espera == 0) {
+      // A key that holds "0" already is not written again at every start.
+      if (espera == 0 && guardado.trimmed() != QLatin1String("0")) {
         GrabaCfgTq(QStringLiteral("TimeOut"), vb::Variant(QStringLiteral("0")), QString(), false,
                    QStringLiteral("BaseDeDatos"), true);
       }

@@ -10,6 +10,7 @@
 #include "data/CadenaConexion.h"
 #include "data/DB_Dll.h"
 #include "data/DialogoConexion.h"
+#include "data/FilaUsuario.h"
 #include "data/ServiciosDatos.h"
 #include "data/acceso/Plataforma.h"
 #include "platform/ui/Hooks.h"
@@ -36,6 +37,7 @@ const QString kCRLF = QStringLiteral("\r\n");
 // ADO's read-uncommitted isolation level.
 constexpr int kLecturaNoConfirmada = 256;
 constexpr int kIntentosAcceso = 3;
+const QString kTablaConfiguracion = QStringLiteral("TA_CONFIGURACION");
 
 // The start-up has ended the program (the termination hook returned, as a recording test hook
 // does): leave the routine.
@@ -189,8 +191,11 @@ void Inicio::Correr() {
   RegistraPerfInicio(QStringLiteral("VerificaConexion UsuarioValido ok"), inicioFase_,
                      QStringLiteral("Usuario=") + e_.UsuarioActual);
   inicioFase_ = Timer();
-  Paso([&] { RegistraIngresoTarea(QString()); });
+  bool acceso = false;
+  Paso([&] { acceso = RegistraIngresoTarea(QString()); });
   RegistraPerfInicio(QStringLiteral("VerificaConexion RegistraIngresoTarea"), inicioFase_, QString());
+  // A session whose access row is missing would never record its exit: none is opened.
+  if (!acceso) Termina(kFinSinAcceso);
   CierraCartel();
   RegistraPerfInicio(QStringLiteral("VerificaConexion fin"), inicioRutina_, QString());
 }
@@ -257,6 +262,16 @@ void Inicio::Prepara() {
     if (!Generales().ExisteArchivo(consultas.gRutaMascaraConsultas)) consultas.CreaMascaraConsultas();
   });
   Paso([&] { db.gCnn.SetDefaultDatabase(db.gDBName); });
+  // Without the configuration table every value of the start-up would fail on its own: one
+  // message names the table and the start-up ends. (The list of tables is the one the opening
+  // read already.)
+  bool hayConfiguracion = true;
+  Paso([&] { hayConfiguracion = db.ExisteTablaDB(kTablaConfiguracion); });
+  if (!hayConfiguracion) {
+    ui::Operador::Actual().MsgBox(MensajeFaltaTabla(kTablaConfiguracion, db.gDBName), ui::vbCritical + ui::vbOKOnly,
+                                  QStringLiteral("Atencion!"));
+    Termina(kFinFalla);
+  }
   inicioFase_ = Timer();
   Paso([&] { CfgMasUsadas(carpeta_); });
   RegistraPerfInicio(QStringLiteral("VerificaConexion CfgMasUsadas"), inicioFase_, QString());
@@ -319,6 +334,11 @@ bool Inicio::IntentosDeAcceso(Destino& nuevo) {
 
 }  // namespace
 
+QString MensajeFaltaTabla(const QString& tabla, const QString& base) {
+  return QStringLiteral("La base de datos ") + base + QStringLiteral(" no tiene la tabla ") + tabla + QStringLiteral(".") +
+         kCRLF + QStringLiteral("Cree el esquema de la empresa (qx_schema create) o elija otra base de datos.");
+}
+
 QString MensajeUsuarioIncorrecto() {
   return QStringLiteral("El usuario o clave en la base de datos es incorrecto!") + kCRLF +
          QStringLiteral("Intentelo nuevamente");
@@ -330,6 +350,10 @@ QString MensajeDemasiadosIntentos() {
 }
 
 bool VerificaConexion(bool UltimoValor, const QString& ParametrosLlamada, QString& ConnString, int lCursor) {
+  // The user's row read during the start-up serves it alone: later reads ask the table.
+  struct Olvida {
+    ~Olvida() { data::OlvidaFilaUsuario(); }
+  } olvida;
   try {
     Inicio(UltimoValor, ParametrosLlamada, ConnString, lCursor).Correr();
     return true;

@@ -13,6 +13,7 @@ inline constexpr int kFinSinConexion = 1;     // the main database did not open 
 inline constexpr int kFinUsuarioInvalido = 3;  // three failed logins
 inline constexpr int kFinClaveEnLinea = 4;    // a password on the command line
 inline constexpr int kFinFalla = 5;           // an unexpected failure
+inline constexpr int kFinSinAcceso = 6;       // the access row could not be written (file in use...)
 
 // UltimoValor: without parameters, use the workstation's last connection (INI file).
 // ParametrosLlamada: the caller's parameter string; empty: the program's own (Estado().
@@ -29,6 +30,8 @@ void ConfiguraArchivoErrores();
 QString ObtieneIP(const QString& Servidor);
 
 // The messages of the start-up.
+// The box of a company database without one of the tables the start-up needs.
+QString MensajeFaltaTabla(const QString& tabla, const QString& base);
 QString MensajeUsuarioIncorrecto();   // "El usuario o clave en la base de datos es incorrecto!" ...
 QString MensajeDemasiadosIntentos();  // "Demasiados intentos para iniciar sesion!" ...
 

@@ -4,6 +4,7 @@
 #include <functional>
 
 #include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "data/Pasos.h"
 #include "data/SesionDatos.h"
 #include "platform/ado/Recordset.h"
@@ -46,22 +47,18 @@ QString EjecutableEnCurso() {
 void LeeUsuario() {
   data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
   EstadoConfiguracion& e = EstadoCfg();
-  ado::Recordset rs;
   Paso([&] {
-    QString sql = QStringLiteral("SELECT * FROM TA_USUARIOS with(nolock) WHERE Nombre = ") +
-                  db.SQLValue(vb::Variant(data::SesionDatos::Actual().UsuarioActual));
-    db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-    if (rs.State() == ado::adStateClosed || rs.Eof()) return;
-    Paso([&] { e.UnidadNegocioActual = util::TextoCampo(rs.Fields(QStringLiteral("UNegocio"))); });
+    const data::FilaUsuario& fila = data::LeeFilaUsuario(db, data::SesionDatos::Actual().UsuarioActual);
+    if (!fila.Existe()) return;
+    Paso([&] { e.UnidadNegocioActual = util::TextoCampo(fila.Campo(QStringLiteral("UNegocio"))); });
     Paso([&] {
       if (!e.UsaFacturaProforma) return;
-      const vb::Variant ver = util::ValorCampo(rs.Fields(QStringLiteral("verproforma")));
+      const vb::Variant ver = util::ValorCampo(fila.Campo(QStringLiteral("verproforma")));
       if (ver.IsEmpty()) return;
       e.UsaFacturaProforma = vb::CBool(ver);
     });
-    Paso([&] { e.ClasesPrecioUsuario = ArmaClasesPrecio(util::TextoCampo(rs.Fields(QStringLiteral("CLASEPUSA")))); });
+    Paso([&] { e.ClasesPrecioUsuario = ArmaClasesPrecio(util::TextoCampo(fila.Campo(QStringLiteral("CLASEPUSA")))); });
   });
-  Paso([&] { db.CierraRecordset(rs); });
   if (e.UnidadNegocioActual.isEmpty()) e.UnidadNegocioActual = QStringLiteral("   1");
 }
 

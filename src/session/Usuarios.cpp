@@ -4,7 +4,9 @@
 
 #include "common/sql/Scripts.h"
 #include "common/sql/Sentencias.h"
+#include "data/CadenaConexion.h"
 #include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ado/Errors.h"
 #include "platform/ado/Recordset.h"
@@ -35,7 +37,59 @@ bool Ejecuta(data::DB_Dll& db, const QString& texto) {
   return db.gCnn.Errors().Count() == 0;
 }
 
+// The systems whose users log in to the program (compared as the database compares texts).
+bool EsSistemaDelUsuario(const QString& sistema) {
+  QString s = sistema;
+  while (s.endsWith(QLatin1Char(' '))) s.chop(1);
+  return Igual(s, QStringLiteral("kv000pr")) || Igual(s, QStringLiteral("QUIV"));
+}
+
+// How long the access row waits for a company file that another program is writing: the
+// operator is told at once instead of after the command time-out.
+constexpr int kEsperaArchivoEnUso = 2;
+constexpr int kBloqueada = 1205;
+
+// Writes the access row; a file in use by another writer is said at once and the operator may
+// try again. False when the row was not written.
+bool EscribeFilaAcceso(const QStringList& script) {
+  data::DB_Dll& db = Estado().DbDllPrincipal();
+  const bool archivo = db.gCnn.State() == ado::adStateOpen && data::EsProveedorSqlite(db.gProveedor);
+  const int espera = db.gCnn.CommandTimeout();
+  struct Vuelve {
+    data::DB_Dll& db;
+    bool cambiar;
+    int espera;
+    ~Vuelve() {
+      if (cambiar) db.gCnn.SetCommandTimeout(espera);
+    }
+  } vuelve{db, archivo, espera};
+  if (archivo) db.gCnn.SetCommandTimeout(kEsperaArchivoEnUso);
+  for (;;) {
+    bool fallido = false;
+    long numero = 0;
+    QString texto;
+    QString error;
+    GActualizarDatoScript(script, fallido, numero, false, false, texto, error, false);
+    if (!fallido) return true;
+    if (numero != kBloqueada) {
+      if (!error.trimmed().isEmpty()) {
+        ui::Operador::Actual().MsgBox(error, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Atencion!"));
+      }
+      return false;
+    }
+    const int r = ui::Operador::Actual().MsgBox(MensajeBaseEnUso(db.gDBName), ui::vbExclamation + ui::vbRetryCancel,
+                                                QStringLiteral("Atencion!"));
+    if (r != ui::vbRetry) return false;
+  }
+}
+
 }  // namespace
+
+QString MensajeBaseEnUso(const QString& archivo) {
+  return QStringLiteral("La base de datos ") + archivo +
+         QStringLiteral(" esta en uso por otro programa, que la esta modificando.\r\n"
+                        "Espere a que termine (o cierrelo) y elija Reintentar; Cancelar cierra el programa.");
+}
 
 QString MomentoAcceso() { return vb::Clock::Actual().Now().toString(QStringLiteral("dd/MM/yy HH:mm")); }
 
@@ -50,22 +104,13 @@ bool EsAdministrador(const QString& valor) {
 bool UsuarioValido(const QString& Usuario, const QString& Password) {
   session::EstadoModGlobal& e = Estado();
   data::DB_Dll& db = e.DbDllPrincipal();
-  QString sql = QStringLiteral("SELECT * FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") +
-                db.SQLValue(vb::Variant(vb::Trim(Usuario))) +
-                QStringLiteral(" AND (SISTEMA = 'kv000pr' OR SISTEMA = 'QUIV')");
-  ado::Recordset rs;
-  db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-  if (rs.State() != ado::adStateOpen) {
-    vb::Raise(ado::adErrObjectClosed, QStringLiteral("UsuarioValido"), QStringLiteral("No se pudo leer la tabla de usuarios."));
-  }
-  bool valido = false;
-  if (!rs.Eof()) {
-    e.UsuarioActual = Usuario;
-    const QString guardada = util::TextoCampo(rs.Fields(QStringLiteral("Password")).Value());
-    valido = util::VerifyPassword(Password.toUpper(), guardada);
-    db.gEsAdmin = EsAdministrador(util::TextoCampo(rs.Fields(QStringLiteral("Administrador")).Value()));
-  }
-  db.CierraRecordset(rs);
+  // The row the start-up read already, else read now; a user of another system is not one.
+  const data::FilaUsuario& fila = data::LeeFilaUsuario(db, Usuario);
+  if (!fila.Existe() || !EsSistemaDelUsuario(util::TextoCampo(fila.Campo(QStringLiteral("SISTEMA"))))) return false;
+  e.UsuarioActual = Usuario;
+  const QString guardada = util::TextoCampo(fila.Campo(QStringLiteral("Password")));
+  const bool valido = util::VerifyPassword(Password.toUpper(), guardada);
+  db.gEsAdmin = EsAdministrador(util::TextoCampo(fila.Campo(QStringLiteral("Administrador"))));
   return valido;
 }
 
@@ -79,7 +124,7 @@ QString NombreEnMenu(const QString& nombre) {
   return nombre;
 }
 
-void RegistraIngresoTarea(const QString& Nombre) {
+bool RegistraIngresoTarea(const QString& Nombre) {
   session::EstadoModGlobal& e = Estado();
   QString nombre;
   QString tarea;
@@ -135,8 +180,7 @@ void RegistraIngresoTarea(const QString& Nombre) {
             return true;
           },
           [&] {
-            long numero = 0;
-            GActualizarDatoScript(script, fallido, numero);
+            fallido = !EscribeFilaAcceso(script);
             return true;
           },
           [&] {
@@ -156,6 +200,7 @@ void RegistraIngresoTarea(const QString& Nombre) {
           },
       },
       ignorar);
+  return !fallido;
 }
 
 void RegistraEgreso() {

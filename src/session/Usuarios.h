@@ -12,8 +12,9 @@ namespace ModGlobal {
 // The access row's time text: "dd/mm/yy hh:mm" of the workstation's clock.
 QString MomentoAcceso();
 
-// Whether the user may work: a row of TA_USUARIOS named Usuario (trimmed) whose stored password
-// verifies Password. With a row, UsuarioActual becomes Usuario (as given) and DB_Dll.gEsAdmin the
+// Whether the user may work: a row of TA_USUARIOS named Usuario (trimmed), of the systems
+// "kv000pr" or "QUIV", whose stored password verifies Password (during the start-up the row it
+// read already, data::LeeFilaUsuario). With a row, UsuarioActual becomes Usuario (as given) and DB_Dll.gEsAdmin the
 // row's Administrador flag, whatever the outcome. A failure reading the table (a recordset that
 // did not open) raises vb::VbError to the caller.
 bool UsuarioValido(const QString& Usuario, const QString& Password);
@@ -27,8 +28,12 @@ QString NombreEnMenu(const QString& nombre);
 
 // Finds the user's menu task for the program (Nombre, or the executable's name when empty) and
 // writes this session's Control_Acceso row; IdControlAcceso becomes its id (0 when the row could
-// not be written). A failure never stops the caller.
-void RegistraIngresoTarea(const QString& Nombre = QString());
+// not be written). A company file that another program is writing is said at once (the wait is
+// short) and the operator may retry (MensajeBaseEnUso, Reintentar/Cancelar); any other failure of
+// the row is shown. False when the row was not written: the start-up then opens no session.
+bool RegistraIngresoTarea(const QString& Nombre = QString());
+// The text of the box that says the company's database is being written by another program.
+QString MensajeBaseEnUso(const QString& archivo);
 
 // Fills in the exit time of this session's row; a failure is shown (OK button, no title).
 void RegistraEgreso();

@@ -531,6 +531,25 @@ TEST_P(DbDll, TablesAndColumnsAreFoundWhateverTheirCase) {
   EXPECT_TRUE(env.operador.Mostradas().empty());
 }
 
+// The list of tables is read once for the names it holds: a table found stays found while the
+// connection stays open (even if dropped behind the program's back), a name the list did not
+// hold is looked up again (one the program made since is found), and a new opening reads the
+// list afresh.
+TEST_P(DbDll, ATableFoundIsKnownForTheRestOfTheConnection) {
+  EXPECT_TRUE(db->ExisteTablaDB("T_CODIGOS"));
+  EXPECT_FALSE(db->ExisteTablaDB("T_NUEVA"));
+  db->EjecutaConsultaSQL(QStringLiteral("CREATE TABLE T_NUEVA (X INT NULL)"));
+  EXPECT_TRUE(db->ExisteTablaDB("t_nueva"));
+  base->Ejecutar("DROP TABLE T_NUEVA");
+  EXPECT_TRUE(db->ExisteTablaDB("T_NUEVA")) << "kept for the connection";
+  db->gCnn.Close();
+  db->OpenServerADODB(false, ado::adUseClient, db->gConnString, true, false);
+  ASSERT_TRUE(db->gOpenFlag);
+  EXPECT_FALSE(db->ExisteTablaDB("T_NUEVA"));
+  EXPECT_TRUE(db->ExisteTablaDB("T_CODIGOS"));
+  EXPECT_TRUE(env.operador.Mostradas().empty());
+}
+
 TEST_P(DbDll, ColumnsAreAddedWhereMissing) {
   Traza traza(db->gCnn);
   db->AddField("T_CODIGOS", "Extra", "INT", false, QStringLiteral("0"));

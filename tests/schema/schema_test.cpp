@@ -548,6 +548,11 @@ TEST(SchemaTool, PrintsGeneratedPasswordsOnceAndNeverOneItWasGiven) {
   const QString generated = printed.at(QStringLiteral("MOSTRADOR"));
   EXPECT_GE(generated.size(), 12);
 
+  // The file holds the password hashes: no other account may read it.
+  EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                        QFileDevice::WriteOther),
+            QFileDevice::Permissions());
+
   ado::Connection c;
   c.Open(connection);
   EXPECT_TRUE(util::VerifyPassword(generated.toUpper(),

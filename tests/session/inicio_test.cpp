@@ -32,8 +32,23 @@ using sesiontest::Motor;
 const QString kFilaAcceso =
     QStringLiteral("SELECT Maquina + '|' + Usuario + '|' + Formulario + '|' + Tarea + '|' + NombreUsuario FROM Control_Acceso");
 
+// The statistics settings of a PostgreSQL run (see InicioSesion::SetUp); empty on SQLite.
+struct AjustesEstadisticaPg {
+  QString base;
+  QString usuario;
+};
+AjustesEstadisticaPg& EstadisticaPg() {
+  static AjustesEstadisticaPg a;
+  return a;
+}
+
 // VerificaConexion as the sales window calls it, with a caller's string.
 bool Inicia(const QString& parametros) {
+  // Applied here: each test's workstation starts from a reset session.
+  if (!EstadisticaPg().base.isEmpty()) {
+    ModGlobal::Estado().Instalacion.BaseEstadistica = EstadisticaPg().base;
+    ModGlobal::Estado().Instalacion.UsuarioEstadistica = EstadisticaPg().usuario;
+  }
   QString connString;
   return ModGlobal::VerificaConexion(false, parametros, connString, ado::adUseClient);
 }
@@ -43,10 +58,15 @@ class InicioSesion : public ::testing::TestWithParam<Motor> {
   void SetUp() override {
     // The statistics database of a PostgreSQL run is one that does not exist (the server is
     // shared by the tests); on SQLite it is the file beside the demo one.
+    // Its login is the test server's own, so that only the database is missing (which the
+    // start-up passes over in silence; a refused login would be told).
+    EstadisticaPg() = {};
     if (GetParam() == Motor::PostgreSQL) {
-      ModGlobal::Estado().Instalacion.BaseEstadistica = QStringLiteral("qx_sin_estadisticas");
+      EstadisticaPg().base = QStringLiteral("qx_sin_estadisticas");
+      if (const auto servidor = qxtest::PgServerFromEnv()) EstadisticaPg().usuario = servidor->user;
     }
   }
+  void TearDown() override { EstadisticaPg() = {}; }
 
   static data::ValoresConexion Valores(const BaseDemo& b, const QString& usuario, const QString& clave) {
     data::ValoresConexion v;
@@ -274,6 +294,57 @@ TEST_P(InicioSesion, ATransactionLeftOpenIsUndoneWhenTheProgramCloses) {
                                             ModGlobal::TextoTransaccionAbierta(1)));
   // The exit time is kept: it was written after the rollback.
   EXPECT_NE(base->Valor("SELECT EGRESO FROM Control_Acceso"), QStringLiteral("<NULL>"));
+}
+
+// A company file that another program is writing: the operator is told at once (not after the
+// command time-out) and may retry; cancelling ends the start-up, and no session is opened
+// without its access row.
+TEST(InicioSesionArchivo, AFileInUseByAnotherWriterIsSaidAtOnceAndMayBeRetried) {
+  for (const bool reintenta : {true, false}) {
+    Entorno entorno;
+    SESION_BASE(base, Motor::SQLite);
+    base->Ejecutar("BEGIN TRANSACTION");
+    base->Ejecutar("UPDATE TA_MENU SET Nombre = Nombre");
+    int cajas = 0;
+    entorno.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+      EXPECT_TRUE(c.prompt.contains(QStringLiteral("esta en uso por otro programa"))) << c.prompt.toStdString();
+      EXPECT_EQ(c.estilo, ui::vbExclamation + ui::vbRetryCancel);
+      if (!reintenta) return ui::vbCancel;
+      // The other program ends its work while the second box is open.
+      if (++cajas == 2) base->Ejecutar("ROLLBACK TRANSACTION");
+      return ui::vbRetry;
+    });
+    const qint64 antes = entorno.reloj.Slept();
+    if (reintenta) {
+      ASSERT_TRUE(Inicia(base->Parametros("MOSTRADOR", kClaveMostrador)));
+      EXPECT_EQ(cajas, 2);
+      EXPECT_EQ(base->Cantidad("SELECT COUNT(*) FROM Control_Acceso"), 1);
+      EXPECT_NE(ModGlobal::Estado().IdControlAcceso, 0);
+      EXPECT_EQ(ModGlobal::Estado().DbDllPrincipal().gCnn.CommandTimeout(), ModGlobal::Estado().TiempoEsperaComandos);
+    } else {
+      EXPECT_THROW(Inicia(base->Parametros("MOSTRADOR", kClaveMostrador)), ui::FinDelPrograma);
+      EXPECT_EQ(entorno.terminacion.UltimoCodigo(), ModGlobal::kFinSinAcceso);
+      EXPECT_EQ(entorno.operador.Mostradas().size(), 1u);
+      base->Ejecutar("ROLLBACK TRANSACTION");
+      EXPECT_EQ(base->Cantidad("SELECT COUNT(*) FROM Control_Acceso"), 0);
+    }
+    // Each attempt waited a moment, never the command time-out.
+    EXPECT_LT(entorno.reloj.Slept() - antes, (reintenta ? 2 : 1) * 5000) << reintenta;
+  }
+}
+
+// A database without the configuration table: one message that names it, and the start-up ends.
+TEST_P(InicioSesion, WithoutTheConfigurationTableOneMessageAndTheStartUpEnds) {
+  Entorno entorno;
+  SESION_BASE(base, GetParam());
+  base->Ejecutar("DROP VIEW SS_TA_CONFIGURACION");
+  base->Ejecutar("DROP TABLE TA_CONFIGURACION");
+  entorno.operador.ResponderMsgBox(ui::vbOK, "no tiene la tabla TA_CONFIGURACION");
+  EXPECT_THROW(Inicia(base->Parametros("MOSTRADOR", kClaveMostrador)), ui::FinDelPrograma);
+  EXPECT_EQ(entorno.terminacion.UltimoCodigo(), ModGlobal::kFinFalla);
+  EXPECT_EQ(entorno.operador.Mostradas().size(), 1u) << entorno.operador.Mensajes().join("\n").toStdString();
+  EXPECT_EQ(entorno.operador.Ultima().estilo, ui::vbCritical + ui::vbOKOnly);
+  EXPECT_EQ(base->Cantidad("SELECT COUNT(*) FROM Control_Acceso"), 0);
 }
 
 TEST_P(InicioSesion, APasswordOnTheCommandLineIsRefused) {

@@ -69,7 +69,6 @@ QString Folders::Chosen(Folder folder) const {
 QString Folders::Path(Folder folder) const {
   const QString chosen = Chosen(folder);
   QString path;
-  bool privateFolder = false;
   if (!chosen.isEmpty()) {
     path = WithTrailingSeparator(chosen);
   } else {
@@ -84,13 +83,15 @@ QString Folders::Path(Folder folder) const {
         break;
       case Folder::Temp:
         path = Path(Folder::Data) + QStringLiteral("tmp/");
-        privateFolder = true;
         break;
       case Folder::Program:
         path = WithTrailingSeparator(ExecutableFolder());
         break;
     }
   }
+  // The data folder holds the company file (password hashes) and the logs, the temporary one
+  // scratch files: both are made owner-only. The settings folder keeps the default rights.
+  const bool privateFolder = folder == Folder::Data || folder == Folder::Temp;
   if (folder != Folder::Program) MakeFolder(path, privateFolder);
   return path;
 }

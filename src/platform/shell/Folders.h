@@ -1,8 +1,8 @@
 #pragma once
 // The folders the program uses on this workstation.
 //
-//   Data     per-workstation files the program writes (logs, autosave, exports):
-//            $XDG_DATA_HOME/qx/QX_CARGAVTA/
+//   Data     per-workstation files the program writes (logs, autosave, exports) and the demo
+//            company file: $XDG_DATA_HOME/qx/QX_CARGAVTA/ (owner-only when made here)
 //   Config   per-workstation settings (the suite's INI files): $XDG_CONFIG_HOME/qx/QX_CARGAVTA/
 //   Temp     scratch files: a private "tmp/" folder inside the data folder (owner-only), so that
 //            scratch files survive a crash for recovery and no other account can plant or read

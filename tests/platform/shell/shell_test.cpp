@@ -73,6 +73,12 @@ TEST_F(ShellTest, WritableFoldersAreCreatedOnRequestAndProgramFolderIsNot) {
   EXPECT_TRUE(QFileInfo(folders.DataFolder()).isDir());
   EXPECT_TRUE(QFileInfo(folders.ConfigFolder()).isDir());
   EXPECT_FALSE(QFileInfo::exists(folders.ProgramFolder()));
+  // The data folder (the company file, the logs) and the temporary one are the owner's alone.
+  for (const QString& carpeta : {folders.DataFolder(), folders.TempFolder()}) {
+    EXPECT_EQ(QFile::permissions(carpeta) & ~(QFileDevice::ReadUser | QFileDevice::WriteUser | QFileDevice::ExeUser),
+              QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner)
+        << carpeta.toStdString();
+  }
 }
 
 TEST_F(ShellTest, DefaultsSitUnderTheSuiteSubfolderAndTempIsPrivateInsideData) {
@@ -86,9 +92,12 @@ TEST_F(ShellTest, DefaultsSitUnderTheSuiteSubfolderAndTempIsPrivateInsideData) {
   EXPECT_EQ(folders.DataFolder(), tmp_.path() + QStringLiteral("/xdata/qx/QX_CARGAVTA/"));
   EXPECT_EQ(folders.ConfigFolder(), tmp_.path() + QStringLiteral("/xconfig/qx/QX_CARGAVTA/"));
   EXPECT_EQ(folders.TempFolder(), folders.DataFolder() + QStringLiteral("tmp/"));
-  EXPECT_EQ(QFile::permissions(folders.TempFolder()) & (QFileDevice::ReadGroup | QFileDevice::ReadOther |
-                                                         QFileDevice::WriteGroup | QFileDevice::WriteOther),
-            QFileDevice::Permissions());
+  for (const QString& carpeta : {folders.DataFolder(), folders.TempFolder()}) {
+    EXPECT_EQ(QFile::permissions(carpeta) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                             QFileDevice::WriteOther | QFileDevice::ExeGroup | QFileDevice::ExeOther),
+              QFileDevice::Permissions())
+        << carpeta.toStdString();
+  }
   EXPECT_EQ(folders.ProgramFolder(), QCoreApplication::applicationDirPath() + QLatin1Char('/'));
 }
 

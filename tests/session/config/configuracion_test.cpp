@@ -143,6 +143,39 @@ TEST_P(Configuracion, LaPrecargaLeeLaTablaDeUnaVez) {
   EXPECT_EQ(Consultas(), 0);
 }
 
+// After a complete preload a key without a row in any group is known absent: no query. A key
+// that has a row only in another group, a row too long to be kept, or a key written since is
+// still asked of the table.
+TEST_P(Configuracion, TrasLaPrecargaUnaClaveAusenteNoSeConsulta) {
+  Fila("Mercado_Pago", "SOLOOTRO", QString("4"));
+  Fila("DATOS", "LARGO", QString(8001, 'v'));
+  ModGlobal::CfgCachePrecargarConfiguracion(true);
+  Olvidar();
+  QString aux = "previo";
+  EXPECT_EQ(Cfg("NoExiste", aux), " ");
+  EXPECT_EQ(aux, "");
+  EXPECT_EQ(Cfg(" noexiste ", "Mercado_Pago"), " ");
+  EXPECT_EQ(Cfg("Theme"), "1");
+  EXPECT_EQ(Consultas(), 0);
+
+  EXPECT_EQ(Cfg("SoloOtro"), "4");  // the general group reads the key in any group
+  EXPECT_EQ(Cfg("LARGO").size(), 8001);
+  EXPECT_EQ(Consultas(), 2);
+
+  Olvidar();
+  ModGlobal::GrabaCfg("NUEVA", vb::Variant("7"));
+  Olvidar();
+  EXPECT_EQ(Cfg("nueva"), "7");
+  EXPECT_EQ(Consultas(), 1);
+  // A row added behind the program's back is found once the table is read again.
+  base.Ejecutar("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'AJENA', 'x')");
+  ModGlobal::CfgCacheInvalidar(QString(), "DATOS");
+  Olvidar();
+  EXPECT_EQ(Cfg("AJENA"), "x");
+  EXPECT_EQ(Consultas(), 1);
+
+}
+
 TEST_P(Configuracion, LaPrecargaGuardaLaUltimaFilaRepetida) {
   Fila("DATOS", "DOBLE", QString("primera"));
   Fila("DATOS", "DOBLE", QString("segunda"));

@@ -2,6 +2,7 @@
 // main one) and PostgreSQL (databases on the test server).
 #include <QDate>
 #include <QDir>
+#include <QFile>
 
 #include "data/DB_Dll.h"
 #include "session/Estadistica.h"
@@ -60,11 +61,44 @@ TEST_P(Estadistica, SinBaseDeEstadisticas) {
   EXPECT_TRUE(operador.Mostradas().empty());
 }
 
+// A login the server refuses is told to the operator and written to the error log, once in the
+// session; the program goes on without statistics.
+TEST_P(Estadistica, UnLoginRechazadoSeAvisaUnaVez) {
+  if (EsSqlite()) GTEST_SKIP() << "an SQLite file has no login";
+  CreaEstadistica();
+  Estado().Ajustes.UsuarioEstadistica = "qx_login_que_no_existe";
+  operador.ResponderMsgBox(ui::vbOK, "base de estadisticas");
+  for (int i = 0; i < 2; ++i) {
+    ModGlobal::VerificaConexionTq();
+    EXPECT_FALSE(ModGlobal::Estado().DbDllEstadistica->gOpenFlag);
+    EXPECT_EQ(ModGlobal::Estado().TiempoEsperaComandos, 45);
+  }
+  ASSERT_EQ(operador.Mostradas().size(), 1u);
+  const QString texto = operador.Ultima().prompt;
+  EXPECT_TRUE(texto.contains(tq.pg->name())) << texto.toStdString();
+  EXPECT_TRUE(texto.contains("qx_login_que_no_existe")) << texto.toStdString();
+  EXPECT_EQ(operador.Ultima().estilo, ui::vbExclamation + ui::vbOKOnly);
+  QFile log(puesto.CarpetaTEMP() + "TQERR.LOG");
+  ASSERT_TRUE(log.open(QIODevice::ReadOnly)) << "no se escribio el registro";
+  const QString lineas = QString::fromLatin1(log.readAll());
+  EXPECT_EQ(lineas.count("Rutina: - VerificaConexionTq"), 1) << lineas.toStdString();
+}
+
 TEST_P(Estadistica, TiempoDeEsperaDeLaBaseDeEstadisticas) {
   CreaEstadistica();
   ModGlobal::VerificaConexionTq();
   EXPECT_EQ(ModGlobal::Estado().TiempoEsperaComandos, 45);
   ASSERT_TRUE(ModGlobal::Estado().DbDllEstadistica->gOpenFlag);
+  EXPECT_EQ(tq.Valor("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "0");
+  EXPECT_EQ(tq.Valor("SELECT GRUPO FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "BaseDeDatos");
+
+  // A stored "0" is not written again at each start; an empty value is.
+  tq.Ejecutar("UPDATE TA_CONFIGURACION SET GRUPO = 'Marca' WHERE CLAVE = 'TIMEOUT'");
+  ModGlobal::VerificaConexionTq();
+  EXPECT_EQ(ModGlobal::Estado().TiempoEsperaComandos, 45);
+  EXPECT_EQ(tq.Valor("SELECT GRUPO FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "Marca");
+  tq.Ejecutar("UPDATE TA_CONFIGURACION SET VALOR = '' WHERE CLAVE = 'TIMEOUT'");
+  ModGlobal::VerificaConexionTq();
   EXPECT_EQ(tq.Valor("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "0");
   EXPECT_EQ(tq.Valor("SELECT GRUPO FROM TA_CONFIGURACION WHERE CLAVE = 'TIMEOUT'").value_or("-"), "BaseDeDatos");
 

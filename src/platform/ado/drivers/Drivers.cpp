@@ -1,5 +1,7 @@
 #include "platform/ado/drivers/Drivers.h"
 
+#include <mutex>
+
 #include "platform/ado/odbc/OdbcDriver.h"
 #include "platform/ado/postgres/PostgresDriver.h"
 
@@ -10,9 +12,12 @@ void Register();
 namespace ado {
 
 void RegisterDrivers() {
-  sqlite::Register();
-  postgres::Register();
-  odbc::Register();
+  static std::once_flag registered;
+  std::call_once(registered, [] {
+    sqlite::Register();
+    postgres::Register();
+    odbc::Register();
+  });
 }
 
 }  // namespace ado
