@@ -2,6 +2,8 @@
 #include "platform/ado/NativeErrors.h"
 
 #include <QRegularExpression>
+#include <charconv>
+#include <optional>
 
 #include "platform/ado/ConnectionImpl.h"
 #include "platform/ado/Recordset.h"
@@ -63,6 +65,42 @@ vb::Variant ExecArgument(const QString& text) {
   }
   if (auto m = kHex.match(t); m.hasMatch()) return vb::Variant(QByteArray::fromHex(m.captured(1).toLatin1()));
   return vb::Variant(t);
+}
+
+// The numbers the shape reader takes out of a statement are plain ASCII digits with at most one
+// decimal point (no sign, exponent or hex). They are read here without the locale machinery of
+// QString::toDouble, which costs more than the engine's own insert of the row.
+std::optional<std::int64_t> PlainWhole(const QString& text) {
+  if (text.isEmpty() || text.size() > 18) {  // 18 digits always fit; longer ones are checked
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    return ok ? std::optional<std::int64_t>(v) : std::nullopt;
+  }
+  std::int64_t v = 0;
+  for (const QChar c : text) {
+    if (c < u'0' || c > u'9') return std::nullopt;
+    v = v * 10 + (c.unicode() - u'0');
+  }
+  return v;
+}
+
+std::optional<double> PlainReal(const QString& text) {
+  char buffer[64];
+  const qsizetype n = text.size();
+  if (n == 0 || n >= static_cast<qsizetype>(sizeof buffer)) {
+    bool ok = false;
+    const double v = text.toDouble(&ok);
+    return ok ? std::optional<double>(v) : std::nullopt;
+  }
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t c = text[i].unicode();
+    if (!((c >= u'0' && c <= u'9') || c == u'.')) return std::nullopt;
+    buffer[i] = static_cast<char>(c);
+  }
+  double v = 0;
+  const auto [end, ec] = std::from_chars(buffer, buffer + n, v);
+  if (ec != std::errc() || end != buffer + n) return std::nullopt;
+  return v;
 }
 
 driver::ResultSet Scalar(const QString& alias, int type, vb::Variant value) {
@@ -297,10 +335,10 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
   QString sql;
   // Three-part names that name this connection's database lose that part.
   const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
-  if (!params && driver->dialect() == driver::Dialect::SQLite) {
+  if (!params && driver->bindsLiterals()) {
     // Statements of one form with other literals (a script's lines) run as one compiled
-    // statement with the literals bound: SQLite gives a bound value the same type and
-    // comparisons as the literal written in the text.
+    // statement with the literals bound (the driver says its engine reads a bound value as the
+    // literal written in the text).
     std::vector<dialect::MarkedLiteral> literals;
     bool marked = false;
     try {
@@ -318,17 +356,15 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
           p.type = adVarWChar;
           p.value = vb::Variant(l.value);
         } else if (!l.value.contains(u'.')) {
-          bool ok = false;
-          const qlonglong v = l.value.toLongLong(&ok);
-          if (!ok) break;  // beyond 64 bits: the engine reads it as a real, the text says how
+          const std::optional<std::int64_t> whole = PlainWhole(l.value);
+          if (!whole) break;  // beyond 64 bits: the engine reads it as a real, the text says how
           p.type = adBigInt;
-          p.value = vb::Variant(static_cast<std::int64_t>(v));
+          p.value = vb::Variant(*whole);
         } else {
-          bool ok = false;
-          const double v = l.value.toDouble(&ok);
-          if (!ok) break;
+          const std::optional<double> real = PlainReal(l.value);
+          if (!real) break;
           p.type = adDouble;
-          p.value = vb::Variant(v);
+          p.value = vb::Variant(*real);
         }
         bound.push_back(std::move(p));
       }

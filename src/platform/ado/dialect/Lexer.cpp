@@ -7,7 +7,7 @@
 namespace ado::dialect::detail {
 
 bool Token::is(const char* kw) const {
-  return type == Tok::Word && value.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0;
+  return type == Tok::Word && SameWord(value, kw);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 // comments (-- and nested /* */) are recognised so that no rule of the translation ever looks
 // inside them.
 #include <QString>
+#include <string_view>
 #include <vector>
 
 namespace ado::dialect::detail {
@@ -41,6 +42,22 @@ struct Token {
   bool isOp(const char* op) const { return type == Tok::Op && text == QLatin1StringView(op); }
   QString upper() const { return key.isEmpty() ? value.toUpper() : key; }
 };
+
+// A word equal to the keyword (written in ASCII capitals) without regard to case. The length is
+// looked at first: most words of a statement are names and literals of other lengths, and this
+// runs for every word the readers of statement text look at.
+inline bool SameWord(QStringView w, const char* kw, qsizetype kwLength) {
+  if (w.size() != kwLength) return false;
+  for (qsizetype i = 0; i < kwLength; ++i) {
+    char16_t c = w[i].unicode();
+    if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
+    if (c != static_cast<unsigned char>(kw[i])) return false;
+  }
+  return true;
+}
+inline bool SameWord(QStringView w, std::string_view kw) {
+  return SameWord(w, kw.data(), static_cast<qsizetype>(kw.size()));
+}
 
 // Splits the text into tokens. Throws TranslationError on an unclosed quote, bracket or comment.
 std::vector<Token> Tokenize(const QString& sql);

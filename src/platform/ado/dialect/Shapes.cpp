@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "platform/ado/dialect/Lexer.h"
 #include "platform/ado/dialect/Translator.h"
 
 namespace ado::dialect::detail {
@@ -12,22 +13,22 @@ bool IsWordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'#'; }
 bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@'; }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
-bool Equals(QStringView word, const char* kw) { return word.compare(QLatin1StringView(kw), Qt::CaseInsensitive) == 0; }
+bool Equals(QStringView word, std::string_view kw) { return SameWord(word, kw); }
 
 // Words after which a parenthesis is a list or a subexpression, not a function's arguments.
 bool OpensPlainGroup(QStringView word) {
-  static const char* const words[] = {"VALUES", "IN",   "AND",  "OR",     "NOT",   "WHERE", "ON",    "SELECT",
+  static constexpr std::string_view words[] = {"VALUES", "IN",   "AND",  "OR",     "NOT",   "WHERE", "ON",    "SELECT",
                                       "SET",    "WHEN", "THEN", "ELSE",   "EXISTS", "HAVING", "BY",  "RETURN",
                                       "IS",     "LIKE", "BETWEEN", "CASE", "FROM", "JOIN",  "UNION", "ALL"};
-  for (const char* w : words)
+  for (const std::string_view w : words)
     if (Equals(word, w)) return true;
   return false;
 }
 
 // Words after which an ORDER BY list has ended.
 bool EndsOrderList(QStringView word) {
-  static const char* const words[] = {"OFFSET", "FETCH", "FOR", "OPTION", "UNION", "EXCEPT", "INTERSECT", "SELECT"};
-  for (const char* w : words)
+  static constexpr std::string_view words[] = {"OFFSET", "FETCH", "FOR", "OPTION", "UNION", "EXCEPT", "INTERSECT", "SELECT"};
+  for (const std::string_view w : words)
     if (Equals(word, w)) return true;
   return false;
 }

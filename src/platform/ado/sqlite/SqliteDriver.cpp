@@ -258,7 +258,108 @@ int SqliteConnection::uniqueViolationNative(const QString& message) {
   return ado::native::kDuplicateKey;
 }
 
+namespace {
+
+// The engine's primary codes that name a state of the file or the connection rather than a
+// statement's fault.
+std::optional<DriverError> PrimaryCodeError(int rc, const QString& message, const QString& code, bool timedOut) {
+  switch (rc & 0xFF) {
+    case SQLITE_CONSTRAINT:
+      return DriverError(ado::native::kConstraint, QStringLiteral("23000"), QStringLiteral("The statement conflicted with a constraint. (%1)").arg(message),
+                         code);
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return DriverError(ado::native::kDeadlock, QStringLiteral("40001"),
+                         QStringLiteral("The database is locked by another connection and the wait timed out; rerun "
+                                        "the transaction. (%1)")
+                             .arg(message),
+                         code);
+    case SQLITE_INTERRUPT:
+      if (timedOut) return DriverError(0, QStringLiteral("HYT00"), QStringLiteral("Query timeout expired"), code);
+      return DriverError(0, QStringLiteral("HY008"), QStringLiteral("Operation canceled"), code);
+    case SQLITE_IOERR:
+    case SQLITE_CANTOPEN:
+    case SQLITE_NOTADB:
+    case SQLITE_CORRUPT:
+      return DriverError(ado::native::kServerGone, QStringLiteral("08S01"),
+                         QStringLiteral("General network error. The database file cannot be read or written. (%1)").arg(message),
+                         code);
+    case SQLITE_FULL:
+      return DriverError(1105, QStringLiteral("42000"), QStringLiteral("Could not allocate space: %1").arg(message), code);
+    case SQLITE_READONLY:
+      return DriverError(3906, QStringLiteral("42000"),
+                         QStringLiteral("Failed to update database because the database is read-only."), code);
+    case SQLITE_NOMEM:
+      return DriverError(701, QStringLiteral("HY001"), QStringLiteral("There is insufficient memory to run this query."), code);
+    default:
+      return std::nullopt;
+  }
+}
+
+// SQLITE_ERROR: the message tells what it was.
+DriverError MessageError(const QString& message, const QString& code) {
+  if (message.startsWith(QLatin1String("no such table: "))) {
+    return DriverError(ado::native::kUnknownObject, QStringLiteral("42S02"),
+                       QStringLiteral("Invalid object name %1.").arg(Quoted(StripName(AfterColon(message)))), code);
+  }
+  if (message.startsWith(QLatin1String("no such view: ")) || message.startsWith(QLatin1String("no such index: ")) ||
+      message.startsWith(QLatin1String("no such trigger: "))) {
+    return DriverError(3701, QStringLiteral("42S02"),
+                       QStringLiteral("Cannot drop %1, because it does not exist or you do not have permission.")
+                           .arg(Quoted(AfterColon(message))),
+                       code);
+  }
+  if (message.startsWith(QLatin1String("no such column: ")) || message.contains(QLatin1String(" has no column named "))) {
+    QString col = AfterColon(message);
+    const qsizetype named = message.indexOf(QLatin1String(" has no column named "));
+    if (named >= 0) col = message.mid(named + 21).trimmed();
+    return DriverError(ado::native::kUnknownColumn, QStringLiteral("42S22"), QStringLiteral("Invalid column name %1.").arg(Quoted(col)), code);
+  }
+  if (message.startsWith(QLatin1String("ambiguous column name: "))) {
+    return DriverError(209, QStringLiteral("42000"), QStringLiteral("Ambiguous column name %1.").arg(Quoted(AfterColon(message))),
+                       code);
+  }
+  if (message.startsWith(QLatin1String("no such function: "))) {
+    return DriverError(195, QStringLiteral("42000"),
+                       QStringLiteral("%1 is not a recognized built-in function name.").arg(Quoted(AfterColon(message))),
+                       code);
+  }
+  if (message.contains(QLatin1String("already exists"))) {
+    return DriverError(2714, QStringLiteral("42S01"),
+                       QStringLiteral("There is already an object with that name in the database. (%1)").arg(message), code);
+  }
+  if (message.startsWith(QLatin1String("duplicate column name: "))) {
+    return DriverError(2705, QStringLiteral("42S21"),
+                       QStringLiteral("Column names in each table must be unique. Column name %1 is specified more than "
+                                      "once.")
+                           .arg(Quoted(AfterColon(message))),
+                       code);
+  }
+  if (message.contains(QLatin1String("syntax error")) || message.startsWith(QLatin1String("incomplete input")) ||
+      message.startsWith(QLatin1String("unrecognized token"))) {
+    QString near;
+    static const QRegularExpression kNear(QStringLiteral("near \"(.*)\": syntax error"));
+    if (auto m = kNear.match(message); m.hasMatch()) near = m.captured(1);
+    return DriverError(ado::native::kSyntax, QStringLiteral("42000"),
+                       near.isEmpty() ? QStringLiteral("Incorrect syntax. (%1)").arg(message)
+                                      : QStringLiteral("Incorrect syntax near %1.").arg(Quoted(near)),
+                       code);
+  }
+  if (message.startsWith(QLatin1String("cannot commit - no transaction is active"))) {
+    return DriverError(3902, QStringLiteral("25000"),
+                       QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."), code);
+  }
+  if (message.startsWith(QLatin1String("cannot rollback - no transaction is active"))) {
+    return DriverError(3903, QStringLiteral("25000"),
+                       QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."), code);
+  }
+  return DriverError(0, QStringLiteral("42000"), message, code);
+}
+
+}  // namespace
+
 DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
+  Q_UNUSED(sql);
   const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
   const QString code = QString::number(rc);
   const int pending = functionErrors_.pendingNative;
@@ -266,6 +367,14 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
   if (pending != 0 && (rc & 0xFF) == SQLITE_ERROR) {
     return DriverError(pending, pending == 245 ? QStringLiteral("22018") : QStringLiteral("22003"), message, code);
   }
+  if (std::optional<DriverError> e = extendedCodeError(rc, message, code)) return *e;
+  if (std::optional<DriverError> e = PrimaryCodeError(rc, message, code, timedOut_)) return *e;
+  return MessageError(message, code);
+}
+
+std::optional<DriverError> SqliteConnection::extendedCodeError(int rc, const QString& message, const QString& code) {
+  // Constraints by their extended codes, with SQL Server's numbers (the key's kind decides
+  // between 2627 and 2601, the check's name between 8152 and 547).
   switch (rc) {
     case SQLITE_CONSTRAINT_PRIMARYKEY: {
       QString table;
@@ -334,97 +443,8 @@ DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
       return DriverError(8178, QStringLiteral("07002"),
                          QStringLiteral("The parameterized query expects a parameter which was not supplied."), code);
     default:
-      break;
+      return std::nullopt;
   }
-  switch (rc & 0xFF) {
-    case SQLITE_CONSTRAINT:
-      return DriverError(ado::native::kConstraint, QStringLiteral("23000"), QStringLiteral("The statement conflicted with a constraint. (%1)").arg(message),
-                         code);
-    case SQLITE_BUSY:
-    case SQLITE_LOCKED:
-      return DriverError(ado::native::kDeadlock, QStringLiteral("40001"),
-                         QStringLiteral("The database is locked by another connection and the wait timed out; rerun "
-                                        "the transaction. (%1)")
-                             .arg(message),
-                         code);
-    case SQLITE_INTERRUPT:
-      if (timedOut_) return DriverError(0, QStringLiteral("HYT00"), QStringLiteral("Query timeout expired"), code);
-      return DriverError(0, QStringLiteral("HY008"), QStringLiteral("Operation canceled"), code);
-    case SQLITE_IOERR:
-    case SQLITE_CANTOPEN:
-    case SQLITE_NOTADB:
-    case SQLITE_CORRUPT:
-      return DriverError(ado::native::kServerGone, QStringLiteral("08S01"),
-                         QStringLiteral("General network error. The database file cannot be read or written. (%1)").arg(message),
-                         code);
-    case SQLITE_FULL:
-      return DriverError(1105, QStringLiteral("42000"), QStringLiteral("Could not allocate space: %1").arg(message), code);
-    case SQLITE_READONLY:
-      return DriverError(3906, QStringLiteral("42000"),
-                         QStringLiteral("Failed to update database because the database is read-only."), code);
-    case SQLITE_NOMEM:
-      return DriverError(701, QStringLiteral("HY001"), QStringLiteral("There is insufficient memory to run this query."), code);
-    default:
-      break;
-  }
-  // SQLITE_ERROR: the message tells what it was.
-  if (message.startsWith(QLatin1String("no such table: "))) {
-    return DriverError(ado::native::kUnknownObject, QStringLiteral("42S02"),
-                       QStringLiteral("Invalid object name %1.").arg(Quoted(StripName(AfterColon(message)))), code);
-  }
-  if (message.startsWith(QLatin1String("no such view: ")) || message.startsWith(QLatin1String("no such index: ")) ||
-      message.startsWith(QLatin1String("no such trigger: "))) {
-    return DriverError(3701, QStringLiteral("42S02"),
-                       QStringLiteral("Cannot drop %1, because it does not exist or you do not have permission.")
-                           .arg(Quoted(AfterColon(message))),
-                       code);
-  }
-  if (message.startsWith(QLatin1String("no such column: ")) || message.contains(QLatin1String(" has no column named "))) {
-    QString col = AfterColon(message);
-    const qsizetype named = message.indexOf(QLatin1String(" has no column named "));
-    if (named >= 0) col = message.mid(named + 21).trimmed();
-    return DriverError(ado::native::kUnknownColumn, QStringLiteral("42S22"), QStringLiteral("Invalid column name %1.").arg(Quoted(col)), code);
-  }
-  if (message.startsWith(QLatin1String("ambiguous column name: "))) {
-    return DriverError(209, QStringLiteral("42000"), QStringLiteral("Ambiguous column name %1.").arg(Quoted(AfterColon(message))),
-                       code);
-  }
-  if (message.startsWith(QLatin1String("no such function: "))) {
-    return DriverError(195, QStringLiteral("42000"),
-                       QStringLiteral("%1 is not a recognized built-in function name.").arg(Quoted(AfterColon(message))),
-                       code);
-  }
-  if (message.contains(QLatin1String("already exists"))) {
-    return DriverError(2714, QStringLiteral("42S01"),
-                       QStringLiteral("There is already an object with that name in the database. (%1)").arg(message), code);
-  }
-  if (message.startsWith(QLatin1String("duplicate column name: "))) {
-    return DriverError(2705, QStringLiteral("42S21"),
-                       QStringLiteral("Column names in each table must be unique. Column name %1 is specified more than "
-                                      "once.")
-                           .arg(Quoted(AfterColon(message))),
-                       code);
-  }
-  if (message.contains(QLatin1String("syntax error")) || message.startsWith(QLatin1String("incomplete input")) ||
-      message.startsWith(QLatin1String("unrecognized token"))) {
-    QString near;
-    static const QRegularExpression kNear(QStringLiteral("near \"(.*)\": syntax error"));
-    if (auto m = kNear.match(message); m.hasMatch()) near = m.captured(1);
-    return DriverError(ado::native::kSyntax, QStringLiteral("42000"),
-                       near.isEmpty() ? QStringLiteral("Incorrect syntax. (%1)").arg(message)
-                                      : QStringLiteral("Incorrect syntax near %1.").arg(Quoted(near)),
-                       code);
-  }
-  if (message.startsWith(QLatin1String("cannot commit - no transaction is active"))) {
-    return DriverError(3902, QStringLiteral("25000"),
-                       QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."), code);
-  }
-  if (message.startsWith(QLatin1String("cannot rollback - no transaction is active"))) {
-    return DriverError(3903, QStringLiteral("25000"),
-                       QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."), code);
-  }
-  Q_UNUSED(sql);
-  return DriverError(0, QStringLiteral("42000"), message, code);
 }
 
 void SqliteConnection::run(const char* sql, bool own) {
@@ -600,6 +620,81 @@ void SqliteConnection::dropPrepared() {
 
 // ---- statements
 
+namespace {
+
+// What the values of a column without a declared type say its type is (an expression, a
+// constant): whole numbers, numbers, date texts as the engine stores them, texts, bytes. The
+// values are converted to the type found, so that a column of a result holds one type.
+void TypeFromValues(ColumnInfo& c, std::vector<std::vector<vb::Variant>>& rows, size_t i, bool datesFromTexts) {
+  bool any = false, ints = true, numbers = true, texts = true, dates = true, blobs = true, big = false;
+  int maxLen = 0;
+  for (const auto& row : rows) {
+    const vb::Variant& v = row[i];
+    if (v.IsNull()) continue;
+    any = true;
+    const auto& raw = v.Raw();
+    const bool isInt = std::holds_alternative<std::int64_t>(raw);
+    const bool isReal = std::holds_alternative<double>(raw);
+    const bool isText = v.IsText();
+    ints = ints && isInt;
+    numbers = numbers && (isInt || isReal);
+    texts = texts && isText;
+    blobs = blobs && std::holds_alternative<QByteArray>(raw);
+    if (isInt) {
+      const std::int64_t x = std::get<std::int64_t>(raw);
+      big = big || x < INT32_MIN || x > INT32_MAX;
+    }
+    if (isText) {
+      maxLen = std::max(maxLen, static_cast<int>(v.AsString().size()));
+      dates = dates && ParseStoredDate(v.AsString()).has_value();
+    }
+  }
+  auto convert = [&](auto&& to) {
+    for (auto& row : rows) {
+      vb::Variant& v = row[i];
+      if (!v.IsNull()) to(v);
+    }
+  };
+  if (!any) {
+    c.type = driver::adVarChar;
+    c.definedSize = 1;
+  } else if (ints) {
+    c.type = big ? driver::adBigInt : driver::adInteger;
+    c.precision = big ? 19 : 10;
+    if (!big) convert([](vb::Variant& v) { v = vb::Variant(static_cast<int>(std::get<std::int64_t>(v.Raw()))); });
+  } else if (numbers) {
+    c.type = driver::adDouble;
+    c.precision = 15;
+    convert([](vb::Variant& v) {
+      if (std::holds_alternative<std::int64_t>(v.Raw())) v = vb::Variant(static_cast<double>(std::get<std::int64_t>(v.Raw())));
+    });
+  } else if (texts && dates && datesFromTexts) {
+    c.type = driver::adDBTimeStamp;
+    c.precision = 23;
+    c.scale = 3;
+    convert([](vb::Variant& v) { v = vb::Variant(*ParseStoredDate(v.AsString())); });
+  } else if (texts) {
+    c.type = driver::adVarChar;
+    c.definedSize = std::max(maxLen, 1);
+  } else if (blobs) {
+    c.type = driver::adLongVarBinary;
+    c.definedSize = 2147483647;
+  } else {
+    c.type = driver::adVariant;
+  }
+}
+
+int LongestText(const std::vector<std::vector<vb::Variant>>& rows, size_t i) {
+  int longest = 1;
+  for (const auto& row : rows) {
+    const vb::Variant& v = row[i];
+    if (v.IsText()) longest = std::max(longest, static_cast<int>(v.AsString().size()));
+  }
+  return longest;
+}
+
+}  // namespace
+
 ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
@@ -620,203 +715,162 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   }
   QByteArray utf8;
   if (!kept) utf8 = sql.toUtf8();
-  const char* tail = utf8.constData();
-  const char* const end = tail + utf8.size();
-  size_t nextParam = 0;
+  Cursor cursor{utf8.constData(), utf8.constData() + utf8.size(), 0};
   ResultSet result;
   // The SQL Server types of the result columns, as the translation marked them: a computed
-  // column takes its type from there, never from how its values look.
-  const std::vector<QString> marked = dialect::ResultTypes(utf8.constData(), utf8.size());
+  // column takes its type from there, never from how its values look. A statement kept from an
+  // earlier run keeps the types its text marked.
+  const std::vector<QString> marked = kept ? kept->types : dialect::ResultTypes(utf8.constData(), utf8.size());
   bool haveRows = false;
-  while (kept || tail < end) {
+  while (kept || cursor.tail < cursor.end) {
     Statement s;
     StatementInfo info;
-    int rc = SQLITE_OK;
     if (kept) {
       s.st = kept->st;
       s.kept = true;
       info = kept->info;
       kept = nullptr;
-    } else {
-      const bool whole = tail == utf8.constData() && withParams;
-      const char* next = nullptr;
-      rc = compile(tail, end, &s.st, &next, &info);
-      if (rc != SQLITE_OK) raise(rc, sql);
-      if (whole && s.st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(s.st) > 0 && OnlyBlanks(next, end)) {
-        if (prepared_.size() >= kPreparedLimit) dropPrepared();
-        prepared_.insert(sql, Compiled{s.st, info});
-        s.kept = true;
-      }
-      if (!s.st) {
-        // Only blanks or comments were left.
-        if (next == nullptr || next <= tail) break;
-        tail = next;
-        continue;
-      }
-      tail = next;
+    } else if (!nextStatement(sql, utf8, withParams, marked, cursor, s.st, s.kept, info)) {
+      break;
+    } else if (!s.st) {
+      continue;  // only blanks or comments were there
     }
     ++traffic_.statements;
-
-    const int nParams = sqlite3_bind_parameter_count(s.st);
-    for (int i = 1; i <= nParams; ++i) {
-      if (!params || nextParam >= params->size()) {
-        throw DriverError(8178, QStringLiteral("07002"),
-                          QStringLiteral("The parameterized query expects a parameter which was not supplied."));
-      }
-      const Param& p = (*params)[nextParam++];
-      rc = BindValue(s.st, i, p.value, p.type);
-      if (rc != SQLITE_OK) raise(rc, sql);
-    }
-
-    const int ncols = sqlite3_column_count(s.st);
-    std::vector<ColumnInfo> cols;
+    bindParams(s.st, sql, params, cursor.nextParam);
     std::vector<bool> untyped;
-    const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
-    if (ncols > 0) {
-      cols.reserve(static_cast<size_t>(ncols));
-      for (int i = 0; i < ncols; ++i) {
-        const char* decl = sqlite3_column_decltype(s.st, i);
-        const size_t at = static_cast<size_t>(i);
-        const bool fromMark = (!decl || !*decl) && at < typed.size() && !typed[at].isEmpty();
-        ColumnInfo c = ColumnFromDeclaredType(fromMark ? typed[at] : QString::fromUtf8(decl ? decl : ""));
-        if (fromMark && c.type == driver::adVarChar) c.definedSize = 0;  // from the values below
-        c.name = QString::fromUtf8(sqlite3_column_name(s.st, i));
-        const char* table = sqlite3_column_table_name(s.st, i);
-        const char* origin = sqlite3_column_origin_name(s.st, i);
-        if (table && origin) {
-          c.baseTable = QString::fromUtf8(table);
-          c.baseColumn = QString::fromUtf8(origin);
-          if (const TableMeta* m = meta(c.baseTable)) {
-            for (const ColumnInfo& tc : m->columns) {
-              if (tc.name.compare(c.baseColumn, Qt::CaseInsensitive) == 0) {
-                c.nullable = tc.nullable;
-                c.autoIncrement = tc.autoIncrement;
-                break;
-              }
-            }
-          }
-        }
-        untyped.push_back(c.type == driver::adVariant);
-        cols.push_back(std::move(c));
-      }
-    }
-    std::vector<std::vector<vb::Variant>> rows;
-    struct Stepping {
-      bool& flag;
-      bool was;
-      ~Stepping() { flag = was; }
-    } stepping{stepping_, stepping_};
-    stepping_ = true;
-    while ((rc = sqlite3_step(s.st)) == SQLITE_ROW) {
-      std::vector<vb::Variant> row;
-      row.reserve(static_cast<size_t>(ncols));
-      for (int i = 0; i < ncols; ++i) {
-        sqlite3_value* v = sqlite3_column_value(s.st, i);
-        row.push_back(untyped[static_cast<size_t>(i)] ? ReadRaw(v) : ReadValue(v, cols[static_cast<size_t>(i)]));
-      }
-      rows.push_back(std::move(row));
-    }
-    stepping_ = stepping.was;
-    if (rc != SQLITE_DONE) raise(rc, sql);
-
-    const bool dml = (info.kind == StatementInfo::Insert || info.kind == StatementInfo::Change) &&
-                     !sqlite3_stmt_readonly(s.st);
-    if (dml && ncols == 0) {
-      const std::int64_t n = sqlite3_changes64(db_);
-      result.rowsAffected = (result.rowsAffected < 0 ? 0 : result.rowsAffected) + n;
-    }
-    if (info.kind == StatementInfo::Insert) {
-      // The identity of the row, when its table has one (Null otherwise, as @@IDENTITY).
-      const TableMeta* t = info.insertKey.isEmpty() ? nullptr : metaByKey(info.insertKey);
-      lastIdentity_ = t && t->identity >= 0 ? vb::Variant(static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_)))
-                                            : vb::Variant::Null();
-    }
-    if (info.kind == StatementInfo::Definition) forgetSchema();
-
-    if (ncols > 0 && !haveRows) {
-      // Columns without a declared type take the type of their values.
-      for (int i = 0; i < ncols; ++i) {
-        ColumnInfo& mc = cols[static_cast<size_t>(i)];
-        if (!untyped[static_cast<size_t>(i)] && mc.type == driver::adVarChar && mc.definedSize == 0) {
-          int longest = 1;
-          for (const auto& row : rows) {
-            const vb::Variant& v = row[static_cast<size_t>(i)];
-            if (v.IsText()) longest = std::max(longest, static_cast<int>(v.AsString().size()));
-          }
-          mc.definedSize = longest;
-        }
-        if (!untyped[static_cast<size_t>(i)]) continue;
-        bool any = false, ints = true, numbers = true, texts = true, dates = true, blobs = true, big = false;
-        int maxLen = 0;
-        for (const auto& row : rows) {
-          const vb::Variant& v = row[static_cast<size_t>(i)];
-          if (v.IsNull()) continue;
-          any = true;
-          const auto& raw = v.Raw();
-          const bool isInt = std::holds_alternative<std::int64_t>(raw);
-          const bool isReal = std::holds_alternative<double>(raw);
-          const bool isText = v.IsText();
-          ints = ints && isInt;
-          numbers = numbers && (isInt || isReal);
-          texts = texts && isText;
-          blobs = blobs && std::holds_alternative<QByteArray>(raw);
-          if (isInt) {
-            const std::int64_t x = std::get<std::int64_t>(raw);
-            big = big || x < INT32_MIN || x > INT32_MAX;
-          }
-          if (isText) {
-            maxLen = std::max(maxLen, static_cast<int>(v.AsString().size()));
-            dates = dates && ParseStoredDate(v.AsString()).has_value();
-          }
-        }
-        ColumnInfo& c = cols[static_cast<size_t>(i)];
-        if (!any) {
-          c.type = driver::adVarChar;
-          c.definedSize = 1;
-        } else if (ints) {
-          c.type = big ? driver::adBigInt : driver::adInteger;
-          c.precision = big ? 19 : 10;
-          if (!big) {
-            for (auto& row : rows) {
-              vb::Variant& v = row[static_cast<size_t>(i)];
-              if (!v.IsNull()) v = vb::Variant(static_cast<int>(std::get<std::int64_t>(v.Raw())));
-            }
-          }
-        } else if (numbers) {
-          c.type = driver::adDouble;
-          c.precision = 15;
-          for (auto& row : rows) {
-            vb::Variant& v = row[static_cast<size_t>(i)];
-            if (!v.IsNull() && std::holds_alternative<std::int64_t>(v.Raw())) {
-              v = vb::Variant(static_cast<double>(std::get<std::int64_t>(v.Raw())));
-            }
-          }
-        } else if (texts && dates && marked.empty()) {
-          c.type = driver::adDBTimeStamp;
-          c.precision = 23;
-          c.scale = 3;
-          for (auto& row : rows) {
-            vb::Variant& v = row[static_cast<size_t>(i)];
-            if (!v.IsNull()) v = vb::Variant(*ParseStoredDate(v.AsString()));
-          }
-        } else if (texts) {
-          c.type = driver::adVarChar;
-          c.definedSize = std::max(maxLen, 1);
-        } else if (blobs) {
-          c.type = driver::adLongVarBinary;
-          c.definedSize = 2147483647;
-        } else {
-          c.type = driver::adVariant;
+    std::vector<ColumnInfo> cols = describeColumns(s.st, marked, untyped);
+    std::vector<std::vector<vb::Variant>> rows = stepRows(s.st, sql, cols, untyped);
+    afterStatement(s.st, info, cols.empty(), result);
+    if (!cols.empty() && !haveRows) {
+      // The first statement with columns gives the result; columns without a declared or marked
+      // type take the type of their values (date texts become dates only where the translation
+      // marked no types: a marked text stays a text), marked texts their longest value's size.
+      for (size_t i = 0; i < cols.size(); ++i) {
+        if (untyped[i]) {
+          TypeFromValues(cols[i], rows, i, marked.empty());
+        } else if (cols[i].type == driver::adVarChar && cols[i].definedSize == 0) {
+          cols[i].definedSize = LongestText(rows, i);
         }
       }
-      std::int64_t affected = result.rowsAffected;
       result.columns = std::move(cols);
       result.rows = std::move(rows);
-      result.rowsAffected = affected;
       haveRows = true;
     }
   }
   return result;
+}
+
+bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8, bool withParams,
+                                     const std::vector<QString>& types, Cursor& cursor, sqlite3_stmt*& st, bool& kept,
+                                     StatementInfo& info) {
+  // A whole text with parameters compiled once is kept for its next run.
+  const bool whole = cursor.tail == utf8.constData() && withParams;
+  const char* next = nullptr;
+  const int rc = compile(cursor.tail, cursor.end, &st, &next, &info);
+  if (rc != SQLITE_OK) raise(rc, sql);
+  if (whole && st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(st) > 0 && OnlyBlanks(next, cursor.end)) {
+    if (prepared_.size() >= kPreparedLimit) dropPrepared();
+    prepared_.insert(sql, Compiled{st, info, types});
+    kept = true;
+  }
+  if (!st && (next == nullptr || next <= cursor.tail)) return false;  // nothing but blanks was left
+  cursor.tail = next;
+  return true;
+}
+
+void SqliteConnection::bindParams(sqlite3_stmt* st, const QString& sql, std::vector<Param>* params, size_t& nextParam) {
+  const int nParams = sqlite3_bind_parameter_count(st);
+  for (int i = 1; i <= nParams; ++i) {
+    if (!params || nextParam >= params->size()) {
+      throw DriverError(8178, QStringLiteral("07002"),
+                        QStringLiteral("The parameterized query expects a parameter which was not supplied."));
+    }
+    const Param& p = (*params)[nextParam++];
+    const int rc = BindValue(st, i, p.value, p.type);
+    if (rc != SQLITE_OK) raise(rc, sql);
+  }
+}
+
+std::vector<ColumnInfo> SqliteConnection::describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,
+                                                          std::vector<bool>& untyped) {
+  const int ncols = sqlite3_column_count(st);
+  std::vector<ColumnInfo> cols;
+  if (ncols <= 0) return cols;
+  const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
+  cols.reserve(static_cast<size_t>(ncols));
+  for (int i = 0; i < ncols; ++i) {
+    const char* decl = sqlite3_column_decltype(st, i);
+    const size_t at = static_cast<size_t>(i);
+    // A computed column (no declared type) takes the type the translation marked; a marked text's
+    // size comes from its values.
+    const bool fromMark = (!decl || !*decl) && at < typed.size() && !typed[at].isEmpty();
+    ColumnInfo c = ColumnFromDeclaredType(fromMark ? typed[at] : QString::fromUtf8(decl ? decl : ""));
+    if (fromMark && c.type == driver::adVarChar) c.definedSize = 0;
+    c.name = QString::fromUtf8(sqlite3_column_name(st, i));
+    const char* table = sqlite3_column_table_name(st, i);
+    const char* origin = sqlite3_column_origin_name(st, i);
+    if (table && origin) {
+      c.baseTable = QString::fromUtf8(table);
+      c.baseColumn = QString::fromUtf8(origin);
+      if (const TableMeta* m = meta(c.baseTable)) {
+        for (const ColumnInfo& tc : m->columns) {
+          if (tc.name.compare(c.baseColumn, Qt::CaseInsensitive) == 0) {
+            c.nullable = tc.nullable;
+            c.autoIncrement = tc.autoIncrement;
+            break;
+          }
+        }
+      }
+    }
+    untyped.push_back(c.type == driver::adVariant);
+    cols.push_back(std::move(c));
+  }
+  return cols;
+}
+
+std::vector<std::vector<vb::Variant>> SqliteConnection::stepRows(sqlite3_stmt* st, const QString& sql,
+                                                                 const std::vector<ColumnInfo>& cols,
+                                                                 const std::vector<bool>& untyped) {
+  std::vector<std::vector<vb::Variant>> rows;
+  // While the statement runs, an authorizer call means the engine compiles it again (the schema
+  // changed under it): the flag tells the authorizer so.
+  struct Stepping {
+    bool& flag;
+    bool was;
+    ~Stepping() { flag = was; }
+  } stepping{stepping_, stepping_};
+  stepping_ = true;
+  const size_t ncols = cols.size();
+  int rc;
+  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+    std::vector<vb::Variant> row;
+    row.reserve(ncols);
+    for (size_t i = 0; i < ncols; ++i) {
+      sqlite3_value* v = sqlite3_column_value(st, static_cast<int>(i));
+      row.push_back(untyped[i] ? ReadRaw(v) : ReadValue(v, cols[i]));
+    }
+    rows.push_back(std::move(row));
+  }
+  stepping_ = stepping.was;
+  if (rc != SQLITE_DONE) raise(rc, sql);
+  return rows;
+}
+
+void SqliteConnection::afterStatement(sqlite3_stmt* st, const StatementInfo& info, bool noColumns, ResultSet& result) {
+  // Rows changed count for INSERT, UPDATE and DELETE only: the engine's counter keeps the last
+  // change's figure through other statements.
+  const bool dml = (info.kind == StatementInfo::Insert || info.kind == StatementInfo::Change) && !sqlite3_stmt_readonly(st);
+  if (dml && noColumns) {
+    const std::int64_t n = sqlite3_changes64(db_);
+    result.rowsAffected = (result.rowsAffected < 0 ? 0 : result.rowsAffected) + n;
+  }
+  if (info.kind == StatementInfo::Insert) {
+    // The identity of the row, when its table has one (Null otherwise, as @@IDENTITY).
+    const TableMeta* t = info.insertKey.isEmpty() ? nullptr : metaByKey(info.insertKey);
+    lastIdentity_ = t && t->identity >= 0 ? vb::Variant(static_cast<std::int64_t>(sqlite3_last_insert_rowid(db_)))
+                                          : vb::Variant::Null();
+  }
+  if (info.kind == StatementInfo::Definition) forgetSchema();
 }
 
 std::vector<ResultSet> SqliteConnection::callProcedure(const QString& name, std::vector<Param>& params) {

@@ -25,6 +25,7 @@
 #include <QHash>
 #include <QSet>
 #include <QString>
+#include <optional>
 
 #include "platform/ado/driver/Driver.h"
 #include "platform/ado/sqlite/Functions.h"
@@ -45,6 +46,8 @@ class SqliteConnection : public driver::DriverConnection {
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
   driver::Dialect dialect() const override { return driver::Dialect::SQLite; }
+  // A bound value has the type and comparisons of the literal it stands for.
+  bool bindsLiterals() const override { return true; }
   void open(const driver::ConnectionParams& params) override;
   void close() override;
   bool isOpen() const override { return db_ != nullptr; }
@@ -97,6 +100,7 @@ class SqliteConnection : public driver::DriverConnection {
   struct Compiled {
     sqlite3_stmt* st = nullptr;
     StatementInfo info;
+    std::vector<QString> types;  // the result types its text marked (dialect::ResultTypes)
   };
 
   static int BusyHandler(void* self, int count);
@@ -105,6 +109,7 @@ class SqliteConnection : public driver::DriverConnection {
 
   [[noreturn]] void raise(int rc, const QString& sql = QString());
   driver::DriverError errorFrom(int rc, const QString& sql);
+  std::optional<driver::DriverError> extendedCodeError(int rc, const QString& message, const QString& code);
   void run(const char* sql, bool own = true);  // a statement without results, raising on failure
   // Compiles the statement at sql (up to end) and learns what it writes; on legacy tables it
   // first adds their length checks.
@@ -115,6 +120,22 @@ class SqliteConnection : public driver::DriverConnection {
   const TableMeta* meta(const QString& table);
   const TableMeta* metaByKey(const QString& key);
   void dropPrepared();
+  // The steps of execute: the next statement of the text, its parameters, its columns, its rows
+  // and what the connection learns from it.
+  struct Cursor {
+    const char* tail;  // the text not compiled yet
+    const char* end;
+    size_t nextParam;  // the caller's parameter the next marker takes
+  };
+  bool nextStatement(const QString& sql, const QByteArray& utf8, bool withParams, const std::vector<QString>& types,
+                     Cursor& cursor, sqlite3_stmt*& st, bool& kept, StatementInfo& info);
+  void bindParams(sqlite3_stmt* st, const QString& sql, std::vector<driver::Param>* params, size_t& nextParam);
+  std::vector<driver::ColumnInfo> describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,
+                                                  std::vector<bool>& untyped);
+  std::vector<std::vector<vb::Variant>> stepRows(sqlite3_stmt* st, const QString& sql,
+                                                 const std::vector<driver::ColumnInfo>& cols,
+                                                 const std::vector<bool>& untyped);
+  void afterStatement(sqlite3_stmt* st, const StatementInfo& info, bool noColumns, driver::ResultSet& result);
   int uniqueViolationNative(const QString& message);
 
   sqlite3* db_ = nullptr;

@@ -360,6 +360,16 @@ vb::Variant ReadValue(sqlite3_value* value, const ColumnInfo& column) {
 int BindValue(sqlite3_stmt* stmt, int index, const vb::Variant& value, int adoType) {
   const auto& raw = value.Raw();
   auto bindText = [&](const QString& s) {
+    // Most texts bound are short and ASCII (codes, names, numbers of a script's lines): the
+    // engine copies them from a buffer on the stack instead of from a UTF-8 copy of their own.
+    char ascii[128];
+    const qsizetype n = s.size();
+    if (n <= static_cast<qsizetype>(sizeof ascii)) {
+      const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
+      qsizetype i = 0;
+      for (; i < n && u[i] < 0x80; ++i) ascii[i] = static_cast<char>(u[i]);
+      if (i == n) return sqlite3_bind_text(stmt, index, ascii, static_cast<int>(n), SQLITE_TRANSIENT);
+    }
     const QByteArray u = s.toUtf8();
     return sqlite3_bind_text(stmt, index, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
   };
