@@ -215,6 +215,7 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, int lCursor, const QString&
     try {
       if (gCnn.State() != ado::adStateClosed) gCnn.Close();
     } catch (const std::exception&) {
+      // The connection is re-opened next; a close that fails on a connection already lost changes nothing.
     }
     return Tras::Reintentar;
   };

@@ -21,6 +21,7 @@ std::optional<int> CodigoTipo(const vb::Variant& tipo) {
     if (tipo.IsNumeric()) return static_cast<int>(tipo.AsDouble());
     if (tipo.IsText() && vb::IsNumeric(tipo)) return static_cast<int>(vb::CDbl(tipo));
   } catch (const std::exception&) {
+    // A type code that cannot be read as a number selects the form that writes the value as it is.
   }
   return std::nullopt;
 }
@@ -272,6 +273,8 @@ vb::Variant DB_Dll::Extremo(const QString& funcion, const QString& alias, const 
       try {
         if (rs->State() != ado::adStateClosed) rs->Close();
       } catch (const std::exception&) {
+        // The search's own result is already decided; a recordset that fails to close is released all the
+        // same.
       }
       rs.reset();
     }

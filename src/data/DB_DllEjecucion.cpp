@@ -175,10 +175,12 @@ void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp) {
           try {
             LrcsTemp.CancelUpdate();
           } catch (const std::exception&) {
+            // The edit is given up only so that the recordset can be closed; the close below is what counts.
           }
           try {
             if (LrcsTemp.State() != ado::adStateClosed) LrcsTemp.Close();
           } catch (const std::exception&) {
+            // Closing after a given-up edit is best effort: the recordset is released with its object anyway.
           }
           return Tras::Salir;
         }

@@ -56,6 +56,7 @@ short DB_Dll::TratamientoErrores(const util::ErrorLib& CodErr, int Botones, cons
   try {
     ruta = RutaArchivoErrores();
   } catch (const std::exception&) {
+    // Without a path the dialog is still shown; only its line in the log is lost.
   }
   const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(CodErr.numero) +
                           QStringLiteral(") ") + vb::Trim(CodErr.descripcion);
@@ -67,6 +68,7 @@ short DB_Dll::TratamientoErrores(const util::ErrorLib& CodErr, int Botones, cons
   try {
     respuesta = static_cast<short>(ui::Operador::Actual().MsgBox(mensaje, Botones, titulo));
   } catch (const std::exception&) {
+    // An operator port that fails counts as no answer (0): the error routine itself never raises.
   }
 
   try {
@@ -83,6 +85,7 @@ short DB_Dll::TratamientoErrores(const util::ErrorLib& CodErr, int Botones, cons
       if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(vb::ToWindows1252(linea));
     }
   } catch (const std::exception&) {
+    // A log that cannot be written must not stop the error routine: the answer still counts.
   }
   return respuesta;
 }

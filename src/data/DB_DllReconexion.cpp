@@ -18,15 +18,6 @@ const QString kCRLF = QStringLiteral("\r\n");
 // Pause between two attempts of the reconnect window.
 constexpr int kPausaIntentoMs = 500;
 
-// Runs a call of the window, ignoring its failure (every step of the reconnect window does).
-template <class F>
-void Seguro(F&& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
-
 }  // namespace
 
 bool DB_Dll::AsegurarConexion() {
@@ -95,6 +86,7 @@ bool DB_Dll::ReintentaConectar() {
     gCnn.Open(cadena, QString(), QString(), -1);
     gOpenFlag = gCnn.State() == ado::adStateOpen;
   } catch (const std::exception&) {
+    // The opening failed: the caller learns it from the false result and the flag.
     gOpenFlag = false;
   }
   return gOpenFlag;
@@ -186,49 +178,52 @@ bool DB_Dll::MuestraReconexion(short intentos, const QString& texto) {
   try {
     if (const FabricaVentanaReconexion& fabrica = ServiciosDatos::Actual().fabricaVentanaReconexion) ventana = fabrica();
   } catch (const std::exception&) {
+    // A window that cannot be made leaves the reconnection without it: the attempts still run, unseen.
     ventana.reset();
   }
 
+  // Every call of the window (and every wait) ignores its failure: the attempts to reconnect
+  // are what counts, not what the window manages to show.
   bool resultado = false;
   int n = intentos;
   for (;;) {
     if (ventana) {
-      Seguro([&] { ventana->LimpiarPedidos(); });
-      Seguro([&] { ventana->PonerMensaje(QStringLiteral("Intentando reconectar con el servidor...") + kCRLF + texto); });
-      Seguro([&] { ventana->PonerProgreso(0); });
-      Seguro([&] { ventana->Refrescar(); });
-      Seguro([&] { ventana->MostrarSinEsperar(); });
-      Seguro([&] { ventana->Refrescar(); });
+      IgnoraErrores([&] { ventana->LimpiarPedidos(); });
+      IgnoraErrores([&] { ventana->PonerMensaje(QStringLiteral("Intentando reconectar con el servidor...") + kCRLF + texto); });
+      IgnoraErrores([&] { ventana->PonerProgreso(0); });
+      IgnoraErrores([&] { ventana->Refrescar(); });
+      IgnoraErrores([&] { ventana->MostrarSinEsperar(); });
+      IgnoraErrores([&] { ventana->Refrescar(); });
     }
-    Seguro([] { ui::DoEvents(); });
+    IgnoraErrores([] { ui::DoEvents(); });
 
     for (int i = 1; i <= n; ++i) {
       if (ventana) {
         if (ventana->PidioCancelar() || ventana->PidioReintentar()) break;
         const int progreso = static_cast<int>(vb::RoundHalfEven(i * 100.0 / n));
-        Seguro([&] { ventana->PonerProgreso(progreso); });
-        Seguro([&] { ventana->HabilitarReintentar(i == n); });
+        IgnoraErrores([&] { ventana->PonerProgreso(progreso); });
+        IgnoraErrores([&] { ventana->HabilitarReintentar(i == n); });
       }
-      Seguro([] { ui::DoEvents(); });
+      IgnoraErrores([] { ui::DoEvents(); });
       if (ReintentaConectar()) {
         resultado = true;
         break;
       }
-      Seguro([] { vb::Clock::Actual().Sleep(kPausaIntentoMs); });
-      Seguro([] { ui::DoEvents(); });
+      IgnoraErrores([] { vb::Clock::Actual().Sleep(kPausaIntentoMs); });
+      IgnoraErrores([] { ui::DoEvents(); });
     }
 
     if (!ventana) return resultado;
     if (ventana->PidioCancelar()) {
-      Seguro([&] { ventana->Descargar(); });
+      IgnoraErrores([&] { ventana->Descargar(); });
       return resultado;
     }
     if (gOpenFlag) {
-      Seguro([&] { ventana->Descargar(); });
+      IgnoraErrores([&] { ventana->Descargar(); });
       ventana.reset();
       return resultado;
     }
-    Seguro([&] { ventana->PonerProgreso(0); });
+    IgnoraErrores([&] { ventana->PonerProgreso(0); });
     n = 10;
   }
 }

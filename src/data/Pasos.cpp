@@ -32,6 +32,7 @@ FinPasos CorrerPasos(const std::vector<Paso>& pasos, const Manejador& manejador)
     try {
       tras = manejador(error, static_cast<int>(i));
     } catch (const std::exception&) {
+      // A handler that fails itself cannot decide: the routine leaves, as Abort would.
       tras = Tras::Salir;
     }
     switch (tras) {
@@ -49,6 +50,14 @@ FinPasos CorrerPasos(const std::vector<Paso>& pasos, const Manejador& manejador)
 
 bool CorrerPaso(const Paso& paso, const Manejador& manejador) {
   return CorrerPasos({paso}, manejador) == FinPasos::Completos;
+}
+
+void IgnoraErrores(const std::function<void()>& paso) {
+  try {
+    paso();
+  } catch (const std::exception&) {
+    // Ignored by the caller's choice (see the declaration): the next step runs.
+  }
 }
 
 }  // namespace data

@@ -58,4 +58,10 @@ FinPasos CorrerPasos(const std::vector<Paso>& pasos, const Manejador& manejador)
 // handler left (or the step ended the routine).
 bool CorrerPaso(const Paso& paso, const Manejador& manejador);
 
+// A step whose failure is ignored on purpose: the routine goes on with the next one and nothing
+// is shown or reported (the routines whose every step is best effort: the reconnect window's
+// painting, the status bar's panels, the fillers of a window). Say at the call why the failure
+// may be ignored when the routine's comment does not.
+void IgnoraErrores(const std::function<void()>& paso);
+
 }  // namespace data

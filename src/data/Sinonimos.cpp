@@ -53,6 +53,8 @@ Partes Parte(const QString& sql) {
   try {
     tokens = ado::dialect::detail::Tokenize(sql);
   } catch (const ado::dialect::TranslationError&) {
+    // A statement the tokenizer cannot read is left whole, as one literal: nothing of it is rewritten, and
+    // the engine reports it.
     p.codigo = {QString(), QString()};
     p.literales = {sql};
     return p;

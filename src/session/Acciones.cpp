@@ -125,6 +125,7 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
           db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
           existe = rs.State() == ado::adStateOpen && !rs.Eof();
         } catch (const std::exception&) {
+          // A row that cannot be read counts as missing: the pending row is inserted again.
         }
         if (!existe) {
           p.FechaHora.clear();
@@ -142,10 +143,12 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
       try {
         db.EjecutaConsultaSQL(sql, filas);
       } catch (const std::exception&) {
+        // The record of actions never stops the voucher: a failed delete still ends the pending state.
       }
       p.FechaHora.clear();
     }
   } catch (const std::exception&) {
+    // The record of voucher actions never reports and never stops its caller: every failure is ignored.
   }
 }
 
@@ -165,6 +168,7 @@ void InsertaAccionCpte(const QString& TC, const QString& IdComprobante, const QS
     f.cuenta = vb::Trim(util::UtilGeneral::CortaTexto(vb::Trim(Cuenta), 15));
     Inserta(f);
   } catch (const std::exception&) {
+    // The record of voucher actions never reports and never stops its caller: every failure is ignored.
   }
 }
 

@@ -145,6 +145,7 @@ void Cierra(data::DB_Dll& db, ado::Recordset& rs) {
   try {
     db.CierraRecordset(rs);
   } catch (const std::exception&) {
+    // The value has been read; a recordset that fails to close is released with its object.
   }
 }
 
@@ -322,6 +323,7 @@ bool CfgCacheObtener(const QString& Clave, QString& Valor, QString& ValorAux, co
     ValorAux = item->second;
     return true;
   } catch (const std::exception&) {
+    // A cache that cannot answer is a miss: the value is read from the table.
     return false;
   }
 }
@@ -331,6 +333,7 @@ void CfgCacheGuardar(const QString& Clave, const QString& Valor, const QString& 
     CfgCacheInicializar();
     EstadoCfg().Cache.Guardar(CfgCacheClave(Clave, Grupo), Valor, ValorAux);
   } catch (const std::exception&) {
+    // The cache is an aid to speed: a value it cannot keep is read from the table again next time.
   }
 }
 
@@ -348,6 +351,7 @@ void CfgCacheInvalidar(const QString& Clave, const QString& Grupo) {
     // The key may have a row now: the table answers for it again.
     e.ClavesEnTabla.insert(ClaveDeTabla(Clave));
   } catch (const std::exception&) {
+    // An item the cache cannot drop is dropped with the whole cache at the next preload; nothing is reported.
   }
 }
 

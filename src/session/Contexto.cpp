@@ -16,6 +16,7 @@ QString DescripcionCaja(const QString& tabla, const QString& caja) {
     return util::TextoCampo(data::SesionDatos::Actual().DbDllPrincipal().DatosTabla(
         tabla, caja, QStringLiteral("Descripcion"), QStringLiteral("IdCajas"), vb::Variant(8), QString(), true, true));
   } catch (const std::exception&) {
+    // The status bar shows the cash box without its description when it cannot be read.
     return QString();
   }
 }
@@ -32,6 +33,7 @@ QString TextoCajaActual() {
       long filas = 0;
       db.EjecutaConsultaSQL(sql, filas);
     } catch (const std::exception&) {
+      // A cash box that cannot be added (a read-only user, a lost server) is shown by its number alone.
     }
   }
   return e.CajaActual + QStringLiteral(" ") + DescripcionCaja(QStringLiteral("V_TA_Cajas"), e.CajaActual);

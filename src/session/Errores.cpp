@@ -96,6 +96,7 @@ bool AgregaLineaLogErrores(const QString& linea) {
     const QByteArray bytes = vb::ToWindows1252(linea + kCRLF);
     return f.write(bytes) == bytes.size();
   } catch (const std::exception&) {
+    // The caller learns from the false result that the line was not written; the error routine goes on.
     return false;
   }
 }
@@ -111,6 +112,8 @@ short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString&
     QFile f(ruta);
     if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.close();
   } catch (const std::exception&) {
+    // The log is opened first only to be sure it exists; a log that cannot be made must not stop the error
+    // routine.
   }
 
   const QString mensaje = TextoMensajeError(DatosError);
@@ -121,11 +124,14 @@ short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString&
   try {
     respuesta = static_cast<short>(ui::Operador::Actual().MsgBox(mensaje, Botones, titulo));
   } catch (const std::exception&) {
-    return 0;
+    // A box that cannot be shown gives no answer (0), which leaves the caller's routine; the
+    // error is still written to the log below, so that it is not lost with the box.
+    respuesta = 0;
   }
   try {
     AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), Rutina, mensaje, respuesta));
   } catch (const std::exception&) {
+    // A log that cannot be written must not stop the error routine: the answer still counts.
   }
   return respuesta;
 }
@@ -194,13 +200,18 @@ void RegistraErrorBase(const QString& SentenciaSQL, const QString& Proceso, int 
       rs.Fields(QStringLiteral("Usuario")).SetValue(vb::Variant(estado.UsuarioActual));
       rs.Update();
     } catch (const std::exception&) {
+      // The row could not be written: given up, so that the recordset closes clean; the error record shows
+      // nothing.
       try {
         rs.CancelUpdate();
       } catch (const std::exception&) {
+        // Best effort: the edit may already be gone with the failed update.
       }
     }
     db.CierraRecordset(rs);
   } catch (const std::exception&) {
+    // The error record is written by the error handling itself: a failure here must never raise, show or
+    // loop.
   }
 }
 

@@ -42,6 +42,7 @@ void CierraSiAbierta(data::DB_Dll& db) {
   try {
     if (db.gCnn.State() != ado::adStateClosed) db.gCnn.Close();
   } catch (const std::exception&) {
+    // A connection that will not close is left for its object to release; the flag says it is not in use.
   }
   db.gOpenFlag = false;
 }
@@ -125,12 +126,9 @@ void VerificaConexionTq() {
   data::DB_Dll& tq = Objeto(s.DbDllEstadistica);
   const session::AjustesEstadistica& ajustes = EstadoCfg().Ajustes;
   bool abierta = false;
-  auto paso = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception&) {
-    }
-  };
+  // Every step runs even when one before it failed: a statistics database that cannot be reached
+  // leaves its connection closed and the default time-out, and the start-up goes on.
+  const auto paso = data::IgnoraErrores;
   paso([&] { s.TiempoEsperaComandos = kEsperaPredeterminada; });
   paso([&] { CierraSiAbierta(tq); });
   paso([&] {

@@ -45,10 +45,12 @@ QDateTime FechaServidor() {
       }
     }
   } catch (const std::exception&) {
+    // A server that cannot tell its time gives way to the workstation's date, below.
   }
   try {
     if (rs.State() == ado::adStateOpen) e.DbDllPrincipal().CierraRecordset(rs);
   } catch (const std::exception&) {
+    // The date has been read; a recordset that fails to close is released with its object.
   }
   if (resultado) return *resultado;
   return FechaDeRespaldo();
@@ -65,6 +67,7 @@ QDateTime FechaDeRespaldo() {
       }
     }
   } catch (const std::exception&) {
+    // A working date that cannot be read leaves the workstation's clock as the answer.
   }
   return ASegundos(vb::Clock::Actual().Now());
 }

@@ -49,6 +49,7 @@ void CierraCartel() {
   try {
     Generales().CartelCerrar();
   } catch (const std::exception&) {
+    // The notice is a courtesy: one that cannot be closed must not stop the start-up.
   }
 }
 
@@ -68,6 +69,7 @@ void Paso(const std::function<void()>& paso) {
     if (e.Number() == vb::ErrInvalidProcedureCall) return;
     Termina(kFinFalla);
   } catch (const std::exception&) {
+    // Any other failure of a start-up statement ends the program (Termina leaves through Fin).
     Termina(kFinFalla);
   }
 }
@@ -356,6 +358,7 @@ bool VerificaConexion(bool UltimoValor, const QString& ParametrosLlamada, QStrin
     Inicio(UltimoValor, ParametrosLlamada, ConnString, lCursor).Correr();
     return true;
   } catch (const Fin&) {
+    // Fin is no error: the start-up ended the program; the caller learns it from the false result.
     return false;
   }
 }
@@ -370,6 +373,7 @@ void ConfiguraArchivoErrores() {
     QFile f(ruta);
     abierto = f.open(QIODevice::WriteOnly | QIODevice::Append);
   } catch (const std::exception&) {
+    // A log folder that cannot be written gives way to the one of the temporary folder, below.
   }
   if (!abierto) ruta = CarpetaLogErrores() + kArchivoLogErrores;
   util::UtilGeneral::FijaArchivoErroresLib(ruta);

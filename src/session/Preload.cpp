@@ -5,6 +5,7 @@
 
 #include "data/DB_Dll.h"
 #include "data/FilaUsuario.h"
+#include "data/Pasos.h"
 #include "data/SesionDatos.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
@@ -34,12 +35,7 @@ T EnteroDePrefijo(const QString& v) {
 }
 
 // A step that fails is skipped: the value it would set keeps the one it had.
-void Paso(const std::function<void()>& paso) {
-  try {
-    paso();
-  } catch (const std::exception&) {
-  }
-}
+void Paso(const std::function<void()>& paso) { data::IgnoraErrores(paso); }
 
 QString Leer(const QString& clave) { return Cfg(clave, QStringLiteral("DATOS")); }
 
@@ -203,6 +199,7 @@ bool ObtieneServidorTPV() {
   try {
     return !Leer(QStringLiteral("TPV_SERVER")).trimmed().isEmpty();
   } catch (const std::exception&) {
+    // A setting that cannot be read means no sales-point server.
     return false;
   }
 }

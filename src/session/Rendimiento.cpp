@@ -59,6 +59,7 @@ void RegistraPerfInicio(QString Paso, float Desde, QString Detalle) {
     QFile f(ruta);
     if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(vb::ToWindows1252(linea));
   } catch (const std::exception&) {
+    // The timing log is a diagnostic: a line that cannot be written must not disturb the start-up.
   }
 }
 
@@ -72,6 +73,7 @@ void MuestraEstadoInicio(const QString& Texto, bool Refrescar) {
     TextoEstadoInicio(Texto);
     if (Refrescar) ui::DoEvents();
   } catch (const std::exception&) {
+    // The start-up notice is a courtesy: a refresh that fails leaves the start-up going on.
   }
 }
 

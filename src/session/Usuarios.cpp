@@ -241,6 +241,7 @@ void FinalizaAplicacion() {
             LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("FinalizaAplicacion"), texto, 0));
       }
     } catch (const std::exception&) {
+      // The program ends in any case; with the server gone, the open work is undone by the server itself.
     }
   }
 
@@ -249,6 +250,7 @@ void FinalizaAplicacion() {
   try {
     data::ServiciosDatos::Actual().Generales().CartelCerrar();
   } catch (const std::exception&) {
+    // The notice is a courtesy: one that cannot be closed must not stop the program's end.
   }
   // The session's database-access objects: connections closed, objects released.
   try {
@@ -258,6 +260,7 @@ void FinalizaAplicacion() {
       db.gOpenFlag = false;
     }
   } catch (const std::exception&) {
+    // The program ends in any case: a connection that will not close is released with its object.
   }
   e.DbDllEstadistica.reset();
   e.DbDllRemota.reset();

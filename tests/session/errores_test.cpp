@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <stdexcept>
 
 #include "Entorno.h"
 #include "data/DB_Dll.h"
@@ -123,6 +124,16 @@ TEST(DialogoError, UnwritableLogLosesOnlyItsLine) {
   qputenv("TEMP", "/proc/no/such/folder");
   entorno.operador.ResponderMsgBox(ui::vbRetry);
   EXPECT_EQ(ModGlobal::MensajeError(util::ErrorLib(5, "D", "X"), 18, "Cfg"), ui::vbRetry);
+}
+
+TEST(DialogoError, ABoxThatCannotBeShownStillLeavesTheErrorInTheLog) {
+  Entorno entorno;
+  entorno.reloj.Set(kMomento);
+  entorno.operador.SetResponderMsgBox(
+      [](const ui::OperadorGuionado::Caja&) -> int { throw std::runtime_error("no display"); });
+  EXPECT_EQ(ModGlobal::MensajeError(util::ErrorLib(5, "D", "QX_CARGAVTA"), 18, "Cfg"), 0);
+  EXPECT_EQ(entorno.LogErrores(), QStringLiteral("12-17-2026 18:05:03 Rutina: - Cfg Mensaje Ha ocurrido el "
+                                                 "Siguiente Error (5) D Respondio : \r\n"));
 }
 
 // ---- the error contract -------------------------------------------------------------------

@@ -25,6 +25,8 @@ bool SeLee(const QString& ruta) {
     f.close();
     return true;
   } catch (const std::exception&) {
+    // A path that cannot be resolved or opened is a file that is not there; these checks never raise to their
+    // callers.
     return false;
   }
 }
@@ -57,6 +59,7 @@ bool CopiaArchivo(const QString& Origen, const QString& Destino) {
     if (fuente.error() != QFileDevice::NoError) return false;
     return destino.flush();
   } catch (const std::exception&) {
+    // The copy failed: the caller learns it from the false result (the destination may be partly written).
     return false;
   }
 }
@@ -76,6 +79,7 @@ QString RutaCompleta(const QString& Nombre) {
     }
     return carpeta;
   } catch (const std::exception&) {
+    // A name that cannot be completed gives the empty path, which the callers test; never raised.
     return QString();
   }
 }
@@ -91,6 +95,7 @@ void AbreConShell(const QString& Ruta, bool Minimizado) {
   try {
     util::EjecutaShell(0, QString(), TextoParaShell(Ruta), QString(), QString(), Minimizado ? 6 : 1);
   } catch (const std::exception&) {
+    // Nothing is reported: a document the shell cannot open leaves the operator where he was.
   }
 }
 

@@ -53,6 +53,7 @@ class Pase {
     try {
       texto = valor();
     } catch (const std::exception&) {
+      // A property the control cannot give is simply not stored; the other rows of the pass still are.
       return;
     }
     filas_.push_back({formulario_, usuario_, util::RecortaTexto(tipo, kAnchoClaveConfig),

@@ -121,6 +121,8 @@ void GuardaParametrosForm(forms::VentanaFormulario& Ventana, const QString& Sufi
     archivo.write(contenido);
     archivo.commit();
   } catch (const std::exception&) {
+    // The parameter file is a convenience of the workstation: a window whose values cannot be saved still
+    // closes, and nothing is reported.
   }
 }
 

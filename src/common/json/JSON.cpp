@@ -324,6 +324,8 @@ Valor Parse(const QString& texto, QString* errores) {
   try {
     resultado = lector.Leer();
   } catch (const vb::VbError&) {
+    // A fault that escapes the readers ends the parse with an empty value; what was found wrong is in the
+    // parser's error text.
     resultado = Valor();
   }
   if (errores) *errores = lector.errores;

@@ -100,6 +100,8 @@ bool EstaEnArray(const vb::Variant& Valor, const std::vector<vb::Variant>& Lista
       if (vb::Equal(Valor, item, vb::vbTextCompare)) return true;
     }
   } catch (const std::exception&) {
+    // Values that cannot be compared (an object against a number) are not in the list: any failure gives
+    // false.
   }
   return false;
 }

@@ -37,6 +37,8 @@ int Profundidad() {
   try {
     return Principal().gCnn.TransactionDepth();
   } catch (const std::exception&) {
+    // No connection object to ask: the depth reads as none, and the script's own steps report the missing
+    // connection.
     return 0;
   }
 }
@@ -234,6 +236,7 @@ void CommitPendiente() {
       }
     }
   } catch (const std::exception&) {
+    // The pending commit never raises to its caller; a refused commit has been shown above.
   }
 }
 

@@ -55,6 +55,7 @@ bool ExisteBaseDeDatos(DB_Dll& db, const QString& Servidor, const QString& Dbnam
   try {
     if (db.gOpenFlag && db.gCnn.State() != ado::adStateClosed) db.gCnn.Close();
   } catch (const std::exception&) {
+    // A connection that cannot be closed cannot be reused for the test: the database counts as unreachable.
     resultado = false;
   }
   try {
@@ -62,12 +63,14 @@ bool ExisteBaseDeDatos(DB_Dll& db, const QString& Servidor, const QString& Dbnam
     db.gCnn.SetConnectionTimeout(3);
     db.gCnn.Open(cadena, QString(), QString(), -1);
   } catch (const std::exception&) {
+    // The database cannot be opened: that is the answer, not an error to show.
     resultado = false;
   }
   if (resultado) {
     try {
       db.gCnn.Close();
     } catch (const std::exception&) {
+      // A test connection that will not close is not sound: the database counts as unreachable.
       resultado = false;
     }
   }

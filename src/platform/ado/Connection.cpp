@@ -58,6 +58,7 @@ vb::Variant ExecArgument(const QString& text) {
       try {
         return vb::Variant(vb::Currency::FromInvariantText(t));
       } catch (const vb::VbError&) {
+        // A decimal text too large for Currency is read as a double, as the engine would give it.
       }
     }
     return vb::Variant(t.toDouble());
@@ -245,6 +246,8 @@ void ConnectionImpl::commitLevel() {
     try {
       driver->rollback();
     } catch (const driver::DriverError&) {
+      // The doomed transaction is what the caller must see (thrown below); a rollback that fails
+      // too has lost its server, and the server undoes the work itself.
     }
     throw driver::DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                               QStringLiteral("The current transaction cannot be committed because a statement in it "
@@ -257,6 +260,8 @@ void ConnectionImpl::commitLevel() {
     try {
       driver->rollback();
     } catch (const driver::DriverError&) {
+      // The refused commit is what the caller must see (thrown below); a rollback that fails too
+      // adds nothing to it.
     }
     throw;
   }
@@ -339,6 +344,7 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
     try {
       marked = dialect::TranslateMarked(sqlServerText, driver->dialect(), database, sql, literals, &catalog);
     } catch (const dialect::TranslationError&) {
+      // A text the marking cannot read runs translated whole, below, and that reports its fault.
       marked = false;
     }
     if (marked) {

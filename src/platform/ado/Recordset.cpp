@@ -123,6 +123,7 @@ vb::Variant Coerce(const vb::Variant& v, const driver::ColumnInfo& col) {
         break;
     }
   } catch (const vb::VbError&) {
+    // Every conversion fault of the field's type is the recordset's own "cannot convert" error.
     NotConvertible();
   }
   if (IsTextType(t)) {
@@ -429,6 +430,8 @@ void RecordsetImpl::flush() {
       try {
         pending[idx] = Coerce(identity, cols[idx]);
       } catch (const AdoError&) {
+        // An identity the column's type cannot hold is kept as the engine gave it: the row is written, and
+        // its key is still readable.
         pending[idx] = identity;
       }
     }

@@ -117,6 +117,7 @@ vb::Variant ValorCampo(const Campo& campo) {
   try {
     return ValorCampo(vb::Variant(campo.Value()));
   } catch (const vb::VbError&) {
+    // A field without a current record has no value to give: Empty, as the callers expect.
     return vb::Variant();
   }
 }

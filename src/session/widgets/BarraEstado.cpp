@@ -5,6 +5,7 @@
 #include <functional>
 
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
 #include "data/SesionDatos.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Error.h"
@@ -119,12 +120,9 @@ QString BarraEstado::TextoPanel(int indice) const { return PorIndice(indice).eti
 namespace ModGlobal {
 
 void ActualizaBarraEstado(session::BarraEstado& BarraEstado, const QString& Mensaje) {
-  auto paso = [](const std::function<void()>& f) {
-    try {
-      f();
-    } catch (const std::exception&) {
-    }
-  };
+  // Every panel is filled even when one before it failed: the bar is information, never a step
+  // that may stop the window that shows it.
+  const auto paso = data::IgnoraErrores;
   data::SesionDatos& sesion = data::SesionDatos::Actual();
   int ancho = 0;
   paso([&] { ancho = BarraEstado.AnchoTwips(); });

@@ -9,6 +9,7 @@
 #include <functional>
 
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
 #include "platform/ui/Operador.h"
@@ -26,13 +27,9 @@ data::DB_Dll& Principal() { return data::SesionDatos::Actual().DbDllPrincipal();
 
 QString Lit(const QString& texto) { return Principal().SQLValue(vb::Variant(texto)); }
 
-// Every step of the fillers runs even when one before it failed.
-void Paso(const std::function<void()>& f) {
-  try {
-    f();
-  } catch (const std::exception&) {
-  }
-}
+// Every step of the fillers runs even when one before it failed: a list that cannot be filled
+// leaves the window usable with what it has.
+void Paso(const std::function<void()>& f) { data::IgnoraErrores(f); }
 
 }  // namespace
 

@@ -129,6 +129,8 @@ void Frm_LoginV::Form_Load() {
     try {
       data::ServiciosDatos::Actual().Generales().AplicarEstiloFormulario(this, a, b);
     } catch (const std::exception&) {
+      // The window's style is a courtesy: one that cannot be applied leaves the list as it is; the routine
+      // leaves anyway.
     }
     return data::Tras::Salir;
   });

@@ -1,21 +1,21 @@
 #pragma once
-// What the tests of the connection dialog share: a private data folder (where BASES.TXT lives),
-// program and desktop folders, the scripted operator, recording doubles for the opener and the
-// launcher, and the session and services put back when a test ends.
+// What the tests of the connection dialog share: the workstation of the tests
+// (support/Puesto.h: every service reset, the folders in a temporary folder, the scripted
+// operator, a clock that stands still), without the session, as the data layer runs alone; a
+// desktop folder beside the program's; recording doubles for the opener and the launcher; and
+// the few file helpers of these tests. The workstation puts everything back when a test ends.
 #include <gmock/gmock.h>
 
 #include <QDir>
 #include <QFile>
-#include <QTemporaryDir>
 #include <memory>
 
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
 #include "platform/ado/Ado.h"
-#include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/OperadorGuionado.h"
-#include "platform/util/Estado.h"
+#include "support/Puesto.h"
 
 inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
@@ -24,28 +24,12 @@ namespace qxtest {
 class EntornoAcceso : public ::testing::Test {
  protected:
   void SetUp() override {
-    ado::RegisterDrivers();
-    ASSERT_TRUE(tmp_.isValid());
-    datos_ = Carpeta(QStringLiteral("datos"));
-    programa_ = Carpeta(QStringLiteral("programa"));
-    escritorio_ = Carpeta(QStringLiteral("escritorio"));
+    ASSERT_TRUE(puesto_.Valido());
     shell::Services& s = shell::Services::Actual();
-    s.folders().SetOverride(shell::Folder::Data, datos_);
-    s.folders().SetOverride(shell::Folder::Program, programa_);
     s.SetOpener(abridor_);
     s.SetLauncher(lanzador_);
   }
-  void TearDown() override {
-    data::SesionDatos::Actual().Reset();
-    data::ServiciosDatos::Actual().Reset();
-    shell::Services::Actual().Reset();
-    util::EstadoBiblioteca::Actual().Reinicia();
-  }
 
-  QString Carpeta(const QString& nombre) {
-    QDir(tmp_.path()).mkpath(nombre);
-    return QDir(tmp_.path()).filePath(nombre) + QLatin1Char('/');
-  }
   QString RutaBases() const { return datos_ + QStringLiteral("BASES.TXT"); }
   void EscribeArchivo(const QString& ruta, const QByteArray& bytes) {
     QFile f(ruta);
@@ -72,14 +56,20 @@ class EntornoAcceso : public ::testing::Test {
     return ruta;
   }
 
-  QTemporaryDir tmp_;
-  QString datos_;
-  QString programa_;
-  QString escritorio_;
-  ui::OperadorGuionado operador_;
-  ui::UsarOperador usar_{operador_};
+  Puesto puesto_{Puesto::Opciones{.nombreEjecutable = QString(), .sesion = false}};
+  ui::OperadorGuionado& operador_ = puesto_.operador;
+  // Each with its closing "/".
+  const QString datos_ = puesto_.CarpetaDatos();
+  const QString programa_ = puesto_.CarpetaPrograma();
+  const QString escritorio_ = Escritorio();
   std::shared_ptr<shell::RecordingOpener> abridor_ = std::make_shared<shell::RecordingOpener>();
   std::shared_ptr<shell::RecordingLauncher> lanzador_ = std::make_shared<shell::RecordingLauncher>();
+
+ private:
+  QString Escritorio() const {
+    QDir(puesto_.carpeta.path()).mkpath(QStringLiteral("escritorio"));
+    return QDir(puesto_.carpeta.path()).filePath(QStringLiteral("escritorio")) + QLatin1Char('/');
+  }
 };
 
 }  // namespace qxtest

@@ -48,6 +48,7 @@ QStringList ReadNames(const QString& sql) {
   try {
     seq = detail::BuildTree(detail::Tokenize(sql));
   } catch (const TranslationError&) {
+    // A text that cannot be read gives no names: the columns keep the names the engine gives them.
     return {};
   }
   size_t i = 0;

@@ -293,6 +293,8 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
     outA = Translator(engine, database, catalog).Statement(Marked(sql, shape, false));
     outB = Translator(engine, database, catalog).Statement(Marked(sql, shape, true));
   } catch (const std::exception&) {
+    // The marked forms cannot be translated: no template, so statements of this shape are
+    // translated whole each time (the text itself was translated before).
     return t;
   }
   // Every stand-in must come out once, as written, where the template can put it back.

@@ -414,6 +414,7 @@ vb::Variant FromOutputText(const Bound& b, int adoType) {
       try {
         return vb::Variant(vb::Currency::FromInvariantText(s));
       } catch (const vb::VbError&) {
+        // A text too large for Currency is read as a double, as the engine gives it.
       }
       [[fallthrough]];
     case adSingle:
@@ -805,6 +806,7 @@ vb::Variant ReadValue(SQLHSTMT h, SQLUSMALLINT c, const Column& col, bool* faile
         try {
           return vb::Variant(vb::Currency::FromInvariantText(s));
         } catch (const vb::VbError&) {
+          // More than Currency holds: read as a double, as the engine gives it.
         }
       }
       return vb::Variant(s.toDouble());
@@ -996,6 +998,8 @@ void OdbcConnection::loadUniqueIndexes() {
     }
     uniqueIndexesStale_ = false;
   } catch (const DriverError&) {
+    // The list stays stale and is read again before the next statement; until then a duplicate key reads as
+    // 2627.
   }
   loadingIndexes_ = false;
 }
@@ -1136,6 +1140,8 @@ vb::Variant OdbcConnection::lastIdentity() {
         run(QStringLiteral("ROLLBACK TO SAVEPOINT qx_identity"), nullptr, false);
         run(QStringLiteral("RELEASE SAVEPOINT qx_identity"), nullptr, false);
       } catch (const DriverError&) {
+        // Best effort: the savepoint may be gone with the failed query; the transaction itself was kept alive
+        // by it.
       }
       failed_.reset();
     }
@@ -1259,6 +1265,8 @@ const QHash<QString, int>& OdbcConnection::lengthChecksOf(const QString& table) 
       if (ok) lengths.insert(row[0].AsString().toLower(), n);
     }
   } catch (const DriverError&) {
+    // Without the checks the columns keep the catalogue's own sizes; the server's CHECK still refuses a value
+    // too long.
   }
   return lengths;
 }
@@ -1288,6 +1296,8 @@ const QSet<QString>* OdbcConnection::bitColumnsOf(const QString& table) {
       if (!row.empty()) bits.insert(row[0].AsString().toLower());
     return &bits;
   } catch (const DriverError&) {
+    // The catalogue could not be read: no columns are taken for bit this time, and it is asked again next
+    // time.
     return nullptr;
   }
 }

@@ -72,6 +72,7 @@ vb::Currency ParseCurrency(const char* s, int n) {
       try {
         return vb::Currency::FromInvariantText(QString::fromLatin1(s, n));
       } catch (const vb::VbError&) {
+        // Raised again as the arithmetic overflow of a value that Currency cannot hold.
         Overflow(s, n);
       }
     }
@@ -295,6 +296,7 @@ vb::Variant ParseValue(ValueKind kind, const char* s, int n) {
       try {
         return vb::Variant(ParseCurrency(s, n));
       } catch (const std::exception&) {
+        // A decimal of at most four places that Currency cannot hold (too large) is read as a double.
         return vb::Variant(ParseDouble(s, n));
       }
     case ValueKind::Money: return vb::Variant(ParseMoney(s, n));

@@ -104,6 +104,7 @@ std::optional<vb::Currency> ToCurrency(sqlite3_value* value) {
         return std::nullopt;
     }
   } catch (const vb::VbError&) {
+    // Not a Currency: the value is read as stored (ReadRaw below).
     return std::nullopt;
   }
 }
