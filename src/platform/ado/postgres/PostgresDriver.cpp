@@ -609,6 +609,21 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
   }
 }
 
+// A table whose columns were read needs no second catalogue query to learn where the columns of
+// its results come from: the row of the column list holds the same facts.
+void PostgresConnection::rememberColumnOrigin(const std::vector<vb::Variant>& row) {
+  if (row.size() < 10 || row[8].IsNull() || row[9].IsNull()) return;
+  TableMeta& t = tableMeta_[static_cast<unsigned>(row[8].AsDouble())];
+  t.name = row[5].AsString();
+  TableMeta::Col col;
+  col.name = row[0].AsString();
+  col.notNull = row[3].AsBool();
+  col.identity = row[4].AsBool();
+  col.length = row[6].IsNull() ? 0 : static_cast<int>(row[6].AsDouble());
+  col.bit = !row[7].IsNull() && row[7].AsBool();
+  t.columns.insert(static_cast<int>(row[9].AsDouble()), col);
+}
+
 void PostgresConnection::loadUniqueIndexes() {
   OwnStatements own(this);
   countSent();
@@ -754,6 +769,7 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
   const ResultSet rs = execute(catalog::Columns(), &args);
   std::vector<ColumnInfo> out;
   for (const auto& row : rs.rows) {
+    rememberColumnOrigin(row);
     // A bit column (the domain qx_bit) is SQL Server's bit.
     const bool bit = row.size() > 7 && !row[7].IsNull() && row[7].AsBool();
     const TypeMapping m = bit ? MapType(oid::Bool, -1)

@@ -74,6 +74,7 @@ class PostgresConnection : public ado::driver::DriverConnection {
     QHash<int, Col> columns;  // by attnum
   };
 
+  void rememberColumnOrigin(const std::vector<vb::Variant>& columnRow);
   void requireOpen() const;
   [[noreturn]] void raiseConnectionLost(const QString& what);
   [[noreturn]] void raiseFrom(PGresult* res);  // takes ownership

@@ -41,7 +41,8 @@ QString Tables() {
 }
 
 QString Columns() {
-  return QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname, %3, %4"
+  return QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname, %3, %4,"
+                        " c.oid::int8, a.attnum::int4"
                         " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
                         " AND NOT a.attisdropped"
                         " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
