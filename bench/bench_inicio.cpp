@@ -337,7 +337,7 @@ class Puesto {
   void Prepara() {
     ModGlobal::Estado().Reset();
     ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    shell::Services& s = shell::Services::Current();
+    shell::Services& s = shell::Services::Actual();
     s.folders().SetOverride(shell::Folder::Data, Carpeta("datos"));
     s.folders().SetOverride(shell::Folder::Config, Carpeta("config"));
     s.folders().SetOverride(shell::Folder::Temp, Carpeta("tmp"));
@@ -346,7 +346,7 @@ class Puesto {
   void Limpia() {
     ModGlobal::Estado().Reset();
     data::ServiciosDatos::Actual().Reset();
-    shell::Services::Current().Reset();
+    shell::Services::Actual().Reset();
     util::EstadoBiblioteca::Actual().Reinicia();
   }
 

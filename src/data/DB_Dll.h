@@ -19,7 +19,7 @@
 //    searched value through it as well.
 //  - Failures that need an answer (Retry, Ignore, Abort; reconnect or close the program) are
 //    asked through the operator (ui::Operador); "end the program" goes through
-//    ui::TerminarPrograma, waits through the clock (vb::CurrentClock), pending events through
+//    ui::TerminarPrograma, waits through the clock (vb::Clock::Actual), pending events through
 //    ui::DoEvents.
 //
 // The text is SQL Server's; the connection translates it for SQLite and PostgreSQL. Oracle and

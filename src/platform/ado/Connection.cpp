@@ -332,10 +332,10 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
   QString sql;
   // Three-part names that name this connection's database lose that part.
   const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
-  if (!params && driver->dialect() == driver::Dialect::SQLite) {
+  if (!params && driver->bindsLiterals()) {
     // Statements of one form with other literals (a script's lines) run as one compiled
-    // statement with the literals bound: SQLite gives a bound value the same type and
-    // comparisons as the literal written in the text.
+    // statement with the literals bound (the driver says its engine reads a bound value as the
+    // literal written in the text).
     std::vector<dialect::MarkedLiteral> literals;
     bool marked = false;
     try {

@@ -18,8 +18,6 @@ class Services {
  public:
   // The one registry of the process (made on first use).
   static Services& Actual();
-  // Old name of Actual(), kept only while branches written before the rename land.
-  static Services& Current() { return Actual(); }
 
   Folders& folders() { return folders_; }
   Workstation& workstation() { return workstation_; }

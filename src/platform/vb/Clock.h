@@ -47,8 +47,6 @@ class FakeClock final : public Clock {
   qint64 slept_ = 0;
 };
 
-// Old name of Clock::Actual(), kept only while branches written before the rename land.
-inline Clock& CurrentClock() { return Clock::Actual(); }
 // Replaces the clock in use; nullptr puts the system clock back. The caller keeps ownership.
 void SetClock(Clock* clock);
 

@@ -425,6 +425,155 @@ QStringView LeadingWord(const QString& s) {
 
 }  // namespace
 
+namespace {
+
+// SELECT @@IDENTITY, SCOPE_IDENTITY(), IDENT_CURRENT('t') [AS alias] [FROM t] and SELECT
+// @@TRANCOUNT: answered by the connection (its own last identity and transaction depth), not by
+// the engine, whose values differ. Any other SELECT is the engine's.
+Classified ClassifySelect(const std::vector<Token>& t, Classified c) {
+  size_t i = 1;
+  Kind kind = Kind::Other;
+  QString table;
+  if (t[1].type == Tok::Global && t[1].value.compare(QLatin1StringView("@@IDENTITY"), Qt::CaseInsensitive) == 0) {
+    kind = Kind::SelectIdentity;
+    i = 2;
+  } else if (t[1].is("SCOPE_IDENTITY") && t.size() >= 4 && t[2].type == Tok::LParen && t[3].type == Tok::RParen) {
+    kind = Kind::SelectIdentity;
+    i = 4;
+  } else if (t[1].is("IDENT_CURRENT") && t.size() >= 5 && t[2].type == Tok::LParen && t[3].type == Tok::String &&
+             t[4].type == Tok::RParen) {
+    kind = Kind::SelectIdentity;
+    table = t[3].value;
+    i = 5;
+  }
+  if (t[1].type == Tok::Global && t[1].value.compare(QLatin1StringView("@@TRANCOUNT"), Qt::CaseInsensitive) == 0) {
+    kind = Kind::SelectTranCount;
+    i = 2;
+  }
+  if (kind == Kind::Other) return c;
+  const QString alias = AliasAt(t, i);
+  if (kind == Kind::SelectIdentity && i < t.size() && t[i].is("FROM")) {
+    // "SELECT @@IDENTITY AS ID FROM tabla": the table is named, the value is the connection's.
+    size_t e = i + 1;
+    QString from;
+    while (e < t.size() && (t[e].type == Tok::Word || t[e].type == Tok::Quoted || t[e].type == Tok::Dot)) {
+      if (t[e].type != Tok::Dot) from = t[e].value;
+      ++e;
+    }
+    if (table.isEmpty()) table = from;
+    i = e;
+  }
+  if (i != t.size()) return c;
+  c.kind = kind;
+  c.alias = alias;
+  c.table = table;
+  return c;
+}
+
+// IF [NOT] EXISTS (query) statement [ELSE statement]; any other condition is asked as
+// "SELECT 1 WHERE condition". The connection asks it and runs the branch it chooses.
+Classified ClassifyIf(const std::vector<Token>& t, Splitter<Token>& s, Classified c) {
+  const size_t condEnd = s.ConditionEnd(1);
+  size_t i = 1;
+  bool negated = false;
+  if (i < t.size() && t[i].is("NOT")) {
+    negated = true;
+    ++i;
+  }
+  if (i + 1 < t.size() && t[i].is("EXISTS") && t[i + 1].type == Tok::LParen) {
+    // EXISTS ( … ) must be the whole condition.
+    int depth = 0;
+    size_t close = i + 1;
+    for (; close < t.size(); ++close) {
+      if (t[close].type == Tok::LParen) ++depth;
+      if (t[close].type == Tok::RParen && --depth == 0) break;
+    }
+    if (close + 1 == condEnd) {
+      c.condition = s.Text(i + 2, close);
+      c.negated = negated;
+    }
+  }
+  if (c.condition.isEmpty()) {
+    c.condition = QStringLiteral("SELECT 1 WHERE ") + s.Text(1, condEnd);
+    c.negated = false;
+  }
+  if (condEnd < t.size()) {
+    size_t e = s.StatementEnd(condEnd);
+    c.thenBranch = s.Branch(condEnd, e);
+    while (e < t.size() && t[e].type == Tok::Semicolon) ++e;
+    if (e < t.size() && t[e].is("ELSE") && e + 1 < t.size()) {
+      const size_t ee = s.StatementEnd(e + 1);
+      c.elseBranch = s.Branch(e + 1, ee);
+    }
+  }
+  c.kind = Kind::IfExists;
+  return c;
+}
+
+// EXEC[UTE] [@ret =] [db.][dbo.]proc args: a stored procedure with its arguments (named
+// "@name = value" or in order).
+Classified ClassifyExec(const std::vector<Token>& t, Splitter<Token>& s, Classified c) {
+  size_t i = 1;
+  if (i + 1 < t.size() && t[i].type == Tok::Variable && t[i + 1].isOp("=")) i += 2;  // @ret = proc
+  if (i >= t.size() || !(t[i].type == Tok::Word || t[i].type == Tok::Quoted)) return c;
+  // The name is the last part of db.dbo.proc, dbo.proc, [proc]…
+  QString name = t[i++].value;
+  while (i < t.size() && t[i].type == Tok::Dot) {
+    while (i < t.size() && t[i].type == Tok::Dot) ++i;
+    if (i < t.size() && (t[i].type == Tok::Word || t[i].type == Tok::Quoted)) name = t[i++].value;
+  }
+  c.kind = Kind::Exec;
+  c.procedure = name;
+  // Arguments: split at the commas outside parentheses.
+  int depth = 0;
+  size_t argBegin = i;
+  auto addArg = [&](size_t b, size_t e) {
+    if (b >= e) return;
+    if (e - b >= 2 && t[b].type == Tok::Variable && t[b + 1].isOp("=")) {
+      c.argNames << t[b].value;
+      c.args << s.Text(b + 2, e);
+    } else {
+      c.argNames << QString();
+      c.args << s.Text(b, e);
+    }
+  };
+  for (size_t j = i; j < t.size(); ++j) {
+    if (t[j].type == Tok::LParen) ++depth;
+    if (t[j].type == Tok::RParen) --depth;
+    if (depth == 0 && t[j].type == Tok::Comma) {
+      addArg(argBegin, j);
+      argBegin = j + 1;
+    }
+  }
+  addArg(argBegin, t.size());
+  return c;
+}
+
+// SET option …: the session options of SQL Server that mean nothing to the other engines are
+// ignored (SET ROWCOUNT 0 too); IMPLICIT_TRANSACTIONS ON, which would change what a statement
+// commits, and any other SET go on to the engine.
+Classified ClassifySet(const std::vector<Token>& t, Classified c) {
+  const QString option = t[1].upper();
+  static const QSet<QString> ignorable = [] {
+    QSet<QString> words;
+    for (const char* w : {"NOCOUNT", "ANSI_NULLS", "ANSI_WARNINGS", "ANSI_PADDING", "ANSI_NULL_DFLT_ON",
+                          "ANSI_DEFAULTS", "QUOTED_IDENTIFIER", "ARITHABORT", "ARITHIGNORE", "XACT_ABORT",
+                          "CONCAT_NULL_YIELDS_NULL", "NUMERIC_ROUNDABORT", "DATEFORMAT", "DATEFIRST",
+                          "LANGUAGE", "LOCK_TIMEOUT", "DEADLOCK_PRIORITY", "TEXTSIZE", "TRANSACTION",
+                          "CURSOR_CLOSE_ON_COMMIT", "IMPLICIT_TRANSACTIONS", "FMTONLY", "STATISTICS",
+                          "SHOWPLAN_ALL", "SHOWPLAN_TEXT", "NOEXEC", "PARSEONLY", "CONTEXT_INFO"})
+      words.insert(QString::fromLatin1(w));
+    return words;
+  }();
+  const bool implicitOn = option == QLatin1StringView("IMPLICIT_TRANSACTIONS") && t.size() > 2 && t[2].is("ON");
+  if (ignorable.contains(option) && !implicitOn) c.kind = Kind::Ignorable;
+  if (option == QLatin1StringView("ROWCOUNT") && t.size() == 3 && t[2].type == Tok::Number && t[2].value.toInt() == 0)
+    c.kind = Kind::Ignorable;
+  return c;
+}
+
+}  // namespace
+
 Classified Classify(const QString& statement) {
   Classified c;
   // Statements the engine runs (INSERT, UPDATE, DELETE…) are told by their first word alone.
@@ -459,137 +608,10 @@ Classified Classify(const QString& statement) {
       c.kind = first.is("COMMIT") ? Kind::CommitTransaction : Kind::RollbackTransaction;
     return c;
   }
-  if (first.is("SELECT") && t.size() >= 2) {
-    size_t i = 1;
-    Kind kind = Kind::Other;
-    QString table;
-    if (t[1].type == Tok::Global && t[1].value.compare(QLatin1StringView("@@IDENTITY"), Qt::CaseInsensitive) == 0) {
-      kind = Kind::SelectIdentity;
-      i = 2;
-    } else if (t[1].is("SCOPE_IDENTITY") && t.size() >= 4 && t[2].type == Tok::LParen && t[3].type == Tok::RParen) {
-      kind = Kind::SelectIdentity;
-      i = 4;
-    } else if (t[1].is("IDENT_CURRENT") && t.size() >= 5 && t[2].type == Tok::LParen && t[3].type == Tok::String &&
-               t[4].type == Tok::RParen) {
-      kind = Kind::SelectIdentity;
-      table = t[3].value;
-      i = 5;
-    }
-    if (t[1].type == Tok::Global && t[1].value.compare(QLatin1StringView("@@TRANCOUNT"), Qt::CaseInsensitive) == 0) {
-      kind = Kind::SelectTranCount;
-      i = 2;
-    }
-    if (kind == Kind::Other) return c;
-    const QString alias = AliasAt(t, i);
-    if (kind == Kind::SelectIdentity && i < t.size() && t[i].is("FROM")) {
-      // "SELECT @@IDENTITY AS ID FROM tabla": the table is named, the value is the connection's.
-      size_t e = i + 1;
-      QString from;
-      while (e < t.size() && (t[e].type == Tok::Word || t[e].type == Tok::Quoted || t[e].type == Tok::Dot)) {
-        if (t[e].type != Tok::Dot) from = t[e].value;
-        ++e;
-      }
-      if (table.isEmpty()) table = from;
-      i = e;
-    }
-    if (i != t.size()) return c;
-    c.kind = kind;
-    c.alias = alias;
-    c.table = table;
-    return c;
-  }
-  if (first.is("IF")) {
-    const size_t condEnd = s.ConditionEnd(1);
-    size_t i = 1;
-    bool negated = false;
-    if (i < t.size() && t[i].is("NOT")) {
-      negated = true;
-      ++i;
-    }
-    if (i + 1 < t.size() && t[i].is("EXISTS") && t[i + 1].type == Tok::LParen) {
-      // EXISTS ( … ) must be the whole condition.
-      int depth = 0;
-      size_t close = i + 1;
-      for (; close < t.size(); ++close) {
-        if (t[close].type == Tok::LParen) ++depth;
-        if (t[close].type == Tok::RParen && --depth == 0) break;
-      }
-      if (close + 1 == condEnd) {
-        c.condition = s.Text(i + 2, close);
-        c.negated = negated;
-      }
-    }
-    if (c.condition.isEmpty()) {
-      c.condition = QStringLiteral("SELECT 1 WHERE ") + s.Text(1, condEnd);
-      c.negated = false;
-    }
-    if (condEnd < t.size()) {
-      size_t e = s.StatementEnd(condEnd);
-      c.thenBranch = s.Branch(condEnd, e);
-      while (e < t.size() && t[e].type == Tok::Semicolon) ++e;
-      if (e < t.size() && t[e].is("ELSE") && e + 1 < t.size()) {
-        const size_t ee = s.StatementEnd(e + 1);
-        c.elseBranch = s.Branch(e + 1, ee);
-      }
-    }
-    c.kind = Kind::IfExists;
-    return c;
-  }
-  if (first.is("EXEC") || first.is("EXECUTE")) {
-    size_t i = 1;
-    if (i + 1 < t.size() && t[i].type == Tok::Variable && t[i + 1].isOp("=")) i += 2;  // @ret = proc
-    if (i >= t.size() || !(t[i].type == Tok::Word || t[i].type == Tok::Quoted)) return c;
-    // The name is the last part of db.dbo.proc, dbo.proc, [proc]…
-    QString name = t[i++].value;
-    while (i < t.size() && t[i].type == Tok::Dot) {
-      while (i < t.size() && t[i].type == Tok::Dot) ++i;
-      if (i < t.size() && (t[i].type == Tok::Word || t[i].type == Tok::Quoted)) name = t[i++].value;
-    }
-    c.kind = Kind::Exec;
-    c.procedure = name;
-    // Arguments: split at the commas outside parentheses.
-    int depth = 0;
-    size_t argBegin = i;
-    auto addArg = [&](size_t b, size_t e) {
-      if (b >= e) return;
-      if (e - b >= 2 && t[b].type == Tok::Variable && t[b + 1].isOp("=")) {
-        c.argNames << t[b].value;
-        c.args << s.Text(b + 2, e);
-      } else {
-        c.argNames << QString();
-        c.args << s.Text(b, e);
-      }
-    };
-    for (size_t j = i; j < t.size(); ++j) {
-      if (t[j].type == Tok::LParen) ++depth;
-      if (t[j].type == Tok::RParen) --depth;
-      if (depth == 0 && t[j].type == Tok::Comma) {
-        addArg(argBegin, j);
-        argBegin = j + 1;
-      }
-    }
-    addArg(argBegin, t.size());
-    return c;
-  }
-  if (first.is("SET") && t.size() >= 2 && t[1].type == Tok::Word) {
-    const QString option = t[1].upper();
-    static const QSet<QString> ignorable = [] {
-      QSet<QString> words;
-      for (const char* w : {"NOCOUNT", "ANSI_NULLS", "ANSI_WARNINGS", "ANSI_PADDING", "ANSI_NULL_DFLT_ON",
-                            "ANSI_DEFAULTS", "QUOTED_IDENTIFIER", "ARITHABORT", "ARITHIGNORE", "XACT_ABORT",
-                            "CONCAT_NULL_YIELDS_NULL", "NUMERIC_ROUNDABORT", "DATEFORMAT", "DATEFIRST",
-                            "LANGUAGE", "LOCK_TIMEOUT", "DEADLOCK_PRIORITY", "TEXTSIZE", "TRANSACTION",
-                            "CURSOR_CLOSE_ON_COMMIT", "IMPLICIT_TRANSACTIONS", "FMTONLY", "STATISTICS",
-                            "SHOWPLAN_ALL", "SHOWPLAN_TEXT", "NOEXEC", "PARSEONLY", "CONTEXT_INFO"})
-        words.insert(QString::fromLatin1(w));
-      return words;
-    }();
-    const bool implicitOn = option == QLatin1StringView("IMPLICIT_TRANSACTIONS") && t.size() > 2 && t[2].is("ON");
-    if (ignorable.contains(option) && !implicitOn) c.kind = Kind::Ignorable;
-    if (option == QLatin1StringView("ROWCOUNT") && t.size() == 3 && t[2].type == Tok::Number && t[2].value.toInt() == 0)
-      c.kind = Kind::Ignorable;
-    return c;
-  }
+  if (first.is("SELECT") && t.size() >= 2) return ClassifySelect(t, c);
+  if (first.is("IF")) return ClassifyIf(t, s, c);
+  if (first.is("EXEC") || first.is("EXECUTE")) return ClassifyExec(t, s, c);
+  if (first.is("SET") && t.size() >= 2 && t[1].type == Tok::Word) return ClassifySet(t, c);
   if (first.is("PRINT") || (first.is("GO") && t.size() <= 2)) {
     c.kind = Kind::Ignorable;
     return c;

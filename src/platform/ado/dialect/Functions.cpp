@@ -356,131 +356,139 @@ Expr Translator::DateDiff(const QString& part, const Expr& a, const Expr& b) {
   Fail(QStringLiteral("DATEDIFF with '%1' is not supported on this database engine.").arg(part));
 }
 
+// CAST/CONVERT in three steps by the target: a text, a date, or a number or other value.
 std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::optional<int> style, const Seq& rawValue) {
   const CastType type = ReadType(Bare(typeSeq));
   Seq v = Bare(value.seq);
   // A text converted to a text stays as written, date-shaped or not.
   if (value.literal && IsTextType(type.name) && !v.empty()) v.front().keepLiteral = true;
-  const QString& n = type.name;
   if (style && (*style == 0 || (value.type == Type::Numeric && *style <= 3))) style.reset();  // number styles
-
-  if (IsTextType(n)) {
-    const bool fixed = n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR") || n == QLatin1StringView("CHARACTER");
+  if (IsTextType(type.name)) {
     const int len = type.length && *type.length > 0 ? *type.length : 0;  // 0: no length given
-    if (style) {
-      const DateStyle* ds = FindStyle(*style);
-      if (!ds) Fail(QStringLiteral("CONVERT style %1 is not supported on this database engine.").arg(*style));
-      Seq r = pg() ? Cat(T(QStringLiteral("TO_CHAR(CAST(")), v, T(QStringLiteral(" AS TIMESTAMP), '%1')").arg(QLatin1StringView(ds->pg))))
-                   : Cat(T(QStringLiteral("strftime('%1', ").arg(QLatin1StringView(ds->sqlite))), v, T(QStringLiteral(")")));
-      if (len && len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
-      return Wrap(r, Type::Text);
-    }
-    // A number as SQL Server writes it: money with two decimals, a decimal with its scale, a
-    // float in at most six digits.
-    const SqlType from = value.st;
-    Seq number;
-    if (from.isExact() || from.kind == SqlType::Float || from.kind == SqlType::Real) {
-      const int decimals = from.kind == SqlType::Decimal ? from.scale : 2;
-      if (from.kind == SqlType::Float || from.kind == SqlType::Real)
-        number = Call(pg() ? QStringLiteral("qx_float_text") : QStringLiteral("qx_floattext"), {v});
-      else if (pg())
-        number = Cat(T(QStringLiteral("CAST(CAST(")), v, T(QStringLiteral(" AS NUMERIC(38,%1)) AS TEXT)").arg(decimals)));
-      else
-        number = Call(QStringLiteral("qx_dectext"), {v, T(QString::number(decimals))});
-    }
-    if (pg()) {
-      QString target = QStringLiteral("TEXT");
-      if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(len);
-      if (!number.empty()) {
-        if (!len) return Wrap(number, Type::Text);
-        return Wrap(Cat(T(QStringLiteral("CAST(")), number, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
-      }
-      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
-    }
-    if (!number.empty()) {
-      if (len) number = Call(QStringLiteral("SUBSTR"), {number, T(QStringLiteral("1")), T(QString::number(len))});
-      return Wrap(number, Type::Text);
-    }
-    Seq r = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
-    if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
+    return ConvertToText(type.name, len, value, v, style);
+  }
+  if (IsDateType(type.name)) return ConvertToDate(type.name, value, v, style, rawValue);
+  return ConvertToValue(type.name, type.precision, type.scale, v);
+}
+
+Expr Translator::ConvertToText(const QString& n, int len, const Expr& value, const Seq& v, std::optional<int> style) {
+  const bool fixed = n == QLatin1StringView("CHAR") || n == QLatin1StringView("NCHAR") || n == QLatin1StringView("CHARACTER");
+  if (style) {
+    const DateStyle* ds = FindStyle(*style);
+    if (!ds) Fail(QStringLiteral("CONVERT style %1 is not supported on this database engine.").arg(*style));
+    Seq r = pg() ? Cat(T(QStringLiteral("TO_CHAR(CAST(")), v, T(QStringLiteral(" AS TIMESTAMP), '%1')").arg(QLatin1StringView(ds->pg))))
+                 : Cat(T(QStringLiteral("strftime('%1', ").arg(QLatin1StringView(ds->sqlite))), v, T(QStringLiteral(")")));
+    if (len && len < ds->width) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
     return Wrap(r, Type::Text);
   }
+  // A number as SQL Server writes it: money with two decimals, a decimal with its scale, a
+  // float in at most six digits.
+  const SqlType from = value.st;
+  Seq number;
+  if (from.isExact() || from.kind == SqlType::Float || from.kind == SqlType::Real) {
+    const int decimals = from.kind == SqlType::Decimal ? from.scale : 2;
+    if (from.kind == SqlType::Float || from.kind == SqlType::Real)
+      number = Call(pg() ? QStringLiteral("qx_float_text") : QStringLiteral("qx_floattext"), {v});
+    else if (pg())
+      number = Cat(T(QStringLiteral("CAST(CAST(")), v, T(QStringLiteral(" AS NUMERIC(38,%1)) AS TEXT)").arg(decimals)));
+    else
+      number = Call(QStringLiteral("qx_dectext"), {v, T(QString::number(decimals))});
+  }
+  if (pg()) {
+    QString target = QStringLiteral("TEXT");
+    if (len) target = QStringLiteral("%1(%2)").arg(fixed ? QStringLiteral("CHAR") : QStringLiteral("VARCHAR")).arg(len);
+    if (!number.empty()) {
+      if (!len) return Wrap(number, Type::Text);
+      return Wrap(Cat(T(QStringLiteral("CAST(")), number, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
+    }
+    return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Text);
+  }
+  if (!number.empty()) {
+    if (len) number = Call(QStringLiteral("SUBSTR"), {number, T(QStringLiteral("1")), T(QString::number(len))});
+    return Wrap(number, Type::Text);
+  }
+  Seq r = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
+  if (len) r = Call(QStringLiteral("SUBSTR"), {r, T(QStringLiteral("1")), T(QString::number(len))});
+  return Wrap(r, Type::Text);
+}
 
-  if (IsDateType(n)) {
-    const bool dateOnly = n == QLatin1StringView("DATE");
-    const bool timeOnly = n == QLatin1StringView("TIME");
-    if (const Node* lit = StringLiteral(rawValue)) {
-      const QString iso = ParseDateText(lit->tok.value, style);
-      if (!iso.isEmpty()) {
-        QString text = iso;
-        if (dateOnly) text = iso.left(10) + QStringLiteral(" 00:00:00");
-        if (timeOnly) text = iso.mid(11);
-        if (pg()) {
-          return Wrap(T(QStringLiteral("CAST(%1 AS %2)")
-                            .arg(QuoteString(dateOnly ? iso.left(10) : text),
-                                 dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP"))),
-                      Type::Date);
-        }
-        return Wrap(T(QuoteString(text)), Type::Date);
-      }
-    }
-    if (value.type == Type::Date) {
-      // Already a date: only the part asked for.
+Expr Translator::ConvertToDate(const QString& n, const Expr& value, const Seq& v, std::optional<int> style,
+                               const Seq& rawValue) {
+  const bool dateOnly = n == QLatin1StringView("DATE");
+  const bool timeOnly = n == QLatin1StringView("TIME");
+  if (const Node* lit = StringLiteral(rawValue)) {
+    const QString iso = ParseDateText(lit->tok.value, style);
+    if (!iso.isEmpty()) {
+      QString text = iso;
+      if (dateOnly) text = iso.left(10) + QStringLiteral(" 00:00:00");
+      if (timeOnly) text = iso.mid(11);
       if (pg()) {
-        const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
-        return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Date);
+        return Wrap(T(QStringLiteral("CAST(%1 AS %2)")
+                          .arg(QuoteString(dateOnly ? iso.left(10) : text),
+                               dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP"))),
+                    Type::Date);
       }
-      if (dateOnly) return Wrap(Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(", 'start of day')"))), Type::Date);
-      if (timeOnly) return Wrap(Cat(T(QStringLiteral("time(")), v, T(QStringLiteral(")"))), Type::Date);
-      return Wrap(value.seq, Type::Date);
+      return Wrap(T(QuoteString(text)), Type::Date);
     }
-    const int s = style.value_or(103);
-    const bool monthFirst = s == 1 || s == 101 || s == 10 || s == 110;
-    const bool dayFirst = s == 3 || s == 103 || s == 4 || s == 104 || s == 5 || s == 105;
-    const bool compact = s == 112 || s == 12 || !style;
-    Seq parsed;
-    if (!pg()) {
-      Seq slash;
-      if (monthFirst || dayFirst) {
-        const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
-        const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
-        slash = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][/.-][0-9][0-9][/.-][0-9][0-9][0-9][0-9]*' THEN datetime(substr(")), v,
-                     T(QStringLiteral(", 7, 4) || '-' || substr(")), v, T(QStringLiteral(", %1, 2) || '-' || substr(").arg(mm)), v,
-                     T(QStringLiteral(", %1, 2) || substr(").arg(dd)), v, T(QStringLiteral(", 11)) ")));
-      }
-      Seq digits;
-      if (compact) {
-        digits = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' THEN datetime(substr(")), v,
-                      T(QStringLiteral(", 1, 4) || '-' || substr(")), v, T(QStringLiteral(", 5, 2) || '-' || substr(")), v,
-                      T(QStringLiteral(", 7, 2)) ")));
-      }
-      if (slash.empty() && digits.empty()) {
-        parsed = Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(")")));
-      } else {
-        parsed = Cat(T(QStringLiteral("(CASE ")), slash, digits, T(QStringLiteral("ELSE datetime(")), v, T(QStringLiteral(") END)")));
-      }
-      if (dateOnly) parsed = Cat(T(QStringLiteral("datetime(")), parsed, T(QStringLiteral(", 'start of day')")));
-      if (timeOnly) parsed = Cat(T(QStringLiteral("time(")), parsed, T(QStringLiteral(")")));
-      return Wrap(parsed, Type::Date);
+  }
+  if (value.type == Type::Date) {
+    // Already a date: only the part asked for.
+    if (pg()) {
+      const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
+      return Wrap(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target))), Type::Date);
     }
-    const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
+    if (dateOnly) return Wrap(Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(", 'start of day')"))), Type::Date);
+    if (timeOnly) return Wrap(Cat(T(QStringLiteral("time(")), v, T(QStringLiteral(")"))), Type::Date);
+    return Wrap(value.seq, Type::Date);
+  }
+  const int s = style.value_or(103);
+  const bool monthFirst = s == 1 || s == 101 || s == 10 || s == 110;
+  const bool dayFirst = s == 3 || s == 103 || s == 4 || s == 104 || s == 5 || s == 105;
+  const bool compact = s == 112 || s == 12 || !style;
+  Seq parsed;
+  if (!pg()) {
+    Seq slash;
     if (monthFirst || dayFirst) {
-      const Seq text = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
       const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
       const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
-      parsed = Cat(T(QStringLiteral("(CASE WHEN ")), text,
-                    T(QStringLiteral(" COLLATE \"C\" ~ '^[0-9]{2}[/.-][0-9]{2}[/.-][0-9]{4}' THEN CAST(SUBSTR(")), text,
-                    T(QStringLiteral(", 7, 4) || '-' || SUBSTR(")), text, T(QStringLiteral(", %1, 2) || '-' || SUBSTR(").arg(mm)), text,
-                    T(QStringLiteral(", %1, 2) || SUBSTR(").arg(dd)), text, T(QStringLiteral(", 11) AS %1) ELSE CAST(").arg(target)), v,
-                    T(QStringLiteral(" AS %1) END)").arg(target)));
-    } else {
-      parsed = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target)));
+      slash = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][/.-][0-9][0-9][/.-][0-9][0-9][0-9][0-9]*' THEN datetime(substr(")), v,
+                   T(QStringLiteral(", 7, 4) || '-' || substr(")), v, T(QStringLiteral(", %1, 2) || '-' || substr(").arg(mm)), v,
+                   T(QStringLiteral(", %1, 2) || substr(").arg(dd)), v, T(QStringLiteral(", 11)) ")));
     }
+    Seq digits;
+    if (compact) {
+      digits = Cat(T(QStringLiteral("WHEN ")), v, T(QStringLiteral(" GLOB '[0-9][0-9][0-9][0-9][0-9][0-9][0-9][0-9]' THEN datetime(substr(")), v,
+                    T(QStringLiteral(", 1, 4) || '-' || substr(")), v, T(QStringLiteral(", 5, 2) || '-' || substr(")), v,
+                    T(QStringLiteral(", 7, 2)) ")));
+    }
+    if (slash.empty() && digits.empty()) {
+      parsed = Cat(T(QStringLiteral("datetime(")), v, T(QStringLiteral(")")));
+    } else {
+      parsed = Cat(T(QStringLiteral("(CASE ")), slash, digits, T(QStringLiteral("ELSE datetime(")), v, T(QStringLiteral(") END)")));
+    }
+    if (dateOnly) parsed = Cat(T(QStringLiteral("datetime(")), parsed, T(QStringLiteral(", 'start of day')")));
+    if (timeOnly) parsed = Cat(T(QStringLiteral("time(")), parsed, T(QStringLiteral(")")));
     return Wrap(parsed, Type::Date);
   }
+  const QString target = dateOnly ? QStringLiteral("DATE") : timeOnly ? QStringLiteral("TIME") : QStringLiteral("TIMESTAMP");
+  if (monthFirst || dayFirst) {
+    const Seq text = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS TEXT)")));
+    const QString dd = monthFirst ? QStringLiteral("4") : QStringLiteral("1");
+    const QString mm = monthFirst ? QStringLiteral("1") : QStringLiteral("4");
+    parsed = Cat(T(QStringLiteral("(CASE WHEN ")), text,
+                  T(QStringLiteral(" COLLATE \"C\" ~ '^[0-9]{2}[/.-][0-9]{2}[/.-][0-9]{4}' THEN CAST(SUBSTR(")), text,
+                  T(QStringLiteral(", 7, 4) || '-' || SUBSTR(")), text, T(QStringLiteral(", %1, 2) || '-' || SUBSTR(").arg(mm)), text,
+                  T(QStringLiteral(", %1, 2) || SUBSTR(").arg(dd)), text, T(QStringLiteral(", 11) AS %1) ELSE CAST(").arg(target)), v,
+                  T(QStringLiteral(" AS %1) END)").arg(target)));
+  } else {
+    parsed = Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(target)));
+  }
+  return Wrap(parsed, Type::Date);
+}
 
+Expr Translator::ConvertToValue(const QString& n, std::optional<int> precision, std::optional<int> scale, const Seq& v) {
   const QString integer = IntegerType(n);
-  const SqlType target = SqlType::FromDeclared(n + (type.precision ? QStringLiteral("(%1,%2)").arg(*type.precision).arg(type.scale.value_or(0)) : QString()));
+  const SqlType target = SqlType::FromDeclared(n + (precision ? QStringLiteral("(%1,%2)").arg(*precision).arg(scale.value_or(0)) : QString()));
   if (!integer.isEmpty()) {
     if (!pg() || IntLiteral(v)) {
       return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(integer))), target);
@@ -492,8 +500,8 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
   if (n == QLatin1StringView("DECIMAL") || n == QLatin1StringView("NUMERIC") || n == QLatin1StringView("DEC") ||
       n == QLatin1StringView("MONEY") || n == QLatin1StringView("SMALLMONEY")) {
     const bool money = n.endsWith(QLatin1StringView("MONEY"));
-    const int p = money ? (n == QLatin1StringView("SMALLMONEY") ? 10 : 19) : type.precision.value_or(18);
-    const int s = money ? 4 : type.scale.value_or(0);
+    const int p = money ? (n == QLatin1StringView("SMALLMONEY") ? 10 : 19) : precision.value_or(18);
+    const int s = money ? 4 : scale.value_or(0);
     const SqlType t = money ? target : SqlType{SqlType::Decimal, p, s};
     if (pg())
       return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS NUMERIC(%1,%2))").arg(p).arg(s))), t);
@@ -501,7 +509,7 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
     return Typed(Call(QStringLiteral("qx_dec"), {v, T(QString::number(s))}), t);
   }
   if (n == QLatin1StringView("FLOAT") || n == QLatin1StringView("REAL")) {
-    const bool single = n == QLatin1StringView("REAL") || (type.precision && *type.precision <= 24);
+    const bool single = n == QLatin1StringView("REAL") || (precision && *precision <= 24);
     const QString engineType = !pg() ? QStringLiteral("REAL") : single ? QStringLiteral("REAL") : QStringLiteral("DOUBLE PRECISION");
     return Typed(Cat(T(QStringLiteral("CAST(")), v, T(QStringLiteral(" AS %1)").arg(engineType))),
                  SqlType{single ? SqlType::Real : SqlType::Float});
@@ -519,39 +527,75 @@ std::optional<Expr> Translator::Convert(const Seq& typeSeq, Expr value, std::opt
   Fail(QStringLiteral("Data type %1 is not supported in CONVERT/CAST on this database engine.").arg(n));
 }
 
-std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq>& raw, std::vector<Expr>& args) {
-  const size_t argc = args.size();
-  auto a = [&](size_t k) { return Bare(args[k].seq); };
-  auto need = [&](size_t lo, size_t hi) {
+// One call as the function translators see it: its name (upper case), its arguments as written
+// and as read.
+struct FunctionCall {
+  const QString& f;
+  const std::vector<Seq>& raw;
+  std::vector<Expr>& args;
+  size_t argc = args.size();
+
+  Seq a(size_t k) const { return Bare(args[k].seq); }
+  bool is(const char* name) const { return f == QLatin1StringView(name); }
+  void need(size_t lo, size_t hi) const {
     if (argc < lo || argc > hi)
       Fail(QStringLiteral("The %1 function requires %2 argument(s).").arg(f).arg(lo == hi ? QString::number(lo)
                                                                               : QStringLiteral("%1 to %2").arg(lo).arg(hi)));
-  };
-  auto is = [&](const char* name) { return f == QLatin1StringView(name); };
+  }
+};
 
-  if (is("ISNULL")) {
-    need(2, 2);
+// ISNULL, COALESCE, NULLIF, IIF: the result takes its type from the arguments as on SQL Server.
+std::optional<Expr> Translator::NullFunction(FunctionCall& c) {
+  if (c.is("ISNULL")) {
+    c.need(2, 2);
     // The type of the first argument: the replacement converts to it (ISNULL(text, 0) is '0').
-    ByContext(args[1], args[0]);
-    const Type t = args[0].type == Type::Unknown || args[0].type == Type::Null ? args[1].type : args[0].type;
-    const SqlType st = args[0].st.kind == SqlType::Unknown || args[0].st.kind == SqlType::Null ? args[1].st : args[0].st;
-    Seq second = a(1);
-    if (args[0].st.kind == SqlType::Text && args[1].st.isNumber())
+    ByContext(c.args[1], c.args[0]);
+    const Type t = c.args[0].type == Type::Unknown || c.args[0].type == Type::Null ? c.args[1].type : c.args[0].type;
+    const SqlType st = c.args[0].st.kind == SqlType::Unknown || c.args[0].st.kind == SqlType::Null ? c.args[1].st : c.args[0].st;
+    Seq second = c.a(1);
+    if (c.args[0].st.kind == SqlType::Text && c.args[1].st.isNumber())
       second = Cat(T(QStringLiteral("CAST(")), second, T(pg() ? QStringLiteral(" AS TEXT)") : QStringLiteral(" AS TEXT)")));
-    else if (args[1].st.kind == SqlType::Text && args[0].st.isNumber() && args[0].st.kind != SqlType::Number)
-      second = ToNumber(args[1], args[0].st).seq;
-    Expr r = Wrap(Call(QStringLiteral("COALESCE"), {a(0), second}), t);
+    else if (c.args[1].st.kind == SqlType::Text && c.args[0].st.isNumber() && c.args[0].st.kind != SqlType::Number)
+      second = ToNumber(c.args[1], c.args[0].st).seq;
+    Expr r = Wrap(Call(QStringLiteral("COALESCE"), {c.a(0), second}), t);
     if (st.kind != SqlType::Unknown) r.st = st;
     if (pg() && st.isExact()) r = Exact(std::move(r), st);  // the first argument's type
     return r;
   }
-  if (is("SUM") || is("AVG")) {
-    need(1, 1);
-    const SqlType x = args[0].st;
+  if (c.is("COALESCE")) {
+    Seq out = T(QStringLiteral("COALESCE("));
+    Type t = Type::Null;
+    for (size_t k = 0; k < c.argc; ++k) {
+      if (k > 0) Append(out, T(QStringLiteral(", ")));
+      Append(out, c.a(k));
+      t = t == Type::Null ? c.args[k].type : (c.args[k].type == t || c.args[k].type == Type::Null ? t : Type::Unknown);
+    }
+    Append(out, T(QStringLiteral(")")));
+    return Wrap(out, t);
+  }
+  if (c.is("NULLIF")) {
+    c.need(2, 2);
+    return Wrap(Call(QStringLiteral("NULLIF"), {c.a(0), c.a(1)}), c.args[0].type);
+  }
+  if (c.is("IIF")) {
+    c.need(3, 3);
+    return Wrap(Cat(T(QStringLiteral("(CASE WHEN ")), c.a(0), T(QStringLiteral(" THEN ")), c.a(1), T(QStringLiteral(" ELSE ")), c.a(2),
+                     T(QStringLiteral(" END)"))),
+                c.args[1].type == c.args[2].type ? c.args[1].type : Type::Unknown);
+  }
+  return std::nullopt;
+}
+
+// SUM and AVG of exact and integer values, ROUND: results of the argument's type, as SQL Server
+// gives them.
+std::optional<Expr> Translator::NumberFunction(FunctionCall& c) {
+  if (c.is("SUM") || c.is("AVG")) {
+    c.need(1, 1);
+    const SqlType x = c.args[0].st;
     if (!x.isNumber() || x.kind == SqlType::Number) return std::nullopt;
-    const SqlType t = is("SUM") ? typing::Sum(x) : typing::Avg(x);
-    Seq call = Call(f, {a(0)});
-    if (t.isInteger() && is("AVG")) {
+    const SqlType t = c.is("SUM") ? typing::Sum(x) : typing::Avg(x);
+    Seq call = Call(c.f, {c.a(0)});
+    if (t.isInteger() && c.is("AVG")) {
       // SQL Server divides the integer sum by the count.
       call = pg() ? Cat(T(QStringLiteral("CAST(TRUNC(")), call, T(QStringLiteral(") AS %1)").arg(t.kind == SqlType::BigInt ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER"))))
                   : Cat(T(QStringLiteral("CAST(")), call, T(QStringLiteral(" AS INTEGER)")));
@@ -559,46 +603,73 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
     }
     return Exact(Typed(call, t), t);
   }
-  if (is("COALESCE")) {
-    Seq out = T(QStringLiteral("COALESCE("));
-    Type t = Type::Null;
-    for (size_t k = 0; k < argc; ++k) {
-      if (k > 0) Append(out, T(QStringLiteral(", ")));
-      Append(out, a(k));
-      t = t == Type::Null ? args[k].type : (args[k].type == t || args[k].type == Type::Null ? t : Type::Unknown);
+  if (c.is("ROUND")) {
+    c.need(2, 3);
+    const bool truncate = c.argc == 3 && IntLiteral(c.a(2)).value_or(1) != 0;
+    const auto places = IntLiteral(c.a(1));
+    const SqlType x0 = c.args[0].st;
+    if (pg()) {
+      const Seq x = Cat(T(QStringLiteral("CAST(")), c.a(0), T(QStringLiteral(" AS NUMERIC)")));
+      Expr r = Wrap(Call(truncate ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), {x, c.a(1)}), Type::Numeric);
+      // The result keeps the argument's type.
+      if (x0.isExact()) return Exact(std::move(r), x0);
+      if (x0.isInteger())
+        return Typed(Cat(T(QStringLiteral("CAST(")), r.seq, T(QStringLiteral(" AS %1)").arg(x0.kind == SqlType::BigInt ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER")))), x0);
+      if (x0.kind == SqlType::Float || x0.kind == SqlType::Real)
+        return Typed(Cat(T(QStringLiteral("CAST(")), r.seq, T(QStringLiteral(" AS DOUBLE PRECISION)"))), x0);
+      return r;
     }
-    Append(out, T(QStringLiteral(")")));
-    return Wrap(out, t);
+    if (x0.kind != SqlType::Unknown || truncate || places) {
+      // The driver rounds the decimal value (half away from zero) or cuts it, as SQL Server.
+      Seq call = c.argc == 3 && truncate ? Call(QStringLiteral("qx_round"), {c.a(0), c.a(1), T(QStringLiteral("1"))})
+                                       : Call(QStringLiteral("qx_round"), {c.a(0), c.a(1)});
+      Expr r = Wrap(call, Type::Numeric);
+      if (x0.isNumber()) r.st = x0;
+      return r;
+    }
+    if (truncate) {
+      const Seq scale = places ? T(QStringLiteral("1e%1").arg(*places)) : Call(QStringLiteral("POWER"), {T(QStringLiteral("10")), c.a(1)});
+      return Wrap(Cat(T(QStringLiteral("(CAST(")), c.a(0), T(QStringLiteral(" * ")), scale, T(QStringLiteral(" AS INTEGER) / ")), scale,
+                       T(QStringLiteral(")"))),
+                  Type::Numeric);
+    }
+    if (places && *places < 0) {
+      const QString scale = QStringLiteral("1e%1").arg(-*places);
+      return Wrap(Cat(T(QStringLiteral("(ROUND(")), c.a(0), T(QStringLiteral(" / %1) * %1)").arg(scale))), Type::Numeric);
+    }
+    return Wrap(Call(QStringLiteral("ROUND"), {c.a(0), c.a(1)}), Type::Numeric);
   }
-  if (is("NULLIF")) {
-    need(2, 2);
-    return Wrap(Call(QStringLiteral("NULLIF"), {a(0), a(1)}), args[0].type);
-  }
+  return std::nullopt;
+}
+
+// The text functions, with SQL Server's rules where the engines differ: trailing blanks not
+// counted, positions from 1, searches without regard to case.
+std::optional<Expr> Translator::TextFunction(FunctionCall& c) {
   // PostgreSQL gives trimmed texts as text, whose comparisons count trailing blanks; as bpchar
   // (the type limited varchar columns have there) they compare as SQL Server's do.
-  if (pg() && (is("LTRIM") || is("RTRIM")) && argc == 1) {
-    const QString fn = is("LTRIM") ? QStringLiteral("LTRIM") : QStringLiteral("RTRIM");
-    return Wrap(Cat(T(QStringLiteral("CAST(")), Call(fn, {a(0)}), T(QStringLiteral(" AS BPCHAR)"))), Type::Text);
+  if (pg() && (c.is("LTRIM") || c.is("RTRIM")) && c.argc == 1) {
+    const QString fn = c.is("LTRIM") ? QStringLiteral("LTRIM") : QStringLiteral("RTRIM");
+    return Wrap(Cat(T(QStringLiteral("CAST(")), Call(fn, {c.a(0)}), T(QStringLiteral(" AS BPCHAR)"))), Type::Text);
   }
-  if (is("LEN")) {
-    need(1, 1);
-    return Wrap(Call(QStringLiteral("LENGTH"), {Call(QStringLiteral("RTRIM"), {a(0)})}), Type::Numeric);
+  if (c.is("LEN")) {
+    c.need(1, 1);
+    return Wrap(Call(QStringLiteral("LENGTH"), {Call(QStringLiteral("RTRIM"), {c.a(0)})}), Type::Numeric);
   }
-  if (is("DATALENGTH")) {
-    need(1, 1);
-    if (pg()) return Wrap(Call(QStringLiteral("OCTET_LENGTH"), {a(0)}), Type::Numeric);
-    return Wrap(Call(QStringLiteral("LENGTH"), {Cat(T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS BLOB)")))}),
+  if (c.is("DATALENGTH")) {
+    c.need(1, 1);
+    if (pg()) return Wrap(Call(QStringLiteral("OCTET_LENGTH"), {c.a(0)}), Type::Numeric);
+    return Wrap(Call(QStringLiteral("LENGTH"), {Cat(T(QStringLiteral("CAST(")), c.a(0), T(QStringLiteral(" AS BLOB)")))}),
                 Type::Numeric);
   }
-  if (is("CHARINDEX")) {
-    need(2, 3);
+  if (c.is("CHARINDEX")) {
+    c.need(2, 3);
     // Without regard to case, as under the database's collation.
-    Seq hay = Call(QStringLiteral("UPPER"), {a(1)});
-    const Seq needle = Call(QStringLiteral("UPPER"), {a(0)});
+    Seq hay = Call(QStringLiteral("UPPER"), {c.a(1)});
+    const Seq needle = Call(QStringLiteral("UPPER"), {c.a(0)});
     std::optional<Seq> start;
-    if (argc == 3) {
-      const auto lit = IntLiteral(a(2));
-      if (!lit || *lit > 1) start = a(2);
+    if (c.argc == 3) {
+      const auto lit = IntLiteral(c.a(2));
+      if (!lit || *lit > 1) start = c.a(2);
     }
     auto find = [&](const Seq& h) {
       if (pg()) return Call(QStringLiteral("STRPOS"), {Cat(h, T(QStringLiteral(" COLLATE \"und-x-icu\""))), needle});
@@ -611,38 +682,38 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
                      T(QStringLiteral(" - 1 ELSE 0 END)"))),
                 Type::Numeric);
   }
-  if (is("SUBSTRING")) {
-    need(3, 3);
-    const auto start = IntLiteral(a(1));
-    if (pg() || (start && *start >= 1)) return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), a(1), a(2)}), Type::Text);
+  if (c.is("SUBSTRING")) {
+    c.need(3, 3);
+    const auto start = IntLiteral(c.a(1));
+    if (pg() || (start && *start >= 1)) return Wrap(Call(QStringLiteral("SUBSTR"), {c.a(0), c.a(1), c.a(2)}), Type::Text);
     // SQL Server counts the positions before the first character (SUBSTRING(x, 0, 3) is two
     // characters); SQLite would count a start below 1 from the end.
-    const Seq from = Call(QStringLiteral("MAX"), {a(1), T(QStringLiteral("1"))});
-    const Seq length = Call(QStringLiteral("MAX"), {Cat(T(QStringLiteral("(")), a(1), T(QStringLiteral(") + (")), a(2),
+    const Seq from = Call(QStringLiteral("MAX"), {c.a(1), T(QStringLiteral("1"))});
+    const Seq length = Call(QStringLiteral("MAX"), {Cat(T(QStringLiteral("(")), c.a(1), T(QStringLiteral(") + (")), c.a(2),
                                                         T(QStringLiteral(") - ")), from),
                                                     T(QStringLiteral("0"))});
-    return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), from, length}), Type::Text);
+    return Wrap(Call(QStringLiteral("SUBSTR"), {c.a(0), from, length}), Type::Text);
   }
-  if (is("LEFT")) {
-    need(2, 2);
-    if (pg()) return Wrap(Call(QStringLiteral("LEFT"), {a(0), a(1)}), Type::Text);
-    return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), T(QStringLiteral("1")), a(1)}), Type::Text);
+  if (c.is("LEFT")) {
+    c.need(2, 2);
+    if (pg()) return Wrap(Call(QStringLiteral("LEFT"), {c.a(0), c.a(1)}), Type::Text);
+    return Wrap(Call(QStringLiteral("SUBSTR"), {c.a(0), T(QStringLiteral("1")), c.a(1)}), Type::Text);
   }
-  if (is("RIGHT")) {
-    need(2, 2);
-    if (pg()) return Wrap(Call(QStringLiteral("RIGHT"), {a(0), a(1)}), Type::Text);
-    const auto lit = IntLiteral(a(1));
-    if (lit && *lit > 0) return Wrap(Call(QStringLiteral("SUBSTR"), {a(0), T(QString::number(-*lit))}), Type::Text);
-    return Wrap(Cat(T(QStringLiteral("(CASE WHEN ")), a(1), T(QStringLiteral(" > 0 THEN SUBSTR(")), a(0), T(QStringLiteral(", -(")), a(1),
+  if (c.is("RIGHT")) {
+    c.need(2, 2);
+    if (pg()) return Wrap(Call(QStringLiteral("RIGHT"), {c.a(0), c.a(1)}), Type::Text);
+    const auto lit = IntLiteral(c.a(1));
+    if (lit && *lit > 0) return Wrap(Call(QStringLiteral("SUBSTR"), {c.a(0), T(QString::number(-*lit))}), Type::Text);
+    return Wrap(Cat(T(QStringLiteral("(CASE WHEN ")), c.a(1), T(QStringLiteral(" > 0 THEN SUBSTR(")), c.a(0), T(QStringLiteral(", -(")), c.a(1),
                      T(QStringLiteral(")) ELSE '' END)"))),
                 Type::Text);
   }
-  if (is("REPLACE")) {
-    need(3, 3);
-    if (!pg()) return Wrap(Call(QStringLiteral("REPLACE"), {a(0), a(1), a(2)}), Type::Text);
-    const Seq subject = Cat(a(0), T(QStringLiteral(" COLLATE \"und-x-icu\"")));
-    const Node* from = StringLiteral(raw[1]);
-    const Node* to = StringLiteral(raw[2]);
+  if (c.is("REPLACE")) {
+    c.need(3, 3);
+    if (!pg()) return Wrap(Call(QStringLiteral("REPLACE"), {c.a(0), c.a(1), c.a(2)}), Type::Text);
+    const Seq subject = Cat(c.a(0), T(QStringLiteral(" COLLATE \"und-x-icu\"")));
+    const Node* from = StringLiteral(c.raw[1]);
+    const Node* to = StringLiteral(c.raw[2]);
     if (from && to && from->tok.value.contains(QRegularExpression(QStringLiteral("[[:alpha:]]")))) {
       // The search ignores case, as SQL Server's does under the database's collation.
       QString re = QRegularExpression::escape(from->tok.value);
@@ -652,61 +723,96 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
                        {subject, T(QuoteString(re)), T(QuoteString(repl)), T(QStringLiteral("'gi'"))}),
                   Type::Text);
     }
-    return Wrap(Call(QStringLiteral("REPLACE"), {subject, a(1), a(2)}), Type::Text);
+    return Wrap(Call(QStringLiteral("REPLACE"), {subject, c.a(1), c.a(2)}), Type::Text);
   }
-  if (is("REPLICATE")) {
-    need(2, 2);
-    if (pg()) return Wrap(Call(QStringLiteral("REPEAT"), {a(0), a(1)}), Type::Text);
-    return Wrap(Call(QStringLiteral("REPLACE"), {Call(QStringLiteral("HEX"), {Call(QStringLiteral("ZEROBLOB"), {a(1)})}),
-                                                 T(QStringLiteral("'00'")), a(0)}),
+  if (c.is("REPLICATE")) {
+    c.need(2, 2);
+    if (pg()) return Wrap(Call(QStringLiteral("REPEAT"), {c.a(0), c.a(1)}), Type::Text);
+    return Wrap(Call(QStringLiteral("REPLACE"), {Call(QStringLiteral("HEX"), {Call(QStringLiteral("ZEROBLOB"), {c.a(1)})}),
+                                                 T(QStringLiteral("'00'")), c.a(0)}),
                 Type::Text);
   }
-  if (is("SPACE")) {
-    need(1, 1);
-    if (pg()) return Wrap(Call(QStringLiteral("REPEAT"), {T(QStringLiteral("' '")), a(0)}), Type::Text);
-    return Wrap(Call(QStringLiteral("REPLACE"), {Call(QStringLiteral("HEX"), {Call(QStringLiteral("ZEROBLOB"), {a(0)})}),
+  if (c.is("SPACE")) {
+    c.need(1, 1);
+    if (pg()) return Wrap(Call(QStringLiteral("REPEAT"), {T(QStringLiteral("' '")), c.a(0)}), Type::Text);
+    return Wrap(Call(QStringLiteral("REPLACE"), {Call(QStringLiteral("HEX"), {Call(QStringLiteral("ZEROBLOB"), {c.a(0)})}),
                                                  T(QStringLiteral("'00'")), T(QStringLiteral("' '"))}),
                 Type::Text);
   }
-  if (is("GETDATE") || is("SYSDATETIME") || is("CURRENT_TIMESTAMP")) {
-    need(0, 0);
+  if (c.is("CHAR") || c.is("NCHAR")) {
+    c.need(1, 1);
+    return Wrap(Call(pg() ? QStringLiteral("CHR") : QStringLiteral("CHAR"), {c.a(0)}), Type::Text);
+  }
+  if (c.is("ASCII") || c.is("UNICODE")) {
+    c.need(1, 1);
+    return Wrap(Call(pg() ? QStringLiteral("ASCII") : QStringLiteral("UNICODE"), {c.a(0)}), Type::Numeric);
+  }
+  if (c.is("CONCAT")) {
+    if (pg()) return std::nullopt;
+    Seq out = T(QStringLiteral("("));
+    for (size_t k = 0; k < c.argc; ++k) {
+      if (k > 0) Append(out, T(QStringLiteral(" || ")));
+      Append(out, Call(QStringLiteral("COALESCE"), {c.a(k), T(QStringLiteral("''"))}));
+    }
+    Append(out, T(QStringLiteral(")")));
+    return Wrap(out, Type::Text);
+  }
+  return std::nullopt;
+}
+
+// The date functions: the current date and time, DATEADD, DATEDIFF, DATEPART and its short
+// forms, the suite's date-only function.
+std::optional<Expr> Translator::DateFunction(FunctionCall& c) {
+  if (c.is("GETDATE") || c.is("SYSDATETIME") || c.is("CURRENT_TIMESTAMP")) {
+    c.need(0, 0);
     return Wrap(T(Now()), Type::Date);
   }
-  if (is("GETUTCDATE") || is("SYSUTCDATETIME")) {
-    need(0, 0);
+  if (c.is("GETUTCDATE") || c.is("SYSUTCDATETIME")) {
+    c.need(0, 0);
     return Wrap(T(pg() ? QStringLiteral("CAST(STATEMENT_TIMESTAMP() AT TIME ZONE 'UTC' AS TIMESTAMP(3))")
                        : QStringLiteral("datetime('now')")),
                 Type::Date);
   }
-  if (is("DATEADD") || is("DATEDIFF") || is("DATEPART")) {
-    need(is("DATEPART") ? 2 : 3, is("DATEPART") ? 2 : 3);
+  if (c.is("DATEADD") || c.is("DATEDIFF") || c.is("DATEPART")) {
+    c.need(c.is("DATEPART") ? 2 : 3, c.is("DATEPART") ? 2 : 3);
     static const Expr aDate = Wrap({}, Type::Date);
-    for (size_t k = is("DATEADD") ? 2 : 1; k < argc; ++k) ByContext(args[k], aDate);
-    const QString part = DatePartName(raw[0]);
-    if (part.isEmpty()) Fail(QStringLiteral("Invalid date part in %1.").arg(f));
-    if (is("DATEADD")) return DateAdd(part, args[1], args[2]);
-    if (is("DATEDIFF")) return DateDiff(part, args[1], args[2]);
-    return DatePart(part, args[1]);
+    for (size_t k = c.is("DATEADD") ? 2 : 1; k < c.argc; ++k) ByContext(c.args[k], aDate);
+    const QString part = DatePartName(c.raw[0]);
+    if (part.isEmpty()) Fail(QStringLiteral("Invalid date part in %1.").arg(c.f));
+    if (c.is("DATEADD")) return DateAdd(part, c.args[1], c.args[2]);
+    if (c.is("DATEDIFF")) return DateDiff(part, c.args[1], c.args[2]);
+    return DatePart(part, c.args[1]);
   }
-  if (is("YEAR") || is("MONTH") || is("DAY")) {
-    need(1, 1);
+  if (c.is("YEAR") || c.is("MONTH") || c.is("DAY")) {
+    c.need(1, 1);
     static const Expr aDate = Wrap({}, Type::Date);
-    ByContext(args[0], aDate);
-    return DatePart(f.toLower(), args[0]);
+    ByContext(c.args[0], aDate);
+    return DatePart(c.f.toLower(), c.args[0]);
   }
-  if (is("CONVERT") || is("TRY_CONVERT")) {
-    need(2, 3);
+  if (c.is("FN_SOLO_FECHA")) {
+    // The suite's database function: the date of a date and time, at midnight.
+    c.need(1, 1);
+    if (pg()) return Wrap(Cat(T(QStringLiteral("CAST(CAST(")), c.a(0), T(QStringLiteral(" AS DATE) AS TIMESTAMP(0))"))), Type::Date);
+    return Wrap(Cat(T(QStringLiteral("datetime(")), c.a(0), T(QStringLiteral(", 'start of day')"))), Type::Date);
+  }
+  return std::nullopt;
+}
+
+// CONVERT (with its style) and CAST.
+std::optional<Expr> Translator::ConversionFunction(FunctionCall& c) {
+  if (c.is("CONVERT") || c.is("TRY_CONVERT")) {
+    c.need(2, 3);
     std::optional<int> style;
-    if (argc == 3) {
-      const auto lit = IntLiteral(Bare(raw[2]));
+    if (c.argc == 3) {
+      const auto lit = IntLiteral(Bare(c.raw[2]));
       if (!lit) Fail(QStringLiteral("The style of CONVERT must be a number."));
       style = static_cast<int>(*lit);
     }
-    return Convert(raw[0], args[1], style, Bare(raw[1]));
+    return Convert(c.raw[0], c.args[1], style, Bare(c.raw[1]));
   }
-  if (is("CAST") || is("TRY_CAST")) {
-    need(1, 1);
-    const Seq& r = raw[0];
+  if (c.is("CAST") || c.is("TRY_CAST")) {
+    c.need(1, 1);
+    const Seq& r = c.raw[0];
     size_t as = r.size();
     for (size_t k = r.size(); k-- > 0;)
       if (r[k].is("AS")) {
@@ -721,66 +827,29 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
     if (k != valueRaw.size()) value = Wrap(Clauses(valueRaw), Type::Unknown);
     return Convert(typeRaw, value, std::nullopt, Bare(valueRaw));
   }
-  if (is("NEWID")) {
-    need(0, 0);
+  return std::nullopt;
+}
+
+// What the server knows: new identifiers, objects by name, the last identity, the database name.
+std::optional<Expr> Translator::ServerFunction(FunctionCall& c) {
+  if (c.is("NEWID")) {
+    c.need(0, 0);
     if (pg()) return Wrap(T(QStringLiteral("GEN_RANDOM_UUID()")), Type::Unknown);
     return Wrap(T(QStringLiteral(
                     "(hex(randomblob(4)) || '-' || hex(randomblob(2)) || '-4' || substr(hex(randomblob(2)), 2) || '-' || "
                     "substr('89AB', 1 + (abs(random()) % 4), 1) || substr(hex(randomblob(2)), 2) || '-' || hex(randomblob(6)))")),
                 Type::Text);
   }
-  if (is("ROUND")) {
-    need(2, 3);
-    const bool truncate = argc == 3 && IntLiteral(a(2)).value_or(1) != 0;
-    const auto places = IntLiteral(a(1));
-    const SqlType x0 = args[0].st;
-    if (pg()) {
-      const Seq x = Cat(T(QStringLiteral("CAST(")), a(0), T(QStringLiteral(" AS NUMERIC)")));
-      Expr r = Wrap(Call(truncate ? QStringLiteral("TRUNC") : QStringLiteral("ROUND"), {x, a(1)}), Type::Numeric);
-      // The result keeps the argument's type.
-      if (x0.isExact()) return Exact(std::move(r), x0);
-      if (x0.isInteger())
-        return Typed(Cat(T(QStringLiteral("CAST(")), r.seq, T(QStringLiteral(" AS %1)").arg(x0.kind == SqlType::BigInt ? QStringLiteral("BIGINT") : QStringLiteral("INTEGER")))), x0);
-      if (x0.kind == SqlType::Float || x0.kind == SqlType::Real)
-        return Typed(Cat(T(QStringLiteral("CAST(")), r.seq, T(QStringLiteral(" AS DOUBLE PRECISION)"))), x0);
-      return r;
-    }
-    if (x0.kind != SqlType::Unknown || truncate || places) {
-      // The driver rounds the decimal value (half away from zero) or cuts it, as SQL Server.
-      Seq call = argc == 3 && truncate ? Call(QStringLiteral("qx_round"), {a(0), a(1), T(QStringLiteral("1"))})
-                                       : Call(QStringLiteral("qx_round"), {a(0), a(1)});
-      Expr r = Wrap(call, Type::Numeric);
-      if (x0.isNumber()) r.st = x0;
-      return r;
-    }
-    if (truncate) {
-      const Seq scale = places ? T(QStringLiteral("1e%1").arg(*places)) : Call(QStringLiteral("POWER"), {T(QStringLiteral("10")), a(1)});
-      return Wrap(Cat(T(QStringLiteral("(CAST(")), a(0), T(QStringLiteral(" * ")), scale, T(QStringLiteral(" AS INTEGER) / ")), scale,
-                       T(QStringLiteral(")"))),
-                  Type::Numeric);
-    }
-    if (places && *places < 0) {
-      const QString scale = QStringLiteral("1e%1").arg(-*places);
-      return Wrap(Cat(T(QStringLiteral("(ROUND(")), a(0), T(QStringLiteral(" / %1) * %1)").arg(scale))), Type::Numeric);
-    }
-    return Wrap(Call(QStringLiteral("ROUND"), {a(0), a(1)}), Type::Numeric);
-  }
-  if (is("IIF")) {
-    need(3, 3);
-    return Wrap(Cat(T(QStringLiteral("(CASE WHEN ")), a(0), T(QStringLiteral(" THEN ")), a(1), T(QStringLiteral(" ELSE ")), a(2),
-                     T(QStringLiteral(" END)"))),
-                args[1].type == args[2].type ? args[1].type : Type::Unknown);
-  }
-  if (is("OBJECT_ID")) {
-    need(1, 2);
-    const Node* name = StringLiteral(raw[0]);
+  if (c.is("OBJECT_ID")) {
+    c.need(1, 2);
+    const Node* name = StringLiteral(c.raw[0]);
     if (!name) return std::nullopt;
     QString object = name->tok.value;
     object.remove(u'[').remove(u']');
     if (object.startsWith(QLatin1StringView("dbo."), Qt::CaseInsensitive)) object = object.mid(4);
     QString kind = QStringLiteral("U");
-    if (argc == 2) {
-      const Node* k = StringLiteral(raw[1]);
+    if (c.argc == 2) {
+      const Node* k = StringLiteral(c.raw[1]);
       if (k) kind = k->tok.value.trimmed().toUpper();
     }
     const bool routine = kind == QLatin1StringView("P") || kind == QLatin1StringView("FN") ||
@@ -796,37 +865,23 @@ std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq
                       .arg(QuoteString(object))),
                 Type::Numeric);
   }
-  if (is("FN_SOLO_FECHA")) {
-    // The suite's database function: the date of a date and time, at midnight.
-    need(1, 1);
-    if (pg()) return Wrap(Cat(T(QStringLiteral("CAST(CAST(")), a(0), T(QStringLiteral(" AS DATE) AS TIMESTAMP(0))"))), Type::Date);
-    return Wrap(Cat(T(QStringLiteral("datetime(")), a(0), T(QStringLiteral(", 'start of day')"))), Type::Date);
-  }
-  if (is("CHAR") || is("NCHAR")) {
-    need(1, 1);
-    return Wrap(Call(pg() ? QStringLiteral("CHR") : QStringLiteral("CHAR"), {a(0)}), Type::Text);
-  }
-  if (is("ASCII") || is("UNICODE")) {
-    need(1, 1);
-    return Wrap(Call(pg() ? QStringLiteral("ASCII") : QStringLiteral("UNICODE"), {a(0)}), Type::Numeric);
-  }
-  if (is("CONCAT")) {
-    if (pg()) return std::nullopt;
-    Seq out = T(QStringLiteral("("));
-    for (size_t k = 0; k < argc; ++k) {
-      if (k > 0) Append(out, T(QStringLiteral(" || ")));
-      Append(out, Call(QStringLiteral("COALESCE"), {a(k), T(QStringLiteral("''"))}));
-    }
-    Append(out, T(QStringLiteral(")")));
-    return Wrap(out, Type::Text);
-  }
-  if (is("SCOPE_IDENTITY")) {
-    need(0, 0);
+  if (c.is("SCOPE_IDENTITY")) {
+    c.need(0, 0);
     return Wrap(T(pg() ? QStringLiteral("qx_lastval()") : QStringLiteral("last_insert_rowid()")), Type::Numeric);
   }
-  if (is("DB_NAME")) {
-    need(0, 0);
+  if (c.is("DB_NAME")) {
+    c.need(0, 0);
     return Wrap(T(pg() ? QStringLiteral("CURRENT_DATABASE()") : QStringLiteral("'main'")), Type::Text);
+  }
+  return std::nullopt;
+}
+
+// A function of SQL Server's dialect, translated by its family; nullopt when it passes unchanged.
+std::optional<Expr> Translator::Function(const QString& f, const std::vector<Seq>& raw, std::vector<Expr>& args) {
+  FunctionCall c{f, raw, args};
+  for (auto family : {&Translator::NullFunction, &Translator::NumberFunction, &Translator::TextFunction,
+                      &Translator::DateFunction, &Translator::ConversionFunction, &Translator::ServerFunction}) {
+    if (std::optional<Expr> r = (this->*family)(c)) return r;
   }
   return std::nullopt;
 }

@@ -23,6 +23,8 @@ struct Expr {
   SqlType st;             // SQL Server's type, when known
 };
 
+struct FunctionCall;  // one call to a function (Functions.cpp)
+
 class Translator {
  public:
   Translator(Engine engine, QString database, Catalog* catalog = nullptr);
@@ -86,8 +88,19 @@ class Translator {
 
   // Function calls (Functions.cpp): nullopt when the function passes unchanged.
   std::optional<Expr> Function(const QString& upperName, const std::vector<Seq>& raw, std::vector<Expr>& args);
+  // Its families, one a kind of function (each nullopt for a name not its own).
+  std::optional<Expr> NullFunction(FunctionCall& c);
+  std::optional<Expr> NumberFunction(FunctionCall& c);
+  std::optional<Expr> TextFunction(FunctionCall& c);
+  std::optional<Expr> DateFunction(FunctionCall& c);
+  std::optional<Expr> ConversionFunction(FunctionCall& c);
+  std::optional<Expr> ServerFunction(FunctionCall& c);
   std::optional<Expr> Convert(const Seq& typeSeq, Expr value, std::optional<int> style,
                               const Seq& rawValue);
+  Expr ConvertToText(const QString& upperType, int length, const Expr& value, const Seq& v, std::optional<int> style);
+  Expr ConvertToDate(const QString& upperType, const Expr& value, const Seq& v, std::optional<int> style,
+                     const Seq& rawValue);
+  Expr ConvertToValue(const QString& upperType, std::optional<int> precision, std::optional<int> scale, const Seq& v);
   Expr DatePart(const QString& part, const Expr& d);
   Expr DateAdd(const QString& part, const Expr& n, const Expr& d);
   Expr DateDiff(const QString& part, const Expr& a, const Expr& b);

@@ -162,6 +162,12 @@ class DriverConnection {
   // failure is undone by the caller's ROLLBACK). A driver that can send several statements to its
   // server at once says so by sendsBatches(); the default runs them one by one.
   virtual bool sendsBatches() const { return false; }
+
+  // Whether statements that differ only in their literals (a script's lines) may run as one
+  // compiled statement with the literals bound: the ADO layer then sends them that way. Only for
+  // an engine that gives a bound value the type and comparisons of the literal written in the
+  // text (SQLite's affinity rules do; PostgreSQL types a parameter apart from the literal).
+  virtual bool bindsLiterals() const { return false; }
   virtual void executeBatch(std::vector<BatchStatement>& statements, BatchOutcome& out);
 
   virtual void begin() = 0;

@@ -10,10 +10,12 @@
 #include <QTime>
 #include <cmath>
 #include <cstring>
+#include <type_traits>
 
-#include "platform/ado/postgres/Procedures.h"
-#include "platform/ado/postgres/SqlState.h"
-#include "platform/ado/postgres/SqlText.h"
+#include "platform/ado/postgres_common/Catalog.h"
+#include "platform/ado/postgres_common/Procedures.h"
+#include "platform/ado/postgres_common/SqlState.h"
+#include "platform/ado/postgres_common/SqlText.h"
 #include "platform/vb/Error.h"
 
 namespace ado::odbc {
@@ -226,132 +228,132 @@ QString CurrencyText(const vb::Currency& c) {
 
 QString DoubleText(double d) { return QString::number(d, 'g', 17); }
 
-void Prepare(Bound* b, const Param& p) {
-  const vb::Variant& v = p.value;
-  b->sqlType = SqlTypeFor(p.type, v);
-  const bool output = p.direction == 2 || p.direction == 3 || p.direction == 4;
-  if (p.direction == 2 || p.direction == 4 || v.IsNull() || v.IsEmpty()) {
-    if (output) {
-      SetText(b, QString(), 4000);
-      b->columnSize = 4000;
-      if (b->sqlType == SQL_DECIMAL) {
-        b->columnSize = 19;
-        b->digits = 4;
-      }
-    } else {
-      b->cType = SQL_C_WCHAR;
-      b->data = nullptr;
-      b->bufferLength = 0;
-      b->columnSize = b->sqlType == SQL_DECIMAL ? 19 : 1;
-      b->digits = b->sqlType == SQL_DECIMAL ? 4 : 0;
-    }
-    b->indicator = SQL_NULL_DATA;
-    return;
-  }
-  const auto& raw = v.Raw();
-  const qsizetype reserve = output ? 4000 : 0;
-  if (const auto* s = std::get_if<QString>(&raw)) {
-    SetText(b, *s, reserve);
-    b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(s->size(), 1));
-    if (b->sqlType == SQL_VARCHAR && s->size() > 8000) b->sqlType = SQL_LONGVARCHAR;
-    if (b->sqlType == SQL_WVARCHAR && s->size() > 4000) b->sqlType = SQL_WLONGVARCHAR;
+// The steps of Prepare, one a kind of value. An output parameter (output, input-output, return
+// value) is always bound as text in a buffer of 4000 characters: the driver writes the value back
+// into it, whatever its type, and FromOutputText reads it.
+constexpr qsizetype kOutputChars = 4000;
+
+void PrepareNull(Bound* b, bool output) {
+  if (output) {
+    SetText(b, QString(), kOutputChars);
+    b->columnSize = kOutputChars;
     if (b->sqlType == SQL_DECIMAL) {
-      b->columnSize = 38;
-      b->digits = 10;
-    }
-    if (b->sqlType == SQL_TYPE_TIMESTAMP) {
-      b->columnSize = 23;
-      b->digits = 3;
-    }
-    return;
-  }
-  if (const auto* bytes = std::get_if<QByteArray>(&raw)) {
-    b->bytes = *bytes;
-    b->cType = SQL_C_BINARY;
-    b->sqlType = bytes->size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
-    b->data = b->bytes.data();
-    b->bufferLength = static_cast<SQLLEN>(b->bytes.size());
-    b->indicator = static_cast<SQLLEN>(b->bytes.size());
-    b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(bytes->size(), 1));
-    return;
-  }
-  if (const auto* d = std::get_if<vb::DateValue>(&raw)) {
-    QDate date;
-    QTime time;
-    SplitSerial(d->serial, &date, &time);
-    if (output) {
-      SetText(b, date.toString(Qt::ISODate) + u' ' + time.toString(QStringLiteral("HH:mm:ss.zzz")), reserve);
-      b->columnSize = 23;
-      b->digits = 3;
-      return;
-    }
-    if (b->sqlType == SQL_TYPE_DATE) {
-      b->date = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
-                 static_cast<SQLUSMALLINT>(date.day())};
-      b->cType = SQL_C_TYPE_DATE;
-      b->data = &b->date;
-      b->columnSize = 10;
-    } else if (b->sqlType == SQL_TYPE_TIME) {
-      b->time = {static_cast<SQLUSMALLINT>(time.hour()), static_cast<SQLUSMALLINT>(time.minute()),
-                 static_cast<SQLUSMALLINT>(time.second())};
-      b->cType = SQL_C_TYPE_TIME;
-      b->data = &b->time;
-      b->columnSize = 8;
-    } else {
-      b->sqlType = SQL_TYPE_TIMESTAMP;
-      b->ts = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
-               static_cast<SQLUSMALLINT>(date.day()), static_cast<SQLUSMALLINT>(time.hour()),
-               static_cast<SQLUSMALLINT>(time.minute()), static_cast<SQLUSMALLINT>(time.second()),
-               static_cast<SQLUINTEGER>(time.msec()) * 1000000u};
-      b->cType = SQL_C_TYPE_TIMESTAMP;
-      b->data = &b->ts;
-      b->columnSize = 23;
-      b->digits = 3;
-    }
-    b->bufferLength = 0;
-    b->indicator = 0;
-    return;
-  }
-  if (const auto* c = std::get_if<vb::Currency>(&raw)) {
-    SetText(b, CurrencyText(*c), reserve);
-    if (b->sqlType == SQL_VARCHAR || b->sqlType == SQL_DECIMAL) {
-      b->sqlType = SQL_DECIMAL;
       b->columnSize = 19;
       b->digits = 4;
     }
+  } else {
+    b->cType = SQL_C_WCHAR;
+    b->data = nullptr;
+    b->bufferLength = 0;
+    b->columnSize = b->sqlType == SQL_DECIMAL ? 19 : 1;
+    b->digits = b->sqlType == SQL_DECIMAL ? 4 : 0;
+  }
+  b->indicator = SQL_NULL_DATA;
+}
+
+void PrepareText(Bound* b, const QString& s, qsizetype reserve) {
+  SetText(b, s, reserve);
+  b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(s.size(), 1));
+  // Past the longest varchar SQL Server declares, the text goes as a long one.
+  if (b->sqlType == SQL_VARCHAR && s.size() > 8000) b->sqlType = SQL_LONGVARCHAR;
+  if (b->sqlType == SQL_WVARCHAR && s.size() > 4000) b->sqlType = SQL_WLONGVARCHAR;
+  if (b->sqlType == SQL_DECIMAL) {
+    b->columnSize = 38;
+    b->digits = 10;
+  }
+  if (b->sqlType == SQL_TYPE_TIMESTAMP) {
+    b->columnSize = 23;
+    b->digits = 3;
+  }
+}
+
+void PrepareBytes(Bound* b, const QByteArray& bytes) {
+  b->bytes = bytes;
+  b->cType = SQL_C_BINARY;
+  b->sqlType = bytes.size() > 8000 ? SQL_LONGVARBINARY : SQL_VARBINARY;
+  b->data = b->bytes.data();
+  b->bufferLength = static_cast<SQLLEN>(b->bytes.size());
+  b->indicator = static_cast<SQLLEN>(b->bytes.size());
+  b->columnSize = static_cast<SQLULEN>(std::max<qsizetype>(bytes.size(), 1));
+}
+
+void PrepareDate(Bound* b, const vb::DateValue& d, bool output, qsizetype reserve) {
+  QDate date;
+  QTime time;
+  SplitSerial(d.serial, &date, &time);
+  if (output) {
+    SetText(b, date.toString(Qt::ISODate) + u' ' + time.toString(QStringLiteral("HH:mm:ss.zzz")), reserve);
+    b->columnSize = 23;
+    b->digits = 3;
     return;
   }
-  if (const auto* flag = std::get_if<bool>(&raw)) {
-    if (output) {
-      SetText(b, *flag ? QStringLiteral("1") : QStringLiteral("0"), reserve);
-      return;
-    }
-    b->bit = *flag ? 1 : 0;
-    b->cType = SQL_C_BIT;
-    b->data = &b->bit;
-    b->columnSize = 1;
-    if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_BIT;
+  if (b->sqlType == SQL_TYPE_DATE) {
+    b->date = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
+               static_cast<SQLUSMALLINT>(date.day())};
+    b->cType = SQL_C_TYPE_DATE;
+    b->data = &b->date;
+    b->columnSize = 10;
+  } else if (b->sqlType == SQL_TYPE_TIME) {
+    b->time = {static_cast<SQLUSMALLINT>(time.hour()), static_cast<SQLUSMALLINT>(time.minute()),
+               static_cast<SQLUSMALLINT>(time.second())};
+    b->cType = SQL_C_TYPE_TIME;
+    b->data = &b->time;
+    b->columnSize = 8;
+  } else {
+    b->sqlType = SQL_TYPE_TIMESTAMP;
+    b->ts = {static_cast<SQLSMALLINT>(date.year()), static_cast<SQLUSMALLINT>(date.month()),
+             static_cast<SQLUSMALLINT>(date.day()), static_cast<SQLUSMALLINT>(time.hour()),
+             static_cast<SQLUSMALLINT>(time.minute()), static_cast<SQLUSMALLINT>(time.second()),
+             static_cast<SQLUINTEGER>(time.msec()) * 1000000u};
+    b->cType = SQL_C_TYPE_TIMESTAMP;
+    b->data = &b->ts;
+    b->columnSize = 23;
+    b->digits = 3;
+  }
+  b->bufferLength = 0;
+  b->indicator = 0;
+}
+
+// Money goes as its exact decimal text, never through a double.
+void PrepareCurrency(Bound* b, const vb::Currency& c, qsizetype reserve) {
+  SetText(b, CurrencyText(c), reserve);
+  if (b->sqlType == SQL_VARCHAR || b->sqlType == SQL_DECIMAL) {
+    b->sqlType = SQL_DECIMAL;
+    b->columnSize = 19;
+    b->digits = 4;
+  }
+}
+
+void PrepareBool(Bound* b, bool flag, bool output, qsizetype reserve) {
+  if (output) {
+    SetText(b, flag ? QStringLiteral("1") : QStringLiteral("0"), reserve);
     return;
   }
-  if (std::holds_alternative<float>(raw) || std::holds_alternative<double>(raw)) {
-    b->dbl = v.AsDouble();
-    if (output) {
-      SetText(b, DoubleText(b->dbl), reserve);
-      return;
-    }
-    b->cType = SQL_C_DOUBLE;
-    b->data = &b->dbl;
-    b->columnSize = 15;
-    if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_DOUBLE;
-    if (b->sqlType == SQL_DECIMAL) {
-      b->columnSize = 38;
-      b->digits = 10;
-    }
+  b->bit = flag ? 1 : 0;
+  b->cType = SQL_C_BIT;
+  b->data = &b->bit;
+  b->columnSize = 1;
+  if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_BIT;
+}
+
+void PrepareReal(Bound* b, double d, bool output, qsizetype reserve) {
+  b->dbl = d;
+  if (output) {
+    SetText(b, DoubleText(b->dbl), reserve);
     return;
   }
-  // Whole numbers.
-  b->i64 = static_cast<std::int64_t>(v.AsDouble());
-  if (const auto* i = std::get_if<std::int64_t>(&raw)) b->i64 = *i;
+  b->cType = SQL_C_DOUBLE;
+  b->data = &b->dbl;
+  b->columnSize = 15;
+  if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_DOUBLE;
+  if (b->sqlType == SQL_DECIMAL) {
+    b->columnSize = 38;
+    b->digits = 10;
+  }
+}
+
+void PrepareWhole(Bound* b, std::int64_t i, bool output, qsizetype reserve) {
+  b->i64 = i;
   if (output) {
     SetText(b, QString::number(b->i64), reserve);
     return;
@@ -361,6 +363,26 @@ void Prepare(Bound* b, const Param& p) {
   b->columnSize = 19;
   if (b->sqlType == SQL_VARCHAR) b->sqlType = SQL_BIGINT;
   if (b->sqlType == SQL_DECIMAL) b->columnSize = 19;
+}
+
+// Fills the buffers of one parameter from its value and declared type.
+void Prepare(Bound* b, const Param& p) {
+  const vb::Variant& v = p.value;
+  b->sqlType = SqlTypeFor(p.type, v);
+  const bool output = p.direction == 2 || p.direction == 3 || p.direction == 4;
+  if (p.direction == 2 || p.direction == 4 || v.IsNull() || v.IsEmpty()) return PrepareNull(b, output);
+  const auto& raw = v.Raw();
+  const qsizetype reserve = output ? kOutputChars : 0;
+  if (const auto* s = std::get_if<QString>(&raw)) return PrepareText(b, *s, reserve);
+  if (const auto* bytes = std::get_if<QByteArray>(&raw)) return PrepareBytes(b, *bytes);
+  if (const auto* d = std::get_if<vb::DateValue>(&raw)) return PrepareDate(b, *d, output, reserve);
+  if (const auto* c = std::get_if<vb::Currency>(&raw)) return PrepareCurrency(b, *c, reserve);
+  if (const auto* flag = std::get_if<bool>(&raw)) return PrepareBool(b, *flag, output, reserve);
+  if (std::holds_alternative<float>(raw) || std::holds_alternative<double>(raw)) {
+    return PrepareReal(b, v.AsDouble(), output, reserve);
+  }
+  const auto* whole = std::get_if<std::int64_t>(&raw);
+  PrepareWhole(b, whole ? *whole : static_cast<std::int64_t>(v.AsDouble()), output, reserve);
 }
 
 // An output parameter's text back into a value of its declared type.
@@ -542,18 +564,13 @@ DriverError OdbcConnection::diagnose(short handleType, void* handle, const QStri
   }
   if (dialect_ == Dialect::PostgreSQL) {
     if (sqlState == QLatin1String("25P02") && failed_) return *failed_;
-    ado::postgres::MappedState m = ado::postgres::MapSqlState(sqlState);
-    if (sqlState == QLatin1String("23505")) {
-      static const QRegularExpression kConstraint(QStringLiteral("unique constraint \"([^\"]+)\""));
-      if (uniqueIndexesStale_ && !inTxn_) loadUniqueIndexes();
-      const QRegularExpressionMatch k = kConstraint.match(text);
-      if (k.hasMatch() && bareUniqueIndexes_.contains(k.captured(1))) m.native = ado::native::kDuplicateIndexKey;
-    }
-    if (sqlState == QLatin1String("23514") && ado::postgres::MentionsLengthCheck(text)) {
-      m = ado::postgres::MapSqlState(QStringLiteral("22001"));
-      return DriverError(m.native, m.odbcState, QStringLiteral("String or binary data would be truncated. ") + text,
-                         sqlState);
-    }
+    const ado::postgres::MappedState m = ado::postgres::MapServerError(
+        sqlState, ado::postgres::ConstraintInMessage(text),
+        [this](const QString& constraint) {
+          if (uniqueIndexesStale_ && !inTxn_) loadUniqueIndexes();
+          return bareUniqueIndexes_.contains(constraint);
+        },
+        &text);
     return DriverError(m.native, m.odbcState, text, sqlState);
   }
   return DriverError(nativeError, sqlState, text, QString::number(nativeError));
@@ -703,6 +720,39 @@ QString OdbcConnection::currentDatabase() {
 
 namespace {
 
+// A text or binary value read in parts (SQLGetData gives a long one a buffer at a time): a QString
+// of SQLWCHARs or a QByteArray of bytes; Null for a null value, and *failed set when the driver
+// fails.
+template <typename Unit, SQLLEN kUnits>
+vb::Variant ReadLong(SQLHSTMT h, SQLUSMALLINT c, SQLSMALLINT cType, bool* failed) {
+  constexpr bool kText = std::is_same_v<Unit, SQLWCHAR>;
+  std::conditional_t<kText, QString, QByteArray> out;
+  Unit buf[kUnits];
+  // Text comes with a terminating null inside the buffer; bytes fill it.
+  constexpr SQLLEN kData = kText ? kUnits - 1 : kUnits;
+  SQLLEN ind = 0;
+  SQLRETURN rc = SQL_SUCCESS;
+  for (;;) {
+    rc = SQLGetData(h, c, cType, buf, sizeof buf, &ind);
+    if (rc == SQL_NO_DATA) break;
+    if (!Ok(rc)) break;
+    if (ind == SQL_NULL_DATA) return vb::Variant::Null();
+    SQLLEN got = (ind == SQL_NO_TOTAL) ? kData : ind / static_cast<SQLLEN>(sizeof(Unit));
+    if (got > kData) got = kData;
+    if constexpr (kText) {
+      out += FromW(buf, static_cast<qsizetype>(got));
+    } else {
+      out.append(buf, static_cast<qsizetype>(got));
+    }
+    if (rc == SQL_SUCCESS) break;
+  }
+  if (!Ok(rc) && rc != SQL_NO_DATA) {
+    *failed = true;
+    return vb::Variant::Null();
+  }
+  return vb::Variant(out);
+}
+
 // Reads the current row's value of column c (1-based).
 vb::Variant ReadValue(SQLHSTMT h, SQLUSMALLINT c, const Column& col, bool* failed) {
   SQLLEN ind = 0;
@@ -781,39 +831,14 @@ vb::Variant ReadValue(SQLHSTMT h, SQLUSMALLINT c, const Column& col, bool* faile
       const qint64 ms = ((t.hour * 60 + t.minute) * 60 + t.second) * 1000LL + t.fraction / 1000000;
       return vb::Variant(vb::DateValue{DateSerial(t.year, t.month, t.day, ms)});
     }
-    case Fetch::Binary: {
-      QByteArray out;
-      char buf[8192];
-      for (;;) {
-        rc = SQLGetData(h, c, SQL_C_BINARY, buf, sizeof buf, &ind);
-        if (rc == SQL_NO_DATA) break;
-        if (!Ok(rc)) break;
-        if (ind == SQL_NULL_DATA) return vb::Variant::Null();
-        const SQLLEN got = (ind == SQL_NO_TOTAL || ind > static_cast<SQLLEN>(sizeof buf)) ? static_cast<SQLLEN>(sizeof buf) : ind;
-        out.append(buf, static_cast<qsizetype>(got));
-        if (rc == SQL_SUCCESS) break;
-      }
-      if (!Ok(rc) && rc != SQL_NO_DATA) break;
-      return vb::Variant(out);
-    }
+    case Fetch::Binary: return ReadLong<char, 8192>(h, c, SQL_C_BINARY, failed);
     case Fetch::Text:
     case Fetch::Guid: {
-      QString out;
-      SQLWCHAR buf[4096];
-      constexpr SQLLEN kChars = static_cast<SQLLEN>(std::size(buf)) - 1;
-      for (;;) {
-        rc = SQLGetData(h, c, SQL_C_WCHAR, buf, sizeof buf, &ind);
-        if (rc == SQL_NO_DATA) break;
-        if (!Ok(rc)) break;
-        if (ind == SQL_NULL_DATA) return vb::Variant::Null();
-        SQLLEN chars = (ind == SQL_NO_TOTAL) ? kChars : ind / static_cast<SQLLEN>(sizeof(SQLWCHAR));
-        if (chars > kChars) chars = kChars;
-        out += FromW(buf, static_cast<qsizetype>(chars));
-        if (rc == SQL_SUCCESS) break;
+      vb::Variant v = ReadLong<SQLWCHAR, 4096>(h, c, SQL_C_WCHAR, failed);
+      if (col.fetch == Fetch::Guid && v.IsText() && !v.AsString().startsWith(u'{')) {
+        v = vb::Variant(u'{' + v.AsString().toUpper() + u'}');
       }
-      if (!Ok(rc) && rc != SQL_NO_DATA) break;
-      if (col.fetch == Fetch::Guid && !out.startsWith(u'{')) out = u'{' + out.toUpper() + u'}';
-      return vb::Variant(out);
+      return v;
     }
   }
   *failed = true;
@@ -833,7 +858,89 @@ SQLLEN ColAttrNum(SQLHSTMT h, SQLUSMALLINT c, SQLUSMALLINT field) {
   return v;
 }
 
+// Binds parameter i (0-based) of the prepared statement h to the buffers of b.
+SQLRETURN BindParam(SQLHSTMT h, size_t i, const Param& p, Bound& b) {
+  Prepare(&b, p);
+  const SQLSMALLINT io = p.direction == 2   ? SQL_PARAM_OUTPUT
+                         : p.direction == 3 ? SQL_PARAM_INPUT_OUTPUT
+                         : p.direction == 4 ? SQL_PARAM_OUTPUT
+                                            : SQL_PARAM_INPUT;
+  return SQLBindParameter(h, static_cast<SQLUSMALLINT>(i + 1), io, b.cType, b.sqlType, b.columnSize, b.digits, b.data,
+                          b.bufferLength, &b.indicator);
+}
+
+// Column c (1-based) of the current result as the program reads it; false when the driver
+// cannot describe it.
+bool DescribeColumn(SQLHSTMT h, SQLUSMALLINT c, Column* out) {
+  SQLWCHAR name[256] = {0};
+  SQLSMALLINT nameLen = 0, type = 0, decimals = 0, nullable = SQL_NULLABLE_UNKNOWN;
+  SQLULEN size = 0;
+  const SQLRETURN rc = SQLDescribeColW(h, c, name, static_cast<SQLSMALLINT>(std::size(name)), &nameLen, &type, &size,
+                                       &decimals, &nullable);
+  if (!Ok(rc) && rc != SQL_NO_DATA) return false;
+  Column col = MapColumn(type, size, decimals, ColAttr(h, c, SQL_DESC_TYPE_NAME));
+  col.info.name = FromW(name, std::min<qsizetype>(nameLen, 255));
+  col.info.nullable = nullable != SQL_NO_NULLS;
+  col.info.autoIncrement = ColAttrNum(h, c, SQL_DESC_AUTO_UNIQUE_VALUE) == SQL_TRUE;
+  col.info.baseTable = ColAttr(h, c, SQL_DESC_BASE_TABLE_NAME);
+  col.info.baseColumn = ColAttr(h, c, SQL_DESC_BASE_COLUMN_NAME);
+  *out = col;
+  return true;
+}
+
+// Reads every row of the current result of h into rs; raise reports the driver's failure (and
+// does not return).
+template <typename Raise>
+void FetchRows(SQLHSTMT h, const std::vector<Column>& cols, ResultSet& rs, Raise raise) {
+  for (;;) {
+    const SQLRETURN rc = SQLFetch(h);
+    if (rc == SQL_NO_DATA) break;
+    if (!Ok(rc)) raise();
+    std::vector<vb::Variant> row;
+    row.reserve(cols.size());
+    for (size_t c = 0; c < cols.size(); ++c) {
+      bool failed = false;
+      row.push_back(ReadValue(h, static_cast<SQLUSMALLINT>(c + 1), cols[c], &failed));
+      if (failed) raise();
+    }
+    rs.rows.push_back(std::move(row));
+  }
+}
+
+// One statement's outcome out of the results its text produced: the rows of the first that has
+// any, else the last count (a statement with triggers or NOCOUNT off reports several).
+ResultSet OneResult(std::vector<ResultSet>& results) {
+  ResultSet one;
+  for (ResultSet& r : results) {
+    if (r.returnsRows()) {
+      one.columns = std::move(r.columns);
+      one.rows = std::move(r.rows);
+      break;
+    }
+    if (r.rowsAffected >= 0) one.rowsAffected = r.rowsAffected;
+  }
+  return one;
+}
+
 }  // namespace
+
+ResultSet OdbcConnection::readResult(void* h, const QString& sql) {
+  SQLSMALLINT ncols = 0;
+  check(SQLNumResultCols(h, &ncols), SQL_HANDLE_STMT, h, sql);
+  ResultSet rs;
+  if (ncols <= 0) {
+    SQLLEN count = -1;
+    if (Ok(SQLRowCount(h, &count))) rs.rowsAffected = count;
+    return rs;
+  }
+  std::vector<Column> cols(static_cast<size_t>(ncols));
+  for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
+    if (!DescribeColumn(h, c, &cols[c - 1])) raise(SQL_HANDLE_STMT, h, sql);
+    rs.columns.push_back(cols[c - 1].info);
+  }
+  FetchRows(h, cols, rs, [&] { raise(SQL_HANDLE_STMT, h, sql); });
+  return rs;
+}
 
 std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param>* params, bool allResults) {
   requireOpen();
@@ -851,17 +958,7 @@ std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param
   if (!bp.empty()) {
     check(SQLPrepareW(st.h, const_cast<SQLWCHAR*>(W(sql)), SQL_NTS), SQL_HANDLE_STMT, st.h, sql);
     bound.resize(bp.size());
-    for (size_t i = 0; i < bp.size(); ++i) {
-      Bound& b = bound[i];
-      Prepare(&b, *bp[i]);
-      const SQLSMALLINT io = bp[i]->direction == 2   ? SQL_PARAM_OUTPUT
-                             : bp[i]->direction == 3 ? SQL_PARAM_INPUT_OUTPUT
-                             : bp[i]->direction == 4 ? SQL_PARAM_OUTPUT
-                                                     : SQL_PARAM_INPUT;
-      check(SQLBindParameter(st.h, static_cast<SQLUSMALLINT>(i + 1), io, b.cType, b.sqlType, b.columnSize, b.digits,
-                             b.data, b.bufferLength, &b.indicator),
-            SQL_HANDLE_STMT, st.h, sql);
-    }
+    for (size_t i = 0; i < bp.size(); ++i) check(BindParam(st.h, i, *bp[i], bound[i]), SQL_HANDLE_STMT, st.h, sql);
     rc = SQLExecute(st.h);
   } else {
     rc = SQLExecDirectW(st.h, const_cast<SQLWCHAR*>(W(sql)), SQL_NTS);
@@ -870,45 +967,7 @@ std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param
 
   std::vector<ResultSet> results;
   for (;;) {
-    SQLSMALLINT ncols = 0;
-    check(SQLNumResultCols(st.h, &ncols), SQL_HANDLE_STMT, st.h, sql);
-    ResultSet rs;
-    if (ncols > 0) {
-      std::vector<Column> cols(static_cast<size_t>(ncols));
-      for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
-        SQLWCHAR name[256] = {0};
-        SQLSMALLINT nameLen = 0, type = 0, decimals = 0, nullable = SQL_NULLABLE_UNKNOWN;
-        SQLULEN size = 0;
-        check(SQLDescribeColW(st.h, c, name, static_cast<SQLSMALLINT>(std::size(name)), &nameLen, &type, &size,
-                              &decimals, &nullable),
-              SQL_HANDLE_STMT, st.h, sql);
-        Column col = MapColumn(type, size, decimals, ColAttr(st.h, c, SQL_DESC_TYPE_NAME));
-        col.info.name = FromW(name, std::min<qsizetype>(nameLen, 255));
-        col.info.nullable = nullable != SQL_NO_NULLS;
-        col.info.autoIncrement = ColAttrNum(st.h, c, SQL_DESC_AUTO_UNIQUE_VALUE) == SQL_TRUE;
-        col.info.baseTable = ColAttr(st.h, c, SQL_DESC_BASE_TABLE_NAME);
-        col.info.baseColumn = ColAttr(st.h, c, SQL_DESC_BASE_COLUMN_NAME);
-        cols[c - 1] = col;
-        rs.columns.push_back(col.info);
-      }
-      for (;;) {
-        rc = SQLFetch(st.h);
-        if (rc == SQL_NO_DATA) break;
-        if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, sql);
-        std::vector<vb::Variant> row;
-        row.reserve(cols.size());
-        for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
-          bool failed = false;
-          row.push_back(ReadValue(st.h, c, cols[c - 1], &failed));
-          if (failed) raise(SQL_HANDLE_STMT, st.h, sql);
-        }
-        rs.rows.push_back(std::move(row));
-      }
-    } else {
-      SQLLEN count = -1;
-      if (Ok(SQLRowCount(st.h, &count))) rs.rowsAffected = count;
-    }
-    results.push_back(std::move(rs));
+    results.push_back(readResult(st.h, sql));
     rc = SQLMoreResults(st.h);
     if (rc == SQL_NO_DATA) break;
     if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, sql);
@@ -917,30 +976,11 @@ std::vector<ResultSet> OdbcConnection::run(const QString& sql, std::vector<Param
     if (bp[i]->direction != 1) bp[i]->value = FromOutputText(bound[i], bp[i]->type);
   }
   if (!allResults) {
-    // One statement: its rows when it has any, else its count.
-    ResultSet one;
-    for (ResultSet& r : results) {
-      if (r.returnsRows()) {
-        one.columns = std::move(r.columns);
-        one.rows = std::move(r.rows);
-        break;
-      }
-      if (r.rowsAffected >= 0) one.rowsAffected = r.rowsAffected;
-    }
+    ResultSet one = OneResult(results);
     results.clear();
     results.push_back(std::move(one));
   }
   return results;
-}
-
-namespace {
-const char* const kBareUniqueIndexes =
-    "SELECT c.relname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
-    " JOIN pg_namespace n ON n.oid = c.relnamespace"
-    " WHERE i.indisunique AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
-    " AND n.nspname NOT LIKE 'pg\\_toast%'"
-    " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid"
-    " AND k.contype IN ('p', 'u', 'x'))";
 }
 
 // Which unique keys of a PostgreSQL database are bare indexes (2601) rather than constraints
@@ -949,7 +989,7 @@ void OdbcConnection::loadUniqueIndexes() {
   if (loadingIndexes_) return;
   loadingIndexes_ = true;
   try {
-    const ResultSet rs = run(QString::fromLatin1(kBareUniqueIndexes), nullptr, false).front();
+    const ResultSet rs = run(QString::fromLatin1(ado::postgres::catalog::BareUniqueIndexes()), nullptr, false).front();
     bareUniqueIndexes_.clear();
     for (const auto& row : rs.rows) {
       if (!row.empty() && row[0].IsText()) bareUniqueIndexes_.insert(row[0].AsString());
@@ -986,17 +1026,9 @@ std::vector<ResultSet> OdbcConnection::callProcedure(const QString& name, std::v
   }
   if (dialect_ == Dialect::PostgreSQL) {
     // Functions, called as on the libpq driver: ODBC's call escape loses their arguments.
-    const std::optional<QString> function = ado::postgres::procedures::FunctionName(name);
-    if (!function) {
-      throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'").arg(name));
-    }
-    std::vector<Param> inputs;
-    const QString sql = ado::postgres::procedures::CallText(*function, params, &inputs);
-    ResultSet rs = std::move(run(sql, &inputs, false).front());
-    ado::postgres::procedures::AssignOutputs(rs, params);
-    std::vector<ResultSet> out;
-    out.push_back(std::move(rs));
-    return out;
+    return ado::postgres::procedures::Call(name, params, [this](const QString& sql, std::vector<Param>* inputs) {
+      return std::move(run(sql, inputs, false).front());
+    });
   }
   const QString procName = name;
   // ODBC's call escape: {? = call name(?, ?)} with the return value first when present.
@@ -1085,14 +1117,7 @@ vb::Variant OdbcConnection::lastIdentity() {
   if (failed_) return vb::Variant::Null();
   QString select = QStringLiteral("SELECT lastval()");
   if (!lastInsertTable_.isEmpty()) {
-    QString lit = lastInsertTable_;
-    lit.replace(u'\'', QStringLiteral("''"));
-    select = QStringLiteral(
-                 "SELECT CASE WHEN EXISTS (SELECT 1 FROM pg_attribute a LEFT JOIN pg_attrdef d"
-                 " ON d.adrelid = a.attrelid AND d.adnum = a.attnum WHERE a.attrelid = to_regclass('%1')"
-                 " AND a.attnum > 0 AND NOT a.attisdropped AND (a.attidentity <> ''"
-                 " OR COALESCE(pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%', false))) THEN lastval() END")
-                 .arg(lit);
+    select = ado::postgres::catalog::LastValueOfIdentity(lastInsertTable_);
   }
   // lastval() fails when the session never drew a sequence value: inside a transaction ask
   // behind a savepoint so that the failure cannot doom it.
@@ -1152,16 +1177,7 @@ std::vector<ResultSet> OdbcConnection::catalog(int which, const QString& a, cons
     cols[c - 1].info.name = FromW(name, std::min<qsizetype>(nameLen, 255)).toUpper();
     rs.columns.push_back(cols[c - 1].info);
   }
-  while ((rc = SQLFetch(st.h)) != SQL_NO_DATA) {
-    if (!Ok(rc)) raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog"));
-    std::vector<vb::Variant> row;
-    for (SQLUSMALLINT c = 1; c <= ncols; ++c) {
-      bool failed = false;
-      row.push_back(ReadValue(st.h, c, cols[c - 1], &failed));
-      if (failed) raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog"));
-    }
-    rs.rows.push_back(std::move(row));
-  }
+  FetchRows(st.h, cols, rs, [&] { raise(SQL_HANDLE_STMT, st.h, QStringLiteral("catalog")); });
   std::vector<ResultSet> out;
   out.push_back(std::move(rs));
   return out;
@@ -1233,10 +1249,7 @@ const QHash<QString, int>& OdbcConnection::lengthChecksOf(const QString& table) 
     args[0].type = adVarChar;
     args[0].value = vb::Variant(table);
     const ResultSet rs =
-        run(QStringLiteral("SELECT substring(k.conname FROM 8), substring(pg_get_constraintdef(k.oid) FROM '<= *\\(*([0-9]+)')"
-                           " FROM pg_constraint k JOIN pg_class c ON c.oid = k.conrelid"
-                           " WHERE c.relname = ? AND pg_table_is_visible(c.oid) AND k.contype = 'c'"
-                           " AND k.conname LIKE 'qx\\_len\\_%'"),
+        run(ado::postgres::catalog::LengthChecks(),
             &args, false)
             .front();
     for (const auto& row : rs.rows) {
@@ -1256,8 +1269,7 @@ void OdbcConnection::applyLengthChecks(std::vector<ColumnInfo>& cols) {
     const QHash<QString, int>& lengths = lengthChecksOf(c.baseTable);
     const auto it = lengths.constFind((c.baseColumn.isEmpty() ? c.name : c.baseColumn).toLower());
     if (it == lengths.constEnd()) continue;
-    c.type = c.type == adChar ? adVarChar : adVarWChar;
-    c.definedSize = *it;
+    ado::postgres::catalog::ReadAsLimitedVarchar(c, *it);
   }
 }
 
@@ -1270,11 +1282,7 @@ const QSet<QString>* OdbcConnection::bitColumnsOf(const QString& table) {
     std::vector<Param> args(1);
     args[0].type = adVarChar;
     args[0].value = vb::Variant(table);
-    const ResultSet rs = run(QStringLiteral("SELECT a.attname FROM pg_attribute a JOIN pg_class c ON c.oid = a.attrelid"
-                                            " WHERE c.relname = ? AND pg_table_is_visible(c.oid) AND a.attnum > 0"
-                                            " AND a.atttypid = coalesce(to_regtype('qx_bit')::oid, 0)"),
-                             &args, false)
-                             .front();
+    const ResultSet rs = run(ado::postgres::catalog::BitColumns(), &args, false).front();
     QSet<QString>& bits = bitColumns_[table];
     for (const auto& row : rs.rows)
       if (!row.empty()) bits.insert(row[0].AsString().toLower());
@@ -1291,8 +1299,7 @@ void OdbcConnection::applyBitColumns(ResultSet& rs) {
     if (col.type != adSmallInt || col.baseTable.isEmpty()) continue;
     const QSet<QString>* bits = bitColumnsOf(col.baseTable);
     if (!bits || !bits->contains((col.baseColumn.isEmpty() ? col.name : col.baseColumn).toLower())) continue;
-    col.type = adBoolean;
-    col.precision = 0;
+    ado::postgres::catalog::ReadAsBit(col);
     for (auto& row : rs.rows) {
       vb::Variant& v = row[c];
       if (!v.IsNull()) v = vb::Variant(v.AsDouble() != 0.0);

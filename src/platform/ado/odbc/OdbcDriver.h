@@ -69,6 +69,8 @@ class OdbcConnection : public ado::driver::DriverConnection {
   void check(short rc, short handleType, void* handle, const QString& what);
   std::vector<ado::driver::ResultSet> run(const QString& sql, std::vector<ado::driver::Param>* params,
                                           bool allResults);
+  // The current result of the statement handle: its columns and rows, or its count of rows.
+  ado::driver::ResultSet readResult(void* stmt, const QString& sql);
   std::vector<ado::driver::ResultSet> catalog(int which, const QString& a, const QString& b);
   void endTransaction(bool commit);
   void noteFailure(const ado::driver::DriverError& e);

@@ -9,10 +9,11 @@
 #include <chrono>
 #include <cerrno>
 
-#include "platform/ado/postgres/PgTypes.h"
-#include "platform/ado/postgres/Procedures.h"
-#include "platform/ado/postgres/SqlState.h"
-#include "platform/ado/postgres/SqlText.h"
+#include "platform/ado/postgres_common/Catalog.h"
+#include "platform/ado/postgres_common/PgTypes.h"
+#include "platform/ado/postgres_common/Procedures.h"
+#include "platform/ado/postgres_common/SqlState.h"
+#include "platform/ado/postgres_common/SqlText.h"
 
 namespace ado::postgres {
 
@@ -77,20 +78,6 @@ QString BareTableName(const QString& table) {
   }
   return StripName(dot >= 0 ? t.mid(dot + 1) : t);
 }
-
-const char* const kIdentityExpr =
-    "(a.attidentity <> '' OR COALESCE(pg_get_expr(d.adbin, d.adrelid) LIKE 'nextval(%', false))";
-
-// The length of a limited varchar column (unpadded bpchar): the bound of its CHECK named
-// "qx_len_<column>"; Null for other columns.
-const char* const kLengthCheckExpr =
-    "(SELECT substring(pg_get_constraintdef(k.oid) FROM '<= *\\(*([0-9]+)')::int8"
-    " FROM pg_constraint k WHERE k.conrelid = c.oid AND k.contype = 'c'"
-    " AND k.conname = 'qx_len_' || lower(a.attname) LIMIT 1)";
-
-// Whether the column is a bit column: SQL Server's bit is the domain qx_bit over smallint
-// (schema/engine/postgresql.sql), which results report as smallint.
-const char* const kBitColumnExpr = "(a.atttypid = coalesce(to_regtype('qx_bit')::oid, 0))";
 
 }  // namespace
 
@@ -301,16 +288,10 @@ DriverError PostgresConnection::errorFrom(PGresult* res) {
     return DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, state.isEmpty() ? QStringLiteral("08006") : state);
   }
   if (state == QLatin1String("25P02") && failed_) return *failed_;
-  MappedState m = MapSqlState(state);
-  if (state == QLatin1String("23505")) {
+  const MappedState m = MapServerError(state, Field(res, PG_DIAG_CONSTRAINT_NAME), [this](const QString& constraint) {
     if (uniqueIndexesStale_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) loadUniqueIndexes();
-    if (bareUniqueIndexes_.contains(Field(res, PG_DIAG_CONSTRAINT_NAME))) m.native = ado::native::kDuplicateIndexKey;
-  }
-  if (state == QLatin1String("23514") && IsLengthCheck(Field(res, PG_DIAG_CONSTRAINT_NAME))) {
-    m = MapSqlState(QStringLiteral("22001"));
-    message = QStringLiteral("String or binary data would be truncated. ") + message;
-  }
-  if (state == QLatin1String("57014")) message = QStringLiteral("Query timeout expired (%1)").arg(message);
+    return bareUniqueIndexes_.contains(constraint);
+  }, &message);
   return DriverError(m.native, m.odbcState, message, state);
 }
 
@@ -364,80 +345,102 @@ void PostgresConnection::setCommandTimeout(int seconds) { commandTimeout_ = seco
 
 QString PostgresConnection::currentDatabase() { return conn_ ? QString::fromUtf8(PQdb(conn_)) : QString(); }
 
-ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* params) {
-  requireOpen();
-  applyTimeout();
+namespace {
 
+// A statement's parameters in libpq's form: the text with its "?" numbered $1…, and the type,
+// value, length and format of each. A value of an output-only parameter goes as Null.
+struct PgParams {
   QByteArray text;
   std::vector<Oid> types;
   std::vector<QByteArray> data;
   std::vector<const char*> values;
   std::vector<int> lengths, formats;
+};
+
+PgParams BindParams(const QString& sql, const std::vector<Param*>& bound) {
+  PgParams out;
+  if (bound.empty()) {
+    out.text = sql.toUtf8();
+    return out;
+  }
+  int count = 0;
+  out.text = sqltext::NumberPlaceholders(sql, &count).toUtf8();
+  if (count != static_cast<int>(bound.size())) {
+    throw DriverError(0, QStringLiteral("07002"),
+                      QStringLiteral("The statement has %1 parameter markers and %2 values were given")
+                          .arg(count)
+                          .arg(bound.size()),
+                      QStringLiteral("07002"));
+  }
+  // Reserved so that the values' pointers into data stay put.
+  out.data.reserve(bound.size());
+  for (Param* p : bound) {
+    Oid t = ParamType(p->type);
+    if (std::holds_alternative<QByteArray>(p->value.Raw()) && t == 0) t = oid::Bytea;
+    bool isNull = false;
+    int format = 0;
+    out.data.push_back(p->direction == 2 ? QByteArray() : RenderParam(p->value, t, &isNull, &format));
+    if (p->direction == 2) isNull = true;
+    out.types.push_back(t);
+    out.values.push_back(isNull ? nullptr : out.data.back().constData());
+    out.lengths.push_back(static_cast<int>(out.data.back().size()));
+    out.formats.push_back(format);
+  }
+  return out;
+}
+
+// Output parameters of a statement that returns them as its row (RETURNING, a function).
+void TakeOutputs(const ResultSet& rs, const std::vector<Param*>& bound) {
+  if (bound.empty() || !rs.returnsRows() || rs.rows.empty()) return;
+  size_t col = 0;
+  for (Param* p : bound) {
+    if ((p->direction == 2 || p->direction == 3) && col < rs.columns.size()) p->value = rs.rows[0][col++];
+  }
+}
+
+}  // namespace
+
+ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* params) {
+  requireOpen();
+  applyTimeout();
+
   std::vector<Param*> bound;
   if (params) {
     for (Param& p : *params) {
       if (p.direction != 4) bound.push_back(&p);
     }
   }
-  if (!bound.empty()) {
-    int count = 0;
-    text = sqltext::NumberPlaceholders(sql, &count).toUtf8();
-    if (count != static_cast<int>(bound.size())) {
-      throw DriverError(0, QStringLiteral("07002"),
-                        QStringLiteral("The statement has %1 parameter markers and %2 values were given")
-                            .arg(count)
-                            .arg(bound.size()),
-                        QStringLiteral("07002"));
-    }
-    data.reserve(bound.size());
-    for (Param* p : bound) {
-      Oid t = ParamType(p->type);
-      if (std::holds_alternative<QByteArray>(p->value.Raw()) && t == 0) t = oid::Bytea;
-      bool isNull = false;
-      int format = 0;
-      data.push_back(p->direction == 2 ? QByteArray() : RenderParam(p->value, t, &isNull, &format));
-      if (p->direction == 2) isNull = true;
-      types.push_back(t);
-      values.push_back(isNull ? nullptr : data.back().constData());
-      lengths.push_back(static_cast<int>(data.back().size()));
-      formats.push_back(format);
-    }
-  } else {
-    text = sql.toUtf8();
-  }
-
+  const PgParams pg = BindParams(sql, bound);
   const bool simple = bound.empty() && sqltext::IsSingleStatement(sql);
-  PGresult* res = run(text, static_cast<int>(types.size()), types.data(), values.data(), lengths.data(),
-                      formats.data(), simple);
+  PGresult* res = run(pg.text, static_cast<int>(pg.types.size()), pg.types.data(), pg.values.data(),
+                      pg.lengths.data(), pg.formats.data(), simple);
   const ExecStatusType st = PQresultStatus(res);
   if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) raiseFrom(res);
   Result owned(res);
 
   const QString keyword = sqltext::FirstKeyword(sql);
-  const PGTransactionStatusType ts = PQtransactionStatus(conn_);
-  if (ts == PQTRANS_IDLE) {
+  noteTransactionState(res, keyword);
+  afterStatement(sql, keyword);
+  ResultSet rs = readResult(res);
+  TakeOutputs(rs, bound);
+  return rs;
+}
+
+void PostgresConnection::noteTransactionState(PGresult* res, const QString& keyword) {
+  if (PQtransactionStatus(conn_) == PQTRANS_IDLE) {
     failed_.reset();
     if (timeoutSetInTxn_) {
       appliedTimeout_ = -1;
       timeoutSetInTxn_ = false;
     }
   }
+  // The server answers the COMMIT of a failed transaction by rolling it back.
   if ((keyword == QLatin1String("COMMIT") || keyword == QLatin1String("END")) &&
       qstrcmp(PQcmdStatus(res), "ROLLBACK") == 0) {
     throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed: a statement in it failed"),
                       QStringLiteral("25P02"));
   }
-  afterStatement(sql, keyword);
-  ResultSet rs = readResult(res);
-  if (!bound.empty() && rs.returnsRows() && !rs.rows.empty()) {
-    // Output parameters of a statement that returns them as its row (RETURNING, a function).
-    size_t col = 0;
-    for (Param* p : bound) {
-      if ((p->direction == 2 || p->direction == 3) && col < rs.columns.size()) p->value = rs.rows[0][col++];
-    }
-  }
-  return rs;
 }
 
 void PostgresConnection::afterStatement(const QString& sql, const QString& keyword) {
@@ -506,14 +509,7 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
 
 namespace {
 
-// A bit column read as SQL Server reads it: a Boolean (the column holds a smallint).
-bool ReadAsBit(ColumnInfo& col) {
-  col.type = adBoolean;
-  col.definedSize = 2;
-  col.precision = 0;
-  return true;
-}
-
+// A bit column holds a smallint 0 or 1.
 vb::Variant BitValue(const char* text) { return vb::Variant(!(text[0] == '0' && text[1] == '\0')); }
 
 }  // namespace
@@ -557,8 +553,11 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
       col.baseColumn = ct->name;
       col.nullable = !ct->notNull;
       col.autoIncrement = ct->identity;
-      if (ct->length > 0 && col.type == adVarChar) col.definedSize = ct->length;
-      if (ct->bit && col.type == adSmallInt) bits[c] = ReadAsBit(col);
+      if (ct->length > 0) catalog::ReadAsLimitedVarchar(col, ct->length);
+      if (ct->bit && col.type == adSmallInt) {
+        catalog::ReadAsBit(col);
+        bits[c] = 1;
+      }
     }
   }
 
@@ -586,13 +585,7 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
     list += QByteArray::number(oids[i]);
   }
   list += '}';
-  const QByteArray sql = QByteArray(
-                             "SELECT c.oid, c.relname, a.attnum, a.attname, a.attnotnull, ") +
-                         kIdentityExpr + ", coalesce(" + kLengthCheckExpr + ", 0), " + kBitColumnExpr +
-                         " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
-                         " AND NOT a.attisdropped"
-                         " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
-                         " WHERE c.oid = ANY($1::oid[])";
+  const QByteArray sql = catalog::ColumnOrigins();
   const char* values[] = {list.constData()};
   OwnStatements own(this);
   countSent();
@@ -616,20 +609,10 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
   }
 }
 
-namespace {
-const char* const kBareUniqueIndexes =
-    "SELECT c.relname FROM pg_index i JOIN pg_class c ON c.oid = i.indexrelid"
-    " JOIN pg_namespace n ON n.oid = c.relnamespace"
-    " WHERE i.indisunique AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
-    " AND n.nspname NOT LIKE 'pg\\_toast%'"
-    " AND NOT EXISTS (SELECT 1 FROM pg_constraint k WHERE k.conindid = i.indexrelid"
-    " AND k.contype IN ('p', 'u', 'x'))";
-}
-
 void PostgresConnection::loadUniqueIndexes() {
   OwnStatements own(this);
   countSent();
-  Result res(PQexec(conn_, kBareUniqueIndexes));
+  Result res(PQexec(conn_, catalog::BareUniqueIndexes().constData()));
   if (!res || PQresultStatus(res.get()) != PGRES_TUPLES_OK) return;
   bareUniqueIndexes_.clear();
   for (int r = 0; r < PQntuples(res.get()); ++r) bareUniqueIndexes_.insert(QString::fromUtf8(PQgetvalue(res.get(), r, 0)));
@@ -643,7 +626,7 @@ void PostgresConnection::begin() {
     // Which unique keys are bare indexes (2601) rather than constraints (2627) must be known
     // before a statement fails, as the failed transaction refuses further queries. The look-up
     // rides along with the BEGIN in one round trip.
-    const QByteArray sql = QByteArray(kBareUniqueIndexes) + "; BEGIN";
+    const QByteArray sql = catalog::BareUniqueIndexes() + "; BEGIN";
     ++traffic_.own;
     countSent();
     if (!PQsendQuery(conn_, sql.constData())) raiseConnectionLost(QString());
@@ -742,18 +725,7 @@ vb::Variant PostgresConnection::lastIdentity() {
 }
 
 std::vector<ResultSet> PostgresConnection::callProcedure(const QString& name, std::vector<Param>& params) {
-  const std::optional<QString> function = procedures::FunctionName(name);
-  if (!function) {
-    throw DriverError(2812, QStringLiteral("42000"), QStringLiteral("Could not find stored procedure '%1'").arg(name),
-                      QStringLiteral("42883"));
-  }
-  std::vector<Param> inputs;
-  const QString sql = procedures::CallText(*function, params, &inputs);
-  ResultSet rs = execute(sql, &inputs);
-  procedures::AssignOutputs(rs, params);
-  std::vector<ResultSet> out;
-  out.push_back(std::move(rs));
-  return out;
+  return procedures::Call(name, params, [this](const QString& sql, std::vector<Param>* inputs) { return execute(sql, inputs); });
 }
 
 bool PostgresConnection::tableHasIdentity(const QString& table) {
@@ -765,23 +737,11 @@ std::vector<std::pair<QString, QString>> PostgresConnection::tables() {
   requireOpen();
   if (tables_) return *tables_;
   OwnStatements own(this);
-  const ResultSet rs = execute(QStringLiteral(
-      "SELECT c.relname, CASE WHEN c.relkind IN ('v', 'm') THEN 'VIEW' ELSE 'TABLE' END"
-      " FROM pg_class c JOIN pg_namespace n ON n.oid = c.relnamespace"
-      " WHERE c.relkind IN ('r', 'p', 'v', 'm', 'f') AND n.nspname NOT IN ('pg_catalog', 'information_schema')"
-      " AND n.nspname NOT LIKE 'pg\\_toast%' AND pg_table_is_visible(c.oid) ORDER BY 1"));
+  const ResultSet rs = execute(catalog::Tables());
   std::vector<std::pair<QString, QString>> out;
   for (const auto& row : rs.rows) out.emplace_back(row[0].AsString(), row[1].AsString());
   tables_ = out;
   return out;
-}
-
-namespace {
-// The visible table or view of that name, the exact spelling first, else regardless of case.
-const char* const kTableOid =
-    "(SELECT c2.oid FROM pg_class c2 WHERE lower(c2.relname) = lower(?)"
-    " AND c2.relkind IN ('r', 'p', 'v', 'm', 'f') AND pg_table_is_visible(c2.oid)"
-    " ORDER BY (c2.relname = ?) DESC LIMIT 1)";
 }
 
 std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
@@ -791,15 +751,7 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
   OwnStatements own(this);
   std::vector<Param> args(2);
   args[0].value = args[1].value = BareTableName(table);
-  const ResultSet rs = execute(
-      QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname, %3, %4"
-                     " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
-                     " AND NOT a.attisdropped"
-                     " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
-                     " WHERE c.oid = %2 ORDER BY a.attnum")
-          .arg(QLatin1String(kIdentityExpr), QLatin1String(kTableOid), QLatin1String(kLengthCheckExpr),
-               QLatin1String(kBitColumnExpr)),
-      &args);
+  const ResultSet rs = execute(catalog::Columns(), &args);
   std::vector<ColumnInfo> out;
   for (const auto& row : rs.rows) {
     // A bit column (the domain qx_bit) is SQL Server's bit.
@@ -810,9 +762,9 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
     c.name = row[0].AsString();
     c.type = m.adoType;
     c.definedSize = m.definedSize;
-    if (!row[6].IsNull() && c.type == adVarChar) c.definedSize = static_cast<int>(row[6].AsDouble());
     c.precision = m.precision;
     c.scale = m.scale;
+    if (!row[6].IsNull()) catalog::ReadAsLimitedVarchar(c, static_cast<int>(row[6].AsDouble()));
     c.nullable = !row[3].AsBool();
     c.autoIncrement = row[4].AsBool();
     c.baseTable = row[5].AsString();
@@ -831,13 +783,7 @@ QStringList PostgresConnection::primaryKey(const QString& table) {
   OwnStatements own(this);
   std::vector<Param> args(2);
   args[0].value = args[1].value = BareTableName(table);
-  const ResultSet rs = execute(
-      QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid"
-                     " AND a.attnum = ANY(i.indkey)"
-                     " WHERE i.indisprimary AND i.indrelid = %1"
-                     " ORDER BY array_position(i.indkey::int2[], a.attnum)")
-          .arg(QLatin1String(kTableOid)),
-      &args);
+  const ResultSet rs = execute(catalog::PrimaryKey(), &args);
   QStringList out;
   for (const auto& row : rs.rows) out << row[0].AsString();
   if (!out.isEmpty()) primaryKeyByTable_.insert(key, out);

@@ -87,6 +87,10 @@ class PostgresConnection : public ado::driver::DriverConnection {
   void loadUniqueIndexes();
   bool tableHasIdentity(const QString& table);
   ado::driver::ResultSet readResult(PGresult* res);
+  // After a statement: once no transaction is open (the statement ended one, or there was none),
+  // no failure and no SET of the time-out inside one is pending; a COMMIT that the server turned
+  // into a ROLLBACK raises.
+  void noteTransactionState(PGresult* res, const QString& keyword);
   // What a statement that ran tells the driver: a changed schema, the table of an INSERT.
   void afterStatement(const QString& sql, const QString& keyword);
   void forgetSchema();

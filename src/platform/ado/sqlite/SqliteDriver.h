@@ -46,6 +46,8 @@ class SqliteConnection : public driver::DriverConnection {
   SqliteConnection& operator=(const SqliteConnection&) = delete;
 
   driver::Dialect dialect() const override { return driver::Dialect::SQLite; }
+  // A bound value has the type and comparisons of the literal it stands for.
+  bool bindsLiterals() const override { return true; }
   void open(const driver::ConnectionParams& params) override;
   void close() override;
   bool isOpen() const override { return db_ != nullptr; }

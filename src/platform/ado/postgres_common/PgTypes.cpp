@@ -1,4 +1,4 @@
-#include "platform/ado/postgres/PgTypes.h"
+#include "platform/ado/postgres_common/PgTypes.h"
 
 #include <QDate>
 #include <QDateTime>

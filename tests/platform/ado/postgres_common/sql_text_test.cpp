@@ -2,7 +2,7 @@
 // what looks like markers, separators and keywords.
 #include <gtest/gtest.h>
 
-#include "platform/ado/postgres/SqlText.h"
+#include "platform/ado/postgres_common/SqlText.h"
 
 namespace ado::postgres::sqltext {
 namespace {

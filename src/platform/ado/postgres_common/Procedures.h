@@ -1,9 +1,10 @@
 #pragma once
 // Stored procedures on PostgreSQL are functions called as SELECT * FROM name(args): the
 // procedure name checked and folded, and the output parameters and return value taken from the
-// first row of the result. Header-only, shared by the libpq and ODBC drivers.
+// first row of the result. Shared by the libpq and ODBC drivers.
 #include <QRegularExpression>
 #include <QStringList>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -79,6 +80,26 @@ inline void AssignOutputs(const ado::driver::ResultSet& rs, std::vector<ado::dri
     if (c < 0 && haveRow && !anyOutput && rs.columns.size() == 1 && rs.rows.size() == 1) c = 0;
     p.value = c >= 0 ? rs.rows[0][c] : vb::Variant(0);
   }
+}
+
+// Calls the procedure: run (the driver's own runner of one statement with parameters) runs the
+// call text, and the outputs are read from its row. An unusable name is SQL Server's "could not
+// find stored procedure" (2812).
+inline std::vector<ado::driver::ResultSet> Call(
+    const QString& name, std::vector<ado::driver::Param>& params,
+    const std::function<ado::driver::ResultSet(const QString&, std::vector<ado::driver::Param>*)>& run) {
+  const std::optional<QString> function = FunctionName(name);
+  if (!function) {
+    throw ado::driver::DriverError(2812, QStringLiteral("42000"),
+                                   QStringLiteral("Could not find stored procedure '%1'").arg(name),
+                                   QStringLiteral("42883"));
+  }
+  std::vector<ado::driver::Param> inputs;
+  ado::driver::ResultSet rs = run(CallText(*function, params, &inputs), &inputs);
+  AssignOutputs(rs, params);
+  std::vector<ado::driver::ResultSet> out;
+  out.push_back(std::move(rs));
+  return out;
 }
 
 }  // namespace ado::postgres::procedures

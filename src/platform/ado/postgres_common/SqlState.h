@@ -2,8 +2,10 @@
 #include "platform/ado/NativeErrors.h"
 // PostgreSQL SQLSTATE codes mapped onto the SQL Server native error numbers and ODBC states the
 // program acts on. Shared by the libpq driver and the ODBC driver (when the server behind the
-// ODBC data source is PostgreSQL), so it lives in a header of its own with no link dependency.
+// ODBC data source is PostgreSQL).
+#include <QRegularExpression>
 #include <QString>
+#include <functional>
 
 namespace ado::postgres {
 
@@ -29,9 +31,12 @@ inline bool IsLengthCheck(const QString& constraintName) {
   return constraintName.startsWith(QLatin1String("qx_len_"));
 }
 
-// The same, recognised in a server message (drivers that give no constraint field).
-inline bool MentionsLengthCheck(const QString& message) {
-  return message.contains(QLatin1String("constraint \"qx_len_"));
+// The constraint a server message names ("... violates unique constraint \"name\""), for drivers
+// that give no constraint field; empty when it names none.
+inline QString ConstraintInMessage(const QString& message) {
+  static const QRegularExpression kConstraint(QStringLiteral("constraint \"([^\"]+)\""));
+  const QRegularExpressionMatch m = kConstraint.match(message);
+  return m.hasMatch() ? m.captured(1) : QString();
 }
 
 inline MappedState MapSqlState(const QString& s) {
@@ -75,6 +80,23 @@ inline MappedState MapSqlState(const QString& s) {
   if (IsConnectionLostState(s)) return {ado::native::kServerGone, QStringLiteral("08S01")};
   if (s.startsWith(QLatin1String("23"))) return {ado::native::kConstraint, QStringLiteral("23000")};
   return {0, s};
+}
+
+// A server error as SQL Server would report it, with what the state alone does not tell: a
+// duplicate in a unique index that backs no constraint is 2601 (SQL Server's unique index), in
+// any other unique key 2627; a violated length check is a truncation (8152) and says so first;
+// a statement cancelled by the time-out says so. isBareUniqueIndex is asked only for a
+// duplicate key (it may have to read the catalogue). The message is amended in place.
+inline MappedState MapServerError(const QString& state, const QString& constraint,
+                                  const std::function<bool(const QString&)>& isBareUniqueIndex, QString* message) {
+  MappedState m = MapSqlState(state);
+  if (state == QLatin1String("23505") && isBareUniqueIndex(constraint)) m.native = ado::native::kDuplicateIndexKey;
+  if (state == QLatin1String("23514") && IsLengthCheck(constraint)) {
+    m = MapSqlState(QStringLiteral("22001"));
+    *message = QStringLiteral("String or binary data would be truncated. ") + *message;
+  }
+  if (state == QLatin1String("57014")) *message = QStringLiteral("Query timeout expired (%1)").arg(*message);
+  return m;
 }
 
 }  // namespace ado::postgres
