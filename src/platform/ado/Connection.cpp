@@ -417,7 +417,9 @@ void ConnectionImpl::record(const QString& statement, std::int64_t rowsAffected,
 }
 
 void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nesting) {
-  const std::vector<dialect::ScriptStatement> statements = dialect::SplitScript(text);
+  // Only the SQLite connection sends a statement's literals bound (runTranslated).
+  const std::vector<dialect::ScriptStatement> statements =
+      dialect::SplitScript(text, driver->dialect() == driver::Dialect::SQLite);
   // Inside a transaction, consecutive statements for the engine travel together where the driver
   // can send several at once: a failure stops them there, and the transaction, now doomed, is
   // undone by the caller's ROLLBACK as when they go one by one.

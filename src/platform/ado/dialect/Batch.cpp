@@ -389,7 +389,7 @@ QStringList SplitBatch(const QString& script) {
   return out;
 }
 
-std::vector<ScriptStatement> SplitScript(const QString& script) {
+std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes) {
   std::vector<ScriptStatement> out;
   WithScriptTokens(script, [&](const Splitter<ScriptToken>& s, const std::vector<ScriptToken>& tokens) {
     s.Collect(0, tokens.size(), [&](size_t b, size_t e) {
@@ -397,7 +397,7 @@ std::vector<ScriptStatement> SplitScript(const QString& script) {
       st.text = s.Text(b, e);
       if (st.text.isEmpty()) return;
       const qsizetype from = tokens[b].pos, to = tokens[e - 1].end;
-      if (st.text.size() == to - from) {
+      if (readShapes && st.text.size() == to - from) {
         auto shape = std::make_shared<detail::Shape>();
         if (detail::ReadShape(script, tokens.data() + b, e - b, from, to, *shape)) st.shape = std::move(shape);
       }

@@ -127,12 +127,12 @@ struct Shape;
 }
 
 // A statement of a script as SplitScript read it: its text (as SplitBatch gives it) and its shape,
-// read from the same tokens (null when it could not be read there).
+// read from the same tokens when readShapes (null when not asked for or not readable there).
 struct ScriptStatement {
   QString text;
   std::shared_ptr<const detail::Shape> shape;
 };
-std::vector<ScriptStatement> SplitScript(const QString& script);
+std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes = true);
 
 // TranslateMarked for a statement of a script, whose shape is already read.
 bool TranslateMarked(const ScriptStatement& statement, Engine target, const QString& database, QString& marked,
