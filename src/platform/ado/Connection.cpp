@@ -312,9 +312,10 @@ void KeepWrittenNames(driver::ResultSet& rs, const QString& sqlServerText) {
 
 }  // namespace
 
-driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vector<driver::Param>* params) {
+driver::ResultSet ConnectionImpl::runOne(const QString& sqlServerText, std::vector<driver::Param>* params,
+                                         const dialect::ScriptStatement* split) {
   requireTransactionAlive();
-  driver::ResultSet rs = runTranslated(sqlServerText, params);
+  driver::ResultSet rs = runTranslated(sqlServerText, params, split);
   if (driver->dialect() != driver::Dialect::SqlServer) KeepWrittenNames(rs, sqlServerText);
   return rs;
 }
@@ -331,7 +332,8 @@ bool IsDefinition(const QString& sqlServerText) {
 
 }  // namespace
 
-driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, std::vector<driver::Param>* params) {
+driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, std::vector<driver::Param>* params,
+                                                const dialect::ScriptStatement* split) {
   QString sql;
   // Three-part names that name this connection's database lose that part.
   const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
@@ -342,7 +344,8 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
     std::vector<dialect::MarkedLiteral> literals;
     bool marked = false;
     try {
-      marked = dialect::TranslateMarked(sqlServerText, driver->dialect(), database, sql, literals, &catalog);
+      marked = split ? dialect::TranslateMarked(*split, driver->dialect(), database, sql, literals, &catalog)
+                     : dialect::TranslateMarked(sqlServerText, driver->dialect(), database, sql, literals, &catalog);
     } catch (const dialect::TranslationError&) {
       // A text the marking cannot read runs translated whole, below, and that reports its fault.
       marked = false;
@@ -420,29 +423,32 @@ void ConnectionImpl::record(const QString& statement, std::int64_t rowsAffected,
 }
 
 void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nesting) {
-  const QStringList statements = dialect::SplitBatch(text);
+  // Only the SQLite connection sends a statement's literals bound (runTranslated).
+  const std::vector<dialect::ScriptStatement> statements =
+      dialect::SplitScript(text, driver->dialect() == driver::Dialect::SQLite);
   // Inside a transaction, consecutive statements for the engine travel together where the driver
   // can send several at once: a failure stops them there, and the transaction, now doomed, is
   // undone by the caller's ROLLBACK as when they go one by one.
-  std::vector<qsizetype> together;
-  for (qsizetype i = 0; i < statements.size(); ++i) {
-    const dialect::Classified c = dialect::Classify(statements[i]);
+  std::vector<size_t> together;
+  for (size_t i = 0; i < statements.size(); ++i) {
+    const dialect::Classified c = dialect::Classify(statements[i].text);
     if (c.kind == dialect::Kind::Other && depth > 0 && driver->sendsBatches()) {
       together.push_back(i);
       continue;
     }
     runTogether(statements, together, out);
-    runStatement(statements[i], c, out, nesting);
+    runStatement(statements[i].text, c, out, nesting, &statements[i]);
   }
   runTogether(statements, together, out);
 }
 
-void ConnectionImpl::runTogether(const QStringList& statements, std::vector<qsizetype>& indices, BatchResult& out) {
+void ConnectionImpl::runTogether(const std::vector<dialect::ScriptStatement>& statements, std::vector<size_t>& indices,
+                                 BatchResult& out) {
   if (indices.empty()) return;
   if (indices.size() == 1) {
-    const QString& s = statements[indices.front()];
+    const dialect::ScriptStatement& s = statements[indices.front()];
     indices.clear();
-    runStatement(s, dialect::Classified{}, out, 0);
+    runStatement(s.text, dialect::Classified{}, out, 0, &s);
     return;
   }
   const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
@@ -459,8 +465,8 @@ void ConnectionImpl::runTogether(const QStringList& statements, std::vector<qsiz
   } refresh{catalog, definition};
   for (const qsizetype i : indices) {
     try {
-      batch.push_back({dialect::Translate(statements[i], driver->dialect(), database, &catalog), {}});
-      if (IsDefinition(statements[i])) definition = true;
+      batch.push_back({dialect::Translate(statements[i].text, driver->dialect(), database, &catalog), {}});
+      if (IsDefinition(statements[i].text)) definition = true;
     } catch (const dialect::TranslationError& e) {
       // The statements before it run; it fails in its turn.
       untranslatable = driver::DriverError(102, QStringLiteral("42000"),
@@ -468,8 +474,8 @@ void ConnectionImpl::runTogether(const QStringList& statements, std::vector<qsiz
       break;
     }
   }
-  const std::vector<qsizetype> sent(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(batch.size()));
-  const qsizetype unsent = untranslatable ? indices[batch.size()] : -1;
+  const std::vector<size_t> sent(indices.begin(), indices.begin() + static_cast<std::ptrdiff_t>(batch.size()));
+  const size_t unsent = untranslatable ? indices[batch.size()] : 0;
   indices.clear();
   driver::BatchOutcome outcome;
   if (batch.size() == 1) {
@@ -482,23 +488,23 @@ void ConnectionImpl::runTogether(const QStringList& statements, std::vector<qsiz
     driver->executeBatch(batch, outcome);
   }
   for (size_t k = 0; k < outcome.results.size() && k < sent.size(); ++k) {
-    record(statements[sent[k]], outcome.results[k].rowsAffected);
+    record(statements[sent[k]].text, outcome.results[k].rowsAffected);
     out.add(std::move(outcome.results[k]));
   }
   if (outcome.error) {
-    record(statements[sent[std::min(outcome.results.size(), sent.size() - 1)]], -1, &*outcome.error);
+    record(statements[sent[std::min(outcome.results.size(), sent.size() - 1)]].text, -1, &*outcome.error);
     throw *outcome.error;
   }
   if (untranslatable) {
-    record(statements[unsent], -1, &*untranslatable);
+    record(statements[unsent].text, -1, &*untranslatable);
     throw *untranslatable;
   }
 }
 
 void ConnectionImpl::runStatement(const QString& statement, const dialect::Classified& c, BatchResult& out,
-                                  int nesting) {
+                                  int nesting, const dialect::ScriptStatement* split) {
   try {
-    runClassified(statement, c, out, nesting);
+    runClassified(statement, c, out, nesting, split);
     // An engine statement tells its own rows; an IF is told by the statements of its branch.
     if (c.kind != dialect::Kind::Other && c.kind != dialect::Kind::IfExists) record(statement, -1);
   } catch (const driver::DriverError& e) {
@@ -512,7 +518,7 @@ void ConnectionImpl::runStatement(const QString& statement, const dialect::Class
 }
 
 void ConnectionImpl::runClassified(const QString& statement, const dialect::Classified& c, BatchResult& out,
-                                   int nesting) {
+                                   int nesting, const dialect::ScriptStatement* split) {
   switch (c.kind) {
     case dialect::Kind::BeginTransaction:
       beginLevel();
@@ -563,7 +569,7 @@ void ConnectionImpl::runClassified(const QString& statement, const dialect::Clas
     case dialect::Kind::Other:
       break;
   }
-  driver::ResultSet r = runOne(statement, nullptr);
+  driver::ResultSet r = runOne(statement, nullptr, split);
   record(statement, r.rowsAffected);
   out.add(std::move(r));
 }

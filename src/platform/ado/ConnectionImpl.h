@@ -56,8 +56,11 @@ struct ConnectionImpl {
   // Runs a call's text (a script) and returns what it produced; raises on the first failure.
   BatchResult run(const QString& text);
   // One statement of SQL Server text with bound parameters ("?"), through the translation.
-  driver::ResultSet runOne(const QString& sqlServerText, std::vector<driver::Param>* params);
-  driver::ResultSet runTranslated(const QString& sqlServerText, std::vector<driver::Param>* params);
+  // split: the statement as the script splitter read it (its shape already read), when it is one.
+  driver::ResultSet runOne(const QString& sqlServerText, std::vector<driver::Param>* params,
+                           const dialect::ScriptStatement* split = nullptr);
+  driver::ResultSet runTranslated(const QString& sqlServerText, std::vector<driver::Param>* params,
+                                  const dialect::ScriptStatement* split = nullptr);
   // A stored procedure call.
   std::vector<driver::ResultSet> callProcedure(const QString& name, std::vector<driver::Param>& params);
 
@@ -71,11 +74,14 @@ struct ConnectionImpl {
 
  private:
   void runScript(const QString& text, BatchResult& out, int nesting);
-  void runStatement(const QString& statement, const dialect::Classified& c, BatchResult& out, int nesting);
-  void runClassified(const QString& statement, const dialect::Classified& c, BatchResult& out, int nesting);
+  void runStatement(const QString& statement, const dialect::Classified& c, BatchResult& out, int nesting,
+                    const dialect::ScriptStatement* split = nullptr);
+  void runClassified(const QString& statement, const dialect::Classified& c, BatchResult& out, int nesting,
+                     const dialect::ScriptStatement* split = nullptr);
   // Runs the script's engine statements at these indices together (one message where the driver
   // can), recording each one's outcome; raises the first failure.
-  void runTogether(const QStringList& statements, std::vector<qsizetype>& indices, BatchResult& out);
+  void runTogether(const std::vector<dialect::ScriptStatement>& statements, std::vector<size_t>& indices,
+                   BatchResult& out);
   void record(const QString& statement, std::int64_t rowsAffected, const driver::DriverError* error = nullptr);
 };
 

@@ -3,12 +3,14 @@
 
 #include "platform/ado/dialect/Dialect.h"
 #include "platform/ado/dialect/Lexer.h"
+#include "platform/ado/dialect/Shapes.h"
 
 namespace ado::dialect {
 
 using detail::SameWord;
 using detail::Tok;
 using detail::Token;
+using detail::ScriptToken;
 
 namespace {
 
@@ -33,23 +35,11 @@ bool IsStatementKeywordText(QStringView w) {
 
 bool IsStatementKeyword(const Token& t) { return t.type == Tok::Word && IsStatementKeywordText(t.value); }
 
-// A token of a script as the splitter needs it: its kind, place and, for words, its text in the
-// source; nothing is copied.
-struct ScriptToken {
-  Tok type = Tok::Word;
-  bool newlineBefore = false;
-  bool statementKeyword = false;  // a Word that can start a statement (told once, by the scanner)
-  qsizetype pos = 0;
-  qsizetype end = 0;
-  QStringView word;  // Word
-  template <size_t N>
-  bool is(const char (&kw)[N]) const {
-    return type == Tok::Word && SameWord(word, kw, static_cast<qsizetype>(N - 1));
-  }
-  QString upper() const { return word.toString().toUpper(); }
-};
-
 bool IsStatementKeyword(const ScriptToken& t) { return t.statementKeyword; }
+
+}  // namespace
+
+namespace detail {
 
 // The tokens of a script with the lexer's boundaries; false on an unclosed quote, bracket or
 // comment (the lexer then tells which).
@@ -144,6 +134,10 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
   }
   return true;
 }
+
+}  // namespace detail
+
+namespace {
 
 // Reads the statements of a token range. Positions are token indices.
 template <typename T>
@@ -313,8 +307,10 @@ class Splitter {
     return t_.size();
   }
 
-  // Every statement of [begin, end), BEGIN … END blocks opened up.
-  void Collect(size_t begin, size_t end, QStringList& out) const {
+  // Every statement of [begin, end), BEGIN … END blocks opened up: each(first, behind) for every
+  // statement's token range.
+  template <typename F>
+  void Collect(size_t begin, size_t end, F&& each) const {
     size_t i = begin;
     while (i < end) {
       if (t_[i].type == Tok::Semicolon || IsGoLine(i)) {
@@ -326,10 +322,9 @@ class Splitter {
       if (IsBlockBegin(i) && !(i + 1 < t_.size() && t_[i + 1].is("TRY"))) {
         size_t inner = e;
         if (inner > i && t_[inner - 1].is("END")) --inner;
-        Collect(i + 1, inner, out);
+        Collect(i + 1, inner, each);
       } else {
-        const QString s = Text(i, e);
-        if (!s.isEmpty()) out << s;
+        each(i, e);
       }
       i = e;
     }
@@ -360,9 +355,13 @@ QString AliasAt(const std::vector<Token>& t, size_t& i) {
 
 }  // namespace
 
-QStringList SplitBatch(const QString& script) {
-  // The token buffer of the thread is kept from one script to the next: a long script's tokens
-  // would otherwise take fresh memory from the system each time.
+namespace {
+
+// Runs read(script, tokens) over the script's tokens. The token buffer of the thread is kept from
+// one script to the next: a long script's tokens would otherwise take fresh memory from the
+// system each time.
+template <typename F>
+void WithScriptTokens(const QString& script, F&& read) {
   thread_local std::vector<ScriptToken> buffer;
   std::vector<ScriptToken> tokens;
   tokens.swap(buffer);
@@ -373,10 +372,38 @@ QStringList SplitBatch(const QString& script) {
       if (tokens.capacity() <= (1 << 20)) buffer.swap(tokens);
     }
   } giveBack{tokens};
-  if (!ScanScript(script, tokens)) detail::Tokenize(script);  // says what is left open
-  Splitter<ScriptToken> s(script, tokens);
+  if (!detail::ScanScript(script, tokens)) detail::Tokenize(script);  // says what is left open
+  read(Splitter<ScriptToken>(script, tokens), tokens);
+}
+
+}  // namespace
+
+QStringList SplitBatch(const QString& script) {
   QStringList out;
-  s.Collect(0, tokens.size(), out);
+  WithScriptTokens(script, [&](const Splitter<ScriptToken>& s, const std::vector<ScriptToken>&) {
+    s.Collect(0, s.t_.size(), [&](size_t b, size_t e) {
+      QString text = s.Text(b, e);
+      if (!text.isEmpty()) out << std::move(text);
+    });
+  });
+  return out;
+}
+
+std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes) {
+  std::vector<ScriptStatement> out;
+  WithScriptTokens(script, [&](const Splitter<ScriptToken>& s, const std::vector<ScriptToken>& tokens) {
+    s.Collect(0, tokens.size(), [&](size_t b, size_t e) {
+      ScriptStatement st;
+      st.text = s.Text(b, e);
+      if (st.text.isEmpty()) return;
+      const qsizetype from = tokens[b].pos, to = tokens[e - 1].end;
+      if (readShapes && st.text.size() == to - from) {
+        auto shape = std::make_shared<detail::Shape>();
+        if (detail::ReadShape(script, tokens.data() + b, e - b, from, to, *shape)) st.shape = std::move(shape);
+      }
+      out.push_back(std::move(st));
+    });
+  });
   return out;
 }
 

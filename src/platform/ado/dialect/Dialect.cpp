@@ -73,11 +73,11 @@ QString Translate(const QString& sql, Engine target, const QString& database, Ca
   return result;
 }
 
-bool TranslateMarked(const QString& sql, Engine target, const QString& database, QString& marked,
-                     std::vector<MarkedLiteral>& literals, Catalog* catalog) {
-  if (target == Engine::SqlServer) return false;
-  detail::Shape shape;
-  if (!detail::ReadShape(sql, shape) || shape.literals.empty() || shape.questionMark) return false;
+namespace {
+
+bool MarkedFromShape(const QString& sql, const detail::Shape& shape, Engine target, const QString& database,
+                     QString& marked, std::vector<MarkedLiteral>& literals, Catalog* catalog) {
+  if (shape.literals.empty() || shape.questionMark) return false;
   const QString key = Key(target, database, shape.key, catalog);
   const detail::ShapeTemplate* t = Templates().object(key);
   if (!t) {
@@ -93,6 +93,22 @@ bool TranslateMarked(const QString& sql, Engine target, const QString& database,
     literals.push_back({l.text, l.value});
   }
   return true;
+}
+
+}  // namespace
+
+bool TranslateMarked(const QString& sql, Engine target, const QString& database, QString& marked,
+                     std::vector<MarkedLiteral>& literals, Catalog* catalog) {
+  if (target == Engine::SqlServer) return false;
+  detail::Shape shape;
+  if (!detail::ReadShape(sql, shape)) return false;
+  return MarkedFromShape(sql, shape, target, database, marked, literals, catalog);
+}
+
+bool TranslateMarked(const ScriptStatement& statement, Engine target, const QString& database, QString& marked,
+                     std::vector<MarkedLiteral>& literals, Catalog* catalog) {
+  if (target == Engine::SqlServer || !statement.shape) return false;
+  return MarkedFromShape(statement.text, *statement.shape, target, database, marked, literals, catalog);
 }
 
 }  // namespace ado::dialect

@@ -3,6 +3,7 @@
 // tokens (quotes, [brackets] and comments respected), for the engine behind a connection, splits
 // scripts into statements and recognises the statements the ADO layer carries out itself
 // (transaction control, @@TRANCOUNT, @@IDENTITY, IF EXISTS … ELSE, EXEC of a procedure).
+#include <memory>
 #include <QString>
 #include <QStringList>
 #include <optional>
@@ -120,6 +121,22 @@ QStringList WrittenResultNames(const QString& sql);
 // TRANSACTION, DECLARE, SET...) that start a new statement outside quotes and parentheses.
 // Empty statements are dropped; each statement is returned trimmed.
 QStringList SplitBatch(const QString& script);
+
+namespace detail {
+struct Shape;
+}
+
+// A statement of a script as SplitScript read it: its text (as SplitBatch gives it) and its shape,
+// read from the same tokens when readShapes (null when not asked for or not readable there).
+struct ScriptStatement {
+  QString text;
+  std::shared_ptr<const detail::Shape> shape;
+};
+std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes = true);
+
+// TranslateMarked for a statement of a script, whose shape is already read.
+bool TranslateMarked(const ScriptStatement& statement, Engine target, const QString& database, QString& marked,
+                     std::vector<MarkedLiteral>& literals, Catalog* catalog = nullptr);
 
 // What kind of statement the ADO layer has in hand.
 enum class Kind {

@@ -75,4 +75,26 @@ NumberScan ScanNumber(const QChar* s, qsizetype n, qsizetype i);
 // operators such as "<=", "<>" and "||" are one token).
 qsizetype ScanPunctuation(const QChar* s, qsizetype n, qsizetype i, Tok& type);
 
+// A token of a script as the splitter needs it: its kind, place and, for words, its text in the
+// source; nothing is copied.
+struct ScriptToken {
+  Tok type = Tok::Word;
+  bool newlineBefore = false;
+  bool statementKeyword = false;  // a Word that can start a statement (told once, by the scanner)
+  qsizetype pos = 0;
+  qsizetype end = 0;
+  QStringView word;  // Word
+  template <size_t N>
+  bool is(const char (&kw)[N]) const {
+    return type == Tok::Word && SameWord(word, kw, static_cast<qsizetype>(N - 1));
+  }
+  QString upper() const { return word.toString().toUpper(); }
+};
+
+// The tokens of a script with the lexer's boundaries, nothing copied; false on an unclosed
+// quote, bracket or comment (Tokenize then tells which).
+bool ScanScript(const QString& src, std::vector<ScriptToken>& out);
+
+
+
 }  // namespace ado::dialect::detail

@@ -9,8 +9,6 @@ namespace ado::dialect::detail {
 
 namespace {
 
-bool IsWordStart(QChar c) { return c.isLetter() || c == u'_' || c == u'#'; }
-bool IsWordChar(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@'; }
 bool IsDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 bool Equals(QStringView word, std::string_view kw) { return SameWord(word, kw); }
@@ -127,161 +125,120 @@ QString Fill(const ShapeTemplate& t, const std::vector<QString>& rendered) {
 
 }  // namespace
 
-bool ReadShape(const QString& sql, Shape& out) {
+bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsizetype begin, qsizetype end,
+               Shape& out) {
   out.key.clear();
   out.literals.clear();
   out.questionMark = false;
-  out.key.reserve(sql.size());
-  const qsizetype n = sql.size();
-  const QChar* s = sql.constData();
+  out.key.reserve(end - begin);
+  const QChar* s = src.constData();
   // Parentheses open: whether each is a function's argument list.
-  std::vector<bool> groups;
+  thread_local std::vector<bool> groups;
+  groups.clear();
   int functionDepth = 0;
   // The previous token: a word (its text), a quoted name, or something else.
   QStringView prevWord;
   bool prevName = false;
   OrderLists order;
-  qsizetype i = 0;
-  // The key is written in runs: text up to `run` is in it, text from `run` to i goes in as it is
+  // The key is written in runs: text up to `run` is in it, text from `run` on goes in as it is
   // unless a literal takes its place.
-  qsizetype run = 0;
+  qsizetype run = begin;
   auto flush = [&](qsizetype to) {
-    if (to > run) out.key += QStringView(sql).mid(run, to - run);
+    if (to > run) out.key += QStringView(src).mid(run, to - run);
     run = to;
   };
-  while (i < n) {
-    const QChar c = s[i];
-    const QChar next = i + 1 < n ? s[i + 1] : QChar();
-    if (c == u'\x01') return false;  // the mark itself: such a text is translated as it stands
-    if (c.isSpace()) {
-      ++i;
-      continue;
-    }
-    if (c == u'-' && next == u'-') {
-      while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
-      continue;
-    }
-    if (c == u'/' && next == u'*') {
-      int depth = 0;
-      while (true) {
-        if (i >= n) return false;
-        if (s[i] == u'/' && i + 1 < n && s[i + 1] == u'*') {
-          ++depth;
-          i += 2;
-        } else if (s[i] == u'*' && i + 1 < n && s[i + 1] == u'/') {
-          i += 2;
-          if (--depth == 0) break;
-        } else {
-          ++i;
-        }
-      }
-      continue;
-    }
+  for (size_t k = 0; k < count; ++k) {
+    const ScriptToken& t = tokens[k];
     const QStringView word = prevWord;
     const bool afterName = prevName;
     const bool orderItem = order.itemStart;
     prevWord = {};
     prevName = false;
     order.itemStart = false;
-    if (c == u'\'' || ((c == u'N' || c == u'n') && next == u'\'')) {
-      const qsizetype from = i;
-      const bool unicode = c != u'\'';
-      i += unicode ? 2 : 1;
-      const qsizetype contentFrom = i;
-      bool doubled = false;
-      while (true) {
-        if (i >= n) return false;
-        if (s[i] == u'\'') {
-          if (i + 1 < n && s[i + 1] == u'\'') {
-            doubled = true;
-            i += 2;
-            continue;
-          }
-          ++i;
-          break;
+    switch (t.type) {
+      case Tok::String: {
+        const bool unicode = s[t.pos] != u'\'';
+        const qsizetype contentFrom = t.pos + (unicode ? 2 : 1);
+        const QStringView content = QStringView(src).mid(contentFrom, t.end - 1 - contentFrom);
+        QString value = content.contains(u'\'') ? content.toString().replace(QStringLiteral("''"), QStringLiteral("'"))
+                                                : content.toString();
+        const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(value);
+        if (!keep) {
+          flush(t.pos);
+          out.key += unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s");
+          out.literals.push_back({true, unicode, t.pos - begin, t.end - begin, std::move(value)});
+          run = t.end;
         }
-        ++i;
+        break;
       }
-      QString value = sql.mid(contentFrom, i - 1 - contentFrom);
-      if (doubled) value.replace(QStringLiteral("''"), QStringLiteral("'"));
-      const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(value);
-      if (!keep) {
-        flush(from);
-        out.key += unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s");
-        out.literals.push_back({true, unicode, from, i, std::move(value)});
-        run = i;
-      }
-      continue;
-    }
-    if (c == u'[' || c == u'"') {
-      const QChar close = c == u'[' ? QChar(u']') : QChar(u'"');
-      ++i;
-      while (true) {
-        if (i >= n) return false;
-        if (s[i] == close) {
-          if (i + 1 < n && s[i + 1] == close) {
-            i += 2;
-            continue;
+      case Tok::Quoted:
+        prevName = true;
+        break;
+      case Tok::Number: {
+        const NumberScan number = ScanNumber(s, src.size(), t.pos);
+        bool plain = !number.hex && !number.exponent;
+        const bool decimal = number.decimal;
+        // Only ASCII digits are read as a number by every engine.
+        qsizetype point = -1;
+        for (qsizetype i = t.pos; i < t.end && plain; ++i) {
+          if (s[i] == u'.') {
+            if (point < 0) point = i;
+          } else {
+            plain = IsDigit(s[i]);
           }
-          ++i;
-          break;
         }
-        ++i;
+        // More decimals than money keeps: the translation rounds such a literal where it is stored.
+        if (decimal && point >= 0 && t.end - point - 1 > 4) plain = false;
+        if (plain && functionDepth == 0 && !Equals(word, "TOP") && !(orderItem && !decimal)) {
+          flush(t.pos);
+          out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
+          out.literals.push_back({false, false, t.pos - begin, t.end - begin, src.mid(t.pos, t.end - t.pos)});
+          run = t.end;
+        }
+        break;
       }
-      prevName = true;
-      continue;
-    }
-    if (c == u'@') {
-      i += next == u'@' ? 2 : 1;
-      while (i < n && IsWordChar(s[i])) ++i;
-      continue;
-    }
-    if (c.isDigit() || (c == u'.' && next.isDigit())) {
-      const qsizetype from = i;
-      const NumberScan number = ScanNumber(s, n, i);
-      bool plain = !number.hex && !number.exponent;
-      const bool decimal = number.decimal;
-      i = number.end;
-      // Only ASCII digits are read as a number by every engine.
-      for (qsizetype k = from; k < i && plain; ++k) plain = IsDigit(s[k]) || s[k] == u'.';
-      // More decimals than money keeps: the translation rounds such a literal where it is stored.
-      if (decimal) {
-        const qsizetype point = sql.indexOf(u'.', from);
-        if (point >= 0 && point < i && i - point - 1 > 4) plain = false;
+      case Tok::Word:
+        prevWord = t.word;
+        order.word(prevWord, word);
+        break;
+      case Tok::LParen: {
+        const bool function = afterName || (!word.isEmpty() && !OpensPlainGroup(word));
+        groups.push_back(function);
+        if (function) ++functionDepth;
+        order.enter();
+        break;
       }
-      if (plain && functionDepth == 0 && !Equals(word, "TOP") && !(orderItem && !decimal)) {
-        flush(from);
-        out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
-        out.literals.push_back({false, false, from, i, sql.mid(from, i - from)});
-        run = i;
-      }
-      continue;
+      case Tok::RParen:
+        if (!groups.empty()) {
+          if (groups.back()) --functionDepth;
+          groups.pop_back();
+          order.leave();
+        }
+        break;
+      case Tok::Param:
+        out.questionMark = true;
+        break;
+      case Tok::Comma:
+        order.comma();
+        break;
+      case Tok::Op:
+        if (s[t.pos] == u'\x01') return false;  // the mark itself: such a text is translated as it stands
+        break;
+      default:
+        break;
     }
-    if (IsWordStart(c)) {
-      const qsizetype from = i++;
-      while (i < n && IsWordChar(s[i])) ++i;
-      prevWord = QStringView(sql).mid(from, i - from);
-      order.word(prevWord, word);
-      continue;
-    }
-    if (c == u'(') {
-      const bool function = afterName || (!word.isEmpty() && !OpensPlainGroup(word));
-      groups.push_back(function);
-      if (function) ++functionDepth;
-      order.enter();
-    } else if (c == u'?') {
-      out.questionMark = true;
-    } else if (c == u')' && !groups.empty()) {
-      if (groups.back()) --functionDepth;
-      groups.pop_back();
-      order.leave();
-    } else if (c == u',') {
-      order.comma();
-    }
-    ++i;
   }
-  flush(n);
+  flush(end);
   return true;
+}
+
+bool ReadShape(const QString& sql, Shape& out) {
+  thread_local std::vector<ScriptToken> tokens;
+  tokens.clear();
+  if (!ScanScript(sql, tokens)) return false;
+  const bool read = ReadShape(sql, tokens.data(), tokens.size(), 0, sql.size(), out);
+  if (tokens.capacity() > (1 << 16)) std::vector<ScriptToken>().swap(tokens);
+  return read;
 }
 
 ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QString& translated, Engine engine,

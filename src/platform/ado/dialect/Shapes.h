@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/ado/dialect/Dialect.h"
+#include "platform/ado/dialect/Lexer.h"
 
 namespace ado::dialect::detail {
 
@@ -29,6 +30,10 @@ struct Shape {
 // Reads the shape of one statement; false when the text cannot be read (an unclosed quote or
 // comment: the full translation reports it).
 bool ReadShape(const QString& sql, Shape& out);
+// The same, from the tokens of the statement that stands in src between begin and end (a
+// script's statement as the splitter read it): one reading of each character.
+bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsizetype begin, qsizetype end,
+               Shape& out);
 
 // The translation of a shape: the engine text between the literals and, for each gap, which
 // literal goes there.

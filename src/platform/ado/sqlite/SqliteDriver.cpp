@@ -558,38 +558,37 @@ const SqliteConnection::TableMeta* SqliteConnection::meta(const QString& table) 
 const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& key) {
   if (auto it = meta_.constFind(key); it != meta_.constEnd()) return &it.value();
   TableMeta m;
-  {
-    Statement s;
-    ++traffic_.own;
-    if (sqlite3_prepare_v2(db_,
-                           "SELECT name, type, sql FROM main.sqlite_master WHERE type IN ('table', 'view') AND "
-                           "name = ?1 COLLATE NOCASE",
-                           -1, &s.st, nullptr) != SQLITE_OK) {
-      raise(sqlite3_errcode(db_));
-    }
-    const QByteArray n = key.toUtf8();
-    sqlite3_bind_text(s.st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
-    if (sqlite3_step(s.st) != SQLITE_ROW) return nullptr;
-    m.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
-    m.isView = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)), "view") == 0;
-    const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
-    m.definition = QString::fromUtf8(sq ? sq : "");
-  }
+  // One read per table: its row of the catalogue joined with its columns.
   Statement s;
   ++traffic_.own;
-  const QByteArray q = QStringLiteral("PRAGMA main.table_info(%1)").arg(QuoteIdent(m.name)).toUtf8();
-  if (sqlite3_prepare_v2(db_, q.constData(), -1, &s.st, nullptr) != SQLITE_OK) raise(sqlite3_errcode(db_));
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT m.name, m.type, m.sql, p.name, p.type, p.\"notnull\", p.pk "
+                         "FROM main.sqlite_master AS m LEFT JOIN pragma_table_info(m.name, 'main') AS p "
+                         "WHERE m.type IN ('table', 'view') AND m.name = ?1 COLLATE NOCASE ORDER BY p.cid",
+                         -1, &s.st, nullptr) != SQLITE_OK) {
+    raise(sqlite3_errcode(db_));
+  }
+  const QByteArray n = key.toUtf8();
+  sqlite3_bind_text(s.st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+  int rc = sqlite3_step(s.st);
+  if (rc == SQLITE_DONE) return nullptr;
+  if (rc != SQLITE_ROW) raise(rc);
+  m.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+  m.isView = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)), "view") == 0;
+  const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
+  m.definition = QString::fromUtf8(sq ? sq : "");
   std::vector<std::pair<int, QString>> pk;
-  while (sqlite3_step(s.st) == SQLITE_ROW) {
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)));
-    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(s.st)) {
+    if (sqlite3_column_type(s.st, 3) == SQLITE_NULL) continue;  // a table whose columns cannot be read
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 3)));
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 4));
     const QString declared = QString::fromUtf8(t ? t : "");
     ColumnInfo c = ColumnFromDeclaredType(declared);
     c.name = name;
-    c.nullable = sqlite3_column_int(s.st, 3) == 0;
+    c.nullable = sqlite3_column_int(s.st, 5) == 0;
     c.baseTable = m.name;
     c.baseColumn = name;
-    const int pkIndex = sqlite3_column_int(s.st, 5);
+    const int pkIndex = sqlite3_column_int(s.st, 6);
     if (pkIndex > 0) pk.emplace_back(pkIndex, name);
     if (const int limit = DeclaredLengthLimit(declared); limit > 0 && !m.isView &&
         !m.definition.contains(QLatin1String(kLengthCheckPrefix) + name, Qt::CaseInsensitive)) {
@@ -598,6 +597,7 @@ const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& ke
     m.columns.push_back(c);
     m.declared << declared;
   }
+  if (rc != SQLITE_DONE) raise(rc);
   std::sort(pk.begin(), pk.end());
   for (const auto& p : pk) m.primaryKey << p.second;
   if (!m.isView && pk.size() == 1 && !m.definition.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) {
