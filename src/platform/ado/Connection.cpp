@@ -209,10 +209,31 @@ void ConnectionImpl::fail(const driver::DriverError& e) {
   throw AdoError(number, e.description, source, e.nativeError, e.sqlState);
 }
 
-void ConnectionImpl::failTranslation(const dialect::TranslationError& e) {
-  fail(driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
-                           QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what()))));
+namespace {
+
+// A statement the translation cannot read, as SQL Server reports a syntax error.
+driver::DriverError SyntaxError(const dialect::TranslationError& e) {
+  return driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
+                             QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
 }
+
+// Data definition sent to the engine changes what the translation knows of the tables: the
+// catalogue is learnt again after it, and a definition inside a transaction is remembered, as
+// its ROLLBACK undoes it.
+struct DefinitionGuard {
+  DriverCatalog& catalog;
+  bool inTransaction;
+  bool sent = false;
+  ~DefinitionGuard() {
+    if (!sent) return;
+    catalog.definedInTransaction = catalog.definedInTransaction || inTransaction;
+    catalog.Refresh();
+  }
+};
+
+}  // namespace
+
+void ConnectionImpl::failTranslation(const dialect::TranslationError& e) { fail(SyntaxError(e)); }
 
 void ConnectionImpl::beginLevel() {
   requireTransactionAlive();
@@ -377,20 +398,9 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
   try {
     sql = dialect::Translate(sqlServerText, driver->dialect(), database, &catalog);
   } catch (const dialect::TranslationError& e) {
-    throw driver::DriverError(ado::native::kSyntax, QStringLiteral("42000"),
-                              QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
+    throw SyntaxError(e);
   }
-  // Data definition changes what the translation knows of the tables.
-  if (IsDefinition(sqlServerText)) {
-    const bool inTransaction = depth > 0;
-    struct Refresh {
-      DriverCatalog& c;
-      ~Refresh() { c.Refresh(); }
-    } refresh{catalog};
-    auto result = driver->execute(sql, params);
-    catalog.definedInTransaction = catalog.definedInTransaction || inTransaction;
-    return result;
-  }
+  DefinitionGuard definition{catalog, depth > 0, IsDefinition(sqlServerText)};
   return driver->execute(sql, params);
 }
 
@@ -455,22 +465,14 @@ void ConnectionImpl::runTogether(const std::vector<dialect::ScriptStatement>& st
   std::vector<driver::BatchStatement> batch;
   batch.reserve(indices.size());
   std::optional<driver::DriverError> untranslatable;
-  bool definition = false;
-  struct Refresh {
-    DriverCatalog& c;
-    const bool& on;
-    ~Refresh() {
-      if (on) c.Refresh();
-    }
-  } refresh{catalog, definition};
+  DefinitionGuard definition{catalog, depth > 0};
   for (const qsizetype i : indices) {
     try {
       batch.push_back({dialect::Translate(statements[i].text, driver->dialect(), database, &catalog), {}});
-      if (IsDefinition(statements[i].text)) definition = true;
+      if (IsDefinition(statements[i].text)) definition.sent = true;
     } catch (const dialect::TranslationError& e) {
       // The statements before it run; it fails in its turn.
-      untranslatable = driver::DriverError(102, QStringLiteral("42000"),
-                                           QStringLiteral("Incorrect syntax: %1").arg(QString::fromUtf8(e.what())));
+      untranslatable = SyntaxError(e);
       break;
     }
   }
