@@ -376,7 +376,7 @@ QString motivos[2];
 bool hechos[2] = {false, false};
 
 // One start-up; the window when it came up.
-std::unique_ptr<app::MainWindow> Inicia(Puesto& puesto) {
+std::unique_ptr<voucher::FrmMvVentas> Inicia(Puesto& puesto) {
   puesto.Prepara();
   return app::IniciaPrograma(puesto.Parametros());
 }
@@ -414,7 +414,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   static bool calentados[2] = {false, false};
   if (!calentados[i]) {
     calentados[i] = true;
-    if (std::unique_ptr<app::MainWindow> w = Inicia(*puesto)) w->close();
+    if (std::unique_ptr<voucher::FrmMvVentas> w = Inicia(*puesto)) w->close();
   }
 
   // One start-up counted, before the timed ones.
@@ -430,7 +430,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
       Suma(g_conteo.trafico, menos);
     }
   }
-  std::unique_ptr<app::MainWindow> ventana = Inicia(*puesto);
+  std::unique_ptr<voucher::FrmMvVentas> ventana = Inicia(*puesto);
   if (!ventana) {
     state.SkipWithError("the start-up did not reach the main window");
     return;
@@ -452,7 +452,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   }
 
   for (auto _ : state) {
-    std::unique_ptr<app::MainWindow> w = Inicia(*puesto);
+    std::unique_ptr<voucher::FrmMvVentas> w = Inicia(*puesto);
     state.PauseTiming();
     if (!w) {
       state.SkipWithError("the start-up did not reach the main window");

@@ -11,6 +11,7 @@
 #include "platform/ui/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
+#include "voucher/form/widgets/Pantallas.h"
 
 namespace app {
 
@@ -18,9 +19,7 @@ void RegistraPantallas() {
   ui::Pantallas& p = ui::Pantallas::Actual();
   data::RegistraPantallas(p);
   session::RegistraPantallas(p);
-  p.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana principal"), [] {
-                 return std::unique_ptr<QWidget>(std::make_unique<MainWindow>());
-               }});
+  voucher::RegistraPantallas(p);
 }
 
 namespace {
