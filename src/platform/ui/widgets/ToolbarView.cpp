@@ -33,6 +33,8 @@ void ToolbarView::Iniciar() {
   setMovable(false);
   setFloatable(false);
   setToolButtonStyle(Qt::ToolButtonTextOnly);
+  // Outside a main window a toolbar takes the room its buttons need, never less.
+  setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
   connect(toolbar_, &Toolbar::Cambio, this, &ToolbarView::Sincronizar);
   Construir();
 }
@@ -79,6 +81,7 @@ void ToolbarView::Construir() {
     botones_.push_back(boton);
   }
   Sincronizar();
+  updateGeometry();
 }
 
 void ToolbarView::Sincronizar() {
