@@ -70,7 +70,7 @@ vb::Variant ExecArgument(const QString& text) {
 // The numbers the shape reader takes out of a statement are plain ASCII digits with at most one
 // decimal point (no sign, exponent or hex). They are read here without the locale machinery of
 // QString::toDouble, which costs more than the engine's own insert of the row.
-std::optional<std::int64_t> PlainWhole(const QString& text) {
+std::optional<std::int64_t> PlainWhole(QStringView text) {
   if (text.isEmpty() || text.size() > 18) {  // 18 digits always fit; longer ones are checked
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok);
@@ -84,7 +84,7 @@ std::optional<std::int64_t> PlainWhole(const QString& text) {
   return v;
 }
 
-std::optional<double> PlainReal(const QString& text) {
+std::optional<double> PlainReal(QStringView text) {
   char buffer[64];
   const qsizetype n = text.size();
   if (n == 0 || n >= static_cast<qsizetype>(sizeof buffer)) {
@@ -379,13 +379,13 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
         if (l.text) {
           p.type = adVarWChar;
           p.value = vb::Variant(l.value);
-        } else if (!l.value.contains(u'.')) {
-          const std::optional<std::int64_t> whole = PlainWhole(l.value);
+        } else if (!l.written.contains(u'.')) {
+          const std::optional<std::int64_t> whole = PlainWhole(l.written);
           if (!whole) break;  // beyond 64 bits: the engine reads it as a real, the text says how
           p.type = adBigInt;
           p.value = vb::Variant(*whole);
         } else {
-          const std::optional<double> real = PlainReal(l.value);
+          const std::optional<double> real = PlainReal(l.written);
           if (!real) break;
           p.type = adDouble;
           p.value = vb::Variant(*real);
