@@ -19,7 +19,9 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "platform/util/widgets/Controles.h"
 #include "session/widgets/BarraEstado.h"
@@ -172,7 +174,7 @@ TEST_F(Ventana, TheTitleAndDescriptionLabelsAreFoundByDataField) {
 TEST_F(Ventana, EveryControlOfTheDetailIsThereWithItsKind) {
   CompruebaControles(
       w, {{"FrmDetalle", "QFrame", w.FrmDetalle},
-          {"SSTab1", "QTabWidget", w.SSTab1},
+          {"SSTab1", "ui::SSTab", w.SSTab1},
           {"MSFlexGrid1", "ui::FlexGridView", w.VistaMSFlexGrid1},
           {"MSFlexGrid2", "ui::FlexGridView", w.VistaMSFlexGrid2},
           {"MSFlexGrid3", "ui::FlexGridView", w.VistaMSFlexGrid3},
@@ -391,7 +393,7 @@ TEST_F(Ventana, TheToolbarsHoldTheirButtonsByIndex) {
                          {"TbrCargaCpte", "ui::ToolbarView", w.VistaTbrCargaCpte},
                          {"TBarTipoConsulta", "ui::ToolbarView", w.VistaTBarTipoConsulta},
                          {"TBPedidos", "ui::ToolbarView", w.VistaTBPedidos},
-                         {"UtilTql1", "QWidget", w.UtilTql1},
+                         {"UtilTql1", "controls::UtilTql", w.UtilTql1},
                          {"BusquedaCodigo1", "QWidget", w.BusquedaCodigo1},
                          {"BusquedaCodigo2", "QWidget", w.BusquedaCodigo2},
                          {"StatB", "session::BarraEstado", w.StatB},

@@ -36,13 +36,16 @@ class QListWidget;
 class QMenu;
 class QMenuBar;
 class QPushButton;
-class QTabWidget;
 
+namespace controls {
+class UtilTql;
+}
 namespace session {
 class BarraEstado;
 }
 namespace ui {
 class FlexGridView;
+class SSTab;
 class ToolbarView;
 }  // namespace ui
 
@@ -163,7 +166,7 @@ class FrmMvVentas : public QWidget {
 
   // ======================================================================= detail
   QFrame* FrmDetalle = nullptr;
-  QTabWidget* SSTab1 = nullptr;  // tab 0 tasks, 1 articles, 2 other concepts, 3 control totals
+  ui::SSTab* SSTab1 = nullptr;  // tab 0 tasks, 1 articles, 2 other concepts, 3 control totals
   std::array<QLabel*, 3> lblEncabezadoTAB{};
   // Line grids (models) and their views.
   ui::FlexGrid* MSFlexGrid1 = nullptr;  // tasks and services
@@ -233,8 +236,8 @@ class FrmMvVentas : public QWidget {
   ui::ToolbarView* VistaTbrCargaCpte = nullptr;
   ui::ToolbarView* VistaTBarTipoConsulta = nullptr;
   ui::ToolbarView* VistaTBPedidos = nullptr;
-  // The side button bar and the two code-search fields: stand-ins until their controls exist.
-  QWidget* UtilTql1 = nullptr;
+  controls::UtilTql* UtilTql1 = nullptr;  // the side button bar
+  // The two code-search fields: plain stand-ins until their control exists.
   QWidget* BusquedaCodigo1 = nullptr;  // over the header fields
   QWidget* BusquedaCodigo2 = nullptr;  // over the cell editors
   session::BarraEstado* StatB = nullptr;        // panels 1 to 10
@@ -340,7 +343,7 @@ class FrmMvVentas : public QWidget {
   void TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu);
   void StatB_PanelDblClick(int Panel);
   void UtilTql1_click(QString& Tag);
-  void UtilTql1_CheckClick(bool Valor, QString& Tag);
+  void UtilTql1_CheckClick(QString& Tag, bool Checked);
   void BusquedaCodigo1_LostFocus();
   void BusquedaCodigo2_LostFocus();
   void BusquedaCodigo1_CodigoSeleccionado();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -77,10 +78,8 @@ void FrmMvVentas::CreaBarras() {
   TBarTipoConsulta = &VistaTBarTipoConsulta->Modelo();
   TBPedidos = &VistaTBPedidos->Modelo();
 
-  UtilTql1 = Lugar(this, QStringLiteral("UtilTql1"));
-  UtilTql1->setMinimumWidth(120);
-  UtilTql1->setAutoFillBackground(true);
-  UtilTql1->setStyleSheet(QStringLiteral("QFrame#UtilTql1 { background-color: #2B579A; }"));
+  UtilTql1 = new controls::UtilTql(this);
+  UtilTql1->setObjectName(QStringLiteral("UtilTql1"));
   BusquedaCodigo1 = Lugar(this, QStringLiteral("BusquedaCodigo1"));
   BusquedaCodigo2 = Lugar(this, QStringLiteral("BusquedaCodigo2"));
   BusquedaCodigo1->setVisible(false);
@@ -111,6 +110,14 @@ void FrmMvVentas::ConectaBarras() {
   connect(TBPedidos, &ui::Toolbar::ButtonClick, this, [this](ui::Button& b) { TBPedidos_ButtonClick(b); });
   connect(TBarTipoConsulta, &ui::Toolbar::ButtonMenuClick, this,
           [this](ui::ButtonMenu& m) { TBarTipoConsulta_ButtonMenuClick(m); });
+  connect(UtilTql1, &controls::UtilTql::click, this, [this](const QString& tag) {
+    QString t = tag;
+    UtilTql1_click(t);
+  });
+  connect(UtilTql1, &controls::UtilTql::CheckClick, this, [this](const QString& tag, bool marcado) {
+    QString t = tag;
+    UtilTql1_CheckClick(t, marcado);
+  });
   connect(StatB, &session::BarraEstado::PanelDblClick, this, [this](int panel) { StatB_PanelDblClick(panel); });
 }
 
@@ -122,7 +129,7 @@ void FrmMvVentas::TBPedidos_ButtonClick(ui::Button& Button) {}
 void FrmMvVentas::TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu) {}
 void FrmMvVentas::StatB_PanelDblClick(int Panel) {}
 void FrmMvVentas::UtilTql1_click(QString& Tag) {}
-void FrmMvVentas::UtilTql1_CheckClick(bool Valor, QString& Tag) {}
+void FrmMvVentas::UtilTql1_CheckClick(QString& Tag, bool Checked) {}
 void FrmMvVentas::BusquedaCodigo1_LostFocus() {}
 void FrmMvVentas::BusquedaCodigo2_LostFocus() {}
 void FrmMvVentas::BusquedaCodigo1_CodigoSeleccionado() {}

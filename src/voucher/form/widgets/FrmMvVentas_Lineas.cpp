@@ -10,10 +10,10 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QTabBar>
-#include <QTabWidget>
 #include <QVBoxLayout>
 
 #include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "voucher/form/widgets/ControlesNombrados.h"
 #include "voucher/form/widgets/EventosControl.h"
@@ -43,7 +43,7 @@ ui::FlexGridView* Grilla(QWidget* padre, const QString& nombre) {
 void FrmMvVentas::CreaDetalle() {
   FrmDetalle = new QFrame(this);
   FrmDetalle->setObjectName(QStringLiteral("FrmDetalle"));
-  SSTab1 = new QTabWidget(FrmDetalle);
+  SSTab1 = new ui::SSTab(FrmDetalle);
   SSTab1->setObjectName(QStringLiteral("SSTab1"));
   const QString captions[4] = {QStringLiteral("Detalle de Servicios"), QStringLiteral("Detalle de Articulos"),
                                QStringLiteral("Detalle de Otros Conceptos"), QStringLiteral("Control de Totales")};

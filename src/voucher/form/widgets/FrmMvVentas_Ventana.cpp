@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Teclas.h"
+#include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -24,6 +25,9 @@ namespace {
 const char* const kCaption = "Carga de Comprobantes de Ventas";
 constexpr int kAnchoMinimo = 9450 / ui::kTwipsPorPixel;
 constexpr int kAltoMinimo = 8055 / ui::kTwipsPorPixel;
+// The company panel, and the side button bar at its design width (1260 twips).
+constexpr int kAnchoEmpresa = 170;
+constexpr int kAnchoBarra = 1260 / ui::kTwipsPorPixel;
 // The close query's reason when the operator closes the window (VB's vbFormControlMenu).
 constexpr int kCierreOperador = 0;
 }  // namespace
@@ -55,38 +59,39 @@ void FrmMvVentas::Disposicion() {
   principal->setSpacing(3);
   principal->setMenuBar(BarraMenu);
 
-  // Left, the header over the toolbars, the detail and the observations; right, the company
-  // panel over the side button bar.
-  auto* izquierda = new QVBoxLayout;
-  izquierda->setSpacing(3);
-  izquierda->addWidget(FrmEnc);
-  auto* barras = new QHBoxLayout;
-  barras->addWidget(VistaTbrCargaCpte);
-  barras->addStretch();
-  barras->addWidget(VistaTbarImp);
-  izquierda->addLayout(barras);
-  izquierda->addWidget(lblmorvel);
-  izquierda->addWidget(FrmDetalle, 1);
-  izquierda->addWidget(FrmObserv);
-
+  // The header with the company panel at its right; the toolbars; the detail and the
+  // observations with the side button bar at their right.
   auto* empresa = new QGridLayout;
   empresa->setContentsMargins(0, 6, 0, 0);
   empresa->setVerticalSpacing(2);
   for (int i = 0; i < 3; ++i) empresa->addWidget(LblEmpresa[static_cast<size_t>(i)], i, 0);
   // The logo and the article picture lie over the company labels.
   for (QLabel* l : {ImgEmpre, PicEmpre, imglogo, PicLogo}) empresa->addWidget(l, 0, 0, 3, 1);
-  auto* derecha = new QVBoxLayout;
-  derecha->setSpacing(3);
-  derecha->addLayout(empresa);
-  derecha->addWidget(UtilTql1, 1);
-  auto* lado = new QWidget(this);
-  lado->setObjectName(QStringLiteral("PanelLateral"));
-  lado->setLayout(derecha);
-  lado->setFixedWidth(150);
+  empresa->setRowStretch(3, 1);
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("PanelEmpresa"));
+  panel->setLayout(empresa);
+  panel->setFixedWidth(kAnchoEmpresa);
+  auto* arriba = new QHBoxLayout;
+  arriba->addWidget(FrmEnc, 1);
+  arriba->addWidget(panel);
+  principal->addLayout(arriba);
 
+  auto* barras = new QHBoxLayout;
+  barras->addWidget(VistaTbrCargaCpte);
+  barras->addStretch();
+  barras->addWidget(VistaTbarImp);
+  principal->addLayout(barras);
+  principal->addWidget(lblmorvel);
+
+  auto* detalle = new QVBoxLayout;
+  detalle->setSpacing(3);
+  detalle->addWidget(FrmDetalle, 1);
+  detalle->addWidget(FrmObserv);
   auto* medio = new QHBoxLayout;
-  medio->addLayout(izquierda, 1);
-  medio->addWidget(lado);
+  medio->addLayout(detalle, 1);
+  UtilTql1->setFixedWidth(kAnchoBarra);
+  medio->addWidget(UtilTql1);
   principal->addLayout(medio, 1);
   principal->addWidget(StatB);
   principal->addWidget(sbStatusBar);
