@@ -162,8 +162,10 @@ void ClsCmnCptes::TotalizadorControl(const ui::FlexGrid* MSFlexGrid1, const ui::
 
   data::CorrerPasos(
       {
+          // The title row and one empty row (a row kept from the last totalling is emptied).
           [&] {
             g4.SetRows(2);
+            for (int c = 0; c < g4.Cols(); ++c) g4.SetTextMatrix(1, c, QString());
             return true;
           },
           // Tasks: lines and the time, hours and minutes summed apart.
