@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "app/lib/App.h"
+#include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "data/widgets/Pantallas.h"
@@ -18,6 +19,7 @@ void RegistraPantallas() {
   ui::Pantallas& p = ui::Pantallas::Actual();
   data::RegistraPantallas(p);
   session::RegistraPantallas(p);
+  controls::RegistraPantallasBusqueda(p);
   p.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana principal"), [] {
                  return std::unique_ptr<QWidget>(std::make_unique<MainWindow>());
                }});

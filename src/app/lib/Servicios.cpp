@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/lib/App.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "common/forms/ServiciosFormularios.h"
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
@@ -17,6 +18,7 @@ namespace app {
 
 void RegistraServicios() {
   ado::RegisterDrivers();
+  controls::RegistraRutinasBusqueda();
   ModGlobal::Estado();
   RegistraVentanas();
 }
@@ -53,6 +55,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
     : operador(opciones.sinRespuesta), reloj(opciones.ahora), usarReloj_(reloj), usarOperador_(operador) {
   ReiniciaServicios();
   ado::RegisterDrivers();
+  controls::RegistraRutinasBusqueda();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) ModGlobal::Estado();
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
