@@ -80,6 +80,7 @@ BusquedaCodigo::BusquedaCodigo(QWidget* parent) : QWidget(parent) {
   LstBusqueda = new QListWidget(this);
   LstBusqueda->setObjectName(QStringLiteral("LstBusqueda"));
   LstBusqueda->move(Px(30), Px(280));
+  LstBusqueda->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   IMGOK = new ImagenBusqueda(ImagenBusqueda::Dibujo::Ok, 200, this);
   imgMas = new ImagenBusqueda(ImagenBusqueda::Dibujo::Mas, 195, this);
   ImgX = new ImagenBusqueda(ImagenBusqueda::Dibujo::Cerrar, 195, this);
