@@ -5,6 +5,7 @@
 #include "app/lib/App.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "common/forms/ServiciosFormularios.h"
+#include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
@@ -58,6 +59,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   controls::RegistraRutinasBusqueda();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) ModGlobal::Estado();
+  if (opciones.ventanasComunes) forms::RegistraVentanasComunes();
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
   if (!carpeta.isValid()) return;
   shell::Services& s = shell::Services::Actual();
