@@ -1,5 +1,5 @@
 -- The demo company's voucher types with their systems (sales, purchases, stock), the print
--- configuration of the invoice letters (25 lines to a form), and the catalogues of the articles.
+-- configuration of the invoice letters (25 lines to a form); the catalogues of the articles are in masters.sql.
 -- A type that another part of the demo has already given a book keeps it; only its system is
 -- set here.
 
@@ -24,13 +24,6 @@ UPDATE V_TA_CPTE SET SISTEMA = 'Ventas' WHERE SISTEMA IS NULL AND CODIGO IN ('FC
 INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('FC', 'A', 25);
 INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('FC', 'B', 25);
 INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('RM', 'R', 0);
-
-INSERT INTO V_ta_Rubros (IdRubro, Descripcion) VALUES ('   1', 'ALMACEN');
-INSERT INTO V_ta_Rubros (IdRubro, Descripcion) VALUES ('   2', 'LIMPIEZA');
-INSERT INTO V_ta_Rubros (IdRubro, Descripcion) VALUES ('   7', 'FERRETERIA');
-
-INSERT INTO V_ta_TipoArticulo (IdTipo, Descripcion) VALUES ('   1', 'PRODUCTOS PROPIOS');
-INSERT INTO V_ta_TipoArticulo (IdTipo, Descripcion) VALUES ('   2', 'REVENTA');
 
 INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C0001', 1500);
 INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C0001', 250.5);

@@ -23,14 +23,18 @@ CREATE TABLE TA_CONFIG_IMP_CPTE (
 );
 CREATE INDEX IX_TA_CONFIG_IMP_CPTE_TC ON TA_CONFIG_IMP_CPTE (TC, LETRA);
 
--- Voucher headers: one row per voucher (type, IdComprobante, complement). TCORIGEN,
--- COMPROBANTEORIGEN and COMPLEMENTOORIGEN name the voucher this one was made from; ANULADA is 0
--- while the voucher stands; IMPORTE is its amount.
+-- Voucher headers: one row per voucher (type, IdComprobante: point of sale, number and letter,
+-- complement). CUENTA is the customer's account; NOMBRE and TELEFONO the name and telephone
+-- written on the voucher. TCORIGEN, COMPROBANTEORIGEN and COMPLEMENTOORIGEN name the voucher
+-- this one was made from; ANULADA is 0 while the voucher stands; IMPORTE is its amount.
 CREATE TABLE V_MV_CPTE (
   TC                VARCHAR(4)  NOT NULL,
   IDCOMPROBANTE     VARCHAR(20) NOT NULL,
   IDCOMPLEMENTO     INT         NOT NULL DEFAULT (0),
+  FECHA             DATETIME    NULL,
   CUENTA            VARCHAR(20) NULL,
+  NOMBRE            VARCHAR(100) NULL,
+  TELEFONO          VARCHAR(50) NULL,
   IMPORTE           MONEY       NULL,
   TCORIGEN          VARCHAR(4)  NULL,
   COMPROBANTEORIGEN VARCHAR(20) NULL,
@@ -39,6 +43,7 @@ CREATE TABLE V_MV_CPTE (
   CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 );
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
+CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA);
 
 -- The charges applied to an account (written by other programs of the suite; read here): the
 -- balance of each charge.

@@ -245,9 +245,21 @@ TEST_P(SchemaOnEngine, AppliesCleanlyAndEveryTableHasItsSynonym) {
     EXPECT_EQ(ColumnNames(c, synonym), ColumnNames(c, table));
     EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM " + synonym), Scalar(c, "SELECT COUNT(*) FROM " + table));
   }
-  // Every view of the schema is a synonym of one of its tables.
+  // Every view of the schema is a synonym of one of its tables, or one of the views that the
+  // other files of views/ declare (VT_CLIENTES...).
   QStringList synonyms;
   for (const auto& [table, statement] : declared) synonyms << SynonymOf(table);
+  static const QRegularExpression kView(QStringLiteral("CREATE\\s+VIEW\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);
+  for (const QFileInfo& f : QDir(SchemaDir() + "/views").entryInfoList({"*.sql"}, QDir::Files)) {
+    if (f.fileName() == QLatin1String("synonyms.sql")) continue;
+    QFile file(f.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (auto m = kView.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();) {
+      const QString name = m.next().captured(1).toUpper();
+      synonyms << name;
+      EXPECT_EQ(objects.count(name), 1u) << name.toStdString() << " missing";
+    }
+  }
   for (const auto& [name, type] : objects) {
     if (type != QLatin1String("VIEW")) continue;
     EXPECT_TRUE(synonyms.contains(name)) << name.toStdString() << " names no table of the schema";
