@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "app/lib/App.h"
+#include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "common/forms/widgets/Pantallas.h"
@@ -23,6 +24,7 @@ void RegistraPantallas() {
   session::RegistraPantallas(p);
   forms::RegistraPantallas(p);
   controls::RegistraPantallas(p);
+  controls::RegistraPantallasBusqueda(p);
   voucher::RegistraPantallas(p);
 }
 

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/lib/App.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "common/forms/ServiciosFormularios.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
@@ -18,6 +19,7 @@ namespace app {
 
 void RegistraServicios() {
   ado::RegisterDrivers();
+  controls::RegistraRutinasBusqueda();
   ModGlobal::Estado();
   RegistraVentanas();
 }
@@ -54,6 +56,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
     : operador(opciones.sinRespuesta), reloj(opciones.ahora), usarReloj_(reloj), usarOperador_(operador) {
   ReiniciaServicios();
   ado::RegisterDrivers();
+  controls::RegistraRutinasBusqueda();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) ModGlobal::Estado();
   if (opciones.ventanasComunes) forms::RegistraVentanasComunes();

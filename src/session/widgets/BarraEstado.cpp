@@ -116,6 +116,8 @@ void BarraEstado::SetAnchoTwips(int twips) {
 
 QString BarraEstado::TextoPanel(int indice) const { return PorIndice(indice).etiqueta->text(); }
 
+QString BarraEstado::ClavePanel(int indice) const { return PorIndice(indice).clave; }
+
 void BarraEstado::SetTextoPanel(int indice, const QString& texto) {
   Panel& p = PorIndice(indice);
   p.texto = texto;

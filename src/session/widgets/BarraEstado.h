@@ -41,6 +41,7 @@ class BarraEstado : public QWidget {
   void SetAnchoPanel(int indice, int twips);
   QString TextoPanel(int indice) const;  // what the panel shows (the date panel its date)
   // By position, for the panels without a key.
+  QString ClavePanel(int indice) const;
   void SetTextoPanel(int indice, const QString& texto);
   void SetToolTipPanel(int indice, const QString& texto);
 

@@ -7,6 +7,7 @@
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGroupBox>
 #include <QKeySequence>
@@ -19,12 +20,16 @@
 #include <QTabWidget>
 #include <QToolButton>
 
+#include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "platform/util/widgets/Controles.h"
+#include "platform/vb/Error.h"
 #include "session/widgets/BarraEstado.h"
+#include "session/ModGlobal.h"
+#include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -394,8 +399,8 @@ TEST_F(Ventana, TheToolbarsHoldTheirButtonsByIndex) {
                          {"TBarTipoConsulta", "ui::ToolbarView", w.VistaTBarTipoConsulta},
                          {"TBPedidos", "ui::ToolbarView", w.VistaTBPedidos},
                          {"UtilTql1", "controls::UtilTql", w.UtilTql1},
-                         {"BusquedaCodigo1", "QWidget", w.BusquedaCodigo1},
-                         {"BusquedaCodigo2", "QWidget", w.BusquedaCodigo2},
+                         {"BusquedaCodigo1", "controls::BusquedaCodigo", w.BusquedaCodigo1},
+                         {"BusquedaCodigo2", "controls::BusquedaCodigo", w.BusquedaCodigo2},
                          {"StatB", "session::BarraEstado", w.StatB},
                          {"sbStatusBar", "session::BarraEstado", w.sbStatusBar}});
   const struct {
@@ -498,6 +503,64 @@ TEST_F(Ventana, TheStateStartsNeutralAndResets) {
   EXPECT_FALSE(w.Inicio.EsModificacionPedidos);
   EXPECT_TRUE(w.Inicio.TablasCuenta[0].isEmpty());
   EXPECT_TRUE(w.Inicio.StkNivel[4].IsEmpty());
+}
+
+// The window's engine is made when it is first used, with the settings of that moment, and is
+// the same object for the rest of the window's life.
+TEST_F(Ventana, TheVoucherEngineIsMadeOnFirstUseAndKept) {
+  qxtest::DefinicionBase d;
+  d.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
+  d.filas << QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                            "VALUES ('DATOS', 'PIVA', '21', '', 0)");
+  QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, d);
+  base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+  voucher::ClsCmnCptes& motor = w.gCmnCpte();
+  EXPECT_DOUBLE_EQ(motor.PIVA(), 21);
+  motor.NPP_Cliente = QStringLiteral("C0001");
+  EXPECT_EQ(&w.gCmnCpte(), &motor);
+  EXPECT_EQ(w.gCmnCpte().NPP_Cliente, QStringLiteral("C0001"));
+}
+
+// The engine works on the window's own grids, editors, status bar and tabs through its ports.
+TEST_F(Ventana, TheEngineReachesTheWindowsControlsThroughItsPorts) {
+  qxtest::DefinicionBase d;
+  d.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
+  QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, d);
+  base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+  voucher::ClsCmnCptes& motor = w.gCmnCpte();
+
+  motor.TextPropiedades(w.EditorDe(w.txtEdit3), 0);
+  EXPECT_EQ(util::DataFieldDe(w.txtEdit3), QStringLiteral("OCDescripcion"));
+  EXPECT_EQ(w.txtEdit3->maxLength(), 200);
+  EXPECT_EQ(util::TagDe(w.txtEdit3), QStringLiteral("MA_CUENTAS/SOLOIMPUTABLES"));
+  EXPECT_EQ(w.EditorDe(w.TxtAux3).Name(), QStringLiteral("TxtAux3"));
+  EXPECT_EQ(w.EditorDe(w.TxtAux3).MaxLength(), 0) << "no limit";
+  EXPECT_THROW(w.EditorDe(w.TXTFIELDS[0]), vb::VbError);
+
+  voucher::EditorCelda& e1 = w.EditorDe(w.TxtEdit);
+  voucher::EditorCelda& e3 = w.EditorDe(w.txtEdit3);
+  voucher::EditorCelda& e2 = w.EditorDe(w.txtEdit2);
+  motor.InicializaGrids(w.MSFlexGrid1, w.MSFlexGrid2, w.MSFlexGrid3, &e1, &e2, &e3, w.obj(), QStringLiteral("FC"),
+                        w.MSFlexGrid4);
+  EXPECT_GT(w.MSFlexGrid2->Cols(), 100);
+  EXPECT_GT(w.MSFlexGrid1->Cols(), 1);
+  EXPECT_EQ(w.obj().w(0), 0);
+  EXPECT_EQ(w.obj().w(4), QFontMetrics(w.font()).horizontalAdvance(QStringLiteral("XXXX")) * 15);
+
+  voucher::BarraEstado& barra = w.StatBPuerto();
+  EXPECT_EQ(barra.Count(), 10);
+  EXPECT_EQ(barra.PanelKey(8), QStringLiteral("STOCK"));
+  barra.SetPanelText(2, QStringLiteral("Items:  3"));
+  EXPECT_EQ(w.StatB->TextoPanel(2), QStringLiteral("Items:  3"));
+  EXPECT_THROW(barra.PanelText(11), vb::VbError);
+
+  voucher::Pestanas& tabs = w.SSTab1Puerto();
+  tabs.SetTabVisible(0, false);
+  tabs.SetTabCaption(2, QStringLiteral("Otros"));
+  EXPECT_FALSE(w.SSTab1->isTabVisible(0));
+  EXPECT_TRUE(tabs.TabVisible(1));
+  EXPECT_EQ(w.SSTab1->tabText(2), QStringLiteral("Otros"));
+  EXPECT_THROW(tabs.TabCaption(4), vb::VbError);
 }
 
 TEST_F(Ventana, ClosingUnloadsTheWindowOnce) {

@@ -17,12 +17,15 @@
 #include <QString>
 #include <QWidget>
 #include <array>
+#include <map>
+#include <memory>
 #include <vector>
 
 #include "platform/ado/Recordset.h"
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Toolbar.h"
+#include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
 
 class QAction;
@@ -38,6 +41,7 @@ class QMenuBar;
 class QPushButton;
 
 namespace controls {
+class BusquedaCodigo;
 class UtilTql;
 }
 namespace session {
@@ -67,6 +71,16 @@ class FrmMvVentas : public QWidget {
   ado::Recordset RsUltimosPrecios;  // last ten sales of the current article to the account
   ado::Recordset RsBusqueda;        // shared by the lookup command and the brand panel
   ui::DialogoArchivo DialogoArchivo;  // the window's open-file dialog
+  // The window's voucher engine, made on first use (it reads its settings then) and kept while
+  // the window lives.
+  ClsCmnCptes& gCmnCpte();
+  // What the engine reads and writes of the window (voucher/engine/PuertosVentana.h): the cell
+  // editors TxtEdit, txtEdit2, txtEdit3 and TxtAux1 to TxtAux3, the status bar StatB, the tabs
+  // SSTab1, and the window's text measure `obj` (its font, in twips).
+  EditorCelda& EditorDe(QLineEdit* caja);
+  BarraEstado& StatBPuerto();
+  Pestanas& SSTab1Puerto();
+  const MedidaTexto& obj() const;
 
   // ======================================================================= menus
   QMenuBar* BarraMenu = nullptr;
@@ -237,9 +251,8 @@ class FrmMvVentas : public QWidget {
   ui::ToolbarView* VistaTBarTipoConsulta = nullptr;
   ui::ToolbarView* VistaTBPedidos = nullptr;
   controls::UtilTql* UtilTql1 = nullptr;  // the side button bar
-  // The two code-search fields: plain stand-ins until their control exists.
-  QWidget* BusquedaCodigo1 = nullptr;  // over the header fields
-  QWidget* BusquedaCodigo2 = nullptr;  // over the cell editors
+  controls::BusquedaCodigo* BusquedaCodigo1 = nullptr;  // code search over the header fields
+  controls::BusquedaCodigo* BusquedaCodigo2 = nullptr;  // code search over the cell editors
   session::BarraEstado* StatB = nullptr;        // panels 1 to 10
   session::BarraEstado* sbStatusBar = nullptr;  // the session's bar
 
@@ -418,6 +431,12 @@ class FrmMvVentas : public QWidget {
   void VistaPreviaTeclas();
 
   int tabPrevio_ = 0;  // the tab shown before the last change, for SSTab1_Click
+  std::unique_ptr<ClsCmnCptes> cmnCpte_;
+  std::map<const QLineEdit*, std::unique_ptr<EditorCelda>> editores_;
+  std::unique_ptr<BarraEstado> puertoStatB_;
+  std::unique_ptr<Pestanas> puertoSSTab1_;
+  std::unique_ptr<MedidaTexto> medida_;
+  void CreaPuertos();
 };
 
 }  // namespace voucher

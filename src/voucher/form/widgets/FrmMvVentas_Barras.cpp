@@ -6,9 +6,11 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "session/widgets/BarraEstado.h"
+#include "voucher/form/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -30,13 +32,6 @@ ui::ToolbarView* Barra(QWidget* padre, const QString& nombre, std::initializer_l
     boton.SetToolTipText(QString::fromLatin1(b.toolTip));
   }
   return v;
-}
-
-// A stand-in for a control of its own that the window hosts: a named, plain widget.
-QWidget* Lugar(QWidget* padre, const QString& nombre) {
-  auto* w = new QFrame(padre);
-  w->setObjectName(nombre);
-  return w;
 }
 
 }  // namespace
@@ -80,10 +75,13 @@ void FrmMvVentas::CreaBarras() {
 
   UtilTql1 = new controls::UtilTql(this);
   UtilTql1->setObjectName(QStringLiteral("UtilTql1"));
-  BusquedaCodigo1 = Lugar(this, QStringLiteral("BusquedaCodigo1"));
-  BusquedaCodigo2 = Lugar(this, QStringLiteral("BusquedaCodigo2"));
-  BusquedaCodigo1->setVisible(false);
-  BusquedaCodigo2->setVisible(false);
+  // The code searches float over the field they serve; hidden until one opens.
+  BusquedaCodigo1 = new controls::BusquedaCodigo(this);
+  BusquedaCodigo1->setObjectName(QStringLiteral("BusquedaCodigo1"));
+  BusquedaCodigo2 = new controls::BusquedaCodigo(this);
+  BusquedaCodigo2->setObjectName(QStringLiteral("BusquedaCodigo2"));
+  BusquedaCodigo1->SetVisible(false);
+  BusquedaCodigo2->SetVisible(false);
 
   // The detail status bar: ten panels with their design texts and keys.
   StatB = new session::BarraEstado(this);
@@ -118,6 +116,12 @@ void FrmMvVentas::ConectaBarras() {
     QString t = tag;
     UtilTql1_CheckClick(t, marcado);
   });
+  connect(BusquedaCodigo1, &controls::BusquedaCodigo::CodigoSeleccionado, this,
+          [this] { BusquedaCodigo1_CodigoSeleccionado(); });
+  connect(BusquedaCodigo2, &controls::BusquedaCodigo::CodigoSeleccionado, this,
+          [this] { BusquedaCodigo2_CodigoSeleccionado(); });
+  EventosControl::Conecta(BusquedaCodigo1, {.LostFocus = [this] { BusquedaCodigo1_LostFocus(); }});
+  EventosControl::Conecta(BusquedaCodigo2, {.LostFocus = [this] { BusquedaCodigo2_LostFocus(); }});
   connect(StatB, &session::BarraEstado::PanelDblClick, this, [this](int panel) { StatB_PanelDblClick(panel); });
 }
 

@@ -46,12 +46,18 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QWidget(parent) {
   ConectaLineas();
   ConectaBarras();
   VistaPreviaTeclas();
+  CreaPuertos();
   // The window's own minimum (its layout may ask for more).
   setMinimumSize(minimumSizeHint().expandedTo(QSize(kAnchoMinimo, kAltoMinimo)));
   resize(1100, 760);
 }
 
 FrmMvVentas::~FrmMvVentas() = default;
+
+ClsCmnCptes& FrmMvVentas::gCmnCpte() {
+  if (!cmnCpte_) cmnCpte_ = std::make_unique<ClsCmnCptes>();
+  return *cmnCpte_;
+}
 
 void FrmMvVentas::Disposicion() {
   auto* principal = new QVBoxLayout(this);
