@@ -18,6 +18,7 @@ CREATE TABLE TA_USUARIOS (
   IDCAJA        VARCHAR(4)   NULL,
   verproforma   BIT          NULL,
   CLASEPUSA     VARCHAR(50)  NULL,
+  V_Descuentos  BIT          NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

@@ -12,6 +12,7 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/TotalesDialogo.h"
 
 namespace app {
 
@@ -35,6 +36,7 @@ void ReiniciaServicios() {
     ModGlobal::EstadoComun::Actual().Reset();
   }
   forms::ServiciosFormularios::Actual().Reset();
+  voucher::ServiciosTotales::Actual().Reset();
 }
 
 namespace {
