@@ -116,6 +116,8 @@ void EstadoModGlobal::PonerValoresIniciales() {
   AccionPendiente = AccionCpte{};
   gProcesoLote.clear();
   AlicuotaPercepcionIIBB.clear();
+  pAUTOCptes = false;
+  FechaOperativaActual.clear();
   Instalacion = AjustesInstalacion{};
 }
 
