@@ -14,6 +14,7 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ServiciosCarga.h"
 
 namespace app {
 
@@ -38,6 +39,7 @@ void ReiniciaServicios() {
     ModGlobal::EstadoComun::Actual().Reset();
   }
   forms::ServiciosFormularios::Actual().Reset();
+  voucher::ServiciosCarga::Actual().Reset();
 }
 
 namespace {
