@@ -23,7 +23,8 @@ CREATE TABLE MA_CUENTAS (
 );
 CREATE INDEX IX_MA_CUENTAS_RAZON_SOCIAL ON MA_CUENTAS (RAZON_SOCIAL);
 
--- Articles: codes of 25 characters (a numeric code right-aligned behind blanks).
+-- Articles: codes of 25 characters (a numeric code right-aligned behind blanks); the cost, the
+-- eight master prices, the currency, exemption, internal taxes and VAT rate of each.
 CREATE TABLE V_MA_ARTICULOS (
   IDARTICULO  VARCHAR(25)  NOT NULL,
   DESCRIPCION VARCHAR(100) NULL,
@@ -31,13 +32,22 @@ CREATE TABLE V_MA_ARTICULOS (
   IDTIPO      VARCHAR(4)   NULL,
   IDUNIDAD    VARCHAR(4)   NULL,
   SUSPENDIDO  BIT          NOT NULL DEFAULT (0),
+  COSTO       MONEY        NULL,
+  PRECIO1     MONEY        NULL,
+  PRECIO2     MONEY        NULL,
+  PRECIO3     MONEY        NULL,
+  PRECIO4     MONEY        NULL,
+  PRECIO5     MONEY        NULL,
+  PRECIO6     MONEY        NULL,
+  PRECIO7     MONEY        NULL,
+  PRECIO8     MONEY        NULL,
+  Moneda      VARCHAR(4)   NULL,
+  Exento      BIT          NULL,
+  Impuestos   MONEY        NULL,
+  TasaIVA     DECIMAL(9,4) NULL,
   DESCRIPABREV       VARCHAR(50)  NULL,
   PROCEDENCIA        VARCHAR(50)  NULL,
   PRESENTACION       VARCHAR(50)  NULL,
-  COSTO              MONEY        NULL,
-  IMPUESTOS          MONEY        NULL,
-  TASAIVA            DECIMAL(9,4) NULL,
-  EXENTO             BIT          NULL DEFAULT (0),
   USASERIE           BIT          NULL DEFAULT (0),
   USALOTE            BIT          NULL DEFAULT (0),
   PERECEDERO         BIT          NULL DEFAULT (0),

@@ -20,6 +20,7 @@ CREATE TABLE TA_USUARIOS (
   verproforma   BIT          NULL,
   CLASEPUSA     VARCHAR(50)  NULL,
   IdVendedor    VARCHAR(4)   NULL,
+  V_Descuentos  BIT          NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

@@ -310,14 +310,3 @@ CREATE TABLE V_MV_STOCK (
 );
 CREATE INDEX IX_V_MV_STOCK_CPTE ON V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO);
 
--- The prices of the articles by list as the voucher lines read them: CONIVA, the list's price
--- includes VAT; TIPOLISTA "V" for sales lists. (The pricing engine's definition of this object
--- takes its place when it is there.)
-CREATE TABLE VT_MA_PRECIOS_ARTICULOS (
-  IDARTICULO VARCHAR(25) NOT NULL,
-  IDLISTA    VARCHAR(4)  NOT NULL,
-  TIPOLISTA  VARCHAR(1)  NOT NULL DEFAULT ('V'),
-  CONIVA     BIT         NULL DEFAULT (0),
-  PRECIO     MONEY       NULL,
-  CONSTRAINT PK_VT_MA_PRECIOS_ARTICULOS PRIMARY KEY (IDARTICULO, IDLISTA, TIPOLISTA)
-);

@@ -115,6 +115,7 @@ void EstadoModGlobal::PonerValoresIniciales() {
   IdControlAcceso = 0;
   AccionPendiente = AccionCpte{};
   gProcesoLote.clear();
+  AlicuotaPercepcionIIBB.clear();
   Instalacion = AjustesInstalacion{};
 }
 

@@ -15,6 +15,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/TotalesDialogo.h"
 
 namespace app {
 
@@ -40,6 +41,7 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   voucher::ServiciosCarga::Actual().Reset();
+  voucher::ServiciosTotales::Actual().Reset();
 }
 
 namespace {
