@@ -14,6 +14,7 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
 
 namespace app {
@@ -39,6 +40,7 @@ void ReiniciaServicios() {
     ModGlobal::EstadoComun::Actual().Reset();
   }
   forms::ServiciosFormularios::Actual().Reset();
+  voucher::ServiciosCarga::Actual().Reset();
   voucher::ServiciosTotales::Actual().Reset();
 }
 
