@@ -3,6 +3,7 @@
 #include "common/sql/Formatos.h"
 #include "common/sql/Scripts.h"
 #include "common/sql/Sentencias.h"
+#include "data/DB_Dll.h"
 #include "data/ServiciosDatos.h"
 #include "session/Errores.h"
 #include "session/Rendimiento.h"
@@ -79,6 +80,15 @@ void EstadoModGlobal::PonerValoresIniciales() {
   AccionPendiente = AccionCpte{};
   gProcesoLote.clear();
   Instalacion = AjustesInstalacion{};
+  ServidorTPV = false;
+  TIPOEAN.clear();
+  DECIMALESEAN.clear();
+  ErrorCodigoLibre.clear();
+}
+
+data::DB_Dll& EstadoModGlobal::ConexionTPV() {
+  if (!conexionTPV_) conexionTPV_ = std::make_unique<data::DB_Dll>();
+  return *conexionTPV_;
 }
 
 void EstadoModGlobal::InstalarServicios() {
@@ -87,6 +97,7 @@ void EstadoModGlobal::InstalarServicios() {
 }
 
 void EstadoModGlobal::Reset() {
+  conexionTPV_.reset();
   data::SesionDatos::Reset();
   EstadoConfiguracion::Reset();
   ModGlobal::EstadoComun::Reset();
@@ -106,3 +117,12 @@ EstadoModGlobal& EstadoModGlobal::Actual() {
 }
 
 }  // namespace session
+
+namespace ModGlobal {
+
+QString NombreEjecutable() {
+  const QString n = Estado().NombreEjecutable;
+  return n.isEmpty() ? data::NombreEjecutableEnCurso() : n;
+}
+
+}  // namespace ModGlobal
