@@ -12,12 +12,11 @@ namespace ModGlobal {
 
 namespace {
 
-// The moment as an SQL literal: a text that reads as a date is written as that date (day, month,
-// year and, when it has one, the time), so that every engine compares it as a date.
+// The moment as an SQL literal, written as the date it reads as (day, month, year and, when it
+// has one, the time), so that every engine compares it as a date. A text that is no date cannot
+// be compared (type mismatch, 13).
 QString LiteralMomento(data::DB_Dll& db, const QString& momento) {
-  const vb::Variant texto(momento);
-  if (vb::IsDate(texto)) return db.SQLValue(vb::Variant(vb::CDate(texto)));
-  return db.SQLValue(texto);
+  return db.SQLValue(vb::Variant(vb::CDate(vb::Variant(momento))));
 }
 
 // The rate column of a currency number (1-5); empty for any other.
