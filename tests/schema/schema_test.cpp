@@ -245,9 +245,19 @@ TEST_P(SchemaOnEngine, AppliesCleanlyAndEveryTableHasItsSynonym) {
     EXPECT_EQ(ColumnNames(c, synonym), ColumnNames(c, table));
     EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM " + synonym), Scalar(c, "SELECT COUNT(*) FROM " + table));
   }
-  // Every view of the schema is a synonym of one of its tables.
+  // Every view of the schema is a synonym of one of its tables, or one of the views that the
+  // view files other than the synonyms' declare.
   QStringList synonyms;
   for (const auto& [table, statement] : declared) synonyms << SynonymOf(table);
+  const QRegularExpression createView(QStringLiteral("CREATE\\s+VIEW\\s+(\\w+)"),
+                                      QRegularExpression::CaseInsensitiveOption);
+  for (const QFileInfo& f : QDir(SchemaDir() + "/views").entryInfoList({"*.sql"}, QDir::Files)) {
+    if (f.fileName().compare("synonyms.sql", Qt::CaseInsensitive) == 0) continue;
+    QFile file(f.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    const QString text = QString::fromUtf8(file.readAll());
+    for (auto m = createView.globalMatch(text); m.hasNext();) synonyms << m.next().captured(1).toUpper();
+  }
   for (const auto& [name, type] : objects) {
     if (type != QLatin1String("VIEW")) continue;
     EXPECT_TRUE(synonyms.contains(name)) << name.toStdString() << " names no table of the schema";
