@@ -126,6 +126,7 @@ QString Administra(const QStringList& sentencias) {
                                    qEnvironmentVariable("QX_PG_USER"))
                               .toUtf8();
   PGconn* c = PQconnectdb(info.constData());
+  PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);  // "does not exist, skipping"
   bool bien = PQstatus(c) == CONNECTION_OK;
   for (const QString& s : sentencias) {
     if (!bien) break;
