@@ -7,6 +7,7 @@
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "lookup/maestros/MotorConsulta.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/util/Estado.h"
@@ -35,6 +36,7 @@ void ReiniciaServicios() {
     ModGlobal::EstadoComun::Actual().Reset();
   }
   forms::ServiciosFormularios::Actual().Reset();
+  maestros::MotorConsulta::Instalar(nullptr);
 }
 
 namespace {
