@@ -5,13 +5,12 @@
 #include <benchmark/benchmark.h>
 
 #include <QDir>
-#include <QProcess>
 #include <QString>
 #include <QTemporaryDir>
-#include <libpq-fe.h>
 #include <memory>
 #include <unistd.h>
 
+#include "Bases.h"
 #include "data/DB_Dll.h"
 #include "lookup/maestros/Articulos.h"
 #include "platform/ado/Connection.h"
@@ -25,23 +24,6 @@ constexpr int kArticulos = 100000;
 constexpr int kPorSentencia = 1000;
 
 QString CodigoBarra(int i) { return QStringLiteral("779%1").arg(i, 10, 10, QLatin1Char('0')); }
-
-// Runs the schema tool of this build (tables and views); "" when it worked.
-QString Esquema(const QString& cadena) {
-  QProcess p;
-  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-  e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
-  p.setProcessEnvironment(e);
-  p.start(QStringLiteral(QX_BINARY_DIR "/tools/qx_schema"),
-          {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--schema"),
-           QStringLiteral(QX_SOURCE_DIR "/schema")});
-  if (!p.waitForStarted(10000)) return QStringLiteral("qx_schema did not start");
-  p.write(cadena.toUtf8());
-  p.closeWriteChannel();
-  p.waitForFinished(300000);
-  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString::fromUtf8(p.readAll());
-  return QString();
-}
 
 // The articles, a thousand to a statement, in one transaction.
 QString Articulos(const QString& cadena) {
@@ -107,7 +89,7 @@ void BM_ExisteArticuloCodigoBarra_SQLite(benchmark::State& state) {
   QTemporaryDir dir;
   const QString archivo = QDir(dir.path()).filePath(QStringLiteral("articulos.sqlite"));
   const QString cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
-  QString error = Esquema(cadena);
+  QString error = bench::Esquema(cadena);
   if (error.isEmpty()) error = Articulos(cadena);
   if (!error.isEmpty()) {
     state.SkipWithError(error.toUtf8().constData());
@@ -119,24 +101,9 @@ void BM_ExisteArticuloCodigoBarra_SQLite(benchmark::State& state) {
 }
 BENCHMARK(BM_ExisteArticuloCodigoBarra_SQLite)->Unit(benchmark::kMicrosecond);
 
-// Statements on the server's "postgres" database, outside the program's layers.
 QString Administra(const QStringList& sentencias) {
-  const QByteArray info = QStringLiteral("host=%1 port=%2 user=%3 dbname=postgres")
-                              .arg(qEnvironmentVariable("QX_PG_HOST"), qEnvironmentVariable("QX_PG_PORT"),
-                                   qEnvironmentVariable("QX_PG_USER"))
-                              .toUtf8();
-  PGconn* c = PQconnectdb(info.constData());
-  PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);  // "does not exist, skipping"
-  bool bien = PQstatus(c) == CONNECTION_OK;
-  for (const QString& s : sentencias) {
-    if (!bien) break;
-    PGresult* r = PQexec(c, s.toUtf8().constData());
-    bien = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-  }
-  const QString error = bien ? QString() : QString::fromUtf8(PQerrorMessage(c));
-  PQfinish(c);
-  return error;
+  return bench::AdministraPg(qEnvironmentVariable("QX_PG_HOST"), qEnvironmentVariable("QX_PG_PORT"),
+                             qEnvironmentVariable("QX_PG_USER"), sentencias);
 }
 
 void BM_ExisteArticuloCodigoBarra_PostgreSQL(benchmark::State& state) {
@@ -153,7 +120,7 @@ void BM_ExisteArticuloCodigoBarra_PostgreSQL(benchmark::State& state) {
                          QStringLiteral(";UId=") + usuario + QStringLiteral(";Pwd=;");
   QString error = Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base),
                               QStringLiteral("CREATE DATABASE \"%1\"").arg(base)});
-  if (error.isEmpty()) error = Esquema(cadena);
+  if (error.isEmpty()) error = bench::Esquema(cadena);
   if (error.isEmpty()) error = Articulos(cadena);
   if (!error.isEmpty()) {
     state.SkipWithError(error.toUtf8().constData());
