@@ -77,9 +77,11 @@ TEST_P(CodigoLibre, TheLimitsEndTheSearch) {
   QX_CON_BASE();
   // Every candidate taken in its unpadded form: after 2000 candidates nothing more is tried.
   Articulo(util::CodigoSQL("0", 25));
-  base->conexion().BeginTrans();
-  for (int i = 1; i <= 2001; ++i) Articulo(QString::number(i));
-  base->conexion().CommitTrans();
+  for (int desde = 1; desde <= 2001; desde += 500) {
+    QStringList filas;
+    for (int i = desde; i < desde + 500 && i <= 2001; ++i) filas << "('" + QString::number(i) + "', 'A')";
+    Ejecutar("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES " + filas.join(", "));
+  }
   EXPECT_EQ(ModGlobal::BuscaCodigoLibre(0), "");
   EXPECT_EQ(ModGlobal::Estado().ErrorCodigoLibre, "no se encontro un numero libre");
 }
