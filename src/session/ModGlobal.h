@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "common/sql/EstadoComun.h"
+#include "data/Cartel.h"
 #include "data/SesionDatos.h"
 #include "session/Configuracion.h"
 #include "session/Instalacion.h"
@@ -98,6 +99,14 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   // The detail of the last failure of the free article-code search (BuscaCodigoLibre).
   QString ErrorCodigoLibre;
 
+  // --- Progress notice ------------------------------------------------------------------------
+  // ModGlobal.CartelProceso: the one Dll_Display of the run, made on first use by the factory
+  // the windows registered (data::ServiciosDatos::fabricaCartel; none: a notice that shows
+  // nothing and never reports a cancel), released by FinalizaAplicacion and by Reset.
+  data::Cartel& CartelProceso();
+  bool HayCartelProceso() const { return static_cast<bool>(cartelProceso_); }
+  void LiberaCartelProceso();
+
   // Every value back to its start: this struct's, the data layer's (the three DB_Dll objects
   // released, their connections closed), the configuration's and the shared routines' state;
   // the session's services are installed again.
@@ -110,6 +119,7 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   void PonerValoresIniciales();
   void InstalarServicios();
   std::unique_ptr<data::DB_Dll> conexionTPV_;
+  std::unique_ptr<data::Cartel> cartelProceso_;
 };
 
 }  // namespace session

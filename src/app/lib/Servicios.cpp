@@ -4,6 +4,7 @@
 
 #include "app/lib/App.h"
 #include "common/forms/ServiciosFormularios.h"
+#include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
@@ -57,6 +58,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   ado::RegisterDrivers();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) ModGlobal::Estado();
+  if (opciones.ventanasComunes) forms::RegistraVentanasComunes();
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
   if (!carpeta.isValid()) return;
   shell::Services& s = shell::Services::Actual();
