@@ -1,20 +1,38 @@
--- Master data that the lookups and the master-data queries read: articles and their price-list
--- rows, the account master (chart of accounts, customers and suppliers) with the customers'
--- branches and running balances, exchange rates and currencies, accounting periods, tasks,
--- import dispatches of lots, and the vouchers, lines and applications that the balances and the
--- release of source vouchers read.
+-- Master data: articles and their price-list rows, the account master (chart of accounts,
+-- customers and suppliers share MA_CUENTAS; the views VT_CLIENTES and VT_PROVEEDORES show each
+-- kind) with the customers' branches and running balances, the maintenance jobs of a customer,
+-- exchange rates and currencies, accounting periods, import dispatches of lots, and the voucher
+-- lines and applications that the balances and the release of source vouchers read (the voucher
+-- headers are in vouchers.sql).
 --
 -- Article codes are texts of 25 characters: a numeric code right-aligned behind blanks
 -- ("                       12"), any other code trimmed. Price-list, unit, type and seller codes
 -- are texts of 4 characters in the same form ("   1").
 
--- Articles. Every code the article lookup matches is indexed: the bar codes, the DUN code, the
--- four further bar codes and the supplier's code with its supplier.
+-- Articles: the cost, the eight master prices, the currency, exemption, internal taxes and VAT
+-- rate of each, and the codes it is found by. Every code the article lookup matches is indexed:
+-- the bar codes, the DUN code, the four further bar codes and the supplier's code with its
+-- supplier.
 CREATE TABLE V_MA_ARTICULOS (
   IDARTICULO         VARCHAR(25)  NOT NULL,
   DESCRIPCION        VARCHAR(100) NULL,
+  IDRUBRO            VARCHAR(4)   NULL,
   IDTIPO             VARCHAR(4)   NULL,
   IDUNIDAD           VARCHAR(4)   NULL,
+  SUSPENDIDO         BIT          NOT NULL DEFAULT (0),
+  COSTO              MONEY        NULL,
+  PRECIO1            MONEY        NULL,
+  PRECIO2            MONEY        NULL,
+  PRECIO3            MONEY        NULL,
+  PRECIO4            MONEY        NULL,
+  PRECIO5            MONEY        NULL,
+  PRECIO6            MONEY        NULL,
+  PRECIO7            MONEY        NULL,
+  PRECIO8            MONEY        NULL,
+  Moneda             VARCHAR(4)   NULL,
+  Exento             BIT          NULL,
+  Impuestos          MONEY        NULL,
+  TasaIVA            DECIMAL(9,4) NULL,
   CODIGOBARRA        VARCHAR(50)  NULL,
   CODIGOBARRADUN     VARCHAR(50)  NULL,
   UD_TTE             VARCHAR(4)   NULL,
@@ -30,6 +48,7 @@ CREATE TABLE V_MA_ARTICULOS (
   CUENTAPROVEEDOR    VARCHAR(20)  NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
+CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);
 CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRA ON V_MA_ARTICULOS (CODIGOBARRA);
 CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRADUN ON V_MA_ARTICULOS (CODIGOBARRADUN);
 CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRA1 ON V_MA_ARTICULOS (CODIGOBARRA1);
@@ -46,21 +65,29 @@ CREATE TABLE V_MA_PRECIOS (
   TIPOLISTA           VARCHAR(1)  NULL,
   IDARTICULOPROVEEDOR VARCHAR(50) NULL,
   IDUNIDAD            VARCHAR(4)  NULL,
-  PRECIO              MONEY       NULL,
+  PRECIO              MONEY       NULL DEFAULT (0),
   CONSTRAINT PK_V_MA_PRECIOS PRIMARY KEY (IDLISTA, IDARTICULO)
 );
+CREATE INDEX IX_V_MA_PRECIOS_IDARTICULO ON V_MA_PRECIOS (IDARTICULO);
 CREATE INDEX IX_V_MA_PRECIOS_PROVEEDOR ON V_MA_PRECIOS (IDARTICULOPROVEEDOR, IDLISTA);
 
 -- The account master: chart of accounts, customers (TIPOVISTA "CL") and suppliers ("PR").
 -- CODIGOOPCIONAL is a second code by which the account may be typed (the short code of a
--- payment medium, among others); MEDIODEPAGO set marks a payment-medium account.
+-- payment medium, among others); MEDIODEPAGO set marks a payment-medium account ("RI", "RG",
+-- "RB": withholdings). TITULO marks a heading of the chart (not postable); CAJAYBANCO the cash
+-- and bank accounts; DADA_DE_BAJA an account no longer in use. IDVENDEDOR ties a customer to a
+-- seller.
 CREATE TABLE MA_CUENTAS (
   CODIGO           VARCHAR(20)  NOT NULL,
+  RAZON_SOCIAL     VARCHAR(100) NULL,
   DESCRIPCION      VARCHAR(100) NULL,
   CODIGOOPCIONAL   VARCHAR(20)  NULL,
-  TIPOVISTA        VARCHAR(2)   NULL,
-  TITULO           VARCHAR(20)  NULL,
+  TELEFONO         VARCHAR(50)  NULL,
+  TIPOVISTA        VARCHAR(10)  NULL,
+  TITULO           BIT          NOT NULL DEFAULT (0),
+  CAJAYBANCO       BIT          NOT NULL DEFAULT (0),
   MEDIODEPAGO      VARCHAR(20)  NULL,
+  DADA_DE_BAJA     BIT          NOT NULL DEFAULT (0),
   NUMERO_DOCUMENTO VARCHAR(20)  NULL,
   BLOQUEO          BIT          NULL,
   IDVENDEDOR       VARCHAR(4)   NULL,
@@ -69,6 +96,7 @@ CREATE TABLE MA_CUENTAS (
   LIMITE_CREDITO   MONEY        NULL,
   CONSTRAINT PK_MA_CUENTAS PRIMARY KEY (CODIGO)
 );
+CREATE INDEX IX_MA_CUENTAS_RAZON_SOCIAL ON MA_CUENTAS (RAZON_SOCIAL);
 CREATE INDEX IX_MA_CUENTAS_CODIGOOPCIONAL ON MA_CUENTAS (CODIGOOPCIONAL);
 CREATE INDEX IX_MA_CUENTAS_NUMERO_DOCUMENTO ON MA_CUENTAS (NUMERO_DOCUMENTO);
 
@@ -93,6 +121,14 @@ CREATE TABLE MA_CUENTAS_SALDOS (
   IDVENDEDOR VARCHAR(4)  NOT NULL DEFAULT (''),
   SALDO      MONEY       NULL,
   CONSTRAINT PK_MA_CUENTAS_SALDOS PRIMARY KEY (CUENTA, IDVENDEDOR)
+);
+
+-- Maintenance jobs; CUENTA is the customer's account. Codes of 25 characters.
+CREATE TABLE V_MA_MANTENIMIENTOS (
+  CODIGO      VARCHAR(25) NOT NULL,
+  DESCRIPCION VARCHAR(50) NULL,
+  CUENTA      VARCHAR(20) NULL,
+  CONSTRAINT PK_V_MA_MANTENIMIENTOS PRIMARY KEY (CODIGO)
 );
 
 -- Exchange rates: one row per moment at which they were recorded, one column per currency.
@@ -122,15 +158,6 @@ CREATE TABLE MV_EJERCICIOS (
 );
 CREATE INDEX IX_MV_EJERCICIOS_FECHAS ON MV_EJERCICIOS ([FECHA DESDE], [FECHA HASTA]);
 
--- Tasks (services) of the task grid; MODIFICAVALOR: the task's price may be changed on the voucher.
-CREATE TABLE V_TA_TAREAS (
-  IDTAREA       VARCHAR(4)   NOT NULL,
-  DESCRIPCION   VARCHAR(100) NULL,
-  MODIFICAVALOR BIT          NOT NULL DEFAULT (0),
-  PRECIO        MONEY        NULL,
-  CONSTRAINT PK_V_TA_TAREAS PRIMARY KEY (IDTAREA)
-);
-
 -- Lots of import dispatches: how each lot is controlled and where it comes from.
 CREATE TABLE stk_despachos (
   ID            INT IDENTITY(1,1) NOT NULL,
@@ -142,24 +169,10 @@ CREATE TABLE stk_despachos (
 );
 CREATE INDEX IX_stk_despachos_NROLOTE ON stk_despachos (NroLote);
 
--- Voucher headers, as far as the balances and the release of source vouchers read them: the
--- total, the outstanding balance, the account and seller, and the finalised flag of a source.
-CREATE TABLE V_MV_CPTE (
-  TC            VARCHAR(4)  NOT NULL,
-  IDCOMPROBANTE VARCHAR(13) NOT NULL,
-  CUENTA        VARCHAR(20) NULL,
-  IDVENDEDOR    VARCHAR(4)  NULL,
-  IMPORTE       MONEY       NULL,
-  SALDO         MONEY       NULL,
-  FINALIZADA    BIT         NOT NULL DEFAULT (0),
-  CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE)
-);
-CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA, IDVENDEDOR);
-
 -- Article lines of vouchers.
 CREATE TABLE V_MV_CPTEINSUMOS (
   TC                VARCHAR(4)     NOT NULL,
-  IDCOMPROBANTE     VARCHAR(13)    NOT NULL,
+  IDCOMPROBANTE     VARCHAR(20)    NOT NULL,
   IDCOMPLEMENTO     INT            NOT NULL,
   IDARTICULO        VARCHAR(25)    NOT NULL,
   CANTIDAD          DECIMAL(18,4)  NULL,
@@ -174,9 +187,9 @@ CREATE INDEX IX_V_MV_CPTEINSUMOS_ARTICULO ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE
 CREATE TABLE MV_APLICACION (
   ID                   INT IDENTITY(1,1) NOT NULL,
   TC                   VARCHAR(4)  NOT NULL,
-  IDCOMPROBANTE        VARCHAR(13) NOT NULL,
+  IDCOMPROBANTE        VARCHAR(20) NOT NULL,
   TCO_ORIGEN           VARCHAR(4)  NOT NULL,
-  IDCOMPROBANTE_ORIGEN VARCHAR(13) NOT NULL,
+  IDCOMPROBANTE_ORIGEN VARCHAR(20) NOT NULL,
   IMPORTE              MONEY       NULL,
   CONSTRAINT PK_MV_APLICACION PRIMARY KEY (ID)
 );

@@ -116,6 +116,7 @@ void EstadoModGlobal::PonerValoresIniciales() {
   IdControlAcceso = 0;
   AccionPendiente = AccionCpte{};
   gProcesoLote.clear();
+  AlicuotaPercepcionIIBB.clear();
   Instalacion = AjustesInstalacion{};
   ServidorTPV = false;
   TIPOEAN.clear();

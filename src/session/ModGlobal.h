@@ -80,6 +80,12 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   // Batch label of the run; empty, never set by this program.
   QString gProcesoLote;
 
+  // --- Customer perceptions -------------------------------------------------------------------
+  // The customer's preset gross-income perception rate as text, filled by the header's rate
+  // lookup and emptied when the customer account is validated; empty when none. The totals read
+  // it with the amount reader ("1,5" and "1.5" alike). Other name: AlicuotaPercepcionIIBBCliente.
+  QString AlicuotaPercepcionIIBB;
+
   // --- Installation ---------------------------------------------------------------------------
   AjustesInstalacion Instalacion;
 

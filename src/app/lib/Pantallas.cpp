@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "app/lib/App.h"
+#include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "common/forms/widgets/Pantallas.h"
@@ -22,6 +23,7 @@ void RegistraPantallas() {
   session::RegistraPantallas(p);
   forms::RegistraPantallas(p);
   controls::RegistraPantallas(p);
+  controls::RegistraPantallasBusqueda(p);
   p.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana principal"), [] {
                  return std::unique_ptr<QWidget>(std::make_unique<MainWindow>());
                }});

@@ -3,6 +3,7 @@
 #include <QDir>
 
 #include "app/lib/App.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "common/forms/ServiciosFormularios.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
@@ -14,11 +15,13 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/TotalesDialogo.h"
 
 namespace app {
 
 void RegistraServicios() {
   ado::RegisterDrivers();
+  controls::RegistraRutinasBusqueda();
   ModGlobal::Estado();
   RegistraVentanas();
 }
@@ -38,6 +41,7 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
+  voucher::ServiciosTotales::Actual().Reset();
 }
 
 namespace {
@@ -56,6 +60,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
     : operador(opciones.sinRespuesta), reloj(opciones.ahora), usarReloj_(reloj), usarOperador_(operador) {
   ReiniciaServicios();
   ado::RegisterDrivers();
+  controls::RegistraRutinasBusqueda();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) ModGlobal::Estado();
   if (opciones.ventanasComunes) forms::RegistraVentanasComunes();
