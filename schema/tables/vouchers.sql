@@ -26,9 +26,12 @@ CREATE INDEX IX_TA_CONFIG_IMP_CPTE_TC ON TA_CONFIG_IMP_CPTE (TC, LETRA);
 -- Voucher headers: one row per voucher (type, IdComprobante: point of sale, number and letter,
 -- complement). CUENTA is the customer's account; NOMBRE and TELEFONO the name and telephone
 -- written on the voucher. TCORIGEN, COMPROBANTEORIGEN and COMPLEMENTOORIGEN name the voucher
--- this one was made from; ANULADA is 0 while the voucher stands; IMPORTE is its amount. IDREPARTO: the delivery number (-1: delivered
--- by stock movements, 0: prepared). CONDICIONIVA: the customer's VAT condition code; COTIZACION:
--- the exchange rate stored with the voucher; ENCOMODATO 1: goods lent.
+-- this one was made from; ANULADA is 0 while the voucher stands; IMPORTE is its amount and SALDO
+-- what is still outstanding of it, per seller IDVENDEDOR (the balances of the accounts read
+-- them); FINALIZADA marks a source voucher wholly carried into later ones. IDREPARTO: the
+-- delivery number (-1: delivered by stock movements, 0: prepared). CONDICIONIVA: the customer's
+-- VAT condition code; COTIZACION: the exchange rate stored with the voucher; ENCOMODATO 1: goods
+-- lent.
 CREATE TABLE V_MV_CPTE (
   ID                INT IDENTITY(1,1) NOT NULL,
   TC                VARCHAR(4)  NOT NULL,
@@ -38,7 +41,9 @@ CREATE TABLE V_MV_CPTE (
   CUENTA            VARCHAR(20) NULL,
   NOMBRE            VARCHAR(100) NULL,
   TELEFONO          VARCHAR(50) NULL,
+  IDVENDEDOR        VARCHAR(4)  NULL,
   IMPORTE           MONEY       NULL,
+  SALDO             MONEY       NULL,
   TCORIGEN          VARCHAR(4)  NULL,
   COMPROBANTEORIGEN VARCHAR(20) NULL,
   COMPLEMENTOORIGEN INT         NULL,
@@ -47,10 +52,11 @@ CREATE TABLE V_MV_CPTE (
   CONDICIONIVA      SMALLINT    NULL,
   COTIZACION        MONEY       NULL DEFAULT (1),
   ENCOMODATO        SMALLINT    NULL,
+  FINALIZADA        BIT         NOT NULL DEFAULT (0),
   CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 );
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
-CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA);
+CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA, IDVENDEDOR);
 
 -- The charges applied to an account (written by other programs of the suite; read here): the
 -- balance of each charge.
@@ -117,6 +123,7 @@ CREATE TABLE V_MV_CPTEINSUMOS (
   CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
+CREATE INDEX IX_V_MV_CPTEINSUMOS_ARTICULO ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO);
 
 -- The task and service lines of a voucher. HORAS holds the task's time in minutes.
 CREATE TABLE V_MV_CPTETAREAS (

@@ -9,6 +9,7 @@
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "lookup/maestros/MotorConsulta.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/util/Estado.h"
@@ -41,6 +42,7 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   voucher::ServiciosCarga::Actual().Reset();
+  maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
 }
 
