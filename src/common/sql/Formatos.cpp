@@ -193,6 +193,7 @@ vb::Variant FmtMoneda(const QString& Importe, const vb::Variant& Decimales, std:
     if (Ancho > 0) texto = util::AlineaDerecha(texto, Ancho > 25 ? 25 : Ancho);
     return vb::Variant(texto);
   } catch (const std::exception&) {
+    // Not lost: the steps below meet the same failure and hand it to the error handling.
   }
   bool abandonado = false;
   const QString texto = FmtMonedaPorPasos(Importe, Decimales, Miles, Ancho, abandonado);
