@@ -362,16 +362,25 @@ int BindValue(sqlite3_stmt* stmt, int index, const vb::Variant& value, int adoTy
   auto bindText = [&](const QString& s) {
     // Most texts bound are short and ASCII (codes, names, numbers of a script's lines): the
     // engine copies them from a buffer on the stack instead of from a UTF-8 copy of their own.
+    // A text without NUL characters goes with its terminator (length -1): the engine then
+    // keeps it terminated, and the functions and checks that read it as a C string (length(),
+    // the tables' length limits) need not copy it again to terminate it.
     char ascii[128];
     const qsizetype n = s.size();
-    if (n <= static_cast<qsizetype>(sizeof ascii)) {
+    if (n < static_cast<qsizetype>(sizeof ascii)) {
       const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
       qsizetype i = 0;
-      for (; i < n && u[i] < 0x80; ++i) ascii[i] = static_cast<char>(u[i]);
-      if (i == n) return sqlite3_bind_text(stmt, index, ascii, static_cast<int>(n), SQLITE_TRANSIENT);
+      bool nul = false;
+      for (; i < n && u[i] < 0x80; ++i) {
+        ascii[i] = static_cast<char>(u[i]);
+        nul = nul || u[i] == 0;
+      }
+      ascii[i] = '\0';
+      if (i == n) return sqlite3_bind_text(stmt, index, ascii, nul ? static_cast<int>(n) : -1, SQLITE_TRANSIENT);
     }
     const QByteArray u = s.toUtf8();
-    return sqlite3_bind_text(stmt, index, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
+    const bool nul = u.contains('\0');
+    return sqlite3_bind_text(stmt, index, u.constData(), nul ? static_cast<int>(u.size()) : -1, SQLITE_TRANSIENT);
   };
   if (value.IsNull() || value.IsEmpty()) return sqlite3_bind_null(stmt, index);
   if (adoType == adBoolean && (value.IsNumeric() || std::holds_alternative<bool>(raw))) {

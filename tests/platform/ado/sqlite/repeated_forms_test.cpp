@@ -74,4 +74,58 @@ TEST_F(RepeatedForms, BoundNumbersAreTheValuesWritten) {
   }
 }
 
+// Texts bound for a script's lines and for a command's parameters keep every character, and
+// what reads them as text (LEN, the column's length limit) sees all of them: the
+// empty text, texts at and around the length the driver copies on the stack, a NUL inside one,
+// and texts beyond ASCII.
+TEST_F(RepeatedForms, BoundTextsKeepEveryCharacter) {
+  Exec(QStringLiteral("CREATE TABLE TEXTOS (ID INT NOT NULL PRIMARY KEY, T NVARCHAR(300) NULL)"));
+  const QString nul = QStringLiteral("ab") + QChar(0) + QStringLiteral("cd");
+  const QString texts[] = {QString(),           QStringLiteral("a"),       QString(126, u'x'), QString(127, u'y'),
+                           QString(128, u'z'),  QString(129, u'w'),        QString(300, u'v'), QStringLiteral("ñandú"),
+                           QString(127, u'é'),  QStringLiteral("O'Brien"), nul,                QChar(0) + QString(130, u'q')};
+  // The script: one line per text without a NUL (a literal holds none).
+  QString script = QStringLiteral("BEGIN TRANSACTION\r");
+  int id = 0;
+  for (const QString& t : texts) {
+    ++id;
+    if (t.contains(QChar(0))) continue;
+    script += QStringLiteral("INSERT INTO TEXTOS (ID, T) VALUES (%1, N'%2')\r").arg(id).arg(QString(t).replace(u'\'', QStringLiteral("''")));
+  }
+  Exec(script);
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  // The parameters: every text, under other keys.
+  id = 100;
+  for (const QString& t : texts) {
+    ado::Command ins;
+    ins.SetActiveConnection(cn);
+    ins.SetCommandText(QStringLiteral("INSERT INTO TEXTOS (ID, T) VALUES (?, ?)"));
+    ins.Parameters().Append(ins.CreateParameter(QStringLiteral("k"), ado::adInteger, ado::adParamInput, 0, ++id));
+    ins.Parameters().Append(ins.CreateParameter(QStringLiteral("t"), ado::adVarWChar, ado::adParamInput, 300, t));
+    ins.Execute();
+  }
+  for (int base : {0, 100}) {
+    id = base;
+    for (const QString& t : texts) {
+      ++id;
+      if (base == 0 && t.contains(QChar(0))) continue;
+      SCOPED_TRACE(id);
+      auto rs = Exec(QStringLiteral("SELECT T, LEN(T) FROM TEXTOS WHERE ID = %1").arg(id));
+      ASSERT_FALSE(rs->Eof());
+      EXPECT_EQ(rs->Fields(0).Value().AsString(), t);
+      // (The engine's length stops at a NUL: LEN of such a text is not SQL Server's.)
+      if (!t.contains(QChar(0))) {
+        EXPECT_EQ(rs->Fields(1).Value().AsDouble(), static_cast<double>(t.size()));
+      }
+    }
+  }
+  // Too long for its column, bound as a line or as a parameter: SQL Server's number.
+  Exec(QStringLiteral("CREATE TABLE CORTOS (ID INT NOT NULL PRIMARY KEY, T VARCHAR(4) NULL)"));
+  EXPECT_EQ(Raised([&] { Exec(QStringLiteral("BEGIN TRANSACTION\rINSERT INTO CORTOS (ID, T) VALUES (1, 'abcd')\r"
+                                             "INSERT INTO CORTOS (ID, T) VALUES (2, 'abcde')\r")); })
+                .NativeError(),
+            8152);
+  Exec(QStringLiteral("ROLLBACK TRANSACTION"));
+}
+
 }  // namespace
