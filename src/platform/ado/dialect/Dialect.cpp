@@ -96,7 +96,12 @@ bool MarkedFromShape(const QString& sql, const detail::Shape& shape, Engine targ
   literals.reserve(t->places.size());
   for (const int place : t->places) {
     const detail::ShapeLiteral& l = shape.literals[static_cast<size_t>(place)];
-    literals.push_back(l.text ? MarkedLiteral{true, l.value, {}} : MarkedLiteral{false, {}, l.written(sql)});
+    MarkedLiteral& m = literals.emplace_back();
+    m.text = l.text;
+    // A content of its own is shared with the shape's, which the view sees: its characters stay
+    // where they are when the literal is moved or copied, and after the shape is gone.
+    m.held = l.unquoted;
+    m.value = l.text ? l.content(sql) : l.written(sql);
   }
   return true;
 }

@@ -55,21 +55,24 @@ struct OrderLists {
 
 // A text whose content could change the translation: a date written as text (stored as a date),
 // a LIKE pattern with classes or escapes, the empty text.
-bool TextMatters(const QString& value) {
+bool TextMatters(QStringView value) {
   if (value.isEmpty()) return true;
+  for (QChar c : value)
+    if (c == u'[' || c == u']' || c == u'\\') return true;
+  // Every date form the translation reads begins with a digit and is 6 to 23 characters long.
+  if (!value[0].isDigit() || value.size() < 6 || value.size() > 23) return false;
   // A script repeats its date in every line: the last date seen is kept.
   thread_local QString lastDate;
   if (!lastDate.isEmpty() && value == lastDate) return true;
-  if (!IsoDateLiteral(value).isEmpty() || !DateLiteralText(value).isEmpty()) {
-    lastDate = value;
+  const QString text = value.toString();
+  if (!IsoDateLiteral(text).isEmpty() || !DateLiteralText(text).isEmpty()) {
+    lastDate = text;
     return true;
   }
-  for (QChar c : value)
-    if (c == u'[' || c == u']' || c == u'\\') return true;
   return false;
 }
 
-void AppendQuoted(QString& out, const QString& value) {
+void AppendQuoted(QString& out, QStringView value) {
   out += u'\'';
   for (QChar c : value) {
     if (c == u'\'') out += u'\'';
@@ -162,14 +165,16 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
       case Tok::String: {
         const bool unicode = s[t.pos] != u'\'';
         const qsizetype contentFrom = t.pos + (unicode ? 2 : 1);
-        const QStringView content = QStringView(src).mid(contentFrom, t.end - 1 - contentFrom);
-        QString value = t.doubledQuote ? content.toString().replace(QStringLiteral("''"), QStringLiteral("'"))
-                                       : content.toString();
-        const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(value);
+        const QStringView written = QStringView(src).mid(contentFrom, t.end - 1 - contentFrom);
+        // Only a text with its quote doubled inside keeps a content of its own.
+        ShapeLiteral l{true, unicode, false, t.pos - begin, t.end - begin, QString()};
+        if (t.doubledQuote) l.unquoted = written.toString().replace(QStringLiteral("''"), QStringLiteral("'"));
+        const QStringView content = t.doubledQuote ? QStringView(l.unquoted) : written;
+        const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(content);
         if (!keep) {
           flush(t.pos);
           out.key += unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s");
-          out.literals.push_back({true, unicode, false, t.pos - begin, t.end - begin, std::move(value)});
+          out.literals.push_back(std::move(l));
           run = t.end;
         }
         break;
@@ -268,7 +273,7 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
     const ShapeLiteral& l = shape.literals[k];
     marksA.push_back(Rendered(l, l.text ? MarkText(k, false) : MarkNumber(k, l.decimal, false)));
     marksB.push_back(Rendered(l, l.text ? MarkText(k, true) : MarkNumber(k, l.decimal, true)));
-    real.push_back(Rendered(l, l.text ? l.value : l.written(sql).toString()));
+    real.push_back(Rendered(l, (l.text ? l.content(sql) : l.written(sql)).toString()));
     const QString& m = marksA.back();
     const qsizetype pos = outA.indexOf(m);
     if (pos < 0 || outA.indexOf(m, pos + 1) >= 0) return t;
@@ -304,7 +309,7 @@ QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& 
     out += t.segments[i];
     const ShapeLiteral& l = shape.literals[static_cast<size_t>(t.places[i])];
     if (l.text) {
-      AppendQuoted(out, l.value);
+      AppendQuoted(out, l.content(sql));
     } else {
       out += l.written(sql);
     }

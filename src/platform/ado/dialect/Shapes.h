@@ -19,10 +19,16 @@ struct ShapeLiteral {
   bool decimal = false;  // a number with a decimal point
   qsizetype begin = 0;   // the literal as written in the statement
   qsizetype end = 0;
-  QString value;         // text: the content with '' undone (a number is read from the statement)
+  QString unquoted;      // a text with its quote doubled inside: the content with '' undone
 
   // The literal as the statement writes it (a number's digits).
   QStringView written(const QString& sql) const { return QStringView(sql).mid(begin, end - begin); }
+  // A text's content with '' undone: a view of the statement's text, or of `unquoted`.
+  QStringView content(const QString& sql) const {
+    if (!unquoted.isNull()) return unquoted;
+    const qsizetype from = begin + (unicode ? 2 : 1);
+    return QStringView(sql).mid(from, end - 1 - from);
+  }
 };
 
 struct Shape {

@@ -697,6 +697,20 @@ int LongestText(const std::vector<std::vector<vb::Variant>>& rows, size_t i) {
 }  // namespace
 
 ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
+  return executeWith(sql, params ? params->size() : 0, [params](sqlite3_stmt* st, int marker, size_t k) {
+    const Param& p = (*params)[k];
+    return BindValue(st, marker, p.value, p.type);
+  });
+}
+
+ResultSet SqliteConnection::executeBound(const QString& sql, const std::vector<driver::BoundLiteral>& literals) {
+  return executeWith(sql, literals.size(), [&literals](sqlite3_stmt* st, int marker, size_t k) {
+    return BindLiteral(st, marker, literals[k]);
+  });
+}
+
+template <typename Bind>
+ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, Bind&& bind) {
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
   timedOut_ = false;
@@ -709,7 +723,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   forgetSchemaIfStale();
   // A statement with parameters, run again, reuses its compiled form (the engine compiles it
   // anew by itself when the schema changed).
-  const bool withParams = params && !params->empty();
+  const bool withParams = values > 0;
   const Compiled* kept = nullptr;
   if (withParams) {
     if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd() && !sqlite3_stmt_busy(it->st)) kept = &*it;
@@ -737,7 +751,16 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
       continue;  // only blanks or comments were there
     }
     ++traffic_.statements;
-    bindParams(s.st, sql, params, cursor.nextParam);
+    // Every marker of the statement takes the caller's next value.
+    const int markers = sqlite3_bind_parameter_count(s.st);
+    for (int i = 1; i <= markers; ++i) {
+      if (cursor.nextParam >= values) {
+        throw DriverError(8178, QStringLiteral("07002"),
+                          QStringLiteral("The parameterized query expects a parameter which was not supplied."));
+      }
+      const int rc = bind(s.st, i, cursor.nextParam++);
+      if (rc != SQLITE_OK) raise(rc, sql);
+    }
     std::vector<bool> untyped;
     std::vector<ColumnInfo> cols = describeColumns(s.st, marked, untyped);
     std::vector<std::vector<vb::Variant>> rows = stepRows(s.st, sql, cols, untyped);
@@ -777,19 +800,6 @@ bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8,
   if (!st && (next == nullptr || next <= cursor.tail)) return false;  // nothing but blanks was left
   cursor.tail = next;
   return true;
-}
-
-void SqliteConnection::bindParams(sqlite3_stmt* st, const QString& sql, std::vector<Param>* params, size_t& nextParam) {
-  const int nParams = sqlite3_bind_parameter_count(st);
-  for (int i = 1; i <= nParams; ++i) {
-    if (!params || nextParam >= params->size()) {
-      throw DriverError(8178, QStringLiteral("07002"),
-                        QStringLiteral("The parameterized query expects a parameter which was not supplied."));
-    }
-    const Param& p = (*params)[nextParam++];
-    const int rc = BindValue(st, i, p.value, p.type);
-    if (rc != SQLITE_OK) raise(rc, sql);
-  }
 }
 
 std::vector<ColumnInfo> SqliteConnection::describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,

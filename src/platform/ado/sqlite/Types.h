@@ -33,6 +33,10 @@ vb::Variant ReadRaw(sqlite3_value* value);
 // Binds a parameter (1-based index), converting the Variant to its storage form. A text bound
 // for a date parameter is read as a date first. Returns the SQLite result code.
 int BindValue(sqlite3_stmt* stmt, int index, const vb::Variant& value, int adoType);
+// Binds a text as it is (the storage of an adVarWChar value), and a literal of a statement run
+// with its literals bound as BindValue binds the parameter that stands for it.
+int BindText(sqlite3_stmt* stmt, int index, QStringView text);
+int BindLiteral(sqlite3_stmt* stmt, int index, const driver::BoundLiteral& literal);
 
 // The storage text of a date value.
 QString DateStorageText(vb::DateValue d);
