@@ -23,12 +23,20 @@ bool OpensPlainGroup(QStringView word) {
   return false;
 }
 
-// Words after which an ORDER BY list has ended.
+// Words after which an ORDER BY list has ended (told by length first: most words are names).
 bool EndsOrderList(QStringView word) {
-  static constexpr std::string_view words[] = {"OFFSET", "FETCH", "FOR", "OPTION", "UNION", "EXCEPT", "INTERSECT", "SELECT"};
-  for (const std::string_view w : words)
-    if (Equals(word, w)) return true;
-  return false;
+  switch (word.size()) {
+    case 3:
+      return Equals(word, "FOR");
+    case 5:
+      return Equals(word, "FETCH") || Equals(word, "UNION");
+    case 6:
+      return Equals(word, "OFFSET") || Equals(word, "OPTION") || Equals(word, "EXCEPT") || Equals(word, "SELECT");
+    case 9:
+      return Equals(word, "INTERSECT");
+    default:
+      return false;
+  }
 }
 
 // Where the items of ORDER BY lists begin: a whole number written there is a column's position
@@ -130,16 +138,21 @@ QString Fill(const ShapeTemplate& t, const std::vector<QString>& rendered) {
 
 bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsizetype begin, qsizetype end,
                Shape& out) {
-  out.key.clear();
   out.literals.clear();
   out.questionMark = false;
-  out.key.reserve(end - begin);
-  size_t literals = 0;  // at most one per string or number
-  for (size_t k = 0; k < count; ++k) literals += tokens[k].type == Tok::String || tokens[k].type == Tok::Number;
-  out.literals.reserve(literals);
+  out.literals.reserve(count / 3 + 1);
   const QChar* s = src.constData();
+  // The key is written straight into its buffer: a literal's mark takes at most one character
+  // more than the literal (a one-digit number), so the text and one character per token bound it.
+  out.key.resize(end - begin + static_cast<qsizetype>(count));
+  QChar* key = out.key.data();
+  qsizetype keySize = 0;
+  auto put = [&](QStringView part) {
+    std::copy(part.begin(), part.end(), key + keySize);
+    keySize += part.size();
+  };
   // Parentheses open: whether each is a function's argument list.
-  thread_local std::vector<bool> groups;
+  thread_local std::vector<unsigned char> groups;
   groups.clear();
   int functionDepth = 0;
   // The previous token: a word (its text), a quoted name, or something else.
@@ -150,7 +163,7 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
   // unless a literal takes its place.
   qsizetype run = begin;
   auto flush = [&](qsizetype to) {
-    if (to > run) out.key += QStringView(src).mid(run, to - run);
+    if (to > run) put(QStringView(src).mid(run, to - run));
     run = to;
   };
   for (size_t k = 0; k < count; ++k) {
@@ -173,7 +186,7 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
         const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(content);
         if (!keep) {
           flush(t.pos);
-          out.key += unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s");
+          put(unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s"));
           out.literals.push_back(std::move(l));
           run = t.end;
         }
@@ -198,7 +211,7 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
         if (decimal && point >= 0 && t.end - point - 1 > 4) plain = false;
         if (plain && functionDepth == 0 && !Equals(word, "TOP") && !(orderItem && !decimal)) {
           flush(t.pos);
-          out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
+          put(decimal ? QStringView(u"\x01d") : QStringView(u"\x01i"));
           out.literals.push_back({false, false, decimal, t.pos - begin, t.end - begin, QString()});
           run = t.end;
         }
@@ -236,6 +249,7 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
     }
   }
   flush(end);
+  out.key.resize(keySize);
   return true;
 }
 

@@ -617,6 +617,7 @@ const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& ke
 void SqliteConnection::dropPrepared() {
   for (const Compiled& c : std::as_const(prepared_)) sqlite3_finalize(c.st);
   prepared_.clear();
+  lastPrepared_ = {};
 }
 
 // ---- statements
@@ -726,7 +727,14 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, Bind&
   const bool withParams = values > 0;
   const Compiled* kept = nullptr;
   if (withParams) {
-    if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd() && !sqlite3_stmt_busy(it->st)) kept = &*it;
+    // A script's lines come in runs of one statement: the last one found is looked at first.
+    if (lastPrepared_.compiled && lastPrepared_.sql == sql) {
+      kept = lastPrepared_.compiled;
+    } else if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd()) {
+      kept = &*it;
+      lastPrepared_ = {sql, kept};
+    }
+    if (kept && sqlite3_stmt_busy(kept->st)) kept = nullptr;
   }
   QByteArray utf8;
   if (!kept) utf8 = sql.toUtf8();
@@ -795,6 +803,7 @@ bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8,
   if (whole && st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(st) > 0 && OnlyBlanks(next, cursor.end)) {
     if (prepared_.size() >= kPreparedLimit) dropPrepared();
     prepared_.insert(sql, Compiled{st, info, types});
+    lastPrepared_ = {};  // the table may have moved its entries
     kept = true;
   }
   if (!st && (next == nullptr || next <= cursor.tail)) return false;  // nothing but blanks was left

@@ -162,6 +162,11 @@ class SqliteConnection : public driver::DriverConnection {
   // Compiled statements with parameters by their text, kept for the next run.
   static constexpr qsizetype kPreparedLimit = 128;
   QHash<QString, Compiled> prepared_;
+  // The entry of prepared_ found last (cleared whenever prepared_ changes).
+  struct {
+    QString sql;
+    const Compiled* compiled = nullptr;
+  } lastPrepared_;
 };
 
 }  // namespace ado::sqlite
