@@ -99,12 +99,15 @@ QString AfterColon(const QString& message) {
 struct Statement {
   sqlite3_stmt* st = nullptr;
   // Owned by the connection's cache: made ready for the next run instead. Its values stay bound
-  // until then: every run binds all of its markers before it steps (bindParams).
+  // until then (every run binds all of its markers before it steps), unless they are the
+  // caller's memory, read where it is (unbind).
   bool kept = false;
+  bool unbind = false;
   ~Statement() {
     if (!st) return;
     if (kept) {
       sqlite3_reset(st);
+      if (unbind) sqlite3_clear_bindings(st);
     } else {
       sqlite3_finalize(st);
     }
@@ -698,20 +701,21 @@ int LongestText(const std::vector<std::vector<vb::Variant>>& rows, size_t i) {
 }  // namespace
 
 ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
-  return executeWith(sql, params ? params->size() : 0, [params](sqlite3_stmt* st, int marker, size_t k) {
+  return executeWith(sql, params ? params->size() : 0, false, [params](sqlite3_stmt* st, int marker, size_t k) {
     const Param& p = (*params)[k];
     return BindValue(st, marker, p.value, p.type);
   });
 }
 
 ResultSet SqliteConnection::executeBound(const QString& sql, const std::vector<driver::BoundLiteral>& literals) {
-  return executeWith(sql, literals.size(), [&literals](sqlite3_stmt* st, int marker, size_t k) {
-    return BindLiteral(st, marker, literals[k]);
+  const BoundLiterals bound(literals);
+  return executeWith(sql, literals.size(), true, [&bound](sqlite3_stmt* st, int marker, size_t k) {
+    return bound.bind(st, marker, k);
   });
 }
 
 template <typename Bind>
-ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, Bind&& bind) {
+ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool unbind, Bind&& bind) {
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
   timedOut_ = false;
@@ -747,6 +751,7 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, Bind&
   bool haveRows = false;
   while (kept || cursor.tail < cursor.end) {
     Statement s;
+    s.unbind = unbind;
     StatementInfo info;
     if (kept) {
       s.st = kept->st;

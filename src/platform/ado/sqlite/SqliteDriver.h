@@ -130,9 +130,10 @@ class SqliteConnection : public driver::DriverConnection {
   };
   bool nextStatement(const QString& sql, const QByteArray& utf8, bool withParams, const std::vector<QString>& types,
                      Cursor& cursor, sqlite3_stmt*& st, bool& kept, StatementInfo& info);
-  // execute with bind(statement, marker, k) binding the caller's value k to a marker.
+  // execute with bind(statement, marker, k) binding the caller's value k to a marker; unbind:
+  // the values are the caller's memory, forgotten when the statement has run.
   template <typename Bind>
-  driver::ResultSet executeWith(const QString& sql, size_t values, Bind&& bind);
+  driver::ResultSet executeWith(const QString& sql, size_t values, bool unbind, Bind&& bind);
   std::vector<driver::ColumnInfo> describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,
                                                   std::vector<bool>& untyped);
   std::vector<std::vector<vb::Variant>> stepRows(sqlite3_stmt* st, const QString& sql,

@@ -381,16 +381,48 @@ int BindText(sqlite3_stmt* stmt, int index, QStringView s) {
   return sqlite3_bind_text(stmt, index, u.constData(), nul ? static_cast<int>(u.size()) : -1, SQLITE_TRANSIENT);
 }
 
-int BindLiteral(sqlite3_stmt* stmt, int index, const driver::BoundLiteral& literal) {
-  switch (literal.kind) {
+BoundLiterals::BoundLiterals(const std::vector<driver::BoundLiteral>& literals) : literals_(literals) {
+  texts_.resize(static_cast<qsizetype>(literals.size()));
+  for (size_t k = 0; k < literals.size(); ++k) {
+    const driver::BoundLiteral& l = literals[k];
+    if (l.kind != driver::BoundLiteral::Kind::Text) continue;
+    Text& t = texts_[static_cast<qsizetype>(k)];
+    t.at = utf8_.size();
+    bool nul = false;
+    const char16_t* u = l.text.utf16();
+    const qsizetype n = l.text.size();
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80) ++i;
+    if (i == n) {
+      utf8_.resize(t.at + n + 1);
+      char* out = utf8_.data() + t.at;
+      for (i = 0; i < n; ++i) {
+        out[i] = static_cast<char>(u[i]);
+        nul = nul || u[i] == 0;
+      }
+      out[n] = '\0';
+    } else {
+      const QByteArray bytes = l.text.toUtf8();
+      utf8_.append(bytes.constData(), bytes.size() + 1);  // with its terminator
+      nul = bytes.contains('\0');
+    }
+    if (nul) t.size = static_cast<int>(utf8_.size() - t.at - 1);
+  }
+}
+
+int BoundLiterals::bind(sqlite3_stmt* stmt, int index, size_t literal) const {
+  const driver::BoundLiteral& l = literals_[literal];
+  switch (l.kind) {
     case driver::BoundLiteral::Kind::Integer:
-      return sqlite3_bind_int64(stmt, index, literal.integer);
+      return sqlite3_bind_int64(stmt, index, l.integer);
     case driver::BoundLiteral::Kind::Real:
-      return sqlite3_bind_double(stmt, index, literal.real);
+      return sqlite3_bind_double(stmt, index, l.real);
     case driver::BoundLiteral::Kind::Text:
       break;
   }
-  return BindText(stmt, index, literal.text);
+  // A text without NUL characters goes with its terminator (as BindText binds it).
+  const Text& t = texts_[static_cast<qsizetype>(literal)];
+  return sqlite3_bind_text(stmt, index, utf8_.constData() + t.at, t.size, SQLITE_STATIC);
 }
 
 int BindValue(sqlite3_stmt* stmt, int index, const vb::Variant& value, int adoType) {

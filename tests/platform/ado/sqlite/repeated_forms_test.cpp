@@ -119,6 +119,24 @@ TEST_F(RepeatedForms, BoundTextsKeepEveryCharacter) {
       }
     }
   }
+  // Lines whose texts together take more than the driver's buffer on the stack.
+  Exec(QStringLiteral("CREATE TABLE LARGOS (ID INT NOT NULL PRIMARY KEY, A NVARCHAR(400) NULL, B NVARCHAR(400) NULL, "
+                      "C NVARCHAR(400) NULL)"));
+  const QString a(400, u'á'), b(399, u'b'), c(400, u'ç');
+  QString lines = QStringLiteral("BEGIN TRANSACTION\r");
+  for (int k = 1; k <= 3; ++k) {
+    lines += QStringLiteral("INSERT INTO LARGOS (ID, A, B, C) VALUES (%1, N'%2', '%3', N'%4')\r").arg(k).arg(a, b, c);
+  }
+  Exec(lines);
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  for (int k = 1; k <= 3; ++k) {
+    auto rs = Exec(QStringLiteral("SELECT A, B, C, LEN(A) + LEN(B) + LEN(C) FROM LARGOS WHERE ID = %1").arg(k));
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(0).Value().AsString(), a);
+    EXPECT_EQ(rs->Fields(1).Value().AsString(), b);
+    EXPECT_EQ(rs->Fields(2).Value().AsString(), c);
+    EXPECT_EQ(rs->Fields(3).Value().AsDouble(), 1199.0);
+  }
   // Too long for its column, bound as a line or as a parameter: SQL Server's number.
   Exec(QStringLiteral("CREATE TABLE CORTOS (ID INT NOT NULL PRIMARY KEY, T VARCHAR(4) NULL)"));
   EXPECT_EQ(Raised([&] { Exec(QStringLiteral("BEGIN TRANSACTION\rINSERT INTO CORTOS (ID, T) VALUES (1, 'abcd')\r"
