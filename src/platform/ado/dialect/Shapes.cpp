@@ -1,5 +1,6 @@
 #include "platform/ado/dialect/Shapes.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "platform/ado/dialect/Lexer.h"
@@ -43,7 +44,7 @@ bool EndsOrderList(QStringView word) {
 // (ORDER BY 2 DESC, 1), which must stay in the text, never become a bound value (a constant
 // orders nothing). One flag per parenthesis level.
 struct OrderLists {
-  std::vector<bool> open{false};  // inside an ORDER BY list at this level
+  QVarLengthArray<bool, 16> open{false};  // inside an ORDER BY list at this level
   bool itemStart = false;         // the previous token began an item (BY or a comma)
 
   void word(QStringView w, QStringView before) {

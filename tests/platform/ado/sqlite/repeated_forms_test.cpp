@@ -74,6 +74,45 @@ TEST_F(RepeatedForms, BoundNumbersAreTheValuesWritten) {
   }
 }
 
+// A script's lines written every way the save and the screens write them (quotes doubled, N''
+// texts, comments, dates as text, negative numbers, GO lines, with and without ";") store what
+// each line says, on the first run of the form and on the next.
+TEST_F(RepeatedForms, LinesWrittenEveryWayStoreWhatTheySay) {
+  Exec(QStringLiteral("CREATE TABLE P (ID INT NOT NULL PRIMARY KEY, T NVARCHAR(20) NULL, F DATETIME NULL, "
+                      "N DECIMAL(19,4) NULL)"));
+  for (const int base : {0, 10}) {
+    SCOPED_TRACE(base);
+    Exec(QStringLiteral("BEGIN TRANSACTION\r"
+                        "INSERT INTO P (ID, T, F, N) VALUES (%1, N'O''Brien', '25/12/2024 10:30', -2.5) -- first\r"
+                        "/* a comment\r between */ INSERT INTO P (ID, T, F, N) VALUES (%2, 'x', '26/12/2024', -3)\r"
+                        "INSERT INTO P (ID, T, F, N) VALUES (%3, N'', '27/12/2024', 0.0001);\r"
+                        "GO\r"
+                        "insert into P (ID, T, F, N) values (%4, 'a''''b', '28/12/2024', 12)\r")
+             .arg(base + 1)
+             .arg(base + 2)
+             .arg(base + 3)
+             .arg(base + 4));
+    Exec(QStringLiteral("COMMIT TRANSACTION"));
+    struct Row {
+      QString t;
+      QDateTime f;
+      double n;
+    };
+    const Row rows[] = {{QStringLiteral("O'Brien"), QDateTime(QDate(2024, 12, 25), QTime(10, 30)), -2.5},
+                        {QStringLiteral("x"), QDateTime(QDate(2024, 12, 26), QTime(0, 0)), -3},
+                        {QString(), QDateTime(QDate(2024, 12, 27), QTime(0, 0)), 0.0001},
+                        {QStringLiteral("a''b"), QDateTime(QDate(2024, 12, 28), QTime(0, 0)), 12}};
+    for (int k = 0; k < 4; ++k) {
+      SCOPED_TRACE(k);
+      auto rs = Exec(QStringLiteral("SELECT T, F, N FROM P WHERE ID = %1").arg(base + k + 1));
+      ASSERT_FALSE(rs->Eof());
+      EXPECT_EQ(rs->Fields(0).Value().AsString(), rows[k].t);
+      EXPECT_EQ(rs->Fields(1).Value().ToDateTime(), rows[k].f);
+      EXPECT_DOUBLE_EQ(rs->Fields(2).Value().AsDouble(), rows[k].n);
+    }
+  }
+}
+
 // Texts bound for a script's lines and for a command's parameters keep every character, and
 // what reads them as text (LEN, the column's length limit) sees all of them: the
 // empty text, texts at and around the length the driver copies on the stack, a NUL inside one,
