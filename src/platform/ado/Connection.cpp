@@ -390,7 +390,7 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
     // Statements of one form with other literals (a script's lines) run as one compiled
     // statement with the literals bound (the driver says its engine reads a bound value as the
     // literal written in the text).
-    std::vector<dialect::MarkedLiteral> literals;
+    std::vector<dialect::MarkedLiteral>& literals = markedLiterals;
     bool marked = false;
     try {
       marked = split ? dialect::TranslateMarked(*split, driver->dialect(), database, sql, literals, &catalog)
@@ -400,7 +400,8 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
       marked = false;
     }
     if (marked) {
-      std::vector<driver::BoundLiteral> bound;
+      std::vector<driver::BoundLiteral>& bound = boundLiterals;
+      bound.clear();
       bound.reserve(literals.size());
       for (const dialect::MarkedLiteral& l : literals) {
         driver::BoundLiteral& b = bound.emplace_back();

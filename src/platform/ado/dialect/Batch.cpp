@@ -185,10 +185,19 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
       t.type = global ? Tok::Global : Tok::Variable;
     } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
       t.type = Tok::Number;
-      const detail::NumberScan number = detail::ScanNumber(s, n, i);
-      i = number.end;
-      t.decimal = number.decimal;
-      t.hexOrExponent = number.hex || number.exponent;
+      // Most numbers are ASCII digits alone: anything else after them (a point, an exponent, a
+      // hex mark, digits beyond ASCII) takes the full reading.
+      qsizetype j = i;
+      while (j < n && (s[j].unicode() < 128 && (kAscii[s[j].unicode()] & kDigit))) ++j;
+      const char16_t after = j < n ? s[j].unicode() : u' ';
+      if (j > i && after < 128 && after != u'.' && after != u'e' && after != u'E' && after != u'x' && after != u'X') {
+        i = j;
+      } else {
+        const detail::NumberScan number = detail::ScanNumber(s, n, i);
+        i = number.end;
+        t.decimal = number.decimal;
+        t.hexOrExponent = number.hex || number.exponent;
+      }
     } else if (c.isLetter() || c == u'_' || c == u'#') {
       ++i;
       while (i < n && IsWordChar(s[i])) ++i;
@@ -474,6 +483,7 @@ QStringList SplitBatch(const QString& script) {
 std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes) {
   std::vector<ScriptStatement> out;
   WithScriptTokens(script, [&](const Splitter<ScriptToken>& s, const std::vector<ScriptToken>& tokens) {
+    const detail::Shape* previous = nullptr;
     s.Collect(0, tokens.size(), [&](size_t b, size_t e) {
       ScriptStatement st;
       st.text = s.Text(b, e);
@@ -481,7 +491,10 @@ std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes)
       const qsizetype from = tokens[b].pos, to = tokens[e - 1].end;
       if (readShapes && st.text.size() == to - from) {
         auto shape = std::make_shared<detail::Shape>();
-        if (detail::ReadShape(script, tokens.data() + b, e - b, from, to, *shape)) st.shape = std::move(shape);
+        if (detail::ReadShape(script, tokens.data() + b, e - b, from, to, *shape, previous)) {
+          previous = shape.get();
+          st.shape = std::move(shape);
+        }
       }
       out.push_back(std::move(st));
     });

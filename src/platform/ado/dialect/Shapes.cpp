@@ -138,15 +138,17 @@ QString Fill(const ShapeTemplate& t, const std::vector<QString>& rendered) {
 }  // namespace
 
 bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsizetype begin, qsizetype end,
-               Shape& out) {
+               Shape& out, const Shape* previous) {
   out.literals.clear();
   out.questionMark = false;
   out.literals.reserve(count / 3 + 1);
   const QChar* s = src.constData();
-  // The key is written straight into its buffer: a literal's mark takes at most one character
-  // more than the literal (a one-digit number), so the text and one character per token bound it.
-  out.key.resize(end - begin + static_cast<qsizetype>(count));
-  QChar* key = out.key.data();
+  // The key is written straight into the thread's buffer: a literal's mark takes at most one
+  // character more than the literal (a one-digit number), so the text and one character per
+  // token bound it.
+  thread_local QString buffer;
+  buffer.resize(end - begin + static_cast<qsizetype>(count));
+  QChar* key = buffer.data();
   qsizetype keySize = 0;
   auto put = [&](QStringView part) {
     std::copy(part.begin(), part.end(), key + keySize);
@@ -250,7 +252,13 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
     }
   }
   flush(end);
-  out.key.resize(keySize);
+  const QStringView written(key, keySize);
+  if (previous && previous->key == written) {
+    out.key = previous->key;  // a script's lines of one form share one key
+  } else {
+    out.key = written.toString();
+  }
+  if (buffer.capacity() > (1 << 16)) buffer = QString();
   return true;
 }
 

@@ -41,9 +41,10 @@ struct Shape {
 // comment: the full translation reports it).
 bool ReadShape(const QString& sql, Shape& out);
 // The same, from the tokens of the statement that stands in src between begin and end (a
-// script's statement as the splitter read it): one reading of each character.
+// script's statement as the splitter read it): one reading of each character. The key is shared
+// with that of `previous` (the statement read before) when the two are equal.
 bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsizetype begin, qsizetype end,
-               Shape& out);
+               Shape& out, const Shape* previous = nullptr);
 
 // The translation of a shape: the engine text between the literals and, for each gap, which
 // literal goes there.

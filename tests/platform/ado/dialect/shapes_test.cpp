@@ -49,6 +49,8 @@ const Pair kPairs[] = {
                             "SELECT [Nombre Completo] FROM [dbo].[CLIENTES] /* 'no' */ WHERE CODIGO = 'B' -- 1"},
     {"HexAndExponent", "SELECT 0x1F, 1e3, 7 FROM T WHERE A = 'x'",
                        "SELECT 0x20, 2e3, 8 FROM T WHERE A = 'y'"},
+    {"NumbersOfEveryForm", "SELECT 5.75, 12.5e1, .5, 0X1a, 3 FROM T WHERE A = 1 AND B = 10.25",
+                           "SELECT 6.25, 1.5E2, .25, 0xff, 44 FROM T WHERE A = 22 AND B = 7"},
 };
 // clang-format on
 
