@@ -58,10 +58,13 @@ CREATE TABLE V_Ta_Percepcion (
   CONSTRAINT PK_V_Ta_Percepcion PRIMARY KEY (IdPercepcion)
 );
 
--- Tasks and services sold by the hour; Exento: the task carries no VAT.
+-- Tasks and services sold by the hour (the task grid); Exento: the task carries no VAT;
+-- MODIFICAVALOR: the task's price may be changed on the voucher.
 CREATE TABLE V_TA_TAREAS (
-  IDTAREA     VARCHAR(4)  NOT NULL,
-  DESCRIPCION VARCHAR(50) NULL,
-  Exento      BIT         NULL,
+  IDTAREA       VARCHAR(4)   NOT NULL,
+  DESCRIPCION   VARCHAR(100) NULL,
+  Exento        BIT          NULL,
+  MODIFICAVALOR BIT          NOT NULL DEFAULT (0),
+  PRECIO        MONEY        NULL,
   CONSTRAINT PK_V_TA_TAREAS PRIMARY KEY (IDTAREA)
 );

@@ -281,12 +281,12 @@ TEST_P(CampoBusqueda, FailedOpeningAnsweredIgnoreLeavesTheControlUnconnected) {
 
 TEST_P(CampoBusqueda, SellerUserSeesOnlyTheSellersCustomers) {
   QX_BASE_TEMPORAL(base, GetParam(),
-                   Definicion({"INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, IDVENDEDOR, CLIENTE) VALUES ('C1', "
-                               "'CLIENTE UNO', '   1', 1)",
-                               "INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, IDVENDEDOR, CLIENTE) VALUES ('C2', "
-                               "'CLIENTE DOS', '   2', 1)",
-                               "INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, IDVENDEDOR, CLIENTE, DADA_DE_BAJA) "
-                               "VALUES ('C3', 'CLIENTE TRES', '   1', 1, 1)"}));
+                   Definicion({"INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, IDVENDEDOR, TIPOVISTA) VALUES ('C1', "
+                               "'CLIENTE UNO', '   1', 'CL')",
+                               "INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, IDVENDEDOR, TIPOVISTA) VALUES ('C2', "
+                               "'CLIENTE DOS', '   2', 'CL')",
+                               "INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, IDVENDEDOR, TIPOVISTA, DADA_DE_BAJA) "
+                               "VALUES ('C3', 'CLIENTE TRES', '   1', 'CL', 1)"}));
   Anfitrion vendedor(base->cadena(), QStringLiteral("VT_CLIENTES"), QStringLiteral("VENDEDOR1"));
   Teclea(vendedor.campo, QStringLiteral("c"));
   EXPECT_EQ(vendedor.Descripciones(), QStringList{"CLIENTE UNO"});
@@ -299,9 +299,9 @@ TEST_P(CampoBusqueda, SellerUserSeesOnlyTheSellersCustomers) {
 TEST_P(CampoBusqueda, TelephoneSearchJoinsCustomersAndTheAccountsVouchers) {
   QX_BASE_TEMPORAL(
       base, GetParam(),
-      Definicion({"INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, TELEFONO, CLIENTE) VALUES ('C1', 'ANA', '011-4555-1234', 1)",
-                  "INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, TELEFONO, CLIENTE) VALUES ('C2', 'BETO', 'sin tel 0114', 1)",
-                  "INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, TELEFONO, CLIENTE) VALUES ('C3', '', '011-12', 1)",
+      Definicion({"INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, TELEFONO, TIPOVISTA) VALUES ('C1', 'ANA', '011-4555-1234', 'CL')",
+                  "INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, TELEFONO, TIPOVISTA) VALUES ('C2', 'BETO', 'sin tel 0114', 'CL')",
+                  "INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, TELEFONO, TIPOVISTA) VALUES ('C3', '', '011-12', 'CL')",
                   "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, NOMBRE, TELEFONO) VALUES ('FC', '000100000001B', "
                   "'C1', 'MARTA', '011-15-6123-4567')",
                   "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, NOMBRE, TELEFONO) VALUES ('FC', '000100000002B', "

@@ -14,6 +14,7 @@
 #include "platform/ui/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
+#include "voucher/form/widgets/Pantallas.h"
 
 namespace app {
 
@@ -24,9 +25,7 @@ void RegistraPantallas() {
   forms::RegistraPantallas(p);
   controls::RegistraPantallas(p);
   controls::RegistraPantallasBusqueda(p);
-  p.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana principal"), [] {
-                 return std::unique_ptr<QWidget>(std::make_unique<MainWindow>());
-               }});
+  voucher::RegistraPantallas(p);
 }
 
 namespace {

@@ -9,11 +9,13 @@
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "lookup/maestros/MotorConsulta.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
 
 namespace app {
@@ -39,6 +41,8 @@ void ReiniciaServicios() {
     ModGlobal::EstadoComun::Actual().Reset();
   }
   forms::ServiciosFormularios::Actual().Reset();
+  voucher::ServiciosCarga::Actual().Reset();
+  maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
 }
 

@@ -28,13 +28,19 @@
 #include "platform/ui/Colores.h"
 #include "platform/vb/Currency.h"
 #include "platform/vb/Variant.h"
+#include "voucher/engine/FiltroLineas.h"
 #include "voucher/engine/PuertosVentana.h"
 
 namespace ui {
 class FlexGrid;
 }
+namespace ado {
+class Recordset;
+}
 
 namespace voucher {
+
+struct CargaComprobante;
 
 // The executable name of the suite's stock-movement build of this engine.
 inline const QString kEjecutableStock = QStringLiteral("QX_STOCK");
@@ -145,6 +151,26 @@ class ClsCmnCptes {
                           const ui::FlexGrid* MSFlexGrid3, ui::FlexGrid& MSFlexGrid4, const Pestanas& SSTab1,
                           bool AbiertoPorRubro, bool AbiertoPorTipo);
 
+  // ---- Loading a stored voucher (ClsCmnCptes_Carga*.cpp) -------------------------------------
+  // Reads the stored voucher (TC, SucNroLetra, IdComplemento; purchases: Compras with the
+  // supplier Proveedor) and writes its task, article and other-concept lines into the grids the
+  // caller laid out (InicializaGrids), for the voucher being entered (CpteDestino, LetraDestino).
+  // An internal order (point of sale 9999, "NP") is refreshed in the database first. IdRepartoRM
+  // -98 on entry negates the quantities; on return it holds the stored IdReparto. LrcsCpte, when
+  // given, receives the header recordset open on its first record. WhrTareas and WhrInsumos
+  // narrow the task and article lines. Errors go to the common error dialog under
+  // "AsignarDatosComprobante": Retry runs the step again, Ignore goes on, any other answer ends
+  // the load with the rows written so far. Inicializar is not used.
+  void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
+                               ui::FlexGrid& MSFlexGrid1, ui::FlexGrid& MSFlexGrid2, ui::FlexGrid& MSFlexGrid3,
+                               bool Inicializar, ado::Recordset* LrcsCpte, bool Compras, const QString& Proveedor,
+                               std::int16_t& IdRepartoRM, bool ConvertirMoneda, const FiltroLineas& WhrTareas,
+                               const QString& CpteDestino, QString& LetraDestino, bool esModificacion,
+                               const FiltroLineas& WhrInsumos);
+  // The quantity of the article still to deliver for the voucher; Entregado receives what was
+  // moved in stock (through the stock service, ServiciosCarga.h).
+  double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo, double& Entregado);
+
   // ---- Small grid operations -----------------------------------------------------------------
   // Every cell of row Fila gets the back colour; the current column is put back, the current
   // row stays on Fila.
@@ -169,6 +195,19 @@ class ClsCmnCptes {
   bool NumeroEsFraccion(const vb::Variant& Numero);
 
  private:
+  // The passes and stretches of the loader, each in its own file.
+  void RefrescaPedidoInterno(CargaComprobante& c);
+  void CargaTareas(CargaComprobante& c);
+  void CargaArticulos(CargaComprobante& c);
+  bool LlenaFilaArticulo(CargaComprobante& c);
+  void CantidadesAplicadas(CargaComprobante& c);
+  void CargaCantidadesYPrecios(CargaComprobante& c);
+  void CargaUnidadesCostosYLotes(CargaComprobante& c);
+  void CargaIvaTotalesYMedidas(CargaComprobante& c);
+  void FusionaMedidasRepetidas(CargaComprobante& c);
+  void CargaUnidadesYCosto(CargaComprobante& c);
+  void CargaOtrosConceptos(CargaComprobante& c);
+
   double piva_ = 0;
   double pivaRec_ = 0;
   bool asientosXStock_ = false;
