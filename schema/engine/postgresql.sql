@@ -64,17 +64,6 @@ BEGIN
 END
 $$;
 
--- LIKE (translated): the value as the match sees it, its trailing blanks dropped and lowered as
--- the ICU collation "und-x-icu" lowers (the pattern is lowered the same way, once per statement;
--- then the two are matched as they are, as ILIKE does on that collation). A value all in ASCII
--- (as many bytes as characters, no trailing blank) lowers the same in the C collation, at a small
--- part of the cost. Written in SQL and not strict, so that the planner inlines it.
-CREATE OR REPLACE FUNCTION qx_like_lower(bpchar) RETURNS text
-  LANGUAGE sql IMMUTABLE PARALLEL SAFE AS $$
-  SELECT CASE WHEN octet_length($1) = char_length($1) THEN lower(CAST($1 AS text) COLLATE "C")
-              ELSE lower(CAST($1 AS text) COLLATE "und-x-icu") COLLATE "C" END
-$$;
-
 -- Date arithmetic in days: GETDATE() + 1, 1 + Fecha, Fecha - 30, Fecha + 0.5 (half a day).
 CREATE OR REPLACE FUNCTION qx_ts_plus_days(timestamp, integer) RETURNS timestamp
   LANGUAGE sql IMMUTABLE STRICT PARALLEL SAFE AS $$ SELECT $1 + make_interval(days => $2) $$;

@@ -15,8 +15,7 @@
 //              "+" whose operands are not known numbers; qx_getdate() for GETDATE().
 //  PostgreSQL: collation qx_ci on text columns and the predefined ICU collation "und-x-icu" for
 //              LIKE, CHARINDEX and REPLACE (qx_ci refuses them); operator +(text, text);
-//              timestamp + / - number of days; qx_lastval() for @@IDENTITY inside statements;
-//              qx_like_lower(bpchar) for the matched value of LIKE.
+//              timestamp + / - number of days; qx_lastval() for @@IDENTITY inside statements.
 namespace ado::dialect {
 
 enum class Engine { SqlServer, SQLite, PostgreSQL };

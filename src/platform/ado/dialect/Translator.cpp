@@ -1652,11 +1652,12 @@ Expr Translator::Like(Expr a, Expr pattern, std::optional<Expr> escape, bool neg
   // PostgreSQL refuses LIKE on the case-insensitive collation of the columns: the match runs on
   // the deterministic ICU collation "und-x-icu" as its ILIKE does it there (the value and the
   // pattern lowered under that collation, then matched as they are), or with ~* for character
-  // classes. Written out, the pattern is lowered once per statement instead of once per row, and
-  // the value by qx_like_lower, which lowers ASCII text cheaply. SQL Server ignores the trailing
-  // blanks of the matched value: read as bpchar, a text loses them. The pattern goes through
-  // like_escape, with the escape character given or none (SQL Server has no default escape: a
-  // backslash is a character).
+  // classes. Written out, the pattern is lowered once per statement instead of once per row; a
+  // column's value all in ASCII (as many bytes as characters, no trailing blank) lowers the same
+  // under the C collation, at a small part of the cost. SQL Server ignores the trailing blanks of
+  // the matched value: read as bpchar, a text loses them. The pattern goes through like_escape,
+  // with the escape character given or none (SQL Server has no default escape: a backslash is a
+  // character).
   const QString aLead = LeadOf(a.seq);
   Seq out;
   if (pattern.literal && pattern.seq.front().tok.value.contains(u'[') &&
@@ -1667,10 +1668,21 @@ Expr Translator::Like(Expr a, Expr pattern, std::optional<Expr> escape, bool neg
               T(negated ? QStringLiteral(" !~* ") : QStringLiteral(" ~* ")),
               T(QuoteString(LikeToRegex(pattern.seq.front().tok.value, esc))));
   } else {
-    out = Cat(Seq{MakeText(QStringLiteral("qx_like_lower(CAST("), aLead)}, Bare(a.seq),
-              T(QStringLiteral(" AS BPCHAR)) COLLATE \"und-x-icu\" ") + notWord + QStringLiteral("LIKE lower(like_escape(")),
-              Bare(pattern.seq), T(QStringLiteral(", ")), escape ? Bare(escape->seq) : T(QStringLiteral("''")),
-              T(QStringLiteral(") COLLATE \"und-x-icu\")")));
+    const Seq value = Cat(T(QStringLiteral("CAST(")), Bare(a.seq), T(QStringLiteral(" AS BPCHAR)")));
+    const Seq text = Cat(T(QStringLiteral("CAST(")), value, T(QStringLiteral(" AS TEXT)")));
+    if (a.column) {
+      // A column is named again at no cost; any other operand is written once.
+      out = Cat(T(QStringLiteral("(CASE WHEN octet_length(")), value, T(QStringLiteral(") = char_length(")), value,
+                T(QStringLiteral(") THEN lower(")), text, T(QStringLiteral(" COLLATE \"C\") ELSE lower(")), text,
+                T(QStringLiteral(" COLLATE \"und-x-icu\") COLLATE \"C\" END)")));
+    } else {
+      out = Cat(T(QStringLiteral("lower(")), text, T(QStringLiteral(" COLLATE \"und-x-icu\")")));
+    }
+    out.front().lead = aLead;
+    const QString collate = a.column ? QStringLiteral(" COLLATE \"und-x-icu\"") : QString();
+    Append(out, Cat(T(collate + QStringLiteral(" ") + notWord + QStringLiteral("LIKE lower(like_escape(")),
+                    Bare(pattern.seq), T(QStringLiteral(", ")), escape ? Bare(escape->seq) : T(QStringLiteral("''")),
+                    T(QStringLiteral(") COLLATE \"und-x-icu\")"))));
   }
   Expr r = Wrap(out, Type::Unknown);
   r.primary = false;
