@@ -7,6 +7,7 @@
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "data/widgets/Pantallas.h"
+#include "lookup/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
@@ -18,6 +19,7 @@ void RegistraPantallas() {
   ui::Pantallas& p = ui::Pantallas::Actual();
   data::RegistraPantallas(p);
   session::RegistraPantallas(p);
+  lookup::RegistraPantallas(p);
   p.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana principal"), [] {
                  return std::unique_ptr<QWidget>(std::make_unique<MainWindow>());
                }});

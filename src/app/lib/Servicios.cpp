@@ -7,6 +7,7 @@
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/util/Estado.h"
@@ -18,6 +19,7 @@ namespace app {
 void RegistraServicios() {
   ado::RegisterDrivers();
   ModGlobal::Estado();
+  lookup::InstalaConsultas();
   RegistraVentanas();
 }
 
@@ -54,7 +56,10 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   ReiniciaServicios();
   ado::RegisterDrivers();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
-  if (opciones.sesion) ModGlobal::Estado();
+  if (opciones.sesion) {
+    ModGlobal::Estado();
+    lookup::InstalaConsultas();
+  }
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
   if (!carpeta.isValid()) return;
   shell::Services& s = shell::Services::Actual();
