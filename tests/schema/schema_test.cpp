@@ -245,9 +245,19 @@ TEST_P(SchemaOnEngine, AppliesCleanlyAndEveryTableHasItsSynonym) {
     EXPECT_EQ(ColumnNames(c, synonym), ColumnNames(c, table));
     EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM " + synonym), Scalar(c, "SELECT COUNT(*) FROM " + table));
   }
-  // Every view of the schema is a synonym of one of its tables.
+  // Every view of the schema is a synonym of one of its tables, or a view that schema/views
+  // declares by name (the lookups' article and stock views).
   QStringList synonyms;
   for (const auto& [table, statement] : declared) synonyms << SynonymOf(table);
+  const QRegularExpression vista(QStringLiteral("CREATE\\s+VIEW\\s+([A-Za-z0-9_]+)"),
+                                 QRegularExpression::CaseInsensitiveOption);
+  for (const QFileInfo& f : QDir(SchemaDir() + "/views").entryInfoList({"*.sql"}, QDir::Files)) {
+    if (f.fileName() == QLatin1String("synonyms.sql")) continue;
+    QFile archivo(f.filePath());
+    if (!archivo.open(QIODevice::ReadOnly)) continue;
+    auto it = vista.globalMatch(QString::fromUtf8(archivo.readAll()));
+    while (it.hasNext()) synonyms << it.next().captured(1).toUpper();
+  }
   for (const auto& [name, type] : objects) {
     if (type != QLatin1String("VIEW")) continue;
     EXPECT_TRUE(synonyms.contains(name)) << name.toStdString() << " names no table of the schema";
