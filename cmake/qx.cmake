@@ -24,6 +24,23 @@ if(QX_WERROR)
   list(APPEND QX_WARNINGS -Werror)
 endif()
 
+# Qt's moc step of a target reruns only when a file it already read changes; a header added to a
+# folder (found again by the CONFIGURE_DEPENDS globs) would go without its moc until the build
+# folder's autogen state was removed. When a target's file list changes, its moc step's stamp is
+# removed, so that the next build runs the step again over the new list.
+function(qx_autogen_follows_files TARGET FILES)
+  set(_record "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_files.txt")
+  string(REPLACE ";" "\n" _list "${FILES}")
+  set(_old "")
+  if(EXISTS "${_record}")
+    file(READ "${_record}" _old)
+  endif()
+  if(NOT _old STREQUAL "${_list}\n")
+    file(REMOVE "${CMAKE_CURRENT_BINARY_DIR}/${TARGET}_autogen/timestamp")
+    file(WRITE "${_record}" "${_list}\n")
+  endif()
+endfunction()
+
 function(_qx_add NAME)
   cmake_parse_arguments(Q "" "DIR" "SOURCES;DEPS" ${ARGN})
   set(_files ${Q_SOURCES})
@@ -35,6 +52,7 @@ function(_qx_add NAME)
     set(Q_SOURCES "${_stub}")
   endif()
   add_library(${NAME} STATIC ${Q_SOURCES})
+  qx_autogen_follows_files(${NAME} "${_files}")
   target_compile_options(${NAME} PRIVATE ${QX_WARNINGS})
   target_include_directories(${NAME} PUBLIC "${PROJECT_SOURCE_DIR}/src")
   target_link_libraries(${NAME} PUBLIC ${Q_DEPS})

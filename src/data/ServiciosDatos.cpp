@@ -16,9 +16,23 @@ ServiciosGenerales::~ServiciosGenerales() = default;
 
 // ---- the basic general routines ------------------------------------------------------------
 
-void ServiciosGenerales::AplicarEstiloFormulario(QObject*, bool&, bool&) {}
+Cartel::~Cartel() = default;
 
-void ServiciosGenerales::AsignaIconoFormulario(QObject*) { ui::DoEvents(); }
+void ServiciosGenerales::AplicarEstiloFormulario(QObject* ventana, bool&, bool&) {
+  if (const auto& estilo = ServiciosDatos::Actual().estiloVentana) estilo(ventana);
+}
+
+void ServiciosGenerales::AsignaIconoFormulario(QObject* ventana) {
+  if (const auto& icono = ServiciosDatos::Actual().iconoVentana) {
+    icono(ventana);
+  } else {
+    ui::DoEvents();
+  }
+}
+
+void ServiciosGenerales::MuestraEstadoInicio(const QString&, bool refrescar) {
+  if (refrescar) ui::DoEvents();
+}
 
 void ServiciosGenerales::EntrecomillaRuta(const QString& texto, bool bandera) {
   QString ruta = texto;
@@ -93,6 +107,9 @@ ServiciosConsultas& ServiciosDatos::Consultas() {
 void ServiciosDatos::Reset() {
   fabricaDialogoConexion = nullptr;
   fabricaVentanaReconexion = nullptr;
+  estiloVentana = nullptr;
+  iconoVentana = nullptr;
+  fabricaCartel = nullptr;
   generales_.reset();
   consultas_.reset();
 }

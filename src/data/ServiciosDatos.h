@@ -6,6 +6,10 @@
 // cancelled, the reconnect attempts run without a window) and the basic routines serve.
 #include <memory>
 
+#include <QObject>
+#include <functional>
+
+#include "data/Cartel.h"
 #include "data/DialogoConexion.h"
 #include "data/ServiciosConsultas.h"
 #include "data/ServiciosGenerales.h"
@@ -19,6 +23,12 @@ class ServiciosDatos {
 
   FabricaDialogoConexion fabricaDialogoConexion;
   FabricaVentanaReconexion fabricaVentanaReconexion;
+  // The windows' common look and icon (ModGlobal.AplicarEstiloFormulario / AsignaIconoFormulario)
+  // and the progress notice's window, registered by the shared form helpers' windows; the basic
+  // general routines call them when they are there.
+  std::function<void(QObject*)> estiloVentana;
+  std::function<void(QObject*)> iconoVentana;
+  FabricaCartel fabricaCartel;
 
   ServiciosGenerales& Generales();
   void SetGenerales(std::shared_ptr<ServiciosGenerales> servicios) { generales_ = std::move(servicios); }

@@ -2,8 +2,8 @@
 // The routines of the general utilities (window look, small file and shell helpers, the progress
 // notice, the statement builders and the transaction-script runner) that the database layer and
 // the session call. The session, built above this layer, installs its own implementation in
-// ServiciosDatos; until it does, this basic one serves: the window look and the progress notice
-// do nothing, the file helpers do the least their callers rely on, and the statement routines,
+// ServiciosDatos; until it does, this basic one serves: the window look and icon are those the
+// windows' library registered in ServiciosDatos (none: nothing), the progress notice does nothing, the file helpers do the least their callers rely on, and the statement routines,
 // which only the shared implementation provides, refuse.
 #include <QObject>
 #include <QString>
@@ -23,6 +23,8 @@ class ServiciosGenerales {
   virtual void AplicarEstiloFormulario(QObject* ventana, bool& opcion1, bool& opcion2);
   // ModGlobal.AsignaIconoFormulario: the suite's icon, then pending events run.
   virtual void AsignaIconoFormulario(QObject* ventana);
+  // ModGlobal.MuestraEstadoInicio: the start-up status text; pending events run when asked.
+  virtual void MuestraEstadoInicio(const QString& texto, bool refrescar);
   // ModGlobal.EntrecomillaRuta: double quotes around a text with a blank and no quote, then the
   // shell opens it (document, folder or web address).
   virtual void EntrecomillaRuta(const QString& texto, bool bandera);

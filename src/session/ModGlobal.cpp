@@ -4,6 +4,7 @@
 #include "common/sql/Scripts.h"
 #include "common/sql/Sentencias.h"
 #include "data/ServiciosDatos.h"
+#include "platform/ui/Hooks.h"
 #include "session/Errores.h"
 #include "session/Rendimiento.h"
 
@@ -46,12 +47,48 @@ class GeneralesSesion final : public data::ServiciosGenerales {
     QString texto;
     ModGlobal::GActualizarDatoScript(script, fallo, nro, false, false, enviado, texto, mostrarError);
   }
+  void CartelInicio(const QString& titulo, bool permiteCancelar) override {
+    EstadoModGlobal::Actual().CartelProceso().CartelInicio(titulo, permiteCancelar);
+  }
+  void CartelMostrar(bool& cancelado, const QString& linea1, const QString& linea2, const QString& linea3) override {
+    // An empty line here is a line not passed: it keeps its text.
+    auto linea = [](const QString& t) { return t.isEmpty() ? std::optional<QString>() : std::optional<QString>(t); };
+    EstadoModGlobal::Actual().CartelProceso().CartelMostrar(cancelado, linea(linea1), linea(linea2), linea(linea3));
+  }
+  void CartelCerrar() override {
+    // Closing a notice that was never made is harmless: nothing is made for it.
+    if (EstadoModGlobal::Actual().HayCartelProceso()) EstadoModGlobal::Actual().CartelProceso().CartelCerrar();
+  }
+  void MuestraEstadoInicio(const QString& texto, bool refrescar) override { ModGlobal::MuestraEstadoInicio(texto, refrescar); }
   QString FmtFecha() const override { return ModGlobal::FmtFecha(); }
   QString FmtHora() const override { return ModGlobal::FmtHora(); }
   QString FmtFechaHora() const override { return ModGlobal::FmtFechaHora(); }
 };
 
+// The notice when no window can be made: it shows nothing and never reports a cancel.
+class CartelSinVentana final : public data::Cartel {
+ public:
+  void CartelInicio(const QString&, bool) override {}
+  void CartelMostrar(bool& cancelado, const std::optional<QString>&, const std::optional<QString>&,
+                     const std::optional<QString>&) override {
+    cancelado = false;
+    ui::DoEvents();
+  }
+  void CartelCerrar() override {}
+  void SetSiempre_Visible(bool) override {}
+};
+
 }  // namespace
+
+data::Cartel& EstadoModGlobal::CartelProceso() {
+  if (!cartelProceso_) {
+    if (const auto& fabrica = data::ServiciosDatos::Actual().fabricaCartel) cartelProceso_ = fabrica();
+    if (!cartelProceso_) cartelProceso_ = std::make_unique<CartelSinVentana>();
+  }
+  return *cartelProceso_;
+}
+
+void EstadoModGlobal::LiberaCartelProceso() { cartelProceso_.reset(); }
 
 EstadoModGlobal::EstadoModGlobal() {
   PonerValoresIniciales();
@@ -87,6 +124,7 @@ void EstadoModGlobal::InstalarServicios() {
 }
 
 void EstadoModGlobal::Reset() {
+  cartelProceso_.reset();
   data::SesionDatos::Reset();
   EstadoConfiguracion::Reset();
   ModGlobal::EstadoComun::Reset();

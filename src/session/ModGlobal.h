@@ -20,8 +20,10 @@
 // end (and may call it when they begin).
 #include <QString>
 #include <cstdint>
+#include <memory>
 
 #include "common/sql/EstadoComun.h"
+#include "data/Cartel.h"
 #include "data/SesionDatos.h"
 #include "session/Configuracion.h"
 #include "session/Instalacion.h"
@@ -81,6 +83,14 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   // --- Installation ---------------------------------------------------------------------------
   AjustesInstalacion Instalacion;
 
+  // --- Progress notice ------------------------------------------------------------------------
+  // ModGlobal.CartelProceso: the one Dll_Display of the run, made on first use by the factory
+  // the windows registered (data::ServiciosDatos::fabricaCartel; none: a notice that shows
+  // nothing and never reports a cancel), released by FinalizaAplicacion and by Reset.
+  data::Cartel& CartelProceso();
+  bool HayCartelProceso() const { return static_cast<bool>(cartelProceso_); }
+  void LiberaCartelProceso();
+
   // Every value back to its start: this struct's, the data layer's (the three DB_Dll objects
   // released, their connections closed), the configuration's and the shared routines' state;
   // the session's services are installed again.
@@ -92,6 +102,8 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
  private:
   void PonerValoresIniciales();
   void InstalarServicios();
+
+  std::unique_ptr<data::Cartel> cartelProceso_;
 };
 
 }  // namespace session

@@ -264,6 +264,8 @@ void FinalizaAplicacion() {
   }
   e.DbDllEstadistica.reset();
   e.DbDllRemota.reset();
+  // The one progress notice of the run is released: a later use makes a new one.
+  e.LiberaCartelProceso();
 }
 
 }  // namespace ModGlobal

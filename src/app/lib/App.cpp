@@ -14,6 +14,8 @@
 #include <unistd.h>
 
 #include "app/lib/Servicios.h"
+#include "common/forms/widgets/EstiloFormulario.h"
+#include "common/forms/widgets/MsgBoxTemporal.h"
 #include "data/widgets/acceso/frmAcceso.h"
 #include "data/widgets/frmReconectar.h"
 #include "platform/ado/Enums.h"
@@ -98,6 +100,7 @@ QTranslator* CargaTraduccionesQt(QObject* dueno, const QString& carpeta) {
 }
 
 void RegistraVentanas() {
+  forms::RegistraVentanasComunes();
   data::acceso::RegistraDialogoConexion();
   data::RegistraVentanaReconexion();
 }
@@ -139,6 +142,9 @@ int Run(int argc, char** argv) {
   }
 
   ui::OperadorQt operador;
+  operador.SetVentanaMensajeTemporal([](const QString& prompt, const QString& titulo, int estilo, int segundos) {
+    forms::MensajeTemporalIcono(prompt, static_cast<short>(estilo), titulo, static_cast<short>(segundos));
+  });
   ui::UsarOperador usar(operador);
   RegistraServicios();
   InstallTerminationSignals(&application);

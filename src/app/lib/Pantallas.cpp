@@ -6,6 +6,8 @@
 #include "app/lib/App.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
+#include "common/forms/widgets/Pantallas.h"
+#include "controls/widgets/Pantallas.h"
 #include "data/widgets/Pantallas.h"
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
@@ -19,6 +21,8 @@ void RegistraPantallas() {
   ui::Pantallas& p = ui::Pantallas::Actual();
   data::RegistraPantallas(p);
   session::RegistraPantallas(p);
+  forms::RegistraPantallas(p);
+  controls::RegistraPantallas(p);
   lookup::RegistraPantallas(p);
   p.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana principal"), [] {
                  return std::unique_ptr<QWidget>(std::make_unique<MainWindow>());
@@ -61,6 +65,7 @@ PuestoAislado::Opciones OpcionesPantallas() {
   o.ahora = QDateTime(QDate(2026, 3, 2), QTime(9, 30, 0));
   o.usuarioSistema = QStringLiteral("demo");
   o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+  o.ventanasComunes = true;
   return o;
 }
 }  // namespace

@@ -4,6 +4,7 @@
 
 #include "app/lib/App.h"
 #include "common/forms/ServiciosFormularios.h"
+#include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
@@ -60,6 +61,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
     ModGlobal::Estado();
     lookup::InstalaConsultas();
   }
+  if (opciones.ventanasComunes) forms::RegistraVentanasComunes();
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
   if (!carpeta.isValid()) return;
   shell::Services& s = shell::Services::Actual();

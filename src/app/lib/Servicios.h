@@ -58,6 +58,9 @@ class PuestoAislado {
     bool sesion = true;
     // The machine's clock instead of the one that stands still (`reloj` is then not in use).
     bool relojDelSistema = false;
+    // The shared windows registered with the data layer (the common look and icon, the progress
+    // notice's window), as at start-up; without it the windows keep their design look.
+    bool ventanasComunes = false;
   };
   PuestoAislado();
   explicit PuestoAislado(const Opciones& opciones);

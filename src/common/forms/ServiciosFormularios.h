@@ -22,7 +22,14 @@ class ServiciosFormularios {
   // Writes one line through the installed writer; never raises.
   void RegistraPerfInicio(const QString& Paso, float Desde, const QString& Detalle) const;
 
-  void Reset() { registro_ = {}; }
+  // The style number the window look read last (0 before the first read); it serves when a
+  // later read fails.
+  int estiloGuardado = 0;
+
+  void Reset() {
+    registro_ = {};
+    estiloGuardado = 0;
+  }
 
  private:
   RegistroPaso registro_;

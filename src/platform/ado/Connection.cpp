@@ -70,21 +70,7 @@ vb::Variant ExecArgument(const QString& text) {
 // The numbers the shape reader takes out of a statement are plain ASCII digits with at most one
 // decimal point (no sign, exponent or hex). They are read here without the locale machinery of
 // QString::toDouble, which costs more than the engine's own insert of the row.
-std::optional<std::int64_t> PlainWhole(const QString& text) {
-  if (text.isEmpty() || text.size() > 18) {  // 18 digits always fit; longer ones are checked
-    bool ok = false;
-    const qlonglong v = text.toLongLong(&ok);
-    return ok ? std::optional<std::int64_t>(v) : std::nullopt;
-  }
-  std::int64_t v = 0;
-  for (const QChar c : text) {
-    if (c < u'0' || c > u'9') return std::nullopt;
-    v = v * 10 + (c.unicode() - u'0');
-  }
-  return v;
-}
-
-std::optional<double> PlainReal(const QString& text) {
+std::optional<double> PlainReal(QStringView text) {
   char buffer[64];
   const qsizetype n = text.size();
   if (n == 0 || n >= static_cast<qsizetype>(sizeof buffer)) {
@@ -101,6 +87,48 @@ std::optional<double> PlainReal(const QString& text) {
   const auto [end, ec] = std::from_chars(buffer, buffer + n, v);
   if (ec != std::errc() || end != buffer + n) return std::nullopt;
   return v;
+}
+
+// Such a number as the parameter that stands for it: a whole number as a 64-bit integer, one with
+// a decimal point as the closest real. Short numbers are read at once: up to 15 digits the digits
+// and the power of ten are exact reals, so their one division is the correctly rounded value
+// (what from_chars gives). False beyond 64 bits (the engine reads such a literal as a real: the
+// text says how).
+bool PlainNumber(QStringView text, driver::Param& p) {
+  static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+  std::int64_t digits = 0;
+  int count = 0;
+  qsizetype point = -1;
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const char16_t c = text[i].unicode();
+    if (c == u'.' && point < 0) {
+      point = i;
+    } else if (c >= u'0' && c <= u'9') {
+      if (++count <= 18) digits = digits * 10 + (c - u'0');
+    } else {
+      return false;
+    }
+  }
+  if (count == 0) return false;
+  if (point < 0) {
+    p.type = adBigInt;
+    if (count <= 18) {
+      p.value = vb::Variant(digits);
+      return true;
+    }
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (ok) p.value = vb::Variant(static_cast<std::int64_t>(v));
+    return ok;
+  }
+  p.type = adDouble;
+  if (count <= 15) {
+    p.value = vb::Variant(static_cast<double>(digits) / kTens[text.size() - point - 1]);
+    return true;
+  }
+  const std::optional<double> real = PlainReal(text);
+  if (real) p.value = vb::Variant(*real);
+  return real.has_value();
 }
 
 driver::ResultSet Scalar(const QString& alias, int type, vb::Variant value) {
@@ -375,22 +403,14 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
       std::vector<driver::Param> bound;
       bound.reserve(literals.size());
       for (const dialect::MarkedLiteral& l : literals) {
-        driver::Param p;
+        driver::Param& p = bound.emplace_back();
         if (l.text) {
           p.type = adVarWChar;
           p.value = vb::Variant(l.value);
-        } else if (!l.value.contains(u'.')) {
-          const std::optional<std::int64_t> whole = PlainWhole(l.value);
-          if (!whole) break;  // beyond 64 bits: the engine reads it as a real, the text says how
-          p.type = adBigInt;
-          p.value = vb::Variant(*whole);
-        } else {
-          const std::optional<double> real = PlainReal(l.value);
-          if (!real) break;
-          p.type = adDouble;
-          p.value = vb::Variant(*real);
+        } else if (!PlainNumber(l.written, p)) {
+          bound.pop_back();
+          break;
         }
-        bound.push_back(std::move(p));
       }
       if (bound.size() == literals.size()) return driver->execute(sql, &bound);
     }

@@ -1,5 +1,6 @@
 // Scripts split into statements, and the statements the ADO layer carries out itself.
 #include <QSet>
+#include <array>
 
 #include "platform/ado/dialect/Dialect.h"
 #include "platform/ado/dialect/Lexer.h"
@@ -37,27 +38,52 @@ bool IsStatementKeyword(const Token& t) { return t.type == Tok::Word && IsStatem
 
 bool IsStatementKeyword(const ScriptToken& t) { return t.statementKeyword; }
 
+QStringView WordOf(const Token& t) { return t.value; }
+QStringView WordOf(const ScriptToken& t) { return t.word; }
+
 }  // namespace
 
 namespace detail {
 
 // The tokens of a script with the lexer's boundaries; false on an unclosed quote, bracket or
 // comment (the lexer then tells which).
+namespace {
+
+// The characters of ASCII as the scanner sorts them; other characters take QChar's reading.
+enum : unsigned char { kOther = 0, kSpace = 1, kWordChar = 2, kLineBreak = 4 };
+constexpr std::array<unsigned char, 128> AsciiClasses() {
+  std::array<unsigned char, 128> c{};
+  for (int k = 9; k <= 13; ++k) c[k] = kSpace;
+  c[' '] = kSpace;
+  c['\n'] = c['\r'] = kSpace | kLineBreak;
+  for (int k = '0'; k <= '9'; ++k) c[k] = kWordChar;
+  for (int k = 'A'; k <= 'Z'; ++k) c[k] = c[k + 32] = kWordChar;
+  c['_'] = c['#'] = c['$'] = c['@'] = kWordChar;
+  return c;
+}
+constexpr std::array<unsigned char, 128> kAscii = AsciiClasses();
+
+bool IsWordChar(QChar c) {
+  const char16_t u = c.unicode();
+  return u < 128 ? (kAscii[u] & kWordChar) != 0 : c.isLetterOrNumber();
+}
+
+}  // namespace
+
 bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
   const qsizetype n = src.size();
   const QChar* s = src.constData();
   out.reserve(static_cast<size_t>(n / 6) + 1);
   qsizetype i = 0;
   bool newline = false;
-  auto wordChar = [](QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'#' || c == u'$' || c == u'@'; };
   while (i < n) {
     const QChar c = s[i];
-    const QChar next = i + 1 < n ? s[i + 1] : QChar();
-    if (c.isSpace()) {
+    if (c.unicode() < 128 ? (kAscii[c.unicode()] & kSpace) != 0 : c.isSpace()) {
       if (c == u'\n' || c == u'\r') newline = true;
       ++i;
       continue;
     }
+    const QChar next = i + 1 < n ? s[i + 1] : QChar();
     if (c == u'-' && next == u'-') {
       while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
       continue;
@@ -89,6 +115,7 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
         if (i >= n) return false;
         if (s[i] == close) {
           if (i + 1 < n && s[i + 1] == close) {
+            t.doubledQuote = true;
             i += 2;
             continue;
           }
@@ -114,14 +141,17 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
     } else if (c == u'@') {
       const bool global = next == u'@';
       i += global ? 2 : 1;
-      while (i < n && wordChar(s[i])) ++i;
+      while (i < n && IsWordChar(s[i])) ++i;
       t.type = global ? Tok::Global : Tok::Variable;
     } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
       t.type = Tok::Number;
-      i = detail::ScanNumber(s, n, i).end;
+      const detail::NumberScan number = detail::ScanNumber(s, n, i);
+      i = number.end;
+      t.decimal = number.decimal;
+      t.hexOrExponent = number.hex || number.exponent;
     } else if (c.isLetter() || c == u'_' || c == u'#') {
       ++i;
-      while (i < n && wordChar(s[i])) ++i;
+      while (i < n && IsWordChar(s[i])) ++i;
       t.type = Tok::Word;
       t.word = QStringView(src).mid(t.pos, i - t.pos);
       t.statementKeyword = IsStatementKeywordText(t.word);
@@ -230,23 +260,38 @@ class Splitter {
     return t_.size();
   }
 
+  // The statement keywords SimpleEnd tells apart (told by comparison, nothing upper-cased).
+  enum class Kw { Other, Select, Insert, Update, Delete, Set, Exec, Drop, Alter, If, Create, With };
+  static Kw KeywordOf(const T& t) {
+    if (t.type != Tok::Word) return Kw::Other;
+    const QStringView w = WordOf(t);
+    static constexpr std::pair<std::string_view, Kw> kWords[] = {
+        {"SELECT", Kw::Select}, {"INSERT", Kw::Insert}, {"UPDATE", Kw::Update}, {"DELETE", Kw::Delete},
+        {"SET", Kw::Set},       {"EXEC", Kw::Exec},     {"EXECUTE", Kw::Exec},  {"DROP", Kw::Drop},
+        {"ALTER", Kw::Alter},   {"IF", Kw::If},         {"CREATE", Kw::Create}, {"WITH", Kw::With}};
+    for (const auto& [word, kw] : kWords)
+      if (SameWord(w, word)) return kw;
+    return Kw::Other;
+  }
+
   size_t SimpleEnd(size_t i) const {
-    const QString first = t_[i].upper();
+    const Kw first = KeywordOf(t_[i]);
     // A routine's body is the rest of its batch.
-    if (first == QLatin1StringView("CREATE") && i + 1 < t_.size() &&
+    if (first == Kw::Create && i + 1 < t_.size() &&
         (t_[i + 1].is("PROC") || t_[i + 1].is("PROCEDURE") || t_[i + 1].is("FUNCTION") || t_[i + 1].is("TRIGGER"))) {
       size_t j = i + 1;
       while (j < t_.size() && !IsGoLine(j)) ++j;
       return j;
     }
-    QString stmt = first;  // the statement's own keyword (behind WITH … AS (…), its DML word)
+    Kw stmt = first;  // the statement's own keyword (behind WITH … AS (…), its DML word)
     int depth = 0, cases = 0;
-    bool seenValues = false, seenSelect = first == QLatin1StringView("SELECT"), seenSet = false, seenCteBody = false;
+    bool seenValues = false, seenSelect = first == Kw::Select, seenSet = false, seenCteBody = false;
     for (size_t j = i + 1; j < t_.size(); ++j) {
       const T& t = t_[j];
       if (t.type == Tok::LParen) ++depth;
       if (t.type == Tok::RParen) --depth;
       if (depth < 0) throw TranslationError("Incorrect syntax near ')'.");
+      if (t.type != Tok::Word && t.type != Tok::Semicolon) continue;  // only words and ";" end a statement
       if (t.is("CASE")) ++cases;
       if (t.is("END") && cases > 0) {
         --cases;
@@ -266,40 +311,37 @@ class Splitter {
       const T* next = j + 1 < t_.size() ? &t_[j + 1] : nullptr;
       if (prev && prev->type == Tok::Dot) continue;
       if (next && next->type == Tok::Dot) continue;
-      const QString kw = t.upper();
+      const Kw kw = KeywordOf(t);
       bool continues = false;
-      const bool afterCte = first == QLatin1StringView("WITH") && !seenCteBody && prev && prev->type == Tok::RParen &&
-                            (kw == QLatin1StringView("SELECT") || kw == QLatin1StringView("INSERT") ||
-                             kw == QLatin1StringView("UPDATE") || kw == QLatin1StringView("DELETE"));
+      const bool afterCte = first == Kw::With && !seenCteBody && prev && prev->type == Tok::RParen &&
+                            (kw == Kw::Select || kw == Kw::Insert || kw == Kw::Update || kw == Kw::Delete);
       if (afterCte) {
         seenCteBody = true;
         stmt = kw;
-        if (kw == QLatin1StringView("SELECT")) seenSelect = true;
+        if (kw == Kw::Select) seenSelect = true;
         continue;
       }
-      if (kw == QLatin1StringView("SELECT")) {
+      if (kw == Kw::Select) {
         continues = (prev && (prev->is("UNION") || prev->is("ALL") || prev->is("EXCEPT") || prev->is("INTERSECT") ||
                               prev->is("AS") || prev->is("FOR"))) ||
-                    (stmt == QLatin1StringView("INSERT") && !seenValues && !seenSelect);
+                    (stmt == Kw::Insert && !seenValues && !seenSelect);
         if (continues) seenSelect = true;
-      } else if (kw == QLatin1StringView("SET")) {
-        continues = (stmt == QLatin1StringView("UPDATE") && !seenSet) ||
+      } else if (kw == Kw::Set) {
+        continues = (stmt == Kw::Update && !seenSet) ||
                     (prev && (prev->is("DELETE") || prev->is("UPDATE")));  // ON DELETE SET NULL
         if (continues) seenSet = true;
-      } else if (kw == QLatin1StringView("UPDATE") || kw == QLatin1StringView("DELETE") ||
-                 kw == QLatin1StringView("INSERT")) {
+      } else if (kw == Kw::Update || kw == Kw::Delete || kw == Kw::Insert) {
         continues = prev && (prev->is("ON") || prev->is("OF") || prev->is("FOR") || prev->is("GRANT") ||
                              prev->type == Tok::Comma);
-      } else if (kw == QLatin1StringView("EXEC") || kw == QLatin1StringView("EXECUTE")) {
-        continues = stmt == QLatin1StringView("INSERT") && !seenValues && !seenSelect;
-      } else if (kw == QLatin1StringView("DROP") || kw == QLatin1StringView("ALTER")) {
-        continues = first == QLatin1StringView("ALTER") && next &&
-                    (next->is("CONSTRAINT") || next->is("COLUMN") || (kw == QLatin1StringView("DROP") && next->type != Tok::Word) ||
-                     (kw == QLatin1StringView("DROP") && !next->is("TABLE") && !next->is("VIEW") && !next->is("INDEX") &&
+      } else if (kw == Kw::Exec) {
+        continues = stmt == Kw::Insert && !seenValues && !seenSelect;
+      } else if (kw == Kw::Drop || kw == Kw::Alter) {
+        continues = first == Kw::Alter && next &&
+                    (next->is("CONSTRAINT") || next->is("COLUMN") || (kw == Kw::Drop && next->type != Tok::Word) ||
+                     (kw == Kw::Drop && !next->is("TABLE") && !next->is("VIEW") && !next->is("INDEX") &&
                       !next->is("PROCEDURE") && !next->is("PROC") && !next->is("FUNCTION") && !next->is("TRIGGER")));
-      } else if (kw == QLatin1StringView("IF")) {
-        continues = first == QLatin1StringView("DROP") || first == QLatin1StringView("CREATE") ||
-                    first == QLatin1StringView("ALTER");
+      } else if (kw == Kw::If) {
+        continues = first == Kw::Drop || first == Kw::Create || first == Kw::Alter;
       }
       if (!continues) return j;
     }

@@ -9,36 +9,43 @@ namespace ado::dialect {
 
 namespace {
 
+// What a translation is kept under: the engine, the database, the catalogue's stamp and the text
+// (or the shape's key). The parts are held, not joined: a lookup copies no text.
+struct Key {
+  Engine target = Engine::SqlServer;
+  QString database;
+  QString stamp;
+  QString text;
+
+  Key(Engine e, const QString& db, const QString& t, const Catalog* catalog)
+      : target(e), database(db), stamp(catalog ? catalog->Stamp() : QString()), text(t) {}
+  bool operator==(const Key& o) const {
+    return target == o.target && text == o.text && database == o.database && stamp == o.stamp;
+  }
+  qsizetype size() const { return database.size() + stamp.size() + text.size() + 1; }
+};
+
+size_t qHash(const Key& k, size_t seed = 0) {
+  return qHashMulti(seed, static_cast<int>(k.target), k.database, k.stamp, k.text);
+}
+
 // Translations already made, by engine, database and text. The program sends the same texts
 // over and over (lookups, the save script's statements), so this keeps the parser off the hot
 // path; the cost of an entry is its length, the bound a few megabytes.
-QCache<QString, QString>& Cache() {
-  static QCache<QString, QString> cache(4 * 1024 * 1024);
+QCache<Key, QString>& Cache() {
+  static QCache<Key, QString> cache(4 * 1024 * 1024);
   return cache;
 }
 
 // Templates by engine, database and shape; an unusable template says the shape's statements are
 // translated one by one.
-QCache<QString, detail::ShapeTemplate>& Templates() {
-  static QCache<QString, detail::ShapeTemplate> cache(4 * 1024 * 1024);
+QCache<Key, detail::ShapeTemplate>& Templates() {
+  static QCache<Key, detail::ShapeTemplate> cache(4 * 1024 * 1024);
   return cache;
 }
 
-QString Key(Engine target, const QString& database, const QString& text, const Catalog* catalog) {
-  QString key;
-  const QString stamp = catalog ? catalog->Stamp() : QString();
-  key.reserve(text.size() + database.size() + stamp.size() + 3);
-  key += QChar(u'0' + static_cast<int>(target));
-  key += database;
-  key += QChar(u'\x1e');
-  key += stamp;
-  key += QChar(u'\x1f');
-  key += text;
-  return key;
-}
-
 QString TranslateText(const QString& sql, Engine target, const QString& database, Catalog* catalog) {
-  const QString key = Key(target, database, sql, catalog);
+  const Key key(target, database, sql, catalog);
   if (const QString* hit = Cache().object(key)) return *hit;
   detail::Translator translator(target, database, catalog);
   auto* out = new QString(translator.Statement(sql));
@@ -60,9 +67,9 @@ QString Translate(const QString& sql, Engine target, const QString& database, Ca
   if (target == Engine::SqlServer) return sql;
   detail::Shape shape;
   if (!detail::ReadShape(sql, shape) || shape.literals.empty()) return TranslateText(sql, target, database, catalog);
-  const QString key = Key(target, database, shape.key, catalog);
+  const Key key(target, database, shape.key, catalog);
   if (const detail::ShapeTemplate* t = Templates().object(key)) {
-    if (t->usable) return detail::FillTemplate(*t, shape);
+    if (t->usable) return detail::FillTemplate(*t, shape, sql);
     return TranslateText(sql, target, database, catalog);
   }
   const QString result = TranslateText(sql, target, database, catalog);
@@ -78,8 +85,7 @@ namespace {
 bool MarkedFromShape(const QString& sql, const detail::Shape& shape, Engine target, const QString& database,
                      QString& marked, std::vector<MarkedLiteral>& literals, Catalog* catalog) {
   if (shape.literals.empty() || shape.questionMark) return false;
-  const QString key = Key(target, database, shape.key, catalog);
-  const detail::ShapeTemplate* t = Templates().object(key);
+  const detail::ShapeTemplate* t = Templates().object(Key(target, database, shape.key, catalog));
   if (!t) {
     Translate(sql, target, database, catalog);  // learns the shape's template
     return false;
@@ -90,7 +96,7 @@ bool MarkedFromShape(const QString& sql, const detail::Shape& shape, Engine targ
   literals.reserve(t->places.size());
   for (const int place : t->places) {
     const detail::ShapeLiteral& l = shape.literals[static_cast<size_t>(place)];
-    literals.push_back({l.text, l.value});
+    literals.push_back(l.text ? MarkedLiteral{true, l.value, {}} : MarkedLiteral{false, {}, l.written(sql)});
   }
   return true;
 }

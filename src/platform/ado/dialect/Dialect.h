@@ -97,10 +97,11 @@ std::vector<QString> ResultTypes(const char* utf8, qsizetype size);
 std::vector<QString> ResultTypesOfColumns(const std::vector<QString>& mark, size_t columns);
 
 // A literal taken out of a statement by TranslateMarked: a text (its content) or a number (as
-// written).
+// written: a view of the statement's text, valid while that text is).
 struct MarkedLiteral {
   bool text = false;
-  QString value;
+  QString value;        // a text's content
+  QStringView written;  // a number as written
 };
 
 // The translation of a statement whose literals the engine receives as bound parameters: the

@@ -81,6 +81,9 @@ struct ScriptToken {
   Tok type = Tok::Word;
   bool newlineBefore = false;
   bool statementKeyword = false;  // a Word that can start a statement (told once, by the scanner)
+  bool decimal = false;           // a Number with a decimal point
+  bool hexOrExponent = false;     // a Number written 0x… or with an exponent
+  bool doubledQuote = false;      // a String or Quoted name with its quote doubled inside
   qsizetype pos = 0;
   qsizetype end = 0;
   QStringView word;  // Word
@@ -88,7 +91,6 @@ struct ScriptToken {
   bool is(const char (&kw)[N]) const {
     return type == Tok::Word && SameWord(word, kw, static_cast<qsizetype>(N - 1));
   }
-  QString upper() const { return word.toString().toUpper(); }
 };
 
 // The tokens of a script with the lexer's boundaries, nothing copied; false on an unclosed

@@ -105,7 +105,7 @@ QString Marked(const QString& sql, const Shape& shape, bool second) {
       if (l.unicode) out += u'N';
       AppendQuoted(out, MarkText(k, second));
     } else {
-      out += MarkNumber(k, l.value.contains(u'.'), second);
+      out += MarkNumber(k, l.decimal, second);
     }
     at = l.end;
   }
@@ -131,6 +131,9 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
   out.literals.clear();
   out.questionMark = false;
   out.key.reserve(end - begin);
+  size_t literals = 0;  // at most one per string or number
+  for (size_t k = 0; k < count; ++k) literals += tokens[k].type == Tok::String || tokens[k].type == Tok::Number;
+  out.literals.reserve(literals);
   const QChar* s = src.constData();
   // Parentheses open: whether each is a function's argument list.
   thread_local std::vector<bool> groups;
@@ -160,13 +163,13 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
         const bool unicode = s[t.pos] != u'\'';
         const qsizetype contentFrom = t.pos + (unicode ? 2 : 1);
         const QStringView content = QStringView(src).mid(contentFrom, t.end - 1 - contentFrom);
-        QString value = content.contains(u'\'') ? content.toString().replace(QStringLiteral("''"), QStringLiteral("'"))
-                                                : content.toString();
+        QString value = t.doubledQuote ? content.toString().replace(QStringLiteral("''"), QStringLiteral("'"))
+                                       : content.toString();
         const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(value);
         if (!keep) {
           flush(t.pos);
           out.key += unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s");
-          out.literals.push_back({true, unicode, t.pos - begin, t.end - begin, std::move(value)});
+          out.literals.push_back({true, unicode, false, t.pos - begin, t.end - begin, std::move(value)});
           run = t.end;
         }
         break;
@@ -175,9 +178,8 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
         prevName = true;
         break;
       case Tok::Number: {
-        const NumberScan number = ScanNumber(s, src.size(), t.pos);
-        bool plain = !number.hex && !number.exponent;
-        const bool decimal = number.decimal;
+        bool plain = !t.hexOrExponent;
+        const bool decimal = t.decimal;
         // Only ASCII digits are read as a number by every engine.
         qsizetype point = -1;
         for (qsizetype i = t.pos; i < t.end && plain; ++i) {
@@ -192,7 +194,7 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
         if (plain && functionDepth == 0 && !Equals(word, "TOP") && !(orderItem && !decimal)) {
           flush(t.pos);
           out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
-          out.literals.push_back({false, false, t.pos - begin, t.end - begin, src.mid(t.pos, t.end - t.pos)});
+          out.literals.push_back({false, false, decimal, t.pos - begin, t.end - begin, QString()});
           run = t.end;
         }
         break;
@@ -264,10 +266,9 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
   std::vector<QString> marksA, marksB, real;
   for (size_t k = 0; k < shape.literals.size(); ++k) {
     const ShapeLiteral& l = shape.literals[k];
-    const bool decimal = l.value.contains(u'.');
-    marksA.push_back(Rendered(l, l.text ? MarkText(k, false) : MarkNumber(k, decimal, false)));
-    marksB.push_back(Rendered(l, l.text ? MarkText(k, true) : MarkNumber(k, decimal, true)));
-    real.push_back(Rendered(l, l.value));
+    marksA.push_back(Rendered(l, l.text ? MarkText(k, false) : MarkNumber(k, l.decimal, false)));
+    marksB.push_back(Rendered(l, l.text ? MarkText(k, true) : MarkNumber(k, l.decimal, true)));
+    real.push_back(Rendered(l, l.text ? l.value : l.written(sql).toString()));
     const QString& m = marksA.back();
     const qsizetype pos = outA.indexOf(m);
     if (pos < 0 || outA.indexOf(m, pos + 1) >= 0) return t;
@@ -293,10 +294,10 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
   return t;
 }
 
-QString FillTemplate(const ShapeTemplate& t, const Shape& shape) {
+QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& sql) {
   qsizetype size = 0;
   for (const QString& s : t.segments) size += s.size();
-  for (const ShapeLiteral& l : shape.literals) size += l.value.size() + 2;
+  for (const ShapeLiteral& l : shape.literals) size += l.end - l.begin;
   QString out;
   out.reserve(size + 8);
   for (size_t i = 0; i < t.places.size(); ++i) {
@@ -305,7 +306,7 @@ QString FillTemplate(const ShapeTemplate& t, const Shape& shape) {
     if (l.text) {
       AppendQuoted(out, l.value);
     } else {
-      out += l.value;
+      out += l.written(sql);
     }
   }
   out += t.segments.back();

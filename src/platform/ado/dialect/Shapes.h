@@ -16,9 +16,13 @@ namespace ado::dialect::detail {
 struct ShapeLiteral {
   bool text = false;     // 'text' or N'text'; otherwise a number
   bool unicode = false;  // N'…'
+  bool decimal = false;  // a number with a decimal point
   qsizetype begin = 0;   // the literal as written in the statement
   qsizetype end = 0;
-  QString value;         // text: the content with '' undone; number: as written
+  QString value;         // text: the content with '' undone (a number is read from the statement)
+
+  // The literal as the statement writes it (a number's digits).
+  QStringView written(const QString& sql) const { return QStringView(sql).mid(begin, end - begin); }
 };
 
 struct Shape {
@@ -49,7 +53,7 @@ struct ShapeTemplate {
 ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QString& translated, Engine engine,
                             const QString& database, Catalog* catalog = nullptr);
 
-// The engine text of a statement of that shape with its own literals.
-QString FillTemplate(const ShapeTemplate& t, const Shape& shape);
+// The engine text of the statement sql, of that shape, with its own literals.
+QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& sql);
 
 }  // namespace ado::dialect::detail

@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <optional>
 
 namespace ado::sqlite {
 
@@ -137,9 +138,39 @@ void Result(sqlite3_context* ctx, const Digits& d) {
 
 int Places(sqlite3_value* v) { return static_cast<int>(std::clamp<sqlite3_int64>(sqlite3_value_int64(v), -38, 38)); }
 
+// A whole value below 10^15 (an integer, or a real without fraction) keeps its value at any
+// scale of 0 or more: the decimal digits need not be taken apart. Such is most of what a
+// script stores (quantities such as -2.0000, whole amounts).
+std::optional<sqlite3_int64> WholeBelowDigitLimit(sqlite3_value* v) {
+  constexpr sqlite3_int64 kLimit = 1000000000000000LL;  // 15 digits: the exact range of the text form
+  switch (sqlite3_value_type(v)) {
+    case SQLITE_INTEGER: {
+      const sqlite3_int64 i = sqlite3_value_int64(v);
+      if (i > -kLimit && i < kLimit) return i;
+      return std::nullopt;
+    }
+    case SQLITE_FLOAT: {
+      const double x = sqlite3_value_double(v);
+      if (x > -static_cast<double>(kLimit) && x < static_cast<double>(kLimit) && x == std::trunc(x)) {
+        return static_cast<sqlite3_int64>(x);
+      }
+      return std::nullopt;
+    }
+    default:
+      return std::nullopt;
+  }
+}
+
 }  // namespace
 
 void DecFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
+  const int places = Places(argv[1]);
+  if (places >= 0) {
+    if (const std::optional<sqlite3_int64> whole = WholeBelowDigitLimit(argv[0])) {
+      sqlite3_result_int64(ctx, *whole);
+      return;
+    }
+  }
   Digits d;
   if (sqlite3_value_type(argv[0]) == SQLITE_NULL || !Read(argv[0], d)) {
     if (sqlite3_value_type(argv[0]) == SQLITE_NULL) {
@@ -149,7 +180,7 @@ void DecFunction(sqlite3_context* ctx, int, sqlite3_value** argv) {
     }
     return;
   }
-  Round(d, Places(argv[1]), false);
+  Round(d, places, false);
   Result(ctx, d);
 }
 

@@ -98,12 +98,13 @@ QString AfterColon(const QString& message) {
 
 struct Statement {
   sqlite3_stmt* st = nullptr;
-  bool kept = false;  // owned by the connection's cache: made ready for the next run instead
+  // Owned by the connection's cache: made ready for the next run instead. Its values stay bound
+  // until then: every run binds all of its markers before it steps (bindParams).
+  bool kept = false;
   ~Statement() {
     if (!st) return;
     if (kept) {
       sqlite3_reset(st);
-      sqlite3_clear_bindings(st);
     } else {
       sqlite3_finalize(st);
     }

@@ -104,6 +104,10 @@ QString OperadorQt::InputBox(const QString& prompt, const QString& titulo, const
 }
 
 void OperadorQt::MensajeTemporal(const QString& prompt, const QString& titulo, int estilo, int segundos) {
+  if (mensajeTemporal_) {
+    mensajeTemporal_(prompt, titulo, estilo, segundos);
+    return;
+  }
   const EstiloMensaje e = EstiloMensaje::Desde(estilo);
   QMessageBox box(Padre());
   box.setWindowTitle(TituloPredeterminado(titulo));

@@ -4,6 +4,7 @@
 #include <QPointer>
 #include <QMessageBox>
 #include <QWidget>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -32,6 +33,11 @@ class OperadorQt : public Operador {
   // program's captions on every desktop).
   void SetDialogosNativos(bool si) { nativos_ = si; }
 
+  // The program's own self-closing box (FrmMsgBox of the shared form helpers), registered at
+  // start-up; without it MensajeTemporal shows a Qt message box that closes itself.
+  using VentanaMensajeTemporal = std::function<void(const QString& prompt, const QString& titulo, int estilo, int segundos)>;
+  void SetVentanaMensajeTemporal(VentanaMensajeTemporal ventana) { mensajeTemporal_ = std::move(ventana); }
+
   // The message box MsgBox shows for these arguments, made but not shown (the screens tool renders
   // it). `respuestas`, when given, receives the answer of each button.
   static std::unique_ptr<QMessageBox> Caja(const QString& prompt, int estilo, const QString& titulo,
@@ -47,6 +53,7 @@ class OperadorQt : public Operador {
 
   QPointer<QWidget> padre_;
   bool nativos_ = false;
+  VentanaMensajeTemporal mensajeTemporal_;
 };
 
 }  // namespace ui

@@ -91,7 +91,7 @@ TEST_P(Shapes, TheSecondOfAFormIsTranslatedAsOnItsOwn) {
         QString v = l.value;
         filled += u'\'' + v.replace(u'\'', QStringLiteral("''")) + u'\'';
       } else {
-        filled += l.value;
+        filled += l.written;
       }
       at = q + 1;
     }
@@ -130,7 +130,7 @@ TEST(ShapeOrdinals, StayInTheTextOnEveryRun) {
     std::vector<ado::dialect::MarkedLiteral> literals;
     ASSERT_TRUE(ado::dialect::TranslateMarked(sql, Engine::SQLite, QString(), marked, literals));
     std::vector<std::string> got;
-    for (const auto& l : literals) got.push_back(l.value.toStdString());
+    for (const auto& l : literals) got.push_back((l.text ? l.value : l.written.toString()).toStdString());
     EXPECT_EQ(got, std::vector<std::string>(c.bound.begin(), c.bound.end()));
     EXPECT_FALSE(marked.contains(QLatin1String("BY ?"))) << marked.toStdString();
   }

@@ -51,4 +51,27 @@ TEST_F(RepeatedForms, ScriptLinesKeepTheirLiteralsTypesAndComparisons) {
   EXPECT_EQ(e.NativeError(), 8152);
 }
 
+// A number taken out of a line is bound as the closest real (or as the whole number) its text
+// writes, short or long, whatever its form.
+TEST_F(RepeatedForms, BoundNumbersAreTheValuesWritten) {
+  Exec(QStringLiteral("CREATE TABLE MEDIDAS (ID INT NOT NULL PRIMARY KEY, X FLOAT NULL)"));
+  const char* const numbers[] = {"0.1",   "123.4567",           "99999999999.9999", "0.30000000000000004",
+                                 "5.",    ".5",                 "000000000000000000001.25", "9007199254740993",
+                                 "0.000001", "12345678901234567890", "123456789012345678"};
+  QString script = QStringLiteral("BEGIN TRANSACTION\r");
+  int id = 0;
+  for (const char* n : numbers) {
+    script += QStringLiteral("INSERT INTO MEDIDAS (ID, X) VALUES (%1, %2)\r").arg(++id).arg(QLatin1String(n));
+  }
+  Exec(script);
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  id = 0;
+  for (const char* n : numbers) {
+    SCOPED_TRACE(n);
+    auto rs = Exec(QStringLiteral("SELECT X FROM MEDIDAS WHERE ID = %1").arg(++id));
+    ASSERT_FALSE(rs->Eof());
+    EXPECT_EQ(rs->Fields(0).Value().AsDouble(), std::strtod(n, nullptr));
+  }
+}
+
 }  // namespace

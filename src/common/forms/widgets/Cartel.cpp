@@ -1,0 +1,142 @@
+#include "common/forms/widgets/Cartel.h"
+
+#include <QGuiApplication>
+#include <QPainter>
+#include <QScreen>
+#include <cmath>
+
+#include "common/forms/widgets/EstiloFormulario.h"
+#include "data/ServiciosDatos.h"
+#include "platform/ui/Hooks.h"
+
+namespace forms {
+
+namespace {
+
+QRect Twips(int x, int y, int w, int h) { return QRect(qRound(x / 15.0), qRound(y / 15.0), qRound(w / 15.0), qRound(h / 15.0)); }
+
+}  // namespace
+
+QPixmap Lbf_CtrlDisplay::Fotograma(int n) {
+  // Twelve dots around a circle; the dot of frame n is the brightest, the ones before it fade.
+  QPixmap p(Twips(0, 0, 1095, 975).size());
+  p.fill(Qt::transparent);
+  QPainter g(&p);
+  g.setRenderHint(QPainter::Antialiasing, true);
+  const QPointF centro(p.width() / 2.0, p.height() / 2.0);
+  const double radio = std::min(p.width(), p.height()) / 2.0 - 8;
+  for (int i = 0; i < 12; ++i) {
+    const double angulo = (i * 30.0 - 90.0) * 3.14159265358979 / 180.0;
+    const int atras = ((n - 1 - i) % 12 + 12) % 12;
+    QColor c(20, 78, 170);
+    c.setAlpha(std::max(40, 255 - atras * 40));
+    g.setBrush(c);
+    g.setPen(Qt::NoPen);
+    g.drawEllipse(centro + QPointF(radio * std::cos(angulo), radio * std::sin(angulo)), 5.5, 5.5);
+  }
+  return p;
+}
+
+Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget* parent)
+    : QDialog(parent, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowDoesNotAcceptFocus) {
+  setObjectName(QStringLiteral("Lbf_CtrlDisplay"));
+  setWindowTitle(QStringLiteral("Procesando Datos"));
+  setFixedSize(Twips(0, 0, 7845, 2790).size());
+  setAutoFillBackground(true);
+  QPalette blanco = palette();
+  blanco.setColor(QPalette::Window, Qt::white);
+  setPalette(blanco);
+  QFont fuente(QStringLiteral("MS Sans Serif"));
+  fuente.setPointSizeF(12);
+  fuente.setBold(true);
+  const int tops[3] = {120, 480, 840};
+  for (int i = 0; i < 3; ++i) {
+    auto* l = new QLabel(this);
+    l->setObjectName(QStringLiteral("LblCtrol_%1").arg(i));
+    l->setGeometry(Twips(0, tops[i], 7815, 290));
+    l->setAlignment(Qt::AlignCenter);
+    l->setFont(fuente);
+    LblCtrol[static_cast<size_t>(i)] = l;
+  }
+  Image1 = new QLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(Twips(3480, 1320, 1095, 975));
+  CmdDisplayCancelar = new QPushButton(QStringLiteral("&Cancelar"), this);
+  CmdDisplayCancelar->setObjectName(QStringLiteral("CmdDisplayCancelar"));
+  CmdDisplayCancelar->setGeometry(Twips(3120, 2400, 1695, 375));
+  CmdDisplayCancelar->setAutoDefault(false);
+  connect(CmdDisplayCancelar, &QPushButton::clicked, this, [this] { CmdDisplayCancelar_Click(); });
+  Timer1.setInterval(100);
+  connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
+
+  // Form_Load: the common look, centred, the button's caption, frame 1, translucent.
+  bool a = false;
+  bool b = false;
+  try {
+    data::ServiciosDatos::Actual().Generales().AplicarEstiloFormulario(this, a, b);
+  } catch (const std::exception&) {
+    // The look is a courtesy; the notice shows in its design colours.
+  }
+  if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
+    const QRect r = pantalla->geometry();
+    move((r.width() - width()) / 2, (r.height() - height()) / 2);
+  }
+  CmdDisplayCancelar->setText(QStringLiteral("&Cancelar"));
+  Image1->setPixmap(Fotograma(1));
+  setWindowOpacity(200.0 / 255.0);
+}
+
+void Lbf_CtrlDisplay::CmdDisplayCancelar_Click() { CmdDisplayCancelar->setText(QStringLiteral("Abortado")); }
+
+void Lbf_CtrlDisplay::Timer1_Timer() {
+  ++Cuadro;
+  Image1->setPixmap(Fotograma(Cuadro));
+  if (Cuadro >= 12) Cuadro = 0;
+}
+
+Dll_Display::~Dll_Display() {
+  if (ventana_) delete ventana_.data();
+}
+
+Lbf_CtrlDisplay& Dll_Display::Asegura() {
+  if (!ventana_) ventana_ = new Lbf_CtrlDisplay();
+  return *ventana_;
+}
+
+void Dll_Display::CartelInicio(const QString& Titulo, bool PermiteCancelar) {
+  Lbf_CtrlDisplay& v = Asegura();
+  v.Timer1.setInterval(100);
+  v.Timer1.start();
+  v.setWindowTitle(Titulo);
+  v.CmdDisplayCancelar->setVisible(PermiteCancelar);
+  v.show();
+}
+
+void Dll_Display::CartelMostrar(bool& Cancelado, const std::optional<QString>& L1, const std::optional<QString>& l2,
+                                const std::optional<QString>& l3) {
+  Lbf_CtrlDisplay& v = Asegura();
+  const std::optional<QString>* lineas[3] = {&L1, &l2, &l3};
+  for (size_t i = 0; i < 3; ++i) {
+    if (lineas[i]->has_value()) v.LblCtrol[i]->setText(lineas[i]->value());
+  }
+  v.repaint();
+  Cancelado = v.CmdDisplayCancelar->text() == QLatin1String("Abortado");
+  ui::DoEvents();
+}
+
+void Dll_Display::CartelCerrar() {
+  if (!ventana_) return;
+  ventana_->Timer1.stop();
+  ventana_->hide();
+  delete ventana_.data();
+  ventana_ = nullptr;
+}
+
+void Dll_Display::SetSiempre_Visible(bool valor) {
+  Lbf_CtrlDisplay& v = Asegura();
+  const bool visible = v.isVisible();
+  v.setWindowFlag(Qt::WindowStaysOnTopHint, valor);
+  if (visible) v.show();
+}
+
+}  // namespace forms

@@ -1,0 +1,55 @@
+#pragma once
+// The progress notice: Dll_Display, the interface the long operations call, and its window
+// Lbf_CtrlDisplay: a frameless tool window outside the taskbar, drawn at opacity 200/255, with
+// three lines of text, a busy animation of twelve frames (one every 100 ms while events run)
+// and, when the operation allows it, a cancel button. The cancel request lives in the button's
+// caption ("Abortado" once pressed) until the notice is closed.
+#include <QDialog>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+
+#include "data/Cartel.h"
+
+namespace forms {
+
+class Lbf_CtrlDisplay : public QDialog {
+  Q_OBJECT
+ public:
+  explicit Lbf_CtrlDisplay(QWidget* parent = nullptr);
+
+  std::array<QLabel*, 3> LblCtrol{};
+  QLabel* Image1 = nullptr;
+  QTimer Timer1;
+  QPushButton* CmdDisplayCancelar = nullptr;
+  int Cuadro = 0;  // the frame counter
+
+  void CmdDisplayCancelar_Click();
+  void Timer1_Timer();
+  // Frame n (1-12) of the animation.
+  static QPixmap Fotograma(int n);
+};
+
+class Dll_Display final : public data::Cartel {
+ public:
+  Dll_Display() = default;
+  ~Dll_Display() override;
+
+  void CartelInicio(const QString& Titulo, bool PermiteCancelar) override;
+  void CartelMostrar(bool& Cancelado, const std::optional<QString>& L1 = std::nullopt,
+                     const std::optional<QString>& l2 = std::nullopt,
+                     const std::optional<QString>& l3 = std::nullopt) override;
+  void CartelCerrar() override;
+  void SetSiempre_Visible(bool valor) override;
+
+  // The notice's window, when there is one (tests, the screens).
+  Lbf_CtrlDisplay* Ventana() const { return ventana_; }
+
+ private:
+  Lbf_CtrlDisplay& Asegura();
+  QPointer<Lbf_CtrlDisplay> ventana_;
+};
+
+}  // namespace forms

@@ -1,0 +1,52 @@
+#include "controls/widgets/Pantallas.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+#include "controls/widgets/UCTecladoNum.h"
+#include "controls/widgets/UtilTql.h"
+#include "data/ServiciosDatos.h"
+#include "platform/ui/widgets/Pantallas.h"
+
+namespace controls {
+
+namespace {
+
+// A window as its hosts lay these controls: the bar down the left side, a field and the keypad.
+std::unique_ptr<QWidget> VentanaDeControles() {
+  auto w = std::make_unique<QWidget>();
+  w->setObjectName(QStringLiteral("ControlesCompartidos"));
+  w->setWindowTitle(QStringLiteral("Barra de botones y teclado numerico"));
+  w->resize(560, 520);
+  auto* barra = new UtilTql(w.get());
+  barra->setGeometry(0, 0, 84, 520);
+  barra->SetItemBadge(QStringLiteral("CONSULTAR"), 3);
+  barra->SetItemAttention(QStringLiteral("REPORTE"), true);
+  barra->SetImpresoraVisible(true);
+  barra->SetImpresoraChecked(true);
+  barra->SetItemEnabled(QStringLiteral("BORRAR"), false);
+  auto* etiqueta = new QLabel(QStringLiteral("Importe:"), w.get());
+  etiqueta->setGeometry(120, 40, 80, 24);
+  auto* campo = new QLineEdit(w.get());
+  campo->setObjectName(QStringLiteral("TxtImporte"));
+  campo->setGeometry(200, 40, 140, 24);
+  campo->setAlignment(Qt::AlignRight);
+  auto* teclado = new UCTecladoNum(w.get());
+  teclado->move(120, 90);
+  QObject::connect(teclado, &UCTecladoNum::ImporteModificado, campo, [campo](QString& t) { campo->setText(t); });
+  teclado->SetImporte(QStringLiteral("1250,50"));
+  bool a = false;
+  bool b = false;
+  data::ServiciosDatos::Actual().Generales().AplicarEstiloFormulario(w.get(), a, b);
+  barra->RefreshLayout();
+  return w;
+}
+
+}  // namespace
+
+void RegistraPantallas(ui::Pantallas& p) {
+  p.Registrar({QStringLiteral("UtilTql_UCTecladoNum"), QStringLiteral("La barra de botones y el teclado numerico"),
+               [] { return VentanaDeControles(); }});
+}
+
+}  // namespace controls
