@@ -36,6 +36,7 @@
 #include <mutex>
 #include <optional>
 
+#include "BaseBench.h"
 #include "app/lib/App.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ado/Connection.h"
@@ -57,7 +58,6 @@ using ado::driver::DriverConnection;
 using ado::driver::Param;
 using ado::driver::ResultSet;
 
-const QString kClaveMostrador = QStringLiteral("Mostrador-77");
 
 // ---- the counts ------------------------------------------------------------------------------
 
@@ -222,42 +222,6 @@ void InstalaContadores() {
 // ---- the workstation and its company ---------------------------------------------------------
 
 
-// Runs the schema tool of this build; "" when it worked.
-QString Esquema(const QString& cadena, const QString& opcion) {
-  QProcess p;
-  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
-  e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), QStringLiteral("Admin-77"));
-  e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), kClaveMostrador);
-  e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
-  p.setProcessEnvironment(e);
-  p.start(QStringLiteral(QX_BINARY_DIR "/tools/qx_schema"),
-          {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"), QStringLiteral("--schema"),
-           QStringLiteral(QX_SOURCE_DIR "/schema"), opcion});
-  if (!p.waitForStarted(10000)) return QStringLiteral("qx_schema did not start");
-  p.write(cadena.toUtf8());
-  p.closeWriteChannel();
-  p.waitForFinished(300000);
-  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString::fromUtf8(p.readAll());
-  return QString();
-}
-
-// Statements on the server's "postgres" database, outside the program's layers.
-bool Administra(const QString& host, const QString& puerto, const QString& usuario, const QStringList& sentencias,
-                QString* error) {
-  const QByteArray info = QStringLiteral("host=%1 port=%2 user=%3 dbname=postgres").arg(host, puerto, usuario).toUtf8();
-  PGconn* c = PQconnectdb(info.constData());
-  bool bien = PQstatus(c) == CONNECTION_OK;
-  for (const QString& s : sentencias) {
-    if (!bien) break;
-    PGresult* r = PQexec(c, s.toUtf8().constData());
-    bien = PQresultStatus(r) == PGRES_COMMAND_OK;
-    PQclear(r);
-  }
-  if (!bien) *error = QString::fromUtf8(PQerrorMessage(c));
-  PQfinish(c);
-  return bien;
-}
-
 bool Ejecuta(const QString& cadena, const QStringList& sentencias, QString* error) {
   try {
     ado::Connection c;
@@ -376,7 +340,7 @@ QString motivos[2];
 bool hechos[2] = {false, false};
 
 // One start-up; the window when it came up.
-std::unique_ptr<app::MainWindow> Inicia(Puesto& puesto) {
+std::unique_ptr<voucher::FrmMvVentas> Inicia(Puesto& puesto) {
   puesto.Prepara();
   return app::IniciaPrograma(puesto.Parametros());
 }
@@ -414,7 +378,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   static bool calentados[2] = {false, false};
   if (!calentados[i]) {
     calentados[i] = true;
-    if (std::unique_ptr<app::MainWindow> w = Inicia(*puesto)) w->close();
+    if (std::unique_ptr<voucher::FrmMvVentas> w = Inicia(*puesto)) w->close();
   }
 
   // One start-up counted, before the timed ones.
@@ -430,7 +394,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
       Suma(g_conteo.trafico, menos);
     }
   }
-  std::unique_ptr<app::MainWindow> ventana = Inicia(*puesto);
+  std::unique_ptr<voucher::FrmMvVentas> ventana = Inicia(*puesto);
   if (!ventana) {
     state.SkipWithError("the start-up did not reach the main window");
     return;
@@ -452,7 +416,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   }
 
   for (auto _ : state) {
-    std::unique_ptr<app::MainWindow> w = Inicia(*puesto);
+    std::unique_ptr<voucher::FrmMvVentas> w = Inicia(*puesto);
     state.PauseTiming();
     if (!w) {
       state.SkipWithError("the start-up did not reach the main window");

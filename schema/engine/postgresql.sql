@@ -150,3 +150,19 @@ BEGIN
   RETURN t || 'e' || CASE WHEN e < 0 THEN '-' ELSE '+' END || lpad(abs(e)::text, 3, '0');
 END
 $$;
+
+-- sp1_getCfg (@Campo char(50)): the configuration value of a key, as the suite's stored procedure
+-- answers it: zero or one row with Valor and ValorAux of the key's first row in
+-- TA_CONFIGURACION (the key compared without regard to case and trailing blanks, whatever its
+-- group). PL/pgSQL, so that it can be created before the tables.
+CREATE OR REPLACE FUNCTION sp1_getcfg(campo varchar) RETURNS TABLE (valor text, valoraux text)
+  LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN QUERY
+    SELECT c.valor::text, c.valoraux::text
+      FROM ta_configuracion c
+     WHERE c.clave = rtrim(campo)
+     ORDER BY c.id
+     LIMIT 1;
+END
+$$;

@@ -1,7 +1,8 @@
--- What the lookup dialogs and the LIKE lookups read besides the master data: stock per article
--- and deposit, article equivalences, warehouse positions, cost centres, contacts, delivery
--- destinations, e-mail events, cattle troops, streets and localities, states, mutual-aid items,
--- stock-reason codes, and the missing-stock reports the list lookup writes (F12).
+-- What the lookup dialogs and the LIKE lookups read besides the master data and the catalogues
+-- (cost centres and stock reasons are in catalogues.sql): stock per article and deposit, article
+-- equivalences, warehouse positions, contacts, delivery destinations, e-mail events, cattle
+-- troops, streets and localities, states, mutual-aid items, and the missing-stock reports the
+-- list lookup writes (F12).
 
 -- Stock on hand of each article in each deposit, in its unit and in kilos.
 CREATE TABLE STK_SALDOS (
@@ -26,12 +27,6 @@ CREATE TABLE MA_POSICIONES (
   IDPOSICION  VARCHAR(20)  NOT NULL,
   DESCRIPCION VARCHAR(100) NULL,
   CONSTRAINT PK_MA_POSICIONES PRIMARY KEY (IDPOSICION)
-);
-
-CREATE TABLE TA_CCOSTO (
-  CODIGO      VARCHAR(20)  NOT NULL,
-  DESCRIPCION VARCHAR(100) NULL,
-  CONSTRAINT PK_TA_CCOSTO PRIMARY KEY (CODIGO)
 );
 
 CREATE TABLE MA_CONTACTOS (
@@ -114,12 +109,6 @@ CREATE TABLE v_mv_mutuales (
   DESCRIPCION VARCHAR(100) NULL,
   IMPORTE     MONEY        NULL,
   CONSTRAINT PK_v_mv_mutuales PRIMARY KEY (ID)
-);
-
-CREATE TABLE V_TA_MotivoStock (
-  IDMOTIVOSTOCK VARCHAR(4)   NOT NULL,
-  DESCRIPCION   VARCHAR(100) NULL,
-  CONSTRAINT PK_V_TA_MotivoStock PRIMARY KEY (IDMOTIVOSTOCK)
 );
 
 -- One row per article reported missing from stock.

@@ -4,7 +4,8 @@
 -- The suite's users. NOMBRE is the key (compared without regard to case). Password holds a salted
 -- hash of the upper-cased password ("pbkdf2-sha256$..."), never the password itself.
 -- Codes of business unit, deposit and cash box are stored in the 4-character right-aligned form
--- ("   1").
+-- ("   1"). IdVendedor ties the user to a seller (V_TA_VENDEDORES), who then sees only that
+-- seller's customers and suppliers in the code-search field.
 CREATE TABLE TA_USUARIOS (
   NOMBRE        VARCHAR(50)  NOT NULL,
   SISTEMA       VARCHAR(20)  NOT NULL DEFAULT ('KV000PR'),
@@ -18,6 +19,8 @@ CREATE TABLE TA_USUARIOS (
   IDCAJA        VARCHAR(4)   NULL,
   verproforma   BIT          NULL,
   CLASEPUSA     VARCHAR(50)  NULL,
+  IdVendedor    VARCHAR(4)   NULL,
+  V_Descuentos  BIT          NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

@@ -1,11 +1,319 @@
 -- Voucher types and their books: one row per type (CODIGO, e.g. "FC") and book (TALONARIO).
 -- UNEGOCIO empty or Null: a book for every business unit. A_SUC_DEFAULT: the book's default
--- point of sale.
+-- point of sale. SISTEMA: the system the type belongs to ("Ventas", "Compras", "Stock"...); it
+-- decides the layout of the voucher's line grids.
 CREATE TABLE V_TA_CPTE (
   CODIGO        VARCHAR(4)  NOT NULL,
   TALONARIO     INT         NOT NULL DEFAULT (1),
   DESCRIPCION   VARCHAR(50) NULL,
   UNEGOCIO      VARCHAR(4)  NULL,
   A_SUC_DEFAULT VARCHAR(4)  NULL,
+  SISTEMA       VARCHAR(20) NULL,
   CONSTRAINT PK_V_TA_CPTE PRIMARY KEY (CODIGO, TALONARIO)
 );
+
+-- The print configuration of each voucher type and letter, in the order of ID. CantLineas: the
+-- lines of the printed form (0: no limit).
+CREATE TABLE TA_CONFIG_IMP_CPTE (
+  ID         INT IDENTITY(1,1) NOT NULL,
+  TC         VARCHAR(4)  NOT NULL,
+  LETRA      VARCHAR(1)  NOT NULL,
+  CantLineas INT         NOT NULL DEFAULT (0),
+  CONSTRAINT PK_TA_CONFIG_IMP_CPTE PRIMARY KEY (ID)
+);
+CREATE INDEX IX_TA_CONFIG_IMP_CPTE_TC ON TA_CONFIG_IMP_CPTE (TC, LETRA);
+
+-- Voucher headers: one row per voucher (type, IdComprobante: point of sale, number and letter,
+-- complement). CUENTA is the customer's account; NOMBRE and TELEFONO the name and telephone
+-- written on the voucher. TCORIGEN, COMPROBANTEORIGEN and COMPLEMENTOORIGEN name the voucher
+-- this one was made from; ANULADA is 0 while the voucher stands; IMPORTE is its amount and SALDO
+-- what is still outstanding of it, per seller IDVENDEDOR (the balances of the accounts read
+-- them); FINALIZADA marks a source voucher wholly carried into later ones. IDREPARTO: the
+-- delivery number (-1: delivered by stock movements, 0: prepared). CONDICIONIVA: the customer's
+-- VAT condition code; COTIZACION: the exchange rate stored with the voucher; ENCOMODATO 1: goods
+-- lent.
+CREATE TABLE V_MV_CPTE (
+  ID                INT IDENTITY(1,1) NOT NULL,
+  TC                VARCHAR(4)  NOT NULL,
+  IDCOMPROBANTE     VARCHAR(20) NOT NULL,
+  IDCOMPLEMENTO     INT         NOT NULL DEFAULT (0),
+  FECHA             DATETIME    NULL,
+  CUENTA            VARCHAR(20) NULL,
+  NOMBRE            VARCHAR(100) NULL,
+  TELEFONO          VARCHAR(50) NULL,
+  IDVENDEDOR        VARCHAR(4)  NULL,
+  IMPORTE           MONEY       NULL,
+  SALDO             MONEY       NULL,
+  TCORIGEN          VARCHAR(4)  NULL,
+  COMPROBANTEORIGEN VARCHAR(20) NULL,
+  COMPLEMENTOORIGEN INT         NULL,
+  ANULADA           SMALLINT    NOT NULL DEFAULT (0),
+  IDREPARTO         INT         NULL DEFAULT (0),
+  CONDICIONIVA      SMALLINT    NULL,
+  COTIZACION        MONEY       NULL DEFAULT (1),
+  ENCOMODATO        SMALLINT    NULL,
+  FINALIZADA        BIT         NOT NULL DEFAULT (0),
+  CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
+);
+CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
+CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA, IDVENDEDOR);
+
+-- The charges applied to an account (written by other programs of the suite; read here): the
+-- balance of each charge.
+CREATE TABLE V_MV_CargosAplicados (
+  ID     INT IDENTITY(1,1) NOT NULL,
+  CUENTA VARCHAR(20) NOT NULL,
+  SALDO  MONEY       NULL,
+  CONSTRAINT PK_V_MV_CargosAplicados PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MV_CargosAplicados_CUENTA ON V_MV_CargosAplicados (CUENTA);
+
+-- Sales: the article lines of a voucher (key of the header plus ID). IDUNIDAD is the unit of
+-- the line, IDUNIDADBASE the article's base unit and EQUIV_UDBASE the line unit in base units;
+-- CANTIDADAFACTURAR what is left to invoice of an order line, CANTIDADPREPARADA what was
+-- prepared; RECEPCION -999 marks a line another voucher has taken over. TC_ORIGEN and
+-- IDCOMPROBANTEORIGEN name the voucher the line was applied from.
+CREATE TABLE V_MV_CPTEINSUMOS (
+  ID                  INT IDENTITY(1,1) NOT NULL,
+  TC                  VARCHAR(4)    NOT NULL,
+  IDCOMPROBANTE       VARCHAR(20)   NOT NULL,
+  IDCOMPLEMENTO       INT           NOT NULL DEFAULT (0),
+  CUENTA              VARCHAR(20)   NULL,
+  SECUENCIA           INT           NULL,
+  IDARTICULO          VARCHAR(25)   NOT NULL,
+  DESCRIPCION         VARCHAR(100)  NULL,
+  IDUNIDAD            VARCHAR(4)    NULL,
+  IDUNIDADBASE        VARCHAR(4)    NULL,
+  EQUIV_UDBASE        DECIMAL(18,4) NULL,
+  CANTIDADUD          DECIMAL(18,4) NULL,
+  CANTIDAD            DECIMAL(18,4) NULL,
+  CANTIDADAFACTURAR   DECIMAL(18,4) NULL,
+  CANTIDADPREPARADA   DECIMAL(18,4) NULL,
+  RECEPCION           INT           NULL,
+  PORCDTO             DECIMAL(9,4)  NULL,
+  IDLISTA             VARCHAR(4)    NULL,
+  IDDEPOSITO          VARCHAR(4)    NULL,
+  PRESENTACION        VARCHAR(50)   NULL,
+  COSTO               MONEY         NULL,
+  PRECIO_LISTA        MONEY         NULL,
+  IMPORTE             MONEY         NULL,
+  IMPORTE_S_IVA       MONEY         NULL,
+  IMPUESTOS           MONEY         NULL,
+  ITC                 MONEY         NULL,
+  TOTAL               MONEY         NULL,
+  TOTALFINAL          MONEY         NULL,
+  ALICIVA             DECIMAL(9,4)  NULL,
+  EXENTO              BIT           NULL DEFAULT (0),
+  NRO_LOTE            VARCHAR(MAX)  NULL,
+  NRO_SERIE           VARCHAR(MAX)  NULL,
+  CONTROLADOPOR       VARCHAR(50)   NULL,
+  IDORIGEN            VARCHAR(50)   NULL,
+  ESPESOR             DECIMAL(18,4) NULL,
+  ANCHO               DECIMAL(18,4) NULL,
+  UD_PR               VARCHAR(4)    NULL,
+  IMPORTE_UD          MONEY         NULL,
+  CANT_BL             DECIMAL(18,4) NULL,
+  CANT_KG             DECIMAL(18,4) NULL,
+  CANT_M3             DECIMAL(18,4) NULL,
+  ENTREGADOMOSTRADOR  DECIMAL(18,4) NULL,
+  ENCOMODATO          SMALLINT      NULL,
+  CODIGOARTPROVEEDOR  VARCHAR(25)   NULL,
+  TC_ORIGEN           VARCHAR(4)    NULL,
+  IDCOMPROBANTEORIGEN VARCHAR(20)   NULL,
+  CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
+CREATE INDEX IX_V_MV_CPTEINSUMOS_ARTICULO ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO);
+
+-- The task and service lines of a voucher. HORAS holds the task's time in minutes.
+CREATE TABLE V_MV_CPTETAREAS (
+  ID                   INT IDENTITY(1,1) NOT NULL,
+  TC                   VARCHAR(4)   NOT NULL,
+  IDCOMPROBANTE        VARCHAR(20)  NOT NULL,
+  IDCOMPLEMENTO        INT          NOT NULL DEFAULT (0),
+  CUENTA               VARCHAR(20)  NULL,
+  IDTAREA              VARCHAR(25)  NOT NULL,
+  DESCRIPCION          VARCHAR(100) NULL,
+  HORAS                INT          NULL,
+  VALORHORA            MONEY        NULL,
+  VALORHORA_S_IVA      MONEY        NULL,
+  TOTAL                MONEY        NULL,
+  DESCRIPCIONADICIONAL VARCHAR(MAX) NULL,
+  FECHAESTINICIO       DATETIME     NULL,
+  FECHAESTFIN          DATETIME     NULL,
+  IDTECNICO            VARCHAR(4)   NULL,
+  FECHAREALINICIO      DATETIME     NULL,
+  FECHAREALFIN         DATETIME     NULL,
+  PRIORIDAD            VARCHAR(10)  NULL,
+  USUARIO              VARCHAR(50)  NULL,
+  FHPRESENTACION       DATETIME     NULL,
+  FHEMISION            DATETIME     NULL,
+  NROEXP               VARCHAR(20)  NULL,
+  FHENTREGA            DATETIME     NULL,
+  CONSTRAINT PK_V_MV_CPTETAREAS PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MV_CPTETAREAS_CPTE ON V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
+
+-- The observation rows of a voucher; TIPO_OBS "OC" rows are its other concepts (free-text
+-- charges and credits with their amounts).
+CREATE TABLE V_MV_CPTE_Observ (
+  ID            INT IDENTITY(1,1) NOT NULL,
+  TC            VARCHAR(4)   NOT NULL,
+  IDCOMPROBANTE VARCHAR(20)  NOT NULL,
+  IDCOMPLEMENTO INT          NOT NULL DEFAULT (0),
+  CUENTA        VARCHAR(20)  NULL,
+  TIPO_OBS      VARCHAR(4)   NULL,
+  OBSERVACION   VARCHAR(MAX) NULL,
+  IMPORTE       MONEY        NULL,
+  IMPORTE_S_IVA MONEY        NULL,
+  NROVIAJE      VARCHAR(20)  NULL,
+  CONSTRAINT PK_V_MV_CPTE_Observ PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MV_CPTE_Observ_CPTE ON V_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
+
+-- Purchase voucher headers: as V_MV_CPTE, one row per type, IdComprobante and supplier (CUENTA).
+CREATE TABLE C_MV_CPTE (
+  ID                INT IDENTITY(1,1) NOT NULL,
+  TC                VARCHAR(4)  NOT NULL,
+  IDCOMPROBANTE     VARCHAR(20) NOT NULL,
+  IDCOMPLEMENTO     INT         NOT NULL DEFAULT (0),
+  CUENTA            VARCHAR(20) NOT NULL,
+  FECHA             DATETIME    NULL,
+  IMPORTE           MONEY       NULL,
+  ANULADA           SMALLINT    NOT NULL DEFAULT (0),
+  IDREPARTO         INT         NULL DEFAULT (0),
+  CONDICIONIVA      SMALLINT    NULL,
+  COTIZACION        MONEY       NULL DEFAULT (1),
+  ENCOMODATO        SMALLINT    NULL,
+  CONSTRAINT PK_C_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, CUENTA)
+);
+
+-- Purchases: the article lines of a voucher (key of the header plus ID). IDUNIDAD is the unit of
+-- the line, IDUNIDADBASE the article's base unit and EQUIV_UDBASE the line unit in base units;
+-- CANTIDADAFACTURAR what is left to invoice of an order line, CANTIDADPREPARADA what was
+-- prepared; RECEPCION -999 marks a line another voucher has taken over. TC_ORIGEN and
+-- IDCOMPROBANTEORIGEN name the voucher the line was applied from.
+CREATE TABLE C_MV_CPTEINSUMOS (
+  ID                  INT IDENTITY(1,1) NOT NULL,
+  TC                  VARCHAR(4)    NOT NULL,
+  IDCOMPROBANTE       VARCHAR(20)   NOT NULL,
+  IDCOMPLEMENTO       INT           NOT NULL DEFAULT (0),
+  CUENTA              VARCHAR(20)   NULL,
+  SECUENCIA           INT           NULL,
+  IDARTICULO          VARCHAR(25)   NOT NULL,
+  DESCRIPCION         VARCHAR(100)  NULL,
+  IDUNIDAD            VARCHAR(4)    NULL,
+  IDUNIDADBASE        VARCHAR(4)    NULL,
+  EQUIV_UDBASE        DECIMAL(18,4) NULL,
+  CANTIDADUD          DECIMAL(18,4) NULL,
+  CANTIDAD            DECIMAL(18,4) NULL,
+  CANTIDADAFACTURAR   DECIMAL(18,4) NULL,
+  CANTIDADPREPARADA   DECIMAL(18,4) NULL,
+  RECEPCION           INT           NULL,
+  PORCDTO             DECIMAL(9,4)  NULL,
+  IDLISTA             VARCHAR(4)    NULL,
+  IDDEPOSITO          VARCHAR(4)    NULL,
+  PRESENTACION        VARCHAR(50)   NULL,
+  COSTO               MONEY         NULL,
+  PRECIO_LISTA        MONEY         NULL,
+  IMPORTE             MONEY         NULL,
+  IMPORTE_S_IVA       MONEY         NULL,
+  IMPUESTOS           MONEY         NULL,
+  ITC                 MONEY         NULL,
+  TOTAL               MONEY         NULL,
+  TOTALFINAL          MONEY         NULL,
+  ALICIVA             DECIMAL(9,4)  NULL,
+  EXENTO              BIT           NULL DEFAULT (0),
+  NRO_LOTE            VARCHAR(MAX)  NULL,
+  NRO_SERIE           VARCHAR(MAX)  NULL,
+  CONTROLADOPOR       VARCHAR(50)   NULL,
+  IDORIGEN            VARCHAR(50)   NULL,
+  ESPESOR             DECIMAL(18,4) NULL,
+  ANCHO               DECIMAL(18,4) NULL,
+  UD_PR               VARCHAR(4)    NULL,
+  IMPORTE_UD          MONEY         NULL,
+  CANT_BL             DECIMAL(18,4) NULL,
+  CANT_KG             DECIMAL(18,4) NULL,
+  CANT_M3             DECIMAL(18,4) NULL,
+  ENTREGADOMOSTRADOR  DECIMAL(18,4) NULL,
+  ENCOMODATO          SMALLINT      NULL,
+  CODIGOARTPROVEEDOR  VARCHAR(25)   NULL,
+  TC_ORIGEN           VARCHAR(4)    NULL,
+  IDCOMPROBANTEORIGEN VARCHAR(20)   NULL,
+  CONSTRAINT PK_C_MV_CPTEINSUMOS PRIMARY KEY (ID)
+);
+CREATE INDEX IX_C_MV_CPTEINSUMOS_CPTE ON C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
+
+-- The task and service lines of a voucher. HORAS holds the task's time in minutes.
+CREATE TABLE C_MV_CPTETAREAS (
+  ID                   INT IDENTITY(1,1) NOT NULL,
+  TC                   VARCHAR(4)   NOT NULL,
+  IDCOMPROBANTE        VARCHAR(20)  NOT NULL,
+  IDCOMPLEMENTO        INT          NOT NULL DEFAULT (0),
+  CUENTA               VARCHAR(20)  NULL,
+  IDTAREA              VARCHAR(25)  NOT NULL,
+  DESCRIPCION          VARCHAR(100) NULL,
+  HORAS                INT          NULL,
+  VALORHORA            MONEY        NULL,
+  VALORHORA_S_IVA      MONEY        NULL,
+  TOTAL                MONEY        NULL,
+  DESCRIPCIONADICIONAL VARCHAR(MAX) NULL,
+  FECHAESTINICIO       DATETIME     NULL,
+  FECHAESTFIN          DATETIME     NULL,
+  IDTECNICO            VARCHAR(4)   NULL,
+  FECHAREALINICIO      DATETIME     NULL,
+  FECHAREALFIN         DATETIME     NULL,
+  PRIORIDAD            VARCHAR(10)  NULL,
+  USUARIO              VARCHAR(50)  NULL,
+  FHPRESENTACION       DATETIME     NULL,
+  FHEMISION            DATETIME     NULL,
+  NROEXP               VARCHAR(20)  NULL,
+  FHENTREGA            DATETIME     NULL,
+  CONSTRAINT PK_C_MV_CPTETAREAS PRIMARY KEY (ID)
+);
+CREATE INDEX IX_C_MV_CPTETAREAS_CPTE ON C_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
+
+-- The observation rows of a voucher; TIPO_OBS "OC" rows are its other concepts (free-text
+-- charges and credits with their amounts).
+CREATE TABLE C_MV_CPTE_Observ (
+  ID            INT IDENTITY(1,1) NOT NULL,
+  TC            VARCHAR(4)   NOT NULL,
+  IDCOMPROBANTE VARCHAR(20)  NOT NULL,
+  IDCOMPLEMENTO INT          NOT NULL DEFAULT (0),
+  CUENTA        VARCHAR(20)  NULL,
+  TIPO_OBS      VARCHAR(4)   NULL,
+  OBSERVACION   VARCHAR(MAX) NULL,
+  IMPORTE       MONEY        NULL,
+  IMPORTE_S_IVA MONEY        NULL,
+  NROVIAJE      VARCHAR(20)  NULL,
+  CONSTRAINT PK_C_MV_CPTE_Observ PRIMARY KEY (ID)
+);
+CREATE INDEX IX_C_MV_CPTE_Observ_CPTE ON C_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
+
+-- Order preparation details (written by the suite's preparation program, read here): the
+-- quantity prepared of each article of an order.
+CREATE TABLE MV_PREPARACION_DETALLES (
+  ID                INT IDENTITY(1,1) NOT NULL,
+  TC                VARCHAR(4)    NOT NULL,
+  IDCOMPROBANTE     VARCHAR(20)   NOT NULL,
+  IDARTICULO        VARCHAR(25)   NOT NULL,
+  CANTIDADPREPARADA DECIMAL(18,4) NULL,
+  CONSTRAINT PK_MV_PREPARACION_DETALLES PRIMARY KEY (ID)
+);
+CREATE INDEX IX_MV_PREPARACION_DETALLES_CPTE ON MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO);
+
+-- Stock movement rows of vouchers: the quantity of an article moved by a voucher, its lot and
+-- deposit.
+CREATE TABLE V_MV_STOCK (
+  ID            INT IDENTITY(1,1) NOT NULL,
+  TC            VARCHAR(4)    NOT NULL,
+  IDCOMPROBANTE VARCHAR(20)   NOT NULL,
+  IDARTICULO    VARCHAR(25)   NOT NULL,
+  IDDEPOSITO    VARCHAR(4)    NULL,
+  CANTIDAD      DECIMAL(18,4) NULL,
+  NROLOTE       VARCHAR(50)   NULL,
+  FECHA         DATETIME      NULL,
+  CONSTRAINT PK_V_MV_STOCK PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MV_STOCK_CPTE ON V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO);
+

@@ -32,6 +32,7 @@ const Clave kClaves[] = {
     {"ClaveAutorizacion", "QX_CLAVE_AUTORIZACION", &AjustesInstalacion::ClaveAutorizacion},
     {"UsuarioPredeterminado", "QX_USUARIO_PREDETERMINADO", &AjustesInstalacion::UsuarioPredeterminado},
     {"ClavePredeterminada", "QX_CLAVE_PREDETERMINADA", &AjustesInstalacion::ClavePredeterminada},
+    {"EjecutableCompras", "QX_EJECUTABLE_COMPRAS", &AjustesInstalacion::EjecutableCompras},
 };
 
 bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }

@@ -22,6 +22,10 @@
 //   UsuarioPredeterminado   QX_USUARIO_PREDETERMINADO       user of the last-connection fallback
 //                                                            (default "Tarquel")
 //   ClavePredeterminada     QX_CLAVE_PREDETERMINADA         password of that fallback
+//   EjecutableCompras       QX_EJECUTABLE_COMPRAS           the executable name of the suite's
+//                                                            purchase-entry build, under which the
+//                                                            totals keep purchase rules (default
+//                                                            QX_CARGACPRA)
 //
 // Secrets (the keys whose name begins with "Clave") are taken from the file only when the file
 // can be read by its owner alone (mode 0600 or stricter), as with other password files; from a
@@ -46,6 +50,7 @@ struct AjustesInstalacion {
   QString ClaveAutorizacion;
   QString UsuarioPredeterminado = QStringLiteral("Tarquel");
   QString ClavePredeterminada;
+  QString EjecutableCompras = QStringLiteral("QX_CARGACPRA");
 };
 
 // The file's name, in the configuration folder.

@@ -3,6 +3,7 @@
 #include "common/sql/Formatos.h"
 #include "common/sql/Scripts.h"
 #include "common/sql/Sentencias.h"
+#include "data/DB_Dll.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ui/Hooks.h"
 #include "session/Errores.h"
@@ -115,7 +116,17 @@ void EstadoModGlobal::PonerValoresIniciales() {
   IdControlAcceso = 0;
   AccionPendiente = AccionCpte{};
   gProcesoLote.clear();
+  AlicuotaPercepcionIIBB.clear();
   Instalacion = AjustesInstalacion{};
+  ServidorTPV = false;
+  TIPOEAN.clear();
+  DECIMALESEAN.clear();
+  ErrorCodigoLibre.clear();
+}
+
+data::DB_Dll& EstadoModGlobal::ConexionTPV() {
+  if (!conexionTPV_) conexionTPV_ = std::make_unique<data::DB_Dll>();
+  return *conexionTPV_;
 }
 
 void EstadoModGlobal::InstalarServicios() {
@@ -124,6 +135,7 @@ void EstadoModGlobal::InstalarServicios() {
 }
 
 void EstadoModGlobal::Reset() {
+  conexionTPV_.reset();
   cartelProceso_.reset();
   data::SesionDatos::Reset();
   EstadoConfiguracion::Reset();
@@ -144,3 +156,12 @@ EstadoModGlobal& EstadoModGlobal::Actual() {
 }
 
 }  // namespace session
+
+namespace ModGlobal {
+
+QString NombreEjecutable() {
+  const QString n = Estado().NombreEjecutable;
+  return n.isEmpty() ? data::NombreEjecutableEnCurso() : n;
+}
+
+}  // namespace ModGlobal

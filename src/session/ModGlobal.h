@@ -80,8 +80,30 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   // Batch label of the run; empty, never set by this program.
   QString gProcesoLote;
 
+  // --- Customer perceptions -------------------------------------------------------------------
+  // The customer's preset gross-income perception rate as text, filled by the header's rate
+  // lookup and emptied when the customer account is validated; empty when none. The totals read
+  // it with the amount reader ("1,5" and "1.5" alike). Other name: AlicuotaPercepcionIIBBCliente.
+  QString AlicuotaPercepcionIIBB;
+
   // --- Installation ---------------------------------------------------------------------------
   AjustesInstalacion Instalacion;
+
+  // --- Point-of-sale server and the article lookup's start-up values ----------------------------
+  // The point-of-sale server flag, kept by the start-up of the main window (ObtieneServidorTPV).
+  bool ServidorTPV = false;
+  // The point-of-sale server connection (alias DBServidorTPV): a second database-access object,
+  // made on first use and left unopened until the start-up connects it; its gOpenFlag tells
+  // whether it is open. Released (its connection closed) by Reset.
+  data::DB_Dll& ConexionTPV();
+  // Whether the object exists already (asking does not create it).
+  bool HayConexionTPV() const { return conexionTPV_ != nullptr; }
+  // The scale-label layout ("TIPOEAN", as stored) and the label decimals ("DECIMALESEAN",
+  // trimmed), read once by the start-up of the main window.
+  QString TIPOEAN;
+  QString DECIMALESEAN;
+  // The detail of the last failure of the free article-code search (BuscaCodigoLibre).
+  QString ErrorCodigoLibre;
 
   // --- Progress notice ------------------------------------------------------------------------
   // ModGlobal.CartelProceso: the one Dll_Display of the run, made on first use by the factory
@@ -102,7 +124,7 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
  private:
   void PonerValoresIniciales();
   void InstalarServicios();
-
+  std::unique_ptr<data::DB_Dll> conexionTPV_;
   std::unique_ptr<data::Cartel> cartelProceso_;
 };
 
@@ -112,5 +134,9 @@ namespace ModGlobal {
 
 // The session of this run.
 inline session::EstadoModGlobal& Estado() { return session::EstadoModGlobal::Actual(); }
+
+// The running executable's base name: the session's NombreEjecutable (tests set it), else the
+// name the process reports.
+QString NombreEjecutable();
 
 }  // namespace ModGlobal

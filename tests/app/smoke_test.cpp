@@ -117,7 +117,7 @@ void Termina(QProcess& p) {
 }
 
 TEST(Startup, MainWindowHasTheProgramCaption) {
-  app::MainWindow w;
+  voucher::FrmMvVentas w;
   w.show();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Carga de Comprobantes de Ventas"));
@@ -220,7 +220,7 @@ TEST(Startup, InProcessTheSessionOpensTheMainWindowAndItsCloseEndsTheSession) {
     ModGlobal::ParametrosPrograma parametros;
     parametros.texto = puesto.Parametros(kClaveMostrador);
     parametros.origen = session::OrigenParametros::Entorno;
-    std::unique_ptr<app::MainWindow> ventana = app::IniciaPrograma(parametros);
+    std::unique_ptr<voucher::FrmMvVentas> ventana = app::IniciaPrograma(parametros);
     ASSERT_TRUE(ventana);
     EXPECT_TRUE(ventana->isVisible());
     EXPECT_EQ(ventana->windowTitle(), QStringLiteral("Carga de Comprobantes de Ventas"));

@@ -245,18 +245,20 @@ TEST_P(SchemaOnEngine, AppliesCleanlyAndEveryTableHasItsSynonym) {
     EXPECT_EQ(ColumnNames(c, synonym), ColumnNames(c, table));
     EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM " + synonym), Scalar(c, "SELECT COUNT(*) FROM " + table));
   }
-  // Every view of the schema is a synonym of one of its tables, or a view that schema/views
-  // declares by name (the lookups' article and stock views).
+  // Every view of the schema is a synonym of one of its tables, or one of the views that the
+  // other files of views/ declare (VT_CLIENTES...).
   QStringList synonyms;
   for (const auto& [table, statement] : declared) synonyms << SynonymOf(table);
-  const QRegularExpression vista(QStringLiteral("CREATE\\s+VIEW\\s+([A-Za-z0-9_]+)"),
-                                 QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kView(QStringLiteral("CREATE\\s+VIEW\\s+(\\w+)"), QRegularExpression::CaseInsensitiveOption);
   for (const QFileInfo& f : QDir(SchemaDir() + "/views").entryInfoList({"*.sql"}, QDir::Files)) {
     if (f.fileName() == QLatin1String("synonyms.sql")) continue;
-    QFile archivo(f.filePath());
-    if (!archivo.open(QIODevice::ReadOnly)) continue;
-    auto it = vista.globalMatch(QString::fromUtf8(archivo.readAll()));
-    while (it.hasNext()) synonyms << it.next().captured(1).toUpper();
+    QFile file(f.filePath());
+    ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+    for (auto m = kView.globalMatch(QString::fromUtf8(file.readAll())); m.hasNext();) {
+      const QString name = m.next().captured(1).toUpper();
+      synonyms << name;
+      EXPECT_EQ(objects.count(name), 1u) << name.toStdString() << " missing";
+    }
   }
   for (const auto& [name, type] : objects) {
     if (type != QLatin1String("VIEW")) continue;
@@ -302,10 +304,23 @@ TEST_P(SchemaOnEngine, UniqueKeysRefuseDuplicates) {
       {"the same account for another group",
        "INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1002', 'VENTAS')",
        "INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1002', 'CAJA')", false},
-      {"voucher book", "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('FC', 1, '0001')",
+      {"voucher book", "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('ZF', 1, '0001')",
+       "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('ZF', 1, '0002')", true},
+      {"the demo invoice book", "SELECT 1",
        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('FC', 1, '0002')", true},
-      {"another book of the type", "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('NC', 1, '0001')",
-       "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('NC', 2, '0001')", false},
+      {"another book of the type", "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('ZN', 1, '0001')",
+       "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, A_SUC_DEFAULT) VALUES ('ZN', 2, '0001')", false},
+      {"voucher header", "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '0001-00000001A', 0)",
+       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '0001-00000001A', 0)", true},
+      {"another complement of the voucher",
+       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '0001-00000002A', 0)",
+       "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '0001-00000002A', 1)", false},
+      {"rubro", "INSERT INTO V_ta_Rubros (IdRubro, Descripcion) VALUES ('  90', 'A')",
+       "INSERT INTO V_ta_Rubros (IdRubro, Descripcion) VALUES ('  90', 'B')", true},
+      {"article type", "INSERT INTO V_ta_TipoArticulo (IdTipo, Descripcion) VALUES ('  90', 'A')",
+       "INSERT INTO V_ta_TipoArticulo (IdTipo, Descripcion) VALUES ('  90', 'B')", true},
+      {"print configurations may repeat", "INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('ZF', 'A', 5)",
+       "INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('ZF', 'A', 9)", false},
       {"configuration keys may repeat",
        "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'DOBLE', '1')",
        "INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR) VALUES ('DATOS', 'DOBLE', '2')", false},

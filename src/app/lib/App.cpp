@@ -1,7 +1,6 @@
 #include "app/lib/App.h"
 
 #include <QApplication>
-#include <QCloseEvent>
 #include <QFile>
 #include <QLocale>
 #include <QPointer>
@@ -29,7 +28,6 @@
 namespace app {
 
 namespace {
-const char* const kCaption = "Carga de Comprobantes de Ventas";
 
 int g_signalPipe[2] = {-1, -1};
 
@@ -42,8 +40,8 @@ void OnSignal(int) {
 // so that the session ends cleanly (access record, connections) instead of being cut. Before the
 // main window exists (the start-up, its connection dialog) nothing of the session is to be
 // recorded yet: the program ends at once.
-QPointer<QMainWindow>& VentanaPrincipal() {
-  static QPointer<QMainWindow> ventana;
+QPointer<QWidget>& VentanaPrincipal() {
+  static QPointer<QWidget> ventana;
   return ventana;
 }
 
@@ -53,7 +51,7 @@ void InstallTerminationSignals(QObject* owner) {
   QObject::connect(notifier, &QSocketNotifier::activated, owner, [] {
     char c;
     [[maybe_unused]] auto n = ::read(g_signalPipe[0], &c, 1);
-    if (QMainWindow* w = VentanaPrincipal()) {
+    if (QWidget* w = VentanaPrincipal()) {
       w->close();
     } else {
       ui::TerminarPrograma(0);
@@ -74,20 +72,6 @@ void Aviso(const QString& texto) {
 
 }  // namespace
 
-MainWindow::MainWindow(QWidget* parent) : QMainWindow(parent) {
-  setObjectName(QStringLiteral("FrmMvVentas"));
-  setWindowTitle(QString::fromUtf8(kCaption));
-  resize(1024, 700);
-}
-
-void MainWindow::closeEvent(QCloseEvent* evento) {
-  QMainWindow::closeEvent(evento);
-  if (evento->isAccepted() && enSesion_) {
-    enSesion_ = false;
-    ModGlobal::FinalizaAplicacion();
-  }
-}
-
 QTranslator* CargaTraduccionesQt(QObject* dueno, const QString& carpeta) {
   auto traductor = std::make_unique<QTranslator>(dueno);
   // es_AR finds qtbase_es_AR.qm, else qtbase_es.qm.
@@ -105,7 +89,7 @@ void RegistraVentanas() {
   data::RegistraVentanaReconexion();
 }
 
-std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros) {
+std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros) {
   session::EstadoModGlobal& estado = ModGlobal::Estado();
   QStringList avisos;
   session::AplicaAjustesInstalacion(session::LeeAjustesInstalacionDelProceso(&avisos));
@@ -125,8 +109,11 @@ std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& 
   // Only a termination hook that returns (tests) makes an ended start-up come back here.
   if (!ModGlobal::VerificaConexion(false, QString(), connString, ado::adUseClient)) return nullptr;
 
-  auto ventana = std::make_unique<MainWindow>();
-  ventana->SetSesion(true);
+  auto ventana = std::make_unique<voucher::FrmMvVentas>();
+  // The session ends with the window's unload, once.
+  QObject::connect(ventana.get(), &voucher::FrmMvVentas::Descargada, ventana.get(),
+                   [] { ModGlobal::FinalizaAplicacion(); }, Qt::SingleShotConnection);
+  ventana->Form_Load();
   ventana->show();
   return ventana;
 }
@@ -162,7 +149,7 @@ int Run(int argc, char** argv) {
   // The programs this one starts get their parameters from it, never by inheritance.
   qunsetenv(ModGlobal::kVariableParametros.toLatin1().constData());
 
-  std::unique_ptr<MainWindow> ventana = IniciaPrograma(parametros);
+  std::unique_ptr<voucher::FrmMvVentas> ventana = IniciaPrograma(parametros);
   if (!ventana) return ModGlobal::kFinSinConexion;
   VentanaPrincipal() = ventana.get();
   const int codigo = QApplication::exec();

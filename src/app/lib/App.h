@@ -3,30 +3,14 @@
 // else through the connection dialog), the main window, and the end of the session when the main
 // window closes or the process is asked to terminate.
 #include <QLibraryInfo>
-#include <QMainWindow>
 #include <QString>
 #include <QTranslator>
 #include <memory>
 
 #include "session/Parametros.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace app {
-
-// Main window of the program until the voucher form takes its place. When it was opened on a
-// session (SetSesion), closing it ends the session (exit time, open transaction undone,
-// connections closed) once.
-class MainWindow : public QMainWindow {
-  Q_OBJECT
- public:
-  explicit MainWindow(QWidget* parent = nullptr);
-  void SetSesion(bool enSesion) { enSesion_ = enSesion; }
-
- protected:
-  void closeEvent(QCloseEvent* evento) override;
-
- private:
-  bool enSesion_ = false;
-};
 
 // Qt's own texts in Spanish (file dialogs, context menus, standard buttons): installs on the
 // application the translator of "qtbase_es.qm" found in `carpeta` (Qt's translations folder by
@@ -39,11 +23,13 @@ QTranslator* CargaTraduccionesQt(QObject* dueno,
 void RegistraVentanas();
 
 // The start-up in this process: the installation's settings (their secret variables then leave
-// the environment), the parameters, VerificaConexion, then the main window, shown. A password on
+// the environment), the parameters, VerificaConexion, then the main window, the sales voucher
+// window, loaded and shown. Closing it ends the session once (exit time, open transaction undone,
+// connections closed). A password on
 // the command line is refused on standard error and ends the program at once
 // (ModGlobal::kFinClaveEnLinea), before any window. nullptr when the start-up ended the program
 // (only a termination hook that returns lets it come back).
-std::unique_ptr<MainWindow> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros);
+std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros);
 
 // Runs the program; returns its exit code.
 int Run(int argc, char** argv);

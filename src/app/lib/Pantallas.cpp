@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "app/lib/App.h"
+#include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "common/forms/widgets/Pantallas.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
+#include "voucher/form/widgets/Pantallas.h"
 
 namespace app {
 
@@ -24,9 +26,8 @@ void RegistraPantallas() {
   forms::RegistraPantallas(p);
   controls::RegistraPantallas(p);
   lookup::RegistraPantallas(p);
-  p.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana principal"), [] {
-                 return std::unique_ptr<QWidget>(std::make_unique<MainWindow>());
-               }});
+  controls::RegistraPantallasBusqueda(p);
+  voucher::RegistraPantallas(p);
 }
 
 namespace {

@@ -3,22 +3,27 @@
 #include <QDir>
 
 #include "app/lib/App.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "common/forms/ServiciosFormularios.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "lookup/maestros/MotorConsulta.h"
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/TotalesDialogo.h"
 
 namespace app {
 
 void RegistraServicios() {
   ado::RegisterDrivers();
+  controls::RegistraRutinasBusqueda();
   ModGlobal::Estado();
   lookup::InstalaConsultas();
   RegistraVentanas();
@@ -38,6 +43,9 @@ void ReiniciaServicios() {
     ModGlobal::EstadoComun::Actual().Reset();
   }
   forms::ServiciosFormularios::Actual().Reset();
+  voucher::ServiciosCarga::Actual().Reset();
+  maestros::MotorConsulta::Instalar(nullptr);
+  voucher::ServiciosTotales::Actual().Reset();
 }
 
 namespace {
@@ -56,11 +64,12 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
     : operador(opciones.sinRespuesta), reloj(opciones.ahora), usarReloj_(reloj), usarOperador_(operador) {
   ReiniciaServicios();
   ado::RegisterDrivers();
+  controls::RegistraRutinasBusqueda();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) {
     ModGlobal::Estado();
     lookup::InstalaConsultas();
-  }
+    }
   if (opciones.ventanasComunes) forms::RegistraVentanasComunes();
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
   if (!carpeta.isValid()) return;

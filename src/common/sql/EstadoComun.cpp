@@ -95,6 +95,7 @@ void EstadoComun::SetServicios(std::shared_ptr<ServiciosComunes> servicios) { se
 
 void EstadoComun::Reset() {
   CamposSQL.Vaciar();
+  GruposTotalizador.clear();
   servicios_.reset();
 }
 

@@ -14,6 +14,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/format/ListasGrillas.h"
 #include "data/Pasos.h"
 #include "platform/util/Dialogos.h"
 
@@ -84,12 +85,15 @@ struct EstadoComun {
 
   // CamposSQL: the one pending field list of the writers.
   ListaCamposSQL CamposSQL;
+  // GruposTotalizador: the breakdown list of the control totals (rubro or article type, and the
+  // quantity), rebuilt by every totalling.
+  QList<GrupoTotalizador> GruposTotalizador;
 
   ServiciosComunes& Servicios();
   // nullptr: the basic services again.
   void SetServicios(std::shared_ptr<ServiciosComunes> servicios);
 
-  // The field list back to unallocated; the services back to the basic ones.
+  // The field list back to unallocated, the breakdown list empty; the services back to the basic ones.
   void Reset();
 
   static EstadoComun& Actual();

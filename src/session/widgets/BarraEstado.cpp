@@ -2,6 +2,7 @@
 
 #include <QDate>
 #include <QHBoxLayout>
+#include <QMouseEvent>
 #include <functional>
 
 #include "data/DB_Dll.h"
@@ -114,6 +115,30 @@ void BarraEstado::SetAnchoTwips(int twips) {
 }
 
 QString BarraEstado::TextoPanel(int indice) const { return PorIndice(indice).etiqueta->text(); }
+
+QString BarraEstado::ClavePanel(int indice) const { return PorIndice(indice).clave; }
+
+void BarraEstado::SetTextoPanel(int indice, const QString& texto) {
+  Panel& p = PorIndice(indice);
+  p.texto = texto;
+  Muestra(p);
+}
+void BarraEstado::SetToolTipPanel(int indice, const QString& texto) {
+  Panel& p = PorIndice(indice);
+  p.tooltip = texto;
+  Muestra(p);
+}
+
+void BarraEstado::mouseDoubleClickEvent(QMouseEvent* evento) {
+  const QWidget* debajo = childAt(evento->position().toPoint());
+  for (size_t i = 0; i < paneles_.size(); ++i) {
+    if (paneles_[i].etiqueta == debajo) {
+      emit PanelDblClick(static_cast<int>(i) + 1);
+      return;
+    }
+  }
+  QWidget::mouseDoubleClickEvent(evento);
+}
 
 }  // namespace session
 

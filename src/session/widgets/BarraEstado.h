@@ -5,6 +5,8 @@
 #include <QLabel>
 #include <QString>
 #include <QWidget>
+
+class QMouseEvent;
 #include <vector>
 
 namespace session {
@@ -38,11 +40,22 @@ class BarraEstado : public QWidget {
   // A width below 0 or beyond 32767 twips raises 380 (invalid property value).
   void SetAnchoPanel(int indice, int twips);
   QString TextoPanel(int indice) const;  // what the panel shows (the date panel its date)
+  // By position, for the panels without a key.
+  QString ClavePanel(int indice) const;
+  void SetTextoPanel(int indice, const QString& texto);
+  void SetToolTipPanel(int indice, const QString& texto);
 
   // The bar's width in twips (the width last set in twips while the bar keeps that size).
   int AnchoTwips() const;
   // Sizes the bar to a width in twips.
   void SetAnchoTwips(int twips);
+
+ signals:
+  // The operator double-clicked the panel at that position.
+  void PanelDblClick(int indice);
+
+ protected:
+  void mouseDoubleClickEvent(QMouseEvent* evento) override;
 
  private:
   struct Panel {

@@ -1,0 +1,53 @@
+#pragma once
+// What the benchmarks share to make their databases: the schema tool of this build, and
+// statements on a PostgreSQL server's "postgres" database outside the program's layers.
+#include <QProcess>
+#include <QString>
+#include <QStringList>
+#include <libpq-fe.h>
+
+namespace bench {
+
+// Runs `qx_schema create` on the connection (given on standard input) with the options
+// (`--demo`, `--statistics`, or none: tables and views); "" when it worked. The demo users'
+// passwords come from `claveAdmin` and `claveUsuario` when given.
+inline QString Esquema(const QString& cadena, const QStringList& opciones = {}, const QString& claveAdmin = QString(),
+                       const QString& claveUsuario = QString()) {
+  QProcess p;
+  QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
+  if (!claveAdmin.isEmpty()) e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), claveAdmin);
+  if (!claveUsuario.isEmpty()) e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), claveUsuario);
+  e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
+  p.setProcessEnvironment(e);
+  p.start(QStringLiteral(QX_BINARY_DIR "/tools/qx_schema"),
+          QStringList{QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
+                      QStringLiteral("--schema"), QStringLiteral(QX_SOURCE_DIR "/schema")} +
+              opciones);
+  if (!p.waitForStarted(10000)) return QStringLiteral("qx_schema did not start");
+  p.write(cadena.toUtf8());
+  p.closeWriteChannel();
+  p.waitForFinished(300000);
+  if (p.exitStatus() != QProcess::NormalExit || p.exitCode() != 0) return QString::fromUtf8(p.readAll());
+  return QString();
+}
+
+// Runs the statements on the server's "postgres" database; "" when all of them worked, else the
+// server's message. The server's notices ("does not exist, skipping") are not printed.
+inline QString AdministraPg(const QString& host, const QString& puerto, const QString& usuario,
+                            const QStringList& sentencias) {
+  const QByteArray info = QStringLiteral("host=%1 port=%2 user=%3 dbname=postgres").arg(host, puerto, usuario).toUtf8();
+  PGconn* c = PQconnectdb(info.constData());
+  PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+  bool bien = PQstatus(c) == CONNECTION_OK;
+  for (const QString& s : sentencias) {
+    if (!bien) break;
+    PGresult* r = PQexec(c, s.toUtf8().constData());
+    bien = PQresultStatus(r) == PGRES_COMMAND_OK;
+    PQclear(r);
+  }
+  const QString error = bien ? QString() : QString::fromUtf8(PQerrorMessage(c));
+  PQfinish(c);
+  return error;
+}
+
+}  // namespace bench

@@ -1,0 +1,18 @@
+-- Prices, perceptions and tasks of the demo company: two articles in two sales lists (one
+-- without VAT at 21 %, one with VAT included at 10.5 %), an offer period and quantity offers on
+-- the first list, an IVA and a gross-income perception, and two tasks sold by the hour (the
+-- first one's price may be changed on the voucher, the second is exempt).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'PIVA', '21', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'PIVARec', '10.5', '', 0);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, precio9, precio10, IdMoneda, Exento, Impuestos, ConIva, TasaIVA, cantidadof2, cantidadof3)
+  VALUES ('                        1', '   1', 'V', 60, 100, 95, 540, 1000, '1', 0, 0, 0, 21, 6, 12);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        2', '   1', 'V', 120, 200, 190, '1', 0, 0, 0, 10.5);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        1', '   2', 'V', 60, 121, 115, '1', 0, 0, 1, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        2', '   2', 'V', 120, 221, 210, '1', 0, 0, 1, 10.5);
+INSERT INTO V_Ta_Percepcion (IdPercepcion, Descripcion, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   1', 'PERCEPCION IVA', 3, 0, '0');
+INSERT INTO V_Ta_Percepcion (IdPercepcion, Descripcion, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   2', 'PERCEPCION IIBB', 3, 500, '0');
+INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO) VALUES ('   1', 'SERVICIO TECNICO (HORA)', 0, 1, 15000);
+INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO) VALUES ('   2', 'CAPACITACION (HORA, EXENTA)', 1, 0, 8000);

@@ -1,0 +1,41 @@
+#include "controls/Rt_BusquedaCodigo.h"
+
+#include "controls/BusquedaDatos.h"
+#include "data/DB_Dll.h"
+#include "data/SesionDatos.h"
+#include "platform/ado/sqlite/Routines.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+#include "session/Errores.h"
+
+namespace Rt_BusquedaCodigo {
+
+QString ObtieneCfgSP(const QString& C, QString& A) {
+  data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
+  return controls::LeeConfiguracionSP(db.gCnn, C, A, kClavesAuxiliares, [](const data::ErrorCapturado& e, int) {
+    return ModGlobal::MensajeError(e.Lib(), ModGlobal::kBotonesMensajeError, QStringLiteral("sp_Cfg")) == 5
+               ? data::Tras::Seguir
+               : data::Tras::Salir;
+  });
+}
+
+}  // namespace Rt_BusquedaCodigo
+
+namespace controls {
+
+void RegistraRutinasBusqueda() {
+  ado::sqlite::RegisterRoutine(
+      QStringLiteral("sp1_getCfg"),
+      [](ado::driver::DriverConnection& c, std::vector<ado::driver::Param>& params) {
+        ado::driver::Param* campo = ado::sqlite::FindParam(params, QStringLiteral("@Campo"));
+        if (!campo && !params.empty()) campo = &params.front();
+        std::vector<ado::driver::Param> args(1);
+        args[0].value = vb::Variant(campo ? vb::RTrim(util::TextoCampo(campo->value)) : QString());
+        return std::vector<ado::driver::ResultSet>{
+            c.execute(QStringLiteral("SELECT VALOR AS Valor, VALORAUX AS ValorAux FROM TA_CONFIGURACION "
+                                     "WHERE CLAVE = ? ORDER BY ID LIMIT 1"),
+                      &args)};
+      });
+}
+
+}  // namespace controls

@@ -1,0 +1,56 @@
+#pragma once
+// The release of the source vouchers (delivery notes, work orders, budgets, orders) of an
+// invoice that a credit note cancels completely: their application rows are deleted, they are
+// reopened, and their article lines get back the quantities that the credit note returns.
+//
+// The release is a question and a set of statements. The save asks the question before it sends
+// its script (PreparaLiberaAplicacionesNC) and puts the statements inside its own transaction,
+// after the credit note's lines, so that everything is saved or nothing. Called alone,
+// LiberaAplicacionesNC asks and runs the statements in one transaction of its own.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+#include "platform/vb/Currency.h"
+
+namespace ModGlobal {
+
+// The source types that are released.
+inline const QStringList kTiposOrigenLiberables = {QStringLiteral("RM"), QStringLiteral("OT"), QStringLiteral("PR"),
+                                                   QStringLiteral("NP")};
+
+// An application of the cancelled voucher to one of its sources.
+struct OrigenAplicado {
+  long Id = 0;
+  QString TC;
+  QString IdComprobante;
+};
+
+// The sources of the cancelled voucher that a credit note of total `TotalCredito` frees: every
+// application row to an "RM", "OT", "PR" or "NP" voucher, when the cancelled voucher exists and
+// its total equals the credit note's (in absolute value). Empty otherwise. A failing query raises.
+std::vector<OrigenAplicado> OrigenesLiberables(const QString& TipoAnulado, const QString& IdAnulado,
+                                               const vb::Currency& TotalCredito);
+
+// The statements of the release of `Origenes` by the credit note (`TipoCredito`, `IdCredito`):
+// each application row deleted, each source reopened (FINALIZADA 0) and each source line of an
+// article of the credit note given back the credited quantity (at most its prepared quantity
+// when it has one) with Recepcion 0. The quantities are read when the statements run, so they
+// may follow the credit note's own lines in one script.
+QStringList SentenciasLiberacionNC(const std::vector<OrigenAplicado>& Origenes, const QString& TipoCredito,
+                                   const QString& IdCredito);
+
+// The question and the statements: when the credit note cancels the whole voucher and the
+// voucher has sources, the operator is asked (listing every source); on Yes the release's
+// statements, otherwise none.
+QStringList PreparaLiberaAplicacionesNC(const QString& TipoAnulado, const QString& IdAnulado,
+                                        const vb::Currency& TotalCredito, const QString& IdCredito,
+                                        const QString& TipoCredito);
+
+// The release alone, after the credit note was saved: the question, then the statements in one
+// transaction; a failing statement rolls them all back and the database's message is shown.
+// True when statements ran and were committed.
+bool LiberaAplicacionesNC(const QString& TipoAnulado, const QString& IdAnulado, const vb::Currency& TotalCredito,
+                          const QString& IdCredito, const QString& TipoCredito);
+
+}  // namespace ModGlobal

@@ -1,0 +1,55 @@
+// The customer account balance.
+#include "lookup/maestros/Saldos.h"
+
+#include "lookup/maestros/Lecturas.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+
+namespace ModGlobal {
+
+namespace {
+
+// The first column of the first row of the query; no row, or Null, gives 0.
+vb::Currency Importe(data::DB_Dll& db, const QString& sql) {
+  ado::Recordset rs;
+  maestros::Abrir(db, sql, rs);
+  vb::Currency valor;
+  if (maestros::HayFila(rs)) valor = util::TextoAImporte(util::ValorCampo(rs.Fields(0)));
+  db.CierraRecordset(rs);
+  return valor;
+}
+
+}  // namespace
+
+vb::Currency SaldoCuenta(const QString& Cuenta, const QString& Vendedor) {
+  const QString cuenta = vb::Trim(Cuenta);
+  if (cuenta.compare(vb::Trim(Cfg(QStringLiteral("CuentaConsunmidorFinal"))), Qt::CaseInsensitive) == 0) {
+    return vb::Currency();
+  }
+  session::EstadoModGlobal& sesion = Estado();
+  const bool servidor = sesion.ServidorTPV;
+  const bool abierta = servidor && sesion.HayConexionTPV() && sesion.ConexionTPV().gOpenFlag;
+  const bool porVendedor = !vb::Trim(Vendedor).isEmpty();
+
+  if (servidor && !abierta) {
+    data::DB_Dll& db = maestros::Principal();
+    const QString vendedor = porVendedor
+                                 ? QStringLiteral(" AND idvendedor = ") + maestros::Texto(db, util::CodigoSQL(Vendedor))
+                                 : QStringLiteral(" AND LTRIM(RTRIM(ISNULL(idvendedor, ''))) = ''");
+    return Importe(db, QStringLiteral("SELECT Saldo FROM MA_CUENTAS_SALDOS WHERE Cuenta = ") + maestros::Texto(db, cuenta) +
+                           vendedor);
+  }
+  data::DB_Dll& db = servidor ? sesion.ConexionTPV() : maestros::Principal();
+  const QString lit = maestros::Texto(db, cuenta);
+  if (!porVendedor) return Importe(db, QStringLiteral("SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = ") + lit);
+  const QString vendedor = maestros::Texto(db, util::CodigoSQL(Vendedor, 4));
+  const QString condicion = QStringLiteral(" WHERE Cuenta = ") + lit + QStringLiteral(" AND IdVendedor = ") + vendedor;
+  const vb::Currency debe = Importe(db, QStringLiteral("SELECT SUM(SALDO) AS TOTALDEBE FROM VE_CPTES_IMPAGOS") + condicion);
+  const vb::Currency haber =
+      Importe(db, QStringLiteral("SELECT SUM(SALDO) AS TOTALHABER FROM VE_CPTES_CREDITOS_PENDIENTES") + condicion);
+  return debe - haber;
+}
+
+}  // namespace ModGlobal

@@ -1,0 +1,230 @@
+// Loading a stored voucher: the article pass. The loop over the stored article lines (split of
+// a long order over several invoices, lines already taken over, the lines-per-page limit, the
+// business-unit check), the first columns of each row, and the applied and pending quantities of
+// the line. The rest of the row is filled by ClsCmnCptes_CargaPrecios, _CargaImportes,
+// _CargaMedidas and _CargaUnidades, in that order.
+#include "data/DB_Dll.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Error.h"
+#include "voucher/engine/CargaInterna.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/ServiciosCarga.h"
+
+namespace voucher {
+
+using carga::Igual;
+using carga::Pon;
+using carga::Raw;
+using carga::T;
+using carga::V;
+using util::ConversorValores::AjustaTexto;
+
+namespace {
+
+// A quantity of the record; a Null one cannot take part in a formula (error 94).
+double Cantidad(ado::Recordset& rs, const QString& campo) {
+  const vb::Variant v = Raw(rs, campo);
+  if (v.IsNull()) vb::Raise(94, QStringLiteral("AsignarDatosComprobante"), QStringLiteral("Invalid use of Null"));
+  return carga::Numero(v);
+}
+
+}  // namespace
+
+void ClsCmnCptes::CargaArticulos(CargaComprobante& c) {
+  ado::Recordset& rs = c.insumos;
+  ui::FlexGrid& g = *c.MSFlexGrid2;
+  c.cargadas = 0;
+  if (rs.State() == ado::adStateClosed || rs.Bof() || rs.Eof()) return;
+  c.primeraFila = true;
+  // Split order: an order whose lines do not fit on one invoice.
+  c.Op([&] {
+    const int n = rs.RecordCount();
+    const int l = c.LineasPorHoja;
+    if (Igual(c.TC, QStringLiteral("NP")) &&
+        (Igual(c.CpteDestino, QStringLiteral("FC")) || Igual(c.CpteDestino, QStringLiteral("FP"))) && n > l && l != 9999 &&
+        l != 0) {
+      NPP_Cliente = util::TextoCampo(c.cabecera.Fields(QStringLiteral("Cuenta")));
+      NPP_IDCpte = util::TextoCampo(c.cabecera.Fields(QStringLiteral("idcomprobante")));
+      const int hojas = n / l + (n % l > 0 ? 1 : 0);
+      ui::Operador::Actual().MsgBox(QStringLiteral("Recuerde que para facturar este pedido completo necesita ") +
+                                        QString::number(hojas) + QStringLiteral(" Hojas (El sistema tiene configurado ") +
+                                        QString::number(l) + QStringLiteral(" por hoja)"),
+                                    ui::vbInformation, QStringLiteral("Aviso al operador"));
+    } else {
+      NPP_Cliente.clear();
+      NPP_IDCpte.clear();
+    }
+  });
+  while (!rs.Eof()) {
+    bool saltar = false;
+    bool fin = false;
+    c.Op([&] {
+      const vb::Variant recepcion = Raw(rs, QStringLiteral("Recepcion"));
+      saltar = !NPP_Cliente.isEmpty() && !recepcion.IsNull() && carga::Numero(recepcion) == -999;
+    });
+    if (!saltar) {
+      if (c.flagUnidadNegocio == 2) c.primeraFila = true;
+      if (c.primeraFila) {
+        c.primeraFila = false;
+      } else {
+        c.Op([&] {
+          if (c.Es(kEjecutableKordel) && ExisteEnGrid(g, util::TextoCampo(rs.Fields(QStringLiteral("IdArticulo"))))) {
+            saltar = true;
+            return;
+          }
+          g.SetRows(g.Rows() + 1);
+        });
+      }
+    }
+    if (!saltar) {
+      ++c.cargadas;
+      fin = c.cargadas > c.LineasPorHoja && c.LineasPorHoja > 0;
+      if (fin) break;
+      LlenaFilaArticulo(c);
+    }
+    c.Op([&] { rs.MoveNext(); });
+  }
+  c.Op([&] { g.SetRows(g.Rows() + 1); });
+}
+
+bool ClsCmnCptes::LlenaFilaArticulo(CargaComprobante& c) {
+  ado::Recordset& rs = c.insumos;
+  ui::FlexGrid& g = *c.MSFlexGrid2;
+  c.filaFusionada = 0;
+  c.articuloEncontrado = false;
+  c.descripAbrev.clear();
+  c.procedencia.clear();
+  c.Op([&] { c.pideDeposito = interno::CfgSi(QStringLiteral("PideDepositoEnCptes")); });
+  c.Op([&] {
+    if (!vb::Trim(carga::Celda(g, ColArticulos::Codigo)).isEmpty()) g.SetRows(g.Rows() + 1);
+  });
+  CantidadesAplicadas(c);
+  // Business-unit check: an article of another unit is left out, except for proformas.
+  bool fuera = false;
+  c.Op([&] {
+    c.flagUnidadNegocio = 1;
+    const QString codigo = AjustaTexto(T(rs, QStringLiteral("IdArticulo")), 25);
+    const bool existe =
+        ServiciosCarga::Actual().Maestros().ExisteArticulo(codigo, c.articulo, true, false, QString(), c.flagUnidadNegocio);
+    if (existe && c.flagUnidadNegocio == 2 && !Igual(c.CpteDestino, QStringLiteral("FP")) &&
+        !Igual(c.CpteDestino, QStringLiteral("NCFP"))) {
+      if (c.cargadas != 0) --c.cargadas;
+      fuera = true;
+    }
+  });
+  if (fuera) return false;
+  c.Op([&] { Pon(g, ColArticulos::Codigo, T(rs, QStringLiteral("IdArticulo"))); });
+  c.Op([&] { Pon(g, ColArticulos::Descripcion, T(rs, QStringLiteral("Descripcion"))); });
+  c.Op([&] {
+    const bool enKilos = Igual(T(rs, QStringLiteral("TC")), QStringLiteral("NP")) &&
+                         Igual(T(rs, QStringLiteral("IdUnidadBase")), c.UnidadKG) &&
+                         !Igual(T(rs, QStringLiteral("IdUnidad")), c.UnidadKG) && !c.esModificacion && !c.NoConvertirBLaKG;
+    Pon(g, ColArticulos::UD, T(rs, enKilos ? QStringLiteral("IdUnidadBase") : QStringLiteral("IdUnidad")));
+  });
+  c.Op([&] { Pon(g, ColArticulos::AuxIdUnidadOriginal, T(rs, QStringLiteral("IdUnidad"))); });
+  c.Op([&] { Pon(g, ColArticulos::AuxSecuenciaOrigen, T(rs, QStringLiteral("Secuencia"))); });
+  if (EntregadoMostrador() && !c.EsCompra) {
+    c.Op([&] { Pon(g, ColArticulos::Entregado, T(rs, QStringLiteral("EntregadoMOstrador"))); });
+  }
+  CargaCantidadesYPrecios(c);
+  CargaUnidadesCostosYLotes(c);
+  CargaIvaTotalesYMedidas(c);
+  CargaUnidadesYCosto(c);
+  return true;
+}
+
+void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
+  ado::Recordset& rs = c.insumos;
+  data::DB_Dll& db = interno::Db();
+  c.aplicada = 0;
+  c.pendiente = 0;
+  const auto consultaAplicada = [&] {
+    ado::Recordset ap;
+    QString sql = QStringLiteral(
+                      "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE (TCO_ORIGEN = 'RM' or TCO_ORIGEN = "
+                      "'NP') AND IDCOMPROBANTEORIGEN = ") +
+                  db.SQLValue(vb::Variant(vb::Trim(c.SucNroLetra))) + QStringLiteral(" AND IDARTICULO = ") +
+                  db.SQLValue(vb::Variant(AjustaTexto(T(rs, QStringLiteral("IdArticulo")), 25)));
+    db.AbrirRecordset(sql, ap, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    if (ap.State() == ado::adStateClosed) {
+      vb::Raise(3704, QStringLiteral("ADODB.Recordset"), QStringLiteral("Operation is not allowed when the object is closed."));
+    }
+    const double valor = carga::Importe(util::ValorCampo(ap.Fields(QStringLiteral("CantidadAplicada")))).ToDouble();
+    db.CierraRecordset(ap);
+    return valor;
+  };
+  double entregado = 0;
+  const auto consultaReparto = [&] {
+    return CantRepartoPend(c.TC, c.SucNroLetra, util::TextoCampo(rs.Fields(QStringLiteral("IdArticulo"))), entregado);
+  };
+  c.Op([&] {
+    const QString tc = vb::Trim(c.TC);
+    const double reparto = carga::Numero(V(c.cabecera, QStringLiteral("IdReparto")));
+    const auto cantidad = [&] { return Cantidad(rs, QStringLiteral("Cantidad")); };
+    const auto tope = [&] {
+      if (c.pendiente > cantidad()) c.pendiente = cantidad();
+    };
+    if ((Igual(tc, QStringLiteral("RM")) || Igual(tc, QStringLiteral("NP"))) && c.EntregaParcialRemito && !c.Compras &&
+        !c.DescargaStockRemitos) {
+      if (reparto == -1) {
+        c.pendiente = consultaReparto();
+        if (Igual(c.TC, QStringLiteral("RM")) && cantidad() < 0 && c.pendiente == 0) {
+          c.aplicada = 0;
+          c.pendiente = cantidad();
+        } else if (c.Es(kEjecutableKordel)) {
+          c.aplicada = entregado;
+        } else {
+          tope();
+          c.aplicada = cantidad() - c.pendiente;
+        }
+      } else {
+        c.aplicada = consultaAplicada();
+      }
+    } else if ((Igual(tc, QStringLiteral("FP")) || Igual(tc, QStringLiteral("FC"))) && !c.Compras) {
+      c.pendiente = cantidad();
+      if (reparto == -1) {
+        c.pendiente = consultaReparto();
+        tope();
+        c.aplicada = cantidad() - c.pendiente;
+      }
+    } else if (!c.Compras) {
+      const vb::Variant preparada = Raw(rs, QStringLiteral("Cantidadpreparada"));
+      if (reparto == -1 && !c.DescargaStockRemitos) {
+        c.pendiente = consultaReparto();
+        tope();
+        c.aplicada = cantidad() - c.pendiente;
+      } else if (reparto == -1 && Igual(c.TC, QStringLiteral("PR"))) {
+        if (!preparada.IsNull()) {
+          c.pendiente = cantidad() - carga::Numero(preparada);
+          tope();
+          c.aplicada = carga::Numero(preparada);
+        } else {
+          c.pendiente = cantidad();
+        }
+      } else if (reparto == 0) {
+        if (!preparada.IsNull()) {
+          const double aFacturar = carga::Importe(V(rs, QStringLiteral("CANTIDADAFACTURAR"))).ToDouble();
+          if (aFacturar > 0) {
+            c.aplicada = cantidad() - Cantidad(rs, QStringLiteral("CANTIDADAFACTURAR"));
+            c.pendiente = cantidad() - carga::Numero(preparada);
+          } else {
+            c.pendiente = cantidad() - carga::Numero(preparada);
+            tope();
+            c.aplicada = carga::Numero(preparada);
+          }
+        } else {
+          c.pendiente = cantidad();
+          c.aplicada = 0;
+        }
+      }
+    }
+    if (c.Es(kEjecutableSoloReparto) && Igual(c.TC, QStringLiteral("RM")) && Igual(c.CpteDestino, QStringLiteral("FC"))) {
+      c.aplicada = consultaAplicada();
+    }
+  });
+}
+
+}  // namespace voucher

@@ -1,0 +1,58 @@
+// Loading a stored voucher: the other-concepts pass. The observation rows of type "OC" become
+// rows of the other-concepts grid; a concept text that opens with the code of a postable account
+// gets that account.
+#include "data/DB_Dll.h"
+#include "voucher/engine/CargaInterna.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/ServiciosCarga.h"
+
+namespace voucher {
+
+using carga::Pon;
+using carga::T;
+using carga::V;
+
+void ClsCmnCptes::CargaOtrosConceptos(CargaComprobante& c) {
+  ado::Recordset& rs = c.observaciones;
+  ui::FlexGrid& g = *c.MSFlexGrid3;
+  if (rs.State() == ado::adStateClosed || rs.Bof() || rs.Eof()) return;
+  c.primeraFila = true;
+  const auto importe = [&](const QString& campo) {
+    if (!c.ConvertirMoneda) return carga::Fmt(T(rs, campo));
+    const vb::Currency v = carga::Importe(V(rs, campo)) * carga::Importe(V(c.cabecera, QStringLiteral("Cotizacion")));
+    return carga::Fmt(carga::Texto(v));
+  };
+  const bool tropa = c.Es(kEjecutableSoloReparto) && carga::Igual(c.TC, QStringLiteral("RM"));
+  while (!rs.Eof()) {
+    c.Op([&] {
+      if (c.primeraFila) {
+        c.primeraFila = false;
+      } else {
+        g.SetRows(g.Rows() + 1);
+      }
+    });
+    if (!(tropa && c.Si([&] { return carga::Igual(T(rs, QStringLiteral("NroViaje")), QStringLiteral("TROPA")); }))) {
+      c.Op([&] { Pon(g, ColConceptos::Detalle, T(rs, QStringLiteral("Observacion"))); });
+      c.Op([&] { Pon(g, ColConceptos::Importe, importe(QStringLiteral("Importe"))); });
+      c.Op([&] { Pon(g, ColConceptos::ImporteSinIVA, importe(QStringLiteral("Importe_S_IVA"))); });
+      c.Op([&] {
+        const QString d = vb::Trim(carga::Celda(g, ColConceptos::Detalle));
+        const int k = d.indexOf(QLatin1Char(' ')) + 1;
+        if (k <= 1) return;
+        const QString codigo = d.left(k - 1);
+        ado::Recordset cuenta;
+        const bool existe = ServiciosCarga::Actual().Maestros().ExisteCuenta(codigo, cuenta, true, false);
+        const bool imputable = existe && !carga::Raw(cuenta, QStringLiteral("Titulo")).IsNull() &&
+                               !carga::Verdadero(carga::Raw(cuenta, QStringLiteral("Titulo")));
+        interno::Db().CierraRecordset(cuenta);
+        if (imputable) Pon(g, ColConceptos::Cuenta, codigo);
+      });
+    }
+    c.Op([&] { rs.MoveNext(); });
+  }
+  c.Op([&] { g.SetRows(g.Rows() + 1); });
+}
+
+}  // namespace voucher

@@ -1,0 +1,157 @@
+// Loading a stored voucher, article rows: the exempt flag, the VAT rate, counter delivery and the
+// final total of sales lines, the list price and internal-tax totals of purchase lines, the rest
+// to apply, the loaded voucher's number and, in measure mode, the measures of the line; repeated
+// measured lines are merged into the first equal row.
+#include "common/sql/Formatos.h"
+#include "data/DB_Dll.h"
+#include "platform/ui/Colores.h"
+#include "voucher/engine/CargaInterna.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/MotorInterno.h"
+
+namespace voucher {
+
+using carga::Celda;
+using carga::Igual;
+using carga::Importe;
+using carga::M;
+using carga::Pon;
+using carga::Raw;
+using carga::T;
+using carga::Texto;
+using carga::V;
+using util::ConversorValores::ValorDoble;
+using util::ConversorValores::ValorMoneda;
+namespace C = ColArticulos;
+
+namespace {
+
+constexpr ui::OleColor kBlanco = 0xFFFFFF;
+
+void Blanco(ui::FlexGrid& g, int col) {
+  g.SetCol(col);
+  g.SetRow(carga::Ultima(g));
+  g.SetCellForeColor(kBlanco);
+}
+
+// Cell 18 plus the quantity times the internal and fuel-transfer taxes per unit.
+vb::Currency TotalConImpuestos(const ui::FlexGrid& g) {
+  const double q = carga::Numero(vb::Variant(Celda(g, C::Cantidad)));
+  return M(g, C::Total) + M(g, C::Impuestos) * q + M(g, C::ITC) * q;
+}
+
+}  // namespace
+
+void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
+  ado::Recordset& rs = c.insumos;
+  ui::FlexGrid& g = *c.MSFlexGrid2;
+  data::DB_Dll& db = interno::Db();
+
+  c.Op([&] { Pon(g, C::AuxEsExento, carga::Verdadero(Raw(rs, QStringLiteral("Exento"))) ? QStringLiteral("-1") : QStringLiteral("0")); });
+  if (!c.EsCompra) {
+    if (EntregadoMostrador()) c.Op([&] { Pon(g, C::Entregado, carga::TextoV(rs, QStringLiteral("EntregadoMOstrador"))); });
+    c.Op([&] {
+      const QString a = T(rs, QStringLiteral("AlicIVA"));
+      if (ValorMoneda(a) > vb::Currency()) Pon(g, C::IVA, a);
+    });
+    c.Op([&] { Pon(g, C::TotalFinal, c.PreciosFinales ? Texto(M(g, C::Total)) : Texto(TotalConImpuestos(g))); });
+  } else {
+    c.Op([&] {
+      const vb::Variant lista = Raw(rs, QStringLiteral("Precio_Lista"));
+      if (lista.IsNull()) return;
+      Pon(g, C::AuxPrecioLista,
+          c.ConvertirMoneda ? Texto(Importe(lista) * Importe(V(c.cabecera, QStringLiteral("Cotizacion"))))
+                            : util::TextoCampo(lista));
+    });
+    c.Op([&] {
+      Pon(g, C::TotalFinal,
+          Igual(c.TC, QStringLiteral("FCC")) ? carga::TextoV(rs, QStringLiteral("Total")) : Texto(TotalConImpuestos(g)));
+    });
+    c.Op([&] { Pon(g, C::AuxCodigoArtProveedor, carga::TextoV(rs, QStringLiteral("CodigoArtProveedor"))); });
+    c.Op([&] { Pon(g, C::TotImpInt, Texto(M(g, C::Cantidad) * M(g, C::Impuestos))); });
+    c.Op([&] { Pon(g, C::TotSinImpInt, Texto(M(g, C::TotalFinal) - M(g, C::TotImpInt))); });
+  }
+  c.Op([&] {
+    Pon(g, C::AuxRestoPorAplicar,
+        c.Es(kEjecutableKordel) ? Texto(c.pendiente)
+                                : Texto(carga::Numero(V(rs, QStringLiteral("Cantidad"))) - c.aplicada));
+  });
+  c.Op([&] { Pon(g, C::IdCpteCargado, vb::Trim(c.SucNroLetra)); });
+  if (!c.Maderera || c.EsCompra) return;
+
+  bool medidas = false;
+  c.Op([&] {
+    QString p = vb::Trim(util::TextoCampo(db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
+                                                        util::TextoCampo(Raw(rs, QStringLiteral("IdArticulo"))),
+                                                        QStringLiteral("PIDEMEDIDAS"), QStringLiteral("IDARTICULO"),
+                                                        vb::Variant(8), QString(), true, false)));
+    if (p.isEmpty()) p = QStringLiteral("FALSO");
+    medidas = ModGlobal::ValorBooleano(p, true);
+    Pon(g, C::PideMedidas, medidas ? QStringLiteral("1") : QStringLiteral("0"));
+  });
+  if (medidas) {
+    c.Op([&] { Pon(g, C::Espesor, T(rs, QStringLiteral("Espesor"))); });
+    c.Op([&] { Pon(g, C::Ancho, T(rs, QStringLiteral("Ancho"))); });
+    c.Op([&] { Pon(g, C::AuxIdUnidadOriginal, T(rs, QStringLiteral("IdUnidad"))); });
+    c.Op([&] {
+      if (Igual(Celda(g, C::UD), c.MadTiras)) {
+        Pon(g, C::AuxCoeficiente, T(rs, QStringLiteral("Equiv_UDBase")));
+      } else {
+        Blanco(g, C::AuxCoeficiente);
+      }
+    });
+  } else {
+    c.Op([&] { Blanco(g, C::Espesor); });
+    c.Op([&] { Blanco(g, C::Ancho); });
+    c.Op([&] { Blanco(g, C::AuxCoeficiente); });
+  }
+  c.Op([&] { Pon(g, C::UDP, T(rs, QStringLiteral("Ud_Pr"))); });
+  c.Op([&] {
+    Pon(g, C::ImporteUD,
+        c.ConvertirMoneda
+            ? Texto(Importe(V(rs, QStringLiteral("Importe_Ud"))) * Importe(V(c.cabecera, QStringLiteral("Cotizacion"))))
+            : T(rs, QStringLiteral("Importe_Ud")));
+  });
+  c.Op([&] { FusionaMedidasRepetidas(c); });
+}
+
+void ClsCmnCptes::FusionaMedidasRepetidas(CargaComprobante& c) {
+  ui::FlexGrid& g = *c.MSFlexGrid2;
+  const int n = g.Rows() - 1;
+  const auto igual = [&](int i, int col) {
+    return Igual(vb::Trim(g.TextMatrix(i, col)), vb::Trim(g.TextMatrix(n, col)));
+  };
+  for (int i = 1; i <= n - 1; ++i) {
+    if (!(igual(i, C::Codigo) && igual(i, C::UD) && vb::Trim(g.TextMatrix(n, C::Codigo)) != QLatin1String("*") &&
+          igual(i, C::Espesor) && igual(i, C::Ancho) && igual(i, C::ImporteUD))) {
+      continue;
+    }
+    const double qiD = ValorDoble(g.TextMatrix(i, C::Cantidad));
+    const double qnD = ValorDoble(g.TextMatrix(n, C::Cantidad));
+    const vb::Currency qi = ValorMoneda(g.TextMatrix(i, C::Cantidad));
+    const vb::Currency qn = ValorMoneda(g.TextMatrix(n, C::Cantidad));
+    // Quantities that add up to nothing have no average: the new row stays as it is.
+    if (qiD + qnD == 0 || qi + qn == vb::Currency()) return;
+    const double li = ValorDoble(g.TextMatrix(i, C::AuxCoeficiente));
+    const double ln = ValorDoble(g.TextMatrix(n, C::AuxCoeficiente));
+    const double s = ValorDoble(Texto(li * qiD + ln * qnD));
+    g.SetTextMatrix(i, C::AuxCoeficiente, Texto(s / (qiD + qnD)));
+    g.SetTextMatrix(i, C::LargoAnt, Texto(ValorMoneda(g.TextMatrix(i, C::AuxCoeficiente))));
+    g.SetTextMatrix(i, C::CantEquiv, Texto(ValorMoneda(g.TextMatrix(i, C::CantEquiv)) + ValorMoneda(g.TextMatrix(n, C::CantEquiv))));
+    const vb::Currency pi = ValorMoneda(g.TextMatrix(i, C::Importe));
+    const vb::Currency pn = ValorMoneda(g.TextMatrix(n, C::Importe));
+    const vb::Currency ti = ValorMoneda(g.TextMatrix(i, C::Total));
+    const vb::Currency tn = ValorMoneda(g.TextMatrix(n, C::Total));
+    const vb::Currency precio = vb::Currency::FromDouble((pi * qi + pn * qn).ToDouble() / (qi + qn).ToDouble());
+    g.SetTextMatrix(i, C::Cantidad, Texto(qi + qn));
+    g.SetTextMatrix(i, C::Importe, Texto(precio));
+    g.SetTextMatrix(i, C::Total, Texto(ti + tn));
+    g.SetTextMatrix(i, C::AuxPrecioSinIVA, Texto(precio));
+    g.SetRows(g.Rows() - 1);
+    c.filaFusionada = i;
+    return;
+  }
+}
+
+}  // namespace voucher

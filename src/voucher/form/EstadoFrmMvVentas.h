@@ -1,0 +1,222 @@
+#pragma once
+// The state of the sales voucher window FrmMvVentas, apart from its controls, in two parts:
+//  - EstadoComprobante: what describes the voucher being entered; the per-voucher initialisation
+//    puts it back to these values (Reset) before it reads the voucher's settings again;
+//  - EstadoInicio: what the window's load step sets once (start modes, the configuration
+//    snapshot, the user's rights), what its callers set and read (the public variables) and what
+//    lives as long as the window.
+// Every member starts neutral (false, 0, empty); the load step and the initialisation give them
+// their values. Names are the window's own; the other names they go by are in docs/aliases.md.
+#include <QString>
+#include <array>
+
+#include "platform/vb/Currency.h"
+#include "platform/vb/Variant.h"
+
+namespace voucher {
+
+struct EstadoComprobante {
+  // ---- validation of fields and lines
+  bool ErrorValidacion = false;      // the last check refused its value
+  bool RecalculandoLineas = false;   // every field and line is being validated again by program
+  bool CargaMasiva = false;          // lines are loaded in bulk: checks show no box and no dialog
+  bool CargandoLineas = false;       // a loader writes a line by program
+  bool CargandoBonos = false;        // the lines were built from received bonus books
+  bool CancelarCarga = false;        // stop request of a bulk insertion
+  bool ActualizandoGrilla = false;   // the article grid is re-validated and totalled by program
+  bool RecorriendoGrilla = false;    // code walks the article grid row by row
+  bool ValidandoCampo = false;       // busy guard of a confirmed field
+  float HoraValidandoCampo = 0;      // seconds since midnight when ValidandoCampo was set
+  bool SeleccionMultipleEnCurso = false;
+  bool ComandoEnCurso = false;       // the button bar's command handler is running
+  bool EnCargaBLKG = false;          // the packages/kilos box is being validated
+  bool ConfirmandoBLKG = false;
+  QString ClienteAnterior;           // the account as last accepted
+  QString CuentaValidada;            // the header account when the last field validation began
+  QString TCActual;                  // voucher type and key of the voucher being entered
+  QString IdComprobanteActual;
+
+  // ---- where the lines came from
+  bool CargadoDesdePendientes = false;
+  bool CargadoDesdeOrigen = false;
+  bool LineasDeOrigen = false;
+  bool DesdeNotaPedido = false;
+  bool EncabezadoBloqueado = false;
+  bool EdicionLineasBloqueada = false;
+  bool SoloVisualizacion = false;
+  bool CodigosFijos = false;
+  bool CantidadesPreparadas = false;
+  bool CantidadesFijas = false;
+  bool EsRepartoAcopio = false;
+  bool EsRepartoPorRemito = false;
+  bool FacturandoNPPreparada = false;
+  bool FacturacionEspecialEnCurso = false;
+  bool ModificacionRemitoPorCarga = false;
+  bool AnalizandoComprobante = false;
+  bool CargandoPedido = false;
+  bool PedidoCargadoCompleto = false;
+  bool PedidoModificable = false;
+  QString CertificadoAvance;
+  QString NumeroInicial;
+
+  // ---- customer, credit and approval
+  QString SaldoClienteTexto;
+  vb::Currency SaldoCliente;
+  vb::Currency LimiteCredito;
+  bool CreditoBloqueado = false;
+  bool CreditoExcedidoAvisado = false;
+  bool CuentaExistente = false;
+  bool EsCuentaProveedor = false;
+  bool VentaContado = false;
+  QString MotivosAutorizacion;       // pending approval motives ("02" credit, "03" price or discount)
+  QString ClaveNCIngresada;
+  bool EsSolicitudCredito = false;
+  int CuotasSolicitudCredito = 0;
+  std::array<double, 4> DescuentosCabecera{};
+  vb::Variant ZonaCliente;
+  QString CodigoTransporte;
+  QString ObservacionesViaje, FechaViaje, ChoferViaje;
+  bool EnReparto = false;
+  QString FechaGuardada, CuentaGuardada;
+  bool BloqueadoPorMarkup = false;
+  bool RenumeracionOfrecida = false;
+  double AlicIvaOrigen = 0;
+  bool ModoAlta = false, ModoModificacion = false;
+
+  // ---- voucher type, currency and totals
+  bool EsFacturaAnticipo = false;    // the chosen type ends in "FC-A"
+  bool EsProformaInterna = false;    // the chosen type is "FP-C"
+  QString MonedaCpte, MonedaAnterior;
+  vb::Currency CotizacionCpte;
+  double TotalUnidades = 0;          // units of the counted article rows
+  double CoeficienteEquivalencia = 0;
+  QString CondIvaEmpresa;
+  bool EsModoTrabajoTPV = false;     // point-of-sale work mode of this station
+
+  // ---- settings read again for each voucher
+  bool UsaServicios = false, UsaArticulos = false, UsaOtrosConceptos = false;  // tabs 0, 1 and 2
+  bool RobaIvaProforma = false;
+  bool PideOrdenDeCompraFC = false;
+  bool AcotaLargoOCenFC = false;
+  bool UsaTipoArtEnDescripcionDeArt = false;
+  bool UsaPresentacionEnDescripcionDeArt = false;
+  QString ClaveCancelarTPV;
+  bool PedirClaveNC = false;
+  bool UsaFacturaProformaSinRegistracion = false;
+  bool ConsultaArticulosNoSelectiva = false;
+  bool LimiteSinCheques = false;
+  bool UsaCertificadoAvance = false;
+  bool DescuentoPorArticulos = false;
+  bool VentasModificaDescuento = false;
+  bool DescuentoRecAuto = false;
+  bool VentasModificaPrecio = false;
+  bool PideDepositoEnCptes = false;
+  bool ListaPreciosPorItem = false;
+  bool NPReposicionFiltro = false;
+  QString CuentaCtroDist;
+  bool PideNroReparto = false;
+  bool ConfirmaUDEquiv = false;
+
+  // Back to the values above.
+  void Reset();
+};
+
+struct EstadoInicio {
+  // ---- start modes, from the start parameter
+  bool EsSoloRemitos = false;
+  bool EsSoloNotasPedido = false;
+  bool EsSoloNotasPedidoCD = false;
+  bool EsModificacionPedidos = false;
+  bool EsModificacionRemitos = false;
+  bool EsModificacionPresupuestos = false;
+  bool EsModificacionFacturas = false;
+  bool EsModificacionRecepcion = false;
+  bool EsRemitoTransferencia = false;
+  bool EsRemitosReparto = false;
+  bool EsRemitoTR = false;
+  bool EsEnvioRepuesto = false;
+  bool EsEnvioMantenimiento = false;
+  bool EsDevolucionProveedores = false;
+  bool EsDebitosProveedores = false;
+  bool EsEDebitosProveedores = false;
+  bool EsComodato = false;
+  bool EsDevolucionComodato = false;
+  bool GrabaConOperador = false;         // the save runs with an operator
+  bool ModoFacturaElectronica = false;   // electronic-invoice start mode
+  // System letter ("V" sales, "C" purchase side), motive table, account view.
+  std::array<QString, 3> TablasCuenta;
+
+  // ---- public variables of the window, for its callers
+  bool pAceptar = false;
+  bool pCancelar = false;
+  bool pLlamadaInterna = false;
+  bool AbiertoConComprobante = false;    // started for one voucher named by the caller
+  QString gLineaDeComando;
+  QString gUnegocioDestino;
+  QString gIdForm;
+  QString IdViajeParametro;
+
+  // ---- the window's life
+  bool PrimeraActivacion = false;
+  bool DescargaHecha = false;            // the first unload saved the widths and control values
+  int IndiceCampoActual = 0;             // header field that last got the focus
+  QString UltimoPedidoCargado;
+  QString UltimoArticuloImagen;
+  QString SucursalActual;
+
+  // ---- configuration snapshot of the load step
+  QString UnegocioUsuario;
+  bool HabilitaGrillaTPV = false;        // article lines may be changed after they are entered
+  QString CodigoCigarrillo;
+  int VigenciaPresupuestos = 0;
+  bool MostrarStockEnConsultas = false;
+  bool FacturacionPedidosMorvel = false;
+  bool FacturacionPedidosKelto = false;
+  bool NPSinAprobar = false;
+  bool DescargaStockxReparto = false;
+  bool MaestroArticuloCostoConIVA = false;
+  bool RevalorizaRemitos = false;
+  bool TransporteCombustibles = false;
+  bool NoFacturaVencidos = false;
+  bool AsignacionAutomaticaDeLoteING = false;
+  bool FacturaNPPreparadas = false;
+  vb::Variant FacturaNPPreparadasValidacion;
+  bool LimiteCreditoSoloAviso = false;
+  bool PideLugarEntrega = false;
+  bool VendedorObligatorio = false;
+  bool ListaObligatorio = false;
+  bool PFValidaNumeroAlGrabar = false;
+  bool SoloPedidosPreparados = false;
+  bool RecargoTJTSinIVA = false;
+  bool EntregadoMostrador = false;
+  bool ConsultaPorCodigo = false;
+  bool NoFacturaSinStock = false;
+  std::array<vb::Variant, 5> StkNivel;   // elements 1 to 4
+  QString MotivoStockDefault;
+  vb::Currency TopeMPEfectivoCF, TopeMPElectronicoCF;
+  double AlicIvaGeneral = 0;
+  double AlicIvaRecargo = 0;
+  bool StockSegunOrigen = false;
+  bool TieneImpresoraFiscal = false;
+  QString RutaImagenes;
+  bool PreciosFinales = false;
+  bool PreciosFinalesNeto = false;
+  bool ModificaDescArt = false;
+  bool MarkUpBase = false;
+  bool ConfirmaPrecio = false;
+  QString CodPidePrecio;
+  QString UnegocioInicial;
+
+  // ---- the logged user's rights
+  bool PuedeModificarLista = false;
+  QString VendedorUsuario;
+  bool PuedeModificarPrecio = false;
+  bool PuedeCantidadNegativa = false;
+  bool PuedeAplicarDescuentos = false;
+  bool PuedeAplicarRecargos = false;
+  QString ListaGrupoUnegocio;
+
+  void Reset();
+};
+
+}  // namespace voucher

@@ -1,0 +1,450 @@
+#pragma once
+// FrmMvVentas, "Carga de Comprobantes de Ventas": the sales voucher window, the program's main
+// window. It declares every control of the window under its own name (control arrays as arrays
+// indexed as the window indexes them; each header field with its DataField and Tag, dynamic
+// properties "DataField" and "Tag" read by util::IndiceCampo and util::TagDe), every event handler
+// of those controls as a public method, and the window's state in two structs (EstadoFrmMvVentas.h).
+//
+// Definitions are split by concern: FrmMvVentas_Ventana.cpp (the window, its layout and its own
+// events), _Encabezado.cpp (the header and the company panel), _Lineas.cpp (tabs, line grids,
+// cell editors and the panels over them), _Barras.cpp (toolbars, side bar, status bars),
+// _Menus.cpp (the menu tree and its commands).
+//
+// The controls are Qt widgets owned by the window; the line grids are FlexGrid models shown by
+// FlexGridView, the toolbars Toolbar models shown by ToolbarView (the models are what the window's
+// code and the engines read and write).
+#include <QPointer>
+#include <QString>
+#include <QWidget>
+#include <array>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "platform/ado/Recordset.h"
+#include "platform/ui/DialogoArchivo.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Toolbar.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/form/EstadoFrmMvVentas.h"
+
+class QAction;
+class QCheckBox;
+class QComboBox;
+class QFrame;
+class QGroupBox;
+class QLabel;
+class QLineEdit;
+class QListWidget;
+class QMenu;
+class QMenuBar;
+class QPushButton;
+
+namespace controls {
+class BusquedaCodigo;
+class UtilTql;
+}
+namespace session {
+class BarraEstado;
+}
+namespace ui {
+class FlexGridView;
+class SSTab;
+class ToolbarView;
+}  // namespace ui
+
+namespace voucher {
+
+class FrmMvVentas : public QWidget {
+  Q_OBJECT
+
+ public:
+  static constexpr int kCamposEncabezado = 35;  // TXTFIELDS(0) to TXTFIELDS(34)
+
+  explicit FrmMvVentas(QWidget* parent = nullptr);
+  ~FrmMvVentas() override;
+
+  // ======================================================================= state
+  EstadoComprobante Comprobante;  // the voucher being entered (reset by the initialisation)
+  EstadoInicio Inicio;            // set by the load step, the callers and the window's life
+  QWidget* CampoActual = nullptr;  // the control that last had the focus
+  ado::Recordset RsUltimosPrecios;  // last ten sales of the current article to the account
+  ado::Recordset RsBusqueda;        // shared by the lookup command and the brand panel
+  ui::DialogoArchivo DialogoArchivo;  // the window's open-file dialog
+  // The window's voucher engine, made on first use (it reads its settings then) and kept while
+  // the window lives.
+  ClsCmnCptes& gCmnCpte();
+  // What the engine reads and writes of the window (voucher/engine/PuertosVentana.h): the cell
+  // editors TxtEdit, txtEdit2, txtEdit3 and TxtAux1 to TxtAux3, the status bar StatB, the tabs
+  // SSTab1, and the window's text measure `obj` (its font, in twips).
+  EditorCelda& EditorDe(QLineEdit* caja);
+  BarraEstado& StatBPuerto();
+  Pestanas& SSTab1Puerto();
+  const MedidaTexto& obj() const;
+
+  // ======================================================================= menus
+  QMenuBar* BarraMenu = nullptr;
+  QMenu* MnuOperaciones = nullptr;
+  QAction* mnuGrabar = nullptr;
+  QAction* MnuSep0 = nullptr;
+  std::array<QAction*, 3> MnuComprobante1{};
+  QAction* MnuSep1 = nullptr;
+  QAction* mnu_CbzaCtaCte = nullptr;
+  QAction* MnuEgresosCaja = nullptr;
+  QAction* MnuTransParciales = nullptr;
+  QAction* MnuComprobante6 = nullptr;
+  QAction* mnusep5 = nullptr;
+  QAction* MnuImportar2 = nullptr;
+  QAction* MnuImportar = nullptr;
+  QAction* MnuInsertar = nullptr;
+  QAction* MnuInsertarBorrador = nullptr;
+  QAction* Mnu_LeerBalanza = nullptr;
+  QAction* Mnu_ConfigBalanza = nullptr;
+  QAction* MnuRelacionadosVenta = nullptr;
+  QAction* MnuQR = nullptr;
+  QAction* mnuGrabarAnchocol = nullptr;
+  QAction* MnuDatosZona = nullptr;
+  QAction* Mnu_mododetrabajo = nullptr;
+  QAction* Mnu_CambiarUnidadNegocio = nullptr;
+  QAction* Mnu_CambiarUsuarios = nullptr;
+  QAction* mnuFhOperativa = nullptr;
+  QAction* mnuCierreZ = nullptr;
+  QAction* mnusep = nullptr;
+  QAction* MnuSalir = nullptr;
+  QMenu* MnuConsultas = nullptr;
+  QAction* MnuBuscarClientes = nullptr;
+  QAction* MnuClienteAfip = nullptr;
+  QAction* MnuSep2 = nullptr;
+  QAction* MnuDetalleDeuda = nullptr;
+  QAction* MnuUltimosPrecios = nullptr;
+  QAction* MnuFichaStock = nullptr;
+  QAction* mnumaestroart = nullptr;
+  QAction* MnuSep100 = nullptr;
+  QAction* Mnu_UltimosEmitidos = nullptr;
+  QAction* Mnu_VerificarNumeracioneFC = nullptr;
+  QAction* sep = nullptr;
+  QAction* mnuFiltros = nullptr;
+  QMenu* MnuPendientes = nullptr;
+  QAction* MnuOrdenesdeTrabajo = nullptr;
+  QAction* MnuOperRemitosPendientes = nullptr;
+  QAction* MnuOperRemitosPendientesContado = nullptr;
+  QAction* MnuNotasdePedido = nullptr;
+  QAction* MnuPresupuestos = nullptr;
+  QAction* MnuBonos = nullptr;
+  QAction* MnuMutuales = nullptr;
+  QAction* MnuProforma = nullptr;
+  QAction* MnuDuplicarFactura = nullptr;
+  QAction* mnuFacturasTr = nullptr;
+
+  // ======================================================================= header
+  QGroupBox* FrmEnc = nullptr;
+  std::array<QLineEdit*, kCamposEncabezado> TXTFIELDS{};
+  QComboBox* CmbTC = nullptr;
+  QComboBox* CmbMoneda = nullptr;
+  std::vector<QLabel*> lblTitulo;    // field titles, each with the DataField of its field
+  std::array<QLabel*, 6> lblDesc{};  // code descriptions, DataField and Tag (description column)
+  QLabel* lblTC = nullptr;           // type of the source voucher(s)
+  QLabel* LblDescPDV = nullptr;      // business unit of the point of sale
+  QLabel* LblUneg = nullptr;
+  QLabel* LblDto = nullptr;
+  QLabel* LblClase = nullptr;
+  QLabel* LblImputacion = nullptr;
+  QLabel* LblClasificacion = nullptr;
+  QLabel* lblOC = nullptr;
+  QLabel* lblDevoluciones = nullptr;
+  QLabel* lblTituloRecomendadoPor = nullptr;
+  QLabel* lblReparto = nullptr;
+  QLineEdit* txtReparto = nullptr;   // DataField "IDREPARTO", Tag "V_MV_REPARTO"
+  QLineEdit* TxtCliente = nullptr;   // customer summary, display only
+  QPushButton* CmdLista = nullptr;
+  QPushButton* CmdSaldo = nullptr;
+  QCheckBox* ChkServiciosExentos = nullptr;
+  QCheckBox* ChkInsumosExentos = nullptr;
+  QCheckBox* ChkOtrosExentos = nullptr;
+  QCheckBox* ChkCambiar = nullptr;
+  QCheckBox* ChkReparto = nullptr;
+  QCheckBox* ChkLote = nullptr;
+  QCheckBox* ChkMiPymeRechazado = nullptr;
+  QFrame* PctPercepciones = nullptr;
+  QLabel* LblEstadoARCA = nullptr;
+  QLabel* lblOperativa = nullptr;
+  QLabel* LblDestinoDefault = nullptr;
+  QLabel* lblmorvel = nullptr;       // banner
+  QGroupBox* FrmObserv = nullptr;
+  // Company panel.
+  std::array<QLabel*, 3> LblEmpresa{};
+  QLabel* ImgEmpre = nullptr;
+  QLabel* PicEmpre = nullptr;
+  QLabel* imglogo = nullptr;
+  QLabel* PicLogo = nullptr;
+
+  // ======================================================================= detail
+  QFrame* FrmDetalle = nullptr;
+  ui::SSTab* SSTab1 = nullptr;  // tab 0 tasks, 1 articles, 2 other concepts, 3 control totals
+  std::array<QLabel*, 3> lblEncabezadoTAB{};
+  // Line grids (models) and their views.
+  ui::FlexGrid* MSFlexGrid1 = nullptr;  // tasks and services
+  ui::FlexGrid* MSFlexGrid2 = nullptr;  // articles
+  ui::FlexGrid* MSFlexGrid3 = nullptr;  // other concepts
+  ui::FlexGrid* MSFlexGrid4 = nullptr;  // control totals
+  ui::FlexGrid* MSFlexGrid5 = nullptr;  // reposition information
+  ui::FlexGridView* VistaMSFlexGrid1 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid2 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid3 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid4 = nullptr;
+  ui::FlexGridView* VistaMSFlexGrid5 = nullptr;
+  // Cell editors.
+  QLineEdit* TxtEdit = nullptr;
+  QLineEdit* txtEdit2 = nullptr;
+  QLineEdit* txtEdit3 = nullptr;
+  QLabel* PicCalc = nullptr;
+  QListWidget* List3 = nullptr;            // last prices under the article editor
+  QListWidget* ListBuscaTextual = nullptr;  // brands that match the typed text
+  std::array<QLabel*, 5> lblStockInfo{};
+  QCheckBox* chkDatosImg = nullptr;
+  QCheckBox* ChkMarca = nullptr;
+  QCheckBox* ChkCodigoBarra = nullptr;
+  QCheckBox* ChkUltimosDiez = nullptr;
+  QCheckBox* ChkStockDeposito = nullptr;
+  QPushButton* CmdFicha = nullptr;
+  QPushButton* cmdRecalComision = nullptr;
+  QPushButton* cmdAbrirInfoRep = nullptr;
+  QFrame* frmInfoRep = nullptr;
+  QPushButton* cmdCerrarInfo = nullptr;
+  // Quick entry strip.
+  QFrame* FrmCB = nullptr;
+  QLabel* Label6 = nullptr;
+  QLineEdit* TxtAux1 = nullptr;
+  QLabel* LblDescAux = nullptr;
+  QLineEdit* TxtAux2 = nullptr;
+  QLineEdit* TxtAux3 = nullptr;
+  QPushButton* CmdCerrarAux = nullptr;
+  // Brand and supplier-code panel.
+  QFrame* FrmMarca = nullptr;
+  QLabel* Label10 = nullptr;
+  QLineEdit* TxtMarca_Nombre = nullptr;
+  QLineEdit* TxtMarca_CodArtProv = nullptr;
+  QLineEdit* TxtMarca_Cantidad = nullptr;
+  QLabel* LblDescArticulo = nullptr;
+  QPushButton* CmdAceptarMarca = nullptr;
+  // Packages and kilos box.
+  QFrame* PctBLKG = nullptr;
+  QLabel* LBLEQ1 = nullptr;
+  QLabel* LBLEQ2 = nullptr;
+  std::array<QLineEdit*, 2> txtBlKG{};
+  QPushButton* CMDOK = nullptr;
+  // Under the tabs.
+  QLabel* LblMsj = nullptr;
+  QPushButton* CmdPesar = nullptr;
+  QLabel* PicQR = nullptr;
+  QLabel* lblDetalle = nullptr;
+  QLabel* Label2 = nullptr;  // "Total"
+  QLabel* LblTotal = nullptr;
+
+  // ======================================================================= bars
+  ui::Toolbar* TbarImp = nullptr;           // print switches, buttons 1 to 5
+  ui::Toolbar* TbrCargaCpte = nullptr;      // loading from other vouchers, buttons 1 to 8
+  ui::Toolbar* TBarTipoConsulta = nullptr;  // article lookup mode, its Tag
+  ui::Toolbar* TBPedidos = nullptr;         // order taking, buttons 1 and 2
+  ui::ToolbarView* VistaTbarImp = nullptr;
+  ui::ToolbarView* VistaTbrCargaCpte = nullptr;
+  ui::ToolbarView* VistaTBarTipoConsulta = nullptr;
+  ui::ToolbarView* VistaTBPedidos = nullptr;
+  controls::UtilTql* UtilTql1 = nullptr;  // the side button bar
+  controls::BusquedaCodigo* BusquedaCodigo1 = nullptr;  // code search over the header fields
+  controls::BusquedaCodigo* BusquedaCodigo2 = nullptr;  // code search over the cell editors
+  session::BarraEstado* StatB = nullptr;        // panels 1 to 10
+  session::BarraEstado* sbStatusBar = nullptr;  // the session's bar
+
+  // ======================================================================= window events
+  void Form_Load();
+  void Form_Activate();
+  void Form_Resize();
+  void Form_KeyDown(int& KeyCode, int Shift);
+  void Form_QueryUnload(bool& Cancel, int UnloadMode);
+  void Form_Unload(bool& Cancel);
+
+  // ======================================================================= header events
+  void CmbTC_Click();
+  void CmbTC_KeyDown(int& KeyCode, int Shift);
+  void CmbTC_KeyPress(int& KeyAscii);
+  void CmbMoneda_Click();
+  void CmbMoneda_KeyDown(int& KeyCode, int Shift);
+  void CmbMoneda_KeyPress(int& KeyAscii);
+  void CmbMoneda_Validate(bool& Cancel);
+  void TXTFIELDS_GotFocus(int Index);
+  void TXTFIELDS_LostFocus(int Index);
+  void TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift);
+  void TXTFIELDS_KeyPress(int Index, int& KeyAscii);
+  void TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift);
+  void TXTFIELDS_Validate(int Index, bool& Cancel);
+  void TxtCliente_KeyPress(int& KeyAscii);
+  void txtReparto_GotFocus();
+  void txtReparto_LostFocus();
+  void txtReparto_KeyDown(int& KeyCode, int Shift);
+  void CmdLista_Click();
+  void CmdSaldo_Click();
+  void ChkReparto_Click();
+
+  // ======================================================================= header validation
+  // The field validation dispatcher, the customer's data into the header and the header checks
+  // (FrmMvVentas_Validacion*.cpp, FrmMvVentas_Cliente*.cpp).
+
+  // ======================================================================= line events
+  void SSTab1_Click(int PreviousTab);
+  void SSTab1_GotFocus();
+  void MSFlexGrid1_Click();
+  void MSFlexGrid1_DblClick();
+  void MSFlexGrid1_EnterCell();
+  void MSFlexGrid1_LeaveCell();
+  void MSFlexGrid1_GotFocus();
+  void MSFlexGrid1_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid1_KeyPress(int& KeyAscii);
+  void MSFlexGrid2_Click();
+  void MSFlexGrid2_DblClick();
+  void MSFlexGrid2_EnterCell();
+  void MSFlexGrid2_LeaveCell();
+  void MSFlexGrid2_GotFocus();
+  void MSFlexGrid2_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid2_KeyPress(int& KeyAscii);
+  void MSFlexGrid3_Click();
+  void MSFlexGrid3_DblClick();
+  void MSFlexGrid3_EnterCell();
+  void MSFlexGrid3_LeaveCell();
+  void MSFlexGrid3_GotFocus();
+  void MSFlexGrid3_KeyDown(int& KeyCode, int Shift);
+  void MSFlexGrid3_KeyPress(int& KeyAscii);
+  void TxtEdit_GotFocus();
+  void TxtEdit_LostFocus();
+  void TxtEdit_KeyDown(int& KeyCode, int Shift);
+  void TxtEdit_KeyUp(int& KeyCode, int Shift);
+  void txtEdit2_GotFocus();
+  void txtEdit2_LostFocus();
+  void TxtEdit2_KeyDown(int& KeyCode, int Shift);
+  void TxtEdit2_KeyPress(int& KeyAscii);
+  void txtEdit2_KeyUp(int& KeyCode, int Shift);
+  void txtEdit2_Change();
+  void txtEdit2_Validate(bool& Cancel);
+  void txtEdit3_GotFocus();
+  void txtEdit3_LostFocus();
+  void txtEdit3_KeyDown(int& KeyCode, int Shift);
+  void txtEdit3_KeyUp(int& KeyCode, int Shift);
+  void List3_KeyDown(int& KeyCode, int Shift);
+  void TxtAux1_GotFocus();
+  void TxtAux1_KeyPress(int& KeyAscii);
+  void TxtAux2_GotFocus();
+  void TxtAux2_KeyPress(int& KeyAscii);
+  void TxtAux3_GotFocus();
+  void TxtAux3_KeyPress(int& KeyAscii);
+  void CmdCerrarAux_Click();
+  void TxtMarca_Nombre_KeyDown(int& KeyCode, int Shift);
+  void TxtMarca_CodArtProv_KeyDown(int& KeyCode, int Shift);
+  void CmdAceptarMarca_Click();
+  void txtBlKG_GotFocus(int Index);
+  void txtBlKG_LostFocus(int Index);
+  void txtBlKG_KeyPress(int Index, int& KeyAscii);
+  void CMDOK_Click();
+  void chkDatosImg_Click();
+  void ChkMarca_Click();
+  void ChkCodigoBarra_Click();
+  void CmdFicha_Click();
+  void CmdPesar_Click();
+  void cmdRecalComision_Click();
+  void cmdAbrirInfoRep_Click();
+  void cmdCerrarInfo_Click();
+
+  // ======================================================================= article line entry
+  // Line-grid keys, cell editors, navigation and the article line calculation
+  // (FrmMvVentas_EntradaLineas*.cpp, FrmMvVentas_CalculoLinea*.cpp).
+
+  // ======================================================================= bar events
+  void TbarImp_ButtonClick(ui::Button& Button);
+  void TbrCargaCpte_ButtonClick(ui::Button& Button);
+  void TBPedidos_ButtonClick(ui::Button& Button);
+  void TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu);
+  void StatB_PanelDblClick(int Panel);
+  void UtilTql1_click(QString& Tag);
+  void UtilTql1_CheckClick(QString& Tag, bool Checked);
+  void BusquedaCodigo1_LostFocus();
+  void BusquedaCodigo2_LostFocus();
+  void BusquedaCodigo1_CodigoSeleccionado();
+  void BusquedaCodigo2_CodigoSeleccionado();
+
+  // ======================================================================= menu commands
+  void mnuGrabar_Click();
+  void MnuComprobante1_Click(int Index);
+  void mnu_CbzaCtaCte_Click();
+  void MnuEgresosCaja_Click();
+  void MnuTransParciales_Click();
+  void MnuComprobante6_Click();
+  void MnuImportar2_Click();
+  void MnuImportar_Click();
+  void MnuInsertar_Click();
+  void MnuInsertarBorrador_Click();
+  void Mnu_LeerBalanza_Click();
+  void Mnu_ConfigBalanza_Click();
+  void MnuRelacionadosVenta_Click();
+  void MnuQR_Click();
+  void mnuGrabarAnchocol_Click();
+  void MnuDatosZona_Click();
+  void Mnu_mododetrabajo_Click();
+  void Mnu_CambiarUnidadNegocio_Click();
+  void Mnu_CambiarUsuarios_Click();
+  void mnuFhOperativa_Click();
+  void mnuCierreZ_Click();
+  void MnuSalir_Click();
+  void MnuBuscarClientes_Click();
+  void MnuClienteAfip_Click();
+  void MnuDetalleDeuda_Click();
+  void MnuUltimosPrecios_Click();
+  void MnuFichaStock_Click();
+  void mnumaestroart_Click();
+  void Mnu_UltimosEmitidos_Click();
+  void Mnu_VerificarNumeracioneFC_Click();
+  void mnuFiltros_Click();
+  void MnuOrdenesdeTrabajo_Click();
+  void MnuOperRemitosPendientes_Click();
+  void MnuOperRemitosPendientesContado_Click();
+  void MnuNotasdePedido_Click();
+  void MnuPresupuestos_Click();
+  void MnuBonos_Click();
+  void MnuMutuales_Click();
+  void MnuProforma_Click();
+  void MnuDuplicarFactura_Click();
+  void mnuFacturasTr_Click();
+
+ signals:
+  // The window was closed and not kept: its unload ran to the end.
+  void Descargada();
+
+ protected:
+  void closeEvent(QCloseEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  bool event(QEvent* evento) override;
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+
+ private:
+  void CreaMenus();
+  void CreaEncabezado();
+  void CreaEmpresa();
+  void CreaDetalle();
+  void CreaPaneles(QWidget* pagina);
+  void CreaBarras();
+  void Disposicion();
+  void ConectaEncabezado();
+  void ConectaLineas();
+  void ConectaBarras();
+  void ConectaMenus();
+  // Every control of the window shows its keys to Form_KeyDown first.
+  void VistaPreviaTeclas();
+
+  int tabPrevio_ = 0;  // the tab shown before the last change, for SSTab1_Click
+  std::unique_ptr<ClsCmnCptes> cmnCpte_;
+  std::map<const QLineEdit*, std::unique_ptr<EditorCelda>> editores_;
+  std::unique_ptr<BarraEstado> puertoStatB_;
+  std::unique_ptr<Pestanas> puertoSSTab1_;
+  std::unique_ptr<MedidaTexto> medida_;
+  void CreaPuertos();
+};
+
+}  // namespace voucher

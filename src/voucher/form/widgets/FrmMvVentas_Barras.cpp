@@ -1,0 +1,142 @@
+// The bars of FrmMvVentas: the print toolbar TbarImp, the loading toolbar TbrCargaCpte, the
+// article lookup-mode toolbar TBarTipoConsulta and the order toolbar TBPedidos with their design
+// buttons; the side button bar and the code-search fields; the two status bars; and their
+// handlers.
+#include <QFrame>
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "controls/widgets/BusquedaCodigo.h"
+#include "controls/widgets/UtilTql.h"
+#include "platform/ui/widgets/ToolbarView.h"
+#include "session/widgets/BarraEstado.h"
+#include "voucher/form/widgets/EventosControl.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+
+struct BotonDiseno {
+  const char* clave;
+  const char* caption;
+  const char* toolTip;
+  int estilo;
+};
+
+ui::ToolbarView* Barra(QWidget* padre, const QString& nombre, std::initializer_list<BotonDiseno> botones) {
+  auto* v = new ui::ToolbarView(padre);
+  v->setObjectName(nombre);
+  for (const BotonDiseno& b : botones) {
+    ui::Button& boton = v->Modelo().AddButton(QString::fromLatin1(b.clave), QString::fromLatin1(b.caption), b.estilo);
+    boton.SetToolTipText(QString::fromLatin1(b.toolTip));
+  }
+  return v;
+}
+
+}  // namespace
+
+void FrmMvVentas::CreaBarras() {
+  VistaTbarImp = Barra(this, QStringLiteral("TbarImp"),
+                       {{"Imprimir", "Imprimir", "Imprimir Comprobante", ui::tbrCheck},
+                        {"Fecha", "Fecha", "Fijar Fecha de Facturacion", ui::tbrDefault},
+                        {"Cliente", "Cliente", "Fijar Cliente", ui::tbrDefault},
+                        {"Usuario", "Usuario", "Cambiar usuario", ui::tbrDefault},
+                        {"Mensaje", "Mensaje", "Enviar Mensaje", ui::tbrCheck}});
+  VistaTbrCargaCpte = Barra(this, QStringLiteral("TbrCargaCpte"),
+                            {{"PR", "Presupuestos", "(F12) - Cargar desde Presupuestos", ui::tbrDefault},
+                             {"OT", "O.Trabajo", "(F7) - Cargar desde Orden de Trabajo", ui::tbrDefault},
+                             {"RM", "Remitos", "(F8) - Cargar desde Remitos", ui::tbrDefault},
+                             {"NP", "N.Pedido", "(F9) - Cargar desde Notas de Pedido", ui::tbrDefault},
+                             {"Bonos", "Bonos", "Bonos pendientes de facturar", ui::tbrDefault},
+                             {"Mutuales", "Mutuales", "Mutuales pendientes de facturar", ui::tbrDefault},
+                             {"FP", "Proformas", "(Shift F11) - Cargar desde Proforma", ui::tbrDefault},
+                             {"FC", "Facturas", "Cargar desde Factura", ui::tbrDefault}});
+  VistaTBarTipoConsulta = Barra(this, QStringLiteral("TBarTipoConsulta"),
+                                {{"TipoConsulta", "Consulta", "Consulta de Articulos Standard", ui::tbrDropdown}});
+  ui::Button& tipo = VistaTBarTipoConsulta->Modelo().Buttons(1);
+  const std::pair<const char*, const char*> modos[] = {
+      {"NM", "Consulta de Articulos Standard"},
+      {"MP", "Seleccion Multiple de Articulos"},
+      {"NA", "Busqueda con Agrupacion (Listas de Precios de Proveedores)"},
+      {"NAA", "Busqueda con Agrupacion (Segun Articulos)"},
+      {"CT", "Busqueda c/Visualizacion de marcas"},
+  };
+  for (const auto& [tag, texto] : modos) {
+    tipo.AddButtonMenu(QString::fromLatin1(tag), QString::fromLatin1(texto)).SetTag(QString::fromLatin1(tag));
+  }
+  VistaTBPedidos = Barra(this, QStringLiteral("TBPedidos"),
+                         {{"Reposicion", "Filtros", "[F6] Filtros", ui::tbrDefault},
+                          {"TomaPedido", "Toma de Pedidos", "Cargar desde Toma de Pedidos", ui::tbrDefault}});
+  TbarImp = &VistaTbarImp->Modelo();
+  TbrCargaCpte = &VistaTbrCargaCpte->Modelo();
+  TBarTipoConsulta = &VistaTBarTipoConsulta->Modelo();
+  TBPedidos = &VistaTBPedidos->Modelo();
+
+  UtilTql1 = new controls::UtilTql(this);
+  UtilTql1->setObjectName(QStringLiteral("UtilTql1"));
+  // The code searches float over the field they serve; hidden until one opens.
+  BusquedaCodigo1 = new controls::BusquedaCodigo(this);
+  BusquedaCodigo1->setObjectName(QStringLiteral("BusquedaCodigo1"));
+  BusquedaCodigo2 = new controls::BusquedaCodigo(this);
+  BusquedaCodigo2->setObjectName(QStringLiteral("BusquedaCodigo2"));
+  BusquedaCodigo1->SetVisible(false);
+  BusquedaCodigo2->SetVisible(false);
+
+  // The detail status bar: ten panels with their design texts and keys.
+  StatB = new session::BarraEstado(this);
+  StatB->setObjectName(QStringLiteral("StatB"));
+  const struct {
+    const char* clave;
+    const char* texto;
+  } paneles[10] = {{"", ""},  {"", "Items:"}, {"UDS", "Uds:"},    {"Descripcion", ""}, {"M3", ""},
+                   {"BL", ""}, {"KG", ""},     {"STOCK", "Stock:"}, {"", "TOTAL"},       {"", ""}};
+  const int anchos[10] = {300, 1500, 1500, 0, 900, 900, 900, 1500, 2400, 300};
+  for (int i = 0; i < 10; ++i) {
+    const int n = StatB->AgregaPanel(QString::fromLatin1(paneles[i].clave));
+    StatB->SetTextoPanel(n, QString::fromLatin1(paneles[i].texto));
+    if (anchos[i] > 0) StatB->SetAnchoPanel(n, anchos[i]);
+  }
+  StatB->SetToolTipPanel(2, QStringLiteral("Haga Doble Click para Ver un detalle de los Item's"));
+  sbStatusBar = session::BarraEstado::Estandar(this);
+  sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+}
+
+void FrmMvVentas::ConectaBarras() {
+  connect(TbarImp, &ui::Toolbar::ButtonClick, this, [this](ui::Button& b) { TbarImp_ButtonClick(b); });
+  connect(TbrCargaCpte, &ui::Toolbar::ButtonClick, this, [this](ui::Button& b) { TbrCargaCpte_ButtonClick(b); });
+  connect(TBPedidos, &ui::Toolbar::ButtonClick, this, [this](ui::Button& b) { TBPedidos_ButtonClick(b); });
+  connect(TBarTipoConsulta, &ui::Toolbar::ButtonMenuClick, this,
+          [this](ui::ButtonMenu& m) { TBarTipoConsulta_ButtonMenuClick(m); });
+  connect(UtilTql1, &controls::UtilTql::click, this, [this](const QString& tag) {
+    QString t = tag;
+    UtilTql1_click(t);
+  });
+  connect(UtilTql1, &controls::UtilTql::CheckClick, this, [this](const QString& tag, bool marcado) {
+    QString t = tag;
+    UtilTql1_CheckClick(t, marcado);
+  });
+  connect(BusquedaCodigo1, &controls::BusquedaCodigo::CodigoSeleccionado, this,
+          [this] { BusquedaCodigo1_CodigoSeleccionado(); });
+  connect(BusquedaCodigo2, &controls::BusquedaCodigo::CodigoSeleccionado, this,
+          [this] { BusquedaCodigo2_CodigoSeleccionado(); });
+  EventosControl::Conecta(BusquedaCodigo1, {.LostFocus = [this] { BusquedaCodigo1_LostFocus(); }});
+  EventosControl::Conecta(BusquedaCodigo2, {.LostFocus = [this] { BusquedaCodigo2_LostFocus(); }});
+  connect(StatB, &session::BarraEstado::PanelDblClick, this, [this](int panel) { StatB_PanelDblClick(panel); });
+}
+
+// ---- bar events: the shell, the save command and the loading from other vouchers fill them.
+
+void FrmMvVentas::TbarImp_ButtonClick(ui::Button& Button) {}
+void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {}
+void FrmMvVentas::TBPedidos_ButtonClick(ui::Button& Button) {}
+void FrmMvVentas::TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu) {}
+void FrmMvVentas::StatB_PanelDblClick(int Panel) {}
+void FrmMvVentas::UtilTql1_click(QString& Tag) {}
+void FrmMvVentas::UtilTql1_CheckClick(QString& Tag, bool Checked) {}
+void FrmMvVentas::BusquedaCodigo1_LostFocus() {}
+void FrmMvVentas::BusquedaCodigo2_LostFocus() {}
+void FrmMvVentas::BusquedaCodigo1_CodigoSeleccionado() {}
+void FrmMvVentas::BusquedaCodigo2_CodigoSeleccionado() {}
+
+}  // namespace voucher

@@ -1,0 +1,309 @@
+// The voucher header of FrmMvVentas: the header fields TXTFIELDS with their DataField and lookup
+// Tag, the voucher-type and currency lists, titles and description labels, the header's check
+// boxes and the company panel; and the header's event handlers.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <initializer_list>
+
+#include "voucher/form/widgets/ControlesNombrados.h"
+#include "voucher/form/widgets/EventosControl.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+
+struct CampoEncabezado {
+  const char* dataField;
+  const char* tag;  // the field's lookup: a table, a view or a key word
+  int caracteres;   // width, in characters, of a code field; 0 lets it grow
+};
+
+// By index, as the window indexes the array.
+constexpr CampoEncabezado kCampos[FrmMvVentas::kCamposEncabezado] = {
+    {"CUENTA", "VT_CLIENTES", 10},             // 0
+    {"DOMICILIO", "", 0},                       // 1
+    {"LOCALIDAD", "", 0},                       // 2
+    {"CODIGOPOSTAL", "", 8},                    // 3
+    {"IDPROVINCIA", "TA_ESTADOS", 4},           // 4
+    {"DOCUMENTOTIPO", "TA_TIPODOCUMENTO", 4},   // 5
+    {"DOCUMENTONUMERO", "", 13},                // 6
+    {"SUCURSAL", "", 4},                        // 7
+    {"NUMERO", "", 8},                          // 8
+    {"LETRA", "", 2},                           // 9
+    {"Fecha", "fecha", 10},                     // 10
+    {"AP_SUCURSAL", "AP_COMPROBANTES", 4},      // 11
+    {"AP_NUMERO", "AP_COMPROBANTES", 8},        // 12
+    {"AP_LETRA", "AP_COMPROBANTES", 2},         // 13
+    {"IDCOND_CPRA_VTA", "V_TA_Cpra_Vta", 4},    // 14
+    {"CLASEPR", "CLASEPR", 3},                  // 15
+    {"CONDICIONIVA", "TA_CONDIVA", 3},          // 16
+    {"TELEFONO", "", 0},                        // 17
+    {"Nombre", "", 0},                          // 18
+    {"IdMotivoVta", "V_TA_MotivoVta", 4},       // 19
+    {"IdVendedor", "V_TA_VENDEDORES", 4},       // 20
+    {"IDLISTA", "V_MA_PRECIOSCAB", 4},          // 21
+    {"Devoluciones", "", 6},                    // 22
+    {"CONCEPTO", "", 0},                        // 23
+    {"PorcRecargo", "", 6},                     // 24
+    {"IDDEPOSITO", "V_TA_DEPOSITO", 4},         // 25
+    {"NroComprobanteAsociado", "", 9},         // 26
+    {"CodigoImputacion", "IMPUTACION", 10},     // 27
+    {"RETIVA_IdRetencion", "v_ta_percepcion", 4},  // 28
+    {"RETIBR_IdRetencion", "v_ta_percepcion", 4},  // 29
+    {"SucursalCuenta", "MA_CUENTASSUC", 3},     // 30
+    {"ADICIONALDMD", "V_MV_OTS", 9},           // 31
+    {"recomendado_por", "", 0},                 // 32
+    {"SOLICITANTE", "", 0},                     // 33
+    {"Vencimiento", "fecha", 10},               // 34
+};
+
+// The description labels: data field of their code field and the description column (Tag).
+constexpr std::pair<const char*, const char*> kDescripciones[6] = {
+    {"IDPROVINCIA", "dESCRIPCION"}, {"CONDICIONIVA", "DESCRIPCION"}, {"IdVendedor", "Nombre"},
+    {"IdLista", "Nombre"},          {"IDCOND_CPRA_VTA", "Descripcion"}, {"IdMotivoVta", "Descripcion"},
+};
+
+// The field titles of lblTitulo: data field and design caption. Item 3 is the applied-voucher row.
+constexpr std::pair<const char*, const char*> kTitulos[] = {
+    {"CUENTA", "Cuenta"},          {"Comprobante", "Comprobante"}, {"SUCURSAL", "Numero"},
+    {"Aplicacion", "Aplic."},      {"Fecha", "Fecha"},             {"Vencimiento", "Vence"},
+    {"Nombre", "Razon Social"},    {"DOMICILIO", "Domicilio"},     {"LOCALIDAD", "Localidad"},
+    {"CODIGOPOSTAL", "C.P."},      {"IDPROVINCIA", "Provincia"},   {"TELEFONO", "Telefono"},
+    {"DOCUMENTOTIPO", "Documento"}, {"CONDICIONIVA", "Cond. IVA"}, {"IDCOND_CPRA_VTA", "Cond. Venta"},
+    {"NombreClases", "Clase Precio"}, {"IDLista", "Lista"},        {"IdVendedor", "Vendedor"},
+    {"IdMotivoVta", "Motivo"},     {"IDDEPOSITO", "Deposito"},     {"PorcRecargo", "% Recargo"},
+    {"CodigoImputacion", "Imputacion"}, {"RETIVA_IdRetencion", "Perc. IVA"},
+    {"RETIBR_IdRetencion", "Perc. IIBB"}, {"SucursalCuenta", "Suc."}, {"ADICIONALDMD", "O.T."},
+    {"SOLICITANTE", "Solicitante"}, {"Moneda", "Moneda"},
+};
+
+// One place of the header grid: titles and controls side by side; the control at `estira` takes
+// the room left (none: the room stays at the end).
+void Celda(QGridLayout* grilla, int fila, int col, int ancho, std::initializer_list<QWidget*> controles,
+           int estira = -1) {
+  auto* caja = new QHBoxLayout;
+  caja->setSpacing(3);
+  int i = 0;
+  for (QWidget* c : controles) caja->addWidget(c, i++ == estira ? 1 : 0);
+  if (estira < 0) caja->addStretch();
+  grilla->addLayout(caja, fila, col, 1, ancho);
+}
+
+}  // namespace
+
+void FrmMvVentas::CreaEncabezado() {
+  FrmEnc = new QGroupBox(this);
+  FrmEnc->setObjectName(QStringLiteral("FrmEnc"));
+  const int cifra = fontMetrics().horizontalAdvance(QLatin1Char('0'));
+  for (int i = 0; i < kCamposEncabezado; ++i) {
+    auto* t = new QLineEdit(FrmEnc);
+    t->setObjectName(QStringLiteral("TXTFIELDS(%1)").arg(i));
+    t->setProperty("DataField", QString::fromLatin1(kCampos[i].dataField));
+    t->setProperty("Tag", QString::fromLatin1(kCampos[i].tag));
+    t->setProperty("Index", i);
+    if (kCampos[i].caracteres > 0) t->setFixedWidth(cifra * kCampos[i].caracteres + 10);
+    TXTFIELDS[static_cast<size_t>(i)] = t;
+  }
+  CmbTC = new QComboBox(FrmEnc);
+  CmbTC->setObjectName(QStringLiteral("CmbTC"));
+  CmbTC->setMinimumWidth(cifra * 28);
+  CmbMoneda = new QComboBox(FrmEnc);
+  CmbMoneda->setObjectName(QStringLiteral("CmbMoneda"));
+  CmbMoneda->setMinimumWidth(cifra * 10);
+
+  for (const auto& [campo, texto] : kTitulos) {
+    QLabel* l = Etiqueta(QString::fromLatin1(texto), FrmEnc, QStringLiteral("lblTitulo(%1)").arg(lblTitulo.size()));
+    l->setProperty("DataField", QString::fromLatin1(campo));
+    l->setProperty("Index", static_cast<int>(lblTitulo.size()));
+    lblTitulo.push_back(l);
+  }
+  for (size_t i = 0; i < lblDesc.size(); ++i) {
+    QLabel* l = Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("lblDesc(%1)").arg(i));
+    l->setProperty("DataField", QString::fromLatin1(kDescripciones[i].first));
+    l->setProperty("Tag", QString::fromLatin1(kDescripciones[i].second));
+    l->setProperty("Index", static_cast<int>(i));
+    l->setMinimumWidth(cifra * 8);
+    lblDesc[i] = l;
+  }
+  lblTC = Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("lblTC"));
+  LblDescPDV = Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("LblDescPDV"));
+  LblUneg = Etiqueta(QString(), FrmEnc, QStringLiteral("LblUneg"));
+  LblDto = Etiqueta(QStringLiteral(" "), FrmEnc, QStringLiteral("LblDto"));
+  LblClase = Etiqueta(QString(), FrmEnc, QStringLiteral("LblClase"));
+  LblImputacion = Etiqueta(QString(), FrmEnc, QStringLiteral("LblImputacion"));
+  LblClasificacion = Etiqueta(QStringLiteral("  "), FrmEnc, QStringLiteral("LblClasificacion"));
+  LblClasificacion->setAutoFillBackground(true);
+  lblOC = Etiqueta(QStringLiteral("O de Compra"), FrmEnc, QStringLiteral("lblOC"));
+  lblDevoluciones = Etiqueta(QStringLiteral("Devol."), FrmEnc, QStringLiteral("lblDevoluciones"));
+  lblTituloRecomendadoPor = Etiqueta(QStringLiteral("Otras"), FrmEnc, QStringLiteral("lblTituloRecomendadoPor"));
+  lblReparto = Etiqueta(QStringLiteral("Reparto"), FrmEnc, QStringLiteral("lblReparto"));
+  txtReparto = Caja(FrmEnc, QStringLiteral("txtReparto"));
+  txtReparto->setProperty("DataField", QStringLiteral("IDREPARTO"));
+  txtReparto->setProperty("Tag", QStringLiteral("V_MV_REPARTO"));
+  txtReparto->setFixedWidth(cifra * 9 + 10);
+  TxtCliente = Caja(FrmEnc, QStringLiteral("TxtCliente"));
+  TxtCliente->setReadOnly(true);
+  TxtCliente->setFocusPolicy(Qt::NoFocus);
+  CmdLista = Boton(QStringLiteral("..."), FrmEnc, QStringLiteral("CmdLista"));
+  CmdLista->setFixedWidth(cifra * 4);
+  CmdSaldo = Boton(QStringLiteral("0.00"), FrmEnc, QStringLiteral("CmdSaldo"));
+  CmdSaldo->setVisible(false);
+  auto caja = [this](const char* nombre, const QString& texto) {
+    return Marca(texto, FrmEnc, QString::fromLatin1(nombre));
+  };
+  ChkServiciosExentos = caja("ChkServiciosExentos", QStringLiteral("Servicios "));
+  ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"));
+  ChkOtrosExentos = caja("ChkOtrosExentos", QStringLiteral("Otros Conceptos"));
+  ChkCambiar = caja("ChkCambiar", QStringLiteral("Cambiar"));
+  ChkReparto = caja("ChkReparto", QStringLiteral("Reparto"));
+  ChkLote = caja("ChkLote", QStringLiteral("Lotes"));
+  ChkMiPymeRechazado = caja("ChkMiPymeRechazado", QStringLiteral("R"));
+  ChkMiPymeRechazado->setToolTip(QStringLiteral("Comprobante MiPyme Rechazado"));
+  ChkMiPymeRechazado->setVisible(false);
+  PctPercepciones = new QFrame(FrmEnc);
+  PctPercepciones->setObjectName(QStringLiteral("PctPercepciones"));
+  LblEstadoARCA = Etiqueta(QString(), FrmEnc, QStringLiteral("LblEstadoARCA"));
+  lblOperativa = Etiqueta(QString(), FrmEnc, QStringLiteral("lblOperativa"));
+  LblDestinoDefault = Etiqueta(QString(), FrmEnc, QStringLiteral("LblDestinoDefault"));
+
+  auto titulo = [this](const char* campo) {
+    for (QLabel* l : lblTitulo) {
+      if (l->property("DataField").toString() == QLatin1String(campo)) return l;
+    }
+    return static_cast<QLabel*>(nullptr);
+  };
+  auto campo = [this](int i) { return TXTFIELDS[static_cast<size_t>(i)]; };
+
+  auto* percepciones = new QHBoxLayout(PctPercepciones);
+  percepciones->setContentsMargins(0, 0, 0, 0);
+  percepciones->addWidget(titulo("RETIVA_IdRetencion"));
+  percepciones->addWidget(campo(28));
+  percepciones->addWidget(titulo("RETIBR_IdRetencion"));
+  percepciones->addWidget(campo(29));
+
+  auto* g = new QGridLayout(FrmEnc);
+  g->setHorizontalSpacing(12);
+  g->setVerticalSpacing(3);
+  g->setContentsMargins(6, 4, 6, 4);
+  Celda(g, 0, 0, 2, {titulo("Comprobante"), CmbTC, lblTC});
+  Celda(g, 0, 2, 1, {titulo("SUCURSAL"), campo(7), campo(8), campo(9)});
+  Celda(g, 0, 3, 1, {titulo("Fecha"), campo(10), titulo("Vencimiento"), campo(34)});
+  Celda(g, 1, 0, 1, {titulo("CUENTA"), campo(0), titulo("SucursalCuenta"), campo(30), LblClasificacion});
+  Celda(g, 1, 1, 2, {titulo("Nombre"), campo(18), LblDto}, 1);
+  Celda(g, 1, 3, 1, {titulo("TELEFONO"), campo(17)}, 1);
+  Celda(g, 2, 0, 2, {titulo("DOMICILIO"), campo(1)}, 1);
+  Celda(g, 2, 2, 1, {titulo("LOCALIDAD"), campo(2)}, 1);
+  Celda(g, 2, 3, 1, {titulo("CODIGOPOSTAL"), campo(3), titulo("IDPROVINCIA"), campo(4), lblDesc[0]}, 4);
+  Celda(g, 3, 0, 1, {titulo("DOCUMENTOTIPO"), campo(5), campo(6)});
+  Celda(g, 3, 1, 1, {titulo("CONDICIONIVA"), campo(16), lblDesc[1]}, 2);
+  Celda(g, 3, 2, 1, {titulo("IDCOND_CPRA_VTA"), campo(14), lblDesc[4]}, 2);
+  Celda(g, 3, 3, 1, {titulo("Aplicacion"), campo(11), campo(12), campo(13)});
+  Celda(g, 4, 0, 1, {titulo("IdVendedor"), campo(20), lblDesc[2]}, 2);
+  Celda(g, 4, 1, 1, {titulo("IDLista"), campo(21), CmdLista, lblDesc[3]}, 3);
+  Celda(g, 4, 2, 1, {titulo("NombreClases"), campo(15), LblClase}, 2);
+  Celda(g, 4, 3, 1, {titulo("IDDEPOSITO"), campo(25), titulo("Moneda"), CmbMoneda});
+  Celda(g, 5, 0, 1, {titulo("IdMotivoVta"), campo(19), lblDesc[5]}, 2);
+  Celda(g, 5, 1, 1, {titulo("CodigoImputacion"), campo(27), LblImputacion}, 2);
+  Celda(g, 5, 2, 1, {titulo("PorcRecargo"), campo(24), titulo("ADICIONALDMD"), campo(31)});
+  Celda(g, 5, 3, 1, {lblOC, campo(26)});
+  Celda(g, 6, 0, 1, {PctPercepciones});
+  Celda(g, 6, 1, 1, {lblTituloRecomendadoPor, campo(32)}, 1);
+  Celda(g, 6, 2, 1, {titulo("SOLICITANTE"), campo(33)}, 1);
+  Celda(g, 6, 3, 1, {lblDevoluciones, campo(22), lblReparto, txtReparto});
+  Celda(g, 7, 0, 4,
+        {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos, ChkCambiar, ChkReparto, ChkLote, ChkMiPymeRechazado,
+         CmdSaldo, TxtCliente},
+        8);
+  Celda(g, 8, 0, 4, {LblDescPDV, LblUneg, lblOperativa, LblDestinoDefault, LblEstadoARCA});
+  for (int c = 0; c < 4; ++c) g->setColumnStretch(c, 1);
+
+  FrmObserv = new QGroupBox(QStringLiteral("Observaciones"), this);
+  FrmObserv->setObjectName(QStringLiteral("FrmObserv"));
+  auto* obs = new QHBoxLayout(FrmObserv);
+  obs->setContentsMargins(6, 2, 6, 2);
+  campo(23)->setParent(FrmObserv);
+  obs->addWidget(campo(23));
+
+  lblmorvel = Etiqueta(QString(), this, QStringLiteral("lblmorvel"));
+  lblmorvel->setVisible(false);
+}
+
+// The company panel at the top right: the three company labels, the logo over them.
+void FrmMvVentas::CreaEmpresa() {
+  for (size_t i = 0; i < LblEmpresa.size(); ++i) {
+    LblEmpresa[i] = Etiqueta(QString(), this, QStringLiteral("LblEmpresa(%1)").arg(i));
+    LblEmpresa[i]->setProperty("Index", static_cast<int>(i));
+    LblEmpresa[i]->setWordWrap(true);
+  }
+  QFont nombre = LblEmpresa[0]->font();
+  nombre.setBold(true);
+  nombre.setPointSizeF(nombre.pointSizeF() * 1.3);
+  LblEmpresa[0]->setFont(nombre);
+  ImgEmpre = Etiqueta(QString(), this, QStringLiteral("ImgEmpre"));
+  imglogo = Etiqueta(QString(), this, QStringLiteral("imglogo"));
+  PicEmpre = Etiqueta(QString(), this, QStringLiteral("PicEmpre"));
+  PicLogo = Etiqueta(QString(), this, QStringLiteral("PicLogo"));
+  for (QLabel* l : {ImgEmpre, imglogo, PicEmpre, PicLogo}) {
+    l->setAlignment(Qt::AlignCenter);
+    l->setVisible(false);
+  }
+}
+
+void FrmMvVentas::ConectaEncabezado() {
+  connect(CmbTC, &QComboBox::currentIndexChanged, this, [this] { CmbTC_Click(); });
+  connect(CmbMoneda, &QComboBox::currentIndexChanged, this, [this] { CmbMoneda_Click(); });
+  EventosControl::Conecta(CmbTC, {.KeyDown = [this](int& k, int s) { CmbTC_KeyDown(k, s); },
+                                  .KeyPress = [this](int& a) { CmbTC_KeyPress(a); }});
+  EventosControl::Conecta(CmbMoneda, {.KeyDown = [this](int& k, int s) { CmbMoneda_KeyDown(k, s); },
+                                      .KeyPress = [this](int& a) { CmbMoneda_KeyPress(a); },
+                                      .Validate = [this](bool& c) { CmbMoneda_Validate(c); }});
+  for (int i = 0; i < kCamposEncabezado; ++i) {
+    EventosControl::Conecta(TXTFIELDS[static_cast<size_t>(i)],
+                            {.KeyDown = [this, i](int& k, int s) { TXTFIELDS_KeyDown(i, k, s); },
+                             .KeyPress = [this, i](int& a) { TXTFIELDS_KeyPress(i, a); },
+                             .KeyUp = [this, i](int& k, int s) { TXTFIELDS_KeyUp(i, k, s); },
+                             .GotFocus = [this, i] { TXTFIELDS_GotFocus(i); },
+                             .LostFocus = [this, i] { TXTFIELDS_LostFocus(i); },
+                             .Validate = [this, i](bool& c) { TXTFIELDS_Validate(i, c); }});
+  }
+  EventosControl::Conecta(TxtCliente, {.KeyPress = [this](int& a) { TxtCliente_KeyPress(a); }});
+  EventosControl::Conecta(txtReparto, {.KeyDown = [this](int& k, int s) { txtReparto_KeyDown(k, s); },
+                                       .GotFocus = [this] { txtReparto_GotFocus(); },
+                                       .LostFocus = [this] { txtReparto_LostFocus(); }});
+  connect(CmdLista, &QPushButton::clicked, this, [this] { CmdLista_Click(); });
+  connect(CmdSaldo, &QPushButton::clicked, this, [this] { CmdSaldo_Click(); });
+  connect(ChkReparto, &QCheckBox::toggled, this, [this] { ChkReparto_Click(); });
+}
+
+// ---- header events: the voucher header's subsystem fills them.
+
+void FrmMvVentas::CmbTC_Click() {}
+void FrmMvVentas::CmbTC_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::CmbTC_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::CmbMoneda_Click() {}
+void FrmMvVentas::CmbMoneda_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::CmbMoneda_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::CmbMoneda_Validate(bool& Cancel) {}
+void FrmMvVentas::TXTFIELDS_GotFocus(int Index) {}
+void FrmMvVentas::TXTFIELDS_LostFocus(int Index) {}
+void FrmMvVentas::TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift) {}
+void FrmMvVentas::TXTFIELDS_KeyPress(int Index, int& KeyAscii) {}
+void FrmMvVentas::TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift) {}
+void FrmMvVentas::TXTFIELDS_Validate(int Index, bool& Cancel) {}
+void FrmMvVentas::TxtCliente_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::txtReparto_GotFocus() {}
+void FrmMvVentas::txtReparto_LostFocus() {}
+void FrmMvVentas::txtReparto_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::CmdLista_Click() {}
+void FrmMvVentas::CmdSaldo_Click() {}
+void FrmMvVentas::ChkReparto_Click() {}
+
+}  // namespace voucher

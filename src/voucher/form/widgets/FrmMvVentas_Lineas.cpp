@@ -1,0 +1,439 @@
+// The detail of FrmMvVentas: the tab control SSTab1 with the four line grids, the three cell
+// editors laid over the grids, the quick entry strip, the brand panel, the packages and kilos
+// box, the article information labels and the totals bar under the tabs; and their handlers.
+#include <QCheckBox>
+#include <QFrame>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/ui/widgets/ToolbarView.h"
+#include "voucher/form/widgets/ControlesNombrados.h"
+#include "voucher/form/widgets/EventosControl.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+
+// A cell editor: a borderless single-line box, hidden until it is laid over a cell.
+QLineEdit* Editor(QWidget* padre, const QString& nombre) {
+  QLineEdit* e = Caja(padre, nombre);
+  e->setFrame(false);
+  e->setStyleSheet(QStringLiteral("background-color: #FFFFD0;"));
+  e->setVisible(false);
+  return e;
+}
+
+ui::FlexGridView* Grilla(QWidget* padre, const QString& nombre) {
+  auto* v = new ui::FlexGridView(padre);
+  v->setObjectName(nombre);
+  return v;
+}
+
+}  // namespace
+
+void FrmMvVentas::CreaDetalle() {
+  FrmDetalle = new QFrame(this);
+  FrmDetalle->setObjectName(QStringLiteral("FrmDetalle"));
+  SSTab1 = new ui::SSTab(FrmDetalle);
+  SSTab1->setObjectName(QStringLiteral("SSTab1"));
+  const QString captions[4] = {QStringLiteral("Detalle de Servicios"), QStringLiteral("Detalle de Articulos"),
+                               QStringLiteral("Detalle de Otros Conceptos"), QStringLiteral("Control de Totales")};
+  QWidget* paginas[4];
+  for (int i = 0; i < 4; ++i) {
+    paginas[i] = new QWidget;
+    paginas[i]->setObjectName(QStringLiteral("SSTab1Pagina%1").arg(i));
+    SSTab1->addTab(paginas[i], captions[i]);
+  }
+  for (size_t i = 0; i < lblEncabezadoTAB.size(); ++i) {
+    lblEncabezadoTAB[i] = Etiqueta(captions[i], paginas[i], QStringLiteral("lblEncabezadoTAB(%1)").arg(i));
+    lblEncabezadoTAB[i]->setProperty("Index", static_cast<int>(i));
+    QFont f = lblEncabezadoTAB[i]->font();
+    f.setBold(true);
+    lblEncabezadoTAB[i]->setFont(f);
+  }
+
+  VistaMSFlexGrid1 = Grilla(paginas[0], QStringLiteral("MSFlexGrid1"));
+  VistaMSFlexGrid2 = Grilla(paginas[1], QStringLiteral("MSFlexGrid2"));
+  VistaMSFlexGrid3 = Grilla(paginas[2], QStringLiteral("MSFlexGrid3"));
+  VistaMSFlexGrid4 = Grilla(paginas[3], QStringLiteral("MSFlexGrid4"));
+  MSFlexGrid1 = &VistaMSFlexGrid1->Grid();
+  MSFlexGrid2 = &VistaMSFlexGrid2->Grid();
+  MSFlexGrid3 = &VistaMSFlexGrid3->Grid();
+  MSFlexGrid4 = &VistaMSFlexGrid4->Grid();
+  TxtEdit = Editor(paginas[0], QStringLiteral("TxtEdit"));
+  txtEdit2 = Editor(paginas[1], QStringLiteral("txtEdit2"));
+  txtEdit3 = Editor(paginas[2], QStringLiteral("txtEdit3"));
+  PicCalc = Etiqueta(QStringLiteral("+-"), paginas[1], QStringLiteral("PicCalc"));
+  PicCalc->setToolTip(QStringLiteral("Este campo permite realizar calculos (EJ: 7+3 * 5 )"));
+  PicCalc->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
+  PicCalc->setVisible(false);
+  List3 = new QListWidget(paginas[1]);
+  List3->setObjectName(QStringLiteral("List3"));
+  List3->setVisible(false);
+  ListBuscaTextual = new QListWidget(paginas[1]);
+  ListBuscaTextual->setObjectName(QStringLiteral("ListBuscaTextual"));
+  ListBuscaTextual->setVisible(false);
+
+  for (auto* p : {paginas[0], paginas[2], paginas[3]}) {
+    auto* v = new QVBoxLayout(p);
+    v->setContentsMargins(2, 2, 2, 2);
+    if (p == paginas[0]) v->addWidget(lblEncabezadoTAB[0]);
+    if (p == paginas[2]) v->addWidget(lblEncabezadoTAB[2]);
+    v->addWidget(p == paginas[0] ? VistaMSFlexGrid1 : p == paginas[2] ? VistaMSFlexGrid3 : VistaMSFlexGrid4, 1);
+  }
+  CreaPaneles(paginas[1]);
+
+  LblMsj = Etiqueta(QStringLiteral("..."), FrmDetalle, QStringLiteral("LblMsj"));
+  CmdPesar = Boton(QStringLiteral("Pesar "), FrmDetalle, QStringLiteral("CmdPesar"));
+  CmdPesar->setVisible(false);
+  PicQR = Etiqueta(QString(), FrmDetalle, QStringLiteral("PicQR"));
+  lblDetalle = Etiqueta(QString(), FrmDetalle, QStringLiteral("lblDetalle"));
+  Label2 = Etiqueta(QStringLiteral("Total"), FrmDetalle, QStringLiteral("Label2"));
+  LblTotal = Etiqueta(QStringLiteral("0,00"), FrmDetalle, QStringLiteral("LblTotal"));
+  QFont grande = lblDetalle->font();
+  grande.setBold(true);
+  grande.setPointSizeF(grande.pointSizeF() * 1.5);
+  for (QLabel* l : {lblDetalle, Label2, LblTotal}) {
+    l->setFont(grande);
+    l->setAutoFillBackground(true);
+    l->setFrameShape(QFrame::Box);
+    l->setStyleSheet(QStringLiteral("background-color: black; color: white; padding: 2px 6px;"));
+  }
+  LblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  LblTotal->setMinimumWidth(fontMetrics().horizontalAdvance(QStringLiteral("0000000000,00")) * 3 / 2);
+
+  auto* v = new QVBoxLayout(FrmDetalle);
+  v->setContentsMargins(0, 0, 0, 0);
+  v->setSpacing(2);
+  v->addWidget(SSTab1, 1);
+  auto* medio = new QHBoxLayout;
+  medio->addWidget(LblMsj, 1);
+  medio->addWidget(CmdPesar);
+  medio->addWidget(PicQR);
+  v->addLayout(medio);
+  auto* totales = new QHBoxLayout;
+  totales->setSpacing(0);
+  totales->addWidget(lblDetalle, 1);
+  totales->addWidget(Label2);
+  totales->addWidget(LblTotal);
+  v->addLayout(totales);
+}
+
+// The article page: its grid with the information labels under it, the side controls of the
+// article lookup, and the panels that show over the grid.
+void FrmMvVentas::CreaPaneles(QWidget* pagina) {
+  // Quick entry strip, over the article area; hidden until the barcode box is ticked.
+  FrmCB = new QFrame(pagina);
+  FrmCB->setObjectName(QStringLiteral("FrmCB"));
+  FrmCB->setStyleSheet(QStringLiteral("QFrame#FrmCB { background-color: black; }"));
+  Label6 = Etiqueta(QStringLiteral("  CODIGO                  DESCRIPCION                                        CANTIDAD  PRECIO"),
+                    FrmCB, QStringLiteral("Label6"));
+  Label6->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
+  TxtAux1 = Caja(FrmCB, QStringLiteral("TxtAux1"));
+  QFont codigo(QStringLiteral("Times New Roman"), 12);
+  codigo.setBold(true);
+  TxtAux1->setFont(codigo);
+  TxtAux1->setFixedWidth(97);
+  LblDescAux = Etiqueta(QStringLiteral("..."), FrmCB, QStringLiteral("LblDescAux"));
+  LblDescAux->setFrameShape(QFrame::Box);
+  LblDescAux->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+  LblDescAux->setMinimumWidth(200);
+  TxtAux2 = Caja(FrmCB, QStringLiteral("TxtAux2"));
+  TxtAux2->setProperty("DataField", QStringLiteral("Cantidad"));
+  TxtAux2->setAlignment(Qt::AlignRight);
+  TxtAux2->setFixedWidth(57);
+  TxtAux3 = Caja(FrmCB, QStringLiteral("TxtAux3"));
+  TxtAux3->setAlignment(Qt::AlignRight);
+  TxtAux3->setFixedWidth(71);
+  CmdCerrarAux = Boton(QStringLiteral("X"), FrmCB, QStringLiteral("CmdCerrarAux"));
+  CmdCerrarAux->setToolTip(QStringLiteral("Informacion de Reposicion"));
+  CmdCerrarAux->setVisible(false);
+  auto* cb = new QGridLayout(FrmCB);
+  cb->setContentsMargins(4, 2, 4, 4);
+  cb->addWidget(Label6, 0, 0, 1, 5);
+  cb->addWidget(TxtAux1, 1, 0);
+  cb->addWidget(LblDescAux, 1, 1);
+  cb->addWidget(TxtAux2, 1, 2);
+  cb->addWidget(TxtAux3, 1, 3);
+  cb->addWidget(CmdCerrarAux, 1, 4);
+  FrmCB->setVisible(false);
+
+  // Brand and supplier-code panel.
+  FrmMarca = new QFrame(pagina);
+  FrmMarca->setObjectName(QStringLiteral("FrmMarca"));
+  FrmMarca->setFrameShape(QFrame::StyledPanel);
+  Label10 = Etiqueta(QStringLiteral(" MARCA / COD.PROV.          DESCRIPCION                                CANTIDAD"),
+                     FrmMarca, QStringLiteral("Label10"));
+  Label10->setAutoFillBackground(true);
+  Label10->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
+  TxtMarca_Nombre = Caja(FrmMarca, QStringLiteral("TxtMarca_Nombre"));
+  TxtMarca_Nombre->setProperty("Tag", QStringLiteral("Marca"));
+  TxtMarca_Nombre->setProperty("DataField", QStringLiteral("DESCRIPCION"));
+  TxtMarca_Nombre->setToolTip(QStringLiteral("Ingrese la Marca buscada"));
+  TxtMarca_CodArtProv = Caja(FrmMarca, QStringLiteral("TxtMarca_CodArtProv"));
+  TxtMarca_CodArtProv->setProperty("Tag", QStringLiteral("ArticuloMarca"));
+  TxtMarca_CodArtProv->setProperty("DataField", QStringLiteral("CodArtProveedor"));
+  TxtMarca_CodArtProv->setToolTip(QStringLiteral("Ingrese el codigo de articulo del proveedor segun la marca"));
+  TxtMarca_Cantidad = Caja(FrmMarca, QStringLiteral("TxtMarca_Cantidad"));
+  TxtMarca_Cantidad->setProperty("DataField", QStringLiteral("Cantidad"));
+  LblDescArticulo = Etiqueta(QString(), FrmMarca, QStringLiteral("LblDescArticulo"));
+  LblDescArticulo->setStyleSheet(QStringLiteral("background-color: white;"));
+  CmdAceptarMarca = Boton(QStringLiteral("Agregar"), FrmMarca, QStringLiteral("CmdAceptarMarca"));
+  auto* m = new QGridLayout(FrmMarca);
+  m->setContentsMargins(4, 2, 4, 2);
+  m->addWidget(Label10, 0, 0, 1, 5);
+  m->addWidget(TxtMarca_Nombre, 1, 0);
+  m->addWidget(TxtMarca_CodArtProv, 1, 1);
+  m->addWidget(LblDescArticulo, 1, 2);
+  m->addWidget(TxtMarca_Cantidad, 1, 3);
+  m->addWidget(CmdAceptarMarca, 1, 4);
+  m->setColumnStretch(2, 1);
+  FrmMarca->setVisible(false);
+
+  // Reposition information.
+  frmInfoRep = new QFrame(pagina);
+  frmInfoRep->setObjectName(QStringLiteral("frmInfoRep"));
+  frmInfoRep->setFrameShape(QFrame::StyledPanel);
+  VistaMSFlexGrid5 = Grilla(frmInfoRep, QStringLiteral("MSFlexGrid5"));
+  MSFlexGrid5 = &VistaMSFlexGrid5->Grid();
+  cmdCerrarInfo = Boton(QStringLiteral("Cerrar"), frmInfoRep, QStringLiteral("cmdCerrarInfo"));
+  auto* r = new QVBoxLayout(frmInfoRep);
+  r->setContentsMargins(2, 2, 2, 2);
+  r->addWidget(VistaMSFlexGrid5, 1);
+  r->addWidget(cmdCerrarInfo, 0, Qt::AlignRight);
+  frmInfoRep->setVisible(false);
+
+  // Packages and kilos box, laid over the current cell when it opens.
+  PctBLKG = new QFrame(pagina);
+  PctBLKG->setObjectName(QStringLiteral("PctBLKG"));
+  PctBLKG->setFrameShape(QFrame::Box);
+  PctBLKG->setAutoFillBackground(true);
+  PctBLKG->setStyleSheet(QStringLiteral("QFrame#PctBLKG { background-color: white; }"));
+  LBLEQ1 = Etiqueta(QStringLiteral("BULTOS"), PctBLKG, QStringLiteral("LBLEQ1"));
+  LBLEQ2 = Etiqueta(QStringLiteral("KILOS"), PctBLKG, QStringLiteral("LBLEQ2"));
+  for (QLabel* l : {LBLEQ1, LBLEQ2}) l->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
+  const char* campos[2] = {"AUX_BL", "AUX_KG"};
+  for (size_t i = 0; i < txtBlKG.size(); ++i) {
+    txtBlKG[i] = Caja(PctBLKG, QStringLiteral("txtBlKG(%1)").arg(i));
+    txtBlKG[i]->setProperty("DataField", QString::fromLatin1(campos[i]));
+    txtBlKG[i]->setProperty("Index", static_cast<int>(i));
+  }
+  CMDOK = Boton(QStringLiteral("ok"), PctBLKG, QStringLiteral("CMDOK"));
+  auto* bk = new QHBoxLayout(PctBLKG);
+  bk->setContentsMargins(4, 2, 4, 2);
+  bk->addWidget(LBLEQ1);
+  bk->addWidget(txtBlKG[0]);
+  bk->addWidget(LBLEQ2);
+  bk->addWidget(txtBlKG[1]);
+  bk->addWidget(CMDOK);
+  PctBLKG->adjustSize();
+  PctBLKG->setVisible(false);
+
+  // Article information under the grid.
+  const char* pistas[5] = {"Codigo Barra", "Marca", "Presentacion", "Unidad de Medida base", "Precio Unidad"};
+  auto* info = new QHBoxLayout;
+  info->setSpacing(2);
+  for (size_t i = 0; i < lblStockInfo.size(); ++i) {
+    lblStockInfo[i] = Etiqueta(QString(), pagina, QStringLiteral("lblStockInfo(%1)").arg(i));
+    lblStockInfo[i]->setProperty("Index", static_cast<int>(i));
+    lblStockInfo[i]->setToolTip(QString::fromLatin1(pistas[i]));
+    lblStockInfo[i]->setFrameShape(QFrame::Panel);
+    lblStockInfo[i]->setFrameShadow(QFrame::Sunken);
+    info->addWidget(lblStockInfo[i], 1);
+  }
+  lblStockInfo[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblStockInfo[4]->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+
+  chkDatosImg = Marca(QStringLiteral("Ver Mas Info"), pagina, QStringLiteral("chkDatosImg"));
+  ChkMarca = Marca(QStringLiteral("Marca"), pagina, QStringLiteral("ChkMarca"));
+  ChkCodigoBarra = Marca(QStringLiteral("Cod.Barra"), pagina, QStringLiteral("ChkCodigoBarra"));
+  ChkUltimosDiez = Marca(QStringLiteral("Ver 10 precios"), pagina, QStringLiteral("ChkUltimosDiez"));
+  ChkStockDeposito = Marca(QStringLiteral("Consultar Stock del deposito actual"), pagina, QStringLiteral("ChkStockDeposito"));
+  CmdFicha = Boton(QStringLiteral("F.Stock"), pagina, QStringLiteral("CmdFicha"));
+  cmdRecalComision = Boton(QStringLiteral("Recalcular"), pagina, QStringLiteral("cmdRecalComision"));
+  cmdRecalComision->setVisible(false);
+  cmdAbrirInfoRep = Boton(QStringLiteral("Info. Reposicion"), pagina, QStringLiteral("cmdAbrirInfoRep"));
+  cmdAbrirInfoRep->setVisible(false);
+  auto* lado = new QHBoxLayout;
+  lado->setSpacing(6);
+  for (QWidget* w : std::initializer_list<QWidget*>{chkDatosImg, ChkMarca, ChkCodigoBarra, ChkUltimosDiez,
+                                                    ChkStockDeposito, CmdFicha, cmdRecalComision, cmdAbrirInfoRep})
+    lado->addWidget(w);
+  lado->addStretch();
+  VistaTBarTipoConsulta->setParent(pagina);
+  VistaTBPedidos->setParent(pagina);
+  lado->addWidget(VistaTBarTipoConsulta);
+  lado->addWidget(VistaTBPedidos);
+
+  auto* v = new QVBoxLayout(pagina);
+  v->setContentsMargins(2, 2, 2, 2);
+  v->setSpacing(2);
+  v->addWidget(lblEncabezadoTAB[1]);
+  v->addLayout(lado);
+  v->addWidget(FrmCB);
+  v->addWidget(FrmMarca);
+  v->addWidget(VistaMSFlexGrid2, 1);
+  v->addWidget(frmInfoRep);
+  v->addLayout(info);
+}
+
+void FrmMvVentas::ConectaLineas() {
+  connect(SSTab1, &QTabWidget::currentChanged, this, [this](int actual) {
+    const int previo = tabPrevio_;
+    tabPrevio_ = actual;
+    SSTab1_Click(previo);
+  });
+  EventosControl::Conecta(SSTab1->tabBar(), {.GotFocus = [this] { SSTab1_GotFocus(); }});
+
+  // The grids' events: the view's own, and the model's cell events.
+  struct Eventos {
+    ui::FlexGridView* vista;
+    void (FrmMvVentas::*click)();
+    void (FrmMvVentas::*dblClick)();
+    void (FrmMvVentas::*enterCell)();
+    void (FrmMvVentas::*leaveCell)();
+    void (FrmMvVentas::*gotFocus)();
+    void (FrmMvVentas::*keyDown)(int&, int);
+    void (FrmMvVentas::*keyPress)(int&);
+  };
+  const Eventos grillas[3] = {
+      {VistaMSFlexGrid1, &FrmMvVentas::MSFlexGrid1_Click, &FrmMvVentas::MSFlexGrid1_DblClick,
+       &FrmMvVentas::MSFlexGrid1_EnterCell, &FrmMvVentas::MSFlexGrid1_LeaveCell, &FrmMvVentas::MSFlexGrid1_GotFocus,
+       &FrmMvVentas::MSFlexGrid1_KeyDown, &FrmMvVentas::MSFlexGrid1_KeyPress},
+      {VistaMSFlexGrid2, &FrmMvVentas::MSFlexGrid2_Click, &FrmMvVentas::MSFlexGrid2_DblClick,
+       &FrmMvVentas::MSFlexGrid2_EnterCell, &FrmMvVentas::MSFlexGrid2_LeaveCell, &FrmMvVentas::MSFlexGrid2_GotFocus,
+       &FrmMvVentas::MSFlexGrid2_KeyDown, &FrmMvVentas::MSFlexGrid2_KeyPress},
+      {VistaMSFlexGrid3, &FrmMvVentas::MSFlexGrid3_Click, &FrmMvVentas::MSFlexGrid3_DblClick,
+       &FrmMvVentas::MSFlexGrid3_EnterCell, &FrmMvVentas::MSFlexGrid3_LeaveCell, &FrmMvVentas::MSFlexGrid3_GotFocus,
+       &FrmMvVentas::MSFlexGrid3_KeyDown, &FrmMvVentas::MSFlexGrid3_KeyPress},
+  };
+  for (const Eventos& e : grillas) {
+    connect(e.vista, &ui::FlexGridView::Click, this, [this, f = e.click] { (this->*f)(); });
+    connect(e.vista, &ui::FlexGridView::DblClick, this, [this, f = e.dblClick] { (this->*f)(); });
+    connect(e.vista, &ui::FlexGridView::GotFocus, this, [this, f = e.gotFocus] { (this->*f)(); });
+    connect(e.vista, &ui::FlexGridView::KeyDown, this, [this, f = e.keyDown](int& k, int s) { (this->*f)(k, s); });
+    connect(e.vista, &ui::FlexGridView::KeyPress, this, [this, f = e.keyPress](int& a) { (this->*f)(a); });
+    connect(&e.vista->Grid(), &ui::FlexGrid::EnterCell, this, [this, f = e.enterCell] { (this->*f)(); });
+    connect(&e.vista->Grid(), &ui::FlexGrid::LeaveCell, this, [this, f = e.leaveCell] { (this->*f)(); });
+  }
+
+  EventosControl::Conecta(TxtEdit, {.KeyDown = [this](int& k, int s) { TxtEdit_KeyDown(k, s); },
+                                    .KeyUp = [this](int& k, int s) { TxtEdit_KeyUp(k, s); },
+                                    .GotFocus = [this] { TxtEdit_GotFocus(); },
+                                    .LostFocus = [this] { TxtEdit_LostFocus(); }});
+  EventosControl::Conecta(txtEdit2, {.KeyDown = [this](int& k, int s) { TxtEdit2_KeyDown(k, s); },
+                                     .KeyPress = [this](int& a) { TxtEdit2_KeyPress(a); },
+                                     .KeyUp = [this](int& k, int s) { txtEdit2_KeyUp(k, s); },
+                                     .GotFocus = [this] { txtEdit2_GotFocus(); },
+                                     .LostFocus = [this] { txtEdit2_LostFocus(); },
+                                     .Validate = [this](bool& c) { txtEdit2_Validate(c); }});
+  connect(txtEdit2, &QLineEdit::textChanged, this, [this] { txtEdit2_Change(); });
+  EventosControl::Conecta(txtEdit3, {.KeyDown = [this](int& k, int s) { txtEdit3_KeyDown(k, s); },
+                                     .KeyUp = [this](int& k, int s) { txtEdit3_KeyUp(k, s); },
+                                     .GotFocus = [this] { txtEdit3_GotFocus(); },
+                                     .LostFocus = [this] { txtEdit3_LostFocus(); }});
+  EventosControl::Conecta(List3, {.KeyDown = [this](int& k, int s) { List3_KeyDown(k, s); }});
+  EventosControl::Conecta(TxtAux1, {.KeyPress = [this](int& a) { TxtAux1_KeyPress(a); },
+                                    .GotFocus = [this] { TxtAux1_GotFocus(); }});
+  EventosControl::Conecta(TxtAux2, {.KeyPress = [this](int& a) { TxtAux2_KeyPress(a); },
+                                    .GotFocus = [this] { TxtAux2_GotFocus(); }});
+  EventosControl::Conecta(TxtAux3, {.KeyPress = [this](int& a) { TxtAux3_KeyPress(a); },
+                                    .GotFocus = [this] { TxtAux3_GotFocus(); }});
+  EventosControl::Conecta(TxtMarca_Nombre, {.KeyDown = [this](int& k, int s) { TxtMarca_Nombre_KeyDown(k, s); }});
+  EventosControl::Conecta(TxtMarca_CodArtProv,
+                          {.KeyDown = [this](int& k, int s) { TxtMarca_CodArtProv_KeyDown(k, s); }});
+  for (int i = 0; i < static_cast<int>(txtBlKG.size()); ++i) {
+    EventosControl::Conecta(txtBlKG[static_cast<size_t>(i)], {.KeyPress = [this, i](int& a) { txtBlKG_KeyPress(i, a); },
+                                                             .GotFocus = [this, i] { txtBlKG_GotFocus(i); },
+                                                             .LostFocus = [this, i] { txtBlKG_LostFocus(i); }});
+  }
+  const std::pair<QPushButton*, void (FrmMvVentas::*)()> botones[] = {
+      {CmdCerrarAux, &FrmMvVentas::CmdCerrarAux_Click}, {CmdAceptarMarca, &FrmMvVentas::CmdAceptarMarca_Click},
+      {CMDOK, &FrmMvVentas::CMDOK_Click},               {CmdFicha, &FrmMvVentas::CmdFicha_Click},
+      {CmdPesar, &FrmMvVentas::CmdPesar_Click},         {cmdRecalComision, &FrmMvVentas::cmdRecalComision_Click},
+      {cmdAbrirInfoRep, &FrmMvVentas::cmdAbrirInfoRep_Click}, {cmdCerrarInfo, &FrmMvVentas::cmdCerrarInfo_Click},
+  };
+  for (const auto& [b, f] : botones) connect(b, &QPushButton::clicked, this, [this, f = f] { (this->*f)(); });
+  // A check box's Click runs whenever its value changes, also when code changes it.
+  const std::pair<QCheckBox*, void (FrmMvVentas::*)()> marcas[] = {
+      {chkDatosImg, &FrmMvVentas::chkDatosImg_Click},
+      {ChkMarca, &FrmMvVentas::ChkMarca_Click},
+      {ChkCodigoBarra, &FrmMvVentas::ChkCodigoBarra_Click},
+  };
+  for (const auto& [c, f] : marcas) connect(c, &QCheckBox::toggled, this, [this, f = f] { (this->*f)(); });
+}
+
+// ---- line events: the article line entry, line calculation and validation fill them.
+
+void FrmMvVentas::SSTab1_Click(int PreviousTab) {}
+void FrmMvVentas::SSTab1_GotFocus() {}
+void FrmMvVentas::MSFlexGrid1_Click() {}
+void FrmMvVentas::MSFlexGrid1_DblClick() {}
+void FrmMvVentas::MSFlexGrid1_EnterCell() {}
+void FrmMvVentas::MSFlexGrid1_LeaveCell() {}
+void FrmMvVentas::MSFlexGrid1_GotFocus() {}
+void FrmMvVentas::MSFlexGrid1_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::MSFlexGrid1_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::MSFlexGrid2_Click() {}
+void FrmMvVentas::MSFlexGrid2_DblClick() {}
+void FrmMvVentas::MSFlexGrid2_EnterCell() {}
+void FrmMvVentas::MSFlexGrid2_LeaveCell() {}
+void FrmMvVentas::MSFlexGrid2_GotFocus() {}
+void FrmMvVentas::MSFlexGrid2_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::MSFlexGrid2_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::MSFlexGrid3_Click() {}
+void FrmMvVentas::MSFlexGrid3_DblClick() {}
+void FrmMvVentas::MSFlexGrid3_EnterCell() {}
+void FrmMvVentas::MSFlexGrid3_LeaveCell() {}
+void FrmMvVentas::MSFlexGrid3_GotFocus() {}
+void FrmMvVentas::MSFlexGrid3_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::MSFlexGrid3_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::TxtEdit_GotFocus() {}
+void FrmMvVentas::TxtEdit_LostFocus() {}
+void FrmMvVentas::TxtEdit_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::TxtEdit_KeyUp(int& KeyCode, int Shift) {}
+void FrmMvVentas::txtEdit2_GotFocus() {}
+void FrmMvVentas::txtEdit2_LostFocus() {}
+void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::TxtEdit2_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::txtEdit2_KeyUp(int& KeyCode, int Shift) {}
+void FrmMvVentas::txtEdit2_Change() {}
+void FrmMvVentas::txtEdit2_Validate(bool& Cancel) {}
+void FrmMvVentas::txtEdit3_GotFocus() {}
+void FrmMvVentas::txtEdit3_LostFocus() {}
+void FrmMvVentas::txtEdit3_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::txtEdit3_KeyUp(int& KeyCode, int Shift) {}
+void FrmMvVentas::List3_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::TxtAux1_GotFocus() {}
+void FrmMvVentas::TxtAux1_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::TxtAux2_GotFocus() {}
+void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::TxtAux3_GotFocus() {}
+void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {}
+void FrmMvVentas::CmdCerrarAux_Click() {}
+void FrmMvVentas::TxtMarca_Nombre_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::TxtMarca_CodArtProv_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::CmdAceptarMarca_Click() {}
+void FrmMvVentas::txtBlKG_GotFocus(int Index) {}
+void FrmMvVentas::txtBlKG_LostFocus(int Index) {}
+void FrmMvVentas::txtBlKG_KeyPress(int Index, int& KeyAscii) {}
+void FrmMvVentas::CMDOK_Click() {}
+void FrmMvVentas::chkDatosImg_Click() {}
+void FrmMvVentas::ChkMarca_Click() {}
+void FrmMvVentas::ChkCodigoBarra_Click() {}
+void FrmMvVentas::CmdFicha_Click() {}
+void FrmMvVentas::CmdPesar_Click() {}
+void FrmMvVentas::cmdRecalComision_Click() {}
+void FrmMvVentas::cmdAbrirInfoRep_Click() {}
+void FrmMvVentas::cmdCerrarInfo_Click() {}
+
+}  // namespace voucher

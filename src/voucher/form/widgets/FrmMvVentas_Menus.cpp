@@ -1,0 +1,201 @@
+// The menu bar of FrmMvVentas: the three menus "Operaciones", "Consultas" and "Pendientes" with
+// their items, captions and shortcuts, and one Click handler per item.
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QMenuBar>
+
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+
+QAction* Item(QMenu* menu, const char* nombre, const QString& caption, const QKeySequence& atajo = QKeySequence()) {
+  QAction* a = menu->addAction(caption);
+  a->setObjectName(QString::fromLatin1(nombre));
+  if (!atajo.isEmpty()) a->setShortcut(atajo);
+  return a;
+}
+
+QAction* Separador(QMenu* menu, const char* nombre) {
+  QAction* a = menu->addSeparator();
+  a->setObjectName(QString::fromLatin1(nombre));
+  return a;
+}
+
+QMenu* Menu(QMenuBar* barra, const char* nombre, const QString& caption) {
+  QMenu* m = barra->addMenu(caption);
+  m->setObjectName(QString::fromLatin1(nombre));
+  m->menuAction()->setObjectName(QString::fromLatin1(nombre));
+  return m;
+}
+
+}  // namespace
+
+void FrmMvVentas::CreaMenus() {
+  BarraMenu = new QMenuBar(this);
+  BarraMenu->setObjectName(QStringLiteral("BarraMenu"));
+
+  MnuOperaciones = Menu(BarraMenu, "MnuOperaciones", QStringLiteral("Operaciones"));
+  QMenu* m = MnuOperaciones;
+  mnuGrabar = Item(m, "mnuGrabar", QStringLiteral("Grabar"), Qt::Key_F2);
+  MnuSep0 = Separador(m, "MnuSep0");
+  MnuComprobante1[0] = Item(m, "MnuComprobante1(0)", QStringLiteral("Comprobante FACTURA"), Qt::CTRL | Qt::Key_A);
+  MnuComprobante1[1] = Item(m, "MnuComprobante1(1)", QStringLiteral("Comprobante PROFORMA"), Qt::CTRL | Qt::Key_S);
+  MnuComprobante1[2] =
+      Item(m, "MnuComprobante1(2)", QStringLiteral("Comprobante NOTA DE CREDITO"), Qt::CTRL | Qt::Key_N);
+  for (int i = 0; i < 3; ++i) MnuComprobante1[static_cast<size_t>(i)]->setProperty("Index", i);
+  MnuSep1 = Separador(m, "MnuSep1");
+  mnu_CbzaCtaCte = Item(m, "mnu_CbzaCtaCte", QStringLiteral("Cobranza en Cuenta Corriente"), Qt::CTRL | Qt::Key_U);
+  MnuEgresosCaja = Item(m, "MnuEgresosCaja", QStringLiteral("Egresos de caja"), Qt::CTRL | Qt::Key_P);
+  MnuTransParciales = Item(m, "MnuTransParciales", QStringLiteral("Transferencias de dinero"), Qt::CTRL | Qt::Key_G);
+  MnuComprobante6 = Item(m, "MnuComprobante6", QStringLiteral("Abrir Cajon "), Qt::CTRL | Qt::Key_J);
+  mnusep5 = Separador(m, "mnusep5");
+  MnuImportar2 = Item(m, "MnuImportar2", QStringLiteral("Insertar desde cargas anteriores"));
+  MnuImportar = Item(m, "MnuImportar", QStringLiteral("Insertar desde un archivo de texto"), Qt::CTRL | Qt::Key_I);
+  MnuInsertar = Item(m, "MnuInsertar", QStringLiteral("Insertar Articulos utilizando Filtros"), Qt::Key_F6);
+  MnuInsertarBorrador = Item(m, "MnuInsertarBorrador", QStringLiteral("Insertar Articulos utilizando el Borrador de Carga"),
+                             Qt::CTRL | Qt::Key_B);
+  Mnu_LeerBalanza = Item(m, "Mnu_LeerBalanza", QStringLiteral("Leer Balanza"), Qt::Key_F11);
+  Mnu_ConfigBalanza = Item(m, "Mnu_ConfigBalanza", QStringLiteral("Configurar &Balanza"));
+  MnuRelacionadosVenta = Item(m, "MnuRelacionadosVenta", QStringLiteral("Articulos Relacionados por Venta"));
+  MnuQR = Item(m, "MnuQR", QStringLiteral("Lector QR"), Qt::CTRL | Qt::Key_Q);
+  mnuGrabarAnchocol = Item(m, "mnuGrabarAnchocol", QStringLiteral("Grabar configuracion Ancho Columnas actual"));
+  MnuDatosZona = Item(m, "MnuDatosZona", QStringLiteral("Datos de Entrega y Zona"));
+  Mnu_mododetrabajo = Item(m, "Mnu_mododetrabajo", QStringLiteral("Configurar modo de trabajo"));
+  Mnu_CambiarUnidadNegocio =
+      Item(m, "Mnu_CambiarUnidadNegocio", QStringLiteral("Cambiar Unidad de Negocio y Punto de Venta"));
+  Mnu_CambiarUsuarios = Item(m, "Mnu_CambiarUsuarios", QStringLiteral("Cambiar de Usuario"));
+  mnuFhOperativa = Item(m, "mnuFhOperativa", QStringLiteral("Fecha Operativa"));
+  mnuCierreZ = Item(m, "mnuCierreZ", QStringLiteral("Cierre Z"), Qt::CTRL | Qt::Key_Z);
+  mnusep = Separador(m, "mnusep");
+  MnuSalir = Item(m, "MnuSalir", QStringLiteral("&Salir"));
+
+  MnuConsultas = Menu(BarraMenu, "MnuConsultas", QStringLiteral("Consultas"));
+  m = MnuConsultas;
+  MnuBuscarClientes = Item(m, "MnuBuscarClientes", QStringLiteral("Cambiar / Buscar Clientes"), Qt::CTRL | Qt::Key_D);
+  MnuClienteAfip = Item(m, "MnuClienteAfip", QStringLiteral("Buscar Cliente por CUIT en AFIP"), Qt::CTRL | Qt::Key_F);
+  MnuSep2 = Separador(m, "MnuSep2");
+  MnuDetalleDeuda = Item(m, "MnuDetalleDeuda", QStringLiteral("Detalle Deuda Cliente"), Qt::CTRL | Qt::Key_L);
+  MnuUltimosPrecios = Item(m, "MnuUltimosPrecios", QStringLiteral("Ultimos 10 precios del Articulo"), Qt::CTRL | Qt::Key_O);
+  MnuFichaStock =
+      Item(m, "MnuFichaStock", QStringLiteral("Consultar Ficha de Movimientos del Articulo"), Qt::CTRL | Qt::Key_H);
+  mnumaestroart = Item(m, "mnumaestroart", QStringLiteral("Consultar Articulos en Base Maestra"));
+  MnuSep100 = Separador(m, "MnuSep100");
+  Mnu_UltimosEmitidos =
+      Item(m, "Mnu_UltimosEmitidos", QStringLiteral("Consulta Ultimos Comprobantes Emitidos"), Qt::CTRL | Qt::Key_T);
+  Mnu_VerificarNumeracioneFC = Item(m, "Mnu_VerificarNumeracioneFC", QStringLiteral("Verificar numeracion eFC"));
+  sep = Separador(m, "sep");
+  mnuFiltros = Item(m, "mnuFiltros", QStringLiteral("Filtros"));
+
+  MnuPendientes = Menu(BarraMenu, "MnuPendientes", QStringLiteral("Pendientes"));
+  m = MnuPendientes;
+  MnuOrdenesdeTrabajo = Item(m, "MnuOrdenesdeTrabajo", QStringLiteral("Ordenes de Trabajo"), Qt::Key_F7);
+  MnuOperRemitosPendientes = Item(m, "MnuOperRemitosPendientes", QStringLiteral("Remitos Pendientes"), Qt::Key_F8);
+  MnuOperRemitosPendientesContado = Item(m, "MnuOperRemitosPendientesContado",
+                                         QStringLiteral("Remitos Pendientes CONTADO"), Qt::CTRL | Qt::Key_F8);
+  MnuNotasdePedido = Item(m, "MnuNotasdePedido", QStringLiteral("Notas de Pedido"), Qt::Key_F9);
+  MnuPresupuestos = Item(m, "MnuPresupuestos", QStringLiteral("Presupuestos"), Qt::Key_F12);
+  MnuBonos = Item(m, "MnuBonos", QStringLiteral("Bonos "));
+  MnuMutuales = Item(m, "MnuMutuales", QStringLiteral("Mutuales"), Qt::CTRL | Qt::Key_M);
+  MnuProforma = Item(m, "MnuProforma", QStringLiteral("Proformas"), Qt::SHIFT | Qt::Key_F11);
+  MnuDuplicarFactura = Item(m, "MnuDuplicarFactura", QStringLiteral("Duplicar Factura"));
+  mnuFacturasTr = Item(m, "mnuFacturasTr", QStringLiteral("Entregas"));
+  mnuFacturasTr->setVisible(false);  // a start mode shows it
+}
+
+void FrmMvVentas::ConectaMenus() {
+  const std::pair<QAction*, void (FrmMvVentas::*)()> items[] = {
+      {mnuGrabar, &FrmMvVentas::mnuGrabar_Click},
+      {mnu_CbzaCtaCte, &FrmMvVentas::mnu_CbzaCtaCte_Click},
+      {MnuEgresosCaja, &FrmMvVentas::MnuEgresosCaja_Click},
+      {MnuTransParciales, &FrmMvVentas::MnuTransParciales_Click},
+      {MnuComprobante6, &FrmMvVentas::MnuComprobante6_Click},
+      {MnuImportar2, &FrmMvVentas::MnuImportar2_Click},
+      {MnuImportar, &FrmMvVentas::MnuImportar_Click},
+      {MnuInsertar, &FrmMvVentas::MnuInsertar_Click},
+      {MnuInsertarBorrador, &FrmMvVentas::MnuInsertarBorrador_Click},
+      {Mnu_LeerBalanza, &FrmMvVentas::Mnu_LeerBalanza_Click},
+      {Mnu_ConfigBalanza, &FrmMvVentas::Mnu_ConfigBalanza_Click},
+      {MnuRelacionadosVenta, &FrmMvVentas::MnuRelacionadosVenta_Click},
+      {MnuQR, &FrmMvVentas::MnuQR_Click},
+      {mnuGrabarAnchocol, &FrmMvVentas::mnuGrabarAnchocol_Click},
+      {MnuDatosZona, &FrmMvVentas::MnuDatosZona_Click},
+      {Mnu_mododetrabajo, &FrmMvVentas::Mnu_mododetrabajo_Click},
+      {Mnu_CambiarUnidadNegocio, &FrmMvVentas::Mnu_CambiarUnidadNegocio_Click},
+      {Mnu_CambiarUsuarios, &FrmMvVentas::Mnu_CambiarUsuarios_Click},
+      {mnuFhOperativa, &FrmMvVentas::mnuFhOperativa_Click},
+      {mnuCierreZ, &FrmMvVentas::mnuCierreZ_Click},
+      {MnuSalir, &FrmMvVentas::MnuSalir_Click},
+      {MnuBuscarClientes, &FrmMvVentas::MnuBuscarClientes_Click},
+      {MnuClienteAfip, &FrmMvVentas::MnuClienteAfip_Click},
+      {MnuDetalleDeuda, &FrmMvVentas::MnuDetalleDeuda_Click},
+      {MnuUltimosPrecios, &FrmMvVentas::MnuUltimosPrecios_Click},
+      {MnuFichaStock, &FrmMvVentas::MnuFichaStock_Click},
+      {mnumaestroart, &FrmMvVentas::mnumaestroart_Click},
+      {Mnu_UltimosEmitidos, &FrmMvVentas::Mnu_UltimosEmitidos_Click},
+      {Mnu_VerificarNumeracioneFC, &FrmMvVentas::Mnu_VerificarNumeracioneFC_Click},
+      {mnuFiltros, &FrmMvVentas::mnuFiltros_Click},
+      {MnuOrdenesdeTrabajo, &FrmMvVentas::MnuOrdenesdeTrabajo_Click},
+      {MnuOperRemitosPendientes, &FrmMvVentas::MnuOperRemitosPendientes_Click},
+      {MnuOperRemitosPendientesContado, &FrmMvVentas::MnuOperRemitosPendientesContado_Click},
+      {MnuNotasdePedido, &FrmMvVentas::MnuNotasdePedido_Click},
+      {MnuPresupuestos, &FrmMvVentas::MnuPresupuestos_Click},
+      {MnuBonos, &FrmMvVentas::MnuBonos_Click},
+      {MnuMutuales, &FrmMvVentas::MnuMutuales_Click},
+      {MnuProforma, &FrmMvVentas::MnuProforma_Click},
+      {MnuDuplicarFactura, &FrmMvVentas::MnuDuplicarFactura_Click},
+      {mnuFacturasTr, &FrmMvVentas::mnuFacturasTr_Click},
+  };
+  for (const auto& [a, f] : items) connect(a, &QAction::triggered, this, [this, f = f] { (this->*f)(); });
+  for (int i = 0; i < 3; ++i) {
+    connect(MnuComprobante1[static_cast<size_t>(i)], &QAction::triggered, this, [this, i] { MnuComprobante1_Click(i); });
+  }
+}
+
+// ---- menu commands: the shell's menu commands and the Parts they hand over to fill them.
+
+void FrmMvVentas::mnuGrabar_Click() {}
+void FrmMvVentas::MnuComprobante1_Click(int Index) {}
+void FrmMvVentas::mnu_CbzaCtaCte_Click() {}
+void FrmMvVentas::MnuEgresosCaja_Click() {}
+void FrmMvVentas::MnuTransParciales_Click() {}
+void FrmMvVentas::MnuComprobante6_Click() {}
+void FrmMvVentas::MnuImportar2_Click() {}
+void FrmMvVentas::MnuImportar_Click() {}
+void FrmMvVentas::MnuInsertar_Click() {}
+void FrmMvVentas::MnuInsertarBorrador_Click() {}
+void FrmMvVentas::Mnu_LeerBalanza_Click() {}
+void FrmMvVentas::Mnu_ConfigBalanza_Click() {}
+void FrmMvVentas::MnuRelacionadosVenta_Click() {}
+void FrmMvVentas::MnuQR_Click() {}
+void FrmMvVentas::mnuGrabarAnchocol_Click() {}
+void FrmMvVentas::MnuDatosZona_Click() {}
+void FrmMvVentas::Mnu_mododetrabajo_Click() {}
+void FrmMvVentas::Mnu_CambiarUnidadNegocio_Click() {}
+void FrmMvVentas::Mnu_CambiarUsuarios_Click() {}
+void FrmMvVentas::mnuFhOperativa_Click() {}
+void FrmMvVentas::mnuCierreZ_Click() {}
+void FrmMvVentas::MnuSalir_Click() {}
+void FrmMvVentas::MnuBuscarClientes_Click() {}
+void FrmMvVentas::MnuClienteAfip_Click() {}
+void FrmMvVentas::MnuDetalleDeuda_Click() {}
+void FrmMvVentas::MnuUltimosPrecios_Click() {}
+void FrmMvVentas::MnuFichaStock_Click() {}
+void FrmMvVentas::mnumaestroart_Click() {}
+void FrmMvVentas::Mnu_UltimosEmitidos_Click() {}
+void FrmMvVentas::Mnu_VerificarNumeracioneFC_Click() {}
+void FrmMvVentas::mnuFiltros_Click() {}
+void FrmMvVentas::MnuOrdenesdeTrabajo_Click() {}
+void FrmMvVentas::MnuOperRemitosPendientes_Click() {}
+void FrmMvVentas::MnuOperRemitosPendientesContado_Click() {}
+void FrmMvVentas::MnuNotasdePedido_Click() {}
+void FrmMvVentas::MnuPresupuestos_Click() {}
+void FrmMvVentas::MnuBonos_Click() {}
+void FrmMvVentas::MnuMutuales_Click() {}
+void FrmMvVentas::MnuProforma_Click() {}
+void FrmMvVentas::MnuDuplicarFactura_Click() {}
+void FrmMvVentas::mnuFacturasTr_Click() {}
+
+}  // namespace voucher

@@ -1,0 +1,156 @@
+// FrmMvVentas, the window itself: its controls put together, its layout (header frame and
+// company panel at the top, the toolbars, the detail tabs with the side button bar beside them,
+// the observations and the two status bars below), and its own events: load, activation,
+// resize, the key preview and the close.
+#include <QApplication>
+#include <QCloseEvent>
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMenuBar>
+#include <QVBoxLayout>
+
+#include "platform/ui/Teclas.h"
+#include "controls/widgets/UtilTql.h"
+#include "platform/ui/widgets/ToolbarView.h"
+#include "session/widgets/BarraEstado.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+// The window's caption and its smallest size (9450 x 8055 twips).
+const char* const kCaption = "Carga de Comprobantes de Ventas";
+constexpr int kAnchoMinimo = 9450 / ui::kTwipsPorPixel;
+constexpr int kAltoMinimo = 8055 / ui::kTwipsPorPixel;
+// The company panel, and the side button bar at its design width (1260 twips).
+constexpr int kAnchoEmpresa = 170;
+constexpr int kAnchoBarra = 1260 / ui::kTwipsPorPixel;
+// The close query's reason when the operator closes the window (VB's vbFormControlMenu).
+constexpr int kCierreOperador = 0;
+}  // namespace
+
+FrmMvVentas::FrmMvVentas(QWidget* parent) : QWidget(parent) {
+  setObjectName(QStringLiteral("FrmMvVentas"));
+  setWindowTitle(QString::fromUtf8(kCaption));
+  CreaMenus();
+  CreaBarras();
+  CreaEncabezado();
+  CreaEmpresa();
+  CreaDetalle();
+  Disposicion();
+  ConectaMenus();
+  ConectaEncabezado();
+  ConectaLineas();
+  ConectaBarras();
+  VistaPreviaTeclas();
+  CreaPuertos();
+  // The window's own minimum (its layout may ask for more).
+  setMinimumSize(minimumSizeHint().expandedTo(QSize(kAnchoMinimo, kAltoMinimo)));
+  resize(1100, 760);
+}
+
+FrmMvVentas::~FrmMvVentas() = default;
+
+ClsCmnCptes& FrmMvVentas::gCmnCpte() {
+  if (!cmnCpte_) cmnCpte_ = std::make_unique<ClsCmnCptes>();
+  return *cmnCpte_;
+}
+
+void FrmMvVentas::Disposicion() {
+  auto* principal = new QVBoxLayout(this);
+  principal->setContentsMargins(4, 0, 4, 0);
+  principal->setSpacing(3);
+  principal->setMenuBar(BarraMenu);
+
+  // The header with the company panel at its right; the toolbars; the detail and the
+  // observations with the side button bar at their right.
+  auto* empresa = new QGridLayout;
+  empresa->setContentsMargins(0, 6, 0, 0);
+  empresa->setVerticalSpacing(2);
+  for (int i = 0; i < 3; ++i) empresa->addWidget(LblEmpresa[static_cast<size_t>(i)], i, 0);
+  // The logo and the article picture lie over the company labels.
+  for (QLabel* l : {ImgEmpre, PicEmpre, imglogo, PicLogo}) empresa->addWidget(l, 0, 0, 3, 1);
+  empresa->setRowStretch(3, 1);
+  auto* panel = new QWidget(this);
+  panel->setObjectName(QStringLiteral("PanelEmpresa"));
+  panel->setLayout(empresa);
+  panel->setFixedWidth(kAnchoEmpresa);
+  auto* arriba = new QHBoxLayout;
+  arriba->addWidget(FrmEnc, 1);
+  arriba->addWidget(panel);
+  principal->addLayout(arriba);
+
+  auto* barras = new QHBoxLayout;
+  barras->addWidget(VistaTbrCargaCpte);
+  barras->addStretch();
+  barras->addWidget(VistaTbarImp);
+  principal->addLayout(barras);
+  principal->addWidget(lblmorvel);
+
+  auto* detalle = new QVBoxLayout;
+  detalle->setSpacing(3);
+  detalle->addWidget(FrmDetalle, 1);
+  detalle->addWidget(FrmObserv);
+  auto* medio = new QHBoxLayout;
+  medio->addLayout(detalle, 1);
+  UtilTql1->setFixedWidth(kAnchoBarra);
+  medio->addWidget(UtilTql1);
+  principal->addLayout(medio, 1);
+  principal->addWidget(StatB);
+  principal->addWidget(sbStatusBar);
+}
+
+void FrmMvVentas::VistaPreviaTeclas() {
+  installEventFilter(this);
+  for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+}
+
+// Every key press reaches Form_KeyDown before the focused control; a key code it sets to 0 is
+// consumed. A key that a control passes on to its parents is previewed once, at the control.
+bool FrmMvVentas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()) {
+    auto* tecla = static_cast<QKeyEvent*>(evento);
+    int codigo = ui::CodigoTeclaVB(tecla->key(), tecla->modifiers());
+    if (codigo != 0) {
+      Form_KeyDown(codigo, ui::ShiftVB(tecla->modifiers()));
+      if (codigo == 0) return true;
+    }
+  }
+  return QWidget::eventFilter(objeto, evento);
+}
+
+bool FrmMvVentas::event(QEvent* evento) {
+  if (evento->type() == QEvent::WindowActivate) Form_Activate();
+  return QWidget::event(evento);
+}
+
+void FrmMvVentas::resizeEvent(QResizeEvent* evento) {
+  QWidget::resizeEvent(evento);
+  Form_Resize();
+}
+
+void FrmMvVentas::closeEvent(QCloseEvent* evento) {
+  bool cancelar = false;
+  Form_QueryUnload(cancelar, kCierreOperador);
+  if (!cancelar) Form_Unload(cancelar);
+  if (cancelar) {
+    evento->ignore();
+    return;
+  }
+  evento->accept();
+  emit Descargada();
+}
+
+// ---- window events: the form shell fills them.
+
+void FrmMvVentas::Form_Load() {}
+void FrmMvVentas::Form_Activate() {}
+void FrmMvVentas::Form_Resize() {}
+void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::Form_QueryUnload(bool& Cancel, int UnloadMode) {}
+void FrmMvVentas::Form_Unload(bool& Cancel) {}
+
+}  // namespace voucher

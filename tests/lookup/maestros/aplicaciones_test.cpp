@@ -1,0 +1,165 @@
+// The release of the source vouchers of an invoice that a credit note cancels completely.
+#include "common/sql/Scripts.h"
+#include "lookup/maestros/Aplicaciones.h"
+#include "lookup/maestros/Maestros.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+
+using namespace maestrostest;
+
+namespace {
+
+const QString kFactura = "000100000010A";
+const QString kRemito1 = "000100000001R";
+const QString kRemito2 = "000100000002R";
+const QString kNota = "000100000003A";
+
+class Aplicaciones : public Maestros {
+ protected:
+  void SetUp() override {
+    Maestros::SetUp();
+    QX_CON_BASE();
+    Cpte("FC", kFactura, "1500", 0);
+    Cpte("RM", kRemito1, "0", 1);
+    Cpte("RM", kRemito2, "0", 1);
+    Cpte("FC", "000100000009A", "0", 1);
+    Aplicacion("FC", kFactura, "RM", kRemito1);
+    Aplicacion("FC", kFactura, "RM", kRemito2);
+    Aplicacion("FC", kFactura, "FC", "000100000009A");  // not a type that is released
+    // The delivery notes' lines: to invoice, prepared.
+    Linea("RM", kRemito1, 1, "1002", "NULL", "0", "0");
+    Linea("RM", kRemito1, 2, "4321", "NULL", "0", "0");
+    Linea("RM", kRemito2, 1, "1002", "NULL", "2", "5");
+    Linea("RM", kRemito2, 2, "5678", "NULL", "1", "0");
+    // The credit note's lines.
+    Linea("NC", kNota, 1, "1002", "4", "NULL", "NULL");
+    Linea("NC", kNota, 2, "5678", "5", "NULL", "NULL");
+    Linea("NC", kNota, 3, "1002", "9", "NULL", "NULL");  // only the first line of an article counts
+  }
+  void Cpte(const QString& tc, const QString& id, const QString& importe, int finalizada) {
+    Ejecutar("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IMPORTE, FINALIZADA) VALUES ('" + tc + "', '" + id + "', " +
+             importe + ", " + QString::number(finalizada) + ")");
+  }
+  void Aplicacion(const QString& tc, const QString& id, const QString& tco, const QString& ido) {
+    Ejecutar("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('" + tc + "', '" +
+             id + "', '" + tco + "', '" + ido + "')");
+  }
+  void Linea(const QString& tc, const QString& id, int n, const QString& art, const QString& cantidad,
+             const QString& aFacturar, const QString& preparada) {
+    Ejecutar("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, CANTIDADAFACTURAR, "
+             "CANTIDADPREPARADA, RECEPCION) VALUES ('" + tc + "', '" + id + "', " + QString::number(n) + ", '" +
+             util::CodigoSQL(art, 25) + "', " + cantidad + ", " + aFacturar + ", " + preparada + ", 1)");
+  }
+  // What the release touches, as one text.
+  QString Estado() const {
+    QString t;
+    ado::Recordset rs;
+    const auto lee = [&](const QString& sql) {
+      rs.Open(sql, base->conexion());
+      while (!rs.Eof()) {
+        for (int i = 0; i < rs.Fields().Count(); ++i) t += vb::Trim(util::TextoCampo(rs.Fields(i).Value())) + " ";
+        t += "|";
+        rs.MoveNext();
+      }
+      rs.Close();
+      t += "\n";
+    };
+    lee("SELECT TCO_ORIGEN, IDCOMPROBANTE_ORIGEN FROM MV_APLICACION ORDER BY ID");
+    lee("SELECT TC, IDCOMPROBANTE, FINALIZADA FROM V_MV_CPTE ORDER BY TC, IDCOMPROBANTE");
+    lee("SELECT TC, IDCOMPROBANTE, IDARTICULO, CANTIDADAFACTURAR, RECEPCION FROM V_MV_CPTEINSUMOS WHERE TC = 'RM' "
+        "ORDER BY IDCOMPROBANTE, IDCOMPLEMENTO");
+    return t;
+  }
+  double AFacturar(const QString& id, int n) const {
+    return util::TextoANumero(*base->Dato("SELECT CANTIDADAFACTURAR FROM V_MV_CPTEINSUMOS WHERE TC = 'RM' AND "
+                                          "IDCOMPROBANTE = '" + id + "' AND IDCOMPLEMENTO = " + QString::number(n)));
+  }
+};
+
+TEST_P(Aplicaciones, YesReleasesEverySource) {
+  QX_CON_BASE();
+  operador.ResponderMsgBox(ui::vbYes, "Los cuales se liberaran.");
+  EXPECT_TRUE(ModGlobal::LiberaAplicacionesNC("FC", kFactura, vb::Currency(-1500), kNota, "NC"));
+  const auto pregunta = operador.Mostradas().at(0);
+  EXPECT_EQ(pregunta.prompt, "Esta Nota de Credito es por anulacion total del comprobante \r\nFC-" + kFactura +
+                                 "?. Que tiene aplicados los siguientes comprobantes:\r\nRM" + kRemito1 + "\r\nRM" +
+                                 kRemito2 + "\r\nLos cuales se liberaran.");
+  EXPECT_EQ(pregunta.titulo, "Aviso");
+  EXPECT_EQ(pregunta.botones, ui::vbYesNo);
+  EXPECT_EQ(pregunta.icono, ui::vbInformation);
+  // Application rows of both delivery notes gone, the other stays.
+  EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT COUNT(*) FROM MV_APLICACION")), 1);
+  EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND FINALIZADA = 0")), 2);
+  EXPECT_NE(util::TextoANumero(*base->Dato("SELECT FINALIZADA FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000100000009A'")), 0);
+  EXPECT_DOUBLE_EQ(AFacturar(kRemito1, 1), 4);  // nothing prepared: 0 + 4
+  EXPECT_DOUBLE_EQ(AFacturar(kRemito1, 2), 0);  // not on the credit note
+  EXPECT_DOUBLE_EQ(AFacturar(kRemito2, 1), 5);  // 2 + 4, at most the 5 prepared
+  EXPECT_DOUBLE_EQ(AFacturar(kRemito2, 2), 6);  // 1 + 5, nothing prepared
+  EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT RECEPCION FROM V_MV_CPTEINSUMOS WHERE TC = 'RM' AND "
+                                           "IDCOMPROBANTE = '" + kRemito1 + "' AND IDCOMPLEMENTO = 1")),
+            0);
+  EXPECT_NE(util::TextoANumero(*base->Dato("SELECT RECEPCION FROM V_MV_CPTEINSUMOS WHERE TC = 'RM' AND "
+                                           "IDCOMPROBANTE = '" + kRemito1 + "' AND IDCOMPLEMENTO = 2")),
+            0);
+}
+
+TEST_P(Aplicaciones, NothingChangesWithoutAWholeCancellationOrAYes) {
+  QX_CON_BASE();
+  const QString antes = Estado();
+  // Partial: nothing asked.
+  EXPECT_FALSE(ModGlobal::LiberaAplicacionesNC("FC", kFactura, vb::Currency(1000), kNota, "NC"));
+  EXPECT_TRUE(operador.Mostradas().empty());
+  // No voucher, no type: nothing asked.
+  EXPECT_FALSE(ModGlobal::LiberaAplicacionesNC("FC", "000100000099A", vb::Currency(1500), kNota, "NC"));
+  EXPECT_FALSE(ModGlobal::LiberaAplicacionesNC(" ", kFactura, vb::Currency(1500), kNota, "NC"));
+  EXPECT_TRUE(operador.Mostradas().empty());
+  // No.
+  operador.ResponderMsgBox(ui::vbNo);
+  EXPECT_FALSE(ModGlobal::LiberaAplicacionesNC("FC", kFactura, vb::Currency(1500), kNota, "NC"));
+  EXPECT_EQ(Estado(), antes);
+}
+
+TEST_P(Aplicaciones, AFailingLineUpdateUndoesTheWholeRelease) {
+  QX_CON_BASE();
+  // The source lines become a view that refuses updates.
+  Ejecutar("CREATE TABLE LINEAS_PRUEBA (TC VARCHAR(4) NOT NULL, IDCOMPROBANTE VARCHAR(13) NOT NULL, IDCOMPLEMENTO INT NOT "
+           "NULL, IDARTICULO VARCHAR(25) NOT NULL, CANTIDAD DECIMAL(18,4) NULL, CANTIDADAFACTURAR DECIMAL(18,4) NULL, "
+           "CANTIDADPREPARADA DECIMAL(18,4) NULL, RECEPCION BIT NOT NULL)");
+  Ejecutar("INSERT INTO LINEAS_PRUEBA SELECT TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, CANTIDADAFACTURAR, "
+           "CANTIDADPREPARADA, RECEPCION FROM V_MV_CPTEINSUMOS");
+  // (the views over the lines go first: PostgreSQL keeps a table that views depend on)
+  for (const char* vista : {"SS_V_MV_CPTEINSUMOS", "VT_V_MV_INSUMOS_APLICACION", "VT_V_MV_CPTEINSUMOS_CONS2"}) {
+    Ejecutar(QStringLiteral("DROP VIEW ") + vista);
+  }
+  Ejecutar("DROP TABLE V_MV_CPTEINSUMOS");
+  Ejecutar("CREATE VIEW V_MV_CPTEINSUMOS AS SELECT DISTINCT * FROM LINEAS_PRUEBA");
+  const QString antes = Estado();
+  operador.ResponderMsgBox(ui::vbYes, "Los cuales se liberaran.");
+  operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbOK; });
+  EXPECT_FALSE(ModGlobal::LiberaAplicacionesNC("FC", kFactura, vb::Currency(1500), kNota, "NC"));
+  EXPECT_EQ(Estado(), antes);
+  ASSERT_GE(operador.Mostradas().size(), 2u);  // the question, then the database's message
+}
+
+TEST_P(Aplicaciones, TheSavePutsTheReleaseInItsOwnScript) {
+  QX_CON_BASE();
+  // The credit note is not saved yet: its lines go in the same script, before the release.
+  Ejecutar("DELETE FROM V_MV_CPTEINSUMOS WHERE TC = 'NC'");
+  operador.ResponderMsgBox(ui::vbYes);
+  QStringList script = {"INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, RECEPCION) "
+                        "VALUES ('NC', '" + kNota + "', 1, '" + util::CodigoSQL("1002", 25) + "', 3, 0)"};
+  script << ModGlobal::PreparaLiberaAplicacionesNC("FC", kFactura, vb::Currency(1500), kNota, "NC");
+  ASSERT_EQ(script.size(), 7);
+  bool fallido = true;
+  long nro = 0;
+  ModGlobal::GActualizarDatoScript(script, fallido, nro);
+  EXPECT_FALSE(fallido);
+  EXPECT_DOUBLE_EQ(AFacturar(kRemito1, 1), 3);
+  EXPECT_DOUBLE_EQ(AFacturar(kRemito2, 1), 5);
+  EXPECT_DOUBLE_EQ(AFacturar(kRemito2, 2), 1);
+  EXPECT_EQ(util::TextoANumero(*base->Dato("SELECT COUNT(*) FROM MV_APLICACION")), 1);
+}
+
+QX_MAESTROS(Aplicaciones);
+
+}  // namespace
