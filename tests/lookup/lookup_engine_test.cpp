@@ -6,6 +6,8 @@
 
 #include "lookup/Def_QConsulta.h"
 #include "lookup/MascaraConsultas.h"
+#include "lookup/maestros/MotorConsulta.h"
+#include "lookup/maestros/Periodos.h"
 #include "lookup/Consultas.h"
 
 using namespace lookuptest;
@@ -234,5 +236,48 @@ TEST_P(Motor, AnchosDeColumnaDeUnaTablaEnOtraLetra) {
 }
 
 QX_MOTORES_CONSULTAS(Motor);
+
+// The master-data queries open their lookups through the session's engine: the list dialog
+// shows their statement, the operator's choice comes back, a cancel gives "".
+class MotorDeMaestros : public Consultas {
+ protected:
+  QStringList Filas() const override {
+    return {"INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CODIGOOPCIONAL, MEDIODEPAGO) VALUES ('1.1.01', 'CAJA', 'EF', 'EF')",
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CODIGOOPCIONAL, MEDIODEPAGO) VALUES ('1.1.02', 'BANCO', 'BA', 'TR')",
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CODIGOOPCIONAL, MEDIODEPAGO) VALUES ('1.1.03', 'VALORES', 'VA', '')",
+            "INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CODIGOOPCIONAL, MEDIODEPAGO) VALUES ('1.1.04', 'CHEQUES', 'CH', 'CH')"};
+  }
+};
+
+TEST_P(MotorDeMaestros, MediosDePagoDelGrupoEligenEnLaConsultaReal) {
+  ASSERT_NE(maestros::MotorConsulta::Actual(), nullptr);
+  // BANCO, CAJA, CHEQUES (VALORES has no medium): the second row is CAJA.
+  QStringList filas;
+  AlElegir([&filas](lookup::Lib_FrmCons3& d) {
+    for (int i = 1; i <= d.ListView1->CantidadFilas(); ++i) filas << d.ListView1->Texto(i);
+    d.ListView1->Seleccionar(2);
+    d.CmdAceptar_Click();
+  });
+  EXPECT_EQ(ModGlobal::CargaMediosPagoGrupo(), "EF");
+  ASSERT_EQ(vistas.size(), 1);
+  EXPECT_TRUE(vistas[0].startsWith("Select Descripcion ,CodigoOpcional, Codigo from ma_cuentas")) << vistas[0].toStdString();
+  EXPECT_EQ(filas, (QStringList{"BANCO", "CAJA", "CHEQUES"}));
+  EXPECT_TRUE(motor().CampoDevuelto.isEmpty());
+
+  // Restricted to the user's accounts; a cancel answers "".
+  base->Ejecutar("INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1.1.04', 'ADMINISTRADOR')");
+  AlElegir([](lookup::Lib_FrmCons3& d) { d.CmdCancelar_Click(); });
+  EXPECT_EQ(ModGlobal::CargaMediosPagoGrupo(), "");
+  ASSERT_EQ(vistas.size(), 2);
+  EXPECT_TRUE(vistas[1].contains("where U.GrupoUser = 'ADMINISTRADOR'")) << vistas[1].toStdString();
+
+  AlElegir([](lookup::Lib_FrmCons3& d) {
+    d.ListView1->Seleccionar(1);
+    d.CmdAceptar_Click();
+  });
+  EXPECT_EQ(ModGlobal::CargaMediosPagoGrupo(), "CH");
+}
+
+QX_MOTORES_CONSULTAS(MotorDeMaestros);
 
 }  // namespace

@@ -9,6 +9,7 @@
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
@@ -26,6 +27,7 @@ void RegistraServicios() {
   controls::RegistraRutinasBusqueda();
   ModGlobal::Estado();
   lookup::InstalaConsultas();
+  maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraVentanas();
 }
 
@@ -69,7 +71,8 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   if (opciones.sesion) {
     ModGlobal::Estado();
     lookup::InstalaConsultas();
-    }
+    maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
+  }
   if (opciones.ventanasComunes) forms::RegistraVentanasComunes();
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
   if (!carpeta.isValid()) return;
