@@ -186,6 +186,44 @@ TEST_P(Dialogo, ConsultaLikeDeArticulosConApostrofe) {
 
 QX_MOTORES_CONSULTAS(Dialogo);
 
+// The similar articles compare codes blind to case and accents: besides the pair stored as
+// "aceite", the one stored as "Aceité" belongs to the article found by typing ACEITE.
+class DialogoSinAcentos : public Consultas {
+ protected:
+  QStringList Filas() const override {
+    return {"INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('ACEITE', 'ACEITE DE OLIVA', 0)",
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('OLIVA2', 'ACEITE DE OLIVA EXTRA', 0)",
+            "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, SUSPENDIDO) VALUES ('ACEITUNA', 'ACEITUNAS', 0)",
+            "INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) VALUES ('aceite', 'oliva2')",
+            "INSERT INTO b_articulos_equivalencias (IdArticulo1, IdArticulo2) VALUES ('ACEITUNA', N'Aceité')"};
+  }
+};
+
+TEST_P(DialogoSinAcentos, ArticulosSimilaresDeUnCodigoConAcento) {
+  AlElegir([](lookup::Lib_FrmCons3& d) {
+    const int descripcion = d.IndiceColumna("DESCRIPCION") - 1;
+    ASSERT_GE(descripcion, 0);
+    d.CmbSearch[static_cast<size_t>(descripcion)]->setEditText("ACEITE");
+    const int fila = d.ListView1->FilaSeleccionada();
+    ASSERT_EQ(d.ListView1->Celda(fila, d.IndiceColumna("DESCRIPCION")), "ACEITE DE OLIVA");
+    d.ListView1_ItemClick(fila);
+    EXPECT_TRUE(d.MSFlexGrid1->isVisibleTo(&d));
+    const ui::FlexGrid& g = d.MSFlexGrid1->Grid();
+    ASSERT_EQ(g.Rows(), 4);
+    QStringList similares{g.TextMatrix(1, 1), g.TextMatrix(2, 1)};
+    similares.sort();
+    EXPECT_EQ(similares, (QStringList{"ACEITUNA", "OLIVA2"}));
+    EXPECT_EQ(g.TextMatrix(3, 2), "* DOBLE CLIC PARA ELEGIR *");
+    d.MSFlexGrid1->Grid().SetRow(g.TextMatrix(1, 1) == "OLIVA2" ? 1 : 2);
+    d.MSFlexGrid1_DblClick();
+  });
+  QString campo, where;
+  motor().ConsultaSearch("V_MA_ARTICULOS", nullptr, "", campo, where);
+  EXPECT_EQ(motor().ValorDevuelto.AsString(), "OLIVA2");
+}
+
+QX_MOTORES_CONSULTAS(DialogoSinAcentos);
+
 TEST(ConsultaStock, ArmaCamposYCondiciones) {
   EXPECT_EQ(ModGlobal::ArmaCamposStock("STK_MA_ARTICULOS.DESCRIPCION,STK_MA_ARTICULOS.IDARTICULO,Deposito,Stock,PuntoPedido"),
             "A.DESCRIPCION,A.IDARTICULO,S.IdDeposito AS Deposito,ISNULL(CAST(S.CantidadUD AS decimal(15,2)),0) AS Stock,"
