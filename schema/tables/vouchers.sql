@@ -1,7 +1,11 @@
 -- Voucher types and their books: one row per type (CODIGO, e.g. "FC") and book (TALONARIO).
 -- UNEGOCIO empty or Null: a book for every business unit. A_SUC_DEFAULT: the book's default
 -- point of sale. SISTEMA: the system the type belongs to ("Ventas", "Compras", "Stock"...); it
--- decides the layout of the voucher's line grids.
+-- decides the layout of the voucher's line grids. Letras: the letters the book serves ("AB");
+-- for each letter L of A, B, C, E, M, R and X: L_SUC_DEFAULT its point of sale, L_NRO_DESDE and
+-- L_NRO_HASTA its range, L_ULTIMO_NRO the number it issues next (0: a new book, which issues 1),
+-- VenceL its expiry date ("dd/mm/yyyy" text; empty: none). Modificanumeracion: the operator may
+-- change the proposed number ("SI"/"NO"); EXTERNO: numbered outside the program.
 CREATE TABLE V_TA_CPTE (
   CODIGO        VARCHAR(4)  NOT NULL,
   TALONARIO     INT         NOT NULL DEFAULT (1),
@@ -9,6 +13,44 @@ CREATE TABLE V_TA_CPTE (
   UNEGOCIO      VARCHAR(4)  NULL,
   A_SUC_DEFAULT VARCHAR(4)  NULL,
   SISTEMA       VARCHAR(20) NULL,
+  Letras        VARCHAR(10) NULL,
+  Modificanumeracion VARCHAR(2) NULL,
+  EXTERNO       VARCHAR(2)  NULL,
+  FechaHora_Modificacion DATETIME NULL,
+  A_NRO_DESDE   INT         NULL,
+  A_NRO_HASTA   INT         NULL,
+  A_ULTIMO_NRO  INT         NULL,
+  VenceA        VARCHAR(10) NULL,
+  B_SUC_DEFAULT VARCHAR(4)  NULL,
+  B_NRO_DESDE   INT         NULL,
+  B_NRO_HASTA   INT         NULL,
+  B_ULTIMO_NRO  INT         NULL,
+  VenceB        VARCHAR(10) NULL,
+  C_SUC_DEFAULT VARCHAR(4)  NULL,
+  C_NRO_DESDE   INT         NULL,
+  C_NRO_HASTA   INT         NULL,
+  C_ULTIMO_NRO  INT         NULL,
+  VenceC        VARCHAR(10) NULL,
+  E_SUC_DEFAULT VARCHAR(4)  NULL,
+  E_NRO_DESDE   INT         NULL,
+  E_NRO_HASTA   INT         NULL,
+  E_ULTIMO_NRO  INT         NULL,
+  VenceE        VARCHAR(10) NULL,
+  M_SUC_DEFAULT VARCHAR(4)  NULL,
+  M_NRO_DESDE   INT         NULL,
+  M_NRO_HASTA   INT         NULL,
+  M_ULTIMO_NRO  INT         NULL,
+  VenceM        VARCHAR(10) NULL,
+  R_SUC_DEFAULT VARCHAR(4)  NULL,
+  R_NRO_DESDE   INT         NULL,
+  R_NRO_HASTA   INT         NULL,
+  R_ULTIMO_NRO  INT         NULL,
+  VenceR        VARCHAR(10) NULL,
+  X_SUC_DEFAULT VARCHAR(4)  NULL,
+  X_NRO_DESDE   INT         NULL,
+  X_NRO_HASTA   INT         NULL,
+  X_ULTIMO_NRO  INT         NULL,
+  VenceX        VARCHAR(10) NULL,
   CONSTRAINT PK_V_TA_CPTE PRIMARY KEY (CODIGO, TALONARIO)
 );
 

@@ -75,8 +75,11 @@ void EstadoConfiguracion::Reset() {
   ModificaCPrecioVentas = false;
   Maderera = false;
   for (QString* t : {&MadTiras, &MadP2, &MadML, &MadM2, &MadHojas, &MadMLP2, &MadM2P2, &MadMLM2}) t->clear();
-  MaxDto = vb::Currency();
-  MaxDtoProforma = vb::Currency();
+  DtoMaximo = vb::Currency();
+  DtoMaximoProforma = vb::Currency();
+  DtoMaximoCliente = vb::Currency();
+  DtoMaximoVendedor = vb::Currency();
+  DescuentoMaximoCondicion = vb::Currency();
   PideClaveStockNeg = false;
   PideClaveMarkUpBase = false;
   PideClaveLimiteCredito = false;

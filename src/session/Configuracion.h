@@ -104,8 +104,15 @@ struct EstadoConfiguracion {
   bool ModificaCPrecioVentas = false;
   bool Maderera = false;
   QString MadTiras, MadP2, MadML, MadM2, MadHojas, MadMLP2, MadM2P2, MadMLM2;
-  vb::Currency MaxDto;
-  vb::Currency MaxDtoProforma;
+  // The discount limits, percent: the installation's ("MaxDto", "MaxDtoProforma"), narrowed by
+  // the customer's, the seller's and the sale condition's own maxima while a voucher is entered.
+  // Other names: MaxDto, MaxDtoProforma, LimiteDescuento, LimiteDescuentoProforma,
+  // DescuentoMaximo, DescuentoMaximoProforma (docs/aliases.md).
+  vb::Currency DtoMaximo;
+  vb::Currency DtoMaximoProforma;
+  vb::Currency DtoMaximoCliente;
+  vb::Currency DtoMaximoVendedor;
+  vb::Currency DescuentoMaximoCondicion;  // other name: LimiteDescuentoCondicion
   bool PideClaveStockNeg = false;
   bool PideClaveMarkUpBase = false;
   bool PideClaveLimiteCredito = false;

@@ -33,6 +33,7 @@ const Clave kClaves[] = {
     {"UsuarioPredeterminado", "QX_USUARIO_PREDETERMINADO", &AjustesInstalacion::UsuarioPredeterminado},
     {"ClavePredeterminada", "QX_CLAVE_PREDETERMINADA", &AjustesInstalacion::ClavePredeterminada},
     {"EjecutableCompras", "QX_EJECUTABLE_COMPRAS", &AjustesInstalacion::EjecutableCompras},
+    {"SitioAyuda", "QX_SITIO_AYUDA", &AjustesInstalacion::SitioAyuda},
 };
 
 bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }

@@ -26,6 +26,11 @@
 //                                                            purchase-entry build, under which the
 //                                                            totals keep purchase rules (default
 //                                                            QX_CARGACPRA)
+//   SitioAyuda              QX_SITIO_AYUDA                  the suite's public web site, whose
+//                                                            search page is the voucher window's
+//                                                            help when no help address is
+//                                                            configured (default
+//                                                            https://www.tarquel.com.ar/)
 //
 // Secrets (the keys whose name begins with "Clave") are taken from the file only when the file
 // can be read by its owner alone (mode 0600 or stricter), as with other password files; from a
@@ -51,6 +56,7 @@ struct AjustesInstalacion {
   QString UsuarioPredeterminado = QStringLiteral("Tarquel");
   QString ClavePredeterminada;
   QString EjecutableCompras = QStringLiteral("QX_CARGACPRA");
+  QString SitioAyuda = QStringLiteral("https://www.tarquel.com.ar/");
 };
 
 // The file's name, in the configuration folder.

@@ -117,6 +117,8 @@ void EstadoModGlobal::PonerValoresIniciales() {
   AccionPendiente = AccionCpte{};
   gProcesoLote.clear();
   AlicuotaPercepcionIIBB.clear();
+  pAUTOCptes = false;
+  FechaOperativaActual.clear();
   Instalacion = AjustesInstalacion{};
   ServidorTPV = false;
   TIPOEAN.clear();

@@ -80,6 +80,12 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   // Batch label of the run; empty, never set by this program.
   QString gProcesoLote;
 
+  // --- Voucher entry -------------------------------------------------------------------------
+  // The program runs one automatic voucher for the suite's automatic-invoicing caller.
+  bool pAUTOCptes = false;
+  // The operating date "dd/mm/yyyy", or blank (set by the sales window's load step).
+  QString FechaOperativaActual;
+
   // --- Customer perceptions -------------------------------------------------------------------
   // The customer's preset gross-income perception rate as text, filled by the header's rate
   // lookup and emptied when the customer account is validated; empty when none. The totals read

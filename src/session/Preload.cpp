@@ -154,8 +154,8 @@ void CfgMasUsadas(const QString& /*Carpeta*/) {
   Paso([&] { e.MadMLP2 = Leer(QStringLiteral("MAD_ML_P2")).trimmed(); });
   Paso([&] { e.MadM2P2 = Leer(QStringLiteral("MAD_M2_P2")).trimmed(); });
   Paso([&] { e.MadMLM2 = Leer(QStringLiteral("MAD_ML_M2")).trimmed(); });
-  Paso([&] { e.MaxDto = util::TextoAImporte(Leer(QStringLiteral("MaxDto")).trimmed()); });
-  Paso([&] { e.MaxDtoProforma = util::TextoAImporte(Leer(QStringLiteral("MaxDtoProforma")).trimmed()); });
+  Paso([&] { e.DtoMaximo = util::TextoAImporte(Leer(QStringLiteral("MaxDto")).trimmed()); });
+  Paso([&] { e.DtoMaximoProforma = util::TextoAImporte(Leer(QStringLiteral("MaxDtoProforma")).trimmed()); });
   Paso([&] { e.PideClaveStockNeg = SalvoNo(Leer(QStringLiteral("PideClave_StockNeg"))); });
   Paso([&] { e.PideClaveMarkUpBase = SalvoNo(Leer(QStringLiteral("PideClave_MarkUpBase"))); });
   Paso([&] { e.PideClaveLimiteCredito = SalvoNo(Leer(QStringLiteral("PideClave_LimiteCredito"))); });

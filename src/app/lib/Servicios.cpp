@@ -19,6 +19,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
+#include "voucher/form/ServiciosComprobante.h"
 
 namespace app {
 
@@ -48,6 +49,7 @@ void ReiniciaServicios() {
   voucher::ServiciosCarga::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
+  voucher::ServiciosComprobante::Actual().Reset();
 }
 
 namespace {

@@ -39,11 +39,23 @@ int Entero(const vb::Variant& v) {
   return static_cast<int>(vb::CLng(v));
 }
 
+// The configured amount decimals as a number, read again only when the configured text changes.
+int DecimalesConfigurados() {
+  thread_local QString texto;
+  thread_local int decimales = 0;
+  thread_local bool leido = false;
+  const QString actual = EstadoComun::Actual().Servicios().CantidadDecimales();
+  if (!leido || actual != texto) {
+    decimales = static_cast<int>(vb::RoundHalfEven(vb::Val(actual)));
+    texto = actual;
+    leido = true;
+  }
+  return decimales;
+}
+
 int DecimalesDe(const vb::Variant& codigo) {
   int d = Entero(codigo);
-  if (d == kDecimalesConfigurados) {
-    d = static_cast<int>(vb::RoundHalfEven(vb::Val(EstadoComun::Actual().Servicios().CantidadDecimales())));
-  }
+  if (d == kDecimalesConfigurados) d = DecimalesConfigurados();
   if (d == kDecimalesRegionales) d = vb::Regional().currencyDigits;
   if (d < 0) d = 0;
   return d;
@@ -58,30 +70,67 @@ QString TextoImporte(vb::Currency valor, int decimales, bool miles) {
   // The magnitude in ten-thousandths, without overflow for the most negative value.
   const std::uint64_t magnitud =
       negativo ? static_cast<std::uint64_t>(-(raw + 1)) + 1u : static_cast<std::uint64_t>(raw);
-  const std::uint64_t entero = magnitud / static_cast<std::uint64_t>(vb::Currency::kScale);
-  const std::uint64_t fraccion = magnitud % static_cast<std::uint64_t>(vb::Currency::kScale);
+  std::uint64_t entero = magnitud / static_cast<std::uint64_t>(vb::Currency::kScale);
+  std::uint64_t fraccion = magnitud % static_cast<std::uint64_t>(vb::Currency::kScale);
 
-  QString digitos = QString::number(entero);
-  if (miles) {
-    QString agrupado;
-    const qsizetype n = digitos.size();
-    for (qsizetype i = 0; i < n; ++i) {
-      agrupado += digitos.at(i);
-      const qsizetype restantes = n - 1 - i;
-      if (restantes > 0 && restantes % 3 == 0) agrupado += rs.thousandsSeparator;
-    }
-    digitos = agrupado;
+  // The whole digits, last first.
+  char16_t digitos[20];
+  int cuantos = 0;
+  do {
+    digitos[cuantos++] = static_cast<char16_t>(u'0' + entero % 10);
+    entero /= 10;
+  } while (entero != 0);
+  const bool signo = negativo && magnitud != 0;
+  const qsizetype largo = (signo ? 1 : 0) + cuantos + (miles ? (cuantos - 1) / 3 : 0) + (decimales > 0 ? 1 + decimales : 0);
+  QString texto(largo, Qt::Uninitialized);
+  QChar* p = texto.data();
+  if (signo) *p++ = QLatin1Char('-');
+  for (int i = cuantos - 1; i >= 0; --i) {
+    *p++ = QChar(digitos[i]);
+    if (miles && i > 0 && i % 3 == 0) *p++ = rs.thousandsSeparator;
   }
-  QString texto = negativo && magnitud != 0 ? QStringLiteral("-") + digitos : digitos;
   if (decimales > 0) {
-    QString dec = QStringLiteral("%1").arg(fraccion, 4, 10, QLatin1Char('0'));
-    if (decimales < 4) {
-      dec = dec.left(decimales);
-    } else {
-      dec += QString(decimales - 4, QLatin1Char('0'));
+    *p++ = rs.decimalSeparator;
+    // Four decimals, cut to fewer or filled with zeros to more.
+    char16_t cuatro[4];
+    for (int i = 3; i >= 0; --i) {
+      cuatro[i] = static_cast<char16_t>(u'0' + fraccion % 10);
+      fraccion /= 10;
     }
-    texto += rs.decimalSeparator + dec;
+    for (int i = 0; i < decimales; ++i) *p++ = QChar(i < 4 ? cuatro[i] : u'0');
   }
+  return texto;
+}
+
+// The steps of FmtMoneda, each a statement of the routine that its error handling may repeat or
+// skip.
+QString FmtMonedaPorPasos(const QString& Importe, const vb::Variant& Decimales, std::int16_t Miles,
+                          std::int16_t Ancho, bool& abandonado) {
+  int decimales = 0;
+  vb::Currency valor;
+  QString texto;
+  bool completo = false;
+  const std::vector<data::Paso> pasos = {
+      [&] {
+        decimales = DecimalesDe(Decimales);
+        return true;
+      },
+      [&] {
+        valor = util::TextoAImporte(Importe);
+        return true;
+      },
+      [&] {
+        texto = TextoImporte(valor, decimales, Miles != 0);
+        return true;
+      },
+      [&] {
+        if (Ancho > 0) texto = util::AlineaDerecha(texto, Ancho > 25 ? 25 : Ancho);
+        completo = true;
+        return true;
+      },
+  };
+  const data::FinPasos fin = data::CorrerPasos(pasos, ManejadorMensajeError(QStringLiteral("FmtMoneda")));
+  abandonado = fin == data::FinPasos::Abandonados && !completo;
   return texto;
 }
 
@@ -136,31 +185,19 @@ QString ObtieneElemento(const QString& Lista, std::int32_t Elemento, const QStri
 
 vb::Variant FmtMoneda(const QString& Importe, const vb::Variant& Decimales, std::int16_t Miles, std::int16_t Ancho) {
   if (Entero(Decimales) == kDecimalesSinCambio) return vb::Variant(Importe);
-  int decimales = 0;
-  vb::Currency valor;
-  QString texto;
-  bool completo = false;
-  const std::vector<data::Paso> pasos = {
-      [&] {
-        decimales = DecimalesDe(Decimales);
-        return true;
-      },
-      [&] {
-        valor = util::TextoAImporte(Importe);
-        return true;
-      },
-      [&] {
-        texto = TextoImporte(valor, decimales, Miles != 0);
-        return true;
-      },
-      [&] {
-        if (Ancho > 0) texto = util::AlineaDerecha(texto, Ancho > 25 ? 25 : Ancho);
-        completo = true;
-        return true;
-      },
-  };
-  const data::FinPasos fin = data::CorrerPasos(pasos, ManejadorMensajeError(QStringLiteral("FmtMoneda")));
-  if (fin == data::FinPasos::Abandonados && !completo) return vb::Variant(QString());
+  // Straight through; the steps have no effects, so after a failure they run again from the
+  // start under the routine's error handling, which meets the same failure at its own step.
+  try {
+    const int decimales = DecimalesDe(Decimales);
+    QString texto = TextoImporte(util::TextoAImporte(Importe), decimales, Miles != 0);
+    if (Ancho > 0) texto = util::AlineaDerecha(texto, Ancho > 25 ? 25 : Ancho);
+    return vb::Variant(texto);
+  } catch (const std::exception&) {
+    // Not lost: the steps below meet the same failure and hand it to the error handling.
+  }
+  bool abandonado = false;
+  const QString texto = FmtMonedaPorPasos(Importe, Decimales, Miles, Ancho, abandonado);
+  if (abandonado) return vb::Variant(QString());
   return vb::Variant(texto);
 }
 

@@ -94,7 +94,7 @@ std::optional<double> PlainReal(QStringView text) {
 // and the power of ten are exact reals, so their one division is the correctly rounded value
 // (what from_chars gives). False beyond 64 bits (the engine reads such a literal as a real: the
 // text says how).
-bool PlainNumber(QStringView text, driver::Param& p) {
+bool PlainNumber(QStringView text, driver::BoundLiteral& p) {
   static constexpr double kTens[] = {1e0, 1e1, 1e2, 1e3, 1e4, 1e5, 1e6, 1e7, 1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
   std::int64_t digits = 0;
   int count = 0;
@@ -111,23 +111,23 @@ bool PlainNumber(QStringView text, driver::Param& p) {
   }
   if (count == 0) return false;
   if (point < 0) {
-    p.type = adBigInt;
+    p.kind = driver::BoundLiteral::Kind::Integer;
     if (count <= 18) {
-      p.value = vb::Variant(digits);
+      p.integer = digits;
       return true;
     }
     bool ok = false;
     const qlonglong v = text.toLongLong(&ok);
-    if (ok) p.value = vb::Variant(static_cast<std::int64_t>(v));
+    if (ok) p.integer = static_cast<std::int64_t>(v);
     return ok;
   }
-  p.type = adDouble;
+  p.kind = driver::BoundLiteral::Kind::Real;
   if (count <= 15) {
-    p.value = vb::Variant(static_cast<double>(digits) / kTens[text.size() - point - 1]);
+    p.real = static_cast<double>(digits) / kTens[text.size() - point - 1];
     return true;
   }
   const std::optional<double> real = PlainReal(text);
-  if (real) p.value = vb::Variant(*real);
+  if (real) p.real = *real;
   return real.has_value();
 }
 
@@ -390,7 +390,7 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
     // Statements of one form with other literals (a script's lines) run as one compiled
     // statement with the literals bound (the driver says its engine reads a bound value as the
     // literal written in the text).
-    std::vector<dialect::MarkedLiteral> literals;
+    std::vector<dialect::MarkedLiteral>& literals = markedLiterals;
     bool marked = false;
     try {
       marked = split ? dialect::TranslateMarked(*split, driver->dialect(), database, sql, literals, &catalog)
@@ -400,19 +400,19 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
       marked = false;
     }
     if (marked) {
-      std::vector<driver::Param> bound;
+      std::vector<driver::BoundLiteral>& bound = boundLiterals;
+      bound.clear();
       bound.reserve(literals.size());
       for (const dialect::MarkedLiteral& l : literals) {
-        driver::Param& p = bound.emplace_back();
+        driver::BoundLiteral& b = bound.emplace_back();
         if (l.text) {
-          p.type = adVarWChar;
-          p.value = vb::Variant(l.value);
-        } else if (!PlainNumber(l.written, p)) {
+          b.text = l.value;
+        } else if (!PlainNumber(l.value, b)) {
           bound.pop_back();
           break;
         }
       }
-      if (bound.size() == literals.size()) return driver->execute(sql, &bound);
+      if (bound.size() == literals.size()) return driver->executeBound(sql, bound);
     }
   }
   try {

@@ -83,6 +83,11 @@ struct ConnectionImpl {
   void runTogether(const std::vector<dialect::ScriptStatement>& statements, std::vector<size_t>& indices,
                    BatchResult& out);
   void record(const QString& statement, std::int64_t rowsAffected, const driver::DriverError* error = nullptr);
+
+  // The literals of the statement runTranslated sends bound, kept from one statement to the next
+  // so that a script's lines take no fresh memory for them (cleared before each use).
+  std::vector<dialect::MarkedLiteral> markedLiterals;
+  std::vector<driver::BoundLiteral> boundLiterals;
 };
 
 // Builds an open, read-only recordset over rows already in hand.

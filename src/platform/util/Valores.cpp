@@ -1,6 +1,7 @@
 #include "platform/util/Valores.h"
 
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <type_traits>
 #include <variant>
@@ -105,6 +106,49 @@ std::optional<QString> NumeroInvariante(const QString& texto) {
   return resultado;
 }
 
+// The plain form the program writes its own amounts and numbers in ("1234,5", "-0.25", "7"): an
+// optional minus, digits, and at most one "," or "." as the decimal separator, nothing around.
+// Read here without building texts; it reads what the general way above reads (a lone separator
+// is the decimal one). Other forms, more than 14 whole digits or more than 4 decimals, go the
+// general way.
+struct NumeroSimple {
+  bool negativo = false;
+  std::uint64_t mantisa = 0;  // every digit, the decimals included
+  int decimales = 0;
+};
+
+bool LeeSimple(const QString& texto, NumeroSimple& n) {
+  const QChar* c = texto.constData();
+  const qsizetype largo = texto.size();
+  qsizetype i = 0;
+  if (largo > 0 && c[0] == QLatin1Char('-')) {
+    n.negativo = true;
+    i = 1;
+  }
+  int enteros = 0;
+  bool separador = false;
+  bool digito = false;
+  for (; i < largo; ++i) {
+    const char16_t u = c[i].unicode();
+    if (u >= u'0' && u <= u'9') {
+      digito = true;
+      if (separador) {
+        if (++n.decimales > 4) return false;
+      } else if (++enteros > 14) {
+        return false;
+      }
+      n.mantisa = n.mantisa * 10 + static_cast<std::uint64_t>(u - u'0');
+    } else if ((u == u',' || u == u'.') && !separador) {
+      separador = true;
+    } else {
+      return false;
+    }
+  }
+  return digito;
+}
+
+constexpr std::uint64_t kPotencias10[] = {1, 10, 100, 1000, 10000};
+
 }  // namespace
 
 // --- codes and widths ---------------------------------------------------------------------
@@ -208,12 +252,25 @@ QString QuitaRelleno(const QString& texto) {
 // --- numbers from texts ---------------------------------------------------------------------
 
 vb::Currency TextoAImporte(const QString& texto) {
+  NumeroSimple simple;
+  if (LeeSimple(texto, simple)) {
+    // At most 18 digits scaled to ten-thousandths: below 10^18, inside the Money range.
+    const auto raw = static_cast<std::int64_t>(simple.mantisa * kPotencias10[4 - simple.decimales]);
+    return vb::Currency::FromRaw(simple.negativo ? -raw : raw);
+  }
   const auto numero = NumeroInvariante(texto);
   if (!numero) return vb::Currency();
   return vb::Currency::FromInvariantText(*numero);
 }
 
 double TextoANumero(const QString& texto) {
+  NumeroSimple simple;
+  // Digits that a double holds exactly, divided by an exact power of ten: one correctly rounded
+  // division, the double nearest to the decimal, as the general reading gives.
+  if (LeeSimple(texto, simple) && simple.mantisa <= (std::uint64_t{1} << 53)) {
+    const double valor = static_cast<double>(simple.mantisa) / static_cast<double>(kPotencias10[simple.decimales]);
+    return simple.negativo ? -valor : valor;
+  }
   const auto numero = NumeroInvariante(texto);
   if (!numero) return 0;
   return numero->toDouble();

@@ -605,11 +605,7 @@ QString DoubleToText(double value, const RegionalSettings& rs) { return FloatTex
 
 QString SingleToText(float value, const RegionalSettings& rs) { return FloatText(static_cast<double>(value), 7, rs); }
 
-QString CurrencyToText(Currency value, const RegionalSettings& rs) {
-  QString s = value.ToInvariantText();
-  if (rs.decimalSeparator != QLatin1Char('.')) s.replace(QLatin1Char('.'), rs.decimalSeparator);
-  return s;
-}
+QString CurrencyToText(Currency value, const RegionalSettings& rs) { return value.ToText(rs.decimalSeparator); }
 
 QString DateToText(DateValue value, const RegionalSettings& rs) {
   QDateTime dt = FromDateValue(value);

@@ -81,7 +81,9 @@ Currency Currency::FromInvariantText(const QString& text) {
   return FromRaw(raw);
 }
 
-QString Currency::ToInvariantText() const {
+QString Currency::ToInvariantText() const { return ToText(QLatin1Char('.')); }
+
+QString Currency::ToText(QChar decimalSeparator) const {
   const bool neg = raw_ < 0;
   const std::uint64_t mag = neg ? (~static_cast<std::uint64_t>(raw_) + 1) : static_cast<std::uint64_t>(raw_);
   const std::uint64_t units = mag / kScale;
@@ -90,21 +92,26 @@ QString Currency::ToInvariantText() const {
   char* p = buf;
   if (neg) *p++ = '-';
   p = std::to_chars(p, buf + sizeof buf, units).ptr;
+  int digits = 0;
   if (frac != 0) {
-    int digits = 4;
+    digits = 4;
     while (frac % 10 == 0) {
       frac /= 10;
       --digits;
     }
-    *p++ = '.';
-    char tmp[4];
-    for (int i = digits - 1; i >= 0; --i) {
-      tmp[i] = static_cast<char>('0' + frac % 10);
+  }
+  const qsizetype whole = p - buf;
+  QString text(whole + (digits > 0 ? 1 + digits : 0), Qt::Uninitialized);
+  QChar* out = text.data();
+  for (qsizetype i = 0; i < whole; ++i) out[i] = QLatin1Char(buf[i]);
+  if (digits > 0) {
+    out[whole] = decimalSeparator;
+    for (int i = digits; i >= 1; --i) {
+      out[whole + i] = QLatin1Char(static_cast<char>('0' + frac % 10));
       frac /= 10;
     }
-    for (int i = 0; i < digits; ++i) *p++ = tmp[i];
   }
-  return QString::fromLatin1(buf, static_cast<int>(p - buf));
+  return text;
 }
 
 std::int64_t Currency::RoundToUnits() const {

@@ -30,6 +30,8 @@ class Currency {
   double ToDouble() const { return static_cast<double>(raw_) / kScale; }
   // Invariant text with the decimals it needs ("1234.56", "-0.5", "3").
   QString ToInvariantText() const;
+  // The same text with the given decimal separator.
+  QString ToText(QChar decimalSeparator) const;
   // Whole units, rounded half to even (VB's CLng of a Currency).
   std::int64_t RoundToUnits() const;
 

@@ -1,5 +1,6 @@
 // Line amounts: what one line of the tasks, articles or other-concepts grid amounts to, written
 // back into the line's cells. Each step runs under the common error handling of the operation.
+#include <functional>
 #include <vector>
 
 #include "common/sql/Formatos.h"
@@ -111,128 +112,132 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, std::int32_t Linea, QSt
     const bool tres = NumeroOCero(celda(C::CantEquiv)) > 1;
     return conRedondeo ? (tres ? 3 : D) : (!Redondear && tres ? 3 : D);
   };
+  // 1. The line's rate.
+  auto tasa = [&] {
+    const double r = Numero(celda(C::IVA));
+    if (r == 0) {
+      const QString tc = vb::Trim(TC);
+      const bool proforma = tc.compare(QLatin1String("FP"), Qt::CaseInsensitive) == 0 ||
+                            tc.compare(QLatin1String("NCFP"), Qt::CaseInsensitive) == 0;
+      A = proforma && !RobaIvaProforma ? 0 : gAlicIVA;
+    } else {
+      A = r;
+    }
+    if (EsLetra(Letra, "C")) A = 0;
+    return true;
+  };
+  // 2. Final prices: every letter but B and C works as B.
+  auto preciosFinales = [&] {
+    if (ajustes_.PreciosFinales && !IgualSinCaso(Letra, "B") && !EsLetra(Letra, "C")) Letra = QStringLiteral("B");
+    return true;
+  };
+  // 4. Unit price without VAT.
+  auto precioSinIva = [&] {
+    P = Importe(celda(C::AuxPrecioSinIVA));
+    if (!TotalFinal && EsLetra(Letra, "C") && Importe(celda(C::AuxPrecioConIVA)) != Money()) {
+      P = Importe(celda(C::AuxPrecioConIVA));
+      pon(C::AuxPrecioSinIVA, TextoDinero(P));
+    }
+    return true;
+  };
+  // 5. Unit discount.
+  auto descuento = [&] {
+    U = ImportePorcentajeDto(P, Numero(celda(C::PorcDto)));
+    if (!TotalFinal) pon(C::AuxImporteDescuentoArticulo, TextoDinero(U));
+    return true;
+  };
+  // 6. Quantity and exemption.
+  auto cantidad = [&] {
+    Q = Numero(celda(C::Cantidad));
+    E = ValorNumerico(celda(C::AuxEsExento)) != 0;
+    return true;
+  };
+  // 7. Unit price shown.
+  auto precioMostrado = [&] {
+    if (TotalFinal) return true;
+    QString t;
+    if (letraBoC() && !netoFinal) {
+      if (E) {
+        t = TextoDinero(P);
+      } else if (EsExentoDeIvaArticulos) {
+        t = Formatea(TextoDinero(P), D);
+      } else if (vb::Trim(celda(C::AuxListaConIVA)) == QLatin1String("-1")) {
+        t = Importe(celda(C::AuxPrecioConIVA)) > Money() ? celda(C::AuxPrecioConIVA)
+                                                         : Formatea(TextoDinero(ImporteConIva(P, A)), D);
+      } else {
+        t = TextoDinero(ImporteConIva(P, A));
+      }
+    } else {
+      t = TextoDinero(P);
+    }
+    pon(C::Importe, t);
+    return true;
+  };
+  // 8. Writing precision.
+  auto precision = [&] {
+    if (TotalFinal || ModGlobal::Estado().Maderera) return true;
+    const int dec = decimalesPorEquivalencia(false);
+    pon(C::Importe, Formatea(celda(C::Importe), dec));
+    if (!letraBoC() || netoFinal) pon(C::AuxPrecioSinIVA, Formatea(celda(C::AuxPrecioSinIVA), dec));
+    return true;
+  };
+  // 9. Line total and discount.
+  auto totalYDescuento = [&] {
+    const Money mostrado = Importe(celda(C::Importe));
+    if (letraBoC() && !EsExentoDeIvaArticulos && !netoFinal) {
+      const Money L = ImporteConIva(Dinero(U.ToDouble() * Q), E ? 0 : A);
+      pon(C::AuxImporteDescuentoArticulo, TextoDinero(L));
+      if (U != Money()) {
+        pon(C::Total, TextoDinero(Dinero(mostrado.ToDouble() * Q) - L));
+      } else {
+        pon(C::Total, TextoDoble(mostrado.ToDouble() * Q));
+      }
+    } else {
+      pon(C::AuxImporteDescuentoArticulo, TextoDoble(U.ToDouble() * Q));
+      pon(C::Total, TextoDoble(mostrado.ToDouble() * Q - U.ToDouble() * Q));
+      const QString lista = celda(C::AuxListaConIVA);
+      if (lista != QLatin1String("-1")) {
+        pon(C::AuxPrecioConIVA, TextoDinero(ImporteConIva(P - U, Importe(celda(C::IVA)).ToDouble())));
+        pon(C::AuxPrecioConIVA, TextoDinero(Importe(celda(C::AuxPrecioConIVA))));
+      } else if (U > Money()) {
+        pon(C::AuxPrecioConIVA, TextoDinero(ImporteConIva(P - U, NumeroEstricto(celda(C::IVA)))));
+        pon(C::AuxPrecioConIVA, TextoDinero(Importe(celda(C::AuxPrecioConIVA))));
+      }
+    }
+    return true;
+  };
+  // 10. Letter C keeps the price with VAT.
+  auto letraC = [&] {
+    if (!TotalFinal && EsLetra(Letra, "C")) pon(C::AuxPrecioConIVA, TextoDinero(P));
+    return true;
+  };
+  // 11. Total with internal taxes and ITC, and the line's rounding.
+  auto totalFinal = [&] {
+    const Money total = Importe(celda(C::Total)) + Dinero(Importe(celda(C::Impuestos)).ToDouble() * Q) +
+                        Dinero(Importe(celda(C::AuxImporteITC)).ToDouble() * Q);
+    pon(C::TotalFinal, Formatea(TextoDinero(total), D));
+    pon(C::TotalFinal, TextoDinero(Importe(celda(C::TotalFinal)) + Importe(celda(C::AuxRedondeoLinea))));
+    return true;
+  };
+  // 12. Final prices show the internal taxes and ITC inside the price.
+  auto impuestosEnPrecio = [&] {
+    if (!ajustes_.PreciosFinales) return true;
+    const Money conImpuestos =
+        Importe(celda(C::Importe)) + Importe(celda(C::Impuestos)) + Importe(celda(C::AuxImporteITC));
+    pon(C::Importe, Formatea(TextoDinero(conImpuestos), decimalesPorEquivalencia(true)));
+    return true;
+  };
+  // 13. Internal taxes of the line.
+  auto impuestosInternos = [&] {
+    pon(C::TotImpInt, TextoDinero(Importe(celda(C::Impuestos)) * Importe(celda(C::Cantidad))));
+    pon(C::TotSinImpInt, TextoDinero(Importe(celda(C::TotalFinal)) - Importe(celda(C::TotImpInt))));
+    return true;
+  };
+  // Each step is held by reference: the list builds no copy of any step.
   const std::vector<data::Paso> pasos = {
-      // 1. The line's rate.
-      [&] {
-        const double r = Numero(celda(C::IVA));
-        if (r == 0) {
-          const QString tc = vb::Trim(TC);
-          const bool proforma = tc.compare(QLatin1String("FP"), Qt::CaseInsensitive) == 0 ||
-                                tc.compare(QLatin1String("NCFP"), Qt::CaseInsensitive) == 0;
-          A = proforma && !RobaIvaProforma ? 0 : gAlicIVA;
-        } else {
-          A = r;
-        }
-        if (EsLetra(Letra, "C")) A = 0;
-        return true;
-      },
-      // 2. Final prices: every letter but B and C works as B.
-      [&] {
-        if (ajustes_.PreciosFinales && !IgualSinCaso(Letra, "B") && !EsLetra(Letra, "C")) Letra = QStringLiteral("B");
-        return true;
-      },
-      // 4. Unit price without VAT.
-      [&] {
-        P = Importe(celda(C::AuxPrecioSinIVA));
-        if (!TotalFinal && EsLetra(Letra, "C") && Importe(celda(C::AuxPrecioConIVA)) != Money()) {
-          P = Importe(celda(C::AuxPrecioConIVA));
-          pon(C::AuxPrecioSinIVA, TextoDinero(P));
-        }
-        return true;
-      },
-      // 5. Unit discount.
-      [&] {
-        U = ImportePorcentajeDto(P, Numero(celda(C::PorcDto)));
-        if (!TotalFinal) pon(C::AuxImporteDescuentoArticulo, TextoDinero(U));
-        return true;
-      },
-      // 6. Quantity and exemption.
-      [&] {
-        Q = Numero(celda(C::Cantidad));
-        E = ValorNumerico(celda(C::AuxEsExento)) != 0;
-        return true;
-      },
-      // 7. Unit price shown.
-      [&] {
-        if (TotalFinal) return true;
-        QString t;
-        if (letraBoC() && !netoFinal) {
-          if (E) {
-            t = TextoDinero(P);
-          } else if (EsExentoDeIvaArticulos) {
-            t = Formatea(TextoDinero(P), D);
-          } else if (vb::Trim(celda(C::AuxListaConIVA)) == QLatin1String("-1")) {
-            t = Importe(celda(C::AuxPrecioConIVA)) > Money() ? celda(C::AuxPrecioConIVA)
-                                                             : Formatea(TextoDinero(ImporteConIva(P, A)), D);
-          } else {
-            t = TextoDinero(ImporteConIva(P, A));
-          }
-        } else {
-          t = TextoDinero(P);
-        }
-        pon(C::Importe, t);
-        return true;
-      },
-      // 8. Writing precision.
-      [&] {
-        if (TotalFinal || ModGlobal::Estado().Maderera) return true;
-        const int dec = decimalesPorEquivalencia(false);
-        pon(C::Importe, Formatea(celda(C::Importe), dec));
-        if (!letraBoC() || netoFinal) pon(C::AuxPrecioSinIVA, Formatea(celda(C::AuxPrecioSinIVA), dec));
-        return true;
-      },
-      // 9. Line total and discount.
-      [&] {
-        const Money mostrado = Importe(celda(C::Importe));
-        if (letraBoC() && !EsExentoDeIvaArticulos && !netoFinal) {
-          const Money L = ImporteConIva(Dinero(U.ToDouble() * Q), E ? 0 : A);
-          pon(C::AuxImporteDescuentoArticulo, TextoDinero(L));
-          if (U != Money()) {
-            pon(C::Total, TextoDinero(Dinero(mostrado.ToDouble() * Q) - L));
-          } else {
-            pon(C::Total, TextoDoble(mostrado.ToDouble() * Q));
-          }
-        } else {
-          pon(C::AuxImporteDescuentoArticulo, TextoDoble(U.ToDouble() * Q));
-          pon(C::Total, TextoDoble(mostrado.ToDouble() * Q - U.ToDouble() * Q));
-          const QString lista = celda(C::AuxListaConIVA);
-          if (lista != QLatin1String("-1")) {
-            pon(C::AuxPrecioConIVA, TextoDinero(ImporteConIva(P - U, Importe(celda(C::IVA)).ToDouble())));
-            pon(C::AuxPrecioConIVA, TextoDinero(Importe(celda(C::AuxPrecioConIVA))));
-          } else if (U > Money()) {
-            pon(C::AuxPrecioConIVA, TextoDinero(ImporteConIva(P - U, NumeroEstricto(celda(C::IVA)))));
-            pon(C::AuxPrecioConIVA, TextoDinero(Importe(celda(C::AuxPrecioConIVA))));
-          }
-        }
-        return true;
-      },
-      // 10. Letter C keeps the price with VAT.
-      [&] {
-        if (!TotalFinal && EsLetra(Letra, "C")) pon(C::AuxPrecioConIVA, TextoDinero(P));
-        return true;
-      },
-      // 11. Total with internal taxes and ITC, and the line's rounding.
-      [&] {
-        const Money total = Importe(celda(C::Total)) + Dinero(Importe(celda(C::Impuestos)).ToDouble() * Q) +
-                            Dinero(Importe(celda(C::AuxImporteITC)).ToDouble() * Q);
-        pon(C::TotalFinal, Formatea(TextoDinero(total), D));
-        pon(C::TotalFinal, TextoDinero(Importe(celda(C::TotalFinal)) + Importe(celda(C::AuxRedondeoLinea))));
-        return true;
-      },
-      // 12. Final prices show the internal taxes and ITC inside the price.
-      [&] {
-        if (!ajustes_.PreciosFinales) return true;
-        const Money conImpuestos =
-            Importe(celda(C::Importe)) + Importe(celda(C::Impuestos)) + Importe(celda(C::AuxImporteITC));
-        pon(C::Importe, Formatea(TextoDinero(conImpuestos), decimalesPorEquivalencia(true)));
-        return true;
-      },
-      // 13. Internal taxes of the line.
-      [&] {
-        pon(C::TotImpInt, TextoDinero(Importe(celda(C::Impuestos)) * Importe(celda(C::Cantidad))));
-        pon(C::TotSinImpInt, TextoDinero(Importe(celda(C::TotalFinal)) - Importe(celda(C::TotImpInt))));
-        return true;
-      },
+      std::ref(tasa),     std::ref(preciosFinales),  std::ref(precioSinIva),      std::ref(descuento),
+      std::ref(cantidad), std::ref(precioMostrado),  std::ref(precision),         std::ref(totalYDescuento),
+      std::ref(letraC),   std::ref(totalFinal),      std::ref(impuestosEnPrecio), std::ref(impuestosInternos),
   };
   ModGlobal::CorrerRutina(QStringLiteral("TotalizarLineaArticulos"), pasos);
 }

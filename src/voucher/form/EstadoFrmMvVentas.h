@@ -9,6 +9,7 @@
 // their values. Names are the window's own; the other names they go by are in docs/aliases.md.
 #include <QString>
 #include <array>
+#include <cstdint>
 
 #include "platform/vb/Currency.h"
 #include "platform/vb/Variant.h"
@@ -37,8 +38,7 @@ struct EstadoComprobante {
   QString IdComprobanteActual;
 
   // ---- where the lines came from
-  bool CargadoDesdePendientes = false;
-  bool CargadoDesdeOrigen = false;
+  bool CargadoDesdeOrigen = false;   // other names: CargadoDesdePendientes, LineasDesdePendientes
   bool LineasDeOrigen = false;
   bool DesdeNotaPedido = false;
   bool EncabezadoBloqueado = false;
@@ -70,6 +70,7 @@ struct EstadoComprobante {
   bool VentaContado = false;
   QString MotivosAutorizacion;       // pending approval motives ("02" credit, "03" price or discount)
   QString ClaveNCIngresada;
+  QString ClaveNCAceptada;           // the credit-note password accepted for this voucher
   bool EsSolicitudCredito = false;
   int CuotasSolicitudCredito = 0;
   std::array<double, 4> DescuentosCabecera{};
@@ -84,6 +85,14 @@ struct EstadoComprobante {
   bool ModoAlta = false, ModoModificacion = false;
 
   // ---- voucher type, currency and totals
+  // The variant of the chosen type, rebuilt by every FNTC (voucher/form/TipoComprobante.h).
+  bool EsComprobanteElectronico = false;
+  bool EsFacturaCreditoMiPyme = false;
+  bool EsExportacionElectronica = false;
+  bool EsFacturaContado = false;
+  bool EsFacturaYRemito = false;
+  bool EsRemitoTransporte = false;
+  bool EsRemitoProformaContado = false;
   bool EsFacturaAnticipo = false;    // the chosen type ends in "FC-A"
   bool EsProformaInterna = false;    // the chosen type is "FP-C"
   QString MonedaCpte, MonedaAnterior;
@@ -158,11 +167,17 @@ struct EstadoInicio {
 
   // ---- the window's life
   bool PrimeraActivacion = false;
+  bool GrabacionEnCurso = false;         // a save is running (set by the save command)
+  // The program runs as the suite's automatic-invoicing build (the start-up's caption helpers
+  // set it; neutral: no).
+  bool EsFacturacionAutomatica = false;
   bool DescargaHecha = false;            // the first unload saved the widths and control values
   int IndiceCampoActual = 0;             // header field that last got the focus
   QString UltimoPedidoCargado;
   QString UltimoArticuloImagen;
   QString SucursalActual;
+  // The header's tab-order numbers of the keys "Sec_..." (voucher/form/OrdenTabulacion.h).
+  std::array<std::int16_t, 24> NumerosTabulacion{};
 
   // ---- configuration snapshot of the load step
   QString UnegocioUsuario;
@@ -214,7 +229,10 @@ struct EstadoInicio {
   bool PuedeCantidadNegativa = false;
   bool PuedeAplicarDescuentos = false;
   bool PuedeAplicarRecargos = false;
-  QString ListaGrupoUnegocio;
+  // The sale-condition right of the header field IDCOND_CPRA_VTA; the rights check of the
+  // header narrows it (neutral: allowed).
+  bool PuedeModificarCondicionVenta = true;
+  QString ListaPorGrupo;                 // other name: ListaGrupoUnegocio
 
   void Reset();
 };

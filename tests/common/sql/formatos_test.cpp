@@ -157,6 +157,32 @@ TEST_F(Formatos, FmtMonedaConDecimalesConfiguradosQueNoSonNumero) {
   EXPECT_EQ(Texto(FmtMoneda("10,4", vb::Variant(QStringLiteral("-1")))), "10,4000");
 }
 
+TEST_F(Formatos, FmtMonedaSigueAlCambioDeDecimalesYDeConfiguracionRegional) {
+  // The configured decimals are kept between calls: each change of the configured text, and of
+  // the regional settings, shows in the next amount.
+  const struct {
+    const char* decimales;
+    const char* esperado;
+  } pasos[] = {{"2", "10,40"}, {"2", "10,40"}, {"3", "10,400"}, {"0", "10,40"}, {"1", "10,4"}, {"2", "10,40"}};
+  for (const auto& p : pasos) {
+    servicios->decimales = p.decimales;
+    EXPECT_EQ(Texto(FmtMoneda("10,4", vb::Variant(-1))), p.esperado) << p.decimales;
+  }
+  vb::RegionalSettings tres = vb::RegionalSettings::EnUs();
+  tres.currencyDigits = 3;
+  {
+    vb::ScopedRegional eeuu(tres);
+    EXPECT_EQ(Texto(FmtMoneda("1234,5", vb::Variant(-1), 1)), "1,234.50");
+    EXPECT_EQ(Texto(FmtMoneda("1234,5", vb::Variant(0), 1)), "1,234.500");
+    servicios->decimales = "0";
+    EXPECT_EQ(Texto(FmtMoneda("1234,5", vb::Variant(-1), 1)), "1,234.500");
+  }
+  EXPECT_EQ(Texto(FmtMoneda("1234,5", vb::Variant(-1), 1)), "1.234,50");
+  servicios->decimales = "2";
+  EXPECT_EQ(Texto(FmtMoneda("1234,5", vb::Variant(-1), 1)), "1.234,50");
+  EXPECT_EQ(servicios->errores, 0);
+}
+
 TEST_F(Formatos, FmtMonedaConPuntoDecimal) {
   vb::ScopedRegional eeuu(vb::RegionalSettings::EnUs());
   EXPECT_EQ(Texto(FmtMoneda("1234.5", vb::Variant(2), 1, 0)), "1,234.50");
@@ -168,6 +194,10 @@ TEST_F(Formatos, FmtMonedaFueraDeRangoPasaPorElDialogo) {
   servicios->respuesta = 3;  // Abort
   EXPECT_EQ(Texto(FmtMoneda("9999999999999999999", vb::Variant(2))), "");
   EXPECT_EQ(servicios->errores, 1);
+  // Ignore goes on with the next step: the amount that could not be read counts as nothing.
+  servicios->respuesta = 5;
+  EXPECT_EQ(Texto(FmtMoneda("9999999999999999999", vb::Variant(2), 1, 8)), "    0,00");
+  EXPECT_EQ(servicios->errores, 2);
 }
 
 TEST_F(Formatos, NormalizaDecimal) {

@@ -4,6 +4,8 @@
 
 #include <QLocale>
 #include <algorithm>
+#include <cmath>
+#include <random>
 
 #include "platform/util/Biblioteca.h"
 #include "platform/vb/Conversion.h"
@@ -304,6 +306,58 @@ TEST(Numeros, DoublesWholeNumbersAndTheNumericTest) {
     EXPECT_EQ(util::EsNumero(c.texto), c.esNumero);
   }
   EXPECT_THROW(util::TextoAEntero(QStringLiteral("99999999999")), vb::VbError);
+}
+
+// The plain texts the program writes (a minus, digits, one "," or "."), read without building
+// texts, against the invariant decimal read as a Money and as a double: every length of whole
+// digits and decimals around the limits of that reading (14 whole digits, 4 decimals, 2^53).
+TEST(Numeros, PlainTextsReadAsTheirInvariantDecimal) {
+  std::mt19937 azar(20240115);
+  auto cifras = [&](int n) {
+    QString t;
+    for (int i = 0; i < n; ++i) t += QChar(u'0' + static_cast<char16_t>(azar() % 10));
+    return t;
+  };
+  std::vector<QString> enteros = {QStringLiteral("9007199254740993"), QStringLiteral("900719925474099"),
+                                  QStringLiteral("99999999999999"), QStringLiteral("0"), QStringLiteral("00")};
+  std::vector<QString> decimales = {QStringLiteral("0000"), QStringLiteral("9999"), QStringLiteral("00005"),
+                                    QStringLiteral("00015"), QStringLiteral("5")};
+  for (int n = 0; n <= 17; ++n) {
+    for (int k = 0; k < 6; ++k) enteros.push_back(cifras(n));
+  }
+  for (int n = 0; n <= 6; ++n) {
+    for (int k = 0; k < 3; ++k) decimales.push_back(cifras(n));
+  }
+  for (const QString& entero : enteros) {
+    for (const QString& decimal : decimales) {
+      for (const char* signo : {"", "-"}) {
+        for (const char* separador : {",", ".", ""}) {
+          if (*separador == '\0' && !decimal.isEmpty()) continue;
+          if (entero.isEmpty() && decimal.isEmpty()) continue;
+          const QString texto = QLatin1String(signo) + entero + QLatin1String(separador) + decimal;
+          QString invariante = QLatin1String(signo) + (entero.isEmpty() ? QStringLiteral("0") : entero);
+          if (!decimal.isEmpty()) invariante += QLatin1Char('.') + decimal;
+          SCOPED_TRACE(texto.toStdString());
+          bool desborda = false;
+          vb::Currency importe;
+          try {
+            importe = vb::Currency::FromInvariantText(invariante);
+          } catch (const vb::VbError&) {
+            desborda = true;
+          }
+          if (desborda) {
+            EXPECT_THROW(util::TextoAImporte(texto), vb::VbError);
+          } else {
+            EXPECT_EQ(util::TextoAImporte(texto), importe);
+          }
+          const double numero = invariante.toDouble();
+          const double leido = util::TextoANumero(texto);
+          EXPECT_EQ(leido, numero);
+          EXPECT_EQ(std::signbit(leido), std::signbit(numero));
+        }
+      }
+    }
+  }
 }
 
 TEST(Numeros, ValuesConvertDirectly) {

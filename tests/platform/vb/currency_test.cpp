@@ -113,6 +113,8 @@ TEST(Currency, InvariantTextRoundTrips) {
     const Currency c = Currency::FromRaw(raw);
     EXPECT_EQ(c.ToInvariantText(), QString::fromLatin1(text));
     EXPECT_EQ(Currency::FromInvariantText(c.ToInvariantText()), c);
+    // With a decimal comma only the separator differs.
+    EXPECT_EQ(c.ToText(QLatin1Char(',')), QString::fromLatin1(text).replace(QLatin1Char('.'), QLatin1Char(',')));
   }
 }
 

@@ -44,7 +44,7 @@ TEST_P(Precarga, UnaBaseSinClaves) {
   EXPECT_EQ(e.MadTiras, "");
   EXPECT_EQ(e.CantidadDecimales, " ");
   EXPECT_EQ(e.Periodo, 0);
-  EXPECT_EQ(e.MaxDto, vb::Currency());
+  EXPECT_EQ(e.DtoMaximo, vb::Currency());
   EXPECT_EQ(e.TopDefault, "1000");
   EXPECT_EQ(e.ColorFondo, 16774118);
   EXPECT_EQ(e.ColorTexto, 0);
@@ -101,8 +101,8 @@ TEST_P(Precarga, ReglasDeLasClaves) {
       {"PERIODO", "2.5", [](E e) { return e.Periodo == 2; }},
       {"PERIODO", "3.5", [](E e) { return e.Periodo == 4; }},
       {"PERIODO", "abc", [](E e) { return e.Periodo == 0; }},
-      {"MaxDto", " 12,5 ", [](E e) { return e.MaxDto == vb::Currency::FromInvariantText("12.5"); }},
-      {"MaxDtoProforma", "7.25", [](E e) { return e.MaxDtoProforma == vb::Currency::FromInvariantText("7.25"); }},
+      {"MaxDto", " 12,5 ", [](E e) { return e.DtoMaximo == vb::Currency::FromInvariantText("12.5"); }},
+      {"MaxDtoProforma", "7.25", [](E e) { return e.DtoMaximoProforma == vb::Currency::FromInvariantText("7.25"); }},
       {"TituloClientes", "  Socios ", [](E e) { return e.TituloClientes == "Socios"; }},
       {"MAD_M2", " m2 ", [](E e) { return e.MadM2 == "m2"; }},
       {"Top_Default", " 50 ", [](E e) { return e.TopDefault == " 50 "; }},

@@ -15,19 +15,30 @@ using detail::ScriptToken;
 
 namespace {
 
+// The keywords by first letter, and per letter the lengths they have (bit n: a keyword of n
+// letters): most words of a script (names, literals' neighbours) are told apart by that alone.
+constexpr std::string_view kStatementWords[26][6] = {
+    /*A*/ {"ALTER"}, /*B*/ {"BEGIN", "BREAK"}, /*C*/ {"COMMIT", "CREATE", "CLOSE", "CONTINUE"},
+    /*D*/ {"DELETE", "DECLARE", "DROP", "DEALLOCATE"}, /*E*/ {"EXEC", "EXECUTE"}, /*F*/ {}, /*G*/ {"GRANT"},
+    /*H*/ {}, /*I*/ {"INSERT", "IF"}, /*J*/ {}, /*K*/ {}, /*L*/ {}, /*M*/ {"MERGE"}, /*N*/ {}, /*O*/ {"OPEN"},
+    /*P*/ {"PRINT"}, /*Q*/ {}, /*R*/ {"ROLLBACK", "RETURN", "REVOKE", "RAISERROR"}, /*S*/ {"SELECT", "SET", "SAVE"},
+    /*T*/ {"TRUNCATE"}, /*U*/ {"UPDATE", "USE"}, /*V*/ {}, /*W*/ {"WHILE", "WAITFOR"}, /*X*/ {}, /*Y*/ {}, /*Z*/ {}};
+constexpr std::array<unsigned, 26> StatementWordLengths() {
+  std::array<unsigned, 26> lengths{};
+  for (size_t letter = 0; letter < 26; ++letter)
+    for (size_t k = 0; k < 6; ++k)
+      if (const size_t n = kStatementWords[letter][k].size(); n > 0) lengths[letter] |= 1u << n;
+  return lengths;
+}
+constexpr std::array<unsigned, 26> kStatementWordLengths = StatementWordLengths();
+
 bool IsStatementKeywordText(QStringView w) {
-  // Sorted by first letter: a word is compared only with the keywords of its own first letter.
-  static constexpr std::string_view words[26][6] = {
-      /*A*/ {"ALTER"}, /*B*/ {"BEGIN", "BREAK"}, /*C*/ {"COMMIT", "CREATE", "CLOSE", "CONTINUE"},
-      /*D*/ {"DELETE", "DECLARE", "DROP", "DEALLOCATE"}, /*E*/ {"EXEC", "EXECUTE"}, /*F*/ {}, /*G*/ {"GRANT"},
-      /*H*/ {}, /*I*/ {"INSERT", "IF"}, /*J*/ {}, /*K*/ {}, /*L*/ {}, /*M*/ {"MERGE"}, /*N*/ {}, /*O*/ {"OPEN"},
-      /*P*/ {"PRINT"}, /*Q*/ {}, /*R*/ {"ROLLBACK", "RETURN", "REVOKE", "RAISERROR"}, /*S*/ {"SELECT", "SET", "SAVE"},
-      /*T*/ {"TRUNCATE"}, /*U*/ {"UPDATE", "USE"}, /*V*/ {}, /*W*/ {"WHILE", "WAITFOR"}, /*X*/ {}, /*Y*/ {}, /*Z*/ {}};
   if (w.size() < 2 || w.size() > 10) return false;
   char16_t c = w[0].unicode();
   if (c >= u'a' && c <= u'z') c = static_cast<char16_t>(c - 32);
   if (c < u'A' || c > u'Z') return false;
-  for (const std::string_view kw : words[c - u'A']) {
+  if ((kStatementWordLengths[c - u'A'] & (1u << w.size())) == 0) return false;
+  for (const std::string_view kw : kStatementWords[c - u'A']) {
     if (kw.empty()) break;
     if (SameWord(w, kw)) return true;
   }
@@ -50,15 +61,16 @@ namespace detail {
 namespace {
 
 // The characters of ASCII as the scanner sorts them; other characters take QChar's reading.
-enum : unsigned char { kOther = 0, kSpace = 1, kWordChar = 2, kLineBreak = 4 };
+enum : unsigned char { kOther = 0, kSpace = 1, kWordChar = 2, kLineBreak = 4, kWordStart = 8, kDigit = 16 };
 constexpr std::array<unsigned char, 128> AsciiClasses() {
   std::array<unsigned char, 128> c{};
   for (int k = 9; k <= 13; ++k) c[k] = kSpace;
   c[' '] = kSpace;
   c['\n'] = c['\r'] = kSpace | kLineBreak;
-  for (int k = '0'; k <= '9'; ++k) c[k] = kWordChar;
-  for (int k = 'A'; k <= 'Z'; ++k) c[k] = c[k + 32] = kWordChar;
-  c['_'] = c['#'] = c['$'] = c['@'] = kWordChar;
+  for (int k = '0'; k <= '9'; ++k) c[k] = kWordChar | kDigit;
+  for (int k = 'A'; k <= 'Z'; ++k) c[k] = c[k + 32] = kWordChar | kWordStart;
+  c['_'] = c['#'] = kWordChar | kWordStart;
+  c['$'] = c['@'] = kWordChar;
   return c;
 }
 constexpr std::array<unsigned char, 128> kAscii = AsciiClasses();
@@ -78,12 +90,40 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
   bool newline = false;
   while (i < n) {
     const QChar c = s[i];
-    if (c.unicode() < 128 ? (kAscii[c.unicode()] & kSpace) != 0 : c.isSpace()) {
-      if (c == u'\n' || c == u'\r') newline = true;
+    const unsigned char ascii = c.unicode() < 128 ? kAscii[c.unicode()] : static_cast<unsigned char>(kOther);
+    if (ascii & kSpace) {
+      newline = newline || (ascii & kLineBreak) != 0;
       ++i;
       continue;
     }
     const QChar next = i + 1 < n ? s[i + 1] : QChar();
+    // The usual tokens first: words (not N'…'), commas and parentheses.
+    if ((ascii & kWordStart) && !((c == u'N' || c == u'n') && next == u'\'')) {
+      ScriptToken& t = out.emplace_back();
+      t.pos = i;
+      t.newlineBefore = newline;
+      newline = false;
+      ++i;
+      while (i < n && IsWordChar(s[i])) ++i;
+      t.type = Tok::Word;
+      t.word = QStringView(src).mid(t.pos, i - t.pos);
+      t.statementKeyword = IsStatementKeywordText(t.word);
+      t.end = i;
+      continue;
+    }
+    if (c == u',' || c == u'(' || c == u')') {
+      ScriptToken& t = out.emplace_back();
+      t.type = c == u',' ? Tok::Comma : c == u'(' ? Tok::LParen : Tok::RParen;
+      t.pos = i;
+      t.newlineBefore = newline;
+      newline = false;
+      t.end = ++i;
+      continue;
+    }
+    if (ascii == kOther && c.isSpace()) {
+      ++i;
+      continue;
+    }
     if (c == u'-' && next == u'-') {
       while (i < n && s[i] != u'\n' && s[i] != u'\r') ++i;
       continue;
@@ -145,10 +185,19 @@ bool ScanScript(const QString& src, std::vector<ScriptToken>& out) {
       t.type = global ? Tok::Global : Tok::Variable;
     } else if (c.isDigit() || (c == u'.' && next.isDigit())) {
       t.type = Tok::Number;
-      const detail::NumberScan number = detail::ScanNumber(s, n, i);
-      i = number.end;
-      t.decimal = number.decimal;
-      t.hexOrExponent = number.hex || number.exponent;
+      // Most numbers are ASCII digits alone: anything else after them (a point, an exponent, a
+      // hex mark, digits beyond ASCII) takes the full reading.
+      qsizetype j = i;
+      while (j < n && (s[j].unicode() < 128 && (kAscii[s[j].unicode()] & kDigit))) ++j;
+      const char16_t after = j < n ? s[j].unicode() : u' ';
+      if (j > i && after < 128 && after != u'.' && after != u'e' && after != u'E' && after != u'x' && after != u'X') {
+        i = j;
+      } else {
+        const detail::NumberScan number = detail::ScanNumber(s, n, i);
+        i = number.end;
+        t.decimal = number.decimal;
+        t.hexOrExponent = number.hex || number.exponent;
+      }
     } else if (c.isLetter() || c == u'_' || c == u'#') {
       ++i;
       while (i < n && IsWordChar(s[i])) ++i;
@@ -434,6 +483,7 @@ QStringList SplitBatch(const QString& script) {
 std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes) {
   std::vector<ScriptStatement> out;
   WithScriptTokens(script, [&](const Splitter<ScriptToken>& s, const std::vector<ScriptToken>& tokens) {
+    const detail::Shape* previous = nullptr;
     s.Collect(0, tokens.size(), [&](size_t b, size_t e) {
       ScriptStatement st;
       st.text = s.Text(b, e);
@@ -441,7 +491,10 @@ std::vector<ScriptStatement> SplitScript(const QString& script, bool readShapes)
       const qsizetype from = tokens[b].pos, to = tokens[e - 1].end;
       if (readShapes && st.text.size() == to - from) {
         auto shape = std::make_shared<detail::Shape>();
-        if (detail::ReadShape(script, tokens.data() + b, e - b, from, to, *shape)) st.shape = std::move(shape);
+        if (detail::ReadShape(script, tokens.data() + b, e - b, from, to, *shape, previous)) {
+          previous = shape.get();
+          st.shape = std::move(shape);
+        }
       }
       out.push_back(std::move(st));
     });

@@ -38,10 +38,30 @@ QCache<Key, QString>& Cache() {
 }
 
 // Templates by engine, database and shape; an unusable template says the shape's statements are
-// translated one by one.
-QCache<Key, detail::ShapeTemplate>& Templates() {
-  static QCache<Key, detail::ShapeTemplate> cache(4 * 1024 * 1024);
+// translated one by one. Held shared: the last one used outlives its eviction (LastTemplate).
+using SharedTemplate = std::shared_ptr<const detail::ShapeTemplate>;
+QCache<Key, SharedTemplate>& Templates() {
+  static QCache<Key, SharedTemplate> cache(4 * 1024 * 1024);
   return cache;
+}
+
+// The template of a shape, the one the thread found last first: a script's lines come in runs of
+// one form, which then need no hashing of their keys.
+SharedTemplate FindTemplate(Engine target, const QString& database, const QString& shapeKey, const Catalog* catalog) {
+  thread_local struct {
+    Engine target = Engine::SqlServer;
+    QString database, stamp, text;
+    SharedTemplate found;
+  } last;
+  if (last.found && last.target == target && last.text == shapeKey && last.database == database &&
+      last.stamp == (catalog ? catalog->Stamp() : QString())) {
+    return last.found;
+  }
+  const Key key(target, database, shapeKey, catalog);
+  const SharedTemplate* t = Templates().object(key);
+  if (!t) return nullptr;
+  last = {target, key.database, key.stamp, key.text, *t};
+  return *t;
 }
 
 QString TranslateText(const QString& sql, Engine target, const QString& database, Catalog* catalog) {
@@ -67,16 +87,17 @@ QString Translate(const QString& sql, Engine target, const QString& database, Ca
   if (target == Engine::SqlServer) return sql;
   detail::Shape shape;
   if (!detail::ReadShape(sql, shape) || shape.literals.empty()) return TranslateText(sql, target, database, catalog);
-  const Key key(target, database, shape.key, catalog);
-  if (const detail::ShapeTemplate* t = Templates().object(key)) {
+  if (const SharedTemplate t = FindTemplate(target, database, shape.key, catalog)) {
     if (t->usable) return detail::FillTemplate(*t, shape, sql);
     return TranslateText(sql, target, database, catalog);
   }
   const QString result = TranslateText(sql, target, database, catalog);
-  auto* t = new detail::ShapeTemplate(detail::BuildTemplate(sql, shape, result, target, database, catalog));
+  const Key key(target, database, shape.key, catalog);
+  auto t = std::make_shared<const detail::ShapeTemplate>(
+      detail::BuildTemplate(sql, shape, result, target, database, catalog));
   qsizetype cost = key.size();
   for (const QString& s : t->segments) cost += s.size();
-  Templates().insert(key, t, cost);
+  Templates().insert(key, new SharedTemplate(std::move(t)), cost);
   return result;
 }
 
@@ -85,7 +106,7 @@ namespace {
 bool MarkedFromShape(const QString& sql, const detail::Shape& shape, Engine target, const QString& database,
                      QString& marked, std::vector<MarkedLiteral>& literals, Catalog* catalog) {
   if (shape.literals.empty() || shape.questionMark) return false;
-  const detail::ShapeTemplate* t = Templates().object(Key(target, database, shape.key, catalog));
+  const SharedTemplate t = FindTemplate(target, database, shape.key, catalog);
   if (!t) {
     Translate(sql, target, database, catalog);  // learns the shape's template
     return false;
@@ -96,7 +117,12 @@ bool MarkedFromShape(const QString& sql, const detail::Shape& shape, Engine targ
   literals.reserve(t->places.size());
   for (const int place : t->places) {
     const detail::ShapeLiteral& l = shape.literals[static_cast<size_t>(place)];
-    literals.push_back(l.text ? MarkedLiteral{true, l.value, {}} : MarkedLiteral{false, {}, l.written(sql)});
+    MarkedLiteral& m = literals.emplace_back();
+    m.text = l.text;
+    // A content of its own is shared with the shape's, which the view sees: its characters stay
+    // where they are when the literal is moved or copied, and after the shape is gone.
+    m.held = l.unquoted;
+    m.value = l.text ? l.content(sql) : l.written(sql);
   }
   return true;
 }

@@ -96,12 +96,13 @@ QString Translate(const QString& sql, Engine target, const QString& database, Ca
 std::vector<QString> ResultTypes(const char* utf8, qsizetype size);
 std::vector<QString> ResultTypesOfColumns(const std::vector<QString>& mark, size_t columns);
 
-// A literal taken out of a statement by TranslateMarked: a text (its content) or a number (as
-// written: a view of the statement's text, valid while that text is).
+// A literal taken out of a statement by TranslateMarked: a text (its content, '' undone) or a
+// number (as written). The value views the statement's text, valid while that text is, or, for a
+// text with its quote doubled inside, the content held here.
 struct MarkedLiteral {
   bool text = false;
-  QString value;        // a text's content
-  QStringView written;  // a number as written
+  QStringView value;
+  QString held;
 };
 
 // The translation of a statement whose literals the engine receives as bound parameters: the

@@ -1,5 +1,6 @@
 #include "platform/ado/dialect/Shapes.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 
 #include "platform/ado/dialect/Lexer.h"
@@ -23,19 +24,27 @@ bool OpensPlainGroup(QStringView word) {
   return false;
 }
 
-// Words after which an ORDER BY list has ended.
+// Words after which an ORDER BY list has ended (told by length first: most words are names).
 bool EndsOrderList(QStringView word) {
-  static constexpr std::string_view words[] = {"OFFSET", "FETCH", "FOR", "OPTION", "UNION", "EXCEPT", "INTERSECT", "SELECT"};
-  for (const std::string_view w : words)
-    if (Equals(word, w)) return true;
-  return false;
+  switch (word.size()) {
+    case 3:
+      return Equals(word, "FOR");
+    case 5:
+      return Equals(word, "FETCH") || Equals(word, "UNION");
+    case 6:
+      return Equals(word, "OFFSET") || Equals(word, "OPTION") || Equals(word, "EXCEPT") || Equals(word, "SELECT");
+    case 9:
+      return Equals(word, "INTERSECT");
+    default:
+      return false;
+  }
 }
 
 // Where the items of ORDER BY lists begin: a whole number written there is a column's position
 // (ORDER BY 2 DESC, 1), which must stay in the text, never become a bound value (a constant
 // orders nothing). One flag per parenthesis level.
 struct OrderLists {
-  std::vector<bool> open{false};  // inside an ORDER BY list at this level
+  QVarLengthArray<bool, 16> open{false};  // inside an ORDER BY list at this level
   bool itemStart = false;         // the previous token began an item (BY or a comma)
 
   void word(QStringView w, QStringView before) {
@@ -55,21 +64,24 @@ struct OrderLists {
 
 // A text whose content could change the translation: a date written as text (stored as a date),
 // a LIKE pattern with classes or escapes, the empty text.
-bool TextMatters(const QString& value) {
+bool TextMatters(QStringView value) {
   if (value.isEmpty()) return true;
+  for (QChar c : value)
+    if (c == u'[' || c == u']' || c == u'\\') return true;
+  // Every date form the translation reads begins with a digit and is 6 to 23 characters long.
+  if (!value[0].isDigit() || value.size() < 6 || value.size() > 23) return false;
   // A script repeats its date in every line: the last date seen is kept.
   thread_local QString lastDate;
   if (!lastDate.isEmpty() && value == lastDate) return true;
-  if (!IsoDateLiteral(value).isEmpty() || !DateLiteralText(value).isEmpty()) {
-    lastDate = value;
+  const QString text = value.toString();
+  if (!IsoDateLiteral(text).isEmpty() || !DateLiteralText(text).isEmpty()) {
+    lastDate = text;
     return true;
   }
-  for (QChar c : value)
-    if (c == u'[' || c == u']' || c == u'\\') return true;
   return false;
 }
 
-void AppendQuoted(QString& out, const QString& value) {
+void AppendQuoted(QString& out, QStringView value) {
   out += u'\'';
   for (QChar c : value) {
     if (c == u'\'') out += u'\'';
@@ -126,17 +138,24 @@ QString Fill(const ShapeTemplate& t, const std::vector<QString>& rendered) {
 }  // namespace
 
 bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsizetype begin, qsizetype end,
-               Shape& out) {
-  out.key.clear();
+               Shape& out, const Shape* previous) {
   out.literals.clear();
   out.questionMark = false;
-  out.key.reserve(end - begin);
-  size_t literals = 0;  // at most one per string or number
-  for (size_t k = 0; k < count; ++k) literals += tokens[k].type == Tok::String || tokens[k].type == Tok::Number;
-  out.literals.reserve(literals);
+  out.literals.reserve(count / 3 + 1);
   const QChar* s = src.constData();
+  // The key is written straight into the thread's buffer: a literal's mark takes at most one
+  // character more than the literal (a one-digit number), so the text and one character per
+  // token bound it.
+  thread_local QString buffer;
+  buffer.resize(end - begin + static_cast<qsizetype>(count));
+  QChar* key = buffer.data();
+  qsizetype keySize = 0;
+  auto put = [&](QStringView part) {
+    std::copy(part.begin(), part.end(), key + keySize);
+    keySize += part.size();
+  };
   // Parentheses open: whether each is a function's argument list.
-  thread_local std::vector<bool> groups;
+  thread_local std::vector<unsigned char> groups;
   groups.clear();
   int functionDepth = 0;
   // The previous token: a word (its text), a quoted name, or something else.
@@ -147,7 +166,7 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
   // unless a literal takes its place.
   qsizetype run = begin;
   auto flush = [&](qsizetype to) {
-    if (to > run) out.key += QStringView(src).mid(run, to - run);
+    if (to > run) put(QStringView(src).mid(run, to - run));
     run = to;
   };
   for (size_t k = 0; k < count; ++k) {
@@ -162,14 +181,16 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
       case Tok::String: {
         const bool unicode = s[t.pos] != u'\'';
         const qsizetype contentFrom = t.pos + (unicode ? 2 : 1);
-        const QStringView content = QStringView(src).mid(contentFrom, t.end - 1 - contentFrom);
-        QString value = t.doubledQuote ? content.toString().replace(QStringLiteral("''"), QStringLiteral("'"))
-                                       : content.toString();
-        const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(value);
+        const QStringView written = QStringView(src).mid(contentFrom, t.end - 1 - contentFrom);
+        // Only a text with its quote doubled inside keeps a content of its own.
+        ShapeLiteral l{true, unicode, false, t.pos - begin, t.end - begin, QString()};
+        if (t.doubledQuote) l.unquoted = written.toString().replace(QStringLiteral("''"), QStringLiteral("'"));
+        const QStringView content = t.doubledQuote ? QStringView(l.unquoted) : written;
+        const bool keep = functionDepth > 0 || Equals(word, "AS") || Equals(word, "TOP") || TextMatters(content);
         if (!keep) {
           flush(t.pos);
-          out.key += unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s");
-          out.literals.push_back({true, unicode, false, t.pos - begin, t.end - begin, std::move(value)});
+          put(unicode ? QStringView(u"N\x01s") : QStringView(u"\x01s"));
+          out.literals.push_back(std::move(l));
           run = t.end;
         }
         break;
@@ -193,7 +214,7 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
         if (decimal && point >= 0 && t.end - point - 1 > 4) plain = false;
         if (plain && functionDepth == 0 && !Equals(word, "TOP") && !(orderItem && !decimal)) {
           flush(t.pos);
-          out.key += decimal ? QStringView(u"\x01d") : QStringView(u"\x01i");
+          put(decimal ? QStringView(u"\x01d") : QStringView(u"\x01i"));
           out.literals.push_back({false, false, decimal, t.pos - begin, t.end - begin, QString()});
           run = t.end;
         }
@@ -231,6 +252,13 @@ bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsiz
     }
   }
   flush(end);
+  const QStringView written(key, keySize);
+  if (previous && previous->key == written) {
+    out.key = previous->key;  // a script's lines of one form share one key
+  } else {
+    out.key = written.toString();
+  }
+  if (buffer.capacity() > (1 << 16)) buffer = QString();
   return true;
 }
 
@@ -268,7 +296,7 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
     const ShapeLiteral& l = shape.literals[k];
     marksA.push_back(Rendered(l, l.text ? MarkText(k, false) : MarkNumber(k, l.decimal, false)));
     marksB.push_back(Rendered(l, l.text ? MarkText(k, true) : MarkNumber(k, l.decimal, true)));
-    real.push_back(Rendered(l, l.text ? l.value : l.written(sql).toString()));
+    real.push_back(Rendered(l, (l.text ? l.content(sql) : l.written(sql)).toString()));
     const QString& m = marksA.back();
     const qsizetype pos = outA.indexOf(m);
     if (pos < 0 || outA.indexOf(m, pos + 1) >= 0) return t;
@@ -304,7 +332,7 @@ QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& 
     out += t.segments[i];
     const ShapeLiteral& l = shape.literals[static_cast<size_t>(t.places[i])];
     if (l.text) {
-      AppendQuoted(out, l.value);
+      AppendQuoted(out, l.content(sql));
     } else {
       out += l.written(sql);
     }

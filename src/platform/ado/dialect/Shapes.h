@@ -19,10 +19,16 @@ struct ShapeLiteral {
   bool decimal = false;  // a number with a decimal point
   qsizetype begin = 0;   // the literal as written in the statement
   qsizetype end = 0;
-  QString value;         // text: the content with '' undone (a number is read from the statement)
+  QString unquoted;      // a text with its quote doubled inside: the content with '' undone
 
   // The literal as the statement writes it (a number's digits).
   QStringView written(const QString& sql) const { return QStringView(sql).mid(begin, end - begin); }
+  // A text's content with '' undone: a view of the statement's text, or of `unquoted`.
+  QStringView content(const QString& sql) const {
+    if (!unquoted.isNull()) return unquoted;
+    const qsizetype from = begin + (unicode ? 2 : 1);
+    return QStringView(sql).mid(from, end - 1 - from);
+  }
 };
 
 struct Shape {
@@ -35,9 +41,10 @@ struct Shape {
 // comment: the full translation reports it).
 bool ReadShape(const QString& sql, Shape& out);
 // The same, from the tokens of the statement that stands in src between begin and end (a
-// script's statement as the splitter read it): one reading of each character.
+// script's statement as the splitter read it): one reading of each character. The key is shared
+// with that of `previous` (the statement read before) when the two are equal.
 bool ReadShape(const QString& src, const ScriptToken* tokens, size_t count, qsizetype begin, qsizetype end,
-               Shape& out);
+               Shape& out, const Shape* previous = nullptr);
 
 // The translation of a shape: the engine text between the literals and, for each gap, which
 // literal goes there.

@@ -215,6 +215,29 @@ std::unique_ptr<DriverConnection> CreateDriver(const ConnectionParams& params) {
   return factory();
 }
 
+ResultSet DriverConnection::executeBound(const QString& sql, const std::vector<BoundLiteral>& literals) {
+  std::vector<Param> params;
+  params.reserve(literals.size());
+  for (const BoundLiteral& l : literals) {
+    Param& p = params.emplace_back();
+    switch (l.kind) {
+      case BoundLiteral::Kind::Text:
+        p.type = adVarWChar;
+        p.value = vb::Variant(l.text.toString());
+        break;
+      case BoundLiteral::Kind::Integer:
+        p.type = adBigInt;
+        p.value = vb::Variant(l.integer);
+        break;
+      case BoundLiteral::Kind::Real:
+        p.type = adDouble;
+        p.value = vb::Variant(l.real);
+        break;
+    }
+  }
+  return execute(sql, &params);
+}
+
 void DriverConnection::executeBatch(std::vector<BatchStatement>& statements, BatchOutcome& out) {
   for (BatchStatement& s : statements) {
     try {

@@ -81,6 +81,16 @@ struct Param {
   vb::Variant value;
 };
 
+// A literal of a statement that runs with its literals bound (DriverConnection::bindsLiterals):
+// a text (its content, a view valid during the call) or a number already read.
+struct BoundLiteral {
+  enum class Kind : unsigned char { Text, Integer, Real };
+  Kind kind = Kind::Text;
+  QStringView text;
+  std::int64_t integer = 0;
+  double real = 0;
+};
+
 // An engine failure, already mapped onto SQL Server's native numbers where one applies
 // (2627/2601 duplicate key, 547 constraint, 515 null into a NOT NULL column, 8152 text too long,
 // 208 unknown object, 207 unknown column, 102 syntax, 11 server gone, 1205 deadlock, 18456 login).
@@ -168,6 +178,9 @@ class DriverConnection {
   // an engine that gives a bound value the type and comparisons of the literal written in the
   // text (SQLite's affinity rules do; PostgreSQL types a parameter apart from the literal).
   virtual bool bindsLiterals() const { return false; }
+  // Runs such a statement, its "?" markers taking the literals in order (texts as adVarWChar,
+  // whole numbers as adBigInt, others as adDouble); the default goes through execute.
+  virtual ResultSet executeBound(const QString& sql, const std::vector<BoundLiteral>& literals);
   virtual void executeBatch(std::vector<BatchStatement>& statements, BatchOutcome& out);
 
   virtual void begin() = 0;

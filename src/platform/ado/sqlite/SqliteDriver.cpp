@@ -99,12 +99,15 @@ QString AfterColon(const QString& message) {
 struct Statement {
   sqlite3_stmt* st = nullptr;
   // Owned by the connection's cache: made ready for the next run instead. Its values stay bound
-  // until then: every run binds all of its markers before it steps (bindParams).
+  // until then (every run binds all of its markers before it steps), unless they are the
+  // caller's memory, read where it is (unbind).
   bool kept = false;
+  bool unbind = false;
   ~Statement() {
     if (!st) return;
     if (kept) {
       sqlite3_reset(st);
+      if (unbind) sqlite3_clear_bindings(st);
     } else {
       sqlite3_finalize(st);
     }
@@ -617,6 +620,7 @@ const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& ke
 void SqliteConnection::dropPrepared() {
   for (const Compiled& c : std::as_const(prepared_)) sqlite3_finalize(c.st);
   prepared_.clear();
+  lastPrepared_ = {};
 }
 
 // ---- statements
@@ -697,6 +701,21 @@ int LongestText(const std::vector<std::vector<vb::Variant>>& rows, size_t i) {
 }  // namespace
 
 ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
+  return executeWith(sql, params ? params->size() : 0, false, [params](sqlite3_stmt* st, int marker, size_t k) {
+    const Param& p = (*params)[k];
+    return BindValue(st, marker, p.value, p.type);
+  });
+}
+
+ResultSet SqliteConnection::executeBound(const QString& sql, const std::vector<driver::BoundLiteral>& literals) {
+  const BoundLiterals bound(literals);
+  return executeWith(sql, literals.size(), true, [&bound](sqlite3_stmt* st, int marker, size_t k) {
+    return bound.bind(st, marker, k);
+  });
+}
+
+template <typename Bind>
+ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool unbind, Bind&& bind) {
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   functionErrors_.pendingNative = 0;
   timedOut_ = false;
@@ -709,10 +728,17 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   forgetSchemaIfStale();
   // A statement with parameters, run again, reuses its compiled form (the engine compiles it
   // anew by itself when the schema changed).
-  const bool withParams = params && !params->empty();
+  const bool withParams = values > 0;
   const Compiled* kept = nullptr;
   if (withParams) {
-    if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd() && !sqlite3_stmt_busy(it->st)) kept = &*it;
+    // A script's lines come in runs of one statement: the last one found is looked at first.
+    if (lastPrepared_.compiled && lastPrepared_.sql == sql) {
+      kept = lastPrepared_.compiled;
+    } else if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd()) {
+      kept = &*it;
+      lastPrepared_ = {sql, kept};
+    }
+    if (kept && sqlite3_stmt_busy(kept->st)) kept = nullptr;
   }
   QByteArray utf8;
   if (!kept) utf8 = sql.toUtf8();
@@ -725,6 +751,7 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
   bool haveRows = false;
   while (kept || cursor.tail < cursor.end) {
     Statement s;
+    s.unbind = unbind;
     StatementInfo info;
     if (kept) {
       s.st = kept->st;
@@ -737,7 +764,16 @@ ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* para
       continue;  // only blanks or comments were there
     }
     ++traffic_.statements;
-    bindParams(s.st, sql, params, cursor.nextParam);
+    // Every marker of the statement takes the caller's next value.
+    const int markers = sqlite3_bind_parameter_count(s.st);
+    for (int i = 1; i <= markers; ++i) {
+      if (cursor.nextParam >= values) {
+        throw DriverError(8178, QStringLiteral("07002"),
+                          QStringLiteral("The parameterized query expects a parameter which was not supplied."));
+      }
+      const int rc = bind(s.st, i, cursor.nextParam++);
+      if (rc != SQLITE_OK) raise(rc, sql);
+    }
     std::vector<bool> untyped;
     std::vector<ColumnInfo> cols = describeColumns(s.st, marked, untyped);
     std::vector<std::vector<vb::Variant>> rows = stepRows(s.st, sql, cols, untyped);
@@ -772,24 +808,12 @@ bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8,
   if (whole && st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(st) > 0 && OnlyBlanks(next, cursor.end)) {
     if (prepared_.size() >= kPreparedLimit) dropPrepared();
     prepared_.insert(sql, Compiled{st, info, types});
+    lastPrepared_ = {};  // the table may have moved its entries
     kept = true;
   }
   if (!st && (next == nullptr || next <= cursor.tail)) return false;  // nothing but blanks was left
   cursor.tail = next;
   return true;
-}
-
-void SqliteConnection::bindParams(sqlite3_stmt* st, const QString& sql, std::vector<Param>* params, size_t& nextParam) {
-  const int nParams = sqlite3_bind_parameter_count(st);
-  for (int i = 1; i <= nParams; ++i) {
-    if (!params || nextParam >= params->size()) {
-      throw DriverError(8178, QStringLiteral("07002"),
-                        QStringLiteral("The parameterized query expects a parameter which was not supplied."));
-    }
-    const Param& p = (*params)[nextParam++];
-    const int rc = BindValue(st, i, p.value, p.type);
-    if (rc != SQLITE_OK) raise(rc, sql);
-  }
 }
 
 std::vector<ColumnInfo> SqliteConnection::describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,

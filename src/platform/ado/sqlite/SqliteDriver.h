@@ -55,6 +55,7 @@ class SqliteConnection : public driver::DriverConnection {
 
   // Runs the statement (several separated by ";" run in turn); "?" markers take params in order.
   driver::ResultSet execute(const QString& sql, std::vector<driver::Param>* params = nullptr) override;
+  driver::ResultSet executeBound(const QString& sql, const std::vector<driver::BoundLiteral>& literals) override;
   std::vector<driver::ResultSet> callProcedure(const QString& name, std::vector<driver::Param>& params) override;
 
   void begin() override;
@@ -129,7 +130,10 @@ class SqliteConnection : public driver::DriverConnection {
   };
   bool nextStatement(const QString& sql, const QByteArray& utf8, bool withParams, const std::vector<QString>& types,
                      Cursor& cursor, sqlite3_stmt*& st, bool& kept, StatementInfo& info);
-  void bindParams(sqlite3_stmt* st, const QString& sql, std::vector<driver::Param>* params, size_t& nextParam);
+  // execute with bind(statement, marker, k) binding the caller's value k to a marker; unbind:
+  // the values are the caller's memory, forgotten when the statement has run.
+  template <typename Bind>
+  driver::ResultSet executeWith(const QString& sql, size_t values, bool unbind, Bind&& bind);
   std::vector<driver::ColumnInfo> describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,
                                                   std::vector<bool>& untyped);
   std::vector<std::vector<vb::Variant>> stepRows(sqlite3_stmt* st, const QString& sql,
@@ -159,6 +163,11 @@ class SqliteConnection : public driver::DriverConnection {
   // Compiled statements with parameters by their text, kept for the next run.
   static constexpr qsizetype kPreparedLimit = 128;
   QHash<QString, Compiled> prepared_;
+  // The entry of prepared_ found last (cleared whenever prepared_ changes).
+  struct {
+    QString sql;
+    const Compiled* compiled = nullptr;
+  } lastPrepared_;
 };
 
 }  // namespace ado::sqlite

@@ -357,22 +357,77 @@ vb::Variant ReadValue(sqlite3_value* value, const ColumnInfo& column) {
   return ReadRaw(value);
 }
 
+int BindText(sqlite3_stmt* stmt, int index, QStringView s) {
+  // Most texts bound are short and ASCII (codes, names, numbers of a script's lines): the
+  // engine copies them from a buffer on the stack instead of from a UTF-8 copy of their own.
+  // A text without NUL characters goes with its terminator (length -1): the engine then
+  // keeps it terminated, and the functions and checks that read it as a C string (length(),
+  // the tables' length limits) need not copy it again to terminate it.
+  char ascii[128];
+  const qsizetype n = s.size();
+  if (n < static_cast<qsizetype>(sizeof ascii)) {
+    const char16_t* u = s.utf16();
+    qsizetype i = 0;
+    bool nul = false;
+    for (; i < n && u[i] < 0x80; ++i) {
+      ascii[i] = static_cast<char>(u[i]);
+      nul = nul || u[i] == 0;
+    }
+    ascii[i] = '\0';
+    if (i == n) return sqlite3_bind_text(stmt, index, ascii, nul ? static_cast<int>(n) : -1, SQLITE_TRANSIENT);
+  }
+  const QByteArray u = s.toUtf8();
+  const bool nul = u.contains('\0');
+  return sqlite3_bind_text(stmt, index, u.constData(), nul ? static_cast<int>(u.size()) : -1, SQLITE_TRANSIENT);
+}
+
+BoundLiterals::BoundLiterals(const std::vector<driver::BoundLiteral>& literals) : literals_(literals) {
+  texts_.resize(static_cast<qsizetype>(literals.size()));
+  for (size_t k = 0; k < literals.size(); ++k) {
+    const driver::BoundLiteral& l = literals[k];
+    if (l.kind != driver::BoundLiteral::Kind::Text) continue;
+    Text& t = texts_[static_cast<qsizetype>(k)];
+    t.at = utf8_.size();
+    bool nul = false;
+    const char16_t* u = l.text.utf16();
+    const qsizetype n = l.text.size();
+    qsizetype i = 0;
+    while (i < n && u[i] < 0x80) ++i;
+    if (i == n) {
+      utf8_.resize(t.at + n + 1);
+      char* out = utf8_.data() + t.at;
+      for (i = 0; i < n; ++i) {
+        out[i] = static_cast<char>(u[i]);
+        nul = nul || u[i] == 0;
+      }
+      out[n] = '\0';
+    } else {
+      const QByteArray bytes = l.text.toUtf8();
+      utf8_.append(bytes.constData(), bytes.size() + 1);  // with its terminator
+      nul = bytes.contains('\0');
+    }
+    if (nul) t.size = static_cast<int>(utf8_.size() - t.at - 1);
+  }
+}
+
+int BoundLiterals::bind(sqlite3_stmt* stmt, int index, size_t literal) const {
+  const driver::BoundLiteral& l = literals_[literal];
+  switch (l.kind) {
+    case driver::BoundLiteral::Kind::Integer:
+      return sqlite3_bind_int64(stmt, index, l.integer);
+    case driver::BoundLiteral::Kind::Real:
+      return sqlite3_bind_double(stmt, index, l.real);
+    case driver::BoundLiteral::Kind::Text:
+      break;
+  }
+  // A text without NUL characters goes with its terminator (as BindText binds it).
+  const Text& t = texts_[static_cast<qsizetype>(literal)];
+  return sqlite3_bind_text(stmt, index, utf8_.constData() + t.at, t.size, SQLITE_STATIC);
+}
+
 int BindValue(sqlite3_stmt* stmt, int index, const vb::Variant& value, int adoType) {
   const auto& raw = value.Raw();
-  auto bindText = [&](const QString& s) {
-    // Most texts bound are short and ASCII (codes, names, numbers of a script's lines): the
-    // engine copies them from a buffer on the stack instead of from a UTF-8 copy of their own.
-    char ascii[128];
-    const qsizetype n = s.size();
-    if (n <= static_cast<qsizetype>(sizeof ascii)) {
-      const char16_t* u = reinterpret_cast<const char16_t*>(s.constData());
-      qsizetype i = 0;
-      for (; i < n && u[i] < 0x80; ++i) ascii[i] = static_cast<char>(u[i]);
-      if (i == n) return sqlite3_bind_text(stmt, index, ascii, static_cast<int>(n), SQLITE_TRANSIENT);
-    }
-    const QByteArray u = s.toUtf8();
-    return sqlite3_bind_text(stmt, index, u.constData(), static_cast<int>(u.size()), SQLITE_TRANSIENT);
-  };
+  auto bindText = [&](QStringView s) { return BindText(stmt, index, s); };
   if (value.IsNull() || value.IsEmpty()) return sqlite3_bind_null(stmt, index);
   if (adoType == adBoolean && (value.IsNumeric() || std::holds_alternative<bool>(raw))) {
     // A BIT holds 0 or 1 whatever number stands for True (VB's is -1).

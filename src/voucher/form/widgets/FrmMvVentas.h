@@ -26,6 +26,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Toolbar.h"
 #include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/clsTotales.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
 
 class QAction;
@@ -413,6 +414,35 @@ class FrmMvVentas : public QWidget {
   void MnuDuplicarFactura_Click();
   void mnuFacturasTr_Click();
 
+  // ======================================================================= per-voucher shell
+  // The per-voucher initialisation and its settings (FrmMvVentas_Inicializa.cpp), the voucher
+  // type's rules, list and code helpers and the header's tab order (_TipoComprobante.cpp), the
+  // window's events and keys (_Eventos.cpp), its layout, company panel and closing
+  // (_Layout.cpp), the detail tabs, counters and print toolbar (_Pestanas.cpp), the numbering
+  // (_Numeracion.cpp) and the side bar's commands (_Comandos.cpp).
+  void Inicializa();
+  // The base type of the entry chosen in CmbTC; sets the variant flags of Comprobante.
+  QString FNTC();
+  void DetalleAplicacion();
+  void DetalleOn(bool Habilitar);
+  bool existeCpteTabla(QString& TC);
+  int ObtieneIndexTC(const QString& TC) const;
+  void BuscaCpteDefault();
+  void ValidaCodigoTabla(const QString& DataField, const QString& Codigo, const QString& Tabla,
+                         bool& ErrorValidacion, QString& Mensaje, QWidget* Control, ado::Recordset& Rs);
+  void VerificarListaPorGrupo();
+  void MensajeMedio(QString& Texto);
+  void ObtieneTabIndex(bool& Leer);
+  void LimpioPantalla();
+  void Normalizacolorskin();
+  void DatosEmpresaPantalla();
+  bool fnEsModoTrabajoTPV();
+  void AsignarNumeroComprobante(bool Reasignar);
+  // The header field whose DataField is the name (case ignored); nullptr when none.
+  QLineEdit* CampoEncabezado(const QString& dataField) const;
+  // The window's totals engine, made on first use.
+  clsTotales& Totales();
+
  signals:
   // The window was closed and not kept: its unload ran to the end.
   void Descargada();
@@ -445,6 +475,21 @@ class FrmMvVentas : public QWidget {
   std::unique_ptr<Pestanas> puertoSSTab1_;
   std::unique_ptr<MedidaTexto> medida_;
   void CreaPuertos();
+
+  // ---- per-voucher shell (see its public section)
+  QString LetraEfectiva(const QString& Letra);
+  void AbreAyuda();
+  void SiguientePestanaVisible();
+  void LeeConfiguracionPrevia();
+  void LeeConfiguracionVentas();
+  void LeeConmutadoresImpresion();
+  // The window's controls in their tab order, read from Qt's focus chain at the first call.
+  std::vector<QWidget*> OrdenTabulacionActual();
+  std::unique_ptr<clsTotales> totales_;
+  std::vector<QWidget*> ordenTab_;
+  // The close query ended the program: the unload step does not run after it.
+  bool programaTerminado_ = false;
+  bool cerrando_ = false;  // the close query is running
 };
 
 }  // namespace voucher

@@ -127,13 +127,9 @@ void FrmMvVentas::ConectaBarras() {
 
 // ---- bar events: the shell, the save command and the loading from other vouchers fill them.
 
-void FrmMvVentas::TbarImp_ButtonClick(ui::Button& Button) {}
 void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {}
 void FrmMvVentas::TBPedidos_ButtonClick(ui::Button& Button) {}
 void FrmMvVentas::TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu) {}
-void FrmMvVentas::StatB_PanelDblClick(int Panel) {}
-void FrmMvVentas::UtilTql1_click(QString& Tag) {}
-void FrmMvVentas::UtilTql1_CheckClick(QString& Tag, bool Checked) {}
 void FrmMvVentas::BusquedaCodigo1_LostFocus() {}
 void FrmMvVentas::BusquedaCodigo2_LostFocus() {}
 void FrmMvVentas::BusquedaCodigo1_CodigoSeleccionado() {}

@@ -285,9 +285,6 @@ void FrmMvVentas::ConectaEncabezado() {
 
 // ---- header events: the voucher header's subsystem fills them.
 
-void FrmMvVentas::CmbTC_Click() {}
-void FrmMvVentas::CmbTC_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::CmbTC_KeyPress(int& KeyAscii) {}
 void FrmMvVentas::CmbMoneda_Click() {}
 void FrmMvVentas::CmbMoneda_KeyDown(int& KeyCode, int Shift) {}
 void FrmMvVentas::CmbMoneda_KeyPress(int& KeyAscii) {}

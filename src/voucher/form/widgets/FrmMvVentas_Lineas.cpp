@@ -374,8 +374,6 @@ void FrmMvVentas::ConectaLineas() {
 
 // ---- line events: the article line entry, line calculation and validation fill them.
 
-void FrmMvVentas::SSTab1_Click(int PreviousTab) {}
-void FrmMvVentas::SSTab1_GotFocus() {}
 void FrmMvVentas::MSFlexGrid1_Click() {}
 void FrmMvVentas::MSFlexGrid1_DblClick() {}
 void FrmMvVentas::MSFlexGrid1_EnterCell() {}

@@ -147,10 +147,5 @@ void FrmMvVentas::closeEvent(QCloseEvent* evento) {
 // ---- window events: the form shell fills them.
 
 void FrmMvVentas::Form_Load() {}
-void FrmMvVentas::Form_Activate() {}
-void FrmMvVentas::Form_Resize() {}
-void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::Form_QueryUnload(bool& Cancel, int UnloadMode) {}
-void FrmMvVentas::Form_Unload(bool& Cancel) {}
 
 }  // namespace voucher

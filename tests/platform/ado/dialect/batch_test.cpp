@@ -123,6 +123,14 @@ const std::vector<Script> kScripts = {
      {"UPDATE T SET A = 1", "WITH x AS (SELECT 1 AS c) SELECT * FROM x",
       "WITH y AS (SELECT 2 AS c), z AS (SELECT 3 AS c) INSERT INTO U SELECT c FROM y", "SELECT * FROM T WITH (NOLOCK)"}},
     {"NothingButSpace", QStringLiteral(" \r\n\t "), {}},
+    {"UnicodeTextsAndNamesAfterWords",
+     QStringLiteral("INSERT INTO T (Ñandú, _x, #t) VALUES (N'a''b', n'c', 'd')\rUPDATE T SET Ñandú = N'x' WHERE _x = n'y'"),
+     {"INSERT INTO T (Ñandú, _x, #t) VALUES (N'a''b', n'c', 'd')", "UPDATE T SET Ñandú = N'x' WHERE _x = n'y'"}},
+    {"SpacesBeyondAscii", QStringLiteral("SELECT\u00A01\u2003FROM T\u2028UPDATE T SET A = 1"),
+     {"SELECT\u00A01\u2003FROM T", "UPDATE T SET A = 1"}},
+    {"CommentsNegativeNumbersAndGoLines",
+     QStringLiteral("INSERT INTO T VALUES (-1, 'x')--c\r/* a\r b */UPDATE T SET A = -2.5\rGO\rDELETE T"),
+     {"INSERT INTO T VALUES (-1, 'x')", "UPDATE T SET A = -2.5", "DELETE T"}},
 };
 
 class SplitScript : public testing::TestWithParam<Script> {};

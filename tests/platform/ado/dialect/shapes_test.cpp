@@ -49,6 +49,8 @@ const Pair kPairs[] = {
                             "SELECT [Nombre Completo] FROM [dbo].[CLIENTES] /* 'no' */ WHERE CODIGO = 'B' -- 1"},
     {"HexAndExponent", "SELECT 0x1F, 1e3, 7 FROM T WHERE A = 'x'",
                        "SELECT 0x20, 2e3, 8 FROM T WHERE A = 'y'"},
+    {"NumbersOfEveryForm", "SELECT 5.75, 12.5e1, .5, 0X1a, 3 FROM T WHERE A = 1 AND B = 10.25",
+                           "SELECT 6.25, 1.5E2, .25, 0xff, 44 FROM T WHERE A = 22 AND B = 7"},
 };
 // clang-format on
 
@@ -88,10 +90,10 @@ TEST_P(Shapes, TheSecondOfAFormIsTranslatedAsOnItsOwn) {
       ASSERT_GE(q, 0) << marked.toStdString();
       filled += marked.mid(at, q - at);
       if (l.text) {
-        QString v = l.value;
+        QString v = l.value.toString();
         filled += u'\'' + v.replace(u'\'', QStringLiteral("''")) + u'\'';
       } else {
-        filled += l.written;
+        filled += l.value;
       }
       at = q + 1;
     }
@@ -130,7 +132,7 @@ TEST(ShapeOrdinals, StayInTheTextOnEveryRun) {
     std::vector<ado::dialect::MarkedLiteral> literals;
     ASSERT_TRUE(ado::dialect::TranslateMarked(sql, Engine::SQLite, QString(), marked, literals));
     std::vector<std::string> got;
-    for (const auto& l : literals) got.push_back((l.text ? l.value : l.written.toString()).toStdString());
+    for (const auto& l : literals) got.push_back(l.value.toString().toStdString());
     EXPECT_EQ(got, std::vector<std::string>(c.bound.begin(), c.bound.end()));
     EXPECT_FALSE(marked.contains(QLatin1String("BY ?"))) << marked.toStdString();
   }

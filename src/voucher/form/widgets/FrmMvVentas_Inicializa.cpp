@@ -1,0 +1,491 @@
+// FrmMvVentas: the per-voucher initialisation (Inicializa), which puts the window back into the
+// state of a new, empty voucher of the type chosen in CmbTC, and the settings it reads again
+// for each voucher.
+#include <QAction>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <cmath>
+
+#include "common/sql/Formatos.h"
+#include "controls/widgets/UtilTql.h"
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/util/Sistema.h"
+#include "platform/util/Valores.h"
+#include "platform/util/widgets/Controles.h"
+#include "platform/vb/Strings.h"
+#include "session/Acciones.h"
+#include "session/Configuracion.h"
+#include "session/Empresa.h"
+#include "session/FechaServidor.h"
+#include "session/ModGlobal.h"
+#include "session/Rendimiento.h"
+#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/TipoComprobante.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+
+QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
+bool EsSi(const QString& v) { return v.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+bool EsNo(const QString& v) { return v.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0; }
+bool Si(const char* clave) { return EsSi(Cfg(clave)); }
+bool SalvoSi(const char* clave) { return !EsSi(Cfg(clave)); }
+
+// Every word with its first letter in upper case and the rest in lower case.
+QString TipoTitulo(const QString& texto) {
+  QString r = texto.toLower();
+  bool inicio = true;
+  for (QChar& c : r) {
+    if (c.isSpace()) {
+      inicio = true;
+    } else if (inicio) {
+      c = c.toUpper();
+      inicio = false;
+    }
+  }
+  return r;
+}
+
+QString Solapa(const char* clave, const char* defecto) {
+  QString t = vb::Trim(Cfg(clave));
+  if (t.isEmpty()) t = QString::fromLatin1(defecto);
+  return TipoTitulo(t);
+}
+
+// Errors 481 (invalid picture), 53 (file not found) and 5 (invalid call) are passed over; any
+// other goes to the database layer's error dialog under "Inicializa".
+data::Tras TrasErrorInicializa(const data::ErrorCapturado& e, int) {
+  if (e.numero == 481 || e.numero == 53 || e.numero == 5) return data::Tras::Seguir;
+  const short r = ModGlobal::Estado().DbDllPrincipal().TratamientoErrores(e.Lib(), data::kBotonesError,
+                                                                          QStringLiteral("Inicializa"));
+  if (r == ui::vbRetry) return data::Tras::Reintentar;
+  if (r == ui::vbIgnore) return data::Tras::Seguir;
+  return data::Tras::Salir;
+}
+
+}  // namespace
+
+clsTotales& FrmMvVentas::Totales() {
+  if (!totales_) totales_ = std::make_unique<clsTotales>();
+  return *totales_;
+}
+
+bool FrmMvVentas::fnEsModoTrabajoTPV() {
+  bool modo = false;
+  const QString propio = vb::Trim(ModGlobal::Cfg(QStringLiteral("ModoTpv_") + util::NombrePC().toUpper()));
+  if (propio.compare(QLatin1String("P"), Qt::CaseInsensitive) == 0) {
+    modo = true;
+  } else if (propio.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) {
+    modo = false;
+  } else {
+    modo = Si("ModoTPVConsFinal");
+  }
+  if (Inicio.EsSoloRemitos || Inicio.EsSoloNotasPedido || Inicio.EsModificacionPresupuestos ||
+      Inicio.EsDebitosProveedores || Inicio.EsRemitoTransferencia || Inicio.EsSoloNotasPedidoCD) {
+    modo = false;
+  }
+  Comprobante.EsModoTrabajoTPV = modo;
+  return modo;
+}
+
+// The first block of the per-voucher settings ("UsaItemDevoluciones" to
+// "UsaFacturaProformaSinRegistracion").
+void FrmMvVentas::LeeConfiguracionPrevia() {
+  auto& c = Comprobante;
+  const bool devoluciones = Si("UsaItemDevoluciones");
+  lblDevoluciones->setVisible(devoluciones);
+  CampoEncabezado(QStringLiteral("Devoluciones"))->setVisible(devoluciones);
+  c.UsaServicios = SalvoSi("NoUsaServicios");
+  c.UsaArticulos = SalvoSi("NoUsaArticulos");
+  c.UsaOtrosConceptos = SalvoSi("NoUsaOtrosConceptos");
+  TBarTipoConsulta->Buttons(1).ButtonMenus(3).SetVisible(Si("UsaListasDePreciosProveedores"));
+  const bool listas = Si("UsaListasDePrecios");
+  CampoEncabezado(QStringLiteral("IDLISTA"))->setVisible(listas);
+  CmdLista->setVisible(listas);
+  for (QLabel* l : lblTitulo) {
+    if (util::TieneDataField(l, QStringLiteral("IDLista"))) l->setVisible(listas);
+  }
+  c.RobaIvaProforma = Si("RobaIvaProforma");
+  c.PideOrdenDeCompraFC = Si("PideOrdenDeCompraFC");
+  c.AcotaLargoOCenFC = Si("AcotaLargoOCenFC");
+  c.UsaTipoArtEnDescripcionDeArt = Si("UsaTipoArtEnDescripcionDeArt");
+  c.UsaPresentacionEnDescripcionDeArt = !EsNo(Cfg("UsaPresentacionEnDescripcionDeArt"));
+  c.ClaveCancelarTPV = vb::Trim(Cfg("TPV_ClaveCancelar"));
+  c.PedirClaveNC = EsSi(vb::Trim(Cfg("TPV_PedirClaveNC")));
+  c.UsaFacturaProformaSinRegistracion = Si("UsaFacturaProformaSinRegistracion");
+}
+
+// The second block ("ConsultaArticulosSelectiva" to "NombreClases") with its side effects.
+void FrmMvVentas::LeeConfiguracionVentas() {
+  auto& c = Comprobante;
+  auto& sesion = ModGlobal::Estado();
+  c.ConsultaArticulosNoSelectiva = EsNo(Cfg("ConsultaArticulosSelectiva"));
+  c.LimiteSinCheques = Si("LimiteSinCheques");
+  sesion.DtoMaximo = util::TextoAImporte(vb::Trim(Cfg("MaxDto")));
+  sesion.DtoMaximoProforma = util::TextoAImporte(vb::Trim(Cfg("MaxDtoProforma")));
+  c.UsaCertificadoAvance = Si("usaCertificadoAvance");
+  c.CertificadoAvance.clear();
+  c.ZonaCliente = vb::Variant();
+  ChkLote->setChecked(!Si("AsignacionAutomaticaDeLote"));
+  if (Si("PideSerie")) {
+    ChkLote->setVisible(true);
+    ChkLote->setChecked(true);
+  }
+  c.DescuentoPorArticulos = false;
+  c.DescuentoPorArticulos = Si("V_DescuentoPorArticulos");
+  if (c.DescuentoPorArticulos) c.VentasModificaDescuento = Si("VentasModificaDescuento");
+  c.DescuentoRecAuto = false;
+  c.DescuentoRecAuto = Si("DescuentoRecAuto");
+  c.VentasModificaPrecio = Si("VentasModificaPrecio");
+  c.PideDepositoEnCptes = Si("PideDepositoEnCptes");
+  c.ListaPreciosPorItem = Si("V_ListaPreciosPorItemArticulos");
+  const bool sinPR = Si("NoHabilitaPREnVentas");
+  const bool sinOT = Si("NoHabilitaOTEnVentas");
+  const bool sinNP = Si("NoHabilitaNPEnVentas");
+  c.NPReposicionFiltro = Si("NPReposicionFiltro");
+  c.CuentaCtroDist = vb::Trim(Cfg("CuentaCtroDist"));
+  c.FacturandoNPPreparada = false;
+  c.BloqueadoPorMarkup = false;
+  c.PideNroReparto = Si("PideNroReparto");
+  lblReparto->setVisible(c.PideNroReparto);
+  txtReparto->setVisible(c.PideNroReparto);
+  c.ConfirmaUDEquiv = Si("ConfirmaUDEquiv");
+  TbrCargaCpte->Buttons(1).SetVisible(!sinPR);
+  TbrCargaCpte->Buttons(2).SetVisible(!sinOT);
+  TbrCargaCpte->Buttons(4).SetVisible(!sinNP);
+  const QString clases = Cfg("NombreClases");
+  for (QLabel* l : lblTitulo) {
+    if (util::TieneDataField(l, QStringLiteral("NombreClases"))) {
+      l->setText(vb::Trim(clases).isEmpty() ? QStringLiteral("Clase Precio") : clases);
+    }
+  }
+}
+
+void FrmMvVentas::Inicializa() {
+  auto& c = Comprobante;
+  auto& sesion = ModGlobal::Estado();
+  float tramo = ModGlobal::Timer();
+  auto perf = [&tramo](const QString& paso) {
+    ModGlobal::RegistraPerfInicio(paso, tramo, QString());
+    tramo = ModGlobal::Timer();
+  };
+  const auto paso = [](auto f) -> data::Paso {
+    return [f]() {
+      f();
+      return true;
+    };
+  };
+  std::vector<data::Paso> pasos = {
+      paso([&] {
+        if (c.ModificacionRemitoPorCarga) {
+          c.ModificacionRemitoPorCarga = false;
+          Inicio.EsModificacionRemitos = false;
+        }
+      }),
+      paso([&] {
+        perf(QStringLiteral("FrmMvVentas.Inicializa inicio pAUTOCptes=") +
+             (sesion.pAUTOCptes ? QStringLiteral("True") : QStringLiteral("False")));
+      }),
+      paso([&] { UtilTql1->setEnabled(true); }),
+      paso([&] {
+        // The per-voucher state back to its start (what the steps below set is set there).
+        const QString cuentaGuardada = c.CuentaGuardada;
+        const bool modificaDescuento = c.VentasModificaDescuento;
+        const bool recalculando = c.RecalculandoLineas;
+        const bool comando = c.ComandoEnCurso;
+        c.Reset();
+        c.ComandoEnCurso = comando;
+        c.CuentaGuardada = cuentaGuardada;
+        c.VentasModificaDescuento = modificaDescuento;
+        c.RecalculandoLineas = recalculando;
+      }),
+      paso([&] {
+        ChkMiPymeRechazado->setVisible(false);
+        LblClasificacion->setStyleSheet(QString());
+        c.SaldoClienteTexto = QStringLiteral("No Obtenido");
+      }),
+      paso([&] {
+        for (QAction* m : {MnuImportar, MnuInsertar, MnuInsertarBorrador, Mnu_LeerBalanza, MnuUltimosPrecios}) {
+          m->setEnabled(true);
+        }
+      }),
+      paso([&] {
+        // A type text shorter than four characters leaves the caption as it was (error 5).
+        if (CmbTC->currentText().size() < 4) vb::Raise(5, QStringLiteral("Inicializa"), QStringLiteral("Llamada no valida"));
+        setWindowTitle(CaptionCarga(CmbTC->currentText(), false));
+      }),
+      paso([&] {
+        CmdSaldo->setText(QStringLiteral("0.00"));
+        LblDto->setVisible(false);
+        LblMsj->setText(QStringLiteral("..."));
+        UtilTql1->setEnabled(true);
+      }),
+      paso([&] {
+        // The tax authority's service status, reused when checked less than 300 seconds ago.
+        if (Inicio.EsFacturacionAutomatica) {
+          LblEstadoARCA->setText(QStringLiteral("ARCA verificado por Fact. Automatica"));
+          LblEstadoARCA->setToolTip(QStringLiteral(
+              "La verificacion de ARCA se realizo una sola vez desde QX_FACTURACIONAUTOMATICA."));
+          LblEstadoARCA->setStyleSheet(QStringLiteral("color: black; font-weight: bold;"));
+          perf(QStringLiteral("FrmMvVentas.Inicializa ARCA omitido por FacturacionAutomatica"));
+          return;
+        }
+        EstadoARCA& arca = ServiciosComprobante::Actual().ARCA();
+        EstadoARCAInfo estado;
+        const bool ok = arca.IniciaVerificacionARCA(estado, 0, QString(), 300, 0);
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo ARCA_WSFE_Verificar"));
+        LblEstadoARCA->setText(arca.TextoEstadoARCA(estado));
+        LblEstadoARCA->setToolTip(arca.DetalleEstadoARCA(estado));
+        LblEstadoARCA->setAutoFillBackground(true);
+        LblEstadoARCA->setStyleSheet(ok ? QStringLiteral("background-color: rgb(192,255,192); color: black; font-weight: bold;")
+                                        : QStringLiteral("background-color: rgb(255,128,128); color: black; font-weight: bold;"));
+        LblEstadoARCA->adjustSize();
+        perf(QStringLiteral("FrmMvVentas.Inicializa despues ARCA_WSFE_Verificar"));
+      }),
+      paso([&] { cmdRecalComision->setVisible(false); }),
+      paso([&] { c.FechaGuardada = CampoEncabezado(QStringLiteral("FECHA"))->text(); }),
+      paso([&] {
+        if (Inicio.GrabacionEnCurso) c.CuentaGuardada = CampoEncabezado(QStringLiteral("CUENTA"))->text();
+      }),
+      paso([&] { fnEsModoTrabajoTPV(); }),
+      paso([&] {
+        LeeConfiguracionPrevia();
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo configuracion previa"));
+      }),
+      paso([&] {
+        QString razon, cuit, inicio, iibb, condicion, pdv, domicilio;
+        ModGlobal::DatosEmpresaUnidadNegocio(sesion.UnidadNegocioActual, razon, cuit, inicio, iibb, condicion, pdv,
+                                             domicilio);
+        c.CondIvaEmpresa = sesion.CondicionIvaEmpresa;
+        Totales().mUnegocio = sesion.UnidadNegocioActual;
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo DatosUnegocio"));
+      }),
+      paso([&] {
+        LeeConfiguracionVentas();
+        c.RenumeracionOfrecida = false;
+        SSTab1->SetTabVisible(0, c.UsaServicios);
+        SSTab1->SetTabVisible(1, c.UsaArticulos);
+        SSTab1->SetTabVisible(2, c.UsaOtrosConceptos);
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo configuracion ventas"));
+      }),
+      paso([&] {
+        for (QLineEdit* t : TXTFIELDS) t->clear();
+        for (QLabel* l : lblDesc) l->clear();
+        // Each header box takes no more characters than its column of the header table.
+        ado::Recordset rs;
+        data::DB_Dll& db = sesion.DbDllPrincipal();
+        if (db.gOpenFlag) {
+          data::SinMensajesDb silencio(db);
+          db.AbrirRecordset(QStringLiteral("SELECT TOP 1 * FROM V_MV_CPTE WHERE 1 = 0"), rs);
+          if (rs.State() != ado::adStateClosed) {
+            for (QLineEdit* t : TXTFIELDS) {
+              const int i = rs.Fields().IndexOf(util::DataFieldDe(t));
+              if (i >= 0 && rs.Fields(i).DefinedSize() > 0 && data::DB_Dll::ADOText(rs.Fields(i).Type())) {
+                t->setMaxLength(rs.Fields(i).DefinedSize());
+              }
+            }
+          }
+          db.CierraRecordset(rs);
+        }
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo ClsInicializa/LimitaTextos"));
+      }),
+      paso([&] {
+        CampoEncabezado(QStringLiteral("Vencimiento"))->clear();
+        for (QLineEdit* t : {TxtAux1, TxtAux2, TxtAux3}) t->clear();
+        TxtAux1->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+        TxtAux2->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
+        LblDescAux->clear();
+        lblDetalle->clear();
+      }),
+      paso([&] {
+        QFont f = VistaMSFlexGrid2->font();
+        f.setFamily(c.EsModoTrabajoTPV ? QStringLiteral("Times New Roman") : QStringLiteral("Arial"));
+        f.setPointSize(c.EsModoTrabajoTPV ? 14 : 8);
+        VistaMSFlexGrid2->setFont(f);
+      }),
+      paso([&] {
+        gCmnCpte().esElectronica = false;
+        gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
+                                   &EditorDe(txtEdit3), obj(), FNTC(), MSFlexGrid4);
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo gCmnCpte.InicializaGrids"));
+      }),
+      paso([&] {
+        lblDevoluciones->setVisible(Si("UsaItemDevoluciones"));
+        CampoEncabezado(QStringLiteral("Devoluciones"))->setVisible(lblDevoluciones->isVisibleTo(this));
+        lblOC->setVisible(c.PideOrdenDeCompraFC);
+        CampoEncabezado(QStringLiteral("NroComprobanteAsociado"))->setVisible(c.PideOrdenDeCompraFC);
+      }),
+      paso([&] {
+        lblTC->setText(QStringLiteral("..."));
+        c.NumeroInicial.clear();
+      }),
+      paso([&] {
+        QLineEdit* fecha = CampoEncabezado(QStringLiteral("FECHA"));
+        const QDate guardada = QDate::fromString(vb::Trim(c.FechaGuardada), QStringLiteral("dd/MM/yyyy"));
+        if (TbarImp->Buttons(2).Value() != 0 && !vb::Trim(c.FechaGuardada).isEmpty() && guardada.isValid()) {
+          fecha->setText(guardada.toString(QStringLiteral("dd/MM/yyyy")));
+        } else {
+          fecha->setText(ModGlobal::FechaServidor().date().toString(QStringLiteral("dd/MM/yyyy")));
+        }
+        const QString operativa = vb::Trim(sesion.FechaOperativaActual);
+        if (!operativa.isEmpty()) {
+          const QDate d = QDate::fromString(operativa, QStringLiteral("dd/MM/yyyy"));
+          fecha->setText(d.isValid() ? d.toString(QStringLiteral("dd/MM/yyyy")) : operativa);
+        }
+      }),
+      paso([&] {
+        if (Inicio.EsSoloNotasPedidoCD) {
+          CampoEncabezado(QStringLiteral("Cuenta"))->setText(c.CuentaCtroDist);
+          setWindowTitle(QStringLiteral("Nota de Pedido a: "));
+        }
+      }),
+      paso([&] {
+        SSTab1->SetTabCaption(0, Solapa("SolapaServicios", "Detalle de Servicios"));
+        SSTab1->SetTabCaption(1, Solapa("SolapaArticulos", "Detalle de Articulos"));
+        SSTab1->SetTabCaption(2, Solapa("SolapaOConceptos", "Detalle de Otros Conceptos"));
+        DetalleOn(false);
+        for (size_t i = 0; i < lblEncabezadoTAB.size(); ++i) {
+          lblEncabezadoTAB[i]->setText(SSTab1->TabCaption(static_cast<int>(i)));
+        }
+      }),
+      paso([&] { LblTotal->setText(ModGlobal::FmtMoneda(QStringLiteral("0"), vb::Variant(2)).AsString()); }),
+      paso([&] {
+        Totales().mUnegocio = sesion.UnidadNegocioActual;
+        Totales().Inicializa();
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo cTotales.Inicializa"));
+      }),
+      paso([&] {
+        for (QCheckBox* x : {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos}) x->setChecked(false);
+        for (int t = 0; t < SSTab1->Tabs(); ++t) {
+          if (SSTab1->TabVisible(t)) {
+            SSTab1->SetTab(t);
+            break;
+          }
+        }
+        DetalleOn(false);
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo DetalleOn"));
+      }),
+      paso([&] {
+        const bool proveedores = Inicio.EsDevolucionProveedores || Inicio.EsDebitosProveedores || Inicio.EsEnvioRepuesto;
+        QLineEdit* cuenta = CampoEncabezado(QStringLiteral("CUENTA"));
+        cuenta->setText(vb::Trim(proveedores ? sesion.TituloProveedores : sesion.TituloClientes));
+        cuenta->setCursorPosition(static_cast<int>(cuenta->text().size()));
+      }),
+      paso([&] {
+        CmbTC->setFocus();
+        TxtCliente->setText(QStringLiteral("..."));
+      }),
+      paso([&] {
+        // The fixed customer after a save: its account back, and the focus on the condition.
+        if (TbarImp->Buttons(3).Value() != 0 && !c.CuentaGuardada.isEmpty() && Inicio.GrabacionEnCurso) {
+          CampoEncabezado(QStringLiteral("CUENTA"))->setText(c.CuentaGuardada);
+          CampoEncabezado(QStringLiteral("IDCOND_CPRA_VTA"))->setFocus();
+        }
+      }),
+      paso([&] { LeeConmutadoresImpresion(); }),
+      paso([&] { FrmObserv->setVisible(true); }),
+      paso([&] { TBarTipoConsulta->Buttons(1).ButtonMenus(3).SetVisible(Si("UsaListasDePreciosProveedores")); }),
+      paso([&] {
+        for (ui::FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) {
+          g->SetCol(0);
+          if (g->Rows() > 1) g->SetRow(1);
+        }
+      }),
+      paso([&] {
+        bool leer = false;
+        ObtieneTabIndex(leer);
+      }),
+      paso([&] {
+        TBarTipoConsulta->SetTag(util::LeeIni(QStringLiteral("KV000pr.INI"), QStringLiteral("TipoConsulta"),
+                                              QStringLiteral("TipoConsultaFacturador"), QStringLiteral("NAA")));
+      }),
+      paso([&] {
+        const bool listas = Si("UsaListasDePrecios");
+        CampoEncabezado(QStringLiteral("IDLISTA"))->setVisible(listas);
+        CmdLista->setVisible(listas);
+      }),
+      paso([&] {
+        c.MonedaCpte.clear();
+        c.CotizacionCpte = vb::Currency();
+        if (CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo CargaMonedaCotizacion"));
+      }),
+      paso([&] { CampoEncabezado(QStringLiteral("SucursalCuenta"))->setEnabled(Si("UsaSucursalCliente")); }),
+      paso([&] { CampoEncabezado(QStringLiteral("PorcRecargo"))->setFocusPolicy(Qt::ClickFocus); }),
+      paso([&] {
+        c.SaldoCliente = vb::Currency();
+        c.LimiteCredito = vb::Currency();
+        c.CodigoTransporte.clear();
+      }),
+      paso([&] {
+        cmdAbrirInfoRep->setVisible(false);
+        frmInfoRep->setVisible(false);
+      }),
+      paso([&] {
+        ui::Button& reposicion = TBPedidos->Buttons(QStringLiteral("Reposicion"));
+        if (FNTC().compare(QLatin1String("NP"), Qt::CaseInsensitive) == 0) {
+          if (vb::Trim(CampoEncabezado(QStringLiteral("CUENTA"))->text()) == c.CuentaCtroDist &&
+              !c.CuentaCtroDist.isEmpty()) {
+            TbarImp->Buttons(2).SetValue(1);
+            TbarImp->Buttons(3).SetValue(1);
+          } else {
+            reposicion.SetEnabled(false);
+          }
+        } else {
+          reposicion.SetEnabled(true);
+        }
+      }),
+      paso([&] {
+        c.CreditoExcedidoAvisado = false;
+        txtReparto->clear();
+      }),
+      paso([&] {
+        if (Inicio.EsRemitosReparto) {
+          ChkReparto->setEnabled(false);
+          ChkReparto->setChecked(true);
+          ChkReparto->setVisible(true);
+        }
+      }),
+      paso([&] {
+        QLineEdit* sucursal = CampoEncabezado(QStringLiteral("SUCURSAL"));
+        if (!vb::Trim(Inicio.SucursalActual).isEmpty() && sucursal->text().isEmpty()) sucursal->setText(Inicio.SucursalActual);
+      }),
+      paso([&] { LblUneg->setText(sesion.UnidadNegocioActual); }),
+      paso([&] {
+        CampoEncabezado(QStringLiteral("IdDeposito"))->setText(vb::Trim(ModGlobal::DepositoUsuario(sesion.UsuarioActual)));
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo ObtieneDepositoDefault"));
+      }),
+      paso([&] {
+        ModGlobal::RegistraAccionCpte(QString(), QString(), QString(), false, true);
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo RegistraBuchonCancelar"));
+      }),
+      paso([&] { PctPercepciones->setVisible(ModGlobal::EsAgenteRetPerc()); }),
+      paso([&] { c.VentaContado = true; }),
+      paso([&] {
+        if (!Inicio.HabilitaGrillaTPV) ChkCodigoBarra->setChecked(true);
+      }),
+      paso([&] {
+        DatosEmpresaPantalla();
+        perf(QStringLiteral("FrmMvVentas.Inicializa tramo DatosEmpresaPantalla"));
+      }),
+      paso([&] {
+        QString vacio;
+        MensajeMedio(vacio);
+      }),
+      paso([&] { perf(QStringLiteral("FrmMvVentas.Inicializa fin")); }),
+      paso([&] { Normalizacolorskin(); }),
+  };
+  data::CorrerPasos(pasos, &TrasErrorInicializa);
+}
+
+}  // namespace voucher

@@ -1,0 +1,69 @@
+#pragma once
+// Fakes of what the voucher window asks of later subsystems (voucher/form/ServiciosComprobante.h):
+// a service status that answers as told and counts its checks, an autosave that records its
+// archives, and a save that answers as told and records each call. RegistraServiciosFalsos puts
+// them in place; the workstation's reset (qxtest::Puesto) takes them away.
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "voucher/form/ServiciosComprobante.h"
+
+namespace qxtest {
+
+class ARCAFalso : public voucher::EstadoARCA {
+ public:
+  bool IniciaVerificacionARCA(voucher::EstadoARCAInfo& estado, int forzar, const QString&, int maxSegundos, int) override {
+    ++verificaciones;
+    ultimoMaximo = maxSegundos;
+    ultimoForzar = forzar;
+    estado.OK = ok;
+    estado.Estado = ok ? QStringLiteral("ok") : QStringLiteral("con problemas");
+    estado.Mensaje = QStringLiteral("detalle de prueba");
+    return ok;
+  }
+  QString TextoEstadoARCA(const voucher::EstadoARCAInfo& estado) override {
+    return estado.OK ? QStringLiteral("ARCA OK") : QStringLiteral("ARCA con problemas");
+  }
+  QString DetalleEstadoARCA(const voucher::EstadoARCAInfo& estado) override { return estado.Mensaje; }
+  void VerificaNumeracionFE(const QString& tipo) override { numeraciones << tipo; }
+
+  bool ok = true;
+  int verificaciones = 0, ultimoMaximo = -1, ultimoForzar = -1;
+  QStringList numeraciones;
+};
+
+class AutosaveFalso : public voucher::Autosave {
+ public:
+  bool HayAutosave() override { return hay; }
+  void ArchivaAutosave(const QString& motivo) override { archivados << motivo; }
+  bool hay = false;
+  QStringList archivados;
+};
+
+class GrabacionFalsa : public voucher::GrabacionComprobante {
+ public:
+  bool Grabar(voucher::FrmMvVentas&) override {
+    ++grabaciones;
+    return resultado;
+  }
+  bool resultado = true;
+  int grabaciones = 0;
+};
+
+struct ServiciosFalsos {
+  std::shared_ptr<ARCAFalso> arca = std::make_shared<ARCAFalso>();
+  std::shared_ptr<AutosaveFalso> autosave = std::make_shared<AutosaveFalso>();
+  std::shared_ptr<GrabacionFalsa> grabacion = std::make_shared<GrabacionFalsa>();
+};
+
+inline ServiciosFalsos RegistraServiciosFalsos() {
+  ServiciosFalsos f;
+  auto& s = voucher::ServiciosComprobante::Actual();
+  s.arca = f.arca;
+  s.autosave = f.autosave;
+  s.grabacion = f.grabacion;
+  return f;
+}
+
+}  // namespace qxtest
