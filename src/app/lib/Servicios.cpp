@@ -9,7 +9,9 @@
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
+#include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/util/Estado.h"
@@ -25,6 +27,8 @@ void RegistraServicios() {
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
   ModGlobal::Estado();
+  lookup::InstalaConsultas();
+  maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraVentanas();
 }
 
@@ -66,7 +70,11 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
-  if (opciones.sesion) ModGlobal::Estado();
+  if (opciones.sesion) {
+    ModGlobal::Estado();
+    lookup::InstalaConsultas();
+    maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
+  }
   if (opciones.ventanasComunes) forms::RegistraVentanasComunes();
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
   if (!carpeta.isValid()) return;

@@ -4,6 +4,7 @@
 #include <QSet>
 #include <functional>
 
+#include "platform/ado/dialect/Collations.h"
 #include "platform/ado/dialect/Typing.h"
 
 namespace ado::dialect::detail {
@@ -407,16 +408,8 @@ void Translator::StringAliases(Seq& seq) {
 void Translator::Collations(Seq& seq) {
   for (size_t i = 0; i + 1 < seq.size(); ++i) {
     if (!seq[i].is("COLLATE") || !IsNameLike(seq[i + 1])) continue;
-    const QString name = seq[i + 1].tok.value.toUpper();
-    const bool binary = name.contains(QLatin1StringView("_CS")) || name.contains(QLatin1StringView("_BIN"));
     const QString lead = seq[i + 1].lead.isEmpty() ? QStringLiteral(" ") : seq[i + 1].lead;
-    QString ours;
-    if (pg()) {
-      ours = binary ? QStringLiteral("\"C\"") : QStringLiteral("qx_ci");
-    } else {
-      ours = binary ? QStringLiteral("BINARY") : QStringLiteral("QXTEXT");
-    }
-    seq[i + 1] = MakeWord(ours, lead);
+    seq[i + 1] = MakeWord(CollationFor(seq[i + 1].tok.value, !pg()), lead);
   }
 }
 

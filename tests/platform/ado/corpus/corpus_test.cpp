@@ -146,6 +146,18 @@ const std::vector<Entry> kCorpus = {
      "SELECT F.DESCRIPCION FROM V_MA_ARTICULOS A INNER JOIN V_TA_FAMILIAS F ON A.IDFAMILIA COLLATE Latin1_General_CI_AI "
      "= F.IDFAMILIA COLLATE Latin1_General_CI_AI WHERE A.IDARTICULO = 'a1'",
      {{"Tornillos"}}},
+    // Latin1_General_CI_AI is blind to accents as well (ñ = n); other comparisons are not.
+    {"CollateCiAiIgnoresAccents", {},
+     "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE DESCRIPCION COLLATE Latin1_General_CI_AI = 'ARANDELA NANDU'", {{"B1"}}},
+    {"CollateCiAiOnEitherSide", {},
+     "SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE 'CAMION PEREZ SA  ' = NOMBRE COLLATE SQL_Latin1_General_CP1_CI_AI "
+     "ORDER BY IDCOMPROBANTE",
+     {{"0001000000001"}, {"0002000000001"}}},
+    {"CollateCiAiStillTellsLettersApart", {},
+     "SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE DESCRIPCION COLLATE Latin1_General_CI_AI = 'ARANDELA NANDUX'", {{"0"}}},
+    {"PlainEqualityMindsAccents", {}, "SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE DESCRIPCION = 'ARANDELA NANDU'", {{"0"}}},
+    {"CaseBlindCollationMindsAccents", {},
+     "SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE DESCRIPCION COLLATE Modern_Spanish_CI_AS = 'ARANDELA NANDU'", {{"0"}}},
     {"LeadingBlankKept", {}, "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE (SUBSTRING(IDARTICULO, 1, 1) = ' ')", {{" B2"}}},
     // LIKE.
     {"LikeIgnoresCase", {}, "SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE NOMBRE LIKE '%camión%' ORDER BY IDCOMPROBANTE",
