@@ -21,6 +21,8 @@ CREATE TABLE TA_USUARIOS (
   CLASEPUSA     VARCHAR(50)  NULL,
   IdVendedor    VARCHAR(4)   NULL,
   V_Descuentos  BIT          NULL,
+  ModificaListaPrecios BIT   NULL,
+  CondicionVenta BIT         NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

@@ -18,12 +18,14 @@
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ClienteCabecera.h"
 
 namespace app {
 
 void RegistraServicios() {
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
+  voucher::cabecera::RegistraRutinasCliente();
   ModGlobal::Estado();
   RegistraVentanas();
 }
@@ -32,6 +34,7 @@ void ReiniciaServicios() {
   shell::Services::Actual().Reset();
   util::EstadoBiblioteca::Actual().Reinicia();
   data::ServiciosDatos::Actual().Reset();
+  voucher::cabecera::ServiciosCabecera::Instalar(nullptr);
   // Asking for ModGlobal::Estado() would make the session and install it; a run without one
   // (the lower layers' tests) resets their own slots.
   if (auto* sesion = dynamic_cast<session::EstadoModGlobal*>(&data::SesionDatos::Actual())) {
@@ -65,6 +68,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   ReiniciaServicios();
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
+  voucher::cabecera::RegistraRutinasCliente();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) ModGlobal::Estado();
   if (opciones.ventanasComunes) forms::RegistraVentanasComunes();

@@ -20,7 +20,7 @@ struct EstadoComprobante {
   // ---- validation of fields and lines
   bool ErrorValidacion = false;      // the last check refused its value
   bool RecalculandoLineas = false;   // every field and line is being validated again by program
-  bool CargaMasiva = false;          // lines are loaded in bulk: checks show no box and no dialog
+  bool CargaSilenciosa = false;      // lines are loaded in bulk: checks show no box and no dialog
   bool CargandoLineas = false;       // a loader writes a line by program
   bool CargandoBonos = false;        // the lines were built from received bonus books
   bool CancelarCarga = false;        // stop request of a bulk insertion
@@ -60,7 +60,7 @@ struct EstadoComprobante {
   QString NumeroInicial;
 
   // ---- customer, credit and approval
-  QString SaldoClienteTexto;
+  QString SaldoObtenido = QStringLiteral("No Obtenido");  // the balance as text; "No Obtenido": read it again
   vb::Currency SaldoCliente;
   vb::Currency LimiteCredito;
   bool CreditoBloqueado = false;
@@ -232,7 +232,7 @@ struct EstadoInicio {
   // The sale-condition right of the header field IDCOND_CPRA_VTA; the rights check of the
   // header narrows it (neutral: allowed).
   bool PuedeModificarCondicionVenta = true;
-  QString ListaPorGrupo;                 // other name: ListaGrupoUnegocio
+  QString ListaPorGrupo;                 // the price list of the business unit's group (other name: ListaGrupoUnegocio)
 
   void Reset();
 };

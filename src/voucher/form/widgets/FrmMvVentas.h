@@ -290,6 +290,79 @@ class FrmMvVentas : public QWidget {
   // ======================================================================= header validation
   // The field validation dispatcher, the customer's data into the header and the header checks
   // (FrmMvVentas_Validacion*.cpp, FrmMvVentas_Cliente*.cpp).
+  // The state of the header's checks (the discount limits, the customer's values, the memories
+  // of the last accepted deposit and list); the per-voucher initialisation resets it.
+  struct EstadoCabecera {
+    vb::Currency DescuentoMaximo, DescuentoMaximoProforma, DescuentoMaximoVendedor, DescuentoMaximoCondicion;
+    double DescuentoCliente = 0;
+    QString ListaAnterior, ListaAplicada, CuentaPrincipal, LugarEntrega, PercepcionIIBBPrefijada;
+    QString UnegocioDeposito, SucursalIngresada;
+    bool CpteCargado = false;
+    bool AutoFacturaAdicionales = false;
+    bool AnalizandoPresentaciones = false;
+    bool pAUTOCptes = false;  // automatic-voucher mode: no alerts, no questions
+    qint64 TickValidandoCampo = 0;  // monotonic clock (ms) when ValidandoCampo was set
+    std::array<QString, 2> CancelNDAuto;
+    void Reset() { *this = EstadoCabecera(); }
+  } Cabecera;
+  QString DepositoAnterior;  // kept across vouchers
+
+  // The dispatcher: validates `control` by its DataField (ErrorValidacion 0 accepted, -1 refused).
+  void CampoValida(QWidget* control);
+  // The second header validator and the related codes' descriptions.
+  void CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente);
+  void VerRelacion();
+  // The header box of a DataField (nullptr when none bears it).
+  QLineEdit* Campo(const QString& dataField) const;
+  QString TextoCampo(const QString& dataField) const;
+  void PoneCampo(const QString& dataField, const QString& texto);
+
+  // The customer into the header.
+  void AsignaDatosclienteTXT(ado::Recordset& Record);
+  void CargarDeposito();
+  void OtrosDatos();
+  void UsarDomicilioFiscal(ado::Recordset& Record);
+  void Blanquea_Encabezado();
+  void ChkCambiarValor(int valor);  // the three exemption switches to one value
+  void BlanqueaAP();
+  void Clasifica(const QString& Cuenta, QString& Color);
+  void ValidaPedidoCD();
+  bool AplicacionValida();
+  void CampoValida5(const QString& CuentaAnterior, QString& Mensaje);
+  void ValidoSiRecalculaArticulos(bool PorLista);
+  bool CreditoExcedido(const QString& Cuenta);
+  bool CondicionVendedorValido();
+  void ConfirmaCondicionVenta();
+  void ValidaClase(const QString& Clase, QString& Mensaje);
+  bool ValidaClasePRe(const QString& Clase);
+  bool ValidaLista(QString& Mensaje, ado::Recordset& Lista);
+  void validaDescVendedor(ado::Recordset& Vendedor);
+  bool PermisoCondicionVenta(const QString& Usuario);
+  bool PermisoModificaLista(const QString& Usuario);
+  QString ObtieneVencimiento(int Dias, const QString& Condicion);
+  bool CuentasMotivo(const QString& Motivo, QString& Mensaje);
+  bool EsEgresoStock(const QString& TC);
+  void enfocaMSFlexGrid2();
+  // F5: the lookup of the focused control, its value written back and validated as if typed.
+  void CmdConsultar();
+  // The working values of one CampoValida call and its branches (FrmMvVentas_Validacion.cpp).
+  struct LlamadaValidacion;
+  enum class FinRama { Normal, Error, Salir };
+  FinRama RamaCuenta(LlamadaValidacion& v);
+  FinRama AsignaCliente(LlamadaValidacion& v, ado::Recordset& Record, bool& salir);
+  FinRama AceptaCuenta(LlamadaValidacion& v);
+  FinRama CierreCuenta(LlamadaValidacion& v);
+  FinRama RamaCodigos(LlamadaValidacion& v);
+  FinRama RamaAplicacion(LlamadaValidacion& v);
+  FinRama AplicaCondicionVenta(LlamadaValidacion& v);
+  FinRama ValidaCodigoCampo(LlamadaValidacion& v);
+  void ValidaCodigoTabla(const QString& Campo, const QString& Codigo, const QString& Tabla, bool& Error,
+                         QString& Mensaje, QWidget* Texto, ado::Recordset& Registro);
+  // Neighbours of other parts of the window, until they land (FrmMvVentas_PendienteCliente.cpp).
+  QString FNTC();
+  void DetalleOn(bool Activo);
+  void AvanzaCampo(QWidget* desde);
+
 
   // ======================================================================= line events
   void SSTab1_Click(int PreviousTab);
