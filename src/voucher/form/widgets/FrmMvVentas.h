@@ -356,11 +356,7 @@ class FrmMvVentas : public QWidget {
   FinRama RamaAplicacion(LlamadaValidacion& v);
   FinRama AplicaCondicionVenta(LlamadaValidacion& v);
   FinRama ValidaCodigoCampo(LlamadaValidacion& v);
-  void ValidaCodigoTabla(const QString& Campo, const QString& Codigo, const QString& Tabla, bool& Error,
-                         QString& Mensaje, QWidget* Texto, ado::Recordset& Registro);
-  // Neighbours of other parts of the window, until they land (FrmMvVentas_PendienteCliente.cpp).
-  QString FNTC();
-  void DetalleOn(bool Activo);
+  // The move to the next field of the header (FrmMvVentas_PendienteCliente.cpp).
   void AvanzaCampo(QWidget* desde);
 
 

@@ -60,15 +60,15 @@ void FrmMvVentas::CmdConsultar() {
     } else if (Igual(clave, "V_TA_VENDEDORES")) {
       valor = consulta(QStringLiteral("SELECT IDVENDEDOR, NOMBRE FROM V_TA_VENDEDORES"), "IDVENDEDOR");
     } else if (Igual(clave, "V_MA_PRECIOSCAB")) {
-      if (Comprobante.CargadoDesdePendientes) {
-        Comprobante.CargadoDesdePendientes = Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("ModificaFaturaDeOT"))), "NO");
-        if (Comprobante.CargadoDesdePendientes) return;
+      if (Comprobante.CargadoDesdeOrigen) {
+        Comprobante.CargadoDesdeOrigen = Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("ModificaFaturaDeOT"))), "NO");
+        if (Comprobante.CargadoDesdeOrigen) return;
       }
       valor = consulta(QStringLiteral("SELECT IDLISTA, NOMBRE FROM V_MA_PRECIOSCAB WHERE TIPOLISTA = ") +
                            db.SQLValue(Inicio.TablasCuenta[0]),
                        "IDLISTA");
     } else if (Igual(clave, "V_TA_DEPOSITO")) {
-      if (Comprobante.CargadoDesdePendientes) return;
+      if (Comprobante.CargadoDesdeOrigen) return;
       valor = consulta(QStringLiteral("SELECT IDDEPOSITO, DESCRIPCION FROM V_TA_DEPOSITO"), "IDDEPOSITO");
     } else {
       // The generic lookup of a table: its key and description.

@@ -212,7 +212,7 @@ void FrmMvVentas::Inicializa() {
       paso([&] {
         ChkMiPymeRechazado->setVisible(false);
         LblClasificacion->setStyleSheet(QString());
-        c.SaldoClienteTexto = QStringLiteral("No Obtenido");
+        c.SaldoObtenido = QStringLiteral("No Obtenido");
       }),
       paso([&] {
         for (QAction* m : {MnuImportar, MnuInsertar, MnuInsertarBorrador, Mnu_LeerBalanza, MnuUltimosPrecios}) {
