@@ -116,12 +116,16 @@ void Termina(QProcess& p) {
   ASSERT_TRUE(p.waitForFinished(10000));
 }
 
+// Closing the main window ends the program (here recorded, not done).
 TEST(Startup, MainWindowHasTheProgramCaption) {
+  ui::TerminacionDePrueba fin(false);
   voucher::FrmMvVentas w;
   w.show();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Carga de Comprobantes de Ventas"));
   EXPECT_TRUE(w.close());
+  EXPECT_EQ(fin.Veces(), 1);
+  EXPECT_EQ(fin.UltimoCodigo(), 0);
 }
 
 // Without parameters the program asks for the connection (the dialog waits offscreen) and ends at

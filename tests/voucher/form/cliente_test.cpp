@@ -204,9 +204,13 @@ TEST_P(Cliente, F5OnTheAccountWritesTheChosenRowBackAndValidatesIt) {
 }
 
 TEST_P(Cliente, KeysTypedWhileAFieldIsValidatedAreDroppedForTenSeconds) {
+  // The header is open for entry (the state after a customer is accepted): the name can be typed.
+  w->DetalleOn(true);
   QLineEdit* nombre = w->Campo(QStringLiteral("Nombre"));
+  ASSERT_TRUE(nombre->isEnabled());
   nombre->setFocus();
   QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), nombre);
   w->Comprobante.ValidandoCampo = true;
   w->Cabecera.TickValidandoCampo = vb::Clock::Actual().TickMs();
   Tecla(nombre, Qt::Key_A, QStringLiteral("a"));
