@@ -15,6 +15,7 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/form/ServiciosInicio.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
 
@@ -44,6 +45,7 @@ void ReiniciaServicios() {
   voucher::ServiciosCarga::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
+  voucher::ServiciosInicio::Instalar(nullptr);
 }
 
 namespace {

@@ -9,6 +9,9 @@
 // their values. Names are the window's own; the other names they go by are in docs/aliases.md.
 #include <QString>
 #include <array>
+#include <cstdint>
+
+#include "platform/ado/Recordset.h"
 
 #include "platform/vb/Currency.h"
 #include "platform/vb/Variant.h"
@@ -215,6 +218,30 @@ struct EstadoInicio {
   bool PuedeAplicarDescuentos = false;
   bool PuedeAplicarRecargos = false;
   QString ListaGrupoUnegocio;
+
+  // ---- start-up: what the load step keeps for its later phases and for the rest of the run
+  // The automatic-voucher run (the suite's program-wide pAUTOCptes; this window is the program's
+  // only one, so it lives here).
+  bool pAUTOCptes = false;
+  // The save invoices automatically (set before the additional-parameter step, which may clear it).
+  bool FacturacionAutomatica = false;
+  bool PEsModificacionCpte = false;
+  bool CancelNDAuto = false;
+  bool EsDebitoProveedorAutomatico = false;
+  QString TablaCpte;                     // the voucher table, "V_MV_CPTE"
+  QString LineaComandoProceso;           // the process's own parameter text, read first of all
+  QString TipoCpteForzado;               // the caller's type override: "FP", "TKFC" or empty
+  QString TCLlamada, SucursalLlamada, NumeroLlamada, LetraLlamada, ClienteLlamada;  // @TC ... @Cliente
+  bool EsDescuentoFinanciero = false;    // @EsDescuentoFinanciero = "1"
+  vb::Currency ImporteAplicarNCDF;       // @ImporteAplicarNCDF
+  bool FacRMConsDefault = false, FacRMConsOpcional = false, FacOTConsOpcional = false, FacPRConsOpcional = false;
+  std::int16_t LimiteMemFac = 0;
+  QString IdViaje;
+  QString PuntoVentaElectronico;         // the electronic point of sale, four digits
+  QString PuntoVentaCpte;                // the point of sale the type rules put in SUCURSAL
+  int LenDescripcion = 0;                // the description length (100 when missing or 0)
+  QString FechaOperativaActual;          // the operating date "dd/mm/yyyy" or empty
+  ado::Recordset RsCpte;                 // the first row of TablaCpte, opened by the start modes
 
   void Reset();
 };

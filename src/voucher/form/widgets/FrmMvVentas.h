@@ -405,6 +405,68 @@ class FrmMvVentas : public QWidget {
   void MnuDuplicarFactura_Click();
   void mnuFacturasTr_Click();
 
+  // ======================================================================= start-up
+  // The load step (Form_Load) and what it runs once: the configuration snapshot, the start
+  // modes, the voucher-type list, the later phases, the point-of-sale server, the user's rights,
+  // the start-parameter modes and the electronic-invoice mode (FrmMvVentas_Inicio*.cpp,
+  // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
+  // Shows a status text in LblMsj and the caption, and lets pending events run once.
+  void MuestraEstadoCarga(const QString& Texto);
+  // One timed step to the start-up performance log.
+  void RegistraPerf(const QString& Paso, float Desde);
+  // The final caption by start mode.
+  void TituloSegunModo();
+  // Whether the running executable is one of the automatic-invoicing builds.
+  static bool EsFacturacionAutomatica();
+  static bool EsFacturacionAutomatica(const QString& NombreEjecutable);
+  // An entry of CmbTC: the caption, 30 blanks and the code.
+  static QString EntradaTC(const QString& Caption, const QString& Codigo);
+  void AgregaTC(const QString& Caption, const QString& Codigo);
+  // The user's row of TA_Usuarios made rights and defaults.
+  void DatosUsuario();
+  // The point-of-sale number of the station, and the server connection (ModGlobal.ConexionTPV).
+  void VerificaTPVenta();
+  bool fnEsModoTrabajoTPV();
+  // The start-parameter routine (five checks) and its electronic-invoice mode.
+  void VerificarParametroAdicional();
+  void ModoFacturaElectronicaInicio();
+  // The phases of the load step, in their order (each is one step of its error handling).
+  void LeeConfiguracionInicio();     // "Leyendo configuracion...": limits, surcharge, side bar
+  bool VerificaEstructuraDatos();    // "Verificando estructura de datos..."; false: the program ends
+  void ParametrosVentas();           // "Cargando parametros de ventas...", up to the start modes
+  void ModosInicio();                // the start modes, the caller's items, the voucher table
+  void ParametrosVentasFinal();      // the rest of the snapshot
+  void ArmaComprobantes();           // "Armando comprobantes disponibles..."
+  void TiposFijadosPorParametro();   // the voucher types the start parameter fixes
+  void ServidorTPVInicio();          // the point-of-sale server step
+  void RecuperaBorrador();           // "Verificando borradores de carga..."
+  void ModificacionRecepcionInicio();  // the equipment-reception modification
+  // The start-parameter modes of other parts of the window (orders and delivery notes,
+  // automatic vouchers), run by VerificarParametroAdicional.
+  void ModificacionPedidosInicio(bool ConClave);
+  void RemitoDesdePedidoInicio();
+  void AutoCptesInicio();
+
+  // ======================================================================= per-voucher initialisation and window state
+  // Routines of the per-voucher initialisation, the type helpers and the window layout, which
+  // the start-up calls (FrmMvVentas_Pendiente.cpp until their own files land).
+  void Inicializa();
+  void DetalleOn(bool Valor);
+  QString FNTC();
+  int ObtieneIndexTC(const QString& TC);
+  void BuscaCpteDefault();
+  bool existeCpteTabla(const QString& TC);
+  void ObtieneTabIndex(bool Leer);
+  void MensajeMedio(const QString& Texto);
+  void VerificarListaPorGrupo();
+  void Normalizacolorskin();
+  void DatosEmpresaPantalla();
+  void CargarDescUnegocio(const QString& PuntoVenta, QString& Resultado);
+  bool PermisoModificaLista(const QString& Usuario);
+  void CampoValida(QWidget* Control);
+  void CargaAnchoColumnas();
+  void CargaMonedaCotizacion();
+
  signals:
   // The window was closed and not kept: its unload ran to the end.
   void Descargada();

@@ -146,7 +146,6 @@ void FrmMvVentas::closeEvent(QCloseEvent* evento) {
 
 // ---- window events: the form shell fills them.
 
-void FrmMvVentas::Form_Load() {}
 void FrmMvVentas::Form_Activate() {}
 void FrmMvVentas::Form_Resize() {}
 void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {}

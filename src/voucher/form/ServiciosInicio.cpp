@@ -1,0 +1,45 @@
+#include "voucher/form/ServiciosInicio.h"
+
+namespace voucher {
+
+ServiciosInicio::~ServiciosInicio() = default;
+
+bool ServiciosInicio::IniciaVerificacionARCA(EstadoARCAInfo& Estado, int, const QString&, int, int) {
+  Estado.Ok = false;
+  Estado.Texto = QStringLiteral("ARCA sin configurar");
+  Estado.Detalle.clear();
+  return false;
+}
+
+void ServiciosInicio::VerificaNumeracionFE(const QString&) {}
+bool ServiciosInicio::HayImpresoraFiscal() { return false; }
+QString ServiciosInicio::PideFechaOperativa() { return QString(); }
+bool ServiciosInicio::HayAutosave() { return false; }
+void ServiciosInicio::RestauraAutosave(void*) {}
+void ServiciosInicio::ArchivaAutosave(const QString&) {}
+bool ServiciosInicio::CreaTipoNotaPedido() { return false; }
+
+namespace {
+struct Registro {
+  ServiciosInicio propio;
+  ServiciosInicio* actual = nullptr;
+};
+Registro& ElRegistro() {
+  static Registro r;
+  return r;
+}
+}  // namespace
+
+ServiciosInicio& ServiciosInicio::Actual() {
+  Registro& r = ElRegistro();
+  return r.actual ? *r.actual : r.propio;
+}
+
+ServiciosInicio* ServiciosInicio::Instalar(ServiciosInicio* servicios) {
+  Registro& r = ElRegistro();
+  ServiciosInicio* antes = r.actual;
+  r.actual = servicios;
+  return antes;
+}
+
+}  // namespace voucher
