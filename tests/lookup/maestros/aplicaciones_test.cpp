@@ -127,7 +127,10 @@ TEST_P(Aplicaciones, AFailingLineUpdateUndoesTheWholeRelease) {
            "CANTIDADPREPARADA DECIMAL(18,4) NULL, RECEPCION BIT NOT NULL)");
   Ejecutar("INSERT INTO LINEAS_PRUEBA SELECT TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD, CANTIDADAFACTURAR, "
            "CANTIDADPREPARADA, RECEPCION FROM V_MV_CPTEINSUMOS");
-  Ejecutar("DROP VIEW SS_V_MV_CPTEINSUMOS");
+  // (the views over the lines go first: PostgreSQL keeps a table that views depend on)
+  for (const char* vista : {"SS_V_MV_CPTEINSUMOS", "VT_V_MV_INSUMOS_APLICACION", "VT_V_MV_CPTEINSUMOS_CONS2"}) {
+    Ejecutar(QStringLiteral("DROP VIEW ") + vista);
+  }
   Ejecutar("DROP TABLE V_MV_CPTEINSUMOS");
   Ejecutar("CREATE VIEW V_MV_CPTEINSUMOS AS SELECT DISTINCT * FROM LINEAS_PRUEBA");
   const QString antes = Estado();

@@ -286,6 +286,10 @@ class FrmMvVentas : public QWidget {
   void CmdSaldo_Click();
   void ChkReparto_Click();
 
+  // ======================================================================= header validation
+  // The field validation dispatcher, the customer's data into the header and the header checks
+  // (FrmMvVentas_Validacion*.cpp, FrmMvVentas_Cliente*.cpp).
+
   // ======================================================================= line events
   void SSTab1_Click(int PreviousTab);
   void SSTab1_GotFocus();
@@ -348,6 +352,10 @@ class FrmMvVentas : public QWidget {
   void cmdRecalComision_Click();
   void cmdAbrirInfoRep_Click();
   void cmdCerrarInfo_Click();
+
+  // ======================================================================= article line entry
+  // Line-grid keys, cell editors, navigation and the article line calculation
+  // (FrmMvVentas_EntradaLineas*.cpp, FrmMvVentas_CalculoLinea*.cpp).
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);
