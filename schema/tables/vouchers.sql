@@ -1,7 +1,10 @@
 -- Voucher types and their books: one row per type (CODIGO, e.g. "FC") and book (TALONARIO).
 -- UNEGOCIO empty or Null: a book for every business unit. A_SUC_DEFAULT: the book's default
 -- point of sale. SISTEMA: the system the type belongs to ("Ventas", "Compras", "Stock"...); it
--- decides the layout of the voucher's line grids.
+-- decides the layout of the voucher's line grids. DEBEHABER: the type's side ("D" debit, "H"
+-- credit). LETRAS: the letters the book issues ("AB"); per letter L its point of sale
+-- L_SUC_DEFAULT, its range L_NRO_DESDE..L_NRO_HASTA and L_ULTIMO_NRO, the number it issues next
+-- (0 in a new book, which then issues 1).
 CREATE TABLE V_TA_CPTE (
   CODIGO        VARCHAR(4)  NOT NULL,
   TALONARIO     INT         NOT NULL DEFAULT (1),
@@ -9,6 +12,50 @@ CREATE TABLE V_TA_CPTE (
   UNEGOCIO      VARCHAR(4)  NULL,
   A_SUC_DEFAULT VARCHAR(4)  NULL,
   SISTEMA       VARCHAR(20) NULL,
+  DEBEHABER     VARCHAR(1)  NULL,
+  ES            VARCHAR(1)  NULL,
+  Signo         SMALLINT    NULL,
+  PIDEVENCIMIENTO SMALLINT  NULL,
+  ModificaNumeracion BIT    NULL,
+  LETRAS        VARCHAR(10) NULL,
+  Externo       BIT         NULL,
+  IdDeposito    VARCHAR(4)  NULL,
+  FechaHora_Grabacion DATETIME NULL,
+  FechaHora_Modificacion DATETIME NULL,
+  A_NRO_DESDE   INT         NULL,
+  A_NRO_HASTA   INT         NULL,
+  A_ULTIMO_NRO  INT         NULL,
+  VenceA        DATETIME    NULL,
+  B_SUC_DEFAULT VARCHAR(4)  NULL,
+  B_NRO_DESDE   INT         NULL,
+  B_NRO_HASTA   INT         NULL,
+  B_ULTIMO_NRO  INT         NULL,
+  VenceB        DATETIME    NULL,
+  C_SUC_DEFAULT VARCHAR(4)  NULL,
+  C_NRO_DESDE   INT         NULL,
+  C_NRO_HASTA   INT         NULL,
+  C_ULTIMO_NRO  INT         NULL,
+  VenceC        DATETIME    NULL,
+  E_SUC_DEFAULT VARCHAR(4)  NULL,
+  E_NRO_DESDE   INT         NULL,
+  E_NRO_HASTA   INT         NULL,
+  E_ULTIMO_NRO  INT         NULL,
+  VenceE        DATETIME    NULL,
+  M_SUC_DEFAULT VARCHAR(4)  NULL,
+  M_NRO_DESDE   INT         NULL,
+  M_NRO_HASTA   INT         NULL,
+  M_ULTIMO_NRO  INT         NULL,
+  VenceM        DATETIME    NULL,
+  R_SUC_DEFAULT VARCHAR(4)  NULL,
+  R_NRO_DESDE   INT         NULL,
+  R_NRO_HASTA   INT         NULL,
+  R_ULTIMO_NRO  INT         NULL,
+  VenceR        DATETIME    NULL,
+  X_SUC_DEFAULT VARCHAR(4)  NULL,
+  X_NRO_DESDE   INT         NULL,
+  X_NRO_HASTA   INT         NULL,
+  X_ULTIMO_NRO  INT         NULL,
+  VenceX        DATETIME    NULL,
   CONSTRAINT PK_V_TA_CPTE PRIMARY KEY (CODIGO, TALONARIO)
 );
 

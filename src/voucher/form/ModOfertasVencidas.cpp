@@ -7,6 +7,8 @@
 #include "data/SesionDatos.h"
 #include "platform/ado/Errors.h"
 #include "platform/ado/NativeErrors.h"
+#include "platform/ado/Recordset.h"
+#include "platform/util/Valores.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -110,26 +112,16 @@ QString ScriptLimpieza(int n) {
   });
 }
 
-QString SentenciaRegistro(int n, const QString& hoy) {
-  // One record per catalogue and article: two detail rows of one article in one catalogue keep
-  // the higher offer price (the key would refuse the second one).
+QString SentenciaCandidatas(int n, const QString& hoy) {
+  // One pair per catalogue and article: two detail rows of one article in one catalogue keep the
+  // higher offer price (the record's key would refuse the second one).
   return Lineas({
-      QStringLiteral("INSERT INTO CATALOGOS_OFERTAS_PROCESADAS (IdCatalogo, IdArticulo, PrecioOfertaCatalogo, "
-                     "FechaHoraProcesado)"),
-      QStringLiteral("SELECT C.IdCatalogo, LTRIM(RTRIM(D.IdArticulo)), MAX(CAST(ISNULL(D.PrecioOfertaNuevo, 0) AS "
-                     "DECIMAL(18,4))), ") +
-          hoy,
+      QStringLiteral("SELECT C.IdCatalogo, LTRIM(RTRIM(D.IdArticulo)) AS IdArticulo, MAX(CAST(ISNULL(D.PrecioOfertaNuevo, 0) "
+                     "AS DECIMAL(18,4))) AS PrecioOfertaCatalogo"),
       FromVencidas(),
       CondicionesVencida(n, hoy),
       QStringLiteral("GROUP BY C.IdCatalogo, LTRIM(RTRIM(D.IdArticulo))"),
   });
-}
-
-QString SentenciaLimpieza(int n, const QString& hoy) {
-  return QStringLiteral("UPDATE V_MA_ARTICULOS SET Precio%1 = 0, DesdeTrigger = 0 WHERE LTRIM(RTRIM(IdArticulo)) IN "
-                        "(SELECT P.IdArticulo FROM CATALOGOS_OFERTAS_PROCESADAS P WHERE P.FechaHoraProcesado = %2)")
-      .arg(n)
-      .arg(hoy);
 }
 
 QString SentenciaCreacionPortable() {
@@ -183,10 +175,31 @@ bool VerificarOfertasVencidas(bool Forzar) {
             }
             const QString hoy =
                 db.SQLValue(ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy hh:mm:ss")));
+            // The pairs to clear, read before anything changes; then their record and their
+            // articles in one transaction.
+            ado::Recordset rs;
+            db.AbrirRecordset(SentenciaCandidatas(n, hoy), rs);
+            QStringList registros, articulos;
+            for (; rs.State() == ado::adStateOpen && !rs.Eof(); rs.MoveNext()) {
+              const QString art = util::TextoCampo(rs.Fields(QStringLiteral("IdArticulo")).Value());
+              registros << QStringLiteral("INSERT INTO CATALOGOS_OFERTAS_PROCESADAS (IdCatalogo, IdArticulo, "
+                                          "PrecioOfertaCatalogo) VALUES (%1, %2, %3)")
+                               .arg(QString::number(static_cast<qlonglong>(
+                                        vb::Val(util::TextoCampo(rs.Fields(QStringLiteral("IdCatalogo")).Value())))),
+                                    db.SQLValue(art),
+                                    util::TextoAImporte(util::TextoCampo(rs.Fields(QStringLiteral("PrecioOfertaCatalogo")).Value()))
+                                        .ToInvariantText());
+              if (!articulos.contains(db.SQLValue(art))) articulos << db.SQLValue(art);
+            }
+            db.CierraRecordset(rs);
+            if (registros.isEmpty()) return true;
             db.gCnn.BeginTrans();
             try {
-              db.gCnn.Execute(SentenciaRegistro(n, hoy));
-              db.gCnn.Execute(SentenciaLimpieza(n, hoy));
+              for (const QString& r : registros) db.gCnn.Execute(r);
+              db.gCnn.Execute(QStringLiteral("UPDATE V_MA_ARTICULOS SET Precio%1 = 0, DesdeTrigger = 0 WHERE "
+                                             "LTRIM(RTRIM(IdArticulo)) IN (%2)")
+                                  .arg(n)
+                                  .arg(articulos.join(QStringLiteral(", "))));
               db.gCnn.CommitTrans();
             } catch (const std::exception& e) {
               if (db.gCnn.TransactionDepth() > 0) db.gCnn.RollbackTrans();

@@ -6,9 +6,8 @@
 // (made when missing).
 //
 // On SQL Server the two scripts run as the suite writes them (DECLARE, a # table). On the other
-// engines the clearing is the same work in portable statements in one transaction: the pairs to
-// clear are recorded first (stamped with the run's time), then the articles of the pairs recorded
-// with that stamp are cleared. A second station doing the same at the same moment is no error:
+// engines the clearing is the same work in portable statements: the pairs to clear are read first,
+// then their records and the clearing of their articles run in one transaction. A second station doing the same at the same moment is no error:
 // its duplicate record is undone with its transaction, the other station having cleared them.
 #include <QDateTime>
 #include <QString>
@@ -22,10 +21,8 @@ bool VerificarOfertasVencidas(bool Forzar);
 // The scripts as the suite sends them to SQL Server (n: the offer price class).
 QString ScriptCreacion();
 QString ScriptLimpieza(int n);
-// The portable statements: the record of the pairs to clear and the clearing of their articles,
-// with the run's time (a literal already built) and the class.
-QString SentenciaRegistro(int n, const QString& hoy);
-QString SentenciaLimpieza(int n, const QString& hoy);
+// The portable query of the pairs to clear, with the run's time (a literal already built).
+QString SentenciaCandidatas(int n, const QString& hoy);
 // The table's creation where the schema lacks it (portable form).
 QString SentenciaCreacionPortable();
 
