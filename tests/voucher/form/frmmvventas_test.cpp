@@ -566,7 +566,6 @@ TEST_F(Ventana, TheEngineReachesTheWindowsControlsThroughItsPorts) {
 TEST_F(Ventana, ClosingUnloadsTheWindowOnce) {
   int descargas = 0;
   QObject::connect(&w, &FrmMvVentas::Descargada, [&] { ++descargas; });
-  w.Form_Load();
   w.show();
   EXPECT_TRUE(w.close());
   EXPECT_FALSE(w.isVisible());

@@ -42,10 +42,14 @@ QString ParametroAdicionalDe(const QString& linea) {
   return vb::Trim(valor.remove(QLatin1Char('=')));
 }
 
-// The books of the voucher types, read once: per code (trimmed, upper case) whether some book
-// has letters (book test A) and whether its first book has them (book test B).
+// The voucher types and their books, read once (one query serves the book tests and the walk of
+// the other sales types): per code (trimmed, upper case) whether some book has letters (book test
+// A) and whether its first book has them (book test B); and, in the order of their description,
+// the sales types of either side with their code and description.
 struct Libros {
   QHash<QString, bool> alguno, primero;
+  QHash<QString, int> talonario;
+  std::vector<std::pair<QString, QString>> ventas;  // code, description
   bool A(const QString& c) const { return alguno.value(c.toUpper()); }
   bool B(const QString& c) const { return primero.value(c.toUpper()); }
 };
@@ -53,13 +57,23 @@ struct Libros {
 Libros LeeLibros() {
   Libros l;
   ado::Recordset rs;
-  Db().AbrirRecordset(QStringLiteral("SELECT CODIGO, LETRAS FROM V_TA_CPTE with(nolock) ORDER BY CODIGO, TALONARIO"), rs);
+  Db().AbrirRecordset(QStringLiteral("Select * from vt_ta_cpte order by descripcion, talonario"), rs);
   if (rs.State() != ado::adStateOpen) return l;
+  auto texto = [&](const char* c) { return vb::Trim(util::TextoCampo(rs.Fields(QString::fromLatin1(c)).Value())); };
   for (; !rs.Eof(); rs.MoveNext()) {
-    const QString codigo = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("CODIGO")).Value())).toUpper();
-    const bool letras = !vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("LETRAS")).Value())).isEmpty();
-    if (!l.primero.contains(codigo)) l.primero.insert(codigo, letras);
-    l.alguno[codigo] = l.alguno.value(codigo) || letras;
+    const QString codigo = texto("CODIGO");
+    const QString clave = codigo.toUpper();
+    const bool letras = !texto("LETRAS").isEmpty();
+    const int talonario = static_cast<int>(vb::Val(texto("TALONARIO")));
+    if (!l.talonario.contains(clave) || talonario < l.talonario.value(clave)) {
+      l.talonario[clave] = talonario;
+      l.primero[clave] = letras;
+    }
+    l.alguno[clave] = l.alguno.value(clave) || letras;
+    const QString debeHaber = texto("DEBEHABER");
+    if (Igual(texto("SISTEMA"), QStringLiteral("ventas")) &&
+        (Igual(debeHaber, QStringLiteral("D")) || Igual(debeHaber, QStringLiteral("H"))))
+      l.ventas.emplace_back(codigo, texto("DESCRIPCION"));
   }
   Db().CierraRecordset(rs);
   return l;
@@ -213,18 +227,10 @@ void FrmMvVentas::ArmaComprobantes() {
     // The other sales types, by description.
     static const QStringList kPropios = {"FC", "NC", "ND", "REC", "NCFP", "FP", "NP", "RM",
                                          "TKFC", "TK", "PR", "CBFP", "CB", "CBCT", "GF", "DBC"};
-    ado::Recordset rs;
-    Db().AbrirRecordset(QStringLiteral("Select * from vt_ta_cpte where sistema = 'ventas' and (debehaber = 'D' or "
-                                       "debehaber = 'H') order by descripcion"),
-                        rs);
     tramo("consulta vt_ta_cpte");
-    if (rs.State() == ado::adStateOpen) {
-      for (; !rs.Eof(); rs.MoveNext()) {
-        const QString codigo = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value()));
-        if (kPropios.contains(codigo, Qt::CaseInsensitive)) continue;
-        AgregaTC(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value())), codigo.left(4));
-      }
-      Db().CierraRecordset(rs);
+    for (const auto& [codigo, descripcion] : libros.ventas) {
+      if (kPropios.contains(codigo, Qt::CaseInsensitive)) continue;
+      AgregaTC(descripcion, codigo.left(4));
     }
     tramo("recorrer vt_ta_cpte");
   } else {
