@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "app/lib/App.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "data/DB_Dll.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ado/Connection.h"
@@ -40,6 +41,8 @@ class Puesto {
  public:
   Puesto() {
     for (const char* sub : {"datos", "config", "tmp", "temp", "empresa"}) QDir(dir_.path()).mkpath(sub);
+    // The configuration procedure of the embedded engine, as the program registers it at start.
+    controls::RegistraRutinasBusqueda();
   }
 
   QString Carpeta(const char* sub) const { return QDir(dir_.path()).filePath(QString::fromLatin1(sub)); }
