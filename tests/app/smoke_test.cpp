@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "app/lib/App.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "data/DB_Dll.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ado/Connection.h"
@@ -40,6 +41,8 @@ class Puesto {
  public:
   Puesto() {
     for (const char* sub : {"datos", "config", "tmp", "temp", "empresa"}) QDir(dir_.path()).mkpath(sub);
+    // The configuration procedure of the embedded engine, as the program registers it at start.
+    controls::RegistraRutinasBusqueda();
   }
 
   QString Carpeta(const char* sub) const { return QDir(dir_.path()).filePath(QString::fromLatin1(sub)); }
@@ -214,6 +217,7 @@ TEST(Startup, InProcessTheSessionOpensTheMainWindowAndItsCloseEndsTheSession) {
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
   ui::OperadorGuionado operador;
   ui::UsarOperador usar(operador);
+  ui::TerminacionDePrueba fin(false);  // the close ends the program: recorded, not done
   shell::Services& s = shell::Services::Actual();
   s.folders().SetOverride(shell::Folder::Data, puesto.Carpeta("datos"));
   s.folders().SetOverride(shell::Folder::Config, puesto.Carpeta("config"));
@@ -232,6 +236,7 @@ TEST(Startup, InProcessTheSessionOpensTheMainWindowAndItsCloseEndsTheSession) {
     EXPECT_TRUE(ventana->close());
     EXPECT_NE(puesto.Valor("SELECT EGRESO FROM Control_Acceso"), QStringLiteral("<NULL>"));
     EXPECT_EQ(ModGlobal::Estado().DbDllPrincipal().gCnn.State(), ado::adStateClosed);
+    EXPECT_EQ(fin.Veces(), 1);
   }
   EXPECT_TRUE(operador.Mostradas().empty());
   ModGlobal::Estado().Reset();

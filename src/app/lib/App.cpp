@@ -110,9 +110,15 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
   if (!ModGlobal::VerificaConexion(false, QString(), connString, ado::adUseClient)) return nullptr;
 
   auto ventana = std::make_unique<voucher::FrmMvVentas>();
-  // The session ends with the window's unload, once.
-  QObject::connect(ventana.get(), &voucher::FrmMvVentas::Descargada, ventana.get(),
-                   [] { ModGlobal::FinalizaAplicacion(); }, Qt::SingleShotConnection);
+  // The session ends with the window's unload, once: unless the window's close already ended it
+  // (an operator's close, which ends the program there).
+  voucher::FrmMvVentas* v = ventana.get();
+  QObject::connect(
+      v, &voucher::FrmMvVentas::Descargada, v,
+      [v] {
+        if (!v->ProgramaTerminado()) ModGlobal::FinalizaAplicacion();
+      },
+      Qt::SingleShotConnection);
   ventana->Form_Load();
   ventana->show();
   return ventana;

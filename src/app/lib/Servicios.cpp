@@ -15,6 +15,7 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/form/ServiciosInicio.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
@@ -49,6 +50,7 @@ void ReiniciaServicios() {
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
+  voucher::ServiciosInicio::Instalar(nullptr);
 }
 
 namespace {

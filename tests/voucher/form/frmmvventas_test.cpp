@@ -566,7 +566,6 @@ TEST_F(Ventana, TheEngineReachesTheWindowsControlsThroughItsPorts) {
 TEST_F(Ventana, ClosingUnloadsTheWindowOnce) {
   int descargas = 0;
   QObject::connect(&w, &FrmMvVentas::Descargada, [&] { ++descargas; });
-  w.Form_Load();
   // In an automatic run the close neither asks nor ends the program: the window unloads.
   ModGlobal::Estado().pAUTOCptes = true;
   w.show();

@@ -300,7 +300,6 @@ class FrmMvVentas : public QWidget {
     bool CpteCargado = false;
     bool AutoFacturaAdicionales = false;
     bool AnalizandoPresentaciones = false;
-    bool pAUTOCptes = false;  // automatic-voucher mode: no alerts, no questions
     qint64 TickValidandoCampo = 0;  // monotonic clock (ms) when ValidandoCampo was set
     std::array<QString, 2> CancelNDAuto;
     void Reset() { *this = EstadoCabecera(); }
@@ -511,6 +510,57 @@ class FrmMvVentas : public QWidget {
   QLineEdit* CampoEncabezado(const QString& dataField) const;
   // The window's totals engine, made on first use.
   clsTotales& Totales();
+
+  // ======================================================================= start-up
+  // The load step (Form_Load) and what it runs once: the configuration snapshot, the start
+  // modes, the voucher-type list, the later phases, the point-of-sale server, the user's rights,
+  // the start-parameter modes and the electronic-invoice mode (FrmMvVentas_Inicio*.cpp,
+  // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
+  // Shows a status text in LblMsj and the caption, and lets pending events run once.
+  void MuestraEstadoCarga(const QString& Texto);
+  // One timed step to the start-up performance log.
+  void RegistraPerf(const QString& Paso, float Desde);
+  // The final caption by start mode.
+  void TituloSegunModo();
+  // Whether the running executable is one of the automatic-invoicing builds.
+  static bool EsFacturacionAutomatica();
+  static bool EsFacturacionAutomatica(const QString& NombreEjecutable);
+  // An entry of CmbTC: the caption, 30 blanks and the code.
+  static QString EntradaTC(const QString& Caption, const QString& Codigo);
+  void AgregaTC(const QString& Caption, const QString& Codigo);
+  // The user's row of TA_Usuarios made rights and defaults.
+  void DatosUsuario();
+  // The point-of-sale number of the station, and the server connection (ModGlobal.ConexionTPV).
+  void VerificaTPVenta();
+  // The start-parameter routine (five checks) and its electronic-invoice mode.
+  void VerificarParametroAdicional();
+  void ModoFacturaElectronicaInicio();
+  // The phases of the load step, in their order (each is one step of its error handling).
+  void LeeConfiguracionInicio();     // "Leyendo configuracion...": limits, surcharge, side bar
+  bool VerificaEstructuraDatos();    // "Verificando estructura de datos..."; false: the program ends
+  void ParametrosVentas();           // "Cargando parametros de ventas...", up to the start modes
+  void ModosInicio();                // the start modes, the caller's items, the voucher table
+  void ParametrosVentasFinal();      // the rest of the snapshot
+  void ArmaComprobantes();           // "Armando comprobantes disponibles..."
+  void TiposFijadosPorParametro();   // the voucher types the start parameter fixes
+  void ServidorTPVInicio();          // the point-of-sale server step
+  void RecuperaBorrador();           // "Verificando borradores de carga..."
+  void ModificacionRecepcionInicio();  // the equipment-reception modification
+  // The start-parameter modes of other parts of the window (orders and delivery notes,
+  // automatic vouchers), run by VerificarParametroAdicional.
+  void ModificacionPedidosInicio(bool ConClave);
+  void RemitoDesdePedidoInicio();
+  void AutoCptesInicio();
+
+  // Parts of the window the start-up calls that are not built yet (empty bodies in
+  // FrmMvVentas_Pendiente.cpp).
+  void CargarDescUnegocio(const QString& PuntoVenta, QString& Resultado);
+  void CargaAnchoColumnas();
+  void CargaMonedaCotizacion();
+
+  // The close query ended the session and the program (the caller's end of the session must not
+  // run a second time).
+  bool ProgramaTerminado() const { return programaTerminado_; }
 
  signals:
   // The window was closed and not kept: its unload ran to the end.

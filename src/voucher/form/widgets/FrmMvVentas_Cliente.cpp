@@ -141,7 +141,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
         return FinRama::Error;
       }
       if (!Comprobante.RecalculandoLineas) {
-        if (!Cabecera.pAUTOCptes) Tooltip::MuestraAlertasCliente(v.ValorCampo);
+        if (!ModGlobal::Estado().pAUTOCptes) Tooltip::MuestraAlertasCliente(v.ValorCampo);
         bool salir = false;
         if (AsignaCliente(v, record, salir) == FinRama::Error) return FinRama::Error;
         CampoValida5(Comprobante.ClienteAnterior, v.MensajeValidacion);
@@ -205,7 +205,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
       v.MensajeValidacion = QStringLiteral("La Cuenta: ") + cuenta->text() + QStringLiteral(" esta reservada.");
       return FinRama::Error;
     }
-    if (!Cabecera.pAUTOCptes) Tooltip::MuestraAlertasCliente(v.ValorCampo);
+    if (!ModGlobal::Estado().pAUTOCptes) Tooltip::MuestraAlertasCliente(v.ValorCampo);
     if (!Comprobante.RecalculandoLineas) {
       bool salir = false;
       if (AsignaCliente(v, plan, salir) == FinRama::Error) return FinRama::Error;
@@ -333,7 +333,7 @@ FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
     if (vb::Trim(lblTC->text()) == QLatin1String("RM") &&
         (base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC"))) {
       s.TotalizarDetalleArticulos(false, clase, v.ListaPrecio);
-    } else if (!Cabecera.pAUTOCptes && ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
+    } else if (!ModGlobal::Estado().pAUTOCptes && ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
       if (ui::Operador::Actual().MsgBox(
               QStringLiteral("Atencion, ha cambiado de lista de precios... \r\nDESEA QUE EL SISTEMA RECALCULE LOS PRECIOS "
                              "SEGUN LISTA, CONDICION DE VENTA, ETC.. DE LA CUENTA ACTUAL?"),
@@ -348,7 +348,7 @@ FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
     Comprobante.ClienteAnterior = TXTFIELDS[0]->text();
     if (Inicio.EsSoloNotasPedidoCD && !vb::Trim(Cabecera.CancelNDAuto[1]).isEmpty() && !Comprobante.RecalculandoLineas) {
       s.TomaPedidos(QStringLiteral("  where IdFormPedido = ") + vb::CStr(vb::Variant(util::TextoAImporte(Cabecera.CancelNDAuto[1]))));
-      Cabecera.pAUTOCptes = true;
+      ModGlobal::Estado().pAUTOCptes = true;
     }
   }
   QString color;
@@ -509,7 +509,7 @@ void FrmMvVentas::UsarDomicilioFiscal(ado::Recordset& Record) {
                               T(Record, "localidad_fis");
   const QString original =
       T(Record, "Calle") + QStringLiteral(" ") + T(Record, "Numero") + QStringLiteral(" - ") + T(Record, "Localidad");
-  if (T(Record, "Calle_FIs").isEmpty() || Inicio.EsModificacionPedidos || Cabecera.pAUTOCptes) return;
+  if (T(Record, "Calle_FIs").isEmpty() || Inicio.EsModificacionPedidos || ModGlobal::Estado().pAUTOCptes) return;
   const QString cambiar = vb::Trim(Cfg("CambiarDatosClienteRM"));
   const QString base = FNTC();
   bool pregunta = false;

@@ -208,6 +208,7 @@ void FrmMvVentas::Inicializa() {
         c.CuentaGuardada = cuentaGuardada;
         c.VentasModificaDescuento = modificaDescuento;
         c.RecalculandoLineas = recalculando;
+        Cabecera.Reset();  // the header checks' limits and memories of the last customer
       }),
       paso([&] {
         ChkMiPymeRechazado->setVisible(false);

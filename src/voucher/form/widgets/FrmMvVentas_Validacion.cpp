@@ -37,12 +37,7 @@ bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b),
 
 }  // namespace
 
-QLineEdit* FrmMvVentas::Campo(const QString& dataField) const {
-  for (QLineEdit* t : TXTFIELDS) {
-    if (t && util::TieneDataField(t, dataField)) return t;
-  }
-  return nullptr;
-}
+QLineEdit* FrmMvVentas::Campo(const QString& dataField) const { return CampoEncabezado(dataField); }
 
 QString FrmMvVentas::TextoCampo(const QString& dataField) const {
   QLineEdit* t = Campo(dataField);
@@ -251,7 +246,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
   const bool factura = base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC");
   const QString pregunta = QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?");
   if (origen == QLatin1String("RM") && factura) {
-    if (!Cabecera.pAUTOCptes) {
+    if (!ModGlobal::Estado().pAUTOCptes) {
       if (v.ValorCampo.compare(Cabecera.ListaAnterior, Qt::CaseInsensitive) != 0 &&
           !vb::Trim(Cabecera.ListaAnterior).isEmpty()) {
         if (ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) == ui::vbYes) {
@@ -266,7 +261,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
     }
   } else if ((origen == QLatin1String("NP") || origen == QLatin1String("PR")) && !Comprobante.RecalculandoLineas &&
              !Cabecera.AnalizandoPresentaciones) {
-    if (!Cabecera.pAUTOCptes &&
+    if (!ModGlobal::Estado().pAUTOCptes &&
         ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) == ui::vbYes) {
       s.TotalizarDetalleArticulos(true, v.ClasePrecio, v.ValorCampo);
     }
