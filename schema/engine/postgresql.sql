@@ -6,6 +6,9 @@
 -- columns are created with COLLATE qx_ci. (Nondeterministic collations do not take LIKE on
 -- PostgreSQL 15: a LIKE over such a column is written with an explicit deterministic collation.)
 CREATE COLLATION IF NOT EXISTS qx_ci (provider = icu, locale = 'und-u-ks-level2', deterministic = false);
+-- The comparisons the program writes with COLLATE Latin1_General_CI_AI ignore accents too
+-- ("Aceité" = "ACEITE", ñ = n): the primary strength of the root collation.
+CREATE COLLATION IF NOT EXISTS qx_ci_ai (provider = icu, locale = 'und-u-ks-level1', deterministic = false);
 
 -- bit columns: a smallint (the program writes 0 and 1 and compares with = 1, which boolean
 -- refuses) under a name of its own, so that the drivers know the column and read it as a

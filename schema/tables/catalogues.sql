@@ -9,9 +9,10 @@ CREATE TABLE TA_ESTADOS (
   CONSTRAINT PK_TA_ESTADOS PRIMARY KEY (CODIGO)
 );
 
--- Cost centres.
+-- Cost centres: a centre's code may begin with the code of the centre it belongs to ("01",
+-- "0101"), which the tree lookup hangs them by; the code-search field adds codes of 4.
 CREATE TABLE TA_CCOSTO (
-  CODIGO      VARCHAR(4)  NOT NULL,
+  CODIGO      VARCHAR(20) NOT NULL,
   DESCRIPCION VARCHAR(50) NULL,
   CONSTRAINT PK_TA_CCOSTO PRIMARY KEY (CODIGO)
 );

@@ -1,6 +1,6 @@
--- Master data: articles and their price-list rows, the account master (chart of accounts,
--- customers and suppliers share MA_CUENTAS; the views VT_CLIENTES and VT_PROVEEDORES show each
--- kind) with the customers' branches and running balances, the maintenance jobs of a customer,
+-- Master data: articles and their price-list rows, the article families, the account master
+-- (chart of accounts, customers and suppliers share MA_CUENTAS; the views VT_CLIENTES and
+-- VT_PROVEEDORES show each kind) with the customers' branches and running balances, the maintenance jobs of a customer,
 -- exchange rates and currencies, accounting periods, import dispatches of lots, and the voucher
 -- lines and applications that the balances and the release of source vouchers read (the voucher
 -- headers are in vouchers.sql).
@@ -10,12 +10,14 @@
 -- are texts of 4 characters in the same form ("   1").
 
 -- Articles: the cost, the eight master prices, the currency, exemption, internal taxes and VAT
--- rate of each, and the codes it is found by. Every code the article lookup matches is indexed:
+-- rate of each, its family, reorder point, reference price and picture, and the codes it is
+-- found by. Every code the article lookup matches is indexed:
 -- the bar codes, the DUN code, the four further bar codes and the supplier's code with its
 -- supplier.
 CREATE TABLE V_MA_ARTICULOS (
   IDARTICULO         VARCHAR(25)  NOT NULL,
   DESCRIPCION        VARCHAR(100) NULL,
+  IDFAMILIA          VARCHAR(10)  NULL,
   IDRUBRO            VARCHAR(4)   NULL,
   IDTIPO             VARCHAR(4)   NULL,
   IDUNIDAD           VARCHAR(4)   NULL,
@@ -59,6 +61,9 @@ CREATE TABLE V_MA_ARTICULOS (
   CUENTACONTABLE     VARCHAR(20) NULL,
   StockOferta        DECIMAL(18,4) NULL,
   DesdeTrigger       BIT NULL DEFAULT (0),
+  PUNTOPEDIDO        DECIMAL(15,2) NOT NULL DEFAULT (0),
+  PRECIO             MONEY        NULL,
+  RUTAIMAGEN         VARCHAR(255) NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
 CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);
@@ -86,6 +91,14 @@ CREATE TABLE V_MA_PRECIOS (
 CREATE INDEX IX_V_MA_PRECIOS_IDARTICULO ON V_MA_PRECIOS (IDARTICULO);
 CREATE INDEX IX_V_MA_PRECIOS_PROVEEDOR ON V_MA_PRECIOS (IDARTICULOPROVEEDOR, IDLISTA);
 
+-- Article families: a family's code begins with the code of the family it belongs to ("10",
+-- "1001", "100101"), which the tree lookup hangs them by.
+CREATE TABLE V_TA_FAMILIAS (
+  IDFAMILIA   VARCHAR(10)  NOT NULL,
+  DESCRIPCION VARCHAR(100) NULL,
+  CONSTRAINT PK_V_TA_FAMILIAS PRIMARY KEY (IDFAMILIA)
+);
+
 -- The account master: chart of accounts, customers (TIPOVISTA "CL") and suppliers ("PR").
 -- CODIGOOPCIONAL is a second code by which the account may be typed (the short code of a
 -- payment medium, among others); MEDIODEPAGO set marks a payment-medium account ("RI", "RG",
@@ -96,6 +109,7 @@ CREATE TABLE MA_CUENTAS (
   CODIGO           VARCHAR(20)  NOT NULL,
   RAZON_SOCIAL     VARCHAR(100) NULL,
   DESCRIPCION      VARCHAR(100) NULL,
+  CONTACTO         VARCHAR(100) NULL,
   CODIGOOPCIONAL   VARCHAR(20)  NULL,
   TELEFONO         VARCHAR(50)  NULL,
   TIPOVISTA        VARCHAR(10)  NULL,

@@ -10,6 +10,7 @@
 #include "common/forms/widgets/Pantallas.h"
 #include "controls/widgets/Pantallas.h"
 #include "data/widgets/Pantallas.h"
+#include "lookup/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
@@ -24,6 +25,7 @@ void RegistraPantallas() {
   session::RegistraPantallas(p);
   forms::RegistraPantallas(p);
   controls::RegistraPantallas(p);
+  lookup::RegistraPantallas(p);
   controls::RegistraPantallasBusqueda(p);
   voucher::RegistraPantallas(p);
 }

@@ -9,7 +9,9 @@
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
+#include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/util/Estado.h"
@@ -28,6 +30,8 @@ void RegistraServicios() {
   controls::RegistraRutinasBusqueda();
   voucher::cabecera::RegistraRutinasCliente();
   ModGlobal::Estado();
+  lookup::InstalaConsultas();
+  maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraVentanas();
 }
 
@@ -72,7 +76,11 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   controls::RegistraRutinasBusqueda();
   voucher::cabecera::RegistraRutinasCliente();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
-  if (opciones.sesion) ModGlobal::Estado();
+  if (opciones.sesion) {
+    ModGlobal::Estado();
+    lookup::InstalaConsultas();
+    maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
+  }
   if (opciones.ventanasComunes) forms::RegistraVentanasComunes();
   if (!opciones.nombreEjecutable.isEmpty()) data::SesionDatos::Actual().NombreEjecutable = opciones.nombreEjecutable;
   if (!carpeta.isValid()) return;

@@ -217,7 +217,10 @@ TEST_P(Articulos, TheFoundRowCarriesTheBaseUnitAndDescription) {
 TEST_P(Articulos, AFailingQueryGoesToTheErrorDialog) {
   QX_CON_BASE();
   Aplica({});
-  Ejecutar("DROP VIEW SS_V_MA_ARTICULOS");
+  // (the views over the articles go first: PostgreSQL keeps a table that views depend on)
+  for (const char* vista : {"SS_V_MA_ARTICULOS", "VT_MA_ARTICULOS", "STK_MA_ARTICULOS", "VT_RubroTipoArtDesc"}) {
+    Ejecutar(QStringLiteral("DROP VIEW ") + vista);
+  }
   Ejecutar("DROP TABLE V_MA_ARTICULOS");
   operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbAbort; });
   QString codigo = "1002";

@@ -88,7 +88,10 @@ TEST_P(CodigoLibre, TheLimitsEndTheSearch) {
 
 TEST_P(CodigoLibre, AFailingScanIsToldInTheDetail) {
   QX_CON_BASE();
-  Ejecutar("DROP VIEW SS_V_MA_ARTICULOS");
+  // (the views over the articles go first: PostgreSQL keeps a table that views depend on)
+  for (const char* vista : {"SS_V_MA_ARTICULOS", "VT_MA_ARTICULOS", "STK_MA_ARTICULOS", "VT_RubroTipoArtDesc"}) {
+    Ejecutar(QStringLiteral("DROP VIEW ") + vista);
+  }
   Ejecutar("DROP TABLE V_MA_ARTICULOS");
   // No dialog: the scanned operator fails on any box.
   EXPECT_EQ(ModGlobal::BuscaCodigoLibre(0), "");

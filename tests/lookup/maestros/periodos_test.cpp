@@ -58,7 +58,10 @@ TEST_P(Periodos, MediosDePagoDelUsuario) {
   e.UsuarioActual = "O'MOSTRADOR";
 
   // No engine: the lookup answers as a cancelled one.
-  EXPECT_EQ(ModGlobal::CargaMediosPagoGrupo(), "");
+  {
+    maestros::UsarMotorConsulta ninguno(nullptr);
+    EXPECT_EQ(ModGlobal::CargaMediosPagoGrupo(), "");
+  }
   MotorDePrueba motor(*base);
   maestros::UsarMotorConsulta usar(&motor);
   // No rows for the user: every payment medium but the empty ones.

@@ -3,6 +3,7 @@
 // collation of each engine.
 #include <QSet>
 
+#include "platform/ado/dialect/Collations.h"
 #include "platform/ado/dialect/Translator.h"
 
 namespace ado::dialect::detail {
@@ -472,10 +473,7 @@ Column DataDefinitionStatement::ReadColumn(const Seq& def) {
       continue;
     }
     if (t.is("COLLATE") && k + 1 < def.size()) {
-      const QString name = def[k + 1].tok.value.toUpper();
-      const bool binary = name.contains(QLatin1StringView("_CS")) || name.contains(QLatin1StringView("_BIN"));
-      c.collation = sqlite ? (binary ? QStringLiteral("BINARY") : QStringLiteral("QXTEXT"))
-                           : (binary ? QStringLiteral("\"C\"") : QStringLiteral("qx_ci"));
+      c.collation = CollationFor(def[k + 1].tok.value, sqlite);
       k += 2;
       continue;
     }

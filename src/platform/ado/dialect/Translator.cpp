@@ -4,6 +4,7 @@
 #include <QSet>
 #include <functional>
 
+#include "platform/ado/dialect/Collations.h"
 #include "platform/ado/dialect/Typing.h"
 
 namespace ado::dialect::detail {
@@ -407,16 +408,8 @@ void Translator::StringAliases(Seq& seq) {
 void Translator::Collations(Seq& seq) {
   for (size_t i = 0; i + 1 < seq.size(); ++i) {
     if (!seq[i].is("COLLATE") || !IsNameLike(seq[i + 1])) continue;
-    const QString name = seq[i + 1].tok.value.toUpper();
-    const bool binary = name.contains(QLatin1StringView("_CS")) || name.contains(QLatin1StringView("_BIN"));
     const QString lead = seq[i + 1].lead.isEmpty() ? QStringLiteral(" ") : seq[i + 1].lead;
-    QString ours;
-    if (pg()) {
-      ours = binary ? QStringLiteral("\"C\"") : QStringLiteral("qx_ci");
-    } else {
-      ours = binary ? QStringLiteral("BINARY") : QStringLiteral("QXTEXT");
-    }
-    seq[i + 1] = MakeWord(ours, lead);
+    seq[i + 1] = MakeWord(CollationFor(seq[i + 1].tok.value, !pg()), lead);
   }
 }
 
@@ -1649,37 +1642,40 @@ Expr Translator::Like(Expr a, Expr pattern, std::optional<Expr> escape, bool neg
     r.primary = false;
     return r;
   }
-  // PostgreSQL refuses LIKE on the case-insensitive collation of the columns: the match runs on a
-  // deterministic ICU collation with ILIKE (or ~* for character classes). SQL Server ignores the
-  // trailing blanks of the matched value.
+  // PostgreSQL refuses LIKE on the case-insensitive collation of the columns: the match runs on
+  // the deterministic ICU collation "und-x-icu" as its ILIKE does it there (the value and the
+  // pattern lowered under that collation, then matched as they are), or with ~* for character
+  // classes. Written out, the pattern is lowered once per statement instead of once per row; a
+  // column's value all in ASCII (as many bytes as characters, no trailing blank) lowers the same
+  // under the C collation, at a small part of the cost. SQL Server ignores the trailing blanks of
+  // the matched value: read as bpchar, a text loses them. The pattern goes through like_escape,
+  // with the escape character given or none (SQL Server has no default escape: a backslash is a
+  // character).
   const QString aLead = LeadOf(a.seq);
-  Seq lhs = Cat(Seq{MakeText(QStringLiteral("RTRIM(CAST("), aLead)}, Bare(a.seq),
-                 T(QStringLiteral(" AS TEXT)) COLLATE \"und-x-icu\"")));
-  QChar esc;
-  bool escLiteral = false;
-  if (escape && escape->literal && escape->seq.front().tok.value.size() == 1) {
-    esc = escape->seq.front().tok.value[0];
-    escLiteral = true;
-  }
   Seq out;
-  if (pattern.literal && (!escape || escLiteral)) {
-    const QString p = pattern.seq.front().tok.value;
-    if (p.contains(u'[')) {
-      out = Cat(lhs, T(negated ? QStringLiteral(" !~* ") : QStringLiteral(" ~* ")),
-                 T(QuoteString(LikeToRegex(p, esc))));
-    } else {
-      QString plain = p;
-      if (!escape) plain.replace(u'\\', QStringLiteral("\\\\"));
-      out = Cat(lhs, T(QStringLiteral(" ") + notWord + QStringLiteral("ILIKE ") + QuoteString(plain)));
-      if (escape) Append(out, Cat(T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))));
-    }
+  if (pattern.literal && pattern.seq.front().tok.value.contains(u'[') &&
+      (!escape || (escape->literal && escape->seq.front().tok.value.size() == 1))) {
+    const QChar esc = escape ? escape->seq.front().tok.value[0] : QChar();
+    out = Cat(Seq{MakeText(QStringLiteral("RTRIM(CAST("), aLead)}, Bare(a.seq),
+              T(QStringLiteral(" AS TEXT)) COLLATE \"und-x-icu\"")),
+              T(negated ? QStringLiteral(" !~* ") : QStringLiteral(" ~* ")),
+              T(QuoteString(LikeToRegex(pattern.seq.front().tok.value, esc))));
   } else {
-    out = Cat(lhs, T(QStringLiteral(" ") + notWord + QStringLiteral("ILIKE")), WithLead(pattern.seq, QStringLiteral(" ")));
-    if (escape) {
-      Append(out, Cat(T(QStringLiteral(" ESCAPE")), WithLead(escape->seq, QStringLiteral(" "))));
+    const Seq value = Cat(T(QStringLiteral("CAST(")), Bare(a.seq), T(QStringLiteral(" AS BPCHAR)")));
+    const Seq text = Cat(T(QStringLiteral("CAST(")), value, T(QStringLiteral(" AS TEXT)")));
+    if (a.column) {
+      // A column is named again at no cost; any other operand is written once.
+      out = Cat(T(QStringLiteral("(CASE WHEN octet_length(")), value, T(QStringLiteral(") = char_length(")), value,
+                T(QStringLiteral(") THEN lower(")), text, T(QStringLiteral(" COLLATE \"C\") ELSE lower(")), text,
+                T(QStringLiteral(" COLLATE \"und-x-icu\") COLLATE \"C\" END)")));
     } else {
-      Append(out, T(QStringLiteral(" ESCAPE ''")));
+      out = Cat(T(QStringLiteral("lower(")), text, T(QStringLiteral(" COLLATE \"und-x-icu\")")));
     }
+    out.front().lead = aLead;
+    const QString collate = a.column ? QStringLiteral(" COLLATE \"und-x-icu\"") : QString();
+    Append(out, Cat(T(collate + QStringLiteral(" ") + notWord + QStringLiteral("LIKE lower(like_escape(")),
+                    Bare(pattern.seq), T(QStringLiteral(", ")), escape ? Bare(escape->seq) : T(QStringLiteral("''")),
+                    T(QStringLiteral(") COLLATE \"und-x-icu\")"))));
   }
   Expr r = Wrap(out, Type::Unknown);
   r.primary = false;

@@ -110,6 +110,30 @@ int CollateQxText(void*, int na, const void* a, int nb, const void* b) {
   return CompareText(static_cast<const char*>(a), na, static_cast<const char*>(b), nb);
 }
 
+// QXTEXT_AI (COLLATE Latin1_General_CI_AI): the letters alone decide; accents do not, and ñ is
+// n with its accent, as under SQL Server's Latin1_General rules.
+std::uint32_t LetterOf(char32_t c) {
+  const std::uint32_t p = WeightOf(c).primary;
+  return p == static_cast<std::uint32_t>(U'n') * 2 + 1 ? p - 1 : p;
+}
+
+int CollateQxTextAi(void*, int na, const void* a, int nb, const void* b) {
+  const auto* sa = static_cast<const unsigned char*>(a);
+  const auto* sb = static_cast<const unsigned char*>(b);
+  na = TrimmedLength(static_cast<const char*>(a), na);
+  nb = TrimmedLength(static_cast<const char*>(b), nb);
+  int i = 0;
+  int j = 0;
+  while (i < na && j < nb) {
+    const std::uint32_t la = LetterOf(Decode(sa, na, i));
+    const std::uint32_t lb = LetterOf(Decode(sb, nb, j));
+    if (la != lb) return la < lb ? -1 : 1;
+  }
+  if (i < na) return 1;
+  if (j < nb) return -1;
+  return 0;
+}
+
 // ---- LIKE
 
 struct PatternItem {
@@ -489,6 +513,8 @@ bool LikeMatch(const QString& pattern, const QString& text, char32_t escape) {
 
 int InstallFunctions(sqlite3* db, FunctionErrors* errors) {
   int rc = sqlite3_create_collation_v2(db, "QXTEXT", SQLITE_UTF8, nullptr, CollateQxText, nullptr);
+  if (rc != SQLITE_OK) return rc;
+  rc = sqlite3_create_collation_v2(db, "QXTEXT_AI", SQLITE_UTF8, nullptr, CollateQxTextAi, nullptr);
   if (rc != SQLITE_OK) return rc;
   using Function = void (*)(sqlite3_context*, int, sqlite3_value**);
   struct Entry {

@@ -4,6 +4,8 @@
 //  - collation QXTEXT: texts compare without regard to letter case and to trailing blanks, but
 //    with regard to accents ("abc" = "ABC  ", "a" < "á" < "b", ñ after n), as SQL Server's
 //    Modern_Spanish_CI_AS;
+//  - collation QXTEXT_AI: as QXTEXT, and blind to accents too ("Aceité" = "ACEITE", ñ = n), as
+//    SQL Server's Latin1_General_CI_AI (the comparisons the SQL writes with that collation);
 //  - like(pattern, text[, escape]): SQL Server's LIKE, case-insensitive and accent-sensitive,
 //    with % _ [abc] [a-z] [^x] and ESCAPE; trailing blanks of the text are ignored;
 //  - qx_plus(a, b): SQL Server's "+": texts join, numbers add, a number and a text that reads as a

@@ -9,6 +9,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/ado/Command.h"
 #include "platform/ado/Recordset.h"
 #include "support/EngineDb.h"
 
@@ -145,6 +146,18 @@ const std::vector<Entry> kCorpus = {
      "SELECT F.DESCRIPCION FROM V_MA_ARTICULOS A INNER JOIN V_TA_FAMILIAS F ON A.IDFAMILIA COLLATE Latin1_General_CI_AI "
      "= F.IDFAMILIA COLLATE Latin1_General_CI_AI WHERE A.IDARTICULO = 'a1'",
      {{"Tornillos"}}},
+    // Latin1_General_CI_AI is blind to accents as well (ñ = n); other comparisons are not.
+    {"CollateCiAiIgnoresAccents", {},
+     "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE DESCRIPCION COLLATE Latin1_General_CI_AI = 'ARANDELA NANDU'", {{"B1"}}},
+    {"CollateCiAiOnEitherSide", {},
+     "SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE 'CAMION PEREZ SA  ' = NOMBRE COLLATE SQL_Latin1_General_CP1_CI_AI "
+     "ORDER BY IDCOMPROBANTE",
+     {{"0001000000001"}, {"0002000000001"}}},
+    {"CollateCiAiStillTellsLettersApart", {},
+     "SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE DESCRIPCION COLLATE Latin1_General_CI_AI = 'ARANDELA NANDUX'", {{"0"}}},
+    {"PlainEqualityMindsAccents", {}, "SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE DESCRIPCION = 'ARANDELA NANDU'", {{"0"}}},
+    {"CaseBlindCollationMindsAccents", {},
+     "SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE DESCRIPCION COLLATE Modern_Spanish_CI_AS = 'ARANDELA NANDU'", {{"0"}}},
     {"LeadingBlankKept", {}, "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE (SUBSTRING(IDARTICULO, 1, 1) = ' ')", {{" B2"}}},
     // LIKE.
     {"LikeIgnoresCase", {}, "SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE NOMBRE LIKE '%camión%' ORDER BY IDCOMPROBANTE",
@@ -158,6 +171,19 @@ const std::vector<Entry> kCorpus = {
     {"LikeComputedPattern", {},
      "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE DESCRIPCION LIKE LEFT('TORNILLO', 4) + '%' ORDER BY IDARTICULO",
      {{"A1"}}},
+    {"LikeKeepsAccentsAndFoldsTheirCase", {}, "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE DESCRIPCION LIKE '%ÑANDÚ'",
+     {{"B1"}}},
+    {"LikeIgnoresTrailingBlanksOfLongTexts",
+     {"UPDATE TA_CONFIGURACION SET VALORAUX = 'Nota Final   ' WHERE CLAVE = 'AGENTE_RETGAN_UN_2'"},
+     "SELECT CLAVE FROM TA_CONFIGURACION WHERE VALORAUX LIKE '%final'", {{"AGENTE_RETGAN_UN_2"}}},
+    {"LikeKeepsLeadingBlanks", {}, "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE IDARTICULO LIKE ' b%'", {{" B2"}}},
+    {"LikeOnANumber", {}, "SELECT TC FROM MV_ASIENTOS WHERE [NUMERO ASIENTO] LIKE '2%'", {{"FC"}}},
+    {"LikeApostropheAndAnyCharacter", {}, "SELECT NOMBRE FROM V_MV_CPTE WHERE NOMBRE LIKE 'o''h_ra%'", {{"O'Hara [x]"}}},
+    {"LikeEscapeAndBackslash", {"UPDATE V_MV_CPTE SET OBSERVACIONES = 'C:\\Temp\\10% listo' WHERE TC = 'RM'"},
+     "SELECT TC FROM V_MV_CPTE WHERE OBSERVACIONES LIKE 'c:\\temp\\10!%%' ESCAPE '!' AND OBSERVACIONES NOT LIKE "
+     "'c:\\temp\\10!%' ESCAPE '!'",
+     {{"RM"}}},
+    {"NotLikeLeavesNullsOut", {}, "SELECT COUNT(*) FROM V_MV_CPTE WHERE OBSERVACIONES NOT LIKE 'x%'", {{"1"}}},
     // "+" and the text functions.
     {"PlusJoinsTexts", {},
      "SELECT CODIGO, (TELEFONO + ISNULL(' - ' + NULLIF(LTRIM(RTRIM(RAZON_SOCIAL)), ''), '')) AS TELEFONO FROM "
@@ -409,6 +435,73 @@ TEST_P(Corpus, GivesTheRowsOfSqlServer) {
 INSTANTIATE_TEST_SUITE_P(Statements, Corpus,
                          testing::Combine(testing::Values(Engine::SQLite, Engine::PostgreSQL), testing::ValuesIn(kCorpus)),
                          [](const testing::TestParamInfo<std::tuple<Engine, Entry>>& p) {
+                           return std::string(EngineName(std::get<0>(p.param))) + "_" + std::get<1>(p.param).name;
+                         });
+
+// A pattern bound as a parameter, as the search field sends what the user types: the same rows
+// on both engines.
+struct BoundLike {
+  const char* name;
+  const char* query;
+  const char* pattern;
+  Rows rows;
+};
+
+const char* const kArticleSearch =
+    "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE (DESCRIPCION LIKE ? OR IDARTICULO LIKE ?) ORDER BY IDARTICULO";
+
+// clang-format off
+const std::vector<BoundLike> kBoundLikes = {
+    {"AnyCase", kArticleSearch, "%t%", {{" B2"}, {"A1"}, {"A2"}}},
+    {"TwoWords", kArticleSearch, "%TOR%10%", {{"A1"}}},
+    {"AccentsFoldTheirCase", kArticleSearch, "%ÑANDÚ%", {{"B1"}}},
+    {"AccentsKept", kArticleSearch, "%nandu%", {}},
+    {"AnyOneCharacter", kArticleSearch, "a_", {{"A1"}, {"A2"}}},
+    {"LeadingBlankKept", kArticleSearch, " b%", {{" B2"}}},
+    {"LeadingBlankMissing", kArticleSearch, "b%", {{"B1"}}},
+    {"TrailingBlankOfThePatternCounts", kArticleSearch, "%delante ", {}},
+    {"Everything", kArticleSearch, "%", {{" B2"}, {"A1"}, {"A2"}, {"B1"}}},
+    {"Apostrophe", "SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE NOMBRE LIKE ? OR NOMBRE LIKE ?", "%o'h%", {{"0001000000007"}}},
+    {"BackslashIsACharacter", "SELECT CLAVE FROM TA_CONFIGURACION WHERE VALOR LIKE ? OR VALOR LIKE ?", "%\\%", {}},
+    {"NotLike", "SELECT IDARTICULO FROM V_MA_ARTICULOS WHERE DESCRIPCION NOT LIKE ? AND IDARTICULO NOT LIKE ? "
+     "ORDER BY IDARTICULO", "%o%", {{"A2"}, {"B1"}}},
+};
+// clang-format on
+
+void PrintTo(const BoundLike& e, std::ostream* os) { *os << e.name; }
+
+class BoundPattern : public testing::TestWithParam<std::tuple<Engine, BoundLike>> {};
+
+TEST_P(BoundPattern, GivesTheRowsOfSqlServer) {
+  const Engine engine = std::get<0>(GetParam());
+  const BoundLike& entry = std::get<1>(GetParam());
+  qxtest::EngineDb& d = Db(engine);
+  if (!d.ready) {
+    if (d.missingServer && !qxtest::PgRequired()) GTEST_SKIP() << d.error.toStdString();
+    FAIL() << d.error.toStdString();
+  }
+  Rows got;
+  try {
+    ado::Command q;
+    q.SetActiveConnection(d.cn);
+    q.SetCommandText(QString::fromUtf8(entry.query));
+    for (int i = 0; i < 2; ++i)
+      q.Parameters().Append(
+          q.CreateParameter(QString(), ado::adVarChar, ado::adParamInput, 50, QString::fromUtf8(entry.pattern)));
+    ado::RecordsetPtr rs = q.Execute();
+    while (!rs->Eof()) {
+      got.push_back({Render(rs->Fields(0).Value()).toStdString()});
+      rs->MoveNext();
+    }
+  } catch (const vb::VbError& e) {
+    FAIL() << e.Description().toStdString();
+  }
+  EXPECT_EQ(got, entry.rows);
+}
+
+INSTANTIATE_TEST_SUITE_P(Patterns, BoundPattern,
+                         testing::Combine(testing::Values(Engine::SQLite, Engine::PostgreSQL), testing::ValuesIn(kBoundLikes)),
+                         [](const testing::TestParamInfo<std::tuple<Engine, BoundLike>>& p) {
                            return std::string(EngineName(std::get<0>(p.param))) + "_" + std::get<1>(p.param).name;
                          });
 

@@ -1,0 +1,122 @@
+-- What the lookup dialogs and the LIKE lookups read besides the master data and the catalogues
+-- (cost centres and stock reasons are in catalogues.sql): stock per article and deposit, article
+-- equivalences, warehouse positions, contacts, delivery destinations, e-mail events, cattle
+-- troops, streets and localities, states, mutual-aid items, and the missing-stock reports the
+-- list lookup writes (F12).
+
+-- Stock on hand of each article in each deposit, in its unit and in kilos.
+CREATE TABLE STK_SALDOS (
+  IDARTICULO VARCHAR(25)   NOT NULL,
+  IDDEPOSITO VARCHAR(4)    NOT NULL,
+  CANTIDADUD DECIMAL(18,4) NOT NULL DEFAULT (0),
+  CANTIDADKG DECIMAL(18,4) NOT NULL DEFAULT (0),
+  CONSTRAINT PK_STK_SALDOS PRIMARY KEY (IDARTICULO, IDDEPOSITO)
+);
+
+-- Pairs of equivalent articles (either order).
+CREATE TABLE b_articulos_equivalencias (
+  ID          INT IDENTITY(1,1) NOT NULL,
+  IdArticulo1 VARCHAR(25) NOT NULL,
+  IdArticulo2 VARCHAR(25) NOT NULL,
+  CONSTRAINT PK_b_articulos_equivalencias PRIMARY KEY (ID)
+);
+CREATE INDEX IX_b_articulos_equivalencias_1 ON b_articulos_equivalencias (IdArticulo1);
+CREATE INDEX IX_b_articulos_equivalencias_2 ON b_articulos_equivalencias (IdArticulo2);
+
+CREATE TABLE MA_POSICIONES (
+  IDPOSICION  VARCHAR(20)  NOT NULL,
+  DESCRIPCION VARCHAR(100) NULL,
+  CONSTRAINT PK_MA_POSICIONES PRIMARY KEY (IDPOSICION)
+);
+
+CREATE TABLE MA_CONTACTOS (
+  IDCONTACTO        INT IDENTITY(1,1) NOT NULL,
+  NOMBRE_Y_APELLIDO VARCHAR(100) NULL,
+  DOMICILIO         VARCHAR(100) NULL,
+  LOCALIDAD         VARCHAR(60)  NULL,
+  TELEFONO          VARCHAR(40)  NULL,
+  CONSTRAINT PK_MA_CONTACTOS PRIMARY KEY (IDCONTACTO)
+);
+
+-- Delivery destinations of a customer: Cliente (4) + Codigo (16) + Sucursal (6) is the key the
+-- lookup returns as one text.
+CREATE TABLE ma_destinatarios (
+  CLIENTE   VARCHAR(4)   NOT NULL,
+  CODIGO    VARCHAR(16)  NOT NULL,
+  SUCURSAL  VARCHAR(6)   NOT NULL,
+  NOMBRE    VARCHAR(100) NULL,
+  DOMICILIO VARCHAR(100) NULL,
+  CONSTRAINT PK_ma_destinatarios PRIMARY KEY (CLIENTE, CODIGO, SUCURSAL)
+);
+
+CREATE TABLE V_MA_EMAIL (
+  ID     INT IDENTITY(1,1) NOT NULL,
+  EVENTO VARCHAR(100) NOT NULL,
+  EMAIL  VARCHAR(200) NULL,
+  CONSTRAINT PK_V_MA_EMAIL PRIMARY KEY (ID)
+);
+
+CREATE TABLE V_MV_TROPA (
+  ID           INT IDENTITY(1,1) NOT NULL,
+  FECHADTE     DATETIME     NULL,
+  DTE          VARCHAR(20)  NULL,
+  IDTROPA      INT          NULL,
+  PATENTE      VARCHAR(20)  NULL,
+  CHOFER       VARCHAR(100) NULL,
+  NROGUIA      VARCHAR(20)  NULL,
+  CUITVENDEDOR VARCHAR(13)  NULL,
+  CONSTRAINT PK_V_MV_TROPA PRIMARY KEY (ID)
+);
+
+CREATE TABLE V_MV_TROPA_STOCK (
+  ID         INT IDENTITY(1,1) NOT NULL,
+  IDTROPA    INT           NULL,
+  CATEGORIA  VARCHAR(20)   NULL,
+  SECUENCIA  INT           NULL,
+  LADO       VARCHAR(4)    NULL,
+  KG         DECIMAL(15,2) NULL,
+  COMPRADOR  VARCHAR(100)  NULL,
+  FECHA      DATETIME      NULL,
+  IDPLANILLA INT           NULL,
+  CONSTRAINT PK_V_MV_TROPA_STOCK PRIMARY KEY (ID)
+);
+
+CREATE TABLE VT_MAPINFO_CALLES (
+  ID        INT IDENTITY(1,1) NOT NULL,
+  STREET    VARCHAR(100) NOT NULL,
+  LOCALIDAD VARCHAR(60)  NULL,
+  CONSTRAINT PK_VT_MAPINFO_CALLES PRIMARY KEY (ID)
+);
+
+CREATE TABLE MAPINFO_LOCALIDADES (
+  ID         INT IDENTITY(1,1) NOT NULL,
+  LOCALIDAD  VARCHAR(60) NOT NULL,
+  PARTIDO    VARCHAR(60) NULL,
+  COD_POSTAL VARCHAR(10) NULL,
+  CONSTRAINT PK_MAPINFO_LOCALIDADES PRIMARY KEY (ID)
+);
+
+CREATE TABLE V_TA_STATUS (
+  CODIGOESTADO VARCHAR(4)   NOT NULL,
+  DESCRIPCION  VARCHAR(100) NULL,
+  TIPO         VARCHAR(20)  NULL,
+  CONSTRAINT PK_V_TA_STATUS PRIMARY KEY (CODIGOESTADO)
+);
+
+CREATE TABLE v_mv_mutuales (
+  ID          INT IDENTITY(1,1) NOT NULL,
+  AFILIADO    VARCHAR(20)  NULL,
+  DESCRIPCION VARCHAR(100) NULL,
+  IMPORTE     MONEY        NULL,
+  CONSTRAINT PK_v_mv_mutuales PRIMARY KEY (ID)
+);
+
+-- One row per article reported missing from stock.
+CREATE TABLE V_MV_FALTANTES (
+  ID          INT IDENTITY(1,1) NOT NULL,
+  FechaHora   DATETIME     NOT NULL,
+  IdArticulo  VARCHAR(25)  NOT NULL,
+  Descripcion VARCHAR(100) NULL,
+  Usuario     VARCHAR(50)  NULL,
+  CONSTRAINT PK_V_MV_FALTANTES PRIMARY KEY (ID)
+);
