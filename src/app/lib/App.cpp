@@ -38,8 +38,8 @@ void OnSignal(int) {
 
 // SIGTERM and SIGINT close the main window through the event loop, as the close command does,
 // so that the session ends cleanly (access record, connections) instead of being cut. Before the
-// main window exists (the start-up, its connection dialog) nothing of the session is to be
-// recorded yet: the program ends at once.
+// main window is up (the connection dialog, the window's load step, which lets events run) the
+// program ends at once, after ending the session when its access is already recorded.
 QPointer<QWidget>& VentanaPrincipal() {
   static QPointer<QWidget> ventana;
   return ventana;
@@ -54,6 +54,7 @@ void InstallTerminationSignals(QObject* owner) {
     if (QWidget* w = VentanaPrincipal()) {
       w->close();
     } else {
+      if (ModGlobal::Estado().IdControlAcceso != 0) ModGlobal::FinalizaAplicacion();
       ui::TerminarPrograma(0);
     }
   });

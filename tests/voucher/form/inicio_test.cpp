@@ -301,7 +301,9 @@ TEST_P(Inicio, FacturaElectronicaConPuntoDeVentaDelPuesto) {
 TEST_P(Inicio, SinColumnaStockOfertaElOperadorPuedeSalir) {
   QX_ABRIR((QStringList{"CREATE TABLE V_MA_ARTICULOS2 (IDARTICULO VARCHAR(25) NOT NULL)"}));
   base->Ejecutar(QStringLiteral("DROP VIEW SS_V_MA_ARTICULOS"));
-  base->Ejecutar(QStringLiteral("DROP TABLE V_MA_ARTICULOS"));
+  // PostgreSQL keeps a table that views depend on: the article views go with it.
+  base->Ejecutar(GetParam() == qxtest::Motor::PostgreSQL ? QStringLiteral("DROP TABLE V_MA_ARTICULOS CASCADE")
+                                                         : QStringLiteral("DROP TABLE V_MA_ARTICULOS"));
   base->Ejecutar(QStringLiteral("CREATE TABLE V_MA_ARTICULOS (IDARTICULO VARCHAR(25) NOT NULL, PRECIO1 MONEY NULL)"));
   puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Base de datos desactualizada"));
   EXPECT_THROW(w->Form_Load(), ui::FinDelPrograma);
