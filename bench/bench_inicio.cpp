@@ -38,6 +38,7 @@
 
 #include "BaseBench.h"
 #include "app/lib/App.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/driver/Driver.h"
@@ -371,6 +372,8 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   }
   ui::OperadorGuionado operador;
   ui::UsarOperador usar(operador);
+  // The configuration procedure the code-search switches read (a routine of the SQLite driver).
+  controls::RegistraRutinasBusqueda();
   const bool pg = motor == Puesto::Motor::PostgreSQL;
 
   // The first start-up on a new company writes what the next ones find (the statistics

@@ -66,3 +66,20 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VA
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'ASIGNACIONAUTOMATICADELOTEINGOP', 'NO', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'TOP_DEFAULT', '1000', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'THEME', '1', '', 0);
+
+-- What the voucher window's start-up reads: price lists in use, the discount limits, no
+-- electronic invoicing, the first type of the list, budgets' validity, the description length,
+-- the currency of sales; the users' rights on the voucher (ADMINISTRADOR all of them and the
+-- price list; MOSTRADOR neither discounts nor surcharges, as seller 1 on cash box 1).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'USALISTASDEPRECIOS', 'SI', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MAXDTO', '20', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MAXDTOPROFORMA', '30', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'USAFCELECTRONICA', 'NO', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'PRIMEROFACTURACONTADO', 'NO', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'VIGENCIAPRESUPUESTOS', '15', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'LENDESCRIPCION', '100', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MONEDAVENTAS', '1', '', 0);
+UPDATE TA_USUARIOS SET IdVendedor = '   1', V_ModificaPrecio = 1, V_CantidadNegativa = 1, V_Descuentos = 1, V_Recargos = 1,
+  V_ModificaArtLuegoDeCargado = 1, V_Abrircajon = 1, ModificaListaPrecios = 1 WHERE NOMBRE = 'ADMINISTRADOR';
+UPDATE TA_USUARIOS SET IdVendedor = '   1', V_ModificaPrecio = 0, V_CantidadNegativa = 0, V_Descuentos = 0, V_Recargos = 0,
+  V_ModificaArtLuegoDeCargado = 1, V_Abrircajon = 0, ModificaListaPrecios = 0 WHERE NOMBRE = 'MOSTRADOR';

@@ -16,3 +16,38 @@ INSERT INTO V_Ta_Percepcion (IdPercepcion, Descripcion, Percepcion, MinimoNoImpo
 INSERT INTO V_Ta_Percepcion (IdPercepcion, Descripcion, Percepcion, MinimoNoImponible, CIVA_Excluir3) VALUES ('   2', 'PERCEPCION IIBB', 3, 500, '0');
 INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO) VALUES ('   1', 'SERVICIO TECNICO (HORA)', 0, 1, 15000);
 INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO) VALUES ('   2', 'CAPACITACION (HORA, EXENTA)', 1, 0, 8000);
+
+-- Articles 3 to 10 in both sales lists too (list 1 without VAT, list 2 with VAT included), so
+-- that ten articles can be sold from either list.
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        3', '   1', 'V', 1800, 3000, 2850, '1', 0, 0, 0, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        3', '   2', 'V', 1800, 3630, 3448.5, '1', 0, 0, 1, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        4', '   1', 'V', 2400, 4000, 3800, '1', 0, 0, 0, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        4', '   2', 'V', 2400, 4840, 4598, '1', 0, 0, 1, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        5', '   1', 'V', 3000, 5000, 4750, '1', 0, 0, 0, 10.5);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        5', '   2', 'V', 3000, 5525, 5248.75, '1', 0, 0, 1, 10.5);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        6', '   1', 'V', 3600, 6000, 5700, '1', 0, 0, 0, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        6', '   2', 'V', 3600, 7260, 6897, '1', 0, 0, 1, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        7', '   1', 'V', 4200, 7000, 6650, '1', 0, 0, 0, 10.5);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        7', '   2', 'V', 4200, 7735, 7348.25, '1', 0, 0, 1, 10.5);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        8', '   1', 'V', 4800, 8000, 7600, '1', 0, 0, 0, 10.5);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        8', '   2', 'V', 4800, 8840, 8398, '1', 0, 0, 1, 10.5);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        9', '   1', 'V', 5400, 9000, 8550, '1', 0, 0, 0, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                        9', '   2', 'V', 5400, 10890, 10345.5, '1', 0, 0, 1, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                       10', '   1', 'V', 6000, 10000, 9500, '1', 0, 0, 0, 21);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                       10', '   2', 'V', 6000, 12100, 11495, '1', 0, 0, 1, 21);

@@ -169,3 +169,22 @@ BEGIN
      LIMIT 1;
 END
 $$;
+
+-- tq_rp_chequespendiente (@Cuenta, @Fecha 'dd/mm/yyyy'): one row whose Importe is the amount of
+-- the account's cheques and other values received up to that date and not yet credited at it
+-- (MV_VALORES_CARTERA, rejected ones left out); Importe is NULL when there are none. The SQLite
+-- driver runs the routine of the same name that the program registers.
+CREATE OR REPLACE FUNCTION tq_rp_chequespendiente(cuenta varchar, fecha varchar) RETURNS TABLE (importe numeric)
+  LANGUAGE plpgsql STABLE AS $$
+DECLARE
+  dia timestamp := to_timestamp(rtrim(fecha), 'DD/MM/YYYY')::timestamp;
+BEGIN
+  RETURN QUERY
+    SELECT sum(v.importe)::numeric
+      FROM mv_valores_cartera v
+     WHERE v.cuenta = rtrim(tq_rp_chequespendiente.cuenta)
+       AND v.rechazado = 0
+       AND (v.fecha_recepcion IS NULL OR v.fecha_recepcion < dia + interval '1 day')
+       AND (v.fecha_acreditacion IS NULL OR v.fecha_acreditacion >= dia + interval '1 day');
+END
+$$;

@@ -68,3 +68,32 @@ CREATE TABLE V_TA_TAREAS (
   PRECIO        MONEY        NULL,
   CONSTRAINT PK_V_TA_TAREAS PRIMARY KEY (IDTAREA)
 );
+
+-- Offer catalogues: a validity period (FechaDesde..FechaHasta, an empty end never expires), an
+-- optional price list, the annulled mark; their detail rows carry the offer price of each
+-- article. The start-up job records in CATALOGOS_OFERTAS_PROCESADAS each catalogue and article
+-- whose expired offer it took off the article master (the offer price class of ClasePrecioOferta).
+CREATE TABLE CATALOGOS (
+  IdCatalogo  INT          NOT NULL,
+  Descripcion VARCHAR(100) NULL,
+  FechaDesde  DATETIME     NULL,
+  FechaHasta  DATETIME     NULL,
+  IdLista     VARCHAR(4)   NULL,
+  Anulado     BIT          NULL DEFAULT (0),
+  CONSTRAINT PK_CATALOGOS PRIMARY KEY (IdCatalogo)
+);
+CREATE TABLE CATALOGOS_DETALLE (
+  ID                INT IDENTITY(1,1) NOT NULL,
+  IdCatalogo        INT          NOT NULL,
+  IdArticulo        VARCHAR(25)  NOT NULL,
+  PrecioOfertaNuevo MONEY        NULL,
+  CONSTRAINT PK_CATALOGOS_DETALLE PRIMARY KEY (ID)
+);
+CREATE TABLE CATALOGOS_OFERTAS_PROCESADAS (
+  IdCatalogo           INT         NOT NULL,
+  IdArticulo           VARCHAR(25) NOT NULL,
+  PrecioOfertaCatalogo MONEY       NOT NULL DEFAULT (0),
+  FechaHoraProcesado   DATETIME    NOT NULL DEFAULT (GETDATE()),
+  CONSTRAINT PK_CATALOGOS_OFERTAS_PROCESADAS PRIMARY KEY (IdCatalogo, IdArticulo)
+);
+CREATE INDEX IX_CATALOGOS_OFERTAS_PROCESADAS_IdArticulo ON CATALOGOS_OFERTAS_PROCESADAS (IdArticulo, FechaHoraProcesado);

@@ -21,6 +21,13 @@ CREATE TABLE TA_USUARIOS (
   CLASEPUSA     VARCHAR(50)  NULL,
   IdVendedor    VARCHAR(4)   NULL,
   V_Descuentos  BIT          NULL,
+  V_ModificaPrecio BIT       NULL,
+  V_CantidadNegativa BIT     NULL,
+  V_Recargos    BIT          NULL,
+  V_ModificaArtLuegoDeCargado BIT NULL,
+  V_Abrircajon  BIT          NULL,
+  ModificaListaPrecios BIT   NULL,
+  CondicionVenta BIT         NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

@@ -6,6 +6,8 @@
 -- L_NRO_HASTA its range, L_ULTIMO_NRO the number it issues next (0: a new book, which issues 1),
 -- VenceL its expiry date ("dd/mm/yyyy" text; empty: none). Modificanumeracion: the operator may
 -- change the proposed number ("SI"/"NO"); EXTERNO: numbered outside the program.
+-- DEBEHABER: the type's side ("D" debit, "H" credit); ES: stock out "S" or in "E";
+-- Signo: the sign of the type's amounts; PIDEVENCIMIENTO: asks for a due date.
 CREATE TABLE V_TA_CPTE (
   CODIGO        VARCHAR(4)  NOT NULL,
   TALONARIO     INT         NOT NULL DEFAULT (1),
@@ -16,6 +18,11 @@ CREATE TABLE V_TA_CPTE (
   Letras        VARCHAR(10) NULL,
   Modificanumeracion VARCHAR(2) NULL,
   EXTERNO       VARCHAR(2)  NULL,
+  DEBEHABER     VARCHAR(1)  NULL,
+  ES            VARCHAR(1)  NULL,
+  Signo         SMALLINT    NULL,
+  PIDEVENCIMIENTO SMALLINT  NULL,
+  FechaHora_Grabacion DATETIME NULL,
   FechaHora_Modificacion DATETIME NULL,
   A_NRO_DESDE   INT         NULL,
   A_NRO_HASTA   INT         NULL,
@@ -51,6 +58,7 @@ CREATE TABLE V_TA_CPTE (
   X_NRO_HASTA   INT         NULL,
   X_ULTIMO_NRO  INT         NULL,
   VenceX        VARCHAR(10) NULL,
+  IDDEPOSITO    VARCHAR(4)  NULL,
   CONSTRAINT PK_V_TA_CPTE PRIMARY KEY (CODIGO, TALONARIO)
 );
 

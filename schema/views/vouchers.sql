@@ -18,3 +18,6 @@ CREATE VIEW VT_V_MV_CPTEINSUMOS_CONS2 AS
 -- The stock movements of the vouchers.
 CREATE VIEW VT_V_MV_Stock_Cons AS
   SELECT TC, IDCOMPROBANTE, IDARTICULO, IDDEPOSITO, CANTIDAD, NROLOTE, FECHA FROM V_MV_STOCK;
+
+-- The voucher types and their books, as the voucher-type list reads them.
+CREATE VIEW VT_TA_CPTE AS SELECT * FROM V_TA_CPTE;

@@ -14,6 +14,7 @@
 #include <csignal>
 
 #include "app/lib/App.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "data/DB_Dll.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ado/Connection.h"
@@ -40,6 +41,8 @@ class Puesto {
  public:
   Puesto() {
     for (const char* sub : {"datos", "config", "tmp", "temp", "empresa"}) QDir(dir_.path()).mkpath(sub);
+    // The configuration procedure of the embedded engine, as the program registers it at start.
+    controls::RegistraRutinasBusqueda();
   }
 
   QString Carpeta(const char* sub) const { return QDir(dir_.path()).filePath(QString::fromLatin1(sub)); }
@@ -116,12 +119,16 @@ void Termina(QProcess& p) {
   ASSERT_TRUE(p.waitForFinished(10000));
 }
 
+// Closing the main window ends the program (here recorded, not done).
 TEST(Startup, MainWindowHasTheProgramCaption) {
+  ui::TerminacionDePrueba fin(false);
   voucher::FrmMvVentas w;
   w.show();
   EXPECT_TRUE(w.isVisible());
   EXPECT_EQ(w.windowTitle(), QStringLiteral("Carga de Comprobantes de Ventas"));
   EXPECT_TRUE(w.close());
+  EXPECT_EQ(fin.Veces(), 1);
+  EXPECT_EQ(fin.UltimoCodigo(), 0);
 }
 
 // Without parameters the program asks for the connection (the dialog waits offscreen) and ends at
@@ -210,6 +217,7 @@ TEST(Startup, InProcessTheSessionOpensTheMainWindowAndItsCloseEndsTheSession) {
   ASSERT_TRUE(error.isEmpty()) << error.toStdString();
   ui::OperadorGuionado operador;
   ui::UsarOperador usar(operador);
+  ui::TerminacionDePrueba fin(false);  // the close ends the program: recorded, not done
   shell::Services& s = shell::Services::Actual();
   s.folders().SetOverride(shell::Folder::Data, puesto.Carpeta("datos"));
   s.folders().SetOverride(shell::Folder::Config, puesto.Carpeta("config"));
@@ -228,6 +236,7 @@ TEST(Startup, InProcessTheSessionOpensTheMainWindowAndItsCloseEndsTheSession) {
     EXPECT_TRUE(ventana->close());
     EXPECT_NE(puesto.Valor("SELECT EGRESO FROM Control_Acceso"), QStringLiteral("<NULL>"));
     EXPECT_EQ(ModGlobal::Estado().DbDllPrincipal().gCnn.State(), ado::adStateClosed);
+    EXPECT_EQ(fin.Veces(), 1);
   }
   EXPECT_TRUE(operador.Mostradas().empty());
   ModGlobal::Estado().Reset();

@@ -38,8 +38,8 @@ void OnSignal(int) {
 
 // SIGTERM and SIGINT close the main window through the event loop, as the close command does,
 // so that the session ends cleanly (access record, connections) instead of being cut. Before the
-// main window exists (the start-up, its connection dialog) nothing of the session is to be
-// recorded yet: the program ends at once.
+// main window is up (the connection dialog, the window's load step, which lets events run) the
+// program ends at once, after ending the session when its access is already recorded.
 QPointer<QWidget>& VentanaPrincipal() {
   static QPointer<QWidget> ventana;
   return ventana;
@@ -54,6 +54,7 @@ void InstallTerminationSignals(QObject* owner) {
     if (QWidget* w = VentanaPrincipal()) {
       w->close();
     } else {
+      if (ModGlobal::Estado().IdControlAcceso != 0) ModGlobal::FinalizaAplicacion();
       ui::TerminarPrograma(0);
     }
   });
@@ -110,9 +111,15 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
   if (!ModGlobal::VerificaConexion(false, QString(), connString, ado::adUseClient)) return nullptr;
 
   auto ventana = std::make_unique<voucher::FrmMvVentas>();
-  // The session ends with the window's unload, once.
-  QObject::connect(ventana.get(), &voucher::FrmMvVentas::Descargada, ventana.get(),
-                   [] { ModGlobal::FinalizaAplicacion(); }, Qt::SingleShotConnection);
+  // The session ends with the window's unload, once: unless the window's close already ended it
+  // (an operator's close, which ends the program there).
+  voucher::FrmMvVentas* v = ventana.get();
+  QObject::connect(
+      v, &voucher::FrmMvVentas::Descargada, v,
+      [v] {
+        if (!v->ProgramaTerminado()) ModGlobal::FinalizaAplicacion();
+      },
+      Qt::SingleShotConnection);
   ventana->Form_Load();
   ventana->show();
   return ventana;

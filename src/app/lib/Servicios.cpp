@@ -17,15 +17,18 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/form/ServiciosInicio.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ClienteCabecera.h"
 
 namespace app {
 
 void RegistraServicios() {
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
+  voucher::cabecera::RegistraRutinasCliente();
   ModGlobal::Estado();
   lookup::InstalaConsultas();
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
@@ -36,6 +39,7 @@ void ReiniciaServicios() {
   shell::Services::Actual().Reset();
   util::EstadoBiblioteca::Actual().Reinicia();
   data::ServiciosDatos::Actual().Reset();
+  voucher::cabecera::ServiciosCabecera::Instalar(nullptr);
   // Asking for ModGlobal::Estado() would make the session and install it; a run without one
   // (the lower layers' tests) resets their own slots.
   if (auto* sesion = dynamic_cast<session::EstadoModGlobal*>(&data::SesionDatos::Actual())) {
@@ -50,6 +54,7 @@ void ReiniciaServicios() {
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
+  voucher::ServiciosInicio::Instalar(nullptr);
 }
 
 namespace {
@@ -69,6 +74,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   ReiniciaServicios();
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
+  voucher::cabecera::RegistraRutinasCliente();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) {
     ModGlobal::Estado();

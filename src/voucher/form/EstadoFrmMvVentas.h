@@ -11,6 +11,8 @@
 #include <array>
 #include <cstdint>
 
+#include "platform/ado/Recordset.h"
+
 #include "platform/vb/Currency.h"
 #include "platform/vb/Variant.h"
 
@@ -20,7 +22,7 @@ struct EstadoComprobante {
   // ---- validation of fields and lines
   bool ErrorValidacion = false;      // the last check refused its value
   bool RecalculandoLineas = false;   // every field and line is being validated again by program
-  bool CargaMasiva = false;          // lines are loaded in bulk: checks show no box and no dialog
+  bool CargaSilenciosa = false;      // lines are loaded in bulk: checks show no box and no dialog
   bool CargandoLineas = false;       // a loader writes a line by program
   bool CargandoBonos = false;        // the lines were built from received bonus books
   bool CancelarCarga = false;        // stop request of a bulk insertion
@@ -60,7 +62,7 @@ struct EstadoComprobante {
   QString NumeroInicial;
 
   // ---- customer, credit and approval
-  QString SaldoClienteTexto;
+  QString SaldoObtenido = QStringLiteral("No Obtenido");  // the balance as text; "No Obtenido": read it again
   vb::Currency SaldoCliente;
   vb::Currency LimiteCredito;
   bool CreditoBloqueado = false;
@@ -232,7 +234,29 @@ struct EstadoInicio {
   // The sale-condition right of the header field IDCOND_CPRA_VTA; the rights check of the
   // header narrows it (neutral: allowed).
   bool PuedeModificarCondicionVenta = true;
-  QString ListaPorGrupo;                 // other name: ListaGrupoUnegocio
+  QString ListaPorGrupo;                 // the price list of the business unit's group (other name: ListaGrupoUnegocio)
+
+  // ---- start-up: what the load step keeps for its later phases and for the rest of the run
+  // (The automatic-voucher run and the operating date are the session's: ModGlobal::Estado().pAUTOCptes,
+  // .FechaOperativaActual.)
+  // The save invoices automatically (set before the additional-parameter step, which may clear it).
+  bool FacturacionAutomatica = false;
+  bool PEsModificacionCpte = false;
+  bool CancelNDAuto = false;
+  bool EsDebitoProveedorAutomatico = false;
+  QString TablaCpte;                     // the voucher table, "V_MV_CPTE"
+  QString LineaComandoProceso;           // the process's own parameter text, read first of all
+  QString TipoCpteForzado;               // the caller's type override: "FP", "TKFC" or empty
+  QString TCLlamada, SucursalLlamada, NumeroLlamada, LetraLlamada, ClienteLlamada;  // @TC ... @Cliente
+  bool EsDescuentoFinanciero = false;    // @EsDescuentoFinanciero = "1"
+  vb::Currency ImporteAplicarNCDF;       // @ImporteAplicarNCDF
+  bool FacRMConsDefault = false, FacRMConsOpcional = false, FacOTConsOpcional = false, FacPRConsOpcional = false;
+  std::int16_t LimiteMemFac = 0;
+  QString IdViaje;
+  QString PuntoVentaElectronico;         // the electronic point of sale, four digits
+  QString PuntoVentaCpte;                // the point of sale the type rules put in SUCURSAL
+  int LenDescripcion = 0;                // the description length (100 when missing or 0)
+  ado::Recordset RsCpte;                 // the first row of TablaCpte, opened by the start modes
 
   void Reset();
 };

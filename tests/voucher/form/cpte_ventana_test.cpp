@@ -113,7 +113,7 @@ TEST_P(Ventana, TheInitialisationLeavesAnEmptyVoucherInTheSelectionState) {
   EXPECT_FALSE(w.Comprobante.ModoAlta);
   EXPECT_FALSE(w.Comprobante.CargadoDesdeOrigen);
   EXPECT_TRUE(w.Comprobante.VentaContado);
-  EXPECT_EQ(w.Comprobante.SaldoClienteTexto, QStringLiteral("No Obtenido"));
+  EXPECT_EQ(w.Comprobante.SaldoObtenido, QStringLiteral("No Obtenido"));
   EXPECT_EQ(Campo("Nombre"), QString());
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("C")) << "the customers' title prefills the account";
   EXPECT_EQ(Campo("FECHA").size(), 10);

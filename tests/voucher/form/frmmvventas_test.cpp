@@ -477,18 +477,18 @@ TEST_F(Ventana, TheStateStartsNeutralAndResets) {
   const voucher::EstadoComprobante nuevo;
   EXPECT_FALSE(w.Comprobante.ErrorValidacion);
   EXPECT_FALSE(w.Comprobante.RecalculandoLineas);
-  EXPECT_FALSE(w.Comprobante.CargaMasiva);
+  EXPECT_FALSE(w.Comprobante.CargaSilenciosa);
   EXPECT_TRUE(w.Comprobante.MonedaCpte.isEmpty());
   EXPECT_EQ(w.Comprobante.CotizacionCpte, vb::Currency());
   EXPECT_EQ(w.CampoActual, nullptr);
   w.Comprobante.ErrorValidacion = true;
-  w.Comprobante.CargaMasiva = true;
+  w.Comprobante.CargaSilenciosa = true;
   w.Comprobante.ClienteAnterior = QStringLiteral("C0001");
   w.Comprobante.SaldoCliente = vb::Currency(150);
   w.Comprobante.DescuentosCabecera[2] = 5;
   w.Comprobante.Reset();
   EXPECT_FALSE(w.Comprobante.ErrorValidacion);
-  EXPECT_FALSE(w.Comprobante.CargaMasiva);
+  EXPECT_FALSE(w.Comprobante.CargaSilenciosa);
   EXPECT_TRUE(w.Comprobante.ClienteAnterior.isEmpty());
   EXPECT_EQ(w.Comprobante.SaldoCliente, vb::Currency());
   EXPECT_EQ(w.Comprobante.DescuentosCabecera[2], 0);
@@ -566,7 +566,6 @@ TEST_F(Ventana, TheEngineReachesTheWindowsControlsThroughItsPorts) {
 TEST_F(Ventana, ClosingUnloadsTheWindowOnce) {
   int descargas = 0;
   QObject::connect(&w, &FrmMvVentas::Descargada, [&] { ++descargas; });
-  w.Form_Load();
   // In an automatic run the close neither asks nor ends the program: the window unloads.
   ModGlobal::Estado().pAUTOCptes = true;
   w.show();

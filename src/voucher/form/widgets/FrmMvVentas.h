@@ -290,6 +290,74 @@ class FrmMvVentas : public QWidget {
   // ======================================================================= header validation
   // The field validation dispatcher, the customer's data into the header and the header checks
   // (FrmMvVentas_Validacion*.cpp, FrmMvVentas_Cliente*.cpp).
+  // The state of the header's checks (the discount limits, the customer's values, the memories
+  // of the last accepted deposit and list); the per-voucher initialisation resets it.
+  struct EstadoCabecera {
+    vb::Currency DescuentoMaximo, DescuentoMaximoProforma, DescuentoMaximoVendedor, DescuentoMaximoCondicion;
+    double DescuentoCliente = 0;
+    QString ListaAnterior, ListaAplicada, CuentaPrincipal, LugarEntrega, PercepcionIIBBPrefijada;
+    QString UnegocioDeposito, SucursalIngresada;
+    bool CpteCargado = false;
+    bool AutoFacturaAdicionales = false;
+    bool AnalizandoPresentaciones = false;
+    qint64 TickValidandoCampo = 0;  // monotonic clock (ms) when ValidandoCampo was set
+    std::array<QString, 2> CancelNDAuto;
+    void Reset() { *this = EstadoCabecera(); }
+  } Cabecera;
+  QString DepositoAnterior;  // kept across vouchers
+
+  // The dispatcher: validates `control` by its DataField (ErrorValidacion 0 accepted, -1 refused).
+  void CampoValida(QWidget* control);
+  // The second header validator and the related codes' descriptions.
+  void CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente);
+  void VerRelacion();
+  // The header box of a DataField (nullptr when none bears it).
+  QLineEdit* Campo(const QString& dataField) const;
+  QString TextoCampo(const QString& dataField) const;
+  void PoneCampo(const QString& dataField, const QString& texto);
+
+  // The customer into the header.
+  void AsignaDatosclienteTXT(ado::Recordset& Record);
+  void CargarDeposito();
+  void OtrosDatos();
+  void UsarDomicilioFiscal(ado::Recordset& Record);
+  void Blanquea_Encabezado();
+  void ChkCambiarValor(int valor);  // the three exemption switches to one value
+  void BlanqueaAP();
+  void Clasifica(const QString& Cuenta, QString& Color);
+  void ValidaPedidoCD();
+  bool AplicacionValida();
+  void CampoValida5(const QString& CuentaAnterior, QString& Mensaje);
+  void ValidoSiRecalculaArticulos(bool PorLista);
+  bool CreditoExcedido(const QString& Cuenta);
+  bool CondicionVendedorValido();
+  void ConfirmaCondicionVenta();
+  void ValidaClase(const QString& Clase, QString& Mensaje);
+  bool ValidaClasePRe(const QString& Clase);
+  bool ValidaLista(QString& Mensaje, ado::Recordset& Lista);
+  void validaDescVendedor(ado::Recordset& Vendedor);
+  bool PermisoCondicionVenta(const QString& Usuario);
+  bool PermisoModificaLista(const QString& Usuario);
+  QString ObtieneVencimiento(int Dias, const QString& Condicion);
+  bool CuentasMotivo(const QString& Motivo, QString& Mensaje);
+  bool EsEgresoStock(const QString& TC);
+  void enfocaMSFlexGrid2();
+  // F5: the lookup of the focused control, its value written back and validated as if typed.
+  void CmdConsultar();
+  // The working values of one CampoValida call and its branches (FrmMvVentas_Validacion.cpp).
+  struct LlamadaValidacion;
+  enum class FinRama { Normal, Error, Salir };
+  FinRama RamaCuenta(LlamadaValidacion& v);
+  FinRama AsignaCliente(LlamadaValidacion& v, ado::Recordset& Record, bool& salir);
+  FinRama AceptaCuenta(LlamadaValidacion& v);
+  FinRama CierreCuenta(LlamadaValidacion& v);
+  FinRama RamaCodigos(LlamadaValidacion& v);
+  FinRama RamaAplicacion(LlamadaValidacion& v);
+  FinRama AplicaCondicionVenta(LlamadaValidacion& v);
+  FinRama ValidaCodigoCampo(LlamadaValidacion& v);
+  // The move to the next field of the header (FrmMvVentas_PendienteCliente.cpp).
+  void AvanzaCampo(QWidget* desde);
+
 
   // ======================================================================= line events
   void SSTab1_Click(int PreviousTab);
@@ -442,6 +510,57 @@ class FrmMvVentas : public QWidget {
   QLineEdit* CampoEncabezado(const QString& dataField) const;
   // The window's totals engine, made on first use.
   clsTotales& Totales();
+
+  // ======================================================================= start-up
+  // The load step (Form_Load) and what it runs once: the configuration snapshot, the start
+  // modes, the voucher-type list, the later phases, the point-of-sale server, the user's rights,
+  // the start-parameter modes and the electronic-invoice mode (FrmMvVentas_Inicio*.cpp,
+  // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
+  // Shows a status text in LblMsj and the caption, and lets pending events run once.
+  void MuestraEstadoCarga(const QString& Texto);
+  // One timed step to the start-up performance log.
+  void RegistraPerf(const QString& Paso, float Desde);
+  // The final caption by start mode.
+  void TituloSegunModo();
+  // Whether the running executable is one of the automatic-invoicing builds.
+  static bool EsFacturacionAutomatica();
+  static bool EsFacturacionAutomatica(const QString& NombreEjecutable);
+  // An entry of CmbTC: the caption, 30 blanks and the code.
+  static QString EntradaTC(const QString& Caption, const QString& Codigo);
+  void AgregaTC(const QString& Caption, const QString& Codigo);
+  // The user's row of TA_Usuarios made rights and defaults.
+  void DatosUsuario();
+  // The point-of-sale number of the station, and the server connection (ModGlobal.ConexionTPV).
+  void VerificaTPVenta();
+  // The start-parameter routine (five checks) and its electronic-invoice mode.
+  void VerificarParametroAdicional();
+  void ModoFacturaElectronicaInicio();
+  // The phases of the load step, in their order (each is one step of its error handling).
+  void LeeConfiguracionInicio();     // "Leyendo configuracion...": limits, surcharge, side bar
+  bool VerificaEstructuraDatos();    // "Verificando estructura de datos..."; false: the program ends
+  void ParametrosVentas();           // "Cargando parametros de ventas...", up to the start modes
+  void ModosInicio();                // the start modes, the caller's items, the voucher table
+  void ParametrosVentasFinal();      // the rest of the snapshot
+  void ArmaComprobantes();           // "Armando comprobantes disponibles..."
+  void TiposFijadosPorParametro();   // the voucher types the start parameter fixes
+  void ServidorTPVInicio();          // the point-of-sale server step
+  void RecuperaBorrador();           // "Verificando borradores de carga..."
+  void ModificacionRecepcionInicio();  // the equipment-reception modification
+  // The start-parameter modes of other parts of the window (orders and delivery notes,
+  // automatic vouchers), run by VerificarParametroAdicional.
+  void ModificacionPedidosInicio(bool ConClave);
+  void RemitoDesdePedidoInicio();
+  void AutoCptesInicio();
+
+  // Parts of the window the start-up calls that are not built yet (empty bodies in
+  // FrmMvVentas_Pendiente.cpp).
+  void CargarDescUnegocio(const QString& PuntoVenta, QString& Resultado);
+  void CargaAnchoColumnas();
+  void CargaMonedaCotizacion();
+
+  // The close query ended the session and the program (the caller's end of the session must not
+  // run a second time).
+  bool ProgramaTerminado() const { return programaTerminado_; }
 
  signals:
   // The window was closed and not kept: its unload ran to the end.

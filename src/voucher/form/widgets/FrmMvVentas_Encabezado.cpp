@@ -289,13 +289,6 @@ void FrmMvVentas::CmbMoneda_Click() {}
 void FrmMvVentas::CmbMoneda_KeyDown(int& KeyCode, int Shift) {}
 void FrmMvVentas::CmbMoneda_KeyPress(int& KeyAscii) {}
 void FrmMvVentas::CmbMoneda_Validate(bool& Cancel) {}
-void FrmMvVentas::TXTFIELDS_GotFocus(int Index) {}
-void FrmMvVentas::TXTFIELDS_LostFocus(int Index) {}
-void FrmMvVentas::TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift) {}
-void FrmMvVentas::TXTFIELDS_KeyPress(int Index, int& KeyAscii) {}
-void FrmMvVentas::TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift) {}
-void FrmMvVentas::TXTFIELDS_Validate(int Index, bool& Cancel) {}
-void FrmMvVentas::TxtCliente_KeyPress(int& KeyAscii) {}
 void FrmMvVentas::txtReparto_GotFocus() {}
 void FrmMvVentas::txtReparto_LostFocus() {}
 void FrmMvVentas::txtReparto_KeyDown(int& KeyCode, int Shift) {}

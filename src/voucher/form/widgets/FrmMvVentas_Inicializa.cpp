@@ -208,11 +208,12 @@ void FrmMvVentas::Inicializa() {
         c.CuentaGuardada = cuentaGuardada;
         c.VentasModificaDescuento = modificaDescuento;
         c.RecalculandoLineas = recalculando;
+        Cabecera.Reset();  // the header checks' limits and memories of the last customer
       }),
       paso([&] {
         ChkMiPymeRechazado->setVisible(false);
         LblClasificacion->setStyleSheet(QString());
-        c.SaldoClienteTexto = QStringLiteral("No Obtenido");
+        c.SaldoObtenido = QStringLiteral("No Obtenido");
       }),
       paso([&] {
         for (QAction* m : {MnuImportar, MnuInsertar, MnuInsertarBorrador, Mnu_LeerBalanza, MnuUltimosPrecios}) {

@@ -415,46 +415,6 @@ QString FrmMvVentas::LetraEfectiva(const QString& Letra) {
   return Letra;
 }
 
-void FrmMvVentas::ValidaCodigoTabla(const QString& DataField, const QString& Codigo, const QString& Tabla,
-                                    bool& ErrorValidacion, QString& Mensaje, QWidget* Control, ado::Recordset& Rs) {
-  QString clave = DataField;
-  if (Es(Tabla, "TA_ESTADOS") || Es(Tabla, "TA_CONDIVA") || Es(Tabla, "TA_TIPODOCUMENTO")) clave = QStringLiteral("CODIGO");
-  if (Es(DataField, "IdDepositoArt")) clave = QStringLiteral("IdDeposito");
-  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  bool hallado = false;
-  if (Es(Tabla, "V_TA_CPRA_VTA")) {
-    // The code, fitted to the stored four characters, reaches the SQL only as a literal.
-    const QString condicion = QStringLiteral(" ") + clave + QStringLiteral("=") + db.SQLValue(util::CodigoSQL(Codigo, 4));
-    hallado = db.ExisteEnTabla(Tabla, Codigo, clave, &Rs, vb::Variant(8), condicion);
-    if (!hallado) {
-      Control->setToolTip(QString());
-      ErrorValidacion = true;
-      Mensaje = QStringLiteral("El campo Seleccionado para la Tabla ") + Tabla + QStringLiteral(" no existe");
-    }
-  } else if (Es(Tabla, "V_TA_MOTIVOVTA") && Inicio.EsDebitosProveedores) {
-    hallado = ModGlobal::BuscaRegistro(QStringLiteral("V_TA_MOTIVOCPRA"), Codigo, QStringLiteral("IDMOTIVOCPRA"), &Rs);
-    if (!hallado) {
-      Control->setToolTip(QString());
-      if (!vb::Trim(Codigo).isEmpty()) {
-        ErrorValidacion = true;
-        Mensaje = QStringLiteral("El Codigo informado para el Campo: IdMotivoCpra  no existe");
-      }
-    }
-  } else {
-    hallado = ModGlobal::BuscaRegistro(Tabla, Codigo, clave, &Rs);
-    if (!hallado) {
-      Control->setToolTip(QString());
-      if (!vb::Trim(Codigo).isEmpty()) {
-        ErrorValidacion = true;
-        Mensaje = QStringLiteral("El Codigo informado para el Campo: ") + DataField + QStringLiteral(" no existe");
-      }
-    }
-  }
-  if (hallado && Rs.State() != ado::adStateClosed && !Rs.Eof() && Rs.Fields().IndexOf(QStringLiteral("Descripcion")) >= 0) {
-    Control->setToolTip(util::TextoCampo(Rs.Fields(QStringLiteral("Descripcion")).Value()));
-  }
-}
-
 void FrmMvVentas::VerificarListaPorGrupo() {
   Inicio.ListaPorGrupo.clear();
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();

@@ -144,8 +144,4 @@ void FrmMvVentas::closeEvent(QCloseEvent* evento) {
   emit Descargada();
 }
 
-// ---- window events: the form shell fills them.
-
-void FrmMvVentas::Form_Load() {}
-
 }  // namespace voucher

@@ -1,0 +1,37 @@
+#pragma once
+// What the start-up files of FrmMvVentas share: the configuration reads of the snapshot, the
+// main database object, the header field by DataField, the program's end at once.
+#include <QLineEdit>
+#include <QString>
+
+#include "data/DB_Dll.h"
+#include "data/SesionDatos.h"
+#include "platform/util/widgets/Controles.h"
+#include "session/Configuracion.h"
+
+namespace voucher::inicio {
+
+inline data::DB_Dll& Db() { return data::SesionDatos::Actual().DbDllPrincipal(); }
+
+// A key of group DATOS (" " when missing).
+inline QString Cfg(const QString& clave) { return ModGlobal::Cfg(clave); }
+// A yes/no key: on when it equals "SI", letter case ignored, not trimmed.
+inline bool CfgSi(const QString& clave) { return Cfg(clave).compare(QLatin1StringView("SI"), Qt::CaseInsensitive) == 0; }
+inline bool EsSi(const QString& valor) { return valor.compare(QLatin1StringView("SI"), Qt::CaseInsensitive) == 0; }
+inline bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// The header field of a DataField (VB error 340 when none bears it).
+template <class Arreglo>
+QLineEdit* Campo(const Arreglo& campos, const QString& dataField) {
+  return campos[static_cast<size_t>(util::IndiceCampo(dataField, campos))];
+}
+
+// "End the program at once": the session ends (exit time recorded, connections closed) and the
+// termination hook ends the process.
+void TerminaPrograma(int codigo);
+
+// Exit code of a start-up that the configuration refused (missing column, electronic invoicing
+// not configured).
+inline constexpr int kFinConfiguracion = 7;
+
+}  // namespace voucher::inicio
