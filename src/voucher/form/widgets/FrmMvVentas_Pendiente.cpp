@@ -4,7 +4,10 @@
 // (the type of an entry, an entry by its type, the book test, the price-list right) answer with
 // the least their callers need.
 #include <QComboBox>
+#include <exception>
 
+#include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
@@ -57,12 +60,24 @@ bool FrmMvVentas::existeCpteTabla(const QString& TC) {
   return hay;
 }
 
-// The user's right to change the price list (ModificaListaPrecios of the user's row; no row or a
-// null value: no).
+// The user's right to change the price list (ModificaListaPrecios of the user's row; no row, a
+// null value or a failed read, which shows nothing: no). The row stays for DatosUsuario while the
+// window loads (data::AmbitoFilaUsuario); outside a load nothing is kept.
 bool FrmMvVentas::PermisoModificaLista(const QString& Usuario) {
-  const vb::Variant v = Db().DatosTabla(QStringLiteral("TA_USUARIOS"), Usuario, QStringLiteral("ModificaListaPrecios"),
-                                        QStringLiteral("NOMBRE"), vb::Variant(8), QString(), true, true);
-  const QString t = vb::Trim(vb::CStr(v));
+  struct Suelta {
+    ~Suelta() {
+      if (!data::AmbitoFilaUsuario::Activo()) data::OlvidaFilaUsuario();
+    }
+  } suelta;
+  QString t;
+  try {
+    data::DB_Dll& db = Db();
+    const data::SinMensajesDb silencio(db);
+    t = vb::Trim(util::TextoCampo(data::LeeFilaUsuario(db, Usuario).Campo(QStringLiteral("ModificaListaPrecios"))));
+  } catch (const std::exception&) {
+    // A row that cannot be read grants no right, as a missing one.
+    return false;
+  }
   if (t.isEmpty()) return false;
   bool ok = false;
   const double n = t.toDouble(&ok);
