@@ -29,11 +29,18 @@ vb::Variant FilaUsuario::Campo(const QString& nombre) const {
             QStringLiteral("No se encontro el elemento en la coleccion: ") + nombre);
 }
 
+const FilaUsuario* FilaUsuarioGuardada(const DB_Dll& db, const QString& usuario) {
+  const FilaUsuario& fila = SesionDatos::Actual().FilaUsuarioInicio;
+  const void* conexion = db.gCnn.Driver();
+  if (fila.leida_ && conexion && fila.conexion_ == conexion && fila.clave_ == Clave(db, usuario)) return &fila;
+  return nullptr;
+}
+
 const FilaUsuario& LeeFilaUsuario(DB_Dll& db, const QString& usuario) {
+  if (const FilaUsuario* guardada = FilaUsuarioGuardada(db, usuario)) return *guardada;
   FilaUsuario& fila = SesionDatos::Actual().FilaUsuarioInicio;
   const QString clave = Clave(db, usuario);
   const void* conexion = db.gCnn.Driver();
-  if (fila.leida_ && fila.clave_ == clave && fila.conexion_ == conexion && conexion) return fila;
 
   OlvidaFilaUsuario();
   QString sql = QStringLiteral("SELECT TOP 1 * FROM TA_USUARIOS with(nolock) WHERE LTRIM(RTRIM(NOMBRE)) = ") +
@@ -57,6 +64,20 @@ const FilaUsuario& LeeFilaUsuario(DB_Dll& db, const QString& usuario) {
   fila = std::move(leida);
   return fila;
 }
+
+namespace {
+int g_ambitos = 0;
+}  // namespace
+
+AmbitoFilaUsuario::AmbitoFilaUsuario() {
+  if (g_ambitos++ == 0) OlvidaFilaUsuario();
+}
+
+AmbitoFilaUsuario::~AmbitoFilaUsuario() {
+  if (--g_ambitos == 0) OlvidaFilaUsuario();
+}
+
+bool AmbitoFilaUsuario::Activo() { return g_ambitos > 0; }
 
 void OlvidaFilaUsuario() { SesionDatos::Actual().FilaUsuarioInicio = FilaUsuario(); }
 

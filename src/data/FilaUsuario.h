@@ -24,6 +24,7 @@ class FilaUsuario {
  private:
   friend const FilaUsuario& LeeFilaUsuario(DB_Dll& db, const QString& usuario);
   friend void OlvidaFilaUsuario();
+  friend const FilaUsuario* FilaUsuarioGuardada(const DB_Dll& db, const QString& usuario);
   QString clave_;         // engine, server, database and user it belongs to
   const void* conexion_ = nullptr;  // the engine connection it was read on
   bool leida_ = false;
@@ -39,5 +40,21 @@ class FilaUsuario {
 const FilaUsuario& LeeFilaUsuario(DB_Dll& db, const QString& usuario);
 // The start-up is over (or runs again on another connection): nothing is kept any more.
 void OlvidaFilaUsuario();
+// The row kept for `usuario` on db's open connection, read during this start-up; nullptr when
+// none is kept (nothing is read).
+const FilaUsuario* FilaUsuarioGuardada(const DB_Dll& db, const QString& usuario);
+
+// A window's load as part of the start-up: the row read first in it serves the load's later
+// readers. Nothing read before the outermost scope is served in it, nor anything read in it
+// after it.
+class AmbitoFilaUsuario {
+ public:
+  AmbitoFilaUsuario();
+  ~AmbitoFilaUsuario();
+  // Some scope is alive.
+  static bool Activo();
+  AmbitoFilaUsuario(const AmbitoFilaUsuario&) = delete;
+  AmbitoFilaUsuario& operator=(const AmbitoFilaUsuario&) = delete;
+};
 
 }  // namespace data

@@ -215,6 +215,8 @@ QStringList SentenciasUltimosValores(forms::VentanaFormulario& Ventana, const QS
 
 void GuardaUltimosValoresDB(forms::VentanaFormulario& Ventana, const QString& OtrosParametros,
                             const QString& OnlyObjectName, bool GuardaListas) {
+  // What the restores kept may no longer be what the table holds, whether the pass succeeds or not.
+  OlvidaUltimosValoresLeidos();
   try {
     const QStringList sentencias = SentenciasUltimosValores(Ventana, OtrosParametros, OnlyObjectName, GuardaListas);
     data::DB_Dll& db = Principal();

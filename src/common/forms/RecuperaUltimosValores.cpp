@@ -33,6 +33,24 @@ void Registra(const QString& paso, float desde, const QString& detalle) {
 
 QString Numero(int n) { return QString::number(n); }
 
+// The sets read while a LecturaUnicaUltimosValores lives, by connection, FORMULARIO and USUARIO.
+struct ConjuntoLeido {
+  QHash<QString, QStringList> mapa;
+  int filas = 0;
+};
+struct Leidos {
+  int ambitos = 0;
+  QHash<QString, ConjuntoLeido> conjuntos;
+};
+Leidos& LeidosActuales() {
+  static Leidos leidos;
+  return leidos;
+}
+QString ClaveConjunto(const data::DB_Dll& db, const QString& formulario, const QString& usuario) {
+  return QString::number(reinterpret_cast<quintptr>(db.gCnn.Driver())) + QLatin1Char('|') + db.gDBName.trimmed() +
+         QLatin1Char('|') + formulario.trimmed().toUpper() + QLatin1Char('|') + usuario.trimmed().toUpper();
+}
+
 class Restauracion {
  public:
   Restauracion(forms::VentanaFormulario& ventana, QString only) : ventana_(ventana), only_(std::move(only)) {}
@@ -85,6 +103,16 @@ class Restauracion {
 
 bool Restauracion::Precarga(const QString& formulario, const QString& usuario, data::ErrorCapturado& fallo) {
   data::DB_Dll& db = EstadoComun::Actual().Servicios().DbDllPrincipal();
+  Leidos& leidos = LeidosActuales();
+  const QString conjunto = ClaveConjunto(db, formulario, usuario);
+  if (leidos.ambitos > 0 && db.gCnn.Driver()) {
+    const auto it = leidos.conjuntos.constFind(conjunto);
+    if (it != leidos.conjuntos.constEnd()) {
+      mapa_ = it->mapa;
+      filasPrecargadas = it->filas;
+      return true;
+    }
+  }
   const QString sql =
       QStringLiteral("SELECT TIPOOBJETO, NOMBRE, DATAFIELD, PROPIEDAD, VALOR FROM TA_CONFIG_FORM with(nolock) "
                      "WHERE FORMULARIO = ") +
@@ -125,6 +153,7 @@ bool Restauracion::Precarga(const QString& formulario, const QString& usuario, d
     return false;
   }
   db.CierraRecordset(rs);
+  if (leidos.ambitos > 0 && db.gCnn.Driver()) leidos.conjuntos.insert(conjunto, ConjuntoLeido{mapa_, filasPrecargadas});
   return true;
 }
 
@@ -240,6 +269,15 @@ QString Falla(const data::ErrorCapturado& e) {
 }
 
 }  // namespace
+
+LecturaUnicaUltimosValores::LecturaUnicaUltimosValores() { ++LeidosActuales().ambitos; }
+
+LecturaUnicaUltimosValores::~LecturaUnicaUltimosValores() {
+  Leidos& leidos = LeidosActuales();
+  if (--leidos.ambitos == 0) leidos.conjuntos.clear();
+}
+
+void OlvidaUltimosValoresLeidos() { LeidosActuales().conjuntos.clear(); }
 
 void RecuperaColorDB(forms::VentanaFormulario&, const QString&) {}
 

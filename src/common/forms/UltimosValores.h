@@ -93,6 +93,21 @@ void GuardaUltimosValoresDB(forms::VentanaFormulario& Ventana, const QString& Ot
 void RecuperaUltimosValoresDB(forms::VentanaFormulario& Ventana, const QString& OtrosParametros,
                               const QString& OnlyObjectName);
 
+// While one is alive, the restores read each set (a FORMULARIO and USUARIO on one main
+// connection) once: a later restore of the same set takes the rows the first one read. A
+// storing pass (GuardaUltimosValoresDB) forgets every set read, whatever it writes, and so does
+// the end of the outermost scope; without a scope every restore reads the table. A window's load
+// holds one, so that its several restores cost one query.
+class LecturaUnicaUltimosValores {
+ public:
+  LecturaUnicaUltimosValores();
+  ~LecturaUnicaUltimosValores();
+  LecturaUnicaUltimosValores(const LecturaUnicaUltimosValores&) = delete;
+  LecturaUnicaUltimosValores& operator=(const LecturaUnicaUltimosValores&) = delete;
+};
+// The sets kept by the scopes alive are read again by the next restore.
+void OlvidaUltimosValoresLeidos();
+
 // The window-colour step of the restore; windows keep the colours of the common look, so it
 // changes nothing.
 void RecuperaColorDB(forms::VentanaFormulario& Ventana, const QString& OtrosParametros);

@@ -398,6 +398,50 @@ TEST_P(RecuperaValoresTest, SinConexionNadaCambiaYSeAnota) {
   EXPECT_FALSE(db.SinMensajes);
 }
 
+// While a LecturaUnicaUltimosValores lives, a window's set is read once: a row changed behind the
+// restores' back is seen again only after a storing pass or the scope's end; another window's
+// set is its own; without a scope every restore reads the table.
+TEST_P(RecuperaValoresTest, UnaLecturaPorAmbito) {
+  Entorno env;
+  FORMS_BASE(base, GetParam());
+  base->AbrirPrincipal();
+  base->Inserta(Fila("TextBox", "txtCliente", "Text", "Cliente", "ACME"));
+  ModGlobal::FilaConfigForm otra = Fila("TextBox", "txtCliente", "Text", "Cliente", "OTRA VENTANA");
+  otra.Formulario = "FrmOtra";
+  base->Inserta(otra);
+  auto w = formstest::Ventana("FrmDemo");
+  auto* txt = Agrega<QLineEdit>(w.get(), "txtCliente", "Cliente");
+  auto w2 = formstest::Ventana("FrmOtra");
+  auto* txt2 = Agrega<QLineEdit>(w2.get(), "txtCliente", "Cliente");
+  const auto restaura = [&](QWidget* ventana, QLineEdit* caja) {
+    caja->clear();
+    ModGlobal::RecuperaUltimosValoresDB(ventana, "", "TXTCLIENTE");
+    return caja->text();
+  };
+  const auto cambia = [&](const QString& valor) {
+    base->Ejecutar("UPDATE TA_CONFIG_FORM SET VALOR = '" + valor + "' WHERE FORMULARIO = 'FrmDemo'");
+  };
+  {
+    const ModGlobal::LecturaUnicaUltimosValores una;
+    EXPECT_EQ(restaura(w.get(), txt), "ACME");
+    cambia("DESPUES");
+    EXPECT_EQ(restaura(w.get(), txt), "ACME") << "the set read first serves the scope";
+    EXPECT_EQ(restaura(w2.get(), txt2), "OTRA VENTANA");
+    txt->setText("GUARDADA");
+    ModGlobal::GuardaUltimosValoresDB(w.get());
+    EXPECT_EQ(restaura(w.get(), txt), "GUARDADA") << "a storing pass forgets what was read";
+    cambia("TERCERA");
+    EXPECT_EQ(restaura(w.get(), txt), "GUARDADA");
+  }
+  EXPECT_EQ(restaura(w.get(), txt), "TERCERA") << "the scope's end forgets what was read";
+  cambia("CUARTA");
+  EXPECT_EQ(restaura(w.get(), txt), "CUARTA") << "without a scope every restore reads the table";
+  const QStringList fines = env.Lineas("fin");
+  ASSERT_FALSE(fines.isEmpty());
+  EXPECT_TRUE(fines.first().endsWith(" FilasPrecargadas=1")) << fines.first().toStdString();
+  EXPECT_TRUE(env.operador.Mostradas().empty());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, RecuperaValoresTest, ::testing::Values(Motor::SQLite, Motor::PostgreSQL),
                          formstest::NombreMotor);
 

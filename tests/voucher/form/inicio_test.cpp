@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "data/SesionDatos.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/MsgBox.h"
@@ -238,6 +239,43 @@ TEST_P(Inicio, DatosUsuarioNiegaLosDerechosSinFilaYNoConservaNada) {
   v.DatosUsuario();
   EXPECT_FALSE(v.Inicio.PuedeAplicarDescuentos || v.Inicio.PuedeModificarPrecio);
   EXPECT_TRUE(v.Inicio.VendedorUsuario.isEmpty());
+}
+
+// The price-list right and DatosUsuario share one read of the user's row while a load lasts
+// (data::AmbitoFilaUsuario): a change of the row after it is seen once the load is over, and
+// outside a load each reads the table.
+TEST_P(Inicio, ElPermisoDeListaYDatosUsuarioLeenLaFilaUnaVezPorCarga) {
+  QX_ABRIR((QStringList{"INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA) VALUES ('NULO', 'KV000PR')"}));
+  FrmMvVentas& v = *w;
+  // The right by the row: granted, denied, null, no row; nothing shown on the way.
+  const struct {
+    const char* usuario;
+    bool permiso;
+  } casos[] = {{"ADMINISTRADOR", true}, {"MOSTRADOR", false}, {"NULO", false}, {"NADIE", false}};
+  for (const auto& c : casos) EXPECT_EQ(v.PermisoModificaLista(QString::fromLatin1(c.usuario)), c.permiso) << c.usuario;
+  EXPECT_TRUE(puesto.operador.Mostradas().empty());
+
+  const QString usuario = QStringLiteral("ADMINISTRADOR");
+  const auto niegaDescuentos = [&](int valor) {
+    base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET V_Descuentos = %1 WHERE NOMBRE = 'ADMINISTRADOR'").arg(valor));
+  };
+  // Outside a load nothing read by the right is kept.
+  ModGlobal::Estado().UsuarioActual = usuario;
+  EXPECT_TRUE(v.PermisoModificaLista(usuario));
+  niegaDescuentos(0);
+  v.DatosUsuario();
+  EXPECT_FALSE(v.Inicio.PuedeAplicarDescuentos);
+  niegaDescuentos(1);
+  {
+    const data::AmbitoFilaUsuario carga;
+    EXPECT_TRUE(v.PermisoModificaLista(usuario));
+    niegaDescuentos(0);
+    v.DatosUsuario();
+    EXPECT_TRUE(v.Inicio.PuedeAplicarDescuentos) << "the row read by the right serves the load";
+    EXPECT_EQ(v.Inicio.VendedorUsuario, QStringLiteral("   1"));
+  }
+  v.DatosUsuario();
+  EXPECT_FALSE(v.Inicio.PuedeAplicarDescuentos) << "after the load the table is read";
 }
 
 TEST(TituloSegunModo, LaUltimaFilaQueCumpleGana) {

@@ -10,9 +10,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <exception>
 
 #include "common/format/ListasGrillas.h"
 #include "common/sql/Formatos.h"
+#include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "data/Pasos.h"
 #include "lookup/maestros/CuentasClientes.h"
 #include "lookup/maestros/Lecturas.h"
@@ -907,7 +910,25 @@ void FrmMvVentas::validaDescVendedor(ado::Recordset& Vendedor) {
 }
 
 bool FrmMvVentas::PermisoCondicionVenta(const QString& Usuario) { return cabecera::PermisoCondicionVenta(Usuario); }
-bool FrmMvVentas::PermisoModificaLista(const QString& Usuario) { return cabecera::PermisoModificaLista(Usuario); }
+// The user's right to change the price list (ModificaListaPrecios of the user's row; no row, a
+// null value or a failed read, which shows nothing: no). While the window loads the row read here
+// stays for DatosUsuario (data::AmbitoFilaUsuario); outside a load nothing is kept.
+bool FrmMvVentas::PermisoModificaLista(const QString& Usuario) {
+  if (!data::AmbitoFilaUsuario::Activo()) return cabecera::PermisoModificaLista(Usuario);
+  QString t;
+  try {
+    data::DB_Dll& db = maestros::Principal();
+    const data::SinMensajesDb silencio(db);
+    t = vb::Trim(util::TextoCampo(data::LeeFilaUsuario(db, Usuario).Campo(QStringLiteral("ModificaListaPrecios"))));
+  } catch (const std::exception&) {
+    // A row that cannot be read grants no right, as a missing one.
+    return false;
+  }
+  if (t.isEmpty()) return false;
+  bool ok = false;
+  const double n = t.toDouble(&ok);
+  return ok ? n != 0 : Igual(t, QStringLiteral("True")) || Igual(t, QStringLiteral("Verdadero"));
+}
 
 QString FrmMvVentas::ObtieneVencimiento(int Dias, const QString& Condicion) {
   return cabecera::ObtieneVencimiento(TextoCampo(QStringLiteral("Fecha")), Dias, Condicion);

@@ -12,11 +12,13 @@
 #include <QLineEdit>
 #include <QPalette>
 
+#include "common/forms/UltimosValores.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/forms/widgets/UltimosValoresQt.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
+#include "data/FilaUsuario.h"
 #include "data/Pasos.h"
 #include "lookup/widgets/ListaCombo.h"
 #include "platform/ado/Enums.h"
@@ -481,6 +483,9 @@ void FrmMvVentas::Form_Load() {
   };
 
   const data::Manejador comun = ModGlobal::ManejadorError(kRutinaCarga);
+  // For the load, the saved control values and the user's row are read once each.
+  const ModGlobal::LecturaUnicaUltimosValores valoresUnaVez;
+  const data::AmbitoFilaUsuario filaUsuarioUnaVez;
   data::CorrerPasos(pasos, [&](const data::ErrorCapturado& e, int paso) {
     if (e.numero == kErrImagenInvalida || e.numero == kErrArchivoNoEncontrado) return data::Tras::Seguir;
     return comun(e, paso);

@@ -9,6 +9,8 @@
 #include <QLineEdit>
 
 #include "common/sql/Registros.h"
+#include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/util/Valores.h"
@@ -27,10 +29,9 @@ namespace {
 
 const QString kCajaPredeterminada = QStringLiteral("   1");
 
-// A yes/no column: true or any non-zero number is yes, false or zero no; a null is `nulo`; a value
+// A yes/no value: true or any non-zero number is yes, false or zero no; a null is `nulo`; a value
 // that is neither leaves `destino` as it was.
-void SiNo(ado::Recordset& rs, const char* columna, bool& destino, bool nulo = true) {
-  const vb::Variant v = rs.Fields(QString::fromLatin1(columna)).Value();
+void SiNo(const vb::Variant& v, bool& destino, bool nulo = true) {
   if (v.IsNull()) {
     destino = nulo;
     return;
@@ -51,13 +52,22 @@ void FrmMvVentas::DatosUsuario() {
   ui::Button* botonUsuario = TbarImp->ButtonsCount() >= 4 ? &TbarImp->Buttons(4) : nullptr;
   ado::Recordset rs;
   bool hay = false;
+  // The row the window's load read already (the price-list right), else a read of its own.
+  const data::FilaUsuario* guardada =
+      data::AmbitoFilaUsuario::Activo() ? data::FilaUsuarioGuardada(Db(), usuario) : nullptr;
   try {
-    hay = ModGlobal::BuscaRegistro(QStringLiteral("TA_Usuarios"), usuario, QStringLiteral("Nombre"), &rs) &&
-          rs.State() == ado::adStateOpen && !rs.Eof();
+    hay = guardada ? guardada->Existe()
+                   : ModGlobal::BuscaRegistro(QStringLiteral("TA_Usuarios"), usuario, QStringLiteral("Nombre"), &rs) &&
+                         rs.State() == ado::adStateOpen && !rs.Eof();
   } catch (const std::exception&) {
     // A read that failed leaves the user without a row: every right below is denied.
     hay = false;
   }
+  // A column of the row; a column the table lacks raises, as a field does.
+  const auto col = [&](const char* nombre) {
+    const QString n = QString::fromLatin1(nombre);
+    return guardada ? guardada->Campo(n) : rs.Fields(n).Value();
+  };
 
   if (!hay) {
     if (botonUsuario) {
@@ -74,19 +84,19 @@ void FrmMvVentas::DatosUsuario() {
       // Each column is read on its own: a missing column leaves its state as it was.
       data::IgnoraErrores(f);
     };
-    paso([&] { m.VendedorUsuario = util::TextoCampo(rs.Fields(QStringLiteral("IdVendedor")).Value()); });
-    paso([&] { SiNo(rs, "V_ModificaPrecio", m.PuedeModificarPrecio); });
-    paso([&] { SiNo(rs, "V_CantidadNegativa", m.PuedeCantidadNegativa); });
-    paso([&] { SiNo(rs, "V_Descuentos", m.PuedeAplicarDescuentos); });
-    paso([&] { SiNo(rs, "V_Recargos", m.PuedeAplicarRecargos); });
-    paso([&] { s.CajaActual = util::TextoCampo(rs.Fields(QStringLiteral("IdCaja")).Value()); });
-    paso([&] { SiNo(rs, "V_ModificaArtLuegoDeCargado", m.HabilitaGrillaTPV); });
+    paso([&] { m.VendedorUsuario = util::TextoCampo(col("IdVendedor")); });
+    paso([&] { SiNo(col("V_ModificaPrecio"), m.PuedeModificarPrecio); });
+    paso([&] { SiNo(col("V_CantidadNegativa"), m.PuedeCantidadNegativa); });
+    paso([&] { SiNo(col("V_Descuentos"), m.PuedeAplicarDescuentos); });
+    paso([&] { SiNo(col("V_Recargos"), m.PuedeAplicarRecargos); });
+    paso([&] { s.CajaActual = util::TextoCampo(col("IdCaja")); });
+    paso([&] { SiNo(col("V_ModificaArtLuegoDeCargado"), m.HabilitaGrillaTPV); });
     paso([&] {
-      const QString deposito = util::TextoCampo(rs.Fields(QStringLiteral("IdDeposito")).Value());
+      const QString deposito = util::TextoCampo(col("IdDeposito"));
       if (!deposito.isEmpty()) inicio::Campo(TXTFIELDS, QStringLiteral("IdDeposito"))->setText(vb::Trim(deposito));
     });
     paso([&] {
-      const vb::Variant v = rs.Fields(QStringLiteral("V_Abrircajon")).Value();
+      const vb::Variant v = col("V_Abrircajon");
       if (!v.IsNull()) MnuComprobante6->setEnabled(vb::CBool(v));
     });
     paso([&] {
