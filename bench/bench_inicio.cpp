@@ -41,6 +41,7 @@
 #include "controls/Rt_BusquedaCodigo.h"
 #include "data/ServiciosDatos.h"
 #include "platform/ado/Connection.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ado/driver/Driver.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/ado/postgres/PostgresDriver.h"
@@ -372,6 +373,9 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
   }
   ui::OperadorGuionado operador;
   ui::UsarOperador usar(operador);
+  // Closing the window ends the program through the termination hook: here that is recorded, so
+  // that the run goes on to the next start-up.
+  ui::TerminacionDePrueba terminacion(false);
   // The configuration procedure the code-search switches read (a routine of the SQLite driver).
   controls::RegistraRutinasBusqueda();
   const bool pg = motor == Puesto::Motor::PostgreSQL;
