@@ -528,6 +528,8 @@ class FrmMvVentas : public QWidget {
   // An entry of CmbTC: the caption, 30 blanks and the code.
   static QString EntradaTC(const QString& Caption, const QString& Codigo);
   void AgregaTC(const QString& Caption, const QString& Codigo);
+  void CompletaBarraEstado();
+  void AgregaTiposElectronicos();
   // The user's row of TA_Usuarios made rights and defaults.
   void DatosUsuario();
   // The point-of-sale number of the station, and the server connection (ModGlobal.ConexionTPV).

@@ -84,19 +84,7 @@ void FrmMvVentas::ModoFacturaElectronicaInicio() {
 
   CmbTC->clear();
   gCmnCpte().esElectronica = true;
-  AgregaTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"));
-  AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
-  AgregaTC(QStringLiteral("E-Nota de Credito"), QStringLiteral("ENC"));
-  if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaExportacion"))).isEmpty()) {
-    AgregaTC(QStringLiteral("E-Factura Exportacion"), QStringLiteral("EEFC"));
-    AgregaTC(QStringLiteral("E-Nota de Credito Exportacion"), QStringLiteral("EENC"));
-    AgregaTC(QStringLiteral("E-Nota de Debito Exportacion"), QStringLiteral("EEND"));
-  }
-  if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaCredito"))).isEmpty()) {
-    AgregaTC(QStringLiteral("E-Factura de Credito Electronica MiPyMEs"), QStringLiteral("EFCE"));
-    AgregaTC(QStringLiteral("E-Nota de Debito Electronica MiPyMEs"), QStringLiteral("ENDE"));
-    AgregaTC(QStringLiteral("E-Nota de Credito Electronica MiPyMEs"), QStringLiteral("ENCE"));
-  }
+  AgregaTiposElectronicos();
   CmbTC->setCurrentIndex(0);
   for (QLabel* l : {lblDetalle, Label2, LblTotal}) Azul(l);
   inicio::Campo(TXTFIELDS, QStringLiteral("SUCURSAL"))->setText(m.PuntoVentaElectronico);

@@ -4,6 +4,7 @@
 // type, user, status bar, point-of-sale server, electronic numbering, code-search switches, grid
 // look, unsaved load, window look, final caption).
 #include <QApplication>
+#include <QLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileInfo>
@@ -129,6 +130,13 @@ bool FrmMvVentas::EsFacturacionAutomatica() { return EsFacturacionAutomatica(dat
 
 QString FrmMvVentas::EntradaTC(const QString& Caption, const QString& Codigo) {
   return Caption + QString(30, QLatin1Char(' ')) + Codigo;
+}
+
+// The session's status bar under the window: its panels take their shares of the bar's width,
+// so the window's layout gives the bar its width first (the load runs before the window shows).
+void FrmMvVentas::CompletaBarraEstado() {
+  if (QLayout* l = layout()) l->activate();
+  ModGlobal::ActualizaBarraEstado(*sbStatusBar, QString());
 }
 
 void FrmMvVentas::AgregaTC(const QString& Caption, const QString& Codigo) { CmbTC->addItem(EntradaTC(Caption, Codigo)); }
@@ -360,7 +368,7 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        ModGlobal::ActualizaBarraEstado(*sbStatusBar, QString());
+        CompletaBarraEstado();
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo CompletaStatusBar"));
         return true;
       },

@@ -104,7 +104,7 @@ void FrmMvVentas::DatosUsuario() {
     });
     paso([&] { sbStatusBar->SetTexto(QStringLiteral("SERVER"), QString()); });
     paso([&] { Db().gUsuario = usuario; });
-    paso([&] { ModGlobal::ActualizaBarraEstado(*sbStatusBar, QString()); });
+    paso([&] { CompletaBarraEstado(); });
   }
   Db().CierraRecordset(rs);
   data::IgnoraErrores([&] {  // a window without the field keeps going

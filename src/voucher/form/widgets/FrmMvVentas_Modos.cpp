@@ -255,19 +255,7 @@ void FrmMvVentas::ArmaComprobantes() {
   const bool fe = CfgSi(QStringLiteral("USAFCELECTRONICA"));
   if (fe && !m.EsSoloRemitos && !m.EsSoloNotasPedido && !m.EsModificacionPresupuestos && !m.EsDebitosProveedores &&
       !m.EsRemitoTransferencia && !m.EsSoloNotasPedidoCD) {
-    AgregaTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"));
-    AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
-    AgregaTC(QStringLiteral("E-Nota de Credito"), QStringLiteral("ENC"));
-    if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaExportacion"))).isEmpty()) {
-      AgregaTC(QStringLiteral("E-Factura Exportacion"), QStringLiteral("EEFC"));
-      AgregaTC(QStringLiteral("E-Nota de Credito Exportacion"), QStringLiteral("EENC"));
-      AgregaTC(QStringLiteral("E-Nota de Debito Exportacion"), QStringLiteral("EEND"));
-    }
-    if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaCredito"))).isEmpty()) {
-      AgregaTC(QStringLiteral("E-Factura de Credito Electronica MiPyMEs"), QStringLiteral("EFCE"));
-      AgregaTC(QStringLiteral("E-Nota de Debito Electronica MiPyMEs"), QStringLiteral("ENDE"));
-      AgregaTC(QStringLiteral("E-Nota de Credito Electronica MiPyMEs"), QStringLiteral("ENCE"));
-    }
+    AgregaTiposElectronicos();
   } else if (fe && m.EsDebitosProveedores) {
     AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
   }
@@ -367,6 +355,24 @@ void FrmMvVentas::ModificacionRecepcionInicio() {
   QLineEdit* letra = inicio::Campo(TXTFIELDS, QStringLiteral("LETRA"));
   letra->setText(clave.mid(14, 1));
   CampoValida(letra);
+}
+
+// The electronic voucher types: invoice, debit and credit note, and those of export and of MiPyME
+// credit invoices when their points of sale are configured.
+void FrmMvVentas::AgregaTiposElectronicos() {
+  AgregaTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"));
+  AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
+  AgregaTC(QStringLiteral("E-Nota de Credito"), QStringLiteral("ENC"));
+  if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaExportacion"))).isEmpty()) {
+    AgregaTC(QStringLiteral("E-Factura Exportacion"), QStringLiteral("EEFC"));
+    AgregaTC(QStringLiteral("E-Nota de Credito Exportacion"), QStringLiteral("EENC"));
+    AgregaTC(QStringLiteral("E-Nota de Debito Exportacion"), QStringLiteral("EEND"));
+  }
+  if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaCredito"))).isEmpty()) {
+    AgregaTC(QStringLiteral("E-Factura de Credito Electronica MiPyMEs"), QStringLiteral("EFCE"));
+    AgregaTC(QStringLiteral("E-Nota de Debito Electronica MiPyMEs"), QStringLiteral("ENDE"));
+    AgregaTC(QStringLiteral("E-Nota de Credito Electronica MiPyMEs"), QStringLiteral("ENCE"));
+  }
 }
 
 }  // namespace voucher
