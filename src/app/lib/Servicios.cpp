@@ -11,6 +11,7 @@
 #include "data/SesionDatos.h"
 #include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
+#include "app/lib/ServiciosMaestros.h"
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
@@ -32,6 +33,7 @@ void RegistraServicios() {
   ModGlobal::Estado();
   lookup::InstalaConsultas();
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
+  RegistraServiciosMaestros();
   RegistraVentanas();
 }
 
