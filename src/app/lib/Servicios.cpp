@@ -21,6 +21,7 @@
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ClienteCabecera.h"
@@ -35,6 +36,7 @@ void RegistraServicios() {
   lookup::InstalaConsultas();
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraServiciosMaestros();
+  voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
 }
 
@@ -54,6 +56,7 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   voucher::ServiciosCarga::Actual().Reset();
+  ast::EstadoAst::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
