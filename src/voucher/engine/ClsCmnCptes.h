@@ -42,9 +42,14 @@ class Recordset;
 namespace voucher {
 
 struct CargaComprobante;
+namespace stock {
+struct Corrida;
+}
 
 // The executable name of the suite's stock-movement build of this engine.
 inline const QString kEjecutableStock = QStringLiteral("QX_STOCK");
+// The executable name of the suite's production-order program.
+inline const QString kEjecutableProduccion = QStringLiteral("QX_PRODUCCION");
 
 // Row colours of the control totals (OLE colours, red in the low byte).
 inline constexpr ui::OleColor kColorSeccion = 0xC0FFFF;   // pale yellow
@@ -302,6 +307,11 @@ class ClsCmnCptes {
   void FusionaMedidasRepetidas(CargaComprobante& c);
   void CargaUnidadesYCosto(CargaComprobante& c);
   void CargaOtrosConceptos(CargaComprobante& c);
+  // One movement row of the stock writer (ClsCmnCptes_StockFila.cpp): built and delivered. The
+  // last row's values of the arguments given as "ELDELGRID" are left in the three texts.
+  void EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t signo, int fila, const QString& lote,
+                        const QString& serie, double cantidad, std::int32_t items, QString& motivoGrid,
+                        QString& tcOrigenGrid, QString& cpteOrigenGrid);
 
   // The stock-entry number drawn last, with the month, period and register it was drawn for.
   struct NumeroAsientoStock {

@@ -190,12 +190,7 @@ void AgruparLotes(const ui::FlexGrid& g, QString& Lotes, QString& Cantidades, in
   std::vector<double> s{0};
   int i = 0;
   bool seguir = true;
-  const auto manejador = [](const data::ErrorCapturado& error, int) {
-    const short r = ModGlobal::MensajeError(error.Lib(), session::kBotonesMensajeError, QStringLiteral("AgruparLotes"));
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
-  };
+  const data::Manejador manejador = ModGlobal::ManejadorError(QStringLiteral("AgruparLotes"));
   const auto celda = [&](int col) { return g.TextMatrix(fila, col); };
   const auto si = [&](int col) { return ModGlobal::ValorBooleano(vb::Trim(celda(col)), true); };
   const data::FinPasos fin = data::CorrerPasos(
@@ -219,10 +214,10 @@ void AgruparLotes(const ui::FlexGrid& g, QString& Lotes, QString& Cantidades, in
            }
            const int ultimoQ = static_cast<int>(q.size()) - 1;
            if (k >= 0) {
-             s[static_cast<size_t>(k)] += i < ultimoQ ? vb::Val(q[i]) : 0;
+             s[static_cast<size_t>(k)] += i < ultimoQ ? util::TextoANumero(q[i]) : 0;
            } else {
              l.append(item);
-             s.push_back(i <= ultimoQ ? vb::Val(q[i]) : 0);
+             s.push_back(i <= ultimoQ ? util::TextoANumero(q[i]) : 0);
            }
          }
          return true;
