@@ -115,6 +115,10 @@ TEST_P(AsientoStock, TheCostOfGoodsOfASaleBalancesOnTheArticlesStockAccounts) {
   QString m3 = QStringLiteral("1"), tc3 = QStringLiteral("FC"), s3 = suc, n3 = nro, l3 = letra;
   std::int16_t sec3 = 1;
   EXPECT_TRUE(motor.GeneraAsientoStock(g, m3, tc3, s3, n3, l3, QStringLiteral("15/03/2024"), debito, 0, 0, sec3).isEmpty());
+  // Nor does a ticket-invoice: its goods are valued by its cost-of-goods entry alone.
+  tc3 = QStringLiteral("TKFC");
+  EXPECT_TRUE(motor.GeneraAsientoStock(g, m3, tc3, s3, n3, l3, QStringLiteral("15/03/2024"), debito, 0, 0, sec3).isEmpty());
+  EXPECT_EQ(sec3, 1);
 }
 
 TEST_P(AsientoStock, ADeliveryNoteMovesItsValueToTheMotivesAccount) {

@@ -50,6 +50,14 @@ class TrazabilidadDePrueba : public voucher::TrazabilidadStock {
   QString AsignarNumeroComprobante(const QString&, const QString&, const QString&) override { return numero; }
 };
 
+// A Stock module that fails while the inputs are asked for.
+class TrazabilidadQueFalla : public voucher::TrazabilidadStock {
+ public:
+  bool IdArticuloTieneInsumos(const QString&, std::vector<voucher::InsumoArticulo>&, bool) override {
+    vb::Raise(5, QStringLiteral("Stock"), QStringLiteral("Invalid procedure call"));
+  }
+};
+
 class Stock : public ::testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
@@ -309,6 +317,86 @@ TEST_P(Stock, PendingQuantityOfAnOrderLineAndTheVoucherSign) {
   EXPECT_EQ(motor->ObtieneSignoComprobante(QStringLiteral("ND"), true), -1);
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("no existe en la tabla de comprobantes"));
   EXPECT_EQ(motor->ObtieneSignoComprobante(QStringLiteral("ZZ"), false), 0);
+}
+
+TEST_P(Stock, AnErrorAnsweredWithAbortOrNotShownLeavesTheRunFailed) {
+  motor = std::make_unique<voucher::ClsCmnCptes>();
+  voucher::ServiciosStock::Actual().stock = std::make_shared<TrazabilidadQueFalla>();
+  Linea(Art("30"), QStringLiteral("1"));
+  const auto corre = [&] {
+    voucher::ArgumentosStock a;
+    a.IdDeposito = QStringLiteral("1");
+    a.GeneraSentenciaSQL = true;
+    a.IdTecnico = QStringLiteral("Null");
+    motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000100000048A"), QStringLiteral("0"),
+                          QStringLiteral("15/01/2024"), a);
+    return a;
+  };
+  puesto.operador.ResponderMsgBox(ui::vbAbort, QStringLiteral("Ha ocurrido el Siguiente Error"));
+  voucher::ArgumentosStock a = corre();
+  EXPECT_TRUE(a.HayError);
+  ASSERT_EQ(puesto.operador.Mostradas().size(), 1u);
+  EXPECT_TRUE(puesto.operador.Mostradas()[0].titulo.contains(QStringLiteral("ActualizaStock")));
+  // Ignore goes on: the run completes without the inputs.
+  puesto.operador.ResponderMsgBox(ui::vbIgnore, QStringLiteral("Ha ocurrido el Siguiente Error"));
+  EXPECT_FALSE(corre().HayError);
+  // With the data object silent the error is not shown, and the run is failed too.
+  data::SinMensajesDb silencio(ModGlobal::Estado().DbDllPrincipal());
+  EXPECT_TRUE(corre().HayError);
+  EXPECT_EQ(puesto.operador.Mostradas().size(), 2u);
+}
+
+TEST_P(Stock, TheReadsOfARunDoNotGrowWithItsLines) {
+  motor = std::make_unique<voucher::ClsCmnCptes>();
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  const auto lecturas = [&](int lineas) {
+    g.SetRows(1);
+    for (int i = 0; i < lineas; ++i) {
+      Linea(Art(i % 2 ? "21" : "22"), QStringLiteral("1"), QStringLiteral("|L-2024-001") + kFF + QStringLiteral("|"),
+            QStringLiteral("|1|"));
+    }
+    QStringList textos;
+    db.gCnn.SetStatementTrace([&](const QString& t) { textos << t; });
+    voucher::ArgumentosStock a;
+    a.IdDeposito = QStringLiteral("1");
+    a.GeneraSentenciaSQL = true;
+    a.Cuenta = QStringLiteral("PorDefault");
+    a.IdTecnico = QStringLiteral("Null");
+    motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000100000046A"), QStringLiteral("0"),
+                          QStringLiteral("15/01/2024"), a);
+    db.gCnn.SetStatementTrace(nullptr);
+    EXPECT_FALSE(a.HayError);
+    EXPECT_TRUE(a.SqlTemp.contains(QStringLiteral("'ANMAT'"))) << a.SqlTemp.toStdString();
+    int articulos = 0, despachos = 0;
+    for (const QString& t : textos) {
+      if (t.contains(QStringLiteral("V_MA_ARTICULOS"), Qt::CaseInsensitive)) ++articulos;
+      if (t.contains(QStringLiteral("stk_despachos"), Qt::CaseInsensitive)) ++despachos;
+    }
+    return std::make_pair(articulos, despachos);
+  };
+  const auto una = lecturas(1);
+  EXPECT_EQ(una.second, 1);
+  EXPECT_EQ(lecturas(6), una);
+}
+
+TEST_P(Stock, AnImmediateRunWritesEachRowWithItsShareOfTheStockEntry) {
+  motor = std::make_unique<voucher::ClsCmnCptes>();
+  Linea(Art("21"), QStringLiteral("2"));
+  g.SetTextMatrix(1, 41, QStringLiteral("40"));
+  Linea(Art("21"), QStringLiteral("1"));
+  g.SetTextMatrix(2, 41, QStringLiteral("40"));
+  voucher::ArgumentosStock a;
+  a.IdDeposito = QStringLiteral("1");
+  a.IdMotivoStock = QStringLiteral("2");
+  a.IdTecnico = QStringLiteral("Null");
+  motor->ActualizaStock(g, QStringLiteral("RM"), QStringLiteral("000100000047R"), QStringLiteral("1"),
+                        QStringLiteral("15/03/2024"), a);
+  ASSERT_FALSE(a.HayError);
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'RM' AND IDCOMPLEMENTO = 1"), QStringLiteral("2"));
+  // The second row adds to the lines the first one wrote.
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'RM'"), QStringLiteral("2"));
+  EXPECT_DOUBLE_EQ(Numero("SELECT IMPORTE FROM MV_ASIENTOS WHERE TC = 'RM' AND CUENTA = '1.1.5.01'"), 120);
+  EXPECT_DOUBLE_EQ(Numero("SELECT IMPORTE FROM MV_ASIENTOS WHERE TC = 'RM' AND CUENTA = '5.1.2.01'"), 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Stock, qxtest::kMotores, qxtest::NombreMotorParam);
