@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -344,6 +345,94 @@ TEST_P(Stock, AnErrorAnsweredWithAbortOrNotShownLeavesTheRunFailed) {
   data::SinMensajesDb silencio(ModGlobal::Estado().DbDllPrincipal());
   EXPECT_TRUE(corre().HayError);
   EXPECT_EQ(puesto.operador.Mostradas().size(), 2u);
+}
+
+TEST_P(Stock, PassesSequencesAndItemsOfTheRows) {
+  motor = std::make_unique<voucher::ClsCmnCptes>();
+  base->Ejecutar("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA) VALUES ('TR', 1, 'TRANSFERENCIA', 'Stock')");
+  // Transfers and adjustments have no register for their stock entry: its refusal is answered.
+  puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+  const struct Caso {
+    const char* nombre;
+    const char* tc;
+    bool transferencia;
+    float secuenciaFija;
+    std::function<void()> lineas;
+    const char* esperado;  // SECUENCIA:CANTIDAD:NROSERIE of the rows, in sequence order
+  } casos[] = {
+      {"fixed sequence start, a line of bundles only, a line without code", "FC", false, 10,
+       [this] {
+         Linea(Art("21"), QStringLiteral("3"));
+         Linea(Art("22"), QStringLiteral("0"));
+         g.SetTextMatrix(2, 66, QStringLiteral("2"));
+         Linea(QStringLiteral(" "), QStringLiteral("5"));
+         Linea(Art("23"), QStringLiteral("0"));
+         Linea(Art("21"), QStringLiteral("2"));
+       },
+       "11:-3:|12:0:|13:-2:"},
+      {"a transfer: the exit, then the entry", "TR", true, 0, [this] { Linea(Art("21"), QStringLiteral("4")); },
+       "1:-4:|2:4:"},
+      {"an incoming line of three series", "AJP", false, 0,
+       [this] {
+         Linea(Art("21"), QStringLiteral("3"));
+         g.SetTextMatrix(1, 22, QStringLiteral("-1"));
+         g.SetTextMatrix(1, 25, QStringLiteral("|S1|S2|S3|"));
+       },
+       "1:1:S1|2:1:S2|3:1:S3"},
+      {"an outgoing lot of quantity 0 gives its number back", "FC", false, 0,
+       [this] {
+         Linea(Art("31"), QStringLiteral("2"), QStringLiteral("|GEL-A") + kFF + QStringLiteral("|GEL-B") + kFF + QStringLiteral("|"),
+                 QStringLiteral("|0|2|"));
+         Linea(Art("21"), QStringLiteral("1"));
+       },
+       "1:-2:|2:-1:"},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    g.SetRows(1);
+    c.lineas();
+    const QString voucher = QStringLiteral("00019000000") + QString::number(++n) + QStringLiteral("X");
+    voucher::ArgumentosStock a;
+    a.IdDeposito = QStringLiteral("1");
+    a.IdDepositoDestino = QStringLiteral("2");
+    a.EsTransferencia = c.transferencia;
+    a.SecuenciaFija = c.secuenciaFija;
+    a.GeneraSentenciaSQL = true;
+    a.IdTecnico = QStringLiteral("Null");
+    motor->ActualizaStock(g, QString::fromLatin1(c.tc), voucher, QStringLiteral("0"), QStringLiteral("15/01/2024"), a);
+    ASSERT_FALSE(a.HayError);
+    Corre(a.SqlTemp);
+    QStringList filas;
+    ado::Recordset rs;
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    db.AbrirRecordset(QStringLiteral("SELECT SECUENCIA, CANTIDAD, NROSERIE FROM V_MV_STOCK WHERE IDCOMPROBANTE = '") + voucher +
+                          QStringLiteral("' ORDER BY SECUENCIA"),
+                      rs);
+    while (rs.State() != 0 && !rs.Eof()) {
+      filas << util::TextoCampo(rs.Fields(QStringLiteral("SECUENCIA"))) + QStringLiteral(":") +
+                   QString::number(util::TextoANumero(util::TextoCampo(rs.Fields(QStringLiteral("CANTIDAD"))))) +
+                   QStringLiteral(":") + util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("NROSERIE"))));
+      rs.MoveNext();
+    }
+    db.CierraRecordset(rs);
+    EXPECT_EQ(filas.join(QStringLiteral("|")), QString::fromLatin1(c.esperado));
+  }
+  // Texts reach the statements as literals: a unit and a position with apostrophes change nothing.
+  g.SetRows(1);
+  Linea(Art("21"), QStringLiteral("1"));
+  g.SetTextMatrix(1, 5, QStringLiteral("U'1"));
+  g.SetTextMatrix(1, 4, QStringLiteral("P'1);--"));
+  voucher::ArgumentosStock a;
+  a.IdDeposito = QStringLiteral("1");
+  a.GeneraSentenciaSQL = true;
+  a.IdTecnico = QStringLiteral("Null");
+  motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000190000099X"), QStringLiteral("0"),
+                        QStringLiteral("15/01/2024"), a);
+  Corre(a.SqlTemp);
+  EXPECT_EQ(Valor("SELECT IDUNIDAD FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000190000099X'"), QStringLiteral("U'1"));
+  EXPECT_EQ(Valor("SELECT IDPOSICION FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000190000099X'"),
+            QStringLiteral("P1);--"));
 }
 
 TEST_P(Stock, TheReadsOfARunDoNotGrowWithItsLines) {
