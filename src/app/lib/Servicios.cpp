@@ -19,6 +19,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
@@ -62,6 +63,7 @@ void ReiniciaServicios() {
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosRentas::Instalar(nullptr);
 }
 
 namespace {
