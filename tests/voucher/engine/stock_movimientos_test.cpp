@@ -107,6 +107,14 @@ class Stock : public ::testing::TestWithParam<Motor> {
     return v ? util::TextoCampo(*v) : QString();
   }
   double Numero(const QString& sql) { return util::TextoANumero(Valor(sql)); }
+  // The arguments of a run from deposit 1 without technician, collecting or immediate.
+  static voucher::ArgumentosStock Argumentos(bool coleccion) {
+    voucher::ArgumentosStock a;
+    a.IdDeposito = QStringLiteral("1");
+    a.GeneraSentenciaSQL = coleccion;
+    a.IdTecnico = QStringLiteral("Null");
+    return a;
+  }
   void Corre(const QString& script) {
     QString texto = QStringLiteral("BEGIN TRANSACTION") + script + QStringLiteral("\rCOMMIT TRANSACTION");
     long filas = 0;
@@ -141,9 +149,7 @@ TEST_P(Stock, AnInvoiceTakesItsLinesAndLotsOutAndItsCreditNotePutsThemBack) {
   } pasos[] = {{"FC", 10, 6, 4, -3}, {"NC", 16, 10, 6, 0}};
   for (const auto& p : pasos) {
     const QString tc = QString::fromLatin1(p.tc);
-    voucher::ArgumentosStock a;
-    a.IdDeposito = QStringLiteral("1");
-    a.GeneraSentenciaSQL = true;
+    voucher::ArgumentosStock a = Argumentos(true);
     a.Cuenta = QStringLiteral("C0001");
     a.IdTecnico = QStringLiteral("Null");
     a.ArtMoneda = QStringLiteral("1");
@@ -184,10 +190,7 @@ TEST_P(Stock, AnInvoiceTakesItsLinesAndLotsOutAndItsCreditNotePutsThemBack) {
 TEST_P(Stock, AnArticleMadeOfInputsConsumesThemUnderAnInternalVoucher) {
   motor = std::make_unique<voucher::ClsCmnCptes>();
   Linea(Art("30"), QStringLiteral("2"));
-  voucher::ArgumentosStock a;
-  a.IdDeposito = QStringLiteral("1");
-  a.GeneraSentenciaSQL = true;
-  a.IdTecnico = QStringLiteral("Null");
+  voucher::ArgumentosStock a = Argumentos(true);
   a.ArtMoneda = QStringLiteral("1");
   motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000100000043A"), QStringLiteral("0"),
                         QStringLiteral("15/01/2024"), a);
@@ -218,9 +221,7 @@ TEST_P(Stock, TheReceptionStampOfAPurchaseOrderGoesWithTheScript) {
   base->Ejecutar("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA) VALUES ('OC', '000100000009X', 'P0001')");
   Linea(Art("21"), QStringLiteral("5"));
   const auto recepcion = [&] {
-    voucher::ArgumentosStock a;
-    a.IdDeposito = QStringLiteral("1");
-    a.GeneraSentenciaSQL = true;
+    voucher::ArgumentosStock a = Argumentos(true);
     a.TcOrigen = QStringLiteral("OC");
     a.ComprobanteOrigen = QStringLiteral("000100000009X");
     a.IdTecnico = QStringLiteral("Null");
@@ -256,10 +257,7 @@ TEST_P(Stock, AnImmediateRunThatFailsLeavesNoneOfItsRows) {
                  Art("23") + QStringLiteral("', -1)"));
   for (const char* c : {"21", "22", "23", "21"}) Linea(Art(c), QStringLiteral("1"));
   puesto.operador.ResponderMsgBox(ui::vbOK);
-  voucher::ArgumentosStock a;
-  a.IdDeposito = QStringLiteral("1");
-  a.GeneraSentenciaSQL = false;
-  a.IdTecnico = QStringLiteral("Null");
+  voucher::ArgumentosStock a = Argumentos(false);
   motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000100000044A"), QStringLiteral("1"),
                         QStringLiteral("15/01/2024"), a);
   EXPECT_TRUE(a.HayError);
@@ -269,9 +267,7 @@ TEST_P(Stock, AnImmediateRunThatFailsLeavesNoneOfItsRows) {
 
   // Without the clash the same run stores its four rows at once.
   base->Ejecutar("DELETE FROM V_MV_STOCK WHERE TC = 'FC'");
-  voucher::ArgumentosStock b;
-  b.IdDeposito = QStringLiteral("1");
-  b.IdTecnico = QStringLiteral("Null");
+  voucher::ArgumentosStock b = Argumentos(false);
   motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000100000044A"), QStringLiteral("1"),
                         QStringLiteral("15/01/2024"), b);
   EXPECT_FALSE(b.HayError);
@@ -325,10 +321,7 @@ TEST_P(Stock, AnErrorAnsweredWithAbortOrNotShownLeavesTheRunFailed) {
   voucher::ServiciosStock::Actual().stock = std::make_shared<TrazabilidadQueFalla>();
   Linea(Art("30"), QStringLiteral("1"));
   const auto corre = [&] {
-    voucher::ArgumentosStock a;
-    a.IdDeposito = QStringLiteral("1");
-    a.GeneraSentenciaSQL = true;
-    a.IdTecnico = QStringLiteral("Null");
+    voucher::ArgumentosStock a = Argumentos(true);
     motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000100000048A"), QStringLiteral("0"),
                           QStringLiteral("15/01/2024"), a);
     return a;
@@ -423,10 +416,7 @@ TEST_P(Stock, PassesSequencesAndItemsOfTheRows) {
   Linea(Art("21"), QStringLiteral("1"));
   g.SetTextMatrix(1, 5, QStringLiteral("U'1"));
   g.SetTextMatrix(1, 4, QStringLiteral("P'1);--"));
-  voucher::ArgumentosStock a;
-  a.IdDeposito = QStringLiteral("1");
-  a.GeneraSentenciaSQL = true;
-  a.IdTecnico = QStringLiteral("Null");
+  voucher::ArgumentosStock a = Argumentos(true);
   motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000190000099X"), QStringLiteral("0"),
                         QStringLiteral("15/01/2024"), a);
   Corre(a.SqlTemp);
@@ -446,9 +436,7 @@ TEST_P(Stock, TheReadsOfARunDoNotGrowWithItsLines) {
     }
     QStringList textos;
     db.gCnn.SetStatementTrace([&](const QString& t) { textos << t; });
-    voucher::ArgumentosStock a;
-    a.IdDeposito = QStringLiteral("1");
-    a.GeneraSentenciaSQL = true;
+    voucher::ArgumentosStock a = Argumentos(true);
     a.Cuenta = QStringLiteral("PorDefault");
     a.IdTecnico = QStringLiteral("Null");
     motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000100000046A"), QStringLiteral("0"),
