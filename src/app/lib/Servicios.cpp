@@ -15,6 +15,7 @@
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/Formularios.h"
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
@@ -39,6 +40,7 @@ void RegistraServicios() {
 
 void ReiniciaServicios() {
   shell::Services::Actual().Reset();
+  ui::RegistroFormularios::Actual().Reset();
   util::EstadoBiblioteca::Actual().Reinicia();
   data::ServiciosDatos::Actual().Reset();
   voucher::cabecera::ServiciosCabecera::Instalar(nullptr);
