@@ -24,6 +24,7 @@
 #include "session/Instalacion.h"
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace app {
 
@@ -88,6 +89,7 @@ void RegistraVentanas() {
   forms::RegistraVentanasComunes();
   data::acceso::RegistraDialogoConexion();
   data::RegistraVentanaReconexion();
+  voucher::RegistraDialogoTotales();
 }
 
 std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros) {

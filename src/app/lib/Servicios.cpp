@@ -24,6 +24,7 @@
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/payment/ServiciosPago.h"
 
 namespace app {
 
@@ -57,6 +58,7 @@ void ReiniciaServicios() {
   voucher::ServiciosCarga::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
+  voucher::ServiciosPago::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
 }
