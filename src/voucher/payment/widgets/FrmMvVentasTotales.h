@@ -211,6 +211,7 @@ class FrmMvVentasTotales : public QDialog {
   std::array<QLabel*, 3> lblPorcDto{};  // "% Dto" of the three section rows
   QFrame* Frame1 = nullptr;             // the cascaded purchase discounts
   QLabel* Label1 = nullptr;             // "Descuentos Múltiples"
+  QLabel* lblTotalDescontado = nullptr;  // beside "DESCUENTO OBTENIDO"
   QCheckBox* ChkNoPasarACosto = nullptr;
   QPushButton* CmdCargaPercepciones = nullptr;  // "<<< Detalle por  provincias"
   // Tab 1: the payment media.
