@@ -15,11 +15,13 @@
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/Formularios.h"
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ClienteCabecera.h"
@@ -40,6 +42,7 @@ void RegistraServicios() {
 
 void ReiniciaServicios() {
   shell::Services::Actual().Reset();
+  ui::RegistroFormularios::Actual().Reset();
   util::EstadoBiblioteca::Actual().Reinicia();
   data::ServiciosDatos::Actual().Reset();
   voucher::cabecera::ServiciosCabecera::Instalar(nullptr);
@@ -54,6 +57,7 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   voucher::ServiciosCarga::Actual().Reset();
+  ast::EstadoAst::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosPago::Actual().Reset();
