@@ -26,8 +26,6 @@ QString FormateadoMiles(Money m) {
   return vb::CStr(r);
 }
 
-QString Mostrado(const QString& texto) { return vb::CStr(ModGlobal::FmtMoneda(texto, vb::Variant(2), 1)); }
-
 bool EsIgual(const QString& texto, const char* valor) {
   return vb::Trim(texto).compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
 }

@@ -5,6 +5,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMetaObject>
+#include <QShowEvent>
 #include <QPushButton>
 
 #include "common/forms/widgets/EstiloFormulario.h"
@@ -32,6 +33,9 @@ namespace voucher {
 using namespace dlgtotales;
 
 namespace {
+
+constexpr int kTeclaF2 = ui::vbKeyF1 + 1;
+constexpr int kTeclaF5 = ui::vbKeyF1 + 4;
 
 // Each word with its first letter in capitals and the rest in small letters.
 QString EnPropio(const QString& texto) {
@@ -243,7 +247,7 @@ void FrmMvVentasTotales::Form_Load() {
       },
       // 15.
       [&] {
-        LBLTOTAL->setText(QStringLiteral("Total :   ") + Mostrado(caja("TOTAL")->text()));
+        LBLTOTAL->setText(QStringLiteral("Total :   ") + Mostrado(Importe(caja("TOTAL")->text())));
         return true;
       },
       // 16. The default payment.
@@ -262,15 +266,7 @@ void FrmMvVentasTotales::Form_Load() {
       },
       // 18. The automatic voucher modes accept by themselves once the window is shown.
       [&] {
-        if (ModGlobal::Estado().pAUTOCptes) {
-          QMetaObject::invokeMethod(
-              this,
-              [this] {
-                int tecla = ui::vbKeyF2;
-                Form_KeyDown(tecla, 0);
-              },
-              Qt::QueuedConnection);
-        }
+        if (ModGlobal::Estado().pAUTOCptes) TeclaF2Pendiente = true;
         return true;
       },
       // 19. Payment heading.
@@ -334,6 +330,22 @@ void FrmMvVentasTotales::Form_Load() {
   data::CorrerPasos(pasos, ManejadorDb(QStringLiteral("Form_Load"), true));
 }
 
+void FrmMvVentasTotales::showEvent(QShowEvent* event) {
+  QDialog::showEvent(event);
+  // The activation step and a queued F2 run once the window is up (inside its modal wait).
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        Form_Activate();
+        if (TeclaF2Pendiente && isVisible()) {
+          TeclaF2Pendiente = false;
+          int tecla = kTeclaF2;
+          Form_KeyDown(tecla, 0);
+        }
+      },
+      Qt::QueuedConnection);
+}
+
 void FrmMvVentasTotales::Form_Activate() {
   data::IgnoraErrores([&] {
     if (pTotalManual) {
@@ -342,7 +354,7 @@ void FrmMvVentasTotales::Form_Activate() {
   });
   data::IgnoraErrores([&] {
     if (ServiciosPago::Actual().DebitosProveedoresEnLote) {
-      int tecla = ui::vbKeyF2;
+      int tecla = kTeclaF2;
       Form_KeyDown(tecla, 0);
     }
   });
@@ -351,13 +363,13 @@ void FrmMvVentasTotales::Form_Activate() {
 void FrmMvVentasTotales::Form_KeyDown(int& KeyCode, int Shift) {
   data::IgnoraErrores([&] {
     switch (KeyCode) {
-      case ui::vbKeyF5:
+      case kTeclaF5:
         CmdConsultar();
         break;
       case ui::vbKeyEscape:
         CmdCancelar_Click();
         break;
-      case ui::vbKeyF2:
+      case kTeclaF2:
         CmdAceptar_Click();
         break;
       case ui::vbKeyReturn:
@@ -375,7 +387,7 @@ void FrmMvVentasTotales::Form_KeyDown(int& KeyCode, int Shift) {
 void FrmMvVentasTotales::SSTab1_Click(int PreviousTab) {
   (void)PreviousTab;
   QLineEdit* total = Campo(QStringLiteral("TOTAL"));
-  data::IgnoraErrores([&] { LBLTOTAL->setText(QStringLiteral("Total :   ") + Mostrado(total->text())); });
+  data::IgnoraErrores([&] { LBLTOTAL->setText(QStringLiteral("Total :   ") + Mostrado(Importe(total->text()))); });
   data::IgnoraErrores([&] {
     if (!pEsProveedores) {
       Frame1->setVisible(false);
@@ -390,7 +402,7 @@ void FrmMvVentasTotales::SSTab1_Click(int PreviousTab) {
     setWindowTitle(QStringLiteral("Totales - Carga de Medios de Pago"));
     if (pCotizacion > Money(1)) {
       pTotalCobrarComanda = pTotal * pCotizacion;
-      LBLTOTAL->setText(QStringLiteral("Total :   ") + Mostrado(TextoDinero(pTotalCobrarComanda)));
+      LBLTOTAL->setText(QStringLiteral("Total :   ") + Mostrado(pTotalCobrarComanda));
     }
     TxtAux1->setFocus();
     MuestraVuelto();

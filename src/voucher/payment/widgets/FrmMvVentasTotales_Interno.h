@@ -7,6 +7,7 @@
 #include "platform/vb/Currency.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/TotalesComun.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales_PagosComun.h"
 
 namespace voucher::dlgtotales {
 
@@ -22,13 +23,13 @@ inline QString Config(const char* clave) { return ModGlobal::Cfg(QString::fromLa
 // The amount of a box's text (empty or not a number: 0).
 inline Money ImporteDe(const QLineEdit* caja) { return caja == nullptr ? Money() : Importe(caja->text()); }
 
-// ModGlobal.FmtMoneda with the configured decimals, no thousands separators, no width.
+// ModGlobal.FmtMoneda with the configured decimals, no thousands separators, no width (of an
+// amount: pagos::Formateado); with two decimals and separators: pagos::Mostrado.
+using pagos::Formateado;
+using pagos::Mostrado;
 QString Formateado(const QString& texto);
-inline QString Formateado(Money m) { return Formateado(TextoDinero(m)); }
-// The same with thousands separators (the TOTAL box).
+// The configured decimals with thousands separators (the TOTAL box).
 QString FormateadoMiles(Money m);
-// ModGlobal.FmtMoneda with 2 decimals and thousands separators (amounts shown on labels).
-QString Mostrado(const QString& texto);
 
 // Trimmed of blanks, compared without regard to case.
 bool EsIgual(const QString& texto, const char* valor);
