@@ -269,7 +269,7 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
       return;
     }
     if (!pFechaCpte.trimmed().isEmpty() && vb::IsDate(vb::Variant(pFechaCpte)) &&
-        vb::CDate(vb::Variant(pFechaCpte)) > vb::CDate(vb::Variant(Valor))) {
+        vb::CDate(vb::Variant(pFechaCpte)).serial > vb::CDate(vb::Variant(Valor)).serial) {
       FallaValidacion(QStringLiteral("Campo Vencimiento: La fecha no puede ser menor a la fecha del Comprobante (") + pFechaCpte +
                       QStringLiteral(")"));
     }

@@ -1,0 +1,223 @@
+// The medium, amount and cheque cells of the payment grid, the card instalment plan and the
+// card-terminal charge of a row.
+#include "data/DB_Dll.h"
+#include "voucher/payment/Pagos.h"
+
+using namespace pagostest;
+
+namespace {
+
+class Celdas : public Pagos {};
+
+TEST_P(Celdas, LaTarjetaConPlanRecargadoCobraElRecargoYLoMarca) {
+  QX_ABRIR({});
+  auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+  cuotas->recargo = M("150");
+  Fila(1, QStringLiteral("VI"), QStringLiteral("1000"));
+  D().pTotal = M("1000");
+  Valida("MP_CUENTA", QStringLiteral("VI"));
+  EXPECT_FALSE(D().ErrorValidacion);
+  EXPECT_EQ(cuotas->veces, 1);
+  EXPECT_EQ(cuotas->descargas, 1);
+  EXPECT_EQ(cuotas->totalRecibido, M("1000"));
+  EXPECT_EQ(cuotas->pCuenta, "1.1.07");
+  EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), M("1150"));
+  EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Observaciones).mid(1)), M("150"));
+  EXPECT_TRUE(Celda(1, MP::Observaciones).startsWith('@'));
+  EXPECT_EQ(Celda(1, MP::Cuotas), "3");
+  EXPECT_EQ(Celda(1, MP::Descripcion), "VISA CUOTAS");
+  EXPECT_EQ(Celda(1, MP::AuxMedioDePago), "TJ");
+  EXPECT_EQ(Celda(1, MP::Cotizacion), "1");
+  EXPECT_EQ(D().Pagos.RecargoPlan, M("150"));
+  EXPECT_EQ(D().RecargoTarjeta, M("0"));  // the voucher's own surcharge lines stay apart
+  EXPECT_EQ(D().TxtAux2->text(), Celda(1, MP::Importe));
+
+  // A second card row whose plan is cancelled starts from no plan, not from the first row's.
+  cuotas->acepta = false;
+  D().TxtTot_Cobrado->setText(QStringLiteral("1150"));
+  D().TxtTot_Debitos->setText(QStringLiteral("1400"));
+  Fila(2, QStringLiteral("VI"), QString());
+  Valida("MP_CUENTA", QStringLiteral("VI"));
+  EXPECT_EQ(D().CuotasTarjeta, 1);
+  EXPECT_EQ(D().ImporteTarjeta, M("0"));
+  EXPECT_EQ(D().Pagos.RecargoPlan, M("0"));
+  EXPECT_FALSE(Celda(2, MP::Observaciones).startsWith('@'));
+  EXPECT_EQ(util::TextoAImporte(Celda(2, MP::Importe)), M("250"));  // the outstanding balance
+}
+
+TEST_P(Celdas, SinVentanaDeCuotasElPlanCuentaComoCancelado) {
+  QX_ABRIR({});
+  Fila(1, QStringLiteral("VI"), QStringLiteral("80"));
+  Valida("MP_CUENTA", QStringLiteral("VI"));
+  EXPECT_FALSE(D().ErrorValidacion);
+  EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), M("80"));
+  EXPECT_EQ(Celda(1, MP::Observaciones), "");
+}
+
+TEST_P(Celdas, LaTarjetaQueNoPideDatosLlenaUnosYLaQueNoTieneMarcaNoToca) {
+  QX_ABRIR({});
+  auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+  Fila(1, QStringLiteral("TD"), QStringLiteral("100"));
+  Valida("MP_CUENTA", QStringLiteral("TD"));
+  for (int c : {int(MP::SocioNro), int(MP::CuponNro), int(MP::Autorizacion), int(MP::Observaciones)}) EXPECT_EQ(Celda(1, c), "1") << c;
+  EXPECT_EQ(cuotas->veces, 0);  // TD has no surcharged plan
+  Fila(2, QStringLiteral("SP"), QStringLiteral("100"));
+  Valida("MP_CUENTA", QStringLiteral("SP"));
+  for (int c = MP::SocioNro; c <= MP::Observaciones; ++c) EXPECT_EQ(Celda(2, c), "") << c;
+  EXPECT_EQ(Celda(2, MP::Descripcion), "TARJETA SIMPLE");
+}
+
+TEST_P(Celdas, ElMedioNoAutorizadoYElVacioSeRechazan) {
+  QX_ABRIR({QStringLiteral("INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1.1.01', 'CAJERO')")});
+  data::SesionDatos::Actual().UsuarioActual = QStringLiteral("CAJERO");
+  Fila(1, QString(), QString());
+  Valida("MP_CUENTA", QStringLiteral("EF"));
+  EXPECT_FALSE(D().ErrorValidacion);
+  Valida("MP_CUENTA", QStringLiteral("VI"));
+  EXPECT_TRUE(D().ErrorValidacion);
+  Valida("MP_CUENTA", QString());
+  EXPECT_TRUE(D().ErrorValidacion);
+  Valida("MP_CUENTA", QStringLiteral("ZZ"));
+  EXPECT_TRUE(D().ErrorValidacion);
+}
+
+TEST_P(Celdas, ElImporteDebeSerUnNumeroYEnVentasAdmiteElSigno) {
+  QX_ABRIR({});
+  Fila(1, QStringLiteral("EF"), QString());
+  struct Caso {
+    const char* valor;
+    bool proveedores;
+    bool falla;
+  };
+  for (const Caso& c : {Caso{"", false, true}, Caso{"abc", false, true}, Caso{"-250", false, false}, Caso{"12,5", false, false},
+                        Caso{"-250", true, false}, Caso{"--250", true, true}}) {
+    D().pEsProveedores = c.proveedores;
+    Valida("MP_IMPORTE", QString::fromLatin1(c.valor));
+    EXPECT_EQ(D().ErrorValidacion, c.falla) << c.valor;
+  }
+  D().pEsProveedores = false;
+  Valida("MP_IMPORTE", QStringLiteral("-250"));
+  EXPECT_EQ(Celda(1, MP::Importe), "-250");
+  EXPECT_EQ(G().ColorFondoCelda(1, MP::Importe), ui::RGB(255, 0, 0));
+}
+
+TEST_P(Celdas, BancoClearingYVencimientoDeUnCheque) {
+  QX_ABRIR({});
+  D().pFechaCpte = QStringLiteral("10/05/2025");
+  Fila(1, QStringLiteral("CH"), QStringLiteral("500"));
+  struct Caso {
+    const char* campo;
+    const char* valor;
+    bool falla;
+  };
+  for (const Caso& c : {Caso{"MP_BANCO", "99", true}, Caso{"MP_BANCO", "17", false}, Caso{"MP_CLEARING", "36", true},
+                        Caso{"MP_CLEARING", "x", true}, Caso{"MP_CLEARING", "72", false},
+                        Caso{"MP_VENCIMIENTO", "09/05/2025", true}, Caso{"MP_VENCIMIENTO", "10/05/2025", false},
+                        Caso{"MP_VENCIMIENTO", "31/02/2025", true}, Caso{"MP_COMPROBANTE", "12a", true},
+                        Caso{"MP_COMPROBANTE", "123456", false}, Caso{"MP_SERIE", "A", false}}) {
+    Valida(c.campo, QString::fromLatin1(c.valor));
+    EXPECT_EQ(D().ErrorValidacion, c.falla) << c.campo << " " << c.valor;
+  }
+  // The bank's name was written by the accepted bank code.
+  Valida("MP_BANCO", QStringLiteral("17"));
+  EXPECT_EQ(Celda(1, MP::Banco), "BANCO BBVA");
+  // A blank clearing on a row with a bank becomes 48; without a bank it stays blank.
+  G().SetTextMatrix(1, MP::CodBco, QStringLiteral("17"));
+  Valida("MP_CLEARING", QString());
+  EXPECT_FALSE(D().ErrorValidacion);
+  EXPECT_EQ(valorFinal, "48");
+  EXPECT_EQ(D().txtEdit2->text(), "48");
+  Fila(2, QStringLiteral("EF"), QStringLiteral("10"));
+  Valida("MP_CLEARING", QString());
+  EXPECT_EQ(valorFinal, "");
+  // A cash row may leave the bank blank.
+  Valida("MP_BANCO", QString());
+  EXPECT_FALSE(D().ErrorValidacion);
+}
+
+TEST_P(Celdas, LaTerminalQueCobraDeMasMarcaLaDiferenciaYQuedaEnElRegistro) {
+  QX_ABRIR({});
+  auto point = qxtest::RegistraVentana(QStringLiteral("frmPagoPoint"), std::make_shared<qxtest::PagoPointFalso>());
+  point->cobra = M("1150.5");
+  auto comprobante = std::make_shared<qxtest::ComprobantePagoFalso>();
+  comprobante->sucursal = QStringLiteral("0001");
+  comprobante->numero = QStringLiteral("00000042");
+  comprobante->letra = QStringLiteral("B");
+  voucher::ServiciosPago::Actual().ventana = comprobante;
+  session::EstadoConfiguracion::Actual().CajaActual = QStringLiteral("  3");
+  D().pTipoCpte = QStringLiteral("FC");
+  Fila(1, QStringLiteral("MP"), QString());
+  G().SetTextMatrix(1, MP::Cuotas, QStringLiteral("0"));
+  Valida("MP_IMPORTE", QStringLiteral("1000"));
+  EXPECT_FALSE(D().ErrorValidacion);
+  EXPECT_EQ(point->veces, 1);
+  EXPECT_EQ(point->importePedido, M("1000"));
+  EXPECT_EQ(point->caja, "3");
+  EXPECT_TRUE(point->referencia.startsWith("VTA-3-"));
+  EXPECT_EQ(point->referencia.size(), 6 + 14);
+  EXPECT_EQ(point->medio, "MP");
+  EXPECT_EQ(point->idComprobante, "000100000042B");
+  EXPECT_EQ(Celda(1, MP::Observaciones), "@150.5");
+  EXPECT_EQ(util::TextoAImporte(D().TxtImporteRecargo->text()), M("150.5"));
+  EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), M("1150.5"));
+  EXPECT_EQ(Celda(1, MP::Cuotas), "1");
+  EXPECT_EQ(Celda(1, MP::SocioNro), "1");
+  EXPECT_TRUE(D().Aceptando);
+  // The approval is in the voucher action log at once.
+  ado::Recordset rs;
+  QString sql = QStringLiteral("SELECT * FROM V_MV_CPTEACCIONES");
+  data::SesionDatos::Actual().DbDllPrincipal().AbrirRecordset(sql, rs);
+  ASSERT_FALSE(rs.Eof());
+  const QString texto = util::TextoCampo(rs.Fields(QStringLiteral("SYSTEMUSER")));
+  EXPECT_TRUE(texto.contains("1150.5")) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(point->referencia)) << texto.toStdString();
+
+  // Cancelling afterwards asks, naming the amount and the reference; No keeps the dialog.
+  operador.ResponderMsgBox(ui::vbNo);
+  EXPECT_FALSE(D().PuedeCancelarConCobros());
+  EXPECT_TRUE(operador.Ultima().prompt.contains(point->referencia));
+  EXPECT_TRUE(operador.Ultima().prompt.contains("1.150,50"));
+  operador.ResponderMsgBox(ui::vbYes);
+  EXPECT_TRUE(D().PuedeCancelarConCobros());
+}
+
+TEST_P(Celdas, LaTerminalExactaGuardaSuObservacionYLaRechazadaNoTocaLaFila) {
+  QX_ABRIR({});
+  auto point = qxtest::RegistraVentana(QStringLiteral("frmPagoPoint"), std::make_shared<qxtest::PagoPointFalso>());
+  Fila(1, QStringLiteral("MP"), QStringLiteral("200"));
+  G().SetTextMatrix(1, MP::Observaciones, QStringLiteral("cliente habitual"));
+  G().SetTextMatrix(1, MP::Cuotas, QStringLiteral("3"));
+  int fila = 1;
+  EXPECT_TRUE(D().ProcesarPagoPointFila(fila));
+  EXPECT_EQ(Celda(1, MP::Observaciones), "cliente habitual | " + point->observacion);
+  EXPECT_EQ(Celda(1, MP::Cuotas), "3");
+  EXPECT_EQ(D().TxtImporteRecargo->text(), "");
+  D().Aceptando = false;
+  point->aprueba = false;
+  Fila(2, QStringLiteral("MP"), QString());
+  Valida("MP_IMPORTE", QStringLiteral("300"));
+  EXPECT_TRUE(D().ErrorValidacion);
+  EXPECT_EQ(Celda(2, MP::Importe), "300");
+  EXPECT_EQ(Celda(2, MP::Observaciones), "");
+  EXPECT_FALSE(D().Aceptando);
+}
+
+TEST_P(Celdas, SinTerminalOConImporteCeroSoloAvisa) {
+  QX_ABRIR({});
+  Fila(1, QStringLiteral("MP"), QStringLiteral("200"));
+  operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Este programa no tiene habilitado el cobro con Mercado Pago Point."));
+  int fila = 0;
+  EXPECT_FALSE(D().ProcesarPagoPointFila(fila));
+  auto point = qxtest::RegistraVentana(QStringLiteral("frmPagoPoint"), std::make_shared<qxtest::PagoPointFalso>());
+  G().SetTextMatrix(1, MP::Importe, QStringLiteral("0"));
+  operador.ResponderMsgBox(ui::vbOK, QStringLiteral("El importe del medio Mercado Pago Point debe ser mayor a cero."));
+  EXPECT_FALSE(D().ProcesarPagoPointFila(fila));
+  EXPECT_EQ(point->veces, 0);
+  EXPECT_EQ(operador.Ultima().titulo, "Aviso al operador");
+  EXPECT_TRUE(D().PuedeCancelarConCobros());  // nothing charged: no question
+  EXPECT_EQ(D().IdComprobanteAbierto(), "0");
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Celdas, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
