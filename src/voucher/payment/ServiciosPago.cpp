@@ -7,6 +7,9 @@ ServiciosPago& ServiciosPago::Actual() {
   return servicios;
 }
 
-void ServiciosPago::Reset() { ventana.reset(); }
+void ServiciosPago::Reset() {
+  ventana.reset();
+  DebitosProveedoresEnLote = false;
+}
 
 }  // namespace voucher

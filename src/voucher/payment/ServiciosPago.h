@@ -30,6 +30,9 @@ class ServiciosPago {
   static ServiciosPago& Actual();
 
   std::shared_ptr<VentanaComprobantePago> ventana;
+  // gDebitosProveedoresEnLote: the voucher window runs the batch of supplier debit notes of its
+  // start parameter; the dialog then accepts itself when it is shown.
+  bool DebitosProveedoresEnLote = false;
 
   void Reset();
 };

@@ -197,6 +197,10 @@ class FrmMvVentasTotales : public QDialog {
   // Nesting of the accept: a terminal charge or a card re-total runs inside it; while it is above
   // 0 the engine's Hide and Unload leave the window (and its modal wait) alone.
   int Anidamiento = 0;
+  // The accepts that closed the window (a nested accept is told by a change of it).
+  int CierresAceptar = 0;
+  // An F2 queued by the load step for the automatic voucher mode, pressed once the window shows.
+  bool TeclaF2Pendiente = false;
   // The state of the payment side (FrmMvVentasTotales_PagosEstado.h).
   EstadoPagos Pagos;
 
@@ -211,6 +215,7 @@ class FrmMvVentasTotales : public QDialog {
   std::array<QLabel*, 3> lblPorcDto{};  // "% Dto" of the three section rows
   QFrame* Frame1 = nullptr;             // the cascaded purchase discounts
   QLabel* Label1 = nullptr;             // "Descuentos Múltiples"
+  QLabel* lblTotalDescontado = nullptr;  // beside "DESCUENTO OBTENIDO"
   QCheckBox* ChkNoPasarACosto = nullptr;
   QPushButton* CmdCargaPercepciones = nullptr;  // "<<< Detalle por  provincias"
   // Tab 1: the payment media.
@@ -353,6 +358,7 @@ class FrmMvVentasTotales : public QDialog {
 
  protected:
   void closeEvent(QCloseEvent* event) override;
+  void showEvent(QShowEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
 #include "platform/vb/Conversion.h"
@@ -76,7 +77,7 @@ void DialogoTotalesVentana::Show() {
     bool& modal;
     ~Fin() { modal = false; }
   } fin{modal_};
-  f.exec();
+  ui::Operador::Actual().ShowModal(&f, QStringLiteral("FrmMvVentasTotales"));
 }
 
 void DialogoTotalesVentana::Hide() {

@@ -236,8 +236,12 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
     gf->addWidget(porc, k, 1);
     gf->addWidget(imp, k, 2);
   }
+  gf->addWidget(Etiqueta(QStringLiteral("DESCUENTO OBTENIDO"), Frame1, QStringLiteral("lblDescuentoObtenido")), 6, 0);
+  lblTotalDescontado = Etiqueta(QString(), Frame1, QStringLiteral("lblTotalDescontado"));
+  lblTotalDescontado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  gf->addWidget(lblTotalDescontado, 6, 2);
   ChkNoPasarACosto = Marca(QStringLiteral("No pasar descuento a costo"), Frame1, QStringLiteral("ChkNoPasarACosto"));
-  gf->addWidget(ChkNoPasarACosto, 6, 0, 1, 3);
+  gf->addWidget(ChkNoPasarACosto, 7, 0, 1, 3);
   lblTotales[12]->hide();
   for (int i = 18; i <= 20; ++i) lblTotales[static_cast<size_t>(i)]->hide();
 
