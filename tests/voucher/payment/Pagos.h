@@ -69,6 +69,8 @@ class Pagos : public ::testing::TestWithParam<qxtest::Motor> {
   }
   // Opens the database as the main connection and makes the dialog.
   void Preparar() {
+    // The checks' messages are answered with the box's default; cases that care read them back.
+    operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
     base->AbrirEn(data::SesionDatos::Actual().DbDllPrincipal());
     data::SesionDatos::Actual().DbDllPrincipal().gEsAdmin = true;
     ModGlobal::Estado().CantidadDecimales = QStringLiteral("2");
@@ -101,6 +103,8 @@ class Pagos : public ::testing::TestWithParam<qxtest::Motor> {
     valorFinal = v;
   }
   QString Celda(int fila, int col) { return G().TextMatrix(fila, col); }
+  // The prompt of the last box shown ("" when none).
+  QString UltimoMensaje() { return operador.Ultima().prompt; }
 
   qxtest::Puesto puesto;
   ui::OperadorGuionado& operador = puesto.operador;

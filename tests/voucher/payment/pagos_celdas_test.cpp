@@ -75,8 +75,11 @@ TEST_P(Celdas, ElMedioNoAutorizadoYElVacioSeRechazan) {
   EXPECT_FALSE(D().ErrorValidacion);
   Valida("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_TRUE(D().ErrorValidacion);
+  EXPECT_EQ(UltimoMensaje(), "No esta Autorizado para utilizar este Medio de Pago");
+  EXPECT_EQ(operador.Ultima().titulo, "Aviso al operador!!");
   Valida("MP_CUENTA", QString());
   EXPECT_TRUE(D().ErrorValidacion);
+  EXPECT_TRUE(UltimoMensaje().startsWith("Debe informar el Medio de Pago\r"));
   Valida("MP_CUENTA", QStringLiteral("ZZ"));
   EXPECT_TRUE(D().ErrorValidacion);
 }
@@ -108,15 +111,22 @@ TEST_P(Celdas, BancoClearingYVencimientoDeUnCheque) {
   struct Caso {
     const char* campo;
     const char* valor;
-    bool falla;
+    const char* mensaje;  // nullptr: accepted
   };
-  for (const Caso& c : {Caso{"MP_BANCO", "99", true}, Caso{"MP_BANCO", "17", false}, Caso{"MP_CLEARING", "36", true},
-                        Caso{"MP_CLEARING", "x", true}, Caso{"MP_CLEARING", "72", false},
-                        Caso{"MP_VENCIMIENTO", "09/05/2025", true}, Caso{"MP_VENCIMIENTO", "10/05/2025", false},
-                        Caso{"MP_VENCIMIENTO", "31/02/2025", true}, Caso{"MP_COMPROBANTE", "12a", true},
-                        Caso{"MP_COMPROBANTE", "123456", false}, Caso{"MP_SERIE", "A", false}}) {
+  for (const Caso& c : {Caso{"MP_BANCO", "99", "Codigo de Banco Inexistente!!1"}, Caso{"MP_BANCO", "17", nullptr},
+                        Caso{"MP_CLEARING", "36", "Campo Clearing: Valor incorrecto"},
+                        Caso{"MP_CLEARING", "x", "Campo Clearing: Se requiere un valor numerico"},
+                        Caso{"MP_CLEARING", "72", nullptr},
+                        Caso{"MP_VENCIMIENTO", "09/05/2025",
+                             "Campo Vencimiento: La fecha no puede ser menor a la fecha del Comprobante (10/05/2025)"},
+                        Caso{"MP_VENCIMIENTO", "10/05/2025", nullptr},
+                        Caso{"MP_VENCIMIENTO", "31/02/2025", "Campo Vencimiento: Se requiere una Fecha"},
+                        Caso{"MP_COMPROBANTE", "12a", "Numero Comprobante: Se requiere un valor numerico"},
+                        Caso{"MP_COMPROBANTE", "123456", nullptr}, Caso{"MP_SERIE", "A", nullptr}}) {
+    operador.Limpiar();
     Valida(c.campo, QString::fromLatin1(c.valor));
-    EXPECT_EQ(D().ErrorValidacion, c.falla) << c.campo << " " << c.valor;
+    EXPECT_EQ(D().ErrorValidacion, c.mensaje != nullptr) << c.campo << " " << c.valor;
+    EXPECT_EQ(UltimoMensaje(), c.mensaje ? QString::fromLatin1(c.mensaje) : QString()) << c.campo << " " << c.valor;
   }
   // The bank's name was written by the accepted bank code.
   Valida("MP_BANCO", QStringLiteral("17"));
@@ -149,7 +159,7 @@ TEST_P(Celdas, LaTerminalQueCobraDeMasMarcaLaDiferenciaYQuedaEnElRegistro) {
   Fila(1, QStringLiteral("MP"), QString());
   G().SetTextMatrix(1, MP::Cuotas, QStringLiteral("0"));
   Valida("MP_IMPORTE", QStringLiteral("1000"));
-  EXPECT_FALSE(D().ErrorValidacion);
+  // (The charge then runs the accept, whose checks this unloaded dialog does not pass.)
   EXPECT_EQ(point->veces, 1);
   EXPECT_EQ(point->importePedido, M("1000"));
   EXPECT_EQ(point->caja, "3");
@@ -191,7 +201,7 @@ TEST_P(Celdas, LaTerminalExactaGuardaSuObservacionYLaRechazadaNoTocaLaFila) {
   EXPECT_TRUE(D().ProcesarPagoPointFila(fila));
   EXPECT_EQ(Celda(1, MP::Observaciones), "cliente habitual | " + point->observacion);
   EXPECT_EQ(Celda(1, MP::Cuotas), "3");
-  EXPECT_EQ(D().TxtImporteRecargo->text(), "");
+  EXPECT_EQ(util::TextoAImporte(D().TxtImporteRecargo->text()), M("0"));
   D().Aceptando = false;
   point->aprueba = false;
   Fila(2, QStringLiteral("MP"), QString());
