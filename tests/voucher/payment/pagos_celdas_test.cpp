@@ -15,7 +15,7 @@ TEST_P(Celdas, LaTarjetaConPlanRecargadoCobraElRecargoYLoMarca) {
   cuotas->recargo = M("150");
   Fila(1, QStringLiteral("VI"), QStringLiteral("1000"));
   D().pTotal = M("1000");
-  Valida("MP_CUENTA", QStringLiteral("VI"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_FALSE(D().ErrorValidacion);
   EXPECT_EQ(cuotas->veces, 1);
   EXPECT_EQ(cuotas->descargas, 1);
@@ -37,7 +37,7 @@ TEST_P(Celdas, LaTarjetaConPlanRecargadoCobraElRecargoYLoMarca) {
   D().TxtTot_Cobrado->setText(QStringLiteral("1150"));
   D().TxtTot_Debitos->setText(QStringLiteral("1400"));
   Fila(2, QStringLiteral("VI"), QString());
-  Valida("MP_CUENTA", QStringLiteral("VI"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_EQ(D().CuotasTarjeta, 1);
   EXPECT_EQ(D().ImporteTarjeta, M("0"));
   EXPECT_EQ(D().Pagos.RecargoPlan, M("0"));
@@ -48,7 +48,7 @@ TEST_P(Celdas, LaTarjetaConPlanRecargadoCobraElRecargoYLoMarca) {
 TEST_P(Celdas, SinVentanaDeCuotasElPlanCuentaComoCancelado) {
   QX_ABRIR({});
   Fila(1, QStringLiteral("VI"), QStringLiteral("80"));
-  Valida("MP_CUENTA", QStringLiteral("VI"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_FALSE(D().ErrorValidacion);
   EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), M("80"));
   EXPECT_EQ(Celda(1, MP::Observaciones), "");
@@ -58,11 +58,11 @@ TEST_P(Celdas, LaTarjetaQueNoPideDatosLlenaUnosYLaQueNoTieneMarcaNoToca) {
   QX_ABRIR({});
   auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
   Fila(1, QStringLiteral("TD"), QStringLiteral("100"));
-  Valida("MP_CUENTA", QStringLiteral("TD"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("TD"));
   for (int c : {int(MP::SocioNro), int(MP::CuponNro), int(MP::Autorizacion), int(MP::Observaciones)}) EXPECT_EQ(Celda(1, c), "1") << c;
   EXPECT_EQ(cuotas->veces, 0);  // TD has no surcharged plan
   Fila(2, QStringLiteral("SP"), QStringLiteral("100"));
-  Valida("MP_CUENTA", QStringLiteral("SP"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("SP"));
   for (int c = MP::SocioNro; c <= MP::Observaciones; ++c) EXPECT_EQ(Celda(2, c), "") << c;
   EXPECT_EQ(Celda(2, MP::Descripcion), "TARJETA SIMPLE");
 }
@@ -71,16 +71,16 @@ TEST_P(Celdas, ElMedioNoAutorizadoYElVacioSeRechazan) {
   QX_ABRIR({QStringLiteral("INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1.1.01', 'CAJERO')")});
   data::SesionDatos::Actual().UsuarioActual = QStringLiteral("CAJERO");
   Fila(1, QString(), QString());
-  Valida("MP_CUENTA", QStringLiteral("EF"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("EF"));
   EXPECT_FALSE(D().ErrorValidacion);
-  Valida("MP_CUENTA", QStringLiteral("VI"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_TRUE(D().ErrorValidacion);
   EXPECT_EQ(UltimoMensaje(), "No esta Autorizado para utilizar este Medio de Pago");
   EXPECT_EQ(operador.Ultima().titulo, "Aviso al operador!!");
-  Valida("MP_CUENTA", QString());
+  ValidaCelda("MP_CUENTA", QString());
   EXPECT_TRUE(D().ErrorValidacion);
   EXPECT_TRUE(UltimoMensaje().startsWith("Debe informar el Medio de Pago\r"));
-  Valida("MP_CUENTA", QStringLiteral("ZZ"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("ZZ"));
   EXPECT_TRUE(D().ErrorValidacion);
 }
 
@@ -95,11 +95,11 @@ TEST_P(Celdas, ElImporteDebeSerUnNumeroYEnVentasAdmiteElSigno) {
   for (const Caso& c : {Caso{"", false, true}, Caso{"abc", false, true}, Caso{"-250", false, false}, Caso{"12,5", false, false},
                         Caso{"-250", true, false}, Caso{"--250", true, true}}) {
     D().pEsProveedores = c.proveedores;
-    Valida("MP_IMPORTE", QString::fromLatin1(c.valor));
+    ValidaCelda("MP_IMPORTE", QString::fromLatin1(c.valor));
     EXPECT_EQ(D().ErrorValidacion, c.falla) << c.valor;
   }
   D().pEsProveedores = false;
-  Valida("MP_IMPORTE", QStringLiteral("-250"));
+  ValidaCelda("MP_IMPORTE", QStringLiteral("-250"));
   EXPECT_EQ(Celda(1, MP::Importe), "-250");
   EXPECT_EQ(G().ColorFondoCelda(1, MP::Importe), ui::RGB(255, 0, 0));
 }
@@ -124,24 +124,24 @@ TEST_P(Celdas, BancoClearingYVencimientoDeUnCheque) {
                         Caso{"MP_COMPROBANTE", "12a", "Numero Comprobante: Se requiere un valor numerico"},
                         Caso{"MP_COMPROBANTE", "123456", nullptr}, Caso{"MP_SERIE", "A", nullptr}}) {
     operador.Limpiar();
-    Valida(c.campo, QString::fromLatin1(c.valor));
+    ValidaCelda(c.campo, QString::fromLatin1(c.valor));
     EXPECT_EQ(D().ErrorValidacion, c.mensaje != nullptr) << c.campo << " " << c.valor;
     EXPECT_EQ(UltimoMensaje(), c.mensaje ? QString::fromLatin1(c.mensaje) : QString()) << c.campo << " " << c.valor;
   }
   // The bank's name was written by the accepted bank code.
-  Valida("MP_BANCO", QStringLiteral("17"));
+  ValidaCelda("MP_BANCO", QStringLiteral("17"));
   EXPECT_EQ(Celda(1, MP::Banco), "BANCO BBVA");
   // A blank clearing on a row with a bank becomes 48; without a bank it stays blank.
   G().SetTextMatrix(1, MP::CodBco, QStringLiteral("17"));
-  Valida("MP_CLEARING", QString());
+  ValidaCelda("MP_CLEARING", QString());
   EXPECT_FALSE(D().ErrorValidacion);
   EXPECT_EQ(valorFinal, "48");
   EXPECT_EQ(D().txtEdit2->text(), "48");
   Fila(2, QStringLiteral("EF"), QStringLiteral("10"));
-  Valida("MP_CLEARING", QString());
+  ValidaCelda("MP_CLEARING", QString());
   EXPECT_EQ(valorFinal, "");
   // A cash row may leave the bank blank.
-  Valida("MP_BANCO", QString());
+  ValidaCelda("MP_BANCO", QString());
   EXPECT_FALSE(D().ErrorValidacion);
 }
 
@@ -158,7 +158,7 @@ TEST_P(Celdas, LaTerminalQueCobraDeMasMarcaLaDiferenciaYQuedaEnElRegistro) {
   D().pTipoCpte = QStringLiteral("FC");
   Fila(1, QStringLiteral("MP"), QString());
   G().SetTextMatrix(1, MP::Cuotas, QStringLiteral("0"));
-  Valida("MP_IMPORTE", QStringLiteral("1000"));
+  ValidaCelda("MP_IMPORTE", QStringLiteral("1000"));
   // (The charge then runs the accept, whose checks this unloaded dialog does not pass.)
   EXPECT_EQ(point->veces, 1);
   EXPECT_EQ(point->importePedido, M("1000"));
@@ -205,7 +205,7 @@ TEST_P(Celdas, LaTerminalExactaGuardaSuObservacionYLaRechazadaNoTocaLaFila) {
   D().Aceptando = false;
   point->aprueba = false;
   Fila(2, QStringLiteral("MP"), QString());
-  Valida("MP_IMPORTE", QStringLiteral("300"));
+  ValidaCelda("MP_IMPORTE", QStringLiteral("300"));
   EXPECT_TRUE(D().ErrorValidacion);
   EXPECT_EQ(Celda(2, MP::Importe), "300");
   EXPECT_EQ(Celda(2, MP::Observaciones), "");

@@ -34,7 +34,7 @@ TEST_P(Recargo, LaFilaVaEnLaUltimaLibreConOSinIva) {
 }
 
 TEST_P(Recargo, LaCuentaConfigurada) {
-  QX_ABRIR({Clave(QStringLiteral("DATOS"), QStringLiteral("CtaRecargo"), QStringLiteral("4.3.1.05"))});
+  QX_ABRIR({totalestest::Clave(QStringLiteral("CtaRecargo"), QStringLiteral("4.3.1.05"))});
   EXPECT_EQ(voucher::CuentaRecargo(), "4.3.1.05");
 }
 
