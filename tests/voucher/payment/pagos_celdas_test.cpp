@@ -228,6 +228,43 @@ TEST_P(Celdas, SinTerminalOConImporteCeroSoloAvisa) {
   EXPECT_EQ(D().IdComprobanteAbierto(), "0");
 }
 
+TEST_P(Celdas, ElChequeDeCarteraLlenaLaFilaYElRepetidoQuitaLaAnterior) {
+  QX_ABRIR({QStringLiteral("INSERT INTO MV_CHEQUES (IdBanco, CUENTA, NroComprobanteBancario, Importe, FECHA, PROPIO, ENCARTERA, "
+                           "VENCIMIENTO, CLEARING, CUENTAORIGEN) VALUES ('  17', '1.1.03', 'A-123456', 1500, '01/03/2025', 0, 1, "
+                           "'10/05/2025', 48, '1002')")});
+  D().pEsProveedores = true;
+  G().SetRows(6);
+  G().MoverA(3, 0);
+  D().AgregaCheque(QStringLiteral("17"), QStringLiteral("A-123456"));
+  ASSERT_EQ(G().Rows(), 7);  // an empty row appended
+  EXPECT_EQ(G().Row(), 3);
+  EXPECT_EQ(Celda(3, MP::Cpte), "CH");
+  EXPECT_EQ(Celda(3, MP::CodBco), "17");
+  EXPECT_EQ(Celda(3, MP::Banco), "BANCO BBVA");
+  EXPECT_EQ(Celda(3, MP::Serie), "A");
+  EXPECT_EQ(Celda(3, MP::Numero), "123456");
+  EXPECT_EQ(util::TextoAImporte(Celda(3, MP::Importe)), M("1500"));
+  EXPECT_EQ(Celda(3, MP::Vencimiento), "10/05/2025");
+  EXPECT_EQ(Celda(3, MP::Clearing), "48");
+  EXPECT_EQ(Celda(3, MP::AuxCuentaOrigen), "1002");
+  // The same cheque on row 5: row 5 is filled, the message names row 3, and row 3 goes.
+  G().MoverA(5, 0);
+  operador.ResponderMsgBox(ui::vbOK, QStringLiteral("El Cheque Informado Ya fue Cargado en la Fila 3"));
+  D().AgregaCheque(QStringLiteral("17"), QStringLiteral("A-123456"));
+  int conCheque = 0;
+  for (int i = 1; i < G().Rows(); ++i) conCheque += Celda(i, MP::Numero) == "123456" ? 1 : 0;
+  EXPECT_EQ(conCheque, 1);
+  EXPECT_EQ(Celda(4, MP::Numero), "123456");  // the old row 5, moved up
+  EXPECT_EQ(Celda(3, MP::Numero), "");
+  // Typed in a purchase, the portfolio cheque's number fills the row; an unknown one is refused.
+  G().MoverA(1, 0);
+  G().SetTextMatrix(1, MP::Cpte, QStringLiteral("CH"));
+  G().SetTextMatrix(1, MP::CodBco, QStringLiteral("17"));
+  G().SetTextMatrix(1, MP::Serie, QStringLiteral("A"));
+  ValidaCelda("MP_COMPROBANTE", QStringLiteral("999"));
+  EXPECT_EQ(UltimoMensaje(), "El Cheque Informado es Inexistente!!");
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Celdas, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
