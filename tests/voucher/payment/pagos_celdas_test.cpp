@@ -82,6 +82,8 @@ TEST_P(Celdas, ElMedioNoAutorizadoYElVacioSeRechazan) {
   EXPECT_TRUE(UltimoMensaje().startsWith("Debe informar el Medio de Pago\r"));
   ValidaCelda("MP_CUENTA", QStringLiteral("ZZ"));
   EXPECT_TRUE(D().ErrorValidacion);
+  EXPECT_TRUE(UltimoMensaje().startsWith("Tipo de Movimiento Incorrecto!!!\r\rPosibles Valores:\r")) << UltimoMensaje().toStdString();
+  EXPECT_TRUE(UltimoMensaje().contains("EF: CAJA EFECTIVO\r\n"));
 }
 
 TEST_P(Celdas, ElImporteDebeSerUnNumeroYEnVentasAdmiteElSigno) {

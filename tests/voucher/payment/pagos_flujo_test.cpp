@@ -101,6 +101,45 @@ TEST_P(Flujo, LaGrillaSeEditaConElEditorSobreLaCelda) {
   EXPECT_EQ(Celda(1, MP::Cpte), "");
 }
 
+TEST_P(Flujo, EnterRecorreLaFilaSegunSuMedio) {
+  QX_ABRIR({});
+  CargaContado();
+  ui::FlexGrid& g = G();
+  const auto escribe = [&](const QString& texto) {
+    int espacio = 32;
+    D().MsflexGridEdt(g, D().txtEdit2, espacio);
+    ASSERT_TRUE(D().txtEdit2->isVisible()) << g.Row() << "," << g.Col();
+    D().txtEdit2->setText(texto);
+    int enter = 13;
+    D().txtEdit2_KeyDown(enter, 0);
+  };
+  g.MoverA(1, 0);
+  escribe(QStringLiteral("EF"));
+  EXPECT_EQ(g.Col(), 7);  // cash: straight to the amount
+  escribe(QStringLiteral("50"));
+  EXPECT_EQ(g.Row(), 2);  // and on to the next row
+  EXPECT_EQ(g.Col(), 0);
+  escribe(QStringLiteral("CH"));
+  EXPECT_EQ(g.Col(), 2);
+  escribe(QStringLiteral("17"));
+  EXPECT_EQ(g.Col(), 4);  // the bank's name is skipped
+  EXPECT_EQ(Celda(2, MP::Banco), "BANCO BBVA");
+  escribe(QStringLiteral("A"));
+  escribe(QStringLiteral("123"));
+  EXPECT_EQ(g.Col(), 6);
+  escribe(QStringLiteral("31/12/2030"));
+  escribe(QStringLiteral("71"));
+  EXPECT_EQ(g.Col(), 8);
+  escribe(QString());
+  EXPECT_EQ(Celda(2, MP::Clearing), "48");
+  EXPECT_EQ(g.Row(), 3);  // Enter past the clearing appends a row
+  // A refused value keeps the editor open on its cell.
+  g.MoverA(2, 6);
+  escribe(QStringLiteral("no es fecha"));
+  EXPECT_TRUE(D().txtEdit2->isVisible());
+  EXPECT_EQ(g.Col(), 6);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Flujo, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
