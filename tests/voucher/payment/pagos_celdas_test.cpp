@@ -267,6 +267,52 @@ TEST_P(Celdas, ElChequeDeCarteraLlenaLaFilaYElRepetidoQuitaLaAnterior) {
   EXPECT_EQ(UltimoMensaje(), "El Cheque Informado es Inexistente!!");
 }
 
+TEST_P(Celdas, ElPlanRecibeElSaldoTopeadoOElFaltanteYLaSolicitudDeCredito) {
+  QX_ABRIR({});
+  auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+  cuotas->recargo = M("10");
+  cuotas->cuotas = QStringLiteral("6");
+  struct Caso {
+    const char* saldo;
+    const char* vuelto;
+    const char* aCobrar;
+    const char* saldoFinal;
+  };
+  for (const Caso& c : {Caso{"150", "Faltante: 40,00", "100", "100"}, Caso{"0", "Faltante: 40,00", "40", "0"},
+                        Caso{"0", "Su vuelto: 5,00", "0", "0"}}) {
+    D().lblVuelto->setText(QString::fromLatin1(c.vuelto));
+    QString cuenta = QStringLiteral("1.1.07");
+    std::int16_t n = 1;
+    vb::Currency importe, recargo;
+    vb::Currency saldo = M(c.saldo);
+    QString socio, cupon, autorizo;
+    D().VerCuotas(cuenta, n, importe, recargo, saldo, socio, cupon, autorizo);
+    EXPECT_EQ(cuotas->totalRecibido, M(c.aCobrar)) << c.saldo << " " << c.vuelto;
+    EXPECT_EQ(saldo, M(c.saldoFinal)) << c.saldo;
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(recargo, M("10"));
+  }
+  // A credit application keeps the plan for the save.
+  D().esSolicitudCredito = true;
+  QString cuenta = QStringLiteral("1.1.07");
+  std::int16_t n = 1;
+  vb::Currency importe, recargo;
+  vb::Currency saldo = M("100");
+  QString socio, cupon, autorizo;
+  D().VerCuotas(cuenta, n, importe, recargo, saldo, socio, cupon, autorizo);
+  EXPECT_EQ(D().scCuotas, 6);
+  EXPECT_EQ(D().scImporte, M("110"));
+  // A card without surcharged plans opens nothing and changes nothing.
+  const int veces = cuotas->veces;
+  cuenta = QStringLiteral("1.1.06");
+  n = 2;
+  saldo = M("150");
+  D().VerCuotas(cuenta, n, importe, recargo, saldo, socio, cupon, autorizo);
+  EXPECT_EQ(cuotas->veces, veces);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(saldo, M("150"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Celdas, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
