@@ -264,6 +264,8 @@ class FrmMvVentasTotales : public QDialog {
 
   // ============================================ totals computation (_Calculo.cpp)
   void CalcularTotales(bool CalcularIVA, bool ReCalcularNeto);
+  // RecargoTarjeta and RecargoTarjetaSinIVA from the voucher's "Recargo" lines.
+  void SumaRecargoTarjeta();
   Money ImportePorcentajeDto(const Money& Importe, const double& PorcDto) const;
   Money ImporteMenosPorcDto(const Money& Importe, const double& PorcDto) const;
 

@@ -153,8 +153,11 @@ void FrmMvVentasTotales::Aceptar() {
   Aceptando = false;
   // 7. The card surcharge becomes a voucher line; the engine totals the voucher again through
   // this window without showing it.
+  // The payment totals reckon the surcharge from the rows every time: only the part that is not
+  // on the voucher yet becomes a line, so that a second accept adds no second one.
   pCargoMediosDePago = CargoMediosDePago();
-  const Money recargo = Importe(TxtImporteRecargo->text());
+  SumaRecargoTarjeta();
+  const Money recargo = Importe(TxtImporteRecargo->text()) - RecargoTarjeta;
   if (pCargoMediosDePago && recargo > Money()) {
     {
       Anidado anidado(Anidamiento);

@@ -48,6 +48,21 @@ FrmMvVentasTotales::Money FrmMvVentasTotales::ImporteMenosPorcDto(const Money& I
   return clsTotales::ImporteMenosPorcDto(Importe, PorcDto);
 }
 
+void FrmMvVentasTotales::SumaRecargoTarjeta() {
+  RecargoTarjetaSinIVA = Money();
+  RecargoTarjeta = Money();
+  auto puerto = ServiciosTotales::Actual().ventana;
+  ui::FlexGrid* g = puerto ? puerto->MSFlexGrid3() : nullptr;
+  if (g == nullptr) return;
+  for (int r = 0; r < g->Rows(); ++r) {
+    g->SetRow(r);
+    if (g->TextMatrix(r, 0).compare(QLatin1String("Recargo"), Qt::CaseInsensitive) == 0) {
+      RecargoTarjeta += Importe(g->TextMatrix(r, 2));
+      RecargoTarjetaSinIVA += Importe(g->TextMatrix(r, 1));
+    }
+  }
+}
+
 void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) {
   auto caja = [&](const char* df) { return TxtFields[static_cast<size_t>(IndiceDe(QString::fromLatin1(df)))]; };
   auto pon = [&](const char* df, const QString& texto) { caja(df)->setText(texto); };
@@ -61,19 +76,7 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
     pAlicIVA = pAlicIVARec = pAlicIVA2 = pAlicIVA3 = QStringLiteral("0");
     pImporteIVA = pImporteIVARec = pImporteIVA2 = pImporteIVA3 = Money();
   }
-  RecargoTarjetaSinIVA = Money();
-  RecargoTarjeta = Money();
-  if (auto puerto = ServiciosTotales::Actual().ventana) {
-    if (ui::FlexGrid* g = puerto->MSFlexGrid3()) {
-      for (int r = 0; r < g->Rows(); ++r) {
-        g->SetRow(r);
-        if (g->TextMatrix(r, 0).compare(QLatin1String("Recargo"), Qt::CaseInsensitive) == 0) {
-          RecargoTarjeta += Importe(g->TextMatrix(r, 2));
-          RecargoTarjetaSinIVA += Importe(g->TextMatrix(r, 1));
-        }
-      }
-    }
-  }
+  SumaRecargoTarjeta();
   const bool recargoNoGravado = EsIgual(Config("cfgRecargoTJTSinIVA"), "SI");
   Money anticipo = pImporteFCAnticipo;
 

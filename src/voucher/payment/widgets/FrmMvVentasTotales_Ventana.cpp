@@ -1,5 +1,6 @@
 // The totals and payment dialog: its controls, their layout and the window's own events (frame
 // close, keys first, the events of the controls sent to the window's handlers).
+#include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QFrame>
@@ -232,6 +233,9 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
     porc->setParent(Frame1);
     imp->setParent(Frame1);
     porc->setFixedWidth(60);
+    // The design's values: the cascade is written only on purchase vouchers that use it.
+    porc->setText(QStringLiteral("0"));
+    imp->setText(QStringLiteral("0"));
     gf->addWidget(lblTotales[static_cast<size_t>(12 + k)], k, 0);
     gf->addWidget(porc, k, 1);
     gf->addWidget(imp, k, 2);
@@ -419,6 +423,7 @@ void FrmMvVentasTotales::ConectaEventos() {
   // Key preview: the window sees every key before its controls (installed last, so that it runs
   // before the controls' own event handlers).
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
+  installEventFilter(this);
 }
 
 void FrmMvVentasTotales::closeEvent(QCloseEvent* event) {
@@ -439,12 +444,23 @@ void FrmMvVentasTotales::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FrmMvVentasTotales::eventFilter(QObject* objeto, QEvent* evento) {
-  if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() && isAncestorOf(static_cast<QWidget*>(objeto))) {
+  // The key preview takes a key once, where it first arrives (the focused control, or the window
+  // when no control of it has the focus), not again while it propagates to the parents.
+  QWidget* foco = QApplication::focusWidget();
+  const bool focoPropio = foco != nullptr && isAncestorOf(foco);
+  if (evento->type() == QEvent::KeyPress && objeto->isWidgetType() &&
+      (focoPropio ? objeto == foco : objeto == this)) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
     int codigo = ui::CodigoTeclaVB(tecla->key());
     if (codigo != 0) {
       Form_KeyDown(codigo, ui::ShiftVB(tecla->modifiers()));
       if (codigo == 0) return true;
+    }
+    // Enter on a focused button presses it.
+    if (auto* boton = qobject_cast<QPushButton*>(objeto);
+        boton != nullptr && (tecla->key() == Qt::Key_Return || tecla->key() == Qt::Key_Enter)) {
+      boton->click();
+      return true;
     }
   }
   for (int i = 0; i < kBotonesMedios; ++i) {
