@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "platform/ui/widgets/SSTab.h"
+#include "voucher/payment/ServiciosPago.h"
 
 #include "voucher/payment/Pagos.h"
 
@@ -138,6 +139,56 @@ TEST_P(Flujo, EnterRecorreLaFilaSegunSuMedio) {
   escribe(QStringLiteral("no es fecha"));
   EXPECT_TRUE(D().txtEdit2->isVisible());
   EXPECT_EQ(g.Col(), 6);
+}
+
+TEST_P(Flujo, LaTerminalQueCobraDeMasAceptaConElRecargoYCancelarLuegoPregunta) {
+  QX_ABRIR({});
+  auto point = qxtest::RegistraVentana(QStringLiteral("frmPagoPoint"), std::make_shared<qxtest::PagoPointFalso>());
+  point->cobra = M("130");
+  auto comprobante = std::make_shared<qxtest::ComprobantePagoFalso>();
+  voucher::ServiciosPago::Actual().ventana = comprobante;
+  CargaContado();
+  D().TxtAux1->setText(QStringLiteral("MP"));
+  Enter(D().TxtAux1);
+  D().TxtAux2->setText(QStringLiteral("121"));
+  Enter(D().TxtAux2);
+  EXPECT_EQ(point->veces, 1);
+  EXPECT_EQ(point->importePedido, M("121"));
+  EXPECT_EQ(Celda(1, MP::Observaciones), "@9");
+  EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), M("130"));
+  // The charge accepted the dialog, and the accept added the surcharge line once.
+  EXPECT_TRUE(D().pAcepto);
+  EXPECT_EQ(comprobante->recargos, QStringList{"9"});
+  EXPECT_EQ(point->veces, 1);  // the accept does not charge the row again
+
+  // Cancelling afterwards asks, naming the amount and the reference; No keeps the dialog.
+  operador.Limpiar();
+  operador.ResponderMsgBox(ui::vbNo);
+  D().CmdCancelar_Click();
+  ASSERT_FALSE(operador.Mostradas().empty());
+  EXPECT_TRUE(operador.Ultima().prompt.contains(point->referencia)) << operador.Ultima().prompt.toStdString();
+  EXPECT_TRUE(operador.Ultima().prompt.contains("130,00"));
+  EXPECT_TRUE(D().pAcepto);
+}
+
+TEST_P(Flujo, LaTarjetaConRecargoAgregaUnaSolaLineaDeRecargo) {
+  QX_ABRIR({});
+  auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+  cuotas->recargo = M("12.1");
+  auto datos = qxtest::RegistraVentana(QStringLiteral("FrmDatosTarjeta"), std::make_shared<qxtest::DatosTarjetaFalsa>());
+  auto comprobante = std::make_shared<qxtest::ComprobantePagoFalso>();
+  voucher::ServiciosPago::Actual().ventana = comprobante;
+  CargaContado();
+  D().TxtAux1->setText(QStringLiteral("VI"));
+  Enter(D().TxtAux1);
+  // The plan's amount goes in at once: 121 and the surcharge.
+  EXPECT_EQ(cuotas->veces, 1);
+  EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), M("133.1"));
+  EXPECT_TRUE(Celda(1, MP::Observaciones).startsWith('@'));
+  EXPECT_EQ(datos->veces, 0);  // a row with a plan asks no card data
+  D().CmdAceptar_Click();
+  EXPECT_TRUE(D().pAcepto);
+  EXPECT_EQ(comprobante->recargos, QStringList{"12.1"});
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Flujo, qxtest::kMotores, qxtest::NombreMotorParam);
