@@ -95,4 +95,4 @@ class Pagos : public totalestest::Totales {
 }  // namespace pagostest
 
 // Makes the database of the case's rows on the test's engine (or skips the test) and the dialog.
-#define QX_ABRIR(filas) QX_ABRIR_TOTALES(filas)
+#define QX_ABRIR(...) QX_ABRIR_TOTALES(__VA_ARGS__)

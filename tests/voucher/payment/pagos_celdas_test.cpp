@@ -313,6 +313,48 @@ TEST_P(Celdas, ElPlanRecibeElSaldoTopeadoOElFaltanteYLaSolicitudDeCredito) {
   EXPECT_EQ(saldo, M("150"));
 }
 
+TEST_P(Celdas, ElChequePropioDeUnaCompraPasaPorLaChequeraYLosEmitidos) {
+  QX_ABRIR({QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, MEDIODEPAGO) VALUES "
+                           "('1.1.2.02', 'BANCO BBVA CTA CTE', 'BP', 'BC', 'CH')"),
+            QStringLiteral("INSERT INTO V_TA_CTRL_CHEQUERAS (IdBanco, CuentaBanco, CuentaBancoDiferido, Serie, Numero_Desde, "
+                           "Numero_Hasta) VALUES ('  17', '1.1.2.02', '1.1.2.09', 'A', 1, 500)"),
+            QStringLiteral("INSERT INTO MV_CHEQUES (IdBanco, CUENTA, NroComprobanteBancario, Importe, FECHA, PROPIO, ENCARTERA) "
+                           "VALUES ('  17', '1.1.2.09', 'A-120', 100, '01/03/2025', 1, 0)"),
+            totalestest::Clave(QStringLiteral("TituloBancos"), QStringLiteral("1.1.2")),
+            totalestest::Clave(QStringLiteral("TITULOBANCOSDIFERIDO"), QStringLiteral("1.1.2"))});
+  D().pEsProveedores = true;
+  G().SetRows(4);
+  for (int f : {1, 3}) {
+    G().SetTextMatrix(f, MP::Cpte, QStringLiteral("BP"));
+    G().SetTextMatrix(f, MP::CodBco, QStringLiteral("17"));
+    G().SetTextMatrix(f, MP::Serie, QStringLiteral("A"));
+  }
+  G().SetTextMatrix(1, MP::Numero, QStringLiteral("200"));
+  G().MoverA(3, 0);
+  struct Caso {
+    const char* numero;
+    const char* mensaje;  // nullptr: accepted
+  };
+  for (const Caso& c : {Caso{"501", "El Numero informado no es valido, verifique el control de Chequeras"},
+                        Caso{"120", "El Numero de Cheque ya se encuentra registrado"},
+                        Caso{"200", "El Cheque Informado Ya fue Cargado en la Fila 1"}, Caso{"300", nullptr}}) {
+    operador.Limpiar();
+    G().SetTextMatrix(3, MP::Numero, QString::fromLatin1(c.numero));
+    ValidaCelda("MP_COMPROBANTE", QString::fromLatin1(c.numero));
+    EXPECT_EQ(D().ErrorValidacion, c.mensaje != nullptr) << c.numero;
+    if (c.mensaje) {
+      EXPECT_EQ(UltimoMensaje(), QString::fromLatin1(c.mensaje)) << c.numero;
+    }
+  }
+  // The bank of an own account must be an account of the chart.
+  ValidaCelda("MP_BANCO", QStringLiteral("17"));
+  EXPECT_FALSE(D().ErrorValidacion);
+  // A cash medium in a purchase takes any number.
+  G().SetTextMatrix(3, MP::Cpte, QStringLiteral("EF"));
+  ValidaCelda("MP_COMPROBANTE", QStringLiteral("120"));
+  EXPECT_FALSE(D().ErrorValidacion);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Celdas, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
