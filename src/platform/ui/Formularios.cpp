@@ -35,6 +35,7 @@ std::shared_ptr<Formulario> CreaFormularioPorNombre(const QString& clase) {
   try {
     return RegistroFormularios::Actual().Crear(clase);
   } catch (...) {
+    // A window that cannot be made is a window the program does not have: the caller says so.
     return nullptr;
   }
 }
