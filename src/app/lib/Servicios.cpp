@@ -37,6 +37,7 @@ void RegistraServicios() {
   lookup::InstalaConsultas();
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraServiciosMaestros();
+  voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
 }
 

@@ -31,6 +31,9 @@
 namespace ado {
 class Recordset;
 }
+namespace voucher {
+class LetrasCarga;
+}
 
 namespace ast {
 
@@ -99,6 +102,9 @@ QString LetraComprobante(const QString& condicionEmpresa, const QString& condici
 // Whether the date lies between FECHAOPERDESDE and FECHAOPERHASTA (both ends inside); warns for
 // each bound that is no date.
 bool EnFechaOperativa(const QDateTime& fecha);
+// The letter rule as the stored-voucher loader reaches it (voucher::ServiciosCarga::letras); the
+// program registers it at start-up.
+std::shared_ptr<voucher::LetrasCarga> LetrasDelModulo();
 
 // ---------------------------------------------------------------------------------------------
 // Numbering

@@ -3,7 +3,6 @@
 // the payment media on either engine, opened as the session's main connection, and the dialog
 // with its payment grid laid out and the voucher's total in "Comprobantes".
 #include <gtest/gtest.h>
-#include <QFontMetrics>
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
@@ -17,17 +16,16 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "voucher/payment/Totales.h"
 #include "support/VentanasPagoFalsas.h"
 #include "voucher/payment/ModMediosDePago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
-
-inline void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
 
 namespace pagostest {
 
 using MP = ModMediosDePago::ColMP;
 
-inline vb::Currency M(const char* t) { return vb::Currency::FromInvariantText(QString::fromLatin1(t)); }
+using totalestest::M;
 
 // A text measure of one pixel-less twip per character: widths stay proportional to the letters.
 class Medida : public voucher::MedidaTexto {
@@ -35,7 +33,7 @@ class Medida : public voucher::MedidaTexto {
   int AnchoTexto(const QString& texto) const override { return 120 * static_cast<int>(texto.size()); }
 };
 
-inline QString Clave(const QString& grupo, const QString& clave, const QString& valor) {
+inline QString ClaveGrupo(const QString& grupo, const QString& clave, const QString& valor) {
   return QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('") + grupo +
          QStringLiteral("', '") + clave + QStringLiteral("', '") + valor + QStringLiteral("', '', 0)");
 }
@@ -54,36 +52,23 @@ inline QStringList Medios() {
       QStringLiteral("INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, RECARGO) VALUES ('1.1.07', '01 CUOTA', 0)"),
       QStringLiteral("INSERT INTO TA_MONEDAS_BILLETE (CUENTA, DENOMINACION, RECARGO) VALUES ('1.1.07', '03 CUOTAS', 15)"),
       QStringLiteral("INSERT INTO V_TA_BANCOS (IDBANCO, DESCRIPCION) VALUES ('  17', 'BANCO BBVA')"),
-      Clave(QStringLiteral("Mercado_Pago"), QStringLiteral("Point_Token"), QStringLiteral("tok")),
-      Clave(QStringLiteral("Mercado_Pago"), QStringLiteral("Point_Medios_Pago"), QStringLiteral("MP, XX")),
+      ClaveGrupo(QStringLiteral("Mercado_Pago"), QStringLiteral("Point_Token"), QStringLiteral("tok")),
+      ClaveGrupo(QStringLiteral("Mercado_Pago"), QStringLiteral("Point_Medios_Pago"), QStringLiteral("MP, XX")),
   };
 }
 
-class Pagos : public ::testing::TestWithParam<qxtest::Motor> {
+class Pagos : public totalestest::Totales {
  protected:
-  static qxtest::DefinicionBase Definicion(const QStringList& filas) {
-    qxtest::DefinicionBase d;
-    d.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
-    d.filas = Medios() + filas;
-    return d;
-  }
-  // Opens the database as the main connection and makes the dialog.
+  static qxtest::DefinicionBase Definicion(const QStringList& filas) { return Totales::Definicion(Medios() + filas); }
+  // Opens the database as the main connection and makes the dialog with its payment grid laid out
+  // and 100 in "Comprobantes" (not loaded: each case drives the routines it is about).
   void Preparar() {
-    base->AbrirEn(data::SesionDatos::Actual().DbDllPrincipal());
-    data::SesionDatos::Actual().DbDllPrincipal().gEsAdmin = true;
-    ModGlobal::Estado().CantidadDecimales = QStringLiteral("2");
-    d_ = std::make_unique<voucher::FrmMvVentasTotales>();
+    Totales::Preparar();
     ModMediosDePago::InicializaGridsMP(*d_->MSFlexGrid2, Medida());
     d_->MedioPagoContado = QStringLiteral("EF");
     d_->TxtTot_Debitos->setText(QStringLiteral("100"));
     d_->pTotal = M("100");
   }
-  void TearDown() override {
-    d_.reset();
-    ModGlobal::Estado().Reset();
-  }
-
-  voucher::FrmMvVentasTotales& D() { return *d_; }
   ui::FlexGrid& G() { return *d_->MSFlexGrid2; }
   // Puts a row's code and amount (more rows are added as needed) and makes it current.
   void Fila(int fila, const QString& codigo, const QString& importe) {
@@ -93,7 +78,7 @@ class Pagos : public ::testing::TestWithParam<qxtest::Motor> {
     G().MoverA(fila, 0);
   }
   // Runs a payment cell check on the current row as the cell editor would.
-  void Valida(const char* campo, const QString& valor) {
+  void ValidaCelda(const char* campo, const QString& valor) {
     QString v = valor.trimmed();
     D().ErrorValidacion = false;
     D().txtEdit2->setText(valor);
@@ -101,18 +86,13 @@ class Pagos : public ::testing::TestWithParam<qxtest::Motor> {
     valorFinal = v;
   }
   QString Celda(int fila, int col) { return G().TextMatrix(fila, col); }
+  // The prompt of the last box shown ("" when none).
+  QString UltimoMensaje() { return operador.Ultima().prompt; }
 
-  qxtest::Puesto puesto;
-  ui::OperadorGuionado& operador = puesto.operador;
-  std::unique_ptr<qxtest::BaseTemporal> base;
-  std::unique_ptr<voucher::FrmMvVentasTotales> d_;
   QString valorFinal;
 };
 
 }  // namespace pagostest
 
 // Makes the database of the case's rows on the test's engine (or skips the test) and the dialog.
-#define QX_ABRIR(filas)                                              \
-  QX_BASE_TEMPORAL(base_, GetParam(), Definicion(filas));            \
-  base = std::move(base_);                                           \
-  Preparar()
+#define QX_ABRIR(filas) QX_ABRIR_TOTALES(filas)

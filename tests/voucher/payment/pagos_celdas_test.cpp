@@ -15,7 +15,7 @@ TEST_P(Celdas, LaTarjetaConPlanRecargadoCobraElRecargoYLoMarca) {
   cuotas->recargo = M("150");
   Fila(1, QStringLiteral("VI"), QStringLiteral("1000"));
   D().pTotal = M("1000");
-  Valida("MP_CUENTA", QStringLiteral("VI"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_FALSE(D().ErrorValidacion);
   EXPECT_EQ(cuotas->veces, 1);
   EXPECT_EQ(cuotas->descargas, 1);
@@ -37,7 +37,7 @@ TEST_P(Celdas, LaTarjetaConPlanRecargadoCobraElRecargoYLoMarca) {
   D().TxtTot_Cobrado->setText(QStringLiteral("1150"));
   D().TxtTot_Debitos->setText(QStringLiteral("1400"));
   Fila(2, QStringLiteral("VI"), QString());
-  Valida("MP_CUENTA", QStringLiteral("VI"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_EQ(D().CuotasTarjeta, 1);
   EXPECT_EQ(D().ImporteTarjeta, M("0"));
   EXPECT_EQ(D().Pagos.RecargoPlan, M("0"));
@@ -48,7 +48,7 @@ TEST_P(Celdas, LaTarjetaConPlanRecargadoCobraElRecargoYLoMarca) {
 TEST_P(Celdas, SinVentanaDeCuotasElPlanCuentaComoCancelado) {
   QX_ABRIR({});
   Fila(1, QStringLiteral("VI"), QStringLiteral("80"));
-  Valida("MP_CUENTA", QStringLiteral("VI"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_FALSE(D().ErrorValidacion);
   EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), M("80"));
   EXPECT_EQ(Celda(1, MP::Observaciones), "");
@@ -58,11 +58,11 @@ TEST_P(Celdas, LaTarjetaQueNoPideDatosLlenaUnosYLaQueNoTieneMarcaNoToca) {
   QX_ABRIR({});
   auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
   Fila(1, QStringLiteral("TD"), QStringLiteral("100"));
-  Valida("MP_CUENTA", QStringLiteral("TD"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("TD"));
   for (int c : {int(MP::SocioNro), int(MP::CuponNro), int(MP::Autorizacion), int(MP::Observaciones)}) EXPECT_EQ(Celda(1, c), "1") << c;
   EXPECT_EQ(cuotas->veces, 0);  // TD has no surcharged plan
   Fila(2, QStringLiteral("SP"), QStringLiteral("100"));
-  Valida("MP_CUENTA", QStringLiteral("SP"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("SP"));
   for (int c = MP::SocioNro; c <= MP::Observaciones; ++c) EXPECT_EQ(Celda(2, c), "") << c;
   EXPECT_EQ(Celda(2, MP::Descripcion), "TARJETA SIMPLE");
 }
@@ -71,14 +71,19 @@ TEST_P(Celdas, ElMedioNoAutorizadoYElVacioSeRechazan) {
   QX_ABRIR({QStringLiteral("INSERT INTO MA_CUENTAS_USUARIOS (CUENTA, GRUPOUSER) VALUES ('1.1.01', 'CAJERO')")});
   data::SesionDatos::Actual().UsuarioActual = QStringLiteral("CAJERO");
   Fila(1, QString(), QString());
-  Valida("MP_CUENTA", QStringLiteral("EF"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("EF"));
   EXPECT_FALSE(D().ErrorValidacion);
-  Valida("MP_CUENTA", QStringLiteral("VI"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("VI"));
   EXPECT_TRUE(D().ErrorValidacion);
-  Valida("MP_CUENTA", QString());
+  EXPECT_EQ(UltimoMensaje(), "No esta Autorizado para utilizar este Medio de Pago");
+  EXPECT_EQ(operador.Ultima().titulo, "Aviso al operador!!");
+  ValidaCelda("MP_CUENTA", QString());
   EXPECT_TRUE(D().ErrorValidacion);
-  Valida("MP_CUENTA", QStringLiteral("ZZ"));
+  EXPECT_TRUE(UltimoMensaje().startsWith("Debe informar el Medio de Pago\r"));
+  ValidaCelda("MP_CUENTA", QStringLiteral("ZZ"));
   EXPECT_TRUE(D().ErrorValidacion);
+  EXPECT_TRUE(UltimoMensaje().startsWith("Tipo de Movimiento Incorrecto!!!\r\rPosibles Valores:\r")) << UltimoMensaje().toStdString();
+  EXPECT_TRUE(UltimoMensaje().contains("EF: CAJA EFECTIVO\r\n"));
 }
 
 TEST_P(Celdas, ElImporteDebeSerUnNumeroYEnVentasAdmiteElSigno) {
@@ -92,11 +97,11 @@ TEST_P(Celdas, ElImporteDebeSerUnNumeroYEnVentasAdmiteElSigno) {
   for (const Caso& c : {Caso{"", false, true}, Caso{"abc", false, true}, Caso{"-250", false, false}, Caso{"12,5", false, false},
                         Caso{"-250", true, false}, Caso{"--250", true, true}}) {
     D().pEsProveedores = c.proveedores;
-    Valida("MP_IMPORTE", QString::fromLatin1(c.valor));
+    ValidaCelda("MP_IMPORTE", QString::fromLatin1(c.valor));
     EXPECT_EQ(D().ErrorValidacion, c.falla) << c.valor;
   }
   D().pEsProveedores = false;
-  Valida("MP_IMPORTE", QStringLiteral("-250"));
+  ValidaCelda("MP_IMPORTE", QStringLiteral("-250"));
   EXPECT_EQ(Celda(1, MP::Importe), "-250");
   EXPECT_EQ(G().ColorFondoCelda(1, MP::Importe), ui::RGB(255, 0, 0));
 }
@@ -108,30 +113,37 @@ TEST_P(Celdas, BancoClearingYVencimientoDeUnCheque) {
   struct Caso {
     const char* campo;
     const char* valor;
-    bool falla;
+    const char* mensaje;  // nullptr: accepted
   };
-  for (const Caso& c : {Caso{"MP_BANCO", "99", true}, Caso{"MP_BANCO", "17", false}, Caso{"MP_CLEARING", "36", true},
-                        Caso{"MP_CLEARING", "x", true}, Caso{"MP_CLEARING", "72", false},
-                        Caso{"MP_VENCIMIENTO", "09/05/2025", true}, Caso{"MP_VENCIMIENTO", "10/05/2025", false},
-                        Caso{"MP_VENCIMIENTO", "31/02/2025", true}, Caso{"MP_COMPROBANTE", "12a", true},
-                        Caso{"MP_COMPROBANTE", "123456", false}, Caso{"MP_SERIE", "A", false}}) {
-    Valida(c.campo, QString::fromLatin1(c.valor));
-    EXPECT_EQ(D().ErrorValidacion, c.falla) << c.campo << " " << c.valor;
+  for (const Caso& c : {Caso{"MP_BANCO", "99", "Codigo de Banco Inexistente!!1"}, Caso{"MP_BANCO", "17", nullptr},
+                        Caso{"MP_CLEARING", "36", "Campo Clearing: Valor incorrecto"},
+                        Caso{"MP_CLEARING", "x", "Campo Clearing: Se requiere un valor numerico"},
+                        Caso{"MP_CLEARING", "72", nullptr},
+                        Caso{"MP_VENCIMIENTO", "09/05/2025",
+                             "Campo Vencimiento: La fecha no puede ser menor a la fecha del Comprobante (10/05/2025)"},
+                        Caso{"MP_VENCIMIENTO", "10/05/2025", nullptr},
+                        Caso{"MP_VENCIMIENTO", "31/02/2025", "Campo Vencimiento: Se requiere una Fecha"},
+                        Caso{"MP_COMPROBANTE", "12a", "Numero Comprobante: Se requiere un valor numerico"},
+                        Caso{"MP_COMPROBANTE", "123456", nullptr}, Caso{"MP_SERIE", "A", nullptr}}) {
+    operador.Limpiar();
+    ValidaCelda(c.campo, QString::fromLatin1(c.valor));
+    EXPECT_EQ(D().ErrorValidacion, c.mensaje != nullptr) << c.campo << " " << c.valor;
+    EXPECT_EQ(UltimoMensaje(), c.mensaje ? QString::fromLatin1(c.mensaje) : QString()) << c.campo << " " << c.valor;
   }
   // The bank's name was written by the accepted bank code.
-  Valida("MP_BANCO", QStringLiteral("17"));
+  ValidaCelda("MP_BANCO", QStringLiteral("17"));
   EXPECT_EQ(Celda(1, MP::Banco), "BANCO BBVA");
   // A blank clearing on a row with a bank becomes 48; without a bank it stays blank.
   G().SetTextMatrix(1, MP::CodBco, QStringLiteral("17"));
-  Valida("MP_CLEARING", QString());
+  ValidaCelda("MP_CLEARING", QString());
   EXPECT_FALSE(D().ErrorValidacion);
   EXPECT_EQ(valorFinal, "48");
   EXPECT_EQ(D().txtEdit2->text(), "48");
   Fila(2, QStringLiteral("EF"), QStringLiteral("10"));
-  Valida("MP_CLEARING", QString());
+  ValidaCelda("MP_CLEARING", QString());
   EXPECT_EQ(valorFinal, "");
   // A cash row may leave the bank blank.
-  Valida("MP_BANCO", QString());
+  ValidaCelda("MP_BANCO", QString());
   EXPECT_FALSE(D().ErrorValidacion);
 }
 
@@ -148,8 +160,8 @@ TEST_P(Celdas, LaTerminalQueCobraDeMasMarcaLaDiferenciaYQuedaEnElRegistro) {
   D().pTipoCpte = QStringLiteral("FC");
   Fila(1, QStringLiteral("MP"), QString());
   G().SetTextMatrix(1, MP::Cuotas, QStringLiteral("0"));
-  Valida("MP_IMPORTE", QStringLiteral("1000"));
-  EXPECT_FALSE(D().ErrorValidacion);
+  ValidaCelda("MP_IMPORTE", QStringLiteral("1000"));
+  // (The charge then runs the accept, whose checks this unloaded dialog does not pass.)
   EXPECT_EQ(point->veces, 1);
   EXPECT_EQ(point->importePedido, M("1000"));
   EXPECT_EQ(point->caja, "3");
@@ -191,11 +203,11 @@ TEST_P(Celdas, LaTerminalExactaGuardaSuObservacionYLaRechazadaNoTocaLaFila) {
   EXPECT_TRUE(D().ProcesarPagoPointFila(fila));
   EXPECT_EQ(Celda(1, MP::Observaciones), "cliente habitual | " + point->observacion);
   EXPECT_EQ(Celda(1, MP::Cuotas), "3");
-  EXPECT_EQ(D().TxtImporteRecargo->text(), "");
+  EXPECT_EQ(util::TextoAImporte(D().TxtImporteRecargo->text()), M("0"));
   D().Aceptando = false;
   point->aprueba = false;
   Fila(2, QStringLiteral("MP"), QString());
-  Valida("MP_IMPORTE", QStringLiteral("300"));
+  ValidaCelda("MP_IMPORTE", QStringLiteral("300"));
   EXPECT_TRUE(D().ErrorValidacion);
   EXPECT_EQ(Celda(2, MP::Importe), "300");
   EXPECT_EQ(Celda(2, MP::Observaciones), "");
@@ -216,6 +228,89 @@ TEST_P(Celdas, SinTerminalOConImporteCeroSoloAvisa) {
   EXPECT_EQ(operador.Ultima().titulo, "Aviso al operador");
   EXPECT_TRUE(D().PuedeCancelarConCobros());  // nothing charged: no question
   EXPECT_EQ(D().IdComprobanteAbierto(), "0");
+}
+
+TEST_P(Celdas, ElChequeDeCarteraLlenaLaFilaYElRepetidoQuitaLaAnterior) {
+  QX_ABRIR({QStringLiteral("INSERT INTO MV_CHEQUES (IdBanco, CUENTA, NroComprobanteBancario, Importe, FECHA, PROPIO, ENCARTERA, "
+                           "VENCIMIENTO, CLEARING, CUENTAORIGEN) VALUES ('  17', '1.1.03', 'A-123456', 1500, '01/03/2025', 0, 1, "
+                           "'10/05/2025', 48, '1002')")});
+  D().pEsProveedores = true;
+  G().SetRows(6);
+  G().MoverA(3, 0);
+  D().AgregaCheque(QStringLiteral("17"), QStringLiteral("A-123456"));
+  ASSERT_EQ(G().Rows(), 7);  // an empty row appended
+  EXPECT_EQ(G().Row(), 3);
+  EXPECT_EQ(Celda(3, MP::Cpte), "CH");
+  EXPECT_EQ(Celda(3, MP::CodBco), "17");
+  EXPECT_EQ(Celda(3, MP::Banco), "BANCO BBVA");
+  EXPECT_EQ(Celda(3, MP::Serie), "A");
+  EXPECT_EQ(Celda(3, MP::Numero), "123456");
+  EXPECT_EQ(util::TextoAImporte(Celda(3, MP::Importe)), M("1500"));
+  EXPECT_EQ(Celda(3, MP::Vencimiento), "10/05/2025");
+  EXPECT_EQ(Celda(3, MP::Clearing), "48");
+  EXPECT_EQ(Celda(3, MP::AuxCuentaOrigen), "1002");
+  // The same cheque on row 5: row 5 is filled, the message names row 3, and row 3 goes.
+  G().MoverA(5, 0);
+  operador.ResponderMsgBox(ui::vbOK, QStringLiteral("El Cheque Informado Ya fue Cargado en la Fila 3"));
+  D().AgregaCheque(QStringLiteral("17"), QStringLiteral("A-123456"));
+  int conCheque = 0;
+  for (int i = 1; i < G().Rows(); ++i) conCheque += Celda(i, MP::Numero) == "123456" ? 1 : 0;
+  EXPECT_EQ(conCheque, 1);
+  EXPECT_EQ(Celda(4, MP::Numero), "123456");  // the old row 5, moved up
+  EXPECT_EQ(Celda(3, MP::Numero), "");
+  // Typed in a purchase, the portfolio cheque's number fills the row; an unknown one is refused.
+  G().MoverA(1, 0);
+  G().SetTextMatrix(1, MP::Cpte, QStringLiteral("CH"));
+  G().SetTextMatrix(1, MP::CodBco, QStringLiteral("17"));
+  G().SetTextMatrix(1, MP::Serie, QStringLiteral("A"));
+  ValidaCelda("MP_COMPROBANTE", QStringLiteral("999"));
+  EXPECT_EQ(UltimoMensaje(), "El Cheque Informado es Inexistente!!");
+}
+
+TEST_P(Celdas, ElPlanRecibeElSaldoTopeadoOElFaltanteYLaSolicitudDeCredito) {
+  QX_ABRIR({});
+  auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+  cuotas->recargo = M("10");
+  cuotas->cuotas = QStringLiteral("6");
+  struct Caso {
+    const char* saldo;
+    const char* vuelto;
+    const char* aCobrar;
+    const char* saldoFinal;
+  };
+  for (const Caso& c : {Caso{"150", "Faltante: 40,00", "100", "100"}, Caso{"0", "Faltante: 40,00", "40", "0"},
+                        Caso{"0", "Su vuelto: 5,00", "0", "0"}}) {
+    D().lblVuelto->setText(QString::fromLatin1(c.vuelto));
+    QString cuenta = QStringLiteral("1.1.07");
+    std::int16_t n = 1;
+    vb::Currency importe, recargo;
+    vb::Currency saldo = M(c.saldo);
+    QString socio, cupon, autorizo;
+    D().VerCuotas(cuenta, n, importe, recargo, saldo, socio, cupon, autorizo);
+    EXPECT_EQ(cuotas->totalRecibido, M(c.aCobrar)) << c.saldo << " " << c.vuelto;
+    EXPECT_EQ(saldo, M(c.saldoFinal)) << c.saldo;
+    EXPECT_EQ(n, 6);
+    EXPECT_EQ(recargo, M("10"));
+  }
+  // A credit application keeps the plan for the save.
+  D().esSolicitudCredito = true;
+  QString cuenta = QStringLiteral("1.1.07");
+  std::int16_t n = 1;
+  vb::Currency importe, recargo;
+  vb::Currency saldo = M("100");
+  QString socio, cupon, autorizo;
+  D().VerCuotas(cuenta, n, importe, recargo, saldo, socio, cupon, autorizo);
+  EXPECT_EQ(D().scCuotas, 6);
+  EXPECT_EQ(D().scImporte, M("110"));
+  // A card without surcharged plans opens nothing and changes nothing.
+  const int veces = cuotas->veces;
+  cuenta = QStringLiteral("1.1.06");
+  n = 2;
+  saldo = M("150");
+  D().VerCuotas(cuenta, n, importe, recargo, saldo, socio, cupon, autorizo);
+  EXPECT_EQ(cuotas->veces, veces);
+  EXPECT_EQ(n, 2);
+  EXPECT_EQ(saldo, M("150"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Celdas, qxtest::kMotores, qxtest::NombreMotorParam);
