@@ -20,6 +20,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
@@ -64,6 +65,7 @@ void ReiniciaServicios() {
   voucher::ServiciosPago::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosRentas::Instalar(nullptr);
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
@@ -23,6 +24,12 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
   QString tc = tipo;
   QString suc, nro;
   QString let = ast::LetraComprobante(condicionEmpresa, CampoEncabezado(QStringLiteral("CONDICIONIVA"))->text());
+  // A letter no book of the type serves is not asked for: the book choice then gives the book's
+  // own (a work order keeps the letter it is asked for).
+  const vb::Variant sirve = db.DatosTabla(QStringLiteral("V_TA_CPTE"), util::CodigoSQL(tipo), QStringLiteral("CODIGO"),
+                                          QStringLiteral("CODIGO"), vb::Variant(8),
+                                          QStringLiteral("Letras LIKE ") + db.SQLValue(QStringLiteral("%") + let + QStringLiteral("%")));
+  if (vb::Trim(sirve.AsString()).isEmpty()) let.clear();
   bool modifica = true;
   // The header only proposes the number: the number's check against the stored vouchers of its
   // kind is the save's.
@@ -38,7 +45,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
       const QString id = suc + QString::number(siguiente).rightJustified(8, QLatin1Char('0')) + let;
       const vb::Variant hay = db.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"),
                                             QStringLiteral("IDCOMPROBANTE"), vb::Variant(8),
-                                            QStringLiteral(" AND TC = ") + db.SQLValue(tipo));
+                                            QStringLiteral("TC = ") + db.SQLValue(tipo));
       if (vb::Trim(hay.AsString()).isEmpty()) break;
       ++siguiente;
     }
