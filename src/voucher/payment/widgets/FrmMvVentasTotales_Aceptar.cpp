@@ -33,7 +33,7 @@ class Anidado {
   int& n_;
 };
 
-int EstadoMarca(const QCheckBox* c) { return static_cast<int>(c->checkState()); }
+int EstadoMarca(const QCheckBox* c) { return ValorMarca(c->checkState()); }
 
 }  // namespace
 

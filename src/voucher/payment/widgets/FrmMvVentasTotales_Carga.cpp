@@ -111,6 +111,7 @@ void FrmMvVentasTotales::Form_Load() {
         FrmBtn->update();
         util::PreparaControles(this, false);
         IntentosSinMediosDePago = 0;
+        Pagos.Reset();
         return true;
       },
       // 2. VAT rates.

@@ -8,6 +8,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales_Interno.h"
 
 namespace voucher {
 
@@ -137,7 +138,7 @@ CajaTotales& DialogoTotalesVentana::Caja(CajaTotal caja) {
 
 int DialogoTotalesVentana::ChkNoPasarACosto() const {
   ventana_->CargaSiHaceFalta();
-  return static_cast<int>(ventana_->ChkNoPasarACosto->checkState());
+  return dlgtotales::ValorMarca(ventana_->ChkNoPasarACosto->checkState());
 }
 
 ui::FlexGrid& DialogoTotalesVentana::GrillaMediosPago() {

@@ -31,6 +31,11 @@ QString Formateado(const QString& texto);
 // The configured decimals with thousands separators (the TOTAL box).
 QString FormateadoMiles(Money m);
 
+// A check box's value as the suite keeps it: 0 clear, 1 ticked, 2 grey.
+inline int ValorMarca(Qt::CheckState estado) {
+  return estado == Qt::Checked ? 1 : (estado == Qt::PartiallyChecked ? 2 : 0);
+}
+
 // Trimmed of blanks, compared without regard to case.
 bool EsIgual(const QString& texto, const char* valor);
 
