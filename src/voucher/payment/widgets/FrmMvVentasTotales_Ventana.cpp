@@ -332,7 +332,7 @@ void FrmMvVentasTotales::ConstruyePestanaPagos(QWidget* pagina) {
     const size_t k = static_cast<size_t>(i);
     ImgMP[k] = Etiqueta(QString(), FrmBtn, QStringLiteral("ImgMP(%1)").arg(i));
     ImgMP[k]->setFrameShape(QFrame::Box);
-    ImgMP[k]->setFixedSize(150, 34);
+    ImgMP[k]->setFixedSize(210, 34);
     auto* hb = new QHBoxLayout(ImgMP[k]);
     hb->setContentsMargins(4, 0, 4, 0);
     LblCod[k] = Etiqueta(QString(), ImgMP[k], QStringLiteral("LblCod(%1)").arg(i));
