@@ -75,6 +75,7 @@ struct EstadoComprobante {
   QString ClaveNCAceptada;           // the credit-note password accepted for this voucher
   bool EsSolicitudCredito = false;
   int CuotasSolicitudCredito = 0;
+  vb::Currency ImporteSolicitudCredito;
   std::array<double, 4> DescuentosCabecera{};
   vb::Variant ZonaCliente;
   QString CodigoTransporte;

@@ -528,6 +528,9 @@ class FrmMvVentas : public QWidget {
   QLineEdit* CampoEncabezado(const QString& dataField) const;
   // The window's totals engine, made on first use.
   clsTotales& Totales();
+  // The card surcharge of the payment as a "Recargo" line of the other-concepts grid, and the
+  // voucher totalled again through the same totals dialog (the engine's card mode).
+  void AgregoRegargo(const vb::Currency& importe);
 
   // ======================================================================= start-up
   // The load step (Form_Load) and what it runs once: the configuration snapshot, the start
