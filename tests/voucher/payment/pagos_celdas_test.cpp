@@ -355,6 +355,39 @@ TEST_P(Celdas, ElChequePropioDeUnaCompraPasaPorLaChequeraYLosEmitidos) {
   EXPECT_FALSE(D().ErrorValidacion);
 }
 
+TEST_P(Celdas, LaConsultaDeLaSerieEnUnaVentaYLaDeFechaNoTocanLaCaja) {
+  QX_ABRIR({});
+  D().EditorActivo = nullptr;
+  D().CmdConsultar();  // no box yet: nothing
+  G().MoverA(1, 4);
+  D().TextPropiedades(D().txtEdit2, 4);
+  D().EditorActivo = D().txtEdit2;
+  D().txtEdit2->setText(QStringLiteral("A"));
+  D().CmdConsultar();
+  EXPECT_EQ(D().txtEdit2->text(), "A");
+  G().MoverA(1, 6);
+  D().TextPropiedades(D().txtEdit2, 6);
+  D().txtEdit2->setText(QStringLiteral("01/01/2030"));
+  D().CmdConsultar();
+  EXPECT_EQ(D().txtEdit2->text(), "01/01/2030");
+  EXPECT_TRUE(operador.Mostradas().empty());
+  EXPECT_EQ(G().Col(), 7);  // the box was handed Enter: the date passed its check and the cursor moved on
+  // The column properties a box takes, and a box that is not an entry box is left alone.
+  D().TextPropiedades(D().txtEdit2, 6);
+  EXPECT_EQ(D().txtEdit2->property("Tag").toString(), "FECHA");
+  EXPECT_EQ(D().txtEdit2->maxLength(), 10);
+  D().TextPropiedades(D().TxtAux1, 0);
+  EXPECT_EQ(D().TxtAux1->property("DataField").toString(), "MP_Cuenta");
+  EXPECT_EQ(D().TxtAux1->maxLength(), 4);
+  const QString antes = D().TxtTot_Descuentos->property("DataField").toString();
+  D().TextPropiedades(D().TxtTot_Descuentos, 0);
+  EXPECT_EQ(D().TxtTot_Descuentos->property("DataField").toString(), antes);
+  EXPECT_FALSE(D().CargoMediosDePago());
+  G().SetRows(3);
+  G().SetTextMatrix(2, MP::Cpte, QStringLiteral("EF"));
+  EXPECT_TRUE(D().CargoMediosDePago());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Celdas, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

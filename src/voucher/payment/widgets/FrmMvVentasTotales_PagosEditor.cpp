@@ -128,7 +128,9 @@ void FrmMvVentasTotales::MsflexGridEdt(ui::FlexGrid& grilla, QLineEdit* editor, 
       editor->setText(grilla.TextMatrix(fila, col));
       editor->setCursorPosition(editor->text().size());
     }
-    if (grilla.Height() < grilla.CellTop() + grilla.CellHeight()) grilla.SetTopRow(grilla.TopRow() + 1);
+    if (grilla.Height() < grilla.CellTop() + grilla.CellHeight() && grilla.TopRow() + 1 < grilla.Rows()) {
+      grilla.SetTopRow(grilla.TopRow() + 1);
+    }
     editor->setFocus();
   });
 }
@@ -186,7 +188,9 @@ void FrmMvVentasTotales::EditKeyCode(ui::FlexGrid& grilla, QLineEdit* editor, in
       default:
         break;
     }
-    if (grilla.Height() < grilla.CellTop() + grilla.CellHeight()) grilla.SetTopRow(grilla.TopRow() + 1);
+    if (grilla.Height() < grilla.CellTop() + grilla.CellHeight() && grilla.TopRow() + 1 < grilla.Rows()) {
+      grilla.SetTopRow(grilla.TopRow() + 1);
+    }
   });
 }
 

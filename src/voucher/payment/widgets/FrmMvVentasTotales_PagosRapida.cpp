@@ -125,7 +125,7 @@ void FrmMvVentasTotales::TxtAux2_KeyPress(int& KeyAscii) {
   paso([&] {
     g.SetRows(g.Rows() + 1);
     g.MoverA(g.Rows() - 1, 0);
-    if (g.CellTop() + g.CellHeight() > g.Height()) g.SetTopRow(g.TopRow() + 1);
+    if (g.CellTop() + g.CellHeight() > g.Height() && g.TopRow() + 1 < g.Rows()) g.SetTopRow(g.TopRow() + 1);
   });
   paso([&] {
     TxtAux1->setFocus();
