@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/widgets/BusquedaCodigo.h"
 #include "data/Pasos.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/ui/MsgBox.h"
@@ -57,7 +58,11 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   v.Nombre = control ? control->objectName() : QString();
   v.EsEncabezado = caja && std::find(TXTFIELDS.begin(), TXTFIELDS.end(), caja) != TXTFIELDS.end();
 
-  // Preamble.
+  // Preamble: the code-search lists close, whichever field is checked.
+  data::IgnoraErrores([&] {  // a list that cannot be hidden stays; the check goes on
+    if (BusquedaCodigo1) BusquedaCodigo1->SetVisible(false);
+    if (BusquedaCodigo2) BusquedaCodigo2->SetVisible(false);
+  });
   Comprobante.ErrorValidacion = false;
   v.AP_SucNroLetra = TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) +
                      TextoCampo(QStringLiteral("AP_LETRA"));
