@@ -71,14 +71,16 @@ class Consultar : public qxtest::VentanaDemo {
     });
   }
 
-  // F5 on a header field, as the operator presses it there.
+  // F5 pressed on a header field.
   void F5En(const char* dataField) {
     QLineEdit* campo = w->Campo(QString::fromLatin1(dataField));
     ASSERT_NE(campo, nullptr) << dataField;
     campo->setFocus();
     QApplication::processEvents();
     ASSERT_EQ(w->CampoActual, campo) << dataField << " did not take the focus";
-    Tecla(campo, Qt::Key_F5, QString());
+    // The release goes to the lookup dialog that the press opened.
+    QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+    QApplication::sendEvent(campo, &pulsa);
     QApplication::processEvents();
   }
   QString elegir;

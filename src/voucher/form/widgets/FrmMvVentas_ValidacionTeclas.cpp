@@ -23,6 +23,7 @@ namespace voucher {
 namespace {
 
 constexpr int kVbKeyReturn = 13;
+constexpr int kVbKeyF1 = 112, kVbKeyF5 = 116, kVbKeyF12 = 123;
 constexpr qint64 kGuardaValidandoMs = 10000;
 
 // Moving into a code-search list does not validate the field it serves (the list is part of the
@@ -71,6 +72,9 @@ void FrmMvVentas::TXTFIELDS_KeyPress(int Index, int& KeyAscii) {
 void FrmMvVentas::TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift) {
   (void)Shift;
   if (!BusquedaCodigo1) return;
+  // The function keys are the window's commands (help, save, menus), taken by the key preview;
+  // only F5 opens the list again.
+  if (KeyCode >= kVbKeyF1 && KeyCode <= kVbKeyF12 && KeyCode != kVbKeyF5) return;
   QLineEdit* campo = TXTFIELDS[static_cast<size_t>(Index)];
   SinValidacion(BusquedaCodigo1);
   BusquedaCodigo1->gConnString = maestros::Principal().gConnString;
