@@ -473,7 +473,12 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
         fallo(QStringLiteral("Codigo de Cuenta Inexistente "));
       } else if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, codigo)) {
         fallo(QStringLiteral("La Cuenta: ") + codigo + QStringLiteral(" esta reservada."));
-      } else if (util::TextoANumero(maestros::Campo(rs, QStringLiteral("Titulo"))) == 1) {
+      } else if ([&] {
+                   // A heading of the chart: the flag read as the engine gives it (a number or a
+                   // boolean), not through its text.
+                   const vb::Variant titulo = rs.Fields(QStringLiteral("Titulo")).Value();
+                   return !titulo.IsNull() && vb::CBool(titulo);
+                 }()) {
         fallo(QStringLiteral("Codigo de Cuenta no Imputable"));
       } else if (!vb::Trim(maestros::Campo(rs, QStringLiteral("TipoVista"))).isEmpty()) {
         fallo(QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "
