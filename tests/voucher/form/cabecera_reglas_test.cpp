@@ -35,6 +35,13 @@ struct ServiciosGuionados : voucher::cabecera::ServiciosCabecera {
   QStringList menus, facturas;
 };
 
+// One field validated with a value: the message expected ("" = accepted).
+struct CasoCampo {
+  const char* campo;
+  const char* valor;
+  const char* mensaje;
+};
+
 class CabeceraReglas : public qxtest::VentanaDemo {
  protected:
   void SetUp() override {
@@ -62,6 +69,20 @@ class CabeceraReglas : public qxtest::VentanaDemo {
     campo->setText(texto);
     w->CampoValida(campo);
     return puesto.operador.Mensajes().join(QStringLiteral(" | "));
+  }
+  // Each case refused with a message that holds its text (letter case and runs of blanks aside),
+  // or accepted.
+  void Comprueba(std::initializer_list<CasoCampo> casos) {
+    for (const auto& c : casos) {
+      SCOPED_TRACE(std::string(c.campo) + "=" + c.valor);
+      const QString mensajes = Valida(c.campo, QString::fromLatin1(c.valor));
+      const QString esperado = QString::fromLatin1(c.mensaje);
+      EXPECT_EQ(w->Comprobante.ErrorValidacion, !esperado.isEmpty()) << mensajes.toStdString();
+      if (!esperado.isEmpty()) {
+        EXPECT_THAT(mensajes.simplified().toUpper().toStdString(),
+                    ::testing::HasSubstr(esperado.simplified().toUpper().toStdString()));
+      }
+    }
   }
   void TipoComprobante(const char* codigo) {
     w->CmbTC->clear();
@@ -197,11 +218,7 @@ TEST_P(CabeceraReglas, TheMotiveAndPriceListBranchesRefuseWithTheirTexts) {
   base->Ejecutar(QStringLiteral("INSERT INTO V_TA_MOTIVOVTA (IDMOTIVOVTA, DESCRIPCION) VALUES ('   9', 'SIN CUENTAS')"));
   base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOSCAB (IDLISTA, NOMBRE, TIPOLISTA, VIGENCIADESDE, VIGENCIAHASTA) VALUES "
                                 "('   8', 'LISTA VENCIDA', 'V', '01/01/2020', '31/12/2020')"));
-  const struct {
-    const char* campo;
-    const char* valor;
-    const char* mensaje;  // "" = accepted
-  } casos[] = {
+  Comprueba({
       {"IdMotivoVta", "1", ""},
       {"IdMotivoVta", "7", "El Codigo informado para el Campo: IdMotivoVta no existe"},
       {"IdMotivoVta", "9", "No se han informado Cuentas para asignar al Motivo de Venta especificado"},
@@ -212,17 +229,7 @@ TEST_P(CabeceraReglas, TheMotiveAndPriceListBranchesRefuseWithTheirTexts) {
       {"IDLISTA", "8", "La lista de precios ingresada no esta bajo los periodos de vigencia.\r\nVigencia Desde: 01/01/2020"},
       {"DOCUMENTOTIPO", "99", "El Codigo informado para el Campo: DOCUMENTOTIPO no existe"},
       {"IdDeposito", "5", "El Codigo informado para el Campo: IDDEPOSITO no existe"},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.campo) + "=" + c.valor);
-    const QString mensajes = Valida(c.campo, QString::fromLatin1(c.valor));
-    const QString esperado = QString::fromLatin1(c.mensaje);
-    EXPECT_EQ(w->Comprobante.ErrorValidacion, !esperado.isEmpty()) << mensajes.toStdString();
-    if (!esperado.isEmpty()) {
-      EXPECT_THAT(mensajes.simplified().toUpper().toStdString(),
-                  ::testing::HasSubstr(esperado.simplified().toUpper().toStdString()));
-    }
-  }
+  });
   // An empty list is refused only where the list is required.
   EXPECT_FALSE(Valida("IDLISTA", QString()).contains(QLatin1String("obligatorio")));
   w->Inicio.ListaObligatorio = true;
@@ -233,11 +240,7 @@ TEST_P(CabeceraReglas, TheSecondStageChecksTheImputationClassDocumentAndSeller) 
   EscribeCuenta(QStringLiteral("2102"));
   base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, CODIGOOPCIONAL, TITULO) VALUES "
                                 "('4.1.02', 'INTERESES', 'INTERESES GANADOS', 'INT', 0)"));
-  const struct {
-    const char* campo;
-    const char* valor;
-    const char* mensaje;  // "" = accepted
-  } casos[] = {
+  Comprueba({
       {"CodigoImputacion", "4.1.01", ""},
       {"CodigoImputacion", "INT", ""},  // by its optional code
       {"CodigoImputacion", "9.9.99", "Codigo de Cuenta Inexistente"},
@@ -250,16 +253,7 @@ TEST_P(CabeceraReglas, TheSecondStageChecksTheImputationClassDocumentAndSeller) 
       {"DOCUMENTONUMERO", "30708112239", ""},
       {"IdVendedor", "7", "El Vendedor Informado no existe"},
       {"IdVendedor", "2", ""},
-  };
-  for (const auto& c : casos) {
-    SCOPED_TRACE(std::string(c.campo) + "=" + c.valor);
-    const QString mensajes = Valida(c.campo, QString::fromLatin1(c.valor));
-    const QString esperado = QString::fromLatin1(c.mensaje);
-    EXPECT_EQ(w->Comprobante.ErrorValidacion, !esperado.isEmpty()) << mensajes.toStdString();
-    if (!esperado.isEmpty()) {
-      EXPECT_THAT(mensajes.toStdString(), ::testing::HasSubstr(c.mensaje));
-    }
-  }
+  });
   EXPECT_EQ(Campo("CodigoImputacion"), QStringLiteral("1.1.01"));
   Valida("CodigoImputacion", QStringLiteral("INT"));
   EXPECT_EQ(Campo("CodigoImputacion"), QStringLiteral("4.1.02")) << "the optional code becomes the code";
