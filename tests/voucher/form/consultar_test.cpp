@@ -12,6 +12,7 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
+#include "lookup/Lib_ClsCons3.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/widgets/ListView.h"
 #include "platform/util/Valores.h"
@@ -71,6 +72,14 @@ class Consultar : public qxtest::VentanaDemo {
     });
   }
 
+  // The lookup definitions (mask file) of a fresh installation, in the workstation's data folder.
+  void Mascaras() {
+    lookup::Lib_ClsCons3& motor = lookup::Lib_ClsCons3::Actual();
+    motor.gUsarMascarasConsultas = true;
+    motor.gRutaMascaraConsultas = puesto.CarpetaDatos() + QStringLiteral("consultas.tqx");
+    motor.gConnString = ModGlobal::Estado().DbDllPrincipal().gConnString;
+    motor.CreaMascaraConsultas();
+  }
   // F5 pressed on a header field.
   void F5En(const char* dataField) {
     QLineEdit* campo = w->Campo(QString::fromLatin1(dataField));
@@ -251,6 +260,64 @@ TEST_P(Consultar, TheMotiveOfAPurchaseSideTypeAndTheDateAndAFieldWithoutKey) {
   w->CmdConsultar();
   EXPECT_TRUE(consultas.isEmpty());
   EXPECT_EQ(Campo("DOMICILIO"), domicilio);
+}
+
+TEST_P(Consultar, OrdersToAnotherUnitChooseTheUnitAndTakeTheDistributionCentreAccount) {
+  w->Inicio.EsSoloNotasPedidoCD = true;
+  w->Comprobante.CuentaCtroDist = QStringLiteral(" 2102 ");
+  w->CmbTC->clear();
+  w->CmbTC->addItem(QStringLiteral("Nota de pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
+  elegir = QStringLiteral("1");
+  w->CampoActual = w->TXTFIELDS[0];
+  w->CmdConsultar();
+  ASSERT_EQ(consultas.size(), 1);
+  EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr("V_TA_UNIDADNEGOCIO"));
+  EXPECT_EQ(vb::Trim(w->Inicio.gUnegocioDestino), QStringLiteral("1"));
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Nota de Pedido a: ") + w->Inicio.gUnegocioDestino + QStringLiteral(" CASA CENTRAL"));
+  EXPECT_TRUE(Campo("Nombre").isEmpty()) << "not validated here";
+
+  elegir.clear();
+  w->CmdConsultar();
+  EXPECT_TRUE(w->Inicio.gUnegocioDestino.isEmpty());
+  EXPECT_EQ(w->windowTitle(), QStringLiteral("Nota de Pedido a:  ")) << "the caption with an empty unit";
+}
+
+TEST_P(Consultar, ASparePartsShipmentGoesToTheTechniciansSupplierAccount) {
+  base->Ejecutar(QStringLiteral("INSERT INTO V_TA_TECNICOS (IDTECNICO, NOMBRE) VALUES ('  10', 'JUAN TECNICO')"));
+  base->Ejecutar(QStringLiteral("INSERT INTO V_TA_TECNICOS (IDTECNICO, NOMBRE) VALUES ('  11', 'PEDRO SIN PROVEEDOR')"));
+  base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                "VALUES ('DATOS', 'TECNICO_PROVEEDOR_10', '2102', '', 0)"));
+  Mascaras();
+  w->Inicio.EsEnvioRepuesto = true;
+  elegir = QStringLiteral("PEDRO SIN PROVEEDOR");
+  w->CampoActual = w->TXTFIELDS[0];
+  w->CmdConsultar();
+  ASSERT_EQ(consultas.size(), 1);
+  EXPECT_THAT(consultas[0].toUpper().toStdString(), ::testing::HasSubstr("V_TA_TECNICOS"));
+  EXPECT_THAT(puesto.operador.Mensajes().join(" | ").toStdString(), ::testing::HasSubstr("Debe asociar un proveedor al tecnico "));
+  EXPECT_TRUE(Campo("CUENTA").isEmpty());
+
+  elegir = QStringLiteral("JUAN TECNICO");
+  w->CampoActual = w->TXTFIELDS[0];
+  w->CmdConsultar();
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
+  EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L.")) << "validated once, through the write-back";
+}
+
+TEST_P(Consultar, WithTheSearchAsYouTypeLookupTheTypedTextNarrowsTheCustomers) {
+  Mascaras();
+  session::EstadoConfiguracion::Actual().UsaConsultaLike = true;
+  w->Inicio.VendedorUsuario = QStringLiteral("   1");
+  w->TXTFIELDS[0]->setText(QStringLiteral("ESPIGA"));
+  elegir = QStringLiteral("2102");
+  w->CampoActual = w->TXTFIELDS[0];
+  w->CmdConsultar();
+  ASSERT_EQ(consultas.size(), 1);
+  EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("ESPIGA"));
+  EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("IDVENDEDOR = '   1'"));
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
+  EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L."));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Consultar, qxtest::kMotores, qxtest::NombreMotorParam);
