@@ -118,6 +118,19 @@ TEST_P(Cliente, ChangingTheCustomerWithLinesAsksAndNoPutsThePreviousOneBack) {
   EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("No puede cambiar el codigo de cliente, intentelo nuevamente"));
 }
 
+TEST_P(Cliente, ADocumentNumberStartsTheResolutionAgainOnceThenTheAccountIsRefused) {
+  // An account whose code is also its document number, asked for a branch it does not have: the
+  // number resolves to the same code every time.
+  base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, NUMERO_DOCUMENTO, IVA) "
+                                "VALUES ('20111222333', 'CODIGO DOCUMENTO', 'CODIGO DOCUMENTO', 'CL', '20111222333', '5')"));
+  w->PoneCampo(QStringLiteral("SucursalCuenta"), QStringLiteral("5"));
+  EscribeCuenta(QStringLiteral("20111222333"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(puesto.operador.Ultima().prompt.toStdString(),
+              ::testing::StartsWith("Atencion, para que la cuenta sea valida se debe cumplir que:"));
+  EXPECT_TRUE(Campo("Nombre").isEmpty());
+}
+
 TEST_P(Cliente, KeysTypedWhileAFieldIsValidatedAreDroppedForTenSeconds) {
   // The header is open for entry (the state after a customer is accepted): the name can be typed.
   w->DetalleOn(true);
