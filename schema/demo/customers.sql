@@ -64,3 +64,7 @@ INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, NUMERO_DOC
 
 -- An account of the chart to impute a voucher to (no customer, supplier, bank or payment medium).
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TITULO) VALUES ('4.1.01', 'INGRESOS VARIOS', 'INGRESOS VARIOS', 0);
+
+-- The names of the price classes (the price-class field's lookup and label).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'NOM_PCLASE1', 'PUBLICO', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'NOM_PCLASE2', 'GREMIO', '', 0);

@@ -145,6 +145,7 @@ TEST_P(Consultar, TheHeaderCodeLookupsWriteTheChosenCodeAndValidateIt) {
       {"IDCOND_CPRA_VTA", "1", "V_TA_CPRA_VTA"},
       {"SucursalCuenta", "1", "MA_CUENTASSUC"},
       {"IDPROVINCIA", "2", "TA_ESTADOS"},
+      {"CLASEPR", "2", "NOM_PCLASE"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.campo);
@@ -161,6 +162,7 @@ TEST_P(Consultar, TheHeaderCodeLookupsWriteTheChosenCodeAndValidateIt) {
     EXPECT_EQ(campo->text(), QString::fromLatin1(c.elegido)) << "written back trimmed";
     EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
   }
+  EXPECT_EQ(w->LblClase->text(), QStringLiteral("GREMIO")) << "the class's name";
 }
 
 TEST_P(Consultar, TheImputationAccountBringsItsDescriptionAndACancelEmptiesTheCode) {
