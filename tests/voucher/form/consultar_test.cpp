@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/widgets/BusquedaCodigo.h"
 #include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
@@ -318,6 +319,26 @@ TEST_P(Consultar, WithTheSearchAsYouTypeLookupTheTypedTextNarrowsTheCustomers) {
   ASSERT_EQ(consultas.size(), 1);
   EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("ESPIGA"));
   EXPECT_THAT(consultas[0].toStdString(), ::testing::HasSubstr("IDVENDEDOR = '   1'"));
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
+  EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L."));
+}
+
+TEST_P(Consultar, F5InTheOpenCodeSearchListTakesItsTextIntoTheFieldAndOpensTheLookup) {
+  QLineEdit* cuenta = w->TXTFIELDS[0];
+  cuenta->setFocus();
+  QApplication::processEvents();
+  cuenta->clear();
+  Tecla(cuenta, Qt::Key_E, QStringLiteral("E"));
+  QApplication::processEvents();
+  ASSERT_TRUE(w->BusquedaCodigo1->Visible());
+  QWidget* lista = QApplication::focusWidget();
+  ASSERT_NE(lista, cuenta) << "the list took the typing";
+  elegir = QStringLiteral("2102");
+  QKeyEvent pulsa(QEvent::KeyPress, Qt::Key_F5, Qt::NoModifier);
+  QApplication::sendEvent(lista, &pulsa);
+  QApplication::processEvents();
+  EXPECT_FALSE(w->BusquedaCodigo1->Visible());
+  ASSERT_EQ(consultas.size(), 1);
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L."));
 }
