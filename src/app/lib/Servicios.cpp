@@ -19,7 +19,9 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ClienteCabecera.h"
@@ -34,6 +36,7 @@ void RegistraServicios() {
   lookup::InstalaConsultas();
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraServiciosMaestros();
+  voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
 }
 
@@ -53,10 +56,12 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   voucher::ServiciosCarga::Actual().Reset();
+  ast::EstadoAst::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosRentas::Instalar(nullptr);
 }
 
 namespace {

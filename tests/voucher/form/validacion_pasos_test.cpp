@@ -18,11 +18,13 @@
 
 namespace {
 
-// The customer's perception-rate step fails with `numero` the first `fallas` times.
+// The numbering step of an accepted account fails with `numero` the first `fallas` times.
 struct ServiciosQueFallan : voucher::cabecera::ServiciosCabecera {
-  void VerificaAlicPerc() override {
+  void AsignarNumeroComprobante(bool) override {
     ++llamadas;
-    if (llamadas <= fallas) vb::Raise(numero, QStringLiteral("VerificaAlicPerc"), QStringLiteral("fallo de prueba"));
+    if (llamadas <= fallas) {
+      vb::Raise(numero, QStringLiteral("AsignarNumeroComprobante"), QStringLiteral("fallo de prueba"));
+    }
   }
   int fallas = 1;
   int numero = 3021;

@@ -5,6 +5,7 @@
 #include <QTimer>
 
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
 namespace voucher {
@@ -13,6 +14,12 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("frmStatusPeticionRentas"),
+                       QStringLiteral("La espera de la alicuota de IIBB del servicio de Rentas"), [] {
+                         auto w = std::make_unique<frmStatusPeticionRentas>();
+                         w->lblMensaje->setText(QStringLiteral("Solicitando Alicuota de IIBB"));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The borderless tip is a strip of one line: it is shown on a piece of the window's ground.
