@@ -21,6 +21,7 @@
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
@@ -56,6 +57,7 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   voucher::ServiciosCarga::Actual().Reset();
+  voucher::ServiciosStock::Actual().Reset();
   ast::EstadoAst::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
