@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/formula/cFormulas.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/FlexGrid.h"
@@ -386,6 +387,7 @@ class FrmMvVentas : public QWidget {
   void TxtEdit_GotFocus();
   void TxtEdit_LostFocus();
   void TxtEdit_KeyDown(int& KeyCode, int Shift);
+  void TxtEdit_KeyPress(int& KeyAscii);
   void TxtEdit_KeyUp(int& KeyCode, int Shift);
   void txtEdit2_GotFocus();
   void txtEdit2_LostFocus();
@@ -397,6 +399,7 @@ class FrmMvVentas : public QWidget {
   void txtEdit3_GotFocus();
   void txtEdit3_LostFocus();
   void txtEdit3_KeyDown(int& KeyCode, int Shift);
+  void txtEdit3_KeyPress(int& KeyAscii);
   void txtEdit3_KeyUp(int& KeyCode, int Shift);
   void List3_KeyDown(int& KeyCode, int Shift);
   void TxtAux1_GotFocus();
@@ -425,6 +428,48 @@ class FrmMvVentas : public QWidget {
   // ======================================================================= article line entry
   // Line-grid keys, cell editors, navigation and the article line calculation
   // (FrmMvVentas_EntradaLineas*.cpp, FrmMvVentas_CalculoLinea*.cpp).
+
+  // --- cell editors and navigation
+  // The key dispatcher of the three line grids: Delete removes the current line, Insert opens a
+  // blank one under it (within the printed form's line limit), End acts as Tab; then the item and
+  // unit counters, and after Delete the running total.
+  void MsflexKey(ui::FlexGrid* Grilla, int& KeyCode);
+  // Lays the grid's cell editor over the current cell when that cell may be edited (busy guard,
+  // edit locks, white cells), starting from the key (32: with the cell's text; 13: also refreshes
+  // the running total).
+  void MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyAscii);
+  // Whether the current cell of the grid may be edited now (the edit-lock table).
+  bool CeldaEditable(ui::FlexGrid* Grilla);
+  // Hides the code-search lists over the header fields and over the cell editors.
+  void CierraBusquedaCodigo();
+  // The move after a confirmed cell (Enter, Up, Down) or Esc, then the running total.
+  void EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyCode, int Shift);
+  // The next row (a new one at the end, within the line limit) and the previous row of the call's
+  // grid; false: the whole EditKeyCode call ends there.
+  bool SiguienteFila(ui::FlexGrid* Grilla, QLineEdit* Editor, int KeyCode);
+  void FilaAnterior(ui::FlexGrid* Grilla, QLineEdit* Editor);
+  // The first column after the code, deposit and list columns of the current article row.
+  int ColumnaTrasLista();
+  // The current column of the article grid to a visible one (right first, then left).
+  void SiguienteColumnaVisible();
+  // The voucher total over the three grids into StatB and LblTotal.
+  void RefrescaTotal();
+  // The busy guard of a confirmed field: on (ValidandoCampo and its start), and whether a
+  // validation is still running (within 10 seconds of its start; after that it is cleared).
+  void IniciaValidacionCampo();
+  bool ValidacionEnCurso();
+  // The window's arithmetic evaluator of quantity and amount cells, made on first use.
+  common::cFormulas& Formulas();
+  // The line cells' part of the lookup command (F5): true when the control in CampoActual is a
+  // line control and the lookup ran (whatever it chose).
+  bool ConsultarLineas(QLineEdit* Control);
+  // Routines of the line panels and units that are built with them (neutral until then): the
+  // packages/kilos prompt, the article's brand and information labels, the brand panel of a code
+  // and the equivalent quantity of the edited row.
+  void PideBLKG();
+  void MuestraMarca();
+  void MostrarMarcaCodArtProv(const QString& Codigo);
+  void EquivalenciaCelda();
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);
@@ -607,6 +652,15 @@ class FrmMvVentas : public QWidget {
   // The window's controls in their tab order, read from Qt's focus chain at the first call.
   std::vector<QWidget*> OrdenTabulacionActual();
   std::unique_ptr<clsTotales> totales_;
+  std::unique_ptr<common::cFormulas> formulas_;  // the cells' arithmetic, made on first use
+  // The grid's view and editor, and the grid of an editor.
+  ui::FlexGridView* VistaDe(const ui::FlexGrid* grilla) const;
+  QLineEdit* EditorDeGrilla(const ui::FlexGrid* grilla) const;
+  ui::FlexGrid* GrillaDeEditor(const QLineEdit* editor) const;
+  // The write back: the editor's text into the grid's current cell, the editor hidden.
+  void DevuelveEditor(ui::FlexGrid* grilla, QLineEdit* editor);
+  // The status bar's row text and item count after a cell of the grid was entered or left.
+  void DetalleCelda(ui::FlexGrid* grilla);
   std::vector<QWidget*> ordenTab_;
   // The close query ended the program: the unload step does not run after it.
   bool programaTerminado_ = false;

@@ -27,6 +27,7 @@ void FrmMvVentas::CmdConsultar() {
   data::IgnoraErrores([&] {
     if (BusquedaCodigo1) BusquedaCodigo1->setVisible(false);
     if (!control) return;
+    if (ConsultarLineas(control)) return;  // the line cells, the quick entry and the brand panel
     maestros::MotorConsulta* motor = maestros::MotorConsulta::Actual();
     data::DB_Dll& db = maestros::Principal();
     const QString cuenta = vb::Trim(TextoCampo(QStringLiteral("CUENTA")));
