@@ -22,6 +22,7 @@
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ClienteCabecera.h"
 
 namespace app {
@@ -56,6 +57,7 @@ void ReiniciaServicios() {
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
+  voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
 }
 
