@@ -426,6 +426,36 @@ class FrmMvVentas : public QWidget {
   // Line-grid keys, cell editors, navigation and the article line calculation
   // (FrmMvVentas_EntradaLineas*.cpp, FrmMvVentas_CalculoLinea*.cpp).
 
+  // --- article cells
+  // The branches of CampoValida for the cells of the article grid (FrmMvVentas_ValidacionArticulo*.cpp):
+  // the article code, the quantity, the unit price, the measures, taxes and discount; and the
+  // rules of an article line they run (exemptions, blocked and repeated articles, sizes, lots,
+  // the cigarette tax, the customer's earlier discount).
+  // Whether the field name is one of the article cells' branches.
+  static bool EsCampoArticulo(const QString& Campo);
+  FinRama RamaCeldaArticulo(LlamadaValidacion& v);  // chooses one of the four below
+  FinRama RamaArticulo(LlamadaValidacion& v);    // "IDARTICULO"
+  FinRama RamaCantidad(LlamadaValidacion& v);    // "CANTIDAD"
+  FinRama RamaArtImporte(LlamadaValidacion& v);  // "ARTIMPORTE"
+  FinRama RamaNumericas(LlamadaValidacion& v);   // "PorcDtoArticulo", "Importe_Ud", "Impuestos", "ITC", "LARGO", "Espesor", "Ancho"
+  // The error end's mark of a refused code, unit or quantity on the current article row.
+  void MarcaFilaRechazada(const QString& NombreCampo, const QString& Mensaje);
+  // The letter of the lines: LetraEfectiva of the letter the VAT conditions give.
+  QString LetraLineas(const QString& CondicionIvaCliente);
+  // The article is in the header's sale price list (else false with the message, the editor emptied).
+  bool ArticuloEnLista(const QString& Codigo, QString& Mensaje);
+  void AsignaIvaProformaEspecial(int Linea, const QString& DescripAbrev);
+  void ExentoPorLey(int Linea, const QString& Procedencia, const QString& CondicionIva);
+  void CampoValida6(ado::Recordset& Registro, QString& Mensaje, const QString& Codigo, int& FilaRepetida);
+  bool verificaTalle(const QString& IdArticulo);
+  void CampoValida4(ado::Recordset& Registro);
+  void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
+  void EspecialCigarrillo(const QString& Precio);
+  void establecerDescuento(const QString& IdArticulo);
+  double validaDescuentoArticulo(const QString& IdArticulo);
+  // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
+  QString LoteDespacho, LoteOrigen, LoteAduana;
+
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);
   void TbrCargaCpte_ButtonClick(ui::Button& Button);
