@@ -23,6 +23,7 @@
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ClienteCabecera.h"
 
 namespace app {
@@ -57,6 +58,7 @@ void ReiniciaServicios() {
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
+  voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
 }

@@ -19,6 +19,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -331,7 +332,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
 
   // 8. Units, stock and the row's amounts.
   if (!recalculando) {
-    ServiciosCargaStock(g);
+    if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
     double stock = 0;
     if (!Comprobante.CargaSilenciosa && !Comprobante.EsModoTrabajoTPV) {
       stock = s.ControlStock(vb::Trim(g.TextMatrix(fila, C::Deposito)), codigo, vb::Trim(g.TextMatrix(fila, C::AuxIdUnidadBase)));

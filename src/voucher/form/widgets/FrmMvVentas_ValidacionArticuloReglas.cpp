@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
+#include <functional>
 
 #include "common/sql/Formatos.h"
 #include "lookup/maestros/Lecturas.h"
@@ -14,6 +15,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/FechaServidor.h"
@@ -58,10 +60,11 @@ void FrmMvVentas::MarcaFilaRechazada(const QString& NombreCampo, const QString& 
   QApplication::beep();
 }
 
-QString FrmMvVentas::LetraLineas(const QString& CondicionIvaCliente) {
+QString FrmMvVentas::LetraLineas(const QString& CondicionIvaCliente, bool Efectiva) {
   QDate fecha = QDate::fromString(vb::Trim(TextoCampo(QStringLiteral("FECHA"))), QStringLiteral("dd/MM/yyyy"));
   if (!fecha.isValid()) fecha = ModGlobal::FechaServidor().date();
-  return LetraEfectiva(LetraComprobante(Comprobante.CondIvaEmpresa, CondicionIvaCliente, fecha));
+  const QString letra = LetraComprobante(Comprobante.CondIvaEmpresa, CondicionIvaCliente, fecha);
+  return Efectiva ? LetraEfectiva(letra) : letra;
 }
 
 bool FrmMvVentas::ArticuloEnLista(const QString& Codigo, QString& Mensaje) {
