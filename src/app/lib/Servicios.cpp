@@ -21,6 +21,7 @@
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
+#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ClienteCabecera.h"
@@ -59,6 +60,7 @@ void ReiniciaServicios() {
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosArticulo::Instalar(nullptr);
 }
 
 namespace {

@@ -536,6 +536,44 @@ class FrmMvVentas : public QWidget {
   // forced-price check. False: refused as above.
   bool RecalculaImportesLinea(PreciosLinea& p);
 
+  // --- article cells
+  // The branches of CampoValida for the cells of the article grid (FrmMvVentas_ValidacionArticulo*.cpp):
+  // the article code, the quantity, the unit price, the measures, taxes and discount; and the
+  // rules of an article line they run (exemptions, blocked and repeated articles, sizes, lots,
+  // the cigarette tax, the customer's earlier discount).
+  // Whether the field name is one of the article cells' branches.
+  static bool EsCampoArticulo(const QString& Campo);
+  FinRama RamaCeldaArticulo(LlamadaValidacion& v);  // chooses one of the four below
+  FinRama RamaArticulo(LlamadaValidacion& v);    // "IDARTICULO"
+  FinRama RamaCantidad(LlamadaValidacion& v);    // "CANTIDAD"
+  FinRama RamaArtImporte(LlamadaValidacion& v);  // "ARTIMPORTE"
+  FinRama RamaNumericas(LlamadaValidacion& v);   // "PorcDtoArticulo", "Importe_Ud", "Impuestos", "ITC", "LARGO", "Espesor", "Ancho"
+  // The price working values of the call (its PreciosLinea), refreshed from the call's values.
+  PreciosLinea& PreciosDeLlamada(LlamadaValidacion& v);
+  // The re-pricing step of the article cells on the call's price values.
+  FinRama RepreciaLinea(LlamadaValidacion& v);
+  // The quantity cell's question on a same-day open order of the article: true when the order
+  // line took the quantity (the row is removed and the cell refused with the message).
+  bool CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo);
+  // The error end's mark of a refused code, unit or quantity on the current article row.
+  void MarcaFilaRechazada(const QString& NombreCampo, const QString& Mensaje);
+  // The letter of the lines: the letter the VAT conditions give (ast.LetraComprobante), through
+  // LetraEfectiva unless `Efectiva` is false.
+  QString LetraLineas(const QString& CondicionIvaCliente, bool Efectiva = true);
+  // The article is in the header's sale price list (else false with the message, the editor emptied).
+  bool ArticuloEnLista(const QString& Codigo, QString& Mensaje);
+  void AsignaIvaProformaEspecial(int Linea, const QString& DescripAbrev);
+  void ExentoPorLey(int Linea, const QString& Procedencia, const QString& CondicionIva);
+  void CampoValida6(ado::Recordset& Registro, QString& Mensaje, const QString& Codigo, int& FilaRepetida);
+  bool verificaTalle(const QString& IdArticulo);
+  void CampoValida4(ado::Recordset& Registro);
+  void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
+  void EspecialCigarrillo(const QString& Precio);
+  void establecerDescuento(const QString& IdArticulo);
+  double validaDescuentoArticulo(const QString& IdArticulo);
+  // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
+  QString LoteDespacho, LoteOrigen, LoteAduana;
+
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);
   void TbrCargaCpte_ButtonClick(ui::Button& Button);
