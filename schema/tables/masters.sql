@@ -60,6 +60,14 @@ CREATE TABLE V_MA_ARTICULOS (
   PIDEMEDIDAS        BIT NULL DEFAULT (0),
   CUENTACONTABLE     VARCHAR(20) NULL,
   StockOferta        DECIMAL(18,4) NULL,
+  -- What the line calculation copies into a sales line: the fuel tax in the price, the stock
+  -- maximum, the second price tier (from quantity COLORDEFAULT at class SEXODEFAULT) and
+  -- whether the article keeps no stock.
+  ITC                DECIMAL(18,4) NULL,
+  PUNTOMAXIMO        DECIMAL(15,2) NULL,
+  COLORDEFAULT       VARCHAR(20)  NULL,
+  SEXODEFAULT        VARCHAR(20)  NULL,
+  NO_CONTROLA_STOCK  BIT          NULL,
   DesdeTrigger       BIT NULL DEFAULT (0),
   PUNTOPEDIDO        DECIMAL(15,2) NOT NULL DEFAULT (0),
   PRECIO             MONEY        NULL,
