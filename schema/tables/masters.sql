@@ -72,6 +72,18 @@ CREATE TABLE V_MA_ARTICULOS (
   PUNTOPEDIDO        DECIMAL(15,2) NOT NULL DEFAULT (0),
   PRECIO             MONEY        NULL,
   RUTAIMAGEN         VARCHAR(255) NULL,
+  -- What the article cells of a sales voucher read: blocked for sales (SUSPENDIDOV), lent goods,
+  -- the purchase and stock units, the perception code, the measures of a lumber-yard article and
+  -- the default size of a size variant ("code|size").
+  SUSPENDIDOV        BIT          NULL,
+  ENCOMODATO         BIT          NULL,
+  UD_CPRA            VARCHAR(4)   NULL,
+  UD_STOCK           VARCHAR(4)   NULL,
+  IDPERCEPCION       VARCHAR(4)   NULL,
+  ESPESOR            DECIMAL(18,4) NULL,
+  ANCHO              DECIMAL(18,4) NULL,
+  LARGO              DECIMAL(18,4) NULL,
+  TALLEDEFAULT       VARCHAR(20)  NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
 CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);
@@ -82,6 +94,15 @@ CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRA2 ON V_MA_ARTICULOS (CODIGOBARRA2);
 CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRA3 ON V_MA_ARTICULOS (CODIGOBARRA3);
 CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRA4 ON V_MA_ARTICULOS (CODIGOBARRA4);
 CREATE INDEX IX_V_MA_ARTICULOS_PROVEEDOR ON V_MA_ARTICULOS (CODIGOARTPROVEEDOR, CUENTAPROVEEDOR);
+
+-- Unit equivalences of an article: one IDUNIDAD of it is COEFICIENTE units of IDUNIDAD_EQUIV.
+CREATE TABLE S_TA_EQUIV (
+  IDARTICULO     VARCHAR(25)   NOT NULL,
+  IDUNIDAD       VARCHAR(4)    NOT NULL,
+  IDUNIDAD_EQUIV VARCHAR(4)    NOT NULL,
+  COEFICIENTE    DECIMAL(18,6) NULL,
+  CONSTRAINT PK_S_TA_EQUIV PRIMARY KEY (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV)
+);
 
 -- Price-list rows; TIPOLISTA "C" marks a purchase list, whose rows may carry the supplier's own
 -- code of the article. GRUPO: the group of business units (V_TA_UNIDADNEGOCIO.GRUPO) whose list
