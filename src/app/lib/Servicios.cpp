@@ -21,7 +21,9 @@
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/TotalesDialogo.h"
+#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ClienteCabecera.h"
 
 namespace app {
@@ -56,7 +58,9 @@ void ReiniciaServicios() {
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
+  voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosArticulo::Instalar(nullptr);
 }
 
 namespace {

@@ -51,6 +51,8 @@ class EntradaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
     base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
     ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
+    ModGlobal::Estado().TituloClientes = QStringLiteral("1.3");
     ModGlobal::Estado().CarpetaPrograma = puesto.CarpetaDatos();
     w = std::make_unique<FrmMvVentas>();
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
@@ -71,8 +73,15 @@ class EntradaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     w->BusquedaCodigo2->DeshabilitarBCTodos = true;
     w->show();
     QApplication::setActiveWindow(w.get());
+    // The header of a demo customer responsible for VAT: list 1, price class 1, deposit 1.
+    w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0001"));
+    w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
+    w->PoneCampo(QStringLiteral("CLASEPR"), QStringLiteral("1"));
+    w->PoneCampo(QStringLiteral("IdDeposito"), QStringLiteral("1"));
+    w->DetalleOn(true);
     w->SSTab1->setCurrentIndex(1);
     QApplication::processEvents();
+    puesto.operador.Limpiar();
   }
   void TearDown() override {
     w.reset();
@@ -113,6 +122,7 @@ class EntradaLineas : public ::testing::TestWithParam<qxtest::Motor> {
 // ------------------------------------------------------------------ typing a line by hand
 
 TEST_P(EntradaLineas, TypedCodeQuantityAndPriceWalkTheLineAndOpenTheNextRow) {
+  w->Comprobante.VentasModificaPrecio = true;  // the price is asked after the quantity
   EnCelda(w->VistaMSFlexGrid2, 1, Col::Codigo);
   Escribe(QStringLiteral("21"));
   ASSERT_TRUE(w->txtEdit2->isVisible()) << "a printable key opens the editor over the cell";
@@ -129,19 +139,23 @@ TEST_P(EntradaLineas, TypedCodeQuantityAndPriceWalkTheLineAndOpenTheNextRow) {
   EXPECT_EQ(G2().Col(), Col::Cantidad) << "plain configuration: the code goes on to the quantity";
   EXPECT_FALSE(w->txtEdit2->isVisible());
 
+  EXPECT_FALSE(G2().TextMatrix(1, Col::Descripcion).isEmpty()) << "the article fills the line";
   Escribe(QStringLiteral("3+2"));
   EXPECT_TRUE(w->PicCalc->isVisible()) << "the calculator hint over a quantity cell";
   Enter();
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, Col::Cantidad)), 5.0) << G2().TextMatrix(1, Col::Cantidad).toStdString();
-  EXPECT_EQ(G2().Col(), Col::Importe) << "a line without a price asks it";
+  EXPECT_EQ(G2().Col(), Col::Importe) << "prices edited: the price is asked";
+  const double totalConLista = util::TextoANumero(w->LblTotal->text());
+  EXPECT_GT(totalConLista, 0) << "the total follows the line";
 
-  Escribe(QStringLiteral("2*50"));
+  Escribe(QStringLiteral("2*1000"));
   Enter();
-  EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, Col::Importe)), 100.0);
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
+  EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, Col::Importe)), 2000.0);
   EXPECT_EQ(G2().Rows(), 3) << "Enter on the price of the last line opens a new one";
   EXPECT_EQ(G2().Row(), 2);
   EXPECT_EQ(G2().Col(), Col::Codigo);
-  EXPECT_FALSE(w->LblTotal->text().isEmpty());
+  EXPECT_GT(util::TextoANumero(w->LblTotal->text()), 10000.0) << w->LblTotal->text().toStdString() << ": 5 x 2000 and VAT";
   EXPECT_FALSE(w->Comprobante.ValidandoCampo) << "the busy guard is down after the key";
 }
 
@@ -373,6 +387,7 @@ TEST_P(EntradaLineas, TheLineInjectionProtocolAddsALineAndReportsARefusal) {
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, Col::Cantidad)), 4.0);
 
   // A refused code: the cursor is still on the injected cell and nothing moved.
+  puesto.operador.Limpiar();
   w->Comprobante.CondIvaEmpresa.clear();
   w->Comprobante.CargaSilenciosa = true;
   G2().SetRows(3);
@@ -380,7 +395,7 @@ TEST_P(EntradaLineas, TheLineInjectionProtocolAddsALineAndReportsARefusal) {
   EXPECT_EQ(G2().Row(), 2);
   EXPECT_EQ(G2().Col(), Col::Codigo);
   EXPECT_EQ(G2().TextMatrix(2, Col::Codigo), QString());
-  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << "a bulk load shows no box";
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << "a bulk load shows no box: " << puesto.operador.Mensajes().join(" | ").toStdString();
 }
 
 // ------------------------------------------------------------------ column order

@@ -37,7 +37,7 @@
 #include "session/ModGlobal.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/engine/TotalesDialogo.h"
+#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_EntradaLineas.h"
 
@@ -56,29 +56,6 @@ constexpr ui::OleColor kBlanco = 0xFFFFFF;
 
 bool Igual(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 bool Contiene(const QString& texto, const char* parte) { return texto.contains(QLatin1String(parte), Qt::CaseInsensitive); }
-
-// The status bar and the total label as the totals engine writes them.
-class PanelesVentana : public PanelesTotales {
- public:
-  explicit PanelesVentana(session::BarraEstado* barra) : barra_(barra) {}
-  int CantidadPaneles() const override { return barra_ ? barra_->CantidadPaneles() : 0; }
-  QString Clave(int panel) const override { return barra_->ClavePanel(panel); }
-  void SetTexto(int panel, const QString& texto) override { barra_->SetTextoPanel(panel, texto); }
-
- private:
-  session::BarraEstado* barra_;
-};
-
-class RotuloVentana : public RotuloTotales {
- public:
-  explicit RotuloVentana(QLabel* rotulo) : rotulo_(rotulo) {}
-  void SetCaption(const QString& texto) override {
-    if (rotulo_) rotulo_->setText(texto);
-  }
-
- private:
-  QLabel* rotulo_;
-};
 
 // An OLE colour (0x00BBGGRR) as a style-sheet colour.
 QString ColorCss(ui::OleColor c) {
@@ -163,17 +140,6 @@ bool FrmMvVentas::ValidacionEnCurso() {
 
 // ---------------------------------------------------------------- running total and counters
 
-void FrmMvVentas::RefrescaTotal() {
-  const vb::Currency total = Totales().ObtieneImporte(
-      MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, TextoCampo(QStringLiteral("CONDICIONIVA")), TextoCampo(QStringLiteral("LETRA")),
-      TextoCampo(QStringLiteral("RETIBR_IDRetencion")), TextoCampo(QStringLiteral("RETIVA_IDRetencion")),
-      ChkServiciosExentos && ChkServiciosExentos->isChecked(), ChkInsumosExentos && ChkInsumosExentos->isChecked(),
-      ChkOtrosExentos && ChkOtrosExentos->isChecked());
-  PanelesVentana paneles(StatB);
-  RotuloVentana rotulo(LblTotal);
-  Totales().MuestraImporte(vb::CStr(vb::Variant(total)), StatB ? &paneles : nullptr, &rotulo, QString());
-}
-
 void FrmMvVentas::DetalleCelda(ui::FlexGrid* grilla) {
   data::IgnoraErrores([&] {  // the status bar's texts never stop the editing
     if (grilla == MSFlexGrid1) gCmnCpte().MuestraDetalleTareas(*MSFlexGrid1, StatBPuerto());
@@ -256,7 +222,7 @@ void FrmMvVentas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
         const std::int32_t items = gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, t, a, o, Comprobante.TotalUnidades);
         gCmnCpte().MuestraDetalle(QStringLiteral("Items: ") + QString::number(items), StatBPuerto(), 2);
         gCmnCpte().MuestraDetalle(QStringLiteral("Uds: ") + vb::CStr(vb::Variant(Comprobante.TotalUnidades)), StatBPuerto(), 3);
-        if (tecla == kTeclaSuprimir) RefrescaTotal();
+        if (tecla == kTeclaSuprimir) RefrescaTotalComprobante();
         return true;
       },
       ManejadorGrilla(QStringLiteral("MSFlexGrid1_KeyDown"), false));
@@ -374,7 +340,7 @@ void FrmMvVentas::MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& Ke
          return true;
        },
        [&] {
-         if (KeyAscii == kTeclaEnter) RefrescaTotal();
+         if (KeyAscii == kTeclaEnter) RefrescaTotalComprobante();
          return true;
        }},
       manejador);
@@ -457,6 +423,8 @@ void FrmMvVentas::MSFlexGrid2_Click() {
   CampoActual = txtEdit2;
   gCmnCpte().TextPropiedades(EditorDe(txtEdit2), MSFlexGrid2->Col());
   const QString codigo = vb::Trim(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0));
+  if (chkDatosImg && chkDatosImg->isChecked() && !codigo.isEmpty())
+    ServiciosArticulo::Actual().CargarArticuloPanel(*this, codigo, Comprobante.RecalculandoLineas);
   if (ChkMarca && ChkMarca->isChecked()) MostrarMarcaCodArtProv(codigo);
   if (MSFlexGrid2->Col() == ColArticulos::Cantidad) PideBLKG();
   if (LblMsj) {
@@ -493,6 +461,9 @@ void FrmMvVentas::MSFlexGrid2_EnterCell() {
       gCmnCpte().MuestraDetalle(QStringLiteral("Cant: ") + vb::CStr(vb::Variant(Comprobante.TotalUnidades)), StatBPuerto(), 3);
     });
     MuestraMarca();
+    const QString codigo = vb::Trim(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0));
+    if (chkDatosImg && chkDatosImg->isChecked() && !codigo.isEmpty() && !Comprobante.ActualizandoGrilla)
+      ServiciosArticulo::Actual().CargarArticuloPanel(*this, codigo, Comprobante.RecalculandoLineas);
     if (ChkMarca && ChkMarca->isChecked() && !Comprobante.ActualizandoGrilla)
       MostrarMarcaCodArtProv(vb::Trim(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0)));
   }

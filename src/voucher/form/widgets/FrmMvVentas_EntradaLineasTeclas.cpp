@@ -33,6 +33,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_EntradaLineas.h"
 
@@ -385,7 +386,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
          if (!seguir) return true;
          if (Grilla->Height() > 0 && Grilla->Height() < Grilla->CellTop() + Grilla->CellHeight())
            Grilla->SetTopRow(Grilla->TopRow() + 1);
-         RefrescaTotal();
+         RefrescaTotalComprobante();
          return true;
        }},
       manejador);
@@ -401,7 +402,7 @@ void FrmMvVentas::TxtAux1_GotFocus() {
 // ---------------------------------------------------------------- routines built with the line panels
 
 void FrmMvVentas::PideBLKG() {}
-void FrmMvVentas::MuestraMarca() {}
+void FrmMvVentas::MuestraMarca() { ServiciosArticulo::Actual().MuestraMarca(*this); }
 void FrmMvVentas::MostrarMarcaCodArtProv(const QString& Codigo) { (void)Codigo; }
 void FrmMvVentas::EquivalenciaCelda() {}
 

@@ -16,6 +16,7 @@ struct FrmMvVentas::LlamadaValidacion {
   QString ListaPrecio, Tag, CodigoCuenta;
   int ClasePrecio = 0;
   ado::Recordset rs;  // the lookup recordset of the table-code step
+  PreciosLinea Precios;  // the price working values the article cells share
 };
 
 }  // namespace voucher
