@@ -333,7 +333,9 @@ void FrmMvVentas::MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& Ke
        [&] {
          const QString campo = Editor->property("DataField").toString();
          if (Igual(campo, "Cantidad") || Igual(campo, "ArtImporte")) {
-           PicCalc->move(Editor->x() + Editor->width(), Editor->y());
+           // A small square at the editor's right edge, as tall as the editor.
+           PicCalc->setGeometry(Editor->x() + Editor->width(), Editor->y(), Editor->height(), Editor->height());
+           PicCalc->setAlignment(Qt::AlignCenter);
            PicCalc->setVisible(true);
            PicCalc->raise();
          }
