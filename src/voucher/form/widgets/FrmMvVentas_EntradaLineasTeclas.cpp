@@ -76,6 +76,10 @@ void EvaluaAritmetica(common::cFormulas& formulas, QLineEdit* editor) {
 void FrmMvVentas::TxtEdit_KeyDown(int& KeyCode, int Shift) {
   if (BusquedaCodigo2) BusquedaCodigo2->CodigoAnt = TxtEdit->text();
   if (!util::EsTeclaAvanceGrilla(KeyCode, Shift)) return;
+  if (ValidacionEnCurso()) {  // one cell is validated once
+    KeyCode = 0;
+    return;
+  }
   IniciaValidacionCampo();
   CampoValida(TxtEdit);
   TxtEdit->setProperty("CausesValidation", false);
@@ -85,6 +89,10 @@ void FrmMvVentas::TxtEdit_KeyDown(int& KeyCode, int Shift) {
 
 void FrmMvVentas::txtEdit3_KeyDown(int& KeyCode, int Shift) {
   if (!util::EsTeclaAvanceGrilla(KeyCode, Shift)) return;
+  if (ValidacionEnCurso()) {  // one cell is validated once
+    KeyCode = 0;
+    return;
+  }
   IniciaValidacionCampo();
   CampoValida(txtEdit3);
   txtEdit3->setProperty("CausesValidation", false);
