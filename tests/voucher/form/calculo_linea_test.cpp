@@ -17,6 +17,7 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "support/VentanaVentas.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosLineas.h"
@@ -41,26 +42,14 @@ class CalculoLinea : public ::testing::TestWithParam<qxtest::Motor> {
  protected:
   void SetUp() override {
     puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-    QString motivo;
-    bool sinServidor = false;
     qxtest::DefinicionBase d;
     d.demo = true;
-    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
-      FAIL() << "test database not made: " << motivo.toStdString();
-    }
-    ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
-    ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
-    w = std::make_unique<FrmMvVentas>();
-    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    QX_BASE_TEMPORAL(creada, GetParam(), d);
+    base = std::move(creada);
+    qxtest::AbreSesionVentas(*base);
+    w = qxtest::VentanaVentas();
     w->Comprobante.MonedaCpte = QStringLiteral("1");
     w->Inicio.AlicIvaGeneral = 21;
-    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("ClasePr"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
