@@ -473,6 +473,19 @@ TEST_P(CalculoLinea, ACodeAndAQuantityConfirmedPriceTheLineAndTheTotalForAFinalC
   EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::AuxPrecioSinIVA)), 100, 1e-9) << "list 1";
   EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::Importe)), 121, 1e-9) << "shown with VAT";
   EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 363, 0.01) << w->LblTotal->text().toStdString();
+
+  // A new header list: after the question every line is priced from it.
+  QLineEdit* lista = w->Campo(QStringLiteral("IDLISTA"));
+  ASSERT_NE(lista, nullptr);
+  lista->setText(QStringLiteral("2"));
+  puesto.operador.ResponderMsgBox(ui::vbYes,
+                                  QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?"));
+  w->CampoValida(lista);
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
+  EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::AuxPrecioOld)), 100, 1e-9) << "list 2: 121 with VAT included";
+  EXPECT_EQ(g->TextMatrix(1, A::AuxListaConIVA), QStringLiteral("-1"));
+  EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::Importe)), 121, 1e-9);
+  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 363, 0.01) << w->LblTotal->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoLinea, qxtest::kMotores, qxtest::NombreMotorParam);
