@@ -5,7 +5,9 @@
 #include <gmock/gmock.h>
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -433,3 +435,59 @@ TEST_P(Inicio, OfertasVencidasSeQuitanUnaSolaVez) {
 INSTANTIATE_TEST_SUITE_P(Motores, Inicio, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
+
+namespace {
+
+void Tecla(QWidget* destino, int tecla) {
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier);
+  QApplication::sendEvent(destino, &pulsa);
+  QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier);
+  QApplication::sendEvent(destino, &suelta);
+}
+
+}  // namespace
+
+// After the load, the operator walks the whole demo list with the arrow keys: every type takes its
+// header rules and its point of sale, letter and number from its demo book (no customer yet: the
+// letter of a final consumer).
+TEST_P(Inicio, RecorrerLosTiposDeLaDemoConLasTeclasLosNumeraDeSuTalonario) {
+  QX_ABRIR({}, QStringLiteral("MOSTRADOR"));
+  w->Form_Load();
+  ASSERT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
+  w->show();
+  QApplication::setActiveWindow(w.get());
+  w->CmbTC->setFocus();
+  QApplication::processEvents();
+  ASSERT_TRUE(w->CmbTC->hasFocus());
+  auto campo = [&](const char* f) { return w->CampoEncabezado(QString::fromLatin1(f))->text(); };
+  struct Paso {
+    const char* entrada;
+    const char* tipo;
+    const char* numero;
+    const char* letra;
+    bool tomaPedido;
+  };
+  const Paso pasos[] = {
+      {"FC", "FC", "00000002", "B", false},   {"FC-C", "FC", "00000002", "B", false},
+      {"NC", "NC", "00000001", "B", false},   {"ND", "ND", "00000001", "B", false},
+      {"RM", "RM", "00000001", "B", false},   {"RM-O", "RM", "00000001", "B", false},
+      {"NP", "NP", "00000001", "B", true},    {"PR", "PR", "00000001", "X", false},
+      {"FC", "FC", "00000002", "B", false},   {"OT", "OT", "00000001", "X", false},
+  };
+  ASSERT_EQ(w->CmbTC->count(), static_cast<int>(std::size(pasos)));
+  for (int i = 0; i < w->CmbTC->count(); ++i) {
+    const Paso& p = pasos[i];
+    SCOPED_TRACE(p.entrada);
+    // The first entry is the one the load chose; the others come with the Down key.
+    if (i == 0) w->CmbTC_Click();
+    else Tecla(w->CmbTC, Qt::Key_Down);
+    EXPECT_EQ(w->CmbTC->currentIndex(), i);
+    EXPECT_TRUE(w->CmbTC->currentText().endsWith(QString::fromLatin1(p.entrada)));
+    EXPECT_EQ(w->FNTC(), QString::fromLatin1(p.tipo));
+    EXPECT_EQ(campo("SUCURSAL"), QStringLiteral("0001"));
+    EXPECT_EQ(campo("NUMERO"), QString::fromLatin1(p.numero));
+    EXPECT_EQ(campo("LETRA"), QString::fromLatin1(p.letra));
+    EXPECT_EQ(w->TBPedidos->Buttons(QStringLiteral("TomaPedido")).Enabled(), p.tomaPedido);
+  }
+  EXPECT_TRUE(puesto.operador.Mostradas().empty()) << puesto.operador.Mensajes().join(" | ").toStdString();
+}
