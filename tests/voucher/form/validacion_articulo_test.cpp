@@ -301,6 +301,26 @@ TEST_P(ValidacionArticulo, TheQuantityCellChecksItsFormSignAndStock) {
   EXPECT_TRUE(w->txtEdit2->text().isEmpty());
 }
 
+TEST_P(ValidacionArticulo, ANegativeQuantityFollowsTheUsersRight) {
+  struct Caso {
+    const char* usuario;
+    bool rechazada;
+  } casos[] = {{"MOSTRADOR", true}, {"ADMINISTRADOR", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.usuario);
+    ModGlobal::Estado().UsuarioActual = QString::fromLatin1(c.usuario);
+    ModGlobal::Estado().DbDllPrincipal().gUsuario = QString::fromLatin1(c.usuario);
+    w->DatosUsuario();  // V_CantidadNegativa of the user's row
+    ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");  // any price class
+    Valida(1, Col::Codigo, QStringLiteral("1"));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
+    puesto.operador.Limpiar();
+    Valida(1, Col::Cantidad, QStringLiteral("-3"));
+    EXPECT_EQ(w->Comprobante.ErrorValidacion, c.rechazada) << Mensajes().toStdString();
+    EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), c.rechazada ? "" : "-3");
+  }
+}
+
 // A same-day open order of the article takes the quantity only while it is still open.
 class PedidoDelDia : public ValidacionArticulo {
  public:
