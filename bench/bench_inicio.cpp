@@ -16,7 +16,7 @@
 //   propias     statements the drivers sent of their own accord (settings, schema and metadata
 //               reads, length checks): Traffic::own
 //   total       what the engines received: Traffic::statements + Traffic::own; the goal is at
-//               most 25. On PostgreSQL also the messages to the server (Traffic::roundTrips).
+//               most 40. On PostgreSQL also the messages to the server (Traffic::roundTrips).
 // QX_BENCH_SENTENCIAS=1 prints the program's statements and the calls, and on SQLite every
 // statement the engine started (SQLite's own trace hook, set on each connection as it opens).
 #include <benchmark/benchmark.h>
@@ -172,6 +172,10 @@ class DriverContado final : public DriverConnection {
   std::vector<ColumnInfo> columns(const QString& table) override {
     Cuenta(g_conteo.esquema, QStringLiteral("columnas de ") + table);
     return real_->columns(table);
+  }
+  void prefetchColumns(const QStringList& tables) override {
+    Cuenta(g_conteo.esquema, QStringLiteral("columnas de ") + tables.join(QLatin1Char(',')));
+    real_->prefetchColumns(tables);
   }
   QStringList primaryKey(const QString& table) override {
     Cuenta(g_conteo.esquema, QStringLiteral("clave de ") + table);

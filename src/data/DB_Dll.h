@@ -282,6 +282,12 @@ class DB_Dll {
   // is told to the operator, then the connection is re-opened (the question when it must).
   void TerminaTransaccionPerdida();
 
+  friend class LecturasRecordadas;
+  // The rows DatosTabla read while a LecturasRecordadas lives, by statement text (upper-cased):
+  // each column's text by upper-cased name; an empty map for a read that found no row.
+  int recordando_ = 0;
+  QHash<QString, QHash<QString, QString>> recordadas_;
+
   std::unique_ptr<util::DialogoComun> cmdDlg_;
   // The tables the last list read on the connection (engine connection `tablasDe_`) held, in
   // upper case.
@@ -307,6 +313,23 @@ class SinMensajesDb {
  private:
   DB_Dll& db_;
   bool anterior_;
+};
+
+// For its life, DatosTabla answers a read it has already made (the same statement) from the row
+// it read then, and a statement run through the object (DB_Dll::Ejecuta) forgets them all. For
+// the reads of one moment that ask the same row for one column after another (the start-up of a
+// window), never for reads that must see what other stations change meanwhile.
+class LecturasRecordadas {
+ public:
+  explicit LecturasRecordadas(DB_Dll& db) : db_(db) { ++db_.recordando_; }
+  ~LecturasRecordadas() {
+    if (--db_.recordando_ == 0) db_.recordadas_.clear();
+  }
+  LecturasRecordadas(const LecturasRecordadas&) = delete;
+  LecturasRecordadas& operator=(const LecturasRecordadas&) = delete;
+
+ private:
+  DB_Dll& db_;
 };
 
 // The error list of a connection after a failure in `error`: when the failure left no provider

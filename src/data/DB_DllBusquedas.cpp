@@ -176,6 +176,15 @@ vb::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado
         return true;
       },
       [&] {
+        if (recordando_ == 0) return true;
+        const auto visto = recordadas_.constFind(sql.toUpper());
+        if (visto == recordadas_.constEnd()) return true;
+        const QString campo = CampoDevuelto.toUpper();
+        if (!visto->isEmpty() && !visto->contains(campo)) return true;  // read it, to fail as then
+        resultado = vb::Variant(visto->value(campo));
+        return false;
+      },
+      [&] {
         ErrorCapturado fallo;
         const bool abierto = AbreRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true,
                                            !IgnoraError, &fallo);
@@ -191,6 +200,15 @@ vb::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado
       },
       [&] {
         resultado = rs.Bof() ? vb::Variant(QString()) : vb::Variant(util::TextoCampo(rs.Fields(CampoDevuelto)));
+        if (recordando_ > 0) {
+          QHash<QString, QString>& fila = recordadas_[sql.toUpper()];
+          if (!rs.Bof()) {
+            for (int i = 0; i < rs.Fields().Count(); ++i) {
+              const ado::Field f = rs.Fields(i);
+              fila.insert(f.Name().toUpper(), util::TextoCampo(f));
+            }
+          }
+        }
         return true;
       },
       [&] {

@@ -29,6 +29,10 @@ QString DB_Dll::SS_TSinonimos(const QString& SentenciaSQL) const {
 // ---- statements ----------------------------------------------------------------------------
 
 void DB_Dll::Ejecuta(QString& sql, long& recordsAffected, ado::RecordsetPtr* lrcs, bool remota) {
+  // A statement that may change data makes the rows read before stale.
+  if (!recordadas_.isEmpty() && !sql.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) {
+    recordadas_.clear();
+  }
   SesionDatos& sesion = SesionDatos::Actual();
   int cuenta = 0;  // re-runs of this call after a re-opening
   const std::vector<Paso> pasos = {

@@ -236,6 +236,7 @@ void Inicio::Conecta(const Destino& d) {
   RegistraPerfInicio(QStringLiteral("VerificaConexion OpenServerADODB"), inicioFase_,
                      QStringLiteral("OpenFlag=") + TextoBool(db.gOpenFlag));
   if (!db.gOpenFlag) Termina(kFinSinConexion);
+  db.gCnn.PrefetchColumns(e_.TablasDeInicio);
 
   inicioFase_ = Timer();
   Paso([&] { VerificaConexionTq(); });

@@ -55,6 +55,9 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   // The program's own parameter text (VB's Command$), as the program was started with it, and
   // where it came from. VerificaConexion reads it when its caller passes no parameter string.
   QString LineaComando;
+  // The tables the start-up to the program's window reads: their columns are learnt in one read
+  // as soon as the main database opens (the program sets the list before the start).
+  QStringList TablasDeInicio;
   OrigenParametros OrigenLineaComando = OrigenParametros::Ninguno;
   // Start mode of the sales window ("@ParametroAdicional").
   QString gParametroAdicional;

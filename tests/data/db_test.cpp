@@ -411,6 +411,39 @@ TEST_P(DbDll, DatosTablaReadsOneColumnOfTheFirstRow) {
   EXPECT_TRUE(env.operador.Mostradas().empty());
 }
 
+// Within one moment of reads (LecturasRecordadas), the same row is read once for all its
+// columns; a change through the object, or the moment's end, makes it read again.
+TEST_P(DbDll, DatosTablaRemembersARowWhileAskedTo) {
+  Traza traza(db->gCnn);
+  auto lee = [&](const char* campo) { return Texto(db->DatosTabla("T_CODIGOS", "A", campo)); };
+  {
+    data::LecturasRecordadas recordadas(*db);
+    EXPECT_EQ(lee("Nombre"), "Alfa");
+    EXPECT_EQ(lee("Importe"), "10,5");
+    EXPECT_EQ(lee("nombre"), "Alfa");
+    EXPECT_EQ(Texto(db->DatosTabla("T_CODIGOS", "Z", "Nombre")), "");
+    EXPECT_EQ(Texto(db->DatosTabla("T_CODIGOS", "Z", "Nombre")), "");
+    EXPECT_EQ(traza.textos().size(), 2) << traza.textos().join(QLatin1Char('\n')).toStdString();
+
+    // A change through the object: read again, and the new value seen.
+    QString cambio = QStringLiteral("UPDATE T_CODIGOS SET Nombre = 'Otra' WHERE Codigo = 'A'");
+    long filas = 0;
+    db->EjecutaConsultaSQL(cambio, filas);
+    traza.limpiar();
+    EXPECT_EQ(lee("Nombre"), "Otra");
+    EXPECT_EQ(traza.textos().size(), 1);
+    // A column the row does not have fails as it would have without the memory.
+    env.operador.ResponderMsgBox(ui::vbAbort);
+    lee("NO_HAY");
+    EXPECT_EQ(env.operador.Mostradas().size(), 1u);
+    env.operador.Limpiar();
+  }
+  traza.limpiar();
+  EXPECT_EQ(lee("Nombre"), "Otra");
+  EXPECT_EQ(lee("Nombre"), "Otra");
+  EXPECT_EQ(traza.textos().size(), 2) << "outside the moment every read goes to the database";
+}
+
 TEST_P(DbDll, DatosTablaFailures) {
   // Ignored: the empty text and no box.
   vb::Variant r = db->DatosTabla("NO_EXISTE", "A", "Nombre", "Codigo", 8, "", true, true);

@@ -106,6 +106,13 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
     return nullptr;
   }
 
+  // What the start-up reads on the way to the voucher window, learnt in one read at the opening.
+  estado.TablasDeInicio = {
+      QStringLiteral("TA_CONFIGURACION"), QStringLiteral("V_TA_UNIDADNEGOCIO"), QStringLiteral("TA_TAREAS"),
+      QStringLiteral("TA_MENU"),          QStringLiteral("CONTROL_ACCESO"),     QStringLiteral("V_MA_ARTICULOS"),
+      QStringLiteral("V_MV_CPTE"),        QStringLiteral("VT_TA_CPTE"),         QStringLiteral("V_TA_CPTE"),
+      QStringLiteral("TA_CONFIG_FORM"),   QStringLiteral("V_TA_DEPOSITO"),      QStringLiteral("V_TA_CAJAS"),
+      QStringLiteral("SS_V_TA_CAJAS"),    QStringLiteral("TA_USUARIOS")};
   QString connString;
   // Only a termination hook that returns (tests) makes an ended start-up come back here.
   if (!ModGlobal::VerificaConexion(false, QString(), connString, ado::adUseClient)) return nullptr;

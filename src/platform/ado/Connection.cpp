@@ -771,6 +771,19 @@ void Connection::RollbackTrans() {
   }
 }
 
+void Connection::PrefetchColumns(const QStringList& tables) {
+  ConnectionImpl& d = *d_;
+  if (!d.driver || !d.driver->isOpen() || tables.isEmpty()) return;
+  try {
+    d.requireTransactionAlive();
+    d.driver->prefetchColumns(tables);
+  } catch (const driver::DriverError&) {
+    // A hint only: the statements that name these tables read their columns themselves.
+  } catch (const AdoError&) {
+    // A lost transaction: the statements that follow report it.
+  }
+}
+
 RecordsetPtr Connection::OpenSchema(int schema, const std::vector<vb::Variant>& restrictions) {
   ConnectionImpl& d = *d_;
   d.requireOpen(kSource);

@@ -108,6 +108,10 @@ class Connection {
   // COLUMN_NAME, ORDINAL, restrictions {catalog, schema, table}. Empty restrictions match all;
   // names compare without regard to case. Raises 3251 for other schemas.
   RecordsetPtr OpenSchema(int schema, const std::vector<vb::Variant>& restrictions = {});
+  // Learns the columns of these tables ahead of the statements that will name them, in one read
+  // where the engine allows it. A hint only: a closed connection, an unknown name or a failed
+  // read change nothing (the statements then read the columns as they come).
+  void PrefetchColumns(const QStringList& tables);
 
   // Statement by statement, what the last Execute (or Recordset/Command run of SQL text) did, in
   // order, up to and with the first that failed; however the engine received them (one by one or

@@ -66,15 +66,13 @@ void clsTotales::VerAlicIVA() {
   bool recorta = false;
   if (!vb::Trim(mUnegocio).isEmpty()) {
     data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
-    ado::Recordset rs;
-    if (db.ExisteEnTabla(QStringLiteral("v_ta_unidadNegocio"), util::CodigoSQL(mUnegocio), QStringLiteral("codigo"),
-                         &rs)) {
-      if (!util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("Cuit")))).isEmpty()) {
-        clave = QStringLiteral("CONDICIONIVA_UN_") + vb::Trim(mUnegocio);
-        recorta = true;
-      }
+    // A business unit with its own tax id has its own VAT condition.
+    if (!vb::CStr(db.DatosTabla(QStringLiteral("v_ta_unidadNegocio"), util::CodigoSQL(mUnegocio), QStringLiteral("Cuit"),
+                                QStringLiteral("codigo")))
+             .isEmpty()) {
+      clave = QStringLiteral("CONDICIONIVA_UN_") + vb::Trim(mUnegocio);
+      recorta = true;
     }
-    db.CierraRecordset(rs);
   }
   const QString valor = ModGlobal::Cfg(clave);
   mCondicionIvaEmpresa = recorta ? vb::Trim(valor) : valor;

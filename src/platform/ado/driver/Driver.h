@@ -195,6 +195,10 @@ class DriverConnection {
   virtual std::vector<std::pair<QString, QString>> tables() = 0;
   virtual std::vector<ColumnInfo> columns(const QString& table) = 0;
   virtual QStringList primaryKey(const QString& table) = 0;
+  // Learns the columns of these tables (names not known are left out) in as few reads as the
+  // engine allows, so that the columns() calls that follow need none. A driver without such a
+  // read does nothing.
+  virtual void prefetchColumns(const QStringList& tables) { (void)tables; }
 
   virtual void setCommandTimeout(int seconds) = 0;
   virtual QString currentDatabase() = 0;

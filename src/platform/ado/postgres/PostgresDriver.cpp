@@ -5,6 +5,7 @@
 #include <poll.h>
 
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <chrono>
 #include <cerrno>
@@ -759,6 +760,26 @@ std::vector<std::pair<QString, QString>> PostgresConnection::tables() {
   return out;
 }
 
+ColumnInfo PostgresConnection::columnFromCatalog(const std::vector<vb::Variant>& row) {
+  rememberColumnOrigin(row);
+  // A bit column (the domain qx_bit) is SQL Server's bit.
+  const bool bit = row.size() > 7 && !row[7].IsNull() && row[7].AsBool();
+  const TypeMapping m = bit ? MapType(oid::Bool, -1)
+                            : MapType(static_cast<Oid>(row[1].AsDouble()), static_cast<int>(row[2].AsDouble()));
+  ColumnInfo c;
+  c.name = row[0].AsString();
+  c.type = m.adoType;
+  c.definedSize = m.definedSize;
+  c.precision = m.precision;
+  c.scale = m.scale;
+  if (!row[6].IsNull()) catalog::ReadAsLimitedVarchar(c, static_cast<int>(row[6].AsDouble()));
+  c.nullable = !row[3].AsBool();
+  c.autoIncrement = row[4].AsBool();
+  c.baseTable = row[5].AsString();
+  c.baseColumn = c.name;
+  return c;
+}
+
 std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
   requireOpen();
   const QString key = BareTableName(table).toUpper();
@@ -768,28 +789,50 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
   args[0].value = args[1].value = BareTableName(table);
   const ResultSet rs = execute(catalog::Columns(), &args);
   std::vector<ColumnInfo> out;
-  for (const auto& row : rs.rows) {
-    rememberColumnOrigin(row);
-    // A bit column (the domain qx_bit) is SQL Server's bit.
-    const bool bit = row.size() > 7 && !row[7].IsNull() && row[7].AsBool();
-    const TypeMapping m = bit ? MapType(oid::Bool, -1)
-                              : MapType(static_cast<Oid>(row[1].AsDouble()), static_cast<int>(row[2].AsDouble()));
-    ColumnInfo c;
-    c.name = row[0].AsString();
-    c.type = m.adoType;
-    c.definedSize = m.definedSize;
-    c.precision = m.precision;
-    c.scale = m.scale;
-    if (!row[6].IsNull()) catalog::ReadAsLimitedVarchar(c, static_cast<int>(row[6].AsDouble()));
-    c.nullable = !row[3].AsBool();
-    c.autoIncrement = row[4].AsBool();
-    c.baseTable = row[5].AsString();
-    c.baseColumn = c.name;
-    out.push_back(c);
-  }
+  for (const auto& row : rs.rows) out.push_back(columnFromCatalog(row));
   // A table that is not there is asked again next time (it may be made meanwhile).
   if (!out.empty()) columnsByTable_.insert(key, out);
   return out;
+}
+
+void PostgresConnection::prefetchColumns(const QStringList& tables) {
+  requireOpen();
+  // The names not known yet, as one text array read in a single statement.
+  QStringList wanted;
+  for (const QString& t : tables) {
+    const QString key = BareTableName(t).toUpper();
+    if (key.isEmpty() || columnsByTable_.contains(key) || wanted.contains(key)) continue;
+    wanted << key;
+  }
+  if (wanted.isEmpty()) return;
+  QString array = QStringLiteral("{");
+  for (const QString& w : wanted) {
+    QString e = w;
+    e.replace(QLatin1Char('\\'), QLatin1String("\\\\")).replace(QLatin1Char('"'), QLatin1String("\\\""));
+    if (array.size() > 1) array += QLatin1Char(',');
+    array += QLatin1Char('"') + e + QLatin1Char('"');
+  }
+  array += QLatin1Char('}');
+  OwnStatements own(this);
+  std::vector<Param> args(1);
+  args[0].value = array;
+  const ResultSet rs = execute(catalog::ColumnsOf(), &args);
+  // Rows come table by table; a name that two tables share but for case is left to columns().
+  QHash<QString, QString> relnameOf;
+  QSet<QString> ambiguous;
+  QHash<QString, std::vector<ColumnInfo>> found;
+  for (const auto& row : rs.rows) {
+    const QString relname = row[5].AsString();
+    const QString key = relname.toUpper();
+    if (const auto seen = relnameOf.constFind(key); seen != relnameOf.constEnd() && *seen != relname) {
+      ambiguous.insert(key);
+    }
+    relnameOf.insert(key, relname);
+    found[key].push_back(columnFromCatalog(row));
+  }
+  for (auto it = found.begin(); it != found.end(); ++it) {
+    if (!ambiguous.contains(it.key())) columnsByTable_.insert(it.key(), std::move(it.value()));
+  }
 }
 
 QStringList PostgresConnection::primaryKey(const QString& table) {

@@ -51,6 +51,7 @@ class PostgresConnection : public ado::driver::DriverConnection {
 
   std::vector<std::pair<QString, QString>> tables() override;
   std::vector<ado::driver::ColumnInfo> columns(const QString& table) override;
+  void prefetchColumns(const QStringList& tables) override;
   QStringList primaryKey(const QString& table) override;
 
   void setCommandTimeout(int seconds) override;
@@ -118,6 +119,8 @@ class PostgresConnection : public ado::driver::DriverConnection {
   // Learnt once per table (by upper-cased bare name) and forgotten when this connection changes
   // the schema.
   QHash<QString, std::vector<ado::driver::ColumnInfo>> columnsByTable_;
+  // One column of the catalogue's answer (catalog::Columns, catalog::ColumnsOf).
+  ado::driver::ColumnInfo columnFromCatalog(const std::vector<vb::Variant>& row);
   QHash<QString, QStringList> primaryKeyByTable_;
   std::optional<std::vector<std::pair<QString, QString>>> tables_;
   QSet<QString> bareUniqueIndexes_;

@@ -50,6 +50,18 @@ QString Columns() {
       .arg(QLatin1String(kIdentityExpr), QLatin1String(kTableOid), LengthCheckExpr(), QLatin1String(kBitColumnExpr));
 }
 
+QString ColumnsOf() {
+  return QStringLiteral("SELECT a.attname, a.atttypid::int8, a.atttypmod, a.attnotnull, %1, c.relname, %2, %3,"
+                        " c.oid::int8, a.attnum::int4"
+                        " FROM pg_class c JOIN pg_attribute a ON a.attrelid = c.oid AND a.attnum > 0"
+                        " AND NOT a.attisdropped"
+                        " LEFT JOIN pg_attrdef d ON d.adrelid = c.oid AND d.adnum = a.attnum"
+                        " WHERE upper(c.relname) = ANY(CAST(? AS text[]))"
+                        " AND c.relkind IN ('r', 'p', 'v', 'm', 'f') AND pg_table_is_visible(c.oid)"
+                        " ORDER BY c.relname, a.attnum")
+      .arg(QLatin1String(kIdentityExpr), LengthCheckExpr(), QLatin1String(kBitColumnExpr));
+}
+
 QString PrimaryKey() {
   return QStringLiteral("SELECT a.attname FROM pg_index i JOIN pg_attribute a ON a.attrelid = i.indrelid"
                         " AND a.attnum = ANY(i.indkey)"

@@ -19,6 +19,9 @@ QString Tables();
 // is preferred, else any case): attname, atttypid, atttypmod, attnotnull, identity, relname,
 // length-check bound (Null when none), bit.
 QString Columns();
+// The same columns for several tables at once: the parameter is a text array of upper-cased
+// names; the rows come ordered by table name, then column.
+QString ColumnsOf();
 
 // The primary-key columns of one table, in key order; the name given twice as for Columns().
 QString PrimaryKey();

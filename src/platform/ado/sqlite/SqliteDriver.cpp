@@ -559,40 +559,36 @@ const SqliteConnection::TableMeta* SqliteConnection::meta(const QString& table) 
   return metaByKey(StripName(table).toUpper());
 }
 
-const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& key) {
-  if (auto it = meta_.constFind(key); it != meta_.constEnd()) return &it.value();
-  TableMeta m;
-  // One read per table: its row of the catalogue joined with its columns.
-  Statement s;
-  ++traffic_.own;
-  if (sqlite3_prepare_v2(db_,
-                         "SELECT m.name, m.type, m.sql, p.name, p.type, p.\"notnull\", p.pk "
-                         "FROM main.sqlite_master AS m LEFT JOIN pragma_table_info(m.name, 'main') AS p "
-                         "WHERE m.type IN ('table', 'view') AND m.name = ?1 COLLATE NOCASE ORDER BY p.cid",
-                         -1, &s.st, nullptr) != SQLITE_OK) {
-    raise(sqlite3_errcode(db_));
-  }
-  const QByteArray n = key.toUtf8();
-  sqlite3_bind_text(s.st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
-  int rc = sqlite3_step(s.st);
-  if (rc == SQLITE_DONE) return nullptr;
-  if (rc != SQLITE_ROW) raise(rc);
-  m.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
-  m.isView = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 1)), "view") == 0;
-  const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 2));
+namespace {
+
+// The catalogue row of a table or view joined with its columns, in column order; several tables
+// come one after the other (ordered by name).
+const char* const kMetaSelect =
+    "SELECT m.name, m.type, m.sql, p.name, p.type, p.\"notnull\", p.pk "
+    "FROM main.sqlite_master AS m LEFT JOIN pragma_table_info(m.name, 'main') AS p "
+    "WHERE m.type IN ('table', 'view') AND ";
+
+}  // namespace
+
+int SqliteConnection::readMeta(sqlite3_stmt* st, int rc, TableMeta& m) {
+  m.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
+  m.isView = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "view") == 0;
+  const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
   m.definition = QString::fromUtf8(sq ? sq : "");
+  const QByteArray own = m.name.toUtf8();
   std::vector<std::pair<int, QString>> pk;
-  for (; rc == SQLITE_ROW; rc = sqlite3_step(s.st)) {
-    if (sqlite3_column_type(s.st, 3) == SQLITE_NULL) continue;  // a table whose columns cannot be read
-    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 3)));
-    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(s.st, 4));
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
+    if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), own.constData()) != 0) break;
+    if (sqlite3_column_type(st, 3) == SQLITE_NULL) continue;  // a table whose columns cannot be read
+    const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
+    const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
     const QString declared = QString::fromUtf8(t ? t : "");
     ColumnInfo c = ColumnFromDeclaredType(declared);
     c.name = name;
-    c.nullable = sqlite3_column_int(s.st, 5) == 0;
+    c.nullable = sqlite3_column_int(st, 5) == 0;
     c.baseTable = m.name;
     c.baseColumn = name;
-    const int pkIndex = sqlite3_column_int(s.st, 6);
+    const int pkIndex = sqlite3_column_int(st, 6);
     if (pkIndex > 0) pk.emplace_back(pkIndex, name);
     if (const int limit = DeclaredLengthLimit(declared); limit > 0 && !m.isView &&
         !m.definition.contains(QLatin1String(kLengthCheckPrefix) + name, Qt::CaseInsensitive)) {
@@ -601,7 +597,7 @@ const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& ke
     m.columns.push_back(c);
     m.declared << declared;
   }
-  if (rc != SQLITE_DONE) raise(rc);
+  if (rc != SQLITE_DONE && rc != SQLITE_ROW) raise(rc);
   std::sort(pk.begin(), pk.end());
   for (const auto& p : pk) m.primaryKey << p.second;
   if (!m.isView && pk.size() == 1 && !m.definition.contains(QLatin1String("WITHOUT ROWID"), Qt::CaseInsensitive)) {
@@ -614,7 +610,51 @@ const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& ke
       }
     }
   }
+  return rc;
+}
+
+const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& key) {
+  if (auto it = meta_.constFind(key); it != meta_.constEnd()) return &it.value();
+  // One read per table: its row of the catalogue joined with its columns.
+  Statement s;
+  ++traffic_.own;
+  const QByteArray sql = QByteArray(kMetaSelect) + "m.name = ?1 COLLATE NOCASE ORDER BY p.cid";
+  if (sqlite3_prepare_v2(db_, sql.constData(), -1, &s.st, nullptr) != SQLITE_OK) raise(sqlite3_errcode(db_));
+  const QByteArray n = key.toUtf8();
+  sqlite3_bind_text(s.st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+  const int rc = sqlite3_step(s.st);
+  if (rc == SQLITE_DONE) return nullptr;
+  if (rc != SQLITE_ROW) raise(rc);
+  TableMeta m;
+  readMeta(s.st, rc, m);
   return &meta_.insert(key, std::move(m)).value();
+}
+
+void SqliteConnection::prefetchColumns(const QStringList& tables) {
+  if (!db_) return;
+  forgetSchemaIfStale();
+  // The names not known yet, as one "|A|B|" list matched in a single read.
+  QByteArray wanted("|");
+  for (const QString& t : tables) {
+    const QString key = StripName(t).toUpper();
+    if (key.isEmpty() || key.contains(QLatin1Char('|')) || meta_.contains(key)) continue;
+    wanted += key.toUtf8() + '|';
+  }
+  if (wanted.size() < 2) return;
+  Statement s;
+  ++traffic_.own;
+  const QByteArray sql =
+      QByteArray(kMetaSelect) + "instr(?1, '|' || upper(m.name) || '|') > 0 ORDER BY m.name, p.cid";
+  if (sqlite3_prepare_v2(db_, sql.constData(), -1, &s.st, nullptr) != SQLITE_OK) raise(sqlite3_errcode(db_));
+  sqlite3_bind_text(s.st, 1, wanted.constData(), static_cast<int>(wanted.size()), SQLITE_TRANSIENT);
+  int rc = sqlite3_step(s.st);
+  while (rc == SQLITE_ROW) {
+    TableMeta m;
+    rc = readMeta(s.st, rc, m);
+    const QString key = m.name.toUpper();
+    if (!meta_.contains(key)) meta_.insert(key, std::move(m));
+  }
+  if (rc != SQLITE_DONE) raise(rc);
 }
 
 void SqliteConnection::dropPrepared() {

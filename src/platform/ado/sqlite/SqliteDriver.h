@@ -68,6 +68,7 @@ class SqliteConnection : public driver::DriverConnection {
 
   std::vector<std::pair<QString, QString>> tables() override;
   std::vector<driver::ColumnInfo> columns(const QString& table) override;
+  void prefetchColumns(const QStringList& tables) override;
   QStringList primaryKey(const QString& table) override;
 
   void setCommandTimeout(int seconds) override { commandTimeout_ = seconds; }
@@ -120,6 +121,9 @@ class SqliteConnection : public driver::DriverConnection {
   bool addLegacyLengthChecks(const QString& table);
   const TableMeta* meta(const QString& table);
   const TableMeta* metaByKey(const QString& key);
+  // Reads the rows of one table from st (rc: the last step's result, a row of it), leaves m
+  // filled and returns the step result after its last row.
+  int readMeta(sqlite3_stmt* st, int rc, TableMeta& m);
   void dropPrepared();
   // The steps of execute: the next statement of the text, its parameters, its columns, its rows
   // and what the connection learns from it.

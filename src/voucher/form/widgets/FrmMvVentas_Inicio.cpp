@@ -3,6 +3,7 @@
 // caption helpers; and the later phases (preferences, first voucher, grids, currency, start-up
 // type, user, status bar, point-of-sale server, electronic numbering, code-search switches, grid
 // look, unsaved load, window look, final caption).
+#include <optional>
 #include <QApplication>
 #include <QLayout>
 #include <QCheckBox>
@@ -151,6 +152,9 @@ void FrmMvVentas::Form_Load() {
     t = ModGlobal::Timer();
   };
   EstadoInicio& m = Inicio;
+  // The load asks the same rows (the business unit, the user) for one column after another.
+  std::optional<data::LecturasRecordadas> recordadas;
+  if (Db().gOpenFlag) recordadas.emplace(Db());
 
   const std::vector<data::Paso> pasos = {
       // 1

@@ -2,6 +2,7 @@
 // by the dialect, scripts and transactions as the voucher save sends them.
 #include <gtest/gtest.h>
 
+#include "support/PrefetchColumnas.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/drivers/Drivers.h"
@@ -264,5 +265,19 @@ TEST_F(PgAdoTest, ALostServerIsNative11AndANewOpenWorks) {
   EXPECT_EQ(Count("V_MV_CPTE"), 0);
 }
 
+}  // namespace
+}  // namespace qxtest
+
+namespace qxtest {
+namespace {
+// The start-up learns the columns of the tables it will read in one read.
+TEST_F(PgAdoTest, ColumnsOfSeveralTablesAreLearntInOneRead) {
+  cn_.Execute("CREATE TABLE MA_UNO (Id INT IDENTITY(1,1) NOT NULL, Codigo VARCHAR(8) NOT NULL, Importe MONEY NULL)");
+  cn_.Execute("CREATE TABLE MA_DOS (Codigo VARCHAR(4) NULL, Fecha DATETIME NULL)");
+  cn_.Execute("CREATE VIEW VW_UNO AS SELECT Codigo, Importe FROM MA_UNO");
+  qxtest::CompruebaPrefetchColumnas(
+      cn_, [&](ado::Connection& otra) { otra.Open(db_->connectionString()); },
+      [&](const QString& sql) { cn_.Execute(sql); });
+}
 }  // namespace
 }  // namespace qxtest

@@ -3,6 +3,7 @@
 // schema rowsets and the opening of the file.
 #include <QFile>
 
+#include "support/PrefetchColumnas.h"
 #include "Fixture.h"
 #include "platform/ado/sqlite/Functions.h"
 #include "platform/vb/Clock.h"
@@ -423,3 +424,15 @@ INSTANTIATE_TEST_SUITE_P(
                       TextFunctionCase{"REPLACE(Nombre, '', 'x')", "Camión Ñandú"},
                       TextFunctionCase{"CAST(CHARINDEX('ÑAN', Nombre) AS varchar(5))", "8"},
                       TextFunctionCase{"UPPER(Nada)", nullptr}, TextFunctionCase{"REPLACE(Nombre, Nada, 'x')", nullptr}));
+
+namespace {
+// The start-up learns the columns of the tables it will read in one read.
+TEST_F(SqliteDb, ColumnsOfSeveralTablesAreLearntInOneRead) {
+  Exec(QStringLiteral("CREATE TABLE MA_UNO (Id INTEGER PRIMARY KEY, Codigo varchar(8) NOT NULL, Importe money NULL)"));
+  Exec(QStringLiteral("CREATE TABLE MA_DOS (Codigo varchar(4) NULL, Fecha datetime NULL)"));
+  Exec(QStringLiteral("CREATE VIEW VW_UNO AS SELECT Codigo, Importe FROM MA_UNO"));
+  qxtest::CompruebaPrefetchColumnas(
+      cn, [&](ado::Connection& otra) { otra.Open(ConnectionString()); },
+      [&](const QString& sql) { Exec(sql); });
+}
+}  // namespace
