@@ -22,7 +22,7 @@ CREATE TABLE V_MA_ARTICULOS (
   IDTIPO             VARCHAR(4)   NULL,
   IDUNIDAD           VARCHAR(4)   NULL,
   SUSPENDIDO         BIT          NOT NULL DEFAULT (0),
-  COSTO              MONEY        NULL,
+  COSTO              MONEY        NULL DEFAULT (0),
   PRECIO1            MONEY        NULL,
   PRECIO2            MONEY        NULL,
   PRECIO3            MONEY        NULL,
@@ -34,7 +34,7 @@ CREATE TABLE V_MA_ARTICULOS (
   Moneda             VARCHAR(4)   NULL,
   Exento             BIT          NULL,
   Impuestos          MONEY        NULL,
-  TasaIVA            DECIMAL(9,4) NULL,
+  TasaIVA            DECIMAL(9,4) NULL DEFAULT (0),
   CODIGOBARRA        VARCHAR(50)  NULL,
   CODIGOBARRADUN     VARCHAR(50)  NULL,
   UD_TTE             VARCHAR(4)   NULL,
@@ -60,6 +60,14 @@ CREATE TABLE V_MA_ARTICULOS (
   PIDEMEDIDAS        BIT NULL DEFAULT (0),
   CUENTACONTABLE     VARCHAR(20) NULL,
   StockOferta        DECIMAL(18,4) NULL,
+  -- What the line calculation copies into a sales line: the fuel tax in the price, the stock
+  -- maximum, the second price tier (from quantity COLORDEFAULT at class SEXODEFAULT) and
+  -- whether the article keeps no stock.
+  ITC                DECIMAL(18,4) NULL,
+  PUNTOMAXIMO        DECIMAL(15,2) NULL,
+  COLORDEFAULT       VARCHAR(20)  NULL,
+  SEXODEFAULT        VARCHAR(20)  NULL,
+  NO_CONTROLA_STOCK  BIT          NULL,
   DesdeTrigger       BIT NULL DEFAULT (0),
   PUNTOPEDIDO        DECIMAL(15,2) NOT NULL DEFAULT (0),
   PRECIO             MONEY        NULL,
