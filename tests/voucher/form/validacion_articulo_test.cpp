@@ -321,6 +321,90 @@ TEST_P(ValidacionArticulo, ANegativeQuantityFollowsTheUsersRight) {
   }
 }
 
+TEST_P(ValidacionArticulo, TheLineLimitBlanksTheWholeRowAndTheOfferNoticeFollowsTheRow) {
+  base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIG_IMP_CPTE WHERE TC = 'FC' AND LETRA = 'A'"));
+  base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('FC', 'A', 1)"));
+  Valida(1, Col::Codigo, QStringLiteral("1"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
+  EXPECT_TRUE(w->LblMsj->text().isEmpty());
+  Valida(2, Col::Codigo, QStringLiteral("2"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(Ultimo().toStdString(),
+            "La Cantidad de Lineas del Comprobante Supera a las autorizadas desde la Asignacion de Comprobantes");
+  EXPECT_TRUE(Celda(2, Col::Codigo).isEmpty()) << "the code too";
+  EXPECT_TRUE(Celda(2, Col::Descripcion).isEmpty());
+  EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "1");
+}
+
+TEST_P(ValidacionArticulo, ValidatingAgainLeavesAnUnknownCodeAndAZeroQuantitySuspendedRowAlone) {
+  w->Comprobante.RecalculandoLineas = true;
+  G2().SetTextMatrix(1, Col::Descripcion, QStringLiteral("TEXTO LIBRE"));
+  Valida(1, Col::Codigo, QStringLiteral("NOEXISTE"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes().toStdString();
+  EXPECT_EQ(Celda(1, Col::Descripcion).toStdString(), "TEXTO LIBRE");
+  for (const char* codigo : {"SUSP", "BLOQ"}) {
+    SCOPED_TRACE(codigo);
+    G2().SetTextMatrix(1, Col::Cantidad, QStringLiteral("0"));
+    Valida(1, Col::Codigo, QString::fromLatin1(codigo));
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
+    G2().SetTextMatrix(1, Col::Cantidad, QStringLiteral("5"));
+    Valida(1, Col::Codigo, QString::fromLatin1(codigo));
+    EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  }
+}
+
+TEST_P(ValidacionArticulo, AnOutgoingLotArticleTakesItsLotsAndTheQuantityTheyAddUpTo) {
+  Valida(1, Col::Codigo, QStringLiteral("1"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
+  G2().SetTextMatrix(1, Col::AuxPidelote, QStringLiteral("-1"));
+  G2().SetTextMatrix(1, Col::Cantidad, QStringLiteral("5"));
+  G2().SetTextMatrix(1, Col::AuxNroLote, QStringLiteral("|L1") + QChar(0xFF) + QStringLiteral("|"));
+  servicios.listaSalida = QStringLiteral("|L2") + QChar(0xFF) + QStringLiteral("|");
+  servicios.cantidadesSalida = QStringLiteral("|2|");
+  servicios.cantidadSalida = 2;
+  Valida(1, Col::Cantidad, QStringLiteral("3"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
+  EXPECT_EQ(servicios.salidas, QStringList{QStringLiteral("1|oculto")}) << "ChkLote unticked: taken without the dialog";
+  EXPECT_EQ(Celda(1, Col::AuxNroLote), servicios.listaSalida);
+  EXPECT_EQ(Celda(1, Col::AuxNroSerie).toStdString(), "|2|");
+  EXPECT_EQ(util::TextoANumero(Celda(1, Col::Cantidad)), 2.0) << "the quantity the lots add up to";
+  EXPECT_EQ(util::TextoANumero(w->txtEdit2->text()), 2.0);
+}
+
+TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityOverTheVariantRows) {
+  for (const char* talle : {"S", "M", "L"}) {
+    const QString codigo = QStringLiteral("REM|") + QString::fromLatin1(talle);
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TALLEDEFAULT, "
+                                  "TasaIVA) VALUES ('%1', 'REMERA %2', '   1', '   1', '%2', 21)")
+                       .arg(codigo, QString::fromLatin1(talle)));
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', '%1', "
+                                  "900, 'V')")
+                       .arg(codigo));
+  }
+  G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("REM"));
+  servicios.talles.Aceptado = true;
+  servicios.talles.Variantes = {{QStringLiteral("REM|S"), QStringLiteral("2")},
+                                {QStringLiteral("REM|M"), QStringLiteral("0")},
+                                {QStringLiteral("REM|L"), QStringLiteral("3")}};
+  G2().SetRow(1);
+  w->txtEdit2->setText(QStringLiteral("5"));
+  EXPECT_TRUE(w->verificaTalle(QStringLiteral("REM")));
+  EXPECT_EQ(servicios.matrices, QStringList{QStringLiteral("REM|5")});
+  EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "REM|S");
+  EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), "2");
+  EXPECT_EQ(Celda(1, Col::Descripcion).toStdString(), "REMERA S") << "each variant validated as a typed code";
+  EXPECT_EQ(Celda(2, Col::Codigo).toStdString(), "REM|L");
+  EXPECT_EQ(Celda(2, Col::Cantidad).toStdString(), "3");
+  EXPECT_GE(G2().Rows(), 4) << "an empty row follows the last one written";
+  EXPECT_TRUE(Celda(G2().Rows() - 1, Col::Codigo).isEmpty());
+
+  // No variants: no matrix, false.
+  servicios.matrices.clear();
+  EXPECT_FALSE(w->verificaTalle(QStringLiteral("1")));
+  EXPECT_TRUE(servicios.matrices.isEmpty());
+}
+
 // A same-day open order of the article takes the quantity only while it is still open.
 class PedidoDelDia : public ValidacionArticulo {
  public:
