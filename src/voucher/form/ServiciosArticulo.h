@@ -5,11 +5,11 @@
 // out), the size and colour matrix, the quick article creation, the dispatch-data dialog of a lot,
 // the pending-voucher checks (the delivery note and the order being invoiced, the same-day orders
 // of an article), the merge of repeated lumber-yard rows, the stock-level colouring and the
-// article panels. Each part
-// installs its own at start-up as it lands; tests install fakes. The built-in one answers as the
-// program does without the part: no stock but what STK_SALDOS holds, the article's own unit, the
-// lists left as they were, no dialogs (nothing accepted), every article allowed on the source
-// voucher, no same-day orders, and nothing to do for the rows and panels.
+// article panels. Each part installs its own at start-up as it lands; tests install fakes. The
+// built-in one answers as the program does without the part: no stock but what STK_SALDOS holds,
+// the article's own unit, the lists left as they were, no dialogs (nothing accepted), every
+// article allowed on the source voucher, no same-day orders, and nothing to do for the rows and
+// panels.
 #include <QString>
 #include <utility>
 #include <vector>

@@ -17,6 +17,7 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "support/VentanaVentas.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosLineas.h"
@@ -41,26 +42,14 @@ class CalculoLinea : public ::testing::TestWithParam<qxtest::Motor> {
  protected:
   void SetUp() override {
     puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-    QString motivo;
-    bool sinServidor = false;
     qxtest::DefinicionBase d;
     d.demo = true;
-    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
-      FAIL() << "test database not made: " << motivo.toStdString();
-    }
-    ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
-    ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
-    w = std::make_unique<FrmMvVentas>();
-    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    QX_BASE_TEMPORAL(creada, GetParam(), d);
+    base = std::move(creada);
+    qxtest::AbreSesionVentas(*base);
+    w = qxtest::VentanaVentas();
     w->Comprobante.MonedaCpte = QStringLiteral("1");
     w->Inicio.AlicIvaGeneral = 21;
-    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("ClasePr"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
@@ -173,6 +162,28 @@ TEST_P(CalculoLinea, ChangingTheHeaderListRepricesEveryRowThroughTheHeadersServi
   g->SetTextMatrix(1, A::Importe, QStringLiteral("50"));
   w->TotalizarDetalleArticulos(false, clase, QString());
   EXPECT_EQ(g->TextMatrix(1, A::Importe), QStringLiteral("50"));
+}
+
+TEST_P(CalculoLinea, TheWalkStopsAtTheFirstRowThatFailsItsRevalidation) {
+  // An article blocked for sales after it was entered.
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, SUSPENDIDOV, TasaIVA) "
+                                "VALUES ('BLOQ', 'BLOQUEADO PARA VENTAS', '   1', '   1', 1, 21)"));
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', 'BLOQ', 500, 'V')"));
+  base->Ejecutar(QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, "
+                                "Exento, Impuestos, ConIva, TasaIVA) VALUES ('BLOQ', '   1', 'V', 500, '1', 0, 0, 0, 21)"));
+  ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
+  w->PoneCampo(QStringLiteral("IdLista"), QStringLiteral("1"));
+  Fila(1, QStringLiteral("1"), QStringLiteral("0"));
+  Fila(2, QStringLiteral("BLOQ"), QStringLiteral("0"));
+  Fila(3, QStringLiteral("2"), QStringLiteral("7"));
+  int clase = 0;
+  w->TotalizarDetalleArticulos(true, clase, QString());
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_FALSE(w->Comprobante.RecalculandoLineas);
+  EXPECT_FALSE(w->Comprobante.RecorriendoGrilla);
+  EXPECT_EQ(g->Row(), 2) << "the grid stays on the failing row";
+  EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::Importe)), 100, 1e-9) << "the row before it was re-priced";
+  EXPECT_EQ(g->TextMatrix(3, A::Importe), QStringLiteral("7")) << "the rows after it are left";
 }
 
 TEST_P(CalculoLinea, TheWindowsWalkServesTheHeaderOnlyWhileTheWindowLives) {
@@ -435,6 +446,46 @@ TEST_P(CalculoLinea, StockMarksSurchargeRemovalAndLumberYardMetres) {
   g->SetTextMatrix(2, A::Ancho, QStringLiteral("0,1"));
   w->MostrarTotalML();
   EXPECT_EQ(w->LblMsj->text(), QStringLiteral("ML= 18 M2=2,4"));
+}
+
+TEST_P(CalculoLinea, ACodeAndAQuantityConfirmedPriceTheLineAndTheTotalForAFinalConsumer) {
+  ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
+  w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0001"));
+  w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("4"));
+  w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("B"));
+  w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
+  w->PoneCampo(QStringLiteral("IdDeposito"), QStringLiteral("1"));
+  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                w->MSFlexGrid4);
+  auto valida = [&](int col, const QString& texto) {
+    if (g->Rows() <= 1) g->SetRows(2);
+    g->SetRow(1);
+    g->SetCol(col);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), col);
+    w->txtEdit2->setText(texto);
+    w->CampoValida(w->txtEdit2);
+  };
+  valida(A::Codigo, QStringLiteral("1"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
+  valida(A::Cantidad, QStringLiteral("3"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
+  EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::AuxPrecioSinIVA)), 100, 1e-9) << "list 1";
+  EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::Importe)), 121, 1e-9) << "shown with VAT";
+  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 363, 0.01) << w->LblTotal->text().toStdString();
+
+  // A new header list: after the question every line is priced from it.
+  QLineEdit* lista = w->Campo(QStringLiteral("IDLISTA"));
+  ASSERT_NE(lista, nullptr);
+  lista->setText(QStringLiteral("2"));
+  puesto.operador.ResponderMsgBox(ui::vbYes,
+                                  QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?"));
+  w->CampoValida(lista);
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(" | ").toStdString();
+  EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::AuxPrecioOld)), 100, 1e-9) << "list 2: 121 with VAT included";
+  EXPECT_EQ(g->TextMatrix(1, A::AuxListaConIVA), QStringLiteral("-1"));
+  EXPECT_NEAR(util::TextoANumero(g->TextMatrix(1, A::Importe)), 121, 1e-9);
+  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 363, 0.01) << w->LblTotal->text().toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CalculoLinea, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -39,7 +39,7 @@ void CadaUno(std::initializer_list<std::function<void()>> pasos) {
 QString TextoDe(const vb::Variant& v) { return util::TextoCampo(util::ValorCampo(v)); }
 
 // A scale-label mask that carries a total.
-bool MascaraConTotal() { return ModGlobal::Cfg(QStringLiteral("TIPOEAN")).contains(QLatin1Char('T'), Qt::CaseInsensitive); }
+bool MascaraConTotal() { return ModGlobal::Estado().TIPOEAN.contains(QLatin1Char('T'), Qt::CaseInsensitive); }
 
 }  // namespace
 

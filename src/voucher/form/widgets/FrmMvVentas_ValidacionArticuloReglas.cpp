@@ -161,11 +161,11 @@ void FrmMvVentas::CampoValida6(ado::Recordset& Registro, QString& Mensaje, const
 bool FrmMvVentas::verificaTalle(const QString& IdArticulo) {
   int fila = MSFlexGrid2->Row();
   bool resultado = false;
-  // Every step goes on when one fails.
   const auto paso = [](const std::function<void()>& f) {
     try {
       f();
     } catch (const std::exception&) {
+      // The size matrix never refuses: a step that fails is skipped and the next one runs.
     }
   };
   bool hayVariantes = false;
