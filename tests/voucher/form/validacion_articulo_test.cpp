@@ -10,12 +10,16 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
 #include <functional>
 
 #include "common/format/ListasGrillas.h"
 #include "data/DB_Dll.h"
+#include "controls/widgets/BusquedaCodigo.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
@@ -86,8 +90,13 @@ class ValidacionArticulo : public ::testing::TestWithParam<qxtest::Motor> {
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
                                   w->MSFlexGrid4);
+    w->Inicio.HabilitaGrillaTPV = true;  // the lines may be edited
     w->resize(1200, 800);
+    w->DetalleOn(true);
+    w->BusquedaCodigo2->DeshabilitarBCTodos = true;  // the keys stay in the cell editors
     w->show();
+    QApplication::setActiveWindow(w.get());
+    w->SSTab1->setCurrentIndex(1);
     QApplication::processEvents();
   }
   void TearDown() override {
@@ -403,6 +412,41 @@ TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityOverTheVariantRows) {
   servicios.matrices.clear();
   EXPECT_FALSE(w->verificaTalle(QStringLiteral("1")));
   EXPECT_TRUE(servicios.matrices.isEmpty());
+}
+
+// The same cells typed with real key events over the grid.
+TEST_P(ValidacionArticulo, TypedWithTheKeysABarCodeEntersItsArticleAndANegativeQuantityIsRefused) {
+  const auto tecla = [](int codigo, const QString& texto) {
+    QWidget* destino = QApplication::focusWidget();
+    QKeyEvent pulsa(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, codigo, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &suelta);
+    QApplication::processEvents();
+  };
+  const auto escribe = [&](const QString& texto) {
+    for (QChar c : texto) tecla(c.toUpper().unicode(), QString(c));
+    tecla(Qt::Key_Return, QStringLiteral("\r"));
+  };
+  w->VistaMSFlexGrid2->setFocus();
+  QApplication::processEvents();
+  G2().MoverA(1, Col::Codigo);
+
+  escribe(QStringLiteral("7790001000014"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
+  EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "1");
+  EXPECT_EQ(Celda(1, Col::Descripcion).toStdString(), "CARTUCHO TINTA NEGRA");
+  EXPECT_EQ(G2().Col(), Col::Cantidad);
+
+  ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("MOSTRADOR");
+  ModGlobal::Estado().UsuarioActual = QStringLiteral("MOSTRADOR");
+  w->DatosUsuario();
+  ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
+  escribe(QStringLiteral("-3"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(Ultimo().toStdString(), "No esta habilitado para ingresar cantidades en negativo");
+  EXPECT_EQ(G2().Col(), Col::Cantidad) << "a refused cell keeps the focus";
+  EXPECT_TRUE(Celda(1, Col::Cantidad).isEmpty()) << "the refused negative empties the cell";
 }
 
 // A same-day open order of the article takes the quantity only while it is still open.
