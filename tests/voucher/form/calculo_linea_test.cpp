@@ -14,6 +14,7 @@
 #include "data/DB_Dll.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
@@ -44,6 +45,9 @@ class CalculoLinea : public ::testing::TestWithParam<qxtest::Motor> {
     puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
     qxtest::DefinicionBase d;
     d.demo = true;
+    // An article in no price list.
+    d.filas << QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TasaIVA) "
+                              "VALUES ('SINPRECIO', 'SIN PRECIO', '   1', '   1', 21)");
     QX_BASE_TEMPORAL(creada, GetParam(), d);
     base = std::move(creada);
     qxtest::AbreSesionVentas(*base);
@@ -294,6 +298,56 @@ TEST_P(CalculoLinea, AQuantityAboveTheBreakTakesTheTiersPriceClass) {
                   vb::Currency(), QStringLiteral("5"), QStringLiteral("2"), nullptr);
   EXPECT_EQ(sinIva, vb::Currency(7));
   EXPECT_EQ(cantidad, 3);
+}
+
+TEST_P(CalculoLinea, WithoutTiersTheListPriceOrElseTheLabelAmountPricesTheLine) {
+  struct Caso {
+    const char* articulo;
+    double etiqueta, precio;
+  } casos[] = {{"1", 500, 100}, {"SINPRECIO", 500, 500}, {"SINPRECIO", 0, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.articulo) + " " + std::to_string(c.etiqueta));
+    Fila(1, QString::fromLatin1(c.articulo), QString());
+    vb::Currency especial = vb::Currency::FromDouble(c.etiqueta), conIva, sinIva, cal;
+    bool listaConIva = false;
+    double cantidad = 1;
+    w->VerPrecioEsp(especial, QStringLiteral("   1"), QString::fromLatin1(c.articulo), listaConIva, conIva, sinIva, cal,
+                    cantidad, 1, 0, vb::Currency(), QString(), QString(), nullptr);
+    EXPECT_NEAR(sinIva.ToDouble(), c.precio, 1e-9);
+    EXPECT_EQ(cantidad, 1) << "the label check derives the quantity";
+  }
+}
+
+TEST_P(CalculoLinea, TheUnitStepsKeepTheRowsUnitsInStep) {
+  Fila(1, QStringLiteral("1"), QStringLiteral("100"));
+  g->SetTextMatrix(1, A::UD, QStringLiteral("CJ"));
+  g->SetTextMatrix(1, A::AuxCoeficiente, QStringLiteral("3"));
+  w->AchicoCampoValida();
+  EXPECT_EQ(C(A::AuxUnidadAnt), QStringLiteral("CJ"));
+  EXPECT_EQ(C(A::LargoAnt), QStringLiteral("3"));
+  EXPECT_EQ(C(A::UDP), QStringLiteral("CJ"));
+  EXPECT_EQ(C(A::ImporteUD), QStringLiteral("100"));
+  ModGlobal::Estado().Maderera = true;
+  g->SetTextMatrix(1, A::UD, QStringLiteral("M2"));
+  w->AchicoCampoValida();
+  EXPECT_EQ(C(A::UDP), QStringLiteral("CJ")) << "lumber-yard mode keeps the price unit";
+  ModGlobal::Estado().Maderera = false;
+
+  ado::Recordset rs;
+  ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(
+      QStringLiteral("SELECT * FROM V_MA_ARTICULOS WHERE IDARTICULO = '") + util::CodigoSQL(QStringLiteral("1"), 25) +
+          QStringLiteral("'"),
+      rs);
+  ASSERT_FALSE(rs.Eof());
+  g->SetTextMatrix(1, A::AuxUnidadAnt, QStringLiteral("XX"));
+  w->AchicoCampoValida1(rs, QString());
+  EXPECT_EQ(vb::Trim(C(A::UD)), QStringLiteral("1"));
+  EXPECT_EQ(vb::Trim(C(A::AuxIdUnidadBase)), QStringLiteral("1"));
+  EXPECT_EQ(C(A::AuxUnidadAnt), QStringLiteral("XX")) << "no base unit given: 70 stays";
+  EXPECT_FALSE(C(A::AuxMarca).isEmpty()) << "the type's description";
+  w->AchicoCampoValida1(rs, QStringLiteral("KG"));
+  EXPECT_EQ(C(A::AuxIdUnidadBase), QStringLiteral("KG"));
+  EXPECT_EQ(C(A::AuxUnidadAnt), QStringLiteral("KG"));
 }
 
 TEST_P(CalculoLinea, ADiscountAboveTheMaximumIsRefusedAndASupervisorCanApproveIt) {
