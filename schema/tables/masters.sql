@@ -289,6 +289,14 @@ CREATE TABLE MV_APLICACION (
   TCO_ORIGEN           VARCHAR(4)  NOT NULL,
   IDCOMPROBANTE_ORIGEN VARCHAR(20) NOT NULL,
   IMPORTE              MONEY       NULL,
+  -- The applying voucher's account and parts, and the parts of the voucher it is applied to.
+  CUENTA               VARCHAR(20) NULL,
+  SUCURSAL             VARCHAR(4)  NULL,
+  NUMERO               VARCHAR(8)  NULL,
+  LETRA                VARCHAR(1)  NULL,
+  SUCURSAL_ORIGEN      VARCHAR(4)  NULL,
+  NUMERO_ORIGEN        VARCHAR(8)  NULL,
+  LETRA_ORIGEN         VARCHAR(1)  NULL,
   CONSTRAINT PK_MV_APLICACION PRIMARY KEY (ID)
 );
 CREATE INDEX IX_MV_APLICACION_CPTE ON MV_APLICACION (TC, IDCOMPROBANTE);

@@ -28,6 +28,10 @@ CREATE TABLE TA_USUARIOS (
   V_Abrircajon  BIT          NULL,
   ModificaListaPrecios BIT   NULL,
   CondicionVenta BIT         NULL,
+  -- The user's point of sale and letters for invoices, notes and work orders ("0000" or
+  -- empty: none).
+  sucot         VARCHAR(4)   NULL,
+  letot         VARCHAR(10)  NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

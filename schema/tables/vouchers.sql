@@ -237,6 +237,10 @@ CREATE TABLE C_MV_CPTE (
   CONDICIONIVA      SMALLINT    NULL,
   COTIZACION        MONEY       NULL DEFAULT (1),
   ENCOMODATO        SMALLINT    NULL,
+  -- The identity's parts: point of sale, number and letter.
+  SUCURSAL          VARCHAR(4)  NULL,
+  NUMERO            VARCHAR(8)  NULL,
+  LETRA             VARCHAR(1)  NULL,
   CONSTRAINT PK_C_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, CUENTA)
 );
 

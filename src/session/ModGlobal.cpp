@@ -124,6 +124,7 @@ void EstadoModGlobal::PonerValoresIniciales() {
   TIPOEAN.clear();
   DECIMALESEAN.clear();
   ErrorCodigoLibre.clear();
+  TalonarioActual = 0;
 }
 
 data::DB_Dll& EstadoModGlobal::ConexionTPV() {

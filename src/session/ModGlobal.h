@@ -114,6 +114,11 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   // The detail of the last failure of the free article-code search (BuscaCodigoLibre).
   QString ErrorCodigoLibre;
 
+  // --- Voucher books --------------------------------------------------------------------------
+  // ast.TalonarioActual: the book (TALONARIO of V_TA_CPTE) chosen or checked last; kept across
+  // vouchers, the counter store advances it.
+  std::int16_t TalonarioActual = 0;
+
   // --- Progress notice ------------------------------------------------------------------------
   // ModGlobal.CartelProceso: the one Dll_Display of the run, made on first use by the factory
   // the windows registered (data::ServiciosDatos::fabricaCartel; none: a notice that shows

@@ -19,7 +19,9 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
@@ -36,6 +38,7 @@ void RegistraServicios() {
   lookup::InstalaConsultas();
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraServiciosMaestros();
+  voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
 }
 
@@ -55,12 +58,14 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   voucher::ServiciosCarga::Actual().Reset();
+  ast::EstadoAst::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
+  voucher::ServiciosRentas::Instalar(nullptr);
 }
 
 namespace {

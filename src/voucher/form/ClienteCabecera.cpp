@@ -271,7 +271,6 @@ void RegistraRutinasCliente() {
 void ServiciosCabecera::TotalizarDetalleArticulos(bool, int, const QString&) {}
 void ServiciosCabecera::TotalizarDetalleTareas() {}
 void ServiciosCabecera::TotalizarDetalleOtrosConceptos(const QString&, const QString&) {}
-void ServiciosCabecera::VerificaAlicPerc() {}
 bool ServiciosCabecera::FrmCliEventual(const QString&) { return false; }
 bool ServiciosCabecera::FiltroCptesVencidos(const QString&) { return false; }
 bool ServiciosCabecera::ValidacionesFactura(QString&, const QString&, const QString&, const QString&) { return true; }

@@ -61,7 +61,7 @@ std::optional<vb::Currency> ChequesPendientes(const QString& cuenta, const QStri
 void RegistraRutinasCliente();
 
 // What the header asks of parts of the program built apart (the line re-totalling, the
-// perception rate, the occasional customer, overdue vouchers, the applied invoice, the loaders
+// occasional customer, overdue vouchers, the applied invoice, the loaders
 // from other vouchers, numbering, autosave, the previous-balance detail). The default does
 // nothing and accepts.
 class ServiciosCabecera {
@@ -71,8 +71,6 @@ class ServiciosCabecera {
   virtual void TotalizarDetalleArticulos(bool recalcula, int clase, const QString& lista);
   virtual void TotalizarDetalleTareas();
   virtual void TotalizarDetalleOtrosConceptos(const QString& condIvaEmpresa, const QString& condIvaCliente);
-  // The customer's gross-income perception rate for the voucher.
-  virtual void VerificaAlicPerc();
   // The occasional-customer window for a document number; true when the operator accepted it
   // (then it has written the account into the header and validated it).
   virtual bool FrmCliEventual(const QString& documento);

@@ -5,6 +5,7 @@ namespace voucher {
 ServiciosInicio::~ServiciosInicio() = default;
 
 bool ServiciosInicio::HayImpresoraFiscal() { return false; }
+QString ServiciosInicio::ObtieneFechaFiscal() { return QString(); }
 QString ServiciosInicio::PideFechaOperativa() { return QString(); }
 void ServiciosInicio::RestauraAutosave(void*) {}
 bool ServiciosInicio::CreaTipoNotaPedido() { return false; }

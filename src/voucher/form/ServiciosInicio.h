@@ -16,6 +16,8 @@ class ServiciosInicio {
 
   // ModGlobal.HayImpresoraFiscal: the workstation has a fiscal printer.
   virtual bool HayImpresoraFiscal();
+  // Stuff_PrnFiscal.ObtieneFechaFiscal: the fiscal printer's date as YYMMDD ("" without one).
+  virtual QString ObtieneFechaFiscal();
   // FrmFhOperativa shown modal: the operating date it accepted ("dd/mm/yyyy"), or empty.
   virtual QString PideFechaOperativa();
   // ModAutoSaveCarga: the restore of the autosave file into the header and the article grid

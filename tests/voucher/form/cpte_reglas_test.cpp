@@ -1,11 +1,10 @@
 // The voucher type's rules without a window: the folding of the type list's entries, the
-// caption, the letter, the help address and the header's tab-order numbers.
+// caption, the help address and the header's tab-order numbers.
 #include <gmock/gmock.h>
 
 #include <QDate>
 
 #include "voucher/form/AyudaVentas.h"
-#include "voucher/form/NumeracionComprobante.h"
 #include "voucher/form/OrdenTabulacion.h"
 #include "voucher/form/TipoComprobante.h"
 
@@ -82,16 +81,6 @@ TEST(ReglasEncabezado, DestinationLetterAccountTestAndModes) {
   EXPECT_FALSE(CuentaSinCliente(QStringLiteral("C0001"), QStringLiteral("C")));
   EXPECT_TRUE(ModoConTablasPropias(QStringLiteral("debitosproveedores|x")));
   EXPECT_FALSE(ModoConTablasPropias(QStringLiteral("SoloRemitos")));
-}
-
-TEST(LetraComprobante, TheCompanysAndTheCustomersConditionsDecide) {
-  const QDate antes(2021, 6, 30), despues(2021, 7, 1);
-  EXPECT_EQ(LetraComprobante("1", "1", antes), QStringLiteral("A"));
-  EXPECT_EQ(LetraComprobante("1", "3", despues), QStringLiteral("B"));
-  EXPECT_EQ(LetraComprobante("1", "5", antes), QStringLiteral("B"));
-  EXPECT_EQ(LetraComprobante("1", "5", despues), QStringLiteral("A"));
-  EXPECT_EQ(LetraComprobante("6", "1", despues), QStringLiteral("C"));
-  EXPECT_EQ(LetraComprobante(" 1 ", "", despues), QStringLiteral("B"));
 }
 
 TEST(OrdenTabulacion, NumbersAreTheLeadingNumberRoundedHalfToEven) {

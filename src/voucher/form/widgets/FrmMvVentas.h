@@ -296,7 +296,7 @@ class FrmMvVentas : public QWidget {
   struct EstadoCabecera {
     vb::Currency DescuentoMaximo, DescuentoMaximoProforma, DescuentoMaximoVendedor, DescuentoMaximoCondicion;
     double DescuentoCliente = 0;
-    QString ListaAnterior, ListaAplicada, CuentaPrincipal, LugarEntrega, PercepcionIIBBPrefijada;
+    QString ListaAnterior, ListaAplicada, CuentaPrincipal, LugarEntrega;
     QString UnegocioDeposito, SucursalIngresada;
     bool CpteCargado = false;
     bool AutoFacturaAdicionales = false;
@@ -358,6 +358,22 @@ class FrmMvVentas : public QWidget {
   FinRama ValidaCodigoCampo(LlamadaValidacion& v);
   // The move to the next field of the header (FrmMvVentas_PendienteCliente.cpp).
   void AvanzaCampo(QWidget* desde);
+
+  // --- gross-income perception rate (FrmMvVentas_PercepcionIIBB.cpp)
+  // The perception code into the header and the customer's own rate into
+  // ModGlobal::AlicuotaPercepcionIIBB (on-line service, province and city padrons).
+  void VerificaAlicPerc();
+  // The padron searches over the file of the header date's month (0: missing file or tax id).
+  int BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
+                                  QString& FechaValidaDesde, QString& FechaValidaHasta,
+                                  vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion);
+  int BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, QString& FechaEmision, QString& FechaValidaDesde,
+                              QString& FechaValidaHasta, vb::Currency& AlicuotaDePercepcion,
+                              vb::Currency& AlicuotaDeRetencion);
+  bool BuscaAlicuotaPadron(bool provincia);
+  bool PideAlicuotaRentas(const QString& cuit);
+  // The fiscal printer's date into the header, not editable (FrmMvVentas_FechaFiscal.cpp).
+  void PoneFechaFiscal();
 
 
   // ======================================================================= line events

@@ -65,7 +65,9 @@ constexpr int kReintentosDocumento = 1;
 
 FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
   cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
-  if (!Comprobante.RecalculandoLineas && Igual(v.NombreCampo, "Cuenta")) Cabecera.PercepcionIIBBPrefijada.clear();
+  if (!Comprobante.RecalculandoLineas && Igual(v.NombreCampo, "Cuenta")) {
+    ModGlobal::Estado().AlicuotaPercepcionIIBB.clear();
+  }
   if (v.ValorCampo.isEmpty()) {
     if (!Igual(v.NombreCampo, "SucursalCuenta") && !Comprobante.RecalculandoLineas) Blanquea_Encabezado();
     return CierreCuenta(v);
@@ -306,7 +308,7 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
     ChkOtrosExentos->setChecked(c == QLatin1String("5") || c == QLatin1String("4") || c == QLatin1String("3"));
   }
   v.NombreCampo = nombreGuardado;
-  cabecera::ServiciosCabecera::Actual().VerificaAlicPerc();
+  VerificaAlicPerc();
   return FinRama::Normal;
 }
 

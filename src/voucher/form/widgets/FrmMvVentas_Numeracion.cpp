@@ -1,13 +1,12 @@
 // FrmMvVentas: the point of sale, letter and next number of the chosen voucher type, from the
-// books of the type (voucher/form/NumeracionComprobante.h).
+// books of the type (ast.Obtener_Nro_Comprobante, voucher/engine/ast.h).
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
-#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
-#include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/NumeracionComprobante.h"
+#include "voucher/engine/ast.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -20,37 +19,41 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
   QLineEdit* sucursal = CampoEncabezado(QStringLiteral("SUCURSAL"));
   QLineEdit* numero = CampoEncabezado(QStringLiteral("NUMERO"));
   QLineEdit* letra = CampoEncabezado(QStringLiteral("LETRA"));
-  QDate fecha = QDate::fromString(vb::Trim(CampoEncabezado(QStringLiteral("FECHA"))->text()), QStringLiteral("dd/MM/yyyy"));
-  if (!fecha.isValid()) fecha = ModGlobal::FechaServidor().date();
   QString condicionEmpresa = vb::Trim(Comprobante.CondIvaEmpresa);
   if (condicionEmpresa.isEmpty()) condicionEmpresa = vb::Trim(sesion.CondicionIvaEmpresa);
-  const QString letraPedida =
-      LetraComprobante(condicionEmpresa, CampoEncabezado(QStringLiteral("CONDICIONIVA"))->text(), fecha);
-  const LibroComprobante libro = ElegirLibro(db, tipo, letraPedida, sesion.UnidadNegocioActual);
-  if (!libro.encontrado) return;
-  if (libro.agotado) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("Todos los talonarios del comprobante ") + tipo +
-                                  QStringLiteral(" se encuentran utilizados, debe dar de alta un nuevo talonario para el comprobante ") +
-                                  tipo);
-    return;
-  }
-  QString suc = Comprobante.EsRemitoProformaContado ? QStringLiteral("9999") : libro.sucursal;
-  qint64 nro = libro.numero.toLongLong();
+  QString tc = tipo;
+  QString suc, nro;
+  QString let = ast::LetraComprobante(condicionEmpresa, CampoEncabezado(QStringLiteral("CONDICIONIVA"))->text());
+  // A letter no book of the type serves is not asked for: the book choice then gives the book's
+  // own (a work order keeps the letter it is asked for).
+  const vb::Variant sirve = db.DatosTabla(QStringLiteral("V_TA_CPTE"), util::CodigoSQL(tipo), QStringLiteral("CODIGO"),
+                                          QStringLiteral("CODIGO"), vb::Variant(8),
+                                          QStringLiteral("Letras LIKE ") + db.SQLValue(QStringLiteral("%") + let + QStringLiteral("%")));
+  if (vb::Trim(sirve.AsString()).isEmpty()) let.clear();
+  bool modifica = true;
+  // The header only proposes the number: the number's check against the stored vouchers of its
+  // kind is the save's.
+  ast::Obtener_Nro_Comprobante(tc, suc, nro, let, modifica, false, vb::Trim(CampoEncabezado(QStringLiteral("FECHA"))->text()),
+                               sesion.UnidadNegocioActual, Comprobante.EsComprobanteElectronico);
+  // Every book of the type is used up (the operator was told): the header stays as it was.
+  if (nro.isEmpty()) return;
+  if (Comprobante.EsRemitoProformaContado) suc = QStringLiteral("9999");
+  qint64 siguiente = nro.toLongLong();
   if (Reasignar) {
     // The proposed number is moved past the vouchers already stored under it.
     for (int vueltas = 0; vueltas < 10000; ++vueltas) {
-      const QString id = suc + QString::number(nro).rightJustified(8, QLatin1Char('0')) + libro.letra;
+      const QString id = suc + QString::number(siguiente).rightJustified(8, QLatin1Char('0')) + let;
       const vb::Variant hay = db.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"),
                                             QStringLiteral("IDCOMPROBANTE"), vb::Variant(8),
-                                            QStringLiteral(" AND TC = ") + db.SQLValue(tipo));
+                                            QStringLiteral("TC = ") + db.SQLValue(tipo));
       if (vb::Trim(hay.AsString()).isEmpty()) break;
-      ++nro;
+      ++siguiente;
     }
   }
   sucursal->setText(suc);
-  numero->setText(QString::number(nro).rightJustified(8, QLatin1Char('0')));
-  letra->setText(libro.letra);
-  numero->setProperty("Modificable", libro.modificaNumeracion);
+  numero->setText(QString::number(siguiente).rightJustified(8, QLatin1Char('0')));
+  letra->setText(let);
+  numero->setProperty("Modificable", modifica);
 }
 
 }  // namespace voucher

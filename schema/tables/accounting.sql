@@ -1,0 +1,137 @@
+-- Accounting: journal lines and their cost-centre split, registers (sub-diaries), the voucher
+-- types kept outside V_TA_CPTE, number-control rows, trips, chequebooks and cheques.
+
+-- Journal lines: an entry is the lines that share [NUMERO ASIENTO] within one MES_OPERATIVO,
+-- PERIODO and TIPO_REG. CUENTA comes first: a reversal copies the first column as it stands.
+-- [DEBE-HABER]: "D" debit, "H" credit. ESTADO 0 annuls a line. The LIVA_ columns carry the VAT-book
+-- amounts of the line on the customer's account.
+CREATE TABLE MV_ASIENTOS (
+  CUENTA            VARCHAR(20)  NOT NULL,
+  TC                VARCHAR(4)   NOT NULL,
+  SUCURSAL          VARCHAR(4)   NOT NULL,
+  NUMERO            VARCHAR(9)   NOT NULL,
+  LETRA             VARCHAR(1)   NOT NULL,
+  SECUENCIA         INT          NULL,
+  FECHA             DATETIME     NULL,
+  [DEBE-HABER]      VARCHAR(1)   NULL,
+  IMPORTE           MONEY        NULL,
+  DETALLE           VARCHAR(255) NULL,
+  [NUMERO ASIENTO]  INT          NULL,
+  MES_OPERATIVO     SMALLINT     NULL,
+  PERIODO           INT          NULL,
+  TIPO_REG          VARCHAR(4)   NULL,
+  CONCILIADO        SMALLINT     NULL DEFAULT (0),
+  ESTADO            SMALLINT     NULL DEFAULT (1),
+  CABCUENTA         VARCHAR(20)  NULL,
+  TC_ORIGEN         VARCHAR(4)   NULL,
+  CPTE_ORIGEN       VARCHAR(13)  NULL,
+  LIVA_IMPNETOGRAV  MONEY        NULL,
+  LIVA_TOTAL        MONEY        NULL,
+  LIVA_IMPIVA       MONEY        NULL,
+  LIVA_IMPIVA2      MONEY        NULL,
+  rowguid           VARCHAR(36)  NULL
+);
+CREATE INDEX IX_MV_ASIENTOS_CPTE ON MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA);
+CREATE INDEX IX_MV_ASIENTOS_NUMERO ON MV_ASIENTOS (MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]);
+
+-- The split of journal lines over cost centres.
+CREATE TABLE MV_ASIENTOSCCOSTO (
+  ID                INT IDENTITY(1,1) NOT NULL,
+  CUENTA            VARCHAR(20)  NULL,
+  TC                VARCHAR(4)   NULL,
+  SUCURSAL          VARCHAR(4)   NULL,
+  NUMERO            VARCHAR(9)   NULL,
+  LETRA             VARCHAR(1)   NULL,
+  IDCCOSTO          VARCHAR(4)   NULL,
+  IMPORTE           MONEY        NULL,
+  MES_OPERATIVO     SMALLINT     NULL,
+  PERIODO           INT          NULL,
+  TIPO_REG          VARCHAR(4)   NULL,
+  [NUMERO ASIENTO]  INT          NULL,
+  CONSTRAINT PK_MV_ASIENTOSCCOSTO PRIMARY KEY (ID)
+);
+
+-- The registers (sub-diaries) and the register of each accounting voucher type.
+CREATE TABLE MA_SUBDIARIOS (
+  CODIGO      VARCHAR(4)  NOT NULL,
+  DESCRIPCION VARCHAR(50) NULL,
+  CONSTRAINT PK_MA_SUBDIARIOS PRIMARY KEY (CODIGO)
+);
+CREATE TABLE MA_SUBDIARIOSCOMPROBANTES (
+  TC         VARCHAR(4) NOT NULL,
+  Subdiario  VARCHAR(4) NULL,
+  CONSTRAINT PK_MA_SUBDIARIOSCOMPROBANTES PRIMARY KEY (TC)
+);
+
+-- Voucher types and books kept outside V_TA_CPTE (same layout), by system.
+CREATE TABLE TA_Comprobantes (
+  CODIGO        VARCHAR(4)  NOT NULL,
+  SISTEMA       VARCHAR(20) NOT NULL,
+  TALONARIO     INT         NOT NULL DEFAULT (1),
+  DESCRIPCION   VARCHAR(50) NULL,
+  FechaHora_Modificacion DATETIME NULL,
+  A_SUC_DEFAULT VARCHAR(4)  NULL,
+  A_ULTIMO_NRO  INT         NULL,
+  B_SUC_DEFAULT VARCHAR(4)  NULL,
+  B_ULTIMO_NRO  INT         NULL,
+  C_SUC_DEFAULT VARCHAR(4)  NULL,
+  C_ULTIMO_NRO  INT         NULL,
+  E_SUC_DEFAULT VARCHAR(4)  NULL,
+  E_ULTIMO_NRO  INT         NULL,
+  M_SUC_DEFAULT VARCHAR(4)  NULL,
+  M_ULTIMO_NRO  INT         NULL,
+  R_SUC_DEFAULT VARCHAR(4)  NULL,
+  R_ULTIMO_NRO  INT         NULL,
+  X_SUC_DEFAULT VARCHAR(4)  NULL,
+  X_ULTIMO_NRO  INT         NULL,
+  CONSTRAINT PK_TA_Comprobantes PRIMARY KEY (CODIGO, SISTEMA, TALONARIO)
+);
+
+-- Number-control rows: a voucher of an accounting type (or one whose save asked for it) took
+-- this number.
+CREATE TABLE V_MV_CTROL_CPTE (
+  ID       INT IDENTITY(1,1) NOT NULL,
+  TC       VARCHAR(4) NOT NULL,
+  SUCURSAL VARCHAR(4) NOT NULL,
+  NUMERO   VARCHAR(9) NOT NULL,
+  LETRA    VARCHAR(1) NOT NULL,
+  CONSTRAINT PK_V_MV_CTROL_CPTE PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MV_CTROL_CPTE_CPTE ON V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA);
+
+-- Trips (type "VJ"): the deliveries that delivery notes are tied to.
+CREATE TABLE MV_VIAJES (
+  TC            VARCHAR(4)  NOT NULL,
+  IDCOMPROBANTE VARCHAR(20) NOT NULL,
+  FECHA         DATETIME    NULL,
+  CHOFER        VARCHAR(4)  NULL,
+  ANULADA       SMALLINT    NOT NULL DEFAULT (0),
+  CONSTRAINT PK_MV_VIAJES PRIMARY KEY (TC, IDCOMPROBANTE)
+);
+
+-- Chequebooks of the banks: the numbers of each series that may be issued, and the bank's
+-- accounts for cheques and deferred cheques.
+CREATE TABLE V_TA_CTRL_CHEQUERAS (
+  ID                  INT IDENTITY(1,1) NOT NULL,
+  IdBanco             VARCHAR(4)  NOT NULL,
+  CuentaBanco         VARCHAR(20) NULL,
+  CuentaBancoDiferido VARCHAR(20) NULL,
+  Serie               VARCHAR(10) NULL,
+  Numero_Desde        INT         NULL,
+  Numero_Hasta        INT         NULL,
+  CONSTRAINT PK_V_TA_CTRL_CHEQUERAS PRIMARY KEY (ID)
+);
+
+-- Cheques: received from other parties (PROPIO 0; ENCARTERA 1 while held) and own cheques issued
+-- on a bank account (PROPIO 1). NroComprobanteBancario: the series, "-" and the number.
+CREATE TABLE MV_CHEQUES (
+  ID                     INT IDENTITY(1,1) NOT NULL,
+  IdBanco                VARCHAR(4)  NULL,
+  CUENTA                 VARCHAR(20) NULL,
+  NroComprobanteBancario VARCHAR(30) NOT NULL,
+  Importe                MONEY       NULL,
+  FECHA                  DATETIME    NULL,
+  PROPIO                 SMALLINT    NOT NULL DEFAULT (0),
+  ENCARTERA              SMALLINT    NOT NULL DEFAULT (1),
+  CONSTRAINT PK_MV_CHEQUES PRIMARY KEY (ID)
+);

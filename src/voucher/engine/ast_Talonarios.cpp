@@ -1,0 +1,244 @@
+// ast: choosing the book of a voucher type, and the point-of-sale check of the header.
+#include "common/sql/Formatos.h"
+#include "data/DB_Dll.h"
+#include "data/SesionDatos.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+#include "voucher/engine/ast.h"
+#include "voucher/engine/ast_Interno.h"
+#include "voucher/engine/ast_Libros.h"
+
+namespace ast {
+
+namespace interno {
+
+QList<Libro> LeeLibros(const QString& sql) {
+  QList<Libro> libros;
+  ado::Recordset rs;
+  if (Abre(sql, rs)) {
+    ado::Fields& campos = rs.Fields();
+    while (!rs.Eof()) {
+      Libro libro;
+      for (int i = 0; i < campos.Count(); ++i) {
+        libro.columnas.insert(campos.Item(i).Name().toUpper(), util::TextoCampo(campos.Item(i)));
+      }
+      libros.push_back(libro);
+      rs.MoveNext();
+    }
+  }
+  Db().CierraRecordset(rs);
+  return libros;
+}
+
+bool MismaSucursal(const Libro& libro, const QString& letra, const QString& sucursal) {
+  return util::TextoANumero(libro[letra + QStringLiteral("_SUC_DEFAULT")]) == util::TextoANumero(sucursal);
+}
+
+}  // namespace interno
+
+using namespace interno;
+
+namespace {
+
+QString LibrosDelTipo(const QString& tipo) {
+  return QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") + Lit(util::CodigoSQL(tipo));
+}
+
+bool EsUno(const QString& tipo, std::initializer_list<const char*> tipos) {
+  for (const char* t : tipos) {
+    if (Iguales(tipo, QString::fromLatin1(t))) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+void Obtener_Nro_Comprobante_Contable(const QString& tipoPedido, QString& sucursal, QString& numero, QString& letra,
+                                      bool& modificaNumeracion, const QString& vence, const QString& unegocio,
+                                      QString& nroHasta) {
+  const QString tipo = vb::Trim(tipoPedido);
+  bool agotados = false;
+  bool filtroLetras = false;
+  bool filtroSucursal = false;
+  QList<Libro> libros;
+  QString sucRespaldo, nroRespaldo;
+
+  // A book passes the filter of the letters or of the point of sale asked for with "*".
+  auto pasaFiltro = [&](const Libro& l) {
+    if (filtroSucursal) return util::TextoANumero(l[QStringLiteral("A_SUC_DEFAULT")]) == util::TextoANumero(sucursal);
+    if (filtroLetras) return l[QStringLiteral("Letras")].contains(vb::Trim(letra), Qt::CaseInsensitive);
+    return true;
+  };
+  auto filtra = [&](const QList<Libro>& todos) {
+    QList<Libro> r;
+    for (const Libro& l : todos) {
+      if (pasaFiltro(l)) r.push_back(l);
+    }
+    return r;
+  };
+
+  data::CorrerPasos(
+      {
+          [&] {
+            // The logged user's own point of sale and letters for invoices, notes and work orders.
+            if (!EsUno(tipo, {"OT", "FC", "NC", "ND"}) || !vb::Trim(sucursal).isEmpty()) return true;
+            ado::Recordset rs;
+            if (Abre(QStringLiteral("SELECT * FROM TA_USUARIOS with(nolock) WHERE NOMBRE = ") +
+                         Lit(data::SesionDatos::Actual().UsuarioActual),
+                     rs)) {
+              const QString sucot = vb::Trim(Campo(rs, QStringLiteral("sucot")));
+              if (!sucot.isEmpty() && sucot != QLatin1String("0000")) {
+                sucursal = QStringLiteral("*") + sucot;
+                const QString letot = vb::Trim(Campo(rs, QStringLiteral("letot")));
+                if (!letot.isEmpty()) letra = letot;
+              }
+            }
+            Db().CierraRecordset(rs);
+            return true;
+          },
+          [&] {
+            if (vb::Trim(letra).isEmpty()) letra = QStringLiteral("X");
+            const QString l = vb::Trim(letra);
+            if (l.size() > 1 && l.startsWith(QLatin1Char('*'))) {
+              letra = l.mid(1);
+              filtroLetras = true;
+            }
+            const QString s = vb::Trim(sucursal);
+            if (s.size() > 1 && s.startsWith(QLatin1Char('*'))) {
+              sucursal = s.mid(1);
+              filtroSucursal = true;
+              filtroLetras = false;
+            }
+            if (filtroLetras || filtroSucursal) {
+              if (filtra(LeeLibros(LibrosDelTipo(tipo))).isEmpty()) filtroLetras = filtroSucursal = false;
+            }
+            return true;
+          },
+          [&] {
+            if (vb::Trim(unegocio).isEmpty()) {
+              libros = filtra(LeeLibros(LibrosDelTipo(tipo) + QStringLiteral(" ORDER BY TALONARIO")));
+            } else {
+              libros = filtra(LeeLibros(LibrosDelTipo(tipo) + QStringLiteral(" AND (UNEGOCIO = ") +
+                                        Lit(util::CodigoSQL(unegocio)) +
+                                        QStringLiteral(" OR UNEGOCIO = '' OR UNEGOCIO IS NULL) ORDER BY UNEGOCIO DESC, TALONARIO")));
+              if (libros.isEmpty()) libros = LeeLibros(LibrosDelTipo(tipo) + QStringLiteral(" ORDER BY TALONARIO"));
+            }
+            if (libros.isEmpty()) {
+              sucursal = QStringLiteral("1");
+              numero = QStringLiteral("1");
+              letra = QStringLiteral("X");
+              return false;
+            }
+            return true;
+          },
+          [&] {
+            for (const Libro& libro : libros) {
+              const QString letras = libro[QStringLiteral("Letras")];
+              if (!letras.contains(vb::Trim(letra), Qt::CaseInsensitive) && !Iguales(tipo, QStringLiteral("OT"))) {
+                letra = letras.left(1);
+              }
+              if (vb::Trim(letra).isEmpty()) letra = QStringLiteral("X");
+              const QString L = LetraColumna(letra);
+              const QString ultimo = L.isEmpty() ? QString() : vb::Trim(libro[L + QStringLiteral("_ULTIMO_NRO")]);
+              const QString hasta = L.isEmpty() ? QString() : vb::Trim(libro[L + QStringLiteral("_NRO_HASTA")]);
+              const double nUltimo = util::TextoANumero(ultimo);
+              const double nHasta = util::TextoANumero(hasta);
+              if (ultimo.isEmpty() || hasta.isEmpty() || nHasta == 0 || nUltimo >= nHasta) {
+                agotados = true;
+                continue;
+              }
+              const QString venceLibro = vb::Trim(libro[QStringLiteral("Vence") + L]);
+              if (!vence.isEmpty() && !venceLibro.isEmpty() && vence > venceLibro) continue;
+              const QString sucLibro = libro[L + QStringLiteral("_SUC_DEFAULT")];
+              const qint64 siguiente = static_cast<qint64>(nUltimo) == 0 ? 1 : static_cast<qint64>(nUltimo);
+              sucRespaldo = Ceros(static_cast<qint64>(util::TextoANumero(sucLibro)), 4);
+              nroRespaldo = Ceros(siguiente, 8);
+              if (EsUno(tipo, {"FP", "FC", "NC", "ND", "OT", "PR"}) && !vb::Trim(sucursal).isEmpty() &&
+                  !vb::Trim(sucLibro).isEmpty() && !MismaSucursal(libro, L, sucursal)) {
+                continue;
+              }
+              sucursal = sucRespaldo;
+              numero = nroRespaldo;
+              nroHasta = Ceros(static_cast<qint64>(nHasta), 8);
+              TalonarioActual() = static_cast<std::int16_t>(util::TextoANumero(libro[QStringLiteral("TALONARIO")]));
+              modificaNumeracion = ModGlobal::ValorBooleano(libro[QStringLiteral("Modificanumeracion")], true);
+              agotados = false;
+              break;
+            }
+            return true;
+          },
+          [&] {
+            letra = vb::Trim(letra);
+            if (numero.isEmpty()) {
+              sucursal = sucRespaldo;
+              numero = nroRespaldo;
+            }
+            if (agotados) {
+              ui::Operador::Actual().MsgBox(QStringLiteral("Todos los talonarios del comprobante ") + tipo +
+                                            QStringLiteral(" se encuentran utilizados, debe dar de alta un nuevo talonario para el comprobante ") +
+                                            tipo);
+            }
+            return true;
+          },
+      },
+      Manejador(QStringLiteral("Obtener_Nro_Comprobante_Contable")));
+}
+
+bool ProximoNroComprobante(const QString& tipo, const QString& sucursal, const QString& letra, QString& numero,
+                           bool verificaAsientos, const QString& unegocio) {
+  bool respuesta = false;
+  bool externo = false;
+  // Each step goes on past its failure, as the header's check expects an answer.
+  if (vb::Trim(sucursal) == QLatin1String("9900")) respuesta = true;
+  data::IgnoraErrores([&] {
+    const QList<Libro> libros = LeeLibros(LibrosDelTipo(tipo));
+    const QString valor = libros.isEmpty() ? QString() : vb::Trim(libros.first()[QStringLiteral("EXTERNO")]);
+    externo = !valor.isEmpty() && ModGlobal::ValorBooleano(valor, true);
+  });
+  if (externo) return true;
+  data::IgnoraErrores([&] {
+    const QList<Libro> libros = LeeLibros(LibrosDelTipo(tipo));
+    for (const Libro& libro : libros) {
+      if (!MismaSucursal(libro, QStringLiteral("A"), sucursal)) continue;
+      respuesta = true;
+      const QString L = LetraColumna(letra);
+      if (!L.isEmpty()) {
+        const QString ultimo = libro[L + QStringLiteral("_ULTIMO_NRO")];
+        if (!ultimo.isEmpty()) numero = Ceros(static_cast<qint64>(util::TextoANumero(ultimo)), 8);
+      }
+      QString texto;
+      if (verificaAsientos && NumeroAsientoComprobante(tipo, sucursal, numero, letra, texto, QString(), true)) {
+        ado::Recordset rs;
+        if (Abre(QStringLiteral("SELECT MAX(NUMERO) AS ULTIMO FROM MV_ASIENTOS with(nolock) WHERE TC = ") +
+                     Lit(util::CodigoSQL(tipo)) + QStringLiteral(" AND SUCURSAL = ") + Lit(sucursal) +
+                     QStringLiteral(" AND LETRA = ") + Lit(letra),
+                 rs)) {
+          const QString maximo = Campo(rs, QStringLiteral("ULTIMO"));
+          numero = maximo.isEmpty() ? QStringLiteral("00000001")
+                                    : Ceros(static_cast<qint64>(util::TextoANumero(maximo)) + 1, 8);
+        } else {
+          numero = QStringLiteral("00000001");
+        }
+        Db().CierraRecordset(rs);
+      }
+      break;
+    }
+  });
+  data::IgnoraErrores([&] {
+    if (vb::Trim(unegocio).isEmpty()) return;
+    const QList<Libro> libros = LeeLibros(LibrosDelTipo(tipo) + QStringLiteral(" AND (UNEGOCIO = ") +
+                                          Lit(util::CodigoSQL(unegocio)) + QStringLiteral(" OR UNEGOCIO IS NULL)"));
+    bool hay = false;
+    for (const Libro& libro : libros) hay = hay || MismaSucursal(libro, QStringLiteral("A"), sucursal);
+    if (!hay) {
+      ui::Operador::Actual().MsgBox(QStringLiteral("La unidad de negocio actual es distinta al punto de venta utilizado"),
+                                    ui::vbInformation | ui::vbOKOnly, QStringLiteral("Aviso al operador"));
+      respuesta = false;
+    }
+  });
+  return respuesta;
+}
+
+}  // namespace ast
