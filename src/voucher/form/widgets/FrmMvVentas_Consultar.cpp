@@ -86,6 +86,8 @@ void FrmMvVentas::CmdConsultar() {
   data::CorrerPaso(
       [&] {
         if (BusquedaCodigo1) BusquedaCodigo1->setVisible(false);
+        // The line cells, the quick entry and the brand panel have lookups of their own.
+        if (caja && ConsultarLineas(caja)) return false;
         data::DB_Dll& db = maestros::Principal();
         const QString cuenta = TextoCampo(QStringLiteral("CUENTA"));
         QString clave = control ? vb::Trim(util::TagDe(control)) : QString();

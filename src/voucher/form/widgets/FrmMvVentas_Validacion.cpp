@@ -120,6 +120,8 @@ void FrmMvVentas::CampoValida(QWidget* control) {
             fin = ValidaCodigoCampo(v);
           } else if (Igual(c, "AP_SUCURSAL") || Igual(c, "AP_NUMERO") || Igual(c, "AP_LETRA")) {
             fin = RamaAplicacion(v);
+          } else if (EsCampoArticulo(c)) {
+            fin = RamaCeldaArticulo(v);
           }
           return true;
         },
@@ -143,6 +145,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
     Comprobante.CargandoPedido = false;
     if (Igual(v.NombreCampo, "LETRA") && !Comprobante.PedidoCargadoCompleto) Inicio.UltimoPedidoCargado.clear();
   }
+  MarcaFilaRechazada(v.NombreCampo, v.MensajeValidacion);
   if (Comprobante.CargaSilenciosa) return;
   QApplication::restoreOverrideCursor();
   if (vb::Trim(v.MensajeValidacion).isEmpty()) {

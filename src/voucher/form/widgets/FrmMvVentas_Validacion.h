@@ -38,6 +38,7 @@ struct FrmMvVentas::LlamadaValidacion {
     }
     return !abandonada;
   }
+  PreciosLinea Precios;  // the price working values the article cells share
 };
 
 }  // namespace voucher
