@@ -15,7 +15,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/NumeracionComprobante.h"
+#include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_CalculoLineaInterno.h"
@@ -35,8 +35,7 @@ int EnteroEstricto(const QString& texto) {
 }
 
 QString LetraCliente(const QString& condicionEmpresa, const QString& condicionCliente) {
-  const QDate dia = util::TextoANumero(condicionCliente) == 5 ? ModGlobal::FechaServidor().date() : QDate(2000, 1, 1);
-  return LetraComprobante(vb::Trim(condicionEmpresa), vb::Trim(condicionCliente), dia);
+  return ast::LetraComprobante(vb::Trim(condicionEmpresa), vb::Trim(condicionCliente));
 }
 
 int PanelesDeBarra::CantidadPaneles() const { return barra_ ? barra_->CantidadPaneles() : 0; }
@@ -319,7 +318,6 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
   void TotalizarDetalleOtrosConceptos(const QString& a, const QString& b) override {
     Base().TotalizarDetalleOtrosConceptos(a, b);
   }
-  void VerificaAlicPerc() override { Base().VerificaAlicPerc(); }
   bool FrmCliEventual(const QString& d) override { return Base().FrmCliEventual(d); }
   bool FiltroCptesVencidos(const QString& c) override { return Base().FiltroCptesVencidos(c); }
   bool ValidacionesFactura(QString& m, const QString& s, const QString& n, const QString& l) override {

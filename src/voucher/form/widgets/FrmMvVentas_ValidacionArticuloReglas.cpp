@@ -21,7 +21,7 @@
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/NumeracionComprobante.h"
+#include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -61,9 +61,7 @@ void FrmMvVentas::MarcaFilaRechazada(const QString& NombreCampo, const QString& 
 }
 
 QString FrmMvVentas::LetraLineas(const QString& CondicionIvaCliente, bool Efectiva) {
-  QDate fecha = QDate::fromString(vb::Trim(TextoCampo(QStringLiteral("FECHA"))), QStringLiteral("dd/MM/yyyy"));
-  if (!fecha.isValid()) fecha = ModGlobal::FechaServidor().date();
-  const QString letra = LetraComprobante(Comprobante.CondIvaEmpresa, CondicionIvaCliente, fecha);
+  const QString letra = ast::LetraComprobante(Comprobante.CondIvaEmpresa, CondicionIvaCliente);
   return Efectiva ? LetraEfectiva(letra) : letra;
 }
 
