@@ -29,6 +29,17 @@ CREATE TABLE MV_ASIENTOS (
   LIVA_TOTAL        MONEY        NULL,
   LIVA_IMPIVA       MONEY        NULL,
   LIVA_IMPIVA2      MONEY        NULL,
+  -- Stock cost entries: the workstation's time, the user, the entry's currency, the entry's total
+  -- and motive (CABIMPORTE, CABNOMBRE), the business unit and the cash box.
+  FECHASUBDIARIO    DATETIME     NULL,
+  FECHAHORA_GRABACION DATETIME   NULL,
+  USUARIO_LOGEADO   VARCHAR(50)  NULL,
+  MONEDA            VARCHAR(4)   NULL,
+  COTIZACION        MONEY        NULL,
+  CABIMPORTE        MONEY        NULL,
+  CABNOMBRE         VARCHAR(50)  NULL,
+  UNEGOCIO          VARCHAR(4)   NULL,
+  IDCAJAS           VARCHAR(4)   NULL,
   rowguid           VARCHAR(36)  NULL
 );
 CREATE INDEX IX_MV_ASIENTOS_CPTE ON MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA);

@@ -59,6 +59,7 @@ CREATE TABLE V_MA_ARTICULOS (
   PESABLE            BIT NULL DEFAULT (0),
   PIDEMEDIDAS        BIT NULL DEFAULT (0),
   CUENTACONTABLE     VARCHAR(20) NULL,
+  cuentacontableC    VARCHAR(20) NULL,
   StockOferta        DECIMAL(18,4) NULL,
   -- What the line calculation copies into a sales line: the fuel tax in the price, the stock
   -- maximum, the second price tier (from quantity COLORDEFAULT at class SEXODEFAULT) and

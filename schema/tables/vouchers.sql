@@ -237,6 +237,7 @@ CREATE TABLE C_MV_CPTE (
   CONDICIONIVA      SMALLINT    NULL,
   COTIZACION        MONEY       NULL DEFAULT (1),
   ENCOMODATO        SMALLINT    NULL,
+  FECHARECEPCION    DATETIME    NULL,
   -- The identity's parts: point of sale, number and letter.
   SUCURSAL          VARCHAR(4)  NULL,
   NUMERO            VARCHAR(8)  NULL,
@@ -358,18 +359,64 @@ CREATE TABLE MV_PREPARACION_DETALLES (
 );
 CREATE INDEX IX_MV_PREPARACION_DETALLES_CPTE ON MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO);
 
--- Stock movement rows of vouchers: the quantity of an article moved by a voucher, its lot and
--- deposit.
+-- Stock movement rows of vouchers: one row per article line and per lot, series or size item
+-- of the line (SECUENCIA numbers them within the voucher), signed: entries positive, exits
+-- negative. A purchase voucher's rows keep IDCOMPLEMENTO 0. Lots and series are stored in their
+-- code form (numbers right-aligned in 25 characters, so that the highest sorts last); TC_ORIGEN
+-- and IDCOMPROBANTE_ORIGEN name the voucher the row comes from (a consumption "PE" row names the
+-- sale that consumed its input). CANT_BL, CANT_KG and CANT_M3 are whole bundles, kilos and cubic
+-- metres, signed like CANTIDAD.
 CREATE TABLE V_MV_STOCK (
-  ID            INT IDENTITY(1,1) NOT NULL,
-  TC            VARCHAR(4)    NOT NULL,
-  IDCOMPROBANTE VARCHAR(20)   NOT NULL,
-  IDARTICULO    VARCHAR(25)   NOT NULL,
-  IDDEPOSITO    VARCHAR(4)    NULL,
-  CANTIDAD      DECIMAL(18,4) NULL,
-  NROLOTE       VARCHAR(50)   NULL,
-  FECHA         DATETIME      NULL,
+  ID                   INT IDENTITY(1,1) NOT NULL,
+  TC                   VARCHAR(4)    NOT NULL,
+  IDCOMPROBANTE        VARCHAR(20)   NOT NULL,
+  IDCOMPLEMENTO        INT           NOT NULL DEFAULT (0),
+  SECUENCIA            INT           NULL,
+  FECHA                DATETIME      NULL,
+  IDCAJA               VARCHAR(4)    NULL,
+  IDDEPOSITO           VARCHAR(4)    NULL,
+  IDDEPOSITO_DESTINO   VARCHAR(4)    NULL,
+  IDPOSICION           VARCHAR(15)   NULL,
+  IDARTICULO           VARCHAR(25)   NOT NULL,
+  DESCRIPCION          VARCHAR(255)  NULL,
+  NROLOTE              VARCHAR(50)   NULL,
+  CONTROLADOPOR        VARCHAR(50)   NULL,
+  IDORIGEN             VARCHAR(4)    NULL,
+  NROSERIE             VARCHAR(50)   NULL,
+  IDUNIDAD             VARCHAR(4)    NULL,
+  CANTIDAD             DECIMAL(18,4) NULL,
+  CANTIDADUD           DECIMAL(18,4) NULL,
+  IDUNIDADBASE         VARCHAR(4)    NULL,
+  CUENTAPROVEEDOR      VARCHAR(20)   NULL,
+  IDMOTIVOSTOCK        VARCHAR(4)    NULL,
+  PRECIOVENTA          MONEY         NULL,
+  IMPORTE_S_IVA        MONEY         NULL,
+  COSTO                MONEY         NULL,
+  IMPUESTOS            MONEY         NULL,
+  DTOITEM              DECIMAL(9,4)  NULL,
+  TC_ORIGEN            VARCHAR(4)    NULL,
+  IDCOMPROBANTE_ORIGEN VARCHAR(20)   NULL,
+  ID_ORIGEN            INT           NULL,
+  IVARI                DECIMAL(9,4)  NULL,
+  IVARNI               DECIMAL(9,4)  NULL,
+  IDTECNICO            VARCHAR(4)    NULL,
+  EQUIV_UDBASE         DECIMAL(18,4) NULL,
+  IDINSERT             INT           NULL,
+  IDCOMPULSA           INT           NULL,
+  OFERTA               INT           NULL,
+  IDVENDEDOR           VARCHAR(4)    NULL,
+  IMPORTE_UD           MONEY         NULL,
+  UD_PR                VARCHAR(4)    NULL,
+  UNEGOCIO             VARCHAR(4)    NULL,
+  ARTMONEDA            VARCHAR(4)    NULL,
+  ARTCOTIZACION        MONEY         NULL,
+  ENCOMODATO           INT           NULL,
+  CANT_BL              INT           NULL,
+  CANT_KG              INT           NULL,
+  CANT_M3              INT           NULL,
   CONSTRAINT PK_V_MV_STOCK PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_STOCK_CPTE ON V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO);
+CREATE INDEX IX_V_MV_STOCK_ORIGEN ON V_MV_STOCK (TC_ORIGEN, IDCOMPROBANTE_ORIGEN);
+CREATE INDEX IX_V_MV_STOCK_SALDO ON V_MV_STOCK (IDARTICULO, IDDEPOSITO, NROLOTE);
 

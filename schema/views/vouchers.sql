@@ -15,9 +15,23 @@ CREATE VIEW VT_V_MV_CPTEINSUMOS_CONS2 AS
   FROM V_MV_CPTEINSUMOS
   GROUP BY TC, IDCOMPROBANTE, IDARTICULO;
 
--- The stock movements of the vouchers.
+-- The stock movements of the vouchers: the quantity each voucher moved of each article,
+-- whichever the direction, under the voucher's own key and, for rows made from another voucher
+-- (a delivery of an order), also under that source voucher's key. Consumption rows of inputs
+-- ("PE") are left out: they move other articles.
 CREATE VIEW VT_V_MV_Stock_Cons AS
-  SELECT TC, IDCOMPROBANTE, IDARTICULO, IDDEPOSITO, CANTIDAD, NROLOTE, FECHA FROM V_MV_STOCK;
+  SELECT TC, IDCOMPROBANTE, IDARTICULO, IDDEPOSITO, ABS(CANTIDAD) AS CANTIDAD, NROLOTE, FECHA
+  FROM V_MV_STOCK WHERE TC <> 'PE'
+  UNION ALL
+  SELECT TC_ORIGEN AS TC, IDCOMPROBANTE_ORIGEN AS IDCOMPROBANTE, IDARTICULO, IDDEPOSITO, ABS(CANTIDAD) AS CANTIDAD,
+    NROLOTE, FECHA
+  FROM V_MV_STOCK WHERE TC <> 'PE' AND TC_ORIGEN IS NOT NULL AND IDCOMPROBANTE_ORIGEN IS NOT NULL;
+
+-- The stock on hand by article, deposit, lot, series and position: every movement row, signed.
+CREATE VIEW STK_SERIES_Y_LOTES AS
+  SELECT IDARTICULO, IDDEPOSITO AS IdDeposito, NROLOTE AS NroLote, NROSERIE AS NroSerie, IDPOSICION AS IdPosicion,
+    CANTIDAD
+  FROM V_MV_STOCK;
 
 -- The voucher types and their books, as the voucher-type list reads them.
 CREATE VIEW VT_TA_CPTE AS SELECT * FROM V_TA_CPTE;

@@ -3,8 +3,7 @@
 // the life of a ServiciosCargaDePrueba and removed at its end. The article and account look-ups
 // read the test database's V_MA_ARTICULOS and MA_CUENTAS by code; codes in `otraUnidad` belong
 // to another business unit. The letter follows the suite's rule (company 1: customer 1 "A",
-// otherwise "B"; a company of another condition "C"). CantRepartoPend answers what the case set
-// per article; ValidaUnidadesFila records the rows it was called on and writes the row's
+// otherwise "B"; a company of another condition "C"). ValidaUnidadesFila records the rows it was called on and writes the row's
 // quantity into column 67.
 #include <QMap>
 #include <QSet>
@@ -55,14 +54,7 @@ class LetrasDePrueba : public voucher::LetrasCarga {
 
 class StockDePrueba : public voucher::StockCarga {
  public:
-  // trimmed article code -> (pending, moved)
-  QMap<QString, std::pair<double, double>> reparto;
   std::vector<int> filasValidadas;
-  double CantRepartoPend(const QString&, const QString&, const QString& articulo, double& entregado) override {
-    const auto v = reparto.value(vb::Trim(articulo), {0, 0});
-    entregado = v.second;
-    return v.first;
-  }
   void ValidaUnidadesFila(ui::FlexGrid& g) override {
     filasValidadas.push_back(g.Row());
     g.SetTextMatrix(g.Row(), 67, g.TextMatrix(g.Row(), 8));

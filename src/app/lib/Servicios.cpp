@@ -21,6 +21,7 @@
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosArticulo.h"
@@ -58,6 +59,7 @@ void ReiniciaServicios() {
   }
   forms::ServiciosFormularios::Actual().Reset();
   voucher::ServiciosCarga::Actual().Reset();
+  voucher::ServiciosStock::Actual().Reset();
   ast::EstadoAst::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();

@@ -20,6 +20,7 @@
 // failing step again, Ignore goes on with the next, any other answer leaves. The others raise
 // to their caller (vb::VbError and the errors of the grid), which handles them.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <functional>
 #include <memory>
@@ -41,14 +42,44 @@ class Recordset;
 namespace voucher {
 
 struct CargaComprobante;
+namespace stock {
+struct Corrida;
+}
 
 // The executable name of the suite's stock-movement build of this engine.
 inline const QString kEjecutableStock = QStringLiteral("QX_STOCK");
+// The executable name of the suite's production-order program.
+inline const QString kEjecutableProduccion = QStringLiteral("QX_PRODUCCION");
 
 // Row colours of the control totals (OLE colours, red in the low byte).
 inline constexpr ui::OleColor kColorSeccion = 0xC0FFFF;   // pale yellow
 inline constexpr ui::OleColor kColorApertura = 0xC0E0FF;  // pale orange
 inline constexpr ui::OleColor kColorCierre = 0xFF0000;    // blue
+
+// The arguments 6 to 25 of ClsCmnCptes::ActualizaStock, with their defaults; the ones marked
+// "back" come back changed (as the SQL literals used, or as the run left them).
+struct ArgumentosStock {
+  QString IdDeposito;           // back: the literal used ("ELDELGRID": each row's column 6)
+  QString IdDepositoDestino;    // back: a literal or NULL
+  QString IdMotivoStock;        // back: without apostrophes ("ELDELGRID": each row's column 89)
+  QString TcOrigen;             // back: without apostrophes ("ELDELGRID": each row's column 37)
+  QString ComprobanteOrigen;    // back: a literal or NULL
+  bool EsTransferencia = false;
+  QString Cuenta;               // the account; "PorDefault": each article's supplier
+  bool GeneraSentenciaSQL = false;
+  QString SqlTemp;              // grows in collecting mode
+  bool HayError = false;        // out
+  QString IdTecnico;
+  QString LoteFijo;             // back: the automatic lot when one is assigned
+  QString Aduana;
+  QString LoteOrigen;
+  std::int16_t SignoRemota = 0;
+  bool MuestraCartel = false;
+  QString IdVendedor;
+  float SecuenciaFija = 0;
+  QString ArtMoneda;
+  vb::Currency ArtCotizacion;
+};
 
 class ClsCmnCptes {
  public:
@@ -167,9 +198,78 @@ class ClsCmnCptes {
                                std::int16_t& IdRepartoRM, bool ConvertirMoneda, const FiltroLineas& WhrTareas,
                                const QString& CpteDestino, QString& LetraDestino, bool esModificacion,
                                const FiltroLineas& WhrInsumos);
-  // The quantity of the article still to deliver for the voucher; Entregado receives what was
-  // moved in stock (through the stock service, ServiciosCarga.h).
-  double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo, double& Entregado);
+
+  // ---- Stock movements (ClsCmnCptes_Stock*.cpp) ----------------------------------------------
+  // ActualizaStock: the stock movement rows of the article grid (one per line and per lot,
+  // series or size item; transfers and production orders in two passes), the consumption of the
+  // lines' inputs under an internal "PE" voucher, and, when the script is collected, the voucher's
+  // stock cost entry. Collecting (GeneraSentenciaSQL): everything, the purchase order's
+  // reception stamp included, is appended to SqlTemp, each statement after a CR, and nothing
+  // runs. Immediate: the statements run at once inside one transaction of their own, rolled
+  // back at the first failure. HayError comes back true whenever the run failed or was left
+  // (no business unit, a database error, an error answered with Abort or not shown): the caller
+  // must then neither run nor commit what was collected.
+  void ActualizaStock(ui::FlexGrid& MSFlexGrid2, const QString& TC, const QString& SucNroLetra,
+                      const QString& IdComplemento, const QString& fecha, ArgumentosStock& a);
+  // The next automatic lot: the highest stored lot that begins with a blank, plus 1 ("1" when
+  // there is none).
+  QString ObtieneLoteAutomatico();
+
+  // ---- Voucher sign and pending deliveries (ClsCmnCptes_StockSigno.cpp) ----------------------
+  // Whether stock rows of type "spnl" name the voucher (Tcp, IdCptep) as their origin.
+  bool TieneSPNL(const QString& Tcp, const QString& IdCptep);
+  // The stock direction of the type (LibroIVA false: 1 in, -1 out) or its sign in the VAT book
+  // and the account (true); 0 for a type missing from V_TA_CPTE (after the operator's message).
+  std::int16_t ObtieneSignoComprobante(const QString& TC, bool LibroIVA = false);
+  // The quantity of the article still to deliver for the voucher (never negative); Aplicado
+  // receives the quantity moved in stock.
+  double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo, double& Aplicado);
+
+  // ---- Lot, series and position lists (ClsCmnCptes_StockListas.cpp) --------------------------
+  // Pipe lists: "|A|B|" holds the items A and B. Items compare without regard to letter case.
+  QString StrSerieLote(const QString& Serie_Lote);
+  // The items, trimmed, from index 0, followed by one empty element.
+  void DescomponeSerieLote(const QString& Serie_Lote, QStringList& arreglo);
+  void DescomponePosicionCantidadLote(const QString& Posicion_Lote, const QString& PIPELotes,
+                                      QStringList& ArrPosiciones, QStringList& ArrCantidades, QStringList& ArrLote);
+  std::int32_t Cuenta_Series_Lotes(const QString& PipeSeries, const QString& PIPELotes, bool SinConsolidar = false);
+  QString ExtraeSerieLoteConValor(const QString& Serie, const QString& Lote);
+  // The item at the position (from 1), untrimmed; "" beyond the last.
+  QString ExtraeSerieLote(const QString& Serie_Lote, std::int16_t QuePosicion);
+  std::int32_t Cantidad_Series_Lotes(const QString& Pipes);
+  QString InsertaCHR255(const QString& iPipe);
+
+  // ---- Lot, series and position requests (ClsCmnCptes_StockPedidos.cpp) ----------------------
+  void PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt, const QString& LoteAnt,
+                     QString& SerieNvo, QString& LoteNvo, bool Serie, bool Lote, bool Talle);
+  void PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& Articulo, const QString& Descripcion,
+                             double& Cantidad, const QString& SeriesLoteAnt, const QString& CantidadANT,
+                             QString& SeriesLoteNvo, QString& CantidadesNvo, bool Lote, bool Serie, bool Talle,
+                             QString& Deposito, bool MostrarForm);
+  void CuentaLotesEnGrilla(const ui::FlexGrid& Grilla, const QString& Articulo, QString& LotesEnGrid,
+                           QString& CantidadesEnGrid);
+  void PidePosicionLote(const QString& Articulo, const QString& IdUnidad, double Cantidad, const QString& Deposito,
+                        const QString& PosicionAnt, const QString& LoteAnt, QString& PosicionNVO, QString& LoteNvo,
+                        bool Posicion, bool Lote);
+
+  // ---- Stock balances (ClsCmnCptes_StockSaldos.cpp) ------------------------------------------
+  // "Ignorar" in an argument: not given.
+  void ObtieneStockxEquiv(const QString& IdDeposito, const QString& IdArticulo, const QString& UdBase,
+                          const QString& udEquivBuscada, double& StockUdBase, double& StockEquiv);
+  double ObtieneStockLOTE(const QString& IdArticulo, const QString& IdDeposito, const QString& NroLote);
+  double ObtieneStock(const QString& IdArticulo, QString& IdDeposito, const QString& NroLote, const QString& NroSerie,
+                      const QString& IdPosicion, QString& IdUnidad);
+  std::int32_t Busca_Lotes_Series(const QString& PipeSeriesLotes, const QString& QueSerieLote);
+
+  // ---- Stock cost entry (ClsCmnCptes_StockAsiento.cpp) ---------------------------------------
+  // The journal lines (MV_ASIENTOS) of the value of the goods that move: the motive's account on
+  // one side, the articles' stock accounts on the other. Returns the statements, each after CR
+  // LF; empty when nothing is to be written. SoloRegistro 0: the whole grid; n: grid row n alone
+  // (immediate runs, adding to the lines of the earlier rows). Kind 99: the cost of goods sold of
+  // a sale ("CMV").
+  QString GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMotivoStock, QString& TC, QString& Suc, QString& Nro,
+                             QString& Letra, const QString& fecha, bool& EsDebito, std::int16_t TipoMov,
+                             std::int32_t SoloRegistro, std::int16_t& Secuencia);
 
   // ---- Small grid operations -----------------------------------------------------------------
   // Every cell of row Fila gets the back colour; the current column is put back, the current
@@ -207,6 +307,20 @@ class ClsCmnCptes {
   void FusionaMedidasRepetidas(CargaComprobante& c);
   void CargaUnidadesYCosto(CargaComprobante& c);
   void CargaOtrosConceptos(CargaComprobante& c);
+  // One movement row of the stock writer (ClsCmnCptes_StockFila.cpp): built and delivered. The
+  // last row's values of the arguments given as "ELDELGRID" are left in the three texts.
+  void EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t signo, int fila, const QString& lote,
+                        const QString& serie, double cantidad, std::int32_t items, QString& motivoGrid,
+                        QString& tcOrigenGrid, QString& cpteOrigenGrid);
+
+  // The stock-entry number drawn last, with the month, period and register it was drawn for.
+  struct NumeroAsientoStock {
+    std::int32_t numero = 0;
+    int mes = 0;
+    QString periodo;
+    QString tipoReg;
+  };
+  NumeroAsientoStock asientoStock_;
 
   double piva_ = 0;
   double pivaRec_ = 0;

@@ -45,11 +45,6 @@ void ServiciosCarga::Reset() {
   stock.reset();
 }
 
-double ClsCmnCptes::CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo,
-                                    double& Entregado) {
-  return ServiciosCarga::Actual().Stock().CantRepartoPend(TC, SucNroLetra, IdArticulo, Entregado);
-}
-
 // ---- Line filters --------------------------------------------------------------------------
 
 FiltroLineas& FiltroLineas::Y(const QString& columna, const QString& operador, const vb::Variant& valor) {

@@ -2,7 +2,7 @@
 // What the stored-voucher loader (ClsCmnCptes::AsignarDatosComprobante) needs of the subsystems
 // built above or beside the engine: the master-data look-ups (ModGlobal.ExisteArticulo,
 // ModGlobal.ExisteCuenta), the letter rule of the voucher books (ast.LetraComprobante) and the
-// stock routines (ClsCmnCptes.CantRepartoPend, Stock.ValidaUnidadesFila). Each is a small
+// stock traceability routine Stock.ValidaUnidadesFila. Each is a small
 // interface; the subsystem that owns the routine implements it and registers it in
 // ServiciosCarga::Actual() at start-up, tests register fakes (tests/support/ServiciosCargaFalsos.h).
 // A routine asked for while nothing is registered raises vb::VbError 91 ("Object variable not
@@ -44,14 +44,10 @@ class LetrasCarga {
   virtual QString LetraComprobante(const QString& condicionEmpresa, const QString& condicionCliente) = 0;
 };
 
-// The stock routines of the loader (stock movements and stock traceability).
+// The stock traceability routine of the loader.
 class StockCarga {
  public:
   virtual ~StockCarga() = default;
-  // ClsCmnCptes.CantRepartoPend: the quantity of the article still to deliver for the voucher;
-  // `entregado` receives the quantity moved in stock.
-  virtual double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& articulo,
-                                 double& entregado) = 0;
   // Stock.ValidaUnidadesFila: columns 65, 66 and 67 of the grid's current row from its unit,
   // equivalent unit and quantity.
   virtual void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) = 0;

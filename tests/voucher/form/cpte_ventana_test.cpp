@@ -20,6 +20,9 @@
 #include "platform/ui/Hooks.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "session/ModGlobal.h"
+#include "platform/ui/OperadorGuionado.h"
+#include "platform/util/Sistema.h"
+#include "session/Configuracion.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "support/ServiciosComprobanteFalso.h"
@@ -357,5 +360,49 @@ TEST_P(Ventana, TypeAndCodeHelpers) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Ventana, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
+
+namespace {
+
+// Ctrl+A, Ctrl+S and Ctrl+N switch the type; an invoice or proforma choice becomes the
+// workstation's default type, a credit note does not; the proforma needs its right.
+TEST_P(Ventana, TheQuickSwitchKeysChangeTheTypeAndRememberTheDefault) {
+  QX_BASE_TEMPORAL(base, GetParam(), Definicion({Libro("FP", 1, "X", nullptr, {{'X', 3, 5}})}));
+  Abre(*base);
+  w.CmbTC->addItem(voucher::EntradaTipo(QStringLiteral("Proforma"), QStringLiteral("FP")));
+  puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+  w.CmbTC->setCurrentIndex(2);  // ND
+  w.Inicializa();
+  Muestra();
+  const QString clave = util::NombrePC().toUpper() + QStringLiteral("_GOUR_CPTE_PC");
+  auto porDefecto = [&] { return ModGlobal::Cfg(clave).trimmed(); };
+  auto ctrl = [&](int tecla) {
+    Tecla(&w, tecla, Qt::ControlModifier);
+    QApplication::processEvents();
+  };
+
+  ctrl(Qt::Key_N);
+  EXPECT_EQ(w.FNTC(), QStringLiteral("NC"));
+  EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000012"));
+  EXPECT_EQ(porDefecto(), QString()) << "a credit note is not remembered";
+  ctrl(Qt::Key_A);
+  EXPECT_EQ(w.FNTC(), QStringLiteral("FC"));
+  EXPECT_EQ(porDefecto(), QStringLiteral("FC"));
+
+  // Without the proforma right: told, and nothing changes.
+  ModGlobal::Estado().UsaFacturaProforma = false;
+  puesto.operador.Limpiar();
+  ctrl(Qt::Key_S);
+  EXPECT_EQ(w.FNTC(), QStringLiteral("FC"));
+  ASSERT_FALSE(puesto.operador.Mostradas().empty());
+  EXPECT_EQ(puesto.operador.Mostradas()[0].prompt, QStringLiteral("Opcion no Disponible!!"));
+  EXPECT_EQ(porDefecto(), QStringLiteral("FC"));
+  ModGlobal::Estado().UsaFacturaProforma = true;
+  ctrl(Qt::Key_S);
+  EXPECT_EQ(w.FNTC(), QStringLiteral("FP"));
+  EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000005"));
+  EXPECT_EQ(porDefecto(), QStringLiteral("FP"));
+}
 
 }  // namespace

@@ -649,6 +649,8 @@ class FrmMvVentas : public QWidget {
   // ======================================================================= menu commands
   void mnuGrabar_Click();
   void MnuComprobante1_Click(int Index);
+  // The type selection of the quick switch (FrmMvVentas_CambioTipo.cpp).
+  void SeleccionaTipoRapido(const QString& destino);
   void mnu_CbzaCtaCte_Click();
   void MnuEgresosCaja_Click();
   void MnuTransParciales_Click();

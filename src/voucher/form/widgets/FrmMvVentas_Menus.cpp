@@ -157,7 +157,6 @@ void FrmMvVentas::ConectaMenus() {
 // ---- menu commands: the shell's menu commands and the Parts they hand over to fill them.
 
 void FrmMvVentas::mnuGrabar_Click() {}
-void FrmMvVentas::MnuComprobante1_Click(int Index) {}
 void FrmMvVentas::mnu_CbzaCtaCte_Click() {}
 void FrmMvVentas::MnuEgresosCaja_Click() {}
 void FrmMvVentas::MnuTransParciales_Click() {}

@@ -1,0 +1,13 @@
+-- The inputs an article is made of: per unit of the article (IDARTICULO), CANTIDAD of the input
+-- article IDARTICULOINSUMO in its unit IDUNIDADINSUMO (blank: the line's unit). An input code
+-- that begins with "*" is a free-text input (the text after the asterisk). Selling the article
+-- consumes its inputs under an internal stock voucher "PE".
+CREATE TABLE V_MA_INSUMOS (
+  ID               INT IDENTITY(1,1) NOT NULL,
+  IDARTICULO       VARCHAR(25)   NOT NULL,
+  IDARTICULOINSUMO VARCHAR(25)   NOT NULL,
+  IDUNIDADINSUMO   VARCHAR(4)    NULL,
+  CANTIDAD         DECIMAL(18,6) NULL,
+  CONSTRAINT PK_V_MA_INSUMOS PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MA_INSUMOS_ARTICULO ON V_MA_INSUMOS (IDARTICULO);

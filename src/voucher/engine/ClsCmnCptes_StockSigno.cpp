@@ -1,0 +1,120 @@
+// The sign of a voucher type (stock direction, VAT book and account side), the production
+// orders' "spnl" rows and the quantity a voucher still has to deliver.
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/vb/Strings.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/MotorInterno.h"
+
+namespace voucher {
+
+using interno::Iguales;
+
+namespace {
+
+bool EnLista(const QString& tc, std::initializer_list<const char*> lista) {
+  for (const char* t : lista) {
+    if (Iguales(tc, QString::fromLatin1(t))) return true;
+  }
+  return false;
+}
+
+QString Texto(ado::Recordset& rs, const char* campo) {
+  return util::TextoCampo(util::ValorCampo(rs.Fields(QString::fromLatin1(campo))));
+}
+
+}  // namespace
+
+bool ClsCmnCptes::TieneSPNL(const QString& Tcp, const QString& IdCptep) {
+  data::DB_Dll& db = interno::Db();
+  ado::Recordset rs;
+  const bool hay = interno::AbreConFilas(
+      QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK  with(nolock)  WHERE TC = 'spnl' AND TC_ORIGEN = ") +
+          db.SQLValue(vb::Variant(Tcp)) + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + db.SQLValue(vb::Variant(IdCptep)),
+      rs);
+  db.CierraRecordset(rs);
+  return hay;
+}
+
+std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
+  if (LibroIVA && EnLista(TC, {"NC", "ENC"})) return -1;
+  std::int16_t signo = 0;
+  data::DB_Dll& db = interno::Db();
+  ado::Recordset rs;
+  data::CorrerPaso(
+      [&] {
+        if (!interno::AbreConFilas(QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") +
+                                       db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(TC), 4))),
+                                   rs)) {
+          ui::Operador::Actual().MsgBox(QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes"),
+                                        ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
+          signo = 0;
+          return false;
+        }
+        const vb::Variant valorSigno = util::ValorCampo(rs.Fields(QStringLiteral("Signo")));
+        const bool signoNulo = valorSigno.IsNull() || valorSigno.IsEmpty();
+        const std::int16_t guardado = signoNulo ? 0 : static_cast<std::int16_t>(util::TextoAEntero(util::TextoCampo(valorSigno)));
+        const QString sistema = vb::Trim(Texto(rs, "Sistema"));
+        const QString debeHaber = vb::Trim(Texto(rs, "DebeHaber"));
+        const auto porCuenta = [&]() -> std::int16_t {
+          if ((Iguales(sistema, QStringLiteral("Ventas")) && Iguales(debeHaber, QStringLiteral("H"))) ||
+              (Iguales(sistema, QStringLiteral("Compras")) && Iguales(debeHaber, QStringLiteral("D")))) {
+            return -1;
+          }
+          return 1;
+        };
+        if (LibroIVA) {
+          if (Iguales(TC, QStringLiteral("NC"))) {
+            signo = -1;
+          } else if (Iguales(TC, QStringLiteral("ND"))) {
+            signo = DebitoProveedor ? -1 : 1;
+          } else if (EnLista(TC, {"FCC", "NDC", "LNDC", "FPC", "FC", "FP", "TK", "TKFC"})) {
+            signo = 1;
+          } else if (EnLista(TC, {"NCC", "LNCC", "NCP", "NCCP"})) {
+            signo = signoNulo ? -1 : guardado;
+          } else {
+            signo = signoNulo ? porCuenta() : guardado;
+          }
+        } else {
+          const QString es = vb::Trim(Texto(rs, "ES"));
+          if (Iguales(es, QStringLiteral("E"))) {
+            signo = 1;
+          } else if (Iguales(es, QStringLiteral("S"))) {
+            signo = -1;
+          } else if (EnLista(TC, {"ND", "FC", "FP", "NCC", "LNCC", "VS", "AJN", "RM", "TR"})) {
+            signo = -1;
+          } else {
+            signo = 1;
+          }
+        }
+        if (signo == 0) signo = 1;
+        return true;
+      },
+      interno::ManejadorDb(QStringLiteral("ObtieneSignoComprobante%")));
+  db.CierraRecordset(rs);
+  return signo;
+}
+
+double ClsCmnCptes::CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo,
+                                    double& Aplicado) {
+  data::DB_Dll& db = interno::Db();
+  const QString clave = QStringLiteral(" WHERE TC = ") + db.SQLValue(vb::Variant(TC)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                        db.SQLValue(vb::Variant(vb::Trim(SucNroLetra))) + QStringLiteral(" AND IDARTICULO = ") +
+                        db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(IdArticulo), 25)));
+  const auto numero = [&](const QString& sql, const char* campo) {
+    ado::Recordset rs;
+    double v = 0;
+    if (interno::AbreConFilas(sql, rs)) v = util::TextoANumero(Texto(rs, campo));
+    db.CierraRecordset(rs);
+    return v;
+  };
+  const double pedido =
+      numero(QStringLiteral("SELECT TOP 1 Cantidad FROM VT_V_MV_CPTEINSUMOS_CONS2  with(nolock) ") + clave, "Cantidad");
+  Aplicado = numero(QStringLiteral("SELECT SUM(CANTIDAD) AS Movido FROM VT_V_MV_Stock_Cons  with(nolock) ") + clave, "Movido");
+  return pedido >= Aplicado ? pedido - Aplicado : 0;
+}
+
+}  // namespace voucher

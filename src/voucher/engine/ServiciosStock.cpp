@@ -1,0 +1,71 @@
+// The registry of the stock side's services and the neutral answers of the Stock module.
+#include "voucher/engine/ServiciosStock.h"
+
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+
+namespace voucher {
+
+namespace {
+constexpr int kErrObjetoNoEstablecido = 91;
+}
+
+bool TrazabilidadStock::IdArticuloTieneInsumos(const QString&, std::vector<InsumoArticulo>& lista, bool soloVerifica) {
+  if (!soloVerifica) lista.assign(1, InsumoArticulo{});
+  return false;
+}
+
+QString TrazabilidadStock::AsignarNumeroComprobante(const QString&, const QString& Sucursal, const QString& Letra) {
+  return Sucursal + QStringLiteral("00000001") + Letra;
+}
+
+bool TrazabilidadStock::ArticuloTieneLotes(const QString&, const QString&, std::vector<LoteConsumo>& lotes, double) {
+  lotes.clear();
+  return false;
+}
+
+bool TrazabilidadStock::IdArticuloTieneEquivalencias(const QString&, const QString&, QString& operador, const QString&,
+                                                     double& coeficiente, bool& sinUnidad) {
+  operador.clear();
+  coeficiente = 0;
+  sinUnidad = false;
+  return false;
+}
+
+void TrazabilidadStock::ControlStock(const QString&, const QString&, const QString&, double&) {}
+
+double TrazabilidadStock::ConvierteCantidadUnidad(const QString&, const QString& UnidadOrigen, double cantidad,
+                                                  const QString& UnidadDestino) {
+  if (cantidad == 0) return 0;
+  return vb::Trim(UnidadOrigen).compare(vb::Trim(UnidadDestino), Qt::CaseInsensitive) == 0 ? cantidad : 0;
+}
+
+ServiciosStock& ServiciosStock::Actual() {
+  static ServiciosStock servicios;
+  return servicios;
+}
+
+TrazabilidadStock& ServiciosStock::Stock() const {
+  static TrazabilidadStock neutro;
+  return stock ? *stock : neutro;
+}
+
+std::unique_ptr<DialogoLotesSeries> ServiciosStock::NuevoLotesSeries() const {
+  std::unique_ptr<DialogoLotesSeries> d = fabricaLotesSeries ? fabricaLotesSeries() : nullptr;
+  if (!d) vb::Raise(kErrObjetoNoEstablecido, QStringLiteral("FrmCargaLotesySeries"));
+  return d;
+}
+
+std::unique_ptr<DialogoLotePosicion> ServiciosStock::NuevoLotePosicion() const {
+  std::unique_ptr<DialogoLotePosicion> d = fabricaLotePosicion ? fabricaLotePosicion() : nullptr;
+  if (!d) vb::Raise(kErrObjetoNoEstablecido, QStringLiteral("FrmLoteyPosicion"));
+  return d;
+}
+
+void ServiciosStock::Reset() {
+  stock.reset();
+  fabricaLotesSeries = nullptr;
+  fabricaLotePosicion = nullptr;
+}
+
+}  // namespace voucher

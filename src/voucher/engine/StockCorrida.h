@@ -1,0 +1,82 @@
+#pragma once
+// The working values of one run of ClsCmnCptes::ActualizaStock, shared by its files (the
+// movement rows and the consumption of inputs). Not for the engine's callers.
+#include <QHash>
+#include <QString>
+#include <cstdint>
+
+#include "platform/vb/Currency.h"
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace voucher {
+
+struct ArgumentosStock;
+class ClsCmnCptes;
+
+namespace stock {
+
+// What one read of V_MA_ARTICULOS gives of an article, for the whole run.
+struct DatosArticulo {
+  QString descripcion;
+  QString cuentaProveedor;
+  QString procedencia;
+  vb::Currency costo;
+};
+
+// Dispatch data of a lot (stk_despachos).
+struct Despacho {
+  QString controladoPor;
+  QString idOrigen;
+};
+
+struct Corrida {
+  Corrida(ClsCmnCptes& m, ui::FlexGrid& grilla, const QString& tc, const QString& sucNroLetra, const QString& complemento,
+          const QString& f, ArgumentosStock& args)
+      : motor(m), g(grilla), TC(tc), SucNroLetra(sucNroLetra), IdComplemento(complemento), fecha(f), a(args) {}
+  ClsCmnCptes& motor;
+  ui::FlexGrid& g;
+  QString TC;
+  QString SucNroLetra;
+  QString IdComplemento;
+  QString fecha;
+  ArgumentosStock& a;
+
+  // Settings read at the start of the run.
+  bool cargaInsumosProduccion = false;
+  bool confirmaUDEquiv = false;
+
+  // Prepared arguments and the markers that take them from each grid row.
+  bool depositoDelGrid = false;
+  bool motivoDelGrid = false;
+  bool tcOrigenDelGrid = false;
+  bool cpteOrigenDelGrid = false;
+
+  std::int16_t signo = -1;
+  bool compras = false;
+  bool produccion = false;
+  bool devolucionProduccion = false;
+  bool comodato = false;
+  double secuencia = 0;
+  bool fallo = false;  // a statement failed or the operator left
+
+  // Articles of the grid (trimmed code, letter case ignored) and lots' dispatch data, each read
+  // once for the run.
+  QHash<QString, DatosArticulo> articulos;
+  QHash<QString, Despacho> despachos;
+
+  // Delivers one statement: appended to SqlTemp after a CR, or run at once inside the run's
+  // transaction. False (and `fallo` set) when it failed: the first error is shown.
+  bool Entrega(const QString& sentencia);
+  // Reads the listed articles that are not known yet, in one query.
+  void LeeArticulos(const QStringList& codigos);
+  const DatosArticulo& Articulo(const QString& codigo);
+};
+
+// Runs the consumption of the inputs of the grid's lines (the voucher's sign, or its opposite).
+void ConsumeInsumos(Corrida& c, std::int16_t signo);
+
+}  // namespace stock
+}  // namespace voucher
