@@ -35,7 +35,7 @@ int EnteroEstricto(const QString& texto) {
 }
 
 QString LetraCliente(const QString& condicionEmpresa, const QString& condicionCliente) {
-  return ast::LetraComprobante(condicionEmpresa, condicionCliente);
+  return ast::LetraComprobante(vb::Trim(condicionEmpresa), vb::Trim(condicionCliente));
 }
 
 int PanelesDeBarra::CantidadPaneles() const { return barra_ ? barra_->CantidadPaneles() : 0; }
