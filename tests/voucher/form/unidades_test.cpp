@@ -436,6 +436,51 @@ TEST_P(UnidadesLinea, TheBundleBoxTakesBundlesAndKilosOfTheBundleArticle) {
   EXPECT_EQ(C(A::Cantidad), QStringLiteral("75"));
 }
 
+TEST_P(UnidadesLinea, TheUnitCellsCheckTheUnitAndReexpressTheRow) {
+  const auto valida = [&](int col, const QString& texto) {
+    g->SetCol(col);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), col);
+    w->txtEdit2->setText(texto);
+    w->Comprobante.ErrorValidacion = false;
+    w->CampoValida(w->txtEdit2);
+  };
+  Fila(kCaja, QStringLiteral("1"), QStringLiteral("2"));
+  g->SetTextMatrix(1, A::AuxUnidadAnt, QStringLiteral("1"));
+  g->SetTextMatrix(1, A::UDEquiv, QStringLiteral("CJ"));
+  g->SetTextMatrix(1, A::Importe, QStringLiteral("500"));
+
+  // A unit that does not exist is refused with the article's code.
+  valida(A::UD, QStringLiteral("ZZ"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(puesto.operador.Mensajes().join(QStringLiteral("|")).toStdString(),
+              ::testing::HasSubstr("La Unidad informada (ZZ) no existe!!!\r\nPara el articulo 50"));
+  EXPECT_EQ(C(A::UD), QStringLiteral("1"));
+
+  // The box: the equivalent unit emptied, the amounts re-expressed, column 70 follows.
+  valida(A::UD, QStringLiteral("CJ"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(QStringLiteral("|")).toStdString();
+  EXPECT_EQ(C(A::UD), QStringLiteral("CJ"));
+  EXPECT_TRUE(C(A::UDEquiv).isEmpty());
+  EXPECT_EQ(N(A::Importe), 6000);
+  EXPECT_EQ(C(A::AuxUnidadAnt), QStringLiteral("CJ"));
+
+  // The equivalent unit and the price unit only take units that exist.
+  valida(A::UDEquiv, QStringLiteral("ZZ"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(puesto.operador.Mensajes().back(), QStringLiteral("La Unidad informada no existe!!!"));
+  valida(A::UDEquiv, QStringLiteral("1"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
+  valida(A::UDP, QStringLiteral("CJ"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(C(A::UDP), QStringLiteral("CJ"));
+
+  // An article without a base unit is refused in the unit cell even with a unit that exists.
+  g->SetTextMatrix(1, A::Codigo, QStringLiteral("NOEXISTE"));
+  valida(A::UD, QStringLiteral("1"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(puesto.operador.Mensajes().back(), QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, UnidadesLinea, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

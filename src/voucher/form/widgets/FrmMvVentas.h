@@ -510,6 +510,10 @@ class FrmMvVentas : public QWidget {
   // (`LargoCambiado`: column 87 holds the length before the change). Errors reach the caller.
   void PrecioPorMedidas(bool Flag);
   void CalculaUnidadesLinea(bool LargoCambiado);
+  // The field checks of the line's unit, equivalent unit, price unit and deposit cells
+  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt").
+  static bool EsCampoUnidad(const QString& Campo);
+  FinRama RamaUnidades(LlamadaValidacion& v);
 
   // --- line calculation
   // The article row's calculation and pricing (FrmMvVentas_CalculoLinea*.cpp; the rules that

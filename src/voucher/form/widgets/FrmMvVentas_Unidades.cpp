@@ -17,10 +17,13 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/UnidadesMedida.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/FrmMvVentas_EntradaLineas.h"
+#include "voucher/form/widgets/FrmMvVentas_Validacion.h"
 
 namespace voucher {
 
@@ -283,6 +286,69 @@ void FrmMvVentas::VuelveAUnidadBase() {
   if (!Equivalencia(g, vb::Trim(Celda(g, A::AuxUnidadAnt)), op, coef, Comprobante.ErrorValidacion)) return;
   for (int col : {A::Importe, A::AuxCosto}) Reexpresa(g, col, op, coef);
   CompletaLineaArticulo();
+}
+
+// ---------------------------------------------------------------- the unit and deposit cells
+
+bool FrmMvVentas::EsCampoUnidad(const QString& Campo) {
+  for (const char* c : {"IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt"})
+    if (Iguales(Campo, QLatin1String(c))) return true;
+  return false;
+}
+
+FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const QString& campo = v.CampoEvaluado;
+  const auto rechaza = [&](const QString& mensaje) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = mensaje;
+    return FinRama::Error;
+  };
+  const auto existeUnidad = [&] {
+    return ModGlobal::Estado().DbDllPrincipal().ExisteEnTabla(QStringLiteral("V_TA_UNIDAD"), v.ValorCampo,
+                                                              QStringLiteral("IDUNIDAD"), nullptr, vb::Variant(8),
+                                                              QString(), true);
+  };
+  const auto sinBase = [&] {
+    return ServiciosArticulo::Actual().ObtieneUnidadArticulo(vb::Trim(Celda(g, A::Codigo))).isEmpty();
+  };
+  const QString kSinBase = QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base");
+
+  if (Iguales(campo, QStringLiteral("IdUnidadEquiv"))) {
+    return existeUnidad() ? FinRama::Normal : rechaza(QStringLiteral("La Unidad informada no existe!!!"));
+  }
+  if (Iguales(campo, QStringLiteral("UD_PR"))) {
+    if (!existeUnidad()) return rechaza(QStringLiteral("La Unidad informada no existe!!!"));
+    if (sinBase()) return rechaza(kSinBase);
+    PoneCelda(g, A::UDP, v.ValorCampo);
+    CalculaLineaArticulo(false);
+    CalculaUnidadesLinea(false);
+    return FinRama::Normal;
+  }
+  if (Iguales(campo, QStringLiteral("IdUnidad"))) {
+    if (!existeUnidad())
+      return rechaza(QStringLiteral("La Unidad informada (") + v.ValorCampo + QStringLiteral(") no existe!!!\r\n") +
+                     QStringLiteral("Para el articulo ") + Celda(g, A::Codigo));
+    const QString base = ServiciosArticulo::Actual().ObtieneUnidadArticulo(vb::Trim(Celda(g, A::Codigo)));
+    if (base.isEmpty()) return rechaza(kSinBase);
+    PoneCelda(g, A::UD, v.ValorCampo);
+    if (!Comprobante.RecalculandoLineas) {
+      if (!Iguales(v.ValorCampo, base)) PoneCelda(g, A::UDEquiv, QString());
+      if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
+      CalculaLineaArticulo(false);
+      CalculaUnidadesLinea(false);
+      PoneCelda(g, A::AuxUnidadAnt, Celda(g, A::UD));
+    }
+    return FinRama::Normal;
+  }
+  // The deposit of the row: the code checked against V_TA_DEPOSITO, then the article's stock in it.
+  const FinRama fin = ValidaCodigoCampo(v);
+  if (fin != FinRama::Normal || Comprobante.ErrorValidacion) return fin;
+  const double stock = ServiciosArticulo::Actual().ControlStock(v.ValorCampo, Celda(g, A::Codigo),
+                                                                vb::Trim(Celda(g, A::AuxIdUnidadBase)));
+  PoneCelda(g, A::AuxStockDisponible, Texto(stock));
+  data::IgnoraErrores([&] { gCmnCpte().MuestraDetalleArticulos(g, StatBPuerto(), 4); });  // a hint only
+  return FinRama::Normal;
 }
 
 }  // namespace voucher
