@@ -19,6 +19,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
@@ -63,6 +64,7 @@ void ReiniciaServicios() {
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosMenus::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
 }
 

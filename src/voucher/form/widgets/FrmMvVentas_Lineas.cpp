@@ -410,7 +410,6 @@ void FrmMvVentas::txtEdit3_GotFocus() {}
 void FrmMvVentas::txtEdit3_LostFocus() {}
 void FrmMvVentas::txtEdit3_KeyDown(int& KeyCode, int Shift) {}
 void FrmMvVentas::txtEdit3_KeyUp(int& KeyCode, int Shift) {}
-void FrmMvVentas::List3_KeyDown(int& KeyCode, int Shift) {}
 void FrmMvVentas::TxtAux1_GotFocus() {}
 void FrmMvVentas::TxtAux1_KeyPress(int& KeyAscii) {}
 void FrmMvVentas::TxtAux2_GotFocus() {}
