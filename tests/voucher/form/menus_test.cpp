@@ -13,7 +13,6 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
-#include <QListWidget>
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "common/forms/widgets/MsgBoxTemporal.h"
@@ -22,7 +21,6 @@
 #include "platform/shell/Shell.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
-#include "platform/ui/Teclas.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
@@ -456,36 +454,6 @@ TEST_F(Menus, ColumnWidthsAreStoredAndTheOperatorToldForTwoSeconds) {
   ASSERT_EQ(temporales.size(), 1u);
   EXPECT_EQ(temporales[0].prompt, QStringLiteral("configuracion grabada"));
   EXPECT_EQ(temporales[0].titulo, QStringLiteral("ATENCION"));
-}
-
-TEST_F(Menus, EnterOnALastPricesLineWritesItsPriceFromCharacter400IntoTheEditor) {
-  QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, Definicion({Clave("CONDIVAEMPRESA", "1")}));
-  Abre(*base);
-  struct Caso {
-    const char* nombre;
-    QString linea;
-    const char* esperado;
-  };
-  const Caso casos[] = {
-      {"a full line", QStringLiteral("ART01  20/11/2026") + QString(382, QLatin1Char(' ')) + QStringLiteral("  1.234,50 "),
-       "1.234,50"},
-      {"a line shorter than 400 characters", QStringLiteral("ART01  20/11/2026  1.234,50"), ""},
-  };
-  for (const Caso& c : casos) {
-    SCOPED_TRACE(c.nombre);
-    w.List3->clear();
-    w.List3->addItem(c.linea);
-    w.List3->setCurrentRow(0);
-    w.List3->setVisible(true);
-    w.txtEdit2->setText(QStringLiteral("x"));
-    int otra = ui::vbKeyA;
-    w.List3_KeyDown(otra, 0);
-    EXPECT_EQ(w.txtEdit2->text(), QStringLiteral("x")) << "other keys are ignored";
-    int enter = ui::vbKeyReturn;
-    w.List3_KeyDown(enter, 0);
-    EXPECT_EQ(w.txtEdit2->text(), QString::fromLatin1(c.esperado));
-    EXPECT_FALSE(w.List3->isVisibleTo(&w));
-  }
 }
 
 TEST_F(Menus, APendingLoadFirstPutsTheUnconfirmedCodeBackAndTheCashOnlyFlagLivesOnlyForThePress) {

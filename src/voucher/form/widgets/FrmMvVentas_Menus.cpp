@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QKeySequence>
 #include <QLineEdit>
-#include <QListWidget>
 #include <QMenu>
 #include <QMenuBar>
 
@@ -15,7 +14,6 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
-#include "platform/ui/Teclas.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
@@ -233,18 +231,6 @@ void FrmMvVentas::MnuRelacionadosVenta_Click() {
 }
 
 void FrmMvVentas::MnuDatosZona_Click() { ServiciosMenus::Actual().DatosReparto(); }
-
-// Enter on a line of the last prices: its price (from character 400 on) into the article editor,
-// validated as if typed.
-void FrmMvVentas::List3_KeyDown(int& KeyCode, int) {
-  if (KeyCode != ui::vbKeyReturn) return;
-  QListWidgetItem* linea = List3->currentItem();
-  txtEdit2->setText(vb::Trim(vb::Mid(linea ? linea->text() : QString(), 400)));
-  txtEdit2->setStyleSheet(QStringLiteral("background-color: white;"));
-  List3->setVisible(false);
-  txtEdit2->setFocus();
-  CampoValida(txtEdit2);
-}
 
 void FrmMvVentas::mnuGrabarAnchocol_Click() {
   ServiciosMenus::Actual().GrabaAnchoColumnas(*this);
