@@ -165,11 +165,12 @@ TEST_P(EntradaLineas, EscHidesTheEditorAndTheCellKeepsItsText) {
   EnCelda(w->VistaMSFlexGrid2, 1, Col::Descripcion);
   Escribe(QStringLiteral("otro"));
   ASSERT_TRUE(w->txtEdit2->isVisible());
-  // The editor's own Esc (the window's key preview gives a real Esc to the side bar's CANCELAR).
-  int esc = 27;
-  w->TxtEdit2_KeyDown(esc, 0);
+  // A real Esc: the open editor keeps it, the side bar's CANCELAR does not reset the voucher.
+  Tecla(w->txtEdit2, Qt::Key_Escape);
   EXPECT_FALSE(w->txtEdit2->isVisible());
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("TEXTO LIBRE"));
+  EXPECT_EQ(G2().TextMatrix(1, Col::Codigo), QStringLiteral("**")) << "the lines are still there";
+  EXPECT_EQ(w->TextoCampo(QStringLiteral("CUENTA")), QStringLiteral("1.3.0001")) << "the header is still there";
   EXPECT_TRUE(w->VistaMSFlexGrid2->hasFocus());
 }
 
