@@ -163,6 +163,11 @@ void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {
     KeyCode = 0;
     CmdConsultar();  // the command ends quietly on its own failures
   };
+  // While a confirmed field is being validated the bar's lookup waits: it would validate again.
+  if (KeyCode == kF5 && ValidacionEnCurso()) {
+    KeyCode = 0;
+    return;
+  }
   if (!busqueda1 && !busqueda2) {
     if (KeyCode == kF5) {
       consultar();
