@@ -257,9 +257,16 @@ TEST_P(LineasDemo, ACodeChosenInTheCodeSearchListReachesTheCellAndIsValidated) {
   Cliente("2101");
   for (QChar c : QStringLiteral("LAVAND")) Pulsa(c.unicode(), QString(c));
   ASSERT_TRUE(w->BusquedaCodigo2->isVisible()) << "typing a code opens the code-search list";
-  w->BusquedaCodigo2->Codigo = QStringLiteral("4");
-  emit w->BusquedaCodigo2->CodigoSeleccionado();
+  QListWidget* lista = w->BusquedaCodigo2->LstBusqueda;
+  int elegida = -1;
+  for (int i = 0; i < lista->count(); ++i) {
+    if (controls::BusquedaCodigo::CodigoDeLinea(lista->item(i)->text()) == QLatin1String("4")) elegida = i;
+  }
+  ASSERT_GE(elegida, 0) << "the list holds the article";
+  lista->setCurrentRow(elegida);
+  lista->setFocus();
   QApplication::processEvents();
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));  // the operator chooses it
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("4"));
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("LAVANDINA 1 LITRO"));
