@@ -20,6 +20,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosRentas.h"
+#include "voucher/form/ServiciosValidacion.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
@@ -64,6 +65,7 @@ void ReiniciaServicios() {
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
+  voucher::ServiciosValidacion::Instalar(nullptr);
 }
 
 namespace {
