@@ -221,3 +221,38 @@ INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, NUMERO_DOC
   VALUES ('1.3.0007', 'TURISTA SIN CATEGORIZAR', 'TURISTA SIN CATEGORIZAR', 'CL', '', '   1', '4', 0);
 UPDATE V_MA_ARTICULOS SET TasaIVA = 21, StockOferta = 0, DesdeTrigger = 0;
 UPDATE V_MA_ARTICULOS SET TasaIVA = 10.5 WHERE IDARTICULO IN ('                        5', '                        7', '                        8', '                    12345');
+
+-- Article line entry. Every article of the sales lists 1 and 2 is listed as a sales price
+-- (TIPOLISTA 'V'), the lumber screw and the weighed cheese too: the label 2012345012509 is
+-- 1,25 kg of the cheese (8.000 the kilo in list 1). A soft drink sold in quantity tiers: one
+-- bottle 1.500, a pack of 6 for 8.400 and a pack of 12 for 15.600 (list 1, without VAT; list 2
+-- with VAT included). Article 1 keeps its own bar code 7790001000014. Stock of the demo deposit.
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDRUBRO, IDTIPO, IDUNIDAD, CODIGOBARRA, TasaIVA)
+  VALUES ('                       11', 'GASEOSA COLA 2,25 L', '   1', '   1', '   1', '7790011000015', 21);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   1', '                       10', 10000);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   2', '                       10', 12100);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   1', '                       11', 1500);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   2', '                       11', 1815);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   1', '                    12345', 8000);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO) VALUES ('   2', '                    12345', 8840);
+UPDATE V_MA_PRECIOS SET TIPOLISTA = 'V' WHERE IDLISTA IN ('   1', '   2');
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, precio9, precio10, IdMoneda, Exento, Impuestos, ConIva, TasaIVA, cantidadof2, cantidadof3)
+  VALUES ('                       11', '   1', 'V', 900, 1500, 1450, 8400, 15600, '1', 0, 0, 0, 21, 6, 12);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, precio9, precio10, IdMoneda, Exento, Impuestos, ConIva, TasaIVA, cantidadof2, cantidadof3)
+  VALUES ('                       11', '   2', 'V', 900, 1815, 1754.5, 10164, 18876, '1', 0, 0, 1, 21, 6, 12);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                    12345', '   1', 'V', 5000, 8000, 7600, '1', 0, 0, 0, 10.5);
+INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
+  VALUES ('                    12345', '   2', 'V', 5000, 8840, 8398, '1', 0, 0, 1, 10.5);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        1', '   1', 120, 0);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        2', '   1', 80, 0);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        3', '   1', 40, 0);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        4', '   1', 60, 60);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        5', '   1', 60, 45);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        6', '   1', 200, 400);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        7', '   1', 50, 50);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        8', '   1', 1000, 5);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                        9', '   1', 30, 0);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                       10', '   1', 500, 2);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                       11', '   1', 96, 216);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                    12345', '   1', 18.5, 18.5);

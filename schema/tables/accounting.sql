@@ -146,5 +146,10 @@ CREATE TABLE MV_CHEQUES (
   FECHA                  DATETIME    NULL,
   PROPIO                 SMALLINT    NOT NULL DEFAULT (0),
   ENCARTERA              SMALLINT    NOT NULL DEFAULT (1),
+  -- A received cheque as the payment grid takes it from the portfolio: due date, clearing term
+  -- (hours) and the account it came from.
+  VENCIMIENTO            DATETIME    NULL,
+  CLEARING               SMALLINT    NULL,
+  CUENTAORIGEN           VARCHAR(20) NULL,
   CONSTRAINT PK_MV_CHEQUES PRIMARY KEY (ID)
 );

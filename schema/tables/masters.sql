@@ -22,7 +22,7 @@ CREATE TABLE V_MA_ARTICULOS (
   IDTIPO             VARCHAR(4)   NULL,
   IDUNIDAD           VARCHAR(4)   NULL,
   SUSPENDIDO         BIT          NOT NULL DEFAULT (0),
-  COSTO              MONEY        NULL,
+  COSTO              MONEY        NULL DEFAULT (0),
   PRECIO1            MONEY        NULL,
   PRECIO2            MONEY        NULL,
   PRECIO3            MONEY        NULL,
@@ -34,7 +34,7 @@ CREATE TABLE V_MA_ARTICULOS (
   Moneda             VARCHAR(4)   NULL,
   Exento             BIT          NULL,
   Impuestos          MONEY        NULL,
-  TasaIVA            DECIMAL(9,4) NULL,
+  TasaIVA            DECIMAL(9,4) NULL DEFAULT (0),
   CODIGOBARRA        VARCHAR(50)  NULL,
   CODIGOBARRADUN     VARCHAR(50)  NULL,
   UD_TTE             VARCHAR(4)   NULL,
@@ -61,10 +61,30 @@ CREATE TABLE V_MA_ARTICULOS (
   CUENTACONTABLE     VARCHAR(20) NULL,
   cuentacontableC    VARCHAR(20) NULL,
   StockOferta        DECIMAL(18,4) NULL,
+  -- What the line calculation copies into a sales line: the fuel tax in the price, the stock
+  -- maximum, the second price tier (from quantity COLORDEFAULT at class SEXODEFAULT) and
+  -- whether the article keeps no stock.
+  ITC                DECIMAL(18,4) NULL,
+  PUNTOMAXIMO        DECIMAL(15,2) NULL,
+  COLORDEFAULT       VARCHAR(20)  NULL,
+  SEXODEFAULT        VARCHAR(20)  NULL,
+  NO_CONTROLA_STOCK  BIT          NULL,
   DesdeTrigger       BIT NULL DEFAULT (0),
   PUNTOPEDIDO        DECIMAL(15,2) NOT NULL DEFAULT (0),
   PRECIO             MONEY        NULL,
   RUTAIMAGEN         VARCHAR(255) NULL,
+  -- What the article cells of a sales voucher read: blocked for sales (SUSPENDIDOV), lent goods,
+  -- the purchase and stock units, the perception code, the measures of a lumber-yard article and
+  -- the default size of a size variant ("code|size").
+  SUSPENDIDOV        BIT          NULL,
+  ENCOMODATO         BIT          NULL,
+  UD_CPRA            VARCHAR(4)   NULL,
+  UD_STOCK           VARCHAR(4)   NULL,
+  IDPERCEPCION       VARCHAR(4)   NULL,
+  ESPESOR            DECIMAL(18,4) NULL,
+  ANCHO              DECIMAL(18,4) NULL,
+  LARGO              DECIMAL(18,4) NULL,
+  TALLEDEFAULT       VARCHAR(20)  NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
 CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);
@@ -75,6 +95,15 @@ CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRA2 ON V_MA_ARTICULOS (CODIGOBARRA2);
 CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRA3 ON V_MA_ARTICULOS (CODIGOBARRA3);
 CREATE INDEX IX_V_MA_ARTICULOS_CODIGOBARRA4 ON V_MA_ARTICULOS (CODIGOBARRA4);
 CREATE INDEX IX_V_MA_ARTICULOS_PROVEEDOR ON V_MA_ARTICULOS (CODIGOARTPROVEEDOR, CUENTAPROVEEDOR);
+
+-- Unit equivalences of an article: one IDUNIDAD of it is COEFICIENTE units of IDUNIDAD_EQUIV.
+CREATE TABLE S_TA_EQUIV (
+  IDARTICULO     VARCHAR(25)   NOT NULL,
+  IDUNIDAD       VARCHAR(4)    NOT NULL,
+  IDUNIDAD_EQUIV VARCHAR(4)    NOT NULL,
+  COEFICIENTE    DECIMAL(18,6) NULL,
+  CONSTRAINT PK_S_TA_EQUIV PRIMARY KEY (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV)
+);
 
 -- Price-list rows; TIPOLISTA "C" marks a purchase list, whose rows may carry the supplier's own
 -- code of the article. GRUPO: the group of business units (V_TA_UNIDADNEGOCIO.GRUPO) whose list
@@ -166,6 +195,8 @@ CREATE TABLE MA_CUENTAS (
   LIMITE_CREDITO3  MONEY        NULL,
   LIMITE_CREDITO4  MONEY        NULL,
   LIMITE_CREDITO5  MONEY        NULL,
+  -- A card payment medium that asks for no card data (NULL: no instalment plans either).
+  NOPIDEDATOSTARJETA BIT        NULL,
   CONSTRAINT PK_MA_CUENTAS PRIMARY KEY (CODIGO)
 );
 CREATE INDEX IX_MA_CUENTAS_RAZON_SOCIAL ON MA_CUENTAS (RAZON_SOCIAL);

@@ -24,6 +24,10 @@
 #include "session/Instalacion.h"
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
+#include "voucher/engine/TotalesDialogo.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/payment/ServiciosPago.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace app {
 
@@ -88,7 +92,40 @@ void RegistraVentanas() {
   forms::RegistraVentanasComunes();
   data::acceso::RegistraDialogoConexion();
   data::RegistraVentanaReconexion();
+  voucher::RegistraDialogoTotales();
 }
+
+namespace {
+
+// The voucher window as the totals engine and the totals dialog reach it: its other-concepts
+// grid, the card-surcharge line, the print switches and the header boxes. It follows the window
+// while the window lives.
+class VentanaDeComprobante : public voucher::PuertoVentanaTotales, public voucher::VentanaComprobantePago {
+ public:
+  explicit VentanaDeComprobante(voucher::FrmMvVentas* ventana) : ventana_(ventana) {}
+  ui::FlexGrid* MSFlexGrid3() override { return ventana_ ? ventana_->MSFlexGrid3 : nullptr; }
+  void AgregoRegargo(const vb::Currency& importe) override {
+    if (ventana_) ventana_->AgregoRegargo(importe);
+  }
+  void PresionaBotonImpresion(int boton) override {
+    if (ventana_ && ventana_->TbarImp && boton >= 1 && boton <= ventana_->TbarImp->ButtonsCount())
+      ventana_->TbarImp->Buttons(boton).SetValue(1);
+  }
+  QString CampoEncabezado(const QString& dataField) const override {
+    return ventana_ ? ventana_->TextoCampo(dataField) : QString();
+  }
+
+ private:
+  QPointer<voucher::FrmMvVentas> ventana_;
+};
+
+void RegistraVentanaComprobante(voucher::FrmMvVentas* ventana) {
+  auto puerto = std::make_shared<VentanaDeComprobante>(ventana);
+  voucher::ServiciosTotales::Actual().ventana = puerto;
+  voucher::ServiciosPago::Actual().ventana = puerto;
+}
+
+}  // namespace
 
 std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros) {
   session::EstadoModGlobal& estado = ModGlobal::Estado();
@@ -127,6 +164,7 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
         if (!v->ProgramaTerminado()) ModGlobal::FinalizaAplicacion();
       },
       Qt::SingleShotConnection);
+  RegistraVentanaComprobante(v);
   ventana->Form_Load();
   ventana->show();
   return ventana;

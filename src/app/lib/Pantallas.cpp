@@ -16,6 +16,7 @@
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
 #include "voucher/form/widgets/Pantallas.h"
+#include "voucher/payment/widgets/Pantallas.h"
 
 namespace app {
 
@@ -28,6 +29,7 @@ void RegistraPantallas() {
   lookup::RegistraPantallas(p);
   controls::RegistraPantallasBusqueda(p);
   voucher::RegistraPantallas(p);
+  voucher::RegistraPantallasPagos(p);
 }
 
 namespace {

@@ -15,6 +15,7 @@
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/Formularios.h"
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
@@ -25,8 +26,11 @@
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
+#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/payment/ServiciosPago.h"
 
 namespace app {
 
@@ -44,6 +48,7 @@ void RegistraServicios() {
 
 void ReiniciaServicios() {
   shell::Services::Actual().Reset();
+  ui::RegistroFormularios::Actual().Reset();
   util::EstadoBiblioteca::Actual().Reinicia();
   data::ServiciosDatos::Actual().Reset();
   voucher::cabecera::ServiciosCabecera::Instalar(nullptr);
@@ -62,8 +67,11 @@ void ReiniciaServicios() {
   ast::EstadoAst::Actual().Reset();
   maestros::MotorConsulta::Instalar(nullptr);
   voucher::ServiciosTotales::Actual().Reset();
+  voucher::ServiciosPago::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
+  voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
 }

@@ -22,8 +22,9 @@ struct EstadoComprobante {
   // ---- validation of fields and lines
   bool ErrorValidacion = false;      // the last check refused its value
   bool RecalculandoLineas = false;   // every field and line is being validated again by program
-  bool CargaSilenciosa = false;      // lines are loaded in bulk: checks show no box and no dialog
-  bool CargandoLineas = false;       // a loader writes a line by program
+  bool CargaSilenciosa = false;      // lines are loaded in bulk: refusals mark the row, no box and no dialog
+  bool CargandoLineas = false;       // a loader writes a line by program: the cell events stand still
+                                     // (a bulk insertion sets both)
   bool CargandoBonos = false;        // the lines were built from received bonus books
   bool CancelarCarga = false;        // stop request of a bulk insertion
   bool ActualizandoGrilla = false;   // the article grid is re-validated and totalled by program
@@ -47,10 +48,11 @@ struct EstadoComprobante {
   bool EdicionLineasBloqueada = false;
   bool SoloVisualizacion = false;
   bool CodigosFijos = false;
-  bool CantidadesPreparadas = false;
   bool CantidadesFijas = false;
   bool EsRepartoAcopio = false;
   bool EsRepartoPorRemito = false;
+  // A prepared order is being invoiced: its lines carry the prepared quantities, which stay as
+  // they are (other names: FacturandoNPPreparadas, CantidadesPreparadas).
   bool FacturandoNPPreparada = false;
   bool FacturacionEspecialEnCurso = false;
   bool ModificacionRemitoPorCarga = false;
@@ -75,6 +77,7 @@ struct EstadoComprobante {
   QString ClaveNCAceptada;           // the credit-note password accepted for this voucher
   bool EsSolicitudCredito = false;
   int CuotasSolicitudCredito = 0;
+  vb::Currency ImporteSolicitudCredito;
   std::array<double, 4> DescuentosCabecera{};
   vb::Variant ZonaCliente;
   QString CodigoTransporte;

@@ -1,7 +1,7 @@
 // The customer of the sales voucher window on the demo company, on both engines: typing an account
 // and Enter (real key events) fills and checks the header and moves on; the account is found by
 // its optional code and by its CUIT typed with dashes; blocked accounts, accounts of another
-// seller, alerts, a change of customer with lines, F5 on the account, the busy guard of Enter,
+// seller, alerts, a change of customer with lines, the busy guard of Enter,
 // the credit limit with pending cheques, and the tip window.
 #include <gmock/gmock.h>
 
@@ -16,11 +16,11 @@
 #include <QTimer>
 
 #include "data/DB_Dll.h"
-#include "lookup/maestros/MotorConsulta.h"
 #include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "voucher/form/VentanaDemo.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
@@ -29,76 +29,13 @@ using voucher::FrmMvVentas;
 
 namespace {
 
-class MotorFijo : public maestros::MotorConsulta {
- public:
-  vb::Variant ConsultaSearch(const QString& sentencia, const QString& campoDevuelto, bool) override {
-    sentencias << sentencia;
-    devueltos << campoDevuelto;
-    return vb::Variant(valor);
-  }
-  QString valor;
-  QStringList sentencias, devueltos;
-};
-
-class Cliente : public ::testing::TestWithParam<qxtest::Motor> {
+class Cliente : public qxtest::VentanaDemo {
  protected:
-  void SetUp() override {
-    puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-    QString motivo;
-    bool sinServidor = false;
-    qxtest::DefinicionBase d;
-    d.demo = true;
-    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
-      FAIL() << "test database not made: " << motivo.toStdString();
-    }
+  void Filas() override {
     // An article exempt by law, to see the change-of-customer question.
     base->Ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, PROCEDENCIA) VALUES ('") +
                    util::CodigoSQL(QStringLiteral("LIBRO1"), 25) + QStringLiteral("', 'LIBRO ESCOLAR', 'EXENTO LEY')"));
-    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
-                                  "VALUES ('DATOS', 'ModificaCuentaEnFacturador', 'SI', '', 0)"));
-    ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
-    ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
-    ModGlobal::Estado().TituloClientes = QStringLiteral("1.3");
-    w = std::make_unique<FrmMvVentas>();
-    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
-    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
-    w->show();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
   }
-  void TearDown() override {
-    w.reset();
-    ModGlobal::Estado().Reset();
-    base.reset();
-  }
-
-  static void Tecla(QWidget* destino, int tecla, const QString& texto) {
-    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
-    QApplication::sendEvent(destino, &pulsa);
-    QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
-    QApplication::sendEvent(destino, &suelta);
-  }
-  // Types the text into the account box as the operator does, then Enter.
-  void EscribeCuenta(const QString& texto) {
-    QLineEdit* cuenta = w->TXTFIELDS[0];
-    cuenta->setFocus();
-    QApplication::processEvents();
-    cuenta->clear();
-    for (QChar c : texto) Tecla(cuenta, c.toUpper().unicode(), QString(c));
-    Tecla(cuenta, Qt::Key_Return, QStringLiteral("\r"));
-    QApplication::processEvents();
-  }
-  QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
-
-  qxtest::Puesto puesto;
-  std::unique_ptr<qxtest::BaseTemporal> base;
-  std::unique_ptr<FrmMvVentas> w;
 };
 
 TEST_P(Cliente, TypingACustomerAndEnterFillsTheHeaderAndMovesOn) {
@@ -181,26 +118,17 @@ TEST_P(Cliente, ChangingTheCustomerWithLinesAsksAndNoPutsThePreviousOneBack) {
   EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("No puede cambiar el codigo de cliente, intentelo nuevamente"));
 }
 
-TEST_P(Cliente, F5OnTheAccountWritesTheChosenRowBackAndValidatesIt) {
-  MotorFijo motor;
-  motor.valor = QStringLiteral("2102");
-  maestros::UsarMotorConsulta usar(&motor);
-  w->TXTFIELDS[0]->setFocus();
-  QApplication::processEvents();
-  ASSERT_EQ(w->CampoActual, w->TXTFIELDS[0]);
-  w->CmdConsultar();
-  ASSERT_EQ(motor.devueltos, QStringList{QStringLiteral("CODIGO")});
-  EXPECT_THAT(motor.sentencias[0].toStdString(), ::testing::HasSubstr("FROM VT_Clientes"));
-  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
-  EXPECT_EQ(Campo("Nombre"), QStringLiteral("PANADERIA LA ESPIGA S.R.L."));
-  EXPECT_NE(QApplication::focusWidget(), w->TXTFIELDS[0]) << "validated and moved on as after Enter";
-
-  // Closed without a choice: nothing written, nothing validated.
-  motor.valor.clear();
-  w->TXTFIELDS[0]->setFocus();
-  QApplication::processEvents();
-  w->CmdConsultar();
-  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
+TEST_P(Cliente, ADocumentNumberStartsTheResolutionAgainOnceThenTheAccountIsRefused) {
+  // An account whose code is also its document number, asked for a branch it does not have: the
+  // number resolves to the same code every time.
+  base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, NUMERO_DOCUMENTO, IVA) "
+                                "VALUES ('20111222333', 'CODIGO DOCUMENTO', 'CODIGO DOCUMENTO', 'CL', '20111222333', '5')"));
+  w->PoneCampo(QStringLiteral("SucursalCuenta"), QStringLiteral("5"));
+  EscribeCuenta(QStringLiteral("20111222333"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(puesto.operador.Ultima().prompt.toStdString(),
+              ::testing::StartsWith("Atencion, para que la cuenta sea valida se debe cumplir que:"));
+  EXPECT_TRUE(Campo("Nombre").isEmpty());
 }
 
 TEST_P(Cliente, KeysTypedWhileAFieldIsValidatedAreDroppedForTenSeconds) {

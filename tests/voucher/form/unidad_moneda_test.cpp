@@ -71,9 +71,10 @@ class UnidadMoneda : public ::testing::TestWithParam<qxtest::Motor> {
     base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
     ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
     ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
-    antesCabecera = voucher::cabecera::ServiciosCabecera::Instalar(&cabecera);
     antesValidacion = voucher::ServiciosValidacion::Instalar(&eventual);
     w = std::make_unique<FrmMvVentas>();
+    // The window's own re-totalling is replaced by the recording one while the test runs.
+    antesCabecera = voucher::cabecera::ServiciosCabecera::Instalar(&cabecera);
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
     w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
@@ -82,8 +83,8 @@ class UnidadMoneda : public ::testing::TestWithParam<qxtest::Motor> {
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
   }
   void TearDown() override {
+    if (w) voucher::cabecera::ServiciosCabecera::Instalar(antesCabecera);
     w.reset();
-    voucher::cabecera::ServiciosCabecera::Instalar(antesCabecera);
     voucher::ServiciosValidacion::Instalar(antesValidacion);
     ModGlobal::Estado().Reset();
     base.reset();

@@ -21,6 +21,7 @@
 #include <memory>
 #include <vector>
 
+#include "common/formula/cFormulas.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/FlexGrid.h"
@@ -437,6 +438,7 @@ class FrmMvVentas : public QWidget {
   void TxtEdit_GotFocus();
   void TxtEdit_LostFocus();
   void TxtEdit_KeyDown(int& KeyCode, int Shift);
+  void TxtEdit_KeyPress(int& KeyAscii);
   void TxtEdit_KeyUp(int& KeyCode, int Shift);
   void txtEdit2_GotFocus();
   void txtEdit2_LostFocus();
@@ -448,6 +450,7 @@ class FrmMvVentas : public QWidget {
   void txtEdit3_GotFocus();
   void txtEdit3_LostFocus();
   void txtEdit3_KeyDown(int& KeyCode, int Shift);
+  void txtEdit3_KeyPress(int& KeyAscii);
   void txtEdit3_KeyUp(int& KeyCode, int Shift);
   void List3_KeyDown(int& KeyCode, int Shift);
   void TxtAux1_GotFocus();
@@ -476,6 +479,194 @@ class FrmMvVentas : public QWidget {
   // ======================================================================= article line entry
   // Line-grid keys, cell editors, navigation and the article line calculation
   // (FrmMvVentas_EntradaLineas*.cpp, FrmMvVentas_CalculoLinea*.cpp).
+
+  // --- cell editors and navigation
+  // The key dispatcher of the three line grids: Delete removes the current line, Insert opens a
+  // blank one under it (within the printed form's line limit), End acts as Tab; then the item and
+  // unit counters, and after Delete the running total.
+  void MsflexKey(ui::FlexGrid* Grilla, int& KeyCode);
+  // Lays the grid's cell editor over the current cell when that cell may be edited (busy guard,
+  // edit locks, white cells), starting from the key (32: with the cell's text; 13: also refreshes
+  // the running total).
+  void MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyAscii);
+  // Whether the current cell of the grid may be edited now (the edit-lock table).
+  bool CeldaEditable(ui::FlexGrid* Grilla);
+  // Hides the code-search lists over the header fields and over the cell editors.
+  void CierraBusquedaCodigo();
+  // The move after a confirmed cell (Enter, Up, Down) or Esc, then the running total.
+  void EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyCode, int Shift);
+  // The next row (a new one at the end, within the line limit) and the previous row of the call's
+  // grid; false: the whole EditKeyCode call ends there.
+  bool SiguienteFila(ui::FlexGrid* Grilla, QLineEdit* Editor, int KeyCode);
+  void FilaAnterior(ui::FlexGrid* Grilla, QLineEdit* Editor);
+  // The first column after the code, deposit and list columns of the current article row.
+  int ColumnaTrasLista();
+  // The current column of the article grid to a visible one (right first, then left).
+  void SiguienteColumnaVisible();
+  // The busy guard of a confirmed field: on (ValidandoCampo and its start), and whether a
+  // validation is still running (within 10 seconds of its start; after that it is cleared).
+  void IniciaValidacionCampo();
+  bool ValidacionEnCurso();
+  // The window's arithmetic evaluator of quantity and amount cells, made on first use.
+  common::cFormulas& Formulas();
+  // The line cells' part of the lookup command (F5): true when the control in CampoActual is a
+  // line control and the lookup ran (whatever it chose).
+  bool ConsultarLineas(QLineEdit* Control);
+  // Routines of the line panels and units: the packages/kilos prompt, the brand panel of a code
+  // and the equivalent quantity of the edited row are built with those panels (neutral until
+  // then); the article's information labels go through ServiciosArticulo.
+  void PideBLKG();
+  void MuestraMarca();
+  void MostrarMarcaCodArtProv(const QString& Codigo);
+  void EquivalenciaCelda();
+
+  // --- line calculation
+  // The article row's calculation and pricing (FrmMvVentas_CalculoLinea*.cpp; the rules that
+  // need no window are in voucher/engine/CalculoLinea.h). Every routine works on the current
+  // row of MSFlexGrid2 (its Row) unless it says otherwise.
+
+  // Recalculates the current article row (prices without and with VAT, coefficient columns,
+  // the row's amounts through the totals engine) and shows the new voucher total. `Flag`: the
+  // length cell of a measured line was accepted; `Editor` and `DataField`: the quantity editor
+  // that a pending unit equivalence refreshes (nullptr and "" from every other caller). Errors
+  // (a price cell that is not a number) reach the caller.
+  void CalculaLineaArticulo(bool Flag, QLineEdit* Editor = nullptr, const QString& DataField = QString());
+  // The row completion after a measured or base-unit recalculation: rate, rounded unit price,
+  // prices without and with VAT, the row's amounts and the voucher total.
+  void CompletaLineaArticulo();
+  // The voucher total into the status bar and LblTotal; `Reducida`: without the header's
+  // condition, letter and perceptions, and into the status bar only.
+  void RefrescaTotalComprobante(bool Reducida = false);
+  // The quantities of the current row in the other units (packages, kilos, cubic metres), and
+  // the equivalent quantity of an article that asks for one (the unit routines of the line).
+  void CalculaUnidadesLinea(bool Flag);
+  void EquivalenciaUnidadRedondeo();
+
+  // The article record (the current row of `Rs`, all columns of V_MA_ARTICULOS plus UDBASE)
+  // into the current row: hidden columns, exemptions, family, units, cost, last ten sales.
+  // Each step under the common error routine ("AsignaRSArtic").
+  void AsignaRSArtic(ado::Recordset& Rs, const QString& CondIvaEmpresa);
+
+  // The unit price of the current row for a list and class, with the quantity tiers the article
+  // carries, and the quantity a scale label's amount gives. Does nothing while
+  // RecalculandoLineas is set. `RsArticulo` may be nullptr.
+  void VerPrecioEsp(vb::Currency& PrecioEsp, const QString& ListaPrecio, const QString& CodArticulo,
+                    bool& ListaConIva, vb::Currency& PrecioConIva, vb::Currency& ImporteSinIva,
+                    vb::Currency& PrecioCal, double& CantidadEsp, int ClasePrecio, float ClaseTramo2,
+                    vb::Currency DesdeTramo2, const QString& DesdeTramo3, const QString& ClaseTramo3,
+                    ado::Recordset* RsArticulo);
+  // The tier searches of a label amount: by weight (best fit, ties to the lower tier) and by
+  // units (first fit). `TramoUsado` receives the tier found, 0 when none.
+  double ObtenerKilosYTramo(double Importe, double Precio1, double Hasta1, double Precio2, double Hasta2,
+                            double Precio3, double Hasta3, double Precio4, int& TramoUsado, int DecimalesCantidad,
+                            int DecimalesImporte, double Tolerancia);
+  int ObtenerUnidadesYTramo4(double Importe, double Precio1, int Hasta1, double Precio2, int Hasta2, double Precio3,
+                             int Hasta3, double Precio4, int& TramoUsado, double Tolerancia);
+  // A scale label's weight or count into the quantity (TxtAux2 and column 8); 0: nothing.
+  void EspecialPDV(double CantidadEsp);
+  // A scale label's amount into the quantity and unit price of the current row (columns 8, 17,
+  // 20, 30 and TxtAux2). `PrecioEsp` in: the amount, out: the unit price; `CantidadEsp` in: the
+  // quantity VerPrecioEsp left, out: the line's.
+  void ValidaPrecioEsp(vb::Currency& PrecioEsp, vb::Currency PrecioConIva, double& CantidadEsp,
+                       const QString& CondicionIVACliente, vb::Currency ImporteSinIva, vb::Currency& PrecioCal);
+
+  // The price steps of the article branch of CampoValida:
+  // the line's unit, length and price unit after a new code was recalculated (70, 87, 15, 16);
+  void AchicoCampoValida();
+  // unit, presentation, type description and base unit of the article record (5, 63, 62, 44, 70);
+  void AchicoCampoValida1(ado::Recordset& LrcsTemp, const QString& UdBase);
+  // the price columns from the unit price by the voucher letter (36, 17, 20, 30);
+  // `SinIncluirIVA`: the price carries no VAT; `DtF`: DataField of the edited cell
+  // ("ArtImporte" the unit price); `PrecioEsp`: a scale label's amount, 0 when none;
+  void AchicoCampoValida2(bool SinIncluirIVA, const QString& DtF, vb::Currency PrecioEsp,
+                          const QString& CondicionIVACliente);
+  // the list prices VerPrecioEsp gave, rounded in place, into 20, 81, 30 and 29.
+  void AchicoCampoValida3(vb::Currency& ImporteSinIVA, vb::Currency& PrecioConIVA, bool ListaConIVA);
+
+  // The maximum-discount check of the current row: `mensaje` empty when it passes, else the
+  // refusal text. While RecalculandoLineas is set it counts the voucher's global discounts and,
+  // under "PideClave_Descuentos", asks a supervisor (ClaveAutorizacion).
+  void AnalizaPrecioForzado(QString& mensaje);
+  // A quantity above the available stock marks the row for approval ("00" in column 93).
+  void MarcaAutorizacionStock(const QString& Cantidad, double Limite);
+  // Blanks the card-surcharge row "Recargo" of the other-concepts grid.
+  void EliminaRecargo();
+  // A supervisor approved a discount above the maximum: the check passes every line until the
+  // next command of the side bar clears it.
+  bool DescuentoAutorizado = false;
+
+  // Walks every article row: re-prices it from its list when `Calcular` (class from the header
+  // "ClasePr", written into `ClasePrecio`), recalculates it and re-validates it through
+  // CampoValida with RecalculandoLineas set; stops at the first row that fails
+  // (ErrorValidacion); then shows the voucher total. `IdLista` is not read.
+  void TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, const QString& IdLista);
+  // Lumber-yard mode: the linear and square metres of the article grid in LblMsj.
+  void MostrarTotalML();
+  // While the window lives, the header's re-totalling of the article rows
+  // (cabecera::ServiciosCabecera::TotalizarDetalleArticulos) runs this window's walk.
+  class CabeceraVentana;
+  static std::shared_ptr<CabeceraVentana> InstalaCabeceraVentana(FrmMvVentas* ventana);
+  std::shared_ptr<CabeceraVentana> cabeceraVentana_ = InstalaCabeceraVentana(this);
+
+  // The article pricing of the code cell and the re-pricing step of the article cells, on the
+  // working values of one CampoValida call that they share with its branch.
+  struct PreciosLinea {
+    QString NombreCampo;          // DataField of the validated control
+    QString MensajeValidacion;    // the refusal of the forced-price check
+    QString CondicionIvaCliente;  // trimmed "CONDICIONIVA"
+    QString ListaPrecio;          // the row's list in its key form (width 4)
+    int ClasePrecio = 0;          // the header's "ClasePr"
+    bool PrecioFinalProforma = false;
+    vb::Currency PrecioEspecial;  // a label's amount or a special price; 0: none
+    double CantidadEspecial = 0;  // a label's quantity; 0: none
+    vb::Currency PrecioSinIva, PrecioConIva, PrecioCalculado;
+    bool ListaConIva = false;
+  };
+  // Prices a just-accepted article code (never while RecalculandoLineas is set): list and
+  // tiered prices, a label's amount through ValidaPrecioEsp and the re-pricing step. False:
+  // the forced-price check refused (ErrorValidacion set, the text in p.MensajeValidacion).
+  bool PrecioArticuloLinea(PreciosLinea& p, ado::Recordset* Articulo);
+  // The re-pricing step: prices by letter, the row's amounts, the voucher total and the
+  // forced-price check. False: refused as above.
+  bool RecalculaImportesLinea(PreciosLinea& p);
+
+  // --- article cells
+  // The branches of CampoValida for the cells of the article grid (FrmMvVentas_ValidacionArticulo*.cpp):
+  // the article code, the quantity, the unit price, the measures, taxes and discount; and the
+  // rules of an article line they run (exemptions, blocked and repeated articles, sizes, lots,
+  // the cigarette tax, the customer's earlier discount).
+  // Whether the field name is one of the article cells' branches.
+  static bool EsCampoArticulo(const QString& Campo);
+  FinRama RamaCeldaArticulo(LlamadaValidacion& v);  // chooses one of the four below
+  FinRama RamaArticulo(LlamadaValidacion& v);    // "IDARTICULO"
+  FinRama RamaCantidad(LlamadaValidacion& v);    // "CANTIDAD"
+  FinRama RamaArtImporte(LlamadaValidacion& v);  // "ARTIMPORTE"
+  FinRama RamaNumericas(LlamadaValidacion& v);   // "PorcDtoArticulo", "Importe_Ud", "Impuestos", "ITC", "LARGO", "Espesor", "Ancho"
+  // The price working values of the call (its PreciosLinea), refreshed from the call's values.
+  PreciosLinea& PreciosDeLlamada(LlamadaValidacion& v);
+  // The re-pricing step of the article cells on the call's price values.
+  FinRama RepreciaLinea(LlamadaValidacion& v);
+  // The quantity cell's question on a same-day open order of the article: true when the order
+  // line took the quantity (the row is removed and the cell refused with the message).
+  bool CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo);
+  // The error end's mark of a refused code, unit or quantity on the current article row.
+  void MarcaFilaRechazada(const QString& NombreCampo, const QString& Mensaje);
+  // The letter of the lines: the letter the VAT conditions give (ast.LetraComprobante), through
+  // LetraEfectiva unless `Efectiva` is false.
+  QString LetraLineas(const QString& CondicionIvaCliente, bool Efectiva = true);
+  // The article is in the header's sale price list (else false with the message, the editor emptied).
+  bool ArticuloEnLista(const QString& Codigo, QString& Mensaje);
+  void AsignaIvaProformaEspecial(int Linea, const QString& DescripAbrev);
+  void ExentoPorLey(int Linea, const QString& Procedencia, const QString& CondicionIva);
+  void CampoValida6(ado::Recordset& Registro, QString& Mensaje, const QString& Codigo, int& FilaRepetida);
+  bool verificaTalle(const QString& IdArticulo);
+  void CampoValida4(ado::Recordset& Registro);
+  void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
+  void EspecialCigarrillo(const QString& Precio);
+  void establecerDescuento(const QString& IdArticulo);
+  double validaDescuentoArticulo(const QString& IdArticulo);
+  // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
+  QString LoteDespacho, LoteOrigen, LoteAduana;
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);
@@ -563,6 +754,9 @@ class FrmMvVentas : public QWidget {
   QLineEdit* CampoEncabezado(const QString& dataField) const;
   // The window's totals engine, made on first use.
   clsTotales& Totales();
+  // The card surcharge of the payment as a "Recargo" line of the other-concepts grid, and the
+  // voucher totalled again through the same totals dialog (the engine's card mode).
+  void AgregoRegargo(const vb::Currency& importe);
 
   // ======================================================================= start-up
   // The load step (Form_Load) and what it runs once: the configuration snapshot, the start
@@ -658,6 +852,15 @@ class FrmMvVentas : public QWidget {
   // The window's controls in their tab order, read from Qt's focus chain at the first call.
   std::vector<QWidget*> OrdenTabulacionActual();
   std::unique_ptr<clsTotales> totales_;
+  std::unique_ptr<common::cFormulas> formulas_;  // the cells' arithmetic, made on first use
+  // The grid's view and editor, and the grid of an editor.
+  ui::FlexGridView* VistaDe(const ui::FlexGrid* grilla) const;
+  QLineEdit* EditorDeGrilla(const ui::FlexGrid* grilla) const;
+  ui::FlexGrid* GrillaDeEditor(const QLineEdit* editor) const;
+  // The write back: the editor's text into the grid's current cell, the editor hidden.
+  void DevuelveEditor(ui::FlexGrid* grilla, QLineEdit* editor);
+  // The status bar's row text and item count after a cell of the grid was entered or left.
+  void DetalleCelda(ui::FlexGrid* grilla);
   std::vector<QWidget*> ordenTab_;
   // The close query ended the program: the unload step does not run after it.
   bool programaTerminado_ = false;

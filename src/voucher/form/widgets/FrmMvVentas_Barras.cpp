@@ -130,9 +130,5 @@ void FrmMvVentas::ConectaBarras() {
 void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {}
 void FrmMvVentas::TBPedidos_ButtonClick(ui::Button& Button) {}
 void FrmMvVentas::TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu) {}
-void FrmMvVentas::BusquedaCodigo1_LostFocus() {}
-void FrmMvVentas::BusquedaCodigo2_LostFocus() {}
-void FrmMvVentas::BusquedaCodigo1_CodigoSeleccionado() {}
-void FrmMvVentas::BusquedaCodigo2_CodigoSeleccionado() {}
 
 }  // namespace voucher

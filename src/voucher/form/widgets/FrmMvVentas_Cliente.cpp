@@ -110,7 +110,11 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
     const auto numeroSucursal = static_cast<std::int32_t>(util::TextoANumero(sucursal ? sucursal->text() : QString()));
     ado::Recordset record;
     const QString vista = Inicio.TablasCuenta[2].isEmpty() ? QStringLiteral("VT_Clientes") : Inicio.TablasCuenta[2];
-    if (ModGlobal::ExisteCliPro(vista, v.CodigoCuenta, &record, true, numeroSucursal)) {
+    bool existe = false;
+    if (!v.Paso([&] { existe = ModGlobal::ExisteCliPro(vista, v.CodigoCuenta, &record, true, numeroSucursal); })) {
+      return FinRama::Error;
+    }
+    if (existe) {
       // A customer (or its branch).
       Comprobante.EsCuentaProveedor = Igual(vista, "VT_PROVEEDORES");
       cuenta->setText(v.CodigoCuenta);
@@ -126,7 +130,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
       }
       if (FNTC() != QLatin1String("NC") && !Comprobante.EsCuentaProveedor) {
         if (!Comprobante.RecalculandoLineas) Comprobante.SaldoObtenido = QStringLiteral("No Obtenido");
-        CreditoExcedido(v.CodigoCuenta);
+        if (!v.Paso([&] { CreditoExcedido(v.CodigoCuenta); })) return FinRama::Error;
       }
       const QString vendedorUsuario = Inicio.VendedorUsuario;
       const QString vendedor = maestros::Campo(record, QStringLiteral("IdVendedor"));
@@ -140,19 +144,25 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
                            "de tareas) y quitar el codigo de vendedor.\rVerifique los datos y vuelva a intentarlo!!!");
         return FinRama::Error;
       }
-      if (!AplicacionValida()) {
+      bool aplicacionValida = false;
+      if (!v.Paso([&] { aplicacionValida = AplicacionValida(); })) return FinRama::Error;
+      if (!aplicacionValida) {
         Comprobante.ErrorValidacion = true;
         v.MensajeValidacion = QStringLiteral("Corrija la aplicacion o la cuenta del cliente y vuelva a intentarlo");
         return FinRama::Error;
       }
       if (!Comprobante.RecalculandoLineas) {
-        if (!ModGlobal::Estado().pAUTOCptes) Tooltip::MuestraAlertasCliente(v.ValorCampo);
+        if (!ModGlobal::Estado().pAUTOCptes && !v.Paso([&] { Tooltip::MuestraAlertasCliente(v.ValorCampo); })) {
+          return FinRama::Error;
+        }
         bool salir = false;
         if (AsignaCliente(v, record, salir) == FinRama::Error) return FinRama::Error;
-        CampoValida5(Comprobante.ClienteAnterior, v.MensajeValidacion);
+        if (!v.Paso([&] { CampoValida5(Comprobante.ClienteAnterior, v.MensajeValidacion); })) return FinRama::Error;
         if (Comprobante.ErrorValidacion) return FinRama::Error;
       }
-      if (s.FiltroCptesVencidos(cuenta->text()) && Comprobante.RecalculandoLineas) {
+      bool vencidos = false;
+      if (!v.Paso([&] { vencidos = s.FiltroCptesVencidos(cuenta->text()); })) return FinRama::Error;
+      if (vencidos && Comprobante.RecalculandoLineas) {
         Comprobante.ErrorValidacion = true;
         v.MensajeValidacion = QStringLiteral("No puede Facturar con Comprobantes Vencidos");
         return FinRama::Error;
@@ -163,12 +173,17 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
     // Not in the account view: an account of the chart with additional data?
     data::DB_Dll& db = maestros::Principal();
     ado::Recordset plan;
-    maestros::Abrir(db,
-                    QStringLiteral("SELECT MA_CUENTAS.*, MA_CUENTAS.DESCRIPCION AS Razon_Social, MA_CUENTASADIC.CODIGOIMPUTACION "
-                                   "FROM MA_CUENTAS with(nolock) INNER JOIN MA_CUENTASADIC with(nolock) ON "
-                                   "MA_CUENTAS.CODIGO = MA_CUENTASADIC.CODIGO WHERE MA_CUENTAS.CODIGO = ") +
-                        db.SQLValue(v.CodigoCuenta),
-                    plan);
+    if (!v.Paso([&] {
+          maestros::Abrir(db,
+                          QStringLiteral("SELECT MA_CUENTAS.*, MA_CUENTAS.DESCRIPCION AS Razon_Social, "
+                                         "MA_CUENTASADIC.CODIGOIMPUTACION FROM MA_CUENTAS with(nolock) INNER JOIN "
+                                         "MA_CUENTASADIC with(nolock) ON MA_CUENTAS.CODIGO = MA_CUENTASADIC.CODIGO WHERE "
+                                         "MA_CUENTAS.CODIGO = ") +
+                              db.SQLValue(v.CodigoCuenta),
+                          plan);
+        })) {
+      return FinRama::Error;
+    }
     if (!maestros::HayFila(plan)) {
       const QString codigo = ModGlobal::NormalizaNumeroDocumento(v.ValorCampo, true);
       cuenta->setText(codigo);
@@ -192,7 +207,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
         v.MensajeValidacion = kReglasCuenta;
         return FinRama::Error;
       }
-      s.FrmCliEventual(v.ValorCampo);
+      if (!v.Paso([&] { s.FrmCliEventual(v.ValorCampo); })) return FinRama::Error;
       return AceptaCuenta(v);
     }
     // An account of the chart that is no customer.
@@ -210,7 +225,9 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
       v.MensajeValidacion = QStringLiteral("La Cuenta: ") + cuenta->text() + QStringLiteral(" esta reservada.");
       return FinRama::Error;
     }
-    if (!ModGlobal::Estado().pAUTOCptes) Tooltip::MuestraAlertasCliente(v.ValorCampo);
+    if (!ModGlobal::Estado().pAUTOCptes && !v.Paso([&] { Tooltip::MuestraAlertasCliente(v.ValorCampo); })) {
+      return FinRama::Error;
+    }
     if (!Comprobante.RecalculandoLineas) {
       bool salir = false;
       if (AsignaCliente(v, plan, salir) == FinRama::Error) return FinRama::Error;
@@ -236,8 +253,8 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
       return FinRama::Normal;
     }
   }
-  AsignaDatosclienteTXT(Record);
-  ConfirmaCondicionVenta();
+  if (!v.Paso([&] { AsignaDatosclienteTXT(Record); })) return FinRama::Error;
+  if (!v.Paso([&] { ConfirmaCondicionVenta(); })) return FinRama::Error;
   data::IgnoraErrores([&] {  // an account of the chart has no such columns
     Cabecera.CuentaPrincipal = T(Record, "cuentaprincipal");
     Cabecera.DescuentoCliente = util::TextoANumero(maestros::Campo(Record, QStringLiteral("Descuento")));
@@ -263,7 +280,7 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
       PoneCampo(QStringLiteral("IDLISTA"), vb::Trim(Inicio.ListaPorGrupo));
       Campo(QStringLiteral("IDLISTA"))->setToolTip(QStringLiteral("LISTA DE GRUPO POR UNIDAD DE NEGOCIO"));
     }
-    CargarDeposito();
+    if (!v.Paso([&] { CargarDeposito(); })) return FinRama::Error;
     if (vb::Trim(TextoCampo(QStringLiteral("IdMotivoVta"))).isEmpty()) {
       PoneCampo(QStringLiteral("IdMotivoVta"), Cfg("MotivoVentasDefault"));
     }
@@ -275,7 +292,7 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
   if (!Comprobante.RecalculandoLineas && Comprobante.EsFacturaAnticipo) {
     PoneCampo(QStringLiteral("IdMotivoVta"), Cfg("MotivoVentasAnticipo"));
   }
-  OtrosDatos();
+  if (!v.Paso([&] { OtrosDatos(); })) return FinRama::Error;
   if (Verdadero(Record, "Dada_De_Baja")) {
     Comprobante.ErrorValidacion = true;
     v.MensajeValidacion =
@@ -308,17 +325,18 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
     ChkOtrosExentos->setChecked(c == QLatin1String("5") || c == QLatin1String("4") || c == QLatin1String("3"));
   }
   v.NombreCampo = nombreGuardado;
-  VerificaAlicPerc();
+  if (!v.Paso([&] { VerificaAlicPerc(); })) return FinRama::Error;
   return FinRama::Normal;
 }
 
 FrmMvVentas::FinRama FrmMvVentas::AceptaCuenta(LlamadaValidacion& v) {
-  DetalleOn(true);
+  if (!v.Paso([&] { DetalleOn(true); })) return FinRama::Error;
   if (!Comprobante.RecalculandoLineas) {
     TXTFIELDS[0]->setEnabled(Igual(vb::Trim(Cfg("ModificaCuentaEnFacturador")), "SI"));
     if (!Cabecera.CpteCargado) {
-      if (!(FNTC() == QLatin1String("RM") && util::TextoANumero(Cabecera.SucursalIngresada) > 0)) {
-        cabecera::ServiciosCabecera::Actual().AsignarNumeroComprobante(false);
+      if (!(FNTC() == QLatin1String("RM") && util::TextoANumero(Cabecera.SucursalIngresada) > 0) &&
+          !v.Paso([&] { cabecera::ServiciosCabecera::Actual().AsignarNumeroComprobante(false); })) {
+        return FinRama::Error;
       }
       Cabecera.DescuentoMaximo = util::TextoAImporte(vb::Trim(Cfg("MaxDto")));
       Cabecera.DescuentoMaximoProforma = util::TextoAImporte(vb::Trim(Cfg("MaxDtoProforma")));
@@ -330,25 +348,32 @@ FrmMvVentas::FinRama FrmMvVentas::AceptaCuenta(LlamadaValidacion& v) {
 FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
   cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
   const QString cuenta = vb::Trim(TXTFIELDS[0]->text());
-  if (Cabecera.AutoFacturaAdicionales && !Comprobante.RecalculandoLineas) s.VerAutoFacturaAdicionales(cuenta);
+  if (Cabecera.AutoFacturaAdicionales && !Comprobante.RecalculandoLineas &&
+      !v.Paso([&] { s.VerAutoFacturaAdicionales(cuenta); })) {
+    return FinRama::Error;
+  }
   if (Igual(v.NombreCampo, "CUENTA") && !vb::Trim(Comprobante.ClienteAnterior).isEmpty() &&
       vb::Trim(Comprobante.ClienteAnterior) != cuenta) {
     const QString base = FNTC();
     const int clase = static_cast<int>(qRound(util::TextoANumero(TextoCampo(QStringLiteral("CLASEPR")))));
     if (vb::Trim(lblTC->text()) == QLatin1String("RM") &&
         (base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC"))) {
-      s.TotalizarDetalleArticulos(false, clase, v.ListaPrecio);
+      if (!v.Paso([&] { s.TotalizarDetalleArticulos(false, clase, v.ListaPrecio); })) return FinRama::Error;
     } else if (!ModGlobal::Estado().pAUTOCptes && ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
       if (ui::Operador::Actual().MsgBox(
               QStringLiteral("Atencion, ha cambiado de lista de precios... \r\nDESEA QUE EL SISTEMA RECALCULE LOS PRECIOS "
                              "SEGUN LISTA, CONDICION DE VENTA, ETC.. DE LA CUENTA ACTUAL?"),
               ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("AVISO AL OPERADOR")) == ui::vbYes) {
-        s.TotalizarDetalleArticulos(!Comprobante.RecalculandoLineas, clase, v.ListaPrecio);
+        if (!v.Paso([&] { s.TotalizarDetalleArticulos(!Comprobante.RecalculandoLineas, clase, v.ListaPrecio); })) {
+          return FinRama::Error;
+        }
       }
     }
   }
-  s.HabilitaReposicion(cuenta);
-  if (!v.ValorCampo.isEmpty() && !Comprobante.RecalculandoLineas) s.FacturacionXCuentayOrden();
+  if (!v.Paso([&] { s.HabilitaReposicion(cuenta); })) return FinRama::Error;
+  if (!v.ValorCampo.isEmpty() && !Comprobante.RecalculandoLineas && !v.Paso([&] { s.FacturacionXCuentayOrden(); })) {
+    return FinRama::Error;
+  }
   if (Igual(v.NombreCampo, "CUENTA")) {
     Comprobante.ClienteAnterior = TXTFIELDS[0]->text();
     if (Inicio.EsSoloNotasPedidoCD && !vb::Trim(Cabecera.CancelNDAuto[1]).isEmpty() && !Comprobante.RecalculandoLineas) {
@@ -357,7 +382,7 @@ FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
     }
   }
   QString color;
-  Clasifica(v.CodigoCuenta, color);
+  if (!v.Paso([&] { Clasifica(v.CodigoCuenta, color); })) return FinRama::Error;
   return FinRama::Normal;
 }
 

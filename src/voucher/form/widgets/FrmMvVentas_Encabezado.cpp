@@ -285,9 +285,20 @@ void FrmMvVentas::ConectaEncabezado() {
 
 // ---- header events: the voucher header's subsystem fills them.
 
-void FrmMvVentas::txtReparto_GotFocus() {}
-void FrmMvVentas::txtReparto_LostFocus() {}
-void FrmMvVentas::txtReparto_KeyDown(int& KeyCode, int Shift) {}
+void FrmMvVentas::txtReparto_GotFocus() {
+  CampoActual = txtReparto;
+  txtReparto->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(0, 255, 255); }"));
+  txtReparto->selectAll();
+}
+
+void FrmMvVentas::txtReparto_LostFocus() { txtReparto->setStyleSheet(QString()); }
+
+void FrmMvVentas::txtReparto_KeyDown(int& KeyCode, int Shift) {
+  (void)Shift;
+  if (KeyCode != 13) return;  // Enter confirms the box, as in the header's fields
+  CampoValida(txtReparto);
+  if (!Comprobante.ErrorValidacion) AvanzaCampo(txtReparto);
+}
 void FrmMvVentas::CmdLista_Click() {}
 void FrmMvVentas::CmdSaldo_Click() {}
 void FrmMvVentas::ChkReparto_Click() {}

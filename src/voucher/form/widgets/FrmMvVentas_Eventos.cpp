@@ -148,7 +148,17 @@ void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {
   if (KeyCode == kF11 && (Shift == 0 || Shift == ui::vbShiftMask)) return;
   const bool busqueda1 = BusquedaCodigo1->isVisible();
   const bool busqueda2 = BusquedaCodigo2->isVisible();
+  // F5 is the bar's lookup command (CONSULTAR) on the field that last had the focus; the text
+  // typed in an open code-search list goes into its field first.
+  const auto consultar = [&] {
+    KeyCode = 0;
+    CmdConsultar();  // the command ends quietly on its own failures
+  };
   if (!busqueda1 && !busqueda2) {
+    if (KeyCode == kF5) {
+      consultar();
+      return;
+    }
     int k = KeyCode;
     data::IgnoraErrores([&] { UtilTql1->KeyAnalisis(k); });  // the bar's commands report their own failures
     return;
@@ -157,8 +167,7 @@ void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {
     data::IgnoraErrores([&] {  // a header field out of range takes nothing
       TXTFIELDS.at(static_cast<size_t>(Inicio.IndiceCampoActual))->setText(BusquedaCodigo1->TextoIngresado);
     });
-    int k = KeyCode;
-    data::IgnoraErrores([&] { UtilTql1->KeyAnalisis(k); });  // as above
+    consultar();
     return;
   }
   if (KeyCode == kF5 && busqueda2) {
@@ -168,8 +177,7 @@ void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {
         editor->setText(BusquedaCodigo2->TextoIngresado);
       }
     }
-    int k = KeyCode;
-    data::IgnoraErrores([&] { UtilTql1->KeyAnalisis(k); });  // as above
+    consultar();
   }
 }
 

@@ -69,6 +69,8 @@ void FrmMvVentas::CreaDetalle() {
   MSFlexGrid2 = &VistaMSFlexGrid2->Grid();
   MSFlexGrid3 = &VistaMSFlexGrid3->Grid();
   MSFlexGrid4 = &VistaMSFlexGrid4->Grid();
+  // The line grids' first column is the code the operator types: no fixed column.
+  for (ui::FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) g->SetFixedCols(0);
   TxtEdit = Editor(paginas[0], QStringLiteral("TxtEdit"));
   txtEdit2 = Editor(paginas[1], QStringLiteral("txtEdit2"));
   txtEdit3 = Editor(paginas[2], QStringLiteral("txtEdit3"));
@@ -327,6 +329,7 @@ void FrmMvVentas::ConectaLineas() {
   }
 
   EventosControl::Conecta(TxtEdit, {.KeyDown = [this](int& k, int s) { TxtEdit_KeyDown(k, s); },
+                                    .KeyPress = [this](int& a) { TxtEdit_KeyPress(a); },
                                     .KeyUp = [this](int& k, int s) { TxtEdit_KeyUp(k, s); },
                                     .GotFocus = [this] { TxtEdit_GotFocus(); },
                                     .LostFocus = [this] { TxtEdit_LostFocus(); }});
@@ -338,6 +341,7 @@ void FrmMvVentas::ConectaLineas() {
                                      .Validate = [this](bool& c) { txtEdit2_Validate(c); }});
   connect(txtEdit2, &QLineEdit::textChanged, this, [this] { txtEdit2_Change(); });
   EventosControl::Conecta(txtEdit3, {.KeyDown = [this](int& k, int s) { txtEdit3_KeyDown(k, s); },
+                                     .KeyPress = [this](int& a) { txtEdit3_KeyPress(a); },
                                      .KeyUp = [this](int& k, int s) { txtEdit3_KeyUp(k, s); },
                                      .GotFocus = [this] { txtEdit3_GotFocus(); },
                                      .LostFocus = [this] { txtEdit3_LostFocus(); }});
@@ -372,46 +376,9 @@ void FrmMvVentas::ConectaLineas() {
   for (const auto& [c, f] : marcas) connect(c, &QCheckBox::toggled, this, [this, f = f] { (this->*f)(); });
 }
 
-// ---- line events: the article line entry, line calculation and validation fill them.
+// ---- line events of the panels and the quick entry strip: the article line entry fills them
+// (the grids' and the cell editors' events are in FrmMvVentas_EntradaLineas*.cpp).
 
-void FrmMvVentas::MSFlexGrid1_Click() {}
-void FrmMvVentas::MSFlexGrid1_DblClick() {}
-void FrmMvVentas::MSFlexGrid1_EnterCell() {}
-void FrmMvVentas::MSFlexGrid1_LeaveCell() {}
-void FrmMvVentas::MSFlexGrid1_GotFocus() {}
-void FrmMvVentas::MSFlexGrid1_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::MSFlexGrid1_KeyPress(int& KeyAscii) {}
-void FrmMvVentas::MSFlexGrid2_Click() {}
-void FrmMvVentas::MSFlexGrid2_DblClick() {}
-void FrmMvVentas::MSFlexGrid2_EnterCell() {}
-void FrmMvVentas::MSFlexGrid2_LeaveCell() {}
-void FrmMvVentas::MSFlexGrid2_GotFocus() {}
-void FrmMvVentas::MSFlexGrid2_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::MSFlexGrid2_KeyPress(int& KeyAscii) {}
-void FrmMvVentas::MSFlexGrid3_Click() {}
-void FrmMvVentas::MSFlexGrid3_DblClick() {}
-void FrmMvVentas::MSFlexGrid3_EnterCell() {}
-void FrmMvVentas::MSFlexGrid3_LeaveCell() {}
-void FrmMvVentas::MSFlexGrid3_GotFocus() {}
-void FrmMvVentas::MSFlexGrid3_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::MSFlexGrid3_KeyPress(int& KeyAscii) {}
-void FrmMvVentas::TxtEdit_GotFocus() {}
-void FrmMvVentas::TxtEdit_LostFocus() {}
-void FrmMvVentas::TxtEdit_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::TxtEdit_KeyUp(int& KeyCode, int Shift) {}
-void FrmMvVentas::txtEdit2_GotFocus() {}
-void FrmMvVentas::txtEdit2_LostFocus() {}
-void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::TxtEdit2_KeyPress(int& KeyAscii) {}
-void FrmMvVentas::txtEdit2_KeyUp(int& KeyCode, int Shift) {}
-void FrmMvVentas::txtEdit2_Change() {}
-void FrmMvVentas::txtEdit2_Validate(bool& Cancel) {}
-void FrmMvVentas::txtEdit3_GotFocus() {}
-void FrmMvVentas::txtEdit3_LostFocus() {}
-void FrmMvVentas::txtEdit3_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::txtEdit3_KeyUp(int& KeyCode, int Shift) {}
-void FrmMvVentas::List3_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::TxtAux1_GotFocus() {}
 void FrmMvVentas::TxtAux1_KeyPress(int& KeyAscii) {}
 void FrmMvVentas::TxtAux2_GotFocus() {}
 void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {}

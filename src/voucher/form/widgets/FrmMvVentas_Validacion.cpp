@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/widgets/BusquedaCodigo.h"
 #include "data/Pasos.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/ui/MsgBox.h"
@@ -57,7 +58,11 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   v.Nombre = control ? control->objectName() : QString();
   v.EsEncabezado = caja && std::find(TXTFIELDS.begin(), TXTFIELDS.end(), caja) != TXTFIELDS.end();
 
-  // Preamble.
+  // Preamble: the code-search lists close, whichever field is checked.
+  data::IgnoraErrores([&] {  // a list that cannot be hidden stays; the check goes on
+    if (BusquedaCodigo1) BusquedaCodigo1->SetVisible(false);
+    if (BusquedaCodigo2) BusquedaCodigo2->SetVisible(false);
+  });
   Comprobante.ErrorValidacion = false;
   v.AP_SucNroLetra = TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) +
                      TextoCampo(QStringLiteral("AP_LETRA"));
@@ -93,7 +98,15 @@ void FrmMvVentas::CampoValida(QWidget* control) {
     v.CampoEvaluado = v.NombreCampo;
     const QString& c = v.CampoEvaluado;
     // A run-time error of a branch goes to the common error dialog under CAMPO_VALIDA: Retry
-    // runs the branch again, any other answer ends at the error end.
+    // runs the failed step again (the branches with several steps run each through v.Paso),
+    // Ignore goes on after it, any other answer ends at the error end. Error 5 goes on
+    // silently; during a bulk load no dialog appears and the call ends at the error end.
+    const data::Manejador dialogo = ModGlobal::ManejadorError(QStringLiteral("CAMPO_VALIDA"));
+    v.manejador = [this, dialogo](const data::ErrorCapturado& error, int paso) {
+      if (error.numero == 5) return data::Tras::Seguir;
+      if (Comprobante.CargaSilenciosa) return data::Tras::Salir;
+      return dialogo(error, paso);
+    };
     const bool terminada = data::CorrerPaso(
         [&] {
           if (Igual(c, "CUENTA") || Igual(c, "SUCURSALCUENTA")) {
@@ -109,11 +122,17 @@ void FrmMvVentas::CampoValida(QWidget* control) {
             fin = RamaAplicacion(v);
           } else if (EsRamaFechaNumero(c)) {
             fin = RamaFechaNumero(v);
+          } else if (EsCampoArticulo(c)) {
+            fin = RamaCeldaArticulo(v);
           }
           return true;
         },
-        ModGlobal::ManejadorError(QStringLiteral("CAMPO_VALIDA")));
-    if (!terminada) fin = FinRama::Error;
+        v.manejador);
+    // A branch left after a run-time error refuses the field: its checks did not all run.
+    if (!terminada || v.abandonada) {
+      Comprobante.ErrorValidacion = true;
+      fin = FinRama::Error;
+    }
   }
 
   if (fin == FinRama::Salir) return;
@@ -128,6 +147,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
     Comprobante.CargandoPedido = false;
     if (Igual(v.NombreCampo, "LETRA") && !Comprobante.PedidoCargadoCompleto) Inicio.UltimoPedidoCargado.clear();
   }
+  MarcaFilaRechazada(v.NombreCampo, v.MensajeValidacion);
   if (Comprobante.CargaSilenciosa) return;
   QApplication::restoreOverrideCursor();
   if (vb::Trim(v.MensajeValidacion).isEmpty()) {
@@ -193,7 +213,13 @@ FrmMvVentas::FinRama FrmMvVentas::ValidaCodigoCampo(LlamadaValidacion& v) {
       v.ValorCampo = t->text();
     }
   }
-  ValidaCodigoTabla(v.NombreCampo, v.ValorCampo, v.Tag, Comprobante.ErrorValidacion, v.MensajeValidacion, v.control, v.rs);
+  // One step of the calling branch: Retry of a failed lookup runs the lookup again.
+  if (!v.Paso([&] {
+        ValidaCodigoTabla(v.NombreCampo, v.ValorCampo, v.Tag, Comprobante.ErrorValidacion, v.MensajeValidacion, v.control,
+                          v.rs);
+      })) {
+    return FinRama::Error;
+  }
   return Comprobante.ErrorValidacion ? FinRama::Error : FinRama::Normal;
 }
 
@@ -203,7 +229,9 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
   const QString& c = v.CampoEvaluado;
   if (Igual(c, "IdMotivoVta")) {
     if (ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
-    if (!CuentasMotivo(v.ValorCampo, v.MensajeValidacion)) {
+    bool cuentas = false;
+    if (!v.Paso([&] { cuentas = CuentasMotivo(v.ValorCampo, v.MensajeValidacion); })) return FinRama::Error;
+    if (!cuentas) {
       Comprobante.ErrorValidacion = true;
       return FinRama::Error;
     }
@@ -215,8 +243,13 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
     if (!vb::Trim(DepositoAnterior).isEmpty() && DepositoAnterior.compare(v.ValorCampo, Qt::CaseInsensitive) != 0 &&
         !Comprobante.PideDepositoEnCptes && MSFlexGrid2) {
       // AplicaDepositoLineas: the new deposit into every article line.
-      for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {
-        if (!vb::Trim(MSFlexGrid2->TextMatrix(fila, 0)).isEmpty()) MSFlexGrid2->SetTextMatrix(fila, 6, v.ValorCampo);
+      if (!v.Paso([&] {
+            for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {
+              if (!vb::Trim(MSFlexGrid2->TextMatrix(fila, 0)).isEmpty())
+                MSFlexGrid2->SetTextMatrix(fila, 6, v.ValorCampo);
+            }
+          })) {
+        return FinRama::Error;
       }
     }
     DepositoAnterior = v.ValorCampo;
@@ -227,49 +260,63 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
   if (!v.ValorCampo.isEmpty()) {
     data::DB_Dll& db = maestros::Principal();
     ado::Recordset lista;
-    maestros::Abrir(db,
-                    QStringLiteral("SELECT * FROM V_MA_PRECIOSCAB with(nolock) WHERE IDLISTA = ") +
-                        db.SQLValue(util::CodigoSQL(v.ValorCampo, 4)) + QStringLiteral(" AND TIPOLISTA = ") +
-                        db.SQLValue(Inicio.TablasCuenta[0]),
-                    lista);
+    if (!v.Paso([&] {
+          maestros::Abrir(db,
+                          QStringLiteral("SELECT * FROM V_MA_PRECIOSCAB with(nolock) WHERE IDLISTA = ") +
+                              db.SQLValue(util::CodigoSQL(v.ValorCampo, 4)) + QStringLiteral(" AND TIPOLISTA = ") +
+                              db.SQLValue(Inicio.TablasCuenta[0]),
+                          lista);
+        })) {
+      return FinRama::Error;
+    }
     if (!maestros::HayFila(lista)) {
       Comprobante.ErrorValidacion = true;
       v.MensajeValidacion = QStringLiteral("La Lista de precios informada no existe!!!");
       return FinRama::Error;
     }
-    if (!ValidaLista(v.MensajeValidacion, lista)) return FinRama::Error;
+    bool valida = false;
+    if (!v.Paso([&] { valida = ValidaLista(v.MensajeValidacion, lista); }) || !valida) return FinRama::Error;
   } else if (Inicio.ListaObligatorio && !Comprobante.EsCuentaProveedor) {
     Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = QStringLiteral("El campo lista de precios es obligatorio!");
     return FinRama::Error;
   }
-  const QString origen = vb::Trim(lblTC->text());
-  const QString base = FNTC();
-  const bool factura = base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC");
-  const QString pregunta = QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?");
-  if (origen == QLatin1String("RM") && factura) {
-    if (!ModGlobal::Estado().pAUTOCptes) {
-      if (v.ValorCampo.compare(Cabecera.ListaAnterior, Qt::CaseInsensitive) != 0 &&
-          !vb::Trim(Cabecera.ListaAnterior).isEmpty()) {
-        if (ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) == ui::vbYes) {
-          s.TotalizarDetalleArticulos(!Comprobante.RecalculandoLineas, v.ClasePrecio, v.ValorCampo);
+  // The re-pricing for the new list.
+  if (!v.Paso([&] {
+        const QString origen = vb::Trim(lblTC->text());
+        const QString base = FNTC();
+        const bool factura =
+            base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC");
+        const QString pregunta =
+            QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?");
+        if (origen == QLatin1String("RM") && factura) {
+          if (!ModGlobal::Estado().pAUTOCptes) {
+            if (v.ValorCampo.compare(Cabecera.ListaAnterior, Qt::CaseInsensitive) != 0 &&
+                !vb::Trim(Cabecera.ListaAnterior).isEmpty()) {
+              if (ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) ==
+                  ui::vbYes) {
+                s.TotalizarDetalleArticulos(!Comprobante.RecalculandoLineas, v.ClasePrecio, v.ValorCampo);
+              } else {
+                v.ValorCampo = Cabecera.ListaAnterior;
+                PoneCampo(QStringLiteral("IDLISTA"), Cabecera.ListaAnterior);
+              }
+            } else {
+              s.TotalizarDetalleArticulos(false, v.ClasePrecio, QString::number(util::TextoANumero(v.ValorCampo)));
+            }
+          }
+        } else if ((origen == QLatin1String("NP") || origen == QLatin1String("PR")) &&
+                   !Comprobante.RecalculandoLineas && !Cabecera.AnalizandoPresentaciones) {
+          if (!ModGlobal::Estado().pAUTOCptes &&
+              ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) ==
+                  ui::vbYes) {
+            s.TotalizarDetalleArticulos(true, v.ClasePrecio, v.ValorCampo);
+          }
         } else {
-          v.ValorCampo = Cabecera.ListaAnterior;
-          PoneCampo(QStringLiteral("IDLISTA"), Cabecera.ListaAnterior);
+          PoneCampo(QStringLiteral("IDLISTA"), v.ValorCampo);
+          ValidoSiRecalculaArticulos(true);
         }
-      } else {
-        s.TotalizarDetalleArticulos(false, v.ClasePrecio, QString::number(util::TextoANumero(v.ValorCampo)));
-      }
-    }
-  } else if ((origen == QLatin1String("NP") || origen == QLatin1String("PR")) && !Comprobante.RecalculandoLineas &&
-             !Cabecera.AnalizandoPresentaciones) {
-    if (!ModGlobal::Estado().pAUTOCptes &&
-        ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) == ui::vbYes) {
-      s.TotalizarDetalleArticulos(true, v.ClasePrecio, v.ValorCampo);
-    }
-  } else {
-    PoneCampo(QStringLiteral("IDLISTA"), v.ValorCampo);
-    ValidoSiRecalculaArticulos(true);
+      })) {
+    return FinRama::Error;
   }
   Cabecera.ListaAnterior = v.ValorCampo;
   return FinRama::Normal;
@@ -322,59 +369,78 @@ FrmMvVentas::FinRama FrmMvVentas::AplicaCondicionVenta(LlamadaValidacion& v) {
   QLineEdit* condicion = Campo(QStringLiteral("IDCOND_CPRA_VTA"));
   const QString fecha = TextoCampo(QStringLiteral("FECHA"));
   QLineEdit* vencimiento = Campo(QStringLiteral("Vencimiento"));
-  if (!fecha.isEmpty()) {
-    vencimiento->setEnabled(true);
-    if (QDate::fromString(vb::Trim(fecha), QStringLiteral("dd/MM/yyyy")).isValid() && !Comprobante.RecalculandoLineas) {
-      const vb::Variant dias = v.rs.Fields(QStringLiteral("CantidadDias")).Value();
-      vencimiento->setText(dias.IsNull() ? fecha
-                                         : ObtieneVencimiento(static_cast<int>(vb::CInt(dias)), v.ValorCampo));
-    }
+  // The due date.
+  if (!fecha.isEmpty() && !v.Paso([&] {
+        vencimiento->setEnabled(true);
+        if (QDate::fromString(vb::Trim(fecha), QStringLiteral("dd/MM/yyyy")).isValid() &&
+            !Comprobante.RecalculandoLineas) {
+          const vb::Variant dias = v.rs.Fields(QStringLiteral("CantidadDias")).Value();
+          vencimiento->setText(dias.IsNull() ? fecha
+                                             : ObtieneVencimiento(static_cast<int>(vb::CInt(dias)), v.ValorCampo));
+        }
+      })) {
+    return FinRama::Error;
   }
-  const vb::Currency maxDto = util::TextoAImporte(vb::Trim(ModGlobal::Cfg(QStringLiteral("MaxDto"))));
-  const vb::Variant dtoMaximo = v.rs.Fields(QStringLiteral("dtomaximo")).Value();
-  if (!dtoMaximo.IsNull()) {
-    const vb::Currency c = vb::CCur(dtoMaximo);
-    Cabecera.DescuentoMaximo = c;
-    Cabecera.DescuentoMaximoProforma = c;
-    const QString valor = v.ValorCampo;
-    CampoValida(Campo(QStringLiteral("IdVendedor")));
-    if (condicion) condicion->setText(valor);
-    Cabecera.DescuentoMaximoCondicion = c;
-    if (Cabecera.DescuentoMaximoCondicion < Cabecera.DescuentoMaximoVendedor) {
-      Cabecera.DescuentoMaximo = Cabecera.DescuentoMaximoCondicion;
-      Cabecera.DescuentoMaximoProforma = c;
-    } else if (Cabecera.DescuentoMaximoVendedor > vb::Currency()) {
-      Cabecera.DescuentoMaximo = Cabecera.DescuentoMaximoVendedor;
-      Cabecera.DescuentoMaximoProforma = Cabecera.DescuentoMaximoVendedor;
-    }
-    if (Cabecera.DescuentoMaximoCondicion == vb::Currency() && Cabecera.DescuentoMaximoVendedor == vb::Currency()) {
-      Cabecera.DescuentoMaximo = maxDto;
-    }
+  // The discount limits of the condition, the seller's and the configuration's.
+  vb::Currency maxDto;
+  if (!v.Paso([&] {
+        maxDto = util::TextoAImporte(vb::Trim(ModGlobal::Cfg(QStringLiteral("MaxDto"))));
+        const vb::Variant dtoMaximo = v.rs.Fields(QStringLiteral("dtomaximo")).Value();
+        if (!dtoMaximo.IsNull()) {
+          const vb::Currency c = vb::CCur(dtoMaximo);
+          Cabecera.DescuentoMaximo = c;
+          Cabecera.DescuentoMaximoProforma = c;
+          const QString valor = v.ValorCampo;
+          CampoValida(Campo(QStringLiteral("IdVendedor")));
+          if (condicion) condicion->setText(valor);
+          Cabecera.DescuentoMaximoCondicion = c;
+          if (Cabecera.DescuentoMaximoCondicion < Cabecera.DescuentoMaximoVendedor) {
+            Cabecera.DescuentoMaximo = Cabecera.DescuentoMaximoCondicion;
+            Cabecera.DescuentoMaximoProforma = c;
+          } else if (Cabecera.DescuentoMaximoVendedor > vb::Currency()) {
+            Cabecera.DescuentoMaximo = Cabecera.DescuentoMaximoVendedor;
+            Cabecera.DescuentoMaximoProforma = Cabecera.DescuentoMaximoVendedor;
+          }
+          if (Cabecera.DescuentoMaximoCondicion == vb::Currency() &&
+              Cabecera.DescuentoMaximoVendedor == vb::Currency()) {
+            Cabecera.DescuentoMaximo = maxDto;
+          }
+        }
+      })) {
+    return FinRama::Error;
   }
-  if (Comprobante.RecalculandoLineas) {
-    if (Cabecera.DescuentoMaximo > maxDto && maxDto > vb::Currency()) Cabecera.DescuentoMaximo = maxDto;
-    if (FNTC() == QLatin1String("FP")) {
-      const vb::Currency p = util::TextoAImporte(vb::Trim(ModGlobal::Cfg(QStringLiteral("MaxDtoProforma"))));
-      if (Cabecera.DescuentoMaximo > p && p > vb::Currency()) Cabecera.DescuentoMaximo = p;
-    }
-  } else {
-    const QString recargo = util::TextoCampo(v.rs.Fields(QStringLiteral("porcrecargo")).Value());
-    const vb::Currency r = util::TextoAImporte(recargo);
-    if (r != util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))) &&
-        [this] {
-          std::int32_t tareas = 0, articulos = 0, otros = 0;
-          double unidades = 0;
-          return gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, tareas, articulos, otros, unidades);
-        }() > 0) {
-      ui::Operador::Actual().MsgBox(QStringLiteral("Atencion, la condicion de venta seleccionada, tiene un recargo del ") +
-                                        vb::CStr(vb::Variant(r)) + QStringLiteral("%, el sistema recalculara los precios"),
-                                    ui::vbInformation, QStringLiteral("Atencion"));
-      PoneCampo(QStringLiteral("PorcRecargo"), recargo);
-      cabecera::ServiciosCabecera::Actual().TotalizarDetalleArticulos(true, 0, QString());
-    }
-    PoneCampo(QStringLiteral("PorcRecargo"), recargo);
+  // The surcharge of the condition (re-pricing the lines), or the limits of the save's pass.
+  if (!v.Paso([&] {
+        if (Comprobante.RecalculandoLineas) {
+          if (Cabecera.DescuentoMaximo > maxDto && maxDto > vb::Currency()) Cabecera.DescuentoMaximo = maxDto;
+          if (FNTC() == QLatin1String("FP")) {
+            const vb::Currency p = util::TextoAImporte(vb::Trim(ModGlobal::Cfg(QStringLiteral("MaxDtoProforma"))));
+            if (Cabecera.DescuentoMaximo > p && p > vb::Currency()) Cabecera.DescuentoMaximo = p;
+          }
+        } else {
+          const QString recargo = util::TextoCampo(v.rs.Fields(QStringLiteral("porcrecargo")).Value());
+          const vb::Currency r = util::TextoAImporte(recargo);
+          if (r != util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))) && [this] {
+                std::int32_t tareas = 0, articulos = 0, otros = 0;
+                double unidades = 0;
+                return gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, tareas, articulos, otros,
+                                              unidades);
+              }() > 0) {
+            ui::Operador::Actual().MsgBox(
+                QStringLiteral("Atencion, la condicion de venta seleccionada, tiene un recargo del ") +
+                    vb::CStr(vb::Variant(r)) + QStringLiteral("%, el sistema recalculara los precios"),
+                ui::vbInformation, QStringLiteral("Atencion"));
+            PoneCampo(QStringLiteral("PorcRecargo"), recargo);
+            cabecera::ServiciosCabecera::Actual().TotalizarDetalleArticulos(true, 0, QString());
+          }
+          PoneCampo(QStringLiteral("PorcRecargo"), recargo);
+        }
+      })) {
+    return FinRama::Error;
   }
-  if (CondicionVendedorValido()) return FinRama::Normal;
+  bool valida = false;
+  if (!v.Paso([&] { valida = CondicionVendedorValido(); })) return FinRama::Error;
+  if (valida) return FinRama::Normal;
   Comprobante.ErrorValidacion = true;
   v.MensajeValidacion = QStringLiteral("Error en Condicion de Venta");
   return FinRama::Error;
@@ -412,7 +478,12 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
         fallo(QStringLiteral("Codigo de Cuenta Inexistente "));
       } else if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, codigo)) {
         fallo(QStringLiteral("La Cuenta: ") + codigo + QStringLiteral(" esta reservada."));
-      } else if (util::TextoANumero(maestros::Campo(rs, QStringLiteral("Titulo"))) == 1) {
+      } else if ([&] {
+                   // A heading of the chart: the flag read as the engine gives it (a number or a
+                   // boolean), not through its text.
+                   const vb::Variant titulo = rs.Fields(QStringLiteral("Titulo")).Value();
+                   return !titulo.IsNull() && vb::CBool(titulo);
+                 }()) {
         fallo(QStringLiteral("Codigo de Cuenta no Imputable"));
       } else if (!vb::Trim(maestros::Campo(rs, QStringLiteral("TipoVista"))).isEmpty()) {
         fallo(QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "

@@ -1,16 +1,21 @@
 // The header fields' key and focus events of FrmMvVentas: Enter validates the field and moves to
 // the next one, keys typed while a validation runs are dropped (at most 10 seconds, on the
-// monotonic clock), leaving a field not yet validated validates it, the header code-search list
-// writes its code back as if typed.
+// monotonic clock), leaving a field not yet validated validates it, every key released in a field
+// opens or refreshes the code-search list under it, and a code chosen in the header's or the
+// grids' code-search list is written back as if typed.
 #include <QApplication>
 #include <QLineEdit>
 
 #include "controls/Rt_BusquedaCodigo.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/Pasos.h"
+#include "controls/widgets/Rt_BusquedaCodigoHost.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "platform/util/widgets/Controles.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -18,9 +23,16 @@ namespace voucher {
 namespace {
 
 constexpr int kVbKeyReturn = 13;
+constexpr int kVbKeyF1 = 112, kVbKeyF5 = 116, kVbKeyF12 = 123;
 constexpr qint64 kGuardaValidandoMs = 10000;
-// The mark "not validated since it got the focus" of a header field (set by its GotFocus).
 
+// Moving into a code-search list does not validate the field it serves (the list is part of the
+// field's typing): the list and its parts do not cause validation.
+void SinValidacion(QWidget* lista) {
+  if (!lista || lista->property("CausesValidation").isValid()) return;
+  lista->setProperty("CausesValidation", false);
+  for (QWidget* parte : lista->findChildren<QWidget*>()) parte->setProperty("CausesValidation", false);
+}
 
 }  // namespace
 
@@ -58,9 +70,59 @@ void FrmMvVentas::TXTFIELDS_KeyPress(int Index, int& KeyAscii) {
 }
 
 void FrmMvVentas::TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift) {
-  (void)Index;
-  (void)KeyCode;
   (void)Shift;
+  if (!BusquedaCodigo1) return;
+  // The function keys are the window's commands (help, save, menus), taken by the key preview;
+  // only F5 opens the list again.
+  if (KeyCode >= kVbKeyF1 && KeyCode <= kVbKeyF12 && KeyCode != kVbKeyF5) return;
+  QLineEdit* campo = TXTFIELDS[static_cast<size_t>(Index)];
+  SinValidacion(BusquedaCodigo1);
+  BusquedaCodigo1->gConnString = maestros::Principal().gConnString;
+  BusquedaCodigo1->Usuario = ModGlobal::Estado().UsuarioActual;
+  BusquedaCodigo1->Buscar = campo->text();
+  Rt_BusquedaCodigo::MuestraBusqueda(*BusquedaCodigo1, *campo, KeyCode, QStringLiteral("0"));
+}
+
+void FrmMvVentas::BusquedaCodigo1_LostFocus() {
+  data::IgnoraErrores([&] { BusquedaCodigo1->SetVisible(false); });  // a list that goes away does not matter
+}
+
+void FrmMvVentas::BusquedaCodigo2_LostFocus() {
+  data::IgnoraErrores([&] { BusquedaCodigo2->SetVisible(false); });  // likewise
+}
+
+void FrmMvVentas::BusquedaCodigo1_CodigoSeleccionado() {
+  // Statement by statement: a field out of range or that cannot take the focus takes nothing.
+  QLineEdit* campo = nullptr;
+  data::IgnoraErrores([&] {
+    campo = TXTFIELDS.at(static_cast<size_t>(Inicio.IndiceCampoActual));
+    campo->setText(vb::Trim(BusquedaCodigo1->Codigo));
+  });
+  data::IgnoraErrores([&] {
+    if (campo) campo->setFocus();
+  });
+  data::IgnoraErrores([&] {
+    int enter = kVbKeyReturn;
+    if (campo) TXTFIELDS_KeyDown(Inicio.IndiceCampoActual, enter, 0);
+  });
+  data::IgnoraErrores([&] { BusquedaCodigo1->SetVisible(false); });
+}
+
+void FrmMvVentas::BusquedaCodigo2_CodigoSeleccionado() {
+  data::IgnoraErrores([&] {  // as above
+    const QString codigo = vb::Trim(BusquedaCodigo2->Codigo);
+    int enter = kVbKeyReturn;
+    if (SSTab1->Tab() == 0) {
+      TxtEdit->setText(codigo);
+      TxtEdit->setFocus();
+      TxtEdit_KeyDown(enter, 0);
+    } else if (SSTab1->Tab() == 1) {
+      txtEdit2->setText(codigo);
+      txtEdit2->setFocus();
+      TxtEdit2_KeyDown(enter, 0);
+    }
+  });
+  data::IgnoraErrores([&] { BusquedaCodigo2->SetVisible(false); });
 }
 
 void FrmMvVentas::TXTFIELDS_LostFocus(int Index) {

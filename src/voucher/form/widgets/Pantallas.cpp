@@ -2,9 +2,11 @@
 
 #include "platform/ui/widgets/Pantallas.h"
 #include <QLabel>
+#include <QTimer>
 
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
+#include "voucher/form/widgets/frmToolTip.h"
 
 namespace voucher {
 
@@ -19,6 +21,20 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          auto w = std::make_unique<frmStatusPeticionRentas>();
                          w->lblMensaje->setText(QStringLiteral("Solicitando Alicuota de IIBB"));
                          return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The borderless tip is a strip of one line: it is shown on a piece of the window's ground.
+  pantallas.Registrar({QStringLiteral("frmToolTip"), QStringLiteral("El aviso breve sin borde (se cierra a los 5 segundos)"), [] {
+                         auto marco = std::make_unique<QWidget>();
+                         marco->setObjectName(QStringLiteral("frmToolTipMarco"));
+                         marco->setWindowTitle(QStringLiteral("Alertas del cliente"));
+                         marco->resize(260, 64);
+                         auto* tip = new frmToolTip(marco.get());
+                         tip->setWindowFlags(Qt::Widget);
+                         tip->lblTip->setText(QStringLiteral("Pagar solo con transferencia"));
+                         tip->move(12, 22);
+                         tip->show();
+                         tip->Timer1->stop();  // the picture keeps it
+                         return marco;
                        }});
 }
 

@@ -1,0 +1,87 @@
+#include "voucher/form/ServiciosArticulo.h"
+
+#include "lookup/maestros/Lecturas.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+
+namespace voucher {
+
+double ServiciosArticulo::ControlStock(const QString& deposito, const QString& articulo, const QString&) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT CANTIDADUD FROM STK_SALDOS with(nolock) WHERE IDARTICULO = ") +
+                      db.SQLValue(util::CodigoSQL(articulo, 25)) + QStringLiteral(" AND IDDEPOSITO = ") +
+                      db.SQLValue(util::CodigoSQL(deposito, 4)),
+                  rs);
+  const double stock = maestros::HayFila(rs) ? util::TextoANumero(maestros::Campo(rs, QStringLiteral("CANTIDADUD"))) : 0;
+  db.CierraRecordset(rs);
+  return stock;
+}
+
+QString ServiciosArticulo::ObtieneUnidadArticulo(const QString& articulo) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") +
+                      db.SQLValue(util::CodigoSQL(articulo, 25)),
+                  rs);
+  const QString unidad = maestros::HayFila(rs) ? vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD"))) : QString();
+  db.CierraRecordset(rs);
+  return unidad;
+}
+
+void ServiciosArticulo::PideSerieLote(const QString&, double, const QString& seriesPrevias, const QString& lotesPrevios,
+                                      QString& series, QString& lotes, bool, bool, bool) {
+  series = vb::Trim(seriesPrevias);
+  lotes = vb::Trim(lotesPrevios);
+}
+
+void ServiciosArticulo::PideSerieLote_Salidas(ui::FlexGrid&, const QString&, const QString&, double&,
+                                              const QString& listaPrevia, const QString& cantidadesPrevias,
+                                              QString& lista, QString& cantidades, bool, bool, bool, const QString&,
+                                              bool) {
+  lista = listaPrevia;
+  cantidades = cantidadesPrevias;
+}
+
+ResultadoTalles ServiciosArticulo::FrmSexoTalleColor(double, const QString&, const QString&) { return {}; }
+
+ResultadoAltaArticulo ServiciosArticulo::FrmArtAlta(const QString&, const QString&) { return {}; }
+
+void ServiciosArticulo::FrmDespacho(QString&, QString&, QString&) {}
+
+bool ServiciosArticulo::ValidaArticulosRemito(const QString&, const QString&, QString&) { return true; }
+
+bool ServiciosArticulo::ValidaArticuloPedido(const QString&, const QString&, const QString&, const QString&) {
+  return true;
+}
+
+bool ServiciosArticulo::RepartoPorRemito(FrmMvVentas&) { return false; }
+
+QString ServiciosArticulo::SentenciaSQL1(const QString&) { return QString(); }
+
+void ServiciosArticulo::UnificaLineaRepetida(FrmMvVentas&, const QString&, int) {}
+void ServiciosArticulo::ValidaStockMinMaxDeposito(FrmMvVentas&, ui::FlexGrid&, int) {}
+void ServiciosArticulo::MuestraMarca(FrmMvVentas&) {}
+void ServiciosArticulo::CargarArticuloPanel(FrmMvVentas&, const QString&, bool) {}
+
+namespace {
+ServiciosArticulo*& EnUso() {
+  static ServiciosArticulo* enUso = nullptr;
+  return enUso;
+}
+}  // namespace
+
+ServiciosArticulo& ServiciosArticulo::Actual() {
+  static ServiciosArticulo neutros;
+  return EnUso() ? *EnUso() : neutros;
+}
+
+ServiciosArticulo* ServiciosArticulo::Instalar(ServiciosArticulo* servicios) {
+  ServiciosArticulo* antes = EnUso();
+  EnUso() = servicios;
+  return antes;
+}
+
+}  // namespace voucher

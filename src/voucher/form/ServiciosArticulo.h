@@ -1,0 +1,99 @@
+#pragma once
+// What the article cells of the sales voucher window (the code, quantity, price and numeric
+// cells of the article grid) ask of parts of the program built apart: the stock module (stock on
+// hand, the base unit of an article, the lot and series dialogs of goods coming in and going
+// out), the size and colour matrix, the quick article creation, the dispatch-data dialog of a lot,
+// the pending-voucher checks (the delivery note and the order being invoiced, the same-day orders
+// of an article), the merge of repeated lumber-yard rows, the stock-level colouring and the
+// article panels. Each part installs its own at start-up as it lands; tests install fakes. The
+// built-in one answers as the program does without the part: no stock but what STK_SALDOS holds,
+// the article's own unit, the lists left as they were, no dialogs (nothing accepted), every
+// article allowed on the source voucher, no same-day orders, and nothing to do for the rows and
+// panels.
+#include <QString>
+#include <utility>
+#include <vector>
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace voucher {
+
+class FrmMvVentas;
+
+// What the size and colour matrix (FrmSexoTalleColor) gives back.
+struct ResultadoTalles {
+  bool Aceptado = false;    // pAceptar
+  bool CantidadCero = false;  // pCantCero: the quantities add up to 0
+  // The variants in the matrix's order: its column 1 "Codigo" and column 6 "Cantidad".
+  std::vector<std::pair<QString, QString>> Variantes;
+};
+
+// What the quick article creation (FrmArtAlta) gives back.
+struct ResultadoAltaArticulo {
+  bool Aceptado = false;  // pAceptar: an article was saved
+  QString CodigoNuevo;    // CodArtNuevo (may be empty)
+};
+
+class ServiciosArticulo {
+ public:
+  virtual ~ServiciosArticulo() = default;
+
+  // ---- stock (Stock)
+  // Stock.ControlStock: the stock on hand of the article in the deposit for the unit.
+  virtual double ControlStock(const QString& deposito, const QString& articulo, const QString& unidad);
+  // Stock.ObtieneUnidadArticulo: the trimmed IdUnidad of the article; "" when it has none.
+  virtual QString ObtieneUnidadArticulo(const QString& articulo);
+  // ClsCmnCptes.PideSerieLote (goods coming in): the series and lot lists chosen.
+  virtual void PideSerieLote(const QString& articulo, double cantidad, const QString& seriesPrevias,
+                             const QString& lotesPrevios, QString& series, QString& lotes, bool pideSerie,
+                             bool pideLote, bool pideTalle);
+  // ClsCmnCptes.PideSerieLote_Salidas (goods going out): the lots (or series) taken and their
+  // quantities for `cantidad`, which it may lower to what they add up to.
+  virtual void PideSerieLote_Salidas(ui::FlexGrid& grilla, const QString& articulo, const QString& descripcion,
+                                     double& cantidad, const QString& listaPrevia, const QString& cantidadesPrevias,
+                                     QString& lista, QString& cantidades, bool pideLote, bool pideSerie,
+                                     bool pideTalle, const QString& deposito, bool mostrar);
+
+  // ---- dialogs of other parts
+  // FrmSexoTalleColor for the quantity typed, the article and the header deposit.
+  virtual ResultadoTalles FrmSexoTalleColor(double cantidadOriginal, const QString& articulo,
+                                            const QString& deposito);
+  // FrmArtAlta (DesdeConsulta false) for a code not found and the voucher's price list.
+  virtual ResultadoAltaArticulo FrmArtAlta(const QString& codigo, const QString& lista);
+  // FrmDespacho: the lot's dispatch number, origin and customs office (all empty on cancel).
+  virtual void FrmDespacho(QString& despacho, QString& origen, QString& aduana);
+
+  // ---- pending vouchers
+  // FrmMvVentas.ValidaArticulosRemito: the delivery note being invoiced holds the article;
+  // otherwise false with the message.
+  virtual bool ValidaArticulosRemito(const QString& articulo, const QString& apSucNroLetra, QString& mensaje);
+  // FrmMvVentas.ValidaArticuloPedido: the order being invoiced holds the article (or the
+  // operator accepts it on the order question).
+  virtual bool ValidaArticuloPedido(const QString& articulo, const QString& sucursal, const QString& numero,
+                                    const QString& letra);
+  // FrmMvVentas.RepartoPorRemito: the delivery note applied in the header is delivered by stock
+  // movements (its IdReparto is -1 or -2).
+  virtual bool RepartoPorRemito(FrmMvVentas& ventana);
+  // FrmMvVentas.SentenciaSQL1: the query of the same-day open orders of the business unit that
+  // hold the article (columns id, IDCOMPROBANTE, Cantidad); "" when there is none to ask.
+  virtual QString SentenciaSQL1(const QString& articulo);
+
+  // ---- lines and the article panels
+  // FrmMvVentas.UnificaLineaRepetida (lumber-yard mode): a repeated article row merged into one.
+  virtual void UnificaLineaRepetida(FrmMvVentas& ventana, const QString& articulo, int fila);
+  // FrmMvVentas.ValidaStockMinMaxDeposito: the code cell coloured by the stock level.
+  virtual void ValidaStockMinMaxDeposito(FrmMvVentas& ventana, ui::FlexGrid& grilla, int modo);
+  // FrmMvVentas.MuestraMarca: the article information labels of the current row.
+  virtual void MuestraMarca(FrmMvVentas& ventana);
+  // frmDatosImagen.cargarArticulo: the article information panel.
+  virtual void CargarArticuloPanel(FrmMvVentas& ventana, const QString& articulo, bool recalculando);
+
+  // The one in use (the built-in one when none was installed).
+  static ServiciosArticulo& Actual();
+  // Puts `servicios` in use (nullptr: the built-in one) and returns the one in use before.
+  static ServiciosArticulo* Instalar(ServiciosArticulo* servicios);
+};
+
+}  // namespace voucher

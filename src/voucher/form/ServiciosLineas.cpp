@@ -1,0 +1,63 @@
+#include "voucher/form/ServiciosLineas.h"
+
+#include "platform/vb/Strings.h"
+
+namespace voucher {
+
+namespace {
+
+class UnidadesSinCambio : public UnidadesLinea {
+ public:
+  void AplicaEquivalenciaPendiente(FrmMvVentas&, QLineEdit*, const QString&) override {}
+  void ExpresaEnOtraUnidad(FrmMvVentas&) override {}
+  void VuelveAUnidadBase(FrmMvVentas&) override {}
+  void PrecioPorMedidas(FrmMvVentas&, bool) override {}
+  void CalculaUnidadesLinea(FrmMvVentas&, bool) override {}
+  void EquivalenciaUnidadRedondeo(FrmMvVentas&) override {}
+};
+
+class FamiliaAceptada : public FamiliaLinea {
+ public:
+  void ValidaFamilia(FrmMvVentas&) override {}
+};
+
+// Without the approval dialog nobody can approve: the types that never ask pass, the others
+// are refused.
+class SinAutorizante : public AutorizacionComprobante {
+ public:
+  bool ClaveAutorizacion(FrmMvVentas&, const QString& tipo, const QString&) override {
+    const QString t = vb::Trim(tipo).toUpper();
+    return !(t == QLatin1String("FC") || t == QLatin1String("ND") || t == QLatin1String("RM") ||
+             t == QLatin1String("FP"));
+  }
+};
+
+}  // namespace
+
+ServiciosLineas& ServiciosLineas::Actual() {
+  static ServiciosLineas servicios;
+  return servicios;
+}
+
+UnidadesLinea& ServiciosLineas::Unidades() {
+  if (!unidades) unidades = std::make_shared<UnidadesSinCambio>();
+  return *unidades;
+}
+
+FamiliaLinea& ServiciosLineas::Familia() {
+  if (!familia) familia = std::make_shared<FamiliaAceptada>();
+  return *familia;
+}
+
+AutorizacionComprobante& ServiciosLineas::Autorizacion() {
+  if (!autorizacion) autorizacion = std::make_shared<SinAutorizante>();
+  return *autorizacion;
+}
+
+void ServiciosLineas::Reset() {
+  unidades.reset();
+  familia.reset();
+  autorizacion.reset();
+}
+
+}  // namespace voucher

@@ -1,0 +1,58 @@
+#include "voucher/payment/widgets/Pantallas.h"
+
+#include <QApplication>
+
+#include "platform/ui/widgets/Pantallas.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "session/Configuracion.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
+
+namespace voucher {
+
+namespace {
+
+// A cash invoice of the demo company: 1000 of articles at 21 % with a 5 % discount, loaded as the
+// totals engine hands it in.
+std::unique_ptr<FrmMvVentasTotales> FacturaContado() {
+  // What the program's start-up and an installation's configuration give the dialog: the focus
+  // colours (no "CFondo" configured) and the captions of the three sections.
+  session::EstadoConfiguracion& c = session::EstadoConfiguracion::Actual();
+  c.ColorFondo = 15072511;
+  c.ColorTexto = 0;
+  ModGlobal::GrabaCfg(QStringLiteral("SolapaServicios"), vb::Variant(QStringLiteral("Servicios")));
+  ModGlobal::GrabaCfg(QStringLiteral("SolapaArticulos"), vb::Variant(QStringLiteral("Articulos")));
+  ModGlobal::GrabaCfg(QStringLiteral("SolapaOConceptos"), vb::Variant(QStringLiteral("Otros Conceptos")));
+  auto d = std::make_unique<FrmMvVentasTotales>();
+  d->pCondicionIVA = QStringLiteral("1");
+  d->pParcial = vb::Currency(1000);
+  d->pNetoGravado = vb::Currency(1000);
+  d->pNetoGravado1 = vb::Currency(1000);
+  d->pRepuestosSinIVA = vb::Currency(1000);
+  d->pNetoGravadoInsumos = vb::Currency(1000);
+  d->pAlicIVA = QStringLiteral("21");
+  d->pImporteIVA = vb::Currency(210);
+  d->pDescuento = 5;
+  d->pEsFacturaContado = true;
+  d->pTotal = vb::Currency(1210);
+  d->CargaSiHaceFalta();
+  d->resize(900, 560);
+  return d;
+}
+
+}  // namespace
+
+void RegistraPantallasPagos(ui::Pantallas& pantallas) {
+  pantallas.Registrar({QStringLiteral("FrmMvVentasTotales"), QStringLiteral("El diálogo de totales: la solapa de totales"), [] {
+                         auto d = FacturaContado();
+                         d->SSTab1->SetTab(0);
+                         return std::unique_ptr<QWidget>(std::move(d));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmMvVentasTotales_Pagos"),
+                       QStringLiteral("El diálogo de totales: la solapa de medios de pago con el efectivo propuesto"), [] {
+                         auto d = FacturaContado();
+                         d->SSTab1->SetTab(1);
+                         return std::unique_ptr<QWidget>(std::move(d));
+                       }});
+}
+
+}  // namespace voucher

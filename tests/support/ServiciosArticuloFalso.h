@@ -1,0 +1,61 @@
+#pragma once
+// A fake of what the article cells ask of later parts (voucher/form/ServiciosArticulo.h): stock,
+// the quick article creation, the size matrix, the lot dialogs and the same-day order query answer
+// as a test sets them and record their calls; what a test does not set answers as the built-in
+// one. Install it with UsarServiciosArticulo (the workstation's reset takes it away too).
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+#include "voucher/form/ServiciosArticulo.h"
+
+namespace qxtest {
+
+class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
+ public:
+  double ControlStock(const QString& deposito, const QString& articulo, const QString& unidad) override {
+    controles << articulo;
+    if (stock.count(articulo)) return stock.at(articulo);
+    return voucher::ServiciosArticulo::ControlStock(deposito, articulo, unidad);
+  }
+  voucher::ResultadoAltaArticulo FrmArtAlta(const QString& codigo, const QString& lista) override {
+    altas << codigo + QStringLiteral("|") + lista;
+    return alta;
+  }
+  voucher::ResultadoTalles FrmSexoTalleColor(double cantidad, const QString& articulo, const QString&) override {
+    matrices << articulo + QStringLiteral("|") + QString::number(cantidad);
+    return talles;
+  }
+  void PideSerieLote_Salidas(ui::FlexGrid&, const QString& articulo, const QString&, double& cantidad, const QString&,
+                             const QString&, QString& lista, QString& cantidades, bool, bool, bool, const QString&,
+                             bool mostrar) override {
+    salidas << articulo + (mostrar ? QStringLiteral("|mostrado") : QStringLiteral("|oculto"));
+    lista = listaSalida;
+    cantidades = cantidadesSalida;
+    if (cantidadSalida >= 0) cantidad = cantidadSalida;
+  }
+  QString SentenciaSQL1(const QString& articulo) override { return sentenciaPedidos ? sentenciaPedidos(articulo) : QString(); }
+
+  std::map<QString, double> stock;  // by trimmed article code
+  voucher::ResultadoAltaArticulo alta;
+  voucher::ResultadoTalles talles;
+  QString listaSalida, cantidadesSalida;
+  double cantidadSalida = -1;  // -1: the quantity stays
+  std::function<QString(const QString&)> sentenciaPedidos;
+  QStringList controles, altas, matrices, salidas;
+};
+
+// Puts a fake in use for the scope of the object.
+class UsarServiciosArticulo {
+ public:
+  explicit UsarServiciosArticulo(voucher::ServiciosArticulo* s) : antes_(voucher::ServiciosArticulo::Instalar(s)) {}
+  ~UsarServiciosArticulo() { voucher::ServiciosArticulo::Instalar(antes_); }
+  UsarServiciosArticulo(const UsarServiciosArticulo&) = delete;
+  UsarServiciosArticulo& operator=(const UsarServiciosArticulo&) = delete;
+
+ private:
+  voucher::ServiciosArticulo* antes_;
+};
+
+}  // namespace qxtest

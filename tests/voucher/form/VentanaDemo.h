@@ -1,0 +1,85 @@
+#pragma once
+// The fixture of the voucher window's header tests: the workstation of the tests (a scripted
+// operator that answers unexpected boxes with their default), a database of the schema and the
+// demo company on either engine with the session's main object open on it, and the voucher
+// window for an invoice ("FC") on 15/01/2024, shown and active, with the account box left open
+// after a customer is accepted. Real key events reach the window through Tecla.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLineEdit>
+
+#include "data/DB_Dll.h"
+#include "session/ModGlobal.h"
+#include "support/Base.h"
+#include "support/Puesto.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace qxtest {
+
+class VentanaDemo : public ::testing::TestWithParam<Motor> {
+ protected:
+  // The rows a case adds to the demo company, before the window is made.
+  virtual void Filas() {}
+
+  void SetUp() override {
+    puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+    QString motivo;
+    bool sinServidor = false;
+    DefinicionBase d;
+    d.demo = true;
+    base = BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << "test database not made: " << motivo.toStdString();
+    }
+    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                  "VALUES ('DATOS', 'ModificaCuentaEnFacturador', 'SI', '', 0)"));
+    Filas();
+    ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+    ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
+    ModGlobal::Estado().TituloClientes = QStringLiteral("1.3");
+    w = std::make_unique<voucher::FrmMvVentas>();
+    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
+    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+  }
+  void TearDown() override {
+    w.reset();
+    ModGlobal::Estado().Reset();
+    base.reset();
+  }
+
+  // A key pressed and released on `destino`.
+  static void Tecla(QWidget* destino, int tecla, const QString& texto) {
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &suelta);
+  }
+  // Types the text into the account box as the operator does, then Enter.
+  void EscribeCuenta(const QString& texto) {
+    QLineEdit* cuenta = w->TXTFIELDS[0];
+    cuenta->setFocus();
+    QApplication::processEvents();
+    cuenta->clear();
+    for (QChar c : texto) Tecla(cuenta, c.toUpper().unicode(), QString(c));
+    Tecla(cuenta, Qt::Key_Return, QStringLiteral("\r"));
+    QApplication::processEvents();
+  }
+  QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
+
+  Puesto puesto;
+  std::unique_ptr<BaseTemporal> base;
+  std::unique_ptr<voucher::FrmMvVentas> w;
+};
+
+}  // namespace qxtest

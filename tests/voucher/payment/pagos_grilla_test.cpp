@@ -1,0 +1,55 @@
+// The payment grid's layout and the payment windows made by class name.
+#include "voucher/payment/Pagos.h"
+
+using namespace pagostest;
+
+namespace {
+
+TEST(GrillaMediosPago, DieciochoColumnasConSusTitulosYLasOcultasEnCero) {
+  qxtest::Puesto puesto;
+  ui::FlexGrid g;
+  g.SetRows(7);
+  g.SetCols(3);
+  g.SetTextMatrix(3, 1, QStringLiteral("vieja"));
+  ModMediosDePago::InicializaGridsMP(g, Medida());
+  EXPECT_EQ(g.Cols(), 18);
+  EXPECT_EQ(g.Rows(), 2);
+  EXPECT_EQ(g.FixedRows(), 1);
+  const QStringList titulos{"Cpte",     "Descripcion", "Cod.Bco.", "Banco",   "Serie",   "Numero",
+                            "Vencimiento", "Importe", "Clearing", "SocioNro", "CuponNro", "Cuotas",
+                            "Autorizacion/Bco.Destino", "Observaciones", "AuxCuentaOrigen", "AuxMedioDePago",
+                            "Moneda", "Cotizacion"};
+  for (int c = 0; c < 18; ++c) {
+    EXPECT_EQ(g.TextMatrix(0, c), titulos[c]) << c;
+    EXPECT_EQ(g.TextMatrix(1, c), QString()) << c;
+    const bool oculta = c == 9 || c == 10 || c == 11 || (c >= 13 && c <= 17);
+    if (oculta) {
+      EXPECT_EQ(g.ColWidth(c), 0) << c;
+    } else {
+      EXPECT_GT(g.ColWidth(c), 0) << c;
+    }
+  }
+}
+
+TEST(VentanasPorNombre, SinRegistroNoHayVentanaYUnaFabricaQueFallaTampocoLaDa) {
+  qxtest::Puesto puesto;
+  EXPECT_EQ(ui::CreaFormularioPorNombre(QStringLiteral("frmPagoPoint")), nullptr);
+  ui::RegistroFormularios::Actual().Registrar(QStringLiteral("frmPagoPoint"),
+                                              []() -> std::shared_ptr<ui::Formulario> { throw std::runtime_error("x"); });
+  EXPECT_EQ(ui::CreaFormularioPorNombre(QStringLiteral("frmPagoPoint")), nullptr);
+  auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+  // The class name is compared without regard to case, and the caller gets the window's interface.
+  EXPECT_EQ(ui::CreaFormularioPorNombre<payment::VentanaCuotas>(QStringLiteral("FRMCUOTAS")).get(), cuotas.get());
+  EXPECT_EQ(ui::CreaFormularioPorNombre<payment::VentanaPagoPoint>(QStringLiteral("frmcuotas")), nullptr);
+}
+
+TEST(VentanasPorNombre, ElReinicioDelPuestoLasOlvida) {
+  {
+    qxtest::Puesto puesto;
+    qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+  }
+  qxtest::Puesto otro;
+  EXPECT_FALSE(ui::RegistroFormularios::Actual().Tiene(QStringLiteral("FrmCuotas")));
+}
+
+}  // namespace
