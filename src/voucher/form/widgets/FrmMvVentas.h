@@ -15,6 +15,7 @@
 // code and the engines read and write).
 #include <QPointer>
 #include <QString>
+#include <cstdint>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -512,13 +513,42 @@ class FrmMvVentas : public QWidget {
   // The line cells' part of the lookup command (F5): true when the control in CampoActual is a
   // line control and the lookup ran (whatever it chose).
   bool ConsultarLineas(QLineEdit* Control);
-  // Routines of the line panels and units: the packages/kilos prompt, the brand panel of a code
-  // and the equivalent quantity of the edited row are built with those panels (neutral until
-  // then); the article's information labels go through ServiciosArticulo.
-  void PideBLKG();
+  // The brand panel of a code (built with that panel, neutral until then); the article's
+  // information labels go through ServiciosArticulo.
   void MuestraMarca();
   void MostrarMarcaCodArtProv(const QString& Codigo);
+
+  // --- units and measures
+  // (FrmMvVentas_Unidades.cpp, FrmMvVentas_Medidas.cpp; the rules that need no window are in
+  // voucher/engine/UnidadesMedida.h). Each works on the current row of MSFlexGrid2.
+  // The bundle and kilo box over the quantity cell of an article counted in packages (column
+  // 103) and sold in another unit; nothing while EnCargaBLKG, a re-validation or prepared
+  // quantities. Errors through the common error routine ("PideBLKG").
+  void PideBLKG();
+  // The box's field `Index` (0 bundles, 1 quantity) into the line; the quantity is validated
+  // as the quantity cell and the entry goes on as after Enter in that cell.
+  void campovalida3(int& Index);
+  // Column 12 and CoeficienteEquivalencia from the quantity and S_TA_EQUIV (with ConfirmaUDEquiv).
   void EquivalenciaCelda();
+  // The packages of an article that asks for an equivalent unit: proposed rounded up to whole
+  // packages and confirmed in the unit prompt. An error (past 32767 packages) reaches the caller.
+  void EquivalenciaUnidadRedondeo();
+  // The smallest whole number not below the value (16 bits; error 6 past the range).
+  std::int16_t redondearEntero(const double& valor);
+  // The three unit re-expressions of CalculaLineaArticulo: a pending equivalent quantity made
+  // the row's quantity, the amounts in another unit, the amounts back in the base unit.
+  void AplicaEquivalenciaPendiente(QLineEdit* Editor, const QString& DataField);
+  void ExpresaEnOtraUnidad();
+  void VuelveAUnidadBase();
+  // Lumber-yard mode: the unit price from the amount per price unit and the measures (`Flag`:
+  // the length cell was accepted), and the quantity in the price unit into column 12
+  // (`LargoCambiado`: column 87 holds the length before the change). Errors reach the caller.
+  void PrecioPorMedidas(bool Flag);
+  void CalculaUnidadesLinea(bool LargoCambiado);
+  // The field checks of the line's unit, equivalent unit, price unit and deposit cells
+  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt").
+  static bool EsCampoUnidad(const QString& Campo);
+  FinRama RamaUnidades(LlamadaValidacion& v);
 
   // --- line calculation
   // The article row's calculation and pricing (FrmMvVentas_CalculoLinea*.cpp; the rules that
@@ -537,10 +567,6 @@ class FrmMvVentas : public QWidget {
   // The voucher total into the status bar and LblTotal; `Reducida`: without the header's
   // condition, letter and perceptions, and into the status bar only.
   void RefrescaTotalComprobante(bool Reducida = false);
-  // The quantities of the current row in the other units (packages, kilos, cubic metres), and
-  // the equivalent quantity of an article that asks for one (the unit routines of the line).
-  void CalculaUnidadesLinea(bool Flag);
-  void EquivalenciaUnidadRedondeo();
 
   // The article record (the current row of `Rs`, all columns of V_MA_ARTICULOS plus UDBASE)
   // into the current row: hidden columns, exemptions, family, units, cost, last ten sales.
@@ -725,6 +751,20 @@ class FrmMvVentas : public QWidget {
   void MnuProforma_Click();
   void MnuDuplicarFactura_Click();
   void mnuFacturasTr_Click();
+  // The code search's unconfirmed code into the header field that last had the focus, and the
+  // search hidden; nothing when it is not visible.
+  void OcultaBusquedaCodigo();
+  // Presses button `Indice` of the loading toolbar as a click would, hiding the code search first
+  // when asked.
+  void PulsaCargaCpte(int Indice, bool OcultaBusqueda);
+  // True only while "Remitos Pendientes CONTADO" presses the delivery-note button: the selection
+  // then takes only notes whose fecha equals their fechaestfin.
+  bool SoloRemitosContado = false;
+  // The parameter texts of the collections and deferred-reports programs (_MenuProgramas.cpp).
+  QString ParametrosCobranza();
+  QString ParametrosUltimosEmitidos();
+  // The additional parameter of a money transfer: "@DESDEPDV", unit, "|", box, "|", date.
+  static QString ParametroTransferencia(const QString& UnidadNegocio, const QString& Caja, const QString& Fecha);
 
   // ======================================================================= per-voucher shell
   // The per-voucher initialisation and its settings (FrmMvVentas_Inicializa.cpp), the voucher

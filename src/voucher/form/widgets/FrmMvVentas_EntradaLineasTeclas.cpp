@@ -409,9 +409,7 @@ void FrmMvVentas::TxtAux1_GotFocus() {
 
 // ---------------------------------------------------------------- routines built with the line panels
 
-void FrmMvVentas::PideBLKG() {}
 void FrmMvVentas::MuestraMarca() { ServiciosArticulo::Actual().MuestraMarca(*this); }
 void FrmMvVentas::MostrarMarcaCodArtProv(const QString& Codigo) { (void)Codigo; }
-void FrmMvVentas::EquivalenciaCelda() {}
 
 }  // namespace voucher
