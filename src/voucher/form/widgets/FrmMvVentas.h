@@ -304,6 +304,14 @@ class FrmMvVentas : public QWidget {
     bool AnalizandoPresentaciones = false;
     qint64 TickValidandoCampo = 0;  // monotonic clock (ms) when ValidandoCampo was set
     std::array<QString, 2> CancelNDAuto;
+    // The voucher key and date (FrmMvVentas_ValidacionFechaNumero.cpp): the voucher goes to the
+    // fiscal controller, the station has one, the operation the key names (new, change,
+    // deletion), the stored voucher may only be viewed, the last accepted letter and date, the
+    // delivery of the voucher and the one handed to the reload of a stored voucher.
+    bool DestinoFiscal = false, HayFiscal = false;
+    bool EsAlta = false, EsModificacion = false, EsBaja = false, CpteSoloLectura = false;
+    QString UltimaLetraValidada, UltimaFechaValidada;
+    std::int16_t IdReparto = 0, IdRepartoRM = 0;
     void Reset() { *this = EstadoCabecera(); }
   } Cabecera;
   QString DepositoAnterior;  // kept across vouchers
@@ -359,6 +367,33 @@ class FrmMvVentas : public QWidget {
   FinRama ValidaCodigoCampo(LlamadaValidacion& v);
   // The move to the next field of the header (FrmMvVentas_PendienteCliente.cpp).
   void AvanzaCampo(QWidget* desde);
+
+  // --- voucher date, key, business unit and currency
+  // The branches of the postal code, delivery, due date, voucher date, point of sale, number and
+  // letter (FrmMvVentas_ValidacionFechaNumero.cpp).
+  static bool EsRamaFechaNumero(const QString& campo);
+  FinRama RamaFechaNumero(LlamadaValidacion& v);
+  FinRama RamaFecha(LlamadaValidacion& v);
+  FinRama RamaSucursal(LlamadaValidacion& v);
+  FinRama RamaNumero(LlamadaValidacion& v);
+  FinRama RamaLetra(LlamadaValidacion& v);
+  // Whether the voucher goes to the fiscal controller (the letter and the account branches);
+  // false with `mensaje` when the controller gives no number.
+  bool PasoImpresoraFiscal(const QString& Sucursal, const QString& Numero, QString& mensaje);
+  // The stored header found by the letter branch.
+  ado::Recordset RsCabeceraCpte;
+  // The business unit of a point of sale into LblDescPDV and the voucher numbered again; the next
+  // free customer code under a title of the chart of accounts (FrmMvVentas_UnidadNegocio.cpp).
+  void CargarDescUnegocio(const QString& PuntoVenta);
+  QString UltimoClienteProveedor(const QString& Titulo);
+  // The commands of "Cambiar Unidad de Negocio y Punto de Venta", "Cambiar de Usuario" and
+  // "Buscar Cliente por CUIT en AFIP".
+  void CambiaUnidadNegocio();
+  void CambiaUsuario();
+  void ClienteAfip();
+  QString PuntoVentaElegido;  // the point of sale chosen last; kept for the run
+  // The currency of the list applied to the voucher (FrmMvVentas_Moneda.cpp).
+  void CargaMonedaCotizacion();
 
   // --- gross-income perception rate (FrmMvVentas_PercepcionIIBB.cpp)
   // The perception code into the header and the customer's own rate into
@@ -808,9 +843,7 @@ class FrmMvVentas : public QWidget {
 
   // Parts of the window the start-up calls that are not built yet (empty bodies in
   // FrmMvVentas_Pendiente.cpp).
-  void CargarDescUnegocio(const QString& PuntoVenta, QString& Resultado);
   void CargaAnchoColumnas();
-  void CargaMonedaCotizacion();
 
   // The close query ended the session and the program (the caller's end of the session must not
   // run a second time).
