@@ -4,6 +4,7 @@
 // currency change that asks before the lines are priced again.
 #include <gmock/gmock.h>
 
+#include <QAction>
 #include <QApplication>
 #include <QComboBox>
 #include <QLabel>
@@ -215,7 +216,7 @@ TEST_P(UnidadMoneda, AUnitChangeWithoutAChoiceNormalisesTheUnitAndKeepsTheHeader
     static_cast<session::FrmUnegocio*>(v)->CboPDV->setEditText(QStringLiteral("0001"));
     return 0;  // closed without "Siguiente"
   });
-  w->CambiaUnidadNegocio();
+  w->Mnu_CambiarUnidadNegocio->trigger();  // the menu item reaches the change
   EXPECT_EQ(ModGlobal::Estado().UnidadNegocioActual, QStringLiteral("   1"));
   EXPECT_EQ(w->LblUneg->text(), QStringLiteral("   1"));
   EXPECT_EQ(w->Totales().mUnegocio, QStringLiteral("   1"));
@@ -235,7 +236,7 @@ TEST_P(UnidadMoneda, AnOccasionalCustomerTakesTheDefaultsOfWhatTheWindowLeavesEm
   w->PoneCampo(QStringLiteral("DOCUMENTOTIPO"), QStringLiteral("80"));
   w->PoneCampo(QStringLiteral("CODIGOPOSTAL"), QStringLiteral("2000"));
   ASSERT_EQ(Campo("CODIGOPOSTAL"), QStringLiteral("2000"));
-  w->ClienteAfip();
+  w->MnuClienteAfip->trigger();  // the menu item reaches the lookup
   EXPECT_TRUE(eventual.recibido.consultaPadron);
   EXPECT_EQ(eventual.recibido.campos.value(QStringLiteral("CONTACTO")), QStringLiteral("JUAN"));
   EXPECT_EQ(eventual.recibido.campos.value(QStringLiteral("IVA")), QStringLiteral("1"));

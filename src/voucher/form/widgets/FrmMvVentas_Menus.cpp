@@ -294,8 +294,8 @@ void FrmMvVentas::Mnu_ConfigBalanza_Click() {}
 void FrmMvVentas::MnuQR_Click() {}
 void FrmMvVentas::mnumaestroart_Click() {}
 void FrmMvVentas::mnuFiltros_Click() {}
-void FrmMvVentas::Mnu_CambiarUnidadNegocio_Click() {}
-void FrmMvVentas::Mnu_CambiarUsuarios_Click() {}
-void FrmMvVentas::MnuClienteAfip_Click() {}
+void FrmMvVentas::Mnu_CambiarUnidadNegocio_Click() { CambiaUnidadNegocio(); }
+void FrmMvVentas::Mnu_CambiarUsuarios_Click() { CambiaUsuario(); }
+void FrmMvVentas::MnuClienteAfip_Click() { ClienteAfip(); }
 
 }  // namespace voucher
