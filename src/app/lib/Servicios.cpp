@@ -28,6 +28,7 @@
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/payment/ServiciosPago.h"
 
@@ -72,6 +73,7 @@ void ReiniciaServicios() {
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
+  voucher::ServiciosTareas::Instalar(nullptr);
 }
 
 namespace {

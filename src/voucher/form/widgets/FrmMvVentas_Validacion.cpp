@@ -122,6 +122,8 @@ void FrmMvVentas::CampoValida(QWidget* control) {
             fin = RamaAplicacion(v);
           } else if (EsCampoArticulo(c)) {
             fin = RamaCeldaArticulo(v);
+          } else if (EsCampoTareaConcepto(c)) {
+            fin = RamaCeldaTareaConcepto(v);
           }
           return true;
         },
