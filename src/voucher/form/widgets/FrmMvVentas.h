@@ -14,6 +14,7 @@
 // FlexGridView, the toolbars Toolbar models shown by ToolbarView (the models are what the window's
 // code and the engines read and write).
 #include <QPointer>
+#include <QImage>
 #include <QString>
 #include <QWidget>
 #include <array>
@@ -638,6 +639,26 @@ class FrmMvVentas : public QWidget {
   void TotalizarDetalleOtrosConceptos(const QString& CondIvaEmpresa, const QString& CondIvaCliente);
   // The automatic voucher being built holds pending additionals: no additional-data dialog.
   bool SonAdicionales = false;
+  // The current article row's cell painted by the article's stock against its minimum in the
+  // row's deposit (V_TA_DEPOSITO_MM, the seasonal pair inside its season); the minimum and
+  // maximum kept in the row and the quantity in the base unit written (FrmMvVentas_Paneles.cpp).
+  void ValidaStockMinMaxDeposito(ui::FlexGrid& Grilla, bool& Flag);
+  // A stock-level colour setting as a cell colour: blank or 0 white; not a number, type mismatch.
+  static ui::OleColor ColorNivelStock(const vb::Variant& Nivel);
+  // The article picture over the company name (FrmMvVentas_Imagenes.cpp): the article's
+  // thumbnail ("thumbs3/<code>.bmp" in the images folder) fitted into PicLogo, or the company
+  // logo in PicEmpre when it has none; read again only when the article changes.
+  void MostrarImagen(const QString& Articulo);
+  void MostrarEmpresa();
+  // Draws the picture into the box shrunk to fit (proportions kept, never enlarged) and centred.
+  void Escalar_Imagen(const QImage& Imagen, QLabel* Caja);
+  static void AjustaImagenProporcional(float& Ancho, float& Alto, float& AnchoCaja, float& AltoCaja, float& AnchoFinal,
+                                       float& AltoFinal);
+  static void ReduceProporcional(float& Lado, float& Otro, float& Reduccion);
+  // The thumbnail file of the article; "" when the code could name a file outside the folder.
+  QString RutaThumbnail(const QString& Articulo) const;
+  QImage ImagenArticulo;  // imglogo: the article picture as loaded
+  QImage ImagenEmpresa;   // ImgEmpre: the company logo as loaded
 
   // The price working values of the call (its PreciosLinea), refreshed from the call's values.
   PreciosLinea& PreciosDeLlamada(LlamadaValidacion& v);
