@@ -21,6 +21,7 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "support/VentanaVentas.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -35,8 +36,6 @@ class StockDeposito : public ::testing::TestWithParam<qxtest::Motor> {
  public:
   void SetUp() override {
     puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-    QString motivo;
-    bool sinServidor = false;
     qxtest::DefinicionBase d;
     d.demo = true;
     d.filas = {
@@ -47,17 +46,11 @@ class StockDeposito : public ::testing::TestWithParam<qxtest::Motor> {
         QStringLiteral("INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo, DDMM_DESDE, DDMM_HASTA, "
                        "Minimo_DDMM, Maximo_DDMM) VALUES ('VERA', '   2', 10, 80, '01/12', '28/02', 30, 300)"),
     };
-    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
-      FAIL() << "test database not made: " << motivo.toStdString();
-    }
-    ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
-    ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
+    QX_BASE_TEMPORAL(creada, GetParam(), d);
+    base = std::move(creada);
+    qxtest::AbreSesionVentas(*base);
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
-    w = std::make_unique<FrmMvVentas>();
+    w = qxtest::VentanaVentas();
     w->PoneCampo(QStringLiteral("Fecha"), Fecha(15, 1));
     w->PoneCampo(QStringLiteral("IdDeposito"), QStringLiteral("2"));
     for (int i = 1; i <= 4; ++i) w->Inicio.StkNivel[static_cast<size_t>(i)] = vb::Variant(QString::number(i * 100));
@@ -174,10 +167,7 @@ TEST_P(StockDeposito, PointOfSale9990AndBlankColoursAreLeftAlone) {
 }
 
 TEST_P(StockDeposito, AnAcceptedArticlesCellTakesItsStockColour) {
-  w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
   w->Inicio.AlicIvaGeneral = 21;
-  w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-  w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0001"));
   w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
   w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));

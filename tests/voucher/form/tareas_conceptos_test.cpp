@@ -20,6 +20,7 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "support/VentanaVentas.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosTareas.h"
@@ -52,8 +53,6 @@ class TareasConceptos : public ::testing::TestWithParam<qxtest::Motor> {
  public:
   void SetUp() override {
     puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-    QString motivo;
-    bool sinServidor = false;
     qxtest::DefinicionBase d;
     d.demo = true;
     d.filas = {
@@ -63,13 +62,10 @@ class TareasConceptos : public ::testing::TestWithParam<qxtest::Motor> {
         QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TITULO, MEDIODEPAGO) VALUES "
                        "('2.1.06', 'RETENCION IVA', 'RETENCION IVA', 0, 'RI')"),
     };
-    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
-      FAIL() << "test database not made: " << motivo.toStdString();
-    }
+    QX_BASE_TEMPORAL(creada, GetParam(), d);
+    base = std::move(creada);
     AbreSesion();
-    w = std::make_unique<FrmMvVentas>();
+    w = qxtest::VentanaVentas();
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Comprobante.MonedaCpte = QStringLiteral("1");
     w->Inicio.AlicIvaGeneral = 21;
@@ -91,10 +87,7 @@ class TareasConceptos : public ::testing::TestWithParam<qxtest::Motor> {
     base.reset();
   }
   void AbreSesion() {
-    ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
-    ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
+    qxtest::AbreSesionVentas(*base);
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
   }
   void Config(const char* clave, const char* valor) {
