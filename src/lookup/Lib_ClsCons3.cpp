@@ -50,7 +50,6 @@ Lib_ClsCons3& Lib_ClsCons3::Instala(FabricaVentanaLista lista, FabricaVentanaArb
   data::ServiciosDatos& servicios = data::ServiciosDatos::Actual();
   auto motor = std::make_shared<Lib_ClsCons3>();
   CopiaAjustes(servicios.Consultas(), *motor);
-  if (auto* anterior = dynamic_cast<Lib_ClsCons3*>(&servicios.Consultas())) motor->lanzador = anterior->lanzador;
   motor->fabricaLista = std::move(lista);
   motor->fabricaArbol = std::move(arbol);
   servicios.SetConsultas(motor);

@@ -10,8 +10,8 @@
 // (data::ServiciosConsultas: gConnString, gUsarMascarasConsultas, gRutaMascaraConsultas,
 // CreaMascaraConsultas), which the program installs at start-up (Instala) and the session
 // start-up fills before the first lookup. The engine needs no widgets: it makes its dialogs
-// through the factories the lookup windows register, and reaches the suite's sibling programs
-// through the launcher interface of MenuExes.h.
+// through the factories the lookup windows register, and starts the suite's sibling programs
+// through MenuExes.h (the workstation's program launcher).
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -72,11 +72,9 @@ class Lib_ClsCons3 : public data::ServiciosConsultas {
   // The statement the last ConsultaSearch handed to a dialog ("" when it showed none).
   const QString& UltimaSentencia() const { return ultimaSentencia_; }
 
-  // The dialogs' factories (set by Instala) and the launcher of sibling programs (nullptr: none
-  // installed, nothing can be started).
+  // The dialogs' factories (set by Instala).
   FabricaVentanaLista fabricaLista;
   FabricaVentanaArbol fabricaArbol;
-  std::shared_ptr<LanzadorProgramas> lanzador;
 
   // The row limit of the queries built here: TopConsArt, 1000 when 0, missing or no number.
   static int LimiteFilas();

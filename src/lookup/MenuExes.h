@@ -1,21 +1,13 @@
 #pragma once
-// The launcher of the suite's sibling programs (ModGlobal.MenuExes), as far as the lookups use
-// it. The inter-database and sibling-programs subsystem implements LanzadorProgramas (the
-// configured program paths, the caller parameter string) and installs it in the lookup engine;
-// without one nothing can be started and MenuExes says so.
+// The launcher of the suite's sibling programs (ModGlobal.MenuExes). A sibling program receives
+// the caller-parameter text (server, database, user, password, additional parameter, cash box) on
+// its standard input, with the single argument "-", the way this program reads its own: a
+// password never goes on a command line, where any account of the workstation can read it, nor
+// into a log.
 #include <QString>
-#include <QStringList>
 #include <cstdint>
 
 namespace lookup {
-
-class LanzadorProgramas {
- public:
-  virtual ~LanzadorProgramas();
-  // Starts the program file `programa` (a name in the program folder, or a full path when it
-  // holds a separator) with `argumentos`; the process id, or 0 when nothing was started.
-  virtual std::int64_t Lanza(const QString& programa, const QStringList& argumentos) = 0;
-};
 
 // The names of the sibling programs the list lookup starts (the installation's file names).
 inline const QString kProgramaTablasGenerales = QStringLiteral("QX_TABLAS");
@@ -29,11 +21,33 @@ inline const QString kProgramaConsultas = QStringLiteral("QX_CONSULTAS");
 
 namespace ModGlobal {
 
-// Starts another program of the suite. "SHELL:" (any case) + a program file; the program gets
-// ParametroAdicional (only the text after its first blank, when it holds one) as its argument.
-// Resultado receives the process id. When nothing could be started: "Opcion no Implementada!",
-// a line break and "Comuniquese con su proveedor de sistemas", critical icon, title "Atencion".
-// Errors go to the common error dialog under "MenuExes".
+// The argument a sibling program gets in place of its parameter text: "read it from standard
+// input".
+inline const QString kArgumentoEntradaEstandar = QStringLiteral("-");
+
+// Starts `Programa` (a path, or a name looked up as the system does) without waiting, with the
+// argument "-" and `Parametros` (UTF-8) on its standard input. The process id, or 0 when it did
+// not start.
+std::int64_t IniciaProgramaSuite(const QString& Programa, const QString& Parametros);
+
+// "Opcion no Implementada!", a line break and "Comuniquese con su proveedor de sistemas",
+// critical icon, title "Atencion": what the operator is told when a sibling program did not start.
+void AvisaProgramaNoIniciado();
+
+// The path of a program of the suite in the program's own folder.
+QString ProgramaEnCarpeta(const QString& Nombre);
+
+// The caller-parameter text MenuExes hands to a sibling program: " ; @server=" server,
+// "; @dbname=" database (of the main connection), "; @usuario=" UsuarioActual, "; @Password="
+// ClaveUsuario, "; @ParametroAdicional=" the additional parameter (only the text after its first
+// blank, when it holds one), "; " the suite's token, " ; @UsuarioLogeado = " the user, "; @Caja="
+// CajaActual and ";".
+QString ParametrosMenuExes(const QString& ParametroAdicional);
+
+// Starts another program of the suite. "SHELL:" (any case) + a name without a backslash is taken
+// from the program's own folder; any other name as given. The program gets ParametrosMenuExes on
+// its standard input. Resultado receives the process id. When nothing could be started the
+// operator is told (AvisaProgramaNoIniciado). Errors go to the common error dialog under "MenuExes".
 void MenuExes(const QString& Programa, const QString& ParametroAdicional, std::int64_t& Resultado);
 
 }  // namespace ModGlobal

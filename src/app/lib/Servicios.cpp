@@ -20,6 +20,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
@@ -71,6 +72,7 @@ void ReiniciaServicios() {
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosMenus::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosTareas::Instalar(nullptr);

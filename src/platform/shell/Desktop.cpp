@@ -6,6 +6,9 @@
 #include <QProcess>
 #include <QRegularExpression>
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace shell {
 
 bool DesktopOpener::Open(const QUrl& target) {
@@ -24,8 +27,33 @@ LaunchResult ProcessLauncher::Launch(const LaunchRequest& request) {
     process.setProgram(request.program);
     process.setArguments(request.arguments);
     if (!request.workingFolder.isEmpty()) process.setWorkingDirectory(request.workingFolder);
+    // Standard input of a detached program: a pipe holding the whole text, its writing end
+    // closed, so that the program reads the text and then its end. The text never touches a file.
+    int tubo[2] = {-1, -1};
+    if (!request.standardInput.isEmpty()) {
+      if (request.standardInput.size() > 60000 || ::pipe2(tubo, O_CLOEXEC) != 0) {
+        result.error = QStringLiteral("standard input could not be prepared");
+        return result;
+      }
+      qsizetype escrito = 0;
+      while (escrito < request.standardInput.size()) {
+        const ssize_t n = ::write(tubo[1], request.standardInput.constData() + escrito,
+                                  static_cast<size_t>(request.standardInput.size() - escrito));
+        if (n <= 0) break;
+        escrito += n;
+      }
+      ::close(tubo[1]);
+      if (escrito < request.standardInput.size()) {
+        ::close(tubo[0]);
+        result.error = QStringLiteral("standard input could not be written");
+        return result;
+      }
+      process.setStandardInputFile(QStringLiteral("/proc/self/fd/") + QString::number(tubo[0]));
+    }
     qint64 pid = 0;
     result.started = process.startDetached(&pid);
+    if (tubo[0] >= 0) ::close(tubo[0]);
+    result.pid = result.started ? pid : 0;
     if (!result.started) result.error = process.errorString();
     return result;
   }
@@ -45,6 +73,11 @@ LaunchResult ProcessLauncher::Launch(const LaunchRequest& request) {
     return result;
   }
   result.started = true;
+  result.pid = process.processId();
+  if (!request.standardInput.isEmpty()) {
+    process.write(request.standardInput);
+    process.closeWriteChannel();
+  }
   if (!process.waitForFinished(request.timeoutMs)) {
     if (process.state() != QProcess::NotRunning) {
       result.timedOut = true;

@@ -6,6 +6,7 @@
 // arrive as they are.
 //
 // Both are small interfaces so that tests install the recording doubles below.
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 #include <QUrl>
@@ -34,10 +35,14 @@ struct LaunchRequest {
   bool wait = false;        // wait for the end and report the exit code
   int timeoutMs = -1;       // with wait: -1 waits without limit; on timeout the program is stopped
   bool captureOutput = false;  // with wait: collect the standard output (else it is passed on)
+  // Not empty: written to the program's standard input, which then ends. The way to hand a
+  // program a secret: standard input is not readable by other accounts, a command line is.
+  QByteArray standardInput;
 };
 
 struct LaunchResult {
   bool started = false;
+  qint64 pid = 0;           // the started process's id
   bool finished = false;    // with wait: it ended by itself (not killed, not timed out)
   bool timedOut = false;
   bool crashed = false;
@@ -70,13 +75,15 @@ class RecordingOpener : public DocumentOpener {
   bool answer = true;
 };
 
-// Test double: records every request and answers as told (started, exit code 0 by default).
+// Test double: records every request and answers as told (started as process 4242, exit code 0
+// by default).
 class RecordingLauncher : public ProgramLauncher {
  public:
   RecordingLauncher() {
     answer.started = true;
     answer.finished = true;
     answer.exitCode = 0;
+    answer.pid = 4242;
   }
   LaunchResult Launch(const LaunchRequest& request) override {
     requests.push_back(request);

@@ -743,6 +743,20 @@ class FrmMvVentas : public QWidget {
   void MnuProforma_Click();
   void MnuDuplicarFactura_Click();
   void mnuFacturasTr_Click();
+  // The code search's unconfirmed code into the header field that last had the focus, and the
+  // search hidden; nothing when it is not visible.
+  void OcultaBusquedaCodigo();
+  // Presses button `Indice` of the loading toolbar as a click would, hiding the code search first
+  // when asked.
+  void PulsaCargaCpte(int Indice, bool OcultaBusqueda);
+  // True only while "Remitos Pendientes CONTADO" presses the delivery-note button: the selection
+  // then takes only notes whose fecha equals their fechaestfin.
+  bool SoloRemitosContado = false;
+  // The parameter texts of the collections and deferred-reports programs (_MenuProgramas.cpp).
+  QString ParametrosCobranza();
+  QString ParametrosUltimosEmitidos();
+  // The additional parameter of a money transfer: "@DESDEPDV", unit, "|", box, "|", date.
+  static QString ParametroTransferencia(const QString& UnidadNegocio, const QString& Caja, const QString& Fecha);
 
   // ======================================================================= per-voucher shell
   // The per-voucher initialisation and its settings (FrmMvVentas_Inicializa.cpp), the voucher

@@ -4,7 +4,6 @@
 #include <QComboBox>
 #include <QLineEdit>
 
-#include "controls/widgets/UtilTql.h"
 #include "data/Pasos.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -47,12 +46,7 @@ void FrmMvVentas::SeleccionaTipoRapido(const QString& destino) {
   Paso([&] {
     const QString tipo = FNTC().toUpper();
     if (tipo == QLatin1String("TKFC") || tipo == QLatin1String("RM")) {
-      cuenta->setFocus();
-      cuenta->setProperty("CausesValidation", false);
-      UtilTql1->SetConsultaEnabled(true);
-      CampoActual = cuenta;
-      cuenta->clear();
-      CmdConsultar();
+      MnuBuscarClientes_Click();  // the customer search on the emptied account
     } else {
       CampoValida(cuenta);
     }

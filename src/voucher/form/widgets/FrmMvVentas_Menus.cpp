@@ -1,10 +1,28 @@
 // The menu bar of FrmMvVentas: the three menus "Operaciones", "Consultas" and "Pendientes" with
 // their items, captions and shortcuts, and one Click handler per item.
 #include <QAction>
+#include <QComboBox>
 #include <QKeySequence>
+#include <QLineEdit>
 #include <QMenu>
 #include <QMenuBar>
 
+#include "controls/widgets/BusquedaCodigo.h"
+#include "controls/widgets/UtilTql.h"
+#include "data/Pasos.h"
+#include "lookup/maestros/Saldos.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/ui/Toolbar.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -154,47 +172,130 @@ void FrmMvVentas::ConectaMenus() {
   }
 }
 
-// ---- menu commands: the shell's menu commands and the Parts they hand over to fill them.
+// ---- menu commands: save and close, the customer and article queries, the side dialogs, the
+// pending-voucher loads. The sibling programs are in _MenuProgramas.cpp, the cash register's
+// commands in _MenuCaja.cpp; the quick type switch is in _CambioTipo.cpp.
 
-void FrmMvVentas::mnuGrabar_Click() {}
-void FrmMvVentas::mnu_CbzaCtaCte_Click() {}
-void FrmMvVentas::MnuEgresosCaja_Click() {}
-void FrmMvVentas::MnuTransParciales_Click() {}
-void FrmMvVentas::MnuComprobante6_Click() {}
+void FrmMvVentas::mnuGrabar_Click() {
+  QString comando = QStringLiteral("GRABAR");
+  UtilTql1_click(comando);
+}
+
+void FrmMvVentas::MnuSalir_Click() {
+  QString comando = QStringLiteral("CERRAR");
+  UtilTql1_click(comando);
+}
+
+void FrmMvVentas::Mnu_VerificarNumeracioneFC_Click() {
+  data::IgnoraErrores([] { ServiciosComprobante::Actual().ARCA().VerificaNumeracionFE(QString()); });
+}
+
+void FrmMvVentas::MnuBuscarClientes_Click() {
+  QLineEdit* cuenta = TXTFIELDS[0];
+  cuenta->setFocus();
+  cuenta->setProperty("CausesValidation", false);
+  UtilTql1->SetConsultaEnabled(true);
+  CampoActual = cuenta;
+  cuenta->clear();
+  CmdConsultar();
+}
+
+void FrmMvVentas::MnuDetalleDeuda_Click() {
+  const QString cuenta = TextoCampo(QStringLiteral("CUENTA"));
+  if (ModGlobal::Estado().ServidorTPV) {
+    const vb::Currency saldo = ModGlobal::SaldoCuenta(cuenta, QString());
+    ui::Operador::Actual().MsgBox(
+        QStringLiteral("Se encuentra trabajando en modo Punto de Venta, no se puede mostrar el detalle.\r\n\r\n"
+                       "El saldo Actual del cliente es: ") +
+            vb::Format(vb::Variant(saldo), QStringLiteral("Currency")),
+        ui::vbInformation, QStringLiteral(" AVISO AL OPERADOR "));
+    return;
+  }
+  cabecera::ServiciosCabecera::Actual().FrmDetalleSaldoAnterior(cuenta);
+}
+
+void FrmMvVentas::MnuUltimosPrecios_Click() {
+  if (Comprobante.CargadoDesdeOrigen) return;
+  const int fila = MSFlexGrid2->Row();
+  const PrecioElegido elegido = ServiciosMenus::Actual().UltimosPrecios(
+      TextoCampo(QStringLiteral("CUENTA")), MSFlexGrid2->TextMatrix(fila, 0), vb::Trim(vb::Right(CmbTC->currentText(), 5)));
+  if (elegido.pAceptar && Inicio.PuedeModificarPrecio && elegido.pImporte != vb::Currency()) {
+    MSFlexGrid2->SetTextMatrix(fila, 17, vb::CStr(vb::Variant(elegido.pImporte)));
+  }
+}
+
+void FrmMvVentas::MnuFichaStock_Click() { CmdFicha_Click(); }
+
+void FrmMvVentas::MnuRelacionadosVenta_Click() {
+  ServiciosMenus::Actual().ArticulosRelacionados(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0));
+}
+
+void FrmMvVentas::MnuDatosZona_Click() { ServiciosMenus::Actual().DatosReparto(); }
+
+void FrmMvVentas::mnuGrabarAnchocol_Click() {
+  ServiciosMenus::Actual().GrabaAnchoColumnas(*this);
+  ui::Operador::Actual().MensajeTemporal(QStringLiteral("configuracion grabada"), QStringLiteral("ATENCION"), 0, 2);
+}
+
+void FrmMvVentas::OcultaBusquedaCodigo() {
+  if (!BusquedaCodigo1->isVisible()) return;
+  const int indice = Inicio.IndiceCampoActual;
+  if (indice >= 0 && indice < static_cast<int>(TXTFIELDS.size())) {
+    TXTFIELDS[static_cast<size_t>(indice)]->setText(BusquedaCodigo1->CodigoNoConfirmado);
+  }
+  BusquedaCodigo1->setVisible(false);
+}
+
+void FrmMvVentas::PulsaCargaCpte(int Indice, bool OcultaBusqueda) {
+  if (OcultaBusqueda) OcultaBusquedaCodigo();
+  TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(Indice));
+}
+
+void FrmMvVentas::MnuPresupuestos_Click() { PulsaCargaCpte(1, true); }
+void FrmMvVentas::MnuOrdenesdeTrabajo_Click() { PulsaCargaCpte(2, true); }
+
+void FrmMvVentas::MnuOperRemitosPendientes_Click() {
+  OcultaBusquedaCodigo();
+  if (!TbrCargaCpte->Enabled()) return;
+  PulsaCargaCpte(3, false);
+}
+
+void FrmMvVentas::MnuOperRemitosPendientesContado_Click() {
+  OcultaBusquedaCodigo();
+  SoloRemitosContado = true;
+  // The flag lives only for the press, whatever the press does.
+  struct Baja {
+    bool& flag;
+    ~Baja() { flag = false; }
+  } baja{SoloRemitosContado};
+  PulsaCargaCpte(3, false);
+}
+
+void FrmMvVentas::MnuNotasdePedido_Click() {
+  OcultaBusquedaCodigo();
+  gCmnCpte().NPP_Cliente.clear();
+  gCmnCpte().NPP_IDCpte.clear();
+  PulsaCargaCpte(4, false);
+}
+
+void FrmMvVentas::MnuBonos_Click() { PulsaCargaCpte(5, true); }
+void FrmMvVentas::MnuMutuales_Click() { PulsaCargaCpte(6, true); }
+void FrmMvVentas::MnuProforma_Click() { PulsaCargaCpte(7, true); }
+void FrmMvVentas::MnuDuplicarFactura_Click() { PulsaCargaCpte(8, true); }
+void FrmMvVentas::mnuFacturasTr_Click() { PulsaCargaCpte(8, false); }
+
+// Items whose commands belong to the article line entry and to the customer by tax id.
 void FrmMvVentas::MnuImportar2_Click() {}
 void FrmMvVentas::MnuImportar_Click() {}
 void FrmMvVentas::MnuInsertar_Click() {}
 void FrmMvVentas::MnuInsertarBorrador_Click() {}
 void FrmMvVentas::Mnu_LeerBalanza_Click() {}
 void FrmMvVentas::Mnu_ConfigBalanza_Click() {}
-void FrmMvVentas::MnuRelacionadosVenta_Click() {}
 void FrmMvVentas::MnuQR_Click() {}
-void FrmMvVentas::mnuGrabarAnchocol_Click() {}
-void FrmMvVentas::MnuDatosZona_Click() {}
-void FrmMvVentas::Mnu_mododetrabajo_Click() {}
+void FrmMvVentas::mnumaestroart_Click() {}
+void FrmMvVentas::mnuFiltros_Click() {}
 void FrmMvVentas::Mnu_CambiarUnidadNegocio_Click() {}
 void FrmMvVentas::Mnu_CambiarUsuarios_Click() {}
-void FrmMvVentas::mnuFhOperativa_Click() {}
-void FrmMvVentas::mnuCierreZ_Click() {}
-void FrmMvVentas::MnuSalir_Click() {}
-void FrmMvVentas::MnuBuscarClientes_Click() {}
 void FrmMvVentas::MnuClienteAfip_Click() {}
-void FrmMvVentas::MnuDetalleDeuda_Click() {}
-void FrmMvVentas::MnuUltimosPrecios_Click() {}
-void FrmMvVentas::MnuFichaStock_Click() {}
-void FrmMvVentas::mnumaestroart_Click() {}
-void FrmMvVentas::Mnu_UltimosEmitidos_Click() {}
-void FrmMvVentas::Mnu_VerificarNumeracioneFC_Click() {}
-void FrmMvVentas::mnuFiltros_Click() {}
-void FrmMvVentas::MnuOrdenesdeTrabajo_Click() {}
-void FrmMvVentas::MnuOperRemitosPendientes_Click() {}
-void FrmMvVentas::MnuOperRemitosPendientesContado_Click() {}
-void FrmMvVentas::MnuNotasdePedido_Click() {}
-void FrmMvVentas::MnuPresupuestos_Click() {}
-void FrmMvVentas::MnuBonos_Click() {}
-void FrmMvVentas::MnuMutuales_Click() {}
-void FrmMvVentas::MnuProforma_Click() {}
-void FrmMvVentas::MnuDuplicarFactura_Click() {}
-void FrmMvVentas::mnuFacturasTr_Click() {}
 
 }  // namespace voucher

@@ -1,0 +1,136 @@
+// The cash-register commands of the "Operaciones" menu: the station's work mode, the operating
+// date, the daily Z close, the cash drawer, cash outflows and money transfers to another box.
+// The windows that do the work are the cash register's (ServiciosMenus, ServiciosInicio).
+#include <QAction>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/forms/widgets/MsgBoxTemporal.h"
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "lookup/MenuExes.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Acciones.h"
+#include "session/Configuracion.h"
+#include "session/Errores.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ast.h"
+#include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+void FrmMvVentas::Mnu_mododetrabajo_Click() {
+  data::IgnoraErrores([] { ServiciosMenus::Actual().ModoTrabajo(); });
+  data::IgnoraErrores([&] { Comprobante.EsModoTrabajoTPV = fnEsModoTrabajoTPV(); });
+  data::IgnoraErrores([&] {
+    if (Comprobante.EsModoTrabajoTPV) LimpioPantalla();
+  });
+  data::IgnoraErrores([&] {
+    TXTFIELDS[0]->setFocus();
+    CampoValida(TXTFIELDS[0]);
+  });
+}
+
+void FrmMvVentas::mnuFhOperativa_Click() {
+  data::IgnoraErrores([] {
+    const QString fecha = ServiciosInicio::Actual().PideFechaOperativa();
+    if (!fecha.isEmpty()) ModGlobal::Estado().FechaOperativaActual = fecha;
+  });
+  data::IgnoraErrores(
+      [&] { lblOperativa->setText(QStringLiteral("Fh.Operativa: ") + ModGlobal::Estado().FechaOperativaActual); });
+}
+
+void FrmMvVentas::mnuCierreZ_Click() {
+  const auto& e = ModGlobal::Estado();
+  ServiciosMenus::Actual().CierreZVentas(e.FechaOperativaActual, vb::Right(QString(4, QLatin1Char(' ')) + e.CajaActual, 4));
+}
+
+void FrmMvVentas::MnuComprobante6_Click() {
+  // The shortcut reaches this command too: a user without the drawer right has the item disabled.
+  if (!MnuComprobante6->isEnabled()) return;
+  data::IgnoraErrores([] {
+    ast::ImpresorAsientos& impresor = ast::EstadoAst::Actual().Impresor();
+    impresor.SetDestino(ast::ImpresorAsientos::Destino::Impresora);
+    impresor.SetOpcionImpresion(false);
+    impresor.ImprimirReporte(QStringLiteral("AC80MM"), QStringList(), QString(), ModGlobal::Estado().ConexionDSN,
+                             QStringList(), QString(), QString(), QString());
+    impresor.Finaliza(10);
+  });
+  data::IgnoraErrores([] {
+    ModGlobal::InsertaAccionCpte(QStringLiteral("APMC"), QString(), QStringLiteral("0"), true, false, false,
+                                 QStringLiteral("APERTURA  MANUAL DE CAJA"), QString(), false);
+  });
+}
+
+void FrmMvVentas::MnuEgresosCaja_Click() {
+  QString tc, cuenta, importe;
+  ModGlobal::CorrerRutina(
+      QStringLiteral("MenuEgresosCaja"),
+      {[&] {
+         tc = vb::Trim(ModGlobal::Cfg(QStringLiteral("EQU_CYB_CreditoCaja")));
+         return true;
+       },
+       [&] {
+         cuenta = vb::CStr(ModGlobal::Estado().DbDllPrincipal().DatosTabla(
+             QStringLiteral("ma_cuentas"), ModGlobal::Cfg(QStringLiteral("MedioDePagoContado")), QStringLiteral("Codigo"),
+             QStringLiteral("CodigoOpcional"), vb::Variant(8), QString(), true, false));
+         return true;
+       },
+       [&] {
+         importe.clear();
+         return true;
+       },
+       [&] {
+         ServiciosMenus::Actual().SalidaCaja(tc, cuenta, importe);
+         return true;
+       }});
+}
+
+QString FrmMvVentas::ParametroTransferencia(const QString& UnidadNegocio, const QString& Caja, const QString& Fecha) {
+  return QStringLiteral("@DESDEPDV") + vb::Trim(UnidadNegocio) + QStringLiteral("|") + vb::Trim(Caja) +
+         QStringLiteral("|") + Fecha;
+}
+
+void FrmMvVentas::MnuTransParciales_Click() {
+  ui::Operador& op = ui::Operador::Actual();
+  if (!Comprobante.ClaveCancelarTPV.isEmpty()) {
+    forms::FrmInputContrasenia clave(this);
+    clave.setObjectName(QStringLiteral("FrmInputContrasenia"));
+    clave.ImgCandado->setVisible(true);
+    clave.txtfields->clear();
+    op.ShowModal(&clave, QStringLiteral("FrmInputContrasenia"));
+    QString tecleada = vb::Trim(clave.txtfields->text());
+    clave.txtfields->clear();  // the typed password goes no further than the comparison
+    const bool acepto = clave.iAcepto;
+    const bool correcta = tecleada.compare(Comprobante.ClaveCancelarTPV, Qt::CaseInsensitive) == 0;
+    tecleada.fill(QLatin1Char(' '));
+    tecleada.clear();
+    if (!acepto) return;
+    if (!correcta) {
+      op.MsgBox(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"), ui::vbCritical, QStringLiteral("ATENCION"));
+      return;
+    }
+  }
+  auto& e = ModGlobal::Estado();
+  const QString origen = e.CajaActual;
+  const QString destino = vb::Trim(ModGlobal::Cfg(QStringLiteral("TPV_CAJADESTINO")));
+  const QString descripcion =
+      vb::CStr(e.DbDllPrincipal().DatosTabla(QStringLiteral("v_ta_cajas"), destino, QStringLiteral("Descripcion"),
+                                             QStringLiteral("IdCajas"), vb::Variant(8), QString(), true, false));
+  if (op.MsgBox(QStringLiteral("Desea realizar una transferencia  a la caja ") + destino + QStringLiteral("  ") +
+                    descripcion + QStringLiteral("?\r\n-Desea continuar?"),
+                ui::vbYesNo, QStringLiteral("Atencion")) == ui::vbNo) {
+    return;
+  }
+  std::int64_t tarea = 0;
+  ModGlobal::MenuExes(QStringLiteral("shell:") + kProgramaTransferenciasCaja,
+                      ParametroTransferencia(e.UnidadNegocioActual, origen, e.FechaOperativaActual), tarea);
+  op.MsgBox(QStringLiteral("Transferencia de Caja, pulse aceptar"), ui::vbInformation, QStringLiteral("Atencion"));
+}
+
+}  // namespace voucher
