@@ -275,19 +275,19 @@ TEST_P(TareasConceptos, TheHourlyPriceCellTakesTheVatOutOnLetterB) {
 
 TEST_P(TareasConceptos, AnAccountPickedInTheLookupIsBookedOnItsLine) {
   const QChar m(0xFF);
-  const QString elegido = QString(2, m) + QStringLiteral("4.1.02") + QString(2, m) + QStringLiteral("FLETES");
+  const QString elegido = QString(2, m) + QStringLiteral("4.1.09") + QString(2, m) + QStringLiteral("FLETES");
   Concepto(1, O::Detalle, elegido);
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
-  EXPECT_EQ(G3().TextMatrix(1, O::Cuenta), QStringLiteral("4.1.02"));
-  EXPECT_EQ(G3().TextMatrix(1, O::Detalle), QStringLiteral("4.1.02  FLETES"));
-  EXPECT_EQ(w->txtEdit3->text(), QStringLiteral("4.1.02  FLETES"));
+  EXPECT_EQ(G3().TextMatrix(1, O::Cuenta), QStringLiteral("4.1.09"));
+  EXPECT_EQ(G3().TextMatrix(1, O::Detalle), QStringLiteral("4.1.09  FLETES"));
+  EXPECT_EQ(w->txtEdit3->text(), QStringLiteral("4.1.09  FLETES"));
   EXPECT_TRUE(G3().TextMatrix(1, O::AuxEsExento).isEmpty()) << "not a withholding account";
 
   // A withholding account carries no VAT: on letter A the amount is the same in both columns.
   struct Caso {
     const char* cuenta;
     const char* medio;
-  } casos[] = {{"2.1.05", "RB"}, {"2.1.06", "RI"}};
+  } casos[] = {{"2.1.09", "RB"}, {"2.1.06", "RI"}};
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.cuenta);
     Concepto(2, O::Detalle, QString(2, m) + QString::fromLatin1(c.cuenta) + QString(2, m) + QStringLiteral("RETENCION"));
@@ -300,16 +300,16 @@ TEST_P(TareasConceptos, AnAccountPickedInTheLookupIsBookedOnItsLine) {
 
   // Typed by hand: the account stays; a one-word text is not looked up; a second pair missing
   // leaves the account as it was.
-  Concepto(3, O::Detalle, QStringLiteral("2.1.05 a mano"));
+  Concepto(3, O::Detalle, QStringLiteral("2.1.09 a mano"));
   EXPECT_TRUE(G3().TextMatrix(3, O::Cuenta).isEmpty());
   EXPECT_EQ(G3().TextMatrix(3, O::AuxEsExento), QStringLiteral("-1")) << "its first word is an account";
-  Concepto(4, O::Detalle, QStringLiteral("2.1.05"));
+  Concepto(4, O::Detalle, QStringLiteral("2.1.09"));
   EXPECT_TRUE(G3().TextMatrix(4, O::AuxEsExento).isEmpty());
   G3().SetTextMatrix(4, O::Cuenta, QStringLiteral("9"));
-  Concepto(4, O::Detalle, QString(2, m) + QStringLiteral("4.1.02 FLETES"));
+  Concepto(4, O::Detalle, QString(2, m) + QStringLiteral("4.1.09 FLETES"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(G3().TextMatrix(4, O::Cuenta), QStringLiteral("9"));
-  EXPECT_EQ(G3().TextMatrix(4, O::Detalle), QStringLiteral("4.1.02 FLETES"));
+  EXPECT_EQ(G3().TextMatrix(4, O::Detalle), QStringLiteral("4.1.09 FLETES"));
 
   // An emptied description empties the row.
   Concepto(2, O::Detalle, QString());
@@ -356,7 +356,7 @@ TEST_P(TareasConceptos, ChangingTheVatConditionReTotalsTasksAndConcepts) {
   Tarea(1, T::Codigo, QStringLiteral("3"));  // 10000 an hour, 01:30
   Concepto(1, O::ImporteSinIVA, QStringLiteral("100"));
   const QChar m(0xFF);
-  Concepto(2, O::Detalle, QString(2, m) + QStringLiteral("2.1.05") + QString(2, m) + QStringLiteral("RETENCION IIBB"));
+  Concepto(2, O::Detalle, QString(2, m) + QStringLiteral("2.1.09") + QString(2, m) + QStringLiteral("RETENCION IIBB"));
   Concepto(2, O::ImporteSinIVA, QStringLiteral("50"));
   ASSERT_DOUBLE_EQ(N3(1, O::Importe), 121);
 
