@@ -22,6 +22,7 @@
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosRentas.h"
+#include "voucher/form/ServiciosValidacion.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
@@ -76,6 +77,7 @@ void ReiniciaServicios() {
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosTareas::Instalar(nullptr);
+  voucher::ServiciosValidacion::Instalar(nullptr);
 }
 
 namespace {

@@ -1,6 +1,10 @@
 // The registry of the stock side's services and the neutral answers of the Stock module.
 #include "voucher/engine/ServiciosStock.h"
 
+#include "data/SesionDatos.h"
+#include "platform/util/Valores.h"
+#include "voucher/engine/UnidadesMedida.h"
+
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
@@ -24,12 +28,21 @@ bool TrazabilidadStock::ArticuloTieneLotes(const QString&, const QString&, std::
   return false;
 }
 
-bool TrazabilidadStock::IdArticuloTieneEquivalencias(const QString&, const QString&, QString& operador, const QString&,
-                                                     double& coeficiente, bool& sinUnidad) {
-  operador.clear();
-  coeficiente = 0;
+bool TrazabilidadStock::IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& UnidadA, QString& operador,
+                                                     const QString& UnidadB, double& coeficiente, bool& sinUnidad) {
+  // The least the plain path needs: the article's equivalence table, either way round.
   sinUnidad = false;
-  return false;
+  bool inverso = false;
+  const QString c = unidades::CoeficienteEquivalencia(data::SesionDatos::Actual().DbDllPrincipal(), IdArticulo, UnidadA,
+                                                      UnidadB, inverso);
+  coeficiente = util::TextoANumero(c);
+  if (c.isEmpty() || coeficiente == 0) {
+    operador.clear();
+    coeficiente = 0;
+    return false;
+  }
+  operador = inverso ? QStringLiteral("/") : QStringLiteral("*");
+  return true;
 }
 
 void TrazabilidadStock::ControlStock(const QString&, const QString&, const QString&, double&) {}

@@ -65,11 +65,17 @@ void clsTotales::VerAlicIVA() {
   QString clave = QStringLiteral("CONDIVAEMPRESA");
   bool recorta = false;
   if (!vb::Trim(mUnegocio).isEmpty()) {
-    data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
-    // A business unit with its own tax id has its own VAT condition.
-    if (!vb::CStr(db.DatosTabla(QStringLiteral("v_ta_unidadNegocio"), util::CodigoSQL(mUnegocio), QStringLiteral("Cuit"),
-                                QStringLiteral("codigo")))
-             .isEmpty()) {
+    // A business unit with its own tax id has its own VAT condition. Whether it has one is read
+    // once per unit: every price without VAT asks again.
+    if (!unidadLeida_ || unidadCuit_ != mUnegocio) {
+      data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
+      unidadConCuit_ = !vb::CStr(db.DatosTabla(QStringLiteral("v_ta_unidadNegocio"), util::CodigoSQL(mUnegocio),
+                                              QStringLiteral("Cuit"), QStringLiteral("codigo")))
+                            .isEmpty();
+      unidadCuit_ = mUnegocio;
+      unidadLeida_ = true;
+    }
+    if (unidadConCuit_) {
       clave = QStringLiteral("CONDICIONIVA_UN_") + vb::Trim(mUnegocio);
       recorta = true;
     }

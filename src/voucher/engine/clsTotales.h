@@ -211,6 +211,11 @@ class clsTotales {
  private:
   struct Trabajo;  // the working totals of one Totalizar call
 
+  // VerAlicIVA's reading of the business unit: the unit read and whether it has its own tax id.
+  QString unidadCuit_;
+  bool unidadLeida_ = false;
+  bool unidadConCuit_ = false;
+
   void AsignaTotalExacto(Money valor);
   void AsignaEsComprobanteC(bool flag);
   void ImporteFinalLetraC(Money& Importe, Money& PrecioConIVA, bool& TieneIVA, const QString& Letra, double Tasa,

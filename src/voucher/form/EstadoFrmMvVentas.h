@@ -33,8 +33,7 @@ struct EstadoComprobante {
   float HoraValidandoCampo = 0;      // seconds since midnight when ValidandoCampo was set
   bool SeleccionMultipleEnCurso = false;
   bool ComandoEnCurso = false;       // the button bar's command handler is running
-  bool EnCargaBLKG = false;          // the packages/kilos box is being validated
-  bool ConfirmandoBLKG = false;
+  bool EnCargaBLKG = false;          // the bundle/kilo box's quantity is being validated (also: ConfirmandoBLKG)
   QString ClienteAnterior;           // the account as last accepted
   QString CuentaValidada;            // the header account when the last field validation began
   QString TCActual;                  // voucher type and key of the voucher being entered

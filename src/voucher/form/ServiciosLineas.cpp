@@ -6,14 +6,9 @@ namespace voucher {
 
 namespace {
 
-class UnidadesSinCambio : public UnidadesLinea {
+class PropuestaAceptada : public PideEquivalencia {
  public:
-  void AplicaEquivalenciaPendiente(FrmMvVentas&, QLineEdit*, const QString&) override {}
-  void ExpresaEnOtraUnidad(FrmMvVentas&) override {}
-  void VuelveAUnidadBase(FrmMvVentas&) override {}
-  void PrecioPorMedidas(FrmMvVentas&, bool) override {}
-  void CalculaUnidadesLinea(FrmMvVentas&, bool) override {}
-  void EquivalenciaUnidadRedondeo(FrmMvVentas&) override {}
+  QString Equiv(const QString&, const QString&, const QString& propuesta) override { return propuesta; }
 };
 
 class FamiliaAceptada : public FamiliaLinea {
@@ -39,9 +34,9 @@ ServiciosLineas& ServiciosLineas::Actual() {
   return servicios;
 }
 
-UnidadesLinea& ServiciosLineas::Unidades() {
-  if (!unidades) unidades = std::make_shared<UnidadesSinCambio>();
-  return *unidades;
+PideEquivalencia& ServiciosLineas::Equivalencia() {
+  if (!equivalencia) equivalencia = std::make_shared<PropuestaAceptada>();
+  return *equivalencia;
 }
 
 FamiliaLinea& ServiciosLineas::Familia() {
@@ -55,7 +50,7 @@ AutorizacionComprobante& ServiciosLineas::Autorizacion() {
 }
 
 void ServiciosLineas::Reset() {
-  unidades.reset();
+  equivalencia.reset();
   familia.reset();
   autorizacion.reset();
 }

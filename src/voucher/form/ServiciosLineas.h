@@ -1,11 +1,10 @@
 #pragma once
 // What the article line calculation asks of parts of the program built apart, one small
-// interface each: the unit routines of a line (equivalent units, measured and lumber-yard
-// prices, the quantities in packages, kilos and cubic metres), the family check of an article
+// interface each: the unit prompt of a line's equivalent quantity, the family check of an article
 // line and the supervisor's approval of a voucher (the stock quantities of a row are the
 // loader's service, ServiciosCarga). The program registers the real ones as they land; tests
-// register fakes. With nothing registered the built-in ones answer: the unit routines leave the
-// row as it is, the family check accepts, and an approval that needs a supervisor is refused
+// register fakes. With nothing registered the built-in ones answer: the unit prompt takes the
+// proposed quantity as it stands, the family check accepts, and an approval that needs a supervisor is refused
 // (there is no approver).
 #include <QString>
 #include <memory>
@@ -16,23 +15,13 @@ namespace voucher {
 
 class FrmMvVentas;
 
-// The unit, equivalence and measure routines of an article line. Each works on the current
-// row of the window's article grid.
-class UnidadesLinea {
+// The unit prompt (FrmPideEquivalencia): shown modally with the article ("code - description"),
+// the unit and the proposed equivalent quantity; the quantity the operator confirmed, "" when
+// cancelled.
+class PideEquivalencia {
  public:
-  virtual ~UnidadesLinea() = default;
-  // A quantity in an equivalent unit turned into the base unit; refreshes `editor` when given.
-  virtual void AplicaEquivalenciaPendiente(FrmMvVentas& ventana, QLineEdit* editor, const QString& dataField) = 0;
-  // The row's amounts re-expressed in the line unit (column 5) from column 70's.
-  virtual void ExpresaEnOtraUnidad(FrmMvVentas& ventana) = 0;
-  // The row's amounts back from column 70's unit to the base unit.
-  virtual void VuelveAUnidadBase(FrmMvVentas& ventana) = 0;
-  // The lumber-yard price by measures; `flag`: the length cell was accepted.
-  virtual void PrecioPorMedidas(FrmMvVentas& ventana, bool flag) = 0;
-  // The row's quantities in packages, kilos and cubic metres.
-  virtual void CalculaUnidadesLinea(FrmMvVentas& ventana, bool flag) = 0;
-  // The equivalent quantity of an article that asks for one.
-  virtual void EquivalenciaUnidadRedondeo(FrmMvVentas& ventana) = 0;
+  virtual ~PideEquivalencia() = default;
+  virtual QString Equiv(const QString& articulo, const QString& unidad, const QString& propuesta) = 0;
 };
 
 // The family check of the current article row (it may refuse: message and ErrorValidacion).
@@ -54,12 +43,12 @@ class ServiciosLineas {
  public:
   static ServiciosLineas& Actual();
 
-  std::shared_ptr<UnidadesLinea> unidades;
+  std::shared_ptr<PideEquivalencia> equivalencia;
   std::shared_ptr<FamiliaLinea> familia;
   std::shared_ptr<AutorizacionComprobante> autorizacion;
 
   // The registered ones, else the built-in ones.
-  UnidadesLinea& Unidades();
+  PideEquivalencia& Equivalencia();
   FamiliaLinea& Familia();
   AutorizacionComprobante& Autorizacion();
 

@@ -165,11 +165,12 @@ TEST_P(EntradaLineas, EscHidesTheEditorAndTheCellKeepsItsText) {
   EnCelda(w->VistaMSFlexGrid2, 1, Col::Descripcion);
   Escribe(QStringLiteral("otro"));
   ASSERT_TRUE(w->txtEdit2->isVisible());
-  // The editor's own Esc (the window's key preview gives a real Esc to the side bar's CANCELAR).
-  int esc = 27;
-  w->TxtEdit2_KeyDown(esc, 0);
+  // A real Esc: the open editor keeps it, the side bar's CANCELAR does not reset the voucher.
+  Tecla(w->txtEdit2, Qt::Key_Escape);
   EXPECT_FALSE(w->txtEdit2->isVisible());
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("TEXTO LIBRE"));
+  EXPECT_EQ(G2().TextMatrix(1, Col::Codigo), QStringLiteral("**")) << "the lines are still there";
+  EXPECT_EQ(w->TextoCampo(QStringLiteral("CUENTA")), QStringLiteral("1.3.0001")) << "the header is still there";
   EXPECT_TRUE(w->VistaMSFlexGrid2->hasFocus());
 }
 
@@ -364,6 +365,39 @@ TEST_P(EntradaLineas, KeysAndASecondEnterDuringAValidationStartNoSecondValidatio
   w->MsflexGridEdt(w->MSFlexGrid2, w->txtEdit2, tecla);
   EXPECT_FALSE(w->txtEdit2->isHidden());
   EXPECT_FALSE(w->Comprobante.ValidandoCampo);
+}
+
+TEST_P(EntradaLineas, BarCommandsDuringAValidationStartNothing) {
+  // While a refused cell's message is up, the operator presses the bar's keys (New, Esc as
+  // Cancel, F5 as the lookup) and clicks Cancel: no command runs, the voucher stays as it is.
+  G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("**"));
+  G2().SetTextMatrix(1, Col::Descripcion, QStringLiteral("LINEA PREVIA"));
+  G2().SetRows(3);
+  w->Comprobante.CondIvaEmpresa.clear();  // every validation refuses with its message
+  int cajas = 0;
+  puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja&) {
+    if (++cajas == 1) {
+      for (int tecla : {int(Qt::Key_F3), int(Qt::Key_Escape), int(Qt::Key_F5)}) Tecla(w->txtEdit2, tecla);
+      QString cancelar = QStringLiteral("CANCELAR");
+      w->UtilTql1_click(cancelar);
+    }
+    return ui::vbOK;
+  });
+  EnCelda(w->VistaMSFlexGrid2, 2, Col::Codigo);
+  Escribe(QStringLiteral("21"));
+  Enter();
+  EXPECT_EQ(cajas, 1) << puesto.operador.Mensajes().join(" | ").toStdString();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("LINEA PREVIA")) << "the voucher was not reset";
+  EXPECT_EQ(w->TextoCampo(QStringLiteral("CUENTA")), QStringLiteral("1.3.0001"));
+  EXPECT_EQ(G2().Row(), 2);
+  EXPECT_EQ(G2().Col(), Col::Codigo);
+  EXPECT_FALSE(w->Comprobante.ValidandoCampo);
+
+  // Once the validation is over the bar works again.
+  QString cancelar = QStringLiteral("CANCELAR");
+  w->UtilTql1_click(cancelar);
+  EXPECT_TRUE(G2().TextMatrix(1, Col::Descripcion).isEmpty()) << "Cancel resets the voucher";
 }
 
 // ------------------------------------------------------------------ line injection

@@ -447,6 +447,12 @@ TEST_P(ValidacionArticulo, TypedWithTheKeysABarCodeEntersItsArticleAndANegativeQ
   EXPECT_EQ(Ultimo().toStdString(), "No esta habilitado para ingresar cantidades en negativo");
   EXPECT_EQ(G2().Col(), Col::Cantidad) << "a refused cell keeps the focus";
   EXPECT_TRUE(Celda(1, Col::Cantidad).isEmpty()) << "the refused negative empties the cell";
+
+  puesto.operador.Limpiar();
+  escribe(QStringLiteral("5"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
+  EXPECT_EQ(util::TextoANumero(Celda(1, Col::Cantidad)), 5.0) << "the quantity typed after the refusal enters";
+  EXPECT_NE(G2().Col(), Col::Cantidad) << "and the cursor moves on";
 }
 
 // A same-day open order of the article takes the quantity only while it is still open.

@@ -16,6 +16,7 @@
 #include <QPointer>
 #include <QImage>
 #include <QString>
+#include <cstdint>
 #include <QWidget>
 #include <array>
 #include <map>
@@ -304,6 +305,14 @@ class FrmMvVentas : public QWidget {
     bool AnalizandoPresentaciones = false;
     qint64 TickValidandoCampo = 0;  // monotonic clock (ms) when ValidandoCampo was set
     std::array<QString, 2> CancelNDAuto;
+    // The voucher key and date (FrmMvVentas_ValidacionFechaNumero.cpp): the voucher goes to the
+    // fiscal controller, the station has one, the operation the key names (new, change,
+    // deletion), the stored voucher may only be viewed, the last accepted letter and date, the
+    // delivery of the voucher and the one handed to the reload of a stored voucher.
+    bool DestinoFiscal = false, HayFiscal = false;
+    bool EsAlta = false, EsModificacion = false, EsBaja = false, CpteSoloLectura = false;
+    QString UltimaLetraValidada, UltimaFechaValidada;
+    std::int16_t IdReparto = 0, IdRepartoRM = 0;
     void Reset() { *this = EstadoCabecera(); }
   } Cabecera;
   QString DepositoAnterior;  // kept across vouchers
@@ -359,6 +368,33 @@ class FrmMvVentas : public QWidget {
   FinRama ValidaCodigoCampo(LlamadaValidacion& v);
   // The move to the next field of the header (FrmMvVentas_PendienteCliente.cpp).
   void AvanzaCampo(QWidget* desde);
+
+  // --- voucher date, key, business unit and currency
+  // The branches of the postal code, delivery, due date, voucher date, point of sale, number and
+  // letter (FrmMvVentas_ValidacionFechaNumero.cpp).
+  static bool EsRamaFechaNumero(const QString& campo);
+  FinRama RamaFechaNumero(LlamadaValidacion& v);
+  FinRama RamaFecha(LlamadaValidacion& v);
+  FinRama RamaSucursal(LlamadaValidacion& v);
+  FinRama RamaNumero(LlamadaValidacion& v);
+  FinRama RamaLetra(LlamadaValidacion& v);
+  // Whether the voucher goes to the fiscal controller (the letter and the account branches);
+  // false with `mensaje` when the controller gives no number.
+  bool PasoImpresoraFiscal(const QString& Sucursal, const QString& Numero, QString& mensaje);
+  // The stored header found by the letter branch.
+  ado::Recordset RsCabeceraCpte;
+  // The business unit of a point of sale into LblDescPDV and the voucher numbered again; the next
+  // free customer code under a title of the chart of accounts (FrmMvVentas_UnidadNegocio.cpp).
+  void CargarDescUnegocio(const QString& PuntoVenta);
+  QString UltimoClienteProveedor(const QString& Titulo);
+  // The commands of "Cambiar Unidad de Negocio y Punto de Venta", "Cambiar de Usuario" and
+  // "Buscar Cliente por CUIT en AFIP".
+  void CambiaUnidadNegocio();
+  void CambiaUsuario();
+  void ClienteAfip();
+  QString PuntoVentaElegido;  // the point of sale chosen last; kept for the run
+  // The currency of the list applied to the voucher (FrmMvVentas_Moneda.cpp).
+  void CargaMonedaCotizacion();
 
   // --- gross-income perception rate (FrmMvVentas_PercepcionIIBB.cpp)
   // The perception code into the header and the customer's own rate into
@@ -478,13 +514,42 @@ class FrmMvVentas : public QWidget {
   // The line cells' part of the lookup command (F5): true when the control in CampoActual is a
   // line control and the lookup ran (whatever it chose).
   bool ConsultarLineas(QLineEdit* Control);
-  // Routines of the line panels and units: the packages/kilos prompt, the brand panel of a code
-  // and the equivalent quantity of the edited row are built with those panels (neutral until
-  // then); the article's information labels go through ServiciosArticulo.
-  void PideBLKG();
+  // The brand panel of a code (built with that panel, neutral until then); the article's
+  // information labels go through ServiciosArticulo.
   void MuestraMarca();
   void MostrarMarcaCodArtProv(const QString& Codigo);
+
+  // --- units and measures
+  // (FrmMvVentas_Unidades.cpp, FrmMvVentas_Medidas.cpp; the rules that need no window are in
+  // voucher/engine/UnidadesMedida.h). Each works on the current row of MSFlexGrid2.
+  // The bundle and kilo box over the quantity cell of an article counted in packages (column
+  // 103) and sold in another unit; nothing while EnCargaBLKG, a re-validation or prepared
+  // quantities. Errors through the common error routine ("PideBLKG").
+  void PideBLKG();
+  // The box's field `Index` (0 bundles, 1 quantity) into the line; the quantity is validated
+  // as the quantity cell and the entry goes on as after Enter in that cell.
+  void campovalida3(int& Index);
+  // Column 12 and CoeficienteEquivalencia from the quantity and S_TA_EQUIV (with ConfirmaUDEquiv).
   void EquivalenciaCelda();
+  // The packages of an article that asks for an equivalent unit: proposed rounded up to whole
+  // packages and confirmed in the unit prompt. An error (past 32767 packages) reaches the caller.
+  void EquivalenciaUnidadRedondeo();
+  // The smallest whole number not below the value (16 bits; error 6 past the range).
+  std::int16_t redondearEntero(const double& valor);
+  // The three unit re-expressions of CalculaLineaArticulo: a pending equivalent quantity made
+  // the row's quantity, the amounts in another unit, the amounts back in the base unit.
+  void AplicaEquivalenciaPendiente(QLineEdit* Editor, const QString& DataField);
+  void ExpresaEnOtraUnidad();
+  void VuelveAUnidadBase();
+  // Lumber-yard mode: the unit price from the amount per price unit and the measures (`Flag`:
+  // the length cell was accepted), and the quantity in the price unit into column 12
+  // (`LargoCambiado`: column 87 holds the length before the change). Errors reach the caller.
+  void PrecioPorMedidas(bool Flag);
+  void CalculaUnidadesLinea(bool LargoCambiado);
+  // The field checks of the line's unit, equivalent unit, price unit and deposit cells
+  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt").
+  static bool EsCampoUnidad(const QString& Campo);
+  FinRama RamaUnidades(LlamadaValidacion& v);
 
   // --- line calculation
   // The article row's calculation and pricing (FrmMvVentas_CalculoLinea*.cpp; the rules that
@@ -503,10 +568,6 @@ class FrmMvVentas : public QWidget {
   // The voucher total into the status bar and LblTotal; `Reducida`: without the header's
   // condition, letter and perceptions, and into the status bar only.
   void RefrescaTotalComprobante(bool Reducida = false);
-  // The quantities of the current row in the other units (packages, kilos, cubic metres), and
-  // the equivalent quantity of an article that asks for one (the unit routines of the line).
-  void CalculaUnidadesLinea(bool Flag);
-  void EquivalenciaUnidadRedondeo();
 
   // The article record (the current row of `Rs`, all columns of V_MA_ARTICULOS plus UDBASE)
   // into the current row: hidden columns, exemptions, family, units, cost, last ten sales.
@@ -835,9 +896,7 @@ class FrmMvVentas : public QWidget {
 
   // Parts of the window the start-up calls that are not built yet (empty bodies in
   // FrmMvVentas_Pendiente.cpp).
-  void CargarDescUnegocio(const QString& PuntoVenta, QString& Resultado);
   void CargaAnchoColumnas();
-  void CargaMonedaCotizacion();
 
   // The close query ended the session and the program (the caller's end of the session must not
   // run a second time).

@@ -77,25 +77,25 @@ void FrmMvVentas::CalculaLineaArticulo(bool Flag, QLineEdit* Editor, const QStri
   if ((vb::Trim(lblTC->text()) != QLatin1String("NP") || !Inicio.SoloPedidosPreparados) &&
       Celda(g, A::AuxPideEquivalencia) == QLatin1String("-1") && ImporteCelda(g, A::CantEquiv) != Money() &&
       ImporteCelda(g, A::Cantidad) != Money()) {
-    ServiciosLineas::Actual().Unidades().AplicaEquivalenciaPendiente(*this, Editor, DataField);
+    AplicaEquivalenciaPendiente(Editor, DataField);
     return;
   }
   const QString U = vb::Trim(Celda(g, A::UD));
   if (U.isEmpty()) return;
   if (ModGlobal::Estado().Maderera && EsUnidadMadera(UnidadMadera(vb::Trim(Celda(g, A::UDP)))) &&
       EsUnidadMadera(UnidadMadera(U))) {
-    ServiciosLineas::Actual().Unidades().PrecioPorMedidas(*this, Flag);
+    PrecioPorMedidas(Flag);
     CompletaLineaArticulo();
     return;
   }
   const QString base = vb::Trim(Celda(g, A::AuxIdUnidadBase));
   const QString anterior = vb::Trim(Celda(g, A::AuxUnidadAnt));
   if (U.compare(base, Qt::CaseInsensitive) != 0) {
-    if (anterior.compare(U, Qt::CaseInsensitive) != 0) ServiciosLineas::Actual().Unidades().ExpresaEnOtraUnidad(*this);
+    if (anterior.compare(U, Qt::CaseInsensitive) != 0) ExpresaEnOtraUnidad();
     return;
   }
   if (!anterior.isEmpty() && anterior.compare(U, Qt::CaseInsensitive) != 0) {
-    ServiciosLineas::Actual().Unidades().VuelveAUnidadBase(*this);
+    VuelveAUnidadBase();
     return;
   }
 
@@ -174,8 +174,6 @@ void FrmMvVentas::RefrescaTotalComprobante(bool Reducida) {
   Totales().MuestraImporte(Texto(total), &barra, &rotulo, QString());
 }
 
-void FrmMvVentas::CalculaUnidadesLinea(bool Flag) { ServiciosLineas::Actual().Unidades().CalculaUnidadesLinea(*this, Flag); }
-void FrmMvVentas::EquivalenciaUnidadRedondeo() { ServiciosLineas::Actual().Unidades().EquivalenciaUnidadRedondeo(*this); }
 
 void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, const QString&) {
   ui::FlexGrid& g = *MSFlexGrid2;

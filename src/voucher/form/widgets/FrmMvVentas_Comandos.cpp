@@ -10,8 +10,9 @@
 namespace voucher {
 
 void FrmMvVentas::UtilTql1_click(QString& Tag) {
-  // A command is never re-entered while it runs (the close it causes asks for CERRAR again).
-  if (Comprobante.ComandoEnCurso) return;
+  // A command is never re-entered while it runs (the close it causes asks for CERRAR again), and
+  // none starts while a confirmed field is being validated (its message box lets events run).
+  if (Comprobante.ComandoEnCurso || ValidacionEnCurso()) return;
   struct Guardia {
     bool& f;
     explicit Guardia(bool& b) : f(b) { f = true; }

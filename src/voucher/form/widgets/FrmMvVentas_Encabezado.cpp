@@ -285,10 +285,6 @@ void FrmMvVentas::ConectaEncabezado() {
 
 // ---- header events: the voucher header's subsystem fills them.
 
-void FrmMvVentas::CmbMoneda_Click() {}
-void FrmMvVentas::CmbMoneda_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::CmbMoneda_KeyPress(int& KeyAscii) {}
-void FrmMvVentas::CmbMoneda_Validate(bool& Cancel) {}
 void FrmMvVentas::txtReparto_GotFocus() {
   CampoActual = txtReparto;
   txtReparto->setStyleSheet(QStringLiteral("QLineEdit { background-color: rgb(0, 255, 255); }"));

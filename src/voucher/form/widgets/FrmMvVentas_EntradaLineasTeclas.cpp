@@ -151,8 +151,10 @@ void FrmMvVentas::TxtEdit2_KeyPress(int& KeyAscii) {
     return;
   }
   if (EsAritmetica(txtEdit2)) {
-    // The confirm key has already evaluated and validated a visible editor.
-    if (KeyAscii == kEnter && !txtEdit2->isHidden()) EvaluaAritmetica(Formulas(), txtEdit2);
+    // The confirm key has already evaluated and validated a visible editor. An editor a refusal
+    // emptied stays empty: the next digits typed are the whole new value, not digits after "0,00".
+    if (KeyAscii == kEnter && !txtEdit2->isHidden() && !vb::Trim(txtEdit2->text()).isEmpty())
+      EvaluaAritmetica(Formulas(), txtEdit2);
     return;
   }
   util::FiltraTecla(txtEdit2, KeyAscii);
@@ -409,9 +411,7 @@ void FrmMvVentas::TxtAux1_GotFocus() {
 
 // ---------------------------------------------------------------- routines built with the line panels
 
-void FrmMvVentas::PideBLKG() {}
 void FrmMvVentas::MuestraMarca() { ServiciosArticulo::Actual().MuestraMarca(*this); }
 void FrmMvVentas::MostrarMarcaCodArtProv(const QString& Codigo) { (void)Codigo; }
-void FrmMvVentas::EquivalenciaCelda() {}
 
 }  // namespace voucher

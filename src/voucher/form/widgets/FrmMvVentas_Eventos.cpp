@@ -1,6 +1,7 @@
 // FrmMvVentas, the window's own events: activation, the point-of-sale look, the close query,
 // the help page on F1 and the key preview that maps the function keys before the focused
 // control sees them.
+#include <QApplication>
 #include <QCheckBox>
 #include <QLineEdit>
 #include <QPushButton>
@@ -26,6 +27,7 @@ namespace voucher {
 
 namespace {
 constexpr int kF1 = 112, kF2 = 113, kF5 = 116, kF6 = 117, kF7 = 118, kF8 = 119, kF9 = 120, kF11 = 122, kF12 = 123;
+constexpr int kEsc = 27;
 // The close query's reasons: the close box or system menu, and the program's own code.
 constexpr int kCierreControl = 0, kCierreCodigo = 1;
 }  // namespace
@@ -146,6 +148,13 @@ void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {
   if (KeyCode == kF6 || KeyCode == kF7 || KeyCode == kF8 || KeyCode == kF9 || KeyCode == kF12) return;
   if (KeyCode == kF2) return;
   if (KeyCode == kF11 && (Shift == 0 || Shift == ui::vbShiftMask)) return;
+  // An open cell editor keeps its Esc: it closes the editor and leaves the cell as it was.
+  if (KeyCode == kEsc) {
+    QWidget* foco = QApplication::focusWidget();
+    for (QLineEdit* editor : {TxtEdit, txtEdit2, txtEdit3}) {
+      if (editor && editor == foco && editor->isVisible()) return;
+    }
+  }
   const bool busqueda1 = BusquedaCodigo1->isVisible();
   const bool busqueda2 = BusquedaCodigo2->isVisible();
   // F5 is the bar's lookup command (CONSULTAR) on the field that last had the focus; the text
@@ -154,6 +163,11 @@ void FrmMvVentas::Form_KeyDown(int& KeyCode, int Shift) {
     KeyCode = 0;
     CmdConsultar();  // the command ends quietly on its own failures
   };
+  // While a confirmed field is being validated the bar's lookup waits: it would validate again.
+  if (KeyCode == kF5 && ValidacionEnCurso()) {
+    KeyCode = 0;
+    return;
+  }
   if (!busqueda1 && !busqueda2) {
     if (KeyCode == kF5) {
       consultar();

@@ -401,8 +401,7 @@ void FrmMvVentas::Form_Load() {
       [&] {
         m.ConfirmaPrecio = CfgSi(QStringLiteral("ConfirmaPrecio"));
         LblUneg->setText(ModGlobal::Estado().UnidadNegocioActual);
-        QString resultado;
-        CargarDescUnegocio(m.SucursalActual, resultado);
+        CargarDescUnegocio(m.SucursalActual);
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo CargarDescUnegocio"));
         return true;
       },

@@ -388,9 +388,6 @@ void FrmMvVentas::CmdCerrarAux_Click() {}
 void FrmMvVentas::TxtMarca_Nombre_KeyDown(int& KeyCode, int Shift) {}
 void FrmMvVentas::TxtMarca_CodArtProv_KeyDown(int& KeyCode, int Shift) {}
 void FrmMvVentas::CmdAceptarMarca_Click() {}
-void FrmMvVentas::txtBlKG_GotFocus(int Index) {}
-void FrmMvVentas::txtBlKG_LostFocus(int Index) {}
-void FrmMvVentas::txtBlKG_KeyPress(int Index, int& KeyAscii) {}
 void FrmMvVentas::CMDOK_Click() {}
 void FrmMvVentas::chkDatosImg_Click() {}
 void FrmMvVentas::ChkMarca_Click() {}

@@ -1,14 +1,11 @@
 // Routines of FrmMvVentas that the start-up calls and that other parts of the window will define
-// (the business unit's description, the grids' column widths, the currency and its rate, the
-// start-parameter modes of orders, delivery notes and automatic vouchers). Until they land these
-// bodies do nothing.
+// (the grids' column widths, the start-parameter modes of orders, delivery notes and automatic
+// vouchers). Until they land these bodies do nothing.
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
 
-void FrmMvVentas::CargarDescUnegocio(const QString&, QString&) {}
 void FrmMvVentas::CargaAnchoColumnas() {}
-void FrmMvVentas::CargaMonedaCotizacion() {}
 void FrmMvVentas::ModificacionPedidosInicio(bool) {}
 void FrmMvVentas::RemitoDesdePedidoInicio() {}
 void FrmMvVentas::AutoCptesInicio() {}

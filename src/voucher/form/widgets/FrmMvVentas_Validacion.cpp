@@ -120,10 +120,14 @@ void FrmMvVentas::CampoValida(QWidget* control) {
             fin = ValidaCodigoCampo(v);
           } else if (Igual(c, "AP_SUCURSAL") || Igual(c, "AP_NUMERO") || Igual(c, "AP_LETRA")) {
             fin = RamaAplicacion(v);
+          } else if (EsRamaFechaNumero(c)) {
+            fin = RamaFechaNumero(v);
           } else if (EsCampoArticulo(c)) {
             fin = RamaCeldaArticulo(v);
           } else if (EsCampoTareaConcepto(c)) {
             fin = RamaCeldaTareaConcepto(v);
+          } else if (EsCampoUnidad(c)) {
+            fin = RamaUnidades(v);
           }
           return true;
         },

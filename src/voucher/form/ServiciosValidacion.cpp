@@ -1,0 +1,87 @@
+#include "voucher/form/ServiciosValidacion.h"
+
+#include "data/DB_Dll.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ado/Recordset.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+
+namespace voucher {
+
+ServiciosValidacion::~ServiciosValidacion() = default;
+
+bool ServiciosValidacion::ValidaReparto(const QString& codigo, QString& mensaje, bool& error, std::int16_t& idReparto) {
+  error = false;
+  const QString c = vb::Trim(codigo);
+  if (c.isEmpty()) return true;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT IDCOMPROBANTE FROM MV_VIAJES with(nolock) WHERE IDCOMPROBANTE = ") + db.SQLValue(c) +
+                      QStringLiteral(" AND TC = 'VJ' AND ISNULL(ANULADA, 0) = 0"),
+                  rs);
+  const bool hay = maestros::HayFila(rs);
+  db.CierraRecordset(rs);
+  if (!hay) {
+    error = true;
+    mensaje = QStringLiteral("El reparto informado es inexistente o se encuentra finalizado!!!");
+    return false;
+  }
+  idReparto = c.length() == 13 ? 0 : static_cast<std::int16_t>(util::TextoANumero(c));
+  return true;
+}
+
+bool ServiciosValidacion::AnulacionCompleta(const QString&, const QString&, const QString&, const QString&) {
+  return false;
+}
+
+bool ServiciosValidacion::GeneraFacturaEnBaseAOtra(const QString&, const QString&, const QString&, const QString&,
+                                                   const QString&) {
+  return false;
+}
+
+void ServiciosValidacion::RenumeraPorElectronica(FrmMvVentas&, const QString&, const QString&, const QString&,
+                                                 const QString&) {}
+
+void ServiciosValidacion::ValidacionesNotasPedidos(FrmMvVentas&, QString&) {}
+
+void ServiciosValidacion::ModificacionPedidos(FrmMvVentas&, const QString&, const QString&, const QString&,
+                                              const QString&, ado::Recordset&, QString&) {}
+
+void ServiciosValidacion::RecargaComprobante(FrmMvVentas&, const QString&, const QString&, ado::Recordset&) {}
+
+// The cash register keeps no close rows in this schema yet: every box is open.
+QString ServiciosValidacion::EstadoCaja(const QString&, const QString&) { return QStringLiteral("Abierto"); }
+
+QString ServiciosValidacion::ObtieneImpresoraComprobante(const QString&, const QString&) { return QString(); }
+
+void ServiciosValidacion::ConfiguraImpresoraCpte(const QString&, const QString&) {}
+
+QString ServiciosValidacion::ConsultaNumeroFiscal(const QString&, const QString&, QString&, QString&) { return QString(); }
+
+void ServiciosValidacion::ClienteEventual(DatosClienteEventual& datos) { datos.Aceptar = false; }
+
+namespace {
+struct Registro {
+  ServiciosValidacion propio;
+  ServiciosValidacion* actual = nullptr;
+};
+Registro& ElRegistro() {
+  static Registro r;
+  return r;
+}
+}  // namespace
+
+ServiciosValidacion& ServiciosValidacion::Actual() {
+  Registro& r = ElRegistro();
+  return r.actual ? *r.actual : r.propio;
+}
+
+ServiciosValidacion* ServiciosValidacion::Instalar(ServiciosValidacion* servicios) {
+  Registro& r = ElRegistro();
+  ServiciosValidacion* antes = r.actual;
+  r.actual = servicios;
+  return antes;
+}
+
+}  // namespace voucher

@@ -1,0 +1,75 @@
+#pragma once
+// What the header checks of the voucher key, the date and the business unit reach of parts of the
+// program built apart: the deliveries and the full deletion of a stored voucher (pending-voucher
+// write-back), the copy of a stored invoice to another point of sale (renumbering), the
+// renumbering of a stored electronic invoice, the order checks, the cash-box state (cash
+// register), the print destination and the fiscal printer's number (printing), the header copy
+// of a stored voucher, and the occasional-customer window. Each later part installs its own; the
+// built-in one answers as a workstation without them: deliveries and cash boxes read as their
+// tables say, no deletion or copy done, no print destination, the fiscal number left as passed,
+// the occasional-customer window closed without accepting.
+#include <QMap>
+#include <QString>
+#include <cstdint>
+
+namespace ado {
+class Recordset;
+}
+
+namespace voucher {
+
+class FrmMvVentas;
+
+// The fields handed to the occasional-customer window and read back from it (by DataField,
+// upper case), its input and its two outputs.
+struct DatosClienteEventual {
+  bool esCliente = true;
+  bool consultaPadron = false;  // run the tax-id lookup (CmdValidaCuit) before the window shows
+  QMap<QString, QString> campos;
+  bool Aceptar = false;
+  QString gCodigo;
+};
+
+class ServiciosValidacion {
+ public:
+  virtual ~ServiciosValidacion();
+
+  // FrmMvVentas.ValidaReparto: clears `error`; a non-empty code must name an open delivery of
+  // MV_VIAJES (`idReparto` its number, 0 for a 13-character code); true unless refused.
+  virtual bool ValidaReparto(const QString& codigo, QString& mensaje, bool& error, std::int16_t& idReparto);
+  // FrmMvVentas.AnulacionCompleta: deletes the stored voucher with all its rows, on the main
+  // connection inside the caller's transaction; false when it could not.
+  virtual bool AnulacionCompleta(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra);
+  // FrmRenumera.GeneraFacturaEnBaseAOtra: moves the stored voucher to `sucursalNueva`.
+  virtual bool GeneraFacturaEnBaseAOtra(const QString& tc, const QString& sucursal, const QString& numero,
+                                        const QString& letra, const QString& sucursalNueva);
+  // FrmMvVentas.RenumeraPorElectronica: offers to renumber the stored electronic invoice.
+  virtual void RenumeraPorElectronica(FrmMvVentas& ventana, const QString& tc, const QString& sucursal,
+                                      const QString& numero, const QString& letra);
+  // FrmMvVentas.ValidacionesNotasPedidos: an order already applied becomes view-only.
+  virtual void ValidacionesNotasPedidos(FrmMvVentas& ventana, QString& mensaje);
+  // FrmMvVentas.ModificacionPedidos: the stored order into the window for editing.
+  virtual void ModificacionPedidos(FrmMvVentas& ventana, const QString& tc, const QString& sucursal,
+                                   const QString& numero, const QString& letra, ado::Recordset& cabecera,
+                                   QString& mensaje);
+  // The stored voucher into the window (grids and header) for editing.
+  virtual void RecargaComprobante(FrmMvVentas& ventana, const QString& tc, const QString& idComprobante,
+                                  ado::Recordset& cabecera);
+  // CierreAperturaCaja.EstadoCaja: "Abierto" or "Cerrado" for the cash box at the date.
+  virtual QString EstadoCaja(const QString& caja, const QString& fecha);
+  // ModGlobal.ObtieneImpresoraComprobante: the print destination of the type and letter ("" none;
+  // one that begins "Controlador Fiscal:" is the fiscal controller).
+  virtual QString ObtieneImpresoraComprobante(const QString& tc, const QString& letra);
+  // ModGlobal.ConfiguraImpresoraCpte.
+  virtual void ConfiguraImpresoraCpte(const QString& tc, const QString& letra);
+  // Stuff_PrnFiscal.ConsultaNumeroFiscal: the fiscal printer's point of sale and next number.
+  virtual QString ConsultaNumeroFiscal(const QString& tc, const QString& letra, QString& sucursal, QString& numero);
+  // FrmCliEventual shown modal.
+  virtual void ClienteEventual(DatosClienteEventual& datos);
+
+  // The one in use (the built-in one until one is installed); Instalar returns the one before.
+  static ServiciosValidacion& Actual();
+  static ServiciosValidacion* Instalar(ServiciosValidacion* servicios);
+};
+
+}  // namespace voucher

@@ -1,0 +1,64 @@
+// FrmMvVentas: the currency list of the header applied to the voucher. A change of currency with
+// lines entered asks before the article lines are priced again; a "No" puts the list back.
+#include <QComboBox>
+#include <QLabel>
+
+#include "common/format/ListasGrillas.h"
+#include "lookup/maestros/Cotizaciones.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+void FrmMvVentas::CargaMonedaCotizacion() {
+  EstadoComprobante& c = Comprobante;
+  c.MonedaCpte = QString::number(CmbMoneda->currentIndex() + 1);
+  if (!ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
+    c.MonedaAnterior = c.MonedaCpte;
+  } else if (!vb::Trim(c.MonedaAnterior).isEmpty() && vb::Trim(c.MonedaAnterior) != vb::Trim(c.MonedaCpte)) {
+    const int respuesta = ui::Operador::Actual().MsgBox(
+        QStringLiteral("Al cambiar la moneda el sistema debe recalcular todos los precios, esta seguro de continuar?"),
+        ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!"));
+    if (respuesta != ui::vbYes) {
+      c.MonedaCpte = c.MonedaAnterior;
+      // The list's own event finds the currency unchanged and asks nothing.
+      CmbMoneda->setCurrentIndex(static_cast<int>(util::TextoANumero(c.MonedaAnterior)) - 1);
+      return;
+    }
+    cabecera::ServiciosCabecera::Actual().TotalizarDetalleArticulos(
+        !c.RecalculandoLineas, static_cast<int>(util::TextoANumero(TextoCampo(QStringLiteral("ClasePr")))),
+        util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IdLista"))), 4));
+    c.MonedaAnterior = c.MonedaCpte;
+  }
+  if (LblDestinoDefault->text().left(28) == QLatin1String("Destino: Controlador Fiscal:") &&
+      util::TextoANumero(c.MonedaCpte) > 1) {
+    ui::Operador::Actual().MsgBox(
+        QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, debera elegir la moneda Pesos"),
+        ui::vbInformation, QStringLiteral("Aviso al operador"));
+  }
+  QString moneda = QString::number(CmbMoneda->currentIndex() + 1);
+  QString fecha = TextoCampo(QStringLiteral("fecha"));
+  c.CotizacionCpte = ModGlobal::ObtieneCotizacion(moneda, fecha);
+  CmbMoneda->setToolTip(QStringLiteral("Imprime equivalencia en la moneda seleccionada, Cotizacion: ") +
+                        vb::CStr(vb::Variant(c.CotizacionCpte)));
+  c.MonedaCpte = vb::Trim(QString::number(CmbMoneda->currentIndex() + 1));
+}
+
+void FrmMvVentas::CmbMoneda_Click() { CargaMonedaCotizacion(); }
+
+void FrmMvVentas::CmbMoneda_Validate(bool& /*Cancel*/) { CargaMonedaCotizacion(); }
+
+void FrmMvVentas::CmbMoneda_KeyDown(int& /*KeyCode*/, int /*Shift*/) {}
+
+void FrmMvVentas::CmbMoneda_KeyPress(int& /*KeyAscii*/) {
+  // Typing in the list leaves it for the article lines (nothing to do when the grid is hidden).
+  if (VistaMSFlexGrid2 && VistaMSFlexGrid2->isVisible() && VistaMSFlexGrid2->isEnabled()) VistaMSFlexGrid2->setFocus();
+}
+
+}  // namespace voucher

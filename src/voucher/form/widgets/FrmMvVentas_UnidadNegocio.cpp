@@ -1,0 +1,261 @@
+// FrmMvVentas: the business unit of a point of sale under the header and the voucher numbered
+// again for it, the next free customer code under a title of the chart of accounts, the change of
+// business unit, point of sale and cash box, the change of user, and the occasional customer
+// found by its tax id.
+#include <QApplication>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+#include "session/Empresa.h"
+#include "session/Errores.h"
+#include "session/ModGlobal.h"
+#include "session/widgets/FrmUnegocio.h"
+#include "session/widgets/Frm_LoginV.h"
+#include "voucher/engine/ast.h"
+#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+
+bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+// The voucher letters that name a column of the books.
+bool EsLetraLibro(const QString& letra) {
+  return letra.size() == 1 && QStringLiteral("ABCEMRX").contains(letra.at(0).toUpper());
+}
+
+}  // namespace
+
+// ---- the business unit of the point of sale
+
+void FrmMvVentas::CargarDescUnegocio(const QString& PuntoVenta) {
+  if (PuntoVenta.isEmpty()) {
+    LblDescPDV->setText(QStringLiteral("..."));
+    return;
+  }
+  QString letra = TextoCampo(QStringLiteral("LETRA"));
+  const QString base = FNTC();
+  if (letra.isEmpty()) {
+    if (Igual(base, "FC") || Igual(base, "NC") || Igual(base, "ND") || Igual(base, "TKFC")) {
+      letra = QStringLiteral("A");
+    } else if (Igual(base, "TK") || Igual(base, "FP")) {
+      letra = QStringLiteral("X");
+    }
+  }
+  // The letter only names the column of the books; anything else finds no book.
+  if (!EsLetraLibro(vb::Trim(letra))) {
+    LblDescPDV->setText(QStringLiteral("..."));
+    return;
+  }
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT Unegocio FROM V_TA_CPTE WHERE CODIGO=") + db.SQLValue(base) + QStringLiteral(" AND ") +
+                      vb::Trim(letra).toUpper() + QStringLiteral("_SUC_DEFAULT=") + db.SQLValue(PuntoVenta),
+                  rs);
+  if (!maestros::HayFila(rs)) {
+    db.CierraRecordset(rs);
+    LblDescPDV->setText(QStringLiteral("..."));
+    return;
+  }
+  const QString unidad = vb::Trim(maestros::Campo(rs, QStringLiteral("Unegocio")));
+  db.CierraRecordset(rs);
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT Descripcion FROM V_TA_UNIDADNEGOCIO with(nolock) WHERE LTRIM(RTRIM(Codigo)) = ") +
+                      db.SQLValue(unidad),
+                  rs);
+  LblDescPDV->setText(maestros::HayFila(rs) ? maestros::Campo(rs, QStringLiteral("Descripcion")) : QString());
+  db.CierraRecordset(rs);
+  LblDescPDV->repaint();
+  AsignarNumeroComprobante(false);
+}
+
+// ---- the next customer code under a title
+
+QString FrmMvVentas::UltimoClienteProveedor(const QString& Titulo) {
+  QString resultado;
+  int largoTitulo = 0, largoCodigo = 0;
+  QString maximo;
+  const QString titulo = vb::Trim(Titulo);
+  data::CorrerPasos(
+      {[&] {
+         ast::DigitosPlanCuentas();
+         ast::PosicionesPlanCuentas();
+         return true;
+       },
+       [&] {
+         const ast::NivelesPlanCuentas& n = ast::Niveles();
+         largoTitulo = static_cast<int>(titulo.length());
+         if (n.DigitosCapitulo == 0 || n.DigitosSubCapitulo == 0) {
+           largoCodigo = 0;
+         } else if (n.DigitosRubro == 0) {
+           largoCodigo = n.PosicionSubCapitulo;
+         } else if (n.DigitosSubRubro == 0) {
+           largoCodigo = n.PosicionRubro;
+         } else if (n.DigitosCuenta == 0) {
+           largoCodigo = n.PosicionSubRubro;
+         } else if (n.DigitosSubCuenta == 0) {
+           largoCodigo = n.PosicionCuenta;
+         } else {
+           largoCodigo = n.PosicionSubCuenta;
+         }
+         return true;
+       },
+       [&] {
+         data::DB_Dll& db = maestros::Principal();
+         ado::Recordset rs;
+         maestros::Abrir(db,
+                         QStringLiteral("SELECT MAX(CODIGO) AS CODIGO FROM VT_CLIENTES  with(nolock) WHERE CODIGO LIKE ") +
+                             db.SQLValue(titulo + QStringLiteral("%")),
+                         rs);
+         maximo = maestros::HayFila(rs) ? vb::Trim(maestros::Campo(rs, QStringLiteral("CODIGO"))) : QString();
+         db.CierraRecordset(rs);
+         return true;
+       },
+       [&] {
+         const QString resto = maximo.mid(largoTitulo);
+         int fin = 0;
+         while (fin < resto.size() && resto.at(fin).isDigit()) ++fin;
+         const qlonglong siguiente = (fin > 0 ? resto.left(fin).toLongLong() : 0) + 1;
+         // A width below zero (a title longer than the code) writes the number as it is.
+         resultado = titulo + QString::number(siguiente).rightJustified(std::max(0, largoCodigo - largoTitulo), QLatin1Char('0'));
+         return true;
+       }},
+      ModGlobal::ManejadorError(QStringLiteral("UltimoClienteProveedor")));
+  return resultado;
+}
+
+// ---- business unit, point of sale and cash box
+
+void FrmMvVentas::CambiaUnidadNegocio() {
+  auto& sesion = ModGlobal::Estado();
+  // Every step is best effort: a failing one is passed over and the next one runs.
+  session::FrmUnegocio elegir(this);
+  QString puntoVenta;
+  data::IgnoraErrores([&] {
+    elegir.TCpte = FNTC();
+    elegir.eFAC = Inicio.ModoFacturaElectronica;
+  });
+  data::IgnoraErrores([&] {
+    elegir.Form_Load();
+    elegir.CboPDV->setCurrentText(TextoCampo(QStringLiteral("SUCURSAL")));
+  });
+  data::IgnoraErrores([&] { elegir.Mostrar(); });
+  data::IgnoraErrores([&] { puntoVenta = vb::Trim(elegir.CboPDV->currentText()); });
+  data::IgnoraErrores([&] { sesion.UnidadNegocioActual = vb::Trim(sesion.UnidadNegocioActual).rightJustified(4, QLatin1Char(' ')); });
+  data::IgnoraErrores([&] {
+    QString razon, cuit, inicio, iibb, condicion, pv, domicilio;
+    ModGlobal::DatosEmpresaUnidadNegocio(sesion.UnidadNegocioActual, razon, cuit, inicio, iibb, condicion, pv, domicilio);
+    Comprobante.CondIvaEmpresa = condicion;
+  });
+  data::IgnoraErrores([&] {
+    Totales().mUnegocio = sesion.UnidadNegocioActual;
+    LblUneg->setText(sesion.UnidadNegocioActual);
+  });
+  data::IgnoraErrores([&] {
+    if (vb::Trim(TextoCampo(QStringLiteral("SUCURSAL"))).compare(puntoVenta, Qt::CaseInsensitive) != 0) {
+      PoneCampo(QStringLiteral("SUCURSAL"), puntoVenta);
+    }
+  });
+  data::IgnoraErrores([&] {
+    Inicio.PuntoVentaCpte = TextoCampo(QStringLiteral("SUCURSAL"));
+    PuntoVentaElegido = Inicio.PuntoVentaCpte;
+  });
+  data::IgnoraErrores([&] { CargarDescUnegocio(TextoCampo(QStringLiteral("SUCURSAL"))); });
+  data::IgnoraErrores([&] { VerificarListaPorGrupo(); });
+  data::IgnoraErrores([&] {
+    const QString grupo = vb::Trim(Inicio.ListaPorGrupo);
+    if (TextoCampo(QStringLiteral("IdLista")).isEmpty() && !grupo.isEmpty()) {
+      PoneCampo(QStringLiteral("IdLista"), grupo);
+      Campo(QStringLiteral("IdLista"))->setToolTip(QStringLiteral("LISTA DE GRUPO POR UNIDAD DE NEGOCIO"));
+    }
+  });
+}
+
+void FrmMvVentas::CambiaUsuario() {
+  session::Frm_LoginV login(this);
+  login.Mostrar();
+  DatosUsuario();
+}
+
+// ---- the occasional customer by tax id
+
+void FrmMvVentas::ClienteAfip() {
+  DatosClienteEventual d;
+  // Every step is best effort: a failing one is passed over and the next one runs.
+  data::IgnoraErrores([&] {
+    d.esCliente = true;
+    d.campos[QStringLiteral("CONTACTO")] = TextoCampo(QStringLiteral("Nombre"));
+    d.campos[QStringLiteral("CALLE")] = TextoCampo(QStringLiteral("DOMICILIO"));
+    d.campos[QStringLiteral("LOCALIDAD")] = TextoCampo(QStringLiteral("LOCALIDAD"));
+    d.campos[QStringLiteral("IVA")] = QStringLiteral("1");
+    d.campos[QStringLiteral("DOCUMENTOTIPO")] = TextoCampo(QStringLiteral("DOCUMENTOTIPO"));
+    d.campos[QStringLiteral("NUMERO_DOCUMENTO")] = TextoCampo(QStringLiteral("DOCUMENTONUMERO"));
+    d.campos[QStringLiteral("CPOSTAL")] = TextoCampo(QStringLiteral("CODIGOPOSTAL"));
+  });
+  data::IgnoraErrores([&] {
+    bool esNumero = false;
+    const double tipo = vb::Trim(TextoCampo(QStringLiteral("DOCUMENTOTIPO"))).toDouble(&esNumero);
+    d.consultaPadron = !(esNumero && tipo <= 5);
+  });
+  data::IgnoraErrores([&] { ServiciosValidacion::Actual().ClienteEventual(d); });
+  if (!d.Aceptar) {
+    data::IgnoraErrores([&] {
+      PoneCampo(QStringLiteral("CUENTA"), QString());
+      if (QLineEdit* cuenta = Campo(QStringLiteral("CUENTA")); cuenta && cuenta->isVisible()) cuenta->setFocus();
+    });
+    return;
+  }
+  data::IgnoraErrores([&] {
+    const QString cf = vb::Trim(ModGlobal::Cfg(QStringLiteral("CuentaConsunmidorFinal")));
+    if (!cf.isEmpty()) {
+      PoneCampo(QStringLiteral("CUENTA"), cf);
+      CampoValida(Campo(QStringLiteral("CUENTA")));
+    }
+  });
+  data::IgnoraErrores([&] {
+    // Read first: writing the other boxes may clear it.
+    const QString postal = TextoCampo(QStringLiteral("CODIGOPOSTAL"));
+    const auto valor = [&](const char* campo, const QString& siVacio) {
+      const QString t = d.campos.value(QString::fromLatin1(campo));
+      return t.isEmpty() ? siVacio : t;
+    };
+    PoneCampo(QStringLiteral("Nombre"), valor("CONTACTO", QStringLiteral(".")));
+    PoneCampo(QStringLiteral("DOMICILIO"), valor("CALLE", QStringLiteral(".")));
+    PoneCampo(QStringLiteral("LOCALIDAD"), valor("LOCALIDAD", QStringLiteral(".")));
+    PoneCampo(QStringLiteral("CONDICIONIVA"), valor("IVA", QStringLiteral("1")));
+    PoneCampo(QStringLiteral("DOCUMENTONUMERO"), valor("NUMERO_DOCUMENTO", QStringLiteral("99999999995")));
+    PoneCampo(QStringLiteral("DOCUMENTOTIPO"), valor("DOCUMENTOTIPO", QStringLiteral("3")));
+    PoneCampo(QStringLiteral("CODIGOPOSTAL"), valor("CPOSTAL", postal));
+  });
+  data::IgnoraErrores([&] {
+    if (!d.gCodigo.isEmpty()) {
+      PoneCampo(QStringLiteral("CUENTA"), d.gCodigo);
+      CampoValida(Campo(QStringLiteral("CUENTA")));
+      return;
+    }
+    if (QLineEdit* rama = Campo(QStringLiteral("SucursalCuenta")); rama && rama->isVisible() && rama->isEnabled()) {
+      rama->setFocus();
+    }
+    const auto defecto = [](const char* clave) {
+      const QString t = ModGlobal::Cfg(QString::fromLatin1(clave));
+      return t.isEmpty() ? QStringLiteral(" ") : t;
+    };
+    PoneCampo(QStringLiteral("IDLISTA"), defecto("GOUR_LISTAPR"));
+    PoneCampo(QStringLiteral("CLASEPR"), defecto("ClaseDePrecioDefault"));
+    PoneCampo(QStringLiteral("IdMotivoVta"), defecto("MotivoVentasDefault"));
+    PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), defecto("CondicionVentaDefault"));
+  });
+  data::IgnoraErrores([&] { AsignarNumeroComprobante(false); });
+  data::IgnoraErrores([&] { CampoValida(Campo(QStringLiteral("CONDICIONIVA"))); });
+}
+
+}  // namespace voucher
