@@ -68,3 +68,8 @@ INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TITULO) VALUES ('4.1.
 -- The names of the price classes (the price-class field's lookup and label).
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'NOM_PCLASE1', 'PUBLICO', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'NOM_PCLASE2', 'GREMIO', '', 0);
+
+-- Imputable accounts for other-concept lines: a freight charge and a gross-income withholding
+-- (its payment-means code RB: the concept carries no VAT).
+INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TITULO) VALUES ('4.1.09', 'FLETES', 'FLETES', 0);
+INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TITULO, MEDIODEPAGO) VALUES ('2.1.09', 'RETENCION IIBB', 'RETENCION IIBB', 0, 'RB');

@@ -51,3 +51,9 @@ INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PREC
   VALUES ('                       10', '   1', 'V', 6000, 10000, 9500, '1', 0, 0, 0, 21);
 INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
   VALUES ('                       10', '   2', 'V', 6000, 12100, 11495, '1', 0, 0, 1, 21);
+
+-- A task priced by the hour per price class (class 0 its cost), booked to its own account,
+-- with notes and an estimate of an hour and a half for new lines.
+INSERT INTO V_TA_TAREAS (IDTAREA, DESCRIPCION, Exento, MODIFICAVALOR, PRECIO, ValorHora, ValorHora2, ValorHora3, Costo,
+                         CuentaContable, TasaIVA, descripcionadicional, HorasEstimadas, pidedatosadic)
+  VALUES ('   3', 'INSTALACION (HORA)', 0, 1, 10000, 10000, 9000, 8000, 6000, '4.1.01', 21, 'INCLUYE TRASLADO', 90, 0);

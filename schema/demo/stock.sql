@@ -27,3 +27,10 @@ INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, ES, X_SU
   SELECT 'PE', 1, 'CONSUMO DE INSUMOS', 'Stock', 'X', 'S', '0001', 1, 99999999, 1 WHERE NOT EXISTS (SELECT 1 FROM V_TA_CPTE WHERE CODIGO = 'PE');
 INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO)
   SELECT 'CMV', 1, 'COSTO DE MERCADERIA VENDIDA', 'Contabilidad', 'X', '0001', 1, 99999999, 1 WHERE NOT EXISTS (SELECT 1 FROM V_TA_CPTE WHERE CODIGO = 'CMV');
+
+-- Minimum and maximum stock per deposit: article 1 below its minimum in deposit 1 (120 on
+-- hand), article 2 with a summer season of its own values.
+INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo, DDMM_DESDE, DDMM_HASTA, Minimo_DDMM, Maximo_DDMM)
+  VALUES ('                        1', '   1', 150, 500, NULL, NULL, NULL, NULL);
+INSERT INTO V_TA_DEPOSITO_MM (idarticulo, iddeposito, Minimo, Maximo, DDMM_DESDE, DDMM_HASTA, Minimo_DDMM, Maximo_DDMM)
+  VALUES ('                        2', '   1', 10, 100, '01/06', '31/08', 40, 200);

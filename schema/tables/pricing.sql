@@ -66,6 +66,23 @@ CREATE TABLE V_TA_TAREAS (
   Exento        BIT          NULL,
   MODIFICAVALOR BIT          NOT NULL DEFAULT (0),
   PRECIO        MONEY        NULL,
+  -- The hourly value by price class (ValorHora for class 1, ValorHora2..8, Costo for class 0),
+  -- the account it is booked to, its VAT rate (0: the general rate), the notes a new line takes,
+  -- the estimated minutes a line starts with and whether it asks for the additional data.
+  ValorHora     MONEY        NULL,
+  ValorHora2    MONEY        NULL,
+  ValorHora3    MONEY        NULL,
+  ValorHora4    MONEY        NULL,
+  ValorHora5    MONEY        NULL,
+  ValorHora6    MONEY        NULL,
+  ValorHora7    MONEY        NULL,
+  ValorHora8    MONEY        NULL,
+  Costo         MONEY        NULL,
+  CuentaContable VARCHAR(20) NULL,
+  TasaIVA       DECIMAL(9,4) NULL,
+  descripcionadicional VARCHAR(255) NULL,
+  HorasEstimadas INT         NULL,
+  pidedatosadic BIT          NULL,
   CONSTRAINT PK_V_TA_TAREAS PRIMARY KEY (IDTAREA)
 );
 

@@ -30,6 +30,7 @@
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/payment/ServiciosPago.h"
 
@@ -75,6 +76,7 @@ void ReiniciaServicios() {
   voucher::ServiciosMenus::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
+  voucher::ServiciosTareas::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
 }
 

@@ -14,6 +14,7 @@
 // FlexGridView, the toolbars Toolbar models shown by ToolbarView (the models are what the window's
 // code and the engines read and write).
 #include <QPointer>
+#include <QImage>
 #include <QString>
 #include <cstdint>
 #include <QWidget>
@@ -668,6 +669,58 @@ class FrmMvVentas : public QWidget {
   FinRama RamaCantidad(LlamadaValidacion& v);    // "CANTIDAD"
   FinRama RamaArtImporte(LlamadaValidacion& v);  // "ARTIMPORTE"
   FinRama RamaNumericas(LlamadaValidacion& v);   // "PorcDtoArticulo", "Importe_Ud", "Impuestos", "ITC", "LARGO", "Espesor", "Ancho"
+  // --- tasks, concepts and panels
+  // The branches of CampoValida for the task cells ("IDTAREA", "HORASESTIMADAS", "VALORHORA";
+  // FrmMvVentas_Tareas.cpp) and the other-concept cells ("OCDESCRIPCION", "OCIMPORTESINIVA",
+  // "OCIMPORTE"; FrmMvVentas_Conceptos.cpp).
+  static bool EsCampoTareaConcepto(const QString& Campo);
+  FinRama RamaCeldaTareaConcepto(LlamadaValidacion& v);  // chooses one of the six below
+  FinRama RamaTarea(LlamadaValidacion& v);
+  FinRama RamaHoras(LlamadaValidacion& v);
+  FinRama RamaValorHora(LlamadaValidacion& v);
+  FinRama RamaConceptoDetalle(LlamadaValidacion& v);
+  FinRama RamaConceptoSinIva(LlamadaValidacion& v);
+  FinRama RamaConceptoImporte(LlamadaValidacion& v);
+  // Minutes of an hours text: "1:30" and "1.5" give 90, a text without digits 0.
+  static int MinutosDeHoras(const QString& Texto);
+  // The task's hourly value for the header's price class (CLASEPR "0" its cost, "1" to "8"
+  // ValorHora to ValorHora8, anything else ValorHora); an unreadable field keeps the value before.
+  vb::Currency ValorHoraT(ado::Recordset& Tarea);
+  // The task record into the current task row (description, price, account, exemption, rate, notes).
+  void DatosTarea(ado::Recordset& Tarea);
+  // The additional-data dialog of the task on the current row's notes, dates and technician.
+  void DatosAdic(const QString& CodigoTarea, ado::Recordset& Tarea);
+  // The current task or concept row totalled by the line letter of the header's condition.
+  void TotalizaFilaTarea(const QString& IdTarea);
+  void TotalizaFilaConcepto(const QString& CondicionIvaCliente);
+  // The header's re-totalling when the VAT condition changes: every task row validated again
+  // (RecalculandoLineas set), every concept's amount with VAT from its amount without VAT; both
+  // show the voucher total.
+  void TotalizarDetalleTareas();
+  void TotalizarDetalleOtrosConceptos(const QString& CondIvaEmpresa, const QString& CondIvaCliente);
+  // The automatic voucher being built holds pending additionals: no additional-data dialog.
+  bool SonAdicionales = false;
+  // The current article row's cell painted by the article's stock against its minimum in the
+  // row's deposit (V_TA_DEPOSITO_MM, the seasonal pair inside its season); the minimum and
+  // maximum kept in the row and the quantity in the base unit written (FrmMvVentas_Paneles.cpp).
+  void ValidaStockMinMaxDeposito(ui::FlexGrid& Grilla, bool& Flag);
+  // A stock-level colour setting as a cell colour: blank or 0 white; not a number, type mismatch.
+  static ui::OleColor ColorNivelStock(const vb::Variant& Nivel);
+  // The article picture over the company name (FrmMvVentas_Imagenes.cpp): the article's
+  // thumbnail ("thumbs3/<code>.bmp" in the images folder) fitted into PicLogo, or the company
+  // logo in PicEmpre when it has none; read again only when the article changes.
+  void MostrarImagen(const QString& Articulo);
+  void MostrarEmpresa();
+  // Draws the picture into the box shrunk to fit (proportions kept, never enlarged) and centred.
+  void Escalar_Imagen(const QImage& Imagen, QLabel* Caja);
+  static void AjustaImagenProporcional(float& Ancho, float& Alto, float& AnchoCaja, float& AltoCaja, float& AnchoFinal,
+                                       float& AltoFinal);
+  static void ReduceProporcional(float& Lado, float& Otro, float& Reduccion);
+  // The thumbnail file of the article; "" when the code could name a file outside the folder.
+  QString RutaThumbnail(const QString& Articulo) const;
+  QImage ImagenArticulo;  // imglogo: the article picture as loaded
+  QImage ImagenEmpresa;   // ImgEmpre: the company logo as loaded
+
   // The price working values of the call (its PreciosLinea), refreshed from the call's values.
   PreciosLinea& PreciosDeLlamada(LlamadaValidacion& v);
   // The re-pricing step of the article cells on the call's price values.

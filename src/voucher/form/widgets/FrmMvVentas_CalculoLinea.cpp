@@ -314,9 +314,9 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
     ventana->TotalizarDetalleArticulos(recalcula, clase, lista);
   }
   cabecera::ServiciosCabecera& Base() { return previo ? *previo : neutros; }
-  void TotalizarDetalleTareas() override { Base().TotalizarDetalleTareas(); }
+  void TotalizarDetalleTareas() override { ventana->TotalizarDetalleTareas(); }
   void TotalizarDetalleOtrosConceptos(const QString& a, const QString& b) override {
-    Base().TotalizarDetalleOtrosConceptos(a, b);
+    ventana->TotalizarDetalleOtrosConceptos(a, b);
   }
   bool FrmCliEventual(const QString& d) override { return Base().FrmCliEventual(d); }
   bool FiltroCptesVencidos(const QString& c) override { return Base().FiltroCptesVencidos(c); }

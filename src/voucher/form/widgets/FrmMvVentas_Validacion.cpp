@@ -124,6 +124,8 @@ void FrmMvVentas::CampoValida(QWidget* control) {
             fin = RamaFechaNumero(v);
           } else if (EsCampoArticulo(c)) {
             fin = RamaCeldaArticulo(v);
+          } else if (EsCampoTareaConcepto(c)) {
+            fin = RamaCeldaTareaConcepto(v);
           } else if (EsCampoUnidad(c)) {
             fin = RamaUnidades(v);
           }

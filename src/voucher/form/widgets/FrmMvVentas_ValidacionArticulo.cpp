@@ -82,7 +82,10 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
   const auto cierre = [&]() -> FinRama {
     ServiciosArticulo& s = ServiciosArticulo::Actual();
     if (chkDatosImg->isChecked()) s.CargarArticuloPanel(*this, codigo, recalculando);
-    if (Inicio.MostrarStockEnConsultas && !recalculando) s.ValidaStockMinMaxDeposito(*this, g, 0);
+    if (Inicio.MostrarStockEnConsultas && !recalculando) {
+      bool flag = false;
+      ValidaStockMinMaxDeposito(g, flag);
+    }
     const bool maderera = ModGlobal::Estado().Maderera;
     if (resuelto && !vb::Trim(codigo).isEmpty() && maderera && !recalculando) CampoValida4(articulo);
     if (!recalculando && resuelto) {
