@@ -16,6 +16,7 @@
 #include "platform/vb/Clock.h"
 #include "platform/vb/Conversion.h"
 #include "session/ModGlobal.h"
+#include "platform/ui/OperadorGuionado.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/form/ServiciosInicio.h"
@@ -354,6 +355,23 @@ TEST_P(FechaNumero, TheFiscalPrinterStepDecidesTheLetterAndTheKey) {
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000003"));
   EXPECT_TRUE(Valida("LETRA", QStringLiteral("B")));
   EXPECT_FALSE(w->Cabecera.DestinoFiscal);
+}
+
+// The account branch enters the same step: a final consumer chosen on a fiscal station takes
+// letter B and the controller's key.
+TEST_P(FechaNumero, TheAccountBranchEntersTheFiscalPrinterStep) {
+  inicio.fiscal = true;
+  validacion.destino = QStringLiteral("Controlador Fiscal: EPSON TM");
+  validacion.sucursalFiscal = QStringLiteral("3");
+  validacion.numeroFiscal = QStringLiteral("00000078");
+  w->CmbTC->setCurrentIndex(0);
+  puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+  Valida("CUENTA", QStringLiteral("1.3.0007"));  // not categorised: letter B
+  EXPECT_EQ(Campo("CONDICIONIVA").trimmed(), QStringLiteral("4"));
+  EXPECT_TRUE(w->Cabecera.DestinoFiscal) << UltimoMensaje().toStdString();
+  EXPECT_EQ(Campo("LETRA"), QStringLiteral("B"));
+  EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0003"));
+  EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000078"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, FechaNumero, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -348,6 +348,22 @@ FrmMvVentas::FinRama FrmMvVentas::AceptaCuenta(LlamadaValidacion& v) {
 FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
   cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
   const QString cuenta = vb::Trim(TXTFIELDS[0]->text());
+  // The fiscal printer's step of the number fields: the customer's VAT condition can change the
+  // letter, and a fiscal destination takes the key from the controller.
+  if (Igual(v.NombreCampo, "CUENTA")) {
+    bool sigue = true;
+    QString mensaje;
+    if (!v.Paso([&] {
+          sigue = PasoImpresoraFiscal(TextoCampo(QStringLiteral("SUCURSAL")), TextoCampo(QStringLiteral("NUMERO")), mensaje);
+        })) {
+      return FinRama::Error;
+    }
+    if (!sigue) {
+      v.MensajeValidacion = mensaje;
+      Comprobante.ErrorValidacion = true;
+      return FinRama::Error;
+    }
+  }
   if (Cabecera.AutoFacturaAdicionales && !Comprobante.RecalculandoLineas &&
       !v.Paso([&] { s.VerAutoFacturaAdicionales(cuenta); })) {
     return FinRama::Error;
