@@ -70,6 +70,29 @@ void NoEncontrada(ResultadoPadron& r) {
   r.AlicuotaDeRetencion = vb::Currency();
 }
 
+// The steps both searches open with: the file of the voucher's month (written back into
+// `archivo`), its presence (told when missing), the tax id without separators, the opening.
+std::vector<data::Paso> PasosDeApertura(QFile& f, bool& falta, QString& archivo, QString& cuit, const QDate& fecha,
+                                        QString (*nombre)(const QString&, const QDate&)) {
+  return {
+      [&, nombre] {
+        if (!fecha.isValid()) throw vb::VbError(13, QStringLiteral("No coinciden los tipos"));
+        archivo = nombre(archivo, fecha);
+        return true;
+      },
+      [&] {
+        falta = !Existe(archivo);
+        return !falta;
+      },
+      [&] {
+        cuit = SinSeparadores(cuit);
+        f.setFileName(archivo);
+        if (!f.open(QIODevice::ReadOnly)) throw vb::VbError(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
+        return true;
+      },
+  };
+}
+
 }  // namespace
 
 QString ArchivoPciaBsAs(const QString& carpeta, const QDate& fecha) {
@@ -96,24 +119,10 @@ int BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, const QD
   };
   auto cuitDe = [](const QByteArray& linea) { return Campo(linea, 30, 11); };
   bool falta = false;
-  const std::vector<data::Paso> pasos = {
+  std::vector<data::Paso> pasos = PasosDeApertura(f, falta, Archivo, CuitBuscado, fecha, &ArchivoPciaBsAs);
+  pasos.insert(pasos.end(), {
       [&] {
-        if (!fecha.isValid()) throw vb::VbError(13, QStringLiteral("No coinciden los tipos"));
-        Archivo = ArchivoPciaBsAs(Archivo, fecha);
-        return true;
-      },
-      [&] {
-        falta = !Existe(Archivo);
-        return !falta;
-      },
-      [&] {
-        CuitBuscado = SinSeparadores(CuitBuscado);
-        f.setFileName(Archivo);
-        if (!f.open(QIODevice::ReadOnly)) throw vb::VbError(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
         registros = Redondea(static_cast<double>(f.size()) / kRegistroPcia);
-        return true;
-      },
-      [&] {
         if (registros < 1) return true;
         const QByteArray primero = lee(1);
         if (Igual(CuitBuscado, QStringLiteral("ELPRIMERO")) || Igual(cuitDe(primero), CuitBuscado)) {
@@ -150,7 +159,7 @@ int BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, const QD
         else NoEncontrada(r);
         return true;
       },
-  };
+  });
   data::CorrerPasos(pasos, ModGlobal::ManejadorError(QStringLiteral("BuscaCuitPadronIIBBPciaBsAs")));
   if (falta) return 0;
   return hallada ? resultado : 0;
@@ -160,22 +169,8 @@ int BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, const QDate&
   QFile f;
   std::optional<QByteArray> hallada;
   bool falta = false;
-  const std::vector<data::Paso> pasos = {
-      [&] {
-        if (!fecha.isValid()) throw vb::VbError(13, QStringLiteral("No coinciden los tipos"));
-        Archivo = ArchivoAGIP(Archivo, fecha);
-        return true;
-      },
-      [&] {
-        falta = !Existe(Archivo);
-        return !falta;
-      },
-      [&] {
-        CuitBuscado = SinSeparadores(CuitBuscado);
-        f.setFileName(Archivo);
-        if (!f.open(QIODevice::ReadOnly)) throw vb::VbError(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
-        return true;
-      },
+  std::vector<data::Paso> pasos = PasosDeApertura(f, falta, Archivo, CuitBuscado, fecha, &ArchivoAGIP);
+  pasos.insert(pasos.end(), {
       [&] {
         const bool primero = Igual(CuitBuscado, QStringLiteral("ELPRIMERO"));
         const QByteArray buscado = CuitBuscado.toLatin1().toUpper();
@@ -195,7 +190,7 @@ int BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, const QDate&
         else NoEncontrada(r);
         return true;
       },
-  };
+  });
   data::CorrerPasos(pasos, ModGlobal::ManejadorError(QStringLiteral("BuscaCuitPadronIIBBAGIP")));
   if (falta) return 0;
   return hallada ? 1 : 0;
