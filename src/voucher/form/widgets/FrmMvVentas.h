@@ -31,6 +31,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
+#include "voucher/form/EstadoGrabacion.h"
 
 class QAction;
 class QCheckBox;
@@ -746,6 +747,85 @@ class FrmMvVentas : public QWidget {
   double validaDescuentoArticulo(const QString& IdArticulo);
   // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
   QString LoteDespacho, LoteOrigen, LoteAduana;
+
+  // ======================================================================= the save
+  // The save procedure collects every sentence of the voucher into Grabacion.ListaDeSentencias
+  // and sends them as one transaction. Its writers never execute: they append to the list.
+  EstadoGrabacion Grabacion;  // reset by each save
+
+  // --- save procedure, script and commit (FrmMvVentas_Grabacion*.cpp)
+  void ActualizarDatos();
+  bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
+  bool FiltroCreditoExcedido(QString& SqlCreditoExcedido);
+  bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
+  bool FiltroCptesVencidos();
+  bool BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones);
+  void AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra);
+
+  // --- save-time checks, header row, trip, replacement scripts, server replay
+  //     (FrmMvVentas_GrabaCabecera*.cpp)
+  bool ValidacionesPrevias(QString& mensaje);
+  bool ValidaCondCpraFinal(const QString& TC, const QString& CondVta, bool& lHayError);
+  void ActualizaDetalleComprobante(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                   const QString& CondIVA, const QString& CondVta, const QString& AP_SucNroLetra,
+                                   const QString& AP_TC, const vb::Currency& Cotiza, bool DescargaStock,
+                                   bool EnComodato);
+  void ActualizaViaje(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra);
+  void GrabaEnServerRemoto(QString& SqlOrig);
+  void SqlEliminaCpte(QString& SqlTemp);
+  void GeneraScriptFP(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& AP_SucNroLetra,
+                      const QString& TC, const QString& SucNroLetra);
+  void finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias);
+  void actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
+                                QStringList& ListaDeSentencias);
+
+  // --- article, task, observation, reservation and source rows, save flags
+  //     (FrmMvVentas_GrabaLineas*.cpp)
+  void LimpiarGrid();
+  void ActualizaInsumosComprobante(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                   const QString& CondIVA, const QString& CondVta, const QString& AP_SucNroLetra,
+                                   const QString& AP_TC, const vb::Currency& Cotiza, bool& DescargaStock,
+                                   vb::Currency& ProporcionalPercep, double& PorIVA, bool EnComodato);
+  void GeneraReservas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                      const QString& AP_TC, const QString& AP_SucNroLetra);
+  // The order finished when none of its lines is left to invoice, as one conditional sentence
+  // at the end of the script.
+  void VerificaFinNPPreparada(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& TC,
+                              const QString& AP_SucNroLetra);
+  void Actualiza_Tareas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                        const QString& AP_TC, const QString& AP_SucNroLetra);
+  // The other-concepts grid's observation rows and bonus stamps.
+  void ActualizaObservaciones(QStringList& ListaDeSentencias);
+  // Applications to and finalisation of the source vouchers, and the mutual-aid update.
+  void ActualizaComprobantesOrigen(QStringList& ListaDeSentencias);
+  // The bonus-book and automatic-invoicing scripts at the end of the collection.
+  void ScriptsFinalesOrigen(QStringList& ListaDeSentencias);
+  void VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
+                 const QString& AP_SucNroLetra);
+  void VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
+                          bool FacturacionOTS);
+  bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,
+                 bool& EsDebito);
+
+  // --- the entries: journal lines, sales entry, collection entry, customer balance
+  //     (FrmMvVentas_Asiento*.cpp)
+  // Zeroes the journal-line state at the start of a save.
+  void ReiniciaAsiento();
+  void AgregaRenglonAsiento();
+  bool AjusteRedondeoAsiento(const vb::Currency& TotalDebe, const vb::Currency& TotalHaber, QString& Cuenta,
+                             vb::Currency& Importe, QString& DebeHaber);
+  bool ExisteCuentaEnConceptos(const QString& Cuenta);
+  vb::Currency fnImpDtoConIVA();
+  // The sales journal entry with its balance check; false when it ended the save (message shown,
+  // ErrorValidacion set).
+  bool AsientoVentasCpte();
+  // The collection entry of a voucher paid at once, its receipt rows and balance check; false
+  // when it ended the save.
+  bool AsientoCobranzaCpte();
+  void ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC);
+  void DatosDevolucionProveedores();
+  void ConciliaNCPE(QStringList& ListaDeSentencias);
+  void DescargarFormTotales();
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);

@@ -1,0 +1,89 @@
+// FrmMvVentas: neutral stand-ins of the save's steps that are not written yet. Each group moves
+// to its own file when its step is written; the save reports every voucher as not saved until
+// the save procedure is.
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+// =============================================================================================
+// save procedure, script and commit
+// =============================================================================================
+
+void FrmMvVentas::ActualizarDatos() { Comprobante.ErrorValidacion = true; }
+bool FrmMvVentas::FEExisteCpte(const QString&, const QString&) { return false; }
+bool FrmMvVentas::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
+  SqlCreditoExcedido.clear();
+  return true;
+}
+bool FrmMvVentas::ClaveAutorizacion(const QString&, const QString&) { return true; }
+bool FrmMvVentas::FiltroCptesVencidos() { return false; }
+bool FrmMvVentas::BloqueaNotaPedido(bool, QString& Observaciones) {
+  Observaciones.clear();
+  return false;
+}
+void FrmMvVentas::AnulaPorErrorFiscal(const QString&, const QString&) {}
+
+// =============================================================================================
+// save-time checks, header row, trip, replacement scripts, server replay
+// =============================================================================================
+
+bool FrmMvVentas::ValidacionesPrevias(QString& mensaje) {
+  mensaje.clear();
+  return true;
+}
+bool FrmMvVentas::ValidaCondCpraFinal(const QString&, const QString&, bool&) { return true; }
+void FrmMvVentas::ActualizaDetalleComprobante(QStringList&, const QString&, const QString&, const QString&,
+                                              const QString&, const QString&, const QString&,
+                                              const vb::Currency&, bool, bool) {}
+void FrmMvVentas::ActualizaViaje(QStringList&, const QString&, const QString&) {}
+void FrmMvVentas::GrabaEnServerRemoto(QString&) {}
+void FrmMvVentas::SqlEliminaCpte(QString&) {}
+void FrmMvVentas::GeneraScriptFP(QStringList&, const QString&, const QString&, const QString&, const QString&) {}
+void FrmMvVentas::finalizaCpte(const QString&, const QString&, QStringList&) {}
+void FrmMvVentas::actualizaStockTransporte(const QString&, const QString&, const QString&, QStringList&) {}
+
+// =============================================================================================
+// article, task, observation, reservation and source rows, save flags
+// =============================================================================================
+
+void FrmMvVentas::LimpiarGrid() {}
+void FrmMvVentas::ActualizaInsumosComprobante(QStringList&, const QString&, const QString&, const QString&,
+                                              const QString&, const QString&, const QString&,
+                                              const vb::Currency&, bool&, vb::Currency& ProporcionalPercep,
+                                              double& PorIVA, bool) {
+  ProporcionalPercep = vb::Currency();
+  PorIVA = 0;
+}
+void FrmMvVentas::GeneraReservas(QStringList&, const QString&, const QString&, const QString&, const QString&) {}
+void FrmMvVentas::VerificaFinNPPreparada(QStringList&, const QString&, const QString&, const QString&) {}
+void FrmMvVentas::Actualiza_Tareas(QStringList&, const QString&, const QString&, const QString&, const QString&) {}
+void FrmMvVentas::ActualizaObservaciones(QStringList&) {}
+void FrmMvVentas::ActualizaComprobantesOrigen(QStringList&) {}
+void FrmMvVentas::ScriptsFinalesOrigen(QStringList&) {}
+void FrmMvVentas::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
+                            const QString&) {
+  FacturacionRemitos = FacturacionPedidos = FacturacionOTS = false;
+}
+void FrmMvVentas::VerSiDescargaStock(bool&, bool, bool, bool) {}
+bool FrmMvVentas::DatosCpte(const QString&, bool&, bool&, bool&, bool&) { return false; }
+
+// =============================================================================================
+// the entries: journal lines, sales entry, collection entry, customer balance
+// =============================================================================================
+
+void FrmMvVentas::ReiniciaAsiento() { Grabacion.Asiento = EstadoAsiento(); }
+void FrmMvVentas::AgregaRenglonAsiento() {}
+bool FrmMvVentas::AjusteRedondeoAsiento(const vb::Currency&, const vb::Currency&, QString&, vb::Currency&,
+                                        QString&) {
+  return false;
+}
+bool FrmMvVentas::ExisteCuentaEnConceptos(const QString&) { return false; }
+vb::Currency FrmMvVentas::fnImpDtoConIVA() { return vb::Currency(); }
+bool FrmMvVentas::AsientoVentasCpte() { return true; }
+bool FrmMvVentas::AsientoCobranzaCpte() { return true; }
+void FrmMvVentas::ActualizaAcumulador(QStringList&, const QString&) {}
+void FrmMvVentas::DatosDevolucionProveedores() {}
+void FrmMvVentas::ConciliaNCPE(QStringList&) {}
+void FrmMvVentas::DescargarFormTotales() {}
+
+}  // namespace voucher
