@@ -748,6 +748,15 @@ class FrmMvVentas : public QWidget {
   // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
   QString LoteDespacho, LoteOrigen, LoteAduana;
 
+  // --- counter entry: the quick entry bar, side controls, saved column widths, lines from the
+  //     article lookup and creation, the last sale prices dialog
+
+  // --- bulk loads: load filters and reposition, order forms, text files, QR texts, saved loads
+
+  // --- whole-voucher validation and the save's line routines
+
+  // --- vouchers built or loaded for a caller at start
+
   // ======================================================================= the save
   // The save procedure collects every sentence of the voucher into Grabacion.ListaDeSentencias
   // and sends them as one transaction. Its writers never execute: they append to the list.
