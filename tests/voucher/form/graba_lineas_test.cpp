@@ -18,8 +18,11 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
+#include "support/PuertosMotor.h"
 #include "support/Puesto.h"
+#include "support/ServiciosCargaFalsos.h"
 #include "support/VentanaVentas.h"
+#include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/ServiciosArticulo.h"
@@ -139,6 +142,7 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     g.SetTextMatrix(fila, A::Cantidad, QString::fromLatin1(cantidad));
     g.SetTextMatrix(fila, A::AuxCoeficiente, QString::fromLatin1(cantidad));
     g.SetTextMatrix(fila, A::Importe, QString::fromLatin1(precio));
+    g.SetTextMatrix(fila, A::AuxPrecioSinIVA, QString::fromLatin1(precio));
     g.SetTextMatrix(fila, A::Total,
                     vb::CStr(vb::Variant(util::TextoAImporte(QString::fromLatin1(cantidad)) *
                                          util::TextoAImporte(QString::fromLatin1(precio)))));
@@ -438,6 +442,58 @@ TEST_P(GrabaLineas, APreparedOrderIsFinishedInTheSameScriptWhenNothingIsLeftToIn
   w->Inicio.FacturaNPPreparadas = false;
   w->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("FC"), kPedido);
   EXPECT_EQ(Script().trimmed(), QString());
+}
+
+TEST_P(GrabaLineas, TheStoredVoucherLoaderReadsTheRowsBackAsEntered) {
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, CONDICIONIVA, COTIZACION, FINALIZADA) "
+                                "VALUES ('FC', '%1', '1.3.0001', 1, 1, 0)").arg(kNueva));
+  Articulo(kArticulo, "2", "100", "21");
+  Articulo(kHarina, "3", "50", "10,5");
+  w->MSFlexGrid2->SetTextMatrix(2, A::Descripcion, QStringLiteral("HARINA 000 1 KG"));
+  ui::FlexGrid& t = *w->MSFlexGrid1;
+  t.SetRows(2);
+  t.SetTextMatrix(1, T::Codigo, QStringLiteral("9"));
+  t.SetTextMatrix(1, T::Descripcion, QStringLiteral("RELEVAMIENTO"));
+  t.SetTextMatrix(1, T::Cantidad, QStringLiteral("1:30"));
+  t.SetTextMatrix(1, T::Importe, QStringLiteral("600"));
+  t.SetTextMatrix(1, T::ImporteSinIVA, QStringLiteral("500"));
+  t.SetTextMatrix(1, T::Total, QStringLiteral("900"));
+  ui::FlexGrid& o = *w->MSFlexGrid3;
+  o.SetRows(2);
+  o.SetTextMatrix(1, O::Detalle, QStringLiteral("FLETE A DOMICILIO"));
+  o.SetTextMatrix(1, O::ImporteSinIVA, QStringLiteral("100"));
+  o.SetTextMatrix(1, O::Importe, QStringLiteral("121"));
+  w->Grabacion.TC = QStringLiteral("FC");
+  w->Grabacion.SucNroLetra = kNueva;
+  Insumos(QStringLiteral("FC"), kNueva);
+  w->Actualiza_Tareas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
+  w->ActualizaObservaciones(lista);
+  Corre();
+
+  ui::FlexGrid g1, g2, g3, g4;
+  qxtest::EditorDePrueba e1{QStringLiteral("TxtEdit")}, e2{QStringLiteral("txtEdit2")}, e3{QStringLiteral("txtEdit3")};
+  qxtest::MedidaFija medida;
+  qxtest::ServiciosCargaDePrueba servicios;
+  ado::Recordset cabecera;
+  std::int16_t reparto = 0;
+  QString letra;
+  voucher::ClsCmnCptes motor;
+  motor.InicializaGrids(&g1, &g2, &g3, &e1, &e2, &e3, medida, QStringLiteral("FC"), &g4);
+  motor.AsignarDatosComprobante(QStringLiteral("FC"), kNueva, QStringLiteral("0"), g1, g2, g3, false, &cabecera, false,
+                                QString(), reparto, false, {}, QStringLiteral("FC"), letra, false, {});
+  EXPECT_EQ(vb::Trim(g2.TextMatrix(1, A::Codigo)), QStringLiteral("21"));
+  EXPECT_EQ(vb::Trim(g2.TextMatrix(2, A::Codigo)), QStringLiteral("23"));
+  EXPECT_EQ(g2.TextMatrix(2, A::Descripcion), QStringLiteral("HARINA 000 1 KG"));
+  EXPECT_EQ(util::TextoANumero(g2.TextMatrix(1, A::Cantidad)), 2);
+  EXPECT_EQ(util::TextoANumero(g2.TextMatrix(2, A::Cantidad)), 3);
+  EXPECT_EQ(util::TextoANumero(g2.TextMatrix(2, A::IVA)), 10.5);
+  EXPECT_EQ(util::TextoANumero(g2.TextMatrix(1, A::Importe)), 100);
+  EXPECT_EQ(vb::Trim(g1.TextMatrix(1, T::Codigo)), QStringLiteral("9"));
+  EXPECT_EQ(g1.TextMatrix(1, T::Cantidad), QStringLiteral("01:30"));
+  EXPECT_EQ(util::TextoANumero(g1.TextMatrix(1, T::Importe)), 600);
+  EXPECT_EQ(g3.TextMatrix(1, O::Detalle), QStringLiteral("FLETE A DOMICILIO"));
+  EXPECT_EQ(util::TextoANumero(g3.TextMatrix(1, O::Importe)), 121);
+  EXPECT_EQ(util::TextoANumero(g3.TextMatrix(1, O::ImporteSinIVA)), 100);
 }
 
 // ------------------------------------------------------------------ task rows
