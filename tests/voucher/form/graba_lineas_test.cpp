@@ -496,6 +496,63 @@ TEST_P(GrabaLineas, TheStoredVoucherLoaderReadsTheRowsBackAsEntered) {
   EXPECT_EQ(util::TextoANumero(g3.TextMatrix(1, O::ImporteSinIVA)), 100);
 }
 
+TEST_P(GrabaLineas, TheAmountsOfALineWithPerceptionsAndFinalPrices) {
+  base->Ejecutar(QStringLiteral("INSERT INTO V_Ta_Percepcion (IdPercepcion, Descripcion, Percepcion) VALUES ('   4', "
+                                "'IIBB', 3)"));
+  const int fila = Articulo(kArticulo, "2", "100", "21");
+  w->MSFlexGrid2->SetTextMatrix(fila, A::AuxPrecioSinIVA, QStringLiteral("124"));
+  w->MSFlexGrid2->SetTextMatrix(fila, A::TotalFinal, QStringLiteral("250"));
+  w->MSFlexGrid2->SetTextMatrix(fila, A::Impuestos, QStringLiteral("4"));
+  struct Caso {
+    const char* nombre;
+    bool finales;
+    const char* percepcion;  // the header's perception code
+    const char* preset;      // the customer's own rate
+    vb::Currency share;
+    double importe, totalFinal;
+  };
+  const std::vector<Caso> casos = {
+      // (100 + 21 + 4) x 2 + 5
+      {"net prices", false, "4", "", vb::Currency(5), 100, 255},
+      {"final prices without perceptions", true, "4", "", vb::Currency(), 100, 250},
+      // 124 x 1,21 / 1,24
+      {"final prices: the table's rate taken out", true, "4", "", vb::Currency(5), 121, 250},
+      // 124 x 1,21 / 1,26
+      {"final prices: the customer's own rate first", true, "4", "5", vb::Currency(5), 119.0794, 250},
+      {"final prices without a perception code", true, "", "", vb::Currency(5), 124, 250},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    w->Inicio.PreciosFinales = c.finales;
+    w->PoneCampo(QStringLiteral("RETIBR_IdRetencion"), QString::fromLatin1(c.percepcion));
+    ModGlobal::Estado().AlicuotaPercepcionIIBB = QString::fromLatin1(c.preset);
+    EXPECT_NEAR(w->PrecioLineaPercepcion(fila, c.share).ToDouble(), c.importe, 0.0001);
+    EXPECT_NEAR(w->ImporteLineaArticulo(fila, c.share).ToDouble(), c.totalFinal, 0.0001);
+  }
+}
+
+TEST_P(GrabaLineas, TheLumberYardAndTheBundleUnitWriteTheirColumns) {
+  ModGlobal::Estado().Maderera = true;
+  ModGlobal::Estado().UnidadMedidaBL = QStringLiteral("1");
+  const int fila = Articulo(kArticulo, "6");
+  ui::FlexGrid& g = *w->MSFlexGrid2;
+  g.SetTextMatrix(fila, A::AuxCoeficiente, QStringLiteral("2,5"));
+  g.SetTextMatrix(fila, A::Espesor, QStringLiteral("2"));
+  g.SetTextMatrix(fila, A::Ancho, QStringLiteral("4"));
+  g.SetTextMatrix(fila, A::UDP, QStringLiteral("7"));
+  g.SetTextMatrix(fila, A::ImporteUD, QStringLiteral("33,5"));
+  Insumos(QStringLiteral("FC"), kNueva);
+  Corre();
+  const QString de = QStringLiteral(" FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(kNueva);
+  EXPECT_EQ(Numero(QStringLiteral("SELECT EQUIV_UDBASE") + de), 2.5);
+  EXPECT_EQ(Numero(QStringLiteral("SELECT ESPESOR") + de), 2);
+  EXPECT_EQ(Numero(QStringLiteral("SELECT ANCHO") + de), 4);
+  EXPECT_EQ(Texto(QStringLiteral("SELECT UD_PR") + de), QStringLiteral("   7"));
+  EXPECT_EQ(Numero(QStringLiteral("SELECT IMPORTE_UD") + de), 33.5);
+  // The line's unit is the bundle unit itself: the quantity is the controlled one.
+  EXPECT_EQ(Texto(QStringLiteral("SELECT CONTROLADOPOR") + de), QStringLiteral("6"));
+}
+
 // ------------------------------------------------------------------ task rows
 
 TEST_P(GrabaLineas, TaskRowsStoreTheirMinutesAndStampTheSourcesTask) {
@@ -623,6 +680,7 @@ TEST_P(GrabaLineas, ADeliveryNoteFromTheOrderTakesOverItsReservations) {
   EXPECT_EQ(Texto(QStringLiteral("SELECT IDDEPOSITO") + aceite), QStringLiteral("   1"));
   EXPECT_TRUE(EsNulo(QStringLiteral("SELECT IDPREPARACION FROM V_MV_RESERVAS WHERE TC = 'RM' AND IDARTICULO = '%1'")
                          .arg(kHarina)));
+  EXPECT_TRUE(EsNulo(QStringLiteral("SELECT NROLOTE") + aceite));
 }
 
 TEST_P(GrabaLineas, AVoucherFromTheOrderWithoutTheBoxReleasesItsReservations) {

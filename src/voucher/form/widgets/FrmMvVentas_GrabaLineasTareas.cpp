@@ -106,7 +106,8 @@ void FrmMvVentas::GeneraReservas(QStringList& ListaDeSentencias, const QString& 
                         QStringLiteral(" and idcomprobante=") + Lit(AP_SucNroLetra),
                     rs);
     while (rs.State() != ado::adStateClosed && !rs.Eof()) {
-      const auto texto = [&](const char* c) { return Lit(maestros::Campo(rs, QString::fromLatin1(c))); };
+      // A value the order row does not hold stays Null in the new row.
+      const auto texto = [&](const char* c) { return db.SQLValue(rs.Fields(QString::fromLatin1(c)).Value()); };
       const auto numero = [&](const char* c) {
         return LitNumero(util::TextoAImporte(maestros::Campo(rs, QString::fromLatin1(c))));
       };
