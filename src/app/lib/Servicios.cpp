@@ -19,6 +19,7 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/form/ServiciosCargaGuardada.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosRentas.h"
@@ -74,6 +75,7 @@ void ReiniciaServicios() {
   voucher::ServiciosComprobante::Actual().Reset();
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosCargaGuardada::Instalar(nullptr);
   voucher::ServiciosMenus::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosPendientes::Instalar(nullptr);

@@ -752,6 +752,21 @@ class FrmMvVentas : public QWidget {
   //     article lookup and creation, the last sale prices dialog
 
   // --- bulk loads: load filters and reposition, order forms, text files, QR texts, saved loads
+  //     Every loader enters its lines through the article editor (the line-injection road), so
+  //     that each code and quantity goes through the ordinary validation.
+  // Article lines from a text file in the configured layout, or a purchase-order file
+  // (_ImportaTexto.cpp). Reached from MnuImportar and the side bar's "PLANILLA".
+  void importar();
+  // One article line entered through the article editor on row `fila`: the code (column 0), then,
+  // when the code was accepted and `cantidad` is not null, the quantity (column 8). False when
+  // the code was refused.
+  bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
+  // Article lines from a QR text (_ImportaQR.cpp).
+  void PicQR_Click();
+  // Moves `hijo` so that it stands centred over `dueno`.
+  void CenterOver(QWidget* hijo, QWidget* dueno);
+  // The bottom-most article row with a blank code, else a new last row.
+  int ObtieneFilaLibre();
 
   // --- whole-voucher validation and the save's line routines
 
