@@ -9,7 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QKeyEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -151,6 +153,25 @@ TEST_P(CargasComa, APurchaseOrderFileIsReadWithItsOwnLayout) {
   EXPECT_EQ(Num(2, Col::Cantidad), 1.0);
 }
 
+class CargasPuntoYComa : public Cargas {
+ protected:
+  void Filas() override {
+    formato = QStringLiteral("Cantidad; Codigo; Descripcion; otro (sep ;)");
+    Cargas::Filas();
+  }
+};
+
+TEST_P(CargasPuntoYComa, TheQuantityComesFirstAndTheSideBarsPlanillaRunsTheImport) {
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Cantidad; Codigo; Descripcion; otro (sep ;)"));
+  puesto.operador.ResponderArchivo(Muestra("ccd_punto_y_coma.txt"));
+  QString tag = QStringLiteral("PLANILLA");
+  w->UtilTql1_click(tag);
+  EXPECT_EQ(Lineas(), QStringList{"1"}) << Mensajes();
+  EXPECT_EQ(Num(1, Col::Cantidad), 2.0);
+  EXPECT_EQ(w->DialogoArchivo.Filter, QStringLiteral("Archivos de Texto|*.Txt;"));
+  EXPECT_EQ(w->DialogoArchivo.DialogTitle, QStringLiteral("Buscar Archivos"));
+}
+
 TEST_P(Cargas, AnUnknownCodeIsRefusedAndTheNextLineTakesItsRow) {
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath(QStringLiteral("lineas.txt"));
@@ -241,6 +262,17 @@ TEST_P(CargasQR, ANewCodeTakesTheBottomMostFreeRow) {
   EXPECT_EQ(G2().TextMatrix(libre, Col::Descripcion), QStringLiteral("CARTUCHO TINTA NEGRA"));
 }
 
+TEST_P(CargasQR, ThePictureButtonOpensTheQRWindow) {
+  GuionQR(QStringLiteral("3"));
+  ASSERT_EQ(w->PicQR->toolTip(), QStringLiteral("Lector QR"));
+  QMouseEvent pulsa(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(w->PicQR, &pulsa);
+  QMouseEvent suelta(QEvent::MouseButtonRelease, QPointF(2, 2), QPointF(2, 2), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+  QApplication::sendEvent(w->PicQR, &suelta);
+  QApplication::processEvents();
+  EXPECT_EQ(Lineas(), QStringList{"3"}) << Mensajes();
+}
+
 // ---- saved loads
 
 class CargasFalsas : public voucher::ServiciosCargaGuardada {
@@ -312,6 +344,7 @@ TEST_P(CargasGuardadas, NoACancelOrAFailingReaderLeaveTheVoucherAsItIs) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, Cargas, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CargasComa, qxtest::kMotores, qxtest::NombreMotorParam);
+INSTANTIATE_TEST_SUITE_P(Motores, CargasPuntoYComa, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CargasQR, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CargasGuardadas, qxtest::kMotores, qxtest::NombreMotorParam);
 

@@ -17,7 +17,7 @@ FrmImportar::FrmImportar(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmImportar"));
   setWindowTitle(QStringLiteral("QR"));
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(4680 / kTwips, 3645 / kTwips - 20);  // the client area under the caption
+  setFixedSize(4680 / kTwips, 3015 / kTwips + 40);  // the text box with the buttons under it
 
   txtqr = new QPlainTextEdit(this);
   txtqr->setObjectName(QStringLiteral("txtqr"));

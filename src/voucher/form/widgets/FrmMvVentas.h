@@ -763,6 +763,8 @@ class FrmMvVentas : public QWidget {
   bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
+  // The picture button of the QR reader: its caption, tip and click.
+  void PreparaPicQR();
   // Moves `hijo` so that it stands centred over `dueno`.
   void CenterOver(QWidget* hijo, QWidget* dueno);
   // The bottom-most article row with a blank code, else a new last row.

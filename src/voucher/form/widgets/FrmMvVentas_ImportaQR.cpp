@@ -2,7 +2,12 @@
 // code goes through the article editor onto the bottom-most free row, so that the validation
 // fills and checks the line. A long first line (more than 18 characters) is the voucher's
 // concept, not a code.
+#include <functional>
+
+#include <QEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 
 #include "platform/ui/Hooks.h"
@@ -29,6 +34,37 @@ int FrmMvVentas::ObtieneFilaLibre() {
   }
   g->SetRows(g->Rows() + 1);
   return g->Rows() - 1;
+}
+
+namespace {
+
+// The click of a picture label.
+class ClickEtiqueta : public QObject {
+ public:
+  ClickEtiqueta(QLabel* etiqueta, std::function<void()> click) : QObject(etiqueta), click_(std::move(click)) {
+    etiqueta->installEventFilter(this);
+  }
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() == QEvent::MouseButtonRelease && static_cast<QMouseEvent*>(evento)->button() == Qt::LeftButton) {
+      click_();
+      return true;
+    }
+    return QObject::eventFilter(objeto, evento);
+  }
+
+ private:
+  std::function<void()> click_;
+};
+
+}  // namespace
+
+void FrmMvVentas::PreparaPicQR() {
+  if (!PicQR) return;
+  PicQR->setText(QStringLiteral(" QR "));
+  PicQR->setFrameShape(QFrame::Box);
+  PicQR->setToolTip(QStringLiteral("Lector QR"));
+  PicQR->setCursor(Qt::PointingHandCursor);
+  new ClickEtiqueta(PicQR, [this] { PicQR_Click(); });
 }
 
 void FrmMvVentas::PicQR_Click() { MnuQR_Click(); }

@@ -2,8 +2,10 @@
 
 #include "platform/ui/widgets/Pantallas.h"
 #include <QLabel>
+#include <QPlainTextEdit>
 #include <QTimer>
 
+#include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
@@ -14,6 +16,11 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmImportar"), QStringLiteral("El texto de un codigo QR: un codigo de articulo por linea"), [] {
+                         auto w = std::make_unique<FrmImportar>();
+                         w->txtqr->setPlainText(QStringLiteral("PEDIDO DEL CLIENTE 2101\n1\n7790002000013\n3"));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("frmStatusPeticionRentas"),
