@@ -2,9 +2,11 @@
 
 #include "platform/ui/widgets/Pantallas.h"
 #include <QLabel>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
@@ -16,6 +18,25 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmFiltrosCarga"),
+                       QStringLiteral("Los filtros de una carga de articulos, con la propuesta de familias"), [] {
+                         auto w = std::make_unique<FrmFiltrosCarga>();
+                         w->FiltrosFamilias = true;
+                         w->Form_Load();
+                         w->txtFields[0]->setText(QStringLiteral("10,1001"));
+                         w->txtFields[3]->setText(QStringLiteral("2"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmFiltrosCargaPedidos"),
+                       QStringLiteral("Los filtros de carga de los formularios de toma de pedidos"), [] {
+                         auto w = std::make_unique<FrmFiltrosCarga>();
+                         w->FiltroEspecial = true;
+                         w->EspecialName = QStringLiteral("IdFormPedido");
+                         w->lblEspecial->setText(QStringLiteral("Form. Toma de Pedidos:"));
+                         w->Form_Load();
+                         w->txtFields[4]->setText(QStringLiteral("1,2"));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("FrmImportar"), QStringLiteral("El texto de un codigo QR: un codigo de articulo por linea"), [] {
