@@ -26,7 +26,10 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ServiciosCargaGuardada.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
+#include "lookup/widgets/Lib_FrmCons3.h"
+#include "platform/ui/widgets/ListView.h"
 
 namespace Col = ::ColArticulos;
 using ::testing::HasSubstr;
@@ -205,6 +208,82 @@ TEST_P(Cargas, AFileThatCannotBeOpenedGoesToTheErrorRoutine) {
   EXPECT_TRUE(Lineas().isEmpty());
 }
 
+// ---- load filters
+
+class CargasFiltros : public Cargas {
+ protected:
+  void Filas() override {
+    Cargas::Filas();
+    // A deposit without minimums: the filter reads the articles themselves.
+    base->Ejecutar(QStringLiteral("DELETE FROM V_TA_DEPOSITO_MM"));
+    // A third article of family 20, without any price.
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDFAMILIA, IDRUBRO, IDTIPO, IDUNIDAD) "
+                                  "VALUES ('                       40', 'LIMPIADOR SIN PRECIO', '20', '   1', '   1', '   1')"));
+  }
+  // The option menu answered with the option in row `fila` (0: closed without a choice).
+  void Opcion(int fila) {
+    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [fila](QObject* v) {
+      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+      if (!d || fila == 0) return 0;
+      d->ListView1->Seleccionar(fila);
+      d->CmdAceptar_Click();
+      return 1;
+    });
+  }
+  // The load filter answered with the families typed into its first box.
+  void Filtro(const QString& familias, bool cancela = false) {
+    puesto.operador.GuionModal(QStringLiteral("FrmFiltrosCarga"), [this, familias, cancela](QObject* v) {
+      auto* f = qobject_cast<voucher::FrmFiltrosCarga*>(v);
+      EXPECT_TRUE(f->FiltrosFamilias) << "the proposal is offered";
+      EXPECT_TRUE(f->SinComodato);
+      f->show();
+      f->txtFields[0]->setFocus();
+      for (QChar c : familias) Tecla(f->txtFields[0], c.unicode(), QString(c));
+      (cancela ? f->cmdCancelar : f->cmdAceptar)->click();
+      filtro = f->Where;
+      return f->result();
+    });
+  }
+  QString filtro;
+};
+
+TEST_P(CargasFiltros, AFamilyFilterInsertsItsArticlesEachValidated) {
+  DosLineas();
+  Opcion(2);  // the filters option comes second without NPReposicionFiltro
+  Filtro(QStringLiteral("20"));
+  w->mnuFiltros_Click();
+  EXPECT_EQ(filtro, QStringLiteral(" where idfamilia in ('20') and (EnComodato = 0 or EnComodato is null) "));
+  const QStringList lineas = Lineas();
+  ASSERT_GE(lineas.size(), 4) << Mensajes();
+  EXPECT_EQ(lineas.mid(0, 4), (QStringList{"1", "3", "4", "5"})) << "the lines entered stay; the family follows: " << Mensajes();
+  EXPECT_EQ(G2().TextMatrix(3, Col::Descripcion), QStringLiteral("LAVANDINA 1 LITRO"));
+  EXPECT_EQ(Num(3, Col::Importe), 4000.0) << "priced by the check from list 1";
+  EXPECT_THAT(puesto.operador.Ultima().prompt.toStdString(), HasSubstr("Se encontraron 3 articulos que necesitan reposicion."));
+  EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al Usuario"));
+}
+
+TEST_P(CargasFiltros, CancellingTheFilterOrANoToTheRepositionEndsQuietly) {
+  Opcion(2);
+  Filtro(QStringLiteral("20"), true);
+  w->mnuFiltros_Click();
+  EXPECT_TRUE(Lineas().isEmpty());
+  EXPECT_TRUE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).empty()) << Mensajes();
+
+  Opcion(0);  // no choice leads to the daily reposition
+  puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Este proceso cargara la reposicion diaria de articulos."));
+  w->mnuFiltros_Click();
+  EXPECT_TRUE(Lineas().isEmpty());
+  EXPECT_EQ(puesto.operador.Pendientes(), 0);
+}
+
+TEST_P(CargasFiltros, AFilterWithoutArticlesSaysSo) {
+  Opcion(2);
+  Filtro(QStringLiteral("99"));
+  w->mnuFiltros_Click();
+  EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("No se han encontrado articulos que necesiten reposicion."));
+  EXPECT_TRUE(Lineas().isEmpty());
+}
+
 // ---- QR texts
 
 class CargasQR : public Cargas {
@@ -345,6 +424,7 @@ TEST_P(CargasGuardadas, NoACancelOrAFailingReaderLeaveTheVoucherAsItIs) {
 INSTANTIATE_TEST_SUITE_P(Motores, Cargas, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CargasComa, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CargasPuntoYComa, qxtest::kMotores, qxtest::NombreMotorParam);
+INSTANTIATE_TEST_SUITE_P(Motores, CargasFiltros, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CargasQR, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CargasGuardadas, qxtest::kMotores, qxtest::NombreMotorParam);
 

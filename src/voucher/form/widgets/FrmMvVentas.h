@@ -761,6 +761,12 @@ class FrmMvVentas : public QWidget {
   // when the code was accepted and `cantidad` is not null, the quantity (column 8). False when
   // the code was refused.
   bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
+  // The articles of the load filter or of the daily reposition as article lines, each through
+  // the article-code check (_CargaFiltros.cpp).
+  void InsertaArticulosFiltro();
+  // The run's statement for the load filter's conditions (reposition mode off): the articles not
+  // suspended, or the list's prices for a deposit with minimums and a list.
+  QString SentenciaFiltros(const QStringList& Clausulas, bool ConMinimos, const QString& Lista);
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
   // The picture button of the QR reader: its caption, tip and click.

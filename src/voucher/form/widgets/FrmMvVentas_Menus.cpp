@@ -285,12 +285,10 @@ void FrmMvVentas::MnuDuplicarFactura_Click() { PulsaCargaCpte(8, true); }
 void FrmMvVentas::mnuFacturasTr_Click() { PulsaCargaCpte(8, false); }
 
 // Items whose commands belong to the article line entry and to the customer by tax id.
-void FrmMvVentas::MnuInsertar_Click() {}
 void FrmMvVentas::MnuInsertarBorrador_Click() {}
 void FrmMvVentas::Mnu_LeerBalanza_Click() {}
 void FrmMvVentas::Mnu_ConfigBalanza_Click() {}
 void FrmMvVentas::mnumaestroart_Click() {}
-void FrmMvVentas::mnuFiltros_Click() {}
 void FrmMvVentas::Mnu_CambiarUnidadNegocio_Click() { CambiaUnidadNegocio(); }
 void FrmMvVentas::Mnu_CambiarUsuarios_Click() { CambiaUsuario(); }
 void FrmMvVentas::MnuClienteAfip_Click() { ClienteAfip(); }
