@@ -67,7 +67,7 @@ bool FrmMvVentas::InyectaArticulo(int fila, const QString& codigo, const QString
   g->SetRow(fila);
   g->SetCol(ColArticulos::Cantidad);
   MSFlexGrid2_DblClick();
-  if (txtEdit2->isVisible()) {
+  if (!txtEdit2->isHidden()) {
     txtEdit2->setText(cantidad);
     Comprobante.ErrorValidacion = false;
     enter = kEnter;
