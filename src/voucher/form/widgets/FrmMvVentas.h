@@ -750,6 +750,26 @@ class FrmMvVentas : public QWidget {
 
   // --- counter entry: the quick entry bar, side controls, saved column widths, lines from the
   //     article lookup and creation, the last sale prices dialog
+  // The quick entry bar (FrmMvVentas_EntradaRapida.cpp): the boxes' other events, and its steps:
+  // the grid's last row made current at a column, a box given a column's editor properties
+  // (and made CampoActual), a box validated as that cell with CargandoLineas clear, and the
+  // line finished (a new empty last row, scrolled into view, the focus in an empty code box).
+  void TxtAux1_KeyDown(int& KeyCode, int Shift);
+  void TxtAux1_LostFocus();
+  void TxtAux2_LostFocus();
+  void FilaEntradaRapida(int Columna);
+  void PreparaCajaRapida(QLineEdit* Caja, int Columna);
+  void ValidaCajaRapida(QLineEdit* Caja);
+  void TerminaLineaRapida();
+  // A ticket's accepted price into the header list's row of the article (V_MA_PRECIOS, sales
+  // list): a new row with the price, or PRECIO4 changed when it is NULL or differs.
+  void ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio);
+  // The side controls (FrmMvVentas_ControlesLaterales.cpp): the family check of the current
+  // article row (a mixed family in an order to the distribution centre sets ErrorValidacion and
+  // CancelarCarga; the family's base markup into column 92), and the stock card program started
+  // by CmdFicha (the installation's file name, in the program's folder).
+  void ValidaFamilia();
+  static inline const QString kProgramaFichaStock = QStringLiteral("QX_FICHASTOCK");
 
   // --- bulk loads: load filters and reposition, order forms, text files, QR texts, saved loads
 

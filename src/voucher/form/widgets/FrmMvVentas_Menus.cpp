@@ -289,8 +289,6 @@ void FrmMvVentas::MnuImportar2_Click() {}
 void FrmMvVentas::MnuImportar_Click() {}
 void FrmMvVentas::MnuInsertar_Click() {}
 void FrmMvVentas::MnuInsertarBorrador_Click() {}
-void FrmMvVentas::Mnu_LeerBalanza_Click() {}
-void FrmMvVentas::Mnu_ConfigBalanza_Click() {}
 void FrmMvVentas::MnuQR_Click() {}
 void FrmMvVentas::mnumaestroart_Click() {}
 void FrmMvVentas::mnuFiltros_Click() {}
