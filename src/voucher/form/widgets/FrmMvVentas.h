@@ -770,6 +770,31 @@ class FrmMvVentas : public QWidget {
   // by CmdFicha (the installation's file name, in the program's folder).
   void ValidaFamilia();
   static inline const QString kProgramaFichaStock = QStringLiteral("QX_FICHASTOCK");
+  // The line grids' column widths saved per user (FrmMvVentas_AnchoColumnas.cpp): the three
+  // width lists into TA_CONFIGURACION ("CFG_GridServ_", "CFG_GridArt_", "CFG_GridOtros_" + the
+  // user), the saved lists applied within caps that are fractions of each grid's width (the
+  // article grid also with minimum widths of its key columns), and the task and other-concepts
+  // grids cut to their caps again after a resize.
+  void GrabaAnchoColumnas();
+  void CargaAnchoColumnas();
+  void ReaplicaAnchoColumnas();
+  // Their per-grid steps: the width list of a grid ("w|" per column, "0|" for a hidden one),
+  // item n of a list (0 when missing or not a number), the caps of the task and other-concepts
+  // columns (0: none), and a list applied to those two grids.
+  static QString ListaAnchos(const ui::FlexGrid& Grilla);
+  static vb::Currency AnchoDeLista(const QString& Lista, int n);
+  static vb::Currency TopeColumnaServicios(const ui::FlexGrid& Grilla, int n);
+  static vb::Currency TopeColumnaOtros(const ui::FlexGrid& Grilla, int n);
+  void AplicaAnchosServicios(const QString& Lista);
+  void AplicaAnchosOtros(const QString& Lista, bool LlenarTope);
+  // Lines from other article windows (FrmMvVentas_LineasConsulta.cpp): the lookup's picked list
+  // copied into the article grid line by line through the cell editor, as the operator types it
+  // (rows 1 to Rows - 1 of `Borrador`: code in column 0, quantity in column 8). Lines whose
+  // quantity cannot be read are not entered and are named at the end.
+  void ObtieneBorrador(ui::FlexGrid& Borrador);
+  // A picked quantity as a text of the kind the copy writes: a leading blank (a minus sign when
+  // negative), a point, no zero before it, up to seven significant digits (" 2", " 1.5", " .5").
+  static QString TextoCantidadBorrador(float Cantidad);
 
   // --- bulk loads: load filters and reposition, order forms, text files, QR texts, saved loads
 
@@ -1003,9 +1028,6 @@ class FrmMvVentas : public QWidget {
   void RemitoDesdePedidoInicio();
   void AutoCptesInicio();
 
-  // Parts of the window the start-up calls that are not built yet (empty bodies in
-  // FrmMvVentas_Pendiente.cpp).
-  void CargaAnchoColumnas();
 
   // The close query ended the session and the program (the caller's end of the session must not
   // run a second time).

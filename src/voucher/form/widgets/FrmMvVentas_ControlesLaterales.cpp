@@ -270,7 +270,7 @@ void FrmMvVentas::ValidaFamilia() {
       if (m > 0) break;
     }
   }
-  g.SetTextMatrix(fila, C::MKBaseFamilia, vb::CStr(vb::Variant(vb::Currency(m))));
+  g.SetTextMatrix(fila, C::MKBaseFamilia, vb::CStr(vb::Variant(vb::Currency::FromDouble(m))));
 }
 
 }  // namespace voucher
