@@ -1,9 +1,11 @@
 #include "voucher/form/widgets/Pantallas.h"
 
+#include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include <QLabel>
 #include <QTimer>
 
+#include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
@@ -14,6 +16,17 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The demo's invoice 0001-00000002 sold article 1 to account 1002.
+  pantallas.Registrar({QStringLiteral("FrmMuestraUltimosPrecios"),
+                       QStringLiteral("Los ultimos precios de venta de un articulo a la cuenta"), [] {
+                         auto w = std::make_unique<FrmMuestraUltimosPrecios>();
+                         w->pCuenta = QStringLiteral("1002");
+                         w->pIdArticulo = QStringLiteral("1");
+                         w->pTc = QStringLiteral("FC");
+                         w->Form_Load();
+                         w->ListView1->Seleccionar(1);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("frmStatusPeticionRentas"),
