@@ -33,9 +33,6 @@ class ServiciosMostradorFalsos : public voucher::ServiciosMostrador {
     llamadas << QStringLiteral("frmDatosImagen|%1|%2|%3").arg(l).arg(t).arg(h);
   }
   void OcultaDatosImagen() override { llamadas << QStringLiteral("frmDatosImagen oculto"); }
-  void VentanaResultado(const QString& sentencia, const QString&, const QString& titulo) override {
-    llamadas << QStringLiteral("VentanaResultado|") + titulo + QStringLiteral("|") + sentencia;
-  }
   void ConsultaArticulos(voucher::FrmMvVentas& v, const voucher::PedidoConsultaArticulos& p) override {
     llamadas << QStringLiteral("FrmConsArticulos|%1|%2|%3|%4|%5|%6|%7|%8")
                     .arg(p.DesdeForm)

@@ -10,7 +10,6 @@ void ServiciosMostrador::frmProps() {}
 int ServiciosMostrador::AnchoDatosImagen() { return 0; }
 void ServiciosMostrador::MuestraDatosImagen(int, int, int) {}
 void ServiciosMostrador::OcultaDatosImagen() {}
-void ServiciosMostrador::VentanaResultado(const QString&, const QString&, const QString&) {}
 void ServiciosMostrador::ConsultaArticulos(FrmMvVentas&, const PedidoConsultaArticulos&) {}
 ResultadoAltaArticulo ServiciosMostrador::AltaArticulo(const QString&, const QString&) { return {}; }
 

@@ -1,9 +1,9 @@
 #pragma once
 // What the voucher window's counter controls reach of parts of the program built apart: the
 // consignment commission of the customer, the scale's weighing and settings windows, the article
-// information panel beside the window, the query-result window of a price list, the article
-// lookup opened for picking and the article creation opened from the menu. Each part installs its
-// own at start-up as it lands; tests install fakes. The built-in one answers as a workstation
+// information panel beside the window, the article lookup opened for picking and the article
+// creation opened from the menu. Each part installs its own at start-up as it lands; tests
+// install fakes. The built-in one answers as a workstation
 // without them: nothing is computed or shown, the panel has no width, the lookup does not open and
 // no article is created.
 #include <QString>
@@ -39,8 +39,6 @@ class ServiciosMostrador {
   virtual int AnchoDatosImagen();
   virtual void MuestraDatosImagen(int Left, int Top, int Height);
   virtual void OcultaDatosImagen();
-  // The query-result window: the rows of a statement on a connection, under a title.
-  virtual void VentanaResultado(const QString& Sentencia, const QString& Conexion, const QString& Titulo);
   // FrmConsArticulos shown modeless for picking; its accept command hands the picked grid to
   // ventana.ObtieneBorrador and closes the lookup.
   virtual void ConsultaArticulos(FrmMvVentas& ventana, const PedidoConsultaArticulos& pedido);

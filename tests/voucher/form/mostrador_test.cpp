@@ -32,6 +32,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
+#include "voucher/form/widgets/FrmResultadoConsulta.h"
 
 namespace Col = ::ColArticulos;
 
@@ -399,6 +400,60 @@ TEST_P(Mostrador, PanelsShowAndHideWithTheirControls) {
   EXPECT_TRUE(w->frmInfoRep->isHidden());
   w->cmdRecalComision_Click();
   EXPECT_EQ(mostrador.llamadas, QStringList{QStringLiteral("CalculaComision")});
+}
+
+TEST_P(Mostrador, ThePriceListButtonShowsTheListsArticlesUnderItsName) {
+  base->Ejecutar(QStringLiteral("UPDATE V_MA_PRECIOS SET NOMBRE = 'MINORISTA', TIPOLISTA = 'V' WHERE IDLISTA = '   1'"));
+  int mostradas = 0;
+  QString titulo;
+  int filas = 0;
+  QString primera;
+  puesto.operador.GuionModal(QStringLiteral("FrmResultadoConsulta"), [&](QObject* o) {
+    auto* v = qobject_cast<voucher::FrmResultadoConsulta*>(o);
+    ++mostradas;
+    titulo = v->windowTitle();
+    filas = v->Lista->CantidadFilas();
+    primera = vb::Trim(v->Lista->Texto(1));
+    return 1;
+  });
+  w->PoneCampo(QStringLiteral("IdLista"), QString());
+  w->CmdLista_Click();
+  EXPECT_EQ(mostradas, 0) << "no list, nothing shown";
+  w->PoneCampo(QStringLiteral("IdLista"), QStringLiteral("1"));
+  w->CmdLista_Click();
+  ASSERT_EQ(mostradas, 1) << Mensajes();
+  EXPECT_EQ(titulo, QStringLiteral("Lista de Precios MINORISTA"));
+  EXPECT_GE(filas, 10) << "the demo prices every article in list 1";
+  EXPECT_FALSE(primera.isEmpty());
+}
+
+TEST_P(Mostrador, TheScaleSettingsEnableWeighingByTheConfigurationAndTheDeliveredColumnFollowsItsBox) {
+  w->Mnu_ConfigBalanza_Click();
+  EXPECT_EQ(mostrador.llamadas, QStringList{QStringLiteral("frmProps")});
+  EXPECT_FALSE(w->CmdPesar->isEnabled());
+  ModGlobal::GrabaCfg(QStringLiteral("UsaBalanzaVentas"), vb::Variant(QStringLiteral("SI")));
+  w->Mnu_ConfigBalanza_Click();
+  EXPECT_TRUE(w->CmdPesar->isEnabled());
+
+  w->Inicio.EntregadoMostrador = true;
+  w->ChkReparto->setChecked(true);
+  EXPECT_EQ(G2().ColWidth(Col::Entregado), 1000) << "an invoice shows what was delivered at the counter";
+  w->ChkReparto->setChecked(false);
+  EXPECT_EQ(G2().ColWidth(Col::Entregado), 0);
+  w->Inicio.EntregadoMostrador = false;
+  w->ChkReparto->setChecked(true);
+  EXPECT_EQ(G2().ColWidth(Col::Entregado), 0) << "without the setting it stays hidden";
+}
+
+TEST_P(Mostrador, TheInformationPanelSharesTheScreenWithTheWindow) {
+  w->chkDatosImg->setChecked(true);
+  ASSERT_EQ(mostrador.llamadas.size(), 1);
+  EXPECT_THAT(mostrador.llamadas[0].toStdString(), testing::StartsWith("frmDatosImagen|"));
+  const QStringList partes = mostrador.llamadas[0].split(QLatin1Char('|'));
+  EXPECT_EQ(partes[1].toInt(), (w->geometry().left() + w->geometry().width()) * 15 + 20) << "placed to the right of the window";
+  EXPECT_EQ(partes[2], QStringLiteral("0"));
+  w->chkDatosImg->setChecked(false);
+  EXPECT_EQ(mostrador.llamadas.last(), QStringLiteral("frmDatosImagen oculto"));
 }
 
 // ---------------------------------------------------------------- picked list and creation

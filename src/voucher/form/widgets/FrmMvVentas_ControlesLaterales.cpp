@@ -29,6 +29,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmResultadoConsulta.h"
 
 namespace voucher {
 
@@ -157,11 +158,14 @@ void FrmMvVentas::CmdLista_Click() {
   const QString nombre = vb::CStr(db.DatosTabla(QStringLiteral("V_MA_PRECIOS"), codigo, QStringLiteral("NOMBRE"),
                                                 QStringLiteral("IDLISTA"), vb::Variant(8),
                                                 QStringLiteral(" TIPOLISTA = 'V'")));
-  ServiciosMostrador::Actual().VentanaResultado(
+  FrmResultadoConsulta ventana(this);
+  ventana.Titulo = QStringLiteral("Lista de Precios ") + nombre;
+  ventana.Sentencia =
       QStringLiteral("SELECT IDARTICULO,DESCRIPCIONARTICULO,CUENTAPROVEEDOR,COSTO,PRECIO1,PRECIO2,PRECIO3,PRECIO4,PRECIO5 "
                      "FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = ") +
-          db.SQLValue(vb::Variant(codigo)) + QStringLiteral(" AND TIPOLISTA = 'V'"),
-      db.gConnString, QStringLiteral("Lista de Precios ") + nombre);
+      db.SQLValue(vb::Variant(codigo)) + QStringLiteral(" AND TIPOLISTA = 'V'");
+  ventana.Form_Load();
+  ui::Operador::Actual().ShowModal(&ventana, QStringLiteral("FrmResultadoConsulta"));
 }
 
 void FrmMvVentas::CmdPesar_Click() {

@@ -7,6 +7,7 @@
 
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmResultadoConsulta.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
@@ -27,6 +28,15 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->pTc = QStringLiteral("FC");
                          w->Form_Load();
                          w->ListView1->Seleccionar(1);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmResultadoConsulta"), QStringLiteral("Los articulos de una lista de precios"), [] {
+                         auto w = std::make_unique<FrmResultadoConsulta>();
+                         w->Titulo = QStringLiteral("Lista de Precios 1");
+                         w->Sentencia = QStringLiteral(
+                             "SELECT IDARTICULO,DESCRIPCIONARTICULO,CUENTAPROVEEDOR,COSTO,PRECIO1,PRECIO2,PRECIO3,PRECIO4,PRECIO5 "
+                             "FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = '   1' AND TIPOLISTA = 'V'");
+                         w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("frmStatusPeticionRentas"),
