@@ -2,6 +2,8 @@
 
 #include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/Pantallas.h"
+#include "platform/ui/widgets/SSTab.h"
+#include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 
@@ -17,6 +19,14 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_EntradaRapida"),
+                       QStringLiteral("La ventana de ventas con la barra de carga rapida (Cod.Barra)"), [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->SSTab1->setCurrentIndex(1);
+                         w->ChkCodigoBarra->setChecked(true);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The demo's invoice 0001-00000002 sold article 1 to account 1002.
