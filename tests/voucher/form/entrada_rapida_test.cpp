@@ -248,6 +248,18 @@ TEST_P(EntradaRapidaTicket, TheFirstPriceCreatesTheListRowAndALaterOneUpdatesIt)
   EXPECT_EQ(util::TextoANumero(PrecioLista("777")), 275.0) << "a different price updates it";
 }
 
+TEST_P(EntradaRapidaTicket, AListRowWithoutAPriceTakesTheTypedOne) {
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA) VALUES ('   1', '") +
+                 util::CodigoSQL(QStringLiteral("777"), 25) + QStringLiteral("', 'V')"));
+  Cliente();
+  w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
+  Escribe(QStringLiteral("777"));
+  ASSERT_EQ(QApplication::focusWidget(), w->TxtAux3) << Mensajes();
+  Escribe(QStringLiteral("90"));
+  EXPECT_EQ(FilasLista("777"), 1);
+  EXPECT_EQ(util::TextoANumero(PrecioLista("777")), 90.0) << "a NULL price is filled";
+}
+
 TEST_P(EntradaRapidaTicket, ARefusedPriceNeverReachesTheList) {
   Cliente();
   w->PoneCampo(QStringLiteral("IDLISTA"), QStringLiteral("1"));
