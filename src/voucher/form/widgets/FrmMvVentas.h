@@ -787,6 +787,33 @@ class FrmMvVentas : public QWidget {
   void finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias);
   void actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
                                 QStringList& ListaDeSentencias);
+  // The values of the voucher that the header row and its follow-up sentences read and that no
+  // other part of the window keeps: the delivery data the save command copies from the
+  // delivery-data dialog, the answer about a partly invoiced order, the modes of the save's
+  // callers and the currency of the save. Other names in docs/aliases.md. Reset puts them back
+  // to these values.
+  struct EstadoEntregaGrabacion {
+    QString ChoferEntrega;              // driver code of the delivery-data dialog
+    QString FechaEntrega;               // estimated delivery date, as typed
+    bool RemitoEnReparto = false;       // the voucher takes over a delivery note already in a delivery
+    QString IdFCAnticipoAplicada;       // advance invoice applied to the voucher (no step fills it)
+    QString AdicionalesPeriodo;         // period of the additional charges an automatic voucher invoices
+    bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part
+    bool FinalizaPedidoOrigen = false;      // that order is finalised all the same
+    bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
+    bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving
+    QString MonedaGrabacion = QStringLiteral("   1");  // currency code of the save (code form)
+    void Reset() { *this = EstadoEntregaGrabacion(); }
+  } Entrega;
+  // The header row's own sentence, without the follow-ups (the first sentence that
+  // ActualizaDetalleComprobante appends).
+  QString SentenciaCabecera(const QString& TC, const QString& SucNroLetra, const QString& CondIVA,
+                            const QString& CondVta, const QString& AP_SucNroLetra, const QString& AP_TC,
+                            const vb::Currency& Cotiza, bool DescargaStock, bool EnComodato, bool& EnlazaViaje);
+  // The follow-up sentences of the header row (advance consumed, trip, trip links, automatic
+  // counters, finalisation of a partly invoiced order, additional charges).
+  void SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                     const QString& AP_SucNroLetra, const QString& TCOrigen, bool EnlazaViaje);
 
   // --- article, task, observation, reservation and source rows, save flags
   //     (FrmMvVentas_GrabaLineas*.cpp)
