@@ -262,6 +262,36 @@ TEST_P(GrabaReemplazo, RemitoConViajePropio) {
   EXPECT_EQ(factura, QStringList{QString()});
 }
 
+TEST_P(GrabaReemplazo, RemitoConViajePropioYViajeNombradoConservaAmbosEnlaces) {
+  w->CmbTC->clear();
+  w->CmbTC->addItem(QStringLiteral("Remito con viaje") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM-T"));
+  w->CmbTC->setCurrentIndex(0);
+  ASSERT_EQ(w->FNTC(), QStringLiteral("RM"));
+  ASSERT_TRUE(w->Comprobante.EsRemitoTransporte);
+  Encabezado();
+  w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000061"));
+  w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("R"));
+  w->ChkReparto->setChecked(true);
+  w->Comprobante.PideNroReparto = true;
+  w->txtReparto->setText(QStringLiteral("000100000003X"));
+  // A link left by an earlier save of the note goes.
+  base->Ejecutar(QStringLiteral("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) "
+                                "VALUES ('VJ', '000100000061R', 'RM', '000100000009X')"));
+  QStringList lista{QString()};
+  w->ActualizaDetalleComprobante(lista, QStringLiteral("RM"), QStringLiteral("000100000061R"), QStringLiteral("1"),
+                                 QStringLiteral("1"), QString(), QString(), vb::Currency(1), false, false);
+  ASSERT_TRUE(Corre(lista));
+  EXPECT_EQ(Dato(QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = 'VJ' AND IDCOMPROBANTE = '000100000061R'")),
+            QStringLiteral("000100000001X"));
+  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = 'VJ' AND IDCOMPROBANTE = '000100000003X' "
+                                "AND IDCOMPROBANTE_ORIGEN = '000100000061R'")),
+            QStringLiteral("1"));
+  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE IDCOMPROBANTE_ORIGEN = '000100000009X'")),
+            QStringLiteral("0"));
+  EXPECT_EQ(Dato(QStringLiteral("SELECT IDREPARTO FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '000100000061R'")),
+            QStringLiteral("-2"));
+}
+
 // ---- the save-time checks --------------------------------------------------------------------
 
 TEST_P(GrabaReemplazo, ValidacionesPrevias) {

@@ -790,20 +790,27 @@ class FrmMvVentas : public QWidget {
   // The values of the voucher that the header row and its follow-up sentences read and that no
   // other part of the window keeps: the delivery data the save command copies from the
   // delivery-data dialog, the answer about a partly invoiced order, the modes of the save's
-  // callers and the currency of the save. Other names in docs/aliases.md. Reset puts them back
-  // to these values.
+  // callers and the currency of the save. Other names in docs/aliases.md.
   struct EstadoEntregaGrabacion {
     QString ChoferEntrega;              // driver code of the delivery-data dialog
     QString FechaEntrega;               // estimated delivery date, as typed
     bool RemitoEnReparto = false;       // the voucher takes over a delivery note already in a delivery
     QString IdFCAnticipoAplicada;       // advance invoice applied to the voucher (no step fills it)
     QString AdicionalesPeriodo;         // period of the additional charges an automatic voucher invoices
+                                        // (set from outside the window)
     bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part
     bool FinalizaPedidoOrigen = false;      // that order is finalised all the same
     bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
     bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving
     QString MonedaGrabacion = QStringLiteral("   1");  // currency code of the save (code form)
-    void Reset() { *this = EstadoEntregaGrabacion(); }
+    // What belongs to one voucher, for the per-voucher initialisation: the delivery data and the
+    // order invoicing's mark (the period set from outside stays).
+    void ReiniciaComprobante() {
+      ChoferEntrega.clear();
+      FechaEntrega.clear();
+      RemitoEnReparto = false;
+      GrabacionPorPedido = false;
+    }
   } Entrega;
   // The header row's own sentence, without the follow-ups (the first sentence that
   // ActualizaDetalleComprobante appends).

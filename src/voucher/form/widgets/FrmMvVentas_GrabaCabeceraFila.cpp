@@ -183,7 +183,7 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"TRANSPORTE_NOMBRE", nullptr, [](const FilaCabecera& f) { return f.Texto(f.TransporteNombre); }},
     {"TRANSPORTE_DOMICILIO", nullptr, [](const FilaCabecera& f) { return f.Texto(f.TransporteDomicilio); }},
     {"IDPALM", nullptr,
-     [](const FilaCabecera& f) { return f.db.SQLValue(f.w.Comprobante.ZonaCliente, QStringLiteral("'")); }},
+     [](const FilaCabecera& f) { return f.Texto(vb::CStr(util::ValorCampo(f.w.Comprobante.ZonaCliente))); }},
     // ---- business units, user and the parts of the key
     {"UNEGOCIO_DESTINO", nullptr,
      [](const FilaCabecera& f) {

@@ -53,14 +53,18 @@ void FrmMvVentas::SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, 
                                            T(Entrega.IdFCAnticipoAplicada));
   }
 
-  // 2. A delivery note that opens its own trip.
-  if (Comprobante.EsRemitoTransporte) ActualizaViaje(ListaDeSentencias, TC, SucNroLetra);
-
-  // 3. The link to the trip named in full in the delivery box.
+  // 2. A delivery note that opens its own trip. 3. The link to the trip named in full in the
+  // delivery box: the earlier links of the voucher to trips go first. When the note opens its own
+  // trip in the same save, that removal comes before the trip, so that the new trip keeps its link.
+  const QString tipo = EnlazaViaje ? FNTC() : QString();
+  const QString bajaEnlaces = QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN=") + T(tipo) +
+                              QStringLiteral(" AND IDCOMPROBANTE=") + T(SucNroLetra);
+  if (Comprobante.EsRemitoTransporte) {
+    if (EnlazaViaje) AgregaSentencia(ListaDeSentencias, bajaEnlaces);
+    ActualizaViaje(ListaDeSentencias, TC, SucNroLetra);
+  }
   if (EnlazaViaje) {
-    const QString tipo = FNTC();
-    AgregaSentencia(ListaDeSentencias, QStringLiteral("DELETE FROM MV_APLICACION WHERE TC='VJ' AND TCO_ORIGEN=") + T(tipo) +
-                                           QStringLiteral(" AND IDCOMPROBANTE=") + T(SucNroLetra));
+    if (!Comprobante.EsRemitoTransporte) AgregaSentencia(ListaDeSentencias, bajaEnlaces);
     const QString viaje = txtReparto->text();
     const QStringList valores = {
         T(vb::Mid(viaje, 1, 4)),
