@@ -35,7 +35,9 @@ TEST_P(GrabaCabecera, FilaSinOrigenNiDescuentosNiTransporte) {
       "'0261-420-1111','  80','30715556665','   1','   1',1,'   1',Null,'   1','   1',0,1000,0,1210,1000,21,210,0,0,"
       "0,0,0,0,1000,0,0,0,0,0,0,0,'',0,0,'',0,0,0,0,0,0,'15/01/2024','','','','   1','ADMINISTRADOR','   1',"
       "'0001','00000045','A',0,'','',0");
-  EXPECT_THAT(insert.toStdString(), ::testing::EndsWith(")"));
+  // The recording time: the server's date and time, day first.
+  EXPECT_THAT(insert.mid(SinHora(insert).size()).toStdString(),
+              ::testing::MatchesRegex(",'[0-9][0-9]/[0-9][0-9]/[0-9][0-9][0-9][0-9]( [0-9][0-9]:[0-9][0-9]:[0-9][0-9])?'\\)"));
   // The pending field list is released; the sentence runs on the engine.
   EXPECT_FALSE(ModGlobal::EstadoComun::Actual().CamposSQL.Asignada());
   ASSERT_TRUE(Corre({insert}));
