@@ -22,6 +22,7 @@
 #include "voucher/form/ServiciosCargaGuardada.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/ServiciosValidacion.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -77,6 +78,7 @@ void ReiniciaServicios() {
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosCargaGuardada::Instalar(nullptr);
   voucher::ServiciosMenus::Instalar(nullptr);
+  voucher::ServiciosMostrador::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosPendientes::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);

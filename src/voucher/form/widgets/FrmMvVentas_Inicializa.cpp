@@ -197,6 +197,8 @@ void FrmMvVentas::Inicializa() {
              (sesion.pAUTOCptes ? QStringLiteral("True") : QStringLiteral("False")));
       }),
       paso([&] { UtilTql1->setEnabled(true); }),
+      // The delivery data and the order invoicing's mark belong to one voucher.
+      paso([&] { Entrega.ReiniciaComprobante(); }),
       paso([&] {
         // The per-voucher state back to its start (what the steps below set is set there).
         const QString cuentaGuardada = c.CuentaGuardada;
@@ -319,6 +321,7 @@ void FrmMvVentas::Inicializa() {
         gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
                                    &EditorDe(txtEdit3), obj(), FNTC(), MSFlexGrid4);
         perf(QStringLiteral("FrmMvVentas.Inicializa tramo gCmnCpte.InicializaGrids"));
+        CargaAnchoColumnas();
       }),
       paso([&] {
         lblDevoluciones->setVisible(Si("UsaItemDevoluciones"));
