@@ -30,6 +30,7 @@
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/payment/ServiciosPago.h"
@@ -77,6 +78,7 @@ void ReiniciaServicios() {
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosTareas::Instalar(nullptr);
+  voucher::ServiciosAsientos::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
 }
 

@@ -835,6 +835,21 @@ class FrmMvVentas : public QWidget {
   void DatosDevolucionProveedores();
   void ConciliaNCPE(QStringList& ListaDeSentencias);
   void DescargarFormTotales();
+  // The save's error exit of the entries: the message (critical, "Atencion!!!"), ErrorValidacion
+  // set; answers false.
+  bool FinGrabacionAsiento(const QString& Mensaje);
+  // The sales accounts of the voucher (Grabacion.Asiento.CuentasVenta), normal or advance mode;
+  // false when no account is configured for the motive and VAT condition (save ended).
+  bool CuentasDeVenta(bool ModoAnticipo);
+  // The restatement of the sales entry in the voucher's currency (empty for the local currency).
+  QString ActualizaMonedaAsiento(int Mes);
+  // The payment rows' lines of the collection entry; false when a row ended the save.
+  bool LineasMediosDePago();
+  // The receipt's application row.
+  void AplicacionRecibo();
+  // One customer-balance sentence: N added to the row of account and seller, the row inserted
+  // when missing, atomically on every engine.
+  QString SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe);
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);
