@@ -35,26 +35,35 @@ namespace {
 
 QString Lit(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
 
+// The key of the transaction lock that orders the writers of MA_CUENTAS_SALDOS on PostgreSQL.
+constexpr int kBloqueoSaldos = 160210;
+
 }  // namespace
 
-// One balance sentence: adds N to the row of account and seller, inserting the row when it does
-// not exist, in one statement that two stations may run at once (the row's key decides).
+// One balance sentence: the row of account and seller made sure of, then N added to it. Two
+// stations may run it at once: the second waits for the first's row (PostgreSQL through a lock
+// of the transaction, SQLite and SQL Server through their own write locks), then inserts nothing
+// and adds to what the first committed.
 QString FrmMvVentas::SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe) {
   data::DB_Dll& db = Db();
   const QString a = Lit(Cuenta);
   const QString v = Lit(Vendedor);
   const QString n = db.SQLValue(vb::Variant(Importe), QStringLiteral("@"));
+  const QString clave = QStringLiteral("CUENTA = ") + a + QStringLiteral(" AND IDVENDEDOR = ") + v;
   const QString proveedor = db.gProveedor.trimmed().toUpper();
-  if (proveedor == QStringLiteral("SQLITE") || proveedor == QStringLiteral("POSTGRESQL")) {
-    return QStringLiteral("INSERT INTO MA_CUENTAS_SALDOS (CUENTA, SALDO, IDVENDEDOR) VALUES (") + a + QStringLiteral(", ") + n +
-           QStringLiteral(", ") + v +
-           QStringLiteral(") ON CONFLICT (CUENTA, IDVENDEDOR) DO UPDATE SET SALDO = COALESCE(MA_CUENTAS_SALDOS.SALDO, 0) + ") + n;
-  }
-  return QStringLiteral("MERGE MA_CUENTAS_SALDOS WITH (HOLDLOCK) AS S USING (SELECT ") + a + QStringLiteral(" AS CUENTA, ") +
-         v + QStringLiteral(" AS IDVENDEDOR) AS N ON S.CUENTA = N.CUENTA AND S.IDVENDEDOR = N.IDVENDEDOR "
-                            "WHEN MATCHED THEN UPDATE SET SALDO = ISNULL(S.SALDO, 0) + ") +
-         n + QStringLiteral(" WHEN NOT MATCHED THEN INSERT (CUENTA, SALDO, IDVENDEDOR) VALUES (") + a + QStringLiteral(", ") + n +
-         QStringLiteral(", ") + v + QStringLiteral(");");
+  // PostgreSQL: the balance rows are written by one transaction at a time (a lock of the
+  // transaction, released at its end), so the insert below never meets a row another station
+  // has not committed yet.
+  const QString espera = proveedor == QStringLiteral("POSTGRESQL")
+                             ? QStringLiteral("SELECT pg_advisory_xact_lock(") + QString::number(kBloqueoSaldos) +
+                                   QStringLiteral(")\r\n")
+                             : QString();
+  const QString alta = QStringLiteral("INSERT INTO MA_CUENTAS_SALDOS (CUENTA, SALDO, IDVENDEDOR) SELECT ") + a +
+                       QStringLiteral(", 0, ") + v +
+                       QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM MA_CUENTAS_SALDOS WITH (UPDLOCK, HOLDLOCK) WHERE ") +
+                       clave + QStringLiteral(")");
+  return espera + alta + QStringLiteral("\r\nUPDATE MA_CUENTAS_SALDOS SET SALDO = ISNULL(SALDO, 0) + ") + n + QStringLiteral(" WHERE ") +
+         clave;
 }
 
 void FrmMvVentas::ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC) {
