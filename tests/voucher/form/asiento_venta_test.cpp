@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "data/DB_Dll.h"
+#include "lookup/maestros/Saldos.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Clock.h"
@@ -313,6 +314,11 @@ TEST_P(AsientoVenta, ElSaldoDelPuestoSigueALaFacturaYASuModificacion) {
   const QString saldo = QStringLiteral("SELECT SALDO FROM MA_CUENTAS_SALDOS WHERE CUENTA = '2101' AND IDVENDEDOR = ");
   EXPECT_DOUBLE_EQ(Numero(saldo + QStringLiteral("''")), 657.5);
   EXPECT_DOUBLE_EQ(Numero(saldo + QStringLiteral("'   1'")), 657.5);
+  // Every station reads the same from the vouchers and applications the save wrote.
+  ModGlobal::Estado().ServidorTPV = false;
+  EXPECT_DOUBLE_EQ(ModGlobal::SaldoCuenta(QStringLiteral("2101")).ToDouble(), 657.5);
+  EXPECT_DOUBLE_EQ(ModGlobal::SaldoCuenta(QStringLiteral("2101"), QStringLiteral("1")).ToDouble(), 657.5);
+  ModGlobal::Estado().ServidorTPV = true;
 
   // Saved again as a change: the stored version's total and collection are taken back first.
   Prepara(QStringLiteral("FC"), QStringLiteral("00000128"), 0);
