@@ -431,6 +431,138 @@ TEST_P(AsientoVenta, LaConciliacionDeLaNotaPendienteNoDejaPasarElTextoDelCampo) 
   EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE'")), 2);
 }
 
+TEST_P(AsientoVenta, ElChequeLlevaElBloqueDeBancoYLaNotaAplicadaElDeOrigen) {
+  Prepara(QStringLiteral("NC"), QStringLiteral("00000129"), 1);
+  w->PoneCampo(QStringLiteral("CONCEPTO"), QString());
+  w->Grabacion.AP_TC = QStringLiteral("FC");
+  w->Grabacion.AP_SucNroLetra = QStringLiteral("000100000002A");
+  w->ReiniciaAsiento();
+  ASSERT_TRUE(w->AsientoVentasCpte());
+  // The concept of the lines defaults to the sale motive's description.
+  EXPECT_EQ(w->TextoCampo(QStringLiteral("CONCEPTO")), QStringLiteral("VENTA DE MERCADERIA"));
+  voucher::clsTotales& t = w->Totales();
+  t.mTotalCobrado = t.mTotal;
+  t.mTotalDebitos = t.mTotal;
+  t.mTienePagos = true;
+  ui::FlexGrid& g = t.FrmMvVTotales().GrillaMediosPago();
+  g.SetCols(18);
+  g.SetRows(2);
+  g.SetTextMatrix(1, 0, QStringLiteral("ch "));
+  g.SetTextMatrix(1, 2, QStringLiteral("7"));
+  g.SetTextMatrix(1, 4, QStringLiteral("A"));
+  g.SetTextMatrix(1, 5, QStringLiteral("12"));
+  g.SetTextMatrix(1, 6, QStringLiteral("20/02/2024"));
+  g.SetTextMatrix(1, 7, QStringLiteral("1057,5"));
+  g.SetTextMatrix(1, 8, QStringLiteral("48"));
+  ASSERT_TRUE(w->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  const QStringList lineas = Inserts(w->Grabacion.ListaDeSentencias, "MV_ASIENTOS");
+  ASSERT_EQ(lineas.size(), 7);
+  EXPECT_EQ(ColumnasDe(lineas[1]), kCabeza + QStringList{"Vencimiento"} + kSesion + kOrigen);
+  EXPECT_EQ(ColumnasDe(lineas[6]), kCabeza + kBanco + kSesion + kOrigen);
+  QStringList script = w->Grabacion.ListaDeSentencias;
+  script << QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, IMPORTE) VALUES "
+                           "('NC', '000100000129A', 0, '2101', 1057.5)");
+  Ejecuta(script);
+  const QString recibo = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CBCT' AND SUCURSAL = '0001' AND NUMERO = '") +
+                         w->Grabacion.Asiento.IdComprobanteRecibo.mid(4, 8) + QStringLiteral("' ");
+  // A credit note paid back: the customer on the debit side, the cheque on the credit side.
+  EXPECT_EQ(Texto(QStringLiteral("SELECT [DEBE-HABER]") + recibo + QStringLiteral("AND SECUENCIA = 1")), QStringLiteral("D"));
+  const QString cheque = recibo + QStringLiteral("AND SECUENCIA = 2");
+  EXPECT_EQ(Texto(QStringLiteral("SELECT [DEBE-HABER]") + cheque), QStringLiteral("H"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT CUENTA") + cheque), QStringLiteral("1.1.03"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT IDBANCO") + cheque), QStringLiteral("7"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT NROCOMPROBANTEBANCARIO") + cheque), QStringLiteral("A-12"));
+  EXPECT_EQ(Numero(QStringLiteral("SELECT CHPROPIO") + cheque), 1);
+  EXPECT_EQ(Numero(QStringLiteral("SELECT CLEARING") + cheque), 48);
+  EXPECT_EQ(Texto(QStringLiteral("SELECT CUENTAORIGEN") + cheque), QStringLiteral("2101"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT TC_ORIGEN") + cheque), QStringLiteral("FC"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT CPTE_ORIGEN") + cheque), QStringLiteral("000100000002A"));
+  // The credit note applies to the receipt.
+  EXPECT_EQ(Texto(QStringLiteral("SELECT TCO_ORIGEN FROM MV_APLICACION WHERE TC = 'NC' AND NUMERO = '00000129'")),
+            QStringLiteral("CBCT"));
+  EXPECT_EQ(w->Grabacion.Asiento.TCRecibo, QStringLiteral("CBCT"));
+}
+
+TEST_P(AsientoVenta, LosDebitosMayoresAlCobroPreguntanYElDesbalanceDetiene) {
+  Prepara(QStringLiteral("FC"), QStringLiteral("00000130"), 0);
+  ASSERT_TRUE(w->AsientoVentasCpte());
+  voucher::clsTotales& t = w->Totales();
+  t.mTotalCobrado = vb::Currency(500);
+  t.mTotalDebitos = t.mTotal;
+  Pagos(QStringLiteral("500"), QStringLiteral("0"));
+  puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("La suma de Debitos Supera el Total Cobrado"));
+  EXPECT_FALSE(w->AsientoCobranzaCpte());
+  EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("La suma de los Debitos supera el Total Cobrado!"));
+
+  // Yes goes on; a cash row 0.3 short of the amount collected does not balance.
+  Prepara(QStringLiteral("FC"), QStringLiteral("00000131"), 0);
+  ASSERT_TRUE(w->AsientoVentasCpte());
+  t.mTotalCobrado = vb::Currency(500);
+  Pagos(QStringLiteral("499,7"), QStringLiteral("0"));
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("La suma de Debitos Supera el Total Cobrado"));
+  EXPECT_FALSE(w->AsientoCobranzaCpte());
+  EXPECT_TRUE(puesto.operador.Ultima().prompt.startsWith(
+      QStringLiteral("Atencion el asiento de cobranza no Balancea Verifique los datos ingresados!!!!\r\rCliente 2101  H 500")))
+      << puesto.operador.Ultima().prompt.toStdString();
+
+  // 0.2 short passes.
+  Prepara(QStringLiteral("FC"), QStringLiteral("00000132"), 0);
+  ASSERT_TRUE(w->AsientoVentasCpte());
+  t.mTotalCobrado = vb::Currency(500);
+  t.mTotalDebitos = vb::Currency(500);
+  Pagos(QStringLiteral("499,8"), QStringLiteral("0"));
+  EXPECT_TRUE(w->AsientoCobranzaCpte());
+}
+
+// The supplier-return entry window, as the tests drive it.
+class EntradaDevolucion : public voucher::ServiciosAsientos {
+ public:
+  void FrmAsientoNDPRoNCPE(voucher::AsientoNDPRoNCPE& d) override {
+    vistas.push_back(d);
+    if (vistas.size() >= respuestasVacias) {
+      d.SqlTemp = QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA) VALUES ('@NNNNNN@')");
+      d.Suc = QStringLiteral("0001");
+      d.Nro = QStringLiteral("@NNNNNN@");
+      d.Letra = QStringLiteral("X");
+    }
+  }
+  std::vector<voucher::AsientoNDPRoNCPE> vistas;
+  std::size_t respuestasVacias = 2;
+};
+
+TEST_P(AsientoVenta, LaDevolucionAlProveedorVuelveALaVentanaHastaQueSeGrabe) {
+  EntradaDevolucion entrada;
+  voucher::ServiciosAsientos* antes = voucher::ServiciosAsientos::Instalar(&entrada);
+  Prepara(QStringLiteral("RM"), QStringLiteral("00000040"), 0);
+  w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2011"));
+  w->MSFlexGrid2->SetTextMatrix(1, 36, QStringLiteral("10,5"));
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Se genera un comprobante pendiente NCPE"));
+  puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente?"));
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Se genera un comprobante pendiente NCPE"));
+  w->DatosDevolucionProveedores();
+  voucher::ServiciosAsientos::Instalar(antes);
+  ASSERT_EQ(entrada.vistas.size(), 2u);
+  EXPECT_DOUBLE_EQ(entrada.vistas[0].TasaIVA, 10.5);
+  EXPECT_EQ(entrada.vistas[0].Proveedor, QStringLiteral("2011"));
+  EXPECT_EQ(entrada.vistas[0].ImporteFCC, vb::Currency(1000));
+  EXPECT_EQ(entrada.vistas[0].Concepto, QStringLiteral("Por Devolucion Remito: 0001 00000040A COMERCIAL LOS ANDES S.A."));
+  EXPECT_FALSE(entrada.vistas[0].NDPR);
+  EXPECT_EQ(w->Grabacion.Asiento.NcpeSuc, QStringLiteral("0001"));
+  EXPECT_FALSE(w->Grabacion.Asiento.NcpeSqlTemp.isEmpty());
+}
+
+TEST_P(AsientoVenta, ElDialogoDeTotalesSeDescartaAlTerminarLaGrabacion) {
+  voucher::clsTotales& t = w->Totales();
+  t.FrmMvVTotales();
+  ASSERT_TRUE(t.HayFrmMvVTotales());
+  auto dialogo = dialogos->hechos.back();
+  w->DescargarFormTotales();
+  EXPECT_FALSE(t.HayFrmMvVTotales());
+  EXPECT_TRUE(dialogo->llamadas.contains(QStringLiteral("Unload")));
+  w->DescargarFormTotales();
+  EXPECT_FALSE(t.HayFrmMvVTotales());
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AsientoVenta, kMotores, NombreMotorParam);
 
 }  // namespace
