@@ -563,6 +563,21 @@ TEST_P(AsientoVenta, ElDialogoDeTotalesSeDescartaAlTerminarLaGrabacion) {
   EXPECT_FALSE(t.HayFrmMvVTotales());
 }
 
+TEST_P(AsientoVenta, UnReciboYaGuardadoPasaAlNumeroSiguienteAlMayor) {
+  for (const char* id : {"000100000001A", "000100000002A", "000100000007A", "000200000009A"}) {
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, IMPORTE) VALUES ('CBCT', '") +
+                   QLatin1String(id) + QStringLiteral("', 0, '2101', 1)"));
+  }
+  Prepara(QStringLiteral("FC"), QStringLiteral("00000133"), 0);
+  ASSERT_TRUE(w->AsientoVentasCpte());
+  voucher::clsTotales& t = w->Totales();
+  t.mTotalCobrado = t.mTotal;
+  t.mTotalDebitos = t.mTotal;
+  Pagos(QStringLiteral("1057,5"), QStringLiteral("0"));
+  ASSERT_TRUE(w->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(w->Grabacion.Asiento.IdComprobanteRecibo, QStringLiteral("000100000008A"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AsientoVenta, kMotores, NombreMotorParam);
 
 }  // namespace

@@ -188,6 +188,7 @@ bool FrmMvVentas::AsientoCobranzaCpte() {
   AplicacionRecibo();
 
   // End of the collection entry: the receipt's own header row.
+  Grabacion.SucNroLetra = a.IdComprobanteRecibo;
   ActualizaDetalleComprobante(Grabacion.ListaDeSentencias, a.TCRecibo, a.IdComprobanteRecibo, Grabacion.CondIVA,
                               Grabacion.CondVta, Grabacion.AP_SucNroLetra, Grabacion.AP_TC, Grabacion.Cotiza,
                               Grabacion.DescargaStock, Inicio.EsComodato);
