@@ -2,6 +2,7 @@
 // sales entry (their columns by block), the collection entry of a sale paid at once with its
 // receipt, the refusals of a missing account, and the customer's running balance of a
 // point-of-sale base.
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -576,6 +577,73 @@ TEST_P(AsientoVenta, UnReciboYaGuardadoPasaAlNumeroSiguienteAlMayor) {
   Pagos(QStringLiteral("1057,5"), QStringLiteral("0"));
   ASSERT_TRUE(w->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(w->Grabacion.Asiento.IdComprobanteRecibo, QStringLiteral("000100000008A"));
+}
+
+TEST_P(AsientoVenta, LasCuentasDeVentaSegunLaLineaLaImputacionOElMotivo) {
+  // The motive's services account for exempt services (VAT condition "   4") differs.
+  base->Ejecutar(QStringLiteral("UPDATE V_TA_INPUT_VENTAS SET Servicios = '4.1.2.02' WHERE IdMotivoVta = '   1' AND CondIva = '   4'"));
+  struct Caso {
+    const char* nombre;
+    const char* cuentaFila1;
+    const char* cuentaFila2;
+    const char* imputacion;
+    bool serviciosExentos;
+    bool anticipo;
+    QStringList esperado;  // "account group amount"
+  };
+  const Caso casos[] = {
+      {"lineas con cuenta propia", "4.1.2.01", "4.1.2.01 ", "", false, false, {"4.1.2.01 Repuestos 1000"}},
+      {"imputacion", "", "", "4.1.2.03", false, false,
+       {"4.1.2.03 Servicios 200", "4.1.2.03 Repuestos 1000", "4.1.1.05 Otros 30", "4.1.2.03 Otros 20"}},
+      {"motivo con servicios exentos", "", "", "", true, false,
+       {"4.1.2.02 Servicios 200", "4.1.1.01 Repuestos 1000", "4.1.1.05 Otros 30", "4.1.1.03 Otros 20"}},
+      {"anticipo", "", "", "", false, true, {"4.1.1.03 Otros 75"}},
+  };
+  for (const Caso& c : casos) {
+    Prepara(QStringLiteral("FC"), QStringLiteral("00000140"), 0);
+    ui::FlexGrid& g = *w->MSFlexGrid2;
+    g.SetTextMatrix(1, 42, QLatin1String(c.cuentaFila1));
+    g.SetTextMatrix(2, 42, QLatin1String(c.cuentaFila2));
+    w->PoneCampo(QStringLiteral("CodigoImputacion"), QLatin1String(c.imputacion));
+    w->ChkServiciosExentos->setChecked(c.serviciosExentos);
+    ui::FlexGrid& o = *w->MSFlexGrid3;
+    if (o.Cols() < 4) o.SetCols(4);
+    o.SetRows(4);
+    o.SetTextMatrix(1, 0, QStringLiteral("Flete"));
+    o.SetTextMatrix(1, 1, QStringLiteral("30"));
+    o.SetTextMatrix(1, 3, QStringLiteral("4.1.1.05"));
+    o.SetTextMatrix(2, 0, QStringLiteral("Embalaje"));
+    o.SetTextMatrix(2, 1, QStringLiteral("20"));
+    o.SetTextMatrix(3, 0, QString());
+    o.SetTextMatrix(3, 1, QStringLiteral("99"));
+    voucher::clsTotales& t = w->Totales();
+    if (c.cuentaFila1[0] == 0) t.mServiciosSinIVA = vb::Currency(200);
+    t.mOtrosSinIVA = c.cuentaFila1[0] == 0 ? vb::Currency(50) : vb::Currency();
+    t.mImporteFCAnticipo = vb::Currency(75);
+    ASSERT_TRUE(w->CuentasDeVenta(c.anticipo)) << c.nombre;
+    QStringList hechas;
+    for (const voucher::CuentaVenta& v : w->Grabacion.Asiento.CuentasVenta) {
+      hechas << vb::Trim(v.Cuenta) + QLatin1Char(' ') + v.Grupo + QLatin1Char(' ') + v.Importe.ToInvariantText();
+    }
+    EXPECT_EQ(hechas, c.esperado) << c.nombre;
+    t.mServiciosSinIVA = vb::Currency();
+    w->ChkServiciosExentos->setChecked(false);
+    w->PoneCampo(QStringLiteral("CodigoImputacion"), QString());
+    o.SetRows(1);
+  }
+}
+
+TEST_P(AsientoVenta, ElResponsableNoInscriptoLlevaIvaYSobretasa) {
+  Prepara(QStringLiteral("FC"), QStringLiteral("00000141"), 0);
+  w->Grabacion.CondIVA = QStringLiteral("   2");
+  voucher::clsTotales& t = w->Totales();
+  t.mImporteIVARec = vb::Currency(50);
+  t.mTotal = t.mTotal + vb::Currency(50);
+  ASSERT_TRUE(w->AsientoVentasCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  const QString listado = w->Grabacion.Asiento.ListadoAsiento;
+  EXPECT_TRUE(listado.contains(QStringLiteral("\rIVA 2.1.3.02  H 157.5"))) << listado.toStdString();
+  EXPECT_TRUE(listado.contains(QStringLiteral("\rIVAREC 2203  H 50"))) << listado.toStdString();
+  EXPECT_EQ(w->Grabacion.Asiento.AstTotalDebe, w->Grabacion.Asiento.AstTotalHaber);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, AsientoVenta, kMotores, NombreMotorParam);
