@@ -646,6 +646,56 @@ TEST_P(AsientoVenta, ElResponsableNoInscriptoLlevaIvaYSobretasa) {
   EXPECT_EQ(w->Grabacion.Asiento.AstTotalDebe, w->Grabacion.Asiento.AstTotalHaber);
 }
 
+TEST_P(AsientoVenta, LaLineaSinVendedorNiUsuarioYConUnConceptoLargo) {
+  Prepara(QStringLiteral("FC"), QStringLiteral("00000142"), 0);
+  w->PoneCampo(QStringLiteral("IdVendedor"), QString());
+  w->PoneCampo(QStringLiteral("CONCEPTO"), QStringLiteral("O'Neil ") + QString(250, QLatin1Char('x')));
+  w->PoneCampo(QStringLiteral("Vencimiento"), QStringLiteral("no es fecha"));
+  ModGlobal::Estado().UsuarioActual = QString();
+  ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("null");
+  voucher::EstadoAsiento& a = w->Grabacion.Asiento;
+  a.AstCuenta = QStringLiteral("4.1.1.01");
+  a.AstDebeHaber = QStringLiteral("X");
+  a.AstImporte = vb::Currency(10);
+  w->AgregaRenglonAsiento();
+  ASSERT_EQ(w->Grabacion.ListaDeSentencias.size(), 2);
+  const QString linea = w->Grabacion.ListaDeSentencias[0];
+  const QStringList valores = linea.mid(linea.indexOf(QStringLiteral(" VALUES (")) + 9).chopped(1).split(QLatin1Char(','));
+  const QStringList columnas = ColumnasDe(linea);
+  const auto valor = [&](const char* columna) { return valores.value(columnas.indexOf(QLatin1String(columna))); };
+  EXPECT_EQ(valor("IdVendedor"), QStringLiteral("Null"));
+  EXPECT_EQ(valor("USUARIO_LOGEADO"), QStringLiteral("NULL"));
+  EXPECT_EQ(valor("Unegocio"), QStringLiteral("null"));
+  EXPECT_EQ(valor("Vencimiento"), QStringLiteral("Null"));
+  EXPECT_EQ(valor("Detalle"), QStringLiteral("'ONeil ") + QString(193, QLatin1Char('x')) + QStringLiteral("'"));
+  // A side other than D or H writes the line but moves neither total; a zero amount writes none.
+  EXPECT_EQ(a.AstTotalDebe, vb::Currency());
+  EXPECT_EQ(a.AstTotalHaber, vb::Currency());
+  EXPECT_EQ(a.AstSecuencia, 1);
+  a.AstImporte = vb::Currency();
+  w->AgregaRenglonAsiento();
+  EXPECT_EQ(a.AstSecuencia, 1);
+  EXPECT_EQ(w->Grabacion.ListaDeSentencias.size(), 2);
+}
+
+TEST_P(AsientoVenta, LaVentaEnOtraMonedaReexpresaSuAsiento) {
+  w->CmbMoneda->clear();
+  w->CmbMoneda->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
+  w->CmbMoneda->setVisible(true);
+  w->CmbMoneda->setCurrentIndex(1);
+  Prepara(QStringLiteral("FC"), QStringLiteral("00000143"), 0);
+  w->Comprobante.MonedaCpte = QStringLiteral("2");
+  w->Grabacion.Cotiza = vb::Currency(1000);
+  w->ReiniciaAsiento();
+  ASSERT_TRUE(w->AsientoVentasCpte());
+  Ejecuta(w->Grabacion.ListaDeSentencias);
+  const QString cliente = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000143' AND SECUENCIA = 1");
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE") + cliente), 1057500);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT LIVA_TOTAL") + cliente), 1057500);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT COTIZACION") + cliente), 1000);
+  EXPECT_EQ(Texto(QStringLiteral("SELECT MONEDA") + cliente), QStringLiteral("2"));
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AsientoVenta, kMotores, NombreMotorParam);
 
 }  // namespace
