@@ -17,8 +17,8 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "support/DialogoTotalesFalso.h"
+#include "support/ServiciosAsientosFalso.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace qxtest {
@@ -515,25 +515,9 @@ TEST_P(AsientoVenta, LosDebitosMayoresAlCobroPreguntanYElDesbalanceDetiene) {
   EXPECT_TRUE(w->AsientoCobranzaCpte());
 }
 
-// The supplier-return entry window, as the tests drive it.
-class EntradaDevolucion : public voucher::ServiciosAsientos {
- public:
-  void FrmAsientoNDPRoNCPE(voucher::AsientoNDPRoNCPE& d) override {
-    vistas.push_back(d);
-    if (vistas.size() >= respuestasVacias) {
-      d.SqlTemp = QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA) VALUES ('@NNNNNN@')");
-      d.Suc = QStringLiteral("0001");
-      d.Nro = QStringLiteral("@NNNNNN@");
-      d.Letra = QStringLiteral("X");
-    }
-  }
-  std::vector<voucher::AsientoNDPRoNCPE> vistas;
-  std::size_t respuestasVacias = 2;
-};
-
 TEST_P(AsientoVenta, LaDevolucionAlProveedorVuelveALaVentanaHastaQueSeGrabe) {
-  EntradaDevolucion entrada;
-  voucher::ServiciosAsientos* antes = voucher::ServiciosAsientos::Instalar(&entrada);
+  ServiciosAsientosFalso entrada;
+  entrada.vecesSinGrabar = 1;
   Prepara(QStringLiteral("RM"), QStringLiteral("00000040"), 0);
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2011"));
   w->MSFlexGrid2->SetTextMatrix(1, 36, QStringLiteral("10,5"));
@@ -541,7 +525,6 @@ TEST_P(AsientoVenta, LaDevolucionAlProveedorVuelveALaVentanaHastaQueSeGrabe) {
   puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente?"));
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Se genera un comprobante pendiente NCPE"));
   w->DatosDevolucionProveedores();
-  voucher::ServiciosAsientos::Instalar(antes);
   ASSERT_EQ(entrada.vistas.size(), 2u);
   EXPECT_DOUBLE_EQ(entrada.vistas[0].TasaIVA, 10.5);
   EXPECT_EQ(entrada.vistas[0].Proveedor, QStringLiteral("2011"));
