@@ -158,7 +158,7 @@ bool FrmMvVentas::AsientoVentasCpte() {
   EstadoAsiento& a = Grabacion.Asiento;
   clsTotales& t = Totales();
 
-  // 15.203 step 11.2: the concept of the lines defaults to the sale motive's description.
+  // The concept of the lines defaults to the sale motive's description.
   if (vb::Trim(TextoCampo(QStringLiteral("CONCEPTO"))).isEmpty()) {
     const QString descripcion = vb::Trim(util::TextoCampo(Db().DatosTabla(
         QStringLiteral("V_TA_MOTIVOVTA"), util::CodigoSQL(vb::Trim(a.AstIdMotivo), 4), QStringLiteral("DESCRIPCION"),
