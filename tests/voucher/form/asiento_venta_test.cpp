@@ -227,6 +227,12 @@ TEST_P(AsientoVenta, LaVentaPagadaEnEfectivoYTarjetaLlevaSuRecibo) {
   EXPECT_EQ(ColumnasDe(lineas[5]), kCabeza + QStringList{"Vencimiento"} + kSesion);
   EXPECT_EQ(ColumnasDe(lineas[7]), kCabeza + QStringList{"Vencimiento"} + kTarjeta + kSesion);
   ASSERT_EQ(Inserts(w->Grabacion.ListaDeSentencias, "MV_APLICACION").size(), 1);
+  // The receipt's own header row is in the same list.
+  QStringList cabeceras;
+  for (const QString& x : w->Grabacion.ListaDeSentencias) {
+    if (x.contains(QStringLiteral("V_MV_CPTE")) && x.contains(a.IdComprobanteRecibo)) cabeceras << x;
+  }
+  EXPECT_FALSE(cabeceras.isEmpty());
 
   // The voucher's own header row, as the header writer leaves it in the script.
   QStringList script = w->Grabacion.ListaDeSentencias;
