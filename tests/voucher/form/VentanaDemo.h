@@ -76,6 +76,12 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
     QApplication::processEvents();
   }
   QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
+  // The line grids of an invoice made as the voucher preparation makes them.
+  void InicializaGrillas() {
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
+  }
 
   Puesto puesto;
   std::unique_ptr<BaseTemporal> base;

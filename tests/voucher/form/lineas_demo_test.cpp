@@ -46,9 +46,7 @@ class LineasDemo : public qxtest::VentanaDemo {
   void SetUp() override {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    InicializaGrillas();
     w->Inicio.HabilitaGrillaTPV = true;
     w->Inicio.PuedeModificarPrecio = true;
     w->Inicio.PuedeAplicarDescuentos = true;

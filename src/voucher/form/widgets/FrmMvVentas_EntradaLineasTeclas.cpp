@@ -409,9 +409,4 @@ void FrmMvVentas::TxtAux1_GotFocus() {
   gCmnCpte().TextPropiedades(EditorDe(TxtAux1), ColArticulos::Codigo);
 }
 
-// ---------------------------------------------------------------- routines built with the line panels
-
-void FrmMvVentas::MuestraMarca() { ServiciosArticulo::Actual().MuestraMarca(*this); }
-void FrmMvVentas::MostrarMarcaCodArtProv(const QString& Codigo) { (void)Codigo; }
-
 }  // namespace voucher

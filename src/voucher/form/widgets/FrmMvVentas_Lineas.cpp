@@ -352,9 +352,7 @@ void FrmMvVentas::ConectaLineas() {
                                     .GotFocus = [this] { TxtAux2_GotFocus(); }});
   EventosControl::Conecta(TxtAux3, {.KeyPress = [this](int& a) { TxtAux3_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux3_GotFocus(); }});
-  EventosControl::Conecta(TxtMarca_Nombre, {.KeyDown = [this](int& k, int s) { TxtMarca_Nombre_KeyDown(k, s); }});
-  EventosControl::Conecta(TxtMarca_CodArtProv,
-                          {.KeyDown = [this](int& k, int s) { TxtMarca_CodArtProv_KeyDown(k, s); }});
+  ConectaMarca();
   for (int i = 0; i < static_cast<int>(txtBlKG.size()); ++i) {
     EventosControl::Conecta(txtBlKG[static_cast<size_t>(i)], {.KeyPress = [this, i](int& a) { txtBlKG_KeyPress(i, a); },
                                                              .GotFocus = [this, i] { txtBlKG_GotFocus(i); },
@@ -385,12 +383,8 @@ void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {}
 void FrmMvVentas::TxtAux3_GotFocus() {}
 void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {}
 void FrmMvVentas::CmdCerrarAux_Click() {}
-void FrmMvVentas::TxtMarca_Nombre_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::TxtMarca_CodArtProv_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::CmdAceptarMarca_Click() {}
 void FrmMvVentas::CMDOK_Click() {}
 void FrmMvVentas::chkDatosImg_Click() {}
-void FrmMvVentas::ChkMarca_Click() {}
 void FrmMvVentas::ChkCodigoBarra_Click() {}
 void FrmMvVentas::CmdFicha_Click() {}
 void FrmMvVentas::CmdPesar_Click() {}
