@@ -73,15 +73,6 @@ class LineasDemo : public qxtest::VentanaDemo {
     QApplication::processEvents();
     G2().MoverA(fila, col);
   }
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    Tecla(QApplication::focusWidget(), tecla, texto);
-    QApplication::processEvents();
-  }
-  // Types the text into the widget with the focus, then Enter.
-  static void Escribe(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  }
   // A whole line: code, quantity and price.
   void Linea(const char* codigo, const char* cantidad, const char* precio) {
     Escribe(QString::fromLatin1(codigo));

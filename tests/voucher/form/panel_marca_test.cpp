@@ -26,33 +26,13 @@ namespace Col = ::ColArticulos;
 
 namespace {
 
-class PanelesDemo : public qxtest::VentanaDemo {
+class PanelesDemo : public qxtest::CargaDemo {
  protected:
   void SetUp() override {
-    VentanaDemo::SetUp();
+    CargaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    InicializaGrillas();
-    w->Inicio.HabilitaGrillaTPV = true;
-    w->resize(1200, 800);
-    w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
-    EscribeCuenta(QStringLiteral("2101"));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
     w->SSTab1->setCurrentIndex(1);
     QApplication::processEvents();
-    puesto.operador.Limpiar();
-  }
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    Tecla(QApplication::focusWidget(), tecla, texto);
-    QApplication::processEvents();
-  }
-  static void Teclea(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-  }
-  static void Escribe(const QString& texto) {
-    Teclea(texto);
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
   }
   void EnCelda(int fila, int col) {
     w->VistaMSFlexGrid2->setFocus();
@@ -60,7 +40,6 @@ class PanelesDemo : public qxtest::VentanaDemo {
     G2().MoverA(fila, col);
     QApplication::processEvents();
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
   double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
 };
