@@ -19,6 +19,8 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
+#include "support/ServiciosArticuloFalso.h"
+#include "support/Support.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
 
@@ -308,6 +310,39 @@ TEST_P(PanelesDemo, TheUnitCellChecksTheUnitTypedAndGoesToTheQuantity) {
   Escribe(QStringLiteral("CJ"));
   EXPECT_EQ(G2().TextMatrix(1, Col::UD), QStringLiteral("CJ"));
   EXPECT_EQ(G2().Col(), Col::Cantidad);
+}
+
+TEST_P(PanelesDemo, TheDemoThumbnailIsDrawnAndMoreInfoLeavesTheCompanyLogo) {
+  // The demo company's images folder holds the thumbnail of article 60.
+  w->Inicio.RutaImagenes = qxtest::SourceDir() + QStringLiteral("/schema/demo/images/");
+  w->PicLogo->resize(200, 120);
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("60"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_FALSE(w->PicLogo->isHidden());
+  EXPECT_FALSE(w->ImagenArticulo.isNull());
+  ASSERT_FALSE(w->PicLogo->pixmap().isNull());
+  EXPECT_EQ(w->PicLogo->pixmap().size(), w->PicLogo->size());
+  const QImage dibujada = w->PicLogo->pixmap().toImage();
+  EXPECT_NE(dibujada.pixelColor(100, 60), w->PicLogo->palette().color(QPalette::Window)) << "the picture in the middle";
+
+  // An article without a thumbnail shows the company's logo instead.
+  Escribe(QStringLiteral("1"));
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("1"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_TRUE(w->PicLogo->isHidden());
+
+  // "Ver Mas Info": the article goes to its details window and the logo stays in view.
+  qxtest::ServiciosArticuloFalso detalles;
+  qxtest::UsarServiciosArticulo usar(&detalles);
+  w->chkDatosImg->setChecked(true);
+  Escribe(QStringLiteral("1"));
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("60"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_THAT(detalles.detalles, ::testing::Contains(QStringLiteral("60")));
+  EXPECT_TRUE(w->PicLogo->isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PanelesDemo, qxtest::kMotores, qxtest::NombreMotorParam);
