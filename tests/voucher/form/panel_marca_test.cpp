@@ -345,6 +345,20 @@ TEST_P(PanelesDemo, TheDemoThumbnailIsDrawnAndMoreInfoLeavesTheCompanyLogo) {
   EXPECT_TRUE(w->PicLogo->isHidden());
 }
 
+TEST_P(PanelesDemo, MoreBoxesThanTheCountHoldsGoToTheErrorDialogAndTheQuantityIsRefused) {
+  ModGlobal::Estado().UnidadMedidaBL = QStringLiteral("CJ");
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("50"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_EQ(G2().Col(), Col::Cantidad);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("400000"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(Mensajes(), ::testing::HasSubstr("Ha ocurrido el Siguiente Error (6) Overflow"));
+  EXPECT_TRUE(G2().TextMatrix(1, Col::AuxCantBL).isEmpty());
+  EXPECT_EQ(G2().Col(), Col::Cantidad) << "the cursor stays on the quantity";
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, PanelesDemo, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
