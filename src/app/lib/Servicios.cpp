@@ -21,6 +21,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/ServiciosValidacion.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -75,6 +76,7 @@ void ReiniciaServicios() {
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosMenus::Instalar(nullptr);
+  voucher::ServiciosMostrador::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosPendientes::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);

@@ -402,11 +402,4 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
       manejador);
 }
 
-// ---------------------------------------------------------------- the quick entry box
-
-void FrmMvVentas::TxtAux1_GotFocus() {
-  CampoActual = TxtAux1;
-  gCmnCpte().TextPropiedades(EditorDe(TxtAux1), ColArticulos::Codigo);
-}
-
 }  // namespace voucher

@@ -67,10 +67,6 @@ void FrmMvVentas::ConectaMarca() {
   EventosControl::Conecta(ListBuscaTextual, {.KeyDown = [this](int& k, int s) { ListBuscaTextual_KeyDown(k, s); }});
 }
 
-void FrmMvVentas::ChkMarca_Click() {
-  if (FrmMarca) FrmMarca->setVisible(ChkMarca->isChecked());
-}
-
 void FrmMvVentas::TxtMarca_GotFocus(QLineEdit* Caja) {
   ColoresFoco(Caja);
   if (Caja == TxtMarca_Cantidad) {
