@@ -9,6 +9,7 @@
 #include <QPlainTextEdit>
 #include <QTimer>
 
+#include "platform/ui/FlexGrid.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
@@ -47,6 +48,32 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmImportar"), QStringLiteral("El texto de un codigo QR: un codigo de articulo por linea"), [] {
                          auto w = std::make_unique<FrmImportar>();
                          w->txtqr->setPlainText(QStringLiteral("PEDIDO DEL CLIENTE 2101\n1\n7790002000013\n3"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The article grid with the brand panel open: an article of the demo brand added through the
+  // panel, its information under the grid and its picture over the company name.
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_Marca"),
+                       QStringLiteral("La carga de articulos por marca y codigo de proveedor, con la imagen del articulo"),
+                       [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->TXTFIELDS[0]->setText(QStringLiteral("2101"));
+                         w->CampoValida(w->TXTFIELDS[0]);
+                         w->SSTab1->setCurrentIndex(1);
+                         w->ChkMarca->setChecked(true);
+                         w->TxtMarca_Nombre->setText(QStringLiteral("MOLINOS DEL SUR"));
+                         w->TxtMarca_CodArtProv->setText(QStringLiteral("MS-01"));
+                         w->TxtMarca_Cantidad->setText(QStringLiteral("3"));
+                         w->AccionMarca();
+                         w->MSFlexGrid2->SetRow(1);
+                         w->MuestraMarca();
+                         w->MostrarMarcaCodArtProv(w->MSFlexGrid2->TextMatrix(1, 0));
+                         // The picture is fitted once the window has its size.
+                         FrmMvVentas* v = w.get();
+                         QTimer::singleShot(0, v, [v] {
+                           v->Inicio.UltimoArticuloImagen.clear();
+                           v->MostrarImagen(v->MSFlexGrid2->TextMatrix(1, 0));
+                         });
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("FrmMvVentas_EntradaRapida"),
