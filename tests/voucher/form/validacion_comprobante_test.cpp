@@ -1,0 +1,479 @@
+// The save command's checks of the whole voucher on the demo company, both engines: GRABAR (F2)
+// re-validates the voucher and reaches the save only when it passes; the empty detail, the VAT
+// rates, the letter and the account are refused with their messages; tiered rows of an article
+// merge and are priced again; the final-consumer identification, the amounts the save writes
+// and the prices of a trip's purchase.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "controls/widgets/BusquedaCodigo.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/util/Valores.h"
+#include "session/ModGlobal.h"
+#include "support/ServiciosComprobanteFalso.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/VentanaDemo.h"
+
+namespace Col = ::ColArticulos;
+using ::testing::Contains;
+using ::testing::HasSubstr;
+using ::testing::Not;
+
+namespace {
+
+class ValidacionComprobante : public qxtest::VentanaDemo {
+ protected:
+  void Filas() override {
+    // The operating dates the voucher date is checked against.
+    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                  "VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)"));
+    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                  "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"));
+  }
+  void SetUp() override {
+    VentanaDemo::SetUp();
+    if (IsSkipped() || HasFailure()) return;
+    falsos = qxtest::RegistraServiciosFalsos();
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
+    w->Inicio.HabilitaGrillaTPV = true;
+    w->Inicio.PuedeModificarPrecio = true;
+    w->Comprobante.VentasModificaPrecio = true;
+    w->resize(1200, 800);
+    w->DetalleOn(true);
+    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));  // after the demo's last voucher
+  }
+  void TearDown() override {
+    voucher::ServiciosConsumidorFinal::Instalar(nullptr);
+    VentanaDemo::TearDown();
+  }
+  // The customer typed into the account box, the voucher's key given as the numbering would.
+  void Cliente(const char* cuenta, const char* letra = "A") {
+    EscribeCuenta(QString::fromLatin1(cuenta));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    w->PoneCampo(QStringLiteral("LETRA"), QString::fromLatin1(letra));
+    w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("2"));  // 0001 is kept for electronic vouchers
+    w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("25"));
+    w->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    w->VistaMSFlexGrid2->setFocus();
+    QApplication::processEvents();
+    G2().MoverA(G2().Rows() - 1, Col::Codigo);
+    puesto.operador.Limpiar();
+  }
+  static void Pulsa(int tecla, const QString& texto = QString()) {
+    Tecla(QApplication::focusWidget(), tecla, texto);
+    QApplication::processEvents();
+  }
+  static void Escribe(const QString& texto) {
+    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  }
+  void Linea(const char* codigo, const char* cantidad, const char* precio) {
+    Escribe(QString::fromLatin1(codigo));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    Escribe(QString::fromLatin1(cantidad));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    Escribe(QString::fromLatin1(precio));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  }
+  // F2 on the window, as the operator saves.
+  void Graba() {
+    puesto.operador.Limpiar();
+    Tecla(w.get(), Qt::Key_F2, QString());
+    QApplication::processEvents();
+  }
+  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
+  ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
+  double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
+
+  qxtest::ServiciosFalsos falsos;
+};
+
+const QString kSinDetalle =
+    QStringLiteral("Atencion!!!, no se han informado datos en el detalle del Comprobante, Es esto Correcto?");
+
+TEST_P(ValidacionComprobante, ACorrectInvoiceReachesTheSaveWithItsKeyZeroFilled) {
+  Cliente("2101");
+  Linea("1", "2", "100");
+  QStringList claves;
+  falsos.grabacion->alGrabar = [&](voucher::FrmMvVentas& v) {
+    claves << v.TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") + v.TextoCampo(QStringLiteral("NUMERO"));
+    EXPECT_FALSE(v.Comprobante.RecalculandoLineas);
+  };
+  Graba();
+  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+  ASSERT_EQ(claves.size(), 1);
+  EXPECT_EQ(claves[0].size(), 13) << claves[0].toStdString();
+  EXPECT_TRUE(w->lblDetalle->text().isEmpty());
+  EXPECT_THAT(puesto.operador.Mensajes(), Not(Contains(kSinDetalle)));
+  // The save itself starts the next voucher; the key it received was zero-filled.
+  EXPECT_EQ(claves, QStringList{QStringLiteral("0002-") + claves.value(0).mid(5)});
+}
+
+TEST_P(ValidacionComprobante, AVoucherWithoutLinesAsksAndNoStopsTheSave) {
+  Cliente("2101");
+  int respuesta = ui::vbNo;
+  puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+    return c.prompt == kSinDetalle ? respuesta : static_cast<int>(ui::vbOK);
+  });
+  Tecla(w.get(), Qt::Key_F2, QString());
+  EXPECT_EQ(falsos.grabacion->grabaciones, 0) << Mensajes();
+  ASSERT_FALSE(puesto.operador.Mostradas().empty());
+  const auto caja = puesto.operador.Mostradas().front();
+  EXPECT_EQ(caja.prompt, kSinDetalle);
+  EXPECT_EQ(caja.titulo, QStringLiteral("Aviso al Operador!!!"));
+  // Yes lets it go on.
+  puesto.operador.Limpiar();
+  respuesta = ui::vbYes;
+  Tecla(w.get(), Qt::Key_F2, QString());
+  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+}
+
+TEST_P(ValidacionComprobante, ASecondSaveWhileTheFirstAsksIsIgnored) {
+  Cliente("2101");
+  int preguntas = 0;
+  puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+    if (c.prompt == kSinDetalle) {
+      ++preguntas;
+      QString otra = QStringLiteral("GRABAR");
+      w->UtilTql1_click(otra);  // the operator presses GRABAR again while the box is open
+      return static_cast<int>(ui::vbYes);
+    }
+    return static_cast<int>(ui::vbOK);
+  });
+  Tecla(w.get(), Qt::Key_F2, QString());
+  EXPECT_EQ(preguntas, 1);
+  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+}
+
+TEST_P(ValidacionComprobante, FourVatRatesStopTheSaveWithTheirMessage) {
+  // Articles 2, 3 and 4 sold at 10.5 %, 27 % and 2.5 % besides the demo's 21 %.
+  for (const char* tabla : {"VT_MA_PRECIOS_ARTICULOS", "V_MA_ARTICULOS"}) {
+    base->Ejecutar(QStringLiteral("UPDATE %1 SET TasaIVA = 10.5 WHERE IDARTICULO = '                        2'")
+                       .arg(QLatin1String(tabla)));
+    base->Ejecutar(QStringLiteral("UPDATE %1 SET TasaIVA = 27 WHERE IDARTICULO = '                        3'")
+                       .arg(QLatin1String(tabla)));
+    base->Ejecutar(QStringLiteral("UPDATE %1 SET TasaIVA = 2.5 WHERE IDARTICULO = '                        4'")
+                       .arg(QLatin1String(tabla)));
+  }
+  Cliente("2101");
+  Linea("1", "1", "100");
+  Linea("2", "1", "200");
+  Linea("3", "1", "3000");
+  Linea("4", "1", "4000");
+  ASSERT_EQ(Num(2, Col::IVA), 10.5);
+  ASSERT_EQ(Num(3, Col::IVA), 27.0);
+  ASSERT_EQ(Num(4, Col::IVA), 2.5);
+  Graba();
+  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_THAT(puesto.operador.Mensajes(),
+              Contains(QStringLiteral("El comprobante no puede tener mas de 3 alicuotas. Corrijalo para continuar.")))
+      << Mensajes();
+  EXPECT_FALSE(w->Comprobante.RecalculandoLineas);
+}
+
+TEST_P(ValidacionComprobante, AnAccountChangedAfterItsCheckIsRefusedFirst) {
+  Cliente("2101");
+  Linea("1", "1", "100");
+  w->TXTFIELDS[0]->setText(QStringLiteral("2190"));
+  Graba();
+  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(puesto.operador.Mensajes(), QStringList{QStringLiteral("VALIDE LA CUENTA ANTES DE GRABAR")});
+  EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Atencion"));
+}
+
+TEST_P(ValidacionComprobante, TheLetterMustAgreeWithTheCustomersCondition) {
+  Cliente("2101", "B");  // a registered taxpayer
+  Linea("1", "1", "100");
+  Graba();
+  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_THAT(Mensajes(), HasSubstr("DEBE SER LETRA A"));
+}
+
+TEST_P(ValidacionComprobante, ANumberOfZeroIsAskedForAndTheKeyIsStillZeroFilled) {
+  Cliente("2101");
+  Linea("1", "1", "100");
+  w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("0"));
+  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_THAT(puesto.operador.Mensajes(), Contains(QStringLiteral("Debe informar el numero del Comprobante!")));
+  EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0002"));
+  EXPECT_EQ(Campo("NUMERO"), QStringLiteral("00000000"));
+  EXPECT_FALSE(w->Comprobante.RecalculandoLineas);
+}
+
+TEST_P(ValidacionComprobante, AReservedElectronicPointOfSaleRefusesAPaperInvoice) {
+  base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                "VALUES ('DATOS', 'PV_EFACTURA3', '0007', '', 0)"));
+  Cliente("2101");
+  Linea("1", "1", "100");
+  w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0007"));
+  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_EQ(puesto.operador.Ultima().prompt,
+            QStringLiteral("El punto de venta 0007 esta configurado para comprobantes Electronicos, cambie el "
+                           "comprobante o punto de veta"));
+}
+
+// ---- merging of tiered rows
+
+TEST_P(ValidacionComprobante, TwoRowsOfAnArticleWithOfferQuantitiesMergeAndArePricedAgain) {
+  Cliente("2101");
+  Linea("1", "2", "100");
+  Linea("1", "4", "100");
+  Linea("2", "1", "200");
+  ASSERT_GT(Num(1, Col::AuxCantidadOferta2), 0) << "article 1 carries its offer quantities";
+  EXPECT_TRUE(w->ValidaParaGrabar()) << Mensajes();
+  EXPECT_EQ(G2().Rows(), 3) << "one row of article 1, one of article 2";
+  EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("1"));
+  EXPECT_EQ(G2().TextMatrix(1, Col::Cantidad), QStringLiteral("6")) << "plain text, no grouping";
+  EXPECT_LT(Num(1, Col::AuxPrecioSinIVA), 100.0) << "priced again for six";
+  EXPECT_NEAR(Num(1, Col::Total), 6 * Num(1, Col::Importe), 0.01);
+  EXPECT_EQ(G2().TextMatrix(2, Col::Codigo).trimmed(), QStringLiteral("2"));
+}
+
+TEST_P(ValidacionComprobante, RowsFromTwoDepositsOrWithLotsStayApart) {
+  Cliente("2101");
+  Linea("1", "2", "100");
+  Linea("1", "4", "100");
+  Linea("1", "3", "100");
+  G2().SetTextMatrix(2, Col::Deposito, QStringLiteral("   2"));
+  G2().SetTextMatrix(3, Col::AuxNroLote, QStringLiteral("L-1"));
+  G2().SetTextMatrix(3, Col::AuxNroSerie, QStringLiteral("3"));
+  w->ConsolidarArticulos_MSFG(G2());
+  ASSERT_EQ(G2().Rows(), 4);
+  EXPECT_EQ(G2().TextMatrix(2, Col::Deposito), QStringLiteral("   2"));
+  EXPECT_EQ(G2().TextMatrix(3, Col::AuxNroLote), QStringLiteral("L-1"));
+  EXPECT_EQ(Num(1, Col::Cantidad), 2.0);
+}
+
+TEST_P(ValidacionComprobante, WithoutTieredRowsOrWithAGeneralDiscountNothingIsMerged) {
+  Cliente("2101");
+  Linea("2", "1", "200");
+  Linea("2", "2", "200");
+  w->ConsolidarArticulos_MSFG(G2());
+  EXPECT_EQ(G2().Rows(), 4) << "two rows and the empty one, untouched";
+  G2().SetTextMatrix(2, Col::Codigo, QStringLiteral("1"));
+  G2().SetTextMatrix(2, Col::AuxCantidadOferta2, QStringLiteral("6"));
+  G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("1"));
+  G2().SetTextMatrix(1, Col::AuxCantidadOferta2, QStringLiteral("6"));
+  w->LblDto->setText(QStringLiteral("5"));
+  w->ConsolidarArticulos_MSFG(G2());
+  EXPECT_EQ(G2().Rows(), 4);
+}
+
+TEST_P(ValidacionComprobante, ALumberYardRowTakesTheUnitDataOfTheFirstOtherRow) {
+  const int fijas = G2().FixedRows();
+  G2().SetRows(fijas + 3);
+  G2().SetTextMatrix(1, Col::Codigo, QStringLiteral(" MAD1 "));
+  G2().SetTextMatrix(1, Col::UD, QStringLiteral("ML"));
+  G2().SetTextMatrix(1, Col::AuxCoeficiente, QStringLiteral("3"));
+  G2().SetTextMatrix(2, Col::Codigo, QStringLiteral("mad1"));
+  G2().SetTextMatrix(2, Col::UD, QStringLiteral("P2"));
+  G2().SetTextMatrix(3, Col::Codigo, QStringLiteral("MAD1"));
+  w->UnificaLineaRepetida(QStringLiteral("MAD1"), 3);
+  EXPECT_EQ(G2().TextMatrix(3, Col::UD), QStringLiteral("ML"));
+  EXPECT_EQ(G2().TextMatrix(3, Col::AuxCoeficiente), QStringLiteral("3"));
+  w->UnificaLineaRepetida(QStringLiteral("OTRO"), 2);
+  EXPECT_EQ(G2().TextMatrix(2, Col::UD), QStringLiteral("P2"));
+}
+
+// ---- markup
+
+TEST_P(ValidacionComprobante, AnInvoiceLineBelowItsBaseMarkupIsRefusedWithTheMarkupMessage) {
+  ModGlobal::Estado().PideClaveMarkUpBase = true;
+  Cliente("2101");
+  Linea("1", "1", "100");
+  G2().SetTextMatrix(1, Col::AuxCosto, QStringLiteral("95"));
+  G2().SetTextMatrix(1, Col::MKBaseFamilia, QStringLiteral("20"));
+  Graba();
+  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_THAT(Mensajes(), HasSubstr("esta por debajo del Mark Up base informado para la familia del producto! (20%)"));
+  EXPECT_TRUE(G2().TextMatrix(1, Col::CodError).trimmed().isEmpty());
+}
+
+// ---- the amounts the save writes
+
+TEST_P(ValidacionComprobante, TheLineTotalAndUnitPriceForTheSave) {
+  ui::FlexGrid& g = G2();
+  std::int32_t fila = 1;
+  g.SetTextMatrix(1, Col::Importe, QStringLiteral("100"));
+  g.SetTextMatrix(1, Col::IVA, QStringLiteral("21"));
+  g.SetTextMatrix(1, Col::Impuestos, QStringLiteral("5"));
+  g.SetTextMatrix(1, Col::ITC, QStringLiteral("0"));
+  g.SetTextMatrix(1, Col::Cantidad, QStringLiteral("2"));
+  g.SetTextMatrix(1, Col::TotalFinal, QStringLiteral("999"));
+  g.SetTextMatrix(1, Col::AuxPrecioSinIVA, QStringLiteral("100"));
+  vb::Currency r;
+  w->ImporteLineaArticulo(fila, vb::Currency(3), r);
+  EXPECT_EQ(r, vb::Currency(255));
+  w->PrecioLineaPercepcion(fila, vb::Currency(3), r);
+  EXPECT_EQ(r, vb::Currency(100)) << "prices are not final: the unit price";
+  w->Inicio.PreciosFinales = true;
+  w->ImporteLineaArticulo(fila, vb::Currency(3), r);
+  EXPECT_EQ(r, vb::Currency(999)) << "final prices: the row's total";
+  g.SetTextMatrix(1, Col::Importe, QStringLiteral("121"));
+  w->PrecioLineaPercepcion(fila, vb::Currency(), r);
+  EXPECT_EQ(r, vb::Currency(121)) << "no perception share";
+  w->PrecioLineaPercepcion(fila, vb::Currency(3), r);
+  EXPECT_EQ(r, vb::Currency(100)) << "no perception code: the price without VAT";
+  // The demo's gross-income perception "   2" at 3 %, general VAT 21 %.
+  w->Inicio.AlicIvaGeneral = 21;
+  w->PoneCampo(QStringLiteral("RETIBR_IDRetencion"), QStringLiteral("2"));
+  w->PrecioLineaPercepcion(fila, vb::Currency(3), r);
+  EXPECT_EQ(r, util::TextoAImporte(QStringLiteral("97.5806")));
+  w->PoneCampo(QStringLiteral("RETIBR_IDRetencion"), QStringLiteral("77"));
+  w->PrecioSinPercepcionIIBB(vb::Currency(100), r);
+  EXPECT_EQ(r, vb::Currency(100)) << "no such perception";
+  ModGlobal::Estado().AlicuotaPercepcionIIBB = QStringLiteral("3");
+  w->PrecioSinPercepcionIIBB(vb::Currency(100), r);
+  EXPECT_EQ(r, util::TextoAImporte(QStringLiteral("97.5806"))) << "the customer's preset rate";
+}
+
+TEST_P(ValidacionComprobante, ATripsDeliveryNoteTakesThePricesOfItsFirstPurchase) {
+  Cliente("2101");
+  Linea("1", "1", "100");
+  Linea("2", "1", "200");
+  Linea("3", "1", "3000");
+  w->txtReparto->setText(QStringLiteral("000100000077V"));
+  w->PreciosDesdeCompraViaje();
+  EXPECT_EQ(Num(1, Col::Importe), 80.0) << "the delivery note's price, not the invoice's 85";
+  EXPECT_EQ(Num(1, Col::Impuestos), 2.0);
+  EXPECT_EQ(Num(2, Col::Importe), 150.0);
+  EXPECT_EQ(Num(2, Col::ITC), 1.5);
+  EXPECT_EQ(Num(3, Col::Importe), 3000.0) << "not on the purchase: unchanged";
+  w->txtReparto->setText(QStringLiteral("000100000099V"));
+  w->PreciosDesdeCompraViaje();
+  EXPECT_EQ(Num(1, Col::Importe), 80.0) << "a trip without purchases changes nothing";
+}
+
+// ---- final consumer above the ceiling
+
+class DialogoFalso : public voucher::ServiciosConsumidorFinal {
+ public:
+  Respuesta FrmCliEventual(QMap<QString, QString>& campos) override {
+    ++aperturas;
+    recibidos = campos;
+    if (respuesta == Aceptado) {
+      for (auto it = datos.cbegin(); it != datos.cend(); ++it) campos[it.key()] = it.value();
+    }
+    return respuesta;
+  }
+  Respuesta respuesta = Aceptado;
+  QMap<QString, QString> datos, recibidos;
+  int aperturas = 0;
+};
+
+TEST_P(ValidacionComprobante, TheCeilingInForce) {
+  struct Caso {
+    const char* efectivo;
+    const char* electronico;
+    const char* total;
+    bool pide;
+  } casos[] = {
+      {"0", "5000", "100000", false}, {"10000", "20000", "10000", false}, {"10000", "20000", "10000.0001", true},
+      {"10000", "8000", "9000", true}, {"10000", "0", "9000", false},
+  };
+  DialogoFalso dialogo;
+  dialogo.respuesta = voucher::ServiciosConsumidorFinal::Cancelado;
+  voucher::ServiciosConsumidorFinal::Instalar(&dialogo);
+  w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral(" 3 "));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.total);
+    w->Inicio.TopeMPEfectivoCF = util::TextoAImporte(QString::fromLatin1(c.efectivo));
+    w->Inicio.TopeMPElectronicoCF = util::TextoAImporte(QString::fromLatin1(c.electronico));
+    w->Totales().mTotal = util::TextoAImporte(QString::fromLatin1(c.total));
+    dialogo.aperturas = 0;
+    EXPECT_EQ(w->MontoMaximoConsFinal(), !c.pide);
+    EXPECT_EQ(dialogo.aperturas, c.pide ? 1 : 0);
+  }
+  w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
+  EXPECT_TRUE(w->MontoMaximoConsFinal()) << "another condition is never asked";
+}
+
+TEST_P(ValidacionComprobante, TheBuyersIdentification) {
+  struct Caso {
+    const char* nombre;
+    const char* domicilio;
+    const char* documento;
+    bool basta;
+  } casos[] = {
+      {"ANA", "SARMIENTO 1", "20111", true},     {"ANA", "SARMIENTO 1", "2011", false},
+      {"ANA", "SARMIENTO 1", "99999999", false}, {"ANA", "SARMIENTO 1", "999999999999", true},
+      {"ANA", "SARMIENTO 1", "22222222", true},  {"AN", "SARMIENTO 1", "20111", false},
+      {"ANA", "CALL", "20111", false},           {"ANA", "CALLE", "99999999995", true},
+  };
+  DialogoFalso dialogo;
+  dialogo.respuesta = voucher::ServiciosConsumidorFinal::Cancelado;
+  voucher::ServiciosConsumidorFinal::Instalar(&dialogo);
+  w->Inicio.TopeMPEfectivoCF = vb::Currency(10000);
+  w->Totales().mTotal = vb::Currency(20000);
+  w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("3"));
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.documento);
+    w->PoneCampo(QStringLiteral("Nombre"), QString::fromLatin1(c.nombre));
+    w->PoneCampo(QStringLiteral("DOMICILIO"), QString::fromLatin1(c.domicilio));
+    w->PoneCampo(QStringLiteral("DOCUMENTONUMERO"), QString::fromLatin1(c.documento));
+    puesto.operador.Limpiar();
+    EXPECT_EQ(w->MontoMaximoConsFinal(), c.basta);
+    if (!c.basta) {
+      EXPECT_EQ(puesto.operador.Mensajes(),
+                QStringList{QStringLiteral("Debe informar los datos del cliente, nombre, domicilio y nro de Documento")})
+          << "Cancel stops the save at once";
+    }
+  }
+}
+
+TEST_P(ValidacionComprobante, TheBuyersDataComeBackFromTheDialog) {
+  DialogoFalso dialogo;
+  voucher::ServiciosConsumidorFinal::Instalar(&dialogo);
+  Cliente("2101");
+  Linea("3", "2", "3000");
+  w->Inicio.TopeMPEfectivoCF = vb::Currency(1000);
+  w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("3"));
+  w->PoneCampo(QStringLiteral("Nombre"), QStringLiteral("X"));
+  // First accepted with an empty name ("." fails again), then with the name.
+  dialogo.datos = {{QStringLiteral("CONTACTO"), QString()}, {QStringLiteral("CALLE"), QStringLiteral("SARMIENTO 10")},
+                   {QStringLiteral("NUMERO_DOCUMENTO"), QString()}, {QStringLiteral("CPOSTAL"), QStringLiteral("2000")},
+                   {QStringLiteral("IVA"), QStringLiteral("3")}};
+  int vueltas = 0;
+  puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+    if (c.prompt.startsWith(QLatin1String("Debe informar los datos del cliente")) && ++vueltas == 2) {
+      dialogo.datos[QStringLiteral("CONTACTO")] = QStringLiteral("JUAN PEREZ");
+    }
+    return static_cast<int>(c.botones == ui::vbYesNo ? ui::vbNo : ui::vbOK);
+  });
+  try {
+    EXPECT_TRUE(w->MontoMaximoConsFinal()) << Mensajes();
+  } catch (const ui::OperadorGuionado::Inesperado& e) {
+    FAIL() << e.mensaje.toStdString();
+  }
+  EXPECT_EQ(dialogo.aperturas, 2);
+  EXPECT_EQ(dialogo.recibidos.value(QStringLiteral("CONTACTO")), QStringLiteral("."));
+  EXPECT_EQ(Campo("Nombre"), QStringLiteral("JUAN PEREZ"));
+  EXPECT_EQ(Campo("DOMICILIO"), QStringLiteral("SARMIENTO 10"));
+  EXPECT_EQ(Campo("DOCUMENTONUMERO"), QStringLiteral("99999999995"));
+  EXPECT_EQ(Campo("CODIGOPOSTAL"), QStringLiteral("2000"));
+  EXPECT_EQ(Campo("IDPROVINCIA"), QStringLiteral("1"));
+}
+
+TEST_P(ValidacionComprobante, ADialogThatCannotOpenStopsTheSaveWithAMessage) {
+  w->Inicio.TopeMPEfectivoCF = vb::Currency(10000);
+  w->Totales().mTotal = vb::Currency(20000);
+  w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("3"));
+  EXPECT_FALSE(w->MontoMaximoConsFinal());
+  ASSERT_EQ(puesto.operador.Mensajes().size(), 2);
+  EXPECT_THAT(puesto.operador.Mensajes()[1].toStdString(), HasSubstr("No se pudo abrir"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ValidacionComprobante, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
