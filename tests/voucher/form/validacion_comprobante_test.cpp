@@ -300,6 +300,135 @@ TEST_P(ValidacionComprobante, AnInvoiceLineBelowItsBaseMarkupIsRefusedWithTheMar
   EXPECT_TRUE(G2().TextMatrix(1, Col::CodError).trimmed().isEmpty());
 }
 
+TEST_P(ValidacionComprobante, TheMarkupCheckByVoucherType) {
+  struct Caso {
+    const char* tipo;
+    bool pideClave;
+    bool rechaza;
+    bool bloquea;
+    const char* mensaje;  // "M1", "M2" or ""
+    const char* motivo;   // column 93
+  } casos[] = {
+      {"NP", false, false, true, "M1", ""}, {"NP", true, false, true, "M1", ""},
+      {"FC", false, true, false, "M2", ""}, {"FC", true, true, false, "M2", ""},
+      {"ND", false, false, false, "M2", ""}, {"ND", true, false, false, "", "01"},
+  };
+  w->Inicio.MarkUpBase = false;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.tipo) + (c.pideClave ? " con clave" : " sin clave"));
+    w->CmbTC->clear();
+    w->CmbTC->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(c.tipo));
+    ModGlobal::Estado().PideClaveMarkUpBase = c.pideClave;
+    w->Inicio.MarkUpBase = !c.pideClave;  // without the password the check runs for every type
+    w->Comprobante.BloqueadoPorMarkup = false;
+    w->Comprobante.ErrorValidacion = false;
+    G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("1"));
+    G2().SetTextMatrix(1, Col::Descripcion, QStringLiteral("CARTUCHO TINTA NEGRA"));
+    G2().SetTextMatrix(1, Col::AuxCosto, QStringLiteral("100"));
+    G2().SetTextMatrix(1, Col::AuxPrecioSinIVA, QStringLiteral("110"));
+    G2().SetTextMatrix(1, Col::AuxImporteDescuentoArticulo, QString());
+    G2().SetTextMatrix(1, Col::MKBaseFamilia, QStringLiteral("20"));
+    G2().SetTextMatrix(1, Col::CodError, QString());
+    G2().SetRow(1);
+    puesto.operador.Limpiar();
+    EXPECT_EQ(w->ControlMarkUpLinea(), c.rechaza);
+    EXPECT_EQ(w->Comprobante.ErrorValidacion, c.rechaza);
+    EXPECT_EQ(w->Comprobante.BloqueadoPorMarkup, c.bloquea);
+    EXPECT_EQ(w->Validacion.MarkUpReal, vb::Currency(10));
+    EXPECT_EQ(G2().TextMatrix(1, Col::CodError), QString::fromLatin1(c.motivo));
+    const QString m2 = QStringLiteral("Articulo: 1 CARTUCHO TINTA NEGRA\r\nEl Mark UP Real informado (10%) esta por debajo "
+                                      "del Mark Up base informado para la familia del producto! (20%)");
+    const QString mensaje = QString::fromLatin1(c.mensaje);
+    if (mensaje.isEmpty()) {
+      EXPECT_TRUE(puesto.operador.Mensajes().isEmpty());
+    } else {
+      EXPECT_EQ(puesto.operador.Mensajes(),
+                QStringList{mensaje == QLatin1String("M1")
+                                ? m2 + QStringLiteral("\r\n\r\nEL COMPROBANTE QUEDARA BLOQUEADO HASTA SU APROBACION!")
+                                : m2});
+      EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al Operador!"));
+    }
+  }
+  // A base of 0, or a real markup equal to the base, never triggers it; no cost reads 100.
+  G2().SetTextMatrix(1, Col::MKBaseFamilia, QStringLiteral("10"));
+  puesto.operador.Limpiar();
+  EXPECT_FALSE(w->ControlMarkUpLinea());
+  G2().SetTextMatrix(1, Col::AuxCosto, QStringLiteral("0"));
+  G2().SetTextMatrix(1, Col::MKBaseFamilia, QStringLiteral("100"));
+  EXPECT_FALSE(w->ControlMarkUpLinea());
+  EXPECT_EQ(w->Validacion.MarkUpReal, vb::Currency(100));
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty());
+}
+
+TEST_P(ValidacionComprobante, LotOriginsBecomeOtherConceptRowsOnce) {
+  const QString lote1 = util::CodigoSQL(QStringLiteral("L-1"), 25), lote2 = util::CodigoSQL(QStringLiteral("L-2"), 25);
+  base->Ejecutar(QStringLiteral("INSERT INTO stk_despachos (NroLote, ControladoPor, Descripcion, IdOrigen, fecha) "
+                                "VALUES ('%1', 'ADUANA EZEIZA', 'CHINA', '   1', '02/01/2026')")
+                     .arg(lote1));
+  base->Ejecutar(QStringLiteral("INSERT INTO stk_despachos (NroLote, ControladoPor, Descripcion, IdOrigen) "
+                                "VALUES ('%1', 'ADUANA EZEIZA', 'BRASIL', NULL)")
+                     .arg(lote2));
+  G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("1"));
+  G2().SetTextMatrix(1, Col::AuxNroLote, QStringLiteral("L-1|L-2|"));
+  G2().SetTextMatrix(1, Col::AuxNroSerie, QStringLiteral("2|1|"));
+  G2().SetRow(1);
+  ui::FlexGrid& oc = *w->MSFlexGrid3;
+  const int filas = oc.Rows();
+  w->AgregaOrigenLote();
+  ASSERT_EQ(oc.Rows(), filas + 1);
+  const QString texto = oc.TextMatrix(filas - 1, ColConceptos::Detalle);
+  EXPECT_TRUE(texto.startsWith(lote1 + QStringLiteral(" Ent."))) << texto.toStdString();
+  EXPECT_THAT(texto.toStdString(), HasSubstr(" Ad. ADUANA EZEIZA Orig. CHINA"));
+  EXPECT_TRUE(oc.TextMatrix(oc.Rows() - 1, ColConceptos::Detalle).isEmpty()) << "an empty row stays last";
+  w->AgregaOrigenLote();
+  EXPECT_EQ(oc.Rows(), filas + 1) << "no second row with the same text";
+}
+
+TEST_P(ValidacionComprobante, OtherConceptsGetTheirAmountWithVat) {
+  Cliente("2190", "B");  // a final consumer: letter B
+  ui::FlexGrid& oc = *w->MSFlexGrid3;
+  oc.SetRows(4);
+  auto fila = [&](int r, const char* detalle, const char* sinIva, const char* conIva, const char* exento) {
+    oc.SetTextMatrix(r, ColConceptos::Detalle, QString::fromLatin1(detalle));
+    oc.SetTextMatrix(r, ColConceptos::ImporteSinIVA, QString::fromLatin1(sinIva));
+    oc.SetTextMatrix(r, ColConceptos::Importe, QString::fromLatin1(conIva));
+    oc.SetTextMatrix(r, ColConceptos::AuxEsExento, QString::fromLatin1(exento));
+  };
+  fila(1, "FLETE", "100", "100", "0");
+  fila(2, "SELLADO", "50", "50", "-1");
+  fila(3, "SEGURO", "10", "12", "0");
+  w->Inicio.AlicIvaGeneral = 21;
+  w->Validacion.CondicionIvaCliente = QStringLiteral("4");
+  EXPECT_TRUE(w->ValidaLineasComprobante());
+  EXPECT_EQ(util::TextoANumero(oc.TextMatrix(1, ColConceptos::Importe)), 121.0);
+  EXPECT_EQ(util::TextoANumero(oc.TextMatrix(2, ColConceptos::Importe)), 50.0) << "a concept without VAT";
+  EXPECT_EQ(util::TextoANumero(oc.TextMatrix(3, ColConceptos::Importe)), 12.0) << "amounts that differ stay";
+}
+
+TEST_P(ValidacionComprobante, MoreLinesThanTheBookAllowsAreRefused) {
+  Cliente("2101");
+  Linea("1", "1", "100");
+  Linea("2", "1", "200");
+  // The book was narrowed after the lines were entered.
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 1 WHERE TC = 'FC' AND LETRA = 'A'"));
+  w->Comprobante.ErrorValidacion = false;
+  w->Validacion.CondicionIvaCliente = QStringLiteral("1");
+  EXPECT_TRUE(w->ValidaLineasComprobante()) << "the pass goes on to the number and letter";
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(puesto.operador.Mensajes(),
+              Contains(QStringLiteral("La Cantidad de Lineas del Comprobante ( 2) Supera a las autorizadas desde la "
+                                      "Asignacion de Comprobantes( 1)")))
+      << Mensajes();
+  EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al Operador"));
+  // A type whose entry reads "Factura por Cuenta y Orden" is never held to the book.
+  puesto.operador.Limpiar();
+  w->CmbTC->setItemText(0, QStringLiteral("Factura por Cuenta y Orden") + QString(30, QLatin1Char(' ')) +
+                               QStringLiteral("FC"));
+  w->Comprobante.ErrorValidacion = false;
+  EXPECT_TRUE(w->ValidaLineasComprobante());
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+}
+
 // ---- the amounts the save writes
 
 TEST_P(ValidacionComprobante, TheLineTotalAndUnitPriceForTheSave) {
