@@ -6,6 +6,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -221,6 +222,72 @@ TEST_P(ValidacionComprobante, AReservedElectronicPointOfSaleRefusesAPaperInvoice
   EXPECT_EQ(puesto.operador.Ultima().prompt,
             QStringLiteral("El punto de venta 0007 esta configurado para comprobantes Electronicos, cambie el "
                            "comprobante o punto de veta"));
+}
+
+TEST_P(ValidacionComprobante, AnEmptyProvinceComesFromTheCustomersDataAndIsNeverValidated) {
+  base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, PROVINCIA) VALUES ('2101', '   2')"));
+  Cliente("2101");
+  Linea("1", "1", "100");
+  w->PoneCampo(QStringLiteral("IDPROVINCIA"), QString());
+  EXPECT_TRUE(w->ValidaParaGrabar()) << Mensajes();
+  EXPECT_EQ(Campo("IDPROVINCIA"), QStringLiteral("   2"));
+}
+
+TEST_P(ValidacionComprobante, ATripVoucherEndsWithItsDeliveryBoxUntickedAndDisabled) {
+  Cliente("2101");
+  Linea("1", "1", "100");
+  w->Inicio.IdViajeParametro = QStringLiteral("000100000077V");
+  w->ChkReparto->setEnabled(true);
+  w->ChkReparto->setCheckState(Qt::Checked);
+  w->ValidaParaGrabar();
+  EXPECT_EQ(w->ChkReparto->checkState(), Qt::Unchecked);
+  EXPECT_FALSE(w->ChkReparto->isEnabled());
+}
+
+TEST_P(ValidacionComprobante, InPointOfSaleModeNoRowIsValidatedAgain) {
+  Cliente("2101");
+  Linea("1", "1", "100");
+  G2().SetTextMatrix(1, Col::UD, QStringLiteral("ZZ"));  // a unit that does not exist
+  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_THAT(Mensajes(), HasSubstr("La Unidad informada"));
+  puesto.operador.Limpiar();
+  w->Comprobante.EsModoTrabajoTPV = true;
+  EXPECT_TRUE(w->ValidaParaGrabar()) << Mensajes();
+  EXPECT_EQ(Campo("SUCURSAL"), QStringLiteral("0002")) << "number, letter and the rest still run";
+}
+
+TEST_P(ValidacionComprobante, ANegativeTotalIsRefusedButForOrdersAndDeliveryNotes) {
+  w->Inicio.PuedeCantidadNegativa = true;
+  Cliente("2101");
+  Linea("1", "-1", "100");
+  ASSERT_LT(w->Totales().mTotal, vb::Currency()) << Mensajes();
+  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("El total del comprobante no puede ser inferior a 0"));
+  EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Aviso al Operador!"));
+}
+
+TEST_P(ValidacionComprobante, TheLinePassMarksStockAndQuantitiesApartFromTheirSource) {
+  Cliente("2101");
+  Linea("1", "5", "100");
+  Linea("2", "3", "200");
+  w->Inicio.NoFacturaSinStock = true;
+  w->Validacion.CondicionIvaCliente = QStringLiteral("1");
+  G2().SetTextMatrix(1, Col::AuxStockDisponible, QStringLiteral("3"));
+  G2().SetTextMatrix(2, Col::AuxStockDisponible, QStringLiteral("3"));
+  G2().SetTextMatrix(1, Col::AuxRestoPorAplicar, G2().TextMatrix(1, Col::Cantidad));
+  G2().SetTextMatrix(2, Col::AuxRestoPorAplicar, G2().TextMatrix(2, Col::Cantidad));
+  G2().SetTextMatrix(3, Col::AuxRestoPorAplicar, G2().TextMatrix(3, Col::Cantidad));
+  w->Comprobante.ErrorValidacion = false;
+  const int columnas = G2().Cols();
+  w->ValidaLineasComprobante();
+  EXPECT_FALSE(w->Validacion.CantidadDistintaOrigen);
+  for (int c : {0, Col::Cantidad, columnas - 1}) {
+    EXPECT_EQ(G2().ColorFondoCelda(1, c), 255) << "column " << c;
+    EXPECT_NE(G2().ColorFondoCelda(2, c), 255) << "stock equal to the quantity, column " << c;
+  }
+  G2().SetTextMatrix(1, Col::AuxRestoPorAplicar, QStringLiteral("4"));
+  w->ValidaLineasComprobante();
+  EXPECT_TRUE(w->Validacion.CantidadDistintaOrigen);
 }
 
 // ---- merging of tiered rows

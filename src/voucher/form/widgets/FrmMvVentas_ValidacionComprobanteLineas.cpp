@@ -54,10 +54,15 @@ bool FrmMvVentas::ValidaLineasComprobante() {
       g.SetRow(r);
       if (!pinta) continue;
       if (util::TextoAImporte(g.TextMatrix(r, A::AuxStockDisponible)) < util::TextoAImporte(g.TextMatrix(r, A::Cantidad))) {
-        for (int c = 0; c < g.Cols(); ++c) {
-          g.SetCol(c);
-          g.SetCellBackColor(255);
-        }
+        // Every cell of the row at once, through the row's selection: moving the current cell
+        // column by column would run the window's cell events on each of them.
+        const int relleno = g.FillStyle();
+        g.SetCol(0);
+        g.SetColSel(g.Cols() - 1);
+        g.SetFillStyle(ui::flexFillRepeat);
+        g.SetCellBackColor(255);
+        g.SetFillStyle(relleno);
+        g.SetColSel(g.Col());
       }
     }
   }
