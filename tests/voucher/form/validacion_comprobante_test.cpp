@@ -18,6 +18,7 @@
 #include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
 #include "support/ServiciosComprobanteFalso.h"
+#include "support/ServiciosConsumidorFinalFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/VentanaDemo.h"
@@ -290,6 +291,20 @@ TEST_P(ValidacionComprobante, TheLinePassMarksStockAndQuantitiesApartFromTheirSo
   EXPECT_TRUE(w->Validacion.CantidadDistintaOrigen);
 }
 
+TEST_P(ValidacionComprobante, ARefusedQuantityRefusesTheVoucherAndEndsThePassAfterItsRow) {
+  ModGlobal::Estado().DtoMaximo = vb::Currency(10);
+  w->Inicio.PuedeAplicarDescuentos = true;
+  Cliente("2101");
+  Linea("1", "1", "100");
+  Linea("2", "1", "200");
+  G2().SetTextMatrix(1, Col::Cantidad, QStringLiteral("1234567890123"));  // longer than a quantity may be
+  G2().SetTextMatrix(1, Col::PorcDto, QStringLiteral("5"));
+  G2().SetTextMatrix(2, Col::UD, QStringLiteral("ZZ"));
+  EXPECT_FALSE(w->ValidaParaGrabar());
+  EXPECT_THAT(puesto.operador.Mensajes(), Contains(QStringLiteral("Cantidad Incorrecta!"))) << Mensajes();
+  EXPECT_THAT(Mensajes(), Not(HasSubstr("La Unidad informada"))) << "the second row is not reached";
+}
+
 // ---- merging of tiered rows
 
 TEST_P(ValidacionComprobante, TwoRowsOfAnArticleWithOfferQuantitiesMergeAndArePricedAgain) {
@@ -553,20 +568,7 @@ TEST_P(ValidacionComprobante, ATripsDeliveryNoteTakesThePricesOfItsFirstPurchase
 
 // ---- final consumer above the ceiling
 
-class DialogoFalso : public voucher::ServiciosConsumidorFinal {
- public:
-  Respuesta FrmCliEventual(QMap<QString, QString>& campos) override {
-    ++aperturas;
-    recibidos = campos;
-    if (respuesta == Aceptado) {
-      for (auto it = datos.cbegin(); it != datos.cend(); ++it) campos[it.key()] = it.value();
-    }
-    return respuesta;
-  }
-  Respuesta respuesta = Aceptado;
-  QMap<QString, QString> datos, recibidos;
-  int aperturas = 0;
-};
+using DialogoFalso = qxtest::ClienteEventualFalso;
 
 TEST_P(ValidacionComprobante, TheCeilingInForce) {
   struct Caso {

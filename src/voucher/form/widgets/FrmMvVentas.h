@@ -774,8 +774,9 @@ class FrmMvVentas : public QWidget {
   bool ValidaLineasComprobante();
   // Lot origins of the current article row as other-concept rows (no duplicate text).
   void AgregaOrigenLote();
-  // The markup check of the current article row; true when the row refused the voucher.
-  bool ControlMarkUpLinea();
+  // The markup check of the current article row; true when the line is below its base and the
+  // voucher is refused (by the check, or by the row already: `FilaRechazada`): the pass ends.
+  bool ControlMarkUpLinea(bool FilaRechazada = false);
   void CalculaMarkUpReal(int Fila);
 
   // Lumber-yard mode: the edited row takes the unit data of the first other row of the code.

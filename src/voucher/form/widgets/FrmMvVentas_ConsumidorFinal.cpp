@@ -46,7 +46,7 @@ template <class Paso>
 void Intenta(Paso paso) {
   try {
     paso();
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // a step of the ask that fails is skipped: the rest still copies the data
   }
 }
 
@@ -87,7 +87,7 @@ int FrmMvVentas::PideDatosConsumidorFinal() {
   ServiciosConsumidorFinal::Respuesta respuesta = ServiciosConsumidorFinal::NoDisponible;
   try {
     respuesta = ServiciosConsumidorFinal::Actual().FrmCliEventual(campos);
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // a dialog that fails to open is one that cannot open: the save stops with a message
     respuesta = ServiciosConsumidorFinal::NoDisponible;
   }
   if (respuesta != ServiciosConsumidorFinal::Aceptado) return respuesta;

@@ -156,7 +156,7 @@ bool FrmMvVentas::DatosValidos() {
     Comprobante.RecalculandoLineas = false;
     resultado = !Comprobante.ErrorValidacion;
     if (lblDetalle) lblDetalle->clear();
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // reported to the operator; the result held so far (false) stops the save
     op.MsgBox(QStringLiteral("Error en DatosValidos"), ui::vbOKOnly);
   }
   return resultado;

@@ -100,11 +100,12 @@ bool FrmMvVentas::ValidaLineasComprobante() {
       rechazado = true;
       break;
     }
+    // A refused quantity stands for the whole row: its later steps still run, and the pass ends
+    // after it.
     bool filaRechazada = !valida(A::Cantidad, Texto(util::TextoAImporte(g.TextMatrix(i, A::Cantidad))));
     g.SetRow(i);
     if (Validacion.ImprimeOrigenLote) AgregaOrigenLote();
-    if (ControlMarkUpLinea()) filaRechazada = true;
-    if (filaRechazada) {
+    if (ControlMarkUpLinea(filaRechazada)) {
       Comprobante.ErrorValidacion = true;
       rechazado = true;
       break;
@@ -210,7 +211,7 @@ void FrmMvVentas::CalculaMarkUpReal(int Fila) {
       totales::Dinero(((sinIva.ToDouble() - descuento.ToDouble()) / costo.ToDouble() - 1) * 100);
 }
 
-bool FrmMvVentas::ControlMarkUpLinea() {
+bool FrmMvVentas::ControlMarkUpLinea(bool FilaRechazada) {
   ui::FlexGrid& g = *MSFlexGrid2;
   const int r = g.Row();
   const QString base = FNTC();
@@ -244,7 +245,8 @@ bool FrmMvVentas::ControlMarkUpLinea() {
     op.MsgBox(m2, ui::vbInformation, QStringLiteral("Aviso al Operador!"));
   }
   if (rechaza) Comprobante.ErrorValidacion = true;
-  return rechaza;
+  // A line below its base ends the pass when the voucher is refused, by it or by the row.
+  return rechaza || FilaRechazada;
 }
 
 }  // namespace voucher
