@@ -105,6 +105,81 @@ CREATE TABLE V_MV_CPTE (
   FINALIZADA        BIT         NOT NULL DEFAULT (0),
   FECHAPREPARACION  DATETIME    NULL,  -- an order's preparation date (Null: not prepared)
   UNEGOCIO          VARCHAR(4)  NULL,  -- the business unit that issued the voucher
+  -- The header row as the save writes it: customer, commercial codes, amounts, taxes, transport,
+  -- delivery, state flags and the recording time.
+  CHOFER                   VARCHAR(4)    NULL,
+  FECHAESTFIN              DATETIME      NULL,
+  RECOMENDADO_POR          VARCHAR(50)   NULL,
+  SUCURSALCUENTA           SMALLINT      NULL,
+  DOMICILIO                VARCHAR(100)  NULL,
+  LOCALIDAD                VARCHAR(100)  NULL,
+  CODIGOPOSTAL             VARCHAR(10)   NULL,
+  IDPROVINCIA              VARCHAR(4)    NULL,
+  OBSERVACIONES            VARCHAR(255)  NULL,
+  DOCUMENTOTIPO            VARCHAR(4)    NULL,
+  DOCUMENTONUMERO          VARCHAR(20)   NULL,
+  IDCOND_CPRA_VTA          VARCHAR(4)    NULL,
+  CLASEPRECIO              SMALLINT      NULL,
+  IDMOTIVOCPRAVTA          VARCHAR(4)    NULL,
+  IDDEPOSITO               VARCHAR(10)   NULL,
+  IDLISTA                  VARCHAR(4)    NULL,
+  IMPORTESERVICIOS         MONEY         NULL,
+  IMPORTEINSUMOS           MONEY         NULL,
+  IMPORTEOTROSCONCEPTOS    MONEY         NULL,
+  IMPORTE_S_IVA            MONEY         NULL,
+  ALICIVA                  DECIMAL(9,4)  NULL,
+  IMPORTEIVA               MONEY         NULL,
+  ALICIVAREC               DECIMAL(9,4)  NULL,
+  IMPORTEIVAREC            MONEY         NULL,
+  ALICIVA2                 DECIMAL(9,4)  NULL,
+  IMPORTEIVA2              MONEY         NULL,
+  IMPORTEIMPUESTOSINTERNOS MONEY         NULL,
+  ITC                      MONEY         NULL,
+  NETOGRAVADO              MONEY         NULL,
+  NETONOGRAVADO            MONEY         NULL,
+  PORCRECARGO              DECIMAL(9,4)  NULL,
+  PORCDESCUENTO1           DECIMAL(9,4)  NULL,
+  IMPDESCUENTO1            MONEY         NULL,
+  PORCDESCUENTO2           DECIMAL(9,4)  NULL,
+  IMPDESCUENTO2            MONEY         NULL,
+  PORCDESCUENTO3           DECIMAL(9,4)  NULL,
+  IMPDESCUENTO3            MONEY         NULL,
+  PORCDESCUENTO4           DECIMAL(9,4)  NULL,
+  IMPDESCUENTO4            MONEY         NULL,
+  EXENTOIVASERVICIOS       SMALLINT      NULL DEFAULT (0),
+  EXENTOIVAARTICULOS       SMALLINT      NULL DEFAULT (0),
+  EXENTOIVAOTROS           SMALLINT      NULL DEFAULT (0),
+  IMPRESO                  SMALLINT      NULL DEFAULT (0),
+  DEVOLUCIONES             DECIMAL(18,4) NULL,
+  NROCOMPROBANTEASOCIADO   VARCHAR(50)   NULL,
+  ANTICIPO                 SMALLINT      NULL DEFAULT (0),  -- 1 an advance invoice, 2 one consumed
+  IMPANTICIPO              MONEY         NULL,
+  NROANTICIPO              VARCHAR(20)   NULL,
+  RETGAN_IMPORTE           MONEY         NULL,
+  RETIBR_IMPORTE           MONEY         NULL,
+  RETIVA_IMPORTE           MONEY         NULL,
+  MONEDA                   VARCHAR(4)    NULL,
+  M3                       DECIMAL(18,4) NULL,
+  BL                       DECIMAL(18,4) NULL,
+  KG                       DECIMAL(18,4) NULL,
+  FECHAESTINICIO           DATETIME      NULL,
+  TRANSPORTE               VARCHAR(20)   NULL,
+  TRANSPORTE_NOMBRE        VARCHAR(100)  NULL,
+  TRANSPORTE_DOMICILIO     VARCHAR(100)  NULL,
+  IDPALM                   VARCHAR(20)   NULL,  -- the delivery zone
+  UNEGOCIO_DESTINO         VARCHAR(4)    NULL,
+  USUARIO                  VARCHAR(50)   NULL,
+  SUCURSAL                 VARCHAR(4)    NULL,
+  NUMERO                   VARCHAR(8)    NULL,
+  LETRA                    VARCHAR(1)    NULL,
+  BLOQUEADA                SMALLINT      NULL DEFAULT (0),
+  COMPLEMENTARIO           SMALLINT      NULL DEFAULT (0),
+  APROBADO                 SMALLINT      NULL DEFAULT (0),
+  ADICIONALDMD             VARCHAR(50)   NULL,
+  SOLICITANTE              VARCHAR(100)  NULL,
+  HS                       MONEY         NULL,  -- the customer's balance when the voucher was saved
+  FECHAHORA_GRABACION      DATETIME      NULL,
+  FECHAFINALIZACION        DATETIME      NULL,
   CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 );
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
@@ -172,6 +247,16 @@ CREATE TABLE V_MV_CPTEINSUMOS (
   CODIGOARTPROVEEDOR  VARCHAR(25)   NULL,
   TC_ORIGEN           VARCHAR(4)    NULL,
   IDCOMPROBANTEORIGEN VARCHAR(20)   NULL,
+  -- The save's line columns: discount amount, surcharge rate, box, old price, quantity still
+  -- to apply, the unit quantities left to invoice and prepared, and the stock seen on entry.
+  IMPORTEDTO          MONEY         NULL,
+  ALICIVAREC          DECIMAL(9,4)  NULL,
+  IDCAJA              VARCHAR(4)    NULL,
+  PRECIOOLD           MONEY         NULL,
+  CANTIDAD_ORIGEN     DECIMAL(18,4) NULL,
+  CANTIDADAFACTURARUD DECIMAL(18,4) NULL,
+  CANTIDADPREPARADAUD DECIMAL(18,4) NULL,
+  STOCKACT            DECIMAL(18,4) NULL,
   CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
@@ -202,6 +287,12 @@ CREATE TABLE V_MV_CPTETAREAS (
   FHEMISION            DATETIME     NULL,
   NROEXP               VARCHAR(20)  NULL,
   FHENTREGA            DATETIME     NULL,
+  -- The save's task columns: exempt mark, VAT rate, grid position and the invoice that billed
+  -- the task of a source voucher.
+  EXENTO               VARCHAR(1)   NULL,
+  ALICIVA              DECIMAL(9,4) NULL,
+  SECUENCIA            INT          NULL,
+  NROFACTURA           VARCHAR(20)  NULL,
   CONSTRAINT PK_V_MV_CPTETAREAS PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTETAREAS_CPTE ON V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
@@ -219,6 +310,10 @@ CREATE TABLE V_MV_CPTE_Observ (
   IMPORTE       MONEY        NULL,
   IMPORTE_S_IVA MONEY        NULL,
   NROVIAJE      VARCHAR(20)  NULL,
+  -- The save's observation columns: the bonus voucher of the row and its grid position.
+  IDTIPOBONO    VARCHAR(4)   NULL,
+  IDBONO        VARCHAR(20)  NULL,
+  SECUENCIA     INT          NULL,
   CONSTRAINT PK_V_MV_CPTE_Observ PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTE_Observ_CPTE ON V_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
@@ -414,6 +509,8 @@ CREATE TABLE V_MV_STOCK (
   CANT_BL              INT           NULL,
   CANT_KG              INT           NULL,
   CANT_M3              INT           NULL,
+  -- The source delivery note's rows reviewed by a transport delivery note.
+  REVISADO             SMALLINT      NULL DEFAULT (0),
   CONSTRAINT PK_V_MV_STOCK PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_STOCK_CPTE ON V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO);

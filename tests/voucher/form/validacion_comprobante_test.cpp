@@ -515,7 +515,7 @@ TEST_P(ValidacionComprobante, MoreLinesThanTheBookAllowsAreRefused) {
 
 TEST_P(ValidacionComprobante, TheLineTotalAndUnitPriceForTheSave) {
   ui::FlexGrid& g = G2();
-  std::int32_t fila = 1;
+  const int fila = 1;
   g.SetTextMatrix(1, Col::Importe, QStringLiteral("100"));
   g.SetTextMatrix(1, Col::IVA, QStringLiteral("21"));
   g.SetTextMatrix(1, Col::Impuestos, QStringLiteral("5"));
@@ -523,30 +523,21 @@ TEST_P(ValidacionComprobante, TheLineTotalAndUnitPriceForTheSave) {
   g.SetTextMatrix(1, Col::Cantidad, QStringLiteral("2"));
   g.SetTextMatrix(1, Col::TotalFinal, QStringLiteral("999"));
   g.SetTextMatrix(1, Col::AuxPrecioSinIVA, QStringLiteral("100"));
-  vb::Currency r;
-  w->ImporteLineaArticulo(fila, vb::Currency(3), r);
-  EXPECT_EQ(r, vb::Currency(255));
-  w->PrecioLineaPercepcion(fila, vb::Currency(3), r);
-  EXPECT_EQ(r, vb::Currency(100)) << "prices are not final: the unit price";
+  EXPECT_EQ(w->ImporteLineaArticulo(fila, vb::Currency(3)), vb::Currency(255));
+  EXPECT_EQ(w->PrecioLineaPercepcion(fila, vb::Currency(3)), vb::Currency(100)) << "prices are not final: the unit price";
   w->Inicio.PreciosFinales = true;
-  w->ImporteLineaArticulo(fila, vb::Currency(3), r);
-  EXPECT_EQ(r, vb::Currency(999)) << "final prices: the row's total";
+  EXPECT_EQ(w->ImporteLineaArticulo(fila, vb::Currency(3)), vb::Currency(999)) << "final prices: the row's total";
   g.SetTextMatrix(1, Col::Importe, QStringLiteral("121"));
-  w->PrecioLineaPercepcion(fila, vb::Currency(), r);
-  EXPECT_EQ(r, vb::Currency(121)) << "no perception share";
-  w->PrecioLineaPercepcion(fila, vb::Currency(3), r);
-  EXPECT_EQ(r, vb::Currency(100)) << "no perception code: the price without VAT";
+  EXPECT_EQ(w->PrecioLineaPercepcion(fila, vb::Currency()), vb::Currency(121)) << "no perception share";
+  EXPECT_EQ(w->PrecioLineaPercepcion(fila, vb::Currency(3)), vb::Currency(100)) << "no perception code: the price without VAT";
   // The demo's gross-income perception "   2" at 3 %, general VAT 21 %.
   w->Inicio.AlicIvaGeneral = 21;
   w->PoneCampo(QStringLiteral("RETIBR_IDRetencion"), QStringLiteral("2"));
-  w->PrecioLineaPercepcion(fila, vb::Currency(3), r);
-  EXPECT_EQ(r, util::TextoAImporte(QStringLiteral("97.5806")));
+  EXPECT_EQ(w->PrecioLineaPercepcion(fila, vb::Currency(3)), util::TextoAImporte(QStringLiteral("97.5806")));
   w->PoneCampo(QStringLiteral("RETIBR_IDRetencion"), QStringLiteral("77"));
-  w->PrecioSinPercepcionIIBB(vb::Currency(100), r);
-  EXPECT_EQ(r, vb::Currency(100)) << "no such perception";
+  EXPECT_EQ(w->TasaPercepcionIIBB(vb::Currency(100)), vb::Currency(100)) << "no such perception";
   ModGlobal::Estado().AlicuotaPercepcionIIBB = QStringLiteral("3");
-  w->PrecioSinPercepcionIIBB(vb::Currency(100), r);
-  EXPECT_EQ(r, util::TextoAImporte(QStringLiteral("97.5806"))) << "the customer's preset rate";
+  EXPECT_EQ(w->TasaPercepcionIIBB(vb::Currency(100)), util::TextoAImporte(QStringLiteral("97.5806"))) << "the customer's preset rate";
 }
 
 TEST_P(ValidacionComprobante, ATripsDeliveryNoteTakesThePricesOfItsFirstPurchase) {

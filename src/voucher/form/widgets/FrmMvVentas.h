@@ -786,10 +786,8 @@ class FrmMvVentas : public QWidget {
   // series), then priced and totalled again.
   void ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla);
 
-  // The amounts of an article row as the save writes them: TotalFinal and Importe.
-  void ImporteLineaArticulo(std::int32_t& Fila, const vb::Currency& ProporcionalPercep, vb::Currency& Resultado);
-  void PrecioLineaPercepcion(std::int32_t& Fila, const vb::Currency& ProporcionalPercep, vb::Currency& Resultado);
-  void PrecioSinPercepcionIIBB(const vb::Currency& Precio, vb::Currency& Resultado);
+  // (The amounts of an article row as the save writes them are the save's: PrecioLineaPercepcion,
+  // ImporteLineaArticulo and TasaPercepcionIIBB.)
   // Delivery note from an order for a trip: each row at the unit price of the trip's purchase.
   void PreciosDesdeCompraViaje();
 
@@ -832,6 +830,40 @@ class FrmMvVentas : public QWidget {
   void finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias);
   void actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
                                 QStringList& ListaDeSentencias);
+  // The values of the voucher that the header row and its follow-up sentences read and that no
+  // other part of the window keeps: the delivery data the save command copies from the
+  // delivery-data dialog, the answer about a partly invoiced order, the modes of the save's
+  // callers and the currency of the save. Other names in docs/aliases.md.
+  struct EstadoEntregaGrabacion {
+    QString ChoferEntrega;              // driver code of the delivery-data dialog
+    QString FechaEntrega;               // estimated delivery date, as typed
+    bool RemitoEnReparto = false;       // the voucher takes over a delivery note already in a delivery
+    QString IdFCAnticipoAplicada;       // advance invoice applied to the voucher (no step fills it)
+    QString AdicionalesPeriodo;         // period of the additional charges an automatic voucher invoices
+                                        // (set from outside the window)
+    bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part
+    bool FinalizaPedidoOrigen = false;      // that order is finalised all the same
+    bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
+    bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving
+    QString MonedaGrabacion = QStringLiteral("   1");  // currency code of the save (code form)
+    // What belongs to one voucher, for the per-voucher initialisation: the delivery data and the
+    // order invoicing's mark (the period set from outside stays).
+    void ReiniciaComprobante() {
+      ChoferEntrega.clear();
+      FechaEntrega.clear();
+      RemitoEnReparto = false;
+      GrabacionPorPedido = false;
+    }
+  } Entrega;
+  // The header row's own sentence, without the follow-ups (the first sentence that
+  // ActualizaDetalleComprobante appends).
+  QString SentenciaCabecera(const QString& TC, const QString& SucNroLetra, const QString& CondIVA,
+                            const QString& CondVta, const QString& AP_SucNroLetra, const QString& AP_TC,
+                            const vb::Currency& Cotiza, bool DescargaStock, bool EnComodato, bool& EnlazaViaje);
+  // The follow-up sentences of the header row (advance consumed, trip, trip links, automatic
+  // counters, finalisation of a partly invoiced order, additional charges).
+  void SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                     const QString& AP_SucNroLetra, const QString& TCOrigen, bool EnlazaViaje);
 
   // --- article, task, observation, reservation and source rows, save flags
   //     (FrmMvVentas_GrabaLineas*.cpp)
@@ -860,6 +892,26 @@ class FrmMvVentas : public QWidget {
                           bool FacturacionOTS);
   bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,
                  bool& EsDebito);
+  // The unit amount (Importe) and the final total (TotalFinal) an article row stores, given the
+  // row's share of the voucher's perceptions; the gross-income perception taken out of a final
+  // price.
+  vb::Currency PrecioLineaPercepcion(int Fila, const vb::Currency& ProporcionalPercep);
+  vb::Currency ImporteLineaArticulo(int Fila, const vb::Currency& ProporcionalPercep);
+  vb::Currency TasaPercepcionIIBB(const vb::Currency& Importe);
+  // The updates of the applied source's lines that article row `Fila` makes (none, the
+  // to-invoice block or the prepared-quantity update).
+  QStringList ActualizacionesLineaOrigen(int Fila, const QString& AP_TC, const QString& AP_SucNroLetra,
+                                         bool PendienteEnRemito);
+  // The source's text for the advance invoice applied to the voucher (the observation row).
+  QString ReferenciaAnticipo;
+  // The window invoices the work orders of an automatic run (with AutoFacturaAdicionales of the
+  // header state, its rows carry references instead of bonus numbers).
+  bool AutoFacturaAgregaOT = false;
+  // The complement of the applied voucher, kept when a transport delivery note is loaded from
+  // a delivery note; emptied after each save.
+  QString AP_IdComplemento;
+  // (The companion-voucher and partly-taken-source flags are Entrega.GrabandoComplementario and
+  // Entrega.QuedanPendientesEnOrigen.)
 
   // --- the entries: journal lines, sales entry, collection entry, customer balance
   //     (FrmMvVentas_Asiento*.cpp)

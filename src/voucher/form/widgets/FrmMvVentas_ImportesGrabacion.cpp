@@ -1,6 +1,4 @@
-// FrmMvVentas: the amounts the save writes for an article row (its final total and the unit
-// price free of the gross-income perception when prices are final), and the delivery note of a
-// trip priced from the trip's purchase.
+// FrmMvVentas: the delivery note of a trip priced from the trip's purchase.
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -13,54 +11,6 @@
 namespace voucher {
 
 using namespace calculo;
-
-void FrmMvVentas::ImporteLineaArticulo(std::int32_t& Fila, const vb::Currency& ProporcionalPercep,
-                                       vb::Currency& Resultado) {
-  const ui::FlexGrid& g = *MSFlexGrid2;
-  if (Inicio.PreciosFinales) {
-    Resultado = util::TextoAImporte(g.TextMatrix(Fila, A::TotalFinal));
-    return;
-  }
-  const Money P = util::TextoAImporte(g.TextMatrix(Fila, A::Importe));
-  const Money R = util::TextoAImporte(g.TextMatrix(Fila, A::IVA));
-  const Money T = util::TextoAImporte(g.TextMatrix(Fila, A::Impuestos));
-  const Money I = util::TextoAImporte(g.TextMatrix(Fila, A::ITC));
-  const Money Q = util::TextoAImporte(g.TextMatrix(Fila, A::Cantidad));
-  const Money V = totales::Dinero((P * R).ToDouble() / 100);
-  Resultado = (P + V + T + I) * Q + ProporcionalPercep;
-}
-
-void FrmMvVentas::PrecioLineaPercepcion(std::int32_t& Fila, const vb::Currency& ProporcionalPercep,
-                                        vb::Currency& Resultado) {
-  const ui::FlexGrid& g = *MSFlexGrid2;
-  const Money sinIva = util::TextoAImporte(g.TextMatrix(Fila, A::AuxPrecioSinIVA));
-  if (Inicio.PreciosFinales && ProporcionalPercep != Money()) {
-    PrecioSinPercepcionIIBB(sinIva, Resultado);
-  } else {
-    Resultado = util::TextoAImporte(g.TextMatrix(Fila, A::Importe));
-  }
-}
-
-void FrmMvVentas::PrecioSinPercepcionIIBB(const vb::Currency& Precio, vb::Currency& Resultado) {
-  const QString codigo = vb::Trim(TextoCampo(QStringLiteral("RETIBR_IDRetencion")));
-  if (codigo.isEmpty()) {
-    Resultado = Precio;
-    return;
-  }
-  QString tasa = ModGlobal::Estado().AlicuotaPercepcionIIBB;
-  if (vb::Trim(tasa).isEmpty()) {
-    tasa = util::TextoCampo(maestros::Principal().DatosTabla(QStringLiteral("V_TA_PERCEPCION"), util::CodigoSQL(codigo, 4),
-                                                             QStringLiteral("PERCEPCION"), QStringLiteral("IDPERCEPCION"),
-                                                             vb::Variant(8), QString(), true, false));
-  }
-  if (vb::Trim(tasa).isEmpty()) {
-    Resultado = Precio;
-    return;
-  }
-  const double G = Inicio.AlicIvaGeneral;
-  const double r = util::TextoAImporte(tasa).ToDouble();
-  Resultado = totales::Dinero(Precio.ToDouble() * (G / 100 + 1) / ((r + G) / 100 + 1));
-}
 
 void FrmMvVentas::PreciosDesdeCompraViaje() {
   data::DB_Dll& db = maestros::Principal();
