@@ -1,8 +1,7 @@
--- A delivery trip of the demo company (VJ 0001-00000077 V) and the goods bought for it: the trip
--- is applied first to a supplier's delivery note (RMC 0002-00004512 R) that sold articles 1 and 2
+-- The goods bought for a delivery trip of the demo company (VJ 0001-00000077 V): the trip is
+-- applied first to a supplier's delivery note (RMC 0002-00004512 R) that sold articles 1 and 2
 -- at purchase prices, then to a later supplier invoice (FCC) with other prices. A delivery note
 -- made from an order for this trip is priced from the first document.
-INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, FECHA, CHOFER, ANULADA) VALUES ('VJ', '000100000077V', '10/01/2024', '   1', 0);
 INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE) VALUES ('RMC', '000200004512R', '2.1.0001', '09/01/2024', 0);
 INSERT INTO C_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, CUENTA, SECUENCIA, IDARTICULO, DESCRIPCION, CANTIDAD, IMPORTE, IMPUESTOS, ITC)
   VALUES ('RMC', '000200004512R', '2.1.0001', 1, '                        1', 'CARTUCHO TINTA NEGRA', 10, 80, 2, 0);
