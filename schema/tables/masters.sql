@@ -286,6 +286,8 @@ CREATE TABLE stk_despachos (
   ControladoPor VARCHAR(50)  NULL,
   Descripcion   VARCHAR(100) NULL,
   IdOrigen      VARCHAR(4)   NULL,
+  -- the entry date of the dispatch, shown with the lot's origin on the voucher
+  fecha         DATETIME     NULL,
   CONSTRAINT PK_stk_despachos PRIMARY KEY (ID)
 );
 CREATE INDEX IX_stk_despachos_NROLOTE ON stk_despachos (NroLote);

@@ -30,6 +30,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosLineas.h"
@@ -81,6 +82,7 @@ void ReiniciaServicios() {
   voucher::ServiciosMenus::Instalar(nullptr);
   voucher::ServiciosMostrador::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
+  voucher::ServiciosConsumidorFinal::Instalar(nullptr);
   voucher::ServiciosPendientes::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosTareas::Instalar(nullptr);

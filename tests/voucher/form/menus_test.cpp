@@ -494,10 +494,16 @@ TEST_F(Menus, APendingLoadFirstPutsTheUnconfirmedCodeBackAndTheCashOnlyFlagLives
 }
 
 TEST_F(Menus, F2SavesThroughTheSideBarsCommand) {
+  // The command checks the whole voucher before the save: this empty window is refused by the
+  // field validator (no company VAT condition), so the save is not reached.
+  puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
   falsos.grabacion->resultado = false;
   Muestra();
   Tecla(&w, Qt::Key_F2, Qt::NoModifier);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 1);
+  ASSERT_FALSE(puesto.operador.Mensajes().isEmpty());
+  EXPECT_THAT(puesto.operador.Mensajes().front().toStdString(),
+              ::testing::HasSubstr("No se ha Informado la Condicion de Iva de la empresa"));
+  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
 }
 
 }  // namespace

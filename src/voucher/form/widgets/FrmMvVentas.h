@@ -841,6 +841,49 @@ class FrmMvVentas : public QWidget {
   int ObtieneFilaLibre();
 
   // --- whole-voucher validation and the save's line routines
+  // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,
+  // _ConsumidorFinal.cpp)
+  // The save command's checks: RecalculandoLineas set around DatosValidos; true lets the save go on.
+  bool ValidaParaGrabar();
+  // The whole voucher before saving: account, applied voucher, letter, SME credit CBU, reserved
+  // points of sale, every header box, the line pass, number and letter, the merge of repeated
+  // tiered rows and the negative total. False: refused (the operator was told why).
+  bool DatosValidos();
+  // The values DatosValidos hands to its line pass, and what the save reads after it (an order
+  // below its base markup is saved blocked: Comprobante.BloqueadoPorMarkup).
+  struct EstadoValidacionComprobante {
+    QString CondicionIvaCliente;
+    bool ImprimeOrigenLote = false;
+    bool CantidadDistintaOrigen = false;  // a line's quantity differs from its source line's
+    vb::Currency MarkUpReal;              // the real markup of the row last checked
+  } Validacion;
+  // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).
+  bool ValidaLineasComprobante();
+  // Lot origins of the current article row as other-concept rows (no duplicate text).
+  void AgregaOrigenLote();
+  // The markup check of the current article row; true when the line is below its base and the
+  // voucher is refused (by the check, or by the row already: `FilaRechazada`): the pass ends.
+  bool ControlMarkUpLinea(bool FilaRechazada = false);
+  void CalculaMarkUpReal(int Fila);
+
+  // Lumber-yard mode: the edited row takes the unit data of the first other row of the code.
+  void UnificaLineaRepetida(const QString& Articulo, std::int16_t Fila);
+  // Before saving: the rows of an article priced by quantity tiers merged into one with the
+  // summed quantity (only rows alike in unit, deposit, list, discount and price, without lots or
+  // series), then priced and totalled again.
+  void ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla);
+
+  // (The amounts of an article row as the save writes them are the save's: PrecioLineaPercepcion,
+  // ImporteLineaArticulo and TasaPercepcionIIBB.)
+  // Delivery note from an order for a trip: each row at the unit price of the trip's purchase.
+  void PreciosDesdeCompraViaje();
+
+  // A final consumer above the ceiling must be identified before the save; false only when the
+  // operator cancelled the buyer's data or the dialog could not open (the save stops).
+  bool MontoMaximoConsFinal();
+  // The buyer's data asked through the occasional-customer dialog and written into the header;
+  // the dialog's answer (accepted, cancelled, could not open).
+  int PideDatosConsumidorFinal();
 
   // --- vouchers built or loaded for a caller at start
 
