@@ -105,6 +105,29 @@ CREATE TABLE V_MV_CPTE (
   FINALIZADA        BIT         NOT NULL DEFAULT (0),
   FECHAPREPARACION  DATETIME    NULL,  -- an order's preparation date (Null: not prepared)
   UNEGOCIO          VARCHAR(4)  NULL,  -- the business unit that issued the voucher
+  -- The header a voucher built from this one copies: the customer's branch and address as
+  -- stored, its document, the associated voucher, the applicant and comments, the commercial
+  -- conditions, the currency and the four cascaded discounts.
+  SUCURSALCUENTA    INT          NULL,
+  DOMICILIO         VARCHAR(100) NULL,
+  LOCALIDAD         VARCHAR(50)  NULL,
+  CODIGOPOSTAL      VARCHAR(10)  NULL,
+  IDPROVINCIA       VARCHAR(4)   NULL,
+  DOCUMENTOTIPO     VARCHAR(4)   NULL,
+  DOCUMENTONUMERO   VARCHAR(20)  NULL,
+  NROCOMPROBANTEASOCIADO VARCHAR(30) NULL,
+  SOLICITANTE       VARCHAR(50)  NULL,
+  COMENTARIOS       VARCHAR(255) NULL,
+  CLASEPRECIO       VARCHAR(4)   NULL,
+  IDDEPOSITO        VARCHAR(4)   NULL,
+  IDMOTIVOCPRAVTA   VARCHAR(4)   NULL,
+  IDCOND_CPRA_VTA   VARCHAR(4)   NULL,
+  IDLISTA           VARCHAR(4)   NULL,
+  MONEDA            VARCHAR(4)   NULL,
+  PORCDESCUENTO1    DECIMAL(9,4) NULL,
+  PORCDESCUENTO2    DECIMAL(9,4) NULL,
+  PORCDESCUENTO3    DECIMAL(9,4) NULL,
+  PORCDESCUENTO4    DECIMAL(9,4) NULL,
   CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 );
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
@@ -355,6 +378,11 @@ CREATE TABLE MV_PREPARACION_DETALLES (
   IDCOMPROBANTE     VARCHAR(20)   NOT NULL,
   IDARTICULO        VARCHAR(25)   NOT NULL,
   CANTIDADPREPARADA DECIMAL(18,4) NULL,
+  -- The preparation the row belongs to (MV_PREPARACION), and the lot and series lists it
+  -- prepared ("|"-separated, as the article grid keeps them).
+  IDPREPARACION     INT           NULL,
+  NROLOTE           VARCHAR(255)  NULL,
+  NROSERIE          VARCHAR(255)  NULL,
   CONSTRAINT PK_MV_PREPARACION_DETALLES PRIMARY KEY (ID)
 );
 CREATE INDEX IX_MV_PREPARACION_DETALLES_CPTE ON MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO);

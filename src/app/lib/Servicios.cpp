@@ -20,6 +20,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosLlamador.h"
 #include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/ServiciosValidacion.h"
@@ -78,6 +79,7 @@ void ReiniciaServicios() {
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosTareas::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
+  voucher::ServiciosLlamador::Instalar(nullptr);
 }
 
 namespace {
