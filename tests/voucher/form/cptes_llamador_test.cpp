@@ -7,6 +7,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDir>
@@ -71,6 +72,7 @@ class CptesLlamador : public qxtest::VentanaDemo {
     w->VerificarParametroAdicional();
     QApplication::processEvents();
   }
+  ui::FlexGrid& G1() { return *w->MSFlexGrid1; }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
   ui::FlexGrid& G3() { return *w->MSFlexGrid3; }
   QString C3(int fila, int col) { return G3().TextMatrix(fila, col); }
@@ -348,6 +350,27 @@ TEST_P(CptesLlamador, AnOrderInvoicedFromItsPreparationTakesThePreparedQuantitie
   EXPECT_EQ(G2().TextMatrix(1, A::AuxNroLote), QStringLiteral("|L1|L2|"));
 }
 
+TEST_P(CptesLlamador, APreparedOrderLineWithNothingLeftToInvoiceIsDropped) {
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IDARTICULO, DESCRIPCION, IDUNIDAD, "
+                                "IDUNIDADBASE, CANTIDAD, CANTIDADAFACTURAR, IDLISTA, IMPORTE, IMPORTE_S_IVA, IMPUESTOS, TOTAL, "
+                                "ALICIVA, EXENTO) VALUES ('NP', '000100000013A', 2, '                        2', 'CARTUCHO TINTA "
+                                "COLOR', '   1', '   1', 3, 3, '   1', 2420, 2000, 0, 6000, 21, 0)"));
+  w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("NP"),
+                                w->MSFlexGrid4);
+  std::int16_t reparto = 0;
+  QString letra = QStringLiteral("A");
+  w->gCmnCpte().AsignarDatosComprobante(QStringLiteral("NP"), QStringLiteral("000100000013A"), QStringLiteral("0"),
+                                        G1(), G2(), G3(), false, nullptr, false, QString(), reparto, false,
+                                        voucher::FiltroLineas(), QStringLiteral("NP"), letra, false, voucher::FiltroLineas());
+  ASSERT_GE(G2().Rows(), 3) << Mensajes();
+  G2().SetTextMatrix(2, A::Cantidad, QStringLiteral("9"));
+  w->CantidadesAFacturar(QStringLiteral("NP"), QStringLiteral("000100000013A"));
+  EXPECT_TRUE(w->Comprobante.FacturandoNPPreparada);
+  EXPECT_EQ(vb::Trim(G2().TextMatrix(1, A::Codigo)), QStringLiteral("2")) << "the article with nothing to invoice is gone";
+  EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, A::Cantidad)), 3.0) << "the other shows its quantity to invoice";
+}
+
 TEST_P(CptesLlamador, ACallersVoucherWithARefusedAccountLoadsNothing) {
   Llamada("FC", "0001", "00000002", "A", "2103");  // blocked
   w->CpteLlamadorInicio();
@@ -449,6 +472,26 @@ TEST_P(CptesLlamador, TheHeaderOfASourceVoucher) {
   w->AsignaDatosEncabezadoCpte(rs);
   EXPECT_NE(Campo("DOMICILIO"), QStringLiteral("AV. SAN MARTIN 1200"));
   maestros::Principal().CierraRecordset(rs);
+}
+
+TEST_P(CptesLlamador, AColumnTheSourceRowLacksIsReportedAndIgnoredStepByStep) {
+  puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbIgnore; });
+  ado::Recordset rs;
+  maestros::Abrir(maestros::Principal(),
+                  QStringLiteral("SELECT CUENTA, COMENTARIOS, PORCDESCUENTO1 FROM V_MV_CPTE WHERE TC = 'NP' AND "
+                                 "IDCOMPROBANTE = '000100000011A'"),
+                  rs);
+  w->PoneCampo(QStringLiteral("CLASEPR"), QStringLiteral("3"));
+  w->AsignaDatosEncabezadoCpte(rs);
+  maestros::Principal().CierraRecordset(rs);
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1002"));
+  EXPECT_EQ(Campo("CONCEPTO"), QStringLiteral("ENTREGAR POR LA MANANA")) << "the steps after a failed one still run";
+  EXPECT_EQ(Campo("CLASEPR"), QStringLiteral("3")) << "a missing column leaves its box untouched";
+  const auto cajas = puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox);
+  const bool informado = std::any_of(cajas.begin(), cajas.end(), [](const ui::OperadorGuionado::Caja& c) {
+    return c.titulo.contains(QLatin1String("AsignaDatosEncabezadoCpte"));
+  });
+  EXPECT_TRUE(informado) << Mensajes();
 }
 
 TEST_P(CptesLlamador, ADeliveryNoteFromAWorkOrderKeepsTheHeaderOfAnAccountOfTheTwoRange) {
