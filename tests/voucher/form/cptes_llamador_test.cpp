@@ -17,6 +17,7 @@
 
 #include "app/lib/ServiciosMaestros.h"
 #include "data/DB_Dll.h"
+#include "data/SesionDatos.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Rutas.h"
@@ -25,7 +26,9 @@
 #include "platform/vb/Codepage.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
 #include "session/Errores.h"
+#include "session/Preload.h"
 #include "session/ModGlobal.h"
 #include "support/ServiciosCargaFalsos.h"
 #include "support/ServiciosComprobanteFalso.h"
@@ -551,5 +554,70 @@ TEST_P(CptesLlamador, TheControlFileAndTheEventLogAppendOneLinePerCall) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CptesLlamador, qxtest::kMotores, qxtest::NombreMotorParam);
+
+// ---- the same jobs through the window's whole load step
+
+class CptesLlamadorCarga : public ::testing::TestWithParam<qxtest::Motor> {
+ protected:
+  void SetUp() override {
+    qxtest::DefinicionBase d;
+    d.demo = true;
+    QString motivo;
+    bool sinServidor = false;
+    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << motivo.toStdString();
+    }
+    base->AbrirEn(data::SesionDatos::Actual().DbDllPrincipal());
+    ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    ModGlobal::CfgMasUsadas();
+    falsos = qxtest::RegistraServiciosFalsos();
+    app::RegistraServiciosMaestros();
+    voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
+    voucher::ServiciosCarga::Actual().stock = std::make_shared<qxtest::StockDePrueba>();
+  }
+  void TearDown() override {
+    w.reset();
+    ModGlobal::Estado().Reset();
+  }
+  void Carga(const QString& parametro) {
+    ModGlobal::Estado().gParametroAdicional = parametro;
+    w->Form_Load();
+  }
+  QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
+  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
+
+  qxtest::Puesto puesto;
+  std::unique_ptr<qxtest::BaseTemporal> base;
+  qxtest::ServiciosFalsos falsos;
+  std::unique_ptr<voucher::FrmMvVentas> w = std::make_unique<voucher::FrmMvVentas>();
+};
+
+TEST_P(CptesLlamadorCarga, AnAutomaticVoucherIsSavedInsideTheLoadStepWhichEndsThere) {
+  puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+  Carga(QStringLiteral("AUTOCptes|FC|2101|15/03/2024|ABONOS DE MARZO|0"));
+  EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
+  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+  EXPECT_EQ(w->MSFlexGrid3->Rows(), 4);
+  EXPECT_EQ(w->FNTC(), QStringLiteral("FC"));
+  EXPECT_NE(w->LblMsj->text(), QStringLiteral("Carga lista.")) << "the later phases do not run";
+  EXPECT_TRUE(w->Inicio.pAceptar) << "the saved automatic voucher closes the window";
+}
+
+TEST_P(CptesLlamadorCarga, AnOrderOpenedForEditingAtStart) {
+  puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+  Carga(QStringLiteral("ModificacionPedidos|000100000011A"));
+  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
+  EXPECT_EQ(w->CmbTC->count(), 1);
+  EXPECT_TRUE(w->Comprobante.PedidoModificable) << Mensajes();
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1002"));
+  EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, A::Codigo)), QStringLiteral("1"));
+  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CptesLlamadorCarga, qxtest::kMotores, qxtest::NombreMotorParam);
+
+
 
 }  // namespace
