@@ -27,6 +27,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
+#include "session/Empresa.h"
 #include "session/Errores.h"
 #include "session/Preload.h"
 #include "session/ModGlobal.h"
@@ -475,6 +476,62 @@ TEST_P(CptesLlamador, TheHeaderOfASourceVoucher) {
   w->AsignaDatosEncabezadoCpte(rs);
   EXPECT_NE(Campo("DOMICILIO"), QStringLiteral("AV. SAN MARTIN 1200"));
   maestros::Principal().CierraRecordset(rs);
+}
+
+TEST_P(CptesLlamador, ASourceDepositOfAnotherBusinessUnitGivesWayToTheUsersOwn) {
+  base->Ejecutar(QStringLiteral("INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION, UNIDADNEGOCIO) VALUES ('   8', 'SIN UNIDAD', NULL)"));
+  base->Ejecutar(QStringLiteral("INSERT INTO V_TA_DEPOSITO (IDDEPOSITO, DESCRIPCION, UNIDADNEGOCIO) VALUES ('   9', 'SUCURSAL 2', '   2')"));
+  w->Inicio.UnegocioInicial = QStringLiteral("   1");
+  const QString propio = vb::Trim(ModGlobal::DepositoUsuario(ModGlobal::Estado().UsuarioActual));
+  const struct {
+    const char* deposito;
+    QString queda;
+  } casos[] = {{"   8", QStringLiteral("8")}, {"   9", propio}, {"  77", propio}, {"   1", QStringLiteral("1")}};
+  for (const auto& c : casos) {
+    base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET IDDEPOSITO = '%1' WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000011A'")
+                       .arg(QString::fromLatin1(c.deposito)));
+    ado::Recordset rs;
+    maestros::Abrir(maestros::Principal(),
+                    QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000011A'"), rs);
+    w->PoneCampo(QStringLiteral("IdDeposito"), QStringLiteral("X"));
+    w->AsignaDatosEncabezadoCpte(rs);
+    maestros::Principal().CierraRecordset(rs);
+    EXPECT_EQ(vb::Trim(Campo("IdDeposito")), vb::Trim(c.queda)) << c.deposito;
+  }
+}
+
+TEST_P(CptesLlamador, TheSourcesCurrencyOnlyWithMultipleCurrenciesAndAnEnabledList) {
+  base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET MONEDA = '2', COTIZACION = 950.5 WHERE TC = 'NP' AND IDCOMPROBANTE = "
+                                "'000100000011A'"));
+  w->CmbMoneda->clear();
+  w->CmbMoneda->addItems({QStringLiteral("PESOS"), QStringLiteral("DOLARES")});
+  w->CmbMoneda->setCurrentIndex(0);
+  w->CmbMoneda->setEnabled(true);
+  const auto copia = [&] {
+    ado::Recordset rs;
+    maestros::Abrir(maestros::Principal(),
+                    QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000011A'"), rs);
+    w->AsignaDatosEncabezadoCpte(rs);
+    maestros::Principal().CierraRecordset(rs);
+  };
+  ModGlobal::Estado().UsaMultiplesMonedas = false;
+  copia();
+  EXPECT_EQ(w->CmbMoneda->currentIndex(), 0) << "multiple currencies off: the currency stays";
+  EXPECT_EQ(w->Comprobante.DescuentosCabecera[0], 5.0) << "the discounts are copied all the same";
+
+  ModGlobal::Estado().UsaMultiplesMonedas = true;
+  copia();
+  EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("2"));
+  EXPECT_EQ(w->MonedaOrigen, QStringLiteral("2"));
+  EXPECT_EQ(w->Comprobante.MonedaAnterior, QStringLiteral("2"));
+  // (The rate is then the list's own change handling's: the day's rate of the currency.)
+  EXPECT_EQ(w->CmbMoneda->currentIndex(), 1);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << "no question about prices: " << Mensajes();
+
+  base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET MONEDA = '  ' WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000011A'"));
+  copia();
+  EXPECT_EQ(w->Comprobante.MonedaCpte, QStringLiteral("1")) << "a blank currency is the local one";
+  EXPECT_EQ(w->CmbMoneda->currentIndex(), 0);
 }
 
 TEST_P(CptesLlamador, AColumnTheSourceRowLacksIsReportedAndIgnoredStepByStep) {
