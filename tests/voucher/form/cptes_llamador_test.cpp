@@ -12,6 +12,7 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -180,6 +181,10 @@ TEST_P(CptesLlamador, TheAccountsBranchAndItsInstalmentPlans) {
 }
 
 TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
+  w->Inicio.ModoFacturaElectronica = true;
+  Parametro(QStringLiteral("AUTOCptes|fp||15/03/2024|X|0"));
+  w->AutoCptesInicio();
+  EXPECT_FALSE(w->Inicio.ModoFacturaElectronica) << "a proforma leaves the electronic-invoice mode";
   Arranca(QStringLiteral("AUTOCptes|FC||15/03/2024|X|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(falsos.grabacion->grabaciones, 0);
@@ -608,6 +613,15 @@ TEST_P(CptesLlamador, TheControlFileAndTheEventLogAppendOneLinePerCall) {
   EXPECT_EQ(eventos[0].mid(28, 16), QStringLiteral("FC 000100000005A")) << "item 3 at column 29";
   EXPECT_EQ(eventos[0].mid(56), QStringLiteral("grabado")) << "item 3 reaches into the next zone: the message at 57";
   EXPECT_EQ(eventos[1].size(), 56) << "an empty message leaves the blanks of the third item's zone";
+
+  // A file that cannot be opened leaves no line and tells nobody.
+  QFile::remove(carpeta + QStringLiteral("CtCptes.xls"));
+  ASSERT_TRUE(QDir(carpeta).mkdir(QStringLiteral("CtCptes.xls")));
+  puesto.operador.Limpiar();
+  w->ControlCptes(QStringLiteral("sin archivo"));
+  EXPECT_TRUE(QFileInfo(carpeta + QStringLiteral("CtCptes.xls")).isDir());
+  EXPECT_TRUE(puesto.operador.Mostradas().empty());
+  QDir(carpeta).rmdir(QStringLiteral("CtCptes.xls"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CptesLlamador, qxtest::kMotores, qxtest::NombreMotorParam);
