@@ -687,6 +687,20 @@ TEST_P(CptesLlamadorCarga, AnOrderOpenedForEditingAtStart) {
   EXPECT_EQ(falsos.grabacion->grabaciones, 0);
 }
 
+TEST_P(CptesLlamadorCarga, ADeliveryNoteOfAnOrderAtStart) {
+  puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+  Carga(QStringLiteral("rm|np000100000011A000200000099X"));
+  EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Carga lista."));
+  ASSERT_EQ(w->CmbTC->count(), 1);
+  EXPECT_EQ(w->FNTC(), QStringLiteral("RM"));
+  EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+  EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000011"));
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1002")) << Mensajes();
+  EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, A::Codigo)), QStringLiteral("1"));
+  EXPECT_FALSE(w->txtReparto->isEnabled());
+  EXPECT_TRUE(w->Comprobante.DesdeNotaPedido);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CptesLlamadorCarga, qxtest::kMotores, qxtest::NombreMotorParam);
 
 
