@@ -35,6 +35,7 @@
 #include "support/ServiciosCargaFalsos.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosLlamador.h"
 #include "voucher/form/VentanaDemo.h"
@@ -378,6 +379,30 @@ TEST_P(CptesLlamador, APreparedOrderLineWithNothingLeftToInvoiceIsDropped) {
   EXPECT_TRUE(w->Comprobante.FacturandoNPPreparada);
   EXPECT_EQ(vb::Trim(G2().TextMatrix(1, A::Codigo)), QStringLiteral("2")) << "the article with nothing to invoice is gone";
   EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, A::Cantidad)), 3.0) << "the other shows its quantity to invoice";
+}
+
+// The stock on hand the order's rows show when the company does not invoice without stock.
+class StockDeposito : public voucher::TrazabilidadStock {
+ public:
+  void ControlStock(const QString& deposito, const QString& articulo, const QString& unidad, double& stock) override {
+    pedidos << deposito + QLatin1Char('|') + articulo + QLatin1Char('|') + unidad;
+    stock = 7.5;
+  }
+  QStringList pedidos;
+};
+
+TEST_P(CptesLlamador, ACallersOrderShowsTheStockOnHandOfItsArticles) {
+  auto stock = std::make_shared<StockDeposito>();
+  voucher::ServiciosStock::Actual().stock = stock;
+  w->Inicio.NoFacturaSinStock = true;
+  Llamada("np", "0001", "00000011", "A", "1002");
+  w->CpteLlamadorInicio();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_FALSE(stock->pedidos.isEmpty());
+  EXPECT_THAT(stock->pedidos[0].toStdString(), HasSubstr("|                        1|1"))
+      << "the 25-character code and the trimmed base unit";
+  EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, A::AuxStockDisponible)), 7.5);
+  EXPECT_EQ(w->lblTC->text(), QStringLiteral("np"));
 }
 
 TEST_P(CptesLlamador, ACallersVoucherWithARefusedAccountLoadsNothing) {
