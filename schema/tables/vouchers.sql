@@ -105,6 +105,8 @@ CREATE TABLE V_MV_CPTE (
   FINALIZADA        BIT         NOT NULL DEFAULT (0),
   FECHAPREPARACION  DATETIME    NULL,  -- an order's preparation date (Null: not prepared)
   UNEGOCIO          VARCHAR(4)  NULL,  -- the business unit that issued the voucher
+  -- When a source voucher was closed by the voucher made from it.
+  FECHAFINALIZACION DATETIME    NULL,
   -- The header a voucher built from this one copies: the customer's branch and address as
   -- stored, its document, the associated voucher, the applicant and comments, the commercial
   -- conditions, the currency and the four cascaded discounts.
@@ -195,6 +197,16 @@ CREATE TABLE V_MV_CPTEINSUMOS (
   CODIGOARTPROVEEDOR  VARCHAR(25)   NULL,
   TC_ORIGEN           VARCHAR(4)    NULL,
   IDCOMPROBANTEORIGEN VARCHAR(20)   NULL,
+  -- The save's line columns: discount amount, surcharge rate, box, old price, quantity still
+  -- to apply, the unit quantities left to invoice and prepared, and the stock seen on entry.
+  IMPORTEDTO          MONEY         NULL,
+  ALICIVAREC          DECIMAL(9,4)  NULL,
+  IDCAJA              VARCHAR(4)    NULL,
+  PRECIOOLD           MONEY         NULL,
+  CANTIDAD_ORIGEN     DECIMAL(18,4) NULL,
+  CANTIDADAFACTURARUD DECIMAL(18,4) NULL,
+  CANTIDADPREPARADAUD DECIMAL(18,4) NULL,
+  STOCKACT            DECIMAL(18,4) NULL,
   CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
@@ -225,6 +237,12 @@ CREATE TABLE V_MV_CPTETAREAS (
   FHEMISION            DATETIME     NULL,
   NROEXP               VARCHAR(20)  NULL,
   FHENTREGA            DATETIME     NULL,
+  -- The save's task columns: exempt mark, VAT rate, grid position and the invoice that billed
+  -- the task of a source voucher.
+  EXENTO               VARCHAR(1)   NULL,
+  ALICIVA              DECIMAL(9,4) NULL,
+  SECUENCIA            INT          NULL,
+  NROFACTURA           VARCHAR(20)  NULL,
   CONSTRAINT PK_V_MV_CPTETAREAS PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTETAREAS_CPTE ON V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
@@ -242,6 +260,10 @@ CREATE TABLE V_MV_CPTE_Observ (
   IMPORTE       MONEY        NULL,
   IMPORTE_S_IVA MONEY        NULL,
   NROVIAJE      VARCHAR(20)  NULL,
+  -- The save's observation columns: the bonus voucher of the row and its grid position.
+  IDTIPOBONO    VARCHAR(4)   NULL,
+  IDBONO        VARCHAR(20)  NULL,
+  SECUENCIA     INT          NULL,
   CONSTRAINT PK_V_MV_CPTE_Observ PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTE_Observ_CPTE ON V_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
