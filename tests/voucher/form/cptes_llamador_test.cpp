@@ -96,9 +96,9 @@ class CptesLlamador : public qxtest::VentanaDemo {
 // ---- automatic vouchers
 
 TEST_P(CptesLlamador, AutomaticVoucherBuildsTheStandingChargesAndSavesOnce) {
-  Arranca(QStringLiteral("AUTOCptes|FC|2101|15/03/2024|ABONOS DE MARZO|0"));
+  Arranca(QStringLiteral("AUTOCptes|FC|2102|15/03/2024|ABONOS DE MARZO|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
-  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2101"));
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(Campo("CONCEPTO"), QStringLiteral("ABONOS DE MARZO"));
   ASSERT_EQ(G3().Rows(), 4) << "the header row and the three standing charges";
   EXPECT_EQ(C3(1, O::Detalle), QStringLiteral("ABONO MENSUAL 3/2024")) << "the period of the voucher date";
@@ -123,7 +123,7 @@ TEST_P(CptesLlamador, TheSwitchSavesAtOnceOnlyForZeroAndFalse) {
   } casos[] = {{"false", 1}, {"FALSO", 1}, {"0", 1}, {"True", 0}, {"Verdadero", 0}, {"1", 0}, {"", 0}};
   for (const auto& c : casos) {
     falsos.grabacion->grabaciones = 0;
-    Arranca(QStringLiteral("AUTOCptes|FC|2101|15/03/2024|X|") + QString::fromLatin1(c.interruptor) +
+    Arranca(QStringLiteral("AUTOCptes|FC|2102|15/03/2024|X|") + QString::fromLatin1(c.interruptor) +
             QStringLiteral("|item de mas|otro"));
     EXPECT_EQ(falsos.grabacion->grabaciones, c.grabaciones) << c.interruptor;
     EXPECT_EQ(w->Inicio.GrabaConOperador, c.grabaciones == 0) << c.interruptor;
@@ -133,11 +133,11 @@ TEST_P(CptesLlamador, TheSwitchSavesAtOnceOnlyForZeroAndFalse) {
 
 TEST_P(CptesLlamador, AnUnknownTypeBuildsAndSavesNothingAndIsLogged) {
   const int indice = w->CmbTC->currentIndex();
-  Arranca(QStringLiteral("AUTOCptes|ZZ|2101|15/03/2024|ABONOS|0"));
+  Arranca(QStringLiteral("AUTOCptes|ZZ|2102|15/03/2024|ABONOS|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(falsos.grabacion->grabaciones, 0);
   EXPECT_EQ(G3().Rows(), 2) << "no standing charge was read";
-  EXPECT_NE(Campo("CUENTA"), QStringLiteral("2101"));
+  EXPECT_NE(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(w->CmbTC->currentIndex(), indice);
   EXPECT_THAT(w->ErrorAutoCpte.toStdString(), HasSubstr("ZZ"));
   EXPECT_TRUE(w->Inicio.pCancelar) << "the caller learns that nothing was made";
@@ -150,7 +150,7 @@ TEST_P(CptesLlamador, TheTypeIsMatchedOnItsCodeNotOnTheCaptionsTail) {
   // A caption of thirty or more characters would hide the code from a match on the text's tail.
   w->CmbTC->addItem(QStringLiteral("Nota de Debito por Diferencias de Precio") + QString(30, QLatin1Char(' ')) +
                     QStringLiteral("ND"));
-  Arranca(QStringLiteral("AUTOCptes|nd|2101|15/03/2024|AJUSTE|1"));
+  Arranca(QStringLiteral("AUTOCptes|nd|2102|15/03/2024|AJUSTE|1"));
   EXPECT_EQ(w->CmbTC->currentIndex(), 1);
   EXPECT_EQ(w->FNTC(), QStringLiteral("ND"));
   EXPECT_EQ(G3().Rows(), 4);
@@ -159,14 +159,14 @@ TEST_P(CptesLlamador, TheTypeIsMatchedOnItsCodeNotOnTheCaptionsTail) {
 
 TEST_P(CptesLlamador, TheAccountsBranchAndItsInstalmentPlans) {
   base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS_AUTOCPTESDET (CUENTA, SUCURSALCUENTA, DETALLE, IMPORTE, CUOTAS, "
-                                "NROULTIMACUOTA) VALUES ('2101', 3, 'PLAN TERMINADO', 100, 12, 13)"));
+                                "NROULTIMACUOTA) VALUES ('2102', 3, 'PLAN TERMINADO', 100, 12, 13)"));
   base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS_AUTOCPTESDET (CUENTA, SUCURSALCUENTA, DETALLE, IMPORTE, CUOTAS, "
-                                "NROULTIMACUOTA) VALUES ('2101', 3, 'ULTIMA', 100, 12, 12)"));
+                                "NROULTIMACUOTA) VALUES ('2102', 3, 'ULTIMA', 100, 12, 12)"));
   base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS_AUTOCPTESDET (CUENTA, SUCURSALCUENTA, DETALLE, IMPORTE, CUOTAS, "
-                                "NROULTIMACUOTA) VALUES ('2101', 3, '  estampCABA ', 40, 0, NULL)"));
+                                "NROULTIMACUOTA) VALUES ('2102', 3, '  estampCABA ', 40, 0, 0)"));
   base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS_AUTOCPTESDET (CUENTA, SUCURSALCUENTA, DETALLE, IMPORTE, CUOTAS, "
-                                "NROULTIMACUOTA) VALUES ('2101', 3, 'SERVICIO <periodo> Y <PERIODO>', 10, NULL, NULL)"));
-  Arranca(QStringLiteral("AUTOCptes|FC|2101@3|20/11/2025|SUCURSAL 3|No"));
+                                "NROULTIMACUOTA) VALUES ('2102', 3, 'SERVICIO <periodo> Y <PERIODO>', 10, NULL, 0)"));
+  Arranca(QStringLiteral("AUTOCptes|FC|2102@3|20/11/2025|SUCURSAL 3|No"));
   EXPECT_EQ(Campo("SucursalCuenta"), QStringLiteral("3"));
   ASSERT_EQ(G3().Rows(), 5) << "the branch's four rows only";
   std::map<QString, int> fila;
@@ -192,16 +192,16 @@ TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
   EXPECT_TRUE(Campo("CONCEPTO").isEmpty());
 
   w->SSTab1->setCurrentIndex(1);
-  Arranca(QStringLiteral("AUTOCptes|FC|2101@|15/03/2024|SIN CARGOS|0"));
-  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2101")) << "C0012@ is the account with branch 0";
+  Arranca(QStringLiteral("AUTOCptes|FC|2102@|15/03/2024|SIN CARGOS|0"));
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102")) << "C0012@ is the account with branch 0";
   EXPECT_EQ(G3().Rows(), 4);
-  Arranca(QStringLiteral("AUTOCptes|FC|2101@7|15/03/2024|SIN CARGOS|0"));
+  Arranca(QStringLiteral("AUTOCptes|FC|2102@7|15/03/2024|SIN CARGOS|0"));
   EXPECT_EQ(G3().Rows(), 1) << "branch 7 has no charges: the header row alone";
   EXPECT_EQ(falsos.grabacion->grabaciones, 2) << "the save still runs when asked";
 }
 
 TEST_P(CptesLlamador, AParameterWithFewerThanSixItemsRaises) {
-  Parametro(QStringLiteral("AUTOCptes|FC|2101|15/03/2024|X"));
+  Parametro(QStringLiteral("AUTOCptes|FC|2102|15/03/2024|X"));
   EXPECT_THROW(w->AutoCptesInicio(), vb::VbError);
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(falsos.grabacion->grabaciones, 0);
@@ -692,7 +692,7 @@ class CptesLlamadorCarga : public ::testing::TestWithParam<qxtest::Motor> {
 
 TEST_P(CptesLlamadorCarga, AnAutomaticVoucherIsSavedInsideTheLoadStepWhichEndsThere) {
   puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-  Carga(QStringLiteral("AUTOCptes|FC|2101|15/03/2024|ABONOS DE MARZO|0"));
+  Carga(QStringLiteral("AUTOCptes|FC|2102|15/03/2024|ABONOS DE MARZO|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
   EXPECT_EQ(w->MSFlexGrid3->Rows(), 4);
