@@ -22,6 +22,7 @@
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosLlamador.h"
 #include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/ServiciosValidacion.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -76,6 +77,7 @@ void ReiniciaServicios() {
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosMenus::Instalar(nullptr);
+  voucher::ServiciosMostrador::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
   voucher::ServiciosPendientes::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);

@@ -750,6 +750,51 @@ class FrmMvVentas : public QWidget {
 
   // --- counter entry: the quick entry bar, side controls, saved column widths, lines from the
   //     article lookup and creation, the last sale prices dialog
+  // The quick entry bar (FrmMvVentas_EntradaRapida.cpp): the boxes' other events, and its steps:
+  // the grid's last row made current at a column, a box given a column's editor properties
+  // (and made CampoActual), a box validated as that cell with CargandoLineas clear, and the
+  // line finished (a new empty last row, scrolled into view, the focus in an empty code box).
+  void TxtAux1_KeyDown(int& KeyCode, int Shift);
+  void TxtAux1_LostFocus();
+  void TxtAux2_LostFocus();
+  void FilaEntradaRapida(int Columna);
+  void PreparaCajaRapida(QLineEdit* Caja, int Columna);
+  void ValidaCajaRapida(QLineEdit* Caja);
+  void TerminaLineaRapida();
+  // A ticket's accepted price into the header list's row of the article (V_MA_PRECIOS, sales
+  // list): a new row with the price, or PRECIO4 changed when it is NULL or differs.
+  void ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio);
+  // The side controls (FrmMvVentas_ControlesLaterales.cpp): the family check of the current
+  // article row (a mixed family in an order to the distribution centre sets ErrorValidacion and
+  // CancelarCarga; the family's base markup into column 92), and the stock card program started
+  // by CmdFicha (the installation's file name, in the program's folder).
+  void ValidaFamilia();
+  static inline const QString kProgramaFichaStock = QStringLiteral("QX_FICHASTOCK");
+  // The line grids' column widths saved per user (FrmMvVentas_AnchoColumnas.cpp): the three
+  // width lists into TA_CONFIGURACION ("CFG_GridServ_", "CFG_GridArt_", "CFG_GridOtros_" + the
+  // user), the saved lists applied within caps that are fractions of each grid's width (the
+  // article grid also with minimum widths of its key columns), and the task and other-concepts
+  // grids cut to their caps again after a resize.
+  void GrabaAnchoColumnas();
+  void CargaAnchoColumnas();
+  void ReaplicaAnchoColumnas();
+  // Their per-grid steps: the width list of a grid ("w|" per column, "0|" for a hidden one),
+  // item n of a list (0 when missing or not a number), the caps of the task and other-concepts
+  // columns (0: none), and a list applied to those two grids.
+  static QString ListaAnchos(const ui::FlexGrid& Grilla);
+  static vb::Currency AnchoDeLista(const QString& Lista, int n);
+  static vb::Currency TopeColumnaServicios(const ui::FlexGrid& Grilla, int n);
+  static vb::Currency TopeColumnaOtros(const ui::FlexGrid& Grilla, int n);
+  void AplicaAnchosServicios(const QString& Lista);
+  void AplicaAnchosOtros(const QString& Lista, bool LlenarTope);
+  // Lines from other article windows (FrmMvVentas_LineasConsulta.cpp): the lookup's picked list
+  // copied into the article grid line by line through the cell editor, as the operator types it
+  // (rows 1 to Rows - 1 of `Borrador`: code in column 0, quantity in column 8). Lines whose
+  // quantity cannot be read are not entered and are named at the end.
+  void ObtieneBorrador(ui::FlexGrid& Borrador);
+  // A picked quantity as a text of the kind the copy writes: a leading blank (a minus sign when
+  // negative), a point, no zero before it, up to seven significant digits (" 2", " 1.5", " .5").
+  static QString TextoCantidadBorrador(float Cantidad);
 
   // --- bulk loads: load filters and reposition, order forms, text files, QR texts, saved loads
 
@@ -1080,9 +1125,6 @@ class FrmMvVentas : public QWidget {
   void RemitoDesdePedidoInicio();
   void AutoCptesInicio();
 
-  // Parts of the window the start-up calls that are not built yet (empty bodies in
-  // FrmMvVentas_Pendiente.cpp).
-  void CargaAnchoColumnas();
 
   // The close query ended the session and the program (the caller's end of the session must not
   // run a second time).

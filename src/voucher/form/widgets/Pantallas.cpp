@@ -1,10 +1,15 @@
 #include "voucher/form/widgets/Pantallas.h"
 
+#include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/Pantallas.h"
+#include "platform/ui/widgets/SSTab.h"
+#include <QCheckBox>
 #include <QLabel>
 #include <QTimer>
 
+#include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmResultadoConsulta.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
@@ -13,6 +18,34 @@ namespace voucher {
 void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_EntradaRapida"),
+                       QStringLiteral("La ventana de ventas con la barra de carga rapida (Cod.Barra)"), [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->SSTab1->setCurrentIndex(1);
+                         w->ChkCodigoBarra->setChecked(true);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The demo's invoice 0001-00000002 sold article 1 to account 1002.
+  pantallas.Registrar({QStringLiteral("FrmMuestraUltimosPrecios"),
+                       QStringLiteral("Los ultimos precios de venta de un articulo a la cuenta"), [] {
+                         auto w = std::make_unique<FrmMuestraUltimosPrecios>();
+                         w->pCuenta = QStringLiteral("1002");
+                         w->pIdArticulo = QStringLiteral("1");
+                         w->pTc = QStringLiteral("FC");
+                         w->Form_Load();
+                         w->ListView1->Seleccionar(1);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmResultadoConsulta"), QStringLiteral("Los articulos de una lista de precios"), [] {
+                         auto w = std::make_unique<FrmResultadoConsulta>();
+                         w->Titulo = QStringLiteral("Lista de Precios 1");
+                         w->Sentencia = QStringLiteral(
+                             "SELECT IDARTICULO,DESCRIPCIONARTICULO,CUENTAPROVEEDOR,COSTO,PRECIO1,PRECIO2,PRECIO3,PRECIO4,PRECIO5 "
+                             "FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = '   1' AND TIPOLISTA = 'V'");
                          w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
