@@ -40,7 +40,39 @@ CREATE TABLE MV_ASIENTOS (
   CABNOMBRE         VARCHAR(50)  NULL,
   UNEGOCIO          VARCHAR(4)   NULL,
   IDCAJAS           VARCHAR(4)   NULL,
-  rowguid           VARCHAR(36)  NULL
+  rowguid           VARCHAR(36)  NULL,
+  -- The save's journal lines: the customer's branch, seller and motive, the rest of the header and
+  -- VAT-book block, the bank and card blocks of payment lines, the electronic authorisation code.
+  SUCURSALCUENTA    INT          NULL,
+  IDVENDEDOR        VARCHAR(4)   NULL,
+  IDMOTIVO          VARCHAR(4)   NULL,
+  CABCUIT           VARCHAR(20)  NULL,
+  CABCONDIVA        VARCHAR(4)   NULL,
+  LIVA_TIPO         VARCHAR(10)  NULL,
+  LIVA_IMPNETONGRAV MONEY        NULL,
+  LIVA_IMPIVAREC    MONEY        NULL,
+  LIVA_IMPIVA3      MONEY        NULL,
+  LIVA_EXENTO       MONEY        NULL,
+  LIVA_ITC          MONEY        NULL,
+  LIVA_RET_GANANCIAS MONEY       NULL,
+  LIVA_RET_IBTOS    MONEY        NULL,
+  LIVA_RET_PERC     MONEY        NULL,
+  LIVA_ALICIVA      FLOAT        NULL,
+  LIVA_ALICIVAREC   FLOAT        NULL,
+  LIVA_ALICIVA2     FLOAT        NULL,
+  LIVA_ALICIVA3     FLOAT        NULL,
+  IDBANCO           VARCHAR(4)   NULL,
+  NROCOMPROBANTEBANCARIO VARCHAR(30) NULL,
+  CLEARING          INT          NULL,
+  CHPROPIO          SMALLINT     NULL,
+  VENCIMIENTO       DATETIME     NULL,
+  CUENTAORIGEN      VARCHAR(20)  NULL,
+  TJ_NROSOCIO       VARCHAR(30)  NULL,
+  TJ_NROCUPON       VARCHAR(30)  NULL,
+  TJ_CUOTAS         INT          NULL,
+  TJ_AUTORIZO       VARCHAR(30)  NULL,
+  TJ_OBSERVACIONES  VARCHAR(100) NULL,
+  NROCAI            VARCHAR(20)  NULL
 );
 CREATE INDEX IX_MV_ASIENTOS_CPTE ON MV_ASIENTOS (TC, SUCURSAL, NUMERO, LETRA);
 CREATE INDEX IX_MV_ASIENTOS_NUMERO ON MV_ASIENTOS (MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]);

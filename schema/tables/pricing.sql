@@ -86,6 +86,9 @@ CREATE TABLE V_TA_TAREAS (
   descripcionadicional VARCHAR(255) NULL,
   HorasEstimadas INT         NULL,
   pidedatosadic BIT          NULL,
+  -- The systems the task is offered in: "V" sales, "C" purchases (the task lookup of the sales
+  -- voucher lists those holding "V").
+  HABILITARPARA VARCHAR(10)  NULL,
   CONSTRAINT PK_V_TA_TAREAS PRIMARY KEY (IDTAREA)
 );
 

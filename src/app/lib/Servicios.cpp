@@ -33,6 +33,7 @@
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/payment/ServiciosPago.h"
@@ -82,6 +83,7 @@ void ReiniciaServicios() {
   voucher::ServiciosPendientes::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosTareas::Instalar(nullptr);
+  voucher::ServiciosAsientos::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
   voucher::ServiciosLlamador::Instalar(nullptr);
 }

@@ -517,8 +517,6 @@ class FrmMvVentas : public QWidget {
   bool ConsultarLineas(QLineEdit* Control);
   // The brand panel of a code (built with that panel, neutral until then); the article's
   // information labels go through ServiciosArticulo.
-  void MuestraMarca();
-  void MostrarMarcaCodArtProv(const QString& Codigo);
 
   // --- units and measures
   // (FrmMvVentas_Unidades.cpp, FrmMvVentas_Medidas.cpp; the rules that need no window are in
@@ -548,9 +546,11 @@ class FrmMvVentas : public QWidget {
   void PrecioPorMedidas(bool Flag);
   void CalculaUnidadesLinea(bool LargoCambiado);
   // The field checks of the line's unit, equivalent unit, price unit and deposit cells
-  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt").
+  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt") and of its own price list
+  // ("IdListaPrecioArticulo": the row priced again in that list).
   static bool EsCampoUnidad(const QString& Campo);
   FinRama RamaUnidades(LlamadaValidacion& v);
+  FinRama RamaListaLinea(LlamadaValidacion& v);
 
   // --- line calculation
   // The article row's calculation and pricing (FrmMvVentas_CalculoLinea*.cpp; the rules that
@@ -721,6 +721,25 @@ class FrmMvVentas : public QWidget {
   QString RutaThumbnail(const QString& Articulo) const;
   QImage ImagenArticulo;  // imglogo: the article picture as loaded
   QImage ImagenEmpresa;   // ImgEmpre: the company logo as loaded
+  // The article information under the grid for its current row (lblStockInfo, lblDetalle, the
+  // picture), with the row's quantity in the base unit and the metres of a lumber strip line
+  // (FrmMvVentas_PanelesInfo.cpp); nothing while RecorriendoGrilla.
+  void MuestraMarca();
+  // The brand and supplier-code panel (FrmMvVentas_Marca.cpp): its events, the brands offered
+  // as they are typed, the article of the brand and supplier code added as a validated line
+  // with the panel's quantity, and the brand of a grid row shown in the panel.
+  void ConectaMarca();
+  void TxtMarca_GotFocus(QLineEdit* Caja);
+  void ListBuscaTextual_KeyDown(int& KeyCode, int Shift);
+  bool BajaALaLista(int KeyCode);
+  void TxtMarca_Cantidad_KeyDown(int& KeyCode, int Shift);
+  void AccionMarca();
+  void AgregaMarca();
+  void ValidaMarca_CodArtProv();
+  void AgregaCodigoMarca();
+  void MostrarMarcaCodArtProv(const QString& Codigo);
+  void MuestraMarcaFila(const QString& Codigo);
+  bool AgregandoMarca = false;  // the add action runs: the quantity box's Validate does nothing
 
   // The price working values of the call (its PreciosLinea), refreshed from the call's values.
   PreciosLinea& PreciosDeLlamada(LlamadaValidacion& v);
@@ -977,6 +996,21 @@ class FrmMvVentas : public QWidget {
   void DatosDevolucionProveedores();
   void ConciliaNCPE(QStringList& ListaDeSentencias);
   void DescargarFormTotales();
+  // The save's error exit of the entries: the message (critical, "Atencion!!!"), ErrorValidacion
+  // set; answers false.
+  bool FinGrabacionAsiento(const QString& Mensaje);
+  // The sales accounts of the voucher (Grabacion.Asiento.CuentasVenta), normal or advance mode;
+  // false when no account is configured for the motive and VAT condition (save ended).
+  bool CuentasDeVenta(bool ModoAnticipo);
+  // The restatement of the sales entry in the voucher's currency (empty for the local currency).
+  QString ActualizaMonedaAsiento(int Mes);
+  // The payment rows' lines of the collection entry; false when a row ended the save.
+  bool LineasMediosDePago();
+  // The receipt's application row.
+  void AplicacionRecibo();
+  // One customer-balance sentence: N added to the row of account and seller, the row inserted
+  // when missing, atomically on every engine.
+  QString SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe);
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);

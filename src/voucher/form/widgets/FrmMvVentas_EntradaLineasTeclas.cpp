@@ -402,9 +402,4 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
       manejador);
 }
 
-// ---------------------------------------------------------------- routines built with the line panels
-
-void FrmMvVentas::MuestraMarca() { ServiciosArticulo::Actual().MuestraMarca(*this); }
-void FrmMvVentas::MostrarMarcaCodArtProv(const QString& Codigo) { (void)Codigo; }
-
 }  // namespace voucher

@@ -355,9 +355,7 @@ void FrmMvVentas::ConectaLineas() {
                                     .LostFocus = [this] { TxtAux2_LostFocus(); }});
   EventosControl::Conecta(TxtAux3, {.KeyPress = [this](int& a) { TxtAux3_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux3_GotFocus(); }});
-  EventosControl::Conecta(TxtMarca_Nombre, {.KeyDown = [this](int& k, int s) { TxtMarca_Nombre_KeyDown(k, s); }});
-  EventosControl::Conecta(TxtMarca_CodArtProv,
-                          {.KeyDown = [this](int& k, int s) { TxtMarca_CodArtProv_KeyDown(k, s); }});
+  ConectaMarca();
   for (int i = 0; i < static_cast<int>(txtBlKG.size()); ++i) {
     EventosControl::Conecta(txtBlKG[static_cast<size_t>(i)], {.KeyPress = [this, i](int& a) { txtBlKG_KeyPress(i, a); },
                                                              .GotFocus = [this, i] { txtBlKG_GotFocus(i); },
@@ -378,12 +376,5 @@ void FrmMvVentas::ConectaLineas() {
   };
   for (const auto& [c, f] : marcas) connect(c, &QCheckBox::toggled, this, [this, f = f] { (this->*f)(); });
 }
-
-// ---- line events of the panels and the quick entry strip: the article line entry fills them
-// (the grids' and the cell editors' events are in FrmMvVentas_EntradaLineas*.cpp).
-
-void FrmMvVentas::TxtMarca_Nombre_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::TxtMarca_CodArtProv_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::CmdAceptarMarca_Click() {}
 
 }  // namespace voucher

@@ -278,7 +278,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
   if (!recalculando) {
     if (Comprobante.DescuentoRecAuto) establecerDescuento(codigo);
     AchicoCampoValida1(articulo, udBase);
-    s.MuestraMarca(*this);
+    MuestraMarca();
     QString descripcion = vb::Trim(maestros::Campo(articulo, QStringLiteral("Descripcion")));
     if (Comprobante.UsaTipoArtEnDescripcionDeArt) {
       descripcion += QStringLiteral(" (") + vb::Trim(g.TextMatrix(fila, C::AuxDescTipoArticulo)) + QStringLiteral(")");
