@@ -20,6 +20,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosLlamador.h"
 #include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
@@ -86,6 +87,7 @@ void ReiniciaServicios() {
   voucher::ServiciosTareas::Instalar(nullptr);
   voucher::ServiciosAsientos::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
+  voucher::ServiciosLlamador::Instalar(nullptr);
 }
 
 namespace {
