@@ -48,6 +48,12 @@ namespace {
 
 class CptesLlamador : public qxtest::VentanaDemo {
  protected:
+  // The operating dates the whole-voucher check holds the voucher date against before a save.
+  void Filas() override {
+    for (const char* fila : {"('DATOS', 'FECHAOPERDESDE', '01/01/2024', '', 0)", "('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"})
+      base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ") +
+                     QString::fromLatin1(fila));
+  }
   void SetUp() override {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
@@ -310,18 +316,21 @@ TEST_P(CptesLlamador, TheOrderKeyFromTheCommandLineOrTooShort) {
 }
 
 TEST_P(CptesLlamador, ADeliveryNoteOfAStoredOrder) {
-  Arranca(QStringLiteral("RM|NP000100000011A000200000099X"));
+  Arranca(QStringLiteral("RM|NP000100000011A000100000077V"));
   ASSERT_EQ(w->CmbTC->count(), 1);
   EXPECT_EQ(w->CmbTC->itemText(0), QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
   EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0001"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000011"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("A"));
-  EXPECT_EQ(w->txtReparto->text(), QStringLiteral("000200000099X"));
+  EXPECT_EQ(w->txtReparto->text(), QStringLiteral("000100000077V"));
   EXPECT_FALSE(w->txtReparto->isEnabled());
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1002")) << Mensajes();
   ASSERT_GE(G2().Rows(), 2);
   EXPECT_EQ(vb::Trim(G2().TextMatrix(1, A::Codigo)), QStringLiteral("1")) << Mensajes();
+  // Priced from the trip's first purchase document (the supplier's delivery note, 80), not from
+  // the order (1000) nor the later supplier invoice (85).
+  EXPECT_DOUBLE_EQ(util::TextoANumero(G2().TextMatrix(1, A::Importe)), 80) << Mensajes();
   EXPECT_TRUE(w->Comprobante.DesdeNotaPedido);
 }
 

@@ -82,8 +82,8 @@ void FrmMvVentas::RemitoDesdePedidoInicio() {
                     rs);
   if (maestros::HayFila(rs)) AsignaDatosEncabezadoCpte(rs);
   db.CierraRecordset(rs);
-  // The lines keep the order's prices: the prices of the trip's purchase document are the line
-  // pricing's step, which reads the trip back from txtReparto.
+  // The article lines take their prices from the purchase document of the trip in txtReparto.
+  PreciosDesdeCompraViaje();
   Comprobante.DesdeNotaPedido = true;
 }
 
