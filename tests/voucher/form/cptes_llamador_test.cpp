@@ -46,14 +46,20 @@ using ::testing::HasSubstr;
 
 namespace {
 
+// The automatic vouchers are dated after the demo's latest voucher, inside the operating dates,
+// on the paper point of sale 0001: the whole-voucher check before the save lets them pass.
+void FilasDeGrabacion(qxtest::BaseTemporal& base) {
+  for (const char* fila : {"('DATOS', 'FECHAOPERDESDE', '01/01/2024', '', 0)", "('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"})
+    base.Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ") +
+                  QString::fromLatin1(fila));
+  base.Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '0012' WHERE CLAVE = 'PV_EFACTURA'"));
+}
+
 class CptesLlamador : public qxtest::VentanaDemo {
  protected:
-  // The operating dates the whole-voucher check holds the voucher date against before a save.
-  void Filas() override {
-    for (const char* fila : {"('DATOS', 'FECHAOPERDESDE', '01/01/2024', '', 0)", "('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"})
-      base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ") +
-                     QString::fromLatin1(fila));
-  }
+  // The operating dates the whole-voucher check holds the voucher date against before a save,
+  // and a paper point of sale 0001 (the electronic one is elsewhere).
+  void Filas() override { FilasDeGrabacion(*base); }
   void SetUp() override {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
@@ -102,14 +108,17 @@ class CptesLlamador : public qxtest::VentanaDemo {
 // ---- automatic vouchers
 
 TEST_P(CptesLlamador, AutomaticVoucherBuildsTheStandingChargesAndSavesOnce) {
-  Arranca(QStringLiteral("AUTOCptes|FC|2102|15/03/2024|ABONOS DE MARZO|0"));
+  Arranca(QStringLiteral("AUTOCptes|FC|2102|15/03/2026|ABONOS DE MARZO|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(Campo("CONCEPTO"), QStringLiteral("ABONOS DE MARZO"));
   ASSERT_EQ(G3().Rows(), 4) << "the header row and the three standing charges";
-  EXPECT_EQ(C3(1, O::Detalle), QStringLiteral("ABONO MENSUAL 3/2024")) << "the period of the voucher date";
+  EXPECT_EQ(C3(1, O::Detalle), QStringLiteral("ABONO MENSUAL 3/2026")) << "the period of the voucher date";
   EXPECT_EQ(N3(1, O::ImporteSinIVA), 15000.0);
-  EXPECT_TRUE(C3(1, O::Importe).isEmpty()) << "the amount with VAT is the line pricing's";
+  // The amount column is the line pricing's, not the build's: account 2102 is VAT-registered, so
+  // the voucher takes letter A and the column shows the amount before VAT.
+  EXPECT_EQ(Campo("LETRA"), QStringLiteral("A")) << Mensajes();
+  EXPECT_EQ(N3(1, O::Importe), 15000.0);
   EXPECT_EQ(C3(2, O::Detalle), QStringLiteral("PLAN EQUIPAMIENTO Cuota 4 de 12"));
   EXPECT_EQ(N3(2, O::ImporteSinIVA), 2500.0);
   EXPECT_EQ(C3(3, O::Detalle), QStringLiteral("ESTAMPCABA"));
@@ -129,7 +138,7 @@ TEST_P(CptesLlamador, TheSwitchSavesAtOnceOnlyForZeroAndFalse) {
   } casos[] = {{"false", 1}, {"FALSO", 1}, {"0", 1}, {"True", 0}, {"Verdadero", 0}, {"1", 0}, {"", 0}};
   for (const auto& c : casos) {
     falsos.grabacion->grabaciones = 0;
-    Arranca(QStringLiteral("AUTOCptes|FC|2102|15/03/2024|X|") + QString::fromLatin1(c.interruptor) +
+    Arranca(QStringLiteral("AUTOCptes|FC|2102|15/03/2026|X|") + QString::fromLatin1(c.interruptor) +
             QStringLiteral("|item de mas|otro"));
     EXPECT_EQ(falsos.grabacion->grabaciones, c.grabaciones) << c.interruptor;
     EXPECT_EQ(w->Inicio.GrabaConOperador, c.grabaciones == 0) << c.interruptor;
@@ -139,7 +148,7 @@ TEST_P(CptesLlamador, TheSwitchSavesAtOnceOnlyForZeroAndFalse) {
 
 TEST_P(CptesLlamador, AnUnknownTypeBuildsAndSavesNothingAndIsLogged) {
   const int indice = w->CmbTC->currentIndex();
-  Arranca(QStringLiteral("AUTOCptes|ZZ|2102|15/03/2024|ABONOS|0"));
+  Arranca(QStringLiteral("AUTOCptes|ZZ|2102|15/03/2026|ABONOS|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(falsos.grabacion->grabaciones, 0);
   EXPECT_EQ(G3().Rows(), 2) << "no standing charge was read";
@@ -156,7 +165,7 @@ TEST_P(CptesLlamador, TheTypeIsMatchedOnItsCodeNotOnTheCaptionsTail) {
   // A caption of thirty or more characters would hide the code from a match on the text's tail.
   w->CmbTC->addItem(QStringLiteral("Nota de Debito por Diferencias de Precio") + QString(30, QLatin1Char(' ')) +
                     QStringLiteral("ND"));
-  Arranca(QStringLiteral("AUTOCptes|nd|2102|15/03/2024|AJUSTE|1"));
+  Arranca(QStringLiteral("AUTOCptes|nd|2102|15/03/2026|AJUSTE|1"));
   EXPECT_EQ(w->CmbTC->currentIndex(), 1);
   EXPECT_EQ(w->FNTC(), QStringLiteral("ND"));
   EXPECT_EQ(G3().Rows(), 4);
@@ -189,25 +198,25 @@ TEST_P(CptesLlamador, TheAccountsBranchAndItsInstalmentPlans) {
 
 TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
   w->Inicio.ModoFacturaElectronica = true;
-  Parametro(QStringLiteral("AUTOCptes|fp||15/03/2024|X|0"));
+  Parametro(QStringLiteral("AUTOCptes|fp||15/03/2026|X|0"));
   w->AutoCptesInicio();
   EXPECT_FALSE(w->Inicio.ModoFacturaElectronica) << "a proforma leaves the electronic-invoice mode";
-  Arranca(QStringLiteral("AUTOCptes|FC||15/03/2024|X|0"));
+  Arranca(QStringLiteral("AUTOCptes|FC||15/03/2026|X|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(falsos.grabacion->grabaciones, 0);
   EXPECT_TRUE(Campo("CONCEPTO").isEmpty());
 
   w->SSTab1->setCurrentIndex(1);
-  Arranca(QStringLiteral("AUTOCptes|FC|2102@|15/03/2024|SIN CARGOS|0"));
+  Arranca(QStringLiteral("AUTOCptes|FC|2102@|15/03/2026|SIN CARGOS|0"));
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102")) << "C0012@ is the account with branch 0";
   EXPECT_EQ(G3().Rows(), 4);
-  Arranca(QStringLiteral("AUTOCptes|FC|2102@7|15/03/2024|SIN CARGOS|0"));
+  Arranca(QStringLiteral("AUTOCptes|FC|2102@7|15/03/2026|SIN CARGOS|0"));
   EXPECT_EQ(G3().Rows(), 1) << "branch 7 has no charges: the header row alone";
   EXPECT_EQ(falsos.grabacion->grabaciones, 2) << "the save still runs when asked";
 }
 
 TEST_P(CptesLlamador, AParameterWithFewerThanSixItemsRaises) {
-  Parametro(QStringLiteral("AUTOCptes|FC|2102|15/03/2024|X"));
+  Parametro(QStringLiteral("AUTOCptes|FC|2102|15/03/2026|X"));
   EXPECT_THROW(w->AutoCptesInicio(), vb::VbError);
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(falsos.grabacion->grabaciones, 0);
@@ -461,9 +470,13 @@ class LlamadorFalso : public voucher::ServiciosLlamador {
 TEST_P(CptesLlamador, TheSupplierDebitRunSavesOneNotePerListedCreditNote) {
   LlamadorFalso llamador;
   voucher::ServiciosLlamador* antes = voucher::ServiciosLlamador::Instalar(&llamador);
-  const QString item1 = QStringLiteral("NC  000100000015A2011           ");
-  const QString item2 = QStringLiteral("NC  000200000007B2011           ");
+  // The supplier's credit notes, each with the account the debit note is made out to (a customer
+  // account of the supplier: the sales window validates it as any customer).
+  const QString item1 = QStringLiteral("NC  000100000015A2102           ");
+  const QString item2 = QStringLiteral("NC  000200000007B2102           ");
   ASSERT_EQ(item1.size(), 32);
+  // The notes are dated after the demo's latest voucher of the point of sale.
+  w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/03/2026"));
   Parametro(QStringLiteral("DebitosProveedores") + item1 + item2);
   EXPECT_TRUE(w->DebitosProveedoresInicio());
   voucher::ServiciosLlamador::Instalar(antes);
@@ -474,7 +487,7 @@ TEST_P(CptesLlamador, TheSupplierDebitRunSavesOneNotePerListedCreditNote) {
   ASSERT_EQ(llamador.filas.size(), 2);
   EXPECT_TRUE(llamador.filas[0].startsWith(QStringLiteral("1 FC")));
   EXPECT_TRUE(llamador.filas[1].startsWith(QStringLiteral("2 FC")));
-  EXPECT_EQ(falsos.grabacion->grabaciones, 2);
+  EXPECT_EQ(falsos.grabacion->grabaciones, 2) << Mensajes();
 
   // A parameter that does not begin with the word starts no run.
   falsos.grabacion->grabaciones = 0;
@@ -674,6 +687,7 @@ class CptesLlamadorCarga : public ::testing::TestWithParam<qxtest::Motor> {
       if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
       FAIL() << motivo.toStdString();
     }
+    FilasDeGrabacion(*base);
     base->AbrirEn(data::SesionDatos::Actual().DbDllPrincipal());
     ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
     ModGlobal::CfgMasUsadas();
@@ -701,7 +715,7 @@ class CptesLlamadorCarga : public ::testing::TestWithParam<qxtest::Motor> {
 
 TEST_P(CptesLlamadorCarga, AnAutomaticVoucherIsSavedInsideTheLoadStepWhichEndsThere) {
   puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-  Carga(QStringLiteral("AUTOCptes|FC|2102|15/03/2024|ABONOS DE MARZO|0"));
+  Carga(QStringLiteral("AUTOCptes|FC|2102|15/03/2026|ABONOS DE MARZO|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
   EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
   EXPECT_EQ(w->MSFlexGrid3->Rows(), 4);

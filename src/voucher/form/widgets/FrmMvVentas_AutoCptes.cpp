@@ -128,6 +128,9 @@ void FrmMvVentas::AutoCptesInicio() {
   chkDatosImg->setChecked(false);
   chkDatosImg_Click();
 
+  // The voucher's date is in the header before the account is validated: the due date the
+  // account's sale condition proposes is counted from it, not from the date the window had.
+  PoneCampo(QStringLiteral("Fecha"), fecha);
   PoneCampo(QStringLiteral("CUENTA"), cuenta);
   PoneCampo(QStringLiteral("SucursalCuenta"), sucursal);
   CampoValida(Campo(QStringLiteral("CUENTA")));
