@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -119,6 +120,9 @@ TEST_P(CptesLlamador, AutomaticVoucherBuildsTheStandingChargesAndSavesOnce) {
   // the voucher takes letter A and the column shows the amount before VAT.
   EXPECT_EQ(Campo("LETRA"), QStringLiteral("A")) << Mensajes();
   EXPECT_EQ(N3(1, O::Importe), 15000.0);
+  const QDate vence = QDate::fromString(Campo("Vencimiento"), QStringLiteral("dd/MM/yyyy"));
+  EXPECT_TRUE(vence.isValid() && vence >= QDate(2026, 3, 15))
+      << Campo("Vencimiento").toStdString() << ": the due date counts from the voucher's date";
   EXPECT_EQ(C3(2, O::Detalle), QStringLiteral("PLAN EQUIPAMIENTO Cuota 4 de 12"));
   EXPECT_EQ(N3(2, O::ImporteSinIVA), 2500.0);
   EXPECT_EQ(C3(3, O::Detalle), QStringLiteral("ESTAMPCABA"));
