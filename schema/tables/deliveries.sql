@@ -15,6 +15,8 @@ CREATE TABLE MA_CUENTAS_AUTOCPTES (
   ID          INT IDENTITY(1,1) NOT NULL,
   CUENTA      VARCHAR(20)  NOT NULL,
   FECHAULTMOV DATETIME     NULL,
+  -- The customer's branch the automatic vouchers are for.
+  SUCURSALCUENTA INT       NOT NULL DEFAULT (0),
   CONSTRAINT PK_MA_CUENTAS_AUTOCPTES PRIMARY KEY (ID)
 );
 
@@ -24,6 +26,12 @@ CREATE TABLE MA_CUENTAS_AUTOCPTESDET (
   CUENTA         VARCHAR(20)  NOT NULL,
   CUOTAS         INT          NULL DEFAULT (0),
   NROULTIMACUOTA INT          NOT NULL DEFAULT (0),
+  -- The standing charge an automatic voucher bills for the customer's branch: its line text
+  -- (which may hold "<PERIODO>", the voucher's month and year; "ESTAMPCABA" is the stamp
+  -- duty, without VAT) and its amount.
+  SUCURSALCUENTA INT          NOT NULL DEFAULT (0),
+  DETALLE        VARCHAR(255) NULL,
+  IMPORTE        MONEY        NULL,
   CONSTRAINT PK_MA_CUENTAS_AUTOCPTESDET PRIMARY KEY (ID)
 );
 

@@ -180,6 +180,9 @@ CREATE TABLE V_MV_CPTE (
   HS                       MONEY         NULL,  -- the customer's balance when the voucher was saved
   FECHAHORA_GRABACION      DATETIME      NULL,
   FECHAFINALIZACION        DATETIME      NULL,
+  -- The comments of a source voucher, which the header of a voucher built from it takes as
+  -- its concept.
+  COMENTARIOS              VARCHAR(255)  NULL,
   CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 );
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
@@ -450,6 +453,11 @@ CREATE TABLE MV_PREPARACION_DETALLES (
   IDCOMPROBANTE     VARCHAR(20)   NOT NULL,
   IDARTICULO        VARCHAR(25)   NOT NULL,
   CANTIDADPREPARADA DECIMAL(18,4) NULL,
+  -- The preparation the row belongs to (MV_PREPARACION), and the lot and series lists it
+  -- prepared ("|"-separated, as the article grid keeps them).
+  IDPREPARACION     INT           NULL,
+  NROLOTE           VARCHAR(255)  NULL,
+  NROSERIE          VARCHAR(255)  NULL,
   CONSTRAINT PK_MV_PREPARACION_DETALLES PRIMARY KEY (ID)
 );
 CREATE INDEX IX_MV_PREPARACION_DETALLES_CPTE ON MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO);

@@ -21,6 +21,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosCargaGuardada.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosLlamador.h"
 #include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
@@ -88,6 +89,7 @@ void ReiniciaServicios() {
   voucher::ServiciosTareas::Instalar(nullptr);
   voucher::ServiciosAsientos::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
+  voucher::ServiciosLlamador::Instalar(nullptr);
 }
 
 namespace {

@@ -45,9 +45,6 @@ void ServiciosValidacion::RenumeraPorElectronica(FrmMvVentas&, const QString&, c
 
 void ServiciosValidacion::ValidacionesNotasPedidos(FrmMvVentas&, QString&) {}
 
-void ServiciosValidacion::ModificacionPedidos(FrmMvVentas&, const QString&, const QString&, const QString&,
-                                              const QString&, ado::Recordset&, QString&) {}
-
 void ServiciosValidacion::RecargaComprobante(FrmMvVentas&, const QString&, const QString&, ado::Recordset&) {}
 
 // The cash register keeps no close rows in this schema yet: every box is open.

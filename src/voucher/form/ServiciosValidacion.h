@@ -48,10 +48,6 @@ class ServiciosValidacion {
                                       const QString& numero, const QString& letra);
   // FrmMvVentas.ValidacionesNotasPedidos: an order already applied becomes view-only.
   virtual void ValidacionesNotasPedidos(FrmMvVentas& ventana, QString& mensaje);
-  // FrmMvVentas.ModificacionPedidos: the stored order into the window for editing.
-  virtual void ModificacionPedidos(FrmMvVentas& ventana, const QString& tc, const QString& sucursal,
-                                   const QString& numero, const QString& letra, ado::Recordset& cabecera,
-                                   QString& mensaje);
   // The stored voucher into the window (grids and header) for editing.
   virtual void RecargaComprobante(FrmMvVentas& ventana, const QString& tc, const QString& idComprobante,
                                   ado::Recordset& cabecera);

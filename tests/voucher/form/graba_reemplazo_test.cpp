@@ -214,7 +214,8 @@ TEST_P(GrabaReemplazo, FacturaDeProformaSeQuedaConSusAplicaciones) {
   EXPECT_EQ(cuenta("TC = 'FC' AND IDCOMPROBANTE = '000100000045A' AND TCO_ORIGEN = 'FP'"), QStringLiteral("1"));
   EXPECT_EQ(cuenta("TC = 'FP'"), QStringLiteral("1"));
   EXPECT_EQ(cuenta("TC = 'RC'"), QStringLiteral("0"));
-  EXPECT_EQ(Dato(QStringLiteral("SELECT NUMERO FROM MV_APLICACION WHERE TC = 'FC' AND TCO_ORIGEN = 'NP'")),
+  EXPECT_EQ(Dato(QStringLiteral("SELECT NUMERO FROM MV_APLICACION WHERE TC = 'FC' AND TCO_ORIGEN = 'NP' AND "
+                                 "IDCOMPROBANTE_ORIGEN = '000100000050X'")),
             QStringLiteral("00000045"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FP'")), QStringLiteral("0"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'FP'")), QStringLiteral("0"));

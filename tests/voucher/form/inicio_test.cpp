@@ -135,7 +135,7 @@ TEST_P(Inicio, ListaDeTiposPorClavesYModos) {
       {"solo remitos, aun en minusculas", {}, "soloremitos", {E("Remito", "RM")}},
       {"solo remitos de transporte", {Cfg("UsaRemitoTransporte", "SI")}, "SoloRemitos", {E("Remito Transporte", "RM-T")}},
       {"solo pedidos", {}, "SoloNotasPedido", {E("Nota de Pedidos", "NP")}},
-      {"debitos a proveedores", {}, "DebitosProveedores0001", {E("Debito al Proveedor", "ND")}},
+      {"debitos a proveedores", {}, "DebitosProveedores", {E("Debito al Proveedor", "ND")}},
       {"remito de transferencia", {}, "RemitoTransferencia", {E("Remito", "RM")}},
       {"tipo fijado por el parametro", {}, "fc", {E("Factura", "FC")}},
       {"remito y presupuesto", {}, "RMPR", {E("Remitos", "RM"), E("Presupuestos", "PR")}},

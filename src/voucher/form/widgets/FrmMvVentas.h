@@ -886,6 +886,49 @@ class FrmMvVentas : public QWidget {
   int PideDatosConsumidorFinal();
 
   // --- vouchers built or loaded for a caller at start
+  // The header of a source voucher (the current row of a V_MV_CPTE recordset) into the header
+  // boxes, the currency and the four cascaded discounts (Comprobante.DescuentosCabecera); the
+  // lines stay as they are. Each step under the error routine "AsignaDatosEncabezadoCpte"
+  // (FrmMvVentas_CopiaCabecera.cpp).
+  void AsignaDatosEncabezadoCpte(ado::Recordset& Rs);
+  QString MonedaOrigen;  // the currency the amounts of the last loaded source are expressed in
+  // The automatic voucher of the start parameter ("AUTOCptes|type|account[@branch]|date|
+  // concept|switch"): the header from the items, the other-concept lines from the account's
+  // standing charges, and the save at once when the switch asks for it; a type the list does
+  // not hold builds and saves nothing (FrmMvVentas_AutoCptes.cpp).
+  // One row of standing charges into the last other-concept row.
+  void LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha);
+  // Every "<PERIODO>" of the text (in any case) as the date's month and four-digit year ("3/2024").
+  static QString ColocaPeriodo(const QString& Texto, const QString& Fecha);
+  // The failure of an automatic voucher, written to the program's error log and kept for the
+  // caller (empty while none).
+  QString ErrorAutoCpte;
+  // The stored order into the window for editing and its guard: refused (ErrorValidacion set and
+  // the reason in `Mensaje`) when it is in preparation or an invoice, delivery note, ticket or
+  // proforma applies it (FrmMvVentas_ModificacionPedidos.cpp).
+  void ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                           const QString& IdComplemento, ado::Recordset& RsCabecera, std::int16_t& IdRepartoRM,
+                           QString& Mensaje);
+  // Diagnostic lines about the voucher on screen, appended to CtCptes.xls (tab-separated) and
+  // EVENTVSC.LOG (print zones of 14) in the workstation's data folder, Windows-1252; a file that
+  // cannot be written leaves no line and no message (FrmMvVentas_ControlCptes.cpp).
+  void ControlCptes(const QString& Mensaje);
+  void RegistraEventosVsC(const QString& Mensaje);
+  // The vouchers the caller names at start (FrmMvVentas_CpteLlamador.cpp): the caller's stored
+  // voucher as the first one on screen, the applied voucher CPTE_AP, the trip id @VIAJE and the
+  // financial-discount credit note; and the automatic supplier-debit run, one saved debit note
+  // per listed credit note (false: the load step ends).
+  void CpteLlamadorInicio();
+  bool DebitosProveedoresInicio();
+  void CpteAplicadoInicio();
+  void ViajeInicio();
+  void DescuentoFinancieroInicio();
+  // The prepared quantities and the finished preparations' lots and series of the caller's order.
+  void CantidadesAFacturar(const QString& TC, const QString& IdComprobante);
+  void LotesYSeriesPreparados(const QString& TC, const QString& IdComprobante);
+  // The first article row (from the current one on) whose code is the stored code; 0 when none.
+  int FilaDeArticulo(const QString& IdArticulo);
+  QString DebitosPendientes, TcCpteActual, IdCpteActual;
 
   // ======================================================================= the save
   // The save procedure collects every sentence of the voucher into Grabacion.ListaDeSentencias

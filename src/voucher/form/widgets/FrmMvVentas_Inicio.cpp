@@ -283,6 +283,11 @@ void FrmMvVentas::Form_Load() {
         }
         return true;
       },
+      // 11: the caller's voucher
+      [&] {
+        if (m.AbiertoConComprobante) CpteLlamadorInicio();
+        return true;
+      },
       // 12
       [&] {
         DatosUsuario();
@@ -345,11 +350,18 @@ void FrmMvVentas::Form_Load() {
         }
         return true;
       },
+      // 20: the automatic supplier-debit run, which may end the load step
+      [&] { return DebitosProveedoresInicio(); },
       [&] {
         m.FacRMConsDefault = CfgSi(QStringLiteral("FacRMConsDefault"));
         m.FacRMConsOpcional = CfgSi(QStringLiteral("FacRMConsOpcional"));
         m.FacOTConsOpcional = CfgSi(QStringLiteral("FacOTConsOpcional"));
         m.FacPRConsOpcional = CfgSi(QStringLiteral("FacPRConsOpcional"));
+        return true;
+      },
+      // 22: the applied voucher named by the caller
+      [&] {
+        CpteAplicadoInicio();
         return true;
       },
       // 23, 24
@@ -395,6 +407,11 @@ void FrmMvVentas::Form_Load() {
         TiposFijadosPorParametro();
         return true;
       },
+      // 31: the trip id of the command line
+      [&] {
+        ViajeInicio();
+        return true;
+      },
       [&] {
         ServidorTPVInicio();
         return true;
@@ -435,6 +452,11 @@ void FrmMvVentas::Form_Load() {
       [&] {
         m.CodPidePrecio = vb::Trim(Cfg(QStringLiteral("CodPidePrecio")));
         if (m.CodPidePrecio.isEmpty()) m.CodPidePrecio = QStringLiteral("A");
+        return true;
+      },
+      // 38: the financial-discount credit note
+      [&] {
+        if (m.EsDescuentoFinanciero) DescuentoFinancieroInicio();
         return true;
       },
       [&] {

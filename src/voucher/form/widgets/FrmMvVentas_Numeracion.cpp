@@ -31,12 +31,16 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
                                           QStringLiteral("Letras LIKE ") + db.SQLValue(QStringLiteral("%") + let + QStringLiteral("%")));
   if (vb::Trim(sirve.AsString()).isEmpty()) let.clear();
   bool modifica = true;
+  // In the electronic-invoice mode the header keeps the station's electronic point of sale: the
+  // books give the number and the letter only.
+  const QString electronico = Inicio.ModoFacturaElectronica ? vb::Trim(Inicio.PuntoVentaElectronico) : QString();
   // The header only proposes the number: the number's check against the stored vouchers of its
   // kind is the save's.
   ast::Obtener_Nro_Comprobante(tc, suc, nro, let, modifica, false, vb::Trim(CampoEncabezado(QStringLiteral("FECHA"))->text()),
                                sesion.UnidadNegocioActual, Comprobante.EsComprobanteElectronico);
   // Every book of the type is used up (the operator was told): the header stays as it was.
   if (nro.isEmpty()) return;
+  if (!electronico.isEmpty()) suc = electronico;
   if (Comprobante.EsRemitoProformaContado) suc = QStringLiteral("9999");
   qint64 siguiente = nro.toLongLong();
   if (Reasignar) {

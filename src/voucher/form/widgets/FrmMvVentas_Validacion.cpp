@@ -149,7 +149,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   // Error end.
   if (Inicio.EsModificacionPedidos) {
     Comprobante.CargandoPedido = false;
-    if (Igual(v.NombreCampo, "LETRA") && !Comprobante.PedidoCargadoCompleto) Inicio.UltimoPedidoCargado.clear();
+    if (Igual(v.NombreCampo, "LETRA") && !Comprobante.PedidoModificable) Inicio.UltimoPedidoCargado.clear();
   }
   MarcaFilaRechazada(v.NombreCampo, v.MensajeValidacion);
   if (Comprobante.CargaSilenciosa) return;

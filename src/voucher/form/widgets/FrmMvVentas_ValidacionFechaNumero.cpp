@@ -397,7 +397,9 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
       }
     }
     if (Inicio.EsModificacionPedidos) {
-      servicios.ModificacionPedidos(*this, base, sucursalClave, numeroClave, letraClave, RsCabeceraCpte, v.MensajeValidacion);
+      ModificacionPedidos(base, sucursalClave, numeroClave, letraClave,
+                          maestros::Campo(RsCabeceraCpte, QStringLiteral("IdComplemento")), RsCabeceraCpte,
+                          Cabecera.IdRepartoRM, v.MensajeValidacion);
       if (Comprobante.ErrorValidacion) return FinRama::Error;
     }
   } else {
