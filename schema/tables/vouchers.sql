@@ -110,6 +110,40 @@ CREATE TABLE V_MV_CPTE (
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
 CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA, IDVENDEDOR);
 
+-- The electronic authorisation of a voucher (one row per authorised voucher): the authority's
+-- request id and answer, the CAE and its due date. One row per voucher identity.
+CREATE TABLE V_MV_CPTE_ELECTRONICOS (
+  ID                     INT IDENTITY(1,1) NOT NULL,
+  IDREQUERIMIENTO        VARCHAR(50)  NULL,
+  CANTREG                INT          NULL,
+  PRESTA_SERV            INT          NULL,
+  TC                     VARCHAR(4)   NOT NULL,
+  IDCOMPROBANTE          VARCHAR(20)  NOT NULL,
+  TIPO_DOC               INT          NULL,
+  NRO_DOC                VARCHAR(20)  NULL,
+  TIPO_CPTE              INT          NULL,
+  PUNTO_VTA              INT          NULL,
+  CPTE_DESDE             VARCHAR(8)   NULL,
+  CPTE_HASTA             VARCHAR(8)   NULL,
+  IMP_TOTAL              MONEY        NULL,
+  IMP_NOGRAV             MONEY        NULL,
+  IMP_NETOGRAV           MONEY        NULL,
+  IMP_IMPUESTOLIQUIDADO  MONEY        NULL,
+  IMP_IMPUESTOS_RNI      MONEY        NULL,
+  IMP_OPEXENTAS          MONEY        NULL,
+  FH_SERV_DESDE          VARCHAR(10)  NULL,
+  FH_SERV_HASTA          VARCHAR(10)  NULL,
+  FH_VTO                 VARCHAR(10)  NULL,
+  FECHA_CPTE             VARCHAR(10)  NULL,
+  RESULTADO              VARCHAR(1)   NULL,
+  MOTIVO                 VARCHAR(255) NULL,
+  CAE                    VARCHAR(20)  NULL,
+  ERROR                  VARCHAR(255) NULL,
+  VTOCAE                 VARCHAR(10)  NULL,
+  CONSTRAINT PK_V_MV_CPTE_ELECTRONICOS PRIMARY KEY (ID),
+  CONSTRAINT UQ_V_MV_CPTE_ELECTRONICOS UNIQUE (TC, IDCOMPROBANTE)
+);
+
 -- The charges applied to an account (written by other programs of the suite; read here): the
 -- balance of each charge.
 CREATE TABLE V_MV_CargosAplicados (

@@ -29,6 +29,8 @@
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/ClienteCabecera.h"
@@ -46,6 +48,7 @@ void RegistraServicios() {
   RegistraServiciosMaestros();
   voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
+  voucher::ServiciosComprobante::Actual().grabacion = std::make_shared<voucher::GrabacionVentana>();
 }
 
 void ReiniciaServicios() {
@@ -71,6 +74,7 @@ void ReiniciaServicios() {
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosPago::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
+  voucher::ServiciosGrabacion::Instalar(nullptr);
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosMenus::Instalar(nullptr);
