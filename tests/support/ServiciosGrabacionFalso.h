@@ -12,12 +12,12 @@
 
 namespace qxtest {
 
-class GrabacionFalsa : public voucher::ServiciosGrabacion {
+class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
  public:
-  GrabacionFalsa() : antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
-  ~GrabacionFalsa() override { voucher::ServiciosGrabacion::Instalar(antes_); }
-  GrabacionFalsa(const GrabacionFalsa&) = delete;
-  GrabacionFalsa& operator=(const GrabacionFalsa&) = delete;
+  ServiciosGrabacionFalsos() : antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
+  ~ServiciosGrabacionFalsos() override { voucher::ServiciosGrabacion::Instalar(antes_); }
+  ServiciosGrabacionFalsos(const ServiciosGrabacionFalsos&) = delete;
+  ServiciosGrabacionFalsos& operator=(const ServiciosGrabacionFalsos&) = delete;
 
   bool HayCuentasCC(const QStringList&) override { return !textoCCosto.isEmpty(); }
   QString SCriptCCosto(bool, const QString&) override { return textoCCosto; }

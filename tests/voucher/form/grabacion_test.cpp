@@ -28,10 +28,6 @@ namespace Col = ::ColArticulos;
 
 namespace {
 
-using ::testing::AllOf;
-using ::testing::Contains;
-using ::testing::HasSubstr;
-using ::testing::Not;
 
 const QString kId = QStringLiteral("000100000123A");
 
@@ -120,7 +116,9 @@ class Grabacion : public qxtest::VentanaDemo {
     return n;
   }
 
-  qxtest::GrabacionFalsa servicios;
+  void SinAutorizacion(const char* mensaje, bool colision);
+
+  qxtest::ServiciosGrabacionFalsos servicios;
   QStringList traza;
 };
 
@@ -148,6 +146,175 @@ TEST_P(Grabacion, AnInvoiceIsWrittenByOneScriptBetweenOneBeginAndOneCommit) {
   }
   EXPECT_EQ(escriturasFuera, 0) << traza.join(QStringLiteral("\n---\n")).toStdString();
   EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+}
+
+// A statement of the script that fails (here the last one) leaves nothing of the voucher: no
+// stock rows, no action row, the counter as it was; the operator sees the database's number and
+// text, and the failed-script log holds the script.
+TEST_P(Grabacion, AFailureAtTheLastStatementRollsTheWholeVoucherBack) {
+  Factura({{"1", "2", "100"}});
+  const long acciones = Acciones();
+  const QString contador = Contador();
+  servicios.alPunto = [](const QString& punto, QStringList& lista) {
+    if (punto == QLatin1String("sentencias")) {
+      voucher::AgregaSentencia(lista, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES (NULL, 'X')"));
+    }
+  };
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_FALSE(w->Grabacion.ColisionNumeracion);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Acciones(), acciones);
+  EXPECT_EQ(Contador(), contador);
+  EXPECT_EQ(Enviadas("COMMIT"), 0);
+  EXPECT_EQ(Enviadas("ROLLBACK TRANSACTION"), 1);
+  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+  const auto caja = puesto.operador.Ultima();
+  EXPECT_TRUE(caja.prompt.startsWith(QString::number(ado::native::kNullNotAllowed) + QStringLiteral(" "))) << caja.prompt.toStdString();
+  EXPECT_EQ(caja.titulo, QStringLiteral("Aviso al operador"));
+  EXPECT_EQ(caja.icono, ui::vbCritical);
+  EXPECT_EQ(ErroresConScript(), 2) << "both rows of the failed script hold the script itself";
+  EXPECT_FALSE(w->Grabacion.IdComprobanteGrabado == kId);
+}
+
+// A number stored first by another workstation: the voucher identity's key refuses the header
+// row, the script is rolled back without a message and the caller is told to renumber.
+TEST_P(Grabacion, AKeyStoredFirstByAnotherConnectionRollsBackSilentlyAsACollision) {
+  Factura({{"1", "2", "100"}});
+  servicios.alPunto = [this](const QString& punto, QStringList& lista) {
+    if (punto == QLatin1String("sentencias")) {
+      voucher::AgregaSentencia(lista, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC  ', '") +
+                                          kId + QStringLiteral("', 0)"));
+    } else if (punto == QLatin1String("antes del script")) {
+      base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA) VALUES ('FC', '") + kId +
+                     QStringLiteral("', 0, 'OTRO')"));
+    }
+  };
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_TRUE(w->Grabacion.ColisionNumeracion);
+  EXPECT_EQ(w->Grabacion.ErrorNativo, ado::native::kDuplicateKey);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE IDCOMPROBANTE = '") + kId + QStringLiteral("'")), 1);
+  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+}
+
+// The voucher identity and the electronic record are unique keys on every engine, reported as
+// the duplicate-key number.
+TEST_P(Grabacion, TheVoucherIdentityAndTheElectronicRecordAreUniqueKeys) {
+  for (const QString& insert :
+       {QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '000100000011A', 0)"),
+        QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '000500000001A', '1')")}) {
+    QString sql = insert;
+    long filas = 0;
+    const data::SinMensajesDb silencio(Db());
+    if (insert.contains(QLatin1String("ELECTRONICOS"))) Db().EjecutaConsultaSQL(sql, filas);
+    sql = insert;
+    Db().EjecutaConsultaSQL(sql, filas);
+    ASSERT_GT(Db().gCnn.Errors().Count(), 0) << insert.toStdString();
+    EXPECT_EQ(Db().gCnn.Errors().Item(0).NativeError(), ado::native::kDuplicateKey) << insert.toStdString();
+    Db().gCnn.Errors().Clear();
+  }
+  EXPECT_TRUE(w->FEExisteCpte(QStringLiteral("FC"), QStringLiteral("000500000001A")));
+  EXPECT_FALSE(w->FEExisteCpte(QStringLiteral("FC"), QStringLiteral("000500000002A")));
+}
+
+// The electronic authorisation runs while the transaction is open; its rows are written inside
+// it, before the COMMIT.
+TEST_P(Grabacion, TheAuthorisationRowsGoInsideTheTransactionBeforeTheCommit) {
+  Factura({{"1", "2", "100"}});
+  w->Inicio.ModoFacturaElectronica = true;
+  servicios.sqleFC = QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + kId +
+                     QStringLiteral("', '74123456789012')");
+  w->ActualizarDatos();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(servicios.autorizaciones, 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_ELECTRONICOS WHERE IDCOMPROBANTE = '") + kId +
+                   QStringLiteral("'")),
+            1);
+  int insercion = -1, commit = -1;
+  for (int i = 0; i < traza.size(); ++i) {
+    if (traza[i].contains(QLatin1String("V_MV_CPTE_ELECTRONICOS (TC"))) insercion = i;
+    if (traza[i].trimmed().startsWith(QLatin1String("COMMIT"))) commit = i;
+  }
+  EXPECT_GE(insercion, 0);
+  EXPECT_LT(insercion, commit);
+  EXPECT_GT(Stock(), 0);
+}
+
+// Authorisation rows that fail take the whole voucher back; the operator and the log get the
+// authorisation with the voucher's key, so that it is not lost.
+TEST_P(Grabacion, FailingAuthorisationRowsRollTheVoucherBackAndKeepTheCaeInTheLog) {
+  Factura({{"1", "2", "100"}});
+  w->Inicio.ModoFacturaElectronica = true;
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + kId +
+                 QStringLiteral("', '1')"));
+  servicios.sqleFC = QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + kId +
+                     QStringLiteral("', '74999999999999')");
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Enviadas("COMMIT"), 0);
+  EXPECT_TRUE(puesto.operador.Ultima().prompt.contains(QLatin1String("74999999999999"))) << Mensajes();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR WHERE sql LIKE '%74999999999999%' AND sql LIKE '%") + kId +
+                   QStringLiteral("%'")),
+            1);
+  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+}
+
+// No authorisation: rolled back, the reason logged and an error action recorded; a numbering
+// error of the authority asks the caller to renumber and renumbers the stored holder.
+void Grabacion::SinAutorizacion(const char* mensaje, bool colision) {
+  Factura({{"1", "2", "100"}});
+  w->Inicio.ModoFacturaElectronica = true;
+  servicios.mensajeFE = QString::fromLatin1(mensaje);
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(w->Grabacion.ColisionNumeracion, colision);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Enviadas("COMMIT"), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR WHERE sql = 'ROLLBACK TRANSACTION' AND Descripcion = '") +
+                   QString::fromLatin1(mensaje) + QStringLiteral("'")),
+            1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'ER' AND SYSTEMUSER = 'ERROR: ") +
+                   QString::fromLatin1(mensaje) + QStringLiteral("'")),
+            colision ? 0 : 1);
+  EXPECT_EQ(servicios.corregidos.size(), colision ? 1 : 0);
+  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+}
+
+TEST_P(Grabacion, AnAuthorisationWithoutRowsRollsBackAndRecordsAnErrorAction) {
+  SinAutorizacion("Rechazado por el servicio", false);
+}
+
+TEST_P(Grabacion, ANumberingErrorOfTheAuthorityRollsBackAsACollision) {
+  SinAutorizacion("ERROR EN LA NUMERACION: 124", true);
+}
+
+// An electronic voucher whose number is already registered is never sent.
+TEST_P(Grabacion, AnElectronicNumberAlreadyRegisteredIsNeverSent) {
+  w->CmbTC->clear();
+  w->CmbTC->addItem(QStringLiteral("Factura Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("EFC"));
+  Factura({{"1", "2", "100"}});
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + kId +
+                 QStringLiteral("', '1')"));
+  w->ActualizarDatos();
+  ASSERT_TRUE(w->Comprobante.EsComprobanteElectronico);
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_TRUE(w->Grabacion.ColisionNumeracion);
+  EXPECT_EQ(Enviadas("BEGIN"), 0);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+}
+
+// The default save of the program: one call of the save procedure, saved when it clears the
+// window's error flag.
+TEST_P(Grabacion, TheProgramsSaveCallsTheSaveProcedureOnce) {
+  Factura({{"1", "2", "100"}});
+  voucher::GrabacionVentana grabacion;
+  EXPECT_TRUE(grabacion.Grabar(*w)) << Mensajes();
+  EXPECT_EQ(Enviadas("BEGIN TRANSACTION"), 1);
+  EXPECT_GT(Stock(), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Grabacion, qxtest::kMotores, qxtest::NombreMotorParam);
