@@ -8,7 +8,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QRegularExpression>
+#include <chrono>
 #include <set>
+#include <thread>
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/DB_Dll.h"
@@ -117,6 +119,14 @@ class Grabacion : public qxtest::VentanaDemo {
   }
 
   void SinAutorizacion(const char* mensaje, bool colision);
+  // The server process of the program's main connection (PostgreSQL).
+  static QString PidPrincipal() {
+    ado::Recordset rs;
+    Db().AbrirRecordset(QStringLiteral("SELECT pg_backend_pid() AS pid"), rs);
+    const QString pid = rs.State() == ado::adStateOpen && !rs.Eof() ? vb::CStr(rs.Fields(QStringLiteral("pid")).Value()) : QString();
+    Db().CierraRecordset(rs);
+    return pid;
+  }
 
   qxtest::ServiciosGrabacionFalsos servicios;
   QStringList traza;
@@ -317,6 +327,66 @@ TEST_P(Grabacion, TheProgramsSaveCallsTheSaveProcedureOnce) {
   EXPECT_GT(Stock(), 0);
 }
 
+// The save's backend is terminated on the server while the script runs: nothing of the voucher is
+// stored, the script is not sent again on the new connection, the operator is told, the
+// failed-script row is written once connected again, and the next save stores the voucher whole.
+// The server's own backend process: a PostgreSQL matter.
+class GrabacionServidor : public Grabacion {};
+
+TEST_P(GrabacionServidor, ABackendTerminatedMidScriptLeavesNothingAndTheNextSaveStoresItWhole) {
+  Factura({{"1", "2", "100"}, {"3", "1", "3000"}});
+  const QString pid = PidPrincipal();
+  ASSERT_FALSE(pid.isEmpty());
+  std::thread verdugo;
+  servicios.alPunto = [&](const QString& punto, QStringList& lista) {
+    if (punto == QLatin1String("sentencias")) voucher::AgregaSentencia(lista, QStringLiteral("SELECT pg_sleep(3)"));
+    if (punto == QLatin1String("antes del script")) {
+      verdugo = std::thread([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        base->Dato(QStringLiteral("SELECT pg_terminate_backend(") + pid + QStringLiteral(", 5000)"));
+      });
+    }
+  };
+  w->ActualizarDatos();
+  if (verdugo.joinable()) verdugo.join();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Enviadas("BEGIN TRANSACTION"), 1) << "the script is never sent again";
+  EXPECT_EQ(Enviadas("COMMIT"), 0);
+  EXPECT_TRUE(puesto.operador.Mensajes().join(QLatin1Char('|')).contains(QLatin1String("no se guardo nada"))) << Mensajes();
+  EXPECT_EQ(ErroresConScript(), 2) << "written on the new connection";
+  EXPECT_EQ(Db().gCnn.State(), ado::adStateOpen);
+
+  servicios.alPunto = nullptr;
+  puesto.operador.Limpiar();
+  traza.clear();
+  w->ActualizarDatos();
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_GT(Stock(), 0);
+  EXPECT_EQ(Enviadas("COMMIT TRANSACTION"), 1);
+}
+
+// The backend goes while the transaction waits for its COMMIT: the COMMIT is refused, nothing is
+// kept, no transaction stays open, and the operator is told the save was aborted.
+TEST_P(GrabacionServidor, ARefusedCommitKeepsNothingAndLeavesNoTransactionOpen) {
+  Factura({{"1", "2", "100"}});
+  const QString pid = PidPrincipal();
+  ASSERT_FALSE(pid.isEmpty());
+  servicios.alPunto = [&](const QString& punto, QStringList&) {
+    if (punto == QLatin1String("antes del commit")) {
+      base->Dato(QStringLiteral("SELECT pg_terminate_backend(") + pid + QStringLiteral(", 5000)"));
+    }
+  };
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(Stock(), 0);
+  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+  EXPECT_TRUE(puesto.operador.Mensajes().join(QLatin1Char('|')).contains(QLatin1String("Transaccion Abortada"))) << Mensajes();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR WHERE sql = 'COMMIT TRANSACTION'")), 1);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, Grabacion, qxtest::kMotores, qxtest::NombreMotorParam);
+INSTANTIATE_TEST_SUITE_P(Servidor, GrabacionServidor, ::testing::Values(qxtest::Motor::PostgreSQL),
+                         qxtest::NombreMotorParam);
 
 }  // namespace

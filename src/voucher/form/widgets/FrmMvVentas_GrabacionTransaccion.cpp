@@ -196,8 +196,14 @@ void FrmMvVentas::TransaccionGrabacion() {
       RegistraFallo(textoFallido, g.ErrorNativo, g.DescripcionError);
       RegistraFallo(textoFallido, g.ErrorNativo, g.DescripcionError);
       if (!g.ColisionNumeracion) {
-        op.MsgBox(QString::number(g.ErrorNativo) + QStringLiteral(" ") + g.DescripcionError, ui::vbCritical,
-                  kAvisoOperador);
+        QString texto = QString::number(g.ErrorNativo) + QStringLiteral(" ") + g.DescripcionError;
+        // The server went away during the script: it is not sent again; the voucher stays on
+        // screen for the next save.
+        if (g.ErrorNativo == ado::native::kServerGone) {
+          texto = QStringLiteral("Se perdio la conexion con el servidor: no se guardo nada del comprobante.") + kCRLF +
+                  texto;
+        }
+        op.MsgBox(texto, ui::vbCritical, kAvisoOperador);
       }
       return;
     }
