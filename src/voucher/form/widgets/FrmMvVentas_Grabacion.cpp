@@ -43,11 +43,21 @@ void FrmMvVentas::SalidaErrorGrabacion(const QString& Mensaje) {
 void FrmMvVentas::ActualizarDatos() {
   // Every save starts from the same state; the identifier of the last committed voucher stays
   // until this one is committed.
+  // What the caller told the save (a new voucher, or a stored one being changed) and the
+  // identifier of the last committed voucher stay; the rest starts again.
   const QString grabadoAntes = Grabacion.IdComprobanteGrabado;
+  bool agregando = Grabacion.Agregando, modificando = Grabacion.Modificando;
+  if (!agregando && !modificando) {
+    modificando = Inicio.EsModificacionFacturas || Inicio.EsModificacionRemitos || Inicio.EsModificacionPedidos ||
+                  Inicio.EsModificacionPresupuestos || Inicio.EsModificacionRecepcion;
+    agregando = !modificando;
+  }
   for (;;) {
     try {
       Grabacion = EstadoGrabacion();
       Grabacion.IdComprobanteGrabado = grabadoAntes;
+      Grabacion.Agregando = agregando;
+      Grabacion.Modificando = modificando;
       ReiniciaAsiento();
       if (!PreparaGrabacion()) return;
       if (!RecolectaSentencias()) return;
