@@ -42,6 +42,7 @@ void RegistraServicios() {
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
   voucher::cabecera::RegistraRutinasCliente();
+  voucher::RegistraRutinasGrabacion();
   ModGlobal::Estado();
   lookup::InstalaConsultas();
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
@@ -49,6 +50,7 @@ void RegistraServicios() {
   voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
   voucher::ServiciosComprobante::Actual().grabacion = std::make_shared<voucher::GrabacionVentana>();
+  voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
 }
 
 void ReiniciaServicios() {
@@ -102,6 +104,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
   voucher::cabecera::RegistraRutinasCliente();
+  voucher::RegistraRutinasGrabacion();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) {
     ModGlobal::Estado();

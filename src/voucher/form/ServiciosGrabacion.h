@@ -61,4 +61,10 @@ class ServiciosGrabacion {
   static ServiciosGrabacion* Instalar(ServiciosGrabacion* servicios);
 };
 
+// The SQLite routines of the save's checks (TQ_ComprobantesVencidos); the program registers them
+// once. TQ_ComprobantesVencidos (@TC, @Cuenta, @IdVendedor, @IdCond_Cpra_Vta): the account's
+// vouchers not annulled that still owe more than nothing and whose date plus the days of the
+// sale condition is before today, oldest first: TC, Sucursal, Numero, Letra, Importe, Saldo.
+void RegistraRutinasGrabacion();
+
 }  // namespace voucher

@@ -330,6 +330,53 @@ TEST_P(Grabacion, TheProgramsSaveCallsTheSaveProcedureOnce) {
 // The save's backend is terminated on the server while the script runs: nothing of the voucher is
 // stored, the script is not sent again on the new connection, the operator is told, the
 // failed-script row is written once connected again, and the next save stores the voucher whole.
+// The customer's overdue vouchers, from the stored procedure on the main connection: rows whose
+// balance is above 1, at most 20 of them.
+TEST_P(Grabacion, OverdueVouchersAreListedFromTheStoredProcedure) {
+  base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                "VALUES ('DATOS', 'NoFacturaVencidos', 'SI', '', 0)"));
+  const auto vencido = [&](int n, const char* saldo, const char* fecha) {
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, IMPORTE, SALDO) VALUES ('FC', '") +
+                   QStringLiteral("0002") + QString::number(n).rightJustified(8, QLatin1Char('0')) +
+                   QStringLiteral("A', '") + QString::fromLatin1(fecha) + QStringLiteral("', '2101', 1500, ") +
+                   QString::fromLatin1(saldo) + QStringLiteral(")"));
+  };
+  vencido(1, "800", "10/01/2020");
+  vencido(2, "0.5", "11/01/2020");  // owes less than 1: not listed
+  vencido(3, "900", "01/01/2099");  // not due yet
+  w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
+  puesto.operador.Limpiar();
+  ASSERT_TRUE(w->FiltroCptesVencidos()) << Mensajes();
+  const auto caja = puesto.operador.Ultima();
+  EXPECT_EQ(caja.titulo, QStringLiteral("Atencion"));
+  EXPECT_TRUE(caja.prompt.startsWith(QStringLiteral("El cliente tiene los siguientes comprobantes Vencidos:\r\n")));
+  EXPECT_TRUE(caja.prompt.contains(QStringLiteral("FC 0002-00000001A $ "))) << caja.prompt.toStdString();
+  EXPECT_TRUE(caja.prompt.contains(QStringLiteral(" Saldo Cpte: "))) << caja.prompt.toStdString();
+  EXPECT_FALSE(caja.prompt.contains(QStringLiteral("00000002A"))) << caja.prompt.toStdString();
+  EXPECT_FALSE(caja.prompt.contains(QStringLiteral("00000003A"))) << caja.prompt.toStdString();
+
+  for (int n = 10; n < 35; ++n) vencido(n, "100", "10/01/2021");
+  puesto.operador.Limpiar();
+  ASSERT_TRUE(w->FiltroCptesVencidos());
+  const QString texto = puesto.operador.Ultima().prompt;
+  EXPECT_EQ(texto.count(QStringLiteral(" Saldo Cpte: ")), 20);
+  EXPECT_TRUE(texto.endsWith(QStringLiteral("\r\nSe muestran los 20 primeros..."))) << texto.toStdString();
+
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'NO' WHERE CLAVE = 'NoFacturaVencidos'"));
+  ModGlobal::Estado().Reset();
+}
+
+// The block of a saved order is read with the identifier as a literal: an apostrophe in it
+// changes nothing of the statement.
+TEST_P(Grabacion, TheOrdersBlockIsReadWithTheIdentifierAsALiteral) {
+  w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001'"));
+  w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral(" OR '1'='1"));
+  w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
+  QString observaciones;
+  EXPECT_FALSE(w->BloqueaNotaPedido(true, observaciones));
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+}
+
 // The server's own backend process: a PostgreSQL matter.
 class GrabacionServidor : public Grabacion {};
 

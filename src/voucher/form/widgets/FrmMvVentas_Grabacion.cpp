@@ -35,6 +35,10 @@ bool GrabacionVentana::Grabar(FrmMvVentas& ventana) {
   return !ventana.Comprobante.ErrorValidacion;
 }
 
+bool AutorizacionVentana::ClaveAutorizacion(FrmMvVentas& ventana, const QString& tipo, const QString& idComprobante) {
+  return ventana.ClaveAutorizacion(tipo, idComprobante);
+}
+
 void FrmMvVentas::SalidaErrorGrabacion(const QString& Mensaje) {
   ui::Operador::Actual().MsgBox(Mensaje, ui::vbCritical + ui::vbOKOnly, kTituloAtencion);
   Comprobante.ErrorValidacion = true;
