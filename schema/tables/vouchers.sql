@@ -448,9 +448,38 @@ CREATE TABLE V_MV_STOCK (
   CANT_BL              INT           NULL,
   CANT_KG              INT           NULL,
   CANT_M3              INT           NULL,
+  -- A movement of a voucher annulled after its fiscal printing failed.
+  ANULADO              SMALLINT      NOT NULL DEFAULT (0),
   CONSTRAINT PK_V_MV_STOCK PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_STOCK_CPTE ON V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO);
 CREATE INDEX IX_V_MV_STOCK_ORIGEN ON V_MV_STOCK (TC_ORIGEN, IDCOMPROBANTE_ORIGEN);
 CREATE INDEX IX_V_MV_STOCK_SALDO ON V_MV_STOCK (IDARTICULO, IDDEPOSITO, NROLOTE);
 
+
+-- Approval requests of vouchers that break a business policy (stock below the minimum, mark-up
+-- below the base, credit exceeded, discount above the maximum) and their answers.
+CREATE TABLE MA_CLAVEPIN (
+  ID              INT IDENTITY(1,1) NOT NULL,
+  FECHASOLICITUD  VARCHAR(10)  NULL,
+  HORASOLICITUD   VARCHAR(8)   NULL,
+  TC              VARCHAR(4)   NOT NULL,
+  IDCOMPROBANTE   VARCHAR(20)  NOT NULL,
+  IDARTICULO      VARCHAR(25)  NULL,
+  MOTIVO          VARCHAR(2)   NOT NULL,
+  MENSAJE_1       VARCHAR(255) NULL,
+  AUTORIZADO      SMALLINT     NOT NULL DEFAULT (0),
+  MENSAJE_2       VARCHAR(255) NULL,
+  USUARIO         VARCHAR(50)  NULL,
+  CONSTRAINT PK_MA_CLAVEPIN PRIMARY KEY (ID)
+);
+CREATE INDEX IX_MA_CLAVEPIN_CPTE ON MA_CLAVEPIN (TC, IDCOMPROBANTE, IDARTICULO, MOTIVO);
+
+-- The items of the bonus books; IDNC names the credit note whose lines took the item.
+CREATE TABLE V_MV_BONOS_DETALLE (
+  ID      INT IDENTITY(1,1) NOT NULL,
+  IDBONO  VARCHAR(20)  NULL,
+  IMPORTE MONEY        NULL,
+  IDNC    VARCHAR(20)  NULL,
+  CONSTRAINT PK_V_MV_BONOS_DETALLE PRIMARY KEY (ID)
+);

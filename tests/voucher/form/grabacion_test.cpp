@@ -377,6 +377,103 @@ TEST_P(Grabacion, TheOrdersBlockIsReadWithTheIdentifierAsALiteral) {
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
 }
 
+// Credit exceeded on a cash sale: the operator may go on, and the self-approved request row goes
+// with the voucher's transaction: stored with it, rolled back with it.
+TEST_P(Grabacion, TheCreditRequestRowIsCommittedOrRolledBackWithTheVoucher) {
+  Factura({{"1", "2", "100"}});
+  w->Comprobante.CreditoBloqueado = true;  // the customer's credit is exceeded
+  const QString solicitudes = QStringLiteral("SELECT COUNT(*) FROM MA_CLAVEPIN WHERE MOTIVO = '02' AND AUTORIZADO = 1 AND "
+                                             "IDCOMPROBANTE = '") + kId + QStringLiteral("'");
+  servicios.alPunto = [](const QString& punto, QStringList& lista) {
+    if (punto == QLatin1String("sentencias")) {
+      voucher::AgregaSentencia(lista, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES (NULL, 'X')"));
+    }
+  };
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Credito Excedido"));
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(Cuenta(solicitudes), 0) << "rolled back with the voucher";
+
+  servicios.alPunto = nullptr;
+  puesto.operador.Limpiar();
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Credito Excedido"));
+  w->ActualizarDatos();
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(Cuenta(solicitudes), 1);
+  EXPECT_EQ(Enviadas("INSERT INTO MA_CLAVEPIN"), 0) << "inside the script, not on its own";
+
+  // Answered No: nothing is sent.
+  w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000124"));
+  puesto.operador.Limpiar();
+  traza.clear();
+  puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Credito Excedido"));
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(Enviadas("BEGIN"), 0);
+}
+
+// A failure of the fiscal printing after the commit annuls the voucher in one transaction: its
+// header, stock rows and applications, then the error action; the operator is told.
+TEST_P(Grabacion, AFiscalPrintingFailureAnnulsTheVoucherInOneTransaction) {
+  Factura({{"1", "2", "100"}});
+  w->Inicio.TieneImpresoraFiscal = true;
+  servicios.errorFiscal = true;
+  servicios.alPunto = [](const QString& punto, QStringList& lista) {
+    if (punto == QLatin1String("sentencias")) {
+      voucher::AgregaSentencia(lista, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '") +
+                                          kId + QStringLiteral("', 0)"));
+    }
+  };
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(servicios.impresiones, 1);
+  EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("AVISO AL OPERADOR")) << Mensajes();
+  // The annulment is one script of its own after the save's.
+  EXPECT_EQ(Enviadas("BEGIN TRANSACTION"), 2);
+  QString anulacion;
+  for (const QString& s : traza) {
+    if (s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION")) && s.contains(QLatin1String("ANULADA = 1"))) anulacion = s;
+  }
+  EXPECT_TRUE(anulacion.contains(QLatin1String("UPDATE V_MV_STOCK SET ANULADO = 1"))) << anulacion.toStdString();
+  EXPECT_TRUE(anulacion.contains(QLatin1String("DELETE MV_APLICACION"))) << anulacion.toStdString();
+  const long anulada = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE ANULADA = 1 AND IDCOMPROBANTE = '") + kId +
+                              QStringLiteral("'"));
+  const long acciones = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'B' AND "
+                                              "SYSTEMUSER = 'Error Fiscal' AND IDCOMPROBANTE = '") + kId + QStringLiteral("'"));
+  // Whole or not at all: annulled with its action row, or (a statement refused) left as saved.
+  EXPECT_EQ(anulada, acciones);
+  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+}
+
+// The supervisor approval lists the pending motives: the credit row, then one row per article
+// line with a motive; a pending discount motive lists only itself.
+TEST_P(Grabacion, TheApprovalDialogListsThePendingMotives) {
+  Factura({{"1", "2", "100"}, {"3", "1", "3000"}});
+  ui::FlexGrid& g = *w->MSFlexGrid2;
+  if (g.Cols() <= 93) g.SetCols(94);
+  g.SetTextMatrix(1, 93, QStringLiteral("00"));
+  g.SetTextMatrix(2, 93, QStringLiteral("07"));
+  w->Comprobante.MotivosAutorizacion = QStringLiteral("02");
+  servicios.aprueba = true;
+  EXPECT_TRUE(w->ClaveAutorizacion(QStringLiteral("FC"), kId));
+  ASSERT_EQ(servicios.filas.size(), 3u);
+  EXPECT_EQ(servicios.filas[0].Motivo, QStringLiteral("02"));
+  EXPECT_EQ(servicios.filas[0].Mensaje, QStringLiteral("CREDITO EXCEDIDO"));
+  EXPECT_TRUE(servicios.filas[0].Articulo.isEmpty());
+  EXPECT_EQ(servicios.filas[1].Mensaje, QStringLiteral("STOCK BAJO EL MINIMO"));
+  EXPECT_EQ(servicios.filas[1].Articulo, g.TextMatrix(1, 0).trimmed());
+  EXPECT_EQ(servicios.filas[2].Mensaje, QStringLiteral("OTROS"));
+  EXPECT_EQ(servicios.filas[2].Clave, QStringLiteral("A3"));
+
+  w->Comprobante.MotivosAutorizacion = QStringLiteral("03");
+  servicios.aprueba = false;
+  EXPECT_FALSE(w->ClaveAutorizacion(QStringLiteral("FC"), kId));
+  ASSERT_EQ(servicios.filas.size(), 1u);
+  EXPECT_EQ(servicios.filas[0].Mensaje, QStringLiteral("Facturacion por encima del descuento maximo permitido"));
+
+  EXPECT_TRUE(w->ClaveAutorizacion(QStringLiteral("PR"), kId)) << "a budget never asks";
+}
+
 // The server's own backend process: a PostgreSQL matter.
 class GrabacionServidor : public Grabacion {};
 

@@ -83,8 +83,7 @@ bool FrmMvVentas::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
         Lit(ModGlobal::Estado().UsuarioActual) + QStringLiteral(")");
   };
 
-  const QString pideClave = ModGlobal::Cfg(QStringLiteral("PideClave_LimiteCredito")).trimmed();
-  const bool conClave = !pideClave.isEmpty() && pideClave.compare(QLatin1String("NO"), Qt::CaseInsensitive) != 0;
+  const bool conClave = ModGlobal::Estado().PideClaveLimiteCredito;
   if (!esNumero || cantidadDias <= 1) {
     confirma();
   } else if (conClave) {
