@@ -108,6 +108,8 @@ CREATE TABLE v_mv_mutuales (
   AFILIADO    VARCHAR(20)  NULL,
   DESCRIPCION VARCHAR(100) NULL,
   IMPORTE     MONEY        NULL,
+  -- The invoice that billed the item.
+  FACTURA     VARCHAR(20)  NULL,
   CONSTRAINT PK_v_mv_mutuales PRIMARY KEY (ID)
 );
 

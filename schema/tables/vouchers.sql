@@ -105,6 +105,8 @@ CREATE TABLE V_MV_CPTE (
   FINALIZADA        BIT         NOT NULL DEFAULT (0),
   FECHAPREPARACION  DATETIME    NULL,  -- an order's preparation date (Null: not prepared)
   UNEGOCIO          VARCHAR(4)  NULL,  -- the business unit that issued the voucher
+  -- When a source voucher was closed by the voucher made from it.
+  FECHAFINALIZACION DATETIME    NULL,
   CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 );
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
@@ -206,6 +208,16 @@ CREATE TABLE V_MV_CPTEINSUMOS (
   CODIGOARTPROVEEDOR  VARCHAR(25)   NULL,
   TC_ORIGEN           VARCHAR(4)    NULL,
   IDCOMPROBANTEORIGEN VARCHAR(20)   NULL,
+  -- The save's line columns: discount amount, surcharge rate, box, old price, quantity still
+  -- to apply, the unit quantities left to invoice and prepared, and the stock seen on entry.
+  IMPORTEDTO          MONEY         NULL,
+  ALICIVAREC          DECIMAL(9,4)  NULL,
+  IDCAJA              VARCHAR(4)    NULL,
+  PRECIOOLD           MONEY         NULL,
+  CANTIDAD_ORIGEN     DECIMAL(18,4) NULL,
+  CANTIDADAFACTURARUD DECIMAL(18,4) NULL,
+  CANTIDADPREPARADAUD DECIMAL(18,4) NULL,
+  STOCKACT            DECIMAL(18,4) NULL,
   CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
@@ -236,6 +248,12 @@ CREATE TABLE V_MV_CPTETAREAS (
   FHEMISION            DATETIME     NULL,
   NROEXP               VARCHAR(20)  NULL,
   FHENTREGA            DATETIME     NULL,
+  -- The save's task columns: exempt mark, VAT rate, grid position and the invoice that billed
+  -- the task of a source voucher.
+  EXENTO               VARCHAR(1)   NULL,
+  ALICIVA              DECIMAL(9,4) NULL,
+  SECUENCIA            INT          NULL,
+  NROFACTURA           VARCHAR(20)  NULL,
   CONSTRAINT PK_V_MV_CPTETAREAS PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTETAREAS_CPTE ON V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
@@ -253,6 +271,10 @@ CREATE TABLE V_MV_CPTE_Observ (
   IMPORTE       MONEY        NULL,
   IMPORTE_S_IVA MONEY        NULL,
   NROVIAJE      VARCHAR(20)  NULL,
+  -- The save's observation columns: the bonus voucher of the row and its grid position.
+  IDTIPOBONO    VARCHAR(4)   NULL,
+  IDBONO        VARCHAR(20)  NULL,
+  SECUENCIA     INT          NULL,
   CONSTRAINT PK_V_MV_CPTE_Observ PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTE_Observ_CPTE ON V_MV_CPTE_Observ (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
@@ -474,12 +496,3 @@ CREATE TABLE MA_CLAVEPIN (
   CONSTRAINT PK_MA_CLAVEPIN PRIMARY KEY (ID)
 );
 CREATE INDEX IX_MA_CLAVEPIN_CPTE ON MA_CLAVEPIN (TC, IDCOMPROBANTE, IDARTICULO, MOTIVO);
-
--- The items of the bonus books; IDNC names the credit note whose lines took the item.
-CREATE TABLE V_MV_BONOS_DETALLE (
-  ID      INT IDENTITY(1,1) NOT NULL,
-  IDBONO  VARCHAR(20)  NULL,
-  IMPORTE MONEY        NULL,
-  IDNC    VARCHAR(20)  NULL,
-  CONSTRAINT PK_V_MV_BONOS_DETALLE PRIMARY KEY (ID)
-);

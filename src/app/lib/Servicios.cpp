@@ -28,6 +28,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
@@ -81,6 +82,7 @@ void ReiniciaServicios() {
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosMenus::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
+  voucher::ServiciosPendientes::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosTareas::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);

@@ -830,6 +830,29 @@ class FrmMvVentas : public QWidget {
                           bool FacturacionOTS);
   bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,
                  bool& EsDebito);
+  // The unit amount (Importe) and the final total (TotalFinal) an article row stores, given the
+  // row's share of the voucher's perceptions; the gross-income perception taken out of a final
+  // price.
+  vb::Currency PrecioLineaPercepcion(int Fila, const vb::Currency& ProporcionalPercep);
+  vb::Currency ImporteLineaArticulo(int Fila, const vb::Currency& ProporcionalPercep);
+  vb::Currency TasaPercepcionIIBB(const vb::Currency& Importe);
+  // The updates of the applied source's lines that article row `Fila` makes (none, the
+  // to-invoice block or the prepared-quantity update).
+  QStringList ActualizacionesLineaOrigen(int Fila, const QString& AP_TC, const QString& AP_SucNroLetra,
+                                         bool PendienteEnRemito);
+  // The source's text for the advance invoice applied to the voucher (the observation row).
+  QString ReferenciaAnticipo;
+  // The window invoices the work orders of an automatic run (with AutoFacturaAdicionales of the
+  // header state, its rows carry references instead of bonus numbers).
+  bool AutoFacturaAgregaOT = false;
+  // The complement of the applied voucher, kept when a transport delivery note is loaded from
+  // a delivery note; emptied after each save.
+  QString AP_IdComplemento;
+  // The save command stores the companion voucher of a combined type.
+  bool GrabandoComplementario = false;
+  // The voucher takes over its source only in part (some line's quantity differs from its
+  // quantity still to apply).
+  bool QuedanPendientesEnOrigen = false;
 
   // --- the entries: journal lines, sales entry, collection entry, customer balance
   //     (FrmMvVentas_Asiento*.cpp)

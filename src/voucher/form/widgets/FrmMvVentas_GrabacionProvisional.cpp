@@ -33,26 +33,6 @@ void FrmMvVentas::actualizaStockTransporte(const QString&, const QString&, const
 // article, task, observation, reservation and source rows, save flags
 // =============================================================================================
 
-void FrmMvVentas::LimpiarGrid() {}
-void FrmMvVentas::ActualizaInsumosComprobante(QStringList&, const QString&, const QString&, const QString&,
-                                              const QString&, const QString&, const QString&,
-                                              const vb::Currency&, bool&, vb::Currency& ProporcionalPercep,
-                                              double& PorIVA, bool) {
-  ProporcionalPercep = vb::Currency();
-  PorIVA = 0;
-}
-void FrmMvVentas::GeneraReservas(QStringList&, const QString&, const QString&, const QString&, const QString&) {}
-void FrmMvVentas::VerificaFinNPPreparada(QStringList&, const QString&, const QString&, const QString&) {}
-void FrmMvVentas::Actualiza_Tareas(QStringList&, const QString&, const QString&, const QString&, const QString&) {}
-void FrmMvVentas::ActualizaObservaciones(QStringList&) {}
-void FrmMvVentas::ActualizaComprobantesOrigen(QStringList&) {}
-void FrmMvVentas::ScriptsFinalesOrigen(QStringList&) {}
-void FrmMvVentas::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
-                            const QString&) {
-  FacturacionRemitos = FacturacionPedidos = FacturacionOTS = false;
-}
-void FrmMvVentas::VerSiDescargaStock(bool&, bool, bool, bool) {}
-bool FrmMvVentas::DatosCpte(const QString&, bool&, bool&, bool&, bool&) { return false; }
 
 // =============================================================================================
 // the entries: journal lines, sales entry, collection entry, customer balance

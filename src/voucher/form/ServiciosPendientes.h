@@ -1,0 +1,34 @@
+#pragma once
+// What the save of the sales voucher window asks of the pending-voucher selection, which keeps
+// the sources loaded into a voucher: the applications and closing of several sources loaded
+// together, and the write-backs of the other-concepts rows that stand for mutual-aid items,
+// received bonus vouchers, additional tasks and work orders. The selection installs its own at
+// start-up; tests install fakes. The built-in one writes nothing: no sentence, empty scripts.
+#include <QString>
+#include <QStringList>
+
+namespace voucher {
+
+class FrmMvVentas;
+
+class ServiciosPendientes {
+ public:
+  virtual ~ServiciosPendientes() = default;
+  // FrmMvVentas.AplicaComprobantesOrigen: one application row and the closing of each source
+  // listed in the window's source row, appended to the list.
+  virtual void AplicaComprobantesOrigen(FrmMvVentas& ventana, QStringList& ListaDeSentencias, const QString& TC,
+                                        const QString& SucNroLetra);
+  // FrmMvVentas.ScriptMutualesFacturadas: the update that marks the mutual-aid items of the
+  // other-concepts grid as invoiced by the voucher; empty when the grid has none.
+  virtual QString ScriptMutualesFacturadas(FrmMvVentas& ventana, const QString& SucNroLetra);
+  // FrmMvVentas.ScriptBonosNC, ScriptTareasFacturadas, ScriptAplicacionOT: zero or more
+  // statements, each preceded by CR LF.
+  virtual QString ScriptBonosNC(FrmMvVentas& ventana, const QString& SucNroLetra);
+  virtual QString ScriptTareasFacturadas(FrmMvVentas& ventana, const QString& SucNroLetra);
+  virtual QString ScriptAplicacionOT(FrmMvVentas& ventana, const QString& SucNroLetra);
+
+  static ServiciosPendientes& Actual();
+  static ServiciosPendientes* Instalar(ServiciosPendientes* servicios);
+};
+
+}  // namespace voucher

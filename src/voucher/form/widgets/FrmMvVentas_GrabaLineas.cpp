@@ -1,0 +1,296 @@
+// FrmMvVentas: the save's article rows. The grid cleaning before the save (LimpiarGrid), one
+// V_MV_CPTEINSUMOS row per article line with the updates of the applied source's lines
+// (ActualizaInsumosComprobante), and the amounts a line stores (PrecioLineaPercepcion,
+// ImporteLineaArticulo, TasaPercepcionIIBB). The writers only append to the sentence list; the
+// save runs it as one transaction.
+#include <QCheckBox>
+#include <QLineEdit>
+#include <cmath>
+
+#include "common/sql/Formatos.h"
+#include "common/sql/Sentencias.h"
+#include "data/DB_Dll.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ListasSerieLote.h"
+#include "voucher/engine/ServiciosStock.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_GrabaLineas.h"
+
+namespace voucher {
+
+namespace A = ColArticulos;
+
+namespace grabalineas {
+
+bool Igual(const QString& a, const char* b) {
+  return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+bool EsUno(const QString& a, std::initializer_list<const char*> lista) {
+  for (const char* x : lista) {
+    if (Igual(a, x)) return true;
+  }
+  return false;
+}
+
+QString Numero(const vb::Currency& c) { return c.ToInvariantText(); }
+QString Numero(double d) { return vb::Currency::FromDouble(d).ToInvariantText(); }
+
+QString Lit(const QString& texto) {
+  return ModGlobal::Estado().DbDllPrincipal().SQLValue(vb::Variant(texto), QStringLiteral("'"));
+}
+QString LitNumero(const vb::Currency& c) {
+  return ModGlobal::Estado().DbDllPrincipal().SQLValue(vb::Variant(c), QStringLiteral("@"));
+}
+
+void Columna(ModGlobal::ListaCamposSQL& campos, const char* nombre, QString valor, const char* marca) {
+  ModGlobal::AgregaCampo(campos, QString::fromLatin1(nombre), valor, QString::fromLatin1(marca), !campos.Asignada());
+}
+
+void Inserta(ModGlobal::ListaCamposSQL& campos, QStringList& ListaDeSentencias, const QString& Tabla) {
+  // The list always holds its free slot, also before the first sentence of a save.
+  if (ListaDeSentencias.isEmpty()) ListaDeSentencias.append(QString());
+  QString sinCondicion;
+  ModGlobal::ArmaSentenciaSQL(campos, ListaDeSentencias, Tabla, false, sinCondicion);
+}
+
+}  // namespace grabalineas
+
+using namespace grabalineas;
+
+void FrmMvVentas::LimpiarGrid() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int filas = g.Rows();
+  Comprobante.RecorriendoGrilla = true;
+  for (int fila = 1; fila < filas; ++fila) {
+    g.SetRow(fila);
+    g.SetCol(A::Cantidad);
+    const QString codigo = g.TextMatrix(fila, A::Codigo);
+    const bool texto = codigo.compare(QLatin1String("*"), Qt::CaseInsensitive) == 0 ||
+                       codigo.compare(QLatin1String("**"), Qt::CaseInsensitive) == 0 ||
+                       codigo.compare(QLatin1String("***"), Qt::CaseInsensitive) == 0;
+    if (!codigo.isEmpty() && !texto && util::TextoAImporte(g.TextMatrix(fila, A::Cantidad)) == vb::Currency()) {
+      for (int col : {A::Codigo, A::Descripcion, A::Importe, A::Total}) g.SetTextMatrix(fila, col, QString());
+    }
+  }
+  Comprobante.RecorriendoGrilla = false;
+}
+
+vb::Currency FrmMvVentas::TasaPercepcionIIBB(const vb::Currency& Importe) {
+  const QString codigo = vb::Trim(TextoCampo(QStringLiteral("RETIBR_IdRetencion")));
+  if (codigo.isEmpty()) return Importe;
+  double tasa = 0;
+  bool hallada = false;
+  const QString preset = vb::Trim(ModGlobal::Estado().AlicuotaPercepcionIIBB);
+  if (!preset.isEmpty()) {
+    tasa = util::TextoANumero(preset);
+    hallada = true;
+  } else {
+    data::DB_Dll& db = maestros::Principal();
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT PERCEPCION FROM V_TA_PERCEPCION with(nolock) WHERE IDPERCEPCION = ") +
+                        db.SQLValue(util::CodigoSQL(codigo, 4)),
+                    rs);
+    if (maestros::HayFila(rs)) {
+      tasa = util::TextoANumero(maestros::Campo(rs, QStringLiteral("PERCEPCION")));
+      hallada = true;
+    }
+    db.CierraRecordset(rs);
+  }
+  if (!hallada) return Importe;
+  const double general = Inicio.AlicIvaGeneral;
+  return vb::Currency::FromDouble(Importe.ToDouble() * (1 + general / 100) / (1 + (tasa + general) / 100));
+}
+
+vb::Currency FrmMvVentas::PrecioLineaPercepcion(int Fila, const vb::Currency& ProporcionalPercep) {
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  if (Inicio.PreciosFinales && ProporcionalPercep != vb::Currency()) {
+    return TasaPercepcionIIBB(util::TextoAImporte(g.TextMatrix(Fila, A::AuxPrecioSinIVA)));
+  }
+  return util::TextoAImporte(g.TextMatrix(Fila, A::Importe));
+}
+
+vb::Currency FrmMvVentas::ImporteLineaArticulo(int Fila, const vb::Currency& ProporcionalPercep) {
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  if (Inicio.PreciosFinales) return util::TextoAImporte(g.TextMatrix(Fila, A::TotalFinal));
+  const vb::Currency precio = util::TextoAImporte(g.TextMatrix(Fila, A::Importe));
+  const double tasa = util::TextoANumero(g.TextMatrix(Fila, A::IVA));
+  const vb::Currency unidad = precio + precio * (tasa / 100) + util::TextoAImporte(g.TextMatrix(Fila, A::Impuestos)) +
+                              util::TextoAImporte(g.TextMatrix(Fila, A::ITC));
+  return unidad * util::TextoAImporte(g.TextMatrix(Fila, A::Cantidad)) + ProporcionalPercep;
+}
+
+void FrmMvVentas::ActualizaInsumosComprobante(QStringList& ListaDeSentencias, const QString& TC,
+                                              const QString& SucNroLetra, const QString& CondIVA, const QString&,
+                                              const QString& AP_SucNroLetra, const QString& AP_TC,
+                                              const vb::Currency&, bool&, vb::Currency& ProporcionalPercep,
+                                              double& PorIVA, bool) {
+  auto& sesion = ModGlobal::Estado();
+  const bool entregaParcial = ModGlobal::ValorBooleano(ModGlobal::Cfg(QStringLiteral("EntregaParcialRemito")), true);
+  const bool pendienteEnRemito = Inicio.FacturacionPedidosKelto || entregaParcial;
+  ProporcionalPercep = Totales().ImporteProporcionalPercep(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3);
+
+  const QString tipoBase = vb::Trim(FNTC());
+  const bool proformaSinIva = EsUno(tipoBase, {"FP", "NCFP"}) && !Comprobante.RobaIvaProforma;
+  const bool conRecargo = EsUno(CondIVA, {"2", "6"});
+  const bool maderera = sesion.Maderera;
+  const QString unidadBL = vb::Trim(sesion.UnidadMedidaBL);
+  const int largoDescripcion = Inicio.LenDescripcion > 0 ? Inicio.LenDescripcion : 100;
+  const QString listaCabecera = vb::Trim(TextoCampo(QStringLiteral("IDLISTA")));
+
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int filas = g.Rows();
+  for (int fila = 1; fila < filas; ++fila) {
+    if (g.TextMatrix(fila, A::Codigo).isEmpty()) continue;
+    const auto celda = [&](int col) { return g.TextMatrix(fila, col); };
+    const auto codigoONulo = [&](int col) {
+      const QString t = vb::Trim(celda(col));
+      return t.isEmpty() ? QStringLiteral("NULL") : util::CodigoSQL(t, 4);
+    };
+    const QString articulo = util::CodigoSQL(vb::Trim(celda(A::Codigo)), 25);
+    const vb::Currency cantidad = util::TextoAImporte(celda(A::Cantidad));
+
+    ModGlobal::ListaCamposSQL campos;
+    Columna(campos, "TC", util::CodigoSQL(TC, 4), "'");
+    Columna(campos, "IdComprobante", SucNroLetra, "'");
+    Columna(campos, "IdComplemento", QStringLiteral("0"), "@");
+    Columna(campos, "IdArticulo", articulo, "'");
+    QString descripcion = vb::Trim(celda(A::Descripcion));
+    if (descripcion.size() > largoDescripcion) descripcion = vb::Trim(descripcion.left(largoDescripcion));
+    Columna(campos, "Descripcion", descripcion, "'");
+    QString lotes, cantidades;
+    listas::AgruparLotes(g, lotes, cantidades, fila);
+    lotes = vb::Trim(lotes).left(250);
+    Columna(campos, "Nro_Lote", lotes, "'");
+    if (!vb::Trim(celda(A::Lote_Origen)).isEmpty()) {
+      Columna(campos, "IdOrigen", util::CodigoSQL(vb::Trim(celda(A::Lote_Origen)), 4), "'");
+    }
+    Columna(campos, "Nro_Serie", lotes.isEmpty() ? QString() : vb::Trim(cantidades).left(250), "'");
+    Columna(campos, "IdUnidad", codigoONulo(A::UD), "'");
+    Columna(campos, "IdUnidadBase", codigoONulo(A::AuxIdUnidadBase), "'");
+    Columna(campos, "Cantidad", Numero(Inicio.EsDevolucionComodato ? -cantidad : cantidad), "@");
+    Columna(campos, "CantidadUD", celda(A::AuxCoeficiente), "@");
+    QString equivalencia = QStringLiteral("1");
+    const vb::Currency equivalente = util::TextoAImporte(celda(A::CantEquiv));
+    if (maderera) {
+      equivalencia = celda(A::AuxCoeficiente);
+    } else if (equivalente > vb::Currency()) {
+      equivalencia = Numero(cantidad.ToDouble() / equivalente.ToDouble());
+    }
+    Columna(campos, "EQUIV_UDBASE", equivalencia, "@");
+    Columna(campos, "Costo", celda(A::AuxCosto), "@");
+    Columna(campos, "Importe", Numero(PrecioLineaPercepcion(fila, ProporcionalPercep)), "@");
+    Columna(campos, "Importe_S_IVA", celda(A::AuxPrecioSinIVA), "@");
+    Columna(campos, "Impuestos", celda(A::Impuestos), "@");
+    Columna(campos, "ITC", celda(A::ITC), "@");
+    Columna(campos, "Total", celda(A::Total), "@");
+    Columna(campos, "Exento", Numero(std::fabs(util::TextoANumero(celda(A::AuxEsExento)))), "@");
+    const QString lista = vb::Trim(celda(A::Lista));
+    Columna(campos, "IdLista",
+          !lista.isEmpty()           ? util::CodigoSQL(lista, 4)
+          : !listaCabecera.isEmpty() ? util::CodigoSQL(listaCabecera, 4)
+                                     : QStringLiteral("NULL"),
+          "'");
+    Columna(campos, "PorcDto", celda(A::PorcDto), "@");
+    Columna(campos, "ImporteDto", celda(A::AuxImporteDescuentoArticulo), "@");
+    if (proformaSinIva) {
+      Columna(campos, "AlicIVA", QStringLiteral("0"), "@");
+    } else {
+      double tasa = util::TextoANumero(celda(A::IVA));
+      if (util::TextoAImporte(celda(A::IVA)) == vb::Currency() &&
+          !ModGlobal::ValorBooleano(celda(A::AuxEsExento), false)) {
+        tasa = Inicio.AlicIvaGeneral;
+      }
+      Columna(campos, "AlicIVA", Numero(tasa), "@");
+      PorIVA = tasa;
+    }
+    if (conRecargo && util::TextoANumero(celda(A::AuxEsExento)) != -1) {
+      Columna(campos, "AlicIVARec", celda(A::AuxAlicIVARec), "@");
+    }
+    Columna(campos, "TotalFinal", Numero(ImporteLineaArticulo(fila, ProporcionalPercep)), "@");
+    Columna(campos, "IdCaja", util::CodigoSQL(sesion.CajaActual, 4), "'");
+    Columna(campos, "Presentacion", celda(A::AuxPresentacion), "'");
+    Columna(campos, "PrecioOld", celda(A::AuxPrecioOld), "@");
+    if (maderera) {
+      Columna(campos, "Espesor", celda(A::Espesor), "@");
+      Columna(campos, "Ancho", celda(A::Ancho), "@");
+      Columna(campos, "UD_PR", util::CodigoSQL(celda(A::UDP), 4), "'");
+      Columna(campos, "IMPORTE_UD", celda(A::ImporteUD), "@");
+    }
+    double controlado = 0;
+    if (vb::Trim(celda(A::AuxPideEquivalencia)) == QLatin1String("-1")) {
+      controlado = util::TextoAImporte(celda(A::AuxCantBL)).ToDouble();
+    } else if (!unidadBL.isEmpty()) {
+      controlado = ServiciosStock::Actual().Stock().ConvierteCantidadUnidad(articulo, vb::Trim(celda(A::UD)),
+                                                                    cantidad.ToDouble(), unidadBL);
+    }
+    if (controlado > 0) Columna(campos, "ControladoPor", vb::CStr(vb::Variant(controlado)), "'");
+    Columna(campos, "CANTIDAD_ORIGEN", celda(A::AuxRestoPorAplicar), "@");
+    Columna(campos, "Secuencia", QString::number(fila), "@");
+    Columna(campos, "IdDeposito", codigoONulo(A::Deposito), "'");
+    Columna(campos, "CANTIDADPREPARADA", QStringLiteral("0"), "@");
+    const QString aFacturar = Igual(TC, "RM") && pendienteEnRemito ? Numero(cantidad) : QStringLiteral("0");
+    Columna(campos, "CANTIDADAFACTURAR", aFacturar, "@");
+    Columna(campos, "CANTIDADPREPARADAUD", aFacturar, "@");
+    Columna(campos, "StockAct", celda(A::AuxStockDisponible), "@");
+    if (Inicio.EntregadoMostrador) Columna(campos, "EntregadoMostrador", celda(A::Entregado), "@");
+    Columna(campos, "CANT_BL", Numero(util::TextoANumero(celda(A::AuxCantBL))), "@");
+    Columna(campos, "CANT_KG", Numero(util::TextoANumero(celda(A::AuxCantKG))), "@");
+    Columna(campos, "CANT_M3", Numero(util::TextoANumero(celda(A::AuxCantM3))), "@");
+    Inserta(campos, ListaDeSentencias, QStringLiteral("V_MV_CPTEINSUMOS"));
+
+    for (const QString& s : ActualizacionesLineaOrigen(fila, AP_TC, AP_SucNroLetra, pendienteEnRemito)) {
+      AgregaSentencia(ListaDeSentencias, s);
+    }
+    if (ChkInsumosExentos->isChecked()) PorIVA = 0;
+  }
+}
+
+QStringList FrmMvVentas::ActualizacionesLineaOrigen(int Fila, const QString& AP_TC, const QString& AP_SucNroLetra,
+                                                    bool PendienteEnRemito) {
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  const QString tipoBase = vb::Trim(FNTC());
+  const QString secuenciaOrigen = vb::Trim(g.TextMatrix(Fila, A::AuxSecuenciaOrigen));
+  const QString cantidad = LitNumero(util::TextoAImporte(g.TextMatrix(Fila, A::Cantidad)));
+  const QString cantidadUD = LitNumero(util::TextoAImporte(g.TextMatrix(Fila, A::AuxCoeficiente)));
+  const QString donde = QStringLiteral(" TC=") + Lit(AP_TC) + QStringLiteral(" AND IDCOMPROBANTE=") +
+                        Lit(AP_SucNroLetra) + QStringLiteral(" AND IDarticulo=") +
+                        Lit(util::CodigoSQL(vb::Trim(g.TextMatrix(Fila, A::Codigo)), 25));
+  const QString deLaLinea = secuenciaOrigen.isEmpty()
+                                ? QString()
+                                : QStringLiteral(" and Secuencia = ") + LitNumero(util::TextoAImporte(secuenciaOrigen));
+  QStringList sentencias;
+  const auto bloqueAFacturar = [&] {
+    // The line of the source this row came from, when the row knows it; every line of the
+    // article otherwise.
+    sentencias << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR=CANTIDADAFACTURAR - ") + cantidad +
+                      QStringLiteral(",CANTIDADAFACTURARUD=CANTIDADAFACTURARUD - ") + cantidadUD +
+                      QStringLiteral(",RECEPCION = -999  WHERE ") + donde + deLaLinea;
+    sentencias << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURAR=0 WHERE CANTIDADAFACTURAR < 0 AND ") +
+                      donde + deLaLinea;
+    sentencias << QStringLiteral(
+                      "UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURARUD=0 WHERE CANTIDADAFACTURARUD < 0 AND ") +
+                      donde + deLaLinea;
+  };
+  if (PendienteEnRemito && Igual(AP_TC, "RM") && !Igual(tipoBase, "RM")) bloqueAFacturar();
+  if (Inicio.FacturaNPPreparadas && Igual(AP_TC, "NP") && !Igual(tipoBase, "NP")) bloqueAFacturar();
+  if (!Inicio.FacturaNPPreparadas && EsUno(AP_TC, {"NP", "PR"}) && !Igual(tipoBase, "NP") &&
+      !secuenciaOrigen.isEmpty()) {
+    sentencias << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA= ISNULL(CANTIDADPREPARADA,0) + ") +
+                      cantidad + QStringLiteral(", CANTIDADPREPARADAUD=ISNULL(CANTIDADPREPARADAUD,0) + ") + cantidadUD +
+                      QStringLiteral(", CANTIDADAFACTURAR=0, CANTIDADAFACTURARUD=0, RECEPCION = -999  WHERE ") + donde +
+                      deLaLinea;
+  }
+  return sentencias;
+}
+
+}  // namespace voucher

@@ -1,0 +1,279 @@
+// FrmMvVentas: the save's other-concepts rows (ActualizaObservaciones: observation rows and the
+// bonus vouchers they consume), what the voucher does to the vouchers it was made from
+// (ActualizaComprobantesOrigen: the application row, the closing of served sources, the
+// mutual-aid items; ScriptsFinalesOrigen: the bonus-book and automatic-invoicing scripts), and
+// the save's switches from the voucher type and its sources (VerTipoFc, VerSiDescargaStock,
+// DatosCpte).
+#include <QComboBox>
+#include <QCheckBox>
+#include <QDateTime>
+#include <QLabel>
+#include <optional>
+
+#include "common/sql/Formatos.h"
+#include "common/sql/Sentencias.h"
+#include "data/DB_Dll.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/FechaServidor.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ast.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/ServiciosPendientes.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_GrabaLineas.h"
+
+namespace voucher {
+
+namespace C = ColConceptos;
+using namespace grabalineas;
+
+namespace {
+
+// Column 4 of a row that is no bonus: a mutual-aid item or the list of loaded sources.
+bool NoEsBono(const QString& tipo) { return vb::Trim(tipo).isEmpty() || EsUno(tipo, {"MUTUAL", "RMS", "OTS", "PRS"}); }
+
+bool Si(const QString& clave) { return Igual(ModGlobal::Cfg(clave), "SI"); }
+
+// The rows of a query: at least one.
+bool HayFilas(const QString& sql) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db, sql, rs);
+  const bool hay = maestros::HayFila(rs);
+  db.CierraRecordset(rs);
+  return hay;
+}
+
+}  // namespace
+
+void FrmMvVentas::ActualizaObservaciones(QStringList& ListaDeSentencias) {
+  const EstadoGrabacion& s = Grabacion;
+  const bool automatica = Cabecera.AutoFacturaAdicionales || AutoFacturaAgregaOT;
+  ui::FlexGrid& g = *MSFlexGrid3;
+  const int filas = g.Rows();
+  const auto observacion = [&](const QString& texto, const QString& importe, const QString& sinIva,
+                               const QString& tipoBono, const std::optional<QString>& bono, int secuencia) {
+    ModGlobal::ListaCamposSQL campos;
+    Columna(campos, "TC", util::CodigoSQL(s.TC, 4), "'");
+    Columna(campos, "IdComprobante", s.SucNroLetra, "'");
+    Columna(campos, "IdComplemento", QStringLiteral("0"), "'");
+    Columna(campos, "Tipo_Obs", QStringLiteral("OC"), "'");
+    Columna(campos, "Observacion", texto, "'");
+    Columna(campos, "Importe", importe, "@");
+    Columna(campos, "Importe_S_IVA", sinIva, "@");
+    Columna(campos, "IdTipoBono", tipoBono, "'");
+    if (bono) Columna(campos, "IdBono", *bono, "'");
+    Columna(campos, "secuencia", QString::number(secuencia), "@");
+    Inserta(campos, ListaDeSentencias, QStringLiteral("V_MV_CPTE_OBSERV"));
+    ListaDeSentencias.append(QString());
+  };
+  for (int fila = 1; fila < filas; ++fila) {
+    const QString tipo = vb::Trim(g.TextMatrix(fila, C::TipoOrigen));
+    const QString bono = vb::Trim(g.TextMatrix(fila, C::IdBonificacion));
+    if (!g.TextMatrix(fila, C::Detalle).isEmpty()) {
+      std::optional<QString> idBono;
+      if (bono.isEmpty() || EsUno(tipo, {"MUTUAL", "RMS", "OTS", "PRS"})) {
+        idBono = QStringLiteral("NULL");
+      } else if (!automatica) {
+        idBono = bono;
+      }
+      observacion(vb::Trim(g.TextMatrix(fila, C::Detalle)),
+                  Numero(util::TextoAImporte(g.TextMatrix(fila, C::Importe))),
+                  Numero(util::TextoAImporte(g.TextMatrix(fila, C::ImporteSinIVA))),
+                  NoEsBono(tipo) ? QStringLiteral("NULL") : util::CodigoSQL(tipo, 4), idBono, fila);
+    }
+    if (!bono.isEmpty() && bono != QLatin1String("0") && !automatica) {
+      AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE v_mv_bonos SET TC = ") + Lit(FNTC()) +
+                                             QStringLiteral(", IDCOMPROBANTE = ") + Lit(s.SucNroLetra) +
+                                             QStringLiteral(" WHERE IDTIPOBONO = ") + Lit(util::CodigoSQL(tipo, 4)) +
+                                             QStringLiteral(" AND IDBONO = ") + LitNumero(util::TextoAImporte(bono)));
+    }
+  }
+  const vb::Currency anticipo = Totales().mImporteFCAnticipo;
+  if (anticipo > vb::Currency()) {
+    const QString importe = vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(anticipo))));
+    observacion(QStringLiteral("** Factura de Anticipo: ") + ReferenciaAnticipo + QStringLiteral(" Importe: ") + importe,
+                QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("NULL"), QStringLiteral("NULL"), filas);
+  }
+}
+
+void FrmMvVentas::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias) {
+  const EstadoGrabacion& s = Grabacion;
+  const QString& TC = s.TC;
+  const QString& AP_TC = s.AP_TC;
+  const QString& SucNroLetra = s.SucNroLetra;
+  const QString& AP_SucNroLetra = s.AP_SucNroLetra;
+  const QString cuenta = vb::Trim(TextoCampo(QStringLiteral("CUENTA")));
+  const QString tipoEtiqueta = vb::Trim(lblTC->text());
+  const bool monedaExtranjera = util::TextoANumero(Comprobante.MonedaCpte) > 1;
+  clsTotales& t = Totales();
+  const vb::Currency netos = t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA;
+
+  // One MV_APLICACION row: `tc` `id` applies `importe` of `tcOrigen` `idOrigen`. The identities
+  // go with their parts: the table keys its rows by them.
+  const auto aplicacion = [&](const QString& tc, const QString& id, const QString& tcOrigen, const QString& idOrigen,
+                              const vb::Currency& importe) {
+    ModGlobal::ListaCamposSQL campos;
+    Columna(campos, "CUENTA", cuenta, "'");
+    Columna(campos, "TC", tc, "'");
+    Columna(campos, "SUCURSAL", id.mid(0, 4), "'");
+    Columna(campos, "NUMERO", id.mid(4, 8), "'");
+    Columna(campos, "LETRA", id.mid(12, 1), "'");
+    Columna(campos, "TCO_ORIGEN", tcOrigen, "'");
+    Columna(campos, "SUCURSAL_ORIGEN", idOrigen.mid(0, 4), "'");
+    Columna(campos, "NUMERO_ORIGEN", idOrigen.mid(4, 8), "'");
+    Columna(campos, "LETRA_ORIGEN", idOrigen.mid(12, 1), "'");
+    Columna(campos, "IMPORTE", Numero(importe), "@");
+    Columna(campos, "IDCOMPROBANTE", id, "'");
+    Columna(campos, "IDCOMPROBANTE_ORIGEN", idOrigen, "'");
+    Inserta(campos, ListaDeSentencias, QStringLiteral("MV_APLICACION"));
+    ListaDeSentencias.append(QString());
+  };
+  const auto filaA = [&] {
+    if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
+    vb::Currency importe;
+    if (Igual(tipoEtiqueta, "FC") && Igual(FNTC(), "NC")) {
+      const vb::Currency tope = monedaExtranjera ? t.mTotal * s.Cotiza : t.mTotal;
+      const vb::Currency saldo = ast::SaldoComprobante(cuenta, util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra.mid(0, 4),
+                                                       AP_SucNroLetra.mid(4, 8), AP_SucNroLetra.mid(12, 1));
+      importe = saldo >= tope ? tope : saldo;
+    } else {
+      importe = monedaExtranjera ? netos * s.Cotiza : netos;
+    }
+    aplicacion(TC, SucNroLetra, util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, importe);
+  };
+  const auto cierra = [&](const QString& tc, const QString& id) {
+    AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = ") +
+                                           Lit(util::CodigoSQL(vb::Trim(tc), 4)) +
+                                           QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id));
+  };
+
+  if (Igual(TC, "ND") && Igual(AP_TC, "NCPE")) {
+    ConciliaNCPE(ListaDeSentencias);
+  } else if (EsUno(TC, {"FC", "TKFC", "TK"}) && EsUno(AP_TC, {"RM", "OT", "NP"})) {
+    filaA();
+  } else if (Igual(TC, "FP") && EsUno(AP_TC, {"PR", "OT", "NP", "RM"})) {
+    filaA();
+  } else if (EsUno(TC, {"FC", "FP", "TK"}) && Igual(AP_TC, "PR")) {
+    filaA();
+  } else if (Igual(TC, "RM") && EsUno(AP_TC, {"NP", "PR", "OT"})) {
+    filaA();
+    if (Inicio.EsRemitoTransferencia) {
+      const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yy HH:mm"));
+      AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") + Lit(fecha) +
+                                             QStringLiteral(", finalizada = 1 WHERE TC = ") + Lit(AP_TC) +
+                                             QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(AP_SucNroLetra));
+    }
+  } else if (Igual(TC, "NC") && Igual(AP_TC, "FC")) {
+    filaA();
+  } else if (Igual(TC, "RM") && Igual(AP_TC, "RM")) {
+    if (Inicio.EsDevolucionComodato) filaA();
+  } else if (EsUno(AP_TC, {"RMS", "OTS", "PRS"})) {
+    ServiciosPendientes::Actual().AplicaComprobantesOrigen(*this, ListaDeSentencias, TC, SucNroLetra);
+  } else if (GrabandoComplementario) {
+    aplicacion(util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, TC, SucNroLetra, netos);
+  }
+
+  const bool remitoDeRemito = Igual(TC, "RM") && Igual(AP_TC, "RM");
+  if ((EsUno(TC, {"NC", "NCFP"}) && Igual(AP_TC, "RM")) || Igual(AP_TC, "FP") || remitoDeRemito) {
+    if (!(remitoDeRemito && Si(QStringLiteral("RemitoDeRemito")))) finalizaCpte(AP_SucNroLetra, AP_TC, ListaDeSentencias);
+  }
+  if (Igual(TC, "PR") && Igual(AP_TC, "NP")) finalizaCpte(AP_SucNroLetra, AP_TC, ListaDeSentencias);
+  if (Inicio.EsRemitoTR) {
+    actualizaStockTransporte(AP_SucNroLetra, AP_TC, AP_IdComplemento, ListaDeSentencias);
+    cierra(TC, SucNroLetra);
+  }
+  if (Inicio.EsDevolucionComodato && !AP_TC.isEmpty() && AP_TC != QLatin1String("...") && !AP_SucNroLetra.isEmpty()) {
+    cierra(AP_TC, AP_SucNroLetra);
+  }
+  const QString mutuales = ServiciosPendientes::Actual().ScriptMutualesFacturadas(*this, SucNroLetra);
+  AgregaSentencia(ListaDeSentencias, mutuales);
+  if (!mutuales.isEmpty()) Grabacion.MutualesFacturadas = true;
+}
+
+void FrmMvVentas::ScriptsFinalesOrigen(QStringList& ListaDeSentencias) {
+  ServiciosPendientes& p = ServiciosPendientes::Actual();
+  const QString& id = Grabacion.SucNroLetra;
+  for (const QString& script : {p.ScriptBonosNC(*this, id), p.ScriptTareasFacturadas(*this, id),
+                                p.ScriptAplicacionOT(*this, id)}) {
+    if (!vb::Trim(script).isEmpty()) AgregaSentencia(ListaDeSentencias, script);
+  }
+}
+
+void FrmMvVentas::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
+                            const QString& AP_SucNroLetra) {
+  const bool conOrigen = !vb::Trim(AP_SucNroLetra).isEmpty();
+  const QString tipo = FNTC();
+  const QString origen = lblTC->text();
+  FacturacionRemitos = conOrigen && EsUno(tipo, {"FC", "TKFC", "TK", "FP"}) && EsUno(origen, {"RM", "RMS"});
+  FacturacionPedidos = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && Igual(origen, "NP");
+  FacturacionOTS = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && EsUno(origen, {"OT", "OTS"});
+}
+
+void FrmMvVentas::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
+                                     bool FacturacionOTS) {
+  if (FacturacionRemitos) {
+    DescargaStock = !Inicio.DescargaStockxReparto;
+    if (!ChkReparto->isChecked()) DescargaStock = true;
+    if (DescargaStock) DescargaStock = !Si(QStringLiteral("DescargaStockRemitos"));
+    if (ServiciosArticulo::Actual().RepartoPorRemito(*this)) DescargaStock = false;
+    if (!DescargaStock) {
+      // An earlier invoice of the same delivery note whose stock came back through a credit
+      // note: this invoice takes the stock out again.
+      const QString remito = vb::Trim(TextoCampo(QStringLiteral("AP_SUCURSAL"))) +
+                             vb::Trim(TextoCampo(QStringLiteral("AP_NUMERO"))) +
+                             vb::Trim(TextoCampo(QStringLiteral("AP_LETRA")));
+      data::DB_Dll& db = maestros::Principal();
+      ado::Recordset rs;
+      maestros::Abrir(db,
+                      QStringLiteral("select tc,idcomprobante from v_mv_cpte where tcorigen = 'RM' AND "
+                                     "comprobanteorigen = ") +
+                          Lit(remito) + QStringLiteral(" and (tc = 'FC' OR TC = 'FP' OR TC = 'TKFC' OR TC = 'TK' )"),
+                      rs);
+      const bool hayFactura = maestros::HayFila(rs);
+      const QString tcFactura = hayFactura ? maestros::Campo(rs, QStringLiteral("tc")) : QString();
+      const QString idFactura = hayFactura ? maestros::Campo(rs, QStringLiteral("idcomprobante")) : QString();
+      db.CierraRecordset(rs);
+      if (hayFactura &&
+          HayFilas(QStringLiteral("select tc,idcomprobante from v_mv_stock where tc = 'RM' AND idcomprobante = ") +
+                   Lit(remito)) &&
+          HayFilas(QStringLiteral("select tc,idcomprobante from mv_aplicacion where tco_origen = ") + Lit(tcFactura) +
+                   QStringLiteral(" and idcomprobante_origen = ") + Lit(idFactura) +
+                   QStringLiteral(" and (tc = 'NC' or tc = 'NCFP')"))) {
+        DescargaStock = true;
+      }
+    }
+  }
+  if (FacturacionPedidos) DescargaStock = true;
+  if (FacturacionOTS) DescargaStock = false;
+  if (Inicio.EsDevolucionComodato) DescargaStock = true;
+  if (CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
+    DescargaStock = false;
+  }
+}
+
+bool FrmMvVentas::DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,
+                            bool& EsDebito) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db, QStringLiteral("select * from v_ta_cpte where codigo = ") + Lit(util::CodigoSQL(TC, 4)), rs);
+  const bool existe = maestros::HayFila(rs);
+  if (existe) {
+    const QString lado = vb::Trim(maestros::Campo(rs, QStringLiteral("DebeHaber")));
+    GeneraAsientoVentas = !lado.isEmpty();
+    DescargaStock = !vb::Trim(maestros::Campo(rs, QStringLiteral("ES"))).isEmpty();
+    AfectaLibroDeIVA = GeneraAsientoVentas;
+    EsDebito = Igual(lado, "D");
+  }
+  db.CierraRecordset(rs);
+  return existe;
+}
+
+}  // namespace voucher
