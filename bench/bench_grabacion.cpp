@@ -28,6 +28,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "platform/util/Valores.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "session/Preload.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -120,6 +121,8 @@ struct Puesto {
     w = std::make_unique<voucher::FrmMvVentas>();
     w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
     w->Comprobante.MonedaCpte = QStringLiteral("1");
+    // The stock motive the load step reads from the configuration.
+    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
     w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
     w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
@@ -138,6 +141,8 @@ struct Puesto {
       g.SetTextMatrix(r, A::Importe, QString::number(100 + r));
       g.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
     }
+    // A cash sale: the totals dialog recorded its payment.
+    w->Totales().mTienePagos = true;
     db.gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
   }
   ~Puesto() {

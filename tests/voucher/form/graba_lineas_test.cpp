@@ -771,6 +771,10 @@ TEST_P(GrabaLineas, TheApplicationRowOfEachKindOfSource) {
     lista = {QString()};
     w->ActualizaComprobantesOrigen(lista);
     Corre();
+    // A delivery note is not closed by its invoice; a credit note against it closes it.
+    if (QByteArray(c.etiqueta) == "RM") {
+      EXPECT_EQ(Finalizada(kRemito), QByteArray(c.tipo) == "NC");
+    }
     const QString de = QStringLiteral(" FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1'").arg(kNueva);
     if (c.importe < 0) {
       EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*)") + de), 0);
@@ -788,8 +792,6 @@ TEST_P(GrabaLineas, TheApplicationRowOfEachKindOfSource) {
               c.origen);
     EXPECT_EQ(Texto(QStringLiteral("SELECT CUENTA") + de), QStringLiteral("1.3.0001"));
   }
-  // The delivery note is not closed by its invoice.
-  EXPECT_FALSE(Finalizada(kRemito));
 }
 
 TEST_P(GrabaLineas, ATransferDeliveryNoteClosesItsOrderWithTheDate) {
@@ -825,7 +827,7 @@ TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
   // The delivery note generated from the invoice just saved: the invoice applies to it.
   Tipo("Remito", "RM");
   w->lblTC->setText(QStringLiteral("FC"));
-  w->GrabandoComplementario = true;
+  w->Entrega.GrabandoComplementario = true;
   w->Grabacion.TC = QStringLiteral("RM");
   w->Grabacion.SucNroLetra = QStringLiteral("000700000009R");
   w->Grabacion.AP_TC = QStringLiteral("FC");

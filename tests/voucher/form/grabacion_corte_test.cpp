@@ -27,6 +27,7 @@
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/vb/Conversion.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
@@ -106,6 +107,8 @@ TEST(CorteGrabacionTrabajador, DISABLED_Trabajador) {
                                 &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
                                 w->MSFlexGrid4);
   w->Inicio.HabilitaGrillaTPV = true;
+  // The stock motive the load step reads from the configuration.
+  w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
   w->Inicio.PuedeModificarPrecio = true;
   w->Comprobante.VentasModificaPrecio = true;
   w->resize(1200, 800);
@@ -125,6 +128,8 @@ TEST(CorteGrabacionTrabajador, DISABLED_Trabajador) {
   w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
   for (const char* l : {"1", "2", "100", "3", "1", "3000"}) Escribe(QString::fromLatin1(l));
 
+  // A cash sale: the totals dialog recorded its payment.
+  w->Totales().mTienePagos = true;
   qxtest::ServiciosGrabacionFalsos servicios;
   int actual = 0;
   servicios.alPunto = [&](const QString& punto, QStringList& lista) {

@@ -20,6 +20,7 @@
 #include "platform/ado/NativeErrors.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -43,6 +44,8 @@ class Grabacion : public qxtest::VentanaDemo {
                                   w->MSFlexGrid4);
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
     w->Inicio.HabilitaGrillaTPV = true;
+    // The stock motive the load step reads from the configuration.
+    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
     w->Inicio.PuedeModificarPrecio = true;
     w->Comprobante.VentasModificaPrecio = true;
     w->resize(1200, 800);
@@ -84,6 +87,8 @@ class Grabacion : public qxtest::VentanaDemo {
       Escribe(QString::fromLatin1(l[2]));
       ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     }
+    // A cash sale: the totals dialog recorded its payment.
+    w->Totales().mTienePagos = true;
     puesto.operador.Limpiar();
     traza.clear();
   }
@@ -418,12 +423,6 @@ TEST_P(Grabacion, AFiscalPrintingFailureAnnulsTheVoucherInOneTransaction) {
   Factura({{"1", "2", "100"}});
   w->Inicio.TieneImpresoraFiscal = true;
   servicios.errorFiscal = true;
-  servicios.alPunto = [](const QString& punto, QStringList& lista) {
-    if (punto == QLatin1String("sentencias")) {
-      voucher::AgregaSentencia(lista, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES ('FC', '") +
-                                          kId + QStringLiteral("', 0)"));
-    }
-  };
   w->ActualizarDatos();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(servicios.impresiones, 1);

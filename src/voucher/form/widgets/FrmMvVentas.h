@@ -802,6 +802,40 @@ class FrmMvVentas : public QWidget {
   void finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias);
   void actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
                                 QStringList& ListaDeSentencias);
+  // The values of the voucher that the header row and its follow-up sentences read and that no
+  // other part of the window keeps: the delivery data the save command copies from the
+  // delivery-data dialog, the answer about a partly invoiced order, the modes of the save's
+  // callers and the currency of the save. Other names in docs/aliases.md.
+  struct EstadoEntregaGrabacion {
+    QString ChoferEntrega;              // driver code of the delivery-data dialog
+    QString FechaEntrega;               // estimated delivery date, as typed
+    bool RemitoEnReparto = false;       // the voucher takes over a delivery note already in a delivery
+    QString IdFCAnticipoAplicada;       // advance invoice applied to the voucher (no step fills it)
+    QString AdicionalesPeriodo;         // period of the additional charges an automatic voucher invoices
+                                        // (set from outside the window)
+    bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part
+    bool FinalizaPedidoOrigen = false;      // that order is finalised all the same
+    bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
+    bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving
+    QString MonedaGrabacion = QStringLiteral("   1");  // currency code of the save (code form)
+    // What belongs to one voucher, for the per-voucher initialisation: the delivery data and the
+    // order invoicing's mark (the period set from outside stays).
+    void ReiniciaComprobante() {
+      ChoferEntrega.clear();
+      FechaEntrega.clear();
+      RemitoEnReparto = false;
+      GrabacionPorPedido = false;
+    }
+  } Entrega;
+  // The header row's own sentence, without the follow-ups (the first sentence that
+  // ActualizaDetalleComprobante appends).
+  QString SentenciaCabecera(const QString& TC, const QString& SucNroLetra, const QString& CondIVA,
+                            const QString& CondVta, const QString& AP_SucNroLetra, const QString& AP_TC,
+                            const vb::Currency& Cotiza, bool DescargaStock, bool EnComodato, bool& EnlazaViaje);
+  // The follow-up sentences of the header row (advance consumed, trip, trip links, automatic
+  // counters, finalisation of a partly invoiced order, additional charges).
+  void SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                     const QString& AP_SucNroLetra, const QString& TCOrigen, bool EnlazaViaje);
 
   // --- article, task, observation, reservation and source rows, save flags
   //     (FrmMvVentas_GrabaLineas*.cpp)
@@ -848,11 +882,8 @@ class FrmMvVentas : public QWidget {
   // The complement of the applied voucher, kept when a transport delivery note is loaded from
   // a delivery note; emptied after each save.
   QString AP_IdComplemento;
-  // The save command stores the companion voucher of a combined type.
-  bool GrabandoComplementario = false;
-  // The voucher takes over its source only in part (some line's quantity differs from its
-  // quantity still to apply).
-  bool QuedanPendientesEnOrigen = false;
+  // (The companion-voucher and partly-taken-source flags are Entrega.GrabandoComplementario and
+  // Entrega.QuedanPendientesEnOrigen.)
 
   // --- the entries: journal lines, sales entry, collection entry, customer balance
   //     (FrmMvVentas_Asiento*.cpp)

@@ -177,7 +177,7 @@ void FrmMvVentas::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias) {
     if (Inicio.EsDevolucionComodato) filaA();
   } else if (EsUno(AP_TC, {"RMS", "OTS", "PRS"})) {
     ServiciosPendientes::Actual().AplicaComprobantesOrigen(*this, ListaDeSentencias, TC, SucNroLetra);
-  } else if (GrabandoComplementario) {
+  } else if (Entrega.GrabandoComplementario) {
     aplicacion(util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, TC, SucNroLetra, netos);
   }
 

@@ -14,21 +14,6 @@ namespace voucher {
 // save-time checks, header row, trip, replacement scripts, server replay
 // =============================================================================================
 
-bool FrmMvVentas::ValidacionesPrevias(QString& mensaje) {
-  mensaje.clear();
-  return true;
-}
-bool FrmMvVentas::ValidaCondCpraFinal(const QString&, const QString&, bool&) { return true; }
-void FrmMvVentas::ActualizaDetalleComprobante(QStringList&, const QString&, const QString&, const QString&,
-                                              const QString&, const QString&, const QString&,
-                                              const vb::Currency&, bool, bool) {}
-void FrmMvVentas::ActualizaViaje(QStringList&, const QString&, const QString&) {}
-void FrmMvVentas::GrabaEnServerRemoto(QString&) {}
-void FrmMvVentas::SqlEliminaCpte(QString&) {}
-void FrmMvVentas::GeneraScriptFP(QStringList&, const QString&, const QString&, const QString&, const QString&) {}
-void FrmMvVentas::finalizaCpte(const QString&, const QString&, QStringList&) {}
-void FrmMvVentas::actualizaStockTransporte(const QString&, const QString&, const QString&, QStringList&) {}
-
 // =============================================================================================
 // article, task, observation, reservation and source rows, save flags
 // =============================================================================================

@@ -197,6 +197,8 @@ void FrmMvVentas::Inicializa() {
              (sesion.pAUTOCptes ? QStringLiteral("True") : QStringLiteral("False")));
       }),
       paso([&] { UtilTql1->setEnabled(true); }),
+      // The delivery data and the order invoicing's mark belong to one voucher.
+      paso([&] { Entrega.ReiniciaComprobante(); }),
       paso([&] {
         // The per-voucher state back to its start (what the steps below set is set there).
         const QString cuentaGuardada = c.CuentaGuardada;
