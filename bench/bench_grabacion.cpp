@@ -226,7 +226,10 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
   }
   // A first save: the script the raw side runs again, and the statements besides the script.
   if (!p.Graba(0)) {
-    state.SkipWithError(("the demo invoice was not saved: " + p.operador.Mensajes().join(QLatin1Char('|'))).toStdString().c_str());
+    state.SkipWithError(("the demo invoice was not saved: " + p.operador.Mensajes().join(QLatin1Char('|')) + " " +
+                         QString::number(p.w->Grabacion.ErrorNativo) + " " + p.w->Grabacion.DescripcionError)
+                            .toStdString()
+                            .c_str());
     return;
   }
   QString script;
