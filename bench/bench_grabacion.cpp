@@ -129,6 +129,9 @@ struct Puesto {
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("iddeposito"), QStringLiteral("1"));
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
     ui::FlexGrid& g = *w->MSFlexGrid2;
     if (g.Cols() < A::kColumnas) g.SetCols(A::kColumnas);
     g.SetRows(kLineas + 2);
@@ -254,7 +257,7 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
       break;
     }
     bool bien = false;
-    const double d = crudo.Graba(100000 + n, Id(n), bien);
+    const double d = crudo.Graba(100000 + n, Id(0), bien);
     if (!bien) {
       state.SkipWithError("the raw rows were not written");
       break;
