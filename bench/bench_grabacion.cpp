@@ -128,6 +128,7 @@ struct Puesto {
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));  // 30 days' account
     w->PoneCampo(QStringLiteral("iddeposito"), QStringLiteral("1"));
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
@@ -135,7 +136,9 @@ struct Puesto {
     ui::FlexGrid& g = *w->MSFlexGrid2;
     if (g.Cols() < A::kColumnas) g.SetCols(A::kColumnas);
     g.SetRows(kLineas + 2);
+    qint64 neto = 0;
     for (int r = 1; r <= kLineas; ++r) {
+      neto += 2 * (100 + r);
       g.SetTextMatrix(r, A::Codigo, Articulo(r));
       g.SetTextMatrix(r, A::Descripcion, QStringLiteral("ARTICULO ") + QString::number(r));
       g.SetTextMatrix(r, A::UD, QStringLiteral("1"));
@@ -144,8 +147,12 @@ struct Puesto {
       g.SetTextMatrix(r, A::Importe, QString::number(100 + r));
       g.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
     }
-    // A cash sale: the totals dialog recorded its payment.
-    w->Totales().mTienePagos = true;
+    // The totals as the totals dialog leaves them: every line at 21 %, no payment on account.
+    voucher::clsTotales& t = w->Totales();
+    t.mRepuestosSinIVA = t.mNetoGravado = vb::Currency(static_cast<int>(neto));
+    t.mAlicIVA = QStringLiteral("21");
+    t.mImporteIVA = vb::Currency::FromDouble(static_cast<double>(neto) * 0.21);
+    t.mTotal = t.mNetoGravado + t.mImporteIVA;
     db.gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
   }
   ~Puesto() {

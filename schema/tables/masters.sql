@@ -107,7 +107,8 @@ CREATE TABLE S_TA_EQUIV (
 
 -- Price-list rows; TIPOLISTA "C" marks a purchase list, whose rows may carry the supplier's own
 -- code of the article. GRUPO: the group of business units (V_TA_UNIDADNEGOCIO.GRUPO) whose list
--- this is.
+-- this is. NOMBRE: the list's name; CONIVA: the prices include VAT; PRECIO4: the price typed at
+-- the counter in tickets that confirm prices.
 CREATE TABLE V_MA_PRECIOS (
   IDLISTA             VARCHAR(4)  NOT NULL,
   IDARTICULO          VARCHAR(25) NOT NULL,
@@ -116,16 +117,21 @@ CREATE TABLE V_MA_PRECIOS (
   IDUNIDAD            VARCHAR(4)  NULL,
   PRECIO              MONEY       NULL DEFAULT (0),
   GRUPO               VARCHAR(50) NULL,
+  NOMBRE              VARCHAR(100) NULL,
+  CONIVA              SMALLINT    NULL,
+  PRECIO4             MONEY       NULL,
   CONSTRAINT PK_V_MA_PRECIOS PRIMARY KEY (IDLISTA, IDARTICULO)
 );
 CREATE INDEX IX_V_MA_PRECIOS_IDARTICULO ON V_MA_PRECIOS (IDARTICULO);
 CREATE INDEX IX_V_MA_PRECIOS_PROVEEDOR ON V_MA_PRECIOS (IDARTICULOPROVEEDOR, IDLISTA);
 
 -- Article families: a family's code begins with the code of the family it belongs to ("10",
--- "1001", "100101"), which the tree lookup hangs them by.
+-- "1001", "100101"), which the tree lookup hangs them by. MKBASE: the family's base markup (0:
+-- the family takes its parent's).
 CREATE TABLE V_TA_FAMILIAS (
   IDFAMILIA   VARCHAR(10)  NOT NULL,
   DESCRIPCION VARCHAR(100) NULL,
+  MKBASE      MONEY        NULL DEFAULT (0),
   CONSTRAINT PK_V_TA_FAMILIAS PRIMARY KEY (IDFAMILIA)
 );
 
@@ -280,6 +286,8 @@ CREATE TABLE stk_despachos (
   ControladoPor VARCHAR(50)  NULL,
   Descripcion   VARCHAR(100) NULL,
   IdOrigen      VARCHAR(4)   NULL,
+  -- the entry date of the dispatch, shown with the lot's origin on the voucher
+  fecha         DATETIME     NULL,
   CONSTRAINT PK_stk_despachos PRIMARY KEY (ID)
 );
 CREATE INDEX IX_stk_despachos_NROLOTE ON stk_despachos (NroLote);

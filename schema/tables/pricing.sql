@@ -6,11 +6,14 @@
 -- discount percentages) of the two quantity offers, whose thresholds or pack sizes are
 -- cantidadof2 and cantidadof3. The offer period fhofertadesde..fhofertahasta (both days
 -- included, an empty end keeps it open) moves the line to the offer class; FhDtoDesde..FhDtoHasta
--- is the window of the list discounts Dto4 to Dto6 of a supplier price.
+-- is the window of the list discounts Dto4 to Dto6 of a supplier price. DESCRIPCIONARTICULO and
+-- CUENTAPROVEEDOR repeat the article's description and supplier for the list's detail window.
 CREATE TABLE VT_MA_PRECIOS_ARTICULOS (
   IDARTICULO          VARCHAR(25) NOT NULL,
   IDLISTA             VARCHAR(4)  NOT NULL,
   TIPOLISTA           VARCHAR(1)  NOT NULL DEFAULT ('V'),
+  DESCRIPCIONARTICULO VARCHAR(100) NULL,
+  CUENTAPROVEEDOR     VARCHAR(20) NULL,
   COSTO               MONEY       NULL,
   PRECIO1             MONEY       NULL,
   PRECIO2             MONEY       NULL,
@@ -83,6 +86,9 @@ CREATE TABLE V_TA_TAREAS (
   descripcionadicional VARCHAR(255) NULL,
   HorasEstimadas INT         NULL,
   pidedatosadic BIT          NULL,
+  -- The systems the task is offered in: "V" sales, "C" purchases (the task lookup of the sales
+  -- voucher lists those holding "V").
+  HABILITARPARA VARCHAR(10)  NULL,
   CONSTRAINT PK_V_TA_TAREAS PRIMARY KEY (IDTAREA)
 );
 

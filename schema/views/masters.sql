@@ -1,20 +1,34 @@
 -- Views of the master data: the customers and suppliers of the account master, and the balances
--- of the accounts read from their vouchers. Credit notes and receipts ("NC", "NCFP", "RC") are
--- credits; every other voucher with an outstanding balance is a debt.
+-- of the accounts read from their vouchers and applications. A debt (invoices, debit notes,
+-- tickets, proformas) is open by its amount less what was applied to it; a credit (credit notes,
+-- receipts of the collections program) is pending by its amount less what it applied. The receipt
+-- of a sale paid at once is applied to that sale when it is written, so it counts through its
+-- application only.
 CREATE VIEW VT_CLIENTES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'CL';
 CREATE VIEW VT_PROVEEDORES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'PR';
 
 -- Open (unpaid) vouchers with their outstanding balance and seller.
 CREATE VIEW VE_CPTES_IMPAGOS AS
-  SELECT TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, SALDO FROM V_MV_CPTE
-  WHERE TC NOT IN ('NC', 'NCFP', 'RC') AND ISNULL(SALDO, 0) <> 0;
+  SELECT TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, SALDO FROM (
+    SELECT C.TC, C.IDCOMPROBANTE, C.CUENTA, C.IDVENDEDOR,
+      ISNULL(C.IMPORTE, 0) - ISNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A
+        WHERE A.TCO_ORIGEN = C.TC AND A.IDCOMPROBANTE_ORIGEN = C.IDCOMPROBANTE), 0) AS SALDO
+    FROM V_MV_CPTE C WHERE C.TC IN ('FC', 'ND', 'TK', 'TKFC', 'FP', 'EEFC', 'EEND')) D
+  WHERE SALDO <> 0;
 
 -- Credit vouchers not yet applied, with their pending balance and seller.
 CREATE VIEW VE_CPTES_CREDITOS_PENDIENTES AS
-  SELECT TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, SALDO FROM V_MV_CPTE
-  WHERE TC IN ('NC', 'NCFP', 'RC') AND ISNULL(SALDO, 0) <> 0;
+  SELECT TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, SALDO FROM (
+    SELECT C.TC, C.IDCOMPROBANTE, C.CUENTA, C.IDVENDEDOR,
+      ISNULL(C.IMPORTE, 0) - ISNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A
+        WHERE A.TC = C.TC AND A.IDCOMPROBANTE = C.IDCOMPROBANTE), 0) AS SALDO
+    FROM V_MV_CPTE C WHERE C.TC IN ('NC', 'NCFP', 'RC', 'CB', 'EENC')) D
+  WHERE SALDO <> 0;
 
 -- The balance of each account: its debts less its pending credits.
 CREATE VIEW Ve_SaldosCta AS
-  SELECT CUENTA AS Cuenta, SUM(CASE WHEN TC IN ('NC', 'NCFP', 'RC') THEN -SALDO ELSE SALDO END) AS Saldo
-  FROM V_MV_CPTE WHERE ISNULL(SALDO, 0) <> 0 GROUP BY CUENTA;
+  SELECT Cuenta, SUM(Saldo) AS Saldo FROM (
+    SELECT CUENTA AS Cuenta, SALDO AS Saldo FROM VE_CPTES_IMPAGOS
+    UNION ALL
+    SELECT CUENTA AS Cuenta, -SALDO AS Saldo FROM VE_CPTES_CREDITOS_PENDIENTES) S
+  GROUP BY Cuenta;

@@ -8,6 +8,7 @@
 #include <functional>
 #include <map>
 
+#include "platform/vb/Strings.h"
 #include "voucher/form/ServiciosArticulo.h"
 
 namespace qxtest {
@@ -36,6 +37,10 @@ class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
     if (cantidadSalida >= 0) cantidad = cantidadSalida;
   }
   QString SentenciaSQL1(const QString& articulo) override { return sentenciaPedidos ? sentenciaPedidos(articulo) : QString(); }
+  // The article's details window (frmDatosImagen): the articles it was given.
+  void CargarArticuloPanel(voucher::FrmMvVentas&, const QString& articulo, bool recalculando) override {
+    detalles << vb::Trim(articulo) + (recalculando ? QStringLiteral("|recalculando") : QString());
+  }
 
   std::map<QString, double> stock;  // by trimmed article code
   voucher::ResultadoAltaArticulo alta;
@@ -43,7 +48,7 @@ class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
   QString listaSalida, cantidadesSalida;
   double cantidadSalida = -1;  // -1: the quantity stays
   std::function<QString(const QString&)> sentenciaPedidos;
-  QStringList controles, altas, matrices, salidas;
+  QStringList controles, altas, matrices, salidas, detalles;
 };
 
 // Puts a fake in use for the scope of the object.

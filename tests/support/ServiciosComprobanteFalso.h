@@ -5,6 +5,7 @@
 // them in place; the workstation's reset (qxtest::Puesto) takes them away.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 
 #include "voucher/form/ServiciosComprobante.h"
@@ -43,11 +44,13 @@ class AutosaveFalso : public voucher::Autosave {
 
 class GrabacionFalsa : public voucher::GrabacionComprobante {
  public:
-  bool Grabar(voucher::FrmMvVentas&) override {
+  bool Grabar(voucher::FrmMvVentas& ventana) override {
     ++grabaciones;
+    if (alGrabar) alGrabar(ventana);
     return resultado;
   }
   bool resultado = true;
+  std::function<void(voucher::FrmMvVentas&)> alGrabar;  // what a case looks at in the window being saved
   int grabaciones = 0;
 };
 

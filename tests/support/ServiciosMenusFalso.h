@@ -1,6 +1,6 @@
 #pragma once
 // Fakes of what the voucher window's menus reach of later parts (voucher/form/ServiciosMenus.h):
-// the cash-register windows, the last-prices dialog and the side dialogs record each call and
+// the cash-register windows and the side dialogs record each call and
 // answer as told; a report printer records what it was asked to print. Install the menus' fake
 // with ServiciosMenus::Instalar(&fake); the workstation's reset (qxtest::Puesto) takes it away.
 #include <QString>
@@ -15,7 +15,6 @@ class ServiciosMenusFalsos : public voucher::ServiciosMenus {
  public:
   // One line per call: the window's name and its inputs, "|" between.
   QStringList llamadas;
-  voucher::PrecioElegido precio;  // what the last-prices dialog answers
 
   void ModoTrabajo() override { llamadas << QStringLiteral("frmModoTrabajo"); }
   void CierreZVentas(const QString& fh, const QString& caja) override {
@@ -24,16 +23,10 @@ class ServiciosMenusFalsos : public voucher::ServiciosMenus {
   void SalidaCaja(const QString& tc, const QString& cuenta, const QString& importe) override {
     llamadas << QStringLiteral("FrmSalidaCaja|") + tc + QStringLiteral("|") + cuenta + QStringLiteral("|") + importe;
   }
-  voucher::PrecioElegido UltimosPrecios(const QString& cuenta, const QString& articulo, const QString& tc) override {
-    llamadas << QStringLiteral("FrmMuestraUltimosPrecios|") + cuenta + QStringLiteral("|") + articulo +
-                    QStringLiteral("|") + tc;
-    return precio;
-  }
   void ArticulosRelacionados(const QString& art) override {
     llamadas << QStringLiteral("FrmArtRelacionadosVenta|") + art;
   }
   void DatosReparto() override { llamadas << QStringLiteral("FrmDatosReparto"); }
-  void GrabaAnchoColumnas(voucher::FrmMvVentas&) override { llamadas << QStringLiteral("GrabaAnchoColumnas"); }
 };
 
 // A report printer that records its calls in order ("destino", "opcion", "reporte ...",

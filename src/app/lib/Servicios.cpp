@@ -21,6 +21,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/ServiciosValidacion.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -28,11 +29,13 @@
 #include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/payment/ServiciosPago.h"
@@ -81,10 +84,13 @@ void ReiniciaServicios() {
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosMenus::Instalar(nullptr);
+  voucher::ServiciosMostrador::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);
+  voucher::ServiciosConsumidorFinal::Instalar(nullptr);
   voucher::ServiciosPendientes::Instalar(nullptr);
   voucher::ServiciosRentas::Instalar(nullptr);
   voucher::ServiciosTareas::Instalar(nullptr);
+  voucher::ServiciosAsientos::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
 }
 

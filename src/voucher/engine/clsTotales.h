@@ -144,6 +144,13 @@ class clsTotales {
   bool HayFrmMvVTotales() const { return dialogo_ != nullptr; }
   // The held object, shared (null when there is none).
   std::shared_ptr<DialogoTotales> DialogoActual() const { return dialogo_; }
+  // Unloads the held dialog and drops it, so that the next totals open a new one.
+  void DescargaDialogo() {
+    if (!dialogo_) return;
+    const std::shared_ptr<DialogoTotales> d = dialogo_;
+    dialogo_.reset();
+    d->Unload();
+  }
 
   // ---- Operations (Totales object) -------------------------------------------------------------
   void Inicializa();

@@ -2,8 +2,11 @@
 // The working state of one voucher save: the sentence list every row writer appends to, the
 // values the save prepares for its writers, what the save answers its caller, and the state of
 // the journal lines the entries write. Reset at the start of each save.
+#include <QDate>
 #include <QString>
 #include <QStringList>
+#include <cstdint>
+#include <vector>
 
 #include "platform/vb/Currency.h"
 
@@ -18,6 +21,14 @@ inline void AgregaSentencia(QStringList& ListaDeSentencias, const QString& Sente
   ListaDeSentencias.append(QString());
 }
 
+// One sales account of the sales entry: the amount before VAT booked to it and the kind of lines
+// it comes from ("Repuestos", "Servicios" or "Otros").
+struct CuentaVenta {
+  QString Cuenta;
+  QString Grupo;
+  vb::Currency Importe;
+};
+
 // The journal lines of the save's entries (sales entry, collection entry): inputs of the line
 // writer, running totals and the listing shown when an entry does not balance.
 struct EstadoAsiento {
@@ -26,6 +37,69 @@ struct EstadoAsiento {
   // Kept at the end of the collection entry for the amount adjustment after the commit.
   int SecuenciaCobranza = 0;
   QString NumeroAsientoCobranza;
+
+  // ---- per save: set by ReiniciaAsiento from the voucher being saved
+  QString CuentaCpte;              // header CUENTA, trimmed: CuentaOrigen of the bank block
+  QString TcCpte;                  // the voucher's base type: sign of the VAT-book amounts
+  bool ArtExentoaNoGrav = false;   // "ArtExentoaNoGrav" is "SI"
+  QString AP_TC, AP_SucNroLetra;   // the origin block
+  QString TcMutual, SucNroLetraMutual;
+  bool HayMutualesFacturadas = false;
+
+  // ---- per entry
+  QString AstTC, AstSucursal, AstNumero, AstLetra, AstTipoReg, AstPeriodo;
+  double AstNumeroAsiento = 0;
+  std::int16_t AstSecuencia = 0;
+  bool AstCabeceraGrabada = true;
+
+  // ---- per line
+  QString AstCuenta, AstSucursalCuenta, AstDebeHaber;
+  vb::Currency AstImporte;
+  QString AstIdMotivo;
+  QString AstMoneda = QStringLiteral("   1");
+  vb::Currency AstCotizacion{1};
+  // Payment data of a cheque, bank or card line (cleared at each payment row and before the
+  // lines of every other entry).
+  QString AstIdBanco, AstNroComprobanteBancario;
+  std::int32_t AstClearing = 0;
+  bool AstChPropio = false;
+  QDate AstVencimiento;
+  bool AstEsTarjeta = false;
+  QString AstTJNroSocio, AstTJNroCupon, AstTJCuotas, AstTJAutorizo, AstTJObservaciones;
+
+  // ---- the sales entry
+  std::vector<CuentaVenta> CuentasVenta;
+  // The save wrote a sales entry: the collection entry then finds its point of sale and register
+  // type in AstSucursal / AstTipoReg.
+  bool AsientoVentasEscrito = false;
+  // The sales entry is rebuilt after the commit for the fiscal printer's amounts.
+  bool AjusteFiscal = false;
+
+  // ---- the collection entry (read after the commit by the fiscal printing)
+  QString TCRecibo;                // "CBCT" or "CBFP"
+  QString IdComprobanteRecibo;
+  bool EsNotaCredito = false;
+  vb::Currency CobradoEfectivo, CobradoCheques, CobradoTarjetas;
+  QString DescripcionTarjetas;
+  QString CuentaDescuento;
+
+  // ---- the pending supplier credit note of a return to a supplier
+  QString NcpeSqlTemp, NcpeSuc, NcpeNro, NcpeLetra;
+
+  // Clears the payment data of a line.
+  void LimpiaPago() {
+    AstIdBanco.clear();
+    AstNroComprobanteBancario.clear();
+    AstClearing = 0;
+    AstChPropio = false;
+    AstVencimiento = QDate();
+    AstEsTarjeta = false;
+    AstTJNroSocio.clear();
+    AstTJNroCupon.clear();
+    AstTJCuotas.clear();
+    AstTJAutorizo.clear();
+    AstTJObservaciones.clear();
+  }
 };
 
 struct EstadoGrabacion {
@@ -66,7 +140,6 @@ struct EstadoGrabacion {
   int ErrorNativo = 0;
   QString DescripcionError;
   vb::Currency DescuentoFiscal;                     // the discount as the fiscal printer receives it
-  bool Ajustando = false;                           // the sales entry is rebuilt after fiscal printing
   // The receipt of a voucher paid at once (its IdComprobante), set by the collection entry.
   QString IdComprobanteRecibo;
 

@@ -61,8 +61,6 @@ bool ServiciosArticulo::RepartoPorRemito(FrmMvVentas&) { return false; }
 
 QString ServiciosArticulo::SentenciaSQL1(const QString&) { return QString(); }
 
-void ServiciosArticulo::UnificaLineaRepetida(FrmMvVentas&, const QString&, int) {}
-void ServiciosArticulo::MuestraMarca(FrmMvVentas&) {}
 void ServiciosArticulo::CargarArticuloPanel(FrmMvVentas&, const QString&, bool) {}
 
 namespace {

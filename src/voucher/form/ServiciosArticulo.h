@@ -4,11 +4,11 @@
 // hand, the base unit of an article, the lot and series dialogs of goods coming in and going
 // out), the size and colour matrix, the quick article creation, the dispatch-data dialog of a lot,
 // the pending-voucher checks (the delivery note and the order being invoiced, the same-day orders
-// of an article), the merge of repeated lumber-yard rows and the article panels. Each part installs its own at start-up as it lands; tests install fakes. The
+// of an article) and the article details window. Each part installs its own at start-up as it lands; tests install fakes. The
 // built-in one answers as the program does without the part: no stock but what STK_SALDOS holds,
 // the article's own unit, the lists left as they were, no dialogs (nothing accepted), every
 // article allowed on the source voucher, no same-day orders, and nothing to do for the rows and
-// panels.
+// the details window.
 #include <QString>
 #include <utility>
 #include <vector>
@@ -80,11 +80,7 @@ class ServiciosArticulo {
   virtual QString SentenciaSQL1(const QString& articulo);
 
   // ---- lines and the article panels
-  // FrmMvVentas.UnificaLineaRepetida (lumber-yard mode): a repeated article row merged into one.
-  virtual void UnificaLineaRepetida(FrmMvVentas& ventana, const QString& articulo, int fila);
-  // FrmMvVentas.MuestraMarca: the article information labels of the current row.
-  virtual void MuestraMarca(FrmMvVentas& ventana);
-  // frmDatosImagen.cargarArticulo: the article information panel.
+  // frmDatosImagen.cargarArticulo: the article's details and picture in their own window.
   virtual void CargarArticuloPanel(FrmMvVentas& ventana, const QString& articulo, bool recalculando);
 
   // The one in use (the built-in one when none was installed).

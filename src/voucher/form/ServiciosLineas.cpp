@@ -11,11 +11,6 @@ class PropuestaAceptada : public PideEquivalencia {
   QString Equiv(const QString&, const QString&, const QString& propuesta) override { return propuesta; }
 };
 
-class FamiliaAceptada : public FamiliaLinea {
- public:
-  void ValidaFamilia(FrmMvVentas&) override {}
-};
-
 // Without the approval dialog nobody can approve: the types that never ask pass, the others
 // are refused.
 class SinAutorizante : public AutorizacionComprobante {
@@ -39,11 +34,6 @@ PideEquivalencia& ServiciosLineas::Equivalencia() {
   return *equivalencia;
 }
 
-FamiliaLinea& ServiciosLineas::Familia() {
-  if (!familia) familia = std::make_shared<FamiliaAceptada>();
-  return *familia;
-}
-
 AutorizacionComprobante& ServiciosLineas::Autorizacion() {
   if (!autorizacion) autorizacion = std::make_shared<SinAutorizante>();
   return *autorizacion;
@@ -51,7 +41,6 @@ AutorizacionComprobante& ServiciosLineas::Autorizacion() {
 
 void ServiciosLineas::Reset() {
   equivalencia.reset();
-  familia.reset();
   autorizacion.reset();
 }
 

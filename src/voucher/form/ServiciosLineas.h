@@ -1,10 +1,10 @@
 #pragma once
 // What the article line calculation asks of parts of the program built apart, one small
-// interface each: the unit prompt of a line's equivalent quantity, the family check of an article
-// line and the supervisor's approval of a voucher (the stock quantities of a row are the
+// interface each: the unit prompt of a line's equivalent quantity and the supervisor's approval
+// of a voucher (the stock quantities of a row are the
 // loader's service, ServiciosCarga). The program registers the real ones as they land; tests
 // register fakes. With nothing registered the built-in ones answer: the unit prompt takes the
-// proposed quantity as it stands, the family check accepts, and an approval that needs a supervisor is refused
+// proposed quantity as it stands, and an approval that needs a supervisor is refused
 // (there is no approver).
 #include <QString>
 #include <memory>
@@ -24,13 +24,6 @@ class PideEquivalencia {
   virtual QString Equiv(const QString& articulo, const QString& unidad, const QString& propuesta) = 0;
 };
 
-// The family check of the current article row (it may refuse: message and ErrorValidacion).
-class FamiliaLinea {
- public:
-  virtual ~FamiliaLinea() = default;
-  virtual void ValidaFamilia(FrmMvVentas& ventana) = 0;
-};
-
 // The supervisor's approval of the voucher (the approval dialog of the save): true when
 // approved or when nothing needs approval.
 class AutorizacionComprobante {
@@ -44,12 +37,10 @@ class ServiciosLineas {
   static ServiciosLineas& Actual();
 
   std::shared_ptr<PideEquivalencia> equivalencia;
-  std::shared_ptr<FamiliaLinea> familia;
   std::shared_ptr<AutorizacionComprobante> autorizacion;
 
   // The registered ones, else the built-in ones.
   PideEquivalencia& Equivalencia();
-  FamiliaLinea& Familia();
   AutorizacionComprobante& Autorizacion();
 
   // Nothing registered.

@@ -7,10 +7,8 @@ ServiciosMenus::~ServiciosMenus() = default;
 void ServiciosMenus::ModoTrabajo() {}
 void ServiciosMenus::CierreZVentas(const QString&, const QString&) {}
 void ServiciosMenus::SalidaCaja(const QString&, const QString&, const QString&) {}
-PrecioElegido ServiciosMenus::UltimosPrecios(const QString&, const QString&, const QString&) { return {}; }
 void ServiciosMenus::ArticulosRelacionados(const QString&) {}
 void ServiciosMenus::DatosReparto() {}
-void ServiciosMenus::GrabaAnchoColumnas(FrmMvVentas&) {}
 
 namespace {
 struct Registro {

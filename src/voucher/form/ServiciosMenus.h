@@ -1,8 +1,7 @@
 #pragma once
 // What the voucher window's menus reach of parts of the program built apart: the cash-register
-// windows (the station's work mode, the daily Z close, the cash outflow), the last prices of an
-// article, the articles related by sale, the delivery-data dialog and the store of the line
-// grids' column widths. The operating-date dialog is ServiciosInicio's and the balance detail
+// windows (the station's work mode, the daily Z close, the cash outflow), the articles related by
+// sale and the delivery-data dialog. The operating-date dialog is ServiciosInicio's and the balance detail
 // ServiciosCabecera's. Each part installs its own at start-up; until then the built-in one
 // answers as a workstation without them: nothing is shown and nothing changes.
 #include <QString>
@@ -18,12 +17,6 @@ inline const QString kProgramaCobranzas = QStringLiteral("QX_COBRANZAS");
 inline const QString kProgramaInformesDiferidos = QStringLiteral("QX_INFORMESDIFERIDOS");
 inline const QString kProgramaTransferenciasCaja = QStringLiteral("QX_TRANSFERENCIASCAJA");
 
-// The answer of the last-prices dialog: accepted, and the price chosen.
-struct PrecioElegido {
-  bool pAceptar = false;
-  vb::Currency pImporte;
-};
-
 class ServiciosMenus {
  public:
   virtual ~ServiciosMenus();
@@ -35,14 +28,10 @@ class ServiciosMenus {
   // FrmSalidaCaja shown modal with TC_DEFAULT, CUENTA_DEFAULT and Importe; it records the outflow
   // with its accounting entry.
   virtual void SalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe);
-  // FrmMuestraUltimosPrecios shown modal with pImporte 0, pCuenta, pIdArticulo and pTc.
-  virtual PrecioElegido UltimosPrecios(const QString& pCuenta, const QString& pIdArticulo, const QString& pTc);
   // FrmArtRelacionadosVenta shown without waiting for the article jArt.
   virtual void ArticulosRelacionados(const QString& jArt);
   // FrmDatosReparto shown without waiting.
   virtual void DatosReparto();
-  // FrmMvVentas.GrabaAnchoColumnas: stores the current column widths of the three line grids.
-  virtual void GrabaAnchoColumnas(FrmMvVentas& ventana);
 
   // The implementation in use (the built-in one until one is installed).
   static ServiciosMenus& Actual();

@@ -11,6 +11,7 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 
+#include "controls/widgets/BusquedaCodigo.h"
 #include "data/DB_Dll.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
@@ -76,10 +77,52 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
     QApplication::processEvents();
   }
   QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
+  // The line grids of an invoice made as the voucher preparation makes them.
+  void InicializaGrillas() {
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
+  }
+  // The grids ready for lines typed by hand: the counter grid on, the detail shown, the keys kept
+  // in the cell editors (no code-search list).
+  void PreparaCargaLineas() {
+    InicializaGrillas();
+    w->Inicio.HabilitaGrillaTPV = true;
+    w->resize(1200, 800);
+    w->DetalleOn(true);
+    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+  }
+  // A key on the widget with the focus; the text typed into it; the text and Enter.
+  static void Pulsa(int tecla, const QString& texto = QString()) {
+    Tecla(QApplication::focusWidget(), tecla, texto);
+    QApplication::processEvents();
+  }
+  static void Teclea(const QString& texto) {
+    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
+  }
+  static void Escribe(const QString& texto) {
+    Teclea(texto);
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  }
 
   Puesto puesto;
   std::unique_ptr<BaseTemporal> base;
   std::unique_ptr<voucher::FrmMvVentas> w;
+};
+
+// The window ready for lines typed by hand for the demo customer 2101 (registered, letter A).
+class CargaDemo : public VentanaDemo {
+ protected:
+  void SetUp() override {
+    VentanaDemo::SetUp();
+    if (IsSkipped() || HasFailure()) return;
+    PreparaCargaLineas();
+    EscribeCuenta(QStringLiteral("2101"));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
+    puesto.operador.Limpiar();
+  }
+  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
 };
 
 }  // namespace qxtest

@@ -32,6 +32,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "support/ServiciosGrabacionFalso.h"
+#include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -121,6 +122,7 @@ TEST(CorteGrabacionTrabajador, DISABLED_Trabajador) {
   cuenta->clear();
   for (QChar c : QStringLiteral("2101")) Tecla(cuenta, c.unicode(), QString(c));
   Tecla(cuenta, Qt::Key_Return, QStringLiteral("\r"));
+  w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));  // 30 days' account
   w->SSTab1->setCurrentIndex(1);
   QApplication::processEvents();
   w->VistaMSFlexGrid2->setFocus();
@@ -128,8 +130,8 @@ TEST(CorteGrabacionTrabajador, DISABLED_Trabajador) {
   w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
   for (const char* l : {"1", "2", "100", "3", "1", "3000"}) Escribe(QString::fromLatin1(l));
 
-  // A cash sale: the totals dialog recorded its payment.
-  w->Totales().mTienePagos = true;
+  // The totals as the totals dialog leaves them: 2 x 100 + 1 x 3000 before VAT.
+  qxtest::TotalesAl21(w->Totales(), vb::Currency(3200));
   qxtest::ServiciosGrabacionFalsos servicios;
   int actual = 0;
   servicios.alPunto = [&](const QString& punto, QStringList& lista) {

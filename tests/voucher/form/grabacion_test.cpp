@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QRegularExpression>
 #include <chrono>
+#include <cstdlib>
 #include <set>
 #include <thread>
 
@@ -23,6 +24,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/ServiciosGrabacionFalso.h"
+#include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
@@ -68,11 +70,12 @@ class Grabacion : public qxtest::VentanaDemo {
     for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
   }
-  // The demo customer 2101, an invoice 0001-00000123 A and article lines typed as the operator
-  // types them (code, quantity, price).
+  // The demo customer 2101 on 30 days' account, an invoice 0001-00000123 A and article lines
+  // typed as the operator types them (code, quantity, price).
   void Factura(std::initializer_list<std::array<const char*, 3>> lineas) {
     EscribeCuenta(QStringLiteral("2101"));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));
     w->PoneCampo(QStringLiteral("SUCURSAL"), kId.mid(0, 4));
     w->PoneCampo(QStringLiteral("NUMERO"), kId.mid(4, 8));
     w->PoneCampo(QStringLiteral("LETRA"), kId.mid(12, 1));
@@ -87,8 +90,10 @@ class Grabacion : public qxtest::VentanaDemo {
       Escribe(QString::fromLatin1(l[2]));
       ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     }
-    // A cash sale: the totals dialog recorded its payment.
-    w->Totales().mTienePagos = true;
+    // The totals as the totals dialog leaves them; no payment on a sale on account.
+    vb::Currency neto;
+    for (const auto& l : lineas) neto = neto + vb::Currency(std::atoi(l[1]) * std::atoi(l[2]));
+    qxtest::TotalesAl21(w->Totales(), neto);
     puesto.operador.Limpiar();
     traza.clear();
   }
@@ -382,10 +387,11 @@ TEST_P(Grabacion, TheOrdersBlockIsReadWithTheIdentifierAsALiteral) {
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
 }
 
-// Credit exceeded on a cash sale: the operator may go on, and the self-approved request row goes
-// with the voucher's transaction: stored with it, rolled back with it.
+// Credit exceeded on a sale on account where the limit only warns: the operator may go on, and the
+// self-approved request row goes with the voucher's transaction: stored with it, rolled back with it.
 TEST_P(Grabacion, TheCreditRequestRowIsCommittedOrRolledBackWithTheVoucher) {
   Factura({{"1", "2", "100"}});
+  w->Inicio.LimiteCreditoSoloAviso = true;
   w->Comprobante.CreditoBloqueado = true;  // the customer's credit is exceeded
   const QString solicitudes = QStringLiteral("SELECT COUNT(*) FROM MA_CLAVEPIN WHERE MOTIVO = '02' AND AUTORIZADO = 1 AND "
                                              "IDCOMPROBANTE = '") + kId + QStringLiteral("'");

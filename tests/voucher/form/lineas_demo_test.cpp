@@ -46,9 +46,7 @@ class LineasDemo : public qxtest::VentanaDemo {
   void SetUp() override {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
+    InicializaGrillas();
     w->Inicio.HabilitaGrillaTPV = true;
     w->Inicio.PuedeModificarPrecio = true;
     w->Inicio.PuedeAplicarDescuentos = true;
@@ -74,15 +72,6 @@ class LineasDemo : public qxtest::VentanaDemo {
     w->VistaMSFlexGrid2->setFocus();
     QApplication::processEvents();
     G2().MoverA(fila, col);
-  }
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    Tecla(QApplication::focusWidget(), tecla, texto);
-    QApplication::processEvents();
-  }
-  // Types the text into the widget with the focus, then Enter.
-  static void Escribe(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
   }
   // A whole line: code, quantity and price.
   void Linea(const char* codigo, const char* cantidad, const char* precio) {

@@ -33,6 +33,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/TipoComprobante.h"
+#include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;
@@ -427,18 +428,26 @@ TEST_F(Menus, TheLastPricesWriteTheChosenPriceOnlyWhenAcceptedNonZeroAndAllowed)
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    menus.llamadas.clear();
+    QStringList llamadas;
+    // The dialog as the operator leaves it: the inputs it was given, the choice made.
+    puesto.operador.GuionModal(QStringLiteral("FrmMuestraUltimosPrecios"), [&](QObject* o) {
+      auto* d = qobject_cast<voucher::FrmMuestraUltimosPrecios*>(o);
+      llamadas << QStringLiteral("FrmMuestraUltimosPrecios|") + d->pCuenta + QStringLiteral("|") + d->pIdArticulo +
+                      QStringLiteral("|") + d->pTc;
+      d->pAceptar = c.acepta;
+      d->pImporte = vb::CCur(vb::Variant(QString::fromLatin1(c.importe)));
+      return 1;
+    });
     w.Comprobante.CargadoDesdeOrigen = c.desdePendientes;
     w.Inicio.PuedeModificarPrecio = c.derecho;
-    menus.precio.pAceptar = c.acepta;
-    menus.precio.pImporte = vb::CCur(vb::Variant(QString::fromLatin1(c.importe)));
     w.MnuUltimosPrecios_Click();
-    EXPECT_EQ(menus.llamadas.size(), c.llamadas);
+    EXPECT_EQ(llamadas.size(), c.llamadas);
     if (c.llamadas) {
-      EXPECT_EQ(menus.llamadas[0], QStringLiteral("FrmMuestraUltimosPrecios|C0001|ART01|FC"));
+      EXPECT_EQ(llamadas[0], QStringLiteral("FrmMuestraUltimosPrecios|C0001|ART01|FC"));
     }
     EXPECT_EQ(w.MSFlexGrid2->TextMatrix(1, 17), QString::fromLatin1(c.precioFinal));
   }
+  puesto.operador.QuitarGuionModal(QStringLiteral("FrmMuestraUltimosPrecios"));
   w.Comprobante.CargadoDesdeOrigen = false;
 
   menus.llamadas.clear();
@@ -448,8 +457,14 @@ TEST_F(Menus, TheLastPricesWriteTheChosenPriceOnlyWhenAcceptedNonZeroAndAllowed)
 }
 
 TEST_F(Menus, ColumnWidthsAreStoredAndTheOperatorToldForTwoSeconds) {
+  QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, Definicion());
+  Abre(*base);
+  ModGlobal::Estado().UsuarioActual = QStringLiteral("CAJERO");
   w.mnuGrabarAnchocol_Click();
-  EXPECT_EQ(menus.llamadas, QStringList{QStringLiteral("GrabaAnchoColumnas")});
+  for (const char* clave : {"CFG_GRIDSERV_CAJERO", "CFG_GRIDART_CAJERO", "CFG_GRIDOTROS_CAJERO"}) {
+    EXPECT_TRUE(base->Dato(QStringLiteral("SELECT VALORAUX FROM TA_CONFIGURACION WHERE CLAVE = '%1'").arg(QLatin1String(clave))))
+        << clave;
+  }
   const auto temporales = puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal);
   ASSERT_EQ(temporales.size(), 1u);
   EXPECT_EQ(temporales[0].prompt, QStringLiteral("configuracion grabada"));
@@ -479,10 +494,16 @@ TEST_F(Menus, APendingLoadFirstPutsTheUnconfirmedCodeBackAndTheCashOnlyFlagLives
 }
 
 TEST_F(Menus, F2SavesThroughTheSideBarsCommand) {
+  // The command checks the whole voucher before the save: this empty window is refused by the
+  // field validator (no company VAT condition), so the save is not reached.
+  puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
   falsos.grabacion->resultado = false;
   Muestra();
   Tecla(&w, Qt::Key_F2, Qt::NoModifier);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 1);
+  ASSERT_FALSE(puesto.operador.Mensajes().isEmpty());
+  EXPECT_THAT(puesto.operador.Mensajes().front().toStdString(),
+              ::testing::HasSubstr("No se ha Informado la Condicion de Iva de la empresa"));
+  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
 }
 
 }  // namespace

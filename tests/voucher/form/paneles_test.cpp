@@ -155,9 +155,12 @@ TEST_P(StockDeposito, TheQuantityIsKeptInTheBaseUnit) {
 
 TEST_P(StockDeposito, PointOfSale9990AndBlankColoursAreLeftAlone) {
   w->PoneCampo(QStringLiteral("sucursal"), QStringLiteral("9990"));
+  // The information panel stays out (it also writes column 77 when a cell is entered).
+  w->Comprobante.RecorriendoGrilla = true;
   EXPECT_EQ(Valida(QStringLiteral("MIN1"), 15), 7u) << "nothing painted";
   EXPECT_TRUE(g->TextMatrix(1, A::AuxPuntoPedido).isEmpty());
   EXPECT_TRUE(g->TextMatrix(1, A::AuxCantidadUD).isEmpty());
+  w->Comprobante.RecorriendoGrilla = false;
 
   w->PoneCampo(QStringLiteral("sucursal"), QStringLiteral("1"));
   w->Inicio.StkNivel[2] = vb::Variant(0);
@@ -244,7 +247,8 @@ TEST_P(StockDeposito, TheArticlesThumbnailIsShownAndNothingOutsideTheFolderIsRea
   ASSERT_FALSE(w->PicLogo->pixmap().isNull());
   const QImage dibujada = w->PicLogo->pixmap().toImage();
   EXPECT_EQ(dibujada.pixelColor(100, 50), QColor(Qt::red)) << "drawn centred at its own size";
-  EXPECT_EQ(dibujada.pixelColor(5, 5).alpha(), 0);
+  // Outside the picture the box is cleared to its own ground, covering the company name.
+  EXPECT_EQ(dibujada.pixelColor(5, 5), w->PicLogo->palette().color(QPalette::Window));
 
   for (const char* codigo : {"../fuera", "..\\fuera", "a/../../fuera", "/etc/passwd"}) {
     SCOPED_TRACE(codigo);

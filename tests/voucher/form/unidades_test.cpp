@@ -226,6 +226,14 @@ class UnidadesLinea : public ::testing::TestWithParam<qxtest::Motor> {
     g->SetTextMatrix(1, A::IVA, QStringLiteral("21"));
     g->SetTextMatrix(1, A::AuxEsExento, QStringLiteral("0"));
   }
+  // The cell's editor on the current row validated with the text, as when the cell is left.
+  void Valida(int col, const QString& texto) {
+    g->SetCol(col);
+    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), col);
+    w->txtEdit2->setText(texto);
+    w->Comprobante.ErrorValidacion = false;
+    w->CampoValida(w->txtEdit2);
+  }
   QString C(int col) const { return g->TextMatrix(1, col); }
   double N(int col) const { return util::TextoANumero(C(col)); }
 
@@ -437,27 +445,20 @@ TEST_P(UnidadesLinea, TheBundleBoxTakesBundlesAndKilosOfTheBundleArticle) {
 }
 
 TEST_P(UnidadesLinea, TheUnitCellsCheckTheUnitAndReexpressTheRow) {
-  const auto valida = [&](int col, const QString& texto) {
-    g->SetCol(col);
-    w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), col);
-    w->txtEdit2->setText(texto);
-    w->Comprobante.ErrorValidacion = false;
-    w->CampoValida(w->txtEdit2);
-  };
   Fila(kCaja, QStringLiteral("1"), QStringLiteral("2"));
   g->SetTextMatrix(1, A::AuxUnidadAnt, QStringLiteral("1"));
   g->SetTextMatrix(1, A::UDEquiv, QStringLiteral("CJ"));
   g->SetTextMatrix(1, A::Importe, QStringLiteral("500"));
 
   // A unit that does not exist is refused with the article's code.
-  valida(A::UD, QStringLiteral("ZZ"));
+  Valida(A::UD, QStringLiteral("ZZ"));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_THAT(puesto.operador.Mensajes().join(QStringLiteral("|")).toStdString(),
               ::testing::HasSubstr("La Unidad informada (ZZ) no existe!!!\r\nPara el articulo 50"));
   EXPECT_EQ(C(A::UD), QStringLiteral("1"));
 
   // The box: the equivalent unit emptied, the amounts re-expressed, column 70 follows.
-  valida(A::UD, QStringLiteral("CJ"));
+  Valida(A::UD, QStringLiteral("CJ"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(QStringLiteral("|")).toStdString();
   EXPECT_EQ(C(A::UD), QStringLiteral("CJ"));
   EXPECT_TRUE(C(A::UDEquiv).isEmpty());
@@ -465,20 +466,89 @@ TEST_P(UnidadesLinea, TheUnitCellsCheckTheUnitAndReexpressTheRow) {
   EXPECT_EQ(C(A::AuxUnidadAnt), QStringLiteral("CJ"));
 
   // The equivalent unit and the price unit only take units that exist.
-  valida(A::UDEquiv, QStringLiteral("ZZ"));
+  Valida(A::UDEquiv, QStringLiteral("ZZ"));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(puesto.operador.Mensajes().back(), QStringLiteral("La Unidad informada no existe!!!"));
-  valida(A::UDEquiv, QStringLiteral("1"));
+  Valida(A::UDEquiv, QStringLiteral("1"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
-  valida(A::UDP, QStringLiteral("CJ"));
+  Valida(A::UDP, QStringLiteral("CJ"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(C(A::UDP), QStringLiteral("CJ"));
 
   // An article without a base unit is refused in the unit cell even with a unit that exists.
   g->SetTextMatrix(1, A::Codigo, QStringLiteral("NOEXISTE"));
-  valida(A::UD, QStringLiteral("1"));
+  Valida(A::UD, QStringLiteral("1"));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(puesto.operador.Mensajes().back(), QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base"));
+}
+
+TEST_P(UnidadesLinea, TheRowsPriceListRepricesTheRowAndItsDepositShowsTheStock) {
+  w->PoneCampo(QStringLiteral("ClasePr"), QStringLiteral("1"));
+  Fila(QStringLiteral("1"), QStringLiteral("1"), QStringLiteral("3"));
+  g->SetTextMatrix(1, A::AuxCoeficiente, QStringLiteral("1"));
+  g->SetTextMatrix(1, A::AuxTipoCoeficiente, QStringLiteral("*"));
+  w->Cabecera.ListaAnterior = QStringLiteral("1");
+
+  // Another list of the sales type: the row priced in it (article 1 at 121 with VAT in list 2,
+  // price class 1).
+  g->SetTextMatrix(1, A::Importe, QStringLiteral("1000"));
+  Valida(A::Lista, QStringLiteral("2"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(QStringLiteral("|")).toStdString();
+  EXPECT_EQ(N(A::AuxPrecioSinIVA), 100);
+  EXPECT_EQ(N(A::AuxPrecioConIVA), 121);
+  EXPECT_EQ(C(A::AuxListaConIVA), QStringLiteral("-1"));
+  EXPECT_EQ(N(A::Importe), 100);
+  EXPECT_EQ(N(A::ImporteUD), 100);
+  EXPECT_EQ(N(A::Total), 300);
+  EXPECT_EQ(w->Cabecera.ListaAnterior, QStringLiteral("2"));
+
+  // A coefficient applies to the list price; a coefficient of 0 leaves it as it stands.
+  struct Caso {
+    const char *op, *coef;
+    double esperado;
+  } casos[] = {{"*", "12", 1200}, {"/", "4", 25}, {"*", "0", 100}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.op) + c.coef);
+    g->SetTextMatrix(1, A::AuxTipoCoeficiente, QString::fromLatin1(c.op));
+    g->SetTextMatrix(1, A::AuxCoeficiente, QString::fromLatin1(c.coef));
+    Valida(A::Lista, QStringLiteral("2"));
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion);
+    EXPECT_NEAR(N(A::AuxPrecioSinIVA), c.esperado, 0.0001);
+  }
+  g->SetTextMatrix(1, A::AuxCoeficiente, QStringLiteral("1"));
+  g->SetTextMatrix(1, A::AuxTipoCoeficiente, QStringLiteral("*"));
+
+  // A list of the purchase type, or none at all, is refused; a list different from the last one
+  // has already emptied the unit price, and the last list accepted stays.
+  for (const char* lista : {"3", "77", "1' OR '1'='1"}) {
+    SCOPED_TRACE(lista);
+    g->SetTextMatrix(1, A::Importe, QStringLiteral("900"));
+    Valida(A::Lista, QString::fromLatin1(lista));
+    EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+    EXPECT_EQ(puesto.operador.Mensajes().back(), QStringLiteral("La Lista de precios informada no existe!!!"));
+    EXPECT_TRUE(C(A::Importe).isEmpty());
+    EXPECT_EQ(w->Cabecera.ListaAnterior, QStringLiteral("2"));
+  }
+  // An empty list is accepted and only becomes the last list.
+  g->SetTextMatrix(1, A::Importe, QStringLiteral("900"));
+  Valida(A::Lista, QString());
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(C(A::Importe), QStringLiteral("900"));
+  EXPECT_TRUE(w->Cabecera.ListaAnterior.isEmpty());
+
+  // The deposit cell: a known deposit gives the article's stock in it; an unknown one is refused;
+  // an empty one passes with no stock.
+  Valida(A::Deposito, QStringLiteral("1"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(N(A::AuxStockDisponible), 120);
+  Valida(A::Deposito, QStringLiteral("99"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(puesto.operador.Mensajes().back(),
+            QStringLiteral("El Codigo informado para el Campo: IdDepositoArt no existe"));
+  EXPECT_EQ(N(A::AuxStockDisponible), 120);
+  Valida(A::Deposito, QString());
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(N(A::AuxStockDisponible), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, UnidadesLinea, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -517,8 +517,6 @@ class FrmMvVentas : public QWidget {
   bool ConsultarLineas(QLineEdit* Control);
   // The brand panel of a code (built with that panel, neutral until then); the article's
   // information labels go through ServiciosArticulo.
-  void MuestraMarca();
-  void MostrarMarcaCodArtProv(const QString& Codigo);
 
   // --- units and measures
   // (FrmMvVentas_Unidades.cpp, FrmMvVentas_Medidas.cpp; the rules that need no window are in
@@ -548,9 +546,11 @@ class FrmMvVentas : public QWidget {
   void PrecioPorMedidas(bool Flag);
   void CalculaUnidadesLinea(bool LargoCambiado);
   // The field checks of the line's unit, equivalent unit, price unit and deposit cells
-  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt").
+  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt") and of its own price list
+  // ("IdListaPrecioArticulo": the row priced again in that list).
   static bool EsCampoUnidad(const QString& Campo);
   FinRama RamaUnidades(LlamadaValidacion& v);
+  FinRama RamaListaLinea(LlamadaValidacion& v);
 
   // --- line calculation
   // The article row's calculation and pricing (FrmMvVentas_CalculoLinea*.cpp; the rules that
@@ -721,6 +721,25 @@ class FrmMvVentas : public QWidget {
   QString RutaThumbnail(const QString& Articulo) const;
   QImage ImagenArticulo;  // imglogo: the article picture as loaded
   QImage ImagenEmpresa;   // ImgEmpre: the company logo as loaded
+  // The article information under the grid for its current row (lblStockInfo, lblDetalle, the
+  // picture), with the row's quantity in the base unit and the metres of a lumber strip line
+  // (FrmMvVentas_PanelesInfo.cpp); nothing while RecorriendoGrilla.
+  void MuestraMarca();
+  // The brand and supplier-code panel (FrmMvVentas_Marca.cpp): its events, the brands offered
+  // as they are typed, the article of the brand and supplier code added as a validated line
+  // with the panel's quantity, and the brand of a grid row shown in the panel.
+  void ConectaMarca();
+  void TxtMarca_GotFocus(QLineEdit* Caja);
+  void ListBuscaTextual_KeyDown(int& KeyCode, int Shift);
+  bool BajaALaLista(int KeyCode);
+  void TxtMarca_Cantidad_KeyDown(int& KeyCode, int Shift);
+  void AccionMarca();
+  void AgregaMarca();
+  void ValidaMarca_CodArtProv();
+  void AgregaCodigoMarca();
+  void MostrarMarcaCodArtProv(const QString& Codigo);
+  void MuestraMarcaFila(const QString& Codigo);
+  bool AgregandoMarca = false;  // the add action runs: the quantity box's Validate does nothing
 
   // The price working values of the call (its PreciosLinea), refreshed from the call's values.
   PreciosLinea& PreciosDeLlamada(LlamadaValidacion& v);
@@ -750,10 +769,98 @@ class FrmMvVentas : public QWidget {
 
   // --- counter entry: the quick entry bar, side controls, saved column widths, lines from the
   //     article lookup and creation, the last sale prices dialog
+  // The quick entry bar (FrmMvVentas_EntradaRapida.cpp): the boxes' other events, and its steps:
+  // the grid's last row made current at a column, a box given a column's editor properties
+  // (and made CampoActual), a box validated as that cell with CargandoLineas clear, and the
+  // line finished (a new empty last row, scrolled into view, the focus in an empty code box).
+  void TxtAux1_KeyDown(int& KeyCode, int Shift);
+  void TxtAux1_LostFocus();
+  void TxtAux2_LostFocus();
+  void FilaEntradaRapida(int Columna);
+  void PreparaCajaRapida(QLineEdit* Caja, int Columna);
+  void ValidaCajaRapida(QLineEdit* Caja);
+  void TerminaLineaRapida();
+  // A ticket's accepted price into the header list's row of the article (V_MA_PRECIOS, sales
+  // list): a new row with the price, or PRECIO4 changed when it is NULL or differs.
+  void ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio);
+  // The side controls (FrmMvVentas_ControlesLaterales.cpp): the family check of the current
+  // article row (a mixed family in an order to the distribution centre sets ErrorValidacion and
+  // CancelarCarga; the family's base markup into column 92), and the stock card program started
+  // by CmdFicha (the installation's file name, in the program's folder).
+  void ValidaFamilia();
+  static inline const QString kProgramaFichaStock = QStringLiteral("QX_FICHASTOCK");
+  // The line grids' column widths saved per user (FrmMvVentas_AnchoColumnas.cpp): the three
+  // width lists into TA_CONFIGURACION ("CFG_GridServ_", "CFG_GridArt_", "CFG_GridOtros_" + the
+  // user), the saved lists applied within caps that are fractions of each grid's width (the
+  // article grid also with minimum widths of its key columns), and the task and other-concepts
+  // grids cut to their caps again after a resize.
+  void GrabaAnchoColumnas();
+  void CargaAnchoColumnas();
+  void ReaplicaAnchoColumnas();
+  // Their per-grid steps: the width list of a grid ("w|" per column, "0|" for a hidden one),
+  // item n of a list (0 when missing or not a number), the caps of the task and other-concepts
+  // columns (0: none), and a list applied to those two grids.
+  static QString ListaAnchos(const ui::FlexGrid& Grilla);
+  static vb::Currency AnchoDeLista(const QString& Lista, int n);
+  static vb::Currency TopeColumnaServicios(const ui::FlexGrid& Grilla, int n);
+  static vb::Currency TopeColumnaOtros(const ui::FlexGrid& Grilla, int n);
+  void AplicaAnchosServicios(const QString& Lista);
+  void AplicaAnchosOtros(const QString& Lista, bool LlenarTope);
+  // Lines from other article windows (FrmMvVentas_LineasConsulta.cpp): the lookup's picked list
+  // copied into the article grid line by line through the cell editor, as the operator types it
+  // (rows 1 to Rows - 1 of `Borrador`: code in column 0, quantity in column 8). Lines whose
+  // quantity cannot be read are not entered and are named at the end.
+  void ObtieneBorrador(ui::FlexGrid& Borrador);
+  // A picked quantity as a text of the kind the copy writes: a leading blank (a minus sign when
+  // negative), a point, no zero before it, up to seven significant digits (" 2", " 1.5", " .5").
+  static QString TextoCantidadBorrador(float Cantidad);
 
   // --- bulk loads: load filters and reposition, order forms, text files, QR texts, saved loads
 
   // --- whole-voucher validation and the save's line routines
+  // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,
+  // _ConsumidorFinal.cpp)
+  // The save command's checks: RecalculandoLineas set around DatosValidos; true lets the save go on.
+  bool ValidaParaGrabar();
+  // The whole voucher before saving: account, applied voucher, letter, SME credit CBU, reserved
+  // points of sale, every header box, the line pass, number and letter, the merge of repeated
+  // tiered rows and the negative total. False: refused (the operator was told why).
+  bool DatosValidos();
+  // The values DatosValidos hands to its line pass, and what the save reads after it (an order
+  // below its base markup is saved blocked: Comprobante.BloqueadoPorMarkup).
+  struct EstadoValidacionComprobante {
+    QString CondicionIvaCliente;
+    bool ImprimeOrigenLote = false;
+    bool CantidadDistintaOrigen = false;  // a line's quantity differs from its source line's
+    vb::Currency MarkUpReal;              // the real markup of the row last checked
+  } Validacion;
+  // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).
+  bool ValidaLineasComprobante();
+  // Lot origins of the current article row as other-concept rows (no duplicate text).
+  void AgregaOrigenLote();
+  // The markup check of the current article row; true when the line is below its base and the
+  // voucher is refused (by the check, or by the row already: `FilaRechazada`): the pass ends.
+  bool ControlMarkUpLinea(bool FilaRechazada = false);
+  void CalculaMarkUpReal(int Fila);
+
+  // Lumber-yard mode: the edited row takes the unit data of the first other row of the code.
+  void UnificaLineaRepetida(const QString& Articulo, std::int16_t Fila);
+  // Before saving: the rows of an article priced by quantity tiers merged into one with the
+  // summed quantity (only rows alike in unit, deposit, list, discount and price, without lots or
+  // series), then priced and totalled again.
+  void ConsolidarArticulos_MSFG(ui::FlexGrid& Grilla);
+
+  // (The amounts of an article row as the save writes them are the save's: PrecioLineaPercepcion,
+  // ImporteLineaArticulo and TasaPercepcionIIBB.)
+  // Delivery note from an order for a trip: each row at the unit price of the trip's purchase.
+  void PreciosDesdeCompraViaje();
+
+  // A final consumer above the ceiling must be identified before the save; false only when the
+  // operator cancelled the buyer's data or the dialog could not open (the save stops).
+  bool MontoMaximoConsFinal();
+  // The buyer's data asked through the occasional-customer dialog and written into the header;
+  // the dialog's answer (accepted, cancelled, could not open).
+  int PideDatosConsumidorFinal();
 
   // --- vouchers built or loaded for a caller at start
 
@@ -904,6 +1011,21 @@ class FrmMvVentas : public QWidget {
   void DatosDevolucionProveedores();
   void ConciliaNCPE(QStringList& ListaDeSentencias);
   void DescargarFormTotales();
+  // The save's error exit of the entries: the message (critical, "Atencion!!!"), ErrorValidacion
+  // set; answers false.
+  bool FinGrabacionAsiento(const QString& Mensaje);
+  // The sales accounts of the voucher (Grabacion.Asiento.CuentasVenta), normal or advance mode;
+  // false when no account is configured for the motive and VAT condition (save ended).
+  bool CuentasDeVenta(bool ModoAnticipo);
+  // The restatement of the sales entry in the voucher's currency (empty for the local currency).
+  QString ActualizaMonedaAsiento(int Mes);
+  // The payment rows' lines of the collection entry; false when a row ended the save.
+  bool LineasMediosDePago();
+  // The receipt's application row.
+  void AplicacionRecibo();
+  // One customer-balance sentence: N added to the row of account and seller, the row inserted
+  // when missing, atomically on every engine.
+  QString SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe);
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);
@@ -1052,9 +1174,6 @@ class FrmMvVentas : public QWidget {
   void RemitoDesdePedidoInicio();
   void AutoCptesInicio();
 
-  // Parts of the window the start-up calls that are not built yet (empty bodies in
-  // FrmMvVentas_Pendiente.cpp).
-  void CargaAnchoColumnas();
 
   // The close query ended the session and the program (the caller's end of the session must not
   // run a second time).

@@ -129,6 +129,5 @@ void FrmMvVentas::ConectaBarras() {
 
 void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {}
 void FrmMvVentas::TBPedidos_ButtonClick(ui::Button& Button) {}
-void FrmMvVentas::TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu) {}
 
 }  // namespace voucher

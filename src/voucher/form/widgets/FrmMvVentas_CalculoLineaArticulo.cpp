@@ -153,7 +153,7 @@ void FrmMvVentas::AsignaRSArtic(ado::Recordset& Rs, const QString& CondIvaEmpres
         return true;
       },
       [&] {
-        ServiciosLineas::Actual().Familia().ValidaFamilia(*this);
+        ValidaFamilia();
         return true;
       },
       [&] {

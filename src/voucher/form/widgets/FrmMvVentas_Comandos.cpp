@@ -41,7 +41,8 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
     {
       Guardia g(Comprobante.ComandoEnCurso);
       Inicio.GrabacionEnCurso = true;
-      grabado = ServiciosComprobante::Actual().Grabacion().Grabar(*this);
+      // The whole voucher is checked first; a refusal leaves it as it is for the operator.
+      if (ValidaParaGrabar()) grabado = ServiciosComprobante::Actual().Grabacion().Grabar(*this);
       if (grabado && !ModGlobal::Estado().pAUTOCptes && !Comprobante.AnalizandoComprobante && !Inicio.AbiertoConComprobante) {
         Inicializa();
         DetalleAplicacion();

@@ -299,8 +299,5 @@ void FrmMvVentas::txtReparto_KeyDown(int& KeyCode, int Shift) {
   CampoValida(txtReparto);
   if (!Comprobante.ErrorValidacion) AvanzaCampo(txtReparto);
 }
-void FrmMvVentas::CmdLista_Click() {}
-void FrmMvVentas::CmdSaldo_Click() {}
-void FrmMvVentas::ChkReparto_Click() {}
 
 }  // namespace voucher

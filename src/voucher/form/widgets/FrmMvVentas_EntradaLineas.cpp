@@ -43,7 +43,9 @@
 
 namespace voucher {
 
+using lineas::ColoresFoco;
 using lineas::ManejadorGrilla;
+using lineas::PintaEditor;
 
 namespace {
 
@@ -56,39 +58,6 @@ constexpr ui::OleColor kBlanco = 0xFFFFFF;
 
 bool Igual(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 bool Contiene(const QString& texto, const char* parte) { return texto.contains(QLatin1String(parte), Qt::CaseInsensitive); }
-
-// An OLE colour (0x00BBGGRR) as a style-sheet colour.
-QString ColorCss(ui::OleColor c) {
-  return QStringLiteral("#%1%2%3")
-      .arg(c & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((c >> 8) & 0xFF, 2, 16, QLatin1Char('0'))
-      .arg((c >> 16) & 0xFF, 2, 16, QLatin1Char('0'));
-}
-
-constexpr ui::OleColor Rgb(int r, int g, int b) {
-  return static_cast<ui::OleColor>(r) | (static_cast<ui::OleColor>(g) << 8) | (static_cast<ui::OleColor>(b) << 16);
-}
-
-// The focus colours of the configuration ("CFondo", "CLetra"): equal ones give a pale blue on
-// black, a cyan background the same pale blue, a black background a pale cream.
-std::pair<ui::OleColor, ui::OleColor> ColoresFoco() {
-  const QString fondoCfg = vb::Trim(ModGlobal::Cfg(QStringLiteral("CFondo")));
-  const QString letraCfg = vb::Trim(ModGlobal::Cfg(QStringLiteral("CLetra")));
-  ui::OleColor fondo = kBlanco, letra = 0;
-  if (!fondoCfg.isEmpty()) fondo = static_cast<ui::OleColor>(util::TextoANumero(fondoCfg));
-  if (!letraCfg.isEmpty()) letra = static_cast<ui::OleColor>(util::TextoANumero(letraCfg));
-  if (fondo == letra) {
-    fondo = Rgb(230, 243, 255);
-    letra = 0;
-  }
-  if (fondo == 0xFFFF00) fondo = Rgb(230, 243, 255);
-  if (fondo == 0) fondo = Rgb(255, 252, 229);
-  return {fondo, letra};
-}
-
-void PintaEditor(QLineEdit* editor, ui::OleColor fondo, ui::OleColor letra) {
-  editor->setStyleSheet(QStringLiteral("background-color: %1; color: %2;").arg(ColorCss(fondo), ColorCss(letra)));
-}
 
 }  // namespace
 

@@ -402,16 +402,4 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
       manejador);
 }
 
-// ---------------------------------------------------------------- the quick entry box
-
-void FrmMvVentas::TxtAux1_GotFocus() {
-  CampoActual = TxtAux1;
-  gCmnCpte().TextPropiedades(EditorDe(TxtAux1), ColArticulos::Codigo);
-}
-
-// ---------------------------------------------------------------- routines built with the line panels
-
-void FrmMvVentas::MuestraMarca() { ServiciosArticulo::Actual().MuestraMarca(*this); }
-void FrmMvVentas::MostrarMarcaCodArtProv(const QString& Codigo) { (void)Codigo; }
-
 }  // namespace voucher

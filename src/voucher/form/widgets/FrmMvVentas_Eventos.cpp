@@ -36,6 +36,7 @@ void FrmMvVentas::Form_Activate() {
   // Every step is attempted on its own.
   data::IgnoraErrores([&] { DatosEmpresaPantalla(); });
   if (!Comprobante.EsModoTrabajoTPV) return;
+  CargaAnchoColumnas();
   QLineEdit* cuenta = CampoEncabezado(QStringLiteral("Cuenta"));
   if (cuenta == nullptr || vb::Trim(cuenta->text()).isEmpty()) return;
   data::IgnoraErrores([&] { LimpioPantalla(); });

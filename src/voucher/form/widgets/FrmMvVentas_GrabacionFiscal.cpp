@@ -114,7 +114,7 @@ void FrmMvVentas::PasosTrasGrabacion() {
 
   if (resultado == QLatin1String("AJUSTARIMPORTES") && !hayError) {
     // The amounts as printed replace the sales entry (a transaction of its own).
-    g.Ajustando = true;
+    g.Asiento.AjusteFiscal = true;
     g.ListaDeSentencias = QStringList{QString()};
     g.Asiento.AstTotalDebe = vb::Currency();
     g.Asiento.AstTotalHaber = vb::Currency();
@@ -123,7 +123,7 @@ void FrmMvVentas::PasosTrasGrabacion() {
                         Lit(g.SucNroLetra.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") + Lit(g.SucNroLetra.mid(4, 8)) +
                         QStringLiteral(" AND LETRA = ") + Lit(letra));
     AsientoVentasCpte();
-    g.Ajustando = false;
+    g.Asiento.AjusteFiscal = false;
     if (totales.mTienePagos && !g.IdComprobanteRecibo.isEmpty()) {
       const QString diferencia = Db().SQLValue(vb::Variant(totales.mTotal - totalAntes), QStringLiteral("@"));
       const QString recibo = QStringLiteral(" WHERE TC = ") + Lit(Codigo4(QStringLiteral("CBCT"))) +

@@ -23,19 +23,4 @@ namespace voucher {
 // the entries: journal lines, sales entry, collection entry, customer balance
 // =============================================================================================
 
-void FrmMvVentas::ReiniciaAsiento() { Grabacion.Asiento = EstadoAsiento(); }
-void FrmMvVentas::AgregaRenglonAsiento() {}
-bool FrmMvVentas::AjusteRedondeoAsiento(const vb::Currency&, const vb::Currency&, QString&, vb::Currency&,
-                                        QString&) {
-  return false;
-}
-bool FrmMvVentas::ExisteCuentaEnConceptos(const QString&) { return false; }
-vb::Currency FrmMvVentas::fnImpDtoConIVA() { return vb::Currency(); }
-bool FrmMvVentas::AsientoVentasCpte() { return true; }
-bool FrmMvVentas::AsientoCobranzaCpte() { return true; }
-void FrmMvVentas::ActualizaAcumulador(QStringList&, const QString&) {}
-void FrmMvVentas::DatosDevolucionProveedores() {}
-void FrmMvVentas::ConciliaNCPE(QStringList&) {}
-void FrmMvVentas::DescargarFormTotales() {}
-
 }  // namespace voucher

@@ -62,7 +62,8 @@ void FrmMvVentas::Escalar_Imagen(const QImage& Imagen, QLabel* Caja) {
   float fw = 0, fh = 0;
   AjustaImagenProporcional(w, h, bw, bh, fw, fh);
   QPixmap lienzo(Caja->size());
-  lienzo.fill(Qt::transparent);
+  // Cleared to the box's own ground: the picture covers the company name beneath it.
+  lienzo.fill(Caja->palette().color(QPalette::Window));
   QPainter p(&lienzo);
   p.setRenderHint(QPainter::SmoothPixmapTransform);
   p.drawImage(QRectF((bw - fw) / 2, (bh - fh) / 2, fw, fh), Imagen);

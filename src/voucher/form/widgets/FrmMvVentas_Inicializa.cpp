@@ -321,6 +321,7 @@ void FrmMvVentas::Inicializa() {
         gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
                                    &EditorDe(txtEdit3), obj(), FNTC(), MSFlexGrid4);
         perf(QStringLiteral("FrmMvVentas.Inicializa tramo gCmnCpte.InicializaGrids"));
+        CargaAnchoColumnas();
       }),
       paso([&] {
         lblDevoluciones->setVisible(Si("UsaItemDevoluciones"));

@@ -218,6 +218,12 @@ void FrmMvVentas::Form_Load() {
         m.ModificaDescArt = CfgSi(QStringLiteral("ModificaDescArt"));
         m.PreciosFinales = CfgSi(QStringLiteral("PreciosFinales"));
         m.PreciosFinalesNeto = CfgSi(QStringLiteral("PreciosFinalesNeto"));
+        // The counter's switches: the quick entry bar's price confirmation and the code that
+        // asks for its price, and the family base markups.
+        m.ConfirmaPrecio = CfgSi(QStringLiteral("ConfirmaPrecio"));
+        m.CodPidePrecio = vb::Trim(Cfg(QStringLiteral("CodPidePrecio")));
+        if (m.CodPidePrecio.isEmpty()) m.CodPidePrecio = QStringLiteral("A");
+        m.MarkUpBase = CfgSi(QStringLiteral("MarkUpBase"));
         return true;
       },
       [&] {

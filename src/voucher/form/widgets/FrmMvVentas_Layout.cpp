@@ -41,6 +41,7 @@ void FrmMvVentas::Form_Resize() {
       resize(std::max(width(), kAnchoMinimo), std::max(height(), kAltoMinimo));
     }
   });
+  ReaplicaAnchoColumnas();
 }
 
 void FrmMvVentas::Normalizacolorskin() {
@@ -131,6 +132,7 @@ void FrmMvVentas::Form_Unload(bool& Cancel) {
       [&] {
         if (Inicio.DescargaHecha) return true;
         if (!automatico) ModGlobal::GuardaUltimosValoresDB(this);
+        if (!automatico) GrabaAnchoColumnas();
         Inicio.DescargaHecha = true;
         return true;
       },

@@ -346,15 +346,16 @@ void FrmMvVentas::ConectaLineas() {
                                      .GotFocus = [this] { txtEdit3_GotFocus(); },
                                      .LostFocus = [this] { txtEdit3_LostFocus(); }});
   EventosControl::Conecta(List3, {.KeyDown = [this](int& k, int s) { List3_KeyDown(k, s); }});
-  EventosControl::Conecta(TxtAux1, {.KeyPress = [this](int& a) { TxtAux1_KeyPress(a); },
-                                    .GotFocus = [this] { TxtAux1_GotFocus(); }});
+  EventosControl::Conecta(TxtAux1, {.KeyDown = [this](int& k, int s) { TxtAux1_KeyDown(k, s); },
+                                    .KeyPress = [this](int& a) { TxtAux1_KeyPress(a); },
+                                    .GotFocus = [this] { TxtAux1_GotFocus(); },
+                                    .LostFocus = [this] { TxtAux1_LostFocus(); }});
   EventosControl::Conecta(TxtAux2, {.KeyPress = [this](int& a) { TxtAux2_KeyPress(a); },
-                                    .GotFocus = [this] { TxtAux2_GotFocus(); }});
+                                    .GotFocus = [this] { TxtAux2_GotFocus(); },
+                                    .LostFocus = [this] { TxtAux2_LostFocus(); }});
   EventosControl::Conecta(TxtAux3, {.KeyPress = [this](int& a) { TxtAux3_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux3_GotFocus(); }});
-  EventosControl::Conecta(TxtMarca_Nombre, {.KeyDown = [this](int& k, int s) { TxtMarca_Nombre_KeyDown(k, s); }});
-  EventosControl::Conecta(TxtMarca_CodArtProv,
-                          {.KeyDown = [this](int& k, int s) { TxtMarca_CodArtProv_KeyDown(k, s); }});
+  ConectaMarca();
   for (int i = 0; i < static_cast<int>(txtBlKG.size()); ++i) {
     EventosControl::Conecta(txtBlKG[static_cast<size_t>(i)], {.KeyPress = [this, i](int& a) { txtBlKG_KeyPress(i, a); },
                                                              .GotFocus = [this, i] { txtBlKG_GotFocus(i); },
@@ -375,27 +376,5 @@ void FrmMvVentas::ConectaLineas() {
   };
   for (const auto& [c, f] : marcas) connect(c, &QCheckBox::toggled, this, [this, f = f] { (this->*f)(); });
 }
-
-// ---- line events of the panels and the quick entry strip: the article line entry fills them
-// (the grids' and the cell editors' events are in FrmMvVentas_EntradaLineas*.cpp).
-
-void FrmMvVentas::TxtAux1_KeyPress(int& KeyAscii) {}
-void FrmMvVentas::TxtAux2_GotFocus() {}
-void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {}
-void FrmMvVentas::TxtAux3_GotFocus() {}
-void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {}
-void FrmMvVentas::CmdCerrarAux_Click() {}
-void FrmMvVentas::TxtMarca_Nombre_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::TxtMarca_CodArtProv_KeyDown(int& KeyCode, int Shift) {}
-void FrmMvVentas::CmdAceptarMarca_Click() {}
-void FrmMvVentas::CMDOK_Click() {}
-void FrmMvVentas::chkDatosImg_Click() {}
-void FrmMvVentas::ChkMarca_Click() {}
-void FrmMvVentas::ChkCodigoBarra_Click() {}
-void FrmMvVentas::CmdFicha_Click() {}
-void FrmMvVentas::CmdPesar_Click() {}
-void FrmMvVentas::cmdRecalComision_Click() {}
-void FrmMvVentas::cmdAbrirInfoRep_Click() {}
-void FrmMvVentas::cmdCerrarInfo_Click() {}
 
 }  // namespace voucher

@@ -214,16 +214,6 @@ void FrmMvVentas::MnuDetalleDeuda_Click() {
   cabecera::ServiciosCabecera::Actual().FrmDetalleSaldoAnterior(cuenta);
 }
 
-void FrmMvVentas::MnuUltimosPrecios_Click() {
-  if (Comprobante.CargadoDesdeOrigen) return;
-  const int fila = MSFlexGrid2->Row();
-  const PrecioElegido elegido = ServiciosMenus::Actual().UltimosPrecios(
-      TextoCampo(QStringLiteral("CUENTA")), MSFlexGrid2->TextMatrix(fila, 0), vb::Trim(vb::Right(CmbTC->currentText(), 5)));
-  if (elegido.pAceptar && Inicio.PuedeModificarPrecio && elegido.pImporte != vb::Currency()) {
-    MSFlexGrid2->SetTextMatrix(fila, 17, vb::CStr(vb::Variant(elegido.pImporte)));
-  }
-}
-
 void FrmMvVentas::MnuFichaStock_Click() { CmdFicha_Click(); }
 
 void FrmMvVentas::MnuRelacionadosVenta_Click() {
@@ -231,11 +221,6 @@ void FrmMvVentas::MnuRelacionadosVenta_Click() {
 }
 
 void FrmMvVentas::MnuDatosZona_Click() { ServiciosMenus::Actual().DatosReparto(); }
-
-void FrmMvVentas::mnuGrabarAnchocol_Click() {
-  ServiciosMenus::Actual().GrabaAnchoColumnas(*this);
-  ui::Operador::Actual().MensajeTemporal(QStringLiteral("configuracion grabada"), QStringLiteral("ATENCION"), 0, 2);
-}
 
 void FrmMvVentas::OcultaBusquedaCodigo() {
   if (!BusquedaCodigo1->isVisible()) return;
@@ -288,11 +273,7 @@ void FrmMvVentas::mnuFacturasTr_Click() { PulsaCargaCpte(8, false); }
 void FrmMvVentas::MnuImportar2_Click() {}
 void FrmMvVentas::MnuImportar_Click() {}
 void FrmMvVentas::MnuInsertar_Click() {}
-void FrmMvVentas::MnuInsertarBorrador_Click() {}
-void FrmMvVentas::Mnu_LeerBalanza_Click() {}
-void FrmMvVentas::Mnu_ConfigBalanza_Click() {}
 void FrmMvVentas::MnuQR_Click() {}
-void FrmMvVentas::mnumaestroart_Click() {}
 void FrmMvVentas::mnuFiltros_Click() {}
 void FrmMvVentas::Mnu_CambiarUnidadNegocio_Click() { CambiaUnidadNegocio(); }
 void FrmMvVentas::Mnu_CambiarUsuarios_Click() { CambiaUsuario(); }

@@ -2,6 +2,7 @@
 // quantity of the edited cell and of an article counted in packages, and the re-expression of
 // the row's amounts when its unit changes.
 #include <QCheckBox>
+#include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
@@ -291,7 +292,7 @@ void FrmMvVentas::VuelveAUnidadBase() {
 // ---------------------------------------------------------------- the unit and deposit cells
 
 bool FrmMvVentas::EsCampoUnidad(const QString& Campo) {
-  for (const char* c : {"IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt"})
+  for (const char* c : {"IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt", "IdListaPrecioArticulo"})
     if (Iguales(Campo, QLatin1String(c))) return true;
   return false;
 }
@@ -341,6 +342,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
     }
     return FinRama::Normal;
   }
+  if (Iguales(campo, QStringLiteral("IdListaPrecioArticulo"))) return RamaListaLinea(v);
   // The deposit of the row: the code checked against V_TA_DEPOSITO, then the article's stock in it.
   const FinRama fin = ValidaCodigoCampo(v);
   if (fin != FinRama::Normal || Comprobante.ErrorValidacion) return fin;
@@ -348,6 +350,66 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
                                                                 vb::Trim(Celda(g, A::AuxIdUnidadBase)));
   PoneCelda(g, A::AuxStockDisponible, Texto(stock));
   data::IgnoraErrores([&] { gCmnCpte().MuestraDetalleArticulos(g, StatBPuerto(), 4); });  // a hint only
+  return FinRama::Normal;
+}
+
+// The row's own price list: a list of the system's type, the article priced in it and the row's
+// amounts totalled again; an empty list only becomes the last list accepted.
+FrmMvVentas::FinRama FrmMvVentas::RamaListaLinea(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  if (!v.ValorCampo.isEmpty()) {
+    if (!Iguales(v.ValorCampo, Cabecera.ListaAnterior)) PoneCelda(g, A::Importe, QString());
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    bool existe = false;
+    if (!v.Paso([&] {
+          const QString condicion = QStringLiteral("IDLISTA = ") + db.SQLValue(util::AlineaDerecha(v.ValorCampo, 4)) +
+                                    QStringLiteral(" AND TIPOLISTA = ") + db.SQLValue(Inicio.TablasCuenta[0]);
+          existe = db.ExisteEnTabla(QStringLiteral("V_MA_PRECIOScab"), QString(), QString(), nullptr, vb::Variant(8),
+                                    condicion, true);
+        })) {
+      return FinRama::Error;
+    }
+    if (!existe) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = QStringLiteral("La Lista de precios informada no existe!!!");
+      return FinRama::Error;
+    }
+    if (!v.Paso([&] {
+          ArgumentosLista a;
+          a.idLista = v.ValorCampo;
+          a.ClasePR = static_cast<std::int16_t>(v.ClasePrecio);
+          a.CodArticulo = Celda(g, A::Codigo);
+          a.TipoLista = Inicio.TablasCuenta[0];
+          a.TasaIVA = NumeroCelda(g, A::IVA);
+          a.fechaCpte = TextoCampo(QStringLiteral("fecha"));
+          a.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
+          a.MonedaCpte = Comprobante.MonedaCpte;
+          a.esproveedores =
+              CmbTC && CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
+          a.MsFlexGrid = &g;
+          a.SinMensajeError = false;
+          a.CantidadOferta = NumeroCelda(g, A::Cantidad);
+          a.LetraComprobante = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
+          const Money precio = Totales().ImporteLista(a);
+          const QString op = Celda(g, A::AuxTipoCoeficiente);
+          const double coef = NumeroCelda(g, A::AuxCoeficiente);
+          PoneCelda(g, A::AuxPrecioSinIVA, Texto(unidades::AplicaCoeficiente(precio, op, coef)));
+          PoneCelda(g, A::AuxPrecioConIVA, Texto(unidades::AplicaCoeficiente(a.PrecioConIVA, op, coef)));
+          PoneCelda(g, A::AuxListaConIVA, a.TieneIVA ? QStringLiteral("-1") : QStringLiteral("0"));
+        })) {
+      return FinRama::Error;
+    }
+    if (!v.Paso([&] {
+          QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, v.CondicionIvaCliente));
+          const bool articulosExentos = ChkInsumosExentos && ChkInsumosExentos->checkState() == Qt::Checked;
+          Totales().TotalizaLineaArticulos(g, g.Row(), letra, Celda(g, A::Codigo), false, false, articulosExentos,
+                                           true, FNTC(), Comprobante.RobaIvaProforma);
+          PoneCelda(g, A::ImporteUD, Celda(g, A::Importe));
+        })) {
+      return FinRama::Error;
+    }
+  }
+  Cabecera.ListaAnterior = v.ValorCampo;
   return FinRama::Normal;
 }
 

@@ -106,7 +106,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
       }
       AchicoCampoValida();
     }
-    if (maderera && !recalculando && resuelto) s.UnificaLineaRepetida(*this, codigo, fila);
+    if (maderera && !recalculando && resuelto) UnificaLineaRepetida(codigo, static_cast<std::int16_t>(fila));
     std::int16_t lineas = 0, usadas = 0;
     if (!gCmnCpte().ValidaCantidadLineasCpte(base, vb::Trim(TextoCampo(QStringLiteral("LETRA"))), MSFlexGrid1, MSFlexGrid2,
                                              MSFlexGrid3, lineas, usadas, 0, false)) {
@@ -278,7 +278,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
   if (!recalculando) {
     if (Comprobante.DescuentoRecAuto) establecerDescuento(codigo);
     AchicoCampoValida1(articulo, udBase);
-    s.MuestraMarca(*this);
+    MuestraMarca();
     QString descripcion = vb::Trim(maestros::Campo(articulo, QStringLiteral("Descripcion")));
     if (Comprobante.UsaTipoArtEnDescripcionDeArt) {
       descripcion += QStringLiteral(" (") + vb::Trim(g.TextMatrix(fila, C::AuxDescTipoArticulo)) + QStringLiteral(")");

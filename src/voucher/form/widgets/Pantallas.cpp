@@ -1,10 +1,17 @@
 #include "voucher/form/widgets/Pantallas.h"
 
+#include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/Pantallas.h"
+#include "platform/ui/widgets/SSTab.h"
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QTimer>
 
+#include "platform/ui/FlexGrid.h"
+#include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmResultadoConsulta.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
@@ -13,6 +20,60 @@ namespace voucher {
 void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The article grid with the brand panel open: an article of the demo brand added through the
+  // panel, its information under the grid and its picture over the company name.
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_Marca"),
+                       QStringLiteral("La carga de articulos por marca y codigo de proveedor, con la imagen del articulo"),
+                       [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->TXTFIELDS[0]->setText(QStringLiteral("2101"));
+                         w->CampoValida(w->TXTFIELDS[0]);
+                         w->SSTab1->setCurrentIndex(1);
+                         w->ChkMarca->setChecked(true);
+                         w->TxtMarca_Nombre->setText(QStringLiteral("MOLINOS DEL SUR"));
+                         w->TxtMarca_CodArtProv->setText(QStringLiteral("MS-01"));
+                         w->TxtMarca_Cantidad->setText(QStringLiteral("3"));
+                         w->AccionMarca();
+                         w->MSFlexGrid2->SetRow(1);
+                         w->MuestraMarca();
+                         w->MostrarMarcaCodArtProv(w->MSFlexGrid2->TextMatrix(1, 0));
+                         // The picture is fitted once the window has its size.
+                         FrmMvVentas* v = w.get();
+                         QTimer::singleShot(0, v, [v] {
+                           v->Inicio.UltimoArticuloImagen.clear();
+                           v->MostrarImagen(v->MSFlexGrid2->TextMatrix(1, 0));
+                         });
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_EntradaRapida"),
+                       QStringLiteral("La ventana de ventas con la barra de carga rapida (Cod.Barra)"), [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->SSTab1->setCurrentIndex(1);
+                         w->ChkCodigoBarra->setChecked(true);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The demo's invoice 0001-00000002 sold article 1 to account 1002.
+  pantallas.Registrar({QStringLiteral("FrmMuestraUltimosPrecios"),
+                       QStringLiteral("Los ultimos precios de venta de un articulo a la cuenta"), [] {
+                         auto w = std::make_unique<FrmMuestraUltimosPrecios>();
+                         w->pCuenta = QStringLiteral("1002");
+                         w->pIdArticulo = QStringLiteral("1");
+                         w->pTc = QStringLiteral("FC");
+                         w->Form_Load();
+                         w->ListView1->Seleccionar(1);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmResultadoConsulta"), QStringLiteral("Los articulos de una lista de precios"), [] {
+                         auto w = std::make_unique<FrmResultadoConsulta>();
+                         w->Titulo = QStringLiteral("Lista de Precios 1");
+                         w->Sentencia = QStringLiteral(
+                             "SELECT IDARTICULO,DESCRIPCIONARTICULO,CUENTAPROVEEDOR,COSTO,PRECIO1,PRECIO2,PRECIO3,PRECIO4,PRECIO5 "
+                             "FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = '   1' AND TIPOLISTA = 'V'");
                          w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});

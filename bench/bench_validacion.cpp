@@ -1,0 +1,189 @@
+// The check of the whole voucher before the save (DatosValidos, as the save command runs it) on a
+// 100-line invoice in the sales voucher window, on the embedded SQLite file with the demo company
+// and 100 more articles priced in list 1. Goal: under 1 s. Counters: "sentencias", the
+// statements one check sends; "sentencias_por_fila", what one more article row adds to them
+// (the statements of the 100-line check less those of the same voucher with one line, over 99).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "BaseBench.h"
+#include "app/lib/Servicios.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/OperadorGuionado.h"
+#include "platform/util/Valores.h"
+#include "session/ModGlobal.h"
+#include "session/Preload.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace {
+
+namespace A = ColArticulos;
+constexpr int kLineas = 100;
+
+QString Articulo(int i) { return QStringLiteral("V%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+QStringList Filas() {
+  QStringList f{QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 250 WHERE TC = 'FC'"),
+                QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                               "VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)"),
+                QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                               "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)")};
+  for (int i = 1; i <= kLineas; ++i) {
+    const QString art = util::CodigoSQL(Articulo(i), 25);
+    f << QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
+                        "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
+             .arg(art)
+             .arg(i)
+      << QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, Exento, "
+                        "Impuestos, ConIva, TasaIVA) VALUES ('%1', '   1', 'V', %2, '1', 0, 0, 0, 21)")
+             .arg(art)
+             .arg(100 + i);
+  }
+  return f;
+}
+
+struct Puesto {
+  QTemporaryDir dir;
+  ui::OperadorGuionado operador{ui::OperadorGuionado::SinRespuesta::Predeterminada};
+  std::unique_ptr<ui::UsarOperador> usar;
+  std::unique_ptr<voucher::FrmMvVentas> w;
+  int sentencias = 0;
+  QString error;
+
+  Puesto() {
+    usar = std::make_unique<ui::UsarOperador>(operador);
+    ado::RegisterDrivers();
+    const QString cadena =
+        QStringLiteral("PROVIDER=SQLITE;Database =") + QDir(dir.path()).filePath(QStringLiteral("valida.sqlite")) + ";";
+    error = Esquema(cadena, QStringLiteral("--demo"));
+    if (!error.isEmpty()) return;
+    try {
+      ado::Connection c;
+      c.Open(cadena);
+      c.BeginTrans();
+      for (const QString& s : Filas()) c.Execute(s);
+      c.CommitTrans();
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+      return;
+    }
+    session::EstadoModGlobal& e = ModGlobal::Estado();
+    e.Reset();
+    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    data::DB_Dll& db = e.DbDllPrincipal();
+    db.SinMensajes = true;
+    db.gProveedor = QStringLiteral("SQLITE");
+    db.gUsuario = QStringLiteral("ADMINISTRADOR");
+    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
+    if (!db.gOpenFlag) {
+      error = QStringLiteral("the database did not open");
+      return;
+    }
+    ModGlobal::CfgMasUsadas();
+    w = std::make_unique<voucher::FrmMvVentas>();
+    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    w->Comprobante.MonedaCpte = QStringLiteral("1");
+    w->Inicio.AlicIvaGeneral = 21;
+    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
+    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
+    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
+    w->TXTFIELDS[0]->setText(QStringLiteral("2101"));
+    w->CampoValida(w->TXTFIELDS[0]);
+    w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
+    Lineas(kLineas);
+    db.gCnn.SetStatementTrace([this](const QString& s) {
+      ++sentencias;
+      if (qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS")) qWarning("%s", qPrintable(s));
+    });
+  }
+  // The voucher with `n` article lines; the key as the numbering gives it.
+  void Lineas(int n) {
+    ui::FlexGrid& g = *w->MSFlexGrid2;
+    g.SetRows(n + 2);
+    for (int r = 1; r <= n + 1; ++r) {
+      for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(r, c, QString());
+    }
+    for (int r = 1; r <= n; ++r) {
+      g.SetTextMatrix(r, A::Codigo, Articulo(r));
+      g.SetTextMatrix(r, A::UD, QStringLiteral("1"));
+      g.SetTextMatrix(r, A::AuxIdUnidadBase, QStringLiteral("1"));
+      g.SetTextMatrix(r, A::AuxUnidadAnt, QStringLiteral("1"));
+      g.SetTextMatrix(r, A::Cantidad, QStringLiteral("2"));
+      g.SetTextMatrix(r, A::Importe, QString::number(100 + r));
+      g.SetTextMatrix(r, A::AuxPrecioSinIVA, QString::number(100 + r));
+      g.SetTextMatrix(r, A::AuxPrecioOld, QString::number(100 + r));
+      g.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
+      g.SetTextMatrix(r, A::AuxEsExento, QStringLiteral("0"));
+    }
+    w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0002"));
+    w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("25"));
+  }
+  // One check of the whole voucher; its statements.
+  int Valida(bool& valido) {
+    const int antes = sentencias;
+    valido = w->ValidaParaGrabar();
+    return sentencias - antes;
+  }
+  ~Puesto() {
+    w.reset();
+    ModGlobal::Estado().Reset();
+  }
+};
+
+void BM_DatosValidos100(benchmark::State& state) {
+  auto p = std::make_unique<Puesto>();
+  if (!p->error.isEmpty()) {
+    state.SkipWithError(p->error.toStdString().c_str());
+    return;
+  }
+  bool valido = false;
+  p->Lineas(1);
+  const int conUna = p->Valida(valido);
+  p->Lineas(kLineas);
+  const int conCien = p->Valida(valido);
+  if (!valido) {
+    const QString motivo = QStringLiteral("the voucher was refused: ") + p->operador.Mensajes().join(QStringLiteral(" | "));
+    state.SkipWithError(motivo.toStdString().c_str());
+    return;
+  }
+  int vueltas = 0, total = 0;
+  for (auto _ : state) {
+    total += p->Valida(valido);
+    ++vueltas;
+  }
+  state.counters["sentencias"] = benchmark::Counter(vueltas ? double(total) / vueltas : 0);
+  state.counters["sentencias_por_fila"] = benchmark::Counter(double(conCien - conUna) / (kLineas - 1));
+  state.counters["valido"] = valido ? 1 : 0;
+}
+
+BENCHMARK(BM_DatosValidos100)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char nombre[] = "QX_CARGAVTA";
+  char* qtArgv[] = {nombre, nullptr};
+  QApplication aplicacion(qtArgc, qtArgv);
+  app::PuestoAislado aislado;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

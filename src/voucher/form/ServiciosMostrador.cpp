@@ -1,0 +1,39 @@
+#include "voucher/form/ServiciosMostrador.h"
+
+namespace voucher {
+
+ServiciosMostrador::~ServiciosMostrador() = default;
+
+void ServiciosMostrador::CalculaComision(FrmMvVentas&) {}
+void ServiciosMostrador::FrmPesaje(FrmMvVentas&) {}
+void ServiciosMostrador::frmProps() {}
+int ServiciosMostrador::AnchoDatosImagen() { return 0; }
+void ServiciosMostrador::MuestraDatosImagen(int, int, int) {}
+void ServiciosMostrador::OcultaDatosImagen() {}
+void ServiciosMostrador::ConsultaArticulos(FrmMvVentas&, const PedidoConsultaArticulos&) {}
+ResultadoAltaArticulo ServiciosMostrador::AltaArticulo(const QString&, const QString&) { return {}; }
+
+namespace {
+struct Registro {
+  ServiciosMostrador propio;
+  ServiciosMostrador* actual = nullptr;
+};
+Registro& ElRegistro() {
+  static Registro r;
+  return r;
+}
+}  // namespace
+
+ServiciosMostrador& ServiciosMostrador::Actual() {
+  Registro& r = ElRegistro();
+  return r.actual ? *r.actual : r.propio;
+}
+
+ServiciosMostrador* ServiciosMostrador::Instalar(ServiciosMostrador* servicios) {
+  Registro& r = ElRegistro();
+  ServiciosMostrador* antes = r.actual;
+  r.actual = servicios;
+  return antes;
+}
+
+}  // namespace voucher

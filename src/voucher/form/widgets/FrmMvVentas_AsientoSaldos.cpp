@@ -1,0 +1,218 @@
+// FrmMvVentas: the customer's running balance of a point-of-sale base (MA_CUENTAS_SALDOS), the
+// supplier-return entry and the reconciliation of a pending supplier credit note, and the
+// discard of the totals dialog at the end of a save attempt.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/ast.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/ServiciosAsientos.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Inicio.h"
+
+namespace voucher {
+
+using inicio::Cfg;
+using inicio::CfgSi;
+using inicio::Db;
+using inicio::Igual;
+
+namespace {
+
+QString Lit(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
+
+// The key of the transaction lock that orders the writers of MA_CUENTAS_SALDOS on PostgreSQL.
+constexpr int kBloqueoSaldos = 160210;
+
+}  // namespace
+
+// One balance sentence: the row of account and seller made sure of, then N added to it. Two
+// stations may run it at once: the second waits for the first's row (PostgreSQL through a lock
+// of the transaction, SQLite and SQL Server through their own write locks), then inserts nothing
+// and adds to what the first committed.
+QString FrmMvVentas::SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe) {
+  data::DB_Dll& db = Db();
+  const QString a = Lit(Cuenta);
+  const QString v = Lit(Vendedor);
+  const QString n = db.SQLValue(vb::Variant(Importe), QStringLiteral("@"));
+  const QString clave = QStringLiteral("CUENTA = ") + a + QStringLiteral(" AND IDVENDEDOR = ") + v;
+  const QString proveedor = db.gProveedor.trimmed().toUpper();
+  // PostgreSQL: the balance rows are written by one transaction at a time (a lock of the
+  // transaction, released at its end), so the insert below never meets a row another station
+  // has not committed yet.
+  const QString espera = proveedor == QStringLiteral("POSTGRESQL")
+                             ? QStringLiteral("SELECT pg_advisory_xact_lock(") + QString::number(kBloqueoSaldos) +
+                                   QStringLiteral(")\r\n")
+                             : QString();
+  const QString alta = QStringLiteral("INSERT INTO MA_CUENTAS_SALDOS (CUENTA, SALDO, IDVENDEDOR) SELECT ") + a +
+                       QStringLiteral(", 0, ") + v +
+                       QStringLiteral(" WHERE NOT EXISTS (SELECT 1 FROM MA_CUENTAS_SALDOS WITH (UPDLOCK, HOLDLOCK) WHERE ") +
+                       clave + QStringLiteral(")");
+  return espera + alta + QStringLiteral("\r\nUPDATE MA_CUENTAS_SALDOS SET SALDO = ISNULL(SALDO, 0) + ") + n + QStringLiteral(" WHERE ") +
+         clave;
+}
+
+void FrmMvVentas::ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC) {
+  if (!ModGlobal::Estado().ServidorTPV) return;
+  const QString cuenta = TextoCampo(QStringLiteral("cuenta"));
+  QString vendedor = vb::Trim(TextoCampo(QStringLiteral("idvendedor")));
+  if (!vendedor.isEmpty()) vendedor = util::CodigoSQL(vendedor, 4);
+  clsTotales& t = Totales();
+  const std::int16_t signo = gCmnCpte().ObtieneSignoComprobante(TC, true);
+
+  // A stored voucher being changed: what its stored version added is taken back first, as it
+  // stood before this save (its total and what was collected with it).
+  if (Grabacion.Modificando) {
+    const QString tc = util::CodigoSQL(vb::Trim(TC), 4);
+    const QString id = Grabacion.SucNroLetra;
+    ado::Recordset rs;
+    Db().AbrirRecordset(QStringLiteral("SELECT CUENTA, IDVENDEDOR, IMPORTE FROM V_MV_CPTE WHERE TC = ") + Lit(tc) +
+                            QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id),
+                        rs);
+    if (rs.State() != ado::adStateClosed && !rs.Eof()) {
+      const QString cuentaAnt = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("CUENTA")))));
+      QString vendAnt = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("IDVENDEDOR")))));
+      if (!vendAnt.isEmpty()) vendAnt = util::CodigoSQL(vendAnt, 4);
+      const vb::Currency totalAnt = util::TextoAImporte(util::ValorCampo(rs.Fields(QStringLiteral("IMPORTE"))));
+      Db().CierraRecordset(rs);
+      // What the stored version's receipt applied to it (a refund of a credit note is the note
+      // applied to the receipt).
+      Db().AbrirRecordset(
+          QStringLiteral("SELECT SUM(IMPORTE) AS COBRADO FROM MV_APLICACION WHERE (TCO_ORIGEN = ") + Lit(tc) +
+              QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = ") + Lit(id) +
+              QStringLiteral(" AND TC IN ('CBCT', 'CBFP')) OR (TC = ") + Lit(tc) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+              Lit(id) + QStringLiteral(" AND TCO_ORIGEN IN ('CBCT', 'CBFP'))"),
+          rs);
+      vb::Currency cobradoAnt;
+      if (rs.State() != ado::adStateClosed && !rs.Eof()) {
+        cobradoAnt = util::TextoAImporte(util::ValorCampo(rs.Fields(QStringLiteral("COBRADO"))));
+      }
+      const vb::Currency devuelve = -(totalAnt * static_cast<double>(signo));
+      AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuentaAnt, QString(), devuelve));
+      if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuentaAnt, vendAnt, devuelve));
+      if (cobradoAnt != vb::Currency()) {
+        AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuentaAnt, QString(), cobradoAnt));
+        if (!vendAnt.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuentaAnt, vendAnt, cobradoAnt));
+      }
+    }
+    Db().CierraRecordset(rs);
+  }
+
+  const vb::Currency total = t.mTotal * static_cast<double>(signo);
+  AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, QString(), total));
+  if (!vendedor.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, vendedor, total));
+  if (t.mTotalCobrado == vb::Currency()) return;
+  AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, QString(), -t.mTotalCobrado));
+  if (!vendedor.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, vendedor, -t.mTotalCobrado));
+}
+
+void FrmMvVentas::DatosDevolucionProveedores() {
+  EstadoAsiento& a = Grabacion.Asiento;
+  for (;;) {
+    const QString proveedor = TextoCampo(QStringLiteral("Cuenta"));
+    ui::Operador::Actual().MsgBox(QStringLiteral("Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la "
+                                                 "Nota de Credito correspondiente..."),
+                                  ui::vbInformation, QStringLiteral("ATENCION"));
+    a.NcpeSqlTemp.clear();
+    AsientoNDPRoNCPE datos;
+    const QString tasa = MSFlexGrid2 && MSFlexGrid2->Rows() > 1 ? vb::Trim(MSFlexGrid2->TextMatrix(1, 36)) : QString();
+    datos.TasaIVA = util::TextoANumero(tasa.isEmpty() ? Cfg(QStringLiteral("PIVA")) : tasa);
+    datos.FechaFac = TextoCampo(QStringLiteral("fecha"));
+    const QString unidad = ModGlobal::Estado().UnidadNegocioActual;
+    datos.UnegFac = Igual(vb::Trim(unidad), QStringLiteral("Null")) ? unidad : Lit(unidad);
+    datos.Concepto = QStringLiteral("Por Devolucion Remito: ") + TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
+                     TextoCampo(QStringLiteral("NUMERO")) + TextoCampo(QStringLiteral("LETRA")) + QStringLiteral(" ") +
+                     TextoCampo(QStringLiteral("NOMBRE"));
+    clsTotales& t = Totales();
+    const vb::Currency importe = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA;
+    datos.NDPR = false;
+    datos.ImporteFCC = importe;
+    datos.ImporteOC = vb::Currency();
+    datos.Proveedor = proveedor;
+    datos.Tc_O = CmbTC ? vb::Trim(vb::Right(CmbTC->currentText(), 4)) : QString();
+    datos.Cpte_O = TextoCampo(QStringLiteral("Sucursal")) + TextoCampo(QStringLiteral("numero")) +
+                   TextoCampo(QStringLiteral("Letra"));
+    ServiciosAsientos::Actual().FrmAsientoNDPRoNCPE(datos);
+    a.NcpeSqlTemp = datos.SqlTemp;
+    a.NcpeSuc = datos.Suc;
+    a.NcpeNro = datos.Nro;
+    a.NcpeLetra = datos.Letra;
+    if (!vb::Trim(a.NcpeSqlTemp).isEmpty()) return;
+    const clsTotales& t2 = Totales();
+    if (!(t2.mRepuestosSinIVA + t2.mServiciosSinIVA + t2.mOtrosSinIVA > vb::Currency())) return;
+    if (ui::Operador::Actual().MsgBox(QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente? "),
+                                      ui::vbQuestion | ui::vbYesNo, QStringLiteral("Atencion")) == ui::vbYes) {
+      return;
+    }
+  }
+}
+
+void FrmMvVentas::ConciliaNCPE(QStringList& ListaDeSentencias) {
+  const QString tipo = lblTC ? lblTC->text() : QString();
+  const QString suc = TextoCampo(QStringLiteral("AP_Sucursal"));
+  const QString nro = TextoCampo(QStringLiteral("AP_Numero"));
+  const QString letra = TextoCampo(QStringLiteral("AP_Letra"));
+  const QString cuentaDif = Cfg(QStringLiteral("CuentaDifMercaderiaIVA"));
+  const QString clave = QStringLiteral(" AND SUCURSAL = ") + Lit(suc) + QStringLiteral(" AND NUMERO = ") + Lit(nro) +
+                        QStringLiteral(" AND LETRA = ") + Lit(letra);
+
+  ado::Recordset rs;
+  Db().AbrirRecordset(QStringLiteral("SELECT CUENTA,IMPORTE FROM @ADMIN_MV_ASIENTOS WHERE  TC = 'NCPE'") + clave +
+                          QStringLiteral(" AND ([DEBE-HABER] = 'H') ORDER BY SECUENCIA"),
+                      rs);
+  vb::Currency credito, diferencia;
+  while (rs.State() != ado::adStateClosed && !rs.Eof()) {
+    const vb::Currency importe = util::TextoAImporte(util::ValorCampo(rs.Fields(QStringLiteral("IMPORTE"))));
+    credito += importe;
+    if (Igual(vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("CUENTA"))))), vb::Trim(cuentaDif))) {
+      diferencia += importe;
+    }
+    rs.MoveNext();
+  }
+  Db().CierraRecordset(rs);
+  const vb::Currency importeNC = credito - diferencia;
+  const vb::Currency importeND = Totales().mOtrosSinIVA;
+  if (!Inicio.EsDebitoProveedorAutomatico && importeNC != importeND) {
+    if (ui::Operador::Actual().MsgBox(QStringLiteral("Los Importes de la Conciliacion no coinciden!!!\r\nNota de Debito = ") +
+                                          vb::Format(vb::Variant(importeND), QStringLiteral("Currency")) +
+                                          QStringLiteral("\r\nNota de Credito = ") +
+                                          vb::Format(vb::Variant(importeNC), QStringLiteral("Currency")) +
+                                          QStringLiteral("\r\n\r\nDesea continuar?"),
+                                      ui::vbQuestion | ui::vbYesNo, QStringLiteral("ATENCION")) != ui::vbYes) {
+      Grabacion.GrabacionCancelada = true;
+      return;
+    }
+  }
+  ListaDeSentencias.append(QString());
+  AgregaSentencia(ListaDeSentencias, QStringLiteral("DELETE MV_APLICACION WHERE TC = 'NCPE'") + clave);
+  const QString contra =
+      ast::GeneraContraAsiento(tipo, suc, nro, letra, tipo, FNTC(),
+                               TextoCampo(QStringLiteral("Sucursal")) + TextoCampo(QStringLiteral("Numero")) +
+                                   TextoCampo(QStringLiteral("Letra")));
+  ListaDeSentencias.append(QString());
+  AgregaSentencia(ListaDeSentencias, contra + QStringLiteral("\r\nUPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = ") +
+                                         Lit(tipo) + clave);
+}
+
+void FrmMvVentas::DescargarFormTotales() {
+  data::IgnoraErrores([&] {
+    clsTotales& t = Totales();
+    if (t.HayFrmMvVTotales()) t.DescargaDialogo();
+  });
+}
+
+}  // namespace voucher

@@ -1,0 +1,387 @@
+// FrmMvVentas: the sales journal entry of the voucher being saved (customer, sales accounts,
+// VAT, discounts, internal taxes, ITC, perceptions, the stock cost entry, the currency
+// restatement and the rounding line) with the sales accounts it books to, and its balance check.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+
+#include "common/sql/Registros.h"
+#include "data/DB_Dll.h"
+#include "lookup/maestros/Periodos.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/ast.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Inicio.h"
+
+namespace voucher {
+
+using inicio::Cfg;
+using inicio::CfgSi;
+using inicio::Db;
+using inicio::Igual;
+
+namespace {
+
+QString TextoImporte(const vb::Currency& c) { return c.ToInvariantText(); }
+
+}  // namespace
+
+bool FrmMvVentas::FinGrabacionAsiento(const QString& Mensaje) {
+  ui::Operador::Actual().MsgBox(Mensaje, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Atencion!!!"));
+  Comprobante.ErrorValidacion = true;
+  return false;
+}
+
+// The sales accounts of the voucher's amounts before VAT: the articles' own accounts, the
+// imputation account of the header, or the sale motive's accounts for the customer's VAT condition.
+bool FrmMvVentas::CuentasDeVenta(bool ModoAnticipo) {
+  EstadoAsiento& a = Grabacion.Asiento;
+  std::vector<CuentaVenta>& lista = a.CuentasVenta;
+  lista.clear();
+  const auto agrega = [&](const QString& cuenta, const char* grupo, const vb::Currency& importe) {
+    lista.push_back(CuentaVenta{cuenta, QLatin1String(grupo), importe});
+  };
+  clsTotales& t = Totales();
+
+  // Article accounts.
+  vb::Currency totalArticulos;
+  if (MSFlexGrid2) {
+    const ui::FlexGrid& g = *MSFlexGrid2;
+    for (int fila = 1; fila < g.Rows(); ++fila) {
+      const QString cuenta = g.TextMatrix(fila, 42);
+      if (g.TextMatrix(fila, 0).isEmpty() || cuenta.isEmpty()) continue;
+      const vb::Currency precio = clsTotales::ImporteMenosPorcDto(util::TextoAImporte(g.TextMatrix(fila, 20)),
+                                                                 util::TextoANumero(g.TextMatrix(fila, 14)));
+      const vb::Currency importe =
+          vb::Currency::FromDouble(precio.ToDouble() * util::TextoAImporte(g.TextMatrix(fila, 8)).ToDouble());
+      bool hallada = false;
+      for (CuentaVenta& c : lista) {
+        if (Igual(c.Cuenta, vb::Trim(cuenta))) {
+          c.Importe += importe;
+          hallada = true;
+          break;
+        }
+      }
+      if (!hallada) agrega(cuenta, "Repuestos", importe);
+      totalArticulos += importe;
+    }
+  }
+  const vb::Currency suma = t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA;
+  const QString imputacion = vb::Trim(TextoCampo(QStringLiteral("CodigoImputacion")));
+  const QString motivo = util::CodigoSQL(vb::Trim(a.AstIdMotivo), 4);
+  const QString condIva = util::CodigoSQL(vb::Trim(Grabacion.CondIVA), 4);
+
+  ado::Recordset rs;
+  const auto leeMotivo = [&]() {
+    Db().AbrirRecordset(QStringLiteral("SELECT * FROM V_TA_INPUT_VENTAS WHERE IdMotivoVta = ") +
+                            Db().SQLValue(vb::Variant(motivo)) + QStringLiteral(" AND CondIva = ") +
+                            Db().SQLValue(vb::Variant(condIva)),
+                        rs);
+    return rs.State() != ado::adStateClosed && !rs.Eof();
+  };
+  const auto columna = [&](const char* nombre) { return vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QLatin1String(nombre))))); };
+  const auto exenta = [&](QCheckBox* caja, const char* nombre) {
+    if (caja && caja->isChecked() && vb::Val(condIva) != 7) {
+      return vb::Trim(util::TextoCampo(Db().DatosTabla(QStringLiteral("V_TA_INPUT_VENTAS"), motivo, QLatin1String(nombre),
+                                                       QStringLiteral("IdMotivoVta"), vb::Variant(8),
+                                                       QStringLiteral(" CondIva = '   4'"))));
+    }
+    return columna(nombre);
+  };
+  const auto otrosConceptos = [&](const QString& cuentaResto) {
+    vb::Currency resto;
+    if (MSFlexGrid3) {
+      const ui::FlexGrid& g = *MSFlexGrid3;
+      for (int fila = 1; fila < g.Rows(); ++fila) {
+        const vb::Currency importe = util::TextoAImporte(g.TextMatrix(fila, 1));
+        if (vb::Trim(g.TextMatrix(fila, 0)).isEmpty() || importe == vb::Currency()) continue;
+        const QString cuenta = vb::Trim(g.TextMatrix(fila, 3));
+        if (!cuenta.isEmpty()) {
+          agrega(cuenta, "Otros", importe);
+        } else {
+          resto += importe;
+        }
+      }
+    }
+    agrega(cuentaResto, "Otros", resto);
+  };
+
+  if (totalArticulos > vb::Currency()) {
+    if (!(totalArticulos < suma)) {
+      // complete
+    } else if (!imputacion.isEmpty()) {
+      agrega(imputacion, "Repuestos", suma - totalArticulos);
+    } else if (leeMotivo()) {
+      agrega(exenta(ChkInsumosExentos, "Repuestos"), "Repuestos", t.mServiciosSinIVA + t.mRepuestosSinIVA - totalArticulos);
+      otrosConceptos(columna("otros"));
+    }
+  } else if (!imputacion.isEmpty()) {
+    agrega(imputacion, "Servicios", t.mServiciosSinIVA);
+    agrega(imputacion, "Repuestos", t.mRepuestosSinIVA);
+    otrosConceptos(imputacion);
+  } else {
+    const bool hay = leeMotivo();
+    lista.clear();
+    if (!hay) {
+      Db().CierraRecordset(rs);
+      ui::Operador::Actual().MsgBox(
+          QStringLiteral("No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del Cliente"),
+          ui::vbCritical | ui::vbOKOnly, QStringLiteral("Aviso al Operador!!!"));
+      Comprobante.ErrorValidacion = true;
+      return false;
+    }
+    if (ModoAnticipo) {
+      agrega(columna("otros"), "Otros", t.mImporteFCAnticipo);
+    } else {
+      agrega(exenta(ChkServiciosExentos, "Servicios"), "Servicios", t.mServiciosSinIVA);
+      agrega(exenta(ChkInsumosExentos, "Repuestos"), "Repuestos", t.mRepuestosSinIVA);
+      otrosConceptos(columna("otros"));
+    }
+  }
+  Db().CierraRecordset(rs);
+  return true;
+}
+
+bool FrmMvVentas::AsientoVentasCpte() {
+  EstadoAsiento& a = Grabacion.Asiento;
+  clsTotales& t = Totales();
+
+  // The concept of the lines defaults to the sale motive's description.
+  if (vb::Trim(TextoCampo(QStringLiteral("CONCEPTO"))).isEmpty()) {
+    const QString descripcion = vb::Trim(util::TextoCampo(Db().DatosTabla(
+        QStringLiteral("V_TA_MOTIVOVTA"), util::CodigoSQL(vb::Trim(a.AstIdMotivo), 4), QStringLiteral("DESCRIPCION"),
+        QStringLiteral("IDMOTIVOVTA"))));
+    PoneCampo(QStringLiteral("CONCEPTO"), descripcion);
+  }
+
+  // Start.
+  a.AstSecuencia = 0;
+  a.ListadoAsiento.clear();
+  a.LimpiaPago();
+  gCmnCpte().DebitoProveedor = Inicio.EsDebitosProveedores;
+  const QString fecha = TextoCampo(QStringLiteral("FECHA"));
+  a.AstLetra = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+  a.AstSucursalCuenta = QStringLiteral("0");
+
+  const QString ctaDtoServicios = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-servicios")));
+  const QString ctaDtoInsumos = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-insumos")));
+  const QString ctaDtoOtros = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-otrosc")));
+  QString cuentaDto1 = ctaDtoServicios, cuentaDto2 = ctaDtoInsumos, cuentaDto3 = ctaDtoOtros;
+
+  // Side of the entry.
+  const QString tipo = vb::Trim(Grabacion.TC);
+  const QString base = FNTC();
+  bool esDebito = false;
+  if (Igual(tipo, QStringLiteral("FC")) || Igual(tipo, QStringLiteral("ND")) || Igual(tipo, QStringLiteral("FP")) ||
+      Igual(tipo, QStringLiteral("TK")) || Igual(tipo, QStringLiteral("TKFC"))) {
+    esDebito = !(CmbTC && vb::Trim(vb::Left(CmbTC->currentText(), 30)) == QStringLiteral("Factura por Cuenta y Orden") &&
+                 Igual(base, QStringLiteral("FC")));
+  } else if (Igual(tipo, QStringLiteral("NC")) || Igual(tipo, QStringLiteral("NCFP"))) {
+    esDebito = false;
+  } else {
+    bool genera = false, descarga = false, libro = false;
+    DatosCpte(Grabacion.TC, genera, descarga, libro, esDebito);
+  }
+  const QString lado = esDebito ? QStringLiteral("D") : QStringLiteral("H");
+  const QString ladoContrario = esDebito ? QStringLiteral("H") : QStringLiteral("D");
+
+  // Tax and discount accounts.
+  const std::int16_t condIva = static_cast<std::int16_t>(vb::Val(vb::Trim(Grabacion.CondIVA)));
+  QString ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB, ctaImpInt, ctaDto, ctaITC;
+  if (Inicio.EsDebitosProveedores) {
+    QString ctaPercGan;
+    ast::CuentaIVACF(condIva, ctaIva, ctaIvaRec, ctaImpInt, ctaDto, ctaPercIva, ctaPercIB, ctaPercGan, a.AstIdMotivo,
+                     ctaITC);
+  } else {
+    ast::CuentaIVADF(condIva, ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB, ctaImpInt, ctaDto, a.AstIdMotivo, ctaITC);
+  }
+  if (cuentaDto1.isEmpty() && t.mImporteDescuento1 != vb::Currency()) cuentaDto1 = ctaDto;
+  if (cuentaDto2.isEmpty() && t.mImporteDescuento2 != vb::Currency()) cuentaDto2 = ctaDto;
+  if (cuentaDto3.isEmpty() && t.mImporteDescuento3 != vb::Currency()) cuentaDto3 = ctaDto;
+
+  for (const QString& c : {ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB}) {
+    if (!vb::Trim(c).isEmpty() && !ModGlobal::BuscaRegistro(QStringLiteral("ma_cuentas"), vb::Trim(c), QStringLiteral("Codigo"))) {
+      return FinGrabacionAsiento(QStringLiteral("No existe la cuenta ") + c +
+                                 QStringLiteral(" Informada en la Configuracion de IVA"));
+    }
+  }
+  if (t.mImpuestoInterno != vb::Currency() && vb::Trim(ctaImpInt).isEmpty()) {
+    return FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los impuestos internos, corrija "
+                                              "esto desde configuracion y vuelva a intentarlo"));
+  }
+  if (t.mImpuestoITC != vb::Currency() && vb::Trim(ctaITC).isEmpty()) {
+    return FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los impuestos ITC, corrija esto "
+                                              "desde configuracion y vuelva a intentarlo"));
+  }
+  if (t.mImporteDescuento != vb::Currency() && vb::Trim(ctaDto).isEmpty()) {
+    return FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los Descuentos, corrija esto desde "
+                                              "configuracion y vuelva a intentarlo"));
+  }
+
+  // Entry head.
+  a.AstTC = vb::Trim(ast::EquivalenciaTC(vb::Trim(Grabacion.TC)));
+  if (a.AstTC.isEmpty()) {
+    return FinGrabacionAsiento(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
+  }
+  a.AstPeriodo = QString::number(ModGlobal::ObtienePeriodo(fecha)).trimmed();
+  a.AstSucursal = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")));
+  a.AstNumero = vb::Trim(TextoCampo(QStringLiteral("NUMERO")));
+
+  if (!Inicio.EsModificacionFacturas) {
+    QString entrada;
+    if (ast::NumeroAsientoComprobante(a.AstTC, a.AstSucursal, a.AstNumero, a.AstLetra, entrada, QString(), true)) {
+      const QString mensaje = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + entrada;
+      if (!Inicio.TieneImpresoraFiscal) return FinGrabacionAsiento(mensaje);
+      if (!a.AjusteFiscal) {
+        ui::Operador::Actual().MsgBox(
+            QStringLiteral("POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n") + mensaje,
+            ui::vbInformation | ui::vbOKOnly, QStringLiteral("Aviso al operador"));
+      }
+    }
+  }
+
+  a.AstTipoReg = ast::ObtieneTipoRegCont(a.AstTC);
+  if (vb::Trim(a.AstTipoReg).isEmpty()) {
+    return FinGrabacionAsiento(QStringLiteral("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto "
+                                              "desde configuracion y vuelva a intentarlo"));
+  }
+  const int mes = vb::Month(vb::Variant(fecha));
+  a.AstNumeroAsiento = ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(mes)),
+                                                   ast::PeriodoContable(vb::Variant(a.AstPeriodo)),
+                                                   ast::TipoRegistro(a.AstTipoReg));
+
+  if (!CuentasDeVenta(false)) return false;
+  a.AstCabeceraGrabada = !Grabacion.AfectaLibroDeIVA;
+
+  const auto linea = [&](const QString& cuenta, const QString& ladoLinea, const vb::Currency& importe,
+                         const QString& etiqueta) {
+    a.AstCuenta = cuenta;
+    a.AstDebeHaber = ladoLinea;
+    a.AstImporte = importe;
+    a.ListadoAsiento += QStringLiteral("\r") + etiqueta + cuenta + QStringLiteral("  ") + ladoLinea + QStringLiteral(" ") +
+                        TextoImporte(importe);
+    AgregaRenglonAsiento();
+  };
+  const auto lineasVenta = [&](const QString& ladoNormal) {
+    for (const CuentaVenta& c : a.CuentasVenta) {
+      const QString cuenta = vb::Trim(c.Cuenta);
+      if (cuenta.isEmpty() || c.Importe == vb::Currency()) continue;
+      const bool negativo = c.Importe < vb::Currency();
+      const QString l = negativo ? (ladoNormal == QStringLiteral("D") ? QStringLiteral("H") : QStringLiteral("D")) : ladoNormal;
+      const vb::Currency importe = negativo ? -c.Importe : c.Importe;
+      a.AstCuenta = cuenta;
+      a.AstDebeHaber = l;
+      a.AstImporte = importe;
+      a.ListadoAsiento += QStringLiteral("\r Cuenta de Ventas  (") + cuenta + QStringLiteral(")  ") + l + QStringLiteral(" ") +
+                          TextoImporte(importe);
+      AgregaRenglonAsiento();
+    }
+  };
+
+  // Lines.
+  linea(a.CuentaCpte, lado, t.mTotal, QStringLiteral("Cliente "));
+  if (t.mImporteFCAnticipo > vb::Currency()) {
+    const QString motivo = a.AstIdMotivo;
+    a.AstIdMotivo = Cfg(QStringLiteral("MotivoVentasAnticipo"));
+    if (!CuentasDeVenta(true)) return false;
+    lineasVenta(lado);
+    a.AstIdMotivo = motivo;
+  }
+  if (!CuentasDeVenta(false)) return false;
+  if (condIva == 2 || condIva == 6) {
+    linea(ctaIva, ladoContrario, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3, QStringLiteral("IVA "));
+    linea(ctaIvaRec, ladoContrario, t.mImporteIVARec, QStringLiteral("IVAREC "));
+  } else if (condIva == 1 || condIva == 3 || condIva == 4 || condIva == 5 || condIva == 7 || condIva == 8) {
+    linea(ctaIva, ladoContrario, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3, QStringLiteral("IVA "));
+  }
+  lineasVenta(ladoContrario);
+  linea(ctaDto, lado, t.mImporteDescuento, QStringLiteral("Descuentos Otorgados  "));
+  linea(cuentaDto1, lado, t.mImporteDescuento1, QStringLiteral("Descuentos Otorgados  (Servicios)"));
+  linea(cuentaDto2, lado, t.mImporteDescuento2, QStringLiteral("Descuentos Otorgados  (Insumos)"));
+  linea(cuentaDto3, lado, t.mImporteDescuento3, QStringLiteral("Descuentos Otorgados  (Otros Conceptos)"));
+  if (t.mImpuestoInterno != vb::Currency()) linea(ctaImpInt, ladoContrario, t.mImpuestoInterno, QStringLiteral("IMPUESTO INTERNO "));
+  if (t.mImpuestoITC != vb::Currency()) linea(ctaITC, ladoContrario, t.mImpuestoITC, QStringLiteral("IMPUESTO ITC"));
+  if (t.mPercepcionIBrutos != vb::Currency() && !ExisteCuentaEnConceptos(ctaPercIB)) {
+    linea(ctaPercIB, ladoContrario, t.mPercepcionIBrutos, QStringLiteral("Percepcion Ing. Brutos "));
+  }
+  if (t.mPercepcionIVA != vb::Currency() && !ExisteCuentaEnConceptos(ctaPercIva)) {
+    linea(ctaPercIva, ladoContrario, t.mPercepcionIVA, QStringLiteral("Percepcion IVA "));
+  }
+
+  // A refusal met on the way (the reconciliation of a debit note answered No) ends the save here.
+  if (Comprobante.ErrorValidacion) {
+    return FinGrabacionAsiento(QStringLiteral("Atencion: la grabacion del comprobante fue cancelada."));
+  }
+
+  // Stock cost entry.
+  if (MSFlexGrid2) {
+    QString motivo = a.AstIdMotivo;
+    QString tcBase = base;
+    QString suc = Grabacion.SucNroLetra.mid(0, 4), nro = Grabacion.SucNroLetra.mid(4, 8),
+            letra = Grabacion.SucNroLetra.mid(12, 1);
+    bool debito = true;
+    std::int16_t secuencia = 1;
+    const QString stock =
+        gCmnCpte().GeneraAsientoStock(*MSFlexGrid2, motivo, tcBase, suc, nro, letra, fecha, debito, 99, 0, secuencia);
+    AgregaSentencia(Grabacion.ListaDeSentencias, stock);
+  } else {
+    AgregaSentencia(Grabacion.ListaDeSentencias, QString());
+  }
+
+  // Restatement in the voucher's currency.
+  if (CmbMoneda && CmbMoneda->isVisible() && CmbMoneda->currentIndex() > 0) {
+    AgregaSentencia(Grabacion.ListaDeSentencias, ActualizaMonedaAsiento(mes));
+  }
+
+  // Rounding line.
+  if (AjusteRedondeoAsiento(a.AstTotalDebe, a.AstTotalHaber, a.AstCuenta, a.AstImporte, a.AstDebeHaber)) {
+    AgregaRenglonAsiento();
+    a.ListadoAsiento += QStringLiteral("Ajuste por Redondeo (") + a.AstCuenta + QStringLiteral(")  DebeHaber = ") +
+                        a.AstDebeHaber + QStringLiteral("  Importe  ") + TextoImporte(a.AstImporte) + QStringLiteral("\r");
+  }
+  a.AsientoVentasEscrito = true;
+
+  // Balance check.
+  if (a.AstTotalDebe != a.AstTotalHaber) {
+    return FinGrabacionAsiento(QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r") +
+                               a.ListadoAsiento + QStringLiteral("\r\nDebe") + TextoImporte(a.AstTotalDebe) +
+                               QStringLiteral("  Haber: ") + TextoImporte(a.AstTotalHaber) +
+                               QStringLiteral(" Diferencia: ") + TextoImporte(a.AstTotalDebe - a.AstTotalHaber));
+  }
+  return true;
+}
+
+// The entry's amounts restated in the voucher's currency (a currency of code 2 or more).
+QString FrmMvVentas::ActualizaMonedaAsiento(int Mes) {
+  const EstadoAsiento& a = Grabacion.Asiento;
+  if (vb::Val(vb::Trim(a.AstMoneda)) < 2) return QString();
+  const QString cot = Db().SQLValue(vb::Variant(a.AstCotizacion), QStringLiteral("@"));
+  const auto lit = [](const QString& v) { return Db().SQLValue(vb::Variant(v)); };
+  QString sql = QStringLiteral("UPDATE MV_ASIENTOS SET Importe = Importe * ") + cot +
+                QStringLiteral(", Moneda = ") + lit(util::AlineaDerecha(vb::Trim(a.AstMoneda), 4)) +
+                QStringLiteral(", COTIZACION = ") + cot;
+  for (const char* c : {"LIVA_TOTAL", "LIVA_IMPNETOGRAV", "LIVA_IMPNETONGRAV", "LIVA_IMPIVA", "LIVA_IMPIVAREC",
+                        "LIVA_IMPIVA2", "LIVA_IMPIVA3", "LIVA_EXENTO", "LIVA_ITC", "LIVA_RET_IBTOS", "LIVA_RET_PERC"}) {
+    sql += QStringLiteral(", ") + QLatin1String(c) + QStringLiteral(" = ") + QLatin1String(c) + QStringLiteral(" * ") + cot;
+  }
+  sql += QStringLiteral(" WHERE MES_OPERATIVO = ") + QString::number(Mes) + QStringLiteral(" AND [NUMERO ASIENTO] = ") +
+         QString::number(static_cast<qint64>(a.AstNumeroAsiento)) + QStringLiteral(" AND TIPO_REG = ") + lit(a.AstTipoReg) +
+         QStringLiteral(" AND PERIODO = ") + Db().SQLValue(vb::Variant(vb::Val(a.AstPeriodo)), QStringLiteral("@")) +
+         QStringLiteral(" AND TC = ") + lit(a.AstTC) + QStringLiteral(" AND SUCURSAL = ") + lit(a.AstSucursal) +
+         QStringLiteral(" AND NUMERO = ") + lit(a.AstNumero) + QStringLiteral(" AND LETRA = ") + lit(a.AstLetra);
+  return sql;
+}
+
+}  // namespace voucher

@@ -1,0 +1,165 @@
+// FrmMvVentas: the check of the whole voucher that the save command runs before the save
+// (DatosValidos): the account really validated, the applied voucher, the letter against the
+// customer's VAT condition, the CBU of SME credit vouchers, the points of sale kept for
+// electronic vouchers, every header box through the field validator, the line pass
+// (_ValidacionComprobanteLineas.cpp), the number and letter, the merge of tiered rows and the
+// negative total.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <exception>
+
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
+#include "platform/util/widgets/Controles.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+
+bool Es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+bool FrmMvVentas::ValidaParaGrabar() {
+  Comprobante.RecalculandoLineas = true;
+  const bool valido = DatosValidos();
+  Comprobante.RecalculandoLineas = false;
+  return valido;
+}
+
+bool FrmMvVentas::DatosValidos() {
+  ui::Operador& op = ui::Operador::Actual();
+  auto cuentaConFoco = [&] {
+    if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
+  };
+  bool resultado = false;
+  try {
+    // 1. The account in the box is the one the field validator last saw.
+    if (vb::Trim(Comprobante.CuentaValidada) != vb::Trim(TXTFIELDS[0] ? TXTFIELDS[0]->text() : QString())) {
+      op.MsgBox(QStringLiteral("VALIDE LA CUENTA ANTES DE GRABAR"), ui::vbInformation, QStringLiteral("Atencion"));
+      cuentaConFoco();
+      Comprobante.ErrorValidacion = true;
+      return false;
+    }
+    // 2. The applied voucher belongs to the account.
+    if (!AplicacionValida()) return false;
+    // 3. The letter against the customer's VAT condition.
+    const QString base = FNTC();
+    const bool fcNcNd = Es(base, "FC") || Es(base, "NC") || Es(base, "ND");
+    if (fcNcNd && !Comprobante.EsExportacionElectronica) {
+      const QString condicion = vb::Trim(TXTFIELDS[16] ? TXTFIELDS[16]->text() : QString());
+      const QString letra = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
+      QString mensaje;
+      if (condicion == QLatin1String("1") || condicion == QLatin1String("5")) {
+        if (letra != QLatin1String("A") && letra != QLatin1String("C") && letra != QLatin1String("M")) {
+          mensaje = QStringLiteral("LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, "
+                                   "DEBE SER LETRA A");
+        }
+      } else if (condicion == QLatin1String("3") || condicion == QLatin1String("4")) {
+        if (letra != QLatin1String("B") && letra != QLatin1String("C")) {
+          mensaje = QStringLiteral("LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, "
+                                   "DEBE SER LETRA B ");
+        }
+      }
+      if (!mensaje.isEmpty()) {
+        op.MsgBox(mensaje, ui::vbInformation, QStringLiteral("Atencion"));
+        cuentaConFoco();
+        Comprobante.ErrorValidacion = true;
+        return false;
+      }
+    }
+    // 4. SME credit vouchers need the company's CBU.
+    if (Comprobante.EsFacturaCreditoMiPyme && vb::Trim(ModGlobal::Cfg(QStringLiteral("CBU"))).isEmpty()) {
+      op.MsgBox(QStringLiteral("Los comprobantes de Credito Electronico debe informar el CBU, desde configuracion del "
+                               "sistema, solapa Factura Electronica"),
+                ui::vbInformation, QStringLiteral("Atencion"));
+      Comprobante.ErrorValidacion = true;
+      return false;
+    }
+    // 5. Points of sale kept for electronic vouchers.
+    if (fcNcNd && !Comprobante.EsComprobanteElectronico) {
+      const QString sucursal = TextoCampo(QStringLiteral("SUCURSAL"));
+      for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
+        const QString valor = vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave)));
+        if (!valor.isEmpty() && valor == sucursal) {
+          op.MsgBox(QStringLiteral("El punto de venta ") + sucursal +
+                        QStringLiteral(" esta configurado para comprobantes Electronicos, cambie el comprobante o punto "
+                                       "de veta"),
+                    ui::vbCritical, QStringLiteral("Aviso al Operador!!!"));
+          Comprobante.ErrorValidacion = true;
+          return false;
+        }
+      }
+    }
+    // 6. Preparation.
+    Validacion.CondicionIvaCliente = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
+    if (!vb::Trim(Inicio.IdViajeParametro).isEmpty() && ChkReparto) {
+      ChkReparto->setCheckState(Qt::Unchecked);
+      ChkReparto->setEnabled(false);
+    }
+    Comprobante.ErrorValidacion = false;
+    Comprobante.BloqueadoPorMarkup = false;
+    Validacion.ImprimeOrigenLote = Es(vb::Trim(ModGlobal::Cfg(QStringLiteral("IMPRIMEORIGENLOTE"))), "SI");
+    // 7. Every header box through the field validator, in index order.
+    for (int k = 0; k < kCamposEncabezado; ++k) {
+      QLineEdit* caja = TXTFIELDS[static_cast<std::size_t>(k)];
+      if (!caja) continue;
+      Comprobante.RecalculandoLineas = true;
+      if (lblDetalle) lblDetalle->setText(QStringLiteral("Espere... ") + QString::number(k));
+      if (util::TieneDataField(caja, QStringLiteral("IDPROVINCIA"))) {
+        if (caja->text().isEmpty()) {
+          caja->setText(util::TextoCampo(maestros::Principal().DatosTabla(
+              QStringLiteral("ma_cuentasadic"), TextoCampo(QStringLiteral("cuenta")), QStringLiteral("provincia"),
+              QStringLiteral("Codigo"), vb::Variant(8), QString(), true, false)));
+        }
+      } else {
+        CampoValida(caja);
+      }
+      Comprobante.RecalculandoLineas = false;
+      if (Comprobante.ErrorValidacion) break;
+    }
+    // 8. The line pass; more than three VAT rates ends here.
+    if (!Comprobante.ErrorValidacion && !ValidaLineasComprobante()) return false;
+    // 9. Number and letter, zero-filled.
+    const QString sucursal = vb::Format(vb::Variant(util::TextoAEntero(TextoCampo(QStringLiteral("SUCURSAL")))),
+                                        QStringLiteral("0000"));
+    const QString numero = vb::Format(vb::Variant(util::TextoAEntero(TextoCampo(QStringLiteral("NUMERO")))),
+                                      QStringLiteral("00000000"));
+    const QString letra = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+    if (util::TextoAEntero(numero) == 0) {
+      Comprobante.ErrorValidacion = true;
+      op.MsgBox(QStringLiteral("Debe informar el numero del Comprobante!"), ui::vbInformation, QStringLiteral("Atencion"));
+    }
+    if (letra.isEmpty()) {
+      Comprobante.ErrorValidacion = true;
+      op.MsgBox(QStringLiteral("Debe informar la Letra del Comprobante!"), ui::vbInformation, QStringLiteral("Atencion"));
+    }
+    PoneCampo(QStringLiteral("SUCURSAL"), sucursal);
+    PoneCampo(QStringLiteral("NUMERO"), numero);
+    // 10. Tiered rows of one article merged.
+    ConsolidarArticulos_MSFG(*MSFlexGrid2);
+    // 11. A negative total is refused but for delivery notes and orders.
+    if (Totales().mTotal < vb::Currency() && !Es(base, "RM") && !Es(base, "NP")) {
+      Comprobante.ErrorValidacion = true;
+      op.MsgBox(QStringLiteral("El total del comprobante no puede ser inferior a 0"), ui::vbInformation,
+                QStringLiteral("Aviso al Operador!"));
+    }
+    // 12. End.
+    Comprobante.RecalculandoLineas = false;
+    resultado = !Comprobante.ErrorValidacion;
+    if (lblDetalle) lblDetalle->clear();
+  } catch (const std::exception&) {  // reported to the operator; the result held so far (false) stops the save
+    op.MsgBox(QStringLiteral("Error en DatosValidos"), ui::vbOKOnly);
+  }
+  return resultado;
+}
+
+}  // namespace voucher

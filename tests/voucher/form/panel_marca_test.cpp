@@ -1,0 +1,364 @@
+// The article panels typed by hand on the demo company, on both engines: the brand and
+// supplier-code panel finds an article of the demo brand and adds it as a validated line, the
+// information strip under the grid follows the current row (and writes the row's quantity in
+// the base unit), and the bundle and kilo box opens over the quantity cell of the bundle article.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPushButton>
+
+#include "controls/widgets/BusquedaCodigo.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/util/Valores.h"
+#include "session/ModGlobal.h"
+#include "support/ServiciosArticuloFalso.h"
+#include "support/Support.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/VentanaDemo.h"
+
+namespace Col = ::ColArticulos;
+
+namespace {
+
+class PanelesDemo : public qxtest::CargaDemo {
+ protected:
+  void SetUp() override {
+    CargaDemo::SetUp();
+    if (IsSkipped() || HasFailure()) return;
+    w->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+  }
+  void EnCelda(int fila, int col) {
+    w->VistaMSFlexGrid2->setFocus();
+    QApplication::processEvents();
+    G2().MoverA(fila, col);
+    QApplication::processEvents();
+  }
+  ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
+  double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
+};
+
+TEST_P(PanelesDemo, TheBrandPanelFindsTheArticleByBrandAndSupplierCodeAndAddsItAsALine) {
+  w->ChkMarca->setChecked(true);
+  ASSERT_FALSE(w->FrmMarca->isHidden());
+  w->TxtMarca_Nombre->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), w->TxtMarca_Nombre);
+
+  // The search lags one key behind: the list opens when the third key goes down.
+  Teclea(QStringLiteral("mo"));
+  EXPECT_TRUE(w->ListBuscaTextual->isHidden());
+  Teclea(QStringLiteral("l"));
+  ASSERT_FALSE(w->ListBuscaTextual->isHidden());
+  ASSERT_GE(w->ListBuscaTextual->count(), 1);
+  EXPECT_TRUE(w->ListBuscaTextual->item(0)->text().startsWith(QStringLiteral("MOLINOS DEL SUR")));
+
+  // Down moves into the list, Enter there takes the brand and goes on to the supplier code.
+  Pulsa(Qt::Key_Down);
+  EXPECT_EQ(QApplication::focusWidget(), w->ListBuscaTextual);
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(w->TxtMarca_Nombre->text(), QStringLiteral("MOLINOS DEL SUR"));
+  EXPECT_TRUE(w->ListBuscaTextual->isHidden());
+  ASSERT_EQ(QApplication::focusWidget(), w->TxtMarca_CodArtProv);
+
+  Escribe(QStringLiteral("ms-01"));
+  ASSERT_EQ(QApplication::focusWidget(), w->TxtMarca_Cantidad);
+  Escribe(QStringLiteral("3"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("60"));
+  EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("HARINA LEUDANTE 1 KG"));
+  EXPECT_EQ(Num(1, Col::Cantidad), 3.0);
+  EXPECT_EQ(Num(1, Col::Importe), 1200.0) << "priced from list 1";
+  // A new empty last row is current; the panel is blank and ready for the next article.
+  EXPECT_EQ(G2().Row(), G2().Rows() - 1);
+  EXPECT_TRUE(G2().TextMatrix(G2().Row(), Col::Codigo).trimmed().isEmpty());
+  for (QLineEdit* c : {w->TxtMarca_Nombre, w->TxtMarca_CodArtProv, w->TxtMarca_Cantidad, w->TxtAux1})
+    EXPECT_TRUE(c->text().isEmpty()) << c->objectName().toStdString();
+  EXPECT_TRUE(w->LblDescArticulo->text().isEmpty());
+  EXPECT_EQ(QApplication::focusWidget(), w->TxtMarca_Nombre);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+
+  // The second article of the brand goes into the row after the first.
+  w->TxtMarca_Nombre->setText(QStringLiteral("MOLINOS DEL SUR"));
+  w->TxtMarca_CodArtProv->setText(QStringLiteral("MS-02"));
+  w->TxtMarca_Cantidad->setText(QStringLiteral("2"));
+  w->CmdAceptarMarca->click();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(G2().TextMatrix(2, Col::Codigo).trimmed(), QStringLiteral("61"));
+  EXPECT_EQ(Num(2, Col::Cantidad), 2.0);
+  EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("60"));
+
+  // Entering a row shows its brand, supplier code and description in the panel.
+  EnCelda(1, Col::Descripcion);
+  EXPECT_EQ(w->TxtMarca_Nombre->text(), QStringLiteral("MOLINOS DEL SUR"));
+  EXPECT_EQ(w->TxtMarca_CodArtProv->text(), QStringLiteral("MS-01"));
+  EXPECT_EQ(w->LblDescArticulo->text(), QStringLiteral("HARINA LEUDANTE 1 KG"));
+}
+
+TEST_P(PanelesDemo, TheBrandPanelAddsNothingWithoutAnArticleAndSaysSo) {
+  w->ChkMarca->setChecked(true);
+  const int filas = G2().Rows();
+  struct Caso {
+    const char *marca, *codigo;
+    bool mensaje;
+  } casos[] = {
+      {"", "", false},                        // both blank: nothing, no message
+      {"MOLINOS DEL SUR", "", true},          // no supplier code
+      {"MOLINOS DEL SUR", "MS-99", true},     // no such article of the brand
+      {"MERCADERIA", "MS-01", true},          // the code belongs to another brand
+      {"x' OR '1'='1", "MS-01", true},        // a brand text is only a value
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.marca) + "/" + c.codigo);
+    puesto.operador.Limpiar();
+    w->TxtMarca_Nombre->setText(QString::fromLatin1(c.marca));
+    w->TxtMarca_CodArtProv->setText(QString::fromLatin1(c.codigo));
+    w->TxtMarca_Cantidad->setText(QStringLiteral("4"));
+    w->CmdAceptarMarca->click();
+    EXPECT_EQ(G2().Rows(), filas);
+    EXPECT_TRUE(G2().TextMatrix(1, Col::Codigo).trimmed().isEmpty());
+    if (c.mensaje) {
+      ASSERT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+      EXPECT_EQ(puesto.operador.Mensajes()[0], QStringLiteral("No existe el articulo, verifique los datos ingresados"));
+    } else {
+      EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    }
+  }
+  // Unticked, the panel goes away.
+  w->ChkMarca->setChecked(false);
+  EXPECT_TRUE(w->FrmMarca->isHidden());
+}
+
+TEST_P(PanelesDemo, TheInformationStripFollowsTheRowAndItsUnit) {
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("60"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(w->lblStockInfo[0]->text(), QStringLiteral("7790060000019"));
+  EXPECT_EQ(w->lblStockInfo[2]->text(), G2().TextMatrix(1, Col::AuxPresentacion).trimmed());
+  EXPECT_EQ(w->lblStockInfo[3]->text(), G2().TextMatrix(1, Col::UD).trimmed());
+  Escribe(QStringLiteral("4"));
+  // The quantity in a field of 8 characters, then the description.
+  EXPECT_EQ(w->lblDetalle->text(), util::TextoAncho(G2().TextMatrix(1, Col::Cantidad), 8) +
+                                       QStringLiteral(" HARINA LEUDANTE 1 KG"));
+  EXPECT_EQ(util::TextoANumero(G2().TextMatrix(1, Col::Cantidad)), 4.0);
+
+  // A row in the box of 12 base units: the quantity in the base unit and the price per base unit.
+  ui::FlexGrid& g = G2();
+  struct Caso {
+    const char *coef, *tipo;
+    const char *cantidadUD, *equiv, *precio;
+  } casos[] = {
+      {"12", "*", "24", "Equiv. 24 1", "10"},
+      {"12", "/", "0,1667", nullptr, "1440"},
+      {"0", "*", "2", "CJ", nullptr},
+  };
+  w->Comprobante.RecorriendoGrilla = true;
+  g.SetRow(1);
+  w->Comprobante.RecorriendoGrilla = false;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.coef) + c.tipo);
+    g.SetTextMatrix(1, Col::UD, QStringLiteral("CJ"));
+    g.SetTextMatrix(1, Col::AuxIdUnidadBase, QStringLiteral("1"));
+    g.SetTextMatrix(1, Col::Cantidad, QStringLiteral("2"));
+    g.SetTextMatrix(1, Col::Importe, QStringLiteral("120"));
+    g.SetTextMatrix(1, Col::AuxCoeficiente, QString::fromLatin1(c.coef));
+    g.SetTextMatrix(1, Col::AuxTipoCoeficiente, QString::fromLatin1(c.tipo));
+    w->lblStockInfo[4]->clear();
+    w->MuestraMarca();
+    EXPECT_NEAR(util::TextoANumero(g.TextMatrix(1, Col::AuxCantidadUD)), util::TextoANumero(QString::fromLatin1(c.cantidadUD)),
+                0.0001);
+    if (c.equiv) {
+      EXPECT_EQ(w->lblStockInfo[3]->text(), QString::fromLatin1(c.equiv));
+    }
+    if (c.precio) {
+      EXPECT_EQ(util::TextoANumero(w->lblStockInfo[4]->text()), util::TextoANumero(QString::fromLatin1(c.precio)));
+    }
+  }
+  // An unreadable price leaves its label; lots without series show in white on red.
+  g.SetTextMatrix(1, Col::AuxCoeficiente, QStringLiteral("12"));
+  g.SetTextMatrix(1, Col::AuxTipoCoeficiente, QStringLiteral("*"));
+  g.SetTextMatrix(1, Col::Importe, QStringLiteral("abc"));
+  g.SetTextMatrix(1, Col::AuxNroLote, QStringLiteral("L1") + QChar(0xFF) + QStringLiteral("5"));
+  w->lblStockInfo[4]->setText(QStringLiteral("antes"));
+  w->MuestraMarca();
+  EXPECT_EQ(w->lblStockInfo[4]->text(), QStringLiteral("abc")) << "step 6 shows the text, step 7 cannot convert it";
+  EXPECT_EQ(w->lblStockInfo[2]->text(), QStringLiteral("L1|5"));
+  EXPECT_THAT(w->lblStockInfo[2]->styleSheet().toStdString(), ::testing::HasSubstr("255, 0, 0"));
+
+  // Lumber strips: metres in the label and in column 90.
+  auto& e = ModGlobal::Estado();
+  e.Maderera = true;
+  e.MadTiras = QStringLiteral("TI");
+  e.MadMLM2 = QStringLiteral("1");
+  g.SetTextMatrix(1, Col::UD, QStringLiteral("TI"));
+  g.SetTextMatrix(1, Col::AuxCoeficiente, QStringLiteral("3"));
+  g.SetTextMatrix(1, Col::Cantidad, QStringLiteral("4"));
+  g.SetTextMatrix(1, Col::Ancho, QStringLiteral("0,3"));
+  w->MuestraMarca();
+  EXPECT_EQ(w->lblStockInfo[3]->text(), QStringLiteral("ML= 12 M2=3,6"));
+  EXPECT_EQ(g.TextMatrix(1, Col::ControladoPor), QStringLiteral("ML= 12 M2=3,6"));
+  // The base unit's own line never writes the metres.
+  g.SetTextMatrix(1, Col::ControladoPor, QString());
+  g.SetTextMatrix(1, Col::UD, QStringLiteral("1"));
+  w->MuestraMarca();
+  EXPECT_TRUE(g.TextMatrix(1, Col::ControladoPor).isEmpty());
+  // While the program walks the grid nothing changes.
+  w->Comprobante.RecorriendoGrilla = true;
+  g.SetTextMatrix(1, Col::AuxCantidadUD, QStringLiteral("x"));
+  w->MuestraMarca();
+  EXPECT_EQ(g.TextMatrix(1, Col::AuxCantidadUD), QStringLiteral("x"));
+  w->Comprobante.RecorriendoGrilla = false;
+}
+
+TEST_P(PanelesDemo, TheBundleBoxOpensOverTheQuantityOfTheBundleArticle) {
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("51"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(G2().TextMatrix(1, Col::AuxUnidadBulto).trimmed(), QStringLiteral("BU"));
+  ASSERT_EQ(G2().Col(), Col::Cantidad);
+  ASSERT_FALSE(w->PctBLKG->isHidden()) << "the box opens when the quantity cell is entered";
+  EXPECT_EQ(w->LBLEQ1->text(), QStringLiteral("BU"));
+  EXPECT_EQ(QApplication::focusWidget(), w->txtBlKG[0]);
+  // Bundles, then kilos; Enter on the kilos goes on as the quantity cell would.
+  w->txtBlKG[0]->selectAll();
+  Escribe(QStringLiteral("2"));
+  EXPECT_EQ(G2().TextMatrix(1, Col::AuxCantBL), QStringLiteral("2"));
+  ASSERT_EQ(QApplication::focusWidget(), w->txtBlKG[1]);
+  w->txtBlKG[1]->selectAll();
+  Escribe(QStringLiteral("50"));
+  EXPECT_TRUE(w->PctBLKG->isHidden());
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(Num(1, Col::Cantidad), 50.0);
+  EXPECT_NE(G2().Col(), Col::Cantidad);
+}
+
+TEST_P(PanelesDemo, TheDepositListAndUnitCellsComeInTheirOrderAndWorkOnTheRow) {
+  // The deposit and the list asked per line; their columns shown as that configuration shows them.
+  w->Comprobante.PideDepositoEnCptes = true;
+  w->Comprobante.ListaPreciosPorItem = true;
+  w->Comprobante.ConfirmaUDEquiv = true;
+  for (int col : {Col::Lista, Col::Deposito, Col::UDEquiv, Col::CantEquiv}) G2().SetColWidth(col, 600);
+  w->Cabecera.ListaAnterior = QStringLiteral("1");
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("1"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_EQ(G2().Col(), Col::Deposito) << "the deposit comes after the code";
+
+  // An unknown deposit is refused and the cursor stays; a known one shows the article's stock.
+  Escribe(QStringLiteral("99"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(Mensajes(), ::testing::HasSubstr("El Codigo informado para el Campo: IdDepositoArt no existe"));
+  EnCelda(1, Col::Deposito);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("1"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(Num(1, Col::AuxStockDisponible), 120.0);
+  ASSERT_EQ(G2().Col(), Col::Lista) << "then the list";
+
+  // List 2 prices the row again (121 with VAT, 100 without) and the quantity comes next.
+  Escribe(QStringLiteral("2"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(Num(1, Col::AuxPrecioSinIVA), 100.0);
+  EXPECT_EQ(G2().TextMatrix(1, Col::AuxListaConIVA), QStringLiteral("-1"));
+  EXPECT_EQ(w->Cabecera.ListaAnterior, QStringLiteral("2"));
+  EXPECT_EQ(G2().Col(), Col::Cantidad);
+  // A purchase list is refused in the cell.
+  EnCelda(1, Col::Lista);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("3"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(Mensajes(), ::testing::HasSubstr("La Lista de precios informada no existe!!!"));
+  EXPECT_EQ(w->Cabecera.ListaAnterior, QStringLiteral("2"));
+
+  // The equivalent unit cell takes only a unit that exists, and goes on to its quantity.
+  EnCelda(1, Col::UDEquiv);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("ZZ"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(Mensajes(), ::testing::HasSubstr("La Unidad informada no existe!!!"));
+  EnCelda(1, Col::UDEquiv);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("1"));
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(G2().Col(), Col::CantEquiv);
+}
+
+TEST_P(PanelesDemo, TheUnitCellChecksTheUnitTypedAndGoesToTheQuantity) {
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("50"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  Escribe(QStringLiteral("2"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  // A unit that does not exist is refused with the article's code.
+  EnCelda(1, Col::UD);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("ZZ"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(Mensajes(), ::testing::HasSubstr("La Unidad informada (ZZ) no existe!!!"));
+  EXPECT_THAT(Mensajes(), ::testing::HasSubstr("Para el articulo 50"));
+  // The box is taken; Enter goes on to the quantity.
+  EnCelda(1, Col::UD);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("CJ"));
+  EXPECT_EQ(G2().TextMatrix(1, Col::UD), QStringLiteral("CJ"));
+  EXPECT_EQ(G2().Col(), Col::Cantidad);
+}
+
+TEST_P(PanelesDemo, TheDemoThumbnailIsDrawnAndMoreInfoLeavesTheCompanyLogo) {
+  // The demo company's images folder holds the thumbnail of article 60.
+  w->Inicio.RutaImagenes = qxtest::SourceDir() + QStringLiteral("/schema/demo/images/");
+  w->PicLogo->resize(200, 120);
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("60"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_FALSE(w->PicLogo->isHidden());
+  EXPECT_FALSE(w->ImagenArticulo.isNull());
+  ASSERT_FALSE(w->PicLogo->pixmap().isNull());
+  EXPECT_EQ(w->PicLogo->pixmap().size(), w->PicLogo->size());
+  const QImage dibujada = w->PicLogo->pixmap().toImage();
+  EXPECT_NE(dibujada.pixelColor(100, 60), w->PicLogo->palette().color(QPalette::Window)) << "the picture in the middle";
+
+  // An article without a thumbnail shows the company's logo instead.
+  Escribe(QStringLiteral("1"));
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("1"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_TRUE(w->PicLogo->isHidden());
+
+  // "Ver Mas Info": the article goes to its details window and the logo stays in view.
+  qxtest::ServiciosArticuloFalso detalles;
+  qxtest::UsarServiciosArticulo usar(&detalles);
+  w->chkDatosImg->setChecked(true);
+  Escribe(QStringLiteral("1"));
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("60"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_THAT(detalles.detalles, ::testing::Contains(QStringLiteral("60")));
+  EXPECT_TRUE(w->PicLogo->isHidden());
+}
+
+TEST_P(PanelesDemo, MoreBoxesThanTheCountHoldsGoToTheErrorDialogAndTheQuantityIsRefused) {
+  ModGlobal::Estado().UnidadMedidaBL = QStringLiteral("CJ");
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("50"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_EQ(G2().Col(), Col::Cantidad);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("400000"));
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_THAT(Mensajes(), ::testing::HasSubstr("Ha ocurrido el Siguiente Error (6) Overflow"));
+  EXPECT_TRUE(G2().TextMatrix(1, Col::AuxCantBL).isEmpty());
+  EXPECT_EQ(G2().Col(), Col::Cantidad) << "the cursor stays on the quantity";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, PanelesDemo, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
