@@ -312,6 +312,24 @@ TEST_P(PanelesDemo, TheUnitCellChecksTheUnitTypedAndGoesToTheQuantity) {
   EXPECT_EQ(G2().Col(), Col::Cantidad);
 }
 
+TEST_P(PanelesDemo, TheBoxTypedInTheUnitCellReexpressesTheLine) {
+  // Demo article 52: sold by the unit and by the box of 12, without the equivalence prompt.
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("52"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  Escribe(QStringLiteral("2"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  const double precio = Num(1, Col::Importe);
+  ASSERT_GT(precio, 0);
+  EnCelda(1, Col::UD);
+  puesto.operador.Limpiar();
+  Escribe(QStringLiteral("CJ"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(G2().TextMatrix(1, Col::UD), QStringLiteral("CJ"));
+  EXPECT_DOUBLE_EQ(Num(1, Col::Importe), precio * 12) << "the box's price";
+  EXPECT_DOUBLE_EQ(Num(1, Col::Total), precio * 12 * 2) << "two boxes";
+}
+
 TEST_P(PanelesDemo, TheDemoThumbnailIsDrawnAndMoreInfoLeavesTheCompanyLogo) {
   // The demo company's images folder holds the thumbnail of article 60.
   w->Inicio.RutaImagenes = qxtest::SourceDir() + QStringLiteral("/schema/demo/images/");

@@ -111,12 +111,13 @@ TEST_P(ValidacionComprobante, ACorrectInvoiceReachesTheSaveWithItsKeyZeroFilled)
   falsos.grabacion->alGrabar = [&](voucher::FrmMvVentas& v) {
     claves << v.TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") + v.TextoCampo(QStringLiteral("NUMERO"));
     EXPECT_FALSE(v.Comprobante.RecalculandoLineas);
+    // The checks' progress label is emptied when they end.
+    EXPECT_TRUE(v.lblDetalle->text().isEmpty()) << v.lblDetalle->text().toStdString();
   };
   Graba();
   EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
   ASSERT_EQ(claves.size(), 1);
   EXPECT_EQ(claves[0].size(), 13) << claves[0].toStdString();
-  EXPECT_TRUE(w->lblDetalle->text().isEmpty());
   EXPECT_THAT(puesto.operador.Mensajes(), Not(Contains(kSinDetalle)));
   // The save itself starts the next voucher; the key it received was zero-filled.
   EXPECT_EQ(claves, QStringList{QStringLiteral("0002-") + claves.value(0).mid(5)});
