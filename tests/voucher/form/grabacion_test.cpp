@@ -15,6 +15,7 @@
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/DB_Dll.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/ado/Connection.h"
@@ -23,6 +24,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -447,6 +449,41 @@ TEST_P(Grabacion, AFiscalPrintingFailureAnnulsTheVoucherInOneTransaction) {
                                               "SYSTEMUSER = 'Error Fiscal' AND IDCOMPROBANTE = '") + kId + QStringLiteral("'"));
   // Whole or not at all: annulled with its action row, or (a statement refused) left as saved.
   EXPECT_EQ(anulada, acciones);
+  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+}
+
+// A sale paid in cash at once whose fiscal printing fails: its receipt, numbered by the collection
+// entry, is annulled with it (its journal lines zeroed) and gets an error action of its own.
+TEST_P(Grabacion, AFiscalPrintingFailureAlsoAnnulsTheReceiptOfACashSale) {
+  qxtest::RegistraDialogoFalso dialogos;
+  Factura({{"1", "2", "100"}});
+  w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
+  voucher::clsTotales& t = w->Totales();
+  t.mTienePagos = true;
+  t.mTotalCobrado = t.mTotal;
+  t.mTotalDebitos = t.mTotal;
+  ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
+  pagos.SetCols(18);
+  pagos.SetRows(2);
+  pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
+  pagos.SetTextMatrix(1, 7, QStringLiteral("242"));
+  w->Inicio.TieneImpresoraFiscal = true;
+  servicios.errorFiscal = true;
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  const QString recibo = w->Grabacion.IdComprobanteRecibo;
+  ASSERT_EQ(recibo.size(), 13) << Mensajes();
+  EXPECT_EQ(recibo, w->Grabacion.Asiento.IdComprobanteRecibo);
+  const QString lineas = QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'CBCT' AND SUCURSAL = '") +
+                         recibo.mid(0, 4) + QStringLiteral("' AND NUMERO = '") + recibo.mid(4, 8) + QStringLiteral("'");
+  ASSERT_GT(Cuenta(lineas), 0) << "the receipt was stored with the voucher";
+  const long anulada = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE ANULADA = 1 AND IDCOMPROBANTE = '") + kId +
+                              QStringLiteral("'"));
+  EXPECT_EQ(anulada, 1) << Mensajes();
+  EXPECT_EQ(Cuenta(lineas + QStringLiteral(" AND IMPORTE <> 0")), 0) << "every line of the receipt zeroed";
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'B' AND SYSTEMUSER = "
+                                  "'Error Fiscal' AND IDCOMPROBANTE = '") + recibo + QStringLiteral("'")),
+            1);
   EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
 }
 
