@@ -129,6 +129,8 @@ struct Puesto {
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));  // 30 days' account
+    w->PoneCampo(QStringLiteral("IdMotivoVta"), QStringLiteral("1"));  // the sale motive holds the sales accounts
+    w->PoneCampo(QStringLiteral("IdVendedor"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("iddeposito"), QStringLiteral("1"));
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
