@@ -19,6 +19,7 @@
 #include "platform/util/Estado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/form/ServiciosCargaGuardada.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosMostrador.h"
@@ -83,6 +84,7 @@ void ReiniciaServicios() {
   voucher::ServiciosGrabacion::Instalar(nullptr);
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
+  voucher::ServiciosCargaGuardada::Instalar(nullptr);
   voucher::ServiciosMenus::Instalar(nullptr);
   voucher::ServiciosMostrador::Instalar(nullptr);
   voucher::ServiciosArticulo::Instalar(nullptr);

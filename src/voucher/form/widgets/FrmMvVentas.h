@@ -816,6 +816,29 @@ class FrmMvVentas : public QWidget {
   static QString TextoCantidadBorrador(float Cantidad);
 
   // --- bulk loads: load filters and reposition, order forms, text files, QR texts, saved loads
+  //     Every loader enters its lines through the article editor (the line-injection road), so
+  //     that each code and quantity goes through the ordinary validation.
+  // Article lines from a text file in the configured layout, or a purchase-order file
+  // (_ImportaTexto.cpp). Reached from MnuImportar and the side bar's "PLANILLA".
+  void importar();
+  // One article line entered through the article editor on row `fila`: the code (column 0), then,
+  // when the code was accepted and `cantidad` is not null, the quantity (column 8). False when
+  // the code was refused.
+  bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
+  // The articles of the load filter or of the daily reposition as article lines, each through
+  // the article-code check (_CargaFiltros.cpp).
+  void InsertaArticulosFiltro();
+  // The run's statement for the load filter's conditions (reposition mode off): the articles not
+  // suspended, or the list's prices for a deposit with minimums and a list.
+  QString SentenciaFiltros(const QStringList& Clausulas, bool ConMinimos, const QString& Lista);
+  // Article lines from a QR text (_ImportaQR.cpp).
+  void PicQR_Click();
+  // The picture button of the QR reader: its caption, tip and click.
+  void PreparaPicQR();
+  // Moves `hijo` so that it stands centred over `dueno`.
+  void CenterOver(QWidget* hijo, QWidget* dueno);
+  // The bottom-most article row with a blank code, else a new last row.
+  int ObtieneFilaLibre();
 
   // --- whole-voucher validation and the save's line routines
   // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,

@@ -128,6 +128,5 @@ void FrmMvVentas::ConectaBarras() {
 // ---- bar events: the shell, the save command and the loading from other vouchers fill them.
 
 void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {}
-void FrmMvVentas::TBPedidos_ButtonClick(ui::Button& Button) {}
 
 }  // namespace voucher

@@ -56,6 +56,9 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
       Form_Unload(cancelar);
       hide();
     }
+  } else if (tag == QLatin1String("PLANILLA")) {
+    Guardia g(Comprobante.ComandoEnCurso);
+    importar();
   }
   // CONSULTAR runs the lookup command of the field that has the focus, which the header's
   // lookup fills; the other items are the menus' and the loaders'.

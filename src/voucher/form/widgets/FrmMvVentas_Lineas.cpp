@@ -98,6 +98,7 @@ void FrmMvVentas::CreaDetalle() {
   CmdPesar = Boton(QStringLiteral("Pesar "), FrmDetalle, QStringLiteral("CmdPesar"));
   CmdPesar->setVisible(false);
   PicQR = Etiqueta(QString(), FrmDetalle, QStringLiteral("PicQR"));
+  PreparaPicQR();
   lblDetalle = Etiqueta(QString(), FrmDetalle, QStringLiteral("lblDetalle"));
   Label2 = Etiqueta(QStringLiteral("Total"), FrmDetalle, QStringLiteral("Label2"));
   LblTotal = Etiqueta(QStringLiteral("0,00"), FrmDetalle, QStringLiteral("LblTotal"));

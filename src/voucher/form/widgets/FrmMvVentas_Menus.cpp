@@ -270,11 +270,6 @@ void FrmMvVentas::MnuDuplicarFactura_Click() { PulsaCargaCpte(8, true); }
 void FrmMvVentas::mnuFacturasTr_Click() { PulsaCargaCpte(8, false); }
 
 // Items whose commands belong to the article line entry and to the customer by tax id.
-void FrmMvVentas::MnuImportar2_Click() {}
-void FrmMvVentas::MnuImportar_Click() {}
-void FrmMvVentas::MnuInsertar_Click() {}
-void FrmMvVentas::MnuQR_Click() {}
-void FrmMvVentas::mnuFiltros_Click() {}
 void FrmMvVentas::Mnu_CambiarUnidadNegocio_Click() { CambiaUnidadNegocio(); }
 void FrmMvVentas::Mnu_CambiarUsuarios_Click() { CambiaUsuario(); }
 void FrmMvVentas::MnuClienteAfip_Click() { ClienteAfip(); }

@@ -6,9 +6,12 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QTimer>
 
 #include "platform/ui/FlexGrid.h"
+#include "voucher/form/widgets/FrmFiltrosCarga.h"
+#include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
@@ -21,6 +24,30 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmFiltrosCarga"),
+                       QStringLiteral("Los filtros de una carga de articulos, con la propuesta de familias"), [] {
+                         auto w = std::make_unique<FrmFiltrosCarga>();
+                         w->FiltrosFamilias = true;
+                         w->Form_Load();
+                         w->txtFields[0]->setText(QStringLiteral("10,1001"));
+                         w->txtFields[3]->setText(QStringLiteral("2"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmFiltrosCargaPedidos"),
+                       QStringLiteral("Los filtros de carga de los formularios de toma de pedidos"), [] {
+                         auto w = std::make_unique<FrmFiltrosCarga>();
+                         w->FiltroEspecial = true;
+                         w->EspecialName = QStringLiteral("IdFormPedido");
+                         w->lblEspecial->setText(QStringLiteral("Form. Toma de Pedidos:"));
+                         w->Form_Load();
+                         w->txtFields[4]->setText(QStringLiteral("1,2"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmImportar"), QStringLiteral("El texto de un codigo QR: un codigo de articulo por linea"), [] {
+                         auto w = std::make_unique<FrmImportar>();
+                         w->txtqr->setPlainText(QStringLiteral("PEDIDO DEL CLIENTE 2101\n1\n7790002000013\n3"));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The article grid with the brand panel open: an article of the demo brand added through the
