@@ -54,10 +54,6 @@ class Letras : public voucher::LetrasCarga {
 };
 class Stock : public voucher::StockCarga {
  public:
-  double CantRepartoPend(const QString&, const QString&, const QString&, double& entregado) override {
-    entregado = 0;
-    return 0;
-  }
   void ValidaUnidadesFila(ui::FlexGrid&) override {}
 };
 

@@ -188,6 +188,40 @@ CREATE TABLE V_MV_CPTE (
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
 CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA, IDVENDEDOR);
 
+-- The electronic authorisation of a voucher (one row per authorised voucher): the authority's
+-- request id and answer, the CAE and its due date. One row per voucher identity.
+CREATE TABLE V_MV_CPTE_ELECTRONICOS (
+  ID                     INT IDENTITY(1,1) NOT NULL,
+  IDREQUERIMIENTO        VARCHAR(50)  NULL,
+  CANTREG                INT          NULL,
+  PRESTA_SERV            INT          NULL,
+  TC                     VARCHAR(4)   NOT NULL,
+  IDCOMPROBANTE          VARCHAR(20)  NOT NULL,
+  TIPO_DOC               INT          NULL,
+  NRO_DOC                VARCHAR(20)  NULL,
+  TIPO_CPTE              INT          NULL,
+  PUNTO_VTA              INT          NULL,
+  CPTE_DESDE             VARCHAR(8)   NULL,
+  CPTE_HASTA             VARCHAR(8)   NULL,
+  IMP_TOTAL              MONEY        NULL,
+  IMP_NOGRAV             MONEY        NULL,
+  IMP_NETOGRAV           MONEY        NULL,
+  IMP_IMPUESTOLIQUIDADO  MONEY        NULL,
+  IMP_IMPUESTOS_RNI      MONEY        NULL,
+  IMP_OPEXENTAS          MONEY        NULL,
+  FH_SERV_DESDE          VARCHAR(10)  NULL,
+  FH_SERV_HASTA          VARCHAR(10)  NULL,
+  FH_VTO                 VARCHAR(10)  NULL,
+  FECHA_CPTE             VARCHAR(10)  NULL,
+  RESULTADO              VARCHAR(1)   NULL,
+  MOTIVO                 VARCHAR(255) NULL,
+  CAE                    VARCHAR(20)  NULL,
+  ERROR                  VARCHAR(255) NULL,
+  VTOCAE                 VARCHAR(10)  NULL,
+  CONSTRAINT PK_V_MV_CPTE_ELECTRONICOS PRIMARY KEY (ID),
+  CONSTRAINT UQ_V_MV_CPTE_ELECTRONICOS UNIQUE (TC, IDCOMPROBANTE)
+);
+
 -- The charges applied to an account (written by other programs of the suite; read here): the
 -- balance of each charge.
 CREATE TABLE V_MV_CargosAplicados (
@@ -519,9 +553,29 @@ CREATE TABLE V_MV_STOCK (
   CANT_M3              INT           NULL,
   -- The source delivery note's rows reviewed by a transport delivery note.
   REVISADO             SMALLINT      NULL DEFAULT (0),
+  -- A movement of a voucher annulled after its fiscal printing failed.
+  ANULADO              SMALLINT      NOT NULL DEFAULT (0),
   CONSTRAINT PK_V_MV_STOCK PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_STOCK_CPTE ON V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO);
 CREATE INDEX IX_V_MV_STOCK_ORIGEN ON V_MV_STOCK (TC_ORIGEN, IDCOMPROBANTE_ORIGEN);
 CREATE INDEX IX_V_MV_STOCK_SALDO ON V_MV_STOCK (IDARTICULO, IDDEPOSITO, NROLOTE);
 
+
+-- Approval requests of vouchers that break a business policy (stock below the minimum, mark-up
+-- below the base, credit exceeded, discount above the maximum) and their answers.
+CREATE TABLE MA_CLAVEPIN (
+  ID              INT IDENTITY(1,1) NOT NULL,
+  FECHASOLICITUD  VARCHAR(10)  NULL,
+  HORASOLICITUD   VARCHAR(8)   NULL,
+  TC              VARCHAR(4)   NOT NULL,
+  IDCOMPROBANTE   VARCHAR(20)  NOT NULL,
+  IDARTICULO      VARCHAR(25)  NULL,
+  MOTIVO          VARCHAR(2)   NOT NULL,
+  MENSAJE_1       VARCHAR(255) NULL,
+  AUTORIZADO      SMALLINT     NOT NULL DEFAULT (0),
+  MENSAJE_2       VARCHAR(255) NULL,
+  USUARIO         VARCHAR(50)  NULL,
+  CONSTRAINT PK_MA_CLAVEPIN PRIMARY KEY (ID)
+);
+CREATE INDEX IX_MA_CLAVEPIN_CPTE ON MA_CLAVEPIN (TC, IDCOMPROBANTE, IDARTICULO, MOTIVO);

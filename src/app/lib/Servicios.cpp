@@ -34,6 +34,8 @@
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosTareas.h"
@@ -46,12 +48,15 @@ void RegistraServicios() {
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
   voucher::cabecera::RegistraRutinasCliente();
+  voucher::RegistraRutinasGrabacion();
   ModGlobal::Estado();
   lookup::InstalaConsultas();
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraServiciosMaestros();
   voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
+  voucher::ServiciosComprobante::Actual().grabacion = std::make_shared<voucher::GrabacionVentana>();
+  voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
 }
 
 void ReiniciaServicios() {
@@ -77,6 +82,7 @@ void ReiniciaServicios() {
   voucher::ServiciosTotales::Actual().Reset();
   voucher::ServiciosPago::Actual().Reset();
   voucher::ServiciosComprobante::Actual().Reset();
+  voucher::ServiciosGrabacion::Instalar(nullptr);
   voucher::ServiciosLineas::Actual().Reset();
   voucher::ServiciosInicio::Instalar(nullptr);
   voucher::ServiciosCargaGuardada::Instalar(nullptr);
@@ -110,6 +116,7 @@ PuestoAislado::PuestoAislado(const Opciones& opciones)
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
   voucher::cabecera::RegistraRutinasCliente();
+  voucher::RegistraRutinasGrabacion();
   if (opciones.relojDelSistema) vb::SetClock(nullptr);  // the guard puts the previous one back
   if (opciones.sesion) {
     ModGlobal::Estado();

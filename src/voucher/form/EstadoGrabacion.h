@@ -124,6 +124,25 @@ struct EstadoGrabacion {
   bool GrabacionCancelada = false;
   bool MutualesFacturadas = false;
 
+  // ---- values of the save procedure itself
+  QString MonedaCodigo = QStringLiteral("   1");  // the voucher currency in four-character form
+  QString IdMotivoVta, DescripcionMotivo;           // sale motive (four-character form) and its text
+  QString Cuenta, Fecha;                            // customer account and voucher date, trimmed
+  bool ArtExentoaNoGrav = false;
+  QString AccionTC, AccionIdComprobante;            // the key of the voucher's action-log row
+  QString SqlCreditoExcedido;                       // the approval-request row of an exceeded credit
+  QString TextoCCosto;                              // cost-centre text put in front of the sentences
+  QString SentenciaFinal;                           // trailing sentence of an internal voucher
+  QString SqleFC;                                   // the rows that record the electronic authorisation
+  QString MensajeFE;                                // the electronic step's answer
+  bool TransaccionAbierta = false;                  // from just before the script until its end
+  QString CopiaEnviada;                             // the script as sent
+  int ErrorNativo = 0;
+  QString DescripcionError;
+  vb::Currency DescuentoFiscal;                     // the discount as the fiscal printer receives it
+  // The receipt of a voucher paid at once (its IdComprobante), set by the collection entry.
+  QString IdComprobanteRecibo;
+
   // ---- what the save answers its caller
   bool ColisionNumeracion = false;   // the number proved taken: renumber and save again
   QString IdComprobanteGrabado;      // the identifier committed

@@ -943,6 +943,21 @@ class FrmMvVentas : public QWidget {
   bool FiltroCptesVencidos();
   bool BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones);
   void AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra);
+  // The phases of the save procedure: working values and pre-save checks, the builders in their
+  // order, the transaction (cost centres to commit and the steps right after it), the steps after
+  // a committed save and the common end. The first two answer false when they ended the save.
+  bool PreparaGrabacion();
+  bool RecolectaSentencias();
+  void TransaccionGrabacion();
+  void PasosTrasGrabacion();
+  void FinGrabacion();
+  // The save's error exit: the message (critical icon, "Atencion!!!") and ErrorValidacion set.
+  void SalidaErrorGrabacion(const QString& Mensaje);
+  // The statements of the annulment after a fiscal-printing failure, in their order.
+  QStringList SentenciasAnulacionFiscal(const QString& TC, const QString& SucNroLetra);
+  // The script of the sentence list: "BEGIN TRANSACTION ", the delete text of a stored voucher
+  // being changed, the cost-centre text, the sentences and the trailing sentence.
+  QString ArmaScriptTransaccion();
 
   // --- save-time checks, header row, trip, replacement scripts, server replay
   //     (FrmMvVentas_GrabaCabecera*.cpp)

@@ -320,7 +320,7 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
     ventana->TotalizarDetalleOtrosConceptos(a, b);
   }
   bool FrmCliEventual(const QString& d) override { return Base().FrmCliEventual(d); }
-  bool FiltroCptesVencidos(const QString& c) override { return Base().FiltroCptesVencidos(c); }
+  bool FiltroCptesVencidos(const QString&) override { return ventana->FiltroCptesVencidos(); }
   bool ValidacionesFactura(QString& m, const QString& s, const QString& n, const QString& l) override {
     return Base().ValidacionesFactura(m, s, n, l);
   }

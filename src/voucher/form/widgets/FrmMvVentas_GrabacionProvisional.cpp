@@ -9,19 +9,6 @@ namespace voucher {
 // save procedure, script and commit
 // =============================================================================================
 
-void FrmMvVentas::ActualizarDatos() { Comprobante.ErrorValidacion = true; }
-bool FrmMvVentas::FEExisteCpte(const QString&, const QString&) { return false; }
-bool FrmMvVentas::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
-  SqlCreditoExcedido.clear();
-  return true;
-}
-bool FrmMvVentas::ClaveAutorizacion(const QString&, const QString&) { return true; }
-bool FrmMvVentas::FiltroCptesVencidos() { return false; }
-bool FrmMvVentas::BloqueaNotaPedido(bool, QString& Observaciones) {
-  Observaciones.clear();
-  return false;
-}
-void FrmMvVentas::AnulaPorErrorFiscal(const QString&, const QString&) {}
 
 // =============================================================================================
 // save-time checks, header row, trip, replacement scripts, server replay

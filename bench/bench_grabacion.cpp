@@ -1,0 +1,306 @@
+// The save of a 100-line demo invoice in the sales voucher window (ActualizarDatos: the sentence
+// collection, the stock movements and the action row, the counter, the one script, the commit),
+// against the same rows written through the engine's own client library in one transaction (the
+// statements of the script the save sent, translated beforehand, run by sqlite3 / libpq between
+// BEGIN and COMMIT). Counters per voucher: save_ms, raw_ms, ratio = save / raw, and the
+// statements the save sends besides its script ("otras_sentencias", goal: about 10 whatever the
+// line count). On the demo SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a
+// server, on PostgreSQL.
+#include <benchmark/benchmark.h>
+#include <libpq-fe.h>
+#include <sqlite3.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <chrono>
+#include <memory>
+
+#include "BaseBench.h"
+#include "app/lib/Servicios.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/dialect/Dialect.h"
+#include "platform/ado/sqlite/Functions.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/OperadorGuionado.h"
+#include "platform/util/Valores.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "session/Preload.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace {
+
+namespace A = ColArticulos;
+constexpr int kLineas = 100;
+using Reloj = std::chrono::steady_clock;
+
+double Segundos(Reloj::time_point a, Reloj::time_point b) { return std::chrono::duration<double>(b - a).count(); }
+
+QString Articulo(int i) { return QStringLiteral("G%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+QStringList Filas() {
+  QStringList f;
+  for (int i = 1; i <= kLineas; ++i) {
+    const QString art = util::CodigoSQL(Articulo(i), 25);
+    f << QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
+                        "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
+             .arg(art)
+             .arg(i);
+  }
+  return f;
+}
+
+QString Id(int n) { return QStringLiteral("0001") + QString::number(700000 + n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A"); }
+
+enum class Motor { SQLite, PostgreSQL };
+
+struct Puesto {
+  QTemporaryDir dir;
+  ui::OperadorGuionado operador{ui::OperadorGuionado::SinRespuesta::Predeterminada};
+  std::unique_ptr<ui::UsarOperador> usar;
+  std::unique_ptr<voucher::FrmMvVentas> w;
+  Motor motor;
+  QString cadena, archivo, basePg, error;
+  QStringList traza;
+
+  explicit Puesto(Motor m) : motor(m) {
+    usar = std::make_unique<ui::UsarOperador>(operador);
+    if (motor == Motor::SQLite) {
+      archivo = QDir(dir.path()).filePath(QStringLiteral("grabacion.sqlite"));
+      cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
+    } else {
+      const QString host = qEnvironmentVariable("QX_PG_HOST"), puerto = qEnvironmentVariable("QX_PG_PORT");
+      const QString usuario = qEnvironmentVariable("QX_PG_USER", QStringLiteral("postgres"));
+      if (host.isEmpty() || puerto.isEmpty()) {
+        error = QStringLiteral("no PostgreSQL server (QX_PG_HOST, QX_PG_PORT)");
+        return;
+      }
+      basePg = QStringLiteral("qx_bench_grabacion_%1").arg(::getpid());
+      if (!Administra(host, puerto, usuario,
+                      {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(basePg),
+                       QStringLiteral("CREATE DATABASE \"%1\"").arg(basePg)},
+                      &error)) {
+        return;
+      }
+      cadena = QStringLiteral("PROVIDER=POSTGRESQL;Server=") + host + QLatin1Char(':') + puerto +
+               QStringLiteral(";Database =") + basePg + QStringLiteral(";UId=") + usuario + QStringLiteral(";Pwd=;");
+    }
+    error = Esquema(cadena, QStringLiteral("--demo"));
+    if (!error.isEmpty()) return;
+    try {
+      ado::Connection c;
+      c.Open(cadena);
+      c.BeginTrans();
+      for (const QString& s : Filas()) c.Execute(s);
+      c.CommitTrans();
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+      return;
+    }
+    session::EstadoModGlobal& e = ModGlobal::Estado();
+    e.Reset();
+    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    e.UnidadNegocioActual = QStringLiteral("   1");
+    data::DB_Dll& db = e.DbDllPrincipal();
+    db.SinMensajes = true;
+    db.gProveedor = motor == Motor::SQLite ? QStringLiteral("SQLITE") : QStringLiteral("POSTGRESQL");
+    db.gUsuario = QStringLiteral("ADMINISTRADOR");
+    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
+    if (!db.gOpenFlag) {
+      error = QStringLiteral("the database did not open");
+      return;
+    }
+    ModGlobal::CfgMasUsadas();
+    w = std::make_unique<voucher::FrmMvVentas>();
+    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    w->Comprobante.MonedaCpte = QStringLiteral("1");
+    // The stock motive the load step reads from the configuration.
+    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
+    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
+    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
+    w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
+    w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));  // 30 days' account
+    w->PoneCampo(QStringLiteral("IdMotivoVta"), QStringLiteral("1"));  // the sale motive holds the sales accounts
+    w->PoneCampo(QStringLiteral("IdVendedor"), QStringLiteral("1"));
+    w->PoneCampo(QStringLiteral("iddeposito"), QStringLiteral("1"));
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
+    ui::FlexGrid& g = *w->MSFlexGrid2;
+    if (g.Cols() < A::kColumnas) g.SetCols(A::kColumnas);
+    g.SetRows(kLineas + 2);
+    qint64 neto = 0;
+    for (int r = 1; r <= kLineas; ++r) {
+      neto += 2 * (100 + r);
+      g.SetTextMatrix(r, A::Codigo, Articulo(r));
+      g.SetTextMatrix(r, A::Descripcion, QStringLiteral("ARTICULO ") + QString::number(r));
+      g.SetTextMatrix(r, A::UD, QStringLiteral("1"));
+      g.SetTextMatrix(r, A::AuxIdUnidadBase, QStringLiteral("1"));
+      g.SetTextMatrix(r, A::Cantidad, QStringLiteral("2"));
+      g.SetTextMatrix(r, A::Importe, QString::number(100 + r));
+      g.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
+    }
+    // The totals as the totals dialog leaves them: every line at 21 %, no payment on account.
+    voucher::clsTotales& t = w->Totales();
+    t.mRepuestosSinIVA = t.mNetoGravado = vb::Currency(static_cast<int>(neto));
+    t.mAlicIVA = QStringLiteral("21");
+    t.mImporteIVA = vb::Currency::FromDouble(static_cast<double>(neto) * 0.21);
+    t.mTotal = t.mNetoGravado + t.mImporteIVA;
+    db.gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
+  }
+  ~Puesto() {
+    if (w) ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace(nullptr);
+    w.reset();
+    ModGlobal::Estado().Reset();
+    if (!basePg.isEmpty()) {
+      QString e;
+      Administra(qEnvironmentVariable("QX_PG_HOST"), qEnvironmentVariable("QX_PG_PORT"),
+                 qEnvironmentVariable("QX_PG_USER", QStringLiteral("postgres")),
+                 {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(basePg)}, &e);
+    }
+  }
+
+  // One save of voucher n; false when it was not saved.
+  bool Graba(int n) {
+    w->PoneCampo(QStringLiteral("SUCURSAL"), Id(n).mid(0, 4));
+    w->PoneCampo(QStringLiteral("NUMERO"), Id(n).mid(4, 8));
+    w->PoneCampo(QStringLiteral("LETRA"), Id(n).mid(12, 1));
+    traza.clear();
+    w->ActualizarDatos();
+    return !w->Comprobante.ErrorValidacion;
+  }
+};
+
+// The same rows through the engine's client library: the script's statements, translated.
+struct Crudo {
+  Motor motor;
+  QStringList sentencias;  // for voucher 0; the identifier is replaced for each voucher
+  sqlite3* sq = nullptr;
+  ado::sqlite::FunctionErrors errores;
+  PGconn* pg = nullptr;
+
+  Crudo(Motor m, const QString& script, const Puesto& p) : motor(m) {
+    const ado::dialect::Engine engine = m == Motor::SQLite ? ado::dialect::Engine::SQLite : ado::dialect::Engine::PostgreSQL;
+    for (const QString& s : ado::dialect::SplitBatch(script)) {
+      const QString t = s.trimmed();
+      if (t.isEmpty() || t.startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) continue;
+      sentencias << ado::dialect::Translate(t, engine);
+    }
+    if (m == Motor::SQLite) {
+      sqlite3_open(p.archivo.toUtf8().constData(), &sq);
+      ado::sqlite::InstallFunctions(sq, &errores);
+      sqlite3_busy_timeout(sq, 5000);
+    } else {
+      pg = PQconnectdb(QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
+                           .arg(qEnvironmentVariable("QX_PG_HOST"), qEnvironmentVariable("QX_PG_PORT"),
+                                qEnvironmentVariable("QX_PG_USER", QStringLiteral("postgres")), p.basePg)
+                           .toUtf8()
+                           .constData());
+    }
+  }
+  ~Crudo() {
+    if (sq) sqlite3_close(sq);
+    if (pg) PQfinish(pg);
+  }
+  bool Ejecuta(const QByteArray& sql) {
+    if (sq) return sqlite3_exec(sq, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+    PGresult* r = PQexec(pg, sql.constData());
+    const bool bien = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+    PQclear(r);
+    return bien;
+  }
+  // Voucher n's rows in one transaction; the seconds it took.
+  double Graba(int n, const QString& idModelo, bool& bien) {
+    std::vector<QByteArray> textos;
+    for (const QString& s : sentencias) textos.push_back(QString(s).replace(idModelo, Id(n)).toUtf8());
+    const auto t0 = Reloj::now();
+    bien = Ejecuta("BEGIN");
+    for (const QByteArray& t : textos) bien = Ejecuta(t) && bien;
+    bien = Ejecuta("COMMIT") && bien;
+    return Segundos(t0, Reloj::now());
+  }
+};
+
+void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
+  Puesto p(motor);
+  if (!p.error.isEmpty()) {
+    state.SkipWithError(p.error.toStdString().c_str());
+    return;
+  }
+  // A first save: the script the raw side runs again, and the statements besides the script.
+  if (!p.Graba(0)) {
+    state.SkipWithError(("the demo invoice was not saved: " + p.operador.Mensajes().join(QLatin1Char('|')) + " " +
+                         QString::number(p.w->Grabacion.ErrorNativo) + " " + p.w->Grabacion.DescripcionError)
+                            .toStdString()
+                            .c_str());
+    return;
+  }
+  QString script;
+  int otras = 0;
+  for (const QString& s : p.traza) {
+    if (s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) {
+      script = s;
+    } else {
+      ++otras;
+    }
+  }
+  Crudo crudo(motor, script, p);
+  double grabacion = 0, directo = 0;
+  int n = 1, vales = 0;
+  for (auto _ : state) {
+    const auto t0 = Reloj::now();
+    const bool grabado = p.Graba(n);
+    const double s = Segundos(t0, Reloj::now());
+    state.SetIterationTime(s);
+    if (!grabado) {
+      state.SkipWithError("a save failed");
+      break;
+    }
+    bool bien = false;
+    const double d = crudo.Graba(100000 + n, Id(0), bien);
+    if (!bien) {
+      state.SkipWithError("the raw rows were not written");
+      break;
+    }
+    grabacion += s;
+    directo += d;
+    ++vales;
+    ++n;
+  }
+  state.counters["save_ms"] = benchmark::Counter(vales ? grabacion * 1000 / vales : 0);
+  state.counters["raw_ms"] = benchmark::Counter(vales ? directo * 1000 / vales : 0);
+  state.counters["ratio"] = benchmark::Counter(directo > 0 ? grabacion / directo : 0);
+  state.counters["otras_sentencias"] = benchmark::Counter(otras);
+  state.counters["lineas"] = benchmark::Counter(kLineas);
+}
+
+BENCHMARK_CAPTURE(BM_GrabaFactura100, SQLite, Motor::SQLite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK_CAPTURE(BM_GrabaFactura100, PostgreSQL, Motor::PostgreSQL)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(20);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char nombre[] = "QX_CARGAVTA";
+  char* qtArgv[] = {nombre, nullptr};
+  QApplication aplicacion(qtArgc, qtArgv);
+  app::PuestoAislado aislado;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

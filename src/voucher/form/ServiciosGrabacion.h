@@ -1,0 +1,70 @@
+#pragma once
+// What the voucher save asks of parts of the program built apart: the cost-centre distribution
+// of the journal lines (ClsCCosto), the closed-reconciliation guard (ValidaCuentasConc), the
+// electronic authorisation (PreparaFCElectronica) and the renumbering of the stored holder of an
+// electronic number (CorrigeDuplicado), the applied-voucher dialog of an electronic note
+// (FrmFiltroOCPend), the supervisor approval dialog (frmClaveAutorizacion) and the fiscal
+// printer (ImprimeCpteFiscal). The built-in one distributes nothing, guards nothing, has no
+// electronic service (no authorisation: the save is rolled back and the reason logged), asks
+// for no applied voucher, approves nothing and prints nothing.
+//
+// Points of the save (Punto) are told to the one in use as the save reaches them, so that a
+// test can hold or end the program at a known place of the transaction.
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+namespace voucher {
+
+// One row of the approval dialog's list.
+struct FilaAutorizacion {
+  QString Clave;        // "A1", "A2"...
+  QString Autorizado;   // "NO" until approved
+  QString FechaHora, Motivo, Mensaje, TC, IdComprobante, Articulo, Descripcion, Responsable, FechaHoraRespuesta;
+};
+
+class ServiciosGrabacion {
+ public:
+  virtual ~ServiciosGrabacion() = default;
+
+  // ClsCCosto.HayCuentasCC: journal lines of the list carry accounts distributed by cost centre.
+  virtual bool HayCuentasCC(const QStringList& ListaDeSentencias);
+  // ClsCCosto.SCriptCCosto: the cost-centre text, or "CANCELADO" when the operator cancels.
+  virtual QString SCriptCCosto(bool GeneraScript, const QString& Texto);
+  // ModConciliaciones.ValidaCuentasConc: false when a journal line falls on a finished bank
+  // reconciliation (the guard has told the operator).
+  virtual bool ValidaCuentasConc(const QStringList& ListaDeSentencias, bool MuestraMensaje, bool Opcion, int Valor);
+  // The electronic authorisation of the voucher while its transaction is open: the statements
+  // that record it in SqleFC, or none with the reason in Mensaje ("ERROR EN LA NUMERACION..."
+  // when the number is taken at the authority).
+  virtual void PreparaFCElectronica(const QString& TC, const QString& SucNroLetra, QString& SqleFC,
+                                    QString& Mensaje);
+  // Renumbers the stored voucher that holds the electronic number the authority gave.
+  virtual void CorrigeDuplicado(const QString& TC, const QString& SucNroLetra);
+  // FrmFiltroOCPend asked for the voucher an electronic note applies to; empty texts when the
+  // operator gave none.
+  virtual void PideComprobanteAplicado(bool EsExportacion, QString& Sucursal, QString& Numero, QString& Letra,
+                                       QString& TC);
+  // frmClaveAutorizacion shown modally on the rows; true when every request was approved.
+  virtual bool FrmClaveAutorizacion(const QString& TC, const QString& IdComprobante,
+                                    std::vector<FilaAutorizacion>& Filas);
+  // Stuff_PrnFiscal.ImprimeCpteFiscal: HayError when the printing failed; Resultado
+  // "AJUSTARIMPORTES" when the printed amounts differ from the saved ones.
+  virtual void ImprimeCpteFiscal(bool& HayError, const QString& TC, const QString& SucNroLetra, QString& Resultado);
+  // The save reached a point of its transaction (see the names in FrmMvVentas_Grabacion*.cpp);
+  // the sentence list as it stands there.
+  virtual void Punto(const QString& Nombre, QStringList& ListaDeSentencias);
+
+  // The one in use (the built-in one when none was installed).
+  static ServiciosGrabacion& Actual();
+  // Puts `servicios` in use (nullptr: the built-in one) and returns the one in use before.
+  static ServiciosGrabacion* Instalar(ServiciosGrabacion* servicios);
+};
+
+// The SQLite routines of the save's checks (TQ_ComprobantesVencidos); the program registers them
+// once. TQ_ComprobantesVencidos (@TC, @Cuenta, @IdVendedor, @IdCond_Cpra_Vta): the account's
+// vouchers not annulled that still owe more than nothing and whose date plus the days of the
+// sale condition is before today, oldest first: TC, Sucursal, Numero, Letra, Importe, Saldo.
+void RegistraRutinasGrabacion();
+
+}  // namespace voucher

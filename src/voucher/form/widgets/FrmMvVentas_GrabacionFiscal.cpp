@@ -1,0 +1,183 @@
+// FrmMvVentas: the steps after a committed save (the fiscal printing with its amount adjustment
+// or its annulment) and the annulment of a voucher whose fiscal printing failed. The annulment
+// of the voucher, the zeroing of its receipt's lines and the reopening of its source are one
+// transaction: a failure leaves none of them half done.
+#include <QApplication>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/sql/Scripts.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Conversion.h"
+#include "session/Acciones.h"
+#include "session/Errores.h"
+#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
+
+namespace voucher {
+
+using namespace grabacion;
+
+namespace {
+
+const QString kCR = QStringLiteral("\r");
+const QString kCRLF = QStringLiteral("\r\n");
+
+const QString kCamposImporte = QStringLiteral(
+    "Importe = 0, CABIMPORTE = 0, LIVA_ImpNetoGrav = 0, LIVA_ImpNetoNGrav = 0, LIVA_EXENTO = 0, LIVA_ImpIVA = 0, "
+    "LIVA_ImpIVARec = 0, LIVA_ImpIVA2 = 0, LIVA_ImpIVA3 = 0, LIVA_ImpIVA4 = 0, LIVA_Ret_Perc = 0, "
+    "LIVA_Ret_IBtos = 0, LIVA_Ret_Ganancias = 0, LIVA_TOTAL = 0");
+
+// "Anulado ** " and the customer's name, at most 50 characters in all.
+QString NombreAnulado(const QString& nombre) {
+  return (QStringLiteral("Anulado ** ") + nombre.trimmed()).left(50).trimmed();
+}
+
+// Two characters of code 255, "Anulado ", "** Importe (", the amount and ") ** ".
+QString DetalleAnulado(const vb::Currency& importe) {
+  return (QString(2, QChar(0xFF)) + QStringLiteral("Anulado ") + QStringLiteral("** Importe (") +
+          vb::CStr(vb::Variant(importe)) + QStringLiteral(") ** "))
+      .trimmed();
+}
+
+QString SinApostrofes(QString texto) { return texto.remove(QLatin1Char('\'')); }
+
+QString LitTexto(const QString& texto) { return Lit(SinApostrofes(texto)); }
+
+}  // namespace
+
+QStringList FrmMvVentas::SentenciasAnulacionFiscal(const QString& TC, const QString& SucNroLetra) {
+  const QString T = LitTexto(Codigo4(TC));
+  const QString K = LitTexto(SucNroLetra);
+  const QString S = LitTexto(SucNroLetra.mid(0, 4)), N = LitTexto(SucNroLetra.mid(4, 8)),
+                L = LitTexto(SucNroLetra.mid(12, 1));
+  QStringList s;
+  s << QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1  WHERE TC = ") + T + QStringLiteral(" AND IDCOMPROBANTE = ") + K;
+  s << QStringLiteral("UPDATE MV_ASIENTOS SET ") + kCamposImporte + QStringLiteral(", CabNombre = ") +
+           LitTexto(NombreAnulado(TextoCampo(QStringLiteral("Nombre")))) + QStringLiteral(", DETALLE = ") +
+           LitTexto(DetalleAnulado(Totales().mTotal)) + QStringLiteral(" WHERE TC = ") + T +
+           QStringLiteral(" AND SUCURSAL = ") + S + QStringLiteral(" AND NUMERO = ") + N + QStringLiteral(" AND LETRA = ") + L;
+  s << QStringLiteral("DELETE MV_APLICACION WHERE TC = ") + T + QStringLiteral(" AND SUCURSAL = ") + S +
+           QStringLiteral(" AND NUMERO = ") + N + QStringLiteral(" AND LETRA = ") + L;
+  s << QStringLiteral("DELETE MV_APLICACION WHERE TCO_ORIGEN = ") + T + QStringLiteral(" AND SUCURSAL_ORIGEN = ") + S +
+           QStringLiteral(" AND NUMERO_ORIGEN = ") + N + QStringLiteral(" AND LETRA_ORIGEN = ") + L;
+  s << QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = ") + T + QStringLiteral(" AND IDCOMPROBANTE = ") + K;
+  if (Es(TC, "NC")) s << QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC=NULL WHERE IDNC = ") + K;
+  if (Es(TC, "FC")) s << QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=NULL WHERE FACTURA= ") + K;
+  if (Es(TC, "ND") && lblTC && Es(lblTC->text(), "NCPE")) {
+    const QString as = TextoCampo(QStringLiteral("AP_Sucursal")), an = TextoCampo(QStringLiteral("AP_Numero")),
+                  al = TextoCampo(QStringLiteral("AP_Letra"));
+    s << QStringLiteral("UPDATE MV_ASIENTOS SET CONCILIADO = 0 WHERE TC = 'NCPE' AND SUCURSAL = ") + LitTexto(as) +
+             QStringLiteral(" AND NUMERO = ") + LitTexto(an) + QStringLiteral(" AND LETRA = ") + LitTexto(al);
+    s << QStringLiteral("DELETE MV_ASIENTOS WHERE TC_ORIGEN = 'NCPE' AND CPTE_ORIGEN = ") + LitTexto(as + an + al);
+  }
+  return s;
+}
+
+void FrmMvVentas::AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra) {
+  bool fallido = false;
+  long nroError = 0;
+  ModGlobal::GActualizarDatoScript(SentenciasAnulacionFiscal(TC, SucNroLetra), fallido, nroError);
+}
+
+void FrmMvVentas::PasosTrasGrabacion() {
+  EstadoGrabacion& g = Grabacion;
+  ui::Operador& op = ui::Operador::Actual();
+  const QString tipo = g.TC.trimmed();
+  clsTotales& totales = Totales();
+
+  // Step 1: fiscal printing, for a voucher issued on the fiscal controller.
+  if (Comprobante.ErrorValidacion || !Inicio.TieneImpresoraFiscal || Comprobante.EsComprobanteElectronico) return;
+
+  // The discount as the printer receives it.
+  g.DescuentoFiscal = totales.mImporteDescuento;
+  const QString letra = g.SucNroLetra.mid(12, 1);
+  if ((EsUno(tipo, {"TK", "TKFC", "FC", "NC", "ND"}) || Es(letra, "B")) && g.DescuentoFiscal > vb::Currency() &&
+      !Es(letra, "A")) {
+    g.DescuentoFiscal = fnImpDtoConIVA();
+  }
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QString aplicada = g.AP_SucNroLetra;
+  if (EsUno(tipo, {"NC", "NCFP"}) && aplicada.isEmpty()) {
+    aplicada = op.InputBox(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"), QStringLiteral("ATENCION"));
+  }
+  Q_UNUSED(aplicada);
+  if (LblMsj) LblMsj->clear();
+  Comprobante.ErrorValidacion = false;
+  if (LblMsj) LblMsj->setText(QStringLiteral("Imprimiendo en fiscal..."));
+  const vb::Currency totalAntes = totales.mTotal;
+  bool hayError = false;
+  QString resultado;
+  ServiciosGrabacion::Actual().ImprimeCpteFiscal(hayError, tipo, g.SucNroLetra, resultado);
+  if (LblMsj) LblMsj->setText(QStringLiteral("Actualizando Servidor.."));
+
+  if (resultado == QLatin1String("AJUSTARIMPORTES") && !hayError) {
+    // The amounts as printed replace the sales entry (a transaction of its own).
+    g.Asiento.AjusteFiscal = true;
+    g.ListaDeSentencias = QStringList{QString()};
+    g.Asiento.AstTotalDebe = vb::Currency();
+    g.Asiento.AstTotalHaber = vb::Currency();
+    AgregaSentencia(g.ListaDeSentencias,
+                    QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + Lit(Codigo4(tipo)) + QStringLiteral(" AND SUCURSAL = ") +
+                        Lit(g.SucNroLetra.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") + Lit(g.SucNroLetra.mid(4, 8)) +
+                        QStringLiteral(" AND LETRA = ") + Lit(letra));
+    AsientoVentasCpte();
+    g.Asiento.AjusteFiscal = false;
+    if (totales.mTienePagos && !g.IdComprobanteRecibo.isEmpty()) {
+      const QString diferencia = Db().SQLValue(vb::Variant(totales.mTotal - totalAntes), QStringLiteral("@"));
+      const QString recibo = QStringLiteral(" WHERE TC = ") + Lit(Codigo4(QStringLiteral("CBCT"))) +
+                             QStringLiteral(" AND SUCURSAL = ") + Lit(g.IdComprobanteRecibo.mid(0, 4)) +
+                             QStringLiteral(" AND NUMERO = ") + Lit(g.IdComprobanteRecibo.mid(4, 8)) +
+                             QStringLiteral(" AND LETRA = ") + Lit(g.IdComprobanteRecibo.mid(12, 1)) +
+                             QStringLiteral(" AND CUENTA = ") + Lit(TextoCampo(QStringLiteral("CUENTA")).trimmed());
+      AgregaSentencia(g.ListaDeSentencias,
+                      QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + diferencia + recibo);
+      AgregaSentencia(g.ListaDeSentencias,
+                      QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + diferencia + recibo);
+    }
+    bool fallido = false;
+    long nroError = 0;
+    ModGlobal::GActualizarDatoScript(g.ListaDeSentencias, fallido, nroError);
+  }
+  QApplication::restoreOverrideCursor();
+
+  if (!hayError) return;
+
+  // The annulment after a fiscal-printing failure: the voucher, its receipt's lines and the
+  // reopening of its source in one transaction; the action rows and the log row after it.
+  Comprobante.ErrorValidacion = true;
+  QStringList anulacion = SentenciasAnulacionFiscal(tipo, g.SucNroLetra);
+  const bool conRecibo = totales.mTienePagos && !g.IdComprobanteRecibo.isEmpty();
+  if (conRecibo) {
+    const QString& r = g.IdComprobanteRecibo;
+    anulacion << QStringLiteral("UPDATE MV_ASIENTOS SET ") + kCamposImporte + QStringLiteral(", CabNombre = ") +
+                     LitTexto(NombreAnulado(TextoCampo(QStringLiteral("Nombre")))) + QStringLiteral(", DETALLE = ") +
+                     LitTexto(DetalleAnulado(totales.mTotalCobrado)) + QStringLiteral(" WHERE TC = 'CBCT' AND SUCURSAL = ") +
+                     Lit(r.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") + Lit(r.mid(4, 8)) +
+                     QStringLiteral(" AND LETRA = ") + Lit(r.mid(12, 1));
+  }
+  const QString apTC = g.AP_TC.trimmed();
+  if (!apTC.isEmpty() && apTC != QLatin1String("...") && !g.AP_SucNroLetra.isEmpty()) {
+    anulacion << QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 0 WHERE TC = ") + Lit(Codigo4(apTC)) +
+                     QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(g.AP_SucNroLetra);
+  }
+  bool fallido = false;
+  long nroError = 0;
+  ModGlobal::GActualizarDatoScript(anulacion, fallido, nroError);
+  if (!fallido) {
+    ModGlobal::InsertaAccionCpte(tipo, g.SucNroLetra, QStringLiteral("0"), false, false, true,
+                                 QStringLiteral("Error Fiscal"), TextoCampo(QStringLiteral("CUENTA")), false);
+    if (conRecibo) {
+      ModGlobal::InsertaAccionCpte(QStringLiteral("CBCT"), g.IdComprobanteRecibo, QStringLiteral("0"), false, false,
+                                   true, QStringLiteral("Error Fiscal"), TextoCampo(QStringLiteral("CUENTA")), false);
+      ModGlobal::RegistraErrorBase(QStringLiteral("CBCT ") + g.IdComprobanteRecibo,
+                                   QStringLiteral("Tambien Pago Anulacion por Error Fiscal"), 0, QString());
+    }
+  }
+  op.MsgBox(QStringLiteral("El sistema ha detectado un error en la impresion del Comprobante") + kCRLF + kCRLF +
+                QStringLiteral("El comprobante ha sido cancelado") + kCRLF + kCRLF,
+            ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
+}
+
+}  // namespace voucher

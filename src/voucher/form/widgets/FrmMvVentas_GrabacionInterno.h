@@ -1,0 +1,39 @@
+#pragma once
+// What the files of the save procedure share: the main database object, the four-character code
+// form, the comparisons of codes and the status text.
+#include <QString>
+
+#include "data/DB_Dll.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/vb/Variant.h"
+#include "session/ModGlobal.h"
+
+namespace voucher::grabacion {
+
+inline data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
+
+inline QString Lit(const QString& texto) { return Db().SQLValue(vb::Variant(texto)); }
+
+// The suite's four-character code form (left-aligned type codes, right-aligned numbers).
+inline QString Codigo4(const QString& codigo) { return util::UtilGeneral::AlineaCodigo(codigo.trimmed(), 4); }
+
+inline bool Es(const QString& a, const char* b) {
+  return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+}
+
+inline bool EsUno(const QString& a, std::initializer_list<const char*> codigos) {
+  for (const char* c : codigos) {
+    if (Es(a, c)) return true;
+  }
+  return false;
+}
+
+inline bool Si(const QString& valor) { return valor.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+
+// Points of the save told to ServiciosGrabacion::Punto.
+inline const QString kPuntoSentencias = QStringLiteral("sentencias");        // the list is complete
+inline const QString kPuntoAntesScript = QStringLiteral("antes del script");  // the script is about to go
+inline const QString kPuntoAntesCommit = QStringLiteral("antes del commit");  // the script ran, no COMMIT yet
+inline const QString kPuntoTrasCommit = QStringLiteral("tras el commit");
+
+}  // namespace voucher::grabacion
