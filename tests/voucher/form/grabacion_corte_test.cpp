@@ -277,7 +277,9 @@ class CorteGrabacion : public ::testing::TestWithParam<qxtest::Motor> {
     for (int n = 0; n <= hasta; ++n) {
       const std::map<QString, long> forma = Forma(tablas, Id(n));
       bool vacio = true;
-      for (const auto& [t, c] : forma) vacio = vacio && c == 0;
+      // The action log records a voucher's entry as it is typed (under the number the header
+      // proposed), outside the save: its rows alone do not make a voucher present.
+      for (const auto& [t, c] : forma) vacio = vacio && (c == 0 || t == QLatin1String("V_MV_CPTEACCIONES"));
       if (vacio) continue;
       ultimoEntero = n;
       for (const auto& [t, c] : referencia) {
