@@ -140,8 +140,8 @@ struct EstadoGrabacion {
   int ErrorNativo = 0;
   QString DescripcionError;
   vb::Currency DescuentoFiscal;                     // the discount as the fiscal printer receives it
-  // The receipt of a voucher paid at once (its IdComprobante), set by the collection entry.
-  QString IdComprobanteRecibo;
+  // (The receipt of a voucher paid at once is Asiento.IdComprobanteRecibo, set by the collection
+  // entry.)
 
   // ---- what the save answers its caller
   bool ColisionNumeracion = false;   // the number proved taken: renumber and save again

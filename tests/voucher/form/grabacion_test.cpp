@@ -471,7 +471,7 @@ TEST_P(Grabacion, AFiscalPrintingFailureAlsoAnnulsTheReceiptOfACashSale) {
   servicios.errorFiscal = true;
   w->ActualizarDatos();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-  const QString recibo = w->Grabacion.IdComprobanteRecibo;
+  const QString recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
   ASSERT_EQ(recibo.size(), 13) << Mensajes();
   EXPECT_EQ(recibo, w->Grabacion.Asiento.IdComprobanteRecibo);
   const QString lineas = QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'CBCT' AND SUCURSAL = '") +

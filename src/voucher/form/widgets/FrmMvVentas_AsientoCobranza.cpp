@@ -139,7 +139,6 @@ bool FrmMvVentas::AsientoCobranzaCpte() {
   }
   a.AstNumero = numero;
   a.IdComprobanteRecibo = suc + numero + letra;
-  Grabacion.IdComprobanteRecibo = a.IdComprobanteRecibo;
   if (vb::Trim(a.AstTipoReg).isEmpty()) a.AstTipoReg = tipoRegRecibo;
 
   // The debits against the amount collected.

@@ -124,12 +124,12 @@ void FrmMvVentas::PasosTrasGrabacion() {
                         QStringLiteral(" AND LETRA = ") + Lit(letra));
     AsientoVentasCpte();
     g.Asiento.AjusteFiscal = false;
-    if (totales.mTienePagos && !g.IdComprobanteRecibo.isEmpty()) {
+    if (totales.mTienePagos && !g.Asiento.IdComprobanteRecibo.isEmpty()) {
       const QString diferencia = Db().SQLValue(vb::Variant(totales.mTotal - totalAntes), QStringLiteral("@"));
       const QString recibo = QStringLiteral(" WHERE TC = ") + Lit(Codigo4(QStringLiteral("CBCT"))) +
-                             QStringLiteral(" AND SUCURSAL = ") + Lit(g.IdComprobanteRecibo.mid(0, 4)) +
-                             QStringLiteral(" AND NUMERO = ") + Lit(g.IdComprobanteRecibo.mid(4, 8)) +
-                             QStringLiteral(" AND LETRA = ") + Lit(g.IdComprobanteRecibo.mid(12, 1)) +
+                             QStringLiteral(" AND SUCURSAL = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(0, 4)) +
+                             QStringLiteral(" AND NUMERO = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(4, 8)) +
+                             QStringLiteral(" AND LETRA = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(12, 1)) +
                              QStringLiteral(" AND CUENTA = ") + Lit(TextoCampo(QStringLiteral("CUENTA")).trimmed());
       AgregaSentencia(g.ListaDeSentencias,
                       QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + diferencia + recibo);
@@ -148,9 +148,9 @@ void FrmMvVentas::PasosTrasGrabacion() {
   // reopening of its source in one transaction; the action rows and the log row after it.
   Comprobante.ErrorValidacion = true;
   QStringList anulacion = SentenciasAnulacionFiscal(tipo, g.SucNroLetra);
-  const bool conRecibo = totales.mTienePagos && !g.IdComprobanteRecibo.isEmpty();
+  const bool conRecibo = totales.mTienePagos && !g.Asiento.IdComprobanteRecibo.isEmpty();
   if (conRecibo) {
-    const QString& r = g.IdComprobanteRecibo;
+    const QString& r = g.Asiento.IdComprobanteRecibo;
     anulacion << QStringLiteral("UPDATE MV_ASIENTOS SET ") + kCamposImporte + QStringLiteral(", CabNombre = ") +
                      LitTexto(NombreAnulado(TextoCampo(QStringLiteral("Nombre")))) + QStringLiteral(", DETALLE = ") +
                      LitTexto(DetalleAnulado(totales.mTotalCobrado)) + QStringLiteral(" WHERE TC = 'CBCT' AND SUCURSAL = ") +
@@ -169,9 +169,9 @@ void FrmMvVentas::PasosTrasGrabacion() {
     ModGlobal::InsertaAccionCpte(tipo, g.SucNroLetra, QStringLiteral("0"), false, false, true,
                                  QStringLiteral("Error Fiscal"), TextoCampo(QStringLiteral("CUENTA")), false);
     if (conRecibo) {
-      ModGlobal::InsertaAccionCpte(QStringLiteral("CBCT"), g.IdComprobanteRecibo, QStringLiteral("0"), false, false,
+      ModGlobal::InsertaAccionCpte(QStringLiteral("CBCT"), g.Asiento.IdComprobanteRecibo, QStringLiteral("0"), false, false,
                                    true, QStringLiteral("Error Fiscal"), TextoCampo(QStringLiteral("CUENTA")), false);
-      ModGlobal::RegistraErrorBase(QStringLiteral("CBCT ") + g.IdComprobanteRecibo,
+      ModGlobal::RegistraErrorBase(QStringLiteral("CBCT ") + g.Asiento.IdComprobanteRecibo,
                                    QStringLiteral("Tambien Pago Anulacion por Error Fiscal"), 0, QString());
     }
   }
