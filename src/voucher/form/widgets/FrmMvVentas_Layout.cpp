@@ -20,17 +20,13 @@
 #include "session/Usuarios.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_EntradaLineas.h"
 
 namespace voucher {
 
 namespace {
 constexpr int kAltoMinimo = 8055 / 15, kAnchoMinimo = 9450 / 15;  // twips, 15 to a pixel
 
-QString ColorCss(ui::OleColor c) {
-  // OLE colours are 0x00BBGGRR.
-  const auto v = static_cast<unsigned>(c);
-  return QStringLiteral("rgb(%1,%2,%3)").arg(v & 0xFF).arg((v >> 8) & 0xFF).arg((v >> 16) & 0xFF);
-}
 }  // namespace
 
 void FrmMvVentas::Form_Resize() {
@@ -47,7 +43,7 @@ void FrmMvVentas::Form_Resize() {
 void FrmMvVentas::Normalizacolorskin() {
   LblDescAux->setAutoFillBackground(true);
   LblDescAux->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
-  const QString activo = ColorCss(UtilTql1->ActiveBackColor());
+  const QString activo = lineas::ColorCss(UtilTql1->ActiveBackColor());
   for (QLabel* l : {lblDetalle, Label2, LblTotal}) {
     l->setAutoFillBackground(true);
     l->setStyleSheet(QStringLiteral("background-color: %1; color: white;").arg(activo));
