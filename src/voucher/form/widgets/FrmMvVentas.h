@@ -31,6 +31,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
+#include "voucher/form/EstadoComando.h"
 #include "voucher/form/EstadoGrabacion.h"
 
 class QAction;
@@ -1092,6 +1093,71 @@ class FrmMvVentas : public QWidget {
   // One customer-balance sentence: N added to the row of account and seller, the row inserted
   // when missing, atomically on every engine.
   QString SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe);
+
+  // ======================================================================= the save command
+  // GRABAR from its first check to the window ready for the next voucher, and the bar's other
+  // commands. State of the commands: Comando (window lifetime); one GRABAR's values: CorridaGrabar.
+  EstadoComando Comando;
+
+  // --- the handler's frame, lock, save loop and save step, the other commands and the error
+  // handling (FrmMvVentas_Comandos.cpp)
+  // Locks (false) or unlocks (true) the window: progress notice, key preview, tabs, header, save
+  // button, operations menu and loading toolbar.
+  void HabilitaGrabar(bool habilitar);
+  // The end step: tabs and header enabled, window unlocked, ProcesandoComando cleared.
+  void FinComando();
+  // The phases of GRABAR in their order.
+  void ComandoGrabar(CorridaGrabar& corrida);
+  // The save step: lock, final-price conversion around ActualizarDatos, unlock, autosave.
+  void PasoGrabacion(CorridaGrabar& corrida);
+  // The autosave reason text: base type, "_", point of sale, "-", number, letter, "_".
+  QString MotivoAutosave();
+
+  // --- checks before the totals, delivery data, dollar-rate check, exchange rate
+  // (FrmMvVentas_GrabarChequeos.cpp, FrmMvVentas_GrabarReparto.cpp)
+  void GrabarDiasCondicion(CorridaGrabar& corrida);     // phase 1 (after the first mark)
+  void GrabarReinicios();                               // phase 4
+  void GrabarSistemaMiPyme();                           // phase 5
+  PasoGrabar GrabarRecomendadoPor();                    // phase 6: Sigue or Sale
+  PasoGrabar GrabarDatosReparto();                      // phase 7: Sigue or Sale
+  bool HayArticulos();
+  void GrabarIdentificadores(CorridaGrabar& corrida);   // phase 8
+  bool VerificaCotizacionARCA();                        // phase 9
+  void GrabarMoneda();                                  // phase 10
+  void GrabarMediosPagoModo(CorridaGrabar& corrida);    // phase 11
+  void GrabarFinalizaPedido(CorridaGrabar& corrida);    // phase 13
+  void CaptionComando();                                // phase 14 and every command's entry
+  vb::Currency CotizacionComprobante(const QString& moneda, const QString& fecha);
+
+  // --- totals and payment checks, the save loop's head, the closing phase, the final line
+  // checks and the final-price conversion (FrmMvVentas_GrabarTotales.cpp)
+  PasoGrabar GrabarTotales(CorridaGrabar& corrida);     // phase 15: Sigue or Cierre
+  void GrabarDevolucionProveedor();                     // phase 16
+  // Run before every save attempt: attempt limit (Cierre), final-consumer limit and final line
+  // checks (Sale), else Sigue.
+  PasoGrabar CabezaBucleGrabar(CorridaGrabar& corrida);
+  // The closing phase, down to the end step or the hidden window.
+  void CierreGrabar();
+  void DatosValidos2(bool& ok);
+  void ConviertePreciosFinales(bool antesDeGrabar);
+
+  // --- what one save attempt means, the companion voucher, the number assignment, the points of
+  // sale, the renumbering for the electronic service and the stored header's reload
+  // (FrmMvVentas_GrabarNumeracion.cpp)
+  // After every save step: Reintenta (renumbered), Cierre (refused), Posterior (saved; the
+  // companion voucher next when the type makes one).
+  PasoGrabar TrasGrabacion(CorridaGrabar& corrida);
+  // The companion voucher: Reintenta (its number collided) or Posterior.
+  PasoGrabar Complementario(CorridaGrabar& corrida);
+  void SucursalFP();
+  void SucursalEFC();
+
+  // --- after the save: printing, e-mail, sending, the next voucher (FrmMvVentas_GrabarPosterior.cpp)
+  // Sale in the automatic-vouchers mode (window hidden), else Cierre.
+  PasoGrabar PosteriorGrabar(CorridaGrabar& corrida);
+  // The committed voucher's print and its sending to the central server, run by the save right
+  // after the commit.
+  void ImpresionTrasGrabacion();
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);

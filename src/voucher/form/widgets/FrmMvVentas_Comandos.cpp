@@ -76,3 +76,13 @@ void FrmMvVentas::UtilTql1_CheckClick(QString& Tag, bool Checked) {
 }
 
 }  // namespace voucher
+
+namespace voucher {
+
+void FrmMvVentas::HabilitaGrabar(bool) {}
+void FrmMvVentas::FinComando() {}
+void FrmMvVentas::ComandoGrabar(CorridaGrabar&) {}
+void FrmMvVentas::PasoGrabacion(CorridaGrabar&) {}
+QString FrmMvVentas::MotivoAutosave() { return QString(); }
+
+}  // namespace voucher

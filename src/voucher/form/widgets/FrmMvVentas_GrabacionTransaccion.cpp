@@ -314,6 +314,7 @@ void FrmMvVentas::TransaccionGrabacion() {
     g.SucNroLetra = (TextoCampo(QStringLiteral("SUCURSAL")).trimmed() + TextoCampo(QStringLiteral("NUMERO")).trimmed() +
                      TextoCampo(QStringLiteral("LETRA")).trimmed());
     PasosTrasGrabacion();
+    ImpresionTrasGrabacion();
   } catch (const std::exception& e) {
     // The voucher is committed: a failure of a later step is shown and the save stays done.
     db.TratamientoErrores(data::ErrorCapturado::De(e).Lib(), 0, QStringLiteral("ACTUALIZAR DATOS"));

@@ -1,0 +1,60 @@
+#pragma once
+// The state of the side bar's commands of FrmMvVentas, apart from the voucher's own:
+//  - EstadoComando: what lives as long as the window (kept across commands and vouchers): the
+//    busy flag, the flags of one save command that later steps and callers read, the delivery
+//    data of the delivery-data dialog, the official dollar rate accepted for this save, the
+//    count of saved vouchers;
+//  - CorridaGrabar: the values of one run of the save command GRABAR, kept until the handler
+//    returns (start time, sale-condition days, payment flag, identifiers, collision counter);
+//  - PasoGrabar: how a phase of the save command ends.
+// Names are the window's own; the other names they go by are in docs/aliases.md.
+#include <QString>
+
+#include "platform/vb/Currency.h"
+
+namespace voucher {
+
+struct EstadoComando {
+  bool ProcesandoComando = false;        // a bar command runs (other name: EnProceso)
+  bool PrecioForzadoAutorizado = false;  // cleared by every command: the forced-price check asks again
+  bool GrabandoCpte = false;             // the save command validates and saves the voucher
+  bool TotalesAceptados = false;         // the totals dialog of the last save command was accepted
+  bool MostrarTotales = true;            // the save command shows the totals dialog
+  bool GeneraComplementario = false;     // the chosen type makes a companion voucher ("FC-R", "RM-F")
+  QString SistemaTransmisionMiPyme;      // " SCA" or " ADC" from the transmission dialog
+  // The official dollar rate the operator accepted for this save, and the date it is for.
+  vb::Currency CotizacionARCA;
+  QString FechaCotizacionARCA;
+  // Delivery data of the delivery-data dialog (the driver and the date are in Entrega).
+  QString TransporteCpte;                // two lines of 100 characters
+  QString ZonaEntrega;
+  QString CuentaTransporte;              // the customer's main account, as carrier
+  // Vouchers saved since the window was loaded, and the configured restart limit.
+  int CantidadGrabados = 0;
+  int LimiteGrabados = 0;
+  bool SolicitudCredito = false;         // the sale is a credit application (card-surcharge step)
+  int CuotasSolicitud = 0;
+};
+
+struct CorridaGrabar {
+  float Inicio = 0;                 // seconds since midnight when GRABAR started
+  QString CondicionVenta;           // IDCOND_CPRA_VTA as read on entry
+  short DiasCondicionVenta = 0;     // 0: a cash condition
+  bool PideMediosPago = false;      // the totals dialog asks for the payment means
+  QString IdComprobante;            // SUCURSAL + NUMERO + LETRA, trimmed, taken before the totals
+  QString IdAplicado;               // AP_SUCURSAL + AP_NUMERO + AP_LETRA, trimmed
+  QString TipoOrigen;               // lblTC, trimmed, read after the whole-voucher validation
+  short Colisiones = 0;             // save attempts that met a numbering collision
+  QString NumeroAsignado;           // the number a renumbering gave, for the message
+};
+
+// How a phase of the save command ends.
+enum class PasoGrabar {
+  Sigue,      // the command goes on with the next phase
+  Cierre,     // the command goes to its closing phase
+  Sale,       // the phase ended the command itself (it unlocked the window as its Part says)
+  Reintenta,  // back to the head of the save loop (a numbering collision)
+  Posterior,  // on to the steps after the save
+};
+
+}  // namespace voucher
