@@ -35,7 +35,7 @@
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
-#include "voucher/form/widgets/GrabacionVentana.h"
+#include "voucher/form/widgets/AutorizacionVentana.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosTareas.h"
@@ -55,7 +55,6 @@ void RegistraServicios() {
   RegistraServiciosMaestros();
   voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
-  voucher::ServiciosComprobante::Actual().grabacion = std::make_shared<voucher::GrabacionVentana>();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
 }
 
