@@ -53,6 +53,9 @@ class ComandoGrabar : public qxtest::VentanaDemo {
     base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '0012' WHERE CLAVE = 'PV_EFACTURA'"));
     // Delivery notes take the goods out of the deposit.
     base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET ES = 'S' WHERE CODIGO = 'RM'"));
+    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'DescargaStockRemitos'"));
+    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                  "VALUES ('DATOS', 'DescargaStockRemitos', 'SI', '', 0)"));
   }
   void SetUp() override {
     VentanaDemo::SetUp();
@@ -335,19 +338,20 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
     SCOPED_TRACE(std::string(c.tc) + " " + c.moneda + " " + c.cobrado);
     w->CmbTC->setItemText(0, voucher::FrmMvVentas::EntradaTC(QStringLiteral("Comprobante"), QString::fromLatin1(c.tc)));
     w->Comprobante.MonedaCpte = QString::fromLatin1(c.moneda);
-    w->Comprobante.EsFacturaContado = QLatin1String(c.tc) == QLatin1String("FC");
+    w->Totales().mTienePagos = false;  // a new voucher's engine
     Recargo();
     alMostrar = [&](qxtest::DialogoTotalesFalso& x) { Cobro(x, c.debitos, c.cobrado); };
     puesto.operador.Limpiar();
     puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& caja) {
-      return caja.botones == ui::vbYesNo ? c.respuesta : static_cast<int>(ui::vbOK);
+      if (caja.botones != ui::vbYesNo) return static_cast<int>(ui::vbOK);
+      return c.respuesta ? c.respuesta : static_cast<int>(ui::vbNo);
     });
     voucher::CorridaGrabar corrida;
     corrida.PideMediosPago = true;
     EXPECT_EQ(w->GrabarTotales(corrida), c.paso) << Mensajes();
     if (*c.mensaje) {
       ASSERT_FALSE(puesto.operador.Mostradas().empty());
-      EXPECT_EQ(puesto.operador.Mostradas().front().prompt, QString::fromLatin1(c.mensaje));
+      EXPECT_EQ(puesto.operador.Mostradas().front().prompt.toStdString(), std::string(c.mensaje));
       EXPECT_EQ(puesto.operador.Mostradas().front().titulo, QStringLiteral("Aviso al Operador"));
     } else {
       EXPECT_TRUE(puesto.operador.Mostradas().empty()) << Mensajes();
@@ -375,7 +379,7 @@ TEST_P(ComandoGrabar, ARefusalAfterATerminalChargeWarnsBeforeDroppingIt) {
   EXPECT_EQ(avisos, 2);
   EXPECT_EQ(dialogos.Totalizados(), 2) << "shown again after the first warning was declined";
   EXPECT_FALSE(HayRecargo());
-  EXPECT_EQ(puesto.operador.Mensajes().count(QStringLiteral("Total Cobrado incorrecto -Vuelva a intentarlo")), 2);
+  EXPECT_EQ(puesto.operador.Mensajes().count(QStringLiteral("Total Cobrado incorrecto -Vuelva a intentarlo")), 2) << Mensajes();
 }
 
 // ------------------------------------------------------------------ the save loop's head

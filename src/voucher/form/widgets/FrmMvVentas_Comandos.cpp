@@ -136,7 +136,16 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
     ComandoGrabar(corrida);
     return;
   }
-  if (tag == QLatin1String("PLANILLA")) {
+  if (tag == QLatin1String("NUEVO")) {
+    // Raised only where the bar shows it (F3): a new voucher in new-record mode.
+    if (!PasoComando(corrida, [&] {
+          Inicializa();
+          DetalleAplicacion();
+          Comprobante.ModoAlta = true;
+        })) {
+      return;
+    }
+  } else if (tag == QLatin1String("PLANILLA")) {
     if (!PasoComando(corrida, [&] { importar(); })) return;
   } else if (tag == QLatin1String("CONSULTAR")) {
     if (!PasoComando(corrida, [&] { CmdConsultar(); })) return;

@@ -52,9 +52,9 @@ QString Texto(const vb::Currency& importe) { return vb::CStr(vb::Variant(importe
 
 PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
   ui::Operador& op = ui::Operador::Actual();
+  const QString base = FNTC();
   for (;;) {
     clsTotales& t = Totales();
-    const QString base = FNTC();
     // A. The header data for the engine.
     t.mNoMostrarMediosDePago = !c.PideMediosPago;
     t.mEsFacturaContado = Comprobante.EsFacturaContado;
@@ -224,6 +224,9 @@ void FrmMvVentas::CierreGrabar() {
     bool cancelar = false;
     Form_Unload(cancelar);
     hide();
+    // The hidden window does not keep the progress notice open nor stay locked for the next
+    // voucher of the run.
+    FinComando();
     return;
   }
   SSTab1->setEnabled(true);
