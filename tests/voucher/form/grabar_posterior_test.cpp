@@ -6,6 +6,8 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QBuffer>
+#include <QProcessEnvironment>
 #include <QFile>
 #include <QLabel>
 #include <QLineEdit>
@@ -19,6 +21,7 @@
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
+#include "session/Parametros.h"
 #include "session/ModGlobal.h"
 #include "session/Rendimiento.h"
 #include "session/widgets/BarraEstado.h"
@@ -475,6 +478,14 @@ TEST_P(Posterior, AfterTheConfiguredNumberOfSavesTheProgramRestartsWithItsParame
   for (const QString& a : r.arguments) EXPECT_THAT(a.toStdString(), Not(HasSubstr("Password")));
   EXPECT_EQ(QString::fromUtf8(r.standardInput), kParametros);
   EXPECT_FALSE(r.wait);
+  // The new copy reads them as the program reads its own at start, not as a command line.
+  QBuffer entrada;
+  entrada.setData(r.standardInput);
+  ASSERT_TRUE(entrada.open(QIODevice::ReadOnly));
+  const ModGlobal::ParametrosPrograma leidos =
+      ModGlobal::ParametrosDelPrograma(r.arguments, QProcessEnvironment(), &entrada);
+  EXPECT_EQ(leidos.origen, session::OrigenParametros::EntradaEstandar);
+  EXPECT_EQ(leidos.texto.trimmed(), kParametros.trimmed());
 }
 
 TEST_P(Posterior, ARestartThatCannotStartKeepsThisCopyOpen) {
