@@ -20,6 +20,7 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/Parametros.h"
 #include "session/ModGlobal.h"
@@ -456,6 +457,18 @@ TEST_P(Posterior, TheNextVoucherIsPreparedAndTheCountGrows) {
   EXPECT_NE(w->TextoCampo(QStringLiteral("NUMERO")), kId.mid(4, 8)) << "a new voucher";
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, Col::Codigo).trimmed(), QString()) << "empty lines";
   EXPECT_FALSE(w->isHidden());
+}
+
+TEST_P(Posterior, ThePointOfSaleModeKeepsItsDefaultCustomerAndGoesToTheQuickEntryBox) {
+  Cfg("ModoTpv_CAJA01", QStringLiteral("P"));
+  Graba();
+  voucher::CorridaGrabar corrida;
+  EXPECT_EQ(w->PosteriorGrabar(corrida), voucher::PasoGrabar::Cierre);
+  ASSERT_TRUE(w->Comprobante.EsModoTrabajoTPV);
+  EXPECT_NE(w->TextoCampo(QStringLiteral("NUMERO")), kId.mid(4, 8));
+  EXPECT_FALSE(vb::Trim(w->TextoCampo(QStringLiteral("CUENTA"))).isEmpty());
+  QApplication::processEvents();
+  EXPECT_EQ(QApplication::focusWidget(), w->TxtAux1) << Mensajes();
 }
 
 TEST_P(Posterior, AfterTheConfiguredNumberOfSavesTheProgramRestartsWithItsParametersOnStandardInput) {
