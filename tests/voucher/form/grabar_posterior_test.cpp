@@ -501,6 +501,22 @@ TEST_P(Posterior, AfterTheConfiguredNumberOfSavesTheProgramRestartsWithItsParame
   EXPECT_EQ(leidos.texto.trimmed(), kParametros.trimmed());
 }
 
+TEST_P(Posterior, AProgramStartedWithoutParametersRestartsWithoutArgumentsOrInput) {
+  auto lanzador = std::make_shared<shell::RecordingLauncher>();
+  shell::Services::Actual().SetLauncher(lanzador);
+  w->Inicio.gLineaDeComando.clear();
+  w->Inicio.LimiteMemFac = 1;
+  w->Inicio.pLlamadaInterna = true;  // a caller's window is hidden by its unload, not ended
+  Encabezado();
+  voucher::CorridaGrabar corrida;
+  EXPECT_EQ(w->PosteriorGrabar(corrida), voucher::PasoGrabar::Cierre);
+  ASSERT_EQ(lanzador->requests.size(), 1u);
+  EXPECT_TRUE(lanzador->requests[0].arguments.isEmpty());
+  EXPECT_TRUE(lanzador->requests[0].standardInput.isEmpty()) << "it asks for the connection and login itself";
+  EXPECT_TRUE(w->isHidden());
+  EXPECT_EQ(puesto.terminacion.Veces(), 0);
+}
+
 TEST_P(Posterior, ARestartThatCannotStartKeepsThisCopyOpen) {
   auto lanzador = std::make_shared<shell::RecordingLauncher>();
   lanzador->answer.started = false;
