@@ -98,6 +98,24 @@ void AvisaSinImpresion(session::BarraEstado* barra, const QString& que) {
   });
 }
 
+// The print tables of a saved voucher and its print through the voucher print routine; each
+// step best effort (the voucher stays saved), and the status bar told when nothing printed.
+void ImprimeComprobanteGrabado(session::BarraEstado* barra, const QString& tipo, const QString& id, int lineas,
+                               const QStringList& formulas) {
+  ServiciosImpresion& imp = ServiciosImpresion::Actual();
+  bool impreso = false;
+  data::IgnoraErrores([&] {
+    imp.GeneraAuxiliarComprobantes(tipo, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1), kReimpresion, lineas,
+                                   kTextosVacios);
+  });
+  data::IgnoraErrores([&] {
+    QString seleccion;
+    impreso = imp.ImprimirComprobante(tipo, id, kReimpresion, QString(), QStringList{QString()}, formulas, seleccion,
+                                      true);
+  });
+  if (!impreso) AvisaSinImpresion(barra, QStringLiteral("el comprobante ") + tipo + QStringLiteral(" ") + id);
+}
+
 }  // namespace
 
 void FrmMvVentas::ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
@@ -116,17 +134,7 @@ void FrmMvVentas::ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc
       int lineas = 3;
       paso([&] { lineas = LineasCapitulos(); });
       paso([&] { estado(QStringLiteral("Impresion de Comprobante")); });
-      bool impreso = false;
-      paso([&] {
-        imp.GeneraAuxiliarComprobantes(tipo, SucNroLetra.mid(0, 4), SucNroLetra.mid(4, 8), SucNroLetra.mid(12, 1),
-                                       kReimpresion, lineas, kTextosVacios);
-      });
-      paso([&] {
-        QString seleccion;
-        impreso = imp.ImprimirComprobante(tipo, SucNroLetra, kReimpresion, QString(), QStringList{QString()},
-                                          FormulasImpresion, seleccion, true);
-      });
-      if (!impreso) AvisaSinImpresion(sbStatusBar, QStringLiteral("el comprobante ") + tipo + QStringLiteral(" ") + SucNroLetra);
+      ImprimeComprobanteGrabado(sbStatusBar, tipo, SucNroLetra, lineas, FormulasImpresion);
       paso([&] { estado(QStringLiteral("Finalizando Impresion de Comprobante")); });
     }
     // The receipt depends neither on the print toggle nor on the fiscal destination.
@@ -295,19 +303,9 @@ PasoGrabar FrmMvVentas::PosteriorGrabar(CorridaGrabar& corrida) {
         const QString grabado = Grabacion.IdComprobanteGrabado;
         if (!grabado.isEmpty() && id.compare(grabado, Qt::CaseInsensitive) != 0) id = grabado;
         if (!Pulsado(TbarImp, kBotonImprimir)) return true;
-        const QStringList textos{QString()};
         const int lineas = LineasCapitulos();
         if (lblDetalle) lblDetalle->setText(QStringLiteral("Comienzo Rutina Impresion de Comprobante"));
-        bool impreso = false;
-        data::IgnoraErrores([&] {
-          imp.GeneraAuxiliarComprobantes(tipo, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1), kReimpresion, lineas,
-                                         kTextosVacios);
-        });
-        data::IgnoraErrores([&] {
-          QString seleccion;
-          impreso = imp.ImprimirComprobante(tipo, id, kReimpresion, QString(), textos, FormulasImpresion, seleccion, true);
-        });
-        if (!impreso) AvisaSinImpresion(sbStatusBar, QStringLiteral("el comprobante ") + tipo + QStringLiteral(" ") + id);
+        ImprimeComprobanteGrabado(sbStatusBar, tipo, id, lineas, FormulasImpresion);
         if (lblDetalle) lblDetalle->setText(QStringLiteral("Finalizando Impresion de Comprobante"));
         return true;
       },
