@@ -200,6 +200,45 @@ void ComandoGrabar::GrabaConF2(const char* caption, const char* tc, bool stock, 
 TEST_P(ComandoGrabar, ACreditNoteIsSavedWithF2) { GrabaConF2("Nota de Credito", "NC", false, true); }
 TEST_P(ComandoGrabar, ADeliveryNoteIsSavedWithF2AndMovesTheStock) { GrabaConF2("Remito", "RM", true, false); }
 
+// A cash invoice paid in the totals dialog, in cash or by card (the card's surcharge added by the
+// dialog's acceptance as it does): the invoice, its stock rows, its entry and the receipt are
+// stored, the surcharge as one more concept line; the window starts the next voucher. It needs the
+// checks before the totals to ask for the payment means of a cash condition (until then every cash
+// invoice is refused as in the case below).
+TEST_P(ComandoGrabar, DISABLED_ACashInvoicePaidInTheDialogIsSavedWithItsReceipt) {
+  for (bool tarjeta : {false, true}) {
+    SCOPED_TRACE(tarjeta ? "card" : "cash");
+    const char* numero = tarjeta ? "41" : "40";
+    Cliente("2101", numero);
+    Linea("1", "2", "100");
+    const int antes = dialogos.Totalizados();
+    alMostrar = [&](qxtest::DialogoTotalesFalso& x) {
+      if (tarjeta) {
+        w->AgregoRegargo(vb::Currency(10));
+        Cobro(x, "252,1", "252,1");
+        x.GrillaMediosPago().SetTextMatrix(1, 0, QStringLiteral("VI"));
+      } else {
+        Cobro(x, "242", "242");
+      }
+    };
+    Graba();
+    EXPECT_EQ(dialogos.Totalizados(), antes + 1) << Mensajes();
+    const QString id = QStringLiteral("00010000") + QString::fromLatin1(numero).rightJustified(4, QLatin1Char('0')) + QStringLiteral("A");
+    const QString donde = QStringLiteral(" WHERE TC = 'FC' AND IDCOMPROBANTE = '") + id + QStringLiteral("'");
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE") + donde), 1) << Mensajes();
+    EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK") + donde), 0);
+    EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '") + id.mid(4, 8) +
+                     QStringLiteral("'")),
+              0);
+    EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'CBCT'")), 0) << "the receipt";
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_Observ") + donde +
+                     QStringLiteral(" AND OBSERVACION LIKE 'Recargo%'")),
+              tarjeta ? 1 : 0);
+    EXPECT_TRUE(G2().TextMatrix(1, Col::Codigo).isEmpty());
+    EXPECT_FALSE(w->Comando.ProcesandoComando);
+  }
+}
+
 // A cash invoice whose dialog is accepted without payment means is refused with its message and
 // stays on screen; nothing is stored and the autosave stays where it is.
 TEST_P(ComandoGrabar, ACashInvoiceAcceptedWithoutPaymentMeansIsRefusedAndStaysOnScreen) {

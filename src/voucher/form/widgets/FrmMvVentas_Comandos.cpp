@@ -22,6 +22,7 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosEnvio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -153,6 +154,10 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
     PasoGrabar candado = PasoGrabar::Sigue;
     if (!PasoComando(corrida, [&] { candado = CandadoCancelar(); })) return;
     if (candado == PasoGrabar::Sigue || candado == PasoGrabar::Posterior) {
+      // An automatic run stops the automatic e-mail sending (only 1 means sending).
+      if (candado == PasoGrabar::Sigue && automatico) {
+        if (!PasoComando(corrida, [&] { ServiciosEnvio::Actual().FijaEstadoEnvioAutomatico(2); })) return;
+      }
       // Cleared first: the close query reads it to let the window go.
       Comprobante.ErrorValidacion = false;
       if (!PasoComando(corrida, [&] { PasoCerrar(); })) return;
