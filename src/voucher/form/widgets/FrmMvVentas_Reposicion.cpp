@@ -41,6 +41,7 @@ void FrmMvVentas::ArmaGrillaReposicion() {
   g.SetCols(7);
   g.SetRows(1);
   g.SetFixedRows(1);
+  g.SetFixedCols(0);
   const struct {
     const char* titulo;
     int ancho;

@@ -46,6 +46,12 @@ void FrmMvVentas::TomaPedidos(const QString& Where) {
     PoneCampo(QStringLiteral("IDLISTA"), vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("IdLista")).Value())));
   }
   ui::FlexGrid* g = MSFlexGrid2;
+  // A failure half way through a line ends the load; the lines entered stay, and the window does
+  // not keep believing a loader is writing.
+  struct Limpia {
+    bool& cargando;
+    ~Limpia() { cargando = false; }
+  } limpia{Comprobante.CargandoLineas};
   while (!rs.Eof()) {
     const vb::Currency cantidad = util::TextoAImporte(rs.Fields(QStringLiteral("Cantidad")).Value());
     const QString articulo = util::TextoCampo(rs.Fields(QStringLiteral("IdArticulo")).Value());
