@@ -647,6 +647,22 @@ TEST_P(Reposicion, TheDailyRepositionTakesEveryArticleUnderItsMinimum) {
   EXPECT_EQ(w->MSFlexGrid5->Rows(), 1) << "no information rows outside the proposal";
 }
 
+TEST_P(Reposicion, WithoutTheProposalTheListsArticlesAreFilteredOnItsOwnColumns) {
+  Opcion(2);
+  puesto.operador.GuionModal(QStringLiteral("FrmFiltrosCarga"), [](QObject* v) {
+    auto* f = qobject_cast<voucher::FrmFiltrosCarga*>(v);
+    f->show();
+    f->txtFields[0]->setText(QStringLiteral("20"));
+    f->txtFields[3]->setText(QStringLiteral("1"));
+    f->cmdAceptar->click();
+    return f->result();
+  });
+  w->mnuFiltros_Click();
+  EXPECT_EQ(Lineas(), (QStringList{"4", "5"})) << "the list's rows of family 20 and rubro 1: " << Mensajes();
+  EXPECT_EQ(Num(1, Col::Cantidad), 0.0) << "outside the proposal the lines come with quantity 0, for the operator to fill";
+  EXPECT_EQ(w->MSFlexGrid5->Rows(), 1);
+}
+
 // The quantity to replenish of one article, from the rows of each source.
 TEST_P(Reposicion, TheQuantityIsSoldPlusMinimumLessStockOnHandAndPending) {
   base->Ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDFAMILIA) VALUES ('RX', 'ARTICULO RX', '20')"));
