@@ -40,6 +40,19 @@ using ::testing::HasSubstr;
 
 namespace {
 
+// The entry the family list proposes (selected), -1 for none.
+int Propuesta(const voucher::FrmFiltroReposicion& d) {
+  const auto elegidas = d.lstFamilias->selectedItems();
+  return elegidas.isEmpty() ? -1 : d.lstFamilias->row(elegidas.front());
+}
+
+// The entries of the family list, in order.
+QStringList Entradas(const voucher::FrmFiltroReposicion& d) {
+  QStringList e;
+  for (int i = 0; i < d.lstFamilias->count(); ++i) e << d.lstFamilias->item(i)->text();
+  return e;
+}
+
 class Cargas : public qxtest::VentanaDemo {
  protected:
   void Filas() override {
@@ -288,6 +301,41 @@ TEST_P(CargasFiltros, AFilterWithoutArticlesSaysSo) {
   EXPECT_TRUE(Lineas().isEmpty());
 }
 
+// A deposit without minimums: the family is asked for among the articles under their order
+// point, but the lines stay those of the load filter.
+TEST_P(CargasFiltros, WithoutMinimumsTheProposalAsksTheFamilyButKeepsTheFiltersLines) {
+  w->PoneCampo(QStringLiteral("IDLISTA"), QString());
+  QStringList listadas;
+  const auto propone = [this](bool acepta, QStringList* vistas) {
+    Opcion(2);
+    puesto.operador.GuionModal(QStringLiteral("FrmFiltrosCarga"), [](QObject* v) {
+      auto* f = qobject_cast<voucher::FrmFiltrosCarga*>(v);
+      f->show();
+      f->txtFields[0]->setText(QStringLiteral("20"));
+      f->cmdFiltrosFlias->click();
+      return f->result();
+    });
+    puesto.operador.GuionModal(QStringLiteral("FrmFiltroReposicion"), [acepta, vistas](QObject* v) {
+      auto* d = qobject_cast<voucher::FrmFiltroReposicion*>(v);
+      if (vistas) *vistas = Entradas(*d);
+      d->show();
+      d->lstFamilias->setCurrentRow(0);
+      (acepta ? d->CmdAceptar : d->CmdCancelar)->click();
+      return d->result();
+    });
+    w->mnuFiltros_Click();
+  };
+  w->Inicio.IndiceFamiliaReposicion = 3;
+  propone(false, nullptr);
+  EXPECT_TRUE(Lineas().isEmpty()) << "a cancelled family choice inserts nothing";
+  EXPECT_EQ(w->Inicio.IndiceFamiliaReposicion, 3) << "and keeps the position";
+  propone(true, &listadas);
+  EXPECT_EQ(listadas, QStringList{"1002 - HARINAS"}) << "article 23 is under its order point";
+  EXPECT_EQ(Lineas(), (QStringList{"4", "5", "40"})) << Mensajes();
+  EXPECT_EQ(w->Inicio.IndiceFamiliaReposicion, 0);
+  EXPECT_EQ(w->MSFlexGrid5->Rows(), 1) << "no quantities are proposed";
+}
+
 // ---- QR texts
 
 class CargasQR : public Cargas {
@@ -427,18 +475,6 @@ TEST_P(CargasGuardadas, NoACancelOrAFailingReaderLeaveTheVoucherAsItIs) {
 
 // ---- the family filter of the reposition
 
-// The entry the family list proposes (selected), -1 for none.
-int Propuesta(const voucher::FrmFiltroReposicion& d) {
-  const auto elegidas = d.lstFamilias->selectedItems();
-  return elegidas.isEmpty() ? -1 : d.lstFamilias->row(elegidas.front());
-}
-
-// The entries of the family list, in order.
-QStringList Entradas(const voucher::FrmFiltroReposicion& d) {
-  QStringList e;
-  for (int i = 0; i < d.lstFamilias->count(); ++i) e << d.lstFamilias->item(i)->text();
-  return e;
-}
 
 class FiltroReposicion : public Cargas {
  protected:
