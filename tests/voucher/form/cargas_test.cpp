@@ -27,6 +27,7 @@
 #include "session/ModGlobal.h"
 #include "support/Support.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/ServiciosCargaGuardada.h"
 #include "voucher/form/VentanaDemo.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
@@ -817,6 +818,36 @@ TEST_P(TomaPedidos, QuantitiesOfZeroBlankConditionsEmptyFormsAndRefusedCodes) {
   EXPECT_THAT(Mensajes(), HasSubstr("Codigo Inexistente"));
   EXPECT_EQ(Lineas(), (QStringList{"1", "7", "3"})) << "the refused code's row takes the next line";
   EXPECT_EQ(Num(3, Col::Cantidad), 4.0);
+}
+
+// The unit conversion of the stock side, as a fake: a pack (PQ) holds ten base units.
+class StockEnPaquetes : public voucher::TrazabilidadStock {
+ public:
+  double ConvierteCantidadUnidad(const QString& articulo, const QString& origen, double cantidad,
+                                 const QString& destino) override {
+    pedidos << articulo.trimmed() + QLatin1Char('|') + origen + QLatin1Char('|') + destino;
+    return destino.trimmed() == QLatin1String("PQ") ? cantidad / 10 : 0;
+  }
+  QStringList pedidos;
+};
+
+TEST_P(TomaPedidos, AQuantityGoesFromTheBaseUnitIntoTheLinesUnit) {
+  auto stock = std::make_shared<StockEnPaquetes>();
+  voucher::ServiciosStock::Actual().stock = stock;
+  // The pack bar code of article 1 enters it in packs of ten.
+  base->Ejecutar(QStringLiteral("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) "
+                                "VALUES ('                        1', 'PQ', '   1', 10)"));
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_FORMPEDIDOS (IdFormPedido, DepositoLocal, IdLista, IdArticulo, Cantidad) "
+                                "VALUES (4, '   1', '   1', '7790001000021', 20)"));
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_FORMPEDIDOS (IdFormPedido, DepositoLocal, IdLista, IdArticulo, Cantidad) "
+                                "VALUES (4, '   1', '   1', '                        4', 3)"));
+  w->TomaPedidos(QStringLiteral(" where IdFormPedido = 4 order by ID"));
+  voucher::ServiciosStock::Actual().stock.reset();
+  ASSERT_EQ(Lineas(), (QStringList{"1", "4"})) << Mensajes();
+  EXPECT_EQ(G2().TextMatrix(1, Col::UD).trimmed(), QStringLiteral("PQ"));
+  EXPECT_EQ(Num(1, Col::Cantidad), 2.0) << "20 base units are 2 packs";
+  EXPECT_EQ(Num(2, Col::Cantidad), 3.0) << "the base unit: the quantity as it comes";
+  EXPECT_EQ(stock->pedidos, QStringList{"1|1|PQ"}) << "asked only for the line in another unit";
 }
 
 TEST_P(TomaPedidos, FormNumbersOtherThanDigitsAndCommasAreRefused) {
