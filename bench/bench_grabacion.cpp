@@ -251,6 +251,7 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
       script = s;
     } else {
       ++otras;
+      if (qEnvironmentVariableIsSet("QX_BENCH_TRAZA")) fprintf(stderr, "OTRA: %s\n", qPrintable(s.left(300)));
     }
   }
   Crudo crudo(motor, script, p);

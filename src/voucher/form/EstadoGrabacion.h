@@ -83,8 +83,22 @@ struct EstadoAsiento {
   QString DescripcionTarjetas;
   QString CuentaDescuento;
 
-  // ---- the pending supplier credit note of a return to a supplier
-  QString NcpeSqlTemp, NcpeSuc, NcpeNro, NcpeLetra;
+  // ---- the pending supplier credit note of a return to a supplier: taken by the save command
+  // from the entry window before the save (its SQL with the placeholders "'@AAAAAA@'", entry
+  // number, and "@NNNNNN@", number) and kept through the save's reset; each save numbers a copy
+  // of it (NcpeAsiento, NcpeNro) and puts it first in the transaction.
+  QString NcpeSqlTemp, NcpeSuc, NcpeNro, NcpeLetra, NcpeAsiento;
+  struct NotaPendiente {
+    QString SqlTemp, Suc, Nro, Letra, Asiento;
+  };
+  NotaPendiente Nota() const { return {NcpeSqlTemp, NcpeSuc, NcpeNro, NcpeLetra, NcpeAsiento}; }
+  void PoneNota(const NotaPendiente& n) {
+    NcpeSqlTemp = n.SqlTemp;
+    NcpeSuc = n.Suc;
+    NcpeNro = n.Nro;
+    NcpeLetra = n.Letra;
+    NcpeAsiento = n.Asiento;
+  }
 
   // Clears the payment data of a line.
   void LimpiaPago() {
