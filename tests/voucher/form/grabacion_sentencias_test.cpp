@@ -10,8 +10,10 @@
 #include "platform/ado/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "session/Preload.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/TotalesFactura.h"
@@ -43,6 +45,8 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
+    // The configuration the program preloads at start-up.
+    ModGlobal::CfgMasUsadas();
     w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
     InicializaGrillas();
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
@@ -88,7 +92,7 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
     pagos.SetCols(18);
     pagos.SetRows(2);
     pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
-    pagos.SetTextMatrix(1, 7, util::ImporteATexto(t.mTotal));
+    pagos.SetTextMatrix(1, 7, vb::CStr(vb::Variant(t.mTotal)));
     traza.clear();
     puesto.operador.Limpiar();
     w->ActualizarDatos();
@@ -111,24 +115,31 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
 };
 
 TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) {
-  const QStringList diez = Graba(1, 10);
+  // A first save reads what the session reads once (the configuration keys not preloaded).
+  Graba(1, 1);
   ASSERT_FALSE(HasFailure());
-  const QStringList cien = Graba(2, 100);
+  const QStringList diez = Graba(2, 10);
+  ASSERT_FALSE(HasFailure());
+  const QStringList cien = Graba(3, 100);
   ASSERT_FALSE(HasFailure());
   EXPECT_EQ(cien.size(), diez.size()) << "10 lines:\n"
                                       << diez.join(QLatin1Char('\n')).toStdString() << "\n100 lines:\n"
                                       << cien.join(QLatin1Char('\n')).toStdString();
   // The voucher is whole: its lines, their stock rows and its receipt.
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000100800002A'")), 100);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000100800002A'")), 100);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000100800003A'")), 100);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000100800003A'")), 100);
   EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'CBCT'")), 0);
   // Nothing sent outside the script writes: only reads and the COMMIT.
   const QRegularExpression escritura(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE)\\b"), QRegularExpression::CaseInsensitiveOption);
   for (const QString& s : cien) EXPECT_FALSE(escritura.match(s).hasMatch()) << s.toStdString();
-  // No read is sent twice in one save.
-  QStringList unicas = cien;
+  // No read is sent twice in one save, but the server's clock.
+  QStringList lecturas;
+  for (const QString& s : cien) {
+    if (!s.contains(QLatin1String("getDate()"), Qt::CaseInsensitive)) lecturas << s;
+  }
+  QStringList unicas = lecturas;
   unicas.removeDuplicates();
-  EXPECT_EQ(unicas.size(), cien.size()) << cien.join(QLatin1Char('\n')).toStdString();
+  EXPECT_EQ(unicas.size(), lecturas.size()) << lecturas.join(QLatin1Char('\n')).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SentenciasGrabacion, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -13,6 +13,8 @@
 #include "platform/ado/Connection.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
