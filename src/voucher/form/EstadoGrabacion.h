@@ -3,12 +3,15 @@
 // values the save prepares for its writers, what the save answers its caller, and the state of
 // the journal lines the entries write. Reset at the start of each save.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/vb/Currency.h"
+#include "session/FechaServidor.h"
 
 namespace voucher {
 
@@ -163,6 +166,14 @@ struct EstadoGrabacion {
 
   // ---- journal lines
   EstadoAsiento Asiento;
+
+  // The server's time of the save, read once: every header row the save writes (the voucher's,
+  // its receipt's) records the same moment.
+  std::optional<QDateTime> Momento;
+  QDateTime MomentoGrabacion() {
+    if (!Momento) Momento = ModGlobal::FechaServidor();
+    return *Momento;
+  }
 };
 
 }  // namespace voucher
