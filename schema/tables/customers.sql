@@ -27,6 +27,8 @@ CREATE TABLE MA_CUENTASADIC (
   IDCOND_CPRA_VTA_VDOR5   VARCHAR(4)  NULL,
   -- the customer's province, put in an empty province box before the save
   PROVINCIA               VARCHAR(4)  NULL,
+  -- the customer's delivery zone, proposed by the save's delivery data
+  ZONA                    VARCHAR(10) NULL,
   CONSTRAINT PK_MA_CUENTASADIC PRIMARY KEY (CODIGO)
 );
 
