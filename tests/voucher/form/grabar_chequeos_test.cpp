@@ -379,6 +379,27 @@ TEST_P(GrabarChequeos, FinalizaPedidoSegunMarcaDeCerradoYConfiguracion) {
   }
 }
 
+// A closed mark that is no yes/no value raises for the command's error handler; SQLite alone
+// keeps such a text in the column.
+TEST_P(GrabarChequeos, FinalizaPedidoConMarcaIlegibleEsUnError) {
+  if (GetParam() != Motor::SQLite) GTEST_SKIP() << "the column takes no text on this engine";
+  base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET CERRADA = 'QUIZAS' WHERE IDCOMPROBANTE = '000100000013X'"));
+  Config("FINALIZARSIEMPREPEDIDOS", "NO");
+  w->Entrega.QuedanPendientesEnOrigen = true;
+  w->Entrega.FinalizaPedidoOrigen = true;
+  w->lblTC->setText(QStringLiteral("NP"));
+  CorridaGrabar corrida;
+  corrida.IdAplicado = QStringLiteral("000100000013X");
+  try {
+    w->GrabarFinalizaPedido(corrida);
+    ADD_FAILURE() << "no error raised";
+  } catch (const vb::VbError& e) {
+    EXPECT_EQ(e.Number(), vb::ErrTypeMismatch);
+  }
+  EXPECT_TRUE(w->Entrega.FinalizaPedidoOrigen);
+  EXPECT_TRUE(puesto.operador.Mostradas().empty());
+}
+
 TEST_P(GrabarChequeos, FinalizaPedidoNoAplicaYConservaElValor) {
   struct Caso {
     const char* origen;

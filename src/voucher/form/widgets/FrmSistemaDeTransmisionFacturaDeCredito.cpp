@@ -29,6 +29,7 @@ FrmSistemaDeTransmisionFacturaDeCredito::FrmSistemaDeTransmisionFacturaDeCredito
   List1->setObjectName(QStringLiteral("List1"));
   // The codes stay out of sight after their blanks, as in the list of the voucher types.
   List1->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  List1->setTextElideMode(Qt::ElideNone);
   List1->addItem(Item(QStringLiteral("TRANSFERENCIA AL SISTEMA DE CIRCULACION ABIERTA"), QStringLiteral("SCA")));
   List1->addItem(Item(QStringLiteral("AGENTE DE DEPOSITO COLECTIVO"), QStringLiteral("ADC")));
   List1->setFixedHeight(List1->sizeHintForRow(0) * 2 + 2 * List1->frameWidth() + 6);
