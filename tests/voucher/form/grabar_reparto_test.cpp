@@ -12,6 +12,7 @@
 #include "session/Configuracion.h"
 #include "support/ServiciosRepartoFalso.h"
 #include "voucher/form/TipoComprobante.h"
+#include "voucher/form/GrabaCabeceraBase.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace {
@@ -213,6 +214,22 @@ TEST_P(GrabarReparto, RemitosRepartoPideChoferYLoRecuerda) {
   EXPECT_EQ(w->Entrega.ChoferEntrega, QStringLiteral("2"));
   EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("ChoferRepartoDefault")), QStringLiteral("2"));
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
+}
+
+// What the delivery data leave is what the header row stores: date, driver, place and zone.
+TEST_P(GrabarReparto, LosDatosDeEntregaLleganALaFilaDeCabecera) {
+  w->Cabecera.CuentaPrincipal.clear();
+  dialogo.tecleado = {QStringLiteral("18/01/2024"), QStringLiteral("DEPOSITO D'ORO"), QStringLiteral("AB123CD"),
+                      QStringLiteral("   2"), QStringLiteral("OESTE")};
+  ASSERT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+  bool enlaza = false;
+  const QString fila = w->SentenciaCabecera(QStringLiteral("FC"), QStringLiteral("000100000045A"), QStringLiteral("1"),
+                                            QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false, enlaza);
+  EXPECT_EQ(qxtest::Literal(fila, "FechaEstInicio"), QStringLiteral("'18/01/2024'"));
+  EXPECT_EQ(qxtest::Literal(fila, "Chofer"), QStringLiteral("'   2'"));
+  EXPECT_EQ(qxtest::Literal(fila, "TRANSPORTE_NOMBRE"), QStringLiteral("'") + Cien(QStringLiteral("DEPOSITO D ORO")) + QStringLiteral("'"));
+  EXPECT_EQ(qxtest::Literal(fila, "TRANSPORTE_DOMICILIO"), QStringLiteral("'") + Cien(QStringLiteral("AB123CD")) + QStringLiteral("'"));
+  EXPECT_EQ(qxtest::Literal(fila, "IDPALM"), QStringLiteral("'OESTE'"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, GrabarReparto, qxtest::kMotores, qxtest::NombreMotorParam);
