@@ -381,8 +381,9 @@ TEST_P(GrabarChequeos, FinalizaPedidoSegunMarcaDeCerradoYConfiguracion) {
 
 // A closed mark that is no yes/no value raises for the command's error handler; SQLite alone
 // keeps such a text in the column.
-TEST_P(GrabarChequeos, FinalizaPedidoConMarcaIlegibleEsUnError) {
-  if (GetParam() != Motor::SQLite) GTEST_SKIP() << "the column takes no text on this engine";
+class GrabarChequeosTexto : public GrabarChequeos {};
+
+TEST_P(GrabarChequeosTexto, FinalizaPedidoConMarcaIlegibleEsUnError) {
   base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET CERRADA = 'QUIZAS' WHERE IDCOMPROBANTE = '000100000013X'"));
   Config("FINALIZARSIEMPREPEDIDOS", "NO");
   w->Entrega.QuedanPendientesEnOrigen = true;
@@ -645,5 +646,6 @@ TEST_P(CotizacionARCA, CotizacionDelComprobante) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, GrabarChequeos, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CotizacionARCA, qxtest::kMotores, qxtest::NombreMotorParam);
+INSTANTIATE_TEST_SUITE_P(Motores, GrabarChequeosTexto, ::testing::Values(Motor::SQLite), qxtest::NombreMotorParam);
 
 }  // namespace
