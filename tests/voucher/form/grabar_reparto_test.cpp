@@ -188,6 +188,18 @@ TEST_P(GrabarReparto, SinPedirChoferSeTomanLosValoresPropuestos) {
   EXPECT_EQ(w->Comprobante.ZonaCliente.AsString(), QStringLiteral("NORTE"));
 }
 
+// The program's own default until the dialog is built: the defaults are taken as proposed.
+TEST_P(GrabarReparto, SinDialogoInstaladoSeTomanLosValoresPropuestos) {
+  voucher::ServiciosReparto::Instalar(nullptr);
+  w->Cabecera.LugarEntrega = QStringLiteral("MOSTRADOR");
+  w->Entrega.ChoferEntrega = QStringLiteral(" 2 ");
+  EXPECT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
+  EXPECT_EQ(w->Entrega.FechaEntrega, QStringLiteral("15/01/2024"));
+  EXPECT_EQ(w->Entrega.ChoferEntrega, QStringLiteral("2"));
+  EXPECT_EQ(w->Cabecera.LugarEntrega, Cien(QStringLiteral("MOSTRADOR")) + Cien(QString()));
+  EXPECT_TRUE(puesto.operador.Mostradas().empty());
+}
+
 TEST_P(GrabarReparto, RemitosRepartoPideChoferYLoRecuerda) {
   w->Inicio.EsRemitosReparto = true;
   // No driver anywhere: the save stops, shown or not shown.
