@@ -257,18 +257,18 @@ TEST(FrmSistemaDeTransmision, PreseleccionaElValorActualYTeclas) {
   d.pSistemaDeTransmisionMiPymeFCE = QStringLiteral(" ADC");
   d.Form_Load();
   EXPECT_EQ(d.List1->currentRow(), 1);
-  // Esc keeps the value; Enter takes the row chosen.
+  // Keys on the list: Esc keeps the value; Enter takes the row chosen.
   d.show();
   {
     QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
-    QApplication::sendEvent(&d, &esc);
+    QApplication::sendEvent(d.List1, &esc);
   }
   EXPECT_FALSE(d.pAcepto);
   EXPECT_EQ(d.pSistemaDeTransmisionMiPymeFCE, QStringLiteral(" ADC"));
   d.List1->setCurrentRow(0);
   {
     QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
-    QApplication::sendEvent(&d, &enter);
+    QApplication::sendEvent(d.List1, &enter);
   }
   EXPECT_TRUE(d.pAcepto);
   EXPECT_EQ(d.pSistemaDeTransmisionMiPymeFCE, QStringLiteral(" SCA"));
