@@ -37,6 +37,10 @@
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosEnvio.h"
+#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/ServiciosNube.h"
+#include "voucher/form/ServiciosSolicitudCredito.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosAsientos.h"
@@ -100,6 +104,10 @@ void ReiniciaServicios() {
   voucher::ServiciosLlamador::Instalar(nullptr);
   voucher::ServiciosReparto::Instalar(nullptr);
   voucher::ServiciosCotizacionOficial::Instalar(nullptr);
+  voucher::ServiciosImpresion::Instalar(nullptr);
+  voucher::ServiciosEnvio::Instalar(nullptr);
+  voucher::ServiciosNube::Instalar(nullptr);
+  voucher::ServiciosSolicitudCredito::Instalar(nullptr);
 }
 
 namespace {
