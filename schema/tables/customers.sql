@@ -29,6 +29,9 @@ CREATE TABLE MA_CUENTASADIC (
   PROVINCIA               VARCHAR(4)  NULL,
   -- the customer's delivery zone, proposed by the save's delivery data
   ZONA                    VARCHAR(10) NULL,
+  -- a supplier of the same locality: the order-taking load leaves its articles out (a yes/no
+  -- text: empty, "0", "NO", "N", "FALSE", "FALSO" read as no)
+  ProveedorLocal          VARCHAR(10) NULL,
   CONSTRAINT PK_MA_CUENTASADIC PRIMARY KEY (CODIGO)
 );
 

@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -60,6 +61,8 @@ class ToolbarView;
 }  // namespace ui
 
 namespace voucher {
+
+class FrmFiltroReposicion;
 
 class FrmMvVentas : public QWidget {
   Q_OBJECT
@@ -829,9 +832,39 @@ class FrmMvVentas : public QWidget {
   // The articles of the load filter or of the daily reposition as article lines, each through
   // the article-code check (_CargaFiltros.cpp).
   void InsertaArticulosFiltro();
-  // The run's statement for the load filter's conditions (reposition mode off): the articles not
-  // suspended, or the list's prices for a deposit with minimums and a list.
-  QString SentenciaFiltros(const QStringList& Clausulas, bool ConMinimos, const QString& Lista);
+  // What one run of the insertion knows: the header's date text, deposit and list codes (the
+  // list empty when the header has none), the system letter, whether the deposit has minimums,
+  // and what an accepted family proposal set (reposition mode, the family condition).
+  struct CorridaReposicion {
+    QString fecha, deposito, lista, sistema;
+    bool conMinimos = false;
+    bool reposicion = false;
+    QString condicionFamilia;  // " and IDFAMILIA like '...%'" or empty
+  };
+  // The run's statement for the load filter's conditions: the articles under their minimum
+  // (reposition mode, with the family condition), the articles not suspended, or the list's
+  // prices for a deposit with minimums and a list; each condition joined with " and ".
+  QString SentenciaFiltros(const QStringList& Clausulas, const CorridaReposicion& Corrida);
+  // The articles of a deposit with minimums whose stock is under it (restricted to the list when
+  // there is one), ordered by family and article when asked.
+  QString SentenciaMinimos(const CorridaReposicion& Corrida, bool Ordenada);
+  // The articles whose stock in the deposit (or without a deposit) is under their order point,
+  // restricted to the list when there is one; with their family (and no ordering) for the family
+  // dialog.
+  QString SentenciaPuntoPedido(const CorridaReposicion& Corrida, bool ParaFamilias);
+  // The family reposition proposal (_Reposicion.cpp): the reposition information grid laid out
+  // empty; the family step after "&Proponer Familias" (false when the operator cancelled it);
+  // the quantity to replenish of one article (sold on the date + minimum - stock on hand, a
+  // negative stock counting as 0, - pending orders), with its information row when above 0.
+  void ArmaGrillaReposicion();
+  bool FamiliasReposicion(CorridaReposicion& Corrida);
+  vb::Currency CantidadAReponer(const CorridaReposicion& Corrida, const QString& Articulo);
+  FrmFiltroReposicion* frmFiltroReposicion = nullptr;  // made on first use, kept while the window lives
+  // The lines of order-taking forms (_TomaPedidos.cpp): `Where` a condition on V_MV_FORMPEDIDOS
+  // beginning with " where "; the first row's local deposit and list into the header, every
+  // line with a quantity above 0 whose article's supplier is not local through the article
+  // editor, its quantity in the line's unit.
+  void TomaPedidos(const QString& Where);
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
   // The picture button of the QR reader: its caption, tip and click.
@@ -1112,6 +1145,26 @@ class FrmMvVentas : public QWidget {
   void PasoGrabacion(CorridaGrabar& corrida);
   // The autosave reason text: base type, "_", point of sale, "-", number, letter, "_".
   QString MotivoAutosave();
+  // Function keys reach Form_KeyDown only while the window is unlocked.
+  bool KeyPreview = true;
+  // While the window is locked: the save key that reaches it (queued while a command lets events
+  // run) only tells the operator a command is running. True: the key was taken.
+  bool TeclaDeComandoBloqueada(QObject* objeto, QEvent* evento);
+  // One statement of a command under its error routine ("UtilTql1_click"): error 5 goes on
+  // silently; Retry runs it again, Ignore goes on, any other answer unlocks the window and ends
+  // the command (false from then on: the caller returns).
+  bool PasoComando(CorridaGrabar& corrida, const std::function<void()>& paso);
+  // The self-closing "PROCESANDO ESPERE...!" of a command pressed while another runs.
+  void AvisoProcesando();
+  // The abort exit of the dollar-rate check and of the final-consumer limit: not saved, window
+  // unlocked.
+  void SalidaAbortoGrabar();
+  // The bar's other commands: the cancel lock and its password dialog (Sigue: no lock or the
+  // password was right; Cierre: wrong password; Sale: the dialog was cancelled), the close and
+  // the cancel steps.
+  PasoGrabar CandadoCancelar();
+  void PasoCerrar();
+  void PasoCancelar();
 
   // --- checks before the totals, delivery data, dollar-rate check, exchange rate
   // (FrmMvVentas_GrabarChequeos.cpp, FrmMvVentas_GrabarReparto.cpp)
