@@ -103,6 +103,7 @@ CREATE TABLE V_MV_CPTE (
   COTIZACION        MONEY       NULL DEFAULT (1),
   ENCOMODATO        SMALLINT    NULL,
   FINALIZADA        BIT         NOT NULL DEFAULT (0),
+  CERRADA           BIT         NULL,  -- an order closed for further invoicing (Null: open)
   FECHAPREPARACION  DATETIME    NULL,  -- an order's preparation date (Null: not prepared)
   UNEGOCIO          VARCHAR(4)  NULL,  -- the business unit that issued the voucher
   -- The header row as the save writes it: customer, commercial codes, amounts, taxes, transport,

@@ -32,6 +32,8 @@
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/ServiciosCotizacionOficial.h"
+#include "voucher/form/ServiciosReparto.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
@@ -99,6 +101,8 @@ void ReiniciaServicios() {
   voucher::ServiciosAsientos::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
   voucher::ServiciosLlamador::Instalar(nullptr);
+  voucher::ServiciosReparto::Instalar(nullptr);
+  voucher::ServiciosCotizacionOficial::Instalar(nullptr);
   voucher::ServiciosImpresion::Instalar(nullptr);
   voucher::ServiciosEnvio::Instalar(nullptr);
   voucher::ServiciosNube::Instalar(nullptr);

@@ -1181,6 +1181,9 @@ class FrmMvVentas : public QWidget {
   void GrabarFinalizaPedido(CorridaGrabar& corrida);    // phase 13
   void CaptionComando();                                // phase 14 and every command's entry
   vb::Currency CotizacionComprobante(const QString& moneda, const QString& fecha);
+  // The exit of a phase that ends the command with the voucher on screen: tabs and header
+  // enabled, the window unlocked, ProcesandoComando cleared; returns Sale.
+  PasoGrabar SaleDesbloqueado();
 
   // --- totals and payment checks, the save loop's head, the closing phase, the final line
   // checks and the final-price conversion (FrmMvVentas_GrabarTotales.cpp)

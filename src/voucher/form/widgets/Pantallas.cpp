@@ -16,6 +16,7 @@
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
+#include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
@@ -132,6 +133,12 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->Sentencia = QStringLiteral(
                              "SELECT IDARTICULO,DESCRIPCIONARTICULO,CUENTAPROVEEDOR,COSTO,PRECIO1,PRECIO2,PRECIO3,PRECIO4,PRECIO5 "
                              "FROM VT_MA_PRECIOS_ARTICULOS WHERE IDLISTA = '   1' AND TIPOLISTA = 'V'");
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmSistemaDeTransmisionFacturaDeCredito"),
+                       QStringLiteral("El sistema de transmision de una Factura de Credito MiPyme, al grabarla"), [] {
+                         auto w = std::make_unique<FrmSistemaDeTransmisionFacturaDeCredito>();
                          w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
