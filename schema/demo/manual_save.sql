@@ -1,0 +1,10 @@
+-- What a user needs to save vouchers by hand on the demo company: the operating dates a voucher
+-- date must lie in (an open window from the first stored voucher on).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2020', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2099', '', 0);
+-- The price class of a customer whose card names none (the final consumer, 2105, 2106...).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'ClaseDePrecioDefault', '1', '', 0);
+-- The sale motive of a customer whose card names none (its accounting inputs: masters.sql).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MotivoVentasDefault', '1', '', 0);
+-- Delivery notes take the goods out of the deposit (an invoice made from one does not again).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'DescargaStockRemitos', 'SI', '', 0);
