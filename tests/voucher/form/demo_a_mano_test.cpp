@@ -14,6 +14,9 @@
 #include "data/DB_Dll.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
+#include "platform/ui/FlexGrid.h"
+#include "voucher/engine/TotalesDialogo.h"
+#include "voucher/engine/clsTotales.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
@@ -140,20 +143,38 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
   }
   QString Clave() const { return Campo("SUCURSAL") + QStringLiteral("-") + Campo("NUMERO") + Campo("LETRA"); }
   // F2 saves; the totals as the totals dialog leaves them (net at 21 %).
-  void Graba(const vb::Currency& neto) {
-    qxtest::TotalesAl21(w->Totales(), neto);
+  // `medio`: paid at once with that payment medium, its row as the dialog leaves it (a card row
+  // with its member, coupon and authorisation).
+  void Graba(const vb::Currency& neto, const char* medio = nullptr) {
+    voucher::clsTotales& t = w->Totales();
+    qxtest::TotalesAl21(t, neto);
+    if (medio) {
+      t.mTienePagos = true;
+      t.mTotalCobrado = t.mTotal;
+      t.mTotalDebitos = t.mTotal;
+      ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
+      pagos.SetCols(18);
+      pagos.SetRows(2);
+      pagos.SetTextMatrix(1, 0, QString::fromLatin1(medio));
+      pagos.SetTextMatrix(1, 7, vb::CStr(vb::Variant(t.mTotal)));
+      if (QLatin1String(medio) != QLatin1String("EF")) {
+        for (int c : {9, 10, 11, 12}) pagos.SetTextMatrix(1, c, QStringLiteral("1"));
+      }
+    }
     Pulsa(Qt::Key_F2);
     EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     puesto.operador.Limpiar();
   }
-  // The voucher's header, lines and (for invoices and credit notes) its balanced journal entry.
+  // The voucher's header, its lines (a receipt has none) and its balanced journal entry.
   void Guardado(const char* tc, const char* id, const char* cuenta, double total) {
     const QString donde = QStringLiteral(" WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), QLatin1String(id));
     ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + donde), 1) << id;
     EXPECT_EQ(Texto("SELECT CUENTA FROM V_MV_CPTE" + donde), QString::fromLatin1(cuenta));
     EXPECT_DOUBLE_EQ(Numero("SELECT IMPORTE FROM V_MV_CPTE" + donde), total);
-    EXPECT_GE(Cuenta("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS" + donde), 1);
+    if (QLatin1String(tc) != QLatin1String("CBCT")) {
+      EXPECT_GE(Cuenta("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS" + donde), 1);
+    }
     const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = '%1' AND SUCURSAL = '%2' AND NUMERO = '%3' AND LETRA = '%4'")
                                 .arg(QLatin1String(tc), QString::fromLatin1(id).mid(0, 4), QString::fromLatin1(id).mid(4, 8),
                                      QString::fromLatin1(id).mid(12, 1));
@@ -245,6 +266,36 @@ TEST_P(DemoAMano, InvoicesACreditNoteAndADeliveryNoteAreSavedByHand) {
   EXPECT_EQ(Saldo("2102"), saldo2102 + vb::Currency(242));
   EXPECT_EQ(Stock("1"), stock - 6);
 
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+// Cash sales to the final consumer (letter B, list 1): paid in cash and by the credit card of
+// the demo ("VI", its first plan), each with its receipt and the collection entry on the
+// medium's account.
+TEST_P(DemoAMano, FinalConsumerSalesPaidInCashAndByCardCarryTheirReceipt) {
+  const struct {
+    const char* medio;
+    const char* cuentaMedio;
+    const char* factura;
+    const char* recibo;
+  } casos[] = {{"EF", "1.1.01", "000100000002B", "000100000001B"}, {"VI", "1.1.07", "000100000003B", "000100000002B"}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.medio);
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+    EXPECT_EQ(Campo("CONDICIONIVA").trimmed().toStdString(), "3");
+    EXPECT_EQ(w->LblTotal->text().toStdString(), "242,00");
+    ASSERT_NO_FATAL_FAILURE(Graba(vb::Currency(200), c.medio));
+    ASSERT_NO_FATAL_FAILURE(Guardado("FC", c.factura, "1.3.0000", 242));
+    EXPECT_EQ(Movido("FC", c.factura), -2);
+    const QString recibo = QStringLiteral(" WHERE TC = 'CBCT' AND IDCOMPROBANTE = '%1'").arg(QLatin1String(c.recibo));
+    EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + recibo + " AND CUENTA = '1.3.0000'"), 1) << "the receipt";
+    ASSERT_NO_FATAL_FAILURE(Guardado("CBCT", c.recibo, "1.3.0000", 242));
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO = '%1' AND LETRA = 'B' "
+                                           "AND CUENTA = '%2' AND [DEBE-HABER] = 'D'")
+                                .arg(QString::fromLatin1(c.recibo).mid(4, 8), QLatin1String(c.cuentaMedio))),
+                     242)
+        << "collected on the medium's account";
+  }
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
 }
 

@@ -8,3 +8,5 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VA
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MotivoVentasDefault', '1', '', 0);
 -- Delivery notes take the goods out of the deposit (an invoice made from one does not again).
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'DescargaStockRemitos', 'SI', '', 0);
+-- The final consumer buys at the retail list (its prices without VAT, the VAT added on the line).
+UPDATE MA_CUENTAS SET IDLISTA = '   1' WHERE CODIGO = '1.3.0000';
