@@ -145,9 +145,11 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
   // F2 saves; the totals as the totals dialog leaves them (net at 21 %).
   // `medio`: paid at once with that payment medium, its row as the dialog leaves it (a card row
   // with its member, coupon and authorisation).
-  void Graba(const vb::Currency& neto, const char* medio = nullptr) {
+  void Graba(const vb::Currency& neto, const char* medio = nullptr, const vb::Currency& recargo = {}) {
     voucher::clsTotales& t = w->Totales();
     qxtest::TotalesAl21(t, neto);
+    // A card plan's surcharge, added to the other concepts as the accepted dialog adds it.
+    if (recargo > vb::Currency()) w->AgregoRegargo(recargo);
     if (medio) {
       t.mTienePagos = true;
       t.mTotalCobrado = t.mTotal;
@@ -270,30 +272,42 @@ TEST_P(DemoAMano, InvoicesACreditNoteAndADeliveryNoteAreSavedByHand) {
 }
 
 // Cash sales to the final consumer (letter B, list 1): paid in cash and by the credit card of
-// the demo ("VI", its first plan), each with its receipt and the collection entry on the
-// medium's account.
+// the demo ("VI", its three-instalment plan with a 10 % surcharge), each with its receipt and
+// the collection entry on the medium's account.
 TEST_P(DemoAMano, FinalConsumerSalesPaidInCashAndByCardCarryTheirReceipt) {
   const struct {
     const char* medio;
     const char* cuentaMedio;
     const char* factura;
     const char* recibo;
-  } casos[] = {{"EF", "1.1.01", "000100000002B", "000100000001B"}, {"VI", "1.1.07", "000100000003B", "000100000002B"}};
+    double recargo;  // the plan's surcharge
+    double total;
+  } casos[] = {{"EF", "1.1.01", "000100000002B", "000100000001B", 0, 242},
+               {"VI", "1.1.07", "000100000003B", "000100000002B", 24.2, 266.2}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.medio);
     ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
     EXPECT_EQ(Campo("CONDICIONIVA").trimmed().toStdString(), "3");
     EXPECT_EQ(w->LblTotal->text().toStdString(), "242,00");
-    ASSERT_NO_FATAL_FAILURE(Graba(vb::Currency(200), c.medio));
-    ASSERT_NO_FATAL_FAILURE(Guardado("FC", c.factura, "1.3.0000", 242));
+    ASSERT_NO_FATAL_FAILURE(Graba(vb::Currency(200), c.medio, vb::Currency::FromDouble(c.recargo)));
+    ASSERT_NO_FATAL_FAILURE(Guardado("FC", c.factura, "1.3.0000", c.total));
+    // The surcharge line, booked to the demo's surcharge account.
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM V_MV_CPTE_Observ WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
+                                           "AND OBSERVACION = 'Recargo'")
+                                .arg(QLatin1String(c.factura))),
+                     c.recargo);
+    EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '%1' AND LETRA = 'B' "
+                                           "AND CUENTA = '4.1.10' AND [DEBE-HABER] = 'H'")
+                                .arg(QString::fromLatin1(c.factura).mid(4, 8))),
+                     c.recargo / 1.21);
     EXPECT_EQ(Movido("FC", c.factura), -2);
     const QString recibo = QStringLiteral(" WHERE TC = 'CBCT' AND IDCOMPROBANTE = '%1'").arg(QLatin1String(c.recibo));
     EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + recibo + " AND CUENTA = '1.3.0000'"), 1) << "the receipt";
-    ASSERT_NO_FATAL_FAILURE(Guardado("CBCT", c.recibo, "1.3.0000", 242));
+    ASSERT_NO_FATAL_FAILURE(Guardado("CBCT", c.recibo, "1.3.0000", c.total));
     EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE TC = 'CBCT' AND NUMERO = '%1' AND LETRA = 'B' "
                                            "AND CUENTA = '%2' AND [DEBE-HABER] = 'D'")
                                 .arg(QString::fromLatin1(c.recibo).mid(4, 8), QLatin1String(c.cuentaMedio))),
-                     242)
+                     c.total)
         << "collected on the medium's account";
   }
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
