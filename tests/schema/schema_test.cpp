@@ -470,7 +470,7 @@ TEST_P(SchemaOnEngine, DemoCompanyLoadsAndItsUsersPasswordsVerify) {
       {"INICIOACTIVIDADES", QStringLiteral("01/01/2020")},
       {"UNEGOCIO", QStringLiteral("   1")},
       {"DepositoDefault", QStringLiteral("1")},
-      {"PV_eFactura", QStringLiteral("0001")},
+      {"PV_eFactura", QStringLiteral("0010")},
       {"CFondo", QStringLiteral("16774118")},
       {"CLetra", QStringLiteral("0")},
       {"SS_CONFIDENCIALIDAD", QStringLiteral("NO")},

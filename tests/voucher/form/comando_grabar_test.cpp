@@ -23,6 +23,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "support/ConfiguracionBase.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -45,11 +46,8 @@ class ComandoGrabar : public qxtest::VentanaDemo {
   void Filas() override {
     // The operating dates the voucher date is checked against, and the paper point of sale 0001
     // of the demo's books (the electronic one elsewhere).
-    for (const char* fila : {"'FECHAOPERDESDE', '01/01/2026'", "'FECHAOPERHASTA', '31/12/2026'"}) {
-      base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
-                                    "VALUES ('DATOS', %1, '', 0)")
-                         .arg(QLatin1String(fila)));
-    }
+    qxtest::PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
+    qxtest::PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
     base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '0012' WHERE CLAVE = 'PV_EFACTURA'"));
     // Delivery notes take the goods out of the deposit.
     base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET ES = 'S' WHERE CODIGO = 'RM'"));

@@ -34,6 +34,7 @@
 #include "session/Preload.h"
 #include "session/ModGlobal.h"
 #include "support/ServiciosCargaFalsos.h"
+#include "support/ConfiguracionBase.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -51,10 +52,9 @@ namespace {
 // The automatic vouchers are dated after the demo's latest voucher, inside the operating dates,
 // on the paper point of sale 0001: the whole-voucher check before the save lets them pass.
 void FilasDeGrabacion(qxtest::BaseTemporal& base) {
-  for (const char* fila : {"('DATOS', 'FECHAOPERDESDE', '01/01/2024', '', 0)", "('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"})
-    base.Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ") +
-                  QString::fromLatin1(fila));
-  base.Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '0012' WHERE CLAVE = 'PV_EFACTURA'"));
+  qxtest::PoneConfiguracion(base, "FECHAOPERDESDE", "01/01/2024");
+  qxtest::PoneConfiguracion(base, "FECHAOPERHASTA", "31/12/2026");
+  qxtest::PoneConfiguracion(base, "PV_EFACTURA", "0012");
 }
 
 class CptesLlamador : public qxtest::VentanaDemo {

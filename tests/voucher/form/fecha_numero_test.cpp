@@ -18,6 +18,7 @@
 #include "session/ModGlobal.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "support/Base.h"
+#include "support/ConfiguracionBase.h"
 #include "support/Puesto.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosValidacion.h"
@@ -71,10 +72,8 @@ class FechaNumero : public ::testing::TestWithParam<qxtest::Motor> {
       if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
       FAIL() << "test database not made: " << motivo.toStdString();
     }
-    for (const char* fila : {"('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)", "('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"}) {
-      base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ") +
-                     QString::fromLatin1(fila));
-    }
+    qxtest::PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
+    qxtest::PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
     ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
     base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
     ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");

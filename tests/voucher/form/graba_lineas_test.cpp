@@ -18,6 +18,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
+#include "support/ConfiguracionBase.h"
 #include "support/PuertosMotor.h"
 #include "support/Puesto.h"
 #include "support/ServiciosCargaFalsos.h"
@@ -118,9 +119,7 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     ModGlobal::Estado().CajaActual = QStringLiteral("3");
   }
   void Config(const char* clave, const char* valor) {
-    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
-                                  "('DATOS', '%1', '%2', '', 0)")
-                       .arg(QString::fromLatin1(clave), QString::fromLatin1(valor)));
+    qxtest::PoneConfiguracion(*base, clave, valor);
     ModGlobal::Estado().Reset();
     AbreSesion();
   }
@@ -907,6 +906,7 @@ TEST_P(GrabaLineas, TheKindOfInvoicingFromTheTypeAndItsSources) {
 }
 
 TEST_P(GrabaLineas, WhetherAnInvoiceTakesTheStockOut) {
+  Config("DescargaStockRemitos", "NO");  // the demo's delivery notes move stock: here they do not
   w->PoneCampo(QStringLiteral("AP_SUCURSAL"), QStringLiteral("0007"));
   w->PoneCampo(QStringLiteral("AP_NUMERO"), QStringLiteral("00000001"));
   w->PoneCampo(QStringLiteral("AP_LETRA"), QStringLiteral("R"));

@@ -247,7 +247,7 @@ TEST_P(UnidadMoneda, AnOccasionalCustomerTakesTheDefaultsOfWhatTheWindowLeavesEm
   EXPECT_EQ(Campo("DOCUMENTOTIPO"), QStringLiteral("3"));
   EXPECT_EQ(Campo("DOCUMENTONUMERO"), QStringLiteral("99999999995"));
   EXPECT_EQ(Campo("IDLISTA"), QStringLiteral("   2"));
-  EXPECT_EQ(Campo("CLASEPR"), QStringLiteral(" "));
+  EXPECT_EQ(Campo("CLASEPR"), ModGlobal::Cfg(QStringLiteral("ClaseDePrecioDefault")));  // the demo's default class
   EXPECT_FALSE(Campo("NUMERO").isEmpty());  // numbered
   EXPECT_EQ(Campo("CUENTA"), consumidorFinal.isEmpty() ? QStringLiteral("2102") : consumidorFinal);
 

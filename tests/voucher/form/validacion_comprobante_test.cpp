@@ -19,6 +19,7 @@
 #include "session/ModGlobal.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
+#include "support/ConfiguracionBase.h"
 #include "support/ServiciosConsumidorFinalFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ServiciosConsumidorFinal.h"
@@ -35,10 +36,8 @@ class ValidacionComprobante : public qxtest::VentanaDemo {
  protected:
   void Filas() override {
     // The operating dates the voucher date is checked against.
-    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
-                                  "VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)"));
-    base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
-                                  "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"));
+    qxtest::PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
+    qxtest::PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
   }
   void SetUp() override {
     VentanaDemo::SetUp();
