@@ -174,6 +174,13 @@ TEST_P(Numeracion, TheTypeDecidesWhetherTheKeyMayBeChanged) {
   base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET Modificanumeracion = 'NO' WHERE CODIGO = 'FC'"));
   w->AsignarNumeroComprobante(false);
   EXPECT_FALSE(Editable());
+  // No type chosen: nothing changes.
+  Clave("0001", "00000050", "A");
+  w->CmbTC->setCurrentIndex(-1);
+  w->AsignarNumeroComprobante(true);
+  EXPECT_EQ(ClaveHeader(), QStringLiteral("0001-00000050-A"));
+  EXPECT_FALSE(Editable());
+  w->CmbTC->setCurrentIndex(0);
   // Changing a stored voucher: the key stays as it is and may be corrected.
   w->Inicio.EsModificacionFacturas = true;
   Clave("0001", "00000002", "A");
