@@ -375,7 +375,7 @@ void FrmMvVentas::RenumeraPorElectronica(const QString& TC, const QString& Sucur
     if (rs.State() != ado::adStateOpen) vb::Raise(3704, QStringLiteral("RenumeraPorElectronica"), QStringLiteral("Sin lectura"));
     autorizado = !rs.Eof();
     db.CierraRecordset(rs);
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // unreadable: the operator is told and nothing is moved
     op.MsgBox(QStringLiteral("No se pudo verificar si el comprobante ") + tipo + QStringLiteral(" ") + sucursal +
                   QStringLiteral(" ") + numero + QStringLiteral(" ") + letra +
                   QStringLiteral(" tiene autorizacion electronica; no se lo renumera."),
