@@ -52,10 +52,18 @@ data::Manejador ErroresDe(const QString& rutina) {
   };
 }
 
-// The text of column `columna` of the first row of `tabla` whose CODIGO is `codigo`, trimmed.
-QString DeTipo(data::DB_Dll& db, const QString& tabla, const QString& codigo, const QString& columna,
-               const QString& condicion = QString()) {
-  return vb::Trim(db.DatosTabla(tabla, codigo, columna, QStringLiteral("CODIGO"), vb::Variant(8), condicion).AsString());
+// The text of column `columna` of the type's first book (the row of V_TA_CPTE whose CODIGO is
+// `codigo`, lowest TALONARIO first), trimmed; "" without a row.
+QString DeTipo(data::DB_Dll& db, const QString& codigo, const QString& columna, const QString& condicion = QString()) {
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT TOP 1 ") + columna + QStringLiteral(" AS VALOR FROM V_TA_CPTE WHERE CODIGO = ") +
+                        db.SQLValue(vb::Trim(codigo)) + (condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion) +
+                        QStringLiteral(" ORDER BY TALONARIO"),
+                    rs);
+  QString valor;
+  if (rs.State() == ado::adStateOpen && !rs.Eof()) valor = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("VALOR")).Value()));
+  db.CierraRecordset(rs);
+  return valor;
 }
 
 }  // namespace
@@ -122,12 +130,12 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             const QString unidad = vb::Trim(LblUneg->text());
             QString letras;
             if (unidad.isEmpty()) {
-              letras = DeTipo(db, QStringLiteral("V_TA_CPTE"), base, QStringLiteral("LETRAS"));
+              letras = DeTipo(db, base, QStringLiteral("LETRAS"));
             } else {
-              letras = DeTipo(db, QStringLiteral("V_TA_CPTE"), base, QStringLiteral("LETRAS"),
+              letras = DeTipo(db, base, QStringLiteral("LETRAS"),
                               QStringLiteral("UNEGOCIO = ") + db.SQLValue(util::CodigoSQL(unidad)));
               if (letras.isEmpty()) {
-                letras = DeTipo(db, QStringLiteral("V_TA_CPTE"), base, QStringLiteral("LETRAS"),
+                letras = DeTipo(db, base, QStringLiteral("LETRAS"),
                                 QStringLiteral("(UNEGOCIO = '' OR UNEGOCIO IS NULL)"));
               }
             }
@@ -143,7 +151,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
           },
           [&] {
             if (!EnLista(base, {"RM", "NP", "TK", "FP"})) return true;
-            const QString letras = DeTipo(db, QStringLiteral("V_TA_CPTE"), base, QStringLiteral("LETRAS"));
+            const QString letras = DeTipo(db, base, QStringLiteral("LETRAS"));
             letra = letras.isEmpty() ? QStringLiteral("X") : letras.left(1);
             if (Inicio.EsRemitoTR) letra = QStringLiteral("R");
             return true;
@@ -179,7 +187,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             QString tipo = base;
             // Only books that issue the letter are asked; when no book of the type issues it,
             // the books answer their own (a work order would otherwise keep a letter no book has).
-            const QString sirve = DeTipo(db, QStringLiteral("V_TA_CPTE"), base, QStringLiteral("CODIGO"),
+            const QString sirve = DeTipo(db, base, QStringLiteral("CODIGO"),
                                          QStringLiteral("Letras LIKE ") + db.SQLValue(QStringLiteral("%") + vb::Trim(letra) + QStringLiteral("%")));
             QString pedida = sirve.isEmpty() ? QString() : QStringLiteral("*") + letra;
             bool modifica = false;
@@ -220,7 +228,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
           // connection itself.
           [&] {
             const ado::RecordsetPtr rs = db.gCnn.Execute(QStringLiteral("SELECT MODIFICANUMERACION FROM V_TA_CPTE WHERE CODIGO = ") +
-                                                         db.SQLValue(base));
+                                                         db.SQLValue(base) + QStringLiteral(" ORDER BY TALONARIO"));
             bool editable = false;
             if (rs && rs->State() == ado::adStateOpen && !rs->Eof()) {
               editable = ModGlobal::ValorBooleano(vb::Trim(util::TextoCampo(rs->Fields(QStringLiteral("MODIFICANUMERACION")).Value())),
@@ -234,7 +242,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             if (Comprobante.RecalculandoLineas) return true;
             QLineEdit& deposito = campo("IDDEPOSITO");
             if (!vb::Trim(deposito.text()).isEmpty()) return true;
-            QString valor = DeTipo(db, QStringLiteral("V_TA_CPTE"), base, QStringLiteral("IdDeposito"));
+            QString valor = DeTipo(db, base, QStringLiteral("IdDeposito"));
             if (valor.isEmpty()) valor = Cfg("DEPOSITODEFAULT");
             deposito.setText(valor);
             return true;
