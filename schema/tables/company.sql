@@ -4,7 +4,8 @@
 -- tax id.
 --
 -- Codes of units, deposits, cash boxes and points of sale are texts of 4 characters, right-aligned
--- with blanks on the left ("   1"); points of sale of vouchers (PDV) are 4 digits ("0001").
+-- with blanks on the left ("   1"); points of sale of vouchers (PDV) are 4 digits ("0001"). A unit
+-- with USAEFC "SI" issues its electronic vouchers from its own PDV.
 
 CREATE TABLE V_TA_UNIDADNEGOCIO (
   CODIGO                VARCHAR(4)   NOT NULL,
@@ -12,6 +13,7 @@ CREATE TABLE V_TA_UNIDADNEGOCIO (
   RAZON_SOCIAL          VARCHAR(100) NULL,
   CUIT                  VARCHAR(13)  NULL,
   PDV                   VARCHAR(4)   NULL,
+  USAEFC                VARCHAR(2)   NULL,
   DEPOSITOSASOCIADOS    VARCHAR(50)  NULL,
   IDDEPOSITODIF         VARCHAR(4)   NULL,
   MOTIVOPARADIFERENCIAS VARCHAR(50)  NULL,

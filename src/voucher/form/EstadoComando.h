@@ -1,9 +1,9 @@
 #pragma once
 // The state of the side bar's commands of FrmMvVentas, apart from the voucher's own:
 //  - EstadoComando: what lives as long as the window (kept across commands and vouchers): the
-//    busy flag, the flags of one save command that later steps and callers read, the delivery
-//    data of the delivery-data dialog, the official dollar rate accepted for this save, the
-//    count of saved vouchers;
+//    busy flag, the flags of one save command that later steps and callers read, the official
+//    dollar rate accepted for this save, the count of saved vouchers (the restart limit is
+//    Inicio.LimiteMemFac; the delivery place is Cabecera.LugarEntrega);
 //  - CorridaGrabar: the values of one run of the save command GRABAR, kept until the handler
 //    returns (start time, sale-condition days, payment flag, identifiers, collision counter);
 //  - PasoGrabar: how a phase of the save command ends.
@@ -25,13 +25,8 @@ struct EstadoComando {
   // The official dollar rate the operator accepted for this save, and the date it is for.
   vb::Currency CotizacionARCA;
   QString FechaCotizacionARCA;
-  // Delivery data of the delivery-data dialog (the driver and the date are in Entrega).
-  QString TransporteCpte;                // two lines of 100 characters
-  QString ZonaEntrega;
-  QString CuentaTransporte;              // the customer's main account, as carrier
-  // Vouchers saved since the window was loaded, and the configured restart limit.
+  // Vouchers saved since the window was loaded.
   int CantidadGrabados = 0;
-  int LimiteGrabados = 0;
   bool SolicitudCredito = false;         // the sale is a credit application (card-surcharge step)
   int CuotasSolicitud = 0;
 };

@@ -40,9 +40,6 @@ bool ServiciosValidacion::GeneraFacturaEnBaseAOtra(const QString&, const QString
   return false;
 }
 
-void ServiciosValidacion::RenumeraPorElectronica(FrmMvVentas&, const QString&, const QString&, const QString&,
-                                                 const QString&) {}
-
 void ServiciosValidacion::ValidacionesNotasPedidos(FrmMvVentas&, QString&) {}
 
 void ServiciosValidacion::RecargaComprobante(FrmMvVentas&, const QString&, const QString&, ado::Recordset&) {}

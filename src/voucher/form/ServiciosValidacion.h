@@ -1,13 +1,13 @@
 #pragma once
 // What the header checks of the voucher key, the date and the business unit reach of parts of the
 // program built apart: the deliveries and the full deletion of a stored voucher (pending-voucher
-// write-back), the copy of a stored invoice to another point of sale (renumbering), the
-// renumbering of a stored electronic invoice, the order checks, the cash-box state (cash
-// register), the print destination and the fiscal printer's number (printing), the header copy
-// of a stored voucher, and the occasional-customer window. Each later part installs its own; the
-// built-in one answers as a workstation without them: deliveries and cash boxes read as their
-// tables say, no deletion or copy done, no print destination, the fiscal number left as passed,
-// the occasional-customer window closed without accepting.
+// write-back), the copy of a stored voucher to another point of sale (renumbering), the order
+// checks, the cash-box state (cash register), the print destination and the fiscal printer's
+// number (printing), the header copy of a stored voucher, and the occasional-customer window.
+// Each later part installs its own; the built-in one answers as a workstation without them:
+// deliveries and cash boxes read as their tables say, no deletion or copy done, no print
+// destination, the fiscal number left as passed, the occasional-customer window closed without
+// accepting.
 #include <QMap>
 #include <QString>
 #include <cstdint>
@@ -43,9 +43,6 @@ class ServiciosValidacion {
   // FrmRenumera.GeneraFacturaEnBaseAOtra: moves the stored voucher to `sucursalNueva`.
   virtual bool GeneraFacturaEnBaseAOtra(const QString& tc, const QString& sucursal, const QString& numero,
                                         const QString& letra, const QString& sucursalNueva);
-  // FrmMvVentas.RenumeraPorElectronica: offers to renumber the stored electronic invoice.
-  virtual void RenumeraPorElectronica(FrmMvVentas& ventana, const QString& tc, const QString& sucursal,
-                                      const QString& numero, const QString& letra);
   // FrmMvVentas.ValidacionesNotasPedidos: an order already applied becomes view-only.
   virtual void ValidacionesNotasPedidos(FrmMvVentas& ventana, QString& mensaje);
   // The stored voucher into the window (grids and header) for editing.

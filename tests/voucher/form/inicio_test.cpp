@@ -449,7 +449,7 @@ void Tecla(QWidget* destino, int tecla) {
 
 // After the load, the operator walks the whole demo list with the arrow keys: every type takes its
 // header rules and its point of sale, letter and number from its demo book (no customer yet: the
-// letter of a final consumer).
+// letter of a final consumer; delivery notes and orders take the first letter of their type).
 TEST_P(Inicio, RecorrerLosTiposDeLaDemoConLasTeclasLosNumeraDeSuTalonario) {
   QX_ABRIR({}, QStringLiteral("MOSTRADOR"));
   w->Form_Load();
@@ -470,8 +470,8 @@ TEST_P(Inicio, RecorrerLosTiposDeLaDemoConLasTeclasLosNumeraDeSuTalonario) {
   const Paso pasos[] = {
       {"FC", "FC", "00000002", "B", false},   {"FC-C", "FC", "00000002", "B", false},
       {"NC", "NC", "00000001", "B", false},   {"ND", "ND", "00000001", "B", false},
-      {"RM", "RM", "00000001", "B", false},   {"RM-O", "RM", "00000001", "B", false},
-      {"NP", "NP", "00000001", "B", true},    {"PR", "PR", "00000001", "X", false},
+      {"RM", "RM", "00000001", "A", false},   {"RM-O", "RM", "00000001", "A", false},
+      {"NP", "NP", "00000001", "A", true},    {"PR", "PR", "00000001", "X", false},
       {"FC", "FC", "00000002", "B", false},   {"OT", "OT", "00000001", "X", false},
   };
   ASSERT_EQ(w->CmbTC->count(), static_cast<int>(std::size(pasos)));

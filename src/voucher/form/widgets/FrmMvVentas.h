@@ -1199,14 +1199,30 @@ class FrmMvVentas : public QWidget {
 
   // --- what one save attempt means, the companion voucher, the number assignment, the points of
   // sale, the renumbering for the electronic service and the stored header's reload
-  // (FrmMvVentas_GrabarNumeracion.cpp)
+  // (FrmMvVentas_GrabarNumeracion.cpp, FrmMvVentas_Numeracion.cpp)
   // After every save step: Reintenta (renumbered), Cierre (refused), Posterior (saved; the
   // companion voucher next when the type makes one).
   PasoGrabar TrasGrabacion(CorridaGrabar& corrida);
-  // The companion voucher: Reintenta (its number collided) or Posterior.
+  // The companion voucher: Reintenta (its number collided), Cierre (refused: it stays on screen,
+  // the first voucher is saved) or Posterior.
   PasoGrabar Complementario(CorridaGrabar& corrida);
+  // Its two halves around the save step: the operator's consent and the companion built in the
+  // window from the voucher saved as `IdComprobante` (false: none is made); what its save meant.
+  bool PreparaComplementario(const QString& IdComprobante);
+  PasoGrabar TrasComplementario();
+  // The point of sale of a proforma (the user's) and of an electronic voucher into SUCURSAL and
+  // Inicio.PuntoVentaCpte; the one the operator chose (PuntoVentaElegido) wins
+  // (FrmMvVentas_Numeracion.cpp, with AsignarNumeroComprobante).
   void SucursalFP();
   void SucursalEFC();
+  QString PuntoVentaFE;  // the electronic point of sale SucursalEFC found
+  // SUCURSAL, NUMERO and LETRA editable or read-only.
+  void NumerosEnabled(bool& Habilitar);
+  // A stored voucher without electronic authorisation holds the key the electronic service
+  // proposes: the operator may have it moved to another point of sale (FrmRenumera).
+  void RenumeraPorElectronica(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
+  // The stored voucher of the header cursor (RsCabeceraCpte) shown again: header and lines.
+  void AsignarDatos();
 
   // --- after the save: printing, e-mail, sending, the next voucher (FrmMvVentas_GrabarPosterior.cpp)
   // Sale in the automatic-vouchers mode (window hidden), else Cierre.

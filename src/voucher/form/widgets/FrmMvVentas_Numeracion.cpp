@@ -1,63 +1,488 @@
-// FrmMvVentas: the point of sale, letter and next number of the chosen voucher type, from the
-// books of the type (ast.Obtener_Nro_Comprobante, voucher/engine/ast.h).
+// FrmMvVentas: the point of sale, letter and next number of the voucher being entered and whether
+// the operator may change them; the points of sale of proformas and electronic vouchers; the
+// offer to move a stored voucher out of the way of the electronic service's number; the reload
+// of the stored voucher the header cursor stands on.
+#include <QLabel>
 #include <QLineEdit>
 
+#include "common/sql/Formatos.h"
+#include "common/sql/Registros.h"
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
+#include "platform/util/widgets/Controles.h"
 #include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
+#include "voucher/form/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
 
+namespace {
+
+bool Igual(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
+  for (const char* v : lista) {
+    if (Igual(valor, v)) return true;
+  }
+  return false;
+}
+
+QString Cfg(const char* clave) { return vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave))); }
+
+// The numeric value of a point-of-sale or number text in `ancho` digits ("3" -> "0003").
+QString Digitos(const QString& texto, int ancho) {
+  return QString::number(static_cast<qint64>(util::TextoANumero(vb::Trim(texto)))).rightJustified(ancho, QLatin1Char('0'));
+}
+
+// A routine's failures go to the database layer's error dialog under its name: Retry runs the
+// step again, Ignore goes on with the next one, any other answer leaves the routine.
+data::Manejador ErroresDe(const QString& rutina) {
+  return [rutina](const data::ErrorCapturado& e, int) {
+    const short r = ModGlobal::Estado().DbDllPrincipal().TratamientoErrores(e.Lib(), data::kBotonesError, rutina);
+    if (r == ui::vbRetry) return data::Tras::Reintentar;
+    if (r == ui::vbIgnore) return data::Tras::Seguir;
+    return data::Tras::Salir;
+  };
+}
+
+// The text of column `columna` of the type's first book (the row of V_TA_CPTE whose CODIGO is
+// `codigo`, lowest TALONARIO first), trimmed; "" without a row.
+QString DeTipo(data::DB_Dll& db, const QString& codigo, const QString& columna, const QString& condicion = QString()) {
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT TOP 1 ") + columna + QStringLiteral(" AS VALOR FROM V_TA_CPTE WHERE CODIGO = ") +
+                        db.SQLValue(vb::Trim(codigo)) + (condicion.isEmpty() ? QString() : QStringLiteral(" AND ") + condicion) +
+                        QStringLiteral(" ORDER BY TALONARIO"),
+                    rs);
+  QString valor;
+  if (rs.State() == ado::adStateOpen && !rs.Eof()) valor = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("VALOR")).Value()));
+  db.CierraRecordset(rs);
+  return valor;
+}
+
+}  // namespace
+
+// ---- the number of the voucher being entered -------------------------------------------------
+
 void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
-  const QString tipo = FNTC();
   auto& sesion = ModGlobal::Estado();
   data::DB_Dll& db = sesion.DbDllPrincipal();
   if (!db.gOpenFlag) return;
-  QLineEdit* sucursal = CampoEncabezado(QStringLiteral("SUCURSAL"));
-  QLineEdit* numero = CampoEncabezado(QStringLiteral("NUMERO"));
-  QLineEdit* letra = CampoEncabezado(QStringLiteral("LETRA"));
-  QString condicionEmpresa = vb::Trim(Comprobante.CondIvaEmpresa);
-  if (condicionEmpresa.isEmpty()) condicionEmpresa = vb::Trim(sesion.CondicionIvaEmpresa);
-  QString tc = tipo;
-  QString suc, nro;
-  QString let = ast::LetraComprobante(condicionEmpresa, CampoEncabezado(QStringLiteral("CONDICIONIVA"))->text());
-  // A letter no book of the type serves is not asked for: the book choice then gives the book's
-  // own (a work order keeps the letter it is asked for).
-  const vb::Variant sirve = db.DatosTabla(QStringLiteral("V_TA_CPTE"), util::CodigoSQL(tipo), QStringLiteral("CODIGO"),
-                                          QStringLiteral("CODIGO"), vb::Variant(8),
-                                          QStringLiteral("Letras LIKE ") + db.SQLValue(QStringLiteral("%") + let + QStringLiteral("%")));
-  if (vb::Trim(sirve.AsString()).isEmpty()) let.clear();
-  bool modifica = true;
-  // In the electronic-invoice mode the header keeps the station's electronic point of sale: the
-  // books give the number and the letter only.
-  const QString electronico = Inicio.ModoFacturaElectronica ? vb::Trim(Inicio.PuntoVentaElectronico) : QString();
-  // The header only proposes the number: the number's check against the stored vouchers of its
-  // kind is the save's.
-  ast::Obtener_Nro_Comprobante(tc, suc, nro, let, modifica, false, vb::Trim(CampoEncabezado(QStringLiteral("FECHA"))->text()),
-                               sesion.UnidadNegocioActual, Comprobante.EsComprobanteElectronico);
-  // Every book of the type is used up (the operator was told): the header stays as it was.
-  if (nro.isEmpty()) return;
-  if (!electronico.isEmpty()) suc = electronico;
-  if (Comprobante.EsRemitoProformaContado) suc = QStringLiteral("9999");
-  qint64 siguiente = nro.toLongLong();
-  if (Reasignar) {
-    // The proposed number is moved past the vouchers already stored under it.
-    for (int vueltas = 0; vueltas < 10000; ++vueltas) {
-      const QString id = suc + QString::number(siguiente).rightJustified(8, QLatin1Char('0')) + let;
-      const vb::Variant hay = db.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"),
-                                            QStringLiteral("IDCOMPROBANTE"), vb::Variant(8),
-                                            QStringLiteral("TC = ") + db.SQLValue(tipo));
-      if (vb::Trim(hay.AsString()).isEmpty()) break;
-      ++siguiente;
+  QString base, condicion, letra, sucursal, numero;
+  bool ultimoMasUno = false;
+  const auto campo = [this](const char* dataField) -> QLineEdit& {
+    QLineEdit* caja = CampoEncabezado(QString::fromLatin1(dataField));
+    if (caja == nullptr) vb::Raise(424, QStringLiteral("AsignarNumeroComprobante"), QStringLiteral("Se requiere un objeto"));
+    return *caja;
+  };
+  // The highest number stored for the type at the point of sale, plus one. The letter takes no
+  // part: the number lies above every voucher of the type at that point of sale.
+  const auto siguienteAlUltimo = [&] {
+    ado::Recordset rs;
+    db.AbrirRecordset(QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO From V_MV_CPTE WHERE TC = ") + db.SQLValue(base) +
+                          QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4)= ") + db.SQLValue(sucursal),
+                      rs);
+    QString ultimo;
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) ultimo = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("ULTIMO")).Value()));
+    db.CierraRecordset(rs);
+    numero = ultimo.isEmpty() ? QStringLiteral("00000001")
+                              : Digitos(QString::number(static_cast<qint64>(util::TextoANumero(ultimo.mid(4, 8))) + 1), 8);
+  };
+  const auto limpiaUnidad = [&] { sesion.UnidadNegocioActual = util::CodigoSQL(sesion.UnidadNegocioActual); };
+
+  data::CorrerPasos(
+      {
+          [&] {
+            limpiaUnidad();
+            return true;
+          },
+          // A stored voucher being changed keeps its number; the operator may only correct it.
+          [&] {
+            if (!(Inicio.EsModificacionRemitos || Inicio.EsModificacionPedidos || Inicio.EsModificacionFacturas ||
+                  Inicio.EsModificacionRecepcion)) {
+              return true;
+            }
+            bool editable = true;
+            NumerosEnabled(editable);
+            return false;
+          },
+          [&] {
+            condicion = vb::Trim(campo("CONDICIONIVA").text());
+            base = FNTC();
+            return !base.isEmpty();
+          },
+          // The letter: the VAT conditions' rule, then what the type's books allow.
+          [&] {
+            QString empresa = vb::Trim(Comprobante.CondIvaEmpresa);
+            if (empresa.isEmpty()) empresa = vb::Trim(sesion.CondicionIvaEmpresa);
+            letra = ast::LetraComprobante(empresa, condicion);
+            if (letra == QLatin1String("B") && util::TextoANumero(condicion) == 7) letra = QStringLiteral("E");
+            return true;
+          },
+          [&] {
+            if (!EnLista(base, {"FC", "NC", "ND"})) return true;
+            const QString unidad = vb::Trim(LblUneg->text());
+            QString letras;
+            if (unidad.isEmpty()) {
+              letras = DeTipo(db, base, QStringLiteral("LETRAS"));
+            } else {
+              letras = DeTipo(db, base, QStringLiteral("LETRAS"),
+                              QStringLiteral("UNEGOCIO = ") + db.SQLValue(util::CodigoSQL(unidad)));
+              if (letras.isEmpty()) {
+                letras = DeTipo(db, base, QStringLiteral("LETRAS"),
+                                QStringLiteral("(UNEGOCIO = '' OR UNEGOCIO IS NULL)"));
+              }
+            }
+            if (letras.isEmpty()) return true;
+            if (letras.size() == 1) {
+              letra = letras;
+            } else if (letra == QLatin1String("A") && !letras.contains(QLatin1Char('A'), Qt::CaseInsensitive)) {
+              if (letras.contains(QLatin1Char('M'), Qt::CaseInsensitive)) letra = QStringLiteral("M");
+            } else if (letra.isEmpty() || !letras.contains(letra, Qt::CaseInsensitive)) {
+              letra = letras.left(1);
+            }
+            return true;
+          },
+          [&] {
+            if (!EnLista(base, {"RM", "NP", "TK", "FP"})) return true;
+            const QString letras = DeTipo(db, base, QStringLiteral("LETRAS"));
+            letra = letras.isEmpty() ? QStringLiteral("X") : letras.left(1);
+            if (Inicio.EsRemitoTR) letra = QStringLiteral("R");
+            return true;
+          },
+          [&] {
+            if (Inicio.EsRemitoTransferencia && Igual(Cfg("RemitosTransferenciaX"), "SI")) letra = QStringLiteral("X");
+            return true;
+          },
+          // The point of sale: internal vouchers, electronic vouchers, proformas.
+          [&] {
+            if (EnLista(base, {"RM", "FP"}) && Comprobante.EsRemitoProformaContado) {
+              sucursal = QStringLiteral("9999");
+              letra = QStringLiteral("X");
+              ultimoMasUno = true;
+              return true;
+            }
+            if (Comprobante.EsComprobanteElectronico) {
+              if (Comprobante.EsFacturaCreditoMiPyme) {
+                if (!Cfg("PV_eFacturaCredito").isEmpty()) SucursalEFC();
+              } else if (Comprobante.EsExportacionElectronica) {
+                letra = QStringLiteral("E");
+              } else {
+                SucursalEFC();
+              }
+            }
+            if (Igual(base, "FP")) SucursalFP();
+            return true;
+          },
+          // The number from the books, moved past the numbers already used.
+          [&] {
+            if (ultimoMasUno) return true;
+            sucursal = vb::Trim(campo("SUCURSAL").text());
+            QString tipo = base;
+            // Only books that issue the letter are asked; when no book of the type issues it,
+            // the books answer their own (a work order would otherwise keep a letter no book has).
+            const QString sirve = DeTipo(db, base, QStringLiteral("CODIGO"),
+                                         QStringLiteral("Letras LIKE ") + db.SQLValue(QStringLiteral("%") + vb::Trim(letra) + QStringLiteral("%")));
+            QString pedida = sirve.isEmpty() ? QString() : QStringLiteral("*") + letra;
+            bool modifica = false;
+            ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, pedida, modifica, true, vb::Trim(campo("Fecha").text()),
+                                         sesion.UnidadNegocioActual, Comprobante.EsComprobanteElectronico);
+            letra = pedida;
+            // Every book of the type is used up (the operator was told): the header stays as it was.
+            if (vb::Trim(numero).isEmpty()) return false;
+            // In the electronic-invoice mode the header keeps the station's electronic point of sale.
+            if (Inicio.ModoFacturaElectronica && !vb::Trim(Inicio.PuntoVentaElectronico).isEmpty()) {
+              sucursal = vb::Trim(Inicio.PuntoVentaElectronico);
+            }
+            return true;
+          },
+          [&] {
+            if (ultimoMasUno || !Reasignar) return true;
+            ado::Recordset rs;
+            db.AbrirRecordset(QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") +
+                                  db.SQLValue(base) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                                  db.SQLValue(sucursal + numero + letra),
+                              rs);
+            ultimoMasUno = rs.State() == ado::adStateOpen && !rs.Eof();
+            db.CierraRecordset(rs);
+            return true;
+          },
+          [&] {
+            if (ultimoMasUno) siguienteAlUltimo();
+            return true;
+          },
+          [&] {
+            limpiaUnidad();
+            campo("SUCURSAL").setText(Digitos(sucursal, 4));
+            campo("NUMERO").setText(Digitos(numero, 8));
+            campo("LETRA").setText(vb::Trim(letra));
+            return true;
+          },
+          // Whether the operator may change the number: the type's own switch, read on the
+          // connection itself.
+          [&] {
+            const ado::RecordsetPtr rs = db.gCnn.Execute(QStringLiteral("SELECT MODIFICANUMERACION FROM V_TA_CPTE WHERE CODIGO = ") +
+                                                         db.SQLValue(base) + QStringLiteral(" ORDER BY TALONARIO"));
+            bool editable = false;
+            if (rs && rs->State() == ado::adStateOpen && !rs->Eof()) {
+              editable = ModGlobal::ValorBooleano(vb::Trim(util::TextoCampo(rs->Fields(QStringLiteral("MODIFICANUMERACION")).Value())),
+                                                  true);
+            }
+            NumerosEnabled(editable);
+            return true;
+          },
+          // The deposit of an empty header: the type's, the seller's, the configured one.
+          [&] {
+            if (Comprobante.RecalculandoLineas) return true;
+            QLineEdit& deposito = campo("IDDEPOSITO");
+            if (!vb::Trim(deposito.text()).isEmpty()) return true;
+            QString valor = DeTipo(db, base, QStringLiteral("IdDeposito"));
+            if (valor.isEmpty()) valor = Cfg("DEPOSITODEFAULT");
+            deposito.setText(valor);
+            return true;
+          },
+          [&] {
+            if (Comprobante.RecalculandoLineas) return true;
+            QLineEdit& deposito = campo("IDDEPOSITO");
+            if (!vb::Trim(deposito.text()).isEmpty()) return true;
+            const QString vendedor = vb::Trim(campo("IdVendedor").text());
+            QString valor = vb::Trim(db.DatosTabla(QStringLiteral("V_TA_VENDEDORES"), vendedor, QStringLiteral("IdDeposito"),
+                                                   QStringLiteral("IdVendedor"))
+                                         .AsString());
+            if (valor.isEmpty()) valor = Cfg("DEPOSITODEFAULT");
+            deposito.setText(valor);
+            return true;
+          },
+          // A fiscal-printer build: the printer gives the number.
+          [&] {
+            if (ModGlobal::NombreEjecutable().startsWith(QLatin1String("FS"), Qt::CaseInsensitive) &&
+                !Comprobante.EsComprobanteElectronico && EnLista(base, {"FC", "FC-C", "FC-R", "TK", "TKFC", "NC"}) &&
+                Cabecera.DestinoFiscal) {
+              campo("NUMERO").clear();
+            }
+            return true;
+          },
+      },
+      ErroresDe(QStringLiteral("AsignarNumeroComprobante")));
+}
+
+void FrmMvVentas::NumerosEnabled(bool& Habilitar) {
+  for (const char* dataField : {"SUCURSAL", "NUMERO", "LETRA"}) {
+    QLineEdit* caja = CampoEncabezado(QString::fromLatin1(dataField));
+    if (caja == nullptr) vb::Raise(424, QStringLiteral("NumerosEnabled"), QStringLiteral("Se requiere un objeto"));
+    caja->setEnabled(Habilitar);
+  }
+}
+
+// ---- points of sale ---------------------------------------------------------------------------
+
+void FrmMvVentas::SucursalFP() {
+  QString sucOT;
+  data::IgnoraErrores([&] {  // a user without a readable row keeps the header's point of sale
+    sucOT = vb::Trim(ModGlobal::Estado().DbDllPrincipal()
+                         .DatosTabla(QStringLiteral("TA_Usuarios"), ModGlobal::Estado().UsuarioActual, QStringLiteral("SucOT"),
+                                     QStringLiteral("Nombre"), vb::Variant(8), QString(), true, true)
+                         .AsString());
+  });
+  if (util::TextoANumero(sucOT) <= 0) return;
+  Inicio.PuntoVentaCpte = sucOT;
+  if (QLineEdit* caja = CampoEncabezado(QStringLiteral("Sucursal"))) caja->setText(Inicio.PuntoVentaCpte);
+}
+
+void FrmMvVentas::SucursalEFC() {
+  auto& sesion = ModGlobal::Estado();
+  data::DB_Dll& db = sesion.DbDllPrincipal();
+  const QString unidad = vb::Trim(LblUneg->text());
+  QLineEdit* caja = CampoEncabezado(QStringLiteral("Sucursal"));
+  // The business unit's own switch and point of sale; a failed read is shown by the access layer.
+  const auto usaElectronica = [&] {
+    return ModGlobal::ValorBooleano(
+        vb::Trim(db.DatosTabla(QStringLiteral("V_TA_UNIDADNEGOCIO"), unidad, QStringLiteral("Usaefc")).AsString()), false);
+  };
+  const auto pdvUnidad = [&] {
+    return vb::Trim(db.DatosTabla(QStringLiteral("V_TA_UNIDADNEGOCIO"), unidad, QStringLiteral("PDV")).AsString());
+  };
+  const auto elegida = [&] { return vb::Trim(PuntoVentaElegido).isEmpty() ? Inicio.PuntoVentaCpte : PuntoVentaElegido; };
+
+  // 1. A business unit that issues electronic vouchers gives its own point of sale as stored.
+  if (usaElectronica()) {
+    PuntoVentaFE = pdvUnidad();
+    if (!PuntoVentaFE.isEmpty()) {
+      Inicio.PuntoVentaCpte = PuntoVentaFE;
+      Inicio.PuntoVentaCpte = elegida();
+      if (caja) caja->setText(Inicio.PuntoVentaCpte);
+      gCmnCpte().esElectronica = true;
+      return;
     }
   }
-  sucursal->setText(suc);
-  numero->setText(QString::number(siguiente).rightJustified(8, QLatin1Char('0')));
-  letra->setText(let);
-  numero->setProperty("Modificable", modifica);
+  // Each call decides afresh: a point found for another kind of electronic voucher does not stay.
+  PuntoVentaFE.clear();
+  // 2. The user's point of sale when it is one of the configured electronic ones.
+  QString sucOT;
+  data::IgnoraErrores([&] {  // an unreadable user row counts as no point of sale
+    sucOT = vb::Trim(db.DatosTabla(QStringLiteral("TA_Usuarios"), sesion.UsuarioActual, QStringLiteral("SucOT"),
+                                   QStringLiteral("Nombre"), vb::Variant(8), QString(), true, true)
+                         .AsString());
+  });
+  if (util::TextoANumero(sucOT) > 0) {
+    for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
+      const QString valor = Cfg(clave);
+      if (!valor.isEmpty() && valor.compare(sucOT, Qt::CaseInsensitive) == 0) {
+        PuntoVentaFE = sucOT;
+        break;
+      }
+    }
+  }
+  // 3. The general electronic point of sale.
+  const QString general = Cfg("PV_eFactura");
+  if (vb::Trim(PuntoVentaFE).isEmpty()) PuntoVentaFE = general;
+  // 4. SME credit invoices have theirs; an ordinary voucher never takes it.
+  const QString credito = Cfg("PV_eFacturaCredito");
+  if (Comprobante.EsFacturaCreditoMiPyme) {
+    if (!credito.isEmpty()) PuntoVentaFE = credito;
+  } else if (!credito.isEmpty() && credito == vb::Trim(PuntoVentaFE)) {
+    PuntoVentaFE = general;
+  }
+  // 5. Export vouchers.
+  if (Comprobante.EsExportacionElectronica) PuntoVentaFE = Cfg("PV_eFacturaExportacion");
+  // 6. The business unit as the last resort.
+  if (vb::Trim(PuntoVentaFE).isEmpty()) {
+    if (!usaElectronica()) return;
+    PuntoVentaFE = pdvUnidad();
+    if (PuntoVentaFE.isEmpty()) return;
+  }
+  // 7. Four digits into the header.
+  PuntoVentaFE = Digitos(PuntoVentaFE, 4);
+  Inicio.PuntoVentaCpte = PuntoVentaFE;
+  Inicio.PuntoVentaCpte = elegida();
+  if (!Inicio.EsModificacionFacturas && caja) caja->setText(Inicio.PuntoVentaCpte);
+  gCmnCpte().esElectronica = true;
+}
+
+// ---- a stored voucher in the way of the electronic service's number ---------------------------
+
+void FrmMvVentas::RenumeraPorElectronica(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                         const QString& Letra) {
+  const QString tipo = TC, sucursal = Sucursal, numero = Numero, letra = Letra;
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  ui::Operador& op = ui::Operador::Actual();
+  // Only a voucher known to carry no authorisation may be moved: when the authorisation rows
+  // cannot be read, nothing is offered.
+  bool autorizado = false;
+  try {
+    ado::Recordset rs;
+    db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE_ELECTRONICOS WHERE TC = ") + db.SQLValue(tipo) +
+                          QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(sucursal + numero + letra),
+                      rs);
+    if (rs.State() != ado::adStateOpen) vb::Raise(3704, QStringLiteral("RenumeraPorElectronica"), QStringLiteral("Sin lectura"));
+    autorizado = !rs.Eof();
+    db.CierraRecordset(rs);
+  } catch (const std::exception&) {  // unreadable: the operator is told and nothing is moved
+    op.MsgBox(QStringLiteral("No se pudo verificar si el comprobante ") + tipo + QStringLiteral(" ") + sucursal +
+                  QStringLiteral(" ") + numero + QStringLiteral(" ") + letra +
+                  QStringLiteral(" tiene autorizacion electronica; no se lo renumera."),
+              ui::vbExclamation, QStringLiteral("AVISO AL OPERADOR!"));
+    return;
+  }
+  if (autorizado) return;
+  // The new point of sale must fit the four digits of the key.
+  QString nueva;
+  if (sucursal.startsWith(QLatin1Char('0'))) {
+    nueva = QStringLiteral("1") + Digitos(sucursal, 4).right(3);
+  } else {
+    const qint64 siguiente = static_cast<qint64>(util::TextoANumero(sucursal)) + 1;
+    if (siguiente > 9999) {
+      op.MsgBox(QStringLiteral("Atencion, el comprobante ") + tipo + QStringLiteral(" ") + sucursal + QStringLiteral(" ") +
+                    numero + QStringLiteral(" ") + letra +
+                    QStringLiteral(" ya se encuentra registrado y no puede renumerarse automaticamente: el punto de venta ") +
+                    sucursal + QStringLiteral(" es el ultimo posible."),
+                ui::vbExclamation, QStringLiteral("AVISO AL OPERADOR!"));
+      return;
+    }
+    nueva = QString::number(siguiente);
+  }
+  const int respuesta =
+      op.MsgBox(QStringLiteral("Atencion, el comprobante ") + tipo + QStringLiteral(" ") + sucursal + QStringLiteral(" ") +
+                    numero + QStringLiteral(" ") + letra + QStringLiteral(" ya se encuentra registrado,") +
+                    QStringLiteral("No podra continuar haste resolver este inconveniente, -Desea que el Sistema renumere "
+                                   "automaticamente el comprobante existente, para poder utilizar el numero propuesto por la "
+                                   "electronica...?"),
+                ui::vbYesNo | ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!"));
+  if (respuesta != ui::vbYes) return;
+  data::IgnoraErrores([&] {  // the renumbering window reports its own outcome
+    ServiciosValidacion::Actual().GeneraFacturaEnBaseAOtra(tipo, sucursal, numero, letra, nueva);
+  });
+}
+
+// ---- the stored voucher the header cursor stands on -------------------------------------------
+
+void FrmMvVentas::AsignarDatos() {
+  ado::Recordset& rs = RsCabeceraCpte;
+  QString tc, id, complemento, origen;
+  const auto texto = [&rs](const char* columna) {
+    return util::TextoCampo(rs.Fields(QString::fromLatin1(columna)).Value());
+  };
+  data::CorrerPasos(
+      {
+          [&] {
+            Comprobante.SaldoObtenido = QStringLiteral("No Obtenido");
+            return true;
+          },
+          [&] {
+            gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
+                                       &EditorDe(txtEdit3), obj(), QString(), nullptr);
+            return true;
+          },
+          [&] {
+            CargaAnchoColumnas();
+            return true;
+          },
+          [&] { return rs.State() == ado::adStateOpen && !rs.Bof() && !rs.Eof(); },
+          [&] {
+            tc = vb::Trim(texto("TC"));
+            id = vb::Trim(texto("idcomprobante"));
+            complemento = vb::Trim(texto("IdComplemento"));
+            origen = vb::Trim(texto("ComprobanteOrigen"));
+            return true;
+          },
+          [&] {
+            PoneCampo(QStringLiteral("Fecha"), texto("fecha"));
+            return true;
+          },
+          [&] {
+            util::LlenaPorCampo(TXTFIELDS, [&rs](const QString& nombre) -> std::optional<vb::Variant> {
+              if (rs.Fields().IndexOf(nombre) < 0) return std::nullopt;
+              return rs.Fields(nombre).Value();
+            });
+            return true;
+          },
+          [&] {
+            PoneCampo(QStringLiteral("Nombre"), vb::Trim(texto("Nombre")));
+            return true;
+          },
+          [&] {
+            PoneCampo(QStringLiteral("SUCURSAL"), id.mid(0, 4));
+            PoneCampo(QStringLiteral("NUMERO"), id.mid(4, 8));
+            PoneCampo(QStringLiteral("LETRA"), id.mid(12, 1));
+            return true;
+          },
+          [&] {
+            std::int16_t reparto = 0;
+            QString letraDestino;
+            gCmnCpte().AsignarDatosComprobante(tc, id, complemento, *MSFlexGrid1, *MSFlexGrid2, *MSFlexGrid3, false, nullptr,
+                                               false, QString(), reparto, false, FiltroLineas(), FNTC(), letraDestino, false,
+                                               FiltroLineas());
+            return true;
+          },
+      },
+      ErroresDe(QStringLiteral("Asignar Datos")));
+  (void)origen;  // the header has no budget-number fields to show the source voucher in
 }
 
 }  // namespace voucher

@@ -297,6 +297,12 @@ void FrmMvVentas::CmbTC_Click() {
   QString tipo;
   data::IgnoraErrores([&] { UtilTql1->SetConsultaEnabled(false); });
   data::IgnoraErrores([&] { tipo = FNTC(); });
+  data::IgnoraErrores([&] {
+    if (Comprobante.EsComprobanteElectronico) SucursalEFC();
+  });
+  data::IgnoraErrores([&] {
+    if (Es(tipo, "FP")) SucursalFP();
+  });
   data::IgnoraErrores([&] { DetalleAplicacion(); });
   data::IgnoraErrores([&] { LeeConmutadoresImpresion(); });
   data::IgnoraErrores([&] { setWindowTitle(CaptionCarga(CmbTC->currentText(), Inicio.EsModificacionFacturas)); });

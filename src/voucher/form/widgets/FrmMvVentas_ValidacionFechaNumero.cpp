@@ -345,7 +345,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
         return FinRama::Salir;
       }
     } else if (base == QLatin1String("FC") && Comprobante.EsComprobanteElectronico) {
-      servicios.RenumeraPorElectronica(*this, base, sucursalClave, numeroClave, letraClave);
+      RenumeraPorElectronica(base, sucursalClave, numeroClave, letraClave);
     }
     if (base == QLatin1String("NP") && !Comprobante.RecalculandoLineas) {
       Cabecera.CpteCargado = true;
