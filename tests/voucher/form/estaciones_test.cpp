@@ -31,15 +31,22 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "app/lib/ServiciosMaestros.h"
 #include "support/Base.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/Puesto.h"
+#include "support/ServiciosGrabacionFalso.h"
 #include "support/StockInsumosFalso.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/ast.h"
 #include "voucher/form/EstadoGrabacion.h"
 #include "voucher/form/GuardasNumeracion.h"
+#include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
+#include "voucher/engine/clsTotales.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace {
@@ -50,6 +57,15 @@ using voucher::guardas::NumerosTomados;
 using voucher::guardas::SentenciasGuarda;
 
 const QString kFF = QString(QChar(0xFF));
+// The day the workstations save on: after the demo company's last invoice.
+const QDate kFecha(2026, 3, 16);
+
+// The workstation of a case, its clock standing on that day.
+app::PuestoAislado::Opciones DelDia() {
+  app::PuestoAislado::Opciones o;
+  o.ahora = QDateTime(kFecha, QTime(10, 30, 0));
+  return o;
+}
 
 QStringList Claves(const std::vector<NumeroTomado>& n) {
   QStringList c;
@@ -224,5 +240,239 @@ TEST_P(GuardaEnMotor, ASaveWithoutEntriesOrConsumptionWritesNoGuard) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, GuardaEnMotor, qxtest::kMotores, qxtest::NombreMotorParam);
+
+// ---- one workstation -----------------------------------------------------------------------
+
+// The voucher window of one workstation on the demo company (the session's main object already
+// open on the database), where invoices of customer 2101 paid in cash are typed by hand and saved
+// with the bar's GRABAR, pressed again whenever the save was told of a numbering collision.
+class Estacion {
+ public:
+  // What one invoice came to.
+  struct Resultado {
+    bool grabado = false;
+    QString id, recibo;  // the voucher and its receipt as committed
+    int colisiones = 0;  // the saves told of a collision before it was stored
+    QString motivo;      // why it was not stored
+  };
+
+  explicit Estacion(ui::OperadorGuionado& operador) : operador_(operador) {
+    operador_.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {
+      if (c.prompt.contains(QLatin1String("Cambie Automaticamente el Numero"), Qt::CaseInsensitive)) return int(ui::vbYes);
+      return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
+    });
+    // The save and the master-data readers as the program registers them at start-up.
+    voucher::ServiciosComprobante::Actual().grabacion = std::make_shared<voucher::GrabacionVentana>();
+    app::RegistraServiciosMaestros();
+    voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
+    session::EstadoModGlobal& e = ModGlobal::Estado();
+    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    e.DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
+    e.TituloClientes = QStringLiteral("1.3");
+    e.UnidadNegocioActual = QStringLiteral("   1");
+    w = std::make_unique<voucher::FrmMvVentas>();
+    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
+    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    w->Inicio.HabilitaGrillaTPV = true;
+    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
+    w->Inicio.PuedeModificarPrecio = true;
+    w->Comprobante.VentasModificaPrecio = true;
+    w->resize(1200, 800);
+    w->DetalleOn(true);
+    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+  }
+
+  // An invoice typed as the operator types it: the customer, cash, two articles and the kit made
+  // of two inputs (its consumption is an internal "PE" voucher), and the cash payment as the
+  // totals dialog leaves it accepted.
+  void EscribeFactura() {
+    w->PoneCampo(QStringLiteral("Fecha"), kFecha.toString(QStringLiteral("dd/MM/yyyy")));
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
+    QLineEdit* cuenta = w->TXTFIELDS[0];
+    cuenta->setFocus();
+    QApplication::processEvents();
+    cuenta->clear();
+    Teclea(QStringLiteral("2101"));
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
+    w->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    w->VistaMSFlexGrid2->setFocus();
+    QApplication::processEvents();
+    w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
+    for (const char* l : {"1", "2", "100", "30", "1", "4500", "3", "1", "3000"}) Teclea(QString::fromLatin1(l));
+    voucher::clsTotales& t = w->Totales();
+    qxtest::TotalesAl21(t, vb::Currency(7700));
+    t.mTienePagos = true;
+    t.mTotalCobrado = t.mTotal;
+    t.mTotalDebitos = t.mTotal;
+    ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
+    pagos.SetCols(18);
+    pagos.SetRows(2);
+    pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
+    pagos.SetTextMatrix(1, 7, QStringLiteral("9317"));
+  }
+
+  // GRABAR, again after each collision (renumbered as the save command does), until the voucher
+  // is stored or a save fails otherwise; at most `intentos` presses.
+  Resultado Graba(int intentos = 60) {
+    Resultado r;
+    for (int i = 0; i < intentos; ++i) {
+      operador_.Limpiar();
+      const QString antes = w->Grabacion.IdComprobanteGrabado;
+      QString tag = QStringLiteral("GRABAR");
+      w->UtilTql1_click(tag);
+      QApplication::processEvents();
+      const QString grabado = w->Grabacion.IdComprobanteGrabado;
+      if (!grabado.isEmpty() && grabado != antes) {
+        r.grabado = true;
+        r.id = grabado;
+        r.recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
+        return r;
+      }
+      const bool avisado = operador_.Mensajes().join(QLatin1Char('|')).contains(QLatin1String("numeracion duplicada"),
+                                                                                 Qt::CaseInsensitive);
+      if (w->Grabacion.ColisionNumeracion) {
+        // The save command of this window leaves the renumbering to its caller.
+        w->AsignarNumeroComprobante(true);
+      } else if (!avisado) {
+        for (const auto& c : operador_.Mostradas()) r.motivo += c.titulo + QStringLiteral(": ") + c.prompt + QStringLiteral(" | ");
+        if (r.motivo.isEmpty()) r.motivo = QStringLiteral("not stored, no message");
+        return r;
+      }
+      ++r.colisiones;
+    }
+    r.motivo = QStringLiteral("still colliding after %1 presses").arg(intentos);
+    return r;
+  }
+
+  std::unique_ptr<voucher::FrmMvVentas> w;
+
+ private:
+  static void Tecla(QWidget* destino, int tecla, const QString& texto) {
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &suelta);
+    QApplication::processEvents();
+  }
+  // The text typed into the widget with the focus, then Enter.
+  static void Teclea(const QString& texto) {
+    for (QChar c : texto) Tecla(QApplication::focusWidget(), c.toUpper().unicode(), QString(c));
+    Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+  }
+
+  ui::OperadorGuionado& operador_;
+  qxtest::RegistraDialogoFalso dialogos_;
+  qxtest::RegistraStockInsumos stock_;
+};
+
+// A database of the demo company on either engine, with the account customer box left open and
+// its point of sale 0001 for invoices on paper (not kept for electronic vouchers), operating
+// dates in 2026 and the kit priced.
+std::unique_ptr<qxtest::BaseTemporal> BaseDemo(qxtest::Motor motor, QString* motivo, bool* sinServidor) {
+  qxtest::DefinicionBase d;
+  d.demo = true;
+  d.filas = {QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                            "VALUES ('DATOS', 'ModificaCuentaEnFacturador', 'SI', '', 0)"),
+             QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'PV_EFACTURA'"),
+             QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                            "VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)"),
+             QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                            "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"),
+             // The kit made of two inputs, priced in list 1.
+             QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, "
+                            "Exento, Impuestos, ConIva, TasaIVA) VALUES ('                       30', '   1', 'V', 4500, "
+                            "'1', 0, 0, 0, 21)"),
+             QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('   1', "
+                            "'                       30', 'V', 4500)")};
+  return qxtest::BaseTemporal::Crear(motor, d, motivo, sinServidor);
+}
+
+// ---- a collision in one workstation --------------------------------------------------------
+
+class EstacionDemo : public ::testing::TestWithParam<qxtest::Motor> {
+ protected:
+  void SetUp() override {
+    puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+    QString motivo;
+    bool sinServidor = false;
+    base = BaseDemo(GetParam(), &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << "test database not made: " << motivo.toStdString();
+    }
+    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+    estacion = std::make_unique<Estacion>(puesto.operador);
+  }
+  void TearDown() override {
+    estacion.reset();
+    ModGlobal::Estado().Reset();
+    base.reset();
+  }
+  long Cuenta(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v ? vb::CLng(*v) : -1;
+  }
+
+  qxtest::Puesto puesto{DelDia()};
+  std::unique_ptr<qxtest::BaseTemporal> base;
+  std::unique_ptr<Estacion> estacion;
+};
+
+// Another workstation stores an entry under the number this save drew, between the draw and the
+// script: the save is told of a collision and keeps nothing; pressed again, it draws the numbers
+// afresh and stores the voucher whole, with its own entry number.
+TEST_P(EstacionDemo, AnEntryNumberTakenMeanwhileIsACollisionAndTheNextPressStoresTheVoucher) {
+  estacion->EscribeFactura();
+  qxtest::ServiciosGrabacionFalsos servicios;
+  std::vector<NumeroTomado> tomados;
+  int scripts = 0;
+  servicios.alPunto = [&](const QString& punto, QStringList& lista) {
+    if (punto != QLatin1String("antes del script") || scripts++ > 0) return;
+    tomados = NumerosTomados(lista);
+    for (const NumeroTomado& t : tomados) {
+      if (t.clase != QLatin1String("AS") || t.tipoReg != QLatin1String("VTAS")) continue;
+      QStringList otra = {QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, "
+                                         "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) VALUES ('1.1.3.01', 'FC', "
+                                         "'0009', '00000001', 'A', 1, ") +
+                          QString::number(t.mes) + QStringLiteral(", ") + QString::number(t.periodo) +
+                          QStringLiteral(", 'VTAS', ") + QString::number(t.asiento) + QStringLiteral(")")};
+      for (const QString& s : SentenciasGuarda(NumerosTomados(otra), QStringLiteral("FC"), QStringLiteral("000900000001A"),
+                                               ModGlobal::Estado().DbDllPrincipal())) {
+        otra << s;
+      }
+      for (const QString& s : otra) base->Ejecutar(s);
+    }
+  };
+  const Estacion::Resultado r = estacion->Graba();
+  ASSERT_TRUE(r.grabado) << r.motivo.toStdString();
+  EXPECT_EQ(r.colisiones, 1);
+  ASSERT_FALSE(tomados.empty());
+  // One voucher, its receipt and one entry of each register, none under the other's number.
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '") + r.id +
+                   QStringLiteral("'")),
+            1);
+  EXPECT_EQ(r.recibo.size(), 13);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE = '") + r.recibo +
+                   QStringLiteral("'")),
+            1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TIPO_REG = 'VTAS' AND [NUMERO ASIENTO] IN "
+                                  "(SELECT [NUMERO ASIENTO] FROM MV_ASIENTOS WHERE SUCURSAL = '0009') AND SUCURSAL <> '0009'")),
+            0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CPTE_ORIGEN = '") + r.id +
+                   QStringLiteral("'")),
+            static_cast<long>(tomados.size()));
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CLASE = 'CPTE'")), 1)
+      << "the kit's consumption voucher is guarded";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, EstacionDemo, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
