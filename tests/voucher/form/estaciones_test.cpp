@@ -15,6 +15,11 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <iostream>
 #include <map>
 #include <set>
 
@@ -278,29 +283,30 @@ class Estacion {
     w->show();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
-    w->Inicio.HabilitaGrillaTPV = true;
-    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
-    w->Inicio.PuedeModificarPrecio = true;
-    w->Comprobante.VentasModificaPrecio = true;
     w->resize(1200, 800);
-    w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
   }
 
-  // An invoice typed as the operator types it: the customer, cash, two articles and the kit made
-  // of two inputs (its consumption is an internal "PE" voucher), and the cash payment as the
-  // totals dialog leaves it accepted.
-  void EscribeFactura() {
+  // An invoice typed as the operator types it: the customer, cash (or 30 days' account), two
+  // articles and the kit made of two inputs (its consumption is an internal "PE" voucher), and
+  // the cash payment as the totals dialog leaves it accepted.
+  void EscribeFactura(bool contado = true) {
     w->PoneCampo(QStringLiteral("Fecha"), kFecha.toString(QStringLiteral("dd/MM/yyyy")));
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
                                   w->MSFlexGrid4);
+    // The counter grid on, the detail shown, the keys kept in the cell editors, prices open.
+    w->Inicio.HabilitaGrillaTPV = true;
+    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
+    w->Inicio.PuedeModificarPrecio = true;
+    w->Comprobante.VentasModificaPrecio = true;
+    w->DetalleOn(true);
+    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
     QLineEdit* cuenta = w->TXTFIELDS[0];
     cuenta->setFocus();
     QApplication::processEvents();
     cuenta->clear();
     Teclea(QStringLiteral("2101"));
-    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), contado ? QStringLiteral("1") : QStringLiteral("2"));
     w->SSTab1->setCurrentIndex(1);
     QApplication::processEvents();
     w->VistaMSFlexGrid2->setFocus();
@@ -309,6 +315,7 @@ class Estacion {
     for (const char* l : {"1", "2", "100", "30", "1", "4500", "3", "1", "3000"}) Teclea(QString::fromLatin1(l));
     voucher::clsTotales& t = w->Totales();
     qxtest::TotalesAl21(t, vb::Currency(7700));
+    if (!contado) return;
     t.mTienePagos = true;
     t.mTotalCobrado = t.mTotal;
     t.mTotalDebitos = t.mTotal;
@@ -336,12 +343,17 @@ class Estacion {
         r.recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
         return r;
       }
-      const bool avisado = operador_.Mensajes().join(QLatin1Char('|')).contains(QLatin1String("numeracion duplicada"),
-                                                                                 Qt::CaseInsensitive);
-      if (w->Grabacion.ColisionNumeracion) {
-        // The save command of this window leaves the renumbering to its caller.
+      // Told that the number is taken: by the save (a collision), by the check of the voucher
+      // (the number stored by another workstation since it was assigned) or by the sales entry
+      // (stored since the check). Renumbered as the save command does after a collision, and
+      // pressed again; the save command's own limit of renumberings only needs the press.
+      const QString mensajes = operador_.Mensajes().join(QLatin1Char('|'));
+      const bool tomado = w->Grabacion.ColisionNumeracion ||
+                          mensajes.contains(QLatin1String("El Comprobante ya fue Cargado"), Qt::CaseInsensitive) ||
+                          mensajes.contains(QLatin1String("El comprobante ya ha Sido Cargado"), Qt::CaseInsensitive);
+      if (tomado) {
         w->AsignarNumeroComprobante(true);
-      } else if (!avisado) {
+      } else if (!mensajes.contains(QLatin1String("numeracion duplicada"), Qt::CaseInsensitive)) {
         for (const auto& c : operador_.Mostradas()) r.motivo += c.titulo + QStringLiteral(": ") + c.prompt + QStringLiteral(" | ");
         if (r.motivo.isEmpty()) r.motivo = QStringLiteral("not stored, no message");
         return r;
@@ -473,6 +485,292 @@ TEST_P(EstacionDemo, AnEntryNumberTakenMeanwhileIsACollisionAndTheNextPressStore
       << "the kit's consumption voucher is guarded";
 }
 
+// Invoice after invoice in one window: each takes the next number, its own receipt, entries and
+// consumption voucher.
+TEST_P(EstacionDemo, InvoicesOneAfterTheOtherTakeTheNextNumbers) {
+  QStringList ids;
+  for (int i = 0; i < 3; ++i) {
+    estacion->EscribeFactura();
+    const Estacion::Resultado r = estacion->Graba();
+    ASSERT_TRUE(r.grabado) << i << ": " << r.motivo.toStdString();
+    EXPECT_EQ(r.colisiones, 0);
+    ids << r.id;
+  }
+  EXPECT_EQ(ids[1].mid(4, 8).toLongLong(), ids[0].mid(4, 8).toLongLong() + 1);
+  EXPECT_EQ(ids[2].mid(4, 8).toLongLong(), ids[0].mid(4, 8).toLongLong() + 2);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), 3);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CLASE = 'CPTE'")), 3);
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, EstacionDemo, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace
+
+// ---- eight workstations at once ------------------------------------------------------------
+
+namespace {
+
+QString Var(const char* nombre) { return qEnvironmentVariable(nombre); }
+
+void Anota(const QString& archivo, const QString& linea) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+  f.write((linea + QLatin1Char('\n')).toUtf8());
+}
+
+QStringList Lineas(const QString& archivo) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+// One workstation of the test below, run in a process of its own with the variables it sets:
+// opens the window, says it is ready, waits for the start, then types and saves its invoices,
+// one line per invoice in its file ("grabado <voucher> <receipt> <collisions>" or "falla ...").
+TEST(EstacionesTrabajador, DISABLED_Trabajador) {
+  const QString carpeta = Var("QX_EST_CARPETA");
+  ASSERT_FALSE(carpeta.isEmpty());
+  const QString puestoN = Var("QX_EST_PUESTO");
+  const QString salida = carpeta + QStringLiteral("/puesto-") + puestoN + QStringLiteral(".txt");
+  app::PuestoAislado::Opciones o = DelDia();
+  o.nombrePC = QStringLiteral("caja") + puestoN;
+  o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+  qxtest::Puesto puesto(o);
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  db.SinMensajes = true;
+  db.gProveedor = QStringLiteral("POSTGRESQL");
+  db.gDBName = Var("QX_EST_BASE");
+  db.gServidor = Var("QX_EST_SERVIDOR");
+  db.gUsuario = Var("QX_EST_USUARIO");
+  db.OpenServerADODB(false, ado::adUseClient, Var("QX_EST_CADENA"), false, false);
+  db.SinMensajes = false;
+  ASSERT_TRUE(db.gOpenFlag);
+  Estacion estacion(puesto.operador);
+  // Held, when told, with its numbers drawn and its script about to go, until every workstation
+  // of the barrier is there.
+  class Barrera : public voucher::ServiciosGrabacion {
+   public:
+    Barrera(QString carpeta, QString puesto, int cuantos)
+        : carpeta_(std::move(carpeta)), puesto_(std::move(puesto)), cuantos_(cuantos),
+          antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
+    ~Barrera() override { voucher::ServiciosGrabacion::Instalar(antes_); }
+    void Punto(const QString& nombre, QStringList&) override {
+      if (cuantos_ == 0 || nombre != QLatin1String("antes del script") || pasada_) return;
+      pasada_ = true;
+      QFile(carpeta_ + QStringLiteral("/barrera-") + puesto_).open(QIODevice::WriteOnly);
+      for (int i = 0; i < 1200; ++i) {
+        int llegados = 0;
+        for (int n = 0; n < cuantos_; ++n) llegados += QFile::exists(carpeta_ + QStringLiteral("/barrera-") + QString::number(n));
+        if (llegados == cuantos_) return;
+        QThread::msleep(50);
+      }
+    }
+
+   private:
+    QString carpeta_, puesto_;
+    int cuantos_;
+    bool pasada_ = false;
+    voucher::ServiciosGrabacion* antes_;
+  } barrera(carpeta, puestoN, Var("QX_EST_BARRERA").toInt());
+  Anota(salida, QStringLiteral("listo"));
+  for (int i = 0; i < 600 && !QFile::exists(carpeta + QStringLiteral("/ya")); ++i) QThread::msleep(50);
+  const int cuantos = Var("QX_EST_CUANTOS").toInt();
+  for (int n = 0; n < cuantos; ++n) {
+    estacion.EscribeFactura(Var("QX_EST_CUENTA").isEmpty());
+    // A number typed by the operator instead of the book's.
+    if (!Var("QX_EST_NUMERO").isEmpty()) estacion.w->PoneCampo(QStringLiteral("NUMERO"), Var("QX_EST_NUMERO"));
+    const Estacion::Resultado r = estacion.Graba();
+    Anota(salida, r.grabado ? QStringLiteral("grabado %1 %2 %3").arg(r.id, r.recibo).arg(r.colisiones)
+                            : QStringLiteral("falla ") + r.motivo.simplified());
+    if (!r.grabado) break;
+  }
+}
+
+class Estaciones : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString motivo;
+    bool sinServidor = false;
+    base = BaseDemo(qxtest::Motor::PostgreSQL, &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << "test database not made: " << motivo.toStdString();
+    }
+    ASSERT_TRUE(carpeta.isValid());
+  }
+
+  std::unique_ptr<QProcess> Puesto(int n, int cuantos, const QString& numero = QString(), int barrera = 0,
+                                   bool aCuenta = false) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QX_EST_CARPETA"), carpeta.path());
+    env.insert(QStringLiteral("QX_EST_PUESTO"), QString::number(n));
+    env.insert(QStringLiteral("QX_EST_CUANTOS"), QString::number(cuantos));
+    env.insert(QStringLiteral("QX_EST_NUMERO"), numero);
+    env.insert(QStringLiteral("QX_EST_BARRERA"), QString::number(barrera));
+    env.insert(QStringLiteral("QX_EST_CUENTA"), aCuenta ? QStringLiteral("1") : QString());
+    env.insert(QStringLiteral("QX_EST_CADENA"), base->cadena());
+    env.insert(QStringLiteral("QX_EST_BASE"), base->base());
+    env.insert(QStringLiteral("QX_EST_SERVIDOR"),
+               base->pg()->server().host + QLatin1Char(':') + QString::number(base->pg()->server().port));
+    env.insert(QStringLiteral("QX_EST_USUARIO"), base->pg()->server().user);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EstacionesTrabajador.DISABLED_Trabajador"),
+                                                       QStringLiteral("--gtest_also_run_disabled_tests")});
+    EXPECT_TRUE(p->waitForStarted(10000));
+    return p;
+  }
+  // Starts the workstations once all their windows are open, and waits for them to end.
+  void Corre(std::vector<std::unique_ptr<QProcess>>& puestos) {
+    for (int i = 0; i < 1200; ++i) {
+      int listos = 0;
+      for (size_t n = 0; n < puestos.size(); ++n) listos += Salida(int(n)).contains(QStringLiteral("listo")) ? 1 : 0;
+      if (listos == int(puestos.size())) break;
+      QThread::msleep(50);
+    }
+    QFile ya(carpeta.path() + QStringLiteral("/ya"));
+    ASSERT_TRUE(ya.open(QIODevice::WriteOnly));
+    for (auto& p : puestos) {
+      ASSERT_TRUE(p->waitForFinished(600000));
+      EXPECT_EQ(p->exitCode(), 0);
+    }
+  }
+  // What the workstations were told: every invoice stored ("grabado" lines); its vouchers, their
+  // receipts and the collisions met.
+  void Grabados(int puestos, QStringList& ids, QStringList& recibos, int& colisiones) const {
+    for (int n = 0; n < puestos; ++n) {
+      for (const QString& l : Salida(n)) {
+        const QStringList p = l.split(QLatin1Char(' '));
+        if (p.value(0) == QLatin1String("listo")) continue;
+        EXPECT_EQ(p.value(0), QStringLiteral("grabado")) << "workstation " << n << ": " << l.toStdString();
+        if (p.value(0) != QLatin1String("grabado")) continue;
+        ids << p.value(1);
+        recibos << p.value(2);
+        colisiones += p.value(3).toInt();
+      }
+    }
+  }
+  // Entry numbers (month, period, register, number) whose lines belong to more than one voucher,
+  // and consumption vouchers of more than one voucher.
+  QString Compartidos() const {
+    return (Filas(QStringLiteral("SELECT MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] FROM MV_ASIENTOS GROUP BY "
+                                 "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] HAVING COUNT(DISTINCT TC + SUCURSAL + "
+                                 "NUMERO + LETRA) > 1")) +
+            Filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_STOCK WHERE TC = 'PE' GROUP BY IDCOMPROBANTE HAVING "
+                                 "COUNT(DISTINCT IDCOMPROBANTE_ORIGEN) > 1")))
+        .join(QStringLiteral(" | "));
+  }
+  QStringList Salida(int n) const {
+    return Lineas(carpeta.path() + QStringLiteral("/puesto-") + QString::number(n) + QStringLiteral(".txt"));
+  }
+  // The rows of a query as texts, one per row, its columns joined by blanks.
+  QStringList Filas(const QString& sql) const {
+    QStringList filas;
+    ado::RecordsetPtr rs = base->conexion().Execute(sql);
+    while (rs && !rs->Eof()) {
+      QStringList c;
+      for (int i = 0; i < rs->Fields().Count(); ++i) c << vb::CStr(rs->Fields().Item(i).Value()).trimmed();
+      filas << c.join(QLatin1Char(' '));
+      rs->MoveNext();
+    }
+    return filas;
+  }
+  long Cuenta(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v ? vb::CLng(*v) : -1;
+  }
+
+  std::unique_ptr<qxtest::BaseTemporal> base;
+  QTemporaryDir carpeta;
+};
+
+TEST_F(Estaciones, EightWorkstationsSavingTwentyFiveInvoicesEachNeverShareANumberNorLoseAVoucher) {
+  constexpr int kPuestos = 8, kFacturas = 25, kTotal = kPuestos * kFacturas;
+  // The invoices stored before (a number among them is passed over) and the book's next number.
+  const QStringList antes = Filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC'"));
+  const long proximo = Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+  std::vector<std::unique_ptr<QProcess>> puestos;
+  for (int n = 0; n < kPuestos; ++n) puestos.push_back(Puesto(n, kFacturas));
+  Corre(puestos);
+
+  // What the workstations were told: every invoice stored, each under a number of its own.
+  QStringList ids, recibos;
+  int colisiones = 0;
+  Grabados(kPuestos, ids, recibos, colisiones);
+  ASSERT_EQ(ids.size(), kTotal);
+  std::sort(ids.begin(), ids.end());
+  ASSERT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), kTotal);
+  ASSERT_EQ(QSet<QString>(recibos.begin(), recibos.end()).size(), kTotal);
+  std::cout << "[ info ] " << colisiones << " collisions in " << kTotal << " saves" << std::endl;
+
+  // The 200 numbers from the book's next one on, passing over those stored before, and the book
+  // counter past the highest.
+  QStringList esperados;
+  for (qint64 n = proximo; esperados.size() < kTotal; ++n) {
+    const QString id = QStringLiteral("0001") + QString::number(n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A");
+    if (!antes.contains(id)) esperados << id;
+  }
+  EXPECT_EQ(ids, esperados);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1")),
+            ids.last().mid(4, 8).toLongLong() + 1);
+
+  // Every voucher whole: its header and its receipt's, as many lines, stock rows, consumption rows
+  // and journal lines as the first one, each entry balanced.
+  const auto lista = [](const QStringList& v) { return QStringLiteral("('") + v.join(QStringLiteral("', '")) + QStringLiteral("')"); };
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE IN ") + lista(ids)), kTotal);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE IN ") + lista(recibos)),
+            kTotal);
+  const std::vector<std::pair<const char*, QString>> partes = {
+      {"lines", QStringLiteral("SELECT IDCOMPROBANTE, COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' GROUP BY IDCOMPROBANTE")},
+      {"stock rows", QStringLiteral("SELECT IDCOMPROBANTE, COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC' GROUP BY IDCOMPROBANTE")},
+      {"consumption rows", QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN, COUNT(*) FROM V_MV_STOCK WHERE TC = 'PE' GROUP BY "
+                                          "IDCOMPROBANTE_ORIGEN")},
+      {"journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC' GROUP BY "
+                                       "SUCURSAL + NUMERO + LETRA")},
+      {"receipt journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS WHERE TC = 'CBCT' "
+                                               "GROUP BY SUCURSAL + NUMERO + LETRA")},
+  };
+  for (const auto& [nombre, sql] : partes) {
+    std::map<QString, long> cuenta;
+    for (const QString& f : Filas(sql)) cuenta[f.section(QLatin1Char(' '), 0, 0)] = f.section(QLatin1Char(' '), 1, 1).toLong();
+    const QStringList& claves = QString::fromLatin1(nombre).startsWith(QLatin1String("receipt")) ? recibos : ids;
+    const long referencia = cuenta[claves.first()];
+    EXPECT_GT(referencia, 0) << nombre;
+    for (const QString& id : claves) EXPECT_EQ(cuenta[id], referencia) << nombre << " of " << id.toStdString();
+  }
+  EXPECT_EQ(Filas(QStringLiteral("SELECT MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] FROM MV_ASIENTOS GROUP BY "
+                                 "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] HAVING ABS(SUM(CASE WHEN [DEBE-HABER] = "
+                                 "'D' THEN IMPORTE ELSE -IMPORTE END)) > 0.01"))
+                .join(QStringLiteral(" | "))
+                .toStdString(),
+            "")
+      << "entries that do not balance";
+
+  // No entry number nor consumption voucher shared by two vouchers.
+  EXPECT_EQ(Compartidos().toStdString(), "");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), kTotal);
+}
+
+// Two invoices on account (no receipt) of one point of sale under numbers of their own (the
+// second typed by the operator), both with their entry and consumption numbers drawn before
+// either is stored: one keeps them, the other is told of the collision and stored under numbers
+// drawn again.
+TEST_F(Estaciones, TwoInvoicesThatDrewTheSameEntryAndConsumptionNumbersNeverBothKeepThem) {
+  std::vector<std::unique_ptr<QProcess>> puestos;
+  puestos.push_back(Puesto(0, 1, QString(), 2, true));
+  puestos.push_back(Puesto(1, 1, QStringLiteral("00000500"), 2, true));
+  Corre(puestos);
+  QStringList ids, recibos;
+  int colisiones = 0;
+  Grabados(2, ids, recibos, colisiones);
+  ASSERT_EQ(ids.size(), 2);
+  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_GE(colisiones, 1);
+  EXPECT_EQ(Compartidos().toStdString(), "");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), 2);
+}
