@@ -8,14 +8,18 @@
 //
 //   bench::PuestoBench p(bench::Motor::SQLite);
 //   if (!p.CreaBase(QStringLiteral("lineas"), filas) || !p.AbreVentana()) state.SkipWithError(...);
+#include <benchmark/benchmark.h>
 #include <unistd.h>
 
+#include <QApplication>
 #include <QComboBox>
 #include <QDir>
 #include <QTemporaryDir>
+#include <functional>
 #include <memory>
 
 #include "BaseBench.h"
+#include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/drivers/Drivers.h"
@@ -121,5 +125,29 @@ struct PuestoBench {
     return true;
   }
 };
+
+// Runs `f` with the program's application in place (offscreen, named QX_CARGAVTA).
+inline int ConAplicacion(const std::function<int()>& f) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char nombre[] = "QX_CARGAVTA";
+  char* qtArgv[] = {nombre, nullptr};
+  QApplication aplicacion(qtArgc, qtArgv);
+  return f();
+}
+
+// The main of a window benchmark: the application, an isolated workstation, the benchmarks the
+// arguments select; `alFinal` runs after them, while the application is still there.
+inline int CorreBenchmarks(int argc, char** argv, const std::function<void()>& alFinal = {}) {
+  return ConAplicacion([&] {
+    app::PuestoAislado aislado;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (alFinal) alFinal();
+    return 0;
+  });
+}
 
 }  // namespace bench

@@ -187,20 +187,7 @@ BENCHMARK(BM_Estaciones)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchma
 }  // namespace
 
 int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  char nombre[] = "QX_CARGAVTA";
-  char* qtArgv[] = {nombre, nullptr};
   // A workstation started by the benchmark.
-  if (!Var(kVarCadena).isEmpty()) {
-    QApplication aplicacion(qtArgc, qtArgv);
-    return Estacion();
-  }
-  QApplication aplicacion(qtArgc, qtArgv);
-  app::PuestoAislado aislado;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  if (!Var(kVarCadena).isEmpty()) return bench::ConAplicacion(Estacion);
+  return bench::CorreBenchmarks(argc, argv);
 }
