@@ -35,6 +35,10 @@
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosEnvio.h"
+#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/ServiciosNube.h"
+#include "voucher/form/ServiciosSolicitudCredito.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosAsientos.h"
@@ -96,6 +100,10 @@ void ReiniciaServicios() {
   voucher::ServiciosAsientos::Instalar(nullptr);
   voucher::ServiciosValidacion::Instalar(nullptr);
   voucher::ServiciosLlamador::Instalar(nullptr);
+  voucher::ServiciosImpresion::Instalar(nullptr);
+  voucher::ServiciosEnvio::Instalar(nullptr);
+  voucher::ServiciosNube::Instalar(nullptr);
+  voucher::ServiciosSolicitudCredito::Instalar(nullptr);
 }
 
 namespace {

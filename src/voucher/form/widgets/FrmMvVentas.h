@@ -1162,6 +1162,24 @@ class FrmMvVentas : public QWidget {
   // The committed voucher's print and its sending to the central server, run by the save right
   // after the commit.
   void ImpresionTrasGrabacion();
+  // The saved voucher (13-character key) and, when the totals dialog asked for it, the receipt
+  // of its collection (point of sale, number, letter); every error ignored. The status line
+  // ends empty.
+  void ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc, const QString& AstNro,
+                    const QString& AstLetra);
+  // An order of the orders-for-the-distribution-centre mode sent to the central server, with
+  // the notice of the outcome.
+  void verificarEnvioRemoto(const QString& TC, const QString& IdComprobante);
+  // The saved voucher's mail handed to the sending window (templates of the automatic run).
+  void VerificaMail();
+  // The status line lblDetalle: its colour toggles white/yellow at each call (it blinks while a
+  // long step calls it); a non-empty text becomes its caption.
+  void MuestraMensaje(const QString& Cual);
+  // The formula list the window hands to the report printer with its reports.
+  QStringList FormulasImpresion;
+  // A new copy of the program started with this one's parameter text, and this one unloaded
+  // (it stays when the new copy did not start).
+  void ReiniciaPrograma();
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);

@@ -1,0 +1,49 @@
+#pragma once
+// The printing of saved vouchers as the voucher window asks for it: the print tables of a voucher
+// (ModGlobal.GeneraAuxiliarComprobantes) and of a collection receipt
+// (IMP_Recibos.GeneraAuxiliarRecibo_PagoCobranza), the voucher print routine that chooses report,
+// printer, copies and destination (ModGlobal.ImprimirComprobante), and the report printer driven
+// directly for a named report. The printing part of the program brings the real ones.
+//
+// The built-in one prints nothing: each call answers false, and the window then says in its
+// status bar that nothing was printed.
+#include <QString>
+#include <QStringList>
+
+namespace voucher {
+
+// Where the report printer sends a report it is given directly.
+enum class DestinoReporte { Pantalla, Impresora };
+
+class ServiciosImpresion {
+ public:
+  virtual ~ServiciosImpresion();
+
+  // Fills AUX_MV_CPTE / AUX_MV_CPTEQR for the voucher: type, point of sale, number, letter, the
+  // reprint text ("0"), the blank lines between chapters and the optional texts. True when the
+  // tables were filled.
+  virtual bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                          const QString& Letra, const QString& Reimpresion, int LineasCapitulos,
+                                          const QStringList& Textos);
+  // Fills the print tables of a collection receipt ("CBCT"), with `Formulas` (the report
+  // assignments) filled for its print, the copies per page and the items of the receipt.
+  virtual bool GeneraAuxiliarRecibo_PagoCobranza(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                                 const QString& Letra, const QString& Texto, QStringList& Formulas,
+                                                 int CopiasPorPagina, int Items);
+  // Prints the voucher of type `TC` and 13-character key through its report, printer, copies
+  // and destination as the station's print settings say. `FormulaSeleccion` may be filled by
+  // the routine. True when it was handed to a printer or the screen.
+  virtual bool ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& Reimpresion,
+                                   const QString& Texto, const QStringList& Textos, const QStringList& Formulas,
+                                   QString& FormulaSeleccion, bool DestinoConfigurado);
+  // The report printer given a named report: destination, the report's file name, the formula
+  // list, the selection formula. True when it printed.
+  virtual bool ImprimeReporte(DestinoReporte Destino, const QString& Reporte, const QStringList& Formulas,
+                              const QString& FormulaSeleccion);
+
+  static ServiciosImpresion& Actual();
+  // Puts `servicios` in use (nullptr: the built-in one) and returns the one in use before.
+  static ServiciosImpresion* Instalar(ServiciosImpresion* servicios);
+};
+
+}  // namespace voucher
