@@ -37,6 +37,11 @@ class DialogoTotalesFalso : public voucher::DialogoTotalesValores {
     llamadas << QStringLiteral("ObtieneTotales");
     hayError = false;
   }
+  // The warning before the payments entered are dropped: as told (true when not told).
+  bool ConfirmaDescarteCobros() override {
+    llamadas << QStringLiteral("ConfirmaDescarteCobros");
+    return confirmaDescarte ? confirmaDescarte() : true;
+  }
   // What the dialog's property holds (Empty when never set).
   vb::Variant operator[](voucher::PropTotales p) const { return Valor(p); }
 
@@ -45,6 +50,7 @@ class DialogoTotalesFalso : public voucher::DialogoTotalesValores {
   bool aceptar = true;
   std::vector<int> erroresAlMostrar;
   std::function<void(DialogoTotalesFalso&)> alMostrar;
+  std::function<bool()> confirmaDescarte;
 };
 
 // Registers a factory of recording dialogs for the life of the object.
@@ -63,6 +69,13 @@ class RegistraDialogoFalso {
   RegistraDialogoFalso& operator=(const RegistraDialogoFalso&) = delete;
 
   DialogoTotalesFalso& Ultimo() { return *hechos.back(); }
+  // The totallings that reached the dialog (shown, or summed without showing it): one per save
+  // command that passed its checks before the totals.
+  int Totalizados() const {
+    int n = 0;
+    for (const auto& d : hechos) n += d->llamadas.count(QStringLiteral("Show")) + d->llamadas.count(QStringLiteral("ObtieneTotales"));
+    return n;
+  }
   std::vector<std::shared_ptr<DialogoTotalesFalso>> hechos;
 };
 

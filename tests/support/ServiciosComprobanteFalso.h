@@ -1,11 +1,10 @@
 #pragma once
 // Fakes of what the voucher window asks of later subsystems (voucher/form/ServiciosComprobante.h):
-// a service status that answers as told and counts its checks, an autosave that records its
-// archives, and a save that answers as told and records each call. RegistraServiciosFalsos puts
-// them in place; the workstation's reset (qxtest::Puesto) takes them away.
+// a service status that answers as told and counts its checks, and an autosave that records its
+// archives. RegistraServiciosFalsos puts them in place; the workstation's reset (qxtest::Puesto)
+// takes them away.
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <memory>
 
 #include "voucher/form/ServiciosComprobante.h"
@@ -42,22 +41,9 @@ class AutosaveFalso : public voucher::Autosave {
   QStringList archivados;
 };
 
-class GrabacionFalsa : public voucher::GrabacionComprobante {
- public:
-  bool Grabar(voucher::FrmMvVentas& ventana) override {
-    ++grabaciones;
-    if (alGrabar) alGrabar(ventana);
-    return resultado;
-  }
-  bool resultado = true;
-  std::function<void(voucher::FrmMvVentas&)> alGrabar;  // what a case looks at in the window being saved
-  int grabaciones = 0;
-};
-
 struct ServiciosFalsos {
   std::shared_ptr<ARCAFalso> arca = std::make_shared<ARCAFalso>();
   std::shared_ptr<AutosaveFalso> autosave = std::make_shared<AutosaveFalso>();
-  std::shared_ptr<GrabacionFalsa> grabacion = std::make_shared<GrabacionFalsa>();
 };
 
 inline ServiciosFalsos RegistraServiciosFalsos() {
@@ -65,7 +51,6 @@ inline ServiciosFalsos RegistraServiciosFalsos() {
   auto& s = voucher::ServiciosComprobante::Actual();
   s.arca = f.arca;
   s.autosave = f.autosave;
-  s.grabacion = f.grabacion;
   return f;
 }
 

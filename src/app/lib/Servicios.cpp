@@ -39,7 +39,7 @@
 #include "voucher/form/ServiciosImpresion.h"
 #include "voucher/form/ServiciosNube.h"
 #include "voucher/form/ServiciosSolicitudCredito.h"
-#include "voucher/form/widgets/GrabacionVentana.h"
+#include "voucher/form/widgets/AutorizacionVentana.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosTareas.h"
@@ -59,7 +59,6 @@ void RegistraServicios() {
   RegistraServiciosMaestros();
   voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   RegistraVentanas();
-  voucher::ServiciosComprobante::Actual().grabacion = std::make_shared<voucher::GrabacionVentana>();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
 }
 

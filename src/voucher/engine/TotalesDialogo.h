@@ -98,6 +98,10 @@ class DialogoTotales {
   virtual void CalcularTotales() = 0;
   virtual void InicializaGrids() = 0;
   virtual void MediosPagoDefault() = 0;
+  // Asked before the payments entered are dropped (the save refused the collected total): false
+  // keeps them, when a row already charged on the payment terminal would be lost and the
+  // operator declines. A dialog without terminal charges answers true.
+  virtual bool ConfirmaDescarteCobros() { return true; }
 
   // The box of TxtFields whose DataField is `dataField` (letters compared without case);
   // nullptr when there is none.

@@ -46,6 +46,7 @@ struct CorridaGrabar {
   QString TipoOrigen;               // lblTC, trimmed, read after the whole-voucher validation
   short Colisiones = 0;             // save attempts that met a numbering collision
   QString NumeroAsignado;           // the number a renumbering gave, for the message
+  bool Abandonada = false;          // the operator left the command from its error routine
 };
 
 // How a phase of the save command ends.

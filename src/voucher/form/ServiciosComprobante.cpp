@@ -1,7 +1,5 @@
 #include "voucher/form/ServiciosComprobante.h"
 
-#include "platform/ui/Operador.h"
-
 namespace voucher {
 
 namespace {
@@ -25,15 +23,6 @@ class SinAutosave : public Autosave {
   void ArchivaAutosave(const QString&) override {}
 };
 
-class SinGrabacion : public GrabacionComprobante {
- public:
-  bool Grabar(FrmMvVentas&) override {
-    ui::Operador::Actual().MsgBox(QStringLiteral("La grabacion de comprobantes no esta disponible en esta version."),
-                                  ui::vbInformation, QStringLiteral("Aviso al operador"));
-    return false;
-  }
-};
-
 }  // namespace
 
 ServiciosComprobante& ServiciosComprobante::Actual() {
@@ -51,15 +40,9 @@ Autosave& ServiciosComprobante::AutoGuardado() {
   return *autosave;
 }
 
-GrabacionComprobante& ServiciosComprobante::Grabacion() {
-  if (!grabacion) grabacion = std::make_shared<SinGrabacion>();
-  return *grabacion;
-}
-
 void ServiciosComprobante::Reset() {
   arca.reset();
   autosave.reset();
-  grabacion.reset();
 }
 
 }  // namespace voucher

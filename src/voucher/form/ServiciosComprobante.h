@@ -1,18 +1,15 @@
 #pragma once
 // What the voucher window asks of subsystems built after it, behind one small interface each
 // registry slot: the tax authority's service status and the electronic numbering check
-// (electronic invoicing), the archive of the autosave file (side dialogs and autosave), and the
-// save of the voucher (the save command flow). The program registers the real ones at start-up
-// as they land; tests register fakes (tests/support/ServiciosComprobanteFalso.h). With nothing
-// registered the built-in ones answer: no status ("ARCA sin configurar"), no autosave, and a
-// save that tells the operator it is not available.
+// (electronic invoicing) and the archive of the autosave file (side dialogs and autosave). The
+// program registers the real ones at start-up as they land; tests register fakes
+// (tests/support/ServiciosComprobanteFalso.h). With nothing registered the built-in ones answer:
+// no status ("ARCA sin configurar") and no autosave.
 #include <QDateTime>
 #include <QString>
 #include <memory>
 
 namespace voucher {
-
-class FrmMvVentas;
 
 // The tax authority's service status (EstadoARCAInfo).
 struct EstadoARCAInfo {
@@ -44,25 +41,16 @@ class Autosave {
   virtual void ArchivaAutosave(const QString& motivo) = 0;
 };
 
-class GrabacionComprobante {
- public:
-  virtual ~GrabacionComprobante() = default;
-  // Saves the voucher in the window; true when it was saved.
-  virtual bool Grabar(FrmMvVentas& ventana) = 0;
-};
-
 class ServiciosComprobante {
  public:
   static ServiciosComprobante& Actual();
 
   std::shared_ptr<EstadoARCA> arca;
   std::shared_ptr<Autosave> autosave;
-  std::shared_ptr<GrabacionComprobante> grabacion;
 
   // The registered ones, else the built-in ones.
   EstadoARCA& ARCA();
   Autosave& AutoGuardado();
-  GrabacionComprobante& Grabacion();
 
   // Nothing registered.
   void Reset();

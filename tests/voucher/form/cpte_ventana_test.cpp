@@ -274,6 +274,7 @@ TEST_P(Ventana, ShiftEnterGoesToTheNextVisibleLineTabAndEscapeCancelsTheVoucher)
   w.DetalleOn(true);
   w.CampoEncabezado(QStringLiteral("Nombre"))->setText(QStringLiteral("a medio cargar"));
   w.CampoEncabezado(QStringLiteral("Nombre"))->setFocus();
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Realmente desea abandonar la carga de datos?"));
   Tecla(w.CampoEncabezado(QStringLiteral("Nombre")), Qt::Key_Escape);
   EXPECT_EQ(Campo("Nombre"), QString());
   EXPECT_TRUE(w.UtilTql1->CerrarEnabled());
@@ -307,6 +308,7 @@ TEST_P(Ventana, ClosingDuringEntryCancelsAndAnInternalCallerKeepsTheProgram) {
   w.Inicializa();
   w.DetalleOn(true);
   bool cancelar = false;
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Realmente desea abandonar la carga de datos?"));
   w.Form_QueryUnload(cancelar, 0);
   EXPECT_TRUE(cancelar) << "a voucher being entered is cancelled, not lost";
   EXPECT_TRUE(w.UtilTql1->CerrarEnabled());

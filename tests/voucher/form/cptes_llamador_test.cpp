@@ -34,6 +34,7 @@
 #include "session/Preload.h"
 #include "session/ModGlobal.h"
 #include "support/ServiciosCargaFalsos.h"
+#include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
@@ -104,6 +105,7 @@ class CptesLlamador : public qxtest::VentanaDemo {
   }
 
   qxtest::ServiciosFalsos falsos;
+  qxtest::RegistraDialogoFalso dialogos;  // accepts; counts the save commands that reached the totals
 };
 
 // ---- automatic vouchers
@@ -130,7 +132,7 @@ TEST_P(CptesLlamador, AutomaticVoucherBuildsTheStandingChargesAndSavesOnce) {
   EXPECT_EQ(N3(3, O::Importe), 180.0) << "the stamp duty carries no VAT";
   EXPECT_EQ(C3(3, O::AuxEsExento), QStringLiteral("-1"));
   EXPECT_EQ(w->SSTab1->currentIndex(), 2) << "the other-concepts tab in front";
-  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+  EXPECT_EQ(dialogos.Totalizados(), 1) << Mensajes();
   EXPECT_FALSE(w->Inicio.GrabaConOperador);
   EXPECT_TRUE(w->ErrorAutoCpte.isEmpty());
 }
@@ -141,10 +143,10 @@ TEST_P(CptesLlamador, TheSwitchSavesAtOnceOnlyForZeroAndFalse) {
     int grabaciones;
   } casos[] = {{"false", 1}, {"FALSO", 1}, {"0", 1}, {"True", 0}, {"Verdadero", 0}, {"1", 0}, {"", 0}};
   for (const auto& c : casos) {
-    falsos.grabacion->grabaciones = 0;
+    dialogos.hechos.clear();
     Arranca(QStringLiteral("AUTOCptes|FC|2102|15/03/2026|X|") + QString::fromLatin1(c.interruptor) +
             QStringLiteral("|item de mas|otro"));
-    EXPECT_EQ(falsos.grabacion->grabaciones, c.grabaciones) << c.interruptor;
+    EXPECT_EQ(dialogos.Totalizados(), c.grabaciones) << c.interruptor;
     EXPECT_EQ(w->Inicio.GrabaConOperador, c.grabaciones == 0) << c.interruptor;
     EXPECT_EQ(G3().Rows(), 4) << c.interruptor << ": the grid is built afresh each time";
   }
@@ -154,7 +156,7 @@ TEST_P(CptesLlamador, AnUnknownTypeBuildsAndSavesNothingAndIsLogged) {
   const int indice = w->CmbTC->currentIndex();
   Arranca(QStringLiteral("AUTOCptes|ZZ|2102|15/03/2026|ABONOS|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_EQ(G3().Rows(), 2) << "no standing charge was read";
   EXPECT_NE(Campo("CUENTA"), QStringLiteral("2102"));
   EXPECT_EQ(w->CmbTC->currentIndex(), indice);
@@ -173,7 +175,7 @@ TEST_P(CptesLlamador, TheTypeIsMatchedOnItsCodeNotOnTheCaptionsTail) {
   EXPECT_EQ(w->CmbTC->currentIndex(), 1);
   EXPECT_EQ(w->FNTC(), QStringLiteral("ND"));
   EXPECT_EQ(G3().Rows(), 4);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
 }
 
 TEST_P(CptesLlamador, TheAccountsBranchAndItsInstalmentPlans) {
@@ -207,7 +209,7 @@ TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
   EXPECT_FALSE(w->Inicio.ModoFacturaElectronica) << "a proforma leaves the electronic-invoice mode";
   Arranca(QStringLiteral("AUTOCptes|FC||15/03/2026|X|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_TRUE(Campo("CONCEPTO").isEmpty());
 
   w->SSTab1->setCurrentIndex(1);
@@ -216,14 +218,14 @@ TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
   EXPECT_EQ(G3().Rows(), 4);
   Arranca(QStringLiteral("AUTOCptes|FC|2102@7|15/03/2026|SIN CARGOS|0"));
   EXPECT_EQ(G3().Rows(), 1) << "branch 7 has no charges: the header row alone";
-  EXPECT_EQ(falsos.grabacion->grabaciones, 2) << "the save still runs when asked";
+  EXPECT_EQ(dialogos.Totalizados(), 2) << "the save still runs when asked";
 }
 
 TEST_P(CptesLlamador, AParameterWithFewerThanSixItemsRaises) {
   Parametro(QStringLiteral("AUTOCptes|FC|2102|15/03/2026|X"));
   EXPECT_THROW(w->AutoCptesInicio(), vb::VbError);
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
 }
 
 TEST(ColocaPeriodo, EveryPlaceholderInAnyCaseGetsMonthAndYear) {
@@ -491,14 +493,14 @@ TEST_P(CptesLlamador, TheSupplierDebitRunSavesOneNotePerListedCreditNote) {
   ASSERT_EQ(llamador.filas.size(), 2);
   EXPECT_TRUE(llamador.filas[0].startsWith(QStringLiteral("1 FC")));
   EXPECT_TRUE(llamador.filas[1].startsWith(QStringLiteral("2 FC")));
-  EXPECT_EQ(falsos.grabacion->grabaciones, 2) << Mensajes();
+  EXPECT_EQ(dialogos.Totalizados(), 2) << Mensajes();
 
   // A parameter that does not begin with the word starts no run.
-  falsos.grabacion->grabaciones = 0;
+  dialogos.hechos.clear();
   Parametro(QStringLiteral("EDebitosProveedores") + item1);
   EXPECT_TRUE(w->DebitosProveedoresInicio());
   EXPECT_FALSE(w->Inicio.EsDebitoProveedorAutomatico);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
 }
 
 // ---- the header copied from a source voucher
@@ -714,6 +716,7 @@ class CptesLlamadorCarga : public ::testing::TestWithParam<qxtest::Motor> {
   qxtest::Puesto puesto;
   std::unique_ptr<qxtest::BaseTemporal> base;
   qxtest::ServiciosFalsos falsos;
+  qxtest::RegistraDialogoFalso dialogos;
   std::unique_ptr<voucher::FrmMvVentas> w = std::make_unique<voucher::FrmMvVentas>();
 };
 
@@ -721,7 +724,7 @@ TEST_P(CptesLlamadorCarga, AnAutomaticVoucherIsSavedInsideTheLoadStepWhichEndsTh
   puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
   Carga(QStringLiteral("AUTOCptes|FC|2102|15/03/2026|ABONOS DE MARZO|0"));
   EXPECT_TRUE(ModGlobal::Estado().pAUTOCptes);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+  EXPECT_EQ(dialogos.Totalizados(), 1) << Mensajes();
   EXPECT_EQ(w->MSFlexGrid3->Rows(), 4);
   EXPECT_EQ(w->FNTC(), QStringLiteral("FC"));
   EXPECT_NE(w->LblMsj->text(), QStringLiteral("Carga lista.")) << "the later phases do not run";
@@ -736,7 +739,7 @@ TEST_P(CptesLlamadorCarga, AnOrderOpenedForEditingAtStart) {
   EXPECT_TRUE(w->Comprobante.PedidoModificable) << Mensajes();
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("1002"));
   EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, A::Codigo)), QStringLiteral("1"));
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
 }
 
 TEST_P(CptesLlamadorCarga, ADeliveryNoteOfAnOrderAtStart) {

@@ -395,6 +395,8 @@ TEST_P(EntradaLineas, BarCommandsDuringAValidationStartNothing) {
   EXPECT_FALSE(w->Comprobante.ValidandoCampo);
 
   // Once the validation is over the bar works again.
+  puesto.operador.SetResponderMsgBox(nullptr);
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Realmente desea abandonar la carga de datos?"));
   QString cancelar = QStringLiteral("CANCELAR");
   w->UtilTql1_click(cancelar);
   EXPECT_TRUE(G2().TextMatrix(1, Col::Descripcion).isEmpty()) << "Cancel resets the voucher";

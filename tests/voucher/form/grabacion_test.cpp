@@ -29,7 +29,6 @@
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
-#include "voucher/form/widgets/GrabacionVentana.h"
 
 namespace Col = ::ColArticulos;
 
@@ -329,12 +328,13 @@ TEST_P(Grabacion, AnElectronicNumberAlreadyRegisteredIsNeverSent) {
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
 }
 
-// The default save of the program: one call of the save procedure, saved when it clears the
+// The save command's save step: one call of the save procedure, saved when it clears the
 // window's error flag.
-TEST_P(Grabacion, TheProgramsSaveCallsTheSaveProcedureOnce) {
+TEST_P(Grabacion, TheSaveStepCallsTheSaveProcedureOnce) {
   Factura({{"1", "2", "100"}});
-  voucher::GrabacionVentana grabacion;
-  EXPECT_TRUE(grabacion.Grabar(*w)) << Mensajes();
+  voucher::CorridaGrabar corrida;
+  w->PasoGrabacion(corrida);
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(Enviadas("BEGIN TRANSACTION"), 1);
   EXPECT_GT(Stock(), 0);
 }

@@ -27,6 +27,7 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "support/ServiciosMenusFalso.h"
 #include "voucher/engine/ClsCmnCptes.h"
@@ -497,13 +498,14 @@ TEST_F(Menus, F2SavesThroughTheSideBarsCommand) {
   // The command checks the whole voucher before the save: this empty window is refused by the
   // field validator (no company VAT condition), so the save is not reached.
   puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
-  falsos.grabacion->resultado = false;
+  qxtest::RegistraDialogoFalso dialogos;
   Muestra();
   Tecla(&w, Qt::Key_F2, Qt::NoModifier);
   ASSERT_FALSE(puesto.operador.Mensajes().isEmpty());
   EXPECT_THAT(puesto.operador.Mensajes().front().toStdString(),
               ::testing::HasSubstr("No se ha Informado la Condicion de Iva de la empresa"));
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0) << "the totals are not reached";
+  EXPECT_FALSE(w.Comando.ProcesandoComando) << "the window is ready for the next command";
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
+#include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "support/ServiciosConsumidorFinalFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -99,28 +100,35 @@ class ValidacionComprobante : public qxtest::VentanaDemo {
   double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
 
   qxtest::ServiciosFalsos falsos;
+  qxtest::RegistraDialogoFalso dialogos;  // accepts; counts the save commands that reached the totals
 };
 
 const QString kSinDetalle =
     QStringLiteral("Atencion!!!, no se han informado datos en el detalle del Comprobante, Es esto Correcto?");
 
-TEST_P(ValidacionComprobante, ACorrectInvoiceReachesTheSaveWithItsKeyZeroFilled) {
+TEST_P(ValidacionComprobante, ACorrectInvoiceReachesTheTotalsWithItsKeyZeroFilled) {
   Cliente("2101");
   Linea("1", "2", "100");
   QStringList claves;
-  falsos.grabacion->alGrabar = [&](voucher::FrmMvVentas& v) {
-    claves << v.TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") + v.TextoCampo(QStringLiteral("NUMERO"));
-    EXPECT_FALSE(v.Comprobante.RecalculandoLineas);
-    // The checks' progress label is emptied when they end.
-    EXPECT_TRUE(v.lblDetalle->text().isEmpty()) << v.lblDetalle->text().toStdString();
-  };
+  qxtest::RegistraDialogoFalso vistos([&](qxtest::DialogoTotalesFalso& d) {
+    d.aceptar = false;
+    d.alMostrar = [&](qxtest::DialogoTotalesFalso&) {
+      claves << w->TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") + w->TextoCampo(QStringLiteral("NUMERO"));
+      // The checks' progress label is emptied when they end.
+      EXPECT_TRUE(w->lblDetalle->text().isEmpty()) << w->lblDetalle->text().toStdString();
+    };
+  });
+  w->DescargarFormTotales();  // the dialog the line entry made goes
   Graba();
-  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+  EXPECT_EQ(vistos.Totalizados(), 1) << Mensajes();
   ASSERT_EQ(claves.size(), 1);
   EXPECT_EQ(claves[0].size(), 13) << claves[0].toStdString();
+  EXPECT_EQ(claves[0], QStringLiteral("0002-00000025"));
   EXPECT_THAT(puesto.operador.Mensajes(), Not(Contains(kSinDetalle)));
-  // The save itself starts the next voucher; the key it received was zero-filled.
-  EXPECT_EQ(claves, QStringList{QStringLiteral("0002-") + claves.value(0).mid(5)});
+  // The totals refused, the command ends with the voucher on screen and the window unlocked.
+  EXPECT_FALSE(w->Comprobante.RecalculandoLineas);
+  EXPECT_FALSE(w->Comando.ProcesandoComando);
+  EXPECT_EQ(w->TextoCampo(QStringLiteral("NUMERO")), QStringLiteral("00000025"));
 }
 
 TEST_P(ValidacionComprobante, AVoucherWithoutLinesAsksAndNoStopsTheSave) {
@@ -130,7 +138,7 @@ TEST_P(ValidacionComprobante, AVoucherWithoutLinesAsksAndNoStopsTheSave) {
     return c.prompt == kSinDetalle ? respuesta : static_cast<int>(ui::vbOK);
   });
   Tecla(w.get(), Qt::Key_F2, QString());
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0) << Mensajes();
+  EXPECT_EQ(dialogos.Totalizados(), 0) << Mensajes();
   ASSERT_FALSE(puesto.operador.Mostradas().empty());
   const auto caja = puesto.operador.Mostradas().front();
   EXPECT_EQ(caja.prompt, kSinDetalle);
@@ -139,7 +147,7 @@ TEST_P(ValidacionComprobante, AVoucherWithoutLinesAsksAndNoStopsTheSave) {
   puesto.operador.Limpiar();
   respuesta = ui::vbYes;
   Tecla(w.get(), Qt::Key_F2, QString());
-  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+  EXPECT_EQ(dialogos.Totalizados(), 1) << Mensajes();
 }
 
 TEST_P(ValidacionComprobante, ASecondSaveWhileTheFirstAsksIsIgnored) {
@@ -156,7 +164,7 @@ TEST_P(ValidacionComprobante, ASecondSaveWhileTheFirstAsksIsIgnored) {
   });
   Tecla(w.get(), Qt::Key_F2, QString());
   EXPECT_EQ(preguntas, 1);
-  EXPECT_EQ(falsos.grabacion->grabaciones, 1) << Mensajes();
+  EXPECT_EQ(dialogos.Totalizados(), 1) << Mensajes();
 }
 
 TEST_P(ValidacionComprobante, FourVatRatesStopTheSaveWithTheirMessage) {
@@ -178,7 +186,7 @@ TEST_P(ValidacionComprobante, FourVatRatesStopTheSaveWithTheirMessage) {
   ASSERT_EQ(Num(3, Col::IVA), 27.0);
   ASSERT_EQ(Num(4, Col::IVA), 2.5);
   Graba();
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_THAT(puesto.operador.Mensajes(),
               Contains(QStringLiteral("El comprobante no puede tener mas de 3 alicuotas. Corrijalo para continuar.")))
       << Mensajes();
@@ -190,7 +198,7 @@ TEST_P(ValidacionComprobante, AnAccountChangedAfterItsCheckIsRefusedFirst) {
   Linea("1", "1", "100");
   w->TXTFIELDS[0]->setText(QStringLiteral("2190"));
   Graba();
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_EQ(puesto.operador.Mensajes(), QStringList{QStringLiteral("VALIDE LA CUENTA ANTES DE GRABAR")});
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Atencion"));
 }
@@ -199,7 +207,7 @@ TEST_P(ValidacionComprobante, TheLetterMustAgreeWithTheCustomersCondition) {
   Cliente("2101", "B");  // a registered taxpayer
   Linea("1", "1", "100");
   Graba();
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_THAT(Mensajes(), HasSubstr("DEBE SER LETRA A"));
 }
 
@@ -378,7 +386,7 @@ TEST_P(ValidacionComprobante, AnInvoiceLineBelowItsBaseMarkupIsRefusedWithTheMar
   G2().SetTextMatrix(1, Col::AuxCosto, QStringLiteral("95"));
   G2().SetTextMatrix(1, Col::MKBaseFamilia, QStringLiteral("20"));
   Graba();
-  EXPECT_EQ(falsos.grabacion->grabaciones, 0);
+  EXPECT_EQ(dialogos.Totalizados(), 0);
   EXPECT_THAT(Mensajes(), HasSubstr("esta por debajo del Mark Up base informado para la familia del producto! (20%)"));
   EXPECT_TRUE(G2().TextMatrix(1, Col::CodError).trimmed().isEmpty());
 }

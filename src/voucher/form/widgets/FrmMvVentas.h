@@ -19,6 +19,7 @@
 #include <cstdint>
 #include <QWidget>
 #include <array>
+#include <functional>
 #include <map>
 #include <memory>
 #include <vector>
@@ -1116,6 +1117,26 @@ class FrmMvVentas : public QWidget {
   void PasoGrabacion(CorridaGrabar& corrida);
   // The autosave reason text: base type, "_", point of sale, "-", number, letter, "_".
   QString MotivoAutosave();
+  // Function keys reach Form_KeyDown only while the window is unlocked.
+  bool KeyPreview = true;
+  // While the window is locked: the save key that reaches it (queued while a command lets events
+  // run) only tells the operator a command is running. True: the key was taken.
+  bool TeclaDeComandoBloqueada(QObject* objeto, QEvent* evento);
+  // One statement of a command under its error routine ("UtilTql1_click"): error 5 goes on
+  // silently; Retry runs it again, Ignore goes on, any other answer unlocks the window and ends
+  // the command (false from then on: the caller returns).
+  bool PasoComando(CorridaGrabar& corrida, const std::function<void()>& paso);
+  // The self-closing "PROCESANDO ESPERE...!" of a command pressed while another runs.
+  void AvisoProcesando();
+  // The abort exit of the dollar-rate check and of the final-consumer limit: not saved, window
+  // unlocked.
+  void SalidaAbortoGrabar();
+  // The bar's other commands: the cancel lock and its password dialog (Sigue: no lock or the
+  // password was right; Cierre: wrong password; Sale: the dialog was cancelled), the close and
+  // the cancel steps.
+  PasoGrabar CandadoCancelar();
+  void PasoCerrar();
+  void PasoCancelar();
 
   // --- checks before the totals, delivery data, dollar-rate check, exchange rate
   // (FrmMvVentas_GrabarChequeos.cpp, FrmMvVentas_GrabarReparto.cpp)

@@ -1,88 +1,459 @@
-// FrmMvVentas: the side button bar's commands (NUEVO, CANCELAR, CERRAR, CONSULTAR, GRABAR) and
-// its print and share check items.
+// FrmMvVentas: the side button bar's command handler. Its frame (entry steps, the guards against a
+// second command, the dispatch, the end step and the error routine of the whole command), the
+// window lock, the phases of the save command GRABAR in their order, its save loop and save step,
+// and the bar's other commands (PLANILLA, CONSULTAR, CERRAR, CANCELAR, Impresora, Compartir).
+#include <QApplication>
 #include <QComboBox>
+#include <QGroupBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
 
+#include "common/forms/widgets/MsgBoxTemporal.h"
 #include "controls/widgets/UtilTql.h"
-#include "voucher/form/ServiciosComprobante.h"
+#include "data/Pasos.h"
+#include "platform/ui/Operador.h"
+#include "platform/ui/Toolbar.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Dates.h"
+#include "session/Acciones.h"
+#include "session/Errores.h"
 #include "session/ModGlobal.h"
+#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosEnvio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
 
+namespace {
+
+const QString kAvisoOperador = QStringLiteral("Aviso al Operador");
+
+bool EsTag(const QString& tag, const char* nombre) { return tag.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; }
+
+bool EsUno(const QString& valor, std::initializer_list<const char*> lista) {
+  const QString v = valor.trimmed();
+  for (const char* e : lista) {
+    if (v.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+// The dialog of the progress notice: one for the run, kept by the session.
+data::Cartel& Cartel() { return ModGlobal::Estado().CartelProceso(); }
+
+}  // namespace
+
+// ------------------------------------------------------------------------------- the frame
+
+bool FrmMvVentas::PasoComando(CorridaGrabar& corrida, const std::function<void()>& paso) {
+  if (corrida.Abandonada) return false;
+  const bool sigue = data::CorrerPaso(
+      [&] {
+        paso();
+        return true;
+      },
+      [&](const data::ErrorCapturado& e, int) {
+        if (e.numero == 5) return data::Tras::Seguir;
+        const short r = ModGlobal::MensajeError(e.Lib(), ModGlobal::kBotonesMensajeError, QStringLiteral("UtilTql1_click"));
+        if (r == ui::vbRetry) return data::Tras::Reintentar;
+        if (r == ui::vbIgnore) return data::Tras::Seguir;
+        return data::Tras::Salir;
+      });
+  if (sigue) return true;
+  // Abort (or a closed dialog): the window unlocked, the command over; what earlier steps wrote
+  // stays, the voucher on screen too.
+  corrida.Abandonada = true;
+  data::IgnoraErrores([&] { HabilitaGrabar(true); });  // the lock's steps ignore their failures
+  Comando.ProcesandoComando = false;
+  return false;
+}
+
+void FrmMvVentas::AvisoProcesando() {
+  ui::Operador::Actual().MensajeTemporal(QStringLiteral("PROCESANDO ESPERE...!"), QStringLiteral("ATENCION"),
+                                         ui::vbInformation, 1);
+}
+
+bool FrmMvVentas::TeclaDeComandoBloqueada(QObject* objeto, QEvent* evento) {
+  if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::ShortcutOverride) return false;
+  auto* tecla = static_cast<QKeyEvent*>(evento);
+  if (tecla->key() != Qt::Key_F2 || tecla->modifiers() != Qt::NoModifier) return false;
+  if (objeto != this && objeto != QApplication::focusWidget()) return false;
+  // A dialog of its own keeps its keys.
+  auto* control = qobject_cast<QWidget*>(objeto);
+  if (!control || control->window() != this) return false;
+  // Taken at its shortcut override, so that the menu's shortcut does not run it a second time.
+  if (evento->type() == QEvent::KeyPress) {
+    QString grabar = QStringLiteral("GRABAR");
+    UtilTql1_click(grabar);
+  }
+  evento->accept();
+  return true;
+}
+
 void FrmMvVentas::UtilTql1_click(QString& Tag) {
-  // A command is never re-entered while it runs (the close it causes asks for CERRAR again), and
-  // none starts while a confirmed field is being validated (its message box lets events run).
-  if (Comprobante.ComandoEnCurso || ValidacionEnCurso()) return;
-  struct Guardia {
-    bool& f;
-    explicit Guardia(bool& b) : f(b) { f = true; }
-    ~Guardia() { f = false; }
-  };
+  const bool grabar = EsTag(Tag, "GRABAR");
+  const bool automatico = ModGlobal::Estado().pAUTOCptes;
+  // A command is never started inside another: the progress notice, the dialogs and the message
+  // boxes of a running command let events run, and a key or a click queued there arrives here.
+  // A second save is told so; the close the command causes itself asks for CERRAR again and
+  // is let through quietly. Nor does one start while a confirmed field is being validated (its
+  // message box lets events run).
+  if (Comando.ProcesandoComando || Comprobante.ComandoEnCurso) {
+    if (grabar && !automatico && !Entrega.GrabacionPorPedido) AvisoProcesando();
+    return;
+  }
+  if (ValidacionEnCurso()) return;
+
+  CorridaGrabar corrida;
+  struct EnCurso {
+    FrmMvVentas& v;
+    explicit EnCurso(FrmMvVentas& w) : v(w) { v.Comprobante.ComandoEnCurso = true; }
+    ~EnCurso() {
+      v.Comprobante.ComandoEnCurso = false;
+      v.Inicio.GrabacionEnCurso = false;
+    }
+  } enCurso(*this);
+
+  // Entry, for every tag.
+  Comando.ProcesandoComando = true;
+  Comando.PrecioForzadoAutorizado = false;
+  DescuentoAutorizado = false;
+  if (!PasoComando(corrida, [&] { CierraBusquedaCodigo(); })) return;
+  if (grabar && !UtilTql1->GrabarEnabled() && !automatico && !Entrega.GrabacionPorPedido) {
+    AvisoProcesando();
+    Comando.ProcesandoComando = false;
+    return;
+  }
+  Entrega.GrabandoComplementario = false;
+  if (!PasoComando(corrida, [&] { CaptionComando(); })) return;
+  if (!PasoComando(corrida, [&] { corrida.CondicionVenta = TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")); })) return;
+
   const QString tag = Tag.toUpper();
+  if (tag == QLatin1String("GRABAR")) {
+    Inicio.GrabacionEnCurso = true;
+    ComandoGrabar(corrida);
+    return;
+  }
   if (tag == QLatin1String("NUEVO")) {
-    Guardia g(Comprobante.ComandoEnCurso);
-    Inicializa();
-    DetalleAplicacion();
-    Comprobante.ModoAlta = true;
-  } else if (tag == QLatin1String("CANCELAR")) {
-    Guardia g(Comprobante.ComandoEnCurso);
-    if (Inicio.AbiertoConComprobante) Inicio.pCancelar = true;
-    Inicializa();
-    DetalleAplicacion();
-  } else if (tag == QLatin1String("CERRAR")) {
-    Comprobante.ErrorValidacion = false;
-    // Asked by the close query itself, the window is closing already.
-    if (!cerrando_) {
-      Guardia g(Comprobante.ComandoEnCurso);
-      close();
-    }
-  } else if (tag == QLatin1String("GRABAR")) {
-    bool grabado = false;
-    {
-      Guardia g(Comprobante.ComandoEnCurso);
-      Inicio.GrabacionEnCurso = true;
-      // The whole voucher is checked first; a refusal leaves it as it is for the operator.
-      if (ValidaParaGrabar()) grabado = ServiciosComprobante::Actual().Grabacion().Grabar(*this);
-      if (grabado && !ModGlobal::Estado().pAUTOCptes && !Comprobante.AnalizandoComprobante && !Inicio.AbiertoConComprobante) {
-        Inicializa();
-        DetalleAplicacion();
-      }
-      Inicio.GrabacionEnCurso = false;
-    }
-    if (grabado && (ModGlobal::Estado().pAUTOCptes || Inicio.AbiertoConComprobante)) {
-      Inicio.pAceptar = true;
-      Inicio.pCancelar = false;
-      bool cancelar = false;
-      Form_Unload(cancelar);
-      hide();
+    // Raised only where the bar shows it (F3): a new voucher in new-record mode.
+    if (!PasoComando(corrida, [&] {
+          Inicializa();
+          DetalleAplicacion();
+          Comprobante.ModoAlta = true;
+        })) {
+      return;
     }
   } else if (tag == QLatin1String("PLANILLA")) {
-    Guardia g(Comprobante.ComandoEnCurso);
-    importar();
+    if (!PasoComando(corrida, [&] { importar(); })) return;
+  } else if (tag == QLatin1String("CONSULTAR")) {
+    if (!PasoComando(corrida, [&] { CmdConsultar(); })) return;
+  } else if (tag == QLatin1String("CERRAR")) {
+    PasoGrabar candado = PasoGrabar::Sigue;
+    if (!PasoComando(corrida, [&] { candado = CandadoCancelar(); })) return;
+    if (candado == PasoGrabar::Sigue || candado == PasoGrabar::Posterior) {
+      // An automatic run stops the automatic e-mail sending (only 1 means sending).
+      if (candado == PasoGrabar::Sigue && automatico) {
+        if (!PasoComando(corrida, [&] { ServiciosEnvio::Actual().FijaEstadoEnvioAutomatico(2); })) return;
+      }
+      // Cleared first: the close query reads it to let the window go.
+      Comprobante.ErrorValidacion = false;
+      if (!PasoComando(corrida, [&] { PasoCerrar(); })) return;
+    } else {
+      Comprobante.ErrorValidacion = true;
+    }
+  } else if (tag == QLatin1String("CANCELAR")) {
+    Inicio.pCancelar = true;
+    Inicio.pAceptar = false;
+    PasoGrabar candado = PasoGrabar::Sigue;
+    if (!PasoComando(corrida, [&] { candado = CandadoCancelar(); })) return;
+    if (candado == PasoGrabar::Cierre || candado == PasoGrabar::Sale) {
+      Inicio.pCancelar = false;
+    } else if (candado == PasoGrabar::Posterior) {
+      // The password was asked and given: cancelled without the question.
+      if (!PasoComando(corrida, [&] { PasoCancelar(); })) return;
+    } else {
+      int r = ui::vbNo;
+      if (!PasoComando(corrida, [&] {
+            r = ui::Operador::Actual().MsgBox(QStringLiteral("Realmente desea abandonar la carga de datos?"),
+                                              ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, kAvisoOperador);
+          })) {
+        return;
+      }
+      if (r == ui::vbYes) {
+        // Both archives file the abandoned voucher, under its own key.
+        const QString motivo = MotivoAutosave();
+        if (!PasoComando(corrida, [&] { PasoCancelar(); })) return;
+        if (!PasoComando(corrida, [&] { ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(motivo); })) return;
+      } else {
+        Inicio.pCancelar = false;
+      }
+    }
+  } else if (tag == QLatin1String("IMPRESORA") || tag == QLatin1String("COMPARTIR")) {
+    // The print switch is button 1 of the print toolbar, the message switch button 5; the side
+    // bar's check items mirror them, and the toolbar's handler stores them.
+    const bool impresora = tag == QLatin1String("IMPRESORA");
+    if (!PasoComando(corrida, [&] {
+          ui::Button& b = TbarImp->Buttons(impresora ? 1 : 5);
+          const bool marcado = impresora ? UtilTql1->ImpresoraChecked() : UtilTql1->CompartirChecked();
+          b.SetValue(marcado ? 1 : 0);
+          TbarImp_ButtonClick(b);
+        })) {
+      return;
+    }
   }
-  // CONSULTAR runs the lookup command of the field that has the focus, which the header's
-  // lookup fills; the other items are the menus' and the loaders'.
+  // Any other tag: only the entry steps and the end step.
+  if (corrida.Abandonada) return;
+  FinComando();
 }
 
-void FrmMvVentas::UtilTql1_CheckClick(QString& Tag, bool Checked) {
-  const QString tag = Tag.toUpper();
-  int boton = 0;
-  if (tag == QLatin1String("IMPRESORA")) boton = 1;
-  if (tag == QLatin1String("COMPARTIR")) boton = 5;
-  if (boton == 0) return;
-  ui::Button& b = TbarImp->Buttons(boton);
-  b.SetValue(Checked ? 1 : 0);
-  TbarImp_ButtonClick(b);
+void FrmMvVentas::UtilTql1_CheckClick(QString&, bool) {
+  // The check items act through the click that follows (Impresora, Compartir).
 }
 
-}  // namespace voucher
+void FrmMvVentas::HabilitaGrabar(bool habilitar) {
+  // Every step runs with its failures ignored: a lock half applied must not stop the command.
+  if (habilitar) {
+    data::IgnoraErrores([&] { Cartel().CartelCerrar(); });
+  } else {
+    data::IgnoraErrores([&] {
+      Cartel().CartelInicio(QStringLiteral("PROCESANDO - ESPERE "), false);
+      bool cancelado = false;
+      Cartel().CartelMostrar(cancelado, QStringLiteral("Espere por favor"));
+    });
+  }
+  data::IgnoraErrores([&] { KeyPreview = habilitar; });
+  data::IgnoraErrores([&] { SSTab1->setEnabled(habilitar); });
+  data::IgnoraErrores([&] { FrmEnc->setEnabled(habilitar); });
+  data::IgnoraErrores([&] { UtilTql1->SetGrabarEnabled(habilitar); });
+  data::IgnoraErrores([&] { MnuOperaciones->setEnabled(habilitar); });
+  data::IgnoraErrores([&] { TbrCargaCpte->SetEnabled(habilitar); });
+}
 
-namespace voucher {
+void FrmMvVentas::FinComando() {
+  data::IgnoraErrores([&] {
+    SSTab1->setEnabled(true);
+    FrmEnc->setEnabled(true);
+  });
+  HabilitaGrabar(true);
+  Comando.ProcesandoComando = false;
+}
 
-void FrmMvVentas::HabilitaGrabar(bool) {}
-void FrmMvVentas::FinComando() {}
-void FrmMvVentas::ComandoGrabar(CorridaGrabar&) {}
-void FrmMvVentas::PasoGrabacion(CorridaGrabar&) {}
-QString FrmMvVentas::MotivoAutosave() { return QString(); }
+void FrmMvVentas::SalidaAbortoGrabar() {
+  Comprobante.ErrorValidacion = true;
+  Comando.GrabandoCpte = false;
+  Comprobante.RecalculandoLineas = false;
+  FinComando();
+}
+
+// ------------------------------------------------------------------------------- GRABAR
+
+void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
+  const auto paso = [&](const std::function<void()>& f) { return PasoComando(c, f); };
+  const auto marca = [&](const char* texto) {
+    return paso([&] { RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR ") + QLatin1String(texto), c.Inicio); });
+  };
+  // 1. The start time, its first mark and the sale condition's days.
+  if (!paso([&] { c.Inicio = static_cast<float>(vb::Timer()); })) return;
+  if (!marca("inicio")) return;
+  if (!paso([&] { GrabarDiasCondicion(c); })) return;
+  // 2. Busy guard: the bar itself is disabled.
+  if (!ModGlobal::Estado().pAUTOCptes && (!UtilTql1->isEnabled() || !UtilTql1->BarEnabled())) {
+    AvisoProcesando();
+    Comando.ProcesandoComando = false;
+    return;
+  }
+  // 3. The lock.
+  if (!paso([&] {
+        SSTab1->setEnabled(false);
+        FrmEnc->setEnabled(false);
+        HabilitaGrabar(false);
+      })) {
+    return;
+  }
+  // 4 to 11. The checks before the totals.
+  if (!paso([&] { GrabarReinicios(); })) return;
+  if (!paso([&] { GrabarSistemaMiPyme(); })) return;
+  PasoGrabar r = PasoGrabar::Sigue;
+  if (!paso([&] { r = GrabarRecomendadoPor(); })) return;
+  if (r == PasoGrabar::Sale) return;
+  if (!paso([&] { r = GrabarDatosReparto(); })) return;
+  if (r == PasoGrabar::Sale) return;
+  if (!paso([&] { GrabarIdentificadores(c); })) return;
+  bool cotizacionAceptada = true;
+  if (!paso([&] { cotizacionAceptada = VerificaCotizacionARCA(); })) return;
+  if (!cotizacionAceptada) {
+    SalidaAbortoGrabar();
+    return;
+  }
+  if (!paso([&] { GrabarMoneda(); })) return;
+  if (!paso([&] { GrabarMediosPagoModo(c); })) return;
+  // 12. The whole voucher.
+  bool valido = false;
+  if (!paso([&] {
+        Comprobante.RecalculandoLineas = true;
+        Comando.GrabandoCpte = true;
+        valido = DatosValidos();
+      })) {
+    return;
+  }
+  if (!valido) {
+    if (paso([&] { CierreGrabar(); })) return;
+    return;
+  }
+  // 13, 14.
+  if (!marca("despues DatosValidos")) return;
+  if (!paso([&] { GrabarFinalizaPedido(c); })) return;
+  if (!paso([&] { CaptionComando(); })) return;
+  // 15. Totals and payment checks; 16. the supplier return.
+  if (!paso([&] { r = GrabarTotales(c); })) return;
+  if (r == PasoGrabar::Cierre) {
+    paso([&] { CierreGrabar(); });
+    return;
+  }
+  if (!paso([&] { GrabarDevolucionProveedor(); })) return;
+  // 17 to 19. The save loop: repeated after a numbering collision.
+  for (;;) {
+    if (!paso([&] { r = CabezaBucleGrabar(c); })) return;
+    if (r == PasoGrabar::Cierre) {
+      paso([&] { CierreGrabar(); });
+      return;
+    }
+    if (r == PasoGrabar::Sale) return;
+    if (!paso([&] { PasoGrabacion(c); })) return;
+    if (!paso([&] { r = TrasGrabacion(c); })) return;
+    if (r == PasoGrabar::Reintenta) continue;
+    if (r == PasoGrabar::Cierre) {
+      paso([&] { CierreGrabar(); });
+      return;
+    }
+    if (r == PasoGrabar::Sale) return;
+    if (Comando.GeneraComplementario) {
+      if (!paso([&] { r = Complementario(c); })) return;
+      if (r == PasoGrabar::Reintenta) continue;
+      if (r == PasoGrabar::Cierre) {
+        paso([&] { CierreGrabar(); });
+        return;
+      }
+      if (r == PasoGrabar::Sale) return;
+    }
+    break;
+  }
+  // 20. Printing, e-mail and the next voucher; 21. the closing phase.
+  if (!paso([&] { r = PosteriorGrabar(c); })) return;
+  if (r == PasoGrabar::Sale) return;
+  paso([&] { CierreGrabar(); });
+}
+
+void FrmMvVentas::PasoGrabacion(CorridaGrabar& c) {
+  const auto paso = [&](const std::function<void()>& f) { return PasoComando(c, f); };
+  if (!paso([&] {
+        FrmEnc->setEnabled(false);
+        SSTab1->setEnabled(false);
+        FrmEnc->setEnabled(false);
+        HabilitaGrabar(false);
+      })) {
+    return;
+  }
+  if (!paso([&] { UtilTql1->SetCancelarEnabled(false); })) return;
+  if (!paso([&] { CierraBusquedaCodigo(); })) return;
+  if (!paso([&] { lblDetalle->setText(QStringLiteral("Actualizando base de datos... ")); })) return;
+  if (!paso([&] { ConviertePreciosFinales(true); })) return;
+  if (!paso([&] {
+        LblMsj->setStyleSheet(QStringLiteral("background-color: #FFFFFF;"));
+        LblMsj->setText(QStringLiteral("Actualizando Servidor.."));
+      })) {
+    return;
+  }
+  if (!paso([&] { RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR antes ActualizarDatos"), c.Inicio); })) return;
+  if (!paso([&] { ActualizarDatos(); })) return;
+  if (!paso([&] { RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR despues ActualizarDatos"), c.Inicio); })) return;
+  if (!paso([&] {
+        LblMsj->setStyleSheet(QStringLiteral("background-color: #C0C0C0;"));
+        LblMsj->setText(QStringLiteral(".."));
+      })) {
+    return;
+  }
+  // The prices go back to final prices whatever the save's outcome: a failed save leaves them as
+  // the operator typed them for the next attempt.
+  if (!paso([&] { ConviertePreciosFinales(false); })) return;
+  if (!paso([&] {
+        lblDetalle->clear();
+        HabilitaGrabar(true);
+        UtilTql1->SetCancelarEnabled(true);
+      })) {
+    return;
+  }
+  // The autosave file is archived only once the voucher is stored: after a refused or failed
+  // save it stays where it is, so that a crash before the next attempt loses nothing.
+  if (!Comprobante.ErrorValidacion && !Grabacion.ColisionNumeracion) {
+    paso([&] { ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(MotivoAutosave()); });
+  }
+}
+
+QString FrmMvVentas::MotivoAutosave() {
+  return FNTC().trimmed() + QStringLiteral("_") + TextoCampo(QStringLiteral("SUCURSAL")).trimmed() + QStringLiteral("-") +
+         TextoCampo(QStringLiteral("NUMERO")).trimmed() + TextoCampo(QStringLiteral("LETRA")).trimmed() + QStringLiteral("_");
+}
+
+// ------------------------------------------------------------------------------- the other commands
+
+PasoGrabar FrmMvVentas::CandadoCancelar() {
+  // The cancel password guards invoices, notes and tickets that carry an amount.
+  const QString clave = Comprobante.ClaveCancelarTPV.trimmed();
+  if (clave.isEmpty()) return PasoGrabar::Sigue;
+  if (Totales().mTotal == vb::Currency()) return PasoGrabar::Sigue;
+  if (!EsUno(FNTC(), {"FP", "FC", "ND", "NC", "TK", "TKFC"})) return PasoGrabar::Sigue;
+  forms::FrmInputContrasenia dialogo(this);
+  dialogo.ImgCandado->setVisible(true);
+  dialogo.txtfields->clear();
+  ui::Operador::Actual().ShowModal(&dialogo, QStringLiteral("FrmInputContrasenia"));
+  if (!dialogo.iAcepto) return PasoGrabar::Sale;
+  if (dialogo.txtfields->text().trimmed().compare(clave, Qt::CaseInsensitive) != 0) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("CLAVE INCORRECTA, INTENTELO NUEVAMENTE"), ui::vbCritical,
+                                  QStringLiteral("ATENCION"));
+    return PasoGrabar::Cierre;
+  }
+  return PasoGrabar::Posterior;
+}
+
+void FrmMvVentas::PasoCerrar() {
+  const auto archiva = [&] { ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(MotivoAutosave()); };
+  if (Inicio.AbiertoConComprobante && !ModGlobal::Estado().pAUTOCptes) {
+    Inicio.pAceptar = false;
+    Inicio.pCancelar = true;
+  }
+  archiva();
+  // Asked by the close query itself, the window is closing already.
+  if (!cerrando_) close();
+}
+
+void FrmMvVentas::PasoCancelar() {
+  const auto archiva = [&] { ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(MotivoAutosave()); };
+  if (Inicio.AbiertoConComprobante) {
+    Inicio.pAceptar = false;
+    Inicio.pCancelar = true;
+    archiva();
+    if (!cerrando_) close();
+    return;
+  }
+  ModGlobal::RegistraAccionCpte(QString(), QString(), vb::CStr(vb::Variant(Totales().mTotal)) + QStringLiteral(" cancelacion "),
+                                false, false);
+  archiva();
+  Inicializa();
+  DetalleAplicacion();
+  if (!TextoCampo(QStringLiteral("Cuenta")).trimmed().isEmpty() && Comprobante.EsModoTrabajoTPV) {
+    BuscaCpteDefault();
+    DetalleAplicacion();
+    if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
+    CampoValida(TXTFIELDS[0]);
+    CampoValida(TXTFIELDS[1]);
+    if (TxtAux1) TxtAux1->setFocus();
+    UtilTql1->SetCancelarEnabled(false);
+    UtilTql1->SetCerrarEnabled(true);
+  }
+}
 
 }  // namespace voucher

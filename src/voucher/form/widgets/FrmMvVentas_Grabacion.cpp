@@ -16,7 +16,7 @@
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
-#include "voucher/form/widgets/GrabacionVentana.h"
+#include "voucher/form/widgets/AutorizacionVentana.h"
 
 namespace voucher {
 
@@ -29,11 +29,6 @@ const QString kTituloAtencion = QStringLiteral("Atencion!!!");
 QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
 
 }  // namespace
-
-bool GrabacionVentana::Grabar(FrmMvVentas& ventana) {
-  ventana.ActualizarDatos();
-  return !ventana.Comprobante.ErrorValidacion;
-}
 
 bool AutorizacionVentana::ClaveAutorizacion(FrmMvVentas& ventana, const QString& tipo, const QString& idComprobante) {
   return ventana.ClaveAutorizacion(tipo, idComprobante);

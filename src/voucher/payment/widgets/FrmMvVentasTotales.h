@@ -388,6 +388,7 @@ class DialogoTotalesVentana : public DialogoTotales {
   void CalcularTotales() override;
   void InicializaGrids() override;
   void MediosPagoDefault() override;
+  bool ConfirmaDescarteCobros() override;
   CajaTotales* TxtFields(const QString& dataField) override;
   CajaTotales& Caja(CajaTotal caja) override;
   int ChkNoPasarACosto() const override;

@@ -2,6 +2,7 @@
 #include <QCheckBox>
 #include <QLineEdit>
 
+#include "data/Pasos.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
@@ -96,6 +97,13 @@ void DialogoTotalesVentana::Unload() {
 void DialogoTotalesVentana::ObtieneTotales(bool& hayError) {
   ventana_->CargaSiHaceFalta();
   ventana_->ObtieneTotales(hayError);
+}
+
+bool DialogoTotalesVentana::ConfirmaDescarteCobros() {
+  // The cancel button's own warning about the rows charged on the terminal.
+  bool descarta = true;
+  data::IgnoraErrores([&] { descarta = ventana_->PuedeCancelarConCobros(); });
+  return descarta;
 }
 
 void DialogoTotalesVentana::CalcularTotales() {

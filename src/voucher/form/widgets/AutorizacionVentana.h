@@ -1,0 +1,13 @@
+#pragma once
+// The supervisor approval of the voucher window's policy motives (FrmMvVentas::ClaveAutorizacion),
+// registered by the program at start-up (app::RegistraServicios).
+#include "voucher/form/ServiciosLineas.h"
+
+namespace voucher {
+
+class AutorizacionVentana : public AutorizacionComprobante {
+ public:
+  bool ClaveAutorizacion(FrmMvVentas& ventana, const QString& tipo, const QString& idComprobante) override;
+};
+
+}  // namespace voucher
