@@ -1,5 +1,6 @@
-// The save of a 100-line demo invoice in the sales voucher window (ActualizarDatos: the sentence
-// collection, the stock movements and the action row, the counter, the one script, the commit),
+// The save of a 100-line demo invoice paid in cash in the sales voucher window (ActualizarDatos:
+// the sentence collection, the stock movements and their entry, the sales entry, the receipt and
+// its collection entry, the action row, the counters, the one script, the commit),
 // against the same rows written through the engine's own client library in one transaction (the
 // statements of the script the save sent, translated beforehand, run by sqlite3 / libpq between
 // BEGIN and COMMIT). Counters per voucher: save_ms, raw_ms, ratio = save / raw, and the
@@ -31,6 +32,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "session/Preload.h"
+#include "platform/vb/Conversion.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -128,7 +130,7 @@ struct Puesto {
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
-    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));  // 30 days' account
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
     w->PoneCampo(QStringLiteral("IdMotivoVta"), QStringLiteral("1"));  // the sale motive holds the sales accounts
     w->PoneCampo(QStringLiteral("IdVendedor"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("iddeposito"), QStringLiteral("1"));
@@ -155,6 +157,15 @@ struct Puesto {
     t.mAlicIVA = QStringLiteral("21");
     t.mImporteIVA = vb::Currency::FromDouble(static_cast<double>(neto) * 0.21);
     t.mTotal = t.mNetoGravado + t.mImporteIVA;
+    // Paid at once in cash: the receipt and its collection entry go into the same script.
+    t.mTienePagos = true;
+    t.mTotalCobrado = t.mTotal;
+    t.mTotalDebitos = t.mTotal;
+    ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
+    pagos.SetCols(18);
+    pagos.SetRows(2);
+    pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
+    pagos.SetTextMatrix(1, 7, vb::CStr(vb::Variant(t.mTotal)));
     db.gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
   }
   ~Puesto() {
@@ -218,10 +229,16 @@ struct Crudo {
     PQclear(r);
     return bien;
   }
-  // Voucher n's rows in one transaction; the seconds it took.
-  double Graba(int n, const QString& idModelo, bool& bien) {
+  // Voucher n's rows in one transaction (the model's voucher and receipt identifiers replaced by
+  // n's); the seconds it took.
+  double Graba(int n, const QString& idModelo, const QString& reciboModelo, bool& bien) {
     std::vector<QByteArray> textos;
-    for (const QString& s : sentencias) textos.push_back(QString(s).replace(idModelo, Id(n)).toUtf8());
+    const QString recibo = QStringLiteral("0009") + QString::number(n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A");
+    for (const QString& s : sentencias) {
+      QString t = QString(s).replace(idModelo, Id(n));
+      if (!reciboModelo.isEmpty()) t.replace(reciboModelo, recibo);
+      textos.push_back(t.toUtf8());
+    }
     const auto t0 = Reloj::now();
     bien = Ejecuta("BEGIN");
     for (const QByteArray& t : textos) bien = Ejecuta(t) && bien;
@@ -253,6 +270,11 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
       ++otras;
     }
   }
+  const QString recibo = p.w->Grabacion.Asiento.IdComprobanteRecibo;
+  if (recibo.size() != 13) {
+    state.SkipWithError("the demo invoice was saved without its receipt");
+    return;
+  }
   Crudo crudo(motor, script, p);
   double grabacion = 0, directo = 0;
   int n = 1, vales = 0;
@@ -266,7 +288,7 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
       break;
     }
     bool bien = false;
-    const double d = crudo.Graba(100000 + n, Id(0), bien);
+    const double d = crudo.Graba(100000 + n, Id(0), recibo, bien);
     if (!bien) {
       state.SkipWithError("the raw rows were not written");
       break;

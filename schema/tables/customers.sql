@@ -27,6 +27,9 @@ CREATE TABLE MA_CUENTASADIC (
   IDCOND_CPRA_VTA_VDOR5   VARCHAR(4)  NULL,
   -- the customer's province, put in an empty province box before the save
   PROVINCIA               VARCHAR(4)  NULL,
+  -- a supplier of the same locality: the order-taking load leaves its articles out (a yes/no
+  -- text: empty, "0", "NO", "N", "FALSE", "FALSO" read as no)
+  ProveedorLocal          VARCHAR(10) NULL,
   CONSTRAINT PK_MA_CUENTASADIC PRIMARY KEY (CODIGO)
 );
 

@@ -7,7 +7,9 @@
 -- cantidadof2 and cantidadof3. The offer period fhofertadesde..fhofertahasta (both days
 -- included, an empty end keeps it open) moves the line to the offer class; FhDtoDesde..FhDtoHasta
 -- is the window of the list discounts Dto4 to Dto6 of a supplier price. DESCRIPCIONARTICULO and
--- CUENTAPROVEEDOR repeat the article's description and supplier for the list's detail window.
+-- CUENTAPROVEEDOR repeat the article's description and supplier for the list's detail window;
+-- IDFAMILIA, IDTIPO (brand), RUBRO and ENCOMODATO repeat the article's family, brand, rubro and
+-- loan flag, so that the bulk loads filter the list's articles by them.
 CREATE TABLE VT_MA_PRECIOS_ARTICULOS (
   IDARTICULO          VARCHAR(25) NOT NULL,
   IDLISTA             VARCHAR(4)  NOT NULL,
@@ -46,6 +48,10 @@ CREATE TABLE VT_MA_PRECIOS_ARTICULOS (
   Rec1                DECIMAL(9,4) NULL,
   Rec2                DECIMAL(9,4) NULL,
   Rec3                DECIMAL(9,4) NULL,
+  IDFAMILIA           VARCHAR(10) NULL,
+  IDTIPO              VARCHAR(4)  NULL,
+  RUBRO               VARCHAR(4)  NULL,
+  ENCOMODATO          BIT         NULL,
   CONSTRAINT PK_VT_MA_PRECIOS_ARTICULOS PRIMARY KEY (IDARTICULO, IDLISTA, TIPOLISTA)
 );
 

@@ -25,3 +25,34 @@ CREATE TABLE V_TA_DEPOSITO_MM (
   Maximo_DDMM MONEY       NULL,
   CONSTRAINT PK_V_TA_DEPOSITO_MM PRIMARY KEY (idarticulo, iddeposito)
 );
+
+-- The day's stock movement of each article in each deposit (written by the suite's stock
+-- process): the net quantity in base units, sales negative. The daily reposition reads what the
+-- deposit sold on a date.
+CREATE TABLE STK_MOVDIARIO1 (
+  FECHA      DATETIME      NOT NULL,
+  IDDEPOSITO VARCHAR(4)    NOT NULL,
+  IDARTICULO VARCHAR(25)   NOT NULL,
+  Cantidad   DECIMAL(18,4) NULL,
+  CONSTRAINT PK_STK_MOVDIARIO1 PRIMARY KEY (FECHA, IDDEPOSITO, IDARTICULO)
+);
+
+-- Order-taking forms (prepared by another program of the suite): one row per article line of a
+-- form IdFormPedido, with the quantity in the article's base unit. The first row's local
+-- deposit and price list become the voucher's; the other header columns describe the form in
+-- its lookup.
+CREATE TABLE V_MV_FORMPEDIDOS (
+  ID                 INT IDENTITY(1,1) NOT NULL,
+  IdFormPedido       INT           NOT NULL,
+  FechaCarga         DATETIME      NULL,
+  DepositoLocal      VARCHAR(4)    NULL,
+  DepositoCD         VARCHAR(4)    NULL,
+  Observaciones      VARCHAR(255)  NULL,
+  TituloPrimerFiltro VARCHAR(50)   NULL,
+  PrimerFiltro       VARCHAR(100)  NULL,
+  IdLista            VARCHAR(4)    NULL,
+  IdArticulo         VARCHAR(25)   NOT NULL,
+  Cantidad           DECIMAL(18,4) NULL,
+  CONSTRAINT PK_V_MV_FORMPEDIDOS PRIMARY KEY (ID)
+);
+CREATE INDEX IX_V_MV_FORMPEDIDOS_FORM ON V_MV_FORMPEDIDOS (IdFormPedido);

@@ -7,7 +7,12 @@ CREATE VIEW Stk_Stock_UDKG AS
   SELECT IDARTICULO AS IDArticulo, IDDEPOSITO AS IdDeposito, SUM(CANTIDADUD) AS CantidadUD, SUM(CANTIDADKG) AS CantidadKG
   FROM STK_SALDOS GROUP BY IDARTICULO, IDDEPOSITO;
 
-CREATE VIEW STK_MA_ARTICULOS AS SELECT * FROM V_MA_ARTICULOS;
+-- The article master with its stock: one row per article and deposit it has stock rows in
+-- (Deposito, STOCK in base units), and one row with an empty Deposito and 0 for an article
+-- without any.
+CREATE VIEW STK_MA_ARTICULOS AS
+  SELECT A.*, ISNULL(S.IDDEPOSITO, '') AS Deposito, ISNULL(S.CANTIDADUD, 0) AS STOCK
+  FROM V_MA_ARTICULOS A LEFT JOIN STK_SALDOS S ON S.IDARTICULO = A.IDARTICULO;
 
 CREATE VIEW VT_RubroTipoArtDesc AS
   SELECT A.IDARTICULO AS IdArticulo, R.DESCRIPCION AS DescrRubro, T.DESCRIPCION AS DescrTipo, A.PRECIO1 AS Precio1

@@ -191,11 +191,13 @@ RecordsetPtr Command::Execute(int* recordsAffected, int options) {
       name = name.mid(at + 4);
       name = name.left(name.indexOf(QLatin1Char('('))).remove(QLatin1Char('}')).trimmed();
     }
+    c.endMemo();
     for (driver::ResultSet& r : c.callProcedure(name, params)) out.add(std::move(r));
     readBack();
   } else if (type == adCmdTable || type == adCmdTableDirect) {
     out = c.run(SourceStatement(text_, adCmdTable));
   } else if (!params.empty()) {
+    c.endMemo();
     try {
       out.add(c.runOne(text_, &params));
     } catch (const driver::DriverError& e) {

@@ -264,6 +264,7 @@ struct DefinitionGuard {
 void ConnectionImpl::failTranslation(const dialect::TranslationError& e) { fail(SyntaxError(e)); }
 
 void ConnectionImpl::beginLevel() {
+  endMemo();
   requireTransactionAlive();
   if (depth == 0) {
     driver->begin();
@@ -273,6 +274,7 @@ void ConnectionImpl::beginLevel() {
 }
 
 void ConnectionImpl::commitLevel() {
+  endMemo();
   if (depth == 0) {
     throw driver::DriverError(3902, QStringLiteral("25000"),
                               QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
@@ -317,6 +319,7 @@ void ConnectionImpl::commitLevel() {
 }
 
 void ConnectionImpl::rollbackAll() {
+  endMemo();
   if (depth == 0) {
     throw driver::DriverError(3903, QStringLiteral("25000"),
                               QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
@@ -433,9 +436,52 @@ std::vector<driver::ResultSet> ConnectionImpl::callProcedure(const QString& name
   }
 }
 
+namespace {
+
+// A single SELECT that changes nothing (no SELECT … INTO, no second statement).
+bool IsRead(const QString& text) {
+  static const QRegularExpression kWrites(QStringLiteral(R"(;|\bINTO\b)"), QRegularExpression::CaseInsensitiveOption);
+  const QString t = text.trimmed();
+  if (!t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) return false;
+  if (kWrites.match(t).hasMatch()) return false;
+  return dialect::SplitBatch(t).size() == 1;
+}
+
+// A read that answers the same while nothing is written: no clock, random value, session
+// variable or lock in it.
+bool IsRepeatable(const QString& text) {
+  static const QRegularExpression kVolatile(
+      QStringLiteral(R"(@@|\b(GETDATE|GETUTCDATE|SYSDATETIME|CURRENT_TIMESTAMP|NEWID|RAND|SCOPE_IDENTITY|IDENT_CURRENT|UPDLOCK|HOLDLOCK|XLOCK|TABLOCKX)\b)"),
+      QRegularExpression::CaseInsensitiveOption);
+  return IsRead(text) && !kVolatile.match(text).hasMatch();
+}
+
+}  // namespace
+
+bool ConnectionImpl::fromMemo(const QString& text, BatchResult& out) {
+  if (!memoOn) return false;
+  const auto it = memo.constFind(text);
+  if (it == memo.cend()) return false;
+  out.rows = *it;
+  out.affected = it->rowsAffected;
+  outcomes.clear();
+  outcomes.push_back({text, it->rowsAffected, false, 0});
+  return true;
+}
+
+BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) {
+  BatchResult out;
+  if (fromMemo(text, out)) return out;
+  traceText(traced);
+  out = run(text);
+  if (memoOn && out.rows && IsRepeatable(text)) memo.insert(text, *out.rows);
+  return out;
+}
+
 BatchResult ConnectionImpl::run(const QString& text) {
   BatchResult out;
   outcomes.clear();
+  if (memoOn && !IsRead(text)) endMemo();
   try {
     runScript(text, out, 0);
   } catch (const driver::DriverError& e) {
@@ -708,6 +754,7 @@ void Connection::Open(const QString& connectionString, const QString& userId, co
 }
 
 void Connection::Close() {
+  d_->endMemo();
   ConnectionImpl& d = *d_;
   if (!d.open) RaiseAdo(adErrObjectClosed, kSource);
   if (d.depth > 0) {
@@ -732,8 +779,7 @@ void Connection::Close() {
 RecordsetPtr Connection::Execute(const QString& commandText, int* recordsAffected, int options) {
   ConnectionImpl& d = *d_;
   d.requireOpen(kSource);
-  d.traceText(commandText);
-  BatchResult r = d.run(commandText);
+  BatchResult r = d.runRead(commandText, commandText);
   if (recordsAffected) *recordsAffected = static_cast<int>(r.affected);
   if (r.rows && !(options > 0 && (options & adExecuteNoRecords))) {
     return MakeRecordset(std::move(*r.rows), this, commandText);
@@ -872,6 +918,13 @@ ado::Errors& Connection::Errors() { return d_->errors; }
 const ado::Errors& Connection::Errors() const { return d_->errors; }
 
 void Connection::SetStatementTrace(StatementTrace trace) { d_->trace = std::move(trace); }
+
+void Connection::SetReadMemo(bool on) {
+  d_->endMemo();
+  d_->memoOn = on;
+}
+
+bool Connection::ReadMemo() const { return d_->memoOn; }
 
 const std::vector<StatementResult>& Connection::StatementResults() const { return d_->outcomes; }
 

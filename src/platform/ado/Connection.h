@@ -127,6 +127,15 @@ class Connection {
   using StatementTrace = std::function<void(const QString&)>;
   void SetStatementTrace(StatementTrace trace);
 
+  // Repeated reads, for a routine that reads the same reference rows from several places before
+  // it writes anything: while the memo is on, a single SELECT whose text was already read since
+  // the memo began is answered from the rows of that first read, without reaching the engine
+  // (nor the statement trace). Reads of the clock, of session variables or with lock hints are
+  // always sent. The memo ends by itself at the first statement that is not a read (a write, a
+  // script, a procedure call, a transaction's start or end) and when set off.
+  void SetReadMemo(bool on);
+  bool ReadMemo() const;
+
   // Open transaction depth (what SELECT @@TRANCOUNT answers).
   int TransactionDepth() const;
   // The engine reported the server gone while a transaction was open. That is final for the
@@ -143,6 +152,18 @@ class Connection {
   friend struct RecordsetImpl;
   explicit Connection(std::shared_ptr<ConnectionImpl> d);
   std::shared_ptr<ConnectionImpl> d_;
+};
+
+// Keeps a connection's read memo on for a scope (Connection::SetReadMemo).
+class ReadMemoScope {
+ public:
+  explicit ReadMemoScope(Connection& connection) : connection_(connection) { connection_.SetReadMemo(true); }
+  ~ReadMemoScope() { connection_.SetReadMemo(false); }
+  ReadMemoScope(const ReadMemoScope&) = delete;
+  ReadMemoScope& operator=(const ReadMemoScope&) = delete;
+
+ private:
+  Connection& connection_;
 };
 
 }  // namespace ado

@@ -1,6 +1,7 @@
 #pragma once
 // Internal to the data-access objects: the shared state of a connection and its statement
 // runner. Not for use outside platform/ado.
+#include <QHash>
 #include <QString>
 #include <optional>
 #include <vector>
@@ -45,6 +46,20 @@ struct ConnectionImpl {
   void traceText(const QString& text) const {
     if (trace) trace(text);
   }
+
+  // The repeated-read memo (Connection::ReadMemo): the rows of each plain read since it began,
+  // by the text sent. It ends at the first statement that is not a read.
+  bool memoOn = false;
+  QHash<QString, driver::ResultSet> memo;
+  void endMemo() {
+    memoOn = false;
+    memo.clear();
+  }
+  // A read whose rows the memo holds: answered from them (the statement's outcome recorded as if
+  // it had run), without reaching the engine or the trace. False when the text must be sent.
+  bool fromMemo(const QString& text, BatchResult& out);
+  // Runs a read that may be memoized: traced, sent, and its rows kept when the memo is on.
+  BatchResult runRead(const QString& traced, const QString& text);
   // Raises 3709 when closed.
   void requireOpen(const QString& source) const;
   // Raises the lost-connection error (native 11) when the server went away inside the open

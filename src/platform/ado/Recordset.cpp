@@ -412,6 +412,7 @@ void RecordsetImpl::flush() {
   driver::ResultSet result;
   vb::Variant identity;
   try {
+    c.endMemo();
     result = c.runOne(sql, &params);
     if (editMode == adEditAdd && identityCol >= 0 && !changed[static_cast<size_t>(identityCol)]) {
       identity = c.driver->lastIdentity();
@@ -588,8 +589,13 @@ void Recordset::Open(const QString& source, int cursorType, int lockType, int op
   d.options = options;
   if (!source.isEmpty()) d.source = source;
   const QString text = SourceStatement(d.source, options);
-  c.traceText(d.source);
-  BatchResult r = c.run(text);
+  BatchResult r;
+  if (d.lockType == adLockReadOnly) {
+    r = c.runRead(d.source, text);
+  } else {
+    c.traceText(d.source);
+    r = c.run(text);
+  }
   d.reset();
   if (r.rows) d.load(std::move(*r.rows));
 }
@@ -775,6 +781,7 @@ void Recordset::Delete(int affectRecords) {
   const QString sql = QStringLiteral("DELETE FROM %1").arg(QuoteName(d.table)) + WhereClause(d, row.original, params);
   driver::ResultSet result;
   try {
+    c.endMemo();
     result = c.runOne(sql, &params);
   } catch (const driver::DriverError& e) {
     c.fail(e);

@@ -177,6 +177,7 @@ struct EstadoInicio {
   bool EsFacturacionAutomatica = false;
   bool DescargaHecha = false;            // the first unload saved the widths and control values
   int IndiceCampoActual = 0;             // header field that last got the focus
+  int IndiceFamiliaReposicion = 0;       // family list position chosen last in the reposition
   QString UltimoPedidoCargado;
   QString UltimoArticuloImagen;
   QString SucursalActual;

@@ -3,12 +3,15 @@
 // values the save prepares for its writers, what the save answers its caller, and the state of
 // the journal lines the entries write. Reset at the start of each save.
 #include <QDate>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "platform/vb/Currency.h"
+#include "session/FechaServidor.h"
 
 namespace voucher {
 
@@ -83,8 +86,22 @@ struct EstadoAsiento {
   QString DescripcionTarjetas;
   QString CuentaDescuento;
 
-  // ---- the pending supplier credit note of a return to a supplier
-  QString NcpeSqlTemp, NcpeSuc, NcpeNro, NcpeLetra;
+  // ---- the pending supplier credit note of a return to a supplier: taken by the save command
+  // from the entry window before the save (its SQL with the placeholders "'@AAAAAA@'", entry
+  // number, and "@NNNNNN@", number) and kept through the save's reset; each save numbers a copy
+  // of it (NcpeAsiento, NcpeNro) and puts it first in the transaction.
+  QString NcpeSqlTemp, NcpeSuc, NcpeNro, NcpeLetra, NcpeAsiento;
+  struct NotaPendiente {
+    QString SqlTemp, Suc, Nro, Letra, Asiento;
+  };
+  NotaPendiente Nota() const { return {NcpeSqlTemp, NcpeSuc, NcpeNro, NcpeLetra, NcpeAsiento}; }
+  void PoneNota(const NotaPendiente& n) {
+    NcpeSqlTemp = n.SqlTemp;
+    NcpeSuc = n.Suc;
+    NcpeNro = n.Nro;
+    NcpeLetra = n.Letra;
+    NcpeAsiento = n.Asiento;
+  }
 
   // Clears the payment data of a line.
   void LimpiaPago() {
@@ -149,6 +166,14 @@ struct EstadoGrabacion {
 
   // ---- journal lines
   EstadoAsiento Asiento;
+
+  // The server's time of the save, read once: every header row the save writes (the voucher's,
+  // its receipt's) records the same moment.
+  std::optional<QDateTime> Momento;
+  QDateTime MomentoGrabacion() {
+    if (!Momento) Momento = ModGlobal::FechaServidor();
+    return *Momento;
+  }
 };
 
 }  // namespace voucher

@@ -487,6 +487,38 @@ TEST_P(Grabacion, AFiscalPrintingFailureAlsoAnnulsTheReceiptOfACashSale) {
   EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
 }
 
+// A receipt whose journal lines carry another accounting type than its own ("EQU_CBCT"): the
+// annulment after a fiscal failure finds its lines by that type, and its action row by its own.
+TEST_P(Grabacion, TheAnnulmentFindsTheReceiptsLinesByItsAccountingType) {
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'RCC' WHERE CLAVE = 'EQU_CBCT'"));
+  base->Ejecutar(QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('RCC', 'CAJA')"));
+  qxtest::RegistraDialogoFalso dialogos;
+  Factura({{"1", "2", "100"}});
+  w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
+  voucher::clsTotales& t = w->Totales();
+  t.mTienePagos = true;
+  t.mTotalCobrado = t.mTotal;
+  t.mTotalDebitos = t.mTotal;
+  ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
+  pagos.SetCols(18);
+  pagos.SetRows(2);
+  pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
+  pagos.SetTextMatrix(1, 7, QStringLiteral("242"));
+  w->Inicio.TieneImpresoraFiscal = true;
+  servicios.errorFiscal = true;
+  w->ActualizarDatos();
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  const QString recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
+  ASSERT_EQ(recibo.size(), 13) << Mensajes();
+  const QString lineas = QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'RCC' AND SUCURSAL = '") +
+                         recibo.mid(0, 4) + QStringLiteral("' AND NUMERO = '") + recibo.mid(4, 8) + QStringLiteral("'");
+  ASSERT_GT(Cuenta(lineas), 0) << "the receipt's lines carry its accounting type";
+  EXPECT_EQ(Cuenta(lineas + QStringLiteral(" AND IMPORTE <> 0")), 0) << "every line of the receipt zeroed";
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'B' AND TC = 'CBCT' AND "
+                                  "SYSTEMUSER = 'Error Fiscal' AND IDCOMPROBANTE = '") + recibo + QStringLiteral("'")),
+            1);
+}
+
 // The supervisor approval lists the pending motives: the credit row, then one row per article
 // line with a motive; a pending discount motive lists only itself.
 TEST_P(Grabacion, TheApprovalDialogListsThePendingMotives) {

@@ -62,6 +62,8 @@ class ToolbarView;
 
 namespace voucher {
 
+class FrmFiltroReposicion;
+
 class FrmMvVentas : public QWidget {
   Q_OBJECT
 
@@ -830,9 +832,39 @@ class FrmMvVentas : public QWidget {
   // The articles of the load filter or of the daily reposition as article lines, each through
   // the article-code check (_CargaFiltros.cpp).
   void InsertaArticulosFiltro();
-  // The run's statement for the load filter's conditions (reposition mode off): the articles not
-  // suspended, or the list's prices for a deposit with minimums and a list.
-  QString SentenciaFiltros(const QStringList& Clausulas, bool ConMinimos, const QString& Lista);
+  // What one run of the insertion knows: the header's date text, deposit and list codes (the
+  // list empty when the header has none), the system letter, whether the deposit has minimums,
+  // and what an accepted family proposal set (reposition mode, the family condition).
+  struct CorridaReposicion {
+    QString fecha, deposito, lista, sistema;
+    bool conMinimos = false;
+    bool reposicion = false;
+    QString condicionFamilia;  // " and IDFAMILIA like '...%'" or empty
+  };
+  // The run's statement for the load filter's conditions: the articles under their minimum
+  // (reposition mode, with the family condition), the articles not suspended, or the list's
+  // prices for a deposit with minimums and a list; each condition joined with " and ".
+  QString SentenciaFiltros(const QStringList& Clausulas, const CorridaReposicion& Corrida);
+  // The articles of a deposit with minimums whose stock is under it (restricted to the list when
+  // there is one), ordered by family and article when asked.
+  QString SentenciaMinimos(const CorridaReposicion& Corrida, bool Ordenada);
+  // The articles whose stock in the deposit (or without a deposit) is under their order point,
+  // restricted to the list when there is one; with their family (and no ordering) for the family
+  // dialog.
+  QString SentenciaPuntoPedido(const CorridaReposicion& Corrida, bool ParaFamilias);
+  // The family reposition proposal (_Reposicion.cpp): the reposition information grid laid out
+  // empty; the family step after "&Proponer Familias" (false when the operator cancelled it);
+  // the quantity to replenish of one article (sold on the date + minimum - stock on hand, a
+  // negative stock counting as 0, - pending orders), with its information row when above 0.
+  void ArmaGrillaReposicion();
+  bool FamiliasReposicion(CorridaReposicion& Corrida);
+  vb::Currency CantidadAReponer(const CorridaReposicion& Corrida, const QString& Articulo);
+  FrmFiltroReposicion* frmFiltroReposicion = nullptr;  // made on first use, kept while the window lives
+  // The lines of order-taking forms (_TomaPedidos.cpp): `Where` a condition on V_MV_FORMPEDIDOS
+  // beginning with " where "; the first row's local deposit and list into the header, every
+  // line with a quantity above 0 whose article's supplier is not local through the article
+  // editor, its quantity in the line's unit.
+  void TomaPedidos(const QString& Where);
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
   // The picture button of the QR reader: its caption, tip and click.

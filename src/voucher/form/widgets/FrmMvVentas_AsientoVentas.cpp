@@ -211,10 +211,30 @@ bool FrmMvVentas::AsientoVentasCpte() {
   if (cuentaDto2.isEmpty() && t.mImporteDescuento2 != vb::Currency()) cuentaDto2 = ctaDto;
   if (cuentaDto3.isEmpty() && t.mImporteDescuento3 != vb::Currency()) cuentaDto3 = ctaDto;
 
-  for (const QString& c : {ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB}) {
-    if (!vb::Trim(c).isEmpty() && !ModGlobal::BuscaRegistro(QStringLiteral("ma_cuentas"), vb::Trim(c), QStringLiteral("Codigo"))) {
-      return FinGrabacionAsiento(QStringLiteral("No existe la cuenta ") + c +
-                                 QStringLiteral(" Informada en la Configuracion de IVA"));
+  // The VAT configuration's accounts, all looked up in one read; the first of them (in this
+  // order) that does not exist stops the save.
+  {
+    const QStringList cuentas = {ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB};
+    QStringList literales;
+    for (const QString& c : cuentas) {
+      if (!vb::Trim(c).isEmpty()) literales << Db().SQLValue(vb::Variant(vb::Trim(c)));
+    }
+    QStringList existentes;
+    if (!literales.isEmpty()) {
+      literales.removeDuplicates();
+      ado::Recordset cr;
+      Db().AbrirRecordset(Db().SS_TSinonimos(QStringLiteral("SELECT Codigo FROM ma_cuentas with(nolock) WHERE LTRIM(RTRIM(Codigo)) IN (") +
+                                             literales.join(QStringLiteral(", ")) + QStringLiteral(")")),
+                          cr);
+      if (cr.State() != ado::adStateClosed) {
+        for (; !cr.Eof(); cr.MoveNext()) existentes << vb::Trim(util::TextoCampo(util::ValorCampo(cr.Fields(QStringLiteral("Codigo")))));
+      }
+    }
+    for (const QString& c : cuentas) {
+      if (!vb::Trim(c).isEmpty() && !existentes.contains(vb::Trim(c), Qt::CaseInsensitive)) {
+        return FinGrabacionAsiento(QStringLiteral("No existe la cuenta ") + c +
+                                   QStringLiteral(" Informada en la Configuracion de IVA"));
+      }
     }
   }
   if (t.mImpuestoInterno != vb::Currency() && vb::Trim(ctaImpInt).isEmpty()) {

@@ -4,6 +4,7 @@
 // that description, unit, prices and amounts come out as if typed. The filter's conditions come
 // back one by one and are joined here with " and "; every other value goes in as a literal.
 #include <QApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 
@@ -34,13 +35,31 @@ const QString kAviso = QStringLiteral("Aviso al Usuario");
 }  // namespace
 
 void FrmMvVentas::TBPedidos_ButtonClick(ui::Button& Button) {
-  // The toolbar's handling goes on past any failure: the insertion reports its own.
-  data::IgnoraErrores([&] {
-    if (Button.Key().compare(QLatin1String("Reposicion"), Qt::CaseInsensitive) != 0) return;
-    SSTab1->setCurrentIndex(1);
-    Comprobante.CancelarCarga = false;
-    InsertaArticulosFiltro();
-  });
+  // The toolbar's handling goes on past any failure: the loads report their own.
+  data::IgnoraErrores([&] { SSTab1->setCurrentIndex(1); });
+  const QString clave = Button.Key();
+  if (clave.compare(QLatin1String("Reposicion"), Qt::CaseInsensitive) == 0) {
+    data::IgnoraErrores([&] {
+      Comprobante.CancelarCarga = false;
+      ArmaGrillaReposicion();
+    });
+    data::IgnoraErrores([&] { InsertaArticulosFiltro(); });
+  } else if (clave.compare(QLatin1String("TomaPedido"), Qt::CaseInsensitive) == 0) {
+    QString where;
+    data::IgnoraErrores([&] {
+      FrmFiltrosCarga filtros(this);
+      filtros.FiltroEspecial = true;
+      filtros.lblEspecial->setText(QStringLiteral("IdForm Toma de Pedidos"));
+      filtros.txtFields[4]->setProperty("Tag", QStringLiteral("V_MV_FORMPEDIDOS"));
+      filtros.EspecialName = QStringLiteral("IdFormPedido");
+      ui::Operador::Actual().ShowModal(&filtros, QStringLiteral("FrmFiltrosCarga"));
+      where = filtros.Where;
+    });
+    if (!vb::Trim(where).isEmpty()) {
+      data::IgnoraErrores([&] { TomaPedidos(where); });
+      Comprobante.CargandoLineas = false;
+    }
+  }
 }
 
 void FrmMvVentas::MnuInsertar_Click() {
@@ -50,25 +69,61 @@ void FrmMvVentas::MnuInsertar_Click() {
 void FrmMvVentas::mnuFiltros_Click() {
   SSTab1->setCurrentIndex(1);
   Comprobante.CancelarCarga = false;
+  ArmaGrillaReposicion();
   InsertaArticulosFiltro();
 }
 
-QString FrmMvVentas::SentenciaFiltros(const QStringList& Clausulas, bool ConMinimos, const QString& Lista) {
+QString FrmMvVentas::SentenciaMinimos(const CorridaReposicion& Corrida, bool Ordenada) {
+  const data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  QString sql = QStringLiteral("SELECT * FROM ") +
+                (Corrida.lista.isEmpty() ? QStringLiteral("STK_MA_ARTICULOS_DEPOSITOS_MM") : QStringLiteral("STK_MA_PRECIOS_DEPOSITOS_MM")) +
+                QStringLiteral(" WHERE IDDEPOSITO = ") + db.SQLValue(Corrida.deposito) + QStringLiteral(" and STOCK < MINIMO");
+  if (!Corrida.lista.isEmpty())
+    sql += QStringLiteral(" and IDLISTA = ") + db.SQLValue(Corrida.lista) + QStringLiteral(" and TIPOLISTA = ") +
+           db.SQLValue(Corrida.sistema);
+  if (Ordenada) sql += QStringLiteral(" ORDER BY IDFAMILIA,IDARTICULO");
+  return sql;
+}
+
+QString FrmMvVentas::SentenciaPuntoPedido(const CorridaReposicion& Corrida, bool ParaFamilias) {
+  const data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  QString sql = QStringLiteral(
+                    "SELECT V_MA_ARTICULOS.IDARTICULO, V_MA_ARTICULOS.DESCRIPCION, V_MA_ARTICULOS.IDUNIDAD, "
+                    "V_MA_ARTICULOS.CUENTAPROVEEDOR, V_MA_ARTICULOS.PUNTOPEDIDO, V_MA_ARTICULOS.COSTO, V_MA_ARTICULOS.PUNTOMAXIMO, ") +
+                (ParaFamilias ? QStringLiteral("V_MA_ARTICULOS.IDFAMILIA AS idfamilia, ") : QString()) +
+                QStringLiteral(
+                    "STK_MA_ARTICULOS.STOCK AS Stock FROM V_MA_ARTICULOS INNER JOIN STK_MA_ARTICULOS ON "
+                    "V_MA_ARTICULOS.IDARTICULO = STK_MA_ARTICULOS.IDARTICULO WHERE (STK_MA_ARTICULOS.Deposito = ") +
+                db.SQLValue(Corrida.deposito) +
+                QStringLiteral(" or STK_MA_ARTICULOS.Deposito = '') and ISNULL(V_MA_ARTICULOS.PUNTOPEDIDO, 0) + "
+                               "ISNULL(V_MA_ARTICULOS.PUNTOMAXIMO, 0) > 0 and STK_MA_ARTICULOS.STOCK < V_MA_ARTICULOS.PUNTOPEDIDO");
+  if (!Corrida.lista.isEmpty())
+    sql += QStringLiteral(" and V_MA_ARTICULOS.IDARTICULO IN (SELECT IDARTICULO FROM V_MA_PRECIOS WHERE TIPOLISTA = ") +
+           db.SQLValue(Corrida.sistema) + QStringLiteral(" and IDLISTA = ") + db.SQLValue(Corrida.lista) + QStringLiteral(")");
+  if (!ParaFamilias) sql += QStringLiteral(" ORDER BY V_MA_ARTICULOS.IdFamilia,V_MA_ARTICULOS.IdArticulo");
+  return sql;
+}
+
+QString FrmMvVentas::SentenciaFiltros(const QStringList& Clausulas, const CorridaReposicion& Corrida) {
   const data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   QString sql;
   QStringList condiciones;
-  if (ConMinimos && !Lista.isEmpty()) {
+  if (Corrida.conMinimos && Corrida.reposicion) {
+    sql = SentenciaMinimos(Corrida, false) + Corrida.condicionFamilia;
+  } else if (Corrida.conMinimos && !Corrida.lista.isEmpty()) {
     sql = QStringLiteral("SELECT * FROM VT_MA_PRECIOS_ARTICULOS");
-    condiciones << QStringLiteral("IDLISTA = ") + db.SQLValue(Lista)
-                << QStringLiteral("TIPOLISTA = ") + db.SQLValue(Inicio.TablasCuenta[0]);
+    condiciones << QStringLiteral("IDLISTA = ") + db.SQLValue(Corrida.lista)
+                << QStringLiteral("TIPOLISTA = ") + db.SQLValue(Corrida.sistema);
   } else {
     sql = QStringLiteral("SELECT * FROM V_MA_ARTICULOS");
     condiciones << QStringLiteral("SUSPENDIDO = 0");
   }
   condiciones << Clausulas;
-  sql += QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" and "));
-  sql += ConMinimos ? QStringLiteral(" ORDER BY IDFAMILIA,IDARTICULO")
-                    : QStringLiteral(" ORDER BY V_MA_ARTICULOS.IdFamilia,V_MA_ARTICULOS.IdArticulo");
+  if (!condiciones.isEmpty())
+    sql += (sql.contains(QLatin1String(" WHERE "), Qt::CaseInsensitive) ? QStringLiteral(" and ") : QStringLiteral(" WHERE ")) +
+           condiciones.join(QStringLiteral(" and "));
+  sql += Corrida.conMinimos ? QStringLiteral(" ORDER BY IDFAMILIA,IDARTICULO")
+                            : QStringLiteral(" ORDER BY V_MA_ARTICULOS.IdFamilia,V_MA_ARTICULOS.IdArticulo");
   return sql;
 }
 
@@ -80,7 +135,6 @@ void FrmMvVentas::InsertaArticulosFiltro() {
   const QString eleccion = lookup::Lib_ClsCons3::Actual().MenuOpciones(QStringLiteral("SELECCIONE UNA OPCION"), opciones);
   const bool porFiltros = eleccion.compare(kOpcionFiltros, Qt::CaseInsensitive) == 0;
 
-  const QString sistema = Inicio.TablasCuenta[0];
   QString sql;
   bool porDescripcion = false;  // the notice's second line: code and description
   if (!porFiltros) {
@@ -89,12 +143,15 @@ void FrmMvVentas::InsertaArticulosFiltro() {
       return;
   }
   SSTab1->setCurrentIndex(1);
-  const QString deposito = util::CodigoSQL(TextoCampo(QStringLiteral("IDDEPOSITO")), 4);
+  CorridaReposicion corrida;
+  corrida.fecha = TextoCampo(QStringLiteral("Fecha"));
+  corrida.sistema = Inicio.TablasCuenta[0];
+  corrida.deposito = util::CodigoSQL(TextoCampo(QStringLiteral("IDDEPOSITO")), 4);
   const QString textoLista = vb::Trim(TextoCampo(QStringLiteral("IDLISTA")));
-  const QString lista = textoLista.isEmpty() ? QString() : util::CodigoSQL(textoLista, 4);
-  bool conMinimos = false;
+  corrida.lista = textoLista.isEmpty() ? QString() : util::CodigoSQL(textoLista, 4);
   if (!data::CorrerPaso([&] {
-        conMinimos = db.ExisteEnTabla(QStringLiteral("V_TA_DEPOSITO_MM"), deposito, QStringLiteral("ltrim(rtrim(IDDEPOSITO))"));
+        corrida.conMinimos =
+            db.ExisteEnTabla(QStringLiteral("V_TA_DEPOSITO_MM"), corrida.deposito, QStringLiteral("ltrim(rtrim(IDDEPOSITO))"));
         return true;
       },
       lineas::ManejadorGrilla(QString(), false)))
@@ -102,36 +159,31 @@ void FrmMvVentas::InsertaArticulosFiltro() {
 
   if (!porFiltros) {
     porDescripcion = true;
-    if (conMinimos) {
-      sql = QStringLiteral("SELECT * FROM ") +
-            (lista.isEmpty() ? QStringLiteral("STK_MA_ARTICULOS_DEPOSITOS_MM") : QStringLiteral("STK_MA_PRECIOS_DEPOSITOS_MM")) +
-            QStringLiteral(" WHERE IDDEPOSITO = ") + db.SQLValue(deposito) + QStringLiteral(" and STOCK < MINIMO");
-      if (!lista.isEmpty())
-        sql += QStringLiteral(" and IDLISTA = ") + db.SQLValue(lista) + QStringLiteral(" and TIPOLISTA = ") + db.SQLValue(sistema);
-      sql += QStringLiteral(" ORDER BY IDFAMILIA,IDARTICULO");
-    } else {
-      sql = QStringLiteral(
-                "SELECT V_MA_ARTICULOS.IDARTICULO, V_MA_ARTICULOS.DESCRIPCION, V_MA_ARTICULOS.IDUNIDAD, "
-                "V_MA_ARTICULOS.CUENTAPROVEEDOR, V_MA_ARTICULOS.PUNTOPEDIDO, V_MA_ARTICULOS.COSTO, V_MA_ARTICULOS.PUNTOMAXIMO, "
-                "STK_MA_ARTICULOS.STOCK AS Stock FROM V_MA_ARTICULOS INNER JOIN STK_MA_ARTICULOS ON "
-                "V_MA_ARTICULOS.IDARTICULO = STK_MA_ARTICULOS.IDARTICULO WHERE (STK_MA_ARTICULOS.Deposito = ") +
-            db.SQLValue(deposito) +
-            QStringLiteral(" or STK_MA_ARTICULOS.Deposito = '') and ISNULL(V_MA_ARTICULOS.PUNTOPEDIDO, 0) + "
-                           "ISNULL(V_MA_ARTICULOS.PUNTOMAXIMO, 0) > 0 and STK_MA_ARTICULOS.STOCK < V_MA_ARTICULOS.PUNTOPEDIDO");
-      if (!lista.isEmpty())
-        sql += QStringLiteral(" and V_MA_ARTICULOS.IDARTICULO IN (SELECT IDARTICULO FROM V_MA_PRECIOS WHERE TIPOLISTA = ") +
-               db.SQLValue(sistema) + QStringLiteral(" and IDLISTA = ") + db.SQLValue(lista) + QStringLiteral(")");
-      sql += QStringLiteral(" ORDER BY V_MA_ARTICULOS.IdFamilia,V_MA_ARTICULOS.IdArticulo");
-    }
+    sql = corrida.conMinimos ? SentenciaMinimos(corrida, true) : SentenciaPuntoPedido(corrida, false);
   } else {
     FrmFiltrosCarga filtros(this);
     filtros.SinComodato = !Inicio.EsComodato;
     filtros.FiltrosFamilias = true;
     // The price view names its rubro column RUBRO.
-    if (conMinimos && !lista.isEmpty()) filtros.ColumnaRubro = QStringLiteral("RUBRO");
+    if (corrida.conMinimos && !corrida.lista.isEmpty()) filtros.ColumnaRubro = QStringLiteral("RUBRO");
     op.ShowModal(&filtros, QStringLiteral("FrmFiltrosCarga"));
     if (filtros.Cancelar) return;
-    sql = SentenciaFiltros(filtros.Clausulas, conMinimos, lista);
+    if (filtros.FiltrosFamilias) {
+      bool aceptada = false;
+      if (!data::CorrerPaso([&] {
+            aceptada = FamiliasReposicion(corrida);
+            return true;
+          },
+          lineas::ManejadorGrilla(QString(), false)) ||
+          !aceptada)
+        return;
+      // The articles under their minimum name their rubro IDRUBRO: the conditions again for them.
+      if (corrida.reposicion && filtros.ColumnaRubro != QLatin1String("IdRubro")) {
+        filtros.ColumnaRubro = QStringLiteral("IdRubro");
+        filtros.ArmaWhere();
+      }
+    }
+    sql = SentenciaFiltros(filtros.Clausulas, corrida);
   }
 
   // ---- the walk
@@ -150,18 +202,24 @@ void FrmMvVentas::InsertaArticulosFiltro() {
     while (!rs.Eof()) {
       ui::DoEvents();
       if (Comprobante.CancelarCarga) break;
-      const QString codigo = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("IdArticulo")).Value()));
+      const QString crudo = util::TextoCampo(rs.Fields(QStringLiteral("IdArticulo")).Value());  // as stored
+      const QString codigo = vb::Trim(crudo);
       QString segunda = codigo;
       if (porDescripcion) segunda += QStringLiteral("-") + util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value());
       ModGlobal::Estado().CartelProceso().CartelMostrar(Comprobante.CancelarCarga, QStringLiteral("Espere un Momento Por Favor"),
                                                        segunda);
       data::CorrerPaso(
           [&] {
+            vb::Currency cantidad;
+            if (corrida.reposicion) {
+              cantidad = CantidadAReponer(corrida, crudo);
+              if (cantidad <= vb::Currency()) return true;  // nothing to replenish: no line
+            }
             if (primera && !vb::Trim(g->TextMatrix(g->Rows() - 1, ColArticulos::Codigo)).isEmpty()) g->SetRows(g->Rows() + 1);
             primera = false;
             const int fila = g->Rows() - 1;
             g->SetTextMatrix(fila, ColArticulos::Codigo, codigo);
-            g->SetTextMatrix(fila, ColArticulos::Cantidad, QStringLiteral("0"));
+            g->SetTextMatrix(fila, ColArticulos::Cantidad, cantidad.ToInvariantText());
             g->MoverA(fila, ColArticulos::Codigo);
             txtEdit2->setProperty("DataField", QStringLiteral("IDARTICULO"));
             txtEdit2->setText(codigo);

@@ -211,7 +211,7 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"hs", [](const FilaCabecera&) { return !ModGlobal::Estado().ServidorTPV; },
      [](const FilaCabecera& f) { return f.Numero(ModGlobal::SaldoCuenta(vb::Trim(f.Campo("CUENTA")))); }},
     {"FechaHora_Grabacion", nullptr,
-     [](const FilaCabecera& f) { return f.db.SQLValue(vb::Variant(ModGlobal::FechaServidor())); }},
+     [](const FilaCabecera& f) { return f.db.SQLValue(vb::Variant(f.w.Grabacion.MomentoGrabacion())); }},
 };
 
 // The delivery rule: the IdReparto column's value, or none; sets the trip-link mark when a trip

@@ -6,9 +6,15 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QRegularExpression>
+#include <algorithm>
 
+#include "lookup/maestros/Periodos.h"
+#include "platform/ado/Connection.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
@@ -28,6 +34,48 @@ const QString kTituloAtencion = QStringLiteral("Atencion!!!");
 
 QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
 
+// The pending supplier credit note of a return to a supplier, numbered, after its book counter.
+void NotaCreditoPendiente(EstadoGrabacion& g) {
+  EstadoAsiento& a = g.Asiento;
+  // Its entry: the next number of the month, period and register type of the type "NCPE"; one
+  // more when the journal lines held that register type already.
+  const QString tipoRegAnterior = a.AstTipoReg;
+  a.AstTipoReg = ast::ObtieneTipoRegCont(QStringLiteral("NCPE"));
+  const QString periodo = QString::number(ModGlobal::ObtienePeriodo(g.Fecha));
+  std::int32_t asiento = ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(vb::Month(vb::Variant(g.Fecha)))),
+                                                     ast::PeriodoContable(vb::Variant(periodo)),
+                                                     ast::TipoRegistro(a.AstTipoReg));
+  if (a.AstTipoReg == tipoRegAnterior) ++asiento;
+  a.AstNumeroAsiento = asiento;
+  static const QRegularExpression kNumeroAsiento(QStringLiteral("'@AAAAAA@'"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kNumero(QStringLiteral("@NNNNNN@"), QRegularExpression::CaseInsensitiveOption);
+  // The window's text keeps its placeholders, so that a save repeated after a collision numbers
+  // it again.
+  QString nota = a.NcpeSqlTemp;
+  nota.replace(kNumeroAsiento, QString::number(asiento));
+  a.NcpeAsiento = QString::number(asiento);
+
+  // Its number: the next of the book of "NCPE" at the note's point of sale and letter.
+  QString tipo = QStringLiteral("NCPE");
+  QString suc = QStringLiteral("*") + vb::Trim(a.NcpeSuc);
+  QString numero;
+  QString letra = a.NcpeLetra;
+  bool modifica = false;
+  ast::Obtener_Nro_Comprobante(tipo, suc, numero, letra, modifica, false, g.Fecha, ModGlobal::Estado().UnidadNegocioActual,
+                               true);
+  const qint64 nro = std::max<qint64>(vb::Trim(numero).toLongLong(), 1);
+  a.NcpeNro = QString::number(nro).rightJustified(8, QLatin1Char('0'));
+  nota.replace(kNumero, a.NcpeNro);
+
+  // The book counter of the supplier notes, then the note and its entry.
+  QString letraLibro = a.NcpeLetra;
+  QString contador;
+  ast::GrabaUltimoNroComprobante(QStringLiteral("NCPE"), QStringLiteral("COMPRAS"), a.NcpeSuc, QString::number(nro + 1),
+                                 letraLibro, true, contador, false);
+  if (!contador.trimmed().isEmpty()) AgregaSentencia(g.ListaDeSentencias, contador);
+  AgregaSentencia(g.ListaDeSentencias, nota);
+}
+
 }  // namespace
 
 bool AutorizacionVentana::ClaveAutorizacion(FrmMvVentas& ventana, const QString& tipo, const QString& idComprobante) {
@@ -45,12 +93,18 @@ void FrmMvVentas::ActualizarDatos() {
   // What the caller told the save (a new voucher, or a stored one being changed) and the
   // identifier of the last committed voucher stay; the rest starts again.
   const QString grabadoAntes = Grabacion.IdComprobanteGrabado;
+  // The pending supplier credit note the save command took from its window before the save.
+  const EstadoAsiento::NotaPendiente notaPendiente = Grabacion.Asiento.Nota();
   bool agregando = Grabacion.Agregando, modificando = Grabacion.Modificando;
   if (!agregando && !modificando) {
     modificando = Inicio.EsModificacionFacturas || Inicio.EsModificacionRemitos || Inicio.EsModificacionPedidos ||
                   Inicio.EsModificacionPresupuestos || Inicio.EsModificacionRecepcion;
     agregando = !modificando;
   }
+  // The checks, the builders and the entries read the same reference rows (voucher type, sale
+  // motive, accounts, the customer's balance) from several places before anything is written:
+  // each is read once. The memo ends with the script, the first statement that writes.
+  ado::ReadMemoScope lecturas(Db().gCnn);
   for (;;) {
     try {
       Grabacion = EstadoGrabacion();
@@ -58,6 +112,7 @@ void FrmMvVentas::ActualizarDatos() {
       Grabacion.Agregando = agregando;
       Grabacion.Modificando = modificando;
       ReiniciaAsiento();
+      Grabacion.Asiento.PoneNota(notaPendiente);
       if (!PreparaGrabacion()) return;
       if (!RecolectaSentencias()) return;
       break;
@@ -222,6 +277,12 @@ bool FrmMvVentas::PreparaGrabacion() {
     op.MsgBox(QStringLiteral("Comprobante inexistente"), ui::vbOKOnly, QString());
     Comprobante.ErrorValidacion = true;
     return false;
+  }
+
+  // 14. The pending supplier credit note of a return to a supplier: its entry number and its
+  //     number, then the book counter and the note with its entry, first in the transaction.
+  if (Es(tc, "RM") && Inicio.EsDevolucionProveedores && !vb::Trim(g.Asiento.NcpeSqlTemp).isEmpty()) {
+    NotaCreditoPendiente(g);
   }
 
   // 15. Delivery reservation.

@@ -11,6 +11,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Acciones.h"
 #include "session/Errores.h"
+#include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
@@ -44,6 +45,18 @@ QString DetalleAnulado(const vb::Currency& importe) {
 QString SinApostrofes(QString texto) { return texto.remove(QLatin1Char('\'')); }
 
 QString LitTexto(const QString& texto) { return Lit(SinApostrofes(texto)); }
+
+// The receipt of a sale paid at once: its own type ("CBCT", "CBFP" for a proforma's), which its
+// application row and its action rows carry, and the accounting type of its journal lines (the
+// type's equivalence, as the collection entry wrote them).
+QString TipoRecibo(const EstadoAsiento& a) {
+  const QString tipo = a.TCRecibo.trimmed();
+  return tipo.isEmpty() ? QStringLiteral("CBCT") : tipo;
+}
+QString TipoAsientoRecibo(const EstadoAsiento& a) {
+  const QString tipo = ast::EquivalenciaTC(TipoRecibo(a)).trimmed();
+  return tipo.isEmpty() ? TipoRecibo(a) : tipo;
+}
 
 }  // namespace
 
@@ -126,15 +139,16 @@ void FrmMvVentas::PasosTrasGrabacion() {
     g.Asiento.AjusteFiscal = false;
     if (totales.mTienePagos && !g.Asiento.IdComprobanteRecibo.isEmpty()) {
       const QString diferencia = Db().SQLValue(vb::Variant(totales.mTotal - totalAntes), QStringLiteral("@"));
-      const QString recibo = QStringLiteral(" WHERE TC = ") + Lit(Codigo4(QStringLiteral("CBCT"))) +
-                             QStringLiteral(" AND SUCURSAL = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(0, 4)) +
+      const QString recibo = QStringLiteral(" AND SUCURSAL = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(0, 4)) +
                              QStringLiteral(" AND NUMERO = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(4, 8)) +
                              QStringLiteral(" AND LETRA = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(12, 1)) +
                              QStringLiteral(" AND CUENTA = ") + Lit(TextoCampo(QStringLiteral("CUENTA")).trimmed());
-      AgregaSentencia(g.ListaDeSentencias,
-                      QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + diferencia + recibo);
-      AgregaSentencia(g.ListaDeSentencias,
-                      QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + diferencia + recibo);
+      AgregaSentencia(g.ListaDeSentencias, QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + diferencia +
+                                               QStringLiteral(" WHERE TC = ") + Lit(Codigo4(TipoAsientoRecibo(g.Asiento))) +
+                                               recibo);
+      AgregaSentencia(g.ListaDeSentencias, QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + diferencia +
+                                               QStringLiteral(" WHERE TC = ") + Lit(Codigo4(TipoRecibo(g.Asiento))) +
+                                               recibo);
     }
     bool fallido = false;
     long nroError = 0;
@@ -153,7 +167,8 @@ void FrmMvVentas::PasosTrasGrabacion() {
     const QString& r = g.Asiento.IdComprobanteRecibo;
     anulacion << QStringLiteral("UPDATE MV_ASIENTOS SET ") + kCamposImporte + QStringLiteral(", CabNombre = ") +
                      LitTexto(NombreAnulado(TextoCampo(QStringLiteral("Nombre")))) + QStringLiteral(", DETALLE = ") +
-                     LitTexto(DetalleAnulado(totales.mTotalCobrado)) + QStringLiteral(" WHERE TC = 'CBCT' AND SUCURSAL = ") +
+                     LitTexto(DetalleAnulado(totales.mTotalCobrado)) + QStringLiteral(" WHERE TC = ") +
+                     Lit(Codigo4(TipoAsientoRecibo(g.Asiento))) + QStringLiteral(" AND SUCURSAL = ") +
                      Lit(r.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") + Lit(r.mid(4, 8)) +
                      QStringLiteral(" AND LETRA = ") + Lit(r.mid(12, 1));
   }
@@ -169,9 +184,9 @@ void FrmMvVentas::PasosTrasGrabacion() {
     ModGlobal::InsertaAccionCpte(tipo, g.SucNroLetra, QStringLiteral("0"), false, false, true,
                                  QStringLiteral("Error Fiscal"), TextoCampo(QStringLiteral("CUENTA")), false);
     if (conRecibo) {
-      ModGlobal::InsertaAccionCpte(QStringLiteral("CBCT"), g.Asiento.IdComprobanteRecibo, QStringLiteral("0"), false, false,
+      ModGlobal::InsertaAccionCpte(TipoRecibo(g.Asiento), g.Asiento.IdComprobanteRecibo, QStringLiteral("0"), false, false,
                                    true, QStringLiteral("Error Fiscal"), TextoCampo(QStringLiteral("CUENTA")), false);
-      ModGlobal::RegistraErrorBase(QStringLiteral("CBCT ") + g.Asiento.IdComprobanteRecibo,
+      ModGlobal::RegistraErrorBase(TipoRecibo(g.Asiento) + QStringLiteral(" ") + g.Asiento.IdComprobanteRecibo,
                                    QStringLiteral("Tambien Pago Anulacion por Error Fiscal"), 0, QString());
     }
   }

@@ -211,6 +211,9 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
   cmdCerrarInfo = Boton(QStringLiteral("Cerrar"), frmInfoRep, QStringLiteral("cmdCerrarInfo"));
   auto* r = new QVBoxLayout(frmInfoRep);
   r->setContentsMargins(2, 2, 2, 2);
+  auto* tituloInfo = new QLabel(QStringLiteral("  Informacion de Reposicion"), frmInfoRep);
+  tituloInfo->setObjectName(QStringLiteral("lblInfoRep"));
+  r->addWidget(tituloInfo);
   r->addWidget(VistaMSFlexGrid5, 1);
   r->addWidget(cmdCerrarInfo, 0, Qt::AlignRight);
   frmInfoRep->setVisible(false);

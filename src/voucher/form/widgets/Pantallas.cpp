@@ -10,6 +10,7 @@
 #include <QTimer>
 
 #include "platform/ui/FlexGrid.h"
+#include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
@@ -40,9 +41,39 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          auto w = std::make_unique<FrmFiltrosCarga>();
                          w->FiltroEspecial = true;
                          w->EspecialName = QStringLiteral("IdFormPedido");
-                         w->lblEspecial->setText(QStringLiteral("Form. Toma de Pedidos:"));
+                         w->lblEspecial->setText(QStringLiteral("IdForm Toma de Pedidos"));
+                         w->txtFields[4]->setProperty("Tag", QStringLiteral("V_MV_FORMPEDIDOS"));
                          w->Form_Load();
                          w->txtFields[4]->setText(QStringLiteral("1,2"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The families with articles under their minimum in the demo deposit, the second proposed.
+  pantallas.Registrar({QStringLiteral("FrmFiltroReposicion"),
+                       QStringLiteral("La familia a reponer, entre las que tienen articulos bajo su minimo"), [] {
+                         auto w = std::make_unique<FrmFiltroReposicion>();
+                         w->sql = QStringLiteral(
+                             "SELECT * FROM STK_MA_ARTICULOS_DEPOSITOS_MM WHERE IDDEPOSITO = '   1' and STOCK < MINIMO "
+                             "ORDER BY IDARTICULO");
+                         w->sIndex = 0;
+                         w->CargarFamilias();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The article grid after a family reposition proposal on the demo deposit, with the panel of
+  // how each quantity came out.
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_Reposicion"),
+                       QStringLiteral("La informacion de reposicion de una propuesta por familias"), [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->SSTab1->setCurrentIndex(1);
+                         FrmMvVentas::CorridaReposicion corrida;
+                         corrida.fecha = QStringLiteral("15/01/2024");
+                         corrida.deposito = QStringLiteral("   1");
+                         corrida.sistema = QStringLiteral("V");
+                         corrida.conMinimos = true;
+                         w->ArmaGrillaReposicion();
+                         for (const char* a : {"4", "21", "23"})
+                           w->CantidadAReponer(corrida, QString::fromLatin1(a).rightJustified(25, QLatin1Char(' ')));
+                         w->cmdAbrirInfoRep_Click();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("FrmImportar"), QStringLiteral("El texto de un codigo QR: un codigo de articulo por linea"), [] {

@@ -464,4 +464,88 @@ TEST_F(Runner, CopiesOfAConnectionAreTheSameConnection) {
   EXPECT_FALSE(Connection() == cn);
 }
 
+// ---- the repeated-read memo
+
+int Sent(const Script& s, const QString& text) {
+  int n = 0;
+  for (const QString& t : s.sent) {
+    if (t.contains(text)) ++n;
+  }
+  return n;
+}
+
+TEST_F(Runner, WithTheReadMemoOnARepeatedReadReachesTheEngineOnceAndAnswersTheSameRows) {
+  script->answers[QStringLiteral("FROM T")] = Rows(QStringLiteral("n"), {vb::Variant(4), vb::Variant(5)});
+  QStringList traced;
+  cn.SetStatementTrace([&](const QString& s) { traced << s; });
+  {
+    ado::ReadMemoScope memo(cn);
+    for (int i = 0; i < 3; ++i) {
+      ado::Recordset rs;
+      rs.Open(QStringLiteral("SELECT n FROM T WHERE k = 'a'"), cn);
+      ASSERT_FALSE(rs.Eof());
+      EXPECT_EQ(rs.Fields(0).Value().AsDouble(), 4);
+      rs.MoveNext();
+      EXPECT_EQ(rs.Fields(0).Value().AsDouble(), 5);
+      auto ex = cn.Execute(QStringLiteral("SELECT n FROM T WHERE k = 'b'"));
+      EXPECT_EQ(ex->RecordCount(), 2);
+    }
+    EXPECT_TRUE(cn.ReadMemo());
+  }
+  EXPECT_FALSE(cn.ReadMemo());
+  EXPECT_EQ(Sent(*script, QStringLiteral("k = 'a'")), 1);
+  EXPECT_EQ(Sent(*script, QStringLiteral("k = 'b'")), 1);
+  EXPECT_EQ(traced.size(), 2) << traced.join(QLatin1Char('|')).toStdString();
+  // Off: every read is sent again.
+  cn.Execute(QStringLiteral("SELECT n FROM T WHERE k = 'a'"));
+  EXPECT_EQ(Sent(*script, QStringLiteral("k = 'a'")), 2);
+}
+
+struct MemoCase {
+  const char* name;
+  const char* between;  // sent between two identical reads (nullptr: a begin through the API)
+  int readsSent;        // how many times the read reached the engine
+  bool memoAfter;
+};
+
+class ReadMemo : public Runner, public ::testing::WithParamInterface<MemoCase> {};
+
+TEST_P(ReadMemo, EndsAtTheFirstStatementThatIsNotARead) {
+  const MemoCase& c = GetParam();
+  script->answers[QStringLiteral("FROM T")] = Rows(QStringLiteral("n"), {vb::Variant(1)});
+  ado::ReadMemoScope memo(cn);
+  const QString read = QStringLiteral("SELECT n FROM T WHERE k = 'a'");
+  cn.Execute(read);
+  if (c.between) {
+    cn.Execute(QString::fromUtf8(c.between));
+  } else {
+    cn.BeginTrans();
+  }
+  cn.Execute(read);
+  EXPECT_EQ(Sent(*script, QStringLiteral("k = 'a'")), c.readsSent) << c.name;
+  EXPECT_EQ(cn.ReadMemo(), c.memoAfter) << c.name;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statements, ReadMemo,
+    ::testing::Values(MemoCase{"AnotherRead", "SELECT x FROM U", 1, true},
+                      MemoCase{"AnUpdate", "UPDATE T SET n = 2 WHERE k = 'z'", 2, false},
+                      MemoCase{"AnInsert", "INSERT INTO T (n) VALUES (3)", 2, false},
+                      MemoCase{"ASelectInto", "SELECT n INTO Z FROM T", 2, false},
+                      MemoCase{"AScriptOfReadAndWrite", "SELECT x FROM U\rDELETE FROM T", 2, false},
+                      MemoCase{"AProcedure", "EXEC p 1", 2, false},
+                      MemoCase{"ATransactionInText", "BEGIN TRANSACTION", 2, false},
+                      MemoCase{"ATransactionThroughTheApi", nullptr, 2, false}),
+    [](const ::testing::TestParamInfo<MemoCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Runner, ReadsOfTheClockSessionValuesOrWithLocksAreAlwaysSent) {
+  ado::ReadMemoScope memo(cn);
+  for (const char* read : {"select getDate() as fecha", "SELECT NEWID() AS g", "SELECT MAX(n) FROM T WITH (UPDLOCK) WHERE k = 1"}) {
+    cn.Execute(QString::fromUtf8(read));
+    cn.Execute(QString::fromUtf8(read));
+    EXPECT_EQ(Sent(*script, QString::fromUtf8(read).left(14)), 2) << read;
+  }
+  EXPECT_TRUE(cn.ReadMemo());
+}
+
 }  // namespace

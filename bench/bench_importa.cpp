@@ -1,0 +1,196 @@
+// Article lines from a text file in the sales voucher window, on the embedded SQLite file with
+// the demo company and 500 more articles priced in list 1: BM_ImportaTexto500 imports a file of
+// 500 lines (code, description, quantity, separated by tabs), each line looked up, entered
+// through the article editor and validated as if typed. Goal: under 5 s. Time: one import into
+// an empty article grid per iteration; "lineas" is the lines the import left on the voucher,
+// "sentencias_por_linea" the statements each line sent (QX_BENCH_SENTENCIAS=1 prints them).
+#include <benchmark/benchmark.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QLineEdit>
+#include <QTemporaryDir>
+#include <memory>
+
+#include "BaseBench.h"
+#include "app/lib/Servicios.h"
+#include "controls/widgets/BusquedaCodigo.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/OperadorGuionado.h"
+#include "platform/util/Valores.h"
+#include "session/ModGlobal.h"
+#include "session/Preload.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace {
+
+namespace A = ColArticulos;
+constexpr int kLineas = 500;
+
+QString Articulo(int i) { return QStringLiteral("T%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+QStringList Filas() {
+  // A printed form of 600 lines for the demo invoice, and the file layout.
+  QStringList f{QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 600 WHERE TC = 'FC'"),
+                QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                               "VALUES ('DATOS', 'ImportaMov', 'Codigo,Descripcion,Cantidad (Sep: TAB)', '', 0)")};
+  for (int i = 1; i <= kLineas; ++i) {
+    const QString art = util::CodigoSQL(Articulo(i), 25);
+    f << QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
+                        "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
+             .arg(art)
+             .arg(i)
+      << QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, Exento, "
+                        "Impuestos, ConIva, TasaIVA) VALUES ('%1', '   1', 'V', %2, '1', 0, 0, 0, 21)")
+             .arg(art)
+             .arg(100 + i)
+      << QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('   1', '%1', 'V', %2)")
+             .arg(art)
+             .arg(100 + i);
+  }
+  return f;
+}
+
+// The window on the database, ready for lines of customer 2101, and the file to import.
+struct Puesto {
+  QTemporaryDir dir;
+  ui::OperadorGuionado operador{ui::OperadorGuionado::SinRespuesta::Predeterminada};
+  std::unique_ptr<ui::UsarOperador> usar;
+  std::unique_ptr<voucher::FrmMvVentas> w;
+  QString archivo;
+  QString error;
+  int sentencias = 0;
+
+  Puesto() {
+    usar = std::make_unique<ui::UsarOperador>(operador);
+    ado::RegisterDrivers();
+    const QString cadena =
+        QStringLiteral("PROVIDER=SQLITE;Database =") + QDir(dir.path()).filePath(QStringLiteral("importa.sqlite")) + ";";
+    error = Esquema(cadena, QStringLiteral("--demo"));
+    if (!error.isEmpty()) return;
+    try {
+      ado::Connection c;
+      c.Open(cadena);
+      c.BeginTrans();
+      for (const QString& s : Filas()) c.Execute(s);
+      c.CommitTrans();
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+      return;
+    }
+    archivo = QDir(dir.path()).filePath(QStringLiteral("lineas.txt"));
+    QFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly)) {
+      error = QStringLiteral("the file was not written");
+      return;
+    }
+    for (int i = 1; i <= kLineas; ++i)
+      f.write((Articulo(i) + QStringLiteral("\tARTICULO %1\t%2\r\n").arg(i).arg(1 + i % 4)).toLatin1());
+    f.close();
+
+    session::EstadoModGlobal& e = ModGlobal::Estado();
+    e.Reset();
+    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    e.TituloClientes = QStringLiteral("1.3");
+    data::DB_Dll& db = e.DbDllPrincipal();
+    db.SinMensajes = true;
+    db.gProveedor = QStringLiteral("SQLITE");
+    db.gUsuario = QStringLiteral("ADMINISTRADOR");
+    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
+    if (!db.gOpenFlag) {
+      error = QStringLiteral("the database did not open");
+      return;
+    }
+    ModGlobal::CfgMasUsadas();
+    w = std::make_unique<voucher::FrmMvVentas>();
+    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
+    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
+    w->show();
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
+    w->Inicio.HabilitaGrillaTPV = true;
+    w->resize(1200, 800);
+    w->DetalleOn(true);
+    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
+    w->CampoValida(w->TXTFIELDS[0]);
+    w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
+    if (w->Comprobante.ErrorValidacion) error = QStringLiteral("the account was refused");
+    db.gCnn.SetStatementTrace([this](const QString& s) {
+      ++sentencias;
+      if (qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS")) qWarning("%s", qPrintable(s));
+    });
+  }
+  ~Puesto() {
+    w.reset();
+    ModGlobal::Estado().Reset();
+  }
+  // The article lines on the voucher.
+  int Lineas() const {
+    const ui::FlexGrid& g = *w->MSFlexGrid2;
+    int n = 0;
+    for (int r = 1; r < g.Rows(); ++r) n += g.TextMatrix(r, A::Codigo).trimmed().isEmpty() ? 0 : 1;
+    return n;
+  }
+  void VaciaGrilla() {
+    ui::FlexGrid& g = *w->MSFlexGrid2;
+    g.SetRows(2);
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(1, c, QString());
+  }
+};
+
+void BM_ImportaTexto500(benchmark::State& state) {
+  Puesto p;
+  if (!p.error.isEmpty()) {
+    state.SkipWithError(p.error.toStdString().c_str());
+    return;
+  }
+  int lineas = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    p.VaciaGrilla();
+    p.operador.Limpiar();
+    p.operador.ResponderMsgBox(ui::vbYes).ResponderArchivo(p.archivo);
+    p.sentencias = 0;
+    state.ResumeTiming();
+    p.w->importar();
+    state.PauseTiming();
+    lineas = p.Lineas();
+    if (lineas != kLineas) {
+      const QString motivo = QStringLiteral("%1 lines entered: ").arg(lineas) + p.operador.Mensajes().mid(0, 3).join(QStringLiteral(" | "));
+      state.SkipWithError(motivo.toStdString().c_str());
+      break;
+    }
+    state.ResumeTiming();
+  }
+  state.counters["lineas"] = lineas;
+  state.counters["sentencias_por_linea"] = lineas ? double(p.sentencias) / lineas : 0;
+}
+
+BENCHMARK(BM_ImportaTexto500)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char nombre[] = "QX_CARGAVTA";
+  char* qtArgv[] = {nombre, nullptr};
+  QApplication aplicacion(qtArgc, qtArgv);
+  app::PuestoAislado aislado;
+  benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

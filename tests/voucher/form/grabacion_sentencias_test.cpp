@@ -1,0 +1,147 @@
+// What a save sends besides its script, on both engines: a demo invoice paid in cash (stock
+// movements, the sales and cost entries, the receipt) saved with 10 and with 100 article lines
+// sends the same statements outside the script, whatever the line count: what the save reads
+// for its lines is read in one statement for all of them, and what it reads twice is read once.
+#include <gtest/gtest.h>
+
+#include <QRegularExpression>
+
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "session/Preload.h"
+#include "support/DialogoTotalesFalso.h"
+#include "support/ServiciosGrabacionFalso.h"
+#include "support/TotalesFactura.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/VentanaDemo.h"
+
+namespace A = ::ColArticulos;
+
+namespace {
+
+constexpr int kArticulos = 100;
+
+QString Articulo(int i) { return QStringLiteral("S%1").arg(i, 4, 10, QLatin1Char('0')); }
+
+class SentenciasGrabacion : public qxtest::VentanaDemo {
+ protected:
+  void Filas() override {
+    QStringList filas;
+    for (int i = 1; i <= kArticulos; ++i) {
+      filas << QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
+                              "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
+                   .arg(util::CodigoSQL(Articulo(i), 25))
+                   .arg(i);
+    }
+    for (const QString& f : filas) base->Ejecutar(f);
+  }
+
+  void SetUp() override {
+    VentanaDemo::SetUp();
+    if (IsSkipped() || HasFailure()) return;
+    ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
+    // The configuration the program preloads at start-up.
+    ModGlobal::CfgMasUsadas();
+    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
+    InicializaGrillas();
+    w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
+    w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
+    w->PoneCampo(QStringLiteral("IdMotivoVta"), QStringLiteral("1"));
+    w->PoneCampo(QStringLiteral("IdVendedor"), QStringLiteral("1"));
+    w->PoneCampo(QStringLiteral("iddeposito"), QStringLiteral("1"));
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
+  }
+  void TearDown() override {
+    if (w) ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace(nullptr);
+    VentanaDemo::TearDown();
+  }
+
+  // Saves invoice `numero` with `lineas` article lines paid in cash; the statements sent besides
+  // the script (the script itself opens with BEGIN TRANSACTION).
+  QStringList Graba(int numero, int lineas) {
+    w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
+    w->PoneCampo(QStringLiteral("NUMERO"), QString::number(800000 + numero).rightJustified(8, QLatin1Char('0')));
+    w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
+    ui::FlexGrid& g = *w->MSFlexGrid2;
+    if (g.Cols() < A::kColumnas) g.SetCols(A::kColumnas);
+    g.SetRows(lineas + 2);
+    for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(lineas + 1, c, QString());
+    int neto = 0;
+    for (int r = 1; r <= lineas; ++r) {
+      neto += 2 * (100 + r);
+      g.SetTextMatrix(r, A::Codigo, Articulo(r));
+      g.SetTextMatrix(r, A::Descripcion, QStringLiteral("ARTICULO ") + QString::number(r));
+      g.SetTextMatrix(r, A::UD, QStringLiteral("1"));
+      g.SetTextMatrix(r, A::AuxIdUnidadBase, QStringLiteral("1"));
+      g.SetTextMatrix(r, A::Cantidad, QStringLiteral("2"));
+      g.SetTextMatrix(r, A::Importe, QString::number(100 + r));
+      g.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
+    }
+    voucher::clsTotales& t = w->Totales();
+    qxtest::TotalesAl21(t, vb::Currency(neto));
+    t.mTienePagos = true;
+    t.mTotalCobrado = t.mTotal;
+    t.mTotalDebitos = t.mTotal;
+    ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
+    pagos.SetCols(18);
+    pagos.SetRows(2);
+    pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
+    pagos.SetTextMatrix(1, 7, vb::CStr(vb::Variant(t.mTotal)));
+    traza.clear();
+    puesto.operador.Limpiar();
+    w->ActualizarDatos();
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+    QStringList otras;
+    for (const QString& s : traza) {
+      if (!s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) otras << s;
+    }
+    return otras;
+  }
+
+  long Cuenta(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v ? vb::CLng(*v) : -1;
+  }
+
+  qxtest::ServiciosGrabacionFalsos servicios;
+  qxtest::RegistraDialogoFalso dialogos;
+  QStringList traza;
+};
+
+TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) {
+  // A first save reads what the session reads once (the configuration keys not preloaded).
+  Graba(1, 1);
+  ASSERT_FALSE(HasFailure());
+  const QStringList diez = Graba(2, 10);
+  ASSERT_FALSE(HasFailure());
+  const QStringList cien = Graba(3, 100);
+  ASSERT_FALSE(HasFailure());
+  EXPECT_EQ(cien.size(), diez.size()) << "10 lines:\n"
+                                      << diez.join(QLatin1Char('\n')).toStdString() << "\n100 lines:\n"
+                                      << cien.join(QLatin1Char('\n')).toStdString();
+  // The voucher is whole: its lines, their stock rows and its receipt.
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000100800003A'")), 100);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000100800003A'")), 100);
+  EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'CBCT'")), 0);
+  // Nothing sent outside the script writes: only reads and the COMMIT.
+  const QRegularExpression escritura(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE)\\b"), QRegularExpression::CaseInsensitiveOption);
+  for (const QString& s : cien) EXPECT_FALSE(escritura.match(s).hasMatch()) << s.toStdString();
+  // No read is sent twice in one save, but the server's clock.
+  QStringList lecturas;
+  for (const QString& s : cien) {
+    if (!s.contains(QLatin1String("getDate()"), Qt::CaseInsensitive)) lecturas << s;
+  }
+  QStringList unicas = lecturas;
+  unicas.removeDuplicates();
+  EXPECT_EQ(unicas.size(), lecturas.size()) << lecturas.join(QLatin1Char('\n')).toStdString();
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, SentenciasGrabacion, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
