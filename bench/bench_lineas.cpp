@@ -17,7 +17,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "BaseBench.h"
+#include "PuestoBench.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
@@ -61,52 +61,13 @@ QStringList Filas() {
 }
 
 // The window on the database, with 200 priced lines; nullptr with `error` when not made.
-struct Puesto {
-  QTemporaryDir dir;
-  ui::OperadorGuionado operador{ui::OperadorGuionado::SinRespuesta::Predeterminada};
-  std::unique_ptr<ui::UsarOperador> usar;
-  std::unique_ptr<voucher::FrmMvVentas> w;
+struct Puesto : bench::PuestoBench {
   int sentencias = 0;
-  QString error;
 
-  Puesto() {
-    usar = std::make_unique<ui::UsarOperador>(operador);
-    ado::RegisterDrivers();
-    const QString cadena =
-        QStringLiteral("PROVIDER=SQLITE;Database =") + QDir(dir.path()).filePath(QStringLiteral("lineas.sqlite")) + ";";
-    error = Esquema(cadena, QStringLiteral("--demo"));
-    if (!error.isEmpty()) return;
-    try {
-      ado::Connection c;
-      c.Open(cadena);
-      c.BeginTrans();
-      for (const QString& s : Filas()) c.Execute(s);
-      c.CommitTrans();
-    } catch (const std::exception& e) {
-      error = QString::fromUtf8(e.what());
-      return;
-    }
-    session::EstadoModGlobal& e = ModGlobal::Estado();
-    e.Reset();
-    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    data::DB_Dll& db = e.DbDllPrincipal();
-    db.SinMensajes = true;
-    db.gProveedor = QStringLiteral("SQLITE");
-    db.gUsuario = QStringLiteral("ADMINISTRADOR");
-    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
-    if (!db.gOpenFlag) {
-      error = QStringLiteral("the database did not open");
-      return;
-    }
-    ModGlobal::CfgMasUsadas();
-    w = std::make_unique<voucher::FrmMvVentas>();
-    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
-    w->Comprobante.MonedaCpte = QStringLiteral("1");
+  Puesto() : PuestoBench(bench::Motor::SQLite) {
+    if (!CreaBase(QStringLiteral("lineas"), Filas()) || !AbreVentana()) return;
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     w->Inicio.AlicIvaGeneral = 21;
-    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
     w->PoneCampo(QStringLiteral("ClasePr"), QStringLiteral("1"));
@@ -130,10 +91,8 @@ struct Puesto {
       if (qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS")) qWarning("%s", qPrintable(s));
     });
   }
-  ~Puesto() {
-    w.reset();
-    ModGlobal::Estado().Reset();
-  }
+  // The window goes while the statement counter is still there.
+  ~Puesto() { w.reset(); }
 };
 
 std::unique_ptr<Puesto> elPuesto;
@@ -218,17 +177,4 @@ BENCHMARK(BM_RepreciaLista200)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  char nombre[] = "QX_CARGAVTA";
-  char* qtArgv[] = {nombre, nullptr};
-  QApplication aplicacion(qtArgc, qtArgv);
-  app::PuestoAislado aislado;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  elPuesto.reset();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::CorreBenchmarks(argc, argv, [] { elPuesto.reset(); }); }

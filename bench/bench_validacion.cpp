@@ -12,7 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
-#include "BaseBench.h"
+#include "PuestoBench.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
@@ -52,51 +52,13 @@ QStringList Filas() {
   return f;
 }
 
-struct Puesto {
-  QTemporaryDir dir;
-  ui::OperadorGuionado operador{ui::OperadorGuionado::SinRespuesta::Predeterminada};
-  std::unique_ptr<ui::UsarOperador> usar;
-  std::unique_ptr<voucher::FrmMvVentas> w;
+struct Puesto : bench::PuestoBench {
   int sentencias = 0;
-  QString error;
 
-  Puesto() {
-    usar = std::make_unique<ui::UsarOperador>(operador);
-    ado::RegisterDrivers();
-    const QString cadena =
-        QStringLiteral("PROVIDER=SQLITE;Database =") + QDir(dir.path()).filePath(QStringLiteral("valida.sqlite")) + ";";
-    error = Esquema(cadena, QStringLiteral("--demo"));
-    if (!error.isEmpty()) return;
-    try {
-      ado::Connection c;
-      c.Open(cadena);
-      c.BeginTrans();
-      for (const QString& s : Filas()) c.Execute(s);
-      c.CommitTrans();
-    } catch (const std::exception& e) {
-      error = QString::fromUtf8(e.what());
-      return;
-    }
-    session::EstadoModGlobal& e = ModGlobal::Estado();
-    e.Reset();
-    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    data::DB_Dll& db = e.DbDllPrincipal();
-    db.SinMensajes = true;
-    db.gProveedor = QStringLiteral("SQLITE");
-    db.gUsuario = QStringLiteral("ADMINISTRADOR");
-    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
-    if (!db.gOpenFlag) {
-      error = QStringLiteral("the database did not open");
-      return;
-    }
-    ModGlobal::CfgMasUsadas();
-    w = std::make_unique<voucher::FrmMvVentas>();
-    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
-    w->Comprobante.MonedaCpte = QStringLiteral("1");
+  Puesto() : PuestoBench(bench::Motor::SQLite) {
+    if (!CreaBase(QStringLiteral("valida"), Filas()) || !AbreVentana()) return;
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     w->Inicio.AlicIvaGeneral = 21;
-    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
                                   w->MSFlexGrid4);
@@ -110,6 +72,8 @@ struct Puesto {
       if (qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS")) qWarning("%s", qPrintable(s));
     });
   }
+  // The window goes while the statement counter is still there.
+  ~Puesto() { w.reset(); }
   // The voucher with `n` article lines; the key as the numbering gives it.
   void Lineas(int n) {
     ui::FlexGrid& g = *w->MSFlexGrid2;
@@ -137,10 +101,6 @@ struct Puesto {
     const int antes = sentencias;
     valido = w->ValidaParaGrabar();
     return sentencias - antes;
-  }
-  ~Puesto() {
-    w.reset();
-    ModGlobal::Estado().Reset();
   }
 };
 
@@ -174,16 +134,4 @@ BENCHMARK(BM_DatosValidos100)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  char nombre[] = "QX_CARGAVTA";
-  char* qtArgv[] = {nombre, nullptr};
-  QApplication aplicacion(qtArgc, qtArgv);
-  app::PuestoAislado aislado;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::CorreBenchmarks(argc, argv); }

@@ -992,6 +992,10 @@ class FrmMvVentas : public QWidget {
   // The script of the sentence list: "BEGIN TRANSACTION ", the delete text of a stored voucher
   // being changed, the cost-centre text, the sentences and the trailing sentence.
   QString ArmaScriptTransaccion();
+  // --- numbering guard (FrmMvVentas_GrabacionGuardas.cpp)
+  // Puts first in the list the guard rows of the journal entry and internal stock voucher
+  // numbers its sentences take (voucher/form/GuardasNumeracion.h).
+  void AgregaGuardasNumeracion(QStringList& ListaDeSentencias);
 
   // --- save-time checks, header row, trip, replacement scripts, server replay
   //     (FrmMvVentas_GrabaCabecera*.cpp)

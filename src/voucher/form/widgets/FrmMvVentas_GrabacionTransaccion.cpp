@@ -147,6 +147,7 @@ void FrmMvVentas::TransaccionGrabacion() {
     sv.Punto(kPuntoSentencias, lista);
 
     // ---- the script
+    AgregaGuardasNumeracion(lista);
     g.ScriptTransaccion = ArmaScriptTransaccion();
 
     // An electronic voucher whose number is already registered is never sent.

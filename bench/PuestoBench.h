@@ -1,0 +1,153 @@
+#pragma once
+// The workstation of the benchmarks that drive the sales voucher window: a database of the demo
+// company with the rows a benchmark adds (an SQLite file in a folder of its own, or a database on
+// the PostgreSQL server that QX_PG_HOST / QX_PG_PORT / QX_PG_USER name, dropped again when the
+// object that made it goes), the program's session opened on it (QX_CARGAVTA, ADMINISTRADOR) and
+// the voucher window for an invoice "FC" of a company of VAT condition 1 on
+// 15/01/2024. `error` says why something was not made.
+//
+//   bench::PuestoBench p(bench::Motor::SQLite);
+//   if (!p.CreaBase(QStringLiteral("lineas"), filas) || !p.AbreVentana()) state.SkipWithError(...);
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QDir>
+#include <QTemporaryDir>
+#include <functional>
+#include <memory>
+
+#include "BaseBench.h"
+#include "app/lib/Servicios.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "platform/ui/OperadorGuionado.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "session/Preload.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace bench {
+
+enum class Motor { SQLite, PostgreSQL };
+
+struct PuestoBench {
+  QTemporaryDir dir;
+  ui::OperadorGuionado operador{ui::OperadorGuionado::SinRespuesta::Predeterminada};
+  std::unique_ptr<ui::UsarOperador> usar;
+  std::unique_ptr<voucher::FrmMvVentas> w;
+  Motor motor;
+  QString cadena;   // the program's connection string of the database
+  QString archivo;  // SQLite: the file
+  QString basePg;   // PostgreSQL: the database this object made (dropped at its end)
+  QString error;
+
+  explicit PuestoBench(Motor m) : motor(m) {
+    usar = std::make_unique<ui::UsarOperador>(operador);
+    ado::RegisterDrivers();
+  }
+  ~PuestoBench() {
+    w.reset();
+    ModGlobal::Estado().Reset();
+    if (!basePg.isEmpty()) {
+      QString e;
+      ::Administra(Servidor(), Puerto(), Usuario(), {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(basePg)},
+                 &e);
+    }
+  }
+  PuestoBench(const PuestoBench&) = delete;
+  PuestoBench& operator=(const PuestoBench&) = delete;
+
+  static QString Servidor() { return qEnvironmentVariable("QX_PG_HOST"); }
+  static QString Puerto() { return qEnvironmentVariable("QX_PG_PORT"); }
+  static QString Usuario() { return qEnvironmentVariable("QX_PG_USER", QStringLiteral("postgres")); }
+
+  // A new database of the demo company named after `nombre` (and the process), with `filas`.
+  bool CreaBase(const QString& nombre, const QStringList& filas) {
+    if (motor == Motor::SQLite) {
+      archivo = QDir(dir.path()).filePath(nombre + QStringLiteral(".sqlite"));
+      cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
+    } else {
+      if (Servidor().isEmpty() || Puerto().isEmpty()) {
+        error = QStringLiteral("no PostgreSQL server (QX_PG_HOST, QX_PG_PORT)");
+        return false;
+      }
+      const QString base = QStringLiteral("qx_bench_%1_%2").arg(nombre).arg(::getpid());
+      if (!::Administra(Servidor(), Puerto(), Usuario(),
+                      {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base),
+                       QStringLiteral("CREATE DATABASE \"%1\"").arg(base)},
+                      &error)) {
+        return false;
+      }
+      basePg = base;
+      cadena = QStringLiteral("PROVIDER=POSTGRESQL;Server=") + Servidor() + QLatin1Char(':') + Puerto() +
+               QStringLiteral(";Database =") + base + QStringLiteral(";UId=") + Usuario() + QStringLiteral(";Pwd=;");
+    }
+    error = ::Esquema(cadena, QStringLiteral("--demo"));
+    if (!error.isEmpty()) return false;
+    try {
+      ado::Connection c;
+      c.Open(cadena);
+      c.BeginTrans();
+      for (const QString& s : filas) c.Execute(s);
+      c.CommitTrans();
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+      return false;
+    }
+    return true;
+  }
+
+  // The session opened on the database (`cadena`: this object's, or another's) and the window.
+  bool AbreVentana() {
+    session::EstadoModGlobal& e = ModGlobal::Estado();
+    e.Reset();
+    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    data::DB_Dll& db = e.DbDllPrincipal();
+    db.SinMensajes = true;
+    db.gProveedor = motor == Motor::SQLite ? QStringLiteral("SQLITE") : QStringLiteral("POSTGRESQL");
+    db.gUsuario = QStringLiteral("ADMINISTRADOR");
+    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
+    if (!db.gOpenFlag) {
+      error = QStringLiteral("the database did not open");
+      return false;
+    }
+    ModGlobal::CfgMasUsadas();
+    w = std::make_unique<voucher::FrmMvVentas>();
+    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    w->Comprobante.MonedaCpte = QStringLiteral("1");
+    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
+    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
+    return true;
+  }
+};
+
+// Runs `f` with the program's application in place (offscreen, named QX_CARGAVTA).
+inline int ConAplicacion(const std::function<int()>& f) {
+  qputenv("QT_QPA_PLATFORM", "offscreen");
+  int qtArgc = 1;
+  char nombre[] = "QX_CARGAVTA";
+  char* qtArgv[] = {nombre, nullptr};
+  QApplication aplicacion(qtArgc, qtArgv);
+  return f();
+}
+
+// The main of a window benchmark: the application, an isolated workstation, the benchmarks the
+// arguments select; `alFinal` runs after them, while the application is still there.
+inline int CorreBenchmarks(int argc, char** argv, const std::function<void()>& alFinal = {}) {
+  return ConAplicacion([&] {
+    app::PuestoAislado aislado;
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    if (alFinal) alFinal();
+    return 0;
+  });
+}
+
+}  // namespace bench

@@ -1,0 +1,815 @@
+// Numbering under several workstations. The numbers a save draws from what is stored (the
+// voucher's, its receipt's, its journal entries', its consumption voucher's) are not reserved:
+// saves of other workstations meet at the unique keys, the voucher identity and receipt in
+// V_MV_CPTE and the guard rows of the entry and "PE" numbers in MV_NUMEROS_TOMADOS, and the later
+// save is told of a collision, renumbered and sent again.
+//  - the guard's reading of the sentences and its rows, on both engines;
+//  - a save whose entry number another workstation took first, on both engines;
+//  - eight processes saving 25 demo invoices each at once on PostgreSQL: every voucher whole,
+//    the numbers consecutive, the book counter past the highest, no entry or "PE" number shared.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QFile>
+#include <QKeyEvent>
+#include <QLineEdit>
+#include <QProcess>
+#include <QSet>
+#include <QTemporaryDir>
+#include <QThread>
+#include <algorithm>
+#include <iostream>
+#include <map>
+#include <set>
+
+#include "controls/widgets/BusquedaCodigo.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/NativeErrors.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "app/lib/ServiciosMaestros.h"
+#include "support/Base.h"
+#include "support/DialogoTotalesFalso.h"
+#include "support/Puesto.h"
+#include "support/ServiciosComprobanteFalso.h"
+#include "support/ServiciosGrabacionFalso.h"
+#include "support/StockInsumosFalso.h"
+#include "support/TotalesFactura.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/ast.h"
+#include "voucher/form/EstadoGrabacion.h"
+#include "voucher/form/GuardasNumeracion.h"
+#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace {
+
+namespace Col = ::ColArticulos;
+using voucher::guardas::NumeroTomado;
+using voucher::guardas::NumerosTomados;
+using voucher::guardas::SentenciasGuarda;
+
+const QString kFF = QString(QChar(0xFF));
+// Whether the workstations' invoices are cash sales, each with its receipt (else on 30 days'
+// account, without one).
+constexpr bool kContado = true;
+// The day the workstations save on: after the demo company's last invoice.
+const QDate kFecha(2026, 3, 16);
+
+// The workstation of a case, its clock standing on that day.
+app::PuestoAislado::Opciones DelDia() {
+  app::PuestoAislado::Opciones o;
+  o.ahora = QDateTime(kFecha, QTime(10, 30, 0));
+  return o;
+}
+
+QStringList Claves(const std::vector<NumeroTomado>& n) {
+  QStringList c;
+  for (const NumeroTomado& t : n) c << t.clase + QLatin1Char(':') + t.clave;
+  return c;
+}
+
+// ---- what the guard reads of the sentences -------------------------------------------------
+
+TEST(GuardaNumeracion, ReadsEveryEntryAndConsumptionNumberOfTheSentencesOnce) {
+  const QString linea = QStringLiteral(
+      "INSERT INTO MV_ASIENTOS (Fecha, Mes_Operativo, [NUMERO ASIENTO], Cuenta, Periodo, TC, Tipo_Reg, Detalle) "
+      "VALUES ('15/01/2024', '%1', %2, '1.1.1', '2024', 'FC', %3, %4)");
+  const QString stock = QStringLiteral(
+      "INSERT INTO V_MV_STOCK (TC, IdComprobante, Secuencia, Descripcion) VALUES (%1, %2, 1, 'KIT (2, 3)')");
+  struct Caso {
+    const char* nombre;
+    QStringList sentencias;
+    QStringList claves;
+  };
+  const std::vector<Caso> casos = {
+      {"many lines of one entry count once",
+       {linea.arg("1", "5", "'VTAS'", "'uno'"), linea.arg("1", "5", "'VTAS'", "'dos'") + QStringLiteral("\r") +
+                                                    linea.arg("1", "5", "'VTAS'", "'tres'")},
+       {"AS:1|2024|VTAS|5"}},
+      {"entries of other registers, months or numbers are apart",
+       {linea.arg("1", "5", "'VTAS'", "'a'"), linea.arg("1", "5", "'CAJA'", "'b'"), linea.arg("2", "5", "'VTAS'", "'c'"),
+        linea.arg("1", "6", "'VTAS'", "'d'")},
+       {"AS:1|2024|CAJA|5", "AS:1|2024|VTAS|5", "AS:1|2024|VTAS|6", "AS:2|2024|VTAS|5"}},
+      {"the empty register and its ÿRS form are one; blanks and case do not count",
+       {linea.arg("3", "9", "'    '", "'a'"), linea.arg("3", "9", "'" + kFF + "RS'", "'b'"),
+        linea.arg("3", "9", "''", "'c'"), linea.arg("3", "7", "'vtas '", "'d'")},
+       {"AS:3|2024|VTAS|7", "AS:3|2024||9"}},
+      {"texts holding commas, parentheses, quotes and keywords are read as texts",
+       {linea.arg("1", "8", "'VTAS'", "'Cob.FC (1, 2) O''Neill, VALUES (x) INSERT INTO MV_ASIENTOS'")},
+       {"AS:1|2024|VTAS|8"}},
+      {"the consumption voucher's stock rows; the voucher's own stock rows are not guarded",
+       {stock.arg("'PE  '", "'000100000004X'"), stock.arg("'PE'", "'000100000004X'"),
+        stock.arg("'FC  '", "'000100000123A'")},
+       {"CPTE:PE  000100000004X"}},
+      {"rows of several VALUES lists, a marked table name and comments",
+       {QStringLiteral("-- journal\r\nINSERT INTO [@Admin_MV_ASIENTOS] (MES_OPERATIVO, PERIODO, TIPO_REG, [Numero Asiento]) "
+                       "VALUES (4, 2024, 'STK', 11), (4, 2024, 'STK', 12) /* two */")},
+       {"AS:4|2024|STK|11", "AS:4|2024|STK|12"}},
+      {"no number where it is not a literal, nor in other tables or statements",
+       {QStringLiteral("INSERT INTO MV_ASIENTOS (MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) VALUES (1, 2024, "
+                       "'VTAS', NULL)"),
+        QStringLiteral("INSERT INTO MV_ASIENTOS (MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) SELECT 1, 2024, "
+                       "'VTAS', 3"),
+        QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO (MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) VALUES (1, "
+                       "2024, 'VTAS', 3)"),
+        QStringLiteral("UPDATE MV_ASIENTOS SET [NUMERO ASIENTO] = 3 WHERE MES_OPERATIVO = 1"), QString()},
+       {}},
+  };
+  for (const Caso& c : casos) {
+    EXPECT_EQ(Claves(NumerosTomados(c.sentencias)).join(QLatin1Char(' ')).toStdString(),
+              c.claves.join(QLatin1Char(' ')).toStdString())
+        << c.nombre;
+  }
+}
+
+// ---- the guard's rows on the engines -------------------------------------------------------
+
+class GuardaEnMotor : public ::testing::TestWithParam<qxtest::Motor> {
+ protected:
+  void SetUp() override {
+    QString motivo;
+    bool sinServidor = false;
+    qxtest::DefinicionBase d;
+    d.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
+    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << "test database not made: " << motivo.toStdString();
+    }
+    base->AbrirEn(Db());
+  }
+  void TearDown() override {
+    ModGlobal::Estado().Reset();
+    base.reset();
+  }
+  static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
+
+  // The sentences as the save sends them: one script in a transaction, then the commit; the
+  // native number of the first failure (0 when it committed).
+  int Envia(const QStringList& sentencias) {
+    QString script = QStringLiteral("BEGIN TRANSACTION \r") + sentencias.join(QStringLiteral("\r")) + QStringLiteral("\r");
+    long filas = 0;
+    const data::SinMensajesDb silencio(Db());
+    Db().EjecutaConsultaSQL(script, filas);
+    int nativo = 0;
+    if (Db().gCnn.Errors().Count() > 0) nativo = Db().gCnn.Errors().Item(0).NativeError();
+    Db().gCnn.Errors().Clear();
+    QString fin = nativo ? QStringLiteral("ROLLBACK TRANSACTION") : QStringLiteral("COMMIT TRANSACTION");
+    Db().EjecutaConsultaSQL(fin, filas);
+    Db().gCnn.Errors().Clear();
+    return nativo;
+  }
+  long Cuenta(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v ? vb::CLng(*v) : -1;
+  }
+  // A save of voucher `id` that writes the lines of entry `asiento` (month 1, 2024, register
+  // `registro`) and the stock rows of consumption voucher `pe`.
+  QStringList Guardada(const QString& id, int asiento, const QString& registro, const QString& pe) const {
+    QStringList s;
+    for (int linea = 1; linea <= 3; ++linea) {
+      s << QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, MES_OPERATIVO, "
+                          "PERIODO, TIPO_REG, [NUMERO ASIENTO]) VALUES ('1.1.1', 'FC', '") +
+               id.mid(0, 4) + QStringLiteral("', '") + id.mid(4, 8) + QStringLiteral("', 'A', ") +
+               QString::number(linea) + QStringLiteral(", '1', '2024', ") + Db().SQLValue(vb::Variant(registro)) +
+               QStringLiteral(", ") + QString::number(asiento) + QStringLiteral(")");
+    }
+    if (!pe.isEmpty()) {
+      s << QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, CANTIDAD, "
+                          "TC_ORIGEN, IDCOMPROBANTE_ORIGEN) VALUES ('PE  ', '") +
+               pe + QStringLiteral("', 0, 1, '4', -1, 'FC', '") + id + QStringLiteral("')");
+    }
+    const QStringList guarda = SentenciasGuarda(NumerosTomados(s), QStringLiteral("FC"), id, Db());
+    return guarda + s;
+  }
+
+  std::unique_ptr<qxtest::BaseTemporal> base;
+  qxtest::Puesto puesto;
+};
+
+TEST_P(GuardaEnMotor, ASecondVoucherTakingATakenNumberFailsAsADuplicateKey) {
+  ASSERT_EQ(Envia(Guardada(QStringLiteral("000100000001A"), 5, QStringLiteral("VTAS"), QStringLiteral("000100000001X"))), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS")), 2);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CLASE = 'AS' AND MES_OPERATIVO = 1 AND "
+                                  "PERIODO = 2024 AND TIPO_REG = 'VTAS' AND [NUMERO ASIENTO] = 5 AND "
+                                  "CPTE_ORIGEN = '000100000001A'")),
+            1);
+  struct Caso {
+    const char* nombre;
+    int asiento;
+    const char* registro;
+    const char* pe;
+    int nativo;
+  };
+  for (const Caso& c : std::vector<Caso>{{"the same entry number", 5, "VTAS", "000100000002X", ado::native::kDuplicateKey},
+                                         {"the same consumption voucher", 6, "VTAS", "000100000001X", ado::native::kDuplicateKey},
+                                         {"the number in another register", 5, "CAJA", "", 0},
+                                         {"the next numbers", 6, "VTAS", "000100000002X", 0}}) {
+    EXPECT_EQ(Envia(Guardada(QStringLiteral("000100000009A"), c.asiento, QString::fromLatin1(c.registro),
+                             QString::fromLatin1(c.pe))),
+              c.nativo)
+        << c.nombre;
+  }
+  // A refused voucher left nothing: its lines went with the rollback.
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE [NUMERO ASIENTO] = 5 AND TIPO_REG = 'VTAS'")), 3);
+}
+
+TEST_P(GuardaEnMotor, TheEmptyRegisterAndItsOtherFormGuardOneNumber) {
+  ASSERT_EQ(Envia(Guardada(QStringLiteral("000100000001A"), 3, kFF + QStringLiteral("RS"), QString())), 0);
+  EXPECT_EQ(Envia(Guardada(QStringLiteral("000100000002A"), 3, QStringLiteral("    "), QString())),
+            ado::native::kDuplicateKey);
+}
+
+TEST_P(GuardaEnMotor, ANumberNoLongerInUseCanBeTakenAgain) {
+  ASSERT_EQ(Envia(Guardada(QStringLiteral("000100000001A"), 5, QStringLiteral("VTAS"), QStringLiteral("000100000001X"))), 0);
+  // The voucher's entry and consumption rows deleted since (the voucher changed or removed).
+  base->Ejecutar(QStringLiteral("DELETE FROM MV_ASIENTOS"));
+  base->Ejecutar(QStringLiteral("DELETE FROM V_MV_STOCK"));
+  EXPECT_EQ(Envia(Guardada(QStringLiteral("000100000002A"), 5, QStringLiteral("VTAS"), QStringLiteral("000100000001X"))), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CPTE_ORIGEN = '000100000002A'")), 2);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS")), 2);
+}
+
+TEST_P(GuardaEnMotor, ASaveWithoutEntriesOrConsumptionWritesNoGuard) {
+  EXPECT_TRUE(SentenciasGuarda({}, QStringLiteral("RM"), QStringLiteral("000100000001R"), Db()).isEmpty());
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, GuardaEnMotor, qxtest::kMotores, qxtest::NombreMotorParam);
+
+// ---- one workstation -----------------------------------------------------------------------
+
+// The voucher window of one workstation on the demo company (the session's main object already
+// open on the database), where invoices of customer 2101 paid in cash are typed by hand and saved,
+// again whenever the save was told the number was taken.
+class Estacion {
+ public:
+  // What one invoice came to.
+  struct Resultado {
+    bool grabado = false;
+    QString id, recibo;  // the voucher and its receipt as committed
+    int colisiones = 0;  // the saves told of a collision before it was stored
+    QString motivo;      // why it was not stored
+  };
+
+  explicit Estacion(ui::OperadorGuionado& operador) : operador_(operador) {
+    operador_.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {
+      if (c.prompt.contains(QLatin1String("Cambie Automaticamente el Numero"), Qt::CaseInsensitive)) return int(ui::vbYes);
+      return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
+    });
+    // The master-data readers as the program registers them at start-up.
+    app::RegistraServiciosMaestros();
+    voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
+    session::EstadoModGlobal& e = ModGlobal::Estado();
+    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
+    e.DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
+    e.TituloClientes = QStringLiteral("1.3");
+    e.UnidadNegocioActual = QStringLiteral("   1");
+    w = std::make_unique<voucher::FrmMvVentas>();
+    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
+    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
+    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    w->resize(1200, 800);
+  }
+
+  // An invoice typed as the operator types it: the customer, cash (or 30 days' account), two
+  // articles and the kit made of two inputs (its consumption is an internal "PE" voucher); the
+  // totals dialog of its save is accepted with cash for the whole total on a cash sale.
+  void EscribeFactura(bool contado = kContado) {
+    w->PoneCampo(QStringLiteral("Fecha"), kFecha.toString(QStringLiteral("dd/MM/yyyy")));
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
+                                  w->MSFlexGrid4);
+    // The counter grid on, the detail shown, the keys kept in the cell editors, prices open.
+    w->Inicio.HabilitaGrillaTPV = true;
+    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
+    w->Inicio.PuedeModificarPrecio = true;
+    w->Comprobante.VentasModificaPrecio = true;
+    w->DetalleOn(true);
+    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+    QLineEdit* cuenta = w->TXTFIELDS[0];
+    cuenta->setFocus();
+    QApplication::processEvents();
+    cuenta->clear();
+    // A customer on account in the master (2102), or one who pays in cash (2101).
+    Teclea(contado ? QStringLiteral("2101") : QStringLiteral("2102"));
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), contado ? QStringLiteral("1") : QStringLiteral("2"));
+    w->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    w->VistaMSFlexGrid2->setFocus();
+    QApplication::processEvents();
+    w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
+    for (const char* l : {"1", "2", "100", "30", "1", "4500", "3", "1", "3000"}) Teclea(QString::fromLatin1(l));
+    contado_ = contado;
+    // The totals and payment as the totals dialog leaves them accepted.
+    voucher::clsTotales& t = w->Totales();
+    qxtest::TotalesAl21(t, vb::Currency(7700));
+    if (!contado) return;
+    t.mTienePagos = true;
+    t.mTotalCobrado = t.mTotal;
+    t.mTotalDebitos = t.mTotal;
+    Cobra(t.FrmMvVTotales());
+  }
+
+  // The save, again after each collision (renumbered as the save command does), until the voucher
+  // is stored or a save fails otherwise; at most `intentos` attempts.
+  Resultado Graba(int intentos = 60) {
+    Resultado r;
+    for (int i = 0; i < intentos; ++i) {
+      operador_.Limpiar();
+      const QString antes = w->Grabacion.IdComprobanteGrabado;
+      // The bar's GRABAR refuses every invoice until its checks before the totals (the days of
+      // the sale condition) are built; meanwhile the workstation runs what its save loop runs:
+      // the whole-voucher check, the save procedure and, once saved, the next voucher.
+      if (w->ValidaParaGrabar()) w->ActualizarDatos();
+      QApplication::processEvents();
+      const QString grabado = w->Grabacion.IdComprobanteGrabado;
+      if (!grabado.isEmpty() && grabado != antes) {
+        r.grabado = true;
+        r.id = grabado;
+        r.recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
+        w->Inicializa();
+        w->DetalleAplicacion();
+        return r;
+      }
+      // Told that the number is taken: by the save (a collision), by the check of the voucher
+      // (the number stored by another workstation since it was assigned) or by the sales entry
+      // (stored since the check). Renumbered as the save command does after a collision, and
+      // pressed again; the save command's own limit of renumberings only needs the press.
+      const QString mensajes = operador_.Mensajes().join(QLatin1Char('|'));
+      const bool tomado = w->Grabacion.ColisionNumeracion ||
+                          mensajes.contains(QLatin1String("El Comprobante ya fue Cargado"), Qt::CaseInsensitive) ||
+                          mensajes.contains(QLatin1String("El comprobante ya ha Sido Cargado"), Qt::CaseInsensitive);
+      if (tomado) {
+        w->AsignarNumeroComprobante(true);
+      } else if (!mensajes.contains(QLatin1String("numeracion duplicada"), Qt::CaseInsensitive)) {
+        for (const auto& c : operador_.Mostradas()) r.motivo += c.titulo + QStringLiteral(": ") + c.prompt + QStringLiteral(" | ");
+        if (r.motivo.isEmpty()) r.motivo = QStringLiteral("not stored, no message");
+        return r;
+      }
+      ++r.colisiones;
+    }
+    r.motivo = QStringLiteral("still colliding after %1 presses").arg(intentos);
+    return r;
+  }
+
+  std::unique_ptr<voucher::FrmMvVentas> w;
+
+ private:
+  static void Tecla(QWidget* destino, int tecla, const QString& texto) {
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &suelta);
+    QApplication::processEvents();
+  }
+  // The text typed into the widget with the focus, then Enter.
+  static void Teclea(const QString& texto) {
+    for (QChar c : texto) Tecla(QApplication::focusWidget(), c.toUpper().unicode(), QString(c));
+    Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"));
+  }
+
+  // The totals dialog accepted with the voucher's total, and cash for all of it on a cash sale.
+  void Cobra(voucher::DialogoTotales& d) const {
+    const vb::Currency total = w->Totales().mTotal;
+    const QString texto = vb::CStr(vb::Variant(total));
+    d.Caja(voucher::CajaTotal::TxtTot_Debitos).SetText(texto);
+    d.Caja(voucher::CajaTotal::TxtTot_Cobrado).SetText(contado_ ? texto : QStringLiteral("0"));
+    d.Caja(voucher::CajaTotal::TxtTot_Creditos).SetText(QStringLiteral("0"));
+    d.Asigna(voucher::PropTotales::pTotal, vb::Variant(total));
+    d.Asigna(voucher::PropTotales::pCargoMediosDePago, vb::Variant(contado_));
+    if (!contado_) return;
+    ui::FlexGrid& g = d.GrillaMediosPago();
+    g.SetCols(18);
+    g.SetRows(2);
+    g.SetTextMatrix(1, 0, QStringLiteral("EF"));
+    g.SetTextMatrix(1, 7, texto);
+  }
+
+  ui::OperadorGuionado& operador_;
+  bool contado_ = true;
+  qxtest::ServiciosFalsos falsos_ = qxtest::RegistraServiciosFalsos();
+  qxtest::RegistraDialogoFalso dialogos_{[this](qxtest::DialogoTotalesFalso& d) {
+    d.alMostrar = [this](qxtest::DialogoTotalesFalso& x) { Cobra(x); };
+  }};
+  qxtest::RegistraStockInsumos stock_;
+};
+
+// A database of the demo company on either engine, with the account customer box left open and
+// its point of sale 0001 for invoices on paper (not kept for electronic vouchers), operating
+// dates in 2026 and the kit priced in both lists.
+std::unique_ptr<qxtest::BaseTemporal> BaseDemo(qxtest::Motor motor, QString* motivo, bool* sinServidor) {
+  qxtest::DefinicionBase d;
+  d.demo = true;
+  d.filas = {QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                            "VALUES ('DATOS', 'ModificaCuentaEnFacturador', 'SI', '', 0)"),
+             QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'PV_EFACTURA'"),
+             QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                            "VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)"),
+             QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                            "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)"),
+             // The kit made of two inputs, priced in list 1.
+             QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, "
+                            "Exento, Impuestos, ConIva, TasaIVA) VALUES ('                       30', '   1', 'V', 4500, "
+                            "'1', 0, 0, 0, 21)"),
+             QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('   1', "
+                            "'                       30', 'V', 4500)"),
+             QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, "
+                            "Exento, Impuestos, ConIva, TasaIVA) VALUES ('                       30', '   2', 'V', 4500, "
+                            "'1', 0, 0, 1, 21)"),
+             QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('   2', "
+                            "'                       30', 'V', 4500)")};
+  return qxtest::BaseTemporal::Crear(motor, d, motivo, sinServidor);
+}
+
+// ---- a collision in one workstation --------------------------------------------------------
+
+class EstacionDemo : public ::testing::TestWithParam<qxtest::Motor> {
+ protected:
+  void SetUp() override {
+    puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
+    QString motivo;
+    bool sinServidor = false;
+    base = BaseDemo(GetParam(), &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << "test database not made: " << motivo.toStdString();
+    }
+    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+    estacion = std::make_unique<Estacion>(puesto.operador);
+  }
+  void TearDown() override {
+    estacion.reset();
+    ModGlobal::Estado().Reset();
+    base.reset();
+  }
+  long Cuenta(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v ? vb::CLng(*v) : -1;
+  }
+
+  qxtest::Puesto puesto{DelDia()};
+  std::unique_ptr<qxtest::BaseTemporal> base;
+  std::unique_ptr<Estacion> estacion;
+};
+
+// Another workstation stores an entry under the number this save drew, between the draw and the
+// script: the save is told of a collision and keeps nothing; pressed again, it draws the numbers
+// afresh and stores the voucher whole, with its own entry number.
+TEST_P(EstacionDemo, AnEntryNumberTakenMeanwhileIsACollisionAndTheNextPressStoresTheVoucher) {
+  estacion->EscribeFactura();
+  qxtest::ServiciosGrabacionFalsos servicios;
+  std::vector<NumeroTomado> tomados;
+  int scripts = 0;
+  servicios.alPunto = [&](const QString& punto, QStringList& lista) {
+    if (punto != QLatin1String("antes del script") || scripts++ > 0) return;
+    tomados = NumerosTomados(lista);
+    for (const NumeroTomado& t : tomados) {
+      if (t.clase != QLatin1String("AS") || t.tipoReg != QLatin1String("VTAS")) continue;
+      QStringList otra = {QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, "
+                                         "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) VALUES ('1.1.3.01', 'FC', "
+                                         "'0009', '00000001', 'A', 1, ") +
+                          QString::number(t.mes) + QStringLiteral(", ") + QString::number(t.periodo) +
+                          QStringLiteral(", 'VTAS', ") + QString::number(t.asiento) + QStringLiteral(")")};
+      for (const QString& s : SentenciasGuarda(NumerosTomados(otra), QStringLiteral("FC"), QStringLiteral("000900000001A"),
+                                               ModGlobal::Estado().DbDllPrincipal())) {
+        otra << s;
+      }
+      for (const QString& s : otra) base->Ejecutar(s);
+    }
+  };
+  const Estacion::Resultado r = estacion->Graba();
+  ASSERT_TRUE(r.grabado) << r.motivo.toStdString();
+  EXPECT_EQ(r.colisiones, 1);
+  ASSERT_FALSE(tomados.empty());
+  // One voucher, its receipt and one entry of each register, none under the other's number.
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '") + r.id +
+                   QStringLiteral("'")),
+            1);
+  if (kContado) {
+    EXPECT_EQ(r.recibo.size(), 13);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE = '") + r.recibo +
+                     QStringLiteral("'")),
+              1);
+  }
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TIPO_REG = 'VTAS' AND [NUMERO ASIENTO] IN "
+                                  "(SELECT [NUMERO ASIENTO] FROM MV_ASIENTOS WHERE SUCURSAL = '0009') AND SUCURSAL <> '0009'")),
+            0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CPTE_ORIGEN = '") + r.id +
+                   QStringLiteral("'")),
+            static_cast<long>(tomados.size()));
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CLASE = 'CPTE'")), 1)
+      << "the kit's consumption voucher is guarded";
+}
+
+// Invoice after invoice in one window: each takes the next number, its own receipt, entries and
+// consumption voucher.
+TEST_P(EstacionDemo, InvoicesOneAfterTheOtherTakeTheNextNumbers) {
+  QStringList ids;
+  for (int i = 0; i < 3; ++i) {
+    estacion->EscribeFactura();
+    const Estacion::Resultado r = estacion->Graba();
+    ASSERT_TRUE(r.grabado) << i << ": " << r.motivo.toStdString();
+    EXPECT_EQ(r.colisiones, 0);
+    ids << r.id;
+  }
+  EXPECT_EQ(ids[1].mid(4, 8).toLongLong(), ids[0].mid(4, 8).toLongLong() + 1);
+  EXPECT_EQ(ids[2].mid(4, 8).toLongLong(), ids[0].mid(4, 8).toLongLong() + 2);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), 3);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CLASE = 'CPTE'")), 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, EstacionDemo, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
+
+// ---- eight workstations at once ------------------------------------------------------------
+
+namespace {
+
+QString Var(const char* nombre) { return qEnvironmentVariable(nombre); }
+
+void Anota(const QString& archivo, const QString& linea) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::Append | QIODevice::Text)) return;
+  f.write((linea + QLatin1Char('\n')).toUtf8());
+}
+
+QStringList Lineas(const QString& archivo) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadOnly | QIODevice::Text)) return {};
+  return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+}
+
+}  // namespace
+
+// One workstation of the test below, run in a process of its own with the variables it sets:
+// opens the window, says it is ready, waits for the start, then types and saves its invoices,
+// one line per invoice in its file ("grabado <voucher> <receipt> <collisions>" or "falla ...").
+TEST(EstacionesTrabajador, DISABLED_Trabajador) {
+  const QString carpeta = Var("QX_EST_CARPETA");
+  ASSERT_FALSE(carpeta.isEmpty());
+  const QString puestoN = Var("QX_EST_PUESTO");
+  const QString salida = carpeta + QStringLiteral("/puesto-") + puestoN + QStringLiteral(".txt");
+  app::PuestoAislado::Opciones o = DelDia();
+  o.nombrePC = QStringLiteral("caja") + puestoN;
+  o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+  qxtest::Puesto puesto(o);
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  db.SinMensajes = true;
+  db.gProveedor = QStringLiteral("POSTGRESQL");
+  db.gDBName = Var("QX_EST_BASE");
+  db.gServidor = Var("QX_EST_SERVIDOR");
+  db.gUsuario = Var("QX_EST_USUARIO");
+  db.OpenServerADODB(false, ado::adUseClient, Var("QX_EST_CADENA"), false, false);
+  db.SinMensajes = false;
+  ASSERT_TRUE(db.gOpenFlag);
+  Estacion estacion(puesto.operador);
+  // Held, when told, with its numbers drawn and its script about to go, until every workstation
+  // of the barrier is there.
+  class Barrera : public voucher::ServiciosGrabacion {
+   public:
+    Barrera(QString carpeta, QString puesto, int cuantos)
+        : carpeta_(std::move(carpeta)), puesto_(std::move(puesto)), cuantos_(cuantos),
+          antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
+    ~Barrera() override { voucher::ServiciosGrabacion::Instalar(antes_); }
+    void Punto(const QString& nombre, QStringList&) override {
+      if (cuantos_ == 0 || nombre != QLatin1String("antes del script") || pasada_) return;
+      pasada_ = true;
+      QFile(carpeta_ + QStringLiteral("/barrera-") + puesto_).open(QIODevice::WriteOnly);
+      for (int i = 0; i < 1200; ++i) {
+        int llegados = 0;
+        for (int n = 0; n < cuantos_; ++n) llegados += QFile::exists(carpeta_ + QStringLiteral("/barrera-") + QString::number(n));
+        if (llegados == cuantos_) return;
+        QThread::msleep(50);
+      }
+    }
+
+   private:
+    QString carpeta_, puesto_;
+    int cuantos_;
+    bool pasada_ = false;
+    voucher::ServiciosGrabacion* antes_;
+  } barrera(carpeta, puestoN, Var("QX_EST_BARRERA").toInt());
+  Anota(salida, QStringLiteral("listo"));
+  for (int i = 0; i < 600 && !QFile::exists(carpeta + QStringLiteral("/ya")); ++i) QThread::msleep(50);
+  const int cuantos = Var("QX_EST_CUANTOS").toInt();
+  for (int n = 0; n < cuantos; ++n) {
+    estacion.EscribeFactura(kContado && Var("QX_EST_CUENTA").isEmpty());
+    // A number typed by the operator instead of the book's.
+    if (!Var("QX_EST_NUMERO").isEmpty()) estacion.w->PoneCampo(QStringLiteral("NUMERO"), Var("QX_EST_NUMERO"));
+    const Estacion::Resultado r = estacion.Graba();
+    Anota(salida, r.grabado ? QStringLiteral("grabado %1 %2 %3").arg(r.id, r.recibo.isEmpty() ? QStringLiteral("-") : r.recibo).arg(r.colisiones)
+                            : QStringLiteral("falla ") + r.motivo.simplified());
+    if (!r.grabado) break;
+  }
+}
+
+class Estaciones : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    QString motivo;
+    bool sinServidor = false;
+    base = BaseDemo(qxtest::Motor::PostgreSQL, &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << "test database not made: " << motivo.toStdString();
+    }
+    ASSERT_TRUE(carpeta.isValid());
+  }
+
+  std::unique_ptr<QProcess> Puesto(int n, int cuantos, const QString& numero = QString(), int barrera = 0,
+                                   bool aCuenta = false) {
+    auto p = std::make_unique<QProcess>();
+    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    env.insert(QStringLiteral("QX_EST_CARPETA"), carpeta.path());
+    env.insert(QStringLiteral("QX_EST_PUESTO"), QString::number(n));
+    env.insert(QStringLiteral("QX_EST_CUANTOS"), QString::number(cuantos));
+    env.insert(QStringLiteral("QX_EST_NUMERO"), numero);
+    env.insert(QStringLiteral("QX_EST_BARRERA"), QString::number(barrera));
+    env.insert(QStringLiteral("QX_EST_CUENTA"), aCuenta ? QStringLiteral("1") : QString());
+    env.insert(QStringLiteral("QX_EST_CADENA"), base->cadena());
+    env.insert(QStringLiteral("QX_EST_BASE"), base->base());
+    env.insert(QStringLiteral("QX_EST_SERVIDOR"),
+               base->pg()->server().host + QLatin1Char(':') + QString::number(base->pg()->server().port));
+    env.insert(QStringLiteral("QX_EST_USUARIO"), base->pg()->server().user);
+    env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    p->setProcessEnvironment(env);
+    p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    p->setStandardOutputFile(QProcess::nullDevice());
+    p->start(QCoreApplication::applicationFilePath(), {QStringLiteral("--gtest_filter=EstacionesTrabajador.DISABLED_Trabajador"),
+                                                       QStringLiteral("--gtest_also_run_disabled_tests")});
+    EXPECT_TRUE(p->waitForStarted(10000));
+    return p;
+  }
+  // Starts the workstations once all their windows are open, and waits for them to end.
+  void Corre(std::vector<std::unique_ptr<QProcess>>& puestos) {
+    for (int i = 0; i < 1200; ++i) {
+      int listos = 0;
+      for (size_t n = 0; n < puestos.size(); ++n) listos += Salida(int(n)).contains(QStringLiteral("listo")) ? 1 : 0;
+      if (listos == int(puestos.size())) break;
+      QThread::msleep(50);
+    }
+    QFile ya(carpeta.path() + QStringLiteral("/ya"));
+    ASSERT_TRUE(ya.open(QIODevice::WriteOnly));
+    for (auto& p : puestos) {
+      ASSERT_TRUE(p->waitForFinished(600000));
+      EXPECT_EQ(p->exitCode(), 0);
+    }
+  }
+  // What the workstations were told: every invoice stored ("grabado" lines); its vouchers, their
+  // receipts and the collisions met.
+  void Grabados(int puestos, QStringList& ids, QStringList& recibos, int& colisiones) const {
+    for (int n = 0; n < puestos; ++n) {
+      for (const QString& l : Salida(n)) {
+        const QStringList p = l.split(QLatin1Char(' '));
+        if (p.value(0) == QLatin1String("listo")) continue;
+        EXPECT_EQ(p.value(0), QStringLiteral("grabado")) << "workstation " << n << ": " << l.toStdString();
+        if (p.value(0) != QLatin1String("grabado")) continue;
+        ids << p.value(1);
+        recibos << p.value(2);
+        colisiones += p.value(3).toInt();
+      }
+    }
+  }
+  // Entry numbers (month, period, register, number) whose lines belong to more than one voucher,
+  // and consumption vouchers of more than one voucher.
+  QString Compartidos() const {
+    return (Filas(QStringLiteral("SELECT MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] FROM MV_ASIENTOS GROUP BY "
+                                 "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] HAVING COUNT(DISTINCT TC + SUCURSAL + "
+                                 "NUMERO + LETRA) > 1")) +
+            Filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_STOCK WHERE TC = 'PE' GROUP BY IDCOMPROBANTE HAVING "
+                                 "COUNT(DISTINCT IDCOMPROBANTE_ORIGEN) > 1")))
+        .join(QStringLiteral(" | "));
+  }
+  QStringList Salida(int n) const {
+    return Lineas(carpeta.path() + QStringLiteral("/puesto-") + QString::number(n) + QStringLiteral(".txt"));
+  }
+  // The rows of a query as texts, one per row, its columns joined by blanks.
+  QStringList Filas(const QString& sql) const {
+    QStringList filas;
+    ado::RecordsetPtr rs = base->conexion().Execute(sql);
+    while (rs && !rs->Eof()) {
+      QStringList c;
+      for (int i = 0; i < rs->Fields().Count(); ++i) c << vb::CStr(rs->Fields().Item(i).Value()).trimmed();
+      filas << c.join(QLatin1Char(' '));
+      rs->MoveNext();
+    }
+    return filas;
+  }
+  long Cuenta(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v ? vb::CLng(*v) : -1;
+  }
+
+  std::unique_ptr<qxtest::BaseTemporal> base;
+  QTemporaryDir carpeta;
+};
+
+TEST_F(Estaciones, EightWorkstationsSavingTwentyFiveInvoicesEachNeverShareANumberNorLoseAVoucher) {
+  constexpr int kPuestos = 8, kFacturas = 25, kTotal = kPuestos * kFacturas;
+  // The invoices stored before (a number among them is passed over) and the book's next number.
+  const QStringList antes = Filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC'"));
+  const long proximo = Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+  std::vector<std::unique_ptr<QProcess>> puestos;
+  for (int n = 0; n < kPuestos; ++n) puestos.push_back(Puesto(n, kFacturas));
+  Corre(puestos);
+
+  // What the workstations were told: every invoice stored, each under a number of its own.
+  QStringList ids, recibos;
+  int colisiones = 0;
+  Grabados(kPuestos, ids, recibos, colisiones);
+  ASSERT_EQ(ids.size(), kTotal);
+  std::sort(ids.begin(), ids.end());
+  ASSERT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), kTotal);
+  if (kContado) {
+    ASSERT_EQ(QSet<QString>(recibos.begin(), recibos.end()).size(), kTotal);
+  }
+  std::cout << "[ info ] " << colisiones << " collisions in " << kTotal << " saves" << std::endl;
+
+  // The 200 numbers from the book's next one on, passing over those stored before, and the book
+  // counter past the highest.
+  QStringList esperados;
+  for (qint64 n = proximo; esperados.size() < kTotal; ++n) {
+    const QString id = QStringLiteral("0001") + QString::number(n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A");
+    if (!antes.contains(id)) esperados << id;
+  }
+  EXPECT_EQ(ids, esperados);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1")),
+            ids.last().mid(4, 8).toLongLong() + 1);
+
+  // Every voucher whole: its header and its receipt's, as many lines, stock rows, consumption rows
+  // and journal lines as the first one, each entry balanced.
+  const auto lista = [](const QStringList& v) { return QStringLiteral("('") + v.join(QStringLiteral("', '")) + QStringLiteral("')"); };
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE IN ") + lista(ids)), kTotal);
+  if (kContado) {
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE IN ") + lista(recibos)),
+              kTotal);
+  }
+  std::vector<std::pair<const char*, QString>> partes = {
+      {"lines", QStringLiteral("SELECT IDCOMPROBANTE, COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' GROUP BY IDCOMPROBANTE")},
+      {"stock rows", QStringLiteral("SELECT IDCOMPROBANTE, COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC' GROUP BY IDCOMPROBANTE")},
+      {"consumption rows", QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN, COUNT(*) FROM V_MV_STOCK WHERE TC = 'PE' GROUP BY "
+                                          "IDCOMPROBANTE_ORIGEN")},
+      {"journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC' GROUP BY "
+                                       "SUCURSAL + NUMERO + LETRA")},
+  };
+  if (kContado) {
+    partes.push_back({"receipt journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS "
+                                                              "WHERE TC = 'CBCT' GROUP BY SUCURSAL + NUMERO + LETRA")});
+  }
+  for (const auto& [nombre, sql] : partes) {
+    std::map<QString, long> cuenta;
+    for (const QString& f : Filas(sql)) cuenta[f.section(QLatin1Char(' '), 0, 0)] = f.section(QLatin1Char(' '), 1, 1).toLong();
+    const QStringList& claves = QString::fromLatin1(nombre).startsWith(QLatin1String("receipt")) ? recibos : ids;
+    const long referencia = cuenta[claves.first()];
+    EXPECT_GT(referencia, 0) << nombre;
+    for (const QString& id : claves) EXPECT_EQ(cuenta[id], referencia) << nombre << " of " << id.toStdString();
+  }
+  EXPECT_EQ(Filas(QStringLiteral("SELECT MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] FROM MV_ASIENTOS GROUP BY "
+                                 "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] HAVING ABS(SUM(CASE WHEN [DEBE-HABER] = "
+                                 "'D' THEN IMPORTE ELSE -IMPORTE END)) > 0.01"))
+                .join(QStringLiteral(" | "))
+                .toStdString(),
+            "")
+      << "entries that do not balance";
+
+  // No entry number nor consumption voucher shared by two vouchers.
+  EXPECT_EQ(Compartidos().toStdString(), "");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), kTotal);
+}
+
+// Two invoices on account (no receipt) of one point of sale under numbers of their own (the
+// second typed by the operator), both with their entry and consumption numbers drawn before
+// either is stored: one keeps them, the other is told of the collision and stored under numbers
+// drawn again.
+TEST_F(Estaciones, TwoInvoicesThatDrewTheSameEntryAndConsumptionNumbersNeverBothKeepThem) {
+  std::vector<std::unique_ptr<QProcess>> puestos;
+  puestos.push_back(Puesto(0, 1, QString(), 2, true));
+  puestos.push_back(Puesto(1, 1, QStringLiteral("00000500"), 2, true));
+  Corre(puestos);
+  QStringList ids, recibos;
+  int colisiones = 0;
+  Grabados(2, ids, recibos, colisiones);
+  ASSERT_EQ(ids.size(), 2);
+  EXPECT_NE(ids[0], ids[1]);
+  EXPECT_GE(colisiones, 1);
+  EXPECT_EQ(Compartidos().toStdString(), "");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), 2);
+}
