@@ -27,8 +27,6 @@ struct EstadoComando {
   QString FechaCotizacionARCA;
   // Vouchers saved since the window was loaded.
   int CantidadGrabados = 0;
-  bool SolicitudCredito = false;         // the sale is a credit application (card-surcharge step)
-  int CuotasSolicitud = 0;
 };
 
 struct CorridaGrabar {

@@ -394,8 +394,8 @@ TEST_P(Posterior, WithThePrintToggleReleasedNothingPrintsAndAPointOfSaleProforma
 TEST_P(Posterior, ACreditApplicationIsPrintedEvenWhenItsInstalmentsFail) {
   Encabezado();
   solicitud.genera = false;
-  w->Comando.SolicitudCredito = true;
-  w->Comando.CuotasSolicitud = 6;
+  w->Comprobante.EsSolicitudCredito = true;
+  w->Comprobante.CuotasSolicitudCredito = 6;
   voucher::CorridaGrabar corrida;
   w->PosteriorGrabar(corrida);
   EXPECT_THAT(solicitud.llamadas, ElementsAre(QStringLiteral("6 000100000123A FC")));

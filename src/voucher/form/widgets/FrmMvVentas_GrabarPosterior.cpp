@@ -279,9 +279,9 @@ PasoGrabar FrmMvVentas::PosteriorGrabar(CorridaGrabar& corrida) {
       // 2. A credit application: its instalments and its print (printed even when the
       // instalments could not be made).
       [&] {
-        if (!Comando.SolicitudCredito) return true;
+        if (!Comprobante.EsSolicitudCredito) return true;
         const QString id = clave();
-        data::IgnoraErrores([&] { ServiciosSolicitudCredito::Actual().GeneraCuotasSolicitud(Comando.CuotasSolicitud, id, tipo); });
+        data::IgnoraErrores([&] { ServiciosSolicitudCredito::Actual().GeneraCuotasSolicitud(Comprobante.CuotasSolicitudCredito, id, tipo); });
         bool impreso = false;
         data::IgnoraErrores([&] {
           imp.GeneraAuxiliarComprobantes(tipo, TextoCampo(QStringLiteral("SUCURSAL")), TextoCampo(QStringLiteral("NUMERO")),
