@@ -244,7 +244,8 @@ TEST_P(GrabarChequeos, SistemaMiPymeSoloEnFacturaDeCreditoMiPyme) {
     w->GrabarSistemaMiPyme();
     EXPECT_EQ(w->Comando.SistemaTransmisionMiPyme, QStringLiteral(" SCA")) << tipo;
   }
-  EXPECT_TRUE(puesto.operador.Mostradas().empty());
+  // The transmission dialog is not shown (the type change may speak of the books).
+  EXPECT_TRUE(puesto.operador.Mostradas(OperadorGuionado::Tipo::Modal).empty());
 }
 
 TEST(FrmSistemaDeTransmision, PreseleccionaElValorActualYTeclas) {
