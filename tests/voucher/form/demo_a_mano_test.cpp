@@ -278,11 +278,8 @@ TEST_P(DemoAMano, ACreditNoteAndADeliveryNoteAreSavedByHand) {
 // Invoices typed by hand, one on account and the others paid at once in the totals dialog: A to
 // 2102 on 30 days (its next number 4), B to the final consumer (list 1) paid in cash and by the
 // demo's credit card ("VI", its three-instalment plan with a 10 % surcharge: the "Recargo" line
-// booked to the surcharge account), each paid one with its receipt and collection entry. It
-// waits for the save command to read the sale condition's days and the payment-means mode
-// (GrabarDiasCondicion, GrabarMediosPagoModo): until then every invoice is taken as a cash sale
-// whose payment means are not asked.
-TEST_P(DemoAMano, DISABLED_InvoicesOnAccountAndPaidInCashAndByCardAreSavedByHand) {
+// booked to the surcharge account), each paid one with its receipt and collection entry.
+TEST_P(DemoAMano, InvoicesOnAccountAndPaidInCashAndByCardAreSavedByHand) {
   const vb::Currency saldo = Saldo("2102");
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
   EXPECT_EQ(Clave().toStdString(), "0001-00000004A");
