@@ -59,7 +59,8 @@ PasoGrabar FrmMvVentas::SaleDesbloqueado() {
 }
 
 void FrmMvVentas::GrabarDiasCondicion(CorridaGrabar& corrida) {
-  const QString dias = util::TextoCampo(Db().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), vb::Trim(corrida.CondicionVenta),
+  // Without an open connection there is no sale condition to read: the voucher counts as cash.
+  const QString dias = !Db().gOpenFlag ? QString() : util::TextoCampo(Db().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), vb::Trim(corrida.CondicionVenta),
                                                         QStringLiteral("CantidadDias"), QStringLiteral("IdCond_Cpra_Vta"),
                                                         vb::Variant(8), QString(), true));
   const int leidos = vb::Trim(dias).isEmpty() ? 0 : util::TextoAEntero(dias);
