@@ -100,7 +100,7 @@ TEST_P(Numeracion, WithTheFirstDemoBookUsedUpTheSecondBookNumbersTheInvoice) {
 TEST_P(Numeracion, WithEveryBookUsedUpTheOperatorIsToldTheType) {
   qxtest::Puesto puesto;
   AST_DEMO(base, GetParam(),
-           (QStringList{QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = A_NRO_HASTA WHERE CODIGO = 'FC' AND TALONARIO = 1")}));
+           (QStringList{QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = A_NRO_HASTA WHERE CODIGO = 'FC'")}));
   ast::TalonarioActual() = 7;
   QString tc = QStringLiteral("FC"), suc, nro, letra = QStringLiteral("A");
   bool modifica = false;

@@ -87,7 +87,8 @@ class ColisionesGrabar : public VentanaDemo {
   RegistraDialogoFalso dialogos{[](DialogoTotalesFalso& d) {
     d.alMostrar = [](DialogoTotalesFalso& x) {
       x.Caja(voucher::CajaTotal::TxtTot_Debitos).SetText(QStringLiteral("242"));
-      x.Caja(voucher::CajaTotal::TxtTot_Cobrado).SetText(QStringLiteral("0"));
+      // Customer 2101 buys cash: the note's amount is paid back in cash.
+      x.Caja(voucher::CajaTotal::TxtTot_Cobrado).SetText(QStringLiteral("242"));
       x.Caja(voucher::CajaTotal::TxtTot_Creditos).SetText(QStringLiteral("0"));
       x.Asigna(voucher::PropTotales::pTotal, vb::Variant(vb::Currency(242)));
       x.Asigna(voucher::PropTotales::pCargoMediosDePago, vb::Variant(false));
@@ -114,7 +115,7 @@ TEST_P(ColisionesGrabar, SixCollisionsEndWithTheMessageAndTheVoucherOnScreenUnsa
   Tecla(w.get(), Qt::Key_F2, QString());
   QApplication::processEvents();
 
-  EXPECT_EQ(tomadas.size(), 6) << Mensajes();
+  ASSERT_EQ(tomadas.size(), 6) << Mensajes();
   EXPECT_EQ(tomadas.size(), QSet<QString>(tomadas.begin(), tomadas.end()).size()) << "a new number at every attempt";
   EXPECT_THAT(puesto.operador.Mensajes(),
               Contains(QStringLiteral("Se ha detectado la numeracion duplicada!\r\nCambie la misma y vuelva a intentarlo!")))

@@ -227,12 +227,14 @@ TEST_P(TrasGrabar, ADeliveryNoteOfTheInvoiceKeepsItsLinesAndTakesTheTransport) {
   EXPECT_EQ(w->TrasGrabacion(corrida), PasoGrabar::Posterior);
   EXPECT_FALSE(w->Comando.GeneraComplementario);
 
-  // A delivery note without transport leaves the text as it was.
+  // A delivery note without transport keeps the delivery place of the customer's validation.
   Tipo("FC-R");
+  w->CampoValida(w->Campo(QStringLiteral("CUENTA")));
+  const QString delCliente = w->Cabecera.LugarEntrega;
   w->Cabecera.LugarEntrega = QStringLiteral("ANTERIOR");
   puesto.operador.ResponderMsgBox(ui::vbYes);
   ASSERT_TRUE(w->PreparaComplementario(QStringLiteral("000100000078A")));
-  EXPECT_EQ(w->Cabecera.LugarEntrega, QStringLiteral("ANTERIOR"));
+  EXPECT_EQ(w->Cabecera.LugarEntrega, delCliente);
 }
 
 TEST_P(TrasGrabar, WithTheLumberYardSwitchAnInvoiceIsMadeOfTheDeliveryNoteAndPricedAgain) {
