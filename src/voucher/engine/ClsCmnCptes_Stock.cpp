@@ -20,6 +20,7 @@
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/engine/MotorInterno.h"
 #include "voucher/engine/StockCorrida.h"
+#include "voucher/engine/ast.h"
 
 namespace voucher {
 
@@ -275,10 +276,12 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
       }) &&
       paso([&] {
         ui::DoEvents();
-        c.compras = Iguales(vb::Trim(util::TextoCampo(db.DatosTabla(QStringLiteral("V_TA_CPTE"), TC, QStringLiteral("SISTEMA"),
-                                                                        QStringLiteral("Codigo"), vb::Variant(8), QString(), true,
-                                                                        false))),
-                            QStringLiteral("COMPRAS"));
+        // The type's system, from the book rows the sign was read from.
+        ado::Recordset rs;
+        const bool hay = interno::AbreConFilas(ast::LibrosDelComprobante(TC), rs);
+        c.compras = hay && Iguales(vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("SISTEMA"))))),
+                                   QStringLiteral("COMPRAS"));
+        db.CierraRecordset(rs);
       }) &&
       paso([&] {
         c.depositoDelGrid = Iguales(vb::Trim(a.IdDeposito), kDelGrid);

@@ -7,6 +7,7 @@
 #include "common/sql/Sentencias.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
+#include "lookup/maestros/Periodos.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
@@ -173,7 +174,8 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
           [&] {
             if (SoloRegistro > 1) return true;
             const int mes = vb::Month(vb::Variant(fecha));
-            const QString periodo = vb::Trim(QString::number(e.Periodo));
+            // The period of the voucher's date, as the sales entry takes it.
+            const QString periodo = QString::number(ModGlobal::ObtienePeriodo(fecha)).trimmed();
             std::int32_t numero =
                 ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(mes)), ast::PeriodoContable(vb::Variant(periodo)),
                                             ast::TipoRegistro(tipoReg));

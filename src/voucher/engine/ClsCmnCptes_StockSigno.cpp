@@ -8,6 +8,7 @@
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/ast.h"
 
 namespace voucher {
 
@@ -46,9 +47,7 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroI
   ado::Recordset rs;
   data::CorrerPaso(
       [&] {
-        if (!interno::AbreConFilas(QStringLiteral("SELECT * FROM V_TA_CPTE  with(nolock)  WHERE CODIGO = ") +
-                                       db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(TC), 4))),
-                                   rs)) {
+        if (!interno::AbreConFilas(ast::LibrosDelComprobante(TC), rs)) {
           ui::Operador::Actual().MsgBox(QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes"),
                                         ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
           signo = 0;

@@ -132,6 +132,10 @@ bool ProximoNroComprobante(const QString& tipo, const QString& sucursal, const Q
 // The voucher type whose books number `tc` (configuration key "NUM_" + type), else `tc` itself.
 QString TcNumeracion(const QString& tc);
 
+// The statement that reads every book of a voucher type (V_TA_CPTE), lowest book first. Whoever
+// reads a type's books sends this one text, so that a save's read memo answers it again.
+QString LibrosDelComprobante(const QString& tipo);
+
 // Whether the number may be used with the type, point of sale, letter and date (date text; empty:
 // no expiry check). An empty letter becomes "X" in the caller's variable. Sets TalonarioActual to
 // the book holding the number.

@@ -34,29 +34,22 @@ QString EquivalenciaTC(const QString& tc) {
 
 QString ObtieneTipoRegCont(const QString& tc) {
   QString resultado;
-  QString subdiario;
   data::CorrerPasos(
       {
           [&] {
+            // The type's register and whether the register exists, read together.
             ado::Recordset rs;
-            const bool hay = Abre(QStringLiteral("SELECT * FROM MA_SUBDIARIOSCOMPROBANTES  with(nolock)  WHERE TC = ") +
+            const bool hay = Abre(QStringLiteral("SELECT S.Subdiario AS SUBDIARIO, R.CODIGO AS REGISTRO FROM "
+                                                 "MA_SUBDIARIOSCOMPROBANTES S with(nolock) LEFT JOIN MA_SUBDIARIOS R "
+                                                 "with(nolock) ON R.CODIGO = S.Subdiario WHERE S.TC = ") +
                                       Lit(util::CodigoSQL(vb::Trim(tc))),
                                   rs);
-            subdiario = hay ? Campo(rs, QStringLiteral("Subdiario")) : QString();
+            const QString subdiario = hay ? Campo(rs, QStringLiteral("SUBDIARIO")) : QString();
+            const bool existe = hay && !Campo(rs, QStringLiteral("REGISTRO")).isEmpty();
             Db().CierraRecordset(rs);
-            // A type without a row, or whose row names no register, has no register.
-            if (vb::Trim(subdiario).isEmpty()) {
-              resultado = QStringLiteral("    ");
-              return false;
-            }
-            return true;
-          },
-          [&] {
-            ado::Recordset rs;
-            const bool hay =
-                Abre(QStringLiteral("SELECT * FROM MA_SUBDIARIOS  with(nolock)  WHERE CODIGO = ") + Lit(subdiario), rs);
-            Db().CierraRecordset(rs);
-            resultado = hay ? subdiario : QStringLiteral("    ");
+            // A type without a row, or whose row names no register or a register that does not
+            // exist, has no register.
+            resultado = vb::Trim(subdiario).isEmpty() || !existe ? QStringLiteral("    ") : subdiario;
             return true;
           },
       },
@@ -81,7 +74,6 @@ std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContab
   std::int32_t n = 0;
   QString condicion;
   QString textoMes;
-  bool enCentros = false;
   data::CorrerPasos(
       {
           [&] {
@@ -91,33 +83,25 @@ std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContab
             return true;
           },
           [&] {
+            // The highest entry of the journal, and of the cost-centre journal with whether the
+            // number after the journal's highest is taken there, read in one statement.
+            const QString donde = QStringLiteral(" WITH(NOLOCK) WHERE MES_OPERATIVO = ") + textoMes + condicion;
+            const QString maximo = QStringLiteral("(SELECT MAX([NUMERO ASIENTO]) FROM @ADMIN_MV_ASIENTOS") + donde +
+                                   QStringLiteral(")");
             ado::Recordset rs;
             n = 1;
-            if (Abre(QStringLiteral("SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOS WITH(NOLOCK) WHERE MES_OPERATIVO = ") +
-                         textoMes + condicion,
+            if (Abre(QStringLiteral("SELECT ") + maximo + QStringLiteral(" AS NRO_ASIENTO, (SELECT COUNT(*) FROM @ADMIN_MV_ASIENTOSCCOSTO") +
+                         donde + QStringLiteral(" AND [NUMERO ASIENTO] = COALESCE(") + maximo +
+                         QStringLiteral(", 0) + 1) AS OCUPADO, (SELECT MAX([NUMERO ASIENTO]) FROM @ADMIN_MV_ASIENTOSCCOSTO") +
+                         donde + QStringLiteral(") AS NRO_CCOSTO"),
                      rs)) {
-              const QString maximo = Campo(rs, QStringLiteral("NRO_ASIENTO"));
-              if (!maximo.isEmpty()) n = static_cast<std::int32_t>(util::TextoANumero(maximo)) + 1;
-            }
-            Db().CierraRecordset(rs);
-            return true;
-          },
-          [&] {
-            ado::Recordset rs;
-            enCentros = Abre(QStringLiteral("SELECT [NUMERO ASIENTO] AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE MES_OPERATIVO = ") +
-                                 textoMes + condicion + QStringLiteral(" AND [NUMERO ASIENTO] = ") + QString::number(n),
-                             rs) &&
-                        !Campo(rs, QStringLiteral("NRO_ASIENTO")).isEmpty();
-            Db().CierraRecordset(rs);
-            return enCentros;
-          },
-          [&] {
-            ado::Recordset rs;
-            if (Abre(QStringLiteral("SELECT MAX([NUMERO ASIENTO]) AS [NRO_ASIENTO] FROM @ADMIN_MV_ASIENTOSCCOSTO WITH(NOLOCK) WHERE MES_OPERATIVO = ") +
-                         textoMes + condicion,
-                     rs)) {
-              const QString maximo = Campo(rs, QStringLiteral("NRO_ASIENTO"));
-              if (!maximo.isEmpty()) n = static_cast<std::int32_t>(util::TextoANumero(maximo)) + 1;
+              const QString ultimo = Campo(rs, QStringLiteral("NRO_ASIENTO"));
+              if (!ultimo.isEmpty()) n = static_cast<std::int32_t>(util::TextoANumero(ultimo)) + 1;
+              // The number is taken by a cost-centre entry: the highest of those plus one.
+              const QString ultimoCentros = Campo(rs, QStringLiteral("NRO_CCOSTO"));
+              if (util::TextoANumero(Campo(rs, QStringLiteral("OCUPADO"))) > 0 && !ultimoCentros.isEmpty()) {
+                n = static_cast<std::int32_t>(util::TextoANumero(ultimoCentros)) + 1;
+              }
             }
             Db().CierraRecordset(rs);
             return true;

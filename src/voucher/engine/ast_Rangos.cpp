@@ -19,12 +19,16 @@ using namespace interno;
 
 namespace {
 
-QString LibrosDelTipo(const QString& tipo) {
-  return QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") + Lit(util::CodigoSQL(vb::Trim(tipo)));
-}
+// Every book of the type, lowest book first.
+QList<Libro> LibrosOrdenados(const QString& tipo) { return LeeLibros(LibrosDelComprobante(tipo)); }
 
-QString LibroActual(const QString& tipo) {
-  return LibrosDelTipo(tipo) + QStringLiteral(" AND TALONARIO = ") + QString::number(TalonarioActual());
+// The current book of the type (TalonarioActual), taken from the type's books.
+QList<Libro> LibroActual(const QString& tipo) {
+  QList<Libro> actual;
+  for (const Libro& l : LibrosOrdenados(tipo)) {
+    if (util::TextoANumero(l[QStringLiteral("TALONARIO")]) == TalonarioActual()) actual.push_back(l);
+  }
+  return actual;
 }
 
 bool LibreNumeracion(const Libro& libro, const QString& L) {
@@ -52,7 +56,7 @@ bool ValidaNumeroComprobante(const QString& tc, const QString& sucursal, const Q
   if (l.isEmpty()) letra = QStringLiteral("X");
   const QString L = l.isEmpty() ? QStringLiteral("X") : LetraColumna(l);
 
-  const QList<Libro> libros = LeeLibros(LibrosDelTipo(tc) + QStringLiteral(" ORDER BY TALONARIO"));
+  const QList<Libro> libros = LibrosOrdenados(tc);
   const QString externoTipo = libros.isEmpty() ? QString() : vb::Trim(libros.first()[QStringLiteral("EXTERNO")]);
   if (!externoTipo.isEmpty() && ModGlobal::ValorBooleano(externoTipo, true)) {
     const bool compraInterna = (Iguales(vb::Trim(tc), QStringLiteral("FCC")) || Iguales(vb::Trim(tc), QStringLiteral("NDC")) ||
@@ -72,7 +76,7 @@ bool ValidaNumeroComprobante(const QString& tc, const QString& sucursal, const Q
         TalonarioActual() = static_cast<std::int16_t>(util::TextoANumero(libro[QStringLiteral("TALONARIO")]));
       }
     }
-    const QList<Libro> actual = LeeLibros(LibroActual(tc));
+    const QList<Libro> actual = LibroActual(tc);
     if (actual.isEmpty()) {
       mensaje = QStringLiteral("Debe configurar la numeracioN de Comprobantes");
       resultado = false;
@@ -142,7 +146,7 @@ void GrabaUltimoNroComprobante(const QString& tc, const QString& sistema, const 
             return true;
           },
           [&] {
-            filas = LeeLibros(LibroActual(tipo));
+            filas = LibroActual(tipo);
             if (filas.isEmpty()) {
               filas = LeeLibros(QStringLiteral("SELECT * FROM TA_Comprobantes WHERE CODIGO = ") + Lit(codigo) +
                                 QStringLiteral(" AND SISTEMA = ") + Lit(vb::Trim(sistema)) +
@@ -150,7 +154,7 @@ void GrabaUltimoNroComprobante(const QString& tc, const QString& sistema, const 
               enTablaComprobantes = !filas.isEmpty();
             }
             if (!filas.isEmpty()) return true;
-            const QList<Libro> delTipo = LeeLibros(LibrosDelTipo(tipo));
+            const QList<Libro> delTipo = LibrosOrdenados(tipo);
             if (delTipo.isEmpty()) {
               ui::Operador::Actual().MsgBox(
                   QStringLiteral("Error en grabacion del Comprobante, no se ha encontrado el comprobante configurado"),

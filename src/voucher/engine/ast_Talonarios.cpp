@@ -46,6 +46,25 @@ QString LibrosDelTipo(const QString& tipo) {
   return QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") + Lit(util::CodigoSQL(tipo));
 }
 
+// Every book of the type, lowest book first.
+QList<Libro> LibrosOrdenados(const QString& tipo) { return LeeLibros(LibrosDelComprobante(tipo)); }
+
+// The books of the business unit and those of no unit, the unit's own first, each group lowest
+// book first.
+QList<Libro> DeLaUnidad(const QList<Libro>& todos, const QString& unegocio) {
+  const QString unidad = util::CodigoSQL(unegocio);
+  QList<Libro> propios, sinUnidad;
+  for (const Libro& l : todos) {
+    const QString valor = l[QStringLiteral("UNEGOCIO")];
+    if (valor.isEmpty()) {
+      sinUnidad.push_back(l);
+    } else if (Iguales(vb::RTrim(valor), vb::RTrim(unidad))) {
+      propios.push_back(l);
+    }
+  }
+  return propios + sinUnidad;
+}
+
 bool EsUno(const QString& tipo, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos) {
     if (Iguales(tipo, QString::fromLatin1(t))) return true;
@@ -54,6 +73,11 @@ bool EsUno(const QString& tipo, std::initializer_list<const char*> tipos) {
 }
 
 }  // namespace
+
+QString LibrosDelComprobante(const QString& tipo) {
+  return QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") + Lit(util::CodigoSQL(vb::Trim(tipo))) +
+         QStringLiteral(" ORDER BY TALONARIO");
+}
 
 void Obtener_Nro_Comprobante_Contable(const QString& tipoPedido, QString& sucursal, QString& numero, QString& letra,
                                       bool& modificaNumeracion, const QString& vence, const QString& unegocio,
@@ -112,18 +136,17 @@ void Obtener_Nro_Comprobante_Contable(const QString& tipoPedido, QString& sucurs
               filtroLetras = false;
             }
             if (filtroLetras || filtroSucursal) {
-              if (filtra(LeeLibros(LibrosDelTipo(tipo))).isEmpty()) filtroLetras = filtroSucursal = false;
+              if (filtra(LibrosOrdenados(tipo)).isEmpty()) filtroLetras = filtroSucursal = false;
             }
             return true;
           },
           [&] {
+            const QList<Libro> todos = LibrosOrdenados(tipo);
             if (vb::Trim(unegocio).isEmpty()) {
-              libros = filtra(LeeLibros(LibrosDelTipo(tipo) + QStringLiteral(" ORDER BY TALONARIO")));
+              libros = filtra(todos);
             } else {
-              libros = filtra(LeeLibros(LibrosDelTipo(tipo) + QStringLiteral(" AND (UNEGOCIO = ") +
-                                        Lit(util::CodigoSQL(unegocio)) +
-                                        QStringLiteral(" OR UNEGOCIO = '' OR UNEGOCIO IS NULL) ORDER BY UNEGOCIO DESC, TALONARIO")));
-              if (libros.isEmpty()) libros = LeeLibros(LibrosDelTipo(tipo) + QStringLiteral(" ORDER BY TALONARIO"));
+              libros = filtra(DeLaUnidad(todos, unegocio));
+              if (libros.isEmpty()) libros = todos;
             }
             if (libros.isEmpty()) {
               sucursal = QStringLiteral("1");
@@ -193,13 +216,13 @@ bool ProximoNroComprobante(const QString& tipo, const QString& sucursal, const Q
   // Each step goes on past its failure, as the header's check expects an answer.
   if (vb::Trim(sucursal) == QLatin1String("9900")) respuesta = true;
   data::IgnoraErrores([&] {
-    const QList<Libro> libros = LeeLibros(LibrosDelTipo(tipo));
+    const QList<Libro> libros = LibrosOrdenados(tipo);
     const QString valor = libros.isEmpty() ? QString() : vb::Trim(libros.first()[QStringLiteral("EXTERNO")]);
     externo = !valor.isEmpty() && ModGlobal::ValorBooleano(valor, true);
   });
   if (externo) return true;
   data::IgnoraErrores([&] {
-    const QList<Libro> libros = LeeLibros(LibrosDelTipo(tipo));
+    const QList<Libro> libros = LibrosOrdenados(tipo);
     for (const Libro& libro : libros) {
       if (!MismaSucursal(libro, QStringLiteral("A"), sucursal)) continue;
       respuesta = true;

@@ -3,6 +3,8 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <tuple>
+#include <vector>
 
 #include "data/DB_Dll.h"
 #include "platform/ui/FlexGrid.h"
@@ -119,6 +121,61 @@ TEST_P(AsientoStock, TheCostOfGoodsOfASaleBalancesOnTheArticlesStockAccounts) {
   tc3 = QStringLiteral("TKFC");
   EXPECT_TRUE(motor.GeneraAsientoStock(g, m3, tc3, s3, n3, l3, QStringLiteral("15/03/2024"), debito, 0, 0, sec3).isEmpty());
   EXPECT_EQ(sec3, 1);
+}
+
+// The cost-of-goods entry belongs to the period of the voucher's date, not to the session's: its
+// number follows that period's register, passing a number a cost-centre entry holds.
+TEST_P(AsientoStock, TheCostOfGoodsEntryTakesThePeriodAndNumberOfTheVouchersDate) {
+  ModGlobal::Estado().Periodo = 2026;
+  const auto asiento = [&](const char* tabla, int periodo, int numero) {
+    const QString t = QString::fromLatin1(tabla);
+    if (t == QLatin1String("MV_ASIENTOS")) {
+      base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, MES_OPERATIVO, PERIODO, "
+                                    "TIPO_REG, [NUMERO ASIENTO], IMPORTE) VALUES ('5.1.1.01', 'CMV', '0009', '%1', 'X', 1, "
+                                    "%2, 'STK', %3, 1)")
+                         .arg(QString::number(periodo * 100 + numero).rightJustified(8, QLatin1Char('0')))
+                         .arg(periodo)
+                         .arg(numero));
+    } else {
+      base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO (TC, SUCURSAL, NUMERO, LETRA, IDCCOSTO, IMPORTE, "
+                                    "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) VALUES ('CMV', '0009', '1', 'X', "
+                                    "'1', 1, 1, %1, 'STK', %2)")
+                         .arg(periodo)
+                         .arg(numero));
+    }
+  };
+  const struct {
+    const char* caso;
+    std::vector<std::tuple<const char*, int, int>> previos;
+    int esperado;
+  } casos[] = {
+      {"the first entry of the period", {{"MV_ASIENTOS", 2026, 20}}, 1},
+      {"after the period's highest", {{"MV_ASIENTOS", 2025, 7}, {"MV_ASIENTOS", 2026, 20}}, 8},
+      {"past a cost-centre entry holding the next number",
+       {{"MV_ASIENTOS", 2025, 7}, {"MV_ASIENTOSCCOSTO", 2025, 8}, {"MV_ASIENTOSCCOSTO", 2025, 11}},
+       12},
+      {"a cost-centre entry elsewhere does not count", {{"MV_ASIENTOS", 2025, 7}, {"MV_ASIENTOSCCOSTO", 2025, 11}}, 8},
+  };
+  Linea("21", "2", "40");
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    base->Ejecutar(QStringLiteral("DELETE FROM MV_ASIENTOS"));
+    base->Ejecutar(QStringLiteral("DELETE FROM MV_ASIENTOSCCOSTO"));
+    for (const auto& [tabla, periodo, numero] : c.previos) asiento(tabla, periodo, numero);
+    voucher::ClsCmnCptes motor;
+    QString motivo = QStringLiteral("1"), tc = QStringLiteral("FC"), suc = QStringLiteral("0001"),
+            nro = QStringLiteral("00000042"), letra = QStringLiteral("A");
+    bool debito = false;
+    std::int16_t secuencia = 1;
+    const QString texto = motor.GeneraAsientoStock(g, motivo, tc, suc, nro, letra, QStringLiteral("15/01/2025"), debito,
+                                                   99, 0, secuencia);
+    ASSERT_FALSE(texto.isEmpty());
+    Corre(texto);
+    const QString propio = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CMV' AND CPTE_ORIGEN = '000100000042A'");
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*)") + propio + QStringLiteral(" AND PERIODO = 2025")), QStringLiteral("2"));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT MIN([NUMERO ASIENTO])") + propio), QString::number(c.esperado));
+    EXPECT_EQ(Valor(QStringLiteral("SELECT MAX([NUMERO ASIENTO])") + propio), QString::number(c.esperado));
+  }
 }
 
 TEST_P(AsientoStock, ADeliveryNoteMovesItsValueToTheMotivesAccount) {

@@ -129,6 +129,16 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000100800003A'")), 100);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000100800003A'")), 100);
   EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'CBCT'")), 0);
+  // Each save's receipt takes the number its book holds, and the book moves past it: no save
+  // finds its receipt's number taken and looks for the highest stored one.
+  for (const char* recibo : {"000100000001A", "000100000002A", "000100000003A"}) {
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE = '") +
+                     QString::fromLatin1(recibo) + QStringLiteral("'")),
+              1)
+        << recibo;
+  }
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'CBCT' AND TALONARIO = 1")), 4);
+  for (const QString& s : diez + cien) EXPECT_FALSE(s.contains(QLatin1String("MAX(IDCOMPROBANTE)"))) << s.toStdString();
   // Nothing sent outside the script writes: only reads and the COMMIT.
   const QRegularExpression escritura(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE)\\b"), QRegularExpression::CaseInsensitiveOption);
   for (const QString& s : cien) EXPECT_FALSE(escritura.match(s).hasMatch()) << s.toStdString();

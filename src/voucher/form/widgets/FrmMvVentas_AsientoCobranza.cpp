@@ -123,7 +123,9 @@ bool FrmMvVentas::AsientoCobranzaCpte() {
   if (vb::Trim(numero).isEmpty()) numero = QStringLiteral("00000001");
   if (Db().ExisteEnTabla(QStringLiteral("V_MV_CPTE"), SinApostrofos(suc + numero + letra), QStringLiteral("IDCOMPROBANTE"),
                          nullptr, vb::Variant(8),
-                         QStringLiteral(" TC = ") + Db().SQLValue(vb::Variant(SinApostrofos(a.TCRecibo))))) {
+                         QStringLiteral(" TC = ") + Db().SQLValue(vb::Variant(SinApostrofos(a.TCRecibo))) +
+                             QStringLiteral(" AND IDCOMPROBANTE = ") +
+                             Db().SQLValue(vb::Variant(SinApostrofos(suc + numero + letra))))) {
     numero = SiguienteGuardado(a.TCRecibo, suc, letra);
   }
   {
