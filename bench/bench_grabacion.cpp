@@ -16,8 +16,10 @@
 #include <QComboBox>
 #include <QDir>
 #include <QLineEdit>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <chrono>
+#include <cstdio>
 #include <memory>
 
 #include "BaseBench.h"
@@ -223,12 +225,20 @@ struct Crudo {
     if (pg) PQfinish(pg);
   }
   bool Ejecuta(const QByteArray& sql) {
-    if (sq) return sqlite3_exec(sq, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
-    PGresult* r = PQexec(pg, sql.constData());
-    const bool bien = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
-    PQclear(r);
+    bool bien = false;
+    if (sq) {
+      bien = sqlite3_exec(sq, sql.constData(), nullptr, nullptr, nullptr) == SQLITE_OK;
+      if (!bien) ultimoError = QString::fromUtf8(sqlite3_errmsg(sq));
+    } else {
+      PGresult* r = PQexec(pg, sql.constData());
+      bien = PQresultStatus(r) == PGRES_COMMAND_OK || PQresultStatus(r) == PGRES_TUPLES_OK;
+      if (!bien) ultimoError = QString::fromUtf8(PQresultErrorMessage(r));
+      PQclear(r);
+    }
+    if (!bien && fallida.isEmpty()) fallida = QString::fromUtf8(sql.left(300)) + QStringLiteral(": ") + ultimoError;
     return bien;
   }
+  QString ultimoError, fallida;  // the first statement that failed, with the engine's message
   // Voucher n's rows in one transaction (the model's voucher and receipt identifiers replaced by
   // n's); the seconds it took.
   double Graba(int n, const QString& idModelo, const QString& reciboModelo, bool& bien) {
@@ -237,6 +247,12 @@ struct Crudo {
     for (const QString& s : sentencias) {
       QString t = QString(s).replace(idModelo, Id(n));
       if (!reciboModelo.isEmpty()) t.replace(reciboModelo, recibo);
+      // The numbers the model voucher took (entry numbers, counters) are taken again under
+      // keys of voucher n's own.
+      if (t.startsWith(QLatin1String("INSERT INTO MV_NUMEROS_TOMADOS"), Qt::CaseInsensitive)) {
+        static const QRegularExpression clave(QStringLiteral("\\('([^']*)', '"));
+        t.replace(clave, QStringLiteral("('\\1', 'R") + QString::number(n) + QStringLiteral("|"));
+      }
       textos.push_back(t.toUtf8());
     }
     const auto t0 = Reloj::now();
@@ -268,6 +284,8 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
       script = s;
     } else {
       ++otras;
+      // QX_BENCH_TRAZA=1 lists them.
+      if (qEnvironmentVariableIsSet("QX_BENCH_TRAZA")) fprintf(stderr, "%s\n", s.simplified().toUtf8().constData());
     }
   }
   const QString recibo = p.w->Grabacion.Asiento.IdComprobanteRecibo;
@@ -290,7 +308,7 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
     bool bien = false;
     const double d = crudo.Graba(100000 + n, Id(0), recibo, bien);
     if (!bien) {
-      state.SkipWithError("the raw rows were not written");
+      state.SkipWithError(("the raw rows were not written: " + crudo.fallida).toStdString().c_str());
       break;
     }
     grabacion += s;

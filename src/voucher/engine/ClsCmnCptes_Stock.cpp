@@ -116,6 +116,13 @@ bool Corrida::Entrega(const QString& sentencia) {
   return true;
 }
 
+QString ConsultaArticulos(const QStringList& codigos) {
+  return QStringLiteral("SELECT IDARTICULO, DESCRIPCION, CUENTAPROVEEDOR, PROCEDENCIA, Costo, CUENTACONTABLEC FROM "
+                        "V_MA_ARTICULOS  with(nolock)  WHERE ") +
+         ModGlobal::ArmaFiltroLista(QStringLiteral("IDARTICULO"), QStringLiteral(" = "), codigos, QStringLiteral(" OR "),
+                                    QStringLiteral("'"), false, false);
+}
+
 void Corrida::LeeArticulos(const QStringList& codigos) {
   QStringList faltan;
   for (const QString& codigo : codigos) {
@@ -127,9 +134,7 @@ void Corrida::LeeArticulos(const QStringList& codigos) {
   if (faltan.isEmpty()) return;
   data::DB_Dll& db = interno::Db();
   ado::Recordset rs;
-  QString sql = QStringLiteral("SELECT IDARTICULO, DESCRIPCION, CUENTAPROVEEDOR, PROCEDENCIA, Costo FROM V_MA_ARTICULOS  with(nolock)  WHERE ") +
-                ModGlobal::ArmaFiltroLista(QStringLiteral("IDARTICULO"), QStringLiteral(" = "), faltan, QStringLiteral(" OR "),
-                                           QStringLiteral("'"), false, false);
+  QString sql = ConsultaArticulos(faltan);
   db.AbrirRecordset(sql, rs);
   while (rs.State() != ado::adStateClosed && !rs.Eof()) {
     const auto texto = [&](const char* campo) {
@@ -277,11 +282,8 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
       paso([&] {
         ui::DoEvents();
         // The type's system, from the book rows the sign was read from.
-        ado::Recordset rs;
-        const bool hay = interno::AbreConFilas(ast::LibrosDelComprobante(TC), rs);
-        c.compras = hay && Iguales(vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("SISTEMA"))))),
-                                   QStringLiteral("COMPRAS"));
-        db.CierraRecordset(rs);
+        c.compras = Iguales(vb::Trim(ast::PrimerLibroDelComprobante(TC).value(QStringLiteral("SISTEMA"))),
+                            QStringLiteral("COMPRAS"));
       }) &&
       paso([&] {
         c.depositoDelGrid = Iguales(vb::Trim(a.IdDeposito), kDelGrid);

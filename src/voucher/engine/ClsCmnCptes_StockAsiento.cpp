@@ -1,6 +1,7 @@
 // The stock cost entry of a voucher (MV_ASIENTOS): the value of the goods that move, on the
 // motive's account on one side and on the articles' stock accounts on the other; for a sale, the
 // cost-of-goods-sold entry "CMV". The routine returns the statements; its callers run them.
+#include <algorithm>
 #include <vector>
 
 #include "common/sql/EstadoComun.h"
@@ -19,6 +20,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/StockCorrida.h"
 #include "voucher/engine/ast.h"
 
 namespace voucher {
@@ -206,35 +208,51 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
             }
             return !articulos.empty() || sale();
           },
-          // 11: the stock accounts of the articles, read in one query.
+          // 11: the stock accounts of the articles, read in one query (the one the stock run
+          // read its articles with), taken in the order of the accounts.
           [&] {
             QStringList codigos;
-            for (const Importe& a : articulos) codigos << a.codigo;
-            ado::Recordset rs;
-            QString sql = QStringLiteral("select idarticulo, cuentacontableC from v_ma_articulos where (") +
-                          ModGlobal::ArmaFiltroLista(QStringLiteral(" idarticulo "), QStringLiteral("="), codigos,
-                                                     QStringLiteral(" OR "), QStringLiteral("'"), false, false) +
-                          QStringLiteral(") and not cuentacontableC is null order by cuentacontableC");
-            QString texto = sql;
-            db.AbrirRecordset(texto, rs);
-            while (rs.State() != ado::adStateClosed && !rs.Eof()) {
-              const QString codigo = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("idarticulo")))));
-              const QString cuenta = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("cuentacontableC")))));
+            for (const Importe& a : articulos) {
+              if (vb::Trim(a.codigo).isEmpty()) continue;
+              bool ya = false;
+              for (const QString& c : codigos) ya = ya || Iguales(c, a.codigo);
+              if (!ya) codigos << a.codigo;
+            }
+            struct Fila {
+              QString codigo, cuenta;
+            };
+            std::vector<Fila> filas;
+            if (!codigos.isEmpty()) {
+              ado::Recordset rs;
+              QString texto = stock::ConsultaArticulos(codigos);
+              db.AbrirRecordset(texto, rs);
+              while (rs.State() != ado::adStateClosed && !rs.Eof()) {
+                const QString cuenta = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("cuentacontableC")))));
+                // An article without a stock account has no line.
+                if (!cuenta.isEmpty()) {
+                  filas.push_back({vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("idarticulo"))))), cuenta});
+                }
+                rs.MoveNext();
+              }
+              db.CierraRecordset(rs);
+            }
+            std::stable_sort(filas.begin(), filas.end(), [](const Fila& a, const Fila& b) {
+              return a.cuenta.compare(b.cuenta, Qt::CaseInsensitive) < 0;
+            });
+            for (const Fila& f : filas) {
               vb::Currency importe;
               for (const Importe& a : articulos) {
-                if (Iguales(vb::Trim(a.codigo), codigo)) importe = importe + a.importe;
+                if (Iguales(vb::Trim(a.codigo), f.codigo)) importe = importe + a.importe;
               }
               bool hallada = false;
               for (Importe& c : cuentas) {
-                if (Iguales(c.codigo, cuenta)) {
+                if (Iguales(c.codigo, f.cuenta)) {
                   c.importe = c.importe + importe;
                   hallada = true;
                 }
               }
-              if (!hallada && !cuenta.isEmpty()) cuentas.push_back({cuenta, importe});
-              rs.MoveNext();
+              if (!hallada) cuentas.push_back({f.cuenta, importe});
             }
-            db.CierraRecordset(rs);
             for (const Importe& c : cuentas) total = total + c.importe;
             return true;
           },

@@ -43,21 +43,23 @@ bool ClsCmnCptes::TieneSPNL(const QString& Tcp, const QString& IdCptep) {
 std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
   if (LibroIVA && EnLista(TC, {"NC", "ENC"})) return -1;
   std::int16_t signo = 0;
-  data::DB_Dll& db = interno::Db();
-  ado::Recordset rs;
   data::CorrerPaso(
       [&] {
-        if (!interno::AbreConFilas(ast::LibrosDelComprobante(TC), rs)) {
+        // The type's lowest book.
+        const QHash<QString, QString> libro = ast::PrimerLibroDelComprobante(TC);
+        const auto columna = [&](const char* nombre) { return libro.value(QString::fromLatin1(nombre).toUpper()); };
+        if (libro.isEmpty()) {
           ui::Operador::Actual().MsgBox(QStringLiteral("El Tipo de Comprobante informado no existe en la tabla de comprobantes"),
                                         ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
           signo = 0;
           return false;
         }
-        const vb::Variant valorSigno = util::ValorCampo(rs.Fields(QStringLiteral("Signo")));
-        const bool signoNulo = valorSigno.IsNull() || valorSigno.IsEmpty();
-        const std::int16_t guardado = signoNulo ? 0 : static_cast<std::int16_t>(util::TextoAEntero(util::TextoCampo(valorSigno)));
-        const QString sistema = vb::Trim(Texto(rs, "Sistema"));
-        const QString debeHaber = vb::Trim(Texto(rs, "DebeHaber"));
+        // A Null sign reads as an empty text.
+        const QString valorSigno = columna("Signo");
+        const bool signoNulo = valorSigno.isEmpty();
+        const std::int16_t guardado = signoNulo ? 0 : static_cast<std::int16_t>(util::TextoAEntero(valorSigno));
+        const QString sistema = vb::Trim(columna("Sistema"));
+        const QString debeHaber = vb::Trim(columna("DebeHaber"));
         const auto porCuenta = [&]() -> std::int16_t {
           if ((Iguales(sistema, QStringLiteral("Ventas")) && Iguales(debeHaber, QStringLiteral("H"))) ||
               (Iguales(sistema, QStringLiteral("Compras")) && Iguales(debeHaber, QStringLiteral("D")))) {
@@ -78,7 +80,7 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroI
             signo = signoNulo ? porCuenta() : guardado;
           }
         } else {
-          const QString es = vb::Trim(Texto(rs, "ES"));
+          const QString es = vb::Trim(columna("ES"));
           if (Iguales(es, QStringLiteral("E"))) {
             signo = 1;
           } else if (Iguales(es, QStringLiteral("S"))) {
@@ -93,7 +95,6 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroI
         return true;
       },
       interno::ManejadorDb(QStringLiteral("ObtieneSignoComprobante%")));
-  db.CierraRecordset(rs);
   return signo;
 }
 

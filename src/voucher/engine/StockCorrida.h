@@ -26,6 +26,10 @@ struct DatosArticulo {
   vb::Currency costo;
 };
 
+// The one statement that reads the listed articles (codes in their stored form, no blanks, no
+// repeats) for a stock run and for its cost entry, so that a save's read memo answers the second.
+QString ConsultaArticulos(const QStringList& codigos);
+
 // Dispatch data of a lot (stk_despachos).
 struct Despacho {
   QString controladoPor;

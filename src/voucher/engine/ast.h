@@ -20,6 +20,7 @@
 //   ast_Impresion.cpp     printing an entry
 //   ast_Shell.cpp         starting programs, opening documents, voucher existence
 #include <QDateTime>
+#include <QHash>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -132,9 +133,10 @@ bool ProximoNroComprobante(const QString& tipo, const QString& sucursal, const Q
 // The voucher type whose books number `tc` (configuration key "NUM_" + type), else `tc` itself.
 QString TcNumeracion(const QString& tc);
 
-// The statement that reads every book of a voucher type (V_TA_CPTE), lowest book first. Whoever
-// reads a type's books sends this one text, so that a save's read memo answers it again.
-QString LibrosDelComprobante(const QString& tipo);
+// The lowest book of a voucher type (V_TA_CPTE): its columns' texts (Null: empty) by upper-case
+// name; empty when the type has no book. Read as every other read of a type's books, so that a
+// save's read memo answers it again.
+QHash<QString, QString> PrimerLibroDelComprobante(const QString& tipo);
 
 // Whether the number may be used with the type, point of sale, letter and date (date text; empty:
 // no expiry check). An empty letter becomes "X" in the caller's variable. Sets TalonarioActual to
@@ -199,6 +201,10 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
 // ---------------------------------------------------------------------------------------------
 // Payment methods, cheques, chequebooks, banks
 // ---------------------------------------------------------------------------------------------
+
+// A column (trimmed) of the account whose optional code is `codigoOpcional`; empty when none. It
+// reads the account as the payment-method tests below read it, so a save's read memo answers it.
+QString CampoCuentaOpcional(const QString& codigoOpcional, const QString& columna);
 
 bool EsCuentaEfectivoRetencion(const QString& codigoOpcional, QString& descripcion, const QString& codigo);
 bool EsCuentaCheque(const QString& codigoOpcional, QString& descripcion, const QString& codigo);

@@ -1,5 +1,8 @@
 // ast: the accounting type of a voucher type, its register, the next entry number of a register
 // and whether a voucher already has journal lines.
+#include <QStringList>
+#include <algorithm>
+
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
@@ -7,6 +10,7 @@
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/ast_Interno.h"
+#include "voucher/engine/ast_Libros.h"
 
 namespace ast {
 
@@ -32,21 +36,39 @@ QString EquivalenciaTC(const QString& tc) {
   return tipo;
 }
 
+namespace {
+
+// Every voucher type's register and the register's own code (Null when it does not exist).
+QString RegistrosDeLosTipos() {
+  return QStringLiteral(
+      "SELECT S.TC AS TC, S.Subdiario AS SUBDIARIO, R.CODIGO AS REGISTRO FROM MA_SUBDIARIOSCOMPROBANTES S "
+      "with(nolock) LEFT JOIN MA_SUBDIARIOS R with(nolock) ON R.CODIGO = S.Subdiario");
+}
+
+}  // namespace
+
 QString ObtieneTipoRegCont(const QString& tc) {
   QString resultado;
   data::CorrerPasos(
       {
           [&] {
-            // The type's register and whether the register exists, read together.
-            ado::Recordset rs;
-            const bool hay = Abre(QStringLiteral("SELECT S.Subdiario AS SUBDIARIO, R.CODIGO AS REGISTRO FROM "
-                                                 "MA_SUBDIARIOSCOMPROBANTES S with(nolock) LEFT JOIN MA_SUBDIARIOS R "
-                                                 "with(nolock) ON R.CODIGO = S.Subdiario WHERE S.TC = ") +
-                                      Lit(util::CodigoSQL(vb::Trim(tc))),
-                                  rs);
-            const QString subdiario = hay ? Campo(rs, QStringLiteral("SUBDIARIO")) : QString();
-            const bool existe = hay && !Campo(rs, QStringLiteral("REGISTRO")).isEmpty();
-            Db().CierraRecordset(rs);
+            // The type's register and whether the register exists, read together. During a save
+            // (the connection's read memo on) the registers of every type are read once, in one
+            // statement, and each type asked for takes its own row from them.
+            const QString tipo = util::CodigoSQL(vb::Trim(tc));
+            const QString columnas = RegistrosDeLosTipos();
+            const bool todos = Db().gCnn.ReadMemo();
+            const QList<Libro> filas =
+                LeeLibros(todos ? columnas : columnas + QStringLiteral(" WHERE S.TC = ") + Lit(tipo));
+            const Libro* fila = nullptr;
+            for (const Libro& f : filas) {
+              if (!todos || Iguales(vb::RTrim(f[QStringLiteral("TC")]), vb::RTrim(tipo))) {
+                fila = &f;
+                break;
+              }
+            }
+            const QString subdiario = fila ? (*fila)[QStringLiteral("SUBDIARIO")] : QString();
+            const bool existe = fila && !(*fila)[QStringLiteral("REGISTRO")].isEmpty();
             // A type without a row, or whose row names no register or a register that does not
             // exist, has no register.
             resultado = vb::Trim(subdiario).isEmpty() || !existe ? QStringLiteral("    ") : subdiario;
@@ -85,22 +107,59 @@ std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContab
           [&] {
             // The highest entry of the journal, and of the cost-centre journal with whether the
             // number after the journal's highest is taken there, read in one statement.
-            const QString donde = QStringLiteral(" WITH(NOLOCK) WHERE MES_OPERATIVO = ") + textoMes + condicion;
-            const QString maximo = QStringLiteral("(SELECT MAX([NUMERO ASIENTO]) FROM @ADMIN_MV_ASIENTOS") + donde +
-                                   QStringLiteral(")");
+            const QString textoPeriodo = QString::number(
+                static_cast<qint64>(periodo.valor.IsNull() ? 0 : vb::Val(vb::CStr(periodo.valor))));
+            const auto fila = [&](const QString& cond, int orden) {
+              const QString donde = QStringLiteral(" WITH(NOLOCK) WHERE MES_OPERATIVO = ") + textoMes + cond;
+              const QString maximo = QStringLiteral("(SELECT MAX([NUMERO ASIENTO]) FROM @ADMIN_MV_ASIENTOS") + donde +
+                                     QStringLiteral(")");
+              return QStringLiteral("SELECT ") + QString::number(orden) + QStringLiteral(" AS ORDEN, ") + maximo +
+                     QStringLiteral(" AS NRO_ASIENTO, (SELECT COUNT(*) FROM @ADMIN_MV_ASIENTOSCCOSTO") + donde +
+                     QStringLiteral(" AND [NUMERO ASIENTO] = COALESCE(") + maximo +
+                     QStringLiteral(", 0) + 1) AS OCUPADO, (SELECT MAX([NUMERO ASIENTO]) FROM @ADMIN_MV_ASIENTOSCCOSTO") +
+                     donde + QStringLiteral(") AS NRO_CCOSTO");
+            };
+            // During a save (the connection's read memo on) the numbers of every register the
+            // voucher types name are read together, one row per register in a fixed order, so
+            // that the save's entries of other registers find them in the memo.
+            const QString codigo = vb::Trim(tipoReg.codigo);
+            QStringList registros;
+            if (Db().gCnn.ReadMemo() && !codigo.isEmpty()) {
+              for (const Libro& l : LeeLibros(RegistrosDeLosTipos())) {
+                const QString r = vb::Trim(l[QStringLiteral("REGISTRO")]);
+                if (r.isEmpty()) continue;
+                bool ya = false;
+                for (const QString& otro : registros) ya = ya || Iguales(otro, r);
+                if (!ya) registros << r;
+              }
+              std::sort(registros.begin(), registros.end(),
+                        [](const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) < 0; });
+            }
+            int posicion = -1;
+            for (int i = 0; i < registros.size() && posicion < 0; ++i) {
+              if (Iguales(registros[i], codigo)) posicion = i;
+            }
+            QString sql;
+            if (posicion < 0) {
+              sql = fila(condicion, 0);
+              posicion = 0;
+            } else {
+              QStringList partes;
+              for (int i = 0; i < registros.size(); ++i) partes << fila(CondicionRegistro(registros[i], textoPeriodo), i);
+              sql = partes.join(QStringLiteral(" UNION ALL ")) + QStringLiteral(" ORDER BY ORDEN");
+            }
             ado::Recordset rs;
             n = 1;
-            if (Abre(QStringLiteral("SELECT ") + maximo + QStringLiteral(" AS NRO_ASIENTO, (SELECT COUNT(*) FROM @ADMIN_MV_ASIENTOSCCOSTO") +
-                         donde + QStringLiteral(" AND [NUMERO ASIENTO] = COALESCE(") + maximo +
-                         QStringLiteral(", 0) + 1) AS OCUPADO, (SELECT MAX([NUMERO ASIENTO]) FROM @ADMIN_MV_ASIENTOSCCOSTO") +
-                         donde + QStringLiteral(") AS NRO_CCOSTO"),
-                     rs)) {
-              const QString ultimo = Campo(rs, QStringLiteral("NRO_ASIENTO"));
-              if (!ultimo.isEmpty()) n = static_cast<std::int32_t>(util::TextoANumero(ultimo)) + 1;
-              // The number is taken by a cost-centre entry: the highest of those plus one.
-              const QString ultimoCentros = Campo(rs, QStringLiteral("NRO_CCOSTO"));
-              if (util::TextoANumero(Campo(rs, QStringLiteral("OCUPADO"))) > 0 && !ultimoCentros.isEmpty()) {
-                n = static_cast<std::int32_t>(util::TextoANumero(ultimoCentros)) + 1;
+            if (Abre(sql, rs)) {
+              while (!rs.Eof() && util::TextoANumero(Campo(rs, QStringLiteral("ORDEN"))) != posicion) rs.MoveNext();
+              if (!rs.Eof()) {
+                const QString ultimo = Campo(rs, QStringLiteral("NRO_ASIENTO"));
+                if (!ultimo.isEmpty()) n = static_cast<std::int32_t>(util::TextoANumero(ultimo)) + 1;
+                // The number is taken by a cost-centre entry: the highest of those plus one.
+                const QString ultimoCentros = Campo(rs, QStringLiteral("NRO_CCOSTO"));
+                if (util::TextoANumero(Campo(rs, QStringLiteral("OCUPADO"))) > 0 && !ultimoCentros.isEmpty()) {
+                  n = static_cast<std::int32_t>(util::TextoANumero(ultimoCentros)) + 1;
+                }
               }
             }
             Db().CierraRecordset(rs);

@@ -25,9 +25,10 @@ void Completa(QString& cuenta, const Libro& fila, const char* columna) {
 QList<Libro> Defaults() { return LeeLibros(QStringLiteral("SELECT * FROM TA_CUENTASIVA with(nolock)  ")); }
 
 QList<Libro> FilaMotivo(const char* tabla, const char* columnaMotivo, const QString& motivo, std::int16_t condIva) {
-  return LeeLibros(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabla) + QStringLiteral(" with(nolock) WHERE ") +
-                   QString::fromLatin1(columnaMotivo) + QStringLiteral(" = ") + Lit(util::CodigoSQL(vb::Trim(motivo))) +
-                   QStringLiteral(" AND CONDIVA = ") + Lit(util::CodigoSQL(QString::number(condIva))));
+  // Written as the sales entry reads the same row, so that a save reads it once.
+  return LeeLibros(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabla) + QStringLiteral(" WHERE ") +
+                   QString::fromLatin1(columnaMotivo) + QStringLiteral(" = ") + Lit(util::CodigoSQL(vb::Trim(motivo), 4)) +
+                   QStringLiteral(" AND CondIva = ") + Lit(util::CodigoSQL(QString::number(condIva), 4)));
 }
 
 }  // namespace
@@ -43,7 +44,7 @@ void CuentaIVADF(std::int16_t condIva, QString& cuentaIva, QString& cuentaIvaRec
       {
           [&] {
             if (vb::Trim(motivo).isEmpty()) return true;
-            const QList<Libro> filas = FilaMotivo("V_TA_INPUT_VENTAS", "IDMOTIVOVTA", motivo, condIva);
+            const QList<Libro> filas = FilaMotivo("V_TA_INPUT_VENTAS", "IdMotivoVta", motivo, condIva);
             if (filas.isEmpty()) return true;
             const Libro& m = filas.first();
             Completa(cuentaIva, m, condIva == 2 || condIva == 6 ? "DFI_IVARNI" : "DFI_IVARI");

@@ -21,4 +21,8 @@ QList<Libro> LeeLibros(const QString& sql);
 // as numbers.
 bool MismaSucursal(const Libro& libro, const QString& letra, const QString& sucursal);
 
+// Every book of the voucher type (V_TA_CPTE), lowest book first. Whoever reads a type's books
+// reads them here, so that a save's read memo answers them again.
+QList<Libro> LibrosOrdenados(const QString& tipo);
+
 }  // namespace ast::interno

@@ -81,6 +81,12 @@ QString Chequeras() { return QStringLiteral("SELECT * FROM V_TA_CTRL_CHEQUERAS w
 
 }  // namespace
 
+QString CampoCuentaOpcional(const QString& codigoOpcional, const QString& columna) {
+  if (vb::Trim(codigoOpcional).isEmpty()) return QString();
+  const QList<Libro> c = Cuenta("CodigoOpcional", codigoOpcional);
+  return c.isEmpty() ? QString() : vb::Trim(c.first()[columna]);
+}
+
 bool EsCuentaEfectivoRetencion(const QString& codigoOpcional, QString& descripcion, const QString& codigo) {
   descripcion.clear();
   if (!codigo.isEmpty()) return PorCodigo(codigoOpcional, descripcion, codigo, {"EF", "RI", "RG", "RB", "RO"});

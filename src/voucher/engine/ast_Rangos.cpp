@@ -19,8 +19,6 @@ using namespace interno;
 
 namespace {
 
-// Every book of the type, lowest book first.
-QList<Libro> LibrosOrdenados(const QString& tipo) { return LeeLibros(LibrosDelComprobante(tipo)); }
 
 // The current book of the type (TalonarioActual), taken from the type's books.
 QList<Libro> LibroActual(const QString& tipo) {

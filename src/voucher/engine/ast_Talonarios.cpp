@@ -36,6 +36,22 @@ bool MismaSucursal(const Libro& libro, const QString& letra, const QString& sucu
   return util::TextoANumero(libro[letra + QStringLiteral("_SUC_DEFAULT")]) == util::TextoANumero(sucursal);
 }
 
+QList<Libro> LibrosOrdenados(const QString& tipo) {
+  const QString codigo = util::CodigoSQL(vb::Trim(tipo));
+  if (!Db().gCnn.ReadMemo()) {
+    return LeeLibros(QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") + Lit(codigo) +
+                     QStringLiteral(" ORDER BY TALONARIO"));
+  }
+  // During a save (the connection's read memo on) the books of every type are read once, in one
+  // statement, and each type asked for takes its own from them, compared as the server compares
+  // texts (letter case and trailing blanks ignored).
+  QList<Libro> delTipo;
+  for (const Libro& l : LeeLibros(QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) ORDER BY CODIGO, TALONARIO"))) {
+    if (Iguales(vb::RTrim(l[QStringLiteral("CODIGO")]), vb::RTrim(codigo))) delTipo.push_back(l);
+  }
+  return delTipo;
+}
+
 }  // namespace interno
 
 using namespace interno;
@@ -46,8 +62,6 @@ QString LibrosDelTipo(const QString& tipo) {
   return QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") + Lit(util::CodigoSQL(tipo));
 }
 
-// Every book of the type, lowest book first.
-QList<Libro> LibrosOrdenados(const QString& tipo) { return LeeLibros(LibrosDelComprobante(tipo)); }
 
 // The books of the business unit and those of no unit, the unit's own first, each group lowest
 // book first.
@@ -74,9 +88,9 @@ bool EsUno(const QString& tipo, std::initializer_list<const char*> tipos) {
 
 }  // namespace
 
-QString LibrosDelComprobante(const QString& tipo) {
-  return QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") + Lit(util::CodigoSQL(vb::Trim(tipo))) +
-         QStringLiteral(" ORDER BY TALONARIO");
+QHash<QString, QString> PrimerLibroDelComprobante(const QString& tipo) {
+  const QList<Libro> libros = LibrosOrdenados(tipo);
+  return libros.isEmpty() ? QHash<QString, QString>() : libros.first().columnas;
 }
 
 void Obtener_Nro_Comprobante_Contable(const QString& tipoPedido, QString& sucursal, QString& numero, QString& letra,

@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "Ast.h"
+#include "platform/ado/Connection.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
@@ -47,11 +48,19 @@ TEST_P(Asientos, EquivalentTypesAndRegistersComeFromTheKeysAndTheSubDiaries) {
   EXPECT_EQ(ast::EquivalenciaTC(QStringLiteral("FC")), QStringLiteral("FC"));
   EXPECT_EQ(ast::EquivalenciaTC(QStringLiteral("NCFP  ")), QStringLiteral("NCFP"));
   EXPECT_EQ(ast::EquivalenciaTC(QStringLiteral("TK")), QString()) << "a listed type without its key";
-  EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("FC")), QStringLiteral("VTAS"));
-  EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral(" CMV ")), QStringLiteral("STK"));
-  EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("QQ")), QStringLiteral("    ")) << "its register does not exist";
-  EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("ZZ")), QStringLiteral("    "));
-  EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("O'Q")), QStringLiteral("    ")) << "a quote stays inside its literal";
+  // Alone, and during a save, when every type's register is read at once.
+  for (const bool enGrabacion : {false, true}) {
+    SCOPED_TRACE(enGrabacion ? "during a save" : "alone");
+    ado::Connection& cn = motortest::Principal().gCnn;
+    cn.SetReadMemo(enGrabacion);
+    EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("FC")), QStringLiteral("VTAS"));
+    EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral(" CMV ")), QStringLiteral("STK"));
+    EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("fc")), QStringLiteral("VTAS")) << "types compare without case";
+    EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("QQ")), QStringLiteral("    ")) << "its register does not exist";
+    EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("ZZ")), QStringLiteral("    "));
+    EXPECT_EQ(ast::ObtieneTipoRegCont(QStringLiteral("O'Q")), QStringLiteral("    ")) << "a quote stays inside its literal";
+    cn.SetReadMemo(false);
+  }
 }
 
 TEST_P(Asientos, EntryNumbersCountPerMonthPeriodAndRegisterAndSkipTheCostCentresNumber) {
@@ -61,16 +70,33 @@ TEST_P(Asientos, EntryNumbersCountPerMonthPeriodAndRegisterAndSkipTheCostCentres
   filas << Linea(3, 2024, QStringLiteral("VTAS"), 8, "MV_ASIENTOSCCOSTO") << Linea(3, 2024, QStringLiteral("VTAS"), 9, "MV_ASIENTOSCCOSTO");
   filas << Linea(4, 2024, QStringLiteral("CAJA"), 3) << Linea(4, 2024, QStringLiteral("CAJA"), 10, "MV_ASIENTOSCCOSTO");
   filas << Linea(5, 2024, QString(QChar(0xFF)) + QStringLiteral("RS"), 4) << Linea(5, 2024, QString(), 6);
+  // The registers the voucher types name: during a save their numbers are read together.
+  for (const char* r : {"VTAS", "CAJA", "STK"}) {
+    filas << QStringLiteral("INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('%1', '%1')").arg(QLatin1String(r));
+  }
+  filas << QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FC', 'VTAS')")
+        << QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('CBCT', 'CAJA')")
+        << QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('CMV', 'STK')");
   MOTOR_BASE(base, GetParam(), Claves{}, filas);
-  EXPECT_EQ(Proximo(3, 2024, QStringLiteral("VTAS")), 10) << "8 is taken in the cost centres: their highest plus one";
-  EXPECT_EQ(Proximo(4, 2024, QStringLiteral("CAJA")), 4) << "only the number itself is looked up there";
-  EXPECT_EQ(Proximo(3, 2025, QStringLiteral("VTAS")), 1);
-  EXPECT_EQ(Proximo(6, 2024, QStringLiteral("VTAS")), 1);
-  EXPECT_EQ(Proximo(5, 2024, QStringLiteral("    ")), 7) << "no register: empty or the mark";
-  EXPECT_EQ(Proximo(5, 2024, QString()), 7);
-  EXPECT_EQ(ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(3)), ast::PeriodoContable(vb::Variant(QStringLiteral("2024"))),
-                                        ast::TipoRegistro(QStringLiteral(" VTAS "))),
-            10);
+  for (const bool enGrabacion : {false, true}) {
+    SCOPED_TRACE(enGrabacion ? "during a save" : "alone");
+    ado::Connection& cn = motortest::Principal().gCnn;
+    cn.SetReadMemo(enGrabacion);
+    EXPECT_EQ(Proximo(3, 2024, QStringLiteral("VTAS")), 10) << "8 is taken in the cost centres: their highest plus one";
+    EXPECT_EQ(Proximo(3, 2024, QStringLiteral("STK")), 1) << "a register without entries in the month";
+    EXPECT_EQ(Proximo(4, 2024, QStringLiteral("CAJA")), 4) << "only the number itself is looked up there";
+    EXPECT_EQ(Proximo(4, 2024, QStringLiteral("caja")), 4) << "registers compare without case";
+    EXPECT_EQ(Proximo(3, 2025, QStringLiteral("VTAS")), 1);
+    EXPECT_EQ(Proximo(6, 2024, QStringLiteral("VTAS")), 1);
+    EXPECT_EQ(Proximo(5, 2024, QStringLiteral("    ")), 7) << "no register: empty or the mark";
+    EXPECT_EQ(Proximo(5, 2024, QString()), 7);
+    EXPECT_EQ(Proximo(3, 2024, QStringLiteral("OTRO")), 1) << "a register no type names";
+    EXPECT_EQ(ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(3)),
+                                          ast::PeriodoContable(vb::Variant(QStringLiteral("2024"))),
+                                          ast::TipoRegistro(QStringLiteral(" VTAS "))),
+              10);
+    cn.SetReadMemo(false);
+  }
 }
 
 TEST_P(Asientos, AVoucherWithJournalLinesAnswersItsEntryText) {

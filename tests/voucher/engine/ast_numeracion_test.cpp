@@ -1,6 +1,7 @@
 // The voucher letter, the operating-date window, the books of a voucher type, the next number of
 // a voucher, the number-range check and the store of a book's counter.
 #include "Ast.h"
+#include "platform/ado/Connection.h"
 #include "platform/ui/MsgBox.h"
 
 namespace {
@@ -140,17 +141,23 @@ TEST_P(Numeracion, TheBookChoiceFollowsUnitLetterUserAndPointOfSale) {
       {"letters asked with an asterisk", "LUIS", "", "*A", "", "FC", "0005", "00000020", "A", 2},
       {"a type without books", "LUIS", "", "A", "", "ZZ", "1", "1", "X", 99},
   };
-  for (const Caso& c : casos) {
-    ModGlobal::Estado().UsuarioActual = QString::fromLatin1(c.usuario);
-    ast::TalonarioActual() = 99;
-    QString suc = QString::fromLatin1(c.sucursal), nro, letra = QString::fromLatin1(c.letra), hasta;
-    bool modifica = false;
-    ast::Obtener_Nro_Comprobante_Contable(QString::fromLatin1(c.tipo), suc, nro, letra, modifica, QString(),
-                                          QString::fromLatin1(c.unegocio), hasta);
-    EXPECT_EQ(suc, QString::fromLatin1(c.sucursalSale)) << c.nombre;
-    EXPECT_EQ(nro, QString::fromLatin1(c.numeroSale)) << c.nombre;
-    EXPECT_EQ(letra, QString::fromLatin1(c.letraSale)) << c.nombre;
-    EXPECT_EQ(ast::TalonarioActual(), c.talonario) << c.nombre;
+  // Alone, and during a save, when the books of every type are read at once.
+  for (const bool enGrabacion : {false, true}) {
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetReadMemo(enGrabacion);
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(enGrabacion ? "during a save" : "alone");
+      ModGlobal::Estado().UsuarioActual = QString::fromLatin1(c.usuario);
+      ast::TalonarioActual() = 99;
+      QString suc = QString::fromLatin1(c.sucursal), nro, letra = QString::fromLatin1(c.letra), hasta;
+      bool modifica = false;
+      ast::Obtener_Nro_Comprobante_Contable(QString::fromLatin1(c.tipo), suc, nro, letra, modifica, QString(),
+                                            QString::fromLatin1(c.unegocio), hasta);
+      EXPECT_EQ(suc, QString::fromLatin1(c.sucursalSale)) << c.nombre;
+      EXPECT_EQ(nro, QString::fromLatin1(c.numeroSale)) << c.nombre;
+      EXPECT_EQ(letra, QString::fromLatin1(c.letraSale)) << c.nombre;
+      EXPECT_EQ(ast::TalonarioActual(), c.talonario) << c.nombre;
+    }
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetReadMemo(false);
   }
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }

@@ -225,14 +225,9 @@ bool FrmMvVentas::LineasMediosDePago() {
     }
     const QString codigo = vb::Trim(g.TextMatrix(fila, 0));
     QString desc, cuentaDB;
+    // The payment method's account row, as the payment-method tests read it.
     const auto cuentaPorCodigo = [&](const char* columna) {
-      ado::Recordset rs;
-      QString valor;
-      if (ModGlobal::BuscaRegistro(QStringLiteral("ma_cuentas"), codigo, QStringLiteral("CodigoOpcional"), &rs)) {
-        valor = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QLatin1String(columna)))));
-      }
-      Db().CierraRecordset(rs);
-      return valor;
+      return ast::CampoCuentaOpcional(codigo, QString::fromLatin1(columna));
     };
     const vb::Currency importe = util::TextoAImporte(g.TextMatrix(fila, 7));
     QString cuenta;

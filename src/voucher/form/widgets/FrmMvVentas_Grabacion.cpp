@@ -308,9 +308,8 @@ bool FrmMvVentas::PreparaGrabacion() {
 bool FrmMvVentas::RecolectaSentencias() {
   EstadoGrabacion& g = Grabacion;
   QStringList& lista = g.ListaDeSentencias;
-  const auto limpiaEstado = [&] {
-    if (LblMsj) LblMsj->clear();
-  };
+  // Between the steps the status line blinks (an empty text keeps its caption).
+  const auto limpiaEstado = [&] { MuestraMensaje(QString()); };
 
   LimpiarGrid();
   limpiaEstado();
