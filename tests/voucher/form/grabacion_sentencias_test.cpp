@@ -142,6 +142,13 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
   // Nothing sent outside the script writes: only reads and the COMMIT.
   const QRegularExpression escritura(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE)\\b"), QRegularExpression::CaseInsensitiveOption);
   for (const QString& s : cien) EXPECT_FALSE(escritura.match(s).hasMatch()) << s.toStdString();
+  // What every voucher type of the save shares (its books, its register, the register's entry
+  // number) and what every line shares (the article rows) is read in one statement per save.
+  for (const char* tabla : {"FROM V_TA_CPTE", "FROM MA_SUBDIARIOSCOMPROBANTES", "AS NRO_ASIENTO", "FROM V_MA_ARTICULOS"}) {
+    long veces = 0;
+    for (const QString& s : cien) veces += s.contains(QLatin1String(tabla), Qt::CaseInsensitive) ? 1 : 0;
+    EXPECT_EQ(veces, 1) << tabla << "\n" << cien.join(QLatin1Char('\n')).toStdString();
+  }
   // No read is sent twice in one save, but the server's clock.
   QStringList lecturas;
   for (const QString& s : cien) {
