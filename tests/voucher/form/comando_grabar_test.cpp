@@ -18,6 +18,7 @@
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
+#include "lookup/widgets/ListaCombo.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
@@ -48,7 +49,13 @@ class ComandoGrabar : public qxtest::VentanaDemo {
     // of the demo's books (the electronic one elsewhere).
     qxtest::PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
     qxtest::PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
+    // Prices are typed on the lines: the window's preparation of each next voucher reads the
+    // switch anew (the first voucher gets it in SetUp, the fixture's window being made directly).
+    qxtest::PoneConfiguracion(*base, "VentasModificaPrecio", "SI");
     base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '0012' WHERE CLAVE = 'PV_EFACTURA'"));
+    // The day's exchange rates of the voucher's date: the dollar (currency 2) at 1000.
+    base->Ejecutar(QStringLiteral("INSERT INTO ta_Cotizacion (fecha_hora, Moneda1, Moneda2, moneda3, moneda4, moneda5) "
+                                  "VALUES ('10/03/2026', 1, 1000, 1100, 1, 1)"));
     // Delivery notes take the goods out of the deposit.
     base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET ES = 'S' WHERE CODIGO = 'RM'"));
     base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'DescargaStockRemitos'"));
@@ -201,10 +208,9 @@ TEST_P(ComandoGrabar, ADeliveryNoteIsSavedWithF2AndMovesTheStock) { GrabaConF2("
 
 // A cash invoice paid in the totals dialog, in cash or by card (the card's surcharge added by the
 // dialog's acceptance as it does): the invoice, its stock rows, its entry and the receipt are
-// stored, the surcharge as one more concept line; the window starts the next voucher. It needs the
-// checks before the totals to ask for the payment means of a cash condition (until then every cash
-// invoice is refused as in the case below).
-TEST_P(ComandoGrabar, DISABLED_ACashInvoicePaidInTheDialogIsSavedWithItsReceipt) {
+// stored, the surcharge as one more concept line; the window starts the next voucher, where the
+// card's invoice is typed.
+TEST_P(ComandoGrabar, ACashInvoicePaidInTheDialogIsSavedWithItsReceipt) {
   for (bool tarjeta : {false, true}) {
     SCOPED_TRACE(tarjeta ? "card" : "cash");
     const char* numero = tarjeta ? "41" : "40";
@@ -213,9 +219,17 @@ TEST_P(ComandoGrabar, DISABLED_ACashInvoicePaidInTheDialogIsSavedWithItsReceipt)
     const int antes = dialogos.Totalizados();
     alMostrar = [&](qxtest::DialogoTotalesFalso& x) {
       if (tarjeta) {
+        // As the dialog's acceptance does: the payment means entered, then the surcharge of the
+        // card and the re-total with it (10 with its VAT on 242).
+        Cobro(x, "252", "252");
+        ui::FlexGrid& g = x.GrillaMediosPago();
+        g.SetTextMatrix(1, 0, QStringLiteral("VI"));
+        // The card's member number, coupon, instalments and authorisation.
+        g.SetTextMatrix(1, 9, QStringLiteral("4509000011112222"));
+        g.SetTextMatrix(1, 10, QStringLiteral("123"));
+        g.SetTextMatrix(1, 11, QStringLiteral("1"));
+        g.SetTextMatrix(1, 12, QStringLiteral("778899"));
         w->AgregoRegargo(vb::Currency(10));
-        Cobro(x, "252,1", "252,1");
-        x.GrillaMediosPago().SetTextMatrix(1, 0, QStringLiteral("VI"));
       } else {
         Cobro(x, "242", "242");
       }
@@ -351,6 +365,11 @@ TEST_P(ComandoGrabar, F2OfAChildDialogDoesNotSave) {
 // note asks whether a different collected total is right.
 TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
   Cliente("2101");
+  // A company that sells in several currencies ("UsaMultilesMonedas", read at the session's
+  // start), with the currency list as the window's load fills it.
+  ModGlobal::Estado().UsaMultiplesMonedas = true;
+  ModGlobal::CargaMonedas(*w->CmbMoneda);
+  ASSERT_GE(w->CmbMoneda->count(), 2);
   const struct {
     const char* tc;
     const char* moneda;
@@ -366,18 +385,25 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
       {"FC", "1", "100", "99,85", 0, voucher::PasoGrabar::Cierre, "Total Cobrado incorrecto -Vuelva a intentarlo", false},
       {"FC", "1", "100", "100,5", 0, voucher::PasoGrabar::Cierre,
        "Total Cobrado supera el Total Facturado - Vuelva a intentarlo", false},
-      {"FC", "2", "100", "99,99", 0, voucher::PasoGrabar::Cierre, "Total Cobrado incorrecto -Vuelva a intentarlo", true},
-      {"FC", "2", "100", "100", 0, voucher::PasoGrabar::Sigue, "", true},
+      // 100 dollars at the day's 1000 bill 100000 pesos: not a cent less nor more.
+      {"FC", "2", "100", "99999,99", 0, voucher::PasoGrabar::Cierre, "Total Cobrado incorrecto -Vuelva a intentarlo", true},
+      {"FC", "2", "100", "100000", 0, voucher::PasoGrabar::Sigue, "", true},
+      {"FC", "2", "100", "100000,01", 0, voucher::PasoGrabar::Cierre,
+       "Total Cobrado supera el Total Facturado - Vuelva a intentarlo", true},
       {"ND", "1", "100", "120", ui::vbYes, voucher::PasoGrabar::Sigue, "El Total Cobrado supera el Total Facturado \r\nEs correcto?", true},
       {"ND", "1", "100", "120", ui::vbNo, voucher::PasoGrabar::Cierre, "El Total Cobrado supera el Total Facturado \r\nEs correcto?", false},
       {"ND", "1", "100", "80", ui::vbNo, voucher::PasoGrabar::Cierre, "El Total Cobrado es inferior al facturado\r\n-Es correcto?", false},
+      // In dollars the question weighs the collected pesos against the billed dollars at the rate.
+      {"ND", "2", "100", "100000", 0, voucher::PasoGrabar::Sigue, "", true},
+      {"ND", "2", "100", "120000", ui::vbNo, voucher::PasoGrabar::Cierre, "El Total Cobrado supera el Total Facturado \r\nEs correcto?", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tc) + " " + c.moneda + " " + c.cobrado);
-    // The foreign-currency rows bill at the day's dollar rate, which this fixture does not hold yet.
-    if (QLatin1String(c.moneda) == QLatin1String("2")) continue;
     w->CmbTC->setItemText(0, voucher::FrmMvVentas::EntradaTC(QStringLiteral("Comprobante"), QString::fromLatin1(c.tc)));
-    w->Comprobante.MonedaCpte = QString::fromLatin1(c.moneda);
+    // The voucher's currency chosen in the list before any line is entered.
+    G3().SetRows(1);
+    w->CmbMoneda->setCurrentIndex(QString::fromLatin1(c.moneda).toInt() - 1);
+    ASSERT_EQ(w->Comprobante.MonedaCpte, QString::fromLatin1(c.moneda));
     w->Totales().mTienePagos = false;  // a new voucher's engine
     Recargo();
     alMostrar = [&](qxtest::DialogoTotalesFalso& x) { Cobro(x, c.debitos, c.cobrado); };

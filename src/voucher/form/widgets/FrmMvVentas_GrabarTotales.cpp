@@ -137,10 +137,13 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
       if (quitaRecargo || !descarta) EliminaRecargo();
       return descarta;
     };
+    // What the voucher bills in the currency of the payments: a voucher in another currency bills
+    // its debits at the voucher's rate.
+    const bool otraMoneda = vb::Val(Comprobante.MonedaCpte) > 1;
+    const vb::Currency facturado = otraMoneda ? PorTexto(debitos * tt.mCotizacion) : debitos;
     bool rechazado = false, descartado = true;
     if (c.PideMediosPago && (EsUno(base, {"NC", "NCFP"}) || Comprobante.EsModoTrabajoTPV || Comprobante.EsFacturaContado)) {
-      if (vb::Val(Comprobante.MonedaCpte) > 1) {
-        const vb::Currency facturado = PorTexto(debitos * tt.mCotizacion);
+      if (otraMoneda) {
         if (cobrado + creditos < facturado) {
           aviso("Total Cobrado incorrecto -Vuelva a intentarlo");
           avisoTK();
@@ -161,8 +164,10 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
         descartado = rechazo(true);
       }
     }
-    if (!rechazado && cobrado > vb::Currency() && Diferencia(cobrado + creditos, debitos) > 0.1f) {
-      const QString pregunta = cobrado + creditos < debitos
+    // A collected total that differs from the billed one is confirmed by the operator; in another
+    // currency the billed amount is the one in the payments' currency, not the debits themselves.
+    if (!rechazado && cobrado > vb::Currency() && Diferencia(cobrado + creditos, facturado) > 0.1f) {
+      const QString pregunta = cobrado + creditos < facturado
                                    ? QStringLiteral("El Total Cobrado es inferior al facturado") + QStringLiteral("\r\n") +
                                          QStringLiteral("-Es correcto?")
                                    : QStringLiteral("El Total Cobrado supera el Total Facturado ") + QStringLiteral("\r\n") +
