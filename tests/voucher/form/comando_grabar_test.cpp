@@ -26,6 +26,7 @@
 #include "session/ModGlobal.h"
 #include "support/ConfiguracionBase.h"
 #include "support/DialogoTotalesFalso.h"
+#include "support/ServiciosBonosFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
@@ -428,6 +429,48 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
   }
 }
 
+// The voucher's advance-payment invoice and a supplier debit note's VAT rate reach the totals
+// engine before it totals: the advance amount read from its text (empty: nothing), the source's
+// rate only for a debit note to a supplier.
+TEST_P(ComandoGrabar, TheAdvanceInvoiceAndTheSupplierDebitRateReachTheTotals) {
+  Cliente("2101");
+  const double general = w->Totales().gAlicIVA;
+  ASSERT_GT(general, 0);
+  const struct {
+    const char* anticipo;
+    double alicuotaOrigen;
+    bool debitoProveedor;
+    double anticipoEnDialogo;
+    double alicuota;
+  } casos[] = {
+      {"", 0, false, 0, general},
+      {"1500,5", 0, false, 1500.5, general},
+      {"", 10.5, true, 0, 10.5},
+      {"", 10.5, false, 0, general},
+      {"", 0, true, 0, general},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string("anticipo '") + c.anticipo + "' alicuota " + std::to_string(c.alicuotaOrigen) +
+                 (c.debitoProveedor ? " debit note to a supplier" : ""));
+    w->Comprobante.ImporteFCAnticipo = QString::fromLatin1(c.anticipo);
+    w->Comprobante.AlicIvaOrigen = c.alicuotaOrigen;
+    w->Inicio.EsDebitosProveedores = c.debitoProveedor;
+    w->Totales().gAlicIVA = general;
+    vb::Variant anticipo;
+    double alicuota = -1;
+    alMostrar = [&](qxtest::DialogoTotalesFalso& x) {
+      anticipo = x[voucher::PropTotales::pImporteFCAnticipo];
+      alicuota = w->Totales().gAlicIVA;
+      x.aceptar = false;
+    };
+    voucher::CorridaGrabar corrida;
+    EXPECT_EQ(w->GrabarTotales(corrida), voucher::PasoGrabar::Cierre);
+    EXPECT_DOUBLE_EQ(util::TextoAImporte(anticipo).ToDouble(), c.anticipoEnDialogo);
+    EXPECT_DOUBLE_EQ(alicuota, c.alicuota);
+    w->DescargarFormTotales();
+  }
+}
+
 // A refusal after a row was charged on the payment terminal goes through the dialog's own
 // warning: declined, the dialog is shown again (the charge kept, the surcharge taken out so that
 // its acceptance adds it once); confirmed, the save is refused.
@@ -462,6 +505,57 @@ TEST_P(ComandoGrabar, TheSeventhAttemptStopsWithTheDuplicateNumberMessage) {
   EXPECT_EQ(puesto.operador.Ultima().prompt,
             QStringLiteral("Se ha detectado la numeracion duplicada!\r\nCambie la misma y vuelva a intentarlo!"));
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Atencion"));
+}
+
+// ------------------------------------------------------------------ the closing phase
+
+// The closing phase's follow-ups: in the bonus-book mode the next group of received bonus books
+// is loaded unless the voucher was refused by a validation; in the supplier debit-list mode the
+// window closes (here, a window started alone: the program ends) once the list is done. Either
+// way the window is unlocked for the next voucher.
+TEST_P(ComandoGrabar, TheClosingPhaseLoadsTheNextBonusBooksAndEndsADoneDebitList) {
+  Cliente("2101");
+  qxtest::ServiciosBonosFalso bonos;
+  voucher::ServiciosBonos::Instalar(&bonos);
+  const struct {
+    bool bonos;
+    bool error;
+    bool modoLista;
+    const char* pendiente;
+    int cargas;
+    bool cierra;
+  } casos[] = {
+      {true, false, false, "", 1, false},
+      {true, true, false, "", 0, false},
+      {false, false, false, "", 0, false},
+      {false, false, true, "", 0, true},
+      {false, false, true, "ND0001-00000012", 0, false},
+      {true, false, true, "", 1, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.bonos ? "bonus books " : "") + (c.error ? "refused " : "") +
+                 (c.modoLista ? "debit list '" : "") + c.pendiente);
+    bonos.cargas = 0;
+    const int cierres = puesto.terminacion.Veces();
+    w->Inicio.EsNCBonos = c.bonos;
+    w->Inicio.ModoListaDebitos = c.modoLista;
+    w->Inicio.ListaDebitosPendiente = QString::fromLatin1(c.pendiente);
+    w->Comprobante.ErrorValidacion = c.error;
+    w->Comando.ProcesandoComando = true;
+    w->Comando.GrabandoCpte = true;
+    // As after a save: the window holds a new voucher, which may be closed.
+    w->UtilTql1->SetCerrarEnabled(true);
+    if (c.cierra) {
+      EXPECT_THROW(w->CierreGrabar(), ui::FinDelPrograma);
+    } else {
+      w->CierreGrabar();
+      EXPECT_FALSE(w->Comando.ProcesandoComando);
+      EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
+    }
+    EXPECT_EQ(bonos.cargas, c.cargas);
+    EXPECT_EQ(puesto.terminacion.Veces() - cierres, c.cierra ? 1 : 0) << Mensajes();
+    EXPECT_FALSE(w->Comando.GrabandoCpte);
+  }
 }
 
 // ------------------------------------------------------------------ final line checks

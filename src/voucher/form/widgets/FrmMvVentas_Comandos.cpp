@@ -12,6 +12,7 @@
 
 #include "common/forms/widgets/MsgBoxTemporal.h"
 #include "controls/widgets/UtilTql.h"
+#include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/Toolbar.h"
@@ -443,6 +444,7 @@ void FrmMvVentas::PasoCancelar() {
                                 false, false);
   archiva();
   Inicializa();
+  AbrirRecordset(Inicio.TablaCpte);
   DetalleAplicacion();
   if (!TextoCampo(QStringLiteral("Cuenta")).trimmed().isEmpty() && Comprobante.EsModoTrabajoTPV) {
     BuscaCpteDefault();
@@ -454,6 +456,21 @@ void FrmMvVentas::PasoCancelar() {
     UtilTql1->SetCancelarEnabled(false);
     UtilTql1->SetCerrarEnabled(true);
   }
+}
+
+void FrmMvVentas::AbrirRecordset(const QString& tabla) {
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  // The table is the window's own voucher table, never a typed value.
+  data::CorrerPaso(
+      [&] {
+        db.AbrirRecordset(QStringLiteral("SELECT TOP 1 * FROM ") + tabla, Inicio.RsCpte, nullptr, ado::adOpenForwardOnly,
+                          ado::adLockReadOnly);
+        return true;
+      },
+      [&](const data::ErrorCapturado& e, int) {
+        const short r = db.TratamientoErrores(e.Lib(), data::kBotonesError, QStringLiteral("Abrir Recordser"));
+        return r == ui::vbRetry ? data::Tras::Reintentar : data::Tras::Salir;
+      });
 }
 
 }  // namespace voucher

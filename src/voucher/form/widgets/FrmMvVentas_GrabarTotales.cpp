@@ -17,6 +17,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
+#include "voucher/form/ServiciosBonos.h"
 #include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -69,14 +70,14 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
       Comprobante.EsFacturaContado = false;
       if (c.DiasCondicionVenta == 0) c.DiasCondicionVenta = 2;
     }
-    // No advance-payment invoice is chosen in this window: its amount reads as an empty text.
-    t.mImporteFCAnticipo = util::TextoAImporte(QString());
+    t.mImporteFCAnticipo = util::TextoAImporte(Comprobante.ImporteFCAnticipo);
     t.mDescuento = Comprobante.DescuentosCabecera[0];
     t.mDescuento1 = Comprobante.DescuentosCabecera[1];
     t.mDescuento2 = Comprobante.DescuentosCabecera[2];
     t.mDescuento3 = Comprobante.DescuentosCabecera[3];
     t.mFechaCpte = TextoCampo(QStringLiteral("Fecha"));
     t.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
+    if (Comprobante.AlicIvaOrigen > 0 && Inicio.EsDebitosProveedores) t.gAlicIVA = Comprobante.AlicIvaOrigen;
     if (CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
       ServiciosMostrador::Actual().CalculaComision(*this);
     }
@@ -216,6 +217,13 @@ void FrmMvVentas::CierreGrabar() {
   DescargarFormTotales();
   Comando.GrabandoCpte = false;
   Comprobante.RecalculandoLineas = false;
+  // Working through received bonus books: the next group is loaded.
+  if (Inicio.EsNCBonos && !Comprobante.ErrorValidacion) ServiciosBonos::Actual().CargarBonosRecepcionados(*this);
+  // Working through a list of supplier debit notes: the list is done, the window closes.
+  if (Inicio.ListaDebitosPendiente.isEmpty() && Inicio.ModoListaDebitos) {
+    bool cancelar = false;
+    Form_Unload(cancelar);
+  }
   // An invoice made from an order offers the customer's next pending order.
   if (EsUno(FNTC(), {"FP", "FC"}) && EsUno(lblTC->text(), {"NP"}) && !gCmnCpte().NPP_Cliente.isEmpty() &&
       !gCmnCpte().NPP_IDCpte.isEmpty()) {
