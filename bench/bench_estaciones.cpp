@@ -1,13 +1,18 @@
 // Saves under several workstations at once, on PostgreSQL: 1, 4 and 16 workstations (each a
 // process of this program with its own voucher window and connection) save demo invoices of one
-// type and point of sale on one database at the same time, each renumbering and saving again
-// whenever it is told the number was taken. Counters: "grabaciones_por_s", the vouchers stored
-// per second by all the workstations together (from the moment all windows are open to the last
-// commit); "colisiones_por_grabacion", the saves told of a collision for each voucher stored.
+// type and point of sale on one database at the same time through the save command GRABAR (its
+// totals dialog accepted as it comes), pressing it again whenever it tells of a duplicated or
+// already stored number. Counters: "grabaciones_por_s", the vouchers stored per second by all
+// the workstations together (from the moment all windows are open to the last commit);
+// "colisiones_por_grabacion", for each voucher stored, the attempts at the database that did not
+// commit and the saves refused for a number taken meanwhile. The benchmark fails when the
+// database does not hold every voucher the workstations were told stored.
 // Needs QX_PG_HOST / QX_PG_PORT / QX_PG_USER (scripts/bench starts a server).
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QDate>
+#include <QDateTime>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
@@ -22,12 +27,20 @@
 #include "app/lib/Servicios.h"
 #include "platform/ui/FlexGrid.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/TotalesDialogo.h"
 #include "voucher/engine/clsTotales.h"
+#include "voucher/form/ServiciosGrabacion.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Conversion.h"
 
 namespace {
 
 namespace A = ColArticulos;
 constexpr int kPorPuesto = 8;  // invoices each workstation saves
+// The day the workstations save on: after the demo company's last invoice, within the operating
+// dates.
+const QDate kFecha(2026, 3, 16);
 
 const char* const kVarCadena = "QX_ESTACION_CADENA";
 const char* const kVarCarpeta = "QX_ESTACION_CARPETA";
@@ -37,10 +50,13 @@ QString Var(const char* nombre) { return qEnvironmentVariable(nombre); }
 
 // ---- one workstation (a process of its own) ------------------------------------------------
 
-// An invoice on account of customer 2101 with two demo articles, its totals as the totals dialog
+// An invoice on account of customer 2102 with two demo articles, its totals as the totals dialog
 // leaves them.
 void PreparaFactura(voucher::FrmMvVentas& w) {
-  w.PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
+  w.PoneCampo(QStringLiteral("Fecha"), kFecha.toString(QStringLiteral("dd/MM/yyyy")));
+  w.DetalleOn(true);  // the detail open, as once the customer is typed
+  w.PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2102"));
+  w.CampoValida(w.TXTFIELDS[0]);
   w.PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
   w.PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));  // 30 days' account
   w.PoneCampo(QStringLiteral("IdMotivoVta"), QStringLiteral("1"));
@@ -77,13 +93,53 @@ void PreparaFactura(voucher::FrmMvVentas& w) {
   t.mTotal = t.mNetoGravado + t.mImporteIVA;
 }
 
-// Saves kPorPuesto invoices once the start file is there; prints "<stored> <collisions>", or
-// "falla <why>" and ends with 2.
+// The totals dialog of the save command, accepted as it comes: the invoice on account, nothing
+// collected.
+class TotalesAceptados : public voucher::DialogoTotalesValores {
+ public:
+  explicit TotalesAceptados(voucher::FrmMvVentas& w) : w_(w) {}
+  void Show() override {
+    const vb::Currency total = w_.Totales().mTotal;
+    Caja(voucher::CajaTotal::TxtTot_Debitos).SetText(vb::CStr(vb::Variant(total)));
+    Caja(voucher::CajaTotal::TxtTot_Cobrado).SetText(QStringLiteral("0"));
+    Caja(voucher::CajaTotal::TxtTot_Creditos).SetText(QStringLiteral("0"));
+    Asigna(voucher::PropTotales::pTotal, vb::Variant(total));
+    Asigna(voucher::PropTotales::pCargoMediosDePago, vb::Variant(false));
+    Asigna(voucher::PropTotales::pAcepto, vb::Variant(true));
+  }
+
+ private:
+  voucher::FrmMvVentas& w_;
+};
+
+// What the saves of the workstation sent: the scripts (one per attempt at the database) and the
+// commits.
+class Intentos : public voucher::ServiciosGrabacion {
+ public:
+  Intentos() : antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
+  ~Intentos() override { voucher::ServiciosGrabacion::Instalar(antes_); }
+  Intentos(const Intentos&) = delete;
+  Intentos& operator=(const Intentos&) = delete;
+  void Punto(const QString& nombre, QStringList&) override {
+    if (nombre == QLatin1String("antes del script")) ++scripts;
+    if (nombre == QLatin1String("tras el commit")) ++commits;
+  }
+  int scripts = 0, commits = 0;
+
+ private:
+  voucher::ServiciosGrabacion* antes_;
+};
+
+// Saves kPorPuesto invoices once the start file is there, each with the save command GRABAR,
+// pressed again when the command tells of a duplicated or already stored number; prints
+// "<stored> <collisions>" (the attempts at the database that did not commit and the saves
+// refused for a taken number), or "falla <why>" and ends with 2.
 int Estacion() {
   const QString carpeta = Var(kVarCarpeta);
   app::PuestoAislado::Opciones o;
   o.nombrePC = QStringLiteral("caja") + Var(kVarPuesto);
   o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+  o.ahora = QDateTime(kFecha, QTime(10, 30, 0));
   app::PuestoAislado aislado(o);
   bench::PuestoBench p(bench::Motor::PostgreSQL);
   p.cadena = Var(kVarCadena);
@@ -93,31 +149,35 @@ int Estacion() {
   }
   ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
   voucher::FrmMvVentas& w = *p.w;
+  voucher::ServiciosTotales::Actual().fabricaDialogo = [&w] { return std::make_shared<TotalesAceptados>(w); };
+  Intentos intentos;
   PreparaFactura(w);
   w.AsignarNumeroComprobante(false);
   QFile(carpeta + QStringLiteral("/listo-") + Var(kVarPuesto)).open(QIODevice::WriteOnly);
   while (!QFile::exists(carpeta + QStringLiteral("/ya"))) QThread::msleep(5);
-  int grabados = 0, colisiones = 0;
-  while (grabados < kPorPuesto) {
+  int rechazos = 0;
+  while (intentos.commits < kPorPuesto) {
     p.operador.Limpiar();
-    w.ActualizarDatos();
-    if (!w.Comprobante.ErrorValidacion) {
-      ++grabados;
-      w.AsignarNumeroComprobante(false);
+    const int antes = intentos.commits;
+    QString grabar = QStringLiteral("GRABAR");
+    w.UtilTql1_click(grabar);
+    if (intentos.commits > antes) {
+      // Stored: the window holds the next voucher.
+      PreparaFactura(w);
       continue;
     }
-    // The number proved taken (the script's keys, or the sales entry finding it stored since the
-    // number was drawn): the number is drawn again past the stored ones and the save repeated.
-    const bool tomado = w.Grabacion.ColisionNumeracion ||
-                        p.operador.Mensajes().join(QLatin1Char('|')).contains(QLatin1String("ya ha Sido Cargado"),
-                                                                              Qt::CaseInsensitive);
-    if (!tomado || ++colisiones > 1000) {
-      std::printf("falla %s\n", qPrintable(p.operador.Mensajes().join(QLatin1Char('|')).simplified()));
+    const QString mensajes = p.operador.Mensajes().join(QLatin1Char('|'));
+    const bool cargado = mensajes.contains(QLatin1String("ya ha Sido Cargado"), Qt::CaseInsensitive) ||
+                         mensajes.contains(QLatin1String("ya fue Cargado"), Qt::CaseInsensitive);
+    const bool duplicada = mensajes.contains(QLatin1String("numeracion duplicada"), Qt::CaseInsensitive);
+    if ((!cargado && !duplicada) || intentos.scripts + rechazos > 1000 * kPorPuesto) {
+      std::printf("falla %s\n", qPrintable(mensajes.simplified()));
       return 2;
     }
-    w.AsignarNumeroComprobante(true);
+    if (cargado) ++rechazos;
   }
-  std::printf("%d %d\n", grabados, colisiones);
+  voucher::ServiciosTotales::Actual().fabricaDialogo = {};
+  std::printf("%d %d\n", intentos.commits, intentos.scripts - intentos.commits + rechazos);
   return 0;
 }
 
@@ -126,7 +186,11 @@ int Estacion() {
 void BM_Estaciones(benchmark::State& state) {
   const int puestos = static_cast<int>(state.range(0));
   bench::PuestoBench base(bench::Motor::PostgreSQL);
-  if (!base.CreaBase(QStringLiteral("estaciones"), {})) {
+  const QStringList filas = {QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                            "VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)"),
+                             QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
+                                            "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)")};
+  if (!base.CreaBase(QStringLiteral("estaciones"), filas)) {
     state.SkipWithError(base.error.toStdString().c_str());
     return;
   }
@@ -174,6 +238,23 @@ void BM_Estaciones(benchmark::State& state) {
       state.SkipWithError("a workstation did not end well");
       return;
     }
+  }
+  // Every voucher the workstations were told stored is there, each under a number of its own.
+  long guardados = -1;
+  try {
+    ado::Connection c;
+    c.Open(base.cadena);
+    ado::RecordsetPtr rs = c.Execute(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_CPTE WHERE TC = 'FC' AND "
+                                                    "FECHA = '") +
+                                     kFecha.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("'"));
+    if (rs && !rs->Eof()) guardados = vb::CLng(rs->Fields().Item(0).Value());
+  } catch (const std::exception& e) {
+    state.SkipWithError(e.what());
+    return;
+  }
+  if (guardados != grabados) {
+    state.SkipWithError(QStringLiteral("%1 invoices stored, %2 told").arg(guardados).arg(grabados).toStdString().c_str());
+    return;
   }
   state.counters["puestos"] = benchmark::Counter(puestos);
   state.counters["grabaciones"] = benchmark::Counter(static_cast<double>(grabados));

@@ -6,25 +6,15 @@
 // "sentencias_por_linea" the statements each line sent (QX_BENCH_SENTENCIAS=1 prints them).
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QComboBox>
 #include <QDir>
 #include <QFile>
 #include <QLineEdit>
-#include <QTemporaryDir>
-#include <memory>
 
-#include "BaseBench.h"
-#include "app/lib/Servicios.h"
+#include "PuestoBench.h"
 #include "controls/widgets/BusquedaCodigo.h"
-#include "data/DB_Dll.h"
-#include "platform/ado/Connection.h"
-#include "platform/ado/drivers/Drivers.h"
 #include "platform/ui/FlexGrid.h"
-#include "platform/ui/OperadorGuionado.h"
 #include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
-#include "session/Preload.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -58,32 +48,12 @@ QStringList Filas() {
 }
 
 // The window on the database, ready for lines of customer 2101, and the file to import.
-struct Puesto {
-  QTemporaryDir dir;
-  ui::OperadorGuionado operador{ui::OperadorGuionado::SinRespuesta::Predeterminada};
-  std::unique_ptr<ui::UsarOperador> usar;
-  std::unique_ptr<voucher::FrmMvVentas> w;
+struct Puesto : bench::PuestoBench {
   QString archivo;
-  QString error;
   int sentencias = 0;
 
-  Puesto() {
-    usar = std::make_unique<ui::UsarOperador>(operador);
-    ado::RegisterDrivers();
-    const QString cadena =
-        QStringLiteral("PROVIDER=SQLITE;Database =") + QDir(dir.path()).filePath(QStringLiteral("importa.sqlite")) + ";";
-    error = Esquema(cadena, QStringLiteral("--demo"));
-    if (!error.isEmpty()) return;
-    try {
-      ado::Connection c;
-      c.Open(cadena);
-      c.BeginTrans();
-      for (const QString& s : Filas()) c.Execute(s);
-      c.CommitTrans();
-    } catch (const std::exception& e) {
-      error = QString::fromUtf8(e.what());
-      return;
-    }
+  Puesto() : PuestoBench(bench::Motor::SQLite) {
+    if (!CreaBase(QStringLiteral("importa"), Filas())) return;
     archivo = QDir(dir.path()).filePath(QStringLiteral("lineas.txt"));
     QFile f(archivo);
     if (!f.open(QIODevice::WriteOnly)) {
@@ -93,27 +63,8 @@ struct Puesto {
     for (int i = 1; i <= kLineas; ++i)
       f.write((Articulo(i) + QStringLiteral("\tARTICULO %1\t%2\r\n").arg(i).arg(1 + i % 4)).toLatin1());
     f.close();
-
-    session::EstadoModGlobal& e = ModGlobal::Estado();
-    e.Reset();
-    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    e.TituloClientes = QStringLiteral("1.3");
-    data::DB_Dll& db = e.DbDllPrincipal();
-    db.SinMensajes = true;
-    db.gProveedor = QStringLiteral("SQLITE");
-    db.gUsuario = QStringLiteral("ADMINISTRADOR");
-    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
-    if (!db.gOpenFlag) {
-      error = QStringLiteral("the database did not open");
-      return;
-    }
-    ModGlobal::CfgMasUsadas();
-    w = std::make_unique<voucher::FrmMvVentas>();
-    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
-    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
+    if (!AbreVentana()) return;
+    ModGlobal::Estado().TituloClientes = QStringLiteral("1.3");
     w->show();
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
@@ -126,15 +77,13 @@ struct Puesto {
     w->CampoValida(w->TXTFIELDS[0]);
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
     if (w->Comprobante.ErrorValidacion) error = QStringLiteral("the account was refused");
-    db.gCnn.SetStatementTrace([this](const QString& s) {
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace([this](const QString& s) {
       ++sentencias;
       if (qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS")) qWarning("%s", qPrintable(s));
     });
   }
-  ~Puesto() {
-    w.reset();
-    ModGlobal::Estado().Reset();
-  }
+  // The window goes while the statement counter is still there.
+  ~Puesto() { w.reset(); }
   // The article lines on the voucher.
   int Lineas() const {
     const ui::FlexGrid& g = *w->MSFlexGrid2;
@@ -181,16 +130,4 @@ BENCHMARK(BM_ImportaTexto500)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  char nombre[] = "QX_CARGAVTA";
-  char* qtArgv[] = {nombre, nullptr};
-  QApplication aplicacion(qtArgc, qtArgv);
-  app::PuestoAislado aislado;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::CorreBenchmarks(argc, argv); }

@@ -281,6 +281,40 @@ TEST_P(AsientoVenta, UnaCuentaFaltanteTerminaLaGrabacionConSuMensaje) {
   EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE NUMERO IN ('00000126', '00000127')")), 0);
 }
 
+// An entry already stored under the voucher's number: when a voucher is stored under that number
+// too, another workstation took it since it was checked (a collision the save loop numbers again,
+// without a message); an entry alone is refused with its message.
+TEST_P(AsientoVenta, UnAsientoYaGrabadoEsColisionSiOtraEstacionGraboElComprobante) {
+  struct Caso {
+    const char* numero;
+    bool comprobanteGuardado;
+  };
+  for (const Caso& c : {Caso{"00000128", true}, Caso{"00000129", false}}) {
+    SCOPED_TRACE(c.numero);
+    const QString numero = QLatin1String(c.numero);
+    base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], "
+                                  "IMPORTE, [NUMERO ASIENTO], MES_OPERATIVO, PERIODO, TIPO_REG) VALUES ('2109', 'FC', '0001', '%1', "
+                                  "'A', 1, '10/03/2026', 'D', 100, 7, 3, 2026, 'VTAS')")
+                       .arg(numero));
+    if (c.comprobanteGuardado) {
+      base->Ejecutar(
+          QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA) VALUES ('FC', '0001%1A', '2109')").arg(numero));
+    }
+    Prepara(QStringLiteral("FC"), numero, 0);
+    puesto.operador.Limpiar();
+    if (!c.comprobanteGuardado) puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("El comprobante ya ha Sido Cargado"));
+    EXPECT_FALSE(w->AsientoVentasCpte());
+    EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+    EXPECT_EQ(w->Grabacion.ColisionNumeracion, c.comprobanteGuardado);
+    if (c.comprobanteGuardado) {
+      EXPECT_TRUE(puesto.operador.Mostradas().empty()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+    } else {
+      EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("El comprobante ya ha Sido Cargado. Asiento 03 - 000007"));
+    }
+    EXPECT_EQ(Inserts(w->Grabacion.ListaDeSentencias, "MV_ASIENTOS").size(), 0);
+  }
+}
+
 TEST_P(AsientoVenta, LaProformaSinRegistracionNumeraSuReciboEnSuPuntoDeVenta) {
   Prepara(QStringLiteral("FP"), QStringLiteral("00000003"), 2);
   w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0009"));

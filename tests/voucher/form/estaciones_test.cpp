@@ -4,9 +4,11 @@
 // V_MV_CPTE and the guard rows of the entry and "PE" numbers in MV_NUMEROS_TOMADOS, and the later
 // save is told of a collision, renumbered and sent again.
 //  - the guard's reading of the sentences and its rows, on both engines;
-//  - a save whose entry number another workstation took first, on both engines;
-//  - eight processes saving 25 demo invoices each at once on PostgreSQL: every voucher whole,
-//    the numbers consecutive, the book counter past the highest, no entry or "PE" number shared.
+//  - saves whose entry number another workstation took first, once or six times in a row, on
+//    both engines;
+//  - eight processes saving 25 demo invoices each at once on PostgreSQL, each typing its invoice
+//    and pressing F2 (again when told the number is taken): every voucher whole, the numbers
+//    consecutive, the book counter past the highest, no entry or "PE" number shared.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -43,7 +45,6 @@
 #include "support/ServiciosComprobanteFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/StockInsumosFalso.h"
-#include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ast.h"
@@ -260,8 +261,10 @@ class Estacion {
   struct Resultado {
     bool grabado = false;
     QString id, recibo;  // the voucher and its receipt as committed
-    int colisiones = 0;  // the saves told of a collision before it was stored
-    QString motivo;      // why it was not stored
+    int colisiones = 0;   // the saves told of a collision before it was stored
+    int pulsaciones = 0;  // the presses of F2 it took
+    QString motivo;       // why it was not stored
+    QStringList avisos;   // what the operator was told by the presses that stored nothing
   };
 
   explicit Estacion(ui::OperadorGuionado& operador) : operador_(operador) {
@@ -317,57 +320,95 @@ class Estacion {
     w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
     for (const char* l : {"1", "2", "100", "30", "1", "4500", "3", "1", "3000"}) Teclea(QString::fromLatin1(l));
     contado_ = contado;
-    // The totals and payment as the totals dialog leaves them accepted.
-    voucher::clsTotales& t = w->Totales();
-    qxtest::TotalesAl21(t, vb::Currency(7700));
-    if (!contado) return;
-    t.mTienePagos = true;
-    t.mTotalCobrado = t.mTotal;
-    t.mTotalDebitos = t.mTotal;
-    Cobra(t.FrmMvVTotales());
   }
 
-  // The save, again after each collision (renumbered as the save command does), until the voucher
-  // is stored or a save fails otherwise; at most `intentos` attempts.
-  Resultado Graba(int intentos = 60) {
+  // What the saves of one command sent: the scripts (one per attempt at the database) and, once
+  // one committed, the voucher and its receipt. Passes every other call on to the services in
+  // use before it.
+  class Intentos : public voucher::ServiciosGrabacion {
+   public:
+    explicit Intentos(Estacion& e)
+        : estacion_(e), siguiente_(voucher::ServiciosGrabacion::Actual()), antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
+    ~Intentos() override { voucher::ServiciosGrabacion::Instalar(antes_); }
+    Intentos(const Intentos&) = delete;
+    Intentos& operator=(const Intentos&) = delete;
+
+    bool HayCuentasCC(const QStringList& l) override { return siguiente_.HayCuentasCC(l); }
+    QString SCriptCCosto(bool g, const QString& t) override { return siguiente_.SCriptCCosto(g, t); }
+    bool ValidaCuentasConc(const QStringList& l, bool m, bool o, int v) override {
+      return siguiente_.ValidaCuentasConc(l, m, o, v);
+    }
+    void PreparaFCElectronica(const QString& tc, const QString& id, QString& sqle, QString& mensaje) override {
+      siguiente_.PreparaFCElectronica(tc, id, sqle, mensaje);
+    }
+    void CorrigeDuplicado(const QString& tc, const QString& id) override { siguiente_.CorrigeDuplicado(tc, id); }
+    void PideComprobanteAplicado(bool x, QString& s, QString& n, QString& l, QString& tc) override {
+      siguiente_.PideComprobanteAplicado(x, s, n, l, tc);
+    }
+    bool FrmClaveAutorizacion(const QString& tc, const QString& id, std::vector<voucher::FilaAutorizacion>& f) override {
+      return siguiente_.FrmClaveAutorizacion(tc, id, f);
+    }
+    void ImprimeCpteFiscal(bool& e, const QString& tc, const QString& id, QString& r) override {
+      siguiente_.ImprimeCpteFiscal(e, tc, id, r);
+    }
+    void Punto(const QString& nombre, QStringList& lista) override {
+      if (nombre == QLatin1String("antes del script")) ++scripts;
+      if (nombre == QLatin1String("tras el commit") && id.isEmpty()) {
+        id = estacion_.w->Grabacion.IdComprobanteGrabado;
+        recibo = estacion_.w->Grabacion.Asiento.IdComprobanteRecibo;
+      }
+      siguiente_.Punto(nombre, lista);
+    }
+
+    int scripts = 0;
+    QString id, recibo;
+
+   private:
+    Estacion& estacion_;
+    voucher::ServiciosGrabacion& siguiente_;
+    voucher::ServiciosGrabacion* antes_;
+  };
+
+  // F2 on the window, as the operator saves: the save command renumbers and sends the voucher
+  // again after each collision, up to its own limit; told that the numbering is duplicated, or
+  // that the number was stored by another workstation meanwhile, the operator presses F2 again.
+  // At most `pulsaciones` presses.
+  Resultado Graba(int pulsaciones = 60) {
     Resultado r;
-    for (int i = 0; i < intentos; ++i) {
+    Intentos intentos(*this);
+    for (int i = 0; i < pulsaciones; ++i) {
       operador_.Limpiar();
-      const QString antes = w->Grabacion.IdComprobanteGrabado;
-      // The bar's GRABAR refuses every invoice until its checks before the totals (the days of
-      // the sale condition) are built; meanwhile the workstation runs what its save loop runs:
-      // the whole-voucher check, the save procedure and, once saved, the next voucher.
-      if (w->ValidaParaGrabar()) w->ActualizarDatos();
-      QApplication::processEvents();
-      const QString grabado = w->Grabacion.IdComprobanteGrabado;
-      if (!grabado.isEmpty() && grabado != antes) {
+      ++r.pulsaciones;
+      Tecla(w.get(), Qt::Key_F2, QString());
+      if (!intentos.id.isEmpty()) {
         r.grabado = true;
-        r.id = grabado;
-        r.recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
-        w->Inicializa();
-        w->DetalleAplicacion();
+        r.id = intentos.id;
+        r.recibo = intentos.recibo;
+        r.colisiones += intentos.scripts - 1;
         return r;
       }
-      // Told that the number is taken: by the save (a collision), by the check of the voucher
-      // (the number stored by another workstation since it was assigned) or by the sales entry
-      // (stored since the check). Renumbered as the save command does after a collision, and
-      // pressed again; the save command's own limit of renumberings only needs the press.
+      // Not stored: every save the press sent collided, and the command gave up ("numeracion
+      // duplicada"), or the voucher was refused before its script because the number proved
+      // taken (by the check of the voucher or by the sales entry), one collision more.
       const QString mensajes = operador_.Mensajes().join(QLatin1Char('|'));
-      const bool tomado = w->Grabacion.ColisionNumeracion ||
-                          mensajes.contains(QLatin1String("El Comprobante ya fue Cargado"), Qt::CaseInsensitive) ||
-                          mensajes.contains(QLatin1String("El comprobante ya ha Sido Cargado"), Qt::CaseInsensitive);
-      if (tomado) {
-        w->AsignarNumeroComprobante(true);
-      } else if (!mensajes.contains(QLatin1String("numeracion duplicada"), Qt::CaseInsensitive)) {
+      const bool duplicada = mensajes.contains(QLatin1String("numeracion duplicada"), Qt::CaseInsensitive);
+      const bool cargado = mensajes.contains(QLatin1String("El Comprobante ya fue Cargado"), Qt::CaseInsensitive) ||
+                           mensajes.contains(QLatin1String("El comprobante ya ha Sido Cargado"), Qt::CaseInsensitive);
+      if (!duplicada && !cargado) {
         for (const auto& c : operador_.Mostradas()) r.motivo += c.titulo + QStringLiteral(": ") + c.prompt + QStringLiteral(" | ");
         if (r.motivo.isEmpty()) r.motivo = QStringLiteral("not stored, no message");
         return r;
       }
-      ++r.colisiones;
+      r.colisiones += intentos.scripts + (cargado ? 1 : 0);
+      r.avisos << operador_.Mensajes();
+      intentos.scripts = 0;
     }
-    r.motivo = QStringLiteral("still colliding after %1 presses").arg(intentos);
+    r.motivo = QStringLiteral("still colliding after %1 presses").arg(pulsaciones);
     return r;
   }
+
+  // The totals dialogs the saves showed.
+  int Totalizados() const { return dialogos_.Totalizados(); }
 
   std::unique_ptr<voucher::FrmMvVentas> w;
 
@@ -469,53 +510,79 @@ class EstacionDemo : public ::testing::TestWithParam<qxtest::Motor> {
   std::unique_ptr<Estacion> estacion;
 };
 
-// Another workstation stores an entry under the number this save drew, between the draw and the
-// script: the save is told of a collision and keeps nothing; pressed again, it draws the numbers
-// afresh and stores the voucher whole, with its own entry number.
-TEST_P(EstacionDemo, AnEntryNumberTakenMeanwhileIsACollisionAndTheNextPressStoresTheVoucher) {
-  estacion->EscribeFactura();
-  qxtest::ServiciosGrabacionFalsos servicios;
-  std::vector<NumeroTomado> tomados;
-  int scripts = 0;
-  servicios.alPunto = [&](const QString& punto, QStringList& lista) {
-    if (punto != QLatin1String("antes del script") || scripts++ > 0) return;
-    tomados = NumerosTomados(lista);
-    for (const NumeroTomado& t : tomados) {
-      if (t.clase != QLatin1String("AS") || t.tipoReg != QLatin1String("VTAS")) continue;
-      QStringList otra = {QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, "
-                                         "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) VALUES ('1.1.3.01', 'FC', "
-                                         "'0009', '00000001', 'A', 1, ") +
-                          QString::number(t.mes) + QStringLiteral(", ") + QString::number(t.periodo) +
-                          QStringLiteral(", 'VTAS', ") + QString::number(t.asiento) + QStringLiteral(")")};
-      for (const QString& s : SentenciasGuarda(NumerosTomados(otra), QStringLiteral("FC"), QStringLiteral("000900000001A"),
-                                               ModGlobal::Estado().DbDllPrincipal())) {
-        otra << s;
+// Other workstations store an entry under the number this save drew, between the draw and the
+// script, once or at every attempt of the command: each attempt is told of a collision and keeps
+// nothing, and the command draws the numbers afresh and sends the voucher again; after six
+// collisions it gives up with its message, the voucher still on screen, and the operator presses
+// F2 again. The voucher is stored whole once, under an entry number of its own.
+TEST_P(EstacionDemo, EntryNumbersTakenMeanwhileAreCollisionsAndTheVoucherIsStoredOnce) {
+  const struct {
+    const char* nombre;
+    int tomados;  // attempts whose entry number another workstation takes first
+    int pulsaciones;
+    bool aviso;  // the command gave up at least once
+  } casos[] = {{"one attempt", 1, 1, false}, {"six attempts in a row", 6, 2, true}};
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    estacion->EscribeFactura();
+    const QString numero = estacion->w->TextoCampo(QStringLiteral("NUMERO"));
+    const QString nuevas = QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND SUCURSAL = '0001'");
+    const long antes = Cuenta(nuevas);
+    qxtest::ServiciosGrabacionFalsos servicios;
+    std::vector<NumeroTomado> tomados;
+    int scripts = 0, otros = 0;
+    servicios.alPunto = [&](const QString& punto, QStringList& lista) {
+      if (punto != QLatin1String("antes del script") || scripts++ >= c.tomados) return;
+      tomados = NumerosTomados(lista);
+      for (const NumeroTomado& t : tomados) {
+        if (t.clase != QLatin1String("AS") || t.tipoReg != QLatin1String("VTAS")) continue;
+        // An invoice of point of sale 0008 that another workstation stored meanwhile.
+        const QString otro = QString::number(++otros).rightJustified(8, QLatin1Char('0'));
+        QStringList otra = {QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, "
+                                           "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO]) VALUES ('1.1.3.01', 'FC', "
+                                           "'0008', '") +
+                            otro + QStringLiteral("', 'A', 1, ") + QString::number(t.mes) + QStringLiteral(", ") +
+                            QString::number(t.periodo) + QStringLiteral(", 'VTAS', ") + QString::number(t.asiento) +
+                            QStringLiteral(")")};
+        for (const QString& s : SentenciasGuarda(NumerosTomados(otra), QStringLiteral("FC"),
+                                                 QStringLiteral("0008") + otro + QStringLiteral("A"),
+                                                 ModGlobal::Estado().DbDllPrincipal())) {
+          otra << s;
+        }
+        for (const QString& s : otra) base->Ejecutar(s);
       }
-      for (const QString& s : otra) base->Ejecutar(s);
-    }
-  };
-  const Estacion::Resultado r = estacion->Graba();
-  ASSERT_TRUE(r.grabado) << r.motivo.toStdString();
-  EXPECT_EQ(r.colisiones, 1);
-  ASSERT_FALSE(tomados.empty());
-  // One voucher, its receipt and one entry of each register, none under the other's number.
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '") + r.id +
-                   QStringLiteral("'")),
-            1);
-  if (kContado) {
-    EXPECT_EQ(r.recibo.size(), 13);
-    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE = '") + r.recibo +
+    };
+    const Estacion::Resultado r = estacion->Graba();
+    ASSERT_TRUE(r.grabado) << r.motivo.toStdString();
+    EXPECT_EQ(r.colisiones, c.tomados);
+    EXPECT_EQ(r.pulsaciones, c.pulsaciones);
+    EXPECT_EQ(r.avisos.join(QLatin1Char('|')).contains(QLatin1String("Se ha detectado la numeracion duplicada!")), c.aviso)
+        << r.avisos.join(QLatin1Char('|')).toStdString();
+    ASSERT_FALSE(tomados.empty());
+    // Only the entry number was taken: the voucher keeps the number it was typed with.
+    EXPECT_EQ(r.id.mid(4, 8).toLongLong(), numero.toLongLong());
+    // One voucher, its receipt and one entry of each register, none under another's number.
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '") + r.id +
                      QStringLiteral("'")),
               1);
+    EXPECT_EQ(Cuenta(nuevas), antes + 1) << "no attempt left a voucher behind";
+    if (kContado) {
+      EXPECT_EQ(r.recibo.size(), 13);
+      EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE = '") + r.recibo +
+                       QStringLiteral("'")),
+                1);
+    }
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TIPO_REG = 'VTAS' AND [NUMERO ASIENTO] IN "
+                                    "(SELECT [NUMERO ASIENTO] FROM MV_ASIENTOS WHERE SUCURSAL = '0008') AND SUCURSAL <> '0008'")),
+              0);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CPTE_ORIGEN = '") + r.id +
+                     QStringLiteral("'")),
+              static_cast<long>(tomados.size()));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CLASE = 'CPTE' AND CPTE_ORIGEN = '") + r.id +
+                     QStringLiteral("'")),
+              1)
+        << "the kit's consumption voucher is guarded";
   }
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TIPO_REG = 'VTAS' AND [NUMERO ASIENTO] IN "
-                                  "(SELECT [NUMERO ASIENTO] FROM MV_ASIENTOS WHERE SUCURSAL = '0009') AND SUCURSAL <> '0009'")),
-            0);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CPTE_ORIGEN = '") + r.id +
-                   QStringLiteral("'")),
-            static_cast<long>(tomados.size()));
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CLASE = 'CPTE'")), 1)
-      << "the kit's consumption voucher is guarded";
 }
 
 // Invoice after invoice in one window: each takes the next number, its own receipt, entries and
@@ -527,8 +594,17 @@ TEST_P(EstacionDemo, InvoicesOneAfterTheOtherTakeTheNextNumbers) {
     const Estacion::Resultado r = estacion->Graba();
     ASSERT_TRUE(r.grabado) << i << ": " << r.motivo.toStdString();
     EXPECT_EQ(r.colisiones, 0);
+    EXPECT_EQ(r.pulsaciones, 1);
     ids << r.id;
   }
+  // The totals of the typed lines (7700 and VAT 21 %), collected in cash by the receipt.
+  for (const QString& id : ids) {
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '") + id +
+                     QStringLiteral("'")),
+              9317)
+        << id.toStdString();
+  }
+  EXPECT_EQ(estacion->Totalizados(), 3) << "the totals dialog of each save";
   EXPECT_EQ(ids[1].mid(4, 8).toLongLong(), ids[0].mid(4, 8).toLongLong() + 1);
   EXPECT_EQ(ids[2].mid(4, 8).toLongLong(), ids[0].mid(4, 8).toLongLong() + 2);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), 3);
@@ -561,7 +637,8 @@ QStringList Lineas(const QString& archivo) {
 
 // One workstation of the test below, run in a process of its own with the variables it sets:
 // opens the window, says it is ready, waits for the start, then types and saves its invoices,
-// one line per invoice in its file ("grabado <voucher> <receipt> <collisions>" or "falla ...").
+// one line per invoice in its file ("grabado <voucher> <receipt> <collisions> <presses of F2>" or
+// "falla ...").
 TEST(EstacionesTrabajador, DISABLED_Trabajador) {
   const QString carpeta = Var("QX_EST_CARPETA");
   ASSERT_FALSE(carpeta.isEmpty());
@@ -615,7 +692,10 @@ TEST(EstacionesTrabajador, DISABLED_Trabajador) {
     // A number typed by the operator instead of the book's.
     if (!Var("QX_EST_NUMERO").isEmpty()) estacion.w->PoneCampo(QStringLiteral("NUMERO"), Var("QX_EST_NUMERO"));
     const Estacion::Resultado r = estacion.Graba();
-    Anota(salida, r.grabado ? QStringLiteral("grabado %1 %2 %3").arg(r.id, r.recibo.isEmpty() ? QStringLiteral("-") : r.recibo).arg(r.colisiones)
+    Anota(salida, r.grabado ? QStringLiteral("grabado %1 %2 %3 %4")
+                                  .arg(r.id, r.recibo.isEmpty() ? QStringLiteral("-") : r.recibo)
+                                  .arg(r.colisiones)
+                                  .arg(r.pulsaciones)
                             : QStringLiteral("falla ") + r.motivo.simplified());
     if (!r.grabado) break;
   }
@@ -675,7 +755,7 @@ class Estaciones : public ::testing::Test {
   }
   // What the workstations were told: every invoice stored ("grabado" lines); its vouchers, their
   // receipts and the collisions met.
-  void Grabados(int puestos, QStringList& ids, QStringList& recibos, int& colisiones) const {
+  void Grabados(int puestos, QStringList& ids, QStringList& recibos, int& colisiones, int* pulsaciones = nullptr) const {
     for (int n = 0; n < puestos; ++n) {
       for (const QString& l : Salida(n)) {
         const QStringList p = l.split(QLatin1Char(' '));
@@ -685,6 +765,7 @@ class Estaciones : public ::testing::Test {
         ids << p.value(1);
         recibos << p.value(2);
         colisiones += p.value(3).toInt();
+        if (pulsaciones) *pulsaciones += p.value(4).toInt();
       }
     }
   }
@@ -734,14 +815,16 @@ TEST_F(Estaciones, EightWorkstationsSavingTwentyFiveInvoicesEachNeverShareANumbe
   // What the workstations were told: every invoice stored, each under a number of its own.
   QStringList ids, recibos;
   int colisiones = 0;
-  Grabados(kPuestos, ids, recibos, colisiones);
+  int pulsaciones = 0;
+  Grabados(kPuestos, ids, recibos, colisiones, &pulsaciones);
   ASSERT_EQ(ids.size(), kTotal);
   std::sort(ids.begin(), ids.end());
   ASSERT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), kTotal);
   if (kContado) {
     ASSERT_EQ(QSet<QString>(recibos.begin(), recibos.end()).size(), kTotal);
   }
-  std::cout << "[ info ] " << colisiones << " collisions in " << kTotal << " saves" << std::endl;
+  std::cout << "[ info ] " << colisiones << " collisions in " << kTotal << " saves, " << pulsaciones - kTotal
+            << " presses of F2 again after a save refused for a taken number" << std::endl;
 
   // The 200 numbers from the book's next one on, passing over those stored before, and the book
   // counter past the highest.

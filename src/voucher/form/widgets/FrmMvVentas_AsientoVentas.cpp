@@ -36,6 +36,18 @@ namespace {
 
 QString TextoImporte(const vb::Currency& c) { return c.ToInvariantText(); }
 
+// Whether a voucher of type `tc` is stored under the identifier `id`.
+bool CpteGuardado(const QString& tc, const QString& id) {
+  data::DB_Dll& db = Db();
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Trim(tc)) +
+                        QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Trim(id)),
+                    rs);
+  const bool hay = rs.State() == ado::adStateOpen && !rs.Eof();
+  db.CierraRecordset(rs);
+  return hay;
+}
+
 }  // namespace
 
 bool FrmMvVentas::FinGrabacionAsiento(const QString& Mensaje) {
@@ -262,6 +274,13 @@ bool FrmMvVentas::AsientoVentasCpte() {
   if (!Inicio.EsModificacionFacturas) {
     QString entrada;
     if (ast::NumeroAsientoComprobante(a.AstTC, a.AstSucursal, a.AstNumero, a.AstLetra, entrada, QString(), true)) {
+      // Another workstation stored a voucher under this number after it was checked: the number is
+      // taken, and the save loop numbers the voucher again instead of refusing it.
+      if (!Inicio.TieneImpresoraFiscal && CpteGuardado(Grabacion.TC, Grabacion.SucNroLetra)) {
+        Grabacion.ColisionNumeracion = true;
+        Comprobante.ErrorValidacion = true;
+        return false;
+      }
       const QString mensaje = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + entrada;
       if (!Inicio.TieneImpresoraFiscal) return FinGrabacionAsiento(mensaje);
       if (!a.AjusteFiscal) {
