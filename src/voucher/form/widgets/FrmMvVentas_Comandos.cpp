@@ -19,6 +19,7 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Dates.h"
+#include "platform/vb/Strings.h"
 #include "session/Acciones.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
@@ -459,6 +460,8 @@ void FrmMvVentas::PasoCancelar() {
 }
 
 void FrmMvVentas::AbrirRecordset(const QString& tabla) {
+  // A window whose start named no voucher table has no cursor to open.
+  if (vb::Trim(tabla).isEmpty()) return;
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   // The table is the window's own voucher table, never a typed value.
   data::CorrerPaso(
