@@ -34,6 +34,7 @@
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosReparto.h"
+#include "voucher/form/ServiciosBonos.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
@@ -102,6 +103,7 @@ void ReiniciaServicios() {
   voucher::ServiciosValidacion::Instalar(nullptr);
   voucher::ServiciosLlamador::Instalar(nullptr);
   voucher::ServiciosReparto::Instalar(nullptr);
+  voucher::ServiciosBonos::Instalar(nullptr);
   voucher::ServiciosCotizacionOficial::Instalar(nullptr);
   voucher::ServiciosImpresion::Instalar(nullptr);
   voucher::ServiciosEnvio::Instalar(nullptr);

@@ -85,7 +85,11 @@ struct EstadoComprobante {
   QString FechaGuardada, CuentaGuardada;
   bool BloqueadoPorMarkup = false;
   bool RenumeracionOfrecida = false;
+  // VAT rate of the loaded source voucher's journal; a debit note to a supplier totals at it.
   double AlicIvaOrigen = 0;
+  // Before-VAT amount of the advance-payment invoice chosen for the voucher, as text; empty when
+  // none (the totals read it as 0).
+  QString ImporteFCAnticipo;
   bool ModoAlta = false, ModoModificacion = false;
 
   // ---- voucher type, currency and totals
@@ -156,6 +160,13 @@ struct EstadoInicio {
   bool EsDevolucionComodato = false;
   bool GrabaConOperador = false;         // the save runs with an operator
   bool ModoFacturaElectronica = false;   // electronic-invoice start mode
+  // The window makes credit notes of received bonus books (set by the bonus-book loader, which
+  // the save command runs again after each save in this mode).
+  bool EsNCBonos = false;
+  // The window works through a list of supplier debit notes given in its start parameter: the
+  // mode, and the part of the list not yet done (empty: the list is done and the window closes).
+  bool ModoListaDebitos = false;
+  QString ListaDebitosPendiente;
   // System letter ("V" sales, "C" purchase side), motive table, account view.
   std::array<QString, 3> TablasCuenta;
 

@@ -18,6 +18,7 @@
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
+#include "lookup/widgets/ListaCombo.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
@@ -25,6 +26,7 @@
 #include "session/ModGlobal.h"
 #include "support/ConfiguracionBase.h"
 #include "support/DialogoTotalesFalso.h"
+#include "support/ServiciosBonosFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
@@ -48,7 +50,13 @@ class ComandoGrabar : public qxtest::VentanaDemo {
     // of the demo's books (the electronic one elsewhere).
     qxtest::PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
     qxtest::PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
+    // Prices are typed on the lines: the window's preparation of each next voucher reads the
+    // switch anew (the first voucher gets it in SetUp, the fixture's window being made directly).
+    qxtest::PoneConfiguracion(*base, "VentasModificaPrecio", "SI");
     base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '0012' WHERE CLAVE = 'PV_EFACTURA'"));
+    // The day's exchange rates of the voucher's date: the dollar (currency 2) at 1000.
+    base->Ejecutar(QStringLiteral("INSERT INTO ta_Cotizacion (fecha_hora, Moneda1, Moneda2, moneda3, moneda4, moneda5) "
+                                  "VALUES ('10/03/2026', 1, 1000, 1100, 1, 1)"));
     // Delivery notes take the goods out of the deposit.
     base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET ES = 'S' WHERE CODIGO = 'RM'"));
     base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'DescargaStockRemitos'"));
@@ -201,10 +209,9 @@ TEST_P(ComandoGrabar, ADeliveryNoteIsSavedWithF2AndMovesTheStock) { GrabaConF2("
 
 // A cash invoice paid in the totals dialog, in cash or by card (the card's surcharge added by the
 // dialog's acceptance as it does): the invoice, its stock rows, its entry and the receipt are
-// stored, the surcharge as one more concept line; the window starts the next voucher. It needs the
-// checks before the totals to ask for the payment means of a cash condition (until then every cash
-// invoice is refused as in the case below).
-TEST_P(ComandoGrabar, DISABLED_ACashInvoicePaidInTheDialogIsSavedWithItsReceipt) {
+// stored, the surcharge as one more concept line; the window starts the next voucher, where the
+// card's invoice is typed.
+TEST_P(ComandoGrabar, ACashInvoicePaidInTheDialogIsSavedWithItsReceipt) {
   for (bool tarjeta : {false, true}) {
     SCOPED_TRACE(tarjeta ? "card" : "cash");
     const char* numero = tarjeta ? "41" : "40";
@@ -213,9 +220,17 @@ TEST_P(ComandoGrabar, DISABLED_ACashInvoicePaidInTheDialogIsSavedWithItsReceipt)
     const int antes = dialogos.Totalizados();
     alMostrar = [&](qxtest::DialogoTotalesFalso& x) {
       if (tarjeta) {
+        // As the dialog's acceptance does: the payment means entered, then the surcharge of the
+        // card and the re-total with it (10 with its VAT on 242).
+        Cobro(x, "252", "252");
+        ui::FlexGrid& g = x.GrillaMediosPago();
+        g.SetTextMatrix(1, 0, QStringLiteral("VI"));
+        // The card's member number, coupon, instalments and authorisation.
+        g.SetTextMatrix(1, 9, QStringLiteral("4509000011112222"));
+        g.SetTextMatrix(1, 10, QStringLiteral("123"));
+        g.SetTextMatrix(1, 11, QStringLiteral("1"));
+        g.SetTextMatrix(1, 12, QStringLiteral("778899"));
         w->AgregoRegargo(vb::Currency(10));
-        Cobro(x, "252,1", "252,1");
-        x.GrillaMediosPago().SetTextMatrix(1, 0, QStringLiteral("VI"));
       } else {
         Cobro(x, "242", "242");
       }
@@ -351,6 +366,11 @@ TEST_P(ComandoGrabar, F2OfAChildDialogDoesNotSave) {
 // note asks whether a different collected total is right.
 TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
   Cliente("2101");
+  // A company that sells in several currencies ("UsaMultilesMonedas", read at the session's
+  // start), with the currency list as the window's load fills it.
+  ModGlobal::Estado().UsaMultiplesMonedas = true;
+  ModGlobal::CargaMonedas(*w->CmbMoneda);
+  ASSERT_GE(w->CmbMoneda->count(), 2);
   const struct {
     const char* tc;
     const char* moneda;
@@ -366,18 +386,25 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
       {"FC", "1", "100", "99,85", 0, voucher::PasoGrabar::Cierre, "Total Cobrado incorrecto -Vuelva a intentarlo", false},
       {"FC", "1", "100", "100,5", 0, voucher::PasoGrabar::Cierre,
        "Total Cobrado supera el Total Facturado - Vuelva a intentarlo", false},
-      {"FC", "2", "100", "99,99", 0, voucher::PasoGrabar::Cierre, "Total Cobrado incorrecto -Vuelva a intentarlo", true},
-      {"FC", "2", "100", "100", 0, voucher::PasoGrabar::Sigue, "", true},
+      // 100 dollars at the day's 1000 bill 100000 pesos: not a cent less nor more.
+      {"FC", "2", "100", "99999,99", 0, voucher::PasoGrabar::Cierre, "Total Cobrado incorrecto -Vuelva a intentarlo", true},
+      {"FC", "2", "100", "100000", 0, voucher::PasoGrabar::Sigue, "", true},
+      {"FC", "2", "100", "100000,01", 0, voucher::PasoGrabar::Cierre,
+       "Total Cobrado supera el Total Facturado - Vuelva a intentarlo", true},
       {"ND", "1", "100", "120", ui::vbYes, voucher::PasoGrabar::Sigue, "El Total Cobrado supera el Total Facturado \r\nEs correcto?", true},
       {"ND", "1", "100", "120", ui::vbNo, voucher::PasoGrabar::Cierre, "El Total Cobrado supera el Total Facturado \r\nEs correcto?", false},
       {"ND", "1", "100", "80", ui::vbNo, voucher::PasoGrabar::Cierre, "El Total Cobrado es inferior al facturado\r\n-Es correcto?", false},
+      // In dollars the question weighs the collected pesos against the billed dollars at the rate.
+      {"ND", "2", "100", "100000", 0, voucher::PasoGrabar::Sigue, "", true},
+      {"ND", "2", "100", "120000", ui::vbNo, voucher::PasoGrabar::Cierre, "El Total Cobrado supera el Total Facturado \r\nEs correcto?", false},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(std::string(c.tc) + " " + c.moneda + " " + c.cobrado);
-    // The foreign-currency rows bill at the day's dollar rate, which this fixture does not hold yet.
-    if (QLatin1String(c.moneda) == QLatin1String("2")) continue;
     w->CmbTC->setItemText(0, voucher::FrmMvVentas::EntradaTC(QStringLiteral("Comprobante"), QString::fromLatin1(c.tc)));
-    w->Comprobante.MonedaCpte = QString::fromLatin1(c.moneda);
+    // The voucher's currency chosen in the list before any line is entered.
+    G3().SetRows(1);
+    w->CmbMoneda->setCurrentIndex(QString::fromLatin1(c.moneda).toInt() - 1);
+    ASSERT_EQ(w->Comprobante.MonedaCpte, QString::fromLatin1(c.moneda));
     w->Totales().mTienePagos = false;  // a new voucher's engine
     Recargo();
     alMostrar = [&](qxtest::DialogoTotalesFalso& x) { Cobro(x, c.debitos, c.cobrado); };
@@ -398,6 +425,48 @@ TEST_P(ComandoGrabar, TheCollectedTotalAgainstTheBilledOne) {
     }
     EXPECT_EQ(HayRecargo(), c.quedaRecargo);
     EXPECT_TRUE(w->Comando.TotalesAceptados);
+    w->DescargarFormTotales();
+  }
+}
+
+// The voucher's advance-payment invoice and a supplier debit note's VAT rate reach the totals
+// engine before it totals: the advance amount read from its text (empty: nothing), the source's
+// rate only for a debit note to a supplier.
+TEST_P(ComandoGrabar, TheAdvanceInvoiceAndTheSupplierDebitRateReachTheTotals) {
+  Cliente("2101");
+  const double general = w->Totales().gAlicIVA;
+  ASSERT_GT(general, 0);
+  const struct {
+    const char* anticipo;
+    double alicuotaOrigen;
+    bool debitoProveedor;
+    double anticipoEnDialogo;
+    double alicuota;
+  } casos[] = {
+      {"", 0, false, 0, general},
+      {"1500,5", 0, false, 1500.5, general},
+      {"", 10.5, true, 0, 10.5},
+      {"", 10.5, false, 0, general},
+      {"", 0, true, 0, general},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string("anticipo '") + c.anticipo + "' alicuota " + std::to_string(c.alicuotaOrigen) +
+                 (c.debitoProveedor ? " debit note to a supplier" : ""));
+    w->Comprobante.ImporteFCAnticipo = QString::fromLatin1(c.anticipo);
+    w->Comprobante.AlicIvaOrigen = c.alicuotaOrigen;
+    w->Inicio.EsDebitosProveedores = c.debitoProveedor;
+    w->Totales().gAlicIVA = general;
+    vb::Variant anticipo;
+    double alicuota = -1;
+    alMostrar = [&](qxtest::DialogoTotalesFalso& x) {
+      anticipo = x[voucher::PropTotales::pImporteFCAnticipo];
+      alicuota = w->Totales().gAlicIVA;
+      x.aceptar = false;
+    };
+    voucher::CorridaGrabar corrida;
+    EXPECT_EQ(w->GrabarTotales(corrida), voucher::PasoGrabar::Cierre);
+    EXPECT_DOUBLE_EQ(util::TextoAImporte(anticipo).ToDouble(), c.anticipoEnDialogo);
+    EXPECT_DOUBLE_EQ(alicuota, c.alicuota);
     w->DescargarFormTotales();
   }
 }
@@ -436,6 +505,57 @@ TEST_P(ComandoGrabar, TheSeventhAttemptStopsWithTheDuplicateNumberMessage) {
   EXPECT_EQ(puesto.operador.Ultima().prompt,
             QStringLiteral("Se ha detectado la numeracion duplicada!\r\nCambie la misma y vuelva a intentarlo!"));
   EXPECT_EQ(puesto.operador.Ultima().titulo, QStringLiteral("Atencion"));
+}
+
+// ------------------------------------------------------------------ the closing phase
+
+// The closing phase's follow-ups: in the bonus-book mode the next group of received bonus books
+// is loaded unless the voucher was refused by a validation; in the supplier debit-list mode the
+// window closes (here, a window started alone: the program ends) once the list is done. Either
+// way the window is unlocked for the next voucher.
+TEST_P(ComandoGrabar, TheClosingPhaseLoadsTheNextBonusBooksAndEndsADoneDebitList) {
+  Cliente("2101");
+  qxtest::ServiciosBonosFalso bonos;
+  voucher::ServiciosBonos::Instalar(&bonos);
+  const struct {
+    bool bonos;
+    bool error;
+    bool modoLista;
+    const char* pendiente;
+    int cargas;
+    bool cierra;
+  } casos[] = {
+      {true, false, false, "", 1, false},
+      {true, true, false, "", 0, false},
+      {false, false, false, "", 0, false},
+      {false, false, true, "", 0, true},
+      {false, false, true, "ND0001-00000012", 0, false},
+      {true, false, true, "", 1, true},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.bonos ? "bonus books " : "") + (c.error ? "refused " : "") +
+                 (c.modoLista ? "debit list '" : "") + c.pendiente);
+    bonos.cargas = 0;
+    const int cierres = puesto.terminacion.Veces();
+    w->Inicio.EsNCBonos = c.bonos;
+    w->Inicio.ModoListaDebitos = c.modoLista;
+    w->Inicio.ListaDebitosPendiente = QString::fromLatin1(c.pendiente);
+    w->Comprobante.ErrorValidacion = c.error;
+    w->Comando.ProcesandoComando = true;
+    w->Comando.GrabandoCpte = true;
+    // As after a save: the window holds a new voucher, which may be closed.
+    w->UtilTql1->SetCerrarEnabled(true);
+    if (c.cierra) {
+      EXPECT_THROW(w->CierreGrabar(), ui::FinDelPrograma);
+    } else {
+      w->CierreGrabar();
+      EXPECT_FALSE(w->Comando.ProcesandoComando);
+      EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
+    }
+    EXPECT_EQ(bonos.cargas, c.cargas);
+    EXPECT_EQ(puesto.terminacion.Veces() - cierres, c.cierra ? 1 : 0) << Mensajes();
+    EXPECT_FALSE(w->Comando.GrabandoCpte);
+  }
 }
 
 // ------------------------------------------------------------------ final line checks

@@ -44,6 +44,8 @@ class ComandosBarra : public qxtest::CargaDemo {
     CargaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
     voucher::ServiciosComprobante::Actual().autosave = autosave;
+    // The voucher table the window's start names (the fixture's window is made directly).
+    w->Inicio.TablaCpte = QStringLiteral("V_MV_CPTE");
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0002"));
     w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000025"));
     // A line on screen and its total, as the totals left them.
@@ -92,11 +94,15 @@ TEST_P(ComandosBarra, CancelAsksFirstAndNoKeepsTheVoucher) {
   EXPECT_TRUE(autosave->archivados.isEmpty());
   Listo();
 
+  // Granted: the window's cursor on its voucher table is opened again for the new voucher.
+  ASSERT_NE(w->Inicio.RsCpte.State(), ado::adStateOpen);
   puesto.operador.ResponderMsgBox(ui::vbYes, kAbandonar);
   Comando("CANCELAR");
   EXPECT_FALSE(LineaEnPantalla()) << "a new voucher";
   EXPECT_TRUE(w->Inicio.pCancelar);
   EXPECT_EQ(autosave->archivados, QStringList(2, QStringLiteral("FC_0002-00000025A_")));
+  EXPECT_EQ(w->Inicio.RsCpte.State(), ado::adStateOpen);
+  EXPECT_FALSE(w->Inicio.RsCpte.Eof()) << "the demo's vouchers";
   Listo();
 }
 

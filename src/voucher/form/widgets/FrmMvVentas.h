@@ -1169,6 +1169,10 @@ class FrmMvVentas : public QWidget {
   PasoGrabar CandadoCancelar();
   void PasoCerrar();
   void PasoCancelar();
+  // The window's one-row cursor on its voucher table (Inicio.RsCpte on Inicio.TablaCpte) opened
+  // again: "SELECT TOP 1 * FROM " + the table, forward-only and read-only; a failure goes to the
+  // common error dialog ("Abrir Recordser"), whose Retry opens it again. No table: nothing opened.
+  void AbrirRecordset(const QString& tabla);
 
   // --- checks before the totals, delivery data, dollar-rate check, exchange rate
   // (FrmMvVentas_GrabarChequeos.cpp, FrmMvVentas_GrabarReparto.cpp)

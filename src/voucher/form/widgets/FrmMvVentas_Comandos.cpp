@@ -12,12 +12,14 @@
 
 #include "common/forms/widgets/MsgBoxTemporal.h"
 #include "controls/widgets/UtilTql.h"
+#include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Dates.h"
+#include "platform/vb/Strings.h"
 #include "session/Acciones.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
@@ -443,6 +445,7 @@ void FrmMvVentas::PasoCancelar() {
                                 false, false);
   archiva();
   Inicializa();
+  AbrirRecordset(Inicio.TablaCpte);
   DetalleAplicacion();
   if (!TextoCampo(QStringLiteral("Cuenta")).trimmed().isEmpty() && Comprobante.EsModoTrabajoTPV) {
     BuscaCpteDefault();
@@ -454,6 +457,23 @@ void FrmMvVentas::PasoCancelar() {
     UtilTql1->SetCancelarEnabled(false);
     UtilTql1->SetCerrarEnabled(true);
   }
+}
+
+void FrmMvVentas::AbrirRecordset(const QString& tabla) {
+  // A window whose start named no voucher table has no cursor to open.
+  if (vb::Trim(tabla).isEmpty()) return;
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  // The table is the window's own voucher table, never a typed value.
+  data::CorrerPaso(
+      [&] {
+        db.AbrirRecordset(QStringLiteral("SELECT TOP 1 * FROM ") + tabla, Inicio.RsCpte, nullptr, ado::adOpenForwardOnly,
+                          ado::adLockReadOnly);
+        return true;
+      },
+      [&](const data::ErrorCapturado& e, int) {
+        const short r = db.TratamientoErrores(e.Lib(), data::kBotonesError, QStringLiteral("Abrir Recordser"));
+        return r == ui::vbRetry ? data::Tras::Reintentar : data::Tras::Salir;
+      });
 }
 
 }  // namespace voucher

@@ -17,6 +17,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
+#include "voucher/form/ServiciosBonos.h"
 #include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -69,14 +70,14 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
       Comprobante.EsFacturaContado = false;
       if (c.DiasCondicionVenta == 0) c.DiasCondicionVenta = 2;
     }
-    // No advance-payment invoice is chosen in this window: its amount reads as an empty text.
-    t.mImporteFCAnticipo = util::TextoAImporte(QString());
+    t.mImporteFCAnticipo = util::TextoAImporte(Comprobante.ImporteFCAnticipo);
     t.mDescuento = Comprobante.DescuentosCabecera[0];
     t.mDescuento1 = Comprobante.DescuentosCabecera[1];
     t.mDescuento2 = Comprobante.DescuentosCabecera[2];
     t.mDescuento3 = Comprobante.DescuentosCabecera[3];
     t.mFechaCpte = TextoCampo(QStringLiteral("Fecha"));
     t.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
+    if (Comprobante.AlicIvaOrigen > 0 && Inicio.EsDebitosProveedores) t.gAlicIVA = Comprobante.AlicIvaOrigen;
     if (CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
       ServiciosMostrador::Actual().CalculaComision(*this);
     }
@@ -137,10 +138,13 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
       if (quitaRecargo || !descarta) EliminaRecargo();
       return descarta;
     };
+    // What the voucher bills in the currency of the payments: a voucher in another currency bills
+    // its debits at the voucher's rate.
+    const bool otraMoneda = vb::Val(Comprobante.MonedaCpte) > 1;
+    const vb::Currency facturado = otraMoneda ? PorTexto(debitos * tt.mCotizacion) : debitos;
     bool rechazado = false, descartado = true;
     if (c.PideMediosPago && (EsUno(base, {"NC", "NCFP"}) || Comprobante.EsModoTrabajoTPV || Comprobante.EsFacturaContado)) {
-      if (vb::Val(Comprobante.MonedaCpte) > 1) {
-        const vb::Currency facturado = PorTexto(debitos * tt.mCotizacion);
+      if (otraMoneda) {
         if (cobrado + creditos < facturado) {
           aviso("Total Cobrado incorrecto -Vuelva a intentarlo");
           avisoTK();
@@ -161,8 +165,10 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
         descartado = rechazo(true);
       }
     }
-    if (!rechazado && cobrado > vb::Currency() && Diferencia(cobrado + creditos, debitos) > 0.1f) {
-      const QString pregunta = cobrado + creditos < debitos
+    // A collected total that differs from the billed one is confirmed by the operator; in another
+    // currency the billed amount is the one in the payments' currency, not the debits themselves.
+    if (!rechazado && cobrado > vb::Currency() && Diferencia(cobrado + creditos, facturado) > 0.1f) {
+      const QString pregunta = cobrado + creditos < facturado
                                    ? QStringLiteral("El Total Cobrado es inferior al facturado") + QStringLiteral("\r\n") +
                                          QStringLiteral("-Es correcto?")
                                    : QStringLiteral("El Total Cobrado supera el Total Facturado ") + QStringLiteral("\r\n") +
@@ -211,6 +217,13 @@ void FrmMvVentas::CierreGrabar() {
   DescargarFormTotales();
   Comando.GrabandoCpte = false;
   Comprobante.RecalculandoLineas = false;
+  // Working through received bonus books: the next group is loaded.
+  if (Inicio.EsNCBonos && !Comprobante.ErrorValidacion) ServiciosBonos::Actual().CargarBonosRecepcionados(*this);
+  // Working through a list of supplier debit notes: the list is done, the window closes.
+  if (Inicio.ListaDebitosPendiente.isEmpty() && Inicio.ModoListaDebitos) {
+    bool cancelar = false;
+    Form_Unload(cancelar);
+  }
   // An invoice made from an order offers the customer's next pending order.
   if (EsUno(FNTC(), {"FP", "FC"}) && EsUno(lblTC->text(), {"NP"}) && !gCmnCpte().NPP_Cliente.isEmpty() &&
       !gCmnCpte().NPP_IDCpte.isEmpty()) {
