@@ -162,6 +162,7 @@ struct EstadoGrabacion {
 
   // ---- what the save answers its caller
   bool ColisionNumeracion = false;   // the number proved taken: renumber and save again
+  bool ColisionGuarda = false;       // ... a number the save drew (entry, stock voucher), not the voucher's
   QString IdComprobanteGrabado;      // the identifier committed
 
   // ---- journal lines

@@ -6,6 +6,8 @@
 #include <map>
 
 #include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Strings.h"
 #include "platform/ado/dialect/Lexer.h"
 #include "platform/vb/Variant.h"
 
@@ -239,6 +241,20 @@ QStringList SentenciasGuarda(const std::vector<NumeroTomado>& numeros, const QSt
               QStringLiteral(" (CLASE, CLAVE, MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO], TC, IDCOMPROBANTE, "
                              "TC_ORIGEN, CPTE_ORIGEN) VALUES ") +
               filas.join(QStringLiteral(", "))};
+}
+
+bool EsColisionDeGuarda(const QString& descripcionError) {
+  return descripcionError.contains(kTabla, Qt::CaseInsensitive);
+}
+
+bool CpteGuardado(data::DB_Dll& db, const QString& tc, const QString& id) {
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Trim(tc)) +
+                        QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Trim(id)),
+                    rs);
+  const bool hay = rs.State() == ado::adStateOpen && !rs.Eof();
+  db.CierraRecordset(rs);
+  return hay;
 }
 
 }  // namespace voucher::guardas

@@ -47,4 +47,11 @@ std::vector<NumeroTomado> NumerosTomados(const QStringList& sentencias);
 QStringList SentenciasGuarda(const std::vector<NumeroTomado>& numeros, const QString& tcOrigen,
                              const QString& idOrigen, const data::DB_Dll& db);
 
+// Whether the text of a duplicate-key failure names the guard's table: the number taken by another
+// workstation was one the save drew (an entry's, a stock voucher's), not the voucher's own key.
+bool EsColisionDeGuarda(const QString& descripcionError);
+
+// Whether a voucher of type `tc` is stored under the identifier `id`.
+bool CpteGuardado(data::DB_Dll& db, const QString& tc, const QString& id);
+
 }  // namespace voucher::guardas

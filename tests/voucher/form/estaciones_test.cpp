@@ -551,6 +551,9 @@ TEST_P(EstacionDemo, EntryNumbersTakenMeanwhileAreCollisionsAndTheVoucherIsStore
         }
         for (const QString& s : otra) base->Ejecutar(s);
       }
+      // Other workstations saved invoices meanwhile: the books' counter moved past this number.
+      base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = A_ULTIMO_NRO + 3, B_ULTIMO_NRO = B_ULTIMO_NRO + 3 "
+                                    "WHERE CODIGO = 'FC' AND TALONARIO = 1"));
     };
     const Estacion::Resultado r = estacion->Graba();
     ASSERT_TRUE(r.grabado) << r.motivo.toStdString();
@@ -559,7 +562,8 @@ TEST_P(EstacionDemo, EntryNumbersTakenMeanwhileAreCollisionsAndTheVoucherIsStore
     EXPECT_EQ(r.avisos.join(QLatin1Char('|')).contains(QLatin1String("Se ha detectado la numeracion duplicada!")), c.aviso)
         << r.avisos.join(QLatin1Char('|')).toStdString();
     ASSERT_FALSE(tomados.empty());
-    // Only the entry number was taken: the voucher keeps the number it was typed with.
+    // Only the entry number was taken: the voucher keeps the number it was typed with, though the
+    // books' counter moved past it (the invoice numbers stay consecutive).
     EXPECT_EQ(r.id.mid(4, 8).toLongLong(), numero.toLongLong());
     // One voucher, its receipt and one entry of each register, none under another's number.
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '") + r.id +

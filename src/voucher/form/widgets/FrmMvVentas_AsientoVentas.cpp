@@ -22,6 +22,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
+#include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_Inicio.h"
 
@@ -35,18 +36,6 @@ using inicio::Igual;
 namespace {
 
 QString TextoImporte(const vb::Currency& c) { return c.ToInvariantText(); }
-
-// Whether a voucher of type `tc` is stored under the identifier `id`.
-bool CpteGuardado(const QString& tc, const QString& id) {
-  data::DB_Dll& db = Db();
-  ado::Recordset rs;
-  db.AbrirRecordset(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Trim(tc)) +
-                        QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Trim(id)),
-                    rs);
-  const bool hay = rs.State() == ado::adStateOpen && !rs.Eof();
-  db.CierraRecordset(rs);
-  return hay;
-}
 
 }  // namespace
 
@@ -276,7 +265,7 @@ bool FrmMvVentas::AsientoVentasCpte() {
     if (ast::NumeroAsientoComprobante(a.AstTC, a.AstSucursal, a.AstNumero, a.AstLetra, entrada, QString(), true)) {
       // Another workstation stored a voucher under this number after it was checked: the number is
       // taken, and the save loop numbers the voucher again instead of refusing it.
-      if (!Inicio.TieneImpresoraFiscal && CpteGuardado(Grabacion.TC, Grabacion.SucNroLetra)) {
+      if (!Inicio.TieneImpresoraFiscal && guardas::CpteGuardado(Db(), Grabacion.TC, Grabacion.SucNroLetra)) {
         Grabacion.ColisionNumeracion = true;
         Comprobante.ErrorValidacion = true;
         return false;

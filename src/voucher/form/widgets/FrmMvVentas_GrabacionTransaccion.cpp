@@ -16,6 +16,7 @@
 #include "session/Acciones.h"
 #include "session/Errores.h"
 #include "voucher/engine/ast.h"
+#include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
@@ -179,6 +180,7 @@ void FrmMvVentas::TransaccionGrabacion() {
       g.ErrorNativo = errores.Item(0).NativeError();
       g.DescripcionError = errores.Item(0).Description();
       g.ColisionNumeracion = g.ErrorNativo == ado::native::kDuplicateKey;
+      g.ColisionGuarda = g.ColisionNumeracion && guardas::EsColisionDeGuarda(g.DescripcionError);
       if (Ejecutable().startsWith(QLatin1String("FS"), Qt::CaseInsensitive) &&
           EsUno(tipo, {"FC", "ND", "NC", "TK", "TKFC"})) {
         g.ColisionNumeracion = false;

@@ -16,6 +16,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
+#include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -25,12 +26,22 @@ namespace voucher {
 PasoGrabar FrmMvVentas::TrasGrabacion(CorridaGrabar& corrida) {
   // The number proved taken: a new one, and the save again (the loop head counts the attempts).
   if (Grabacion.ColisionNumeracion) {
-    if (Comprobante.EsComprobanteElectronico) ServiciosComprobante::Actual().ARCA().VerificaNumeracionFE(QString());
-    AsignarNumeroComprobante(true);
+    // Only a number the save drew was taken (an entry's, a stock voucher's) and the voucher's own
+    // number is still free: the save goes again under it, drawing those numbers again, so that the
+    // voucher numbers stay consecutive (the books' counter may have moved past it meanwhile).
+    const QString id = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL"))) + vb::Trim(TextoCampo(QStringLiteral("NUMERO"))) +
+                       vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+    const bool mismoNumero = Grabacion.ColisionGuarda && !Comprobante.EsComprobanteElectronico &&
+                             !guardas::CpteGuardado(ModGlobal::Estado().DbDllPrincipal(), FNTC(), id);
+    if (!mismoNumero) {
+      if (Comprobante.EsComprobanteElectronico) ServiciosComprobante::Actual().ARCA().VerificaNumeracionFE(QString());
+      AsignarNumeroComprobante(true);
+      corrida.NumeroAsignado = TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
+                               TextoCampo(QStringLiteral("NUMERO")) + TextoCampo(QStringLiteral("LETRA"));
+    }
     Grabacion.ColisionNumeracion = false;
+    Grabacion.ColisionGuarda = false;
     Comprobante.ErrorValidacion = false;
-    corrida.NumeroAsignado = TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
-                             TextoCampo(QStringLiteral("NUMERO")) + TextoCampo(QStringLiteral("LETRA"));
     ++corrida.Colisiones;
     return PasoGrabar::Reintenta;
   }
