@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QStringList>
 #include <QTemporaryDir>
 #include <functional>
 #include <memory>
@@ -125,6 +126,22 @@ struct PuestoBench {
     return true;
   }
 };
+
+// The rows of the i-th bench article, of code `codigo` (already in its 25-character form): the
+// article at 21 % of cost 10 and, with `conPrecio`, its price 100 + i on list 1.
+inline QStringList FilasArticulo(const QString& codigo, int i, bool conPrecio = true) {
+  QStringList f{QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
+                               "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
+                    .arg(codigo)
+                    .arg(i)};
+  if (conPrecio) {
+    f << QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, Exento, "
+                        "Impuestos, ConIva, TasaIVA) VALUES ('%1', '   1', 'V', %2, '1', 0, 0, 0, 21)")
+             .arg(codigo)
+             .arg(100 + i);
+  }
+  return f;
+}
 
 // Runs `f` with the program's application in place (offscreen, named QX_CARGAVTA).
 inline int ConAplicacion(const std::function<int()>& f) {

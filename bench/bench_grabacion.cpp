@@ -23,6 +23,7 @@
 #include <memory>
 
 #include "BaseBench.h"
+#include "PuestoBench.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
@@ -52,84 +53,24 @@ QStringList Filas() {
   QStringList f;
   for (int i = 1; i <= kLineas; ++i) {
     const QString art = util::CodigoSQL(Articulo(i), 25);
-    f << QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
-                        "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
-             .arg(art)
-             .arg(i);
+    f << bench::FilasArticulo(art, i, false);
   }
   return f;
 }
 
 QString Id(int n) { return QStringLiteral("0001") + QString::number(700000 + n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A"); }
 
-enum class Motor { SQLite, PostgreSQL };
+using Motor = bench::Motor;
 
-struct Puesto {
-  QTemporaryDir dir;
-  ui::OperadorGuionado operador{ui::OperadorGuionado::SinRespuesta::Predeterminada};
-  std::unique_ptr<ui::UsarOperador> usar;
-  std::unique_ptr<voucher::FrmMvVentas> w;
-  Motor motor;
-  QString cadena, archivo, basePg, error;
+struct Puesto : bench::PuestoBench {
   QStringList traza;
 
-  explicit Puesto(Motor m) : motor(m) {
-    usar = std::make_unique<ui::UsarOperador>(operador);
-    if (motor == Motor::SQLite) {
-      archivo = QDir(dir.path()).filePath(QStringLiteral("grabacion.sqlite"));
-      cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
-    } else {
-      const QString host = qEnvironmentVariable("QX_PG_HOST"), puerto = qEnvironmentVariable("QX_PG_PORT");
-      const QString usuario = qEnvironmentVariable("QX_PG_USER", QStringLiteral("postgres"));
-      if (host.isEmpty() || puerto.isEmpty()) {
-        error = QStringLiteral("no PostgreSQL server (QX_PG_HOST, QX_PG_PORT)");
-        return;
-      }
-      basePg = QStringLiteral("qx_bench_grabacion_%1").arg(::getpid());
-      if (!Administra(host, puerto, usuario,
-                      {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(basePg),
-                       QStringLiteral("CREATE DATABASE \"%1\"").arg(basePg)},
-                      &error)) {
-        return;
-      }
-      cadena = QStringLiteral("PROVIDER=POSTGRESQL;Server=") + host + QLatin1Char(':') + puerto +
-               QStringLiteral(";Database =") + basePg + QStringLiteral(";UId=") + usuario + QStringLiteral(";Pwd=;");
-    }
-    error = Esquema(cadena, QStringLiteral("--demo"));
-    if (!error.isEmpty()) return;
-    try {
-      ado::Connection c;
-      c.Open(cadena);
-      c.BeginTrans();
-      for (const QString& s : Filas()) c.Execute(s);
-      c.CommitTrans();
-    } catch (const std::exception& e) {
-      error = QString::fromUtf8(e.what());
-      return;
-    }
-    session::EstadoModGlobal& e = ModGlobal::Estado();
-    e.Reset();
-    e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-    e.UsuarioActual = QStringLiteral("ADMINISTRADOR");
-    e.UnidadNegocioActual = QStringLiteral("   1");
-    data::DB_Dll& db = e.DbDllPrincipal();
-    db.SinMensajes = true;
-    db.gProveedor = motor == Motor::SQLite ? QStringLiteral("SQLITE") : QStringLiteral("POSTGRESQL");
-    db.gUsuario = QStringLiteral("ADMINISTRADOR");
-    db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
-    if (!db.gOpenFlag) {
-      error = QStringLiteral("the database did not open");
-      return;
-    }
-    ModGlobal::CfgMasUsadas();
-    w = std::make_unique<voucher::FrmMvVentas>();
-    w->Comprobante.CondIvaEmpresa = QStringLiteral("1");
-    w->Comprobante.MonedaCpte = QStringLiteral("1");
+  explicit Puesto(Motor m) : PuestoBench(m) {
+    if (!CreaBase(QStringLiteral("grabacion"), Filas()) || !AbreVentana()) return;
+    ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     // The stock motive the load step reads from the configuration.
     w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
-    w->Inicio.TablasCuenta = {QStringLiteral("V"), QStringLiteral("V_TA_MotivoVta"), QStringLiteral("VT_Clientes")};
-    w->CmbTC->addItem(QStringLiteral("Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("FC"));
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("15/01/2024"));
     w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
     w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("1"));
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
@@ -170,16 +111,10 @@ struct Puesto {
     pagos.SetTextMatrix(1, 7, vb::CStr(vb::Variant(t.mTotal)));
     db.gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
   }
+  // The window goes while the statement trace is still there.
   ~Puesto() {
     if (w) ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace(nullptr);
     w.reset();
-    ModGlobal::Estado().Reset();
-    if (!basePg.isEmpty()) {
-      QString e;
-      Administra(qEnvironmentVariable("QX_PG_HOST"), qEnvironmentVariable("QX_PG_PORT"),
-                 qEnvironmentVariable("QX_PG_USER", QStringLiteral("postgres")),
-                 {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(basePg)}, &e);
-    }
   }
 
   // One save of voucher n; false when it was not saved.
@@ -214,8 +149,7 @@ struct Crudo {
       sqlite3_busy_timeout(sq, 5000);
     } else {
       pg = PQconnectdb(QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
-                           .arg(qEnvironmentVariable("QX_PG_HOST"), qEnvironmentVariable("QX_PG_PORT"),
-                                qEnvironmentVariable("QX_PG_USER", QStringLiteral("postgres")), p.basePg)
+                           .arg(Puesto::Servidor(), Puesto::Puerto(), Puesto::Usuario(), p.basePg)
                            .toUtf8()
                            .constData());
     }
@@ -331,16 +265,4 @@ BENCHMARK_CAPTURE(BM_GrabaFactura100, PostgreSQL, Motor::PostgreSQL)
 
 }  // namespace
 
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  int qtArgc = 1;
-  char nombre[] = "QX_CARGAVTA";
-  char* qtArgv[] = {nombre, nullptr};
-  QApplication aplicacion(qtArgc, qtArgv);
-  app::PuestoAislado aislado;
-  benchmark::Initialize(&argc, argv);
-  if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
-}
+int main(int argc, char** argv) { return bench::CorreBenchmarks(argc, argv); }

@@ -40,14 +40,7 @@ QStringList Filas() {
                                "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)")};
   for (int i = 1; i <= kLineas; ++i) {
     const QString art = util::CodigoSQL(Articulo(i), 25);
-    f << QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
-                        "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
-             .arg(art)
-             .arg(i)
-      << QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, Exento, "
-                        "Impuestos, ConIva, TasaIVA) VALUES ('%1', '   1', 'V', %2, '1', 0, 0, 0, 21)")
-             .arg(art)
-             .arg(100 + i);
+    f << bench::FilasArticulo(art, i);
   }
   return f;
 }
