@@ -104,6 +104,23 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
     Teclea(texto);
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
   }
+  // An article line typed as the operator types it (code, quantity, price), each value refused by
+  // nothing.
+  void Linea(const char* codigo, const char* cantidad, const char* precio) {
+    Escribe(QString::fromLatin1(codigo));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    Escribe(QString::fromLatin1(cantidad));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    Escribe(QString::fromLatin1(precio));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  }
+  // F2 on the window, as the operator saves.
+  void Graba() {
+    puesto.operador.Limpiar();
+    Tecla(w.get(), Qt::Key_F2, QString());
+    QApplication::processEvents();
+  }
+  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
 
   Puesto puesto;
   std::unique_ptr<BaseTemporal> base;
@@ -122,7 +139,6 @@ class CargaDemo : public VentanaDemo {
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
     puesto.operador.Limpiar();
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
 };
 
 }  // namespace qxtest

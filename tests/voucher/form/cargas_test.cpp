@@ -82,14 +82,6 @@ class Cargas : public qxtest::VentanaDemo {
     G2().MoverA(G2().Rows() - 1, Col::Codigo);
     puesto.operador.Limpiar();
   }
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    Tecla(QApplication::focusWidget(), tecla, texto);
-    QApplication::processEvents();
-  }
-  static void Escribe(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  }
   // Two lines typed by the operator: article 1 twice and article 3 once.
   void DosLineas() {
     Escribe(QStringLiteral("1"));
@@ -118,7 +110,6 @@ class Cargas : public qxtest::VentanaDemo {
     QApplication::processEvents();
   }
   double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
 
   QString formato = QStringLiteral("Codigo,Descripcion,Cantidad (Sep: TAB)");

@@ -63,7 +63,6 @@ class ColisionesGrabar : public VentanaDemo {
     w->BusquedaCodigo2->DeshabilitarBCTodos = true;
     w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   // Customer 2101, key 0001-00000031 A and two units of article 1 at 100, typed as the operator does.
   void Teclea0001_31() {
   EscribeCuenta(QStringLiteral("2101"));

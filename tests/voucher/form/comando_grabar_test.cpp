@@ -103,20 +103,6 @@ class ComandoGrabar : public qxtest::VentanaDemo {
     G2().MoverA(G2().Rows() - 1, Col::Codigo);
     puesto.operador.Limpiar();
   }
-  void Linea(const char* codigo, const char* cantidad, const char* precio) {
-    Escribe(QString::fromLatin1(codigo));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    Escribe(QString::fromLatin1(cantidad));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    Escribe(QString::fromLatin1(precio));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  }
-  // F2 on the window, as the operator saves.
-  void Graba() {
-    puesto.operador.Limpiar();
-    Tecla(w.get(), Qt::Key_F2, QString());
-    QApplication::processEvents();
-  }
   // The dialog's answer: accepted, with these totals and, when cobrado is given, cash for it.
   static void Cobro(qxtest::DialogoTotalesFalso& d, const char* debitos, const char* cobrado, const char* creditos = "0") {
     d.Caja(voucher::CajaTotal::TxtTot_Debitos).SetText(QString::fromLatin1(debitos));
@@ -147,7 +133,6 @@ class ComandoGrabar : public qxtest::VentanaDemo {
     }
     return t;
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
   ui::FlexGrid& G3() { return *w->MSFlexGrid3; }
   // A card-surcharge row in the other-concepts grid, as the dialog's acceptance writes it.

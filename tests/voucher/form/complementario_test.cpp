@@ -88,7 +88,6 @@ class TrasGrabar : public VentanaDemo {
   std::vector<OperadorGuionado::Caja> Temporales() const {
     return puesto.operador.Mostradas(OperadorGuionado::Tipo::MensajeTemporal);
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
 
   ServiciosFalsos falsos;
 };

@@ -67,18 +67,9 @@ class EntradaRapida : public qxtest::VentanaDemo {
     QApplication::processEvents();
     puesto.operador.Limpiar();
   }
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    Tecla(QApplication::focusWidget(), tecla, texto);
-    QApplication::processEvents();
-  }
   // Types the text into the widget with the focus, then Enter.
-  static void Escribe(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  }
   double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
   QString Codigo(int fila) { return vb::Trim(G2().TextMatrix(fila, Col::Codigo)); }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
   // The line entered and the bar back at an empty code box on a new empty last row.
   void ListaParaOtro(int lineas) {

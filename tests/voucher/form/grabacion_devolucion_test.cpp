@@ -87,7 +87,6 @@ class DevolucionProveedor : public qxtest::VentanaDemo {
   QString Contador() const {
     return Dato(QStringLiteral("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NCPE'"));
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
 
   qxtest::ServiciosGrabacionFalsos servicios;
   qxtest::ServiciosAsientosFalso asientos;

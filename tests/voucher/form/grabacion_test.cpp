@@ -63,14 +63,6 @@ class Grabacion : public qxtest::VentanaDemo {
 
   static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
 
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    Tecla(QApplication::focusWidget(), tecla, texto);
-    QApplication::processEvents();
-  }
-  static void Escribe(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  }
   // The demo customer 2101 on 30 days' account, an invoice 0001-00000123 A and article lines
   // typed as the operator types them (code, quantity, price).
   void Factura(std::initializer_list<std::array<const char*, 3>> lineas) {
@@ -98,7 +90,6 @@ class Grabacion : public qxtest::VentanaDemo {
     puesto.operador.Limpiar();
     traza.clear();
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
 
   long Cuenta(const QString& sql) const {
     const auto v = base->Dato(sql);
@@ -129,6 +120,23 @@ class Grabacion : public qxtest::VentanaDemo {
     return n;
   }
 
+  // The typed invoice (242) as a cash sale paid at once in cash, saved on a fiscal printer that
+  // fails.
+  void GrabaContadoConFallaFiscal() {
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
+    voucher::clsTotales& t = w->Totales();
+    t.mTienePagos = true;
+    t.mTotalCobrado = t.mTotal;
+    t.mTotalDebitos = t.mTotal;
+    ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
+    pagos.SetCols(18);
+    pagos.SetRows(2);
+    pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
+    pagos.SetTextMatrix(1, 7, QStringLiteral("242"));
+    w->Inicio.TieneImpresoraFiscal = true;
+    servicios.errorFiscal = true;
+    w->ActualizarDatos();
+  }
   void SinAutorizacion(const char* mensaje, bool colision);
   // The server process of the program's main connection (PostgreSQL).
   static QString PidPrincipal() {
@@ -457,19 +465,7 @@ TEST_P(Grabacion, AFiscalPrintingFailureAnnulsTheVoucherInOneTransaction) {
 TEST_P(Grabacion, AFiscalPrintingFailureAlsoAnnulsTheReceiptOfACashSale) {
   qxtest::RegistraDialogoFalso dialogos;
   Factura({{"1", "2", "100"}});
-  w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
-  voucher::clsTotales& t = w->Totales();
-  t.mTienePagos = true;
-  t.mTotalCobrado = t.mTotal;
-  t.mTotalDebitos = t.mTotal;
-  ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
-  pagos.SetCols(18);
-  pagos.SetRows(2);
-  pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
-  pagos.SetTextMatrix(1, 7, QStringLiteral("242"));
-  w->Inicio.TieneImpresoraFiscal = true;
-  servicios.errorFiscal = true;
-  w->ActualizarDatos();
+  GrabaContadoConFallaFiscal();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   const QString recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
   ASSERT_EQ(recibo.size(), 13) << Mensajes();
@@ -494,19 +490,7 @@ TEST_P(Grabacion, TheAnnulmentFindsTheReceiptsLinesByItsAccountingType) {
   base->Ejecutar(QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('RCC', 'CAJA')"));
   qxtest::RegistraDialogoFalso dialogos;
   Factura({{"1", "2", "100"}});
-  w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
-  voucher::clsTotales& t = w->Totales();
-  t.mTienePagos = true;
-  t.mTotalCobrado = t.mTotal;
-  t.mTotalDebitos = t.mTotal;
-  ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
-  pagos.SetCols(18);
-  pagos.SetRows(2);
-  pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
-  pagos.SetTextMatrix(1, 7, QStringLiteral("242"));
-  w->Inicio.TieneImpresoraFiscal = true;
-  servicios.errorFiscal = true;
-  w->ActualizarDatos();
+  GrabaContadoConFallaFiscal();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   const QString recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
   ASSERT_EQ(recibo.size(), 13) << Mensajes();

@@ -60,7 +60,6 @@ class Posterior : public qxtest::VentanaDemo {
   }
 
   static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
 
   void Tipo(const char* codigo) {
     w->CmbTC->clear();

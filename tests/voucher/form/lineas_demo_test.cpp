@@ -74,17 +74,8 @@ class LineasDemo : public qxtest::VentanaDemo {
     G2().MoverA(fila, col);
   }
   // A whole line: code, quantity and price.
-  void Linea(const char* codigo, const char* cantidad, const char* precio) {
-    Escribe(QString::fromLatin1(codigo));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    Escribe(QString::fromLatin1(cantidad));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    Escribe(QString::fromLatin1(precio));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  }
   double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
   double Total() const { return util::TextoANumero(w->LblTotal->text()); }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
 };
 

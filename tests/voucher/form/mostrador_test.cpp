@@ -68,7 +68,6 @@ class Mostrador : public qxtest::VentanaDemo {
   void Usuario(const char* nombre) {
     ModGlobal::Estado().UsuarioActual = QString::fromLatin1(nombre);
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   ui::FlexGrid& G1() { return *w->MSFlexGrid1; }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
   ui::FlexGrid& G3() { return *w->MSFlexGrid3; }

@@ -96,7 +96,6 @@ class Numeracion : public VentanaDemo {
   static void Cfg(const char* clave, const char* valor) {
     ModGlobal::GrabaCfg(QString::fromLatin1(clave), vb::Variant(QString::fromLatin1(valor)));
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
 
   RenumeraFalso renumera;
   voucher::ServiciosValidacion* antes = nullptr;

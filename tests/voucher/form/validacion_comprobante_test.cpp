@@ -72,29 +72,6 @@ class ValidacionComprobante : public qxtest::VentanaDemo {
     G2().MoverA(G2().Rows() - 1, Col::Codigo);
     puesto.operador.Limpiar();
   }
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    Tecla(QApplication::focusWidget(), tecla, texto);
-    QApplication::processEvents();
-  }
-  static void Escribe(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  }
-  void Linea(const char* codigo, const char* cantidad, const char* precio) {
-    Escribe(QString::fromLatin1(codigo));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    Escribe(QString::fromLatin1(cantidad));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    Escribe(QString::fromLatin1(precio));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  }
-  // F2 on the window, as the operator saves.
-  void Graba() {
-    puesto.operador.Limpiar();
-    Tecla(w.get(), Qt::Key_F2, QString());
-    QApplication::processEvents();
-  }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
   double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
 
