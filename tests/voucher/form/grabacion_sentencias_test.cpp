@@ -85,14 +85,7 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
     }
     voucher::clsTotales& t = w->Totales();
     qxtest::TotalesAl21(t, vb::Currency(neto));
-    t.mTienePagos = true;
-    t.mTotalCobrado = t.mTotal;
-    t.mTotalDebitos = t.mTotal;
-    ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
-    pagos.SetCols(18);
-    pagos.SetRows(2);
-    pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
-    pagos.SetTextMatrix(1, 7, vb::CStr(vb::Variant(t.mTotal)));
+    qxtest::PagaEnEfectivo(t);
     traza.clear();
     puesto.operador.Limpiar();
     w->ActualizarDatos();

@@ -124,15 +124,7 @@ class Grabacion : public qxtest::VentanaDemo {
   // fails.
   void GrabaContadoConFallaFiscal() {
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
-    voucher::clsTotales& t = w->Totales();
-    t.mTienePagos = true;
-    t.mTotalCobrado = t.mTotal;
-    t.mTotalDebitos = t.mTotal;
-    ui::FlexGrid& pagos = t.FrmMvVTotales().GrillaMediosPago();
-    pagos.SetCols(18);
-    pagos.SetRows(2);
-    pagos.SetTextMatrix(1, 0, QStringLiteral("EF"));
-    pagos.SetTextMatrix(1, 7, QStringLiteral("242"));
+    qxtest::PagaEnEfectivo(w->Totales());
     w->Inicio.TieneImpresoraFiscal = true;
     servicios.errorFiscal = true;
     w->ActualizarDatos();
