@@ -164,6 +164,9 @@ QString SS_TSinonimos(const QString& sql, bool esAdmin, bool confidencialidadAct
 
 QString PreparaSentencia(const QString& sql, bool esAdmin, bool confidencialidadActiva) {
   if (!PuedeCambiar(sql)) return sql;
+  // Only a text that creates and drops something takes the synonyms; any other (a voucher's
+  // script among them) at most loses the marker, without being taken apart here.
+  if (!Contiene(sql, QStringLiteral("CREATE")) || !Contiene(sql, QStringLiteral("DROP"))) return QuitaAdmin(sql);
   // The choice reads the statement's code: a literal that holds "DELETE" decides nothing.
   const Partes p = Parte(sql);
   const bool creaYBorra = CodigoContiene(p, QStringLiteral("CREATE")) && CodigoContiene(p, QStringLiteral("DROP"));

@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <map>
 
+#include <QRegularExpression>
+
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Strings.h"
@@ -147,12 +149,28 @@ QString Registro(const QString& tipoReg) {
   return t.toUpper();
 }
 
+// Whether a sentence can insert a guarded number: it names one of the two tables and, for a
+// stock row alone, holds a text that is a guarded type. Most of a script's sentences (the lines,
+// their stock rows of the voucher's own type) are thus passed by without being read.
+bool PuedeTomarNumero(const QString& s) {
+  if (!s.contains(QLatin1String("INSERT"), Qt::CaseInsensitive)) return false;
+  if (s.contains(QLatin1String("MV_ASIENTOS"), Qt::CaseInsensitive)) return true;
+  if (!s.contains(QLatin1String("V_MV_STOCK"), Qt::CaseInsensitive)) return false;
+  static const QRegularExpression kTipoGuardado = [] {
+    QStringList tipos;
+    for (const QString& t : kTiposStock) tipos << QRegularExpression::escape(t);
+    return QRegularExpression(QStringLiteral("'\\s*(") + tipos.join(QLatin1Char('|')) + QStringLiteral(")\\s*'"),
+                              QRegularExpression::CaseInsensitiveOption);
+  }();
+  return kTipoGuardado.match(s).hasMatch();
+}
+
 }  // namespace
 
 std::vector<NumeroTomado> NumerosTomados(const QStringList& sentencias) {
   std::vector<NumeroTomado> numeros;
   for (const QString& s : sentencias) {
-    if (!s.contains(QLatin1String("INSERT"), Qt::CaseInsensitive)) continue;
+    if (!PuedeTomarNumero(s)) continue;
     std::vector<std::pair<QString, Fila>> filas;
     try {
       LeeInserts(dialect::Tokenize(s), filas);

@@ -113,8 +113,8 @@ TEST(GuardaNumeracion, ReadsEveryEntryAndConsumptionNumberOfTheSentencesOnce) {
        {"AS:1|2024|VTAS|8"}},
       {"the consumption voucher's stock rows; the voucher's own stock rows are not guarded",
        {stock.arg("'PE  '", "'000100000004X'"), stock.arg("'PE'", "'000100000004X'"),
-        stock.arg("'FC  '", "'000100000123A'")},
-       {"CPTE:PE  000100000004X"}},
+        stock.arg("' pe '", "'000100000005X'").toLower(), stock.arg("'FC  '", "'000100000123A'")},
+       {"CPTE:PE  000100000004X", "CPTE:PE  000100000005X"}},
       {"rows of several VALUES lists, a marked table name and comments",
        {QStringLiteral("-- journal\r\nINSERT INTO [@Admin_MV_ASIENTOS] (MES_OPERATIVO, PERIODO, TIPO_REG, [Numero Asiento]) "
                        "VALUES (4, 2024, 'STK', 11), (4, 2024, 'STK', 12) /* two */")},
