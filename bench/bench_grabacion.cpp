@@ -3,9 +3,10 @@
 // its collection entry, the action row, the counters, the one script, the commit),
 // against the same rows written through the engine's own client library in one transaction (the
 // statements of the script the save sent, translated beforehand, run by sqlite3 / libpq between
-// BEGIN and COMMIT). Counters per voucher: save_ms, raw_ms, ratio = save / raw, and the
+// BEGIN and COMMIT). Counters per voucher: save_ms, raw_ms, ratio = save / raw, the
 // statements the save sends besides its script ("otras_sentencias", goal: about 10 whatever the
-// line count). On the demo SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a
+// line count; the reads it reads ahead in one message count as one, like the script) and how many
+// reads that message holds ("lecturas_adelantadas"). On the demo SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a
 // server, on PostgreSQL.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
@@ -212,12 +213,15 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
     return;
   }
   QString script;
-  int otras = 0;
+  int otras = 0, adelantadas = 0;
   for (const QString& s : p.traza) {
     if (s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) {
       script = s;
     } else {
       ++otras;
+      // The reads the save reads ahead travel as one message: the trace gets them as one text.
+      const int lecturas = static_cast<int>(s.count(QLatin1String("\n;\n"))) + 1;
+      if (lecturas > 1) adelantadas += lecturas;
       // QX_BENCH_TRAZA=1 lists them.
       if (qEnvironmentVariableIsSet("QX_BENCH_TRAZA")) fprintf(stderr, "%s\n", s.simplified().toUtf8().constData());
     }
@@ -254,6 +258,7 @@ void BM_GrabaFactura100(benchmark::State& state, Motor motor) {
   state.counters["raw_ms"] = benchmark::Counter(vales ? directo * 1000 / vales : 0);
   state.counters["ratio"] = benchmark::Counter(directo > 0 ? grabacion / directo : 0);
   state.counters["otras_sentencias"] = benchmark::Counter(otras);
+  state.counters["lecturas_adelantadas"] = benchmark::Counter(adelantadas);
   state.counters["lineas"] = benchmark::Counter(kLineas);
 }
 

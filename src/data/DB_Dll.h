@@ -123,6 +123,10 @@ class DB_Dll {
   vb::Variant DatosTabla(const QString& Tabla, const QString& ValorBuscado, const QString& CampoDevuelto,
                          const QString& Campo = QStringLiteral("Codigo"), const vb::Variant& Tipodato = vb::Variant(8),
                          const QString& Condicion = QString(), bool UsaTrim = true, bool IgnoraError = false);
+  // The statement DatosTabla reads with these arguments.
+  QString ConsultaDatosTabla(const QString& Tabla, const QString& ValorBuscado,
+                             const QString& Campo = QStringLiteral("Codigo"), const vb::Variant& Tipodato = vb::Variant(8),
+                             const QString& Condicion = QString(), bool UsaTrim = true) const;
 
   // ---- Field types (ADO type numbers) --------------------------------------------------------
   static bool adodate(int Qtype);
@@ -173,6 +177,12 @@ class DB_Dll {
   void AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& LRCS, const ado::Connection* Conexionactiva = nullptr,
                       int CursorType = ado::adOpenForwardOnly, int LockType = ado::adLockReadOnly, int Options = -1,
                       bool ConvOracle = true);
+  // Reads ahead, while the connection's read memo is on, reads about to be made through
+  // AbrirRecordset, DatosTabla or BuscaRegistro: each text prepared as those prepare it, all of
+  // them in one message where the engine allows it (ado::Connection::ReadAhead), so that the
+  // reads themselves are answered from the memo. A hint only: it reports nothing, and a closed
+  // connection or a failed read leaves each read to be made as it comes.
+  void LeeAdelantado(const QStringList& Lecturas);
 
   // ---- Oracle dialect ------------------------------------------------------------------------
   // The statement in the Oracle dialect on an Oracle connection; unchanged on any other.

@@ -146,6 +146,22 @@ bool DB_Dll::ExisteEnTablaST(const QString& Tabla, const QString& ValorBuscado, 
 
 // ---- DatosTabla ----------------------------------------------------------------------------
 
+QString DB_Dll::ConsultaDatosTabla(const QString& Tabla, const QString& ValorBuscado, const QString& Campo,
+                                   const vb::Variant& Tipodato, const QString& Condicion, bool UsaTrim) const {
+  std::optional<int> tipo = CodigoTipo(Tipodato);
+  if (Tipodato.IsText() && Tipodato.AsString() == QLatin1String("'")) tipo = 8;
+  const QString cola = vb::Trim(Condicion).isEmpty() ? QString() : QStringLiteral(" AND ") + Condicion;
+  const QString base = QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ");
+  if (tipo && *tipo == 8) {
+    return UsaTrim ? base + QStringLiteral("LTRIM(RTRIM(") + Campo + QStringLiteral(")) =") +
+                         SQLValue(vb::Trim(ValorBuscado)) + QStringLiteral(" ") + cola
+                   : base + Campo + QStringLiteral(" =") + SQLValue(ValorBuscado) + QStringLiteral(" ") + cola;
+  }
+  if (tipo && *tipo == 7) return base + Campo + QStringLiteral(" = #") + vb::Trim(ValorBuscado) + QStringLiteral("# ") + cola;
+  if (EsTipoNumero(tipo)) return base + Campo + QStringLiteral(" = ") + FormaNumero(ValorBuscado) + cola;
+  return base + Campo + QStringLiteral(" = ") + ValorBuscado + cola;
+}
+
 vb::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado, const QString& CampoDevuelto,
                                const QString& Campo, const vb::Variant& Tipodato, const QString& Condicion, bool UsaTrim,
                                bool IgnoraError) {
@@ -158,21 +174,7 @@ vb::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado
 
   const std::vector<Paso> pasos = {
       [&] {
-        std::optional<int> tipo = CodigoTipo(Tipodato);
-        if (Tipodato.IsText() && Tipodato.AsString() == QLatin1String("'")) tipo = 8;
-        const QString cola = vb::Trim(Condicion).isEmpty() ? QString() : QStringLiteral(" AND ") + Condicion;
-        const QString base = QStringLiteral("SELECT TOP 1 * FROM ") + Tabla + QStringLiteral(" with(nolock)  WHERE ");
-        if (tipo && *tipo == 8) {
-          sql = UsaTrim ? base + QStringLiteral("LTRIM(RTRIM(") + Campo + QStringLiteral(")) =") +
-                              SQLValue(vb::Trim(ValorBuscado)) + QStringLiteral(" ") + cola
-                        : base + Campo + QStringLiteral(" =") + SQLValue(ValorBuscado) + QStringLiteral(" ") + cola;
-        } else if (tipo && *tipo == 7) {
-          sql = base + Campo + QStringLiteral(" = #") + vb::Trim(ValorBuscado) + QStringLiteral("# ") + cola;
-        } else if (EsTipoNumero(tipo)) {
-          sql = base + Campo + QStringLiteral(" = ") + FormaNumero(ValorBuscado) + cola;
-        } else {
-          sql = base + Campo + QStringLiteral(" = ") + ValorBuscado + cola;
-        }
+        sql = ConsultaDatosTabla(Tabla, ValorBuscado, Campo, Tipodato, Condicion, UsaTrim);
         return true;
       },
       [&] {

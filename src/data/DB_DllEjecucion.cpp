@@ -167,6 +167,21 @@ void DB_Dll::AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& LRCS, c
   AbreRecordset(sql, LRCS, Conexionactiva, CursorType, LockType, Options, ConvOracle, true, nullptr);
 }
 
+void DB_Dll::LeeAdelantado(const QStringList& Lecturas) {
+  if (!gOpenFlag || !gCnn.ReadMemo()) return;
+  QStringList textos;
+  for (const QString& l : Lecturas) {
+    if (l.trimmed().isEmpty()) continue;
+    const QString sql = SS_TSinonimos(l);
+    textos << (EsConexionOracle() ? ORACLE_Dicc(sql) : sql);
+  }
+  try {
+    gCnn.ReadAhead(textos);
+  } catch (const std::exception&) {
+    // Each read is then made as it comes, and reports what it meets.
+  }
+}
+
 void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp) {
   CorrerPaso(
       [&] {

@@ -18,6 +18,22 @@ const QStringList kTablasCuentas = {QStringLiteral("VT_CLIENTES"), QStringLitera
 
 }  // namespace
 
+namespace {
+
+QString ConsultaCuenta(data::DB_Dll& db, const QString& tabla, const QString& columna, const QString& codigo) {
+  return QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" with(nolock) WHERE ") + columna +
+         QStringLiteral(" = ") + maestros::Texto(db, codigo);
+}
+
+}  // namespace
+
+QString ConsultaCliPro(const QString& Tabla, const QString& Codigo) {
+  QString tabla = vb::Trim(Tabla).toUpper();
+  if (!kTablasCuentas.contains(tabla)) return QString();
+  if (tabla == QLatin1String("MA_CUENTASSUC")) tabla = QStringLiteral("MA_CUENTAS");
+  return ConsultaCuenta(maestros::Principal(), tabla, QStringLiteral("CODIGO"), vb::Trim(Codigo));
+}
+
 bool ExisteCliPro(const QString& Tabla, QString& Codigo, ado::Recordset* Record, bool SoloLectura,
                   std::int32_t Sucursal) {
   data::DB_Dll& db = maestros::Principal();
@@ -27,10 +43,7 @@ bool ExisteCliPro(const QString& Tabla, QString& Codigo, ado::Recordset* Record,
   const QString codigo = vb::Trim(Codigo);
   bool resultado = false;
   const auto lee = [&](const QString& tabla, const QString& columna) {
-    maestros::Abrir(db,
-                    QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" with(nolock) WHERE ") + columna +
-                        QStringLiteral(" = ") + maestros::Texto(db, codigo),
-                    rs, SoloLectura);
+    maestros::Abrir(db, ConsultaCuenta(db, tabla, columna, codigo), rs, SoloLectura);
     return maestros::HayFila(rs);
   };
 

@@ -14,6 +14,8 @@ namespace ModGlobal {
 // ("TituloClientes") becomes a customer when typed in VT_CLIENTES. Found by the optional code,
 // `Codigo` becomes the account's code. `Record`, when given, is left on the row of the last
 // query. Failing steps go to the common error dialog under "ExisteCliPro".
+// The statement ExisteCliPro reads first for an account of this table (no branch given).
+QString ConsultaCliPro(const QString& Tabla, const QString& Codigo);
 bool ExisteCliPro(const QString& Tabla, QString& Codigo, ado::Recordset* Record = nullptr, bool SoloLectura = true,
                   std::int32_t Sucursal = 0);
 

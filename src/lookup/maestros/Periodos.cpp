@@ -32,17 +32,20 @@ QString CondicionUsuario(data::DB_Dll& db) {
 
 }  // namespace
 
-std::int16_t ObtienePeriodo(const QString& Fecha) {
+QString ConsultaPeriodo(const QString& Fecha) {
   data::DB_Dll& db = maestros::Principal();
   const vb::Variant texto(Fecha);
   // The date alone (day, month, year), as the periods hold their first and last days.
   const QString fecha = vb::IsDate(texto) ? db.SQLValue(vb::Variant(vb::Variant(vb::CDate(texto)).ToDateTime().date()))
                                           : db.SQLValue(texto);
+  return QStringLiteral("SELECT Periodo FROM MV_EJERCICIOS WHERE [FECHA DESDE] <= ") + fecha +
+         QStringLiteral(" AND [FECHA HASTA] >= ") + fecha;
+}
+
+std::int16_t ObtienePeriodo(const QString& Fecha) {
+  data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT Periodo FROM MV_EJERCICIOS WHERE [FECHA DESDE] <= ") + fecha +
-                      QStringLiteral(" AND [FECHA HASTA] >= ") + fecha,
-                  rs);
+  maestros::Abrir(db, ConsultaPeriodo(Fecha), rs);
   std::int16_t periodo = 1;
   if (maestros::HayFila(rs)) periodo = static_cast<std::int16_t>(util::TextoANumero(util::ValorCampo(rs.Fields(0))));
   db.CierraRecordset(rs);

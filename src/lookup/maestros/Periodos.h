@@ -18,6 +18,8 @@ inline constexpr int kColumnaAlicuota = 36;
 
 // The period of MV_EJERCICIOS whose dates hold `Fecha`; 1 when none does. A failing query raises.
 std::int16_t ObtienePeriodo(const QString& Fecha);
+// The statement ObtienePeriodo reads.
+QString ConsultaPeriodo(const QString& Fecha);
 
 // The lookup of the payment-medium accounts the logged user may use (all of them when the user
 // has no row in MA_CUENTAS_USUARIOS); the chosen account's CodigoOpcional, or "".

@@ -21,7 +21,18 @@ vb::Currency Importe(data::DB_Dll& db, const QString& sql) {
   return valor;
 }
 
+QString SaldoCta(data::DB_Dll& db, const QString& cuenta) {
+  return QStringLiteral("SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = ") + maestros::Texto(db, cuenta);
+}
+
 }  // namespace
+
+QString ConsultaSaldoCuenta(const QString& Cuenta) {
+  const QString cuenta = vb::Trim(Cuenta);
+  if (cuenta.compare(vb::Trim(Cfg(QStringLiteral("CuentaConsunmidorFinal"))), Qt::CaseInsensitive) == 0) return QString();
+  if (Estado().ServidorTPV) return QString();
+  return SaldoCta(maestros::Principal(), cuenta);
+}
 
 vb::Currency SaldoCuenta(const QString& Cuenta, const QString& Vendedor) {
   const QString cuenta = vb::Trim(Cuenta);
@@ -43,7 +54,7 @@ vb::Currency SaldoCuenta(const QString& Cuenta, const QString& Vendedor) {
   }
   data::DB_Dll& db = servidor ? sesion.ConexionTPV() : maestros::Principal();
   const QString lit = maestros::Texto(db, cuenta);
-  if (!porVendedor) return Importe(db, QStringLiteral("SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = ") + lit);
+  if (!porVendedor) return Importe(db, SaldoCta(db, cuenta));
   const QString vendedor = maestros::Texto(db, util::CodigoSQL(Vendedor, 4));
   const QString condicion = QStringLiteral(" WHERE Cuenta = ") + lit + QStringLiteral(" AND IdVendedor = ") + vendedor;
   const vb::Currency debe = Importe(db, QStringLiteral("SELECT SUM(SALDO) AS TOTALDEBE FROM VE_CPTES_IMPAGOS") + condicion);

@@ -13,5 +13,8 @@ namespace ModGlobal {
 // (ConexionTPV) is open, else from the local running balance MA_CUENTAS_SALDOS. No row is 0. A
 // failing query raises to the caller.
 vb::Currency SaldoCuenta(const QString& Cuenta, const QString& Vendedor = QString());
+// The one statement SaldoCuenta reads for an account without a seller on the main connection;
+// empty where it reads none, several or on another connection.
+QString ConsultaSaldoCuenta(const QString& Cuenta);
 
 }  // namespace ModGlobal

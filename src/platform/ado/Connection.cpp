@@ -478,6 +478,54 @@ BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) 
   return out;
 }
 
+void ConnectionImpl::readAhead(const QStringList& texts) {
+  if (!memoOn || !open || !driver || depth > 0 || lost) return;
+  QStringList wanted;
+  for (const QString& t : texts) {
+    if (!memo.contains(t) && !wanted.contains(t) && IsRepeatable(t)) wanted << t;
+  }
+  if (wanted.isEmpty()) return;
+  const auto keep = [this](const QString& text, driver::ResultSet&& rs) {
+    if (driver->dialect() != driver::Dialect::SqlServer) KeepWrittenNames(rs, text);
+    memo.insert(text, std::move(rs));
+  };
+  if (wanted.size() == 1 || !driver->sendsBatches()) {
+    traceText(wanted.join(QStringLiteral("\n;\n")));
+    for (const QString& t : wanted) {
+      try {
+        keep(t, runOne(t, nullptr));
+      } catch (const driver::DriverError&) {
+        return;
+      } catch (const dialect::TranslationError&) {
+        return;
+      }
+    }
+    return;
+  }
+  const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
+  std::vector<driver::BatchStatement> batch;
+  QStringList sent;
+  for (const QString& t : wanted) {
+    try {
+      batch.push_back({dialect::Translate(t, driver->dialect(), database, &catalog), {}});
+      sent << t;
+    } catch (const dialect::TranslationError&) {
+      // Read when it is made, and reported then.
+    }
+  }
+  if (batch.empty()) return;
+  traceText(sent.join(QStringLiteral("\n;\n")));
+  driver::BatchOutcome outcome;
+  try {
+    driver->executeBatch(batch, outcome);
+  } catch (const driver::DriverError&) {
+    return;
+  }
+  for (size_t k = 0; k < outcome.results.size() && k < static_cast<size_t>(sent.size()); ++k) {
+    keep(sent[static_cast<qsizetype>(k)], std::move(outcome.results[k]));
+  }
+}
+
 BatchResult ConnectionImpl::run(const QString& text) {
   BatchResult out;
   outcomes.clear();
@@ -925,6 +973,8 @@ void Connection::SetReadMemo(bool on) {
 }
 
 bool Connection::ReadMemo() const { return d_->memoOn; }
+
+void Connection::ReadAhead(const QStringList& texts) { d_->readAhead(texts); }
 
 const std::vector<StatementResult>& Connection::StatementResults() const { return d_->outcomes; }
 

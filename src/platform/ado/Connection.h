@@ -135,6 +135,14 @@ class Connection {
   // script, a procedure call, a transaction's start or end) and when set off.
   void SetReadMemo(bool on);
   bool ReadMemo() const;
+  // Reads ahead, for the memo, reads a routine is about to make: the texts travel to the engine
+  // in one message where the driver sends several at once (one by one elsewhere), and a later
+  // read of one of them is answered from its rows as a repeated read is. Only while the memo is
+  // on and no transaction is open; a text the memo would not keep (not a plain read; the clock,
+  // a session value or a lock) or already holds is left out. A hint: it reports nothing, and a
+  // read that failed, with those after it in the same message, is sent when it is made (and
+  // reports its failure then). The statement trace gets the texts sent as one, joined by "\n;\n".
+  void ReadAhead(const QStringList& texts);
 
   // Open transaction depth (what SELECT @@TRANCOUNT answers).
   int TransactionDepth() const;

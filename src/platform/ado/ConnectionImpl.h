@@ -60,6 +60,8 @@ struct ConnectionImpl {
   bool fromMemo(const QString& text, BatchResult& out);
   // Runs a read that may be memoized: traced, sent, and its rows kept when the memo is on.
   BatchResult runRead(const QString& traced, const QString& text);
+  // Connection::ReadAhead.
+  void readAhead(const QStringList& texts);
   // Raises 3709 when closed.
   void requireOpen(const QString& source) const;
   // Raises the lost-connection error (native 11) when the server went away inside the open

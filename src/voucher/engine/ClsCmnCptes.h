@@ -270,6 +270,12 @@ class ClsCmnCptes {
   QString GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMotivoStock, QString& TC, QString& Suc, QString& Nro,
                              QString& Letra, const QString& fecha, bool& EsDebito, std::int16_t TipoMov,
                              std::int32_t SoloRegistro, std::int16_t& Secuencia);
+  // What ActualizaStock and GeneraAsientoStock read whatever the grid's lines hold, for a save to
+  // read ahead: the articles of every line of the grid, and the motive's row (kind 99: the sale
+  // motive's cost-of-goods account; else the stock motive's account).
+  static QString ConsultaArticulosDeLaGrilla(const ui::FlexGrid& Grid);
+  // Empty when the stock moves take no entry.
+  QString ConsultaMotivoAsientoStock(const QString& eMotivoStock, std::int16_t TipoMov) const;
 
   // ---- Small grid operations -----------------------------------------------------------------
   // Every cell of row Fila gets the back colour; the current column is put back, the current

@@ -123,14 +123,22 @@ QString ConsultaArticulos(const QStringList& codigos) {
                                     QStringLiteral("'"), false, false);
 }
 
-void Corrida::LeeArticulos(const QStringList& codigos) {
-  QStringList faltan;
+QStringList ArticulosALeer(const QStringList& codigos, const QHash<QString, DatosArticulo>& leido, QStringList* claves) {
+  QStringList faltan, vistas;
   for (const QString& codigo : codigos) {
     const QString clave = vb::Trim(codigo).toUpper();
-    if (clave.isEmpty() || articulos.contains(clave) || faltan.contains(Cod(codigo, 25))) continue;
-    articulos.insert(clave, DatosArticulo{});
+    if (clave.isEmpty() || leido.contains(clave) || vistas.contains(clave) || faltan.contains(Cod(codigo, 25))) continue;
+    vistas << clave;
     faltan << Cod(codigo, 25);
   }
+  if (claves) *claves = vistas;
+  return faltan;
+}
+
+void Corrida::LeeArticulos(const QStringList& codigos) {
+  QStringList claves;
+  const QStringList faltan = ArticulosALeer(codigos, articulos, &claves);
+  for (const QString& clave : claves) articulos.insert(clave, DatosArticulo{});
   if (faltan.isEmpty()) return;
   data::DB_Dll& db = interno::Db();
   ado::Recordset rs;
@@ -158,6 +166,14 @@ const DatosArticulo& Corrida::Articulo(const QString& codigo) {
 }
 
 }  // namespace stock
+
+QString ClsCmnCptes::ConsultaArticulosDeLaGrilla(const ui::FlexGrid& Grid) {
+  QStringList codigos;
+  for (int fila = 1; fila < Grid.Rows(); ++fila) codigos << Grid.TextMatrix(fila, kCodigo);
+  const QStringList faltan = stock::ArticulosALeer(codigos, {}, nullptr);
+  return faltan.isEmpty() ? QString() : stock::ConsultaArticulos(faltan);
+}
+
 
 QString ClsCmnCptes::ObtieneLoteAutomatico() {
   data::DB_Dll& db = interno::Db();

@@ -48,6 +48,18 @@ struct Importe {
 
 }  // namespace
 
+QString ClsCmnCptes::ConsultaMotivoAsientoStock(const QString& eMotivoStock, std::int16_t TipoMov) const {
+  if (!asientosXStock_) return QString();
+  const QString motivo = interno::Db().SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(eMotivoStock), 4)));
+  return TipoMov == 99 ? QStringLiteral("SELECT V_TA_MotivoVta.IdMotivoVta, V_TA_MotivoVta.Descripcion, "
+                                        "V_TA_Input_Ventas.COSTO_MERCADERIA FROM V_TA_Input_Ventas INNER JOIN "
+                                        "V_TA_MotivoVta ON V_TA_Input_Ventas.IdMotivoVta = V_TA_MotivoVta.IdMotivoVta "
+                                        "WHERE V_TA_MotivoVta.IdMotivoVta = ") +
+                             motivo
+                       : QStringLiteral("SELECT CUENTACONTABLE, Descripcion FROM V_TA_MOTIVOSTOCK WHERE IDMOTIVOSTOCK = ") +
+                             motivo;
+}
+
 QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMotivoStock, QString& TC, QString& Suc,
                                         QString& Nro, QString& Letra, const QString& fecha, bool& EsDebito,
                                         std::int16_t TipoMov, std::int32_t SoloRegistro, std::int16_t& Secuencia) {
@@ -125,17 +137,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
           // 6: the motive's account and description.
           [&] {
             ado::Recordset rs;
-            const QString motivo = lit(util::CodigoSQL(vb::Trim(eMotivoStock), 4));
-            const QString sql =
-                TipoMov == 99
-                    ? QStringLiteral("SELECT V_TA_MotivoVta.IdMotivoVta, V_TA_MotivoVta.Descripcion, "
-                                     "V_TA_Input_Ventas.COSTO_MERCADERIA FROM V_TA_Input_Ventas INNER JOIN "
-                                     "V_TA_MotivoVta ON V_TA_Input_Ventas.IdMotivoVta = V_TA_MotivoVta.IdMotivoVta "
-                                     "WHERE V_TA_MotivoVta.IdMotivoVta = ") +
-                          motivo
-                    : QStringLiteral("SELECT CUENTACONTABLE, Descripcion FROM V_TA_MOTIVOSTOCK WHERE IDMOTIVOSTOCK = ") +
-                          motivo;
-            const bool hay = interno::AbreConFilas(sql, rs);
+            const bool hay = interno::AbreConFilas(ConsultaMotivoAsientoStock(eMotivoStock, TipoMov), rs);
             if (hay) {
               cuentaMotivo = vb::Trim(util::TextoCampo(util::ValorCampo(
                   rs.Fields(TipoMov == 99 ? QStringLiteral("COSTO_MERCADERIA") : QStringLiteral("CUENTACONTABLE")))));

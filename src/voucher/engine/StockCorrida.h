@@ -29,6 +29,9 @@ struct DatosArticulo {
 // The one statement that reads the listed articles (codes in their stored form, no blanks, no
 // repeats) for a stock run and for its cost entry, so that a save's read memo answers the second.
 QString ConsultaArticulos(const QStringList& codigos);
+// The stored form of each code of the list that `leido` does not hold yet (its key: the code
+// trimmed, in upper case), blanks and repeats left out; `claves` gets their keys.
+QStringList ArticulosALeer(const QStringList& codigos, const QHash<QString, DatosArticulo>& leido, QStringList* claves);
 
 // Dispatch data of a lot (stk_despachos).
 struct Despacho {

@@ -36,16 +36,12 @@ QString EquivalenciaTC(const QString& tc) {
   return tipo;
 }
 
-namespace {
-
 // Every voucher type's register and the register's own code (Null when it does not exist).
-QString RegistrosDeLosTipos() {
+QString ConsultaRegistrosDeLosTipos() {
   return QStringLiteral(
       "SELECT S.TC AS TC, S.Subdiario AS SUBDIARIO, R.CODIGO AS REGISTRO FROM MA_SUBDIARIOSCOMPROBANTES S "
       "with(nolock) LEFT JOIN MA_SUBDIARIOS R with(nolock) ON R.CODIGO = S.Subdiario");
 }
-
-}  // namespace
 
 QString ObtieneTipoRegCont(const QString& tc) {
   QString resultado;
@@ -56,7 +52,7 @@ QString ObtieneTipoRegCont(const QString& tc) {
             // (the connection's read memo on) the registers of every type are read once, in one
             // statement, and each type asked for takes its own row from them.
             const QString tipo = util::CodigoSQL(vb::Trim(tc));
-            const QString columnas = RegistrosDeLosTipos();
+            const QString columnas = ConsultaRegistrosDeLosTipos();
             const bool todos = Db().gCnn.ReadMemo();
             const QList<Libro> filas =
                 LeeLibros(todos ? columnas : columnas + QStringLiteral(" WHERE S.TC = ") + Lit(tipo));
@@ -125,7 +121,7 @@ std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContab
             const QString codigo = vb::Trim(tipoReg.codigo);
             QStringList registros;
             if (Db().gCnn.ReadMemo() && !codigo.isEmpty()) {
-              for (const Libro& l : LeeLibros(RegistrosDeLosTipos())) {
+              for (const Libro& l : LeeLibros(ConsultaRegistrosDeLosTipos())) {
                 const QString r = vb::Trim(l[QStringLiteral("REGISTRO")]);
                 if (r.isEmpty()) continue;
                 bool ya = false;
@@ -174,12 +170,25 @@ std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContab
   return n;
 }
 
+namespace {
+
+QString CondicionAsiento(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra) {
+  return QStringLiteral(" WHERE TC = ") + Lit(util::CodigoSQL(tc)) + QStringLiteral(" AND SUCURSAL = ") + Lit(sucursal) +
+         QStringLiteral(" AND NUMERO = ") + Lit(numero) + QStringLiteral(" AND LETRA = ") + Lit(letra);
+}
+
+}  // namespace
+
+QString ConsultaAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero,
+                                   const QString& letra) {
+  return QStringLiteral("SELECT * FROM MV_ASIENTOS with(nolock)") + CondicionAsiento(tc, sucursal, numero, letra);
+}
+
 bool NumeroAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,
                               QString& nroAsientoTexto, const QString& cuenta, bool conNolock) {
   if (Iguales(tc, QStringLiteral("OC"))) return false;
   QString sql = QStringLiteral("SELECT * FROM MV_ASIENTOS") + (conNolock ? QStringLiteral(" with(nolock)") : QString()) +
-                QStringLiteral(" WHERE TC = ") + Lit(util::CodigoSQL(tc)) + QStringLiteral(" AND SUCURSAL = ") + Lit(sucursal) +
-                QStringLiteral(" AND NUMERO = ") + Lit(numero) + QStringLiteral(" AND LETRA = ") + Lit(letra);
+                CondicionAsiento(tc, sucursal, numero, letra);
   if (!cuenta.isEmpty()) sql += QStringLiteral(" AND CUENTA = ") + Lit(cuenta);
   ado::Recordset rs;
   const bool hay = Abre(sql, rs);

@@ -22,16 +22,26 @@ void Completa(QString& cuenta, const Libro& fila, const char* columna) {
   if (Vacia(cuenta)) cuenta = vb::Trim(fila[QString::fromLatin1(columna)]);
 }
 
-QList<Libro> Defaults() { return LeeLibros(QStringLiteral("SELECT * FROM TA_CUENTASIVA with(nolock)  ")); }
+QList<Libro> Defaults() { return LeeLibros(ConsultaCuentasIvaOmision()); }
+
+QString ConsultaFilaMotivo(const char* tabla, const char* columnaMotivo, const QString& motivo, const QString& condIva) {
+  return QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabla) + QStringLiteral(" WHERE ") +
+         QString::fromLatin1(columnaMotivo) + QStringLiteral(" = ") + Lit(util::CodigoSQL(vb::Trim(motivo), 4)) +
+         QStringLiteral(" AND CondIva = ") + Lit(util::CodigoSQL(vb::Trim(condIva), 4));
+}
 
 QList<Libro> FilaMotivo(const char* tabla, const char* columnaMotivo, const QString& motivo, std::int16_t condIva) {
-  // Written as the sales entry reads the same row, so that a save reads it once.
-  return LeeLibros(QStringLiteral("SELECT * FROM ") + QString::fromLatin1(tabla) + QStringLiteral(" WHERE ") +
-                   QString::fromLatin1(columnaMotivo) + QStringLiteral(" = ") + Lit(util::CodigoSQL(vb::Trim(motivo), 4)) +
-                   QStringLiteral(" AND CondIva = ") + Lit(util::CodigoSQL(QString::number(condIva), 4)));
+  // The sales entry reads the same row, so that a save reads it once.
+  return LeeLibros(ConsultaFilaMotivo(tabla, columnaMotivo, motivo, QString::number(condIva)));
 }
 
 }  // namespace
+
+QString ConsultaCuentasIvaOmision() { return QStringLiteral("SELECT * FROM TA_CUENTASIVA with(nolock)  "); }
+
+QString ConsultaMotivoVentas(const QString& motivo, const QString& condIva) {
+  return ConsultaFilaMotivo("V_TA_INPUT_VENTAS", "IdMotivoVta", motivo, condIva);
+}
 
 void CuentaIVADF(std::int16_t condIva, QString& cuentaIva, QString& cuentaIvaRec, QString& cuentaPercIva,
                  QString& cuentaPercIB, QString& cuentaImpInt, QString& cuentaDescuento, const QString& motivo,

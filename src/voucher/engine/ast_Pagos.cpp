@@ -17,8 +17,7 @@ namespace {
 
 // The account whose column (Codigo or CodigoOpcional) is the trimmed value; empty when none.
 QList<Libro> Cuenta(const char* columna, const QString& valor) {
-  return LeeLibros(QStringLiteral("SELECT TOP 1 * FROM ma_cuentas with(nolock) WHERE ") + QString::fromLatin1(columna) +
-                   QStringLiteral(" = ") + Lit(vb::Trim(valor)));
+  return LeeLibros(ConsultaCuenta(QString::fromLatin1(columna), valor));
 }
 
 bool MedioEs(const Libro& cuenta, std::initializer_list<const char*> medios, bool recortar = true) {
@@ -80,6 +79,11 @@ int AnchoSubcodigo(int largoTitulo) {
 QString Chequeras() { return QStringLiteral("SELECT * FROM V_TA_CTRL_CHEQUERAS with(nolock) WHERE "); }
 
 }  // namespace
+
+QString ConsultaCuenta(const QString& columna, const QString& valor) {
+  return QStringLiteral("SELECT TOP 1 * FROM ma_cuentas with(nolock) WHERE ") + columna + QStringLiteral(" = ") +
+         Lit(vb::Trim(valor));
+}
 
 QString CampoCuentaOpcional(const QString& codigoOpcional, const QString& columna) {
   if (vb::Trim(codigoOpcional).isEmpty()) return QString();

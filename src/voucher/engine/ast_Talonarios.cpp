@@ -46,7 +46,7 @@ QList<Libro> LibrosOrdenados(const QString& tipo) {
   // statement, and each type asked for takes its own from them, compared as the server compares
   // texts (letter case and trailing blanks ignored).
   QList<Libro> delTipo;
-  for (const Libro& l : LeeLibros(QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) ORDER BY CODIGO, TALONARIO"))) {
+  for (const Libro& l : LeeLibros(ConsultaLibrosDeLaGrabacion())) {
     if (Iguales(vb::RTrim(l[QStringLiteral("CODIGO")]), vb::RTrim(codigo))) delTipo.push_back(l);
   }
   return delTipo;
@@ -55,6 +55,10 @@ QList<Libro> LibrosOrdenados(const QString& tipo) {
 }  // namespace interno
 
 using namespace interno;
+
+QString ConsultaLibrosDeLaGrabacion() {
+  return QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) ORDER BY CODIGO, TALONARIO");
+}
 
 namespace {
 

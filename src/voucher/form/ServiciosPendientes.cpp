@@ -11,6 +11,7 @@ ServiciosPendientes*& EnUso() {
 
 void ServiciosPendientes::AplicaComprobantesOrigen(FrmMvVentas&, QStringList&, const QString&, const QString&) {}
 QString ServiciosPendientes::ScriptMutualesFacturadas(FrmMvVentas&, const QString&) { return QString(); }
+void ServiciosPendientes::GeneraAsientoMutuales(FrmMvVentas&, QStringList&) {}
 QString ServiciosPendientes::ScriptBonosNC(FrmMvVentas&, const QString&) { return QString(); }
 QString ServiciosPendientes::ScriptTareasFacturadas(FrmMvVentas&, const QString&) { return QString(); }
 QString ServiciosPendientes::ScriptAplicacionOT(FrmMvVentas&, const QString&) { return QString(); }

@@ -3,7 +3,8 @@
 // the sources loaded into a voucher: the applications and closing of several sources loaded
 // together, and the write-backs of the other-concepts rows that stand for mutual-aid items,
 // received bonus vouchers, additional tasks and work orders. The selection installs its own at
-// start-up; tests install fakes. The built-in one writes nothing: no sentence, empty scripts.
+// start-up; tests install fakes. The built-in one writes nothing: no sentence, empty scripts, no
+// journal lines.
 #include <QString>
 #include <QStringList>
 
@@ -21,6 +22,11 @@ class ServiciosPendientes {
   // FrmMvVentas.ScriptMutualesFacturadas: the update that marks the mutual-aid items of the
   // other-concepts grid as invoiced by the voucher; empty when the grid has none.
   virtual QString ScriptMutualesFacturadas(FrmMvVentas& ventana, const QString& SucNroLetra);
+  // FrmMvVentas.GeneraAsientoMutuales: the journal lines of the invoiced mutual-aid items (from
+  // the configured accounts), appended to the list; asked by the save only when the update above
+  // was not empty. It also leaves the mutual-aid voucher's type and number in the window, for the
+  // origin of the voucher's own journal lines.
+  virtual void GeneraAsientoMutuales(FrmMvVentas& ventana, QStringList& ListaDeSentencias);
   // FrmMvVentas.ScriptBonosNC, ScriptTareasFacturadas, ScriptAplicacionOT: zero or more
   // statements, each preceded by CR LF.
   virtual QString ScriptBonosNC(FrmMvVentas& ventana, const QString& SucNroLetra);

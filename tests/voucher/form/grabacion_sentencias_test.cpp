@@ -1,8 +1,11 @@
 // What a save sends besides its script, on both engines: a demo invoice paid in cash (stock
 // movements, the sales and cost entries, the receipt) saved with 10 and with 100 article lines
 // sends the same statements outside the script, whatever the line count: what the save reads
-// for its lines is read in one statement for all of them, and what it reads twice is read once.
+// for its lines is read in one statement for all of them, what it reads twice is read once, and
+// the reads whose keys the window already holds go to the engine in one message.
 #include <gtest/gtest.h>
+
+#include <algorithm>
 
 #include <QRegularExpression>
 
@@ -18,6 +21,8 @@
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/EstadoGrabacion.h"
+#include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace A = ::ColArticulos;
@@ -142,6 +147,20 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
     for (const QString& s : cien) veces += s.contains(QLatin1String(tabla), Qt::CaseInsensitive) ? 1 : 0;
     EXPECT_EQ(veces, 1) << tabla << "\n" << cien.join(QLatin1Char('\n')).toStdString();
   }
+  // The reads whose keys the window holds before the save (the customer and its balance, the
+  // checked codes, the books, registers and VAT accounts, the articles, the period, the voucher's
+  // stored entry, the cash account) reach the engine in one message, and the save sends about
+  // ten statements besides its script.
+  const auto adelantada = std::find_if(cien.begin(), cien.end(), [](const QString& s) {
+    return s.contains(QLatin1String("FROM VT_CLIENTES"), Qt::CaseInsensitive);
+  });
+  ASSERT_NE(adelantada, cien.end());
+  for (const char* lectura : {"FROM Ve_SaldosCta", "FROM V_TA_DEPOSITO", "FROM V_TA_MOTIVOSTOCK", "FROM V_TA_CPTE",
+                              "FROM MA_SUBDIARIOSCOMPROBANTES", "FROM TA_CUENTASIVA", "FROM V_MA_ARTICULOS",
+                              "FROM MV_EJERCICIOS", "FROM MV_ASIENTOS", "CodigoOpcional = 'EF'"}) {
+    EXPECT_TRUE(adelantada->contains(QLatin1String(lectura), Qt::CaseInsensitive)) << lectura;
+  }
+  EXPECT_LE(cien.size(), 10) << cien.join(QLatin1Char('\n')).toStdString();
   // No read is sent twice in one save, but the server's clock.
   QStringList lecturas;
   for (const QString& s : cien) {
@@ -150,6 +169,46 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
   QStringList unicas = lecturas;
   unicas.removeDuplicates();
   EXPECT_EQ(unicas.size(), lecturas.size()) << lecturas.join(QLatin1Char('\n')).toStdString();
+}
+
+// The pending-voucher selection's mutual-aid part: an update when the case has items, and a
+// marked statement standing for the items' journal lines.
+class PendientesMutuales : public voucher::ServiciosPendientes {
+ public:
+  QString ScriptMutualesFacturadas(voucher::FrmMvVentas&, const QString& id) override {
+    return hay ? QStringLiteral("UPDATE v_mv_mutuales SET FACTURA = '%1' WHERE ID = 1").arg(id) : QString();
+  }
+  void GeneraAsientoMutuales(voucher::FrmMvVentas&, QStringList& lista) override {
+    ++asientos;
+    voucher::AgregaSentencia(lista, QStringLiteral("UPDATE v_mv_mutuales SET DESCRIPCION = DESCRIPCION WHERE ID = -1"));
+  }
+  bool hay = false;
+  int asientos = 0;
+};
+
+TEST_P(SentenciasGrabacion, TheInvoicedMutualAidItemsTakeTheirEntryInsideTheScriptAheadOfTheSalesEntry) {
+  PendientesMutuales pendientes;
+  voucher::ServiciosPendientes* antes = voucher::ServiciosPendientes::Instalar(&pendientes);
+  for (const bool hay : {false, true}) {
+    pendientes.hay = hay;
+    pendientes.asientos = 0;
+    Graba(hay ? 5 : 4, 2);
+    QString script;
+    for (const QString& s : traza) {
+      if (s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) script = s;
+    }
+    EXPECT_EQ(pendientes.asientos, hay ? 1 : 0) << hay;
+    const qsizetype asiento = script.indexOf(QLatin1String("SET DESCRIPCION = DESCRIPCION"));
+    const qsizetype ventas = script.indexOf(QLatin1String("INSERT INTO MV_ASIENTOS"), 0, Qt::CaseInsensitive);
+    if (!hay) {
+      EXPECT_LT(asiento, 0);
+      continue;
+    }
+    EXPECT_GE(script.indexOf(QLatin1String("SET FACTURA = '000100800005A'")), 0) << script.left(2000).toStdString();
+    EXPECT_GE(asiento, 0);
+    EXPECT_LT(asiento, ventas);
+  }
+  voucher::ServiciosPendientes::Instalar(antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SentenciasGrabacion, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -168,8 +168,8 @@ class DriverConnection {
   virtual std::vector<ResultSet> callProcedure(const QString& name, std::vector<Param>& params) = 0;
 
   // Runs statements in order, stopping at the first that fails: the outcome tells what each one
-  // produced and which one failed. Called inside an open transaction only (what ran before a
-  // failure is undone by the caller's ROLLBACK). A driver that can send several statements to its
+  // produced and which one failed. Called inside an open transaction (what ran before a
+  // failure is undone by the caller's ROLLBACK), or outside one for reads only. A driver that can send several statements to its
   // server at once says so by sendsBatches(); the default runs them one by one.
   virtual bool sendsBatches() const { return false; }
 

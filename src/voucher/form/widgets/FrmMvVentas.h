@@ -982,6 +982,12 @@ class FrmMvVentas : public QWidget {
   // a committed save and the common end. The first two answer false when they ended the save.
   bool PreparaGrabacion();
   bool RecolectaSentencias();
+  // The reads of the first two phases whose keys the window already holds (the customer and its
+  // balance, the checked codes, the books, registers and VAT accounts, the articles of the lines,
+  // the period, the voucher's stored entry, the payment methods' accounts), each written as the
+  // routine that makes it writes it: the save reads them ahead in one message
+  // (FrmMvVentas_GrabacionLecturas.cpp).
+  QStringList LecturasDeLaGrabacion();
   void TransaccionGrabacion();
   void PasosTrasGrabacion();
   void FinGrabacion();

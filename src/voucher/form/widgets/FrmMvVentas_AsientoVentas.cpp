@@ -86,10 +86,7 @@ bool FrmMvVentas::CuentasDeVenta(bool ModoAnticipo) {
 
   ado::Recordset rs;
   const auto leeMotivo = [&]() {
-    Db().AbrirRecordset(QStringLiteral("SELECT * FROM V_TA_INPUT_VENTAS WHERE IdMotivoVta = ") +
-                            Db().SQLValue(vb::Variant(motivo)) + QStringLiteral(" AND CondIva = ") +
-                            Db().SQLValue(vb::Variant(condIva)),
-                        rs);
+    Db().AbrirRecordset(ast::ConsultaMotivoVentas(motivo, condIva), rs);
     return rs.State() != ado::adStateClosed && !rs.Eof();
   };
   const auto columna = [&](const char* nombre) { return vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QLatin1String(nombre))))); };

@@ -20,6 +20,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
@@ -113,6 +114,7 @@ void FrmMvVentas::ActualizarDatos() {
       Grabacion.Modificando = modificando;
       ReiniciaAsiento();
       Grabacion.Asiento.PoneNota(notaPendiente);
+      Db().LeeAdelantado(LecturasDeLaGrabacion());
       if (!PreparaGrabacion()) return;
       if (!RecolectaSentencias()) return;
       break;
@@ -372,8 +374,10 @@ bool FrmMvVentas::RecolectaSentencias() {
   limpiaEstado();
   ActualizaComprobantesOrigen(lista);
 
-  // 11. The sales journal entry and its balance check.
+  // 11. The mutual-aid entry of the items the voucher invoices, the sales journal entry and its
+  //     balance check.
   if (g.GeneraAsientoVentas) {
+    if (g.MutualesFacturadas) ServiciosPendientes::Actual().GeneraAsientoMutuales(*this, lista);
     if (TextoCampo(QStringLiteral("CONCEPTO")).trimmed().isEmpty()) {
       PoneCampo(QStringLiteral("CONCEPTO"), g.DescripcionMotivo);
     }

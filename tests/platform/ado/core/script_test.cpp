@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 
 #include "platform/ado/Ado.h"
 
@@ -28,6 +29,8 @@ struct Script {
   QString procedure;
   std::vector<Param> procedureParams;
   std::int64_t rowsPerStatement = 1;
+  bool batches = false;  // the engine takes several statements in one message
+  int messages = 0;      // batches sent in one message
 };
 
 ResultSet Rows(const QString& column, std::vector<vb::Variant> values) {
@@ -72,6 +75,11 @@ class ScriptedDriver : public ado::driver::DriverConnection {
     s_->procedure = name;
     s_->procedureParams = params;
     return {Rows(QStringLiteral("r"), {vb::Variant(7)})};
+  }
+  bool sendsBatches() const override { return s_->batches; }
+  void executeBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override {
+    ++s_->messages;
+    DriverConnection::executeBatch(statements, out);
   }
   void begin() override { s_->calls << QStringLiteral("begin"); }
   void commit() override { s_->calls << QStringLiteral("commit"); }
@@ -537,6 +545,79 @@ INSTANTIATE_TEST_SUITE_P(
                       MemoCase{"ATransactionInText", "BEGIN TRANSACTION", 2, false},
                       MemoCase{"ATransactionThroughTheApi", nullptr, 2, false}),
     [](const ::testing::TestParamInfo<MemoCase>& i) { return std::string(i.param.name); });
+
+// Reads ahead: the texts a routine is about to read go at once (in one message where the engine
+// takes several), and its later reads of them are answered without reaching the engine.
+struct AdelantoCase {
+  const char* name;
+  bool batches;
+  bool memo;
+  bool transaction;
+  int messages;          // batches sent in one message
+  QStringList sentAhead;  // what reached the engine while reading ahead
+  QStringList traced;     // what the trace got while reading ahead
+};
+
+class ReadAhead : public Runner, public ::testing::WithParamInterface<AdelantoCase> {};
+
+TEST_P(ReadAhead, SendsThePlainReadsAtOnceAndTheirLaterReadsAreAnswered) {
+  const AdelantoCase& c = GetParam();
+  script->batches = c.batches;
+  script->answers[QStringLiteral("FROM T")] = Rows(QStringLiteral("n"), {vb::Variant(4)});
+  script->answers[QStringLiteral("FROM U")] = Rows(QStringLiteral("m"), {vb::Variant(6), vb::Variant(7)});
+  QStringList traced;
+  cn.SetStatementTrace([&](const QString& s) { traced << s; });
+  std::optional<ado::ReadMemoScope> memo;
+  if (c.memo) memo.emplace(cn);
+  if (c.transaction) cn.BeginTrans();
+  const QString t = QStringLiteral("SELECT n FROM T WHERE k = 'a'");
+  const QString u = QStringLiteral("SELECT m FROM U");
+  // The clock, a write and a repeated text are left out.
+  cn.ReadAhead({t, QStringLiteral("select getDate() as fecha"), u, QStringLiteral("UPDATE T SET n = 1"), t});
+  EXPECT_EQ(script->sent, c.sentAhead) << c.name;
+  EXPECT_EQ(traced, c.traced) << c.name;
+  EXPECT_EQ(script->messages, c.messages) << c.name;
+  script->sent.clear();
+  auto rs = cn.Execute(u);
+  EXPECT_EQ(rs->RecordCount(), 2) << c.name;
+  EXPECT_EQ(rs->Fields(0).Name(), QStringLiteral("m")) << c.name;
+  EXPECT_EQ(rs->Fields(0).Value().AsDouble(), 6) << c.name;
+  cn.Execute(t);
+  EXPECT_EQ(script->sent.size(), c.sentAhead.isEmpty() ? 2 : 0) << c.name;
+  if (c.transaction) cn.RollbackTrans();
+}
+
+const QString kT = QStringLiteral("SELECT n FROM T WHERE k = 'a'");
+const QString kU = QStringLiteral("SELECT m FROM U");
+
+INSTANTIATE_TEST_SUITE_P(
+    Engines, ReadAhead,
+    ::testing::Values(
+        AdelantoCase{"OneMessage", true, true, false, 1, {kT, kU}, {kT + QStringLiteral("\n;\n") + kU}},
+        AdelantoCase{"OneByOne", false, true, false, 0, {kT, kU}, {kT + QStringLiteral("\n;\n") + kU}},
+        AdelantoCase{"WithoutTheMemo", true, false, false, 0, {}, {}},
+        AdelantoCase{"InsideATransaction", true, true, true, 0, {}, {}}),
+    [](const ::testing::TestParamInfo<AdelantoCase>& i) { return std::string(i.param.name); });
+
+TEST_F(Runner, AReadAheadThatFailsKeepsWhatCameBeforeAndTheRestIsReadWhenMade) {
+  for (const bool batches : {true, false}) {
+    script->batches = batches;
+    script->sent.clear();
+    script->failures = {{QStringLiteral("FROM BAD"), DriverError(208, QStringLiteral("42S02"), QStringLiteral("Invalid object name 'BAD'."))}};
+    script->answers[QStringLiteral("FROM T")] = Rows(QStringLiteral("n"), {vb::Variant(4)});
+    ado::ReadMemoScope memo(cn);
+    const int errores = cn.Errors().Count();
+    cn.ReadAhead({QStringLiteral("SELECT n FROM T"), QStringLiteral("SELECT x FROM BAD"), QStringLiteral("SELECT n FROM T WHERE k = 2")});
+    EXPECT_EQ(cn.Errors().Count(), errores) << batches;
+    EXPECT_EQ(script->sent.size(), 2) << batches;
+    cn.Execute(QStringLiteral("SELECT n FROM T"));
+    EXPECT_EQ(script->sent.size(), 2) << batches;
+    cn.Execute(QStringLiteral("SELECT n FROM T WHERE k = 2"));
+    EXPECT_EQ(script->sent.size(), 3) << batches;
+    // The failed read reports its failure when it is made.
+    EXPECT_EQ(Run(QStringLiteral("SELECT x FROM BAD")).NativeError(), 208) << batches;
+  }
+}
 
 TEST_F(Runner, ReadsOfTheClockSessionValuesOrWithLocksAreAlwaysSent) {
   ado::ReadMemoScope memo(cn);

@@ -158,6 +158,35 @@ TEST_F(PgAdoTest, AScriptInOneMessageTellsEachStatementsOutcome) {
   EXPECT_EQ(Count("V_MV_CPTEDET"), 1);
 }
 
+// Reads ahead outside a transaction: one message for all of them; the reads that came back are
+// answered from the memo as typed, and a read the server refused (with those after it) is sent
+// when it is made, on a connection that the failure left usable.
+TEST_F(PgAdoTest, ReadsAheadTravelInOneMessageAndAFailedOneIsReadWhenMade) {
+  ASSERT_EQ(Run("INSERT INTO V_MV_CPTE (TIPO, NUMERO, CLIENTE, TOTAL) VALUES ('FC', 1, 'Ana', 121.5)"), 0);
+  // The tables' columns learnt before the traffic is counted.
+  ASSERT_EQ(Count("V_MV_CPTEDET"), 0);
+  One(QStringLiteral("SELECT * FROM V_MV_CPTE"));
+  const QString cabecera = QStringLiteral("SELECT TOP 1 * FROM V_MV_CPTE with(nolock) WHERE TIPO = 'FC'");
+  const QString detalle = QStringLiteral("SELECT COUNT(*) AS N FROM V_MV_CPTEDET");
+  const QString ausente = QStringLiteral("SELECT 1 / (TOTAL - TOTAL) AS N FROM V_MV_CPTE");
+  const QString ultima = QStringLiteral("SELECT MAX(NUMERO) AS M FROM V_MV_CPTE");
+  ado::ReadMemoScope memo(cn_);
+  const qint64 antes = cn_.Driver()->traffic().roundTrips;
+  cn_.ReadAhead({cabecera, detalle, ausente, ultima});
+  EXPECT_EQ(cn_.Driver()->traffic().roundTrips - antes, 1);
+  EXPECT_EQ(cn_.TransactionDepth(), 0);
+  const qint64 leido = cn_.Driver()->traffic().roundTrips;
+  ado::RecordsetPtr rs = cn_.Execute(cabecera);
+  ASSERT_FALSE(rs->Eof());
+  EXPECT_EQ(rs->Fields(QStringLiteral("CLIENTE")).Value().AsString(), QStringLiteral("Ana"));
+  EXPECT_EQ(rs->Fields(QStringLiteral("TOTAL")).Value().AsDouble(), 121.5);
+  EXPECT_EQ(One(detalle).AsDouble(), 0);
+  EXPECT_EQ(cn_.Driver()->traffic().roundTrips, leido) << "both answered from the memo";
+  EXPECT_NE(Run(ausente), 0);
+  EXPECT_EQ(One(ultima).AsDouble(), 1);
+  EXPECT_GT(cn_.Driver()->traffic().roundTrips, leido);
+}
+
 TEST_F(PgAdoTest, CommitAfterAFailedStatementWritesNothing) {
   EXPECT_EQ(Run("BEGIN TRANSACTION\rINSERT INTO V_MV_CPTE (TIPO, NUMERO) VALUES ('FC', 7)\r"
                 "INSERT INTO V_MV_CPTE (TIPO, NUMERO) VALUES ('FC', 7)"),
