@@ -43,6 +43,7 @@ class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
   }
   void ImprimeCpteFiscal(bool& HayError, const QString&, const QString&, QString& Resultado) override {
     ++impresiones;
+    if (alImprimir) alImprimir();
     HayError = errorFiscal;
     Resultado = resultadoFiscal;
   }
@@ -60,6 +61,8 @@ class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
   bool errorFiscal = false;
   QString resultadoFiscal;
   std::function<void(const QString&, QStringList&)> alPunto;
+  // What the printer does to the totals it prints (the amounts as printed).
+  std::function<void()> alImprimir;
 
   int autorizaciones = 0, impresiones = 0;
   QString autorizado;

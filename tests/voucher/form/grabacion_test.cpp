@@ -452,6 +452,67 @@ TEST_P(Grabacion, AFiscalPrintingFailureAnnulsTheVoucherInOneTransaction) {
   EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
 }
 
+// The fiscal printer printed other amounts than the voucher's ("AJUSTARIMPORTES"): after the
+// commit, in a transaction of its own, the sales entry is written again from the amounts as
+// printed, the receipt's customer line and application take the difference, and a rounding line
+// after the receipt's last one keeps its entry balanced, on the side the difference asks for.
+TEST_P(Grabacion, AnAmountAdjustmentRewritesTheSalesEntryAndBalancesTheReceiptsEntry) {
+  qxtest::RegistraDialogoFalso dialogos;
+  const struct {
+    const char* neto;
+    const char* lado;
+  } casos[] = {{"200.05", "D"}, {"199.95", "H"}, {"200", nullptr}};
+  int numero = 200;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.neto);
+    const QString id = QStringLiteral("0001") + QString::number(++numero).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A");
+    Factura({{"1", "2", "100"}});
+    w->PoneCampo(QStringLiteral("NUMERO"), id.mid(4, 8));
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));  // cash
+    qxtest::PagaEnEfectivo(w->Totales());
+    w->Inicio.TieneImpresoraFiscal = true;
+    servicios.resultadoFiscal = QStringLiteral("AJUSTARIMPORTES");
+    const vb::Currency impreso = vb::Currency::FromDouble(QString::fromLatin1(c.neto).toDouble());
+    servicios.alImprimir = [this, impreso] { qxtest::TotalesAl21(w->Totales(), impreso); };
+    w->ActualizarDatos();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    const QString total = vb::CStr(vb::Variant(w->Totales().mTotal));
+    const QString r = w->Grabacion.Asiento.IdComprobanteRecibo;
+    ASSERT_EQ(r.size(), 13);
+    const auto suma = [&](const QString& tc, const QString& suc, const QString& nro, const char* lado) {
+      const auto v = base->Dato(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE TC = '%1' AND SUCURSAL = '%2' "
+                                               "AND NUMERO = '%3' AND [DEBE-HABER] = '%4'")
+                                    .arg(tc, suc, nro, QString::fromLatin1(lado)));
+      return v ? vb::CStr(vb::Variant(vb::Currency::FromDouble(vb::CDbl(*v)))) : QString();
+    };
+    // The sales entry as printed, balanced.
+    EXPECT_EQ(suma(QStringLiteral("FC"), id.mid(0, 4), id.mid(4, 8), "D"), total);
+    EXPECT_EQ(suma(QStringLiteral("FC"), id.mid(0, 4), id.mid(4, 8), "H"), total);
+    // The receipt's entry balanced, its customer line at the printed total.
+    EXPECT_EQ(suma(QStringLiteral("CBCT"), r.mid(0, 4), r.mid(4, 8), "D"), suma(QStringLiteral("CBCT"), r.mid(0, 4), r.mid(4, 8), "H"));
+    const auto cliente = base->Dato(QStringLiteral("SELECT IMPORTE FROM MV_ASIENTOS WHERE TC = 'CBCT' AND SUCURSAL = '") +
+                                    r.mid(0, 4) + QStringLiteral("' AND NUMERO = '") + r.mid(4, 8) +
+                                    QStringLiteral("' AND CUENTA = '2101'"));
+    ASSERT_TRUE(cliente.has_value());
+    EXPECT_EQ(vb::CStr(vb::Variant(vb::Currency::FromDouble(vb::CDbl(*cliente)))), total);
+    const QString redondeo = QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'CBCT' AND SUCURSAL = '") + r.mid(0, 4) +
+                             QStringLiteral("' AND NUMERO = '") + r.mid(4, 8) + QStringLiteral("' AND CUENTA = '4201'");
+    EXPECT_EQ(Cuenta(redondeo), c.lado ? 1 : 0);
+    if (c.lado) {
+      EXPECT_EQ(Cuenta(redondeo + QStringLiteral(" AND [DEBE-HABER] = '") + QString::fromLatin1(c.lado) +
+                       QStringLiteral("' AND SECUENCIA = (SELECT MAX(SECUENCIA) FROM MV_ASIENTOS WHERE TC = 'CBCT' AND "
+                                      "SUCURSAL = '") + r.mid(0, 4) + QStringLiteral("' AND NUMERO = '") + r.mid(4, 8) +
+                       QStringLiteral("')")),
+                1);
+    }
+    const auto aplicado = base->Dato(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_APLICACION WHERE TC = 'CBCT' AND SUCURSAL = '") +
+                                     r.mid(0, 4) + QStringLiteral("' AND NUMERO = '") + r.mid(4, 8) + QStringLiteral("'"));
+    ASSERT_TRUE(aplicado.has_value());
+    EXPECT_EQ(vb::CStr(vb::Variant(vb::Currency::FromDouble(vb::CDbl(*aplicado)))), total);
+    EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+  }
+}
+
 // A sale paid in cash at once whose fiscal printing fails: its receipt, numbered by the collection
 // entry, is annulled with it (its journal lines zeroed) and gets an error action of its own.
 TEST_P(Grabacion, AFiscalPrintingFailureAlsoAnnulsTheReceiptOfACashSale) {

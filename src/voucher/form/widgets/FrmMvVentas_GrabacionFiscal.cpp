@@ -9,7 +9,9 @@
 #include "common/sql/Scripts.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "session/Acciones.h"
+#include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosGrabacion.h"
@@ -138,14 +140,34 @@ void FrmMvVentas::PasosTrasGrabacion() {
     AsientoVentasCpte();
     g.Asiento.AjusteFiscal = false;
     if (totales.mTienePagos && !g.Asiento.IdComprobanteRecibo.isEmpty()) {
-      const QString diferencia = Db().SQLValue(vb::Variant(totales.mTotal - totalAntes), QStringLiteral("@"));
-      const QString recibo = QStringLiteral(" AND SUCURSAL = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(0, 4)) +
-                             QStringLiteral(" AND NUMERO = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(4, 8)) +
-                             QStringLiteral(" AND LETRA = ") + Lit(g.Asiento.IdComprobanteRecibo.mid(12, 1)) +
+      EstadoAsiento& a = g.Asiento;
+      const vb::Currency importeDiferencia = totales.mTotal - totalAntes;
+      const QString diferencia = Db().SQLValue(vb::Variant(importeDiferencia), QStringLiteral("@"));
+      const QString& r = a.IdComprobanteRecibo;
+      const QString recibo = QStringLiteral(" AND SUCURSAL = ") + Lit(r.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") +
+                             Lit(r.mid(4, 8)) + QStringLiteral(" AND LETRA = ") + Lit(r.mid(12, 1)) +
                              QStringLiteral(" AND CUENTA = ") + Lit(TextoCampo(QStringLiteral("CUENTA")).trimmed());
       AgregaSentencia(g.ListaDeSentencias, QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + diferencia +
-                                               QStringLiteral(" WHERE TC = ") + Lit(Codigo4(TipoAsientoRecibo(g.Asiento))) +
+                                               QStringLiteral(" WHERE TC = ") + Lit(Codigo4(TipoAsientoRecibo(a))) +
                                                recibo);
+      // The receipt's entry keeps its balance through a rounding line after its last one, on
+      // the side the difference asks for (none for a difference of 0).
+      if (importeDiferencia != vb::Currency()) {
+        QString cuenta = vb::Trim(ModGlobal::Cfg(QStringLiteral("CompraCuentaRedondeo")));
+        if (cuenta.isEmpty()) cuenta = vb::Trim(ModGlobal::Cfg(QStringLiteral("CuentaDesCuentosOtorgados")));
+        a.AstCuenta = cuenta;
+        a.AstDebeHaber = importeDiferencia > vb::Currency() ? QStringLiteral("D") : QStringLiteral("H");
+        a.AstImporte = importeDiferencia > vb::Currency() ? importeDiferencia : -importeDiferencia;
+        a.AstSecuencia = static_cast<std::int16_t>(a.SecuenciaCobranza);
+        a.AstNumeroAsiento = a.NumeroAsientoCobranza.toDouble();
+        a.AstTC = TipoAsientoRecibo(a);
+        a.AstSucursal = r.mid(0, 4);
+        a.AstNumero = r.mid(4, 8);
+        a.AstLetra = r.mid(12, 1);
+        a.AstTipoReg = ast::ObtieneTipoRegCont(a.AstTC);
+        a.AstCabeceraGrabada = true;
+        AgregaRenglonAsiento();
+      }
       AgregaSentencia(g.ListaDeSentencias, QStringLiteral("UPDATE MV_APLICACION SET IMPORTE = importe + ") + diferencia +
                                                QStringLiteral(" WHERE TC = ") + Lit(Codigo4(TipoRecibo(g.Asiento))) +
                                                recibo);
