@@ -495,8 +495,10 @@ void ConnectionImpl::readAhead(const QStringList& texts) {
       try {
         keep(t, runOne(t, nullptr));
       } catch (const driver::DriverError&) {
+        // This read and the rest are made when they come, and report what they meet then.
         return;
       } catch (const dialect::TranslationError&) {
+        // As above: the read itself reports the fault of its text.
         return;
       }
     }
@@ -519,6 +521,7 @@ void ConnectionImpl::readAhead(const QStringList& texts) {
   try {
     driver->executeBatch(batch, outcome);
   } catch (const driver::DriverError&) {
+    // Nothing kept: each read is made when it comes, and reports what it meets then.
     return;
   }
   for (size_t k = 0; k < outcome.results.size() && k < static_cast<size_t>(sent.size()); ++k) {

@@ -123,7 +123,8 @@ class Connection {
   const ado::Errors& Errors() const;
 
   // Every text handed to Execute, Recordset::Open and Command::Execute on this connection, as the
-  // caller sent it (before any translation). For tests and diagnostics; empty to stop.
+  // caller sent it (before any translation), and the reads of each ReadAhead as one text. For
+  // tests and diagnostics; empty to stop.
   using StatementTrace = std::function<void(const QString&)>;
   void SetStatementTrace(StatementTrace trace);
 
