@@ -2,7 +2,7 @@
 // A fake of what the voucher save asks of parts built apart (voucher/form/ServiciosGrabacion.h):
 // an electronic authorisation that answers the statements or the message it is told, a fiscal
 // printer that fails or asks for an adjustment as told, cost centres and a reconciliation guard
-// as told, and the save's points handed to a test's own function (which may add sentences to the
+// as told, the sale add-ons after the commit recorded, and the save's points handed to a test's own function (which may add sentences to the
 // list, or act on the database, at that point). Installed for the life of the object.
 #include <QString>
 #include <QStringList>
@@ -47,6 +47,12 @@ class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
     HayError = errorFiscal;
     Resultado = resultadoFiscal;
   }
+  void ImprimeCuponesDescuento(const QString& TC, const QString& id, bool pruebas) override {
+    complementos << QStringLiteral("cupones ") + TC + QLatin1Char(' ') + id + (pruebas ? QStringLiteral(" prueba") : QString());
+  }
+  void ActualizaImportesObra(const QString& TC, const QString& id, bool preguntar) override {
+    complementos << QStringLiteral("obra ") + TC + QLatin1Char(' ') + id + (preguntar ? QStringLiteral(" pregunta") : QString());
+  }
   void Punto(const QString& nombre, QStringList& lista) override {
     puntos << nombre;
     if (alPunto) alPunto(nombre, lista);
@@ -67,6 +73,7 @@ class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
   int autorizaciones = 0, impresiones = 0;
   QString autorizado;
   QStringList corregidos, puntos;
+  QStringList complementos;  // the sale add-ons run after the commit, in order
   std::vector<voucher::FilaAutorizacion> filas;
 
  private:

@@ -43,6 +43,8 @@ void ServiciosGrabacion::ImprimeCpteFiscal(bool& HayError, const QString&, const
   HayError = false;
   Resultado.clear();
 }
+void ServiciosGrabacion::ImprimeCuponesDescuento(const QString&, const QString&, bool) {}
+void ServiciosGrabacion::ActualizaImportesObra(const QString&, const QString&, bool) {}
 
 void ServiciosGrabacion::Punto(const QString&, QStringList&) {}
 

@@ -3,10 +3,13 @@
 // of the journal lines (ClsCCosto), the closed-reconciliation guard (ValidaCuentasConc), the
 // electronic authorisation (PreparaFCElectronica) and the renumbering of the stored holder of an
 // electronic number (CorrigeDuplicado), the applied-voucher dialog of an electronic note
-// (FrmFiltroOCPend), the supervisor approval dialog (frmClaveAutorizacion) and the fiscal
-// printer (ImprimeCpteFiscal). The built-in one distributes nothing, guards nothing, has no
-// electronic service (no authorisation: the save is rolled back and the reason logged), asks
-// for no applied voucher, approves nothing and prints nothing.
+// (FrmFiltroOCPend), the supervisor approval dialog (frmClaveAutorizacion), the fiscal
+// printer (ImprimeCpteFiscal), and the sale add-ons run after the commit: the discount coupons
+// a sale earns (ModPuntos.ImprimeCuponesDescuento) and the refresh of a budget's material and
+// labour amounts (ModConstructora.ActualizaImportesObra). The built-in one distributes nothing,
+// guards nothing, has no electronic service (no authorisation: the save is rolled back and the
+// reason logged), asks for no applied voucher, approves nothing, prints nothing and changes no
+// budget.
 //
 // Points of the save (Punto) are told to the one in use as the save reaches them, so that a
 // test can hold or end the program at a known place of the transaction.
@@ -51,6 +54,12 @@ class ServiciosGrabacion {
   // Stuff_PrnFiscal.ImprimeCpteFiscal: HayError when the printing failed; Resultado
   // "AJUSTARIMPORTES" when the printed amounts differ from the saved ones.
   virtual void ImprimeCpteFiscal(bool& HayError, const QString& TC, const QString& SucNroLetra, QString& Resultado);
+  // ModPuntos.ImprimeCuponesDescuento: the discount coupons the saved sale earns (EsPruebas: a
+  // test print).
+  virtual void ImprimeCuponesDescuento(const QString& TC, const QString& IdComprobante, bool EsPruebas);
+  // ModConstructora.ActualizaImportesObra: the material and labour amounts of the saved budget's
+  // lines from the articles' current prices (Preguntar: ask the operator first).
+  virtual void ActualizaImportesObra(const QString& TC, const QString& IdComprobante, bool Preguntar);
   // The save reached a point of its transaction (see the names in FrmMvVentas_Grabacion*.cpp);
   // the sentence list as it stands there.
   virtual void Punto(const QString& Nombre, QStringList& ListaDeSentencias);

@@ -24,6 +24,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/ConfiguracionBase.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/TotalesFactura.h"
@@ -450,6 +451,39 @@ TEST_P(Grabacion, AFiscalPrintingFailureAnnulsTheVoucherInOneTransaction) {
   // Whole or not at all: annulled with its action row, or (a statement refused) left as saved.
   EXPECT_EQ(anulada, acciones);
   EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+  EXPECT_TRUE(servicios.complementos.isEmpty()) << "an annulled sale earns no discount coupons";
+}
+
+// The sale add-ons after the commit, by the voucher's base type: the discount coupons of a sale
+// (invoices, tickets, proformas), unless a check failed; the material and labour amounts of a
+// budget when the firm works with progress certificates.
+TEST_P(Grabacion, TheSaleAddOnsAfterTheCommitFollowTheVouchersType) {
+  const struct {
+    const char* tipo;
+    const char* certificados;
+    bool fallo;
+    const char* complementos;
+  } casos[] = {
+      {"FC", "SI", false, "cupones FC 000100000123A"},
+      {"TKFC", "NO", false, "cupones TKFC 000100000123A"},
+      {"FP", "NO", false, "cupones FP 000100000123A"},
+      {"TK", "NO", true, ""},
+      {"PR", "SI", false, "obra PR 000100000123A"},
+      {"PR", "NO", false, ""},
+      {"RM", "SI", false, ""},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.tipo);
+    w->CmbTC->clear();
+    w->CmbTC->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(c.tipo));
+    qxtest::PoneConfiguracion(*base, "usaCertificadoAvance", c.certificados);
+    ModGlobal::CfgCacheInvalidar(QStringLiteral("usaCertificadoAvance"), QStringLiteral("DATOS"));
+    w->Grabacion.SucNroLetra = kId;
+    w->Comprobante.ErrorValidacion = c.fallo;
+    servicios.complementos.clear();
+    w->PasosTrasGrabacion();
+    EXPECT_EQ(servicios.complementos.join(QLatin1Char('|')), QString::fromLatin1(c.complementos));
+  }
 }
 
 // The fiscal printer printed other amounts than the voucher's ("AJUSTARIMPORTES"): after the

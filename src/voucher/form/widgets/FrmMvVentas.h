@@ -990,6 +990,9 @@ class FrmMvVentas : public QWidget {
   QStringList LecturasDeLaGrabacion();
   void TransaccionGrabacion();
   void PasosTrasGrabacion();
+  // Its first step: the printing on the fiscal controller, with the amount adjustment it may ask
+  // for or the annulment of the voucher when it fails.
+  void ImpresionFiscal();
   void FinGrabacion();
   // The save's error exit: the message (critical icon, "Atencion!!!") and ErrorValidacion set.
   void SalidaErrorGrabacion(const QString& Mensaje);

@@ -1,5 +1,5 @@
 // FrmMvVentas: the steps after a committed save (the fiscal printing with its amount adjustment
-// or its annulment) and the annulment of a voucher whose fiscal printing failed. The annulment
+// or its annulment, the sale add-ons) and the annulment of a voucher whose fiscal printing failed. The annulment
 // of the voucher, the zeroing of its receipt's lines and the reopening of its source are one
 // transaction: a failure leaves none of them half done.
 #include <QApplication>
@@ -97,12 +97,26 @@ void FrmMvVentas::AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLe
 }
 
 void FrmMvVentas::PasosTrasGrabacion() {
+  ImpresionFiscal();
+  // The sale add-ons, with the voucher's base type: the discount coupons a sale earns (none after
+  // a failed fiscal printing), then a budget's material and labour amounts.
+  const QString base = Codigo4(FNTC());
+  ServiciosGrabacion& sv = ServiciosGrabacion::Actual();
+  if (EsUno(base, {"FC", "TK", "FP", "TKFC"}) && !Comprobante.ErrorValidacion) {
+    sv.ImprimeCuponesDescuento(base, Grabacion.SucNroLetra, false);
+  }
+  if (Es(base, "PR") && Si(ModGlobal::Cfg(QStringLiteral("usaCertificadoAvance")))) {
+    sv.ActualizaImportesObra(base, Grabacion.SucNroLetra, false);
+  }
+}
+
+void FrmMvVentas::ImpresionFiscal() {
   EstadoGrabacion& g = Grabacion;
   ui::Operador& op = ui::Operador::Actual();
   const QString tipo = g.TC.trimmed();
   clsTotales& totales = Totales();
 
-  // Step 1: fiscal printing, for a voucher issued on the fiscal controller.
+  // A voucher issued on the fiscal controller only.
   if (Comprobante.ErrorValidacion || !Inicio.TieneImpresoraFiscal || Comprobante.EsComprobanteElectronico) return;
 
   // The discount as the printer receives it.
