@@ -22,8 +22,10 @@ class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
   bool HayCuentasCC(const QStringList&) override { return !textoCCosto.isEmpty(); }
   QString SCriptCCosto(bool, const QString&) override { return textoCCosto; }
   bool ValidaCuentasConc(const QStringList&, bool, bool, int) override { return conciliacionLibre; }
-  void PreparaFCElectronica(const QString& TC, const QString& SucNroLetra, QString& SqleFC, QString& Mensaje) override {
+  void PreparaFCElectronica(const QString& TC, const QString& SucNroLetra, const QString& tcAsociado,
+                            const QString& cpteAsociado, QString& SqleFC, QString& Mensaje) override {
     ++autorizaciones;
+    asociado = cpteAsociado.isEmpty() ? QString() : tcAsociado + QLatin1Char(' ') + cpteAsociado;
     SqleFC = sqleFC;
     Mensaje = mensajeFE;
     autorizado = TC + QStringLiteral(" ") + SucNroLetra;
@@ -41,8 +43,9 @@ class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
     filas = f;
     return aprueba;
   }
-  void ImprimeCpteFiscal(bool& HayError, const QString&, const QString&, QString& Resultado) override {
+  void ImprimeCpteFiscal(bool& HayError, const voucher::PedidoImpresionFiscal& pedido, QString& Resultado) override {
     ++impresiones;
+    impreso = pedido;
     if (alImprimir) alImprimir();
     HayError = errorFiscal;
     Resultado = resultadoFiscal;
@@ -72,6 +75,8 @@ class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
 
   int autorizaciones = 0, impresiones = 0;
   QString autorizado;
+  QString asociado;
+  voucher::PedidoImpresionFiscal impreso;  // what the last fiscal printing was given  // the applied voucher the last authorisation was given ("TC id")
   QStringList corregidos, puntos;
   QStringList complementos;  // the sale add-ons run after the commit, in order
   std::vector<voucher::FilaAutorizacion> filas;

@@ -150,6 +150,9 @@ struct EstadoGrabacion {
   QString SqlCreditoExcedido;                       // the approval-request row of an exceeded credit
   QString TextoCCosto;                              // cost-centre text put in front of the sentences
   QString SentenciaFinal;                           // trailing sentence of an internal voucher
+  // The voucher an electronic credit or debit note applies to, and its type, for the electronic
+  // authorisation ("FC" when the type is empty).
+  QString CpteAsociadoMiPyme, TcAsociadoMiPyme;
   QString SqleFC;                                   // the rows that record the electronic authorisation
   QString MensajeFE;                                // the electronic step's answer
   bool TransaccionAbierta = false;                  // from just before the script until its end

@@ -20,7 +20,8 @@ bool ServiciosGrabacion::HayCuentasCC(const QStringList&) { return false; }
 QString ServiciosGrabacion::SCriptCCosto(bool, const QString&) { return QString(); }
 bool ServiciosGrabacion::ValidaCuentasConc(const QStringList&, bool, bool, int) { return true; }
 
-void ServiciosGrabacion::PreparaFCElectronica(const QString&, const QString&, QString& SqleFC, QString& Mensaje) {
+void ServiciosGrabacion::PreparaFCElectronica(const QString&, const QString&, const QString&, const QString&,
+                                              QString& SqleFC, QString& Mensaje) {
   SqleFC.clear();
   Mensaje = QStringLiteral("La facturacion electronica no esta configurada en este puesto.");
 }
@@ -39,7 +40,7 @@ bool ServiciosGrabacion::FrmClaveAutorizacion(const QString&, const QString&, st
   return false;
 }
 
-void ServiciosGrabacion::ImprimeCpteFiscal(bool& HayError, const QString&, const QString&, QString& Resultado) {
+void ServiciosGrabacion::ImprimeCpteFiscal(bool& HayError, const PedidoImpresionFiscal&, QString& Resultado) {
   HayError = false;
   Resultado.clear();
 }

@@ -17,7 +17,23 @@
 #include <QStringList>
 #include <vector>
 
+#include "platform/vb/Currency.h"
+
 namespace voucher {
+
+class clsTotales;
+
+// What the fiscal printer is given to print a saved voucher.
+struct PedidoImpresionFiscal {
+  QString TC, Sucursal, Numero, Letra;  // the voucher
+  // The totals engine; when the printer answers "AJUSTARIMPORTES" it holds the amounts as printed.
+  clsTotales* Totales = nullptr;
+  // What the sale collected at once (zero without payment means), and the cards' description.
+  vb::Currency CobradoEfectivo, CobradoCheques, CobradoTarjetas;
+  QString DescripcionTarjetas;
+  vb::Currency Descuento;   // the discount as the printer takes it (with VAT where it must)
+  QString FacturaAplicada;  // the invoice a credit note applies to
+};
 
 // One row of the approval dialog's list.
 struct FilaAutorizacion {
@@ -39,9 +55,10 @@ class ServiciosGrabacion {
   virtual bool ValidaCuentasConc(const QStringList& ListaDeSentencias, bool MuestraMensaje, bool Opcion, int Valor);
   // The electronic authorisation of the voucher while its transaction is open: the statements
   // that record it in SqleFC, or none with the reason in Mensaje ("ERROR EN LA NUMERACION..."
-  // when the number is taken at the authority).
-  virtual void PreparaFCElectronica(const QString& TC, const QString& SucNroLetra, QString& SqleFC,
-                                    QString& Mensaje);
+  // when the number is taken at the authority). A note's applied voucher comes in
+  // TcAsociado / CpteAsociado (both empty for any other voucher; an empty type reads as "FC").
+  virtual void PreparaFCElectronica(const QString& TC, const QString& SucNroLetra, const QString& TcAsociado,
+                                    const QString& CpteAsociado, QString& SqleFC, QString& Mensaje);
   // Renumbers the stored voucher that holds the electronic number the authority gave.
   virtual void CorrigeDuplicado(const QString& TC, const QString& SucNroLetra);
   // FrmFiltroOCPend asked for the voucher an electronic note applies to; empty texts when the
@@ -53,7 +70,7 @@ class ServiciosGrabacion {
                                     std::vector<FilaAutorizacion>& Filas);
   // Stuff_PrnFiscal.ImprimeCpteFiscal: HayError when the printing failed; Resultado
   // "AJUSTARIMPORTES" when the printed amounts differ from the saved ones.
-  virtual void ImprimeCpteFiscal(bool& HayError, const QString& TC, const QString& SucNroLetra, QString& Resultado);
+  virtual void ImprimeCpteFiscal(bool& HayError, const PedidoImpresionFiscal& Pedido, QString& Resultado);
   // ModPuntos.ImprimeCuponesDescuento: the discount coupons the saved sale earns (EsPruebas: a
   // test print).
   virtual void ImprimeCuponesDescuento(const QString& TC, const QString& IdComprobante, bool EsPruebas);

@@ -12,6 +12,7 @@ ServiciosPendientes*& EnUso() {
 void ServiciosPendientes::AplicaComprobantesOrigen(FrmMvVentas&, QStringList&, const QString&, const QString&) {}
 QString ServiciosPendientes::ScriptMutualesFacturadas(FrmMvVentas&, const QString&) { return QString(); }
 void ServiciosPendientes::GeneraAsientoMutuales(FrmMvVentas&, QStringList&) {}
+void ServiciosPendientes::ActualizaEntregaMostrador(FrmMvVentas&, QStringList&) {}
 QString ServiciosPendientes::ScriptBonosNC(FrmMvVentas&, const QString&) { return QString(); }
 QString ServiciosPendientes::ScriptTareasFacturadas(FrmMvVentas&, const QString&) { return QString(); }
 QString ServiciosPendientes::ScriptAplicacionOT(FrmMvVentas&, const QString&) { return QString(); }

@@ -27,6 +27,10 @@ class ServiciosPendientes {
   // was not empty. It also leaves the mutual-aid voucher's type and number in the window, for the
   // origin of the voucher's own journal lines.
   virtual void GeneraAsientoMutuales(FrmMvVentas& ventana, QStringList& ListaDeSentencias);
+  // FrmMvVentas.ActualizaEntregaMostrador: the stock movement of what the customer took away at
+  // the counter (the article grid's "Entregado" column) of a sale whose goods stay for the
+  // delivery run, appended to the list so that it goes with the voucher's own transaction.
+  virtual void ActualizaEntregaMostrador(FrmMvVentas& ventana, QStringList& ListaDeSentencias);
   // FrmMvVentas.ScriptBonosNC, ScriptTareasFacturadas, ScriptAplicacionOT: zero or more
   // statements, each preceded by CR LF.
   virtual QString ScriptBonosNC(FrmMvVentas& ventana, const QString& SucNroLetra);

@@ -338,8 +338,9 @@ class Estacion {
     bool ValidaCuentasConc(const QStringList& l, bool m, bool o, int v) override {
       return siguiente_.ValidaCuentasConc(l, m, o, v);
     }
-    void PreparaFCElectronica(const QString& tc, const QString& id, QString& sqle, QString& mensaje) override {
-      siguiente_.PreparaFCElectronica(tc, id, sqle, mensaje);
+    void PreparaFCElectronica(const QString& tc, const QString& id, const QString& tca, const QString& ca,
+                              QString& sqle, QString& mensaje) override {
+      siguiente_.PreparaFCElectronica(tc, id, tca, ca, sqle, mensaje);
     }
     void CorrigeDuplicado(const QString& tc, const QString& id) override { siguiente_.CorrigeDuplicado(tc, id); }
     void PideComprobanteAplicado(bool x, QString& s, QString& n, QString& l, QString& tc) override {
@@ -348,8 +349,8 @@ class Estacion {
     bool FrmClaveAutorizacion(const QString& tc, const QString& id, std::vector<voucher::FilaAutorizacion>& f) override {
       return siguiente_.FrmClaveAutorizacion(tc, id, f);
     }
-    void ImprimeCpteFiscal(bool& e, const QString& tc, const QString& id, QString& r) override {
-      siguiente_.ImprimeCpteFiscal(e, tc, id, r);
+    void ImprimeCpteFiscal(bool& e, const voucher::PedidoImpresionFiscal& p, QString& r) override {
+      siguiente_.ImprimeCpteFiscal(e, p, r);
     }
     void Punto(const QString& nombre, QStringList& lista) override {
       if (nombre == QLatin1String("antes del script")) ++scripts;

@@ -57,10 +57,18 @@ class PendientesFalsos : public voucher::ServiciosPendientes {
     return mutuales ? QStringLiteral("UPDATE v_mv_mutuales SET FACTURA = '%1' WHERE ID IN (1)").arg(id) : QString();
   }
   QString ScriptBonosNC(FrmMvVentas&, const QString& id) override {
+    finales << QStringLiteral("bonos");
     return QStringLiteral("\r\nUPDATE V_MV_BONOS_DETALLE SET IDNC = '%1' WHERE FECHARECEPCION = '01/02/2024'").arg(id);
   }
-  QString ScriptTareasFacturadas(FrmMvVentas&, const QString&) override { return QString(); }
-  QString ScriptAplicacionOT(FrmMvVentas&, const QString&) override { return QStringLiteral("\r\n"); }
+  QString ScriptTareasFacturadas(FrmMvVentas&, const QString&) override {
+    finales << QStringLiteral("tareas");
+    return QString();
+  }
+  QString ScriptAplicacionOT(FrmMvVentas&, const QString&) override {
+    finales << QStringLiteral("ot");
+    return QStringLiteral("\r\n");
+  }
+  QStringList finales;  // the closing scripts asked for, in order
   bool mutuales = false;
   QStringList aplicados;
 };
@@ -872,7 +880,16 @@ TEST_P(GrabaLineas, ALoanReturnAndATransportNoteCloseTheirVouchers) {
 
 TEST_P(GrabaLineas, TheClosingScriptsOfBonusBooksAndAutomaticInvoicing) {
   w->Grabacion.SucNroLetra = QStringLiteral("000700000009C");
+  // Each script only in its own mode: none outside them.
   w->ScriptsFinalesOrigen(lista);
+  EXPECT_TRUE(pendientes.finales.isEmpty()) << pendientes.finales.join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(lista.filter(QStringLiteral("UPDATE")).isEmpty());
+  w->BonosCargados = true;
+  w->Cabecera.AutoFacturaAdicionales = true;
+  w->AutoFacturaAgregaOT = true;
+  w->ScriptsFinalesOrigen(lista);
+  w->BonosCargados = w->Cabecera.AutoFacturaAdicionales = w->AutoFacturaAgregaOT = false;
+  EXPECT_EQ(pendientes.finales, (QStringList{QStringLiteral("bonos"), QStringLiteral("tareas"), QStringLiteral("ot")}));
   EXPECT_EQ(lista.filter(QStringLiteral("UPDATE")).size(), 1);
   Corre();
   EXPECT_EQ(Texto(QStringLiteral("SELECT IDNC FROM V_MV_BONOS_DETALLE")), QStringLiteral("000700000009C"));

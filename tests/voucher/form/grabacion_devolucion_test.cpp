@@ -141,6 +141,25 @@ TEST_P(DevolucionProveedor, WithoutAPendingNoteTheDeliveryNoteIsSavedAlone) {
   EXPECT_EQ(Contador(), QStringLiteral("41"));
 }
 
+// An internal delivery note (the "RM-C" variant, point of sale 9999) ends its script with the
+// supplier-return book's text once more; any other delivery note has it once, ahead of its rows.
+TEST_P(DevolucionProveedor, AnInternalDeliveryNoteEndsItsScriptWithTheBooksText) {
+  for (const bool interno : {false, true}) {
+    SCOPED_TRACE(interno);
+    w->CmbTC->clear();
+    w->CmbTC->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) +
+                      (interno ? QStringLiteral("RM-C") : QStringLiteral("RM")));
+    w->PoneCampo(QStringLiteral("NUMERO"), interno ? QStringLiteral("00000078") : QStringLiteral("00000079"));
+    NotaPendiente(QString::fromLatin1(kNota));
+    w->ActualizarDatos();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    const QString script = w->Grabacion.CopiaEnviada.trimmed();
+    const QString ultima = script.section(QLatin1Char('\r'), -1);
+    EXPECT_EQ(ultima.contains(QLatin1String("'NCPE'")), interno) << ultima.toStdString();
+    EXPECT_LT(script.indexOf(QLatin1String("'NCPE'")), script.indexOf(QLatin1String("V_MV_CPTE")));
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, DevolucionProveedor, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

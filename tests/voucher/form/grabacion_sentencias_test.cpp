@@ -7,6 +7,7 @@
 
 #include <algorithm>
 
+#include <QCheckBox>
 #include <QRegularExpression>
 
 #include "data/DB_Dll.h"
@@ -17,6 +18,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "session/Preload.h"
+#include "support/ConfiguracionBase.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/TotalesFactura.h"
@@ -210,6 +212,56 @@ TEST_P(SentenciasGrabacion, TheInvoicedMutualAidItemsTakeTheirEntryInsideTheScri
   }
   voucher::ServiciosPendientes::Instalar(antes);
 }
+
+// A firm that records what the customer takes away at the counter and keeps the rest of a sale
+// committed for the delivery run.
+class EntregaMostrador : public SentenciasGrabacion {
+ protected:
+  void Filas() override {
+    SentenciasGrabacion::Filas();
+    for (const char* clave : {"entregado_mostrador", "DescargaStockxReparto"}) {
+      for (const QString& f : qxtest::FilasConfiguracion(clave, "SI")) base->Ejecutar(f);
+    }
+  }
+};
+
+class PendientesEntrega : public voucher::ServiciosPendientes {
+ public:
+  void ActualizaEntregaMostrador(voucher::FrmMvVentas&, QStringList& lista) override {
+    ++entregas;
+    voucher::AgregaSentencia(lista, QStringLiteral("UPDATE v_mv_mutuales SET DESCRIPCION = DESCRIPCION WHERE ID = -2"));
+  }
+  int entregas = 0;
+};
+
+// The counter delivery is asked for only when the sale's goods stay for the delivery run (the box
+// ticked, the reservation confirmed: the voucher moved no stock itself), and its movement goes in
+// the voucher's one script.
+TEST_P(EntregaMostrador, TheCounterDeliveryOfASaleKeptForTheDeliveryRunGoesInTheScript) {
+  PendientesEntrega pendientes;
+  voucher::ServiciosPendientes* antes = voucher::ServiciosPendientes::Instalar(&pendientes);
+  for (const bool reparto : {false, true}) {
+    SCOPED_TRACE(reparto);
+    pendientes.entregas = 0;
+    w->ChkReparto->setChecked(reparto);
+    const int numero = reparto ? 7 : 6;
+    Graba(numero, 2);
+    QString script;
+    for (const QString& s : traza) {
+      if (s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) script = s;
+    }
+    EXPECT_EQ(pendientes.entregas, reparto ? 1 : 0);
+    EXPECT_EQ(script.contains(QLatin1String("WHERE ID = -2")), reparto);
+    const QString id = QStringLiteral("0001008000") + QString::number(numero).rightJustified(2, QLatin1Char('0')) +
+                       QStringLiteral("A");
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDCOMPROBANTE = '") + id + QStringLiteral("'")),
+              reparto ? 0 : 2);
+  }
+  w->ChkReparto->setChecked(false);
+  voucher::ServiciosPendientes::Instalar(antes);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, EntregaMostrador, qxtest::kMotores, qxtest::NombreMotorParam);
 
 INSTANTIATE_TEST_SUITE_P(Motores, SentenciasGrabacion, qxtest::kMotores, qxtest::NombreMotorParam);
 

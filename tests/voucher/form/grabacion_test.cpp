@@ -265,6 +265,37 @@ TEST_P(Grabacion, TheAuthorisationRowsGoInsideTheTransactionBeforeTheCommit) {
   EXPECT_GT(Stock(), 0);
 }
 
+// An electronic credit note is authorised with the invoice it applies to: the one its header
+// names, or the one the operator gives in the applied-voucher dialog.
+TEST_P(Grabacion, AnElectronicCreditNoteIsAuthorisedWithTheInvoiceItApplies) {
+  for (const bool deCabecera : {true, false}) {
+    SCOPED_TRACE(deCabecera);
+    w->CmbTC->clear();
+    w->CmbTC->addItem(QStringLiteral("Nota de Credito Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("ENC"));
+    Factura({{"1", "2", "100"}});
+    w->PoneCampo(QStringLiteral("NUMERO"), deCabecera ? QStringLiteral("00000124") : QStringLiteral("00000125"));
+    const QString id = QStringLiteral("0001") + (deCabecera ? QStringLiteral("00000124") : QStringLiteral("00000125")) +
+                       QStringLiteral("A");
+    w->Inicio.ModoFacturaElectronica = true;
+    if (deCabecera) {
+      w->PoneCampo(QStringLiteral("AP_SUCURSAL"), QStringLiteral("0001"));
+      w->PoneCampo(QStringLiteral("AP_NUMERO"), QStringLiteral("00000050"));
+      w->PoneCampo(QStringLiteral("AP_LETRA"), QStringLiteral("A"));
+      w->lblTC->setText(QStringLiteral("FC"));
+    } else {
+      w->lblTC->setText(QString());
+      servicios.aplicado = QStringLiteral("000100000051A");
+    }
+    servicios.asociado.clear();
+    servicios.sqleFC = QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('NC', '") + id +
+                       QStringLiteral("', '74123456789012')");
+    w->ActualizarDatos();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(servicios.asociado, deCabecera ? QStringLiteral("FC 000100000050A") : QStringLiteral("FC 000100000051A"));
+    EXPECT_EQ(w->Grabacion.CpteAsociadoMiPyme, deCabecera ? QStringLiteral("000100000050A") : QStringLiteral("000100000051A"));
+  }
+}
+
 // Authorisation rows that fail take the whole voucher back; the operator and the log get the
 // authorisation with the voucher's key, so that it is not lost.
 TEST_P(Grabacion, FailingAuthorisationRowsRollTheVoucherBackAndKeepTheCaeInTheLog) {
@@ -333,11 +364,17 @@ TEST_P(Grabacion, AnElectronicNumberAlreadyRegisteredIsNeverSent) {
 // window's error flag.
 TEST_P(Grabacion, TheSaveStepCallsTheSaveProcedureOnce) {
   Factura({{"1", "2", "100"}});
+  // A dollar rate of the tax authority accepted for this voucher.
+  w->Comando.CotizacionARCA = vb::Currency(1000);
+  w->Comando.FechaCotizacionARCA = QStringLiteral("15/01/2024");
   voucher::CorridaGrabar corrida;
   w->PasoGrabacion(corrida);
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(Enviadas("BEGIN TRANSACTION"), 1);
   EXPECT_GT(Stock(), 0);
+  // It is not the next voucher's.
+  EXPECT_EQ(w->Comando.CotizacionARCA, vb::Currency());
+  EXPECT_TRUE(w->Comando.FechaCotizacionARCA.isEmpty());
 }
 
 // The save's backend is terminated on the server while the script runs: nothing of the voucher is
@@ -554,6 +591,12 @@ TEST_P(Grabacion, AFiscalPrintingFailureAlsoAnnulsTheReceiptOfACashSale) {
   Factura({{"1", "2", "100"}});
   GrabaContadoConFallaFiscal();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  // The printer was given the voucher, its totals and what the sale collected at once.
+  const voucher::PedidoImpresionFiscal& impreso = servicios.impreso;
+  EXPECT_EQ(impreso.TC + impreso.Sucursal + impreso.Numero + impreso.Letra, QStringLiteral("FC") + kId);
+  EXPECT_EQ(impreso.Totales, &w->Totales());
+  EXPECT_EQ(impreso.CobradoEfectivo, vb::Currency(242));
+  EXPECT_EQ(impreso.CobradoCheques + impreso.CobradoTarjetas, vb::Currency());
   const QString recibo = w->Grabacion.Asiento.IdComprobanteRecibo;
   ASSERT_EQ(recibo.size(), 13) << Mensajes();
   EXPECT_EQ(recibo, w->Grabacion.Asiento.IdComprobanteRecibo);

@@ -1099,6 +1099,9 @@ class FrmMvVentas : public QWidget {
   // The window invoices the work orders of an automatic run (with AutoFacturaAdicionales of the
   // header state, its rows carry references instead of bonus numbers).
   bool AutoFacturaAgregaOT = false;
+  // The voucher is a credit note whose lines are received bonus vouchers (set by the bonus-book
+  // loader): the save stamps the bonus details with it.
+  bool BonosCargados = false;
   // The complement of the applied voucher, kept when a transport delivery note is loaded from
   // a delivery note; emptied after each save.
   QString AP_IdComplemento;
@@ -1244,8 +1247,8 @@ class FrmMvVentas : public QWidget {
   // --- after the save: printing, e-mail, sending, the next voucher (FrmMvVentas_GrabarPosterior.cpp)
   // Sale in the automatic-vouchers mode (window hidden), else Cierre.
   PasoGrabar PosteriorGrabar(CorridaGrabar& corrida);
-  // The committed voucher's print and its sending to the central server, run by the save right
-  // after the commit.
+  // The committed voucher's print, run by the save at its common end (an order's sending to the
+  // central server is a step after the commit, PasosTrasGrabacion).
   void ImpresionTrasGrabacion();
   // The saved voucher (13-character key) and, when the totals dialog asked for it, the receipt
   // of its collection (point of sale, number, letter); every error ignored. The status line

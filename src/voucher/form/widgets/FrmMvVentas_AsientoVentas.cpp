@@ -378,8 +378,8 @@ bool FrmMvVentas::AsientoVentasCpte() {
   }
   a.AsientoVentasEscrito = true;
 
-  // Balance check.
-  if (a.AstTotalDebe != a.AstTotalHaber) {
+  // Balance check (not of the entry the fiscal amount adjustment writes again after the commit).
+  if (!a.AjusteFiscal && a.AstTotalDebe != a.AstTotalHaber) {
     return FinGrabacionAsiento(QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r") +
                                a.ListadoAsiento + QStringLiteral("\r\nDebe") + TextoImporte(a.AstTotalDebe) +
                                QStringLiteral("  Haber: ") + TextoImporte(a.AstTotalHaber) +

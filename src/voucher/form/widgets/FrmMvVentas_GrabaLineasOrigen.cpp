@@ -201,10 +201,14 @@ void FrmMvVentas::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias) {
 void FrmMvVentas::ScriptsFinalesOrigen(QStringList& ListaDeSentencias) {
   ServiciosPendientes& p = ServiciosPendientes::Actual();
   const QString& id = Grabacion.SucNroLetra;
-  for (const QString& script : {p.ScriptBonosNC(*this, id), p.ScriptTareasFacturadas(*this, id),
-                                p.ScriptAplicacionOT(*this, id)}) {
+  const auto agrega = [&](const QString& script) {
     if (!vb::Trim(script).isEmpty()) AgregaSentencia(ListaDeSentencias, script);
-  }
+  };
+  // The received bonus vouchers a credit note took, the additional tasks and the work orders an
+  // automatic run invoiced, each only in its own mode.
+  if (BonosCargados) agrega(p.ScriptBonosNC(*this, id));
+  if (Cabecera.AutoFacturaAdicionales) agrega(p.ScriptTareasFacturadas(*this, id));
+  if (AutoFacturaAgregaOT) agrega(p.ScriptAplicacionOT(*this, id));
 }
 
 void FrmMvVentas::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,

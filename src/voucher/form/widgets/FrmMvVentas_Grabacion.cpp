@@ -75,6 +75,8 @@ void NotaCreditoPendiente(EstadoGrabacion& g) {
                                  letraLibro, true, contador, false);
   if (!contador.trimmed().isEmpty()) AgregaSentencia(g.ListaDeSentencias, contador);
   AgregaSentencia(g.ListaDeSentencias, nota);
+  // An internal voucher ends its script with the book's text again (the collection keeps it).
+  g.SentenciaFinal = contador;
 }
 
 }  // namespace
@@ -165,7 +167,8 @@ bool FrmMvVentas::PreparaGrabacion() {
   // 6. Currency and rate.
   if (Si(Cfg("UsaMultilesMonedas")) && CmbMoneda) {
     Comprobante.MonedaCpte = QString::number(CmbMoneda->currentIndex() + 1);
-    g.Cotiza = Comprobante.CotizacionCpte;
+    // The voucher's rate on its date (the tax authority's dollar rate when it was accepted for it).
+    g.Cotiza = CotizacionComprobante(Comprobante.MonedaCpte, g.Fecha);
     if (g.Cotiza == vb::Currency()) g.Cotiza = vb::Currency(1);
     g.MonedaCodigo = Codigo4(Comprobante.MonedaCpte);
   } else {
@@ -219,10 +222,12 @@ bool FrmMvVentas::PreparaGrabacion() {
     QString aplicado;
     if (!g.AP_SucNroLetra.isEmpty() && Es(etiquetaAP, "FC")) {
       aplicado = g.AP_SucNroLetra;
+      g.TcAsociadoMiPyme = etiquetaAP;
     } else {
       QString suc, num, letra, tc;
       ServiciosGrabacion::Actual().PideComprobanteAplicado(Comprobante.EsExportacionElectronica, suc, num, letra, tc);
       aplicado = (suc.trimmed() + num.trimmed() + letra.trimmed()).trimmed();
+      g.TcAsociadoMiPyme = tc.trimmed();
       if (aplicado.isEmpty()) {
         op.MsgBox(QStringLiteral("Debera informar la factura que anula para continuar"), ui::vbInformation,
                   QStringLiteral("Aviso"));
@@ -237,6 +242,7 @@ bool FrmMvVentas::PreparaGrabacion() {
       Comprobante.ErrorValidacion = true;
       return false;
     }
+    g.CpteAsociadoMiPyme = aplicado;
   }
 
   // 12. Applied type and source kind.
@@ -388,6 +394,10 @@ bool FrmMvVentas::RecolectaSentencias() {
   // 12. The type whose numbering the voucher type shares.
   g.TC = Codigo4(ast::TcNumeracion(g.TC.trimmed()));
 
+  // 13. Only an internal voucher (the "RM-C" and "FP-C" variants) keeps the supplier-return
+  //     book's text as the trailing sentence of its script.
+  if (!Comprobante.EsRemitoProformaContado) g.SentenciaFinal.clear();
+
   // 14. The collection entry of a voucher paid at once, with the receipt's own header row.
   if (Totales().mTienePagos) {
     g.Asiento.ListadoAsiento.clear();
@@ -402,7 +412,13 @@ bool FrmMvVentas::RecolectaSentencias() {
   // 15. Bonus-book and automatic-invoicing scripts.
   ScriptsFinalesOrigen(lista);
   if (Comprobante.ErrorValidacion) return false;
-  return true;
+
+  // The counter delivery of a sale whose goods stay for the delivery run (the stock did not move
+  // with the voucher): its movement goes with the voucher's own transaction.
+  if (ChkReparto && ChkReparto->isChecked() && gCmnCpte().EntregadoMostrador() && !g.DescargaStock) {
+    ServiciosPendientes::Actual().ActualizaEntregaMostrador(*this, lista);
+  }
+  return !Comprobante.ErrorValidacion;
 }
 
 }  // namespace voucher

@@ -103,7 +103,7 @@ bool FrmMvVentas::ClaveAutorizacion(const QString& TC, const QString& SucNroLetr
   ui::FlexGrid* grilla = MSFlexGrid2;
   bool hayLineas = false;
   if (grilla && grilla->Cols() > kColumnaCodError) {
-    for (int r = 1; r < grilla->Rows() - 1 && !hayLineas; ++r) {
+    for (int r = 1; r <= grilla->Rows() - 1 && !hayLineas; ++r) {
       hayLineas = !grilla->TextMatrix(r, kColumnaCodError).trimmed().isEmpty();
     }
   }
@@ -111,7 +111,7 @@ bool FrmMvVentas::ClaveAutorizacion(const QString& TC, const QString& SucNroLetr
   if (!hayLineas && motivo.isEmpty()) return true;
 
   std::vector<FilaAutorizacion> filas;
-  const QString fechaHora = vb::CStr(vb::Variant(ModGlobal::FechaServidor().date())) + QStringLiteral(" ") +
+  const QString fechaHora = vb::CStr(vb::Variant(ModGlobal::FechaServidor())) + QStringLiteral(" ") +
                             vb::Clock::Actual().Now().time().toString(QStringLiteral("HH:mm:ss"));
   const auto agrega = [&](const QString& codigo, const QString& texto, const QString& articulo,
                           const QString& descripcion) {
@@ -130,7 +130,7 @@ bool FrmMvVentas::ClaveAutorizacion(const QString& TC, const QString& SucNroLetr
   if (motivo != QLatin1String("03")) {
     if (motivo.contains(QLatin1String("02"))) agrega(QStringLiteral("02"), QStringLiteral("CREDITO EXCEDIDO"), {}, {});
     if (grilla && grilla->Cols() > kColumnaCodError) {
-      for (int r = 1; r < grilla->Rows() - 1; ++r) {
+      for (int r = 1; r <= grilla->Rows() - 1; ++r) {
         const QString codigo = grilla->TextMatrix(r, kColumnaCodError).trimmed();
         if (codigo.isEmpty()) continue;
         agrega(codigo, TextoMotivo(codigo), grilla->TextMatrix(r, 0).trimmed(), grilla->TextMatrix(r, 1).trimmed());

@@ -98,9 +98,11 @@ void FrmMvVentas::AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLe
 
 void FrmMvVentas::PasosTrasGrabacion() {
   ImpresionFiscal();
+  // The order for another business unit goes to the central server.
+  const QString base = Codigo4(FNTC());
+  verificarEnvioRemoto(base, Grabacion.IdComprobanteGrabado);
   // The sale add-ons, with the voucher's base type: the discount coupons a sale earns (none after
   // a failed fiscal printing), then a budget's material and labour amounts.
-  const QString base = Codigo4(FNTC());
   ServiciosGrabacion& sv = ServiciosGrabacion::Actual();
   if (EsUno(base, {"FC", "TK", "FP", "TKFC"}) && !Comprobante.ErrorValidacion) {
     sv.ImprimeCuponesDescuento(base, Grabacion.SucNroLetra, false);
@@ -131,14 +133,27 @@ void FrmMvVentas::ImpresionFiscal() {
   if (EsUno(tipo, {"NC", "NCFP"}) && aplicada.isEmpty()) {
     aplicada = op.InputBox(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"), QStringLiteral("ATENCION"));
   }
-  Q_UNUSED(aplicada);
   if (LblMsj) LblMsj->clear();
   Comprobante.ErrorValidacion = false;
   if (LblMsj) LblMsj->setText(QStringLiteral("Imprimiendo en fiscal..."));
   const vb::Currency totalAntes = totales.mTotal;
   bool hayError = false;
   QString resultado;
-  ServiciosGrabacion::Actual().ImprimeCpteFiscal(hayError, tipo, g.SucNroLetra, resultado);
+  PedidoImpresionFiscal pedido;
+  pedido.TC = tipo;
+  pedido.Sucursal = g.SucNroLetra.mid(0, 4);
+  pedido.Numero = g.SucNroLetra.mid(4, 8);
+  pedido.Letra = letra;
+  pedido.Totales = &totales;
+  if (totales.mTienePagos) {
+    pedido.CobradoEfectivo = g.Asiento.CobradoEfectivo;
+    pedido.CobradoCheques = g.Asiento.CobradoCheques;
+    pedido.CobradoTarjetas = g.Asiento.CobradoTarjetas;
+    pedido.DescripcionTarjetas = g.Asiento.DescripcionTarjetas;
+  }
+  pedido.Descuento = g.DescuentoFiscal;
+  pedido.FacturaAplicada = aplicada;
+  ServiciosGrabacion::Actual().ImprimeCpteFiscal(hayError, pedido, resultado);
   if (LblMsj) LblMsj->setText(QStringLiteral("Actualizando Servidor.."));
 
   if (resultado == QLatin1String("AJUSTARIMPORTES") && !hayError) {

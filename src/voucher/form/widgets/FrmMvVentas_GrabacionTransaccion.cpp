@@ -213,7 +213,7 @@ void FrmMvVentas::TransaccionGrabacion() {
 
     // ---- the electronic authorisation, inside the open transaction
     if (Inicio.ModoFacturaElectronica || Comprobante.EsComprobanteElectronico) {
-      sv.PreparaFCElectronica(tipo, g.SucNroLetra, g.SqleFC, g.MensajeFE);
+      sv.PreparaFCElectronica(tipo, g.SucNroLetra, g.TcAsociadoMiPyme, g.CpteAsociadoMiPyme, g.SqleFC, g.MensajeFE);
       if (g.SqleFC.trimmed().isEmpty()) {
         limpiaEstado();
         g.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
@@ -284,6 +284,9 @@ void FrmMvVentas::TransaccionGrabacion() {
       return;
     }
     g.TransaccionAbierta = false;
+    // The tax authority's dollar rate accepted for this voucher is not the next one's.
+    Comando.CotizacionARCA = vb::Currency();
+    Comando.FechaCotizacionARCA.clear();
   } catch (const std::exception& e) {
     // A run-time error with the transaction open rolls it back.
     if (!g.TransaccionAbierta) throw;
@@ -330,6 +333,7 @@ void FrmMvVentas::FinGrabacion() {
   if (LblMsj) LblMsj->clear();
   g.ListaDeSentencias.clear();
   g.ScriptTransaccion.clear();
+  AP_IdComplemento.clear();
   // Nothing of a save is left open: a transaction still open here is undone, never committed.
   if (Db().gCnn.State() == ado::adStateOpen && Db().gCnn.TransactionDepth() > 0) Deshace();
   g.TransaccionAbierta = false;

@@ -167,12 +167,11 @@ void FrmMvVentas::ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc
 }
 
 void FrmMvVentas::ImpresionTrasGrabacion() {
-  const QString tipo = FNTC();
+  FNTC();  // the type's flags, read below
   if (!Comprobante.ErrorValidacion && !Comprobante.EsComprobanteElectronico && !Inicio.ModoFacturaElectronica) {
     const QString recibo = Grabacion.Asiento.IdComprobanteRecibo;
     ImprimirCpte(Grabacion.IdComprobanteGrabado, recibo.mid(0, 4), recibo.mid(4, 8), recibo.mid(12, 1));
   }
-  verificarEnvioRemoto(tipo, Grabacion.IdComprobanteGrabado);
 }
 
 // ---- sending ----------------------------------------------------------------------------------
