@@ -204,15 +204,12 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
 
 // The statements the routines here read during a save (the connection's read memo on), for the
 // save to read them ahead: the books of every type, the register of every type, the default VAT
-// accounts, the sale motive's row for a VAT condition, a voucher's stored entry
-// (NumeroAsientoComprobante with nolock and no account), and an account by one of its columns as
-// the payment-method tests read it.
+// accounts, the sale motive's row for a VAT condition, and an account by one of its columns as the
+// payment-method tests read it.
 QString ConsultaLibrosDeLaGrabacion();
 QString ConsultaRegistrosDeLosTipos();
 QString ConsultaCuentasIvaOmision();
 QString ConsultaMotivoVentas(const QString& motivo, const QString& condIva);
-QString ConsultaAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero,
-                                   const QString& letra);
 QString ConsultaCuenta(const QString& columna, const QString& valor);
 
 // A column (trimmed) of the account whose optional code is `codigoOpcional`; empty when none. It

@@ -179,11 +179,6 @@ QString CondicionAsiento(const QString& tc, const QString& sucursal, const QStri
 
 }  // namespace
 
-QString ConsultaAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero,
-                                   const QString& letra) {
-  return QStringLiteral("SELECT * FROM MV_ASIENTOS with(nolock)") + CondicionAsiento(tc, sucursal, numero, letra);
-}
-
 bool NumeroAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,
                               QString& nroAsientoTexto, const QString& cuenta, bool conNolock) {
   if (Iguales(tc, QStringLiteral("OC"))) return false;

@@ -150,18 +150,19 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
     EXPECT_EQ(veces, 1) << tabla << "\n" << cien.join(QLatin1Char('\n')).toStdString();
   }
   // The reads whose keys the window holds before the save (the customer and its balance, the
-  // checked codes, the books, registers and VAT accounts, the articles, the period, the voucher's
-  // stored entry, the cash account) reach the engine in one message, and the save sends about
-  // ten statements besides its script.
+  // checked codes, the books, registers and VAT accounts, the articles, the period, the cash
+  // account) reach the engine in one message, and the save sends about ten statements besides its
+  // script. Whether the voucher's number has an entry already is read when the entry is built.
   const auto adelantada = std::find_if(cien.begin(), cien.end(), [](const QString& s) {
     return s.contains(QLatin1String("FROM VT_CLIENTES"), Qt::CaseInsensitive);
   });
   ASSERT_NE(adelantada, cien.end());
   for (const char* lectura : {"FROM Ve_SaldosCta", "FROM V_TA_DEPOSITO", "FROM V_TA_MOTIVOSTOCK", "FROM V_TA_CPTE",
                               "FROM MA_SUBDIARIOSCOMPROBANTES", "FROM TA_CUENTASIVA", "FROM V_MA_ARTICULOS",
-                              "FROM MV_EJERCICIOS", "FROM MV_ASIENTOS", "CodigoOpcional = 'EF'"}) {
+                              "FROM MV_EJERCICIOS", "CodigoOpcional = 'EF'"}) {
     EXPECT_TRUE(adelantada->contains(QLatin1String(lectura), Qt::CaseInsensitive)) << lectura;
   }
+  EXPECT_FALSE(adelantada->contains(QLatin1String("FROM MV_ASIENTOS"), Qt::CaseInsensitive));
   EXPECT_LE(cien.size(), 10) << cien.join(QLatin1Char('\n')).toStdString();
   // No read is sent twice in one save, but the server's clock.
   QStringList lecturas;

@@ -984,7 +984,7 @@ class FrmMvVentas : public QWidget {
   bool RecolectaSentencias();
   // The reads of the first two phases whose keys the window already holds (the customer and its
   // balance, the checked codes, the books, registers and VAT accounts, the articles of the lines,
-  // the period, the voucher's stored entry, the payment methods' accounts), each written as the
+  // the period, the payment methods' accounts), each written as the
   // routine that makes it writes it: the save reads them ahead in one message
   // (FrmMvVentas_GrabacionLecturas.cpp).
   QStringList LecturasDeLaGrabacion();

@@ -57,16 +57,11 @@ QStringList FrmMvVentas::LecturasDeLaGrabacion() {
   const QString motivoAsiento = util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IDMOTIVOVTA"))), 4);
   l << gCmnCpte().ConsultaMotivoAsientoStock(motivoAsiento, 99);
 
-  // The sales entry: the motive's accounts for the VAT condition, the period, and the entry the
-  // voucher may already have.
+  // The sales entry: the motive's accounts for the VAT condition and the period. (Whether the
+  // voucher's number already has an entry is read when the entry is built: another station may
+  // store that number meanwhile, and the entry then tells a collision of its own.)
   l << ast::ConsultaMotivoVentas(motivoAsiento, Codigo4(TextoCampo(QStringLiteral("CONDICIONIVA"))))
     << ModGlobal::ConsultaPeriodo(TextoCampo(QStringLiteral("FECHA")));
-  const QString tcAsiento = vb::Trim(ast::EquivalenciaTC(tipo));
-  if (!tcAsiento.isEmpty()) {
-    l << ast::ConsultaAsientoComprobante(tcAsiento, vb::Trim(TextoCampo(QStringLiteral("SUCURSAL"))),
-                                         vb::Trim(TextoCampo(QStringLiteral("NUMERO"))),
-                                         vb::Trim(TextoCampo(QStringLiteral("LETRA"))));
-  }
 
   // The collection entry: the account of each payment method.
   if (Totales().mTienePagos) {
