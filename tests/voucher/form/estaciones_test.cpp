@@ -838,7 +838,7 @@ TEST_F(Estaciones, EightWorkstationsSavingTwentyFiveInvoicesEachNeverShareANumbe
     const QString id = QStringLiteral("0001") + QString::number(n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A");
     if (!antes.contains(id)) esperados << id;
   }
-  EXPECT_EQ(ids, esperados);
+  EXPECT_EQ(ids.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1")),
             ids.last().mid(4, 8).toLongLong() + 1);
 
