@@ -388,7 +388,7 @@ driver::ResultSet ConnectionImpl::runTranslated(const QString& sqlServerText, st
                                                 const dialect::ScriptStatement* split) {
   QString sql;
   // Three-part names that name this connection's database lose that part.
-  const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
+  const QString& database = translationDatabase();
   if (!params && driver->bindsLiterals()) {
     // Statements of one form with other literals (a script's lines) run as one compiled
     // statement with the literals bound (the driver says its engine reads a bound value as the
@@ -504,7 +504,7 @@ void ConnectionImpl::readAhead(const QStringList& texts) {
     }
     return;
   }
-  const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
+  const QString& database = translationDatabase();
   std::vector<driver::BatchStatement> batch;
   QStringList sent;
   for (const QString& t : wanted) {
@@ -578,7 +578,7 @@ void ConnectionImpl::runTogether(const std::vector<dialect::ScriptStatement>& st
     runStatement(s.text, dialect::Classified{}, out, 0, &s);
     return;
   }
-  const QString& database = defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase;
+  const QString& database = translationDatabase();
   std::vector<driver::BatchStatement> batch;
   batch.reserve(indices.size());
   std::optional<driver::DriverError> untranslatable;

@@ -49,6 +49,10 @@ struct ConnectionImpl {
 
   // The repeated-read memo (Connection::ReadMemo): the rows of each plain read since it began,
   // by the text sent. It ends at the first statement that is not a read.
+  // The database whose name a statement's three-part names may drop: the program's, else the
+  // engine's at the opening.
+  const QString& translationDatabase() const { return defaultDatabase.isEmpty() ? openedDatabase : defaultDatabase; }
+
   bool memoOn = false;
   QHash<QString, driver::ResultSet> memo;
   void endMemo() {

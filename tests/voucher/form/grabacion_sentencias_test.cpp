@@ -99,9 +99,21 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
     EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
     QStringList otras;
     for (const QString& s : traza) {
-      if (!s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) otras << s;
+      if (!EsScript(s)) otras << s;
     }
     return otras;
+  }
+
+  // The script of the last save (it opens with BEGIN TRANSACTION).
+  QString Script() const {
+    QString script;
+    for (const QString& s : traza) {
+      if (EsScript(s)) script = s;
+    }
+    return script;
+  }
+  static bool EsScript(const QString& s) {
+    return s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive);
   }
 
   long Cuenta(const QString& sql) const {
@@ -196,10 +208,7 @@ TEST_P(SentenciasGrabacion, TheInvoicedMutualAidItemsTakeTheirEntryInsideTheScri
     pendientes.hay = hay;
     pendientes.asientos = 0;
     Graba(hay ? 5 : 4, 2);
-    QString script;
-    for (const QString& s : traza) {
-      if (s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) script = s;
-    }
+    const QString script = Script();
     EXPECT_EQ(pendientes.asientos, hay ? 1 : 0) << hay;
     const qsizetype asiento = script.indexOf(QLatin1String("SET DESCRIPCION = DESCRIPCION"));
     const qsizetype ventas = script.indexOf(QLatin1String("INSERT INTO MV_ASIENTOS"), 0, Qt::CaseInsensitive);
@@ -247,10 +256,7 @@ TEST_P(EntregaMostrador, TheCounterDeliveryOfASaleKeptForTheDeliveryRunGoesInThe
     w->ChkReparto->setChecked(reparto);
     const int numero = reparto ? 7 : 6;
     Graba(numero, 2);
-    QString script;
-    for (const QString& s : traza) {
-      if (s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive)) script = s;
-    }
+    const QString script = Script();
     EXPECT_EQ(pendientes.entregas, reparto ? 1 : 0);
     EXPECT_EQ(script.contains(QLatin1String("WHERE ID = -2")), reparto);
     const QString id = QStringLiteral("0001008000") + QString::number(numero).rightJustified(2, QLatin1Char('0')) +

@@ -186,15 +186,11 @@ bool FrmMvVentas::PreparaGrabacion() {
   g.CondIVA = Codigo4(TextoCampo(QStringLiteral("CONDICIONIVA")));
   g.IdMotivoVta = Codigo4(TextoCampo(QStringLiteral("IDMOTIVOVTA")));
   {
-    const bool compras = Inicio.TablasCuenta[1].compare(QLatin1String("V_TA_MotivoCpra"), Qt::CaseInsensitive) == 0;
-    const QString tabla = Inicio.TablasCuenta[1].isEmpty() ? QStringLiteral("V_TA_MotivoVta") : Inicio.TablasCuenta[1];
+    const TablaMotivo t = TablaDeMotivos(Inicio.TablasCuenta[1]);
     const QString motivo = TextoCampo(QStringLiteral("IDMOTIVOVTA")).trimmed();
-    g.DescripcionMotivo =
-        motivo.isEmpty()
-            ? QString()
-            : vb::CStr(Db().DatosTabla(tabla, motivo, QStringLiteral("DESCRIPCION"),
-                                       compras ? QStringLiteral("IdMotivoCpra") : QStringLiteral("IdMotivoVta"),
-                                       vb::Variant(8), QString(), true, true));
+    g.DescripcionMotivo = motivo.isEmpty() ? QString()
+                                           : vb::CStr(Db().DatosTabla(t.tabla, motivo, QStringLiteral("DESCRIPCION"), t.clave,
+                                                                      vb::Variant(8), QString(), true, true));
   }
   g.Cuenta = TextoCampo(QStringLiteral("CUENTA")).trimmed();
   g.CondVta = TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")).trimmed();

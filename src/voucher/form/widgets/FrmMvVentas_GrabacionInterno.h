@@ -12,6 +12,17 @@ namespace voucher::grabacion {
 
 inline data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
 
+// The table of the voucher's motives (the window's second account table; "V_TA_MotivoVta" when
+// it names none) and its key column, as the save reads the motive's description.
+struct TablaMotivo {
+  QString tabla, clave;
+};
+inline TablaMotivo TablaDeMotivos(const QString& tablaCuenta) {
+  const bool compras = tablaCuenta.compare(QLatin1String("V_TA_MotivoCpra"), Qt::CaseInsensitive) == 0;
+  return {tablaCuenta.isEmpty() ? QStringLiteral("V_TA_MotivoVta") : tablaCuenta,
+          compras ? QStringLiteral("IdMotivoCpra") : QStringLiteral("IdMotivoVta")};
+}
+
 inline QString Lit(const QString& texto) { return Db().SQLValue(vb::Variant(texto)); }
 
 // The suite's four-character code form (left-aligned type codes, right-aligned numbers).

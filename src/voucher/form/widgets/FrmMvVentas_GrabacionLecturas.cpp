@@ -41,10 +41,8 @@ QStringList FrmMvVentas::LecturasDeLaGrabacion() {
                                         QStringLiteral("IdMotivoStock"), 8, QString());
   const QString motivo = TextoCampo(QStringLiteral("IDMOTIVOVTA")).trimmed();
   if (!motivo.isEmpty()) {
-    const bool compras = Inicio.TablasCuenta[1].compare(QLatin1String("V_TA_MotivoCpra"), Qt::CaseInsensitive) == 0;
-    const QString tabla = Inicio.TablasCuenta[1].isEmpty() ? QStringLiteral("V_TA_MotivoVta") : Inicio.TablasCuenta[1];
-    l << db.ConsultaDatosTabla(tabla, motivo, compras ? QStringLiteral("IdMotivoCpra") : QStringLiteral("IdMotivoVta"),
-                               vb::Variant(8), QString(), true);
+    const TablaMotivo t = TablaDeMotivos(Inicio.TablasCuenta[1]);
+    l << db.ConsultaDatosTabla(t.tabla, motivo, t.clave, vb::Variant(8), QString(), true);
   }
   l << db.ConsultaDatosTabla(QStringLiteral("V_TA_Cpra_Vta"), TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")).trimmed(),
                              QStringLiteral("IdCond_Cpra_Vta"), vb::Variant(8));
