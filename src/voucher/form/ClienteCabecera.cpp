@@ -168,8 +168,13 @@ QString ObtieneVencimiento(const QString& fecha, int dias, const QString& condic
         const QDate siguiente = d.addMonths(1);
         QDate v(siguiente.year(), siguiente.month(), static_cast<int>(util::TextoANumero(maestros::Campo(rs, QStringLiteral("VENCE")))));
         if (v.isValid()) {
-          if (v.dayOfWeek() == Qt::Sunday) v = v.addDays(1);
-          resultado = TextoFecha(v);
+          // The range's due date is written day/month/year with the month as a bare number;
+          // moved off a Sunday it takes the short date form.
+          if (v.dayOfWeek() == Qt::Sunday) {
+            resultado = TextoFecha(v.addDays(1));
+          } else {
+            resultado = QStringLiteral("%1/%2/%3").arg(v.day(), 2, 10, QLatin1Char('0')).arg(v.month()).arg(v.year());
+          }
         }
         break;
       }

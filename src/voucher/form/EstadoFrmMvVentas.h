@@ -183,9 +183,6 @@ struct EstadoInicio {
   // ---- the window's life
   bool PrimeraActivacion = false;
   bool GrabacionEnCurso = false;         // a save is running (set by the save command)
-  // The program runs as the suite's automatic-invoicing build (the start-up's caption helpers
-  // set it; neutral: no).
-  bool EsFacturacionAutomatica = false;
   bool DescargaHecha = false;            // the first unload saved the widths and control values
   int IndiceCampoActual = 0;             // header field that last got the focus
   int IndiceFamiliaReposicion = 0;       // family list position chosen last in the reposition

@@ -190,8 +190,11 @@ TEST_P(Cliente, DueDatesOfASaleConditionByDaysAndByDayRanges) {
     const char* condicion;
     const char* vence;
   } casos[] = {
-      {"15/01/2025", 30, "2", "14/02/2025"}, {"15/01/2025", 0, "2", "15/01/2025"}, {"05/03/2025", 999, "3", "15/04/2025"},
-      {"20/03/2025", 999, "3", "25/04/2025"}, {"20/12/2025", 999, "9", "20/12/2025"}, {"no es fecha", 30, "2", "no es fecha"},
+      {"15/01/2025", 30, "2", "14/02/2025"}, {"15/01/2025", 0, "2", "15/01/2025"},
+      // A range's due date keeps the month as a bare number, unless it moved off a Sunday.
+      {"05/03/2025", 999, "3", "15/4/2025"}, {"20/03/2025", 999, "3", "25/4/2025"},
+      {"20/12/2025", 999, "3", "26/01/2026"},  // 25/1/2026 is a Sunday, in the next year
+      {"20/12/2025", 999, "9", "20/12/2025"}, {"no es fecha", 30, "2", "no es fecha"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.fecha);

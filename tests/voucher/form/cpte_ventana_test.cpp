@@ -145,6 +145,21 @@ TEST_P(Ventana, TheInitialisationLeavesAnEmptyVoucherInTheSelectionState) {
   EXPECT_TRUE(w.FrmDetalle->isEnabled());
 }
 
+// Under the automatic-invoicing executable the service status is not asked again: the label says
+// who checked it.
+TEST_P(Ventana, TheAutomaticInvoicingBuildSkipsTheServiceCheck) {
+  QX_BASE_TEMPORAL(base, GetParam(), Definicion());
+  Abre(*base);
+  ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_FACTURACIONAUTOMATICA");
+  w.Inicializa();
+  EXPECT_EQ(falsos.arca->verificaciones, 0);
+  EXPECT_EQ(w.LblEstadoARCA->text(), QStringLiteral("ARCA verificado por Fact. Automatica"));
+  ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+  w.Inicializa();
+  EXPECT_EQ(falsos.arca->verificaciones, 1);
+  EXPECT_EQ(w.LblEstadoARCA->text(), QStringLiteral("ARCA OK"));
+}
+
 // Walking the list with the keys: each type gets its header rules and its number.
 TEST_P(Ventana, WalkingEveryTypeWithTheKeysAppliesItsRulesAndNumbersItFromItsBook) {
   QX_BASE_TEMPORAL(base, GetParam(), Definicion());

@@ -1433,11 +1433,7 @@ Seq CastTo(const Seq& value, SqlType t) {
   p.tok.type = Tok::Number;
   p.tok.text = p.tok.value = QString::number(t.precision);
   args.push_back(p);
-  Node comma;
-  comma.kind = Node::Leaf;
-  comma.tok.type = Tok::Comma;
-  comma.tok.text = comma.tok.value = QStringLiteral(",");
-  args.push_back(comma);
+  args.push_back(MakeComma());
   Node sc = p;
   sc.tok.text = sc.tok.value = QString::number(t.scale);
   args.push_back(sc);

@@ -26,6 +26,15 @@ Node MakeWord(const QString& word, const QString& lead) {
   return n;
 }
 
+Node MakeComma(const QString& lead) {
+  Node n;
+  n.kind = Node::Leaf;
+  n.tok.type = Tok::Comma;
+  n.tok.text = n.tok.value = QStringLiteral(",");
+  n.lead = lead;
+  return n;
+}
+
 Node MakeGroup(Seq kids, const QString& lead) {
   Node n;
   n.kind = Node::Group;
@@ -82,7 +91,9 @@ std::vector<Seq> SplitCommas(const Seq& seq) {
 Seq JoinCommas(const std::vector<Seq>& parts) {
   Seq out;
   for (size_t i = 0; i < parts.size(); ++i) {
-    if (i > 0) out.push_back(MakeText(QStringLiteral(","), QString()));
+    // A comma the later passes read as the list separator it is (an assignment or an item
+    // follows it).
+    if (i > 0) out.push_back(MakeComma());
     Seq p = parts[i];
     if (i > 0 && !p.empty() && p.front().lead.isEmpty()) p.front().lead = QStringLiteral(" ");
     out.insert(out.end(), p.begin(), p.end());

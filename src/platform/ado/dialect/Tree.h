@@ -37,6 +37,7 @@ struct Node {
 
 Node MakeText(const QString& text, const QString& lead = QStringLiteral(" "));
 Node MakeWord(const QString& word, const QString& lead = QStringLiteral(" "));
+Node MakeComma(const QString& lead = QString());
 Node MakeGroup(Seq kids, const QString& lead = QString());
 
 // Builds the tree; throws TranslationError on unbalanced parentheses.

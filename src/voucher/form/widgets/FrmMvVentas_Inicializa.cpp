@@ -235,7 +235,7 @@ void FrmMvVentas::Inicializa() {
       }),
       paso([&] {
         // The tax authority's service status, reused when checked less than 300 seconds ago.
-        if (Inicio.EsFacturacionAutomatica) {
+        if (EsFacturacionAutomatica()) {
           LblEstadoARCA->setText(QStringLiteral("ARCA verificado por Fact. Automatica"));
           LblEstadoARCA->setToolTip(QStringLiteral(
               "La verificacion de ARCA se realizo una sola vez desde QX_FACTURACIONAUTOMATICA."));

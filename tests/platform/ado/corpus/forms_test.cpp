@@ -174,6 +174,12 @@ const char* const kBalances = "SELECT CUENTA, SALDO FROM FM_CUENTAS ORDER BY CUE
 
 // clang-format off
 const UpdateCase kUpdates[] = {
+    // Several assignments, the names bracketed, a number stored into a text column (as SQL Server
+    // stores it: its digits without the leading zeros).
+    {"SeveralAssignmentsANumberIntoAText",
+     "UPDATE FM_CUENTAS SET [SALDO] = 11,[ACTIVA] = 0,[NOMBRE] = 0001 WHERE CUENTA = '1.2'",
+     "SELECT CUENTA, SALDO, NOMBRE + '|' FROM FM_CUENTAS WHERE CUENTA IN ('1.1', '1.2') ORDER BY CUENTA",
+     {{"1.1", "NULL", "Caja|"}, {"1.2", "11", "1|"}}},
     {"JoinedToADerivedTable",
      "UPDATE FM_CUENTAS SET SALDO = S.TOTAL FROM FM_CUENTAS INNER JOIN (SELECT CUENTA, SUM(DEBE) - SUM(HABER) AS TOTAL "
      "FROM FM_ASIENTOS GROUP BY CUENTA) S ON S.CUENTA = FM_CUENTAS.CUENTA",
