@@ -99,6 +99,7 @@ class ComprobantePagoFalso : public voucher::VentanaComprobantePago {
     if (dataField == QLatin1String("LETRA")) return letra;
     return QString();
   }
+  bool DebitosProveedoresEnLote() const override { return false; }
 };
 
 }  // namespace qxtest

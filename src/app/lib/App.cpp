@@ -98,8 +98,8 @@ void RegistraVentanas() {
 namespace {
 
 // The voucher window as the totals engine and the totals dialog reach it: its other-concepts
-// grid, the card-surcharge line, the print switches and the header boxes. It follows the window
-// while the window lives.
+// grid, the card-surcharge line, the print switches, the header boxes and its supplier-debit
+// run. It follows the window while the window lives.
 class VentanaDeComprobante : public voucher::PuertoVentanaTotales, public voucher::VentanaComprobantePago {
  public:
   explicit VentanaDeComprobante(voucher::FrmMvVentas* ventana) : ventana_(ventana) {}
@@ -114,6 +114,7 @@ class VentanaDeComprobante : public voucher::PuertoVentanaTotales, public vouche
   QString CampoEncabezado(const QString& dataField) const override {
     return ventana_ ? ventana_->TextoCampo(dataField) : QString();
   }
+  bool DebitosProveedoresEnLote() const override { return ventana_ && ventana_->Inicio.EsDebitoProveedorAutomatico; }
 
  private:
   QPointer<voucher::FrmMvVentas> ventana_;

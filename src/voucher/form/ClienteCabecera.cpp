@@ -286,9 +286,6 @@ void ServiciosCabecera::HabilitaReposicion(const QString&) {}
 void ServiciosCabecera::AsignarNumeroComprobante(bool) {}
 void ServiciosCabecera::GuardaAutosave() {}
 void ServiciosCabecera::FrmDetalleSaldoAnterior(const QString&) {}
-QString ServiciosCabecera::MenuOpciones(const QString&, const QStringList&) { return QString(); }
-vb::Currency ServiciosCabecera::TotalComprobante() { return vb::Currency(); }
-vb::Currency ServiciosCabecera::TotalCobrado() { return vb::Currency(); }
 
 namespace {
 ServiciosCabecera*& EnUso() {

@@ -63,7 +63,8 @@ void RegistraRutinasCliente();
 // What the header asks of parts of the program built apart (the line re-totalling, the
 // occasional customer, overdue vouchers, the applied invoice, the loaders
 // from other vouchers, numbering, autosave, the previous-balance detail). The default does
-// nothing and accepts.
+// nothing and accepts. (The option menu is the lookup library's and the voucher's totals the
+// window's totals engine: the window reaches both itself.)
 class ServiciosCabecera {
  public:
   virtual ~ServiciosCabecera() = default;
@@ -87,11 +88,6 @@ class ServiciosCabecera {
   virtual void AsignarNumeroComprobante(bool reasigna);
   virtual void GuardaAutosave();
   virtual void FrmDetalleSaldoAnterior(const QString& cuenta);
-  // The lookup library's option menu: the option chosen, "" when closed without a choice.
-  virtual QString MenuOpciones(const QString& titulo, const QStringList& opciones);
-  // The totals of the voucher as last totalled (mTotal) and collected (mTotalCobrado).
-  virtual vb::Currency TotalComprobante();
-  virtual vb::Currency TotalCobrado();
 
   static ServiciosCabecera& Actual();
   // Puts `servicios` in use (nullptr: the default) and returns the one in use before.

@@ -7,9 +7,8 @@ ServiciosPago& ServiciosPago::Actual() {
   return servicios;
 }
 
-void ServiciosPago::Reset() {
-  ventana.reset();
-  DebitosProveedoresEnLote = false;
-}
+bool ServiciosPago::DebitosProveedoresEnLote() const { return ventana && ventana->DebitosProveedoresEnLote(); }
+
+void ServiciosPago::Reset() { ventana.reset(); }
 
 }  // namespace voucher

@@ -2,7 +2,7 @@
 // What the totals and payment dialog needs of the voucher window that opened it, and the one
 // slot through which the program gives it: voucher::ServiciosPago::Actual(), reset by
 // app::ReiniciaServicios. With nothing registered the dialog works alone: no surcharge line is
-// added, no print switch pressed, the voucher's header reads empty.
+// added, no print switch pressed, the voucher's header reads empty, no batch runs.
 #include <QString>
 #include <memory>
 
@@ -23,6 +23,9 @@ class VentanaComprobantePago {
   // The text of the header box TXTFIELDS whose DataField is `dataField` ("SUCURSAL", "NUMERO",
   // "LETRA"); empty when the window has none.
   virtual QString CampoEncabezado(const QString& dataField) const = 0;
+  // gDebitosProveedoresEnLote: the window runs the batch of supplier debit notes of its start
+  // parameter.
+  virtual bool DebitosProveedoresEnLote() const = 0;
 };
 
 class ServiciosPago {
@@ -30,9 +33,9 @@ class ServiciosPago {
   static ServiciosPago& Actual();
 
   std::shared_ptr<VentanaComprobantePago> ventana;
-  // gDebitosProveedoresEnLote: the voucher window runs the batch of supplier debit notes of its
-  // start parameter; the dialog then accepts itself when it is shown.
-  bool DebitosProveedoresEnLote = false;
+  // The window runs its batch of supplier debit notes: the dialog then accepts itself when it is
+  // shown. False without a window.
+  bool DebitosProveedoresEnLote() const;
 
   void Reset();
 };

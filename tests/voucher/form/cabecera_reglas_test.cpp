@@ -11,18 +11,16 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "support/Base.h"
+#include "lookup/widgets/Pantallas.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/MenuOpcionesGuionado.h"
 #include "voucher/form/VentanaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace {
 
-// The option menu and the applied-invoice check of the header, answered by the case.
+// The applied-invoice check of the header, answered by the case.
 struct ServiciosGuionados : voucher::cabecera::ServiciosCabecera {
-  QString MenuOpciones(const QString& titulo, const QStringList& opciones) override {
-    menus << titulo + QStringLiteral(": ") + opciones.join(QLatin1Char('|'));
-    return opcion;
-  }
   bool ValidacionesFactura(QString& mensaje, const QString& sucursal, const QString& numero,
                            const QString& letra) override {
     facturas << sucursal + numero + letra;
@@ -30,9 +28,8 @@ struct ServiciosGuionados : voucher::cabecera::ServiciosCabecera {
     mensaje = QStringLiteral("La factura aplicada no existe");
     return false;
   }
-  QString opcion;
   bool facturaValida = true;
-  QStringList menus, facturas;
+  QStringList facturas;
 };
 
 // One field validated with a value: the message expected ("" = accepted).
@@ -180,27 +177,34 @@ TEST_P(CabeceraReglas, TheSaleConditionMayNotExceedTheDaysTheSellerIsAllowed) {
 }
 
 TEST_P(CabeceraReglas, ThePointOfSaleAsksForCashOrCurrentAccount) {
+  // The lookup library's windows, as the program registers them.
+  lookup::InstalaConsultas();
+  qxtest::MenuOpcionesGuionado menu;
+  menu.Guion(puesto.operador);
   w->Comprobante.EsModoTrabajoTPV = true;
-  servicios.opcion = QStringLiteral("C U E N T A   C O R R I E N T E ");
+  menu.opcion = QStringLiteral("C U E N T A   C O R R I E N T E ");
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2102"));
   w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));
   w->Comprobante.VentaContado = true;
   w->ConfirmaCondicionVenta();
-  ASSERT_EQ(servicios.menus.size(), 1);
-  EXPECT_EQ(servicios.menus[0], QStringLiteral("CONDICION DE VENTA: C O N T A D O |C U E N T A   C O R R I E N T E |Cancelar"));
+  ASSERT_EQ(menu.menus.size(), 1);
+  EXPECT_EQ(menu.menus[0], QStringLiteral("CONDICION DE VENTA: C O N T A D O |C U E N T A   C O R R I E N T E |Cancelar"));
   EXPECT_EQ(vb::Trim(Campo("IDCOND_CPRA_VTA")), QStringLiteral("2")) << "the shortest condition with days";
   EXPECT_FALSE(w->Comprobante.VentaContado);
 
-  servicios.opcion = QStringLiteral("C O N T A D O ");
+  menu.opcion = QStringLiteral("C O N T A D O ");
   w->ConfirmaCondicionVenta();
   EXPECT_TRUE(w->Comprobante.VentaContado);
 
-  servicios.opcion = QStringLiteral("Cancelar");
-  w->ConfirmaCondicionVenta();
-  EXPECT_TRUE(w->Comprobante.VentaContado) << "a cancel changes nothing";
+  for (const char* opcion : {"Cancelar", ""}) {
+    SCOPED_TRACE(opcion);
+    menu.opcion = QString::fromLatin1(opcion);
+    w->ConfirmaCondicionVenta();
+    EXPECT_TRUE(w->Comprobante.VentaContado) << "a cancel, or the menu closed without a choice, changes nothing";
+  }
 
   // No question for the final consumer, another type or outside the point of sale.
-  servicios.menus.clear();
+  menu.menus.clear();
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0000"));
   w->ConfirmaCondicionVenta();
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2102"));
@@ -209,7 +213,7 @@ TEST_P(CabeceraReglas, ThePointOfSaleAsksForCashOrCurrentAccount) {
   TipoComprobante("FC");
   w->Comprobante.EsModoTrabajoTPV = false;
   w->ConfirmaCondicionVenta();
-  EXPECT_TRUE(servicios.menus.isEmpty());
+  EXPECT_TRUE(menu.menus.isEmpty());
 }
 
 TEST_P(CabeceraReglas, TheMotiveAndPriceListBranchesRefuseWithTheirTexts) {

@@ -198,7 +198,7 @@ TEST_P(CalculoLinea, TheWindowsWalkServesTheHeaderOnlyWhileTheWindowLives) {
   }
   EXPECT_EQ(&voucher::cabecera::ServiciosCabecera::Actual(), &enUso) << "the first window serves again";
   w.reset();
-  EXPECT_EQ(voucher::cabecera::ServiciosCabecera::Actual().TotalComprobante(), vb::Currency()) << "the neutral one";
+  EXPECT_FALSE(voucher::cabecera::ServiciosCabecera::Actual().FiltroCptesVencidos(QString())) << "the neutral one";
 }
 
 TEST_P(CalculoLinea, ThePriceColumnsFollowTheUnitPriceByLetter) {

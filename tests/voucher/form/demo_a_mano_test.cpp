@@ -21,73 +21,29 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "support/VentanasPagoFalsas.h"
+#include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
-app::PuestoAislado::Opciones Opciones() {
-  app::PuestoAislado::Opciones o;
-  o.ahora = QDateTime(QDate(2026, 6, 15), QTime(10, 30, 0));
-  o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
-  return o;
-}
+using qxtest::Escribe;
+using qxtest::Pulsa;
+using qxtest::Tecla;
+using qxtest::Teclea;
 
-class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
+class DemoAMano : public qxtest::ProgramaDemo {
  protected:
   void SetUp() override {
-    qxtest::DefinicionBase d;
-    d.demo = true;
-    QX_BASE_TEMPORAL(demo, GetParam(), d);
-    base = std::move(demo);
-    app::RegistraServicios();
-    // The card plans' window (not built yet): the plan of three instalments with its surcharge.
-    cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
-    ModGlobal::ParametrosPrograma p;
-    p.texto = QStringLiteral("@server=") + base->servidor() + QStringLiteral("; @dbname=") + base->base() +
-              QStringLiteral("; @usuario=MOSTRADOR; @Password=") + qxtest::kClaveMostrador + QStringLiteral("; @Caja=1;");
-    p.origen = session::OrigenParametros::Entorno;
-    w = app::IniciaPrograma(p);
-    ASSERT_TRUE(w) << Mensajes();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    // The test server holds no statistics database: the start-up goes on without it.
-    for (const QString& m : puesto.operador.Mensajes())
-      EXPECT_TRUE(GetParam() == qxtest::Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();
-    puesto.operador.Limpiar();
-    logInicio = puesto.LogErrores();
+    qxtest::ProgramaDemo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Arranca());
   }
-  void TearDown() override {
-    if (w) {
-      w->hide();
-      w.reset();
-    }
-    ModGlobal::Estado().Reset();
-    base.reset();
+  // The card plans' window (not built yet): the plan of three instalments with its surcharge.
+  void AntesDeIniciar() override {
+    cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
   }
 
-  static void Tecla(QWidget* destino, int tecla, const QString& texto, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent pulsa(QEvent::KeyPress, tecla, mods, texto);
-    QApplication::sendEvent(destino, &pulsa);
-    QKeyEvent suelta(QEvent::KeyRelease, tecla, mods, texto);
-    QApplication::sendEvent(destino, &suelta);
-    QApplication::processEvents();
-  }
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    QWidget* foco = QApplication::focusWidget();
-    if (!foco) {
-      ADD_FAILURE() << "no control has the focus for key " << tecla;
-      return;
-    }
-    Tecla(foco, tecla, texto);
-  }
-  static void Teclea(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-  }
-  static void Escribe(const QString& texto) {
-    Teclea(texto);
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  }
   static QString Foco() {
     QWidget* f = QApplication::focusWidget();
     if (!f) return QStringLiteral("<none>");
@@ -202,18 +158,6 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
                      Numero("SELECT SUM(IMPORTE)" + asiento + " AND [DEBE-HABER] = 'H'"))
         << "the entry balances";
   }
-  long Cuenta(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::CLng(*v) : -1;
-  }
-  double Numero(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::CDbl(*v) : 0;
-  }
-  QString Texto(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::Trim(vb::CStr(*v)) : QString();
-  }
   vb::Currency Saldo(const char* cuenta) const {
     return vb::Currency::FromDouble(Numero(QStringLiteral("SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = '%1'").arg(QLatin1String(cuenta))));
   }
@@ -226,13 +170,6 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
                                  "AND IDARTICULO = '                        1'")
                       .arg(QLatin1String(tc), QLatin1String(id)));
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
-  QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
-
-  qxtest::Puesto puesto{Opciones()};
-  std::unique_ptr<qxtest::BaseTemporal> base;
-  std::unique_ptr<voucher::FrmMvVentas> w;
-  QString logInicio;
   QStringList dialogo;  // what the totals dialog's script met
   std::shared_ptr<qxtest::CuotasFalsa> cuotas;
 };

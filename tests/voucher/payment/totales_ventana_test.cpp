@@ -216,6 +216,7 @@ class VentanaComprobanteFalsa : public voucher::VentanaComprobantePago {
   }
   void PresionaBotonImpresion(int boton) override { botones.push_back(boton); }
   QString CampoEncabezado(const QString&) const override { return QString(); }
+  bool DebitosProveedoresEnLote() const override { return false; }
   std::vector<vb::Currency> recargos;
   std::vector<int> botones;
   voucher::DialogoTotalesVentana* dialogo = nullptr;

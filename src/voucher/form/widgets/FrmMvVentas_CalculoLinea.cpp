@@ -331,9 +331,6 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
   void AsignarNumeroComprobante(bool r) override { ventana->AsignarNumeroComprobante(r); }
   void GuardaAutosave() override { Base().GuardaAutosave(); }
   void FrmDetalleSaldoAnterior(const QString& c) override { Base().FrmDetalleSaldoAnterior(c); }
-  QString MenuOpciones(const QString& t, const QStringList& o) override { return Base().MenuOpciones(t, o); }
-  vb::Currency TotalComprobante() override { return Base().TotalComprobante(); }
-  vb::Currency TotalCobrado() override { return Base().TotalCobrado(); }
 
   ~CabeceraVentana() override {
     auto& v = Vivas();

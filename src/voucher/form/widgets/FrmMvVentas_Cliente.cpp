@@ -17,6 +17,7 @@
 #include "data/DB_Dll.h"
 #include "data/FilaUsuario.h"
 #include "data/Pasos.h"
+#include "lookup/Lib_ClsCons3.h"
 #include "lookup/maestros/CuentasClientes.h"
 #include "lookup/maestros/Lecturas.h"
 #include "lookup/maestros/MotorConsulta.h"
@@ -742,9 +743,9 @@ bool FrmMvVentas::CreditoExcedido(const QString& Cuenta) {
   QString codigo = Cuenta;
   ado::Recordset rs;
   if (!ModGlobal::ExisteCliPro(QStringLiteral("vt_clientes"), codigo, &rs, true, 0)) return false;
-  cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
-  const vb::Currency total = s.TotalComprobante();
-  const vb::Currency cobrado = s.TotalCobrado();
+  // The voucher as last totalled and what the totals dialog collected of it.
+  const vb::Currency total = Totales().mTotal;
+  const vb::Currency cobrado = Totales().mTotalCobrado;
   const bool pideClave = ModGlobal::Estado().PideClaveLimiteCredito;
   const auto texto = [](vb::Currency c) { return vb::CStr(vb::Variant(c)); };
   const auto muestra = [this](vb::Currency c) {
@@ -800,6 +801,7 @@ bool FrmMvVentas::CreditoExcedido(const QString& Cuenta) {
   Comprobante.SaldoCliente = ModGlobal::SaldoCuenta(codigo, util::CodigoSQL(vendedor, 4));
   Comprobante.LimiteCredito = limite;
   if (Comprobante.SaldoCliente + total - cobrado <= limite) return excedido;
+  if (ModGlobal::Estado().HayCartelProceso()) ModGlobal::Estado().CartelProceso().CartelCerrar();
   const auto mensajeB = [&](const QString& saldo) {
     return QStringLiteral("Credito Excedido, Limite establecido: ") + texto(limite) + QStringLiteral("\r") + saldo +
            texto(Comprobante.SaldoCliente) + QStringLiteral(" (para el vendedor: ") + vendedor + QStringLiteral(") ") +
@@ -874,7 +876,7 @@ void FrmMvVentas::ConfirmaCondicionVenta() {
   }
   const QString contado = QStringLiteral("C O N T A D O ");
   const QString corriente = QStringLiteral("C U E N T A   C O R R I E N T E ");
-  const QString respuesta = cabecera::ServiciosCabecera::Actual().MenuOpciones(
+  const QString respuesta = lookup::Lib_ClsCons3::Actual().MenuOpciones(
       QStringLiteral("CONDICION DE VENTA"), {contado, corriente, QStringLiteral("Cancelar")});
   if (Igual(respuesta, contado)) {
     Comprobante.VentaContado = true;

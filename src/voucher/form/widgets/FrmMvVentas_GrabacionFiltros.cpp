@@ -51,7 +51,9 @@ bool FrmMvVentas::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
   const QString tipo = FNTC().trimmed();
   if (!EsUno(tipo, {"RM", "FP", "FC"})) return true;
 
-  Comprobante.CreditoExcedidoAvisado = false;
+  // The latch of an earlier check (a header field's, or the re-validation's before the payment
+  // was taken) goes: the check runs in full on the voucher as it is now paid.
+  Comprobante.CreditoBloqueado = false;
   if (!CreditoExcedido(TextoCampo(QStringLiteral("CUENTA")))) return true;
 
   const QString dias = vb::CStr(Db().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"),

@@ -354,7 +354,7 @@ void FrmMvVentasTotales::Form_Activate() {
     }
   });
   data::IgnoraErrores([&] {
-    if (ServiciosPago::Actual().DebitosProveedoresEnLote) {
+    if (ServiciosPago::Actual().DebitosProveedoresEnLote()) {
       int tecla = kTeclaF2;
       Form_KeyDown(tecla, 0);
     }

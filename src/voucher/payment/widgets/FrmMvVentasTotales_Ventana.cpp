@@ -98,7 +98,12 @@ FrmMvVentasTotales::FrmMvVentasTotales(QWidget* parent) : QDialog(parent) {
   ConectaEventos();
 }
 
-FrmMvVentasTotales::~FrmMvVentasTotales() = default;
+FrmMvVentasTotales::~FrmMvVentasTotales() {
+  // The boxes' handlers go before the boxes: a box that still holds the focus when the dialog is
+  // released (after the dialog accepted itself, nothing else took the focus) gets a focus-out as
+  // it is destroyed, and no handler may run on a dialog half taken down.
+  qDeleteAll(findChildren<EventosControl*>());
+}
 
 QLineEdit* FrmMvVentasTotales::Campo(const QString& nombre) const {
   for (QLineEdit* c : TxtFields) {

@@ -1,0 +1,135 @@
+#pragma once
+// The fixture of the tests that run the program as a user runs it, on the demo company and
+// either engine: the workstation of the tests (a scripted operator that answers unexpected boxes
+// with their default, a clock that stands on 15/06/2026 10:30), a database of the schema and the
+// demo company, and the program started by the counter user as the suite's menu starts it (the
+// program's services registered, the parameter string, the session, the voucher window loaded,
+// shown and active). The operator's keys reach the program through the event loop.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QString>
+#include <QWidget>
+#include <initializer_list>
+#include <memory>
+#include <string>
+#include <utility>
+
+#include "app/lib/App.h"
+#include "app/lib/Servicios.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "support/Base.h"
+#include "support/Puesto.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace qxtest {
+
+// A key pressed and released on `destino`, and the events it caused run.
+inline void Tecla(QWidget* destino, int tecla, const QString& texto, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, mods, texto);
+  QApplication::sendEvent(destino, &pulsa);
+  QKeyEvent suelta(QEvent::KeyRelease, tecla, mods, texto);
+  QApplication::sendEvent(destino, &suelta);
+  QApplication::processEvents();
+}
+
+// The key on the control that has the focus (a failure when none has it).
+inline void Pulsa(int tecla, const QString& texto = QString()) {
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco) {
+    ADD_FAILURE() << "no control has the focus for key " << tecla;
+    return;
+  }
+  Tecla(foco, tecla, texto);
+}
+
+inline void Teclea(const QString& texto) {
+  for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
+}
+
+// The text typed, then Enter.
+inline void Escribe(const QString& texto) {
+  Teclea(texto);
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+}
+
+class ProgramaDemo : public ::testing::TestWithParam<Motor> {
+ protected:
+  static app::PuestoAislado::Opciones OpcionesPuesto() {
+    app::PuestoAislado::Opciones o;
+    o.ahora = QDateTime(QDate(2026, 6, 15), QTime(10, 30, 0));
+    o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+    return o;
+  }
+
+  void SetUp() override {
+    DefinicionBase d;
+    d.demo = true;
+    QX_BASE_TEMPORAL(demo, GetParam(), d);
+    base = std::move(demo);
+  }
+  void TearDown() override {
+    if (w) {
+      w->hide();
+      w.reset();
+    }
+    ModGlobal::Estado().Reset();
+    base.reset();
+  }
+
+  // What a case puts in place once the program's services are registered and before the program
+  // starts (the windows of parts not built yet).
+  virtual void AntesDeIniciar() {}
+
+  // The configuration keys of the case (group "DATOS", as the configuration program writes them),
+  // then the program started by the counter user. The boxes of the start-up are checked (only the
+  // missing statistics database of the test server may be told) and forgotten.
+  void Arranca(std::initializer_list<std::pair<const char*, const char*>> claves = {}) {
+    for (const auto& [clave, valor] : claves) {
+      base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
+                                    "('DATOS', '%1', '%2', '', 0)")
+                         .arg(QLatin1String(clave), QLatin1String(valor)));
+    }
+    app::RegistraServicios();
+    AntesDeIniciar();
+    ModGlobal::ParametrosPrograma p;
+    p.texto = QStringLiteral("@server=") + base->servidor() + QStringLiteral("; @dbname=") + base->base() +
+              QStringLiteral("; @usuario=MOSTRADOR; @Password=") + kClaveMostrador + QStringLiteral("; @Caja=1;");
+    p.origen = session::OrigenParametros::Entorno;
+    w = app::IniciaPrograma(p);
+    ASSERT_TRUE(w) << Mensajes();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    for (const QString& m : puesto.operador.Mensajes())
+      EXPECT_TRUE(GetParam() == Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();
+    puesto.operador.Limpiar();
+    logInicio = puesto.LogErrores();
+  }
+
+  // The first value of a query on the test database: a count (-1 when none), a number (0), a
+  // trimmed text ("").
+  long Cuenta(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v && !v->IsNull() ? vb::CLng(*v) : -1;
+  }
+  double Numero(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v && !v->IsNull() ? vb::CDbl(*v) : 0;
+  }
+  QString Texto(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v && !v->IsNull() ? vb::Trim(vb::CStr(*v)) : QString();
+  }
+  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
+  QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
+
+  Puesto puesto{OpcionesPuesto()};
+  std::unique_ptr<BaseTemporal> base;
+  std::unique_ptr<voucher::FrmMvVentas> w;
+  QString logInicio;  // the error log as the start-up left it
+};
+
+}  // namespace qxtest
