@@ -432,7 +432,8 @@ TEST_P(Grabacion, TheOrdersBlockIsReadWithTheIdentifierAsALiteral) {
 TEST_P(Grabacion, TheCreditRequestRowIsCommittedOrRolledBackWithTheVoucher) {
   Factura({{"1", "2", "100"}});
   w->Inicio.LimiteCreditoSoloAviso = true;
-  w->Comprobante.CreditoBloqueado = true;  // the customer's credit is exceeded
+  // The customer's card limits its credit to 100: the invoice of 242 exceeds it.
+  base->Ejecutar(QStringLiteral("UPDATE MA_CUENTAS SET LIMITE_CREDITO = 100 WHERE CODIGO = '2101'"));
   const QString solicitudes = QStringLiteral("SELECT COUNT(*) FROM MA_CLAVEPIN WHERE MOTIVO = '02' AND AUTORIZADO = 1 AND "
                                              "IDCOMPROBANTE = '") + kId + QStringLiteral("'");
   servicios.alPunto = [](const QString& punto, QStringList& lista) {
@@ -440,14 +441,16 @@ TEST_P(Grabacion, TheCreditRequestRowIsCommittedOrRolledBackWithTheVoucher) {
       voucher::AgregaSentencia(lista, QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE) VALUES (NULL, 'X')"));
     }
   };
-  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Credito Excedido"));
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Limite establecido: 100"));
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Credito Excedido!!!!"));
   w->ActualizarDatos();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(Cuenta(solicitudes), 0) << "rolled back with the voucher";
 
   servicios.alPunto = nullptr;
   puesto.operador.Limpiar();
-  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Credito Excedido"));
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Limite establecido: 100"));
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("Credito Excedido!!!!"));
   w->ActualizarDatos();
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
   EXPECT_EQ(Cuenta(solicitudes), 1);
@@ -457,7 +460,8 @@ TEST_P(Grabacion, TheCreditRequestRowIsCommittedOrRolledBackWithTheVoucher) {
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000124"));
   puesto.operador.Limpiar();
   traza.clear();
-  puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Credito Excedido"));
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Limite establecido: 100"));
+  puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Credito Excedido!!!!"));
   w->ActualizarDatos();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(Enviadas("BEGIN"), 0);
