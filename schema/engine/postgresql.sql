@@ -189,10 +189,11 @@ BEGIN
 END
 $$;
 
--- TQ_ComprobantesVencidos (@TC, @Cuenta, @IdVendedor, @IdCond_Cpra_Vta): the account's vouchers
--- not annulled that still owe more than nothing and whose date plus the days of the sale
--- condition is before today, oldest first. The SQLite driver runs the routine of the same name
--- that the program registers.
+-- TQ_ComprobantesVencidos (@TC, @Cuenta, @IdVendedor, @IdCond_Cpra_Vta): the account's debts
+-- that still owe more than nothing (the open vouchers of VE_CPTES_IMPAGOS: not annulled, their
+-- amount less what was applied to them) and whose date plus the days of the sale condition is
+-- before today, oldest first. The SQLite driver runs the routine of the same name that the
+-- program registers.
 CREATE OR REPLACE FUNCTION TQ_ComprobantesVencidos(varchar, varchar, varchar, varchar)
   RETURNS TABLE (tc varchar, sucursal varchar, numero varchar, letra varchar, importe numeric, saldo numeric)
   LANGUAGE plpgsql STABLE AS $$
@@ -200,8 +201,8 @@ BEGIN
   RETURN QUERY
     SELECT rtrim(c.tc)::varchar, substr(c.idcomprobante, 1, 4)::varchar, substr(c.idcomprobante, 5, 8)::varchar,
            substr(c.idcomprobante, 13, 1)::varchar, c.importe::numeric, c.saldo::numeric
-      FROM v_mv_cpte c
-     WHERE c.cuenta = rtrim($2) AND c.anulada = 0 AND c.saldo > 0 AND c.fecha IS NOT NULL
+      FROM ve_cptes_impagos c
+     WHERE c.cuenta = rtrim($2) AND c.saldo > 0 AND c.fecha IS NOT NULL
        AND c.fecha + make_interval(days => coalesce((SELECT v.cantidaddias FROM v_ta_cpra_vta v
                                                       WHERE rtrim(v.idcond_cpra_vta) = rtrim($4) LIMIT 1), 0)::int)
            < current_date

@@ -76,9 +76,10 @@ CREATE INDEX IX_TA_CONFIG_IMP_CPTE_TC ON TA_CONFIG_IMP_CPTE (TC, LETRA);
 -- Voucher headers: one row per voucher (type, IdComprobante: point of sale, number and letter,
 -- complement). CUENTA is the customer's account; NOMBRE and TELEFONO the name and telephone
 -- written on the voucher. TCORIGEN, COMPROBANTEORIGEN and COMPLEMENTOORIGEN name the voucher
--- this one was made from; ANULADA is 0 while the voucher stands; IMPORTE is its amount and SALDO
--- what is still outstanding of it, per seller IDVENDEDOR (the balances of the accounts read
--- them); FINALIZADA marks a source voucher wholly carried into later ones. IDREPARTO: the
+-- this one was made from; ANULADA is 0 while the voucher stands; IMPORTE is its amount, IDVENDEDOR
+-- its seller (the balances of the accounts read the amounts less the applications of MV_APLICACION,
+-- views/masters.sql; SALDO is the suite's column, which this program's save leaves Null);
+-- FINALIZADA marks a source voucher wholly carried into later ones. IDREPARTO: the
 -- delivery number (-1: delivered by stock movements, 0: prepared). CONDICIONIVA: the customer's
 -- VAT condition code; COTIZACION: the exchange rate stored with the voucher; ENCOMODATO 1: goods
 -- lent.

@@ -3,17 +3,18 @@
 -- tickets, proformas) is open by its amount less what was applied to it; a credit (credit notes,
 -- receipts of the collections program) is pending by its amount less what it applied. The receipt
 -- of a sale paid at once is applied to that sale when it is written, so it counts through its
--- application only.
+-- application only. An annulled voucher owes and credits nothing (its annulment removes its
+-- applications, both ways).
 CREATE VIEW VT_CLIENTES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'CL';
 CREATE VIEW VT_PROVEEDORES AS SELECT * FROM MA_CUENTAS WHERE TIPOVISTA = 'PR';
 
--- Open (unpaid) vouchers with their outstanding balance and seller.
+-- Open (unpaid) vouchers with their outstanding balance and seller, their date and amount.
 CREATE VIEW VE_CPTES_IMPAGOS AS
-  SELECT TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, SALDO FROM (
-    SELECT C.TC, C.IDCOMPROBANTE, C.CUENTA, C.IDVENDEDOR,
+  SELECT TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, FECHA, IMPORTE, SALDO FROM (
+    SELECT C.TC, C.IDCOMPROBANTE, C.CUENTA, C.IDVENDEDOR, C.FECHA, C.IMPORTE,
       ISNULL(C.IMPORTE, 0) - ISNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A
         WHERE A.TCO_ORIGEN = C.TC AND A.IDCOMPROBANTE_ORIGEN = C.IDCOMPROBANTE), 0) AS SALDO
-    FROM V_MV_CPTE C WHERE C.TC IN ('FC', 'ND', 'TK', 'TKFC', 'FP', 'EEFC', 'EEND')) D
+    FROM V_MV_CPTE C WHERE C.TC IN ('FC', 'ND', 'TK', 'TKFC', 'FP', 'EEFC', 'EEND') AND C.ANULADA = 0) D
   WHERE SALDO <> 0;
 
 -- Credit vouchers not yet applied, with their pending balance and seller.
@@ -22,7 +23,7 @@ CREATE VIEW VE_CPTES_CREDITOS_PENDIENTES AS
     SELECT C.TC, C.IDCOMPROBANTE, C.CUENTA, C.IDVENDEDOR,
       ISNULL(C.IMPORTE, 0) - ISNULL((SELECT SUM(A.IMPORTE) FROM MV_APLICACION A
         WHERE A.TC = C.TC AND A.IDCOMPROBANTE = C.IDCOMPROBANTE), 0) AS SALDO
-    FROM V_MV_CPTE C WHERE C.TC IN ('NC', 'NCFP', 'RC', 'CB', 'EENC')) D
+    FROM V_MV_CPTE C WHERE C.TC IN ('NC', 'NCFP', 'RC', 'CB', 'EENC') AND C.ANULADA = 0) D
   WHERE SALDO <> 0;
 
 -- The balance of each account: its debts less its pending credits.
@@ -32,3 +33,15 @@ CREATE VIEW Ve_SaldosCta AS
     UNION ALL
     SELECT CUENTA AS Cuenta, -SALDO AS Saldo FROM VE_CPTES_CREDITOS_PENDIENTES) S
   GROUP BY Cuenta;
+
+-- The open balance of each voucher in its account, by type, point of sale, number and letter: a
+-- debt's with its sign, a credit's against it (Saldo below zero), so that an account's vouchers
+-- add up to its balance.
+CREATE VIEW VE_CPTES_SALDOS_TODOS_UNEG AS
+  SELECT CUENTA AS Cuenta, TC, SUBSTRING(IDCOMPROBANTE, 1, 4) AS SUCURSAL, SUBSTRING(IDCOMPROBANTE, 5, 8) AS NUMERO,
+         SUBSTRING(IDCOMPROBANTE, 13, 1) AS LETRA, SALDO AS Saldo
+  FROM VE_CPTES_IMPAGOS
+  UNION ALL
+  SELECT CUENTA AS Cuenta, TC, SUBSTRING(IDCOMPROBANTE, 1, 4) AS SUCURSAL, SUBSTRING(IDCOMPROBANTE, 5, 8) AS NUMERO,
+         SUBSTRING(IDCOMPROBANTE, 13, 1) AS LETRA, -SALDO AS Saldo
+  FROM VE_CPTES_CREDITOS_PENDIENTES;

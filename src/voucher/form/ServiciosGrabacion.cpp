@@ -66,7 +66,7 @@ void RegistraRutinasGrabacion() {
             QStringLiteral(
                 "SELECT RTRIM(C.TC) AS TC, SUBSTR(C.IDCOMPROBANTE, 1, 4) AS Sucursal, SUBSTR(C.IDCOMPROBANTE, 5, 8) "
                 "AS Numero, SUBSTR(C.IDCOMPROBANTE, 13, 1) AS Letra, C.IMPORTE AS Importe, C.SALDO AS Saldo "
-                "FROM V_MV_CPTE C WHERE C.CUENTA = ? AND C.ANULADA = 0 AND C.SALDO > 0 AND C.FECHA IS NOT NULL "
+                "FROM VE_CPTES_IMPAGOS C WHERE C.CUENTA = ? AND C.SALDO > 0 AND C.FECHA IS NOT NULL "
                 "AND julianday(C.FECHA) + COALESCE((SELECT V.CANTIDADDIAS FROM V_TA_CPRA_VTA V WHERE "
                 "V.IDCOND_CPRA_VTA = SUBSTR(?, -4)), 0) < julianday(?) ORDER BY C.FECHA, C.IDCOMPROBANTE"),
             &args)};

@@ -89,8 +89,8 @@ class ServiciosGrabacion {
 
 // The SQLite routines of the save's checks (TQ_ComprobantesVencidos); the program registers them
 // once. TQ_ComprobantesVencidos (@TC, @Cuenta, @IdVendedor, @IdCond_Cpra_Vta): the account's
-// vouchers not annulled that still owe more than nothing and whose date plus the days of the
-// sale condition is before today, oldest first: TC, Sucursal, Numero, Letra, Importe, Saldo.
+// open debts (VE_CPTES_IMPAGOS) that still owe more than nothing and whose date plus the days of
+// the sale condition is before today, oldest first: TC, Sucursal, Numero, Letra, Importe, Saldo.
 void RegistraRutinasGrabacion();
 
 }  // namespace voucher

@@ -9,10 +9,11 @@ namespace {
 
 class Saldos : public Maestros {
  protected:
+  // A voucher of `importe` with nothing applied: all of it open.
   static void Cpte(qxtest::BaseTemporal& b, const QString& tc, const QString& id, const QString& cuenta,
-                   const QString& vendedor, const QString& saldo) {
-    b.Ejecutar("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, IMPORTE, SALDO) VALUES ('" + tc + "', '" +
-               id + "', '" + cuenta + "', '" + vendedor + "', " + saldo + ", " + saldo + ")");
+                   const QString& vendedor, const QString& importe) {
+    b.Ejecutar("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IDVENDEDOR, IMPORTE) VALUES ('" + tc + "', '" + id + "', '" +
+               cuenta + "', '" + vendedor + "', " + importe + ")");
   }
   static double Saldo(const QString& cuenta, const QString& vendedor = QString()) {
     return ModGlobal::SaldoCuenta(cuenta, vendedor).ToDouble();

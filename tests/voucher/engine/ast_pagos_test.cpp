@@ -173,9 +173,15 @@ TEST_P(Pagos, TheBalanceIsReadOnThePointOfSaleServerWhileItIsOpen) {
   const QStringList libros = {
       QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA, DEBEHABER) VALUES ('FC', 1, 'VENTAS', 'D')"),
       QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, SISTEMA, DEBEHABER) VALUES ('NC', 1, 'VENTAS', 'H')"),
-      QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, SALDO) VALUES ('FC', '000100000005A', '1002', 100)"),
-      QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, SALDO) VALUES ('FC', '000100000006A', '1002', -40)"),
-      QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, SALDO) VALUES ('NC', '000100000001A', '1002', -150)")};
+      QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IMPORTE) VALUES ('FC', '000100000005A', '1002', 100)"),
+      // Collected 100 at once, then amended down to 60: 40 over-collected.
+      QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IMPORTE) VALUES ('FC', '000100000006A', '1002', 60)"),
+      QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IMPORTE) VALUES ('CBCT', '000100000001A', '1002', 100)"),
+      QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, "
+                     "LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN) VALUES ('1002', 'CBCT', '0001', '00000001', 'A', "
+                     "'FC', '0001', '00000006', 'A', 100, '000100000001A', '000100000006A')"),
+      // A credit note applied to nothing: its whole amount in the customer's favour.
+      QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IMPORTE) VALUES ('NC', '000100000001A', '1002', 150)")};
   MOTOR_BASE(base, GetParam(), Claves{}, libros);
   const auto saldo = [](const char* tc, const char* numero) {
     return ast::SaldoComprobante(QStringLiteral(" 1002 "), QString::fromLatin1(tc), QStringLiteral("0001"),
@@ -188,7 +194,7 @@ TEST_P(Pagos, TheBalanceIsReadOnThePointOfSaleServerWhileItIsOpen) {
   qxtest::DefinicionBase remota;
   remota.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
   remota.archivoSqlite = QStringLiteral("tpv.sqlite");
-  remota.filas = {QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, SALDO) VALUES ('FC', '000100000005A', '1002', 250)")};
+  remota.filas = {QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IMPORTE) VALUES ('FC', '000100000005A', '1002', 250)")};
   QX_BASE_TEMPORAL(tpv, GetParam(), remota);
   data::DB_Dll& servidor = ModGlobal::Estado().ConexionTPV();
   tpv->AbrirEn(servidor);

@@ -385,15 +385,20 @@ TEST_P(Grabacion, TheSaveStepCallsTheSaveProcedureOnce) {
 TEST_P(Grabacion, OverdueVouchersAreListedFromTheStoredProcedure) {
   base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
                                 "VALUES ('DATOS', 'NoFacturaVencidos', 'SI', '', 0)"));
-  const auto vencido = [&](int n, const char* saldo, const char* fecha) {
-    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, IMPORTE, SALDO) VALUES ('FC', '") +
-                   QStringLiteral("0002") + QString::number(n).rightJustified(8, QLatin1Char('0')) +
-                   QStringLiteral("A', '") + QString::fromLatin1(fecha) + QStringLiteral("', '2101', 1500, ") +
-                   QString::fromLatin1(saldo) + QStringLiteral(")"));
+  // An invoice of 1500 with `saldo` still open: the rest collected at once, its receipt applied to
+  // it as the save of a sale paid in part writes it.
+  const auto vencido = [&](int n, double saldo, const char* fecha) {
+    const QString numero = QString::number(n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A");
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, IMPORTE) VALUES ('FC', '0002%1', '%2', "
+                                  "'2101', 1500)")
+                       .arg(numero, QString::fromLatin1(fecha)));
+    base->Ejecutar(QStringLiteral("INSERT INTO MV_APLICACION (CUENTA, TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN, IMPORTE) "
+                                  "VALUES ('2101', 'CBCT', '0002%1', 'FC', '0002%1', %2)")
+                       .arg(numero, QString::number(1500 - saldo)));
   };
-  vencido(1, "800", "10/01/2020");
-  vencido(2, "0.5", "11/01/2020");  // owes less than 1: not listed
-  vencido(3, "900", "01/01/2099");  // not due yet
+  vencido(1, 800, "10/01/2020");
+  vencido(2, 0.5, "11/01/2020");  // owes less than 1: not listed
+  vencido(3, 900, "01/01/2099");  // not due yet
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2101"));
   puesto.operador.Limpiar();
   ASSERT_TRUE(w->FiltroCptesVencidos()) << Mensajes();
@@ -405,7 +410,7 @@ TEST_P(Grabacion, OverdueVouchersAreListedFromTheStoredProcedure) {
   EXPECT_FALSE(caja.prompt.contains(QStringLiteral("00000002A"))) << caja.prompt.toStdString();
   EXPECT_FALSE(caja.prompt.contains(QStringLiteral("00000003A"))) << caja.prompt.toStdString();
 
-  for (int n = 10; n < 35; ++n) vencido(n, "100", "10/01/2021");
+  for (int n = 10; n < 35; ++n) vencido(n, 100, "10/01/2021");
   puesto.operador.Limpiar();
   ASSERT_TRUE(w->FiltroCptesVencidos());
   const QString texto = puesto.operador.Ultima().prompt;
