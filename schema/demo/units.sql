@@ -26,3 +26,7 @@ INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PREC
 INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
   VALUES ('                       52', '   2', 'V', 250, 484, 459.8, '1', 0, 0, 1, 21);
 INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                       52', '   1', 240, 0);
+-- Orders take an article in its transport unit (UD_TTE): the colour cartridge (2), the bleach (4)
+-- and the box-of-12 article 52 travel by the unit, so that an order of them can be typed by hand.
+UPDATE V_MA_ARTICULOS SET UD_TTE = '   1'
+  WHERE IDARTICULO IN ('                        2', '                        4', '                       52');

@@ -1,6 +1,6 @@
 #pragma once
 // A fake of what the article cells ask of later parts (voucher/form/ServiciosArticulo.h): stock,
-// the quick article creation, the size matrix, the lot dialogs and the same-day order query answer
+// the quick article creation, the size matrix and the same-day order query answer
 // as a test sets them and record their calls; what a test does not set answers as the built-in
 // one. Install it with UsarServiciosArticulo (the workstation's reset takes it away too).
 #include <QString>
@@ -28,14 +28,6 @@ class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
     matrices << articulo + QStringLiteral("|") + QString::number(cantidad);
     return talles;
   }
-  void PideSerieLote_Salidas(ui::FlexGrid&, const QString& articulo, const QString&, double& cantidad, const QString&,
-                             const QString&, QString& lista, QString& cantidades, bool, bool, bool, const QString&,
-                             bool mostrar) override {
-    salidas << articulo + (mostrar ? QStringLiteral("|mostrado") : QStringLiteral("|oculto"));
-    lista = listaSalida;
-    cantidades = cantidadesSalida;
-    if (cantidadSalida >= 0) cantidad = cantidadSalida;
-  }
   QString SentenciaSQL1(const QString& articulo) override { return sentenciaPedidos ? sentenciaPedidos(articulo) : QString(); }
   // The article's details window (frmDatosImagen): the articles it was given.
   void CargarArticuloPanel(voucher::FrmMvVentas&, const QString& articulo, bool recalculando) override {
@@ -45,10 +37,8 @@ class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
   std::map<QString, double> stock;  // by trimmed article code
   voucher::ResultadoAltaArticulo alta;
   voucher::ResultadoTalles talles;
-  QString listaSalida, cantidadesSalida;
-  double cantidadSalida = -1;  // -1: the quantity stays
   std::function<QString(const QString&)> sentenciaPedidos;
-  QStringList controles, altas, matrices, salidas, detalles;
+  QStringList controles, altas, matrices, detalles;
 };
 
 // Puts a fake in use for the scope of the object.

@@ -30,6 +30,7 @@
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/TotalesDialogo.h"
+#include "voucher/engine/UnidadesMedida.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
@@ -51,6 +52,17 @@
 
 namespace app {
 
+namespace {
+
+// The stored-voucher loader's unit check of each loaded row: the row's quantities in the
+// configured units, through the stock module's conversions.
+class UnidadesDeFila : public voucher::StockCarga {
+ public:
+  void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) override { voucher::unidades::ValidaUnidadesFila(MSFlexGrid2); }
+};
+
+}  // namespace
+
 void RegistraServicios() {
   ado::RegisterDrivers();
   controls::RegistraRutinasBusqueda();
@@ -61,6 +73,7 @@ void RegistraServicios() {
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraServiciosMaestros();
   voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
+  voucher::ServiciosCarga::Actual().stock = std::make_shared<UnidadesDeFila>();
   RegistraVentanas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
 }

@@ -3,6 +3,7 @@
 #include "data/Pasos.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Biblioteca.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -18,6 +19,16 @@ void Pasos(const char* rutina, const std::vector<data::Paso>& pasos) {
   data::CorrerPasos(pasos, interno::ManejadorDb(QString::fromLatin1(rutina)));
 }
 
+constexpr int kErrObjetoNoEstablecido = 91;
+
+// The request's dialog; a step that reaches it when it could not be made (the operator went on
+// past that failure) fails in its turn, as a use of an unset object does.
+template <class T>
+T& Dialogo(const std::unique_ptr<T>& d, const char* clase) {
+  if (!d) vb::Raise(kErrObjetoNoEstablecido, QString::fromLatin1(clase));
+  return *d;
+}
+
 }  // namespace
 
 void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const QString& SerieAnt,
@@ -29,29 +40,33 @@ void ClsCmnCptes::PideSerieLote(const QString& Articulo, double Cantidad, const 
     return;
   }
   std::unique_ptr<DialogoLotesSeries> d;
+  const auto dlg = [&]() -> DialogoLotesSeries& { return Dialogo(d, "FrmCargaLotesySeries"); };
   Pasos("PideSerieLote", {[&] {
                             d = ServiciosStock::Actual().NuevoLotesSeries();
-                            d->Cantidad = Cantidad;
-                            d->EsSerie = Serie;
-                            d->EsLote = Lote;
-                            d->EsTalle = Talle;
-                            d->Articulo = Articulo;
-                            d->SeriesAnteriores = SerieAnt;
-                            d->LotesAnteriores = LoteAnt;
+                            auto& f = dlg();
+                            f.Cantidad = Cantidad;
+                            f.EsSerie = Serie;
+                            f.EsLote = Lote;
+                            f.EsTalle = Talle;
+                            f.Articulo = Articulo;
+                            f.SeriesAnteriores = SerieAnt;
+                            f.LotesAnteriores = LoteAnt;
                             return true;
                           },
                           [&] {
-                            d->CargaDatos();
-                            d->lblArticulo = Articulo;
+                            auto& f = dlg();
+                            f.CargaDatos();
+                            f.lblArticulo = Articulo;
                             return true;
                           },
                           [&] {
-                            d->MostrarModal();
+                            dlg().MostrarModal();
                             return true;
                           },
                           [&] {
-                            SerieNvo = vb::Trim(d->Series);
-                            LoteNvo = vb::Trim(d->Lotes);
+                            auto& f = dlg();
+                            SerieNvo = vb::Trim(f.Series);
+                            LoteNvo = vb::Trim(f.Lotes);
                             return true;
                           }});
 }
@@ -61,6 +76,7 @@ void ClsCmnCptes::PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& Art
                                         QString& SeriesLoteNvo, QString& CantidadesNvo, bool Lote, bool Serie,
                                         bool Talle, QString& Deposito, bool MostrarForm) {
   std::unique_ptr<DialogoLotesSeries> d;
+  const auto dlg = [&]() -> DialogoLotesSeries& { return Dialogo(d, "FrmCargaLotesySeries"); };
   Pasos("PideSerieLote_Salidas",
         {[&] {
            if (Deposito.isEmpty()) Deposito = interno::Cfg(QStringLiteral("DepositoDefault"));
@@ -68,42 +84,47 @@ void ClsCmnCptes::PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& Art
          },
          [&] {
            d = ServiciosStock::Actual().NuevoLotesSeries();
-           d->Cantidad = Cantidad;
-           d->Articulo = Articulo;
-           d->EsConsultaDeSerieLote = true;
-           d->EsLote = Lote;
-           d->EsSerie = Serie;
-           d->EsTalle = Talle;
-           d->Deposito = util::CodigoSQL(vb::Trim(Deposito), 4);
-           d->Lotes = SeriesLoteAnt;
-           d->Series = CantidadANT;
+           auto& f = dlg();
+           f.Cantidad = Cantidad;
+           f.Articulo = Articulo;
+           f.EsConsultaDeSerieLote = true;
+           f.EsLote = Lote;
+           f.EsSerie = Serie;
+           f.EsTalle = Talle;
+           f.Deposito = util::CodigoSQL(vb::Trim(Deposito), 4);
+           f.Lotes = SeriesLoteAnt;
+           f.Series = CantidadANT;
            return true;
          },
          [&] {
+           auto& f = dlg();
            QString lotes, cantidades;
            CuentaLotesEnGrilla(Grilla, Articulo, lotes, cantidades);
-           d->LotesExistentes = lotes;
-           d->SeriesExistentes = cantidades;
+           f.LotesExistentes = lotes;
+           f.SeriesExistentes = cantidades;
            return true;
          },
          [&] {
-           d->CargaDatos();
-           d->lblArticulo = Articulo + QStringLiteral(" - ") + Descripcion;
-           d->MostrarForm = MostrarForm;
+           auto& f = dlg();
+           f.CargaDatos();
+           f.lblArticulo = Articulo + QStringLiteral(" - ") + Descripcion;
+           f.MostrarForm = MostrarForm;
            return true;
          },
          [&] {
+           auto& f = dlg();
            if (MostrarForm) {
-             d->MostrarModal();
+             f.MostrarModal();
            } else {
-             d->CmdAceptar_Click();
+             f.CmdAceptar_Click();
            }
            return true;
          },
          [&] {
-           SeriesLoteNvo = d->Lotes;
-           CantidadesNvo = d->Series;
-           Cantidad = d->Cantidad;
+           auto& f = dlg();
+           SeriesLoteNvo = f.Lotes;
+           CantidadesNvo = f.Series;
+           Cantidad = f.Cantidad;
            return true;
          }});
 }
@@ -132,28 +153,32 @@ void ClsCmnCptes::PidePosicionLote(const QString& Articulo, const QString& IdUni
     return;
   }
   std::unique_ptr<DialogoLotePosicion> d;
+  const auto dlg = [&]() -> DialogoLotePosicion& { return Dialogo(d, "FrmLoteyPosicion"); };
   Pasos("PidePosicionLote", {[&] {
                                d = ServiciosStock::Actual().NuevoLotePosicion();
-                               d->Cantidad1 = Cantidad;
-                               d->EsConsultaDePosicionLote = !PosicionAnt.isEmpty() || !LoteAnt.isEmpty();
-                               d->EsPosicion = Posicion;
-                               d->EsLote = Lote;
-                               d->IUNIDAD = IdUnidad;
-                               d->Articulo = Articulo;
-                               d->Deposito = Deposito;
-                               d->PosicionesAnteriores = PosicionAnt;
-                               d->LotesAnteriores = LoteAnt;
+                               auto& f = dlg();
+                               f.Cantidad1 = Cantidad;
+                               f.EsConsultaDePosicionLote = !PosicionAnt.isEmpty() || !LoteAnt.isEmpty();
+                               f.EsPosicion = Posicion;
+                               f.EsLote = Lote;
+                               f.IUNIDAD = IdUnidad;
+                               f.Articulo = Articulo;
+                               f.Deposito = Deposito;
+                               f.PosicionesAnteriores = PosicionAnt;
+                               f.LotesAnteriores = LoteAnt;
                                return true;
                              },
                              [&] {
-                               d->CargaDatos();
-                               d->lblArticulo = Articulo;
-                               d->MostrarModal();
+                               auto& f = dlg();
+                               f.CargaDatos();
+                               f.lblArticulo = Articulo;
+                               f.MostrarModal();
                                return true;
                              },
                              [&] {
-                               PosicionNVO = vb::Trim(d->Posiciones);
-                               LoteNvo = vb::Trim(d->Lotes);
+                               auto& f = dlg();
+                               PosicionNVO = vb::Trim(f.Posiciones);
+                               LoteNvo = vb::Trim(f.Lotes);
                                return true;
                              }});
 }

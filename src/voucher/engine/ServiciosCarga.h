@@ -44,7 +44,8 @@ class LetrasCarga {
   virtual QString LetraComprobante(const QString& condicionEmpresa, const QString& condicionCliente) = 0;
 };
 
-// The stock traceability routine of the loader.
+// The stock traceability routine of the loader (the program registers the unit rule of
+// voucher/engine/UnidadesMedida.h).
 class StockCarga {
  public:
   virtual ~StockCarga() = default;

@@ -47,10 +47,23 @@ bool TrazabilidadStock::IdArticuloTieneEquivalencias(const QString& IdArticulo, 
 
 void TrazabilidadStock::ControlStock(const QString&, const QString&, const QString&, double&) {}
 
-double TrazabilidadStock::ConvierteCantidadUnidad(const QString&, const QString& UnidadOrigen, double cantidad,
+double TrazabilidadStock::ConvierteCantidadUnidad(const QString& Articulo, const QString& UnidadOrigen, double cantidad,
                                                   const QString& UnidadDestino) {
   if (cantidad == 0) return 0;
-  return vb::Trim(UnidadOrigen).compare(vb::Trim(UnidadDestino), Qt::CaseInsensitive) == 0 ? cantidad : 0;
+  if (vb::Trim(UnidadOrigen).compare(vb::Trim(UnidadDestino), Qt::CaseInsensitive) == 0) return cantidad;
+  // The equivalence asked from the target unit to the origin: "*" when the table states the
+  // target in origin units, "/" when it states the origin in target units.
+  QString operador;
+  double coeficiente = 0;
+  bool sinUnidad = false;
+  if (!IdArticuloTieneEquivalencias(Articulo, UnidadDestino, operador, UnidadOrigen, coeficiente, sinUnidad)) return 0;
+  double convertida = 0;
+  if (operador == QLatin1String("*")) {
+    convertida = cantidad / coeficiente;
+  } else if (operador == QLatin1String("/")) {
+    convertida = cantidad * coeficiente;
+  }
+  return vb::Currency::FromDouble(convertida).ToDouble();
 }
 
 ServiciosStock& ServiciosStock::Actual() {

@@ -6,8 +6,9 @@
 // FrmLoteyPosicion). The subsystem implements them and registers them in ServiciosStock::Actual()
 // at start-up; tests register fakes.
 //
-// While nothing is registered, the Stock routines answer neutrally (no inputs, no lots, no
-// equivalences, the stock unchanged) and a dialog asked for raises vb::VbError 91 ("Object
+// While nothing is registered, the Stock routines answer with the least the program needs (no
+// inputs, no lots, the stock unchanged; the equivalences of the article's own table S_TA_EQUIV and
+// the quantities converted through them) and a dialog asked for raises vb::VbError 91 ("Object
 // variable not set") into the caller's error handling.
 #include <QString>
 #include <functional>
@@ -51,7 +52,7 @@ class TrazabilidadStock {
   // deposits when empty); unchanged for an empty article.
   virtual void ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& stock);
   // Stock.ConvierteCantidadUnidad: the quantity in the target unit (itself for equal units, 0
-  // without an equivalence).
+  // without an equivalence), rounded to four decimals.
   virtual double ConvierteCantidadUnidad(const QString& Articulo, const QString& UnidadOrigen, double cantidad,
                                          const QString& UnidadDestino);
 };

@@ -10,6 +10,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/TotalesComun.h"
 
 namespace voucher::unidades {
@@ -145,6 +146,33 @@ QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const
     c = busca(equivalente, unidad);
   }
   return c;
+}
+
+void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) {
+  ui::FlexGrid& g = MSFlexGrid2;
+  const session::EstadoConfiguracion& cfg = session::EstadoConfiguracion::Actual();
+  const QString u = vb::Trim(Celda(g, A::UD));
+  const QString e = vb::Trim(Celda(g, A::UDEquiv));
+  const double q = Importe(g, A::Cantidad).ToDouble();
+  const QString articulo = Celda(g, A::Codigo);
+  const bool pideEquivalencia = Celda(g, A::AuxPideEquivalencia) == QLatin1String("-1");
+  const struct {
+    QString unidad;
+    int columna;
+    bool convierte;
+  } destinos[] = {{vb::Trim(cfg.UnidadMedidaBL), A::AuxCantBL, !pideEquivalencia},
+                  {vb::Trim(cfg.UnidadMedidaM3), A::AuxCantM3, true},
+                  {vb::Trim(cfg.UnidadMedidaKG), A::AuxCantKG, true}};
+  for (const auto& d : destinos) {
+    if (Igual(u, d.unidad)) {
+      g.SetTextMatrix(g.Row(), d.columna, Celda(g, A::Cantidad));
+    } else if (Igual(e, d.unidad)) {
+      g.SetTextMatrix(g.Row(), d.columna, Celda(g, A::CantEquiv));
+    } else if (d.convierte) {
+      const double enUnidad = ServiciosStock::Actual().Stock().ConvierteCantidadUnidad(articulo, u, q, d.unidad);
+      g.SetTextMatrix(g.Row(), d.columna, vb::CStr(vb::Variant(enUnidad)));
+    }
+  }
 }
 
 std::int16_t RedondearEntero(double valor) {

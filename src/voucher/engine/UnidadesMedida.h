@@ -1,8 +1,9 @@
 #pragma once
 // The unit rules of an article row without a window: amounts re-expressed by a unit coefficient,
 // the row's quantity in its price unit and the price by measures of the lumber-yard mode, the
-// unit-equivalence coefficient of S_TA_EQUIV, and the whole number of packages a quantity makes.
-// Each works on the current row of the article grid.
+// unit-equivalence coefficient of S_TA_EQUIV, the row's quantities in the configured bundle,
+// cubic-metre and kilogram units, and the whole number of packages a quantity makes. Each works
+// on the current row of the article grid.
 #include <QString>
 #include <cstdint>
 
@@ -44,6 +45,14 @@ void PrecioPorMedidas(ui::FlexGrid& g, bool flag, const Madera& m);
 // then the reverse pair; `inverso` tells that the reverse pair was asked. "" when none.
 QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const QString& unidad, const QString& equivalente,
                                 bool& inverso);
+
+// Stock.ValidaUnidadesFila: the current row's quantities in the configured bundle, cubic-metre
+// and kilogram units ("UNIDADDEMEDIDA_BL", "_M3", "_KG") into columns 66, 65 and 67: the quantity
+// (column 8) when the row's unit is that unit, else the equivalent quantity (column 12) when its
+// equivalent unit is, else the quantity converted through the article's unit equivalences
+// (the stock module's ConvierteCantidadUnidad: "0" when there is none). A row whose article asks
+// for its equivalence (column 97 "-1") keeps the bundles it was given.
+void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2);
 
 // The smallest whole number not below the value, as a 16-bit integer (error 6 past its range).
 std::int16_t RedondearEntero(double valor);

@@ -31,20 +31,6 @@ QString ServiciosArticulo::ObtieneUnidadArticulo(const QString& articulo) {
   return unidad;
 }
 
-void ServiciosArticulo::PideSerieLote(const QString&, double, const QString& seriesPrevias, const QString& lotesPrevios,
-                                      QString& series, QString& lotes, bool, bool, bool) {
-  series = vb::Trim(seriesPrevias);
-  lotes = vb::Trim(lotesPrevios);
-}
-
-void ServiciosArticulo::PideSerieLote_Salidas(ui::FlexGrid&, const QString&, const QString&, double&,
-                                              const QString& listaPrevia, const QString& cantidadesPrevias,
-                                              QString& lista, QString& cantidades, bool, bool, bool, const QString&,
-                                              bool) {
-  lista = listaPrevia;
-  cantidades = cantidadesPrevias;
-}
-
 ResultadoTalles ServiciosArticulo::FrmSexoTalleColor(double, const QString&, const QString&) { return {}; }
 
 ResultadoAltaArticulo ServiciosArticulo::FrmArtAlta(const QString&, const QString&) { return {}; }

@@ -1,21 +1,18 @@
 #pragma once
 // What the article cells of the sales voucher window (the code, quantity, price and numeric
 // cells of the article grid) ask of parts of the program built apart: the stock module (stock on
-// hand, the base unit of an article, the lot and series dialogs of goods coming in and going
-// out), the size and colour matrix, the quick article creation, the dispatch-data dialog of a lot,
-// the pending-voucher checks (the delivery note and the order being invoiced, the same-day orders
-// of an article) and the article details window. Each part installs its own at start-up as it lands; tests install fakes. The
-// built-in one answers as the program does without the part: no stock but what STK_SALDOS holds,
-// the article's own unit, the lists left as they were, no dialogs (nothing accepted), every
-// article allowed on the source voucher, no same-day orders, and nothing to do for the rows and
-// the details window.
+// hand, the base unit of an article), the size and colour matrix, the quick article creation, the
+// dispatch-data dialog of a lot, the pending-voucher checks (the delivery note and the order being
+// invoiced, the same-day orders of an article) and the article details window. The lots and
+// series of a line are asked through the voucher engine (ClsCmnCptes::PideSerieLote and
+// PideSerieLote_Salidas). Each part installs its own at start-up as it lands; tests install
+// fakes. The built-in one answers as the program does without the part: no stock but what
+// STK_SALDOS holds, the article's own unit, no dialogs (nothing accepted), every article allowed
+// on the source voucher, no same-day orders, and nothing to do for the rows and the details
+// window.
 #include <QString>
 #include <utility>
 #include <vector>
-
-namespace ui {
-class FlexGrid;
-}
 
 namespace voucher {
 
@@ -44,16 +41,6 @@ class ServiciosArticulo {
   virtual double ControlStock(const QString& deposito, const QString& articulo, const QString& unidad);
   // Stock.ObtieneUnidadArticulo: the trimmed IdUnidad of the article; "" when it has none.
   virtual QString ObtieneUnidadArticulo(const QString& articulo);
-  // ClsCmnCptes.PideSerieLote (goods coming in): the series and lot lists chosen.
-  virtual void PideSerieLote(const QString& articulo, double cantidad, const QString& seriesPrevias,
-                             const QString& lotesPrevios, QString& series, QString& lotes, bool pideSerie,
-                             bool pideLote, bool pideTalle);
-  // ClsCmnCptes.PideSerieLote_Salidas (goods going out): the lots (or series) taken and their
-  // quantities for `cantidad`, which it may lower to what they add up to.
-  virtual void PideSerieLote_Salidas(ui::FlexGrid& grilla, const QString& articulo, const QString& descripcion,
-                                     double& cantidad, const QString& listaPrevia, const QString& cantidadesPrevias,
-                                     QString& lista, QString& cantidades, bool pideLote, bool pideSerie,
-                                     bool pideTalle, const QString& deposito, bool mostrar);
 
   // ---- dialogs of other parts
   // FrmSexoTalleColor for the quantity typed, the article and the header deposit.

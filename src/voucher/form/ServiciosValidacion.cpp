@@ -42,8 +42,6 @@ bool ServiciosValidacion::GeneraFacturaEnBaseAOtra(const QString&, const QString
 
 void ServiciosValidacion::ValidacionesNotasPedidos(FrmMvVentas&, QString&) {}
 
-void ServiciosValidacion::RecargaComprobante(FrmMvVentas&, const QString&, const QString&, ado::Recordset&) {}
-
 // The cash register keeps no close rows in this schema yet: every box is open.
 QString ServiciosValidacion::EstadoCaja(const QString&, const QString&) { return QStringLiteral("Abierto"); }
 

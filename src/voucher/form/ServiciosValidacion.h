@@ -3,7 +3,7 @@
 // program built apart: the deliveries and the full deletion of a stored voucher (pending-voucher
 // write-back), the copy of a stored voucher to another point of sale (renumbering), the order
 // checks, the cash-box state (cash register), the print destination and the fiscal printer's
-// number (printing), the header copy of a stored voucher, and the occasional-customer window.
+// number (printing), and the occasional-customer window.
 // Each later part installs its own; the built-in one answers as a workstation without them:
 // deliveries and cash boxes read as their tables say, no deletion or copy done, no print
 // destination, the fiscal number left as passed, the occasional-customer window closed without
@@ -11,10 +11,6 @@
 #include <QMap>
 #include <QString>
 #include <cstdint>
-
-namespace ado {
-class Recordset;
-}
 
 namespace voucher {
 
@@ -45,9 +41,6 @@ class ServiciosValidacion {
                                         const QString& letra, const QString& sucursalNueva);
   // FrmMvVentas.ValidacionesNotasPedidos: an order already applied becomes view-only.
   virtual void ValidacionesNotasPedidos(FrmMvVentas& ventana, QString& mensaje);
-  // The stored voucher into the window (grids and header) for editing.
-  virtual void RecargaComprobante(FrmMvVentas& ventana, const QString& tc, const QString& idComprobante,
-                                  ado::Recordset& cabecera);
   // CierreAperturaCaja.EstadoCaja: "Abierto" or "Cerrado" for the cash box at the date.
   virtual QString EstadoCaja(const QString& caja, const QString& fecha);
   // ModGlobal.ObtieneImpresoraComprobante: the print destination of the type and letter ("" none;

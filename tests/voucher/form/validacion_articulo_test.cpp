@@ -24,6 +24,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
+#include "support/DialogoLotesFalso.h"
 #include "support/Puesto.h"
 #include "support/ServiciosArticuloFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -369,13 +370,19 @@ TEST_P(ValidacionArticulo, AnOutgoingLotArticleTakesItsLotsAndTheQuantityTheyAdd
   G2().SetTextMatrix(1, Col::AuxPidelote, QStringLiteral("-1"));
   G2().SetTextMatrix(1, Col::Cantidad, QStringLiteral("5"));
   G2().SetTextMatrix(1, Col::AuxNroLote, QStringLiteral("|L1") + QChar(0xFF) + QStringLiteral("|"));
-  servicios.listaSalida = QStringLiteral("|L2") + QChar(0xFF) + QStringLiteral("|");
-  servicios.cantidadesSalida = QStringLiteral("|2|");
-  servicios.cantidadSalida = 2;
+  // The lot window (the stock traceability's) takes L2 for 2 of the 3.
+  const auto lotes = qxtest::RegistraDialogoLotes();
+  lotes->lotes = QStringLiteral("|L2") + QChar(0xFF) + QStringLiteral("|");
+  lotes->series = QStringLiteral("|2|");
+  lotes->cantidad = 2;
   Valida(1, Col::Cantidad, QStringLiteral("3"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
-  EXPECT_EQ(servicios.salidas, QStringList{QStringLiteral("1|oculto")}) << "ChkLote unticked: taken without the dialog";
-  EXPECT_EQ(Celda(1, Col::AuxNroLote), servicios.listaSalida);
+  ASSERT_EQ(lotes->pedidos.size(), 1u);
+  EXPECT_FALSE(lotes->pedidos[0].mostrado) << "ChkLote unticked: taken without the dialog";
+  EXPECT_EQ(vb::Trim(lotes->pedidos[0].Articulo).toStdString(), "1");
+  EXPECT_EQ(lotes->pedidos[0].Cantidad, 3.0);
+  EXPECT_TRUE(lotes->pedidos[0].Lotes.isEmpty()) << "a changed quantity drops the lots the row held";
+  EXPECT_EQ(Celda(1, Col::AuxNroLote), lotes->lotes);
   EXPECT_EQ(Celda(1, Col::AuxNroSerie).toStdString(), "|2|");
   EXPECT_EQ(util::TextoANumero(Celda(1, Col::Cantidad)), 2.0) << "the quantity the lots add up to";
   EXPECT_EQ(util::TextoANumero(w->txtEdit2->text()), 2.0);

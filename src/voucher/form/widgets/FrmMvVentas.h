@@ -943,6 +943,12 @@ class FrmMvVentas : public QWidget {
   void ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                            const QString& IdComplemento, ado::Recordset& RsCabecera, std::int16_t& IdRepartoRM,
                            QString& Mensaje);
+  // A stored voucher whose key was typed in one of the modification modes (delivery notes,
+  // invoices, receptions, budgets), into the window for editing: the grids laid out again and
+  // filled with its lines, and its header (`RsCabecera`, the stored header the letter check
+  // found, which receives the header the load reads) copied into the header boxes
+  // (FrmMvVentas_ModificacionPedidos.cpp).
+  void RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera);
   // Diagnostic lines about the voucher on screen, appended to CtCptes.xls (tab-separated) and
   // EVENTVSC.LOG (print zones of 14) in the workstation's data folder, Windows-1252; a file that
   // cannot be written leaves no line and no message (FrmMvVentas_ControlCptes.cpp).

@@ -1,8 +1,9 @@
-// FrmMvVentas: stored orders opened by a caller. The start modes "ModificacionPedidos|key" (or
+// FrmMvVentas: stored vouchers opened for editing. The start modes "ModificacionPedidos|key" (or
 // "ModificacionPedidos" with the key in the command line's @Sucursal, @Numero and @Letra) offer
 // only the order type and validate the letter, which loads the order for editing
 // (ModificacionPedidos) unless it is in preparation or already processed; "RM|NP" + order key +
-// trip key opens a delivery note of the order, its lines and header loaded from the order.
+// trip key opens a delivery note of the order, its lines and header loaded from the order; in the
+// other modification modes the stored voucher whose key is typed is reloaded (RecargaComprobante).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -85,6 +86,20 @@ void FrmMvVentas::RemitoDesdePedidoInicio() {
   // The article lines take their prices from the purchase document of the trip in txtReparto.
   PreciosDesdeCompraViaje();
   Comprobante.DesdeNotaPedido = true;
+}
+
+void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera) {
+  const QString base = FNTC();
+  ClsCmnCptes& motor = gCmnCpte();
+  motor.InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
+                        &EditorDe(txtEdit3), obj(), base, nullptr);
+  CargaAnchoColumnas();
+  // The voucher's own lines, every one of them: no letter, so no printed form cuts them.
+  QString letraDestino;
+  motor.AsignarDatosComprobante(TC, IdComprobante, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2, *MSFlexGrid3, false,
+                                &RsCabecera, false, QString(), Cabecera.IdRepartoRM, false, FiltroLineas(), base,
+                                letraDestino, true, FiltroLineas());
+  if (maestros::HayFila(RsCabecera)) AsignaDatosEncabezadoCpte(RsCabecera);
 }
 
 void FrmMvVentas::ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero,

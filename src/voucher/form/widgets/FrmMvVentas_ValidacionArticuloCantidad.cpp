@@ -205,7 +205,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
           g.SetTextMatrix(fila, C::AuxNroLote, QString());
         }
         if (!recalculando || vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) {
-          ServiciosArticulo& s = ServiciosArticulo::Actual();
+          ClsCmnCptes& motor = gCmnCpte();
           if (base == QLatin1String("NC") || base == QLatin1String("NCFP")) {
             if (pideSerie) {
               if (recalculando) {
@@ -214,7 +214,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
                 }
               } else {
                 QString series = g.TextMatrix(fila, C::AuxNroSerie), lotes;
-                s.PideSerieLote(g.TextMatrix(fila, C::Codigo), cantidad, g.TextMatrix(fila, C::AuxNroSerie),
+                motor.PideSerieLote(g.TextMatrix(fila, C::Codigo), cantidad, g.TextMatrix(fila, C::AuxNroSerie),
                                 g.TextMatrix(fila, C::AuxNroLote), series, lotes, pideSerie, pideLote || perecedero, pideTalle);
                 g.SetTextMatrix(fila, C::AuxNroSerie, series);
               }
@@ -224,11 +224,11 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
               g.SetTextMatrix(fila, C::AuxNroLote, LoteDespacho);
             }
           } else {
-            QString lista, cantidades;
-            s.PideSerieLote_Salidas(g, g.TextMatrix(fila, C::Codigo), g.TextMatrix(fila, C::Descripcion), cantidad,
-                                    g.TextMatrix(fila, C::AuxNroLote), g.TextMatrix(fila, C::AuxNroSerie), lista,
-                                    cantidades, pideLote || perecedero || pideTalle, pideSerie, pideTalle,
-                                    g.TextMatrix(fila, C::Deposito), ChkLote->isChecked());
+            QString lista, cantidades, deposito = g.TextMatrix(fila, C::Deposito);
+            motor.PideSerieLote_Salidas(g, g.TextMatrix(fila, C::Codigo), g.TextMatrix(fila, C::Descripcion), cantidad,
+                                        g.TextMatrix(fila, C::AuxNroLote), g.TextMatrix(fila, C::AuxNroSerie), lista,
+                                        cantidades, pideLote || perecedero || pideTalle, pideSerie, pideTalle, deposito,
+                                        ChkLote->isChecked());
             g.SetTextMatrix(fila, C::AuxNroLote, lista);
             g.SetTextMatrix(fila, C::AuxNroSerie, cantidades);
             poneTexto(vb::CStr(vb::Variant(cantidad)));

@@ -371,7 +371,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
         if (!Comprobante.RecalculandoLineas) {
           Comprobante.CargadoDesdeOrigen = false;
           Cabecera.CpteSoloLectura = false;
-          servicios.RecargaComprobante(*this, base, id, RsCabeceraCpte);
+          RecargaComprobante(base, id, RsCabeceraCpte);
           if (Igual(vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("TcOrigen"))), "NP")) {
             v.MensajeValidacion = QStringLiteral("El Comprobante fue originado por la Nota de Pedido  ") +
                                   vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("ComprobanteOrigen"))) +
