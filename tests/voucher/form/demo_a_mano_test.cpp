@@ -9,7 +9,6 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "app/lib/App.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -21,6 +20,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "support/VentanasPagoFalsas.h"
+#include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
@@ -43,14 +43,8 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
     app::RegistraServicios();
     // The card plans' window (not built yet): the plan of three instalments with its surcharge.
     cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
-    ModGlobal::ParametrosPrograma p;
-    p.texto = QStringLiteral("@server=") + base->servidor() + QStringLiteral("; @dbname=") + base->base() +
-              QStringLiteral("; @usuario=MOSTRADOR; @Password=") + qxtest::kClaveMostrador + QStringLiteral("; @Caja=1;");
-    p.origen = session::OrigenParametros::Entorno;
-    w = app::IniciaPrograma(p);
+    w = qxtest::IniciaProgramaDemo(*base);
     ASSERT_TRUE(w) << Mensajes();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
     // The test server holds no statistics database: the start-up goes on without it.
     for (const QString& m : puesto.operador.Mensajes())
       EXPECT_TRUE(GetParam() == qxtest::Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();
@@ -58,11 +52,7 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
     logInicio = puesto.LogErrores();
   }
   void TearDown() override {
-    if (w) {
-      w->hide();
-      w.reset();
-    }
-    ModGlobal::Estado().Reset();
+    qxtest::CierraProgramaDemo(w);
     base.reset();
   }
 
