@@ -76,6 +76,13 @@ class BusquedaCodigo : public QWidget, public BusquedaDatos {
   void ObtieneCodigo(bool DesdeTxt);
   // Date mask of a box tagged "FECHA"; any other box is left alone.
   void ClsDatosOk(QLineEdit* Textos, int& KeyAscii);
+  // A text in the date mask's form: fitted to 10 characters, "/" third and sixth, every other
+  // character that is not a digit a blank.
+  static QString TextoMascaraFecha(const QString& texto);
+  // The date box takes over a date field being typed, with the field's text and caret: the box
+  // holds the text in the mask's form, and its caret (SelStartInicial) is where the mask writes
+  // the character after the field's caret, so that the next digit follows the ones typed.
+  void TomaFechaTecleada(const QString& texto, int cursor);
 
   // ---- calendar
   void CargarMesAno();

@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QToolButton>
+#include <algorithm>
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "platform/ui/Teclas.h"
@@ -175,9 +176,7 @@ void BusquedaCodigo::ClsDatosOk(QLineEdit* Textos, int& KeyAscii) {
   if (!Textos || !EsFechaTag(Textos->property("Tag").toString())) return;
   int p = Textos->cursorPosition();
   if (p == 0) p = 1;
-  QString s = util::TextoAncho(Textos->text(), 10);
-  s[2] = u'/';
-  s[5] = u'/';
+  QString s = TextoMascaraFecha(Textos->text());
   auto pon = [&s](int posicion, QChar c) {
     if (posicion >= 1 && posicion <= s.size()) s[posicion - 1] = c;
   };
@@ -194,12 +193,28 @@ void BusquedaCodigo::ClsDatosOk(QLineEdit* Textos, int& KeyAscii) {
     Textos->setText(s);
     p = p >= 2 ? p - 1 : Textos->cursorPosition();
   }
-  for (int i = 0; i < s.size(); ++i) {
-    if (i != 2 && i != 5 && !s[i].isDigit()) s[i] = u' ';
-  }
   Textos->setText(s);
   Textos->setCursorPosition(p);
   KeyAscii = 0;
+}
+
+QString BusquedaCodigo::TextoMascaraFecha(const QString& texto) {
+  QString s = util::TextoAncho(texto, 10);
+  for (int i = 0; i < s.size(); ++i) {
+    if (i == 2 || i == 5) {
+      s[i] = u'/';
+    } else if (!s[i].isDigit()) {
+      s[i] = u' ';
+    }
+  }
+  return s;
+}
+
+void BusquedaCodigo::TomaFechaTecleada(const QString& texto, int cursor) {
+  // The mask writes the character before its caret (the first one with the caret at the start).
+  SelStartInicial = std::clamp(cursor + 1, 1, 10);
+  TxtBusqueda->setText(TextoMascaraFecha(texto));
+  TxtBusqueda->setCursorPosition(SelStartInicial);
 }
 
 }  // namespace controls

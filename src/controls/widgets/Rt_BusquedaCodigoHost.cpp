@@ -1,7 +1,13 @@
 #include "controls/widgets/Rt_BusquedaCodigoHost.h"
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QLineEdit>
+#include <QPointer>
 #include <QVariant>
+#include <algorithm>
+#include <memory>
+#include <vector>
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/Pasos.h"
@@ -29,6 +35,46 @@ bool Excluida(const QString& tag) {
   return false;
 }
 
+// The keys the window hands out while the search is being decided and opened. Opening can let
+// pending events run (the control's first connection does), and keys typed ahead (a scanner, a
+// fast typist) would then reach the field, or a cell editor opened anew, before the control has
+// taken over. They are held instead and, once the routine is done, handed in order to the
+// control that then has the focus: the search box when it opened, the field when it did not.
+// Keys for other windows (a message box shown meanwhile) pass.
+class TeclasRetenidas : public QObject {
+ public:
+  explicit TeclasRetenidas(QWidget* ventana) : ventana_(ventana) {
+    if (ventana_ && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~TeclasRetenidas() override {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+  }
+  TeclasRetenidas(const TeclasRetenidas&) = delete;
+  TeclasRetenidas& operator=(const TeclasRetenidas&) = delete;
+
+  bool eventFilter(QObject* objeto, QEvent* evento) override {
+    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease) return false;
+    auto* destino = qobject_cast<QWidget*>(objeto);
+    if (!destino || destino->window() != ventana_) return false;
+    retenidas_.emplace_back(static_cast<QKeyEvent*>(evento)->clone());
+    return true;
+  }
+
+  void Entrega() {
+    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
+    const std::vector<std::unique_ptr<QKeyEvent>> teclas = std::move(retenidas_);
+    for (const std::unique_ptr<QKeyEvent>& tecla : teclas) {
+      QWidget* foco = ventana_ ? ventana_->focusWidget() : nullptr;
+      if (!foco) foco = ventana_;
+      if (foco) QApplication::sendEvent(foco, tecla.get());
+    }
+  }
+
+ private:
+  QPointer<QWidget> ventana_;
+  std::vector<std::unique_ptr<QKeyEvent>> retenidas_;
+};
+
 QString Texto(const QWidget& f) {
   const auto* caja = qobject_cast<const QLineEdit*>(&f);
   return caja ? caja->text() : QString();
@@ -55,7 +101,18 @@ void AbreSobreCampo(controls::BusquedaCodigo& B, QWidget& F, const QString& M, c
   const auto* caja = qobject_cast<const QLineEdit*>(&F);
   const bool fecha = tag.compare(QLatin1String("FECHA"), Qt::CaseInsensitive) == 0;
   // Each step is skipped when it fails; nothing reaches the host.
-  data::IgnoraErrores([&] { B.SelStartInicial = caja ? caja->cursorPosition() : 0; });
+  const int cursor = caja ? caja->cursorPosition() : 0;
+  // The box takes over the field's typing: the text typed so far and the caret. The date box
+  // writes each digit through its mask, so it takes the field's text in the mask's form.
+  data::IgnoraErrores([&] {
+    if (fecha) {
+      B.TomaFechaTecleada(Texto(F), cursor);
+    } else {
+      B.SelStartInicial = cursor;
+      const QString texto = vb::Trim(Texto(F));
+      if (B.TxtBusqueda->text() != texto) B.TxtBusqueda->setText(texto);
+    }
+  });
   data::IgnoraErrores([&] { B.Move(L, T); });
   data::IgnoraErrores([&] {
     const int ancho = F.width() * kTw;
@@ -75,6 +132,12 @@ void AbreSobreCampo(controls::BusquedaCodigo& B, QWidget& F, const QString& M, c
     B.Busqueda();
   });
   data::IgnoraErrores([&] {
+    if (fecha) return;  // the calendar keeps its own caret
+    const QString texto = Texto(F);
+    const int blancos = static_cast<int>(texto.size() - vb::LTrim(texto).size());
+    B.TxtBusqueda->setCursorPosition(std::clamp(cursor - blancos, 0, static_cast<int>(B.TxtBusqueda->text().size())));
+  });
+  data::IgnoraErrores([&] {
     auto* editable = qobject_cast<QLineEdit*>(&F);
     if (!fecha && editable) editable->setText(B.CodigoAnt);
   });
@@ -91,6 +154,7 @@ bool TeclaDeBusqueda(int K) {
 void MuestraBusqueda(controls::BusquedaCodigo& B, QWidget& F, int K, const QString& M) {
   const QString tag = F.property("Tag").toString();
   if (Excluida(tag)) return;
+  TeclasRetenidas retenidas(F.window());
   QString buscada = tag;
   if (tag.compare(QLatin1String("Vt_TA_Cpte"), Qt::CaseInsensitive) == 0) buscada = QStringLiteral("V_TA_Cpte");
   F.setProperty("Tag", buscada);
@@ -103,6 +167,7 @@ void MuestraBusqueda(controls::BusquedaCodigo& B, QWidget& F, int K, const QStri
     }
   }
   F.setProperty("Tag", tag);
+  retenidas.Entrega();
 }
 
 }  // namespace Rt_BusquedaCodigo

@@ -23,6 +23,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "support/VentanasPagoFalsas.h"
+#include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
@@ -50,15 +51,8 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
   // The program started as a user starts it, `adicional` after the connection's items of the
   // parameter string; what the start-up logged is kept in logInicio.
   void Inicia(const QString& adicional = QString()) {
-    ModGlobal::ParametrosPrograma p;
-    p.texto = QStringLiteral("@server=") + base->servidor() + QStringLiteral("; @dbname=") + base->base() +
-              QStringLiteral("; @usuario=MOSTRADOR; @Password=") + qxtest::kClaveMostrador + QStringLiteral("; @Caja=1;") +
-              adicional;
-    p.origen = session::OrigenParametros::Entorno;
-    w = app::IniciaPrograma(p);
+    w = IniciaProgramaDemo(*base, adicional);
     ASSERT_TRUE(w) << Mensajes();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
     // The test server holds no statistics database: the start-up goes on without it.
     for (const QString& m : puesto.operador.Mensajes())
       EXPECT_TRUE(GetParam() == qxtest::Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();
@@ -66,36 +60,17 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
     logInicio = puesto.LogErrores();
   }
   void TearDown() override {
-    if (w) {
-      w->hide();
-      w.reset();
-    }
-    ModGlobal::Estado().Reset();
+    CierraProgramaDemo(w);
     base.reset();
   }
 
+  // The operator's keys (voucher/form/ProgramaDemo.h), for the cases written in the fixture.
   static void Tecla(QWidget* destino, int tecla, const QString& texto, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    QKeyEvent pulsa(QEvent::KeyPress, tecla, mods, texto);
-    QApplication::sendEvent(destino, &pulsa);
-    QKeyEvent suelta(QEvent::KeyRelease, tecla, mods, texto);
-    QApplication::sendEvent(destino, &suelta);
-    QApplication::processEvents();
+    qxtest::Tecla(destino, tecla, texto, mods);
   }
-  static void Pulsa(int tecla, const QString& texto = QString()) {
-    QWidget* foco = QApplication::focusWidget();
-    if (!foco) {
-      ADD_FAILURE() << "no control has the focus for key " << tecla;
-      return;
-    }
-    Tecla(foco, tecla, texto);
-  }
-  static void Teclea(const QString& texto) {
-    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
-  }
-  static void Escribe(const QString& texto) {
-    Teclea(texto);
-    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  }
+  static void Pulsa(int tecla, const QString& texto = QString()) { qxtest::Pulsa(tecla, texto); }
+  static void Teclea(const QString& texto) { qxtest::Teclea(texto); }
+  static void Escribe(const QString& texto) { qxtest::Escribe(texto); }
   static QString Foco() {
     QWidget* f = QApplication::focusWidget();
     if (!f) return QStringLiteral("<none>");

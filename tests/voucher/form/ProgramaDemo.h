@@ -56,6 +56,31 @@ inline void Escribe(const QString& texto) {
   Pulsa(Qt::Key_Return, QStringLiteral("\r"));
 }
 
+// The program started on the demo company of a test database as a user starts it: the parameter
+// string of the counter user MOSTRADOR at cash box 1 (`adicional` after its items), the session,
+// the voucher window loaded, shown and active. nullptr when the start-up ended the program.
+inline std::unique_ptr<voucher::FrmMvVentas> IniciaProgramaDemo(const BaseTemporal& base,
+                                                                const QString& adicional = QString()) {
+  ModGlobal::ParametrosPrograma p;
+  p.texto = QStringLiteral("@server=") + base.servidor() + QStringLiteral("; @dbname=") + base.base() +
+            QStringLiteral("; @usuario=MOSTRADOR; @Password=") + kClaveMostrador + QStringLiteral("; @Caja=1;") + adicional;
+  p.origen = session::OrigenParametros::Entorno;
+  std::unique_ptr<voucher::FrmMvVentas> w = app::IniciaPrograma(p);
+  if (!w) return w;
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  return w;
+}
+
+// The window closed and the session reset, before the database goes.
+inline void CierraProgramaDemo(std::unique_ptr<voucher::FrmMvVentas>& w) {
+  if (w) {
+    w->hide();
+    w.reset();
+  }
+  ModGlobal::Estado().Reset();
+}
+
 class ProgramaDemo : public ::testing::TestWithParam<Motor> {
  protected:
   static app::PuestoAislado::Opciones OpcionesPuesto() {
@@ -72,11 +97,7 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
     base = std::move(demo);
   }
   void TearDown() override {
-    if (w) {
-      w->hide();
-      w.reset();
-    }
-    ModGlobal::Estado().Reset();
+    CierraProgramaDemo(w);
     base.reset();
   }
 
@@ -95,14 +116,8 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
     }
     app::RegistraServicios();
     AntesDeIniciar();
-    ModGlobal::ParametrosPrograma p;
-    p.texto = QStringLiteral("@server=") + base->servidor() + QStringLiteral("; @dbname=") + base->base() +
-              QStringLiteral("; @usuario=MOSTRADOR; @Password=") + kClaveMostrador + QStringLiteral("; @Caja=1;");
-    p.origen = session::OrigenParametros::Entorno;
-    w = app::IniciaPrograma(p);
+    w = IniciaProgramaDemo(*base);
     ASSERT_TRUE(w) << Mensajes();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
     for (const QString& m : puesto.operador.Mensajes())
       EXPECT_TRUE(GetParam() == Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();
     puesto.operador.Limpiar();

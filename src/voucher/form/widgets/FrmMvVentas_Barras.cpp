@@ -24,6 +24,14 @@ struct BotonDiseno {
   int estilo;
 };
 
+// Moving into a code-search list does not validate the field or cell editor it serves (the list
+// takes over the field's typing; the chosen code is validated as if typed): the list and its
+// parts do not cause validation.
+void SinValidacion(QWidget* lista) {
+  lista->setProperty("CausesValidation", false);
+  for (QWidget* parte : lista->findChildren<QWidget*>()) parte->setProperty("CausesValidation", false);
+}
+
 ui::ToolbarView* Barra(QWidget* padre, const QString& nombre, std::initializer_list<BotonDiseno> botones) {
   auto* v = new ui::ToolbarView(padre);
   v->setObjectName(nombre);
@@ -80,8 +88,10 @@ void FrmMvVentas::CreaBarras() {
   BusquedaCodigo1->setObjectName(QStringLiteral("BusquedaCodigo1"));
   BusquedaCodigo2 = new controls::BusquedaCodigo(this);
   BusquedaCodigo2->setObjectName(QStringLiteral("BusquedaCodigo2"));
-  BusquedaCodigo1->SetVisible(false);
-  BusquedaCodigo2->SetVisible(false);
+  for (controls::BusquedaCodigo* b : {BusquedaCodigo1, BusquedaCodigo2}) {
+    SinValidacion(b);
+    b->SetVisible(false);
+  }
 
   // The detail status bar: ten panels with their design texts and keys.
   StatB = new session::BarraEstado(this);

@@ -26,14 +26,6 @@ constexpr int kVbKeyReturn = 13;
 constexpr int kVbKeyF1 = 112, kVbKeyF5 = 116, kVbKeyF12 = 123;
 constexpr qint64 kGuardaValidandoMs = 10000;
 
-// Moving into a code-search list does not validate the field it serves (the list is part of the
-// field's typing): the list and its parts do not cause validation.
-void SinValidacion(QWidget* lista) {
-  if (!lista || lista->property("CausesValidation").isValid()) return;
-  lista->setProperty("CausesValidation", false);
-  for (QWidget* parte : lista->findChildren<QWidget*>()) parte->setProperty("CausesValidation", false);
-}
-
 }  // namespace
 
 void FrmMvVentas::TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift) {
@@ -76,7 +68,6 @@ void FrmMvVentas::TXTFIELDS_KeyUp(int Index, int& KeyCode, int Shift) {
   // only F5 opens the list again.
   if (KeyCode >= kVbKeyF1 && KeyCode <= kVbKeyF12 && KeyCode != kVbKeyF5) return;
   QLineEdit* campo = TXTFIELDS[static_cast<size_t>(Index)];
-  SinValidacion(BusquedaCodigo1);
   BusquedaCodigo1->gConnString = maestros::Principal().gConnString;
   BusquedaCodigo1->Usuario = ModGlobal::Estado().UsuarioActual;
   BusquedaCodigo1->Buscar = campo->text();
