@@ -1,0 +1,246 @@
+#pragma once
+// The program as a user starts it on the pristine demo company, on either engine: the parameter
+// string, the session, the voucher window loaded and shown; the operator types a voucher with
+// real keys (the type box, the account, Enter through the header, the article lines) and saves
+// it with F2, answering the totals dialog with its keys.
+#include <gmock/gmock.h>
+
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "app/lib/App.h"
+#include "app/lib/Servicios.h"
+#include "data/DB_Dll.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "support/Base.h"
+#include "support/Puesto.h"
+#include "support/VentanasPagoFalsas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
+
+namespace qxtest {
+
+inline app::PuestoAislado::Opciones OpcionesDemoAMano() {
+  app::PuestoAislado::Opciones o;
+  o.ahora = QDateTime(QDate(2026, 6, 15), QTime(10, 30, 0));
+  o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+  return o;
+}
+
+class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
+ protected:
+  void SetUp() override {
+    qxtest::DefinicionBase d;
+    d.demo = true;
+    QX_BASE_TEMPORAL(demo, GetParam(), d);
+    base = std::move(demo);
+    app::RegistraServicios();
+    // The card plans' window (not built yet): the plan of three instalments with its surcharge.
+    cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+    ModGlobal::ParametrosPrograma p;
+    p.texto = QStringLiteral("@server=") + base->servidor() + QStringLiteral("; @dbname=") + base->base() +
+              QStringLiteral("; @usuario=MOSTRADOR; @Password=") + qxtest::kClaveMostrador + QStringLiteral("; @Caja=1;");
+    p.origen = session::OrigenParametros::Entorno;
+    w = app::IniciaPrograma(p);
+    ASSERT_TRUE(w) << Mensajes();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    // The test server holds no statistics database: the start-up goes on without it.
+    for (const QString& m : puesto.operador.Mensajes())
+      EXPECT_TRUE(GetParam() == qxtest::Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();
+    puesto.operador.Limpiar();
+    logInicio = puesto.LogErrores();
+  }
+  void TearDown() override {
+    if (w) {
+      w->hide();
+      w.reset();
+    }
+    ModGlobal::Estado().Reset();
+    base.reset();
+  }
+
+  static void Tecla(QWidget* destino, int tecla, const QString& texto, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QKeyEvent pulsa(QEvent::KeyPress, tecla, mods, texto);
+    QApplication::sendEvent(destino, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, tecla, mods, texto);
+    QApplication::sendEvent(destino, &suelta);
+    QApplication::processEvents();
+  }
+  static void Pulsa(int tecla, const QString& texto = QString()) {
+    QWidget* foco = QApplication::focusWidget();
+    if (!foco) {
+      ADD_FAILURE() << "no control has the focus for key " << tecla;
+      return;
+    }
+    Tecla(foco, tecla, texto);
+  }
+  static void Teclea(const QString& texto) {
+    for (QChar c : texto) Pulsa(c.toUpper().unicode(), QString(c));
+  }
+  static void Escribe(const QString& texto) {
+    Teclea(texto);
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  }
+  static QString Foco() {
+    QWidget* f = QApplication::focusWidget();
+    if (!f) return QStringLiteral("<none>");
+    return f->objectName() + QStringLiteral("/") + QString::fromLatin1(f->metaObject()->className()) +
+           QStringLiteral("/") + f->property("DataField").toString();
+  }
+  // A new voucher of type `tc` for `cuenta` (sale condition `condicion` typed over the
+  // customer's when given), its article lines typed code and quantity.
+  void Comprobante(const char* tc, const char* cuenta, std::initializer_list<std::pair<const char*, const char*>> lineas,
+                   const char* condicion = nullptr) {
+    // The operator clicks the type box and walks it with the arrows; Enter lands in the account.
+    QApplication::setActiveWindow(w.get());
+    w->CmbTC->setFocus();
+    QApplication::processEvents();
+    // The entry of the type's own name ("Factura ... FC", not "Factura por Cuenta y Orden").
+    int destino = -1;
+    for (int i = 0; i < w->CmbTC->count() && destino < 0; ++i) {
+      if (w->CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) destino = i;
+    }
+    ASSERT_GE(destino, 0) << tc;
+    while (w->CmbTC->currentIndex() != destino) {
+      const int antes = w->CmbTC->currentIndex();
+      Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
+      ASSERT_NE(w->CmbTC->currentIndex(), antes) << Mensajes();
+    }
+    ASSERT_EQ(w->FNTC(), QString::fromLatin1(tc));
+    Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+    if (QApplication::focusWidget() != w->TXTFIELDS[0]) {
+      // After a save the type box's Enter lands on the price list's button: the operator clicks
+      // the account box.
+      w->TXTFIELDS[0]->setFocus();
+      QApplication::processEvents();
+      w->TXTFIELDS[0]->selectAll();
+    }
+    Escribe(QString::fromLatin1(cuenta));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    ASSERT_EQ(Campo("CUENTA"), QString::fromLatin1(cuenta));
+    // Enter through the customer's data to the tax number, which ends the header.
+    for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
+      Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_EQ(QApplication::focusWidget(), w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO"))) << Foco().toStdString();
+    if (condicion) {
+      QLineEdit* caja = w->CampoEncabezado(QStringLiteral("IDCOND_CPRA_VTA"));
+      caja->setFocus();  // a click on the box
+      QApplication::processEvents();
+      caja->selectAll();
+      Escribe(QString::fromLatin1(condicion));
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    }
+    // Shift+Enter: the next line tab, the articles.
+    Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
+    ASSERT_EQ(w->SSTab1->Tab(), 1);
+    ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2) << Foco().toStdString();
+    for (const auto& [codigo, cantidad] : lineas) {
+      Escribe(QString::fromLatin1(codigo));
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+      Escribe(QString::fromLatin1(cantidad));
+      ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    }
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+    puesto.operador.Limpiar();
+  }
+  QString Clave() const { return Campo("SUCURSAL") + QStringLiteral("-") + Campo("NUMERO") + Campo("LETRA"); }
+  // F2 saves; the totals dialog is answered with its keys: a sale on account is accepted as it
+  // comes (F2), a cash sale is paid with `medio` for the whole amount (the medium's code over the
+  // proposed cash, Enter, Enter to load the row, then F2).
+  void Graba(const char* medio = nullptr) {
+    PulsaGrabar(medio);
+    EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
+    puesto.operador.Limpiar();
+  }
+  // F2 with the totals dialog answered as above; what followed is left for the case to read.
+  void PulsaGrabar(const char* medio = nullptr) {
+    dialogo.clear();
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, medio](QObject* v) {
+      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      dialogo << QStringLiteral("tab %1 foco %2").arg(d->SSTab1->Tab()).arg(Foco());
+      if (medio) {
+        if (d->SSTab1->Tab() != 1) {
+          d->SSTab1->setCurrentIndex(1);  // a click on "Medios de Pago"
+          QApplication::processEvents();
+        }
+        d->TxtAux1->setFocus();
+        QApplication::processEvents();
+        d->TxtAux1->selectAll();
+        Teclea(QString::fromLatin1(medio));
+        for (int i = 0; i < 2 && d->isVisible(); ++i) {
+          Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+          dialogo << Foco();
+        }
+      }
+      if (d->isVisible()) Pulsa(Qt::Key_F2);
+      dialogo << QStringLiteral("aceptado %1 visible %2").arg(d->pAcepto).arg(d->isVisible());
+      return 0;
+    });
+    Pulsa(Qt::Key_F2);
+  }
+  // The voucher's header, its lines (a receipt has none) and its balanced journal entry.
+  void Guardado(const char* tc, const char* id, const char* cuenta, double total) {
+    const QString donde = QStringLiteral(" WHERE TC = '%1' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tc), QLatin1String(id));
+    ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + donde), 1) << id;
+    EXPECT_EQ(Texto("SELECT CUENTA FROM V_MV_CPTE" + donde), QString::fromLatin1(cuenta));
+    EXPECT_DOUBLE_EQ(Numero("SELECT IMPORTE FROM V_MV_CPTE" + donde), total);
+    if (QLatin1String(tc) != QLatin1String("CBCT")) {
+      EXPECT_GE(Cuenta("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS" + donde), 1);
+    }
+    const QString asiento = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = '%1' AND SUCURSAL = '%2' AND NUMERO = '%3' AND LETRA = '%4'")
+                                .arg(QLatin1String(tc), QString::fromLatin1(id).mid(0, 4), QString::fromLatin1(id).mid(4, 8),
+                                     QString::fromLatin1(id).mid(12, 1));
+    EXPECT_GE(Cuenta("SELECT COUNT(*)" + asiento), 2) << "the journal entry";
+    EXPECT_DOUBLE_EQ(Numero("SELECT SUM(IMPORTE)" + asiento + " AND [DEBE-HABER] = 'D'"),
+                     Numero("SELECT SUM(IMPORTE)" + asiento + " AND [DEBE-HABER] = 'H'"))
+        << "the entry balances";
+  }
+  long Cuenta(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v && !v->IsNull() ? vb::CLng(*v) : -1;
+  }
+  double Numero(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v && !v->IsNull() ? vb::CDbl(*v) : 0;
+  }
+  QString Texto(const QString& sql) const {
+    const auto v = base->Dato(sql);
+    return v && !v->IsNull() ? vb::Trim(vb::CStr(*v)) : QString();
+  }
+  vb::Currency Saldo(const char* cuenta) const {
+    return vb::Currency::FromDouble(Numero(QStringLiteral("SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = '%1'").arg(QLatin1String(cuenta))));
+  }
+  double Stock(const char* articulo) const {
+    return Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE IDARTICULO = '%1'").arg(QString::fromLatin1(articulo).rightJustified(25)));
+  }
+  // What a voucher moved of article 1 in the demo deposit.
+  double Movido(const char* tc, const char* id) const {
+    return Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = '%1' AND IDCOMPROBANTE = '%2' AND IDDEPOSITO = '   1' "
+                                 "AND IDARTICULO = '                        1'")
+                      .arg(QLatin1String(tc), QLatin1String(id)));
+  }
+  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
+  QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
+
+  qxtest::Puesto puesto{OpcionesDemoAMano()};
+  std::unique_ptr<qxtest::BaseTemporal> base;
+  std::unique_ptr<voucher::FrmMvVentas> w;
+  QString logInicio;
+  QStringList dialogo;  // what the totals dialog's script met
+  std::shared_ptr<qxtest::CuotasFalsa> cuotas;
+};
+
+}  // namespace qxtest
