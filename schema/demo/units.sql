@@ -26,3 +26,7 @@ INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PREC
 INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, COSTO, PRECIO1, PRECIO2, IdMoneda, Exento, Impuestos, ConIva, TasaIVA)
   VALUES ('                       52', '   2', 'V', 250, 484, 459.8, '1', 0, 0, 1, 21);
 INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                       52', '   1', 240, 0);
+
+-- Article 1 is also traded by the bundle of 10 (its DUN code reads in bundles, and orders take
+-- their lines in the article's transport unit, UD_TTE 'BU'): the bundle's equivalence to the unit.
+INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('                        1', 'BU', '   1', 10);
