@@ -30,3 +30,7 @@ INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES (
 -- and the box-of-12 article 52 travel by the unit, so that an order of them can be typed by hand.
 UPDATE V_MA_ARTICULOS SET UD_TTE = '   1'
   WHERE IDARTICULO IN ('                        2', '                        4', '                       52');
+
+-- Article 1 is also traded by the bundle of 10 (its DUN code reads in bundles, and orders take
+-- their lines in the article's transport unit, UD_TTE 'BU'): the bundle's equivalence to the unit.
+INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('                        1', 'BU', '   1', 10);

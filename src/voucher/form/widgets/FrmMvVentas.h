@@ -890,7 +890,10 @@ class FrmMvVentas : public QWidget {
     bool ImprimeOrigenLote = false;
     bool CantidadDistintaOrigen = false;  // a line's quantity differs from its source line's
     vb::Currency MarkUpReal;              // the real markup of the row last checked
+    int FilaRechazada = 0;                // the article row the check refused (0: none)
   } Validacion;
+  // After a refused save: the article row the check refused, shown on its tab with the focus.
+  void EnfocaFilaRechazada();
   // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).
   bool ValidaLineasComprobante();
   // Lot origins of the current article row as other-concept rows (no duplicate text).

@@ -101,9 +101,12 @@ void FrmMvVentas::AsignaRSArtic(ado::Recordset& Rs, const QString& CondIvaEmpres
         return true;
       },
       [&] {
-        // No equivalent unit is asked in orders.
+        // Orders are taken in the article's transport unit, when it has one (an article without
+        // one keeps its own unit: an empty unit could never be saved); no equivalent unit is
+        // asked in orders.
         if (FNTC() == QLatin1String("NP")) {
-          PoneCelda(g, A::UD, Recortado(Rs, "ud_tte"));
+          const QString transporte = Recortado(Rs, "ud_tte");
+          if (!transporte.isEmpty()) PoneCelda(g, A::UD, transporte);
           PoneCelda(g, A::AuxPideEquivalencia, QStringLiteral("0"));
         }
         return true;

@@ -302,7 +302,7 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     return;
   }
   if (!valido) {
-    if (paso([&] { CierreGrabar(); })) return;
+    if (paso([&] { CierreGrabar(); })) paso([&] { EnfocaFilaRechazada(); });
     return;
   }
   // 13, 14.

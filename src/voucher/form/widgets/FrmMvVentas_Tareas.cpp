@@ -194,6 +194,9 @@ void FrmMvVentas::TotalizarDetalleTareas() {
   Comprobante.RecalculandoLineas = true;
   const int filas = g.Rows();
   EditorCelda& editor = EditorDe(TxtEdit);
+  // Every row is walked; a row refused on the way (its message shown) leaves the walk refused,
+  // though each row's check starts clear.
+  bool rechazada = false;
   for (int r = 1; r < filas; ++r) {
     g.SetRow(r);
     g.SetCol(T::Codigo);
@@ -202,8 +205,10 @@ void FrmMvVentas::TotalizarDetalleTareas() {
     editor.SetMaxLength(4);
     TxtEdit->setText(vb::Trim(g.TextMatrix(r, T::Codigo)));
     CampoValida(TxtEdit);
+    rechazada = rechazada || Comprobante.ErrorValidacion;
     TxtEdit->clear();
   }
+  Comprobante.ErrorValidacion = rechazada;
   Comprobante.RecalculandoLineas = false;
   TxtEdit->setVisible(false);
   RefrescaTotalComprobante();

@@ -147,6 +147,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   }
 
   // Error end.
+  if (control == txtEdit2 && MSFlexGrid2) Validacion.FilaRechazada = MSFlexGrid2->Row();
   if (Inicio.EsModificacionPedidos) {
     Comprobante.CargandoPedido = false;
     if (Igual(v.NombreCampo, "LETRA") && !Comprobante.PedidoModificable) Inicio.UltimoPedidoCargado.clear();
@@ -534,9 +535,14 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
         s.AsignarNumeroComprobante(false);
         ChkInsumosExentos->setChecked(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))) == QLatin1String("7"));
       }
+      // A line refused while the grids are totalled again (its message already shown) refuses
+      // the field: the task walk that follows validates fields of its own and must not clear it.
       s.TotalizarDetalleArticulos(false, 0, QString());
+      const bool articuloRechazado = Comprobante.ErrorValidacion;
       s.TotalizarDetalleTareas();
+      const bool rechazada = articuloRechazado || Comprobante.ErrorValidacion;
       s.TotalizarDetalleOtrosConceptos(Comprobante.CondIvaEmpresa, CondicionIvaCliente);
+      Comprobante.ErrorValidacion = rechazada;
     }
   } else if (Igual(campo, "IdVendedor")) {
     ado::Recordset vendedor;

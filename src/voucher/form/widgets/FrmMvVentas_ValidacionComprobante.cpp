@@ -11,6 +11,7 @@
 
 #include "lookup/maestros/Lecturas.h"
 #include "platform/ui/Operador.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
 #include "platform/vb/Error.h"
@@ -41,6 +42,7 @@ bool FrmMvVentas::DatosValidos() {
     if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
   };
   bool resultado = false;
+  Validacion.FilaRechazada = 0;
   try {
     // 1. The account in the box is the one the field validator last saw.
     if (vb::Trim(Comprobante.CuentaValidada) != vb::Trim(TXTFIELDS[0] ? TXTFIELDS[0]->text() : QString())) {
@@ -160,6 +162,15 @@ bool FrmMvVentas::DatosValidos() {
     op.MsgBox(QStringLiteral("Error en DatosValidos"), ui::vbOKOnly);
   }
   return resultado;
+}
+
+void FrmMvVentas::EnfocaFilaRechazada() {
+  const int fila = Validacion.FilaRechazada;
+  if (!MSFlexGrid2 || fila < 1 || fila >= MSFlexGrid2->Rows()) return;
+  SSTab1->SetTab(1);
+  MSFlexGrid2->SetRow(fila);
+  MSFlexGrid2->SetCol(0);
+  enfocaMSFlexGrid2();
 }
 
 }  // namespace voucher

@@ -244,7 +244,10 @@ bool FrmMvVentas::ControlMarkUpLinea(bool FilaRechazada) {
   } else {
     op.MsgBox(m2, ui::vbInformation, QStringLiteral("Aviso al Operador!"));
   }
-  if (rechaza) Comprobante.ErrorValidacion = true;
+  if (rechaza) {
+    Comprobante.ErrorValidacion = true;
+    Validacion.FilaRechazada = r;
+  }
   // A line below its base ends the pass when the voucher is refused, by it or by the row.
   return rechaza || FilaRechazada;
 }
