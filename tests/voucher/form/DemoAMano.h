@@ -29,39 +29,16 @@
 
 namespace qxtest {
 
-inline app::PuestoAislado::Opciones OpcionesDemoAMano() {
-  app::PuestoAislado::Opciones o;
-  o.ahora = QDateTime(QDate(2026, 6, 15), QTime(10, 30, 0));
-  o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
-  return o;
-}
-
-class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
+class DemoAMano : public ProgramaDemo {
  protected:
   void SetUp() override {
-    qxtest::DefinicionBase d;
-    d.demo = true;
-    QX_BASE_TEMPORAL(demo, GetParam(), d);
-    base = std::move(demo);
-    app::RegistraServicios();
-    // The card plans' window (not built yet): the plan of three instalments with its surcharge.
+    ProgramaDemo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Arranca());
+  }
+  // The card plans' window (not built yet): the plan of three instalments with its surcharge.
+  void AntesDeIniciar() override {
     cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
-    Inicia();
-  }
-  // The program started as a user starts it, `adicional` after the connection's items of the
-  // parameter string; what the start-up logged is kept in logInicio.
-  void Inicia(const QString& adicional = QString()) {
-    w = IniciaProgramaDemo(*base, adicional);
-    ASSERT_TRUE(w) << Mensajes();
-    // The test server holds no statistics database: the start-up goes on without it.
-    for (const QString& m : puesto.operador.Mensajes())
-      EXPECT_TRUE(GetParam() == qxtest::Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();
-    puesto.operador.Limpiar();
-    logInicio = puesto.LogErrores();
-  }
-  void TearDown() override {
-    CierraProgramaDemo(w);
-    base.reset();
   }
 
   // The operator's keys (voucher/form/ProgramaDemo.h), for the cases written in the fixture.
@@ -189,18 +166,6 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
                      Numero("SELECT SUM(IMPORTE)" + asiento + " AND [DEBE-HABER] = 'H'"))
         << "the entry balances";
   }
-  long Cuenta(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::CLng(*v) : -1;
-  }
-  double Numero(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::CDbl(*v) : 0;
-  }
-  QString Texto(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::Trim(vb::CStr(*v)) : QString();
-  }
   vb::Currency Saldo(const char* cuenta) const {
     return vb::Currency::FromDouble(Numero(QStringLiteral("SELECT Saldo FROM Ve_SaldosCta WHERE Cuenta = '%1'").arg(QLatin1String(cuenta))));
   }
@@ -213,13 +178,6 @@ class DemoAMano : public ::testing::TestWithParam<qxtest::Motor> {
                                  "AND IDARTICULO = '                        1'")
                       .arg(QLatin1String(tc), QLatin1String(id)));
   }
-  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
-  QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
-
-  qxtest::Puesto puesto{OpcionesDemoAMano()};
-  std::unique_ptr<qxtest::BaseTemporal> base;
-  std::unique_ptr<voucher::FrmMvVentas> w;
-  QString logInicio;
   QStringList dialogo;  // what the totals dialog's script met
   std::shared_ptr<qxtest::CuotasFalsa> cuotas;
 };

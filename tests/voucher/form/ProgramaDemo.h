@@ -116,7 +116,12 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
     }
     app::RegistraServicios();
     AntesDeIniciar();
-    w = IniciaProgramaDemo(*base);
+    Inicia();
+  }
+  // The program started again (or first) by the counter user, `adicional` after the connection's
+  // items of the parameter string; what the start-up logged is kept in logInicio.
+  void Inicia(const QString& adicional = QString()) {
+    w = IniciaProgramaDemo(*base, adicional);
     ASSERT_TRUE(w) << Mensajes();
     for (const QString& m : puesto.operador.Mensajes())
       EXPECT_TRUE(GetParam() == Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();

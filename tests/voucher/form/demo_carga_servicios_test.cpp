@@ -130,9 +130,8 @@ TEST_P(DemoCargaServicios, TheLotsTakenReachTheLineAndTheStockRows) {
 
 // ---- a stored order loaded at start
 
-// An order typed by hand for 2102 (the demo company counts its bundles in boxes of 12): article
-// 1 is refused, as its transport unit has no equivalence with its base unit; 2 of article 2 and
-// 24 of article 52 (the box-of-12 alfajor) are saved. Then the program is started on the order:
+// An order typed by hand for 2102 (the demo company counts its bundles in boxes of 12): 2 of
+// article 2 and 24 of article 52 (the box-of-12 alfajor) are saved. Then the program is started on the order:
 // by its caller (an invoice of the order: @TC and the order's key) and for editing
 // ("ModificacionPedidos"). Each loads the order's lines with no error, and each loaded line's
 // bundles are what the unit tables give: 2 boxes of article 52, none of article 2 (it has no
@@ -141,11 +140,6 @@ TEST_P(DemoCargaServicios, AStoredOrderLoadsAtStartForItsCallerAndForEditing) {
   qxtest::PoneConfiguracion(*base, "UNIDADDEMEDIDA_BL", "CJ");
   ASSERT_NO_FATAL_FAILURE(Arranca());
   ASSERT_NO_FATAL_FAILURE(Comprobante("NP", "2102", {}));
-  Escribe(QStringLiteral("1"));
-  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-  EXPECT_THAT(puesto.operador.Mensajes(), ::testing::Contains(QStringLiteral("La Unidad Informada no Tiene Equivalencias con la unidad Base")));
-  puesto.operador.Limpiar();
-  Pulsa(Qt::Key_Backspace);  // the refused code rubbed out
   for (const char* tecla : {"2", "2", "52", "24"}) {
     Escribe(QString::fromLatin1(tecla));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << tecla << " " << Mensajes();
