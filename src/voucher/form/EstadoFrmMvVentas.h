@@ -8,6 +8,7 @@
 // Every member starts neutral (false, 0, empty); the load step and the initialisation give them
 // their values. Names are the window's own; the other names they go by are in docs/aliases.md.
 #include <QString>
+#include <QtGlobal>
 #include <array>
 #include <cstdint>
 
@@ -271,5 +272,59 @@ struct EstadoInicio {
 
   void Reset();
 };
+
+
+// The state of the header's checks (the discount limits, the customer's values, the memories of
+// the last accepted deposit and list); the per-voucher initialisation resets it.
+struct EstadoCabecera {
+  vb::Currency DescuentoMaximo, DescuentoMaximoProforma, DescuentoMaximoVendedor, DescuentoMaximoCondicion;
+  double DescuentoCliente = 0;
+  QString ListaAnterior, ListaAplicada, CuentaPrincipal, LugarEntrega;
+  QString UnegocioDeposito, SucursalIngresada;
+  bool CpteCargado = false;
+  bool AutoFacturaAdicionales = false;
+  bool AnalizandoPresentaciones = false;
+  qint64 TickValidandoCampo = 0;  // monotonic clock (ms) when ValidandoCampo was set
+  std::array<QString, 2> CancelNDAuto;
+  // The voucher key and date (FrmMvVentas_ValidacionFechaNumero.cpp): the voucher goes to the
+  // fiscal controller, the station has one, the operation the key names (new, change,
+  // deletion), the stored voucher may only be viewed, the last accepted letter and date, the
+  // delivery of the voucher and the one handed to the reload of a stored voucher.
+  bool DestinoFiscal = false, HayFiscal = false;
+  bool EsAlta = false, EsModificacion = false, EsBaja = false, CpteSoloLectura = false;
+  QString UltimaLetraValidada, UltimaFechaValidada;
+  std::int16_t IdReparto = 0, IdRepartoRM = 0;
+  void Reset() { *this = EstadoCabecera(); }
+};
+
+// The values of the voucher that the header row and its follow-up sentences read and that no
+// other part of the window keeps: the delivery data the save command copies from the
+// delivery-data dialog, the answer about a partly invoiced order, the modes of the save's
+// callers and the currency of the save. Other names in docs/aliases.md.
+struct EstadoEntregaGrabacion {
+  QString ChoferEntrega;              // driver code of the delivery-data dialog
+  QString FechaEntrega;               // estimated delivery date, as typed
+  bool RemitoEnReparto = false;       // the voucher takes over a delivery note already in a delivery
+  QString IdFCAnticipoAplicada;       // advance invoice applied to the voucher (no step fills it)
+  QString AdicionalesPeriodo;         // period of the additional charges an automatic voucher invoices
+                                      // (set from outside the window)
+  bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part
+  bool FinalizaPedidoOrigen = false;      // that order is finalised all the same
+  bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
+  bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving
+  QString MonedaGrabacion = QStringLiteral("   1");  // currency code of the save (code form)
+  // What belongs to one voucher, for the per-voucher initialisation: the delivery data and the
+  // order invoicing's mark (the period set from outside stays).
+  void ReiniciaComprobante() {
+    ChoferEntrega.clear();
+    FechaEntrega.clear();
+    RemitoEnReparto = false;
+    GrabacionPorPedido = false;
+  }
+};
+
+// The program runs as the automatic invoicing (its executable's name says so).
+bool EsFacturacionAutomatica(const QString& NombreEjecutable);
+bool EsFacturacionAutomatica();
 
 }  // namespace voucher

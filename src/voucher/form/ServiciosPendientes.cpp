@@ -9,13 +9,13 @@ ServiciosPendientes*& EnUso() {
 }
 }  // namespace
 
-void ServiciosPendientes::AplicaComprobantesOrigen(FrmMvVentas&, QStringList&, const QString&, const QString&) {}
-QString ServiciosPendientes::ScriptMutualesFacturadas(FrmMvVentas&, const QString&) { return QString(); }
-void ServiciosPendientes::GeneraAsientoMutuales(FrmMvVentas&, QStringList&) {}
-void ServiciosPendientes::ActualizaEntregaMostrador(FrmMvVentas&, QStringList&) {}
-QString ServiciosPendientes::ScriptBonosNC(FrmMvVentas&, const QString&) { return QString(); }
-QString ServiciosPendientes::ScriptTareasFacturadas(FrmMvVentas&, const QString&) { return QString(); }
-QString ServiciosPendientes::ScriptAplicacionOT(FrmMvVentas&, const QString&) { return QString(); }
+void ServiciosPendientes::AplicaComprobantesOrigen(DatosComprobante&, QStringList&, const QString&, const QString&) {}
+QString ServiciosPendientes::ScriptMutualesFacturadas(DatosComprobante&, const QString&) { return QString(); }
+void ServiciosPendientes::GeneraAsientoMutuales(DatosComprobante&, EstadoAsiento&, QStringList&) {}
+void ServiciosPendientes::ActualizaEntregaMostrador(DatosComprobante&, QStringList&) {}
+QString ServiciosPendientes::ScriptBonosNC(DatosComprobante&, const QString&) { return QString(); }
+QString ServiciosPendientes::ScriptTareasFacturadas(DatosComprobante&, const QString&) { return QString(); }
+QString ServiciosPendientes::ScriptAplicacionOT(DatosComprobante&, const QString&) { return QString(); }
 
 ServiciosPendientes& ServiciosPendientes::Actual() {
   static ServiciosPendientes neutros;

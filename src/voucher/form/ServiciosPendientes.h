@@ -1,5 +1,5 @@
 #pragma once
-// What the save of the sales voucher window asks of the pending-voucher selection, which keeps
+// What the voucher save asks of the pending-voucher selection, which keeps
 // the sources loaded into a voucher: the applications and closing of several sources loaded
 // together, and the write-backs of the other-concepts rows that stand for mutual-aid items,
 // received bonus vouchers, additional tasks and work orders. The selection installs its own at
@@ -10,32 +10,33 @@
 
 namespace voucher {
 
-class FrmMvVentas;
+struct DatosComprobante;
+struct EstadoAsiento;
 
 class ServiciosPendientes {
  public:
   virtual ~ServiciosPendientes() = default;
   // FrmMvVentas.AplicaComprobantesOrigen: one application row and the closing of each source
-  // listed in the window's source row, appended to the list.
-  virtual void AplicaComprobantesOrigen(FrmMvVentas& ventana, QStringList& ListaDeSentencias, const QString& TC,
+  // listed in the voucher's source row, appended to the list.
+  virtual void AplicaComprobantesOrigen(DatosComprobante& datos, QStringList& ListaDeSentencias, const QString& TC,
                                         const QString& SucNroLetra);
   // FrmMvVentas.ScriptMutualesFacturadas: the update that marks the mutual-aid items of the
   // other-concepts grid as invoiced by the voucher; empty when the grid has none.
-  virtual QString ScriptMutualesFacturadas(FrmMvVentas& ventana, const QString& SucNroLetra);
+  virtual QString ScriptMutualesFacturadas(DatosComprobante& datos, const QString& SucNroLetra);
   // FrmMvVentas.GeneraAsientoMutuales: the journal lines of the invoiced mutual-aid items (from
   // the configured accounts), appended to the list; asked by the save only when the update above
-  // was not empty. It also leaves the mutual-aid voucher's type and number in the window, for the
-  // origin of the voucher's own journal lines.
-  virtual void GeneraAsientoMutuales(FrmMvVentas& ventana, QStringList& ListaDeSentencias);
+  // was not empty. It also leaves the mutual-aid voucher's type and number in the entry state
+  // (TcMutual, SucNroLetraMutual), for the origin of the voucher's own journal lines.
+  virtual void GeneraAsientoMutuales(DatosComprobante& datos, EstadoAsiento& asiento, QStringList& ListaDeSentencias);
   // FrmMvVentas.ActualizaEntregaMostrador: the stock movement of what the customer took away at
   // the counter (the article grid's "Entregado" column) of a sale whose goods stay for the
   // delivery run, appended to the list so that it goes with the voucher's own transaction.
-  virtual void ActualizaEntregaMostrador(FrmMvVentas& ventana, QStringList& ListaDeSentencias);
+  virtual void ActualizaEntregaMostrador(DatosComprobante& datos, QStringList& ListaDeSentencias);
   // FrmMvVentas.ScriptBonosNC, ScriptTareasFacturadas, ScriptAplicacionOT: zero or more
   // statements, each preceded by CR LF.
-  virtual QString ScriptBonosNC(FrmMvVentas& ventana, const QString& SucNroLetra);
-  virtual QString ScriptTareasFacturadas(FrmMvVentas& ventana, const QString& SucNroLetra);
-  virtual QString ScriptAplicacionOT(FrmMvVentas& ventana, const QString& SucNroLetra);
+  virtual QString ScriptBonosNC(DatosComprobante& datos, const QString& SucNroLetra);
+  virtual QString ScriptTareasFacturadas(DatosComprobante& datos, const QString& SucNroLetra);
+  virtual QString ScriptAplicacionOT(DatosComprobante& datos, const QString& SucNroLetra);
 
   static ServiciosPendientes& Actual();
   static ServiciosPendientes* Instalar(ServiciosPendientes* servicios);

@@ -1,5 +1,7 @@
 #include "voucher/form/TipoComprobante.h"
 
+#include "voucher/form/EstadoFrmMvVentas.h"
+
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -93,6 +95,19 @@ bool ModoConTablasPropias(const QString& parametroAdicional) {
     if (parametroAdicional.startsWith(QLatin1String(modo), Qt::CaseInsensitive)) return true;
   }
   return false;
+}
+
+void AplicaVarianteTipo(const VarianteTipo& v, EstadoComprobante& comprobante, EstadoInicio& inicio) {
+  comprobante.EsComprobanteElectronico = v.EsComprobanteElectronico;
+  comprobante.EsFacturaCreditoMiPyme = v.EsFacturaCreditoMiPyme;
+  comprobante.EsExportacionElectronica = v.EsExportacionElectronica;
+  comprobante.EsFacturaContado = v.EsFacturaContado;
+  comprobante.EsFacturaYRemito = v.EsFacturaYRemito;
+  comprobante.EsFacturaAnticipo = v.EsFacturaAnticipo;
+  comprobante.EsRemitoTransporte = v.EsRemitoTransporte;
+  comprobante.EsRemitoProformaContado = v.EsRemitoProformaContado;
+  inicio.EsRemitoTR = v.EsRemitoTR;
+  if (v.EsRemitoTR) inicio.EsSoloRemitos = true;
 }
 
 }  // namespace voucher

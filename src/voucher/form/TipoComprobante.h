@@ -9,6 +9,9 @@
 
 namespace voucher {
 
+struct EstadoComprobante;
+struct EstadoInicio;
+
 // What the folding of one entry gives.
 struct VarianteTipo {
   QString base;                          // the base type code
@@ -34,6 +37,10 @@ QString EntradaTipo(const QString& caption, const QString& codigo);
 // The folding of the entry. In the invoice-modification start mode the electronic flag is
 // cleared again (the SME and export flags stay).
 VarianteTipo PliegaTipo(const QString& entrada, bool modificacionFacturas = false);
+
+// The variant's flags into the voucher's state, as reading the type box sets them (the transport
+// delivery-note variant also sets the delivery-notes-only mode).
+void AplicaVarianteTipo(const VarianteTipo& v, EstadoComprobante& comprobante, EstadoInicio& inicio);
 
 // The window's caption for the entry: "Carga de Comprobantes" (in the invoice-modification mode
 // "MODIFICACION de Comprobantes"), 25 blanks and the description of the entry.

@@ -20,6 +20,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 
 namespace qxtest {
 
@@ -113,7 +114,7 @@ class GrabaCabeceraBase : public ::testing::TestWithParam<Motor> {
   QString Cabecera(const QString& TC = QStringLiteral("FC"), const QString& AP = QString(),
                    const QString& AP_TC = QString(), bool descargaStock = true) {
     bool enlaza = false;
-    return w->SentenciaCabecera(TC, QString::fromLatin1(kFactura), QStringLiteral("1"), QStringLiteral("1"), AP, AP_TC,
+    return voucher::GrabacionDeVentana(*w)->SentenciaCabecera(TC, QString::fromLatin1(kFactura), QStringLiteral("1"), QStringLiteral("1"), AP, AP_TC,
                                 vb::Currency(1), descargaStock, false, enlaza);
   }
 

@@ -10,6 +10,7 @@
 #include <thread>
 
 #include "data/DB_Dll.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 #include "lookup/maestros/Saldos.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
@@ -23,6 +24,8 @@
 
 namespace qxtest {
 namespace {
+
+using voucher::GrabacionDeVentana;
 
 QStringList ColumnasDe(const QString& insert) {
   const int a = insert.indexOf(QLatin1Char('('));
@@ -115,7 +118,7 @@ class AsientoVenta : public VentanaDemo {
     e.AfectaLibroDeIVA = true;
     e.GeneraAsientoVentas = true;
     w->Comprobante.ErrorValidacion = false;
-    w->ReiniciaAsiento();
+    GrabacionDeVentana(*w)->ReiniciaAsiento();
   }
 
   // The payment grid of the totals dialog: cash and a card.
@@ -153,7 +156,7 @@ class AsientoVenta : public VentanaDemo {
 
 TEST_P(AsientoVenta, LaFacturaBalanceaYSoloSuPrimeraLineaLlevaElLibroDeIva) {
   Prepara(QStringLiteral("FC"), QStringLiteral("00000123"), 0);
-  ASSERT_TRUE(w->AsientoVentasCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   const QStringList lineas = Inserts(w->Grabacion.ListaDeSentencias, "MV_ASIENTOS");
   ASSERT_EQ(lineas.size(), 5);  // customer, VAT, two sales accounts, discount
   EXPECT_EQ(ColumnasDe(lineas[0]), kCabeza + kLibroIva + QStringList{"Vencimiento"} + kSesion);
@@ -192,7 +195,7 @@ TEST_P(AsientoVenta, LaFacturaBalanceaYSoloSuPrimeraLineaLlevaElLibroDeIva) {
 
 TEST_P(AsientoVenta, LaNotaDeCreditoInvierteLosLadosYElLibroDeIva) {
   Prepara(QStringLiteral("NC"), QStringLiteral("00000124"), 1);
-  ASSERT_TRUE(w->AsientoVentasCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   Ejecuta(w->Grabacion.ListaDeSentencias);
   const QString de = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'NC' AND NUMERO = '00000124' ");
   EXPECT_EQ(Texto(QStringLiteral("SELECT [DEBE-HABER]") + de + QStringLiteral("AND CUENTA = '2101'")), QStringLiteral("H"));
@@ -206,12 +209,12 @@ TEST_P(AsientoVenta, LaNotaDeCreditoInvierteLosLadosYElLibroDeIva) {
 
 TEST_P(AsientoVenta, LaVentaPagadaEnEfectivoYTarjetaLlevaSuRecibo) {
   Prepara(QStringLiteral("FC"), QStringLiteral("00000125"), 0);
-  ASSERT_TRUE(w->AsientoVentasCpte());
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   voucher::clsTotales& t = w->Totales();
   t.mTotalCobrado = t.mTotal;
   t.mTotalDebitos = t.mTotal;
   Pagos(QStringLiteral("500"), QStringLiteral("557,5"));
-  ASSERT_TRUE(w->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   const voucher::EstadoAsiento& a = w->Grabacion.Asiento;
   EXPECT_EQ(a.TCRecibo, QStringLiteral("CBCT"));
   EXPECT_EQ(w->Grabacion.TC, QStringLiteral("CBCT"));
@@ -259,7 +262,7 @@ TEST_P(AsientoVenta, UnaCuentaFaltanteTerminaLaGrabacionConSuMensaje) {
   Prepara(QStringLiteral("FC"), QStringLiteral("00000126"), 0);
   w->MSFlexGrid2->SetRows(1);
   w->Grabacion.CondIVA = QStringLiteral("   9");
-  EXPECT_FALSE(w->AsientoVentasCpte());
+  EXPECT_FALSE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(puesto.operador.Ultima().prompt,
             QStringLiteral("No se han informado cuentas para este Motivo de Venta y/o la condicion de IVA del Cliente"));
@@ -267,13 +270,13 @@ TEST_P(AsientoVenta, UnaCuentaFaltanteTerminaLaGrabacionConSuMensaje) {
 
   // A payment kind whose account has no code.
   Prepara(QStringLiteral("FC"), QStringLiteral("00000127"), 0);
-  ASSERT_TRUE(w->AsientoVentasCpte());
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   voucher::clsTotales& t = w->Totales();
   t.mTotalCobrado = t.mTotal;
   t.mTotalDebitos = t.mTotal;
   Pagos(QStringLiteral("500"), QStringLiteral("557,5"));
   t.FrmMvVTotales().GrillaMediosPago().SetTextMatrix(1, 0, QStringLiteral("EX"));
-  EXPECT_FALSE(w->AsientoCobranzaCpte());
+  EXPECT_FALSE(GrabacionDeVentana(*w)->AsientoCobranzaCpte());
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(puesto.operador.Ultima().prompt,
             QStringLiteral("No se ha informado la Cuenta Caja Efectivo, corrija esto desde configuracion y vuelva a intentarlo"));
@@ -303,7 +306,7 @@ TEST_P(AsientoVenta, UnAsientoYaGrabadoEsColisionSiOtraEstacionGraboElComprobant
     Prepara(QStringLiteral("FC"), numero, 0);
     puesto.operador.Limpiar();
     if (!c.comprobanteGuardado) puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("El comprobante ya ha Sido Cargado"));
-    EXPECT_FALSE(w->AsientoVentasCpte());
+    EXPECT_FALSE(GrabacionDeVentana(*w)->AsientoVentasCpte());
     EXPECT_TRUE(w->Comprobante.ErrorValidacion);
     EXPECT_EQ(w->Grabacion.ColisionNumeracion, c.comprobanteGuardado);
     if (c.comprobanteGuardado) {
@@ -327,7 +330,7 @@ TEST_P(AsientoVenta, LaProformaSinRegistracionNumeraSuReciboEnSuPuntoDeVenta) {
   t.mTotalCobrado = t.mTotal;
   t.mTotalDebitos = t.mTotal;
   Pagos(QStringLiteral("1057,5"), QStringLiteral("0"));
-  ASSERT_TRUE(w->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   const voucher::EstadoAsiento& a = w->Grabacion.Asiento;
   EXPECT_EQ(a.TCRecibo, QStringLiteral("CBFP"));
   EXPECT_TRUE(a.IdComprobanteRecibo.startsWith(QStringLiteral("0009"))) << a.IdComprobanteRecibo.toStdString();
@@ -344,10 +347,10 @@ TEST_P(AsientoVenta, ElSaldoDelPuestoSigueALaFacturaYASuModificacion) {
   t.mTotalCobrado = vb::Currency(400);
   t.mTotalDebitos = t.mTotal;
   Pagos(QStringLiteral("400"), QStringLiteral("0"));
-  ASSERT_TRUE(w->AsientoVentasCpte());
-  ASSERT_TRUE(w->AsientoCobranzaCpte());
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoCobranzaCpte());
   w->Grabacion.TC = QStringLiteral("FC");
-  w->ActualizaAcumulador(w->Grabacion.ListaDeSentencias, QStringLiteral("FC"));
+  GrabacionDeVentana(*w)->ActualizaAcumulador(w->Grabacion.ListaDeSentencias, QStringLiteral("FC"));
   QStringList script = w->Grabacion.ListaDeSentencias;
   script << QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, IDVENDEDOR, IMPORTE) VALUES "
                            "('FC', '000100000128A', 0, '2101', '   1', 1057.5)");
@@ -365,15 +368,15 @@ TEST_P(AsientoVenta, ElSaldoDelPuestoSigueALaFacturaYASuModificacion) {
   Prepara(QStringLiteral("FC"), QStringLiteral("00000128"), 0);
   w->Grabacion.Modificando = true;
   t.mTotalCobrado = vb::Currency(400);
-  w->ActualizaAcumulador(w->Grabacion.ListaDeSentencias, QStringLiteral("FC"));
+  GrabacionDeVentana(*w)->ActualizaAcumulador(w->Grabacion.ListaDeSentencias, QStringLiteral("FC"));
   Ejecuta(w->Grabacion.ListaDeSentencias);
   EXPECT_DOUBLE_EQ(Numero(saldo + QStringLiteral("''")), 657.5);
   EXPECT_DOUBLE_EQ(Numero(saldo + QStringLiteral("'   1'")), 657.5);
 }
 
 TEST_P(AsientoVenta, DosPuestosSumanAlMismoSaldoALaVez) {
-  const QString a = w->SentenciaSaldo(QStringLiteral("9001"), QString(), vb::Currency(100));
-  const QString b = w->SentenciaSaldo(QStringLiteral("9001"), QString(), vb::Currency(50));
+  const QString a = GrabacionDeVentana(*w)->SentenciaSaldo(QStringLiteral("9001"), QString(), vb::Currency(100));
+  const QString b = GrabacionDeVentana(*w)->SentenciaSaldo(QStringLiteral("9001"), QString(), vb::Currency(50));
   // Two stations, each in its own transaction on its own connection, the second one waiting on
   // the first's row (the waits run on the real clock).
   vb::SystemClock reloj;
@@ -418,7 +421,7 @@ TEST_P(AsientoVenta, ElRedondeoYLaCuentaEnConceptos) {
     QString cuenta, lado;
     vb::Currency importe;
     const bool hay =
-        w->AjusteRedondeoAsiento(vb::Currency::FromDouble(c.debe), vb::Currency::FromDouble(c.haber), cuenta, importe, lado);
+        GrabacionDeVentana(*w)->AjusteRedondeoAsiento(vb::Currency::FromDouble(c.debe), vb::Currency::FromDouble(c.haber), cuenta, importe, lado);
     EXPECT_EQ(hay, c.linea) << c.debe << " " << c.haber;
     if (!hay) continue;
     EXPECT_EQ(cuenta, QStringLiteral("4.3.01"));
@@ -431,9 +434,9 @@ TEST_P(AsientoVenta, ElRedondeoYLaCuentaEnConceptos) {
   g.SetTextMatrix(1, 0, QStringLiteral("Percepcion"));
   g.SetTextMatrix(1, 1, QStringLiteral("0"));
   g.SetTextMatrix(1, 3, QStringLiteral("4.1.1.06"));
-  EXPECT_FALSE(w->ExisteCuentaEnConceptos(QStringLiteral("4.1.1.06")));
+  EXPECT_FALSE(GrabacionDeVentana(*w)->ExisteCuentaEnConceptos(QStringLiteral("4.1.1.06")));
   g.SetTextMatrix(1, 1, QStringLiteral("12,5"));
-  EXPECT_TRUE(w->ExisteCuentaEnConceptos(QStringLiteral("4.1.1.06 ")));
+  EXPECT_TRUE(GrabacionDeVentana(*w)->ExisteCuentaEnConceptos(QStringLiteral("4.1.1.06 ")));
 }
 
 TEST_P(AsientoVenta, LaConciliacionDeLaNotaPendienteNoDejaPasarElTextoDelCampo) {
@@ -451,7 +454,7 @@ TEST_P(AsientoVenta, LaConciliacionDeLaNotaPendienteNoDejaPasarElTextoDelCampo) 
   w->PoneCampo(QStringLiteral("AP_LETRA"), QStringLiteral("X"));
   w->Totales().mOtrosSinIVA = vb::Currency(250);
   QStringList lista{QString()};
-  w->ConciliaNCPE(lista);
+  GrabacionDeVentana(*w)->ConciliaNCPE(lista);
   EXPECT_FALSE(w->Grabacion.GrabacionCancelada);
   ASSERT_EQ(lista.size(), 5);
   EXPECT_TRUE(lista[1].startsWith(QStringLiteral("DELETE MV_APLICACION WHERE TC = 'NCPE' AND SUCURSAL = '0001'")));
@@ -460,12 +463,12 @@ TEST_P(AsientoVenta, LaConciliacionDeLaNotaPendienteNoDejaPasarElTextoDelCampo) 
   w->PoneCampo(QStringLiteral("AP_NUMERO"), QStringLiteral("0' OR '1'='1"));
   puesto.operador.ResponderMsgBox(ui::vbNo);
   lista = QStringList{QString()};
-  w->ConciliaNCPE(lista);
+  GrabacionDeVentana(*w)->ConciliaNCPE(lista);
   EXPECT_TRUE(w->Grabacion.GrabacionCancelada);
   EXPECT_EQ(lista.size(), 1);
   w->Grabacion.GrabacionCancelada = false;
   puesto.operador.ResponderMsgBox(ui::vbYes);
-  w->ConciliaNCPE(lista);
+  GrabacionDeVentana(*w)->ConciliaNCPE(lista);
   ASSERT_GE(lista.size(), 3);
   EXPECT_TRUE(lista[1].contains(QStringLiteral("NUMERO = '0'' OR ''1''=''1'"))) << lista[1].toStdString();
   Ejecuta(lista);
@@ -477,8 +480,8 @@ TEST_P(AsientoVenta, ElChequeLlevaElBloqueDeBancoYLaNotaAplicadaElDeOrigen) {
   w->PoneCampo(QStringLiteral("CONCEPTO"), QString());
   w->Grabacion.AP_TC = QStringLiteral("FC");
   w->Grabacion.AP_SucNroLetra = QStringLiteral("000100000002A");
-  w->ReiniciaAsiento();
-  ASSERT_TRUE(w->AsientoVentasCpte());
+  GrabacionDeVentana(*w)->ReiniciaAsiento();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   // The concept of the lines defaults to the sale motive's description.
   EXPECT_EQ(w->TextoCampo(QStringLiteral("CONCEPTO")), QStringLiteral("VENTA DE MERCADERIA"));
   voucher::clsTotales& t = w->Totales();
@@ -495,7 +498,7 @@ TEST_P(AsientoVenta, ElChequeLlevaElBloqueDeBancoYLaNotaAplicadaElDeOrigen) {
   g.SetTextMatrix(1, 6, QStringLiteral("20/02/2024"));
   g.SetTextMatrix(1, 7, QStringLiteral("1057,5"));
   g.SetTextMatrix(1, 8, QStringLiteral("48"));
-  ASSERT_TRUE(w->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   const QStringList lineas = Inserts(w->Grabacion.ListaDeSentencias, "MV_ASIENTOS");
   ASSERT_EQ(lineas.size(), 7);
   EXPECT_EQ(ColumnasDe(lineas[1]), kCabeza + QStringList{"Vencimiento"} + kSesion + kOrigen);
@@ -526,33 +529,33 @@ TEST_P(AsientoVenta, ElChequeLlevaElBloqueDeBancoYLaNotaAplicadaElDeOrigen) {
 
 TEST_P(AsientoVenta, LosDebitosMayoresAlCobroPreguntanYElDesbalanceDetiene) {
   Prepara(QStringLiteral("FC"), QStringLiteral("00000130"), 0);
-  ASSERT_TRUE(w->AsientoVentasCpte());
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   voucher::clsTotales& t = w->Totales();
   t.mTotalCobrado = vb::Currency(500);
   t.mTotalDebitos = t.mTotal;
   Pagos(QStringLiteral("500"), QStringLiteral("0"));
   puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("La suma de Debitos Supera el Total Cobrado"));
-  EXPECT_FALSE(w->AsientoCobranzaCpte());
+  EXPECT_FALSE(GrabacionDeVentana(*w)->AsientoCobranzaCpte());
   EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("La suma de los Debitos supera el Total Cobrado!"));
 
   // Yes goes on; a cash row 0.3 short of the amount collected does not balance.
   Prepara(QStringLiteral("FC"), QStringLiteral("00000131"), 0);
-  ASSERT_TRUE(w->AsientoVentasCpte());
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   t.mTotalCobrado = vb::Currency(500);
   Pagos(QStringLiteral("499,7"), QStringLiteral("0"));
   puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("La suma de Debitos Supera el Total Cobrado"));
-  EXPECT_FALSE(w->AsientoCobranzaCpte());
+  EXPECT_FALSE(GrabacionDeVentana(*w)->AsientoCobranzaCpte());
   EXPECT_TRUE(puesto.operador.Ultima().prompt.startsWith(
       QStringLiteral("Atencion el asiento de cobranza no Balancea Verifique los datos ingresados!!!!\r\rCliente 2101  H 500")))
       << puesto.operador.Ultima().prompt.toStdString();
 
   // 0.2 short passes.
   Prepara(QStringLiteral("FC"), QStringLiteral("00000132"), 0);
-  ASSERT_TRUE(w->AsientoVentasCpte());
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   t.mTotalCobrado = vb::Currency(500);
   t.mTotalDebitos = vb::Currency(500);
   Pagos(QStringLiteral("499,8"), QStringLiteral("0"));
-  EXPECT_TRUE(w->AsientoCobranzaCpte());
+  EXPECT_TRUE(GrabacionDeVentana(*w)->AsientoCobranzaCpte());
 }
 
 TEST_P(AsientoVenta, LaDevolucionAlProveedorVuelveALaVentanaHastaQueSeGrabe) {
@@ -593,12 +596,12 @@ TEST_P(AsientoVenta, UnReciboYaGuardadoPasaAlNumeroSiguienteAlMayor) {
                    QLatin1String(id) + QStringLiteral("', 0, '2101', 1)"));
   }
   Prepara(QStringLiteral("FC"), QStringLiteral("00000133"), 0);
-  ASSERT_TRUE(w->AsientoVentasCpte());
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   voucher::clsTotales& t = w->Totales();
   t.mTotalCobrado = t.mTotal;
   t.mTotalDebitos = t.mTotal;
   Pagos(QStringLiteral("1057,5"), QStringLiteral("0"));
-  ASSERT_TRUE(w->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoCobranzaCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   EXPECT_EQ(w->Grabacion.Asiento.IdComprobanteRecibo, QStringLiteral("000100000008A"));
 }
 
@@ -643,7 +646,7 @@ TEST_P(AsientoVenta, LasCuentasDeVentaSegunLaLineaLaImputacionOElMotivo) {
     if (c.cuentaFila1[0] == 0) t.mServiciosSinIVA = vb::Currency(200);
     t.mOtrosSinIVA = c.cuentaFila1[0] == 0 ? vb::Currency(50) : vb::Currency();
     t.mImporteFCAnticipo = vb::Currency(75);
-    ASSERT_TRUE(w->CuentasDeVenta(c.anticipo)) << c.nombre;
+    ASSERT_TRUE(GrabacionDeVentana(*w)->CuentasDeVenta(c.anticipo)) << c.nombre;
     QStringList hechas;
     for (const voucher::CuentaVenta& v : w->Grabacion.Asiento.CuentasVenta) {
       hechas << vb::Trim(v.Cuenta) + QLatin1Char(' ') + v.Grupo + QLatin1Char(' ') + v.Importe.ToInvariantText();
@@ -662,7 +665,7 @@ TEST_P(AsientoVenta, ElResponsableNoInscriptoLlevaIvaYSobretasa) {
   voucher::clsTotales& t = w->Totales();
   t.mImporteIVARec = vb::Currency(50);
   t.mTotal = t.mTotal + vb::Currency(50);
-  ASSERT_TRUE(w->AsientoVentasCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   const QString listado = w->Grabacion.Asiento.ListadoAsiento;
   EXPECT_TRUE(listado.contains(QStringLiteral("\rIVA 2.1.3.02  H 157.5"))) << listado.toStdString();
   EXPECT_TRUE(listado.contains(QStringLiteral("\rIVAREC 2203  H 50"))) << listado.toStdString();
@@ -680,7 +683,7 @@ TEST_P(AsientoVenta, LaLineaSinVendedorNiUsuarioYConUnConceptoLargo) {
   a.AstCuenta = QStringLiteral("4.1.1.01");
   a.AstDebeHaber = QStringLiteral("X");
   a.AstImporte = vb::Currency(10);
-  w->AgregaRenglonAsiento();
+  GrabacionDeVentana(*w)->AgregaRenglonAsiento();
   ASSERT_EQ(w->Grabacion.ListaDeSentencias.size(), 2);
   const QString linea = w->Grabacion.ListaDeSentencias[0];
   const QStringList valores = linea.mid(linea.indexOf(QStringLiteral(" VALUES (")) + 9).chopped(1).split(QLatin1Char(','));
@@ -696,7 +699,7 @@ TEST_P(AsientoVenta, LaLineaSinVendedorNiUsuarioYConUnConceptoLargo) {
   EXPECT_EQ(a.AstTotalHaber, vb::Currency());
   EXPECT_EQ(a.AstSecuencia, 1);
   a.AstImporte = vb::Currency();
-  w->AgregaRenglonAsiento();
+  GrabacionDeVentana(*w)->AgregaRenglonAsiento();
   EXPECT_EQ(a.AstSecuencia, 1);
   EXPECT_EQ(w->Grabacion.ListaDeSentencias.size(), 2);
 }
@@ -709,8 +712,8 @@ TEST_P(AsientoVenta, LaVentaEnOtraMonedaReexpresaSuAsiento) {
   Prepara(QStringLiteral("FC"), QStringLiteral("00000143"), 0);
   w->Comprobante.MonedaCpte = QStringLiteral("2");
   w->Grabacion.Cotiza = vb::Currency(1000);
-  w->ReiniciaAsiento();
-  ASSERT_TRUE(w->AsientoVentasCpte());
+  GrabacionDeVentana(*w)->ReiniciaAsiento();
+  ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
   Ejecuta(w->Grabacion.ListaDeSentencias);
   const QString cliente = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000143' AND SECUENCIA = 1");
   EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE") + cliente), 1057500);

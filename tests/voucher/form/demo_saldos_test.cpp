@@ -3,12 +3,15 @@
 // never past what is still owed; the overdue check of the customer field and of the save sees
 // the invoices still owed past their term, and not those paid at once or not yet due.
 #include "session/FechaServidor.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 #include "support/ServiciosCargaFalsos.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/DemoAMano.h"
 
 namespace {
+
+using voucher::GrabacionDeVentana;
 
 class DemoSaldos : public qxtest::DemoAMano {
  protected:
@@ -123,7 +126,7 @@ TEST_P(DemoSaldos, TheOverdueCheckListsTheInvoicesStillOwedPastTheirTerm) {
     ASSERT_EQ(Clave().toStdString(), f.clave);
     ASSERT_NO_FATAL_FAILURE(Graba(f.medio));
   }
-  w->AnulaPorErrorFiscal(QStringLiteral("FC"), QStringLiteral("000100000006A"));
+  GrabacionDeVentana(*w)->AnulaPorErrorFiscal(QStringLiteral("FC"), QStringLiteral("000100000006A"));
   EXPECT_DOUBLE_EQ(SaldoVista("FC", "00000004"), 242);
   EXPECT_DOUBLE_EQ(SaldoVista("FC", "00000005"), 0) << "paid at once";
   EXPECT_DOUBLE_EQ(SaldoVista("FC", "00000006"), 0) << "annulled";

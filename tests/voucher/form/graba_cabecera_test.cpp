@@ -3,8 +3,11 @@
 // an applied voucher, discounts and transport; the conditional columns; the delivery rule; the
 // follow-up sentences (trip links, advance, additional charges, automatic counters).
 #include "voucher/form/GrabaCabeceraBase.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 
 namespace {
+
+using voucher::GrabacionDeVentana;
 
 using qxtest::kFactura;
 using qxtest::Literal;
@@ -190,7 +193,7 @@ TEST_P(GrabaCabecera, ReglaDeReparto) {
     w->Comprobante.PideNroReparto = c.pide;
     w->Cabecera.IdReparto = c.nro;
     bool enlaza = false;
-    const QString insert = w->SentenciaCabecera(QString::fromLatin1(c.tc), QString::fromLatin1(kFactura),
+    const QString insert = GrabacionDeVentana(*w)->SentenciaCabecera(QString::fromLatin1(c.tc), QString::fromLatin1(kFactura),
                                                 QStringLiteral("1"), QStringLiteral("1"), QString(), QString(),
                                                 vb::Currency(1), c.descarga, false, enlaza);
     const auto v = Literal(insert, "IdReparto");
@@ -210,7 +213,7 @@ TEST_P(GrabaCabecera, ListaConSentenciasDeSeguimiento) {
   w->Inicio.IdViaje = QStringLiteral("000100000004X");
   w->Entrega.AdicionalesPeriodo = QStringLiteral("202401");
   QStringList lista{QString()};
-  w->ActualizaDetalleComprobante(lista, QStringLiteral("FC"), QString::fromLatin1(kFactura), QStringLiteral("1"),
+  GrabacionDeVentana(*w)->ActualizaDetalleComprobante(lista, QStringLiteral("FC"), QString::fromLatin1(kFactura), QStringLiteral("1"),
                                  QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false);
   ASSERT_EQ(lista.size(), 7);
   EXPECT_TRUE(lista.last().isEmpty());
@@ -242,7 +245,7 @@ TEST_P(GrabaCabecera, AdicionalesYContadoresAutomaticos) {
   ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_FACTURACIONAUTOMATICA");
   ASSERT_TRUE(w->EsFacturacionAutomatica());
   QStringList lista{QString()};
-  w->ActualizaDetalleComprobante(lista, QStringLiteral("FC"), QString::fromLatin1(kFactura), QStringLiteral("1"),
+  GrabacionDeVentana(*w)->ActualizaDetalleComprobante(lista, QStringLiteral("FC"), QString::fromLatin1(kFactura), QStringLiteral("1"),
                                  QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false);
   EXPECT_EQ(lista.last(), QString());
   EXPECT_EQ(lista[lista.size() - 2].toStdString(),
@@ -258,7 +261,7 @@ TEST_P(GrabaCabecera, AdicionalesYContadoresAutomaticos) {
   EXPECT_TRUE(vb::IsDate(vb::Variant(Dato(QStringLiteral("SELECT FECHAULTMOV FROM MA_CUENTAS_AUTOCPTES WHERE CUENTA = '2101'")))));
   ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
   QStringList ventas{QString()};
-  w->ActualizaDetalleComprobante(ventas, QStringLiteral("FC"), QStringLiteral("000100000046A"), QStringLiteral("1"),
+  GrabacionDeVentana(*w)->ActualizaDetalleComprobante(ventas, QStringLiteral("FC"), QStringLiteral("000100000046A"), QStringLiteral("1"),
                                  QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false);
   for (const QString& s : ventas) EXPECT_THAT(s.toStdString(), ::testing::Not(HasSubstr("AUTOCPTES")));
 }

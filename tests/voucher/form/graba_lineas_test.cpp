@@ -29,6 +29,7 @@
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 
 using voucher::FrmMvVentas;
 namespace A = ::ColArticulos;
@@ -37,6 +38,8 @@ namespace O = ::ColConceptos;
 using ::testing::HasSubstr;
 
 namespace {
+
+using voucher::GrabacionDeVentana;
 
 const QString kArticulo = QStringLiteral("                       21");
 const QString kHarina = QStringLiteral("                       23");
@@ -48,23 +51,23 @@ const QString kNueva = QStringLiteral("000700000009A");
 // The pending-voucher write-backs, recorded; the mutual-aid update given by the case.
 class PendientesFalsos : public voucher::ServiciosPendientes {
  public:
-  void AplicaComprobantesOrigen(FrmMvVentas&, QStringList& lista, const QString& tc, const QString& id) override {
+  void AplicaComprobantesOrigen(voucher::DatosComprobante&, QStringList& lista, const QString& tc, const QString& id) override {
     aplicados << tc + QLatin1Char('|') + id;
     voucher::AgregaSentencia(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'RM' AND "
                                                    "IDCOMPROBANTE = '000700000001R'"));
   }
-  QString ScriptMutualesFacturadas(FrmMvVentas&, const QString& id) override {
+  QString ScriptMutualesFacturadas(voucher::DatosComprobante&, const QString& id) override {
     return mutuales ? QStringLiteral("UPDATE v_mv_mutuales SET FACTURA = '%1' WHERE ID IN (1)").arg(id) : QString();
   }
-  QString ScriptBonosNC(FrmMvVentas&, const QString& id) override {
+  QString ScriptBonosNC(voucher::DatosComprobante&, const QString& id) override {
     finales << QStringLiteral("bonos");
     return QStringLiteral("\r\nUPDATE V_MV_BONOS_DETALLE SET IDNC = '%1' WHERE FECHARECEPCION = '01/02/2024'").arg(id);
   }
-  QString ScriptTareasFacturadas(FrmMvVentas&, const QString&) override {
+  QString ScriptTareasFacturadas(voucher::DatosComprobante&, const QString&) override {
     finales << QStringLiteral("tareas");
     return QString();
   }
-  QString ScriptAplicacionOT(FrmMvVentas&, const QString&) override {
+  QString ScriptAplicacionOT(voucher::DatosComprobante&, const QString&) override {
     finales << QStringLiteral("ot");
     return QStringLiteral("\r\n");
   }
@@ -164,7 +167,7 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     vb::Currency proporcional;
     double porIva = 0;
     bool descarga = true;
-    w->ActualizaInsumosComprobante(lista, tc, id, QStringLiteral("1"), QString(), ap, apTc, vb::Currency(1), descarga,
+    GrabacionDeVentana(*w)->ActualizaInsumosComprobante(lista, tc, id, QStringLiteral("1"), QString(), ap, apTc, vb::Currency(1), descarga,
                                    proporcional, porIva, false);
   }
   // The list run as one transaction script on the session's connection.
@@ -219,7 +222,7 @@ TEST_P(GrabaLineas, TheGridCleaningBlanksZeroLinesAndTheRowsKeepTheirGridPositio
   const int texto = Articulo(QStringLiteral("*"), "0");
   w->MSFlexGrid2->SetTextMatrix(texto, A::Descripcion, QStringLiteral("ENTREGAR POR LA TARDE"));
   const int blancos = Articulo(QStringLiteral("   "), "1");
-  w->LimpiarGrid();
+  GrabacionDeVentana(*w)->LimpiarGrid();
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, A::Codigo), QString());
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, A::Descripcion), QString());
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(2, A::Importe), QString());
@@ -329,12 +332,12 @@ TEST_P(GrabaLineas, TheProformaAndTheSurchargeConditionDecideTheRates) {
   vb::Currency proporcional;
   double porIva = -1;
   bool descarga = true;
-  w->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), kNueva, QStringLiteral("2"), QString(), QString(),
+  GrabacionDeVentana(*w)->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), kNueva, QStringLiteral("2"), QString(), QString(),
                                  QString(), vb::Currency(1), descarga, proporcional, porIva, false);
   EXPECT_EQ(porIva, -1) << "a proforma's forced rate leaves the rate out";
   w->MSFlexGrid2->SetTextMatrix(1, A::AuxAlicIVARec, QStringLiteral("10,5"));
   lista = {QString()};
-  w->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), kNueva, QStringLiteral("2"), QString(), QString(),
+  GrabacionDeVentana(*w)->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), kNueva, QStringLiteral("2"), QString(), QString(),
                                  QString(), vb::Currency(1), descarga, proporcional, porIva, false);
   Corre();
   const QString de = QStringLiteral(" FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '%1'").arg(kNueva);
@@ -344,7 +347,7 @@ TEST_P(GrabaLineas, TheProformaAndTheSurchargeConditionDecideTheRates) {
   w->Comprobante.RobaIvaProforma = true;
   w->ChkInsumosExentos->setChecked(false);
   lista = {QString()};
-  w->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), QStringLiteral("000700000010A"), QStringLiteral("1"),
+  GrabacionDeVentana(*w)->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), QStringLiteral("000700000010A"), QStringLiteral("1"),
                                  QString(), QString(), QString(), vb::Currency(1), descarga, proporcional, porIva, false);
   EXPECT_EQ(porIva, 21);
   Corre();
@@ -353,7 +356,7 @@ TEST_P(GrabaLineas, TheProformaAndTheSurchargeConditionDecideTheRates) {
 
   w->ChkInsumosExentos->setChecked(true);
   lista = {QString()};
-  w->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), QStringLiteral("000700000011A"), QStringLiteral("1"),
+  GrabacionDeVentana(*w)->ActualizaInsumosComprobante(lista, QStringLiteral("FP"), QStringLiteral("000700000011A"), QStringLiteral("1"),
                                  QString(), QString(), QString(), vb::Currency(1), descarga, proporcional, porIva, false);
   EXPECT_EQ(porIva, 0);
 }
@@ -430,7 +433,7 @@ TEST_P(GrabaLineas, APreparedOrderIsFinishedInTheSameScriptWhenNothingIsLeftToIn
   w->Inicio.FacturaNPPreparadas = true;
   Articulo(kArticulo, "6", "100", "21", "1");
   Insumos(QStringLiteral("FC"), QStringLiteral("000700000011A"), QStringLiteral("NP"), kPedido);
-  w->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("FC"), kPedido);
+  GrabacionDeVentana(*w)->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("FC"), kPedido);
   Corre();
   EXPECT_FALSE(Finalizada(kPedido))
       << "the flour line still has 4 to invoice";
@@ -438,16 +441,16 @@ TEST_P(GrabaLineas, APreparedOrderIsFinishedInTheSameScriptWhenNothingIsLeftToIn
   w->MSFlexGrid2->SetRows(1);
   Articulo(kHarina, "4", "100", "21", "2");
   Insumos(QStringLiteral("FC"), QStringLiteral("000700000012A"), QStringLiteral("NP"), kPedido);
-  w->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("FC"), kPedido);
+  GrabacionDeVentana(*w)->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("FC"), kPedido);
   EXPECT_THAT(lista.filter(QStringLiteral("FINALIZADA")).size(), 1);
   Corre();
   EXPECT_TRUE(Finalizada(kPedido));
 
   // Nothing for a type that does not invoice the order, or with the mode off.
   lista = {QString()};
-  w->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("NC"), kPedido);
+  GrabacionDeVentana(*w)->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("NC"), kPedido);
   w->Inicio.FacturaNPPreparadas = false;
-  w->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("FC"), kPedido);
+  GrabacionDeVentana(*w)->VerificaFinNPPreparada(lista, QStringLiteral("NP"), QStringLiteral("FC"), kPedido);
   EXPECT_EQ(Script().trimmed(), QString());
 }
 
@@ -473,8 +476,8 @@ TEST_P(GrabaLineas, TheStoredVoucherLoaderReadsTheRowsBackAsEntered) {
   w->Grabacion.TC = QStringLiteral("FC");
   w->Grabacion.SucNroLetra = kNueva;
   Insumos(QStringLiteral("FC"), kNueva);
-  w->Actualiza_Tareas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
-  w->ActualizaObservaciones(lista);
+  GrabacionDeVentana(*w)->Actualiza_Tareas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
+  GrabacionDeVentana(*w)->ActualizaObservaciones(lista);
   Corre();
 
   ui::FlexGrid g1, g2, g3, g4;
@@ -533,8 +536,8 @@ TEST_P(GrabaLineas, TheAmountsOfALineWithPerceptionsAndFinalPrices) {
     w->Inicio.PreciosFinales = c.finales;
     w->PoneCampo(QStringLiteral("RETIBR_IdRetencion"), QString::fromLatin1(c.percepcion));
     ModGlobal::Estado().AlicuotaPercepcionIIBB = QString::fromLatin1(c.preset);
-    EXPECT_NEAR(w->PrecioLineaPercepcion(fila, c.share).ToDouble(), c.importe, 0.0001);
-    EXPECT_NEAR(w->ImporteLineaArticulo(fila, c.share).ToDouble(), c.totalFinal, 0.0001);
+    EXPECT_NEAR(GrabacionDeVentana(*w)->PrecioLineaPercepcion(fila, c.share).ToDouble(), c.importe, 0.0001);
+    EXPECT_NEAR(GrabacionDeVentana(*w)->ImporteLineaArticulo(fila, c.share).ToDouble(), c.totalFinal, 0.0001);
   }
 }
 
@@ -582,7 +585,7 @@ TEST_P(GrabaLineas, TaskRowsStoreTheirMinutesAndStampTheSourcesTask) {
     g.SetTextMatrix(i + 1, T::AuxTasaIVA, QString::fromLatin1(filas[i].tasa));
     g.SetTextMatrix(i + 1, T::AuxEsExento, QString::fromLatin1(filas[i].exento));
   }
-  w->Actualiza_Tareas(lista, QStringLiteral("FC"), kNueva, QStringLiteral("OT"), QStringLiteral("000700000001O"));
+  GrabacionDeVentana(*w)->Actualiza_Tareas(lista, QStringLiteral("FC"), kNueva, QStringLiteral("OT"), QStringLiteral("000700000001O"));
   Corre();
   const QString de = QStringLiteral(" FROM V_MV_CPTETAREAS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND SECUENCIA = ").arg(kNueva);
   EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTETAREAS WHERE IDCOMPROBANTE = '%1'").arg(kNueva)), 4);
@@ -600,7 +603,7 @@ TEST_P(GrabaLineas, TaskRowsStoreTheirMinutesAndStampTheSourcesTask) {
 }
 
 TEST_P(GrabaLineas, AnEmptyTaskGridWritesNothing) {
-  w->Actualiza_Tareas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
+  GrabacionDeVentana(*w)->Actualiza_Tareas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
   EXPECT_EQ(Script().trimmed(), QString());
 }
 
@@ -631,7 +634,7 @@ TEST_P(GrabaLineas, ObservationRowsAndBonusStamps) {
   w->Grabacion.TC = QStringLiteral("FC");
   w->Grabacion.SucNroLetra = kNueva;
   w->Totales().mImporteFCAnticipo = vb::Currency(250);
-  w->ActualizaObservaciones(lista);
+  GrabacionDeVentana(*w)->ActualizaObservaciones(lista);
   Corre();
   const QString de = QStringLiteral(" FROM V_MV_CPTE_OBSERV WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND SECUENCIA = ").arg(kNueva);
   EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_OBSERV WHERE IDCOMPROBANTE = '%1'").arg(kNueva)), 5);
@@ -661,7 +664,7 @@ TEST_P(GrabaLineas, AutomaticInvoicingRowsCarryReferencesNotBonuses) {
   w->Grabacion.TC = QStringLiteral("FC");
   w->Grabacion.SucNroLetra = kNueva;
   w->AutoFacturaAgregaOT = true;
-  w->ActualizaObservaciones(lista);
+  GrabacionDeVentana(*w)->ActualizaObservaciones(lista);
   EXPECT_THAT(Script().toStdString(), ::testing::Not(HasSubstr("IdBono")));
   EXPECT_THAT(Script().toStdString(), ::testing::Not(HasSubstr("v_mv_bonos")));
   Corre();
@@ -674,7 +677,7 @@ TEST_P(GrabaLineas, ADeliveryNoteFromTheOrderTakesOverItsReservations) {
   Tipo("Remito", "RM");
   w->ChkReparto->setChecked(true);
   const QString remito = QStringLiteral("000700000009R");
-  w->GeneraReservas(lista, QStringLiteral("RM"), remito, QStringLiteral("NP"), kPedido);
+  GrabacionDeVentana(*w)->GeneraReservas(lista, QStringLiteral("RM"), remito, QStringLiteral("NP"), kPedido);
   Articulo(kArticulo, "6");
   Insumos(QStringLiteral("RM"), remito, QStringLiteral("NP"), kPedido);
   Corre();
@@ -700,7 +703,7 @@ TEST_P(GrabaLineas, AVoucherFromTheOrderWithoutTheBoxReleasesItsReservations) {
     SCOPED_TRACE(c.tipo);
     w->ChkReparto->setChecked(c.marcado);
     lista = {QString()};
-    w->GeneraReservas(lista, QString::fromLatin1(c.tipo), kNueva, QStringLiteral("NP"), kPedido);
+    GrabacionDeVentana(*w)->GeneraReservas(lista, QString::fromLatin1(c.tipo), kNueva, QStringLiteral("NP"), kPedido);
     EXPECT_THAT(Script().toStdString(), ::testing::Not(HasSubstr("insert")));
     Corre();
     EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM V_MV_RESERVAS WHERE TC = 'NP'")), c.reservasPedido);
@@ -720,7 +723,7 @@ TEST_P(GrabaLineas, ATickedVoucherReservesItsLinesByLot) {
   g.SetTextMatrix(lote, A::AuxNroSerie, QStringLiteral("|2|1|2|0|"));
   Articulo(kHarina, "3");
   Articulo(kHarina, "0");
-  w->GeneraReservas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
+  GrabacionDeVentana(*w)->GeneraReservas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
   Corre();
   const QString de = QStringLiteral(" FROM V_MV_RESERVAS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(kNueva);
   EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*)") + de), 3);
@@ -732,7 +735,7 @@ TEST_P(GrabaLineas, ATickedVoucherReservesItsLinesByLot) {
 
   // Not ticked and no order: nothing at all.
   w->ChkReparto->setChecked(false);
-  w->GeneraReservas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
+  GrabacionDeVentana(*w)->GeneraReservas(lista, QStringLiteral("FC"), kNueva, QString(), QString());
   EXPECT_EQ(Script().trimmed(), QString());
 }
 
@@ -776,7 +779,7 @@ TEST_P(GrabaLineas, TheApplicationRowOfEachKindOfSource) {
     w->Totales().mRepuestosSinIVA = vb::Currency(200);
     w->Totales().mOtrosSinIVA = vb::Currency();
     lista = {QString()};
-    w->ActualizaComprobantesOrigen(lista);
+    GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
     Corre();
     // A delivery note is not closed by its invoice; a credit note against it closes it.
     if (QByteArray(c.etiqueta) == "RM") {
@@ -810,7 +813,7 @@ TEST_P(GrabaLineas, ATransferDeliveryNoteClosesItsOrderWithTheDate) {
   w->Grabacion.AP_TC = QStringLiteral("NP");
   w->Grabacion.AP_SucNroLetra = kPedido;
   w->Totales().mServiciosSinIVA = vb::Currency(50);
-  w->ActualizaComprobantesOrigen(lista);
+  GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
   Corre();
   EXPECT_EQ(Numero(QStringLiteral("SELECT IMPORTE FROM MV_APLICACION WHERE IDCOMPROBANTE = '000700000009R'")), 50);
   EXPECT_TRUE(Finalizada(kPedido));
@@ -824,7 +827,7 @@ TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
   w->Grabacion.AP_TC = QStringLiteral("RMS");
   w->Grabacion.AP_SucNroLetra = kRemito;
   pendientes.mutuales = true;
-  w->ActualizaComprobantesOrigen(lista);
+  GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
   EXPECT_EQ(pendientes.aplicados, QStringList{QStringLiteral("FC|") + kNueva});
   EXPECT_TRUE(w->Grabacion.MutualesFacturadas);
   Corre();
@@ -843,7 +846,7 @@ TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
   pendientes.mutuales = false;
   w->Grabacion.MutualesFacturadas = false;
   lista = {QString()};
-  w->ActualizaComprobantesOrigen(lista);
+  GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
   EXPECT_FALSE(w->Grabacion.MutualesFacturadas);
   Corre();
   const QString de = QStringLiteral(" FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1'").arg(kNueva);
@@ -863,7 +866,7 @@ TEST_P(GrabaLineas, ALoanReturnAndATransportNoteCloseTheirVouchers) {
   w->Grabacion.SucNroLetra = QStringLiteral("000700000009R");
   w->Grabacion.AP_TC = QStringLiteral("RM");
   w->Grabacion.AP_SucNroLetra = kRemito;
-  w->ActualizaComprobantesOrigen(lista);
+  GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
   Corre();
   EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE IDCOMPROBANTE = '000700000009R'")), 1);
   EXPECT_TRUE(Finalizada(kRemito));
@@ -872,7 +875,7 @@ TEST_P(GrabaLineas, ALoanReturnAndATransportNoteCloseTheirVouchers) {
   Tipo("Remito de transporte", "RM-O");
   w->lblTC->setText(QStringLiteral("RM"));
   lista = {QString()};
-  w->ActualizaComprobantesOrigen(lista);
+  GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
   ASSERT_TRUE(w->Inicio.EsRemitoTR);
   Corre();
   EXPECT_TRUE(Finalizada(QStringLiteral("000700000009R")));
@@ -881,13 +884,13 @@ TEST_P(GrabaLineas, ALoanReturnAndATransportNoteCloseTheirVouchers) {
 TEST_P(GrabaLineas, TheClosingScriptsOfBonusBooksAndAutomaticInvoicing) {
   w->Grabacion.SucNroLetra = QStringLiteral("000700000009C");
   // Each script only in its own mode: none outside them.
-  w->ScriptsFinalesOrigen(lista);
+  GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
   EXPECT_TRUE(pendientes.finales.isEmpty()) << pendientes.finales.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(lista.filter(QStringLiteral("UPDATE")).isEmpty());
   w->BonosCargados = true;
   w->Cabecera.AutoFacturaAdicionales = true;
   w->AutoFacturaAgregaOT = true;
-  w->ScriptsFinalesOrigen(lista);
+  GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
   w->BonosCargados = w->Cabecera.AutoFacturaAdicionales = w->AutoFacturaAgregaOT = false;
   EXPECT_EQ(pendientes.finales, (QStringList{QStringLiteral("bonos"), QStringLiteral("tareas"), QStringLiteral("ot")}));
   EXPECT_EQ(lista.filter(QStringLiteral("UPDATE")).size(), 1);
@@ -915,7 +918,7 @@ TEST_P(GrabaLineas, TheKindOfInvoicingFromTheTypeAndItsSources) {
     Tipo(c.tipo, c.tipo);
     w->lblTC->setText(QString::fromLatin1(c.origen));
     bool r = !c.remitos, p = !c.pedidos, o = !c.ots;
-    w->VerTipoFc(r, p, o, QString::fromLatin1(c.ap));
+    GrabacionDeVentana(*w)->VerTipoFc(r, p, o, QString::fromLatin1(c.ap));
     EXPECT_EQ(r, c.remitos);
     EXPECT_EQ(p, c.pedidos);
     EXPECT_EQ(o, c.ots);
@@ -929,7 +932,7 @@ TEST_P(GrabaLineas, WhetherAnInvoiceTakesTheStockOut) {
   w->PoneCampo(QStringLiteral("AP_LETRA"), QStringLiteral("R"));
   const auto descarga = [&](bool remitos, bool pedidos, bool ots) {
     bool d = true;
-    w->VerSiDescargaStock(d, remitos, pedidos, ots);
+    GrabacionDeVentana(*w)->VerSiDescargaStock(d, remitos, pedidos, ots);
     return d;
   };
   EXPECT_TRUE(descarga(false, false, false));
@@ -963,12 +966,12 @@ TEST_P(GrabaLineas, TheSwitchesOfOtherTypesComeFromTheTypeTable) {
   base->Ejecutar(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, DEBEHABER, ES) VALUES ('ZD', 'DEBITO', 'D', 'E')"));
   base->Ejecutar(QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, DESCRIPCION, DEBEHABER, ES) VALUES ('ZN', 'NADA', NULL, NULL)"));
   bool asiento = false, stock = false, libro = false, debito = false;
-  ASSERT_TRUE(w->DatosCpte(QStringLiteral("ZD"), asiento, stock, libro, debito));
+  ASSERT_TRUE(GrabacionDeVentana(*w)->DatosCpte(QStringLiteral("ZD"), asiento, stock, libro, debito));
   EXPECT_TRUE(asiento && stock && libro && debito);
-  ASSERT_TRUE(w->DatosCpte(QStringLiteral("ZN"), asiento, stock, libro, debito));
+  ASSERT_TRUE(GrabacionDeVentana(*w)->DatosCpte(QStringLiteral("ZN"), asiento, stock, libro, debito));
   EXPECT_FALSE(asiento || stock || libro || debito);
   asiento = stock = libro = debito = true;
-  EXPECT_FALSE(w->DatosCpte(QStringLiteral("ZZ"), asiento, stock, libro, debito));
+  EXPECT_FALSE(GrabacionDeVentana(*w)->DatosCpte(QStringLiteral("ZZ"), asiento, stock, libro, debito));
   EXPECT_TRUE(asiento && stock && libro && debito) << "an unknown type leaves the switches as they were";
 }
 

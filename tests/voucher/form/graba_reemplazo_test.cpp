@@ -8,8 +8,11 @@
 #include <QLabel>
 
 #include "voucher/form/GrabaCabeceraBase.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 
 namespace {
+
+using voucher::GrabacionDeVentana;
 
 using qxtest::Motor;
 using ::testing::HasSubstr;
@@ -87,12 +90,12 @@ class GrabaReemplazo : public qxtest::GrabaCabeceraBase {
     w->Entrega.QuedanPendientesEnOrigen = true;
     w->Entrega.FinalizaPedidoOrigen = true;
     QStringList lista{QString()};
-    w->ActualizaDetalleComprobante(lista, QStringLiteral("FC"), QString::fromLatin1(kGuardada), QStringLiteral("1"),
+    GrabacionDeVentana(*w)->ActualizaDetalleComprobante(lista, QStringLiteral("FC"), QString::fromLatin1(kGuardada), QStringLiteral("1"),
                                    QStringLiteral("1"), QString::fromLatin1(kPedido), QStringLiteral("NP"),
                                    vb::Currency(1), true, false);
     lista << ademas;
     QString script = lista.join(QStringLiteral("\r\n"));
-    w->SqlEliminaCpte(script);
+    GrabacionDeVentana(*w)->SqlEliminaCpte(script);
     return script;
   }
 };
@@ -143,7 +146,7 @@ TEST_P(GrabaReemplazo, UnaSentenciaQueFallaDejaLaFacturaEnteraYElPedidoAbierto) 
 TEST_P(GrabaReemplazo, PedidoModificadoSoloPierdeEncabezadoYLineas) {
   w->Inicio.EsModificacionPedidos = true;
   QString script = QStringLiteral("SELECT 1");
-  w->SqlEliminaCpte(script);
+  GrabacionDeVentana(*w)->SqlEliminaCpte(script);
   EXPECT_EQ(script.toStdString(),
             "\r\nDELETE V_MV_CPTE_OBSERV WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'"
             "\r\nDELETE V_MV_CPTETAREAS WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000099A'"
@@ -165,9 +168,9 @@ TEST_P(GrabaReemplazo, FinDeOrigenYStockDeRemitoDeTransporte) {
   base->Ejecutar(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO) VALUES ('RM', '000100000011R', 1, '1')"));
   base->Ejecutar(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO) VALUES ('RM', '000100000011R', 2, '1')"));
   QStringList lista{QString()};
-  w->finalizaCpte(QString::fromLatin1(kPedido), QStringLiteral(" NP "), lista);
-  w->actualizaStockTransporte(QStringLiteral("000100000011R"), QStringLiteral("RM"), QStringLiteral("1"), lista);
-  w->actualizaStockTransporte(QStringLiteral("   "), QStringLiteral("RM"), QStringLiteral("2"), lista);
+  GrabacionDeVentana(*w)->finalizaCpte(QString::fromLatin1(kPedido), QStringLiteral(" NP "), lista);
+  GrabacionDeVentana(*w)->actualizaStockTransporte(QStringLiteral("000100000011R"), QStringLiteral("RM"), QStringLiteral("1"), lista);
+  GrabacionDeVentana(*w)->actualizaStockTransporte(QStringLiteral("   "), QStringLiteral("RM"), QStringLiteral("2"), lista);
   ASSERT_EQ(lista.size(), 3);
   EXPECT_EQ(lista[0].toStdString(),
             "UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE V_MV_CPTE.IDCOMPROBANTE = '000100000050X' AND "
@@ -199,7 +202,7 @@ TEST_P(GrabaReemplazo, FacturaDeProformaSeQuedaConSusAplicaciones) {
   base->Ejecutar(QStringLiteral("INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA) VALUES ('1.1', 'FP', '0001', '00000007', 'X')"));
   base->Ejecutar(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO) VALUES ('FP', '000100000007X', '1')"));
   QStringList lista{QString()};
-  w->GeneraScriptFP(lista, QStringLiteral("FP"), QStringLiteral("000100000007X"), QStringLiteral("FC"),
+  GrabacionDeVentana(*w)->GeneraScriptFP(lista, QStringLiteral("FP"), QStringLiteral("000100000007X"), QStringLiteral("FC"),
                     QString::fromLatin1(qxtest::kFactura));
   ASSERT_EQ(lista.size(), 6);
   EXPECT_EQ(lista[0].toStdString(),
@@ -230,7 +233,7 @@ TEST_P(GrabaReemplazo, RemitoConViajePropio) {
   w->Totales().mTotalKG = vb::Currency::FromDouble(12.5);
   const auto remito = [this](const char* id) {
     QStringList lista{QString()};
-    w->ActualizaDetalleComprobante(lista, QStringLiteral("RM"), QString::fromLatin1(id), QStringLiteral("1"),
+    GrabacionDeVentana(*w)->ActualizaDetalleComprobante(lista, QStringLiteral("RM"), QString::fromLatin1(id), QStringLiteral("1"),
                                    QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false);
     return lista;
   };
@@ -259,7 +262,7 @@ TEST_P(GrabaReemplazo, RemitoConViajePropio) {
 
   // An invoice opens no trip.
   QStringList factura{QString()};
-  w->ActualizaViaje(factura, QStringLiteral("FC"), QString::fromLatin1(qxtest::kFactura));
+  GrabacionDeVentana(*w)->ActualizaViaje(factura, QStringLiteral("FC"), QString::fromLatin1(qxtest::kFactura));
   EXPECT_EQ(factura, QStringList{QString()});
 }
 
@@ -279,7 +282,7 @@ TEST_P(GrabaReemplazo, RemitoConViajePropioYViajeNombradoConservaAmbosEnlaces) {
   base->Ejecutar(QStringLiteral("INSERT INTO MV_APLICACION (TC, IDCOMPROBANTE, TCO_ORIGEN, IDCOMPROBANTE_ORIGEN) "
                                 "VALUES ('VJ', '000100000061R', 'RM', '000100000009X')"));
   QStringList lista{QString()};
-  w->ActualizaDetalleComprobante(lista, QStringLiteral("RM"), QStringLiteral("000100000061R"), QStringLiteral("1"),
+  GrabacionDeVentana(*w)->ActualizaDetalleComprobante(lista, QStringLiteral("RM"), QStringLiteral("000100000061R"), QStringLiteral("1"),
                                  QStringLiteral("1"), QString(), QString(), vb::Currency(1), false, false);
   ASSERT_TRUE(Corre(lista));
   EXPECT_EQ(Dato(QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = 'VJ' AND IDCOMPROBANTE = '000100000061R'")),
@@ -298,28 +301,28 @@ TEST_P(GrabaReemplazo, RemitoConViajePropioYViajeNombradoConservaAmbosEnlaces) {
 TEST_P(GrabaReemplazo, ValidacionesPrevias) {
   w->Inicio.MotivoStockDefault = QStringLiteral("1");
   QString mensaje = QStringLiteral("x");
-  EXPECT_TRUE(w->ValidacionesPrevias(mensaje));
+  EXPECT_TRUE(GrabacionDeVentana(*w)->ValidacionesPrevias(mensaje));
   EXPECT_EQ(mensaje, QString());
 
   // Number zero and a fiscal destination in another currency: only the last check's message.
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("0"));
   w->LblDestinoDefault->setText(QStringLiteral("Destino: Controlador Fiscal: EPSON"));
   w->Comprobante.MonedaCpte = QStringLiteral("2");
-  EXPECT_FALSE(w->ValidacionesPrevias(mensaje));
+  EXPECT_FALSE(GrabacionDeVentana(*w)->ValidacionesPrevias(mensaje));
   EXPECT_EQ(mensaje, QStringLiteral("Los comprobantes fiscales no se pueden realizar en moneda extranjera, debera elegir la moneda Pesos"));
   w->Comprobante.MonedaCpte = QStringLiteral("1");
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000099"));
 
   // No default motive: the check of its existence speaks last.
   w->Inicio.MotivoStockDefault.clear();
-  EXPECT_FALSE(w->ValidacionesPrevias(mensaje));
+  EXPECT_FALSE(GrabacionDeVentana(*w)->ValidacionesPrevias(mensaje));
   EXPECT_EQ(mensaje, QStringLiteral("Debe dar de Alta el Motivo de Stock  Desde Tablas"));
   w->Inicio.MotivoStockDefault = QStringLiteral("1");
 
   // A default deposit that does not exist passes while the user has a deposit of his own.
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '99' WHERE CLAVE = 'DEPOSITODEFAULT'"));
   ModGlobal::Estado().Cache.Vaciar();
-  EXPECT_TRUE(w->ValidacionesPrevias(mensaje)) << mensaje.toStdString();
+  EXPECT_TRUE(GrabacionDeVentana(*w)->ValidacionesPrevias(mensaje)) << mensaje.toStdString();
 
   // An electronic invoice whose number is stored: the number is emptied.
   w->CmbTC->clear();
@@ -328,7 +331,7 @@ TEST_P(GrabaReemplazo, ValidacionesPrevias) {
   w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
   w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("00000099"));
   w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-  EXPECT_FALSE(w->ValidacionesPrevias(mensaje));
+  EXPECT_FALSE(GrabacionDeVentana(*w)->ValidacionesPrevias(mensaje));
   EXPECT_EQ(mensaje, QStringLiteral("El comprobante FC 000100000099A ya fue cargado, vuelva intentarlo cambiando el numero de comprobante"));
   EXPECT_EQ(w->TextoCampo(QStringLiteral("NUMERO")), QString());
 }
@@ -374,7 +377,7 @@ TEST_P(GrabaReemplazo, ContadoSinMediosDePago) {
     puesto.operador.SetSinRespuesta(ui::OperadorGuionado::SinRespuesta::Predeterminada);
     const size_t antes = puesto.operador.Mostradas().size();
     bool error = false;
-    EXPECT_EQ(w->ValidaCondCpraFinal(QString::fromLatin1(c.tc), QString::fromLatin1(c.condicion), error), c.pasa);
+    EXPECT_EQ(GrabacionDeVentana(*w)->ValidaCondCpraFinal(QString::fromLatin1(c.tc), QString::fromLatin1(c.condicion), error), c.pasa);
     EXPECT_EQ(error, !c.pasa);
     const auto& registro = puesto.operador.Mostradas();
     if (c.pasa) {
@@ -416,7 +419,7 @@ class GrabaServidorRemoto : public GrabaReemplazo {
   QString ScriptPedido(const char* id) {
     w->Inicio.IdViaje = QStringLiteral("000100000004X");
     QStringList lista{QString()};
-    w->ActualizaDetalleComprobante(lista, QStringLiteral("NP"), QString::fromLatin1(id), QStringLiteral("1"),
+    GrabacionDeVentana(*w)->ActualizaDetalleComprobante(lista, QStringLiteral("NP"), QString::fromLatin1(id), QStringLiteral("1"),
                                    QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false);
     return QStringLiteral("BEGIN TRANSACTION \r\n") + lista.join(QStringLiteral("\r\n"));
   }
@@ -432,7 +435,7 @@ class GrabaServidorRemoto : public GrabaReemplazo {
 
 TEST_P(GrabaServidorRemoto, PedidoReplicadoYConfirmado) {
   QString script = ScriptPedido("000100000071X");
-  w->GrabaEnServerRemoto(script);
+  GrabacionDeVentana(*w)->GrabaEnServerRemoto(script);
   EXPECT_EQ(Remoto(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000071X'")),
             QStringLiteral("1"));
   EXPECT_EQ(Remoto(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE IDCOMPROBANTE_ORIGEN = '000100000071X'")),
@@ -442,7 +445,7 @@ TEST_P(GrabaServidorRemoto, PedidoReplicadoYConfirmado) {
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
   // The transaction is closed there: another order runs as well.
   QString otro = ScriptPedido("000100000072X");
-  w->GrabaEnServerRemoto(otro);
+  GrabacionDeVentana(*w)->GrabaEnServerRemoto(otro);
   EXPECT_EQ(Remoto(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NP'")), QStringLiteral("2"));
 }
 
@@ -451,7 +454,7 @@ TEST_P(GrabaServidorRemoto, RechazoDelServidorQuedaEnAuxErrYSeAvisa) {
   const QString original = ScriptPedido("000100000071X");
   QString script = original;
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("no se pudo grabar en el servidor de punto de venta"));
-  w->GrabaEnServerRemoto(script);
+  GrabacionDeVentana(*w)->GrabaEnServerRemoto(script);
   // Rolled back there: the trip link of the same script is not there either.
   EXPECT_EQ(Remoto(QStringLiteral("SELECT NOMBRE FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = '000100000071X'")),
             QStringLiteral("YA ESTABA"));
@@ -465,7 +468,7 @@ TEST_P(GrabaServidorRemoto, RechazoDelServidorQuedaEnAuxErrYSeAvisa) {
   EXPECT_EQ(puesto.operador.Mostradas()[0].titulo, QStringLiteral("Aviso al Operador"));
   // The connection stays: the next order is replayed.
   QString otro = ScriptPedido("000100000072X");
-  w->GrabaEnServerRemoto(otro);
+  GrabacionDeVentana(*w)->GrabaEnServerRemoto(otro);
   EXPECT_EQ(Remoto(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000100000072X'")), QStringLiteral("1"));
 }
 
@@ -485,7 +488,7 @@ TEST_P(GrabaServidorRemoto, ServidorCaidoSeMarcaNoConectado) {
   const QString original = ScriptPedido("000100000071X");
   QString script = original;
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("servidor no conectado"));
-  w->GrabaEnServerRemoto(script);
+  GrabacionDeVentana(*w)->GrabaEnServerRemoto(script);
   EXPECT_FALSE(tpv.gOpenFlag);
   EXPECT_EQ(w->LblMsj->text(), QStringLiteral("Servidor: NO CONECTADO"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT sql FROM AUX_ERR")), original);
@@ -493,7 +496,7 @@ TEST_P(GrabaServidorRemoto, ServidorCaidoSeMarcaNoConectado) {
   // From then on nothing is replayed, and nothing is shown.
   QString otro = ScriptPedido("000100000072X");
   w->LblMsj->setText(QStringLiteral("."));
-  w->GrabaEnServerRemoto(otro);
+  GrabacionDeVentana(*w)->GrabaEnServerRemoto(otro);
   EXPECT_EQ(w->LblMsj->text(), QStringLiteral("."));
   EXPECT_EQ(puesto.operador.Mostradas().size(), 1u);
   EXPECT_EQ(ErroresGuardados(), QStringLiteral("1"));
@@ -502,7 +505,7 @@ TEST_P(GrabaServidorRemoto, ServidorCaidoSeMarcaNoConectado) {
 TEST_P(GrabaServidorRemoto, SinServidorNoSeReplica) {
   ModGlobal::Estado().ConexionTPV().gOpenFlag = false;
   QString script = ScriptPedido("000100000071X");
-  w->GrabaEnServerRemoto(script);
+  GrabacionDeVentana(*w)->GrabaEnServerRemoto(script);
   EXPECT_EQ(w->LblMsj->text(), QStringLiteral("."));
   EXPECT_EQ(Remoto(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE")), QStringLiteral("0"));
   EXPECT_TRUE(puesto.operador.Mostradas().empty());

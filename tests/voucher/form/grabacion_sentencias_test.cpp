@@ -190,10 +190,10 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
 // marked statement standing for the items' journal lines.
 class PendientesMutuales : public voucher::ServiciosPendientes {
  public:
-  QString ScriptMutualesFacturadas(voucher::FrmMvVentas&, const QString& id) override {
+  QString ScriptMutualesFacturadas(voucher::DatosComprobante&, const QString& id) override {
     return hay ? QStringLiteral("UPDATE v_mv_mutuales SET FACTURA = '%1' WHERE ID = 1").arg(id) : QString();
   }
-  void GeneraAsientoMutuales(voucher::FrmMvVentas&, QStringList& lista) override {
+  void GeneraAsientoMutuales(voucher::DatosComprobante&, voucher::EstadoAsiento&, QStringList& lista) override {
     ++asientos;
     voucher::AgregaSentencia(lista, QStringLiteral("UPDATE v_mv_mutuales SET DESCRIPCION = DESCRIPCION WHERE ID = -1"));
   }
@@ -237,7 +237,7 @@ class EntregaMostrador : public SentenciasGrabacion {
 
 class PendientesEntrega : public voucher::ServiciosPendientes {
  public:
-  void ActualizaEntregaMostrador(voucher::FrmMvVentas&, QStringList& lista) override {
+  void ActualizaEntregaMostrador(voucher::DatosComprobante&, QStringList& lista) override {
     ++entregas;
     voucher::AgregaSentencia(lista, QStringLiteral("UPDATE v_mv_mutuales SET DESCRIPCION = DESCRIPCION WHERE ID = -2"));
   }

@@ -14,6 +14,7 @@
 #include <thread>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -34,6 +35,8 @@
 namespace Col = ::ColArticulos;
 
 namespace {
+
+using voucher::GrabacionDeVentana;
 
 
 const QString kId = QStringLiteral("000100000123A");
@@ -238,8 +241,8 @@ TEST_P(Grabacion, TheVoucherIdentityAndTheElectronicRecordAreUniqueKeys) {
     EXPECT_EQ(Db().gCnn.Errors().Item(0).NativeError(), ado::native::kDuplicateKey) << insert.toStdString();
     Db().gCnn.Errors().Clear();
   }
-  EXPECT_TRUE(w->FEExisteCpte(QStringLiteral("FC"), QStringLiteral("000500000001A")));
-  EXPECT_FALSE(w->FEExisteCpte(QStringLiteral("FC"), QStringLiteral("000500000002A")));
+  EXPECT_TRUE(GrabacionDeVentana(*w)->FEExisteCpte(QStringLiteral("FC"), QStringLiteral("000500000001A")));
+  EXPECT_FALSE(GrabacionDeVentana(*w)->FEExisteCpte(QStringLiteral("FC"), QStringLiteral("000500000002A")));
 }
 
 // The electronic authorisation runs while the transaction is open; its rows are written inside
@@ -527,7 +530,7 @@ TEST_P(Grabacion, TheSaleAddOnsAfterTheCommitFollowTheVouchersType) {
     w->Grabacion.SucNroLetra = kId;
     w->Comprobante.ErrorValidacion = c.fallo;
     servicios.complementos.clear();
-    w->PasosTrasGrabacion();
+    GrabacionDeVentana(*w)->PasosTrasGrabacion();
     EXPECT_EQ(servicios.complementos.join(QLatin1Char('|')), QString::fromLatin1(c.complementos));
   }
 }

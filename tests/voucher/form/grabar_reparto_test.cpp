@@ -8,6 +8,7 @@
 #include <QGroupBox>
 
 #include "platform/ui/OperadorGuionado.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "session/Configuracion.h"
 #include "support/ServiciosRepartoFalso.h"
@@ -16,6 +17,8 @@
 #include "voucher/form/VentanaDemo.h"
 
 namespace {
+
+using voucher::GrabacionDeVentana;
 
 using voucher::CajasReparto;
 using voucher::PasoGrabar;
@@ -235,7 +238,7 @@ TEST_P(GrabarReparto, LosDatosDeEntregaLleganALaFilaDeCabecera) {
                       QStringLiteral("   2"), QStringLiteral("OESTE")};
   ASSERT_EQ(w->GrabarDatosReparto(), PasoGrabar::Sigue);
   bool enlaza = false;
-  const QString fila = w->SentenciaCabecera(QStringLiteral("FC"), QStringLiteral("000100000045A"), QStringLiteral("1"),
+  const QString fila = GrabacionDeVentana(*w)->SentenciaCabecera(QStringLiteral("FC"), QStringLiteral("000100000045A"), QStringLiteral("1"),
                                             QStringLiteral("1"), QString(), QString(), vb::Currency(1), true, false, enlaza);
   EXPECT_EQ(qxtest::Literal(fila, "FechaEstInicio"), QStringLiteral("'18/01/2024'"));
   EXPECT_EQ(qxtest::Literal(fila, "Chofer"), QStringLiteral("'   2'"));

@@ -13,6 +13,7 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
@@ -31,6 +32,8 @@ using ::testing::HasSubstr;
 using ::testing::Not;
 
 namespace {
+
+using voucher::GrabacionDeVentana;
 
 class ValidacionComprobante : public qxtest::VentanaDemo {
  protected:
@@ -508,21 +511,21 @@ TEST_P(ValidacionComprobante, TheLineTotalAndUnitPriceForTheSave) {
   g.SetTextMatrix(1, Col::Cantidad, QStringLiteral("2"));
   g.SetTextMatrix(1, Col::TotalFinal, QStringLiteral("999"));
   g.SetTextMatrix(1, Col::AuxPrecioSinIVA, QStringLiteral("100"));
-  EXPECT_EQ(w->ImporteLineaArticulo(fila, vb::Currency(3)), vb::Currency(255));
-  EXPECT_EQ(w->PrecioLineaPercepcion(fila, vb::Currency(3)), vb::Currency(100)) << "prices are not final: the unit price";
+  EXPECT_EQ(GrabacionDeVentana(*w)->ImporteLineaArticulo(fila, vb::Currency(3)), vb::Currency(255));
+  EXPECT_EQ(GrabacionDeVentana(*w)->PrecioLineaPercepcion(fila, vb::Currency(3)), vb::Currency(100)) << "prices are not final: the unit price";
   w->Inicio.PreciosFinales = true;
-  EXPECT_EQ(w->ImporteLineaArticulo(fila, vb::Currency(3)), vb::Currency(999)) << "final prices: the row's total";
+  EXPECT_EQ(GrabacionDeVentana(*w)->ImporteLineaArticulo(fila, vb::Currency(3)), vb::Currency(999)) << "final prices: the row's total";
   g.SetTextMatrix(1, Col::Importe, QStringLiteral("121"));
-  EXPECT_EQ(w->PrecioLineaPercepcion(fila, vb::Currency()), vb::Currency(121)) << "no perception share";
-  EXPECT_EQ(w->PrecioLineaPercepcion(fila, vb::Currency(3)), vb::Currency(100)) << "no perception code: the price without VAT";
+  EXPECT_EQ(GrabacionDeVentana(*w)->PrecioLineaPercepcion(fila, vb::Currency()), vb::Currency(121)) << "no perception share";
+  EXPECT_EQ(GrabacionDeVentana(*w)->PrecioLineaPercepcion(fila, vb::Currency(3)), vb::Currency(100)) << "no perception code: the price without VAT";
   // The demo's gross-income perception "   2" at 3 %, general VAT 21 %.
   w->Inicio.AlicIvaGeneral = 21;
   w->PoneCampo(QStringLiteral("RETIBR_IDRetencion"), QStringLiteral("2"));
-  EXPECT_EQ(w->PrecioLineaPercepcion(fila, vb::Currency(3)), util::TextoAImporte(QStringLiteral("97.5806")));
+  EXPECT_EQ(GrabacionDeVentana(*w)->PrecioLineaPercepcion(fila, vb::Currency(3)), util::TextoAImporte(QStringLiteral("97.5806")));
   w->PoneCampo(QStringLiteral("RETIBR_IDRetencion"), QStringLiteral("77"));
-  EXPECT_EQ(w->TasaPercepcionIIBB(vb::Currency(100)), vb::Currency(100)) << "no such perception";
+  EXPECT_EQ(GrabacionDeVentana(*w)->TasaPercepcionIIBB(vb::Currency(100)), vb::Currency(100)) << "no such perception";
   ModGlobal::Estado().AlicuotaPercepcionIIBB = QStringLiteral("3");
-  EXPECT_EQ(w->TasaPercepcionIIBB(vb::Currency(100)), util::TextoAImporte(QStringLiteral("97.5806"))) << "the customer's preset rate";
+  EXPECT_EQ(GrabacionDeVentana(*w)->TasaPercepcionIIBB(vb::Currency(100)), util::TextoAImporte(QStringLiteral("97.5806"))) << "the customer's preset rate";
 }
 
 TEST_P(ValidacionComprobante, ATripsDeliveryNoteTakesThePricesOfItsFirstPurchase) {

@@ -33,6 +33,7 @@
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
 #include "voucher/form/EstadoComando.h"
+#include "voucher/form/DatosComprobante.h"
 #include "voucher/form/EstadoGrabacion.h"
 
 class QAction;
@@ -300,26 +301,7 @@ class FrmMvVentas : public QWidget {
   // (FrmMvVentas_Validacion*.cpp, FrmMvVentas_Cliente*.cpp).
   // The state of the header's checks (the discount limits, the customer's values, the memories
   // of the last accepted deposit and list); the per-voucher initialisation resets it.
-  struct EstadoCabecera {
-    vb::Currency DescuentoMaximo, DescuentoMaximoProforma, DescuentoMaximoVendedor, DescuentoMaximoCondicion;
-    double DescuentoCliente = 0;
-    QString ListaAnterior, ListaAplicada, CuentaPrincipal, LugarEntrega;
-    QString UnegocioDeposito, SucursalIngresada;
-    bool CpteCargado = false;
-    bool AutoFacturaAdicionales = false;
-    bool AnalizandoPresentaciones = false;
-    qint64 TickValidandoCampo = 0;  // monotonic clock (ms) when ValidandoCampo was set
-    std::array<QString, 2> CancelNDAuto;
-    // The voucher key and date (FrmMvVentas_ValidacionFechaNumero.cpp): the voucher goes to the
-    // fiscal controller, the station has one, the operation the key names (new, change,
-    // deletion), the stored voucher may only be viewed, the last accepted letter and date, the
-    // delivery of the voucher and the one handed to the reload of a stored voucher.
-    bool DestinoFiscal = false, HayFiscal = false;
-    bool EsAlta = false, EsModificacion = false, EsBaja = false, CpteSoloLectura = false;
-    QString UltimaLetraValidada, UltimaFechaValidada;
-    std::int16_t IdReparto = 0, IdRepartoRM = 0;
-    void Reset() { *this = EstadoCabecera(); }
-  } Cabecera;
+  EstadoCabecera Cabecera;
   QString DepositoAnterior;  // kept across vouchers
 
   // The dispatcher: validates `control` by its DataField (ErrorValidacion 0 accepted, -1 refused).
@@ -974,135 +956,22 @@ class FrmMvVentas : public QWidget {
   QString DebitosPendientes, TcCpteActual, IdCpteActual;
 
   // ======================================================================= the save
-  // The save procedure collects every sentence of the voucher into Grabacion.ListaDeSentencias
-  // and sends them as one transaction. Its writers never execute: they append to the list.
+  // The save itself is the engine below the window (voucher/save/MotorGrabacion.h). The window
+  // fills the voucher's value once when a save starts (DatosParaGrabar), the engine runs on it,
+  // and what the engine wrote into header fields comes back into the boxes after it
+  // (TomaResultadoGrabacion); GrabacionDeVentana (FrmMvVentas_Grabacion.cpp) does the three.
+  // The routines below keep their names on the window and fill and call.
   EstadoGrabacion Grabacion;  // reset by each save
-
-  // --- save procedure, script and commit (FrmMvVentas_Grabacion*.cpp)
+  DatosComprobante DatosParaGrabar();
+  void TomaResultadoGrabacion(const DatosComprobante& datos);
   void ActualizarDatos();
-  bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
-  bool FiltroCreditoExcedido(QString& SqlCreditoExcedido);
   bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
   bool FiltroCptesVencidos();
   bool BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones);
-  void AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra);
-  // The phases of the save procedure: working values and pre-save checks, the builders in their
-  // order, the transaction (cost centres to commit and the steps right after it), the steps after
-  // a committed save and the common end. The first two answer false when they ended the save.
-  bool PreparaGrabacion();
-  bool RecolectaSentencias();
-  // The reads of the first two phases whose keys the window already holds (the customer and its
-  // balance, the checked codes, the books, registers and VAT accounts, the articles of the lines,
-  // the period, the payment methods' accounts), each written as the
-  // routine that makes it writes it: the save reads them ahead in one message
-  // (FrmMvVentas_GrabacionLecturas.cpp).
-  QStringList LecturasDeLaGrabacion();
-  void TransaccionGrabacion();
-  void PasosTrasGrabacion();
-  // Its first step: the printing on the fiscal controller, with the amount adjustment it may ask
-  // for or the annulment of the voucher when it fails.
-  void ImpresionFiscal();
-  void FinGrabacion();
-  // The save's error exit: the message (critical icon, "Atencion!!!") and ErrorValidacion set.
-  void SalidaErrorGrabacion(const QString& Mensaje);
-  // The statements of the annulment after a fiscal-printing failure, in their order.
-  QStringList SentenciasAnulacionFiscal(const QString& TC, const QString& SucNroLetra);
-  // The script of the sentence list: "BEGIN TRANSACTION ", the delete text of a stored voucher
-  // being changed, the cost-centre text, the sentences and the trailing sentence.
-  QString ArmaScriptTransaccion();
-  // --- numbering guard (FrmMvVentas_GrabacionGuardas.cpp)
-  // Puts first in the list the guard rows of the journal entry and internal stock voucher
-  // numbers its sentences take (voucher/form/GuardasNumeracion.h).
-  void AgregaGuardasNumeracion(QStringList& ListaDeSentencias);
 
-  // --- save-time checks, header row, trip, replacement scripts, server replay
-  //     (FrmMvVentas_GrabaCabecera*.cpp)
-  bool ValidacionesPrevias(QString& mensaje);
-  bool ValidaCondCpraFinal(const QString& TC, const QString& CondVta, bool& lHayError);
-  void ActualizaDetalleComprobante(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
-                                   const QString& CondIVA, const QString& CondVta, const QString& AP_SucNroLetra,
-                                   const QString& AP_TC, const vb::Currency& Cotiza, bool DescargaStock,
-                                   bool EnComodato);
-  void ActualizaViaje(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra);
-  void GrabaEnServerRemoto(QString& SqlOrig);
-  void SqlEliminaCpte(QString& SqlTemp);
-  void GeneraScriptFP(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& AP_SucNroLetra,
-                      const QString& TC, const QString& SucNroLetra);
-  void finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias);
-  void actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
-                                QStringList& ListaDeSentencias);
-  // The values of the voucher that the header row and its follow-up sentences read and that no
-  // other part of the window keeps: the delivery data the save command copies from the
-  // delivery-data dialog, the answer about a partly invoiced order, the modes of the save's
-  // callers and the currency of the save. Other names in docs/aliases.md.
-  struct EstadoEntregaGrabacion {
-    QString ChoferEntrega;              // driver code of the delivery-data dialog
-    QString FechaEntrega;               // estimated delivery date, as typed
-    bool RemitoEnReparto = false;       // the voucher takes over a delivery note already in a delivery
-    QString IdFCAnticipoAplicada;       // advance invoice applied to the voucher (no step fills it)
-    QString AdicionalesPeriodo;         // period of the additional charges an automatic voucher invoices
-                                        // (set from outside the window)
-    bool QuedanPendientesEnOrigen = false;  // the voucher takes over its source order only in part
-    bool FinalizaPedidoOrigen = false;      // that order is finalised all the same
-    bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
-    bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving
-    QString MonedaGrabacion = QStringLiteral("   1");  // currency code of the save (code form)
-    // What belongs to one voucher, for the per-voucher initialisation: the delivery data and the
-    // order invoicing's mark (the period set from outside stays).
-    void ReiniciaComprobante() {
-      ChoferEntrega.clear();
-      FechaEntrega.clear();
-      RemitoEnReparto = false;
-      GrabacionPorPedido = false;
-    }
-  } Entrega;
-  // The header row's own sentence, without the follow-ups (the first sentence that
-  // ActualizaDetalleComprobante appends).
-  QString SentenciaCabecera(const QString& TC, const QString& SucNroLetra, const QString& CondIVA,
-                            const QString& CondVta, const QString& AP_SucNroLetra, const QString& AP_TC,
-                            const vb::Currency& Cotiza, bool DescargaStock, bool EnComodato, bool& EnlazaViaje);
-  // The follow-up sentences of the header row (advance consumed, trip, trip links, automatic
-  // counters, finalisation of a partly invoiced order, additional charges).
-  void SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
-                                     const QString& AP_SucNroLetra, const QString& TCOrigen, bool EnlazaViaje);
-
-  // --- article, task, observation, reservation and source rows, save flags
-  //     (FrmMvVentas_GrabaLineas*.cpp)
-  void LimpiarGrid();
-  void ActualizaInsumosComprobante(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
-                                   const QString& CondIVA, const QString& CondVta, const QString& AP_SucNroLetra,
-                                   const QString& AP_TC, const vb::Currency& Cotiza, bool& DescargaStock,
-                                   vb::Currency& ProporcionalPercep, double& PorIVA, bool EnComodato);
-  void GeneraReservas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
-                      const QString& AP_TC, const QString& AP_SucNroLetra);
-  // The order finished when none of its lines is left to invoice, as one conditional sentence
-  // at the end of the script.
-  void VerificaFinNPPreparada(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& TC,
-                              const QString& AP_SucNroLetra);
-  void Actualiza_Tareas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
-                        const QString& AP_TC, const QString& AP_SucNroLetra);
-  // The other-concepts grid's observation rows and bonus stamps.
-  void ActualizaObservaciones(QStringList& ListaDeSentencias);
-  // Applications to and finalisation of the source vouchers, and the mutual-aid update.
-  void ActualizaComprobantesOrigen(QStringList& ListaDeSentencias);
-  // The bonus-book and automatic-invoicing scripts at the end of the collection.
-  void ScriptsFinalesOrigen(QStringList& ListaDeSentencias);
-  void VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
-                 const QString& AP_SucNroLetra);
-  void VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
-                          bool FacturacionOTS);
-  bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,
-                 bool& EsDebito);
-  // The unit amount (Importe) and the final total (TotalFinal) an article row stores, given the
-  // row's share of the voucher's perceptions; the gross-income perception taken out of a final
-  // price.
-  vb::Currency PrecioLineaPercepcion(int Fila, const vb::Currency& ProporcionalPercep);
-  vb::Currency ImporteLineaArticulo(int Fila, const vb::Currency& ProporcionalPercep);
-  vb::Currency TasaPercepcionIIBB(const vb::Currency& Importe);
-  // The updates of the applied source's lines that article row `Fila` makes (none, the
-  // to-invoice block or the prepared-quantity update).
-  QStringList ActualizacionesLineaOrigen(int Fila, const QString& AP_TC, const QString& AP_SucNroLetra,
-                                         bool PendienteEnRemito);
+  // The values of the voucher that the header row and its follow-up sentences read
+  // (EstadoFrmMvVentas.h).
+  EstadoEntregaGrabacion Entrega;
   // The source's text for the advance invoice applied to the voucher (the observation row).
   QString ReferenciaAnticipo;
   // The window invoices the work orders of an automatic run (with AutoFacturaAdicionales of the
@@ -1116,41 +985,9 @@ class FrmMvVentas : public QWidget {
   QString AP_IdComplemento;
   // (The companion-voucher and partly-taken-source flags are Entrega.GrabandoComplementario and
   // Entrega.QuedanPendientesEnOrigen.)
-
-  // --- the entries: journal lines, sales entry, collection entry, customer balance
-  //     (FrmMvVentas_Asiento*.cpp)
-  // Zeroes the journal-line state at the start of a save.
-  void ReiniciaAsiento();
-  void AgregaRenglonAsiento();
-  bool AjusteRedondeoAsiento(const vb::Currency& TotalDebe, const vb::Currency& TotalHaber, QString& Cuenta,
-                             vb::Currency& Importe, QString& DebeHaber);
-  bool ExisteCuentaEnConceptos(const QString& Cuenta);
-  vb::Currency fnImpDtoConIVA();
-  // The sales journal entry with its balance check; false when it ended the save (message shown,
-  // ErrorValidacion set).
-  bool AsientoVentasCpte();
-  // The collection entry of a voucher paid at once, its receipt rows and balance check; false
-  // when it ended the save.
-  bool AsientoCobranzaCpte();
-  void ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC);
+  // The save command's supplier-return data (phase 16) and the discard of the totals dialog.
   void DatosDevolucionProveedores();
-  void ConciliaNCPE(QStringList& ListaDeSentencias);
   void DescargarFormTotales();
-  // The save's error exit of the entries: the message (critical, "Atencion!!!"), ErrorValidacion
-  // set; answers false.
-  bool FinGrabacionAsiento(const QString& Mensaje);
-  // The sales accounts of the voucher (Grabacion.Asiento.CuentasVenta), normal or advance mode;
-  // false when no account is configured for the motive and VAT condition (save ended).
-  bool CuentasDeVenta(bool ModoAnticipo);
-  // The restatement of the sales entry in the voucher's currency (empty for the local currency).
-  QString ActualizaMonedaAsiento(int Mes);
-  // The payment rows' lines of the collection entry; false when a row ended the save.
-  bool LineasMediosDePago();
-  // The receipt's application row.
-  void AplicacionRecibo();
-  // One customer-balance sentence: N added to the row of account and seller, the row inserted
-  // when missing, atomically on every engine.
-  QString SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe);
 
   // ======================================================================= the save command
   // GRABAR from its first check to the window ready for the next voucher, and the bar's other

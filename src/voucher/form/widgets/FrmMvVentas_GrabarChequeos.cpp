@@ -20,6 +20,7 @@
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/save/MotorGrabacion.h"
 #include "voucher/form/widgets/FrmMvVentas_Inicio.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
 
@@ -252,15 +253,7 @@ void FrmMvVentas::CaptionComando() {
 }
 
 vb::Currency FrmMvVentas::CotizacionComprobante(const QString& moneda, const QString& fecha) {
-  QString codigo = moneda;
-  QString momento = fecha;
-  vb::Currency cotizacion = ModGlobal::ObtieneCotizacion(codigo, momento);
-  const QString aceptada = vb::Trim(Comando.FechaCotizacionARCA);
-  if (vb::Val(moneda) == 2 && Comando.CotizacionARCA > vb::Currency() && Comprobante.EsComprobanteElectronico &&
-      !Comprobante.EsExportacionElectronica && !aceptada.isEmpty() && Igual(vb::Trim(fecha), aceptada)) {
-    cotizacion = Comando.CotizacionARCA;
-  }
-  return cotizacion;
+  return voucher::CotizacionComprobante(Comando, Comprobante, moneda, fecha);
 }
 
 }  // namespace voucher

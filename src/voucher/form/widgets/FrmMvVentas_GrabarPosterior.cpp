@@ -28,7 +28,7 @@
 #include "voucher/form/ServiciosNube.h"
 #include "voucher/form/ServiciosSolicitudCredito.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 

@@ -124,10 +124,10 @@ void FrmMvVentas::TituloSegunModo() {
 }
 
 bool FrmMvVentas::EsFacturacionAutomatica(const QString& NombreEjecutable) {
-  return QFileInfo(NombreEjecutable).completeBaseName().toLower().contains(QLatin1StringView("facturacionautomatica"));
+  return voucher::EsFacturacionAutomatica(NombreEjecutable);
 }
 
-bool FrmMvVentas::EsFacturacionAutomatica() { return EsFacturacionAutomatica(data::SesionDatos::Actual().NombreEjecutable); }
+bool FrmMvVentas::EsFacturacionAutomatica() { return voucher::EsFacturacionAutomatica(); }
 
 QString FrmMvVentas::EntradaTC(const QString& Caption, const QString& Codigo) {
   return Caption + QString(30, QLatin1Char(' ')) + Codigo;

@@ -49,16 +49,7 @@ QLineEdit* FrmMvVentas::CampoEncabezado(const QString& dataField) const {
 QString FrmMvVentas::FNTC() {
   gCmnCpte().esElectronica = false;
   const VarianteTipo v = PliegaTipo(CmbTC->currentText(), Inicio.EsModificacionFacturas);
-  Comprobante.EsComprobanteElectronico = v.EsComprobanteElectronico;
-  Comprobante.EsFacturaCreditoMiPyme = v.EsFacturaCreditoMiPyme;
-  Comprobante.EsExportacionElectronica = v.EsExportacionElectronica;
-  Comprobante.EsFacturaContado = v.EsFacturaContado;
-  Comprobante.EsFacturaYRemito = v.EsFacturaYRemito;
-  Comprobante.EsFacturaAnticipo = v.EsFacturaAnticipo;
-  Comprobante.EsRemitoTransporte = v.EsRemitoTransporte;
-  Comprobante.EsRemitoProformaContado = v.EsRemitoProformaContado;
-  Inicio.EsRemitoTR = v.EsRemitoTR;
-  if (v.EsRemitoTR) Inicio.EsSoloRemitos = true;
+  AplicaVarianteTipo(v, Comprobante, Inicio);
   if (v.EsRemitoProformaContado) {
     if (QLineEdit* suc = CampoEncabezado(QStringLiteral("Sucursal"))) suc->setText(QStringLiteral("9999"));
   }

@@ -1,8 +1,6 @@
-// FrmMvVentas: the journal-line writer of the save's entries (one MV_ASIENTOS row per line,
+// The save: the journal-line writer of the save's entries (one MV_ASIENTOS row per line,
 // appended to the save's sentence list), its rounding line, the perception-account test of the
 // other-concepts grid and the global discount including VAT.
-#include <QComboBox>
-#include <QLineEdit>
 
 #include "common/sql/EstadoComun.h"
 #include "common/sql/Sentencias.h"
@@ -18,15 +16,15 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_Inicio.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
-using inicio::Cfg;
-using inicio::CfgSi;
-using inicio::Db;
-using inicio::Igual;
+using grabacion::Cfg;
+using grabacion::CfgSi;
+using grabacion::Db;
+using grabacion::Igual;
 
 namespace {
 
@@ -36,7 +34,7 @@ QString Entero(double valor) { return QString::number(static_cast<qint64>(valor)
 
 }  // namespace
 
-void FrmMvVentas::ReiniciaAsiento() {
+void MotorGrabacion::ReiniciaAsiento() {
   Grabacion.Asiento = EstadoAsiento();
   EstadoAsiento& a = Grabacion.Asiento;
   a.CuentaCpte = vb::Trim(TextoCampo(QStringLiteral("CUENTA")));
@@ -56,7 +54,7 @@ void FrmMvVentas::ReiniciaAsiento() {
   }
 }
 
-void FrmMvVentas::AgregaRenglonAsiento() {
+void MotorGrabacion::AgregaRenglonAsiento() {
   EstadoAsiento& a = Grabacion.Asiento;
   if (vb::Trim(a.AstCuenta).isEmpty() || a.AstImporte == vb::Currency()) return;
   a.AstSecuencia = static_cast<std::int16_t>(a.AstSecuencia + 1);
@@ -178,7 +176,7 @@ void FrmMvVentas::AgregaRenglonAsiento() {
   }
 }
 
-bool FrmMvVentas::AjusteRedondeoAsiento(const vb::Currency& TotalDebe, const vb::Currency& TotalHaber, QString& Cuenta,
+bool MotorGrabacion::AjusteRedondeoAsiento(const vb::Currency& TotalDebe, const vb::Currency& TotalHaber, QString& Cuenta,
                                         vb::Currency& Importe, QString& DebeHaber) {
   QString cuenta = vb::Trim(Cfg(QStringLiteral("CuentaRedondeoAsientos")));
   if (cuenta.isEmpty()) cuenta = vb::Trim(Cfg(QStringLiteral("CompraCuentaRedondeo")));
@@ -194,7 +192,7 @@ bool FrmMvVentas::AjusteRedondeoAsiento(const vb::Currency& TotalDebe, const vb:
   return true;
 }
 
-bool FrmMvVentas::ExisteCuentaEnConceptos(const QString& Cuenta) {
+bool MotorGrabacion::ExisteCuentaEnConceptos(const QString& Cuenta) {
   if (!MSFlexGrid3) return false;
   const ui::FlexGrid& g = *MSFlexGrid3;
   for (int fila = 1; fila < g.Rows(); ++fila) {
@@ -205,7 +203,7 @@ bool FrmMvVentas::ExisteCuentaEnConceptos(const QString& Cuenta) {
   return false;
 }
 
-vb::Currency FrmMvVentas::fnImpDtoConIVA() {
+vb::Currency MotorGrabacion::fnImpDtoConIVA() {
   const clsTotales& t = Totales();
   return t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA + t.mImporteIVAInsumos + t.mImporteIVAOtros +
          t.mImpuestoInterno - t.mImpuestoITC + t.mPercepcionIVA + t.mPercepcionIBrutos - t.mTotal;

@@ -1,9 +1,7 @@
-// FrmMvVentas: the save's task rows (Actualiza_Tareas, with the invoice number on the source's
+// The save: the save's task rows (Actualiza_Tareas, with the invoice number on the source's
 // task), the stock reservations of a voucher kept for a later delivery or taken over from its
 // order (GeneraReservas), and the closing of a prepared order left with nothing to invoice
 // (VerificaFinNPPreparada). They only append to the sentence list.
-#include <QApplication>
-#include <QCheckBox>
 #include <QRegularExpression>
 #include <QTime>
 #include <algorithm>
@@ -22,8 +20,8 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ListasSerieLote.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabaLineas.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabaLineasInterno.h"
 
 namespace voucher {
 
@@ -58,7 +56,7 @@ const char kCabeceraReservaLote[] =
 
 }  // namespace
 
-void FrmMvVentas::Actualiza_Tareas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+void MotorGrabacion::Actualiza_Tareas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
                                    const QString& AP_TC, const QString& AP_SucNroLetra) {
   ui::FlexGrid& g = *MSFlexGrid1;
   const int filas = g.Rows();
@@ -92,9 +90,9 @@ void FrmMvVentas::Actualiza_Tareas(QStringList& ListaDeSentencias, const QString
   }
 }
 
-void FrmMvVentas::GeneraReservas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+void MotorGrabacion::GeneraReservas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
                                  const QString& AP_TC, const QString& AP_SucNroLetra) {
-  const bool marcado = ChkReparto->isChecked();
+  const bool marcado = Controles.Reparto;
   const bool desdePedido = Igual(AP_TC, "NP") && EsUno(TC, {"RM", "FP", "FC"});
   const QString borraPedido = QStringLiteral("DELETE FROM V_MV_RESERVAS where tc=") + Lit(AP_TC) +
                               QStringLiteral(" and idcomprobante=") + Lit(AP_SucNroLetra);
@@ -190,7 +188,7 @@ void FrmMvVentas::GeneraReservas(QStringList& ListaDeSentencias, const QString& 
   }
 }
 
-void FrmMvVentas::VerificaFinNPPreparada(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& TC,
+void MotorGrabacion::VerificaFinNPPreparada(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& TC,
                                          const QString& AP_SucNroLetra) {
   if (!Inicio.FacturaNPPreparadas || !Igual(AP_TC, "NP") || vb::Trim(AP_SucNroLetra).isEmpty() ||
       !EsUno(TC, {"FC", "FP", "TK", "TKFC", "RM"})) {

@@ -1,12 +1,10 @@
-// FrmMvVentas: the save's transaction. The sentence list becomes one script that opens a
+// The save: the save's transaction. The sentence list becomes one script that opens a
 // transaction and is sent in one execution; the electronic authorisation and the rows that record
 // it, the book counter, the close of the voucher's action row, the release of a cancelling credit
 // note's applications and the progress-certificate mark are all inside it. A failure anywhere
 // rolls all back; a COMMIT that the connection refuses is followed by a ROLLBACK, so that nothing
 // of a failed save is ever left open or committed later. Log rows of a failure are written after
 // the rollback, so that the rollback does not undo them.
-#include <QLabel>
-#include <QLineEdit>
 
 #include "common/sql/Scripts.h"
 #include "lookup/maestros/Aplicaciones.h"
@@ -18,8 +16,8 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/ServiciosGrabacion.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
@@ -64,7 +62,7 @@ void Deshace() {
 
 }  // namespace
 
-QString FrmMvVentas::ArmaScriptTransaccion() {
+QString MotorGrabacion::ArmaScriptTransaccion() {
   const EstadoGrabacion& g = Grabacion;
   QString script;
   for (const QString& sentencia : g.ListaDeSentencias) script += kCR + sentencia;
@@ -77,14 +75,14 @@ QString FrmMvVentas::ArmaScriptTransaccion() {
   return QStringLiteral("BEGIN TRANSACTION ") + kCR + kCR + script + kCR;
 }
 
-void FrmMvVentas::TransaccionGrabacion() {
+void MotorGrabacion::TransaccionGrabacion() {
   EstadoGrabacion& g = Grabacion;
   ui::Operador& op = ui::Operador::Actual();
   ServiciosGrabacion& sv = ServiciosGrabacion::Actual();
   data::DB_Dll& db = Db();
   QStringList& lista = g.ListaDeSentencias;
   const auto limpiaEstado = [&] {
-    if (LblMsj) LblMsj->clear();
+    Ventana.Mensaje(QString());
   };
   const QString tipo = FNTC().trimmed();
   const QString sucursal = g.SucNroLetra.mid(0, 4), numero = g.SucNroLetra.mid(4, 8), letra = g.SucNroLetra.mid(12, 1);
@@ -320,7 +318,7 @@ void FrmMvVentas::TransaccionGrabacion() {
     g.SucNroLetra = (TextoCampo(QStringLiteral("SUCURSAL")).trimmed() + TextoCampo(QStringLiteral("NUMERO")).trimmed() +
                      TextoCampo(QStringLiteral("LETRA")).trimmed());
     PasosTrasGrabacion();
-    ImpresionTrasGrabacion();
+    Ventana.ImpresionTrasGrabacion();
   } catch (const std::exception& e) {
     // The voucher is committed: a failure of a later step is shown and the save stays done.
     db.TratamientoErrores(data::ErrorCapturado::De(e).Lib(), 0, QStringLiteral("ACTUALIZAR DATOS"));
@@ -328,9 +326,9 @@ void FrmMvVentas::TransaccionGrabacion() {
   FinGrabacion();
 }
 
-void FrmMvVentas::FinGrabacion() {
+void MotorGrabacion::FinGrabacion() {
   EstadoGrabacion& g = Grabacion;
-  if (LblMsj) LblMsj->clear();
+  Ventana.Mensaje(QString());
   g.ListaDeSentencias.clear();
   g.ScriptTransaccion.clear();
   AP_IdComplemento.clear();

@@ -1,10 +1,7 @@
-// FrmMvVentas: the steps after a committed save (the fiscal printing with its amount adjustment
+// The save: the steps after a committed save (the fiscal printing with its amount adjustment
 // or its annulment, the sale add-ons) and the annulment of a voucher whose fiscal printing failed. The annulment
 // of the voucher, the zeroing of its receipt's lines and the reopening of its source are one
 // transaction: a failure leaves none of them half done.
-#include <QApplication>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "common/sql/Scripts.h"
 #include "platform/ui/Operador.h"
@@ -15,8 +12,8 @@
 #include "session/Errores.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosGrabacion.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
@@ -62,7 +59,7 @@ QString TipoAsientoRecibo(const EstadoAsiento& a) {
 
 }  // namespace
 
-QStringList FrmMvVentas::SentenciasAnulacionFiscal(const QString& TC, const QString& SucNroLetra) {
+QStringList MotorGrabacion::SentenciasAnulacionFiscal(const QString& TC, const QString& SucNroLetra) {
   const QString T = LitTexto(Codigo4(TC));
   const QString K = LitTexto(SucNroLetra);
   const QString S = LitTexto(SucNroLetra.mid(0, 4)), N = LitTexto(SucNroLetra.mid(4, 8)),
@@ -80,7 +77,7 @@ QStringList FrmMvVentas::SentenciasAnulacionFiscal(const QString& TC, const QStr
   s << QStringLiteral("UPDATE V_MV_STOCK SET ANULADO = 1 WHERE TC = ") + T + QStringLiteral(" AND IDCOMPROBANTE = ") + K;
   if (Es(TC, "NC")) s << QStringLiteral("UPDATE V_MV_BONOS_DETALLE SET IDNC=NULL WHERE IDNC = ") + K;
   if (Es(TC, "FC")) s << QStringLiteral("UPDATE V_MV_MUTUALES SET FACTURA=NULL WHERE FACTURA= ") + K;
-  if (Es(TC, "ND") && lblTC && Es(lblTC->text(), "NCPE")) {
+  if (Es(TC, "ND") && Es(Controles.EtiquetaOrigen, "NCPE")) {
     const QString as = TextoCampo(QStringLiteral("AP_Sucursal")), an = TextoCampo(QStringLiteral("AP_Numero")),
                   al = TextoCampo(QStringLiteral("AP_Letra"));
     s << QStringLiteral("UPDATE MV_ASIENTOS SET CONCILIADO = 0 WHERE TC = 'NCPE' AND SUCURSAL = ") + LitTexto(as) +
@@ -90,17 +87,17 @@ QStringList FrmMvVentas::SentenciasAnulacionFiscal(const QString& TC, const QStr
   return s;
 }
 
-void FrmMvVentas::AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra) {
+void MotorGrabacion::AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra) {
   bool fallido = false;
   long nroError = 0;
   ModGlobal::GActualizarDatoScript(SentenciasAnulacionFiscal(TC, SucNroLetra), fallido, nroError);
 }
 
-void FrmMvVentas::PasosTrasGrabacion() {
+void MotorGrabacion::PasosTrasGrabacion() {
   ImpresionFiscal();
   // The order for another business unit goes to the central server.
   const QString base = Codigo4(FNTC());
-  verificarEnvioRemoto(base, Grabacion.IdComprobanteGrabado);
+  Ventana.verificarEnvioRemoto(base, Grabacion.IdComprobanteGrabado);
   // The sale add-ons, with the voucher's base type: the discount coupons a sale earns (none after
   // a failed fiscal printing), then a budget's material and labour amounts.
   ServiciosGrabacion& sv = ServiciosGrabacion::Actual();
@@ -112,7 +109,7 @@ void FrmMvVentas::PasosTrasGrabacion() {
   }
 }
 
-void FrmMvVentas::ImpresionFiscal() {
+void MotorGrabacion::ImpresionFiscal() {
   EstadoGrabacion& g = Grabacion;
   ui::Operador& op = ui::Operador::Actual();
   const QString tipo = g.TC.trimmed();
@@ -128,14 +125,14 @@ void FrmMvVentas::ImpresionFiscal() {
       !Es(letra, "A")) {
     g.DescuentoFiscal = fnImpDtoConIVA();
   }
-  QApplication::setOverrideCursor(Qt::WaitCursor);
+  Ventana.CursorEspera(true);
   QString aplicada = g.AP_SucNroLetra;
   if (EsUno(tipo, {"NC", "NCFP"}) && aplicada.isEmpty()) {
     aplicada = op.InputBox(QStringLiteral("INGRESE EL NRO FACTURA APLICADA:"), QStringLiteral("ATENCION"));
   }
-  if (LblMsj) LblMsj->clear();
+  Ventana.Mensaje(QString());
   Comprobante.ErrorValidacion = false;
-  if (LblMsj) LblMsj->setText(QStringLiteral("Imprimiendo en fiscal..."));
+  Ventana.Mensaje(QStringLiteral("Imprimiendo en fiscal..."));
   const vb::Currency totalAntes = totales.mTotal;
   bool hayError = false;
   QString resultado;
@@ -154,7 +151,7 @@ void FrmMvVentas::ImpresionFiscal() {
   pedido.Descuento = g.DescuentoFiscal;
   pedido.FacturaAplicada = aplicada;
   ServiciosGrabacion::Actual().ImprimeCpteFiscal(hayError, pedido, resultado);
-  if (LblMsj) LblMsj->setText(QStringLiteral("Actualizando Servidor.."));
+  Ventana.Mensaje(QStringLiteral("Actualizando Servidor.."));
 
   if (resultado == QLatin1String("AJUSTARIMPORTES") && !hayError) {
     // The amounts as printed replace the sales entry (a transaction of its own).
@@ -205,7 +202,7 @@ void FrmMvVentas::ImpresionFiscal() {
     long nroError = 0;
     ModGlobal::GActualizarDatoScript(g.ListaDeSentencias, fallido, nroError);
   }
-  QApplication::restoreOverrideCursor();
+  Ventana.CursorEspera(false);
 
   if (!hayError) return;
 

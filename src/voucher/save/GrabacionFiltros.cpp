@@ -1,8 +1,7 @@
-// FrmMvVentas: the business-policy gates of the save: the supervisor approval of a voucher that
+// The save: the business-policy gates of the save: the supervisor approval of a voucher that
 // breaks a policy, the credit check that opens the save, the customer's overdue vouchers, the
 // block of a saved order, and the check that an electronic voucher is not registered yet.
 #include <QDateTime>
-#include <QLineEdit>
 
 #include "common/sql/Formatos.h"
 #include "platform/ado/Recordset.h"
@@ -13,8 +12,8 @@
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
 #include "voucher/form/ServiciosGrabacion.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
@@ -34,7 +33,7 @@ QString TextoMotivo(const QString& codigo) {
 
 }  // namespace
 
-bool FrmMvVentas::FEExisteCpte(const QString& TC, const QString& IdComprobante) {
+bool MotorGrabacion::FEExisteCpte(const QString& TC, const QString& IdComprobante) {
   const QString sql = QStringLiteral("SELECT * FROM V_MV_CPTE_ELECTRONICOS with(nolock) WHERE TC = ") + Lit(TC) +
                       QStringLiteral(" AND IdComprobante = ") + Lit(IdComprobante);
   ado::Recordset rs;
@@ -44,7 +43,7 @@ bool FrmMvVentas::FEExisteCpte(const QString& TC, const QString& IdComprobante) 
   return existe;
 }
 
-bool FrmMvVentas::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
+bool MotorGrabacion::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
   ui::Operador& op = ui::Operador::Actual();
   SqlCreditoExcedido.clear();
   Comprobante.ErrorValidacion = false;
@@ -54,7 +53,7 @@ bool FrmMvVentas::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
   // The latch of an earlier check (a header field's, or the re-validation's before the payment
   // was taken) goes: the check runs in full on the voucher as it is now paid.
   Comprobante.CreditoBloqueado = false;
-  if (!CreditoExcedido(TextoCampo(QStringLiteral("CUENTA")))) return true;
+  if (!Ventana.CreditoExcedido(TextoCampo(QStringLiteral("CUENTA")))) return true;
 
   const QString dias = vb::CStr(Db().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"),
                                                 Codigo4(TextoCampo(QStringLiteral("IdCond_Cpra_Vta"))),
@@ -100,53 +99,7 @@ bool FrmMvVentas::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
   return !Comprobante.ErrorValidacion;
 }
 
-bool FrmMvVentas::ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) {
-  if (!EsUno(TC, {"FC", "ND", "RM", "FP"})) return true;
-  ui::FlexGrid* grilla = MSFlexGrid2;
-  bool hayLineas = false;
-  if (grilla && grilla->Cols() > kColumnaCodError) {
-    for (int r = 1; r <= grilla->Rows() - 1 && !hayLineas; ++r) {
-      hayLineas = !grilla->TextMatrix(r, kColumnaCodError).trimmed().isEmpty();
-    }
-  }
-  const QString motivo = Comprobante.MotivosAutorizacion;
-  if (!hayLineas && motivo.isEmpty()) return true;
-
-  std::vector<FilaAutorizacion> filas;
-  const QString fechaHora = vb::CStr(vb::Variant(ModGlobal::FechaServidor())) + QStringLiteral(" ") +
-                            vb::Clock::Actual().Now().time().toString(QStringLiteral("HH:mm:ss"));
-  const auto agrega = [&](const QString& codigo, const QString& texto, const QString& articulo,
-                          const QString& descripcion) {
-    FilaAutorizacion f;
-    f.Clave = QStringLiteral("A") + QString::number(filas.size() + 1);
-    f.Autorizado = QStringLiteral("NO");
-    f.FechaHora = fechaHora;
-    f.Motivo = codigo;
-    f.Mensaje = texto;
-    f.TC = FNTC();
-    f.IdComprobante = SucNroLetra;
-    f.Articulo = articulo;
-    f.Descripcion = descripcion;
-    filas.push_back(f);
-  };
-  if (motivo != QLatin1String("03")) {
-    if (motivo.contains(QLatin1String("02"))) agrega(QStringLiteral("02"), QStringLiteral("CREDITO EXCEDIDO"), {}, {});
-    if (grilla && grilla->Cols() > kColumnaCodError) {
-      for (int r = 1; r <= grilla->Rows() - 1; ++r) {
-        const QString codigo = grilla->TextMatrix(r, kColumnaCodError).trimmed();
-        if (codigo.isEmpty()) continue;
-        agrega(codigo, TextoMotivo(codigo), grilla->TextMatrix(r, 0).trimmed(), grilla->TextMatrix(r, 1).trimmed());
-      }
-    }
-  } else {
-    const int fila = grilla ? grilla->Row() : 0;
-    agrega(QStringLiteral("03"), QStringLiteral("Facturacion por encima del descuento maximo permitido"),
-           grilla ? grilla->TextMatrix(fila, 0) : QString(), grilla ? grilla->TextMatrix(fila, 1) : QString());
-  }
-  return ServiciosGrabacion::Actual().FrmClaveAutorizacion(TC, SucNroLetra, filas);
-}
-
-bool FrmMvVentas::FiltroCptesVencidos() {
+bool MotorGrabacion::FiltroCptesVencidos() {
   if (!Si(ModGlobal::Cfg(QStringLiteral("NoFacturaVencidos")))) return false;
   try {
     session::EstadoModGlobal& s = ModGlobal::Estado();
@@ -201,7 +154,7 @@ bool FrmMvVentas::FiltroCptesVencidos() {
   }
 }
 
-bool FrmMvVentas::BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones) {
+bool MotorGrabacion::BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones) {
   const QString id = TextoCampo(QStringLiteral("sucursal")) + TextoCampo(QStringLiteral("numero")) +
                      TextoCampo(QStringLiteral("letra"));
   const QString cuenta = TextoCampo(QStringLiteral("cuenta"));
@@ -224,6 +177,52 @@ bool FrmMvVentas::BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones)
     }
   }
   return bloqueado;
+}
+
+bool MotorGrabacion::ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) {
+  if (!EsUno(TC, {"FC", "ND", "RM", "FP"})) return true;
+  ui::FlexGrid* grilla = MSFlexGrid2;
+  bool hayLineas = false;
+  if (grilla && grilla->Cols() > kColumnaCodError) {
+    for (int r = 1; r <= grilla->Rows() - 1 && !hayLineas; ++r) {
+      hayLineas = !grilla->TextMatrix(r, kColumnaCodError).trimmed().isEmpty();
+    }
+  }
+  const QString motivo = Comprobante.MotivosAutorizacion;
+  if (!hayLineas && motivo.isEmpty()) return true;
+
+  std::vector<FilaAutorizacion> filas;
+  const QString fechaHora = vb::CStr(vb::Variant(ModGlobal::FechaServidor())) + QStringLiteral(" ") +
+                            vb::Clock::Actual().Now().time().toString(QStringLiteral("HH:mm:ss"));
+  const auto agrega = [&](const QString& codigo, const QString& texto, const QString& articulo,
+                          const QString& descripcion) {
+    FilaAutorizacion f;
+    f.Clave = QStringLiteral("A") + QString::number(filas.size() + 1);
+    f.Autorizado = QStringLiteral("NO");
+    f.FechaHora = fechaHora;
+    f.Motivo = codigo;
+    f.Mensaje = texto;
+    f.TC = FNTC();
+    f.IdComprobante = SucNroLetra;
+    f.Articulo = articulo;
+    f.Descripcion = descripcion;
+    filas.push_back(f);
+  };
+  if (motivo != QLatin1String("03")) {
+    if (motivo.contains(QLatin1String("02"))) agrega(QStringLiteral("02"), QStringLiteral("CREDITO EXCEDIDO"), {}, {});
+    if (grilla && grilla->Cols() > kColumnaCodError) {
+      for (int r = 1; r <= grilla->Rows() - 1; ++r) {
+        const QString codigo = grilla->TextMatrix(r, kColumnaCodError).trimmed();
+        if (codigo.isEmpty()) continue;
+        agrega(codigo, TextoMotivo(codigo), grilla->TextMatrix(r, 0).trimmed(), grilla->TextMatrix(r, 1).trimmed());
+      }
+    }
+  } else {
+    const int fila = grilla ? grilla->Row() : 0;
+    agrega(QStringLiteral("03"), QStringLiteral("Facturacion por encima del descuento maximo permitido"),
+           grilla ? grilla->TextMatrix(fila, 0) : QString(), grilla ? grilla->TextMatrix(fila, 1) : QString());
+  }
+  return ServiciosGrabacion::Actual().FrmClaveAutorizacion(TC, SucNroLetra, filas);
 }
 
 }  // namespace voucher

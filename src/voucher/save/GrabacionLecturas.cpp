@@ -1,4 +1,4 @@
-// FrmMvVentas: the reads the save makes before its script whatever the voucher holds, gathered
+// The save: the reads the save makes before its script whatever the voucher holds, gathered
 // for the save to read them ahead in one message; the routines that make them then find their
 // rows in the connection's read memo. Each text comes from the routine's own statement builder
 // and its arguments are taken as the routine takes them: a read left out here, or written
@@ -13,14 +13,14 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
 using namespace grabacion;
 
-QStringList FrmMvVentas::LecturasDeLaGrabacion() {
+QStringList MotorGrabacion::LecturasDeLaGrabacion() {
   QStringList l;
   data::DB_Dll& db = Db();
   const QString tipo = FNTC().trimmed();

@@ -1,9 +1,7 @@
-// FrmMvVentas: the deletion and replacement texts of the save (the stored version of a voucher
+// The save: the deletion and replacement texts of the save (the stored version of a voucher
 // saved again, the proforma an invoice is made from, a finished source voucher, the stock rows of
 // a transport delivery note's source) and the replay of a saved order on the point-of-sale
 // server (GrabaEnServerRemoto).
-#include <QLabel>
-#include <QLineEdit>
 
 #include "data/DB_Dll.h"
 #include "platform/ado/NativeErrors.h"
@@ -14,7 +12,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/save/MotorGrabacion.h"
 
 namespace voucher {
 
@@ -24,7 +22,7 @@ const QString kCrLf = QStringLiteral("\r\n");
 
 }  // namespace
 
-void FrmMvVentas::SqlEliminaCpte(QString& SqlTemp) {
+void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   const auto T = [&db](const QString& v) { return db.SQLValue(vb::Variant(v), QStringLiteral("'")); };
   const QString tc = T(FNTC());
@@ -46,7 +44,7 @@ void FrmMvVentas::SqlEliminaCpte(QString& SqlTemp) {
   SqlTemp = texto + kCrLf + SqlTemp;
 }
 
-void FrmMvVentas::GeneraScriptFP(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& AP_SucNroLetra,
+void MotorGrabacion::GeneraScriptFP(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& AP_SucNroLetra,
                                  const QString& TC, const QString& SucNroLetra) {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   const auto T = [&db](const QString& v) { return db.SQLValue(vb::Variant(v), QStringLiteral("'")); };
@@ -90,7 +88,7 @@ void FrmMvVentas::GeneraScriptFP(QStringList& ListaDeSentencias, const QString& 
                                          QStringLiteral(" AND ") + QStringLiteral("TC <> 'FC'"));
 }
 
-void FrmMvVentas::finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias) {
+void MotorGrabacion::finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias) {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   AgregaSentencia(ListaDeSentencias,
                   QStringLiteral("UPDATE V_MV_CPTE SET V_MV_CPTE.FINALIZADA = 1  WHERE V_MV_CPTE.IDCOMPROBANTE = ") +
@@ -98,7 +96,7 @@ void FrmMvVentas::finalizaCpte(const QString& SucNroLetra, const QString& TC, QS
                       db.SQLValue(vb::Variant(vb::Trim(TC))));
 }
 
-void FrmMvVentas::actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
+void MotorGrabacion::actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
                                            QStringList& ListaDeSentencias) {
   if (vb::Trim(SucNroLetra).isEmpty()) return;
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
@@ -108,14 +106,14 @@ void FrmMvVentas::actualizaStockTransporte(const QString& SucNroLetra, const QSt
                                          QString::number(static_cast<qint64>(vb::Val(IdComplemento))));
 }
 
-void FrmMvVentas::GrabaEnServerRemoto(QString& SqlOrig) {
+void MotorGrabacion::GrabaEnServerRemoto(QString& SqlOrig) {
   session::EstadoModGlobal& sesion = ModGlobal::Estado();
   if (!sesion.HayConexionTPV() || !sesion.ConexionTPV().gOpenFlag) return;
   data::DB_Dll& tpv = sesion.ConexionTPV();
   const data::SinMensajesDb silencio(tpv);
   const QString script = SqlOrig;  // the text as the save built it, for the error record
 
-  LblMsj->setText(QStringLiteral("ACTUALIZANDO SERVIDOR... ESPERE.."));
+  Ventana.Mensaje(QStringLiteral("ACTUALIZANDO SERVIDOR... ESPERE.."));
   ui::DoEvents();
 
   // Every step goes on whatever the one before did; only the connection's error list decides.
@@ -149,9 +147,9 @@ void FrmMvVentas::GrabaEnServerRemoto(QString& SqlOrig) {
   const bool perdida = nativo == 0 || nativo == ado::native::kServerGone;
   if (perdida) {
     tpv.gOpenFlag = false;
-    LblMsj->setText(QStringLiteral("Servidor: NO CONECTADO"));
+    Ventana.Mensaje(QStringLiteral("Servidor: NO CONECTADO"));
   } else {
-    LblMsj->setText(QStringLiteral("Servidor: PEDIDO NO ACTUALIZADO"));
+    Ventana.Mensaje(QStringLiteral("Servidor: PEDIDO NO ACTUALIZADO"));
   }
   corre(QStringLiteral("ROLLBACK TRANSACTION"));
   ModGlobal::RegistraErrorBase(script, QStringLiteral("GrabaEnServerRemoto"), nativo, descripcion);

@@ -1,13 +1,13 @@
-// FrmMvVentas: the numbering guard of the save's script (voucher/form/GuardasNumeracion.h). Its
+// The save: the numbering guard of the save's script (voucher/form/GuardasNumeracion.h). Its
 // rows go first, so that a save that drew a number another workstation holds stops before it
 // writes anything else, and every script takes the guard's keys in the same order.
 #include "voucher/form/GuardasNumeracion.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabacionInterno.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
-void FrmMvVentas::AgregaGuardasNumeracion(QStringList& ListaDeSentencias) {
+void MotorGrabacion::AgregaGuardasNumeracion(QStringList& ListaDeSentencias) {
   const QStringList guarda = guardas::SentenciasGuarda(guardas::NumerosTomados(ListaDeSentencias), FNTC(),
                                                        Grabacion.SucNroLetra, grabacion::Db());
   for (qsizetype i = guarda.size() - 1; i >= 0; --i) ListaDeSentencias.prepend(guarda[i]);

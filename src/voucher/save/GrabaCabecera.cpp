@@ -1,9 +1,7 @@
-// FrmMvVentas: the checks the save makes before it builds any sentence of the voucher
+// The save: the checks the save makes before it builds any sentence of the voucher
 // (ValidacionesPrevias: approvals, number, default deposit and stock motive, an electronic voucher
 // stored twice, fiscal vouchers in foreign currency; ValidaCondCpraFinal: a cash sale needs its
 // payment means).
-#include <QLabel>
-#include <QLineEdit>
 
 #include "common/sql/Registros.h"
 #include "data/DB_Dll.h"
@@ -15,7 +13,7 @@
 #include "session/Configuracion.h"
 #include "session/Empresa.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/save/MotorGrabacion.h"
 
 namespace voucher {
 
@@ -25,7 +23,7 @@ bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b),
 
 }  // namespace
 
-bool FrmMvVentas::ValidacionesPrevias(QString& mensaje) {
+bool MotorGrabacion::ValidacionesPrevias(QString& mensaje) {
   mensaje.clear();
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   const QString tipo = FNTC();
@@ -67,8 +65,7 @@ bool FrmMvVentas::ValidacionesPrevias(QString& mensaje) {
                 QStringLiteral(" ya fue cargado, vuelva intentarlo cambiando el numero de comprobante");
     }
   }
-  if (LblDestinoDefault != nullptr &&
-      vb::Left(LblDestinoDefault->text(), 28).compare(QLatin1String("Destino: Controlador Fiscal:"), Qt::CaseInsensitive) == 0 &&
+  if (vb::Left(Controles.DestinoImpresion, 28).compare(QLatin1String("Destino: Controlador Fiscal:"), Qt::CaseInsensitive) == 0 &&
       vb::Val(Comprobante.MonedaCpte) > 1) {
     mensaje = QStringLiteral(
         "Los comprobantes fiscales no se pueden realizar en moneda extranjera, debera elegir la moneda Pesos");
@@ -76,7 +73,7 @@ bool FrmMvVentas::ValidacionesPrevias(QString& mensaje) {
   return mensaje.isEmpty();
 }
 
-bool FrmMvVentas::ValidaCondCpraFinal(const QString& TC, const QString& CondVta, bool& lHayError) {
+bool MotorGrabacion::ValidaCondCpraFinal(const QString& TC, const QString& CondVta, bool& lHayError) {
   if (Entrega.GrabacionPorPedido) return true;
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   const QString dias = vb::CStr(db.DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), CondVta, QStringLiteral("CantidadDias"),
@@ -87,8 +84,8 @@ bool FrmMvVentas::ValidaCondCpraFinal(const QString& TC, const QString& CondVta,
   for (const char* t : {"RM", "NP", "PR", "NC", "NCFP", "REC"}) {
     if (Igual(tipo, t)) return true;
   }
-  if (vb::Trim(TextoCampo(QStringLiteral("AP_SUCURSAL"))) == QLatin1String("9999") && lblTC != nullptr &&
-      Igual(vb::Trim(lblTC->text()), "RM")) {
+  if (vb::Trim(TextoCampo(QStringLiteral("AP_SUCURSAL"))) == QLatin1String("9999") && 
+      Igual(vb::Trim(Controles.EtiquetaOrigen), "RM")) {
     return true;
   }
   if ((Entrega.GrabandoComplementario && ModGlobal::Estado().Maderera) || Inicio.pLlamadaInterna) return true;

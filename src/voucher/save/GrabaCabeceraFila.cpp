@@ -1,10 +1,7 @@
-// FrmMvVentas: the voucher's header row in V_MV_CPTE as the save writes it. The row is one ordered
+// The save: the voucher's header row in V_MV_CPTE as the save writes it. The row is one ordered
 // table of its columns (kColumnasCabecera): each place names its column, when it is written and
 // how its literal is made. A column that is not written leaves no gap; the database default
 // applies to it. The sentence goes into the save's list only once its whole value list is built.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 #include <optional>
 
 #include "common/sql/EstadoComun.h"
@@ -18,7 +15,7 @@
 #include "platform/vb/Strings.h"
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/save/MotorGrabacion.h"
 
 namespace voucher {
 
@@ -41,7 +38,7 @@ QString NumeroConPunto(double valor) { return QString::number(valor, 'g', 15); }
 // What the value rules of the row read: the window, its totals, the parameters of the save and
 // the values worked out before the columns are added (the delivery rule, the transport block).
 struct FilaCabecera {
-  FrmMvVentas& w;
+  MotorGrabacion& w;
   clsTotales& t;
   data::DB_Dll& db;
   const QString& TC;
@@ -155,10 +152,10 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"ImpDescuento4", [](const FilaCabecera& f) { return f.t.mDescuento3 != 0; },
      [](const FilaCabecera& f) { return f.Numero(f.t.mImporteDescuento3); }},
     // ---- exemptions, print flag, returns, purchase order, advance and perceptions
-    {"ExentoIvaServicios", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.ChkServiciosExentos->isChecked()); }},
-    {"ExentoIvaArticulos", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.ChkInsumosExentos->isChecked()); }},
-    {"ExentoIvaOtros", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.ChkOtrosExentos->isChecked()); }},
-    {"Impreso", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.TbarImp->Buttons(1).Value() == 1); }},
+    {"ExentoIvaServicios", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.Controles.ServiciosExentos); }},
+    {"ExentoIvaArticulos", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.Controles.InsumosExentos); }},
+    {"ExentoIvaOtros", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.Controles.OtrosExentos); }},
+    {"Impreso", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.Controles.Impreso); }},
     {"Devoluciones", nullptr, [](const FilaCabecera& f) { return NumeroConPunto(util::TextoANumero(f.Campo("Devoluciones"))); }},
     {"NroComprobanteAsociado", nullptr, [](const FilaCabecera& f) { return f.Texto(f.Campo("NroComprobanteAsociado")); }},
     {"Anticipo", nullptr, [](const FilaCabecera& f) { return f.Marca(f.w.Comprobante.EsFacturaAnticipo); }},
@@ -168,9 +165,9 @@ const ColumnaCabecera kColumnasCabecera[] = {
     {"RETIBR_Importe", nullptr, [](const FilaCabecera& f) { return f.Numero(f.t.mPercepcionIBrutos); }},
     {"RETIVA_Importe", nullptr, [](const FilaCabecera& f) { return f.Numero(f.t.mPercepcionIVA); }},
     // ---- currency and load
-    {"Moneda", [](const FilaCabecera& f) { return f.w.CmbMoneda->isVisibleTo(&f.w); },
+    {"Moneda", [](const FilaCabecera& f) { return f.w.Controles.MonedaVisibleEnVentana; },
      [](const FilaCabecera& f) { return f.Codigo(f.w.Entrega.MonedaGrabacion); }},
-    {"Cotizacion", [](const FilaCabecera& f) { return f.w.CmbMoneda->isVisibleTo(&f.w); },
+    {"Cotizacion", [](const FilaCabecera& f) { return f.w.Controles.MonedaVisibleEnVentana; },
      [](const FilaCabecera& f) { return f.Numero(f.Cotiza); }},
     {"M3", nullptr, [](const FilaCabecera& f) { return f.Numero(f.t.mTotalM3); }},
     {"BL", nullptr, [](const FilaCabecera& f) { return f.Numero(f.t.mTotalBL); }},
@@ -216,8 +213,8 @@ const ColumnaCabecera kColumnasCabecera[] = {
 
 // The delivery rule: the IdReparto column's value, or none; sets the trip-link mark when a trip
 // is named in full in the delivery box.
-std::optional<std::int16_t> ReglaReparto(const FrmMvVentas& w, const QString& TC, bool DescargaStock, bool& EnlazaViaje) {
-  const bool tildado = w.ChkReparto->checkState() != Qt::Unchecked;
+std::optional<std::int16_t> ReglaReparto(const MotorGrabacion& w, const QString& TC, bool DescargaStock, bool& EnlazaViaje) {
+  const bool tildado = w.Controles.Reparto;
   const std::int16_t nro = w.Cabecera.IdReparto;
   const bool pide = w.Comprobante.PideNroReparto;
   const QString tc = vb::Trim(TC);
@@ -226,7 +223,7 @@ std::optional<std::int16_t> ReglaReparto(const FrmMvVentas& w, const QString& TC
         (Igual(tc, "FC") || Igual(tc, "TK") || Igual(tc, "TKFC") || Igual(tc, "FP"))) {
       return std::nullopt;
     }
-    if (vb::Trim(w.txtReparto->text()).length() == 13 && pide && nro == 0) {
+    if (vb::Trim(w.Controles.TextoReparto).length() == 13 && pide && nro == 0) {
       EnlazaViaje = true;
       return std::int16_t{-2};
     }
@@ -239,7 +236,7 @@ std::optional<std::int16_t> ReglaReparto(const FrmMvVentas& w, const QString& TC
 
 }  // namespace
 
-QString FrmMvVentas::SentenciaCabecera(const QString& TC, const QString& SucNroLetra, const QString& CondIVA,
+QString MotorGrabacion::SentenciaCabecera(const QString& TC, const QString& SucNroLetra, const QString& CondIVA,
                                        const QString& CondVta, const QString& AP_SucNroLetra, const QString& AP_TC,
                                        const vb::Currency& Cotiza, bool DescargaStock, bool EnComodato,
                                        bool& EnlazaViaje) {
@@ -295,7 +292,7 @@ QString FrmMvVentas::SentenciaCabecera(const QString& TC, const QString& SucNroL
   return sentencia;
 }
 
-void FrmMvVentas::ActualizaDetalleComprobante(QStringList& ListaDeSentencias, const QString& TC,
+void MotorGrabacion::ActualizaDetalleComprobante(QStringList& ListaDeSentencias, const QString& TC,
                                               const QString& SucNroLetra, const QString& CondIVA,
                                               const QString& CondVta, const QString& AP_SucNroLetra,
                                               const QString& AP_TC, const vb::Currency& Cotiza, bool DescargaStock,

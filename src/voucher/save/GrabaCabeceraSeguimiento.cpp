@@ -1,10 +1,9 @@
-// FrmMvVentas: the sentences that follow the voucher's header row in the save's list (an applied
+// The save: the sentences that follow the voucher's header row in the save's list (an applied
 // advance invoice consumed, the trip of a delivery note that opens its own, the links to a trip
 // named in the delivery box or on the command line, the counters of the customer's automatic
 // vouchers, the finalisation of a partly invoiced order, the additional charges invoiced) and the
 // trip itself (ActualizaViaje). Nothing here runs: every sentence goes into the list and is
 // committed or rolled back with the voucher.
-#include <QLineEdit>
 
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
@@ -16,7 +15,7 @@
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/save/MotorGrabacion.h"
 
 namespace voucher {
 
@@ -39,7 +38,7 @@ QString ValoresAplicacionViaje(const QString& cuenta, const QStringList& resto) 
 
 }  // namespace
 
-void FrmMvVentas::SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, const QString& TC,
+void MotorGrabacion::SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, const QString& TC,
                                                 const QString& SucNroLetra, const QString& AP_SucNroLetra,
                                                 const QString& TCOrigen, bool EnlazaViaje) {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
@@ -65,7 +64,7 @@ void FrmMvVentas::SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, 
   }
   if (EnlazaViaje) {
     if (!Comprobante.EsRemitoTransporte) AgregaSentencia(ListaDeSentencias, bajaEnlaces);
-    const QString viaje = txtReparto->text();
+    const QString viaje = Controles.TextoReparto;
     const QStringList valores = {
         T(vb::Mid(viaje, 1, 4)),
         T(vb::Mid(viaje, 5, 8)),
@@ -129,7 +128,7 @@ void FrmMvVentas::SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, 
   }
 }
 
-void FrmMvVentas::ActualizaViaje(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra) {
+void MotorGrabacion::ActualizaViaje(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra) {
   if (!Igual(vb::Trim(TC), "RM")) return;
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   clsTotales& t = Totales();

@@ -1,7 +1,6 @@
-// FrmMvVentas: the collection entry of a voucher paid at once: the receipt (type, number, entry
+// The save: the collection entry of a voucher paid at once: the receipt (type, number, entry
 // number), the customer's line, one line per payment row of the totals dialog and the discount
 // line, the receipt's application row, the receipt's own header row and the balance check.
-#include <QLineEdit>
 #include <cmath>
 #include <utility>
 
@@ -23,15 +22,15 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_Inicio.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
-using inicio::Cfg;
-using inicio::CfgSi;
-using inicio::Db;
-using inicio::Igual;
+using grabacion::Cfg;
+using grabacion::CfgSi;
+using grabacion::Db;
+using grabacion::Igual;
 
 namespace {
 
@@ -59,7 +58,7 @@ QString SiguienteGuardado(const QString& tc, const QString& suc, const QString& 
 
 }  // namespace
 
-bool FrmMvVentas::AsientoCobranzaCpte() {
+bool MotorGrabacion::AsientoCobranzaCpte() {
   EstadoAsiento& a = Grabacion.Asiento;
   clsTotales& t = Totales();
   a.ListadoAsiento.clear();
@@ -208,7 +207,7 @@ bool FrmMvVentas::AsientoCobranzaCpte() {
   return true;
 }
 
-bool FrmMvVentas::LineasMediosDePago() {
+bool MotorGrabacion::LineasMediosDePago() {
   EstadoAsiento& a = Grabacion.Asiento;
   clsTotales& t = Totales();
   ui::FlexGrid& g = t.FrmMvVTotales().GrillaMediosPago();
@@ -314,7 +313,7 @@ bool FrmMvVentas::LineasMediosDePago() {
   return true;
 }
 
-void FrmMvVentas::AplicacionRecibo() {
+void MotorGrabacion::AplicacionRecibo() {
   const EstadoAsiento& a = Grabacion.Asiento;
   const clsTotales& t = Totales();
   vb::Currency aplicado = t.mTotal;

@@ -1,9 +1,6 @@
-// FrmMvVentas: the sales journal entry of the voucher being saved (customer, sales accounts,
+// The save: the sales journal entry of the voucher being saved (customer, sales accounts,
 // VAT, discounts, internal taxes, ITC, perceptions, the stock cost entry, the currency
 // restatement and the rounding line) with the sales accounts it books to, and its balance check.
-#include <QCheckBox>
-#include <QComboBox>
-#include <QLineEdit>
 
 #include "common/sql/Registros.h"
 #include "data/DB_Dll.h"
@@ -23,15 +20,15 @@
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/GuardasNumeracion.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_Inicio.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
-using inicio::Cfg;
-using inicio::CfgSi;
-using inicio::Db;
-using inicio::Igual;
+using grabacion::Cfg;
+using grabacion::CfgSi;
+using grabacion::Db;
+using grabacion::Igual;
 
 namespace {
 
@@ -39,7 +36,7 @@ QString TextoImporte(const vb::Currency& c) { return c.ToInvariantText(); }
 
 }  // namespace
 
-bool FrmMvVentas::FinGrabacionAsiento(const QString& Mensaje) {
+bool MotorGrabacion::FinGrabacionAsiento(const QString& Mensaje) {
   ui::Operador::Actual().MsgBox(Mensaje, ui::vbCritical | ui::vbOKOnly, QStringLiteral("Atencion!!!"));
   Comprobante.ErrorValidacion = true;
   return false;
@@ -47,7 +44,7 @@ bool FrmMvVentas::FinGrabacionAsiento(const QString& Mensaje) {
 
 // The sales accounts of the voucher's amounts before VAT: the articles' own accounts, the
 // imputation account of the header, or the sale motive's accounts for the customer's VAT condition.
-bool FrmMvVentas::CuentasDeVenta(bool ModoAnticipo) {
+bool MotorGrabacion::CuentasDeVenta(bool ModoAnticipo) {
   EstadoAsiento& a = Grabacion.Asiento;
   std::vector<CuentaVenta>& lista = a.CuentasVenta;
   lista.clear();
@@ -90,8 +87,8 @@ bool FrmMvVentas::CuentasDeVenta(bool ModoAnticipo) {
     return rs.State() != ado::adStateClosed && !rs.Eof();
   };
   const auto columna = [&](const char* nombre) { return vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QLatin1String(nombre))))); };
-  const auto exenta = [&](QCheckBox* caja, const char* nombre) {
-    if (caja && caja->isChecked() && vb::Val(condIva) != 7) {
+  const auto exenta = [&](bool caja, const char* nombre) {
+    if (caja && vb::Val(condIva) != 7) {
       return vb::Trim(util::TextoCampo(Db().DatosTabla(QStringLiteral("V_TA_INPUT_VENTAS"), motivo, QLatin1String(nombre),
                                                        QStringLiteral("IdMotivoVta"), vb::Variant(8),
                                                        QStringLiteral(" CondIva = '   4'"))));
@@ -122,7 +119,7 @@ bool FrmMvVentas::CuentasDeVenta(bool ModoAnticipo) {
     } else if (!imputacion.isEmpty()) {
       agrega(imputacion, "Repuestos", suma - totalArticulos);
     } else if (leeMotivo()) {
-      agrega(exenta(ChkInsumosExentos, "Repuestos"), "Repuestos", t.mServiciosSinIVA + t.mRepuestosSinIVA - totalArticulos);
+      agrega(exenta(Controles.InsumosExentos, "Repuestos"), "Repuestos", t.mServiciosSinIVA + t.mRepuestosSinIVA - totalArticulos);
       otrosConceptos(columna("otros"));
     }
   } else if (!imputacion.isEmpty()) {
@@ -143,8 +140,8 @@ bool FrmMvVentas::CuentasDeVenta(bool ModoAnticipo) {
     if (ModoAnticipo) {
       agrega(columna("otros"), "Otros", t.mImporteFCAnticipo);
     } else {
-      agrega(exenta(ChkServiciosExentos, "Servicios"), "Servicios", t.mServiciosSinIVA);
-      agrega(exenta(ChkInsumosExentos, "Repuestos"), "Repuestos", t.mRepuestosSinIVA);
+      agrega(exenta(Controles.ServiciosExentos, "Servicios"), "Servicios", t.mServiciosSinIVA);
+      agrega(exenta(Controles.InsumosExentos, "Repuestos"), "Repuestos", t.mRepuestosSinIVA);
       otrosConceptos(columna("otros"));
     }
   }
@@ -152,7 +149,7 @@ bool FrmMvVentas::CuentasDeVenta(bool ModoAnticipo) {
   return true;
 }
 
-bool FrmMvVentas::AsientoVentasCpte() {
+bool MotorGrabacion::AsientoVentasCpte() {
   EstadoAsiento& a = Grabacion.Asiento;
   clsTotales& t = Totales();
 
@@ -184,7 +181,7 @@ bool FrmMvVentas::AsientoVentasCpte() {
   bool esDebito = false;
   if (Igual(tipo, QStringLiteral("FC")) || Igual(tipo, QStringLiteral("ND")) || Igual(tipo, QStringLiteral("FP")) ||
       Igual(tipo, QStringLiteral("TK")) || Igual(tipo, QStringLiteral("TKFC"))) {
-    esDebito = !(CmbTC && vb::Trim(vb::Left(CmbTC->currentText(), 30)) == QStringLiteral("Factura por Cuenta y Orden") &&
+    esDebito = !(vb::Trim(vb::Left(Controles.TextoTipo, 30)) == QStringLiteral("Factura por Cuenta y Orden") &&
                  Igual(base, QStringLiteral("FC")));
   } else if (Igual(tipo, QStringLiteral("NC")) || Igual(tipo, QStringLiteral("NCFP"))) {
     esDebito = false;
@@ -366,7 +363,7 @@ bool FrmMvVentas::AsientoVentasCpte() {
   }
 
   // Restatement in the voucher's currency.
-  if (CmbMoneda && CmbMoneda->isVisible() && CmbMoneda->currentIndex() > 0) {
+  if (Controles.MonedaVisible && Controles.IndiceMoneda > 0) {
     AgregaSentencia(Grabacion.ListaDeSentencias, ActualizaMonedaAsiento(mes));
   }
 
@@ -389,7 +386,7 @@ bool FrmMvVentas::AsientoVentasCpte() {
 }
 
 // The entry's amounts restated in the voucher's currency (a currency of code 2 or more).
-QString FrmMvVentas::ActualizaMonedaAsiento(int Mes) {
+QString MotorGrabacion::ActualizaMonedaAsiento(int Mes) {
   const EstadoAsiento& a = Grabacion.Asiento;
   if (vb::Val(vb::Trim(a.AstMoneda)) < 2) return QString();
   const QString cot = Db().SQLValue(vb::Variant(a.AstCotizacion), QStringLiteral("@"));

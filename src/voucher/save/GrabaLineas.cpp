@@ -1,10 +1,8 @@
-// FrmMvVentas: the save's article rows. The grid cleaning before the save (LimpiarGrid), one
+// The save: the save's article rows. The grid cleaning before the save (LimpiarGrid), one
 // V_MV_CPTEINSUMOS row per article line with the updates of the applied source's lines
 // (ActualizaInsumosComprobante), and the amounts a line stores (PrecioLineaPercepcion,
 // ImporteLineaArticulo, TasaPercepcionIIBB). The writers only append to the sentence list; the
 // save runs it as one transaction.
-#include <QCheckBox>
-#include <QLineEdit>
 #include <cmath>
 
 #include "common/sql/Formatos.h"
@@ -21,8 +19,8 @@
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabaLineas.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabaLineasInterno.h"
 
 namespace voucher {
 
@@ -66,7 +64,7 @@ void Inserta(ModGlobal::ListaCamposSQL& campos, QStringList& ListaDeSentencias, 
 
 using namespace grabalineas;
 
-void FrmMvVentas::LimpiarGrid() {
+void MotorGrabacion::LimpiarGrid() {
   ui::FlexGrid& g = *MSFlexGrid2;
   const int filas = g.Rows();
   Comprobante.RecorriendoGrilla = true;
@@ -84,7 +82,7 @@ void FrmMvVentas::LimpiarGrid() {
   Comprobante.RecorriendoGrilla = false;
 }
 
-vb::Currency FrmMvVentas::TasaPercepcionIIBB(const vb::Currency& Importe) {
+vb::Currency MotorGrabacion::TasaPercepcionIIBB(const vb::Currency& Importe) {
   const QString codigo = vb::Trim(TextoCampo(QStringLiteral("RETIBR_IdRetencion")));
   if (codigo.isEmpty()) return Importe;
   double tasa = 0;
@@ -111,7 +109,7 @@ vb::Currency FrmMvVentas::TasaPercepcionIIBB(const vb::Currency& Importe) {
   return vb::Currency::FromDouble(Importe.ToDouble() * (1 + general / 100) / (1 + (tasa + general) / 100));
 }
 
-vb::Currency FrmMvVentas::PrecioLineaPercepcion(int Fila, const vb::Currency& ProporcionalPercep) {
+vb::Currency MotorGrabacion::PrecioLineaPercepcion(int Fila, const vb::Currency& ProporcionalPercep) {
   const ui::FlexGrid& g = *MSFlexGrid2;
   if (Inicio.PreciosFinales && ProporcionalPercep != vb::Currency()) {
     return TasaPercepcionIIBB(util::TextoAImporte(g.TextMatrix(Fila, A::AuxPrecioSinIVA)));
@@ -119,7 +117,7 @@ vb::Currency FrmMvVentas::PrecioLineaPercepcion(int Fila, const vb::Currency& Pr
   return util::TextoAImporte(g.TextMatrix(Fila, A::Importe));
 }
 
-vb::Currency FrmMvVentas::ImporteLineaArticulo(int Fila, const vb::Currency& ProporcionalPercep) {
+vb::Currency MotorGrabacion::ImporteLineaArticulo(int Fila, const vb::Currency& ProporcionalPercep) {
   const ui::FlexGrid& g = *MSFlexGrid2;
   if (Inicio.PreciosFinales) return util::TextoAImporte(g.TextMatrix(Fila, A::TotalFinal));
   const vb::Currency precio = util::TextoAImporte(g.TextMatrix(Fila, A::Importe));
@@ -129,7 +127,7 @@ vb::Currency FrmMvVentas::ImporteLineaArticulo(int Fila, const vb::Currency& Pro
   return unidad * util::TextoAImporte(g.TextMatrix(Fila, A::Cantidad)) + ProporcionalPercep;
 }
 
-void FrmMvVentas::ActualizaInsumosComprobante(QStringList& ListaDeSentencias, const QString& TC,
+void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias, const QString& TC,
                                               const QString& SucNroLetra, const QString& CondIVA, const QString&,
                                               const QString& AP_SucNroLetra, const QString& AP_TC,
                                               const vb::Currency&, bool&, vb::Currency& ProporcionalPercep,
@@ -251,11 +249,11 @@ void FrmMvVentas::ActualizaInsumosComprobante(QStringList& ListaDeSentencias, co
     for (const QString& s : ActualizacionesLineaOrigen(fila, AP_TC, AP_SucNroLetra, pendienteEnRemito)) {
       AgregaSentencia(ListaDeSentencias, s);
     }
-    if (ChkInsumosExentos->isChecked()) PorIVA = 0;
+    if (Controles.InsumosExentos) PorIVA = 0;
   }
 }
 
-QStringList FrmMvVentas::ActualizacionesLineaOrigen(int Fila, const QString& AP_TC, const QString& AP_SucNroLetra,
+QStringList MotorGrabacion::ActualizacionesLineaOrigen(int Fila, const QString& AP_TC, const QString& AP_SucNroLetra,
                                                     bool PendienteEnRemito) {
   const ui::FlexGrid& g = *MSFlexGrid2;
   const QString tipoBase = vb::Trim(FNTC());

@@ -1,16 +1,24 @@
 #pragma once
-// What the files of the save procedure share: the main database object, the four-character code
-// form, the comparisons of codes and the status text.
+// What the files of the save share: the main database object, the configuration reads, the
+// four-character code form, the comparisons of codes and the points of the save.
 #include <QString>
 
 #include "data/DB_Dll.h"
 #include "platform/util/Biblioteca.h"
 #include "platform/vb/Variant.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 
 namespace voucher::grabacion {
 
 inline data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
+
+// A key of group DATOS (" " when missing).
+inline QString Cfg(const QString& clave) { return ModGlobal::Cfg(clave); }
+// A yes/no key: on when it equals "SI", letter case ignored, not trimmed.
+inline bool CfgSi(const QString& clave) { return Cfg(clave).compare(QLatin1StringView("SI"), Qt::CaseInsensitive) == 0; }
+// Two texts alike, letter case ignored, not trimmed.
+inline bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // The table of the voucher's motives (the window's second account table; "V_TA_MotivoVta" when
 // it names none) and its key column, as the save reads the motive's description.

@@ -1,13 +1,10 @@
-// FrmMvVentas: the save's other-concepts rows (ActualizaObservaciones: observation rows and the
+// The save: the save's other-concepts rows (ActualizaObservaciones: observation rows and the
 // bonus vouchers they consume), what the voucher does to the vouchers it was made from
 // (ActualizaComprobantesOrigen: the application row, the closing of served sources, the
 // mutual-aid items; ScriptsFinalesOrigen: the bonus-book and automatic-invoicing scripts), and
 // the save's switches from the voucher type and its sources (VerTipoFc, VerSiDescargaStock,
 // DatosCpte).
-#include <QComboBox>
-#include <QCheckBox>
 #include <QDateTime>
-#include <QLabel>
 #include <optional>
 
 #include "common/sql/Formatos.h"
@@ -26,8 +23,8 @@
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosPendientes.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_GrabaLineas.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabaLineasInterno.h"
 
 namespace voucher {
 
@@ -53,7 +50,7 @@ bool HayFilas(const QString& sql) {
 
 }  // namespace
 
-void FrmMvVentas::ActualizaObservaciones(QStringList& ListaDeSentencias) {
+void MotorGrabacion::ActualizaObservaciones(QStringList& ListaDeSentencias) {
   const EstadoGrabacion& s = Grabacion;
   const bool automatica = Cabecera.AutoFacturaAdicionales || AutoFacturaAgregaOT;
   ui::FlexGrid& g = *MSFlexGrid3;
@@ -104,14 +101,14 @@ void FrmMvVentas::ActualizaObservaciones(QStringList& ListaDeSentencias) {
   }
 }
 
-void FrmMvVentas::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias) {
+void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias) {
   const EstadoGrabacion& s = Grabacion;
   const QString& TC = s.TC;
   const QString& AP_TC = s.AP_TC;
   const QString& SucNroLetra = s.SucNroLetra;
   const QString& AP_SucNroLetra = s.AP_SucNroLetra;
   const QString cuenta = vb::Trim(TextoCampo(QStringLiteral("CUENTA")));
-  const QString tipoEtiqueta = vb::Trim(lblTC->text());
+  const QString tipoEtiqueta = vb::Trim(Controles.EtiquetaOrigen);
   const bool monedaExtranjera = util::TextoANumero(Comprobante.MonedaCpte) > 1;
   clsTotales& t = Totales();
   const vb::Currency netos = t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA;
@@ -176,7 +173,7 @@ void FrmMvVentas::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias) {
   } else if (Igual(TC, "RM") && Igual(AP_TC, "RM")) {
     if (Inicio.EsDevolucionComodato) filaA();
   } else if (EsUno(AP_TC, {"RMS", "OTS", "PRS"})) {
-    ServiciosPendientes::Actual().AplicaComprobantesOrigen(*this, ListaDeSentencias, TC, SucNroLetra);
+    ServiciosPendientes::Actual().AplicaComprobantesOrigen(Datos, ListaDeSentencias, TC, SucNroLetra);
   } else if (Entrega.GrabandoComplementario) {
     aplicacion(util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, TC, SucNroLetra, netos);
   }
@@ -193,12 +190,12 @@ void FrmMvVentas::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias) {
   if (Inicio.EsDevolucionComodato && !AP_TC.isEmpty() && AP_TC != QLatin1String("...") && !AP_SucNroLetra.isEmpty()) {
     cierra(AP_TC, AP_SucNroLetra);
   }
-  const QString mutuales = ServiciosPendientes::Actual().ScriptMutualesFacturadas(*this, SucNroLetra);
+  const QString mutuales = ServiciosPendientes::Actual().ScriptMutualesFacturadas(Datos, SucNroLetra);
   AgregaSentencia(ListaDeSentencias, mutuales);
   if (!mutuales.isEmpty()) Grabacion.MutualesFacturadas = true;
 }
 
-void FrmMvVentas::ScriptsFinalesOrigen(QStringList& ListaDeSentencias) {
+void MotorGrabacion::ScriptsFinalesOrigen(QStringList& ListaDeSentencias) {
   ServiciosPendientes& p = ServiciosPendientes::Actual();
   const QString& id = Grabacion.SucNroLetra;
   const auto agrega = [&](const QString& script) {
@@ -206,28 +203,28 @@ void FrmMvVentas::ScriptsFinalesOrigen(QStringList& ListaDeSentencias) {
   };
   // The received bonus vouchers a credit note took, the additional tasks and the work orders an
   // automatic run invoiced, each only in its own mode.
-  if (BonosCargados) agrega(p.ScriptBonosNC(*this, id));
-  if (Cabecera.AutoFacturaAdicionales) agrega(p.ScriptTareasFacturadas(*this, id));
-  if (AutoFacturaAgregaOT) agrega(p.ScriptAplicacionOT(*this, id));
+  if (BonosCargados) agrega(p.ScriptBonosNC(Datos, id));
+  if (Cabecera.AutoFacturaAdicionales) agrega(p.ScriptTareasFacturadas(Datos, id));
+  if (AutoFacturaAgregaOT) agrega(p.ScriptAplicacionOT(Datos, id));
 }
 
-void FrmMvVentas::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
+void MotorGrabacion::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
                             const QString& AP_SucNroLetra) {
   const bool conOrigen = !vb::Trim(AP_SucNroLetra).isEmpty();
   const QString tipo = FNTC();
-  const QString origen = lblTC->text();
+  const QString origen = Controles.EtiquetaOrigen;
   FacturacionRemitos = conOrigen && EsUno(tipo, {"FC", "TKFC", "TK", "FP"}) && EsUno(origen, {"RM", "RMS"});
   FacturacionPedidos = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && Igual(origen, "NP");
   FacturacionOTS = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && EsUno(origen, {"OT", "OTS"});
 }
 
-void FrmMvVentas::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
+void MotorGrabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
                                      bool FacturacionOTS) {
   if (FacturacionRemitos) {
     DescargaStock = !Inicio.DescargaStockxReparto;
-    if (!ChkReparto->isChecked()) DescargaStock = true;
+    if (!Controles.Reparto) DescargaStock = true;
     if (DescargaStock) DescargaStock = !Si(QStringLiteral("DescargaStockRemitos"));
-    if (ServiciosArticulo::Actual().RepartoPorRemito(*this)) DescargaStock = false;
+    if (Ventana.RepartoPorRemito()) DescargaStock = false;
     if (!DescargaStock) {
       // An earlier invoice of the same delivery note whose stock came back through a credit
       // note: this invoice takes the stock out again.
@@ -258,12 +255,12 @@ void FrmMvVentas::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemito
   if (FacturacionPedidos) DescargaStock = true;
   if (FacturacionOTS) DescargaStock = false;
   if (Inicio.EsDevolucionComodato) DescargaStock = true;
-  if (CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
+  if (Controles.TextoTipo.contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
     DescargaStock = false;
   }
 }
 
-bool FrmMvVentas::DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,
+bool MotorGrabacion::DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,
                             bool& EsDebito) {
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;

@@ -1,9 +1,6 @@
-// FrmMvVentas: the customer's running balance of a point-of-sale base (MA_CUENTAS_SALDOS), the
+// The save: the customer's running balance of a point-of-sale base (MA_CUENTAS_SALDOS), the
 // supplier-return entry and the reconciliation of a pending supplier credit note, and the
 // discard of the totals dialog at the end of a save attempt.
-#include <QComboBox>
-#include <QLabel>
-#include <QLineEdit>
 
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
@@ -21,15 +18,15 @@
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/ServiciosAsientos.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/FrmMvVentas_Inicio.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
 
-using inicio::Cfg;
-using inicio::CfgSi;
-using inicio::Db;
-using inicio::Igual;
+using grabacion::Cfg;
+using grabacion::CfgSi;
+using grabacion::Db;
+using grabacion::Igual;
 
 namespace {
 
@@ -44,7 +41,7 @@ constexpr int kBloqueoSaldos = 160210;
 // stations may run it at once: the second waits for the first's row (PostgreSQL through a lock
 // of the transaction, SQLite and SQL Server through their own write locks), then inserts nothing
 // and adds to what the first committed.
-QString FrmMvVentas::SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe) {
+QString MotorGrabacion::SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe) {
   data::DB_Dll& db = Db();
   const QString a = Lit(Cuenta);
   const QString v = Lit(Vendedor);
@@ -66,7 +63,7 @@ QString FrmMvVentas::SentenciaSaldo(const QString& Cuenta, const QString& Vended
          clave;
 }
 
-void FrmMvVentas::ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC) {
+void MotorGrabacion::ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC) {
   if (!ModGlobal::Estado().ServidorTPV) return;
   const QString cuenta = TextoCampo(QStringLiteral("cuenta"));
   QString vendedor = vb::Trim(TextoCampo(QStringLiteral("idvendedor")));
@@ -120,49 +117,8 @@ void FrmMvVentas::ActualizaAcumulador(QStringList& ListaDeSentencias, const QStr
   if (!vendedor.isEmpty()) AgregaSentencia(ListaDeSentencias, SentenciaSaldo(cuenta, vendedor, -t.mTotalCobrado));
 }
 
-void FrmMvVentas::DatosDevolucionProveedores() {
-  EstadoAsiento& a = Grabacion.Asiento;
-  for (;;) {
-    const QString proveedor = TextoCampo(QStringLiteral("Cuenta"));
-    ui::Operador::Actual().MsgBox(QStringLiteral("Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la "
-                                                 "Nota de Credito correspondiente..."),
-                                  ui::vbInformation, QStringLiteral("ATENCION"));
-    a.NcpeSqlTemp.clear();
-    AsientoNDPRoNCPE datos;
-    const QString tasa = MSFlexGrid2 && MSFlexGrid2->Rows() > 1 ? vb::Trim(MSFlexGrid2->TextMatrix(1, 36)) : QString();
-    datos.TasaIVA = util::TextoANumero(tasa.isEmpty() ? Cfg(QStringLiteral("PIVA")) : tasa);
-    datos.FechaFac = TextoCampo(QStringLiteral("fecha"));
-    const QString unidad = ModGlobal::Estado().UnidadNegocioActual;
-    datos.UnegFac = Igual(vb::Trim(unidad), QStringLiteral("Null")) ? unidad : Lit(unidad);
-    datos.Concepto = QStringLiteral("Por Devolucion Remito: ") + TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
-                     TextoCampo(QStringLiteral("NUMERO")) + TextoCampo(QStringLiteral("LETRA")) + QStringLiteral(" ") +
-                     TextoCampo(QStringLiteral("NOMBRE"));
-    clsTotales& t = Totales();
-    const vb::Currency importe = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA;
-    datos.NDPR = false;
-    datos.ImporteFCC = importe;
-    datos.ImporteOC = vb::Currency();
-    datos.Proveedor = proveedor;
-    datos.Tc_O = CmbTC ? vb::Trim(vb::Right(CmbTC->currentText(), 4)) : QString();
-    datos.Cpte_O = TextoCampo(QStringLiteral("Sucursal")) + TextoCampo(QStringLiteral("numero")) +
-                   TextoCampo(QStringLiteral("Letra"));
-    ServiciosAsientos::Actual().FrmAsientoNDPRoNCPE(datos);
-    a.NcpeSqlTemp = datos.SqlTemp;
-    a.NcpeSuc = datos.Suc;
-    a.NcpeNro = datos.Nro;
-    a.NcpeLetra = datos.Letra;
-    if (!vb::Trim(a.NcpeSqlTemp).isEmpty()) return;
-    const clsTotales& t2 = Totales();
-    if (!(t2.mRepuestosSinIVA + t2.mServiciosSinIVA + t2.mOtrosSinIVA > vb::Currency())) return;
-    if (ui::Operador::Actual().MsgBox(QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente? "),
-                                      ui::vbQuestion | ui::vbYesNo, QStringLiteral("Atencion")) == ui::vbYes) {
-      return;
-    }
-  }
-}
-
-void FrmMvVentas::ConciliaNCPE(QStringList& ListaDeSentencias) {
-  const QString tipo = lblTC ? lblTC->text() : QString();
+void MotorGrabacion::ConciliaNCPE(QStringList& ListaDeSentencias) {
+  const QString tipo = Controles.EtiquetaOrigen;
   const QString suc = TextoCampo(QStringLiteral("AP_Sucursal"));
   const QString nro = TextoCampo(QStringLiteral("AP_Numero"));
   const QString letra = TextoCampo(QStringLiteral("AP_Letra"));
@@ -206,13 +162,6 @@ void FrmMvVentas::ConciliaNCPE(QStringList& ListaDeSentencias) {
   ListaDeSentencias.append(QString());
   AgregaSentencia(ListaDeSentencias, contra + QStringLiteral("\r\nUPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = ") +
                                          Lit(tipo) + clave);
-}
-
-void FrmMvVentas::DescargarFormTotales() {
-  data::IgnoraErrores([&] {
-    clsTotales& t = Totales();
-    if (t.HayFrmMvVTotales()) t.DescargaDialogo();
-  });
 }
 
 }  // namespace voucher

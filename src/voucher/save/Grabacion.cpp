@@ -1,0 +1,411 @@
+// The save: the save procedure ActualizarDatos, its first phase (working values and the
+// checks that can still stop the save) and the collection of the voucher's sentences in their
+// fixed order. Nothing is sent to the database here: the transaction is
+// GrabacionTransaccion.cpp.
+#include <QRegularExpression>
+#include <algorithm>
+
+#include "lookup/maestros/Periodos.h"
+#include "platform/ado/Connection.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Dates.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/ast.h"
+#include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosPendientes.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/save/GrabacionInterno.h"
+
+namespace voucher {
+
+using namespace grabacion;
+
+namespace {
+
+const QString kTituloAtencion = QStringLiteral("Atencion!!!");
+
+QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
+
+// The pending supplier credit note of a return to a supplier, numbered, after its book counter.
+void NotaCreditoPendiente(EstadoGrabacion& g) {
+  EstadoAsiento& a = g.Asiento;
+  // Its entry: the next number of the month, period and register type of the type "NCPE"; one
+  // more when the journal lines held that register type already.
+  const QString tipoRegAnterior = a.AstTipoReg;
+  a.AstTipoReg = ast::ObtieneTipoRegCont(QStringLiteral("NCPE"));
+  const QString periodo = QString::number(ModGlobal::ObtienePeriodo(g.Fecha));
+  std::int32_t asiento = ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(vb::Month(vb::Variant(g.Fecha)))),
+                                                     ast::PeriodoContable(vb::Variant(periodo)),
+                                                     ast::TipoRegistro(a.AstTipoReg));
+  if (a.AstTipoReg == tipoRegAnterior) ++asiento;
+  a.AstNumeroAsiento = asiento;
+  static const QRegularExpression kNumeroAsiento(QStringLiteral("'@AAAAAA@'"), QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kNumero(QStringLiteral("@NNNNNN@"), QRegularExpression::CaseInsensitiveOption);
+  // The window's text keeps its placeholders, so that a save repeated after a collision numbers
+  // it again.
+  QString nota = a.NcpeSqlTemp;
+  nota.replace(kNumeroAsiento, QString::number(asiento));
+  a.NcpeAsiento = QString::number(asiento);
+
+  // Its number: the next of the book of "NCPE" at the note's point of sale and letter.
+  QString tipo = QStringLiteral("NCPE");
+  QString suc = QStringLiteral("*") + vb::Trim(a.NcpeSuc);
+  QString numero;
+  QString letra = a.NcpeLetra;
+  bool modifica = false;
+  ast::Obtener_Nro_Comprobante(tipo, suc, numero, letra, modifica, false, g.Fecha, ModGlobal::Estado().UnidadNegocioActual,
+                               true);
+  const qint64 nro = std::max<qint64>(vb::Trim(numero).toLongLong(), 1);
+  a.NcpeNro = QString::number(nro).rightJustified(8, QLatin1Char('0'));
+  nota.replace(kNumero, a.NcpeNro);
+
+  // The book counter of the supplier notes, then the note and its entry.
+  QString letraLibro = a.NcpeLetra;
+  QString contador;
+  ast::GrabaUltimoNroComprobante(QStringLiteral("NCPE"), QStringLiteral("COMPRAS"), a.NcpeSuc, QString::number(nro + 1),
+                                 letraLibro, true, contador, false);
+  if (!contador.trimmed().isEmpty()) AgregaSentencia(g.ListaDeSentencias, contador);
+  AgregaSentencia(g.ListaDeSentencias, nota);
+  // An internal voucher ends its script with the book's text again (the collection keeps it).
+  g.SentenciaFinal = contador;
+}
+
+}  // namespace
+
+void MotorGrabacion::SalidaErrorGrabacion(const QString& Mensaje) {
+  ui::Operador::Actual().MsgBox(Mensaje, ui::vbCritical + ui::vbOKOnly, kTituloAtencion);
+  Comprobante.ErrorValidacion = true;
+}
+
+void MotorGrabacion::ActualizarDatos() {
+  // Every save starts from the same state; the identifier of the last committed voucher stays
+  // until this one is committed.
+  // What the caller told the save (a new voucher, or a stored one being changed) and the
+  // identifier of the last committed voucher stay; the rest starts again.
+  const QString grabadoAntes = Grabacion.IdComprobanteGrabado;
+  // The pending supplier credit note the save command took from its window before the save.
+  const EstadoAsiento::NotaPendiente notaPendiente = Grabacion.Asiento.Nota();
+  bool agregando = Grabacion.Agregando, modificando = Grabacion.Modificando;
+  if (!agregando && !modificando) {
+    modificando = Inicio.EsModificacionFacturas || Inicio.EsModificacionRemitos || Inicio.EsModificacionPedidos ||
+                  Inicio.EsModificacionPresupuestos || Inicio.EsModificacionRecepcion;
+    agregando = !modificando;
+  }
+  // The checks, the builders and the entries read the same reference rows (voucher type, sale
+  // motive, accounts, the customer's balance) from several places before anything is written:
+  // each is read once. The memo ends with the script, the first statement that writes.
+  ado::ReadMemoScope lecturas(Db().gCnn);
+  for (;;) {
+    try {
+      Grabacion = EstadoGrabacion();
+      Grabacion.IdComprobanteGrabado = grabadoAntes;
+      Grabacion.Agregando = agregando;
+      Grabacion.Modificando = modificando;
+      ReiniciaAsiento();
+      Grabacion.Asiento.PoneNota(notaPendiente);
+      Db().LeeAdelantado(LecturasDeLaGrabacion());
+      if (!PreparaGrabacion()) return;
+      if (!RecolectaSentencias()) return;
+      break;
+    } catch (const std::exception& e) {
+      // No transaction is open yet: nothing of the voucher has reached the database. Retry
+      // collects the voucher again from the start; any other answer leaves it unsaved (a
+      // voucher is never sent with part of its sentences missing).
+      const data::ErrorCapturado error = data::ErrorCapturado::De(e);
+      const short respuesta = Db().TratamientoErrores(error.Lib(), 23, QStringLiteral("ACTUALIZAR DATOS"));
+      if (respuesta == ui::vbRetry) continue;
+      Comprobante.ErrorValidacion = true;
+      return;
+    }
+  }
+  TransaccionGrabacion();
+}
+
+// ---- first phase: working values and pre-save checks ---------------------------------------
+
+bool MotorGrabacion::PreparaGrabacion() {
+  EstadoGrabacion& g = Grabacion;
+  ui::Operador& op = ui::Operador::Actual();
+
+  // 1. The credit check clears the error flag; its approval-request row becomes the first
+  //    sentence of the transaction.
+  g.MutualesFacturadas = false;
+  if (!FiltroCreditoExcedido(g.SqlCreditoExcedido)) return false;
+
+  g.ArtExentoaNoGrav = Si(Cfg("ArtExentoaNoGrav"));
+  g.SucNroLetra = (TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
+                   TextoCampo(QStringLiteral("LETRA")))
+                      .trimmed();
+
+  QString mensaje;
+  ValidacionesPrevias(mensaje);
+  if (!mensaje.trimmed().isEmpty()) {
+    op.MsgBox(mensaje, ui::vbOKOnly, QString());
+    Comprobante.ErrorValidacion = true;
+    return false;
+  }
+
+  // 5. Dates: a due date that is not a date becomes the voucher date.
+  g.Fecha = TextoCampo(QStringLiteral("FECHA")).trimmed();
+  if (!vb::IsDate(vb::Variant(TextoCampo(QStringLiteral("Vencimiento")).trimmed()))) {
+    PoneCampo(QStringLiteral("Vencimiento"), g.Fecha);
+  }
+
+  // 6. Currency and rate.
+  if (Si(Cfg("UsaMultilesMonedas")) && Controles.HayMoneda) {
+    Comprobante.MonedaCpte = QString::number(Controles.IndiceMoneda + 1);
+    // The voucher's rate on its date (the tax authority's dollar rate when it was accepted for it).
+    g.Cotiza = CotizacionComprobante(Comprobante.MonedaCpte, g.Fecha);
+    if (g.Cotiza == vb::Currency()) g.Cotiza = vb::Currency(1);
+    g.MonedaCodigo = Codigo4(Comprobante.MonedaCpte);
+  } else {
+    g.Cotiza = vb::Currency(1);
+    g.MonedaCodigo = QStringLiteral("   1");
+  }
+
+  // 7. The list starts as one empty element.
+  g.ListaDeSentencias = QStringList{QString()};
+  g.ColisionNumeracion = false;
+  if (!g.SqlCreditoExcedido.isEmpty()) AgregaSentencia(g.ListaDeSentencias, g.SqlCreditoExcedido);
+
+  // 8. Working values.
+  g.TC = Codigo4(FNTC());
+  g.CondIVA = Codigo4(TextoCampo(QStringLiteral("CONDICIONIVA")));
+  g.IdMotivoVta = Codigo4(TextoCampo(QStringLiteral("IDMOTIVOVTA")));
+  {
+    const TablaMotivo t = TablaDeMotivos(Inicio.TablasCuenta[1]);
+    const QString motivo = TextoCampo(QStringLiteral("IDMOTIVOVTA")).trimmed();
+    g.DescripcionMotivo = motivo.isEmpty() ? QString()
+                                           : vb::CStr(Db().DatosTabla(t.tabla, motivo, QStringLiteral("DESCRIPCION"), t.clave,
+                                                                      vb::Variant(8), QString(), true, true));
+  }
+  g.Cuenta = TextoCampo(QStringLiteral("CUENTA")).trimmed();
+  g.CondVta = TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")).trimmed();
+  g.AP_SucNroLetra = (TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) +
+                      TextoCampo(QStringLiteral("AP_LETRA")))
+                         .trimmed();
+
+  // 9. A cash sale condition requires payment means.
+  bool hayError = Comprobante.ErrorValidacion;
+  if (!ValidaCondCpraFinal(g.TC, g.CondVta, hayError)) {
+    Comprobante.ErrorValidacion = true;
+    return false;
+  }
+
+  // 10. The action-log key.
+  g.AccionTC = g.TC;
+  g.AccionIdComprobante = g.SucNroLetra;
+  Ventana.Mensaje(QString());
+
+  // 11. The voucher an electronic credit or debit note applies to.
+  const QString etiquetaAP = Controles.EtiquetaOrigen.trimmed();
+  if (EsUno(g.TC, {"NC", "ND"}) &&
+      (Comprobante.EsComprobanteElectronico || Comprobante.EsExportacionElectronica ||
+       Comprobante.EsFacturaCreditoMiPyme)) {
+    QString aplicado;
+    if (!g.AP_SucNroLetra.isEmpty() && Es(etiquetaAP, "FC")) {
+      aplicado = g.AP_SucNroLetra;
+      g.TcAsociadoMiPyme = etiquetaAP;
+    } else {
+      QString suc, num, letra, tc;
+      ServiciosGrabacion::Actual().PideComprobanteAplicado(Comprobante.EsExportacionElectronica, suc, num, letra, tc);
+      aplicado = (suc.trimmed() + num.trimmed() + letra.trimmed()).trimmed();
+      g.TcAsociadoMiPyme = tc.trimmed();
+      if (aplicado.isEmpty()) {
+        op.MsgBox(QStringLiteral("Debera informar la factura que anula para continuar"), ui::vbInformation,
+                  QStringLiteral("Aviso"));
+        Comprobante.ErrorValidacion = true;
+        return false;
+      }
+    }
+    QString respuesta;
+    if (!cabecera::ServiciosCabecera::Actual().ValidacionesFactura(respuesta, aplicado.mid(0, 4), aplicado.mid(4, 8),
+                                                                    aplicado.mid(12, 1))) {
+      op.MsgBox(respuesta, ui::vbInformation, QStringLiteral("Aviso al operador"));
+      Comprobante.ErrorValidacion = true;
+      return false;
+    }
+    g.CpteAsociadoMiPyme = aplicado;
+  }
+
+  // 12. Applied type and source kind.
+  g.AP_TC = etiquetaAP.isEmpty() ? QStringLiteral("FC") : etiquetaAP;
+  VerTipoFc(g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS, g.AP_SucNroLetra);
+
+  // 13. Per-type flags.
+  g.DescargaStock = true;
+  g.AfectaLibroDeIVA = true;
+  g.GeneraAsientoVentas = false;
+  g.EsDebito = false;
+  const QString tc = g.TC.trimmed();
+  const bool proformaSinRegistracion = Comprobante.UsaFacturaProformaSinRegistracion;
+  if (Es(tc, "RM")) {
+    g.AfectaLibroDeIVA = false;
+    if (Si(Cfg("DescargaStockxReparto")) && (Inicio.EsRemitosReparto || Inicio.EsRemitoTR)) g.DescargaStock = false;
+    if (g.DescargaStock) g.DescargaStock = Si(Cfg("DescargaStockRemitos"));
+    if (Inicio.EsDevolucionComodato || Inicio.EsRemitoTransferencia || Inicio.EsDevolucionProveedores) {
+      g.DescargaStock = true;
+    }
+  } else if (EsUno(tc, {"FC", "TK", "TKFC"})) {
+    g.GeneraAsientoVentas = true;
+    VerSiDescargaStock(g.DescargaStock, g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS);
+    g.AP_TC = etiquetaAP;
+  } else if (Es(tc, "NCFP")) {
+    g.GeneraAsientoVentas = !proformaSinRegistracion;
+    g.AfectaLibroDeIVA = false;
+  } else if (EsUno(tc, {"NC", "ND"})) {
+    g.GeneraAsientoVentas = true;
+  } else if (Es(tc, "FP")) {
+    g.GeneraAsientoVentas = !proformaSinRegistracion;
+    VerSiDescargaStock(g.DescargaStock, g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS);
+    g.AfectaLibroDeIVA = false;
+    g.AP_TC = etiquetaAP;
+  } else if (EsUno(tc, {"NP", "PR", "REC"})) {
+    g.DescargaStock = false;
+    g.AfectaLibroDeIVA = false;
+    g.AP_TC = etiquetaAP;
+  } else if (!DatosCpte(g.TC, g.GeneraAsientoVentas, g.DescargaStock, g.AfectaLibroDeIVA, g.EsDebito)) {
+    op.MsgBox(QStringLiteral("Comprobante inexistente"), ui::vbOKOnly, QString());
+    Comprobante.ErrorValidacion = true;
+    return false;
+  }
+
+  // 14. The pending supplier credit note of a return to a supplier: its entry number and its
+  //     number, then the book counter and the note with its entry, first in the transaction.
+  if (Es(tc, "RM") && Inicio.EsDevolucionProveedores && !vb::Trim(g.Asiento.NcpeSqlTemp).isEmpty()) {
+    NotaCreditoPendiente(g);
+  }
+
+  // 15. Delivery reservation.
+  if (!Si(Cfg("FijarEgresoPorReparto")) && Controles.Reparto && !Comprobante.EsRepartoAcopio &&
+      Si(Cfg("DescargaStockxReparto"))) {
+    const int r = op.MsgBox(QStringLiteral("El contenido del comprobante quedara en stock Comprometido para repartos") +
+                                QStringLiteral("\r\n") + QStringLiteral("-Confirma??"),
+                            ui::vbYesNo + ui::vbQuestion, QStringLiteral("Atencion"));
+    if (r == ui::vbNo) {
+      Comprobante.ErrorValidacion = true;
+      return false;
+    }
+    g.DescargaStock = false;
+  }
+
+  // 16.
+  g.AP_TC = Codigo4(g.AP_TC);
+  return true;
+}
+
+// ---- second phase: the sentences of every part of the voucher, in their order ---------------
+
+bool MotorGrabacion::RecolectaSentencias() {
+  EstadoGrabacion& g = Grabacion;
+  QStringList& lista = g.ListaDeSentencias;
+  // Between the steps the status line blinks (an empty text keeps its caption).
+  const auto limpiaEstado = [&] { Ventana.MuestraMensaje(QString()); };
+
+  LimpiarGrid();
+  limpiaEstado();
+  ActualizaDetalleComprobante(lista, g.TC, g.SucNroLetra, g.CondIVA, g.CondVta, g.AP_SucNroLetra, g.AP_TC, g.Cotiza,
+                              g.DescargaStock, Inicio.EsComodato);
+  limpiaEstado();
+  GeneraReservas(lista, g.TC, g.SucNroLetra, g.AP_TC, g.AP_SucNroLetra);
+  limpiaEstado();
+  vb::Currency proporcional;
+  double porIVA = 0;
+  ActualizaInsumosComprobante(lista, g.TC, g.SucNroLetra, g.CondIVA, g.CondVta, g.AP_SucNroLetra, g.AP_TC, g.Cotiza,
+                              g.DescargaStock, proporcional, porIVA, Inicio.EsComodato);
+  limpiaEstado();
+  Actualiza_Tareas(lista, g.TC, g.SucNroLetra, g.AP_TC, g.AP_SucNroLetra);
+  limpiaEstado();
+  ActualizaObservaciones(lista);
+
+  // 8. The voucher's action row.
+  limpiaEstado();
+  {
+    QString sql;
+    gCmnCpte().ActualizaBuchon(g.TC, g.SucNroLetra, QStringLiteral("0"), g.Agregando, g.Modificando, true, sql,
+                               QString(), TextoCampo(QStringLiteral("CUENTA")), ModGlobal::Estado().gProcesoLote);
+    AgregaSentencia(lista, sql);
+  }
+
+  // 9. Stock movements.
+  limpiaEstado();
+  if (g.DescargaStock) {
+    const bool porReparto = !Inicio.EsDevolucionComodato && Controles.Reparto &&
+                            Inicio.DescargaStockxReparto;
+    if (!porReparto && MSFlexGrid2) {
+      ArgumentosStock a;
+      a.IdDeposito = TextoCampo(QStringLiteral("iddeposito")).trimmed();
+      if (a.IdDeposito.isEmpty()) a.IdDeposito = Cfg("DEPOSITODEFAULT");
+      a.IdMotivoStock = Inicio.MotivoStockDefault;
+      a.Cuenta = g.Cuenta;
+      a.GeneraSentenciaSQL = true;
+      a.HayError = Comprobante.ErrorValidacion;
+      a.IdTecnico = QStringLiteral("Null");
+      if (EsUno(g.TC, {"NC", "NCFP"})) {
+        a.LoteFijo = LoteDespacho;
+        a.Aduana = LoteAduana;
+        a.LoteOrigen = LoteOrigen;
+      }
+      a.IdVendedor = Codigo4(TextoCampo(QStringLiteral("idvendedor")));
+      a.ArtMoneda = Comprobante.MonedaCpte;
+      a.ArtCotizacion = g.Cotiza;
+      gCmnCpte().ActualizaStock(*MSFlexGrid2, g.TC, g.SucNroLetra, QStringLiteral("0"),
+                                TextoCampo(QStringLiteral("Fecha")), a);
+      if (a.HayError) {
+        Comprobante.ErrorValidacion = true;
+        return false;
+      }
+      AgregaSentencia(lista, a.SqlTemp);
+    }
+  }
+
+  // 10. Source vouchers.
+  limpiaEstado();
+  ActualizaComprobantesOrigen(lista);
+
+  // 11. The mutual-aid entry of the items the voucher invoices, the sales journal entry and its
+  //     balance check.
+  if (g.GeneraAsientoVentas) {
+    if (g.MutualesFacturadas) ServiciosPendientes::Actual().GeneraAsientoMutuales(Datos, g.Asiento, lista);
+    if (TextoCampo(QStringLiteral("CONCEPTO")).trimmed().isEmpty()) {
+      PoneCampo(QStringLiteral("CONCEPTO"), g.DescripcionMotivo);
+    }
+    limpiaEstado();
+    if (!AsientoVentasCpte()) return false;
+  }
+
+  // 12. The type whose numbering the voucher type shares.
+  g.TC = Codigo4(ast::TcNumeracion(g.TC.trimmed()));
+
+  // 13. Only an internal voucher (the "RM-C" and "FP-C" variants) keeps the supplier-return
+  //     book's text as the trailing sentence of its script.
+  if (!Comprobante.EsRemitoProformaContado) g.SentenciaFinal.clear();
+
+  // 14. The collection entry of a voucher paid at once, with the receipt's own header row.
+  if (Totales().mTienePagos) {
+    g.Asiento.ListadoAsiento.clear();
+    PoneCampo(QStringLiteral("CONCEPTO"), QStringLiteral("Cob.") + g.TC + QStringLiteral(" ") + g.SucNroLetra);
+    limpiaEstado();
+    if (!AsientoCobranzaCpte()) return false;
+    g.SucNroLetra = (TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
+                     TextoCampo(QStringLiteral("LETRA")))
+                        .trimmed();
+  }
+
+  // 15. Bonus-book and automatic-invoicing scripts.
+  ScriptsFinalesOrigen(lista);
+  if (Comprobante.ErrorValidacion) return false;
+
+  // The counter delivery of a sale whose goods stay for the delivery run (the stock did not move
+  // with the voucher): its movement goes with the voucher's own transaction.
+  if (Controles.Reparto && gCmnCpte().EntregadoMostrador() && !g.DescargaStock) {
+    ServiciosPendientes::Actual().ActualizaEntregaMostrador(Datos, lista);
+  }
+  return !Comprobante.ErrorValidacion;
+}
+
+}  // namespace voucher

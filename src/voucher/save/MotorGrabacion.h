@@ -1,0 +1,209 @@
+#pragma once
+// MotorGrabacion: the voucher save, below the window. It reads the voucher as the save sees it
+// (DatosComprobante, filled once by the window when a save starts) and keeps the run in
+// EstadoGrabacion; its row writers never execute: they append to the sentence list, which the
+// transaction sends as one script. What it needs of the window itself (status texts, the approval
+// dialog, the printing after the commit) it asks through VentanaGrabacion.
+//
+// Files: Grabacion.cpp (ActualizarDatos and its phases: PreparaGrabacion, RecolectaSentencias),
+// GrabacionLecturas.cpp (the read-ahead), GrabacionFiltros.cpp (credit, overdue and order-lock
+// checks), GrabacionGuardas.cpp (numbering guard), GrabacionTransaccion.cpp (script, commit, the
+// failure road), GrabacionFiscal.cpp (the steps after the commit, fiscal printing and its
+// annulment), GrabaCabecera*.cpp (pre-save checks, header row and its follow-ups, replacement
+// scripts, the server replay), GrabaLineas*.cpp (article, task, observation, reservation and
+// source rows), Asiento*.cpp (journal lines, sales and collection entries, balances).
+#include <QString>
+#include <QStringList>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/vb/Currency.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/clsTotales.h"
+#include "voucher/form/DatosComprobante.h"
+#include "voucher/form/EstadoGrabacion.h"
+#include "voucher/save/VentanaGrabacion.h"
+
+namespace voucher {
+
+class MotorGrabacion {
+ public:
+  MotorGrabacion(DatosComprobante& datos, EstadoGrabacion& grabacion, VentanaGrabacion& ventana);
+
+  // ---- what the save reads and shares
+  DatosComprobante& Datos;
+  EstadoGrabacion& Grabacion;
+  VentanaGrabacion& Ventana;
+  EstadoComprobante& Comprobante;
+  EstadoInicio& Inicio;
+  EstadoCabecera& Cabecera;
+  EstadoEntregaGrabacion& Entrega;
+  EstadoComando& Comando;
+  ui::FlexGrid* MSFlexGrid1;
+  ui::FlexGrid* MSFlexGrid2;
+  ui::FlexGrid* MSFlexGrid3;
+  const ControlesGrabacion& Controles;
+  QString& AP_IdComplemento;
+  const QString& ReferenciaAnticipo;
+  const bool& AutoFacturaAgregaOT;
+  const bool& BonosCargados;
+  const QString& LoteDespacho;
+  const QString& LoteOrigen;
+  const QString& LoteAduana;
+
+  clsTotales& Totales();
+  ClsCmnCptes& gCmnCpte();
+  // The voucher's base type from the chosen entry of the type box (its variant flags into the
+  // voucher's state, as the window's own reading sets them).
+  QString FNTC();
+  QString TextoCampo(const QString& dataField) const { return Datos.Campo(dataField); }
+  void PoneCampo(const QString& dataField, const QString& texto) { Datos.PoneCampo(dataField, texto); }
+  // The voucher's key from its three header fields.
+  QString SucNroLetraCampos() const;
+  // The rate of the voucher's currency on a date (the accepted tax-authority dollar rate of this
+  // save included).
+  vb::Currency CotizacionComprobante(const QString& moneda, const QString& fecha);
+
+  // --- save procedure, script and commit (Grabacion*.cpp)
+  void ActualizarDatos();
+  bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
+  bool FiltroCreditoExcedido(QString& SqlCreditoExcedido);
+  // The supervisor approval of a voucher that breaks a business rule (the approval dialog through
+  // ServiciosGrabacion); true when none is needed or all were approved.
+  bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
+  bool FiltroCptesVencidos();
+  bool BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones);
+  void AnulaPorErrorFiscal(const QString& TC, const QString& SucNroLetra);
+  // The phases of the save procedure: working values and pre-save checks, the builders in their
+  // order, the transaction (cost centres to commit and the steps right after it), the steps after
+  // a committed save and the common end. The first two answer false when they ended the save.
+  bool PreparaGrabacion();
+  bool RecolectaSentencias();
+  // The reads of the first two phases whose keys the window already holds (the customer and its
+  // balance, the checked codes, the books, registers and VAT accounts, the articles of the lines,
+  // the period, the payment methods' accounts), each written as the
+  // routine that makes it writes it: the save reads them ahead in one message
+  // (GrabacionLecturas.cpp).
+  QStringList LecturasDeLaGrabacion();
+  void TransaccionGrabacion();
+  void PasosTrasGrabacion();
+  // Its first step: the printing on the fiscal controller, with the amount adjustment it may ask
+  // for or the annulment of the voucher when it fails.
+  void ImpresionFiscal();
+  void FinGrabacion();
+  // The save's error exit: the message (critical icon, "Atencion!!!") and ErrorValidacion set.
+  void SalidaErrorGrabacion(const QString& Mensaje);
+  // The statements of the annulment after a fiscal-printing failure, in their order.
+  QStringList SentenciasAnulacionFiscal(const QString& TC, const QString& SucNroLetra);
+  // The script of the sentence list: "BEGIN TRANSACTION ", the delete text of a stored voucher
+  // being changed, the cost-centre text, the sentences and the trailing sentence.
+  QString ArmaScriptTransaccion();
+  // --- numbering guard (GrabacionGuardas.cpp)
+  // Puts first in the list the guard rows of the journal entry and internal stock voucher
+  // numbers its sentences take (voucher/form/GuardasNumeracion.h).
+  void AgregaGuardasNumeracion(QStringList& ListaDeSentencias);
+
+  // --- save-time checks, header row, trip, replacement scripts, server replay
+  //     (GrabaCabecera*.cpp)
+  bool ValidacionesPrevias(QString& mensaje);
+  bool ValidaCondCpraFinal(const QString& TC, const QString& CondVta, bool& lHayError);
+  void ActualizaDetalleComprobante(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                   const QString& CondIVA, const QString& CondVta, const QString& AP_SucNroLetra,
+                                   const QString& AP_TC, const vb::Currency& Cotiza, bool DescargaStock,
+                                   bool EnComodato);
+  void ActualizaViaje(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra);
+  void GrabaEnServerRemoto(QString& SqlOrig);
+  void SqlEliminaCpte(QString& SqlTemp);
+  void GeneraScriptFP(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& AP_SucNroLetra,
+                      const QString& TC, const QString& SucNroLetra);
+  void finalizaCpte(const QString& SucNroLetra, const QString& TC, QStringList& ListaDeSentencias);
+  void actualizaStockTransporte(const QString& SucNroLetra, const QString& TC, const QString& IdComplemento,
+                                QStringList& ListaDeSentencias);
+  // The header row's own sentence, without the follow-ups (the first sentence that
+  // ActualizaDetalleComprobante appends).
+  QString SentenciaCabecera(const QString& TC, const QString& SucNroLetra, const QString& CondIVA,
+                            const QString& CondVta, const QString& AP_SucNroLetra, const QString& AP_TC,
+                            const vb::Currency& Cotiza, bool DescargaStock, bool EnComodato, bool& EnlazaViaje);
+  // The follow-up sentences of the header row (advance consumed, trip, trip links, automatic
+  // counters, finalisation of a partly invoiced order, additional charges).
+  void SentenciasSeguimientoCabecera(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                     const QString& AP_SucNroLetra, const QString& TCOrigen, bool EnlazaViaje);
+
+  // --- article, task, observation, reservation and source rows, save flags
+  //     (GrabaLineas*.cpp)
+  void LimpiarGrid();
+  void ActualizaInsumosComprobante(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                                   const QString& CondIVA, const QString& CondVta, const QString& AP_SucNroLetra,
+                                   const QString& AP_TC, const vb::Currency& Cotiza, bool& DescargaStock,
+                                   vb::Currency& ProporcionalPercep, double& PorIVA, bool EnComodato);
+  void GeneraReservas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                      const QString& AP_TC, const QString& AP_SucNroLetra);
+  // The order finished when none of its lines is left to invoice, as one conditional sentence
+  // at the end of the script.
+  void VerificaFinNPPreparada(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& TC,
+                              const QString& AP_SucNroLetra);
+  void Actualiza_Tareas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
+                        const QString& AP_TC, const QString& AP_SucNroLetra);
+  // The other-concepts grid's observation rows and bonus stamps.
+  void ActualizaObservaciones(QStringList& ListaDeSentencias);
+  // Applications to and finalisation of the source vouchers, and the mutual-aid update.
+  void ActualizaComprobantesOrigen(QStringList& ListaDeSentencias);
+  // The bonus-book and automatic-invoicing scripts at the end of the collection.
+  void ScriptsFinalesOrigen(QStringList& ListaDeSentencias);
+  void VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,
+                 const QString& AP_SucNroLetra);
+  void VerSiDescargaStock(bool& DescargaStock, bool FacturacionRemitos, bool FacturacionPedidos,
+                          bool FacturacionOTS);
+  bool DatosCpte(const QString& TC, bool& GeneraAsientoVentas, bool& DescargaStock, bool& AfectaLibroDeIVA,
+                 bool& EsDebito);
+  // The unit amount (Importe) and the final total (TotalFinal) an article row stores, given the
+  // row's share of the voucher's perceptions; the gross-income perception taken out of a final
+  // price.
+  vb::Currency PrecioLineaPercepcion(int Fila, const vb::Currency& ProporcionalPercep);
+  vb::Currency ImporteLineaArticulo(int Fila, const vb::Currency& ProporcionalPercep);
+  vb::Currency TasaPercepcionIIBB(const vb::Currency& Importe);
+  // The updates of the applied source's lines that article row `Fila` makes (none, the
+  // to-invoice block or the prepared-quantity update).
+  QStringList ActualizacionesLineaOrigen(int Fila, const QString& AP_TC, const QString& AP_SucNroLetra,
+                                         bool PendienteEnRemito);
+
+  // --- the entries: journal lines, sales entry, collection entry, customer balance
+  //     (Asiento*.cpp)
+  // Zeroes the journal-line state at the start of a save.
+  void ReiniciaAsiento();
+  void AgregaRenglonAsiento();
+  bool AjusteRedondeoAsiento(const vb::Currency& TotalDebe, const vb::Currency& TotalHaber, QString& Cuenta,
+                             vb::Currency& Importe, QString& DebeHaber);
+  bool ExisteCuentaEnConceptos(const QString& Cuenta);
+  vb::Currency fnImpDtoConIVA();
+  // The sales journal entry with its balance check; false when it ended the save (message shown,
+  // ErrorValidacion set).
+  bool AsientoVentasCpte();
+  // The collection entry of a voucher paid at once, its receipt rows and balance check; false
+  // when it ended the save.
+  bool AsientoCobranzaCpte();
+  void ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC);
+  void ConciliaNCPE(QStringList& ListaDeSentencias);
+  // The save's error exit of the entries: the message (critical, "Atencion!!!"), ErrorValidacion
+  // set; answers false.
+  bool FinGrabacionAsiento(const QString& Mensaje);
+  // The sales accounts of the voucher (Grabacion.Asiento.CuentasVenta), normal or advance mode;
+  // false when no account is configured for the motive and VAT condition (save ended).
+  bool CuentasDeVenta(bool ModoAnticipo);
+  // The restatement of the sales entry in the voucher's currency (empty for the local currency).
+  QString ActualizaMonedaAsiento(int Mes);
+  // The payment rows' lines of the collection entry; false when a row ended the save.
+  bool LineasMediosDePago();
+  // The receipt's application row.
+  void AplicacionRecibo();
+  // One customer-balance sentence: N added to the row of account and seller, the row inserted
+  // when missing, atomically on every engine.
+  QString SentenciaSaldo(const QString& Cuenta, const QString& Vendedor, const vb::Currency& Importe);
+
+};
+
+// The rate of a currency on a date: the official table's, or the tax-authority dollar rate the
+// operator accepted for this save when the voucher is an electronic one of that date.
+vb::Currency CotizacionComprobante(const EstadoComando& comando, const EstadoComprobante& comprobante,
+                                   const QString& moneda, const QString& fecha);
+
+}  // namespace voucher
