@@ -58,49 +58,71 @@ QString SiguienteGuardado(const QString& tc, const QString& suc, const QString& 
 
 }  // namespace
 
-bool MotorGrabacion::AsientoCobranzaCpte() {
-  EstadoAsiento& a = Grabacion.Asiento;
-  clsTotales& t = Totales();
+namespace {
+
+// The collection entry of one save, step by step over the values its steps hand on; a step that
+// ends the save answers false (its message already shown).
+struct CorridaCobranza {
+  CorridaCobranza(MotorGrabacion& motor, EstadoAsiento& asiento, clsTotales& totales)
+      : m(motor), a(asiento), t(totales) {}
+
+  MotorGrabacion& m;
+  EstadoAsiento& a;
+  clsTotales& t;
+  QString fecha;
+  QString sucVoucher, nroVoucher, letraVoucher;  // the voucher's own key
+  QString tipoRegRecibo;
+  vb::Currency importeCliente;
+  int mes = 0;
+
+  bool Cabeza();          // 1-11: the head of the entry and its accounts
+  bool NumeroRecibo();    // 12-17: the receipt's number and book counter
+  bool NumeroAsiento();   // 18-22: the amount collected and the entry's number
+  bool Lineas();          // 23-26, the payment rows, the discount and the application
+  bool Cierre();          // the receipt's header row and the balance check
+};
+
+bool CorridaCobranza::Cabeza() {
   a.ListadoAsiento.clear();
-  PoneCampo(QStringLiteral("CONCEPTO"), QStringLiteral("Cob.") + vb::Trim(Grabacion.TC) + QStringLiteral(" ") +
-                                            Grabacion.SucNroLetra);
+  m.PoneCampo(QStringLiteral("CONCEPTO"), QStringLiteral("Cob.") + vb::Trim(m.Grabacion.TC) + QStringLiteral(" ") +
+                                            m.Grabacion.SucNroLetra);
   a.LimpiaPago();
 
   // Head of the entry.
-  const QString fecha = TextoCampo(QStringLiteral("FECHA"));
+  fecha = m.TextoCampo(QStringLiteral("FECHA"));
   a.AstPeriodo = QString::number(ModGlobal::ObtienePeriodo(fecha)).trimmed();
   a.AstSecuencia = 0;
   a.CobradoEfectivo = a.CobradoCheques = a.CobradoTarjetas = vb::Currency();
   a.DescripcionTarjetas.clear();
   a.IdComprobanteRecibo.clear();
-  const QString sucVoucher = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")));
-  const QString nroVoucher = vb::Trim(TextoCampo(QStringLiteral("NUMERO")));
-  const QString letraVoucher = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
-  Grabacion.SucNroLetra = sucVoucher + nroVoucher + letraVoucher;
-  const QString tipoNumeracion = vb::Trim(Grabacion.TC);
+  sucVoucher = vb::Trim(m.TextoCampo(QStringLiteral("SUCURSAL")));
+  nroVoucher = vb::Trim(m.TextoCampo(QStringLiteral("NUMERO")));
+  letraVoucher = vb::Trim(m.TextoCampo(QStringLiteral("LETRA")));
+  m.Grabacion.SucNroLetra = sucVoucher + nroVoucher + letraVoucher;
+  const QString tipoNumeracion = vb::Trim(m.Grabacion.TC);
   a.TCRecibo = (Igual(tipoNumeracion, QStringLiteral("FP")) || Igual(tipoNumeracion, QStringLiteral("NCFP")))
                    ? QStringLiteral("CBFP")
                    : QStringLiteral("CBCT");
-  Grabacion.TC = a.TCRecibo;
+  m.Grabacion.TC = a.TCRecibo;
   a.AstLetra = letraVoucher;
   a.AstTotalDebe = vb::Currency();
   a.AstTotalHaber = vb::Currency();
-  const QString base = FNTC();
+  const QString base = m.FNTC();
   a.EsNotaCredito = Igual(base, QStringLiteral("NC")) || Igual(base, QStringLiteral("NCFP"));
 
   QString retIva, retIB, retGan, descuento;
   ast::CuentasRetenciones(retIva, retIB, retGan, descuento, true);
   a.CuentaDescuento = vb::Trim(descuento).isEmpty() ? vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados")))
                                                      : vb::Trim(descuento);
-  if (vb::Trim(retIva).isEmpty()) return FinGrabacionAsiento(QStringLiteral("No se ha informado la Cuenta Retenciones Percepciones"));
-  if (vb::Trim(retIB).isEmpty()) return FinGrabacionAsiento(QStringLiteral("No se ha informado la Cuenta Retencion Ingresos Brutos"));
-  if (vb::Trim(retGan).isEmpty()) return FinGrabacionAsiento(QStringLiteral("No se ha informado la Cuenta Retencion de Ganancias"));
+  if (vb::Trim(retIva).isEmpty()) return m.FinGrabacionAsiento(QStringLiteral("No se ha informado la Cuenta Retenciones Percepciones"));
+  if (vb::Trim(retIB).isEmpty()) return m.FinGrabacionAsiento(QStringLiteral("No se ha informado la Cuenta Retencion Ingresos Brutos"));
+  if (vb::Trim(retGan).isEmpty()) return m.FinGrabacionAsiento(QStringLiteral("No se ha informado la Cuenta Retencion de Ganancias"));
 
   a.AstTC = vb::Trim(ast::EquivalenciaTC(a.TCRecibo));
   if (a.AstTC.isEmpty()) {
-    return FinGrabacionAsiento(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
+    return m.FinGrabacionAsiento(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
   }
-  const QString tipoRegRecibo = ast::ObtieneTipoRegCont(a.AstTC);
+  tipoRegRecibo = ast::ObtieneTipoRegCont(a.AstTC);
 
   // Without a sales entry in this save, the receipt stands at the voucher's own point of sale and
   // in the register of its own type, not in what an earlier save left.
@@ -109,6 +131,10 @@ bool MotorGrabacion::AsientoCobranzaCpte() {
     a.AstTipoReg = tipoRegRecibo;
   }
 
+  return true;
+}
+
+bool CorridaCobranza::NumeroRecibo() {
   // Receipt number at the voucher's point of sale.
   QString tcRecibo = a.TCRecibo;
   QString suc = QStringLiteral("*") + a.AstSucursal;
@@ -132,7 +158,7 @@ bool MotorGrabacion::AsientoCobranzaCpte() {
     QString l = letra;
     ast::GrabaUltimoNroComprobante(a.TCRecibo, QStringLiteral("Ventas"), suc, Ocho(static_cast<qint64>(vb::Val(numero)) + 1),
                                    l, true, sql, false);
-    AgregaSentencia(Grabacion.ListaDeSentencias, sql);
+    AgregaSentencia(m.Grabacion.ListaDeSentencias, sql);
   }
   QString entrada;
   if (ast::NumeroAsientoComprobante(a.TCRecibo, suc, numero, letra, entrada, QString(), true)) {
@@ -142,18 +168,22 @@ bool MotorGrabacion::AsientoCobranzaCpte() {
   a.IdComprobanteRecibo = suc + numero + letra;
   if (vb::Trim(a.AstTipoReg).isEmpty()) a.AstTipoReg = tipoRegRecibo;
 
+  return true;
+}
+
+bool CorridaCobranza::NumeroAsiento() {
   // The debits against the amount collected.
-  const vb::Currency importeCliente = t.mTotalCobrado;
+  importeCliente = t.mTotalCobrado;
   if (t.mTotalCobrado + t.mTotalCreditos != t.mTotalDebitos && t.mTotalDebitos > t.mTotalCobrado + t.mTotalCreditos) {
     if (ui::Operador::Actual().MsgBox(QStringLiteral("La suma de Debitos Supera el Total Cobrado, El sistema ajustara los "
                                                      "Importes a Aplicar, - Confirma???"),
                                       ui::vbInformation | ui::vbYesNo, QStringLiteral("Atencion!")) != ui::vbYes) {
-      return FinGrabacionAsiento(QStringLiteral("La suma de los Debitos supera el Total Cobrado!"));
+      return m.FinGrabacionAsiento(QStringLiteral("La suma de los Debitos supera el Total Cobrado!"));
     }
   }
 
   // Entry number.
-  const int mes = vb::Month(vb::Variant(fecha));
+  mes = vb::Month(vb::Variant(fecha));
   a.AstNumeroAsiento = ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(mes)),
                                                    ast::PeriodoContable(vb::Variant(a.AstPeriodo)),
                                                    ast::TipoRegistro(tipoRegRecibo));
@@ -165,35 +195,43 @@ bool MotorGrabacion::AsientoCobranzaCpte() {
   }
   a.AstCabeceraGrabada = true;
 
+  return true;
+}
+
+bool CorridaCobranza::Lineas() {
   // Customer's line.
   a.AstCuenta = a.CuentaCpte;
-  a.AstSucursalCuenta = QString::number(static_cast<qint64>(vb::Val(vb::Trim(TextoCampo(QStringLiteral("SucursalCuenta"))))));
+  a.AstSucursalCuenta = QString::number(static_cast<qint64>(vb::Val(vb::Trim(m.TextoCampo(QStringLiteral("SucursalCuenta"))))));
   a.AstDebeHaber = a.EsNotaCredito ? QStringLiteral("D") : QStringLiteral("H");
   a.AstImporte = importeCliente;
   a.ListadoAsiento += QStringLiteral("\rCliente ") + a.AstCuenta + QStringLiteral("  ") + a.AstDebeHaber +
                       QStringLiteral(" ") + a.AstImporte.ToInvariantText();
-  if (a.AstImporte > vb::Currency()) AgregaRenglonAsiento();
+  if (a.AstImporte > vb::Currency()) m.AgregaRenglonAsiento();
   a.AstSucursalCuenta = QStringLiteral("0");
 
   // Payment rows.
-  if (!LineasMediosDePago()) return false;
+  if (!m.LineasMediosDePago()) return false;
 
   // Discount line.
   a.LimpiaPago();
   a.AstCuenta = a.CuentaDescuento;
   a.AstDebeHaber = QStringLiteral("D");
   a.AstImporte = t.mTotalDescuentos;
-  if (a.AstImporte > vb::Currency()) AgregaRenglonAsiento();
+  if (a.AstImporte > vb::Currency()) m.AgregaRenglonAsiento();
 
   // Application row.
-  AplicacionRecibo();
+  m.AplicacionRecibo();
 
+  return true;
+}
+
+bool CorridaCobranza::Cierre() {
   // End of the collection entry: the receipt's own header row.
-  Grabacion.SucNroLetra = a.IdComprobanteRecibo;
-  ActualizaDetalleComprobante(Grabacion.ListaDeSentencias, a.TCRecibo, a.IdComprobanteRecibo, Grabacion.CondIVA,
-                              Grabacion.CondVta, Grabacion.AP_SucNroLetra, Grabacion.AP_TC, Grabacion.Cotiza,
-                              Grabacion.DescargaStock, Inicio.EsComodato);
-  Grabacion.SucNroLetra = sucVoucher + nroVoucher + letraVoucher;
+  m.Grabacion.SucNroLetra = a.IdComprobanteRecibo;
+  m.ActualizaDetalleComprobante(m.Grabacion.ListaDeSentencias, a.TCRecibo, a.IdComprobanteRecibo, m.Grabacion.CondIVA,
+                              m.Grabacion.CondVta, m.Grabacion.AP_SucNroLetra, m.Grabacion.AP_TC, m.Grabacion.Cotiza,
+                              m.Grabacion.DescargaStock, m.Inicio.EsComodato);
+  m.Grabacion.SucNroLetra = sucVoucher + nroVoucher + letraVoucher;
   a.SecuenciaCobranza = a.AstSecuencia;
   a.NumeroAsientoCobranza = QString::number(static_cast<qint64>(a.AstNumeroAsiento));
 
@@ -201,10 +239,17 @@ bool MotorGrabacion::AsientoCobranzaCpte() {
   vb::Currency diferencia = a.AstTotalDebe - a.AstTotalHaber;
   if (diferencia < vb::Currency()) diferencia = -diferencia;
   if (diferencia > vb::Currency::FromRaw(2000)) {
-    return FinGrabacionAsiento(
+    return m.FinGrabacionAsiento(
         QStringLiteral("Atencion el asiento de cobranza no Balancea Verifique los datos ingresados!!!!\r") + a.ListadoAsiento);
   }
   return true;
+}
+
+}  // namespace
+
+bool MotorGrabacion::AsientoCobranzaCpte() {
+  CorridaCobranza c(*this, Grabacion.Asiento, Totales());
+  return c.Cabeza() && c.NumeroRecibo() && c.NumeroAsiento() && c.Lineas() && c.Cierre();
 }
 
 bool MotorGrabacion::LineasMediosDePago() {

@@ -149,64 +149,93 @@ bool MotorGrabacion::CuentasDeVenta(bool ModoAnticipo) {
   return true;
 }
 
-bool MotorGrabacion::AsientoVentasCpte() {
-  EstadoAsiento& a = Grabacion.Asiento;
-  clsTotales& t = Totales();
+namespace {
 
+// The sales entry of one save, step by step over the values its steps hand on; a step that ends
+// the save answers false (its message already shown).
+struct CorridaAsientoVentas {
+  CorridaAsientoVentas(MotorGrabacion& motor, EstadoAsiento& asiento, clsTotales& totales)
+      : m(motor), a(asiento), t(totales) {}
+
+  MotorGrabacion& m;
+  EstadoAsiento& a;
+  clsTotales& t;
+  QString fecha;
+  QString base;             // the base type of the window
+  QString lado, ladoContrario;
+  std::int16_t condIva = 0;
+  QString ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB, ctaImpInt, ctaDto, ctaITC;
+  QString cuentaDto1, cuentaDto2, cuentaDto3;
+  int mes = 0;
+
+  void Empieza();           // 1-2
+  void Lado();              // 3
+  bool Cuentas();           // 4-6
+  bool Cabeza();            // 7-9
+  bool Lineas();            // 10-12
+  bool Cierre();            // 13-16 and the balance check
+
+  void Linea(const QString& cuenta, const QString& ladoLinea, const vb::Currency& importe, const QString& etiqueta);
+  void LineasVenta(const QString& ladoNormal);
+};
+
+void CorridaAsientoVentas::Empieza() {
   // The concept of the lines defaults to the sale motive's description.
-  if (vb::Trim(TextoCampo(QStringLiteral("CONCEPTO"))).isEmpty()) {
+  if (vb::Trim(m.TextoCampo(QStringLiteral("CONCEPTO"))).isEmpty()) {
     const QString descripcion = vb::Trim(util::TextoCampo(Db().DatosTabla(
         QStringLiteral("V_TA_MOTIVOVTA"), util::CodigoSQL(vb::Trim(a.AstIdMotivo), 4), QStringLiteral("DESCRIPCION"),
         QStringLiteral("IDMOTIVOVTA"))));
-    PoneCampo(QStringLiteral("CONCEPTO"), descripcion);
+    m.PoneCampo(QStringLiteral("CONCEPTO"), descripcion);
   }
-
-  // Start.
+  // 1. Start.
   a.AstSecuencia = 0;
   a.ListadoAsiento.clear();
   a.LimpiaPago();
-  gCmnCpte().DebitoProveedor = Inicio.EsDebitosProveedores;
-  const QString fecha = TextoCampo(QStringLiteral("FECHA"));
-  a.AstLetra = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+  m.gCmnCpte().DebitoProveedor = m.Inicio.EsDebitosProveedores;
+  fecha = m.TextoCampo(QStringLiteral("FECHA"));
+  a.AstLetra = vb::Trim(m.TextoCampo(QStringLiteral("LETRA")));
   a.AstSucursalCuenta = QStringLiteral("0");
+  // 2. The section-discount accounts.
+  cuentaDto1 = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-servicios")));
+  cuentaDto2 = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-insumos")));
+  cuentaDto3 = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-otrosc")));
+}
 
-  const QString ctaDtoServicios = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-servicios")));
-  const QString ctaDtoInsumos = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-insumos")));
-  const QString ctaDtoOtros = vb::Trim(Cfg(QStringLiteral("CuentaDesCuentosOtorgados-otrosc")));
-  QString cuentaDto1 = ctaDtoServicios, cuentaDto2 = ctaDtoInsumos, cuentaDto3 = ctaDtoOtros;
-
-  // Side of the entry.
-  const QString tipo = vb::Trim(Grabacion.TC);
-  const QString base = FNTC();
+void CorridaAsientoVentas::Lado() {
+  // 3. The side of the entry.
+  const QString tipo = vb::Trim(m.Grabacion.TC);
+  base = m.FNTC();
   bool esDebito = false;
   if (Igual(tipo, QStringLiteral("FC")) || Igual(tipo, QStringLiteral("ND")) || Igual(tipo, QStringLiteral("FP")) ||
       Igual(tipo, QStringLiteral("TK")) || Igual(tipo, QStringLiteral("TKFC"))) {
-    esDebito = !(vb::Trim(vb::Left(Controles.TextoTipo, 30)) == QStringLiteral("Factura por Cuenta y Orden") &&
+    esDebito = !(vb::Trim(vb::Left(m.Controles.TextoTipo, 30)) == QStringLiteral("Factura por Cuenta y Orden") &&
                  Igual(base, QStringLiteral("FC")));
   } else if (Igual(tipo, QStringLiteral("NC")) || Igual(tipo, QStringLiteral("NCFP"))) {
     esDebito = false;
   } else {
     bool genera = false, descarga = false, libro = false;
-    DatosCpte(Grabacion.TC, genera, descarga, libro, esDebito);
+    m.DatosCpte(m.Grabacion.TC, genera, descarga, libro, esDebito);
   }
-  const QString lado = esDebito ? QStringLiteral("D") : QStringLiteral("H");
-  const QString ladoContrario = esDebito ? QStringLiteral("H") : QStringLiteral("D");
+  lado = esDebito ? QStringLiteral("D") : QStringLiteral("H");
+  ladoContrario = esDebito ? QStringLiteral("H") : QStringLiteral("D");
+}
 
-  // Tax and discount accounts.
-  const std::int16_t condIva = static_cast<std::int16_t>(vb::Val(vb::Trim(Grabacion.CondIVA)));
-  QString ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB, ctaImpInt, ctaDto, ctaITC;
-  if (Inicio.EsDebitosProveedores) {
+bool CorridaAsientoVentas::Cuentas() {
+  // 4. Tax and discount accounts.
+  condIva = static_cast<std::int16_t>(vb::Val(vb::Trim(m.Grabacion.CondIVA)));
+  if (m.Inicio.EsDebitosProveedores) {
     QString ctaPercGan;
     ast::CuentaIVACF(condIva, ctaIva, ctaIvaRec, ctaImpInt, ctaDto, ctaPercIva, ctaPercIB, ctaPercGan, a.AstIdMotivo,
                      ctaITC);
   } else {
     ast::CuentaIVADF(condIva, ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB, ctaImpInt, ctaDto, a.AstIdMotivo, ctaITC);
   }
+  // 5. The section discounts default to the discounts account.
   if (cuentaDto1.isEmpty() && t.mImporteDescuento1 != vb::Currency()) cuentaDto1 = ctaDto;
   if (cuentaDto2.isEmpty() && t.mImporteDescuento2 != vb::Currency()) cuentaDto2 = ctaDto;
   if (cuentaDto3.isEmpty() && t.mImporteDescuento3 != vb::Currency()) cuentaDto3 = ctaDto;
 
-  // The VAT configuration's accounts, all looked up in one read; the first of them (in this
+  // 6. The VAT configuration's accounts, all looked up in one read; the first of them (in this
   // order) that does not exist stops the save.
   {
     const QStringList cuentas = {ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB};
@@ -227,45 +256,50 @@ bool MotorGrabacion::AsientoVentasCpte() {
     }
     for (const QString& c : cuentas) {
       if (!vb::Trim(c).isEmpty() && !existentes.contains(vb::Trim(c), Qt::CaseInsensitive)) {
-        return FinGrabacionAsiento(QStringLiteral("No existe la cuenta ") + c +
-                                   QStringLiteral(" Informada en la Configuracion de IVA"));
+        return m.FinGrabacionAsiento(QStringLiteral("No existe la cuenta ") + c +
+                                     QStringLiteral(" Informada en la Configuracion de IVA"));
       }
     }
   }
   if (t.mImpuestoInterno != vb::Currency() && vb::Trim(ctaImpInt).isEmpty()) {
-    return FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los impuestos internos, corrija "
-                                              "esto desde configuracion y vuelva a intentarlo"));
+    return m.FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los impuestos internos, corrija "
+                                                "esto desde configuracion y vuelva a intentarlo"));
   }
   if (t.mImpuestoITC != vb::Currency() && vb::Trim(ctaITC).isEmpty()) {
-    return FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los impuestos ITC, corrija esto "
-                                              "desde configuracion y vuelva a intentarlo"));
+    return m.FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los impuestos ITC, corrija esto "
+                                                "desde configuracion y vuelva a intentarlo"));
   }
   if (t.mImporteDescuento != vb::Currency() && vb::Trim(ctaDto).isEmpty()) {
-    return FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los Descuentos, corrija esto desde "
-                                              "configuracion y vuelva a intentarlo"));
+    return m.FinGrabacionAsiento(QStringLiteral("No se ha informado la cuenta para imputar los Descuentos, corrija esto desde "
+                                                "configuracion y vuelva a intentarlo"));
   }
+  return true;
+}
 
-  // Entry head.
-  a.AstTC = vb::Trim(ast::EquivalenciaTC(vb::Trim(Grabacion.TC)));
+bool CorridaAsientoVentas::Cabeza() {
+  EstadoGrabacion& g = m.Grabacion;
+  // 7. The entry head.
+  a.AstTC = vb::Trim(ast::EquivalenciaTC(vb::Trim(g.TC)));
   if (a.AstTC.isEmpty()) {
-    return FinGrabacionAsiento(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
+    return m.FinGrabacionAsiento(QStringLiteral("No se ha informado la equivalencia del Tipo de comprobante al sistema contable"));
   }
   a.AstPeriodo = QString::number(ModGlobal::ObtienePeriodo(fecha)).trimmed();
-  a.AstSucursal = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")));
-  a.AstNumero = vb::Trim(TextoCampo(QStringLiteral("NUMERO")));
+  a.AstSucursal = vb::Trim(m.TextoCampo(QStringLiteral("SUCURSAL")));
+  a.AstNumero = vb::Trim(m.TextoCampo(QStringLiteral("NUMERO")));
 
-  if (!Inicio.EsModificacionFacturas) {
+  // 8. Already recorded.
+  if (!m.Inicio.EsModificacionFacturas) {
     QString entrada;
     if (ast::NumeroAsientoComprobante(a.AstTC, a.AstSucursal, a.AstNumero, a.AstLetra, entrada, QString(), true)) {
       // Another workstation stored a voucher under this number after it was checked: the number is
       // taken, and the save loop numbers the voucher again instead of refusing it.
-      if (!Inicio.TieneImpresoraFiscal && guardas::CpteGuardado(Db(), Grabacion.TC, Grabacion.SucNroLetra)) {
-        Grabacion.ColisionNumeracion = true;
-        Comprobante.ErrorValidacion = true;
+      if (!m.Inicio.TieneImpresoraFiscal && guardas::CpteGuardado(Db(), g.TC, g.SucNroLetra)) {
+        g.ColisionNumeracion = true;
+        m.Comprobante.ErrorValidacion = true;
         return false;
       }
       const QString mensaje = QStringLiteral("El comprobante ya ha Sido Cargado. Asiento ") + entrada;
-      if (!Inicio.TieneImpresoraFiscal) return FinGrabacionAsiento(mensaje);
+      if (!m.Inicio.TieneImpresoraFiscal) return m.FinGrabacionAsiento(mensaje);
       if (!a.AjusteFiscal) {
         ui::Operador::Actual().MsgBox(
             QStringLiteral("POR FAVOR, PONGASE EN CONTACTO CON EL ADMINISTRADOR DEL SISTEMA\r\n\r\n") + mensaje,
@@ -274,115 +308,133 @@ bool MotorGrabacion::AsientoVentasCpte() {
     }
   }
 
+  // 9. Register type and number.
   a.AstTipoReg = ast::ObtieneTipoRegCont(a.AstTC);
   if (vb::Trim(a.AstTipoReg).isEmpty()) {
-    return FinGrabacionAsiento(QStringLiteral("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto "
-                                              "desde configuracion y vuelva a intentarlo"));
+    return m.FinGrabacionAsiento(QStringLiteral("No se ha informado El Tipo de Registro que generara el Asiento, corrija esto "
+                                                "desde configuracion y vuelva a intentarlo"));
   }
-  const int mes = vb::Month(vb::Variant(fecha));
+  mes = vb::Month(vb::Variant(fecha));
   a.AstNumeroAsiento = ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(mes)),
                                                    ast::PeriodoContable(vb::Variant(a.AstPeriodo)),
                                                    ast::TipoRegistro(a.AstTipoReg));
+  return true;
+}
 
-  if (!CuentasDeVenta(false)) return false;
-  a.AstCabeceraGrabada = !Grabacion.AfectaLibroDeIVA;
+void CorridaAsientoVentas::Linea(const QString& cuenta, const QString& ladoLinea, const vb::Currency& importe,
+                                 const QString& etiqueta) {
+  a.AstCuenta = cuenta;
+  a.AstDebeHaber = ladoLinea;
+  a.AstImporte = importe;
+  a.ListadoAsiento += QStringLiteral("\r") + etiqueta + cuenta + QStringLiteral("  ") + ladoLinea + QStringLiteral(" ") +
+                      TextoImporte(importe);
+  m.AgregaRenglonAsiento();
+}
 
-  const auto linea = [&](const QString& cuenta, const QString& ladoLinea, const vb::Currency& importe,
-                         const QString& etiqueta) {
+void CorridaAsientoVentas::LineasVenta(const QString& ladoNormal) {
+  for (const CuentaVenta& c : a.CuentasVenta) {
+    const QString cuenta = vb::Trim(c.Cuenta);
+    if (cuenta.isEmpty() || c.Importe == vb::Currency()) continue;
+    const bool negativo = c.Importe < vb::Currency();
+    const QString l = negativo ? (ladoNormal == QStringLiteral("D") ? QStringLiteral("H") : QStringLiteral("D")) : ladoNormal;
+    const vb::Currency importe = negativo ? -c.Importe : c.Importe;
     a.AstCuenta = cuenta;
-    a.AstDebeHaber = ladoLinea;
+    a.AstDebeHaber = l;
     a.AstImporte = importe;
-    a.ListadoAsiento += QStringLiteral("\r") + etiqueta + cuenta + QStringLiteral("  ") + ladoLinea + QStringLiteral(" ") +
+    a.ListadoAsiento += QStringLiteral("\r Cuenta de Ventas  (") + cuenta + QStringLiteral(")  ") + l + QStringLiteral(" ") +
                         TextoImporte(importe);
-    AgregaRenglonAsiento();
-  };
-  const auto lineasVenta = [&](const QString& ladoNormal) {
-    for (const CuentaVenta& c : a.CuentasVenta) {
-      const QString cuenta = vb::Trim(c.Cuenta);
-      if (cuenta.isEmpty() || c.Importe == vb::Currency()) continue;
-      const bool negativo = c.Importe < vb::Currency();
-      const QString l = negativo ? (ladoNormal == QStringLiteral("D") ? QStringLiteral("H") : QStringLiteral("D")) : ladoNormal;
-      const vb::Currency importe = negativo ? -c.Importe : c.Importe;
-      a.AstCuenta = cuenta;
-      a.AstDebeHaber = l;
-      a.AstImporte = importe;
-      a.ListadoAsiento += QStringLiteral("\r Cuenta de Ventas  (") + cuenta + QStringLiteral(")  ") + l + QStringLiteral(" ") +
-                          TextoImporte(importe);
-      AgregaRenglonAsiento();
-    }
-  };
+    m.AgregaRenglonAsiento();
+  }
+}
 
-  // Lines.
-  linea(a.CuentaCpte, lado, t.mTotal, QStringLiteral("Cliente "));
+bool CorridaAsientoVentas::Lineas() {
+  // 10. The sales accounts; 11. the header columns of the lines.
+  if (!m.CuentasDeVenta(false)) return false;
+  a.AstCabeceraGrabada = !m.Grabacion.AfectaLibroDeIVA;
+
+  // 12. The lines.
+  Linea(a.CuentaCpte, lado, t.mTotal, QStringLiteral("Cliente "));
   if (t.mImporteFCAnticipo > vb::Currency()) {
     const QString motivo = a.AstIdMotivo;
     a.AstIdMotivo = Cfg(QStringLiteral("MotivoVentasAnticipo"));
-    if (!CuentasDeVenta(true)) return false;
-    lineasVenta(lado);
+    if (!m.CuentasDeVenta(true)) return false;
+    LineasVenta(lado);
     a.AstIdMotivo = motivo;
   }
-  if (!CuentasDeVenta(false)) return false;
+  if (!m.CuentasDeVenta(false)) return false;
   if (condIva == 2 || condIva == 6) {
-    linea(ctaIva, ladoContrario, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3, QStringLiteral("IVA "));
-    linea(ctaIvaRec, ladoContrario, t.mImporteIVARec, QStringLiteral("IVAREC "));
+    Linea(ctaIva, ladoContrario, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3, QStringLiteral("IVA "));
+    Linea(ctaIvaRec, ladoContrario, t.mImporteIVARec, QStringLiteral("IVAREC "));
   } else if (condIva == 1 || condIva == 3 || condIva == 4 || condIva == 5 || condIva == 7 || condIva == 8) {
-    linea(ctaIva, ladoContrario, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3, QStringLiteral("IVA "));
+    Linea(ctaIva, ladoContrario, t.mImporteIVA + t.mImporteIVA2 + t.mImporteIVA3, QStringLiteral("IVA "));
   }
-  lineasVenta(ladoContrario);
-  linea(ctaDto, lado, t.mImporteDescuento, QStringLiteral("Descuentos Otorgados  "));
-  linea(cuentaDto1, lado, t.mImporteDescuento1, QStringLiteral("Descuentos Otorgados  (Servicios)"));
-  linea(cuentaDto2, lado, t.mImporteDescuento2, QStringLiteral("Descuentos Otorgados  (Insumos)"));
-  linea(cuentaDto3, lado, t.mImporteDescuento3, QStringLiteral("Descuentos Otorgados  (Otros Conceptos)"));
-  if (t.mImpuestoInterno != vb::Currency()) linea(ctaImpInt, ladoContrario, t.mImpuestoInterno, QStringLiteral("IMPUESTO INTERNO "));
-  if (t.mImpuestoITC != vb::Currency()) linea(ctaITC, ladoContrario, t.mImpuestoITC, QStringLiteral("IMPUESTO ITC"));
-  if (t.mPercepcionIBrutos != vb::Currency() && !ExisteCuentaEnConceptos(ctaPercIB)) {
-    linea(ctaPercIB, ladoContrario, t.mPercepcionIBrutos, QStringLiteral("Percepcion Ing. Brutos "));
+  LineasVenta(ladoContrario);
+  Linea(ctaDto, lado, t.mImporteDescuento, QStringLiteral("Descuentos Otorgados  "));
+  Linea(cuentaDto1, lado, t.mImporteDescuento1, QStringLiteral("Descuentos Otorgados  (Servicios)"));
+  Linea(cuentaDto2, lado, t.mImporteDescuento2, QStringLiteral("Descuentos Otorgados  (Insumos)"));
+  Linea(cuentaDto3, lado, t.mImporteDescuento3, QStringLiteral("Descuentos Otorgados  (Otros Conceptos)"));
+  if (t.mImpuestoInterno != vb::Currency()) Linea(ctaImpInt, ladoContrario, t.mImpuestoInterno, QStringLiteral("IMPUESTO INTERNO "));
+  if (t.mImpuestoITC != vb::Currency()) Linea(ctaITC, ladoContrario, t.mImpuestoITC, QStringLiteral("IMPUESTO ITC"));
+  if (t.mPercepcionIBrutos != vb::Currency() && !m.ExisteCuentaEnConceptos(ctaPercIB)) {
+    Linea(ctaPercIB, ladoContrario, t.mPercepcionIBrutos, QStringLiteral("Percepcion Ing. Brutos "));
   }
-  if (t.mPercepcionIVA != vb::Currency() && !ExisteCuentaEnConceptos(ctaPercIva)) {
-    linea(ctaPercIva, ladoContrario, t.mPercepcionIVA, QStringLiteral("Percepcion IVA "));
+  if (t.mPercepcionIVA != vb::Currency() && !m.ExisteCuentaEnConceptos(ctaPercIva)) {
+    Linea(ctaPercIva, ladoContrario, t.mPercepcionIVA, QStringLiteral("Percepcion IVA "));
+  }
+  return true;
+}
+
+bool CorridaAsientoVentas::Cierre() {
+  EstadoGrabacion& g = m.Grabacion;
+  // 13. A refusal met on the way (the reconciliation of a debit note answered No) ends the save here.
+  if (m.Comprobante.ErrorValidacion) {
+    return m.FinGrabacionAsiento(QStringLiteral("Atencion: la grabacion del comprobante fue cancelada."));
   }
 
-  // A refusal met on the way (the reconciliation of a debit note answered No) ends the save here.
-  if (Comprobante.ErrorValidacion) {
-    return FinGrabacionAsiento(QStringLiteral("Atencion: la grabacion del comprobante fue cancelada."));
-  }
-
-  // Stock cost entry.
-  if (MSFlexGrid2) {
+  // 14. The stock cost entry.
+  if (m.MSFlexGrid2) {
     QString motivo = a.AstIdMotivo;
     QString tcBase = base;
-    QString suc = Grabacion.SucNroLetra.mid(0, 4), nro = Grabacion.SucNroLetra.mid(4, 8),
-            letra = Grabacion.SucNroLetra.mid(12, 1);
+    QString suc = g.SucNroLetra.mid(0, 4), nro = g.SucNroLetra.mid(4, 8), letra = g.SucNroLetra.mid(12, 1);
     bool debito = true;
     std::int16_t secuencia = 1;
     const QString stock =
-        gCmnCpte().GeneraAsientoStock(*MSFlexGrid2, motivo, tcBase, suc, nro, letra, fecha, debito, 99, 0, secuencia);
-    AgregaSentencia(Grabacion.ListaDeSentencias, stock);
+        m.gCmnCpte().GeneraAsientoStock(*m.MSFlexGrid2, motivo, tcBase, suc, nro, letra, fecha, debito, 99, 0, secuencia);
+    AgregaSentencia(g.ListaDeSentencias, stock);
   } else {
-    AgregaSentencia(Grabacion.ListaDeSentencias, QString());
+    AgregaSentencia(g.ListaDeSentencias, QString());
   }
 
-  // Restatement in the voucher's currency.
-  if (Controles.MonedaVisible && Controles.IndiceMoneda > 0) {
-    AgregaSentencia(Grabacion.ListaDeSentencias, ActualizaMonedaAsiento(mes));
+  // 15. The restatement in the voucher's currency.
+  if (m.Controles.MonedaVisible && m.Controles.IndiceMoneda > 0) {
+    AgregaSentencia(g.ListaDeSentencias, m.ActualizaMonedaAsiento(mes));
   }
 
-  // Rounding line.
-  if (AjusteRedondeoAsiento(a.AstTotalDebe, a.AstTotalHaber, a.AstCuenta, a.AstImporte, a.AstDebeHaber)) {
-    AgregaRenglonAsiento();
+  // 16. The rounding line.
+  if (m.AjusteRedondeoAsiento(a.AstTotalDebe, a.AstTotalHaber, a.AstCuenta, a.AstImporte, a.AstDebeHaber)) {
+    m.AgregaRenglonAsiento();
     a.ListadoAsiento += QStringLiteral("Ajuste por Redondeo (") + a.AstCuenta + QStringLiteral(")  DebeHaber = ") +
                         a.AstDebeHaber + QStringLiteral("  Importe  ") + TextoImporte(a.AstImporte) + QStringLiteral("\r");
   }
   a.AsientoVentasEscrito = true;
 
-  // Balance check (not of the entry the fiscal amount adjustment writes again after the commit).
+  // The balance check (not of the entry the fiscal amount adjustment writes again after the commit).
   if (!a.AjusteFiscal && a.AstTotalDebe != a.AstTotalHaber) {
-    return FinGrabacionAsiento(QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r") +
-                               a.ListadoAsiento + QStringLiteral("\r\nDebe") + TextoImporte(a.AstTotalDebe) +
-                               QStringLiteral("  Haber: ") + TextoImporte(a.AstTotalHaber) +
-                               QStringLiteral(" Diferencia: ") + TextoImporte(a.AstTotalDebe - a.AstTotalHaber));
+    return m.FinGrabacionAsiento(QStringLiteral("Atencion el asiento no Balancea Verifique los datos ingresados!!!!\r") +
+                                 a.ListadoAsiento + QStringLiteral("\r\nDebe") + TextoImporte(a.AstTotalDebe) +
+                                 QStringLiteral("  Haber: ") + TextoImporte(a.AstTotalHaber) +
+                                 QStringLiteral(" Diferencia: ") + TextoImporte(a.AstTotalDebe - a.AstTotalHaber));
   }
   return true;
+}
+
+}  // namespace
+
+bool MotorGrabacion::AsientoVentasCpte() {
+  CorridaAsientoVentas c(*this, Grabacion.Asiento, Totales());
+  c.Empieza();
+  c.Lado();
+  return c.Cuentas() && c.Cabeza() && c.Lineas() && c.Cierre();
 }
 
 // The entry's amounts restated in the voucher's currency (a currency of code 2 or more).

@@ -127,98 +127,123 @@ void MotorGrabacion::ActualizarDatos() {
 
 // ---- first phase: working values and pre-save checks ---------------------------------------
 
-bool MotorGrabacion::PreparaGrabacion() {
-  EstadoGrabacion& g = Grabacion;
-  ui::Operador& op = ui::Operador::Actual();
+namespace {
 
+// The first phase of the save, step by step; a step that ends the save answers false (the
+// operator told).
+struct CorridaPreparacion {
+  MotorGrabacion& m;
+  EstadoGrabacion& g;
+  ui::Operador& op;
+  QString etiquetaAP;  // the source-type label, trimmed
+
+  bool Chequeos();            // 1-4
+  void FechaYMoneda();        // 5-6
+  bool ValoresDeTrabajo();    // 7-10
+  bool CpteAsociado();        // 11
+  bool BanderasDelTipo();     // 12-13
+  bool DevolucionYReparto();  // 14-16
+};
+
+bool CorridaPreparacion::Chequeos() {
   // 1. The credit check clears the error flag; its approval-request row becomes the first
   //    sentence of the transaction.
   g.MutualesFacturadas = false;
-  if (!FiltroCreditoExcedido(g.SqlCreditoExcedido)) return false;
+  if (!m.FiltroCreditoExcedido(g.SqlCreditoExcedido)) return false;
 
   g.ArtExentoaNoGrav = Si(Cfg("ArtExentoaNoGrav"));
-  g.SucNroLetra = (TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                   TextoCampo(QStringLiteral("LETRA")))
+  g.SucNroLetra = (m.TextoCampo(QStringLiteral("SUCURSAL")) + m.TextoCampo(QStringLiteral("NUMERO")) +
+                   m.TextoCampo(QStringLiteral("LETRA")))
                       .trimmed();
 
   QString mensaje;
-  ValidacionesPrevias(mensaje);
+  m.ValidacionesPrevias(mensaje);
   if (!mensaje.trimmed().isEmpty()) {
     op.MsgBox(mensaje, ui::vbOKOnly, QString());
-    Comprobante.ErrorValidacion = true;
+    m.Comprobante.ErrorValidacion = true;
     return false;
   }
 
+  return true;
+}
+
+void CorridaPreparacion::FechaYMoneda() {
   // 5. Dates: a due date that is not a date becomes the voucher date.
-  g.Fecha = TextoCampo(QStringLiteral("FECHA")).trimmed();
-  if (!vb::IsDate(vb::Variant(TextoCampo(QStringLiteral("Vencimiento")).trimmed()))) {
-    PoneCampo(QStringLiteral("Vencimiento"), g.Fecha);
+  g.Fecha = m.TextoCampo(QStringLiteral("FECHA")).trimmed();
+  if (!vb::IsDate(vb::Variant(m.TextoCampo(QStringLiteral("Vencimiento")).trimmed()))) {
+    m.PoneCampo(QStringLiteral("Vencimiento"), g.Fecha);
   }
 
   // 6. Currency and rate.
-  if (Si(Cfg("UsaMultilesMonedas")) && Controles.HayMoneda) {
-    Comprobante.MonedaCpte = QString::number(Controles.IndiceMoneda + 1);
+  if (Si(Cfg("UsaMultilesMonedas")) && m.Controles.HayMoneda) {
+    m.Comprobante.MonedaCpte = QString::number(m.Controles.IndiceMoneda + 1);
     // The voucher's rate on its date (the tax authority's dollar rate when it was accepted for it).
-    g.Cotiza = CotizacionComprobante(Comprobante.MonedaCpte, g.Fecha);
+    g.Cotiza = m.CotizacionComprobante(m.Comprobante.MonedaCpte, g.Fecha);
     if (g.Cotiza == vb::Currency()) g.Cotiza = vb::Currency(1);
-    g.MonedaCodigo = Codigo4(Comprobante.MonedaCpte);
+    g.MonedaCodigo = Codigo4(m.Comprobante.MonedaCpte);
   } else {
     g.Cotiza = vb::Currency(1);
     g.MonedaCodigo = QStringLiteral("   1");
   }
 
+}
+
+bool CorridaPreparacion::ValoresDeTrabajo() {
   // 7. The list starts as one empty element.
   g.ListaDeSentencias = QStringList{QString()};
   g.ColisionNumeracion = false;
   if (!g.SqlCreditoExcedido.isEmpty()) AgregaSentencia(g.ListaDeSentencias, g.SqlCreditoExcedido);
 
   // 8. Working values.
-  g.TC = Codigo4(FNTC());
-  g.CondIVA = Codigo4(TextoCampo(QStringLiteral("CONDICIONIVA")));
-  g.IdMotivoVta = Codigo4(TextoCampo(QStringLiteral("IDMOTIVOVTA")));
+  g.TC = Codigo4(m.FNTC());
+  g.CondIVA = Codigo4(m.TextoCampo(QStringLiteral("CONDICIONIVA")));
+  g.IdMotivoVta = Codigo4(m.TextoCampo(QStringLiteral("IDMOTIVOVTA")));
   {
-    const TablaMotivo t = TablaDeMotivos(Inicio.TablasCuenta[1]);
-    const QString motivo = TextoCampo(QStringLiteral("IDMOTIVOVTA")).trimmed();
+    const TablaMotivo t = TablaDeMotivos(m.Inicio.TablasCuenta[1]);
+    const QString motivo = m.TextoCampo(QStringLiteral("IDMOTIVOVTA")).trimmed();
     g.DescripcionMotivo = motivo.isEmpty() ? QString()
                                            : vb::CStr(Db().DatosTabla(t.tabla, motivo, QStringLiteral("DESCRIPCION"), t.clave,
                                                                       vb::Variant(8), QString(), true, true));
   }
-  g.Cuenta = TextoCampo(QStringLiteral("CUENTA")).trimmed();
-  g.CondVta = TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")).trimmed();
-  g.AP_SucNroLetra = (TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) +
-                      TextoCampo(QStringLiteral("AP_LETRA")))
+  g.Cuenta = m.TextoCampo(QStringLiteral("CUENTA")).trimmed();
+  g.CondVta = m.TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")).trimmed();
+  g.AP_SucNroLetra = (m.TextoCampo(QStringLiteral("AP_SUCURSAL")) + m.TextoCampo(QStringLiteral("AP_NUMERO")) +
+                      m.TextoCampo(QStringLiteral("AP_LETRA")))
                          .trimmed();
 
   // 9. A cash sale condition requires payment means.
-  bool hayError = Comprobante.ErrorValidacion;
-  if (!ValidaCondCpraFinal(g.TC, g.CondVta, hayError)) {
-    Comprobante.ErrorValidacion = true;
+  bool hayError = m.Comprobante.ErrorValidacion;
+  if (!m.ValidaCondCpraFinal(g.TC, g.CondVta, hayError)) {
+    m.Comprobante.ErrorValidacion = true;
     return false;
   }
 
   // 10. The action-log key.
   g.AccionTC = g.TC;
   g.AccionIdComprobante = g.SucNroLetra;
-  Ventana.Mensaje(QString());
+  m.Ventana.Mensaje(QString());
 
+  return true;
+}
+
+bool CorridaPreparacion::CpteAsociado() {
   // 11. The voucher an electronic credit or debit note applies to.
-  const QString etiquetaAP = Controles.EtiquetaOrigen.trimmed();
   if (EsUno(g.TC, {"NC", "ND"}) &&
-      (Comprobante.EsComprobanteElectronico || Comprobante.EsExportacionElectronica ||
-       Comprobante.EsFacturaCreditoMiPyme)) {
+      (m.Comprobante.EsComprobanteElectronico || m.Comprobante.EsExportacionElectronica ||
+       m.Comprobante.EsFacturaCreditoMiPyme)) {
     QString aplicado;
     if (!g.AP_SucNroLetra.isEmpty() && Es(etiquetaAP, "FC")) {
       aplicado = g.AP_SucNroLetra;
       g.TcAsociadoMiPyme = etiquetaAP;
     } else {
       QString suc, num, letra, tc;
-      ServiciosGrabacion::Actual().PideComprobanteAplicado(Comprobante.EsExportacionElectronica, suc, num, letra, tc);
+      ServiciosGrabacion::Actual().PideComprobanteAplicado(m.Comprobante.EsExportacionElectronica, suc, num, letra, tc);
       aplicado = (suc.trimmed() + num.trimmed() + letra.trimmed()).trimmed();
       g.TcAsociadoMiPyme = tc.trimmed();
       if (aplicado.isEmpty()) {
         op.MsgBox(QStringLiteral("Debera informar la factura que anula para continuar"), ui::vbInformation,
                   QStringLiteral("Aviso"));
-        Comprobante.ErrorValidacion = true;
+        m.Comprobante.ErrorValidacion = true;
         return false;
       }
     }
@@ -226,15 +251,19 @@ bool MotorGrabacion::PreparaGrabacion() {
     if (!cabecera::ServiciosCabecera::Actual().ValidacionesFactura(respuesta, aplicado.mid(0, 4), aplicado.mid(4, 8),
                                                                     aplicado.mid(12, 1))) {
       op.MsgBox(respuesta, ui::vbInformation, QStringLiteral("Aviso al operador"));
-      Comprobante.ErrorValidacion = true;
+      m.Comprobante.ErrorValidacion = true;
       return false;
     }
     g.CpteAsociadoMiPyme = aplicado;
   }
 
+  return true;
+}
+
+bool CorridaPreparacion::BanderasDelTipo() {
   // 12. Applied type and source kind.
   g.AP_TC = etiquetaAP.isEmpty() ? QStringLiteral("FC") : etiquetaAP;
-  VerTipoFc(g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS, g.AP_SucNroLetra);
+  m.VerTipoFc(g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS, g.AP_SucNroLetra);
 
   // 13. Per-type flags.
   g.DescargaStock = true;
@@ -242,17 +271,17 @@ bool MotorGrabacion::PreparaGrabacion() {
   g.GeneraAsientoVentas = false;
   g.EsDebito = false;
   const QString tc = g.TC.trimmed();
-  const bool proformaSinRegistracion = Comprobante.UsaFacturaProformaSinRegistracion;
+  const bool proformaSinRegistracion = m.Comprobante.UsaFacturaProformaSinRegistracion;
   if (Es(tc, "RM")) {
     g.AfectaLibroDeIVA = false;
-    if (Si(Cfg("DescargaStockxReparto")) && (Inicio.EsRemitosReparto || Inicio.EsRemitoTR)) g.DescargaStock = false;
+    if (Si(Cfg("DescargaStockxReparto")) && (m.Inicio.EsRemitosReparto || m.Inicio.EsRemitoTR)) g.DescargaStock = false;
     if (g.DescargaStock) g.DescargaStock = Si(Cfg("DescargaStockRemitos"));
-    if (Inicio.EsDevolucionComodato || Inicio.EsRemitoTransferencia || Inicio.EsDevolucionProveedores) {
+    if (m.Inicio.EsDevolucionComodato || m.Inicio.EsRemitoTransferencia || m.Inicio.EsDevolucionProveedores) {
       g.DescargaStock = true;
     }
   } else if (EsUno(tc, {"FC", "TK", "TKFC"})) {
     g.GeneraAsientoVentas = true;
-    VerSiDescargaStock(g.DescargaStock, g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS);
+    m.VerSiDescargaStock(g.DescargaStock, g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS);
     g.AP_TC = etiquetaAP;
   } else if (Es(tc, "NCFP")) {
     g.GeneraAsientoVentas = !proformaSinRegistracion;
@@ -261,33 +290,38 @@ bool MotorGrabacion::PreparaGrabacion() {
     g.GeneraAsientoVentas = true;
   } else if (Es(tc, "FP")) {
     g.GeneraAsientoVentas = !proformaSinRegistracion;
-    VerSiDescargaStock(g.DescargaStock, g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS);
+    m.VerSiDescargaStock(g.DescargaStock, g.FacturacionRemitos, g.FacturacionPedidos, g.FacturacionOTS);
     g.AfectaLibroDeIVA = false;
     g.AP_TC = etiquetaAP;
   } else if (EsUno(tc, {"NP", "PR", "REC"})) {
     g.DescargaStock = false;
     g.AfectaLibroDeIVA = false;
     g.AP_TC = etiquetaAP;
-  } else if (!DatosCpte(g.TC, g.GeneraAsientoVentas, g.DescargaStock, g.AfectaLibroDeIVA, g.EsDebito)) {
+  } else if (!m.DatosCpte(g.TC, g.GeneraAsientoVentas, g.DescargaStock, g.AfectaLibroDeIVA, g.EsDebito)) {
     op.MsgBox(QStringLiteral("Comprobante inexistente"), ui::vbOKOnly, QString());
-    Comprobante.ErrorValidacion = true;
+    m.Comprobante.ErrorValidacion = true;
     return false;
   }
 
+  return true;
+}
+
+bool CorridaPreparacion::DevolucionYReparto() {
+  const QString tc = g.TC.trimmed();
   // 14. The pending supplier credit note of a return to a supplier: its entry number and its
   //     number, then the book counter and the note with its entry, first in the transaction.
-  if (Es(tc, "RM") && Inicio.EsDevolucionProveedores && !vb::Trim(g.Asiento.NcpeSqlTemp).isEmpty()) {
+  if (Es(tc, "RM") && m.Inicio.EsDevolucionProveedores && !vb::Trim(g.Asiento.NcpeSqlTemp).isEmpty()) {
     NotaCreditoPendiente(g);
   }
 
   // 15. Delivery reservation.
-  if (!Si(Cfg("FijarEgresoPorReparto")) && Controles.Reparto && !Comprobante.EsRepartoAcopio &&
+  if (!Si(Cfg("FijarEgresoPorReparto")) && m.Controles.Reparto && !m.Comprobante.EsRepartoAcopio &&
       Si(Cfg("DescargaStockxReparto"))) {
     const int r = op.MsgBox(QStringLiteral("El contenido del comprobante quedara en stock Comprometido para repartos") +
                                 QStringLiteral("\r\n") + QStringLiteral("-Confirma??"),
                             ui::vbYesNo + ui::vbQuestion, QStringLiteral("Atencion"));
     if (r == ui::vbNo) {
-      Comprobante.ErrorValidacion = true;
+      m.Comprobante.ErrorValidacion = true;
       return false;
     }
     g.DescargaStock = false;
@@ -296,6 +330,15 @@ bool MotorGrabacion::PreparaGrabacion() {
   // 16.
   g.AP_TC = Codigo4(g.AP_TC);
   return true;
+}
+
+}  // namespace
+
+bool MotorGrabacion::PreparaGrabacion() {
+  CorridaPreparacion c{*this, Grabacion, ui::Operador::Actual(), Controles.EtiquetaOrigen.trimmed()};
+  if (!c.Chequeos()) return false;
+  c.FechaYMoneda();
+  return c.ValoresDeTrabajo() && c.CpteAsociado() && c.BanderasDelTipo() && c.DevolucionYReparto();
 }
 
 // ---- second phase: the sentences of every part of the voucher, in their order ---------------

@@ -7,6 +7,7 @@
 // the rollback, so that the rollback does not undo them.
 
 #include "common/sql/Scripts.h"
+#include "data/TransaccionScript.h"
 #include "lookup/maestros/Aplicaciones.h"
 #include "platform/ado/NativeErrors.h"
 #include "platform/ui/Operador.h"
@@ -75,256 +76,309 @@ QString MotorGrabacion::ArmaScriptTransaccion() {
   return QStringLiteral("BEGIN TRANSACTION ") + kCR + kCR + script + kCR;
 }
 
-void MotorGrabacion::TransaccionGrabacion() {
-  EstadoGrabacion& g = Grabacion;
-  ui::Operador& op = ui::Operador::Actual();
-  ServiciosGrabacion& sv = ServiciosGrabacion::Actual();
-  data::DB_Dll& db = Db();
-  QStringList& lista = g.ListaDeSentencias;
-  const auto limpiaEstado = [&] {
-    Ventana.Mensaje(QString());
+// One run of the transaction: its steps in their order, over the values they hand on. Each step
+// answers whether the save goes on; the steps that end it have already told the operator. The
+// transaction itself is the guard's: it is rolled back on every way out that does not commit.
+class TransaccionDeGrabacion {
+ public:
+  explicit TransaccionDeGrabacion(MotorGrabacion& m)
+      : m_(m), g_(m.Grabacion), sv_(ServiciosGrabacion::Actual()), tipo_(m.FNTC().trimmed()) {}
+
+  void Corre();
+
+ private:
+  // 1-4, and the sentences that belong to the same transaction: false when the save ends.
+  bool AntesDelScript();
+  // 5-10: the script; false when an electronic voucher's number is already registered.
+  bool Script();
+  // 11-14: the script sent; false when it failed (rolled back).
+  bool Envia(data::TransaccionScript& t);
+  // 15, 24: the electronic authorisation inside the open transaction, and the rows that record it.
+  bool AutorizacionElectronica(data::TransaccionScript& t);
+  // 16, 23: the commit.
+  bool Confirma(data::TransaccionScript& t);
+  // 17-22, 25-28: the voucher is saved.
+  void TrasConfirmar();
+  // 30: a run-time error with the transaction open.
+  void ErrorEnTransaccion(const std::exception& e, const ado::Errors& errores);
+
+  // The failure road: the transaction rolled back, the failure row recorded (`veces` rows), the
+  // operator told (unless `mensaje` is empty), the save refused.
+  struct Fallo {
+    QString texto;  // the failed text, for the failure row
+    int nativo = 0;
+    QString descripcion;
+    int veces = 1;
+    QString mensaje;
+    QString titulo = kAvisoOperador;
   };
-  const QString tipo = FNTC().trimmed();
-  const QString sucursal = g.SucNroLetra.mid(0, 4), numero = g.SucNroLetra.mid(4, 8), letra = g.SucNroLetra.mid(12, 1);
+  void Falla(data::TransaccionScript& t, const Fallo& f);
 
-  try {
-    // ---- before the script
-    if (sv.HayCuentasCC(lista)) {
-      limpiaEstado();
-      const QString texto = sv.SCriptCCosto(true, QString());
-      if (texto.trimmed().compare(QLatin1String("CANCELADO"), Qt::CaseInsensitive) == 0) {
-        SalidaErrorGrabacion(QStringLiteral("Grabacion Cancelada por el Usuario"));
-        return;
-      }
-      g.TextoCCosto = texto;
-    }
-    if (!sv.ValidaCuentasConc(lista, true, false, 0)) {
-      Comprobante.ErrorValidacion = true;
-      return;
-    }
-    if (Es(g.AP_TC, "FP") && Es(tipo, "FC")) GeneraScriptFP(lista, g.AP_TC, g.AP_SucNroLetra, tipo, g.SucNroLetra);
-    if (g.GeneraAsientoVentas) ActualizaAcumulador(lista, g.TC);
+  QString Clave() const { return tipo_ + QStringLiteral(" ") + g_.SucNroLetra; }
 
-    // ---- what the commit used to be followed by, now sentences of the same transaction
-    // The book counter (it only rises).
-    {
-      QString letraLibro = letra;
-      QString sql;
-      ast::GrabaUltimoNroComprobante(tipo, QStringLiteral("VENTAS"), sucursal,
-                                     QString::number(numero.toLongLong() + 1), letraLibro, true, sql, false);
-      AgregaSentencia(lista, sql);
-    }
-    // The release of the applications of a cancelling credit note (the question is asked now).
-    if (EsUno(tipo, {"NC", "NCFP"}) && Inicio.IdViaje.trimmed().isEmpty()) {
-      for (const QString& s : ModGlobal::PreparaLiberaAplicacionesNC(g.AP_TC, g.AP_SucNroLetra, Totales().mTotal,
-                                                                     g.SucNroLetra, tipo)) {
-        AgregaSentencia(lista, s);
-      }
-    }
-    // The close of the voucher's pending action row.
-    {
-      const session::AccionCpte& p = ModGlobal::Estado().AccionPendiente;
-      if (!p.FechaHora.isEmpty() && ModGlobal::Estado().gProcesoLote.trimmed().isEmpty()) {
-        AgregaSentencia(lista, QStringLiteral("DELETE FROM V_MV_CPTEACCIONES WHERE tc = ") + Lit(Codigo4(p.TC)) +
-                                   QStringLiteral(" AND Idcomprobante = ") + Lit(p.IdComprobante) +
-                                   QStringLiteral(" AND Tipo_accion = 'IN' AND FECHAHORA = ") + Lit(p.FechaHora));
-      }
-    }
-    // The progress-certificate mark of the delivery-note stock row.
-    {
-      const QString certificado = Comprobante.CertificadoAvance.trimmed();
-      if (!certificado.isEmpty()) {
-        AgregaSentencia(lista, QStringLiteral("UPDATE V_MV_STOCK SET CONTROLADOPOR = ") + Lit(certificado) +
-                                   QStringLiteral(" WHERE TC = ") + Lit(certificado.mid(0, 2)) +
-                                   QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(certificado.mid(2, 13)) +
-                                   QStringLiteral(" AND IDCOMPLEMENTO = ") +
-                                   QString::number(certificado.right(4).toLongLong()));
-      }
-    }
-    // A prepared order all of whose lines are invoiced is closed.
-    if (Inicio.FacturaNPPreparadas) VerificaFinNPPreparada(lista, g.AP_TC, tipo, g.AP_SucNroLetra);
-    sv.Punto(kPuntoSentencias, lista);
+  MotorGrabacion& m_;
+  EstadoGrabacion& g_;
+  ServiciosGrabacion& sv_;
+  const QString tipo_;
+};
 
-    // ---- the script
-    AgregaGuardasNumeracion(lista);
-    g.ScriptTransaccion = ArmaScriptTransaccion();
+void TransaccionDeGrabacion::Falla(data::TransaccionScript& t, const Fallo& f) {
+  m_.Ventana.Mensaje(QString());
+  t.Deshace();
+  g_.TransaccionAbierta = false;
+  m_.Comprobante.ErrorValidacion = true;
+  for (int i = 0; i < f.veces; ++i) RegistraFallo(f.texto, f.nativo, f.descripcion);
+  if (!f.mensaje.isEmpty()) ui::Operador::Actual().MsgBox(f.mensaje, ui::vbCritical, f.titulo);
+}
 
-    // An electronic voucher whose number is already registered is never sent.
-    if (Comprobante.EsComprobanteElectronico && FEExisteCpte(FNTC(), g.SucNroLetra)) {
-      g.ColisionNumeracion = true;
-      Comprobante.ErrorValidacion = true;
-      FinGrabacion();
-      return;
+bool TransaccionDeGrabacion::AntesDelScript() {
+  QStringList& lista = g_.ListaDeSentencias;
+  const QString sucursal = g_.SucNroLetra.mid(0, 4), numero = g_.SucNroLetra.mid(4, 8), letra = g_.SucNroLetra.mid(12, 1);
+  // 1. Cost centres.
+  if (sv_.HayCuentasCC(lista)) {
+    m_.Ventana.Mensaje(QString());
+    const QString texto = sv_.SCriptCCosto(true, QString());
+    if (texto.trimmed().compare(QLatin1String("CANCELADO"), Qt::CaseInsensitive) == 0) {
+      m_.SalidaErrorGrabacion(QStringLiteral("Grabacion Cancelada por el Usuario"));
+      return false;
     }
-  } catch (const std::exception& e) {
-    const data::ErrorCapturado error = data::ErrorCapturado::De(e);
-    db.TratamientoErrores(error.Lib(), 23, QStringLiteral("ACTUALIZAR DATOS"));
-    Comprobante.ErrorValidacion = true;
-    return;
+    g_.TextoCCosto = texto;
   }
-
-  // ---- run and analysis
-  const int profundidadInicial = db.gCnn.TransactionDepth();
-  QString textoFallido;
-  try {
-    g.SqleFC.clear();
-    sv.Punto(kPuntoAntesScript, lista);
-    g.TransaccionAbierta = true;
-    g.CopiaEnviada = g.ScriptTransaccion;
-    Envia(g.ScriptTransaccion);
-    ado::Errors& errores = db.gCnn.Errors();
-    if (errores.Count() > 0) {
-      textoFallido = g.ScriptTransaccion;
-      g.ErrorNativo = errores.Item(0).NativeError();
-      g.DescripcionError = errores.Item(0).Description();
-      g.ColisionNumeracion = g.ErrorNativo == ado::native::kDuplicateKey;
-      g.ColisionGuarda = g.ColisionNumeracion && guardas::EsColisionDeGuarda(g.DescripcionError);
-      if (Ejecutable().startsWith(QLatin1String("FS"), Qt::CaseInsensitive) &&
-          EsUno(tipo, {"FC", "ND", "NC", "TK", "TKFC"})) {
-        g.ColisionNumeracion = false;
-      }
-      Comprobante.ErrorValidacion = true;
-      errores.Clear();
-    }
-    g.TC = tipo;
-
-    // ---- rollback road
-    if (Comprobante.ErrorValidacion) {
-      limpiaEstado();
-      g.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
-      Deshace();
-      g.TransaccionAbierta = false;
-      RegistraFallo(textoFallido, g.ErrorNativo, g.DescripcionError);
-      RegistraFallo(textoFallido, g.ErrorNativo, g.DescripcionError);
-      if (!g.ColisionNumeracion) {
-        QString texto = QString::number(g.ErrorNativo) + QStringLiteral(" ") + g.DescripcionError;
-        // The server went away during the script: it is not sent again; the voucher stays on
-        // screen for the next save.
-        if (g.ErrorNativo == ado::native::kServerGone) {
-          texto = QStringLiteral("Se perdio la conexion con el servidor: no se guardo nada del comprobante.") + kCRLF +
-                  texto;
-        }
-        op.MsgBox(texto, ui::vbCritical, kAvisoOperador);
-      }
-      return;
-    }
-
-    // ---- the electronic authorisation, inside the open transaction
-    if (Inicio.ModoFacturaElectronica || Comprobante.EsComprobanteElectronico) {
-      sv.PreparaFCElectronica(tipo, g.SucNroLetra, g.TcAsociadoMiPyme, g.CpteAsociadoMiPyme, g.SqleFC, g.MensajeFE);
-      if (g.SqleFC.trimmed().isEmpty()) {
-        limpiaEstado();
-        g.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
-        Deshace();
-        Comprobante.ErrorValidacion = true;
-        g.TransaccionAbierta = false;
-        RegistraFallo(QStringLiteral("ROLLBACK TRANSACTION"), 0, g.MensajeFE);
-        if (g.MensajeFE.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
-          g.ColisionNumeracion = true;
-          sv.CorrigeDuplicado(tipo, g.SucNroLetra);
-          return;
-        }
-        ModGlobal::InsertaAccionCpte(tipo, g.SucNroLetra, QStringLiteral("0"), true, false, false,
-                                     QStringLiteral("ERROR: ") + g.MensajeFE, TextoCampo(QStringLiteral("CUENTA")),
-                                     true);
-        if (ModGlobal::Estado().pAUTOCptes) {
-          FinGrabacion();
-          return;
-        }
-        op.MsgBox(g.MensajeFE, ui::vbCritical, QStringLiteral("Factura Electronica"));
-        return;
-      }
-      // The rows that record the authorisation go with the voucher.
-      Envia(g.SqleFC);
-      if (errores.Count() > 0) {
-        g.ErrorNativo = errores.Item(0).NativeError();
-        g.DescripcionError = errores.Item(0).Description();
-        errores.Clear();
-        Deshace();
-        Comprobante.ErrorValidacion = true;
-        g.TransaccionAbierta = false;
-        const QString clave = tipo + QStringLiteral(" ") + g.SucNroLetra;
-        RegistraFallo(clave + kCRLF + g.SqleFC, g.ErrorNativo, g.DescripcionError);
-        op.MsgBox(g.DescripcionError + kCRLF + kCRLF + QStringLiteral("Autorizacion obtenida para ") + clave + kCRLF +
-                      g.SqleFC,
-                  ui::vbCritical, kAvisoOperador);
-        return;
-      }
-    }
-
-    // ---- commit
-    sv.Punto(kPuntoAntesCommit, lista);
-    limpiaEstado();
-    g.ScriptTransaccion = QStringLiteral("COMMIT TRANSACTION");
-    Envia(g.ScriptTransaccion);
-    if (errores.Count() > 0 || db.gCnn.TransactionDepth() > profundidadInicial) {
-      // The connection refused the commit: nothing of the voucher is kept, and the transaction
-      // is ended here so that no later commit can keep part of it.
-      g.ErrorNativo = errores.Count() > 0 ? errores.Item(0).NativeError() : 0;
-      g.DescripcionError = errores.Count() > 0 ? errores.Item(0).Description() : QString();
-      errores.Clear();
-      if (db.gCnn.TransactionDepth() > profundidadInicial) Deshace();
-      g.TransaccionAbierta = false;
-      const QString clave = tipo + QStringLiteral(" ") + g.SucNroLetra;
-      RegistraFallo(g.SqleFC.trimmed().isEmpty() ? QStringLiteral("COMMIT TRANSACTION")
-                                                 : QStringLiteral("COMMIT TRANSACTION") + kCRLF + clave + kCRLF +
-                                                       g.SqleFC,
-                    g.ErrorNativo, g.DescripcionError);
-      QString descripcion = g.DescripcionError;
-      if (!g.SqleFC.trimmed().isEmpty()) {
-        descripcion += kCRLF + kCRLF + QStringLiteral("Autorizacion obtenida para ") + clave + kCRLF + g.SqleFC;
-      }
-      op.MsgBox(descripcion, ui::vbCritical, kAvisoOperador);
-      op.MsgBox(QStringLiteral("Transaccion Abortada... ") + kCRLF +
-                    QStringLiteral("Comuniquese con su departamento de sistemas"),
-                ui::vbCritical, kAvisoOperador);
-      Comprobante.ErrorValidacion = true;
-      return;
-    }
-    g.TransaccionAbierta = false;
-    // The tax authority's dollar rate accepted for this voucher is not the next one's.
-    Comando.CotizacionARCA = vb::Currency();
-    Comando.FechaCotizacionARCA.clear();
-  } catch (const std::exception& e) {
-    // A run-time error with the transaction open rolls it back.
-    if (!g.TransaccionAbierta) throw;
-    g.ColisionNumeracion = false;
-    ado::Errors& errores = db.gCnn.Errors();
-    const bool duplicado = errores.Count() > 0 && errores.Item(0).NativeError() == ado::native::kDuplicateKey;
-    const QString descripcion = data::ErrorCapturado::De(e).descripcion;
-    Deshace();
-    g.TransaccionAbierta = false;
-    Comprobante.ErrorValidacion = true;
-    if (duplicado) {
-      const int r = op.MsgBox(QStringLiteral("desea que el sistema Cambie Automaticamente el Numero "),
-                              ui::vbYesNo + ui::vbQuestion, QStringLiteral("Aviso al Operador"));
-      g.ColisionNumeracion = r == ui::vbYes;
-    } else {
-      op.MsgBox(descripcion, ui::vbCritical, QStringLiteral("Grabacion abortada"));
-    }
-    return;
+  // 2. The closed-reconciliation guard (it told the operator).
+  if (!sv_.ValidaCuentasConc(lista, true, false, 0)) {
+    m_.Comprobante.ErrorValidacion = true;
+    return false;
   }
+  // 3. A proforma into an invoice; 4. the customer's balance.
+  if (Es(g_.AP_TC, "FP") && Es(tipo_, "FC")) m_.GeneraScriptFP(lista, g_.AP_TC, g_.AP_SucNroLetra, tipo_, g_.SucNroLetra);
+  if (g_.GeneraAsientoVentas) m_.ActualizaAcumulador(lista, g_.TC);
 
-  // ---- after the commit: the voucher is saved
-  g.IdComprobanteGrabado = g.SucNroLetra;
-  // The pending action row went with the script.
-  ModGlobal::RegistraAccionCpte(g.AccionTC, g.AccionIdComprobante, QString(), false, true);
-  sv.Punto(kPuntoTrasCommit, lista);
-  try {
-    if (Es(tipo, "NP")) {
-      QString copia = g.CopiaEnviada;
-      GrabaEnServerRemoto(copia);
+  // What the commit used to be followed by, now sentences of the same transaction.
+  // 20. The book counter (it only rises).
+  {
+    QString letraLibro = letra;
+    QString sql;
+    ast::GrabaUltimoNroComprobante(tipo_, QStringLiteral("VENTAS"), sucursal,
+                                   QString::number(numero.toLongLong() + 1), letraLibro, true, sql, false);
+    AgregaSentencia(lista, sql);
+  }
+  // 22. The release of the applications of a cancelling credit note (the question is asked now).
+  if (EsUno(tipo_, {"NC", "NCFP"}) && m_.Inicio.IdViaje.trimmed().isEmpty()) {
+    for (const QString& s : ModGlobal::PreparaLiberaAplicacionesNC(g_.AP_TC, g_.AP_SucNroLetra, m_.Totales().mTotal,
+                                                                   g_.SucNroLetra, tipo_)) {
+      AgregaSentencia(lista, s);
     }
-    g.SucNroLetra = (TextoCampo(QStringLiteral("SUCURSAL")).trimmed() + TextoCampo(QStringLiteral("NUMERO")).trimmed() +
-                     TextoCampo(QStringLiteral("LETRA")).trimmed());
-    PasosTrasGrabacion();
-    Ventana.ImpresionTrasGrabacion();
+  }
+  // 22. The close of the voucher's pending action row.
+  {
+    const session::AccionCpte& p = ModGlobal::Estado().AccionPendiente;
+    if (!p.FechaHora.isEmpty() && ModGlobal::Estado().gProcesoLote.trimmed().isEmpty()) {
+      AgregaSentencia(lista, QStringLiteral("DELETE FROM V_MV_CPTEACCIONES WHERE tc = ") + Lit(Codigo4(p.TC)) +
+                                 QStringLiteral(" AND Idcomprobante = ") + Lit(p.IdComprobante) +
+                                 QStringLiteral(" AND Tipo_accion = 'IN' AND FECHAHORA = ") + Lit(p.FechaHora));
+    }
+  }
+  // 28. The progress-certificate mark of the delivery-note stock row.
+  {
+    const QString certificado = m_.Comprobante.CertificadoAvance.trimmed();
+    if (!certificado.isEmpty()) {
+      AgregaSentencia(lista, QStringLiteral("UPDATE V_MV_STOCK SET CONTROLADOPOR = ") + Lit(certificado) +
+                                 QStringLiteral(" WHERE TC = ") + Lit(certificado.mid(0, 2)) +
+                                 QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(certificado.mid(2, 13)) +
+                                 QStringLiteral(" AND IDCOMPLEMENTO = ") +
+                                 QString::number(certificado.right(4).toLongLong()));
+    }
+  }
+  // 29. A prepared order all of whose lines are invoiced is closed.
+  if (m_.Inicio.FacturaNPPreparadas) m_.VerificaFinNPPreparada(lista, g_.AP_TC, tipo_, g_.AP_SucNroLetra);
+  sv_.Punto(kPuntoSentencias, lista);
+  return true;
+}
+
+bool TransaccionDeGrabacion::Script() {
+  // 5-9. The numbering guard's rows first, then the script.
+  m_.AgregaGuardasNumeracion(g_.ListaDeSentencias);
+  g_.ScriptTransaccion = m_.ArmaScriptTransaccion();
+  // 10. An electronic voucher whose number is already registered is never sent.
+  if (m_.Comprobante.EsComprobanteElectronico && m_.FEExisteCpte(m_.FNTC(), g_.SucNroLetra)) {
+    g_.ColisionNumeracion = true;
+    m_.Comprobante.ErrorValidacion = true;
+    m_.FinGrabacion();
+    return false;
+  }
+  return true;
+}
+
+bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
+  // 11. The script, in one execution.
+  g_.SqleFC.clear();
+  sv_.Punto(kPuntoAntesScript, g_.ListaDeSentencias);
+  g_.TransaccionAbierta = true;
+  g_.CopiaEnviada = g_.ScriptTransaccion;
+  const data::TransaccionScript::Resultado r = t.Inicia(g_.ScriptTransaccion);
+  // 12. Its failure: a taken number is a collision the caller renumbers.
+  if (!r.ok) {
+    g_.ErrorNativo = r.nativo;
+    g_.DescripcionError = r.descripcion;
+    g_.ColisionNumeracion = g_.ErrorNativo == ado::native::kDuplicateKey;
+    g_.ColisionGuarda = g_.ColisionNumeracion && guardas::EsColisionDeGuarda(g_.DescripcionError);
+    if (Ejecutable().startsWith(QLatin1String("FS"), Qt::CaseInsensitive) &&
+        EsUno(tipo_, {"NC", "FC", "ND", "TK", "TKFC"})) {
+      g_.ColisionNumeracion = false;
+    }
+  }
+  // 13. The base type from here on.
+  g_.TC = tipo_;
+  if (r.ok) return true;
+
+  // 14. The rollback road.
+  g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
+  Fallo f{g_.CopiaEnviada, g_.ErrorNativo, g_.DescripcionError, 2, QString()};
+  if (!g_.ColisionNumeracion) {
+    f.mensaje = QString::number(g_.ErrorNativo) + QStringLiteral(" ") + g_.DescripcionError;
+    // The server went away during the script: it is not sent again; the voucher stays on screen
+    // for the next save.
+    if (g_.ErrorNativo == ado::native::kServerGone) {
+      f.mensaje = QStringLiteral("Se perdio la conexion con el servidor: no se guardo nada del comprobante.") + kCRLF +
+                  f.mensaje;
+    }
+  }
+  Falla(t, f);
+  return false;
+}
+
+bool TransaccionDeGrabacion::AutorizacionElectronica(data::TransaccionScript& t) {
+  if (!m_.Inicio.ModoFacturaElectronica && !m_.Comprobante.EsComprobanteElectronico) return true;
+  // 15. The authorisation, with the transaction open.
+  sv_.PreparaFCElectronica(tipo_, g_.SucNroLetra, g_.TcAsociadoMiPyme, g_.CpteAsociadoMiPyme, g_.SqleFC, g_.MensajeFE);
+  if (g_.SqleFC.trimmed().isEmpty()) {
+    // 24. The electronic failure road.
+    g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
+    Falla(t, {QStringLiteral("ROLLBACK TRANSACTION"), 0, g_.MensajeFE, 1, QString()});
+    if (g_.MensajeFE.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
+      g_.ColisionNumeracion = true;
+      sv_.CorrigeDuplicado(tipo_, g_.SucNroLetra);
+      return false;
+    }
+    ModGlobal::InsertaAccionCpte(tipo_, g_.SucNroLetra, QStringLiteral("0"), true, false, false,
+                                 QStringLiteral("ERROR: ") + g_.MensajeFE, m_.TextoCampo(QStringLiteral("CUENTA")), true);
+    if (ModGlobal::Estado().pAUTOCptes) {
+      m_.FinGrabacion();
+      return false;
+    }
+    ui::Operador::Actual().MsgBox(g_.MensajeFE, ui::vbCritical, QStringLiteral("Factura Electronica"));
+    return false;
+  }
+  // The rows that record the authorisation go with the voucher.
+  const data::TransaccionScript::Resultado r = t.Envia(g_.SqleFC);
+  if (r.ok) return true;
+  g_.ErrorNativo = r.nativo;
+  g_.DescripcionError = r.descripcion;
+  Falla(t, {Clave() + kCRLF + g_.SqleFC, g_.ErrorNativo, g_.DescripcionError, 1,
+            g_.DescripcionError + kCRLF + kCRLF + QStringLiteral("Autorizacion obtenida para ") + Clave() + kCRLF +
+                g_.SqleFC});
+  return false;
+}
+
+bool TransaccionDeGrabacion::Confirma(data::TransaccionScript& t) {
+  // 16. The commit.
+  sv_.Punto(kPuntoAntesCommit, g_.ListaDeSentencias);
+  m_.Ventana.Mensaje(QString());
+  g_.ScriptTransaccion = QStringLiteral("COMMIT TRANSACTION");
+  const data::TransaccionScript::Resultado r = t.Confirma();
+  g_.TransaccionAbierta = false;
+  if (r.ok) return true;
+  // 23. The connection refused the commit: nothing of the voucher is kept, and the transaction
+  // is ended (by the guard) so that no later commit can keep part of it.
+  g_.ErrorNativo = r.nativo;
+  g_.DescripcionError = r.descripcion;
+  const bool autorizado = !g_.SqleFC.trimmed().isEmpty();
+  QString descripcion = g_.DescripcionError;
+  if (autorizado) descripcion += kCRLF + kCRLF + QStringLiteral("Autorizacion obtenida para ") + Clave() + kCRLF + g_.SqleFC;
+  Falla(t, {autorizado ? QStringLiteral("COMMIT TRANSACTION") + kCRLF + Clave() + kCRLF + g_.SqleFC
+                       : QStringLiteral("COMMIT TRANSACTION"),
+            g_.ErrorNativo, g_.DescripcionError, 1, descripcion});
+  ui::Operador::Actual().MsgBox(QStringLiteral("Transaccion Abortada... ") + kCRLF +
+                                    QStringLiteral("Comuniquese con su departamento de sistemas"),
+                                ui::vbCritical, kAvisoOperador);
+  return false;
+}
+
+void TransaccionDeGrabacion::ErrorEnTransaccion(const std::exception& e, const ado::Errors& errores) {
+  // 30. The guard has rolled the transaction back, keeping the error list for this check.
+  g_.ColisionNumeracion = false;
+  const bool duplicado = errores.Count() > 0 && errores.Item(0).NativeError() == ado::native::kDuplicateKey;
+  const QString descripcion = data::ErrorCapturado::De(e).descripcion;
+  Db().gCnn.Errors().Clear();
+  g_.TransaccionAbierta = false;
+  m_.Comprobante.ErrorValidacion = true;
+  ui::Operador& op = ui::Operador::Actual();
+  if (duplicado) {
+    const int r = op.MsgBox(QStringLiteral("desea que el sistema Cambie Automaticamente el Numero "),
+                            ui::vbYesNo + ui::vbQuestion, QStringLiteral("Aviso al Operador"));
+    g_.ColisionNumeracion = r == ui::vbYes;
+  } else {
+    op.MsgBox(descripcion, ui::vbCritical, QStringLiteral("Grabacion abortada"));
+  }
+}
+
+void TransaccionDeGrabacion::TrasConfirmar() {
+  // 17. The tax authority's dollar rate accepted for this voucher is not the next one's.
+  m_.Comando.CotizacionARCA = vb::Currency();
+  m_.Comando.FechaCotizacionARCA.clear();
+  // 19. The voucher is saved; 22. the pending action row went with the script.
+  g_.IdComprobanteGrabado = g_.SucNroLetra;
+  ModGlobal::RegistraAccionCpte(g_.AccionTC, g_.AccionIdComprobante, QString(), false, true);
+  sv_.Punto(kPuntoTrasCommit, g_.ListaDeSentencias);
+  try {
+    // 21. An order is replayed on the point-of-sale server.
+    if (Es(tipo_, "NP")) {
+      QString copia = g_.CopiaEnviada;
+      m_.GrabaEnServerRemoto(copia);
+    }
+    // 25. The key as the header holds it now; 26-28 the steps after the commit.
+    g_.SucNroLetra = (m_.TextoCampo(QStringLiteral("SUCURSAL")).trimmed() +
+                      m_.TextoCampo(QStringLiteral("NUMERO")).trimmed() + m_.TextoCampo(QStringLiteral("LETRA")).trimmed());
+    m_.PasosTrasGrabacion();
+    m_.Ventana.ImpresionTrasGrabacion();
   } catch (const std::exception& e) {
     // The voucher is committed: a failure of a later step is shown and the save stays done.
-    db.TratamientoErrores(data::ErrorCapturado::De(e).Lib(), 0, QStringLiteral("ACTUALIZAR DATOS"));
+    Db().TratamientoErrores(data::ErrorCapturado::De(e).Lib(), 0, QStringLiteral("ACTUALIZAR DATOS"));
   }
-  FinGrabacion();
+  m_.FinGrabacion();
 }
+
+void TransaccionDeGrabacion::Corre() {
+  try {
+    if (!AntesDelScript() || !Script()) return;
+  } catch (const std::exception& e) {
+    // 31. No transaction is open yet.
+    const data::ErrorCapturado error = data::ErrorCapturado::De(e);
+    Db().TratamientoErrores(error.Lib(), 23, QStringLiteral("ACTUALIZAR DATOS"));
+    m_.Comprobante.ErrorValidacion = true;
+    return;
+  }
+  std::vector<ado::Error> errores;
+  try {
+    data::TransaccionScript t(Db());
+    try {
+      if (!Envia(t) || !AutorizacionElectronica(t) || !Confirma(t)) return;
+    } catch (const std::exception&) {
+      // The list as the failure left it: the guard's rollback below keeps it, but it is read here.
+      errores.assign(Db().gCnn.Errors().begin(), Db().gCnn.Errors().end());
+      throw;
+    }
+  } catch (const std::exception& e) {
+    if (!g_.TransaccionAbierta) throw;
+    ado::Errors lista;
+    lista.Replace(errores);
+    ErrorEnTransaccion(e, lista);
+    return;
+  }
+  TrasConfirmar();
+}
+
+void MotorGrabacion::TransaccionGrabacion() { TransaccionDeGrabacion(*this).Corre(); }
 
 void MotorGrabacion::FinGrabacion() {
   EstadoGrabacion& g = Grabacion;
