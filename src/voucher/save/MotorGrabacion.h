@@ -183,6 +183,7 @@ class MotorGrabacion {
   bool AsientoCobranzaCpte();
   void ActualizaAcumulador(QStringList& ListaDeSentencias, const QString& TC);
   void ConciliaNCPE(QStringList& ListaDeSentencias);
+  void DatosDevolucionProveedores();
   // The save's error exit of the entries: the message (critical, "Atencion!!!"), ErrorValidacion
   // set; answers false.
   bool FinGrabacionAsiento(const QString& Mensaje);

@@ -18,11 +18,10 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
 #include "data/Pasos.h"
-#include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosBonos.h"
 #include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/save/GrabacionInterno.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 
 namespace voucher {
 
@@ -328,46 +327,7 @@ void FrmMvVentas::ConviertePreciosFinales(bool antesDeGrabar) {
   }
 }
 
-void FrmMvVentas::DatosDevolucionProveedores() {
-  EstadoAsiento& a = Grabacion.Asiento;
-  for (;;) {
-    const QString proveedor = TextoCampo(QStringLiteral("Cuenta"));
-    ui::Operador::Actual().MsgBox(QStringLiteral("Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la "
-                                                 "Nota de Credito correspondiente..."),
-                                  ui::vbInformation, QStringLiteral("ATENCION"));
-    a.NcpeSqlTemp.clear();
-    AsientoNDPRoNCPE datos;
-    const QString tasa = MSFlexGrid2 && MSFlexGrid2->Rows() > 1 ? vb::Trim(MSFlexGrid2->TextMatrix(1, 36)) : QString();
-    datos.TasaIVA = util::TextoANumero(tasa.isEmpty() ? grabacion::Cfg(QStringLiteral("PIVA")) : tasa);
-    datos.FechaFac = TextoCampo(QStringLiteral("fecha"));
-    const QString unidad = ModGlobal::Estado().UnidadNegocioActual;
-    datos.UnegFac = grabacion::Igual(vb::Trim(unidad), QStringLiteral("Null")) ? unidad : grabacion::Lit(unidad);
-    datos.Concepto = QStringLiteral("Por Devolucion Remito: ") + TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral(" ") +
-                     TextoCampo(QStringLiteral("NUMERO")) + TextoCampo(QStringLiteral("LETRA")) + QStringLiteral(" ") +
-                     TextoCampo(QStringLiteral("NOMBRE"));
-    clsTotales& t = Totales();
-    const vb::Currency importe = t.mRepuestosSinIVA + t.mServiciosSinIVA + t.mOtrosSinIVA;
-    datos.NDPR = false;
-    datos.ImporteFCC = importe;
-    datos.ImporteOC = vb::Currency();
-    datos.Proveedor = proveedor;
-    datos.Tc_O = CmbTC ? vb::Trim(vb::Right(CmbTC->currentText(), 4)) : QString();
-    datos.Cpte_O = TextoCampo(QStringLiteral("Sucursal")) + TextoCampo(QStringLiteral("numero")) +
-                   TextoCampo(QStringLiteral("Letra"));
-    ServiciosAsientos::Actual().FrmAsientoNDPRoNCPE(datos);
-    a.NcpeSqlTemp = datos.SqlTemp;
-    a.NcpeSuc = datos.Suc;
-    a.NcpeNro = datos.Nro;
-    a.NcpeLetra = datos.Letra;
-    if (!vb::Trim(a.NcpeSqlTemp).isEmpty()) return;
-    const clsTotales& t2 = Totales();
-    if (!(t2.mRepuestosSinIVA + t2.mServiciosSinIVA + t2.mOtrosSinIVA > vb::Currency())) return;
-    if (ui::Operador::Actual().MsgBox(QStringLiteral("Desea cancelar la emision de Nota de Credito pendiente? "),
-                                      ui::vbQuestion | ui::vbYesNo, QStringLiteral("Atencion")) == ui::vbYes) {
-      return;
-    }
-  }
-}
+void FrmMvVentas::DatosDevolucionProveedores() { GrabacionDeVentana(*this)->DatosDevolucionProveedores(); }
 
 void FrmMvVentas::DescargarFormTotales() {
   data::IgnoraErrores([&] {
