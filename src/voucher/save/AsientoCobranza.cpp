@@ -56,24 +56,14 @@ QString SiguienteGuardado(const QString& tc, const QString& suc, const QString& 
   return numero;
 }
 
-}  // namespace
-
-namespace {
-
 // The collection entry of one save, step by step over the values its steps hand on; a step that
 // ends the save answers false (its message already shown).
-struct CorridaCobranza {
-  CorridaCobranza(MotorGrabacion& motor, EstadoAsiento& asiento, clsTotales& totales)
-      : m(motor), a(asiento), t(totales) {}
+struct CorridaCobranza : grabacion::CorridaAsiento {
+  using CorridaAsiento::CorridaAsiento;
 
-  MotorGrabacion& m;
-  EstadoAsiento& a;
-  clsTotales& t;
-  QString fecha;
   QString sucVoucher, nroVoucher, letraVoucher;  // the voucher's own key
   QString tipoRegRecibo;
   vb::Currency importeCliente;
-  int mes = 0;
 
   bool Cabeza();          // 1-11: the head of the entry and its accounts
   bool NumeroRecibo();    // 12-17: the receipt's number and book counter
@@ -248,7 +238,7 @@ bool CorridaCobranza::Cierre() {
 }  // namespace
 
 bool MotorGrabacion::AsientoCobranzaCpte() {
-  CorridaCobranza c(*this, Grabacion.Asiento, Totales());
+  CorridaCobranza c(*this);
   return c.Cabeza() && c.NumeroRecibo() && c.NumeroAsiento() && c.Lineas() && c.Cierre();
 }
 

@@ -153,20 +153,14 @@ namespace {
 
 // The sales entry of one save, step by step over the values its steps hand on; a step that ends
 // the save answers false (its message already shown).
-struct CorridaAsientoVentas {
-  CorridaAsientoVentas(MotorGrabacion& motor, EstadoAsiento& asiento, clsTotales& totales)
-      : m(motor), a(asiento), t(totales) {}
+struct CorridaAsientoVentas : grabacion::CorridaAsiento {
+  using CorridaAsiento::CorridaAsiento;
 
-  MotorGrabacion& m;
-  EstadoAsiento& a;
-  clsTotales& t;
-  QString fecha;
   QString base;             // the base type of the window
   QString lado, ladoContrario;
   std::int16_t condIva = 0;
   QString ctaIva, ctaIvaRec, ctaPercIva, ctaPercIB, ctaImpInt, ctaDto, ctaITC;
   QString cuentaDto1, cuentaDto2, cuentaDto3;
-  int mes = 0;
 
   void Empieza();           // 1-2
   void Lado();              // 3
@@ -431,7 +425,7 @@ bool CorridaAsientoVentas::Cierre() {
 }  // namespace
 
 bool MotorGrabacion::AsientoVentasCpte() {
-  CorridaAsientoVentas c(*this, Grabacion.Asiento, Totales());
+  CorridaAsientoVentas c(*this);
   c.Empieza();
   c.Lado();
   return c.Cuentas() && c.Cabeza() && c.Lineas() && c.Cierre();

@@ -8,6 +8,7 @@
 #include "platform/vb/Variant.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/save/MotorGrabacion.h"
 
 namespace voucher::grabacion {
 
@@ -54,5 +55,18 @@ inline const QString kPuntoSentencias = QStringLiteral("sentencias");        // 
 inline const QString kPuntoAntesScript = QStringLiteral("antes del script");  // the script is about to go
 inline const QString kPuntoAntesCommit = QStringLiteral("antes del commit");  // the script ran, no COMMIT yet
 inline const QString kPuntoTrasCommit = QStringLiteral("tras el commit");
+
+// What the runs of the save's entries share: the save, its journal-line state, its totals, and
+// the voucher date and month they book on.
+struct CorridaAsiento {
+  explicit CorridaAsiento(MotorGrabacion& motor)
+      : m(motor), a(motor.Grabacion.Asiento), t(motor.Totales()) {}
+
+  MotorGrabacion& m;
+  EstadoAsiento& a;
+  clsTotales& t;
+  QString fecha;
+  int mes = 0;
+};
 
 }  // namespace voucher::grabacion
