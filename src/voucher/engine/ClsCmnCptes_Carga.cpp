@@ -11,6 +11,7 @@
 #include "platform/vb/Math.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/CargaInterna.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/MotorInterno.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -162,7 +163,9 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
                      : QStringLiteral(" AND IdComplemento = ") + db.SQLValue(vb::Variant(IdComplemento), QStringLiteral("@"));
     });
     // 7. An internal order is brought up to date first.
-    if (vb::Left(SucNroLetra, 4) == QLatin1String("9999") && Igual(TC, QStringLiteral("NP"))) RefrescaPedidoInterno(c);
+    if (ClaveComprobante::DeTexto(SucNroLetra).Sucursal() == QLatin1String("9999") && Igual(TC, QStringLiteral("NP"))) {
+      RefrescaPedidoInterno(c);
+    }
     // 8. The purchase-type flag.
     c.Op([&] {
       const QString sistema = util::TextoCampo(db.DatosTabla(QStringLiteral("V_TA_CPTE"), TC, QStringLiteral("SISTEMA"),

@@ -16,6 +16,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/engine/MotorInterno.h"
@@ -533,8 +534,9 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
                Iguales(vb::Trim(interno::Cfg(QStringLiteral("CuentaCtroDist"))), vb::Trim(a.Cuenta)))
         tipo = 3;
       else if (Iguales(tc, QStringLiteral("RM"))) tipo = 1;
-      QString motivo = a.IdMotivoStock, tcAsiento = TC, suc = SucNroLetra.mid(0, 4), nro = SucNroLetra.mid(4, 8),
-              letra = SucNroLetra.mid(12, 1);
+      const ClaveComprobante clave = ClaveComprobante::DeTexto(SucNroLetra);
+      QString motivo = a.IdMotivoStock, tcAsiento = TC, suc = clave.Sucursal(), nro = clave.Numero(),
+              letra = clave.Letra();
       bool debito = true;
       std::int16_t secuencia = 1;
       a.SqlTemp += QStringLiteral("\r") +

@@ -12,6 +12,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/MotorInterno.h"
 #include "voucher/engine/StockCorrida.h"
@@ -236,8 +237,8 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
     c.Entrega(sentencia);
     return;
   }
-  QString motivo = a.IdMotivoStock, tc = c.TC, suc = c.SucNroLetra.mid(0, 4), nro = c.SucNroLetra.mid(4, 8),
-          letra = c.SucNroLetra.mid(12, 1);
+  const ClaveComprobante clave = ClaveComprobante::DeTexto(c.SucNroLetra);
+  QString motivo = a.IdMotivoStock, tc = c.TC, suc = clave.Sucursal(), nro = clave.Numero(), letra = clave.Letra();
   bool debito = true;
   std::int16_t secuencia = 1;
   const QString asiento = GeneraAsientoStock(g, motivo, tc, suc, nro, letra, c.fecha, debito, 0, fila, secuencia);

@@ -13,6 +13,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/engine/MotorInterno.h"
@@ -238,9 +239,10 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
   }
   if (secuencia > (a.EsTransferencia ? static_cast<int>(c.secuencia) : 0) && !numero.isEmpty()) {
     QString sql;
-    QString letra = numero.mid(12, 1);
-    ast::GrabaUltimoNroComprobante(QStringLiteral("PE"), QStringLiteral("STOCK"), numero.mid(0, 4),
-                                   QString::number(numero.mid(4, 8).toLongLong() + 1), letra, true, sql, false);
+    const ClaveComprobante clave = ClaveComprobante::DeTexto(numero);
+    QString letra = clave.Letra();
+    ast::GrabaUltimoNroComprobante(QStringLiteral("PE"), QStringLiteral("STOCK"), clave.Sucursal(),
+                                   QString::number(clave.Numero().toLongLong() + 1), letra, true, sql, false);
     if (!vb::Trim(sql).isEmpty()) c.Entrega(sql);
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Strings.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/ast_Interno.h"
 
@@ -122,11 +123,12 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
           [&] {
             Db().CierraRecordset(rs);
             if (Iguales(tc, QStringLiteral("NCPE")) && !tcOrigenPropio.isEmpty()) {
+              const voucher::ClaveComprobante origenPropio = voucher::ClaveComprobante::DeTexto(cpteOrigenPropio);
               resultado += QStringLiteral("\r\n") + QStringLiteral("UPDATE MV_ASIENTOS SET ESTADO = 0 WHERE CUENTA = ") +
                            Lit(cabCuenta) + QStringLiteral(" AND TC = ") + Lit(tcOrigenPropio) +
-                           QStringLiteral(" AND SUCURSAL = ") + Lit(cpteOrigenPropio.mid(0, 4)) +
-                           QStringLiteral(" AND NUMERO = ") + Lit(cpteOrigenPropio.mid(4, 8)) +
-                           QStringLiteral(" AND LETRA = ") + Lit(cpteOrigenPropio.mid(12, 1)) + QStringLiteral(" \r\n");
+                           QStringLiteral(" AND SUCURSAL = ") + Lit(origenPropio.Sucursal()) +
+                           QStringLiteral(" AND NUMERO = ") + Lit(origenPropio.Numero()) +
+                           QStringLiteral(" AND LETRA = ") + Lit(origenPropio.Letra()) + QStringLiteral(" \r\n");
             }
             return true;
           },

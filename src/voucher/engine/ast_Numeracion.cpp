@@ -3,6 +3,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/ast_Interno.h"
 
@@ -50,7 +51,7 @@ void ReglaIdentidad(const QString& tabla, const QString& tc, const QString& sucu
                                 QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + Lit(sucursal) +
                                 QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + Lit(letra));
   if (ultimo.isEmpty()) return;
-  const QString nroUltimo = ultimo.mid(4, 8);
+  const QString nroUltimo = voucher::ClaveComprobante::DeTexto(ultimo).Numero();
   if (util::TextoAImporte(numero) <= util::TextoAImporte(nroUltimo)) numero = MasUno(nroUltimo);
 }
 
@@ -69,7 +70,7 @@ void ReglaAsientos(const QString& tc, const QString& sucursal, QString& numero, 
                               QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + Lit(sucursal) +
                               QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + Lit(letra));
   if (cpte.isEmpty()) return;
-  const QString nroCpte = cpte.mid(4, 8);
+  const QString nroCpte = voucher::ClaveComprobante::DeTexto(cpte).Numero();
   if (util::TextoAImporte(numero) < util::TextoAImporte(nroCpte)) numero = MasUno(nroCpte);
 }
 

@@ -34,6 +34,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/FrmMvVentas_Validacion.h"
 
 namespace voucher {
@@ -659,8 +660,9 @@ bool FrmMvVentas::AplicacionValida() {
   if (!QStringList{QStringLiteral("OT"), QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")}.contains(origen, Qt::CaseInsensitive)) {
     return true;
   }
-  const QString id = TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) + TextoCampo(QStringLiteral("AP_LETRA"));
-  if (vb::Trim(id).isEmpty()) return true;
+  const ClaveComprobante aplicado = ClaveAplicadaDelEncabezado(*this);
+  if (aplicado.Vacia()) return true;
+  const QString id = aplicado.Texto();
   data::DB_Dll& db = maestros::Principal();
   const QString cuentaAplicada = vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("cuenta"),
                                                                 QStringLiteral("idcomprobante"), vb::Variant(8),
@@ -985,9 +987,7 @@ bool FrmMvVentas::CuentasMotivo(const QString& Motivo, QString& Mensaje) {
 }
 
 bool FrmMvVentas::EsEgresoStock(const QString& TC) {
-  const QString aplicado = vb::Trim(TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) +
-                                    TextoCampo(QStringLiteral("AP_LETRA")));
-  return cabecera::EsEgresoStock(TC, FNTC(), !aplicado.isEmpty(), lblTC->text());
+  return cabecera::EsEgresoStock(TC, FNTC(), !ClaveAplicadaDelEncabezado(*this).Vacia(), lblTC->text());
 }
 
 }  // namespace voucher

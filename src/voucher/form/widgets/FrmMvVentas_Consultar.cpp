@@ -21,6 +21,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/Cuentas.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -118,9 +119,10 @@ void FrmMvVentas::CmdConsultar() {
           // focused field validated once.
           QString id, complemento, proveedor;
           gCmnCpte().ConsultaComprobante(QStringLiteral("FC"), id, condicionCuenta, complemento, proveedor);
-          PoneCampo(QStringLiteral("AP_SUCURSAL"), vb::Mid(id, 1, 4));
-          PoneCampo(QStringLiteral("AP_NUMERO"), vb::Mid(id, 5, 8));
-          PoneCampo(QStringLiteral("AP_LETRA"), vb::Mid(id, 13, 1));
+          const ClaveComprobante aplicado = ClaveComprobante::DeTexto(id);
+          PoneCampo(QStringLiteral("AP_SUCURSAL"), aplicado.Sucursal());
+          PoneCampo(QStringLiteral("AP_NUMERO"), aplicado.Numero());
+          PoneCampo(QStringLiteral("AP_LETRA"), aplicado.Letra());
           const auto it = std::find(TXTFIELDS.begin(), TXTFIELDS.end(), caja);
           if (it != TXTFIELDS.end()) {
             int enter = kEnter;

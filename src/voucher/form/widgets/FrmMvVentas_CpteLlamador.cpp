@@ -20,6 +20,7 @@
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/ServiciosLlamador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Clave.h"
 
 namespace voucher {
 
@@ -167,12 +168,10 @@ bool FrmMvVentas::DebitosProveedoresInicio() {
     TXTFIELDS_KeyDown(util::IndiceCampo(QStringLiteral("cuenta"), TXTFIELDS), tecla, 0);
     m.EsDebitoProveedorAutomatico = true;
     TcCpteActual = vb::Trim(item.mid(0, 4));
-    IdCpteActual = vb::Trim(item.mid(4, 4)) + vb::Trim(item.mid(8, 8)) + vb::Trim(item.mid(16, 1));
+    IdCpteActual = ClaveComprobante(item.mid(4, 4), item.mid(8, 8), item.mid(16, 1)).Texto();
     DebitosPendientes = vb::Trim(item.mid(32));
     servicios.BotonCargaCpte(*this, 5);
-    servicios.AnotaCpteXLote(contador, FNTC(),
-                             TextoCampo(QStringLiteral("Sucursal")) + TextoCampo(QStringLiteral("Numero")) +
-                                 TextoCampo(QStringLiteral("Letra")));
+    servicios.AnotaCpteXLote(contador, FNTC(), ClaveDelEncabezado(*this).Texto());
     QString grabar = QStringLiteral("GRABAR");
     UtilTql1_click(grabar);
     if (m.CancelNDAuto) {
@@ -197,15 +196,17 @@ void FrmMvVentas::CpteAplicadoInicio() {
   } else {
     return;
   }
-  const QString sucursal = valor.mid(0, 4), numero = valor.mid(4, 8), letra = valor.mid(12, 1), tipo = valor.mid(13);
+  // The applied voucher's key, then its type.
+  const ClaveComprobante aplicado = ClaveComprobante::DeTexto(valor);
+  const QString tipo = valor.mid(13);
   lblTC->setText(vb::Trim(tipo));
-  PoneCampo(QStringLiteral("AP_Sucursal"), sucursal);
-  PoneCampo(QStringLiteral("AP_Numero"), numero);
-  PoneCampo(QStringLiteral("AP_Letra"), letra);
+  PoneCampo(QStringLiteral("AP_Sucursal"), aplicado.Sucursal());
+  PoneCampo(QStringLiteral("AP_Numero"), aplicado.Numero());
+  PoneCampo(QStringLiteral("AP_Letra"), aplicado.Letra());
   std::int16_t reparto = 0;
   QString letraDestino = TextoCampo(QStringLiteral("LETRA"));
   ado::Recordset rs;
-  gCmnCpte().AsignarDatosComprobante(tipo, sucursal + numero + letra, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2,
+  gCmnCpte().AsignarDatosComprobante(tipo, aplicado.Texto(), QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2,
                                      *MSFlexGrid3, false, &rs, false, QString(), reparto, true, FiltroLineas(), FNTC(),
                                      letraDestino, false, FiltroLineas());
   if (deLinea && !vb::Trim(Inicio.ClienteLlamada).isEmpty()) PoneCampo(QStringLiteral("Cuenta"), Inicio.ClienteLlamada);

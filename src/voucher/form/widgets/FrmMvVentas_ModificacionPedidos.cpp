@@ -15,6 +15,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "session/Rendimiento.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_Inicio.h"
@@ -36,10 +37,10 @@ void FrmMvVentas::ModificacionPedidosInicio(bool ConClave) {
   QString sucursal, numero, letra;
   if (ConClave) {
     const QString& p = ModGlobal::Estado().gParametroAdicional;
-    const QString clave = p.mid(p.indexOf(QLatin1Char('|')) + 1);
-    sucursal = clave.mid(0, 4);
-    numero = clave.mid(4, 8);
-    letra = clave.mid(12, 1);
+    const ClaveComprobante clave = ClaveComprobante::DeTexto(p.mid(p.indexOf(QLatin1Char('|')) + 1));
+    sucursal = clave.Sucursal();
+    numero = clave.Numero();
+    letra = clave.Letra();
   } else {
     const QString& linea = Inicio.gLineaDeComando;
     sucursal = vb::CStr(ModGlobal::ObtieneParametro(linea, QStringLiteral("@Sucursal"), QStringLiteral("|")));
@@ -63,12 +64,14 @@ void FrmMvVentas::RemitoDesdePedidoInicio() {
   lblTC->setText(QStringLiteral("NP"));
   const QString& p = ModGlobal::Estado().gParametroAdicional;
   const QString datos = p.mid(p.indexOf(QLatin1Char('|')) + 3);
-  PoneCampo(QStringLiteral("AP_SUCURSAL"), datos.mid(0, 4));
-  PoneCampo(QStringLiteral("AP_NUMERO"), datos.mid(4, 8));
-  PoneCampo(QStringLiteral("AP_LETRA"), datos.mid(12, 1));
+  // The order's key, then the trip.
+  const ClaveComprobante clave = ClaveComprobante::DeTexto(datos);
+  PoneCampo(QStringLiteral("AP_SUCURSAL"), clave.Sucursal());
+  PoneCampo(QStringLiteral("AP_NUMERO"), clave.Numero());
+  PoneCampo(QStringLiteral("AP_LETRA"), clave.Letra());
   txtReparto->setText(datos.mid(13));
   txtReparto->setEnabled(false);
-  const QString pedido = datos.left(13);
+  const QString pedido = clave.Texto();
 
   std::int16_t reparto = 0;
   QString letraDestino;

@@ -17,6 +17,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -91,8 +92,8 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
     QString ultimo;
     if (rs.State() == ado::adStateOpen && !rs.Eof()) ultimo = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("ULTIMO")).Value()));
     db.CierraRecordset(rs);
-    numero = ultimo.isEmpty() ? QStringLiteral("00000001")
-                              : Digitos(QString::number(static_cast<qint64>(util::TextoANumero(ultimo.mid(4, 8))) + 1), 8);
+    const qint64 nroUltimo = static_cast<qint64>(util::TextoANumero(ClaveComprobante::DeTexto(ultimo).Numero()));
+    numero = ultimo.isEmpty() ? QStringLiteral("00000001") : Digitos(QString::number(nroUltimo + 1), 8);
   };
   const auto limpiaUnidad = [&] { sesion.UnidadNegocioActual = util::CodigoSQL(sesion.UnidadNegocioActual); };
 
@@ -467,9 +468,10 @@ void FrmMvVentas::AsignarDatos() {
             return true;
           },
           [&] {
-            PoneCampo(QStringLiteral("SUCURSAL"), id.mid(0, 4));
-            PoneCampo(QStringLiteral("NUMERO"), id.mid(4, 8));
-            PoneCampo(QStringLiteral("LETRA"), id.mid(12, 1));
+            const ClaveComprobante clave = ClaveComprobante::DeTexto(id);
+            PoneCampo(QStringLiteral("SUCURSAL"), clave.Sucursal());
+            PoneCampo(QStringLiteral("NUMERO"), clave.Numero());
+            PoneCampo(QStringLiteral("LETRA"), clave.Letra());
             return true;
           },
           [&] {

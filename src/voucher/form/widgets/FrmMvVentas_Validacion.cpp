@@ -26,6 +26,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/FrmMvVentas_Validacion.h"
 
 namespace voucher {
@@ -64,8 +65,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
     if (BusquedaCodigo2) BusquedaCodigo2->SetVisible(false);
   });
   Comprobante.ErrorValidacion = false;
-  v.AP_SucNroLetra = TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) +
-                     TextoCampo(QStringLiteral("AP_LETRA"));
+  v.AP_SucNroLetra = ClaveAplicadaDelEncabezado(*this).Texto();
   v.ValorCampo = caja ? vb::Trim(caja->text()) : QString();
   v.NombreCampo = vb::Trim(util::DataFieldDe(control));
   v.Tag = vb::Trim(util::TagDe(control));
@@ -81,8 +81,7 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   }
   if (fin == FinRama::Normal) {
     Comprobante.TCActual = FNTC();
-    Comprobante.IdComprobanteActual = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                                               TextoCampo(QStringLiteral("LETRA")));
+    Comprobante.IdComprobanteActual = ClaveDelEncabezado(*this).Texto();
     v.ClasePrecio = static_cast<int>(util::TextoANumero(TextoCampo(QStringLiteral("ClasePr"))));
     v.ListaPrecio = util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IdLista"))), 4);
     const QString obligatorios = vb::Trim(ModGlobal::Cfg(QStringLiteral("CamposObligatorios")));

@@ -22,6 +22,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Acciones.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosValidacion.h"
@@ -266,7 +267,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
   const QString sucursalClave = Ceros(TextoCampo(QStringLiteral("SUCURSAL")), 4);
   const QString numeroClave = Ceros(TextoCampo(QStringLiteral("NUMERO")), 8);
   const QString letraClave = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
-  const QString id = vb::Trim(sucursalClave + numeroClave + letraClave);
+  const QString id = ClaveComprobante(sucursalClave, numeroClave, letraClave).Texto();
   data::DB_Dll& db = maestros::Principal();
   const bool guardado = ModGlobal::BuscaRegistro(
       QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"), &RsCabeceraCpte, 8,

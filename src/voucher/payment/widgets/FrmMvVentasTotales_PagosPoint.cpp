@@ -10,6 +10,7 @@
 #include "session/Acciones.h"
 #include "session/Configuracion.h"
 #include "session/Preload.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/payment/ServiciosPago.h"
 #include "voucher/payment/VentanasMediosPago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
@@ -37,11 +38,13 @@ QString FrmMvVentasTotales::IdComprobanteAbierto() const {
   data::IgnoraErrores([&] {  // an unreadable voucher window gives "0"
     const auto& ventana = ServiciosPago::Actual().ventana;
     if (!ventana) return;
-    for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"}) {
+    // Each box on its own: one that cannot be read counts as empty.
+    const auto caja = [&](const char* campo) {
       QString texto;
-      data::IgnoraErrores([&] { texto = ventana->CampoEncabezado(QString::fromLatin1(campo)).trimmed(); });
-      id += texto;
-    }
+      data::IgnoraErrores([&] { texto = ventana->CampoEncabezado(QString::fromLatin1(campo)); });
+      return texto;
+    };
+    id = ClaveComprobante(caja("SUCURSAL"), caja("NUMERO"), caja("LETRA")).Texto();
   });
   return id.isEmpty() ? QStringLiteral("0") : id;
 }

@@ -1,0 +1,14 @@
+#pragma once
+// The voucher keys in the header boxes of FrmMvVentas.
+#include "voucher/engine/ClaveComprobante.h"
+
+namespace voucher {
+
+class FrmMvVentas;
+
+// The voucher's own key: SUCURSAL, NUMERO and LETRA.
+ClaveComprobante ClaveDelEncabezado(const FrmMvVentas& ventana);
+// The applied voucher's key: AP_SUCURSAL, AP_NUMERO and AP_LETRA.
+ClaveComprobante ClaveAplicadaDelEncabezado(const FrmMvVentas& ventana);
+
+}  // namespace voucher
