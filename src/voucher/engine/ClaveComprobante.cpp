@@ -15,4 +15,12 @@ ClaveComprobante ClaveComprobante::DeTexto(const QString& texto) {
   return c;
 }
 
+ClaveComprobante ClaveComprobante::DeTextoSeparado(const QString& texto) {
+  ClaveComprobante c;
+  c.sucursal_ = vb::Mid(texto, 1, 4);
+  c.numero_ = vb::Mid(texto, 6, 8);
+  c.letra_ = vb::Mid(texto, 15, 1);
+  return c;
+}
+
 }  // namespace voucher

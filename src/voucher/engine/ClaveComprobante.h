@@ -14,6 +14,10 @@ class ClaveComprobante {
   // From the joined text, cut by position as it stands: characters 1-4, 5-12 and 13. A shorter
   // text gives the parts it reaches (partial or empty); what follows the 13th is left out.
   static ClaveComprobante DeTexto(const QString& texto);
+  // From the separated text "SSSS-NNNNNNNN-L" (any separator): characters 1-4, 6-13 and 15.
+  static ClaveComprobante DeTextoSeparado(const QString& texto);
+  // Each part without its leading and trailing blanks.
+  ClaveComprobante SinBlancos() const { return ClaveComprobante(sucursal_, numero_, letra_); }
 
   const QString& Sucursal() const { return sucursal_; }
   const QString& Numero() const { return numero_; }

@@ -50,7 +50,7 @@ QString SiguienteGuardado(const QString& tc, const QString& suc, const QString& 
   QString numero = QStringLiteral("00000001");
   if (rs.State() != ado::adStateClosed && !rs.Eof()) {
     const QString ultimo = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("ULTIMO")))));
-    if (!ultimo.isEmpty()) numero = Ocho(static_cast<qint64>(vb::Val(ultimo.mid(4, 8))) + 1);
+    if (!ultimo.isEmpty()) numero = Ocho(static_cast<qint64>(vb::Val(ClaveComprobante::DeTexto(ultimo).Numero())) + 1);
   }
   Db().CierraRecordset(rs);
   return numero;
@@ -358,8 +358,9 @@ void MotorGrabacion::AplicacionRecibo() {
   const QString suc = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")));
   const QString nro = vb::Trim(TextoCampo(QStringLiteral("NUMERO")));
   const QString letra = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
-  QString tc = a.TCRecibo, rSuc = a.IdComprobanteRecibo.mid(0, 4), rNro = a.IdComprobanteRecibo.mid(4, 8),
-          rLetra = a.IdComprobanteRecibo.mid(12, 1);
+  const ClaveComprobante claveIdComprobanteRecibo = ClaveComprobante::DeTexto(a.IdComprobanteRecibo);
+  QString tc = a.TCRecibo, rSuc = claveIdComprobanteRecibo.Sucursal(), rNro = claveIdComprobanteRecibo.Numero(),
+          rLetra = claveIdComprobanteRecibo.Letra();
   QString tcOrigen = vb::Trim(FNTC()), oSuc = suc, oNro = nro, oLetra = letra;
   if (Igual(a.TCRecibo, QStringLiteral("CBCT")) && Igual(tcOrigen, QStringLiteral("NC"))) {
     std::swap(tc, tcOrigen);

@@ -389,7 +389,8 @@ bool CorridaAsientoVentas::Cierre() {
   if (m.MSFlexGrid2) {
     QString motivo = a.AstIdMotivo;
     QString tcBase = base;
-    QString suc = g.SucNroLetra.mid(0, 4), nro = g.SucNroLetra.mid(4, 8), letra = g.SucNroLetra.mid(12, 1);
+    const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(g.SucNroLetra);
+    QString suc = claveSucNroLetra.Sucursal(), nro = claveSucNroLetra.Numero(), letra = claveSucNroLetra.Letra();
     bool debito = true;
     std::int16_t secuencia = 1;
     const QString stock =

@@ -28,8 +28,7 @@ bool MotorGrabacion::ValidacionesPrevias(QString& mensaje) {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   const QString tipo = FNTC();
   const auto identidad = [this] {
-    return vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                    TextoCampo(QStringLiteral("LETRA")));
+    return ClaveCampos().Texto();
   };
 
   // Every check runs; the message is the last failing one's.

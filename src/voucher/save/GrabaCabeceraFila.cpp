@@ -189,9 +189,9 @@ const ColumnaCabecera kColumnasCabecera[] = {
      }},
     {"USUARIO", nullptr, [](const FilaCabecera& f) { return f.Texto(ModGlobal::Estado().UsuarioActual); }},
     {"UNEGOCIO", nullptr, [](const FilaCabecera& f) { return f.Codigo(ModGlobal::Estado().UnidadNegocioActual); }},
-    {"SUCURSAL", nullptr, [](const FilaCabecera& f) { return f.Texto(vb::Mid(f.SucNroLetra, 1, 4)); }},
-    {"NUMERO", nullptr, [](const FilaCabecera& f) { return f.Texto(vb::Mid(f.SucNroLetra, 5, 8)); }},
-    {"LETRA", nullptr, [](const FilaCabecera& f) { return f.Texto(vb::Mid(f.SucNroLetra, 13, 1)); }},
+    {"SUCURSAL", nullptr, [](const FilaCabecera& f) { return f.Texto(ClaveComprobante::DeTexto(f.SucNroLetra).Sucursal()); }},
+    {"NUMERO", nullptr, [](const FilaCabecera& f) { return f.Texto(ClaveComprobante::DeTexto(f.SucNroLetra).Numero()); }},
+    {"LETRA", nullptr, [](const FilaCabecera& f) { return f.Texto(ClaveComprobante::DeTexto(f.SucNroLetra).Letra()); }},
     // ---- state flags
     {"EnComodato", nullptr, [](const FilaCabecera& f) { return f.Marca(f.EnComodato); }},
     {"BLOQUEADA", [](const FilaCabecera& f) { return f.w.Comprobante.BloqueadoPorMarkup; },

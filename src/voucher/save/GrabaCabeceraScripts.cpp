@@ -26,8 +26,7 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   const auto T = [&db](const QString& v) { return db.SQLValue(vb::Variant(v), QStringLiteral("'")); };
   const QString tc = T(FNTC());
-  const QString id = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                              TextoCampo(QStringLiteral("LETRA")));
+  const QString id = ClaveCampos().Texto();
   const QString porId = QStringLiteral(" WHERE TC = ") + tc + QStringLiteral(" AND IDCOMPROBANTE = ") + T(id);
 
   // Delivery notes and invoices also lose their reservations, stock movements and journal lines.
@@ -35,8 +34,8 @@ void MotorGrabacion::SqlEliminaCpte(QString& SqlTemp) {
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) {
     texto = QStringLiteral("DELETE V_MV_RESERVAS") + porId + kCrLf + QStringLiteral("DELETE V_MV_STOCK") + porId + kCrLf +
             QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + tc + QStringLiteral(" AND SUCURSAL = ") +
-            T(vb::Mid(id, 1, 4)) + QStringLiteral(" AND NUMERO = ") + T(vb::Mid(id, 5, 8)) +
-            QStringLiteral(" AND LETRA = ") + T(vb::Mid(id, 13, 1));
+            T(ClaveComprobante::DeTexto(id).Sucursal()) + QStringLiteral(" AND NUMERO = ") + T(ClaveComprobante::DeTexto(id).Numero()) +
+            QStringLiteral(" AND LETRA = ") + T(ClaveComprobante::DeTexto(id).Letra());
   }
   for (const char* tabla : {"V_MV_CPTE_OBSERV", "V_MV_CPTETAREAS", "V_MV_CPTEINSUMOS", "V_MV_CPTE"}) {
     texto += kCrLf + QStringLiteral("DELETE ") + QString::fromLatin1(tabla) + porId;
@@ -49,9 +48,9 @@ void MotorGrabacion::GeneraScriptFP(QStringList& ListaDeSentencias, const QStrin
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   const auto T = [&db](const QString& v) { return db.SQLValue(vb::Variant(v), QStringLiteral("'")); };
   const QString fp = T(AP_TC);
-  const QString p1 = T(vb::Mid(AP_SucNroLetra, 1, 4)), p2 = T(vb::Mid(AP_SucNroLetra, 5, 8)),
-                p3 = T(vb::Mid(AP_SucNroLetra, 13, 1));
-  const QString i1 = T(vb::Mid(SucNroLetra, 1, 4)), i2 = T(vb::Mid(SucNroLetra, 5, 8)), i3 = T(vb::Mid(SucNroLetra, 13, 1));
+  const QString p1 = T(ClaveComprobante::DeTexto(AP_SucNroLetra).Sucursal()), p2 = T(ClaveComprobante::DeTexto(AP_SucNroLetra).Numero()),
+                p3 = T(ClaveComprobante::DeTexto(AP_SucNroLetra).Letra());
+  const QString i1 = T(ClaveComprobante::DeTexto(SucNroLetra).Sucursal()), i2 = T(ClaveComprobante::DeTexto(SucNroLetra).Numero()), i3 = T(ClaveComprobante::DeTexto(SucNroLetra).Letra());
   const QString tc = T(TC);
 
   AgregaSentencia(ListaDeSentencias, QStringLiteral("DELETE MV_ASIENTOS where TC = ") + fp + QStringLiteral(" AND ") +

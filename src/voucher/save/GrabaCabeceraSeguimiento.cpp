@@ -66,9 +66,9 @@ void MotorGrabacion::SentenciasSeguimientoCabecera(QStringList& ListaDeSentencia
     if (!Comprobante.EsRemitoTransporte) AgregaSentencia(ListaDeSentencias, bajaEnlaces);
     const QString viaje = Controles.TextoReparto;
     const QStringList valores = {
-        T(vb::Mid(viaje, 1, 4)),
-        T(vb::Mid(viaje, 5, 8)),
-        T(vb::Mid(viaje, 13, 1)),
+        T(ClaveComprobante::DeTexto(viaje).Sucursal()),
+        T(ClaveComprobante::DeTexto(viaje).Numero()),
+        T(ClaveComprobante::DeTexto(viaje).Letra()),
         T(tipo),
         T(vb::Format(vb::Variant(vb::Val(TextoCampo(QStringLiteral("SUCURSAL")))), QStringLiteral("0000"))),
         T(vb::Format(vb::Variant(vb::Val(TextoCampo(QStringLiteral("NUMERO")))), QStringLiteral("00000000"))),
@@ -109,9 +109,9 @@ void MotorGrabacion::SentenciasSeguimientoCabecera(QStringList& ListaDeSentencia
   if (!vb::Trim(Inicio.IdViaje).isEmpty()) {
     const QString& viaje = Inicio.IdViaje;
     const QStringList valores = {
-        T(vb::Mid(viaje, 1, 4)),       T(vb::Mid(viaje, 5, 8)),       T(vb::Mid(viaje, 13, 1)),
-        T(TC),                         T(vb::Mid(SucNroLetra, 1, 4)), T(vb::Mid(SucNroLetra, 5, 8)),
-        T(vb::Mid(SucNroLetra, 13, 1)), N(0),                          T(viaje),
+        T(ClaveComprobante::DeTexto(viaje).Sucursal()),       T(ClaveComprobante::DeTexto(viaje).Numero()),       T(ClaveComprobante::DeTexto(viaje).Letra()),
+        T(TC),                         T(ClaveComprobante::DeTexto(SucNroLetra).Sucursal()), T(ClaveComprobante::DeTexto(SucNroLetra).Numero()),
+        T(ClaveComprobante::DeTexto(SucNroLetra).Letra()), N(0),                          T(viaje),
         T(SucNroLetra),                T(QStringLiteral("0")),
     };
     AgregaSentencia(ListaDeSentencias,
@@ -179,9 +179,9 @@ void MotorGrabacion::ActualizaViaje(QStringList& ListaDeSentencias, const QStrin
       T(nroViaje),
       T(QStringLiteral("X")),
       T(TC),
-      T(vb::Mid(SucNroLetra, 1, 4)),
-      T(vb::Mid(SucNroLetra, 5, 8)),
-      T(vb::Mid(SucNroLetra, 13, 1)),
+      T(ClaveComprobante::DeTexto(SucNroLetra).Sucursal()),
+      T(ClaveComprobante::DeTexto(SucNroLetra).Numero()),
+      T(ClaveComprobante::DeTexto(SucNroLetra).Letra()),
       N(vb::Str(vb::Variant(t.mTotal))),
       T(SucNroLetra),
       T(idViaje),

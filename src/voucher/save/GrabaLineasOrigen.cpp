@@ -120,13 +120,13 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     ModGlobal::ListaCamposSQL campos;
     Columna(campos, "CUENTA", cuenta, "'");
     Columna(campos, "TC", tc, "'");
-    Columna(campos, "SUCURSAL", id.mid(0, 4), "'");
-    Columna(campos, "NUMERO", id.mid(4, 8), "'");
-    Columna(campos, "LETRA", id.mid(12, 1), "'");
+    Columna(campos, "SUCURSAL", ClaveComprobante::DeTexto(id).Sucursal(), "'");
+    Columna(campos, "NUMERO", ClaveComprobante::DeTexto(id).Numero(), "'");
+    Columna(campos, "LETRA", ClaveComprobante::DeTexto(id).Letra(), "'");
     Columna(campos, "TCO_ORIGEN", tcOrigen, "'");
-    Columna(campos, "SUCURSAL_ORIGEN", idOrigen.mid(0, 4), "'");
-    Columna(campos, "NUMERO_ORIGEN", idOrigen.mid(4, 8), "'");
-    Columna(campos, "LETRA_ORIGEN", idOrigen.mid(12, 1), "'");
+    Columna(campos, "SUCURSAL_ORIGEN", ClaveComprobante::DeTexto(idOrigen).Sucursal(), "'");
+    Columna(campos, "NUMERO_ORIGEN", ClaveComprobante::DeTexto(idOrigen).Numero(), "'");
+    Columna(campos, "LETRA_ORIGEN", ClaveComprobante::DeTexto(idOrigen).Letra(), "'");
     Columna(campos, "IMPORTE", Numero(importe), "@");
     Columna(campos, "IDCOMPROBANTE", id, "'");
     Columna(campos, "IDCOMPROBANTE_ORIGEN", idOrigen, "'");
@@ -138,8 +138,9 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     vb::Currency importe;
     if (Igual(tipoEtiqueta, "FC") && Igual(FNTC(), "NC")) {
       const vb::Currency tope = monedaExtranjera ? t.mTotal * s.Cotiza : t.mTotal;
-      const vb::Currency saldo = ast::SaldoComprobante(cuenta, util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra.mid(0, 4),
-                                                       AP_SucNroLetra.mid(4, 8), AP_SucNroLetra.mid(12, 1));
+      const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(AP_SucNroLetra);
+      const vb::Currency saldo = ast::SaldoComprobante(cuenta, util::CodigoSQL(tipoEtiqueta, 4), claveSucNroLetra.Sucursal(),
+                                                       claveSucNroLetra.Numero(), claveSucNroLetra.Letra());
       importe = saldo >= tope ? tope : saldo;
     } else {
       importe = monedaExtranjera ? netos * s.Cotiza : netos;
@@ -228,9 +229,7 @@ void MotorGrabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRem
     if (!DescargaStock) {
       // An earlier invoice of the same delivery note whose stock came back through a credit
       // note: this invoice takes the stock out again.
-      const QString remito = vb::Trim(TextoCampo(QStringLiteral("AP_SUCURSAL"))) +
-                             vb::Trim(TextoCampo(QStringLiteral("AP_NUMERO"))) +
-                             vb::Trim(TextoCampo(QStringLiteral("AP_LETRA")));
+      const QString remito = ClaveAplicadaCampos().Texto();
       data::DB_Dll& db = maestros::Principal();
       ado::Recordset rs;
       maestros::Abrir(db,

@@ -152,9 +152,7 @@ bool CorridaPreparacion::Chequeos() {
   if (!m.FiltroCreditoExcedido(g.SqlCreditoExcedido)) return false;
 
   g.ArtExentoaNoGrav = Si(Cfg("ArtExentoaNoGrav"));
-  g.SucNroLetra = (m.TextoCampo(QStringLiteral("SUCURSAL")) + m.TextoCampo(QStringLiteral("NUMERO")) +
-                   m.TextoCampo(QStringLiteral("LETRA")))
-                      .trimmed();
+  g.SucNroLetra = m.ClaveCampos().Texto();
 
   QString mensaje;
   m.ValidacionesPrevias(mensaje);
@@ -207,9 +205,7 @@ bool CorridaPreparacion::ValoresDeTrabajo() {
   }
   g.Cuenta = m.TextoCampo(QStringLiteral("CUENTA")).trimmed();
   g.CondVta = m.TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")).trimmed();
-  g.AP_SucNroLetra = (m.TextoCampo(QStringLiteral("AP_SUCURSAL")) + m.TextoCampo(QStringLiteral("AP_NUMERO")) +
-                      m.TextoCampo(QStringLiteral("AP_LETRA")))
-                         .trimmed();
+  g.AP_SucNroLetra = m.ClaveAplicadaCampos().Texto();
 
   // 9. A cash sale condition requires payment means.
   bool hayError = m.Comprobante.ErrorValidacion;
@@ -248,8 +244,9 @@ bool CorridaPreparacion::CpteAsociado() {
       }
     }
     QString respuesta;
-    if (!cabecera::ServiciosCabecera::Actual().ValidacionesFactura(respuesta, aplicado.mid(0, 4), aplicado.mid(4, 8),
-                                                                    aplicado.mid(12, 1))) {
+    const ClaveComprobante claveAplicado = ClaveComprobante::DeTexto(aplicado);
+    if (!cabecera::ServiciosCabecera::Actual().ValidacionesFactura(respuesta, claveAplicado.Sucursal(), claveAplicado.Numero(),
+                                                                    claveAplicado.Letra())) {
       op.MsgBox(respuesta, ui::vbInformation, QStringLiteral("Aviso al operador"));
       m.Comprobante.ErrorValidacion = true;
       return false;
@@ -434,9 +431,7 @@ bool MotorGrabacion::RecolectaSentencias() {
     PoneCampo(QStringLiteral("CONCEPTO"), QStringLiteral("Cob.") + g.TC + QStringLiteral(" ") + g.SucNroLetra);
     limpiaEstado();
     if (!AsientoCobranzaCpte()) return false;
-    g.SucNroLetra = (TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                     TextoCampo(QStringLiteral("LETRA")))
-                        .trimmed();
+    g.SucNroLetra = ClaveCampos().Texto();
   }
 
   // 15. Bonus-book and automatic-invoicing scripts.

@@ -72,9 +72,7 @@ bool MotorGrabacion::FiltroCreditoExcedido(QString& SqlCreditoExcedido) {
       return;
     }
     const QDateTime ahora = vb::Clock::Actual().Now();
-    const QString id = (TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                        TextoCampo(QStringLiteral("LETRA")))
-                           .trimmed();
+    const QString id = ClaveCampos().Texto();
     SqlCreditoExcedido =
         QStringLiteral(" INSERT INTO MA_CLAVEPIN (FECHASOLICITUD,HORASOLICITUD,TC,IDCOMPROBANTE,MOTIVO,Mensaje_1,"
                        "Autorizado,Mensaje_2,usuario) ") +

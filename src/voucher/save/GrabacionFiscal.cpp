@@ -62,8 +62,9 @@ QString TipoAsientoRecibo(const EstadoAsiento& a) {
 QStringList MotorGrabacion::SentenciasAnulacionFiscal(const QString& TC, const QString& SucNroLetra) {
   const QString T = LitTexto(Codigo4(TC));
   const QString K = LitTexto(SucNroLetra);
-  const QString S = LitTexto(SucNroLetra.mid(0, 4)), N = LitTexto(SucNroLetra.mid(4, 8)),
-                L = LitTexto(SucNroLetra.mid(12, 1));
+  const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(SucNroLetra);
+  const QString S = LitTexto(claveSucNroLetra.Sucursal()), N = LitTexto(claveSucNroLetra.Numero()),
+                L = LitTexto(claveSucNroLetra.Letra());
   QStringList s;
   s << QStringLiteral("UPDATE V_MV_CPTE SET ANULADA = 1  WHERE TC = ") + T + QStringLiteral(" AND IDCOMPROBANTE = ") + K;
   s << QStringLiteral("UPDATE MV_ASIENTOS SET ") + kCamposImporte + QStringLiteral(", CabNombre = ") +
@@ -120,7 +121,7 @@ void MotorGrabacion::ImpresionFiscal() {
 
   // The discount as the printer receives it.
   g.DescuentoFiscal = totales.mImporteDescuento;
-  const QString letra = g.SucNroLetra.mid(12, 1);
+  const QString letra = ClaveComprobante::DeTexto(g.SucNroLetra).Letra();
   if ((EsUno(tipo, {"TK", "TKFC", "FC", "NC", "ND"}) || Es(letra, "B")) && g.DescuentoFiscal > vb::Currency() &&
       !Es(letra, "A")) {
     g.DescuentoFiscal = fnImpDtoConIVA();
@@ -138,8 +139,8 @@ void MotorGrabacion::ImpresionFiscal() {
   QString resultado;
   PedidoImpresionFiscal pedido;
   pedido.TC = tipo;
-  pedido.Sucursal = g.SucNroLetra.mid(0, 4);
-  pedido.Numero = g.SucNroLetra.mid(4, 8);
+  pedido.Sucursal = ClaveComprobante::DeTexto(g.SucNroLetra).Sucursal();
+  pedido.Numero = ClaveComprobante::DeTexto(g.SucNroLetra).Numero();
   pedido.Letra = letra;
   pedido.Totales = &totales;
   if (totales.mTienePagos) {
@@ -159,9 +160,10 @@ void MotorGrabacion::ImpresionFiscal() {
     g.ListaDeSentencias = QStringList{QString()};
     g.Asiento.AstTotalDebe = vb::Currency();
     g.Asiento.AstTotalHaber = vb::Currency();
+    const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(g.SucNroLetra);
     AgregaSentencia(g.ListaDeSentencias,
                     QStringLiteral("DELETE MV_ASIENTOS WHERE TC = ") + Lit(Codigo4(tipo)) + QStringLiteral(" AND SUCURSAL = ") +
-                        Lit(g.SucNroLetra.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") + Lit(g.SucNroLetra.mid(4, 8)) +
+                        Lit(claveSucNroLetra.Sucursal()) + QStringLiteral(" AND NUMERO = ") + Lit(claveSucNroLetra.Numero()) +
                         QStringLiteral(" AND LETRA = ") + Lit(letra));
     AsientoVentasCpte();
     g.Asiento.AjusteFiscal = false;
@@ -170,8 +172,9 @@ void MotorGrabacion::ImpresionFiscal() {
       const vb::Currency importeDiferencia = totales.mTotal - totalAntes;
       const QString diferencia = Db().SQLValue(vb::Variant(importeDiferencia), QStringLiteral("@"));
       const QString& r = a.IdComprobanteRecibo;
-      const QString recibo = QStringLiteral(" AND SUCURSAL = ") + Lit(r.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") +
-                             Lit(r.mid(4, 8)) + QStringLiteral(" AND LETRA = ") + Lit(r.mid(12, 1)) +
+      const ClaveComprobante claveR = ClaveComprobante::DeTexto(r);
+      const QString recibo = QStringLiteral(" AND SUCURSAL = ") + Lit(claveR.Sucursal()) + QStringLiteral(" AND NUMERO = ") +
+                             Lit(claveR.Numero()) + QStringLiteral(" AND LETRA = ") + Lit(claveR.Letra()) +
                              QStringLiteral(" AND CUENTA = ") + Lit(TextoCampo(QStringLiteral("CUENTA")).trimmed());
       AgregaSentencia(g.ListaDeSentencias, QStringLiteral("UPDATE MV_ASIENTOS SET IMPORTE = importe + ") + diferencia +
                                                QStringLiteral(" WHERE TC = ") + Lit(Codigo4(TipoAsientoRecibo(a))) +
@@ -187,9 +190,9 @@ void MotorGrabacion::ImpresionFiscal() {
         a.AstSecuencia = static_cast<std::int16_t>(a.SecuenciaCobranza);
         a.AstNumeroAsiento = a.NumeroAsientoCobranza.toDouble();
         a.AstTC = TipoAsientoRecibo(a);
-        a.AstSucursal = r.mid(0, 4);
-        a.AstNumero = r.mid(4, 8);
-        a.AstLetra = r.mid(12, 1);
+        a.AstSucursal = ClaveComprobante::DeTexto(r).Sucursal();
+        a.AstNumero = ClaveComprobante::DeTexto(r).Numero();
+        a.AstLetra = ClaveComprobante::DeTexto(r).Letra();
         a.AstTipoReg = ast::ObtieneTipoRegCont(a.AstTC);
         a.AstCabeceraGrabada = true;
         AgregaRenglonAsiento();
@@ -213,12 +216,13 @@ void MotorGrabacion::ImpresionFiscal() {
   const bool conRecibo = totales.mTienePagos && !g.Asiento.IdComprobanteRecibo.isEmpty();
   if (conRecibo) {
     const QString& r = g.Asiento.IdComprobanteRecibo;
+    const ClaveComprobante claveR = ClaveComprobante::DeTexto(r);
     anulacion << QStringLiteral("UPDATE MV_ASIENTOS SET ") + kCamposImporte + QStringLiteral(", CabNombre = ") +
                      LitTexto(NombreAnulado(TextoCampo(QStringLiteral("Nombre")))) + QStringLiteral(", DETALLE = ") +
                      LitTexto(DetalleAnulado(totales.mTotalCobrado)) + QStringLiteral(" WHERE TC = ") +
                      Lit(Codigo4(TipoAsientoRecibo(g.Asiento))) + QStringLiteral(" AND SUCURSAL = ") +
-                     Lit(r.mid(0, 4)) + QStringLiteral(" AND NUMERO = ") + Lit(r.mid(4, 8)) +
-                     QStringLiteral(" AND LETRA = ") + Lit(r.mid(12, 1));
+                     Lit(claveR.Sucursal()) + QStringLiteral(" AND NUMERO = ") + Lit(claveR.Numero()) +
+                     QStringLiteral(" AND LETRA = ") + Lit(claveR.Letra());
   }
   const QString apTC = g.AP_TC.trimmed();
   if (!apTC.isEmpty() && apTC != QLatin1String("...") && !g.AP_SucNroLetra.isEmpty()) {

@@ -133,7 +133,8 @@ void TransaccionDeGrabacion::Falla(data::TransaccionScript& t, const Fallo& f) {
 
 bool TransaccionDeGrabacion::AntesDelScript() {
   QStringList& lista = g_.ListaDeSentencias;
-  const QString sucursal = g_.SucNroLetra.mid(0, 4), numero = g_.SucNroLetra.mid(4, 8), letra = g_.SucNroLetra.mid(12, 1);
+  const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(g_.SucNroLetra);
+  const QString sucursal = claveSucNroLetra.Sucursal(), numero = claveSucNroLetra.Numero(), letra = claveSucNroLetra.Letra();
   // 1. Cost centres.
   if (sv_.HayCuentasCC(lista)) {
     m_.Ventana.Mensaje(QString());
@@ -184,7 +185,7 @@ bool TransaccionDeGrabacion::AntesDelScript() {
     if (!certificado.isEmpty()) {
       AgregaSentencia(lista, QStringLiteral("UPDATE V_MV_STOCK SET CONTROLADOPOR = ") + Lit(certificado) +
                                  QStringLiteral(" WHERE TC = ") + Lit(certificado.mid(0, 2)) +
-                                 QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(certificado.mid(2, 13)) +
+                                 QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(ClaveComprobante::DeTexto(certificado.mid(2)).Texto()) +
                                  QStringLiteral(" AND IDCOMPLEMENTO = ") +
                                  QString::number(certificado.right(4).toLongLong()));
     }

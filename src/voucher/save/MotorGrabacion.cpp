@@ -43,9 +43,14 @@ QString MotorGrabacion::FNTC() {
   return v.base;
 }
 
-QString MotorGrabacion::SucNroLetraCampos() const {
-  return vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                  TextoCampo(QStringLiteral("LETRA")));
+ClaveComprobante MotorGrabacion::ClaveCampos() const {
+  return ClaveComprobante(TextoCampo(QStringLiteral("SUCURSAL")), TextoCampo(QStringLiteral("NUMERO")),
+                          TextoCampo(QStringLiteral("LETRA")));
+}
+
+ClaveComprobante MotorGrabacion::ClaveAplicadaCampos() const {
+  return ClaveComprobante(TextoCampo(QStringLiteral("AP_SUCURSAL")), TextoCampo(QStringLiteral("AP_NUMERO")),
+                          TextoCampo(QStringLiteral("AP_LETRA")));
 }
 
 vb::Currency MotorGrabacion::CotizacionComprobante(const QString& moneda, const QString& fecha) {

@@ -17,6 +17,7 @@
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Currency.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/DatosComprobante.h"
@@ -57,8 +58,9 @@ class MotorGrabacion {
   QString FNTC();
   QString TextoCampo(const QString& dataField) const { return Datos.Campo(dataField); }
   void PoneCampo(const QString& dataField, const QString& texto) { Datos.PoneCampo(dataField, texto); }
-  // The voucher's key from its three header fields.
-  QString SucNroLetraCampos() const;
+  // The voucher's key from its three header fields, and the applied voucher's from its own.
+  ClaveComprobante ClaveCampos() const;
+  ClaveComprobante ClaveAplicadaCampos() const;
   // The rate of the voucher's currency on a date (the accepted tax-authority dollar rate of this
   // save included).
   vb::Currency CotizacionComprobante(const QString& moneda, const QString& fecha);

@@ -66,4 +66,23 @@ TEST(ClaveComprobante, ThePartsLoseTheirBlanksAndJoinIntoTheText) {
   EXPECT_TRUE(ClaveComprobante().Vacia());
 }
 
+TEST(ClaveComprobante, TheSeparatedTextSkipsItsSeparators) {
+  struct Caso {
+    const char *texto, *sucursal, *numero, *letra;
+  } casos[] = {
+      {"0001-00000123-A", "0001", "00000123", "A"},
+      {"0001 00000123 A", "0001", "00000123", "A"},
+      {"0001-00000123", "0001", "00000123", ""},
+      {"0001", "0001", "", ""},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.texto);
+    const ClaveComprobante clave = ClaveComprobante::DeTextoSeparado(QString::fromLatin1(c.texto));
+    EXPECT_EQ(clave.Sucursal(), QLatin1String(c.sucursal));
+    EXPECT_EQ(clave.Numero(), QLatin1String(c.numero));
+    EXPECT_EQ(clave.Letra(), QLatin1String(c.letra));
+  }
+  EXPECT_EQ(ClaveComprobante::DeTexto(QStringLiteral("0001 0000123A")).SinBlancos().Texto(), QLatin1String("00010000123A"));
+}
+
 }  // namespace

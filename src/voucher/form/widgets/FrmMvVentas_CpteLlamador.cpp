@@ -168,7 +168,7 @@ bool FrmMvVentas::DebitosProveedoresInicio() {
     TXTFIELDS_KeyDown(util::IndiceCampo(QStringLiteral("cuenta"), TXTFIELDS), tecla, 0);
     m.EsDebitoProveedorAutomatico = true;
     TcCpteActual = vb::Trim(item.mid(0, 4));
-    IdCpteActual = ClaveComprobante(item.mid(4, 4), item.mid(8, 8), item.mid(16, 1)).Texto();
+    IdCpteActual = ClaveComprobante::DeTexto(item.mid(4)).SinBlancos().Texto();
     DebitosPendientes = vb::Trim(item.mid(32));
     servicios.BotonCargaCpte(*this, 5);
     servicios.AnotaCpteXLote(contador, FNTC(), ClaveDelEncabezado(*this).Texto());

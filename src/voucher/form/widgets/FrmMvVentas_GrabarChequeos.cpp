@@ -20,6 +20,7 @@
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Clave.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/form/widgets/FrmMvVentas_Inicio.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
@@ -118,10 +119,8 @@ PasoGrabar FrmMvVentas::GrabarRecomendadoPor() {
 }
 
 void FrmMvVentas::GrabarIdentificadores(CorridaGrabar& corrida) {
-  corrida.IdComprobante = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                                   TextoCampo(QStringLiteral("LETRA")));
-  corrida.IdAplicado = vb::Trim(TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) +
-                                TextoCampo(QStringLiteral("AP_LETRA")));
+  corrida.IdComprobante = ClaveDelEncabezado(*this).Texto();
+  corrida.IdAplicado = ClaveAplicadaDelEncabezado(*this).Texto();
   corrida.PideMediosPago = corrida.DiasCondicionVenta < 1;
   const QString tipo = FNTC();
   if (EsUnoDe(tipo, {"NP", "PR", "REC"})) corrida.PideMediosPago = false;

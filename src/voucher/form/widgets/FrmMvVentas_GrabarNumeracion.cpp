@@ -20,6 +20,7 @@
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Clave.h"
 
 namespace voucher {
 
@@ -29,8 +30,7 @@ PasoGrabar FrmMvVentas::TrasGrabacion(CorridaGrabar& corrida) {
     // Only a number the save drew was taken (an entry's, a stock voucher's) and the voucher's own
     // number is still free: the save goes again under it, drawing those numbers again, so that the
     // voucher numbers stay consecutive (the books' counter may have moved past it meanwhile).
-    const QString id = vb::Trim(TextoCampo(QStringLiteral("SUCURSAL"))) + vb::Trim(TextoCampo(QStringLiteral("NUMERO"))) +
-                       vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+    const QString id = ClaveDelEncabezado(*this).Texto();
     const bool mismoNumero = Grabacion.ColisionGuarda && !Comprobante.EsComprobanteElectronico &&
                              !guardas::CpteGuardado(ModGlobal::Estado().DbDllPrincipal(), FNTC(), id);
     if (!mismoNumero) {
@@ -108,9 +108,9 @@ bool FrmMvVentas::PreparaComplementario(const QString& IdComprobante) {
   CampoValida(Campo(QStringLiteral("CUENTA")));
 
   // The companion points at the voucher just saved.
-  PoneCampo(QStringLiteral("AP_SUCURSAL"), IdComprobante.mid(0, 4));
-  PoneCampo(QStringLiteral("AP_NUMERO"), IdComprobante.mid(4, 8));
-  PoneCampo(QStringLiteral("AP_LETRA"), IdComprobante.mid(12, 1));
+  PoneCampo(QStringLiteral("AP_SUCURSAL"), ClaveComprobante::DeTexto(IdComprobante).Sucursal());
+  PoneCampo(QStringLiteral("AP_NUMERO"), ClaveComprobante::DeTexto(IdComprobante).Numero());
+  PoneCampo(QStringLiteral("AP_LETRA"), ClaveComprobante::DeTexto(IdComprobante).Letra());
   PoneCampo(QStringLiteral("CONCEPTO"), QStringLiteral("Fac.") + IdComprobante);
 
   if (maderera) {

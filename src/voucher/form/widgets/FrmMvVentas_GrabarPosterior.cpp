@@ -28,6 +28,7 @@
 #include "voucher/form/ServiciosNube.h"
 #include "voucher/form/ServiciosSolicitudCredito.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Clave.h"
 #include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
@@ -105,7 +106,8 @@ void ImprimeComprobanteGrabado(session::BarraEstado* barra, const QString& tipo,
   ServiciosImpresion& imp = ServiciosImpresion::Actual();
   bool impreso = false;
   data::IgnoraErrores([&] {
-    imp.GeneraAuxiliarComprobantes(tipo, id.mid(0, 4), id.mid(4, 8), id.mid(12, 1), kReimpresion, lineas,
+    const ClaveComprobante claveId = ClaveComprobante::DeTexto(id);
+    imp.GeneraAuxiliarComprobantes(tipo, claveId.Sucursal(), claveId.Numero(), claveId.Letra(), kReimpresion, lineas,
                                    kTextosVacios);
   });
   data::IgnoraErrores([&] {
@@ -170,7 +172,8 @@ void FrmMvVentas::ImpresionTrasGrabacion() {
   FNTC();  // the type's flags, read below
   if (!Comprobante.ErrorValidacion && !Comprobante.EsComprobanteElectronico && !Inicio.ModoFacturaElectronica) {
     const QString recibo = Grabacion.Asiento.IdComprobanteRecibo;
-    ImprimirCpte(Grabacion.IdComprobanteGrabado, recibo.mid(0, 4), recibo.mid(4, 8), recibo.mid(12, 1));
+    const ClaveComprobante claveRecibo = ClaveComprobante::DeTexto(recibo);
+    ImprimirCpte(Grabacion.IdComprobanteGrabado, claveRecibo.Sucursal(), claveRecibo.Numero(), claveRecibo.Letra());
   }
 }
 
@@ -194,9 +197,7 @@ void FrmMvVentas::VerificaMail() {
   ServiciosEnvio& envio = ServiciosEnvio::Actual();
   const bool automatico = ModGlobal::Estado().pAUTOCptes;
   const QString tipo = FNTC();
-  QString clave = (TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-                   TextoCampo(QStringLiteral("LETRA")))
-                      .trimmed();
+  QString clave = ClaveDelEncabezado(*this).Texto();
   // A fixed address only when it looks like one.
   QString fijo = TextoCampo(QStringLiteral("solicitante"));
   if (!vb::Trim(fijo).isEmpty() && !(fijo.contains(QLatin1Char('@')) && vb::Trim(fijo).length() >= 6)) fijo.clear();
@@ -261,9 +262,7 @@ PasoGrabar FrmMvVentas::PosteriorGrabar(CorridaGrabar& corrida) {
   ServiciosImpresion& imp = ServiciosImpresion::Actual();
   const QString tipo = FNTC();
   const auto clave = [&] {
-    return (TextoCampo(QStringLiteral("SUCURSAL")) + TextoCampo(QStringLiteral("NUMERO")) +
-            TextoCampo(QStringLiteral("LETRA")))
-        .trimmed();
+    return ClaveDelEncabezado(*this).Texto();
   };
   PasoGrabar fin = PasoGrabar::Cierre;
   const std::vector<data::Paso> pasos = {

@@ -6,6 +6,7 @@
 #include "lookup/maestros/Lecturas.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/FrmMvVentas_CalculoLineaInterno.h"
 
 namespace voucher {
@@ -16,7 +17,8 @@ void FrmMvVentas::PreciosDesdeCompraViaje() {
   data::DB_Dll& db = maestros::Principal();
   ui::FlexGrid& g = *MSFlexGrid2;
   const QString clave = txtReparto ? txtReparto->text() : QString();
-  const QString sucursal = clave.mid(0, 4), numero = clave.mid(4, 8), letra = clave.mid(12, 1);
+  const ClaveComprobante claveClave = ClaveComprobante::DeTexto(clave);
+  const QString sucursal = claveClave.Sucursal(), numero = claveClave.Numero(), letra = claveClave.Letra();
   ado::Recordset aplicacion;
   // The first application of the trip to a purchase note or invoice, in the order of entry.
   maestros::Abrir(db,

@@ -18,6 +18,7 @@
 #include "session/ModGlobal.h"
 #include "session/Rendimiento.h"
 #include "voucher/form/ServiciosInicio.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_Inicio.h"
 
@@ -349,11 +350,11 @@ void FrmMvVentas::ModificacionRecepcionInicio() {
   AgregaTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"));
   CmbTC->setCurrentIndex(0);
   const QString& p = ModGlobal::Estado().gParametroAdicional;
-  const QString clave = p.mid(p.indexOf(QLatin1Char('|')) + 1);
-  inicio::Campo(TXTFIELDS, QStringLiteral("SUCURSAL"))->setText(clave.mid(0, 4));
-  inicio::Campo(TXTFIELDS, QStringLiteral("NUMERO"))->setText(clave.mid(5, 8));
+  const ClaveComprobante clave = ClaveComprobante::DeTextoSeparado(p.mid(p.indexOf(QLatin1Char('|')) + 1));
+  inicio::Campo(TXTFIELDS, QStringLiteral("SUCURSAL"))->setText(clave.Sucursal());
+  inicio::Campo(TXTFIELDS, QStringLiteral("NUMERO"))->setText(clave.Numero());
   QLineEdit* letra = inicio::Campo(TXTFIELDS, QStringLiteral("LETRA"));
-  letra->setText(clave.mid(14, 1));
+  letra->setText(clave.Letra());
   CampoValida(letra);
 }
 
