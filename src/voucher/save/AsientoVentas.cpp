@@ -356,7 +356,8 @@ bool MotorGrabacion::AsientoVentasCpte() {
     bool debito = true;
     std::int16_t secuencia = 1;
     const QString stock =
-        gCmnCpte().GeneraAsientoStock(*MSFlexGrid2, motivo, tcBase, suc, nro, letra, fecha, debito, 99, 0, secuencia);
+        gCmnCpte().GeneraAsientoStock(*MSFlexGrid2, motivo, tcBase, suc, nro, letra, fecha, debito, 99, 0, secuencia,
+                                      &Grabacion.NumerosTomados);
     AgregaSentencia(Grabacion.ListaDeSentencias, stock);
   } else {
     AgregaSentencia(Grabacion.ListaDeSentencias, QString());
