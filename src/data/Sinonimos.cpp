@@ -4,7 +4,7 @@
 #include <functional>
 
 #include "platform/ado/dialect/Dialect.h"
-#include "platform/ado/dialect/Lexer.h"
+#include "platform/ado/dialect/Tokens.h"
 #include "platform/vb/Strings.h"
 
 namespace data {
@@ -49,9 +49,9 @@ struct Partes {
 
 Partes Parte(const QString& sql) {
   Partes p;
-  std::vector<ado::dialect::detail::Token> tokens;
+  std::vector<ado::dialect::Token> tokens;
   try {
-    tokens = ado::dialect::detail::Tokenize(sql);
+    tokens = ado::dialect::Tokenize(sql);
   } catch (const ado::dialect::TranslationError&) {
     // A statement the tokenizer cannot read is left whole, as one literal: nothing of it is rewritten, and
     // the engine reports it.
@@ -60,8 +60,8 @@ Partes Parte(const QString& sql) {
     return p;
   }
   qsizetype desde = 0;
-  for (const ado::dialect::detail::Token& t : tokens) {
-    if (t.type != ado::dialect::detail::Tok::String) continue;
+  for (const ado::dialect::Token& t : tokens) {
+    if (t.type != ado::dialect::Tok::String) continue;
     p.codigo.push_back(sql.mid(desde, t.pos - desde));
     p.literales.push_back(sql.mid(t.pos, t.end - t.pos));
     desde = t.end;

@@ -45,6 +45,9 @@ struct CargaComprobante;
 namespace stock {
 struct Corrida;
 }
+namespace guardas {
+class RegistroNumeros;
+}
 
 // The executable name of the suite's stock-movement build of this engine.
 inline const QString kEjecutableStock = QStringLiteral("QX_STOCK");
@@ -79,6 +82,9 @@ struct ArgumentosStock {
   float SecuenciaFija = 0;
   QString ArtMoneda;
   vb::Currency ArtCotizacion;
+  // Where the run records the numbers it takes as it writes their rows (its consumption voucher
+  // "PE", its cost entry), for the numbering guard of the save that collects it; none when null.
+  guardas::RegistroNumeros* NumerosTomados = nullptr;
 };
 
 class ClsCmnCptes {
@@ -266,10 +272,12 @@ class ClsCmnCptes {
   // one side, the articles' stock accounts on the other. Returns the statements, each after CR
   // LF; empty when nothing is to be written. SoloRegistro 0: the whole grid; n: grid row n alone
   // (immediate runs, adding to the lines of the earlier rows). Kind 99: the cost of goods sold of
-  // a sale ("CMV").
+  // a sale ("CMV"). The entry's number is recorded in NumerosTomados, when given, with each line
+  // inserted.
   QString GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMotivoStock, QString& TC, QString& Suc, QString& Nro,
                              QString& Letra, const QString& fecha, bool& EsDebito, std::int16_t TipoMov,
-                             std::int32_t SoloRegistro, std::int16_t& Secuencia);
+                             std::int32_t SoloRegistro, std::int16_t& Secuencia,
+                             guardas::RegistroNumeros* NumerosTomados = nullptr);
   // What ActualizaStock and GeneraAsientoStock read whatever the grid's lines hold, for a save to
   // read ahead: the articles of every line of the grid, and the motive's row (kind 99: the sale
   // motive's cost-of-goods account; else the stock motive's account).

@@ -540,7 +540,8 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
       bool debito = true;
       std::int16_t secuencia = 1;
       a.SqlTemp += QStringLiteral("\r") +
-                   GeneraAsientoStock(g, motivo, tcAsiento, suc, nro, letra, fecha, debito, tipo, 0, secuencia);
+                   GeneraAsientoStock(g, motivo, tcAsiento, suc, nro, letra, fecha, debito, tipo, 0, secuencia,
+                                      a.NumerosTomados);
       a.IdMotivoStock = motivo;
       ui::DoEvents();
     });

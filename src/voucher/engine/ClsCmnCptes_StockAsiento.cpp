@@ -20,6 +20,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/RegistroNumeros.h"
 #include "voucher/engine/StockCorrida.h"
 #include "voucher/engine/ast.h"
 
@@ -62,7 +63,8 @@ QString ClsCmnCptes::ConsultaMotivoAsientoStock(const QString& eMotivoStock, std
 
 QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMotivoStock, QString& TC, QString& Suc,
                                         QString& Nro, QString& Letra, const QString& fecha, bool& EsDebito,
-                                        std::int16_t TipoMov, std::int32_t SoloRegistro, std::int16_t& Secuencia) {
+                                        std::int16_t TipoMov, std::int32_t SoloRegistro, std::int16_t& Secuencia,
+                                        guardas::RegistroNumeros* NumerosTomados) {
   if (!asientosXStock_) return QString();
   data::DB_Dll& db = interno::Db();
   session::EstadoModGlobal& e = ModGlobal::Estado();
@@ -319,6 +321,10 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
               }
               ModGlobal::ArmaInsertSQL(sentencia, campos, true);
               sentencias << sentencia;
+              if (NumerosTomados) {
+                NumerosTomados->Asiento(QString::number(asientoStock_.mes), asientoStock_.periodo, tipoReg,
+                                        QString::number(asientoStock_.numero));
+              }
             };
             escribe(cuentaMotivo, linea, total < vb::Currency() ? vb::Currency() - total : total,
                     total < vb::Currency() ? ladoCuentas : ladoMotivo);

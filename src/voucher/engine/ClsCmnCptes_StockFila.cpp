@@ -241,7 +241,8 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
   QString motivo = a.IdMotivoStock, tc = c.TC, suc = clave.Sucursal(), nro = clave.Numero(), letra = clave.Letra();
   bool debito = true;
   std::int16_t secuencia = 1;
-  const QString asiento = GeneraAsientoStock(g, motivo, tc, suc, nro, letra, c.fecha, debito, 0, fila, secuencia);
+  const QString asiento =
+      GeneraAsientoStock(g, motivo, tc, suc, nro, letra, c.fecha, debito, 0, fila, secuencia, a.NumerosTomados);
   c.Entrega(asiento.isEmpty() ? sentencia : sentencia + QStringLiteral("\r\n ") + asiento);
   ui::DoEvents();
 }

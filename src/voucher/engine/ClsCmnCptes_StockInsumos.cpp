@@ -17,6 +17,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/RegistroNumeros.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/StockCorrida.h"
@@ -222,7 +223,9 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
     col("ARTCOTIZACION", interno::Db().SQLValue(vb::Variant(a.ArtCotizacion), QStringLiteral("@")));
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
     ModGlobal::ArmaInsertSQL(sentencia, campos, true);
-    return c.Entrega(sentencia);
+    if (!c.Entrega(sentencia)) return false;
+    if (a.NumerosTomados) a.NumerosTomados->Comprobante(QStringLiteral("PE"), numero);
+    return true;
   };
 
   for (const Linea& l : lineas) {

@@ -34,6 +34,9 @@ class Recordset;
 }
 namespace voucher {
 class LetrasCarga;
+namespace guardas {
+class RegistroNumeros;
+}
 }
 
 namespace ast {
@@ -194,9 +197,11 @@ void CuentasRetenciones(QString& cuentaRetIva, QString& cuentaRetIB, QString& cu
                         bool recibo);
 
 // The reversal of a stored voucher's entry, as SQL text for the save script (empty after an
-// aborted error).
+// aborted error). The reversal's entry number is recorded in numerosTomados, when given, with the
+// lines it writes.
 QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,
-                            const QString& tcContraAsiento, const QString& tcOrigen, const QString& cpteOrigen);
+                            const QString& tcContraAsiento, const QString& tcOrigen, const QString& cpteOrigen,
+                            voucher::guardas::RegistroNumeros* numerosTomados = nullptr);
 
 // ---------------------------------------------------------------------------------------------
 // Payment methods, cheques, chequebooks, banks

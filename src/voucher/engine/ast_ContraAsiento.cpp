@@ -1,4 +1,6 @@
 // ast: the reversal of a stored voucher's accounting entry, as SQL text for the save's script.
+#include <vector>
+
 #include "common/sql/EstadoComun.h"
 #include "common/sql/Sentencias.h"
 #include "data/DB_Dll.h"
@@ -7,6 +9,7 @@
 #include "platform/vb/Dates.h"
 #include "platform/vb/Strings.h"
 #include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/RegistroNumeros.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/ast_Interno.h"
 
@@ -24,7 +27,8 @@ QString Marca(int tipo) {
 }  // namespace
 
 QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,
-                            const QString& tcContraAsiento, const QString& tcOrigen, const QString& cpteOrigen) {
+                            const QString& tcContraAsiento, const QString& tcOrigen, const QString& cpteOrigen,
+                            voucher::guardas::RegistroNumeros* numerosTomados) {
   ModGlobal::ListaCamposSQL& campos = ModGlobal::EstadoComun::Actual().CamposSQL;
   QStringList sentencias;
   QString resultado;
@@ -33,6 +37,11 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
   QString fecha, periodo, tipoReg;
   bool hayLineas = false;
   bool abandonado = false;
+  // The month, period and register each written line keeps (its entry's number is drawn after).
+  struct LineaEscrita {
+    QString mes, periodo, tipoReg;
+  };
+  std::vector<LineaEscrita> escritas;
   ado::Recordset rs;
 
   const data::FinPasos fin = data::CorrerPasos(
@@ -40,6 +49,7 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
           [&] {
             campos.Vaciar();
             sentencias = QStringList{QString()};
+            escritas.clear();
             Abre(QStringLiteral("SELECT * FROM @ADMIN_MV_ASIENTOS WHERE TC = ") + Lit(tc) + QStringLiteral(" AND SUCURSAL = ") +
                      Lit(sucursal) + QStringLiteral(" AND NUMERO = ") + Lit(numero) + QStringLiteral(" AND LETRA = ") +
                      Lit(letra) + QStringLiteral(" ORDER BY SECUENCIA"),
@@ -59,6 +69,7 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
                                     QStringLiteral(")");
             ado::Fields& columnas = rs.Fields();
             while (!rs.Eof()) {
+              LineaEscrita escrita;
               for (int i = 0; i < columnas.Count(); ++i) {
                 ado::Field f = columnas.Item(i);
                 const QString nombre = f.Name();
@@ -102,9 +113,13 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
                 } else if (marca == QLatin1String("'") && valor.IsNull()) {
                   texto = QStringLiteral("NULL");
                 }
+                if (es("MES_OPERATIVO")) escrita.mes = texto;
+                if (es("PERIODO")) escrita.periodo = texto;
+                if (es("TIPO_REG")) escrita.tipoReg = texto;
                 ModGlobal::AgregaCampo(QStringLiteral("[") + nombre + QStringLiteral("]"), texto, marca, false);
               }
               ModGlobal::ArmaSentenciaSQL(sentencias, QStringLiteral("MV_ASIENTOS"));
+              escritas.push_back(escrita);
               rs.MoveNext();
             }
             return true;
@@ -118,6 +133,11 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
                                        TipoRegistro(tipoReg)) +
                 2;
             resultado.replace(QStringLiteral("'*@@@@*'"), QString::number(asiento), Qt::CaseInsensitive);
+            if (numerosTomados) {
+              for (const LineaEscrita& l : escritas) {
+                numerosTomados->Asiento(l.mes, l.periodo, l.tipoReg, QString::number(asiento));
+              }
+            }
             return true;
           },
           [&] {

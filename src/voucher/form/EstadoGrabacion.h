@@ -12,6 +12,7 @@
 
 #include "platform/vb/Currency.h"
 #include "session/FechaServidor.h"
+#include "voucher/engine/RegistroNumeros.h"
 
 namespace voucher {
 
@@ -123,6 +124,9 @@ struct EstadoGrabacion {
   // ---- the script
   QStringList ListaDeSentencias;
   QString ScriptTransaccion;
+  // The numbers its writers took from what is stored (journal entries, internal stock vouchers),
+  // recorded as they wrote their rows: the keys of the numbering guard.
+  guardas::RegistroNumeros NumerosTomados;
 
   // ---- working values prepared before the sentences are collected
   QString TC;              // voucher type (four-character form while the sentences are collected)

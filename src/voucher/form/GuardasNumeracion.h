@@ -7,14 +7,16 @@
 // command treats as a numbering collision (the voucher renumbered, every number drawn again, the
 // save sent again).
 //
-// The numbers are read from the sentences themselves, so that every writer of the save is
-// covered (sales, collection and stock cost entries, consumption of inputs) and all the journal
-// lines of one entry count once. A row whose number is no longer in use (its entry's lines or its
-// voucher's stock rows were deleted since) is given up first, so that such a number can be drawn
-// again.
+// The numbers are those the save's writers recorded as they wrote their rows
+// (voucher/engine/RegistroNumeros.h: sales, collection and stock cost entries, reversals,
+// consumption of inputs), each once. A row whose number is no longer in use (its entry's lines or
+// its voucher's stock rows were deleted since) is given up first, so that such a number can be
+// drawn again.
 #include <QString>
 #include <QStringList>
 #include <vector>
+
+#include "voucher/engine/RegistroNumeros.h"
 
 namespace data {
 class DB_Dll;
@@ -22,27 +24,7 @@ class DB_Dll;
 
 namespace voucher::guardas {
 
-// One number a save takes.
-struct NumeroTomado {
-  QString clase;  // "AS" journal entry, "CPTE" internal stock voucher
-  QString clave;  // the guard's key within its class
-  // "AS": the entry's month, period, register (trimmed; its "ÿRS" form as empty) and number.
-  int mes = 0;
-  qint64 periodo = 0;
-  QString tipoReg;
-  qint64 asiento = 0;
-  // "CPTE": the voucher type (four characters) and identifier.
-  QString tc, idComprobante;
-
-  bool operator<(const NumeroTomado& o) const { return clase != o.clase ? clase < o.clase : clave < o.clave; }
-  bool operator==(const NumeroTomado& o) const { return clase == o.clase && clave == o.clave; }
-};
-
-// The numbers the sentences take: every journal entry of their MV_ASIENTOS rows and every "PE"
-// voucher of their V_MV_STOCK rows (INSERT ... VALUES of literals), each once, in key order.
-std::vector<NumeroTomado> NumerosTomados(const QStringList& sentencias);
-
-// The guard's sentences for those numbers, taken by the voucher TC / IdComprobante: the rows of
+// The guard's sentences for the numbers of a save (in key order), taken by the voucher TC / IdComprobante: the rows of
 // numbers no longer in use given up, then one row per number. Empty when there is none.
 QStringList SentenciasGuarda(const std::vector<NumeroTomado>& numeros, const QString& tcOrigen,
                              const QString& idOrigen, const data::DB_Dll& db);

@@ -168,6 +168,8 @@ void MotorGrabacion::AgregaRenglonAsiento() {
   QString sentencia = QStringLiteral("INSERT INTO MV_ASIENTOS ");
   ModGlobal::ArmaInsertSQL(sentencia, campos, true);
   AgregaSentencia(Grabacion.ListaDeSentencias, sentencia);
+  Grabacion.NumerosTomados.Asiento(QString::number(vb::Month(vb::Variant(fecha))), a.AstPeriodo, a.AstTipoReg,
+                                   Entero(a.AstNumeroAsiento));
 
   if (Igual(a.AstDebeHaber, QStringLiteral("D"))) {
     a.AstTotalDebe += a.AstImporte;

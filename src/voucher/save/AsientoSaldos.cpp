@@ -158,7 +158,8 @@ void MotorGrabacion::ConciliaNCPE(QStringList& ListaDeSentencias) {
   const QString contra =
       ast::GeneraContraAsiento(tipo, suc, nro, letra, tipo, FNTC(),
                                TextoCampo(QStringLiteral("Sucursal")) + TextoCampo(QStringLiteral("Numero")) +
-                                   TextoCampo(QStringLiteral("Letra")));
+                                   TextoCampo(QStringLiteral("Letra")),
+                               &Grabacion.NumerosTomados);
   ListaDeSentencias.append(QString());
   AgregaSentencia(ListaDeSentencias, contra + QStringLiteral("\r\nUPDATE MV_ASIENTOS SET CONCILIADO = 1 WHERE TC = ") +
                                          Lit(tipo) + clave);

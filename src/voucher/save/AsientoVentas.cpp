@@ -394,7 +394,8 @@ bool CorridaAsientoVentas::Cierre() {
     bool debito = true;
     std::int16_t secuencia = 1;
     const QString stock =
-        m.gCmnCpte().GeneraAsientoStock(*m.MSFlexGrid2, motivo, tcBase, suc, nro, letra, fecha, debito, 99, 0, secuencia);
+        m.gCmnCpte().GeneraAsientoStock(*m.MSFlexGrid2, motivo, tcBase, suc, nro, letra, fecha, debito, 99, 0, secuencia,
+                                        &g.NumerosTomados);
     AgregaSentencia(g.ListaDeSentencias, stock);
   } else {
     AgregaSentencia(g.ListaDeSentencias, QString());

@@ -70,6 +70,8 @@ void NotaCreditoPendiente(EstadoGrabacion& g) {
                                  letraLibro, true, contador, false);
   if (!contador.trimmed().isEmpty()) AgregaSentencia(g.ListaDeSentencias, contador);
   AgregaSentencia(g.ListaDeSentencias, nota);
+  g.NumerosTomados.Asiento(QString::number(vb::Month(vb::Variant(g.Fecha))), periodo, a.AstTipoReg,
+                           QString::number(asiento));
   // An internal voucher ends its script with the book's text again (the collection keeps it).
   g.SentenciaFinal = contador;
 }
@@ -393,6 +395,7 @@ bool MotorGrabacion::RecolectaSentencias() {
       a.IdVendedor = Codigo4(TextoCampo(QStringLiteral("idvendedor")));
       a.ArtMoneda = Comprobante.MonedaCpte;
       a.ArtCotizacion = g.Cotiza;
+      a.NumerosTomados = &g.NumerosTomados;
       gCmnCpte().ActualizaStock(*MSFlexGrid2, g.TC, g.SucNroLetra, QStringLiteral("0"),
                                 TextoCampo(QStringLiteral("Fecha")), a);
       if (a.HayError) {

@@ -101,7 +101,8 @@ class MotorGrabacion {
   QString ArmaScriptTransaccion();
   // --- numbering guard (GrabacionGuardas.cpp)
   // Puts first in the list the guard rows of the journal entry and internal stock voucher
-  // numbers its sentences take (voucher/form/GuardasNumeracion.h).
+  // numbers the save's writers recorded in Grabacion.NumerosTomados as they wrote their rows
+  // (voucher/form/GuardasNumeracion.h).
   void AgregaGuardasNumeracion(QStringList& ListaDeSentencias);
 
   // --- save-time checks, header row, trip, replacement scripts, server replay

@@ -41,6 +41,7 @@
 #include "app/lib/ServiciosMaestros.h"
 #include "support/Base.h"
 #include "support/DialogoTotalesFalso.h"
+#include "support/LecturaNumeros.h"
 #include "support/Puesto.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
@@ -59,7 +60,7 @@ namespace {
 
 namespace Col = ::ColArticulos;
 using voucher::guardas::NumeroTomado;
-using voucher::guardas::NumerosTomados;
+using qxtest::NumerosTomados;
 using voucher::guardas::SentenciasGuarda;
 
 const QString kFF = QString(QChar(0xFF));

@@ -12,6 +12,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/LecturaNumeros.h"
 #include "support/ServiciosAsientosFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/TotalesFactura.h"
@@ -120,6 +121,23 @@ TEST_P(DevolucionProveedor, ThePendingNoteIsNumberedAndStoredWithTheDeliveryNote
   const QString& script = w->Grabacion.CopiaEnviada;
   EXPECT_TRUE(script.startsWith(QLatin1String("BEGIN TRANSACTION")));
   EXPECT_LT(script.indexOf(QLatin1String("'NCPE'")), script.indexOf(QLatin1String("V_MV_CPTE")));
+}
+
+// The note's entry number is one the save drew: it is recorded for the numbering guard as the
+// note is written, the number its line carries in the script, and guarded once.
+TEST_P(DevolucionProveedor, TheNotesEntryNumberIsGuardedAsTheScriptWritesIt) {
+  NotaPendiente(QString::fromLatin1(kNota));
+  w->ActualizarDatos();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  QStringList registrados, leidos;
+  for (const auto& t : w->Grabacion.NumerosTomados.Numeros()) registrados << t.clase + QLatin1Char(':') + t.clave;
+  for (const auto& t : qxtest::NumerosTomados({w->Grabacion.CopiaEnviada})) leidos << t.clase + QLatin1Char(':') + t.clave;
+  EXPECT_EQ(registrados.join(QLatin1Char(' ')).toStdString(), "AS:1|2024|CPRA|8");
+  EXPECT_EQ(leidos, registrados);
+  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_NUMEROS_TOMADOS WHERE CLASE = 'AS' AND CLAVE = '1|2024|CPRA|8' "
+                                "AND CPTE_ORIGEN = '") +
+                 kRemito + QStringLiteral("'")),
+            QStringLiteral("1"));
 }
 
 TEST_P(DevolucionProveedor, AFailedTransactionLeavesNothingOfTheNoteNorOfItsCounter) {

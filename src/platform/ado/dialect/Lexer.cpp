@@ -4,11 +4,15 @@
 
 #include "platform/ado/dialect/Dialect.h"
 
-namespace ado::dialect::detail {
+namespace ado::dialect {
 
 bool Token::is(const char* kw) const {
-  return type == Tok::Word && SameWord(value, kw);
+  return type == Tok::Word && detail::SameWord(value, kw);
 }
+
+}  // namespace ado::dialect
+
+namespace ado::dialect::detail {
 
 namespace {
 
@@ -96,7 +100,12 @@ qsizetype ScanPunctuation(const QChar* s, qsizetype n, qsizetype i, Tok& type) {
   return 1;
 }
 
+}  // namespace ado::dialect::detail
+
+namespace ado::dialect {
+
 std::vector<Token> Tokenize(const QString& s) {
+  using namespace detail;
   std::vector<Token> out;
   const qsizetype n = s.size();
   qsizetype i = 0;
@@ -220,4 +229,4 @@ std::vector<Token> Tokenize(const QString& s) {
   return out;
 }
 
-}  // namespace ado::dialect::detail
+}  // namespace ado::dialect

@@ -1,47 +1,22 @@
 #pragma once
-// Tokens of SQL Server text. Quotes, [bracketed names], "quoted names", N'unicode strings' and
-// comments (-- and nested /* */) are recognised so that no rule of the translation ever looks
-// inside them.
+// The lexer as the translation and the batch splitter use it: the tokens of SQL Server text
+// (Tokens.h), keyword comparison, the number and punctuation scanners and the copy-free scan of a
+// script. Quotes, [bracketed names], "quoted names", N'unicode strings' and comments (-- and
+// nested /* */) are recognised so that no rule of the translation ever looks inside them. Not for
+// use outside platform/ado/dialect: readers of statement text elsewhere use Tokens.h.
 #include <QString>
 #include <string_view>
 #include <vector>
 
+#include "platform/ado/dialect/Tokens.h"
+
 namespace ado::dialect::detail {
 
-enum class Tok {
-  Word,      // identifier or keyword: letters, digits, _ # $ @ (not first)
-  Quoted,    // [name] or "name": value holds the name without its quotes
-  String,    // 'text' or N'text': value holds the text with '' undone
-  Number,    // 12, 12.5, .5, 1e3, 0x1F
-  Variable,  // @name
-  Global,    // @@name
-  Param,     // ? (a parameter marker of a prepared command)
-  Op,        // operators: + - * / % = < > <= >= <> != !< !> & | ^ ~
-  Comma,
-  Dot,
-  Semicolon,
-  LParen,
-  RParen,
-};
-
-struct Token {
-  Tok type = Tok::Word;
-  QString text;   // as written in the source
-  QString value;  // Word: as written; Quoted: the name; String: the text; others: as written
-  bool unicode = false;      // N'…'
-  bool bracketed = false;    // [name] rather than "name"
-  bool newlineBefore = false;  // a line break in the space before the token
-  qsizetype pos = 0;         // offset of the token in the source
-  qsizetype end = 0;         // offset just behind it
-  QString lead;              // the space before the token (comments become one blank)
-  QString key;               // Word: value in capitals
-
-  bool isWord() const { return type == Tok::Word; }
-  // A Word equal to kw without regard to case (kw in capitals).
-  bool is(const char* kw) const;
-  bool isOp(const char* op) const { return type == Tok::Op && text == QLatin1StringView(op); }
-  QString upper() const { return key.isEmpty() ? value.toUpper() : key; }
-};
+// The token types and the tokenizer are the public face (Tokens.h); the translation names them
+// here as well.
+using dialect::Tok;
+using dialect::Token;
+using dialect::Tokenize;
 
 // A word equal to the keyword (written in ASCII capitals) without regard to case. The length is
 // looked at first: most words of a statement are names and literals of other lengths, and this
@@ -58,9 +33,6 @@ inline bool SameWord(QStringView w, const char* kw, qsizetype kwLength) {
 inline bool SameWord(QStringView w, std::string_view kw) {
   return SameWord(w, kw.data(), static_cast<qsizetype>(kw.size()));
 }
-
-// Splits the text into tokens. Throws TranslationError on an unclosed quote, bracket or comment.
-std::vector<Token> Tokenize(const QString& sql);
 
 // A number written at s[i] (digits, a decimal point, an exponent, or 0x hex digits): where it
 // ends and what it holds. Every reader of statement text takes numbers apart this way.
