@@ -30,7 +30,7 @@ class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
   }
   QString SentenciaSQL1(const QString& articulo) override { return sentenciaPedidos ? sentenciaPedidos(articulo) : QString(); }
   // The article's details window (frmDatosImagen): the articles it was given.
-  void CargarArticuloPanel(voucher::FrmMvVentas&, const QString& articulo, bool recalculando) override {
+  void CargarArticuloPanel(voucher::VentanaComprobante&, const QString& articulo, bool recalculando) override {
     detalles << vb::Trim(articulo) + (recalculando ? QStringLiteral("|recalculando") : QString());
   }
 

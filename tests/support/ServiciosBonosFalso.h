@@ -10,12 +10,12 @@ namespace qxtest {
 
 class ServiciosBonosFalso : public voucher::ServiciosBonos {
  public:
-  void CargarBonosRecepcionados(voucher::FrmMvVentas& v) override {
+  void CargarBonosRecepcionados(voucher::VentanaComprobante& v) override {
     ++cargas;
     if (alCargar) alCargar(v);
   }
   int cargas = 0;
-  std::function<void(voucher::FrmMvVentas&)> alCargar;
+  std::function<void(voucher::VentanaComprobante&)> alCargar;
 };
 
 }  // namespace qxtest

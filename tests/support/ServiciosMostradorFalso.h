@@ -20,10 +20,10 @@ class ServiciosMostradorFalsos : public voucher::ServiciosMostrador {
   ui::FlexGrid* borrador = nullptr;      // the picked list the lookup hands back; none: not accepted
   voucher::ResultadoAltaArticulo alta;   // what the article creation answers
   int anchoDatosImagen = 3000;
-  std::function<void(voucher::FrmMvVentas&)> pesaje;  // what the weighing window types
+  std::function<void(voucher::VentanaComprobante&)> pesaje;  // what the weighing window types
 
-  void CalculaComision(voucher::FrmMvVentas&) override { llamadas << QStringLiteral("CalculaComision"); }
-  void FrmPesaje(voucher::FrmMvVentas& v) override {
+  void CalculaComision(voucher::VentanaComprobante&) override { llamadas << QStringLiteral("CalculaComision"); }
+  void FrmPesaje(voucher::VentanaComprobante& v) override {
     llamadas << QStringLiteral("FrmPesaje");
     if (pesaje) pesaje(v);
   }
@@ -33,7 +33,7 @@ class ServiciosMostradorFalsos : public voucher::ServiciosMostrador {
     llamadas << QStringLiteral("frmDatosImagen|%1|%2|%3").arg(l).arg(t).arg(h);
   }
   void OcultaDatosImagen() override { llamadas << QStringLiteral("frmDatosImagen oculto"); }
-  void ConsultaArticulos(voucher::FrmMvVentas& v, const voucher::PedidoConsultaArticulos& p) override {
+  void ConsultaArticulos(voucher::VentanaComprobante& v, const voucher::PedidoConsultaArticulos& p) override {
     llamadas << QStringLiteral("FrmConsArticulos|%1|%2|%3|%4|%5|%6|%7|%8")
                     .arg(p.DesdeForm)
                     .arg(p.EsVentas)

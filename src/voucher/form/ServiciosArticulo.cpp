@@ -43,11 +43,11 @@ bool ServiciosArticulo::ValidaArticuloPedido(const QString&, const QString&, con
   return true;
 }
 
-bool ServiciosArticulo::RepartoPorRemito(FrmMvVentas&) { return false; }
+bool ServiciosArticulo::RepartoPorRemito(VentanaComprobante&) { return false; }
 
 QString ServiciosArticulo::SentenciaSQL1(const QString&) { return QString(); }
 
-void ServiciosArticulo::CargarArticuloPanel(FrmMvVentas&, const QString&, bool) {}
+void ServiciosArticulo::CargarArticuloPanel(VentanaComprobante&, const QString&, bool) {}
 
 namespace {
 ServiciosArticulo*& EnUso() {

@@ -16,7 +16,7 @@
 
 namespace voucher {
 
-class FrmMvVentas;
+class VentanaComprobante;
 
 // What the size and colour matrix (FrmSexoTalleColor) gives back.
 struct ResultadoTalles {
@@ -61,14 +61,14 @@ class ServiciosArticulo {
                                     const QString& letra);
   // FrmMvVentas.RepartoPorRemito: the delivery note applied in the header is delivered by stock
   // movements (its IdReparto is -1 or -2).
-  virtual bool RepartoPorRemito(FrmMvVentas& ventana);
+  virtual bool RepartoPorRemito(VentanaComprobante& ventana);
   // FrmMvVentas.SentenciaSQL1: the query of the same-day open orders of the business unit that
   // hold the article (columns id, IDCOMPROBANTE, Cantidad); "" when there is none to ask.
   virtual QString SentenciaSQL1(const QString& articulo);
 
   // ---- lines and the article panels
   // frmDatosImagen.cargarArticulo: the article's details and picture in their own window.
-  virtual void CargarArticuloPanel(FrmMvVentas& ventana, const QString& articulo, bool recalculando);
+  virtual void CargarArticuloPanel(VentanaComprobante& ventana, const QString& articulo, bool recalculando);
 
   // The one in use (the built-in one when none was installed).
   static ServiciosArticulo& Actual();

@@ -4,7 +4,7 @@ namespace voucher {
 
 ServiciosBonos::~ServiciosBonos() = default;
 
-void ServiciosBonos::CargarBonosRecepcionados(FrmMvVentas&) {}
+void ServiciosBonos::CargarBonosRecepcionados(VentanaComprobante&) {}
 
 namespace {
 struct Registro {

@@ -9,14 +9,14 @@
 
 namespace voucher {
 
-class FrmMvVentas;
+class VentanaComprobante;
 
 class ServiciosBonos {
  public:
   virtual ~ServiciosBonos();
   // CargarBonosRecepcionados: the next group of received bonus books into the window.
   // Built-in: nothing loaded.
-  virtual void CargarBonosRecepcionados(FrmMvVentas& ventana);
+  virtual void CargarBonosRecepcionados(VentanaComprobante& ventana);
 
   // The one in use (the built-in one when none was installed).
   static ServiciosBonos& Actual();

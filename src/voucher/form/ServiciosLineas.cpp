@@ -15,7 +15,7 @@ class PropuestaAceptada : public PideEquivalencia {
 // are refused.
 class SinAutorizante : public AutorizacionComprobante {
  public:
-  bool ClaveAutorizacion(FrmMvVentas&, const QString& tipo, const QString&) override {
+  bool ClaveAutorizacion(VentanaComprobante&, const QString& tipo, const QString&) override {
     const QString t = vb::Trim(tipo).toUpper();
     return !(t == QLatin1String("FC") || t == QLatin1String("ND") || t == QLatin1String("RM") ||
              t == QLatin1String("FP"));

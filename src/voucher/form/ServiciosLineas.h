@@ -13,7 +13,7 @@ class QLineEdit;
 
 namespace voucher {
 
-class FrmMvVentas;
+class VentanaComprobante;
 
 // The unit prompt (FrmPideEquivalencia): shown modally with the article ("code - description"),
 // the unit and the proposed equivalent quantity; the quantity the operator confirmed, "" when
@@ -29,7 +29,7 @@ class PideEquivalencia {
 class AutorizacionComprobante {
  public:
   virtual ~AutorizacionComprobante() = default;
-  virtual bool ClaveAutorizacion(FrmMvVentas& ventana, const QString& tipo, const QString& idComprobante) = 0;
+  virtual bool ClaveAutorizacion(VentanaComprobante& ventana, const QString& tipo, const QString& idComprobante) = 0;
 };
 
 class ServiciosLineas {

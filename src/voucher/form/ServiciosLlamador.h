@@ -8,7 +8,7 @@
 
 namespace voucher {
 
-class FrmMvVentas;
+class VentanaComprobante;
 
 class ServiciosLlamador {
  public:
@@ -20,7 +20,7 @@ class ServiciosLlamador {
   // Row `fila` (from 1) of the second list: the generated note's type and key; then repainted.
   virtual void AnotaCpteXLote(int fila, const QString& tc, const QString& comprobante);
   // FrmMvVentas.TbrCargaCpte.ButtonClick with button `boton`.
-  virtual void BotonCargaCpte(FrmMvVentas& ventana, int boton);
+  virtual void BotonCargaCpte(VentanaComprobante& ventana, int boton);
 
   // The implementation in use (the built-in one until one is installed).
   static ServiciosLlamador& Actual();

@@ -10,7 +10,7 @@
 
 namespace voucher {
 
-class FrmMvVentas;
+
 
 // The sibling programs the menus start (the installation's file names, in the program's folder).
 inline const QString kProgramaCobranzas = QStringLiteral("QX_COBRANZAS");

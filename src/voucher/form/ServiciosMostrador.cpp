@@ -4,13 +4,13 @@ namespace voucher {
 
 ServiciosMostrador::~ServiciosMostrador() = default;
 
-void ServiciosMostrador::CalculaComision(FrmMvVentas&) {}
-void ServiciosMostrador::FrmPesaje(FrmMvVentas&) {}
+void ServiciosMostrador::CalculaComision(VentanaComprobante&) {}
+void ServiciosMostrador::FrmPesaje(VentanaComprobante&) {}
 void ServiciosMostrador::frmProps() {}
 int ServiciosMostrador::AnchoDatosImagen() { return 0; }
 void ServiciosMostrador::MuestraDatosImagen(int, int, int) {}
 void ServiciosMostrador::OcultaDatosImagen() {}
-void ServiciosMostrador::ConsultaArticulos(FrmMvVentas&, const PedidoConsultaArticulos&) {}
+void ServiciosMostrador::ConsultaArticulos(VentanaComprobante&, const PedidoConsultaArticulos&) {}
 ResultadoAltaArticulo ServiciosMostrador::AltaArticulo(const QString&, const QString&) { return {}; }
 
 namespace {

@@ -12,7 +12,7 @@
 
 namespace voucher {
 
-class FrmMvVentas;
+class VentanaComprobante;
 
 // What the voucher hands the article lookup opened for picking (FrmConsArticulos): its public
 // variables and its header boxes 7 (price list), 3 (price class) and 8 (sale condition).
@@ -30,9 +30,9 @@ class ServiciosMostrador {
   virtual ~ServiciosMostrador();
 
   // CalculaComision: the consignment commission of the customer into the other-concepts grid.
-  virtual void CalculaComision(FrmMvVentas& ventana);
+  virtual void CalculaComision(VentanaComprobante& ventana);
   // FrmPesaje shown modal: it types each weighed line into the article grid (line injection).
-  virtual void FrmPesaje(FrmMvVentas& ventana);
+  virtual void FrmPesaje(VentanaComprobante& ventana);
   // frmProps shown modal: the scale's settings.
   virtual void frmProps();
   // frmDatosImagen: its width (twips), shown modeless at a place (twips) and hidden.
@@ -41,7 +41,7 @@ class ServiciosMostrador {
   virtual void OcultaDatosImagen();
   // FrmConsArticulos shown modeless for picking; its accept command hands the picked grid to
   // ventana.ObtieneBorrador and closes the lookup.
-  virtual void ConsultaArticulos(FrmMvVentas& ventana, const PedidoConsultaArticulos& pedido);
+  virtual void ConsultaArticulos(VentanaComprobante& ventana, const PedidoConsultaArticulos& pedido);
   // FrmArtAlta (DesdeConsulta true) shown modal with the voucher's list and the code to create.
   virtual ResultadoAltaArticulo AltaArticulo(const QString& Codigo, const QString& IdLista);
 

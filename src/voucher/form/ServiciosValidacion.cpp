@@ -40,7 +40,7 @@ bool ServiciosValidacion::GeneraFacturaEnBaseAOtra(const QString&, const QString
   return false;
 }
 
-void ServiciosValidacion::ValidacionesNotasPedidos(FrmMvVentas&, QString&) {}
+void ServiciosValidacion::ValidacionesNotasPedidos(VentanaComprobante&, QString&) {}
 
 // The cash register keeps no close rows in this schema yet: every box is open.
 QString ServiciosValidacion::EstadoCaja(const QString&, const QString&) { return QStringLiteral("Abierto"); }

@@ -14,7 +14,7 @@
 
 namespace voucher {
 
-class FrmMvVentas;
+class VentanaComprobante;
 
 // The fields handed to the occasional-customer window and read back from it (by DataField,
 // upper case), its input and its two outputs.
@@ -40,7 +40,7 @@ class ServiciosValidacion {
   virtual bool GeneraFacturaEnBaseAOtra(const QString& tc, const QString& sucursal, const QString& numero,
                                         const QString& letra, const QString& sucursalNueva);
   // FrmMvVentas.ValidacionesNotasPedidos: an order already applied becomes view-only.
-  virtual void ValidacionesNotasPedidos(FrmMvVentas& ventana, QString& mensaje);
+  virtual void ValidacionesNotasPedidos(VentanaComprobante& ventana, QString& mensaje);
   // CierreAperturaCaja.EstadoCaja: "Abierto" or "Cerrado" for the cash box at the date.
   virtual QString EstadoCaja(const QString& caja, const QString& fecha);
   // ModGlobal.ObtieneImpresoraComprobante: the print destination of the type and letter ("" none;

@@ -31,7 +31,7 @@ namespace {
 
 class AutorizacionFija : public voucher::AutorizacionComprobante {
  public:
-  bool ClaveAutorizacion(FrmMvVentas&, const QString& tipo, const QString& id) override {
+  bool ClaveAutorizacion(voucher::VentanaComprobante&, const QString& tipo, const QString& id) override {
     pedidos << tipo + QLatin1Char('/') + id;
     return concede;
   }

@@ -466,7 +466,7 @@ class LlamadorFalso : public voucher::ServiciosLlamador {
   void AnotaCpteXLote(int fila, const QString& tc, const QString& cpte) override {
     filas << QString::number(fila) + QLatin1Char(' ') + tc + QLatin1Char(' ') + cpte;
   }
-  void BotonCargaCpte(voucher::FrmMvVentas& ventana, int boton) override {
+  void BotonCargaCpte(voucher::VentanaComprobante& ventana, int boton) override {
     botones << QString::number(boton) + QLatin1Char(' ') + ventana.TcCpteActual + QLatin1Char(' ') + ventana.IdCpteActual;
   }
   QString mostrada;

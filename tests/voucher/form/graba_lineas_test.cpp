@@ -79,7 +79,7 @@ class PendientesFalsos : public voucher::ServiciosPendientes {
 // The delivery note of the header, delivered by a delivery run or not.
 class RepartoFalso : public voucher::ServiciosArticulo {
  public:
-  bool RepartoPorRemito(FrmMvVentas&) override { return enReparto; }
+  bool RepartoPorRemito(voucher::VentanaComprobante&) override { return enReparto; }
   bool enReparto = false;
 };
 

@@ -7,7 +7,7 @@ namespace voucher {
 
 class AutorizacionVentana : public AutorizacionComprobante {
  public:
-  bool ClaveAutorizacion(FrmMvVentas& ventana, const QString& tipo, const QString& idComprobante) override;
+  bool ClaveAutorizacion(VentanaComprobante& ventana, const QString& tipo, const QString& idComprobante) override;
 };
 
 }  // namespace voucher

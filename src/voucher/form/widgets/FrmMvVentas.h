@@ -35,6 +35,7 @@
 #include "voucher/form/EstadoComando.h"
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/EstadoGrabacion.h"
+#include "voucher/form/VentanaComprobante.h"
 
 class QAction;
 class QCheckBox;
@@ -65,7 +66,7 @@ namespace voucher {
 
 class FrmFiltroReposicion;
 
-class FrmMvVentas : public QWidget {
+class FrmMvVentas : public QWidget, public VentanaComprobante {
   Q_OBJECT
 
  public:
@@ -75,15 +76,15 @@ class FrmMvVentas : public QWidget {
   ~FrmMvVentas() override;
 
   // ======================================================================= state
-  EstadoComprobante Comprobante;  // the voucher being entered (reset by the initialisation)
-  EstadoInicio Inicio;            // set by the load step, the callers and the window's life
+  // The voucher's state (Comprobante, Inicio, Cabecera, Entrega, Comando, Grabacion) and the line
+  // grids' models are VentanaComprobante's (voucher/form/VentanaComprobante.h).
   QWidget* CampoActual = nullptr;  // the control that last had the focus
   ado::Recordset RsUltimosPrecios;  // last ten sales of the current article to the account
   ado::Recordset RsBusqueda;        // shared by the lookup command and the brand panel
   ui::DialogoArchivo DialogoArchivo;  // the window's open-file dialog
   // The window's voucher engine, made on first use (it reads its settings then) and kept while
   // the window lives.
-  ClsCmnCptes& gCmnCpte();
+  ClsCmnCptes& gCmnCpte() override;
   // What the engine reads and writes of the window (voucher/engine/PuertosVentana.h): the cell
   // editors TxtEdit, txtEdit2, txtEdit3 and TxtAux1 to TxtAux3, the status bar StatB, the tabs
   // SSTab1, and the window's text measure `obj` (its font, in twips).
@@ -193,9 +194,6 @@ class FrmMvVentas : public QWidget {
   ui::SSTab* SSTab1 = nullptr;  // tab 0 tasks, 1 articles, 2 other concepts, 3 control totals
   std::array<QLabel*, 3> lblEncabezadoTAB{};
   // Line grids (models) and their views.
-  ui::FlexGrid* MSFlexGrid1 = nullptr;  // tasks and services
-  ui::FlexGrid* MSFlexGrid2 = nullptr;  // articles
-  ui::FlexGrid* MSFlexGrid3 = nullptr;  // other concepts
   ui::FlexGrid* MSFlexGrid4 = nullptr;  // control totals
   ui::FlexGrid* MSFlexGrid5 = nullptr;  // reposition information
   ui::FlexGridView* VistaMSFlexGrid1 = nullptr;
@@ -299,9 +297,8 @@ class FrmMvVentas : public QWidget {
   // ======================================================================= header validation
   // The field validation dispatcher, the customer's data into the header and the header checks
   // (FrmMvVentas_Validacion*.cpp, FrmMvVentas_Cliente*.cpp).
-  // The state of the header's checks (the discount limits, the customer's values, the memories
-  // of the last accepted deposit and list); the per-voucher initialisation resets it.
-  EstadoCabecera Cabecera;
+  // The header checks' state is Cabecera (VentanaComprobante); the per-voucher initialisation
+  // resets it.
   QString DepositoAnterior;  // kept across vouchers
 
   // The dispatcher: validates `control` by its DataField (ErrorValidacion 0 accepted, -1 refused).
@@ -311,8 +308,9 @@ class FrmMvVentas : public QWidget {
   void VerRelacion();
   // The header box of a DataField (nullptr when none bears it).
   QLineEdit* Campo(const QString& dataField) const;
-  QString TextoCampo(const QString& dataField) const;
-  void PoneCampo(const QString& dataField, const QString& texto);
+  QString TextoCampo(const QString& dataField) const override;
+  void PoneCampo(const QString& dataField, const QString& texto) override;
+  void ValidaCampo(const QString& dataField) override;
 
   // The customer into the header.
   void AsignaDatosclienteTXT(ado::Recordset& Record);
@@ -781,7 +779,7 @@ class FrmMvVentas : public QWidget {
   // article grid also with minimum widths of its key columns), and the task and other-concepts
   // grids cut to their caps again after a resize.
   void GrabaAnchoColumnas();
-  void CargaAnchoColumnas();
+  void CargaAnchoColumnas() override;
   void ReaplicaAnchoColumnas();
   // Their per-grid steps: the width list of a grid ("w|" per column, "0|" for a hidden one),
   // item n of a list (0 when missing or not a number), the caps of the task and other-concepts
@@ -796,7 +794,7 @@ class FrmMvVentas : public QWidget {
   // copied into the article grid line by line through the cell editor, as the operator types it
   // (rows 1 to Rows - 1 of `Borrador`: code in column 0, quantity in column 8). Lines whose
   // quantity cannot be read are not entered and are named at the end.
-  void ObtieneBorrador(ui::FlexGrid& Borrador);
+  void ObtieneBorrador(ui::FlexGrid& Borrador) override;
   // A picked quantity as a text of the kind the copy writes: a leading blank (a minus sign when
   // negative), a point, no zero before it, up to seven significant digits (" 2", " 1.5", " .5").
   static QString TextoCantidadBorrador(float Cantidad);
@@ -953,7 +951,7 @@ class FrmMvVentas : public QWidget {
   void LotesYSeriesPreparados(const QString& TC, const QString& IdComprobante);
   // The first article row (from the current one on) whose code is the stored code; 0 when none.
   int FilaDeArticulo(const QString& IdArticulo);
-  QString DebitosPendientes, TcCpteActual, IdCpteActual;
+  QString DebitosPendientes;  // (the note being processed: TcCpteActual, IdCpteActual)
 
   // ======================================================================= the save
   // The save itself is the engine below the window (voucher/save/MotorGrabacion.h). The window
@@ -961,17 +959,14 @@ class FrmMvVentas : public QWidget {
   // and what the engine wrote into header fields comes back into the boxes after it
   // (TomaResultadoGrabacion); GrabacionDeVentana (FrmMvVentas_Grabacion.cpp) does the three.
   // The routines below keep their names on the window and fill and call.
-  EstadoGrabacion Grabacion;  // reset by each save
-  DatosComprobante DatosParaGrabar();
+  DatosComprobante DatosParaGrabar() override;
   void TomaResultadoGrabacion(const DatosComprobante& datos);
-  void ActualizarDatos();
-  bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
+  void ActualizarDatos() override;
+  bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) override;
+  void BotonCargaCpte(int boton) override;
   bool FiltroCptesVencidos();
   bool BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones);
 
-  // The values of the voucher that the header row and its follow-up sentences read
-  // (EstadoFrmMvVentas.h).
-  EstadoEntregaGrabacion Entrega;
   // The source's text for the advance invoice applied to the voucher (the observation row).
   QString ReferenciaAnticipo;
   // The window invoices the work orders of an automatic run (with AutoFacturaAdicionales of the
@@ -992,13 +987,12 @@ class FrmMvVentas : public QWidget {
   // ======================================================================= the save command
   // GRABAR from its first check to the window ready for the next voucher, and the bar's other
   // commands. State of the commands: Comando (window lifetime); one GRABAR's values: CorridaGrabar.
-  EstadoComando Comando;
 
   // --- the handler's frame, lock, save loop and save step, the other commands and the error
   // handling (FrmMvVentas_Comandos.cpp)
   // Locks (false) or unlocks (true) the window: progress notice, key preview, tabs, header, save
   // button, operations menu and loading toolbar.
-  void HabilitaGrabar(bool habilitar);
+  void HabilitaGrabar(bool habilitar) override;
   // The end step: tabs and header enabled, window unlocked, ProcesandoComando cleared.
   void FinComando();
   // The phases of GRABAR in their order.
@@ -1193,10 +1187,10 @@ class FrmMvVentas : public QWidget {
   // window's events and keys (_Eventos.cpp), its layout, company panel and closing
   // (_Layout.cpp), the detail tabs, counters and print toolbar (_Pestanas.cpp), the numbering
   // (_Numeracion.cpp) and the side bar's commands (_Comandos.cpp).
-  void Inicializa();
+  void Inicializa() override;
   // The base type of the entry chosen in CmbTC; sets the variant flags of Comprobante.
-  QString FNTC();
-  void DetalleAplicacion();
+  QString FNTC() override;
+  void DetalleAplicacion() override;
   void DetalleOn(bool Habilitar);
   bool existeCpteTabla(QString& TC);
   int ObtieneIndexTC(const QString& TC) const;
@@ -1214,7 +1208,7 @@ class FrmMvVentas : public QWidget {
   // The header field whose DataField is the name (case ignored); nullptr when none.
   QLineEdit* CampoEncabezado(const QString& dataField) const;
   // The window's totals engine, made on first use.
-  clsTotales& Totales();
+  clsTotales& Totales() override;
   // The card surcharge of the payment as a "Recargo" line of the other-concepts grid, and the
   // voucher totalled again through the same totals dialog (the engine's card mode).
   void AgregoRegargo(const vb::Currency& importe);

@@ -139,4 +139,6 @@ void FrmMvVentas::ConectaBarras() {
 
 void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {}
 
+void FrmMvVentas::BotonCargaCpte(int boton) { TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(boton)); }
+
 }  // namespace voucher

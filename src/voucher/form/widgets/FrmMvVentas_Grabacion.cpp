@@ -140,7 +140,7 @@ bool FrmMvVentas::ClaveAutorizacion(const QString& TC, const QString& SucNroLetr
   return GrabacionDeVentana(*this)->ClaveAutorizacion(TC, SucNroLetra);
 }
 
-bool AutorizacionVentana::ClaveAutorizacion(FrmMvVentas& ventana, const QString& tipo, const QString& idComprobante) {
+bool AutorizacionVentana::ClaveAutorizacion(VentanaComprobante& ventana, const QString& tipo, const QString& idComprobante) {
   return ventana.ClaveAutorizacion(tipo, idComprobante);
 }
 

@@ -50,6 +50,10 @@ void FrmMvVentas::PoneCampo(const QString& dataField, const QString& texto) {
   if (QLineEdit* t = Campo(dataField)) t->setText(texto);
 }
 
+void FrmMvVentas::ValidaCampo(const QString& dataField) {
+  if (QLineEdit* t = Campo(dataField)) CampoValida(t);
+}
+
 // ---- the dispatcher
 
 void FrmMvVentas::CampoValida(QWidget* control) {

@@ -2,7 +2,7 @@
 // loading toolbar.
 #include "voucher/form/ServiciosLlamador.h"
 
-#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/VentanaComprobante.h"
 
 namespace voucher {
 
@@ -10,9 +10,7 @@ ServiciosLlamador::~ServiciosLlamador() = default;
 
 void ServiciosLlamador::MuestraCpteXLote(const QString&) {}
 void ServiciosLlamador::AnotaCpteXLote(int, const QString&, const QString&) {}
-void ServiciosLlamador::BotonCargaCpte(FrmMvVentas& ventana, int boton) {
-  ventana.TbrCargaCpte_ButtonClick(ventana.TbrCargaCpte->Buttons(boton));
-}
+void ServiciosLlamador::BotonCargaCpte(VentanaComprobante& ventana, int boton) { ventana.BotonCargaCpte(boton); }
 
 namespace {
 struct Registro {

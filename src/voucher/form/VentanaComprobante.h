@@ -1,0 +1,78 @@
+#pragma once
+// VentanaComprobante: what the other subsystems may use of the sales voucher window. The window
+// (FrmMvVentas, voucher/form/widgets) is one; a subsystem's port takes this, never the window
+// itself, so that its tests can hand it a small fake.
+//  - the voucher's state and the save's run state, as the window keeps them;
+//  - the line grids (articles MSFlexGrid2, tasks MSFlexGrid1, other concepts MSFlexGrid3) as
+//    their FlexGrid models;
+//  - the header fields by DataField, read and written;
+//  - the commands that the later subsystems call on the window by name.
+#include <QString>
+
+#include "voucher/form/DatosComprobante.h"
+#include "voucher/form/EstadoComando.h"
+#include "voucher/form/EstadoFrmMvVentas.h"
+#include "voucher/form/EstadoGrabacion.h"
+
+namespace ui {
+class FlexGrid;
+}
+
+namespace voucher {
+
+class ClsCmnCptes;
+class clsTotales;
+
+class VentanaComprobante {
+ public:
+  virtual ~VentanaComprobante() = default;
+
+  // ---- state
+  EstadoComprobante Comprobante;  // the voucher being entered (reset by the initialisation)
+  EstadoInicio Inicio;            // set by the load step, the callers and the window's life
+  EstadoCabecera Cabecera;        // the header's checks
+  EstadoEntregaGrabacion Entrega;  // the delivery data and the save's modes
+  EstadoComando Comando;          // the bar's commands (window lifetime)
+  EstadoGrabacion Grabacion;      // the save's run: its sentence list and state (reset by each save)
+  // The stored voucher a run of the window works on (type and key; the supplier-debit run's
+  // credit note).
+  QString TcCpteActual, IdCpteActual;
+
+  // ---- the line grids
+  ui::FlexGrid* MSFlexGrid1 = nullptr;  // tasks and services
+  ui::FlexGrid* MSFlexGrid2 = nullptr;  // articles
+  ui::FlexGrid* MSFlexGrid3 = nullptr;  // other concepts
+
+  // ---- the header fields by DataField (a DataField no box bears reads empty and takes nothing)
+  virtual QString TextoCampo(const QString& dataField) const = 0;
+  virtual void PoneCampo(const QString& dataField, const QString& texto) = 0;
+  // The header box of the DataField validated as the operator's confirmation validates it.
+  virtual void ValidaCampo(const QString& dataField) = 0;
+
+  // ---- the engines of the voucher
+  virtual clsTotales& Totales() = 0;
+  virtual ClsCmnCptes& gCmnCpte() = 0;
+
+  // ---- commands
+  // The base type of the chosen entry of the type box (its variant flags into Comprobante).
+  virtual QString FNTC() = 0;
+  // The type's header rules (the totals' type, the account box, the source label).
+  virtual void DetalleAplicacion() = 0;
+  // The per-voucher initialisation: a new, empty voucher.
+  virtual void Inicializa() = 0;
+  // The column widths of the grids as configured.
+  virtual void CargaAnchoColumnas() = 0;
+  // The save command's button, enabled or not.
+  virtual void HabilitaGrabar(bool habilitar) = 0;
+  // The voucher as the save sees it, and the save itself.
+  virtual DatosComprobante DatosParaGrabar() = 0;
+  virtual void ActualizarDatos() = 0;
+  // The articles picked in the article lookup (its draft grid) into the article grid.
+  virtual void ObtieneBorrador(ui::FlexGrid& Borrador) = 0;
+  // The loading toolbar's button `boton` pressed (TbrCargaCpte.ButtonClick).
+  virtual void BotonCargaCpte(int boton) = 0;
+  // The supervisor approval of a voucher that breaks a business rule.
+  virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) = 0;
+};
+
+}  // namespace voucher
