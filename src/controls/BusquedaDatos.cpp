@@ -23,7 +23,6 @@ namespace controls {
 
 namespace {
 
-constexpr int kBotonesError = ui::vbAbortRetryIgnore + ui::vbCritical;  // 18
 constexpr int kTiempoComandos = 60;
 constexpr int kFilasBusqueda = 100;
 // Tries of the quick-add when another workstation took the same code meanwhile.
@@ -89,7 +88,7 @@ short BusquedaDatos::TratamientoErrores(const util::ErrorLib& CodErr, int Botone
   QString titulo = CodErr.origen;
   if (!Rutina.isEmpty()) titulo += QStringLiteral(" - ") + Rutina;
   titulo += QStringLiteral(" Aviso al operador!!! ");
-  return static_cast<short>(ui::Operador::Actual().MsgBox(prompt, Botones ? Botones : kBotonesError, titulo));
+  return static_cast<short>(ui::Operador::Actual().MsgBox(prompt, Botones ? Botones : ui::kBotonesError, titulo));
 }
 
 QString BusquedaDatos::FmtLeerCodigo(const QString& Codigo, int Largo) {

@@ -38,8 +38,8 @@
 
 namespace data {
 
-// Message-box style of the error routines: Abort, Retry, Ignore with the stop icon.
-inline constexpr int kBotonesError = ui::vbAbortRetryIgnore + ui::vbCritical;  // 18
+// Message-box style of the error routines (ui/MsgBox.h).
+using ui::kBotonesError;
 // The refusal of AbrirRecordset when there is no connection (hexadecimal 80040001).
 inline constexpr int kErrSinConexion = static_cast<int>(0x80040001u);
 

@@ -54,7 +54,7 @@ struct FalloBusqueda {
 
   Tras Otro(const ErrorCapturado& e) const {
     if (db.SinMensajes) return Tras::Salir;
-    const int a = ui::Operador::Actual().MsgBox(e.descripcion, ui::vbAbortRetryIgnore + ui::vbCritical,
+    const int a = ui::Operador::Actual().MsgBox(e.descripcion, ui::kBotonesError,
                                                 QStringLiteral("Aviso al Operador"));
     if (a == ui::vbRetry) return Tras::Reintentar;
     if (a == ui::vbIgnore) return Tras::Seguir;

@@ -170,7 +170,7 @@ short MensajeErrorGrabacion(const util::ErrorLib& DatosError, const QString& Cam
         break;
     }
   }
-  const short r = MensajeError(DatosError, kBotonesMensajeError, QStringLiteral("Actualizar Datos"));
+  const short r = MensajeError(DatosError, ui::kBotonesError, QStringLiteral("Actualizar Datos"));
   if (r == ui::vbRetry || r == ui::vbIgnore || r == ui::vbAbort) return r;
   return 0;
 }

@@ -14,8 +14,6 @@
 
 namespace ModGlobal {
 
-// Style of the error routines: Abort, Retry, Ignore with the stop icon.
-inline constexpr int kBotonesMensajeError = ui::vbAbortRetryIgnore + ui::vbCritical;  // 18
 // The log's file name.
 inline const QString kArchivoLogErrores = QStringLiteral("TQERR.LOG");
 
@@ -23,7 +21,7 @@ inline const QString kArchivoLogErrores = QStringLiteral("TQERR.LOG");
 // the source and the routine, appends one line with the question and the answer to TQERR.LOG in
 // the temporary folder, and returns the answer (4 Retry, 5 Ignore, 3 Abort...). An error number
 // 0 shows nothing, writes nothing and gives 0. Never raises.
-short MensajeError(const util::ErrorLib& DatosError, int Botones = kBotonesMensajeError,
+short MensajeError(const util::ErrorLib& DatosError, int Botones = ui::kBotonesError,
                    const QString& Rutina = QString());
 
 // Explains the usual causes of a failed save of the field Campo (data conversion, null not
@@ -63,10 +61,10 @@ bool AgregaLineaLogErrores(const QString& linea);
 
 // The handler of a routine named `rutina`: the failure goes to MensajeError with `botones`;
 // Retry (4) runs the step again, Ignore (5) goes on with the next step, any other answer leaves.
-data::Manejador ManejadorError(const QString& rutina, int botones = kBotonesMensajeError);
+data::Manejador ManejadorError(const QString& rutina, int botones = ui::kBotonesError);
 
 // Runs the steps of a routine under that handler. No failure escapes.
 data::FinPasos CorrerRutina(const QString& rutina, const std::vector<data::Paso>& pasos,
-                            int botones = kBotonesMensajeError);
+                            int botones = ui::kBotonesError);
 
 }  // namespace ModGlobal

@@ -9,6 +9,7 @@
 #include "data/CadenaConexion.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
+#include "platform/ado/NativeErrors.h"
 #include "data/SesionDatos.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/MsgBox.h"
@@ -71,12 +72,10 @@ bool Abre(data::DB_Dll& db) {
 // The engine refused the statistics database's login (a missing role, a wrong password): the
 // operator and the error log are told, once in the session; the program goes on without it. A
 // database that is not there stays silent, as the suite's installations without statistics have it.
-constexpr int kLoginRechazado = 18456;
-
 void AvisaLoginRechazado(data::DB_Dll& tq) {
   session::EstadoConfiguracion& e = EstadoCfg();
   const ado::Errors& errores = tq.gCnn.Errors();
-  if (e.LoginEstadisticaAvisado || errores.Count() == 0 || errores.Item(0).NativeError() != kLoginRechazado) return;
+  if (e.LoginEstadisticaAvisado || errores.Count() == 0 || errores.Item(0).NativeError() != ado::native::kLoginFailed) return;
   e.LoginEstadisticaAvisado = true;
   const QString texto = QStringLiteral("No se pudo iniciar la sesion en la base de estadisticas ") + tq.gDBName +
                         QStringLiteral(" con el usuario ") + tq.gUsuario + QStringLiteral(": ") +

@@ -62,6 +62,9 @@ struct EstiloMensaje {
   bool Ofrece(int respuesta) const;
 };
 
+// The button set of the error routines: Abort, Retry, Ignore with the stop icon (18).
+inline constexpr int kBotonesError = vbAbortRetryIgnore + vbCritical;
+
 // The button caption of an answer, as the program shows it: "Aceptar", "Cancelar", "Anular",
 // "Reintentar", "Omitir", "Sí", "No"; empty for a number that is no answer.
 QString TextoBoton(int respuesta);

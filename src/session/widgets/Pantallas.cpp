@@ -30,7 +30,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                                             "insertar una clave duplicada en el objeto MV_COMPROBANTES."),
                              QStringLiteral("DB_Dll"));
                          return std::unique_ptr<QWidget>(ui::OperadorQt::Caja(
-                             ModGlobal::TextoMensajeError(error), ModGlobal::kBotonesMensajeError,
+                             ModGlobal::TextoMensajeError(error), ui::kBotonesError,
                              ModGlobal::TituloMensajeError(error, QStringLiteral("GrabaComprobante"))));
                        }});
 }

@@ -59,7 +59,7 @@ bool FrmMvVentas::PasoComando(CorridaGrabar& corrida, const std::function<void()
       },
       [&](const data::ErrorCapturado& e, int) {
         if (e.numero == 5) return data::Tras::Seguir;
-        const short r = ModGlobal::MensajeError(e.Lib(), ModGlobal::kBotonesMensajeError, QStringLiteral("UtilTql1_click"));
+        const short r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("UtilTql1_click"));
         if (r == ui::vbRetry) return data::Tras::Reintentar;
         if (r == ui::vbIgnore) return data::Tras::Seguir;
         return data::Tras::Salir;

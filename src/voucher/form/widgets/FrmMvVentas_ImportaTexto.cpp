@@ -100,7 +100,7 @@ void FrmMvVentas::importar() {
     if (e.numero == 13) return data::Tras::Seguir;
     const bool reabrir = aviso.abierto;
     aviso.Cierra();
-    const short r = ModGlobal::MensajeError(e.Lib(), ModGlobal::kBotonesMensajeError, QStringLiteral("Especial"));
+    const short r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("Especial"));
     if (r == ui::vbRetry || r == ui::vbIgnore) {
       if (reabrir) aviso.Abre();
       return data::Tras::Reintentar;

@@ -97,7 +97,7 @@ void FrmMvVentas::ObtieneBorrador(ui::FlexGrid& Borrador) {
   // Retry and Ignore both repeat the step and Abort leaves the copy (lines written stay).
   const data::Manejador manejador = [&](const data::ErrorCapturado& e, int) {
     if (e.numero == kTipoIncompatible) return data::Tras::Seguir;
-    const int r = ModGlobal::MensajeError(e.Lib(), ModGlobal::kBotonesMensajeError, QStringLiteral("Especial"));
+    const int r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("Especial"));
     if (r == ui::vbRetry || r == ui::vbIgnore) return data::Tras::Reintentar;
     abandona = true;
     return data::Tras::Salir;
