@@ -17,6 +17,7 @@
 #include <QHash>
 #include <QString>
 #include <QStringList>
+#include <array>
 
 #include "voucher/form/EstadoComando.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
@@ -45,6 +46,20 @@ struct ControlesGrabacion {
   QString DestinoImpresion;         // the print-destination label
 };
 
+// The DataFields of the voucher header's fields, by the index of the window's TXTFIELDS: the
+// fields a voucher has, whoever fills its value.
+inline constexpr int kCamposCabecera = 35;
+inline constexpr std::array<const char*, kCamposCabecera> kDataFieldsCabecera = {
+    "CUENTA", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA",                          // 0-4
+    "DOCUMENTOTIPO", "DOCUMENTONUMERO", "SUCURSAL", "NUMERO", "LETRA",                          // 5-9
+    "Fecha", "AP_SUCURSAL", "AP_NUMERO", "AP_LETRA", "IDCOND_CPRA_VTA",                         // 10-14
+    "CLASEPR", "CONDICIONIVA", "TELEFONO", "Nombre", "IdMotivoVta",                             // 15-19
+    "IdVendedor", "IDLISTA", "Devoluciones", "CONCEPTO", "PorcRecargo",                         // 20-24
+    "IDDEPOSITO", "NroComprobanteAsociado", "CodigoImputacion", "RETIVA_IdRetencion",           // 25-28
+    "RETIBR_IdRetencion",                                                                       // 29
+    "SucursalCuenta", "ADICIONALDMD", "recomendado_por", "SOLICITANTE", "Vencimiento",          // 30-34
+};
+
 struct DatosComprobante {
   // ---- header fields, by DataField (upper-cased key); only the fields the window has
   QHash<QString, QString> Campos;
@@ -53,6 +68,11 @@ struct DatosComprobante {
 
   // The key of a DataField: trimmed, upper case (DataFields compare with letter case ignored).
   static QString Clave(const QString& dataField) { return dataField.trimmed().toUpper(); }
+
+  // Every header field of a voucher, empty (a value built without the window starts here).
+  void CamposVacios() {
+    for (const char* dataField : kDataFieldsCabecera) Campos.insert(Clave(QString::fromLatin1(dataField)), QString());
+  }
 
   QString Campo(const QString& dataField) const { return Campos.value(Clave(dataField)); }
   bool TieneCampo(const QString& dataField) const { return Campos.contains(Clave(dataField)); }

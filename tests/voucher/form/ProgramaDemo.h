@@ -23,6 +23,7 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "support/PuestoDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace qxtest {
@@ -62,8 +63,7 @@ inline void Escribe(const QString& texto) {
 inline std::unique_ptr<voucher::FrmMvVentas> IniciaProgramaDemo(const BaseTemporal& base,
                                                                 const QString& adicional = QString()) {
   ModGlobal::ParametrosPrograma p;
-  p.texto = QStringLiteral("@server=") + base.servidor() + QStringLiteral("; @dbname=") + base.base() +
-            QStringLiteral("; @usuario=MOSTRADOR; @Password=") + kClaveMostrador + QStringLiteral("; @Caja=1;") + adicional;
+  p.texto = ParametrosMostrador(base, adicional);
   p.origen = session::OrigenParametros::Entorno;
   std::unique_ptr<voucher::FrmMvVentas> w = app::IniciaPrograma(p);
   if (!w) return w;
@@ -83,13 +83,6 @@ inline void CierraProgramaDemo(std::unique_ptr<voucher::FrmMvVentas>& w) {
 
 class ProgramaDemo : public ::testing::TestWithParam<Motor> {
  protected:
-  static app::PuestoAislado::Opciones OpcionesPuesto() {
-    app::PuestoAislado::Opciones o;
-    o.ahora = QDateTime(QDate(2026, 6, 15), QTime(10, 30, 0));
-    o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
-    return o;
-  }
-
   void SetUp() override {
     DefinicionBase d;
     d.demo = true;
@@ -123,30 +116,19 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
   void Inicia(const QString& adicional = QString()) {
     w = IniciaProgramaDemo(*base, adicional);
     ASSERT_TRUE(w) << Mensajes();
-    for (const QString& m : puesto.operador.Mensajes())
-      EXPECT_TRUE(GetParam() == Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();
-    puesto.operador.Limpiar();
+    AvisosDeInicio(puesto, GetParam());
     logInicio = puesto.LogErrores();
   }
 
   // The first value of a query on the test database: a count (-1 when none), a number (0), a
   // trimmed text ("").
-  long Cuenta(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::CLng(*v) : -1;
-  }
-  double Numero(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::CDbl(*v) : 0;
-  }
-  QString Texto(const QString& sql) const {
-    const auto v = base->Dato(sql);
-    return v && !v->IsNull() ? vb::Trim(vb::CStr(*v)) : QString();
-  }
+  long Cuenta(const QString& sql) const { return CuentaDe(*base, sql); }
+  double Numero(const QString& sql) const { return NumeroDe(*base, sql); }
+  QString Texto(const QString& sql) const { return TextoDe(*base, sql); }
   std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
 
-  Puesto puesto{OpcionesPuesto()};
+  Puesto puesto{OpcionesPuestoDemo()};
   std::unique_ptr<BaseTemporal> base;
   std::unique_ptr<voucher::FrmMvVentas> w;
   QString logInicio;  // the error log as the start-up left it

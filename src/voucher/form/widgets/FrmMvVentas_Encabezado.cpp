@@ -20,50 +20,51 @@ namespace voucher {
 
 namespace {
 
+// The lookup of a header field (its DataField is the voucher's: kDataFieldsCabecera).
 struct CampoEncabezado {
-  const char* dataField;
   const char* tag;  // the field's lookup: a table, a view or a key word
   int caracteres;   // width, in characters, of a code field; 0 lets it grow
 };
 
 // By index, as the window indexes the array.
 constexpr CampoEncabezado kCampos[FrmMvVentas::kCamposEncabezado] = {
-    {"CUENTA", "VT_CLIENTES", 10},             // 0
-    {"DOMICILIO", "", 0},                       // 1
-    {"LOCALIDAD", "", 0},                       // 2
-    {"CODIGOPOSTAL", "", 8},                    // 3
-    {"IDPROVINCIA", "TA_ESTADOS", 4},           // 4
-    {"DOCUMENTOTIPO", "TA_TIPODOCUMENTO", 4},   // 5
-    {"DOCUMENTONUMERO", "", 13},                // 6
-    {"SUCURSAL", "", 4},                        // 7
-    {"NUMERO", "", 8},                          // 8
-    {"LETRA", "", 2},                           // 9
-    {"Fecha", "fecha", 10},                     // 10
-    {"AP_SUCURSAL", "AP_COMPROBANTES", 4},      // 11
-    {"AP_NUMERO", "AP_COMPROBANTES", 8},        // 12
-    {"AP_LETRA", "AP_COMPROBANTES", 2},         // 13
-    {"IDCOND_CPRA_VTA", "V_TA_Cpra_Vta", 4},    // 14
-    {"CLASEPR", "CLASEPR", 3},                  // 15
-    {"CONDICIONIVA", "TA_CONDIVA", 3},          // 16
-    {"TELEFONO", "", 0},                        // 17
-    {"Nombre", "", 0},                          // 18
-    {"IdMotivoVta", "V_TA_MotivoVta", 4},       // 19
-    {"IdVendedor", "V_TA_VENDEDORES", 4},       // 20
-    {"IDLISTA", "V_MA_PRECIOSCAB", 4},          // 21
-    {"Devoluciones", "", 6},                    // 22
-    {"CONCEPTO", "", 0},                        // 23
-    {"PorcRecargo", "", 6},                     // 24
-    {"IDDEPOSITO", "V_TA_DEPOSITO", 4},         // 25
-    {"NroComprobanteAsociado", "", 9},         // 26
-    {"CodigoImputacion", "IMPUTACION", 10},     // 27
-    {"RETIVA_IdRetencion", "v_ta_percepcion", 4},  // 28
-    {"RETIBR_IdRetencion", "v_ta_percepcion", 4},  // 29
-    {"SucursalCuenta", "MA_CUENTASSUC", 3},     // 30
-    {"ADICIONALDMD", "V_MV_OTS", 9},           // 31
-    {"recomendado_por", "", 0},                 // 32
-    {"SOLICITANTE", "", 0},                     // 33
-    {"Vencimiento", "fecha", 10},               // 34
+    {"VT_CLIENTES", 10},           // 0 CUENTA
+    {"", 0},                       // 1 DOMICILIO
+    {"", 0},                       // 2 LOCALIDAD
+    {"", 8},                       // 3 CODIGOPOSTAL
+    {"TA_ESTADOS", 4},             // 4 IDPROVINCIA
+    {"TA_TIPODOCUMENTO", 4},       // 5 DOCUMENTOTIPO
+    {"", 13},                      // 6 DOCUMENTONUMERO
+    {"", 4},                       // 7 SUCURSAL
+    {"", 8},                       // 8 NUMERO
+    {"", 2},                       // 9 LETRA
+    {"fecha", 10},                 // 10 Fecha
+    {"AP_COMPROBANTES", 4},        // 11 AP_SUCURSAL
+    {"AP_COMPROBANTES", 8},        // 12 AP_NUMERO
+    {"AP_COMPROBANTES", 2},        // 13 AP_LETRA
+    {"V_TA_Cpra_Vta", 4},          // 14 IDCOND_CPRA_VTA
+    {"CLASEPR", 3},                // 15 CLASEPR
+    {"TA_CONDIVA", 3},             // 16 CONDICIONIVA
+    {"", 0},                       // 17 TELEFONO
+    {"", 0},                       // 18 Nombre
+    {"V_TA_MotivoVta", 4},         // 19 IdMotivoVta
+    {"V_TA_VENDEDORES", 4},        // 20 IdVendedor
+    {"V_MA_PRECIOSCAB", 4},        // 21 IDLISTA
+    {"", 6},                       // 22 Devoluciones
+    {"", 0},                       // 23 CONCEPTO
+    {"", 6},                       // 24 PorcRecargo
+    {"V_TA_DEPOSITO", 4},          // 25 IDDEPOSITO
+    {"", 9},                       // 26 NroComprobanteAsociado
+    {"IMPUTACION", 10},            // 27 CodigoImputacion
+    {"v_ta_percepcion", 4},        // 28 RETIVA_IdRetencion
+    {"v_ta_percepcion", 4},        // 29 RETIBR_IdRetencion
+    {"MA_CUENTASSUC", 3},          // 30 SucursalCuenta
+    {"V_MV_OTS", 9},               // 31 ADICIONALDMD
+    {"", 0},                       // 32 recomendado_por
+    {"", 0},                       // 33 SOLICITANTE
+    {"fecha", 10},                 // 34 Vencimiento
 };
+static_assert(FrmMvVentas::kCamposEncabezado == kCamposCabecera);
 
 // The description labels: data field of their code field and the description column (Tag).
 constexpr std::pair<const char*, const char*> kDescripciones[6] = {
@@ -106,7 +107,7 @@ void FrmMvVentas::CreaEncabezado() {
   for (int i = 0; i < kCamposEncabezado; ++i) {
     auto* t = new QLineEdit(FrmEnc);
     t->setObjectName(QStringLiteral("TXTFIELDS(%1)").arg(i));
-    t->setProperty("DataField", QString::fromLatin1(kCampos[i].dataField));
+    t->setProperty("DataField", QString::fromLatin1(kDataFieldsCabecera[static_cast<size_t>(i)]));
     t->setProperty("Tag", QString::fromLatin1(kCampos[i].tag));
     t->setProperty("Index", i);
     if (kCampos[i].caracteres > 0) t->setFixedWidth(cifra * kCampos[i].caracteres + 10);
