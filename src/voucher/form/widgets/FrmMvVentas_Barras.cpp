@@ -10,10 +10,12 @@
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "session/widgets/BarraEstado.h"
-#include "voucher/form/widgets/EventosControl.h"
+#include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
+
+using controls::EventosControl;
 
 namespace {
 

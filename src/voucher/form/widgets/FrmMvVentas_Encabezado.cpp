@@ -12,11 +12,17 @@
 #include <QVBoxLayout>
 #include <initializer_list>
 
-#include "voucher/form/widgets/ControlesNombrados.h"
-#include "voucher/form/widgets/EventosControl.h"
+#include "controls/widgets/ControlesNombrados.h"
+#include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
+
+using controls::Etiqueta;
+using controls::Caja;
+using controls::Boton;
+using controls::Marca;
+using controls::EventosControl;
 
 namespace {
 

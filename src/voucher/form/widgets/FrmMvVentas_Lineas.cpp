@@ -15,11 +15,17 @@
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/ToolbarView.h"
-#include "voucher/form/widgets/ControlesNombrados.h"
-#include "voucher/form/widgets/EventosControl.h"
+#include "controls/widgets/ControlesNombrados.h"
+#include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
+
+using controls::Etiqueta;
+using controls::Caja;
+using controls::Boton;
+using controls::Marca;
+using controls::EventosControl;
 
 namespace {
 

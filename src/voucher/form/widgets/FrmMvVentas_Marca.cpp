@@ -24,10 +24,12 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/widgets/EventosControl.h"
+#include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
+
+using controls::EventosControl;
 
 namespace {
 

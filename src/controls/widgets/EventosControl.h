@@ -11,7 +11,7 @@
 
 class QWidget;
 
-namespace voucher {
+namespace controls {
 
 struct ManejadoresControl {
   std::function<void(int& KeyCode, int Shift)> KeyDown = nullptr;
@@ -40,4 +40,4 @@ class EventosControl : public QObject {
 // Whether `control` causes the validation of the control that loses the focus to it.
 bool CausaValidacion(const QWidget* control);
 
-}  // namespace voucher
+}  // namespace controls

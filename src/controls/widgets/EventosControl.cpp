@@ -1,4 +1,4 @@
-#include "voucher/form/widgets/EventosControl.h"
+#include "controls/widgets/EventosControl.h"
 
 #include <QApplication>
 #include <QFocusEvent>
@@ -9,7 +9,7 @@
 
 #include "platform/ui/Teclas.h"
 
-namespace voucher {
+namespace controls {
 
 EventosControl::EventosControl(QWidget* control, ManejadoresControl manejadores)
     : QObject(control), control_(control), m_(std::move(manejadores)) {
@@ -89,4 +89,4 @@ bool EventosControl::eventFilter(QObject* objeto, QEvent* evento) {
   }
 }
 
-}  // namespace voucher
+}  // namespace controls

@@ -7,7 +7,7 @@
 #include <QPushButton>
 #include <QString>
 
-namespace voucher {
+namespace controls {
 
 inline QLabel* Etiqueta(const QString& texto, QWidget* padre, const QString& nombre) {
   auto* l = new QLabel(texto, padre);
@@ -34,4 +34,4 @@ inline QCheckBox* Marca(const QString& texto, QWidget* padre, const QString& nom
   return c;
 }
 
-}  // namespace voucher
+}  // namespace controls

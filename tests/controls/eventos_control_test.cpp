@@ -9,11 +9,12 @@
 #include <QWidget>
 #include <string>
 
-#include "voucher/form/widgets/EventosControl.h"
+#include "controls/widgets/EventosControl.h"
 
-using voucher::EventosControl;
+using controls::EventosControl;
 
 namespace {
+
 
 class Eventos : public ::testing::Test {
  protected:
