@@ -1,5 +1,7 @@
 #include "voucher/engine/ClaveComprobante.h"
 
+#include <utility>
+
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -7,20 +9,25 @@ namespace voucher {
 ClaveComprobante::ClaveComprobante(const QString& sucursal, const QString& numero, const QString& letra)
     : sucursal_(vb::Trim(sucursal)), numero_(vb::Trim(numero)), letra_(vb::Trim(letra)) {}
 
-ClaveComprobante ClaveComprobante::DeTexto(const QString& texto) {
+namespace {
+
+// The three parts cut from where each begins (characters, from 1), as they stand.
+ClaveComprobante Corta(const QString& texto, int numero, int letra) {
+  return ClaveComprobante::DePartes(vb::Mid(texto, 1, 4), vb::Mid(texto, numero, 8), vb::Mid(texto, letra, 1));
+}
+
+}  // namespace
+
+ClaveComprobante ClaveComprobante::DePartes(QString sucursal, QString numero, QString letra) {
   ClaveComprobante c;
-  c.sucursal_ = vb::Mid(texto, 1, 4);
-  c.numero_ = vb::Mid(texto, 5, 8);
-  c.letra_ = vb::Mid(texto, 13, 1);
+  c.sucursal_ = std::move(sucursal);
+  c.numero_ = std::move(numero);
+  c.letra_ = std::move(letra);
   return c;
 }
 
-ClaveComprobante ClaveComprobante::DeTextoSeparado(const QString& texto) {
-  ClaveComprobante c;
-  c.sucursal_ = vb::Mid(texto, 1, 4);
-  c.numero_ = vb::Mid(texto, 6, 8);
-  c.letra_ = vb::Mid(texto, 15, 1);
-  return c;
-}
+ClaveComprobante ClaveComprobante::DeTexto(const QString& texto) { return Corta(texto, 5, 13); }
+
+ClaveComprobante ClaveComprobante::DeTextoSeparado(const QString& texto) { return Corta(texto, 6, 15); }
 
 }  // namespace voucher

@@ -16,6 +16,8 @@ class ClaveComprobante {
   static ClaveComprobante DeTexto(const QString& texto);
   // From the separated text "SSSS-NNNNNNNN-L" (any separator): characters 1-4, 6-13 and 15.
   static ClaveComprobante DeTextoSeparado(const QString& texto);
+  // From three parts as they stand (no blank trimmed).
+  static ClaveComprobante DePartes(QString sucursal, QString numero, QString letra);
   // Each part without its leading and trailing blanks.
   ClaveComprobante SinBlancos() const { return ClaveComprobante(sucursal_, numero_, letra_); }
 
