@@ -6,6 +6,7 @@
 #include "platform/ui/Hooks.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Ranura.h"
 
 namespace data {
 
@@ -89,10 +90,7 @@ void ServiciosConsultas::CreaMascaraConsultas() {}
 
 // ---- the registry --------------------------------------------------------------------------
 
-ServiciosDatos& ServiciosDatos::Actual() {
-  static ServiciosDatos servicios;
-  return servicios;
-}
+ServiciosDatos& ServiciosDatos::Actual() { return vb::Ranura<ServiciosDatos>::La().Actual(); }
 
 ServiciosGenerales& ServiciosDatos::Generales() {
   if (!generales_) generales_ = std::make_shared<ServiciosGenerales>();

@@ -1,23 +1,20 @@
 #pragma once
-// The supplier-return entry window and the cost-centre distribution of the tests: a fake of
-// voucher::ServiciosAsientos that records what it was shown and answers as the case sets it, in
-// use for the life of the object.
+// The supplier-return entry window of the tests: a fake of voucher::ServiciosAsientos that records
+// what it was shown and answers as the case sets it, in use for the life of the object. The cost
+// centres and the reconciliation guard go on to the one in use before it (ServiciosGrabacionFalsos
+// fakes them).
 #include <QString>
 #include <QStringList>
 #include <cstddef>
 #include <vector>
 
+#include "support/ParteInstalada.h"
 #include "voucher/form/ServiciosAsientos.h"
 
 namespace qxtest {
 
-class ServiciosAsientosFalso : public voucher::ServiciosAsientos {
+class ServiciosAsientosFalso : public ParteInstalada<voucher::ServiciosAsientos> {
  public:
-  ServiciosAsientosFalso() { antes_ = voucher::ServiciosAsientos::Instalar(this); }
-  ~ServiciosAsientosFalso() override { voucher::ServiciosAsientos::Instalar(antes_); }
-  ServiciosAsientosFalso(const ServiciosAsientosFalso&) = delete;
-  ServiciosAsientosFalso& operator=(const ServiciosAsientosFalso&) = delete;
-
   // The window is left without saving the first `vecesSinGrabar` times, then it saves `sql`
   // under the note's key.
   void FrmAsientoNDPRoNCPE(voucher::AsientoNDPRoNCPE& datos) override {
@@ -29,11 +26,11 @@ class ServiciosAsientosFalso : public voucher::ServiciosAsientos {
       datos.Letra = letra;
     }
   }
-  bool HayCuentasCC(const QStringList& lista) override {
-    listasCC.push_back(lista);
-    return hayCuentasCC;
+  bool HayCuentasCC(const QStringList& lista) override { return siguiente.HayCuentasCC(lista); }
+  QString SCriptCCosto(bool numerar, const QString& actual) override { return siguiente.SCriptCCosto(numerar, actual); }
+  bool ValidaCuentasConc(const QStringList& lista, bool mensaje, bool opcion, int valor) override {
+    return siguiente.ValidaCuentasConc(lista, mensaje, opcion, valor);
   }
-  QString SCriptCCosto(bool, const QString&) override { return scriptCC; }
 
   std::vector<voucher::AsientoNDPRoNCPE> vistas;
   std::size_t vecesSinGrabar = 0;
@@ -41,12 +38,6 @@ class ServiciosAsientosFalso : public voucher::ServiciosAsientos {
                                "'@NNNNNN@', 'X')");
   QString suc = QStringLiteral("0001");
   QString letra = QStringLiteral("X");
-  std::vector<QStringList> listasCC;
-  bool hayCuentasCC = false;
-  QString scriptCC;
-
- private:
-  voucher::ServiciosAsientos* antes_ = nullptr;
 };
 
 }  // namespace qxtest

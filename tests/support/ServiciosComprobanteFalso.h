@@ -1,12 +1,13 @@
 #pragma once
-// Fakes of what the voucher window asks of later subsystems (voucher/form/ServiciosComprobante.h):
-// a service status that answers as told and counts its checks, and an autosave that records its
-// archives. RegistraServiciosFalsos puts them in place; the workstation's reset (qxtest::Puesto)
-// takes them away.
+// Fakes of what the voucher window asks of later subsystems: a service status that answers as told
+// and counts its checks (voucher/form/ServiciosComprobante.h), and an autosave that records its
+// archives (voucher/form/ServiciosAutoguardado.h). RegistraServiciosFalsos puts them in place; the
+// workstation's reset (qxtest::Puesto) takes them away, as does the autosave's end.
 #include <QString>
 #include <QStringList>
 #include <memory>
 
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/ServiciosComprobante.h"
 
 namespace qxtest {
@@ -33,8 +34,11 @@ class ARCAFalso : public voucher::EstadoARCA {
   QStringList numeraciones;
 };
 
-class AutosaveFalso : public voucher::Autosave {
+class AutosaveFalso : public voucher::ServiciosAutoguardado {
  public:
+  ~AutosaveFalso() override {
+    if (&voucher::ServiciosAutoguardado::Actual() == this) voucher::ServiciosAutoguardado::Instalar(nullptr);
+  }
   bool HayAutosave() override { return hay; }
   void ArchivaAutosave(const QString& motivo) override { archivados << motivo; }
   bool hay = false;
@@ -50,7 +54,7 @@ inline ServiciosFalsos RegistraServiciosFalsos() {
   ServiciosFalsos f;
   auto& s = voucher::ServiciosComprobante::Actual();
   s.arca = f.arca;
-  s.autosave = f.autosave;
+  voucher::ServiciosAutoguardado::Instalar(f.autosave.get());
   return f;
 }
 

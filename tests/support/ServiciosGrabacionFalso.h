@@ -1,65 +1,35 @@
 #pragma once
-// A fake of what the voucher save asks of parts built apart (voucher/form/ServiciosGrabacion.h):
-// an electronic authorisation that answers the statements or the message it is told, a fiscal
-// printer that fails or asks for an adjustment as told, cost centres and a reconciliation guard
-// as told, the sale add-ons after the commit recorded, and the save's points handed to a test's own function (which may add sentences to the
-// list, or act on the database, at that point). Installed for the life of the object.
+// A fake of what the voucher save asks of parts built apart: an electronic authorisation that
+// answers the statements or the message it is told (ServiciosFacturaElectronica), a fiscal printer
+// that fails or asks for an adjustment as told (ServiciosImpresion), cost centres and a
+// reconciliation guard as told (ServiciosAsientos), the applied voucher of an electronic note as
+// told (ServiciosPendientes), the supervisor's approval as told (ServiciosAutorizacion), the sale
+// add-ons after the commit recorded (ServiciosAdicionalesVenta), and the save's points handed to a
+// test's own function (ServiciosGrabacion; it may add sentences to the list, or act on the
+// database, at that point). Each part is installed in its own slot for the life of the object;
+// the other routines of the slots it shares (printing, pending vouchers, the supplier-return
+// entry) go on to the one in use before it.
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <vector>
 
+#include "support/ParteInstalada.h"
+#include "voucher/form/ServiciosAdicionalesVenta.h"
+#include "voucher/form/ServiciosAsientos.h"
+#include "voucher/form/ServiciosAutorizacion.h"
+#include "voucher/form/ServiciosFacturaElectronica.h"
 #include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/ServiciosPendientes.h"
 
 namespace qxtest {
 
-class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
+class ServiciosGrabacionFalsos {
  public:
-  ServiciosGrabacionFalsos() : antes_(voucher::ServiciosGrabacion::Instalar(this)) {}
-  ~ServiciosGrabacionFalsos() override { voucher::ServiciosGrabacion::Instalar(antes_); }
+  ServiciosGrabacionFalsos() = default;
   ServiciosGrabacionFalsos(const ServiciosGrabacionFalsos&) = delete;
   ServiciosGrabacionFalsos& operator=(const ServiciosGrabacionFalsos&) = delete;
-
-  bool HayCuentasCC(const QStringList&) override { return !textoCCosto.isEmpty(); }
-  QString SCriptCCosto(bool, const QString&) override { return textoCCosto; }
-  bool ValidaCuentasConc(const QStringList&, bool, bool, int) override { return conciliacionLibre; }
-  void PreparaFCElectronica(const QString& TC, const QString& SucNroLetra, const QString& tcAsociado,
-                            const QString& cpteAsociado, QString& SqleFC, QString& Mensaje) override {
-    ++autorizaciones;
-    asociado = cpteAsociado.isEmpty() ? QString() : tcAsociado + QLatin1Char(' ') + cpteAsociado;
-    SqleFC = sqleFC;
-    Mensaje = mensajeFE;
-    autorizado = TC + QStringLiteral(" ") + SucNroLetra;
-  }
-  void CorrigeDuplicado(const QString& TC, const QString& SucNroLetra) override {
-    corregidos << TC + QStringLiteral(" ") + SucNroLetra;
-  }
-  void PideComprobanteAplicado(bool, QString& Sucursal, QString& Numero, QString& Letra, QString& TC) override {
-    Sucursal = aplicado.mid(0, 4);
-    Numero = aplicado.mid(4, 8);
-    Letra = aplicado.mid(12, 1);
-    TC = QStringLiteral("FC");
-  }
-  bool FrmClaveAutorizacion(const QString&, const QString&, std::vector<voucher::FilaAutorizacion>& f) override {
-    filas = f;
-    return aprueba;
-  }
-  void ImprimeCpteFiscal(bool& HayError, const voucher::PedidoImpresionFiscal& pedido, QString& Resultado) override {
-    ++impresiones;
-    impreso = pedido;
-    if (alImprimir) alImprimir();
-    HayError = errorFiscal;
-    Resultado = resultadoFiscal;
-  }
-  void ImprimeCuponesDescuento(const QString& TC, const QString& id, bool pruebas) override {
-    complementos << QStringLiteral("cupones ") + TC + QLatin1Char(' ') + id + (pruebas ? QStringLiteral(" prueba") : QString());
-  }
-  void ActualizaImportesObra(const QString& TC, const QString& id, bool preguntar) override {
-    complementos << QStringLiteral("obra ") + TC + QLatin1Char(' ') + id + (preguntar ? QStringLiteral(" pregunta") : QString());
-  }
-  void Punto(const QString& nombre, QStringList& lista) override {
-    puntos << nombre;
-    if (alPunto) alPunto(nombre, lista);
-  }
 
   QString textoCCosto;
   bool conciliacionLibre = true;
@@ -75,14 +45,159 @@ class ServiciosGrabacionFalsos : public voucher::ServiciosGrabacion {
 
   int autorizaciones = 0, impresiones = 0;
   QString autorizado;
-  QString asociado;
-  voucher::PedidoImpresionFiscal impreso;  // what the last fiscal printing was given  // the applied voucher the last authorisation was given ("TC id")
+  QString asociado;                        // the applied voucher the last authorisation was given ("TC id")
+  voucher::PedidoImpresionFiscal impreso;  // what the last fiscal printing was given
   QStringList corregidos, puntos;
   QStringList complementos;  // the sale add-ons run after the commit, in order
   std::vector<voucher::FilaAutorizacion> filas;
 
  private:
-  voucher::ServiciosGrabacion* antes_;
+  class Puntos : public ParteInstalada<voucher::ServiciosGrabacion> {
+   public:
+    explicit Puntos(ServiciosGrabacionFalsos& f) : f_(f) {}
+    void Punto(const QString& nombre, QStringList& lista) override {
+      f_.puntos << nombre;
+      if (f_.alPunto) f_.alPunto(nombre, lista);
+    }
+
+   private:
+    ServiciosGrabacionFalsos& f_;
+  };
+
+  class Electronica : public ParteInstalada<voucher::ServiciosFacturaElectronica> {
+   public:
+    explicit Electronica(ServiciosGrabacionFalsos& f) : f_(f) {}
+    void PreparaFCElectronica(const QString& TC, const QString& SucNroLetra, const QString& tcAsociado,
+                              const QString& cpteAsociado, QString& SqleFC, QString& Mensaje) override {
+      ++f_.autorizaciones;
+      f_.asociado = cpteAsociado.isEmpty() ? QString() : tcAsociado + QLatin1Char(' ') + cpteAsociado;
+      SqleFC = f_.sqleFC;
+      Mensaje = f_.mensajeFE;
+      f_.autorizado = TC + QStringLiteral(" ") + SucNroLetra;
+    }
+    void CorrigeDuplicado(const QString& TC, const QString& SucNroLetra) override {
+      f_.corregidos << TC + QStringLiteral(" ") + SucNroLetra;
+    }
+
+   private:
+    ServiciosGrabacionFalsos& f_;
+  };
+
+  class Asientos : public ParteInstalada<voucher::ServiciosAsientos> {
+   public:
+    explicit Asientos(ServiciosGrabacionFalsos& f) : f_(f) {}
+    bool HayCuentasCC(const QStringList&) override { return !f_.textoCCosto.isEmpty(); }
+    QString SCriptCCosto(bool, const QString&) override { return f_.textoCCosto; }
+    bool ValidaCuentasConc(const QStringList&, bool, bool, int) override { return f_.conciliacionLibre; }
+    void FrmAsientoNDPRoNCPE(voucher::AsientoNDPRoNCPE& datos) override { siguiente.FrmAsientoNDPRoNCPE(datos); }
+
+   private:
+    ServiciosGrabacionFalsos& f_;
+  };
+
+  class Pendientes : public ParteInstalada<voucher::ServiciosPendientes> {
+   public:
+    explicit Pendientes(ServiciosGrabacionFalsos& f) : f_(f) {}
+    void PideComprobanteAplicado(bool, QString& Sucursal, QString& Numero, QString& Letra, QString& TC) override {
+      Sucursal = f_.aplicado.mid(0, 4);
+      Numero = f_.aplicado.mid(4, 8);
+      Letra = f_.aplicado.mid(12, 1);
+      TC = QStringLiteral("FC");
+    }
+    void AplicaComprobantesOrigen(voucher::DatosComprobante& d, QStringList& l, const QString& tc,
+                                  const QString& id) override {
+      siguiente.AplicaComprobantesOrigen(d, l, tc, id);
+    }
+    QString ScriptMutualesFacturadas(voucher::DatosComprobante& d, const QString& id) override {
+      return siguiente.ScriptMutualesFacturadas(d, id);
+    }
+    void GeneraAsientoMutuales(voucher::DatosComprobante& d, voucher::EstadoAsiento& a, QStringList& l) override {
+      siguiente.GeneraAsientoMutuales(d, a, l);
+    }
+    void ActualizaEntregaMostrador(voucher::DatosComprobante& d, QStringList& l) override {
+      siguiente.ActualizaEntregaMostrador(d, l);
+    }
+    QString ScriptBonosNC(voucher::DatosComprobante& d, const QString& id) override {
+      return siguiente.ScriptBonosNC(d, id);
+    }
+    QString ScriptTareasFacturadas(voucher::DatosComprobante& d, const QString& id) override {
+      return siguiente.ScriptTareasFacturadas(d, id);
+    }
+    QString ScriptAplicacionOT(voucher::DatosComprobante& d, const QString& id) override {
+      return siguiente.ScriptAplicacionOT(d, id);
+    }
+
+   private:
+    ServiciosGrabacionFalsos& f_;
+  };
+
+  class Autorizacion : public ParteInstalada<voucher::ServiciosAutorizacion> {
+   public:
+    explicit Autorizacion(ServiciosGrabacionFalsos& f) : f_(f) {}
+    bool FrmClaveAutorizacion(const QString&, const QString&, std::vector<voucher::FilaAutorizacion>& filas) override {
+      f_.filas = filas;
+      return f_.aprueba;
+    }
+
+   private:
+    ServiciosGrabacionFalsos& f_;
+  };
+
+  class Impresion : public ParteInstalada<voucher::ServiciosImpresion> {
+   public:
+    explicit Impresion(ServiciosGrabacionFalsos& f) : f_(f) {}
+    void ImprimeCpteFiscal(bool& HayError, const voucher::PedidoImpresionFiscal& pedido, QString& Resultado) override {
+      ++f_.impresiones;
+      f_.impreso = pedido;
+      if (f_.alImprimir) f_.alImprimir();
+      HayError = f_.errorFiscal;
+      Resultado = f_.resultadoFiscal;
+    }
+    bool GeneraAuxiliarComprobantes(const QString& tc, const QString& s, const QString& n, const QString& l,
+                                    const QString& r, int lineas, const QStringList& textos) override {
+      return siguiente.GeneraAuxiliarComprobantes(tc, s, n, l, r, lineas, textos);
+    }
+    bool GeneraAuxiliarRecibo_PagoCobranza(const QString& tc, const QString& s, const QString& n, const QString& l,
+                                           const QString& t, QStringList& formulas, int copias, int items) override {
+      return siguiente.GeneraAuxiliarRecibo_PagoCobranza(tc, s, n, l, t, formulas, copias, items);
+    }
+    bool ImprimirComprobante(const QString& tc, const QString& id, const QString& r, const QString& t,
+                             const QStringList& textos, const QStringList& formulas, QString& seleccion,
+                             bool configurado) override {
+      return siguiente.ImprimirComprobante(tc, id, r, t, textos, formulas, seleccion, configurado);
+    }
+    bool ImprimeReporte(voucher::DestinoReporte d, const QString& reporte, const QStringList& formulas,
+                        const QString& seleccion) override {
+      return siguiente.ImprimeReporte(d, reporte, formulas, seleccion);
+    }
+
+   private:
+    ServiciosGrabacionFalsos& f_;
+  };
+
+  class Adicionales : public ParteInstalada<voucher::ServiciosAdicionalesVenta> {
+   public:
+    explicit Adicionales(ServiciosGrabacionFalsos& f) : f_(f) {}
+    void ImprimeCuponesDescuento(const QString& TC, const QString& id, bool pruebas) override {
+      f_.complementos << QStringLiteral("cupones ") + TC + QLatin1Char(' ') + id +
+                             (pruebas ? QStringLiteral(" prueba") : QString());
+    }
+    void ActualizaImportesObra(const QString& TC, const QString& id, bool preguntar) override {
+      f_.complementos << QStringLiteral("obra ") + TC + QLatin1Char(' ') + id +
+                             (preguntar ? QStringLiteral(" pregunta") : QString());
+    }
+
+   private:
+    ServiciosGrabacionFalsos& f_;
+  };
+
+  Puntos puntos_{*this};
+  Electronica electronica_{*this};
+  Asientos asientos_{*this};
+  Pendientes pendientes_{*this};
+  Autorizacion autorizacion_{*this};
+  Impresion impresion_{*this};
+  Adicionales adicionales_{*this};
 };
 
 }  // namespace qxtest

@@ -3,52 +3,26 @@
 #include <QDir>
 
 #include "app/lib/App.h"
-#include "controls/Rt_BusquedaCodigo.h"
-#include "common/forms/ServiciosFormularios.h"
+#include "app/lib/ServiciosMaestros.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
-#include "data/ServiciosDatos.h"
+#include "controls/Rt_BusquedaCodigo.h"
 #include "data/SesionDatos.h"
 #include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
-#include "app/lib/ServiciosMaestros.h"
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
-#include "platform/ui/Formularios.h"
-#include "platform/util/Estado.h"
+#include "platform/vb/Ranura.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosCargaGuardada.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosLlamador.h"
-#include "voucher/form/ServiciosMenus.h"
-#include "voucher/form/ServiciosMostrador.h"
-#include "voucher/form/ServiciosRentas.h"
-#include "voucher/form/ServiciosValidacion.h"
 #include "voucher/engine/ServiciosCarga.h"
-#include "voucher/engine/ServiciosStock.h"
-#include "voucher/engine/ast.h"
-#include "voucher/engine/TotalesDialogo.h"
 #include "voucher/engine/UnidadesMedida.h"
-#include "voucher/form/ServiciosArticulo.h"
-#include "voucher/form/ServiciosConsumidorFinal.h"
-#include "voucher/form/ServiciosCotizacionOficial.h"
-#include "voucher/form/ServiciosReparto.h"
-#include "voucher/form/ServiciosBonos.h"
-#include "voucher/form/ServiciosPendientes.h"
-#include "voucher/form/ServiciosComprobante.h"
-#include "voucher/form/ServiciosGrabacion.h"
-#include "voucher/form/ServiciosEnvio.h"
-#include "voucher/form/ServiciosImpresion.h"
-#include "voucher/form/ServiciosNube.h"
-#include "voucher/form/ServiciosSolicitudCredito.h"
-#include "voucher/form/widgets/AutorizacionVentana.h"
-#include "voucher/form/ServiciosLineas.h"
-#include "voucher/form/ServiciosAsientos.h"
-#include "voucher/form/ServiciosTareas.h"
+#include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/payment/ServiciosPago.h"
+#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/widgets/AutorizacionVentana.h"
 
 namespace app {
 
@@ -79,13 +53,14 @@ void RegistraServicios() {
 }
 
 void ReiniciaServicios() {
-  shell::Services::Actual().Reset();
-  ui::RegistroFormularios::Actual().Reset();
-  util::EstadoBiblioteca::Actual().Reinicia();
-  data::ServiciosDatos::Actual().Reset();
-  voucher::cabecera::ServiciosCabecera::Instalar(nullptr);
-  // Asking for ModGlobal::Estado() would make the session and install it; a run without one
-  // (the lower layers' tests) resets their own slots.
+  // Every slot of the process (vb::Ranura: the workstation's services, the windows' registry, the
+  // utility library, the data layer's and the forms' services, the lookup engine, the voucher's
+  // slots...) back to its built-in one. Each puts back only itself.
+  vb::ranuras::ReiniciaTodas();
+  // Then the session, which installs itself in the data, configuration and common slots for the
+  // life of the process and fills the data layer's general routines again (after the data layer's
+  // services went back above). Asking for ModGlobal::Estado() would make the session and install
+  // it; a run without one (the lower layers' tests) resets their own slots.
   if (auto* sesion = dynamic_cast<session::EstadoModGlobal*>(&data::SesionDatos::Actual())) {
     sesion->Reset();
   } else {
@@ -93,35 +68,6 @@ void ReiniciaServicios() {
     session::EstadoConfiguracion::Actual().Reset();
     ModGlobal::EstadoComun::Actual().Reset();
   }
-  forms::ServiciosFormularios::Actual().Reset();
-  voucher::ServiciosCarga::Actual().Reset();
-  voucher::ServiciosStock::Actual().Reset();
-  ast::EstadoAst::Actual().Reset();
-  maestros::MotorConsulta::Instalar(nullptr);
-  voucher::ServiciosTotales::Actual().Reset();
-  voucher::ServiciosPago::Actual().Reset();
-  voucher::ServiciosComprobante::Actual().Reset();
-  voucher::ServiciosGrabacion::Instalar(nullptr);
-  voucher::ServiciosLineas::Actual().Reset();
-  voucher::ServiciosInicio::Instalar(nullptr);
-  voucher::ServiciosCargaGuardada::Instalar(nullptr);
-  voucher::ServiciosMenus::Instalar(nullptr);
-  voucher::ServiciosMostrador::Instalar(nullptr);
-  voucher::ServiciosArticulo::Instalar(nullptr);
-  voucher::ServiciosConsumidorFinal::Instalar(nullptr);
-  voucher::ServiciosPendientes::Instalar(nullptr);
-  voucher::ServiciosRentas::Instalar(nullptr);
-  voucher::ServiciosTareas::Instalar(nullptr);
-  voucher::ServiciosAsientos::Instalar(nullptr);
-  voucher::ServiciosValidacion::Instalar(nullptr);
-  voucher::ServiciosLlamador::Instalar(nullptr);
-  voucher::ServiciosReparto::Instalar(nullptr);
-  voucher::ServiciosBonos::Instalar(nullptr);
-  voucher::ServiciosCotizacionOficial::Instalar(nullptr);
-  voucher::ServiciosImpresion::Instalar(nullptr);
-  voucher::ServiciosEnvio::Instalar(nullptr);
-  voucher::ServiciosNube::Instalar(nullptr);
-  voucher::ServiciosSolicitudCredito::Instalar(nullptr);
 }
 
 namespace {

@@ -1,19 +1,16 @@
 #pragma once
-// The services of the process, in one place. Each layer keeps its own slot, declared where the
-// layer's code can reach it (a lower layer never includes a higher one's header):
+// The services of the process, in one place. Each layer keeps its own slots, declared where the
+// layer's code can reach it (a lower layer never includes a higher one's header). A slot holds the
+// one in use or its built-in one (vb::Ranura, platform/vb/Ranura.h) and enrols itself in the one
+// list of the process when it is first made; docs/architecture.md lists them all. Beside them:
 //
 //   platform/vb     vb::Clock::Actual()                  the clock (SetClock, ScopedClock)
 //   platform/ui     ui::Operador::Actual()               the operator (UsarOperador)
 //                   ui::TerminarPrograma, ui::DoEvents   the hooks (Hooks.h)
-//   platform/shell  shell::Services::Actual()            folders, names, opener, launcher
-//   platform/util   util::EstadoBiblioteca::Actual()     error file, report printer
 //   platform/ado    the driver registry                  (ado::RegisterDrivers)
-//   data            data::SesionDatos::Actual()          session values, the DB_Dll objects
-//                   data::ServiciosDatos::Actual()       windows and routines above the data layer
-//   common          ModGlobal::EstadoComun::Actual()     pending field list, services above
-//                   forms::ServiciosFormularios::Actual() start-up log writer
-//   session         ModGlobal::Estado()                  installs itself in the data, configuration
-//                                                        and common slots
+//   session         ModGlobal::Estado()                  installs itself in the data
+//                                                        (data::SesionDatos), configuration and
+//                                                        common (ModGlobal::EstadoComun) slots
 //
 // The program fills them at start-up with RegistraServicios (the only place that does); tests
 // fill them through tests/support (qxtest::Puesto), and both put them back with
@@ -32,11 +29,10 @@ namespace app {
 // window). The operator is the caller's (ui::UsarOperador), as is the clock (the system's).
 void RegistraServicios();
 
-// Every slot back to its state at the start of the process, lowest layer first (a higher layer
-// installs itself again in the lower ones): the workstation's folders and names, the utility
-// library, the data layer's services, the session (with the data objects, the configuration and
-// the common state; when no session was made, those layers' own slots), the forms' services. The clock and the operator go back when their guards
-// (ScopedClock, UsarOperador) go.
+// Every slot back to its state at the start of the process: each slot of the process list
+// (vb::ranuras) back to its built-in one, then the session (with the data objects, the
+// configuration and the common state; when no session was made, those layers' own slots). The
+// clock and the operator go back when their guards (ScopedClock, UsarOperador) go.
 void ReiniciaServicios();
 
 // A workstation of its own for the life of the object (tests, the screens tool): every slot

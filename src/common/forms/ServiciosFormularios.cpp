@@ -2,12 +2,11 @@
 
 #include <exception>
 
+#include "platform/vb/Ranura.h"
+
 namespace forms {
 
-ServiciosFormularios& ServiciosFormularios::Actual() {
-  static ServiciosFormularios servicios;
-  return servicios;
-}
+ServiciosFormularios& ServiciosFormularios::Actual() { return vb::Ranura<ServiciosFormularios>::La().Actual(); }
 
 void ServiciosFormularios::RegistraPerfInicio(const QString& Paso, float Desde, const QString& Detalle) const {
   if (!registro_) return;

@@ -1,22 +1,14 @@
 #include "lookup/maestros/MotorConsulta.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace maestros {
 
-namespace {
-
-MotorConsulta*& EnUso() {
-  static MotorConsulta* motor = nullptr;
-  return motor;
-}
-
-}  // namespace
-
-MotorConsulta* MotorConsulta::Actual() { return EnUso(); }
+// No built-in engine: the callers answer as a cancelled lookup while none is installed.
+MotorConsulta* MotorConsulta::Actual() { return vb::Ranura<MotorConsulta, void>::La().Instalado(); }
 
 MotorConsulta* MotorConsulta::Instalar(MotorConsulta* motor) {
-  MotorConsulta* anterior = EnUso();
-  EnUso() = motor;
-  return anterior;
+  return vb::Ranura<MotorConsulta, void>::La().Instalar(motor);
 }
 
 }  // namespace maestros

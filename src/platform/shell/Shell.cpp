@@ -3,12 +3,11 @@
 #include <QFileInfo>
 #include <QProcess>
 
+#include "platform/vb/Ranura.h"
+
 namespace shell {
 
-Services& Services::Actual() {
-  static Services services;
-  return services;
-}
+Services& Services::Actual() { return vb::Ranura<Services>::La().Actual(); }
 
 DocumentOpener& Services::opener() {
   if (opener_) return *opener_;

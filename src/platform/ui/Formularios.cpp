@@ -1,15 +1,14 @@
 #include "platform/ui/Formularios.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace ui {
 
 namespace {
 QString Clave(const QString& clase) { return clase.trimmed().toLower(); }
 }  // namespace
 
-RegistroFormularios& RegistroFormularios::Actual() {
-  static RegistroFormularios registro;
-  return registro;
-}
+RegistroFormularios& RegistroFormularios::Actual() { return vb::Ranura<RegistroFormularios>::La().Actual(); }
 
 void RegistroFormularios::Registrar(const QString& clase, Fabrica fabrica) {
   if (!fabrica) {

@@ -2,13 +2,11 @@
 
 #include "platform/util/Rutas.h"
 #include "platform/util/Sistema.h"
+#include "platform/vb/Ranura.h"
 
 namespace util {
 
-EstadoBiblioteca& EstadoBiblioteca::Actual() {
-  static EstadoBiblioteca estado;
-  return estado;
-}
+EstadoBiblioteca& EstadoBiblioteca::Actual() { return vb::Ranura<EstadoBiblioteca>::La().Actual(); }
 
 ImpresorReportes& ImpresorReportes::Actual() { return EstadoBiblioteca::Actual().impresor; }
 

@@ -9,6 +9,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Math.h"
+#include "platform/vb/Ranura.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/CargaInterna.h"
 #include "voucher/engine/ClaveComprobante.h"
@@ -23,10 +24,7 @@ using util::ConversorValores::AjustaTexto;
 
 // ---- Services ------------------------------------------------------------------------------
 
-ServiciosCarga& ServiciosCarga::Actual() {
-  static ServiciosCarga servicios;
-  return servicios;
-}
+ServiciosCarga& ServiciosCarga::Actual() { return vb::Ranura<ServiciosCarga>::La().Actual(); }
 
 namespace {
 template <class T>

@@ -6,6 +6,7 @@
 #include "voucher/engine/UnidadesMedida.h"
 
 #include "platform/vb/Error.h"
+#include "platform/vb/Ranura.h"
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -66,10 +67,7 @@ double TrazabilidadStock::ConvierteCantidadUnidad(const QString& Articulo, const
   return vb::Currency::FromDouble(convertida).ToDouble();
 }
 
-ServiciosStock& ServiciosStock::Actual() {
-  static ServiciosStock servicios;
-  return servicios;
-}
+ServiciosStock& ServiciosStock::Actual() { return vb::Ranura<ServiciosStock>::La().Actual(); }
 
 TrazabilidadStock& ServiciosStock::Stock() const {
   static TrazabilidadStock neutro;

@@ -5,6 +5,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Dates.h"
+#include "platform/vb/Ranura.h"
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -86,10 +87,7 @@ vb::Currency ServiciosPrecios::ObtieneCotizacion(QString& moneda, QString& fecha
   return r;
 }
 
-ServiciosTotales& ServiciosTotales::Actual() {
-  static ServiciosTotales propio;
-  return propio;
-}
+ServiciosTotales& ServiciosTotales::Actual() { return vb::Ranura<ServiciosTotales>::La().Actual(); }
 
 std::shared_ptr<DialogoTotales> ServiciosTotales::NuevoDialogo() const {
   if (fabricaDialogo) {

@@ -1,14 +1,12 @@
 // The module ast's values of the run.
 #include "platform/vb/Error.h"
+#include "platform/vb/Ranura.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
 
 namespace ast {
 
-EstadoAst& EstadoAst::Actual() {
-  static EstadoAst estado;
-  return estado;
-}
+EstadoAst& EstadoAst::Actual() { return vb::Ranura<EstadoAst>::La().Actual(); }
 
 ImpresorAsientos& EstadoAst::Impresor() const {
   if (!impresor) vb::Raise(91, QStringLiteral("ImpresorReportes"), QStringLiteral("Object variable or With block variable not set"));

@@ -12,6 +12,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Ranura.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 
@@ -276,7 +277,6 @@ void RegistraRutinasCliente() {
 void ServiciosCabecera::TotalizarDetalleArticulos(bool, int, const QString&) {}
 void ServiciosCabecera::TotalizarDetalleTareas() {}
 void ServiciosCabecera::TotalizarDetalleOtrosConceptos(const QString&, const QString&) {}
-bool ServiciosCabecera::FrmCliEventual(const QString&) { return false; }
 bool ServiciosCabecera::FiltroCptesVencidos(const QString&) { return false; }
 bool ServiciosCabecera::ValidacionesFactura(QString&, const QString&, const QString&, const QString&) { return true; }
 void ServiciosCabecera::VerAutoFacturaAdicionales(const QString&) {}
@@ -284,25 +284,12 @@ void ServiciosCabecera::FacturacionXCuentayOrden() {}
 void ServiciosCabecera::TomaPedidos(const QString&) {}
 void ServiciosCabecera::HabilitaReposicion(const QString&) {}
 void ServiciosCabecera::AsignarNumeroComprobante(bool) {}
-void ServiciosCabecera::GuardaAutosave() {}
 void ServiciosCabecera::FrmDetalleSaldoAnterior(const QString&) {}
 
-namespace {
-ServiciosCabecera*& EnUso() {
-  static ServiciosCabecera* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
-
-ServiciosCabecera& ServiciosCabecera::Actual() {
-  static ServiciosCabecera neutros;
-  return EnUso() ? *EnUso() : neutros;
-}
+ServiciosCabecera& ServiciosCabecera::Actual() { return vb::Ranura<ServiciosCabecera>::La().Actual(); }
 
 ServiciosCabecera* ServiciosCabecera::Instalar(ServiciosCabecera* servicios) {
-  ServiciosCabecera* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosCabecera>::La().Instalar(servicios);
 }
 
 }  // namespace voucher::cabecera

@@ -60,11 +60,11 @@ std::optional<vb::Currency> ChequesPendientes(const QString& cuenta, const QStri
 // The SQLite routines of the header (tq_rp_chequespendiente); the program registers them once.
 void RegistraRutinasCliente();
 
-// What the header asks of parts of the program built apart (the line re-totalling, the
-// occasional customer, overdue vouchers, the applied invoice, the loaders
-// from other vouchers, numbering, autosave, the previous-balance detail). The default does
-// nothing and accepts. (The option menu is the lookup library's and the voucher's totals the
-// window's totals engine: the window reaches both itself.)
+// What the header asks of parts of the program built apart (the line re-totalling, overdue
+// vouchers, the applied invoice, the loaders from other vouchers, numbering, the previous-balance
+// detail). The default does nothing and accepts. (The option menu is the lookup library's, the
+// voucher's totals the window's totals engine, the occasional customer ServiciosConsumidorFinal's
+// and the autosave ServiciosAutoguardado's: the window reaches them itself.)
 class ServiciosCabecera {
  public:
   virtual ~ServiciosCabecera() = default;
@@ -72,9 +72,6 @@ class ServiciosCabecera {
   virtual void TotalizarDetalleArticulos(bool recalcula, int clase, const QString& lista);
   virtual void TotalizarDetalleTareas();
   virtual void TotalizarDetalleOtrosConceptos(const QString& condIvaEmpresa, const QString& condIvaCliente);
-  // The occasional-customer window for a document number; true when the operator accepted it
-  // (then it has written the account into the header and validated it).
-  virtual bool FrmCliEventual(const QString& documento);
   // Lists the account's overdue vouchers; true when there were any.
   virtual bool FiltroCptesVencidos(const QString& cuenta);
   // Checks (and loads) the invoice a note applies to; false with `mensaje` when refused.
@@ -86,7 +83,6 @@ class ServiciosCabecera {
   virtual void HabilitaReposicion(const QString& cuenta);
   // Gives the voucher its point of sale, letter and next number.
   virtual void AsignarNumeroComprobante(bool reasigna);
-  virtual void GuardaAutosave();
   virtual void FrmDetalleSaldoAnterior(const QString& cuenta);
 
   static ServiciosCabecera& Actual();

@@ -2,6 +2,7 @@
 
 #include "lookup/maestros/Lecturas.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Ranura.h"
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -49,22 +50,10 @@ QString ServiciosArticulo::SentenciaSQL1(const QString&) { return QString(); }
 
 void ServiciosArticulo::CargarArticuloPanel(VentanaComprobante&, const QString&, bool) {}
 
-namespace {
-ServiciosArticulo*& EnUso() {
-  static ServiciosArticulo* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
-
-ServiciosArticulo& ServiciosArticulo::Actual() {
-  static ServiciosArticulo neutros;
-  return EnUso() ? *EnUso() : neutros;
-}
+ServiciosArticulo& ServiciosArticulo::Actual() { return vb::Ranura<ServiciosArticulo>::La().Actual(); }
 
 ServiciosArticulo* ServiciosArticulo::Instalar(ServiciosArticulo* servicios) {
-  ServiciosArticulo* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosArticulo>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

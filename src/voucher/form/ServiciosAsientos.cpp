@@ -1,13 +1,8 @@
 #include "voucher/form/ServiciosAsientos.h"
 
-namespace voucher {
+#include "platform/vb/Ranura.h"
 
-namespace {
-ServiciosAsientos*& EnUso() {
-  static ServiciosAsientos* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
+namespace voucher {
 
 void ServiciosAsientos::FrmAsientoNDPRoNCPE(AsientoNDPRoNCPE& datos) {
   datos.SqlTemp.clear();
@@ -20,15 +15,12 @@ bool ServiciosAsientos::HayCuentasCC(const QStringList&) { return false; }
 
 QString ServiciosAsientos::SCriptCCosto(bool, const QString&) { return QString(); }
 
-ServiciosAsientos& ServiciosAsientos::Actual() {
-  static ServiciosAsientos neutros;
-  return EnUso() ? *EnUso() : neutros;
-}
+bool ServiciosAsientos::ValidaCuentasConc(const QStringList&, bool, bool, int) { return true; }
+
+ServiciosAsientos& ServiciosAsientos::Actual() { return vb::Ranura<ServiciosAsientos>::La().Actual(); }
 
 ServiciosAsientos* ServiciosAsientos::Instalar(ServiciosAsientos* servicios) {
-  ServiciosAsientos* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosAsientos>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,9 +1,10 @@
 #pragma once
-// What the entries of the voucher save ask of parts of the program built apart: the
-// supplier-return entry window (FrmAsientoNDPRoNCPE), which builds the pending supplier credit
-// note and its entry, and the cost-centre distribution (ClsCCosto) of the journal lines. The
-// built-in ones build nothing: the window is left without saving (blank SqlTemp) and no journal
-// line carries an account with cost centres.
+// What the entries of the voucher save ask of the accounting side of the save (cost centres and
+// supplier-return entries): the supplier-return entry window (FrmAsientoNDPRoNCPE), which builds
+// the pending supplier credit note and its entry, the cost-centre distribution (ClsCCosto) of the
+// journal lines and the closed-reconciliation guard (ModConciliaciones.ValidaCuentasConc). The
+// built-in ones build nothing: the window is left without saving (blank SqlTemp), no journal line
+// carries an account with cost centres and no reconciliation blocks the save.
 #include <QString>
 #include <QStringList>
 
@@ -38,6 +39,9 @@ class ServiciosAsientos {
   // ClsCCosto.SCriptCCosto: the MV_ASIENTOSCCOSTO inserts of the kept lines, each after "\r\n";
   // "CANCELADO" when the operator cancels.
   virtual QString SCriptCCosto(bool NumerarSecuencia, const QString& CCostoActual);
+  // ModConciliaciones.ValidaCuentasConc: false when a journal line of the list falls on a
+  // finished bank reconciliation (the guard has told the operator when MuestraMensaje).
+  virtual bool ValidaCuentasConc(const QStringList& ListaDeSentencias, bool MuestraMensaje, bool Opcion, int Valor);
 
   // The one in use (the built-in one when none was installed).
   static ServiciosAsientos& Actual();

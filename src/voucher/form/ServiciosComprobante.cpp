@@ -1,5 +1,7 @@
 #include "voucher/form/ServiciosComprobante.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace voucher {
 
 namespace {
@@ -17,32 +19,17 @@ class ARCASinServicio : public EstadoARCA {
   void VerificaNumeracionFE(const QString&) override {}
 };
 
-class SinAutosave : public Autosave {
- public:
-  bool HayAutosave() override { return false; }
-  void ArchivaAutosave(const QString&) override {}
-};
-
 }  // namespace
 
-ServiciosComprobante& ServiciosComprobante::Actual() {
-  static ServiciosComprobante servicios;
-  return servicios;
-}
+ServiciosComprobante& ServiciosComprobante::Actual() { return vb::Ranura<ServiciosComprobante>::La().Actual(); }
 
 EstadoARCA& ServiciosComprobante::ARCA() {
   if (!arca) arca = std::make_shared<ARCASinServicio>();
   return *arca;
 }
 
-Autosave& ServiciosComprobante::AutoGuardado() {
-  if (!autosave) autosave = std::make_shared<SinAutosave>();
-  return *autosave;
-}
-
 void ServiciosComprobante::Reset() {
   arca.reset();
-  autosave.reset();
 }
 
 }  // namespace voucher

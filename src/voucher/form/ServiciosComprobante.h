@@ -1,10 +1,9 @@
 #pragma once
-// What the voucher window asks of subsystems built after it, behind one small interface each
-// registry slot: the tax authority's service status and the electronic numbering check
-// (electronic invoicing) and the archive of the autosave file (side dialogs and autosave). The
-// program registers the real ones at start-up as they land; tests register fakes
-// (tests/support/ServiciosComprobanteFalso.h). With nothing registered the built-in ones answer:
-// no status ("ARCA sin configurar") and no autosave.
+// What the voucher window asks of the electronic invoicing, behind one small interface in this
+// registry: the tax authority's service status and the electronic numbering check. The program
+// registers the real one at start-up as it lands; tests register fakes
+// (tests/support/ServiciosComprobanteFalso.h). With nothing registered the built-in one answers:
+// no status ("ARCA sin configurar").
 #include <QDateTime>
 #include <QString>
 #include <memory>
@@ -33,24 +32,14 @@ class EstadoARCA {
   virtual void VerificaNumeracionFE(const QString& tipo) = 0;
 };
 
-class Autosave {
- public:
-  virtual ~Autosave() = default;
-  virtual bool HayAutosave() = 0;
-  // Renames the autosave file of the voucher being entered to its dated archive name.
-  virtual void ArchivaAutosave(const QString& motivo) = 0;
-};
-
 class ServiciosComprobante {
  public:
   static ServiciosComprobante& Actual();
 
   std::shared_ptr<EstadoARCA> arca;
-  std::shared_ptr<Autosave> autosave;
 
-  // The registered ones, else the built-in ones.
+  // The registered one, else the built-in one.
   EstadoARCA& ARCA();
-  Autosave& AutoGuardado();
 
   // Nothing registered.
   void Reset();

@@ -1,27 +1,23 @@
 #include "voucher/form/ServiciosConsumidorFinal.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace voucher {
 
 ServiciosConsumidorFinal::Respuesta ServiciosConsumidorFinal::FrmCliEventual(QMap<QString, QString>&) {
   return NoDisponible;
 }
 
-namespace {
-ServiciosConsumidorFinal*& EnUso() {
-  static ServiciosConsumidorFinal* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
+void ServiciosConsumidorFinal::ClienteEventual(DatosClienteEventual& datos) { datos.Aceptar = false; }
+
+bool ServiciosConsumidorFinal::FrmCliEventualDocumento(const QString&) { return false; }
 
 ServiciosConsumidorFinal& ServiciosConsumidorFinal::Actual() {
-  static ServiciosConsumidorFinal neutros;
-  return EnUso() ? *EnUso() : neutros;
+  return vb::Ranura<ServiciosConsumidorFinal>::La().Actual();
 }
 
 ServiciosConsumidorFinal* ServiciosConsumidorFinal::Instalar(ServiciosConsumidorFinal* servicios) {
-  ServiciosConsumidorFinal* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosConsumidorFinal>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,5 +1,7 @@
 #include "voucher/form/ServiciosCotizacionOficial.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace voucher {
 
 double ServiciosCotizacionOficial::CotizacionOficial(const QString&, const QString&, const QString&, QString& Error) {
@@ -7,22 +9,12 @@ double ServiciosCotizacionOficial::CotizacionOficial(const QString&, const QStri
   return 0;
 }
 
-namespace {
-ServiciosCotizacionOficial*& EnUso() {
-  static ServiciosCotizacionOficial* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
-
 ServiciosCotizacionOficial& ServiciosCotizacionOficial::Actual() {
-  static ServiciosCotizacionOficial neutros;
-  return EnUso() ? *EnUso() : neutros;
+  return vb::Ranura<ServiciosCotizacionOficial>::La().Actual();
 }
 
 ServiciosCotizacionOficial* ServiciosCotizacionOficial::Instalar(ServiciosCotizacionOficial* servicios) {
-  ServiciosCotizacionOficial* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosCotizacionOficial>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,29 +1,20 @@
 #include "voucher/form/ServiciosEnvio.h"
 
-namespace voucher {
+#include "platform/vb/Ranura.h"
 
-namespace {
-ServiciosEnvio*& EnUso() {
-  static ServiciosEnvio* enUso = nullptr;
-  return enUso;
-}
-ServiciosEnvio& Ninguno() {
-  static ServiciosEnvio ninguno;
-  return ninguno;
-}
-}  // namespace
+namespace voucher {
 
 ServiciosEnvio::~ServiciosEnvio() = default;
 
 void ServiciosEnvio::VerificaeMail(const QString&, const QString&, QString&, bool, bool, const QString&) {}
 
-ServiciosEnvio& ServiciosEnvio::Actual() { return EnUso() ? *EnUso() : Ninguno(); }
+ServiciosEnvio& ServiciosEnvio::Actual() { return vb::Ranura<ServiciosEnvio>::La().Actual(); }
 
 ServiciosEnvio* ServiciosEnvio::Instalar(ServiciosEnvio* servicios) {
-  ServiciosEnvio* antes = EnUso();
-  EnUso() = servicios;
+  vb::Ranura<ServiciosEnvio>& ranura = vb::Ranura<ServiciosEnvio>::La();
+  ServiciosEnvio* antes = ranura.Instalar(servicios);
   // Back to the built-in one: its fields and the sending state start again.
-  if (!servicios) Ninguno() = ServiciosEnvio();
+  if (!servicios) ranura.Reinicia();
   return antes;
 }
 

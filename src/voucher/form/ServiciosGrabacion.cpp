@@ -1,51 +1,15 @@
 #include "voucher/form/ServiciosGrabacion.h"
 
 #include <QDate>
+#include <vector>
 
 #include "platform/ado/sqlite/Routines.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Clock.h"
+#include "platform/vb/Ranura.h"
 #include "platform/vb/Strings.h"
 
 namespace voucher {
-
-namespace {
-ServiciosGrabacion*& EnUso() {
-  static ServiciosGrabacion* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
-
-bool ServiciosGrabacion::HayCuentasCC(const QStringList&) { return false; }
-QString ServiciosGrabacion::SCriptCCosto(bool, const QString&) { return QString(); }
-bool ServiciosGrabacion::ValidaCuentasConc(const QStringList&, bool, bool, int) { return true; }
-
-void ServiciosGrabacion::PreparaFCElectronica(const QString&, const QString&, const QString&, const QString&,
-                                              QString& SqleFC, QString& Mensaje) {
-  SqleFC.clear();
-  Mensaje = QStringLiteral("La facturacion electronica no esta configurada en este puesto.");
-}
-
-void ServiciosGrabacion::CorrigeDuplicado(const QString&, const QString&) {}
-
-void ServiciosGrabacion::PideComprobanteAplicado(bool, QString& Sucursal, QString& Numero, QString& Letra,
-                                                 QString& TC) {
-  Sucursal.clear();
-  Numero.clear();
-  Letra.clear();
-  TC.clear();
-}
-
-bool ServiciosGrabacion::FrmClaveAutorizacion(const QString&, const QString&, std::vector<FilaAutorizacion>&) {
-  return false;
-}
-
-void ServiciosGrabacion::ImprimeCpteFiscal(bool& HayError, const PedidoImpresionFiscal&, QString& Resultado) {
-  HayError = false;
-  Resultado.clear();
-}
-void ServiciosGrabacion::ImprimeCuponesDescuento(const QString&, const QString&, bool) {}
-void ServiciosGrabacion::ActualizaImportesObra(const QString&, const QString&, bool) {}
 
 void ServiciosGrabacion::Punto(const QString&, QStringList&) {}
 
@@ -73,15 +37,10 @@ void RegistraRutinasGrabacion() {
       });
 }
 
-ServiciosGrabacion& ServiciosGrabacion::Actual() {
-  static ServiciosGrabacion neutros;
-  return EnUso() ? *EnUso() : neutros;
-}
+ServiciosGrabacion& ServiciosGrabacion::Actual() { return vb::Ranura<ServiciosGrabacion>::La().Actual(); }
 
 ServiciosGrabacion* ServiciosGrabacion::Instalar(ServiciosGrabacion* servicios) {
-  ServiciosGrabacion* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosGrabacion>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,13 +1,8 @@
 #include "voucher/form/ServiciosImpresion.h"
 
-namespace voucher {
+#include "platform/vb/Ranura.h"
 
-namespace {
-ServiciosImpresion*& EnUso() {
-  static ServiciosImpresion* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
+namespace voucher {
 
 ServiciosImpresion::~ServiciosImpresion() = default;
 
@@ -30,15 +25,15 @@ bool ServiciosImpresion::ImprimeReporte(DestinoReporte, const QString&, const QS
   return false;
 }
 
-ServiciosImpresion& ServiciosImpresion::Actual() {
-  static ServiciosImpresion ninguna;
-  return EnUso() ? *EnUso() : ninguna;
+void ServiciosImpresion::ImprimeCpteFiscal(bool& HayError, const PedidoImpresionFiscal&, QString& Resultado) {
+  HayError = false;
+  Resultado.clear();
 }
 
+ServiciosImpresion& ServiciosImpresion::Actual() { return vb::Ranura<ServiciosImpresion>::La().Actual(); }
+
 ServiciosImpresion* ServiciosImpresion::Instalar(ServiciosImpresion* servicios) {
-  ServiciosImpresion* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosImpresion>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

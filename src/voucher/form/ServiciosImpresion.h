@@ -2,15 +2,32 @@
 // The printing of saved vouchers as the voucher window asks for it: the print tables of a voucher
 // (ModGlobal.GeneraAuxiliarComprobantes) and of a collection receipt
 // (IMP_Recibos.GeneraAuxiliarRecibo_PagoCobranza), the voucher print routine that chooses report,
-// printer, copies and destination (ModGlobal.ImprimirComprobante), and the report printer driven
-// directly for a named report. The printing part of the program brings the real ones.
+// printer, copies and destination (ModGlobal.ImprimirComprobante), the report printer driven
+// directly for a named report, and the fiscal printer's printing of a saved voucher
+// (Stuff_PrnFiscal.ImprimeCpteFiscal). The printing part of the program brings the real ones.
 //
 // The built-in one prints nothing: each call answers false, and the window then says in its
-// status bar that nothing was printed.
+// status bar that nothing was printed; the fiscal printing reports no error and no adjustment.
 #include <QString>
 #include <QStringList>
 
+#include "platform/vb/Currency.h"
+
 namespace voucher {
+
+class clsTotales;
+
+// What the fiscal printer is given to print a saved voucher.
+struct PedidoImpresionFiscal {
+  QString TC, Sucursal, Numero, Letra;  // the voucher
+  // The totals engine; when the printer answers "AJUSTARIMPORTES" it holds the amounts as printed.
+  clsTotales* Totales = nullptr;
+  // What the sale collected at once (zero without payment means), and the cards' description.
+  vb::Currency CobradoEfectivo, CobradoCheques, CobradoTarjetas;
+  QString DescripcionTarjetas;
+  vb::Currency Descuento;   // the discount as the printer takes it (with VAT where it must)
+  QString FacturaAplicada;  // the invoice a credit note applies to
+};
 
 // Where the report printer sends a report it is given directly.
 enum class DestinoReporte { Pantalla, Impresora };
@@ -40,6 +57,9 @@ class ServiciosImpresion {
   // list, the selection formula. True when it printed.
   virtual bool ImprimeReporte(DestinoReporte Destino, const QString& Reporte, const QStringList& Formulas,
                               const QString& FormulaSeleccion);
+  // Stuff_PrnFiscal.ImprimeCpteFiscal: HayError when the printing failed; Resultado
+  // "AJUSTARIMPORTES" when the printed amounts differ from the saved ones.
+  virtual void ImprimeCpteFiscal(bool& HayError, const PedidoImpresionFiscal& Pedido, QString& Resultado);
 
   static ServiciosImpresion& Actual();
   // Puts `servicios` in use (nullptr: the built-in one) and returns the one in use before.

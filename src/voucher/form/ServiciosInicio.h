@@ -1,11 +1,11 @@
 #pragma once
 // What the start-up of the sales voucher window reaches of subsystems that come later, besides
-// what ServiciosComprobante.h gives (the tax authority's status, the electronic numbering check,
-// whether an autosave file exists and its archive): the fiscal printer of the workstation
-// (printing), the operating-date dialog (cash register), the restore of an unsaved load (side
-// dialogs and autosave) and the order type of the cloud module. Each later subsystem registers
-// its implementation at start-up; until then the built-in one answers as a workstation without
-// any of them: no fiscal printer, no operating-date dialog, nothing restored, no order type made.
+// what ServiciosComprobante.h gives (the tax authority's status, the electronic numbering check)
+// and the autosave (ServiciosAutoguardado.h: an unsaved load, its restore and its archive): the
+// fiscal printer of the workstation (printing), the operating-date dialog (cash register) and the
+// order type of the cloud module. Each later subsystem registers its implementation at start-up;
+// until then the built-in one answers as a workstation without any of them: no fiscal printer, no
+// operating-date dialog, no order type made.
 #include <QString>
 
 namespace voucher {
@@ -20,9 +20,6 @@ class ServiciosInicio {
   virtual QString ObtieneFechaFiscal();
   // FrmFhOperativa shown modal: the operating date it accepted ("dd/mm/yyyy"), or empty.
   virtual QString PideFechaOperativa();
-  // ModAutoSaveCarga: the restore of the autosave file into the header and the article grid
-  // (`ventana` is the window).
-  virtual void RestauraAutosave(void* ventana);
   // QuivCloud.CreaTipoNotaPedido: the order type of the station's point of sale exists or was made.
   virtual bool CreaTipoNotaPedido();
 

@@ -1,5 +1,6 @@
 #include "voucher/form/ServiciosLineas.h"
 
+#include "platform/vb/Ranura.h"
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -24,10 +25,7 @@ class SinAutorizante : public AutorizacionComprobante {
 
 }  // namespace
 
-ServiciosLineas& ServiciosLineas::Actual() {
-  static ServiciosLineas servicios;
-  return servicios;
-}
+ServiciosLineas& ServiciosLineas::Actual() { return vb::Ranura<ServiciosLineas>::La().Actual(); }
 
 PideEquivalencia& ServiciosLineas::Equivalencia() {
   if (!equivalencia) equivalencia = std::make_shared<PropuestaAceptada>();

@@ -2,6 +2,7 @@
 // loading toolbar.
 #include "voucher/form/ServiciosLlamador.h"
 
+#include "platform/vb/Ranura.h"
 #include "voucher/form/VentanaComprobante.h"
 
 namespace voucher {
@@ -12,27 +13,10 @@ void ServiciosLlamador::MuestraCpteXLote(const QString&) {}
 void ServiciosLlamador::AnotaCpteXLote(int, const QString&, const QString&) {}
 void ServiciosLlamador::BotonCargaCpte(VentanaComprobante& ventana, int boton) { ventana.BotonCargaCpte(boton); }
 
-namespace {
-struct Registro {
-  ServiciosLlamador propio;
-  ServiciosLlamador* actual = nullptr;
-};
-Registro& ElRegistro() {
-  static Registro r;
-  return r;
-}
-}  // namespace
-
-ServiciosLlamador& ServiciosLlamador::Actual() {
-  Registro& r = ElRegistro();
-  return r.actual ? *r.actual : r.propio;
-}
+ServiciosLlamador& ServiciosLlamador::Actual() { return vb::Ranura<ServiciosLlamador>::La().Actual(); }
 
 ServiciosLlamador* ServiciosLlamador::Instalar(ServiciosLlamador* servicios) {
-  Registro& r = ElRegistro();
-  ServiciosLlamador* antes = r.actual;
-  r.actual = servicios;
-  return antes;
+  return vb::Ranura<ServiciosLlamador>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

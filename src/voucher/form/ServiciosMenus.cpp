@@ -1,5 +1,7 @@
 #include "voucher/form/ServiciosMenus.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace voucher {
 
 ServiciosMenus::~ServiciosMenus() = default;
@@ -10,27 +12,10 @@ void ServiciosMenus::SalidaCaja(const QString&, const QString&, const QString&) 
 void ServiciosMenus::ArticulosRelacionados(const QString&) {}
 void ServiciosMenus::DatosReparto() {}
 
-namespace {
-struct Registro {
-  ServiciosMenus propio;
-  ServiciosMenus* actual = nullptr;
-};
-Registro& ElRegistro() {
-  static Registro r;
-  return r;
-}
-}  // namespace
-
-ServiciosMenus& ServiciosMenus::Actual() {
-  Registro& r = ElRegistro();
-  return r.actual ? *r.actual : r.propio;
-}
+ServiciosMenus& ServiciosMenus::Actual() { return vb::Ranura<ServiciosMenus>::La().Actual(); }
 
 ServiciosMenus* ServiciosMenus::Instalar(ServiciosMenus* servicios) {
-  Registro& r = ElRegistro();
-  ServiciosMenus* antes = r.actual;
-  r.actual = servicios;
-  return antes;
+  return vb::Ranura<ServiciosMenus>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,5 +1,7 @@
 #include "voucher/form/ServiciosMostrador.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace voucher {
 
 ServiciosMostrador::~ServiciosMostrador() = default;
@@ -13,27 +15,10 @@ void ServiciosMostrador::OcultaDatosImagen() {}
 void ServiciosMostrador::ConsultaArticulos(VentanaComprobante&, const PedidoConsultaArticulos&) {}
 ResultadoAltaArticulo ServiciosMostrador::AltaArticulo(const QString&, const QString&) { return {}; }
 
-namespace {
-struct Registro {
-  ServiciosMostrador propio;
-  ServiciosMostrador* actual = nullptr;
-};
-Registro& ElRegistro() {
-  static Registro r;
-  return r;
-}
-}  // namespace
-
-ServiciosMostrador& ServiciosMostrador::Actual() {
-  Registro& r = ElRegistro();
-  return r.actual ? *r.actual : r.propio;
-}
+ServiciosMostrador& ServiciosMostrador::Actual() { return vb::Ranura<ServiciosMostrador>::La().Actual(); }
 
 ServiciosMostrador* ServiciosMostrador::Instalar(ServiciosMostrador* servicios) {
-  Registro& r = ElRegistro();
-  ServiciosMostrador* antes = r.actual;
-  r.actual = servicios;
-  return antes;
+  return vb::Ranura<ServiciosMostrador>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

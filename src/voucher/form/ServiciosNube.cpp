@@ -1,13 +1,8 @@
 #include "voucher/form/ServiciosNube.h"
 
-namespace voucher {
+#include "platform/vb/Ranura.h"
 
-namespace {
-ServiciosNube*& EnUso() {
-  static ServiciosNube* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
+namespace voucher {
 
 ServiciosNube::~ServiciosNube() = default;
 
@@ -16,15 +11,10 @@ bool ServiciosNube::TransmiteComprobante(const QString&, const QString&, bool& E
   return false;
 }
 
-ServiciosNube& ServiciosNube::Actual() {
-  static ServiciosNube ninguna;
-  return EnUso() ? *EnUso() : ninguna;
-}
+ServiciosNube& ServiciosNube::Actual() { return vb::Ranura<ServiciosNube>::La().Actual(); }
 
 ServiciosNube* ServiciosNube::Instalar(ServiciosNube* servicios) {
-  ServiciosNube* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosNube>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

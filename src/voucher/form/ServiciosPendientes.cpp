@@ -1,13 +1,8 @@
 #include "voucher/form/ServiciosPendientes.h"
 
-namespace voucher {
+#include "platform/vb/Ranura.h"
 
-namespace {
-ServiciosPendientes*& EnUso() {
-  static ServiciosPendientes* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
+namespace voucher {
 
 void ServiciosPendientes::AplicaComprobantesOrigen(DatosComprobante&, QStringList&, const QString&, const QString&) {}
 QString ServiciosPendientes::ScriptMutualesFacturadas(DatosComprobante&, const QString&) { return QString(); }
@@ -17,15 +12,18 @@ QString ServiciosPendientes::ScriptBonosNC(DatosComprobante&, const QString&) { 
 QString ServiciosPendientes::ScriptTareasFacturadas(DatosComprobante&, const QString&) { return QString(); }
 QString ServiciosPendientes::ScriptAplicacionOT(DatosComprobante&, const QString&) { return QString(); }
 
-ServiciosPendientes& ServiciosPendientes::Actual() {
-  static ServiciosPendientes neutros;
-  return EnUso() ? *EnUso() : neutros;
+void ServiciosPendientes::PideComprobanteAplicado(bool, QString& Sucursal, QString& Numero, QString& Letra,
+                                                  QString& TC) {
+  Sucursal.clear();
+  Numero.clear();
+  Letra.clear();
+  TC.clear();
 }
 
+ServiciosPendientes& ServiciosPendientes::Actual() { return vb::Ranura<ServiciosPendientes>::La().Actual(); }
+
 ServiciosPendientes* ServiciosPendientes::Instalar(ServiciosPendientes* servicios) {
-  ServiciosPendientes* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosPendientes>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,10 +1,11 @@
 #pragma once
 // What the voucher save asks of the pending-voucher selection, which keeps
 // the sources loaded into a voucher: the applications and closing of several sources loaded
-// together, and the write-backs of the other-concepts rows that stand for mutual-aid items,
-// received bonus vouchers, additional tasks and work orders. The selection installs its own at
-// start-up; tests install fakes. The built-in one writes nothing: no sentence, empty scripts, no
-// journal lines.
+// together, the write-backs of the other-concepts rows that stand for mutual-aid items,
+// received bonus vouchers, additional tasks and work orders, and the filter dialog that asks for
+// the voucher an electronic note applies to. The selection installs its own at start-up; tests
+// install fakes. The built-in one writes nothing: no sentence, empty scripts, no journal lines, no
+// applied voucher.
 #include <QString>
 #include <QStringList>
 
@@ -37,6 +38,10 @@ class ServiciosPendientes {
   virtual QString ScriptBonosNC(DatosComprobante& datos, const QString& SucNroLetra);
   virtual QString ScriptTareasFacturadas(DatosComprobante& datos, const QString& SucNroLetra);
   virtual QString ScriptAplicacionOT(DatosComprobante& datos, const QString& SucNroLetra);
+  // FrmFiltroOCPend asked for the voucher an electronic note applies to; empty texts when the
+  // operator gave none.
+  virtual void PideComprobanteAplicado(bool EsExportacion, QString& Sucursal, QString& Numero, QString& Letra,
+                                       QString& TC);
 
   static ServiciosPendientes& Actual();
   static ServiciosPendientes* Instalar(ServiciosPendientes* servicios);

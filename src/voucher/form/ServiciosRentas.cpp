@@ -1,5 +1,7 @@
 #include "voucher/form/ServiciosRentas.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace voucher {
 
 ServiciosRentas::~ServiciosRentas() = default;
@@ -9,27 +11,10 @@ bool ServiciosRentas::StillExecuting() { return false; }
 QString ServiciosRentas::GetChunk(int) { return QString(); }
 void ServiciosRentas::Cancela() {}
 
-namespace {
-struct Registro {
-  ServiciosRentas propio;
-  ServiciosRentas* actual = nullptr;
-};
-Registro& ElRegistro() {
-  static Registro r;
-  return r;
-}
-}  // namespace
-
-ServiciosRentas& ServiciosRentas::Actual() {
-  Registro& r = ElRegistro();
-  return r.actual ? *r.actual : r.propio;
-}
+ServiciosRentas& ServiciosRentas::Actual() { return vb::Ranura<ServiciosRentas>::La().Actual(); }
 
 ServiciosRentas* ServiciosRentas::Instalar(ServiciosRentas* servicios) {
-  Registro& r = ElRegistro();
-  ServiciosRentas* antes = r.actual;
-  r.actual = servicios;
-  return antes;
+  return vb::Ranura<ServiciosRentas>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,27 +1,17 @@
 #include "voucher/form/ServiciosReparto.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace voucher {
 
 CajasReparto ServiciosReparto::Cajas() { return {}; }
 bool ServiciosReparto::Mostrar(CajasReparto&) { return true; }
 void ServiciosReparto::Descarga() {}
 
-namespace {
-ServiciosReparto*& EnUso() {
-  static ServiciosReparto* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
-
-ServiciosReparto& ServiciosReparto::Actual() {
-  static ServiciosReparto neutros;
-  return EnUso() ? *EnUso() : neutros;
-}
+ServiciosReparto& ServiciosReparto::Actual() { return vb::Ranura<ServiciosReparto>::La().Actual(); }
 
 ServiciosReparto* ServiciosReparto::Instalar(ServiciosReparto* servicios) {
-  ServiciosReparto* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosReparto>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,27 +1,19 @@
 #include "voucher/form/ServiciosSolicitudCredito.h"
 
-namespace voucher {
+#include "platform/vb/Ranura.h"
 
-namespace {
-ServiciosSolicitudCredito*& EnUso() {
-  static ServiciosSolicitudCredito* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
+namespace voucher {
 
 ServiciosSolicitudCredito::~ServiciosSolicitudCredito() = default;
 
 bool ServiciosSolicitudCredito::GeneraCuotasSolicitud(int, const QString&, const QString&) { return false; }
 
 ServiciosSolicitudCredito& ServiciosSolicitudCredito::Actual() {
-  static ServiciosSolicitudCredito ninguna;
-  return EnUso() ? *EnUso() : ninguna;
+  return vb::Ranura<ServiciosSolicitudCredito>::La().Actual();
 }
 
 ServiciosSolicitudCredito* ServiciosSolicitudCredito::Instalar(ServiciosSolicitudCredito* servicios) {
-  ServiciosSolicitudCredito* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosSolicitudCredito>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -1,25 +1,15 @@
 #include "voucher/form/ServiciosTareas.h"
 
-namespace voucher {
+#include "platform/vb/Ranura.h"
 
-namespace {
-ServiciosTareas*& EnUso() {
-  static ServiciosTareas* enUso = nullptr;
-  return enUso;
-}
-}  // namespace
+namespace voucher {
 
 void ServiciosTareas::FrmDatosAdicTareas(DatosAdicTarea& datos) { datos.IdTecnico.clear(); }
 
-ServiciosTareas& ServiciosTareas::Actual() {
-  static ServiciosTareas neutros;
-  return EnUso() ? *EnUso() : neutros;
-}
+ServiciosTareas& ServiciosTareas::Actual() { return vb::Ranura<ServiciosTareas>::La().Actual(); }
 
 ServiciosTareas* ServiciosTareas::Instalar(ServiciosTareas* servicios) {
-  ServiciosTareas* antes = EnUso();
-  EnUso() = servicios;
-  return antes;
+  return vb::Ranura<ServiciosTareas>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

@@ -4,6 +4,7 @@
 #include "lookup/maestros/Lecturas.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Ranura.h"
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -51,29 +52,10 @@ void ServiciosValidacion::ConfiguraImpresoraCpte(const QString&, const QString&)
 
 QString ServiciosValidacion::ConsultaNumeroFiscal(const QString&, const QString&, QString&, QString&) { return QString(); }
 
-void ServiciosValidacion::ClienteEventual(DatosClienteEventual& datos) { datos.Aceptar = false; }
-
-namespace {
-struct Registro {
-  ServiciosValidacion propio;
-  ServiciosValidacion* actual = nullptr;
-};
-Registro& ElRegistro() {
-  static Registro r;
-  return r;
-}
-}  // namespace
-
-ServiciosValidacion& ServiciosValidacion::Actual() {
-  Registro& r = ElRegistro();
-  return r.actual ? *r.actual : r.propio;
-}
+ServiciosValidacion& ServiciosValidacion::Actual() { return vb::Ranura<ServiciosValidacion>::La().Actual(); }
 
 ServiciosValidacion* ServiciosValidacion::Instalar(ServiciosValidacion* servicios) {
-  Registro& r = ElRegistro();
-  ServiciosValidacion* antes = r.actual;
-  r.actual = servicios;
-  return antes;
+  return vb::Ranura<ServiciosValidacion>::La().Instalar(servicios);
 }
 
 }  // namespace voucher

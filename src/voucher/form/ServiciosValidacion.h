@@ -3,28 +3,15 @@
 // program built apart: the deliveries and the full deletion of a stored voucher (pending-voucher
 // write-back), the copy of a stored voucher to another point of sale (renumbering), the order
 // checks, the cash-box state (cash register), the print destination and the fiscal printer's
-// number (printing), and the occasional-customer window.
-// Each later part installs its own; the built-in one answers as a workstation without them:
-// deliveries and cash boxes read as their tables say, no deletion or copy done, no print
-// destination, the fiscal number left as passed, the occasional-customer window closed without
-// accepting.
-#include <QMap>
+// number (printing). Each later part installs its own; the built-in one answers as a workstation
+// without them: deliveries and cash boxes read as their tables say, no deletion or copy done, no
+// print destination, the fiscal number left as passed.
 #include <QString>
 #include <cstdint>
 
 namespace voucher {
 
 class VentanaComprobante;
-
-// The fields handed to the occasional-customer window and read back from it (by DataField,
-// upper case), its input and its two outputs.
-struct DatosClienteEventual {
-  bool esCliente = true;
-  bool consultaPadron = false;  // run the tax-id lookup (CmdValidaCuit) before the window shows
-  QMap<QString, QString> campos;
-  bool Aceptar = false;
-  QString gCodigo;
-};
 
 class ServiciosValidacion {
  public:
@@ -50,8 +37,6 @@ class ServiciosValidacion {
   virtual void ConfiguraImpresoraCpte(const QString& tc, const QString& letra);
   // Stuff_PrnFiscal.ConsultaNumeroFiscal: the fiscal printer's point of sale and next number.
   virtual QString ConsultaNumeroFiscal(const QString& tc, const QString& letra, QString& sucursal, QString& numero);
-  // FrmCliEventual shown modal.
-  virtual void ClienteEventual(DatosClienteEventual& datos);
 
   // The one in use (the built-in one until one is installed); Instalar returns the one before.
   static ServiciosValidacion& Actual();

@@ -1,11 +1,10 @@
 #include "voucher/payment/ServiciosPago.h"
 
+#include "platform/vb/Ranura.h"
+
 namespace voucher {
 
-ServiciosPago& ServiciosPago::Actual() {
-  static ServiciosPago servicios;
-  return servicios;
-}
+ServiciosPago& ServiciosPago::Actual() { return vb::Ranura<ServiciosPago>::La().Actual(); }
 
 bool ServiciosPago::DebitosProveedoresEnLote() const { return ventana && ventana->DebitosProveedoresEnLote(); }
 

@@ -15,7 +15,6 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
@@ -235,7 +234,8 @@ bool CorridaPreparacion::CpteAsociado() {
       g.TcAsociadoMiPyme = etiquetaAP;
     } else {
       QString suc, num, letra, tc;
-      ServiciosGrabacion::Actual().PideComprobanteAplicado(m.Comprobante.EsExportacionElectronica, suc, num, letra, tc);
+      ServiciosPendientes::Actual().PideComprobanteAplicado(m.Comprobante.EsExportacionElectronica, suc, num,
+                                                            letra, tc);
       aplicado = (suc.trimmed() + num.trimmed() + letra.trimmed()).trimmed();
       g.TcAsociadoMiPyme = tc.trimmed();
       if (aplicado.isEmpty()) {

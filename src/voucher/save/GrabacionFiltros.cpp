@@ -11,7 +11,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
-#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosAutorizacion.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
 
@@ -220,7 +220,7 @@ bool MotorGrabacion::ClaveAutorizacion(const QString& TC, const QString& SucNroL
     agrega(QStringLiteral("03"), QStringLiteral("Facturacion por encima del descuento maximo permitido"),
            grilla ? grilla->TextMatrix(fila, 0) : QString(), grilla ? grilla->TextMatrix(fila, 1) : QString());
   }
-  return ServiciosGrabacion::Actual().FrmClaveAutorizacion(TC, SucNroLetra, filas);
+  return ServiciosAutorizacion::Actual().FrmClaveAutorizacion(TC, SucNroLetra, filas);
 }
 
 }  // namespace voucher

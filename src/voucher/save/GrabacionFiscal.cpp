@@ -11,7 +11,8 @@
 #include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosAdicionalesVenta.h"
+#include "voucher/form/ServiciosImpresion.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
 
@@ -101,7 +102,7 @@ void MotorGrabacion::PasosTrasGrabacion() {
   Ventana.verificarEnvioRemoto(base, Grabacion.IdComprobanteGrabado);
   // The sale add-ons, with the voucher's base type: the discount coupons a sale earns (none after
   // a failed fiscal printing), then a budget's material and labour amounts.
-  ServiciosGrabacion& sv = ServiciosGrabacion::Actual();
+  ServiciosAdicionalesVenta& sv = ServiciosAdicionalesVenta::Actual();
   if (EsUno(base, {"FC", "TK", "FP", "TKFC"}) && !Comprobante.ErrorValidacion) {
     sv.ImprimeCuponesDescuento(base, Grabacion.SucNroLetra, false);
   }
@@ -151,7 +152,7 @@ void MotorGrabacion::ImpresionFiscal() {
   }
   pedido.Descuento = g.DescuentoFiscal;
   pedido.FacturaAplicada = aplicada;
-  ServiciosGrabacion::Actual().ImprimeCpteFiscal(hayError, pedido, resultado);
+  ServiciosImpresion::Actual().ImprimeCpteFiscal(hayError, pedido, resultado);
   Ventana.Mensaje(QStringLiteral("Actualizando Servidor.."));
 
   if (resultado == QLatin1String("AJUSTARIMPORTES") && !hayError) {

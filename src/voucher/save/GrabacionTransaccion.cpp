@@ -16,6 +16,8 @@
 #include "session/Errores.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
+#include "voucher/form/ServiciosAsientos.h"
+#include "voucher/form/ServiciosFacturaElectronica.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
@@ -82,7 +84,12 @@ QString MotorGrabacion::ArmaScriptTransaccion() {
 class TransaccionDeGrabacion {
  public:
   explicit TransaccionDeGrabacion(MotorGrabacion& m)
-      : m_(m), g_(m.Grabacion), sv_(ServiciosGrabacion::Actual()), tipo_(m.FNTC().trimmed()) {}
+      : m_(m),
+        g_(m.Grabacion),
+        sv_(ServiciosGrabacion::Actual()),
+        asientos_(ServiciosAsientos::Actual()),
+        electronica_(ServiciosFacturaElectronica::Actual()),
+        tipo_(m.FNTC().trimmed()) {}
 
   void Corre();
 
@@ -119,6 +126,8 @@ class TransaccionDeGrabacion {
   MotorGrabacion& m_;
   EstadoGrabacion& g_;
   ServiciosGrabacion& sv_;
+  ServiciosAsientos& asientos_;
+  ServiciosFacturaElectronica& electronica_;
   const QString tipo_;
 };
 
@@ -136,9 +145,9 @@ bool TransaccionDeGrabacion::AntesDelScript() {
   const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(g_.SucNroLetra);
   const QString sucursal = claveSucNroLetra.Sucursal(), numero = claveSucNroLetra.Numero(), letra = claveSucNroLetra.Letra();
   // 1. Cost centres.
-  if (sv_.HayCuentasCC(lista)) {
+  if (asientos_.HayCuentasCC(lista)) {
     m_.Ventana.Mensaje(QString());
-    const QString texto = sv_.SCriptCCosto(true, QString());
+    const QString texto = asientos_.SCriptCCosto(true, QString());
     if (texto.trimmed().compare(QLatin1String("CANCELADO"), Qt::CaseInsensitive) == 0) {
       m_.SalidaErrorGrabacion(QStringLiteral("Grabacion Cancelada por el Usuario"));
       return false;
@@ -146,7 +155,7 @@ bool TransaccionDeGrabacion::AntesDelScript() {
     g_.TextoCCosto = texto;
   }
   // 2. The closed-reconciliation guard (it told the operator).
-  if (!sv_.ValidaCuentasConc(lista, true, false, 0)) {
+  if (!asientos_.ValidaCuentasConc(lista, true, false, 0)) {
     m_.Comprobante.ErrorValidacion = true;
     return false;
   }
@@ -251,14 +260,15 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
 bool TransaccionDeGrabacion::AutorizacionElectronica(data::TransaccionScript& t) {
   if (!m_.Inicio.ModoFacturaElectronica && !m_.Comprobante.EsComprobanteElectronico) return true;
   // 15. The authorisation, with the transaction open.
-  sv_.PreparaFCElectronica(tipo_, g_.SucNroLetra, g_.TcAsociadoMiPyme, g_.CpteAsociadoMiPyme, g_.SqleFC, g_.MensajeFE);
+  electronica_.PreparaFCElectronica(tipo_, g_.SucNroLetra, g_.TcAsociadoMiPyme, g_.CpteAsociadoMiPyme, g_.SqleFC,
+                                    g_.MensajeFE);
   if (g_.SqleFC.trimmed().isEmpty()) {
     // 24. The electronic failure road.
     g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
     Falla(t, {QStringLiteral("ROLLBACK TRANSACTION"), 0, g_.MensajeFE, 1, QString()});
     if (g_.MensajeFE.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
       g_.ColisionNumeracion = true;
-      sv_.CorrigeDuplicado(tipo_, g_.SucNroLetra);
+      electronica_.CorrigeDuplicado(tipo_, g_.SucNroLetra);
       return false;
     }
     ModGlobal::InsertaAccionCpte(tipo_, g_.SucNroLetra, QStringLiteral("0"), true, false, false,

@@ -70,7 +70,7 @@ class MotorGrabacion {
   bool FEExisteCpte(const QString& TC, const QString& IdComprobante);
   bool FiltroCreditoExcedido(QString& SqlCreditoExcedido);
   // The supervisor approval of a voucher that breaks a business rule (the approval dialog through
-  // ServiciosGrabacion); true when none is needed or all were approved.
+  // ServiciosAutorizacion); true when none is needed or all were approved.
   bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra);
   bool FiltroCptesVencidos();
   bool BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones);

@@ -28,7 +28,7 @@
 #include "support/Support.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
-#include "voucher/form/ServiciosCargaGuardada.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/VentanaDemo.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
@@ -398,7 +398,7 @@ TEST_P(CargasQR, ThePictureButtonOpensTheQRWindow) {
 
 // ---- saved loads
 
-class CargasFalsas : public voucher::ServiciosCargaGuardada {
+class CargasFalsas : public voucher::ServiciosAutoguardado {
  public:
   QString CarpetaTemporal() override { return carpeta; }
   void RestauraAutosave(void* ventana, ui::FlexGrid& grilla, const QString& ruta) override {
@@ -418,14 +418,14 @@ class CargasGuardadas : public Cargas {
  protected:
   void SetUp() override {
     Cargas::SetUp();
-    anterior = voucher::ServiciosCargaGuardada::Instalar(&cargas);
+    anterior = voucher::ServiciosAutoguardado::Instalar(&cargas);
   }
   void TearDown() override {
-    voucher::ServiciosCargaGuardada::Instalar(anterior);
+    voucher::ServiciosAutoguardado::Instalar(anterior);
     Cargas::TearDown();
   }
   CargasFalsas cargas;
-  voucher::ServiciosCargaGuardada* anterior = nullptr;
+  voucher::ServiciosAutoguardado* anterior = nullptr;
 };
 
 TEST_P(CargasGuardadas, TheChosenLoadIsRestoredOverTheWindowAndItsArticleGrid) {

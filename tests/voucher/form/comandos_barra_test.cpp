@@ -43,7 +43,7 @@ class ComandosBarra : public qxtest::CargaDemo {
   void SetUp() override {
     CargaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    voucher::ServiciosComprobante::Actual().autosave = autosave;
+    voucher::ServiciosAutoguardado::Instalar(autosave.get());
     // The voucher table the window's start names (the fixture's window is made directly).
     w->Inicio.TablaCpte = QStringLiteral("V_MV_CPTE");
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0002"));

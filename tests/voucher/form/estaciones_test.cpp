@@ -324,8 +324,7 @@ class Estacion {
   }
 
   // What the saves of one command sent: the scripts (one per attempt at the database) and, once
-  // one committed, the voucher and its receipt. Passes every other call on to the services in
-  // use before it.
+  // one committed, the voucher and its receipt. Passes each point on to the one in use before it.
   class Intentos : public voucher::ServiciosGrabacion {
    public:
     explicit Intentos(Estacion& e)
@@ -334,25 +333,6 @@ class Estacion {
     Intentos(const Intentos&) = delete;
     Intentos& operator=(const Intentos&) = delete;
 
-    bool HayCuentasCC(const QStringList& l) override { return siguiente_.HayCuentasCC(l); }
-    QString SCriptCCosto(bool g, const QString& t) override { return siguiente_.SCriptCCosto(g, t); }
-    bool ValidaCuentasConc(const QStringList& l, bool m, bool o, int v) override {
-      return siguiente_.ValidaCuentasConc(l, m, o, v);
-    }
-    void PreparaFCElectronica(const QString& tc, const QString& id, const QString& tca, const QString& ca,
-                              QString& sqle, QString& mensaje) override {
-      siguiente_.PreparaFCElectronica(tc, id, tca, ca, sqle, mensaje);
-    }
-    void CorrigeDuplicado(const QString& tc, const QString& id) override { siguiente_.CorrigeDuplicado(tc, id); }
-    void PideComprobanteAplicado(bool x, QString& s, QString& n, QString& l, QString& tc) override {
-      siguiente_.PideComprobanteAplicado(x, s, n, l, tc);
-    }
-    bool FrmClaveAutorizacion(const QString& tc, const QString& id, std::vector<voucher::FilaAutorizacion>& f) override {
-      return siguiente_.FrmClaveAutorizacion(tc, id, f);
-    }
-    void ImprimeCpteFiscal(bool& e, const voucher::PedidoImpresionFiscal& p, QString& r) override {
-      siguiente_.ImprimeCpteFiscal(e, p, r);
-    }
     void Punto(const QString& nombre, QStringList& lista) override {
       if (nombre == QLatin1String("antes del script")) ++scripts;
       if (nombre == QLatin1String("tras el commit") && id.isEmpty()) {

@@ -19,7 +19,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;
@@ -34,7 +34,7 @@ class CabeceraFalsa : public voucher::cabecera::ServiciosCabecera {
   QStringList totalizados;
 };
 
-class EventualFalso : public voucher::ServiciosValidacion {
+class EventualFalso : public voucher::ServiciosConsumidorFinal {
  public:
   void ClienteEventual(voucher::DatosClienteEventual& d) override {
     recibido = d;
@@ -72,7 +72,7 @@ class UnidadMoneda : public ::testing::TestWithParam<qxtest::Motor> {
     base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
     ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
     ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
-    antesValidacion = voucher::ServiciosValidacion::Instalar(&eventual);
+    antesEventual = voucher::ServiciosConsumidorFinal::Instalar(&eventual);
     w = std::make_unique<FrmMvVentas>();
     // The window's own re-totalling is replaced by the recording one while the test runs.
     antesCabecera = voucher::cabecera::ServiciosCabecera::Instalar(&cabecera);
@@ -86,7 +86,7 @@ class UnidadMoneda : public ::testing::TestWithParam<qxtest::Motor> {
   void TearDown() override {
     if (w) voucher::cabecera::ServiciosCabecera::Instalar(antesCabecera);
     w.reset();
-    voucher::ServiciosValidacion::Instalar(antesValidacion);
+    voucher::ServiciosConsumidorFinal::Instalar(antesEventual);
     ModGlobal::Estado().Reset();
     base.reset();
   }
@@ -97,7 +97,7 @@ class UnidadMoneda : public ::testing::TestWithParam<qxtest::Motor> {
   CabeceraFalsa cabecera;
   EventualFalso eventual;
   voucher::cabecera::ServiciosCabecera* antesCabecera = nullptr;
-  voucher::ServiciosValidacion* antesValidacion = nullptr;
+  voucher::ServiciosConsumidorFinal* antesEventual = nullptr;
   std::unique_ptr<FrmMvVentas> w;
 };
 

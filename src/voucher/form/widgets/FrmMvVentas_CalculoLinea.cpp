@@ -319,7 +319,6 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
   void TotalizarDetalleOtrosConceptos(const QString& a, const QString& b) override {
     ventana->TotalizarDetalleOtrosConceptos(a, b);
   }
-  bool FrmCliEventual(const QString& d) override { return Base().FrmCliEventual(d); }
   bool FiltroCptesVencidos(const QString&) override { return ventana->FiltroCptesVencidos(); }
   bool ValidacionesFactura(QString& m, const QString& s, const QString& n, const QString& l) override {
     return Base().ValidacionesFactura(m, s, n, l);
@@ -329,7 +328,6 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
   void TomaPedidos(const QString& c) override { ventana->TomaPedidos(c); }
   void HabilitaReposicion(const QString& c) override { Base().HabilitaReposicion(c); }
   void AsignarNumeroComprobante(bool r) override { ventana->AsignarNumeroComprobante(r); }
-  void GuardaAutosave() override { Base().GuardaAutosave(); }
   void FrmDetalleSaldoAnterior(const QString& c) override { Base().FrmDetalleSaldoAnterior(c); }
 
   ~CabeceraVentana() override {

@@ -6,7 +6,7 @@
 #include "data/Pasos.h"
 #include "platform/ui/Operador.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosCargaGuardada.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -20,7 +20,7 @@ void FrmMvVentas::MnuImportar2_Click() {
                 ui::vbYesNo + ui::vbQuestion + ui::vbDefaultButton2, QStringLiteral("Recuperar carga guardada")) != ui::vbYes)
     return;
   try {
-    ServiciosCargaGuardada& cargas = ServiciosCargaGuardada::Actual();
+    ServiciosAutoguardado& cargas = ServiciosAutoguardado::Actual();
     const QString base = ModGlobal::Estado().DbDllPrincipal().gDBName.trimmed().replace(QLatin1Char(' '), QLatin1Char('_'));
     const QString programa = ModGlobal::NombreEjecutable();
     DialogoArchivo.InitDir = cargas.CarpetaTemporal();

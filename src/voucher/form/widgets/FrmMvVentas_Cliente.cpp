@@ -33,6 +33,7 @@
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/FrmMvVentas_Validacion.h"
@@ -209,7 +210,9 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
         v.MensajeValidacion = kReglasCuenta;
         return FinRama::Error;
       }
-      if (!v.Paso([&] { s.FrmCliEventual(v.ValorCampo); })) return FinRama::Error;
+      if (!v.Paso([&] { ServiciosConsumidorFinal::Actual().FrmCliEventualDocumento(v.ValorCampo); })) {
+        return FinRama::Error;
+      }
       return AceptaCuenta(v);
     }
     // An account of the chart that is no customer.

@@ -23,7 +23,7 @@
 #include "session/Acciones.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/ServiciosEnvio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -188,7 +188,7 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
         // Both archives file the abandoned voucher, under its own key.
         const QString motivo = MotivoAutosave();
         if (!PasoComando(corrida, [&] { PasoCancelar(); })) return;
-        if (!PasoComando(corrida, [&] { ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(motivo); })) return;
+        if (!PasoComando(corrida, [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(motivo); })) return;
       } else {
         Inicio.pCancelar = false;
       }
@@ -391,7 +391,7 @@ void FrmMvVentas::PasoGrabacion(CorridaGrabar& c) {
   // The autosave file is archived only once the voucher is stored: after a refused or failed
   // save it stays where it is, so that a crash before the next attempt loses nothing.
   if (!Comprobante.ErrorValidacion && !Grabacion.ColisionNumeracion) {
-    paso([&] { ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(MotivoAutosave()); });
+    paso([&] { ServiciosAutoguardado::Actual().ArchivaAutosave(MotivoAutosave()); });
   }
 }
 
@@ -422,7 +422,7 @@ PasoGrabar FrmMvVentas::CandadoCancelar() {
 }
 
 void FrmMvVentas::PasoCerrar() {
-  const auto archiva = [&] { ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(MotivoAutosave()); };
+  const auto archiva = [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(MotivoAutosave()); };
   if (Inicio.AbiertoConComprobante && !ModGlobal::Estado().pAUTOCptes) {
     Inicio.pAceptar = false;
     Inicio.pCancelar = true;
@@ -433,7 +433,7 @@ void FrmMvVentas::PasoCerrar() {
 }
 
 void FrmMvVentas::PasoCancelar() {
-  const auto archiva = [&] { ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(MotivoAutosave()); };
+  const auto archiva = [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(MotivoAutosave()); };
   if (Inicio.AbiertoConComprobante) {
     Inicio.pAceptar = false;
     Inicio.pCancelar = true;

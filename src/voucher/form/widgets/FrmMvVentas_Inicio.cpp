@@ -39,8 +39,8 @@
 #include "session/Usuarios.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/ModOfertasVencidas.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/ServiciosComprobante.h"
-#include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_Inicio.h"
 
@@ -534,20 +534,20 @@ void FrmMvVentas::Form_Load() {
 // ---- unsaved load ------------------------------------------------------------------------------
 
 void FrmMvVentas::RecuperaBorrador() {
-  ServiciosInicio& servicios = ServiciosInicio::Actual();
+  ServiciosAutoguardado& autoguardado = ServiciosAutoguardado::Actual();
   MuestraEstadoCarga(QStringLiteral("Verificando borradores de carga..."));
   float t = ModGlobal::Timer();
-  const bool hay = ServiciosComprobante::Actual().AutoGuardado().HayAutosave();
+  const bool hay = autoguardado.HayAutosave();
   RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ExisteBorradorCarga HayBorrador=") + TextoBool(hay), t);
   if (!hay) return;
   t = ModGlobal::Timer();
   const int r = ui::Operador::Actual().MsgBox(QStringLiteral("Hay una carga pendiente sin grabar.\nDesea recuperarla?"),
                                               ui::vbQuestion + ui::vbYesNo);
   if (r == ui::vbYes) {
-    servicios.RestauraAutosave(this);
+    autoguardado.RestauraAutosave(this, *MSFlexGrid2, QString());
     RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo CargarBorradorCarga"), t);
   } else {
-    ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(QString());
+    autoguardado.ArchivaAutosave(QString());
   }
 }
 

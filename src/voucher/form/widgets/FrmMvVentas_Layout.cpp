@@ -18,7 +18,7 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
-#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_EntradaLineas.h"
 
@@ -105,7 +105,7 @@ void FrmMvVentas::Form_Unload(bool& Cancel) {
         return true;
       },
       [&] {
-        ServiciosComprobante::Actual().AutoGuardado().ArchivaAutosave(QString());
+        ServiciosAutoguardado::Actual().ArchivaAutosave(QString());
         return true;
       },
       [&] {

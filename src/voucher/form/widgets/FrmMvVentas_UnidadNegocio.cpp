@@ -18,7 +18,7 @@
 #include "session/widgets/FrmUnegocio.h"
 #include "session/widgets/Frm_LoginV.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -206,7 +206,7 @@ void FrmMvVentas::ClienteAfip() {
     const double tipo = vb::Trim(TextoCampo(QStringLiteral("DOCUMENTOTIPO"))).toDouble(&esNumero);
     d.consultaPadron = !(esNumero && tipo <= 5);
   });
-  data::IgnoraErrores([&] { ServiciosValidacion::Actual().ClienteEventual(d); });
+  data::IgnoraErrores([&] { ServiciosConsumidorFinal::Actual().ClienteEventual(d); });
   if (!d.Aceptar) {
     data::IgnoraErrores([&] {
       PoneCampo(QStringLiteral("CUENTA"), QString());

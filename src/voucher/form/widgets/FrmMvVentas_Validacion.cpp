@@ -25,6 +25,7 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/FrmMvVentas_Validacion.h"
@@ -567,7 +568,7 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
       if (!valor.isEmpty()) validaDescVendedor(vendedor);
     }
   } else if (Igual(campo, "LETRA")) {
-    cabecera::ServiciosCabecera::Actual().GuardaAutosave();
+    ServiciosAutoguardado::Actual().GuardaAutosave(this, *MSFlexGrid2, false);
   }
   if (!falla) return;
   Comprobante.ErrorValidacion = true;

@@ -20,8 +20,8 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
-#include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmMvVentas_Validacion.h"
 
@@ -124,7 +124,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
     CalculaUnidadesLinea(false);
     ModGlobal::RegistraAccionCpte(Comprobante.TCActual, Comprobante.IdComprobanteActual,
                                   vb::CStr(vb::Variant(Totales().mTotal)), false, false);
-    cabecera::ServiciosCabecera::Actual().GuardaAutosave();
+    ServiciosAutoguardado::Actual().GuardaAutosave(this, *MSFlexGrid2, false);
     return FinRama::Normal;
   };
 

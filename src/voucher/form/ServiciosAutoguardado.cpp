@@ -1,0 +1,23 @@
+#include "voucher/form/ServiciosAutoguardado.h"
+
+#include "platform/util/Rutas.h"
+#include "platform/util/Sistema.h"
+#include "platform/vb/Ranura.h"
+
+namespace voucher {
+
+ServiciosAutoguardado::~ServiciosAutoguardado() = default;
+
+QString ServiciosAutoguardado::CarpetaTemporal() { return util::CarpetaConBarra(util::CarpetaTemporal()); }
+bool ServiciosAutoguardado::HayAutosave() { return false; }
+void ServiciosAutoguardado::GuardaAutosave(void*, ui::FlexGrid&, bool) {}
+void ServiciosAutoguardado::RestauraAutosave(void*, ui::FlexGrid&, const QString&) {}
+void ServiciosAutoguardado::ArchivaAutosave(const QString&) {}
+
+ServiciosAutoguardado& ServiciosAutoguardado::Actual() { return vb::Ranura<ServiciosAutoguardado>::La().Actual(); }
+
+ServiciosAutoguardado* ServiciosAutoguardado::Instalar(ServiciosAutoguardado* servicios) {
+  return vb::Ranura<ServiciosAutoguardado>::La().Instalar(servicios);
+}
+
+}  // namespace voucher

@@ -1,0 +1,23 @@
+#include "voucher/form/ServiciosFacturaElectronica.h"
+
+#include "platform/vb/Ranura.h"
+
+namespace voucher {
+
+void ServiciosFacturaElectronica::PreparaFCElectronica(const QString&, const QString&, const QString&, const QString&,
+                                                       QString& SqleFC, QString& Mensaje) {
+  SqleFC.clear();
+  Mensaje = QStringLiteral("La facturacion electronica no esta configurada en este puesto.");
+}
+
+void ServiciosFacturaElectronica::CorrigeDuplicado(const QString&, const QString&) {}
+
+ServiciosFacturaElectronica& ServiciosFacturaElectronica::Actual() {
+  return vb::Ranura<ServiciosFacturaElectronica>::La().Actual();
+}
+
+ServiciosFacturaElectronica* ServiciosFacturaElectronica::Instalar(ServiciosFacturaElectronica* servicios) {
+  return vb::Ranura<ServiciosFacturaElectronica>::La().Instalar(servicios);
+}
+
+}  // namespace voucher
