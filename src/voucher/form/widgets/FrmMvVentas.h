@@ -79,8 +79,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The voucher's state (Comprobante, Inicio, Cabecera, Entrega, Comando, Grabacion) and the line
   // grids' models are VentanaComprobante's (voucher/form/VentanaComprobante.h).
   QWidget* CampoActual = nullptr;  // the control that last had the focus
-  ado::Recordset RsUltimosPrecios;  // last ten sales of the current article to the account
-  ado::Recordset RsBusqueda;        // shared by the lookup command and the brand panel
   ui::DialogoArchivo DialogoArchivo;  // the window's open-file dialog
   // The window's voucher engine, made on first use (it reads its settings then) and kept while
   // the window lives.
@@ -299,83 +297,35 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // (FrmMvVentas_Validacion*.cpp, FrmMvVentas_Cliente*.cpp).
   // The header checks' state is Cabecera (VentanaComprobante); the per-voucher initialisation
   // resets it.
-  QString DepositoAnterior;  // kept across vouchers
 
   // The dispatcher: validates `control` by its DataField (ErrorValidacion 0 accepted, -1 refused).
   void CampoValida(QWidget* control);
-  // The second header validator and the related codes' descriptions.
-  void CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente);
-  void VerRelacion();
   // The header box of a DataField (nullptr when none bears it).
   QLineEdit* Campo(const QString& dataField) const;
   QString TextoCampo(const QString& dataField) const override;
   void PoneCampo(const QString& dataField, const QString& texto) override;
-  void ValidaCampo(const QString& dataField) override;
-
-  // The customer into the header.
-  void AsignaDatosclienteTXT(ado::Recordset& Record);
-  void CargarDeposito();
-  void OtrosDatos();
-  void UsarDomicilioFiscal(ado::Recordset& Record);
-  void Blanquea_Encabezado();
-  void ChkCambiarValor(int valor);  // the three exemption switches to one value
-  void BlanqueaAP();
   void Clasifica(const QString& Cuenta, QString& Color);
-  void ValidaPedidoCD();
-  bool AplicacionValida();
-  void CampoValida5(const QString& CuentaAnterior, QString& Mensaje);
-  void ValidoSiRecalculaArticulos(bool PorLista);
   bool CreditoExcedido(const QString& Cuenta);
   bool CondicionVendedorValido();
   void ConfirmaCondicionVenta();
-  void ValidaClase(const QString& Clase, QString& Mensaje);
   bool ValidaClasePRe(const QString& Clase);
-  bool ValidaLista(QString& Mensaje, ado::Recordset& Lista);
-  void validaDescVendedor(ado::Recordset& Vendedor);
   bool PermisoCondicionVenta(const QString& Usuario);
   bool PermisoModificaLista(const QString& Usuario);
   QString ObtieneVencimiento(int Dias, const QString& Condicion);
-  bool CuentasMotivo(const QString& Motivo, QString& Mensaje);
   bool EsEgresoStock(const QString& TC);
-  void enfocaMSFlexGrid2();
   // F5: the lookup of the focused control, its value written back and validated as if typed.
   void CmdConsultar();
   // The working values of one CampoValida call and its branches (FrmMvVentas_Validacion.cpp).
   struct LlamadaValidacion;
   enum class FinRama { Normal, Error, Salir };
-  FinRama RamaCuenta(LlamadaValidacion& v);
-  FinRama AsignaCliente(LlamadaValidacion& v, ado::Recordset& Record, bool& salir);
-  FinRama AceptaCuenta(LlamadaValidacion& v);
-  FinRama CierreCuenta(LlamadaValidacion& v);
-  FinRama RamaCodigos(LlamadaValidacion& v);
-  FinRama RamaAplicacion(LlamadaValidacion& v);
-  FinRama AplicaCondicionVenta(LlamadaValidacion& v);
-  FinRama ValidaCodigoCampo(LlamadaValidacion& v);
-  // The move to the next field of the header (FrmMvVentas_PendienteCliente.cpp).
-  void AvanzaCampo(QWidget* desde);
 
   // --- voucher date, key, business unit and currency
-  // The branches of the postal code, delivery, due date, voucher date, point of sale, number and
-  // letter (FrmMvVentas_ValidacionFechaNumero.cpp).
-  static bool EsRamaFechaNumero(const QString& campo);
-  FinRama RamaFechaNumero(LlamadaValidacion& v);
-  FinRama RamaFecha(LlamadaValidacion& v);
-  FinRama RamaSucursal(LlamadaValidacion& v);
-  FinRama RamaNumero(LlamadaValidacion& v);
-  FinRama RamaLetra(LlamadaValidacion& v);
-  // Whether the voucher goes to the fiscal controller (the letter and the account branches);
-  // false with `mensaje` when the controller gives no number.
-  bool PasoImpresoraFiscal(const QString& Sucursal, const QString& Numero, QString& mensaje);
   // The stored header found by the letter branch.
   ado::Recordset RsCabeceraCpte;
   // The business unit of a point of sale into LblDescPDV and the voucher numbered again; the next
   // free customer code under a title of the chart of accounts (FrmMvVentas_UnidadNegocio.cpp).
   void CargarDescUnegocio(const QString& PuntoVenta);
   QString UltimoClienteProveedor(const QString& Titulo);
-  // The commands of "Cambiar Unidad de Negocio y Punto de Venta", "Cambiar de Usuario" and
-  // "Buscar Cliente por CUIT en AFIP".
-  void CambiaUnidadNegocio();
-  void CambiaUsuario();
   void ClienteAfip();
   QString PuntoVentaElegido;  // the point of sale chosen last; kept for the run
   // The currency of the list applied to the voucher (FrmMvVentas_Moneda.cpp).
@@ -392,8 +342,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   int BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, QString& FechaEmision, QString& FechaValidaDesde,
                               QString& FechaValidaHasta, vb::Currency& AlicuotaDePercepcion,
                               vb::Currency& AlicuotaDeRetencion);
-  bool BuscaAlicuotaPadron(bool provincia);
-  bool PideAlicuotaRentas(const QString& cuit);
   // The fiscal printer's date into the header, not editable (FrmMvVentas_FechaFiscal.cpp).
   void PoneFechaFiscal();
 
@@ -476,29 +424,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // edit locks, white cells), starting from the key (32: with the cell's text; 13: also refreshes
   // the running total).
   void MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyAscii);
-  // Whether the current cell of the grid may be edited now (the edit-lock table).
-  bool CeldaEditable(ui::FlexGrid* Grilla);
-  // Hides the code-search lists over the header fields and over the cell editors.
-  void CierraBusquedaCodigo();
   // The move after a confirmed cell (Enter, Up, Down) or Esc, then the running total.
   void EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyCode, int Shift);
-  // The next row (a new one at the end, within the line limit) and the previous row of the call's
-  // grid; false: the whole EditKeyCode call ends there.
-  bool SiguienteFila(ui::FlexGrid* Grilla, QLineEdit* Editor, int KeyCode);
-  void FilaAnterior(ui::FlexGrid* Grilla, QLineEdit* Editor);
-  // The first column after the code, deposit and list columns of the current article row.
-  int ColumnaTrasLista();
-  // The current column of the article grid to a visible one (right first, then left).
-  void SiguienteColumnaVisible();
   // The busy guard of a confirmed field: on (ValidandoCampo and its start), and whether a
   // validation is still running (within 10 seconds of its start; after that it is cleared).
   void IniciaValidacionCampo();
-  bool ValidacionEnCurso();
-  // The window's arithmetic evaluator of quantity and amount cells, made on first use.
-  common::cFormulas& Formulas();
-  // The line cells' part of the lookup command (F5): true when the control in CampoActual is a
-  // line control and the lookup ran (whatever it chose).
-  bool ConsultarLineas(QLineEdit* Control);
   // The brand panel of a code (built with that panel, neutral until then); the article's
   // information labels go through ServiciosArticulo.
 
@@ -509,32 +439,16 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // 103) and sold in another unit; nothing while EnCargaBLKG, a re-validation or prepared
   // quantities. Errors through the common error routine ("PideBLKG").
   void PideBLKG();
-  // The box's field `Index` (0 bundles, 1 quantity) into the line; the quantity is validated
-  // as the quantity cell and the entry goes on as after Enter in that cell.
-  void campovalida3(int& Index);
   // Column 12 and CoeficienteEquivalencia from the quantity and S_TA_EQUIV (with ConfirmaUDEquiv).
   void EquivalenciaCelda();
   // The packages of an article that asks for an equivalent unit: proposed rounded up to whole
   // packages and confirmed in the unit prompt. An error (past 32767 packages) reaches the caller.
   void EquivalenciaUnidadRedondeo();
-  // The smallest whole number not below the value (16 bits; error 6 past the range).
-  std::int16_t redondearEntero(const double& valor);
-  // The three unit re-expressions of CalculaLineaArticulo: a pending equivalent quantity made
-  // the row's quantity, the amounts in another unit, the amounts back in the base unit.
-  void AplicaEquivalenciaPendiente(QLineEdit* Editor, const QString& DataField);
-  void ExpresaEnOtraUnidad();
-  void VuelveAUnidadBase();
   // Lumber-yard mode: the unit price from the amount per price unit and the measures (`Flag`:
   // the length cell was accepted), and the quantity in the price unit into column 12
   // (`LargoCambiado`: column 87 holds the length before the change). Errors reach the caller.
   void PrecioPorMedidas(bool Flag);
   void CalculaUnidadesLinea(bool LargoCambiado);
-  // The field checks of the line's unit, equivalent unit, price unit and deposit cells
-  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt") and of its own price list
-  // ("IdListaPrecioArticulo": the row priced again in that list).
-  static bool EsCampoUnidad(const QString& Campo);
-  FinRama RamaUnidades(LlamadaValidacion& v);
-  FinRama RamaListaLinea(LlamadaValidacion& v);
 
   // --- line calculation
   // The article row's calculation and pricing (FrmMvVentas_CalculoLinea*.cpp; the rules that
@@ -547,12 +461,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // that a pending unit equivalence refreshes (nullptr and "" from every other caller). Errors
   // (a price cell that is not a number) reach the caller.
   void CalculaLineaArticulo(bool Flag, QLineEdit* Editor = nullptr, const QString& DataField = QString());
-  // The row completion after a measured or base-unit recalculation: rate, rounded unit price,
-  // prices without and with VAT, the row's amounts and the voucher total.
-  void CompletaLineaArticulo();
-  // The voucher total into the status bar and LblTotal; `Reducida`: without the header's
-  // condition, letter and perceptions, and into the status bar only.
-  void RefrescaTotalComprobante(bool Reducida = false);
 
   // The article record (the current row of `Rs`, all columns of V_MA_ARTICULOS plus UDBASE)
   // into the current row: hidden columns, exemptions, family, units, cost, last ten sales.
@@ -567,13 +475,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
                     vb::Currency& PrecioCal, double& CantidadEsp, int ClasePrecio, float ClaseTramo2,
                     vb::Currency DesdeTramo2, const QString& DesdeTramo3, const QString& ClaseTramo3,
                     ado::Recordset* RsArticulo);
-  // The tier searches of a label amount: by weight (best fit, ties to the lower tier) and by
-  // units (first fit). `TramoUsado` receives the tier found, 0 when none.
-  double ObtenerKilosYTramo(double Importe, double Precio1, double Hasta1, double Precio2, double Hasta2,
-                            double Precio3, double Hasta3, double Precio4, int& TramoUsado, int DecimalesCantidad,
-                            int DecimalesImporte, double Tolerancia);
-  int ObtenerUnidadesYTramo4(double Importe, double Precio1, int Hasta1, double Precio2, int Hasta2, double Precio3,
-                             int Hasta3, double Precio4, int& TramoUsado, double Tolerancia);
   // A scale label's weight or count into the quantity (TxtAux2 and column 8); 0: nothing.
   void EspecialPDV(double CantidadEsp);
   // A scale label's amount into the quantity and unit price of the current row (columns 8, 17,
@@ -617,7 +518,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // While the window lives, the header's re-totalling of the article rows
   // (cabecera::ServiciosCabecera::TotalizarDetalleArticulos) runs this window's walk.
   class CabeceraVentana;
-  static std::shared_ptr<CabeceraVentana> InstalaCabeceraVentana(FrmMvVentas* ventana);
   std::shared_ptr<CabeceraVentana> cabeceraVentana_ = InstalaCabeceraVentana(this);
 
   // The article pricing of the code cell and the re-pricing step of the article cells, on the
@@ -634,50 +534,12 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     vb::Currency PrecioSinIva, PrecioConIva, PrecioCalculado;
     bool ListaConIva = false;
   };
-  // Prices a just-accepted article code (never while RecalculandoLineas is set): list and
-  // tiered prices, a label's amount through ValidaPrecioEsp and the re-pricing step. False:
-  // the forced-price check refused (ErrorValidacion set, the text in p.MensajeValidacion).
-  bool PrecioArticuloLinea(PreciosLinea& p, ado::Recordset* Articulo);
   // The re-pricing step: prices by letter, the row's amounts, the voucher total and the
   // forced-price check. False: refused as above.
   bool RecalculaImportesLinea(PreciosLinea& p);
 
   // --- article cells
-  // The branches of CampoValida for the cells of the article grid (FrmMvVentas_ValidacionArticulo*.cpp):
-  // the article code, the quantity, the unit price, the measures, taxes and discount; and the
-  // rules of an article line they run (exemptions, blocked and repeated articles, sizes, lots,
-  // the cigarette tax, the customer's earlier discount).
-  // Whether the field name is one of the article cells' branches.
-  static bool EsCampoArticulo(const QString& Campo);
-  FinRama RamaCeldaArticulo(LlamadaValidacion& v);  // chooses one of the four below
-  FinRama RamaArticulo(LlamadaValidacion& v);    // "IDARTICULO"
-  FinRama RamaCantidad(LlamadaValidacion& v);    // "CANTIDAD"
-  FinRama RamaArtImporte(LlamadaValidacion& v);  // "ARTIMPORTE"
-  FinRama RamaNumericas(LlamadaValidacion& v);   // "PorcDtoArticulo", "Importe_Ud", "Impuestos", "ITC", "LARGO", "Espesor", "Ancho"
   // --- tasks, concepts and panels
-  // The branches of CampoValida for the task cells ("IDTAREA", "HORASESTIMADAS", "VALORHORA";
-  // FrmMvVentas_Tareas.cpp) and the other-concept cells ("OCDESCRIPCION", "OCIMPORTESINIVA",
-  // "OCIMPORTE"; FrmMvVentas_Conceptos.cpp).
-  static bool EsCampoTareaConcepto(const QString& Campo);
-  FinRama RamaCeldaTareaConcepto(LlamadaValidacion& v);  // chooses one of the six below
-  FinRama RamaTarea(LlamadaValidacion& v);
-  FinRama RamaHoras(LlamadaValidacion& v);
-  FinRama RamaValorHora(LlamadaValidacion& v);
-  FinRama RamaConceptoDetalle(LlamadaValidacion& v);
-  FinRama RamaConceptoSinIva(LlamadaValidacion& v);
-  FinRama RamaConceptoImporte(LlamadaValidacion& v);
-  // Minutes of an hours text: "1:30" and "1.5" give 90, a text without digits 0.
-  static int MinutosDeHoras(const QString& Texto);
-  // The task's hourly value for the header's price class (CLASEPR "0" its cost, "1" to "8"
-  // ValorHora to ValorHora8, anything else ValorHora); an unreadable field keeps the value before.
-  vb::Currency ValorHoraT(ado::Recordset& Tarea);
-  // The task record into the current task row (description, price, account, exemption, rate, notes).
-  void DatosTarea(ado::Recordset& Tarea);
-  // The additional-data dialog of the task on the current row's notes, dates and technician.
-  void DatosAdic(const QString& CodigoTarea, ado::Recordset& Tarea);
-  // The current task or concept row totalled by the line letter of the header's condition.
-  void TotalizaFilaTarea(const QString& IdTarea);
-  void TotalizaFilaConcepto(const QString& CondicionIvaCliente);
   // The header's re-totalling when the VAT condition changes: every task row validated again
   // (RecalculandoLineas set), every concept's amount with VAT from its amount without VAT; both
   // show the voucher total.
@@ -689,15 +551,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // row's deposit (V_TA_DEPOSITO_MM, the seasonal pair inside its season); the minimum and
   // maximum kept in the row and the quantity in the base unit written (FrmMvVentas_Paneles.cpp).
   void ValidaStockMinMaxDeposito(ui::FlexGrid& Grilla, bool& Flag);
-  // A stock-level colour setting as a cell colour: blank or 0 white; not a number, type mismatch.
-  static ui::OleColor ColorNivelStock(const vb::Variant& Nivel);
   // The article picture over the company name (FrmMvVentas_Imagenes.cpp): the article's
   // thumbnail ("thumbs3/<code>.bmp" in the images folder) fitted into PicLogo, or the company
   // logo in PicEmpre when it has none; read again only when the article changes.
   void MostrarImagen(const QString& Articulo);
-  void MostrarEmpresa();
-  // Draws the picture into the box shrunk to fit (proportions kept, never enlarged) and centred.
-  void Escalar_Imagen(const QImage& Imagen, QLabel* Caja);
   static void AjustaImagenProporcional(float& Ancho, float& Alto, float& AnchoCaja, float& AltoCaja, float& AnchoFinal,
                                        float& AltoFinal);
   static void ReduceProporcional(float& Lado, float& Otro, float& Reduccion);
@@ -709,45 +566,15 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // picture), with the row's quantity in the base unit and the metres of a lumber strip line
   // (FrmMvVentas_PanelesInfo.cpp); nothing while RecorriendoGrilla.
   void MuestraMarca();
-  // The brand and supplier-code panel (FrmMvVentas_Marca.cpp): its events, the brands offered
-  // as they are typed, the article of the brand and supplier code added as a validated line
-  // with the panel's quantity, and the brand of a grid row shown in the panel.
-  void ConectaMarca();
   void TxtMarca_GotFocus(QLineEdit* Caja);
   void ListBuscaTextual_KeyDown(int& KeyCode, int Shift);
-  bool BajaALaLista(int KeyCode);
   void TxtMarca_Cantidad_KeyDown(int& KeyCode, int Shift);
   void AccionMarca();
-  void AgregaMarca();
-  void ValidaMarca_CodArtProv();
-  void AgregaCodigoMarca();
   void MostrarMarcaCodArtProv(const QString& Codigo);
-  void MuestraMarcaFila(const QString& Codigo);
-  bool AgregandoMarca = false;  // the add action runs: the quantity box's Validate does nothing
-
-  // The price working values of the call (its PreciosLinea), refreshed from the call's values.
-  PreciosLinea& PreciosDeLlamada(LlamadaValidacion& v);
-  // The re-pricing step of the article cells on the call's price values.
-  FinRama RepreciaLinea(LlamadaValidacion& v);
-  // The quantity cell's question on a same-day open order of the article: true when the order
-  // line took the quantity (the row is removed and the cell refused with the message).
-  bool CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo);
-  // The error end's mark of a refused code, unit or quantity on the current article row.
-  void MarcaFilaRechazada(const QString& NombreCampo, const QString& Mensaje);
-  // The letter of the lines: the letter the VAT conditions give (ast.LetraComprobante), through
-  // LetraEfectiva unless `Efectiva` is false.
-  QString LetraLineas(const QString& CondicionIvaCliente, bool Efectiva = true);
-  // The article is in the header's sale price list (else false with the message, the editor emptied).
-  bool ArticuloEnLista(const QString& Codigo, QString& Mensaje);
   void AsignaIvaProformaEspecial(int Linea, const QString& DescripAbrev);
   void ExentoPorLey(int Linea, const QString& Procedencia, const QString& CondicionIva);
-  void CampoValida6(ado::Recordset& Registro, QString& Mensaje, const QString& Codigo, int& FilaRepetida);
   bool verificaTalle(const QString& IdArticulo);
-  void CampoValida4(ado::Recordset& Registro);
-  void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
-  void EspecialCigarrillo(const QString& Precio);
   void establecerDescuento(const QString& IdArticulo);
-  double validaDescuentoArticulo(const QString& IdArticulo);
   // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
   QString LoteDespacho, LoteOrigen, LoteAduana;
 
@@ -760,25 +587,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void TxtAux1_KeyDown(int& KeyCode, int Shift);
   void TxtAux1_LostFocus();
   void TxtAux2_LostFocus();
-  void FilaEntradaRapida(int Columna);
-  void PreparaCajaRapida(QLineEdit* Caja, int Columna);
-  void ValidaCajaRapida(QLineEdit* Caja);
-  void TerminaLineaRapida();
-  // A ticket's accepted price into the header list's row of the article (V_MA_PRECIOS, sales
-  // list): a new row with the price, or PRECIO4 changed when it is NULL or differs.
-  void ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio);
   // The side controls (FrmMvVentas_ControlesLaterales.cpp): the family check of the current
   // article row (a mixed family in an order to the distribution centre sets ErrorValidacion and
   // CancelarCarga; the family's base markup into column 92), and the stock card program started
   // by CmdFicha (the installation's file name, in the program's folder).
   void ValidaFamilia();
-  static inline const QString kProgramaFichaStock = QStringLiteral("QX_FICHASTOCK");
-  // The line grids' column widths saved per user (FrmMvVentas_AnchoColumnas.cpp): the three
-  // width lists into TA_CONFIGURACION ("CFG_GridServ_", "CFG_GridArt_", "CFG_GridOtros_" + the
-  // user), the saved lists applied within caps that are fractions of each grid's width (the
-  // article grid also with minimum widths of its key columns), and the task and other-concepts
-  // grids cut to their caps again after a resize.
-  void GrabaAnchoColumnas();
   void CargaAnchoColumnas() override;
   void ReaplicaAnchoColumnas();
   // Their per-grid steps: the width list of a grid ("w|" per column, "0|" for a hidden one),
@@ -786,10 +599,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // columns (0: none), and a list applied to those two grids.
   static QString ListaAnchos(const ui::FlexGrid& Grilla);
   static vb::Currency AnchoDeLista(const QString& Lista, int n);
-  static vb::Currency TopeColumnaServicios(const ui::FlexGrid& Grilla, int n);
-  static vb::Currency TopeColumnaOtros(const ui::FlexGrid& Grilla, int n);
-  void AplicaAnchosServicios(const QString& Lista);
-  void AplicaAnchosOtros(const QString& Lista, bool LlenarTope);
   // Lines from other article windows (FrmMvVentas_LineasConsulta.cpp): the lookup's picked list
   // copied into the article grid line by line through the cell editor, as the operator types it
   // (rows 1 to Rows - 1 of `Borrador`: code in column 0, quantity in column 8). Lines whose
@@ -805,13 +614,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // Article lines from a text file in the configured layout, or a purchase-order file
   // (_ImportaTexto.cpp). Reached from MnuImportar and the side bar's "PLANILLA".
   void importar();
-  // One article line entered through the article editor on row `fila`: the code (column 0), then,
-  // when the code was accepted and `cantidad` is not null, the quantity (column 8). False when
-  // the code was refused.
-  bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
-  // The articles of the load filter or of the daily reposition as article lines, each through
-  // the article-code check (_CargaFiltros.cpp).
-  void InsertaArticulosFiltro();
   // What one run of the insertion knows: the header's date text, deposit and list codes (the
   // list empty when the header has none), the system letter, whether the deposit has minimums,
   // and what an accepted family proposal set (reposition mode, the family condition).
@@ -821,25 +623,12 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     bool reposicion = false;
     QString condicionFamilia;  // " and IDFAMILIA like '...%'" or empty
   };
-  // The run's statement for the load filter's conditions: the articles under their minimum
-  // (reposition mode, with the family condition), the articles not suspended, or the list's
-  // prices for a deposit with minimums and a list; each condition joined with " and ".
-  QString SentenciaFiltros(const QStringList& Clausulas, const CorridaReposicion& Corrida);
-  // The articles of a deposit with minimums whose stock is under it (restricted to the list when
-  // there is one), ordered by family and article when asked.
-  QString SentenciaMinimos(const CorridaReposicion& Corrida, bool Ordenada);
-  // The articles whose stock in the deposit (or without a deposit) is under their order point,
-  // restricted to the list when there is one; with their family (and no ordering) for the family
-  // dialog.
-  QString SentenciaPuntoPedido(const CorridaReposicion& Corrida, bool ParaFamilias);
   // The family reposition proposal (_Reposicion.cpp): the reposition information grid laid out
   // empty; the family step after "&Proponer Familias" (false when the operator cancelled it);
   // the quantity to replenish of one article (sold on the date + minimum - stock on hand, a
   // negative stock counting as 0, - pending orders), with its information row when above 0.
   void ArmaGrillaReposicion();
-  bool FamiliasReposicion(CorridaReposicion& Corrida);
   vb::Currency CantidadAReponer(const CorridaReposicion& Corrida, const QString& Articulo);
-  FrmFiltroReposicion* frmFiltroReposicion = nullptr;  // made on first use, kept while the window lives
   // The lines of order-taking forms (_TomaPedidos.cpp): `Where` a condition on V_MV_FORMPEDIDOS
   // beginning with " where "; the first row's local deposit and list into the header, every
   // line with a quantity above 0 whose article's supplier is not local through the article
@@ -847,10 +636,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void TomaPedidos(const QString& Where);
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
-  // The picture button of the QR reader: its caption, tip and click.
-  void PreparaPicQR();
-  // Moves `hijo` so that it stands centred over `dueno`.
-  void CenterOver(QWidget* hijo, QWidget* dueno);
   // The bottom-most article row with a blank code, else a new last row.
   int ObtieneFilaLibre();
 
@@ -872,8 +657,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     vb::Currency MarkUpReal;              // the real markup of the row last checked
     int FilaRechazada = 0;                // the article row the check refused (0: none)
   } Validacion;
-  // After a refused save: the article row the check refused, shown on its tab with the focus.
-  void EnfocaFilaRechazada();
   // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).
   bool ValidaLineasComprobante();
   // Lot origins of the current article row as other-concept rows (no duplicate text).
@@ -881,7 +664,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The markup check of the current article row; true when the line is below its base and the
   // voucher is refused (by the check, or by the row already: `FilaRechazada`): the pass ends.
   bool ControlMarkUpLinea(bool FilaRechazada = false);
-  void CalculaMarkUpReal(int Fila);
 
   // Lumber-yard mode: the edited row takes the unit data of the first other row of the code.
   void UnificaLineaRepetida(const QString& Articulo, std::int16_t Fila);
@@ -898,9 +680,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // A final consumer above the ceiling must be identified before the save; false only when the
   // operator cancelled the buyer's data or the dialog could not open (the save stops).
   bool MontoMaximoConsFinal();
-  // The buyer's data asked through the occasional-customer dialog and written into the header;
-  // the dialog's answer (accepted, cancelled, could not open).
-  int PideDatosConsumidorFinal();
 
   // --- vouchers built or loaded for a caller at start
   // The header of a source voucher (the current row of a V_MV_CPTE recordset) into the header
@@ -909,12 +688,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // (FrmMvVentas_CopiaCabecera.cpp).
   void AsignaDatosEncabezadoCpte(ado::Recordset& Rs);
   QString MonedaOrigen;  // the currency the amounts of the last loaded source are expressed in
-  // The automatic voucher of the start parameter ("AUTOCptes|type|account[@branch]|date|
-  // concept|switch"): the header from the items, the other-concept lines from the account's
-  // standing charges, and the save at once when the switch asks for it; a type the list does
-  // not hold builds and saves nothing (FrmMvVentas_AutoCptes.cpp).
-  // One row of standing charges into the last other-concept row.
-  void LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha);
   // Every "<PERIODO>" of the text (in any case) as the date's month and four-digit year ("3/2024").
   static QString ColocaPeriodo(const QString& Texto, const QString& Fecha);
   // The failure of an automatic voucher, written to the program's error log and kept for the
@@ -926,12 +699,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                            const QString& IdComplemento, ado::Recordset& RsCabecera, std::int16_t& IdRepartoRM,
                            QString& Mensaje);
-  // A stored voucher whose key was typed in one of the modification modes (delivery notes,
-  // invoices, receptions, budgets), into the window for editing: the grids laid out again and
-  // filled with its lines, and its header (`RsCabecera`, the stored header the letter check
-  // found, which receives the header the load reads) copied into the header boxes
-  // (FrmMvVentas_ModificacionPedidos.cpp).
-  void RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera);
   // Diagnostic lines about the voucher on screen, appended to CtCptes.xls (tab-separated) and
   // EVENTVSC.LOG (print zones of 14) in the workstation's data folder, Windows-1252; a file that
   // cannot be written leaves no line and no message (FrmMvVentas_ControlCptes.cpp).
@@ -945,12 +712,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   bool DebitosProveedoresInicio();
   void CpteAplicadoInicio();
   void ViajeInicio();
-  void DescuentoFinancieroInicio();
   // The prepared quantities and the finished preparations' lots and series of the caller's order.
   void CantidadesAFacturar(const QString& TC, const QString& IdComprobante);
   void LotesYSeriesPreparados(const QString& TC, const QString& IdComprobante);
-  // The first article row (from the current one on) whose code is the stored code; 0 when none.
-  int FilaDeArticulo(const QString& IdArticulo);
   QString DebitosPendientes;  // (the note being processed: TcCpteActual, IdCpteActual)
 
   // ======================================================================= the save
@@ -993,34 +757,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // Locks (false) or unlocks (true) the window: progress notice, key preview, tabs, header, save
   // button, operations menu and loading toolbar.
   void HabilitaGrabar(bool habilitar) override;
-  // The end step: tabs and header enabled, window unlocked, ProcesandoComando cleared.
-  void FinComando();
-  // The phases of GRABAR in their order.
-  void ComandoGrabar(CorridaGrabar& corrida);
   // The save step: lock, final-price conversion around ActualizarDatos, unlock, autosave.
   void PasoGrabacion(CorridaGrabar& corrida);
-  // The autosave reason text: base type, "_", point of sale, "-", number, letter, "_".
-  QString MotivoAutosave();
   // Function keys reach Form_KeyDown only while the window is unlocked.
   bool KeyPreview = true;
-  // While the window is locked: the save key that reaches it (queued while a command lets events
-  // run) only tells the operator a command is running. True: the key was taken.
-  bool TeclaDeComandoBloqueada(QObject* objeto, QEvent* evento);
-  // One statement of a command under its error routine ("UtilTql1_click"): error 5 goes on
-  // silently; Retry runs it again, Ignore goes on, any other answer unlocks the window and ends
-  // the command (false from then on: the caller returns).
-  bool PasoComando(CorridaGrabar& corrida, const std::function<void()>& paso);
-  // The self-closing "PROCESANDO ESPERE...!" of a command pressed while another runs.
-  void AvisoProcesando();
-  // The abort exit of the dollar-rate check and of the final-consumer limit: not saved, window
-  // unlocked.
-  void SalidaAbortoGrabar();
-  // The bar's other commands: the cancel lock and its password dialog (Sigue: no lock or the
-  // password was right; Cierre: wrong password; Sale: the dialog was cancelled), the close and
-  // the cancel steps.
-  PasoGrabar CandadoCancelar();
-  void PasoCerrar();
-  void PasoCancelar();
   // The window's one-row cursor on its voucher table (Inicio.RsCpte on Inicio.TablaCpte) opened
   // again: "SELECT TOP 1 * FROM " + the table, forward-only and read-only; a failure goes to the
   // common error dialog ("Abrir Recordser"), whose Retry opens it again. No table: nothing opened.
@@ -1041,14 +781,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void GrabarFinalizaPedido(CorridaGrabar& corrida);    // phase 13
   void CaptionComando();                                // phase 14 and every command's entry
   vb::Currency CotizacionComprobante(const QString& moneda, const QString& fecha);
-  // The exit of a phase that ends the command with the voucher on screen: tabs and header
-  // enabled, the window unlocked, ProcesandoComando cleared; returns Sale.
-  PasoGrabar SaleDesbloqueado();
 
   // --- totals and payment checks, the save loop's head, the closing phase, the final line
   // checks and the final-price conversion (FrmMvVentas_GrabarTotales.cpp)
   PasoGrabar GrabarTotales(CorridaGrabar& corrida);     // phase 15: Sigue or Cierre
-  void GrabarDevolucionProveedor();                     // phase 16
   // Run before every save attempt: attempt limit (Cierre), final-consumer limit and final line
   // checks (Sale), else Sigue.
   PasoGrabar CabezaBucleGrabar(CorridaGrabar& corrida);
@@ -1076,8 +812,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void SucursalFP();
   void SucursalEFC();
   QString PuntoVentaFE;  // the electronic point of sale SucursalEFC found
-  // SUCURSAL, NUMERO and LETRA editable or read-only.
-  void NumerosEnabled(bool& Habilitar);
   // A stored voucher without electronic authorisation holds the key the electronic service
   // proposes: the operator may have it moved to another point of sale (FrmRenumera).
   void RenumeraPorElectronica(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
@@ -1103,30 +837,20 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The status line lblDetalle: its colour toggles white/yellow at each call (it blinks while a
   // long step calls it); a non-empty text becomes its caption.
   void MuestraMensaje(const QString& Cual);
-  // The formula list the window hands to the report printer with its reports.
-  QStringList FormulasImpresion;
-  // A new copy of the program started with this one's parameter text, and this one unloaded
-  // (it stays when the new copy did not start).
-  void ReiniciaPrograma();
 
   // ======================================================================= bar events
   void TbarImp_ButtonClick(ui::Button& Button);
   void TbrCargaCpte_ButtonClick(ui::Button& Button);
   void TBPedidos_ButtonClick(ui::Button& Button);
   void TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu);
-  void StatB_PanelDblClick(int Panel);
   void UtilTql1_click(QString& Tag);
-  void UtilTql1_CheckClick(QString& Tag, bool Checked);
   void BusquedaCodigo1_LostFocus();
   void BusquedaCodigo2_LostFocus();
   void BusquedaCodigo1_CodigoSeleccionado();
-  void BusquedaCodigo2_CodigoSeleccionado();
 
   // ======================================================================= menu commands
   void mnuGrabar_Click();
   void MnuComprobante1_Click(int Index);
-  // The type selection of the quick switch (FrmMvVentas_CambioTipo.cpp).
-  void SeleccionaTipoRapido(const QString& destino);
   void mnu_CbzaCtaCte_Click();
   void MnuEgresosCaja_Click();
   void MnuTransParciales_Click();
@@ -1166,20 +890,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void MnuProforma_Click();
   void MnuDuplicarFactura_Click();
   void mnuFacturasTr_Click();
-  // The code search's unconfirmed code into the header field that last had the focus, and the
-  // search hidden; nothing when it is not visible.
-  void OcultaBusquedaCodigo();
-  // Presses button `Indice` of the loading toolbar as a click would, hiding the code search first
-  // when asked.
-  void PulsaCargaCpte(int Indice, bool OcultaBusqueda);
   // True only while "Remitos Pendientes CONTADO" presses the delivery-note button: the selection
   // then takes only notes whose fecha equals their fechaestfin.
   bool SoloRemitosContado = false;
-  // The parameter texts of the collections and deferred-reports programs (_MenuProgramas.cpp).
-  QString ParametrosCobranza();
-  QString ParametrosUltimosEmitidos();
-  // The additional parameter of a money transfer: "@DESDEPDV", unit, "|", box, "|", date.
-  static QString ParametroTransferencia(const QString& UnidadNegocio, const QString& Caja, const QString& Fecha);
 
   // ======================================================================= per-voucher shell
   // The per-voucher initialisation and its settings (FrmMvVentas_Inicializa.cpp), the voucher
@@ -1190,20 +903,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void Inicializa() override;
   // The base type of the entry chosen in CmbTC; sets the variant flags of Comprobante.
   QString FNTC() override;
-  void DetalleAplicacion() override;
   void DetalleOn(bool Habilitar);
   bool existeCpteTabla(QString& TC);
   int ObtieneIndexTC(const QString& TC) const;
-  void BuscaCpteDefault();
   void ValidaCodigoTabla(const QString& DataField, const QString& Codigo, const QString& Tabla,
                          bool& ErrorValidacion, QString& Mensaje, QWidget* Control, ado::Recordset& Rs);
-  void VerificarListaPorGrupo();
-  void MensajeMedio(QString& Texto);
-  void ObtieneTabIndex(bool& Leer);
-  void LimpioPantalla();
-  void Normalizacolorskin();
-  void DatosEmpresaPantalla();
-  bool fnEsModoTrabajoTPV();
   void AsignarNumeroComprobante(bool Reasignar);
   // The header field whose DataField is the name (case ignored); nullptr when none.
   QLineEdit* CampoEncabezado(const QString& dataField) const;
@@ -1220,8 +924,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
   // Shows a status text in LblMsj and the caption, and lets pending events run once.
   void MuestraEstadoCarga(const QString& Texto);
-  // One timed step to the start-up performance log.
-  void RegistraPerf(const QString& Paso, float Desde);
   // The final caption by start mode.
   void TituloSegunModo();
   // Whether the running executable is one of the automatic-invoicing builds.
@@ -1230,30 +932,12 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // An entry of CmbTC: the caption, 30 blanks and the code.
   static QString EntradaTC(const QString& Caption, const QString& Codigo);
   void AgregaTC(const QString& Caption, const QString& Codigo);
-  void CompletaBarraEstado();
-  void AgregaTiposElectronicos();
   // The user's row of TA_Usuarios made rights and defaults.
   void DatosUsuario();
-  // The point-of-sale number of the station, and the server connection (ModGlobal.ConexionTPV).
-  void VerificaTPVenta();
   // The start-parameter routine (five checks) and its electronic-invoice mode.
   void VerificarParametroAdicional();
-  void ModoFacturaElectronicaInicio();
-  // The phases of the load step, in their order (each is one step of its error handling).
-  void LeeConfiguracionInicio();     // "Leyendo configuracion...": limits, surcharge, side bar
-  bool VerificaEstructuraDatos();    // "Verificando estructura de datos..."; false: the program ends
-  void ParametrosVentas();           // "Cargando parametros de ventas...", up to the start modes
   void ModosInicio();                // the start modes, the caller's items, the voucher table
-  void ParametrosVentasFinal();      // the rest of the snapshot
-  void ArmaComprobantes();           // "Armando comprobantes disponibles..."
-  void TiposFijadosPorParametro();   // the voucher types the start parameter fixes
   void ServidorTPVInicio();          // the point-of-sale server step
-  void RecuperaBorrador();           // "Verificando borradores de carga..."
-  void ModificacionRecepcionInicio();  // the equipment-reception modification
-  // The start-parameter modes of other parts of the window (orders and delivery notes,
-  // automatic vouchers), run by VerificarParametroAdicional.
-  void ModificacionPedidosInicio(bool ConClave);
-  void RemitoDesdePedidoInicio();
   void AutoCptesInicio();
 
 
@@ -1272,6 +956,382 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // What only the window's own files call, by concern in the order of the public part above.
+
+  // ======================================================================= state
+  // The voucher's state (Comprobante, Inicio, Cabecera, Entrega, Comando, Grabacion) and the line
+  // grids' models are VentanaComprobante's (voucher/form/VentanaComprobante.h).
+  ado::Recordset RsUltimosPrecios;  // last ten sales of the current article to the account
+  ado::Recordset RsBusqueda;        // shared by the lookup command and the brand panel
+
+  // ======================================================================= header validation
+  // The field validation dispatcher, the customer's data into the header and the header checks
+  // (FrmMvVentas_Validacion*.cpp, FrmMvVentas_Cliente*.cpp).
+  // The header checks' state is Cabecera (VentanaComprobante); the per-voucher initialisation
+  // resets it.
+  QString DepositoAnterior;  // kept across vouchers
+  // The second header validator and the related codes' descriptions.
+  void CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente);
+  void VerRelacion();
+  void ValidaCampo(const QString& dataField) override;
+  // The customer into the header.
+  void AsignaDatosclienteTXT(ado::Recordset& Record);
+  void CargarDeposito();
+  void OtrosDatos();
+  void UsarDomicilioFiscal(ado::Recordset& Record);
+  void Blanquea_Encabezado();
+  void ChkCambiarValor(int valor);  // the three exemption switches to one value
+  void BlanqueaAP();
+  void ValidaPedidoCD();
+  bool AplicacionValida();
+  void CampoValida5(const QString& CuentaAnterior, QString& Mensaje);
+  void ValidoSiRecalculaArticulos(bool PorLista);
+  void ValidaClase(const QString& Clase, QString& Mensaje);
+  bool ValidaLista(QString& Mensaje, ado::Recordset& Lista);
+  void validaDescVendedor(ado::Recordset& Vendedor);
+  bool CuentasMotivo(const QString& Motivo, QString& Mensaje);
+  void enfocaMSFlexGrid2();
+  FinRama RamaCuenta(LlamadaValidacion& v);
+  FinRama AsignaCliente(LlamadaValidacion& v, ado::Recordset& Record, bool& salir);
+  FinRama AceptaCuenta(LlamadaValidacion& v);
+  FinRama CierreCuenta(LlamadaValidacion& v);
+  FinRama RamaCodigos(LlamadaValidacion& v);
+  FinRama RamaAplicacion(LlamadaValidacion& v);
+  FinRama AplicaCondicionVenta(LlamadaValidacion& v);
+  FinRama ValidaCodigoCampo(LlamadaValidacion& v);
+  // The move to the next field of the header (FrmMvVentas_PendienteCliente.cpp).
+  void AvanzaCampo(QWidget* desde);
+  // --- voucher date, key, business unit and currency
+  // The branches of the postal code, delivery, due date, voucher date, point of sale, number and
+  // letter (FrmMvVentas_ValidacionFechaNumero.cpp).
+  static bool EsRamaFechaNumero(const QString& campo);
+  FinRama RamaFechaNumero(LlamadaValidacion& v);
+  FinRama RamaFecha(LlamadaValidacion& v);
+  FinRama RamaSucursal(LlamadaValidacion& v);
+  FinRama RamaNumero(LlamadaValidacion& v);
+  FinRama RamaLetra(LlamadaValidacion& v);
+  // Whether the voucher goes to the fiscal controller (the letter and the account branches);
+  // false with `mensaje` when the controller gives no number.
+  bool PasoImpresoraFiscal(const QString& Sucursal, const QString& Numero, QString& mensaje);
+  // The commands of "Cambiar Unidad de Negocio y Punto de Venta", "Cambiar de Usuario" and
+  // "Buscar Cliente por CUIT en AFIP".
+  void CambiaUnidadNegocio();
+  void CambiaUsuario();
+  // --- gross-income perception rate (FrmMvVentas_PercepcionIIBB.cpp)
+  bool BuscaAlicuotaPadron(bool provincia);
+  bool PideAlicuotaRentas(const QString& cuit);
+
+  // ======================================================================= article line entry
+  // Line-grid keys, cell editors, navigation and the article line calculation
+  // (FrmMvVentas_EntradaLineas*.cpp, FrmMvVentas_CalculoLinea*.cpp).
+  // --- cell editors and navigation
+  // Whether the current cell of the grid may be edited now (the edit-lock table).
+  bool CeldaEditable(ui::FlexGrid* Grilla);
+  // Hides the code-search lists over the header fields and over the cell editors.
+  void CierraBusquedaCodigo();
+  // The next row (a new one at the end, within the line limit) and the previous row of the call's
+  // grid; false: the whole EditKeyCode call ends there.
+  bool SiguienteFila(ui::FlexGrid* Grilla, QLineEdit* Editor, int KeyCode);
+  void FilaAnterior(ui::FlexGrid* Grilla, QLineEdit* Editor);
+  // The first column after the code, deposit and list columns of the current article row.
+  int ColumnaTrasLista();
+  // The current column of the article grid to a visible one (right first, then left).
+  void SiguienteColumnaVisible();
+  bool ValidacionEnCurso();
+  // The window's arithmetic evaluator of quantity and amount cells, made on first use.
+  common::cFormulas& Formulas();
+  // The line cells' part of the lookup command (F5): true when the control in CampoActual is a
+  // line control and the lookup ran (whatever it chose).
+  bool ConsultarLineas(QLineEdit* Control);
+  // --- units and measures
+  // (FrmMvVentas_Unidades.cpp, FrmMvVentas_Medidas.cpp; the rules that need no window are in
+  // voucher/engine/UnidadesMedida.h). Each works on the current row of MSFlexGrid2.
+  // The box's field `Index` (0 bundles, 1 quantity) into the line; the quantity is validated
+  // as the quantity cell and the entry goes on as after Enter in that cell.
+  void campovalida3(int& Index);
+  // The smallest whole number not below the value (16 bits; error 6 past the range).
+  std::int16_t redondearEntero(const double& valor);
+  // The three unit re-expressions of CalculaLineaArticulo: a pending equivalent quantity made
+  // the row's quantity, the amounts in another unit, the amounts back in the base unit.
+  void AplicaEquivalenciaPendiente(QLineEdit* Editor, const QString& DataField);
+  void ExpresaEnOtraUnidad();
+  void VuelveAUnidadBase();
+  // The field checks of the line's unit, equivalent unit, price unit and deposit cells
+  // ("IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt") and of its own price list
+  // ("IdListaPrecioArticulo": the row priced again in that list).
+  static bool EsCampoUnidad(const QString& Campo);
+  FinRama RamaUnidades(LlamadaValidacion& v);
+  FinRama RamaListaLinea(LlamadaValidacion& v);
+  // --- line calculation
+  // The row completion after a measured or base-unit recalculation: rate, rounded unit price,
+  // prices without and with VAT, the row's amounts and the voucher total.
+  void CompletaLineaArticulo();
+  // The voucher total into the status bar and LblTotal; `Reducida`: without the header's
+  // condition, letter and perceptions, and into the status bar only.
+  void RefrescaTotalComprobante(bool Reducida = false);
+  // The tier searches of a label amount: by weight (best fit, ties to the lower tier) and by
+  // units (first fit). `TramoUsado` receives the tier found, 0 when none.
+  double ObtenerKilosYTramo(double Importe, double Precio1, double Hasta1, double Precio2, double Hasta2,
+                            double Precio3, double Hasta3, double Precio4, int& TramoUsado, int DecimalesCantidad,
+                            int DecimalesImporte, double Tolerancia);
+  int ObtenerUnidadesYTramo4(double Importe, double Precio1, int Hasta1, double Precio2, int Hasta2, double Precio3,
+                             int Hasta3, double Precio4, int& TramoUsado, double Tolerancia);
+  static std::shared_ptr<CabeceraVentana> InstalaCabeceraVentana(FrmMvVentas* ventana);
+  // Prices a just-accepted article code (never while RecalculandoLineas is set): list and
+  // tiered prices, a label's amount through ValidaPrecioEsp and the re-pricing step. False:
+  // the forced-price check refused (ErrorValidacion set, the text in p.MensajeValidacion).
+  bool PrecioArticuloLinea(PreciosLinea& p, ado::Recordset* Articulo);
+  // --- article cells
+  // The branches of CampoValida for the cells of the article grid (FrmMvVentas_ValidacionArticulo*.cpp):
+  // the article code, the quantity, the unit price, the measures, taxes and discount; and the
+  // rules of an article line they run (exemptions, blocked and repeated articles, sizes, lots,
+  // the cigarette tax, the customer's earlier discount).
+  // Whether the field name is one of the article cells' branches.
+  static bool EsCampoArticulo(const QString& Campo);
+  FinRama RamaCeldaArticulo(LlamadaValidacion& v);  // chooses one of the four below
+  FinRama RamaArticulo(LlamadaValidacion& v);    // "IDARTICULO"
+  FinRama RamaCantidad(LlamadaValidacion& v);    // "CANTIDAD"
+  FinRama RamaArtImporte(LlamadaValidacion& v);  // "ARTIMPORTE"
+  FinRama RamaNumericas(LlamadaValidacion& v);   // "PorcDtoArticulo", "Importe_Ud", "Impuestos", "ITC", "LARGO", "Espesor", "Ancho"
+  // --- tasks, concepts and panels
+  // The branches of CampoValida for the task cells ("IDTAREA", "HORASESTIMADAS", "VALORHORA";
+  // FrmMvVentas_Tareas.cpp) and the other-concept cells ("OCDESCRIPCION", "OCIMPORTESINIVA",
+  // "OCIMPORTE"; FrmMvVentas_Conceptos.cpp).
+  static bool EsCampoTareaConcepto(const QString& Campo);
+  FinRama RamaCeldaTareaConcepto(LlamadaValidacion& v);  // chooses one of the six below
+  FinRama RamaTarea(LlamadaValidacion& v);
+  FinRama RamaHoras(LlamadaValidacion& v);
+  FinRama RamaValorHora(LlamadaValidacion& v);
+  FinRama RamaConceptoDetalle(LlamadaValidacion& v);
+  FinRama RamaConceptoSinIva(LlamadaValidacion& v);
+  FinRama RamaConceptoImporte(LlamadaValidacion& v);
+  // Minutes of an hours text: "1:30" and "1.5" give 90, a text without digits 0.
+  static int MinutosDeHoras(const QString& Texto);
+  // The task's hourly value for the header's price class (CLASEPR "0" its cost, "1" to "8"
+  // ValorHora to ValorHora8, anything else ValorHora); an unreadable field keeps the value before.
+  vb::Currency ValorHoraT(ado::Recordset& Tarea);
+  // The task record into the current task row (description, price, account, exemption, rate, notes).
+  void DatosTarea(ado::Recordset& Tarea);
+  // The additional-data dialog of the task on the current row's notes, dates and technician.
+  void DatosAdic(const QString& CodigoTarea, ado::Recordset& Tarea);
+  // The current task or concept row totalled by the line letter of the header's condition.
+  void TotalizaFilaTarea(const QString& IdTarea);
+  void TotalizaFilaConcepto(const QString& CondicionIvaCliente);
+  // A stock-level colour setting as a cell colour: blank or 0 white; not a number, type mismatch.
+  static ui::OleColor ColorNivelStock(const vb::Variant& Nivel);
+  void MostrarEmpresa();
+  // Draws the picture into the box shrunk to fit (proportions kept, never enlarged) and centred.
+  void Escalar_Imagen(const QImage& Imagen, QLabel* Caja);
+  // The brand and supplier-code panel (FrmMvVentas_Marca.cpp): its events, the brands offered
+  // as they are typed, the article of the brand and supplier code added as a validated line
+  // with the panel's quantity, and the brand of a grid row shown in the panel.
+  void ConectaMarca();
+  bool BajaALaLista(int KeyCode);
+  void AgregaMarca();
+  void ValidaMarca_CodArtProv();
+  void AgregaCodigoMarca();
+  void MuestraMarcaFila(const QString& Codigo);
+  bool AgregandoMarca = false;  // the add action runs: the quantity box's Validate does nothing
+  // The price working values of the call (its PreciosLinea), refreshed from the call's values.
+  PreciosLinea& PreciosDeLlamada(LlamadaValidacion& v);
+  // The re-pricing step of the article cells on the call's price values.
+  FinRama RepreciaLinea(LlamadaValidacion& v);
+  // The quantity cell's question on a same-day open order of the article: true when the order
+  // line took the quantity (the row is removed and the cell refused with the message).
+  bool CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo);
+  // The error end's mark of a refused code, unit or quantity on the current article row.
+  void MarcaFilaRechazada(const QString& NombreCampo, const QString& Mensaje);
+  // The letter of the lines: the letter the VAT conditions give (ast.LetraComprobante), through
+  // LetraEfectiva unless `Efectiva` is false.
+  QString LetraLineas(const QString& CondicionIvaCliente, bool Efectiva = true);
+  // The article is in the header's sale price list (else false with the message, the editor emptied).
+  bool ArticuloEnLista(const QString& Codigo, QString& Mensaje);
+  void CampoValida6(ado::Recordset& Registro, QString& Mensaje, const QString& Codigo, int& FilaRepetida);
+  void CampoValida4(ado::Recordset& Registro);
+  void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
+  void EspecialCigarrillo(const QString& Precio);
+  double validaDescuentoArticulo(const QString& IdArticulo);
+  // --- counter entry: the quick entry bar, side controls, saved column widths, lines from the
+  //     article lookup and creation, the last sale prices dialog
+  void FilaEntradaRapida(int Columna);
+  void PreparaCajaRapida(QLineEdit* Caja, int Columna);
+  void ValidaCajaRapida(QLineEdit* Caja);
+  void TerminaLineaRapida();
+  // A ticket's accepted price into the header list's row of the article (V_MA_PRECIOS, sales
+  // list): a new row with the price, or PRECIO4 changed when it is NULL or differs.
+  void ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio);
+  static inline const QString kProgramaFichaStock = QStringLiteral("QX_FICHASTOCK");
+  // The line grids' column widths saved per user (FrmMvVentas_AnchoColumnas.cpp): the three
+  // width lists into TA_CONFIGURACION ("CFG_GridServ_", "CFG_GridArt_", "CFG_GridOtros_" + the
+  // user), the saved lists applied within caps that are fractions of each grid's width (the
+  // article grid also with minimum widths of its key columns), and the task and other-concepts
+  // grids cut to their caps again after a resize.
+  void GrabaAnchoColumnas();
+  static vb::Currency TopeColumnaServicios(const ui::FlexGrid& Grilla, int n);
+  static vb::Currency TopeColumnaOtros(const ui::FlexGrid& Grilla, int n);
+  void AplicaAnchosServicios(const QString& Lista);
+  void AplicaAnchosOtros(const QString& Lista, bool LlenarTope);
+  // --- bulk loads: load filters and reposition, order forms, text files, QR texts, saved loads
+  // One article line entered through the article editor on row `fila`: the code (column 0), then,
+  // when the code was accepted and `cantidad` is not null, the quantity (column 8). False when
+  // the code was refused.
+  bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
+  // The articles of the load filter or of the daily reposition as article lines, each through
+  // the article-code check (_CargaFiltros.cpp).
+  void InsertaArticulosFiltro();
+  // The run's statement for the load filter's conditions: the articles under their minimum
+  // (reposition mode, with the family condition), the articles not suspended, or the list's
+  // prices for a deposit with minimums and a list; each condition joined with " and ".
+  QString SentenciaFiltros(const QStringList& Clausulas, const CorridaReposicion& Corrida);
+  // The articles of a deposit with minimums whose stock is under it (restricted to the list when
+  // there is one), ordered by family and article when asked.
+  QString SentenciaMinimos(const CorridaReposicion& Corrida, bool Ordenada);
+  // The articles whose stock in the deposit (or without a deposit) is under their order point,
+  // restricted to the list when there is one; with their family (and no ordering) for the family
+  // dialog.
+  QString SentenciaPuntoPedido(const CorridaReposicion& Corrida, bool ParaFamilias);
+  bool FamiliasReposicion(CorridaReposicion& Corrida);
+  FrmFiltroReposicion* frmFiltroReposicion = nullptr;  // made on first use, kept while the window lives
+  // The picture button of the QR reader: its caption, tip and click.
+  void PreparaPicQR();
+  // Moves `hijo` so that it stands centred over `dueno`.
+  void CenterOver(QWidget* hijo, QWidget* dueno);
+  // --- whole-voucher validation and the save's line routines
+  // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,
+  // After a refused save: the article row the check refused, shown on its tab with the focus.
+  void EnfocaFilaRechazada();
+  void CalculaMarkUpReal(int Fila);
+  // The buyer's data asked through the occasional-customer dialog and written into the header;
+  // the dialog's answer (accepted, cancelled, could not open).
+  int PideDatosConsumidorFinal();
+  // --- vouchers built or loaded for a caller at start
+  // The automatic voucher of the start parameter ("AUTOCptes|type|account[@branch]|date|
+  // concept|switch"): the header from the items, the other-concept lines from the account's
+  // standing charges, and the save at once when the switch asks for it; a type the list does
+  // not hold builds and saves nothing (FrmMvVentas_AutoCptes.cpp).
+  // One row of standing charges into the last other-concept row.
+  void LineaAutoCpte(ado::Recordset& Rs, const QString& Fecha);
+  // A stored voucher whose key was typed in one of the modification modes (delivery notes,
+  // invoices, receptions, budgets), into the window for editing: the grids laid out again and
+  // filled with its lines, and its header (`RsCabecera`, the stored header the letter check
+  // found, which receives the header the load reads) copied into the header boxes
+  // (FrmMvVentas_ModificacionPedidos.cpp).
+  void RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera);
+  void DescuentoFinancieroInicio();
+  // The first article row (from the current one on) whose code is the stored code; 0 when none.
+  int FilaDeArticulo(const QString& IdArticulo);
+
+  // ======================================================================= the save command
+  // GRABAR from its first check to the window ready for the next voucher, and the bar's other
+  // commands. State of the commands: Comando (window lifetime); one GRABAR's values: CorridaGrabar.
+  // --- the handler's frame, lock, save loop and save step, the other commands and the error
+  // handling (FrmMvVentas_Comandos.cpp)
+  // The end step: tabs and header enabled, window unlocked, ProcesandoComando cleared.
+  void FinComando();
+  // The phases of GRABAR in their order.
+  void ComandoGrabar(CorridaGrabar& corrida);
+  // The autosave reason text: base type, "_", point of sale, "-", number, letter, "_".
+  QString MotivoAutosave();
+  // While the window is locked: the save key that reaches it (queued while a command lets events
+  // run) only tells the operator a command is running. True: the key was taken.
+  bool TeclaDeComandoBloqueada(QObject* objeto, QEvent* evento);
+  // One statement of a command under its error routine ("UtilTql1_click"): error 5 goes on
+  // silently; Retry runs it again, Ignore goes on, any other answer unlocks the window and ends
+  // the command (false from then on: the caller returns).
+  bool PasoComando(CorridaGrabar& corrida, const std::function<void()>& paso);
+  // The self-closing "PROCESANDO ESPERE...!" of a command pressed while another runs.
+  void AvisoProcesando();
+  // The abort exit of the dollar-rate check and of the final-consumer limit: not saved, window
+  // unlocked.
+  void SalidaAbortoGrabar();
+  // The bar's other commands: the cancel lock and its password dialog (Sigue: no lock or the
+  // password was right; Cierre: wrong password; Sale: the dialog was cancelled), the close and
+  // the cancel steps.
+  PasoGrabar CandadoCancelar();
+  void PasoCerrar();
+  void PasoCancelar();
+  // --- checks before the totals, delivery data, dollar-rate check, exchange rate
+  // (FrmMvVentas_GrabarChequeos.cpp, FrmMvVentas_GrabarReparto.cpp)
+  // The exit of a phase that ends the command with the voucher on screen: tabs and header
+  // enabled, the window unlocked, ProcesandoComando cleared; returns Sale.
+  PasoGrabar SaleDesbloqueado();
+  // --- totals and payment checks, the save loop's head, the closing phase, the final line
+  // checks and the final-price conversion (FrmMvVentas_GrabarTotales.cpp)
+  void GrabarDevolucionProveedor();                     // phase 16
+  // --- what one save attempt means, the companion voucher, the number assignment, the points of
+  // sale, the renumbering for the electronic service and the stored header's reload
+  // (FrmMvVentas_GrabarNumeracion.cpp, FrmMvVentas_Numeracion.cpp)
+  // SUCURSAL, NUMERO and LETRA editable or read-only.
+  void NumerosEnabled(bool& Habilitar);
+  // --- after the save: printing, e-mail, sending, the next voucher (FrmMvVentas_GrabarPosterior.cpp)
+  // The formula list the window hands to the report printer with its reports.
+  QStringList FormulasImpresion;
+  // A new copy of the program started with this one's parameter text, and this one unloaded
+  // (it stays when the new copy did not start).
+  void ReiniciaPrograma();
+
+  // ======================================================================= bar events
+  void StatB_PanelDblClick(int Panel);
+  void UtilTql1_CheckClick(QString& Tag, bool Checked);
+  void BusquedaCodigo2_CodigoSeleccionado();
+
+  // ======================================================================= menu commands
+  // The type selection of the quick switch (FrmMvVentas_CambioTipo.cpp).
+  void SeleccionaTipoRapido(const QString& destino);
+  // The code search's unconfirmed code into the header field that last had the focus, and the
+  // search hidden; nothing when it is not visible.
+  void OcultaBusquedaCodigo();
+  // Presses button `Indice` of the loading toolbar as a click would, hiding the code search first
+  // when asked.
+  void PulsaCargaCpte(int Indice, bool OcultaBusqueda);
+  // The parameter texts of the collections and deferred-reports programs (_MenuProgramas.cpp).
+  QString ParametrosCobranza();
+  QString ParametrosUltimosEmitidos();
+  // The additional parameter of a money transfer: "@DESDEPDV", unit, "|", box, "|", date.
+  static QString ParametroTransferencia(const QString& UnidadNegocio, const QString& Caja, const QString& Fecha);
+
+  // ======================================================================= per-voucher shell
+  // The per-voucher initialisation and its settings (FrmMvVentas_Inicializa.cpp), the voucher
+  // type's rules, list and code helpers and the header's tab order (_TipoComprobante.cpp), the
+  // window's events and keys (_Eventos.cpp), its layout, company panel and closing
+  // (_Layout.cpp), the detail tabs, counters and print toolbar (_Pestanas.cpp), the numbering
+  // (_Numeracion.cpp) and the side bar's commands (_Comandos.cpp).
+  void DetalleAplicacion() override;
+  void BuscaCpteDefault();
+  void VerificarListaPorGrupo();
+  void MensajeMedio(QString& Texto);
+  void ObtieneTabIndex(bool& Leer);
+  void LimpioPantalla();
+  void Normalizacolorskin();
+  void DatosEmpresaPantalla();
+  bool fnEsModoTrabajoTPV();
+
+  // ======================================================================= start-up
+  // The load step (Form_Load) and what it runs once: the configuration snapshot, the start
+  // modes, the voucher-type list, the later phases, the point-of-sale server, the user's rights,
+  // the start-parameter modes and the electronic-invoice mode (FrmMvVentas_Inicio*.cpp,
+  // _Parametros.cpp, _Modos.cpp, _TPV.cpp, _FacturaElectronica.cpp).
+  // Shows a status text in LblMsj and the caption, and lets pending events run once.
+  // One timed step to the start-up performance log.
+  void RegistraPerf(const QString& Paso, float Desde);
+  void CompletaBarraEstado();
+  void AgregaTiposElectronicos();
+  // The point-of-sale number of the station, and the server connection (ModGlobal.ConexionTPV).
+  void VerificaTPVenta();
+  void ModoFacturaElectronicaInicio();
+  // The phases of the load step, in their order (each is one step of its error handling).
+  void LeeConfiguracionInicio();     // "Leyendo configuracion...": limits, surcharge, side bar
+  bool VerificaEstructuraDatos();    // "Verificando estructura de datos..."; false: the program ends
+  void ParametrosVentas();           // "Cargando parametros de ventas...", up to the start modes
+  void ParametrosVentasFinal();      // the rest of the snapshot
+  void ArmaComprobantes();           // "Armando comprobantes disponibles..."
+  void TiposFijadosPorParametro();   // the voucher types the start parameter fixes
+  void RecuperaBorrador();           // "Verificando borradores de carga..."
+  void ModificacionRecepcionInicio();  // the equipment-reception modification
+  // The start-parameter modes of other parts of the window (orders and delivery notes,
+  // automatic vouchers), run by VerificarParametroAdicional.
+  void ModificacionPedidosInicio(bool ConClave);
+  void RemitoDesdePedidoInicio();
   void CreaMenus();
   void CreaEncabezado();
   void CreaEmpresa();
