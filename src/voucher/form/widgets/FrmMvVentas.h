@@ -3,12 +3,26 @@
 // window. It declares every control of the window under its own name (control arrays as arrays
 // indexed as the window indexes them; each header field with its DataField and Tag, dynamic
 // properties "DataField" and "Tag" read by util::IndiceCampo and util::TagDe), every event handler
-// of those controls as a public method, and the window's state in two structs (EstadoFrmMvVentas.h).
+// of those controls and what its callers and tests read as public members; what only the window's
+// own files call is private. The voucher's state, the line grids and the commands other programs
+// call by name are VentanaComprobante's (voucher/form/VentanaComprobante.h): the narrow interface
+// every other part of the program uses of this window.
 //
-// Definitions are split by concern: FrmMvVentas_Ventana.cpp (the window, its layout and its own
-// events), _Encabezado.cpp (the header and the company panel), _Lineas.cpp (tabs, line grids,
-// cell editors and the panels over them), _Barras.cpp (toolbars, side bar, status bars),
-// _Menus.cpp (the menu tree and its commands).
+// Its definitions lie in rooms by role, one folder each under widgets/ (FrmMvVentas_<concern>.cpp):
+//   inicio/      start-up: the window and its controls put together, its own events and layout,
+//                the configuration snapshot, the start modes and what a caller asks for at start,
+//                the per-voucher initialisation;
+//   encabezado/  the header: its fields, the customer, the voucher type, key and numbering, the
+//                business unit, currency and perception rate;
+//   lineas/      the detail: the tabs and line grids, the cell editors and their keys, the line
+//                calculation, units, tasks, concepts and the panels over the grids;
+//   validacion/  the field validation (CampoValida and its branches) and the whole-voucher check;
+//   cargas/      lines loaded in bulk: load filters and reposition, order forms, text and QR
+//                imports, lines from other windows, saved loads;
+//   grabacion/   the save command's checks, its number assignment, the window's side of the save
+//                and what follows a saved voucher;
+//   comandos/    the bars, menus and side buttons and their commands, the lookup command (F5).
+// The small dialogs the window opens stay beside this header.
 //
 // The controls are Qt widgets owned by the window; the line grids are FlexGrid models shown by
 // FlexGridView, the toolbars Toolbar models shown by ToolbarView (the models are what the window's

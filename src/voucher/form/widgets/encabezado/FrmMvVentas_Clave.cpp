@@ -1,0 +1,18 @@
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+ClaveComprobante ClaveDelEncabezado(const FrmMvVentas& ventana) {
+  return ClaveComprobante(ventana.TextoCampo(QStringLiteral("SUCURSAL")), ventana.TextoCampo(QStringLiteral("NUMERO")),
+                          ventana.TextoCampo(QStringLiteral("LETRA")));
+}
+
+ClaveComprobante ClaveAplicadaDelEncabezado(const FrmMvVentas& ventana) {
+  return ClaveComprobante(ventana.TextoCampo(QStringLiteral("AP_SUCURSAL")),
+                          ventana.TextoCampo(QStringLiteral("AP_NUMERO")),
+                          ventana.TextoCampo(QStringLiteral("AP_LETRA")));
+}
+
+}  // namespace voucher

@@ -1,0 +1,996 @@
+// The customer account of the voucher header in FrmMvVentas: the account branch of the field
+// validation (resolution of the typed text to an account, the account checks, its data into the
+// header, acceptance and closing steps) and the header's customer routines (data and defaults,
+// deposit chain, fiscal address, clearing, exemptions, classification band, applied voucher,
+// change of customer and re-pricing, credit limit, sale condition by seller, price class, list
+// and seller discount checks).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <exception>
+
+#include "common/format/ListasGrillas.h"
+#include "common/sql/Formatos.h"
+#include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
+#include "data/Pasos.h"
+#include "lookup/Lib_ClsCons3.h"
+#include "lookup/maestros/CuentasClientes.h"
+#include "lookup/maestros/Lecturas.h"
+#include "lookup/maestros/MotorConsulta.h"
+#include "lookup/maestros/Saldos.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
+#include "platform/util/widgets/Controles.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/Empresa.h"
+#include "session/FechaServidor.h"
+#include "session/ModGlobal.h"
+#include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+
+namespace voucher {
+
+namespace {
+
+bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
+
+// Column x of the record as text, Null as empty, blanks trimmed.
+QString T(ado::Recordset& rs, const char* columna) { return vb::Trim(maestros::Campo(rs, QString::fromLatin1(columna))); }
+
+bool Verdadero(ado::Recordset& rs, const char* columna) {
+  const vb::Variant v = rs.Fields(QString::fromLatin1(columna)).Value();
+  return !v.IsNull() && vb::CBool(v);
+}
+
+const QString kReglasCuenta = QStringLiteral(
+    "Atencion, para que la cuenta sea valida se debe cumplir que:\r\r* La CUENTA existe\r* La CUENTA es un CLIENTE\r* La "
+    "cuenta tiene datos adicionales\r\rVerifique los datos y vuelva a intentarlo!!!");
+
+// How many times the resolution starts again after a document number became an account.
+constexpr int kReintentosDocumento = 1;
+
+}  // namespace
+
+// ---- the account branch
+
+FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
+  cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
+  if (!Comprobante.RecalculandoLineas && Igual(v.NombreCampo, "Cuenta")) {
+    ModGlobal::Estado().AlicuotaPercepcionIIBB.clear();
+  }
+  if (v.ValorCampo.isEmpty()) {
+    if (!Igual(v.NombreCampo, "SucursalCuenta") && !Comprobante.RecalculandoLineas) Blanquea_Encabezado();
+    return CierreCuenta(v);
+  }
+  QLineEdit* cuenta = TXTFIELDS[0];
+  QLineEdit* sucursal = Campo(QStringLiteral("SucursalCuenta"));
+  const QString ctroDist = vb::Trim(Comprobante.CuentaCtroDist);
+  for (int pasada = 0;; ++pasada) {
+    if (!Comprobante.RecalculandoLineas) Comprobante.CreditoBloqueado = false;
+    if (Inicio.EsSoloNotasPedidoCD) {
+      if (Igual(v.NombreCampo, "cuenta")) {
+        ValidaPedidoCD();
+        if (Inicio.gUnegocioDestino.isEmpty() && Comprobante.RecalculandoLineas) {
+          Comprobante.ErrorValidacion = true;
+          v.MensajeValidacion = QStringLiteral("Debe seleccionar la Unidad de Negocio a quien le realiza el Pedido/transferencia");
+          return FinRama::Error;
+        }
+        if (Igual(Cabecera.UnegocioDeposito, Inicio.gUnegocioDestino)) {
+          Comprobante.ErrorValidacion = true;
+          v.MensajeValidacion = QStringLiteral("Debe seleccionar una Unidad de Negocio distinta a la del usuario ") +
+                                ModGlobal::Estado().UsuarioActual;
+          return FinRama::Error;
+        }
+      } else if (Igual(v.NombreCampo, "SUCURSALCUENTA") && sucursal) {
+        sucursal->setText(vb::CStr(maestros::Principal().DatosTabla(QStringLiteral("v_ta_unidadnegocio"),
+                                                                   ModGlobal::Estado().UnidadNegocioActual,
+                                                                   QStringLiteral("sucursalcuenta"))));
+      }
+    } else if (!ctroDist.isEmpty() && Igual(vb::Trim(cuenta->text()), ctroDist)) {
+      if (Inicio.EsModificacionFacturas) {
+        Inicio.EsRemitoTransferencia = true;
+      } else {
+        Inicio.EsRemitoTransferencia = false;
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = QStringLiteral("Cuenta Reservada para Pedidos de Reposicion y Transferencias");
+        return FinRama::Error;
+      }
+    }
+    v.CodigoCuenta = cuenta->text();
+    const auto numeroSucursal = static_cast<std::int32_t>(util::TextoANumero(sucursal ? sucursal->text() : QString()));
+    ado::Recordset record;
+    const QString vista = Inicio.TablasCuenta[2].isEmpty() ? QStringLiteral("VT_Clientes") : Inicio.TablasCuenta[2];
+    bool existe = false;
+    if (!v.Paso([&] { existe = ModGlobal::ExisteCliPro(vista, v.CodigoCuenta, &record, true, numeroSucursal); })) {
+      return FinRama::Error;
+    }
+    if (existe) {
+      // A customer (or its branch).
+      Comprobante.EsCuentaProveedor = Igual(vista, "VT_PROVEEDORES");
+      cuenta->setText(v.CodigoCuenta);
+      if (ModGlobal::ValorBooleano(T(record, "BLOQUEO"), false)) {
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = QStringLiteral("La cuenta ") + v.ValorCampo + QStringLiteral(" se encuentra BLOQUEADA.");
+        return FinRama::Error;
+      }
+      if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, cuenta->text())) {
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = QStringLiteral("La Cuenta: ") + cuenta->text() + QStringLiteral(" esta reservada.");
+        return FinRama::Error;
+      }
+      if (FNTC() != QLatin1String("NC") && !Comprobante.EsCuentaProveedor) {
+        if (!Comprobante.RecalculandoLineas) Comprobante.SaldoObtenido = QStringLiteral("No Obtenido");
+        if (!v.Paso([&] { CreditoExcedido(v.CodigoCuenta); })) return FinRama::Error;
+      }
+      const QString vendedorUsuario = Inicio.VendedorUsuario;
+      const QString vendedor = maestros::Campo(record, QStringLiteral("IdVendedor"));
+      if (!vb::Trim(vendedorUsuario).isEmpty() && !vb::Trim(vendedor).isEmpty() &&
+          vendedor.compare(vendedorUsuario, Qt::CaseInsensitive) != 0) {
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion =
+            QStringLiteral("Atencion, La CUENTA ") + TXTFIELDS[0]->text() +
+            QStringLiteral(" no esta asignado a su codigo de vendedor \r-Puede ingresar al cliente ((Archivos/Maestros/"
+                           "Clientes)) y asignarle su codigo de vendeodor, o ingresar a su usuario (Archivos/Autorizacion "
+                           "de tareas) y quitar el codigo de vendedor.\rVerifique los datos y vuelva a intentarlo!!!");
+        return FinRama::Error;
+      }
+      bool aplicacionValida = false;
+      if (!v.Paso([&] { aplicacionValida = AplicacionValida(); })) return FinRama::Error;
+      if (!aplicacionValida) {
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = QStringLiteral("Corrija la aplicacion o la cuenta del cliente y vuelva a intentarlo");
+        return FinRama::Error;
+      }
+      if (!Comprobante.RecalculandoLineas) {
+        if (!ModGlobal::Estado().pAUTOCptes && !v.Paso([&] { Tooltip::MuestraAlertasCliente(v.ValorCampo); })) {
+          return FinRama::Error;
+        }
+        bool salir = false;
+        if (AsignaCliente(v, record, salir) == FinRama::Error) return FinRama::Error;
+        if (!v.Paso([&] { CampoValida5(Comprobante.ClienteAnterior, v.MensajeValidacion); })) return FinRama::Error;
+        if (Comprobante.ErrorValidacion) return FinRama::Error;
+      }
+      bool vencidos = false;
+      if (!v.Paso([&] { vencidos = s.FiltroCptesVencidos(cuenta->text()); })) return FinRama::Error;
+      if (vencidos && Comprobante.RecalculandoLineas) {
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = QStringLiteral("No puede Facturar con Comprobantes Vencidos");
+        return FinRama::Error;
+      }
+      return AceptaCuenta(v);
+    }
+
+    // Not in the account view: an account of the chart with additional data?
+    data::DB_Dll& db = maestros::Principal();
+    ado::Recordset plan;
+    if (!v.Paso([&] {
+          maestros::Abrir(db,
+                          QStringLiteral("SELECT MA_CUENTAS.*, MA_CUENTAS.DESCRIPCION AS Razon_Social, "
+                                         "MA_CUENTASADIC.CODIGOIMPUTACION FROM MA_CUENTAS with(nolock) INNER JOIN "
+                                         "MA_CUENTASADIC with(nolock) ON MA_CUENTAS.CODIGO = MA_CUENTASADIC.CODIGO WHERE "
+                                         "MA_CUENTAS.CODIGO = ") +
+                              db.SQLValue(v.CodigoCuenta),
+                          plan);
+        })) {
+      return FinRama::Error;
+    }
+    if (!maestros::HayFila(plan)) {
+      const QString codigo = ModGlobal::NormalizaNumeroDocumento(v.ValorCampo, true);
+      cuenta->setText(codigo);
+      if (!codigo.isEmpty()) {
+        // The text was a document number: start again with its account, once; a second
+        // conversion would give the same account again.
+        if (pasada < kReintentosDocumento) continue;
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = kReglasCuenta;
+        return FinRama::Error;
+      }
+      if (Comprobante.RecalculandoLineas) {
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = kReglasCuenta;
+        return FinRama::Error;
+      }
+      cuenta->setText(vb::Trim(Cfg("CuentaConsunmidorFinal")));
+      PoneCampo(QStringLiteral("DOCUMENTONUMERO"), v.ValorCampo);
+      if (Igual(v.ValorCampo, ModGlobal::Estado().TituloClientes)) {
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = kReglasCuenta;
+        return FinRama::Error;
+      }
+      if (!v.Paso([&] { ServiciosConsumidorFinal::Actual().FrmCliEventualDocumento(v.ValorCampo); })) {
+        return FinRama::Error;
+      }
+      return AceptaCuenta(v);
+    }
+    // An account of the chart that is no customer.
+    Comprobante.EsCuentaProveedor = v.CodigoCuenta.startsWith(QLatin1Char('2')) &&
+                                    v.CodigoCuenta != Cfg("BONOSCuentaADebitar") &&
+                                    v.CodigoCuenta != Cfg("BONOSCuentaAAcreditar");
+    cuenta->setText(v.CodigoCuenta);
+    if (ModGlobal::ValorBooleano(T(plan, "BLOQUEO"), true)) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = QStringLiteral("La cuenta ") + v.ValorCampo + QStringLiteral(" se encuentra BLOQUEADA.");
+      return FinRama::Error;
+    }
+    if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, cuenta->text())) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = QStringLiteral("La Cuenta: ") + cuenta->text() + QStringLiteral(" esta reservada.");
+      return FinRama::Error;
+    }
+    if (!ModGlobal::Estado().pAUTOCptes && !v.Paso([&] { Tooltip::MuestraAlertasCliente(v.ValorCampo); })) {
+      return FinRama::Error;
+    }
+    if (!Comprobante.RecalculandoLineas) {
+      bool salir = false;
+      if (AsignaCliente(v, plan, salir) == FinRama::Error) return FinRama::Error;
+    }
+    return AceptaCuenta(v);
+  }
+}
+
+FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recordset& Record, bool& salir) {
+  const QString nombreGuardado = v.NombreCampo;
+  const QString base = FNTC();
+  if (base == QLatin1String("TK") && T(Record, "Iva") != QLatin1String("3")) {
+    CmbTC->setCurrentText(QStringLiteral("Ticket Factura") + QString(30, QLatin1Char(' ')) + QStringLiteral("TKFC"));
+  }
+  const QString cambiarRM = vb::Trim(Cfg("CambiarDatosClienteRM"));
+  if ((cambiarRM.isEmpty() || Igual(cambiarRM, "NO")) && lblTC->text() == QLatin1String("RM")) {
+    data::DB_Dll& db = maestros::Principal();
+    const QString cuentaRemito = vb::CStr(db.DatosTabla(QStringLiteral("v_mv_cpte"), v.AP_SucNroLetra, QStringLiteral("CUENTA"),
+                                                       QStringLiteral("idcomprobante"), vb::Variant(8),
+                                                       QStringLiteral("TC = 'RM'")));
+    if (Igual(vb::Trim(cuentaRemito), vb::Trim(TXTFIELDS[0]->text()))) {
+      salir = true;
+      return FinRama::Normal;
+    }
+  }
+  if (!v.Paso([&] { AsignaDatosclienteTXT(Record); })) return FinRama::Error;
+  if (!v.Paso([&] { ConfirmaCondicionVenta(); })) return FinRama::Error;
+  data::IgnoraErrores([&] {  // an account of the chart has no such columns
+    Cabecera.CuentaPrincipal = T(Record, "cuentaprincipal");
+    Cabecera.DescuentoCliente = util::TextoANumero(maestros::Campo(Record, QStringLiteral("Descuento")));
+  });
+  data::IgnoraErrores([&] { UsarDomicilioFiscal(Record); });  // an account of the chart has no second address
+  if (!cabecera::ValidaCUIT(TextoCampo(QStringLiteral("DOCUMENTONUMERO")), TextoCampo(QStringLiteral("DOCUMENTOTIPO")))) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = QStringLiteral("Numero de CUIT/CUIL incorrecto!\r\nCorrija estos datos y vuelva a intentarlo");
+    return FinRama::Error;
+  }
+  if (!Comprobante.EsCuentaProveedor) {
+    if (vb::Trim(v.AP_SucNroLetra).isEmpty()) PoneCampo(QStringLiteral("IdVendedor"), T(Record, "IdVendedor"));
+    QString lista;
+    data::IgnoraErrores([&] {  // an account of the chart has no list
+      lista = T(Record, "idLista");
+      if (Inicio.EsRemitoTransferencia || Inicio.EsSoloNotasPedidoCD) {
+        const QString transferencia = T(Record, "idlistarmtrf");
+        if (!transferencia.isEmpty()) lista = transferencia;
+      }
+    });
+    PoneCampo(QStringLiteral("IDLISTA"), lista);
+    if (lista.isEmpty() && !vb::Trim(Inicio.ListaPorGrupo).isEmpty()) {
+      PoneCampo(QStringLiteral("IDLISTA"), vb::Trim(Inicio.ListaPorGrupo));
+      Campo(QStringLiteral("IDLISTA"))->setToolTip(QStringLiteral("LISTA DE GRUPO POR UNIDAD DE NEGOCIO"));
+    }
+    if (!v.Paso([&] { CargarDeposito(); })) return FinRama::Error;
+    if (vb::Trim(TextoCampo(QStringLiteral("IdMotivoVta"))).isEmpty()) {
+      PoneCampo(QStringLiteral("IdMotivoVta"), Cfg("MotivoVentasDefault"));
+    }
+    data::IgnoraErrores([&] {  // an account of the chart has no delivery flag
+      const vb::Variant reparto = Record.Fields(QStringLiteral("FCC_Sin_OC")).Value();
+      if ((ChkReparto->isEnabled() || ChkReparto->isVisible()) && !reparto.IsNull()) ChkReparto->setChecked(vb::CBool(reparto));
+    });
+  }
+  if (!Comprobante.RecalculandoLineas && Comprobante.EsFacturaAnticipo) {
+    PoneCampo(QStringLiteral("IdMotivoVta"), Cfg("MotivoVentasAnticipo"));
+  }
+  if (!v.Paso([&] { OtrosDatos(); })) return FinRama::Error;
+  if (Verdadero(Record, "Dada_De_Baja")) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion =
+        QStringLiteral("La cuenta informada se encuentra cancelada o bloqueada!\r\nCorrija estos datos y vuelva a intentarlo");
+    return FinRama::Error;
+  }
+  if (T(Record, "Iva") == QLatin1String("7")) {
+    ChkCambiarValor(1);
+  } else {
+    ChkCambiarValor(0);
+    data::IgnoraErrores([&] {  // an account of the chart has no exemption flags
+      ChkInsumosExentos->setChecked(Verdadero(Record, "ExentoIvaArticulos"));
+      ChkServiciosExentos->setChecked(Verdadero(Record, "ExentoIvaServicios"));
+      ChkOtrosExentos->setChecked(Verdadero(Record, "ExentoIvaotros"));
+    });
+  }
+  if (vb::Trim(TextoCampo(QStringLiteral("IDCOND_CPRA_VTA"))).isEmpty()) PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));
+  data::IgnoraErrores([&] { Cabecera.LugarEntrega = T(Record, "LugarEntrega"); });  // not on every record
+  if (Cabecera.LugarEntrega.isEmpty()) {
+    Cabecera.LugarEntrega = TextoCampo(QStringLiteral("DOMICILIO")) + QStringLiteral(" ") + TextoCampo(QStringLiteral("LOCALIDAD"));
+  }
+  if (AplicaCondicionVenta(v) == FinRama::Error) return FinRama::Error;
+  for (const char* campo : {"IDPROVINCIA", "DOCUMENTOTIPO", "CONDICIONIVA"}) {
+    v.NombreCampo = util::DataFieldDe(Campo(QString::fromLatin1(campo)));
+    if (ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
+  }
+  if (Inicio.EsDebitosProveedores) {
+    v.CondicionIvaCliente = TextoCampo(QStringLiteral("CONDICIONIVA"));
+    const QString c = vb::Trim(v.CondicionIvaCliente);
+    ChkOtrosExentos->setChecked(c == QLatin1String("5") || c == QLatin1String("4") || c == QLatin1String("3"));
+  }
+  v.NombreCampo = nombreGuardado;
+  if (!v.Paso([&] { VerificaAlicPerc(); })) return FinRama::Error;
+  return FinRama::Normal;
+}
+
+FrmMvVentas::FinRama FrmMvVentas::AceptaCuenta(LlamadaValidacion& v) {
+  if (!v.Paso([&] { DetalleOn(true); })) return FinRama::Error;
+  if (!Comprobante.RecalculandoLineas) {
+    TXTFIELDS[0]->setEnabled(Igual(vb::Trim(Cfg("ModificaCuentaEnFacturador")), "SI"));
+    if (!Cabecera.CpteCargado) {
+      if (!(FNTC() == QLatin1String("RM") && util::TextoANumero(Cabecera.SucursalIngresada) > 0) &&
+          !v.Paso([&] { cabecera::ServiciosCabecera::Actual().AsignarNumeroComprobante(false); })) {
+        return FinRama::Error;
+      }
+      Cabecera.DescuentoMaximo = util::TextoAImporte(vb::Trim(Cfg("MaxDto")));
+      Cabecera.DescuentoMaximoProforma = util::TextoAImporte(vb::Trim(Cfg("MaxDtoProforma")));
+    }
+  }
+  return CierreCuenta(v);
+}
+
+FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
+  cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
+  const QString cuenta = vb::Trim(TXTFIELDS[0]->text());
+  // The fiscal printer's step of the number fields: the customer's VAT condition can change the
+  // letter, and a fiscal destination takes the key from the controller.
+  if (Igual(v.NombreCampo, "CUENTA")) {
+    bool sigue = true;
+    QString mensaje;
+    if (!v.Paso([&] {
+          sigue = PasoImpresoraFiscal(TextoCampo(QStringLiteral("SUCURSAL")), TextoCampo(QStringLiteral("NUMERO")), mensaje);
+        })) {
+      return FinRama::Error;
+    }
+    if (!sigue) {
+      v.MensajeValidacion = mensaje;
+      Comprobante.ErrorValidacion = true;
+      return FinRama::Error;
+    }
+  }
+  if (Cabecera.AutoFacturaAdicionales && !Comprobante.RecalculandoLineas &&
+      !v.Paso([&] { s.VerAutoFacturaAdicionales(cuenta); })) {
+    return FinRama::Error;
+  }
+  if (Igual(v.NombreCampo, "CUENTA") && !vb::Trim(Comprobante.ClienteAnterior).isEmpty() &&
+      vb::Trim(Comprobante.ClienteAnterior) != cuenta) {
+    const QString base = FNTC();
+    const int clase = static_cast<int>(qRound(util::TextoANumero(TextoCampo(QStringLiteral("CLASEPR")))));
+    if (vb::Trim(lblTC->text()) == QLatin1String("RM") &&
+        (base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC"))) {
+      if (!v.Paso([&] { s.TotalizarDetalleArticulos(false, clase, v.ListaPrecio); })) return FinRama::Error;
+    } else if (!ModGlobal::Estado().pAUTOCptes && ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
+      if (ui::Operador::Actual().MsgBox(
+              QStringLiteral("Atencion, ha cambiado de lista de precios... \r\nDESEA QUE EL SISTEMA RECALCULE LOS PRECIOS "
+                             "SEGUN LISTA, CONDICION DE VENTA, ETC.. DE LA CUENTA ACTUAL?"),
+              ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2, QStringLiteral("AVISO AL OPERADOR")) == ui::vbYes) {
+        if (!v.Paso([&] { s.TotalizarDetalleArticulos(!Comprobante.RecalculandoLineas, clase, v.ListaPrecio); })) {
+          return FinRama::Error;
+        }
+      }
+    }
+  }
+  if (!v.Paso([&] { s.HabilitaReposicion(cuenta); })) return FinRama::Error;
+  if (!v.ValorCampo.isEmpty() && !Comprobante.RecalculandoLineas && !v.Paso([&] { s.FacturacionXCuentayOrden(); })) {
+    return FinRama::Error;
+  }
+  if (Igual(v.NombreCampo, "CUENTA")) {
+    Comprobante.ClienteAnterior = TXTFIELDS[0]->text();
+    if (Inicio.EsSoloNotasPedidoCD && !vb::Trim(Cabecera.CancelNDAuto[1]).isEmpty() && !Comprobante.RecalculandoLineas) {
+      s.TomaPedidos(QStringLiteral("  where IdFormPedido = ") + vb::CStr(vb::Variant(util::TextoAImporte(Cabecera.CancelNDAuto[1]))));
+      ModGlobal::Estado().pAUTOCptes = true;
+    }
+  }
+  QString color;
+  if (!v.Paso([&] { Clasifica(v.CodigoCuenta, color); })) return FinRama::Error;
+  return FinRama::Normal;
+}
+
+// ---- the customer's data into the header
+
+void FrmMvVentas::AsignaDatosclienteTXT(ado::Recordset& Record) {
+  // Each step on its own: a column the record lacks leaves its field as it was.
+  const auto paso = [](const std::function<void()>& f) { data::IgnoraErrores(f); };
+  const bool proveedor = Inicio.EsDebitosProveedores || Inicio.EsDevolucionProveedores || Inicio.EsEnvioRepuesto;
+  const bool editando = Inicio.EsModificacionPedidos || Inicio.EsModificacionRemitos || Inicio.EsModificacionPresupuestos;
+  paso([&] { Cabecera.DescuentoCliente = util::TextoANumero(maestros::Campo(Record, QStringLiteral("Descuento"))); });
+  paso([&] { PoneCampo(QStringLiteral("Nombre"), T(Record, "razon_social")); });
+  paso([&] { PoneCampo(QStringLiteral("DOMICILIO"), T(Record, "Calle") + QStringLiteral(" ") + T(Record, "Numero") + QStringLiteral(" ")); });
+  paso([&] { PoneCampo(QStringLiteral("LOCALIDAD"), T(Record, "Localidad")); });
+  paso([&] { PoneCampo(QStringLiteral("CODIGOPOSTAL"), T(Record, "CPostal")); });
+  paso([&] { PoneCampo(QStringLiteral("IDPROVINCIA"), T(Record, "Provincia")); });
+  paso([&] { PoneCampo(QStringLiteral("TELEFONO"), T(Record, "Telefono")); });
+  paso([&] { PoneCampo(QStringLiteral("DOCUMENTOTIPO"), T(Record, "DOCUMENTO_TIPO")); });
+  paso([&] { PoneCampo(QStringLiteral("DOCUMENTONUMERO"), T(Record, "numero_documento")); });
+  paso([&] { PoneCampo(QStringLiteral("CONDICIONIVA"), T(Record, "Iva")); });
+  if (proveedor) {
+    paso([&] { PoneCampo(QStringLiteral("IdMotivoVta"), T(Record, "IdMotivoCpra")); });
+    paso([&] { PoneCampo(QStringLiteral("IDLISTA"), T(Record, "idLista")); });
+  } else {
+    paso([&] { PoneCampo(QStringLiteral("IdMotivoVta"), T(Record, "IdMotivoVta")); });
+  }
+  data::DB_Dll& db = maestros::Principal();
+  const QString cuenta = vb::Trim(TXTFIELDS[0]->text());
+  paso([&] {
+    PoneCampo(QStringLiteral("CodigoImputacion"),
+              vb::CStr(db.DatosTabla(QStringLiteral("MA_CUENTASADIC"), cuenta, QStringLiteral("CODIGOIMPUTACION"))));
+  });
+  paso([&] {
+    if (!(editando && !vb::Trim(TextoCampo(QStringLiteral("SOLICITANTE"))).isEmpty())) {
+      PoneCampo(QStringLiteral("SOLICITANTE"), T(Record, "Mail"));
+    }
+  });
+  paso([&] { PoneCampo(QStringLiteral("CLASEPR"), T(Record, "clase")); });
+  paso([&] { PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), T(Record, "IDCOND_CPRA_VTA")); });
+  paso([&] {
+    const QString obs = T(Record, "Observaciones");
+    if (!obs.isEmpty() && obs.startsWith(QLatin1Char('*'))) {
+      PoneCampo(QStringLiteral("CONCEPTO"), obs.mid(1));
+    } else if (obs.isEmpty() && !editando) {
+      PoneCampo(QStringLiteral("CONCEPTO"), QString());
+    }
+  });
+  paso([&] {
+    const auto cuatro = [](const QString& t) {
+      return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(vb::Trim(t))), 4, 10, QLatin1Char('0'));
+    };
+    if (cuatro(TextoCampo(QStringLiteral("SUCURSAL"))) == cuatro(Cfg("PuntoVentaRentas"))) {
+      PoneCampo(QStringLiteral("RETIBR_IdRetencion"),
+                vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("MA_CUENTASADIC"), cuenta,
+                                                QStringLiteral("RETIBR_IdRetencionOnLine")))));
+    } else {
+      PoneCampo(QStringLiteral("RETIBR_IdRetencion"), T(Record, "RETIBR_IDRetencion"));
+    }
+  });
+  paso([&] { PoneCampo(QStringLiteral("RETIVA_IdRetencion"), T(Record, "RETIVA_IdRetencion")); });
+  paso([&] { Comprobante.ZonaCliente = vb::Variant(maestros::Campo(Record, QStringLiteral("Zona"))); });
+  paso([&] {
+    const int moneda = static_cast<int>(util::TextoANumero(T(Record, "Moneda")));
+    const QString base = FNTC();
+    if (moneda > 1 && (base == QLatin1String("NP") || base == QLatin1String("PR"))) {
+      CmbMoneda->setCurrentIndex(moneda - 1);
+    } else if (CmbMoneda->isVisible() && CmbMoneda->count() > 0) {
+      CmbMoneda->setCurrentIndex(0);
+    }
+  });
+  if (!proveedor) {
+    paso([&] { lblmorvel->setText(QStringLiteral(" Clasificacion ") + maestros::Campo(Record, QStringLiteral("Clasificacion"))); });
+  }
+  Cabecera.ListaAplicada = TextoCampo(QStringLiteral("IDLISTA"));
+  Cabecera.ListaAnterior = Cabecera.ListaAplicada;
+  if (!Comprobante.RecalculandoLineas) {
+    paso([&] {
+      ChkInsumosExentos->setChecked(Verdadero(Record, "ExentoIvaArticulos"));
+      ChkServiciosExentos->setChecked(Verdadero(Record, "ExentoIvaServicios"));
+      ChkOtrosExentos->setChecked(Verdadero(Record, "ExentoIvaotros"));
+    });
+  }
+  if (Cabecera.DescuentoCliente > 0) {
+    LblDto->setText(vb::CStr(vb::Variant(Cabecera.DescuentoCliente)));
+    LblDto->setVisible(true);
+  } else {
+    LblDto->setText(QStringLiteral(" "));
+    LblDto->setVisible(false);
+  }
+}
+
+void FrmMvVentas::CargarDeposito() {
+  data::DB_Dll& db = maestros::Principal();
+  const auto vacio = [this] { return vb::Trim(TextoCampo(QStringLiteral("IDDEPOSITO"))).isEmpty(); };
+  if (!Comprobante.RecalculandoLineas) {
+    const QString vendedor = vb::Trim(TextoCampo(QStringLiteral("IdVendedor")));
+    const QString d = vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("V_TA_VENDEDORES"), util::CodigoSQL(vendedor, 4),
+                                                      QStringLiteral("IdDeposito"), QStringLiteral("IdVendedor"))));
+    if (!d.isEmpty() && vacio()) PoneCampo(QStringLiteral("IDDEPOSITO"), d);
+    if (vacio()) {
+      const QString u = vb::Trim(vb::CStr(
+          db.DatosTabla(QStringLiteral("TA_USUARIOS"), db.gUsuario, QStringLiteral("IDDEPOSITO"), QStringLiteral("NOMBRE"))));
+      if (!u.isEmpty()) PoneCampo(QStringLiteral("IDDEPOSITO"), u);
+    }
+    if (vacio()) {
+      const QString t = vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("V_TA_CPTE"), FNTC(), QStringLiteral("IdDeposito"))));
+      PoneCampo(QStringLiteral("IDDEPOSITO"), t.isEmpty() ? vb::Trim(Cfg("DEPOSITODEFAULT")) : t);
+    }
+    if (vacio()) {
+      const QString u = vb::Trim(ModGlobal::DepositoUsuario(ModGlobal::Estado().UsuarioActual));
+      if (!u.isEmpty()) PoneCampo(QStringLiteral("IDDEPOSITO"), u);
+    }
+    if (!vendedor.isEmpty()) {
+      ado::Recordset rs;
+      maestros::Abrir(db, QStringLiteral("SELECT * FROM MA_CUENTASADIC with(nolock) WHERE codigo = ") +
+                              db.SQLValue(TXTFIELDS[0]->text()),
+                      rs);
+      if (maestros::HayFila(rs)) {
+        for (int n = 1; n <= 5; ++n) {
+          if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idVendedor%1").arg(n))), vendedor)) {
+            const QString cond = maestros::Campo(rs, QStringLiteral("IDCOND_CPRA_VTA_VDOR%1").arg(n));
+            if (!vb::Trim(cond).isEmpty()) PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), cond);
+            break;
+          }
+        }
+      }
+      db.CierraRecordset(rs);
+    }
+  }
+  if (Inicio.gUnegocioDestino != ModGlobal::Estado().UnidadNegocioActual && Inicio.EsRemitoTransferencia) {
+    const auto b = static_cast<std::int32_t>(util::TextoANumero(vb::CStr(db.DatosTabla(
+        QStringLiteral("v_ta_unidadnegocio"), Inicio.gUnegocioDestino, QStringLiteral("sucursalcuenta")))));
+    QString codigo = TXTFIELDS[0]->text();
+    ado::Recordset rs;
+    if (ModGlobal::ExisteCliPro(Inicio.TablasCuenta[2], codigo, &rs, true, b)) {
+      const QString transferencia = T(rs, "idlistarmtrf");
+      PoneCampo(QStringLiteral("IDLISTA"), transferencia.isEmpty() ? maestros::Campo(rs, QStringLiteral("idLista")) : transferencia);
+    }
+  }
+}
+
+void FrmMvVentas::OtrosDatos() {
+  if (TextoCampo(QStringLiteral("CLASEPR")).isEmpty()) PoneCampo(QStringLiteral("CLASEPR"), Cfg("ClaseDePrecioDefault"));
+  if (TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")).isEmpty()) {
+    PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), Cfg("CondicionVentaDefault"));
+  }
+  if (Comprobante.EsCuentaProveedor) {
+    PoneCampo(QStringLiteral("IDDEPOSITO"), vb::Trim(ModGlobal::DepositoUsuario(ModGlobal::Estado().UsuarioActual)));
+  }
+}
+
+void FrmMvVentas::UsarDomicilioFiscal(ado::Recordset& Record) {
+  const QString alternativo = T(Record, "Calle_FIs") + QStringLiteral(" ") + T(Record, "Numero_FIS") + QStringLiteral(" - ") +
+                              T(Record, "localidad_fis");
+  const QString original =
+      T(Record, "Calle") + QStringLiteral(" ") + T(Record, "Numero") + QStringLiteral(" - ") + T(Record, "Localidad");
+  if (T(Record, "Calle_FIs").isEmpty() || Inicio.EsModificacionPedidos || ModGlobal::Estado().pAUTOCptes) return;
+  const QString cambiar = vb::Trim(Cfg("CambiarDatosClienteRM"));
+  const QString base = FNTC();
+  bool pregunta = false;
+  if (cambiar.isEmpty() || Igual(cambiar, "NO")) {
+    pregunta = base == QLatin1String("NP") && !Inicio.EsModificacionPresupuestos;
+  } else {
+    pregunta = QStringList{QStringLiteral("NP"), QStringLiteral("PR"), QStringLiteral("FC"), QStringLiteral("FP"),
+                           QStringLiteral("RM"), QStringLiteral("NC"), QStringLiteral("ND")}
+                   .contains(base);
+  }
+  if (!pregunta) return;
+  const QString texto = QStringLiteral("El cliente seleccionado tiene informado mas de un domicilio.\r\n- Original: ") + original +
+                        QStringLiteral("\r\n- Alternativo: ") + alternativo +
+                        QStringLiteral("\r\nPresione SI para usar el domicilio alternativo, o NO para usar el original.");
+  if (ui::Operador::Actual().MsgBox(texto, ui::vbInformation | ui::vbYesNo, QStringLiteral("Aviso")) != ui::vbYes) return;
+  PoneCampo(QStringLiteral("DOMICILIO"), T(Record, "Calle_FIs") + QStringLiteral(" ") + T(Record, "Numero_FIS"));
+  PoneCampo(QStringLiteral("CODIGOPOSTAL"), T(Record, "cpostal_fis"));
+  PoneCampo(QStringLiteral("LOCALIDAD"), T(Record, "localidad_fis"));
+  PoneCampo(QStringLiteral("IDPROVINCIA"), T(Record, "provincia_fis"));
+  PoneCampo(QStringLiteral("TELEFONO"), T(Record, "telefono_fis"));
+}
+
+void FrmMvVentas::Blanquea_Encabezado() {
+  for (const char* c : {"Nombre", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA", "TELEFONO", "DOCUMENTOTIPO",
+                        "DOCUMENTONUMERO", "CONDICIONIVA"}) {
+    PoneCampo(QString::fromLatin1(c), QString());
+  }
+  TxtCliente->setText(QStringLiteral("..."));
+}
+
+void FrmMvVentas::ChkCambiarValor(int valor) {
+  for (QCheckBox* c : {ChkInsumosExentos, ChkServiciosExentos, ChkOtrosExentos}) c->setChecked(valor != 0);
+}
+
+void FrmMvVentas::BlanqueaAP() {
+  for (const char* c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) PoneCampo(QString::fromLatin1(c), QString());
+}
+
+void FrmMvVentas::Clasifica(const QString& Cuenta, QString& Color) {
+  if (Cuenta.isEmpty()) return;
+  data::DB_Dll& db = maestros::Principal();
+  if (Igual(vb::Trim(Cfg("PintaPorClasificacion")), "SI")) {
+    ado::Recordset rs;
+    maestros::Abrir(db, QStringLiteral("SELECT clasificacion FROM ma_cuentasadic with(nolock) WHERE codigo = ") + db.SQLValue(Cuenta),
+                    rs);
+    if (maestros::HayFila(rs)) {
+      const QString clase = util::CodigoSQL(vb::Trim(maestros::Campo(rs, QStringLiteral("clasificacion"))), 4);
+      ado::Recordset c;
+      maestros::Abrir(db, QStringLiteral("SELECT Color FROM ta_clasificaciones with(nolock) WHERE codigo = ") + db.SQLValue(clase), c);
+      if (maestros::HayFila(c)) Color = maestros::Campo(c, QStringLiteral("Color"));
+      db.CierraRecordset(c);
+    }
+    db.CierraRecordset(rs);
+  }
+  QPalette paleta = LblClasificacion->palette();
+  if (Color.isEmpty()) {
+    Color = QStringLiteral("&H8000000F");
+    paleta.setColor(QPalette::Window, palette().color(QPalette::Button));
+  } else {
+    bool ok = false;
+    const QString t = vb::Trim(Color);
+    const qlonglong n = t.startsWith(QLatin1String("&H"), Qt::CaseInsensitive) ? t.mid(2).remove(QLatin1Char('&')).toLongLong(&ok, 16)
+                                                                               : t.toLongLong(&ok);
+    // VB colours are &HBBGGRR.
+    if (ok) paleta.setColor(QPalette::Window, QColor(static_cast<int>(n & 0xFF), static_cast<int>((n >> 8) & 0xFF), static_cast<int>((n >> 16) & 0xFF)));
+  }
+  LblClasificacion->setPalette(paleta);
+}
+
+void FrmMvVentas::ValidaPedidoCD() {
+  if (!Inicio.EsSoloNotasPedidoCD) return;
+  data::DB_Dll& db = maestros::Principal();
+  TXTFIELDS[0]->setText(vb::Trim(Comprobante.CuentaCtroDist));
+  PoneCampo(QStringLiteral("SucursalCuenta"), vb::CStr(db.DatosTabla(QStringLiteral("v_ta_unidadnegocio"),
+                                                                     ModGlobal::Estado().UnidadNegocioActual,
+                                                                     QStringLiteral("sucursalcuenta"))));
+  const auto titulo = [&] {
+    const QString d = vb::CStr(db.DatosTabla(QStringLiteral("v_ta_unidadnegocio"), Inicio.gUnegocioDestino, QStringLiteral("Descripcion")));
+    if (FNTC() == QLatin1String("NP")) setWindowTitle(QStringLiteral("Nota de Pedido a: ") + Inicio.gUnegocioDestino + QStringLiteral(" ") + d);
+    if (FNTC() == QLatin1String("RM")) setWindowTitle(QStringLiteral("Transferencia a: ") + Inicio.gUnegocioDestino + QStringLiteral(" ") + d);
+  };
+  titulo();
+  if (!Inicio.gUnegocioDestino.isEmpty() && !Comprobante.RecalculandoLineas) return;
+  if (Inicio.gUnegocioDestino.isEmpty() && !Comprobante.RecalculandoLineas) {
+    if (maestros::MotorConsulta* motor = maestros::MotorConsulta::Actual()) {
+      Inicio.gUnegocioDestino = vb::CStr(motor->ConsultaSearch(QStringLiteral("v_ta_unidadnegocio"), QStringLiteral("CODIGO"), false));
+    }
+    titulo();
+    return;
+  }
+  if (Igual(vb::Trim(TXTFIELDS[0]->text()), vb::Trim(Comprobante.CuentaCtroDist)) && Inicio.gUnegocioDestino.isEmpty()) {
+    Comprobante.ErrorValidacion = true;
+    ui::Operador::Actual().MsgBox(QStringLiteral("Debe seleccionar a que unidad le realiza el pedido!!!"), ui::vbInformation,
+                                  QStringLiteral("Atencion!"));
+  }
+}
+
+bool FrmMvVentas::AplicacionValida() {
+  const QString origen = vb::Trim(lblTC->text());
+  if (!QStringList{QStringLiteral("OT"), QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")}.contains(origen, Qt::CaseInsensitive)) {
+    return true;
+  }
+  const ClaveComprobante aplicado = ClaveAplicadaDelEncabezado(*this);
+  if (aplicado.Vacia()) return true;
+  const QString id = aplicado.Texto();
+  data::DB_Dll& db = maestros::Principal();
+  const QString cuentaAplicada = vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("cuenta"),
+                                                                QStringLiteral("idcomprobante"), vb::Variant(8),
+                                                                QStringLiteral("tc = ") + db.SQLValue(origen))));
+  const QString cuenta = vb::Trim(TXTFIELDS[0]->text());
+  if (!Igual(cuentaAplicada, vb::Trim(Cfg("CuentaConsunmidorFinal"))) && !Igual(cuenta, cuentaAplicada)) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("EL COMPROBANTE APLICADO ") + origen + QStringLiteral(" ") + id +
+                                      QStringLiteral(" NO PERTENECE A LA CUENTA ") + cuenta +
+                                      QStringLiteral("\r\nNO SE PUEDE CAMBIAR LA CUENTA\r\n-Para cambiar la cuenta cancele la "
+                                                     "carga y vuelva a comenzar."),
+                                  ui::vbInformation, QStringLiteral("Atencion"));
+    TXTFIELDS[0]->setText(cuentaAplicada);
+    Comprobante.CuentaValidada = cuentaAplicada;
+    Comprobante.ErrorValidacion = true;
+    return false;
+  }
+  return true;
+}
+
+void FrmMvVentas::CampoValida5(const QString& CuentaAnterior, QString& Mensaje) {
+  if (!vb::Trim(CuentaAnterior).isEmpty() && vb::Trim(CuentaAnterior) != vb::Trim(TXTFIELDS[0]->text())) {
+    ValidoSiRecalculaArticulos(false);
+  }
+  if (Comprobante.ErrorValidacion) Mensaje = QStringLiteral("No puede cambiar el codigo de cliente, intentelo nuevamente");
+}
+
+void FrmMvVentas::ValidoSiRecalculaArticulos(bool PorLista) {
+  ui::FlexGrid* g = MSFlexGrid2;
+  std::vector<int> filas;
+  for (int f = 1; g && f < g->Rows(); ++f) {
+    if (!vb::Trim(g->TextMatrix(f, 0)).isEmpty()) filas.push_back(f);
+  }
+  if (filas.empty() || Comprobante.RecalculandoLineas) return;
+  cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
+  const auto reprecia = [&] {
+    s.TotalizarDetalleArticulos(true, static_cast<int>(util::TextoANumero(TextoCampo(QStringLiteral("ClasePR")))),
+                                TextoCampo(QStringLiteral("idlista")));
+  };
+  if (PorLista) {
+    if (ui::Operador::Actual().MsgBox(QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?"),
+                                      ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) == ui::vbYes) {
+      reprecia();
+    }
+    return;
+  }
+  data::DB_Dll& db = maestros::Principal();
+  const auto sucursal = static_cast<std::int32_t>(util::TextoANumero(TextoCampo(QStringLiteral("SucursalCuenta"))));
+  QString anterior = Comprobante.ClienteAnterior;
+  ado::Recordset rs;
+  if (!ModGlobal::ExisteCliPro(Inicio.TablasCuenta[2], anterior, &rs, true, sucursal)) return;
+  if (vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))) == T(rs, "Iva")) return;
+  bool exento = false;
+  for (int f : filas) {
+    if (db.ExisteEnTabla(QStringLiteral("v_ma_articulos"), util::CodigoSQL(vb::Trim(g->TextMatrix(f, 0)), 25),
+                         QStringLiteral("idarticulo"), nullptr, vb::Variant(8), QStringLiteral("procedencia = 'EXENTO LEY'"))) {
+      exento = true;
+      break;
+    }
+  }
+  if (!exento) return;
+  if (ui::Operador::Actual().MsgBox(QStringLiteral("Al cambiar el codigo de cuenta, el sistema revisara y ajustara los precios "
+                                                   "con la condicion del cliente\r\nSi elige no, se restaura el cliente anterior"),
+                                    ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) != ui::vbYes) {
+    TXTFIELDS[0]->setText(Comprobante.ClienteAnterior);
+    QString codigo = Comprobante.ClienteAnterior;
+    ado::Recordset previo;
+    if (ModGlobal::ExisteCliPro(Inicio.TablasCuenta[2], codigo, &previo, true, 0)) AsignaDatosclienteTXT(previo);
+    Comprobante.ErrorValidacion = true;
+    return;
+  }
+  // Every article line again for the new customer (the line validation belongs to the line entry).
+  reprecia();
+}
+
+// ---- credit limit
+
+bool FrmMvVentas::CreditoExcedido(const QString& Cuenta) {
+  if (Comprobante.CreditoBloqueado) return true;
+  if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) return false;
+  QString codigo = Cuenta;
+  ado::Recordset rs;
+  if (!ModGlobal::ExisteCliPro(QStringLiteral("vt_clientes"), codigo, &rs, true, 0)) return false;
+  // The voucher as last totalled and what the totals dialog collected of it.
+  const vb::Currency total = Totales().mTotal;
+  const vb::Currency cobrado = Totales().mTotalCobrado;
+  const bool pideClave = ModGlobal::Estado().PideClaveLimiteCredito;
+  const auto texto = [](vb::Currency c) { return vb::CStr(vb::Variant(c)); };
+  const auto muestra = [this](vb::Currency c) {
+    CmdSaldo->setText(vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(c)))));
+  };
+  bool excedido = false;
+  Comprobante.SaldoCliente = vb::Currency();
+  Comprobante.LimiteCredito = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("LIMITE_CREDITO")));
+  if (Comprobante.LimiteCredito <= vb::Currency()) {
+    Comprobante.SaldoCliente = ModGlobal::SaldoCuenta(codigo);
+    muestra(Comprobante.SaldoCliente);
+  } else {
+    if (Igual(Comprobante.SaldoObtenido, "No Obtenido")) {
+      Comprobante.SaldoCliente = ModGlobal::SaldoCuenta(codigo);
+      muestra(Comprobante.SaldoCliente);
+      if (!Comprobante.LimiteSinCheques) {
+        if (const auto cheques = cabecera::ChequesPendientes(codigo, TextoCampo(QStringLiteral("fecha")))) {
+          Comprobante.SaldoCliente = Comprobante.SaldoCliente + *cheques;
+        }
+      }
+      Comprobante.SaldoObtenido = texto(Comprobante.SaldoCliente);
+    } else {
+      Comprobante.SaldoCliente = util::TextoAImporte(Comprobante.SaldoObtenido);
+    }
+    const vb::Currency exposicion = Comprobante.SaldoCliente + total - cobrado;
+    if (exposicion > Comprobante.LimiteCredito) {
+      const auto mensaje = [&](const QString& comprobante) {
+        return QStringLiteral("Credito Excedido, Limite establecido: ") + texto(Comprobante.LimiteCredito) +
+               QStringLiteral("\r Saldo Actual (Incluido Valores pendientes): ") + texto(Comprobante.SaldoCliente) +
+               QStringLiteral("\r") + comprobante + texto(total) + QStringLiteral("\rCobranza Actual:") + texto(cobrado);
+      };
+      if (pideClave) {
+        Comprobante.MotivosAutorizacion = QStringLiteral("02");
+        if (!Comprobante.RecalculandoLineas) {
+          ui::Operador::Actual().MsgBox(mensaje(QStringLiteral("Comprobante Actual:")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
+        }
+      } else {
+        ui::Operador::Actual().MsgBox(mensaje(QStringLiteral("Comprobante Actual  :")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
+        Comprobante.CreditoBloqueado = true;
+        return true;
+      }
+    }
+  }
+  const QString vendedor = vb::Trim(TextoCampo(QStringLiteral("IdVendedor")));
+  if (vendedor.isEmpty()) return excedido;
+  vb::Currency limite;
+  for (int n = 1; n <= 5; ++n) {
+    if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idvendedor%1").arg(n))), vendedor)) {
+      limite = util::TextoAImporte(maestros::Campo(rs, QStringLiteral("Limite_Credito%1").arg(n)));
+    }
+  }
+  if (limite <= vb::Currency()) return excedido;
+  Comprobante.SaldoCliente = ModGlobal::SaldoCuenta(codigo, util::CodigoSQL(vendedor, 4));
+  Comprobante.LimiteCredito = limite;
+  if (Comprobante.SaldoCliente + total - cobrado <= limite) return excedido;
+  if (ModGlobal::Estado().HayCartelProceso()) ModGlobal::Estado().CartelProceso().CartelCerrar();
+  const auto mensajeB = [&](const QString& saldo) {
+    return QStringLiteral("Credito Excedido, Limite establecido: ") + texto(limite) + QStringLiteral("\r") + saldo +
+           texto(Comprobante.SaldoCliente) + QStringLiteral(" (para el vendedor: ") + vendedor + QStringLiteral(") ") +
+           QStringLiteral("\rComprobante Actual:") + texto(total) + QStringLiteral("\rCobranza Actual:") + texto(cobrado);
+  };
+  if (pideClave) {
+    Comprobante.MotivosAutorizacion = QStringLiteral("02");
+    if (!Comprobante.RecalculandoLineas) {
+      ui::Operador::Actual().MsgBox(mensajeB(QStringLiteral(" Saldo Actual : ")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
+    }
+    return excedido;
+  }
+  ui::Operador::Actual().MsgBox(mensajeB(QStringLiteral(" Saldo Actual: ")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
+  Comprobante.CreditoBloqueado = true;
+  return true;
+}
+
+// ---- sale condition
+
+bool FrmMvVentas::CondicionVendedorValido() {
+  if (!Igual(vb::Trim(Cfg("DiasSegunCV")), "SI")) return true;
+  const QString vendedor = vb::Trim(TextoCampo(QStringLiteral("IdVendedor")));
+  const QString condicion = vb::Trim(TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")));
+  if (vendedor.isEmpty() || condicion.isEmpty()) return true;
+  data::DB_Dll& db = maestros::Principal();
+  const QString v4 = db.SQLValue(util::CodigoSQL(vendedor, 4));
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT * FROM ma_cuentasadic with(nolock) WHERE codigo = ") +
+                      db.SQLValue(vb::Trim(TXTFIELDS[0]->text())) + QStringLiteral(" AND (idvendedor = ") + v4 +
+                      QStringLiteral(" OR idvendedor1 = ") + v4 + QStringLiteral(" OR idvendedor2 = ") + v4 +
+                      QStringLiteral(" OR idvendedor3 = ") + v4 + QStringLiteral(" OR idvendedor4 = ") + v4 +
+                      QStringLiteral(" OR idvendedor5 = ") + v4 + QStringLiteral(")"),
+                  rs);
+  if (!maestros::HayFila(rs)) return true;
+  const auto dias = [&](const QString& codigo) {
+    return static_cast<int>(util::TextoANumero(vb::CStr(db.DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), vb::Trim(codigo),
+                                                                       QStringLiteral("CantidadDias"),
+                                                                       QStringLiteral("LTRIM(RTRIM(IDCond_Cpra_Vta))")))));
+  };
+  const int tipeados = dias(util::CodigoSQL(condicion, 4));
+  QString permitida;
+  bool hallada = false;
+  if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idvendedor"))), vendedor)) {
+    permitida = maestros::Campo(rs, QStringLiteral("idcond_cpra_vta"));
+    hallada = true;
+  }
+  for (int n = 1; n <= 5 && !hallada; ++n) {
+    if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idvendedor%1").arg(n))), vendedor)) {
+      permitida = maestros::Campo(rs, QStringLiteral("idcond_cpra_vta_vdor%1").arg(n));
+      hallada = true;
+    }
+  }
+  db.CierraRecordset(rs);
+  const int permitidos = vb::Trim(permitida).isEmpty() ? 0 : dias(permitida);
+  if (permitidos < tipeados) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("La cantidad de dias informados en la condicion de venta, no pueden superar los ") +
+                                      QString::number(permitidos) + QStringLiteral(" dias, segun ficha del cliente"),
+                                  ui::vbInformation, QStringLiteral("Aviso al operador"));
+    return false;
+  }
+  return true;
+}
+
+void FrmMvVentas::ConfirmaCondicionVenta() {
+  if (!Comprobante.EsModoTrabajoTPV) return;
+  const QString base = FNTC();
+  const QString cuenta = vb::Trim(TXTFIELDS[0]->text());
+  if (!(base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC")) || cuenta.isEmpty() ||
+      Igual(cuenta, vb::Trim(Cfg("CuentaConsunmidorFinal")))) {
+    return;
+  }
+  const QString contado = QStringLiteral("C O N T A D O ");
+  const QString corriente = QStringLiteral("C U E N T A   C O R R I E N T E ");
+  const QString respuesta = lookup::Lib_ClsCons3::Actual().MenuOpciones(
+      QStringLiteral("CONDICION DE VENTA"), {contado, corriente, QStringLiteral("Cancelar")});
+  if (Igual(respuesta, contado)) {
+    Comprobante.VentaContado = true;
+  } else if (Igual(respuesta, corriente)) {
+    data::DB_Dll& db = maestros::Principal();
+    ado::Recordset rs;
+    maestros::Abrir(db, QStringLiteral("select top 1 IDCOND_CPRA_VTA from V_TA_Cpra_Vta where cantidaddias > 0  order by cantidaddias asc "), rs);
+    if (maestros::HayFila(rs)) PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), maestros::Campo(rs, QStringLiteral("IDCOND_CPRA_VTA")));
+    db.CierraRecordset(rs);
+    Comprobante.VentaContado = false;
+  }
+}
+
+// ---- price class, list and seller discount
+
+void FrmMvVentas::ValidaClase(const QString& Clase, QString& Mensaje) {
+  const double v = util::TextoANumero(vb::Trim(Clase));
+  if (v < 0 || v > 8) {
+    Comprobante.ErrorValidacion = true;
+    Mensaje = QStringLiteral("La Clase de Precio Informada es Incorrecta Debe ser de 1 a 8 o 0 para el costo");
+  }
+  const QString base = FNTC();
+  if ((base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC")) &&
+      vb::Trim(lblTC->text()) == QLatin1String("RM")) {
+    cabecera::ServiciosCabecera::Actual().TotalizarDetalleArticulos(false, static_cast<int>(v),
+                                                                   util::CodigoSQL(TextoCampo(QStringLiteral("IdLista")), 4));
+  }
+}
+
+bool FrmMvVentas::ValidaClasePRe(const QString& Clase) { return cabecera::ValidaClasePRe(Clase); }
+
+bool FrmMvVentas::ValidaLista(QString& Mensaje, ado::Recordset& Lista) {
+  const QDate hoy = ModGlobal::FechaServidor().date();
+  const QString textoHoy = hoy.toString(QStringLiteral("dd/MM/yyyy"));
+  const auto fecha = [&](const char* columna, QDate& d) {
+    const vb::Variant v = Lista.Fields(QString::fromLatin1(columna)).Value();
+    if (v.IsNull() || vb::Trim(vb::CStr(v)).isEmpty()) {
+      d = hoy;
+      return textoHoy;
+    }
+    d = vb::Variant(vb::CDate(v)).ToDateTime().date();
+    return d.toString(QStringLiteral("dd/MM/yyyy"));
+  };
+  QDate desde, hasta;
+  const QString textoDesde = fecha("VIGENCIADESDE", desde);
+  const QString textoHasta = fecha("VIGENCIAHASTA", hasta);
+  if (hoy < desde || hoy > hasta) {
+    Mensaje = QStringLiteral("La lista de precios ingresada no esta bajo los periodos de vigencia.\r\nVigencia Desde: ") + textoDesde +
+              QStringLiteral("\r\n VigenciaHasta: ") + textoHasta;
+    Comprobante.ErrorValidacion = true;
+    return false;
+  }
+  return true;
+}
+
+void FrmMvVentas::validaDescVendedor(ado::Recordset& Vendedor) {
+  const vb::Variant dto = Vendedor.Fields(QStringLiteral("dto_maximo")).Value();
+  const vb::Currency maxDto = util::TextoAImporte(vb::Trim(Cfg("MaxDto")));
+  if (!dto.IsNull()) {
+    Cabecera.DescuentoMaximoVendedor = vb::CCur(dto);
+    if (Cabecera.DescuentoMaximoVendedor > vb::Currency() && Cabecera.DescuentoMaximoVendedor < Cabecera.DescuentoMaximoCondicion) {
+      Cabecera.DescuentoMaximo = Cabecera.DescuentoMaximoVendedor;
+      Cabecera.DescuentoMaximoProforma = Cabecera.DescuentoMaximoVendedor;
+    }
+    if (Cabecera.DescuentoMaximoCondicion == vb::Currency() && Cabecera.DescuentoMaximoVendedor == vb::Currency()) {
+      Cabecera.DescuentoMaximo = maxDto;
+    }
+  }
+  if (Comprobante.RecalculandoLineas) {
+    if (Cabecera.DescuentoMaximo > maxDto && maxDto > vb::Currency()) Cabecera.DescuentoMaximo = maxDto;
+    const vb::Currency p = util::TextoAImporte(vb::Trim(Cfg("MaxDtoProforma")));
+    if (FNTC() == QLatin1String("FP") && Cabecera.DescuentoMaximoProforma > p && p > vb::Currency()) {
+      Cabecera.DescuentoMaximoProforma = p;
+    }
+  }
+}
+
+bool FrmMvVentas::PermisoCondicionVenta(const QString& Usuario) { return cabecera::PermisoCondicionVenta(Usuario); }
+// The user's right to change the price list (ModificaListaPrecios of the user's row; no row, a
+// null value or a failed read, which shows nothing: no). While the window loads the row read here
+// stays for DatosUsuario (data::AmbitoFilaUsuario); outside a load nothing is kept.
+bool FrmMvVentas::PermisoModificaLista(const QString& Usuario) {
+  if (!data::AmbitoFilaUsuario::Activo()) return cabecera::PermisoModificaLista(Usuario);
+  QString t;
+  try {
+    data::DB_Dll& db = maestros::Principal();
+    const data::SinMensajesDb silencio(db);
+    t = vb::Trim(util::TextoCampo(data::LeeFilaUsuario(db, Usuario).Campo(QStringLiteral("ModificaListaPrecios"))));
+  } catch (const std::exception&) {
+    // A row that cannot be read grants no right, as a missing one.
+    return false;
+  }
+  if (t.isEmpty()) return false;
+  bool ok = false;
+  const double n = t.toDouble(&ok);
+  return ok ? n != 0 : Igual(t, QStringLiteral("True")) || Igual(t, QStringLiteral("Verdadero"));
+}
+
+QString FrmMvVentas::ObtieneVencimiento(int Dias, const QString& Condicion) {
+  return cabecera::ObtieneVencimiento(TextoCampo(QStringLiteral("Fecha")), Dias, Condicion);
+}
+
+bool FrmMvVentas::CuentasMotivo(const QString& Motivo, QString& Mensaje) {
+  return cabecera::CuentasMotivo(Motivo, TextoCampo(QStringLiteral("CONDICIONIVA")), TextoCampo(QStringLiteral("CodigoImputacion")),
+                                 Inicio.EsDebitosProveedores, Mensaje);
+}
+
+bool FrmMvVentas::EsEgresoStock(const QString& TC) {
+  return cabecera::EsEgresoStock(TC, FNTC(), !ClaveAplicadaDelEncabezado(*this).Vacia(), lblTC->text());
+}
+
+}  // namespace voucher

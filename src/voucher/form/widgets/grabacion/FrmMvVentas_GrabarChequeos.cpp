@@ -1,0 +1,258 @@
+// FrmMvVentas: the save command's checks before the totals (sale-condition days, the SME credit
+// invoice's transmission system, the recommended-by field of orders, identifiers and the payment
+// flag, currency, finalisation of the applied order, the caption), the tax authority's dollar-rate
+// check and the exchange rate of the voucher.
+#include <QApplication>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "lookup/maestros/Cotizaciones.h"
+#include "platform/ui/Operador.h"
+#include "platform/ui/widgets/SSTab.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Math.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "voucher/form/ServiciosCotizacionOficial.h"
+#include "voucher/form/TipoComprobante.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/save/MotorGrabacion.h"
+#include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
+#include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
+
+namespace voucher {
+
+using inicio::CfgSi;
+using inicio::Db;
+using inicio::Igual;
+
+namespace {
+
+const QString kCrLf = QStringLiteral("\r\n");
+
+bool EsUnoDe(const QString& tipo, std::initializer_list<const char*> tipos) {
+  for (const char* t : tipos) {
+    if (Igual(tipo, QLatin1String(t))) return true;
+  }
+  return false;
+}
+
+// The hourglass while the authority is asked, back to normal however the call ends.
+struct Reloj {
+  Reloj() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+  ~Reloj() { QApplication::restoreOverrideCursor(); }
+  Reloj(const Reloj&) = delete;
+  Reloj& operator=(const Reloj&) = delete;
+};
+
+}  // namespace
+
+PasoGrabar FrmMvVentas::SaleDesbloqueado() {
+  SSTab1->setEnabled(true);
+  FrmEnc->setEnabled(true);
+  HabilitaGrabar(true);
+  Comando.ProcesandoComando = false;
+  return PasoGrabar::Sale;
+}
+
+void FrmMvVentas::GrabarDiasCondicion(CorridaGrabar& corrida) {
+  // Without an open connection there is no sale condition to read: the voucher counts as cash.
+  const QString dias = !Db().gOpenFlag ? QString() : util::TextoCampo(Db().DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), vb::Trim(corrida.CondicionVenta),
+                                                        QStringLiteral("CantidadDias"), QStringLiteral("IdCond_Cpra_Vta"),
+                                                        vb::Variant(8), QString(), true));
+  const int leidos = vb::Trim(dias).isEmpty() ? 0 : util::TextoAEntero(dias);
+  if (leidos < -32768 || leidos > 32767) vb::Raise(vb::ErrOverflow);
+  corrida.DiasCondicionVenta = static_cast<short>(leidos);
+  RegistraPerf(QStringLiteral("FrmMvVentas.UtilTql1_click GRABAR despues CantDias"), corrida.Inicio);
+  if (Comprobante.EsModoTrabajoTPV) {
+    if (Comprobante.VentaContado) {
+      corrida.DiasCondicionVenta = 0;
+    } else if (corrida.DiasCondicionVenta == 0) {
+      corrida.DiasCondicionVenta = 2;
+    }
+  }
+  if (Entrega.GrabacionPorPedido && corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
+}
+
+void FrmMvVentas::GrabarReinicios() {
+  Comprobante.MotivosAutorizacion.clear();
+  Cabecera.LugarEntrega = util::TextoAncho(Cabecera.LugarEntrega, 200);
+}
+
+void FrmMvVentas::GrabarSistemaMiPyme() {
+  if (!Comprobante.EsFacturaCreditoMiPyme) return;
+  Comando.SistemaTransmisionMiPyme.clear();
+  // A fresh dialog on every save: what it holds on cancel is what a new one holds.
+  FrmSistemaDeTransmisionFacturaDeCredito dialogo(this);
+  dialogo.Form_Load();
+  ui::Operador::Actual().ShowModal(&dialogo, QStringLiteral("FrmSistemaDeTransmisionFacturaDeCredito"));
+  Comando.SistemaTransmisionMiPyme = dialogo.pSistemaDeTransmisionMiPymeFCE;
+}
+
+PasoGrabar FrmMvVentas::GrabarRecomendadoPor() {
+  if (!CfgSi(QStringLiteral("valida_recomendadopor_NP")) || !Igual(FNTC(), QStringLiteral("NP"))) return PasoGrabar::Sigue;
+  QLineEdit* campo = CampoEncabezado(QStringLiteral("recomendado_por"));
+  if (campo == nullptr || !vb::Trim(campo->text()).isEmpty()) return PasoGrabar::Sigue;
+  ui::Operador& op = ui::Operador::Actual();
+  for (;;) {
+    const QString dato = op.InputBox(QStringLiteral("Ingrese el dato Recomendado por : "), QStringLiteral("Recomendado Por"),
+                                     campo->text());
+    // Blanks alone are no answer: the field would still be empty for the order.
+    if (!vb::Trim(dato).isEmpty()) {
+      campo->setText(dato);
+      return PasoGrabar::Sigue;
+    }
+    if (op.MsgBox(QStringLiteral("Debe ingresar el campo recomendado por para continuar. Ingresar?"),
+                  ui::vbYesNo | ui::vbInformation, QStringLiteral("Aviso al Operador")) != ui::vbYes) {
+      break;
+    }
+  }
+  campo->clear();
+  op.MsgBox(QStringLiteral("No podra continuar con la Nota de Pedido hasta informar el campo"), ui::vbInformation,
+            QStringLiteral("Aviso"));
+  return SaleDesbloqueado();
+}
+
+void FrmMvVentas::GrabarIdentificadores(CorridaGrabar& corrida) {
+  corrida.IdComprobante = ClaveDelEncabezado(*this).Texto();
+  corrida.IdAplicado = ClaveAplicadaDelEncabezado(*this).Texto();
+  corrida.PideMediosPago = corrida.DiasCondicionVenta < 1;
+  const QString tipo = FNTC();
+  if (EsUnoDe(tipo, {"NP", "PR", "REC"})) corrida.PideMediosPago = false;
+  if (Igual(tipo, QStringLiteral("FP")) && Comprobante.UsaFacturaProformaSinRegistracion) corrida.PideMediosPago = false;
+  if (Inicio.EsDebitosProveedores) corrida.PideMediosPago = false;
+  if (Inicio.pLlamadaInterna) {
+    corrida.PideMediosPago = false;
+    if (corrida.DiasCondicionVenta == 0) corrida.DiasCondicionVenta = 2;
+  }
+  if (Igual(vb::Trim(vb::Right(CmbTC->currentText(), 4)), QStringLiteral("RM")) && !CfgSi(QStringLiteral("UsaRemitoContado"))) {
+    corrida.PideMediosPago = false;
+  }
+}
+
+bool FrmMvVentas::VerificaCotizacionARCA() {
+  Comando.CotizacionARCA = vb::Currency();
+  Comando.FechaCotizacionARCA.clear();
+  if (!CfgSi(QStringLiteral("UsaMultilesMonedas"))) return true;
+  if (CmbMoneda->currentIndex() != 1) return true;
+  if (!EsUnoDe(FNTC(), {"FC", "NC", "ND"})) return true;
+  if (!Comprobante.EsComprobanteElectronico || Comprobante.EsExportacionElectronica) return true;
+  if (ModGlobal::Estado().pAUTOCptes) return true;
+
+  const QString fecha = vb::Trim(TextoCampo(QStringLiteral("fecha")));
+  QString fechaAAAAMMDD;
+  if (vb::IsDate(vb::Variant(fecha))) {
+    fechaAAAAMMDD = vb::Format(vb::Variant(vb::CDate(vb::Variant(fecha))), QStringLiteral("yyyymmdd"));
+  }
+  const vb::Currency cargada = CotizacionComprobante(QStringLiteral("2"), fecha);
+  const auto formato = [](const vb::Currency& importe) { return vb::Format(vb::Variant(importe), QStringLiteral("0.00")); };
+
+  QString error;
+  double oficial = 0;
+  {
+    const Reloj reloj;
+    oficial = ServiciosCotizacionOficial::Actual().CotizacionOficial(
+        QStringLiteral("DOL"), ModGlobal::Estado().UnidadNegocioActual, fechaAAAAMMDD, error);
+  }
+  ui::Operador& op = ui::Operador::Actual();
+  if (!(oficial > 0)) {
+    const QString texto = QStringLiteral("No se pudo consultar la cotizacion oficial del dolar en ARCA.") + kCrLf + error +
+                          kCrLf + kCrLf + QStringLiteral("Se grabara con la cotizacion cargada (") + formato(cargada) +
+                          QStringLiteral("). Si ARCA no la acepta, el comprobante no se graba.") + kCrLf + kCrLf +
+                          QStringLiteral("Desea continuar?");
+    return op.MsgBox(texto, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Cotizacion ARCA")) == ui::vbYes;
+  }
+  const vb::Currency redondeada = vb::Round(vb::Currency::FromDouble(oficial), 2);
+  vb::Currency diferencia = cargada - redondeada;
+  if (diferencia < vb::Currency()) diferencia = -diferencia;
+  if (diferencia <= vb::Currency(1)) return true;
+
+  const QString texto =
+      QStringLiteral("Cotizacion del dolar cargada en el sistema: ") + formato(cargada) + kCrLf +
+      QStringLiteral("Cotizacion oficial de ARCA para el ") + fecha + QStringLiteral(": ") + formato(redondeada) + kCrLf +
+      kCrLf + QStringLiteral("ARCA no autoriza el comprobante si la cotizacion se aparta en mas de 1 de la oficial.") +
+      kCrLf + kCrLf + QStringLiteral("Desea usar la cotizacion oficial (") + formato(redondeada) +
+      QStringLiteral(") en este comprobante?") + kCrLf +
+      QStringLiteral("Se aplica a los importes en pesos, al asiento y al libro de IVA.") + kCrLf + kCrLf +
+      QStringLiteral("Si responde No, el comprobante no se graba.");
+  if (op.MsgBox(texto, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Cotizacion ARCA")) != ui::vbYes) return false;
+  Comando.CotizacionARCA = redondeada;
+  Comando.FechaCotizacionARCA = fecha;
+  return true;
+}
+
+void FrmMvVentas::GrabarMoneda() {
+  if (!CmbMoneda->isVisibleTo(this) || CmbMoneda->currentIndex() <= 0) return;
+  CargaMonedaCotizacion();
+  if (EsUnoDe(FNTC(), {"FC", "NC", "NCFP", "ND"})) {
+    ui::Operador::Actual().MsgBox(
+        QStringLiteral("Los Totales estan expresados en la moneda ") + CmbMoneda->currentText() +
+            QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en Cuenta Corriente, se "
+                           "realizara la conversion a la moneda local, segun cotizacion actual: ") +
+            CmbMoneda->toolTip(),
+        ui::vbInformation, QStringLiteral("Aviso al operador"));
+  }
+}
+
+void FrmMvVentas::GrabarMediosPagoModo(CorridaGrabar& corrida) {
+  if (Inicio.EsSoloRemitos && !Igual(FNTC(), QStringLiteral("RM"))) Inicio.EsSoloRemitos = false;
+  if (Inicio.EsSoloRemitos || Inicio.EsSoloNotasPedido || Inicio.EsModificacionPresupuestos) corrida.PideMediosPago = false;
+  if (Igual(vb::Trim(lblTC->text()), QStringLiteral("RM")) &&
+      vb::Trim(TextoCampo(QStringLiteral("AP_SUCURSAL"))) == QLatin1String("9999")) {
+    corrida.PideMediosPago = false;
+  }
+}
+
+void FrmMvVentas::GrabarFinalizaPedido(CorridaGrabar& corrida) {
+  corrida.TipoOrigen = vb::Trim(lblTC->text());
+  if (Inicio.EsModificacionPedidos || !Igual(corrida.TipoOrigen, QStringLiteral("NP")) || !Entrega.QuedanPendientesEnOrigen) {
+    return;
+  }
+  if (CfgSi(QStringLiteral("FINALIZARSIEMPREPEDIDOS"))) {
+    Entrega.FinalizaPedidoOrigen = true;
+    return;
+  }
+  data::DB_Dll& db = Db();
+  const QString cerrada = vb::Trim(util::TextoCampo(
+      db.DatosTabla(QStringLiteral("V_MV_CPTE"), corrida.IdAplicado, QStringLiteral("CERRADA"), QStringLiteral("IDCOMPROBANTE"),
+                    vb::Variant(8), QStringLiteral("TC = ") + db.SQLValue(vb::Variant(corrida.TipoOrigen)), true)));
+  if (cerrada.isEmpty() || Igual(cerrada, QStringLiteral("Falso")) || Igual(cerrada, QStringLiteral("False"))) {
+    if (Entrega.GrabacionPorPedido) {
+      Entrega.FinalizaPedidoOrigen = false;
+    } else {
+      Entrega.FinalizaPedidoOrigen =
+          ui::Operador::Actual().MsgBox(QStringLiteral("La nota de pedido ") + corrida.IdAplicado +
+                                            QStringLiteral(" quedara con articulos pendientes.") + kCrLf +
+                                            QStringLiteral("Desea Finalizar la Nota de Pedido?"),
+                                        ui::vbYesNo | ui::vbQuestion, QStringLiteral("ATENCION")) == ui::vbYes;
+    }
+    return;
+  }
+  // Any other text that is no yes/no value raises (type mismatch) for the command's handler.
+  if (vb::CBool(vb::Variant(cerrada))) {
+    Entrega.FinalizaPedidoOrigen = !Inicio.FacturaNPPreparadas;
+  } else {
+    Entrega.FinalizaPedidoOrigen = false;
+  }
+}
+
+void FrmMvVentas::CaptionComando() {
+  QString titulo = QStringLiteral("Carga de Comprobantes");
+  if (Inicio.EsDevolucionProveedores) titulo = QStringLiteral("DEVOLUCION A PROVEEDORES");
+  if (Inicio.EsDebitosProveedores) titulo = QStringLiteral("DEBITOS A PROVEEDORES");
+  setWindowTitle(titulo + QString(10, QLatin1Char(' ')) + DescripcionDeEntrada(CmbTC->currentText()) +
+                 QStringLiteral(" ** ") + TextoCampo(QStringLiteral("SUCURSAL")) + QStringLiteral("-") +
+                 TextoCampo(QStringLiteral("NUMERO")) + QStringLiteral("-") + TextoCampo(QStringLiteral("LETRA")) +
+                 QStringLiteral(" **"));
+}
+
+vb::Currency FrmMvVentas::CotizacionComprobante(const QString& moneda, const QString& fecha) {
+  return voucher::CotizacionComprobante(Comando, Comprobante, moneda, fecha);
+}
+
+}  // namespace voucher

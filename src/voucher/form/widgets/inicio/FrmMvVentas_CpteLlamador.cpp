@@ -1,0 +1,237 @@
+// FrmMvVentas: vouchers the caller names at start. The caller's stored voucher (@TC, @Sucursal,
+// @Numero, @Letra, @Cliente) loaded as the first voucher on screen, converted into the chosen
+// type, with the prepared quantities, lots and series of an order invoiced from its
+// preparation; the automatic supplier-debit run ("DebitosProveedores" + 32-character items),
+// one debit note saved per pending credit note; the applied voucher CPTE_AP; the trip id
+// @VIAJE; and the financial-discount credit note. Every value reaches SQL through the literal
+// builder.
+#include <QLabel>
+#include <QLineEdit>
+
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ui/Teclas.h"
+#include "platform/util/widgets/Controles.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosStock.h"
+#include "voucher/form/ServiciosLlamador.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+
+namespace voucher {
+
+namespace A = ColArticulos;
+
+namespace {
+
+bool Igual(const QString& a, const char* b) { return a.compare(QLatin1StringView(b), Qt::CaseInsensitive) == 0; }
+
+// The text after the first `marca` up to the next "|"; a missing mark or "|" is a run-time error.
+QString ValorHastaBarra(const QString& texto, const QString& marca) {
+  const int desde = texto.indexOf(marca, 0, Qt::CaseInsensitive);
+  if (desde < 0) vb::Raise(5, QStringLiteral("Form_Load"), QStringLiteral("Invalid procedure call or argument"));
+  const int inicio = desde + static_cast<int>(marca.size());
+  const int barra = texto.indexOf(QLatin1Char('|'), inicio);
+  if (barra < 0) vb::Raise(5, QStringLiteral("Form_Load"), QStringLiteral("Invalid procedure call or argument"));
+  return texto.mid(inicio, barra - inicio);
+}
+
+}  // namespace
+
+int FrmMvVentas::FilaDeArticulo(const QString& IdArticulo) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int ultima = g.Rows() - 1;
+  for (int r = 1; r <= ultima; ++r) {
+    g.SetRow(r);
+    if (util::CodigoSQL(g.TextMatrix(r, A::Codigo), 25).compare(IdArticulo, Qt::CaseInsensitive) == 0) return r;
+  }
+  return 0;
+}
+
+void FrmMvVentas::CantidadesAFacturar(const QString& TC, const QString& IdComprobante) {
+  Comprobante.FacturandoNPPreparada = true;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral(" Select idarticulo, cantidadafacturar  From v_mv_cpteinsumos") +
+                        QStringLiteral(" WHERE  v_mv_cpteinsumos.TC=") + db.SQLValue(TC) +
+                        QStringLiteral(" and  v_mv_cpteinsumos.idcomprobante= ") + db.SQLValue(IdComprobante),
+                    rs);
+  if (maestros::HayFila(rs)) {
+    while (!rs.Eof()) {
+      const int fila = FilaDeArticulo(maestros::Campo(rs, QStringLiteral("idarticulo")));
+      if (fila > 0) {
+        const QString cantidad = maestros::Campo(rs, QStringLiteral("cantidadafacturar"));
+        ui::FlexGrid& g = *MSFlexGrid2;
+        if (util::TextoANumero(cantidad) != 0) {
+          g.SetTextMatrix(fila, A::Cantidad, cantidad);
+        } else if (g.Rows() - 1 > g.FixedRows()) {
+          g.RemoveItem(fila);
+        } else {
+          // The grid keeps one line row: the last one is emptied instead.
+          for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(fila, c, QString());
+        }
+      }
+      rs.MoveNext();
+    }
+  }
+  db.CierraRecordset(rs);
+}
+
+void FrmMvVentas::LotesYSeriesPreparados(const QString& TC, const QString& IdComprobante) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral(" Select idarticulo,nroserie,nrolote From MV_PREPARACION_DETALLES, MV_PREPARACION ") +
+                        QStringLiteral(" WHERE MV_PREPARACION_DETALLES.TC=") + db.SQLValue(TC) +
+                        QStringLiteral(" and MV_PREPARACION_DETALLES.idcomprobante= ") + db.SQLValue(IdComprobante) +
+                        QStringLiteral(" and MV_PREPARACION.idpreparacion = MV_PREPARACION_DETALLES.idpreparacion") +
+                        QStringLiteral(" and not MV_PREPARACION.fecha_finalizacion is null "),
+                    rs);
+  ui::FlexGrid& g = *MSFlexGrid2;
+  // The stored list after the row's own, without its leading "|" when the row has one already.
+  const auto junta = [](const QString& propio, const QString& guardado) {
+    if (vb::Trim(propio).isEmpty()) return guardado;
+    return propio + guardado.mid(1);
+  };
+  if (maestros::HayFila(rs)) {
+    while (!rs.Eof()) {
+      const int fila = FilaDeArticulo(maestros::Campo(rs, QStringLiteral("idarticulo")));
+      if (fila > 0) {
+        g.SetTextMatrix(fila, A::AuxNroLote, junta(g.TextMatrix(fila, A::AuxNroLote), maestros::Campo(rs, QStringLiteral("nrolote"))));
+        g.SetTextMatrix(fila, A::AuxNroSerie,
+                        junta(g.TextMatrix(fila, A::AuxNroSerie), maestros::Campo(rs, QStringLiteral("nroserie"))));
+      }
+      rs.MoveNext();
+    }
+  }
+  db.CierraRecordset(rs);
+}
+
+void FrmMvVentas::CpteLlamadorInicio() {
+  EstadoInicio& m = Inicio;
+  QLineEdit* cuenta = Campo(QStringLiteral("CUENTA"));
+  cuenta->setText(m.ClienteLlamada);
+  CampoValida(cuenta);
+  if (Comprobante.ErrorValidacion) return;
+
+  const QString clave = m.SucursalLlamada + m.NumeroLlamada + m.LetraLlamada;
+  std::int16_t reparto = 0;
+  QString letraDestino = TextoCampo(QStringLiteral("LETRA"));
+  ado::Recordset rs;
+  gCmnCpte().AsignarDatosComprobante(m.TCLlamada, clave, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2, *MSFlexGrid3,
+                                     true, &rs, false, QString(), reparto, false, FiltroLineas(), FNTC(), letraDestino,
+                                     m.EsModificacionPedidos || m.EsModificacionRemitos || m.EsModificacionPresupuestos,
+                                     FiltroLineas());
+  if (maestros::HayFila(rs)) AsignaDatosEncabezadoCpte(rs);
+
+  if (lblTC->text() == QLatin1String("NP") && m.FacturaNPPreparadas) {
+    CantidadesAFacturar(m.TCLlamada, clave);
+    LotesYSeriesPreparados(m.TCLlamada, clave);
+  } else if (Igual(m.TCLlamada, "NP")) {
+    ui::FlexGrid& g = *MSFlexGrid2;
+    for (int r = 1; r <= g.Rows() - 1; ++r) {
+      if (!m.NoFacturaSinStock) continue;
+      double stock = 0;
+      ServiciosStock::Actual().Stock().ControlStock(TextoCampo(QStringLiteral("IdDeposito")),
+                                            util::CodigoSQL(g.TextMatrix(r, A::Codigo), 25),
+                                            vb::Trim(g.TextMatrix(r, A::AuxIdUnidadBase)), stock);
+      g.SetTextMatrix(r, A::AuxStockDisponible, vb::CStr(vb::Variant(stock)));
+    }
+  }
+  lblTC->setText(vb::Trim(m.TCLlamada));
+  PoneCampo(QStringLiteral("AP_Sucursal"), m.SucursalLlamada);
+  PoneCampo(QStringLiteral("AP_Numero"), m.NumeroLlamada);
+  PoneCampo(QStringLiteral("AP_Letra"), m.LetraLlamada);
+}
+
+bool FrmMvVentas::DebitosProveedoresInicio() {
+  EstadoInicio& m = Inicio;
+  const QString p = ModGlobal::Estado().gParametroAdicional;
+  m.EsDebitoProveedorAutomatico = false;
+  if (!(p.left(18).compare(QLatin1StringView("DebitosProveedores"), Qt::CaseInsensitive) == 0 && p.size() > 18)) {
+    return true;
+  }
+  int contador = 0;
+  ServiciosLlamador& servicios = ServiciosLlamador::Actual();
+  DebitosPendientes = p;
+  DebitosPendientes.remove(QStringLiteral("DebitosProveedores"), Qt::CaseInsensitive);
+  servicios.MuestraCpteXLote(DebitosPendientes);
+  while (!DebitosPendientes.isEmpty()) {
+    ++contador;
+    const QString item = DebitosPendientes;
+    QLineEdit* cuenta = Campo(QStringLiteral("cuenta"));
+    cuenta->setText(vb::Trim(item.mid(17, 15)));
+    int tecla = ui::vbKeyReturn;
+    TXTFIELDS_KeyDown(util::IndiceCampo(QStringLiteral("cuenta"), TXTFIELDS), tecla, 0);
+    m.EsDebitoProveedorAutomatico = true;
+    TcCpteActual = vb::Trim(item.mid(0, 4));
+    IdCpteActual = ClaveComprobante::DeTexto(item.mid(4)).SinBlancos().Texto();
+    DebitosPendientes = vb::Trim(item.mid(32));
+    servicios.BotonCargaCpte(*this, 5);
+    servicios.AnotaCpteXLote(contador, FNTC(), ClaveDelEncabezado(*this).Texto());
+    QString grabar = QStringLiteral("GRABAR");
+    UtilTql1_click(grabar);
+    if (m.CancelNDAuto) {
+      bool cancelar = false;
+      Form_Unload(cancelar);
+      return false;
+    }
+  }
+  return true;
+}
+
+void FrmMvVentas::CpteAplicadoInicio() {
+  const QString& p = ModGlobal::Estado().gParametroAdicional;
+  QString valor;
+  bool deLinea = false;
+  if (p.contains(QLatin1StringView("CPTE_AP"), Qt::CaseInsensitive)) {
+    valor = p;
+    valor.remove(QStringLiteral("CPTE_AP:"), Qt::CaseInsensitive);
+  } else if (Inicio.gLineaDeComando.contains(QLatin1StringView("@CPTE_AP"), Qt::CaseInsensitive)) {
+    valor = ValorHastaBarra(Inicio.gLineaDeComando, QStringLiteral("@CPTE_AP:"));
+    deLinea = true;
+  } else {
+    return;
+  }
+  // The applied voucher's key, then its type.
+  const ClaveComprobante aplicado = ClaveComprobante::DeTexto(valor);
+  const QString tipo = valor.mid(13);
+  lblTC->setText(vb::Trim(tipo));
+  PoneCampo(QStringLiteral("AP_Sucursal"), aplicado.Sucursal());
+  PoneCampo(QStringLiteral("AP_Numero"), aplicado.Numero());
+  PoneCampo(QStringLiteral("AP_Letra"), aplicado.Letra());
+  std::int16_t reparto = 0;
+  QString letraDestino = TextoCampo(QStringLiteral("LETRA"));
+  ado::Recordset rs;
+  gCmnCpte().AsignarDatosComprobante(tipo, aplicado.Texto(), QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2,
+                                     *MSFlexGrid3, false, &rs, false, QString(), reparto, true, FiltroLineas(), FNTC(),
+                                     letraDestino, false, FiltroLineas());
+  if (deLinea && !vb::Trim(Inicio.ClienteLlamada).isEmpty()) PoneCampo(QStringLiteral("Cuenta"), Inicio.ClienteLlamada);
+}
+
+void FrmMvVentas::ViajeInicio() {
+  Inicio.IdViaje.clear();
+  if (Inicio.gLineaDeComando.contains(QLatin1StringView("@VIAJE"), Qt::CaseInsensitive)) {
+    Inicio.IdViaje = ValorHastaBarra(Inicio.gLineaDeComando, QStringLiteral("@VIAJE="));
+  }
+}
+
+void FrmMvVentas::DescuentoFinancieroInicio() {
+  QLineEdit* cuenta = Campo(QStringLiteral("CUENTA"));
+  cuenta->setText(Inicio.ClienteLlamada);
+  CampoValida(cuenta);
+  if (Comprobante.ErrorValidacion) return;
+  const auto entra = [&](const char* dataField, const QString& texto) {
+    txtEdit2->setProperty("DataField", QString::fromLatin1(dataField));
+    txtEdit2->setText(texto);
+    int tecla = ui::vbKeyReturn;
+    TxtEdit2_KeyDown(tecla, 0);
+  };
+  entra("IdArticulo", QStringLiteral("*"));
+  entra("ArtImporte", vb::CStr(vb::Variant(Inicio.ImporteAplicarNCDF)));
+}
+
+}  // namespace voucher

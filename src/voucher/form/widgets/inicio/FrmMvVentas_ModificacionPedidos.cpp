@@ -1,0 +1,188 @@
+// FrmMvVentas: stored vouchers opened for editing. The start modes "ModificacionPedidos|key" (or
+// "ModificacionPedidos" with the key in the command line's @Sucursal, @Numero and @Letra) offer
+// only the order type and validate the letter, which loads the order for editing
+// (ModificacionPedidos) unless it is in preparation or already processed; "RM|NP" + order key +
+// trip key opens a delivery note of the order, its lines and header loaded from the order; in the
+// other modification modes the stored voucher whose key is typed is reloaded (RecargaComprobante).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/sql/Formatos.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "session/Rendimiento.h"
+#include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/ast.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
+
+namespace voucher {
+
+namespace {
+
+bool Tildado(const QCheckBox* c) { return c && c->isChecked(); }
+
+}  // namespace
+
+void FrmMvVentas::ModificacionPedidosInicio(bool ConClave) {
+  Inicio.EsModificacionPedidos = true;
+  Inicio.EsSoloNotasPedido = true;
+  CmbTC->clear();
+  AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
+  CmbTC->setCurrentIndex(0);
+  QString sucursal, numero, letra;
+  if (ConClave) {
+    const QString& p = ModGlobal::Estado().gParametroAdicional;
+    const ClaveComprobante clave = ClaveComprobante::DeTexto(p.mid(p.indexOf(QLatin1Char('|')) + 1));
+    sucursal = clave.Sucursal();
+    numero = clave.Numero();
+    letra = clave.Letra();
+  } else {
+    const QString& linea = Inicio.gLineaDeComando;
+    sucursal = vb::CStr(ModGlobal::ObtieneParametro(linea, QStringLiteral("@Sucursal"), QStringLiteral("|")));
+    numero = vb::CStr(ModGlobal::ObtieneParametro(linea, QStringLiteral("@Numero"), QStringLiteral("|")));
+    letra = vb::CStr(ModGlobal::ObtieneParametro(linea, QStringLiteral("@Letra"), QStringLiteral("|")));
+  }
+  PoneCampo(QStringLiteral("SUCURSAL"), sucursal);
+  PoneCampo(QStringLiteral("NUMERO"), numero);
+  PoneCampo(QStringLiteral("LETRA"), letra);
+  lblTC->setText(QString());
+  for (const char* c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) PoneCampo(QString::fromLatin1(c), QString());
+  if (!vb::Trim(sucursal).isEmpty() && !vb::Trim(numero).isEmpty() && !vb::Trim(letra).isEmpty()) {
+    CampoValida(Campo(QStringLiteral("LETRA")));
+  }
+}
+
+void FrmMvVentas::RemitoDesdePedidoInicio() {
+  CmbTC->clear();
+  AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+  CmbTC->setCurrentIndex(0);
+  lblTC->setText(QStringLiteral("NP"));
+  const QString& p = ModGlobal::Estado().gParametroAdicional;
+  const QString datos = p.mid(p.indexOf(QLatin1Char('|')) + 3);
+  // The order's key, then the trip.
+  const ClaveComprobante clave = ClaveComprobante::DeTexto(datos);
+  PoneCampo(QStringLiteral("AP_SUCURSAL"), clave.Sucursal());
+  PoneCampo(QStringLiteral("AP_NUMERO"), clave.Numero());
+  PoneCampo(QStringLiteral("AP_LETRA"), clave.Letra());
+  txtReparto->setText(datos.mid(13));
+  txtReparto->setEnabled(false);
+  const QString pedido = clave.Texto();
+
+  std::int16_t reparto = 0;
+  QString letraDestino;
+  ClsCmnCptes& motor = gCmnCpte();
+  motor.AsignarDatosComprobante(QStringLiteral("NP"), pedido, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2,
+                                *MSFlexGrid3, false, nullptr, false, QString(), reparto, false, FiltroLineas(), QString(),
+                                letraDestino, false, FiltroLineas());
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE with(nolock) WHERE TC = 'NP' AND IDCOMPROBANTE = ") +
+                        db.SQLValue(pedido),
+                    rs);
+  if (maestros::HayFila(rs)) AsignaDatosEncabezadoCpte(rs);
+  db.CierraRecordset(rs);
+  // The article lines take their prices from the purchase document of the trip in txtReparto.
+  PreciosDesdeCompraViaje();
+  Comprobante.DesdeNotaPedido = true;
+}
+
+void FrmMvVentas::RecargaComprobante(const QString& TC, const QString& IdComprobante, ado::Recordset& RsCabecera) {
+  const QString base = FNTC();
+  ClsCmnCptes& motor = gCmnCpte();
+  motor.InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
+                        &EditorDe(txtEdit3), obj(), base, nullptr);
+  CargaAnchoColumnas();
+  // The voucher's own lines, every one of them: no letter, so no printed form cuts them.
+  QString letraDestino;
+  motor.AsignarDatosComprobante(TC, IdComprobante, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2, *MSFlexGrid3, false,
+                                &RsCabecera, false, QString(), Cabecera.IdRepartoRM, false, FiltroLineas(), base,
+                                letraDestino, true, FiltroLineas());
+  if (maestros::HayFila(RsCabecera)) AsignaDatosEncabezadoCpte(RsCabecera);
+}
+
+void FrmMvVentas::ModificacionPedidos(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                      const QString& Letra, const QString& IdComplemento, ado::Recordset& RsCabecera,
+                                      std::int16_t& IdRepartoRM, QString& Mensaje) {
+  const QString sucNroLetra = Sucursal + Numero + Letra;
+  const QString clave = TC + QLatin1Char('|') + sucNroLetra;
+  const QString base = FNTC();
+  EstadoComprobante& c = Comprobante;
+  if (!c.RecalculandoLineas) {
+    if (clave.compare(Inicio.UltimoPedidoCargado, Qt::CaseInsensitive) == 0) {
+      RegistraPerf(QStringLiteral("FrmMvVentas.CampoValida LETRA ModificacionPedidos omite carga repetida ") + clave,
+                   ModGlobal::Timer());
+      return;
+    }
+    Inicio.UltimoPedidoCargado = clave;
+    c.PedidoModificable = false;
+    c.CargadoDesdeOrigen = false;
+    c.EncabezadoBloqueado = false;
+    ClsCmnCptes& motor = gCmnCpte();
+    motor.InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
+                          &EditorDe(txtEdit3), obj(), base, nullptr);
+    CargaAnchoColumnas();
+    QString letraDestino;
+    motor.AsignarDatosComprobante(TC, sucNroLetra, IdComplemento, *MSFlexGrid1, *MSFlexGrid2, *MSFlexGrid3, false,
+                                  &RsCabecera, false, QString(), IdRepartoRM, false, FiltroLineas(), base, letraDestino,
+                                  Inicio.EsModificacionPedidos, FiltroLineas());
+    if (maestros::HayFila(RsCabecera)) AsignaDatosEncabezadoCpte(RsCabecera);
+    const QString condicion = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
+    const QString letra = LetraEfectiva(ast::LetraComprobante(c.CondIvaEmpresa, condicion));
+    clsTotales::ArgumentosTotalizar a;
+    a.ExIvaServicios = Tildado(ChkServiciosExentos);
+    a.ExIvaArticulos = Tildado(ChkInsumosExentos);
+    a.ExIvaOtros = Tildado(ChkOtrosExentos);
+    a.MuestraFormTotales = false;
+    a.SoloTotalizar = true;
+    a.Proveedor = QStringLiteral("NOENVIADO");
+    a.IDPercIB = TextoCampo(QStringLiteral("RETIBR_IDRetencion"));
+    a.IdPercIVA = TextoCampo(QStringLiteral("RETIVA_IDRetencion"));
+    a.Totalmanual = false;
+    a.TotalizaTarjeta = false;
+    clsTotales& totales = Totales();
+    totales.Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, condicion, letra, a);
+    LblTotal->setText(vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(totales.mTotal)), vb::Variant(2), 1)));
+    RegistraPerf(QStringLiteral("FrmMvVentas.CampoValida LETRA ModificacionPedidos totalizado ") + clave +
+                     QStringLiteral(" Total=") + LblTotal->text(),
+                 ModGlobal::Timer());
+  }
+
+  // The guard: an order in preparation, or processed by another voucher, may not be modified.
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT idpreparacion FROM MV_PREPARACION_DETALLES with(nolock) WHERE TC = ") +
+                        db.SQLValue(base) + QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(sucNroLetra),
+                    rs);
+  if (maestros::HayFila(rs)) {
+    c.ErrorValidacion = true;
+    Mensaje = QStringLiteral("El Comprobante se encuentra en la preparacion de pedidos numero ") +
+              maestros::Campo(rs, QStringLiteral("idpreparacion")) +
+              QStringLiteral(" No se puede modificar pedidos preparados");
+    db.CierraRecordset(rs);
+    return;
+  }
+  db.CierraRecordset(rs);
+  db.AbrirRecordset(QStringLiteral("SELECT TC, Sucursal, Numero, Letra FROM MV_APLICACION with(nolock) WHERE tc IN "
+                                   "('FC', 'RM', 'TK', 'TKFC', 'FP') AND tco_origen = ") +
+                        db.SQLValue(base) + QStringLiteral(" AND sucursal_origen = ") + db.SQLValue(Sucursal) +
+                        QStringLiteral(" AND numero_origen = ") + db.SQLValue(Numero) +
+                        QStringLiteral(" AND letra_origen = ") + db.SQLValue(Letra),
+                    rs);
+  if (maestros::HayFila(rs)) {
+    c.ErrorValidacion = true;
+    const auto campo = [&](const char* n) { return maestros::Campo(rs, QString::fromLatin1(n)); };
+    Mensaje = QStringLiteral("El Comprobante ya fue procesado en el comprobante... ") + campo("TC") +
+              QStringLiteral(" ") + campo("Sucursal") + QStringLiteral(" ") + campo("Numero") + campo("Letra");
+    db.CierraRecordset(rs);
+    return;
+  }
+  db.CierraRecordset(rs);
+  if (!c.RecalculandoLineas) c.PedidoModificable = true;
+}
+
+}  // namespace voucher

@@ -1,0 +1,379 @@
+// The jobs FrmMvVentas starts in: the start modes of the additional start parameter and the
+// caller's items, the voucher-type list CmbTC, the voucher types the start parameter fixes, and
+// the start-parameter routine with its equipment-reception modification.
+#include <QAction>
+#include <QComboBox>
+#include <QHash>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <optional>
+
+#include "common/sql/Formatos.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/Toolbar.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "session/Rendimiento.h"
+#include "voucher/form/ServiciosInicio.h"
+#include "voucher/engine/ClaveComprobante.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
+
+namespace voucher {
+
+using namespace inicio;
+
+namespace {
+
+QString Item(const QString& parametros, const char* clave) {
+  return vb::CStr(ModGlobal::ObtieneParametro(parametros, QString::fromLatin1(clave), QStringLiteral("|")));
+}
+
+// The value of "@ParametroAdicional" in an internal caller's string: after the key up to the
+// first ";" (or the end), every "=" removed, trimmed.
+QString ParametroAdicionalDe(const QString& linea) {
+  static const QString kClave = QStringLiteral("@ParametroAdicional");
+  const int i = linea.indexOf(kClave, 0, Qt::CaseInsensitive);
+  if (i < 0) return QString();
+  const int fin = linea.indexOf(QLatin1Char(';'), i);
+  QString valor = fin < 0 ? linea.mid(i + kClave.size()) : linea.mid(i + kClave.size(), fin - i - kClave.size());
+  return vb::Trim(valor.remove(QLatin1Char('=')));
+}
+
+// The voucher types and their books, read once (one query serves the book tests and the walk of
+// the other sales types): per code (trimmed, upper case) whether some book has letters (book test
+// A) and whether its first book has them (book test B); and, in the order of their description,
+// the sales types of either side with their code and description.
+struct Libros {
+  QHash<QString, bool> alguno, primero;
+  QHash<QString, int> talonario;
+  std::vector<std::pair<QString, QString>> ventas;  // code, description
+  bool A(const QString& c) const { return alguno.value(c.toUpper()); }
+  bool B(const QString& c) const { return primero.value(c.toUpper()); }
+};
+
+Libros LeeLibros() {
+  Libros l;
+  ado::Recordset rs;
+  Db().AbrirRecordset(QStringLiteral("Select * from vt_ta_cpte order by descripcion, talonario"), rs);
+  if (rs.State() != ado::adStateOpen) return l;
+  auto texto = [&](const char* c) { return vb::Trim(util::TextoCampo(rs.Fields(QString::fromLatin1(c)).Value())); };
+  for (; !rs.Eof(); rs.MoveNext()) {
+    const QString codigo = texto("CODIGO");
+    const QString clave = codigo.toUpper();
+    const bool letras = !texto("LETRAS").isEmpty();
+    const int talonario = static_cast<int>(vb::Val(texto("TALONARIO")));
+    if (!l.talonario.contains(clave) || talonario < l.talonario.value(clave)) {
+      l.talonario[clave] = talonario;
+      l.primero[clave] = letras;
+    }
+    l.alguno[clave] = l.alguno.value(clave) || letras;
+    const QString debeHaber = texto("DEBEHABER");
+    if (Igual(texto("SISTEMA"), QStringLiteral("ventas")) &&
+        (Igual(debeHaber, QStringLiteral("D")) || Igual(debeHaber, QStringLiteral("H"))))
+      l.ventas.emplace_back(codigo, texto("DESCRIPCION"));
+  }
+  Db().CierraRecordset(rs);
+  return l;
+}
+
+QString CodigoDeEntrada(const QString& entrada) { return vb::Trim(entrada.right(4)); }
+
+}  // namespace
+
+// ---- start modes -------------------------------------------------------------------------------
+
+void FrmMvVentas::ModosInicio() {
+  EstadoInicio& m = Inicio;
+  session::EstadoModGlobal& s = ModGlobal::Estado();
+  // 1. The parameter text.
+  QString parametros = m.LineaComandoProceso;
+  if (m.pLlamadaInterna) {
+    parametros = m.gLineaDeComando;
+    s.gParametroAdicional = ParametroAdicionalDe(m.gLineaDeComando);
+  } else {
+    m.gLineaDeComando = m.LineaComandoProceso;
+  }
+  const QString& p = s.gParametroAdicional;
+  auto es = [&](const char* palabra) { return Igual(p, QString::fromLatin1(palabra)); };
+  // 2, 3. Whole-parameter words.
+  m.EsSoloRemitos = es("SoloRemitos");
+  m.EsRemitosReparto = es("RemitosReparto");
+  m.EsRemitoTR = es("RemitoTR");
+  m.EsEnvioRepuesto = es("EnvioRepuesto");
+  m.EsEnvioMantenimiento = es("EnvioMantenimiento");
+  if (m.EsRemitosReparto || m.EsRemitoTR) m.EsSoloRemitos = true;
+  mnuFacturasTr->setVisible(m.EsRemitoTR);
+  if (TbrCargaCpte->ButtonsCount() >= 8) TbrCargaCpte->Buttons(8).SetVisible(m.EsRemitoTR);
+  m.EsSoloNotasPedido = es("SoloNotasPedido");
+  if (es("ModificacionRemitos")) m.EsModificacionRemitos = m.EsSoloRemitos = true;
+  if (es("ModificacionPedidos")) m.EsModificacionPedidos = m.EsSoloNotasPedido = true;
+  m.EsModificacionPresupuestos = es("ModificacionPresupuestos");
+  m.EsModificacionRecepcion = es("ModificacionRecepcion");
+  m.EsModificacionFacturas = es("ModificacionFacturas");
+  m.EsSoloNotasPedidoCD = es("SoloNotasPedidoCD");
+  m.EsRemitoTransferencia = es("RemitoTransferencia");
+  m.EsDevolucionProveedores = es("DevolucionProveedores");
+  // 4. Supplier debits, on the leading characters.
+  m.EsDebitosProveedores = p.left(18).compare(QLatin1StringView("DebitosProveedores"), Qt::CaseInsensitive) == 0;
+  if (p.left(19).compare(QLatin1StringView("EDebitosProveedores"), Qt::CaseInsensitive) == 0)
+    m.EsEDebitosProveedores = m.EsDebitosProveedores = true;
+  // 5. The side of the tables.
+  m.TablasCuenta[0] = QStringLiteral("V");
+  m.TablasCuenta[1] = QStringLiteral("V_TA_MotivoVta");
+  if (m.EsDevolucionProveedores || m.EsEnvioRepuesto) {
+    m.EsSoloRemitos = true;
+    m.TablasCuenta = {QStringLiteral("C"), QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("VT_Proveedores")};
+  }
+  if (m.EsDebitosProveedores) {
+    m.EsSoloRemitos = false;
+    m.TablasCuenta = {QStringLiteral("C"), QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("VT_Proveedores")};
+    if (TbrCargaCpte->ButtonsCount() >= 5) TbrCargaCpte->Buttons(5).SetToolTipText(QStringLiteral("Notas de Credito Pendiente"));
+  }
+  // 6. The caller's items.
+  m.TCLlamada = Item(parametros, "@TC");
+  m.SucursalLlamada = Item(parametros, "@Sucursal");
+  m.NumeroLlamada = Item(parametros, "@Numero");
+  m.LetraLlamada = Item(parametros, "@Letra");
+  m.ClienteLlamada = Item(parametros, "@Cliente");
+  if (m.TCLlamada.startsWith(QLatin1Char('*'))) {
+    m.TCLlamada.remove(0, 1);
+    m.TipoCpteForzado = QStringLiteral("FP");
+  }
+  if (m.TCLlamada.startsWith(QLatin1Char('#'))) {
+    m.TCLlamada.remove(0, 1);
+    m.TipoCpteForzado = QStringLiteral("TKFC");
+  }
+  // 7. The caller's source voucher.
+  static const QStringList kOrigenes = {QStringLiteral("PR"), QStringLiteral("NP"), QStringLiteral("OT"),
+                                        QStringLiteral("RM"), QStringLiteral("FP")};
+  const QString tc = vb::Trim(m.TCLlamada);
+  if (!tc.isEmpty() && kOrigenes.contains(tc, Qt::CaseInsensitive) && !m.SucursalLlamada.isEmpty() &&
+      !m.NumeroLlamada.isEmpty() && !m.LetraLlamada.isEmpty() && !m.ClienteLlamada.isEmpty())
+    m.AbiertoConComprobante = true;
+  // 8. The financial-discount credit note.
+  if (vb::Trim(Item(parametros, "@EsDescuentoFinanciero")) == QLatin1StringView("1")) {
+    m.EsDescuentoFinanciero = true;
+    m.ImporteAplicarNCDF = util::TextoAImporte(Item(parametros, "@ImporteAplicarNCDF"));
+    s.gParametroAdicional = m.TCLlamada;
+  }
+  // 9. The voucher table and its first row.
+  m.TablaCpte = QStringLiteral("V_MV_CPTE");
+  if (m.EsSoloNotasPedidoCD && ServiciosInicio::Actual().CreaTipoNotaPedido())
+    m.SucursalActual = vb::Format(vb::Variant(vb::Val(Cfg(QStringLiteral("TPV_CODIGO")))), QStringLiteral("0000"));
+  Db().AbrirRecordset(QStringLiteral("SELECT TOP 1 * FROM ") + m.TablaCpte, m.RsCpte);
+}
+
+// ---- the voucher-type list ---------------------------------------------------------------------
+
+void FrmMvVentas::ArmaComprobantes() {
+  EstadoInicio& m = Inicio;
+  session::EstadoModGlobal& s = ModGlobal::Estado();
+  MuestraEstadoCarga(QStringLiteral("Armando comprobantes disponibles..."));
+  float t = ModGlobal::Timer();
+  auto tramo = [&](const char* paso) {
+    RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ArmadoCptes ") + QString::fromLatin1(paso), t);
+    t = ModGlobal::Timer();
+  };
+  // Filled without its selection events; the chosen entry's handling runs once, at the end.
+  std::optional<QSignalBlocker> sinClick(std::in_place, CmbTC);
+  CmbTC->clear();
+  const Libros libros = LeeLibros();
+
+  if (m.EsSoloRemitos) {
+    if (CfgSi(QStringLiteral("UsaRemitoTransporte")))
+      AgregaTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"));
+    else
+      AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+  } else if (m.EsSoloNotasPedido) {
+    if (libros.B(QStringLiteral("NP"))) AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
+  } else if (m.EsModificacionPresupuestos) {
+    if (libros.B(QStringLiteral("PR"))) AgregaTC(QStringLiteral("Presupuestos"), QStringLiteral("PR"));
+  } else if (m.EsSoloNotasPedidoCD) {
+    AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
+  } else if (m.EsRemitoTransferencia) {
+    m.EsSoloNotasPedidoCD = true;
+    AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+  } else if (!m.EsDebitosProveedores) {
+    const bool fc = libros.A(QStringLiteral("FC")), rm = libros.A(QStringLiteral("RM"));
+    if (fc) AgregaTC(QStringLiteral("Factura"), QStringLiteral("FC"));
+    if (fc) AgregaTC(QStringLiteral("Factura Contado"), QStringLiteral("FC-C"));
+    if (fc && CfgSi(QStringLiteral("UsaFacturaProformaAnticipo"))) AgregaTC(QStringLiteral("Factura de Anticipo"), QStringLiteral("FC-A"));
+    if (CfgSi(QStringLiteral("UsaFacturaYRemito"))) {
+      if (s.Maderera && rm) AgregaTC(QStringLiteral("Factura y Remito"), QStringLiteral("RM-F"));
+      if (!s.Maderera && fc) AgregaTC(QStringLiteral("Factura y Remito"), QStringLiteral("FC-R"));
+    }
+    if (libros.A(QStringLiteral("NC"))) AgregaTC(QStringLiteral("Nota de Credito"), QStringLiteral("NC"));
+    if (libros.A(QStringLiteral("ND"))) AgregaTC(QStringLiteral("Nota de Debito"), QStringLiteral("ND"));
+    if (libros.B(QStringLiteral("REC"))) AgregaTC(QStringLiteral("Recepcion de Equipo"), QStringLiteral("REC"));
+    if (rm && CfgSi(QStringLiteral("UsaRemitoTransporte"))) AgregaTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"));
+    if (rm) AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
+    if (rm && CfgSi(QStringLiteral("UsaRemitoContado"))) AgregaTC(QStringLiteral("Remito Contado"), QStringLiteral("RM-C"));
+    if (rm) AgregaTC(QStringLiteral("Remito p/Transporte"), QStringLiteral("RM-O"));
+    if (libros.B(QStringLiteral("NP"))) AgregaTC(QStringLiteral("Nota de Pedidos"), QStringLiteral("NP"));
+    if (libros.B(QStringLiteral("PR"))) AgregaTC(QStringLiteral("Presupuestos"), QStringLiteral("PR"));
+    if (s.UsaFacturaProforma && libros.B(QStringLiteral("FP"))) {
+      AgregaTC(QStringLiteral("Factura Proforma"), QStringLiteral("FP"));
+      if (CfgSi(QStringLiteral("UsaFacturaProformaContado")))
+        AgregaTC(QStringLiteral("Factura Proforma Contado"), QStringLiteral("FP-C"));
+    }
+    if (s.UsaFacturaProforma && libros.B(QStringLiteral("NCFP")))
+      AgregaTC(QStringLiteral("Nota de Credito Proforma"), QStringLiteral("NCFP"));
+    if (fc) AgregaTC(QStringLiteral("Factura por Cuenta y Orden"), QStringLiteral("FC"));
+    tramo("comprobantes base");
+
+    // The other sales types, by description.
+    static const QStringList kPropios = {"FC", "NC", "ND", "REC", "NCFP", "FP", "NP", "RM",
+                                         "TKFC", "TK", "PR", "CBFP", "CB", "CBCT", "GF", "DBC"};
+    tramo("consulta vt_ta_cpte");
+    for (const auto& [codigo, descripcion] : libros.ventas) {
+      if (kPropios.contains(codigo, Qt::CaseInsensitive)) continue;
+      AgregaTC(descripcion, codigo.left(4));
+    }
+    tramo("recorrer vt_ta_cpte");
+  } else {
+    AgregaTC(QStringLiteral("Debito al Proveedor"), QStringLiteral("ND"));
+  }
+
+  // The stock switches and the fiscal printer (after the list, before the ticket types).
+  m.NoFacturaSinStock = CfgSi(QStringLiteral("NoFacturaSinStock"));
+  m.StockSegunOrigen = true;
+  m.TieneImpresoraFiscal = ServiciosInicio::Actual().HayImpresoraFiscal();
+  tramo("LeerConfigPF");
+
+  // Tickets: only under another executable name, with a fiscal printer.
+  if (!Igual(s.NombreEjecutable, QStringLiteral("QX_CARGAVTA")) && m.TieneImpresoraFiscal && !m.EsSoloRemitos &&
+      !m.EsDebitosProveedores && !m.EsRemitoTransferencia && !m.EsSoloNotasPedido && !m.EsModificacionPresupuestos) {
+    if (libros.B(QStringLiteral("TK"))) AgregaTC(QStringLiteral("Ticket"), QStringLiteral("TK"));
+    if (libros.B(QStringLiteral("TKFC"))) AgregaTC(QStringLiteral("Ticket Factura"), QStringLiteral("TKFC"));
+  }
+  tramo("controlador fiscal");
+
+  // Electronic types.
+  const bool fe = CfgSi(QStringLiteral("USAFCELECTRONICA"));
+  if (fe && !m.EsSoloRemitos && !m.EsSoloNotasPedido && !m.EsModificacionPresupuestos && !m.EsDebitosProveedores &&
+      !m.EsRemitoTransferencia && !m.EsSoloNotasPedidoCD) {
+    AgregaTiposElectronicos();
+  } else if (fe && m.EsDebitosProveedores) {
+    AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
+  }
+  tramo("electronica");
+
+  // The first selection (its selection handling runs); an empty list cannot be selected.
+  int indice = 0;
+  if (CfgSi(QStringLiteral("PrimeroFacturaContado"))) {
+    if (!m.TieneImpresoraFiscal || m.EsSoloRemitos || m.EsRemitoTransferencia) {
+      indice = CmbTC->count() >= 2 ? 1 : 0;
+    } else {
+      int tk = 0, tkfc = 0;
+      for (int i = 0; i < CmbTC->count(); ++i) {
+        const QString c = CodigoDeEntrada(CmbTC->itemText(i));
+        if (Igual(c, QStringLiteral("TK"))) tk = i;
+        if (Igual(c, QStringLiteral("TKFC"))) tkfc = i;
+      }
+      indice = libros.B(QStringLiteral("TK")) ? tk : tkfc;
+    }
+  }
+  if (CmbTC->count() == 0)
+    vb::Raise(381, QStringLiteral("CmbTC"), QStringLiteral("Indice de la matriz de propiedades no valido"));
+  CmbTC->setCurrentIndex(-1);
+  sinClick.reset();
+  CmbTC->setCurrentIndex(indice);
+  tramo("PrimeroFacturaContado");
+}
+
+// ---- the voucher types the start parameter fixes (after the status bar) ----------------------
+
+void FrmMvVentas::TiposFijadosPorParametro() {
+  EstadoInicio& m = Inicio;
+  const QString& p = ModGlobal::Estado().gParametroAdicional;
+  struct Fila {
+    const char* parametro;
+    std::vector<std::pair<const char*, const char*>> entradas;
+    bool habilitada;
+  };
+  static const Fila kFilas[] = {
+      {"NCFP", {{"Nota de Credito Proforma", "NCFP"}}, false},
+      {"FP", {{"Factura Proforma", "FP"}}, false},
+      {"FC", {{"Factura", "FC"}}, false},
+      {"NC", {{"Nota de Credito", "NC"}}, false},
+      {"ND", {{"Nota de Debito", "ND"}}, false},
+      {"REC", {{"Recepcion de Equipo", "REC"}}, false},
+      {"PR", {{"Presupuestos", "PR"}}, false},
+      {"RMPR", {{"Remitos", "RM"}, {"Presupuestos", "PR"}}, true},
+  };
+  for (const Fila& f : kFilas) {
+    if (!Igual(p, QString::fromLatin1(f.parametro))) continue;
+    CmbTC->clear();
+    for (const auto& [caption, codigo] : f.entradas) {
+      AgregaTC(QString::fromLatin1(caption), QString::fromLatin1(codigo));
+      CmbTC->setCurrentIndex(CmbTC->count() - 1);
+    }
+    CmbTC->setEnabled(f.habilitada);
+  }
+  if (m.EsEnvioRepuesto || m.EsEnvioMantenimiento) {
+    CmbTC->clear();
+    AgregaTC(QStringLiteral("Remitos"), QStringLiteral("RM"));
+    CmbTC->setCurrentIndex(0);
+    CmbTC->setEnabled(false);
+  }
+}
+
+// ---- the start-parameter routine ---------------------------------------------------------------
+
+void FrmMvVentas::VerificarParametroAdicional() {
+  EstadoInicio& m = Inicio;
+  const float t = ModGlobal::Timer();
+  RegistraPerf(QStringLiteral("FrmMvVentas.VerificarParametroAdicional inicio"), t);
+  auto tiene = [](const char* palabra) {
+    return ModGlobal::Estado().gParametroAdicional.contains(QString::fromLatin1(palabra), Qt::CaseInsensitive);
+  };
+  if (tiene("ModificacionPedidos|"))
+    ModificacionPedidosInicio(true);
+  else if (tiene("ModificacionPedidos"))
+    ModificacionPedidosInicio(false);
+  if (tiene("RM|NP")) RemitoDesdePedidoInicio();
+  m.ModoFacturaElectronica = false;
+  if (tiene("FacturaElectronica")) ModoFacturaElectronicaInicio();
+  ModGlobal::Estado().pAUTOCptes = false;
+  if (tiene("AUTOCptes")) AutoCptesInicio();
+  if (tiene("ModificacionRecepcion|")) ModificacionRecepcionInicio();
+  RegistraPerf(QStringLiteral("FrmMvVentas.VerificarParametroAdicional fin"), t);
+}
+
+void FrmMvVentas::ModificacionRecepcionInicio() {
+  Inicio.EsModificacionRecepcion = true;
+  CmbTC->clear();
+  AgregaTC(QStringLiteral("Recepcion de Equipos"), QStringLiteral("REC"));
+  CmbTC->setCurrentIndex(0);
+  const QString& p = ModGlobal::Estado().gParametroAdicional;
+  const ClaveComprobante clave = ClaveComprobante::DeTextoSeparado(p.mid(p.indexOf(QLatin1Char('|')) + 1));
+  inicio::Campo(TXTFIELDS, QStringLiteral("SUCURSAL"))->setText(clave.Sucursal());
+  inicio::Campo(TXTFIELDS, QStringLiteral("NUMERO"))->setText(clave.Numero());
+  QLineEdit* letra = inicio::Campo(TXTFIELDS, QStringLiteral("LETRA"));
+  letra->setText(clave.Letra());
+  CampoValida(letra);
+}
+
+// The electronic voucher types: invoice, debit and credit note, and those of export and of MiPyME
+// credit invoices when their points of sale are configured.
+void FrmMvVentas::AgregaTiposElectronicos() {
+  AgregaTC(QStringLiteral("E-Factura"), QStringLiteral("EFC"));
+  AgregaTC(QStringLiteral("E-Nota de Debito"), QStringLiteral("END"));
+  AgregaTC(QStringLiteral("E-Nota de Credito"), QStringLiteral("ENC"));
+  if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaExportacion"))).isEmpty()) {
+    AgregaTC(QStringLiteral("E-Factura Exportacion"), QStringLiteral("EEFC"));
+    AgregaTC(QStringLiteral("E-Nota de Credito Exportacion"), QStringLiteral("EENC"));
+    AgregaTC(QStringLiteral("E-Nota de Debito Exportacion"), QStringLiteral("EEND"));
+  }
+  if (!vb::Trim(Cfg(QStringLiteral("PV_eFacturaCredito"))).isEmpty()) {
+    AgregaTC(QStringLiteral("E-Factura de Credito Electronica MiPyMEs"), QStringLiteral("EFCE"));
+    AgregaTC(QStringLiteral("E-Nota de Debito Electronica MiPyMEs"), QStringLiteral("ENDE"));
+    AgregaTC(QStringLiteral("E-Nota de Credito Electronica MiPyMEs"), QStringLiteral("ENCE"));
+  }
+}
+
+}  // namespace voucher

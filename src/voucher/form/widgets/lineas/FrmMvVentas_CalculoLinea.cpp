@@ -1,0 +1,358 @@
+// FrmMvVentas: the article line calculation (CalculaLineaArticulo and its row completion), the
+// voucher-total refresh, the walk that re-prices and re-validates every article row
+// (TotalizarDetalleArticulos) and the lumber-yard metre totals.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <vector>
+
+#include "common/sql/Formatos.h"
+#include "platform/vb/Conversion.h"
+#include "lookup/maestros/Cotizaciones.h"
+#include "session/Configuracion.h"
+#include "session/FechaServidor.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/form/ClienteCabecera.h"
+#include "voucher/engine/ast.h"
+#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+
+namespace voucher {
+
+namespace calculo {
+
+Money ImporteEstricto(const QString& texto) {
+  if (!util::EsNumero(texto)) throw vb::VbError(13, QStringLiteral("Type mismatch"));
+  return util::TextoAImporte(texto);
+}
+
+int EnteroEstricto(const QString& texto) {
+  if (!util::EsNumero(texto)) throw vb::VbError(13, QStringLiteral("Type mismatch"));
+  return util::TextoAEntero(texto);
+}
+
+QString LetraCliente(const QString& condicionEmpresa, const QString& condicionCliente) {
+  return ast::LetraComprobante(vb::Trim(condicionEmpresa), vb::Trim(condicionCliente));
+}
+
+int PanelesDeBarra::CantidadPaneles() const { return barra_ ? barra_->CantidadPaneles() : 0; }
+QString PanelesDeBarra::Clave(int panel) const { return barra_ ? barra_->ClavePanel(panel) : QString(); }
+void PanelesDeBarra::SetTexto(int panel, const QString& texto) {
+  if (barra_) barra_->SetTextoPanel(panel, texto);
+}
+
+}  // namespace calculo
+
+using namespace calculo;
+
+namespace {
+
+bool EsUnidadMadera(const QString& u) {
+  const auto& e = ModGlobal::Estado();
+  for (const QString* m : {&e.MadTiras, &e.MadP2, &e.MadML, &e.MadM2, &e.MadHojas}) {
+    if (!vb::Trim(*m).isEmpty() && Igual(u, vb::Trim(*m).toLatin1().constData())) return true;
+  }
+  return false;
+}
+
+QString UnidadMadera(QString u) {
+  const auto& e = ModGlobal::Estado();
+  if (!vb::Trim(e.MadTiras).isEmpty() && u.compare(vb::Trim(e.MadTiras), Qt::CaseInsensitive) == 0) u = vb::Trim(e.MadML);
+  if (!vb::Trim(e.MadHojas).isEmpty() && u.compare(vb::Trim(e.MadHojas), Qt::CaseInsensitive) == 0) u = vb::Trim(e.MadML);
+  return u;
+}
+
+bool Tildado(const QCheckBox* c) { return c && c->checkState() == Qt::Checked; }
+bool NoCero(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
+
+}  // namespace
+
+void FrmMvVentas::CalculaLineaArticulo(bool Flag, QLineEdit* Editor, const QString& DataField) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const QString C = TextoCampo(QStringLiteral("CONDICIONIVA"));
+  // A quantity in an equivalent unit still to be turned into the base unit.
+  if ((vb::Trim(lblTC->text()) != QLatin1String("NP") || !Inicio.SoloPedidosPreparados) &&
+      Celda(g, A::AuxPideEquivalencia) == QLatin1String("-1") && ImporteCelda(g, A::CantEquiv) != Money() &&
+      ImporteCelda(g, A::Cantidad) != Money()) {
+    AplicaEquivalenciaPendiente(Editor, DataField);
+    return;
+  }
+  const QString U = vb::Trim(Celda(g, A::UD));
+  if (U.isEmpty()) return;
+  if (ModGlobal::Estado().Maderera && EsUnidadMadera(UnidadMadera(vb::Trim(Celda(g, A::UDP)))) &&
+      EsUnidadMadera(UnidadMadera(U))) {
+    PrecioPorMedidas(Flag);
+    CompletaLineaArticulo();
+    return;
+  }
+  const QString base = vb::Trim(Celda(g, A::AuxIdUnidadBase));
+  const QString anterior = vb::Trim(Celda(g, A::AuxUnidadAnt));
+  if (U.compare(base, Qt::CaseInsensitive) != 0) {
+    if (anterior.compare(U, Qt::CaseInsensitive) != 0) ExpresaEnOtraUnidad();
+    return;
+  }
+  if (!anterior.isEmpty() && anterior.compare(U, Qt::CaseInsensitive) != 0) {
+    VuelveAUnidadBase();
+    return;
+  }
+
+  // Ordinary pricing: the row is in its base unit.
+  QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
+  const bool exento = ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true);
+  const bool articulosExentos = Tildado(ChkInsumosExentos);
+  Money P = ImporteEstricto(Celda(g, A::Importe));
+  const QString tipo = FNTC();
+  if (Inicio.PreciosFinales) {
+    const bool tal = vb::Trim(C) == QLatin1String("7") ||
+                     ((tipo == QLatin1String("FP") || tipo == QLatin1String("NCFP")) && !Comprobante.RobaIvaProforma);
+    if (!tal) {
+      P = P - (ImporteCelda(g, A::Impuestos) + ImporteCelda(g, A::AuxImporteITC));
+      P = Totales().ImporteSinIvaSegunLetra(P, letra, exento, articulosExentos, NumeroCelda(g, A::IVA));
+    }
+  } else {
+    P = Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe), letra, exento, articulosExentos,
+                                          NumeroCelda(g, A::IVA));
+  }
+  PoneCelda(g, A::Importe, Texto(ImporteCelda(g, A::Importe)));
+  PoneCelda(g, A::AuxPrecioOld, Texto(ImporteCelda(g, A::AuxPrecioOld)));
+  PoneCelda(g, A::AuxPrecioSinIVA, Texto(P));
+  PoneCelda(g, A::AuxCoeficiente, QStringLiteral("1"));
+  PoneCelda(g, A::AuxTipoCoeficiente, QStringLiteral("*"));
+  if (util::TextoANumero(vb::Trim(Celda(g, A::IVA))) == 0) PoneCelda(g, A::IVA, Texto(Inicio.AlicIvaGeneral));
+  PoneCelda(g, A::AuxPrecioConIVA, Texto(clsTotales::ImporteConIva(P, NumeroEstricto(Celda(g, A::IVA)))));
+  if (ServiciosCarga::Actual().stock) ServiciosCarga::Actual().stock->ValidaUnidadesFila(g);
+  Totales().TotalizaLineaArticulos(g, g.Row(), letra, Celda(g, A::Codigo), false, false, articulosExentos, true, tipo,
+                                   Comprobante.RobaIvaProforma);
+  RefrescaTotalComprobante();
+}
+
+void FrmMvVentas::CompletaLineaArticulo() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const QString C = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
+  QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
+  const bool exento = ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true);
+  const bool articulosExentos = Tildado(ChkInsumosExentos);
+  if (util::TextoANumero(vb::Trim(Celda(g, A::IVA))) == 0) PoneCelda(g, A::IVA, Texto(Inicio.AlicIvaGeneral));
+  PoneCelda(g, A::Importe, Redondeado(Celda(g, A::Importe)));
+  const Money sinIva =
+      Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe), letra, exento, articulosExentos, NumeroCelda(g, A::IVA));
+  PoneCelda(g, A::AuxPrecioSinIVA, Texto(sinIva));
+  if (EnteroEstricto(Celda(g, A::AuxEsExento)) != -1) {
+    if (LetraCliente(Comprobante.CondIvaEmpresa, C) == QLatin1String("B")) {
+      PoneCelda(g, A::AuxPrecioConIVA, Celda(g, A::Importe));
+    } else if (Celda(g, A::AuxListaConIVA) != QLatin1String("-1")) {
+      PoneCelda(g, A::AuxPrecioConIVA,
+                Redondeado(Texto(clsTotales::ImporteConIva(ImporteCelda(g, A::AuxPrecioSinIVA), NumeroCelda(g, A::IVA)))));
+    } else {
+      PoneCelda(g, A::AuxPrecioConIVA, QStringLiteral("0"));
+    }
+  } else {
+    PoneCelda(g, A::AuxPrecioConIVA, Redondeado(Celda(g, A::AuxPrecioSinIVA)));
+  }
+  QString letraLinea = C;  // the row totaller gets the customer's condition text here
+  Totales().TotalizaLineaArticulos(g, g.Row(), letraLinea, Celda(g, A::Codigo), false, false, articulosExentos, true,
+                                   FNTC(), Comprobante.RobaIvaProforma);
+  RefrescaTotalComprobante();
+}
+
+void FrmMvVentas::RefrescaTotalComprobante(bool Reducida) {
+  PanelesDeBarra barra(StatB);
+  if (Reducida) {
+    const Money total = Totales().ObtieneImporte(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, QString(), QString(), QString(),
+                                                 QString(), false, false, false);
+    Totales().MuestraImporte(Texto(total), &barra, nullptr, QString());
+    return;
+  }
+  RotuloDeEtiqueta rotulo(LblTotal);
+  const Money total = Totales().ObtieneImporte(
+      MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, TextoCampo(QStringLiteral("CONDICIONIVA")), TextoCampo(QStringLiteral("LETRA")),
+      TextoCampo(QStringLiteral("RETIBR_IDRetencion")), TextoCampo(QStringLiteral("RETIVA_IDRetencion")),
+      NoCero(ChkServiciosExentos), NoCero(ChkInsumosExentos), NoCero(ChkOtrosExentos));
+  Totales().MuestraImporte(Texto(total), &barra, &rotulo, QString());
+}
+
+
+void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, const QString&) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  // The walk's flags go back whatever happens in a row.
+  struct Restaura {
+    EstadoComprobante& c;
+    ~Restaura() {
+      c.RecorriendoGrilla = false;
+      c.RecalculandoLineas = false;
+    }
+  } restaura{Comprobante};
+  Comprobante.RecorriendoGrilla = true;
+  const QString C = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
+  const int N = g.Rows();
+  double Alic = 0;
+  QString Lista;
+  Money PrecioSinIva, PrecioConIva;
+  bool ListaConIva = false;
+  const QString tipoTexto = vb::Trim(CmbTC->currentText());
+  const bool porCuentaYOrden =
+      tipoTexto.left(26).compare(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive) == 0;
+  const bool listaPorItem = Igual(ModGlobal::Cfg(QStringLiteral("V_LISTAPRECIOSPORITEMARTICULOS")), "SI");
+  EditorCelda& editor = EditorDe(txtEdit2);
+  for (int R = 1; R < N; ++R) {
+    Alic = util::TextoANumero(g.TextMatrix(R, A::IVA));
+    if (Alic == 0) Alic = Inicio.AlicIvaGeneral;
+    g.SetRow(R);
+    g.SetCol(0);
+    txtEdit2->setText(vb::Trim(g.TextMatrix(R, A::Codigo)));
+    gCmnCpte().TextPropiedades(editor, 0);
+    if (Calcular && !vb::Trim(txtEdit2->text()).isEmpty()) {
+      ClasePrecio = vb::CInt(vb::Variant(totales::ValorNumerico(TextoCampo(QStringLiteral("ClasePr")))));
+      Lista = util::AlineaDerecha(TextoCampo(QStringLiteral("IdLista")), 4);
+      if (vb::Trim(Lista).isEmpty()) Lista = util::AlineaDerecha(g.TextMatrix(R, A::Lista), 4);
+      if (listaPorItem && !vb::Trim(g.TextMatrix(R, A::Lista)).isEmpty())
+        Lista = util::AlineaDerecha(vb::Trim(g.TextMatrix(R, A::Lista)), 4);
+      if (!ModGlobal::Estado().Maderera) {
+        if (porCuentaYOrden) {
+          PrecioSinIva = Money();
+        } else {
+          ArgumentosLista a;
+          a.idLista = Lista;
+          a.ClasePR = static_cast<std::int16_t>(ClasePrecio);
+          a.CodArticulo = g.TextMatrix(R, A::Codigo);
+          a.TieneIVA = ListaConIva;
+          a.PrecioConIVA = PrecioConIva;
+          a.TipoLista = Inicio.TablasCuenta[0];
+          a.TasaIVA = util::TextoANumero(g.TextMatrix(R, A::IVA));
+          a.fechaCpte = TextoCampo(QStringLiteral("Fecha"));
+          a.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
+          a.MonedaCpte = Comprobante.MonedaCpte;
+          a.LetraComprobante = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
+          PrecioSinIva = Totales().ImporteLista(a);
+          ListaConIva = a.TieneIVA;
+          PrecioConIva = a.PrecioConIVA;
+        }
+        const QString moneda = vb::Trim(Comprobante.MonedaCpte);
+        if (moneda != QLatin1String("1") && QString::number(CmbMoneda->currentIndex() + 1) != moneda) {
+          QString m = Comprobante.MonedaCpte, fecha = TextoCampo(QStringLiteral("Fecha"));
+          double q = ModGlobal::ObtieneCotizacion(m, fecha).ToDouble();
+          if (q == 0) q = 1;
+          PrecioSinIva = totales::Dinero(PrecioSinIva.ToDouble() / q);
+          PrecioConIva = totales::Dinero(PrecioConIva.ToDouble() / q);
+        }
+        PrecioSinIva = RedondeadoImporte(PrecioSinIva);
+        PrecioConIva = RedondeadoImporte(PrecioConIva);
+        g.SetTextMatrix(R, A::AuxListaConIVA, ListaConIva ? QStringLiteral("-1") : QStringLiteral("0"));
+        g.SetTextMatrix(R, A::AuxPrecioSinIVA, Texto(PrecioSinIva));
+        g.SetTextMatrix(R, A::AuxPrecioOld, Texto(PrecioSinIva));
+        g.SetTextMatrix(R, A::AuxPrecioConIVA, Texto(PrecioConIva));
+        g.SetTextMatrix(R, A::AuxCoeficiente, QStringLiteral("1"));
+        g.SetTextMatrix(R, A::AuxTipoCoeficiente, QStringLiteral("*"));
+        g.SetTextMatrix(R, A::AuxUnidadAnt, g.TextMatrix(R, A::AuxIdUnidadBase));
+        const QString letraCliente = vb::Trim(LetraCliente(Comprobante.CondIvaEmpresa, C));
+        QString unitario;
+        if (Inicio.PreciosFinalesNeto) {
+          unitario = Texto(PrecioSinIva);
+        } else if (!Inicio.PreciosFinales && letraCliente != QLatin1String("B") && letraCliente != QLatin1String("C")) {
+          unitario = Texto(PrecioSinIva);
+        } else if (totales::ValorNumerico(g.TextMatrix(R, A::AuxEsExento)) != 0) {
+          unitario = Texto(PrecioSinIva);
+        } else if (Tildado(ChkInsumosExentos)) {
+          unitario = Texto(PrecioSinIva);
+        } else if (g.TextMatrix(R, A::AuxListaConIVA) == QLatin1String("-1")) {
+          unitario = Texto(PrecioConIva);
+        } else {
+          unitario = Texto(clsTotales::ImporteConIva(PrecioSinIva, Alic));
+        }
+        g.SetTextMatrix(R, A::Importe, unitario);
+      }
+      // The row recalculated from its new prices.
+      const bool articulosExentos = Tildado(ChkInsumosExentos);
+      QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
+      Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
+                                       FNTC(), Comprobante.RobaIvaProforma);
+      CalculaLineaArticulo(false);
+      CalculaUnidadesLinea(false);
+      letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
+      Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
+                                       FNTC(), Comprobante.RobaIvaProforma);
+    }
+    Comprobante.RecalculandoLineas = true;
+    CampoValida(txtEdit2);
+    Comprobante.RecalculandoLineas = false;
+    if (Comprobante.ErrorValidacion) break;
+    txtEdit2->clear();
+  }
+  txtEdit2->hide();
+  RefrescaTotalComprobante();
+}
+
+void FrmMvVentas::MostrarTotalML() {
+  if (!ModGlobal::Estado().Maderera) return;
+  ui::FlexGrid& g = *MSFlexGrid2;
+  PoneCelda(g, A::ControladoPor, lblStockInfo[3] ? lblStockInfo[3]->text() : QString());
+  Money ML;
+  double M2 = 0;
+  const double factor = util::TextoAImporte(ModGlobal::Estado().MadMLM2).ToDouble();
+  for (int R = 1; R < g.Rows(); ++R) {
+    const Money L = util::TextoAImporte(g.TextMatrix(R, A::AuxCoeficiente)) * util::TextoAImporte(g.TextMatrix(R, A::Cantidad));
+    ML = ML + L;
+    M2 += util::TextoAImporte(g.TextMatrix(R, A::Ancho)).ToDouble() * factor * L.ToDouble();
+  }
+  LblMsj->setText(QStringLiteral("ML= ") + Texto(ML) + QStringLiteral(" M2=") + Texto(M2));
+}
+
+// ---- the header's re-totalling of the article rows
+// The window's walk in the header's services (the re-totalling, the number proposal and the
+// order-form load are the window's own): every other service goes on to the one in use
+// before (each virtual of ServiciosCabecera is forwarded here; one added there is added here).
+
+class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
+ public:
+  explicit CabeceraVentana(FrmMvVentas* v) : ventana(v) {}
+  FrmMvVentas* ventana;
+  cabecera::ServiciosCabecera* previo = nullptr;  // what was in use before the first window
+
+  void TotalizarDetalleArticulos(bool recalcula, int clase, const QString& lista) override {
+    ventana->TotalizarDetalleArticulos(recalcula, clase, lista);
+  }
+  cabecera::ServiciosCabecera& Base() { return previo ? *previo : neutros; }
+  void TotalizarDetalleTareas() override { ventana->TotalizarDetalleTareas(); }
+  void TotalizarDetalleOtrosConceptos(const QString& a, const QString& b) override {
+    ventana->TotalizarDetalleOtrosConceptos(a, b);
+  }
+  bool FiltroCptesVencidos(const QString&) override { return ventana->FiltroCptesVencidos(); }
+  bool ValidacionesFactura(QString& m, const QString& s, const QString& n, const QString& l) override {
+    return Base().ValidacionesFactura(m, s, n, l);
+  }
+  void VerAutoFacturaAdicionales(const QString& c) override { Base().VerAutoFacturaAdicionales(c); }
+  void FacturacionXCuentayOrden() override { Base().FacturacionXCuentayOrden(); }
+  void TomaPedidos(const QString& c) override { ventana->TomaPedidos(c); }
+  void HabilitaReposicion(const QString& c) override { Base().HabilitaReposicion(c); }
+  void AsignarNumeroComprobante(bool r) override { ventana->AsignarNumeroComprobante(r); }
+  void FrmDetalleSaldoAnterior(const QString& c) override { Base().FrmDetalleSaldoAnterior(c); }
+
+  ~CabeceraVentana() override {
+    auto& v = Vivas();
+    std::erase(v, this);
+    if (&cabecera::ServiciosCabecera::Actual() == this) {
+      cabecera::ServiciosCabecera::Instalar(v.empty() ? previo : v.back());
+    }
+  }
+  static std::vector<CabeceraVentana*>& Vivas() {
+    static std::vector<CabeceraVentana*> vivas;
+    return vivas;
+  }
+
+ private:
+  cabecera::ServiciosCabecera neutros;
+};
+
+std::shared_ptr<FrmMvVentas::CabeceraVentana> FrmMvVentas::InstalaCabeceraVentana(FrmMvVentas* ventana) {
+  auto c = std::make_shared<CabeceraVentana>(ventana);
+  cabecera::ServiciosCabecera* antes = cabecera::ServiciosCabecera::Instalar(c.get());
+  if (auto* otra = dynamic_cast<CabeceraVentana*>(antes)) antes = otra->previo;
+  c->previo = antes;
+  CabeceraVentana::Vivas().push_back(c.get());
+  return c;
+}
+
+}  // namespace voucher

@@ -1,0 +1,314 @@
+// FrmMvVentas: the line price from lists and quantity tiers (VerPrecioEsp and its tier
+// searches), the scale label's quantity and amount (EspecialPDV, ValidaPrecioEsp) and the price
+// steps of the article branch (AchicoCampoValida, 1, 2 and 3).
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <cmath>
+#include <functional>
+
+#include "common/sql/Formatos.h"
+#include "data/DB_Dll.h"
+#include "platform/vb/Conversion.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/TramosPrecio.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+
+namespace voucher {
+
+using namespace calculo;
+
+namespace {
+
+bool Tildado(const QCheckBox* c) { return c && c->checkState() == Qt::Checked; }
+
+// Runs each statement, skipping the ones that fail (the steps that ignore errors one by one).
+void CadaUno(std::initializer_list<std::function<void()>> pasos) {
+  for (const auto& p : pasos) {
+    try {
+      p();
+    } catch (const std::exception&) {
+      // the failing statement is skipped; the next one runs
+    }
+  }
+}
+
+QString TextoDe(const vb::Variant& v) { return util::TextoCampo(util::ValorCampo(v)); }
+
+// A scale-label mask that carries a total.
+bool MascaraConTotal() { return ModGlobal::Estado().TIPOEAN.contains(QLatin1Char('T'), Qt::CaseInsensitive); }
+
+}  // namespace
+
+// ---- tiers
+
+double FrmMvVentas::ObtenerKilosYTramo(double Importe, double Precio1, double Hasta1, double Precio2, double Hasta2,
+                                       double Precio3, double Hasta3, double Precio4, int& TramoUsado,
+                                       int DecimalesCantidad, int DecimalesImporte, double Tolerancia) {
+  return tramos::KilosYTramo(Importe, {Precio1, Precio2, Precio3, Precio4}, {Hasta1, Hasta2, Hasta3}, TramoUsado,
+                             DecimalesCantidad, DecimalesImporte, Tolerancia);
+}
+
+int FrmMvVentas::ObtenerUnidadesYTramo4(double Importe, double Precio1, int Hasta1, double Precio2, int Hasta2,
+                                        double Precio3, int Hasta3, double Precio4, int& TramoUsado, double Tolerancia) {
+  return tramos::UnidadesYTramo(Importe, {Precio1, Precio2, Precio3, Precio4}, {Hasta1, Hasta2, Hasta3}, TramoUsado,
+                                Tolerancia);
+}
+
+void FrmMvVentas::VerPrecioEsp(vb::Currency& PrecioEsp, const QString& ListaPrecio, const QString& CodArticulo,
+                               bool& ListaConIva, vb::Currency& PrecioConIva, vb::Currency& ImporteSinIva,
+                               vb::Currency& PrecioCal, double& CantidadEsp, int ClasePrecio, float ClaseTramo2,
+                               vb::Currency DesdeTramo2, const QString& DesdeTramo3, const QString& ClaseTramo3,
+                               ado::Recordset* RsArticulo) {
+  if (Comprobante.RecalculandoLineas) return;
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const bool cuentaYOrden = CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
+  enum class Forma { Simple, PorTipo, ConOfertas };
+  auto lista = [&](Forma forma, int clase) {
+    ArgumentosLista a;
+    a.idLista = (forma != Forma::Simple && cuentaYOrden) ? QString() : ListaPrecio;
+    a.ClasePR = static_cast<std::int16_t>(clase);
+    a.CodArticulo = CodArticulo;
+    a.TieneIVA = ListaConIva;
+    a.PrecioConIVA = PrecioConIva;
+    a.TipoLista = Inicio.TablasCuenta[0];
+    a.TasaIVA = NumeroCelda(g, A::IVA);
+    a.fechaCpte = TextoCampo(QStringLiteral("fecha"));
+    a.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
+    a.MonedaCpte = Comprobante.MonedaCpte;
+    a.esproveedores = forma != Forma::Simple && cuentaYOrden;
+    a.MsFlexGrid = forma == Forma::ConOfertas ? &g : nullptr;
+    a.CantidadOferta = forma == Forma::ConOfertas ? NumeroCelda(g, A::Cantidad) : 0;
+    a.RsArt23 = RsArticulo;
+    a.DtoGlobal = forma == Forma::ConOfertas ? util::TextoAImporte(LblDto ? LblDto->text() : QString()).ToDouble() : 0;
+    a.LetraComprobante = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
+    const Money r = Totales().ImporteLista(a);
+    ListaConIva = a.TieneIVA;
+    PrecioConIva = a.PrecioConIVA;
+    return r;
+  };
+  if (Celda(g, A::PideMedidas) == QLatin1String("-1") || ModGlobal::Estado().Maderera) {
+    ImporteSinIva = lista(Forma::PorTipo, ClasePrecio);
+    return;
+  }
+  const int K2 = static_cast<int>(std::nearbyint(ClaseTramo2));
+  const Money D2 = DesdeTramo2;
+  const Money D3 = util::TextoAImporte(DesdeTramo3);
+  const int K3 = util::TextoAEntero(ClaseTramo3);
+  const bool conTramos = (D3 > Money() && K3 > 0) || (D2 > Money() && K2 > 0 && vb::Trim(ListaPrecio).isEmpty());
+  if (!conTramos) {
+    ImporteSinIva = lista(Forma::ConOfertas, ClasePrecio);
+    if (ImporteSinIva == Money()) ImporteSinIva = PrecioEsp;
+    return;
+  }
+  ImporteSinIva = lista(Forma::Simple, ClasePrecio);
+  bool respaldo = false;
+  if (PrecioEsp <= Money()) {
+    const double Q = NumeroCelda(g, A::Cantidad);
+    int clase = 0;
+    if (Q > D3.ToDouble() && K3 > 0) {
+      clase = K3;
+    } else if (Q > D2.ToDouble() && K2 > 0) {
+      clase = K2;
+    }
+    if (clase > 0) {
+      ImporteSinIva = lista(Forma::Simple, clase);
+      CantidadEsp = 1;
+      PoneCelda(g, A::AuxPrecioSinIVA, Texto(ImporteSinIva));
+      PoneCelda(g, A::AuxPrecioConIVA, Texto(PrecioConIva));
+      return;
+    }
+    CantidadEsp = 0;
+    respaldo = true;
+  } else if (PrecioConIva <= Money() && ImporteSinIva <= Money()) {
+    respaldo = true;
+  } else {
+    auto cantidadDe = [&]() {
+      PrecioCal = PrecioConIva > Money() ? PrecioConIva : ImporteSinIva;
+      CantidadEsp = util::TextoANumero(Redondeado(Texto(PrecioEsp.ToDouble() / PrecioCal.ToDouble()), 3));
+    };
+    cantidadDe();
+    if ((D2 + D3) > Money() && MascaraConTotal()) {
+      const int claseCabecera = EnteroEstricto(TextoCampo(QStringLiteral("ClasePr")));
+      Money p1, p2, p3;
+      const Money sinIva = ImporteSinIva;
+      lista(Forma::Simple, claseCabecera);
+      p1 = PrecioConIva;
+      lista(Forma::Simple, K2);
+      p2 = PrecioConIva;
+      lista(Forma::Simple, K3);
+      p3 = PrecioConIva;
+      ImporteSinIva = sinIva;
+      int T = 0;
+      double Q = 0;
+      if (Celda(g, A::UD).compare(vb::Trim(ModGlobal::Estado().UnidadMedidaKG), Qt::CaseInsensitive) == 0) {
+        Q = ObtenerKilosYTramo(PrecioEsp.ToDouble(), p1.ToDouble(), D2.ToDouble(), p2.ToDouble(), D3.ToDouble(),
+                               p3.ToDouble(), 0, 0, T, 3, 0, 1.0);
+      } else {
+        Q = ObtenerUnidadesYTramo4(PrecioEsp.ToDouble(), p1.ToDouble(), vb::CInt(vb::Variant(D2)), p2.ToDouble(),
+                                   vb::CInt(vb::Variant(D3)), p3.ToDouble(), 0, 0, T, 0.01);
+      }
+      CantidadEsp = Q;
+      const int clase = T == 2 ? K2 : T == 3 ? K3 : static_cast<int>(std::nearbyint(util::TextoANumero(TextoCampo(QStringLiteral("ClasePr")))));
+      ImporteSinIva = lista(Forma::Simple, clase);
+      return;
+    }
+    auto tramo = [&](int clase, Money desde) {
+      ImporteSinIva = lista(Forma::Simple, clase);
+      if (PrecioConIva > Money() || ImporteSinIva > Money()) {
+        cantidadDe();
+        if (CantidadEsp < desde.ToDouble()) CantidadEsp = 0;
+      }
+    };
+    if (CantidadEsp >= D3.ToDouble() && K3 > 0) {
+      tramo(K3, D3);
+    } else if (CantidadEsp >= D2.ToDouble() && K2 > 0) {
+      tramo(K2, D2);
+    }
+    respaldo = true;
+  }
+  if (respaldo && CantidadEsp == 0) ImporteSinIva = lista(Forma::PorTipo, ClasePrecio);
+}
+
+// ---- scale labels
+
+void FrmMvVentas::EspecialPDV(double CantidadEsp) {
+  if (CantidadEsp == 0) return;
+  TxtAux2->setText(Texto(CantidadEsp));
+  PoneCelda(*MSFlexGrid2, A::Cantidad, Texto(CantidadEsp));
+}
+
+void FrmMvVentas::ValidaPrecioEsp(vb::Currency& PrecioEsp, vb::Currency PrecioConIva, double& CantidadEsp,
+                                  const QString& CondicionIVACliente, vb::Currency ImporteSinIva, vb::Currency& PrecioCal) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  if (ImporteSinIva <= Money() && PrecioConIva <= Money()) {
+    CantidadEsp = 1;
+    PoneCelda(g, A::Importe, Texto(PrecioEsp));
+    return;
+  }
+  if ((ImporteCelda(g, A::Ancho) + ImporteCelda(g, A::SexoDefault)) > Money() && MascaraConTotal()) {
+    PrecioEsp = PrecioConIva;
+  } else {
+    PrecioCal = PrecioConIva > Money() ? PrecioConIva : ImporteSinIva;
+    CantidadEsp = util::TextoANumero(Redondeado(Texto(PrecioEsp.ToDouble() / PrecioCal.ToDouble())));
+    if (CantidadEsp == 0) CantidadEsp = 1;
+    PrecioEsp = totales::Dinero(PrecioEsp.ToDouble() / CantidadEsp);
+  }
+  TxtAux2->setText(Texto(CantidadEsp));
+  PoneCelda(g, A::Importe, Texto(PrecioEsp));
+  PoneCelda(g, A::Cantidad, Texto(CantidadEsp));
+  PoneCelda(g, A::AuxPrecioSinIVA, Texto(PrecioEsp));
+  PoneCelda(g, A::AuxPrecioConIVA, Texto(PrecioEsp));
+  const Money impuestos = ImporteCelda(g, A::Impuestos) + ImporteCelda(g, A::AuxImporteITC);
+  QString letraB = QStringLiteral("B");
+  const bool exento = ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true);
+  PoneCelda(g, A::AuxPrecioSinIVA,
+            Texto(Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe) - impuestos, letraB, exento,
+                                                    Tildado(ChkInsumosExentos), NumeroCelda(g, A::IVA))));
+  PoneCelda(g, A::AuxPrecioConIVA, Texto(ImporteCelda(g, A::Importe) - impuestos));
+  if (LetraCliente(Comprobante.CondIvaEmpresa, CondicionIVACliente) != QLatin1String("B") && !Inicio.PreciosFinales)
+    PoneCelda(g, A::Importe, Celda(g, A::AuxPrecioSinIVA));
+  PoneCelda(g, A::Importe, Texto(ImporteCelda(g, A::Importe) - impuestos));
+}
+
+// ---- the price steps of the article branch
+
+void FrmMvVentas::AchicoCampoValida() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  PoneCelda(g, A::AuxUnidadAnt, Celda(g, A::UD));
+  PoneCelda(g, A::LargoAnt, Celda(g, A::AuxCoeficiente));
+  if (!ModGlobal::Estado().Maderera) PoneCelda(g, A::UDP, Celda(g, A::UD));
+  PoneCelda(g, A::ImporteUD, Celda(g, A::Importe));
+}
+
+void FrmMvVentas::AchicoCampoValida1(ado::Recordset& LrcsTemp, const QString& UdBase) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  CadaUno({
+      [&] { PoneCelda(g, A::UD, vb::Trim(TextoDe(LrcsTemp.Fields(QStringLiteral("IdUnidad")).Value()))); },
+      [&] { PoneCelda(g, A::AuxPresentacion, vb::Trim(TextoDe(LrcsTemp.Fields(QStringLiteral("Presentacion")).Value()))); },
+      [&] {
+        const vb::Variant d = ModGlobal::Estado().DbDllPrincipal().DatosTabla(
+            QStringLiteral("V_TA_TipoArticulo"), TextoDe(LrcsTemp.Fields(QStringLiteral("idTipo")).Value()),
+            QStringLiteral("Descripcion"), QStringLiteral("IdTipo"), vb::Variant(8), QString(), true, false);
+        PoneCelda(g, A::AuxMarca, TextoDe(d));
+      },
+      [&] {
+        if (vb::Trim(UdBase).isEmpty()) {
+          PoneCelda(g, A::AuxIdUnidadBase, TextoDe(LrcsTemp.Fields(QStringLiteral("IdUnidad")).Value()));
+        } else {
+          PoneCelda(g, A::AuxIdUnidadBase, UdBase);
+          PoneCelda(g, A::AuxUnidadAnt, UdBase);
+        }
+      },
+  });
+}
+
+void FrmMvVentas::AchicoCampoValida2(bool SinIncluirIVA, const QString& DtF, vb::Currency PrecioEsp,
+                                     const QString& CondicionIVACliente) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  QString letraCliente, letra;
+  double tasa = 0;
+  bool exentos = false;
+  CadaUno({
+      [&] {
+        if (util::TextoANumero(vb::Trim(Celda(g, A::IVA))) == 0 && !SinIncluirIVA) {
+          PoneCelda(g, A::IVA, FNTC() == QLatin1String("FP") && Comprobante.RobaIvaProforma ? QStringLiteral("0")
+                                                                                          : Texto(Inicio.AlicIvaGeneral));
+        }
+      },
+      [&] {
+        const QString e = Celda(g, A::AuxEsExento);
+        if (e == QLatin1String("1") || e == QLatin1String("-1")) PoneCelda(g, A::IVA, QStringLiteral("0"));
+      },
+      [&] { PoneCelda(g, A::Importe, Redondeado(Celda(g, A::Importe))); },
+      [&] {
+        tasa = NumeroCelda(g, A::IVA);
+        exentos = Tildado(ChkInsumosExentos);
+        letraCliente = LetraCliente(Comprobante.CondIvaEmpresa, CondicionIVACliente);
+        letra = LetraEfectiva(letraCliente);
+      },
+      [&] {
+        if (Inicio.PreciosFinales) {
+          if (!Igual(DtF, "ArtImporte") && PrecioEsp <= Money()) {
+            return;  // columns 17, 20 and 30 stay as they are
+          }
+          const Money R = ImporteCelda(g, A::Importe) - (ImporteCelda(g, A::Impuestos) + ImporteCelda(g, A::AuxImporteITC));
+          PoneCelda(g, A::AuxPrecioSinIVA, Texto(Totales().ImporteSinIvaSegunLetra(R, letra, SinIncluirIVA, exentos, tasa)));
+          PoneCelda(g, A::AuxPrecioConIVA, Texto(R));
+          PoneCelda(g, A::Importe, Texto(R));
+        } else {
+          PoneCelda(g, A::AuxPrecioSinIVA,
+                    Texto(Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe), letra, SinIncluirIVA, exentos, tasa)));
+        }
+      },
+      [&] {
+        if (ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true)) {
+          PoneCelda(g, A::AuxPrecioConIVA, Redondeado(Celda(g, A::AuxPrecioSinIVA)));
+        } else if (vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper() == QLatin1String("C")) {
+          PoneCelda(g, A::AuxPrecioConIVA, Celda(g, A::AuxPrecioSinIVA));
+        } else if (letraCliente == QLatin1String("B")) {
+          PoneCelda(g, A::AuxPrecioConIVA, Celda(g, A::Importe));
+        } else if (Celda(g, A::AuxListaConIVA) == QLatin1String("-1")) {
+          // the list's own price with VAT stays
+        } else {
+          PoneCelda(g, A::AuxPrecioConIVA,
+                    Redondeado(Texto(clsTotales::ImporteConIva(ImporteCelda(g, A::AuxPrecioSinIVA), tasa))));
+        }
+      },
+  });
+}
+
+void FrmMvVentas::AchicoCampoValida3(vb::Currency& ImporteSinIVA, vb::Currency& PrecioConIVA, bool ListaConIVA) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  ImporteSinIVA = util::TextoAImporte(Redondeado(Texto(ImporteSinIVA)));
+  PrecioConIVA = util::TextoAImporte(Redondeado(Texto(PrecioConIVA)));
+  PoneCelda(g, A::AuxPrecioSinIVA, Texto(ImporteSinIVA));
+  PoneCelda(g, A::AuxPrecioOld, Texto(ImporteSinIVA));
+  PoneCelda(g, A::AuxPrecioConIVA, Texto(PrecioConIVA));
+  PoneCelda(g, A::AuxListaConIVA, ListaConIVA ? QStringLiteral("-1") : QStringLiteral("0"));
+}
+
+}  // namespace voucher

@@ -1,0 +1,311 @@
+// The quick entry bar FrmCB: three boxes over the article grid (code TxtAux1, quantity TxtAux2,
+// price TxtAux3) for counter work, one line after the other without walking the grid's cells.
+//
+// Each confirmed box is validated by CampoValida as the code, quantity or price cell of the
+// grid's last row (the box takes that column's editor properties and becomes CampoActual);
+// the bar writes only the code cell (blanked when refused), the text of a manual line and the
+// typed price, and CampoValida fills the rest. A finished line leaves a new empty last row and
+// the focus in an empty code box, so that a scanner's code and Enter make one line.
+//
+// In ticket vouchers that confirm prices, an accepted typed price also goes into the header's
+// price list (V_MA_PRECIOS, PRECIO4).
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "controls/widgets/UtilTql.h"
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "platform/ado/Enums.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
+
+namespace voucher {
+
+namespace C = ::ColArticulos;
+
+namespace {
+
+constexpr int kEnter = 13;
+constexpr ui::OleColor kBlanco = 0xFFFFFF;
+
+bool EsLineaManual(const QString& codigo) {
+  const QString c = vb::Trim(codigo);
+  return c == QLatin1String("*") || c == QLatin1String("**") || c == QLatin1String("***");
+}
+
+// A scale label: 13 characters, or 14 beginning with "-".
+bool EsEtiquetaBalanza(const QString& codigo) {
+  const QString c = vb::Trim(codigo);
+  return c.length() == 13 || (c.length() == 14 && c.startsWith(QLatin1Char('-')));
+}
+
+void Blanco(QLineEdit* caja) { lineas::PintaEditor(caja, kBlanco, 0); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- shared steps
+
+void FrmMvVentas::FilaEntradaRapida(int Columna) {
+  MSFlexGrid2->SetRow(MSFlexGrid2->Rows() - 1);
+  MSFlexGrid2->SetCol(Columna);
+}
+
+void FrmMvVentas::PreparaCajaRapida(QLineEdit* Caja, int Columna) {
+  gCmnCpte().TextPropiedades(EditorDe(Caja), Columna);
+  CampoActual = Caja;
+}
+
+void FrmMvVentas::ValidaCajaRapida(QLineEdit* Caja) {
+  // The bar's validations run their interactive steps (boxes, lookups): no loader is writing.
+  Comprobante.CargandoLineas = false;
+  CampoValida(Caja);
+  Comprobante.CargandoLineas = false;
+}
+
+void FrmMvVentas::TerminaLineaRapida() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  g.SetRows(g.Rows() + 1);
+  g.SetRow(g.Rows() - 1);
+  if (g.Height() > 0 && g.CellTop() + g.CellHeight() > g.Height()) g.SetTopRow(g.TopRow() + 1);
+  TxtAux1->setFocus(Qt::OtherFocusReason);
+  TxtAux1->clear();
+  TxtAux2->clear();
+}
+
+// ---------------------------------------------------------------- code box
+
+void FrmMvVentas::TxtAux1_GotFocus() {
+  if (UtilTql1) {
+    UtilTql1->SetConsultaEnabled(true);
+    UtilTql1->SetGrabarEnabled(true);
+  }
+  const auto [fondo, letra] = lineas::ColoresFoco();
+  lineas::PintaEditor(TxtAux1, fondo, letra);
+  TxtAux1->setCursorPosition(0);
+  TxtAux1->selectAll();
+  Blanco(TxtAux2);
+  Blanco(TxtAux3);
+  FilaEntradaRapida(C::Codigo);
+  PreparaCajaRapida(TxtAux1, C::Codigo);
+}
+
+void FrmMvVentas::TxtAux1_KeyDown(int& KeyCode, int Shift) {
+  (void)KeyCode;
+  (void)Shift;
+  data::IgnoraErrores([&] { PreparaCajaRapida(TxtAux1, C::Codigo); });
+}
+
+void FrmMvVentas::TxtAux1_LostFocus() { Blanco(TxtAux1); }
+
+void FrmMvVentas::TxtAux1_KeyPress(int& KeyAscii) {
+  if (KeyAscii != kEnter) return;
+  ui::FlexGrid& g = *MSFlexGrid2;
+  bool etiqueta = false;
+  bool seguir = true;
+  // Every step is tried on its own: a failing one is skipped and the next runs, as the counter
+  // expects the bar to go on with the line.
+  const auto paso = [&](const std::function<void()>& f) {
+    if (seguir) data::IgnoraErrores(f);
+  };
+  paso([&] {
+    FilaEntradaRapida(C::Codigo);
+    if (!vb::Trim(g.TextMatrix(g.Row(), C::Codigo)).isEmpty()) {
+      g.SetRows(g.Rows() + 1);
+      FilaEntradaRapida(C::Codigo);
+    }
+  });
+  paso([&] { PreparaCajaRapida(TxtAux1, C::Codigo); });
+  paso([&] { etiqueta = EsEtiquetaBalanza(TxtAux1->text()); });
+  paso([&] { ValidaCajaRapida(TxtAux1); });
+  paso([&] {
+    if (!Comprobante.ErrorValidacion) return;
+    g.SetTextMatrix(g.Row(), C::Codigo, QString());
+    TxtAux1->setFocus(Qt::OtherFocusReason);
+    seguir = false;
+  });
+  paso([&] {
+    if (!EsLineaManual(TxtAux1->text())) return;
+    QString detalle = ui::Operador::Actual().InputBox(QStringLiteral("INGRESE EL DETALLE"), QStringLiteral("ARTICULO MANUAL"),
+                                                      QString());
+    if (detalle.isEmpty()) detalle = QStringLiteral("VSS");
+    g.SetTextMatrix(g.Row(), C::Descripcion, detalle);
+  });
+  paso([&] {
+    const QString descripcion = g.TextMatrix(g.Row(), C::Descripcion);
+    lblDetalle->setText(descripcion);
+    lblDetalle->repaint();
+    LblDescAux->setText(descripcion);
+    TxtAux3->setText(g.TextMatrix(g.Row(), C::Importe));
+  });
+  paso([&] {
+    if (vb::Right(LblDescAux->text(), 16).compare(QStringLiteral(" INEXISTENTE ***"), Qt::CaseInsensitive) != 0) return;
+    ui::Operador::Actual().MsgBox(LblDescAux->text(), ui::vbCritical, QStringLiteral("AVISO AL OPERADOR"));
+    TxtAux1->setFocus(Qt::OtherFocusReason);
+    Comprobante.ErrorValidacion = true;
+    seguir = false;
+  });
+  paso([&] {
+    if (vb::Trim(g.TextMatrix(g.Row(), C::AuxPesable)) != QLatin1String("-1") || etiqueta) return;
+    TxtAux3->setFocus(Qt::OtherFocusReason);
+    seguir = false;
+  });
+  paso([&] {
+    int enter = kEnter;
+    if (TxtAux2->text().isEmpty() && !TxtAux1->text().isEmpty()) {
+      TxtAux2->setText(QStringLiteral("1"));
+      TxtAux2_KeyPress(enter);
+    } else if (!TxtAux2->text().isEmpty() && !TxtAux1->text().isEmpty()) {
+      TxtAux2_KeyPress(enter);
+    }
+  });
+  KeyAscii = 0;
+}
+
+// ---------------------------------------------------------------- quantity box
+
+void FrmMvVentas::TxtAux2_GotFocus() {
+  data::IgnoraErrores([&] {  // the colours and the focus of a box that goes away do not matter
+    if (UtilTql1) UtilTql1->SetConsultaEnabled(false);
+    const auto [fondo, letra] = lineas::ColoresFoco();
+    lineas::PintaEditor(TxtAux2, fondo, letra);
+    Blanco(TxtAux1);
+    Blanco(TxtAux3);
+    if (vb::Trim(TxtAux1->text()).isEmpty()) TxtAux1->setFocus(Qt::OtherFocusReason);
+  });
+}
+
+void FrmMvVentas::TxtAux2_LostFocus() {
+  Blanco(TxtAux2);
+  PicCalc->setVisible(false);
+  RefrescaTotalComprobante();
+}
+
+void FrmMvVentas::TxtAux2_KeyPress(int& KeyAscii) {
+  if (KeyAscii != kEnter) return;
+  bool seguir = true;
+  // As the code box: a failing step is skipped and the next runs.
+  const auto paso = [&](const std::function<void()>& f) {
+    if (seguir) data::IgnoraErrores(f);
+  };
+  paso([&] {
+    if (!TxtAux1->text().isEmpty()) return;
+    TxtAux1->setFocus(Qt::OtherFocusReason);
+    seguir = false;
+  });
+  paso([&] {
+    FilaEntradaRapida(C::Cantidad);
+    PreparaCajaRapida(TxtAux2, C::Cantidad);
+  });
+  paso([&] { ValidaCajaRapida(TxtAux2); });
+  paso([&] {
+    if (!Comprobante.ErrorValidacion) return;
+    if (!Inicio.HabilitaGrillaTPV) TxtAux1->setFocus(Qt::OtherFocusReason);
+    seguir = false;
+  });
+  paso([&] {
+    if (util::TextoAImporte(TxtAux3->text()) != vb::Currency()) {
+      if (Inicio.ConfirmaPrecio) {
+        TxtAux3->setFocus(Qt::OtherFocusReason);
+      } else {
+        TerminaLineaRapida();
+      }
+      return;
+    }
+    const QString codigo = vb::Trim(TxtAux1->text());
+    const QString pidePrecio = Inicio.CodPidePrecio.isEmpty() ? QStringLiteral("A") : Inicio.CodPidePrecio;
+    if (codigo.compare(pidePrecio, Qt::CaseInsensitive) != 0 && !EsLineaManual(codigo)) {
+      ui::Operador::Actual().MsgBox(QStringLiteral("FALTA INFORMAR EL PRECIO DEL ARTICULO..."), ui::vbCritical,
+                                    QStringLiteral("AVISO AL OPERADOR!"));
+    }
+    TxtAux3->setFocus(Qt::OtherFocusReason);
+  });
+  KeyAscii = 0;
+}
+
+// ---------------------------------------------------------------- price box
+
+void FrmMvVentas::TxtAux3_GotFocus() {
+  if (UtilTql1) UtilTql1->SetConsultaEnabled(false);
+  const auto [fondo, letra] = lineas::ColoresFoco();
+  lineas::PintaEditor(TxtAux3, fondo, letra);
+  TxtAux3->setCursorPosition(0);
+  TxtAux3->selectAll();
+  Blanco(TxtAux1);
+  Blanco(TxtAux2);
+  if (vb::Trim(TxtAux1->text()).isEmpty()) TxtAux1->setFocus(Qt::OtherFocusReason);
+}
+
+void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {
+  if (KeyAscii != kEnter) return;
+  KeyAscii = 0;
+  ui::FlexGrid& g = *MSFlexGrid2;
+  bool listaTicket = false;
+  vb::Currency precio;
+  // The price box's failures go to the common error routine: the operator retries the step,
+  // skips it or leaves the line as it is.
+  data::CorrerPasos(
+      {[&] {
+         FilaEntradaRapida(C::Importe);
+         PreparaCajaRapida(TxtAux3, C::Importe);
+         return true;
+       },
+       [&] {
+         precio = util::TextoAImporte(TxtAux3->text());
+         if (precio > vb::Currency() && vb::Trim(TxtAux3->text()).length() < 13) {
+           g.SetTextMatrix(g.Row(), C::Importe, TxtAux3->text());
+           listaTicket = FNTC() == QLatin1String("TK") && Inicio.ConfirmaPrecio &&
+                         vb::Trim(g.TextMatrix(g.Row(), C::AuxPesable)) != QLatin1String("-1");
+         }
+         return true;
+       },
+       [&] {
+         ValidaCajaRapida(TxtAux3);
+         return true;
+       },
+       [&] {
+         if (Comprobante.ErrorValidacion) return false;
+         // The list takes only a price the line's validation accepted.
+         if (listaTicket) ActualizaPrecioTicket(g.TextMatrix(g.Row(), C::Codigo), precio);
+         return true;
+       },
+       [&] {
+         TerminaLineaRapida();
+         return true;
+       }},
+      lineas::ManejadorGrilla(QStringLiteral("TxtAux3_KeyPress"), false));
+}
+
+void FrmMvVentas::ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio) {
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  const QString articulo = db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(Codigo), 25)));
+  const QString lista = db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IDLISTA"))), 4)));
+  const QString clave = QStringLiteral(" WHERE IDARTICULO = ") + articulo + QStringLiteral(" AND IDLISTA = ") + lista +
+                        QStringLiteral(" AND TIPOLISTA = 'V'");
+  const QString importe = db.SQLValue(vb::Variant(Precio), QStringLiteral("@"));
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT PRECIO4 FROM V_MA_PRECIOS") + clave, rs);
+  if (rs.State() != ado::adStateOpen) return;  // the data layer has told the operator
+  if (rs.Eof()) {
+    db.CierraRecordset(rs);
+    db.EjecutaConsultaSQL(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA,TIPOLISTA,IDARTICULO,NOMBRE,CONIVA,PRECIO4) VALUES(") +
+                          lista + QStringLiteral(",'V',") + articulo + QStringLiteral(",'',1,") + importe +
+                          QStringLiteral(")"));
+    return;
+  }
+  const vb::Variant guardado = rs.Fields(QStringLiteral("PRECIO4")).Value();
+  db.CierraRecordset(rs);
+  if (!guardado.IsNull() && util::TextoAImporte(guardado) == Precio) return;
+  db.EjecutaConsultaSQL(QStringLiteral("UPDATE V_MA_PRECIOS SET PRECIO4 = ") + importe + clave);
+}
+
+}  // namespace voucher

@@ -1,0 +1,416 @@
+// The units of an article line: the bundle and kilo box over the quantity cell, the equivalent
+// quantity of the edited cell and of an article counted in packages, and the re-expression of
+// the row's amounts when its unit changes.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/sql/Formatos.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ServiciosStock.h"
+#include "voucher/engine/UnidadesMedida.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
+#include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+
+namespace voucher {
+
+using namespace calculo;
+
+namespace {
+
+constexpr int kEnter = 13;
+const char* const kSinEquivalencia = "La Unidad Informada no Tiene Equivalencias con la unidad Base";
+
+bool Iguales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+
+// A fixed-point product with four decimals, or a double quotient, written as the system writes
+// numbers (no trailing zeros).
+QString TextoCantidad(Money m) { return Texto(m); }
+
+}  // namespace
+
+// ---------------------------------------------------------------- the bundle and kilo box
+
+void FrmMvVentas::PideBLKG() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  if (Comprobante.EnCargaBLKG || Comprobante.RecalculandoLineas || Comprobante.FacturandoNPPreparada) return;
+  QString bulto, unidad;
+  data::CorrerPasos(
+      {[&] {
+         bulto = vb::Trim(Celda(g, A::AuxUnidadBulto));
+         unidad = vb::Trim(Celda(g, A::UD));
+         return !bulto.isEmpty() && !Iguales(bulto, unidad);
+       },
+       [&] {
+         LBLEQ1->setText(bulto);
+         LBLEQ2->setText(unidad);
+         return true;
+       },
+       [&] {
+         txtBlKG[0]->setText(vb::Trim(Celda(g, A::AuxCantBL)));
+         txtBlKG[1]->setText(vb::Trim(Celda(g, A::Cantidad)));
+         return true;
+       },
+       [&] {
+         // The box's corner 40 twips above and left of the cell's corner (positions in pixels).
+         const int x = (g.Left() + g.CellLeft() - 40) / ui::kTwipsPorPixel;
+         const int y = (g.Top() + g.CellTop() - 40) / ui::kTwipsPorPixel;
+         QPoint p(x, y);
+         if (VistaMSFlexGrid2 && PctBLKG->parentWidget())
+           p = VistaMSFlexGrid2->mapTo(PctBLKG->parentWidget(), QPoint((g.CellLeft() - 40) / ui::kTwipsPorPixel,
+                                                                       (g.CellTop() - 40) / ui::kTwipsPorPixel));
+         PctBLKG->move(p);
+         PctBLKG->setVisible(true);
+         PctBLKG->raise();
+         return true;
+       },
+       [&] {
+         txtBlKG[0]->setFocus(Qt::OtherFocusReason);
+         txtBlKG_GotFocus(0);
+         return true;
+       }},
+      lineas::ManejadorGrilla(QStringLiteral("PideBLKG"), false));
+}
+
+void FrmMvVentas::txtBlKG_GotFocus(int Index) {
+  if (Index < 0 || Index > 1) return;
+  QLineEdit* caja = txtBlKG[static_cast<size_t>(Index)];
+  QLineEdit* otra = txtBlKG[static_cast<size_t>(1 - Index)];
+  caja->setStyleSheet(QStringLiteral("background-color: #FFFFC0; color: black;"));
+  caja->setCursorPosition(0);
+  caja->selectAll();
+  otra->setStyleSheet(QStringLiteral("background-color: white;"));
+}
+
+void FrmMvVentas::txtBlKG_KeyPress(int Index, int& KeyAscii) {
+  if (KeyAscii != kEnter) return;
+  campovalida3(Index);
+  KeyAscii = 0;
+}
+
+void FrmMvVentas::txtBlKG_LostFocus(int Index) {
+  campovalida3(Index);
+  if (Index == 1) PctBLKG->setVisible(false);
+}
+
+void FrmMvVentas::campovalida3(int& Index) {
+  if (Comprobante.RecalculandoLineas || PctBLKG->isHidden()) return;
+  ui::FlexGrid& g = *MSFlexGrid2;
+  // Each step's failure is skipped: the box never stops the entry.
+  const auto paso = [](const std::function<void()>& f) { data::IgnoraErrores(f); };
+  if (Index == 0) {
+    paso([&] { Comprobante.EnCargaBLKG = false; });
+    paso([&] { PoneCelda(g, A::AuxCantBL, txtBlKG[0]->text()); });
+    paso([&] {
+      txtBlKG[1]->setFocus(Qt::OtherFocusReason);
+      txtBlKG_GotFocus(1);
+    });
+    return;
+  }
+  if (Index != 1) return;
+  QString unidad;
+  paso([&] {
+    Comprobante.EnCargaBLKG = true;
+    unidad = Celda(g, A::UD);
+  });
+  paso([&] { txtEdit2->setVisible(true); });
+  paso([&] {
+    PoneCelda(g, A::Cantidad, txtBlKG[1]->text());
+    PoneCelda(g, A::CantEquiv, txtBlKG[1]->text());
+  });
+  paso([&] {
+    gCmnCpte().TextPropiedades(EditorDe(txtEdit2), A::Cantidad);
+    txtEdit2->setText(txtBlKG[1]->text());
+  });
+  paso([&] { CampoValida(txtEdit2); });
+  paso([&] {
+    PctBLKG->setVisible(false);
+    Comprobante.EnCargaBLKG = false;
+  });
+  paso([&] {
+    if (vb::Trim(Celda(g, A::UD)).isEmpty()) PoneCelda(g, A::UD, unidad);
+  });
+  paso([&] {
+    if (VistaMSFlexGrid2) VistaMSFlexGrid2->setFocus(Qt::OtherFocusReason);
+    int tecla = kEnter;
+    EditKeyCode(MSFlexGrid2, txtEdit2, tecla, 0);
+  });
+  paso([&] { Comprobante.EnCargaBLKG = false; });
+}
+
+// ---------------------------------------------------------------- equivalent quantities
+
+void FrmMvVentas::EquivalenciaCelda() {
+  if (!Comprobante.ConfirmaUDEquiv) return;
+  ui::FlexGrid& g = *MSFlexGrid2;
+  bool inverso = false;
+  const QString coef = unidades::CoeficienteEquivalencia(ModGlobal::Estado().DbDllPrincipal(), Celda(g, A::Codigo),
+                                                         Celda(g, A::UD), Celda(g, A::UDEquiv), inverso);
+  const Money c = util::TextoAImporte(coef);
+  const Money q = ImporteCelda(g, A::Cantidad);
+  Comprobante.CoeficienteEquivalencia = c.ToDouble();
+  if (c == Money()) {
+    Comprobante.CoeficienteEquivalencia = 1;
+    PoneCelda(g, A::CantEquiv, TextoCantidad(q));
+  } else if (inverso) {
+    PoneCelda(g, A::CantEquiv, Texto(q.ToDouble() / c.ToDouble()));
+  } else {
+    PoneCelda(g, A::CantEquiv, TextoCantidad(q * c));
+  }
+}
+
+std::int16_t FrmMvVentas::redondearEntero(const double& valor) { return unidades::RedondearEntero(valor); }
+
+void FrmMvVentas::EquivalenciaUnidadRedondeo() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  if (!vb::Trim(Celda(g, A::AuxUnidadBulto)).isEmpty()) return;
+  if (!Iguales(Celda(g, A::AuxPideEquivalencia), QStringLiteral("-1"))) return;
+  const QString paquete = vb::Trim(ModGlobal::Estado().UnidadMedidaBL);
+  if (Iguales(vb::Trim(Celda(g, A::UD)), paquete)) {
+    PoneCelda(g, A::AuxCantBL, Celda(g, A::Cantidad));
+    PoneCelda(g, A::UDEquiv, Celda(g, A::UD));
+    PoneCelda(g, A::CantEquiv, Celda(g, A::Cantidad));
+    return;
+  }
+  const QString articulo = Celda(g, A::Codigo) + QStringLiteral(" - ") + Celda(g, A::Descripcion);
+  bool inverso = false;
+  const QString coef = unidades::CoeficienteEquivalencia(ModGlobal::Estado().DbDllPrincipal(), Celda(g, A::Codigo),
+                                                         Celda(g, A::UD), paquete, inverso);
+  const Money c = util::TextoAImporte(coef);
+  const Money q = ImporteCelda(g, A::Cantidad);
+  Comprobante.CoeficienteEquivalencia = c.ToDouble();
+  QString propuesta;
+  if (c == Money()) {
+    Comprobante.CoeficienteEquivalencia = 1;
+    propuesta = Texto(q);
+  } else if (!inverso) {
+    const double v = (q * c).ToDouble();
+    propuesta = QString::number(redondearEntero(v));
+  } else {
+    const double v = q.ToDouble() / c.ToDouble();
+    propuesta = QString::number(redondearEntero(v));
+  }
+  const QString equiv = ServiciosLineas::Actual().Equivalencia().Equiv(articulo, paquete, propuesta);
+  PoneCelda(g, A::AuxCantBL, equiv);
+  PoneCelda(g, A::UDEquiv, Celda(g, A::UD));
+  PoneCelda(g, A::CantEquiv, Celda(g, A::Cantidad));
+}
+
+// ---------------------------------------------------------------- the row in another unit
+
+namespace {
+
+void Reexpresa(ui::FlexGrid& g, int col, const QString& operador, double coeficiente) {
+  PoneCelda(g, col, Texto(unidades::AplicaCoeficiente(ImporteCelda(g, col), operador, coeficiente)));
+}
+
+}  // namespace
+
+void FrmMvVentas::AplicaEquivalenciaPendiente(QLineEdit* Editor, const QString& DataField) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const QString C = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
+  const double f = ImporteCelda(g, A::Cantidad).ToDouble() / ImporteCelda(g, A::CantEquiv).ToDouble();
+  PoneCelda(g, A::AuxCoeficiente, Texto(f));
+  PoneCelda(g, A::AuxTipoCoeficiente, QStringLiteral("*"));
+  PoneCelda(g, A::AuxCantidadUD, Celda(g, A::Cantidad));
+  PoneCelda(g, A::Cantidad, Celda(g, A::CantEquiv));
+  PoneCelda(g, A::UD, Celda(g, A::UDEquiv));
+  PoneCelda(g, A::UDEquiv, Celda(g, A::AuxIdUnidadBase));
+  for (int col : {A::Importe, A::AuxCosto, A::AuxPrecioLista}) Reexpresa(g, col, QStringLiteral("*"), f);
+  QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
+  const bool exento = ModGlobal::ValorBooleano(Celda(g, A::AuxEsExento), true);
+  const bool articulosExentos = ChkInsumosExentos && ChkInsumosExentos->checkState() == Qt::Checked;
+  PoneCelda(g, A::AuxPrecioSinIVA,
+            Texto(Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe), letra, exento, articulosExentos,
+                                                    NumeroCelda(g, A::IVA))));
+  Reexpresa(g, A::Impuestos, QStringLiteral("*"), f);
+  if (Editor && Iguales(DataField, QStringLiteral("cantidad"))) Editor->setText(Celda(g, A::Cantidad));
+  QString letraLinea = C;
+  Totales().TotalizaLineaArticulos(g, g.Row(), letraLinea, Celda(g, A::Codigo), false, false, articulosExentos, true,
+                                   FNTC(), Comprobante.RobaIvaProforma);
+  RefrescaTotalComprobante();
+}
+
+namespace {
+
+// The equivalence of the article for the row's unit against `base`; without one, the
+// coefficient columns become "1" and "*", the check is refused and the message is shown.
+bool Equivalencia(ui::FlexGrid& g, const QString& base, QString& operador, double& coeficiente, bool& error) {
+  bool sinUnidad = false;
+  QString b = base;
+  operador.clear();
+  coeficiente = 0;
+  if (ServiciosStock::Actual().Stock().IdArticuloTieneEquivalencias(vb::Trim(Celda(g, A::Codigo)), Celda(g, A::UD),
+                                                                    operador, b, coeficiente, sinUnidad)) {
+    PoneCelda(g, A::AuxCoeficiente, Texto(coeficiente));
+    PoneCelda(g, A::AuxTipoCoeficiente, operador);
+    return true;
+  }
+  PoneCelda(g, A::AuxCoeficiente, QStringLiteral("1"));
+  PoneCelda(g, A::AuxTipoCoeficiente, QStringLiteral("*"));
+  error = true;
+  ui::Operador::Actual().MsgBox(QString::fromLatin1(kSinEquivalencia), ui::vbOKOnly);
+  return false;
+}
+
+}  // namespace
+
+void FrmMvVentas::ExpresaEnOtraUnidad() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  QString op;
+  double coef = 0;
+  if (!Equivalencia(g, vb::Trim(Celda(g, A::AuxIdUnidadBase)), op, coef, Comprobante.ErrorValidacion)) return;
+  for (int col : {A::Importe, A::AuxCosto, A::Impuestos, A::ITC, A::AuxPrecioOld, A::AuxPrecioSinIVA, A::Total,
+                  A::TotalFinal, A::AuxPrecioConIVA})
+    Reexpresa(g, col, op, coef);
+  RefrescaTotalComprobante(true);
+}
+
+void FrmMvVentas::VuelveAUnidadBase() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  QString op;
+  double coef = 0;
+  if (!Equivalencia(g, vb::Trim(Celda(g, A::AuxUnidadAnt)), op, coef, Comprobante.ErrorValidacion)) return;
+  for (int col : {A::Importe, A::AuxCosto}) Reexpresa(g, col, op, coef);
+  CompletaLineaArticulo();
+}
+
+// ---------------------------------------------------------------- the unit and deposit cells
+
+bool FrmMvVentas::EsCampoUnidad(const QString& Campo) {
+  for (const char* c : {"IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt", "IdListaPrecioArticulo"})
+    if (Iguales(Campo, QLatin1String(c))) return true;
+  return false;
+}
+
+FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const QString& campo = v.CampoEvaluado;
+  const auto rechaza = [&](const QString& mensaje) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = mensaje;
+    return FinRama::Error;
+  };
+  const auto existeUnidad = [&] {
+    return ModGlobal::Estado().DbDllPrincipal().ExisteEnTabla(QStringLiteral("V_TA_UNIDAD"), v.ValorCampo,
+                                                              QStringLiteral("IDUNIDAD"), nullptr, vb::Variant(8),
+                                                              QString(), true);
+  };
+  const auto sinBase = [&] {
+    return ServiciosArticulo::Actual().ObtieneUnidadArticulo(vb::Trim(Celda(g, A::Codigo))).isEmpty();
+  };
+  const QString kSinBase = QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base");
+
+  if (Iguales(campo, QStringLiteral("IdUnidadEquiv"))) {
+    return existeUnidad() ? FinRama::Normal : rechaza(QStringLiteral("La Unidad informada no existe!!!"));
+  }
+  if (Iguales(campo, QStringLiteral("UD_PR"))) {
+    if (!existeUnidad()) return rechaza(QStringLiteral("La Unidad informada no existe!!!"));
+    if (sinBase()) return rechaza(kSinBase);
+    PoneCelda(g, A::UDP, v.ValorCampo);
+    CalculaLineaArticulo(false);
+    CalculaUnidadesLinea(false);
+    return FinRama::Normal;
+  }
+  if (Iguales(campo, QStringLiteral("IdUnidad"))) {
+    if (!existeUnidad())
+      return rechaza(QStringLiteral("La Unidad informada (") + v.ValorCampo + QStringLiteral(") no existe!!!\r\n") +
+                     QStringLiteral("Para el articulo ") + Celda(g, A::Codigo));
+    const QString base = ServiciosArticulo::Actual().ObtieneUnidadArticulo(vb::Trim(Celda(g, A::Codigo)));
+    if (base.isEmpty()) return rechaza(kSinBase);
+    PoneCelda(g, A::UD, v.ValorCampo);
+    if (!Comprobante.RecalculandoLineas) {
+      if (!Iguales(v.ValorCampo, base)) PoneCelda(g, A::UDEquiv, QString());
+      if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
+      CalculaLineaArticulo(false);
+      CalculaUnidadesLinea(false);
+      PoneCelda(g, A::AuxUnidadAnt, Celda(g, A::UD));
+    }
+    return FinRama::Normal;
+  }
+  if (Iguales(campo, QStringLiteral("IdListaPrecioArticulo"))) return RamaListaLinea(v);
+  // The deposit of the row: the code checked against V_TA_DEPOSITO, then the article's stock in it.
+  const FinRama fin = ValidaCodigoCampo(v);
+  if (fin != FinRama::Normal || Comprobante.ErrorValidacion) return fin;
+  const double stock = ServiciosArticulo::Actual().ControlStock(v.ValorCampo, Celda(g, A::Codigo),
+                                                                vb::Trim(Celda(g, A::AuxIdUnidadBase)));
+  PoneCelda(g, A::AuxStockDisponible, Texto(stock));
+  data::IgnoraErrores([&] { gCmnCpte().MuestraDetalleArticulos(g, StatBPuerto(), 4); });  // a hint only
+  return FinRama::Normal;
+}
+
+// The row's own price list: a list of the system's type, the article priced in it and the row's
+// amounts totalled again; an empty list only becomes the last list accepted.
+FrmMvVentas::FinRama FrmMvVentas::RamaListaLinea(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  if (!v.ValorCampo.isEmpty()) {
+    if (!Iguales(v.ValorCampo, Cabecera.ListaAnterior)) PoneCelda(g, A::Importe, QString());
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    bool existe = false;
+    if (!v.Paso([&] {
+          const QString condicion = QStringLiteral("IDLISTA = ") + db.SQLValue(util::AlineaDerecha(v.ValorCampo, 4)) +
+                                    QStringLiteral(" AND TIPOLISTA = ") + db.SQLValue(Inicio.TablasCuenta[0]);
+          existe = db.ExisteEnTabla(QStringLiteral("V_MA_PRECIOScab"), QString(), QString(), nullptr, vb::Variant(8),
+                                    condicion, true);
+        })) {
+      return FinRama::Error;
+    }
+    if (!existe) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = QStringLiteral("La Lista de precios informada no existe!!!");
+      return FinRama::Error;
+    }
+    if (!v.Paso([&] {
+          ArgumentosLista a;
+          a.idLista = v.ValorCampo;
+          a.ClasePR = static_cast<std::int16_t>(v.ClasePrecio);
+          a.CodArticulo = Celda(g, A::Codigo);
+          a.TipoLista = Inicio.TablasCuenta[0];
+          a.TasaIVA = NumeroCelda(g, A::IVA);
+          a.fechaCpte = TextoCampo(QStringLiteral("fecha"));
+          a.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
+          a.MonedaCpte = Comprobante.MonedaCpte;
+          a.esproveedores =
+              CmbTC && CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
+          a.MsFlexGrid = &g;
+          a.SinMensajeError = false;
+          a.CantidadOferta = NumeroCelda(g, A::Cantidad);
+          a.LetraComprobante = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
+          const Money precio = Totales().ImporteLista(a);
+          const QString op = Celda(g, A::AuxTipoCoeficiente);
+          const double coef = NumeroCelda(g, A::AuxCoeficiente);
+          PoneCelda(g, A::AuxPrecioSinIVA, Texto(unidades::AplicaCoeficiente(precio, op, coef)));
+          PoneCelda(g, A::AuxPrecioConIVA, Texto(unidades::AplicaCoeficiente(a.PrecioConIVA, op, coef)));
+          PoneCelda(g, A::AuxListaConIVA, a.TieneIVA ? QStringLiteral("-1") : QStringLiteral("0"));
+        })) {
+      return FinRama::Error;
+    }
+    if (!v.Paso([&] {
+          QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, v.CondicionIvaCliente));
+          const bool articulosExentos = ChkInsumosExentos && ChkInsumosExentos->checkState() == Qt::Checked;
+          Totales().TotalizaLineaArticulos(g, g.Row(), letra, Celda(g, A::Codigo), false, false, articulosExentos,
+                                           true, FNTC(), Comprobante.RobaIvaProforma);
+          PoneCelda(g, A::ImporteUD, Celda(g, A::Importe));
+        })) {
+      return FinRama::Error;
+    }
+  }
+  Cabecera.ListaAnterior = v.ValorCampo;
+  return FinRama::Normal;
+}
+
+}  // namespace voucher

@@ -1,0 +1,639 @@
+// The field validation of FrmMvVentas: the dispatcher CampoValida (its preamble, the choice of the
+// branch by the edited control's DataField, its normal and error ends), the table-code step, the
+// header code branches (motive, document type, deposit, price list), the applied voucher, the
+// sale condition and the province; the second header validator CampoValida2 and VerRelacion.
+// The account branch is in FrmMvVentas_Cliente.cpp.
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "controls/widgets/BusquedaCodigo.h"
+#include "data/Pasos.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/util/Valores.h"
+#include "platform/util/widgets/Controles.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "session/Empresa.h"
+#include "session/Errores.h"
+#include "session/ModGlobal.h"
+#include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+
+namespace voucher {
+
+namespace {
+
+const QString kAvisoOperador = QStringLiteral("Aviso al operador");
+
+bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+QLineEdit* FrmMvVentas::Campo(const QString& dataField) const { return CampoEncabezado(dataField); }
+
+QString FrmMvVentas::TextoCampo(const QString& dataField) const {
+  QLineEdit* t = Campo(dataField);
+  return t ? t->text() : QString();
+}
+
+void FrmMvVentas::PoneCampo(const QString& dataField, const QString& texto) {
+  if (QLineEdit* t = Campo(dataField)) t->setText(texto);
+}
+
+void FrmMvVentas::ValidaCampo(const QString& dataField) {
+  if (QLineEdit* t = Campo(dataField)) CampoValida(t);
+}
+
+// ---- the dispatcher
+
+void FrmMvVentas::CampoValida(QWidget* control) {
+  LlamadaValidacion v;
+  v.control = control;
+  auto* caja = qobject_cast<QLineEdit*>(control);
+  v.Nombre = control ? control->objectName() : QString();
+  v.EsEncabezado = caja && std::find(TXTFIELDS.begin(), TXTFIELDS.end(), caja) != TXTFIELDS.end();
+
+  // Preamble: the code-search lists close, whichever field is checked.
+  data::IgnoraErrores([&] {  // a list that cannot be hidden stays; the check goes on
+    if (BusquedaCodigo1) BusquedaCodigo1->SetVisible(false);
+    if (BusquedaCodigo2) BusquedaCodigo2->SetVisible(false);
+  });
+  Comprobante.ErrorValidacion = false;
+  v.AP_SucNroLetra = ClaveAplicadaDelEncabezado(*this).Texto();
+  v.ValorCampo = caja ? vb::Trim(caja->text()) : QString();
+  v.NombreCampo = vb::Trim(util::DataFieldDe(control));
+  v.Tag = vb::Trim(util::TagDe(control));
+  v.CondicionIvaCliente = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
+
+  FinRama fin = FinRama::Normal;
+  if (vb::Trim(Comprobante.CondIvaEmpresa).isEmpty()) {
+    v.MensajeValidacion = QStringLiteral(
+        "No se ha Informado la Condicion de Iva de la empresa, no podra continuar. Informela en la configuracion y "
+        "vuelva a intentarlo!!!");
+    Comprobante.ErrorValidacion = true;
+    fin = FinRama::Error;
+  }
+  if (fin == FinRama::Normal) {
+    Comprobante.TCActual = FNTC();
+    Comprobante.IdComprobanteActual = ClaveDelEncabezado(*this).Texto();
+    v.ClasePrecio = static_cast<int>(util::TextoANumero(TextoCampo(QStringLiteral("ClasePr"))));
+    v.ListaPrecio = util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IdLista"))), 4);
+    const QString obligatorios = vb::Trim(ModGlobal::Cfg(QStringLiteral("CamposObligatorios")));
+    if (!v.NombreCampo.isEmpty() && obligatorios.contains(v.NombreCampo, Qt::CaseInsensitive) && v.ValorCampo.isEmpty() &&
+        Comprobante.RecalculandoLineas) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = QStringLiteral("Se debe informar el Campo: ") + v.NombreCampo;
+      fin = FinRama::Error;
+    }
+  }
+  if (fin == FinRama::Normal) {
+    Comprobante.CuentaValidada = TXTFIELDS[0]->text();
+    v.CampoEvaluado = v.NombreCampo;
+    const QString& c = v.CampoEvaluado;
+    // A run-time error of a branch goes to the common error dialog under CAMPO_VALIDA: Retry
+    // runs the failed step again (the branches with several steps run each through v.Paso),
+    // Ignore goes on after it, any other answer ends at the error end. Error 5 goes on
+    // silently; during a bulk load no dialog appears and the call ends at the error end.
+    const data::Manejador dialogo = ModGlobal::ManejadorError(QStringLiteral("CAMPO_VALIDA"));
+    v.manejador = [this, dialogo](const data::ErrorCapturado& error, int paso) {
+      if (error.numero == 5) return data::Tras::Seguir;
+      if (Comprobante.CargaSilenciosa) return data::Tras::Salir;
+      return dialogo(error, paso);
+    };
+    const bool terminada = data::CorrerPaso(
+        [&] {
+          if (Igual(c, "CUENTA") || Igual(c, "SUCURSALCUENTA")) {
+            fin = RamaCuenta(v);
+          } else if (Igual(c, "IdMotivoVta") || Igual(c, "DOCUMENTOTIPO") || Igual(c, "IdDeposito") ||
+                     Igual(c, "IDLISTA")) {
+            fin = RamaCodigos(v);
+          } else if (Igual(c, "IDCOND_CPRA_VTA")) {
+            fin = AplicaCondicionVenta(v);
+          } else if (Igual(c, "IDPROVINCIA")) {
+            fin = ValidaCodigoCampo(v);
+          } else if (Igual(c, "AP_SUCURSAL") || Igual(c, "AP_NUMERO") || Igual(c, "AP_LETRA")) {
+            fin = RamaAplicacion(v);
+          } else if (EsRamaFechaNumero(c)) {
+            fin = RamaFechaNumero(v);
+          } else if (EsCampoArticulo(c)) {
+            fin = RamaCeldaArticulo(v);
+          } else if (EsCampoTareaConcepto(c)) {
+            fin = RamaCeldaTareaConcepto(v);
+          } else if (EsCampoUnidad(c)) {
+            fin = RamaUnidades(v);
+          }
+          return true;
+        },
+        v.manejador);
+    // A branch left after a run-time error refuses the field: its checks did not all run.
+    if (!terminada || v.abandonada) {
+      Comprobante.ErrorValidacion = true;
+      fin = FinRama::Error;
+    }
+  }
+
+  if (fin == FinRama::Salir) return;
+  if (fin == FinRama::Normal && !Comprobante.ErrorValidacion) {
+    if (v.EsEncabezado) CampoValida2(caja, v.CondicionIvaCliente);
+    if (!v.Tag.isEmpty() && !Comprobante.RecalculandoLineas) VerRelacion();
+    return;
+  }
+
+  // Error end.
+  if (control == txtEdit2 && MSFlexGrid2) Validacion.FilaRechazada = MSFlexGrid2->Row();
+  if (Inicio.EsModificacionPedidos) {
+    Comprobante.CargandoPedido = false;
+    if (Igual(v.NombreCampo, "LETRA") && !Comprobante.PedidoModificable) Inicio.UltimoPedidoCargado.clear();
+  }
+  MarcaFilaRechazada(v.NombreCampo, v.MensajeValidacion);
+  if (Comprobante.CargaSilenciosa) return;
+  QApplication::restoreOverrideCursor();
+  if (vb::Trim(v.MensajeValidacion).isEmpty()) {
+    v.MensajeValidacion = QStringLiteral("Error en validacion del campo ") + v.NombreCampo + QStringLiteral(" valor ") +
+                          v.ValorCampo;
+  }
+  ui::Operador::Actual().MsgBox(v.MensajeValidacion, ui::vbCritical, kAvisoOperador);
+}
+
+// ---- the table-code step
+
+void FrmMvVentas::ValidaCodigoTabla(const QString& CampoNombre, const QString& Codigo, const QString& Tabla,
+                                    bool& Error, QString& Mensaje, QWidget* Texto, ado::Recordset& Registro) {
+  data::DB_Dll& db = maestros::Principal();
+  QString tabla = vb::Trim(Tabla);
+  QString clave = CampoNombre;
+  QString valor = Codigo;
+  const bool condicion = Igual(tabla, "V_TA_CPRA_VTA");
+  bool motivoCompra = false;
+  if (Igual(tabla, "TA_ESTADOS") || Igual(tabla, "TA_CONDIVA") || Igual(tabla, "TA_TIPODOCUMENTO")) {
+    clave = QStringLiteral("CODIGO");
+  }
+  if (Igual(CampoNombre, "IdDepositoArt")) clave = QStringLiteral("IdDeposito");
+  if (condicion) {
+    clave = QStringLiteral("IDCOND_CPRA_VTA");
+    valor = util::CodigoSQL(vb::Trim(Codigo), 4);
+  }
+  if (Igual(tabla, "V_TA_MOTIVOVTA") && Inicio.EsDebitosProveedores) {
+    tabla = QStringLiteral("V_TA_MOTIVOCPRA");
+    clave = QStringLiteral("IDMOTIVOCPRA");
+    motivoCompra = true;
+  }
+  // The codes of four characters are stored right-aligned; what was typed is compared in that form.
+  const QString buscado = (Igual(tabla, "TA_ESTADOS") || Igual(tabla, "TA_TIPODOCUMENTO") || Igual(tabla, "V_TA_DEPOSITO") ||
+                           Igual(tabla, "V_TA_MOTIVOVTA") || Igual(tabla, "V_TA_MOTIVOCPRA") || Igual(tabla, "V_TA_VENDEDORES"))
+                              ? util::CodigoSQL(vb::Trim(valor), 4)
+                              : valor;
+  maestros::Abrir(db, QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" with(nolock) WHERE ") + clave +
+                          QStringLiteral(" = ") + db.SQLValue(buscado),
+                  Registro);
+  if (maestros::HayFila(Registro)) {
+    if (Texto) Texto->setToolTip(maestros::Campo(Registro, QStringLiteral("Descripcion")));
+    return;
+  }
+  if (Texto) Texto->setToolTip(QString());
+  if (condicion) {
+    Error = true;
+    Mensaje = QStringLiteral("El campo Seleccionado para la Tabla ") + Tabla + QStringLiteral(" no existe");
+  } else if (!vb::Trim(Codigo).isEmpty()) {
+    Error = true;
+    Mensaje = motivoCompra ? QStringLiteral("El Codigo informado para el Campo: IdMotivoCpra  no existe")
+                           : QStringLiteral("El Codigo informado para el Campo: ") + CampoNombre + QStringLiteral(" no existe");
+  }
+}
+
+FrmMvVentas::FinRama FrmMvVentas::ValidaCodigoCampo(LlamadaValidacion& v) {
+  if (v.control == txtEdit2) {
+    v.Tag = util::TagDe(txtEdit2);
+    v.ValorCampo = txtEdit2->text();
+  } else if (v.EsEncabezado) {
+    if (QLineEdit* t = Campo(v.NombreCampo)) {
+      v.Tag = util::TagDe(t);
+      v.ValorCampo = t->text();
+    }
+  }
+  // One step of the calling branch: Retry of a failed lookup runs the lookup again.
+  if (!v.Paso([&] {
+        ValidaCodigoTabla(v.NombreCampo, v.ValorCampo, v.Tag, Comprobante.ErrorValidacion, v.MensajeValidacion, v.control,
+                          v.rs);
+      })) {
+    return FinRama::Error;
+  }
+  return Comprobante.ErrorValidacion ? FinRama::Error : FinRama::Normal;
+}
+
+// ---- motive, document type, deposit, price list
+
+FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
+  const QString& c = v.CampoEvaluado;
+  if (Igual(c, "IdMotivoVta")) {
+    if (ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
+    bool cuentas = false;
+    if (!v.Paso([&] { cuentas = CuentasMotivo(v.ValorCampo, v.MensajeValidacion); })) return FinRama::Error;
+    if (!cuentas) {
+      Comprobante.ErrorValidacion = true;
+      return FinRama::Error;
+    }
+    return FinRama::Normal;
+  }
+  if (Igual(c, "DOCUMENTOTIPO")) return ValidaCodigoCampo(v);
+  if (Igual(c, "IdDeposito")) {
+    if (ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
+    if (!vb::Trim(DepositoAnterior).isEmpty() && DepositoAnterior.compare(v.ValorCampo, Qt::CaseInsensitive) != 0 &&
+        !Comprobante.PideDepositoEnCptes && MSFlexGrid2) {
+      // AplicaDepositoLineas: the new deposit into every article line.
+      if (!v.Paso([&] {
+            for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {
+              if (!vb::Trim(MSFlexGrid2->TextMatrix(fila, 0)).isEmpty())
+                MSFlexGrid2->SetTextMatrix(fila, 6, v.ValorCampo);
+            }
+          })) {
+        return FinRama::Error;
+      }
+    }
+    DepositoAnterior = v.ValorCampo;
+    return FinRama::Normal;
+  }
+  // IDLISTA
+  cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
+  if (!v.ValorCampo.isEmpty()) {
+    data::DB_Dll& db = maestros::Principal();
+    ado::Recordset lista;
+    if (!v.Paso([&] {
+          maestros::Abrir(db,
+                          QStringLiteral("SELECT * FROM V_MA_PRECIOSCAB with(nolock) WHERE IDLISTA = ") +
+                              db.SQLValue(util::CodigoSQL(v.ValorCampo, 4)) + QStringLiteral(" AND TIPOLISTA = ") +
+                              db.SQLValue(Inicio.TablasCuenta[0]),
+                          lista);
+        })) {
+      return FinRama::Error;
+    }
+    if (!maestros::HayFila(lista)) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = QStringLiteral("La Lista de precios informada no existe!!!");
+      return FinRama::Error;
+    }
+    bool valida = false;
+    if (!v.Paso([&] { valida = ValidaLista(v.MensajeValidacion, lista); }) || !valida) return FinRama::Error;
+  } else if (Inicio.ListaObligatorio && !Comprobante.EsCuentaProveedor) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = QStringLiteral("El campo lista de precios es obligatorio!");
+    return FinRama::Error;
+  }
+  // The re-pricing for the new list.
+  if (!v.Paso([&] {
+        const QString origen = vb::Trim(lblTC->text());
+        const QString base = FNTC();
+        const bool factura =
+            base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC");
+        const QString pregunta =
+            QStringLiteral("Desea que el sistema recalcule los precios en base a la lista seleccionada?");
+        if (origen == QLatin1String("RM") && factura) {
+          if (!ModGlobal::Estado().pAUTOCptes) {
+            if (v.ValorCampo.compare(Cabecera.ListaAnterior, Qt::CaseInsensitive) != 0 &&
+                !vb::Trim(Cabecera.ListaAnterior).isEmpty()) {
+              if (ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) ==
+                  ui::vbYes) {
+                s.TotalizarDetalleArticulos(!Comprobante.RecalculandoLineas, v.ClasePrecio, v.ValorCampo);
+              } else {
+                v.ValorCampo = Cabecera.ListaAnterior;
+                PoneCampo(QStringLiteral("IDLISTA"), Cabecera.ListaAnterior);
+              }
+            } else {
+              s.TotalizarDetalleArticulos(false, v.ClasePrecio, QString::number(util::TextoANumero(v.ValorCampo)));
+            }
+          }
+        } else if ((origen == QLatin1String("NP") || origen == QLatin1String("PR")) &&
+                   !Comprobante.RecalculandoLineas && !Cabecera.AnalizandoPresentaciones) {
+          if (!ModGlobal::Estado().pAUTOCptes &&
+              ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion, QStringLiteral("Atencion!")) ==
+                  ui::vbYes) {
+            s.TotalizarDetalleArticulos(true, v.ClasePrecio, v.ValorCampo);
+          }
+        } else {
+          PoneCampo(QStringLiteral("IDLISTA"), v.ValorCampo);
+          ValidoSiRecalculaArticulos(true);
+        }
+      })) {
+    return FinRama::Error;
+  }
+  Cabecera.ListaAnterior = v.ValorCampo;
+  return FinRama::Normal;
+}
+
+// ---- applied voucher
+
+FrmMvVentas::FinRama FrmMvVentas::RamaAplicacion(LlamadaValidacion& v) {
+  auto* caja = qobject_cast<QLineEdit*>(v.control);
+  const QString& c = v.CampoEvaluado;
+  if (Igual(c, "AP_SUCURSAL") || Igual(c, "AP_NUMERO")) {
+    if (!v.ValorCampo.isEmpty() && caja) {
+      const int ancho = Igual(c, "AP_SUCURSAL") ? 4 : 8;
+      caja->setText(QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(v.ValorCampo)), ancho, 10, QLatin1Char('0')));
+    }
+    return FinRama::Normal;
+  }
+  const auto formato = [](const QString& t, int ancho) {
+    return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(t)), ancho, 10, QLatin1Char('0'));
+  };
+  const QString sucursal = formato(TextoCampo(QStringLiteral("AP_SUCURSAL")), 4);
+  const QString numero = formato(TextoCampo(QStringLiteral("AP_NUMERO")), 8);
+  const QString letra = vb::Trim(TextoCampo(QStringLiteral("AP_LETRA")));
+  const QString base = FNTC();
+  if (base != QLatin1String("ND") && base != QLatin1String("NC") && base != QLatin1String("NCFP") &&
+      base != QLatin1String("NDFP")) {
+    return FinRama::Normal;
+  }
+  if (util::TextoAImporte(numero) <= vb::Currency()) {
+    BlanqueaAP();
+    return FinRama::Normal;
+  }
+  const QString origen = vb::Trim(lblTC->text());
+  static const QStringList kFacturas = {QStringLiteral("FC"), QStringLiteral("TKFC"), QStringLiteral("FP"),
+                                        QStringLiteral("TK"), QString(), QStringLiteral("...")};
+  if (kFacturas.contains(origen, Qt::CaseInsensitive)) {
+    if (!cabecera::ServiciosCabecera::Actual().ValidacionesFactura(v.MensajeValidacion, sucursal, numero, letra)) {
+      Comprobante.ErrorValidacion = true;
+    }
+    if (Comprobante.ErrorValidacion) return FinRama::Error;
+  }
+  return FinRama::Normal;
+}
+
+// ---- the sale-condition step
+
+FrmMvVentas::FinRama FrmMvVentas::AplicaCondicionVenta(LlamadaValidacion& v) {
+  v.NombreCampo = QStringLiteral("IDCOND_CPRA_VTA");
+  if (ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
+  QLineEdit* condicion = Campo(QStringLiteral("IDCOND_CPRA_VTA"));
+  const QString fecha = TextoCampo(QStringLiteral("FECHA"));
+  QLineEdit* vencimiento = Campo(QStringLiteral("Vencimiento"));
+  // The due date.
+  if (!fecha.isEmpty() && !v.Paso([&] {
+        vencimiento->setEnabled(true);
+        if (QDate::fromString(vb::Trim(fecha), QStringLiteral("dd/MM/yyyy")).isValid() &&
+            !Comprobante.RecalculandoLineas) {
+          const vb::Variant dias = v.rs.Fields(QStringLiteral("CantidadDias")).Value();
+          vencimiento->setText(dias.IsNull() ? fecha
+                                             : ObtieneVencimiento(static_cast<int>(vb::CInt(dias)), v.ValorCampo));
+        }
+      })) {
+    return FinRama::Error;
+  }
+  // The discount limits of the condition, the seller's and the configuration's.
+  vb::Currency maxDto;
+  if (!v.Paso([&] {
+        maxDto = util::TextoAImporte(vb::Trim(ModGlobal::Cfg(QStringLiteral("MaxDto"))));
+        const vb::Variant dtoMaximo = v.rs.Fields(QStringLiteral("dtomaximo")).Value();
+        if (!dtoMaximo.IsNull()) {
+          const vb::Currency c = vb::CCur(dtoMaximo);
+          Cabecera.DescuentoMaximo = c;
+          Cabecera.DescuentoMaximoProforma = c;
+          const QString valor = v.ValorCampo;
+          CampoValida(Campo(QStringLiteral("IdVendedor")));
+          if (condicion) condicion->setText(valor);
+          Cabecera.DescuentoMaximoCondicion = c;
+          if (Cabecera.DescuentoMaximoCondicion < Cabecera.DescuentoMaximoVendedor) {
+            Cabecera.DescuentoMaximo = Cabecera.DescuentoMaximoCondicion;
+            Cabecera.DescuentoMaximoProforma = c;
+          } else if (Cabecera.DescuentoMaximoVendedor > vb::Currency()) {
+            Cabecera.DescuentoMaximo = Cabecera.DescuentoMaximoVendedor;
+            Cabecera.DescuentoMaximoProforma = Cabecera.DescuentoMaximoVendedor;
+          }
+          if (Cabecera.DescuentoMaximoCondicion == vb::Currency() &&
+              Cabecera.DescuentoMaximoVendedor == vb::Currency()) {
+            Cabecera.DescuentoMaximo = maxDto;
+          }
+        }
+      })) {
+    return FinRama::Error;
+  }
+  // The surcharge of the condition (re-pricing the lines), or the limits of the save's pass.
+  if (!v.Paso([&] {
+        if (Comprobante.RecalculandoLineas) {
+          if (Cabecera.DescuentoMaximo > maxDto && maxDto > vb::Currency()) Cabecera.DescuentoMaximo = maxDto;
+          if (FNTC() == QLatin1String("FP")) {
+            const vb::Currency p = util::TextoAImporte(vb::Trim(ModGlobal::Cfg(QStringLiteral("MaxDtoProforma"))));
+            if (Cabecera.DescuentoMaximo > p && p > vb::Currency()) Cabecera.DescuentoMaximo = p;
+          }
+        } else {
+          const QString recargo = util::TextoCampo(v.rs.Fields(QStringLiteral("porcrecargo")).Value());
+          const vb::Currency r = util::TextoAImporte(recargo);
+          if (r != util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))) && [this] {
+                std::int32_t tareas = 0, articulos = 0, otros = 0;
+                double unidades = 0;
+                return gCmnCpte().CuentaItems(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, tareas, articulos, otros,
+                                              unidades);
+              }() > 0) {
+            ui::Operador::Actual().MsgBox(
+                QStringLiteral("Atencion, la condicion de venta seleccionada, tiene un recargo del ") +
+                    vb::CStr(vb::Variant(r)) + QStringLiteral("%, el sistema recalculara los precios"),
+                ui::vbInformation, QStringLiteral("Atencion"));
+            PoneCampo(QStringLiteral("PorcRecargo"), recargo);
+            cabecera::ServiciosCabecera::Actual().TotalizarDetalleArticulos(true, 0, QString());
+          }
+          PoneCampo(QStringLiteral("PorcRecargo"), recargo);
+        }
+      })) {
+    return FinRama::Error;
+  }
+  bool valida = false;
+  if (!v.Paso([&] { valida = CondicionVendedorValido(); })) return FinRama::Error;
+  if (valida) return FinRama::Normal;
+  Comprobante.ErrorValidacion = true;
+  v.MensajeValidacion = QStringLiteral("Error en Condicion de Venta");
+  return FinRama::Error;
+}
+
+// ---- second stage
+
+void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaCliente) {
+  if (!Texto) return;
+  Comprobante.ErrorValidacion = false;
+  const QString valor = vb::Trim(Texto->text());
+  const QString campo = vb::Trim(util::DataFieldDe(Texto));
+  QString mensaje;
+  bool falla = false;
+  const auto fallo = [&](const QString& texto) {
+    falla = true;
+    mensaje = texto;
+  };
+  data::DB_Dll& db = maestros::Principal();
+  const QString base = FNTC();
+  if (Igual(campo, "CodigoImputacion")) {
+    if (!valor.isEmpty()) {
+      ado::Recordset rs;
+      QString codigo = valor;
+      maestros::Abrir(db, QStringLiteral("SELECT * FROM MA_CUENTAS with(nolock) WHERE CODIGO = ") + db.SQLValue(valor), rs);
+      if (!maestros::HayFila(rs)) {
+        maestros::Abrir(db, QStringLiteral("SELECT * FROM MA_CUENTAS with(nolock) WHERE CODIGOOPCIONAL = ") + db.SQLValue(valor),
+                        rs);
+        if (maestros::HayFila(rs)) {
+          codigo = maestros::Campo(rs, QStringLiteral("CODIGO"));
+          Texto->setText(codigo);
+        }
+      }
+      if (!maestros::HayFila(rs)) {
+        fallo(QStringLiteral("Codigo de Cuenta Inexistente "));
+      } else if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, codigo)) {
+        fallo(QStringLiteral("La Cuenta: ") + codigo + QStringLiteral(" esta reservada."));
+      } else if ([&] {
+                   // A heading of the chart: the flag read as the engine gives it (a number or a
+                   // boolean), not through its text.
+                   const vb::Variant titulo = rs.Fields(QStringLiteral("Titulo")).Value();
+                   return !titulo.IsNull() && vb::CBool(titulo);
+                 }()) {
+        fallo(QStringLiteral("Codigo de Cuenta no Imputable"));
+      } else if (!vb::Trim(maestros::Campo(rs, QStringLiteral("TipoVista"))).isEmpty()) {
+        fallo(QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "
+                             "Proveedor o de Bancos"));
+      } else if (!vb::Trim(maestros::Campo(rs, QStringLiteral("MedioDePago"))).isEmpty()) {
+        fallo(QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser utilizada como "
+                             "medios de pago"));
+      } else {
+        LblImputacion->setText(maestros::Campo(rs, QStringLiteral("Descripcion")));
+      }
+    }
+  } else if (Igual(campo, "CLASEPR")) {
+    ValidaClase(valor, mensaje);
+    if (Comprobante.ErrorValidacion) {
+      fallo(mensaje.isEmpty() ? QStringLiteral("Error al validar clase de precio") : mensaje);
+    } else if (valor != QLatin1String("0")) {
+      const vb::Variant nombre = db.DatosTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + valor,
+                                               QStringLiteral("Valor"), QStringLiteral("CLAVE"));
+      if (vb::Trim(vb::CStr(nombre)).isEmpty() &&
+          !db.ExisteEnTabla(QStringLiteral("TA_CONFIGURACION"), QStringLiteral("NOM_PCLASE") + valor, QStringLiteral("CLAVE"))) {
+        fallo(QStringLiteral("La clase informada no existe!!!"));
+      } else {
+        LblClase->setText(vb::Trim(vb::CStr(nombre)));
+      }
+    } else {
+      LblClase->setText(QStringLiteral("Costo"));
+    }
+    if (!falla && !ValidaClasePRe(valor)) fallo(QStringLiteral("Usted no esta autorizado para utilizar esta clase de precio"));
+  } else if (Igual(campo, "DOCUMENTONUMERO")) {
+    if (!cabecera::ValidaCUIT(valor, TextoCampo(QStringLiteral("DOCUMENTOTIPO")))) {
+      fallo(QStringLiteral("Numero de CUIT/CUIL incorrecto!"));
+    } else {
+      enfocaMSFlexGrid2();
+    }
+  } else if (Igual(campo, "CONDICIONIVA")) {
+    ado::Recordset rs;
+    bool error = false;
+    ValidaCodigoTabla(campo, Texto->text(), util::TagDe(Texto), error, mensaje, Texto, rs);
+    if (error) {
+      falla = true;
+    } else {
+      cabecera::ServiciosCabecera& s = cabecera::ServiciosCabecera::Actual();
+      if (!Comprobante.RecalculandoLineas) {
+        s.AsignarNumeroComprobante(false);
+        ChkInsumosExentos->setChecked(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))) == QLatin1String("7"));
+      }
+      // A line refused while the grids are totalled again (its message already shown) refuses
+      // the field: the task walk that follows validates fields of its own and must not clear it.
+      s.TotalizarDetalleArticulos(false, 0, QString());
+      const bool articuloRechazado = Comprobante.ErrorValidacion;
+      s.TotalizarDetalleTareas();
+      const bool rechazada = articuloRechazado || Comprobante.ErrorValidacion;
+      s.TotalizarDetalleOtrosConceptos(Comprobante.CondIvaEmpresa, CondicionIvaCliente);
+      Comprobante.ErrorValidacion = rechazada;
+    }
+  } else if (Igual(campo, "IdVendedor")) {
+    ado::Recordset vendedor;
+    if (!valor.isEmpty()) {
+      maestros::Abrir(db, QStringLiteral("SELECT * FROM V_TA_VENDEDORES with(nolock) WHERE IDVENDEDOR = ") +
+                              db.SQLValue(util::CodigoSQL(valor, 4)),
+                      vendedor);
+      if (!maestros::HayFila(vendedor)) {
+        fallo(QStringLiteral("El Vendedor Informado no existe"));
+      } else {
+        CargarDeposito();
+      }
+    } else if (Inicio.VendedorObligatorio && Comprobante.RecalculandoLineas && !Inicio.EsDevolucionProveedores &&
+               !Inicio.EsSoloNotasPedidoCD && !Inicio.EsDebitosProveedores) {
+      fallo(QStringLiteral("El campo Vendedor es obligatorio."));
+    }
+    if (!falla) {
+      if (base != QLatin1String("NC")) CreditoExcedido(TXTFIELDS[0]->text());
+      if (!valor.isEmpty()) validaDescVendedor(vendedor);
+    }
+  } else if (Igual(campo, "LETRA")) {
+    ServiciosAutoguardado::Actual().GuardaAutosave(this, *MSFlexGrid2, false);
+  }
+  if (!falla) return;
+  Comprobante.ErrorValidacion = true;
+  if (Comprobante.CargaSilenciosa) return;
+  QApplication::restoreOverrideCursor();
+  ui::Operador::Actual().MsgBox(mensaje, ui::vbCritical, kAvisoOperador);
+}
+
+void FrmMvVentas::enfocaMSFlexGrid2() {
+  if (VistaMSFlexGrid2 && VistaMSFlexGrid2->isVisible() && VistaMSFlexGrid2->isEnabled()) {
+    VistaMSFlexGrid2->setFocus();
+  }
+}
+
+void FrmMvVentas::VerRelacion() {
+  data::DB_Dll& db = maestros::Principal();
+  for (QLabel* etiqueta : lblDesc) {
+    const QString campo = vb::Trim(util::DataFieldDe(etiqueta));
+    QLineEdit* caja = Campo(campo);
+    if (!caja) continue;
+    QString tabla = vb::Trim(util::TagDe(caja));
+    if (tabla.isEmpty() || Igual(tabla, "FECHA")) continue;
+    const QString codigo = vb::Trim(caja->text());
+    if (codigo.isEmpty()) {
+      etiqueta->setText(QStringLiteral("..."));
+      continue;
+    }
+    QString clave = campo;
+    if (Igual(campo, "idprovincia") || Igual(campo, "Condicioniva")) clave = QStringLiteral("CODIGO");
+    if (Igual(campo, "IdMotivoVta") && Inicio.EsDebitosProveedores) {
+      tabla = QStringLiteral("V_TA_MotivoCpra");
+      clave = QStringLiteral("IdMotivoCpra");
+    }
+    QString condicion = QStringLiteral("LTRIM(RTRIM(") + clave + QStringLiteral(")) = ") + db.SQLValue(codigo);
+    if (Igual(campo, "IdLista")) condicion += QStringLiteral(" AND TipoLista = ") + db.SQLValue(Inicio.TablasCuenta[0]);
+    ado::Recordset rs;
+    maestros::Abrir(db, QStringLiteral("SELECT ") + util::TagDe(etiqueta) + QStringLiteral(" AS D FROM ") + tabla +
+                            QStringLiteral(" with(nolock) WHERE ") + condicion,
+                    rs);
+    const QString descripcion = maestros::HayFila(rs) ? vb::Trim(maestros::Campo(rs, QStringLiteral("D"))) : QString();
+    db.CierraRecordset(rs);
+    if (descripcion.isEmpty()) {
+      Comprobante.ErrorValidacion = true;
+      ui::Operador::Actual().MsgBox(QStringLiteral("Codigo Inexistente, Tabla ") + util::TagDe(caja), ui::vbInformation,
+                                    QStringLiteral("Aviso al operador..."));
+      QLineEdit* ultimo = TXTFIELDS[static_cast<size_t>(Inicio.IndiceCampoActual)];
+      ultimo->setSelection(0, static_cast<int>(vb::Trim(ultimo->text()).length()));
+    } else {
+      // Proper case: the first letter of each word in capitals.
+      QString propio = descripcion.toLower();
+      for (int i = 0; i < propio.size(); ++i) {
+        if (i == 0 || propio[i - 1] == QLatin1Char(' ')) propio[i] = propio[i].toUpper();
+      }
+      etiqueta->setText(propio);
+    }
+  }
+  if (FNTC() == QLatin1String("PR")) {
+    const QDate fecha = QDate::fromString(vb::Trim(TextoCampo(QStringLiteral("FECHA"))), QStringLiteral("dd/MM/yyyy"));
+    if (fecha.isValid()) {
+      QLineEdit* vence = Campo(QStringLiteral("Vencimiento"));
+      vence->setEnabled(true);
+      vence->setText(fecha.addDays(Inicio.VigenciaPresupuestos > 0 ? Inicio.VigenciaPresupuestos : 15)
+                         .toString(QStringLiteral("dd/MM/yyyy")));
+    }
+  }
+}
+
+}  // namespace voucher

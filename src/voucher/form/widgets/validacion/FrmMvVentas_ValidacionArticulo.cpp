@@ -1,0 +1,352 @@
+// The article code cell of the field validation (CampoValida, DataField "IdArticulo"): what was
+// typed or scanned (a code, a bar code, a scale label, a quantity and a code joined by "*") is
+// resolved to one article, refused when a rule of the voucher forbids it, and the row is filled
+// from the article, priced and checked (units, line limit); the action log and the autosave
+// follow. The choice among the article cells' branches is here too.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/format/ListasGrillas.h"
+#include "common/sql/Formatos.h"
+#include "lookup/maestros/Articulos.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Acciones.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+
+namespace voucher {
+
+namespace C = ColArticulos;
+
+namespace {
+
+bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+bool EsSi(const QString& clave) { return vb::Trim(ModGlobal::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+FrmMvVentas::FinRama FrmMvVentas::RamaCeldaArticulo(LlamadaValidacion& v) {
+  const QString& c = v.CampoEvaluado;
+  if (Igual(c, "IDARTICULO")) return RamaArticulo(v);
+  if (Igual(c, "CANTIDAD")) return RamaCantidad(v);
+  if (Igual(c, "ARTIMPORTE")) return RamaArtImporte(v);
+  return RamaNumericas(v);
+}
+
+FrmMvVentas::PreciosLinea& FrmMvVentas::PreciosDeLlamada(LlamadaValidacion& v) {
+  PreciosLinea& p = v.Precios;
+  p.NombreCampo = v.NombreCampo;
+  p.CondicionIvaCliente = v.CondicionIvaCliente;
+  p.ListaPrecio = v.ListaPrecio;
+  p.ClasePrecio = v.ClasePrecio;
+  return p;
+}
+
+FrmMvVentas::FinRama FrmMvVentas::RepreciaLinea(LlamadaValidacion& v) {
+  PreciosLinea& p = PreciosDeLlamada(v);
+  if (RecalculaImportesLinea(p)) return FinRama::Normal;
+  Comprobante.ErrorValidacion = true;
+  v.MensajeValidacion = p.MensajeValidacion;
+  return FinRama::Error;
+}
+
+FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int fila = g.Row();
+  const bool recalculando = Comprobante.RecalculandoLineas;
+  const QString base = FNTC();
+  const QString tecleado = v.ValorCampo;
+  const auto rechaza = [&](const QString& mensaje) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = mensaje;
+    return FinRama::Error;
+  };
+  ado::Recordset& articulo = v.rs;
+  QString codigo = v.ValorCampo;
+  QString udBase, udCompra;
+  bool resuelto = false;
+
+  // Closing steps: after the row is filled, after an empty code, after a code given up.
+  const auto cierre = [&]() -> FinRama {
+    ServiciosArticulo& s = ServiciosArticulo::Actual();
+    if (chkDatosImg->isChecked()) s.CargarArticuloPanel(*this, codigo, recalculando);
+    if (Inicio.MostrarStockEnConsultas && !recalculando) {
+      bool flag = false;
+      ValidaStockMinMaxDeposito(g, flag);
+    }
+    const bool maderera = ModGlobal::Estado().Maderera;
+    if (resuelto && !vb::Trim(codigo).isEmpty() && maderera && !recalculando) CampoValida4(articulo);
+    if (!recalculando && resuelto) {
+      if (base == QLatin1String("NP") && Inicio.EsSoloNotasPedidoCD) {
+        CalculaLineaArticulo(false);
+        CalculaUnidadesLinea(false);
+        g.SetTextMatrix(fila, C::AuxIdUnidadOriginal, g.TextMatrix(fila, C::UD));
+        g.SetTextMatrix(fila, C::UD, !vb::Trim(udCompra).isEmpty() ? vb::Trim(udCompra) : vb::Trim(g.TextMatrix(fila, C::UD)));
+        CalculaLineaArticulo(false);
+        CalculaUnidadesLinea(false);
+      } else if (vb::Trim(g.TextMatrix(fila, C::UD)).compare(vb::Trim(udBase), Qt::CaseInsensitive) != 0) {
+        if (s.ObtieneUnidadArticulo(g.TextMatrix(fila, C::Codigo)).isEmpty()) {
+          return rechaza(QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base"));
+        }
+        CalculaLineaArticulo(false);
+        CalculaUnidadesLinea(false);
+        g.SetTextMatrix(fila, C::AuxIdUnidadOriginal, g.TextMatrix(fila, C::UD));
+      }
+      AchicoCampoValida();
+    }
+    if (maderera && !recalculando && resuelto) UnificaLineaRepetida(codigo, static_cast<std::int16_t>(fila));
+    std::int16_t lineas = 0, usadas = 0;
+    if (!gCmnCpte().ValidaCantidadLineasCpte(base, vb::Trim(TextoCampo(QStringLiteral("LETRA"))), MSFlexGrid1, MSFlexGrid2,
+                                             MSFlexGrid3, lineas, usadas, 0, false)) {
+      ModGlobal::BlanqueaFilaGrid(g, fila, 0);
+      return rechaza(QStringLiteral(
+          "La Cantidad de Lineas del Comprobante Supera a las autorizadas desde la Asignacion de Comprobantes"));
+    }
+    if (vb::Trim(g.TextMatrix(fila, C::ControladoPor)) == QLatin1String("Precio Oferta")) {
+      LblMsj->setText(QStringLiteral("AVISO: El precio informado es precio OFERTA"));
+      LblMsj->setStyleSheet(QStringLiteral("background-color: #00ff00;"));
+    } else {
+      LblMsj->setText(QString());
+      LblMsj->setStyleSheet(QStringLiteral("background-color: #ffffff;"));
+    }
+    CalculaUnidadesLinea(false);
+    ModGlobal::RegistraAccionCpte(Comprobante.TCActual, Comprobante.IdComprobanteActual,
+                                  vb::CStr(vb::Variant(Totales().mTotal)), false, false);
+    ServiciosAutoguardado::Actual().GuardaAutosave(this, *MSFlexGrid2, false);
+    return FinRama::Normal;
+  };
+
+  // 1. Empty code.
+  if (vb::Trim(codigo).isEmpty()) {
+    ModGlobal::BlanqueaFilaGrid(g, fila, 1);
+    return cierre();
+  }
+
+  // 2. Resolution: the article, else the bar code translated once, else the quick creation.
+  double cantidadEspecial = 0;
+  vb::Currency precioEtiqueta;
+  QString lote;
+  bool traducido = false, creado = false;
+  for (;;) {
+    cantidadEspecial = 0;
+    precioEtiqueta = vb::Currency();
+    bool porBarra = ChkCodigoBarra->isChecked();
+    QString descripcion;
+    std::int16_t modo = 0;
+    if (ModGlobal::ExisteArticulo(codigo, &articulo, true, porBarra, descripcion, QString(), udBase, QString(),
+                                  cantidadEspecial, precioEtiqueta, lote, base, modo)) {
+      resuelto = true;
+      break;
+    }
+    if (!traducido) {
+      traducido = true;
+      data::DB_Dll& db = maestros::Principal();
+      ado::Recordset barra;
+      if (db.ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), vb::Trim(codigo), QStringLiteral("CODIGOBARRA"), &barra)) {
+        codigo = vb::Trim(maestros::Campo(barra, QStringLiteral("IdArticulo")));
+        db.CierraRecordset(barra);
+        continue;
+      }
+    }
+    if (recalculando) return cierre();
+    if (!EsSi(QStringLiteral("ArticulosPermitealtaAutomatica")) || creado) {
+      return rechaza(QStringLiteral("Codigo Inexistente"));
+    }
+    const ResultadoAltaArticulo alta =
+        ServiciosArticulo::Actual().FrmArtAlta(codigo, TextoCampo(QStringLiteral("IDLISTA")));
+    if (!alta.Aceptado) {
+      if (TxtAux1->isVisible()) TxtAux1_GotFocus();
+      return rechaza(QStringLiteral("No existe el codigo de Articulo (") + tecleado + QStringLiteral(") "));
+    }
+    if (alta.CodigoNuevo.isEmpty()) return cierre();
+    codigo = alta.CodigoNuevo;
+    creado = true;
+  }
+
+  // 3. The resolved article.
+  udCompra = maestros::Campo(articulo, QStringLiteral("UD_CPRA"));
+  codigo = vb::Trim(codigo);
+  g.SetTextMatrix(fila, C::Codigo, codigo);
+  if (auto* caja = qobject_cast<QLineEdit*>(v.control)) caja->setText(codigo);
+  if (cantidadEspecial != 0) EspecialPDV(cantidadEspecial);
+  if (precioEtiqueta != vb::Currency()) {
+    g.SetTextMatrix(fila, C::Importe,
+                    vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(precioEtiqueta)), ModGlobal::kDecimalesConfigurados)));
+  }
+  if (!vb::Trim(lote).isEmpty()) {
+    g.SetTextMatrix(fila, C::AuxNroLote, QStringLiteral("|") + vb::Trim(lote) + QChar(0xFF) + QStringLiteral("|"));
+    g.SetTextMatrix(fila, C::AuxNroSerie, QStringLiteral("|1|"));
+  }
+
+  // 4. Checks.
+  const bool cuentaYOrden = CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive);
+  const QString destino = vb::Trim(Inicio.gUnegocioDestino);
+  const bool transferencia = Inicio.EsRemitoTransferencia && (Igual(destino, "cd") || Igual(destino, "cd1") || Igual(destino, "MM"));
+  if (!cuentaYOrden && !transferencia && !ArticuloEnLista(codigo, v.MensajeValidacion)) {
+    Comprobante.ErrorValidacion = true;
+    return FinRama::Error;
+  }
+  const QString origen = vb::Trim(lblTC->text());
+  const bool facturaDe = (base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC") ||
+                          base == QLatin1String("TK")) &&
+                         !vb::Trim(v.AP_SucNroLetra).isEmpty();
+  const bool facturaDeRemito = facturaDe && origen == QLatin1String("RM");
+  const bool facturaDePedido = facturaDe && origen == QLatin1String("NP");
+  ServiciosArticulo& s = ServiciosArticulo::Actual();
+  if (facturaDeRemito && Comprobante.CargadoDesdeOrigen) {
+    QString mensaje;
+    if (!s.ValidaArticulosRemito(codigo, v.AP_SucNroLetra, mensaje)) {
+      return rechaza(mensaje.isEmpty() ? QStringLiteral("En la facturacion de Remitos no puede incluir articulos que no se "
+                                                        "hayan informado en el Remito original")
+                                       : mensaje);
+    }
+  }
+  if (!recalculando && ((origen.isEmpty() && base == QLatin1String("RM")) ||
+                        (base == QLatin1String("NP") && Inicio.FacturaNPPreparadas))) {
+    std::int32_t otra = 0;
+    if (gCmnCpte().ArticuloRepetido(g, codigo, fila, otra)) {
+      return rechaza(QStringLiteral("No Puede Repetir el codigo de Articulo (") + codigo +
+                     QStringLiteral(") en el mismo comprobante Para permitir grabar articulos repetidos en el mismo "
+                                    "comprobante, debera habilitarlo desde Configuracion - Ventas - Facturacion -> "
+                                    "Facturar Solamente NP Preparadas (desmarcar)"));
+    }
+  }
+  if (facturaDePedido && Comprobante.CargadoDesdeOrigen &&
+      !s.ValidaArticuloPedido(codigo, TextoCampo(QStringLiteral("AP_SUCURSAL")), TextoCampo(QStringLiteral("AP_NUMERO")),
+                              TextoCampo(QStringLiteral("AP_LETRA")))) {
+    return rechaza(QStringLiteral("El codigo ") + codigo + QStringLiteral("No se encuentra en el remito original"));
+  }
+  const bool cantidadCero = util::TextoAImporte(g.TextMatrix(fila, C::Cantidad)) == vb::Currency();
+  if (ModGlobal::ValorBooleano(maestros::Campo(articulo, QStringLiteral("suspendido")), true) &&
+      !(recalculando && cantidadCero)) {
+    return rechaza(QStringLiteral("El Codigo ") + codigo +
+                   QStringLiteral(" Informado se encuentra suspendido, para utilizarlo debe habilitarlo desde Maestro "
+                                  "de Articulos"));
+  }
+  if (Inicio.EsComodato && !ModGlobal::ValorBooleano(maestros::Campo(articulo, QStringLiteral("EnComodato")), false)) {
+    return rechaza(QStringLiteral("El Codigo  ") + codigo + QStringLiteral("  Informado no se encuenta en Comodato") +
+                   QStringLiteral("\r\n") + QStringLiteral("Solo se permiten cargar Articulos en Comodato"));
+  }
+  const QString proveedor = vb::Trim(maestros::Campo(articulo, QStringLiteral("CuentaProveedor")));
+  if (base == QLatin1String("NP") && Inicio.EsSoloNotasPedidoCD && !proveedor.isEmpty()) {
+    const QString local = vb::CStr(maestros::Principal().DatosTabla(QStringLiteral("ma_cuentasadic"), proveedor,
+                                                                    QStringLiteral("ProveedorLocal"), QStringLiteral("codigo")));
+    if (ModGlobal::ValorBooleano(local, false)) {
+      return rechaza(QStringLiteral("El Proveedor del articulo  ") + codigo + QStringLiteral("  es un Proveedor Local"));
+    }
+  }
+  int filaRepetida = 0;
+  CampoValida6(articulo, v.MensajeValidacion, codigo, filaRepetida);
+  if (Comprobante.ErrorValidacion) return FinRama::Error;
+
+  // 5. Values refreshed on every validation.
+  const QString depositoCabecera = [&] {
+    const QString d = TextoCampo(QStringLiteral("IdDeposito"));
+    return vb::Trim(d).isEmpty() ? vb::Trim(ModGlobal::Cfg(QStringLiteral("DEPOSITODEFAULT"))) : d;
+  }();
+  if (!Comprobante.PideDepositoEnCptes) g.SetTextMatrix(fila, C::Deposito, depositoCabecera);
+  double tasa = util::TextoANumero(maestros::Campo(articulo, QStringLiteral("TasaIVA")));
+  if (tasa == 0 || vb::Trim(Comprobante.CondIvaEmpresa) == QLatin1String("5")) tasa = Inicio.AlicIvaGeneral;
+  if (!Cabecera.AnalizandoPresentaciones) {
+    if (!(origen == QLatin1String("FP") && base == QLatin1String("NCFP"))) {
+      g.SetTextMatrix(fila, C::IVA, vb::CStr(vb::Variant(tasa)));
+    }
+    if (base == QLatin1String("FP") && !Comprobante.RobaIvaProforma) g.SetTextMatrix(fila, C::IVA, QStringLiteral("0"));
+  }
+  AsignaIvaProformaEspecial(fila, maestros::Campo(articulo, QStringLiteral("Descripabrev")));
+  ExentoPorLey(fila, maestros::Campo(articulo, QStringLiteral("procedencia")), v.CondicionIvaCliente);
+  const QString condicionIva = vb::Trim(TextoCampo(QStringLiteral("CondicionIva")));
+  g.SetTextMatrix(fila, C::AuxAlicIVARec,
+                  (condicionIva == QLatin1String("2") || condicionIva == QLatin1String("6"))
+                      ? vb::CStr(vb::Variant(Inicio.AlicIvaRecargo))
+                      : QStringLiteral("0"));
+  g.SetTextMatrix(fila, C::AuxCodigoPercepcion, maestros::Campo(articulo, QStringLiteral("IdPercepcion")));
+
+  // 6. The row refilled from the article and priced.
+  if (!recalculando) {
+    if (Comprobante.DescuentoRecAuto) establecerDescuento(codigo);
+    AchicoCampoValida1(articulo, udBase);
+    MuestraMarca();
+    QString descripcion = vb::Trim(maestros::Campo(articulo, QStringLiteral("Descripcion")));
+    if (Comprobante.UsaTipoArtEnDescripcionDeArt) {
+      descripcion += QStringLiteral(" (") + vb::Trim(g.TextMatrix(fila, C::AuxDescTipoArticulo)) + QStringLiteral(")");
+    }
+    if (Comprobante.UsaPresentacionEnDescripcionDeArt) descripcion += QStringLiteral(" ") + vb::Trim(g.TextMatrix(fila, C::AuxPresentacion));
+    g.SetTextMatrix(fila, C::Descripcion, vb::Trim(descripcion));
+    AsignaRSArtic(articulo, Comprobante.CondIvaEmpresa);
+    if (vb::Trim(g.TextMatrix(fila, C::Cantidad)).isEmpty()) g.SetTextMatrix(fila, C::Cantidad, QStringLiteral("1"));
+    if (g.TextMatrix(fila, C::AuxPideEquivalencia) != QLatin1String("-1")) {
+      data::DB_Dll& db = maestros::Principal();
+      ado::Recordset eq;
+      maestros::Abrir(db,
+                      QStringLiteral("SELECT * FROM S_TA_EQUIV with(nolock) WHERE IDARTICULO = ") +
+                          db.SQLValue(util::CodigoSQL(codigo, 25)) + QStringLiteral(" AND IDUNIDAD = ") +
+                          db.SQLValue(util::CodigoSQL(maestros::Campo(articulo, QStringLiteral("UD_STOCK")), 4)) +
+                          QStringLiteral(" AND IDUNIDAD_EQUIV = ") +
+                          db.SQLValue(util::CodigoSQL(g.TextMatrix(fila, C::UD), 4)),
+                      eq);
+      if (!maestros::HayFila(eq)) {
+        g.SetTextMatrix(fila, C::UDEquiv, g.TextMatrix(fila, C::UD));
+        g.SetTextMatrix(fila, C::CantEquiv, g.TextMatrix(fila, C::Cantidad));
+      } else {
+        const double coeficiente = util::TextoANumero(maestros::Campo(eq, QStringLiteral("Coeficiente")));
+        g.SetTextMatrix(fila, C::UDEquiv, maestros::Campo(eq, QStringLiteral("IdUnidad")));
+        g.SetTextMatrix(fila, C::CantEquiv, vb::CStr(vb::Variant(vb::Val(g.TextMatrix(fila, C::Cantidad)) * coeficiente)));
+        Comprobante.CoeficienteEquivalencia = coeficiente;
+      }
+      db.CierraRecordset(eq);
+    }
+    if (vb::Trim(g.TextMatrix(fila, C::Deposito)).isEmpty()) g.SetTextMatrix(fila, C::Deposito, depositoCabecera);
+    if (!vb::Trim(g.TextMatrix(fila, C::Lista)).isEmpty()) v.ListaPrecio = util::CodigoSQL(g.TextMatrix(fila, C::Lista), 4);
+    Totales().gDevolucionProveedor = Inicio.EsDevolucionProveedores;
+    PreciosLinea& p = PreciosDeLlamada(v);
+    p.PrecioEspecial = precioEtiqueta;
+    p.CantidadEspecial = cantidadEspecial;
+    if (!PrecioArticuloLinea(p, &articulo)) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = p.MensajeValidacion;
+      return FinRama::Error;
+    }
+  }
+
+  // 7. Lumber-yard description while validating again.
+  if (recalculando && ModGlobal::Estado().Maderera) {
+    const QString c0 = g.TextMatrix(fila, C::Codigo);
+    if (!c0.contains(QLatin1Char('*')) && g.TextMatrix(fila, C::PideMedidas) == QLatin1String("1") &&
+        Comprobante.UsaTipoArtEnDescripcionDeArt) {
+      g.SetTextMatrix(fila, C::Descripcion, vb::Trim(maestros::Campo(articulo, QStringLiteral("Descripcion"))) +
+                                                QStringLiteral(" ") + vb::Trim(g.TextMatrix(fila, C::Espesor)) +
+                                                QLatin1Char('"') + QStringLiteral("x") +
+                                                vb::Trim(g.TextMatrix(fila, C::Ancho)) + QLatin1Char('"'));
+    }
+  }
+
+  // 8. Units, stock and the row's amounts.
+  if (!recalculando) {
+    if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
+    double stock = 0;
+    if (!Comprobante.CargaSilenciosa && !Comprobante.EsModoTrabajoTPV) {
+      stock = s.ControlStock(vb::Trim(g.TextMatrix(fila, C::Deposito)), codigo, vb::Trim(g.TextMatrix(fila, C::AuxIdUnidadBase)));
+    }
+    g.SetTextMatrix(fila, C::AuxStockDisponible, vb::CStr(vb::Variant(stock)));
+    gCmnCpte().MuestraDetalleArticulos(g, StatBPuerto(), 4);
+    QString letra = LetraLineas(v.CondicionIvaCliente);
+    Totales().TotalizaLineaArticulos(g, fila, letra, codigo, false, false, ChkInsumosExentos->isChecked(), true, base,
+                                     Comprobante.RobaIvaProforma);
+  }
+  return cierre();
+}
+
+}  // namespace voucher

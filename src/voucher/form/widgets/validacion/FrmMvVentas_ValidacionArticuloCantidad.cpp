@@ -1,0 +1,314 @@
+// The quantity cell of the field validation (CampoValida, DataField "Cantidad"): the quantity's
+// form and sign, the returns of loaned goods, a same-day order of the article, the lots, series
+// and sizes, the source voucher's remainder and the stock on hand; then the row's units, measured
+// and tiered prices, amounts and the voucher total.
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/format/ListasGrillas.h"
+#include "common/sql/Formatos.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
+#include "platform/util/widgets/Controles.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Format.h"
+#include "platform/vb/Strings.h"
+#include "session/Acciones.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+
+namespace voucher {
+
+namespace C = ColArticulos;
+
+namespace {
+
+bool EsSi(const QString& clave) { return vb::Trim(ModGlobal::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+
+// The number formed by the text's leading digits ("." the decimal point, an optional sign).
+double ValorInicial(const QString& texto) { return vb::Val(texto); }
+
+bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
+  for (const char* l : lista) {
+    if (valor.compare(QLatin1String(l), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FrmMvVentas::CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo) {
+  const QString sql = ServiciosArticulo::Actual().SentenciaSQL1(articulo);
+  if (vb::Trim(sql).isEmpty()) return false;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db, sql, rs);
+  if (!maestros::HayFila(rs)) {
+    db.CierraRecordset(rs);
+    return false;
+  }
+  const QString id = maestros::Campo(rs, QStringLiteral("id"));
+  const QString pedido = maestros::Campo(rs, QStringLiteral("IDCOMPROBANTE"));
+  const QString cantidad = maestros::Campo(rs, QStringLiteral("Cantidad"));
+  db.CierraRecordset(rs);
+  const QString pregunta = QStringLiteral("El articulo ") + vb::Trim(articulo) + QStringLiteral(" ha sido solicitado en el") +
+                           QStringLiteral("\r\n") + QStringLiteral("Pedido Nro: ") + pedido + QStringLiteral("\r\n") +
+                           QStringLiteral("Cantidad pedida: ") + cantidad + QStringLiteral("\r\n") +
+                           QStringLiteral("Desea modificar la cantidad original del pedido?");
+  if (ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion) != ui::vbYes) return false;
+  // The order line changes only while its order is still open: not prepared, not annulled and
+  // not finished, checked by the same statement that writes it.
+  QString sentencia =
+      QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDAD = ") + db.SQLValue(vb::Variant(util::TextoANumero(v.ValorCampo)), QString()) +
+      QStringLiteral(" WHERE ID = ") + db.SQLValue(vb::Variant(util::TextoAEntero(id)), QString()) +
+      QStringLiteral(" AND EXISTS (SELECT 1 FROM V_MV_CPTE WHERE V_MV_CPTE.TC = V_MV_CPTEINSUMOS.TC AND "
+                     "V_MV_CPTE.IDCOMPROBANTE = V_MV_CPTEINSUMOS.IDCOMPROBANTE AND V_MV_CPTE.IDCOMPLEMENTO = "
+                     "V_MV_CPTEINSUMOS.IDCOMPLEMENTO AND V_MV_CPTE.TC = 'NP' AND V_MV_CPTE.FECHAPREPARACION IS NULL AND "
+                     "V_MV_CPTE.ANULADA = 0 AND V_MV_CPTE.FINALIZADA = 0)");
+  long filas = 0;
+  db.EjecutaConsultaSQL(sentencia, filas);
+  if (filas <= 0) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("El Pedido Nro: ") + pedido +
+                                      QStringLiteral(" ya fue preparado, anulado o finalizado: su cantidad no se modifico y "
+                                                     "el articulo queda en este comprobante."),
+                                  ui::vbInformation, QStringLiteral("Aviso al operador"));
+    return false;
+  }
+  ui::FlexGrid& g = *MSFlexGrid2;
+  if (g.Rows() == 2) {
+    ModGlobal::BlanqueaFilaGrid(g, g.Row(), 0);
+  } else {
+    g.RemoveItem(g.Row());
+  }
+  txtEdit2->clear();
+  txtEdit2->hide();
+  Comprobante.ErrorValidacion = true;
+  v.MensajeValidacion = QStringLiteral("Se han Modificado las cantidades del pedido anterior");
+  return true;
+}
+
+FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int fila = g.Row();
+  const bool recalculando = Comprobante.RecalculandoLineas;
+  const QString base = FNTC();
+  auto* caja = qobject_cast<QLineEdit*>(v.control);
+  const auto rechaza = [&](const QString& mensaje) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = mensaje;
+    return FinRama::Error;
+  };
+  const auto poneTexto = [&](const QString& t) {
+    if (caja) caja->setText(t);
+  };
+
+  // 1. Length.
+  if (v.ValorCampo.length() > 12) {
+    if (TxtAux2->isVisible()) {
+      TxtAux2->clear();
+      TxtAux2_GotFocus();
+    }
+    return rechaza(QStringLiteral("Cantidad Incorrecta!"));
+  }
+  // 2. Number format (a minus sign passes; the sign is judged next).
+  if (!util::EsNumero(QString(v.ValorCampo).remove(QLatin1Char('-')))) {
+    return rechaza(QStringLiteral("Debe ingresar un valor numerico"));
+  }
+  // 3. Sign.
+  if (ValorInicial(v.ValorCampo) < 0 && !recalculando && !Inicio.PuedeCantidadNegativa) {
+    v.ValorCampo = QStringLiteral("0");
+    poneTexto(QString());
+    g.SetTextMatrix(fila, C::Cantidad, QString());
+    return rechaza(QStringLiteral("No esta habilitado para ingresar cantidades en negativo"));
+  }
+  // 4. Returns of loaned goods: from the quantity before the edit up to 0.
+  if (Inicio.EsDevolucionComodato) {
+    const vb::Currency nueva = util::TextoAImporte(v.ValorCampo);
+    const vb::Currency anterior = util::TextoAImporte(g.TextMatrix(fila, C::Cantidad));
+    if (nueva < anterior) {
+      poneTexto(g.TextMatrix(fila, C::Cantidad));
+      return rechaza(QStringLiteral("La cantidad ingresada no puede ser menor a la cantidad original."));
+    }
+    if (nueva > vb::Currency()) {
+      poneTexto(g.TextMatrix(fila, C::Cantidad));
+      return rechaza(QStringLiteral("La cantidad ingresada no puede ser mayor a cero"));
+    }
+  }
+
+  const QString codigo = vb::Trim(g.TextMatrix(fila, C::Codigo));
+  PreciosLinea& p = PreciosDeLlamada(v);
+  QString letra = LetraLineas(v.CondicionIvaCliente);
+  const auto leeMedidas = [&](float& espesor, vb::Currency& ancho, QString& color, QString& sexo) {
+    espesor = util::TextoASimple(g.TextMatrix(fila, C::Espesor));
+    ancho = util::TextoAImporte(g.TextMatrix(fila, C::Ancho));
+    color = g.TextMatrix(fila, C::ColorDefault);
+    sexo = g.TextMatrix(fila, C::SexoDefault);
+  };
+  if (!codigo.isEmpty()) {
+    // 5. A same-day order of the article.
+    if (base == QLatin1String("NP") && Inicio.EsSoloNotasPedidoCD && !recalculando && CantidadAPedidoDelDia(v, codigo)) {
+      return FinRama::Error;
+    }
+    // 6. Stock preparation (not when the voucher invoices a work order).
+    const QString origen = vb::Trim(lblTC->text());
+    const bool aplicado = !vb::Trim(v.AP_SucNroLetra).isEmpty();
+    const bool facturaDeOT =
+        aplicado && origen == QLatin1String("OT") && EnLista(base, {"FC", "FP", "TKFC", "TK"});
+    bool afectaStock = false;
+    double resto = 0;
+    bool facturaDeRemito = false, facturaDePedido = false;
+    if (!facturaDeOT) {
+      if (EsSi(QStringLiteral("UsaResalteStockFacturacion"))) {
+        const double cantidad = util::TextoANumero(v.ValorCampo);
+        const bool falta = util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)) < cantidad && cantidad != 0;
+        g.SetRow(fila);
+        g.SetCol(C::Cantidad);
+        g.SetCellBackColor(falta ? 0x80000018u : 0x80000005u);
+      }
+      const QString pl = g.TextMatrix(fila, C::AuxPidelote);
+      const bool pideLote = pl == QLatin1String("-1") || (pl == QLatin1String("0") && Inicio.AsignacionAutomaticaDeLoteING);
+      const bool pideSerie = g.TextMatrix(fila, C::AuxPideSerie) == QLatin1String("-1");
+      const bool perecedero = g.TextMatrix(fila, C::Auxesperecedero) == QLatin1String("-1");
+      const bool pideTalle = g.TextMatrix(fila, C::AuxPideTalle) == QLatin1String("-1");
+      const QString tipoOrigen = origen.isEmpty() ? QStringLiteral("FC") : origen;
+      facturaDeRemito = aplicado && origen == QLatin1String("RM") && EnLista(base, {"FC", "TKFC", "TK", "FP"});
+      facturaDePedido = aplicado && origen == QLatin1String("NP") && EnLista(base, {"FC", "TKFC", "FP"});
+      const bool ot = aplicado && origen == QLatin1String("OT") && EnLista(base, {"FC", "TKFC", "FP"});
+      const QString tc = vb::Trim(Comprobante.TCActual);
+      const bool descargaRemitos = EsSi(QStringLiteral("DescargaStockRemitos"));
+      if (tc == QLatin1String("RM")) {
+        afectaStock = descargaRemitos;
+      } else if (EnLista(tc, {"FC", "TK", "TKFC"})) {
+        afectaStock = true;
+        if (facturaDeRemito) {
+          afectaStock = !descargaRemitos;
+          if (ServiciosArticulo::Actual().RepartoPorRemito(*this)) afectaStock = false;
+        }
+        if (facturaDePedido) afectaStock = true;
+        if (ot) afectaStock = false;
+      } else if (tc == QLatin1String("NP")) {
+        afectaStock = false;
+      } else {
+        afectaStock = true;
+      }
+      if ((pideLote || pideSerie || pideTalle) && afectaStock) {
+        double cantidad = util::TextoANumero(v.ValorCampo);
+        if (util::TextoAImporte(v.ValorCampo) != util::TextoAImporte(g.TextMatrix(fila, C::Cantidad))) {
+          g.SetTextMatrix(fila, C::AuxNroLote, QString());
+        }
+        if (!recalculando || vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) {
+          ClsCmnCptes& motor = gCmnCpte();
+          if (base == QLatin1String("NC") || base == QLatin1String("NCFP")) {
+            if (pideSerie) {
+              if (recalculando) {
+                if (vb::Trim(g.TextMatrix(fila, C::AuxNroSerie)).isEmpty()) {
+                  return rechaza(QStringLiteral("Debe informar el nro de serie para el articulo ") + g.TextMatrix(fila, C::Codigo));
+                }
+              } else {
+                QString series = g.TextMatrix(fila, C::AuxNroSerie), lotes;
+                motor.PideSerieLote(g.TextMatrix(fila, C::Codigo), cantidad, g.TextMatrix(fila, C::AuxNroSerie),
+                                g.TextMatrix(fila, C::AuxNroLote), series, lotes, pideSerie, pideLote || perecedero, pideTalle);
+                g.SetTextMatrix(fila, C::AuxNroSerie, series);
+              }
+            } else {
+              if (!vb::Trim(g.TextMatrix(fila, C::AuxNroLote)).isEmpty()) LoteDespacho = vb::Trim(g.TextMatrix(fila, C::AuxNroLote));
+              ValidaLoteIngreso(tipoOrigen, LoteDespacho, LoteOrigen, LoteAduana);
+              g.SetTextMatrix(fila, C::AuxNroLote, LoteDespacho);
+            }
+          } else {
+            QString lista, cantidades, deposito = g.TextMatrix(fila, C::Deposito);
+            motor.PideSerieLote_Salidas(g, g.TextMatrix(fila, C::Codigo), g.TextMatrix(fila, C::Descripcion), cantidad,
+                                        g.TextMatrix(fila, C::AuxNroLote), g.TextMatrix(fila, C::AuxNroSerie), lista,
+                                        cantidades, pideLote || perecedero || pideTalle, pideSerie, pideTalle, deposito,
+                                        ChkLote->isChecked());
+            g.SetTextMatrix(fila, C::AuxNroLote, lista);
+            g.SetTextMatrix(fila, C::AuxNroSerie, cantidades);
+            poneTexto(vb::CStr(vb::Variant(cantidad)));
+            v.ValorCampo = vb::CStr(vb::Variant(cantidad));
+            g.SetTextMatrix(fila, C::Cantidad, v.ValorCampo);
+          }
+        }
+      }
+      resto = ValorInicial(g.TextMatrix(fila, C::AuxRestoPorAplicar));
+    }
+    // 7. The source voucher's remainder.
+    const bool desdeOrigen = Comprobante.CargadoDesdeOrigen;
+    if (resto > 0 && ValorInicial(v.ValorCampo) > resto &&
+        ((((facturaDePedido || facturaDeRemito) && desdeOrigen) && !recalculando) || (facturaDeRemito && desdeOrigen))) {
+      return rechaza(QStringLiteral("La cantidad supera el maximo disponible") + QStringLiteral("\r") +
+                     QStringLiteral("Maximo Disponible a aplicar en este comprobante ") +
+                     vb::Format(vb::Variant(resto), QStringLiteral("########0.00")));
+    }
+    // 8. Stock on hand.
+    if (!facturaDeOT) {
+      const double cantidad = ValorInicial(v.ValorCampo);
+      if (cantidad > 0 && Inicio.NoFacturaSinStock && afectaStock && EnLista(base, {"FP", "FC", "ND", "TK", "TKFC"})) {
+        const vb::Currency stock = util::TextoAImporte(g.TextMatrix(fila, C::AuxStockDisponible));
+        if (cantidad > stock.ToDouble()) {
+          return rechaza(QStringLiteral("La cantidad informada supera el Stock Real: ") + vb::CStr(vb::Variant(stock)) +
+                         QStringLiteral(" Codigo: ") + g.TextMatrix(fila, C::Codigo));
+        }
+      }
+      if (recalculando) MarcaAutorizacionStock(v.ValorCampo, util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)));
+    }
+    // 9. Sizes.
+    if (!verificaTalle(g.TextMatrix(fila, C::Codigo))) g.SetTextMatrix(fila, C::Cantidad, v.ValorCampo);
+    // 10. Units and the measured price.
+    if (!recalculando) {
+      if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
+      if (g.TextMatrix(fila, C::AuxPideEquivalencia) == QLatin1String("-1")) {
+        EquivalenciaUnidadRedondeo();
+        CalculaLineaArticulo(false, caja, v.NombreCampo);
+        CalculaUnidadesLinea(false);
+        g.SetTextMatrix(fila, C::AuxIdUnidadOriginal, g.TextMatrix(fila, C::UD));
+      }
+      float espesor = 0;
+      vb::Currency ancho;
+      QString color, sexo;
+      leeMedidas(espesor, ancho, color, sexo);
+      const bool pideTalle = g.TextMatrix(fila, C::AuxPideTalle) == QLatin1String("-1");
+      if (espesor > 0 && ancho > vb::Currency() && !pideTalle) {
+        VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
+                     p.PrecioSinIva, p.PrecioCalculado, p.CantidadEspecial, p.ClasePrecio, espesor, ancho, color, sexo,
+                     nullptr);
+        AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
+      }
+    }
+    // 11. The row's amounts.
+    Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
+                                     ChkInsumosExentos->isChecked(), true, base, Comprobante.RobaIvaProforma);
+  }
+  // 12. The quantity in the price unit.
+  CalculaUnidadesLinea(false);
+  // 13. The price of the quantity's tier.
+  if (!recalculando && !codigo.isEmpty() &&
+      util::TextoANumero(g.TextMatrix(fila, C::AuxCantidadOferta2)) + util::TextoANumero(g.TextMatrix(fila, C::AuxCantidadOferta3)) > 0) {
+    float espesor = 0;
+    vb::Currency ancho;
+    QString color, sexo;
+    leeMedidas(espesor, ancho, color, sexo);
+    VerPrecioEsp(p.PrecioEspecial, p.ListaPrecio, g.TextMatrix(fila, C::Codigo), p.ListaConIva, p.PrecioConIva,
+                 p.PrecioSinIva, p.PrecioCalculado, p.CantidadEspecial, p.ClasePrecio, espesor, ancho, color, sexo, nullptr);
+    AchicoCampoValida3(p.PrecioSinIva, p.PrecioConIva, p.ListaConIva);
+    Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
+                                     ChkInsumosExentos->isChecked(), true, base, Comprobante.RobaIvaProforma);
+  }
+  // 14. The re-pricing step.
+  if (RepreciaLinea(v) == FinRama::Error) return FinRama::Error;
+  // 15. The action log.
+  if (!recalculando) {
+    ModGlobal::RegistraAccionCpte(Comprobante.TCActual, Comprobante.IdComprobanteActual,
+                                  vb::CStr(vb::Variant(Totales().mTotal)), false, false);
+  }
+  return FinRama::Normal;
+}
+
+}  // namespace voucher

@@ -1,0 +1,111 @@
+// The unit-price cell ("ArtImporte") and the other numeric cells of an article line (the
+// measures of a lumber-yard line, its unit amount, the internal and fuel taxes, the discount) of
+// the field validation CampoValida.
+#include <QCheckBox>
+#include <QLineEdit>
+
+#include "common/sql/Formatos.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+
+namespace voucher {
+
+namespace C = ColArticulos;
+
+namespace {
+
+bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+QString Formateado(const QString& texto) {
+  return vb::CStr(ModGlobal::FmtMoneda(texto, ModGlobal::kDecimalesConfigurados));
+}
+
+// A number as VB's Str writes it: a leading blank when not negative, "." as the decimal point.
+QString TextoStr(double valor) {
+  QString t = QString::number(valor, 'g', 15);
+  return valor < 0 ? t : QStringLiteral(" ") + t;
+}
+
+}  // namespace
+
+FrmMvVentas::FinRama FrmMvVentas::RamaArtImporte(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int fila = g.Row();
+  if (v.ValorCampo.length() > 12) {
+    v.ValorCampo.clear();
+    TxtAux3->clear();
+    if (TxtAux3->isVisible()) TxtAux3_GotFocus();
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = QStringLiteral("Precio Incorrecto!");
+    return FinRama::Error;
+  }
+  EspecialCigarrillo(v.ValorCampo);
+  const QString precio = Formateado(v.ValorCampo);
+  if (!Comprobante.RecalculandoLineas && Formateado(g.TextMatrix(fila, C::Importe)) != precio &&
+      !ModGlobal::ValorBooleano(g.TextMatrix(fila, C::AuxEsExento), true)) {
+    if (LetraLineas(v.CondicionIvaCliente, false) != QLatin1String("B")) {
+      g.SetTextMatrix(fila, C::AuxPrecioConIVA, QStringLiteral("0"));
+    }
+  }
+  g.SetTextMatrix(fila, C::Importe, precio);
+  return RepreciaLinea(v);
+}
+
+FrmMvVentas::FinRama FrmMvVentas::RamaNumericas(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int fila = g.Row();
+  const QString& c = v.CampoEvaluado;
+  const bool maderera = ModGlobal::Estado().Maderera;
+  const auto totaliza = [&] {
+    QString letra = LetraLineas(v.CondicionIvaCliente);
+    Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
+                                     ChkInsumosExentos->isChecked(), true, FNTC(), Comprobante.RobaIvaProforma);
+  };
+  if (Igual(c, "PorcDtoArticulo")) {
+    g.SetTextMatrix(fila, C::PorcDto, v.ValorCampo);
+    totaliza();
+    const vb::Currency d = util::TextoAImporte(v.ValorCampo);
+    const vb::Currency maximo = Cabecera.DescuentoMaximo;
+    if (d > vb::Currency() && d != vb::Currency::FromDouble(100) && d > maximo) {
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = QStringLiteral("No se puede ingresar un descuento mayor al ") + TextoStr(maximo.ToDouble()) +
+                            QStringLiteral(" %");
+      return FinRama::Error;
+    }
+    return FinRama::Normal;
+  }
+  if (Igual(c, "Importe_Ud")) {
+    const QString importe = Formateado(v.ValorCampo);
+    g.SetTextMatrix(fila, C::ImporteUD, importe);
+    g.SetTextMatrix(fila, C::Importe, importe);
+    CalculaLineaArticulo(false);
+    CalculaUnidadesLinea(false);
+    MostrarTotalML();
+    return FinRama::Normal;
+  }
+  if (Igual(c, "Impuestos") || Igual(c, "ITC")) {
+    if (Comprobante.RecalculandoLineas) return FinRama::Normal;
+    g.SetTextMatrix(fila, Igual(c, "ITC") ? C::ITC : C::Impuestos, v.ValorCampo);
+    return RepreciaLinea(v);
+  }
+  if (!maderera) return FinRama::Normal;
+  if (Igual(c, "LARGO")) {
+    g.SetTextMatrix(fila, C::LargoAnt, g.TextMatrix(fila, C::AuxCoeficiente));
+    g.SetTextMatrix(fila, C::AuxCoeficiente, v.ValorCampo);
+    CalculaLineaArticulo(true);
+    CalculaUnidadesLinea(true);
+    totaliza();
+  } else {
+    g.SetTextMatrix(fila, Igual(c, "Espesor") ? C::Espesor : C::Ancho, v.ValorCampo);
+    CalculaLineaArticulo(false);
+    CalculaUnidadesLinea(false);
+  }
+  return FinRama::Normal;
+}
+
+}  // namespace voucher

@@ -1,0 +1,255 @@
+// FrmMvVentas: the line pass of the whole-voucher check: the empty detail, the stock marking,
+// the three-VAT-rate limit, every article row's unit, quantity and discount through the field
+// validator, the lot origins as other-concept rows, the markup check, the other concepts'
+// amounts, the voucher total and the line limit of the voucher book.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/format/ListasGrillas.h"
+#include "lookup/maestros/Lecturas.h"
+#include "lookup/maestros/Periodos.h"
+#include "platform/ui/Operador.h"
+#include "platform/vb/Conversion.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ListasSerieLote.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+
+namespace voucher {
+
+using namespace calculo;
+namespace O = ColConceptos;
+
+namespace {
+
+bool Tildada(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
+bool EnLista(const QString& v, std::initializer_list<const char*> lista) {
+  for (const char* x : lista) {
+    if (v.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+}  // namespace
+
+bool FrmMvVentas::ValidaLineasComprobante() {
+  ui::Operador& op = ui::Operador::Actual();
+  ui::FlexGrid& g = *MSFlexGrid2;
+  ui::FlexGrid& oc = *MSFlexGrid3;
+  const QString base = FNTC();
+  // L1. No line at all: the operator confirms.
+  if (!ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
+    if (op.MsgBox(QStringLiteral("Atencion!!!, no se han informado datos en el detalle del Comprobante, Es esto Correcto?"),
+                  ui::vbQuestion | ui::vbYesNo, QStringLiteral("Aviso al Operador!!!")) != ui::vbYes) {
+      Comprobante.ErrorValidacion = true;
+      return true;
+    }
+  }
+  // L2. Rows above the available stock painted red.
+  if (Inicio.NoFacturaSinStock) {
+    const bool pinta = EnLista(base, {"FP", "FC", "ND", "TK", "TKFC"});
+    for (int r = 1; r < g.Rows(); ++r) {
+      g.SetRow(r);
+      if (!pinta) continue;
+      if (util::TextoAImporte(g.TextMatrix(r, A::AuxStockDisponible)) < util::TextoAImporte(g.TextMatrix(r, A::Cantidad))) {
+        // Every cell of the row at once, through the row's selection: moving the current cell
+        // column by column would run the window's cell events on each of them.
+        const int relleno = g.FillStyle();
+        g.SetCol(0);
+        g.SetColSel(g.Cols() - 1);
+        g.SetFillStyle(ui::flexFillRepeat);
+        g.SetCellBackColor(255);
+        g.SetFillStyle(relleno);
+        g.SetColSel(g.Col());
+      }
+    }
+  }
+  // L3. At most three VAT rates.
+  QString alicuotas;
+  if (!ModGlobal::ValidaMaximoAlicuotas(g, alicuotas)) {
+    op.MsgBox(QStringLiteral("El comprobante no puede tener mas de 3 alicuotas. Corrijalo para continuar."),
+              ui::vbInformation, QStringLiteral("Aviso"));
+    Comprobante.ErrorValidacion = true;
+    return false;
+  }
+  // L4.
+  Comprobante.RecalculandoLineas = true;
+  Validacion.CantidadDistintaOrigen = false;
+  if (Comprobante.EsModoTrabajoTPV) return true;
+  // L5. Every article row validated again.
+  EditorCelda& editor = EditorDe(txtEdit2);
+  auto valida = [&](int columna, const QString& texto) {
+    gCmnCpte().TextPropiedades(editor, columna);
+    txtEdit2->setText(texto);
+    CampoValida(txtEdit2);
+    return !Comprobante.ErrorValidacion;
+  };
+  bool rechazado = false;
+  for (int i = 1; i < g.Rows() && !rechazado; ++i) {
+    if (lblDetalle) lblDetalle->setText(QStringLiteral("Espere por favor... ") + QString::number(i));
+    g.SetRow(i);
+    g.SetCol(A::Cantidad);
+    if (g.TextMatrix(i, A::Cantidad).compare(g.TextMatrix(i, A::AuxRestoPorAplicar), Qt::CaseInsensitive) != 0) {
+      Validacion.CantidadDistintaOrigen = true;
+    }
+    if (g.TextMatrix(i, A::Codigo).trimmed().isEmpty()) continue;
+    if (util::TextoAImporte(g.TextMatrix(i, A::Cantidad)) == Money()) continue;
+    if (!valida(A::UD, vb::Trim(g.TextMatrix(i, A::UD)))) {
+      rechazado = true;
+      break;
+    }
+    // A refused quantity stands for the whole row: its later steps still run, and the pass ends
+    // after it.
+    bool filaRechazada = !valida(A::Cantidad, Texto(util::TextoAImporte(g.TextMatrix(i, A::Cantidad))));
+    g.SetRow(i);
+    if (Validacion.ImprimeOrigenLote) AgregaOrigenLote();
+    if (ControlMarkUpLinea(filaRechazada)) {
+      Comprobante.ErrorValidacion = true;
+      rechazado = true;
+      break;
+    }
+    const Money descuento = util::TextoAImporte(g.TextMatrix(i, A::PorcDto));
+    if (descuento > Money() && !valida(A::PorcDto, Texto(descuento))) filaRechazada = true;
+    if (filaRechazada) {
+      Comprobante.ErrorValidacion = true;
+      rechazado = true;
+    }
+  }
+  if (rechazado) Comprobante.ErrorValidacion = true;
+  txtEdit2->hide();
+  // L6. The other concepts' amounts with VAT.
+  const QString letraLineas = LetraLineas(Validacion.CondicionIvaCliente);
+  for (int i = 1; i < oc.Rows(); ++i) {
+    if (lblDetalle) lblDetalle->setText(QStringLiteral("Espere por favor... ") + QString::number(i));
+    const Money sinIva = util::TextoAImporte(oc.TextMatrix(i, O::ImporteSinIVA));
+    const Money conIva = util::TextoAImporte(oc.TextMatrix(i, O::Importe));
+    if (Tildada(ChkOtrosExentos)) {
+      if (sinIva > Money()) {
+        oc.SetTextMatrix(i, O::Importe, oc.TextMatrix(i, O::ImporteSinIVA));
+      } else if (sinIva == conIva) {
+        oc.SetTextMatrix(i, O::Importe,
+                         Texto(Totales().ImporteConIvaSegunLetra(sinIva, letraLineas, false,
+                                                                 ChkOtrosExentos->checkState() == Qt::Checked, 0)));
+      }
+    } else if (sinIva == conIva) {
+      if (oc.TextMatrix(i, O::AuxEsExento) == QLatin1String("-1")) {
+        oc.SetTextMatrix(i, O::Importe, oc.TextMatrix(i, O::ImporteSinIVA));
+      } else if (vb::Trim(TextoCampo(QStringLiteral("LETRA"))).compare(QLatin1String("C"), Qt::CaseInsensitive) != 0) {
+        oc.SetTextMatrix(i, O::Importe,
+                         Redondeado(Texto(clsTotales::ImporteConIva(sinIva, Inicio.AlicIvaGeneral))));
+      }
+    }
+  }
+  // L7. The voucher total.
+  RefrescaTotalComprobante();
+  // L8. The lines the voucher book allows.
+  if (!Comprobante.ErrorValidacion &&
+      !CmbTC->currentText().contains(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
+    std::int16_t lineas = 0, usadas = 0;
+    if (!gCmnCpte().ValidaCantidadLineasCpte(base, vb::Trim(TextoCampo(QStringLiteral("LETRA"))), MSFlexGrid1,
+                                             MSFlexGrid2, MSFlexGrid3, lineas, usadas, 0, false)) {
+      Comprobante.ErrorValidacion = true;
+      op.MsgBox(QStringLiteral("La Cantidad de Lineas del Comprobante (") + vb::Str(vb::Variant(static_cast<int>(usadas))) +
+                    QStringLiteral(") Supera a las autorizadas desde la Asignacion de Comprobantes(") + vb::Str(vb::Variant(static_cast<int>(lineas))) +
+                    QStringLiteral(")"),
+                ui::vbCritical, QStringLiteral("Aviso al Operador"));
+    }
+  }
+  return true;
+}
+
+void FrmMvVentas::AgregaOrigenLote() {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  ui::FlexGrid& oc = *MSFlexGrid3;
+  data::DB_Dll& db = maestros::Principal();
+  const int r = g.Row();
+  QString lista = listas::LotesReales(g.TextMatrix(r, A::AuxNroLote), g.TextMatrix(r, A::AuxNroSerie));
+  while (!vb::Trim(lista).isEmpty()) {
+    QString lote;
+    const int corte = lista.indexOf(QLatin1Char(';'));
+    if (corte < 0) {
+      lote = lista;
+      lista.clear();
+    } else {
+      lote = lista.left(corte);
+      lista = lista.mid(corte + 1);
+    }
+    if (vb::Trim(lote).isEmpty()) continue;
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT NroLote, fecha, ControladoPor, Descripcion FROM stk_despachos with(nolock) "
+                                   "WHERE NroLote = ") +
+                        db.SQLValue(lote) + QStringLiteral(" AND IDORIGEN IS NOT NULL"),
+                    rs);
+    if (maestros::HayFila(rs)) {
+      const QString texto = maestros::Campo(rs, QStringLiteral("NroLote")) + QStringLiteral(" Ent.") +
+                            maestros::Campo(rs, QStringLiteral("fecha")) + QStringLiteral(" Ad. ") +
+                            maestros::Campo(rs, QStringLiteral("ControladoPor")) + QStringLiteral(" Orig. ") +
+                            maestros::Campo(rs, QStringLiteral("Descripcion"));
+      std::int32_t encontrada = 0;
+      if (!gCmnCpte().OtrosConceptosRepetidos(oc, texto, 0, encontrada)) {
+        oc.SetTextMatrix(oc.Rows() - 1, O::Detalle, texto);
+        oc.SetRows(oc.Rows() + 1);
+      }
+    }
+    db.CierraRecordset(rs);
+  }
+}
+
+void FrmMvVentas::CalculaMarkUpReal(int Fila) {
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  const Money costo = util::TextoAImporte(g.TextMatrix(Fila, A::AuxCosto));
+  const Money sinIva = util::TextoAImporte(g.TextMatrix(Fila, A::AuxPrecioSinIVA));
+  if (costo <= Money() || sinIva <= Money()) {
+    Validacion.MarkUpReal = Money(100);
+    return;
+  }
+  const Money descuento = util::TextoAImporte(g.TextMatrix(Fila, A::AuxImporteDescuentoArticulo));
+  Validacion.MarkUpReal =
+      totales::Dinero(((sinIva.ToDouble() - descuento.ToDouble()) / costo.ToDouble() - 1) * 100);
+}
+
+bool FrmMvVentas::ControlMarkUpLinea(bool FilaRechazada) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int r = g.Row();
+  const QString base = FNTC();
+  const bool pideClave = ModGlobal::Estado().PideClaveMarkUpBase;
+  const bool aplica = (EnLista(base, {"NP", "FC", "ND", "RM", "FP"}) && pideClave && !Inicio.EsSoloNotasPedidoCD) ||
+                      Inicio.MarkUpBase;
+  if (!aplica) return false;
+  const Money baseMarkUp = util::TextoAImporte(g.TextMatrix(r, A::MKBaseFamilia));
+  if (baseMarkUp <= Money()) return false;
+  CalculaMarkUpReal(r);
+  if (!(baseMarkUp > Validacion.MarkUpReal)) return false;
+  bool rechaza = false;
+  if (EnLista(base, {"FC", "RM"})) {
+    // A sale or delivery below its base markup is refused, and the operator is told why.
+    rechaza = true;
+  } else if (EnLista(base, {"NP"})) {
+    Comprobante.BloqueadoPorMarkup = true;
+  }
+  const QString m2 = QStringLiteral("Articulo: ") + vb::Trim(g.TextMatrix(r, A::Codigo)) + QStringLiteral(" ") +
+                     vb::Trim(g.TextMatrix(r, A::Descripcion)) + QStringLiteral("\r\n") +
+                     QStringLiteral("El Mark UP Real informado (") + Texto(Validacion.MarkUpReal) +
+                     QStringLiteral("%) esta por debajo del Mark Up base informado para la familia del producto! (") +
+                     g.TextMatrix(r, A::MKBaseFamilia) + QStringLiteral("%)");
+  ui::Operador& op = ui::Operador::Actual();
+  if (Comprobante.BloqueadoPorMarkup) {
+    op.MsgBox(m2 + QStringLiteral("\r\n\r\nEL COMPROBANTE QUEDARA BLOQUEADO HASTA SU APROBACION!"), ui::vbInformation,
+              QStringLiteral("Aviso al Operador!"));
+  } else if (pideClave && !rechaza) {
+    g.SetTextMatrix(r, A::CodError, QStringLiteral("01"));
+  } else {
+    op.MsgBox(m2, ui::vbInformation, QStringLiteral("Aviso al Operador!"));
+  }
+  if (rechaza) {
+    Comprobante.ErrorValidacion = true;
+    Validacion.FilaRechazada = r;
+  }
+  // A line below its base ends the pass when the voucher is refused, by it or by the row.
+  return rechaza || FilaRechazada;
+}
+
+}  // namespace voucher

@@ -1,0 +1,470 @@
+// The field validation branches of FrmMvVentas for the postal code, the delivery, the due date
+// and the voucher date, and for the voucher key: point of sale, number and letter (the letter
+// decides whether the key names a new voucher, a stored one to refuse, reload or renumber, or an
+// annulled one), with the fiscal-printer step that ends the letter branch.
+#include <QApplication>
+#include <QComboBox>
+#include <QDate>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "common/sql/Formatos.h"
+#include "common/sql/Registros.h"
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "lookup/maestros/Lecturas.h"
+#include "lookup/maestros/Periodos.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Acciones.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
+#include "voucher/engine/ast.h"
+#include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+
+namespace voucher {
+
+namespace {
+
+bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+
+bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
+  for (const char* x : lista) {
+    if (Igual(valor, x)) return true;
+  }
+  return false;
+}
+
+QString Ceros(const QString& texto, int ancho) {
+  return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(texto)), ancho, 10, QLatin1Char('0'));
+}
+
+bool EsFecha(const QString& texto) { return !vb::Trim(texto).isEmpty() && vb::IsDate(vb::Variant(vb::Trim(texto))); }
+
+QDateTime AFecha(const QString& texto) { return vb::Variant(vb::CDate(vb::Variant(vb::Trim(texto)))).ToDateTime(); }
+
+const QString kPuntoVentaIncorrecto = QStringLiteral(
+    "El punto de venta informado no corresponde con la configuracion del comprobante ingresado.\r\nVerifique las Tablas "
+    "de Comprobantes");
+
+// The types whose stored key the fiscal controller or electronic invoicing may reuse.
+bool TipoFiscalReutilizable(const QString& tc) {
+  return EnLista(tc, {"FC", "FC-C", "FC-R", "TK", "TKFC", "RM", "NC"});
+}
+
+}  // namespace
+
+bool FrmMvVentas::EsRamaFechaNumero(const QString& c) {
+  return EnLista(c, {"CodigoPostal", "IDREPARTO", "VENCIMIENTO", "FECHA", "SUCURSAL", "NUMERO", "LETRA"});
+}
+
+FrmMvVentas::FinRama FrmMvVentas::RamaFechaNumero(LlamadaValidacion& v) {
+  const QString& c = v.CampoEvaluado;
+  const auto rechaza = [&](const QString& mensaje) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = mensaje;
+    return FinRama::Error;
+  };
+  if (Igual(c, "CodigoPostal")) {
+    // Any postal code is accepted; an empty one is the working value "0" and the box stays empty.
+    if (v.ValorCampo.isEmpty()) v.ValorCampo = QStringLiteral("0");
+    return FinRama::Normal;
+  }
+  if (Igual(c, "IDREPARTO")) {
+    bool error = false;
+    const bool acepta =
+        ServiciosValidacion::Actual().ValidaReparto(v.ValorCampo, v.MensajeValidacion, error, Cabecera.IdReparto);
+    if (!acepta || error) return rechaza(v.MensajeValidacion);
+    return FinRama::Normal;
+  }
+  if (Igual(c, "VENCIMIENTO")) {
+    auto* caja = qobject_cast<QLineEdit*>(v.control);
+    if (v.ValorCampo.isEmpty()) {
+      // The voucher date is proposed; validating again confirms it.
+      if (caja) caja->setText(TXTFIELDS[10]->text());
+      return rechaza(QStringLiteral("Debe informar la fecha de VENCIMIENTO!!!"));
+    }
+    if (!EsFecha(v.ValorCampo)) return rechaza(QStringLiteral("La Fecha de vencimiento Ingresada no es valida!!!"));
+    if (EsFecha(TXTFIELDS[10]->text()) && AFecha(TXTFIELDS[10]->text()) > AFecha(v.ValorCampo)) {
+      return rechaza(QStringLiteral("La Fecha de vencimiento Ingresada no puede ser menor a la fecha del comprobante!!!"));
+    }
+    if (!Comprobante.RecalculandoLineas && TXTFIELDS[20]->isVisible() && TXTFIELDS[20]->isEnabled()) {
+      TXTFIELDS[20]->setFocus();
+    }
+    return FinRama::Normal;
+  }
+  if (Igual(c, "FECHA")) return RamaFecha(v);
+  if (Igual(c, "SUCURSAL")) return RamaSucursal(v);
+  if (Igual(c, "NUMERO")) return RamaNumero(v);
+  return RamaLetra(v);
+}
+
+// ---- the voucher date
+
+FrmMvVentas::FinRama FrmMvVentas::RamaFecha(LlamadaValidacion& v) {
+  const auto rechaza = [&](const QString& mensaje) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = mensaje;
+    return FinRama::Error;
+  };
+  auto& sesion = ModGlobal::Estado();
+  if (v.ValorCampo.isEmpty()) {
+    if (auto* caja = qobject_cast<QLineEdit*>(v.control)) {
+      caja->setText(vb::Clock::Actual().Now().date().toString(QStringLiteral("dd/MM/yyyy")));
+    }
+    return rechaza(QStringLiteral("Debe informar la fecha!!!"));
+  }
+  if (!EsFecha(v.ValorCampo)) return rechaza(QStringLiteral("La Fecha Ingresada no es valida!!!"));
+  if (Comprobante.TCActual != QLatin1String("NP") && Comprobante.TCActual != QLatin1String("PR")) {
+    // The period of the date typed, also when the date is then refused.
+    sesion.Periodo = ModGlobal::ObtienePeriodo(v.ValorCampo);
+    if (!ast::EnFechaOperativa(AFecha(v.ValorCampo))) {
+      return rechaza(QStringLiteral("La Fecha Ingresada no esta dentro del Rango Posible"));
+    }
+  }
+  if (v.ValorCampo != Cabecera.UltimaFechaValidada) Comprobante.SaldoObtenido = QStringLiteral("No Obtenido");
+  sesion.FechaOperativaActual = v.ValorCampo;
+  Cabecera.UltimaFechaValidada = v.ValorCampo;
+
+  const QString base = FNTC();
+  const bool libro = EnLista(base, {"FC", "NC", "ND", "TK", "TKFC"});
+  if (libro && !Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("NOVALIDARFECHAFACTURA"))), "SI") &&
+      !Cabecera.DestinoFiscal) {
+    // The latest journal date of each point of sale of the type.
+    const QString sucursal = Ceros(TextoCampo(QStringLiteral("SUCURSAL")), 4);
+    data::DB_Dll& db = maestros::Principal();
+    ado::Recordset rs;
+    maestros::Abrir(db,
+                    QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) AS fecha FROM @ADMIN_MV_ASIENTOS with(nolock) WHERE TC = ") +
+                        db.SQLValue(util::CodigoSQL(base)) +
+                        QStringLiteral(" AND Importe > 0 GROUP BY TC, SUCURSAL"),
+                    rs);
+    const QString fechaCabecera = TextoCampo(QStringLiteral("fecha"));
+    QString rechazo;
+    for (; maestros::HayFila(rs) && !rs.Eof(); rs.MoveNext()) {
+      if (vb::Trim(maestros::Campo(rs, QStringLiteral("Sucursal"))) != sucursal) continue;
+      const vb::Variant ultima = rs.Fields(QStringLiteral("fecha")).Value();
+      if (ultima.IsNull()) continue;
+      const QString texto = vb::Trim(vb::CStr(ultima));
+      if (texto.isEmpty() || Inicio.EsModificacionFacturas || Inicio.EsModificacionRemitos) continue;
+      if (EsFecha(fechaCabecera) && vb::CDate(ultima).serial > vb::CDate(vb::Variant(vb::Trim(fechaCabecera))).serial) {
+        rechazo = QStringLiteral("La fecha del comprobante no puede ser menor a la ingresada en el comprobante anterior (") +
+                  texto + QStringLiteral(")");
+      }
+    }
+    db.CierraRecordset(rs);
+    if (!rechazo.isEmpty()) return rechaza(rechazo);
+  }
+  if (EnLista(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) &&
+      ServiciosValidacion::Actual().EstadoCaja(sesion.CajaActual, v.ValorCampo) == QLatin1String("Cerrado")) {
+    return rechaza(QStringLiteral("La caja ") + sesion.CajaActual + QStringLiteral(" se encuentra cerrada para la fecha ") +
+                   v.ValorCampo);
+  }
+  return FinRama::Normal;
+}
+
+// ---- point of sale and number
+
+FrmMvVentas::FinRama FrmMvVentas::RamaSucursal(LlamadaValidacion& v) {
+  const bool modoEdicion = Inicio.EsModificacionPedidos || Inicio.EsModificacionRemitos || Inicio.EsModificacionPresupuestos;
+  auto* caja = qobject_cast<QLineEdit*>(v.control);
+  if (!Cabecera.DestinoFiscal) {
+    if (Comprobante.EsProformaInterna) {
+      v.ValorCampo = QStringLiteral("9999");
+      if (caja) caja->setText(v.ValorCampo);
+    }
+    if (!v.ValorCampo.isEmpty()) {
+      if (util::TextoANumero(v.ValorCampo) == 0) {
+        Comprobante.ErrorValidacion = true;
+        v.MensajeValidacion = QStringLiteral("Debe Informar la sucursal de Comprobante");
+        return FinRama::Error;
+      }
+      if (caja) caja->setText(Ceros(v.ValorCampo, 4));
+    }
+    QString numero;
+    if (!ast::ProximoNroComprobante(FNTC(), v.ValorCampo, TextoCampo(QStringLiteral("LETRA")), numero, false, QString())) {
+      if (modoEdicion) return FinRama::Salir;
+      Comprobante.ErrorValidacion = true;
+      v.MensajeValidacion = kPuntoVentaIncorrecto;
+      return FinRama::Error;
+    }
+    if (!Comprobante.RecalculandoLineas) {
+      if (modoEdicion) return FinRama::Salir;
+      PoneCampo(QStringLiteral("numero"), numero);
+    }
+  }
+  // The preset perception rate depends on the point of sale: it is obtained again.
+  ModGlobal::Estado().AlicuotaPercepcionIIBB.clear();
+  if (Cabecera.SucursalIngresada.isEmpty()) Cabecera.SucursalIngresada = v.ValorCampo;
+  VerificaAlicPerc();
+  CargarDeposito();
+  return FinRama::Normal;
+}
+
+FrmMvVentas::FinRama FrmMvVentas::RamaNumero(LlamadaValidacion& v) {
+  if (Cabecera.DestinoFiscal || v.ValorCampo.isEmpty()) return FinRama::Normal;
+  if (auto* caja = qobject_cast<QLineEdit*>(v.control)) caja->setText(Ceros(v.ValorCampo, 8));
+  if (util::TextoANumero(v.ValorCampo) != 0) return FinRama::Normal;
+  if (Comprobante.RecalculandoLineas && (Inicio.ModoFacturaElectronica || Comprobante.EsComprobanteElectronico)) {
+    AsignarNumeroComprobante(false);
+    return FinRama::Normal;
+  }
+  Comprobante.ErrorValidacion = true;
+  v.MensajeValidacion = QStringLiteral("Debe Informar el Numero de Comprobante");
+  return FinRama::Error;
+}
+
+// ---- the letter: a new, stored or annulled voucher
+
+FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
+  const auto rechaza = [&](const QString& mensaje) {
+    Comprobante.ErrorValidacion = true;
+    v.MensajeValidacion = mensaje;
+    return FinRama::Error;
+  };
+  ui::Operador& op = ui::Operador::Actual();
+  ServiciosValidacion& servicios = ServiciosValidacion::Actual();
+  auto& sesion = ModGlobal::Estado();
+  const QString base = FNTC();
+  const QString sucursal = Ceros(TextoCampo(QStringLiteral("SUCURSAL")), 4);
+  const QString numero = Ceros(TextoCampo(QStringLiteral("NUMERO")), 8);
+  QString letra = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+  const bool modoEdicion = Inicio.EsModificacionPedidos || Inicio.EsModificacionRemitos || Inicio.EsModificacionPresupuestos;
+  const bool modoModificacion = modoEdicion || Inicio.EsModificacionFacturas || Inicio.EsModificacionRecepcion;
+
+  if (v.ValorCampo.isEmpty() && !TextoCampo(QStringLiteral("SUCURSAL")).isEmpty()) {
+    return rechaza(QStringLiteral("Debe Informar la letra del Comprobante"));
+  }
+  if (!v.ValorCampo.isEmpty() && !EnLista(v.ValorCampo, {"A", "B", "C", "E", "R", "X", "M"})) {
+    return rechaza(QStringLiteral("La Letra Informada es Incorrecta, debe ser A, B, C, E, R, X, M"));
+  }
+  if (!Cabecera.DestinoFiscal) {
+    QString proximo;
+    if (!ast::ProximoNroComprobante(base, sucursal, letra, proximo, false, sesion.UnidadNegocioActual)) {
+      if (modoEdicion) return FinRama::Salir;
+      return rechaza(kPuntoVentaIncorrecto);
+    }
+    if (!ast::ValidaNumeroComprobante(base, sucursal, numero, letra, v.MensajeValidacion,
+                                      TextoCampo(QStringLiteral("Fecha")))) {
+      Comprobante.ErrorValidacion = true;
+      return FinRama::Error;
+    }
+  }
+  if (base != QLatin1String("NP") && !Comprobante.RecalculandoLineas && !Inicio.EsModificacionFacturas &&
+      v.ValorCampo != Cabecera.UltimaLetraValidada && !Cabecera.UltimaLetraValidada.isEmpty()) {
+    // Numbering is per letter: a changed letter takes that letter's next number.
+    AsignarNumeroComprobante(false);
+  }
+
+  // The stored header of the key (the number may have changed with the letter).
+  const QString sucursalClave = Ceros(TextoCampo(QStringLiteral("SUCURSAL")), 4);
+  const QString numeroClave = Ceros(TextoCampo(QStringLiteral("NUMERO")), 8);
+  const QString letraClave = vb::Trim(TextoCampo(QStringLiteral("LETRA")));
+  const QString id = ClaveComprobante(sucursalClave, numeroClave, letraClave).Texto();
+  data::DB_Dll& db = maestros::Principal();
+  const bool guardado = ModGlobal::BuscaRegistro(
+      QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"), &RsCabeceraCpte, 8,
+      QStringLiteral("IDCOMPROBANTE = ") + db.SQLValue(id) + QStringLiteral(" AND IDCOMPLEMENTO = 0 AND TC = ") +
+          db.SQLValue(util::CodigoSQL(base, 4)));
+
+  if (guardado) {
+    const QString anulada = vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("anulada")));
+    const bool esAnulada = !anulada.isEmpty() && !EnLista(anulada, {"0", "FALSE", "FALSO", "NO", "N"});
+    if (esAnulada) {
+      const bool reutiliza = (TipoFiscalReutilizable(base) && Cabecera.DestinoFiscal) ||
+                             (Inicio.ModoFacturaElectronica && Comprobante.EsComprobanteElectronico);
+      if (reutiliza) {
+        // The annulled voucher holds a key the controller or the tax authority gives again: the
+        // operator decides whether it is deleted.
+        const QString nombre = base + QStringLiteral(" ") + sucursalClave + QStringLiteral(" ") + numeroClave + letraClave;
+        const int respuesta = op.MsgBox(
+            QStringLiteral("El comprobante ") + nombre +
+                QStringLiteral(" se encuentra anulado y ocupa la numeracion del comprobante actual.\r\n"
+                               "Desea eliminarlo definitivamente para volver a cargarlo?"),
+            ui::vbYesNo | ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!"));
+        if (respuesta == ui::vbYes) {
+          bool hecho = false;
+          try {
+            db.EjecutaConsultaSQL(QStringLiteral("BEGIN TRANSACTION"));
+            hecho = servicios.AnulacionCompleta(base, sucursalClave, numeroClave, letraClave);
+            if (hecho) {
+              ModGlobal::InsertaAccionCpte(util::CodigoSQL(base, 4), id, QStringLiteral("0"), false, false, true,
+                                           QStringLiteral("Eliminacion del comprobante anulado ") + nombre,
+                                           TXTFIELDS[0]->text(), false);
+              db.EjecutaConsultaSQL(QStringLiteral("COMMIT TRANSACTION"));
+            } else {
+              db.EjecutaConsultaSQL(QStringLiteral("ROLLBACK TRANSACTION"));
+            }
+          } catch (const std::exception&) {
+            // The deletion failed: nothing of it stays, and the operator is told below.
+            data::IgnoraErrores([&] { db.EjecutaConsultaSQL(QStringLiteral("ROLLBACK TRANSACTION")); });
+            hecho = false;
+          }
+          if (!hecho) {
+            op.MsgBox(QStringLiteral("No se pudo eliminar el comprobante ") + nombre, ui::vbCritical,
+                      QStringLiteral("Aviso al operador"));
+          }
+          return FinRama::Salir;
+        }
+      }
+      // Who annulled it.
+      ado::Recordset acciones;
+      maestros::Abrir(db,
+                      QStringLiteral("SELECT * FROM V_MV_cpteACCIONES with(nolock) WHERE IDCOMPROBANTE = ") + db.SQLValue(id) +
+                          QStringLiteral(" AND TC = 'OT' ORDER BY ID"),
+                      acciones);
+      QString aviso = QStringLiteral("El Comprobante Fue Anulado Previamente ");
+      if (maestros::HayFila(acciones)) {
+        acciones.MoveLast();
+        const auto campo = [&](const char* n) { return vb::Trim(maestros::Campo(acciones, QString::fromLatin1(n))); };
+        aviso = QStringLiteral("El Comprobante Fue Anulado Previamente en la Terminal ") + campo("PC") +
+                QStringLiteral(" Por el Usuario de Red") + campo("Usuario") + QStringLiteral(" (") + campo("SystemUser") +
+                QStringLiteral(")") + QStringLiteral(" el ") + campo("FechaHora");
+      }
+      db.CierraRecordset(acciones);
+      op.MsgBox(aviso, ui::vbCritical, QStringLiteral("Aviso al operador"));
+      return FinRama::Salir;
+    }
+
+    // Stored and not annulled.
+    bool sigue = true;
+    if (TipoFiscalReutilizable(base) && Cabecera.DestinoFiscal) {
+      const int respuesta = op.MsgBox(
+          QStringLiteral("Atencion, el comprobante ") + base + QStringLiteral(" ") + sucursalClave + QStringLiteral(" ") +
+              numeroClave + letraClave + QStringLiteral(" ya se encuentra registrado,") +
+              QStringLiteral("-Desea que el Sistema lo renumere automaticamente para volver a cargar el comprobante actual...?"),
+          ui::vbYesNo | ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!"));
+      if (respuesta == ui::vbYes) {
+        servicios.GeneraFacturaEnBaseAOtra(base, sucursalClave, numeroClave, letraClave, QStringLiteral("1") + Ceros(sucursalClave, 3));
+        return FinRama::Salir;
+      }
+    } else if (base == QLatin1String("FC") && Comprobante.EsComprobanteElectronico) {
+      RenumeraPorElectronica(base, sucursalClave, numeroClave, letraClave);
+    }
+    if (base == QLatin1String("NP") && !Comprobante.RecalculandoLineas) {
+      Cabecera.CpteCargado = true;
+      servicios.ValidacionesNotasPedidos(*this, v.MensajeValidacion);
+      if (Comprobante.ErrorValidacion) return FinRama::Error;
+      sigue = false;
+    }
+    if (sigue) {
+      if (Inicio.EsModificacionPresupuestos) Cabecera.CpteCargado = true;
+      if (Cabecera.DestinoFiscal) {
+        return rechaza(QStringLiteral("El Comprobante ya fue Cargado!, si esta utilizando un Controlador Fiscal, debera "
+                                      "Eliminar (Desde el Menro utilidades) el Comprobante ") +
+                       base + QStringLiteral(" ") + id);
+      }
+      if (Comprobante.RecalculandoLineas && !Cabecera.CpteCargado) {
+        // During the save a taken number is replaced by the next free one.
+        AsignarNumeroComprobante(true);
+      } else if (!modoModificacion) {
+        return rechaza(QStringLiteral("El Comprobante ya fue Cargado!!!"));
+      }
+      if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas || Inicio.EsModificacionRecepcion ||
+          Inicio.EsModificacionPresupuestos) {
+        if (!Comprobante.RecalculandoLineas) {
+          Comprobante.CargadoDesdeOrigen = false;
+          Cabecera.CpteSoloLectura = false;
+          RecargaComprobante(base, id, RsCabeceraCpte);
+          if (Igual(vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("TcOrigen"))), "NP")) {
+            v.MensajeValidacion = QStringLiteral("El Comprobante fue originado por la Nota de Pedido  ") +
+                                  vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("ComprobanteOrigen"))) +
+                                  QStringLiteral(" NO ES RECOMENDABLE MODIFICAR COMPROBANTES ORIGINADOS POR UN PEDIDO!");
+            op.MsgBox(v.MensajeValidacion, ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
+          }
+        }
+        ado::Recordset aplicacion;
+        maestros::Abrir(db,
+                        QStringLiteral("SELECT Sucursal, Numero, Letra FROM MV_APLICACION with(nolock) WHERE tc IN "
+                                       "('FC', 'RM', 'TK', 'TKFC', 'FP') AND tco_origen = ") +
+                            db.SQLValue(base) + QStringLiteral(" AND sucursal_origen = ") + db.SQLValue(sucursalClave) +
+                            QStringLiteral(" AND numero_origen = ") + db.SQLValue(numeroClave) +
+                            QStringLiteral(" AND letra_origen = ") + db.SQLValue(letraClave),
+                        aplicacion);
+        QString facturado;
+        if (maestros::HayFila(aplicacion)) {
+          facturado = maestros::Campo(aplicacion, QStringLiteral("Sucursal")) + maestros::Campo(aplicacion, QStringLiteral("Numero")) +
+                      maestros::Campo(aplicacion, QStringLiteral("Letra"));
+        }
+        db.CierraRecordset(aplicacion);
+        if (!facturado.isEmpty()) return rechaza(QStringLiteral("El Comprobante ya fue Facturado... ") + facturado);
+      }
+    }
+    if (Inicio.EsModificacionPedidos) {
+      ModificacionPedidos(base, sucursalClave, numeroClave, letraClave,
+                          maestros::Campo(RsCabeceraCpte, QStringLiteral("IdComplemento")), RsCabeceraCpte,
+                          Cabecera.IdRepartoRM, v.MensajeValidacion);
+      if (Comprobante.ErrorValidacion) return FinRama::Error;
+    }
+  } else {
+    if (modoModificacion) return rechaza(QStringLiteral("El Comprobante no existe!!!"));
+    vb::Currency neto, total, iva;
+    if (ast::ImportesLibroIVAAsiento(base, sucursalClave, numeroClave, letraClave, neto, total, iva)) {
+      return rechaza(QStringLiteral("El Comprobante ya fue Cargado!!!"));
+    }
+    Cabecera.EsAlta = true;
+    Cabecera.EsModificacion = false;
+    Cabecera.EsBaja = false;
+  }
+
+  Cabecera.UltimaLetraValidada = v.ValorCampo;
+  if (!Comprobante.RecalculandoLineas) {
+    QString mensaje;
+    if (!PasoImpresoraFiscal(sucursalClave, numeroClave, mensaje)) return rechaza(mensaje);
+  }
+  return FinRama::Normal;
+}
+
+// ---- the fiscal printer
+
+bool FrmMvVentas::PasoImpresoraFiscal(const QString& Sucursal, const QString& Numero, QString& mensaje) {
+  if (Inicio.PFValidaNumeroAlGrabar && !Comprobante.RecalculandoLineas) return true;
+  if (Comprobante.EsComprobanteElectronico) return true;
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  struct Puntero {
+    ~Puntero() { QApplication::restoreOverrideCursor(); }
+  } puntero;
+  Cabecera.HayFiscal = ServiciosInicio::Actual().HayImpresoraFiscal();
+  const QString base = FNTC();
+  if (!EnLista(base, {"FC", "TK", "TKFC", "RM", "NC", "ND"}) || !Cabecera.HayFiscal) {
+    Cabecera.DestinoFiscal = false;
+    return true;
+  }
+  QString letra = EnLista(base, {"TK", "RM"}) ? vb::Trim(TextoCampo(QStringLiteral("LETRA"))) : QStringLiteral("A");
+  if (base != QLatin1String("TK") && EnLista(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))), {"3", "4", "5"})) {
+    if (base != QLatin1String("RM")) letra = QStringLiteral("B");
+    PoneCampo(QStringLiteral("LETRA"), letra);
+  }
+  ServiciosValidacion& servicios = ServiciosValidacion::Actual();
+  LblDestinoDefault->setText(QStringLiteral("Destino: ") + servicios.ObtieneImpresoraComprobante(base, letra));
+  servicios.ConfiguraImpresoraCpte(base, letra);
+  if (!LblDestinoDefault->text().startsWith(QStringLiteral("Destino: Controlador Fiscal:"))) {
+    Cabecera.DestinoFiscal = false;
+    return true;
+  }
+  QString sucursal = Sucursal;
+  QString numero = Numero;
+  servicios.ConsultaNumeroFiscal(base, letra, sucursal, numero);
+  PoneCampo(QStringLiteral("SUCURSAL"), sucursal.isEmpty() ? sucursal : Ceros(sucursal, 4));
+  PoneCampo(QStringLiteral("NUMERO"), numero);
+  PoneCampo(QStringLiteral("LETRA"), letra);
+  // NumerosEnabled(false): the key is the controller's.
+  for (const char* campo : {"SUCURSAL", "NUMERO", "LETRA"}) {
+    if (QLineEdit* caja = Campo(QString::fromLatin1(campo))) caja->setEnabled(false);
+  }
+  if (vb::Trim(numero).isEmpty()) {
+    mensaje = QStringLiteral("No se puede conectar al controlador Fiscal");
+    return false;
+  }
+  Cabecera.DestinoFiscal = true;
+  return true;
+}
+
+}  // namespace voucher
