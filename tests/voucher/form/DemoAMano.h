@@ -60,19 +60,7 @@ class DemoAMano : public ProgramaDemo {
                    const char* condicion = nullptr) {
     // The operator clicks the type box and walks it with the arrows; Enter lands in the account.
     QApplication::setActiveWindow(w.get());
-    w->CmbTC->setFocus();
-    QApplication::processEvents();
-    // The entry of the type's own name ("Factura ... FC", not "Factura por Cuenta y Orden").
-    int destino = -1;
-    for (int i = 0; i < w->CmbTC->count() && destino < 0; ++i) {
-      if (w->CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) destino = i;
-    }
-    ASSERT_GE(destino, 0) << tc;
-    while (w->CmbTC->currentIndex() != destino) {
-      const int antes = w->CmbTC->currentIndex();
-      Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
-      ASSERT_NE(w->CmbTC->currentIndex(), antes) << Mensajes();
-    }
+    ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, tc)) << Mensajes();
     ASSERT_EQ(w->FNTC(), QString::fromLatin1(tc));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     if (QApplication::focusWidget() != w->TXTFIELDS[0]) {

@@ -57,6 +57,23 @@ inline void Escribe(const QString& texto) {
   Pulsa(Qt::Key_Return, QStringLiteral("\r"));
 }
 
+// The operator clicks the voucher-type box and walks it with the arrows to the entry of type
+// `tc` (the entry of the type's own name, "Factura ... FC", not "Factura por Cuenta y Orden").
+inline void EligeTipo(voucher::FrmMvVentas& w, const char* tc) {
+  w.CmbTC->setFocus();
+  QApplication::processEvents();
+  int destino = -1;
+  for (int i = 0; i < w.CmbTC->count() && destino < 0; ++i) {
+    if (w.CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String(tc)) destino = i;
+  }
+  ASSERT_GE(destino, 0) << tc;
+  while (w.CmbTC->currentIndex() != destino) {
+    const int antes = w.CmbTC->currentIndex();
+    Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
+    ASSERT_NE(w.CmbTC->currentIndex(), antes) << tc;
+  }
+}
+
 // The program started on the demo company of a test database as a user starts it: the parameter
 // string of the counter user MOSTRADOR at cash box 1 (`adicional` after its items), the session,
 // the voucher window loaded, shown and active. nullptr when the start-up ended the program.

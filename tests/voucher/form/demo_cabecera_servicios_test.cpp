@@ -48,18 +48,7 @@ class DemoCabeceraServicios : public qxtest::ProgramaDemo {
   // customer's data to the tax number; Shift+Enter goes to the article lines.
   void Factura(const char* cuenta, const char* cantidad, const char* condicion = nullptr) {
     QApplication::setActiveWindow(w.get());
-    w->CmbTC->setFocus();
-    QApplication::processEvents();
-    int destino = -1;
-    for (int i = 0; i < w->CmbTC->count() && destino < 0; ++i) {
-      if (w->CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String("FC")) destino = i;
-    }
-    ASSERT_GE(destino, 0);
-    while (w->CmbTC->currentIndex() != destino) {
-      const int antes = w->CmbTC->currentIndex();
-      Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
-      ASSERT_NE(w->CmbTC->currentIndex(), antes) << Mensajes();
-    }
+    ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC")) << Mensajes();
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     EscribeEn(w->TXTFIELDS[0], QString::fromLatin1(cuenta));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();

@@ -33,17 +33,9 @@ class DemoCargaServicios : public qxtest::DemoAMano {
   // The program closed and started again, the counter user's items followed by `mas`; what the
   // start-up showed is kept (but for the test server's missing statistics database).
   void Arranca(const QString& mas = QString()) {
-    if (w) w->hide();
-    w.reset();
-    ModGlobal::Estado().Reset();
-    ModGlobal::ParametrosPrograma parametros;
-    parametros.origen = session::OrigenParametros::Entorno;
-    parametros.texto = QStringLiteral("@server=%1; @dbname=%2; @usuario=MOSTRADOR; @Password=%3; @Caja=1;%4")
-                           .arg(base->servidor(), base->base(), qxtest::kClaveMostrador, mas);
-    w = app::IniciaPrograma(parametros);
+    qxtest::CierraProgramaDemo(w);
+    w = qxtest::IniciaProgramaDemo(*base, mas);
     ASSERT_TRUE(w) << Mensajes();
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
     inicio.clear();
     for (const QString& m : puesto.operador.Mensajes())
       if (!m.contains(QLatin1String("TQ_ESTADISTICAS"))) inicio << m;

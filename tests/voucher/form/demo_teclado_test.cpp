@@ -103,18 +103,7 @@ class DemoTeclado : public ::testing::TestWithParam<std::tuple<qxtest::Motor, Ri
   }
   // A new invoice to 2102 typed by hand: its type, its account, Enter through the customer's data.
   void Cabecera() {
-    w->CmbTC->setFocus();
-    QApplication::processEvents();
-    int destino = -1;
-    for (int i = 0; i < w->CmbTC->count() && destino < 0; ++i) {
-      if (w->CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String("FC")) destino = i;
-    }
-    ASSERT_GE(destino, 0);
-    while (w->CmbTC->currentIndex() != destino) {
-      const int antes = w->CmbTC->currentIndex();
-      Pulsa(antes < destino ? Qt::Key_Down : Qt::Key_Up);
-      ASSERT_NE(w->CmbTC->currentIndex(), antes);
-    }
+    ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     ASSERT_EQ(QApplication::focusWidget(), w->TXTFIELDS[0]);
     Teclea(QStringLiteral("2102\r"), RitmoCaso());
