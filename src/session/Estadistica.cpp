@@ -173,7 +173,7 @@ bool ConexionBaseRemota(QString& Servidor, QString& BaseDatos, QString& Usuario,
   const data::Manejador manejador = [](const data::ErrorCapturado& e, int) {
     if (e.numero == ado::adErrObjectClosed) return data::Tras::Seguir;
     const short r = MensajeError(e.Lib(), ui::vbRetryCancel, QStringLiteral("Conexion Base Remota"));
-    return r == ui::vbRetry ? data::Tras::Reintentar : data::Tras::Salir;
+    return data::TrasDeRespuesta(r);
   };
   auto correr = [&](const std::vector<data::Paso>& pasos) {
     return data::CorrerPasos(pasos, manejador) != data::FinPasos::Abandonados;

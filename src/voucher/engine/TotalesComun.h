@@ -39,7 +39,4 @@ Money RedondeoComprobante(Money m, const QString& letra);
 // Cell text, "" outside the grid.
 QString Celda(const ui::FlexGrid& g, int fila, int col);
 
-bool EsLetra(const QString& letra, const char* cual);  // trimmed, case ignored
-bool IgualSinCaso(const QString& a, const char* b);       // untrimmed, case ignored
-
 }  // namespace voucher::totales

@@ -47,6 +47,7 @@
 namespace voucher {
 
 using namespace inicio;
+using vb::Igual;
 
 namespace inicio {
 
@@ -470,8 +471,9 @@ void FrmMvVentas::Form_Load() {
       },
       [&] {
         QString aux;
-        const bool articulos = EsSi(Rt_BusquedaCodigo::ObtieneCfgSP(QStringLiteral("DeshabilitaBusquedaCodigoArt"), aux));
-        const bool todos = EsSi(Rt_BusquedaCodigo::ObtieneCfgSP(QStringLiteral("DeshabilitaBusquedaCodigo"), aux));
+        const bool articulos =
+            vb::Igual(Rt_BusquedaCodigo::ObtieneCfgSP(QStringLiteral("DeshabilitaBusquedaCodigoArt"), aux), "SI");
+        const bool todos = vb::Igual(Rt_BusquedaCodigo::ObtieneCfgSP(QStringLiteral("DeshabilitaBusquedaCodigo"), aux), "SI");
         for (controls::BusquedaCodigo* b : {BusquedaCodigo2, BusquedaCodigo1}) {
           b->DeshabilitarBCArticulos = articulos;
           b->DeshabilitarBCTodos = todos;
