@@ -7,6 +7,7 @@
 #include <QLockFile>
 #include <QThread>
 #include <QSaveFile>
+#include <functional>
 #include <vector>
 
 #include "platform/vb/Codepage.h"
@@ -159,6 +160,23 @@ class WriteLock {
   bool locked_ = false;
 };
 
+// A removal from a section of an existing file: under the file's lock, `remove` gets the lines
+// and the section's bounds (header line, end) and says whether it removed anything, which is
+// then saved. No file or no section: nothing to remove, true.
+using Removal = std::function<bool(std::vector<Line>& lines, std::size_t header, std::size_t end)>;
+bool RemoveFromSection(const QString& path, const QString& section, const Removal& remove) {
+  if (!QFileInfo::exists(path)) return true;
+  const WriteLock lock(path);
+  if (!lock.Locked()) return false;
+  bool exists = false;
+  std::vector<Line> lines = Load(path, &exists);
+  if (!exists) return true;
+  std::size_t header = 0;
+  std::size_t end = 0;
+  if (!FindSection(lines, TrimBlanks(section), &header, &end)) return true;
+  return remove(lines, header, end) ? Save(path, lines) : true;
+}
+
 }  // namespace
 
 QString ResolvePathIgnoringCase(const QString& input) {
@@ -271,40 +289,24 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
 }
 
 bool IniFile::DeleteKey(const QString& section, const QString& key) {
-  const QString path = Path();
-  if (!QFileInfo::exists(path)) return true;
-  const WriteLock lock(path);
-  if (!lock.Locked()) return false;
-  bool exists = false;
-  std::vector<Line> lines = Load(path, &exists);
-  if (!exists) return true;
-  std::size_t header = 0;
-  std::size_t end = 0;
-  if (!FindSection(lines, TrimBlanks(section), &header, &end)) return true;
   const QString k = TrimBlanks(key);
-  bool changed = false;
-  for (std::size_t i = end; i-- > header + 1;) {
-    if (lines[i].kind == Line::Key && Igual(lines[i].name, k)) {
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-      changed = true;
+  return RemoveFromSection(Path(), section, [&](std::vector<Line>& lines, std::size_t header, std::size_t end) {
+    bool changed = false;
+    for (std::size_t i = end; i-- > header + 1;) {
+      if (lines[i].kind == Line::Key && Igual(lines[i].name, k)) {
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+        changed = true;
+      }
     }
-  }
-  return changed ? Save(path, lines) : true;
+    return changed;
+  });
 }
 
 bool IniFile::DeleteSection(const QString& section) {
-  const QString path = Path();
-  if (!QFileInfo::exists(path)) return true;
-  const WriteLock lock(path);
-  if (!lock.Locked()) return false;
-  bool exists = false;
-  std::vector<Line> lines = Load(path, &exists);
-  if (!exists) return true;
-  std::size_t header = 0;
-  std::size_t end = 0;
-  if (!FindSection(lines, TrimBlanks(section), &header, &end)) return true;
-  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header), lines.begin() + static_cast<std::ptrdiff_t>(end));
-  return Save(path, lines);
+  return RemoveFromSection(Path(), section, [](std::vector<Line>& lines, std::size_t header, std::size_t end) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header), lines.begin() + static_cast<std::ptrdiff_t>(end));
+    return true;
+  });
 }
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,

@@ -11,6 +11,11 @@ data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
 
 QString Cfg(const QString& clave) { return ModGlobal::Cfg(clave, QStringLiteral("DATOS")); }
 
+QString CfgRecortada(const QString& clave, const QString& siVacia) {
+  const QString texto = vb::Trim(Cfg(clave));
+  return texto.isEmpty() ? siVacia : texto;
+}
+
 bool CfgSi(const QString& clave) { return vb::Igual(Cfg(clave), "SI"); }
 
 bool CfgSiSinBlancos(const QString& clave) { return vb::IgualSinBlancos(Cfg(clave), "SI"); }

@@ -18,6 +18,8 @@ data::DB_Dll& Db();
 // The text of a key of group "DATOS" as ModGlobal.Cfg gives it (one blank when missing), not
 // trimmed.
 QString Cfg(const QString& clave);
+// The key's text trimmed of blanks; `siVacia` when that leaves nothing (a missing key too).
+QString CfgRecortada(const QString& clave, const QString& siVacia = QString());
 // A yes/no key: on when its text equals "SI", letter case ignored, not trimmed (a missing key is
 // off).
 bool CfgSi(const QString& clave);

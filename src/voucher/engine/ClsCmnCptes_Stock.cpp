@@ -25,6 +25,7 @@
 
 namespace voucher {
 
+using namespace stock;
 using vb::Igual;
 
 namespace {
@@ -77,17 +78,9 @@ enum Col : int {
 };
 
 const QString kDelGrid = util::kMarcaEliminado;  // "ELDELGRID"
-const QString kNull = QStringLiteral("NULL");
 const QChar kSep = listas::kSeparadorLote;
 
-bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
-QString Cod(const QString& t, int ancho) { return util::CodigoSQL(vb::Trim(t), ancho); }
-double Num(const QString& t) { return util::TextoANumero(t); }
-bool Si(const QString& t) { return ModGlobal::ValorBooleano(vb::Trim(t), true); }
 QString Elem(const QString& lista, int j) { return listas::ExtraeSerieLote(lista, j); }
-QString Lit(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
-// A code already made a literal stays; any other value becomes one.
-QString ComoLiteral(const QString& v) { return v.endsWith(QLatin1Char('\'')) ? v : Lit(v); }
 
 bool EnListaTipos(const QString& tc, std::initializer_list<const char*> lista) {
   for (const char* t : lista) {
@@ -99,6 +92,18 @@ bool EnListaTipos(const QString& tc, std::initializer_list<const char*> lista) {
 }  // namespace
 
 namespace stock {
+
+const QString kNull = QStringLiteral("NULL");
+
+bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
+QString Cod(const QString& t, int ancho) { return util::CodigoSQL(vb::Trim(t), ancho); }
+double Num(const QString& t) { return util::TextoANumero(t); }
+bool Si(const QString& t) { return ModGlobal::ValorBooleano(vb::Trim(t), true); }
+QString SinApostrofos(const QString& t) { return util::QuitaCaracteres(t, QStringLiteral("'")); }
+QString Lit(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
+QString NumLit(const vb::Currency& v) { return Db().SQLValue(vb::Variant(v), QStringLiteral("@")); }
+QString NumLit(double v) { return NumLit(vb::Currency::FromDouble(v)); }
+QString ComoLiteral(const QString& v) { return v.endsWith(QLatin1Char('\'')) ? v : Lit(v); }
 
 bool Corrida::Entrega(const QString& sentencia) {
   if (a.GeneraSentenciaSQL) {

@@ -19,23 +19,13 @@
 
 namespace voucher {
 
+using namespace stock;
 using vb::Igual;
 
 namespace {
 
 const QString kDelGrid = util::kMarcaEliminado;
-const QString kNull = QStringLiteral("NULL");
-
-bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
-QString Cod(const QString& t, int ancho) { return util::CodigoSQL(vb::Trim(t), ancho); }
-double Num(const QString& t) { return util::TextoANumero(t); }
-bool Si(const QString& t) { return ModGlobal::ValorBooleano(vb::Trim(t), true); }
-QString SinApostrofos(const QString& t) { return util::QuitaCaracteres(t, QStringLiteral("'")); }
-QString Lit(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
-QString NumLit(const vb::Currency& v) { return Db().SQLValue(vb::Variant(v), QStringLiteral("@")); }
-QString NumLit(double v) { return NumLit(vb::Currency::FromDouble(v)); }
 QString NumCelda(const QString& t) { return NumLit(util::TextoAImporte(t)); }
-QString ComoLiteral(const QString& v) { return v.endsWith(QLatin1Char('\'')) ? v : Lit(v); }
 // A whole number (halves to the even neighbour) times the sign.
 QString Entero(double v, int signo) { return QString::number(static_cast<long long>(std::nearbyint(v)) * signo); }
 // A lot or series: NULL when blank, else at most 25 characters.

@@ -29,16 +29,6 @@ using vb::Igual;
 
 namespace {
 
-const QString kNull = QStringLiteral("NULL");
-
-bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
-QString Cod(const QString& t, int ancho) { return util::CodigoSQL(vb::Trim(t), ancho); }
-double Num(const QString& t) { return util::TextoANumero(t); }
-bool Si(const QString& t) { return ModGlobal::ValorBooleano(vb::Trim(t), true); }
-QString SinApostrofos(const QString& t) { return util::QuitaCaracteres(t, QStringLiteral("'")); }
-QString Lit(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
-QString NumLit(double v) { return Db().SQLValue(vb::Variant(vb::Currency::FromDouble(v)), QStringLiteral("@")); }
-QString ComoLiteral(const QString& v) { return v.endsWith(QLatin1Char('\'')) ? v : Lit(v); }
 // The code of an input without NUL, character 255 and line feeds, trimmed.
 QString LimpiaTexto(const QString& t) {
   return vb::Trim(util::QuitaCaracteres(t, QString(QChar(0)), QString(listas::kSeparadorLote), QStringLiteral("\n")));

@@ -5,6 +5,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "voucher/engine/Acceso.h"
 
 namespace voucher::totales {
 
@@ -50,5 +51,7 @@ QString Celda(const ui::FlexGrid& g, int fila, int col) {
   if (fila < 0 || col < 0 || fila >= g.Rows() || col >= g.Cols()) return QString();
   return g.TextMatrix(fila, col);
 }
+
+QString CuentaRecargo() { return CfgRecortada(QStringLiteral("CtaRecargo"), QStringLiteral("43101")); }
 
 }  // namespace voucher::totales

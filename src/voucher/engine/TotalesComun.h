@@ -36,6 +36,9 @@ Money RedondeoImporte(Money m);
 int DecimalesComprobante(const QString& letra);
 Money RedondeoComprobante(Money m, const QString& letra);
 
+// The surcharge account: the key "CtaRecargo" trimmed of blanks, "43101" when blank.
+QString CuentaRecargo();
+
 // Cell text, "" outside the grid.
 QString Celda(const ui::FlexGrid& g, int fila, int col);
 

@@ -178,8 +178,7 @@ void clsTotales::TotalizaGrillaOtrosConceptos(Trabajo& t) {
   t.TotalRecargos = Money();
   QString cuentaRecargo;
   if (!t.Paso([&] {
-        cuentaRecargo = vb::Trim(ModGlobal::Cfg(QStringLiteral("CtaRecargo")));
-        if (cuentaRecargo.isEmpty()) cuentaRecargo = QStringLiteral("43101");
+        cuentaRecargo = CuentaRecargo();
         return true;
       })) {
     return;

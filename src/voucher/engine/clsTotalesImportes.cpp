@@ -92,12 +92,8 @@ clsTotales::Money clsTotales::ImporteProporcionalPercep(ui::FlexGrid* MSFlexGrid
 
 void clsTotales::EliminaRecargoTjt(ui::FlexGrid*) {
   // Every failure of this cleaning is ignored: the save goes on with the rows as they are.
-  QString cuenta;
-  data::IgnoraErrores([&] {
-    cuenta = vb::Trim(ModGlobal::Cfg(QStringLiteral("CtaRecargo")));
-    if (cuenta.isEmpty()) cuenta = QStringLiteral("43101");
-  });
-  if (cuenta.isEmpty()) cuenta = QStringLiteral("43101");
+  QString cuenta = QStringLiteral("43101");
+  data::IgnoraErrores([&] { cuenta = CuentaRecargo(); });
   const std::shared_ptr<PuertoVentanaTotales> ventana = ServiciosTotales::Actual().ventana;
   ui::FlexGrid* g = ventana ? ventana->MSFlexGrid3() : nullptr;
   if (!g) return;

@@ -52,9 +52,7 @@ QString TipoTitulo(const QString& texto) {
 }
 
 QString Solapa(const char* clave, const char* defecto) {
-  QString t = vb::Trim(Cfg(clave));
-  if (t.isEmpty()) t = QString::fromLatin1(defecto);
-  return TipoTitulo(t);
+  return TipoTitulo(CfgRecortada(QString::fromLatin1(clave), QString::fromLatin1(defecto)));
 }
 
 // Errors 481 (invalid picture), 53 (file not found) and 5 (invalid call) are passed over; any

@@ -222,8 +222,7 @@ void FrmMvVentas::Form_Load() {
         // The counter's switches: the quick entry bar's price confirmation and the code that
         // asks for its price, and the family base markups.
         m.ConfirmaPrecio = CfgSi(QStringLiteral("ConfirmaPrecio"));
-        m.CodPidePrecio = vb::Trim(Cfg(QStringLiteral("CodPidePrecio")));
-        if (m.CodPidePrecio.isEmpty()) m.CodPidePrecio = QStringLiteral("A");
+        m.CodPidePrecio = CfgRecortada(QStringLiteral("CodPidePrecio"), QStringLiteral("A"));
         m.MarkUpBase = CfgSi(QStringLiteral("MarkUpBase"));
         return true;
       },
@@ -235,8 +234,7 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        m.RutaImagenes = vb::Trim(Cfg(QStringLiteral("RutaImagenes")));
-        if (m.RutaImagenes.isEmpty()) m.RutaImagenes = QStringLiteral("Imagenes\\ImagenesWeb\\");
+        m.RutaImagenes = CfgRecortada(QStringLiteral("RutaImagenes"), QStringLiteral("Imagenes\\ImagenesWeb\\"));
         return true;
       },
       // 9
@@ -430,8 +428,7 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        m.RutaImagenes = vb::Trim(Cfg(QStringLiteral("RutaImagenes")));
-        if (m.RutaImagenes.isEmpty()) m.RutaImagenes = QStringLiteral("Imagenes\\ImagenesWeb\\");
+        m.RutaImagenes = CfgRecortada(QStringLiteral("RutaImagenes"), QStringLiteral("Imagenes\\ImagenesWeb\\"));
         return true;
       },
       [&] {
@@ -451,8 +448,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 37 to 41
       [&] {
-        m.CodPidePrecio = vb::Trim(Cfg(QStringLiteral("CodPidePrecio")));
-        if (m.CodPidePrecio.isEmpty()) m.CodPidePrecio = QStringLiteral("A");
+        m.CodPidePrecio = CfgRecortada(QStringLiteral("CodPidePrecio"), QStringLiteral("A"));
         return true;
       },
       // 38: the financial-discount credit note

@@ -58,13 +58,13 @@ QString Entre(const QString& texto, const QString& abre, const QString& cierra) 
   return j < 0 ? QString() : texto.mid(desde, j - desde);
 }
 
-}  // namespace
-
-int FrmMvVentas::BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
-                                             QString& FechaValidaDesde, QString& FechaValidaHasta,
-                                             vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
+// A padron's lookup (`busca` fills the result) with its result handed back through the
+// arguments, as the window's two lookups give it.
+template <class Busqueda>
+int DevuelvePadron(const Busqueda& busca, QString& FechaEmision, QString& FechaValidaDesde, QString& FechaValidaHasta,
+                   vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
   padron::ResultadoPadron r{FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion};
-  const int n = padron::BuscaCuitPadronIIBBPciaBsAs(Archivo, CuitBuscado, Fecha(TextoCampo(QStringLiteral("FECHA"))), r);
+  const int n = busca(r);
   FechaEmision = r.FechaEmision;
   FechaValidaDesde = r.FechaValidaDesde;
   FechaValidaHasta = r.FechaValidaHasta;
@@ -73,17 +73,24 @@ int FrmMvVentas::BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBusc
   return n;
 }
 
+}  // namespace
+
+int FrmMvVentas::BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
+                                             QString& FechaValidaDesde, QString& FechaValidaHasta,
+                                             vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
+  const QDate fecha = Fecha(TextoCampo(QStringLiteral("FECHA")));
+  return DevuelvePadron(
+      [&](padron::ResultadoPadron& r) { return padron::BuscaCuitPadronIIBBPciaBsAs(Archivo, CuitBuscado, fecha, r); },
+      FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
+}
+
 int FrmMvVentas::BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
                                          QString& FechaValidaDesde, QString& FechaValidaHasta,
                                          vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
-  padron::ResultadoPadron r{FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion};
-  const int n = padron::BuscaCuitPadronIIBBAGIP(Archivo, CuitBuscado, Fecha(TextoCampo(QStringLiteral("FECHA"))), r);
-  FechaEmision = r.FechaEmision;
-  FechaValidaDesde = r.FechaValidaDesde;
-  FechaValidaHasta = r.FechaValidaHasta;
-  AlicuotaDePercepcion = r.AlicuotaDePercepcion;
-  AlicuotaDeRetencion = r.AlicuotaDeRetencion;
-  return n;
+  const QDate fecha = Fecha(TextoCampo(QStringLiteral("FECHA")));
+  return DevuelvePadron(
+      [&](padron::ResultadoPadron& r) { return padron::BuscaCuitPadronIIBBAGIP(Archivo, CuitBuscado, fecha, r); },
+      FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
 }
 
 // One padron's lookup: the first line tells the file's validity, the customer's line its rate.
