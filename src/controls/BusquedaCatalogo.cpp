@@ -8,7 +8,7 @@ namespace controls {
 
 namespace {
 
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 bool EnLista(const QString& nombre, std::initializer_list<const char*> lista) {
   for (const char* n : lista) {

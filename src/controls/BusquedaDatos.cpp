@@ -60,7 +60,7 @@ QString BaseDeCadena(const QString& cadena) {
   throw vb::VbError(5, QStringLiteral("La cadena de conexion no indica la base de datos."), QStringLiteral("BusquedaCodigo"));
 }
 
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // The columns of an inputs row copied from the template, after the reason code and CondIva.
 const QStringList& ColumnasInputs(bool ventas) {
@@ -110,8 +110,7 @@ void BusquedaDatos::AbrirConexion() {
   }
   QString base;
   const data::Manejador manejador = [this](const data::ErrorCapturado& e, int) {
-    const short r = TratamientoErrores(e.Lib());
-    return r == ui::vbRetry ? data::Tras::Reintentar : r == ui::vbIgnore ? data::Tras::Seguir : data::Tras::Salir;
+    return data::TrasDeRespuesta(TratamientoErrores(e.Lib()));
   };
   data::CorrerPasos(
       {[&] {
@@ -192,8 +191,8 @@ QString LeeConfiguracionSP(ado::Connection& conexion, const QString& Campo, QStr
 
 QString BusquedaDatos::sp_Cfg(const QString& Campo, QString& ValorAux) {
   return LeeConfiguracionSP(cnnBusqueda_, Campo, ValorAux, kClavesMensaje, [this](const data::ErrorCapturado& e, int) {
-    return TratamientoErrores(e.Lib(), 0, QStringLiteral("sp_Cfg")) == ui::vbIgnore ? data::Tras::Seguir
-                                                                                     : data::Tras::Salir;
+    return data::TrasDeRespuesta(TratamientoErrores(e.Lib(), 0, QStringLiteral("sp_Cfg")), data::Tras::Seguir,
+                                 data::Tras::Salir);
   });
 }
 

@@ -13,9 +13,8 @@ namespace Rt_BusquedaCodigo {
 QString ObtieneCfgSP(const QString& C, QString& A) {
   data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
   return controls::LeeConfiguracionSP(db.gCnn, C, A, kClavesAuxiliares, [](const data::ErrorCapturado& e, int) {
-    return ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("sp_Cfg")) == 5
-               ? data::Tras::Seguir
-               : data::Tras::Salir;
+    return data::TrasDeRespuesta(ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("sp_Cfg")),
+                                 data::Tras::Seguir, data::Tras::Salir);
   });
 }
 

@@ -56,9 +56,7 @@ struct FalloBusqueda {
     if (db.SinMensajes) return Tras::Salir;
     const int a = ui::Operador::Actual().MsgBox(e.descripcion, ui::kBotonesError,
                                                 QStringLiteral("Aviso al Operador"));
-    if (a == ui::vbRetry) return Tras::Reintentar;
-    if (a == ui::vbIgnore) return Tras::Seguir;
-    return Tras::Salir;
+    return TrasDeRespuesta(a);
   }
 
   Tras operator()(const ErrorCapturado& e) const {
@@ -282,10 +280,7 @@ vb::Variant DB_Dll::Extremo(const QString& funcion, const QString& alias, const 
   };
 
   const Manejador manejador = [&](const ErrorCapturado& e, int) {
-    const short a = TratamientoErrores(e.Lib(), kBotonesError, rutina);
-    if (a == ui::vbRetry) return Tras::Reintentar;
-    if (a == ui::vbIgnore) return Tras::Seguir;
-    return Tras::Salir;
+    return TrasDeRespuesta(TratamientoErrores(e.Lib(), kBotonesError, rutina));
   };
   do {
     CorrerPasos(pasos, manejador);
@@ -353,10 +348,7 @@ vb::Variant DB_Dll::BuscaUltimoCodigo(const QString& QueTabla, const QString& Qu
   };
   (void)Tipo;
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
-    const short a = TratamientoErrores(e.Lib(), kBotonesError, QStringLiteral("BuscaUltimoCodigo"));
-    if (a == ui::vbRetry) return Tras::Reintentar;
-    if (a == ui::vbIgnore) return Tras::Seguir;
-    return Tras::Salir;
+    return TrasDeRespuesta(TratamientoErrores(e.Lib(), kBotonesError, QStringLiteral("BuscaUltimoCodigo")));
   });
   return resultado;
 }

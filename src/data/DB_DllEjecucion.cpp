@@ -203,10 +203,7 @@ void DB_Dll::CierraRecordset(ado::Recordset& LrcsTemp) {
           }
           return Tras::Salir;
         }
-        const short a = TratamientoErrores(e.Lib(), kBotonesError, QStringLiteral("CierraRecordset"));
-        if (a == ui::vbRetry) return Tras::Reintentar;
-        if (a == ui::vbIgnore) return Tras::Seguir;
-        return Tras::Salir;
+        return TrasDeRespuesta(TratamientoErrores(e.Lib(), kBotonesError, QStringLiteral("CierraRecordset")));
       });
 }
 

@@ -13,10 +13,7 @@ namespace {
 // The handler of the schema routines: the main object's error dialog decides.
 Manejador ManejadorEsquema(const QString& rutina) {
   return [rutina](const ErrorCapturado& e, int) {
-    const short a = SesionDatos::Actual().DbDllPrincipal().TratamientoErrores(e.Lib(), kBotonesError, rutina);
-    if (a == ui::vbRetry) return Tras::Reintentar;
-    if (a == ui::vbIgnore) return Tras::Seguir;
-    return Tras::Salir;
+    return TrasDeRespuesta(SesionDatos::Actual().DbDllPrincipal().TratamientoErrores(e.Lib(), kBotonesError, rutina));
   };
 }
 

@@ -55,9 +55,7 @@ Tras DB_Dll::TrasFalloApertura(const ErrorCapturado& e, short& contador, int& re
     case 0: {
       if (SinMensajes) return Tras::Salir;
       const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, rutina);
-      if (a == ui::vbRetry) return Tras::Reintentar;
-      if (a == ui::vbIgnore && admiteIgnorar) return Tras::Seguir;
-      return Tras::Salir;
+      return TrasDeRespuesta(a, admiteIgnorar ? Tras::Seguir : Tras::Salir);
     }
     default:
       return Tras::Salir;

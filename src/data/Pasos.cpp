@@ -1,6 +1,7 @@
 #include "data/Pasos.h"
 
 #include "platform/ado/Errors.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/vb/Error.h"
 
 namespace data {
@@ -15,6 +16,12 @@ ErrorCapturado ErrorCapturado::De(const std::exception& e) {
   // Any other failure (out of memory, a logic error of a library) carries no VB number; it is
   // reported with the generic "unspecified error" so that it is never taken for success.
   return ErrorCapturado(static_cast<int>(0x80004005u), QString::fromLocal8Bit(e.what()));
+}
+
+Tras TrasDeRespuesta(int respuesta, Tras siIgnora, Tras siReintenta) {
+  if (respuesta == ui::vbRetry) return siReintenta;
+  if (respuesta == ui::vbIgnore) return siIgnora;
+  return Tras::Salir;
 }
 
 FinPasos CorrerPasos(const std::vector<Paso>& pasos, const Manejador& manejador) {

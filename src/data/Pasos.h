@@ -39,6 +39,14 @@ enum class Tras {
   Salir,       // leave the routine
 };
 
+// The step that the operator's answer to an error box decides (the answers of ui/MsgBox.h):
+// Retry runs the failed step again, Ignore goes on with the next one, any other answer (Abort, a
+// box closed without an answer) leaves. The routines whose answers mean otherwise say so:
+// `siIgnora` for those where Ignore runs the step again too (a copy that must not lose a line) or
+// leaves (a read without a next step), `siReintenta` for those where Retry leaves as well (a
+// configuration read that is not repeated).
+Tras TrasDeRespuesta(int respuesta, Tras siIgnora = Tras::Seguir, Tras siReintenta = Tras::Reintentar);
+
 // A step returns true to go on with the next one, false to end the routine there (the
 // routine's "Exit").
 using Paso = std::function<bool()>;

@@ -15,8 +15,8 @@ namespace ModGlobal {
 
 namespace {
 
-bool Es(const QString& a, QLatin1StringView b) { return vb::Trim(a).compare(b, Qt::CaseInsensitive) == 0; }
-bool EsSi(const QString& clave) { return Es(Cfg(clave), QLatin1StringView("SI")); }
+using vb::IgualSinBlancos;
+bool EsSi(const QString& clave) { return IgualSinBlancos(Cfg(clave), "SI"); }
 
 QString Literal(const QString& texto) { return QLatin1Char('\'') + DuplicaApostrofes(texto) + QLatin1Char('\''); }
 
@@ -84,7 +84,7 @@ void SubConsultaLike(QString& Tabla, QString& Texto, QString& Valor, double, boo
     const QString patron = Literal(QLatin1Char('%') + texto + QLatin1Char('%'));
     auto like = [&](const QString& col) { return col + QStringLiteral(" LIKE ") + patron; };
 
-    if (Es(tabla, QLatin1StringView("VT_CLIENTES")) || Es(tabla, QLatin1StringView("VT_CLIENTESvs"))) {
+    if (IgualSinBlancos(tabla, "VT_CLIENTES") || IgualSinBlancos(tabla, "VT_CLIENTESvs")) {
       motor.CampoDevuelto = QStringLiteral("CODIGO");
       condicion = vb::Trim(condicion).isEmpty() ? QStringLiteral("Dada_De_Baja = 0")
                                                 : condicion + QStringLiteral(" and Dada_De_Baja = 0");
@@ -99,7 +99,7 @@ void SubConsultaLike(QString& Tabla, QString& Texto, QString& Valor, double, boo
                                    like(QStringLiteral("NUMERO_DOCUMENTO")) + QLatin1Char(')'));
       return true;
     }
-    if (Es(tabla, QLatin1StringView("VT_PROVEEDORES"))) {
+    if (IgualSinBlancos(tabla, "VT_PROVEEDORES")) {
       motor.CampoDevuelto = QStringLiteral("CODIGO");
       if (vb::Trim(condicion).isEmpty()) condicion = QStringLiteral("Dada_De_Baja = 0");
       lookup::LeeMascaraConsulta(QStringLiteral("VT_PROVEEDORES"), columnas, busqueda);
@@ -110,7 +110,7 @@ void SubConsultaLike(QString& Tabla, QString& Texto, QString& Valor, double, boo
       consulta = filtro(QStringLiteral("VT_PROVEEDORES"), like(busqueda));
       return true;
     }
-    if (Es(tabla, QLatin1StringView("V_MA_ARTICULOS"))) {
+    if (IgualSinBlancos(tabla, "V_MA_ARTICULOS")) {
       if (texto.isEmpty() && Estado().ExigeClaveConsultaLikeArticulos) {
         ui::Operador::Actual().MsgBox(
             QStringLiteral("Atencion, por la gran cantidad de Articulos existentes al consultar se debe ingresar al "
@@ -165,7 +165,7 @@ void SubConsultaLike(QString& Tabla, QString& Texto, QString& Valor, double, boo
       }
       return true;
     }
-    if (Es(tabla, QLatin1StringView("MA_DESTINATARIOS"))) {
+    if (IgualSinBlancos(tabla, "MA_DESTINATARIOS")) {
       motor.CampoDevuelto = QStringLiteral("ID");
       consulta = QStringLiteral("SELECT Nombre, Domicilio, Cliente + Codigo + Sucursal AS Id FROM ma_destinatarios");
       if (!texto.isEmpty()) {
@@ -190,29 +190,29 @@ void SubConsultaLike(QString& Tabla, QString& Texto, QString& Valor, double, boo
     };
     const Tabla_* conocida = nullptr;
     for (const Tabla_& t : kTablas) {
-      if (Es(tabla, QLatin1StringView(t.nombre))) conocida = &t;
+      if (IgualSinBlancos(tabla, QLatin1StringView(t.nombre))) conocida = &t;
     }
     motor.CampoDevuelto = conocida ? QString::fromLatin1(conocida->devuelto) : QString();
     lookup::LeeMascaraConsulta(tabla, columnas, busqueda);
     QString from = Tabla;
-    if (Es(tabla, QLatin1StringView("VT_MAPINFO_CALLES"))) {
+    if (IgualSinBlancos(tabla, "VT_MAPINFO_CALLES")) {
       if (busqueda.isEmpty()) busqueda = QStringLiteral(" STREET ");
       if (columnas == QLatin1String("*")) columnas = QStringLiteral(" STREET ");
-    } else if (Es(tabla, QLatin1StringView("MAPINFO_LOCALIDADES"))) {
+    } else if (IgualSinBlancos(tabla, "MAPINFO_LOCALIDADES")) {
       if (busqueda.isEmpty()) busqueda = QStringLiteral(" LOCALIDAD ");
       if (columnas == QLatin1String("*")) columnas = QStringLiteral(" LOCALIDAD,PARTIDO,Cod_postal");
-    } else if (Es(tabla, QLatin1StringView("V_MA_EMAIL"))) {
+    } else if (IgualSinBlancos(tabla, "V_MA_EMAIL")) {
       from = QStringLiteral("V_MA_EMAIL");
       if (columnas == QLatin1String("*")) columnas = QStringLiteral("Evento");
       if (busqueda.isEmpty()) busqueda = QStringLiteral("Evento");
-    } else if (Es(tabla, QLatin1StringView("MA_CONTACTOS"))) {
+    } else if (IgualSinBlancos(tabla, "MA_CONTACTOS")) {
       from = QStringLiteral("MA_CONTACTOS");
     }
     if (columnas == QLatin1String("*")) {
       SinDefinicion(conocida && conocida->deQue ? QString::fromLatin1(conocida->deQue) : vb::Trim(Tabla));
       return false;
     }
-    if (Es(tabla, QLatin1StringView("V_MV_TROPA"))) {
+    if (IgualSinBlancos(tabla, "V_MV_TROPA")) {
       busqueda = QStringLiteral("DTe");
       columnas += QStringLiteral(",id");
       motor.CmpsDevueltos << QStringLiteral("DTE") << QStringLiteral("id");
@@ -243,7 +243,7 @@ void SubConsultaLike(QString& Tabla, QString& Texto, QString& Valor, double, boo
          return !salir;
        },
        [&] {
-         const bool propia = Es(tabla, QLatin1StringView("V_MA_ARTICULOS")) || Es(tabla, QLatin1StringView("V_MV_TROPA"));
+         const bool propia = IgualSinBlancos(tabla, "V_MA_ARTICULOS") || IgualSinBlancos(tabla, "V_MV_TROPA");
          QString campoBusqueda, where;
          motor.ConsultaSearch(consulta, propia ? &motor.CmpsDevueltos : nullptr, QString(), campoBusqueda, where);
          return true;
@@ -252,7 +252,7 @@ void SubConsultaLike(QString& Tabla, QString& Texto, QString& Valor, double, boo
          const QString elegido = vb::Trim(motor.ValorDevuelto.IsText() ? motor.ValorDevuelto.AsString()
                                                                        : QString());
          if (clientesSinDefinicion) return true;
-         if (Es(tabla, QLatin1StringView("MA_DESTINATARIOS"))) {
+         if (IgualSinBlancos(tabla, "MA_DESTINATARIOS")) {
            const QString v = motor.ValorDevuelto.IsText() ? motor.ValorDevuelto.AsString() : QString();
            if (vb::Trim(v).isEmpty()) {
              Valor.clear();
@@ -265,7 +265,7 @@ void SubConsultaLike(QString& Tabla, QString& Texto, QString& Valor, double, boo
            return true;
          }
          Valor = elegido;
-         if (Es(tabla, QLatin1StringView("V_MV_TROPA")) && Valor7 && motor.Valores && motor.Valores->size() > 1) {
+         if (IgualSinBlancos(tabla, "V_MV_TROPA") && Valor7 && motor.Valores && motor.Valores->size() > 1) {
            *Valor7 = motor.Valores->at(1);
          }
          return true;

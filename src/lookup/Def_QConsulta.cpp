@@ -11,10 +11,10 @@ namespace Def_QConsulta {
 
 namespace {
 
-bool Es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 bool Entre(const QString& t, std::initializer_list<const char*> nombres) {
   for (const char* n : nombres) {
-    if (Es(t, n)) return true;
+    if (Igual(t, n)) return true;
   }
   return false;
 }
@@ -40,61 +40,61 @@ bool NombresConsulta(QString& T, QString& D, QString& R, QString& X) {
   } else if (Entre(t, {"TA_COMPROBANTES", "V_TA_Cpte"})) {
     T = QStringLiteral("VT_TA_Cpte");
     Fija(D, R, X, QStringLiteral("Descripcion"), QStringLiteral("Codigo"));
-  } else if (Es(t, "V_TA_PERCEPCION")) {
+  } else if (Igual(t, "V_TA_PERCEPCION")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("IDPERCEPCION"));
-  } else if (Es(t, "V_TA_RETENCIONES")) {
+  } else if (Igual(t, "V_TA_RETENCIONES")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("IDRETENCION"));
-  } else if (Es(t, "V_TA_UNIDADNEGOCIO")) {
+  } else if (Igual(t, "V_TA_UNIDADNEGOCIO")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO"));
-  } else if (Es(t, "V_ta_PoliticaPrecios")) {
+  } else if (Igual(t, "V_ta_PoliticaPrecios")) {
     Fija(D, R, X, QStringLiteral("Descripcion"), QStringLiteral("codigo"));
-  } else if (Es(t, "V_TA_CATEGORIAARTICULO")) {
+  } else if (Igual(t, "V_TA_CATEGORIAARTICULO")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("idcategoria"));
   } else if (Entre(t, {"V_TA_Cajas", "V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito",
                        "V_TA_Tecnicos", "V_TA_Tareas", "V_TA_Unidad", "V_TA_TipoArticulo", "V_TA_Rubros",
                        "V_TA_MotivoStock", "V_TA_CPRA_VTA", "V_TA_CATEGORIA", "V_TA_DESTINO", "V_TA_ORIGEN"})) {
     QString r = QStringLiteral("ID") + SinS(t.mid(5));
-    if (Es(t, "V_TA_CPRA_VTA")) r = QStringLiteral("IDCOND_CPRA_VTA");
-    if (Es(t, "V_TA_TipoArticulo")) r = QStringLiteral("IDTIPO");
-    if (Es(t, "V_TA_Cajas")) r = QStringLiteral("IDCajas");
-    Fija(D, R, X, Es(t, "V_TA_Tecnicos") ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIPCION"), r);
+    if (Igual(t, "V_TA_CPRA_VTA")) r = QStringLiteral("IDCOND_CPRA_VTA");
+    if (Igual(t, "V_TA_TipoArticulo")) r = QStringLiteral("IDTIPO");
+    if (Igual(t, "V_TA_Cajas")) r = QStringLiteral("IDCajas");
+    Fija(D, R, X, Igual(t, "V_TA_Tecnicos") ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIPCION"), r);
   } else if (Entre(t, {"P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
                        "P_TA_FormasDePago", "P_MA_Empresas", "P_TA_ZONARESIDENCIA", "P_TA_ObraSocial",
                        "P_TA_MotivoEgreso", "P_TA_Grupos", "P_TA_EstadoBusqueda", "P_TA_Areas", "P_TA_IDIOMAS",
                        "P_TA_TITULOs", "P_TA_ESTADOPOSTULANTE", "P_TA_Parentesco", "P_TA_EstadoCivil"})) {
     const QString resto = t.mid(5);
-    Fija(D, R, X, Es(t, "P_MA_Empresas") ? QStringLiteral("NombreEmpresa") : QStringLiteral("Descripcion"),
-         QStringLiteral("ID") + (Es(t, "P_TA_Areas") ? resto : SinS(resto)));
-  } else if (Es(t, "P_SINDICATOS")) {
+    Fija(D, R, X, Igual(t, "P_MA_Empresas") ? QStringLiteral("NombreEmpresa") : QStringLiteral("Descripcion"),
+         QStringLiteral("ID") + (Igual(t, "P_TA_Areas") ? resto : SinS(resto)));
+  } else if (Igual(t, "P_SINDICATOS")) {
     Fija(D, R, X, QStringLiteral("Descripcion"), QStringLiteral("IdSindicato"));
-  } else if (Es(t, "P_TA_Funciones")) {
+  } else if (Igual(t, "P_TA_Funciones")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("ID") + t.mid(5));
   } else if (Entre(t, {"TA_Categoria", "TA_Deposito", "TA_MotivoStock", "TA_TipoArticulo", "TA_Rubros"})) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"),
-         Es(t, "TA_TipoArticulo") ? QStringLiteral("IDTIPO") : QStringLiteral("ID") + SinS(t.mid(3)));
-  } else if (Es(t, "P_MA_Clientes")) {
+         Igual(t, "TA_TipoArticulo") ? QStringLiteral("IDTIPO") : QStringLiteral("ID") + SinS(t.mid(3)));
+  } else if (Igual(t, "P_MA_Clientes")) {
     Fija(D, R, X, QStringLiteral("RAZON_SOCIAL"), QStringLiteral("IDCLIENTE"));
-  } else if (Es(t, "TA_Cpte")) {
+  } else if (Igual(t, "TA_Cpte")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION"));
-  } else if (Es(t, "V_TA_VENDEDORES")) {
+  } else if (Igual(t, "V_TA_VENDEDORES")) {
     Fija(D, R, X, QStringLiteral("NOMBRE"), QStringLiteral("idvendedor"), QStringLiteral("NOMBRE"));
-  } else if (Es(t, "V_MA_ARTICULOS")) {
+  } else if (Igual(t, "V_MA_ARTICULOS")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("ID") + SinS(t.mid(5)), QStringLiteral("DESCRIPCION"));
-  } else if (Es(t, "V_MV_COTIZAR")) {
+  } else if (Igual(t, "V_MV_COTIZAR")) {
     Fija(D, R, X, QStringLiteral("COT_OBSERVACIONES"), QStringLiteral("IDARTICULO"), QStringLiteral("COT_OBSERVACIONES"));
-  } else if (Es(t, "MA_ARTICULOS")) {
+  } else if (Igual(t, "MA_ARTICULOS")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("ID") + SinS(t.mid(3)), QStringLiteral("DESCRIPCION"));
-  } else if (Es(t, "MA_MODELOS")) {
+  } else if (Igual(t, "MA_MODELOS")) {
     Fija(D, R, X, QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE"));
-  } else if (Es(t, "MA_CHOFERES")) {
+  } else if (Igual(t, "MA_CHOFERES")) {
     Fija(D, R, X, QStringLiteral("APELLIDO, NOMBRES"), QStringLiteral("CODIGO"), QStringLiteral("NOMBRES"));
-  } else if (Es(t, "MA_DESTINATARIOS")) {
+  } else if (Igual(t, "MA_DESTINATARIOS")) {
     Fija(D, R, X, QStringLiteral("NOMBRE"), QStringLiteral("CODIGO"), QStringLiteral("NOMBRE"));
-  } else if (Es(t, "MA_VEHICULOS")) {
+  } else if (Igual(t, "MA_VEHICULOS")) {
     Fija(D, R, X, QStringLiteral("PATENTE,TIPO_VEHICULO,MODELO,TIPO"), QStringLiteral("PATENTE"), QStringLiteral("MODELO"));
-  } else if (Es(t, "MV_EJERCICIOS")) {
+  } else if (Igual(t, "MV_EJERCICIOS")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("PERIODO"), QStringLiteral("DESCRIPCION"));
-  } else if (Es(t, "TA_USUARIOS")) {
+  } else if (Igual(t, "TA_USUARIOS")) {
     Fija(D, R, X, QStringLiteral("NOMBRE"), QStringLiteral("NOMBRE"));
   } else if (Empieza(t, "TA_")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION"));
@@ -112,7 +112,8 @@ bool NombresConsulta(QString& T, QString& D, QString& R, QString& X) {
   } else {
     regla = false;
   }
-  if (Es(t, "ta_codigospostales")) Fija(D, R, X, QStringLiteral("LOCALIDAD"), QStringLiteral("cp"), QStringLiteral("LOCALIDAD"));
+  if (Igual(t, "ta_codigospostales"))
+    Fija(D, R, X, QStringLiteral("LOCALIDAD"), QStringLiteral("cp"), QStringLiteral("LOCALIDAD"));
   return regla;
 }
 
@@ -121,7 +122,7 @@ void DefineConsulta(QString& T, QString& D, QString& R, QString& X, bool Mostrar
   lookup::Lib_ClsCons3& motor = lookup::Lib_ClsCons3::Actual();
   const QString mascara = lookup::CarpetaConsultas() + lookup::kArchivoMascaras;
   if (ModGlobal::ExisteArchivo(mascara)) {
-    if (Es(T, "VT_CLIENTES") || Es(T, "VT_PROVEEDORES")) R = QStringLiteral("CODIGO");
+    if (Igual(T, "VT_CLIENTES") || Igual(T, "VT_PROVEEDORES")) R = QStringLiteral("CODIGO");
     const QString q = QStringLiteral("select ") + D + QLatin1Char(',') + R + QStringLiteral(" from ") + T +
                       QLatin1Char(' ') + W;
     motor.CampoDevuelto = R;

@@ -5,6 +5,7 @@
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "data/ServiciosDatos.h"
+#include "lookup/Acceso.h"
 #include "lookup/MascaraConsultas.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Operador.h"
@@ -22,9 +23,7 @@ VentanaConsultaArbol::~VentanaConsultaArbol() = default;
 namespace {
 
 bool Contiene(const QString& texto, QLatin1StringView que) { return texto.contains(que, Qt::CaseInsensitive); }
-bool Igual(const QString& a, QLatin1StringView b) { return vb::Trim(a).compare(b, Qt::CaseInsensitive) == 0; }
-
-data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
+using vb::IgualSinBlancos;
 
 void CopiaAjustes(const data::ServiciosConsultas& de, data::ServiciosConsultas& a) {
   a.gConnString = de.gConnString;
@@ -68,7 +67,8 @@ void Lib_ClsCons3::Construye() {
       *niveles[i] = texto.isEmpty() ? vb::Variant(0) : vb::Variant(texto);
     });
   }
-  data::IgnoraErrores([&] { usaConsultaLike_ = Igual(ModGlobal::Cfg(QStringLiteral("UsaConsultaLike")), QLatin1StringView("SI")); });
+  data::IgnoraErrores(
+      [&] { usaConsultaLike_ = IgualSinBlancos(ModGlobal::Cfg(QStringLiteral("UsaConsultaLike")), "SI"); });
 }
 
 int Lib_ClsCons3::LimiteFilas() {
@@ -131,11 +131,11 @@ void Lib_ClsCons3::ConsultaSearch(const QString& sql, QStringList* Cmps, const Q
     }
     QString condicion = LimpiaCampoMascara(registro->Condicion);
     if (condicion.isEmpty() && !vb::Trim(Where).isEmpty()) condicion = Where;
-    if ((Igual(tabla, QLatin1StringView("VT_PROVEEDORES")) || Igual(tabla, QLatin1StringView("VT_CLIENTES"))) &&
+    if ((IgualSinBlancos(tabla, "VT_PROVEEDORES") || IgualSinBlancos(tabla, "VT_CLIENTES")) &&
         vb::Trim(condicion).isEmpty()) {
       condicion = QStringLiteral("Dada_De_Baja = 0");
     }
-    if (Igual(tabla, QLatin1StringView("V_MA_ARTICULOS"))) {
+    if (IgualSinBlancos(tabla, "V_MA_ARTICULOS")) {
       tabla = QStringLiteral("VT_MA_ARTICULOS");
       if (vb::Trim(condicion).isEmpty()) condicion = QStringLiteral("SUSPENDIDO = 0");
     }
@@ -148,17 +148,17 @@ void Lib_ClsCons3::ConsultaSearch(const QString& sql, QStringList* Cmps, const Q
   } else {
     // A query built from the table's own columns.
     QString columnas;
-    if (Igual(sql, QLatin1StringView("V_TA_Unidad"))) {
+    if (IgualSinBlancos(sql, "V_TA_Unidad")) {
       columnas = QStringLiteral("Descripcion,IdUnidad,");
       CampoBusqueda = QStringLiteral("IdUnidad");
-    } else if (Igual(sql, QLatin1StringView("V_TA_DEPOSITO"))) {
+    } else if (IgualSinBlancos(sql, "V_TA_DEPOSITO")) {
       columnas = QStringLiteral("Descripcion,Unidad,IdDeposito,");
       CampoBusqueda = QStringLiteral("IdDeposito");
-    } else if (Igual(sql, QLatin1StringView("V_TA_STATUS"))) {
+    } else if (IgualSinBlancos(sql, "V_TA_STATUS")) {
       columnas = QStringLiteral("Descripcion,Tipo,CodigoEstado,");
       CampoBusqueda = QStringLiteral("CodigoEstado");
     } else {
-      const bool conId = Igual(sql, QLatin1StringView("v_mv_mutuales")) || Igual(sql, QLatin1StringView("V_MV_TROPA_STOCK"));
+      const bool conId = IgualSinBlancos(sql, "v_mv_mutuales") || IgualSinBlancos(sql, "V_MV_TROPA_STOCK");
       // The probe of a table that cannot be read takes no column; the dialog reports the query.
       data::IgnoraErrores([&] {
         data::DB_Dll& db = Db();

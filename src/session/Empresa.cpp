@@ -6,6 +6,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 
 namespace ModGlobal {
@@ -17,7 +18,7 @@ session::EstadoConfiguracion& EstadoCfg() { return session::EstadoConfiguracion:
 
 QString Lit(const QString& texto) { return DbPrincipal().SQLValue(vb::Variant(texto)); }
 
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // The text of a column of the user's row (empty when the user or the value is missing).
 QString DatoUsuario(const QString& usuario, const QString& columna) {

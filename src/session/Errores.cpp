@@ -219,10 +219,7 @@ void RegistraErrorBase(const QString& SentenciaSQL, const QString& Proceso, int 
 
 data::Manejador ManejadorError(const QString& rutina, int botones) {
   return [rutina, botones](const data::ErrorCapturado& error, int) {
-    const short r = MensajeError(error.Lib(), botones, rutina);
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
+    return data::TrasDeRespuesta(MensajeError(error.Lib(), botones, rutina));
   };
 }
 

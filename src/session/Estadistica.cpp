@@ -69,6 +69,22 @@ bool Abre(data::DB_Dll& db) {
   return db.gOpenFlag;
 }
 
+// The remote object pointed at a server, database and login, on the main object's provider.
+void ApuntaRemota(data::DB_Dll& remota, const data::DB_Dll& principal, const QString& servidor, const QString& base,
+                  const QString& usuario, const QString& clave) {
+  remota.gProveedor = principal.gProveedor;
+  remota.gServidor = DireccionServidor(servidor, principal.gProveedor);
+  remota.gDBName = base.trimmed();
+  remota.gUsuario = usuario.trimmed();
+  remota.gUserPassWord = clave.trimmed();
+}
+
+// An open remote database made the connection's default one, with the remote time-out.
+void AjustaRemotaAbierta(data::DB_Dll& remota) {
+  remota.gCnn.SetDefaultDatabase(remota.gDBName);
+  remota.gCnn.SetCommandTimeout(kEsperaRemota);
+}
+
 // The engine refused the statistics database's login (a missing role, a wrong password): the
 // operator and the error log are told, once in the session; the program goes on without it. A
 // database that is not there stays silent, as the suite's installations without statistics have it.
@@ -173,7 +189,7 @@ bool ConexionBaseRemota(QString& Servidor, QString& BaseDatos, QString& Usuario,
   const data::Manejador manejador = [](const data::ErrorCapturado& e, int) {
     if (e.numero == ado::adErrObjectClosed) return data::Tras::Seguir;
     const short r = MensajeError(e.Lib(), ui::vbRetryCancel, QStringLiteral("Conexion Base Remota"));
-    return r == ui::vbRetry ? data::Tras::Reintentar : data::Tras::Salir;
+    return data::TrasDeRespuesta(r);
   };
   auto correr = [&](const std::vector<data::Paso>& pasos) {
     return data::CorrerPasos(pasos, manejador) != data::FinPasos::Abandonados;
@@ -191,11 +207,7 @@ bool ConexionBaseRemota(QString& Servidor, QString& BaseDatos, QString& Usuario,
     bool abierta = false;
     const bool completo = correr({
         [&] {
-          remota.gProveedor = principal.gProveedor;
-          remota.gServidor = DireccionServidor(Servidor, principal.gProveedor);
-          remota.gDBName = BaseDatos.trimmed();
-          remota.gUsuario = Usuario.trimmed();
-          remota.gUserPassWord = Password.trimmed();
+          ApuntaRemota(remota, principal, Servidor, BaseDatos, Usuario, Password);
           return true;
         },
         [&] {
@@ -204,9 +216,7 @@ bool ConexionBaseRemota(QString& Servidor, QString& BaseDatos, QString& Usuario,
           return true;
         },
         [&] {
-          if (!abierta) return true;
-          remota.gCnn.SetDefaultDatabase(remota.gDBName);
-          remota.gCnn.SetCommandTimeout(kEsperaRemota);
+          if (abierta) AjustaRemotaAbierta(remota);
           return true;
         },
         [&] {
@@ -252,11 +262,7 @@ bool ConexionBaseRemota(QString& Servidor, QString& BaseDatos, QString& Usuario,
         },
         [&] {
           remota.gCnn.SetCommandTimeout(s.TiempoEsperaComandos);
-          remota.gProveedor = principal.gProveedor;
-          remota.gServidor = DireccionServidor(servidor, principal.gProveedor);
-          remota.gDBName = base.trimmed();
-          remota.gUsuario = usuario.trimmed();
-          remota.gUserPassWord = clave.trimmed();
+          ApuntaRemota(remota, principal, servidor, base, usuario, clave);
           return true;
         },
         [&] {
@@ -266,8 +272,7 @@ bool ConexionBaseRemota(QString& Servidor, QString& BaseDatos, QString& Usuario,
         },
         [&] {
           if (!abierta) return true;
-          remota.gCnn.SetDefaultDatabase(remota.gDBName);
-          remota.gCnn.SetCommandTimeout(kEsperaRemota);
+          AjustaRemotaAbierta(remota);
           session::EstadoConfiguracion& e = EstadoCfg();
           e.RemotoServidor = servidor.trimmed();
           e.RemotoBaseDatos = base.trimmed();

@@ -76,7 +76,7 @@ void Paso(const std::function<void()>& paso) {
 
 QString TextoBool(bool valor) { return vb::CStr(vb::Variant(valor)); }
 
-bool Iguales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // The server of a session in the item's form (with the engine's label for SQLite and PostgreSQL),
 // for the comparison of the dialog's choice with the session's database.
@@ -320,7 +320,7 @@ bool Inicio::IntentosDeAcceso(Destino& nuevo) {
     Paso([&] { valido = UsuarioValido(e_.UsuarioActual, e_.ClaveUsuario); });
     if (valido) {
       const QString servidor = data::acceso::ServidorConPlataforma(elegidos.CboPlataformaDB, elegidos.TxtServidor);
-      if (Iguales(elegidos.TxtDbName, db.gDBName) && Iguales(servidor, ServidorDeSesion(db))) return true;
+      if (Igual(elegidos.TxtDbName, db.gDBName) && Igual(servidor, ServidorDeSesion(db))) return true;
       nuevo = Destino{servidor, elegidos.TxtDbName, elegidos.TxtUserId, elegidos.TxtUserPassword};
       return false;
     }

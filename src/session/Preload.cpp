@@ -10,6 +10,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/Empresa.h"
 
@@ -21,7 +22,7 @@ using session::EstadoConfiguracion;
 
 EstadoConfiguracion& EstadoCfg() { return EstadoConfiguracion::Actual(); }
 
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // The rules of the preloaded values.
 bool EsSi(const QString& v) { return Igual(v, QStringLiteral("SI")); }

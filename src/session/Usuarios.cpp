@@ -27,7 +27,7 @@ namespace {
 
 const QString kSupervisor = QStringLiteral("SUPERVISOR TARQUEL RV");
 
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // Runs a statement on the main connection; true when the connection reported no error.
 bool Ejecuta(data::DB_Dll& db, const QString& texto) {

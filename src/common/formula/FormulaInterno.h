@@ -29,8 +29,6 @@ using vb::LTrim;
 using vb::Trim;
 // Any of the characters occurs in the text (case ignored).
 bool ContieneAlguno(const QString& t, const QString& caracteres);
-// Names compared trimmed, letter case ignored.
-bool MismoNombre(const QString& a, const QString& b);
 // A double as the runtime writes it (regional separator, 15 digits, scientific form).
 QString TextoDouble(double v);
 

@@ -135,9 +135,7 @@ bool ContieneAlguno(const QString& t, const QString& caracteres) {
   return false;
 }
 
-bool MismoNombre(const QString& a, const QString& b) {
-  return vb::Trim(a).compare(vb::Trim(b), Qt::CaseInsensitive) == 0;
-}
+using vb::IgualSinBlancos;
 
 QString TextoDouble(double v) {
   if (v == 0) v = 0;  // no "-0"
@@ -184,14 +182,14 @@ cFormulas::~cFormulas() {
 int cFormulas::IsVariable(const QString& nombre) const {
   if (vb::Trim(nombre).isEmpty()) return 0;
   for (qsizetype i = 0; i < variables_.size(); ++i)
-    if (MismoNombre(variables_[i].nombre, nombre)) return static_cast<int>(i + 1);
+    if (IgualSinBlancos(variables_[i].nombre, nombre)) return static_cast<int>(i + 1);
   return 0;
 }
 
 int cFormulas::IsFunction(const QString& nombre) const {
   if (vb::Trim(nombre).isEmpty()) return 0;
   for (qsizetype i = 0; i < funciones_.size(); ++i)
-    if (MismoNombre(funciones_[i].nombre, nombre)) return static_cast<int>(i + 1);
+    if (IgualSinBlancos(funciones_[i].nombre, nombre)) return static_cast<int>(i + 1);
   return 0;
 }
 

@@ -290,7 +290,7 @@ QString cFormulas::AsignarVariablesInterno(const QString& texto, const QString& 
     QString cola = valor;
     QString separador;
     const QString termino = ExtraeTermino(cola, separador);
-    if (MismoNombre(termino, nombre)) {
+    if (vb::IgualSinBlancos(termino, nombre)) {
       const QString unido = VariableVal(nombre) + separador + cola;
       NewVariable(nombre, CalcularInterno(ParseFormulaInterno(unido)));
     } else {

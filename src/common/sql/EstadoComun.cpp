@@ -112,10 +112,7 @@ EstadoComun* EstadoComun::Instalar(EstadoComun* estado) {
 
 data::Manejador ManejadorMensajeError(const QString& rutina, int botones) {
   return [rutina, botones](const data::ErrorCapturado& error, int) {
-    const short r = EstadoComun::Actual().Servicios().MensajeError(error.Lib(), botones, rutina);
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
+    return data::TrasDeRespuesta(EstadoComun::Actual().Servicios().MensajeError(error.Lib(), botones, rutina));
   };
 }
 

@@ -79,9 +79,7 @@ bool BuscaRegistro(const QString& Tabla, const QString& Valor, const QString& Co
   data::CorrerPasos(pasos, [](const data::ErrorCapturado& e, int) {
     const int r = ui::Operador::Actual().MsgBox(e.descripcion, ui::kBotonesError,
                                                 QStringLiteral("Aviso al Operador"));
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
+    return data::TrasDeRespuesta(r);
   });
   return hallado;
 }

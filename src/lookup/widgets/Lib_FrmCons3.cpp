@@ -16,6 +16,7 @@
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "data/ServiciosDatos.h"
+#include "lookup/Acceso.h"
 #include "lookup/BusquedaConsulta.h"
 #include "lookup/MascaraConsultas.h"
 #include "lookup/MenuExes.h"
@@ -41,7 +42,6 @@ constexpr double kTwips = 15.0;
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
 double Tw(int px) { return px * kTwips; }
 
-data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
 bool Contiene(const QString& t, const char* que) { return t.contains(QLatin1String(que), Qt::CaseInsensitive); }
 bool EsNumerico(int tipo) { return tipo == ado::adCurrency || tipo == ado::adNumeric || tipo == ado::adInteger; }
 

@@ -9,6 +9,7 @@
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "data/ServiciosDatos.h"
+#include "lookup/Acceso.h"
 #include "lookup/BusquedaConsulta.h"
 #include "platform/ado/Enums.h"
 #include "platform/ado/Recordset.h"
@@ -26,7 +27,6 @@ namespace {
 
 constexpr int kNivelesTick = 6;
 int Px(double twips) { return static_cast<int>(std::lround(twips / 15.0)); }
-data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
 const QString kRaiz = QStringLiteral("A");
 
 }  // namespace

@@ -73,29 +73,39 @@ bool ScanNumber(const QString& text, const RegionalSettings& rs, DecimalText& ou
   auto atSymbol = [&](int k) {
     return !sym.isEmpty() && k + sym.size() <= end && QStringView(p + k, sym.size()) == sym;
   };
-  // Prefix: sign, "(", currency symbol, blanks between them.
-  for (;;) {
+  // What may stand around the number: blanks, one sign and one currency symbol; before it an
+  // opening "(" (instead of a sign), after it the closing ")". One of them taken at i: true.
+  auto takesAffix = [&](bool before) {
     if (i < end && IsBlank(p[i])) {
       ++i;
-      continue;
+      return true;
     }
     if (i < end && !signSeen && !paren && (p[i] == QLatin1Char('-') || p[i] == QLatin1Char('+'))) {
       neg = p[i] == QLatin1Char('-');
       signSeen = true;
       ++i;
-      continue;
+      return true;
     }
-    if (i < end && !paren && !signSeen && p[i] == QLatin1Char('(')) {
+    if (before && i < end && !paren && !signSeen && p[i] == QLatin1Char('(')) {
       paren = true;
       ++i;
-      continue;
+      return true;
     }
     if (!symbolSeen && atSymbol(i)) {
       symbolSeen = true;
       i += static_cast<int>(sym.size());
-      continue;
+      return true;
     }
-    break;
+    if (!before && paren && i < end && p[i] == QLatin1Char(')')) {
+      paren = false;
+      neg = true;
+      ++i;
+      return true;
+    }
+    return false;
+  };
+  // Prefix: sign, "(", currency symbol, blanks between them.
+  while (takesAffix(true)) {
   }
   // Body.
   int intDigits = 0;
@@ -137,29 +147,7 @@ bool ScanNumber(const QString& text, const RegionalSettings& rs, DecimalText& ou
     i = k;
   }
   // Suffix: blanks, trailing sign, currency symbol, ")".
-  for (;;) {
-    if (i < end && IsBlank(p[i])) {
-      ++i;
-      continue;
-    }
-    if (i < end && !signSeen && !paren && (p[i] == QLatin1Char('-') || p[i] == QLatin1Char('+'))) {
-      neg = p[i] == QLatin1Char('-');
-      signSeen = true;
-      ++i;
-      continue;
-    }
-    if (!symbolSeen && atSymbol(i)) {
-      symbolSeen = true;
-      i += static_cast<int>(sym.size());
-      continue;
-    }
-    if (paren && i < end && p[i] == QLatin1Char(')')) {
-      paren = false;
-      neg = true;
-      ++i;
-      continue;
-    }
-    break;
+  while (takesAffix(false)) {
   }
   if (i != end || paren) return false;
   if (!ParseDecimal(buf, '.', out)) return false;

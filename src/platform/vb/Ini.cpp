@@ -7,9 +7,11 @@
 #include <QLockFile>
 #include <QThread>
 #include <QSaveFile>
+#include <functional>
 #include <vector>
 
 #include "platform/vb/Codepage.h"
+#include "platform/vb/Strings.h"
 
 namespace vb {
 
@@ -93,12 +95,10 @@ bool Save(const QString& path, const std::vector<Line>& lines) {
   return f.commit();
 }
 
-bool SameName(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 // [first line after the header, end) of the first section with the name; header index in *header.
 bool FindSection(const std::vector<Line>& lines, const QString& section, std::size_t* header, std::size_t* end) {
   for (std::size_t k = 0; k < lines.size(); ++k) {
-    if (lines[k].kind == Line::Section && SameName(lines[k].name, section)) {
+    if (lines[k].kind == Line::Section && Igual(lines[k].name, section)) {
       std::size_t e = k + 1;
       while (e < lines.size() && lines[e].kind != Line::Section) ++e;
       *header = k;
@@ -160,6 +160,23 @@ class WriteLock {
   bool locked_ = false;
 };
 
+// A removal from a section of an existing file: under the file's lock, `remove` gets the lines
+// and the section's bounds (header line, end) and says whether it removed anything, which is
+// then saved. No file or no section: nothing to remove, true.
+using Removal = std::function<bool(std::vector<Line>& lines, std::size_t header, std::size_t end)>;
+bool RemoveFromSection(const QString& path, const QString& section, const Removal& remove) {
+  if (!QFileInfo::exists(path)) return true;
+  const WriteLock lock(path);
+  if (!lock.Locked()) return false;
+  bool exists = false;
+  std::vector<Line> lines = Load(path, &exists);
+  if (!exists) return true;
+  std::size_t header = 0;
+  std::size_t end = 0;
+  if (!FindSection(lines, TrimBlanks(section), &header, &end)) return true;
+  return remove(lines, header, end) ? Save(path, lines) : true;
+}
+
 }  // namespace
 
 QString ResolvePathIgnoringCase(const QString& input) {
@@ -179,7 +196,7 @@ QString ResolvePathIgnoringCase(const QString& input) {
         const QStringList entries = QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
         bool found = false;
         for (const QString& e : entries) {
-          if (SameName(e, part)) {
+          if (Igual(e, part)) {
             next = e;
             found = true;
             break;
@@ -208,7 +225,7 @@ std::optional<QString> IniFile::Find(const QString& section, const QString& key)
   if (!FindSection(lines, TrimBlanks(section), &header, &end)) return std::nullopt;
   const QString k = TrimBlanks(key);
   for (std::size_t i = header + 1; i < end; ++i) {
-    if (lines[i].kind == Line::Key && SameName(lines[i].name, k)) return Unquote(lines[i].value);
+    if (lines[i].kind == Line::Key && Igual(lines[i].name, k)) return Unquote(lines[i].value);
   }
   return std::nullopt;
 }
@@ -259,7 +276,7 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
     return Save(path, lines);
   }
   for (std::size_t i = header + 1; i < end; ++i) {
-    if (lines[i].kind == Line::Key && SameName(lines[i].name, k)) {
+    if (lines[i].kind == Line::Key && Igual(lines[i].name, k)) {
       lines[i] = MakeLine(lines[i].name + QLatin1Char('=') + v);
       return Save(path, lines);
     }
@@ -272,40 +289,24 @@ bool IniFile::Write(const QString& section, const QString& key, const QString& v
 }
 
 bool IniFile::DeleteKey(const QString& section, const QString& key) {
-  const QString path = Path();
-  if (!QFileInfo::exists(path)) return true;
-  const WriteLock lock(path);
-  if (!lock.Locked()) return false;
-  bool exists = false;
-  std::vector<Line> lines = Load(path, &exists);
-  if (!exists) return true;
-  std::size_t header = 0;
-  std::size_t end = 0;
-  if (!FindSection(lines, TrimBlanks(section), &header, &end)) return true;
   const QString k = TrimBlanks(key);
-  bool changed = false;
-  for (std::size_t i = end; i-- > header + 1;) {
-    if (lines[i].kind == Line::Key && SameName(lines[i].name, k)) {
-      lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
-      changed = true;
+  return RemoveFromSection(Path(), section, [&](std::vector<Line>& lines, std::size_t header, std::size_t end) {
+    bool changed = false;
+    for (std::size_t i = end; i-- > header + 1;) {
+      if (lines[i].kind == Line::Key && Igual(lines[i].name, k)) {
+        lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(i));
+        changed = true;
+      }
     }
-  }
-  return changed ? Save(path, lines) : true;
+    return changed;
+  });
 }
 
 bool IniFile::DeleteSection(const QString& section) {
-  const QString path = Path();
-  if (!QFileInfo::exists(path)) return true;
-  const WriteLock lock(path);
-  if (!lock.Locked()) return false;
-  bool exists = false;
-  std::vector<Line> lines = Load(path, &exists);
-  if (!exists) return true;
-  std::size_t header = 0;
-  std::size_t end = 0;
-  if (!FindSection(lines, TrimBlanks(section), &header, &end)) return true;
-  lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header), lines.begin() + static_cast<std::ptrdiff_t>(end));
-  return Save(path, lines);
+  return RemoveFromSection(Path(), section, [](std::vector<Line>& lines, std::size_t header, std::size_t end) {
+    lines.erase(lines.begin() + static_cast<std::ptrdiff_t>(header), lines.begin() + static_cast<std::ptrdiff_t>(end));
+    return true;
+  });
 }
 
 QString GetPrivateProfileString(const QString& section, const QString& key, const QString& defaultValue,

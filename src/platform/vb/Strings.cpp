@@ -22,6 +22,15 @@ bool SameChar(QChar a, QChar b, CompareMethod compare) {
   return compare == vbTextCompare && a.toCaseFolded() == b.toCaseFolded();
 }
 
+// Blanks (the space character only) removed from both ends, as Trim does, without building the
+// trimmed text.
+template <class Vista>
+Vista SinBlancos(Vista v) {
+  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.sliced(1);
+  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
+  return v;
+}
+
 // Matches s[si..] against pattern[pi..].
 bool LikeAt(const QString& s, int si, const QString& pattern, int pi, CompareMethod compare) {
   const int sn = static_cast<int>(s.size());
@@ -153,6 +162,17 @@ QString RTrim(const QString& s) {
 }
 
 QString Trim(const QString& s) { return LTrim(RTrim(s)); }
+
+bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool Igual(const QString& a, QLatin1StringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+bool Igual(const QString& a, const char* b) { return Igual(a, QLatin1StringView(b)); }
+bool IgualSinBlancos(const QString& a, const QString& b) {
+  return SinBlancos(QStringView(a)).compare(SinBlancos(QStringView(b)), Qt::CaseInsensitive) == 0;
+}
+bool IgualSinBlancos(const QString& a, QLatin1StringView b) {
+  return SinBlancos(QStringView(a)).compare(SinBlancos(b), Qt::CaseInsensitive) == 0;
+}
+bool IgualSinBlancos(const QString& a, const char* b) { return IgualSinBlancos(a, QLatin1StringView(b)); }
 
 QString UCase(const QString& s) { return s.toUpper(); }
 QString LCase(const QString& s) { return s.toLower(); }

@@ -31,6 +31,15 @@ int InStrRev(const QString& s, const QString& find, int start = -1, CompareMetho
 QString Trim(const QString& s);
 QString LTrim(const QString& s);
 QString RTrim(const QString& s);
+// Equality as the suite's text comparison (vbTextCompare) sees it: letter case ignored, every
+// other character counts, blanks included. A `const char*` is read as Latin-1.
+bool Igual(const QString& a, const QString& b);
+bool Igual(const QString& a, const char* b);
+bool Igual(const QString& a, QLatin1StringView b);
+// The same comparison after vb::Trim of both sides (" fc " equals "FC").
+bool IgualSinBlancos(const QString& a, const QString& b);
+bool IgualSinBlancos(const QString& a, const char* b);
+bool IgualSinBlancos(const QString& a, QLatin1StringView b);
 QString UCase(const QString& s);
 QString LCase(const QString& s);
 

@@ -81,8 +81,6 @@ struct CargaComprobante {
 
 namespace carga {
 
-inline bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 // Field values of the current record: raw (Null included), through ValorCampo (never Null), and
 // as trimmed text.
 inline vb::Variant Raw(ado::Recordset& rs, const QString& campo) { return rs.Fields(campo).Value(); }

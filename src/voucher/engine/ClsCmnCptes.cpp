@@ -14,15 +14,9 @@
 
 namespace voucher {
 
+using vb::Igual;
+
 namespace interno {
-
-data::DB_Dll& Db() { return data::SesionDatos::Actual().DbDllPrincipal(); }
-
-QString Cfg(const QString& clave) { return ModGlobal::Cfg(clave, QStringLiteral("DATOS")); }
-
-bool CfgSi(const QString& clave) { return Iguales(Cfg(clave), QStringLiteral("SI")); }
-
-bool Iguales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 bool AbreConFilas(const QString& sql, ado::Recordset& rs) {
   QString texto = sql;
@@ -30,21 +24,9 @@ bool AbreConFilas(const QString& sql, ado::Recordset& rs) {
   return rs.State() != ado::adStateClosed && !rs.Eof();
 }
 
-data::Manejador ManejadorDb(const QString& rutina) {
-  return [rutina](const data::ErrorCapturado& error, int) {
-    const short r = Db().TratamientoErrores(error.Lib(), data::kBotonesError, rutina);
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
-  };
-}
-
 QString Ejecutable() { return data::SesionDatos::Actual().NombreEjecutable; }
 
 }  // namespace interno
-
-using interno::Cfg;
-using interno::CfgSi;
 
 ClsCmnCptes::ClsCmnCptes() {
   piva_ = util::ConversorValores::ValorMoneda(Cfg(QStringLiteral("PIVA"))).ToDouble();
@@ -81,7 +63,7 @@ void ClsCmnCptes::PintarFila(std::int32_t Fila, ui::FlexGrid& MsFlexGrid, ui::Ol
 bool ClsCmnCptes::ExisteEnGrid(const ui::FlexGrid& MsFlexGrid, const QString& idArt) {
   const QString buscado = vb::Trim(idArt);
   for (int fila = 0; fila < MsFlexGrid.Rows(); ++fila) {
-    if (interno::Iguales(vb::Trim(MsFlexGrid.TextMatrix(fila, 0)), buscado)) return true;
+    if (vb::Igual(vb::Trim(MsFlexGrid.TextMatrix(fila, 0)), buscado)) return true;
   }
   return false;
 }
@@ -110,7 +92,7 @@ bool Repetido(const ui::FlexGrid& grid, const QString& codigo, std::int32_t Fila
   const QString buscado = vb::Trim(codigo);
   for (int fila = 1; fila < grid.Rows(); ++fila) {
     if (fila == FilaIgnorar) continue;
-    if (interno::Iguales(vb::Trim(grid.TextMatrix(fila, 0)), buscado)) {
+    if (vb::Igual(vb::Trim(grid.TextMatrix(fila, 0)), buscado)) {
       FilaEncontrada = fila;
       return true;
     }

@@ -20,7 +20,7 @@ void ClsCmnCptes::ActualizaBuchon(const QString& TC, const QString& SucNroLetra,
                                   const QString& ProcesoLote) {
   using namespace util::ConversorValores;
   session::EstadoModGlobal& e = ModGlobal::Estado();
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   const auto texto = [&](const QString& v) { return db.SQLValue(vb::Variant(v)); };
 
   // The eleven columns, in the order of the statement, each with the step that gives its value.

@@ -19,7 +19,7 @@
 
 namespace voucher {
 
-using carga::Igual;
+using vb::Igual;
 using util::ConversorValores::AjustaTexto;
 
 // ---- Services ------------------------------------------------------------------------------
@@ -117,7 +117,7 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
   c.UnidadKG = vb::Trim(cfg.UnidadMedidaKG);
   c.MadTiras = vb::Trim(cfg.MadTiras);
 
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   const auto lit = [&](const QString& v) { return db.SQLValue(vb::Variant(v)); };
   const auto abre = [&](const QString& sql, ado::Recordset& rs) {
     db.CierraRecordset(rs);
@@ -133,11 +133,11 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
   try {
     // 1-2. Switches and the negate-quantities flag.
     c.Op([&] {
-      c.PideBultosAPP = interno::CfgSi(QStringLiteral("PideBultosAPP"));
-      c.NoConvertirBLaKG = interno::CfgSi(QStringLiteral("NoConvertirBLaKG"));
-      c.FacturaNPPreparadas = interno::CfgSi(QStringLiteral("FacturaNPPreparadas"));
-      c.PreciosFinales = interno::CfgSi(QStringLiteral("PreciosFinales"));
-      c.DescargaStockRemitos = interno::CfgSi(QStringLiteral("DescargaStockRemitos"));
+      c.PideBultosAPP = CfgSi(QStringLiteral("PideBultosAPP"));
+      c.NoConvertirBLaKG = CfgSi(QStringLiteral("NoConvertirBLaKG"));
+      c.FacturaNPPreparadas = CfgSi(QStringLiteral("FacturaNPPreparadas"));
+      c.PreciosFinales = CfgSi(QStringLiteral("PreciosFinales"));
+      c.DescargaStockRemitos = CfgSi(QStringLiteral("DescargaStockRemitos"));
     });
     c.NegarCantidades = IdRepartoRM == -98;
     // 3. Lines per page of the voucher being entered.
@@ -151,7 +151,7 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
       db.CierraRecordset(rs);
     });
     // 4. Partial delivery of delivery notes.
-    c.Op([&] { c.EntregaParcialRemito = ModGlobal::ValorBooleano(interno::Cfg(QStringLiteral("EntregaParcialRemito")), true); });
+    c.Op([&] { c.EntregaParcialRemito = ModGlobal::ValorBooleano(Cfg(QStringLiteral("EntregaParcialRemito")), true); });
     // 5-6. Table prefix and voucher filter.
     c.P = Compras ? QStringLiteral("C_") : QStringLiteral("V_");
     c.Op([&] {
@@ -178,9 +178,9 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
     });
     const QString insumos = QStringLiteral("SELECT * FROM ") + c.P + QStringLiteral("MV_CPTEINSUMOS  ") + c.W;
     c.Op([&] {
-      if (interno::CfgSi(QStringLiteral("FacturaNPPreparadas")) && Igual(TC, QStringLiteral("NP")) && !c.EsCompra) {
+      if (CfgSi(QStringLiteral("FacturaNPPreparadas")) && Igual(TC, QStringLiteral("NP")) && !c.EsCompra) {
         abre(insumos + QStringLiteral(" ORDER BY  ID"), c.insumos);
-      } else if (interno::CfgSi(QStringLiteral("OrdenaPorCodigo"))) {
+      } else if (CfgSi(QStringLiteral("OrdenaPorCodigo"))) {
         abre(insumos + c.WhrInsumos.Texto(db) + QStringLiteral(" ORDER BY IDARTICULO "), c.insumos);
       } else {
         abre(insumos + c.WhrInsumos.Texto(db) + c.O, c.insumos);
@@ -190,9 +190,9 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
     if ((Igual(CpteDestino, QStringLiteral("FC")) || Igual(CpteDestino, QStringLiteral("FP"))) && Igual(TC, QStringLiteral("NP"))) {
       if (LetraDestino.isEmpty()) LetraDestino = QStringLiteral("A");
       c.Op([&] {
-        if (interno::CfgSi(QStringLiteral("FacturaNPPreparadas"))) {
+        if (CfgSi(QStringLiteral("FacturaNPPreparadas"))) {
           abre(insumos + QStringLiteral(" AND ((Cantidad >= 0 AND CANTIDADAFACTURAR  > 0 )) ORDER BY ID "), c.insumos);
-        } else if (interno::CfgSi(QStringLiteral("OrdenaPorCodigo"))) {
+        } else if (CfgSi(QStringLiteral("OrdenaPorCodigo"))) {
           abre(insumos + QStringLiteral(" ORDER BY IDARTICULO"), c.insumos);
         } else {
           abre(insumos + QStringLiteral(" ORDER BY ID"), c.insumos);

@@ -15,7 +15,7 @@
 
 namespace voucher {
 
-using carga::Igual;
+using vb::Igual;
 using carga::Pon;
 using carga::Raw;
 using carga::T;
@@ -97,7 +97,7 @@ bool ClsCmnCptes::LlenaFilaArticulo(CargaComprobante& c) {
   c.articuloEncontrado = false;
   c.descripAbrev.clear();
   c.procedencia.clear();
-  c.Op([&] { c.pideDeposito = interno::CfgSi(QStringLiteral("PideDepositoEnCptes")); });
+  c.Op([&] { c.pideDeposito = CfgSi(QStringLiteral("PideDepositoEnCptes")); });
   c.Op([&] {
     if (!vb::Trim(carga::Celda(g, ColArticulos::Codigo)).isEmpty()) g.SetRows(g.Rows() + 1);
   });
@@ -138,7 +138,7 @@ bool ClsCmnCptes::LlenaFilaArticulo(CargaComprobante& c) {
 
 void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
   ado::Recordset& rs = c.insumos;
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   c.aplicada = 0;
   c.pendiente = 0;
   const auto consultaAplicada = [&] {

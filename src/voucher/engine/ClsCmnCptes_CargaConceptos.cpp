@@ -24,7 +24,7 @@ void ClsCmnCptes::CargaOtrosConceptos(CargaComprobante& c) {
     const vb::Currency v = carga::Importe(V(rs, campo)) * carga::Importe(V(c.cabecera, QStringLiteral("Cotizacion")));
     return carga::Fmt(carga::Texto(v));
   };
-  const bool tropa = c.Es(kEjecutableSoloReparto) && carga::Igual(c.TC, QStringLiteral("RM"));
+  const bool tropa = c.Es(kEjecutableSoloReparto) && vb::Igual(c.TC, QStringLiteral("RM"));
   while (!rs.Eof()) {
     c.Op([&] {
       if (c.primeraFila) {
@@ -33,7 +33,7 @@ void ClsCmnCptes::CargaOtrosConceptos(CargaComprobante& c) {
         g.SetRows(g.Rows() + 1);
       }
     });
-    if (!(tropa && c.Si([&] { return carga::Igual(T(rs, QStringLiteral("NroViaje")), QStringLiteral("TROPA")); }))) {
+    if (!(tropa && c.Si([&] { return vb::Igual(T(rs, QStringLiteral("NroViaje")), QStringLiteral("TROPA")); }))) {
       c.Op([&] { Pon(g, ColConceptos::Detalle, T(rs, QStringLiteral("Observacion"))); });
       c.Op([&] { Pon(g, ColConceptos::Importe, importe(QStringLiteral("Importe"))); });
       c.Op([&] { Pon(g, ColConceptos::ImporteSinIVA, importe(QStringLiteral("Importe_S_IVA"))); });
@@ -46,7 +46,7 @@ void ClsCmnCptes::CargaOtrosConceptos(CargaComprobante& c) {
         const bool existe = ServiciosCarga::Actual().Maestros().ExisteCuenta(codigo, cuenta, true, false);
         const bool imputable = existe && !carga::Raw(cuenta, QStringLiteral("Titulo")).IsNull() &&
                                !carga::Verdadero(carga::Raw(cuenta, QStringLiteral("Titulo")));
-        interno::Db().CierraRecordset(cuenta);
+        Db().CierraRecordset(cuenta);
         if (imputable) Pon(g, ColConceptos::Cuenta, codigo);
       });
     }

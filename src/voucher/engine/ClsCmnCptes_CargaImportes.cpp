@@ -13,7 +13,7 @@
 namespace voucher {
 
 using carga::Celda;
-using carga::Igual;
+using vb::Igual;
 using carga::Importe;
 using carga::Pon;
 using carga::Raw;
@@ -26,7 +26,7 @@ namespace C = ColArticulos;
 void ClsCmnCptes::CargaUnidadesCostosYLotes(CargaComprobante& c) {
   ado::Recordset& rs = c.insumos;
   ui::FlexGrid& g = *c.MSFlexGrid2;
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   // Two units of the record differ (a Null one is not compared).
   const auto difieren = [&] {
     const vb::Variant base = Raw(rs, QStringLiteral("IdUnidadBase"));

@@ -13,7 +13,7 @@
 namespace voucher {
 
 using carga::Celda;
-using carga::Igual;
+using vb::Igual;
 using carga::Importe;
 using carga::M;
 using carga::Pon;
@@ -46,7 +46,7 @@ vb::Currency TotalConImpuestos(const ui::FlexGrid& g) {
 void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
   ado::Recordset& rs = c.insumos;
   ui::FlexGrid& g = *c.MSFlexGrid2;
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
 
   c.Op([&] { Pon(g, C::AuxEsExento, carga::Verdadero(Raw(rs, QStringLiteral("Exento"))) ? QStringLiteral("-1") : QStringLiteral("0")); });
   if (!c.EsCompra) {

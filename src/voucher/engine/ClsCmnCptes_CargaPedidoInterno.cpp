@@ -19,7 +19,7 @@ using carga::V;
 using util::ConversorValores::AjustaTexto;
 
 void ClsCmnCptes::RefrescaPedidoInterno(CargaComprobante& c) {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   ado::Recordset cab, lineas, art, prep;
   const auto abre = [&](const QString& sql, ado::Recordset& rs) {
     db.CierraRecordset(rs);
@@ -76,8 +76,8 @@ void ClsCmnCptes::RefrescaPedidoInterno(CargaComprobante& c) {
         const vb::Variant exento = Raw(lineas, QStringLiteral("Exento"));
         if (exento.IsNull() || carga::Verdadero(exento)) return;
         const QString letra = ServiciosCarga::Actual().Letras().LetraComprobante(
-            interno::Cfg(QStringLiteral("CONDIVA")), util::TextoCampo(cab.Fields(QStringLiteral("CondicionIva"))));
-        if (!carga::Igual(letra, QStringLiteral("A"))) return;
+            Cfg(QStringLiteral("CONDIVA")), util::TextoCampo(cab.Fields(QStringLiteral("CondicionIva"))));
+        if (!vb::Igual(letra, QStringLiteral("A"))) return;
         const vb::Variant sinIva = Raw(lineas, QStringLiteral("Importe_S_IVA"));
         const vb::Variant importe = Raw(lineas, QStringLiteral("Importe"));
         if (sinIva.IsNull() || importe.IsNull() || carga::Importe(sinIva) != carga::Importe(importe)) return;
@@ -89,7 +89,7 @@ void ClsCmnCptes::RefrescaPedidoInterno(CargaComprobante& c) {
       });
       // 3.3 The quantity to invoice cut down to what was prepared.
       c.Op([&] {
-        if (!carga::Igual(carga::T(lineas, QStringLiteral("TC")), QStringLiteral("NP")) || !c.FacturaNPPreparadas ||
+        if (!vb::Igual(carga::T(lineas, QStringLiteral("TC")), QStringLiteral("NP")) || !c.FacturaNPPreparadas ||
             c.esModificacion) {
           return;
         }

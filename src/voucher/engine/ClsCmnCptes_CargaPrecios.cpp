@@ -12,7 +12,7 @@
 namespace voucher {
 
 using carga::Celda;
-using carga::Igual;
+using vb::Igual;
 using carga::Pon;
 using carga::Raw;
 using carga::T;
@@ -97,7 +97,7 @@ void ClsCmnCptes::CargaCantidadesYPrecios(CargaComprobante& c) {
     const vb::Variant exento = Raw(rs, QStringLiteral("Exento"));
     if (exento.IsNull() || carga::Verdadero(exento)) return;
     const bool letraB = !c.PreciosFinales &&
-                        Igual(ServiciosCarga::Actual().Letras().LetraComprobante(interno::Cfg(QStringLiteral("CONDIVA")),
+                        Igual(ServiciosCarga::Actual().Letras().LetraComprobante(Cfg(QStringLiteral("CONDIVA")),
                                                                                  carga::TextoV(cab, QStringLiteral("CondicionIva"))),
                               QStringLiteral("B"));
     if (!letraB && !c.PreciosFinales) return;
@@ -135,7 +135,7 @@ void ClsCmnCptes::CargaCantidadesYPrecios(CargaComprobante& c) {
   ado::Recordset& art = c.articulo;
   c.Op([&] {
     Pon(g, C::AuxDescTipoArticulo,
-        util::TextoCampo(interno::Db().DatosTabla(QStringLiteral("V_TA_TipoArticulo"), carga::TextoV(art, QStringLiteral("idTipo")),
+        util::TextoCampo(Db().DatosTabla(QStringLiteral("V_TA_TipoArticulo"), carga::TextoV(art, QStringLiteral("idTipo")),
                                                   QStringLiteral("Descripcion"), QStringLiteral("IdTipo"), vb::Variant(8),
                                                   QString(), false, false)));
   });

@@ -12,7 +12,7 @@
 namespace voucher {
 
 using carga::Celda;
-using carga::Igual;
+using vb::Igual;
 using carga::Pon;
 using carga::Raw;
 using carga::T;
@@ -55,7 +55,7 @@ void ClsCmnCptes::CargaUnidadesYCosto(CargaComprobante& c) {
   c.Op([&] {
     if (!Igual(TextoV(rs, QStringLiteral("TC")), QStringLiteral("NP")) || carga::M(g, C::AuxCosto) != vb::Currency()) return;
     Pon(g, C::AuxCosto,
-        util::TextoCampo(interno::Db().DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
+        util::TextoCampo(Db().DatosTabla(QStringLiteral("V_MA_ARTICULOS"),
                                                   util::TextoCampo(Raw(rs, QStringLiteral("IdArticulo"))),
                                                   QStringLiteral("Costo"), QStringLiteral("IdArticulo"), vb::Variant(8),
                                                   QString(), true, false)));

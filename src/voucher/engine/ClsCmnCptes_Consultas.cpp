@@ -16,7 +16,7 @@ constexpr int kErrObjetoNoEstablecido = 91;
 
 // The condition on the origin of a voucher: its type in four characters and its IdComprobante.
 QString CondicionOrigen(const QString& TC, const QString& SucNroLetra) {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   return QStringLiteral("SELECT * FROM V_MV_CPTE  with(nolock)  WHERE TCORIGEN = ") +
          db.SQLValue(vb::Variant(util::ConversorValores::AjustaTexto(vb::Trim(TC), 4))) +
          QStringLiteral(" AND COMPROBANTEORIGEN = ") + db.SQLValue(vb::Variant(vb::Trim(SucNroLetra)));
@@ -55,7 +55,7 @@ void ClsCmnCptes::ConsultaComprobante(const QString& TC, QString& respuesta, con
             return true;
           },
       },
-      interno::ManejadorDb(QStringLiteral("ConsultaComprobante")));
+      ManejadorDb(QStringLiteral("ConsultaComprobante")));
   // The window is released here, so that the next call starts from a fresh one.
 }
 
@@ -64,7 +64,7 @@ vb::Currency ClsCmnCptes::ImporteCargosReales(const QString& Cuenta) {
   ado::Recordset rs;
   const data::FinPasos fin = data::CorrerPasos(
       {[&] {
-        data::DB_Dll& db = interno::Db();
+        data::DB_Dll& db = Db();
         if (interno::AbreConFilas(QStringLiteral("SELECT SUM (SALDO) AS IMPORTE FROM V_MV_CargosAplicados WHERE CUENTA = ") +
                                       db.SQLValue(vb::Variant(vb::Trim(Cuenta))),
                                   rs)) {
@@ -72,8 +72,8 @@ vb::Currency ClsCmnCptes::ImporteCargosReales(const QString& Cuenta) {
         }
         return true;
       }},
-      interno::ManejadorDb(QStringLiteral("ImporteCargosReales@")));
-  interno::Db().CierraRecordset(rs);
+      ManejadorDb(QStringLiteral("ImporteCargosReales@")));
+  Db().CierraRecordset(rs);
   return fin == data::FinPasos::Abandonados ? vb::Currency() : importe;
 }
 
@@ -86,7 +86,7 @@ void ClsCmnCptes::ControlDeCargosReales(VentanaCargosReales& FrmCtrlCargosReales
 
 bool ClsCmnCptes::EstaRelacionadoAOtroComprobante(const QString& TC, const QString& SucNroLetra,
                                                   const QString& Complemento, bool TenerEnCuentaAnulados) {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   QString sql = CondicionOrigen(TC, SucNroLetra) + QStringLiteral(" AND COMPLEMENTOORIGEN = ") +
                 db.SQLValue(vb::Variant(Complemento)) + QStringLiteral(" ");
   if (!TenerEnCuentaAnulados) sql += QStringLiteral(" AND ANULADA = 0");
@@ -97,7 +97,7 @@ bool ClsCmnCptes::EstaRelacionadoAOtroComprobante(const QString& TC, const QStri
 }
 
 vb::Currency ClsCmnCptes::ObtieneImporteCptesAsociados(const QString& TC, const QString& SucNroLetra) {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   ado::Recordset rs;
   vb::Currency total;
   if (interno::AbreConFilas(CondicionOrigen(TC, SucNroLetra) + QStringLiteral(" AND ANULADA = 0"), rs)) {

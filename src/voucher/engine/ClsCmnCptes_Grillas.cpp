@@ -15,9 +15,7 @@
 
 namespace voucher {
 
-using interno::Cfg;
-using interno::CfgSi;
-using interno::Iguales;
+using vb::Igual;
 
 namespace {
 
@@ -72,13 +70,13 @@ struct Contexto {
   bool depositoPedido = false;
   bool importesOcultos = false;
   QString tituloArticulo;
-  bool EsStock() const { return Iguales(sistema, QStringLiteral("STOCK")); }
-  bool EsVentas() const { return Iguales(sistema, QStringLiteral("VENTAS")); }
-  bool EsCompras() const { return Iguales(sistema, QStringLiteral("COMPRAS")); }
+  bool EsStock() const { return Igual(sistema, QStringLiteral("STOCK")); }
+  bool EsVentas() const { return Igual(sistema, QStringLiteral("VENTAS")); }
+  bool EsCompras() const { return Igual(sistema, QStringLiteral("COMPRAS")); }
 };
 
 QString SistemaDelTipo(const QString& TC) {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   const QString codigo = util::ConversorValores::AjustaTexto(vb::Trim(TC), 4);
   ado::Recordset rs;
   const bool hay = interno::AbreConFilas(
@@ -87,7 +85,7 @@ QString SistemaDelTipo(const QString& TC) {
   if (hay) {
     sistema = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Sistema"))));
   } else {
-    sistema = Iguales(interno::Ejecutable(), kEjecutableStock) ? QStringLiteral("STOCK") : QStringLiteral("Ventas");
+    sistema = Igual(interno::Ejecutable(), kEjecutableStock) ? QStringLiteral("STOCK") : QStringLiteral("Ventas");
   }
   db.CierraRecordset(rs);
   return sistema;
@@ -105,7 +103,7 @@ void Grilla1(ui::FlexGrid& g, EditorCelda* TxtEdit, const MedidaTexto& obj, cons
   Columna(g, C::Importe, obj.w(11), QStringLiteral("Importe"));
   Columna(g, C::Total, obj.w(11), QStringLiteral("Total"));
   if (cx.importesOcultos) PasaAnchos(g, C::Descripcion, {C::Importe, C::Total});
-  if (Iguales(vb::Trim(TC), QStringLiteral("OT")) && cx.importesOcultos) PasaAnchos(g, C::Descripcion, {C::Cantidad});
+  if (Igual(vb::Trim(TC), QStringLiteral("OT")) && cx.importesOcultos) PasaAnchos(g, C::Descripcion, {C::Cantidad});
   Ocultas(g, {{C::ImporteSinIVA, "ImporteSinIVA"},
               {C::AuxObservAdic, "AuxObservAdic"},
               {C::AuxEsExento, "AuxEsExento"},
@@ -165,8 +163,8 @@ void Grilla2(ui::FlexGrid& g, EditorCelda* txtEdit2, const MedidaTexto& obj, con
   }
   // 6. Deposit; 7. counter delivery; 8. price.
   Columna(g, C::Deposito, cx.depositoPedido ? obj.w(4) : 0, QStringLiteral("Dep."));
-  const bool entrega = (Iguales(TC, QStringLiteral("FC")) || Iguales(TC, QStringLiteral("FP")) ||
-                        Iguales(TC, QStringLiteral("RM"))) &&
+  const bool entrega = (Igual(TC, QStringLiteral("FC")) || Igual(TC, QStringLiteral("FP")) ||
+                        Igual(TC, QStringLiteral("RM"))) &&
                        entregadoMostrador;
   Columna(g, C::Entregado, entrega ? obj.w(8) : 0, QStringLiteral("Entregado"));
   Columna(g, C::Importe, obj.w(11), QStringLiteral("Importe"));
@@ -177,7 +175,7 @@ void Grilla2(ui::FlexGrid& g, EditorCelda* txtEdit2, const MedidaTexto& obj, con
     Columna(g, C::PorcDto, 0, QStringLiteral("% Dto."));
     const bool porArticulo =
         (CfgSi(QStringLiteral("V_DescuentoPorArticulos")) && cx.EsVentas()) ||
-        (cx.EsCompras() && Iguales(vb::Trim(Cfg(QStringLiteral("ComprasDescuentoPorArticulo"))), QStringLiteral("SI")));
+        (cx.EsCompras() && Igual(vb::Trim(Cfg(QStringLiteral("ComprasDescuentoPorArticulo"))), QStringLiteral("SI")));
     if (porArticulo) {
       Suma(g, C::Importe, -obj.w(1));
       Suma(g, C::Codigo, -obj.w(1));
@@ -211,7 +209,7 @@ void Grilla2(ui::FlexGrid& g, EditorCelda* txtEdit2, const MedidaTexto& obj, con
               {C::MotivoStock, "MotivoStock"},
               {C::ControladoPor, "ControladoPor"}});
   // 16. Lots and series.
-  if (Iguales(TC, QStringLiteral("DVPE"))) {
+  if (Igual(TC, QStringLiteral("DVPE"))) {
     Columna(g, C::AuxNroSerie, obj.w(QStringLiteral("Nro. de Serie")), QStringLiteral("Nro. Serie"));
     Columna(g, C::AuxNroLote, obj.w(QStringLiteral("Nro. de Lote")), QStringLiteral("Nro. Lote"));
   } else {
@@ -346,12 +344,12 @@ void ClsCmnCptes::InicializaGrids(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFle
   Contexto cx;
   cx.sistema = SistemaDelTipo(TC);
   cx.depositoPedido = CfgSi(QStringLiteral("PideDepositoEnCptes"));
-  if (Iguales(TC, QStringLiteral("OP"))) {
+  if (Igual(TC, QStringLiteral("OP"))) {
     cx.importesOcultos = true;
-  } else if (Iguales(TC, QStringLiteral("OT"))) {
+  } else if (Igual(TC, QStringLiteral("OT"))) {
     cx.importesOcultos = CfgSi(QStringLiteral("NoMostrarImportesEnOT"));
   }
-  if (Iguales(TC, QStringLiteral("OT")) || Iguales(TC, QStringLiteral("PR"))) cx.depositoPedido = false;
+  if (Igual(TC, QStringLiteral("OT")) || Igual(TC, QStringLiteral("PR"))) cx.depositoPedido = false;
 
   if (MSFlexGrid1) Grilla1(*MSFlexGrid1, TxtEdit, obj, TC, cx);
 
@@ -430,12 +428,12 @@ void ClsCmnCptes::TextPropiedades(EditorCelda& Texto, std::int32_t Columna) {
   Texto.SetMaxLength(0);
   Texto.SetTag(QString());
   const QString nombre = vb::Trim(Texto.Name());
-  if (Iguales(nombre, QStringLiteral("TxtEdit"))) {
+  if (Igual(nombre, QStringLiteral("TxtEdit"))) {
     Aplica(Texto, kTareas, Columna);
   } else if (util::ConversorValores::EstaEnLista(nombre, {QStringLiteral("TxtEdit2"), QStringLiteral("TXTAUX1"),
                                                           QStringLiteral("TXTAUX2"), QStringLiteral("TXTAUX3")})) {
     Aplica(Texto, kArticulos, Columna);
-  } else if (Iguales(nombre, QStringLiteral("TxtEdit3"))) {
+  } else if (Igual(nombre, QStringLiteral("TxtEdit3"))) {
     Aplica(Texto, kConceptos, Columna);
   }
 }

@@ -37,7 +37,7 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString& TC, const QString& Let
       {
           [&] {
             if (LineasAnteriores) return true;
-            data::DB_Dll& db = interno::Db();
+            data::DB_Dll& db = Db();
             ado::Recordset rs;
             const bool hay = interno::AbreConFilas(QStringLiteral("SELECT CANTLINEAS FROM TA_CONFIG_IMP_CPTE WHERE TC=") +
                                                        db.SQLValue(vb::Variant(TC)) + QStringLiteral(" AND LETRA=") +
@@ -73,7 +73,7 @@ bool ClsCmnCptes::ValidaCantidadLineasCpte(const QString& TC, const QString& Let
             return true;
           },
       },
-      interno::ManejadorDb(QStringLiteral("ValidaCantidadLineasCpte")));
+      ManejadorDb(QStringLiteral("ValidaCantidadLineasCpte")));
   return resultado;
 }
 
@@ -110,7 +110,7 @@ std::int32_t ClsCmnCptes::CuentaItems(const ui::FlexGrid* MSFlexGrid1, const ui:
             return true;
           },
       },
-      interno::ManejadorDb(QStringLiteral("CuentaItems&")));
+      ManejadorDb(QStringLiteral("CuentaItems&")));
   if (fin == data::FinPasos::Abandonados) return 0;
   return CantTareas + CantArticulos + CantOtrosConceptos;
 }
@@ -136,7 +136,7 @@ void ClsCmnCptes::MuestraDetalleArticulos(const ui::FlexGrid& MSFlexGrid2, Barra
   });
   data::IgnoraErrores([&] {
     for (int panel = 1; panel <= StatB.Count(); ++panel) {
-      if (!interno::Iguales(StatB.PanelKey(panel), QStringLiteral("Stock"))) continue;
+      if (!vb::Igual(StatB.PanelKey(panel), QStringLiteral("Stock"))) continue;
       StatB.SetPanelText(panel, QStringLiteral("Stock: ") +
                                     Numero(ValorDoble(MSFlexGrid2.TextMatrix(fila, ColArticulos::AuxStockDisponible))));
       break;
@@ -223,7 +223,7 @@ void ClsCmnCptes::TotalizadorControl(const ui::FlexGrid* MSFlexGrid1, const ui::
             g4.SetTextMatrix(R(), C::Cantidad, Numero(cantidad));
             cierra(kColorSeccion);
             if (lineas == 0) return true;
-            data::DB_Dll& db = interno::Db();
+            data::DB_Dll& db = Db();
             for (const ModGlobal::GrupoTotalizador& grupo : grupos) {
               QString descripcion;
               if (!tabla.isEmpty()) {
@@ -251,7 +251,7 @@ void ClsCmnCptes::TotalizadorControl(const ui::FlexGrid* MSFlexGrid1, const ui::
             return true;
           },
       },
-      interno::ManejadorDb(QStringLiteral("TotalizadorControl")));
+      ManejadorDb(QStringLiteral("TotalizadorControl")));
 }
 
 }  // namespace voucher

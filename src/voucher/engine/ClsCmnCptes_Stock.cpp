@@ -25,7 +25,8 @@
 
 namespace voucher {
 
-using interno::Iguales;
+using namespace stock;
+using vb::Igual;
 
 namespace {
 
@@ -77,21 +78,13 @@ enum Col : int {
 };
 
 const QString kDelGrid = util::kMarcaEliminado;  // "ELDELGRID"
-const QString kNull = QStringLiteral("NULL");
 const QChar kSep = listas::kSeparadorLote;
 
-bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
-QString Cod(const QString& t, int ancho) { return util::CodigoSQL(vb::Trim(t), ancho); }
-double Num(const QString& t) { return util::TextoANumero(t); }
-bool Si(const QString& t) { return ModGlobal::ValorBooleano(vb::Trim(t), true); }
 QString Elem(const QString& lista, int j) { return listas::ExtraeSerieLote(lista, j); }
-QString Lit(const QString& v) { return interno::Db().SQLValue(vb::Variant(v)); }
-// A code already made a literal stays; any other value becomes one.
-QString ComoLiteral(const QString& v) { return v.endsWith(QLatin1Char('\'')) ? v : Lit(v); }
 
 bool EnListaTipos(const QString& tc, std::initializer_list<const char*> lista) {
   for (const char* t : lista) {
-    if (Iguales(vb::Trim(tc), QString::fromLatin1(t))) return true;
+    if (Igual(vb::Trim(tc), QString::fromLatin1(t))) return true;
   }
   return false;
 }
@@ -100,12 +93,24 @@ bool EnListaTipos(const QString& tc, std::initializer_list<const char*> lista) {
 
 namespace stock {
 
+const QString kNull = QStringLiteral("NULL");
+
+bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
+QString Cod(const QString& t, int ancho) { return util::CodigoSQL(vb::Trim(t), ancho); }
+double Num(const QString& t) { return util::TextoANumero(t); }
+bool Si(const QString& t) { return ModGlobal::ValorBooleano(vb::Trim(t), true); }
+QString SinApostrofos(const QString& t) { return util::QuitaCaracteres(t, QStringLiteral("'")); }
+QString Lit(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
+QString NumLit(const vb::Currency& v) { return Db().SQLValue(vb::Variant(v), QStringLiteral("@")); }
+QString NumLit(double v) { return NumLit(vb::Currency::FromDouble(v)); }
+QString ComoLiteral(const QString& v) { return v.endsWith(QLatin1Char('\'')) ? v : Lit(v); }
+
 bool Corrida::Entrega(const QString& sentencia) {
   if (a.GeneraSentenciaSQL) {
     a.SqlTemp += QStringLiteral("\r") + sentencia;
     return true;
   }
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   QString texto = sentencia;
   long filas = 0;
   db.EjecutaConsultaSQL(texto, filas);
@@ -141,7 +146,7 @@ void Corrida::LeeArticulos(const QStringList& codigos) {
   const QStringList faltan = ArticulosALeer(codigos, articulos, &claves);
   for (const QString& clave : claves) articulos.insert(clave, DatosArticulo{});
   if (faltan.isEmpty()) return;
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   ado::Recordset rs;
   QString sql = ConsultaArticulos(faltan);
   db.AbrirRecordset(sql, rs);
@@ -177,7 +182,7 @@ QString ClsCmnCptes::ConsultaArticulosDeLaGrilla(const ui::FlexGrid& Grid) {
 
 
 QString ClsCmnCptes::ObtieneLoteAutomatico() {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   ado::Recordset rs;
   QString lote = QStringLiteral("1");
   if (interno::AbreConFilas(
@@ -194,7 +199,7 @@ QString ClsCmnCptes::ObtieneLoteAutomatico() {
 void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QString& SucNroLetra,
                                  const QString& IdComplemento, const QString& fecha, ArgumentosStock& a) {
   session::EstadoModGlobal& e = ModGlobal::Estado();
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   a.HayError = false;
   if (vb::Trim(e.UnidadNegocioActual).isEmpty()) {
     ui::Operador::Actual().MsgBox(QStringLiteral("ERROR EN ASIGNACION DE UNIDAD DE NEGOCIO") + QStringLiteral("\r\n") +
@@ -204,7 +209,7 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
     return;
   }
   stock::Corrida c{*this, g, TC, SucNroLetra, IdComplemento, fecha, a};
-  const bool esOP = Iguales(vb::Trim(TC), QStringLiteral("OP"));
+  const bool esOP = Igual(vb::Trim(TC), QStringLiteral("OP"));
   c.produccion = esOP;
   bool abortado = false;
   bool cartel = false;
@@ -216,10 +221,9 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
     if (cartel) e.CartelProceso().CartelCerrar();
     cartel = false;
     const short r = db.TratamientoErrores(error.Lib(), data::kBotonesError, QStringLiteral("ActualizaStock"));
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    abortado = true;
-    return data::Tras::Salir;
+    const data::Tras tras = data::TrasDeRespuesta(r);
+    if (tras == data::Tras::Salir) abortado = true;
+    return tras;
   };
   // One step of the run; false when the run must end (the operator left, or a statement failed).
   const auto paso = [&](const std::function<void()>& f) {
@@ -238,14 +242,14 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
   QString depositoDefault, motivoDefault;
   const bool preparado =
       paso([&] {
-        c.cargaInsumosProduccion = interno::CfgSi(QStringLiteral("CargaInsumosProduccion"));
-        asignaLoteIng = interno::CfgSi(QStringLiteral("AsignacionAutomaticaDeLoteING"));
-        asignaLoteOP = interno::CfgSi(QStringLiteral("AsignacionAutomaticaDeLoteINGOP"));
-        c.confirmaUDEquiv = interno::CfgSi(QStringLiteral("ConfirmaUDEquiv"));
-        const QString ir = vb::Trim(interno::Cfg(QStringLiteral("IR_Oblig")));
-        irObligatorio = !(ir.isEmpty() || Iguales(ir, QStringLiteral("NO")));
-        depositoDefault = interno::Cfg(QStringLiteral("DepositoDefault"));
-        motivoDefault = interno::Cfg(QStringLiteral("MotivoStockDefault"));
+        c.cargaInsumosProduccion = CfgSi(QStringLiteral("CargaInsumosProduccion"));
+        asignaLoteIng = CfgSi(QStringLiteral("AsignacionAutomaticaDeLoteING"));
+        asignaLoteOP = CfgSi(QStringLiteral("AsignacionAutomaticaDeLoteINGOP"));
+        c.confirmaUDEquiv = CfgSi(QStringLiteral("ConfirmaUDEquiv"));
+        const QString ir = vb::Trim(Cfg(QStringLiteral("IR_Oblig")));
+        irObligatorio = !(ir.isEmpty() || Igual(ir, QStringLiteral("NO")));
+        depositoDefault = Cfg(QStringLiteral("DepositoDefault"));
+        motivoDefault = Cfg(QStringLiteral("MotivoStockDefault"));
         if (a.MuestraCartel) {
           e.CartelProceso().CartelInicio(QStringLiteral("Grabando Stock...."), false);
           cartel = true;
@@ -257,7 +261,7 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
       paso([&] {
         a.TcOrigen = util::CodigoSQL(vb::Trim(a.TcOrigen), 4);
         for (QString* v : {&a.TcOrigen, &a.ComprobanteOrigen}) {
-          if (Iguales(vb::Trim(*v), kDelGrid)) {
+          if (Igual(vb::Trim(*v), kDelGrid)) {
             *v = kDelGrid;
           } else if (Blanco(*v)) {
             *v = kNull;
@@ -272,7 +276,7 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
         // The purchase order's reception stamp goes with the rest: it is stored only when the
         // voucher is.
         if (!EnListaTipos(TC, {"FCC", "RMC"}) || irObligatorio || c.tcOrigenDelGrid || a.TcOrigen == kNull ||
-            !Iguales(util::CodigoDeLiteral(a.TcOrigen), QStringLiteral("OC"))) {
+            !Igual(util::CodigoDeLiteral(a.TcOrigen), QStringLiteral("OC"))) {
           return;
         }
         if (!a.GeneraSentenciaSQL && !enTransaccion) {
@@ -299,15 +303,15 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
       paso([&] {
         ui::DoEvents();
         // The type's system, from the book rows the sign was read from.
-        c.compras = Iguales(vb::Trim(ast::PrimerLibroDelComprobante(TC).value(QStringLiteral("SISTEMA"))),
+        c.compras = Igual(vb::Trim(ast::PrimerLibroDelComprobante(TC).value(QStringLiteral("SISTEMA"))),
                             QStringLiteral("COMPRAS"));
       }) &&
       paso([&] {
-        c.depositoDelGrid = Iguales(vb::Trim(a.IdDeposito), kDelGrid);
+        c.depositoDelGrid = Igual(vb::Trim(a.IdDeposito), kDelGrid);
         if (!c.depositoDelGrid) {
           a.IdDeposito = Blanco(a.IdDeposito) ? Lit(Cod(depositoDefault, 4)) : ComoLiteral(Cod(a.IdDeposito, 4));
         }
-        c.motivoDelGrid = Iguales(vb::Trim(a.IdMotivoStock), kDelGrid);
+        c.motivoDelGrid = Igual(vb::Trim(a.IdMotivoStock), kDelGrid);
         if (!c.motivoDelGrid) {
           a.IdMotivoStock = util::QuitaCaracteres(a.IdMotivoStock, QStringLiteral("'"));
           if (a.IdMotivoStock.isEmpty()) {
@@ -526,14 +530,14 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
       const QString origen = a.TcOrigen == kNull ? QString() : util::CodigoDeLiteral(a.TcOrigen);
       const QString tc = vb::Trim(TC);
       std::int16_t tipo = 0;
-      if (Iguales(tc, QStringLiteral("IR")) && Iguales(origen, QStringLiteral("OC"))) tipo = 5;
-      else if (Iguales(tc, QStringLiteral("RMC"))) tipo = 5;
-      else if (Iguales(tc, QStringLiteral("IR")) && Iguales(origen, QStringLiteral("RM"))) tipo = 4;
-      else if (Iguales(tc, QStringLiteral("RM")) && c.comodato) tipo = 2;
-      else if (Iguales(tc, QStringLiteral("RM")) &&
-               Iguales(vb::Trim(interno::Cfg(QStringLiteral("CuentaCtroDist"))), vb::Trim(a.Cuenta)))
+      if (Igual(tc, QStringLiteral("IR")) && Igual(origen, QStringLiteral("OC"))) tipo = 5;
+      else if (Igual(tc, QStringLiteral("RMC"))) tipo = 5;
+      else if (Igual(tc, QStringLiteral("IR")) && Igual(origen, QStringLiteral("RM"))) tipo = 4;
+      else if (Igual(tc, QStringLiteral("RM")) && c.comodato) tipo = 2;
+      else if (Igual(tc, QStringLiteral("RM")) &&
+               Igual(vb::Trim(Cfg(QStringLiteral("CuentaCtroDist"))), vb::Trim(a.Cuenta)))
         tipo = 3;
-      else if (Iguales(tc, QStringLiteral("RM"))) tipo = 1;
+      else if (Igual(tc, QStringLiteral("RM"))) tipo = 1;
       const ClaveComprobante clave = ClaveComprobante::DeTexto(SucNroLetra);
       QString motivo = a.IdMotivoStock, tcAsiento = TC, suc = clave.Sucursal(), nro = clave.Numero(),
               letra = clave.Letra();

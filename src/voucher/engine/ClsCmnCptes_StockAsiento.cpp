@@ -26,13 +26,13 @@
 
 namespace voucher {
 
-using interno::Iguales;
+using vb::Igual;
 
 namespace {
 
 bool EnLista(const QString& tc, std::initializer_list<const char*> lista) {
   for (const char* t : lista) {
-    if (Iguales(vb::Trim(tc), QString::fromLatin1(t))) return true;
+    if (Igual(vb::Trim(tc), QString::fromLatin1(t))) return true;
   }
   return false;
 }
@@ -51,7 +51,7 @@ struct Importe {
 
 QString ClsCmnCptes::ConsultaMotivoAsientoStock(const QString& eMotivoStock, std::int16_t TipoMov) const {
   if (!asientosXStock_) return QString();
-  const QString motivo = interno::Db().SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(eMotivoStock), 4)));
+  const QString motivo = Db().SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(eMotivoStock), 4)));
   return TipoMov == 99 ? QStringLiteral("SELECT V_TA_MotivoVta.IdMotivoVta, V_TA_MotivoVta.Descripcion, "
                                         "V_TA_Input_Ventas.COSTO_MERCADERIA FROM V_TA_Input_Ventas INNER JOIN "
                                         "V_TA_MotivoVta ON V_TA_Input_Ventas.IdMotivoVta = V_TA_MotivoVta.IdMotivoVta "
@@ -66,7 +66,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
                                         std::int16_t TipoMov, std::int32_t SoloRegistro, std::int16_t& Secuencia,
                                         guardas::RegistroNumeros* NumerosTomados) {
   if (!asientosXStock_) return QString();
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   session::EstadoModGlobal& e = ModGlobal::Estado();
   const auto lit = [&](const QString& v) { return db.SQLValue(vb::Variant(v)); };
 
@@ -102,7 +102,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
                          {5, "MotivoStockRecepcionOC", false}};
             for (const auto& t : tipos) {
               if (t.tipo != TipoMov) continue;
-              eMotivoStock = interno::Cfg(QString::fromLatin1(t.clave));
+              eMotivoStock = Cfg(QString::fromLatin1(t.clave));
               EsDebito = t.debito;
               if (TipoMov == 5) columnaValor = kColPrecioSinIva;
               return true;
@@ -125,7 +125,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
             }
             if (EnLista(TC, {"RMC"})) {
               columnaValor = kColPrecioSinIva;
-              eMotivoStock = interno::Cfg(QStringLiteral("MotivoStockRecepcionOC"));
+              eMotivoStock = Cfg(QStringLiteral("MotivoStockRecepcionOC"));
               EsDebito = false;
             } else if (EnLista(TC, {"IR", "AJP", "SI"})) {
               EsDebito = false;
@@ -186,7 +186,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
                 ast::ValidaTCRegistraciones(ast::MesOperativo(vb::Variant(mes)), ast::PeriodoContable(vb::Variant(periodo)),
                                             ast::TipoRegistro(tipoReg));
             const bool mismoRegistro = asientoStock_.numero != 0 && asientoStock_.mes == mes &&
-                                       asientoStock_.periodo == periodo && Iguales(asientoStock_.tipoReg, tipoReg);
+                                       asientoStock_.periodo == periodo && Igual(asientoStock_.tipoReg, tipoReg);
             if (SoloRegistro == 0 && mismoRegistro && numero <= asientoStock_.numero) numero = asientoStock_.numero + 1;
             asientoStock_ = {numero, mes, periodo, tipoReg};
             return true;
@@ -198,7 +198,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
               const vb::Currency importe = util::TextoAImporte(Grid.TextMatrix(fila, kColCantidad)) *
                                            util::TextoAImporte(Grid.TextMatrix(fila, columnaValor));
               for (Importe& a : articulos) {
-                if (Iguales(a.codigo, codigo)) {
+                if (Igual(a.codigo, codigo)) {
                   a.importe = a.importe + importe;
                   return;
                 }
@@ -219,7 +219,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
             for (const Importe& a : articulos) {
               if (vb::Trim(a.codigo).isEmpty()) continue;
               bool ya = false;
-              for (const QString& c : codigos) ya = ya || Iguales(c, a.codigo);
+              for (const QString& c : codigos) ya = ya || Igual(c, a.codigo);
               if (!ya) codigos << a.codigo;
             }
             struct Fila {
@@ -246,11 +246,11 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
             for (const Fila& f : filas) {
               vb::Currency importe;
               for (const Importe& a : articulos) {
-                if (Iguales(vb::Trim(a.codigo), f.codigo)) importe = importe + a.importe;
+                if (Igual(vb::Trim(a.codigo), f.codigo)) importe = importe + a.importe;
               }
               bool hallada = false;
               for (Importe& c : cuentas) {
-                if (Iguales(c.codigo, f.cuenta)) {
+                if (Igual(c.codigo, f.cuenta)) {
                   c.importe = c.importe + importe;
                   hallada = true;
                 }
@@ -295,7 +295,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
               campos.Agregar(QStringLiteral("CABImporte"), db.SQLValue(vb::Variant(total), QStringLiteral("@")));
               campos.Agregar(QStringLiteral("CABCuenta"), lit(vb::Trim(cuentaMotivo)));
               campos.Agregar(QStringLiteral("CABNombre"), lit(eMotivoStock));
-              campos.Agregar(QStringLiteral("Unegocio"), Iguales(unegocio, QStringLiteral("Null")) ? unegocio : lit(unegocio));
+              campos.Agregar(QStringLiteral("Unegocio"), Igual(unegocio, QStringLiteral("Null")) ? unegocio : lit(unegocio));
               campos.Agregar(QStringLiteral("IdCajas"), caja.isEmpty() ? QStringLiteral("NULL") : lit(caja));
               if (TipoMov == 99) {
                 campos.Agregar(QStringLiteral("TC_ORIGEN"), lit(tcOrigen));
@@ -339,7 +339,7 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
             return true;
           },
       },
-      interno::ManejadorDb(QStringLiteral("GenerarAsientoStock")));
+      ManejadorDb(QStringLiteral("GenerarAsientoStock")));
   if (salir || fin == data::FinPasos::Abandonados) return fin == data::FinPasos::Abandonados ? QString() : resultado;
   return resultado;
 }

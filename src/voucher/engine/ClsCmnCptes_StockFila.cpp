@@ -19,23 +19,13 @@
 
 namespace voucher {
 
-using interno::Iguales;
+using namespace stock;
+using vb::Igual;
 
 namespace {
 
 const QString kDelGrid = util::kMarcaEliminado;
-const QString kNull = QStringLiteral("NULL");
-
-bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
-QString Cod(const QString& t, int ancho) { return util::CodigoSQL(vb::Trim(t), ancho); }
-double Num(const QString& t) { return util::TextoANumero(t); }
-bool Si(const QString& t) { return ModGlobal::ValorBooleano(vb::Trim(t), true); }
-QString SinApostrofos(const QString& t) { return util::QuitaCaracteres(t, QStringLiteral("'")); }
-QString Lit(const QString& v) { return interno::Db().SQLValue(vb::Variant(v)); }
-QString NumLit(const vb::Currency& v) { return interno::Db().SQLValue(vb::Variant(v), QStringLiteral("@")); }
-QString NumLit(double v) { return NumLit(vb::Currency::FromDouble(v)); }
 QString NumCelda(const QString& t) { return NumLit(util::TextoAImporte(t)); }
-QString ComoLiteral(const QString& v) { return v.endsWith(QLatin1Char('\'')) ? v : Lit(v); }
 // A whole number (halves to the even neighbour) times the sign.
 QString Entero(double v, int signo) { return QString::number(static_cast<long long>(std::nearbyint(v)) * signo); }
 // A lot or series: NULL when blank, else at most 25 characters.
@@ -60,7 +50,7 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
 
   col("TC", Lit(Cod(c.TC, 4)));
   col("IdComprobante", Lit(c.SucNroLetra));
-  if (!c.compras) col("IdComplemento", interno::Db().SQLValue(vb::Variant(c.IdComplemento), QStringLiteral("@")));
+  if (!c.compras) col("IdComplemento", Db().SQLValue(vb::Variant(c.IdComplemento), QStringLiteral("@")));
   col("Secuencia", QString::number(static_cast<long long>(c.secuencia)));
   col("Fecha", Lit(c.fecha));
   if (!Blanco(e.CajaActual)) {
@@ -126,7 +116,7 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
     else if (!Si(celda(22)) || !tieneLoteOSerie) valor = cantidad;
     else valor = items > 1 ? 1 : cantidadLinea;
   } else {
-    const bool unidadBase = Iguales(vb::Trim(celda(5)), vb::Trim(celda(44))) || Num(celda(10)) == 1;
+    const bool unidadBase = Igual(vb::Trim(celda(5)), vb::Trim(celda(44))) || Num(celda(10)) == 1;
     if ((cantidad > 0 || tieneLoteOSerie) && unidadBase) {
       valor = cantidad;
       g.SetTextMatrix(fila, 77, vb::CStr(vb::Variant(cantidad)));
@@ -163,18 +153,18 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
 
   {
     QString cuenta = vb::Trim(a.Cuenta);
-    if (Iguales(cuenta, QStringLiteral("PorDefault"))) {
+    if (Igual(cuenta, QStringLiteral("PorDefault"))) {
       cuenta = vb::Trim(c.Articulo(celda(0)).cuentaProveedor);
       if (cuenta.isEmpty()) cuenta = kNull;
     }
-    if (!Iguales(cuenta, kNull)) col("CuentaProveedor", Lit(cuenta));
+    if (!Igual(cuenta, kNull)) col("CuentaProveedor", Lit(cuenta));
   }
   {
     QString motivo = c.motivoDelGrid ? celda(89) : a.IdMotivoStock;
     if (!c.motivoDelGrid) a.IdMotivoStock = SinApostrofos(a.IdMotivoStock);
     motivo = vb::Trim(SinApostrofos(motivo));
     if (c.motivoDelGrid) motivoGrid = motivo;
-    col("IdMotivoStock", Iguales(motivo, kNull) || motivo.isEmpty() ? kNull : Lit(Cod(motivo, 4)));
+    col("IdMotivoStock", Igual(motivo, kNull) || motivo.isEmpty() ? kNull : Lit(Cod(motivo, 4)));
   }
   col("PrecioVenta", NumCelda(celda(17)));
   col("Importe_S_Iva", NumCelda(celda(20)));
@@ -205,7 +195,7 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
     col("IVARI", NumLit(iva));
   }
   col("IVARNI", NumCelda(celda(48)));
-  if (!Iguales(vb::Trim(a.IdTecnico), kNull)) col("IdTecnico", Lit(Cod(a.IdTecnico, 4)));
+  if (!Igual(vb::Trim(a.IdTecnico), kNull)) col("IdTecnico", Lit(Cod(a.IdTecnico, 4)));
   if (Blanco(celda(10))) g.SetTextMatrix(fila, 10, QStringLiteral("1"));
   col("EQUIV_UDBASE", NumCelda(celda(10)));
   col("IDINSERT", NumCelda(celda(83)));

@@ -25,20 +25,10 @@
 
 namespace voucher::stock {
 
-using interno::Iguales;
+using vb::Igual;
 
 namespace {
 
-const QString kNull = QStringLiteral("NULL");
-
-bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
-QString Cod(const QString& t, int ancho) { return util::CodigoSQL(vb::Trim(t), ancho); }
-double Num(const QString& t) { return util::TextoANumero(t); }
-bool Si(const QString& t) { return ModGlobal::ValorBooleano(vb::Trim(t), true); }
-QString SinApostrofos(const QString& t) { return util::QuitaCaracteres(t, QStringLiteral("'")); }
-QString Lit(const QString& v) { return interno::Db().SQLValue(vb::Variant(v)); }
-QString NumLit(double v) { return interno::Db().SQLValue(vb::Variant(vb::Currency::FromDouble(v)), QStringLiteral("@")); }
-QString ComoLiteral(const QString& v) { return v.endsWith(QLatin1Char('\'')) ? v : Lit(v); }
 // The code of an input without NUL, character 255 and line feeds, trimmed.
 QString LimpiaTexto(const QString& t) {
   return vb::Trim(util::QuitaCaracteres(t, QString(QChar(0)), QString(listas::kSeparadorLote), QStringLiteral("\n")));
@@ -60,10 +50,10 @@ struct Consumo {
 void ConsumeInsumos(Corrida& c, std::int16_t signo) {
   const QString tc = vb::Trim(c.TC);
   for (const char* t : {"SPL", "AJP", "AJN", "OP"}) {
-    if (Iguales(tc, QString::fromLatin1(t))) return;
+    if (Igual(tc, QString::fromLatin1(t))) return;
   }
-  if (interno::CfgSi(QStringLiteral("DescargaInsumosProduccion"))) return;
-  if (Iguales(interno::Ejecutable(), kEjecutableProduccion) && c.cargaInsumosProduccion) return;
+  if (CfgSi(QStringLiteral("DescargaInsumosProduccion"))) return;
+  if (Igual(interno::Ejecutable(), kEjecutableProduccion) && c.cargaInsumosProduccion) return;
 
   ui::FlexGrid& g = c.g;
   ArgumentosStock& a = c.a;
@@ -90,7 +80,7 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
     l.base = Num(celda(8));
     l.porcentaje = !Blanco(celda(71)) && Si(celda(71));
     if (l.porcentaje && Num(celda(77)) > 0) l.base = Num(celda(77));
-    if (Iguales(vb::Trim(c.Articulo(celda(0)).procedencia), QStringLiteral("PRODUCCION"))) continue;
+    if (Igual(vb::Trim(c.Articulo(celda(0)).procedencia), QStringLiteral("PRODUCCION"))) continue;
     std::vector<InsumoArticulo> insumos;
     if (!trazabilidad.IdArticuloTieneInsumos(vb::Trim(celda(0)), insumos, false)) continue;
     if (numero.isEmpty()) numero = trazabilidad.AsignarNumeroComprobante(QStringLiteral("PE"), QStringLiteral("0001"), QStringLiteral("X"));
@@ -112,7 +102,7 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
         std::int16_t modo = 1;
         const bool existe = ServiciosCarga::Actual().Maestros().ExisteArticulo(codigo, rs, true, false, QString(), modo);
         if (existe) codigo = vb::Trim(util::TextoCampo(util::ValorCampo(rs.Fields(QStringLiteral("IDARTICULO")))));
-        interno::Db().CierraRecordset(rs);
+        Db().CierraRecordset(rs);
         if (!existe) continue;
         k.codigo = codigo;
       }
@@ -127,7 +117,7 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
   const QString motivo = [&] {
     a.IdMotivoStock = SinApostrofos(a.IdMotivoStock);
     const QString m = vb::Trim(a.IdMotivoStock);
-    return m.isEmpty() || Iguales(m, kNull) ? kNull : Lit(Cod(m, 4));
+    return m.isEmpty() || Igual(m, kNull) ? kNull : Lit(Cod(m, 4));
   }();
   const auto escribe = [&](int fila, bool propia, const Consumo* k, const QString* lote, double cantidad) {
     const auto celda = [&](int col) { return g.TextMatrix(fila, col); };
@@ -137,7 +127,7 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
     ++secuencia;
     col("TC", Lit(Cod(QStringLiteral("PE"), 4)));
     col("IdComprobante", Lit(numero));
-    if (!c.compras) col("IdComplemento", interno::Db().SQLValue(vb::Variant(c.IdComplemento), QStringLiteral("@")));
+    if (!c.compras) col("IdComplemento", Db().SQLValue(vb::Variant(c.IdComplemento), QStringLiteral("@")));
     col("Secuencia", QString::number(secuencia));
     col("Fecha", Lit(c.fecha));
     if (a.EsTransferencia) {
@@ -174,7 +164,7 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
       col("IdUnidad", k->unidad.isEmpty() ? kNull : Lit(Cod(k->unidad, 4)));
       double q = cantidad * signo;
       const QString unidadLinea = vb::Trim(celda(5));
-      if (!Iguales(k->unidad, unidadLinea)) {
+      if (!Igual(k->unidad, unidadLinea)) {
         QString operador;
         bool sinUnidad = false;
         if (ServiciosStock::Actual().Stock().IdArticuloTieneEquivalencias(Cod(k->codigo, 25), unidadLinea, operador,
@@ -198,7 +188,7 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
     }
     {
       QString cuenta = vb::Trim(a.Cuenta);
-      if (Iguales(cuenta, QStringLiteral("PorDefault"))) {
+      if (Igual(cuenta, QStringLiteral("PorDefault"))) {
         const bool lineaPorcentaje = [&] {
           for (const Linea& l : lineas) {
             if (l.fila == fila) return l.porcentaje;
@@ -208,19 +198,19 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
         cuenta = vb::Trim(c.Articulo(propia || lineaPorcentaje ? celda(0) : k->listado).cuentaProveedor);
         if (cuenta.isEmpty()) cuenta = kNull;
       }
-      if (!Iguales(cuenta, kNull)) col("CuentaProveedor", Lit(cuenta));
+      if (!Igual(cuenta, kNull)) col("CuentaProveedor", Lit(cuenta));
     }
     col("IdMotivoStock", motivo);
     col("PrecioVenta", QStringLiteral("0"));
     col("Importe_S_iva", QStringLiteral("0"));
-    col("Costo", propia ? interno::Db().SQLValue(vb::Variant(util::TextoAImporte(celda(41))), QStringLiteral("@"))
-                        : interno::Db().SQLValue(vb::Variant(c.Articulo(k->listado).costo), QStringLiteral("@")));
+    col("Costo", propia ? Db().SQLValue(vb::Variant(util::TextoAImporte(celda(41))), QStringLiteral("@"))
+                        : Db().SQLValue(vb::Variant(c.Articulo(k->listado).costo), QStringLiteral("@")));
     col("Tc_Origen", Lit(c.TC));
     col("IdComprobante_Origen", Lit(c.SucNroLetra));
     col("ControladoPor", Lit(vb::Trim(celda(0))));
-    col("Unegocio", Iguales(e.UnidadNegocioActual, QStringLiteral("Null")) ? QStringLiteral("Null") : Lit(e.UnidadNegocioActual));
+    col("Unegocio", Igual(e.UnidadNegocioActual, QStringLiteral("Null")) ? QStringLiteral("Null") : Lit(e.UnidadNegocioActual));
     col("ARTMONEDA", Lit(Cod(a.ArtMoneda, 4)));
-    col("ARTCOTIZACION", interno::Db().SQLValue(vb::Variant(a.ArtCotizacion), QStringLiteral("@")));
+    col("ARTCOTIZACION", Db().SQLValue(vb::Variant(a.ArtCotizacion), QStringLiteral("@")));
     QString sentencia = QStringLiteral("INSERT INTO V_MV_STOCK");
     ModGlobal::ArmaInsertSQL(sentencia, campos, true);
     if (!c.Entrega(sentencia)) return false;

@@ -17,7 +17,7 @@ T ConManejador(const char* rutina, T inicial, F&& f) {
         resultado = f();
         return true;
       },
-      interno::ManejadorDb(QString::fromLatin1(rutina)));
+      ManejadorDb(QString::fromLatin1(rutina)));
   return resultado;
 }
 
@@ -40,7 +40,7 @@ void ClsCmnCptes::DescomponePosicionCantidadLote(const QString& Posicion_Lote, c
         listas::DescomponePosicionCantidadLote(Posicion_Lote, PIPELotes, ArrPosiciones, ArrCantidades, ArrLote);
         return true;
       },
-      interno::ManejadorDb(QStringLiteral("DescomponePosicionCantidadLote")));
+      ManejadorDb(QStringLiteral("DescomponePosicionCantidadLote")));
 }
 
 std::int32_t ClsCmnCptes::Cuenta_Series_Lotes(const QString& PipeSeries, const QString& PIPELotes, bool SinConsolidar) {

@@ -16,7 +16,7 @@ namespace {
 
 // Runs the steps under the routine's handler; the dialog is released at the end either way.
 void Pasos(const char* rutina, const std::vector<data::Paso>& pasos) {
-  data::CorrerPasos(pasos, interno::ManejadorDb(QString::fromLatin1(rutina)));
+  data::CorrerPasos(pasos, ManejadorDb(QString::fromLatin1(rutina)));
 }
 
 constexpr int kErrObjetoNoEstablecido = 91;
@@ -79,7 +79,7 @@ void ClsCmnCptes::PideSerieLote_Salidas(ui::FlexGrid& Grilla, const QString& Art
   const auto dlg = [&]() -> DialogoLotesSeries& { return Dialogo(d, "FrmCargaLotesySeries"); };
   Pasos("PideSerieLote_Salidas",
         {[&] {
-           if (Deposito.isEmpty()) Deposito = interno::Cfg(QStringLiteral("DepositoDefault"));
+           if (Deposito.isEmpty()) Deposito = Cfg(QStringLiteral("DepositoDefault"));
            return Cantidad != 0;
          },
          [&] {
@@ -135,7 +135,7 @@ void ClsCmnCptes::CuentaLotesEnGrilla(const ui::FlexGrid& Grilla, const QString&
   CantidadesEnGrid.clear();
   bool primero = true;
   for (int fila = 1; fila < Grilla.Rows(); ++fila) {
-    if (!interno::Iguales(Grilla.TextMatrix(fila, ColArticulos::Codigo), Articulo)) continue;
+    if (!vb::Igual(Grilla.TextMatrix(fila, ColArticulos::Codigo), Articulo)) continue;
     const QString lotes = Grilla.TextMatrix(fila, ColArticulos::AuxNroLote);
     const QString cantidades = Grilla.TextMatrix(fila, ColArticulos::AuxNroSerie);
     LotesEnGrid += primero ? lotes : lotes.mid(1);

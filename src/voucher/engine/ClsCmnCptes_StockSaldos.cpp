@@ -15,14 +15,14 @@ namespace {
 
 const QString kIgnorar = QStringLiteral("Ignorar");
 
-bool Ignorado(const QString& v) { return interno::Iguales(v, kIgnorar); }
+bool Ignorado(const QString& v) { return vb::Igual(v, kIgnorar); }
 bool Dado(const QString& v) { return !vb::Trim(v).isEmpty() && !Ignorado(vb::Trim(v)); }
 
-QString Literal(const QString& v) { return interno::Db().SQLValue(vb::Variant(v)); }
+QString Literal(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
 
 // The sum of CANTIDAD of the balance view under the condition; 0 over no rows.
 double Saldo(const QString& condicion) {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   ado::Recordset rs;
   double saldo = 0;
   if (interno::AbreConFilas(QStringLiteral("SELECT SUM(CANTIDAD) AS SaldoStock FROM STK_SERIES_Y_LOTES  with(nolock)  WHERE ") +
@@ -54,20 +54,20 @@ double ClsCmnCptes::ObtieneStockLOTE(const QString& IdArticulo, const QString& I
         saldo = Saldo(condicion);
         return true;
       },
-      interno::ManejadorDb(QStringLiteral("ObtieneStockLOTE")));
+      ManejadorDb(QStringLiteral("ObtieneStockLOTE")));
   return saldo;
 }
 
 double ClsCmnCptes::ObtieneStock(const QString& IdArticulo, QString& IdDeposito, const QString& NroLote,
                                  const QString& NroSerie, const QString& IdPosicion, QString& IdUnidad) {
   double saldo = 0;
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   const QString articulo = util::CodigoSQL(vb::Trim(IdArticulo), 25);
   if (Ignorado(NroLote) && Ignorado(NroSerie)) {
     data::CorrerPasos(
         {[&] {
            if (Ignorado(IdDeposito)) {
-             IdDeposito = util::CodigoSQL(vb::Trim(interno::Cfg(QStringLiteral("DepositoDefault"))), 4);
+             IdDeposito = util::CodigoSQL(vb::Trim(Cfg(QStringLiteral("DepositoDefault"))), 4);
            }
            return true;
          },
@@ -84,7 +84,7 @@ double ClsCmnCptes::ObtieneStock(const QString& IdArticulo, QString& IdDeposito,
            ServiciosStock::Actual().Stock().ControlStock(IdDeposito, IdArticulo, IdUnidad, saldo);
            return true;
          }},
-        interno::ManejadorDb(QStringLiteral("ObtieneStock")));
+        ManejadorDb(QStringLiteral("ObtieneStock")));
     return saldo;
   }
   bool usaSerie = false;
@@ -115,7 +115,7 @@ double ClsCmnCptes::ObtieneStock(const QString& IdArticulo, QString& IdDeposito,
          saldo = Saldo(condicion);
          return true;
        }},
-      interno::ManejadorDb(QStringLiteral("ObtieneStock")));
+      ManejadorDb(QStringLiteral("ObtieneStock")));
   return saldo;
 }
 

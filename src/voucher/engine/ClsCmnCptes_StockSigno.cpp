@@ -12,13 +12,13 @@
 
 namespace voucher {
 
-using interno::Iguales;
+using vb::Igual;
 
 namespace {
 
 bool EnLista(const QString& tc, std::initializer_list<const char*> lista) {
   for (const char* t : lista) {
-    if (Iguales(tc, QString::fromLatin1(t))) return true;
+    if (Igual(tc, QString::fromLatin1(t))) return true;
   }
   return false;
 }
@@ -30,7 +30,7 @@ QString Texto(ado::Recordset& rs, const char* campo) {
 }  // namespace
 
 bool ClsCmnCptes::TieneSPNL(const QString& Tcp, const QString& IdCptep) {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   ado::Recordset rs;
   const bool hay = interno::AbreConFilas(
       QStringLiteral("SELECT TOP 1 TC FROM V_MV_STOCK  with(nolock)  WHERE TC = 'spnl' AND TC_ORIGEN = ") +
@@ -61,16 +61,16 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroI
         const QString sistema = vb::Trim(columna("Sistema"));
         const QString debeHaber = vb::Trim(columna("DebeHaber"));
         const auto porCuenta = [&]() -> std::int16_t {
-          if ((Iguales(sistema, QStringLiteral("Ventas")) && Iguales(debeHaber, QStringLiteral("H"))) ||
-              (Iguales(sistema, QStringLiteral("Compras")) && Iguales(debeHaber, QStringLiteral("D")))) {
+          if ((Igual(sistema, QStringLiteral("Ventas")) && Igual(debeHaber, QStringLiteral("H"))) ||
+              (Igual(sistema, QStringLiteral("Compras")) && Igual(debeHaber, QStringLiteral("D")))) {
             return -1;
           }
           return 1;
         };
         if (LibroIVA) {
-          if (Iguales(TC, QStringLiteral("NC"))) {
+          if (Igual(TC, QStringLiteral("NC"))) {
             signo = -1;
-          } else if (Iguales(TC, QStringLiteral("ND"))) {
+          } else if (Igual(TC, QStringLiteral("ND"))) {
             signo = DebitoProveedor ? -1 : 1;
           } else if (EnLista(TC, {"FCC", "NDC", "LNDC", "FPC", "FC", "FP", "TK", "TKFC"})) {
             signo = 1;
@@ -81,9 +81,9 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroI
           }
         } else {
           const QString es = vb::Trim(columna("ES"));
-          if (Iguales(es, QStringLiteral("E"))) {
+          if (Igual(es, QStringLiteral("E"))) {
             signo = 1;
-          } else if (Iguales(es, QStringLiteral("S"))) {
+          } else if (Igual(es, QStringLiteral("S"))) {
             signo = -1;
           } else if (EnLista(TC, {"ND", "FC", "FP", "NCC", "LNCC", "VS", "AJN", "RM", "TR"})) {
             signo = -1;
@@ -94,13 +94,13 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroI
         if (signo == 0) signo = 1;
         return true;
       },
-      interno::ManejadorDb(QStringLiteral("ObtieneSignoComprobante%")));
+      ManejadorDb(QStringLiteral("ObtieneSignoComprobante%")));
   return signo;
 }
 
 double ClsCmnCptes::CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo,
                                     double& Aplicado) {
-  data::DB_Dll& db = interno::Db();
+  data::DB_Dll& db = Db();
   const QString clave = QStringLiteral(" WHERE TC = ") + db.SQLValue(vb::Variant(TC)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
                         db.SQLValue(vb::Variant(vb::Trim(SucNroLetra))) + QStringLiteral(" AND IDARTICULO = ") +
                         db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(IdArticulo), 25)));

@@ -27,7 +27,7 @@ QString Prepara(const QString& lista) {
 
 bool Blanco(const QString& t) { return vb::Trim(t).isEmpty(); }
 
-bool Iguales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 }  // namespace
 
@@ -92,7 +92,7 @@ std::int32_t Cuenta_Series_Lotes(const QString& series, const QString& lotes, bo
     const QString par = vb::Trim(s[i]) + kPipe + vb::Trim(i < l.size() ? l[i] : QString());
     if (par == kPipe) continue;
     bool visto = false;
-    for (const QString& v : vistos) visto = visto || Iguales(v, par);
+    for (const QString& v : vistos) visto = visto || Igual(v, par);
     if (!visto) vistos.append(par);
   }
   return static_cast<std::int32_t>(vistos.size());
@@ -106,7 +106,7 @@ std::int32_t Busca_Lotes_Series(const QString& lista, const QString& buscado) {
     const int i = t.indexOf(kPipe);
     if (i < 0) break;
     ++n;
-    if (Iguales(vb::Trim(t.left(i)), vb::Trim(buscado))) return n;
+    if (Igual(vb::Trim(t.left(i)), vb::Trim(buscado))) return n;
     t = t.mid(i + 1);
     if (Blanco(t)) break;
   }
@@ -123,7 +123,7 @@ QString StrSerieLote(const QString& lista) {
     if (i < 0) break;
     const QString item = vb::Trim(t.left(i));
     bool repetido = item.isEmpty();
-    for (const QString& v : tomados) repetido = repetido || Iguales(v, item);
+    for (const QString& v : tomados) repetido = repetido || Igual(v, item);
     if (!repetido) {
       tomados.append(item);
       resultado += QStringLiteral(" ") + item;
@@ -210,7 +210,7 @@ void AgruparLotes(const ui::FlexGrid& g, QString& Lotes, QString& Cantidades, in
            const QString item = ExtraeSerieLote(celda(C::AuxNroLote), i + 1);
            int k = -1;
            for (int j = 0; j < l.size() && k < 0; ++j) {
-             if (Iguales(l[j], item)) k = j;
+             if (Igual(l[j], item)) k = j;
            }
            const int ultimoQ = static_cast<int>(q.size()) - 1;
            if (k >= 0) {

@@ -11,6 +11,7 @@
 #include "platform/util/Rutas.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Regional.h"
+#include "platform/vb/Strings.h"
 #include "session/Errores.h"
 
 namespace voucher::padron {
@@ -50,7 +51,7 @@ QString SinSeparadores(const QString& cuit) {
   return c;
 }
 
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // Round half to even, as the record arithmetic of the file asks.
 qint64 Redondea(double x) { return static_cast<qint64>(std::nearbyint(x)); }

@@ -18,6 +18,19 @@ class ClsCmnCptes;
 
 namespace stock {
 
+// The readings of a grid cell and the literals the run's statements are built with.
+extern const QString kNull;  // "NULL"
+bool Blanco(const QString& t);                   // blank once trimmed
+QString Cod(const QString& t, int ancho);        // the stored form of a code (util::CodigoSQL)
+double Num(const QString& t);                    // a number (util::TextoANumero)
+bool Si(const QString& t);                       // a yes of the grid (ModGlobal.ValorBooleano)
+QString SinApostrofos(const QString& t);
+QString Lit(const QString& v);                   // a text literal (DB_Dll.SQLValue)
+QString NumLit(const vb::Currency& v);           // a number literal
+QString NumLit(double v);
+// A code already made a literal stays; any other value becomes one.
+QString ComoLiteral(const QString& v);
+
 // What one read of V_MA_ARTICULOS gives of an article, for the whole run.
 struct DatosArticulo {
   QString descripcion;

@@ -5,6 +5,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
+#include "voucher/engine/Acceso.h"
 
 namespace voucher::totales {
 
@@ -51,14 +52,6 @@ QString Celda(const ui::FlexGrid& g, int fila, int col) {
   return g.TextMatrix(fila, col);
 }
 
-bool EsLetra(const QString& letra, const char* cual) {
-  // Trimmed of blanks as vb::Trim trims, without building the trimmed text.
-  QStringView v(letra);
-  while (!v.isEmpty() && v.front() == QLatin1Char(' ')) v = v.sliced(1);
-  while (!v.isEmpty() && v.back() == QLatin1Char(' ')) v.chop(1);
-  return v.compare(QLatin1String(cual), Qt::CaseInsensitive) == 0;
-}
-
-bool IgualSinCaso(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+QString CuentaRecargo() { return CfgRecortada(QStringLiteral("CtaRecargo"), QStringLiteral("43101")); }
 
 }  // namespace voucher::totales

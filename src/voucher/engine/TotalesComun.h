@@ -36,10 +36,10 @@ Money RedondeoImporte(Money m);
 int DecimalesComprobante(const QString& letra);
 Money RedondeoComprobante(Money m, const QString& letra);
 
+// The surcharge account: the key "CtaRecargo" trimmed of blanks, "43101" when blank.
+QString CuentaRecargo();
+
 // Cell text, "" outside the grid.
 QString Celda(const ui::FlexGrid& g, int fila, int col);
-
-bool EsLetra(const QString& letra, const char* cual);  // trimmed, case ignored
-bool IgualSinCaso(const QString& a, const char* b);       // untrimmed, case ignored
 
 }  // namespace voucher::totales

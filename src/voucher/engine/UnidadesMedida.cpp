@@ -23,7 +23,7 @@ namespace {
 QString Celda(const ui::FlexGrid& g, int col) { return g.TextMatrix(g.Row(), col); }
 Money Importe(const ui::FlexGrid& g, int col) { return util::TextoAImporte(Celda(g, col)); }
 double Numero(const ui::FlexGrid& g, int col) { return util::TextoANumero(Celda(g, col)); }
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // A quotient in double precision, as VB divides: a zero divisor raises error 11.
 double Divide(double a, double b) {

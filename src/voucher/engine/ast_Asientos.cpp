@@ -15,6 +15,7 @@
 namespace ast {
 
 using namespace interno;
+using vb::Igual;
 
 QString EquivalenciaTC(const QString& tc) {
   static const struct {
@@ -30,7 +31,7 @@ QString EquivalenciaTC(const QString& tc) {
   const QString tipo = vb::Trim(tc);
   for (const auto& e : kEquivalencias) {
     for (const char* t : e.tipos) {
-      if (t && Iguales(tipo, QString::fromLatin1(t))) return vb::Trim(Cfg(QString::fromLatin1(e.clave)));
+      if (t && Igual(tipo, QString::fromLatin1(t))) return vb::Trim(Cfg(QString::fromLatin1(e.clave)));
     }
   }
   return tipo;
@@ -58,7 +59,7 @@ QString ObtieneTipoRegCont(const QString& tc) {
                 LeeLibros(todos ? columnas : columnas + QStringLiteral(" WHERE S.TC = ") + Lit(tipo));
             const Libro* fila = nullptr;
             for (const Libro& f : filas) {
-              if (!todos || Iguales(vb::RTrim(f[QStringLiteral("TC")]), vb::RTrim(tipo))) {
+              if (!todos || Igual(vb::RTrim(f[QStringLiteral("TC")]), vb::RTrim(tipo))) {
                 fila = &f;
                 break;
               }
@@ -125,7 +126,7 @@ std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContab
                 const QString r = vb::Trim(l[QStringLiteral("REGISTRO")]);
                 if (r.isEmpty()) continue;
                 bool ya = false;
-                for (const QString& otro : registros) ya = ya || Iguales(otro, r);
+                for (const QString& otro : registros) ya = ya || Igual(otro, r);
                 if (!ya) registros << r;
               }
               std::sort(registros.begin(), registros.end(),
@@ -133,7 +134,7 @@ std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContab
             }
             int posicion = -1;
             for (int i = 0; i < registros.size() && posicion < 0; ++i) {
-              if (Iguales(registros[i], codigo)) posicion = i;
+              if (Igual(registros[i], codigo)) posicion = i;
             }
             QString sql;
             if (posicion < 0) {
@@ -181,7 +182,7 @@ QString CondicionAsiento(const QString& tc, const QString& sucursal, const QStri
 
 bool NumeroAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,
                               QString& nroAsientoTexto, const QString& cuenta, bool conNolock) {
-  if (Iguales(tc, QStringLiteral("OC"))) return false;
+  if (Igual(tc, QStringLiteral("OC"))) return false;
   QString sql = QStringLiteral("SELECT * FROM MV_ASIENTOS") + (conNolock ? QStringLiteral(" with(nolock)") : QString()) +
                 CondicionAsiento(tc, sucursal, numero, letra);
   if (!cuenta.isEmpty()) sql += QStringLiteral(" AND CUENTA = ") + Lit(cuenta);

@@ -16,6 +16,7 @@
 namespace ast {
 
 using namespace interno;
+using vb::Igual;
 
 namespace {
 
@@ -80,10 +81,10 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
                   ModGlobal::AgregaCampo(nombre, texto, marca, true);
                   continue;
                 }
-                const auto es = [&](const char* c) { return Iguales(nombre, QString::fromLatin1(c)); };
+                const auto es = [&](const char* c) { return Igual(nombre, QString::fromLatin1(c)); };
                 if (es("rowguid")) continue;
                 if (es("DEBE-HABER")) {
-                  texto = Iguales(vb::Trim(texto), QStringLiteral("D")) ? QStringLiteral("H") : QStringLiteral("D");
+                  texto = Igual(vb::Trim(texto), QStringLiteral("D")) ? QStringLiteral("H") : QStringLiteral("D");
                 } else if (es("TC")) {
                   texto = tcContraAsiento;
                 } else if (es("SUCURSAL")) {
@@ -142,7 +143,7 @@ QString GeneraContraAsiento(const QString& tc, const QString& sucursal, const QS
           },
           [&] {
             Db().CierraRecordset(rs);
-            if (Iguales(tc, QStringLiteral("NCPE")) && !tcOrigenPropio.isEmpty()) {
+            if (Igual(tc, QStringLiteral("NCPE")) && !tcOrigenPropio.isEmpty()) {
               const voucher::ClaveComprobante origenPropio = voucher::ClaveComprobante::DeTexto(cpteOrigenPropio);
               resultado += QStringLiteral("\r\n") + QStringLiteral("UPDATE MV_ASIENTOS SET ESTADO = 0 WHERE CUENTA = ") +
                            Lit(cabCuenta) + QStringLiteral(" AND TC = ") + Lit(tcOrigenPropio) +

@@ -9,12 +9,6 @@
 
 namespace ast::interno {
 
-data::DB_Dll& Db() { return voucher::interno::Db(); }
-
-QString Cfg(const QString& clave) { return voucher::interno::Cfg(clave); }
-
-bool Iguales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
 QString Lit(const QString& texto) { return Db().SQLValue(vb::Variant(texto), QStringLiteral("'")); }
 
 QString Num(const QString& texto) { return Db().SQLValue(vb::Variant(texto), QStringLiteral("@")); }
@@ -41,6 +35,6 @@ QString Ceros(qint64 n, int ancho) { return QString::number(n).rightJustified(an
 
 bool Abre(const QString& sql, ado::Recordset& rs) { return voucher::interno::AbreConFilas(sql, rs); }
 
-data::Manejador Manejador(const QString& rutina) { return voucher::interno::ManejadorDb(rutina); }
+data::Manejador Manejador(const QString& rutina) { return voucher::ManejadorDb(rutina); }
 
 }  // namespace ast::interno

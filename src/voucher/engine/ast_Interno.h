@@ -4,6 +4,7 @@
 
 #include "data/Pasos.h"
 #include "platform/vb/Currency.h"
+#include "voucher/engine/Acceso.h"
 
 namespace ado {
 class Recordset;
@@ -14,10 +15,8 @@ class DB_Dll;
 
 namespace ast::interno {
 
-data::DB_Dll& Db();
-// The configuration text of a key of group "DATOS" (one blank when missing).
-QString Cfg(const QString& clave);
-bool Iguales(const QString& a, const QString& b);
+using voucher::Cfg;
+using voucher::Db;
 // The SQL literal of a text (apostrophes doubled, between apostrophes).
 QString Lit(const QString& texto);
 // The literal of a number (point as decimal separator).

@@ -10,12 +10,13 @@
 namespace ast {
 
 using namespace interno;
+using vb::Igual;
 
 namespace {
 
 bool EsUno(const QString& tipo, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos) {
-    if (Iguales(vb::Trim(tipo), QString::fromLatin1(t))) return true;
+    if (Igual(vb::Trim(tipo), QString::fromLatin1(t))) return true;
   }
   return false;
 }
@@ -65,7 +66,7 @@ void ReglaAsientos(const QString& tc, const QString& sucursal, QString& numero, 
     return;
   }
   numero = MasUno(ultimo);
-  if (!Iguales(vb::Trim(tc), QStringLiteral("CBFP"))) return;
+  if (!Igual(vb::Trim(tc), QStringLiteral("CBFP"))) return;
   const QString cpte = Ultimo(QStringLiteral("SELECT MAX(IDCOMPROBANTE) AS ULTIMO FROM V_MV_CPTE with(nolock) WHERE TC = 'CBFP'") +
                               QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 1, 4) = ") + Lit(sucursal) +
                               QStringLiteral(" AND SUBSTRING(IDCOMPROBANTE, 13, 1) = ") + Lit(letra));

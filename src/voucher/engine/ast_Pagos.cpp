@@ -12,6 +12,7 @@
 namespace ast {
 
 using namespace interno;
+using vb::Igual;
 
 namespace {
 
@@ -24,7 +25,7 @@ bool MedioEs(const Libro& cuenta, std::initializer_list<const char*> medios, boo
   QString medio = cuenta[QStringLiteral("MedioDePago")];
   if (recortar) medio = vb::Trim(medio);
   for (const char* m : medios) {
-    if (Iguales(medio, QString::fromLatin1(m))) return true;
+    if (Igual(medio, QString::fromLatin1(m))) return true;
   }
   return false;
 }
@@ -113,7 +114,7 @@ bool EsCuentaTarjeta(const QString& codigoOpcional, QString& descripcion, const 
 
 bool EsCuentaBanco(const QString& codigoOpcional, QString& codigo, const QString& ignorado, QString& descripcion) {
   return PorOpcional(codigoOpcional, codigo, descripcion, false, [](const Libro& c, bool) {
-    return Iguales(vb::Trim(c[QStringLiteral("TipoVista")]), QStringLiteral("BC")) && MedioEs(c, {"CH"});
+    return Igual(vb::Trim(c[QStringLiteral("TipoVista")]), QStringLiteral("BC")) && MedioEs(c, {"CH"});
   });
 }
 

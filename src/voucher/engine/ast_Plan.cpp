@@ -12,6 +12,7 @@
 namespace ast {
 
 using namespace interno;
+using vb::Igual;
 
 namespace {
 
@@ -52,7 +53,7 @@ vb::Currency SaldoComprobante(const QString& cuenta, const QString& tc, const QS
   QString sql = QStringLiteral("SELECT Saldo FROM VE_CPTES_SALDOS_TODOS_UNEG WHERE Cuenta = ") + lit(vb::Trim(cuenta)) +
                 QStringLiteral(" AND TC = ") + lit(tipo) + QStringLiteral(" AND SUCURSAL = ") + lit(vb::Trim(sucursal)) +
                 QStringLiteral(" AND NUMERO = ") + lit(vb::Trim(numero)) + QStringLiteral(" AND LETRA = ") + lit(vb::Trim(letra)) +
-                (Iguales(lado, QStringLiteral("D")) ? QStringLiteral(" AND Saldo > 0") : QStringLiteral(" AND Saldo <> 0"));
+                (Igual(lado, QStringLiteral("D")) ? QStringLiteral(" AND Saldo > 0") : QStringLiteral(" AND Saldo <> 0"));
   ado::Recordset rs;
   db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
   vb::Currency saldo;

@@ -16,6 +16,7 @@
 namespace ast {
 
 using namespace interno;
+using vb::Igual;
 
 namespace {
 
@@ -57,8 +58,8 @@ bool ValidaNumeroComprobante(const QString& tc, const QString& sucursal, const Q
   const QList<Libro> libros = LibrosOrdenados(tc);
   const QString externoTipo = libros.isEmpty() ? QString() : vb::Trim(libros.first()[QStringLiteral("EXTERNO")]);
   if (!externoTipo.isEmpty() && ModGlobal::ValorBooleano(externoTipo, true)) {
-    const bool compraInterna = (Iguales(vb::Trim(tc), QStringLiteral("FCC")) || Iguales(vb::Trim(tc), QStringLiteral("NDC")) ||
-                                Iguales(vb::Trim(tc), QStringLiteral("NCC"))) &&
+    const bool compraInterna = (Igual(vb::Trim(tc), QStringLiteral("FCC")) || Igual(vb::Trim(tc), QStringLiteral("NDC")) ||
+                                Igual(vb::Trim(tc), QStringLiteral("NCC"))) &&
                                (L == QLatin1String("R") || L == QLatin1String("X"));
     resultado = !compraInterna;
   } else {
@@ -177,8 +178,8 @@ void GrabaUltimoNroComprobante(const QString& tc, const QString& sistema, const 
                 sql = QStringLiteral(" UPDATE ") + tabla + QStringLiteral(" SET ") + L + QStringLiteral("_ULTIMO_NRO = ") +
                       literal + donde + guarda();
               }
-              controlar = Iguales(vb::Trim(libro[QStringLiteral("Sistema")]), QStringLiteral("Contable")) || fuerzaControl ||
-                          Iguales(vb::Trim(tipo), QStringLiteral("OC"));
+              controlar = Igual(vb::Trim(libro[QStringLiteral("Sistema")]), QStringLiteral("Contable")) || fuerzaControl ||
+                          Igual(vb::Trim(tipo), QStringLiteral("OC"));
             } else if (avanza) {
               const QString ahora = vb::Format(vb::Variant(vb::Clock::Actual().Now()), ModGlobal::FmtFechaHora());
               QString directo = QStringLiteral("UPDATE ") + tabla + QStringLiteral(" SET ") + L +

@@ -71,9 +71,7 @@ bool ExisteComprobante(const QString& tc, const QString& sucNroLetra, ado::Recor
       [](const data::ErrorCapturado& e, int) {
         const int respuesta = ui::Operador::Actual().MsgBox(e.descripcion, ui::vbCritical | ui::vbAbortRetryIgnore,
                                                             QStringLiteral("Aviso al Operador"));
-        if (respuesta == ui::vbRetry) return data::Tras::Reintentar;
-        if (respuesta == ui::vbIgnore) return data::Tras::Seguir;
-        return data::Tras::Salir;
+        return data::TrasDeRespuesta(respuesta);
       });
   if (!rs) Db().CierraRecordset(propio);
   return existe;

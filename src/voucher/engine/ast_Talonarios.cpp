@@ -12,6 +12,8 @@
 
 namespace ast {
 
+using vb::Igual;
+
 namespace interno {
 
 QList<Libro> LeeLibros(const QString& sql) {
@@ -47,7 +49,7 @@ QList<Libro> LibrosOrdenados(const QString& tipo) {
   // texts (letter case and trailing blanks ignored).
   QList<Libro> delTipo;
   for (const Libro& l : LeeLibros(ConsultaLibrosDeLaGrabacion())) {
-    if (Iguales(vb::RTrim(l[QStringLiteral("CODIGO")]), vb::RTrim(codigo))) delTipo.push_back(l);
+    if (Igual(vb::RTrim(l[QStringLiteral("CODIGO")]), vb::RTrim(codigo))) delTipo.push_back(l);
   }
   return delTipo;
 }
@@ -76,7 +78,7 @@ QList<Libro> DeLaUnidad(const QList<Libro>& todos, const QString& unegocio) {
     const QString valor = l[QStringLiteral("UNEGOCIO")];
     if (valor.isEmpty()) {
       sinUnidad.push_back(l);
-    } else if (Iguales(vb::RTrim(valor), vb::RTrim(unidad))) {
+    } else if (Igual(vb::RTrim(valor), vb::RTrim(unidad))) {
       propios.push_back(l);
     }
   }
@@ -85,7 +87,7 @@ QList<Libro> DeLaUnidad(const QList<Libro>& todos, const QString& unegocio) {
 
 bool EsUno(const QString& tipo, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos) {
-    if (Iguales(tipo, QString::fromLatin1(t))) return true;
+    if (Igual(tipo, QString::fromLatin1(t))) return true;
   }
   return false;
 }
@@ -177,7 +179,7 @@ void Obtener_Nro_Comprobante_Contable(const QString& tipoPedido, QString& sucurs
           [&] {
             for (const Libro& libro : libros) {
               const QString letras = libro[QStringLiteral("Letras")];
-              if (!letras.contains(vb::Trim(letra), Qt::CaseInsensitive) && !Iguales(tipo, QStringLiteral("OT"))) {
+              if (!letras.contains(vb::Trim(letra), Qt::CaseInsensitive) && !Igual(tipo, QStringLiteral("OT"))) {
                 letra = letras.left(1);
               }
               if (vb::Trim(letra).isEmpty()) letra = QStringLiteral("X");

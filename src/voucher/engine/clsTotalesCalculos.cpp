@@ -18,6 +18,7 @@
 namespace voucher {
 
 using namespace totales;
+using vb::Igual;
 
 void clsTotales::TotalizaGrillaTareas(Trabajo& t) {
   namespace C = ColTareas;
@@ -116,7 +117,7 @@ void clsTotales::TotalizaGrillaArticulos(Trabajo& t) {
       if (!exenta) {
         NetoLinea = neto;
         const bool ajusta = !ajustes_.PreciosFinalesNeto && !t.EsLetraC &&
-                            (IgualSinCaso(t.Letra, "B") || ajustes_.PreciosFinales) &&
+                            (Igual(t.Letra, "B") || ajustes_.PreciosFinales) &&
                             vb::Trim(mTc).compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0 && !(dto > 0);
         if (ajusta) {
           const Money total = Dinero(mostrado.ToDouble() * cantidad);
@@ -177,8 +178,7 @@ void clsTotales::TotalizaGrillaOtrosConceptos(Trabajo& t) {
   t.TotalRecargos = Money();
   QString cuentaRecargo;
   if (!t.Paso([&] {
-        cuentaRecargo = vb::Trim(ModGlobal::Cfg(QStringLiteral("CtaRecargo")));
-        if (cuentaRecargo.isEmpty()) cuentaRecargo = QStringLiteral("43101");
+        cuentaRecargo = CuentaRecargo();
         return true;
       })) {
     return;

@@ -18,6 +18,8 @@
 namespace voucher {
 
 using namespace totales;
+using vb::Igual;
+using vb::IgualSinBlancos;
 
 clsTotales::Money clsTotales::ImporteConIva(Money Importe, double Alic) {
   return Importe + Dinero(Importe.ToDouble() * Alic / 100.0);
@@ -45,11 +47,11 @@ clsTotales::Money clsTotales::ImporteMenosPorcDto(Money Importe, double PorcDto)
 
 clsTotales::Money clsTotales::ImporteSinIvaSegunLetra(Money Importe, QString& Letra, bool Exento, bool ClienteExento,
                                                        double Alic) {
-  if (EsLetra(Letra, "C")) return Importe;
+  if (IgualSinBlancos(Letra, "C")) return Importe;
   VerAlicIVA();
   const double R = Alic == 0 ? gAlicIVA : Alic;
-  if (ajustes_.PreciosFinales && !IgualSinCaso(Letra, "B") && !IgualSinCaso(Letra, "C")) Letra = QStringLiteral("B");
-  if (IgualSinCaso(Letra, "B")) {
+  if (ajustes_.PreciosFinales && !Igual(Letra, "B") && !Igual(Letra, "C")) Letra = QStringLiteral("B");
+  if (Igual(Letra, "B")) {
     if (Exento || ajustes_.PreciosFinalesNeto || (ClienteExento && !ajustes_.PreciosFinales)) return Importe;
     return ImporteSinAlicIva(Importe, R);
   }
@@ -59,7 +61,7 @@ clsTotales::Money clsTotales::ImporteSinIvaSegunLetra(Money Importe, QString& Le
 clsTotales::Money clsTotales::ImporteConIvaSegunLetra(Money Importe, const QString& Letra, bool, bool ClienteExentoIVA,
                                                        double Alic) const {
   const double R = Alic == 0 ? gAlicIVA : Alic;
-  if (IgualSinCaso(Letra, "B") && !ClienteExentoIVA) return ImporteConIva(Importe, R);
+  if (Igual(Letra, "B") && !ClienteExentoIVA) return ImporteConIva(Importe, R);
   return Importe;
 }
 
@@ -90,12 +92,8 @@ clsTotales::Money clsTotales::ImporteProporcionalPercep(ui::FlexGrid* MSFlexGrid
 
 void clsTotales::EliminaRecargoTjt(ui::FlexGrid*) {
   // Every failure of this cleaning is ignored: the save goes on with the rows as they are.
-  QString cuenta;
-  data::IgnoraErrores([&] {
-    cuenta = vb::Trim(ModGlobal::Cfg(QStringLiteral("CtaRecargo")));
-    if (cuenta.isEmpty()) cuenta = QStringLiteral("43101");
-  });
-  if (cuenta.isEmpty()) cuenta = QStringLiteral("43101");
+  QString cuenta = QStringLiteral("43101");
+  data::IgnoraErrores([&] { cuenta = CuentaRecargo(); });
   const std::shared_ptr<PuertoVentanaTotales> ventana = ServiciosTotales::Actual().ventana;
   ui::FlexGrid* g = ventana ? ventana->MSFlexGrid3() : nullptr;
   if (!g) return;
@@ -174,7 +172,8 @@ void clsTotales::MuestraImporte(const QString& Importe, PanelesTotales* StatB, R
 void clsTotales::ImporteFinalLetraC(Money& Importe, Money& PrecioConIVA, bool& TieneIVA, const QString& Letra,
                                     double Tasa, std::int16_t ClasePR, bool Exento, bool EsProveedores,
                                     const QString& TipoLista) const {
-  if (!EsLetra(Letra, "C") || !EsLetra(TipoLista, "V") || ClasePR == 0 || Exento || EsProveedores) return;
+  if (!IgualSinBlancos(Letra, "C") || !IgualSinBlancos(TipoLista, "V") || ClasePR == 0 || Exento || EsProveedores)
+    return;
   if (TieneIVA) {
     Importe = PrecioConIVA;
   } else {

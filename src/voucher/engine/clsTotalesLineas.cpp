@@ -21,6 +21,8 @@ namespace voucher {
 using namespace totales;
 using ModGlobal::kDecimalesConfigurados;
 using ModGlobal::kDecimalesSinCambio;
+using vb::Igual;
+using vb::IgualSinBlancos;
 
 namespace {
 
@@ -76,7 +78,7 @@ void clsTotales::TotalizaLineaTareas(ui::FlexGrid& g, std::int32_t Linea, const 
         if (TotalFinal) return true;
         // A null Exento counts as exempt for the price shown.
         const bool exentaPrecio = exento.IsNull() || exento.IsEmpty() || vb::CBool(exento);
-        const bool conIva = EsLetra(Letra, "B") && !exentaPrecio && !EsExentoDeIvaServicios;
+        const bool conIva = IgualSinBlancos(Letra, "B") && !exentaPrecio && !EsExentoDeIvaServicios;
         pon(C::Importe, Formatea(TextoDinero(conIva ? ImporteConIva(P, R) : P), kDecimalesConfigurados));
         return true;
       },
@@ -106,7 +108,7 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, std::int32_t Linea, QSt
   bool E = false;
   auto celda = [&](int c) { return Celda(g, Linea, c); };
   auto pon = [&](int c, const QString& t) { g.SetTextMatrix(Linea, c, t); };
-  auto letraBoC = [&] { return EsLetra(Letra, "B") || EsLetra(Letra, "C"); };
+  auto letraBoC = [&] { return IgualSinBlancos(Letra, "B") || IgualSinBlancos(Letra, "C"); };
   // "Cant. Equiv" is empty on ordinary lines: empty or not a number reads 0 (not above 1).
   auto decimalesPorEquivalencia = [&](bool conRedondeo) {
     const bool tres = NumeroOCero(celda(C::CantEquiv)) > 1;
@@ -123,18 +125,18 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, std::int32_t Linea, QSt
     } else {
       A = r;
     }
-    if (EsLetra(Letra, "C")) A = 0;
+    if (IgualSinBlancos(Letra, "C")) A = 0;
     return true;
   };
   // 2. Final prices: every letter but B and C works as B.
   auto preciosFinales = [&] {
-    if (ajustes_.PreciosFinales && !IgualSinCaso(Letra, "B") && !EsLetra(Letra, "C")) Letra = QStringLiteral("B");
+    if (ajustes_.PreciosFinales && !Igual(Letra, "B") && !IgualSinBlancos(Letra, "C")) Letra = QStringLiteral("B");
     return true;
   };
   // 4. Unit price without VAT.
   auto precioSinIva = [&] {
     P = Importe(celda(C::AuxPrecioSinIVA));
-    if (!TotalFinal && EsLetra(Letra, "C") && Importe(celda(C::AuxPrecioConIVA)) != Money()) {
+    if (!TotalFinal && IgualSinBlancos(Letra, "C") && Importe(celda(C::AuxPrecioConIVA)) != Money()) {
       P = Importe(celda(C::AuxPrecioConIVA));
       pon(C::AuxPrecioSinIVA, TextoDinero(P));
     }
@@ -208,7 +210,7 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, std::int32_t Linea, QSt
   };
   // 10. Letter C keeps the price with VAT.
   auto letraC = [&] {
-    if (!TotalFinal && EsLetra(Letra, "C")) pon(C::AuxPrecioConIVA, TextoDinero(P));
+    if (!TotalFinal && IgualSinBlancos(Letra, "C")) pon(C::AuxPrecioConIVA, TextoDinero(P));
     return true;
   };
   // 11. Total with internal taxes and ITC, and the line's rounding.
@@ -255,7 +257,8 @@ void clsTotales::TotalizaLineaOtrosConceptos(ui::FlexGrid& g, std::int32_t Linea
         return true;
       },
       [&] {
-        const bool sinIva = EsLetra(Letra, "C") || ExentoIva || Celda(g, Linea, C::AuxEsExento) == QLatin1String("-1");
+        const bool sinIva =
+            IgualSinBlancos(Letra, "C") || ExentoIva || Celda(g, Linea, C::AuxEsExento) == QLatin1String("-1");
         g.SetTextMatrix(Linea, C::Importe,
                         Formatea(TextoDinero(sinIva ? P : ImporteConIva(P, R)), kDecimalesConfigurados));
         return true;

@@ -25,6 +25,7 @@
 namespace voucher {
 
 using namespace totales;
+using vb::IgualSinBlancos;
 
 namespace {
 
@@ -365,7 +366,8 @@ clsTotales::Money clsTotales::ImporteLista(ArgumentosLista& a) {
       },
       // 16. Letter C sales.
       [&] {
-        if (EsLetra(a.LetraComprobante, "C") && !a.esproveedores && EsLetra(a.TipoLista, "V") && a.ClasePR > 0) {
+        if (IgualSinBlancos(a.LetraComprobante, "C") && !a.esproveedores && IgualSinBlancos(a.TipoLista, "V") &&
+            a.ClasePR > 0) {
           const double tasa = util::TextoANumero(Campo(fila, QStringLiteral("TasaIVA")));
           ImporteFinalLetraC(precio, a.PrecioConIVA, a.TieneIVA, a.LetraComprobante, tasa, a.ClasePR, exento,
                              a.esproveedores, a.TipoLista);

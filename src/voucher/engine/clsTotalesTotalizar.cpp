@@ -18,6 +18,7 @@ namespace voucher {
 
 using namespace totales;
 using P = PropTotales;
+using vb::IgualSinBlancos;
 
 namespace {
 
@@ -83,7 +84,7 @@ void clsTotales::Totalizar(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2,
 
   // 1. Letter C, handed to the dialog first of all.
   if (!t.Paso([&] {
-        t.EsLetraC = EsLetra(Letra, "C");
+        t.EsLetraC = IgualSinBlancos(Letra, "C");
         AsignaEsComprobanteC(t.EsLetraC);
         return true;
       })) {

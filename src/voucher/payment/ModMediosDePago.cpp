@@ -4,8 +4,8 @@
 
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
-#include "data/SesionDatos.h"
 #include "platform/ui/MsgBox.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/payment/VentanasMediosPago.h"
 
 namespace ModMediosDePago {
@@ -37,15 +37,6 @@ constexpr std::array<ColumnaMP, kColumnasMP> kColumnas{{
     {"Moneda", 0},
     {"Cotizacion", 0},
 }};
-
-data::Manejador ManejadorDb(const QString& rutina) {
-  return [rutina](const data::ErrorCapturado& error, int) {
-    const short r = data::SesionDatos::Actual().DbDllPrincipal().TratamientoErrores(error.Lib(), data::kBotonesError, rutina);
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
-  };
-}
 
 }  // namespace
 
@@ -102,7 +93,7 @@ void PideDatosTarjetaCredito(QString& pCodigoCta, QString& pDescripcionCta, QStr
             return true;
           },
       },
-      ManejadorDb(QStringLiteral("PideDatosTarjetaCredito")));
+      voucher::ManejadorDb(QStringLiteral("PideDatosTarjetaCredito")));
   if (v) data::IgnoraErrores([&] { v->Unload(); });  // the window is released either way
 }
 
@@ -134,7 +125,7 @@ bool PideCotizacion(QString& Moneda, vb::Currency& Cotizacion, QString& Cantidad
             return true;
           },
       },
-      ManejadorDb(QStringLiteral("PideCotizacion")));
+      voucher::ManejadorDb(QStringLiteral("PideCotizacion")));
   if (!v) return false;
   data::IgnoraErrores([&] { v->Unload(); });  // the window is released either way
   return true;

@@ -23,10 +23,7 @@
 
 namespace voucher {
 
-using grabacion::Cfg;
-using grabacion::CfgSi;
-using grabacion::Db;
-using grabacion::Igual;
+using vb::Igual;
 
 namespace {
 

@@ -25,10 +25,7 @@
 
 namespace voucher {
 
-using grabacion::Cfg;
-using grabacion::CfgSi;
-using grabacion::Db;
-using grabacion::Igual;
+using vb::Igual;
 
 namespace {
 

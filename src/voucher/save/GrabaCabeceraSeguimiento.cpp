@@ -21,7 +21,7 @@ namespace voucher {
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 const QString kCr = QStringLiteral("\r");
 

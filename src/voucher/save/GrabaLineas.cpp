@@ -28,13 +28,9 @@ namespace A = ColArticulos;
 
 namespace grabalineas {
 
-bool Igual(const QString& a, const char* b) {
-  return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
-
 bool EsUno(const QString& a, std::initializer_list<const char*> lista) {
   for (const char* x : lista) {
-    if (Igual(a, x)) return true;
+    if (vb::IgualSinBlancos(a, x)) return true;
   }
   return false;
 }
@@ -63,6 +59,7 @@ void Inserta(ModGlobal::ListaCamposSQL& campos, QStringList& ListaDeSentencias, 
 }  // namespace grabalineas
 
 using namespace grabalineas;
+using vb::IgualSinBlancos;
 
 void MotorGrabacion::LimpiarGrid() {
   ui::FlexGrid& g = *MSFlexGrid2;
@@ -236,7 +233,7 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     Columna(campos, "Secuencia", QString::number(fila), "@");
     Columna(campos, "IdDeposito", codigoONulo(A::Deposito), "'");
     Columna(campos, "CANTIDADPREPARADA", QStringLiteral("0"), "@");
-    const QString aFacturar = Igual(TC, "RM") && pendienteEnRemito ? Numero(cantidad) : QStringLiteral("0");
+    const QString aFacturar = IgualSinBlancos(TC, "RM") && pendienteEnRemito ? Numero(cantidad) : QStringLiteral("0");
     Columna(campos, "CANTIDADAFACTURAR", aFacturar, "@");
     Columna(campos, "CANTIDADPREPARADAUD", aFacturar, "@");
     Columna(campos, "StockAct", celda(A::AuxStockDisponible), "@");
@@ -279,9 +276,9 @@ QStringList MotorGrabacion::ActualizacionesLineaOrigen(int Fila, const QString& 
                       "UPDATE V_MV_CPTEINSUMOS SET CANTIDADAFACTURARUD=0 WHERE CANTIDADAFACTURARUD < 0 AND ") +
                       donde + deLaLinea;
   };
-  if (PendienteEnRemito && Igual(AP_TC, "RM") && !Igual(tipoBase, "RM")) bloqueAFacturar();
-  if (Inicio.FacturaNPPreparadas && Igual(AP_TC, "NP") && !Igual(tipoBase, "NP")) bloqueAFacturar();
-  if (!Inicio.FacturaNPPreparadas && EsUno(AP_TC, {"NP", "PR"}) && !Igual(tipoBase, "NP") &&
+  if (PendienteEnRemito && IgualSinBlancos(AP_TC, "RM") && !IgualSinBlancos(tipoBase, "RM")) bloqueAFacturar();
+  if (Inicio.FacturaNPPreparadas && IgualSinBlancos(AP_TC, "NP") && !IgualSinBlancos(tipoBase, "NP")) bloqueAFacturar();
+  if (!Inicio.FacturaNPPreparadas && EsUno(AP_TC, {"NP", "PR"}) && !IgualSinBlancos(tipoBase, "NP") &&
       !secuenciaOrigen.isEmpty()) {
     sentencias << QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDADPREPARADA= ISNULL(CANTIDADPREPARADA,0) + ") +
                       cantidad + QStringLiteral(", CANTIDADPREPARADAUD=ISNULL(CANTIDADPREPARADAUD,0) + ") + cantidadUD +

@@ -11,8 +11,6 @@
 
 namespace voucher::grabalineas {
 
-// The trimmed text equals `b`, case ignored.
-bool Igual(const QString& a, const char* b);
 bool EsUno(const QString& a, std::initializer_list<const char*> lista);
 // A number in the invariant text that the number literal reads back exactly.
 QString Numero(const vb::Currency& c);

@@ -18,6 +18,7 @@
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
@@ -30,13 +31,12 @@ namespace voucher {
 
 namespace C = ColConceptos;
 using namespace grabalineas;
+using vb::IgualSinBlancos;
 
 namespace {
 
 // Column 4 of a row that is no bonus: a mutual-aid item or the list of loaded sources.
 bool NoEsBono(const QString& tipo) { return vb::Trim(tipo).isEmpty() || EsUno(tipo, {"MUTUAL", "RMS", "OTS", "PRS"}); }
-
-bool Si(const QString& clave) { return Igual(ModGlobal::Cfg(clave), "SI"); }
 
 // The rows of a query: at least one.
 bool HayFilas(const QString& sql) {
@@ -136,7 +136,7 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   const auto filaA = [&] {
     if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
     vb::Currency importe;
-    if (Igual(tipoEtiqueta, "FC") && Igual(FNTC(), "NC")) {
+    if (IgualSinBlancos(tipoEtiqueta, "FC") && IgualSinBlancos(FNTC(), "NC")) {
       const vb::Currency tope = monedaExtranjera ? t.mTotal * s.Cotiza : t.mTotal;
       const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(AP_SucNroLetra);
       const vb::Currency saldo = ast::SaldoComprobante(cuenta, util::CodigoSQL(tipoEtiqueta, 4), claveSucNroLetra.Sucursal(),
@@ -153,15 +153,15 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
                                            QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id));
   };
 
-  if (Igual(TC, "ND") && Igual(AP_TC, "NCPE")) {
+  if (IgualSinBlancos(TC, "ND") && IgualSinBlancos(AP_TC, "NCPE")) {
     ConciliaNCPE(ListaDeSentencias);
   } else if (EsUno(TC, {"FC", "TKFC", "TK"}) && EsUno(AP_TC, {"RM", "OT", "NP"})) {
     filaA();
-  } else if (Igual(TC, "FP") && EsUno(AP_TC, {"PR", "OT", "NP", "RM"})) {
+  } else if (IgualSinBlancos(TC, "FP") && EsUno(AP_TC, {"PR", "OT", "NP", "RM"})) {
     filaA();
-  } else if (EsUno(TC, {"FC", "FP", "TK"}) && Igual(AP_TC, "PR")) {
+  } else if (EsUno(TC, {"FC", "FP", "TK"}) && IgualSinBlancos(AP_TC, "PR")) {
     filaA();
-  } else if (Igual(TC, "RM") && EsUno(AP_TC, {"NP", "PR", "OT"})) {
+  } else if (IgualSinBlancos(TC, "RM") && EsUno(AP_TC, {"NP", "PR", "OT"})) {
     filaA();
     if (Inicio.EsRemitoTransferencia) {
       const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yy HH:mm"));
@@ -169,9 +169,9 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
                                              QStringLiteral(", finalizada = 1 WHERE TC = ") + Lit(AP_TC) +
                                              QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(AP_SucNroLetra));
     }
-  } else if (Igual(TC, "NC") && Igual(AP_TC, "FC")) {
+  } else if (IgualSinBlancos(TC, "NC") && IgualSinBlancos(AP_TC, "FC")) {
     filaA();
-  } else if (Igual(TC, "RM") && Igual(AP_TC, "RM")) {
+  } else if (IgualSinBlancos(TC, "RM") && IgualSinBlancos(AP_TC, "RM")) {
     if (Inicio.EsDevolucionComodato) filaA();
   } else if (EsUno(AP_TC, {"RMS", "OTS", "PRS"})) {
     ServiciosPendientes::Actual().AplicaComprobantesOrigen(Datos, ListaDeSentencias, TC, SucNroLetra);
@@ -179,11 +179,12 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     aplicacion(util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, TC, SucNroLetra, netos);
   }
 
-  const bool remitoDeRemito = Igual(TC, "RM") && Igual(AP_TC, "RM");
-  if ((EsUno(TC, {"NC", "NCFP"}) && Igual(AP_TC, "RM")) || Igual(AP_TC, "FP") || remitoDeRemito) {
-    if (!(remitoDeRemito && Si(QStringLiteral("RemitoDeRemito")))) finalizaCpte(AP_SucNroLetra, AP_TC, ListaDeSentencias);
+  const bool remitoDeRemito = IgualSinBlancos(TC, "RM") && IgualSinBlancos(AP_TC, "RM");
+  if ((EsUno(TC, {"NC", "NCFP"}) && IgualSinBlancos(AP_TC, "RM")) || IgualSinBlancos(AP_TC, "FP") || remitoDeRemito) {
+    if (!(remitoDeRemito && CfgSiSinBlancos(QStringLiteral("RemitoDeRemito"))))
+      finalizaCpte(AP_SucNroLetra, AP_TC, ListaDeSentencias);
   }
-  if (Igual(TC, "PR") && Igual(AP_TC, "NP")) finalizaCpte(AP_SucNroLetra, AP_TC, ListaDeSentencias);
+  if (IgualSinBlancos(TC, "PR") && IgualSinBlancos(AP_TC, "NP")) finalizaCpte(AP_SucNroLetra, AP_TC, ListaDeSentencias);
   if (Inicio.EsRemitoTR) {
     actualizaStockTransporte(AP_SucNroLetra, AP_TC, AP_IdComplemento, ListaDeSentencias);
     cierra(TC, SucNroLetra);
@@ -215,7 +216,7 @@ void MotorGrabacion::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedido
   const QString tipo = FNTC();
   const QString origen = Controles.EtiquetaOrigen;
   FacturacionRemitos = conOrigen && EsUno(tipo, {"FC", "TKFC", "TK", "FP"}) && EsUno(origen, {"RM", "RMS"});
-  FacturacionPedidos = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && Igual(origen, "NP");
+  FacturacionPedidos = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && IgualSinBlancos(origen, "NP");
   FacturacionOTS = conOrigen && EsUno(tipo, {"FC", "TKFC", "FP"}) && EsUno(origen, {"OT", "OTS"});
 }
 
@@ -224,7 +225,7 @@ void MotorGrabacion::VerSiDescargaStock(bool& DescargaStock, bool FacturacionRem
   if (FacturacionRemitos) {
     DescargaStock = !Inicio.DescargaStockxReparto;
     if (!Controles.Reparto) DescargaStock = true;
-    if (DescargaStock) DescargaStock = !Si(QStringLiteral("DescargaStockRemitos"));
+    if (DescargaStock) DescargaStock = !CfgSiSinBlancos(QStringLiteral("DescargaStockRemitos"));
     if (Ventana.RepartoPorRemito()) DescargaStock = false;
     if (!DescargaStock) {
       // An earlier invoice of the same delivery note whose stock came back through a credit
@@ -270,7 +271,7 @@ bool MotorGrabacion::DatosCpte(const QString& TC, bool& GeneraAsientoVentas, boo
     GeneraAsientoVentas = !lado.isEmpty();
     DescargaStock = !vb::Trim(maestros::Campo(rs, QStringLiteral("ES"))).isEmpty();
     AfectaLibroDeIVA = GeneraAsientoVentas;
-    EsDebito = Igual(lado, "D");
+    EsDebito = IgualSinBlancos(lado, "D");
   }
   db.CierraRecordset(rs);
   return existe;

@@ -28,6 +28,7 @@ namespace voucher {
 namespace A = ColArticulos;
 namespace T = ColTareas;
 using namespace grabalineas;
+using vb::IgualSinBlancos;
 
 namespace {
 
@@ -93,7 +94,7 @@ void MotorGrabacion::Actualiza_Tareas(QStringList& ListaDeSentencias, const QStr
 void MotorGrabacion::GeneraReservas(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra,
                                  const QString& AP_TC, const QString& AP_SucNroLetra) {
   const bool marcado = Controles.Reparto;
-  const bool desdePedido = Igual(AP_TC, "NP") && EsUno(TC, {"RM", "FP", "FC"});
+  const bool desdePedido = IgualSinBlancos(AP_TC, "NP") && EsUno(TC, {"RM", "FP", "FC"});
   const QString borraPedido = QStringLiteral("DELETE FROM V_MV_RESERVAS where tc=") + Lit(AP_TC) +
                               QStringLiteral(" and idcomprobante=") + Lit(AP_SucNroLetra);
   if (desdePedido && marcado) {
@@ -127,7 +128,7 @@ void MotorGrabacion::GeneraReservas(QStringList& ListaDeSentencias, const QStrin
     return;
   }
   if (desdePedido) AgregaSentencia(ListaDeSentencias, borraPedido);
-  if (Igual(AP_TC, "NP") || !marcado) return;
+  if (IgualSinBlancos(AP_TC, "NP") || !marcado) return;
 
   QString deposito = vb::Trim(TextoCampo(QStringLiteral("iddeposito")));
   if (deposito.isEmpty()) deposito = ModGlobal::Cfg(QStringLiteral("DEPOSITODEFAULT"));
@@ -190,7 +191,7 @@ void MotorGrabacion::GeneraReservas(QStringList& ListaDeSentencias, const QStrin
 
 void MotorGrabacion::VerificaFinNPPreparada(QStringList& ListaDeSentencias, const QString& AP_TC, const QString& TC,
                                          const QString& AP_SucNroLetra) {
-  if (!Inicio.FacturaNPPreparadas || !Igual(AP_TC, "NP") || vb::Trim(AP_SucNroLetra).isEmpty() ||
+  if (!Inicio.FacturaNPPreparadas || !IgualSinBlancos(AP_TC, "NP") || vb::Trim(AP_SucNroLetra).isEmpty() ||
       !EsUno(TC, {"FC", "FP", "TK", "TKFC", "RM"})) {
     return;
   }

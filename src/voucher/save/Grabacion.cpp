@@ -27,8 +27,6 @@ namespace {
 
 const QString kTituloAtencion = QStringLiteral("Atencion!!!");
 
-QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
-
 // The pending supplier credit note of a return to a supplier, numbered, after its book counter.
 void NotaCreditoPendiente(EstadoGrabacion& g) {
   EstadoAsiento& a = g.Asiento;

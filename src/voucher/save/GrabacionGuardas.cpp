@@ -10,7 +10,7 @@ namespace voucher {
 
 void MotorGrabacion::AgregaGuardasNumeracion(QStringList& ListaDeSentencias) {
   const QStringList guarda = guardas::SentenciasGuarda(Grabacion.NumerosTomados.Numeros(), FNTC(),
-                                                       Grabacion.SucNroLetra, grabacion::Db());
+                                                       Grabacion.SucNroLetra, Db());
   for (qsizetype i = guarda.size() - 1; i >= 0; --i) ListaDeSentencias.prepend(guarda[i]);
 }
 

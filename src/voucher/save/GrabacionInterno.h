@@ -8,18 +8,10 @@
 #include "platform/vb/Variant.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/save/MotorGrabacion.h"
 
 namespace voucher::grabacion {
-
-inline data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
-
-// A key of group DATOS (" " when missing).
-inline QString Cfg(const QString& clave) { return ModGlobal::Cfg(clave); }
-// A yes/no key: on when it equals "SI", letter case ignored, not trimmed.
-inline bool CfgSi(const QString& clave) { return Cfg(clave).compare(QLatin1StringView("SI"), Qt::CaseInsensitive) == 0; }
-// Two texts alike, letter case ignored, not trimmed.
-inline bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // The table of the voucher's motives (the window's second account table; "V_TA_MotivoVta" when
 // it names none) and its key column, as the save reads the motive's description.

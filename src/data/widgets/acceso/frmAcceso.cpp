@@ -332,10 +332,7 @@ void frmAcceso::llenarlist() {
       },
   };
   CorrerPasos(pasos, [](const ErrorCapturado& error, int) {
-    const int respuesta = util::MensajeErrorLib(error.Lib(), 0, QStringLiteral("FormLoad"));
-    if (respuesta == ui::vbRetry) return Tras::Reintentar;
-    if (respuesta == ui::vbIgnore) return Tras::Seguir;
-    return Tras::Salir;
+    return TrasDeRespuesta(util::MensajeErrorLib(error.Lib(), 0, QStringLiteral("FormLoad")));
   });
 }
 

@@ -1,10 +1,7 @@
 #include "platform/ui/widgets/ListView.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 #include <cmath>
-
-#include "platform/ui/Teclas.h"
 
 namespace ui {
 
@@ -24,7 +21,7 @@ class FilaLista : public QTreeWidgetItem {
 
 }  // namespace
 
-ListView::ListView(QWidget* parent) : QTreeWidget(parent) {
+ListView::ListView(QWidget* parent) : ArbolControl(parent) {
   setRootIsDecorated(false);
   setUniformRowHeights(true);
   setItemsExpandable(false);
@@ -81,10 +78,7 @@ void ListView::FijaAnchoColumna(int columna, double anchoTwips) {
 int ListView::AgregaFila(const QString& texto) {
   auto* it = new FilaLista();
   it->setText(0, texto);
-  if (checkboxes_) {
-    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-    it->setCheckState(0, Qt::Unchecked);
-  }
+  if (checkboxes_) PoneCasilla(it, true);
   addTopLevelItem(it);
   return indexOfTopLevelItem(it) + 1;
 }
@@ -168,13 +162,7 @@ void ListView::FijaCheckboxes(bool activas) {
   checkboxes_ = activas;
   for (int i = 0; i < topLevelItemCount(); ++i) {
     QTreeWidgetItem* it = topLevelItem(i);
-    if (activas) {
-      it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-      it->setCheckState(0, Qt::Unchecked);
-    } else {
-      it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
-      it->setData(0, Qt::CheckStateRole, QVariant());
-    }
+    PoneCasilla(it, activas);
   }
 }
 
@@ -191,23 +179,6 @@ void ListView::AplicaOrden() {
     return;
   }
   sortItems(claveOrden_, descendente_ ? Qt::DescendingOrder : Qt::AscendingOrder);
-}
-
-void ListView::keyPressEvent(QKeyEvent* event) {
-  int codigo = CodigoTeclaVB(event->key(), event->modifiers());
-  if (codigo != 0) {
-    emit KeyDown(codigo, ShiftVB(event->modifiers()));
-    if (codigo == 0) {
-      event->accept();
-      return;
-    }
-  }
-  QTreeWidget::keyPressEvent(event);
-}
-
-void ListView::mouseDoubleClickEvent(QMouseEvent* event) {
-  QTreeWidget::mouseDoubleClickEvent(event);
-  emit DblClick();
 }
 
 }  // namespace ui

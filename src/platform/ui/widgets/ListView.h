@@ -8,11 +8,12 @@
 // The control's events are signals: ColumnClick (1-based column), ItemClick (row), DblClick,
 // KeyDown (VB key code, changeable: set it to 0 to swallow the key) and ItemCheck (row).
 #include <QColor>
-#include <QTreeWidget>
+
+#include "platform/ui/widgets/ArbolControl.h"
 
 namespace ui {
 
-class ListView : public QTreeWidget {
+class ListView : public ArbolControl {
   Q_OBJECT
 
  public:
@@ -60,13 +61,7 @@ class ListView : public QTreeWidget {
  signals:
   void ColumnClick(int columna);
   void ItemClick(int fila);
-  void DblClick();
-  void KeyDown(int& KeyCode, int Shift);
   void ItemCheck(int fila);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QTreeWidgetItem* Fila(int fila) const;

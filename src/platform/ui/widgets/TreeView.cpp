@@ -1,9 +1,7 @@
 #include "platform/ui/widgets/TreeView.h"
 
 #include <QHeaderView>
-#include <QKeyEvent>
 
-#include "platform/ui/Teclas.h"
 #include "platform/vb/Error.h"
 
 namespace ui {
@@ -12,7 +10,7 @@ namespace {
 constexpr int kRolClave = Qt::UserRole + 1;
 }
 
-TreeView::TreeView(QWidget* parent) : QTreeWidget(parent) {
+TreeView::TreeView(QWidget* parent) : ArbolControl(parent) {
   setHeaderHidden(true);
   setColumnCount(1);
   setRootIsDecorated(true);
@@ -39,10 +37,7 @@ void TreeView::AgregaNodo(const QString& relativo, const QString& clave, const Q
   auto* it = new QTreeWidgetItem();
   it->setText(0, texto);
   it->setData(0, kRolClave, clave);
-  if (checkboxes_) {
-    it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-    it->setCheckState(0, Qt::Unchecked);
-  }
+  if (checkboxes_) PoneCasilla(it, true);
   if (padre) {
     padre->addChild(it);
   } else {
@@ -121,32 +116,9 @@ void TreeView::FijaCheckboxes(bool activas) {
   checkboxes_ = activas;
   ++cambiando_;
   for (QTreeWidgetItem* it : std::as_const(nodos_)) {
-    if (activas) {
-      it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
-      it->setCheckState(0, Qt::Unchecked);
-    } else {
-      it->setFlags(it->flags() & ~Qt::ItemIsUserCheckable);
-      it->setData(0, Qt::CheckStateRole, QVariant());
-    }
+    PoneCasilla(it, activas);
   }
   --cambiando_;
-}
-
-void TreeView::keyPressEvent(QKeyEvent* event) {
-  int codigo = CodigoTeclaVB(event->key(), event->modifiers());
-  if (codigo != 0) {
-    emit KeyDown(codigo, ShiftVB(event->modifiers()));
-    if (codigo == 0) {
-      event->accept();
-      return;
-    }
-  }
-  QTreeWidget::keyPressEvent(event);
-}
-
-void TreeView::mouseDoubleClickEvent(QMouseEvent* event) {
-  QTreeWidget::mouseDoubleClickEvent(event);
-  emit DblClick();
 }
 
 }  // namespace ui

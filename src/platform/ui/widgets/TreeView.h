@@ -7,11 +7,12 @@
 // and KeyDown (VB key code, changeable: 0 swallows the key).
 #include <QHash>
 #include <QStringList>
-#include <QTreeWidget>
+
+#include "platform/ui/widgets/ArbolControl.h"
 
 namespace ui {
 
-class TreeView : public QTreeWidget {
+class TreeView : public ArbolControl {
   Q_OBJECT
 
  public:
@@ -42,12 +43,6 @@ class TreeView : public QTreeWidget {
 
  signals:
   void NodeCheck(const QString& clave);
-  void DblClick();
-  void KeyDown(int& KeyCode, int Shift);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-  void mouseDoubleClickEvent(QMouseEvent* event) override;
 
  private:
   QTreeWidgetItem* Nodo(const QString& clave) const;

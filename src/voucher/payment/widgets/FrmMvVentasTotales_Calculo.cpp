@@ -26,9 +26,7 @@ QString FormateadoMiles(Money m) {
   return vb::CStr(r);
 }
 
-bool EsIgual(const QString& texto, const char* valor) {
-  return vb::Trim(texto).compare(QLatin1String(valor), Qt::CaseInsensitive) == 0;
-}
+using vb::IgualSinBlancos;
 
 }  // namespace dlgtotales
 
@@ -71,17 +69,17 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
   auto porcentaje = [](Money x, double p) { return Dinero(x.ToDouble() * p / 100.0); };
 
   // 1. Start: the configured main rate, letter C, the surcharge lines, the advance.
-  const double tasaConfigurada = Importe(Config("PIVA")).ToDouble();
+  const double tasaConfigurada = Importe(Cfg("PIVA")).ToDouble();
   if (pEsComprobanteC) {
     pAlicIVA = pAlicIVARec = pAlicIVA2 = pAlicIVA3 = QStringLiteral("0");
     pImporteIVA = pImporteIVARec = pImporteIVA2 = pImporteIVA3 = Money();
   }
   SumaRecargoTarjeta();
-  const bool recargoNoGravado = EsIgual(Config("cfgRecargoTJTSinIVA"), "SI");
+  const bool recargoNoGravado = CfgSiSinBlancos("cfgRecargoTJTSinIVA");
   Money anticipo = pImporteFCAnticipo;
 
   // 2. Cascaded purchase discounts.
-  if (pEsProveedores && EsIgual(Config("UsaMultiplesDescuentosCompras"), "SI")) {
+  if (pEsProveedores && CfgSiSinBlancos("UsaMultiplesDescuentosCompras")) {
     RecalcularIVA = RecalcularIVARec = RecalcularIVA2 = true;
     const double porc[5] = {PorcMDescuento1, PorcMDescuento2, PorcMDescuento3, PorcMDescuento4, PorcMDescuento5};
     Money* imp[5] = {&ImpMDescuento1, &ImpMDescuento2, &ImpMDescuento3, &ImpMDescuento4, &ImpMDescuento5};
@@ -260,10 +258,10 @@ void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) 
   if (Absoluto(anterior - pTotal) <= dosCentavos) pTotal = anterior;
 
   // 14. Rounding adjustment into the VAT at the main rate.
-  const bool ajusta = !EsIgual(Config("AjustaRedondeoTotal"), "NO") && pTotalExacto > Money() && !pEsProveedores &&
-                      !pTotalManual && pImporteFCAnticipo == Money() && pDescuento == 0 && pDescuento1 == 0 &&
-                      pDescuento2 == 0 && pDescuento3 == 0 && pImporteIVA != Money() && pImporteIVARec == Money() &&
-                      pImporteIVA2 == Money() && pImporteIVA3 == Money();
+  const bool ajusta = !IgualSinBlancos(Cfg("AjustaRedondeoTotal"), "NO") && pTotalExacto > Money() &&
+                      !pEsProveedores && !pTotalManual && pImporteFCAnticipo == Money() && pDescuento == 0 &&
+                      pDescuento1 == 0 && pDescuento2 == 0 && pDescuento3 == 0 && pImporteIVA != Money() &&
+                      pImporteIVARec == Money() && pImporteIVA2 == Money() && pImporteIVA3 == Money();
   if (ajusta) {
     const Money diferencia = pTotalExacto - sumaCajas();
     if (diferencia != Money() && Absoluto(diferencia) <= dosCentavos) {

@@ -116,8 +116,8 @@ void FrmMvVentasTotales::Form_Load() {
       },
       // 2. VAT rates.
       [&] {
-        if (Importe(pAlicIVA) == Money() && !pEsComprobanteC) pAlicIVA = Config("PIVA");
-        pAlicIVARec = Config("PIVARec");
+        if (Importe(pAlicIVA) == Money() && !pEsComprobanteC) pAlicIVA = Cfg("PIVA");
+        pAlicIVARec = Cfg("PIVARec");
         const std::int16_t condicion = session::EstadoConfiguracion::Actual().CondicionIvaEmpresaNum;
         if (condicion == 5 || condicion == 7) {
           pAlicIVA = QStringLiteral("0");
@@ -127,8 +127,8 @@ void FrmMvVentasTotales::Form_Load() {
       },
       // 3.
       [&] {
-        MedioPagoContado = Config("MedioDePagoContado");
-        UsaDescuentoDiferencialPorSolapa = Config("UsaDescuentoDiferencialPorSolapa");
+        MedioPagoContado = Cfg("MedioDePagoContado");
+        UsaDescuentoDiferencialPorSolapa = Cfg("UsaDescuentoDiferencialPorSolapa");
         Aceptando = false;
         YaPaso = false;
         return true;
@@ -179,9 +179,9 @@ void FrmMvVentasTotales::Form_Load() {
       },
       // 8. Section captions.
       [&] {
-        lbldescServicios->setText(EnPropio(vb::Trim(Config("SolapaServicios"))));
-        lbldescArticulos->setText(EnPropio(vb::Trim(Config("SolapaArticulos"))));
-        LblOtrosConceptos->setText(EnPropio(vb::Trim(Config("SolapaOConceptos"))));
+        lbldescServicios->setText(EnPropio(vb::Trim(Cfg("SolapaServicios"))));
+        lbldescArticulos->setText(EnPropio(vb::Trim(Cfg("SolapaArticulos"))));
+        LblOtrosConceptos->setText(EnPropio(vb::Trim(Cfg("SolapaOConceptos"))));
         return true;
       },
       // 9. Tabs.
@@ -213,7 +213,7 @@ void FrmMvVentasTotales::Form_Load() {
                                "PercepIVA", "PercepIb", "SubServicios", "SubArticulos", "SubOtrosConceptos"}) {
           caja(df)->setReadOnly(esVenta);
         }
-        const bool secciones = esVenta && EsIgual(UsaDescuentoDiferencialPorSolapa, "SI");
+        const bool secciones = esVenta && vb::IgualSinBlancos(UsaDescuentoDiferencialPorSolapa, "SI");
         for (const char* df : {"PorcentDescuento1", "PorcentDescuento2", "PorcentDescuento3", "ImpDescuento1",
                                "ImpDescuento2", "ImpDescuento3"}) {
           caja(df)->setVisible(secciones);

@@ -17,9 +17,6 @@ using totales::Importe;
 using totales::TextoDinero;
 using totales::TextoDoble;
 
-// The value of a configuration key of group "DATOS" (a single blank when missing).
-inline QString Config(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave), QStringLiteral("DATOS")); }
-
 // The amount of a box's text (empty or not a number: 0).
 inline Money ImporteDe(const QLineEdit* caja) { return caja == nullptr ? Money() : Importe(caja->text()); }
 
@@ -35,13 +32,5 @@ QString FormateadoMiles(Money m);
 inline int ValorMarca(Qt::CheckState estado) {
   return estado == Qt::Checked ? 1 : (estado == Qt::PartiallyChecked ? 2 : 0);
 }
-
-// Trimmed of blanks, compared without regard to case.
-bool EsIgual(const QString& texto, const char* valor);
-
-// The handler of a routine whose failures go to DB_Dll.TratamientoErrores under `rutina`: Retry
-// runs the step again, Ignore goes on with the next one, any other answer leaves. Error 5 is
-// passed over silently when `pasaError5` is set (the load step).
-data::Manejador ManejadorDb(const QString& rutina, bool pasaError5 = false);
 
 }  // namespace voucher::dlgtotales

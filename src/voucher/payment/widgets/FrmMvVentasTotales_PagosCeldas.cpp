@@ -29,7 +29,8 @@ const QString kCR = QStringLiteral("\r");
 
 bool EsFalso(const QString& texto) {
   const QString t = texto.trimmed();
-  return Iguales(t, QStringLiteral("Falso")) || Iguales(t, QStringLiteral("False")) || t == QLatin1String("0");
+  return IgualSinEspacios(t, QStringLiteral("Falso")) || IgualSinEspacios(t, QStringLiteral("False")) ||
+         t == QLatin1String("0");
 }
 
 QString UnoSiBlanco(const QString& texto) { return texto.trimmed().isEmpty() ? QStringLiteral("1") : texto; }
@@ -69,7 +70,7 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
     const QString codigo = TextoDe(rs, QStringLiteral("Codigo"));
     const QString tipoVista = TextoDe(rs, QStringLiteral("TipoVista"));
     const QString medio = TextoDe(rs, QStringLiteral("MedioDePago"));
-    const bool tarjeta = Iguales(medio, QStringLiteral("TJ"));
+    const bool tarjeta = IgualSinEspacios(medio, QStringLiteral("TJ"));
     if (Aceptando) {
       if (tipoVista.isEmpty() && tarjeta && celda(MP::SocioNro).trimmed().isEmpty()) {
         for (int c : {int(MP::SocioNro), int(MP::CuponNro), int(MP::Autorizacion), int(MP::Observaciones)}) pon(c, QStringLiteral("1"));
@@ -78,8 +79,8 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
     }
     pon(MP::Descripcion, TextoDe(rs, QStringLiteral("Descripcion")));
     pon(MP::AuxMedioDePago, medio);
-    esSolicitudCredito = tarjeta && Iguales(codigo, ModGlobal::Cfg(QStringLiteral("CtaSolicitudCredito")));
-    if (Iguales(tipoVista, QStringLiteral("BC"))) {
+    esSolicitudCredito = tarjeta && IgualSinEspacios(codigo, ModGlobal::Cfg(QStringLiteral("CtaSolicitudCredito")));
+    if (IgualSinEspacios(tipoVista, QStringLiteral("BC"))) {
       pon(MP::CodBco, ast::BancoDeCuenta(vb::Variant(codigo)));
     } else if (tipoVista.isEmpty() && tarjeta && !rs.Fields(QStringLiteral("NoPideDatosTarjeta")).Value().IsNull()) {
       QString socio = celda(MP::SocioNro);
@@ -231,11 +232,11 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
       return;
     }
     const QString medio = TextoDe(rs, QStringLiteral("MedioDePago"));
-    if (!Iguales(medio, QStringLiteral("CH")) && !Iguales(medio, QStringLiteral("DB"))) return;
+    if (!IgualSinEspacios(medio, QStringLiteral("CH")) && !IgualSinEspacios(medio, QStringLiteral("DB"))) return;
     const QString banco = celda(MP::CodBco).trimmed();
     const QString serie = celda(MP::Serie).trimmed();
     const QString cheque = serie + QLatin1Char('-') + Valor;
-    if (Iguales(TextoDe(rs, QStringLiteral("TipoVista")), QStringLiteral("BC"))) {
+    if (IgualSinEspacios(TextoDe(rs, QStringLiteral("TipoVista")), QStringLiteral("BC"))) {
       if (!ast::ValidaNumeroChequera(banco, serie, util::TextoANumero(Valor), true)) {
         FallaValidacion(QStringLiteral("El Numero informado no es valido, verifique el control de Chequeras"));
         return;
@@ -323,7 +324,8 @@ void FrmMvVentasTotales::VerCuotas(QString& pCuenta, std::int16_t& Cuotas, Money
           [&] {
             const QString caption = lblVuelto->text();
             const int dos = caption.indexOf(QLatin1Char(':'));
-            if (dos >= 0 && Iguales(caption.left(dos), QStringLiteral("Faltante"))) faltante = Importe(caption.mid(dos + 1));
+            if (dos >= 0 && IgualSinEspacios(caption.left(dos), QStringLiteral("Faltante")))
+              faltante = Importe(caption.mid(dos + 1));
             return true;
           },
           [&] {

@@ -4,19 +4,19 @@
 #include <QString>
 
 #include "data/DB_Dll.h"
-#include "data/SesionDatos.h"
 #include "platform/ado/Ado.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Currency.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/payment/ModMediosDePago.h"
 
 namespace voucher::pagos {
 
 using MP = ModMediosDePago::ColMP;
 
-inline data::DB_Dll& Db() { return data::SesionDatos::Actual().DbDllPrincipal(); }
-
-inline bool Iguales(const QString& a, const QString& b) {
+// Letter case ignored, white space of every kind (tabs and line breaks too) trimmed from both
+// ends of both sides; vb::IgualSinBlancos trims blanks only.
+inline bool IgualSinEspacios(const QString& a, const QString& b) {
   return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
 }
 

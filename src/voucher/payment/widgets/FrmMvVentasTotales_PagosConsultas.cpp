@@ -36,7 +36,7 @@ void FrmMvVentasTotales::CmdConsultar() {
   const QString tag = util::TagDe(caja).trimmed();
   if (tag.isEmpty()) {
     caja->setText(ModGlobal::CargaMediosPagoGrupo().trimmed());
-  } else if (Iguales(tag, QStringLiteral("V_TA_BANCOS"))) {
+  } else if (IgualSinEspacios(tag, QStringLiteral("V_TA_BANCOS"))) {
     lookup::Lib_ClsCons3& motor = lookup::Lib_ClsCons3::Actual();
     motor.CampoDevuelto = QStringLiteral("IDBANCO");
     QStringList cmps;
@@ -45,7 +45,7 @@ void FrmMvVentasTotales::CmdConsultar() {
     motor.ConsultaSearch(QStringLiteral("SELECT DESCRIPCION,IDBANCO FROM V_TA_BANCOS ORDER BY DESCRIPCION"), &cmps, QString(),
                          busqueda, where);
     caja->setText(vb::CStr(motor.ValorDevuelto).trimmed());
-  } else if (Iguales(tag, QStringLiteral("SERIE"))) {
+  } else if (IgualSinEspacios(tag, QStringLiteral("SERIE"))) {
     if (!pEsProveedores) return;
     lookup::Lib_ClsCons3& motor = lookup::Lib_ClsCons3::Actual();
     motor.CampoDevuelto = QStringLiteral("NROCOMPROBANTEBANCARIO");
@@ -68,7 +68,7 @@ void FrmMvVentasTotales::CmdConsultar() {
     Def_QConsulta::DefineConsulta(tabla, d, r, x, false, QString());
     Db().QConsulta(tabla, 0, QString(), QString());
   }
-  if (Iguales(caja->objectName(), QStringLiteral("txtEdit2"))) {
+  if (IgualSinEspacios(caja->objectName(), QStringLiteral("txtEdit2"))) {
     caja->setVisible(true);
     caja->setFocus();
     int enter = ui::vbKeyReturn;

@@ -45,7 +45,7 @@ void Colores(QLineEdit* e, ui::OleColor fondo, ui::OleColor texto) {
 
 bool EsFilaCpte(const QString& codigo, std::initializer_list<const char*> tipos) {
   for (const char* t : tipos) {
-    if (Iguales(codigo, QString::fromLatin1(t))) return true;
+    if (IgualSinEspacios(codigo, QString::fromLatin1(t))) return true;
   }
   return false;
 }
@@ -55,8 +55,8 @@ bool EsFilaCpte(const QString& codigo, std::initializer_list<const char*> tipos)
 void FrmMvVentasTotales::TextPropiedades(QLineEdit* Texto, int Columna) {
   if (!Texto) return;
   const QString nombre = Texto->objectName().trimmed();
-  if (!Iguales(nombre, QStringLiteral("TxtEdit2")) && !Iguales(nombre, QStringLiteral("TXTAUX1")) &&
-      !Iguales(nombre, QStringLiteral("TXTAUX2"))) {
+  if (!IgualSinEspacios(nombre, QStringLiteral("TxtEdit2")) && !IgualSinEspacios(nombre, QStringLiteral("TXTAUX1")) &&
+      !IgualSinEspacios(nombre, QStringLiteral("TXTAUX2"))) {
     return;
   }
   QString dataField;
@@ -250,7 +250,7 @@ void FrmMvVentasTotales::txtEdit2_GotFocus() {
   Colores(txtEdit2, static_cast<ui::OleColor>(ModGlobal::Estado().ColorFondo), static_cast<ui::OleColor>(ModGlobal::Estado().ColorTexto));
   EditorActivo = txtEdit2;
   TextPropiedades(txtEdit2, MSFlexGrid2->Col());
-  if (Iguales(util::DataFieldDe(txtEdit2), QStringLiteral("MP_Cuenta")) || !util::TagDe(txtEdit2).isEmpty()) {
+  if (IgualSinEspacios(util::DataFieldDe(txtEdit2), QStringLiteral("MP_Cuenta")) || !util::TagDe(txtEdit2).isEmpty()) {
     txtEdit2->setSelection(0, txtEdit2->text().trimmed().size());
   }
 }
@@ -269,7 +269,7 @@ void FrmMvVentasTotales::txtEdit2_KeyDown(int& KeyCode, int Shift) {
   if (KeyCode != ui::vbKeyEscape) CampoValida(txtEdit2);
   const QString dataField = util::DataFieldDe(txtEdit2);
   if (KeyCode == ui::vbKeyEscape || !ErrorValidacion) EditKeyCode(*MSFlexGrid2, txtEdit2, KeyCode, 0);
-  if (Iguales(dataField, QStringLiteral("MP_IMPORTE"))) MediosPagoDefault();
+  if (IgualSinEspacios(dataField, QStringLiteral("MP_IMPORTE"))) MediosPagoDefault();
 }
 
 }  // namespace voucher

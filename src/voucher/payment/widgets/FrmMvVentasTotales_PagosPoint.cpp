@@ -63,9 +63,7 @@ bool FrmMvVentasTotales::ProcesarPagoPointFila(int& Fila) {
   std::shared_ptr<payment::VentanaPagoPoint> v;
   const data::Manejador manejador = [](const data::ErrorCapturado& error, int) {
     const short r = Db().TratamientoErrores(error.Lib(), data::kBotonesError, QStringLiteral("ProcesarPagoPointFila"));
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
+    return data::TrasDeRespuesta(r);
   };
   const data::FinPasos fin = data::CorrerPasos(
       {

@@ -132,7 +132,7 @@ void FrmMvVentasTotales::MediosPagoDefault() {
         return;
       }
       g.SetTextMatrix(fila, MP::Descripcion, TextoDe(rs, QStringLiteral("Descripcion")));
-      if (Iguales(TextoDe(rs, QStringLiteral("TipoVista")), QStringLiteral("BC"))) {
+      if (IgualSinEspacios(TextoDe(rs, QStringLiteral("TipoVista")), QStringLiteral("BC"))) {
         g.SetTextMatrix(fila, MP::CodBco, ast::BancoDeCuenta(vb::Variant(TextoDe(rs, QStringLiteral("Codigo")))));
       }
       g.SetTextMatrix(fila, MP::Importe, TextoPlano(saldo));

@@ -3,7 +3,6 @@
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
-#include "data/SesionDatos.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
@@ -13,25 +12,6 @@
 #include "voucher/payment/widgets/FrmMvVentasTotales_Interno.h"
 
 namespace voucher {
-
-namespace dlgtotales {
-
-data::Manejador ManejadorDb(const QString& rutina, bool pasaError5) {
-  return [rutina, pasaError5](const data::ErrorCapturado& e, int) {
-    if (pasaError5 && e.numero == 5) return data::Tras::Seguir;
-    switch (data::SesionDatos::Actual().DbDllPrincipal().TratamientoErrores(e.Lib(), data::kBotonesError,
-                                                                           rutina)) {
-      case 4:
-        return data::Tras::Reintentar;
-      case 5:
-        return data::Tras::Seguir;
-      default:
-        return data::Tras::Salir;
-    }
-  };
-}
-
-}  // namespace dlgtotales
 
 using namespace dlgtotales;
 

@@ -19,6 +19,7 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -154,7 +155,7 @@ void FrmMvVentas::InsertaArticulosFiltro() {
             db.ExisteEnTabla(QStringLiteral("V_TA_DEPOSITO_MM"), corrida.deposito, QStringLiteral("ltrim(rtrim(IDDEPOSITO))"));
         return true;
       },
-      lineas::ManejadorGrilla(QString(), false)))
+      ManejadorDb(QString(), false)))
     return;
 
   if (!porFiltros) {
@@ -174,7 +175,7 @@ void FrmMvVentas::InsertaArticulosFiltro() {
             aceptada = FamiliasReposicion(corrida);
             return true;
           },
-          lineas::ManejadorGrilla(QString(), false)) ||
+          ManejadorDb(QString(), false)) ||
           !aceptada)
         return;
       // The articles under their minimum name their rubro IDRUBRO: the conditions again for them.
@@ -195,7 +196,7 @@ void FrmMvVentas::InsertaArticulosFiltro() {
         db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
         return true;
       },
-      lineas::ManejadorGrilla(QString(), false)))
+      ManejadorDb(QString(), false)))
     return;
   if (rs.State() != 0 && !rs.Eof()) {
     ModGlobal::Estado().CartelProceso().CartelInicio(QStringLiteral("Analizando Datos"), true);
@@ -236,7 +237,7 @@ void FrmMvVentas::InsertaArticulosFiltro() {
             }
             return true;
           },
-          lineas::ManejadorGrilla(QString(), false));
+          ManejadorDb(QString(), false));
       Comprobante.CargandoLineas = false;
       rs.MoveNext();
       ui::DoEvents();

@@ -101,12 +101,13 @@ void FrmMvVentas::importar() {
     const bool reabrir = aviso.abierto;
     aviso.Cierra();
     const short r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("Especial"));
-    if (r == ui::vbRetry || r == ui::vbIgnore) {
-      if (reabrir) aviso.Abre();
-      return data::Tras::Reintentar;
+    const data::Tras tras = data::TrasDeRespuesta(r, data::Tras::Reintentar);
+    if (tras == data::Tras::Salir) {
+      abandonado = true;
+    } else if (reabrir) {
+      aviso.Abre();
     }
-    abandonado = true;
-    return data::Tras::Salir;
+    return tras;
   };
 
   CursorEspera cursor;

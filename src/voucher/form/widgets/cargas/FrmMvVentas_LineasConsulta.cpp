@@ -98,9 +98,9 @@ void FrmMvVentas::ObtieneBorrador(ui::FlexGrid& Borrador) {
   const data::Manejador manejador = [&](const data::ErrorCapturado& e, int) {
     if (e.numero == kTipoIncompatible) return data::Tras::Seguir;
     const int r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("Especial"));
-    if (r == ui::vbRetry || r == ui::vbIgnore) return data::Tras::Reintentar;
-    abandona = true;
-    return data::Tras::Salir;
+    const data::Tras tras = data::TrasDeRespuesta(r, data::Tras::Reintentar);
+    if (tras == data::Tras::Salir) abandona = true;
+    return tras;
   };
   for (int fila = 1; fila < Borrador.Rows() && !abandona; ++fila) {
     QString codigo, textoCantidad;

@@ -33,7 +33,7 @@ namespace {
 
 const QString kAvisoOperador = QStringLiteral("Aviso al Operador");
 
-bool EsTag(const QString& tag, const char* nombre) { return tag.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 bool EsUno(const QString& valor, std::initializer_list<const char*> lista) {
   const QString v = valor.trimmed();
@@ -60,9 +60,7 @@ bool FrmMvVentas::PasoComando(CorridaGrabar& corrida, const std::function<void()
       [&](const data::ErrorCapturado& e, int) {
         if (e.numero == 5) return data::Tras::Seguir;
         const short r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("UtilTql1_click"));
-        if (r == ui::vbRetry) return data::Tras::Reintentar;
-        if (r == ui::vbIgnore) return data::Tras::Seguir;
-        return data::Tras::Salir;
+        return data::TrasDeRespuesta(r);
       });
   if (sigue) return true;
   // Abort (or a closed dialog): the window unlocked, the command over; what earlier steps wrote
@@ -96,7 +94,7 @@ bool FrmMvVentas::TeclaDeComandoBloqueada(QObject* objeto, QEvent* evento) {
 }
 
 void FrmMvVentas::UtilTql1_click(QString& Tag) {
-  const bool grabar = EsTag(Tag, "GRABAR");
+  const bool grabar = Igual(Tag, "GRABAR");
   const bool automatico = ModGlobal::Estado().pAUTOCptes;
   // A command is never started inside another: the progress notice, the dialogs and the message
   // boxes of a running command let events run, and a key or a click queued there arrives here.
@@ -472,7 +470,7 @@ void FrmMvVentas::AbrirRecordset(const QString& tabla) {
       },
       [&](const data::ErrorCapturado& e, int) {
         const short r = db.TratamientoErrores(e.Lib(), data::kBotonesError, QStringLiteral("Abrir Recordser"));
-        return r == ui::vbRetry ? data::Tras::Reintentar : data::Tras::Salir;
+        return data::TrasDeRespuesta(r, data::Tras::Salir);
       });
 }
 

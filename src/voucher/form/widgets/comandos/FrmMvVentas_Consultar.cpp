@@ -30,7 +30,7 @@ namespace {
 
 constexpr int kEnter = 13;
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 void Traza(const QString& paso, const QString& detalle) {
   forms::ServiciosFormularios::Actual().RegistraPerfInicio(paso, 0, detalle);

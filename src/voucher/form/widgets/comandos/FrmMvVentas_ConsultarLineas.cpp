@@ -32,7 +32,7 @@ namespace {
 
 constexpr int kEnter = 13;
 
-bool Igual(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::IgualSinBlancos;
 
 }  // namespace
 
@@ -49,7 +49,7 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
     const bool porCodigo = Inicio.ConsultaPorCodigo;
 
     // ---- the brand panel writes its own boxes
-    if (Igual(clave, "Marca")) {
+    if (IgualSinBlancos(clave, "Marca")) {
       const QString elegido =
           motor ? vb::Trim(vb::CStr(motor->ConsultaSearch(
                       QStringLiteral("SELECT DESCRIPCION, IDTIPO FROM V_TA_TIPOARTICULO ORDER BY DESCRIPCION"),
@@ -60,7 +60,7 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
       TxtMarca_Nombre_KeyDown(enter, 0);
       return;
     }
-    if (Igual(clave, "ArticuloMarca")) {
+    if (IgualSinBlancos(clave, "ArticuloMarca")) {
       QString tabla = QStringLiteral("Stk_MA_Articulos"), texto = Control->text(), valor;
       ModGlobal::SubConsultaLike(tabla, texto, valor, 0, porCodigo,
                                  QStringLiteral("DescMarca = ") + db.SQLValue(TxtMarca_Nombre->text()));
@@ -84,7 +84,7 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
 
     QString valor;
     const QString deposito = util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("iddeposito"))), 4);
-    if (Igual(clave, "v_ma_articulos")) {
+    if (IgualSinBlancos(clave, "v_ma_articulos")) {
       if (Comprobante.CargadoDesdeOrigen) return;
       QString filtroLista;
       const QString lista = vb::Trim(TextoCampo(QStringLiteral("IdLista")));
@@ -104,7 +104,7 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
       const QString condicionDeposito = QStringLiteral("(Deposito = ") + db.SQLValue(deposito) +
                                         QStringLiteral(" or DEPOSITO = '' or DEPOSITO is null)");
       QString texto = Control->text();
-      if (Igual(modo, "MP")) {
+      if (IgualSinBlancos(modo, "MP")) {
         lookup::Lib_ClsCons3& cons = lookup::Lib_ClsCons3::Actual();
         cons.Checks = true;
         cons.UsaCantidades = true;
@@ -154,7 +154,7 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
         Control->clear();
         return;  // a lookup with check boxes returns no single value
       }
-      if (Igual(modo, "CT")) {
+      if (IgualSinBlancos(modo, "CT")) {
         const QString buscado = vb::Trim(Control->text());
         Control->clear();
         QString sql = QStringLiteral(
@@ -179,20 +179,20 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
       }
       if (vb::Trim(valor).isEmpty()) return;
       Comprobante.ComandoEnCurso = false;
-    } else if (Igual(clave, "v_ta_tareas")) {
+    } else if (IgualSinBlancos(clave, "v_ta_tareas")) {
       if (Comprobante.CargadoDesdeOrigen || !motor) return;
       valor = vb::CStr(motor->ConsultaSearch(
           QStringLiteral("SELECT IDTAREA, DESCRIPCION FROM V_TA_TAREAS WHERE HABILITARPARA LIKE '%V%'"), QStringLiteral("IDTAREA"), false));
-    } else if (Igual(clave, "V_MA_PRECIOS")) {
+    } else if (IgualSinBlancos(clave, "V_MA_PRECIOS")) {
       if (Comprobante.CargadoDesdeOrigen) {
-        Comprobante.CargadoDesdeOrigen = Igual(ModGlobal::Cfg(QStringLiteral("ModificaFaturaDeOT")), "NO");
+        Comprobante.CargadoDesdeOrigen = IgualSinBlancos(ModGlobal::Cfg(QStringLiteral("ModificaFaturaDeOT")), "NO");
         if (Comprobante.CargadoDesdeOrigen) return;
       }
       if (!motor) return;
       valor = vb::CStr(motor->ConsultaSearch(QStringLiteral("SELECT IDLISTA, NOMBRE FROM V_MA_PRECIOSCAB WHERE TIPOLISTA = ") +
                                                  db.SQLValue(Inicio.TablasCuenta[0]),
                                              QStringLiteral("IDLISTA"), false));
-    } else if (Igual(clave, "V_TA_UNIDAD")) {
+    } else if (IgualSinBlancos(clave, "V_TA_UNIDAD")) {
       if (!motor) return;
       const QString articulo = vb::Trim(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), ColArticulos::Codigo));
       const QString sql =
@@ -204,11 +204,11 @@ bool FrmMvVentas::ConsultarLineas(QLineEdit* Control) {
                     db.SQLValue(util::CodigoSQL(articulo, 25)) +
                     QStringLiteral(" GROUP BY V_TA_Unidad.Descripcion, V_TA_Unidad.IdUnidad");
       valor = vb::CStr(motor->ConsultaSearch(sql, QStringLiteral("idunidad"), false));
-    } else if (Igual(clave, "V_TA_DEPOSITO")) {
+    } else if (IgualSinBlancos(clave, "V_TA_DEPOSITO")) {
       if (Comprobante.CargadoDesdeOrigen || !motor) return;
       valor = vb::CStr(motor->ConsultaSearch(QStringLiteral("SELECT IDDEPOSITO, DESCRIPCION FROM V_TA_DEPOSITO"),
                                              QStringLiteral("IDDEPOSITO"), false));
-    } else if (Igual(clave, "MA_CUENTAS/SOLOIMPUTABLES")) {
+    } else if (IgualSinBlancos(clave, "MA_CUENTAS/SOLOIMPUTABLES")) {
       if (!motor) return;
       lookup::Lib_ClsCons3& cons = lookup::Lib_ClsCons3::Actual();
       cons.CmpsDevueltos = QStringList{QStringLiteral("DESCRIPCION")};

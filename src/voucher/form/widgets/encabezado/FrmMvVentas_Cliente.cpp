@@ -32,6 +32,7 @@
 #include "session/Empresa.h"
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -42,10 +43,7 @@ namespace voucher {
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-
-QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
+using vb::Igual;
 
 // Column x of the record as text, Null as empty, blanks trimmed.
 QString T(ado::Recordset& rs, const char* columna) { return vb::Trim(maestros::Campo(rs, QString::fromLatin1(columna))); }

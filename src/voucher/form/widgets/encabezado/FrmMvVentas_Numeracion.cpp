@@ -17,6 +17,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosValidacion.h"
@@ -26,31 +27,18 @@ namespace voucher {
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::IgualSinBlancos;
 
 bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
   for (const char* v : lista) {
-    if (Igual(valor, v)) return true;
+    if (IgualSinBlancos(valor, v)) return true;
   }
   return false;
 }
 
-QString Cfg(const char* clave) { return vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave))); }
-
 // The numeric value of a point-of-sale or number text in `ancho` digits ("3" -> "0003").
 QString Digitos(const QString& texto, int ancho) {
   return QString::number(static_cast<qint64>(util::TextoANumero(vb::Trim(texto)))).rightJustified(ancho, QLatin1Char('0'));
-}
-
-// A routine's failures go to the database layer's error dialog under its name: Retry runs the
-// step again, Ignore goes on with the next one, any other answer leaves the routine.
-data::Manejador ErroresDe(const QString& rutina) {
-  return [rutina](const data::ErrorCapturado& e, int) {
-    const short r = ModGlobal::Estado().DbDllPrincipal().TratamientoErrores(e.Lib(), data::kBotonesError, rutina);
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
-  };
 }
 
 // The text of column `columna` of the type's first book (the row of V_TA_CPTE whose CODIGO is
@@ -158,7 +146,8 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             return true;
           },
           [&] {
-            if (Inicio.EsRemitoTransferencia && Igual(Cfg("RemitosTransferenciaX"), "SI")) letra = QStringLiteral("X");
+            if (Inicio.EsRemitoTransferencia && CfgSiSinBlancos("RemitosTransferenciaX"))
+              letra = QStringLiteral("X");
             return true;
           },
           // The point of sale: internal vouchers, electronic vouchers, proformas.
@@ -171,14 +160,14 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             }
             if (Comprobante.EsComprobanteElectronico) {
               if (Comprobante.EsFacturaCreditoMiPyme) {
-                if (!Cfg("PV_eFacturaCredito").isEmpty()) SucursalEFC();
+                if (!vb::Trim(Cfg("PV_eFacturaCredito")).isEmpty()) SucursalEFC();
               } else if (Comprobante.EsExportacionElectronica) {
                 letra = QStringLiteral("E");
               } else {
                 SucursalEFC();
               }
             }
-            if (Igual(base, "FP")) SucursalFP();
+            if (IgualSinBlancos(base, "FP")) SucursalFP();
             return true;
           },
           // The number from the books, moved past the numbers already used.
@@ -244,7 +233,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             QLineEdit& deposito = campo("IDDEPOSITO");
             if (!vb::Trim(deposito.text()).isEmpty()) return true;
             QString valor = DeTipo(db, base, QStringLiteral("IdDeposito"));
-            if (valor.isEmpty()) valor = Cfg("DEPOSITODEFAULT");
+            if (valor.isEmpty()) valor = vb::Trim(Cfg("DEPOSITODEFAULT"));
             deposito.setText(valor);
             return true;
           },
@@ -256,7 +245,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             QString valor = vb::Trim(db.DatosTabla(QStringLiteral("V_TA_VENDEDORES"), vendedor, QStringLiteral("IdDeposito"),
                                                    QStringLiteral("IdVendedor"))
                                          .AsString());
-            if (valor.isEmpty()) valor = Cfg("DEPOSITODEFAULT");
+            if (valor.isEmpty()) valor = vb::Trim(Cfg("DEPOSITODEFAULT"));
             deposito.setText(valor);
             return true;
           },
@@ -270,7 +259,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             return true;
           },
       },
-      ErroresDe(QStringLiteral("AsignarNumeroComprobante")));
+      ManejadorDb(QStringLiteral("AsignarNumeroComprobante")));
 }
 
 void FrmMvVentas::NumerosEnabled(bool& Habilitar) {
@@ -333,7 +322,7 @@ void FrmMvVentas::SucursalEFC() {
   });
   if (util::TextoANumero(sucOT) > 0) {
     for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
-      const QString valor = Cfg(clave);
+      const QString valor = vb::Trim(Cfg(clave));
       if (!valor.isEmpty() && valor.compare(sucOT, Qt::CaseInsensitive) == 0) {
         PuntoVentaFE = sucOT;
         break;
@@ -341,17 +330,17 @@ void FrmMvVentas::SucursalEFC() {
     }
   }
   // 3. The general electronic point of sale.
-  const QString general = Cfg("PV_eFactura");
+  const QString general = vb::Trim(Cfg("PV_eFactura"));
   if (vb::Trim(PuntoVentaFE).isEmpty()) PuntoVentaFE = general;
   // 4. SME credit invoices have theirs; an ordinary voucher never takes it.
-  const QString credito = Cfg("PV_eFacturaCredito");
+  const QString credito = vb::Trim(Cfg("PV_eFacturaCredito"));
   if (Comprobante.EsFacturaCreditoMiPyme) {
     if (!credito.isEmpty()) PuntoVentaFE = credito;
   } else if (!credito.isEmpty() && credito == vb::Trim(PuntoVentaFE)) {
     PuntoVentaFE = general;
   }
   // 5. Export vouchers.
-  if (Comprobante.EsExportacionElectronica) PuntoVentaFE = Cfg("PV_eFacturaExportacion");
+  if (Comprobante.EsExportacionElectronica) PuntoVentaFE = vb::Trim(Cfg("PV_eFacturaExportacion"));
   // 6. The business unit as the last resort.
   if (vb::Trim(PuntoVentaFE).isEmpty()) {
     if (!usaElectronica()) return;
@@ -483,7 +472,7 @@ void FrmMvVentas::AsignarDatos() {
             return true;
           },
       },
-      ErroresDe(QStringLiteral("Asignar Datos")));
+      ManejadorDb(QStringLiteral("Asignar Datos")));
   (void)origen;  // the header has no budget-number fields to show the source voucher in
 }
 

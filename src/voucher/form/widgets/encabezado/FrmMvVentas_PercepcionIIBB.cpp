@@ -24,6 +24,7 @@
 #include "session/Configuracion.h"
 #include "session/Empresa.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/PadronIIBB.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -33,8 +34,6 @@
 namespace voucher {
 
 namespace {
-
-bool Si(const QString& clave) { return vb::Trim(ModGlobal::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
 
 // A point of sale as four digits ("1" is "0001"; an empty text stays empty).
 QString Cuatro(const QString& pdv) {
@@ -59,13 +58,13 @@ QString Entre(const QString& texto, const QString& abre, const QString& cierra) 
   return j < 0 ? QString() : texto.mid(desde, j - desde);
 }
 
-}  // namespace
-
-int FrmMvVentas::BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
-                                             QString& FechaValidaDesde, QString& FechaValidaHasta,
-                                             vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
+// A padron's lookup (`busca` fills the result) with its result handed back through the
+// arguments, as the window's two lookups give it.
+template <class Busqueda>
+int DevuelvePadron(const Busqueda& busca, QString& FechaEmision, QString& FechaValidaDesde, QString& FechaValidaHasta,
+                   vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
   padron::ResultadoPadron r{FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion};
-  const int n = padron::BuscaCuitPadronIIBBPciaBsAs(Archivo, CuitBuscado, Fecha(TextoCampo(QStringLiteral("FECHA"))), r);
+  const int n = busca(r);
   FechaEmision = r.FechaEmision;
   FechaValidaDesde = r.FechaValidaDesde;
   FechaValidaHasta = r.FechaValidaHasta;
@@ -74,17 +73,24 @@ int FrmMvVentas::BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBusc
   return n;
 }
 
+}  // namespace
+
+int FrmMvVentas::BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
+                                             QString& FechaValidaDesde, QString& FechaValidaHasta,
+                                             vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
+  const QDate fecha = Fecha(TextoCampo(QStringLiteral("FECHA")));
+  return DevuelvePadron(
+      [&](padron::ResultadoPadron& r) { return padron::BuscaCuitPadronIIBBPciaBsAs(Archivo, CuitBuscado, fecha, r); },
+      FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
+}
+
 int FrmMvVentas::BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
                                          QString& FechaValidaDesde, QString& FechaValidaHasta,
                                          vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
-  padron::ResultadoPadron r{FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion};
-  const int n = padron::BuscaCuitPadronIIBBAGIP(Archivo, CuitBuscado, Fecha(TextoCampo(QStringLiteral("FECHA"))), r);
-  FechaEmision = r.FechaEmision;
-  FechaValidaDesde = r.FechaValidaDesde;
-  FechaValidaHasta = r.FechaValidaHasta;
-  AlicuotaDePercepcion = r.AlicuotaDePercepcion;
-  AlicuotaDeRetencion = r.AlicuotaDeRetencion;
-  return n;
+  const QDate fecha = Fecha(TextoCampo(QStringLiteral("FECHA")));
+  return DevuelvePadron(
+      [&](padron::ResultadoPadron& r) { return padron::BuscaCuitPadronIIBBAGIP(Archivo, CuitBuscado, fecha, r); },
+      FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
 }
 
 // One padron's lookup: the first line tells the file's validity, the customer's line its rate.
@@ -105,7 +111,7 @@ bool FrmMvVentas::BuscaAlicuotaPadron(bool provincia) {
   emision = ConBarras(emision);
   desde = ConBarras(desde);
   hasta = ConBarras(hasta);
-  if (!Si(QStringLiteral("AgenteRecaudacionIIBBNoValidaFechaPadron"))) {
+  if (!CfgSiSinBlancos(QStringLiteral("AgenteRecaudacionIIBBNoValidaFechaPadron"))) {
     const QDate fecha = Fecha(TextoCampo(QStringLiteral("FECHA")));
     if (fecha < Fecha(desde) || fecha > Fecha(hasta)) {
       const QString padronDe = provincia ? QStringLiteral("Pcia de BS AS") : QStringLiteral("de AGIP");
@@ -183,7 +189,7 @@ void FrmMvVentas::VerificaAlicPerc() {
     g.AlicuotaPercepcionIIBB.clear();
     return;
   }
-  data::DB_Dll& db = inicio::Db();
+  data::DB_Dll& db = Db();
   const QString cuenta = TextoCampo(QStringLiteral("CUENTA"));
   auto dato = [&](const char* tabla, const char* columna) {
     return vb::Trim(vb::CStr(db.DatosTabla(QString::fromLatin1(tabla), cuenta, QString::fromLatin1(columna))));
@@ -211,7 +217,7 @@ void FrmMvVentas::VerificaAlicPerc() {
       [&] { return vb::Trim(g.AlicuotaPercepcionIIBB).isEmpty(); },
       [&] {
         const QString carpetaPcia = vb::Trim(ModGlobal::Cfg(QStringLiteral("RUTA_PADRON_IIBB_PCIA_BSAS")));
-        if (Si(QStringLiteral("UsaIIBBRetPercOnLine")) && califica) {
+        if (CfgSiSinBlancos(QStringLiteral("UsaIIBBRetPercOnLine")) && califica) {
           if (dato("VT_CLIENTES", "RETIBR_IdRetencion").isEmpty() && dato("MA_CUENTASADIC", "RETIBR_IdRetencionOnLine").isEmpty()) {
             return true;
           }
@@ -238,7 +244,8 @@ void FrmMvVentas::VerificaAlicPerc() {
       },
       [&] {
         const QString carpetaAgip = vb::Trim(ModGlobal::Cfg(QStringLiteral("RUTA_PADRON_IIBB_AGIP")));
-        if (Si(QStringLiteral("UsaIIBBRetPercAGIP")) && califica && !carpetaAgip.isEmpty() && QDir(carpetaAgip).exists()) {
+        if (CfgSiSinBlancos(QStringLiteral("UsaIIBBRetPercAGIP")) && califica && !carpetaAgip.isEmpty() &&
+            QDir(carpetaAgip).exists()) {
           BuscaAlicuotaPadron(false);
         }
         return true;

@@ -23,6 +23,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/form/OrdenTabulacion.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -31,9 +32,7 @@ namespace voucher {
 
 namespace {
 
-bool Es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool EsSi(const QString& valor) { return Es(valor, "SI"); }
-QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
+using vb::Igual;
 
 }  // namespace
 
@@ -66,7 +65,7 @@ void FrmMvVentas::DetalleAplicacion() {
   Totales().mUnegocio = sesion.UnidadNegocioActual;
   Totales().VerAlicIVA();
   // 2. The SME rejection mark.
-  ChkMiPymeRechazado->setVisible(Es(tipo, "NC") && Comprobante.EsFacturaCreditoMiPyme);
+  ChkMiPymeRechazado->setVisible(Igual(tipo, "NC") && Comprobante.EsFacturaCreditoMiPyme);
   // 3. The final-consumer account.
   QLineEdit* cuenta = CampoEncabezado(QStringLiteral("CUENTA"));
   const QString consumidorFinal = vb::Trim(Cfg("CuentaConsunmidorFinal"));
@@ -80,10 +79,11 @@ void FrmMvVentas::DetalleAplicacion() {
   for (QLabel* l : lblTitulo) {
     if (util::TieneDataField(l, QStringLiteral("Aplicacion"))) aplicacion = l;
   }
-  const bool asociado = Es(tipo, "FC") || Es(tipo, "FP") || Es(tipo, "TK") || Es(tipo, "TKFC");
+  const bool asociado = Igual(tipo, "FC") || Igual(tipo, "FP") || Igual(tipo, "TK") || Igual(tipo, "TKFC");
   if (aplicacion != nullptr) aplicacion->setText(asociado ? QStringLiteral("Cpte Asoc.") : QStringLiteral("Aplicacion"));
   lblTC->setVisible(asociado);
-  const bool contado = Es(tipo, "TK") || ((Es(tipo, "FC") || Es(tipo, "TKFC")) && Comprobante.EsFacturaContado);
+  const bool contado =
+      Igual(tipo, "TK") || ((Igual(tipo, "FC") || Igual(tipo, "TKFC")) && Comprobante.EsFacturaContado);
   if (asociado && contado && CuentaSinCliente(cuenta->text(), sesion.TituloClientes)) cuenta->setText(candidato);
   // 5. With the key set, every type takes it on a header without a customer.
   if (!consumidorFinal.isEmpty() && CuentaSinCliente(cuenta->text(), sesion.TituloClientes)) cuenta->setText(candidato);
@@ -92,10 +92,10 @@ void FrmMvVentas::DetalleAplicacion() {
   for (QCheckBox* c : {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos}) c->setChecked(exentos);
   // 7. The delivery box. Whether a type takes stock out is the stock rules' own answer; until
   // they are asked here only the credit notes of "IncluirEnRepartoNC" take the box.
-  const bool aplicaReparto = (Es(tipo, "NC") || Es(tipo, "NCFP")) && EsSi(Cfg("IncluirEnRepartoNC"));
-  if (aplicaReparto && EsSi(Cfg("UsaModuloRepartos"))) {
+  const bool aplicaReparto = (Igual(tipo, "NC") || Igual(tipo, "NCFP")) && CfgSi("IncluirEnRepartoNC");
+  if (aplicaReparto && CfgSi("UsaModuloRepartos")) {
     ChkReparto->setVisible(true);
-    if (EsSi(Cfg("FijarEgresoPorReparto"))) {
+    if (CfgSi("FijarEgresoPorReparto")) {
       ChkReparto->setChecked(true);
       ChkReparto->setEnabled(false);
     } else {
@@ -106,11 +106,11 @@ void FrmMvVentas::DetalleAplicacion() {
     ChkReparto->setVisible(false);
   }
   // 8. Order taking.
-  TBPedidos->Buttons(QStringLiteral("TomaPedido")).SetEnabled(Es(tipo, "NP"));
+  TBPedidos->Buttons(QStringLiteral("TomaPedido")).SetEnabled(Igual(tipo, "NP"));
   // 9. Customer or supplier tables.
   if (!ModoConTablasPropias(sesion.gParametroAdicional)) {
     const bool cuentaYOrden =
-        vb::Trim(CmbTC->currentText().left(30)) == QLatin1String("Factura por Cuenta y Orden") && Es(tipo, "FC");
+        vb::Trim(CmbTC->currentText().left(30)) == QLatin1String("Factura por Cuenta y Orden") && Igual(tipo, "FC");
     if (cuentaYOrden) {
       Inicio.TablasCuenta = {QStringLiteral("C"), QStringLiteral("V_TA_MotivoCpra"), QStringLiteral("VT_Proveedores")};
     } else {
@@ -148,7 +148,7 @@ void FrmMvVentas::DetalleAplicacion() {
   LblDestinoDefault->setProperty("LetraDestino", LetraDestino(tipo, Inicio.EsRemitoTR));
   // 13. The credit-note password.
   const QString tipoActual = FNTC();
-  if ((Es(tipoActual, "NC") || Es(tipoActual, "NCFP")) && Comprobante.ClaveNCAceptada.isEmpty() &&
+  if ((Igual(tipoActual, "NC") || Igual(tipoActual, "NCFP")) && Comprobante.ClaveNCAceptada.isEmpty() &&
       !Comprobante.ClaveCancelarTPV.isEmpty() && Comprobante.PedirClaveNC) {
     if (Comprobante.RecalculandoLineas) return;
     forms::FrmInputContrasenia clave(this);
@@ -171,7 +171,7 @@ void FrmMvVentas::DetalleAplicacion() {
       // Back to the invoice: a credit note never stays on screen without its password.
       const int factura = ObtieneIndexTC(QStringLiteral("FC"));
       const bool hayFactura = factura >= 0 && factura < CmbTC->count() &&
-                              Es(PliegaTipo(CmbTC->itemText(factura)).base, "FC");
+                              Igual(PliegaTipo(CmbTC->itemText(factura)).base, "FC");
       CmbTC->setCurrentIndex(hayFactura ? factura : -1);
       if (acepto) return;
     }
@@ -213,24 +213,25 @@ void FrmMvVentas::DetalleOn(bool Habilitar) {
   TbarImp->SetEnabled(true);
   bar->SetReporteEnabled(false);
   const QString tipo = FNTC();
-  const bool aplicado = !Es(tipo, "FP") && !Es(tipo, "FC") && !Inicio.EsModificacionFacturas;
+  const bool aplicado = !Igual(tipo, "FP") && !Igual(tipo, "FC") && !Inicio.EsModificacionFacturas;
   for (const char* campo : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) CampoEncabezado(QString::fromLatin1(campo))->setEnabled(aplicado);
   if (!Comprobante.EsModoTrabajoTPV) {
-    TbrCargaCpte->SetVisible(Es(tipo, "FC") || Es(tipo, "FP") || Es(tipo, "RM") || Es(tipo, "TKFC") || Es(tipo, "NP"));
+    TbrCargaCpte->SetVisible(Igual(tipo, "FC") || Igual(tipo, "FP") || Igual(tipo, "RM") || Igual(tipo, "TKFC") ||
+                             Igual(tipo, "NP"));
   }
   TbrCargaCpte->Buttons(5).SetVisible(false);
   TbrCargaCpte->Buttons(6).SetVisible(false);
   auto boton = [this](int b) -> ui::Button& { return TbrCargaCpte->Buttons(b); };
-  if (Es(tipo, "RM")) {
+  if (Igual(tipo, "RM")) {
     boton(2).SetVisible(false);
     boton(3).SetVisible(false);
-  } else if (Es(tipo, "FC")) {
+  } else if (Igual(tipo, "FC")) {
     boton(5).SetVisible(true);
     boton(6).SetVisible(true);
     if (CampoEncabezado(QStringLiteral("CUENTA"))->text().compare(Comprobante.CuentaCtroDist, Qt::CaseInsensitive) == 0) {
       boton(4).SetVisible(false);
     }
-  } else if (Es(tipo, "NP")) {
+  } else if (Igual(tipo, "NP")) {
     for (int b : {2, 3, 4}) boton(b).SetVisible(false);
   } else {
     boton(3).SetVisible(true);
@@ -292,14 +293,14 @@ void FrmMvVentas::CmbTC_Click() {
     if (Comprobante.EsComprobanteElectronico) SucursalEFC();
   });
   data::IgnoraErrores([&] {
-    if (Es(tipo, "FP")) SucursalFP();
+    if (Igual(tipo, "FP")) SucursalFP();
   });
   data::IgnoraErrores([&] { DetalleAplicacion(); });
   data::IgnoraErrores([&] { LeeConmutadoresImpresion(); });
   data::IgnoraErrores([&] { setWindowTitle(CaptionCarga(CmbTC->currentText(), Inicio.EsModificacionFacturas)); });
   data::IgnoraErrores([&] { DetalleOn(false); });
   data::IgnoraErrores([&] {
-    if (Es(tipo, "NP") && EsSi(vb::Trim(Cfg("valida_recomendadopor_NP")))) {
+    if (Igual(tipo, "NP") && CfgSiSinBlancos("valida_recomendadopor_NP")) {
       lblTituloRecomendadoPor->setText(QStringLiteral("Recomendado Por"));
     }
   });
@@ -389,7 +390,7 @@ void FrmMvVentas::BuscaCpteDefault() {
     defecto = vb::Trim(ModGlobal::Cfg(util::NombrePC().toUpper() + QStringLiteral("_GOUR_CPTE_PC")));
   });
   data::IgnoraErrores([&] {  // likewise
-    if (defecto.isEmpty() && EsSi(Cfg("USAFCELECTRONICA"))) defecto = QStringLiteral("eFC");
+    if (defecto.isEmpty() && CfgSi("USAFCELECTRONICA")) defecto = QStringLiteral("eFC");
   });
   data::IgnoraErrores([&] {  // an empty list selects nothing
     if (!defecto.isEmpty()) {

@@ -25,7 +25,7 @@ namespace voucher {
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // The voucher letters that name a column of the books.
 bool EsLetraLibro(const QString& letra) {

@@ -27,9 +27,7 @@
 
 namespace voucher {
 
-using inicio::CfgSi;
-using inicio::Db;
-using inicio::Igual;
+using vb::Igual;
 
 namespace {
 

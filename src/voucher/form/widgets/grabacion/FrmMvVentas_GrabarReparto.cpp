@@ -14,10 +14,6 @@
 
 namespace voucher {
 
-using inicio::Cfg;
-using inicio::CfgSi;
-using inicio::Db;
-
 bool FrmMvVentas::HayArticulos() {
   if (MSFlexGrid2 == nullptr) return false;
   for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {

@@ -33,7 +33,7 @@ namespace O = ColConceptos;
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1StringView(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 QString Importe(const QString& texto) {
   return vb::CStr(ModGlobal::FmtMoneda(texto, ModGlobal::kDecimalesConfigurados));

@@ -28,7 +28,7 @@ namespace A = ColArticulos;
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1StringView(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // The text after the first `marca` up to the next "|"; a missing mark or "|" is a run-time error.
 QString ValorHastaBarra(const QString& texto, const QString& marca) {

@@ -22,6 +22,7 @@
 namespace voucher {
 
 using namespace inicio;
+using vb::Igual;
 
 namespace {
 

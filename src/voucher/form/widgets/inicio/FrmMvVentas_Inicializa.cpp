@@ -27,6 +27,7 @@
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "session/Rendimiento.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -34,12 +35,6 @@
 namespace voucher {
 
 namespace {
-
-QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
-bool EsSi(const QString& v) { return v.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
-bool EsNo(const QString& v) { return v.compare(QLatin1String("NO"), Qt::CaseInsensitive) == 0; }
-bool Si(const char* clave) { return EsSi(Cfg(clave)); }
-bool SalvoSi(const char* clave) { return !EsSi(Cfg(clave)); }
 
 // Every word with its first letter in upper case and the rest in lower case.
 QString TipoTitulo(const QString& texto) {
@@ -57,9 +52,7 @@ QString TipoTitulo(const QString& texto) {
 }
 
 QString Solapa(const char* clave, const char* defecto) {
-  QString t = vb::Trim(Cfg(clave));
-  if (t.isEmpty()) t = QString::fromLatin1(defecto);
-  return TipoTitulo(t);
+  return TipoTitulo(CfgRecortada(QString::fromLatin1(clave), QString::fromLatin1(defecto)));
 }
 
 // Errors 481 (invalid picture), 53 (file not found) and 5 (invalid call) are passed over; any
@@ -68,9 +61,7 @@ data::Tras TrasErrorInicializa(const data::ErrorCapturado& e, int) {
   if (e.numero == 481 || e.numero == 53 || e.numero == 5) return data::Tras::Seguir;
   const short r = ModGlobal::Estado().DbDllPrincipal().TratamientoErrores(e.Lib(), data::kBotonesError,
                                                                           QStringLiteral("Inicializa"));
-  if (r == ui::vbRetry) return data::Tras::Reintentar;
-  if (r == ui::vbIgnore) return data::Tras::Seguir;
-  return data::Tras::Salir;
+  return data::TrasDeRespuesta(r);
 }
 
 }  // namespace
@@ -88,7 +79,7 @@ bool FrmMvVentas::fnEsModoTrabajoTPV() {
   } else if (propio.compare(QLatin1String("N"), Qt::CaseInsensitive) == 0) {
     modo = false;
   } else {
-    modo = Si("ModoTPVConsFinal");
+    modo = CfgSi("ModoTPVConsFinal");
   }
   if (Inicio.EsSoloRemitos || Inicio.EsSoloNotasPedido || Inicio.EsModificacionPresupuestos ||
       Inicio.EsDebitosProveedores || Inicio.EsRemitoTransferencia || Inicio.EsSoloNotasPedidoCD) {
@@ -102,64 +93,64 @@ bool FrmMvVentas::fnEsModoTrabajoTPV() {
 // "UsaFacturaProformaSinRegistracion").
 void FrmMvVentas::LeeConfiguracionPrevia() {
   auto& c = Comprobante;
-  const bool devoluciones = Si("UsaItemDevoluciones");
+  const bool devoluciones = CfgSi("UsaItemDevoluciones");
   lblDevoluciones->setVisible(devoluciones);
   CampoEncabezado(QStringLiteral("Devoluciones"))->setVisible(devoluciones);
-  c.UsaServicios = SalvoSi("NoUsaServicios");
-  c.UsaArticulos = SalvoSi("NoUsaArticulos");
-  c.UsaOtrosConceptos = SalvoSi("NoUsaOtrosConceptos");
-  TBarTipoConsulta->Buttons(1).ButtonMenus(3).SetVisible(Si("UsaListasDePreciosProveedores"));
-  const bool listas = Si("UsaListasDePrecios");
+  c.UsaServicios = !CfgSi("NoUsaServicios");
+  c.UsaArticulos = !CfgSi("NoUsaArticulos");
+  c.UsaOtrosConceptos = !CfgSi("NoUsaOtrosConceptos");
+  TBarTipoConsulta->Buttons(1).ButtonMenus(3).SetVisible(CfgSi("UsaListasDePreciosProveedores"));
+  const bool listas = CfgSi("UsaListasDePrecios");
   CampoEncabezado(QStringLiteral("IDLISTA"))->setVisible(listas);
   CmdLista->setVisible(listas);
   for (QLabel* l : lblTitulo) {
     if (util::TieneDataField(l, QStringLiteral("IDLista"))) l->setVisible(listas);
   }
-  c.RobaIvaProforma = Si("RobaIvaProforma");
-  c.PideOrdenDeCompraFC = Si("PideOrdenDeCompraFC");
-  c.AcotaLargoOCenFC = Si("AcotaLargoOCenFC");
-  c.UsaTipoArtEnDescripcionDeArt = Si("UsaTipoArtEnDescripcionDeArt");
-  c.UsaPresentacionEnDescripcionDeArt = !EsNo(Cfg("UsaPresentacionEnDescripcionDeArt"));
+  c.RobaIvaProforma = CfgSi("RobaIvaProforma");
+  c.PideOrdenDeCompraFC = CfgSi("PideOrdenDeCompraFC");
+  c.AcotaLargoOCenFC = CfgSi("AcotaLargoOCenFC");
+  c.UsaTipoArtEnDescripcionDeArt = CfgSi("UsaTipoArtEnDescripcionDeArt");
+  c.UsaPresentacionEnDescripcionDeArt = !vb::Igual(Cfg("UsaPresentacionEnDescripcionDeArt"), "NO");
   c.ClaveCancelarTPV = vb::Trim(Cfg("TPV_ClaveCancelar"));
-  c.PedirClaveNC = EsSi(vb::Trim(Cfg("TPV_PedirClaveNC")));
-  c.UsaFacturaProformaSinRegistracion = Si("UsaFacturaProformaSinRegistracion");
+  c.PedirClaveNC = CfgSiSinBlancos("TPV_PedirClaveNC");
+  c.UsaFacturaProformaSinRegistracion = CfgSi("UsaFacturaProformaSinRegistracion");
 }
 
 // The second block ("ConsultaArticulosSelectiva" to "NombreClases") with its side effects.
 void FrmMvVentas::LeeConfiguracionVentas() {
   auto& c = Comprobante;
   auto& sesion = ModGlobal::Estado();
-  c.ConsultaArticulosNoSelectiva = EsNo(Cfg("ConsultaArticulosSelectiva"));
-  c.LimiteSinCheques = Si("LimiteSinCheques");
+  c.ConsultaArticulosNoSelectiva = vb::Igual(Cfg("ConsultaArticulosSelectiva"), "NO");
+  c.LimiteSinCheques = CfgSi("LimiteSinCheques");
   sesion.DtoMaximo = util::TextoAImporte(vb::Trim(Cfg("MaxDto")));
   sesion.DtoMaximoProforma = util::TextoAImporte(vb::Trim(Cfg("MaxDtoProforma")));
-  c.UsaCertificadoAvance = Si("usaCertificadoAvance");
+  c.UsaCertificadoAvance = CfgSi("usaCertificadoAvance");
   c.CertificadoAvance.clear();
   c.ZonaCliente = vb::Variant();
-  ChkLote->setChecked(!Si("AsignacionAutomaticaDeLote"));
-  if (Si("PideSerie")) {
+  ChkLote->setChecked(!CfgSi("AsignacionAutomaticaDeLote"));
+  if (CfgSi("PideSerie")) {
     ChkLote->setVisible(true);
     ChkLote->setChecked(true);
   }
   c.DescuentoPorArticulos = false;
-  c.DescuentoPorArticulos = Si("V_DescuentoPorArticulos");
-  if (c.DescuentoPorArticulos) c.VentasModificaDescuento = Si("VentasModificaDescuento");
+  c.DescuentoPorArticulos = CfgSi("V_DescuentoPorArticulos");
+  if (c.DescuentoPorArticulos) c.VentasModificaDescuento = CfgSi("VentasModificaDescuento");
   c.DescuentoRecAuto = false;
-  c.DescuentoRecAuto = Si("DescuentoRecAuto");
-  c.VentasModificaPrecio = Si("VentasModificaPrecio");
-  c.PideDepositoEnCptes = Si("PideDepositoEnCptes");
-  c.ListaPreciosPorItem = Si("V_ListaPreciosPorItemArticulos");
-  const bool sinPR = Si("NoHabilitaPREnVentas");
-  const bool sinOT = Si("NoHabilitaOTEnVentas");
-  const bool sinNP = Si("NoHabilitaNPEnVentas");
-  c.NPReposicionFiltro = Si("NPReposicionFiltro");
+  c.DescuentoRecAuto = CfgSi("DescuentoRecAuto");
+  c.VentasModificaPrecio = CfgSi("VentasModificaPrecio");
+  c.PideDepositoEnCptes = CfgSi("PideDepositoEnCptes");
+  c.ListaPreciosPorItem = CfgSi("V_ListaPreciosPorItemArticulos");
+  const bool sinPR = CfgSi("NoHabilitaPREnVentas");
+  const bool sinOT = CfgSi("NoHabilitaOTEnVentas");
+  const bool sinNP = CfgSi("NoHabilitaNPEnVentas");
+  c.NPReposicionFiltro = CfgSi("NPReposicionFiltro");
   c.CuentaCtroDist = vb::Trim(Cfg("CuentaCtroDist"));
   c.FacturandoNPPreparada = false;
   c.BloqueadoPorMarkup = false;
-  c.PideNroReparto = Si("PideNroReparto");
+  c.PideNroReparto = CfgSi("PideNroReparto");
   lblReparto->setVisible(c.PideNroReparto);
   txtReparto->setVisible(c.PideNroReparto);
-  c.ConfirmaUDEquiv = Si("ConfirmaUDEquiv");
+  c.ConfirmaUDEquiv = CfgSi("ConfirmaUDEquiv");
   TbrCargaCpte->Buttons(1).SetVisible(!sinPR);
   TbrCargaCpte->Buttons(2).SetVisible(!sinOT);
   TbrCargaCpte->Buttons(4).SetVisible(!sinNP);
@@ -324,7 +315,7 @@ void FrmMvVentas::Inicializa() {
         CargaAnchoColumnas();
       }),
       paso([&] {
-        lblDevoluciones->setVisible(Si("UsaItemDevoluciones"));
+        lblDevoluciones->setVisible(CfgSi("UsaItemDevoluciones"));
         CampoEncabezado(QStringLiteral("Devoluciones"))->setVisible(lblDevoluciones->isVisibleTo(this));
         lblOC->setVisible(c.PideOrdenDeCompraFC);
         CampoEncabezado(QStringLiteral("NroComprobanteAsociado"))->setVisible(c.PideOrdenDeCompraFC);
@@ -398,7 +389,7 @@ void FrmMvVentas::Inicializa() {
       }),
       paso([&] { LeeConmutadoresImpresion(); }),
       paso([&] { FrmObserv->setVisible(true); }),
-      paso([&] { TBarTipoConsulta->Buttons(1).ButtonMenus(3).SetVisible(Si("UsaListasDePreciosProveedores")); }),
+      paso([&] { TBarTipoConsulta->Buttons(1).ButtonMenus(3).SetVisible(CfgSi("UsaListasDePreciosProveedores")); }),
       paso([&] {
         for (ui::FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) {
           g->SetCol(0);
@@ -414,7 +405,7 @@ void FrmMvVentas::Inicializa() {
                                               QStringLiteral("TipoConsultaFacturador"), QStringLiteral("NAA")));
       }),
       paso([&] {
-        const bool listas = Si("UsaListasDePrecios");
+        const bool listas = CfgSi("UsaListasDePrecios");
         CampoEncabezado(QStringLiteral("IDLISTA"))->setVisible(listas);
         CmdLista->setVisible(listas);
       }),
@@ -424,7 +415,7 @@ void FrmMvVentas::Inicializa() {
         if (CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
         perf(QStringLiteral("FrmMvVentas.Inicializa tramo CargaMonedaCotizacion"));
       }),
-      paso([&] { CampoEncabezado(QStringLiteral("SucursalCuenta"))->setEnabled(Si("UsaSucursalCliente")); }),
+      paso([&] { CampoEncabezado(QStringLiteral("SucursalCuenta"))->setEnabled(CfgSi("UsaSucursalCliente")); }),
       paso([&] { CampoEncabezado(QStringLiteral("PorcRecargo"))->setFocusPolicy(Qt::ClickFocus); }),
       paso([&] {
         c.SaldoCliente = vb::Currency();

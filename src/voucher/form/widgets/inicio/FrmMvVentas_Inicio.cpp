@@ -47,6 +47,7 @@
 namespace voucher {
 
 using namespace inicio;
+using vb::Igual;
 
 namespace inicio {
 
@@ -221,8 +222,7 @@ void FrmMvVentas::Form_Load() {
         // The counter's switches: the quick entry bar's price confirmation and the code that
         // asks for its price, and the family base markups.
         m.ConfirmaPrecio = CfgSi(QStringLiteral("ConfirmaPrecio"));
-        m.CodPidePrecio = vb::Trim(Cfg(QStringLiteral("CodPidePrecio")));
-        if (m.CodPidePrecio.isEmpty()) m.CodPidePrecio = QStringLiteral("A");
+        m.CodPidePrecio = CfgRecortada(QStringLiteral("CodPidePrecio"), QStringLiteral("A"));
         m.MarkUpBase = CfgSi(QStringLiteral("MarkUpBase"));
         return true;
       },
@@ -234,8 +234,7 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        m.RutaImagenes = vb::Trim(Cfg(QStringLiteral("RutaImagenes")));
-        if (m.RutaImagenes.isEmpty()) m.RutaImagenes = QStringLiteral("Imagenes\\ImagenesWeb\\");
+        m.RutaImagenes = CfgRecortada(QStringLiteral("RutaImagenes"), QStringLiteral("Imagenes\\ImagenesWeb\\"));
         return true;
       },
       // 9
@@ -429,8 +428,7 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        m.RutaImagenes = vb::Trim(Cfg(QStringLiteral("RutaImagenes")));
-        if (m.RutaImagenes.isEmpty()) m.RutaImagenes = QStringLiteral("Imagenes\\ImagenesWeb\\");
+        m.RutaImagenes = CfgRecortada(QStringLiteral("RutaImagenes"), QStringLiteral("Imagenes\\ImagenesWeb\\"));
         return true;
       },
       [&] {
@@ -450,8 +448,7 @@ void FrmMvVentas::Form_Load() {
       },
       // 37 to 41
       [&] {
-        m.CodPidePrecio = vb::Trim(Cfg(QStringLiteral("CodPidePrecio")));
-        if (m.CodPidePrecio.isEmpty()) m.CodPidePrecio = QStringLiteral("A");
+        m.CodPidePrecio = CfgRecortada(QStringLiteral("CodPidePrecio"), QStringLiteral("A"));
         return true;
       },
       // 38: the financial-discount credit note
@@ -470,8 +467,9 @@ void FrmMvVentas::Form_Load() {
       },
       [&] {
         QString aux;
-        const bool articulos = EsSi(Rt_BusquedaCodigo::ObtieneCfgSP(QStringLiteral("DeshabilitaBusquedaCodigoArt"), aux));
-        const bool todos = EsSi(Rt_BusquedaCodigo::ObtieneCfgSP(QStringLiteral("DeshabilitaBusquedaCodigo"), aux));
+        const bool articulos =
+            vb::Igual(Rt_BusquedaCodigo::ObtieneCfgSP(QStringLiteral("DeshabilitaBusquedaCodigoArt"), aux), "SI");
+        const bool todos = vb::Igual(Rt_BusquedaCodigo::ObtieneCfgSP(QStringLiteral("DeshabilitaBusquedaCodigo"), aux), "SI");
         for (controls::BusquedaCodigo* b : {BusquedaCodigo2, BusquedaCodigo1}) {
           b->DeshabilitarBCArticulos = articulos;
           b->DeshabilitarBCTodos = todos;

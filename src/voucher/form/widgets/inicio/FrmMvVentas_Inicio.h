@@ -5,20 +5,11 @@
 #include <QString>
 
 #include "data/DB_Dll.h"
-#include "data/SesionDatos.h"
 #include "platform/util/widgets/Controles.h"
 #include "session/Configuracion.h"
+#include "voucher/engine/Acceso.h"
 
 namespace voucher::inicio {
-
-inline data::DB_Dll& Db() { return data::SesionDatos::Actual().DbDllPrincipal(); }
-
-// A key of group DATOS (" " when missing).
-inline QString Cfg(const QString& clave) { return ModGlobal::Cfg(clave); }
-// A yes/no key: on when it equals "SI", letter case ignored, not trimmed.
-inline bool CfgSi(const QString& clave) { return Cfg(clave).compare(QLatin1StringView("SI"), Qt::CaseInsensitive) == 0; }
-inline bool EsSi(const QString& valor) { return valor.compare(QLatin1StringView("SI"), Qt::CaseInsensitive) == 0; }
-inline bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // The header field of a DataField (VB error 340 when none bears it).
 template <class Arreglo>

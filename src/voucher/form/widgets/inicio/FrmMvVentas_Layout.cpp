@@ -90,9 +90,7 @@ void FrmMvVentas::Form_Unload(bool& Cancel) {
   const auto manejador = [](const data::ErrorCapturado& e, int) {
     const short r = ModGlobal::Estado().DbDllPrincipal().TratamientoErrores(e.Lib(), data::kBotonesError,
                                                                             QStringLiteral("Form_Unload"));
-    if (r == ui::vbRetry) return data::Tras::Reintentar;
-    if (r == ui::vbIgnore) return data::Tras::Seguir;
-    return data::Tras::Salir;
+    return data::TrasDeRespuesta(r);
   };
   std::vector<data::Paso> pasos = {
       [&] {

@@ -25,6 +25,7 @@
 namespace voucher {
 
 using namespace inicio;
+using vb::Igual;
 
 namespace {
 

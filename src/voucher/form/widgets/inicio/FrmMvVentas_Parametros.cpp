@@ -24,6 +24,7 @@
 namespace voucher {
 
 using namespace inicio;
+using vb::Igual;
 
 namespace {
 

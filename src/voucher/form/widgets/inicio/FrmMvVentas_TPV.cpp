@@ -20,6 +20,7 @@
 namespace voucher {
 
 using namespace inicio;
+using vb::Igual;
 
 namespace {
 

@@ -10,6 +10,7 @@
 #include "common/sql/Formatos.h"
 #include "platform/vb/Conversion.h"
 #include "lookup/maestros/Cotizaciones.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
@@ -21,6 +22,8 @@
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 
 namespace voucher {
+
+using vb::Igual;
 
 namespace calculo {
 

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosLineas.h"
@@ -13,6 +14,7 @@
 namespace voucher {
 
 using namespace calculo;
+using vb::Igual;
 
 namespace {
 

@@ -37,7 +37,6 @@ inline QString Texto(double d) { return totales::TextoDoble(d); }
 inline QString Redondeado(const QString& texto, int decimales = -1) { return totales::Formatea(texto, decimales); }
 inline Money RedondeadoImporte(Money m) { return totales::RedondeoImporte(m); }
 
-inline bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 // ast.LetraComprobante of the company's and the customer's conditions (the server date is asked
 // only where it decides: a single-tax customer).
 QString LetraCliente(const QString& condicionEmpresa, const QString& condicionCliente);

@@ -11,6 +11,7 @@
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/TramosPrecio.h"
@@ -20,6 +21,7 @@
 namespace voucher {
 
 using namespace calculo;
+using vb::Igual;
 
 namespace {
 

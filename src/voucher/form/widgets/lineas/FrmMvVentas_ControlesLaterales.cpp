@@ -25,6 +25,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosMostrador.h"
@@ -38,8 +39,6 @@ namespace C = ::ColArticulos;
 namespace {
 
 constexpr int kTwipsPorPixel = 15;
-
-bool EsSi(const QString& clave) { return vb::Trim(ModGlobal::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
 
 // The lookup modes of TBarTipoConsulta's menu: item, tag and tool tip.
 struct ModoConsulta {
@@ -206,7 +205,7 @@ void FrmMvVentas::Mnu_LeerBalanza_Click() { CmdPesar_Click(); }
 void FrmMvVentas::Mnu_ConfigBalanza_Click() {
   // Each statement is tried on its own.
   data::IgnoraErrores([&] { ServiciosMostrador::Actual().frmProps(); });
-  data::IgnoraErrores([&] { CmdPesar->setEnabled(EsSi(QStringLiteral("UsaBalanzaVentas"))); });
+  data::IgnoraErrores([&] { CmdPesar->setEnabled(CfgSiSinBlancos(QStringLiteral("UsaBalanzaVentas"))); });
 }
 
 void FrmMvVentas::TBarTipoConsulta_ButtonMenuClick(ui::ButtonMenu& ButtonMenu) {

@@ -36,6 +36,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/BarraEstado.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -44,7 +45,6 @@
 namespace voucher {
 
 using lineas::ColoresFoco;
-using lineas::ManejadorGrilla;
 using lineas::PintaEditor;
 
 namespace {
@@ -56,7 +56,7 @@ constexpr int kTeclaSuprimir = 46;
 constexpr qint64 kGuardaValidacionMs = 10000;
 constexpr ui::OleColor kBlanco = 0xFFFFFF;
 
-bool Igual(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::IgualSinBlancos;
 bool Contiene(const QString& texto, const char* parte) { return texto.contains(QLatin1String(parte), Qt::CaseInsensitive); }
 
 }  // namespace
@@ -183,7 +183,7 @@ void FrmMvVentas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
         }
         return true;
       },
-      ManejadorGrilla(QStringLiteral("MSFlexGrid1_KeyDown"), false));
+      ManejadorDb(QStringLiteral("MSFlexGrid1_KeyDown"), false));
   if (!contar) return;
   data::CorrerPaso(
       [&] {
@@ -194,7 +194,7 @@ void FrmMvVentas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
         if (tecla == kTeclaSuprimir) RefrescaTotalComprobante();
         return true;
       },
-      ManejadorGrilla(QStringLiteral("MSFlexGrid1_KeyDown"), false));
+      ManejadorDb(QStringLiteral("MSFlexGrid1_KeyDown"), false));
 }
 
 // ---------------------------------------------------------------- opening an editor
@@ -262,7 +262,7 @@ void FrmMvVentas::MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& Ke
   if (!CeldaEditable(Grilla)) return;
 
   ui::FlexGridView* vista = VistaDe(Grilla);
-  const data::Manejador manejador = ManejadorGrilla(QString(), true);
+  const data::Manejador manejador = ManejadorDb(QString(), true);
   data::CorrerPasos(
       {[&] {
          util::FiltraTecla(Editor, KeyAscii);
@@ -301,7 +301,7 @@ void FrmMvVentas::MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& Ke
        },
        [&] {
          const QString campo = Editor->property("DataField").toString();
-         if (Igual(campo, "Cantidad") || Igual(campo, "ArtImporte")) {
+         if (IgualSinBlancos(campo, "Cantidad") || IgualSinBlancos(campo, "ArtImporte")) {
            // A small square at the editor's right edge, as tall as the editor.
            PicCalc->setGeometry(Editor->x() + Editor->width(), Editor->y(), Editor->height(), Editor->height());
            PicCalc->setAlignment(Qt::AlignCenter);
@@ -399,7 +399,7 @@ void FrmMvVentas::MSFlexGrid2_Click() {
   if (ChkMarca && ChkMarca->isChecked()) MostrarMarcaCodArtProv(codigo);
   if (MSFlexGrid2->Col() == ColArticulos::Cantidad) PideBLKG();
   if (LblMsj) {
-    if (Igual(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), ColArticulos::ControladoPor), "Precio Oferta")) {
+    if (IgualSinBlancos(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), ColArticulos::ControladoPor), "Precio Oferta")) {
       LblMsj->setText(QStringLiteral("AVISO: El precio informado es precio OFERTA"));
       LblMsj->setStyleSheet(QStringLiteral("background-color: #00FF00;"));
     } else {

@@ -32,6 +32,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -48,12 +49,11 @@ constexpr int kAbajo = 40;
 constexpr int kRetroceso = 8;
 constexpr ui::OleColor kBlanco = 0xFFFFFF;
 
-bool Igual(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool IgualTexto(const QString& a, const QString& b) { return vb::Trim(a).compare(vb::Trim(b), Qt::CaseInsensitive) == 0; }
+using vb::IgualSinBlancos;
 
 bool EsAritmetica(const QLineEdit* editor) {
   const QString campo = editor->property("DataField").toString();
-  return Igual(campo, "Cantidad") || Igual(campo, "ArtImporte");
+  return IgualSinBlancos(campo, "Cantidad") || IgualSinBlancos(campo, "ArtImporte");
 }
 
 // A cell that reads as 0 (the lenient amount reading).
@@ -137,7 +137,7 @@ void FrmMvVentas::TxtEdit_KeyPress(int& KeyAscii) {
     KeyAscii = 0;
     return;
   }
-  if (Igual(TxtEdit->property("DataField").toString(), "HorasEstimadas")) {
+  if (IgualSinBlancos(TxtEdit->property("DataField").toString(), "HorasEstimadas")) {
     ModGlobal::ValidaHoraTexto(TxtEdit, KeyAscii);
   } else {
     util::FiltraTecla(TxtEdit, KeyAscii);
@@ -240,7 +240,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
   if (!Inicio.HabilitaGrillaTPV || !Grilla || !Editor) return;
   ui::FlexGridView* vista = VistaDe(Grilla);
   const int tecla = KeyCode;
-  const data::Manejador manejador = lineas::ManejadorGrilla(QStringLiteral("EditKeyCode"), true);
+  const data::Manejador manejador = ManejadorDb(QStringLiteral("EditKeyCode"), true);
   // The column rule of the grid; false: the call ends there, without the closing step.
   const auto regla = [&]() -> bool {
     const int col = Grilla->Col();
@@ -277,7 +277,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
     const QString tiras = vb::Trim(ModGlobal::Estado().MadTiras), hojas = vb::Trim(ModGlobal::Estado().MadHojas);
     const auto unidadMedida = [&](int f) {
       const QString ud = vb::Trim(Grilla->TextMatrix(f, ColArticulos::UD));
-      return IgualTexto(ud, tiras) || IgualTexto(ud, hojas);
+      return IgualSinBlancos(ud, tiras) || IgualSinBlancos(ud, hojas);
     };
     const bool medido = vb::Trim(Grilla->TextMatrix(fila, ColArticulos::PideMedidas)) == QLatin1String("1");
     switch (col) {
@@ -340,7 +340,7 @@ void FrmMvVentas::EditKeyCode(ui::FlexGrid* Grilla, QLineEdit* Editor, int& KeyC
         if (c.SeleccionMultipleEnCurso && !SiguienteFila(Grilla, Editor, tecla)) return false;
         if (Grilla->Col() == ColArticulos::Importe && maderera && medido &&
             LeeCero(Grilla, fila, ColArticulos::AuxCoeficiente) &&
-            IgualTexto(Grilla->TextMatrix(fila, ColArticulos::UD), tiras))
+            IgualSinBlancos(Grilla->TextMatrix(fila, ColArticulos::UD), tiras))
           Grilla->SetCol(ColArticulos::AuxCoeficiente);
         if (Grilla->Row() == fila && Grilla->Col() != ColArticulos::AuxCoeficiente && !Inicio.PuedeModificarPrecio &&
             !SiguienteFila(Grilla, Editor, tecla))

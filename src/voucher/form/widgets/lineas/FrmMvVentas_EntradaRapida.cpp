@@ -25,6 +25,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
@@ -282,7 +283,7 @@ void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {
          TerminaLineaRapida();
          return true;
        }},
-      lineas::ManejadorGrilla(QStringLiteral("TxtAux3_KeyPress"), false));
+      ManejadorDb(QStringLiteral("TxtAux3_KeyPress"), false));
 }
 
 void FrmMvVentas::ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio) {

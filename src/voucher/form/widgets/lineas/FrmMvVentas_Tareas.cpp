@@ -29,7 +29,7 @@ namespace T = ColTareas;
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // A Null field reads as an empty text.
 QString CampoTarea(ado::Recordset& rs, const char* nombre) { return maestros::Campo(rs, QString::fromLatin1(nombre)); }

@@ -16,6 +16,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -35,7 +36,7 @@ namespace {
 constexpr int kEnter = 13;
 const char* const kSinEquivalencia = "La Unidad Informada no Tiene Equivalencias con la unidad Base";
 
-bool Iguales(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // A fixed-point product with four decimals, or a double quotient, written as the system writes
 // numbers (no trailing zeros).
@@ -53,7 +54,7 @@ void FrmMvVentas::PideBLKG() {
       {[&] {
          bulto = vb::Trim(Celda(g, A::AuxUnidadBulto));
          unidad = vb::Trim(Celda(g, A::UD));
-         return !bulto.isEmpty() && !Iguales(bulto, unidad);
+         return !bulto.isEmpty() && !Igual(bulto, unidad);
        },
        [&] {
          LBLEQ1->setText(bulto);
@@ -83,7 +84,7 @@ void FrmMvVentas::PideBLKG() {
          txtBlKG_GotFocus(0);
          return true;
        }},
-      lineas::ManejadorGrilla(QStringLiteral("PideBLKG"), false));
+      ManejadorDb(QStringLiteral("PideBLKG"), false));
 }
 
 void FrmMvVentas::txtBlKG_GotFocus(int Index) {
@@ -178,9 +179,9 @@ std::int16_t FrmMvVentas::redondearEntero(const double& valor) { return unidades
 void FrmMvVentas::EquivalenciaUnidadRedondeo() {
   ui::FlexGrid& g = *MSFlexGrid2;
   if (!vb::Trim(Celda(g, A::AuxUnidadBulto)).isEmpty()) return;
-  if (!Iguales(Celda(g, A::AuxPideEquivalencia), QStringLiteral("-1"))) return;
+  if (!Igual(Celda(g, A::AuxPideEquivalencia), QStringLiteral("-1"))) return;
   const QString paquete = vb::Trim(ModGlobal::Estado().UnidadMedidaBL);
-  if (Iguales(vb::Trim(Celda(g, A::UD)), paquete)) {
+  if (Igual(vb::Trim(Celda(g, A::UD)), paquete)) {
     PoneCelda(g, A::AuxCantBL, Celda(g, A::Cantidad));
     PoneCelda(g, A::UDEquiv, Celda(g, A::UD));
     PoneCelda(g, A::CantEquiv, Celda(g, A::Cantidad));
@@ -238,7 +239,7 @@ void FrmMvVentas::AplicaEquivalenciaPendiente(QLineEdit* Editor, const QString& 
             Texto(Totales().ImporteSinIvaSegunLetra(ImporteCelda(g, A::Importe), letra, exento, articulosExentos,
                                                     NumeroCelda(g, A::IVA))));
   Reexpresa(g, A::Impuestos, QStringLiteral("*"), f);
-  if (Editor && Iguales(DataField, QStringLiteral("cantidad"))) Editor->setText(Celda(g, A::Cantidad));
+  if (Editor && Igual(DataField, QStringLiteral("cantidad"))) Editor->setText(Celda(g, A::Cantidad));
   QString letraLinea = C;
   Totales().TotalizaLineaArticulos(g, g.Row(), letraLinea, Celda(g, A::Codigo), false, false, articulosExentos, true,
                                    FNTC(), Comprobante.RobaIvaProforma);
@@ -293,7 +294,7 @@ void FrmMvVentas::VuelveAUnidadBase() {
 
 bool FrmMvVentas::EsCampoUnidad(const QString& Campo) {
   for (const char* c : {"IdUnidad", "IdUnidadEquiv", "UD_PR", "IdDepositoArt", "IdListaPrecioArticulo"})
-    if (Iguales(Campo, QLatin1String(c))) return true;
+    if (Igual(Campo, QLatin1String(c))) return true;
   return false;
 }
 
@@ -315,10 +316,10 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
   };
   const QString kSinBase = QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base");
 
-  if (Iguales(campo, QStringLiteral("IdUnidadEquiv"))) {
+  if (Igual(campo, QStringLiteral("IdUnidadEquiv"))) {
     return existeUnidad() ? FinRama::Normal : rechaza(QStringLiteral("La Unidad informada no existe!!!"));
   }
-  if (Iguales(campo, QStringLiteral("UD_PR"))) {
+  if (Igual(campo, QStringLiteral("UD_PR"))) {
     if (!existeUnidad()) return rechaza(QStringLiteral("La Unidad informada no existe!!!"));
     if (sinBase()) return rechaza(kSinBase);
     PoneCelda(g, A::UDP, v.ValorCampo);
@@ -326,7 +327,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
     CalculaUnidadesLinea(false);
     return FinRama::Normal;
   }
-  if (Iguales(campo, QStringLiteral("IdUnidad"))) {
+  if (Igual(campo, QStringLiteral("IdUnidad"))) {
     if (!existeUnidad())
       return rechaza(QStringLiteral("La Unidad informada (") + v.ValorCampo + QStringLiteral(") no existe!!!\r\n") +
                      QStringLiteral("Para el articulo ") + Celda(g, A::Codigo));
@@ -334,7 +335,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
     if (base.isEmpty()) return rechaza(kSinBase);
     PoneCelda(g, A::UD, v.ValorCampo);
     if (!Comprobante.RecalculandoLineas) {
-      if (!Iguales(v.ValorCampo, base)) PoneCelda(g, A::UDEquiv, QString());
+      if (!Igual(v.ValorCampo, base)) PoneCelda(g, A::UDEquiv, QString());
       if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
       CalculaLineaArticulo(false);
       CalculaUnidadesLinea(false);
@@ -342,7 +343,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
     }
     return FinRama::Normal;
   }
-  if (Iguales(campo, QStringLiteral("IdListaPrecioArticulo"))) return RamaListaLinea(v);
+  if (Igual(campo, QStringLiteral("IdListaPrecioArticulo"))) return RamaListaLinea(v);
   // The deposit of the row: the code checked against V_TA_DEPOSITO, then the article's stock in it.
   const FinRama fin = ValidaCodigoCampo(v);
   if (fin != FinRama::Normal || Comprobante.ErrorValidacion) return fin;
@@ -358,7 +359,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
 FrmMvVentas::FinRama FrmMvVentas::RamaListaLinea(LlamadaValidacion& v) {
   ui::FlexGrid& g = *MSFlexGrid2;
   if (!v.ValorCampo.isEmpty()) {
-    if (!Iguales(v.ValorCampo, Cabecera.ListaAnterior)) PoneCelda(g, A::Importe, QString());
+    if (!Igual(v.ValorCampo, Cabecera.ListaAnterior)) PoneCelda(g, A::Importe, QString());
     data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     bool existe = false;
     if (!v.Paso([&] {

@@ -36,7 +36,7 @@ namespace {
 
 const QString kAvisoOperador = QStringLiteral("Aviso al operador");
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 }  // namespace
 

@@ -18,6 +18,7 @@
 #include "session/Acciones.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/ServiciosArticulo.h"
@@ -31,9 +32,7 @@ namespace C = ColArticulos;
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool EsSi(const QString& clave) { return vb::Trim(ModGlobal::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 }  // namespace
 
@@ -161,7 +160,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
       }
     }
     if (recalculando) return cierre();
-    if (!EsSi(QStringLiteral("ArticulosPermitealtaAutomatica")) || creado) {
+    if (!CfgSiSinBlancos(QStringLiteral("ArticulosPermitealtaAutomatica")) || creado) {
       return rechaza(QStringLiteral("Codigo Inexistente"));
     }
     const ResultadoAltaArticulo alta =

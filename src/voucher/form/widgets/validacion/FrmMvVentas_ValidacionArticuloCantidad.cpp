@@ -19,6 +19,7 @@
 #include "session/Acciones.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/ServiciosArticulo.h"
@@ -30,8 +31,6 @@ namespace voucher {
 namespace C = ColArticulos;
 
 namespace {
-
-bool EsSi(const QString& clave) { return vb::Trim(ModGlobal::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
 
 // The number formed by the text's leading digits ("." the decimal point, an optional sign).
 double ValorInicial(const QString& texto) { return vb::Val(texto); }
@@ -166,7 +165,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
     double resto = 0;
     bool facturaDeRemito = false, facturaDePedido = false;
     if (!facturaDeOT) {
-      if (EsSi(QStringLiteral("UsaResalteStockFacturacion"))) {
+      if (CfgSiSinBlancos(QStringLiteral("UsaResalteStockFacturacion"))) {
         const double cantidad = util::TextoANumero(v.ValorCampo);
         const bool falta = util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)) < cantidad && cantidad != 0;
         g.SetRow(fila);
@@ -183,7 +182,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
       facturaDePedido = aplicado && origen == QLatin1String("NP") && EnLista(base, {"FC", "TKFC", "FP"});
       const bool ot = aplicado && origen == QLatin1String("OT") && EnLista(base, {"FC", "TKFC", "FP"});
       const QString tc = vb::Trim(Comprobante.TCActual);
-      const bool descargaRemitos = EsSi(QStringLiteral("DescargaStockRemitos"));
+      const bool descargaRemitos = CfgSiSinBlancos(QStringLiteral("DescargaStockRemitos"));
       if (tc == QLatin1String("RM")) {
         afectaStock = descargaRemitos;
       } else if (EnLista(tc, {"FC", "TK", "TKFC"})) {

@@ -31,7 +31,7 @@ namespace C = ColArticulos;
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 // A yes/no text of a record field read with the default; Null reads as "".
 bool SiNo(ado::Recordset& rs, const char* campo, bool predeterminado) {

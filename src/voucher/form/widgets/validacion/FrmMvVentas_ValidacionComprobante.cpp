@@ -25,7 +25,7 @@ namespace voucher {
 
 namespace {
 
-bool Es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 }  // namespace
 
@@ -55,7 +55,7 @@ bool FrmMvVentas::DatosValidos() {
     if (!AplicacionValida()) return false;
     // 3. The letter against the customer's VAT condition.
     const QString base = FNTC();
-    const bool fcNcNd = Es(base, "FC") || Es(base, "NC") || Es(base, "ND");
+    const bool fcNcNd = Igual(base, "FC") || Igual(base, "NC") || Igual(base, "ND");
     if (fcNcNd && !Comprobante.EsExportacionElectronica) {
       const QString condicion = vb::Trim(TXTFIELDS[16] ? TXTFIELDS[16]->text() : QString());
       const QString letra = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
@@ -109,7 +109,7 @@ bool FrmMvVentas::DatosValidos() {
     }
     Comprobante.ErrorValidacion = false;
     Comprobante.BloqueadoPorMarkup = false;
-    Validacion.ImprimeOrigenLote = Es(vb::Trim(ModGlobal::Cfg(QStringLiteral("IMPRIMEORIGENLOTE"))), "SI");
+    Validacion.ImprimeOrigenLote = Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("IMPRIMEORIGENLOTE"))), "SI");
     // 7. Every header box through the field validator, in index order.
     for (int k = 0; k < kCamposEncabezado; ++k) {
       QLineEdit* caja = TXTFIELDS[static_cast<std::size_t>(k)];
@@ -149,7 +149,7 @@ bool FrmMvVentas::DatosValidos() {
     // 10. Tiered rows of one article merged.
     ConsolidarArticulos_MSFG(*MSFlexGrid2);
     // 11. A negative total is refused but for delivery notes and orders.
-    if (Totales().mTotal < vb::Currency() && !Es(base, "RM") && !Es(base, "NP")) {
+    if (Totales().mTotal < vb::Currency() && !Igual(base, "RM") && !Igual(base, "NP")) {
       Comprobante.ErrorValidacion = true;
       op.MsgBox(QStringLiteral("El total del comprobante no puede ser inferior a 0"), ui::vbInformation,
                 QStringLiteral("Aviso al Operador!"));

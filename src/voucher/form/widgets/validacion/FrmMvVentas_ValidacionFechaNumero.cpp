@@ -33,7 +33,7 @@ namespace voucher {
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
+using vb::Igual;
 
 bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
   for (const char* x : lista) {
