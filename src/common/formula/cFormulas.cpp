@@ -1,6 +1,7 @@
 // cFormulas: state, lookups, text helpers and the arithmetic (Calcular).
 #include "common/formula/cFormulas.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
@@ -399,6 +400,126 @@ QString cFormulas::Calcular(const QString& texto) {
   }
 }
 
+namespace {
+
+// One piece of a formula as the strict reading splits it.
+struct Pieza {
+  enum Tipo { Numero, Operador, Abre, Cierra } tipo;
+  QString texto;  // a number as Calcular reads it back (no exponent, regional separator)
+};
+
+// A number of the strict reading from position i: digits, "," and "." as Calcular's reader
+// collects them, then an optional exponent ("E" or "e", a sign, digits). False when it is none.
+// Overflow (6) when its value is beyond the decimal range.
+bool LeeNumeroEstricto(const cFormulas& f, const QString& t, qsizetype& i, QString& numero) {
+  const qsizetype inicio = i;
+  while (i < t.size() && kDigitosNumero.contains(t[i]) && t[i] != QLatin1Char(' ')) ++i;
+  QString cuerpo = f.ConvDecimal(t.mid(inicio, i - inicio));
+  if (!std::any_of(cuerpo.begin(), cuerpo.end(), EsDigito)) return false;
+  if (i < t.size() && (t[i] == QLatin1Char('E') || t[i] == QLatin1Char('e'))) {
+    qsizetype k = i + 1;
+    if (k < t.size() && (t[k] == QLatin1Char('+') || t[k] == QLatin1Char('-'))) ++k;
+    const qsizetype digitos = k;
+    while (k < t.size() && EsDigito(t[k])) ++k;
+    if (k == digitos) return false;
+    cuerpo += QLatin1Char('E') + t.mid(i + 1, k - i - 1);
+    i = k;
+  }
+  const auto d = Decimal::Leer(cuerpo, vb::Regional().decimalSeparator);
+  if (!d) return false;
+  numero = TextoDecimal(*d);
+  return true;
+}
+
+}  // namespace
+
+cFormulas::Lectura cFormulas::CalcularEstricto(const QString& texto, QString& resultado) {
+  resultado.clear();
+  const QString t = Trim(texto);
+  if (t.isEmpty()) {
+    resultado = Calcular(t);
+    return Lectura::Valida;
+  }
+  // The pieces, and the text Calcular evaluates: the same formula with its numbers written out.
+  QList<Pieza> piezas;
+  try {
+    for (qsizetype i = 0; i < t.size();) {
+      const QChar c = t[i];
+      if (c == QLatin1Char(' ')) {
+        ++i;
+      } else if (kDigitosNumero.contains(c)) {
+        QString numero;
+        if (!LeeNumeroEstricto(*this, t, i, numero)) return Lectura::Ilegible;
+        piezas.append({Pieza::Numero, numero});
+      } else if (kTodosOperadores.contains(c)) {
+        piezas.append({Pieza::Operador, QString(c)});
+        ++i;
+      } else if (c == QLatin1Char('(') || c == QLatin1Char(')')) {
+        piezas.append({c == QLatin1Char('(') ? Pieza::Abre : Pieza::Cierra, QString(c)});
+        ++i;
+      } else {
+        return Lectura::Ilegible;
+      }
+    }
+  } catch (const vb::VbError& e) {
+    return e.Number() == vb::ErrOverflow ? Lectura::FueraDeRango : Lectura::Ilegible;
+  }
+  // Operands and operators in turn: an operand is a number or a group in parentheses, with at
+  // most one "-" before it ("+" only before the whole text).
+  bool esperaOperando = true;
+  bool signo = false;
+  int abiertos = 0;
+  QString formula;
+  for (qsizetype k = 0; k < piezas.size(); ++k) {
+    const Pieza& p = piezas[k];
+    if (esperaOperando) {
+      if (p.tipo == Pieza::Numero) {
+        esperaOperando = false;
+        signo = false;
+      } else if (p.tipo == Pieza::Abre) {
+        ++abiertos;
+        signo = false;
+      } else if (p.tipo == Pieza::Operador && !signo &&
+                 (p.texto == QLatin1String("-") || (p.texto == QLatin1String("+") && k == 0))) {
+        signo = true;
+      } else {
+        return Lectura::Ilegible;
+      }
+    } else if (p.tipo == Pieza::Operador) {
+      esperaOperando = true;
+    } else if (p.tipo == Pieza::Cierra && abiertos > 0) {
+      --abiertos;
+    } else {
+      return Lectura::Ilegible;
+    }
+    formula += p.texto;
+  }
+  if (esperaOperando) return Lectura::Ilegible;
+  formula += QString(abiertos, QLatin1Char(')'));
+
+  struct Estricto {
+    bool& f;
+    explicit Estricto(bool& v) : f(v) { f = true; }
+    ~Estricto() { f = false; }
+  } estricto(estricto_);
+  const QString valor = Calcular(formula);
+  switch (UltimoError()) {
+    case 0: break;
+    case vb::ErrDivisionByZero: return Lectura::DivisionPorCero;
+    case vb::ErrOverflow: return Lectura::FueraDeRango;
+    default: return Lectura::Ilegible;
+  }
+  try {
+    const auto d = Decimal::Leer(valor, vb::Regional().decimalSeparator);
+    if (!d) return Lectura::Ilegible;
+    (void)d->ACurrency();
+  } catch (const vb::VbError& e) {
+    return e.Number() == vb::ErrOverflow ? Lectura::FueraDeRango : Lectura::Ilegible;
+  }
+  resultado = valor;
+  return Lectura::Valida;
+}
+
 void cFormulas::LeeNumero(QString& texto, QString& resultado) const {
   texto = LTrim(texto);
   if (texto.startsWith(QLatin1Char('"'))) return;
@@ -420,8 +541,12 @@ void cFormulas::LeeNumero(QString& texto, QString& resultado) const {
     long exponente = 0;
     qsizetype k = 2;
     while (k < texto.size() && texto[k] == QLatin1Char(' ')) ++k;
+    const qsizetype primero = k;
     for (; k < texto.size() && EsDigito(texto[k]); ++k)
       if (exponente < 100000) exponente = exponente * 10 + (texto[k].unicode() - '0');
+    // Only "E", a sign and two digits are taken off below: a longer exponent (a value beyond
+    // 1E+99) would leave its last digits behind as a number of their own.
+    if (estricto_ && (primero != 2 || k != 4)) vb::Raise(vb::ErrOverflow);
     // The power of ten, "1" and that many zeros; beyond the double range the step is skipped.
     const std::string p = "1e" + std::to_string(exponente);
     double potencia = 0;
@@ -531,11 +656,15 @@ QString cFormulas::CalcularInterno(const QString& texto) {
         case '+': acumulado = TextoDecimal(a + b); break;
         case '-': acumulado = TextoDecimal(a - b); break;
         case '*': acumulado = TextoDecimal(a * b); break;
-        case '/': acumulado = b.EsCero() ? QStringLiteral("0") : TextoDecimal(a / b); break;
+        case '/':
+          if (b.EsCero() && estricto_) vb::Raise(vb::ErrDivisionByZero);
+          acumulado = b.EsCero() ? QStringLiteral("0") : TextoDecimal(a / b);
+          break;
         case '\\': {
           const std::int32_t x = EnteroLargo(a);
           const std::int32_t y = EnteroLargo(b);
           if (y == 0) {
+            if (estricto_) vb::Raise(vb::ErrDivisionByZero);
             acumulado = QStringLiteral("0");
           } else {
             const std::int64_t q = static_cast<std::int64_t>(x) / y;

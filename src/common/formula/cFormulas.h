@@ -67,6 +67,19 @@ class cFormulas {
   // last call gave a result.
   int UltimoError() const { return ultimoError_; }
 
+  // The strict reading of an amount an operator types: Calcular's value of a text that is a
+  // number or a formula of numbers, the operators "+ - * / \ ^ %" and parentheses, each operator
+  // between two operands ("-" may also sign an operand, "+" the whole text; closing parentheses
+  // left out at the end are supplied). A number is digits with "," and "." (read as Calcular
+  // reads them), and may carry an exponent ("1E+03", "1e15"). The value must fit the amount
+  // type (vb::Currency). An empty text is valid and gives what Calcular gives for it.
+  // Anything else is refused and `resultado` is left empty: letters and other characters,
+  // numbers side by side, an operator without both operands, a ")" without its "(" (Ilegible);
+  // a division or integer division by zero (DivisionPorCero); a value, part of the evaluation
+  // or the result beyond the amount range (FueraDeRango).
+  enum class Lectura { Valida, Ilegible, DivisionPorCero, FueraDeRango };
+  Lectura CalcularEstricto(const QString& texto, QString& resultado);
+
   // ---- variables and functions
   int IsVariable(const QString& nombre) const;  // position from 1, 0 when none
   int IsFunction(const QString& nombre) const;
@@ -142,6 +155,7 @@ class cFormulas {
   bool valorDeFuncion_ = false;
   bool notacionCientifica_ = true;
   int ultimoError_ = 0;
+  bool estricto_ = false;  // CalcularEstricto runs: a division by zero and a lost exponent are faults
   int errorFuncion_ = 0;  // the fault behind the error text the last routine gave, 0 when none
 
   int profundidad_ = 0;  // nesting of the evaluation routines

@@ -19,6 +19,7 @@
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/clsTotales.h"
+#include "voucher/save/DetalleGrabado.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabaLineasInterno.h"
 
@@ -68,11 +69,7 @@ void MotorGrabacion::LimpiarGrid() {
   for (int fila = 1; fila < filas; ++fila) {
     g.SetRow(fila);
     g.SetCol(A::Cantidad);
-    const QString codigo = g.TextMatrix(fila, A::Codigo);
-    const bool texto = codigo.compare(QLatin1String("*"), Qt::CaseInsensitive) == 0 ||
-                       codigo.compare(QLatin1String("**"), Qt::CaseInsensitive) == 0 ||
-                       codigo.compare(QLatin1String("***"), Qt::CaseInsensitive) == 0;
-    if (!codigo.isEmpty() && !texto && util::TextoAImporte(g.TextMatrix(fila, A::Cantidad)) == vb::Currency()) {
+    if (ArticuloSinCantidad(g, fila)) {
       for (int col : {A::Codigo, A::Descripcion, A::Importe, A::Total}) g.SetTextMatrix(fila, col, QString());
     }
   }

@@ -21,6 +21,8 @@
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "lookup/maestros/Lecturas.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/OperadorGuionado.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Rutas.h"
 #include "platform/util/Sistema.h"
@@ -45,6 +47,7 @@
 
 namespace O = ::ColConceptos;
 namespace A = ::ColArticulos;
+using ::testing::Contains;
 using ::testing::HasSubstr;
 
 namespace {
@@ -216,9 +219,14 @@ TEST_P(CptesLlamador, AnEmptyAccountOrABranchWithoutChargesBuildsNothing) {
   Arranca(QStringLiteral("AUTOCptes|FC|2102@|15/03/2026|SIN CARGOS|0"));
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102")) << "C0012@ is the account with branch 0";
   EXPECT_EQ(G3().Rows(), 4);
+  EXPECT_EQ(dialogos.Totalizados(), 1);
+  puesto.operador.Limpiar();
   Arranca(QStringLiteral("AUTOCptes|FC|2102@7|15/03/2026|SIN CARGOS|0"));
   EXPECT_EQ(G3().Rows(), 1) << "branch 7 has no charges: the header row alone";
-  EXPECT_EQ(dialogos.Totalizados(), 2) << "the save still runs when asked";
+  // The save still runs when asked; with no line to write it asks, and Enter answers no.
+  EXPECT_THAT(puesto.operador.Mensajes(),
+              Contains(QStringLiteral("Atencion!!!, no se han informado datos en el detalle del Comprobante, Es esto Correcto?")));
+  EXPECT_EQ(dialogos.Totalizados(), 1) << "an invoice with no line is not saved on Enter";
 }
 
 TEST_P(CptesLlamador, AParameterWithFewerThanSixItemsRaises) {
@@ -476,6 +484,11 @@ class LlamadorFalso : public voucher::ServiciosLlamador {
 TEST_P(CptesLlamador, TheSupplierDebitRunSavesOneNotePerListedCreditNote) {
   LlamadorFalso llamador;
   voucher::ServiciosLlamador* antes = voucher::ServiciosLlamador::Instalar(&llamador);
+  // The loading button loads no lines here: the operator confirms each empty note.
+  puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {
+    if (c.prompt.startsWith(QStringLiteral("Atencion!!!, no se han informado datos en el detalle"))) return static_cast<int>(ui::vbYes);
+    return ui::EstiloMensaje::Desde(c.estilo).RespuestaPredeterminada();
+  });
   // The supplier's credit notes, each with the account the debit note is made out to (a customer
   // account of the supplier: the sales window validates it as any customer).
   const QString item1 = QStringLiteral("NC  000100000015A2102           ");

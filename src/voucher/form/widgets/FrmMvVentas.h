@@ -1105,6 +1105,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   FinRama RamaCeldaArticulo(LlamadaValidacion& v);  // chooses one of the four below
   FinRama RamaArticulo(LlamadaValidacion& v);    // "IDARTICULO"
   FinRama RamaCantidad(LlamadaValidacion& v);    // "CANTIDAD"
+  // The quantity's steps; RamaCantidad shows the total again after a refusal.
+  FinRama PasosCantidad(LlamadaValidacion& v);
+  // How the confirm key read the quantity typed into the article editor, while its validation
+  // runs: anything but Valida is refused by the quantity branch, which then takes it back.
+  common::cFormulas::Lectura LecturaCantidad = common::cFormulas::Lectura::Valida;
   FinRama RamaArtImporte(LlamadaValidacion& v);  // "ARTIMPORTE"
   FinRama RamaNumericas(LlamadaValidacion& v);   // "PorcDtoArticulo", "Importe_Ud", "Impuestos", "ITC", "LARGO", "Espesor", "Ancho"
   // --- tasks, concepts and panels

@@ -64,10 +64,19 @@ bool LeeCero(const ui::FlexGrid* g, int fila, int col) { return util::TextoAImpo
 // ---------------------------------------------------------------- arithmetic of a cell
 
 namespace {
-// The editor's text evaluated and written with the configured amount decimals, no grouping.
-void EvaluaAritmetica(common::cFormulas& formulas, QLineEdit* editor) {
-  const QString resultado = formulas.Calcular(editor->text());
+// The editor's text evaluated and written with the configured amount decimals, no grouping. The
+// quantity is read strictly: a text the evaluator cannot read stays in the editor as typed, and
+// the answer says why.
+common::cFormulas::Lectura EvaluaAritmetica(common::cFormulas& formulas, QLineEdit* editor) {
+  QString resultado;
+  if (Igual(editor->property("DataField").toString(), "Cantidad")) {
+    const common::cFormulas::Lectura lectura = formulas.CalcularEstricto(editor->text(), resultado);
+    if (lectura != common::cFormulas::Lectura::Valida) return lectura;
+  } else {
+    resultado = formulas.Calcular(editor->text());
+  }
   editor->setText(vb::CStr(ModGlobal::FmtMoneda(resultado, vb::Variant(ModGlobal::kDecimalesConfigurados), 0, 0)));
+  return common::cFormulas::Lectura::Valida;
 }
 }  // namespace
 
@@ -120,9 +129,11 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
     }
     return;
   } else if (KeyCode == kEnter || KeyCode == kArriba || KeyCode == kAbajo) {
-    EvaluaAritmetica(Formulas(), txtEdit2);
+    // A quantity the evaluator could not read is refused by the quantity's own validation.
+    LecturaCantidad = EvaluaAritmetica(Formulas(), txtEdit2);
     IniciaValidacionCampo();
     CampoValida(txtEdit2);
+    LecturaCantidad = common::cFormulas::Lectura::Valida;
   } else {
     return;
   }

@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "common/format/ListasGrillas.h"
 #include "common/sql/Formatos.h"
@@ -97,6 +98,24 @@ bool FrmMvVentas::CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& art
 FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
   ui::FlexGrid& g = *MSFlexGrid2;
   const int fila = g.Row();
+  const FinRama fin = PasosCantidad(v);
+  // A refusal may have emptied the quantity (a negative one) or changed it (the lots taken): the
+  // row's amounts and the voucher total shown follow what the row holds now. While the save's
+  // check validates every row again it totals the voucher itself.
+  if (fin == FinRama::Error && !Comprobante.RecalculandoLineas) {
+    if (fila >= 1 && fila < g.Rows() && !vb::Trim(g.TextMatrix(fila, C::Codigo)).isEmpty()) {
+      QString letra = LetraLineas(v.CondicionIvaCliente);
+      Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, C::Codigo), false, false,
+                                       ChkInsumosExentos->isChecked(), true, FNTC(), Comprobante.RobaIvaProforma);
+    }
+    RefrescaTotalComprobante();
+  }
+  return fin;
+}
+
+FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  const int fila = g.Row();
   const bool recalculando = Comprobante.RecalculandoLineas;
   const QString base = FNTC();
   auto* caja = qobject_cast<QLineEdit*>(v.control);
@@ -109,6 +128,16 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCantidad(LlamadaValidacion& v) {
     if (caja) caja->setText(t);
   };
 
+  // A confirmed text that the evaluator could not read reaches no cell.
+  switch (std::exchange(LecturaCantidad, common::cFormulas::Lectura::Valida)) {
+    case common::cFormulas::Lectura::Valida: break;
+    case common::cFormulas::Lectura::Ilegible:
+      return rechaza(QStringLiteral("Debe ingresar un valor numerico o una formula valida"));
+    case common::cFormulas::Lectura::DivisionPorCero:
+      return rechaza(QStringLiteral("La cantidad ingresada contiene una division por cero"));
+    case common::cFormulas::Lectura::FueraDeRango:
+      return rechaza(QStringLiteral("La cantidad ingresada esta fuera de rango"));
+  }
   // 1. Length.
   if (v.ValorCampo.length() > 12) {
     if (TxtAux2->isVisible()) {

@@ -16,6 +16,7 @@
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+#include "voucher/save/DetalleGrabado.h"
 
 namespace voucher {
 
@@ -39,10 +40,11 @@ bool FrmMvVentas::ValidaLineasComprobante() {
   ui::FlexGrid& g = *MSFlexGrid2;
   ui::FlexGrid& oc = *MSFlexGrid3;
   const QString base = FNTC();
-  // L1. No line at all: the operator confirms.
-  if (!ModGlobal::GridTieneDatos(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
+  // L1. No line that the save would write (an article row of quantity 0 is left out): the
+  // operator confirms; Enter answers no, so that an empty voucher takes no number by mistake.
+  if (!HayDetalleAGrabar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3)) {
     if (op.MsgBox(QStringLiteral("Atencion!!!, no se han informado datos en el detalle del Comprobante, Es esto Correcto?"),
-                  ui::vbQuestion | ui::vbYesNo, QStringLiteral("Aviso al Operador!!!")) != ui::vbYes) {
+                  ui::vbQuestion | ui::vbYesNo | ui::vbDefaultButton2, QStringLiteral("Aviso al Operador!!!")) != ui::vbYes) {
       Comprobante.ErrorValidacion = true;
       return true;
     }
