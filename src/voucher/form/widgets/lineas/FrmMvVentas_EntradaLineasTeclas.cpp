@@ -69,7 +69,7 @@ namespace {
 // the answer says why.
 common::cFormulas::Lectura EvaluaAritmetica(common::cFormulas& formulas, QLineEdit* editor) {
   QString resultado;
-  if (Igual(editor->property("DataField").toString(), "Cantidad")) {
+  if (IgualSinBlancos(editor->property("DataField").toString(), "Cantidad")) {
     const common::cFormulas::Lectura lectura = formulas.CalcularEstricto(editor->text(), resultado);
     if (lectura != common::cFormulas::Lectura::Valida) return lectura;
   } else {
