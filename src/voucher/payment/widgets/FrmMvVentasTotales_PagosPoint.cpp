@@ -113,7 +113,7 @@ bool FrmMvVentasTotales::ProcesarPagoPointFila(int& Fila) {
             const Money diferencia = cobrado - Importe(celda(MP::Importe));
             if (diferencia > Money()) {
               pon(MP::Observaciones, QStringLiteral("@") + TextoPunto(diferencia));
-              TxtImporteRecargo->setText(TextoPlano(diferencia));
+              TxtImporteRecargo->setText(Formateado(diferencia));
             } else {
               pon(MP::Observaciones, ModGlobal::ArmaObservacionPoint(celda(MP::Observaciones), observacion));
             }
@@ -121,7 +121,7 @@ bool FrmMvVentasTotales::ProcesarPagoPointFila(int& Fila) {
           },
           [&] {
             pon(MP::Importe, TextoPlano(cobrado));
-            LBLTOTAL->setText(QStringLiteral("Total: ") + TextoPlano(cobrado));
+            LBLTOTAL->setText(QStringLiteral("Total: ") + Mostrado(cobrado));
             return true;
           },
           [&] {
