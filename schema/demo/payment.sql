@@ -15,6 +15,11 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VA
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MpMasUtilizados1', 'TD', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MpMasUtilizados2', 'VI', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'MpMasUtilizados3', 'CH', '', 0);
+-- The names of the voucher's three sections: the captions of their rows in the totals dialog and
+-- of the voucher window's line tabs.
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'SolapaServicios', 'Servicios', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'SolapaArticulos', 'Articulos', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'SolapaOConceptos', 'Otros Conceptos', '', 0);
 -- Two third-party cheques held in the portfolio, received under the cheques medium.
 INSERT INTO MV_CHEQUES (IdBanco, CUENTA, NroComprobanteBancario, Importe, FECHA, PROPIO, ENCARTERA, VENCIMIENTO, CLEARING, CUENTAORIGEN) VALUES ('  17', '1.1.03', 'A-123456', 1500, '01/03/2026', 0, 1, '10/05/2026', 48, '1002');
 INSERT INTO MV_CHEQUES (IdBanco, CUENTA, NroComprobanteBancario, Importe, FECHA, PROPIO, ENCARTERA, VENCIMIENTO, CLEARING, CUENTAORIGEN) VALUES ('   1', '1.1.03', 'B-777', 800, '02/03/2026', 0, 1, '20/05/2026', 24, NULL);

@@ -9,6 +9,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/TotalesComun.h"
 
 namespace voucher {
 
@@ -41,6 +42,11 @@ vb::Currency TotalConImpuestos(const ui::FlexGrid& g) {
   return M(g, C::Total) + M(g, C::Impuestos) * q + M(g, C::ITC) * q;
 }
 
+// The final total of a line in the form of the line's price, its value kept.
+QString FormaTotal(const vb::Currency& total) {
+  return totales::TextoImporteLinea(total, ModGlobal::kDecimalesConfigurados);
+}
+
 }  // namespace
 
 void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
@@ -55,7 +61,10 @@ void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
       const QString a = T(rs, QStringLiteral("AlicIVA"));
       if (ValorMoneda(a) > vb::Currency()) Pon(g, C::IVA, a);
     });
-    c.Op([&] { Pon(g, C::TotalFinal, c.PreciosFinales ? Texto(M(g, C::Total)) : Texto(TotalConImpuestos(g))); });
+    // The final total shows in the form of the line's price (column 17), its value kept.
+    c.Op([&] {
+      Pon(g, C::TotalFinal, FormaTotal(c.PreciosFinales ? M(g, C::Total) : TotalConImpuestos(g)));
+    });
   } else {
     c.Op([&] {
       const vb::Variant lista = Raw(rs, QStringLiteral("Precio_Lista"));
@@ -66,7 +75,7 @@ void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
     });
     c.Op([&] {
       Pon(g, C::TotalFinal,
-          Igual(c.TC, QStringLiteral("FCC")) ? carga::TextoV(rs, QStringLiteral("Total")) : Texto(TotalConImpuestos(g)));
+          FormaTotal(Igual(c.TC, QStringLiteral("FCC")) ? Importe(Raw(rs, QStringLiteral("Total"))) : TotalConImpuestos(g)));
     });
     c.Op([&] { Pon(g, C::AuxCodigoArtProveedor, carga::TextoV(rs, QStringLiteral("CodigoArtProveedor"))); });
     c.Op([&] { Pon(g, C::TotImpInt, Texto(M(g, C::Cantidad) * M(g, C::Impuestos))); });

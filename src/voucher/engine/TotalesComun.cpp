@@ -37,6 +37,12 @@ QString Formatea(const QString& texto, int decimales) {
   return r.IsText() ? r.AsString() : vb::CStr(r);
 }
 
+QString TextoImporteLinea(Money m, int decimales) {
+  const QString plano = TextoDinero(m);
+  const QString formado = Formatea(plano, decimales);
+  return Importe(formado) == m ? formado : plano;
+}
+
 Money RedondeoImporte(Money m) { return Importe(Formatea(TextoDinero(m), ModGlobal::kDecimalesConfigurados)); }
 
 int DecimalesComprobante(const QString& letra) {

@@ -1,6 +1,6 @@
 #pragma once
 // The conversions the totals engine writes and reads grid cells with, and its two roundings.
-// Inner header of the engine (clsTotales*.cpp).
+// Inner header of the engine (clsTotales*.cpp, and the loader for the form of a line total).
 #include <QString>
 
 #include "platform/ui/FlexGrid.h"
@@ -29,6 +29,9 @@ QString TextoDinero(Money m);
 QString TextoDoble(double d);
 // ModGlobal.FmtMoneda with the decimals code, no grouping, no width.
 QString Formatea(const QString& texto, int decimales);
+// An amount in the form the line grids show amounts in (Formatea with `decimales`), when that
+// form keeps its value; its plain text when the rounding would change it.
+QString TextoImporteLinea(Money m, int decimales);
 // Rounded to the amount decimals (FmtMoneda -1, read back as Money).
 Money RedondeoImporte(Money m);
 // Rounded to the voucher decimals: 4 when the letter equals "B" (case ignored, not trimmed),

@@ -213,12 +213,13 @@ void clsTotales::TotalizaLineaArticulos(ui::FlexGrid& g, std::int32_t Linea, QSt
     if (!TotalFinal && IgualSinBlancos(Letra, "C")) pon(C::AuxPrecioConIVA, TextoDinero(P));
     return true;
   };
-  // 11. Total with internal taxes and ITC, and the line's rounding.
+  // 11. Total with internal taxes and ITC, and the line's rounding. The column shows the amount
+  // in the form of the line's price (column 17), formatted with D where that keeps its value.
   auto totalFinal = [&] {
     const Money total = Importe(celda(C::Total)) + Dinero(Importe(celda(C::Impuestos)).ToDouble() * Q) +
                         Dinero(Importe(celda(C::AuxImporteITC)).ToDouble() * Q);
     pon(C::TotalFinal, Formatea(TextoDinero(total), D));
-    pon(C::TotalFinal, TextoDinero(Importe(celda(C::TotalFinal)) + Importe(celda(C::AuxRedondeoLinea))));
+    pon(C::TotalFinal, TextoImporteLinea(Importe(celda(C::TotalFinal)) + Importe(celda(C::AuxRedondeoLinea)), D));
     return true;
   };
   // 12. Final prices show the internal taxes and ITC inside the price.

@@ -30,7 +30,7 @@ TEST_P(Celdas, LaTarjetaConPlanRecargadoCobraElRecargoYLoMarca) {
   EXPECT_EQ(Celda(1, MP::Cotizacion), "1");
   EXPECT_EQ(D().Pagos.RecargoPlan, M("150"));
   EXPECT_EQ(D().RecargoTarjeta, M("0"));  // the voucher's own surcharge lines stay apart
-  EXPECT_EQ(D().TxtAux2->text(), Celda(1, MP::Importe));
+  EXPECT_EQ(D().TxtAux2->text(), QStringLiteral("1150,00")) << "the amount box shows the row's amount formatted";
 
   // A second card row whose plan is cancelled starts from no plan, not from the first row's.
   cuotas->acepta = false;

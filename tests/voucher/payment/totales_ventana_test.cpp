@@ -142,11 +142,12 @@ TEST_P(Ventana, EscCancelaYElCierreDelMarcoEsUnCancelar) {
   Venta("1000");
   Mostrar();
   D().ChkImprimeCobranza->setCheckState(Qt::Checked);
-  // An accept without payment rows is turned back to the payment tab: the dialog stays open and
-  // is not accepted.
+  // An accept with the balance proposed and no medium (none configured as the default) is
+  // refused by the code box: the dialog stays open and is not accepted.
   Pulsa(Qt::Key_F2);
   EXPECT_TRUE(D().isVisible());
-  EXPECT_EQ(D().IntentosSinMediosDePago, 1) << operador.Mensajes().join(" | ").toStdString() << " tab " << D().SSTab1->Tab() << " focus " << (QApplication::focusWidget() ? QApplication::focusWidget()->objectName().toStdString() : std::string("none"));
+  ASSERT_FALSE(operador.Mensajes().isEmpty());
+  EXPECT_TRUE(operador.Mensajes().back().startsWith(QStringLiteral("Debe informar el Medio de Pago")));
   EXPECT_FALSE(D().pAcepto);
   D().close();
   QApplication::processEvents();

@@ -260,6 +260,9 @@ class FrmMvVentasTotales : public QDialog {
   void Form_Activate();
   void Form_KeyDown(int& KeyCode, int Shift);
   void SSTab1_Click(int PreviousTab);
+  // The focus of the totals tab: the box "PorcentDescuento" (element 1), or, while it cannot take
+  // the focus (the user may not give discounts), the next box of the tab order that can.
+  void FocoEnTotales();
   void InicializaGrids();
 
   // ============================================ totals computation (_Calculo.cpp)

@@ -61,21 +61,25 @@ void FrmMvVentasTotales::CmdAceptar_Click() {
   bool duplicado = false;
   ObtieneTotales(duplicado);
   if (duplicado) return;
-  // 6. A code and an amount typed but not confirmed become a payment row.
+  // 6. A code and an amount typed but not confirmed become a payment row. When the quick entry
+  // refuses them, its message has said why and the accept stops there.
   const int cierres = CierresAceptar;
   if (Importe(TxtTot_Cobrado->text()) == Money()) {
     ObtieneTotales(duplicado);
     if (duplicado) return;
+    ErrorValidacion = false;
     if (!vb::Trim(TxtAux1->text()).isEmpty()) {
       int tecla = ui::vbKeyReturn;
       TxtAux1_KeyPress(tecla);
     }
     if (CierresAceptar != cierres) return;  // the quick entry accepted the dialog already
+    if (ErrorValidacion) return;
     if (!vb::Trim(TxtAux2->text()).isEmpty()) {
       int tecla = ui::vbKeyReturn;
       TxtAux2_KeyPress(tecla);
     }
     if (CierresAceptar != cierres) return;
+    if (ErrorValidacion) return;
   }
   // 7.
   Aceptar();
@@ -163,7 +167,7 @@ void FrmMvVentasTotales::Aceptar() {
       Anidado anidado(Anidamiento);
       if (auto v = ServiciosPago::Actual().ventana) v->AgregoRegargo(recargo);
     }
-    TxtTot_Debitos->setText(TextoDinero(Importe(TxtTot_Debitos->text()) + recargo));
+    TxtTot_Debitos->setText(Formateado(Importe(TxtTot_Debitos->text()) + recargo));
     TxtImporteRecargo->setText(QString());
     UltimoPorcentDescuento = QStringLiteral("0");
     CampoValida(Campo(QStringLiteral("PorcentDescuento")));
@@ -177,8 +181,15 @@ void FrmMvVentasTotales::Aceptar() {
       SSTab1->SetTab(1);
       ++IntentosSinMediosDePago;
       if (IntentosSinMediosDePago < 3) {
-        // Turned back: the dialog stays open and is not accepted.
+        // Turned back: the dialog stays open and is not accepted, and the operator is told why
+        // and how many more accepts go through without payment.
         pAcepto = false;
+        const int faltan = 3 - IntentosSinMediosDePago;
+        ui::Operador::Actual().MsgBox(
+            QStringLiteral("No hay medios de pago cargados.") + QStringLiteral("\r") +
+                (faltan == 1 ? QStringLiteral("Para aceptar sin medios de pago, pulse Aceptar una vez más.")
+                             : QStringLiteral("Para aceptar sin medios de pago, pulse Aceptar %1 veces más.").arg(faltan)),
+            ui::vbInformation, QStringLiteral("Aviso al Usuario"));
         return;
       }
     }

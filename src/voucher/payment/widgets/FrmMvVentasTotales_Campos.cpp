@@ -21,6 +21,7 @@ void ColoresCaja(QLineEdit* caja, const QColor& fondo, const QColor& texto) {
   p.setColor(QPalette::Base, fondo);
   p.setColor(QPalette::Text, texto);
   caja->setPalette(p);
+  TextoGrisSiDeshabilitada(caja);
 }
 
 }  // namespace

@@ -107,6 +107,7 @@ void FrmMvVentasTotales::Form_Load() {
       [&] {
         forms::AsignaIconoFormulario(this);
         forms::AplicarEstiloFormulario(this);
+        for (QLineEdit* c : TxtFields) TextoGrisSiDeshabilitada(c);
         for (QLabel* l : Label6) Colores(l, ui::ColorQt(ui::OleColor(0x400000)), Qt::white);
         FrmBtn->update();
         util::PreparaControles(this, false);
@@ -414,7 +415,7 @@ void FrmMvVentasTotales::SSTab1_Click(int PreviousTab) {
       MSFlexGrid2->SetCol(0);
       VistaMSFlexGrid2->setFocus();
     } else {
-      TxtFields[1]->setFocus();
+      FocoEnTotales();
     }
   });
 }

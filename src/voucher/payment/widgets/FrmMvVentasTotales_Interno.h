@@ -28,6 +28,14 @@ QString Formateado(const QString& texto);
 // The configured decimals with thousands separators (the TOTAL box).
 QString FormateadoMiles(Money m);
 
+// A disabled box shows its text grey, as the system shows a disabled text box (the window's look
+// gives every state of a box the same colours).
+inline void TextoGrisSiDeshabilitada(QLineEdit* caja) {
+  QPalette p = caja->palette();
+  p.setColor(QPalette::Disabled, QPalette::Text, QColor(128, 128, 128));
+  caja->setPalette(p);
+}
+
 // A check box's value as the suite keeps it: 0 clear, 1 ticked, 2 grey.
 inline int ValorMarca(Qt::CheckState estado) {
   return estado == Qt::Checked ? 1 : (estado == Qt::PartiallyChecked ? 2 : 0);

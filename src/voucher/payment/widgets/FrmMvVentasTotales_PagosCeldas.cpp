@@ -111,12 +111,12 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
         pon(MP::Autorizacion, autorizo);
         pon(MP::SocioNro, socio);
         pon(MP::CuponNro, cupon);
-        TxtAux2->setText(celda(MP::Importe));
+        TxtAux2->setText(Formateado(Importe(celda(MP::Importe))));
       } else {
         if (Importe(celda(MP::Importe)) == Money()) {
           pon(MP::Importe, TextoPlano(Importe(TxtTot_Debitos->text()) - Importe(TxtTot_Cobrado->text())));
         }
-        TxtAux2->setText(celda(MP::Importe));
+        TxtAux2->setText(Formateado(Importe(celda(MP::Importe))));
       }
     }
     pon(MP::Cotizacion, QStringLiteral("1"));
@@ -132,7 +132,7 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
         pon(MP::Moneda, mon);
         pon(MP::Cotizacion, TextoPlano(cotizacion));
         pon(MP::Importe, importe);
-        TxtAux2->setText(importe);
+        TxtAux2->setText(Formateado(Importe(importe)));
       }
     }
     return;

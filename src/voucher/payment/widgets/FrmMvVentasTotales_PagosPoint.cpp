@@ -111,7 +111,7 @@ bool FrmMvVentasTotales::ProcesarPagoPointFila(int& Fila) {
             const Money diferencia = cobrado - Importe(celda(MP::Importe));
             if (diferencia > Money()) {
               pon(MP::Observaciones, QStringLiteral("@") + TextoPunto(diferencia));
-              TxtImporteRecargo->setText(TextoPlano(diferencia));
+              TxtImporteRecargo->setText(Formateado(diferencia));
             } else {
               pon(MP::Observaciones, ModGlobal::ArmaObservacionPoint(celda(MP::Observaciones), observacion));
             }
@@ -119,7 +119,7 @@ bool FrmMvVentasTotales::ProcesarPagoPointFila(int& Fila) {
           },
           [&] {
             pon(MP::Importe, TextoPlano(cobrado));
-            LBLTOTAL->setText(QStringLiteral("Total: ") + TextoPlano(cobrado));
+            LBLTOTAL->setText(QStringLiteral("Total: ") + Mostrado(cobrado));
             return true;
           },
           [&] {

@@ -10,6 +10,7 @@
 #include "platform/ui/widgets/ColoresQt.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales_PagosComun.h"
@@ -113,6 +114,21 @@ void FrmMvVentasTotales::TxtAux2_KeyPress(int& KeyAscii) {
     g.MoverA(g.Rows() - 1, MP::Importe);
     TextPropiedades(TxtAux2, 7);
     EditorActivo = TxtAux2;
+  });
+  // An amount is paid with a medium: a row without one is not entered. A code still in its box
+  // is entered first (the amount waits for the next Enter); an empty box says what is missing.
+  paso([&] {
+    if (!vb::Trim(g.TextMatrix(g.Row(), MP::Cpte)).isEmpty()) return;
+    fin = true;
+    if (!vb::Trim(TxtAux1->text()).isEmpty()) {
+      int enter = ui::vbKeyReturn;
+      TxtAux1_KeyPress(enter);
+      return;
+    }
+    TextPropiedades(TxtAux1, 0);
+    EditorActivo = TxtAux1;
+    CampoValida(TxtAux1);
+    TxtAux1->setFocus();
   });
   paso([&] {
     if (Importe(TxtAux2->text()) > Money()) g.SetTextMatrix(g.Row(), MP::Importe, TxtAux2->text());

@@ -100,7 +100,7 @@ void FrmMvVentasTotales::MediosPagoDefault() {
   Paso([&] {
     if (pTotalCobrarComanda > Money() && !YaPaso) {
       saldo = pTotalCobrarComanda;
-      TxtTot_Debitos->setText(TextoPlano(saldo));
+      TxtTot_Debitos->setText(Formateado(saldo));
     }
   });
   const QString codigo = MedioPagoContado;
@@ -113,7 +113,7 @@ void FrmMvVentasTotales::MediosPagoDefault() {
       ado::Recordset rs;
       if (ModGlobal::BuscaRegistro(QStringLiteral("ma_cuentas"), codigo.trimmed(), QStringLiteral("CodigoOpcional"), &rs)) {
         LblDescAux->setText(TextoDe(rs, QStringLiteral("Descripcion")));
-        TxtAux2->setText(TextoPlano(saldo).trimmed());
+        TxtAux2->setText(Formateado(saldo));
       }
     });
     if (saldo >= Money()) {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QGridLayout>
 #include <QGroupBox>
@@ -12,6 +13,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "platform/ui/Teclas.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -85,6 +87,29 @@ QLineEdit* CajaImporte(QWidget* padre, const QString& nombre, int ancho = 110) {
   return c;
 }
 
+// The caption at the left of a row of the totals tab. It takes the room of its text in bold
+// whether it is bold or not, so that emphasising a row's caption moves no box of the tab.
+class EtiquetaFila : public QLabel {
+ public:
+  using QLabel::QLabel;
+  QSize sizeHint() const override { return ConNegrita(QLabel::sizeHint()); }
+  QSize minimumSizeHint() const override { return ConNegrita(QLabel::minimumSizeHint()); }
+
+ private:
+  QSize ConNegrita(QSize s) const {
+    QFont negrita = font();
+    negrita.setBold(true);
+    const int extra = QFontMetrics(negrita).horizontalAdvance(text()) - fontMetrics().horizontalAdvance(text());
+    return QSize(s.width() + std::max(0, extra), s.height());
+  }
+};
+
+QLabel* CaptionFila(const QString& texto, QWidget* padre, const QString& nombre) {
+  auto* l = new EtiquetaFila(texto, padre);
+  l->setObjectName(nombre);
+  return l;
+}
+
 void Negrita(QWidget* w, bool negrita = true, int puntos = 0) {
   QFont f = w->font();
   f.setBold(negrita);
@@ -119,6 +144,19 @@ QLineEdit* FrmMvVentasTotales::Campo(const QString& nombre) const {
 }
 
 int FrmMvVentasTotales::IndiceDe(const QString& nombre) const { return util::IndiceCampo(nombre, TxtFields); }
+
+void FrmMvVentasTotales::FocoEnTotales() {
+  const QWidget* pagina = SSTab1->widget(0);
+  bool desde = false;
+  for (const char* df : kOrdenTabulacion) {
+    QLineEdit* c = Campo(QString::fromLatin1(df));
+    if (c == TxtFields[1]) desde = true;
+    if (desde && c->isEnabled() && c->isVisibleTo(pagina)) {
+      c->setFocus();
+      return;
+    }
+  }
+}
 
 void FrmMvVentasTotales::ConstruyeControles() {
   auto* raiz = new QVBoxLayout(this);
@@ -158,15 +196,15 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
   util::NumeraArreglo(TxtFields);
   for (int i = 0; i < kEtiquetasTotales; ++i) {
     lblTotales[static_cast<size_t>(i)] =
-        Etiqueta(QString::fromUtf8(kCaptions[i]), pagina, QStringLiteral("lblTotales(%1)").arg(i));
+        CaptionFila(QString::fromUtf8(kCaptions[i]), pagina, QStringLiteral("lblTotales(%1)").arg(i));
   }
   util::NumeraArreglo(lblTotales);
   Negrita(lblTotales[0]);
   Negrita(lblTotales[1]);
   Negrita(lblTotales[10]);
-  lbldescServicios = Etiqueta(QStringLiteral("Servicios"), pagina, QStringLiteral("lbldescServicios"));
-  lbldescArticulos = Etiqueta(QStringLiteral("Articulos"), pagina, QStringLiteral("lbldescArticulos"));
-  LblOtrosConceptos = Etiqueta(QStringLiteral("Otros Conceptos"), pagina, QStringLiteral("LblOtrosConceptos"));
+  lbldescServicios = CaptionFila(QStringLiteral("Servicios"), pagina, QStringLiteral("lbldescServicios"));
+  lbldescArticulos = CaptionFila(QStringLiteral("Articulos"), pagina, QStringLiteral("lbldescArticulos"));
+  LblOtrosConceptos = CaptionFila(QStringLiteral("Otros Conceptos"), pagina, QStringLiteral("LblOtrosConceptos"));
   for (size_t i = 0; i < lblPorcDto.size(); ++i) {
     lblPorcDto[i] = Etiqueta(QStringLiteral("% Dto"), pagina, QStringLiteral("lblPorcDto(%1)").arg(i));
   }
@@ -228,6 +266,10 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
   g->addWidget(t("TOTAL"), fila, 3);
   ++fila;
   Negrita(t("TOTAL"), true, 11);
+  // Locked by design: the total opens only when it is typed by hand (Resalta unlocks it), the
+  // VAT at the third rate never.
+  t("TOTAL")->setReadOnly(true);
+  t("ImpIVA3")->setReadOnly(true);
   g->setColumnStretch(5, 1);
 
   // The cascaded purchase discounts.

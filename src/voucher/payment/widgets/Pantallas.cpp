@@ -14,14 +14,11 @@ namespace {
 // A cash invoice of the demo company: 1000 of articles at 21 % with a 5 % discount, loaded as the
 // totals engine hands it in.
 std::unique_ptr<FrmMvVentasTotales> FacturaContado() {
-  // What the program's start-up and an installation's configuration give the dialog: the focus
-  // colours (no "CFondo" configured) and the captions of the three sections.
+  // What the program's start-up gives the dialog: the focus colours (no "CFondo" configured).
+  // The captions of the three sections are the demo company's own.
   session::EstadoConfiguracion& c = session::EstadoConfiguracion::Actual();
   c.ColorFondo = 15072511;
   c.ColorTexto = 0;
-  ModGlobal::GrabaCfg(QStringLiteral("SolapaServicios"), vb::Variant(QStringLiteral("Servicios")));
-  ModGlobal::GrabaCfg(QStringLiteral("SolapaArticulos"), vb::Variant(QStringLiteral("Articulos")));
-  ModGlobal::GrabaCfg(QStringLiteral("SolapaOConceptos"), vb::Variant(QStringLiteral("Otros Conceptos")));
   auto d = std::make_unique<FrmMvVentasTotales>();
   d->pCondicionIVA = QStringLiteral("1");
   d->pParcial = vb::Currency(1000);
