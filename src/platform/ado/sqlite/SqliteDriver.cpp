@@ -168,8 +168,10 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
     // file's header) rather than at the first statement.
     run("PRAGMA foreign_keys = ON");
     if (!memory) {
+      // Every commit is synced to the disk before it returns: a voucher told as saved survives a
+      // power cut or a crash of the machine, and its number is never given again.
       run("PRAGMA journal_mode = WAL");
-      run("PRAGMA synchronous = NORMAL");
+      run("PRAGMA synchronous = FULL");
     }
     const int frc = InstallFunctions(db_, &functionErrors_);
     if (frc != SQLITE_OK) raise(frc);
