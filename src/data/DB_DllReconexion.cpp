@@ -15,7 +15,8 @@ namespace {
 
 const QString kCRLF = QStringLiteral("\r\n");
 
-// Pause between two attempts of the reconnect window.
+// Pause between two attempts of the reconnect window, in real time (the machine's clock, also
+// where the clock in use stands still): a restarted server is given the time to come back.
 constexpr int kPausaIntentoMs = 500;
 
 }  // namespace
@@ -207,7 +208,7 @@ bool DB_Dll::MuestraReconexion(short intentos, const QString& texto) {
         resultado = true;
         break;
       }
-      IgnoraErrores([] { vb::Clock::Actual().Sleep(kPausaIntentoMs); });
+      IgnoraErrores([] { vb::Clock::Sistema().Sleep(kPausaIntentoMs); });
       IgnoraErrores([] { ui::DoEvents(); });
     }
 

@@ -1,13 +1,16 @@
 // Lost connections on a real PostgreSQL server: the server process of the object's connection is
 // ended from a second connection (pg_terminate_backend), and the object re-opens the connection
 // and retries. Refused re-openings are made by closing the database to new connections for a
-// while. Waits go through the fake clock, so nothing here sleeps.
+// while. The reconnect window's pauses between attempts last in real time, though the
+// workstation's clock stands still.
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <chrono>
+#include <optional>
 
 #include "Entorno.h"
 #include "data/ServiciosDatos.h"
@@ -250,6 +253,11 @@ TEST_F(Reconexion, TheReconnectWindowRunsItsAttemptsUntilTheServerIsBack) {
   std::vector<int> progreso;
   QString mensaje;
   bool visible = false;
+  // From the window's first attempt, in real time.
+  std::optional<std::chrono::steady_clock::time_point> primero;
+  const auto ms = [&] {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - *primero).count();
+  };
   env.eventos.SetAccion([&] {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       auto* v = qobject_cast<data::frmReconectar*>(w);
@@ -257,18 +265,20 @@ TEST_F(Reconexion, TheReconnectWindowRunsItsAttemptsUntilTheServerIsBack) {
       visible = true;
       mensaje = v->lblMensaje->text();
       if (progreso.empty() || progreso.back() != v->prgIntentos->value()) progreso.push_back(v->prgIntentos->value());
+      if (!primero && v->prgIntentos->value() == 10) primero = std::chrono::steady_clock::now();
     }
-    if (cerrada && env.reloj.Slept() >= 1500) AdmitirConexiones(true);
+    if (cerrada && primero && ms() >= 1500) AdmitirConexiones(true);
   });
 
   ado::Recordset rs;
   db->AbrirRecordset(QStringLiteral("SELECT * FROM T WHERE id = 1"), rs);
+  const qint64 hastaConectar = ms();
   ASSERT_EQ(rs.State(), ado::adStateOpen);
   EXPECT_EQ(util::TextoCampo(rs.Fields("nombre")), "uno");
   EXPECT_TRUE(visible);
   EXPECT_EQ(mensaje, "Intentando reconectar con el servidor...\nAbrirRecordset");
   EXPECT_EQ(progreso, (std::vector<int>{0, 10, 20, 30, 40}));
-  EXPECT_EQ(env.reloj.Slept(), 1500) << "three failed attempts, each followed by a pause of 500 ms";
+  EXPECT_GE(hastaConectar, 1500) << "three failed attempts, each followed by a pause of 500 ms";
   for (QWidget* w : QApplication::topLevelWidgets()) {
     if (auto* v = qobject_cast<data::frmReconectar*>(w)) {
       EXPECT_FALSE(v->isVisible());

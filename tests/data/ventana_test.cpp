@@ -1,6 +1,7 @@
 // The reconnect window frmReconectar, and the cycles of attempts it shows, on an SQLite file that
 // goes away and comes back. The operator's presses are made from the pending-events hook, which
-// the attempt loop runs between its attempts, as the event loop would.
+// the attempt loop runs between its attempts, as the event loop would. The pauses between the
+// attempts last in real time, though the workstation's clock stands still.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,6 +12,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <chrono>
 
 #include "Entorno.h"
 #include "data/ServiciosDatos.h"
@@ -112,6 +114,10 @@ class CiclosDeReconexion : public ::testing::Test {
     if (perdido) QFile::rename(archivo + ".fuera", archivo);
     perdido = false;
   }
+  // Milliseconds of real time since `desde`.
+  static qint64 MsDesde(std::chrono::steady_clock::time_point desde) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - desde).count();
+  }
   static data::frmReconectar* Ventana() {
     for (QWidget* w : QApplication::topLevelWidgets()) {
       if (auto* v = qobject_cast<data::frmReconectar*>(w); v && v->isVisible()) return v;
@@ -177,10 +183,13 @@ TEST_F(CiclosDeReconexion, CloseSystemEndsTheAttemptsAndTheProgram) {
     if (v->prgIntentos->value() == 20) v->cmdCancelar->click();
   });
   ado::Recordset rs;
+  const auto inicio = std::chrono::steady_clock::now();
   EXPECT_THROW(db->AbrirRecordset(QStringLiteral("SELECT * FROM T"), rs), ui::FinDelPrograma);
+  const qint64 ms = MsDesde(inicio);
   EXPECT_EQ(env.terminacion.Veces(), 1);
   EXPECT_EQ(Ventana(), nullptr);
-  EXPECT_EQ(env.reloj.Slept(), 1000) << "the attempts stop before the third";
+  EXPECT_GE(ms, 1000) << "two attempts, each followed by a pause of 500 ms";
+  EXPECT_LT(ms, 1500) << "the attempts stop before the third";
   EXPECT_GT(vistas, 0);
 }
 
@@ -188,8 +197,11 @@ TEST_F(CiclosDeReconexion, WithoutAWindowOneCycleRunsAndTheProgramEnds) {
   Perder();
   env.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("SE PERDIO LA CONEXION"));
   ado::Recordset rs;
+  const auto inicio = std::chrono::steady_clock::now();
   EXPECT_THROW(db->AbrirRecordset(QStringLiteral("SELECT * FROM T"), rs), ui::FinDelPrograma);
-  EXPECT_EQ(env.reloj.Slept(), 5000) << "ten attempts of 500 ms";
+  const qint64 ms = MsDesde(inicio);
+  EXPECT_GE(ms, 5000) << "ten attempts, each followed by a pause of 500 ms";
+  EXPECT_LT(ms, 5500) << "one cycle";
   EXPECT_EQ(env.terminacion.Veces(), 1);
 }
 
@@ -213,7 +225,9 @@ TEST_F(CiclosDeReconexion, NoToTheQuestionEndsTheProgramAtOnce) {
   Perder();
   env.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Queres que intentemos reconectar (Si)"));
   ado::Recordset rs;
+  const auto inicio = std::chrono::steady_clock::now();
   EXPECT_THROW(db->AbrirRecordset(QStringLiteral("SELECT * FROM T"), rs), ui::FinDelPrograma);
+  const qint64 ms = MsDesde(inicio);
   const auto caja = env.operador.Ultima();
   EXPECT_EQ(caja.titulo, "Conexion a la base de datos");
   EXPECT_EQ(caja.prompt, "SE PERDIO LA CONEXION CON EL SERVIDOR. (local) \r\n\r\nQueres que intentemos reconectar (Si) "
@@ -221,7 +235,7 @@ TEST_F(CiclosDeReconexion, NoToTheQuestionEndsTheProgramAtOnce) {
   EXPECT_EQ(caja.botones, ui::vbYesNo);
   EXPECT_EQ(caja.icono, ui::vbCritical);
   EXPECT_FALSE(db->PreguntaVisible());
-  EXPECT_EQ(env.reloj.Slept(), 0) << "no attempt cycle";
+  EXPECT_LT(ms, 500) << "no attempt cycle";
 }
 
 TEST_F(CiclosDeReconexion, WithoutMessagesTheFirstTwoFailuresEachTryOneSilentReopening) {

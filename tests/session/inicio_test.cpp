@@ -6,6 +6,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QComboBox>
+#include <chrono>
 
 #include "Entorno.h"
 #include "data/DB_Dll.h"
@@ -314,7 +315,7 @@ TEST(InicioSesionArchivo, AFileInUseByAnotherWriterIsSaidAtOnceAndMayBeRetried) 
       if (++cajas == 2) base->Ejecutar("ROLLBACK TRANSACTION");
       return ui::vbRetry;
     });
-    const qint64 antes = entorno.reloj.Slept();
+    const auto antes = std::chrono::steady_clock::now();
     if (reintenta) {
       ASSERT_TRUE(Inicia(base->Parametros("MOSTRADOR", kClaveMostrador)));
       EXPECT_EQ(cajas, 2);
@@ -328,8 +329,10 @@ TEST(InicioSesionArchivo, AFileInUseByAnotherWriterIsSaidAtOnceAndMayBeRetried) 
       base->Ejecutar("ROLLBACK TRANSACTION");
       EXPECT_EQ(base->Cantidad("SELECT COUNT(*) FROM Control_Acceso"), 0);
     }
-    // Each attempt waited a moment, never the command time-out.
-    EXPECT_LT(entorno.reloj.Slept() - antes, (reintenta ? 2 : 1) * 5000) << reintenta;
+    // Each attempt waited a moment (in real time), never the command time-out.
+    EXPECT_LT(std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - antes).count(),
+              (reintenta ? 2 : 1) * 5000)
+        << reintenta;
   }
 }
 

@@ -49,6 +49,8 @@ Clock& Clock::Actual() {
   return c ? *c : TheSystemClock();
 }
 
+Clock& Clock::Sistema() { return TheSystemClock(); }
+
 void SetClock(Clock* clock) { Installed().store(clock, std::memory_order_release); }
 
 ScopedClock::ScopedClock(Clock& clock) : previous_(Installed().load(std::memory_order_acquire)) { SetClock(&clock); }

@@ -1,7 +1,7 @@
 #pragma once
-// The clock that Now, Date, Time and Timer read, and that every wait of the program goes
-// through. One clock serves the process; tests put a FakeClock in its place so that waits and
-// time-outs run without sleeping.
+// The clock that Now, Date, Time and Timer read, and that the program's waits go through. One
+// clock serves the process; tests put a FakeClock in its place so that waits and time-outs run
+// without sleeping. The waits that keep data safe run on the machine's clock (Clock::Sistema).
 #include <QDateTime>
 #include <QtGlobal>
 
@@ -12,6 +12,10 @@ class Clock {
   virtual ~Clock() = default;
   // The clock in use (the system clock unless replaced with SetClock / ScopedClock).
   static Clock& Actual();
+  // The machine's clock, whatever clock is in use: for the waits that keep data safe (a lock held
+  // by another workstation, the pause before trying a lost server again), which must last in real
+  // time also where a test made the clock in use stand still.
+  static Clock& Sistema();
   // The workstation's local date and time, with milliseconds.
   virtual QDateTime Now() const = 0;
   // Milliseconds from an arbitrary origin that never goes back (GetTickCount-style), for

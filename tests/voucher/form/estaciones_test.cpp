@@ -8,7 +8,8 @@
 //    both engines;
 //  - eight processes saving 25 demo invoices each at once on PostgreSQL, each typing its invoice
 //    and pressing F2 (again when told the number is taken): every voucher whole, the numbers
-//    consecutive, the book counter past the highest, no entry or "PE" number shared.
+//    consecutive, the book counter past the highest, no entry or "PE" number shared; four such
+//    processes on one SQLite file, whose saves wait for each other's transactions.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -636,7 +637,7 @@ TEST(EstacionesTrabajador, DISABLED_Trabajador) {
   qxtest::Puesto puesto(o);
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   db.SinMensajes = true;
-  db.gProveedor = QStringLiteral("POSTGRESQL");
+  db.gProveedor = Var("QX_EST_PROVEEDOR");
   db.gDBName = Var("QX_EST_BASE");
   db.gServidor = Var("QX_EST_SERVIDOR");
   db.gUsuario = Var("QX_EST_USUARIO");
@@ -689,10 +690,13 @@ TEST(EstacionesTrabajador, DISABLED_Trabajador) {
 
 class Estaciones : public ::testing::Test {
  protected:
+  // The engine the workstations share.
+  virtual qxtest::Motor MotorCompartido() const { return qxtest::Motor::PostgreSQL; }
+
   void SetUp() override {
     QString motivo;
     bool sinServidor = false;
-    base = BaseDemo(qxtest::Motor::PostgreSQL, &motivo, &sinServidor);
+    base = BaseDemo(MotorCompartido(), &motivo, &sinServidor);
     if (!base) {
       if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
       FAIL() << "test database not made: " << motivo.toStdString();
@@ -712,9 +716,12 @@ class Estaciones : public ::testing::Test {
     env.insert(QStringLiteral("QX_EST_CUENTA"), aCuenta ? QStringLiteral("1") : QString());
     env.insert(QStringLiteral("QX_EST_CADENA"), base->cadena());
     env.insert(QStringLiteral("QX_EST_BASE"), base->base());
+    const bool sqlite = base->motor() == qxtest::Motor::SQLite;
+    env.insert(QStringLiteral("QX_EST_PROVEEDOR"), sqlite ? QStringLiteral("SQLITE") : QStringLiteral("POSTGRESQL"));
     env.insert(QStringLiteral("QX_EST_SERVIDOR"),
-               base->pg()->server().host + QLatin1Char(':') + QString::number(base->pg()->server().port));
-    env.insert(QStringLiteral("QX_EST_USUARIO"), base->pg()->server().user);
+               sqlite ? QString()
+                      : base->pg()->server().host + QLatin1Char(':') + QString::number(base->pg()->server().port));
+    env.insert(QStringLiteral("QX_EST_USUARIO"), sqlite ? QString() : base->pg()->server().user);
     env.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     p->setProcessEnvironment(env);
     p->setProcessChannelMode(QProcess::ForwardedErrorChannel);
@@ -785,83 +792,100 @@ class Estaciones : public ::testing::Test {
     return v ? vb::CLng(*v) : -1;
   }
 
+  // `nPuestos` workstations at once, each typing and saving `nFacturas` invoices: every invoice
+  // stored, under the book's next numbers without a gap, whole, and sharing no number.
+  void GrabanSinCompartirNiPerder(int nPuestos, int nFacturas) {
+    const int total = nPuestos * nFacturas;
+    // The invoices stored before (a number among them is passed over) and the book's next number.
+    const QStringList antes = Filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC'"));
+    const long proximo = Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"));
+    std::vector<std::unique_ptr<QProcess>> puestos;
+    for (int n = 0; n < nPuestos; ++n) puestos.push_back(Puesto(n, nFacturas));
+    Corre(puestos);
+
+    // What the workstations were told: every invoice stored, each under a number of its own.
+    QStringList ids, recibos;
+    int colisiones = 0;
+    int pulsaciones = 0;
+    Grabados(nPuestos, ids, recibos, colisiones, &pulsaciones);
+    ASSERT_EQ(ids.size(), total);
+    std::sort(ids.begin(), ids.end());
+    ASSERT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), total);
+    if (kContado) {
+      ASSERT_EQ(QSet<QString>(recibos.begin(), recibos.end()).size(), total);
+    }
+    std::cout << "[ info ] " << colisiones << " collisions in " << total << " saves, " << pulsaciones - total
+              << " presses of F2 again after a save refused for a taken number" << std::endl;
+
+    // The numbers from the book's next one on, passing over those stored before, and the book
+    // counter past the highest.
+    QStringList esperados;
+    for (qint64 n = proximo; esperados.size() < total; ++n) {
+      const QString id = QStringLiteral("0001") + QString::number(n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A");
+      if (!antes.contains(id)) esperados << id;
+    }
+    EXPECT_EQ(ids.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1")),
+              ids.last().mid(4, 8).toLongLong() + 1);
+
+    // Every voucher whole: its header and its receipt's, as many lines, stock rows, consumption rows
+    // and journal lines as the first one, each entry balanced.
+    const auto lista = [](const QStringList& v) { return QStringLiteral("('") + v.join(QStringLiteral("', '")) + QStringLiteral("')"); };
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE IN ") + lista(ids)), total);
+    if (kContado) {
+      EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE IN ") + lista(recibos)),
+                total);
+    }
+    std::vector<std::pair<const char*, QString>> partes = {
+        {"lines", QStringLiteral("SELECT IDCOMPROBANTE, COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' GROUP BY IDCOMPROBANTE")},
+        {"stock rows", QStringLiteral("SELECT IDCOMPROBANTE, COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC' GROUP BY IDCOMPROBANTE")},
+        {"consumption rows", QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN, COUNT(*) FROM V_MV_STOCK WHERE TC = 'PE' GROUP BY "
+                                            "IDCOMPROBANTE_ORIGEN")},
+        {"journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC' GROUP BY "
+                                         "SUCURSAL + NUMERO + LETRA")},
+    };
+    if (kContado) {
+      partes.push_back({"receipt journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS "
+                                                                "WHERE TC = 'CBCT' GROUP BY SUCURSAL + NUMERO + LETRA")});
+    }
+    for (const auto& [nombre, sql] : partes) {
+      std::map<QString, long> cuenta;
+      for (const QString& f : Filas(sql)) cuenta[f.section(QLatin1Char(' '), 0, 0)] = f.section(QLatin1Char(' '), 1, 1).toLong();
+      const QStringList& claves = QString::fromLatin1(nombre).startsWith(QLatin1String("receipt")) ? recibos : ids;
+      const long referencia = cuenta[claves.first()];
+      EXPECT_GT(referencia, 0) << nombre;
+      for (const QString& id : claves) EXPECT_EQ(cuenta[id], referencia) << nombre << " of " << id.toStdString();
+    }
+    EXPECT_EQ(Filas(QStringLiteral("SELECT MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] FROM MV_ASIENTOS GROUP BY "
+                                   "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] HAVING ABS(SUM(CASE WHEN [DEBE-HABER] = "
+                                   "'D' THEN IMPORTE ELSE -IMPORTE END)) > 0.01"))
+                  .join(QStringLiteral(" | "))
+                  .toStdString(),
+              "")
+        << "entries that do not balance";
+
+    // No entry number nor consumption voucher shared by two vouchers.
+    EXPECT_EQ(Compartidos().toStdString(), "");
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), total);
+  }
+
   std::unique_ptr<qxtest::BaseTemporal> base;
   QTemporaryDir carpeta;
 };
 
 TEST_F(Estaciones, EightWorkstationsSavingTwentyFiveInvoicesEachNeverShareANumberNorLoseAVoucher) {
-  constexpr int kPuestos = 8, kFacturas = 25, kTotal = kPuestos * kFacturas;
-  // The invoices stored before (a number among them is passed over) and the book's next number.
-  const QStringList antes = Filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC'"));
-  const long proximo = Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"));
-  std::vector<std::unique_ptr<QProcess>> puestos;
-  for (int n = 0; n < kPuestos; ++n) puestos.push_back(Puesto(n, kFacturas));
-  Corre(puestos);
+  GrabanSinCompartirNiPerder(8, 25);
+}
 
-  // What the workstations were told: every invoice stored, each under a number of its own.
-  QStringList ids, recibos;
-  int colisiones = 0;
-  int pulsaciones = 0;
-  Grabados(kPuestos, ids, recibos, colisiones, &pulsaciones);
-  ASSERT_EQ(ids.size(), kTotal);
-  std::sort(ids.begin(), ids.end());
-  ASSERT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), kTotal);
-  if (kContado) {
-    ASSERT_EQ(QSet<QString>(recibos.begin(), recibos.end()).size(), kTotal);
-  }
-  std::cout << "[ info ] " << colisiones << " collisions in " << kTotal << " saves, " << pulsaciones - kTotal
-            << " presses of F2 again after a save refused for a taken number" << std::endl;
+// The same on one SQLite file: each save waits, in real time, while another workstation's
+// transaction holds the file, and is never refused as locked (1205).
+class EstacionesSqlite : public Estaciones {
+ protected:
+  qxtest::Motor MotorCompartido() const override { return qxtest::Motor::SQLite; }
+};
 
-  // The 200 numbers from the book's next one on, passing over those stored before, and the book
-  // counter past the highest.
-  QStringList esperados;
-  for (qint64 n = proximo; esperados.size() < kTotal; ++n) {
-    const QString id = QStringLiteral("0001") + QString::number(n).rightJustified(8, QLatin1Char('0')) + QStringLiteral("A");
-    if (!antes.contains(id)) esperados << id;
-  }
-  EXPECT_EQ(ids.join(QLatin1Char(' ')).toStdString(), esperados.join(QLatin1Char(' ')).toStdString());
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1")),
-            ids.last().mid(4, 8).toLongLong() + 1);
-
-  // Every voucher whole: its header and its receipt's, as many lines, stock rows, consumption rows
-  // and journal lines as the first one, each entry balanced.
-  const auto lista = [](const QStringList& v) { return QStringLiteral("('") + v.join(QStringLiteral("', '")) + QStringLiteral("')"); };
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE IN ") + lista(ids)), kTotal);
-  if (kContado) {
-    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE IN ") + lista(recibos)),
-              kTotal);
-  }
-  std::vector<std::pair<const char*, QString>> partes = {
-      {"lines", QStringLiteral("SELECT IDCOMPROBANTE, COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' GROUP BY IDCOMPROBANTE")},
-      {"stock rows", QStringLiteral("SELECT IDCOMPROBANTE, COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC' GROUP BY IDCOMPROBANTE")},
-      {"consumption rows", QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN, COUNT(*) FROM V_MV_STOCK WHERE TC = 'PE' GROUP BY "
-                                          "IDCOMPROBANTE_ORIGEN")},
-      {"journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC' GROUP BY "
-                                       "SUCURSAL + NUMERO + LETRA")},
-  };
-  if (kContado) {
-    partes.push_back({"receipt journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS "
-                                                              "WHERE TC = 'CBCT' GROUP BY SUCURSAL + NUMERO + LETRA")});
-  }
-  for (const auto& [nombre, sql] : partes) {
-    std::map<QString, long> cuenta;
-    for (const QString& f : Filas(sql)) cuenta[f.section(QLatin1Char(' '), 0, 0)] = f.section(QLatin1Char(' '), 1, 1).toLong();
-    const QStringList& claves = QString::fromLatin1(nombre).startsWith(QLatin1String("receipt")) ? recibos : ids;
-    const long referencia = cuenta[claves.first()];
-    EXPECT_GT(referencia, 0) << nombre;
-    for (const QString& id : claves) EXPECT_EQ(cuenta[id], referencia) << nombre << " of " << id.toStdString();
-  }
-  EXPECT_EQ(Filas(QStringLiteral("SELECT MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] FROM MV_ASIENTOS GROUP BY "
-                                 "MES_OPERATIVO, PERIODO, TIPO_REG, [NUMERO ASIENTO] HAVING ABS(SUM(CASE WHEN [DEBE-HABER] = "
-                                 "'D' THEN IMPORTE ELSE -IMPORTE END)) > 0.01"))
-                .join(QStringLiteral(" | "))
-                .toStdString(),
-            "")
-      << "entries that do not balance";
-
-  // No entry number nor consumption voucher shared by two vouchers.
-  EXPECT_EQ(Compartidos().toStdString(), "");
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IDCOMPROBANTE) FROM V_MV_STOCK WHERE TC = 'PE'")), kTotal);
+TEST_F(EstacionesSqlite, FourWorkstationsSavingOnOneFileWaitForEachOtherAndNeverShareANumber) {
+  GrabanSinCompartirNiPerder(4, 6);
 }
 
 // Two invoices on account (no receipt) of one point of sale under numbers of their own (the

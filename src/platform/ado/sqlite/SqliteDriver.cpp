@@ -168,8 +168,10 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
     // file's header) rather than at the first statement.
     run("PRAGMA foreign_keys = ON");
     if (!memory) {
+      // Every commit is synced to the disk before it returns: a voucher told as saved survives a
+      // power cut or a crash of the machine, and its number is never given again.
       run("PRAGMA journal_mode = WAL");
-      run("PRAGMA synchronous = NORMAL");
+      run("PRAGMA synchronous = FULL");
     }
     const int frc = InstallFunctions(db_, &functionErrors_);
     if (frc != SQLITE_OK) raise(frc);
@@ -204,7 +206,9 @@ bool SqliteConnection::ping() {
 
 int SqliteConnection::BusyHandler(void* self, int count) {
   auto* c = static_cast<SqliteConnection*>(self);
-  vb::Clock& clock = vb::Clock::Actual();
+  // Another workstation's transaction holds the file: its commit is waited for in real time (on
+  // the machine's clock, also where the clock in use stands still), up to the command time-out.
+  vb::Clock& clock = vb::Clock::Sistema();
   if (count == 0) c->busyStart_ = clock.TickMs();
   const qint64 limit = (c->commandTimeout_ > 0 ? c->commandTimeout_ : 30) * 1000LL;
   const qint64 waited = clock.TickMs() - c->busyStart_;

@@ -1,5 +1,8 @@
 // Transactions on a SQLite file: depth across calls, failed statements never committed, the
-// suite's transaction scripts, lock waits and command time-outs through the program's clock.
+// suite's transaction scripts, lock waits in real time and command time-outs through the
+// program's clock.
+#include <chrono>
+
 #include "Fixture.h"
 #include "platform/vb/Clock.h"
 
@@ -106,16 +109,20 @@ TEST_F(Transactions, ClosingTheConnectionRollsBackWhatWasOpen) {
   EXPECT_EQ(Count(cn), 1.0);
 }
 
+// The wait lasts in real time also while the program's clock stands still (as in the tests).
 TEST_F(Transactions, AWriteBlockedByAnotherWorkstationWaitsTheCommandTimeoutThenReports1205) {
   vb::FakeClock clock;
   vb::ScopedClock useClock(clock);
   Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)")}));
   other.SetCommandTimeout(3);
+  const auto start = std::chrono::steady_clock::now();
   const ado::AdoError e = Raised([&] { other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 9, 1)")); });
+  const auto waited = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
   EXPECT_EQ(e.NativeError(), 1205);
   EXPECT_EQ(e.Number(), ado::kErrUnspecified);
-  EXPECT_GE(clock.Slept(), 3000);
-  EXPECT_LT(clock.Slept(), 4000);
+  EXPECT_GE(waited, 3000);
+  EXPECT_LT(waited, 4000);
+  EXPECT_EQ(clock.Slept(), 0) << "not through the program's clock";
   Exec(QStringLiteral("COMMIT TRANSACTION"));
   other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 9, 1)"));
   EXPECT_EQ(Count(cn), 3.0);
