@@ -1,11 +1,14 @@
-// qx_screens [--list] [--out FOLDER] [NAME...]: renders windows of the program offscreen into
-// FOLDER/<NAME>.png (default: the current folder), every registered window when no name is
-// given, on the demo company in a temporary folder (app::EscenarioPantallas). --list prints the
-// names and what each window is. Run it with QT_QPA_PLATFORM=offscreen (scripts/screens does).
+// qx_screens [--list] [--out FOLDER] [--size WxH] [NAME...]: renders windows of the program
+// offscreen into FOLDER/<NAME>.png (default: the current folder), every registered window when
+// no name is given, on the demo company in a temporary folder (app::EscenarioPantallas). --list
+// prints the names and what each window is. --size renders each window at that size in pixels
+// (a window never gets smaller than its own minimum) instead of its own. Run it with
+// QT_QPA_PLATFORM=offscreen (scripts/screens does).
 #include <QApplication>
 #include <QDir>
 #include <QFont>
 #include <QImage>
+#include <QSize>
 #include <QWidget>
 #include <cstdio>
 
@@ -24,14 +27,23 @@ int main(int argc, char** argv) {
   args.removeFirst();
   QString salida = QStringLiteral(".");
   bool listar = false;
+  QSize tamano;
   QStringList nombres;
   for (int i = 0; i < args.size(); ++i) {
     if (args[i] == QLatin1String("--out") && i + 1 < args.size()) {
       salida = args[++i];
+    } else if (args[i] == QLatin1String("--size") && i + 1 < args.size()) {
+      const QStringList partes = args[++i].split(QLatin1Char('x'));
+      bool anchoOk = false, altoOk = false;
+      if (partes.size() == 2) tamano = QSize(partes[0].toInt(&anchoOk), partes[1].toInt(&altoOk));
+      if (!anchoOk || !altoOk || tamano.width() <= 0 || tamano.height() <= 0) {
+        std::fprintf(stderr, "qx_screens: --size takes WIDTHxHEIGHT in pixels, such as 1366x768\n");
+        return 2;
+      }
     } else if (args[i] == QLatin1String("--list")) {
       listar = true;
     } else if (args[i].startsWith(QLatin1String("-"))) {
-      std::fprintf(stderr, "usage: qx_screens [--list] [--out FOLDER] [NAME...]\n");
+      std::fprintf(stderr, "usage: qx_screens [--list] [--out FOLDER] [--size WxH] [NAME...]\n");
       return 2;
     } else {
       nombres << args[i];
@@ -66,6 +78,7 @@ int main(int argc, char** argv) {
   for (const QString& n : nombres) {
     const ui::Pantalla* p = registro.Busca(n);
     std::unique_ptr<QWidget> ventana = p->crear();
+    if (tamano.isValid()) ventana->resize(tamano);
     const QImage imagen = ui::Fotografia(*ventana);
     const QString archivo = QDir(salida).filePath(p->nombre + QStringLiteral(".png"));
     if (imagen.isNull() || !imagen.save(archivo)) {

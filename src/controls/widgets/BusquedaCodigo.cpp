@@ -146,6 +146,9 @@ void BusquedaCodigo::AplicarEstilo() {
   QPalette fondo = palette();
   fondo.setColor(QPalette::Window, Qt::white);
   setPalette(fondo);
+  // The control is opaque: nothing of the field it lies over shows between its parts (the room
+  // of a hidden add image, the margins around the list).
+  setAutoFillBackground(true);
   TxtBusqueda->setFrame(false);
   QPalette caja = TxtBusqueda->palette();
   caja.setColor(QPalette::Base, Qt::white);

@@ -85,6 +85,9 @@ UCTecladoNum::UCTecladoNum(QWidget* parent) : QWidget(parent) {
   p.setColor(QPalette::Base, ui::ColorQt(ui::vbButtonFace));
   p.setColor(QPalette::Text, ui::ColorQt(ui::vbButtonFace));
   TxtImporte->setPalette(p);
+  // Its own style, so that a look given to the host's boxes never brings the digits into view.
+  const QString caraBoton = ui::ColorQt(ui::vbButtonFace).name();
+  TxtImporte->setStyleSheet(QStringLiteral("QLineEdit { background-color: %1; color: %1; border: none; }").arg(caraBoton));
   TxtImporte->clear();
   TxtImporte->installEventFilter(this);
   connect(TxtImporte, &QLineEdit::textChanged, this, [this] { TeclaPulsada(); });

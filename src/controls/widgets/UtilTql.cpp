@@ -1,6 +1,7 @@
 #include "controls/widgets/UtilTql.h"
 
 #include <QEvent>
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QHelpEvent>
 #include <QImageReader>
@@ -68,6 +69,10 @@ QFont UtilTql::Fuente(double puntos, bool negrita) const {
   QFont f(CaptionFont());
   f.setPointSizeF(puntos > 0 ? puntos : 8.25);
   f.setBold(negrita);
+  // The bar's sizes are made for its caption face ("Segoe UI" unless the INI file names another);
+  // where the workstation lacks that face, the wider one that stands in for it is drawn condensed,
+  // so that the captions take about the room they were laid out for.
+  if (QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) != 0) f.setStretch(QFont::SemiCondensed);
   return f;
 }
 

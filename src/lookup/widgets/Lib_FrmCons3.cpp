@@ -11,6 +11,7 @@
 #include <QPushButton>
 #include <QScreen>
 #include <QScrollBar>
+#include <algorithm>
 #include <cmath>
 
 #include "data/DB_Dll.h"
@@ -211,6 +212,10 @@ void Lib_FrmCons3::Form_Load() {
          return true;
        },
        [&] {
+         AnchoPorValores();
+         return true;
+       },
+       [&] {
          if (OrdenarPorLwv) ListView1->FijaOrden(true, ListView1->ClaveOrden(), ListView1->Descendente());
          return true;
        },
@@ -239,6 +244,7 @@ void Lib_FrmCons3::Form_Load() {
 
 void Lib_FrmCons3::Encolumnar(ado::Recordset& rs) {
   ListView1->LimpiaColumnas();
+  columnasSinTamano_.clear();
   columnaDeCampo_.assign(static_cast<size_t>(rs.Fields().Count()), -1);
   const bool articulos = Contiene(sql, "V_MA_ARTICULOS") || Contiene(sql, "STK_MA_ARTICULOS");
   const QFontMetrics fm(font());
@@ -254,8 +260,10 @@ void Lib_FrmCons3::Encolumnar(ado::Recordset& rs) {
         n = 12;
       }
       if (nombre.compare(QLatin1String("idCOMPROBANTE"), Qt::CaseInsensitive) == 0) n = 18;
-      // An expression column whose size the engine does not give gets a width that shows it.
-      if (n <= 0) n = 20;
+      // A column whose size the engine does not give (an expression; a view's column on an engine
+      // that keeps the length on the table alone) is sized after reading, to its longest value.
+      const bool sinTamano = n <= 0;
+      if (sinTamano) n = 20;
       const int columna = ListView1->CantidadColumnas();
       QComboBox* caja = Caja(columna);
       DataField[columna] = nombre;
@@ -273,11 +281,28 @@ void Lib_FrmCons3::Encolumnar(ado::Recordset& rs) {
       }
       ListView1->AgregaColumna(titulo, Tw(fm.horizontalAdvance(QString(n, QLatin1Char('X')))));
       columnaDeCampo_[static_cast<size_t>(b)] = ListView1->CantidadColumnas();
+      if (sinTamano) columnasSinTamano_.push_back(ListView1->CantidadColumnas());
     }
   } catch (const std::exception& e) {
     ui::Operador::Actual().MsgBox(QString::fromUtf8(e.what()));
   }
   for (size_t i = static_cast<size_t>(ListView1->CantidadColumnas()); i < CmbSearch.size(); ++i) CmbSearch[i]->hide();
+}
+
+// The columns without a size of their own take the room of their longest value or of their
+// title as the list shows them, up to the 60 capital letters "X" of any column.
+void Lib_FrmCons3::AnchoPorValores() {
+  const QFontMetrics lista(ListView1->font());
+  const int tope = QFontMetrics(font()).horizontalAdvance(QString(60, QLatin1Char('X')));
+  for (const int columna : columnasSinTamano_) {
+    int ancho = lista.horizontalAdvance(ListView1->TextoColumna(columna));
+    for (int fila = 1; fila <= ListView1->CantidadFilas(); ++fila) {
+      const QString texto = columna == 1 ? ListView1->Texto(fila) : ListView1->SubItem(fila, columna - 1);
+      ancho = std::max(ancho, lista.horizontalAdvance(texto));
+    }
+    ancho = std::min(ancho + 2 * lista.horizontalAdvance(QLatin1Char('X')), tope);
+    ListView1->FijaAnchoColumna(columna, Tw(ancho));
+  }
 }
 
 void Lib_FrmCons3::Leer(ado::Recordset& rs) {
@@ -367,7 +392,10 @@ void Lib_FrmCons3::CalcularAncho() {
     HScroll1->setMaximum(ancho > 32700 ? 32700 : static_cast<int>(std::lround((ancho + 480) * 0.6)));
     const double lista = Tw(ListView1->width());
     const double pantalla = AnchoPantalla();
-    resize(Px(lista + 360 >= pantalla ? pantalla - 480 : lista + 280), height());
+    // Never so narrow that the title strip's caption or the bottom buttons would be covered.
+    const int titulo = CmdConfigurar->geometry().right() + Label1->fontMetrics().horizontalAdvance(Label1->text()) + Px(480);
+    const int botones = CmdAceptar->width() + CmdCancelar->width() + CmdNueva->width() + Px(600);
+    resize(std::max({Px(lista + 360 >= pantalla ? pantalla - 480 : lista + 280), titulo, botones}), height());
   });
   Form_Resize();
 }
@@ -399,6 +427,9 @@ void Lib_FrmCons3::Form_Resize() {
     }
     Label1->resize(std::max(1, ListView1->width() - CmdNuevo->width()), Label1->height());
     Label1->move(CmdNuevo->width(), 0);
+    // The title is centred in the part of the strip that the buttons leave free.
+    const int cubierto = std::max(0, CmdConfigurar->geometry().right() + 1 - Label1->x());
+    Label1->setContentsMargins(std::min(cubierto, std::max(0, Label1->width() - 1)), 0, 0, 0);
   });
 }
 

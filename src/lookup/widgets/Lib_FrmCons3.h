@@ -117,6 +117,8 @@ class Lib_FrmCons3 : public QDialog, public VentanaConsultaLista {
   void Cantidad(int fila, int Shift, int KeyCode);
   // The list's columns that hold a field, by field index (-1: none).
   std::vector<int> columnaDeCampo_;
+  std::vector<int> columnasSinTamano_;  // list columns (from 1) whose field has no size
+  void AnchoPorValores();
   bool cargando_ = false;
 };
 

@@ -3,11 +3,13 @@
 #include <QDate>
 #include <QHBoxLayout>
 #include <QMouseEvent>
+#include <algorithm>
 #include <functional>
 
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "data/SesionDatos.h"
+#include "platform/ui/widgets/EtiquetaRecortada.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Error.h"
 #include "session/Contexto.h"
@@ -41,12 +43,13 @@ int BarraEstado::AgregaPanel(const QString& clave, Estilo estilo) {
   Panel p;
   p.clave = clave;
   p.estilo = estilo;
-  p.etiqueta = new QLabel(this);
+  p.etiqueta = new ui::EtiquetaRecortada(QString(), this);
   p.etiqueta->setFrameShape(QFrame::StyledPanel);
   p.etiqueta->setFrameShadow(QFrame::Sunken);
   layout()->addWidget(p.etiqueta);
   paneles_.push_back(p);
   Muestra(paneles_.back());
+  Dimensiona();
   return CantidadPaneles();
 }
 
@@ -80,7 +83,23 @@ void BarraEstado::Muestra(Panel& p) {
   p.etiqueta->setText(p.estilo == Estilo::Fecha ? vb::Clock::Actual().Now().date().toString(QStringLiteral("dd/MM/yyyy"))
                                                 : p.texto);
   p.etiqueta->setToolTip(p.tooltip);
-  if (p.ancho > 0) p.etiqueta->setFixedWidth(p.ancho / kTwipsPorPixel);
+}
+
+// A panel keeps the width it was given; the panels without one share the room the others leave,
+// and when every panel has its width the last one takes that room, so that the bar is always
+// covered and the last panel (the message, the total) shows as much of its text as the bar allows.
+void BarraEstado::Dimensiona() {
+  const bool sinAncho = std::any_of(paneles_.begin(), paneles_.end(), [](const Panel& p) { return p.ancho <= 0; });
+  auto* fila = static_cast<QHBoxLayout*>(layout());
+  for (size_t i = 0; i < paneles_.size(); ++i) {
+    const Panel& p = paneles_[i];
+    const bool ultimo = i + 1 == paneles_.size();
+    const bool crece = p.ancho <= 0 || (ultimo && !sinAncho);
+    const int ancho = p.ancho > 0 ? p.ancho / kTwipsPorPixel : 0;
+    p.etiqueta->setMinimumWidth(ancho);
+    p.etiqueta->setMaximumWidth(crece ? QWIDGETSIZE_MAX : ancho);
+    fila->setStretchFactor(p.etiqueta, crece ? 1 : 0);
+  }
 }
 
 QString BarraEstado::Texto(const QString& clave) const { return PorClave(clave).texto; }
@@ -103,6 +122,7 @@ void BarraEstado::SetAnchoPanel(int indice, int twips) {
   }
   p.ancho = twips;
   Muestra(p);
+  Dimensiona();
 }
 int BarraEstado::AnchoTwips() const {
   if (anchoTwips_ >= 0 && width() == (anchoTwips_ + kTwipsPorPixel / 2) / kTwipsPorPixel) return anchoTwips_;
@@ -117,6 +137,8 @@ void BarraEstado::SetAnchoTwips(int twips) {
 QString BarraEstado::TextoPanel(int indice) const { return PorIndice(indice).etiqueta->text(); }
 
 QString BarraEstado::ClavePanel(int indice) const { return PorIndice(indice).clave; }
+
+const ui::EtiquetaRecortada& BarraEstado::EtiquetaPanel(int indice) const { return *PorIndice(indice).etiqueta; }
 
 void BarraEstado::SetTextoPanel(int indice, const QString& texto) {
   Panel& p = PorIndice(indice);

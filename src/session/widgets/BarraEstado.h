@@ -1,12 +1,16 @@
 #pragma once
 // The status bar of the sales and article windows: panels addressed by position (from 1) or by
 // key, each with a text, a tooltip and a width in twips (15 twips a pixel); a date panel shows
-// the current date by itself. ActualizaBarraEstado fills it.
+// the current date by itself. A text wider than its panel shows cut with "…", the whole text in
+// the panel's tooltip. ActualizaBarraEstado fills it.
 #include <QLabel>
 #include <QString>
 #include <QWidget>
 
 class QMouseEvent;
+namespace ui {
+class EtiquetaRecortada;
+}
 #include <vector>
 
 namespace session {
@@ -42,6 +46,8 @@ class BarraEstado : public QWidget {
   QString TextoPanel(int indice) const;  // what the panel shows (the date panel its date)
   // By position, for the panels without a key.
   QString ClavePanel(int indice) const;
+  // The label that shows a panel (what it shows of its text, its tooltip).
+  const ui::EtiquetaRecortada& EtiquetaPanel(int indice) const;
   void SetTextoPanel(int indice, const QString& texto);
   void SetToolTipPanel(int indice, const QString& texto);
 
@@ -64,13 +70,14 @@ class BarraEstado : public QWidget {
     QString texto;
     QString tooltip;
     int ancho = 0;
-    QLabel* etiqueta = nullptr;
+    ui::EtiquetaRecortada* etiqueta = nullptr;
   };
   Panel& PorClave(const QString& clave);
   const Panel& PorClave(const QString& clave) const;
   Panel& PorIndice(int indice);
   const Panel& PorIndice(int indice) const;
   void Muestra(Panel& p);
+  void Dimensiona();
 
   std::vector<Panel> paneles_;
   int anchoTwips_ = -1;

@@ -1357,6 +1357,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CreaDetalle();
   void CreaPaneles(QWidget* pagina);
   void CreaBarras();
+  // The detail status bar back to its design texts (the per-voucher initialisation).
+  void LimpiaBarraDetalle();
   void Disposicion();
   void ConectaEncabezado();
   void ConectaLineas();

@@ -8,6 +8,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QTimer>
+#include <utility>
 
 #include "platform/ui/FlexGrid.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
@@ -106,6 +107,27 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                            v->Inicio.UltimoArticuloImagen.clear();
                            v->MostrarImagen(v->MSFlexGrid2->TextMatrix(1, 0));
                          });
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // An invoice to the demo customer with the longest header texts (2102: the wholesale list, the
+  // 30-day current account, a general discount of 5 %), two of article 1 on its article grid.
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_Cuenta"),
+                       QStringLiteral("La ventana de ventas con una cuenta y una linea de articulo cargadas"), [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->TXTFIELDS[0]->setText(QStringLiteral("2102"));
+                         w->CampoValida(w->TXTFIELDS[0]);
+                         w->SSTab1->setCurrentIndex(1);
+                         ui::FlexGrid& g = *w->MSFlexGrid2;
+                         for (const auto& [columna, texto] : {std::pair{0, "1"}, std::pair{8, "2"}}) {
+                           g.SetRow(1);
+                           g.SetCol(columna);
+                           w->gCmnCpte().TextPropiedades(w->EditorDe(w->txtEdit2), columna);
+                           w->txtEdit2->setText(QString::fromLatin1(texto));
+                           w->CampoValida(w->txtEdit2);
+                         }
+                         g.SetRow(1);
+                         g.SetCol(0);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("FrmMvVentas_EntradaRapida"),

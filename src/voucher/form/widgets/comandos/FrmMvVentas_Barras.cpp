@@ -2,6 +2,7 @@
 // article lookup-mode toolbar TBarTipoConsulta and the order toolbar TBPedidos with their design
 // buttons; the side button bar and the code-search fields; the two status bars; and their
 // handlers.
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QVBoxLayout>
@@ -33,6 +34,14 @@ void SinValidacion(QWidget* lista) {
   lista->setProperty("CausesValidation", false);
   for (QWidget* parte : lista->findChildren<QWidget*>()) parte->setProperty("CausesValidation", false);
 }
+
+// The panels of the detail status bar, with their keys and design texts.
+constexpr int kPanelesDetalle = 10;
+constexpr struct {
+  const char* clave;
+  const char* texto;
+} kPanelesDiseno[kPanelesDetalle] = {{"", ""},  {"", "Items:"}, {"UDS", "Uds:"},    {"Descripcion", ""}, {"M3", ""},
+                                     {"BL", ""}, {"KG", ""},     {"STOCK", "Stock:"}, {"", "TOTAL"},       {"", ""}};
 
 ui::ToolbarView* Barra(QWidget* padre, const QString& nombre, std::initializer_list<BotonDiseno> botones) {
   auto* v = new ui::ToolbarView(padre);
@@ -95,23 +104,33 @@ void FrmMvVentas::CreaBarras() {
     b->SetVisible(false);
   }
 
-  // The detail status bar: ten panels with their design texts and keys.
+  // The detail status bar: ten panels with their design texts and keys. The caption "TOTAL" and
+  // the voucher's total after it take the room of their widest texts; the current line's panel
+  // takes what the others leave.
   StatB = new session::BarraEstado(this);
   StatB->setObjectName(QStringLiteral("StatB"));
-  const struct {
-    const char* clave;
-    const char* texto;
-  } paneles[10] = {{"", ""},  {"", "Items:"}, {"UDS", "Uds:"},    {"Descripcion", ""}, {"M3", ""},
-                   {"BL", ""}, {"KG", ""},     {"STOCK", "Stock:"}, {"", "TOTAL"},       {"", ""}};
-  const int anchos[10] = {300, 1500, 1500, 0, 900, 900, 900, 1500, 2400, 300};
-  for (int i = 0; i < 10; ++i) {
-    const int n = StatB->AgregaPanel(QString::fromLatin1(paneles[i].clave));
-    StatB->SetTextoPanel(n, QString::fromLatin1(paneles[i].texto));
+  const QFontMetrics medida(StatB->font());
+  const auto anchoDe = [&medida](const char* texto) {
+    return (medida.horizontalAdvance(QString::fromLatin1(texto)) + 2 * medida.horizontalAdvance(QLatin1Char('x')) + 4) *
+           session::BarraEstado::kTwipsPorPixel;
+  };
+  const int anchos[kPanelesDetalle] = {300, 1500, 1500, 0, 1200, 1200, 1200, 1500, anchoDe("TOTAL"), anchoDe("999.999.999,99")};
+  for (int i = 0; i < kPanelesDetalle; ++i) {
+    const int n = StatB->AgregaPanel(QString::fromLatin1(kPanelesDiseno[i].clave));
     if (anchos[i] > 0) StatB->SetAnchoPanel(n, anchos[i]);
   }
+  LimpiaBarraDetalle();
   StatB->SetToolTipPanel(2, QStringLiteral("Haga Doble Click para Ver un detalle de los Item's"));
   sbStatusBar = session::BarraEstado::Estandar(this);
   sbStatusBar->setObjectName(QStringLiteral("sbStatusBar"));
+}
+
+// The detail status bar back to its design texts: no count, line, weight, stock or total of
+// another voucher stays on it.
+void FrmMvVentas::LimpiaBarraDetalle() {
+  for (int i = 0; i < kPanelesDetalle && i < StatB->CantidadPaneles(); ++i) {
+    StatB->SetTextoPanel(i + 1, QString::fromLatin1(kPanelesDiseno[i].texto));
+  }
 }
 
 void FrmMvVentas::ConectaBarras() {

@@ -14,7 +14,9 @@
 
 #include "controls/widgets/ControlesNombrados.h"
 #include "controls/widgets/EventosControl.h"
+#include "platform/ui/widgets/EtiquetaRecortada.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/ComboTipos.h"
 
 namespace voucher {
 
@@ -72,10 +74,19 @@ constexpr CampoEncabezado kCampos[FrmMvVentas::kCamposEncabezado] = {
 };
 static_assert(FrmMvVentas::kCamposEncabezado == kCamposCabecera);
 
-// The description labels: data field of their code field and the description column (Tag).
-constexpr std::pair<const char*, const char*> kDescripciones[6] = {
-    {"IDPROVINCIA", "dESCRIPCION"}, {"CONDICIONIVA", "DESCRIPCION"}, {"IdVendedor", "Nombre"},
-    {"IdLista", "Nombre"},          {"IDCOND_CPRA_VTA", "Descripcion"}, {"IdMotivoVta", "Descripcion"},
+// The description labels: data field of their code field, the description column (Tag), and
+// their room in characters, least and wished (the least room holds what the demo company's
+// customers show, the wished one the longest description of its table there; a longer one
+// shows cut, whole in its tooltip).
+constexpr struct {
+  const char* campo;
+  const char* columna;
+  int minimo;
+  int preferido;
+} kDescripciones[6] = {
+    {"IDPROVINCIA", "dESCRIPCION", 8, 12},       {"CONDICIONIVA", "DESCRIPCION", 21, 24},
+    {"IdVendedor", "Nombre", 12, 16},            {"IdLista", "Nombre", 12, 16},
+    {"IDCOND_CPRA_VTA", "Descripcion", 20, 28}, {"IdMotivoVta", "Descripcion", 17, 20},
 };
 
 // The field titles of lblTitulo: data field and design caption. Item 3 is the applied-voucher row.
@@ -86,7 +97,7 @@ constexpr std::pair<const char*, const char*> kTitulos[] = {
     {"CODIGOPOSTAL", "C.P."},      {"IDPROVINCIA", "Provincia"},   {"TELEFONO", "Telefono"},
     {"DOCUMENTOTIPO", "Documento"}, {"CONDICIONIVA", "Cond. IVA"}, {"IDCOND_CPRA_VTA", "Cond. Venta"},
     {"NombreClases", "Clase Precio"}, {"IDLista", "Lista"},        {"IdVendedor", "Vendedor"},
-    {"IdMotivoVta", "Motivo"},     {"IDDEPOSITO", "Deposito"},     {"PorcRecargo", "% Recargo"},
+    {"IdMotivoVta", "Motivo"},     {"IDDEPOSITO", "Deposito"},     {"PorcRecargo", "% Rec / Dto"},
     {"CodigoImputacion", "Imputacion"}, {"RETIVA_IdRetencion", "Perc. IVA"},
     {"RETIBR_IdRetencion", "Perc. IIBB"}, {"SucursalCuenta", "Suc."}, {"ADICIONALDMD", "O.T."},
     {"SOLICITANTE", "Solicitante"}, {"Moneda", "Moneda"},
@@ -119,7 +130,7 @@ void FrmMvVentas::CreaEncabezado() {
     if (kCampos[i].caracteres > 0) t->setFixedWidth(cifra * kCampos[i].caracteres + 10);
     TXTFIELDS[static_cast<size_t>(i)] = t;
   }
-  CmbTC = new QComboBox(FrmEnc);
+  CmbTC = new ComboTipos(FrmEnc);
   CmbTC->setObjectName(QStringLiteral("CmbTC"));
   CmbTC->setMinimumWidth(cifra * 28);
   CmbMoneda = new QComboBox(FrmEnc);
@@ -132,20 +143,30 @@ void FrmMvVentas::CreaEncabezado() {
     l->setProperty("Index", static_cast<int>(lblTitulo.size()));
     lblTitulo.push_back(l);
   }
+  // A description label that keeps its room whatever it shows.
+  const auto descripcion = [this](const QString& texto, const QString& nombre, int minimo, int preferido) {
+    auto* l = new ui::EtiquetaRecortada(texto, FrmEnc);
+    l->setObjectName(nombre);
+    l->SetAncho(minimo, preferido);
+    return l;
+  };
   for (size_t i = 0; i < lblDesc.size(); ++i) {
-    QLabel* l = Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("lblDesc(%1)").arg(i));
-    l->setProperty("DataField", QString::fromLatin1(kDescripciones[i].first));
-    l->setProperty("Tag", QString::fromLatin1(kDescripciones[i].second));
+    QLabel* l = descripcion(QStringLiteral("..."), QStringLiteral("lblDesc(%1)").arg(i), kDescripciones[i].minimo,
+                            kDescripciones[i].preferido);
+    l->setProperty("DataField", QString::fromLatin1(kDescripciones[i].campo));
+    l->setProperty("Tag", QString::fromLatin1(kDescripciones[i].columna));
     l->setProperty("Index", static_cast<int>(i));
-    l->setMinimumWidth(cifra * 8);
     lblDesc[i] = l;
   }
   lblTC = Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("lblTC"));
   LblDescPDV = Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("LblDescPDV"));
   LblUneg = Etiqueta(QString(), FrmEnc, QStringLiteral("LblUneg"));
   LblDto = Etiqueta(QStringLiteral(" "), FrmEnc, QStringLiteral("LblDto"));
-  LblClase = Etiqueta(QString(), FrmEnc, QStringLiteral("LblClase"));
-  LblImputacion = Etiqueta(QString(), FrmEnc, QStringLiteral("LblImputacion"));
+  // A value of the account, framed as the boxes beside it.
+  LblDto->setFrameShape(QFrame::StyledPanel);
+  LblDto->setFrameShadow(QFrame::Sunken);
+  LblClase = descripcion(QString(), QStringLiteral("LblClase"), 7, 10);
+  LblImputacion = descripcion(QString(), QStringLiteral("LblImputacion"), 6, 16);
   LblClasificacion = Etiqueta(QStringLiteral("  "), FrmEnc, QStringLiteral("LblClasificacion"));
   LblClasificacion->setAutoFillBackground(true);
   lblOC = Etiqueta(QStringLiteral("O de Compra"), FrmEnc, QStringLiteral("lblOC"));
@@ -197,14 +218,14 @@ void FrmMvVentas::CreaEncabezado() {
   percepciones->addWidget(campo(29));
 
   auto* g = new QGridLayout(FrmEnc);
-  g->setHorizontalSpacing(12);
+  g->setHorizontalSpacing(10);
   g->setVerticalSpacing(3);
   g->setContentsMargins(6, 4, 6, 4);
   Celda(g, 0, 0, 2, {titulo("Comprobante"), CmbTC, lblTC});
   Celda(g, 0, 2, 1, {titulo("SUCURSAL"), campo(7), campo(8), campo(9)});
   Celda(g, 0, 3, 1, {titulo("Fecha"), campo(10), titulo("Vencimiento"), campo(34)});
   Celda(g, 1, 0, 1, {titulo("CUENTA"), campo(0), titulo("SucursalCuenta"), campo(30), LblClasificacion});
-  Celda(g, 1, 1, 2, {titulo("Nombre"), campo(18), LblDto}, 1);
+  Celda(g, 1, 1, 2, {titulo("Nombre"), campo(18)}, 1);
   Celda(g, 1, 3, 1, {titulo("TELEFONO"), campo(17)}, 1);
   Celda(g, 2, 0, 2, {titulo("DOMICILIO"), campo(1)}, 1);
   Celda(g, 2, 2, 1, {titulo("LOCALIDAD"), campo(2)}, 1);
@@ -219,7 +240,8 @@ void FrmMvVentas::CreaEncabezado() {
   Celda(g, 4, 3, 1, {titulo("IDDEPOSITO"), campo(25), titulo("Moneda"), CmbMoneda});
   Celda(g, 5, 0, 1, {titulo("IdMotivoVta"), campo(19), lblDesc[5]}, 2);
   Celda(g, 5, 1, 1, {titulo("CodigoImputacion"), campo(27), LblImputacion}, 2);
-  Celda(g, 5, 2, 1, {titulo("PorcRecargo"), campo(24), titulo("ADICIONALDMD"), campo(31)});
+  // The account's discount beside the surcharge it may stand against.
+  Celda(g, 5, 2, 1, {titulo("PorcRecargo"), campo(24), LblDto, titulo("ADICIONALDMD"), campo(31)});
   Celda(g, 5, 3, 1, {lblOC, campo(26)});
   Celda(g, 6, 0, 1, {PctPercepciones});
   Celda(g, 6, 1, 1, {lblTituloRecomendadoPor, campo(32)}, 1);

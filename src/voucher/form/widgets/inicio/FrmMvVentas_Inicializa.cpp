@@ -359,6 +359,8 @@ void FrmMvVentas::Inicializa() {
         Totales().Inicializa();
         perf(QStringLiteral("FrmMvVentas.Inicializa tramo cTotales.Inicializa"));
       }),
+      // The previous voucher's counts, weights, stock and total leave the status bar with it.
+      paso([&] { LimpiaBarraDetalle(); }),
       paso([&] {
         for (QCheckBox* x : {ChkServiciosExentos, ChkInsumosExentos, ChkOtrosExentos}) x->setChecked(false);
         for (int t = 0; t < SSTab1->Tabs(); ++t) {

@@ -25,6 +25,7 @@ namespace {
 const char* const kCaption = "Carga de Comprobantes de Ventas";
 constexpr int kAnchoMinimo = 9450 / ui::kTwipsPorPixel;
 constexpr int kAltoMinimo = 8055 / ui::kTwipsPorPixel;
+constexpr int kAnchoInicial = 1320, kAltoInicial = 760;
 // The company panel, and the side button bar at its design width (1260 twips).
 constexpr int kAnchoEmpresa = 170;
 constexpr int kAnchoBarra = 1260 / ui::kTwipsPorPixel;
@@ -47,9 +48,10 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QWidget(parent) {
   ConectaBarras();
   VistaPreviaTeclas();
   CreaPuertos();
-  // The window's own minimum (its layout may ask for more).
+  // The window's own minimum (its layout may ask for more). It opens wide enough for the
+  // header's descriptions of their tables, within a 1366-pixel screen.
   setMinimumSize(minimumSizeHint().expandedTo(QSize(kAnchoMinimo, kAltoMinimo)));
-  resize(1100, 760);
+  resize(QSize(kAnchoInicial, kAltoInicial).expandedTo(minimumSize()));
 }
 
 FrmMvVentas::~FrmMvVentas() = default;
