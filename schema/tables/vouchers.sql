@@ -181,6 +181,9 @@ CREATE TABLE V_MV_CPTE (
   SOLICITANTE              VARCHAR(100)  NULL,
   HS                       MONEY         NULL,  -- the customer's balance when the voucher was saved
   FECHAHORA_GRABACION      DATETIME      NULL,
+  -- The mark of the save attempt that wrote the row, written by it alone: a save whose COMMIT got
+  -- no answer finds by it whether its own voucher was stored.
+  MARCA_GRABACION          VARCHAR(40)   NULL,
   FECHAFINALIZACION        DATETIME      NULL,
   -- The comments of a source voucher, which the header of a voucher built from it takes as
   -- its concept.

@@ -7,6 +7,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -166,6 +167,17 @@ struct EstadoGrabacion {
   vb::Currency DescuentoFiscal;                     // the discount as the fiscal printer receives it
   // (The receipt of a voucher paid at once is Asiento.IdComprobanteRecibo, set by the collection
   // entry.)
+
+  // The mark of this attempt, which only its header row carries (V_MV_CPTE.MARCA_GRABACION).
+  QString Marca;
+  // An earlier attempt whose COMMIT got no answer and whose outcome could not be found out: its
+  // whole state, kept through the resets of the later saves until that outcome is known.
+  std::shared_ptr<const EstadoGrabacion> EnDuda;
+  // The attempt in doubt is one of voucher `tc` (base type) `id`: a row stored under that key may
+  // be its own.
+  bool EnDudaDe(const QString& tc, const QString& id) const {
+    return EnDuda && EnDuda->TC.trimmed().compare(tc.trimmed(), Qt::CaseInsensitive) == 0 && EnDuda->SucNroLetra == id;
+  }
 
   // ---- what the save answers its caller
   bool ColisionNumeracion = false;   // the number proved taken: renumber and save again

@@ -209,6 +209,9 @@ const ColumnaCabecera kColumnasCabecera[] = {
      [](const FilaCabecera& f) { return f.Numero(ModGlobal::SaldoCuenta(vb::Trim(f.Campo("CUENTA")))); }},
     {"FechaHora_Grabacion", nullptr,
      [](const FilaCabecera& f) { return f.db.SQLValue(vb::Variant(f.w.Grabacion.MomentoGrabacion())); }},
+    // The mark of the save attempt, by which a save whose COMMIT got no answer finds its own row.
+    {"MARCA_GRABACION", [](const FilaCabecera& f) { return !f.w.Grabacion.Marca.isEmpty(); },
+     [](const FilaCabecera& f) { return f.Texto(f.w.Grabacion.Marca); }},
 };
 
 // The delivery rule: the IdReparto column's value, or none; sets the trip-link mark when a trip

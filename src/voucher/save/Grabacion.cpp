@@ -3,6 +3,7 @@
 // fixed order. Nothing is sent to the database here: the transaction is
 // GrabacionTransaccion.cpp.
 #include <QRegularExpression>
+#include <QUuid>
 #include <algorithm>
 
 #include "lookup/maestros/Periodos.h"
@@ -81,11 +82,17 @@ void MotorGrabacion::SalidaErrorGrabacion(const QString& Mensaje) {
 }
 
 void MotorGrabacion::ActualizarDatos() {
+  // An earlier attempt whose COMMIT got no answer and whose outcome is not known is settled
+  // first: stored, the save ends there (as that attempt's commit would have ended it, when it is
+  // the voucher on screen); still not known, nothing is sent.
+  if (GrabacionEnDuda()) return;
   // Every save starts from the same state; the identifier of the last committed voucher stays
   // until this one is committed.
-  // What the caller told the save (a new voucher, or a stored one being changed) and the
-  // identifier of the last committed voucher stay; the rest starts again.
+  // What the caller told the save (a new voucher, or a stored one being changed), the identifier
+  // of the last committed voucher and an earlier attempt still in doubt stay; the rest starts
+  // again, with a new mark for the attempt.
   const QString grabadoAntes = Grabacion.IdComprobanteGrabado;
+  const std::shared_ptr<const EstadoGrabacion> enDuda = Grabacion.EnDuda;
   // The pending supplier credit note the save command took from its window before the save.
   const EstadoAsiento::NotaPendiente notaPendiente = Grabacion.Asiento.Nota();
   bool agregando = Grabacion.Agregando, modificando = Grabacion.Modificando;
@@ -102,6 +109,8 @@ void MotorGrabacion::ActualizarDatos() {
     try {
       Grabacion = EstadoGrabacion();
       Grabacion.IdComprobanteGrabado = grabadoAntes;
+      Grabacion.EnDuda = enDuda;
+      Grabacion.Marca = QUuid::createUuid().toString(QUuid::WithoutBraces);
       Grabacion.Agregando = agregando;
       Grabacion.Modificando = modificando;
       ReiniciaAsiento();

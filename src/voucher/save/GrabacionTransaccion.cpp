@@ -4,7 +4,11 @@
 // note's applications and the progress-certificate mark are all inside it. A failure anywhere
 // rolls all back; a COMMIT that the connection refuses is followed by a ROLLBACK, so that nothing
 // of a failed save is ever left open or committed later. Log rows of a failure are written after
-// the rollback, so that the rollback does not undo them.
+// the rollback, so that the rollback does not undo them. A COMMIT whose answer never came (the
+// server gone with it sent) is neither: the save looks for its own header row by the mark only
+// this attempt wrote, once the attempt's transaction is surely over, and tells the operator what
+// it found; an attempt whose outcome cannot be found out is kept, and no later save sends
+// anything until it is, so that no voucher is stored twice.
 
 #include "common/sql/Scripts.h"
 #include "data/TransaccionScript.h"
@@ -63,6 +67,54 @@ void Deshace() {
   Db().gCnn.Errors().Clear();
 }
 
+// What became of an attempt whose COMMIT got no answer.
+enum class Desenlace { Grabado, NoGrabado, Incierto };
+
+// Whether the header row of voucher `tipo` `id` that the attempt with `marca` wrote is stored
+// now. The read goes the data layer's way after a lost server: the connection re-opened
+// (silently, then with the operator's question); a read that still fails leaves it unknown.
+Desenlace LeeMarca(const QString& tipo, const QString& id, const QString& marca) {
+  data::DB_Dll& db = Db();
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + Lit(Codigo4(tipo)) +
+                        QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(id) +
+                        QStringLiteral(" AND IDCOMPLEMENTO = 0 AND MARCA_GRABACION = ") + Lit(marca),
+                    rs);
+  Desenlace d = Desenlace::Incierto;
+  if (rs.State() == ado::adStateOpen) d = rs.Eof() ? Desenlace::NoGrabado : Desenlace::Grabado;
+  db.CierraRecordset(rs);
+  return d;
+}
+
+// What became of the attempt with `marca`. A row not there yet may still come: the attempt's
+// transaction can be alive on the server, its COMMIT on the way, and it then holds the voucher's
+// key. A header row of that key, inserted here in a transaction that is always rolled back,
+// waits for it to end: a free key means the attempt is over and stored nothing; a taken one is
+// read again (the attempt's row, or another station's); a wait that does not end in the command
+// time-out leaves it unknown.
+Desenlace BuscaIntento(const QString& tipo, const QString& id, const QString& marca) {
+  if (marca.isEmpty()) return Desenlace::Incierto;
+  const Desenlace leido = LeeMarca(tipo, id, marca);
+  if (leido != Desenlace::NoGrabado) return leido;
+  data::TransaccionScript prueba(Db());
+  const data::TransaccionScript::Resultado r =
+      prueba.Inicia(QStringLiteral("BEGIN TRANSACTION ") + kCR +
+                    QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO) VALUES (") + Lit(Codigo4(tipo)) +
+                    QStringLiteral(", ") + Lit(id) + QStringLiteral(", 0)"));
+  prueba.Deshace();
+  if (r.ok) return Desenlace::NoGrabado;
+  if (r.nativo == ado::native::kDuplicateKey || r.nativo == ado::native::kDuplicateIndexKey) {
+    return LeeMarca(tipo, id, marca);
+  }
+  return Desenlace::Incierto;
+}
+
+// The voucher of an attempt as the operator reads it: "FC 0001-00000004A".
+QString ClaveLegible(const EstadoGrabacion& g) {
+  const ClaveComprobante c = ClaveComprobante::DeTexto(g.SucNroLetra);
+  return g.TC.trimmed() + QStringLiteral(" ") + c.Sucursal() + QStringLiteral("-") + c.Numero() + c.Letra();
+}
+
 }  // namespace
 
 QString MotorGrabacion::ArmaScriptTransaccion() {
@@ -92,6 +144,8 @@ class TransaccionDeGrabacion {
         tipo_(m.FNTC().trimmed()) {}
 
   void Corre();
+  // MotorGrabacion::GrabacionEnDuda: the earlier attempt in doubt, settled when it can be.
+  bool IntentoEnDuda();
 
  private:
   // 1-4, and the sentences that belong to the same transaction: false when the save ends.
@@ -104,10 +158,19 @@ class TransaccionDeGrabacion {
   bool AutorizacionElectronica(data::TransaccionScript& t);
   // 16, 23: the commit.
   bool Confirma(data::TransaccionScript& t);
+  // The COMMIT went and its answer did not come: true when the attempt proves stored; otherwise
+  // the attempt is kept in doubt (EnDuda) and the save refused. `texto`: the failure row's text.
+  bool CommitSinRespuesta(const QString& texto, const QString& autorizacion);
   // 17-22, 25-28: the voucher is saved.
   void TrasConfirmar();
   // 30: a run-time error with the transaction open.
   void ErrorEnTransaccion(const std::exception& e, const ado::Errors& errores);
+
+  // What became of `intento`, an attempt whose COMMIT got no answer (BuscaIntento).
+  Desenlace Busca(const EstadoGrabacion& intento);
+  // What the operator is told of `intento`, an attempt whose COMMIT got no answer; `agregado`
+  // goes at the end.
+  void AvisaDesenlace(Desenlace d, const EstadoGrabacion& intento, const QString& agregado = QString());
 
   // The failure road: the transaction rolled back, the failure row recorded (`veces` rows), the
   // operator told (unless `mensaje` is empty), the save refused.
@@ -296,23 +359,116 @@ bool TransaccionDeGrabacion::Confirma(data::TransaccionScript& t) {
   sv_.Punto(kPuntoAntesCommit, g_.ListaDeSentencias);
   m_.Ventana.Mensaje(QString());
   g_.ScriptTransaccion = QStringLiteral("COMMIT TRANSACTION");
+  // A server that went away earlier in the transaction undid it: its COMMIT is not sent.
+  const bool perdidaAntes = Db().gCnn.TransactionLost();
   const data::TransaccionScript::Resultado r = t.Confirma();
   g_.TransaccionAbierta = false;
   if (r.ok) return true;
-  // 23. The connection refused the commit: nothing of the voucher is kept, and the transaction
-  // is ended (by the guard) so that no later commit can keep part of it.
   g_.ErrorNativo = r.nativo;
   g_.DescripcionError = r.descripcion;
   const bool autorizado = !g_.SqleFC.trimmed().isEmpty();
+  const QString autorizacion =
+      autorizado ? QStringLiteral("Autorizacion obtenida para ") + Clave() + kCRLF + g_.SqleFC : QString();
+  const QString texto = autorizado ? QStringLiteral("COMMIT TRANSACTION") + kCRLF + autorizacion
+                                   : QStringLiteral("COMMIT TRANSACTION");
+  // The server went away with the COMMIT sent: it may have committed it before. That is not a
+  // refused commit; the save finds out which it was.
+  if (!perdidaAntes && r.nativo == ado::native::kServerGone) return CommitSinRespuesta(texto, autorizacion);
+  // 23. The connection refused the commit: nothing of the voucher is kept, and the transaction
+  // is ended (by the guard) so that no later commit can keep part of it.
   QString descripcion = g_.DescripcionError;
-  if (autorizado) descripcion += kCRLF + kCRLF + QStringLiteral("Autorizacion obtenida para ") + Clave() + kCRLF + g_.SqleFC;
-  Falla(t, {autorizado ? QStringLiteral("COMMIT TRANSACTION") + kCRLF + Clave() + kCRLF + g_.SqleFC
-                       : QStringLiteral("COMMIT TRANSACTION"),
-            g_.ErrorNativo, g_.DescripcionError, 1, descripcion});
+  if (autorizado) descripcion += kCRLF + kCRLF + autorizacion;
+  Falla(t, {texto, g_.ErrorNativo, g_.DescripcionError, 1, descripcion});
   ui::Operador::Actual().MsgBox(QStringLiteral("Transaccion Abortada... ") + kCRLF +
                                     QStringLiteral("Comuniquese con su departamento de sistemas"),
                                 ui::vbCritical, kAvisoOperador);
   return false;
+}
+
+bool TransaccionDeGrabacion::CommitSinRespuesta(const QString& texto, const QString& autorizacion) {
+  // Only this attempt wrote its mark: its header row under the voucher's key with that mark is
+  // the voucher committed; the voucher's number alone is not (another station may hold it).
+  const Desenlace d = Busca(g_);
+  // The failure row says first what became of the voucher.
+  RegistraFallo(texto, g_.ErrorNativo,
+                ClaveLegible(g_) +
+                    (d == Desenlace::Grabado     ? QStringLiteral(" grabado (comprobado al reconectar): ")
+                     : d == Desenlace::NoGrabado ? QStringLiteral(" no grabado (comprobado al reconectar): ")
+                                                 : QStringLiteral(" sin comprobar si se grabo: ")) +
+                    g_.DescripcionError);
+  if (d != Desenlace::Grabado) m_.Comprobante.ErrorValidacion = true;
+  if (d == Desenlace::Incierto) {
+    // Kept until its outcome is known: the next save looks for it before it sends anything.
+    auto intento = std::make_shared<EstadoGrabacion>(g_);
+    intento->EnDuda.reset();
+    g_.EnDuda = std::move(intento);
+  }
+  AvisaDesenlace(d, g_, d == Desenlace::Grabado || autorizacion.isEmpty() ? QString() : kCRLF + kCRLF + autorizacion);
+  return d == Desenlace::Grabado;
+}
+
+Desenlace TransaccionDeGrabacion::Busca(const EstadoGrabacion& intento) {
+  // The look may wait for the attempt's transaction to end: the status line says why.
+  m_.Ventana.Mensaje(QStringLiteral("Comprobando si el comprobante ") + ClaveLegible(intento) +
+                     QStringLiteral(" quedo grabado..."));
+  const Desenlace d = BuscaIntento(intento.TC, intento.SucNroLetra, intento.Marca);
+  m_.Ventana.Mensaje(QString());
+  return d;
+}
+
+void TransaccionDeGrabacion::AvisaDesenlace(Desenlace d, const EstadoGrabacion& intento, const QString& agregado) {
+  QString texto = QStringLiteral("Se perdio la conexion con el servidor mientras se confirmaba la grabacion del comprobante ") +
+                  ClaveLegible(intento) + QStringLiteral(".") + kCRLF + kCRLF;
+  int estilo = ui::vbCritical;
+  switch (d) {
+    case Desenlace::Grabado:
+      texto += QStringLiteral("Al reconectar se comprobo que el comprobante QUEDO GRABADO.");
+      estilo = ui::vbInformation;
+      break;
+    case Desenlace::NoGrabado:
+      texto += QStringLiteral("Al reconectar se comprobo que el comprobante NO SE GRABO: no se guardo nada de el.") +
+               kCRLF + QStringLiteral("Puede grabarlo de nuevo con F2.");
+      estilo = ui::vbExclamation;
+      break;
+    case Desenlace::Incierto:
+      texto += QStringLiteral("No se pudo comprobar todavia si el comprobante quedo grabado: no se envio nada mas.") +
+               kCRLF + QStringLiteral("Al grabarlo de nuevo con F2 el sistema lo comprueba primero: no se grabara dos veces.");
+      break;
+  }
+  ui::Operador::Actual().MsgBox(texto + agregado, estilo, kAvisoOperador);
+}
+
+bool TransaccionDeGrabacion::IntentoEnDuda() {
+  if (!g_.EnDuda) return false;
+  const std::shared_ptr<const EstadoGrabacion> intento = g_.EnDuda;
+  const Desenlace d = Busca(*intento);
+  // Still unknown: nothing is sent that could store the voucher twice.
+  if (d == Desenlace::Incierto) {
+    m_.Comprobante.ErrorValidacion = true;
+    AvisaDesenlace(d, *intento);
+    return true;
+  }
+  // Over without storing anything: this save goes on as any other.
+  if (d == Desenlace::NoGrabado) {
+    g_.EnDuda.reset();
+    return false;
+  }
+  // Stored. When the voucher on screen is that one, the save goes on as that attempt's commit,
+  // with its state; another voucher on screen is not saved now, so that the operator, told which
+  // one is stored, decides.
+  const bool esEste = g_.EnDudaDe(tipo_, m_.ClaveCampos().Texto());
+  g_.EnDuda.reset();
+  if (!esEste) {
+    m_.Comprobante.ErrorValidacion = true;
+    AvisaDesenlace(d, *intento,
+                   kCRLF + QStringLiteral("El comprobante en pantalla no se grabo: puede grabarlo con F2."));
+    return true;
+  }
+  g_ = *intento;
+  m_.Comprobante.ErrorValidacion = false;
+  AvisaDesenlace(d, *intento);
+  TrasConfirmar();
+  return true;
 }
 
 void TransaccionDeGrabacion::ErrorEnTransaccion(const std::exception& e, const ado::Errors& errores) {
@@ -334,6 +490,8 @@ void TransaccionDeGrabacion::ErrorEnTransaccion(const std::exception& e, const a
 }
 
 void TransaccionDeGrabacion::TrasConfirmar() {
+  // A committed attempt settles any earlier one of the voucher left in doubt.
+  g_.EnDuda.reset();
   // 17. The tax authority's dollar rate accepted for this voucher is not the next one's.
   m_.Comando.CotizacionARCA = vb::Currency();
   m_.Comando.FechaCotizacionARCA.clear();
@@ -390,6 +548,8 @@ void TransaccionDeGrabacion::Corre() {
 }
 
 void MotorGrabacion::TransaccionGrabacion() { TransaccionDeGrabacion(*this).Corre(); }
+
+bool MotorGrabacion::GrabacionEnDuda() { return Grabacion.EnDuda && TransaccionDeGrabacion(*this).IntentoEnDuda(); }
 
 void MotorGrabacion::FinGrabacion() {
   EstadoGrabacion& g = Grabacion;

@@ -87,6 +87,12 @@ class MotorGrabacion {
   // (GrabacionLecturas.cpp).
   QStringList LecturasDeLaGrabacion();
   void TransaccionGrabacion();
+  // An earlier attempt whose COMMIT got no answer and whose outcome is not known
+  // (Grabacion.EnDuda), looked for by its mark: true when the save ends here, because that
+  // attempt is stored (the operator told; when it is the voucher on screen, the steps after its
+  // commit run now) or because whether it is still cannot be told (the operator told, nothing
+  // sent); false when it stored nothing, and the save goes on.
+  bool GrabacionEnDuda();
   void PasosTrasGrabacion();
   // Its first step: the printing on the fiscal controller, with the amount adjustment it may ask
   // for or the annulment of the voucher when it fails.

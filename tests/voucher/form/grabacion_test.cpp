@@ -710,9 +710,10 @@ TEST_P(GrabacionServidor, ABackendTerminatedMidScriptLeavesNothingAndTheNextSave
   EXPECT_EQ(Enviadas("COMMIT TRANSACTION"), 1);
 }
 
-// The backend goes while the transaction waits for its COMMIT: the COMMIT is refused, nothing is
-// kept, no transaction stays open, and the operator is told the save was aborted.
-TEST_P(GrabacionServidor, ARefusedCommitKeepsNothingAndLeavesNoTransactionOpen) {
+// The backend goes while the transaction waits for its COMMIT: the COMMIT gets no answer, nothing is
+// kept, no transaction stays open, and the operator is told, once the save has looked on the new
+// connection, that nothing of the voucher was stored.
+TEST_P(GrabacionServidor, ACommitToAGoneBackendKeepsNothingAndLeavesNoTransactionOpen) {
   Factura({{"1", "2", "100"}});
   const QString pid = PidPrincipal();
   ASSERT_FALSE(pid.isEmpty());
@@ -725,7 +726,7 @@ TEST_P(GrabacionServidor, ARefusedCommitKeepsNothingAndLeavesNoTransactionOpen) 
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(Stock(), 0);
   EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
-  EXPECT_TRUE(puesto.operador.Mensajes().join(QLatin1Char('|')).contains(QLatin1String("Transaccion Abortada"))) << Mensajes();
+  EXPECT_TRUE(puesto.operador.Mensajes().join(QLatin1Char('|')).contains(QLatin1String("NO SE GRABO"))) << Mensajes();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR WHERE sql = 'COMMIT TRANSACTION'")), 1);
 }
 

@@ -273,8 +273,12 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
       QStringLiteral("V_MV_CPTE"), id, QStringLiteral("IDCOMPROBANTE"), &RsCabeceraCpte, 8,
       QStringLiteral("IDCOMPROBANTE = ") + db.SQLValue(id) + QStringLiteral(" AND IDCOMPLEMENTO = 0 AND TC = ") +
           db.SQLValue(util::CodigoSQL(base, 4)));
+  // During the save, a key held perhaps by this voucher's own earlier attempt, whose COMMIT got
+  // no answer, is not another voucher's: the save finds out whose row it is before it sends
+  // anything, and the number stays.
+  const bool propio = guardado && Comprobante.RecalculandoLineas && Grabacion.EnDudaDe(base, id);
 
-  if (guardado) {
+  if (guardado && !propio) {
     const QString anulada = vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("anulada")));
     const bool esAnulada = !anulada.isEmpty() && !EnLista(anulada, {"0", "FALSE", "FALSO", "NO", "N"});
     if (esAnulada) {
@@ -403,7 +407,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
                           Cabecera.IdRepartoRM, v.MensajeValidacion);
       if (Comprobante.ErrorValidacion) return FinRama::Error;
     }
-  } else {
+  } else if (!guardado) {
     if (modoModificacion) return rechaza(QStringLiteral("El Comprobante no existe!!!"));
     vb::Currency neto, total, iva;
     if (ast::ImportesLibroIVAAsiento(base, sucursalClave, numeroClave, letraClave, neto, total, iva)) {
