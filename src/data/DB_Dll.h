@@ -228,9 +228,16 @@ class DB_Dll {
   // The log in use: ArchivoErrores, or TQERR.LOG in the workstation's data folder.
   QString RutaArchivoErrores() const;
   // Shows the error (style Botones, routine name Rutina), appends a line to the log and returns
-  // the answer (4 Retry, 5 Ignore, 3 Abort...); 0 when nothing was shown.
+  // the answer (4 Retry, 5 Ignore, 3 Abort...); 0 when nothing was shown. A database's failure
+  // (data::EsErrorDeBase) is shown in the operator's words (data::AvisoErrorBase); its engine
+  // text goes to the log line only.
   short TratamientoErrores(const util::ErrorLib& CodErr, int Botones = kBotonesError,
                            const QString& Rutina = QString());
+  // Whether the database is a file of this workstation (SQLite) rather than a server.
+  bool BaseEnArchivo() const;
+  // A failure as a box of the object shows it: a database's failure with the operator's words
+  // for its description, its engine text written to the log under Rutina; any other as it is.
+  util::ErrorLib ParaOperador(const util::ErrorLib& CodErr, const QString& Rutina);
 
   // ---- Connection state ----------------------------------------------------------------------
   // Opens gCnn with gConnString when it is not open; true when open.
@@ -288,6 +295,9 @@ class DB_Dll {
   // call (`cuenta`); inside one, and past that limit, the failure is handled as any other
   // (`comoOtroError`).
   Tras TrasConexionPerdida(int& cuenta, const std::function<Tras()>& comoOtroError);
+  // Appends one line to the log: the routine, the message shown and the answer's word.
+  void AnotaLineaErrores(const QString& Rutina, const QString& mensaje, int respuesta) const;
+
   // After a call that ended a transaction during which the server went away: a failed COMMIT
   // is told to the operator, then the connection is re-opened (the question when it must).
   void TerminaTransaccionPerdida();

@@ -51,10 +51,11 @@ struct FalloBusqueda {
   DB_Dll& db;
   int& cuenta;
   std::function<Tras(int&, const std::function<Tras()>&)> conexionPerdida;
+  QString rutina;  // for the log
 
   Tras Otro(const ErrorCapturado& e) const {
     if (db.SinMensajes) return Tras::Salir;
-    const int a = ui::Operador::Actual().MsgBox(e.descripcion, ui::kBotonesError,
+    const int a = ui::Operador::Actual().MsgBox(db.ParaOperador(e.Lib(), rutina).descripcion, ui::kBotonesError,
                                                 QStringLiteral("Aviso al Operador"));
     return TrasDeRespuesta(a);
   }
@@ -126,7 +127,8 @@ bool DB_Dll::Existe(bool st, const QString& Tabla, const QString& ValorBuscado, 
       },
   };
 
-  FalloBusqueda fallo{*this, cuenta, [this](int& c, const std::function<Tras()>& otro) { return TrasConexionPerdida(c, otro); }};
+  FalloBusqueda fallo{*this, cuenta, [this](int& c, const std::function<Tras()>& otro) { return TrasConexionPerdida(c, otro); },
+                      st ? QStringLiteral("ExisteEnTablaST") : QStringLiteral("ExisteEnTabla")};
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) { return fallo(e); });
   return resultado;
 }
@@ -217,7 +219,8 @@ vb::Variant DB_Dll::DatosTabla(const QString& Tabla, const QString& ValorBuscado
       },
   };
 
-  FalloBusqueda fallo{*this, cuenta, [this](int& c, const std::function<Tras()>& otro) { return TrasConexionPerdida(c, otro); }};
+  FalloBusqueda fallo{*this, cuenta, [this](int& c, const std::function<Tras()>& otro) { return TrasConexionPerdida(c, otro); },
+                      QStringLiteral("DatosTabla")};
   CorrerPasos(pasos, [&](const ErrorCapturado& e, int) {
     if (IgnoraError) {
       resultado = vb::Variant(QString());

@@ -70,7 +70,8 @@ void DB_Dll::Ejecuta(QString& sql, long& recordsAffected, ado::RecordsetPtr* lrc
     const int nativo = gCnn.Errors().Count() > 0 ? gCnn.Errors().Item(0).NativeError() : 0;
     if (remota) {
       if (nativo != ado::native::kTruncation && !ErrorCallado(e.numero) && !SinMensajes) {
-        ui::Operador::Actual().MsgBox(e.descripcion, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador!!!"));
+        ui::Operador::Actual().MsgBox(ParaOperador(e.Lib(), QStringLiteral("EjecutaConsultaRSQL")).descripcion,
+                                      ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador!!!"));
       }
       return Tras::Salir;
     }

@@ -1,10 +1,11 @@
 // DB_Dll: the database error dialog and its log TQERR.LOG.
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 
+#include "data/AvisosError.h"
+#include "data/CadenaConexion.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/Operador.h"
+#include "platform/util/ArchivoErrores.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Codepage.h"
@@ -13,8 +14,6 @@
 namespace data {
 
 namespace {
-
-const QString kArchivoLog = QStringLiteral("TQERR.LOG");
 
 // The word of an answer in the log.
 QString PalabraRespuesta(int respuesta) {
@@ -46,20 +45,48 @@ QString ArchivoEnCarpeta(const QString& carpeta, const QString& nombre) {
 
 QString DB_Dll::RutaArchivoErrores() const {
   if (!gLogErr.isEmpty()) return gLogErr;
-  return ArchivoEnCarpeta(util::CarpetaDatos(), kArchivoLog);
+  return ArchivoEnCarpeta(util::CarpetaDatos(), util::kArchivoErrores);
+}
+
+bool DB_Dll::BaseEnArchivo() const {
+  QString proveedor = ProveedorDeCadena(gConnString);
+  if (proveedor.isEmpty()) proveedor = gProveedor;
+  return EsProveedorSqlite(proveedor);
+}
+
+void DB_Dll::AnotaLineaErrores(const QString& Rutina, const QString& mensaje, int respuesta) const {
+  try {
+    const QDateTime ahora = vb::Clock::Actual().Now();
+    const QString rutina = Rutina.isEmpty() ? QString() : vb::Trim(QStringLiteral(" - ") + Rutina);
+    const QString linea = ahora.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(" ") +
+                          ahora.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" Rutina: ") + rutina +
+                          QStringLiteral(" Mensaje ") + vb::Trim(mensaje) + QStringLiteral(" Respondio : ") +
+                          PalabraRespuesta(respuesta) + QStringLiteral("\r\n");
+    // A log that cannot be written loses its line; the answer still counts.
+    util::AgregaArchivoErrores(RutaArchivoErrores(), vb::ToWindows1252(linea));
+  } catch (const std::exception&) {
+    // A log that cannot be written must not stop the error routine: the answer still counts.
+  }
+}
+
+util::ErrorLib DB_Dll::ParaOperador(const util::ErrorLib& CodErr, const QString& Rutina) {
+  if (!EsErrorDeBase(CodErr.numero, CodErr.nativo)) return CodErr;
+  util::ErrorLib visto = CodErr;
+  visto.descripcion = AvisoErrorBase(CodErr.numero, CodErr.nativo, BaseEnArchivo()).Texto();
+  AnotaLineaErrores(Rutina, visto.descripcion + QStringLiteral(" Detalle: ") +
+                                DetalleErrorBase(CodErr.nativo, CodErr.descripcion), 0);
+  return visto;
 }
 
 short DB_Dll::TratamientoErrores(const util::ErrorLib& CodErr, int Botones, const QString& Rutina) {
   if (SinMensajes) return 0;
   short respuesta = 0;
-  QString ruta;
-  try {
-    ruta = RutaArchivoErrores();
-  } catch (const std::exception&) {
-    // Without a path the dialog is still shown; only its line in the log is lost.
-  }
+  // A database's failure is told in the operator's words; its engine text is for the log.
+  const bool deBase = EsErrorDeBase(CodErr.numero, CodErr.nativo);
+  const QString descripcion = deBase ? AvisoErrorBase(CodErr.numero, CodErr.nativo, BaseEnArchivo()).Texto()
+                                     : vb::Trim(CodErr.descripcion);
   const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(CodErr.numero) +
-                          QStringLiteral(") ") + vb::Trim(CodErr.descripcion);
+                          QStringLiteral(") ") + descripcion;
   QString titulo = CodErr.origen;
   if (!Rutina.isEmpty()) titulo += QStringLiteral(" - ") + Rutina;
   titulo += QStringLiteral(" Aviso al operador!!! - 5 ");
@@ -70,23 +97,10 @@ short DB_Dll::TratamientoErrores(const util::ErrorLib& CodErr, int Botones, cons
   } catch (const std::exception&) {
     // An operator port that fails counts as no answer (0): the error routine itself never raises.
   }
-
-  try {
-    const QDateTime ahora = vb::Clock::Actual().Now();
-    const QString rutina = Rutina.isEmpty() ? QString() : vb::Trim(QStringLiteral(" - ") + Rutina);
-    const QString linea = ahora.toString(QStringLiteral("MM-dd-yyyy")) + QStringLiteral(" ") +
-                          ahora.toString(QStringLiteral("HH:mm:ss")) + QStringLiteral(" Rutina: ") + rutina +
-                          QStringLiteral(" Mensaje ") + vb::Trim(mensaje) + QStringLiteral(" Respondio : ") +
-                          PalabraRespuesta(respuesta) + QStringLiteral("\r\n");
-    if (!ruta.isEmpty()) {
-      QFileInfo(ruta).dir().mkpath(QStringLiteral("."));
-      QFile f(ruta);
-      // A log that cannot be written loses its line; the answer still counts.
-      if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.write(vb::ToWindows1252(linea));
-    }
-  } catch (const std::exception&) {
-    // A log that cannot be written must not stop the error routine: the answer still counts.
-  }
+  AnotaLineaErrores(Rutina,
+                    deBase ? mensaje + QStringLiteral(" Detalle: ") + DetalleErrorBase(CodErr.nativo, CodErr.descripcion)
+                           : mensaje,
+                    respuesta);
   return respuesta;
 }
 

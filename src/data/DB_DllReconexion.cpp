@@ -55,7 +55,7 @@ Tras DB_Dll::TrasFalloApertura(const ErrorCapturado& e, short& contador, int& re
       return Tras::Salir;
     case 0: {
       if (SinMensajes) return Tras::Salir;
-      const int a = util::MensajeErrorLib(e.Lib(), kBotonesError, rutina);
+      const int a = util::MensajeErrorLib(ParaOperador(e.Lib(), rutina), kBotonesError, rutina);
       return TrasDeRespuesta(a, admiteIgnorar ? Tras::Seguir : Tras::Salir);
     }
     default:
@@ -122,9 +122,12 @@ void DB_Dll::TerminaTransaccionPerdida() {
   // failed: nothing of the transaction was stored, and the operator is told so.
   const std::vector<ado::Error> errores(gCnn.Errors().begin(), gCnn.Errors().end());
   if (!errores.empty() && !SinMensajes) {
+    const ado::Error& e = errores.front();
     ui::Operador::Actual().MsgBox(
         QStringLiteral("Se perdio la conexion con el servidor durante la transaccion: no se guardo nada de ella.") +
-            kCRLF + errores.front().Description(),
+            kCRLF + ParaOperador(util::ErrorLib(e.Number(), e.Description(), e.Source(), e.NativeError()),
+                                 QStringLiteral("EjecutaConsultaSQL"))
+                        .descripcion,
         ui::vbCritical + ui::vbOKOnly, QStringLiteral("Aviso al operador!!!"));
   }
   // The transaction is over: the connection is re-opened now, the question asked if it must.

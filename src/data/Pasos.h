@@ -29,7 +29,7 @@ struct ErrorCapturado {
   ErrorCapturado(int n, const QString& d, const QString& o = QString(), int nat = 0, const QString& est = QString())
       : numero(n), descripcion(d), origen(o), nativo(nat), estado(est) {}
   static ErrorCapturado De(const std::exception& e);
-  util::ErrorLib Lib() const { return util::ErrorLib(numero, descripcion, origen); }
+  util::ErrorLib Lib() const { return util::ErrorLib(numero, descripcion, origen, nativo); }
 };
 
 // What the handler decides about a failed step.

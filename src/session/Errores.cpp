@@ -2,10 +2,7 @@
 #include "session/Errores.h"
 #include "platform/ado/NativeErrors.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
-
+#include "data/AvisosError.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
@@ -35,13 +32,20 @@ bool TerminaEnSeparador(const QString& carpeta) {
   return carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\'));
 }
 
+// The words of a database's failure, by the engine of the main connection.
+data::AvisoError AvisoDeBase(int numero, int nativo) {
+  return data::AvisoErrorBase(numero, nativo, Estado().DbDllPrincipal().BaseEnArchivo());
+}
+
 }  // namespace
 
 // ---- pieces --------------------------------------------------------------------------------
 
 QString CarpetaLogErrores() {
   QString carpeta = vb::Trim(qEnvironmentVariable("TEMP"));
-  if (carpeta.isEmpty()) carpeta = util::UtilSistema::CarpetaTemporal();
+  // The log holds failed scripts, customer data among them: never where another account could
+  // read it or plant a link under its name.
+  if (carpeta.isEmpty() || util::CarpetaCompartida(carpeta)) carpeta = util::UtilSistema::CarpetaTemporal();
   carpeta = util::UtilGeneral::CarpetaConBarra(carpeta);
   if (!TerminaEnSeparador(carpeta)) carpeta += QLatin1Char('/');
   return carpeta;
@@ -89,12 +93,7 @@ QString LineaLogErrores(const QDateTime& momento, const QString& rutina, const Q
 
 bool AgregaLineaLogErrores(const QString& linea) {
   try {
-    const QString ruta = ArchivoLogErrores();
-    QFileInfo(ruta).dir().mkpath(QStringLiteral("."));
-    QFile f(ruta);
-    if (!f.open(QIODevice::WriteOnly | QIODevice::Append)) return false;
-    const QByteArray bytes = vb::ToWindows1252(linea + kCRLF);
-    return f.write(bytes) == bytes.size();
+    return util::AgregaArchivoErrores(ArchivoLogErrores(), vb::ToWindows1252(linea + kCRLF));
   } catch (const std::exception&) {
     // The caller learns from the false result that the line was not written; the error routine goes on.
     return false;
@@ -105,18 +104,18 @@ bool AgregaLineaLogErrores(const QString& linea) {
 
 short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString& Rutina) {
   // The file is opened (and so created) before anything is shown, even for error 0.
-  QString ruta;
   try {
-    ruta = ArchivoLogErrores();
-    QFileInfo(ruta).dir().mkpath(QStringLiteral("."));
-    QFile f(ruta);
-    if (f.open(QIODevice::WriteOnly | QIODevice::Append)) f.close();
+    util::AgregaArchivoErrores(ArchivoLogErrores(), QByteArray());
   } catch (const std::exception&) {
     // The log is opened first only to be sure it exists; a log that cannot be made must not stop the error
     // routine.
   }
 
-  const QString mensaje = TextoMensajeError(DatosError);
+  // A database's failure is told in the operator's words; its engine text is for the log.
+  const bool deBase = data::EsErrorDeBase(DatosError.numero, DatosError.nativo);
+  util::ErrorLib visto = DatosError;
+  if (deBase) visto.descripcion = AvisoDeBase(DatosError.numero, DatosError.nativo).Texto();
+  const QString mensaje = TextoMensajeError(visto);
   const QString titulo = TituloMensajeError(DatosError, Rutina);
   if (DatosError.numero == 0) return 0;
 
@@ -129,11 +128,37 @@ short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString&
     respuesta = 0;
   }
   try {
-    AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), Rutina, mensaje, respuesta));
+    const QString anotado =
+        deBase ? mensaje + QStringLiteral(" Detalle: ") + data::DetalleErrorBase(DatosError.nativo, DatosError.descripcion)
+               : mensaje;
+    AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), Rutina, anotado, respuesta));
   } catch (const std::exception&) {
     // A log that cannot be written must not stop the error routine: the answer still counts.
   }
   return respuesta;
+}
+
+// ---- AvisoFalloGrabacion ---------------------------------------------------------------------
+
+void AvisoFalloGrabacion(const QString& mensaje, int nativo, const QString& descripcion, const QString& titulo) {
+  QString texto = mensaje;
+  if (!vb::Trim(descripcion).isEmpty()) {
+    const data::AvisoError aviso = AvisoDeBase(0, nativo);
+    // What the save wrote after the engine's text stays (the authorisation obtained...).
+    const qsizetype donde = mensaje.indexOf(descripcion);
+    const QString resto = donde < 0 ? QString() : mensaje.mid(donde + descripcion.size());
+    texto = aviso.ocurrido + QStringLiteral(": no se guardo nada del comprobante.") + kCRLF + aviso.accion +
+            QStringLiteral(" El comprobante sigue en pantalla para grabarlo de nuevo.") + resto;
+    try {
+      AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("ActualizarDatos"),
+                                            aviso.ocurrido + QStringLiteral(". Detalle: ") +
+                                                data::DetalleErrorBase(nativo, descripcion),
+                                            ui::vbOK));
+    } catch (const std::exception&) {
+      // A log that cannot be written loses its line; the operator is told all the same.
+    }
+  }
+  ui::Operador::Actual().MsgBox(texto, ui::vbCritical, titulo);
 }
 
 // ---- MensajeErrorGrabacion -------------------------------------------------------------------

@@ -10,19 +10,30 @@
 
 #include "data/Pasos.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/util/ArchivoErrores.h"
 #include "platform/util/Dialogos.h"
 
 namespace ModGlobal {
 
 // The log's file name.
-inline const QString kArchivoLogErrores = QStringLiteral("TQERR.LOG");
+inline const QString& kArchivoLogErrores = util::kArchivoErrores;
 
 // Shows the error (number, description, source) in a message box of style Botones, titled with
 // the source and the routine, appends one line with the question and the answer to TQERR.LOG in
 // the temporary folder, and returns the answer (4 Retry, 5 Ignore, 3 Abort...). An error number
-// 0 shows nothing, writes nothing and gives 0. Never raises.
+// 0 shows nothing, writes nothing and gives 0. A database's failure (data::EsErrorDeBase) is
+// shown in the operator's words (data::AvisoErrorBase); its engine text goes to the log line
+// only. Never raises.
 short MensajeError(const util::ErrorLib& DatosError, int Botones = ui::kBotonesError,
                    const QString& Rutina = QString());
+
+// The operator told that the database refused or lost the save of the voucher (native number
+// `nativo`, engine text `descripcion`): a box of the critical icon, titled `titulo`, saying in
+// the operator's words what happened, that nothing of the voucher was kept and what to do.
+// `mensaje` is the save's own text of the failure: what it holds up to the engine's text gives
+// way to those words, what follows it (the authorisation obtained, say) is kept; a text without
+// an engine's text is shown as it is. The engine's text goes to TQERR.LOG, on one line.
+void AvisoFalloGrabacion(const QString& mensaje, int nativo, const QString& descripcion, const QString& titulo);
 
 // Explains the usual causes of a failed save of the field Campo (data conversion, null not
 // allowed, duplicate key) from the error and the main connection's provider errors; anything else
@@ -39,7 +50,9 @@ void RegistraErrorBase(const QString& SentenciaSQL, const QString& Proceso, int 
 // --- Pieces of the dialog and the log, for the routines that write the same layout ------------
 
 // The folder of the log: TEMP trimmed, else the library's temporary folder, with one trailing
-// separator.
+// separator. A TEMP that other accounts may write (util::CarpetaCompartida: a shared /tmp) is
+// not used: the library's temporary folder, owner-only in the workstation's data folder, takes
+// its place.
 QString CarpetaLogErrores();
 // CarpetaLogErrores() + "TQERR.LOG".
 QString ArchivoLogErrores();
@@ -53,8 +66,9 @@ QString PalabraRespuesta(int respuesta);
 // One line of the log, without its line end: "mm-dd-yyyy hh:mm:ss Rutina: - R Mensaje M
 // Respondio : W".
 QString LineaLogErrores(const QDateTime& momento, const QString& rutina, const QString& mensaje, int respuesta);
-// Appends the line and CR LF to the log in the workstation's code page; false when it could not
-// be written (nothing is reported).
+// Appends the line and CR LF to the log in the workstation's code page, through the one writer
+// of the file (util::AgregaArchivoErrores); false when it could not be written (nothing is
+// reported).
 bool AgregaLineaLogErrores(const QString& linea);
 
 // --- The error contract ------------------------------------------------------------------------

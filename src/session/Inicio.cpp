@@ -1,9 +1,6 @@
 // The start of the session (VerificaConexion) and its two small routines.
 #include "session/Inicio.h"
 
-#include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <functional>
 #include <memory>
 
@@ -368,15 +365,9 @@ void ConfiguraArchivoErrores() {
   QString carpeta = Estado().CarpetaPrograma;
   if (carpeta.isEmpty()) carpeta = util::UtilGeneral::CarpetaConBarra(util::CarpetaDatos());
   QString ruta = util::UtilGeneral::CarpetaConBarra(carpeta) + kArchivoLogErrores;
-  bool abierto = false;
-  try {
-    QFileInfo(ruta).dir().mkpath(QStringLiteral("."));
-    QFile f(ruta);
-    abierto = f.open(QIODevice::WriteOnly | QIODevice::Append);
-  } catch (const std::exception&) {
-    // A log folder that cannot be written gives way to the one of the temporary folder, below.
-  }
-  if (!abierto) ruta = CarpetaLogErrores() + kArchivoLogErrores;
+  // A folder where the file cannot be written (or not safely: shared with other accounts, a
+  // link under its name) gives way to the log's folder.
+  if (!util::AgregaArchivoErrores(ruta, QByteArray())) ruta = CarpetaLogErrores() + kArchivoLogErrores;
   util::UtilGeneral::FijaArchivoErroresLib(ruta);
 }
 

@@ -22,8 +22,9 @@ inline constexpr int kFinSinAcceso = 6;       // the access row could not be wri
 // ended the program through a termination hook that returns (tests).
 bool VerificaConexion(bool UltimoValor, const QString& ParametrosLlamada, QString& ConnString, int lCursor);
 
-// The library's error-log file: the program folder's TQERR.LOG when it can be opened for
-// appending, else the temporary folder's (TEMP).
+// The library's error-log file: the program folder's TQERR.LOG when it can be written there
+// (util::AgregaArchivoErrores: a folder of this account alone, nothing planted under its name),
+// else the common log's (CarpetaLogErrores).
 void ConfiguraArchivoErrores();
 
 // The server address of a server item: the text after the first "/", up to the first ":".

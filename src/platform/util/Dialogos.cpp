@@ -2,9 +2,9 @@
 
 #include <QDate>
 #include <QDateTime>
-#include <QFile>
 #include <QRegularExpression>
 
+#include "platform/util/ArchivoErrores.h"
 #include "platform/util/Estado.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Codepage.h"
@@ -22,14 +22,13 @@ QString TextoRespuesta(int respuesta) {
 void AnotaError(const ErrorLib& error, const QString& rutina, int respuesta) {
   const QString ruta = EstadoBiblioteca::Actual().archivoErrores;
   if (ruta.isEmpty()) return;
-  QFile archivo(ruta);
-  if (!archivo.open(QIODevice::WriteOnly | QIODevice::Append)) return;  // the box was shown; the log is best effort
   QString descripcion = error.descripcion;
   descripcion.replace(QLatin1Char('\r'), QLatin1Char(' ')).replace(QLatin1Char('\n'), QLatin1Char(' '));
   const QString linea = vb::Clock::Actual().Now().toString(QStringLiteral("dd/MM/yyyy HH:mm:ss")) + QLatin1Char('|') + rutina +
                         QLatin1Char('|') + QString::number(error.numero) + QLatin1Char('|') + descripcion +
                         QLatin1Char('|') + TextoRespuesta(respuesta) + QStringLiteral("\r\n");
-  archivo.write(vb::ToWindows1252(linea));
+  // The box was shown; the line is best effort.
+  AgregaArchivoErrores(ruta, vb::ToWindows1252(linea));
 }
 
 int AnioDeDosCifras(int anio) { return anio < 30 ? 2000 + anio : 1900 + anio; }

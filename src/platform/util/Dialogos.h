@@ -11,13 +11,16 @@
 
 namespace util {
 
-// The error shown by the error box: number, description and source of the VB error object.
+// The error shown by the error box: number, description and source of the VB error object,
+// and for a database's error its cross-engine native number (0 for any other).
 struct ErrorLib {
   int numero = 0;
   QString descripcion;
   QString origen;
+  int nativo = 0;
 
-  ErrorLib(int n, const QString& d, const QString& o = QString()) : numero(n), descripcion(d), origen(o) {}
+  ErrorLib(int n, const QString& d, const QString& o = QString(), int nat = 0)
+      : numero(n), descripcion(d), origen(o), nativo(nat) {}
   ErrorLib(const vb::VbError& e) : numero(e.Number()), descripcion(e.Description()), origen(e.Source()) {}
   // Any other failure: number 0 and the failure's own text.
   ErrorLib(const std::exception& e) : descripcion(QString::fromLocal8Bit(e.what())) {}

@@ -200,7 +200,7 @@ void TransaccionDeGrabacion::Falla(data::TransaccionScript& t, const Fallo& f) {
   g_.TransaccionAbierta = false;
   m_.Comprobante.ErrorValidacion = true;
   for (int i = 0; i < f.veces; ++i) RegistraFallo(f.texto, f.nativo, f.descripcion);
-  if (!f.mensaje.isEmpty()) ui::Operador::Actual().MsgBox(f.mensaje, ui::vbCritical, f.titulo);
+  if (!f.mensaje.isEmpty()) ModGlobal::AvisoFalloGrabacion(f.mensaje, f.nativo, f.descripcion, f.titulo);
 }
 
 bool TransaccionDeGrabacion::AntesDelScript() {

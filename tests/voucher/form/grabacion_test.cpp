@@ -195,7 +195,7 @@ TEST_P(Grabacion, AFailureAtTheLastStatementRollsTheWholeVoucherBack) {
   EXPECT_EQ(Enviadas("ROLLBACK TRANSACTION"), 1);
   EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
   const auto caja = puesto.operador.Ultima();
-  EXPECT_TRUE(caja.prompt.startsWith(QString::number(ado::native::kNullNotAllowed) + QStringLiteral(" "))) << caja.prompt.toStdString();
+  EXPECT_TRUE(caja.prompt.startsWith(QStringLiteral("Falta un dato que la base de datos exige"))) << caja.prompt.toStdString();
   EXPECT_EQ(caja.titulo, QStringLiteral("Aviso al operador"));
   EXPECT_EQ(caja.icono, ui::vbCritical);
   EXPECT_EQ(ErroresConScript(), 2) << "both rows of the failed script hold the script itself";

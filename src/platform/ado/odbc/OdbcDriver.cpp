@@ -565,6 +565,7 @@ DriverError OdbcConnection::diagnose(short handleType, void* handle, const QStri
   }
   if (dialect_ == Dialect::PostgreSQL) {
     if (sqlState == QLatin1String("25P02") && failed_) return *failed_;
+    text = ado::postgres::WithoutRowDetail(sqlState, text);
     const ado::postgres::MappedState m = ado::postgres::MapServerError(
         sqlState, ado::postgres::ConstraintInMessage(text),
         [this](const QString& constraint) {

@@ -281,9 +281,9 @@ void PostgresConnection::raiseConnectionLost(const QString& what) {
 DriverError PostgresConnection::errorFrom(PGresult* res) {
   const QString state = Field(res, PG_DIAG_SQLSTATE);
   QString message = Field(res, PG_DIAG_MESSAGE_PRIMARY);
-  if (message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(res)).trimmed();
+  if (message.isEmpty()) message = WithoutRowDetail(state, QString::fromUtf8(PQresultErrorMessage(res)).trimmed());
   const QString detail = Field(res, PG_DIAG_MESSAGE_DETAIL);
-  if (!detail.isEmpty()) message += QStringLiteral(". ") + detail;
+  if (!detail.isEmpty() && !DetailIsTheRow(state)) message += QStringLiteral(". ") + detail;
   if (PQstatus(conn_) == CONNECTION_BAD || (state.isEmpty() && PQresultStatus(res) == PGRES_FATAL_ERROR) ||
       IsConnectionLostState(state)) {
     return DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, state.isEmpty() ? QStringLiteral("08006") : state);

@@ -31,6 +31,24 @@ inline bool IsLengthCheck(const QString& constraintName) {
   return constraintName.startsWith(QLatin1String("qx_len_"));
 }
 
+// The states whose detail is the row a statement failed on ("Failing row contains (...)", the
+// customer's data among it): a NULL into a NOT NULL column, a broken CHECK, a view's check
+// option, a row policy. Their errors travel without that detail, so that no row reaches a
+// message box, a log or the save-error table.
+inline bool DetailIsTheRow(const QString& state) {
+  return state == QLatin1String("23502") || state == QLatin1String("23514") || state == QLatin1String("44000") ||
+         state == QLatin1String("42501");
+}
+
+// A server's whole error text (its message, then its detail and hint on lines of their own, as
+// the ODBC driver and PQresultErrorMessage give it), cut to its first line when the state's
+// detail is the row.
+inline QString WithoutRowDetail(const QString& state, const QString& text) {
+  if (!DetailIsTheRow(state)) return text;
+  const qsizetype fin = text.indexOf(QLatin1Char('\n'));
+  return fin < 0 ? text : text.left(fin).trimmed();
+}
+
 // The constraint a server message names ("... violates unique constraint \"name\""), for drivers
 // that give no constraint field; empty when it names none.
 inline QString ConstraintInMessage(const QString& message) {
@@ -67,7 +85,7 @@ inline MappedState MapSqlState(const QString& s) {
       {"22008", 242, "22008"},   // datetime field overflow
       {"40P01", ado::native::kDeadlock, "40001"},  // deadlock
       {"40001", ado::native::kDeadlock, "40001"},  // serialization failure
-      {"55P03", 1222, "HYT00"},  // lock not available
+      {"55P03", ado::native::kLockTimeout, "HYT00"},  // lock not available
       {"57014", kTimeoutNative, "HYT00"},  // statement cancelled (statement_timeout)
       {"28P01", ado::native::kLoginFailed, "28000"},  // invalid password
       {"28000", ado::native::kLoginFailed, "28000"},  // invalid authorization

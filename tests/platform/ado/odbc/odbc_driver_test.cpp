@@ -7,6 +7,7 @@
 #include <cstdlib>
 
 #include "support/DriverSuite.h"
+#include "support/MensajesDriverSuite.h"
 #include "platform/ado/odbc/OdbcDriver.h"
 
 namespace qxtest::pgsuite {

@@ -1,5 +1,6 @@
 // The libpq driver against the PostgreSQL test server.
 #include "support/DriverSuite.h"
+#include "support/MensajesDriverSuite.h"
 #include "platform/ado/postgres/PostgresDriver.h"
 
 namespace qxtest::pgsuite {

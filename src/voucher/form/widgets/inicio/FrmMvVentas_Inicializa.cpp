@@ -275,7 +275,8 @@ void FrmMvVentas::Inicializa() {
       paso([&] {
         for (QLineEdit* t : TXTFIELDS) t->clear();
         for (QLabel* l : lblDesc) l->clear();
-        // Each header box takes no more characters than its column of the header table.
+        // Each header box takes no more characters than its column of the header table; the
+        // observations box (CONCEPTO) is stored in OBSERVACIONES.
         ado::Recordset rs;
         data::DB_Dll& db = sesion.DbDllPrincipal();
         if (db.gOpenFlag) {
@@ -283,7 +284,10 @@ void FrmMvVentas::Inicializa() {
           db.AbrirRecordset(QStringLiteral("SELECT TOP 1 * FROM V_MV_CPTE WHERE 1 = 0"), rs);
           if (rs.State() != ado::adStateClosed) {
             for (QLineEdit* t : TXTFIELDS) {
-              const int i = rs.Fields().IndexOf(util::DataFieldDe(t));
+              const QString campo = util::DataFieldDe(t);
+              const int i = rs.Fields().IndexOf(
+                  campo.compare(QLatin1String("CONCEPTO"), Qt::CaseInsensitive) == 0 ? QStringLiteral("OBSERVACIONES")
+                                                                                      : campo);
               if (i >= 0 && rs.Fields(i).DefinedSize() > 0 && data::DB_Dll::ADOText(rs.Fields(i).Type())) {
                 t->setMaxLength(rs.Fields(i).DefinedSize());
               }
