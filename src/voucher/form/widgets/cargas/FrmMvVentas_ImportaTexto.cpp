@@ -35,19 +35,6 @@ struct CursorEspera {
   ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
-// The progress notice, closed on every way out.
-struct Aviso {
-  bool abierto = false;
-  void Abre() {
-    ModGlobal::Estado().CartelProceso().CartelInicio(QStringLiteral("Importar"), true);
-    abierto = true;
-  }
-  void Cierra() {
-    if (abierto) ModGlobal::Estado().CartelProceso().CartelCerrar();
-    abierto = false;
-  }
-  ~Aviso() { Cierra(); }
-};
 
 }  // namespace
 
@@ -94,15 +81,17 @@ void FrmMvVentas::importar() {
 
   // Any failure other than a type mismatch goes to the common error routine; Retry and Ignore
   // run the failing step again, Abort leaves with the lines entered so far.
-  Aviso aviso;
+  // The progress notice, closed on every way out.
+  std::optional<data::AvisoProgreso> aviso;
+  const auto abre = [&] { aviso.emplace(ModGlobal::Estado().CartelCompartido(), QStringLiteral("Importar"), true); };
   bool abandonado = false;
   auto manejador = [&](const data::ErrorCapturado& e, int) {
     if (e.numero == 13) return data::Tras::Seguir;
-    const bool reabrir = aviso.abierto;
-    aviso.Cierra();
+    const bool reabrir = aviso.has_value();
+    aviso.reset();
     const short r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("Especial"));
     if (r == ui::vbRetry || r == ui::vbIgnore) {
-      if (reabrir) aviso.Abre();
+      if (reabrir) abre();
       return data::Tras::Reintentar;
     }
     abandonado = true;
@@ -110,7 +99,7 @@ void FrmMvVentas::importar() {
   };
 
   CursorEspera cursor;
-  aviso.Abre();
+  abre();
   QStringList lineas;
   const bool leido = data::CorrerPaso(
       [&] {
@@ -130,7 +119,7 @@ void FrmMvVentas::importar() {
     ++numeroLinea;
     ui::DoEvents();
     bool cancelado = false;
-    ModGlobal::Estado().CartelProceso().CartelMostrar(cancelado, linea);
+    if (aviso) aviso->Mostrar(cancelado, linea);
     if (cancelado) break;
     const bool seguir = data::CorrerPaso(
         [&] {
@@ -182,7 +171,7 @@ void FrmMvVentas::importar() {
       return;
     }
   }
-  aviso.Cierra();
+  aviso.reset();
   QString mensaje = QStringLiteral("Proceso Completado!");
   if (!sinCantidad.isEmpty())
     mensaje += QStringLiteral("\r\n\r\nNo se ingresaron por no poder leer la cantidad:\r\n") + sinCantidad.join(QStringLiteral("\r\n"));
