@@ -614,9 +614,11 @@ void frmAcceso::keyPressEvent(QKeyEvent* evento) {
 // ---- the caller's side ------------------------------------------------------------------------
 
 void frmAcceso::PonerValores(const ValoresConexion& valores) {
-  if (vb::Trim(valores.TxtDbName).isEmpty() && vb::Trim(valores.TxtServidor).isEmpty()) {
-    // The caller names no database (a start with nothing named): the boxes keep the connection
-    // the load showed, the one last used or the first registered, and take the user only.
+  if (vb::Trim(valores.TxtDbName).isEmpty() && vb::Trim(valores.TxtServidor).isEmpty() &&
+      valores.CboPlataformaDB == kPlataformaSqlServer) {
+    // The caller names no connection (a start with nothing named: no database, no server, the
+    // list's first engine): the boxes keep the connection the load showed, the one last used or
+    // the first registered, and take the user only. An engine named alone is the caller's choice.
     dado_.reset();
     TxtUserId->setText(valores.TxtUserId);
     TxtUserPassword->setText(valores.TxtUserPassword);

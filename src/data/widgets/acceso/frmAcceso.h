@@ -21,8 +21,8 @@
 // an SQLite file reads there as its file name with its folder after it.
 //
 // The window opens on the connection last chosen with Conectar on this workstation (kept in the
-// data folder beside BASES.TXT), else on the first registered one; a caller that names a database
-// replaces it. The boxes' hints are placeholders, never text: an untouched box is empty.
+// data folder beside BASES.TXT), else on the first registered one; a caller that names a database,
+// a server or an engine other than the list's first replaces it. The boxes' hints are placeholders, never text: an untouched box is empty.
 #include <QDialog>
 #include <QVariant>
 #include <array>
