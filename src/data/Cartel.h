@@ -3,7 +3,8 @@
 // one instance for the run (ModGlobal.CartelProceso, kept by the session), made by the factory
 // that the windows' library registers in ServiciosDatos. The protocol: CartelInicio once,
 // CartelMostrar whenever there is something new to show (it reports whether the operator asked
-// to cancel and lets pending events run), CartelCerrar at the end and on every way out.
+// to cancel and lets pending events run), CartelCerrar at the end and on every way out. A piece of
+// work holds its notice in one AvisoProgreso, which closes it on every way out.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -24,5 +25,27 @@ class Cartel {
 };
 
 using FabricaCartel = std::function<std::unique_ptr<Cartel>()>;
+
+// The progress notice of one piece of work: opened (CartelInicio) when made and closed
+// (CartelCerrar) when it goes, so that the notice closes when the work ends by any way: its
+// end, an error, a cancel or an exception that leaves the work. Cerrar closes it before (a
+// message that follows the work); closing is harmless when the notice is closed already, and a
+// notice released meanwhile (the program's end) is not touched again. As CartelInicio and
+// CartelCerrar report nothing, a failure of either is passed over.
+class AvisoProgreso {
+ public:
+  AvisoProgreso(const std::shared_ptr<Cartel>& cartel, const QString& titulo, bool permiteCancelar);
+  ~AvisoProgreso();
+  AvisoProgreso(const AvisoProgreso&) = delete;
+  AvisoProgreso& operator=(const AvisoProgreso&) = delete;
+
+  // CartelMostrar of the notice (nothing once it is closed: Cancelado false).
+  void Mostrar(bool& Cancelado, const std::optional<QString>& L1 = std::nullopt,
+               const std::optional<QString>& l2 = std::nullopt, const std::optional<QString>& l3 = std::nullopt);
+  void Cerrar();
+
+ private:
+  std::weak_ptr<Cartel> cartel_;
+};
 
 }  // namespace data

@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFileInfo>
 
+#include "data/Pasos.h"
 #include "platform/ui/Hooks.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Error.h"
@@ -18,6 +19,25 @@ ServiciosGenerales::~ServiciosGenerales() = default;
 // ---- the basic general routines ------------------------------------------------------------
 
 Cartel::~Cartel() = default;
+
+AvisoProgreso::AvisoProgreso(const std::shared_ptr<Cartel>& cartel, const QString& titulo, bool permiteCancelar)
+    : cartel_(cartel) {
+  if (cartel) IgnoraErrores([&] { cartel->CartelInicio(titulo, permiteCancelar); });
+}
+
+AvisoProgreso::~AvisoProgreso() { Cerrar(); }
+
+void AvisoProgreso::Mostrar(bool& Cancelado, const std::optional<QString>& L1, const std::optional<QString>& l2,
+                            const std::optional<QString>& l3) {
+  Cancelado = false;
+  if (const std::shared_ptr<Cartel> cartel = cartel_.lock()) cartel->CartelMostrar(Cancelado, L1, l2, l3);
+}
+
+void AvisoProgreso::Cerrar() {
+  const std::shared_ptr<Cartel> cartel = cartel_.lock();
+  cartel_.reset();
+  if (cartel) IgnoraErrores([&] { cartel->CartelCerrar(); });
+}
 
 void ServiciosGenerales::AplicarEstiloFormulario(QObject* ventana, bool&, bool&) {
   if (const auto& estilo = ServiciosDatos::Actual().estiloVentana) estilo(ventana);

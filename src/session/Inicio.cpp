@@ -3,8 +3,10 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "data/CadenaConexion.h"
+#include "data/Cartel.h"
 #include "data/DB_Dll.h"
 #include "data/DialogoConexion.h"
 #include "data/FilaUsuario.h"
@@ -109,6 +111,8 @@ class Inicio {
   float inicioRutina_ = 0;
   float inicioFase_ = 0;
   QString carpeta_;
+  // The notice of the start-up: it goes with the start-up, however the start-up ends.
+  std::optional<data::AvisoProgreso> aviso_;
 };
 
 void Inicio::Correr() {
@@ -117,10 +121,10 @@ void Inicio::Correr() {
                      QStringLiteral("UltimoValor=") + TextoBool(ultimoValor_));
 
   Paso([&] {
-    Generales().CartelInicio(QStringLiteral("Conectando Base de Datos"), false);
+    aviso_.emplace(e_.CartelCompartido(), QStringLiteral("Conectando Base de Datos"), false);
     bool cancelado = false;
-    Generales().CartelMostrar(cancelado, QStringLiteral("Iniciando Aplicacion"), e_.NombreEjecutable,
-                              QStringLiteral("Espere por favor"));
+    aviso_->Mostrar(cancelado, QStringLiteral("Iniciando Aplicacion"), e_.NombreEjecutable,
+                    QStringLiteral("Espere por favor"));
   });
   Paso([&] {
     carpeta_ = util::UtilGeneral::CarpetaConBarra(util::CarpetaDatos());
@@ -193,7 +197,7 @@ void Inicio::Correr() {
   RegistraPerfInicio(QStringLiteral("VerificaConexion RegistraIngresoTarea"), inicioFase_, QString());
   // A session whose access row is missing would never record its exit: none is opened.
   if (!acceso) Termina(kFinSinAcceso);
-  CierraCartel();
+  aviso_.reset();
   RegistraPerfInicio(QStringLiteral("VerificaConexion fin"), inicioRutina_, QString());
 }
 

@@ -81,12 +81,14 @@ class CartelSinVentana final : public data::Cartel {
 
 }  // namespace
 
-data::Cartel& EstadoModGlobal::CartelProceso() {
+data::Cartel& EstadoModGlobal::CartelProceso() { return *CartelCompartido(); }
+
+std::shared_ptr<data::Cartel> EstadoModGlobal::CartelCompartido() {
   if (!cartelProceso_) {
     if (const auto& fabrica = data::ServiciosDatos::Actual().fabricaCartel) cartelProceso_ = fabrica();
-    if (!cartelProceso_) cartelProceso_ = std::make_unique<CartelSinVentana>();
+    if (!cartelProceso_) cartelProceso_ = std::make_shared<CartelSinVentana>();
   }
-  return *cartelProceso_;
+  return cartelProceso_;
 }
 
 void EstadoModGlobal::LiberaCartelProceso() { cartelProceso_.reset(); }

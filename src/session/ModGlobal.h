@@ -124,6 +124,8 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   // the windows registered (data::ServiciosDatos::fabricaCartel; none: a notice that shows
   // nothing and never reports a cancel), released by FinalizaAplicacion and by Reset.
   data::Cartel& CartelProceso();
+  // The same, for a piece of work that holds its notice (data::AvisoProgreso).
+  std::shared_ptr<data::Cartel> CartelCompartido();
   bool HayCartelProceso() const { return static_cast<bool>(cartelProceso_); }
   void LiberaCartelProceso();
 
@@ -139,7 +141,7 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
   void PonerValoresIniciales();
   void InstalarServicios();
   std::unique_ptr<data::DB_Dll> conexionTPV_;
-  std::unique_ptr<data::Cartel> cartelProceso_;
+  std::shared_ptr<data::Cartel> cartelProceso_;
 };
 
 }  // namespace session

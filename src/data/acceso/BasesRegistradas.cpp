@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QSaveFile>
 #include <QStringList>
 
 #include "platform/util/Sistema.h"
@@ -42,15 +43,23 @@ std::vector<BaseRegistrada> Registros(const QString& texto) {
   return registros;
 }
 
-void VerificaCampo(const QString& valor) {
+void VerificaCampo(const QString& valor, const QString& archivo = kArchivoBases) {
   for (QChar c : valor) {
     if (c == QLatin1Char(',') || c == QLatin1Char('"') || c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
       vb::Raise(vb::ErrInvalidProcedureCall, kOrigen,
                 QStringLiteral("El dato \"%1\" contiene una coma, comillas o un salto de linea y no se puede "
                                "registrar en %2.")
-                    .arg(valor, kArchivoBases));
+                    .arg(valor, archivo));
     }
   }
+}
+
+// A record's line as the registry writes it: the fields trimmed, the fourth empty, each checked.
+QByteArray Linea(const QString& nombre, const QString& base, const QString& usuario, const QString& servidor,
+                 const QString& archivo) {
+  const QStringList campos = {vb::Trim(nombre), vb::Trim(base), vb::Trim(usuario), QString(), vb::Trim(servidor)};
+  for (const QString& c : campos) VerificaCampo(c, archivo);
+  return vb::ToWindows1252(campos.join(QLatin1Char(','))) + "\r\n";
 }
 
 }  // namespace
@@ -95,9 +104,7 @@ std::optional<BaseRegistrada> BasesRegistradas::Buscar(const QString& nombre) co
 
 void BasesRegistradas::Agregar(const QString& nombre, const QString& base, const QString& usuario,
                                const QString& servidor) {
-  const QStringList campos = {vb::Trim(nombre), vb::Trim(base), vb::Trim(usuario), QString(),
-                              vb::Trim(servidor)};
-  for (const QString& c : campos) VerificaCampo(c);
+  const QByteArray registro = Linea(nombre, base, usuario, servidor, kArchivoBases);
 
   const QString ruta = Ruta();
   QFile f(ruta);
@@ -119,10 +126,33 @@ void BasesRegistradas::Agregar(const QString& nombre, const QString& base, const
   }
   QByteArray linea;
   if (sinFinDeLinea) linea += "\r\n";
-  linea += vb::ToWindows1252(campos.join(QLatin1Char(',')));
-  linea += "\r\n";
+  linea += registro;
   if (f.write(linea) != linea.size() || !f.flush()) {
     vb::Raise(kErrAccesoArchivo, kOrigen, QStringLiteral("No se puede escribir %1: %2").arg(ruta, f.errorString()));
+  }
+}
+
+QString RutaUltimaBasePredeterminada() {
+  return vb::ResolvePathIgnoringCase(util::CarpetaDatos() + kArchivoUltimaBase);
+}
+
+std::optional<BaseRegistrada> UltimaBase(const QString& ruta) {
+  const QString archivo = vb::Trim(ruta).isEmpty() ? RutaUltimaBasePredeterminada() : ruta;
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadOnly)) return std::nullopt;
+  const std::vector<BaseRegistrada> registros = Registros(vb::FromWindows1252(f.readAll()));
+  if (registros.empty()) return std::nullopt;
+  return registros.back();
+}
+
+void RecuerdaUltimaBase(const BaseRegistrada& base, const QString& ruta) {
+  const QString archivo = vb::Trim(ruta).isEmpty() ? RutaUltimaBasePredeterminada() : ruta;
+  const QByteArray registro = Linea(base.nombre, base.base, base.usuario, base.servidor, kArchivoUltimaBase);
+  QDir().mkpath(QFileInfo(archivo).absolutePath());
+  // Written whole or not at all: a failure leaves the connection recorded before.
+  QSaveFile f(archivo);
+  if (!f.open(QIODevice::WriteOnly) || f.write(registro) != registro.size() || !f.commit()) {
+    vb::Raise(kErrAccesoArchivo, kOrigen, QStringLiteral("No se puede escribir %1: %2").arg(archivo, f.errorString()));
   }
 }
 

@@ -70,6 +70,19 @@ class BasesRegistradas {
   mutable QString ruta_;
 };
 
+// ULTIMABASE.TXT, beside BASES.TXT in the data folder: the connection last chosen with Conectar
+// on this workstation, one record of the same form (entry name, database, user, empty, server with
+// the engine's label and the port), rewritten at every Conectar, so that the dialog opens on the
+// connection last used. No password is written.
+inline const QString kArchivoUltimaBase = QStringLiteral("ULTIMABASE.TXT");
+QString RutaUltimaBasePredeterminada();
+// The connection last used: nothing when none was recorded (or the file cannot be read).
+std::optional<BaseRegistrada> UltimaBase(const QString& ruta = QString());
+// Records `base` as the connection last used, in place of the one before. Raises vb::VbError 5
+// when a field holds a comma, a double quote or a line break, and vb::VbError 75 when the file
+// cannot be written.
+void RecuerdaUltimaBase(const BaseRegistrada& base, const QString& ruta = QString());
+
 namespace LBM_Common {
 // AgregaBaseRegistrada: appends a record to the registry. The connection's password is not a
 // parameter: none is stored.

@@ -1,5 +1,7 @@
 #include "platform/ui/Formularios.h"
 
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
 #include "platform/vb/Ranura.h"
 
 namespace ui {
@@ -37,6 +39,14 @@ std::shared_ptr<Formulario> CreaFormularioPorNombre(const QString& clase) {
     // A window that cannot be made is a window the program does not have: the caller says so.
     return nullptr;
   }
+}
+
+QString MensajeVentanaNoDisponible(const QString& clase) {
+  return QStringLiteral("La ventana ") + clase.trimmed() + QStringLiteral(" no esta disponible en esta version");
+}
+
+void AvisaVentanaNoDisponible(const QString& clase) {
+  Operador::Actual().MsgBox(MensajeVentanaNoDisponible(clase), vbInformation, QStringLiteral("Atencion"));
 }
 
 }  // namespace ui

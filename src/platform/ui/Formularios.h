@@ -3,7 +3,8 @@
 // it (the card terminal, the instalment plans, the card data...) is registered here by the library
 // that builds it, and the routine asks for a new one by its class name. A routine that finds no
 // window of that class behaves as the program without it: it says so or treats the prompt as
-// cancelled, as each routine decides.
+// cancelled, as each routine decides. Saying so is one message, MensajeVentanaNoDisponible, told
+// by AvisaVentanaNoDisponible; PideFormulario makes a window or tells it.
 //
 // One registry: ui::RegistroFormularios::Actual(), reset by app::ReiniciaServicios. Tests
 // register their fakes in it.
@@ -52,6 +53,21 @@ std::shared_ptr<Formulario> CreaFormularioPorNombre(const QString& clase);
 template <class T>
 std::shared_ptr<T> CreaFormularioPorNombre(const QString& clase) {
   return std::dynamic_pointer_cast<T>(CreaFormularioPorNombre(clase));
+}
+
+// What the operator is told of a window this build of the program does not have yet:
+// "La ventana <clase> no esta disponible en esta version".
+QString MensajeVentanaNoDisponible(const QString& clase);
+// Tells it through the current operator (information icon, title "Atencion").
+void AvisaVentanaNoDisponible(const QString& clase);
+
+// A new window of the class as its interface T; when the program has none (or it cannot be
+// made), the operator is told so once and nullptr comes back.
+template <class T>
+std::shared_ptr<T> PideFormulario(const QString& clase) {
+  std::shared_ptr<T> ventana = CreaFormularioPorNombre<T>(clase);
+  if (!ventana) AvisaVentanaNoDisponible(clase);
+  return ventana;
 }
 
 }  // namespace ui

@@ -1,5 +1,6 @@
 #include "platform/ui/Operador.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 namespace ui {
@@ -7,7 +8,40 @@ namespace ui {
 namespace {
 // The process-wide current operator (see Operador::SetActual).
 Operador* g_actual = nullptr;
+
+// The windows that step aside in the operator's turn: each one in the list while it lives.
+std::vector<AvisoApartable*>& Apartables() {
+  static std::vector<AvisoApartable*> lista;
+  return lista;
+}
+
+bool Vive(const AvisoApartable* aviso) {
+  const std::vector<AvisoApartable*>& l = Apartables();
+  return std::find(l.begin(), l.end(), aviso) != l.end();
+}
 }  // namespace
+
+AvisoApartable::AvisoApartable() { Apartables().push_back(this); }
+
+AvisoApartable::~AvisoApartable() {
+  std::vector<AvisoApartable*>& l = Apartables();
+  l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+TurnoOperador::TurnoOperador() {
+  // A copy: hiding a window may not change the list, but the list is the windows' own.
+  const std::vector<AvisoApartable*> avisos = Apartables();
+  for (AvisoApartable* a : avisos) {
+    if (a->Apartar()) apartados_.push_back(a);
+  }
+}
+
+TurnoOperador::~TurnoOperador() {
+  for (AvisoApartable* a : apartados_) {
+    // One that ended during the turn is no longer in the list.
+    if (Vive(a)) a->Volver();
+  }
+}
 
 Operador::~Operador() {
   if (g_actual == this) g_actual = nullptr;

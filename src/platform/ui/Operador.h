@@ -8,6 +8,7 @@
 // its own for the time of the test (UsarOperador does it and puts the previous one back).
 #include <QObject>
 #include <QString>
+#include <vector>
 
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/MsgBox.h"
@@ -53,6 +54,37 @@ class Operador {
 
   // The name ShowModal uses for a window when the caller gives none.
   static QString NombreVentana(const QObject* ventana, const QString& nombre);
+};
+
+// A window that shows while the program works (the progress notice) and steps aside while the
+// operator is asked something: for the time of every box, input box, file dialog and modal window
+// that an operator shows, it is hidden, and afterwards it shows again if it is still open. It is
+// known to the operators for its lifetime (the constructor and destructor see to it).
+class AvisoApartable {
+ public:
+  AvisoApartable();
+  virtual ~AvisoApartable();
+  AvisoApartable(const AvisoApartable&) = delete;
+  AvisoApartable& operator=(const AvisoApartable&) = delete;
+
+  // Hides the window when it shows; true when it did.
+  virtual bool Apartar() = 0;
+  // Shows again what Apartar hid, unless it was closed in the meantime.
+  virtual void Volver() = 0;
+};
+
+// The operator's turn: for its lifetime every AvisoApartable that shows is hidden, and at its end
+// each one it hid is shown again. Every Operador runs each prompt (MsgBox, InputBox,
+// MensajeTemporal, the file dialogs, ShowModal) inside one; turns nest.
+class TurnoOperador {
+ public:
+  TurnoOperador();
+  ~TurnoOperador();
+  TurnoOperador(const TurnoOperador&) = delete;
+  TurnoOperador& operator=(const TurnoOperador&) = delete;
+
+ private:
+  std::vector<AvisoApartable*> apartados_;
 };
 
 // Makes an operator current for the life of this object, then restores the previous one.

@@ -59,6 +59,7 @@ void OperadorGuionado::Verificar(const Respuesta& r, const Caja& c) {
 }
 
 int OperadorGuionado::MsgBox(const QString& prompt, int estilo, const QString& titulo) {
+  const TurnoOperador turno;
   const EstiloMensaje e = EstiloMensaje::Desde(estilo);
   Caja c;
   c.tipo = Tipo::MsgBox;
@@ -90,6 +91,7 @@ int OperadorGuionado::MsgBox(const QString& prompt, int estilo, const QString& t
 }
 
 QString OperadorGuionado::InputBox(const QString& prompt, const QString& titulo, const QString& predeterminado) {
+  const TurnoOperador turno;
   Caja c;
   c.tipo = Tipo::InputBox;
   c.prompt = prompt;
@@ -115,6 +117,7 @@ QString OperadorGuionado::InputBox(const QString& prompt, const QString& titulo,
 }
 
 void OperadorGuionado::MensajeTemporal(const QString& prompt, const QString& titulo, int estilo, int segundos) {
+  const TurnoOperador turno;
   const EstiloMensaje e = EstiloMensaje::Desde(estilo);
   Caja c;
   c.tipo = Tipo::MensajeTemporal;
@@ -128,6 +131,7 @@ void OperadorGuionado::MensajeTemporal(const QString& prompt, const QString& tit
 }
 
 QString OperadorGuionado::Archivo(Tipo tipo, DialogoArchivo& dialogo) {
+  const TurnoOperador turno;
   Caja c;
   c.tipo = tipo;
   c.titulo = dialogo.DialogTitle;
@@ -154,6 +158,7 @@ QString OperadorGuionado::ShowOpen(DialogoArchivo& dialogo) { return Archivo(Tip
 QString OperadorGuionado::ShowSave(DialogoArchivo& dialogo) { return Archivo(Tipo::Guardar, dialogo); }
 
 int OperadorGuionado::ShowModal(QObject* ventana, const QString& nombre) {
+  const TurnoOperador turno;
   Caja c;
   c.tipo = Tipo::Modal;
   c.ventana = NombreVentana(ventana, nombre);

@@ -116,8 +116,10 @@ class ClsCmnCptes {
   // Key entregado_mostrador: the counter-delivery switch of the layout and the loader.
   bool EntregadoMostrador() const { return entregadoMostrador_; }
 
-  // Makes the voucher query window of ConsultaComprobante, a fresh one for every call. The
-  // owning window sets it; unset, ConsultaComprobante reports error 91.
+  // Makes the voucher query window of ConsultaComprobante, a fresh one for every call. Unset,
+  // the window registered as FrmConsComprobantes is asked for (ui::PideFormulario); while the
+  // program has none, the operator is told that the window is not available and nothing is
+  // chosen.
   std::function<std::unique_ptr<VentanaConsultaComprobantes>()> CreaConsultaComprobantes;
 
   // ---- Cell editors and column visibility ----------------------------------------------------

@@ -26,12 +26,16 @@ QString CondicionOrigen(const QString& TC, const QString& SucNroLetra) {
 
 void ClsCmnCptes::ConsultaComprobante(const QString& TC, QString& respuesta, const std::optional<QString>& Filtro,
                                       QString& IdComplemento, QString& Proveedor) {
-  std::unique_ptr<VentanaConsultaComprobantes> ventana;
+  std::shared_ptr<VentanaConsultaComprobantes> ventana;
+  if (!CreaConsultaComprobantes) {
+    ventana = ui::PideFormulario<VentanaConsultaComprobantes>(kClaseConsultaComprobantes);
+    // The program without the window: the operator was told; nothing is chosen.
+    if (!ventana) return;
+  }
   data::CorrerPasos(
       {
           [&] {
-            if (!CreaConsultaComprobantes) vb::Raise(kErrObjetoNoEstablecido, QStringLiteral("ConsultaComprobante"));
-            ventana = CreaConsultaComprobantes();
+            if (!ventana) ventana = CreaConsultaComprobantes();
             if (!ventana) vb::Raise(kErrObjetoNoEstablecido, QStringLiteral("ConsultaComprobante"));
             ventana->TC = TC;
             return true;

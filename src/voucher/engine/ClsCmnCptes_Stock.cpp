@@ -212,14 +212,14 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
   const bool esOP = Igual(vb::Trim(TC), QStringLiteral("OP"));
   c.produccion = esOP;
   bool abortado = false;
-  bool cartel = false;
+  // The notice of the run, when the caller wants one: closed on every way out of the run.
+  std::optional<data::AvisoProgreso> cartel;
   bool enTransaccion = false;
   int pasadas = 1;
   QString motivoGrid, tcOrigenGrid, cpteOrigenGrid;
 
   const auto manejador = [&](const data::ErrorCapturado& error, int) {
-    if (cartel) e.CartelProceso().CartelCerrar();
-    cartel = false;
+    cartel.reset();
     const short r = db.TratamientoErrores(error.Lib(), data::kBotonesError, QStringLiteral("ActualizaStock"));
     const data::Tras tras = data::TrasDeRespuesta(r);
     if (tras == data::Tras::Salir) abortado = true;
@@ -250,10 +250,7 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
         irObligatorio = !(ir.isEmpty() || Igual(ir, QStringLiteral("NO")));
         depositoDefault = Cfg(QStringLiteral("DepositoDefault"));
         motivoDefault = Cfg(QStringLiteral("MotivoStockDefault"));
-        if (a.MuestraCartel) {
-          e.CartelProceso().CartelInicio(QStringLiteral("Grabando Stock...."), false);
-          cartel = true;
-        }
+        if (a.MuestraCartel) cartel.emplace(e.CartelCompartido(), QStringLiteral("Grabando Stock...."), false);
       }) &&
       paso([&] {
         if (esOP) c.devolucionProduccion = TieneSPNL(TC, SucNroLetra);
@@ -521,10 +518,7 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
     paso([&] { stock::ConsumeInsumos(c, signoPasada); });
     if (a.EsTransferencia) paso([&] { stock::ConsumeInsumos(c, static_cast<std::int16_t>(-signoPasada)); });
   }
-  if (a.MuestraCartel && cartel) {
-    e.CartelProceso().CartelCerrar();
-    cartel = false;
-  }
+  cartel.reset();
   if (preparado && !abortado && !c.fallo && a.GeneraSentenciaSQL) {
     paso([&] {
       const QString origen = a.TcOrigen == kNull ? QString() : util::CodigoDeLiteral(a.TcOrigen);

@@ -10,6 +10,8 @@
 // and TabCaption by tab index from 0.
 #include <QString>
 
+#include "platform/ui/Formularios.h"
+
 namespace voucher {
 
 // The window's text-width measure (the window `obj` passed to the layout): the width in twips of
@@ -70,9 +72,11 @@ class Pestanas {
 // its query after " AND ", built by the caller with quoted literals) and NroComprobante, shows it
 // modally, and reads back NroComprobante (the chosen IdComprobante; in the multi-pick mode "OC"
 // the chosen ones joined by ","; empty when nothing was chosen), IdComplemento and Proveedor.
-class VentanaConsultaComprobantes {
+// The program's window is registered by its class name (kClaseConsultaComprobantes) in the
+// window registry (ui::RegistroFormularios).
+inline const QString kClaseConsultaComprobantes = QStringLiteral("FrmConsComprobantes");
+class VentanaConsultaComprobantes : public ui::Formulario {
  public:
-  virtual ~VentanaConsultaComprobantes() = default;
   QString TC;
   QString Filtro;
   QString NroComprobante;
@@ -80,6 +84,7 @@ class VentanaConsultaComprobantes {
   QString Proveedor;
   // Shows the window modally; it closes itself when the operator accepts or leaves.
   virtual void MostrarModal() = 0;
+  void Show(int) override { MostrarModal(); }
 };
 
 // The real-charges control window (FrmCtrlCargosReales): the customer and the registration are

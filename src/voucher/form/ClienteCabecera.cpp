@@ -8,6 +8,7 @@
 #include "lookup/maestros/Lecturas.h"
 #include "common/format/DocumentoFiscal.h"
 #include "platform/ado/sqlite/Routines.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
@@ -284,7 +285,11 @@ void ServiciosCabecera::FacturacionXCuentayOrden() {}
 void ServiciosCabecera::TomaPedidos(const QString&) {}
 void ServiciosCabecera::HabilitaReposicion(const QString&) {}
 void ServiciosCabecera::AsignarNumeroComprobante(bool) {}
-void ServiciosCabecera::FrmDetalleSaldoAnterior(const QString&) {}
+// The previous-balance detail is a window of the side dialogs: until they are built, the
+// operator is told so.
+void ServiciosCabecera::FrmDetalleSaldoAnterior(const QString&) {
+  ui::AvisaVentanaNoDisponible(QStringLiteral("FrmDetalleSaldoAnterior"));
+}
 
 ServiciosCabecera& ServiciosCabecera::Actual() { return vb::Ranura<ServiciosCabecera>::La().Actual(); }
 

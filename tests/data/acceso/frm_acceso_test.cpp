@@ -100,12 +100,15 @@ TEST_F(FrmAcceso, ControlsCarryTheirCaptionsAndThePlatformListItsFourEngines) {
 TEST_F(FrmAcceso, WithoutRegistryTheListIsEmptyAndTheBoxesShowTheirHints) {
   auto w = Ventana();
   EXPECT_EQ(w->lstBases->count(), 0);
-  EXPECT_EQ(w->TxtUserId->text(), QStringLiteral("Ingrese el usuario"));
-  EXPECT_EQ(w->TxtDbName->text(), QStringLiteral("ingrese el nombre de la base de datos"));
-  EXPECT_EQ(w->TxtServidor->text(), QStringLiteral("ingrese el nombre del servidor e instancia"));
-  EXPECT_EQ(w->TxtUserPassword->text(), QString());
-  EXPECT_EQ(w->TxtDbName->selectedText(), w->TxtDbName->text());
-  EXPECT_EQ(w->TxtDbName->palette().color(QPalette::Text), QColor(2, 0, 0));
+  // The hints show in the empty boxes; none is the box's text.
+  for (QLineEdit* caja : {w->TxtUserId, w->TxtDbName, w->TxtServidor, w->TxtUserPassword}) {
+    SCOPED_TRACE(caja->objectName().toStdString());
+    EXPECT_EQ(caja->text(), QString());
+    EXPECT_EQ(caja->placeholderText(), frmAcceso::Pista(caja));
+  }
+  EXPECT_EQ(w->TxtUserId->placeholderText(), QStringLiteral("Ingrese el usuario"));
+  EXPECT_EQ(w->TxtDbName->placeholderText(), QStringLiteral("ingrese el nombre de la base de datos"));
+  EXPECT_EQ(w->TxtServidor->placeholderText(), QStringLiteral("ingrese el nombre del servidor e instancia"));
   EXPECT_TRUE(operador_.Mostradas().empty());
 }
 
@@ -142,10 +145,12 @@ TEST_F(FrmAcceso, HintsComeBackWhenABoxIsEmptiedAndLeaveTypedTextAlone) {
   };
   const std::vector<Caso> casos = {
       {w->TxtDbName, "gestion", "gestion"},
-      {w->TxtDbName, "", "ingrese el nombre de la base de datos"},
-      {w->TxtDbName, "   ", "ingrese el nombre de la base de datos"},
+      {w->TxtDbName, "", ""},
+      {w->TxtDbName, "   ", ""},
+      {w->TxtDbName, "ingrese el nombre de la base de datos", ""},
       {w->TxtServidor, "srv01", "srv01"},
-      {w->TxtServidor, "", "ingrese el nombre del servidor e instancia"},
+      {w->TxtServidor, "", ""},
+      {w->TxtServidor, "ingrese el nombre del servidor e instancia", ""},
       {w->TxtUserPassword, "  ", ""},
       {w->TxtUserPassword, " clave ", " clave "},
   };
@@ -153,13 +158,14 @@ TEST_F(FrmAcceso, HintsComeBackWhenABoxIsEmptiedAndLeaveTypedTextAlone) {
     SCOPED_TRACE(c.texto);
     c.caja->setText(QString::fromUtf8(c.texto));
     EXPECT_EQ(c.caja->text(), QString::fromUtf8(c.queda));
+    EXPECT_EQ(c.caja->placeholderText(), frmAcceso::Pista(c.caja));
   }
-  // The user box gets its hint when it receives the focus.
-  w->TxtUserId->setText(QString());
+  // The user box is looked at when it receives the focus.
+  w->TxtUserId->setText(QStringLiteral("  "));
   QFocusEvent foco(QEvent::FocusIn, Qt::TabFocusReason);
   QCoreApplication::sendEvent(w->TxtUserId, &foco);
-  EXPECT_EQ(w->TxtUserId->text(), QStringLiteral("Ingrese el usuario"));
-  EXPECT_EQ(w->TxtUserId->selectedText(), QStringLiteral("Ingrese el usuario"));
+  EXPECT_EQ(w->TxtUserId->text(), QString());
+  EXPECT_EQ(w->TxtUserId->placeholderText(), QStringLiteral("Ingrese el usuario"));
 }
 
 TEST_F(FrmAcceso, TheListShowsTheRegistryAndPickingFillsTheBoxes) {
@@ -256,7 +262,7 @@ TEST_F(FrmAcceso, ThePortBoxShowsTheEnginesDefaultAndItsPortReachesTheConnection
       {"SQL Server's default is the driver's", data::kPlataformaSqlServer, "srv01\\sql", "1433", "srv01\\sql"},
       {"SQL Server's port after a colon", data::kPlataformaSqlServer, "srv01:1500", "1433", "srv01,1500"},
       {"a blank port box adds nothing", data::kPlataformaPostgres, "db.local", "", "db.local"},
-      {"a hint goes on as it is", data::kPlataformaPostgres, "", "5433", "ingrese el nombre del servidor e instancia"},
+      {"an empty server stays empty", data::kPlataformaPostgres, "", "5433", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -290,7 +296,7 @@ TEST_F(FrmAcceso, TheCallersServerGoesToTheServerAndPortBoxesAndComesBackAsGiven
       {data::kPlataformaSqlServer, "SRV01\\SQL,1500", "SRV01\\SQL", "1500"},
       {data::kPlataformaSqlServer, "srv01:1500", "srv01", "1500"},
       {data::kPlataformaSqlServer, "srv01", "srv01", "1433"},
-      {data::kPlataformaSqlite, "", "ingrese el nombre del servidor e instancia", ""},
+      {data::kPlataformaSqlite, "", "", ""},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.servidor);
@@ -376,7 +382,8 @@ TEST_F(FrmAcceso, LeavingTheListWithTabPicksNothingAndEnterOrAClickPicks) {
   Tecla(w->lstBases, Qt::Key_Return);
   EXPECT_EQ(w->TxtServidor->text(), QStringLiteral("S2"));
   EXPECT_EQ(w->TxtPuerto->text(), QStringLiteral("1500"));
-  EXPECT_EQ(w->TxtUserId->text(), QStringLiteral("Ingrese el usuario"));  // emptied, then its hint on focus
+  EXPECT_EQ(w->TxtUserId->text(), QString());  // emptied: its hint shows
+  EXPECT_EQ(w->TxtUserId->placeholderText(), QStringLiteral("Ingrese el usuario"));
   EXPECT_EQ(w->focusWidget(), w->TxtUserId);
   EXPECT_FALSE(w->Aceptar);
 
@@ -396,7 +403,7 @@ TEST_F(FrmAcceso, HintsShowWhole) {
     SCOPED_TRACE(caja->objectName().toStdString());
     const QString pista = frmAcceso::Pista(caja);
     ASSERT_FALSE(pista.isEmpty());
-    EXPECT_EQ(caja->text(), pista);
+    EXPECT_EQ(caja->placeholderText(), pista);
     // The room for text: the box less its text margins and QLineEdit's own 2 pixels a side (the
     // boxes have no frame).
     const QMargins m = caja->textMargins();
@@ -539,8 +546,8 @@ TEST_F(FrmAcceso, SqliteOffersTheDemoCompanyAndAFileChooser) {
   auto w = Ventana();
   w->CboPlataformaDB->setCurrentIndex(data::kPlataformaSqlite);
   w->CboPlataformaDB_Click();
-  // No demo database yet: the box keeps its hint.
-  EXPECT_EQ(w->TxtDbName->text(), QStringLiteral("ingrese el nombre de la base de datos"));
+  // No demo database yet: the box stays empty, with its hint.
+  EXPECT_EQ(w->TxtDbName->text(), QString());
   const QString demo = CreaBaseSqlite(QStringLiteral("demo.sqlite"));
   w->CboPlataformaDB_Click();
   EXPECT_EQ(w->TxtDbName->text(), demo);

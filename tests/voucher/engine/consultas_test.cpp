@@ -103,15 +103,41 @@ TEST(ConsultaComprobante, ThePickOfTheQueryWindow) {
   EXPECT_EQ(registro.filtro, QString());
   EXPECT_EQ(creadas, 2);
 
-  // A window that cannot be made is reported under the routine's name; Abort leaves the values.
-  voucher::ClsCmnCptes sinVentana;
+  // A factory that makes no window is reported under the routine's name; Abort leaves the values.
+  motor.CreaConsultaComprobantes = [] { return std::unique_ptr<voucher::VentanaConsultaComprobantes>(); };
   puesto.operador.ResponderMsgBox(ui::vbAbort, QStringLiteral("Ha ocurrido el Siguiente Error"));
   respuesta = QStringLiteral("queda");
-  sinVentana.ConsultaComprobante(QStringLiteral("PR"), respuesta, std::nullopt, complemento, proveedor);
+  motor.ConsultaComprobante(QStringLiteral("PR"), respuesta, std::nullopt, complemento, proveedor);
   EXPECT_EQ(respuesta, QStringLiteral("queda"));
   ASSERT_EQ(puesto.operador.Mostradas().size(), 1u);
   EXPECT_TRUE(puesto.operador.Mostradas()[0].prompt.contains(QStringLiteral("ConsultaComprobante")) ||
               puesto.operador.Mostradas()[0].titulo.contains(QStringLiteral("ConsultaComprobante")));
+}
+
+// Without a factory the window is asked for by its class name: the one registered is shown;
+// while the program has none the operator is told so in one box, no error is raised, and
+// nothing is chosen.
+TEST(ConsultaComprobante, TheRegisteredWindowOrTheOneMessageThatItIsNotAvailable) {
+  qxtest::Puesto puesto;
+  voucher::ClsCmnCptes motor;
+  QString respuesta = QStringLiteral("queda"), complemento, proveedor;
+  puesto.operador.ResponderMsgBox(ui::vbOK);
+  motor.ConsultaComprobante(QStringLiteral("FC"), respuesta, QStringLiteral("CUENTA = 'C1'"), complemento, proveedor);
+  EXPECT_EQ(respuesta, QStringLiteral("queda"));
+  ASSERT_EQ(puesto.operador.Mostradas().size(), 1u);
+  EXPECT_EQ(puesto.operador.Ultima().prompt, QStringLiteral("La ventana FrmConsComprobantes no esta disponible en esta version"));
+  EXPECT_EQ(puesto.operador.Ultima().icono, ui::vbInformation);
+
+  qxtest::ConsultaComprobantesDePrueba::Registro registro;
+  ui::RegistroFormularios::Actual().Registrar(voucher::kClaseConsultaComprobantes, [&] {
+    return std::make_shared<qxtest::ConsultaComprobantesDePrueba>(registro, "0001-00000009A", "0", "");
+  });
+  puesto.operador.Limpiar();
+  motor.ConsultaComprobante(QStringLiteral("FC"), respuesta, QStringLiteral("CUENTA = 'C1'"), complemento, proveedor);
+  EXPECT_EQ(respuesta, QStringLiteral("0001-00000009A"));
+  EXPECT_EQ(registro.tc, QStringLiteral("FC"));
+  EXPECT_EQ(registro.filtro, QStringLiteral("CUENTA = 'C1'"));
+  EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }
 
 TEST(ControlDeCargosReales, SetsTheWindowAndShowsIt) {

@@ -477,6 +477,8 @@ TEST_F(Menus, APendingLoadFirstPutsTheUnconfirmedCodeBackAndTheCashOnlyFlagLives
   Muestra();
   w.BusquedaCodigo1->setVisible(true);
   w.BusquedaCodigo1->CodigoNoConfirmado = QStringLiteral("C00");
+  // The loading itself is not built: each press says so.
+  for (int i = 0; i < 3; ++i) puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("FrmConsComprobantes no esta disponible"));
   w.MnuPresupuestos_Click();
   EXPECT_EQ(w.TXTFIELDS[0]->text(), QStringLiteral("C00"));
   EXPECT_FALSE(w.BusquedaCodigo1->isVisible());
@@ -492,6 +494,7 @@ TEST_F(Menus, APendingLoadFirstPutsTheUnconfirmedCodeBackAndTheCashOnlyFlagLives
   w.MnuNotasdePedido_Click();
   EXPECT_TRUE(w.gCmnCpte().NPP_Cliente.isEmpty());
   EXPECT_TRUE(w.gCmnCpte().NPP_IDCpte.isEmpty());
+  EXPECT_EQ(puesto.operador.Pendientes(), 0);
 }
 
 TEST_F(Menus, F2SavesThroughTheSideBarsCommand) {

@@ -639,7 +639,7 @@ TEST_P(ValidacionComprobante, TheBuyersDataComeBackFromTheDialog) {
   EXPECT_EQ(Campo("DOMICILIO"), QStringLiteral("SARMIENTO 10"));
   EXPECT_EQ(Campo("DOCUMENTONUMERO"), QStringLiteral("99999999995"));
   EXPECT_EQ(Campo("CODIGOPOSTAL"), QStringLiteral("2000"));
-  EXPECT_EQ(Campo("IDPROVINCIA"), QStringLiteral("1"));
+  EXPECT_EQ(Campo("IDPROVINCIA"), QStringLiteral("12"));  // the customer's own (Mendoza): the dialog gave none
 }
 
 TEST_P(ValidacionComprobante, ADialogThatCannotOpenStopsTheSaveWithAMessage) {

@@ -132,6 +132,19 @@ void Dll_Display::CartelCerrar() {
   ventana_ = nullptr;
 }
 
+bool Dll_Display::Apartar() {
+  if (!ventana_ || !ventana_->isVisible()) return false;
+  ventana_->hide();
+  apartada_ = ventana_;
+  return true;
+}
+
+void Dll_Display::Volver() {
+  // Closed during the turn (its work ended): nothing comes back.
+  if (apartada_ && apartada_ == ventana_) ventana_->show();
+  apartada_ = nullptr;
+}
+
 void Dll_Display::SetSiempre_Visible(bool valor) {
   Lbf_CtrlDisplay& v = Asegura();
   const bool visible = v.isVisible();

@@ -3,7 +3,9 @@
 // Lbf_CtrlDisplay: a frameless tool window outside the taskbar, drawn at opacity 200/255, with
 // three lines of text, a busy animation of twelve frames (one every 100 ms while events run)
 // and, when the operation allows it, a cancel button. The cancel request lives in the button's
-// caption ("Abortado" once pressed) until the notice is closed.
+// caption ("Abortado" once pressed) until the notice is closed. While the operator is asked
+// something (a box, a dialog, a modal window: ui::TurnoOperador) an open notice is hidden, and it
+// shows again afterwards while its work goes on.
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -12,6 +14,7 @@
 #include <array>
 
 #include "data/Cartel.h"
+#include "platform/ui/Operador.h"
 
 namespace forms {
 
@@ -32,7 +35,7 @@ class Lbf_CtrlDisplay : public QDialog {
   static QPixmap Fotograma(int n);
 };
 
-class Dll_Display final : public data::Cartel {
+class Dll_Display final : public data::Cartel, public ui::AvisoApartable {
  public:
   Dll_Display() = default;
   ~Dll_Display() override;
@@ -44,12 +47,18 @@ class Dll_Display final : public data::Cartel {
   void CartelCerrar() override;
   void SetSiempre_Visible(bool valor) override;
 
+  // ui::AvisoApartable: the open notice steps aside while the operator is asked.
+  bool Apartar() override;
+  void Volver() override;
+
   // The notice's window, when there is one (tests, the screens).
   Lbf_CtrlDisplay* Ventana() const { return ventana_; }
 
  private:
   Lbf_CtrlDisplay& Asegura();
   QPointer<Lbf_CtrlDisplay> ventana_;
+  // The window Apartar hid (a notice closed and opened again meanwhile is another window).
+  QPointer<Lbf_CtrlDisplay> apartada_;
 };
 
 }  // namespace forms

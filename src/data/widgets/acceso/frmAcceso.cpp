@@ -26,7 +26,6 @@
 #include "data/acceso/Plataforma.h"
 #include "data/acceso/Registro.h"
 #include "platform/ui/Operador.h"
-#include "platform/ui/widgets/ColoresQt.h"
 #include "platform/util/Dialogos.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Strings.h"
@@ -39,9 +38,6 @@ namespace {
 
 // The demo company that the first start of a workstation creates in its data folder.
 const QString kBaseDemostracion = QStringLiteral("demo.sqlite");
-
-// The colour value the hints are written in.
-constexpr ui::OleColor kColorPista = 2;
 
 // What a line box needs beside its text on each side (the style's frame and the cursor).
 constexpr int kHolguraCaja = 6;
@@ -166,6 +162,13 @@ void frmAcceso::ArmarVentana(const DatosProducto& producto) {
   CmdBuscarArchivo->setText(QStringLiteral("..."));
   CmdBuscarArchivo->setToolTip(QStringLiteral("Buscar el archivo de la base de datos"));
   CmdBuscarArchivo->setVisible(false);
+  // Its room is kept while it is hidden, so that the window keeps one size (and its buttons their
+  // margins) whatever engine is chosen.
+  {
+    QSizePolicy politica = CmdBuscarArchivo->sizePolicy();
+    politica.setRetainSizeWhenHidden(true);
+    CmdBuscarArchivo->setSizePolicy(politica);
+  }
 
   auto* grilla = new QGridLayout(framAcceso);
   grilla->addWidget(Label2, 0, 0);
@@ -252,6 +255,8 @@ void frmAcceso::Centrar() {
 void frmAcceso::Form_Load() {
   Centrar();
   llenarlist();
+  // The connection last used comes before the list's first entry.
+  MostrarUltimaBase();
   for (QLineEdit* t : {TxtUserId, TxtUserPassword, TxtDbName, TxtServidor}) MensajeInicial(t);
   bool opcion1 = true;
   bool opcion2 = true;
@@ -281,16 +286,15 @@ QString frmAcceso::Pista(const QLineEdit* caja) {
 
 void frmAcceso::MensajeInicial(QLineEdit* ObjTxt) {
   if (!ObjTxt || enPista_) return;
+  // The hint is the box's placeholder: it shows while the box is empty and is never its text,
+  // so that no hint is ever taken for a value. A box holding only blanks, or its hint as text
+  // (handed in by a caller), is emptied so that the hint shows.
   const QString pista = Pista(ObjTxt);
+  if (ObjTxt->placeholderText() != pista) ObjTxt->setPlaceholderText(pista);
   const QString texto = ObjTxt->text();
-  if (texto != pista && !vb::Trim(texto).isEmpty()) return;
+  if (texto.isEmpty() || (texto != pista && !vb::Trim(texto).isEmpty())) return;
   enPista_ = true;
-  if (texto != pista) ObjTxt->setText(pista);
-  QPalette p = ObjTxt->palette();
-  p.setColor(QPalette::Text, ui::ColorQt(kColorPista));
-  ObjTxt->setPalette(p);
-  ObjTxt->setSelection(0, static_cast<int>(pista.size()));
-  ObjTxt->update();
+  ObjTxt->clear();
   enPista_ = false;
 }
 
@@ -349,18 +353,21 @@ void frmAcceso::DatosBase(const QString& Nombre) {
 void frmAcceso::AsignarDatosBase() {
   const QListWidgetItem* item = lstBases->currentItem();
   DatosBase(item ? vb::Trim(item->data(kRolNombre).toString()) : QString());
+  PonerEntrada(servidorBuscado_, baseBuscada_);
+}
 
-  const ServidorDePlataforma leido = LeeServidorConPlataforma(servidorBuscado_);
+void frmAcceso::PonerEntrada(const QString& servidorGuardado, const QString& base) {
+  const ServidorDePlataforma leido = LeeServidorConPlataforma(servidorGuardado);
   QString servidor = leido.servidor;
   QString puerto;
   if (leido.plataforma == kPlataformaPostgres) {
     const ServidorYPuerto sp = SeparaPuerto(kPlataformaPostgres, leido.servidor);
     servidor = sp.servidor;
     puerto = sp.puerto;
-  } else if (const qsizetype dosPuntos = servidorBuscado_.indexOf(QLatin1Char(':'));
+  } else if (const qsizetype dosPuntos = servidorGuardado.indexOf(QLatin1Char(':'));
              leido.plataforma != kPlataformaSqlite && dosPuntos >= 0) {
-    puerto = servidorBuscado_.mid(dosPuntos + 1);
-    servidor = vb::Trim(servidorBuscado_.left(dosPuntos)).toUpper();
+    puerto = servidorGuardado.mid(dosPuntos + 1);
+    servidor = vb::Trim(servidorGuardado.left(dosPuntos)).toUpper();
   }
   // A change of engine shows its default port; an entry that names a port shows it; otherwise
   // the box keeps its value.
@@ -372,7 +379,37 @@ void frmAcceso::AsignarDatosBase() {
   TxtServidor->setText(servidor);
   TxtUserId->setText(QString());
   TxtUserPassword->setText(QString());
-  TxtDbName->setText(baseBuscada_);
+  TxtDbName->setText(base);
+}
+
+void frmAcceso::MostrarUltimaBase() {
+  std::optional<BaseRegistrada> ultima;
+  // The connection last used is a courtesy of the load: one that cannot be read is none.
+  IgnoraErrores([&] { ultima = UltimaBase(); });
+  if (!ultima || (vb::Trim(ultima->base).isEmpty() && vb::Trim(ultima->servidor).isEmpty())) return;
+  for (int i = 0; i < lstBases->count(); ++i) {
+    if (vb::Trim(lstBases->item(i)->data(kRolNombre).toString()) == vb::Trim(ultima->nombre)) {
+      lstBases->setCurrentRow(i);
+      break;
+    }
+  }
+  PonerEntrada(ultima->servidor, ultima->base);
+}
+
+void frmAcceso::RecordarUltimaBase() {
+  const int plataforma = CboPlataformaDB->currentIndex();
+  const QString base = TxtDbName->text();
+  const QString servidor = ServidorRegistrable(plataforma, TxtServidor->text(),
+                                               TxtPuerto->isEnabled() ? TxtPuerto->text() : QString());
+  if (vb::Trim(base).isEmpty() && vb::Trim(servidor).isEmpty()) return;
+  const QString guardado = plataforma == kPlataformaSqlServer || plataforma == kPlataformaOracle
+                               ? servidor
+                               : ServidorConPlataforma(plataforma, servidor);
+  // Remembering is a courtesy to the next start: a value the file cannot hold (a comma in a
+  // path) or a folder that cannot be written leaves the connection recorded before.
+  IgnoraErrores([&] {
+    RecuerdaUltimaBase(BaseRegistrada{NombreEntrada(base, guardado), base, base, QString(), guardado});
+  });
 }
 
 void frmAcceso::lstBases_Click() { AsignarDatosBase(); }
@@ -392,6 +429,7 @@ void frmAcceso::bcAceptar_Click() {
   sesion.ClaveUsuario = TxtUserPassword->text();
   Aceptar = true;
   RegistrarBases();
+  RecordarUltimaBase();
   QDialog::accept();
 }
 
@@ -469,8 +507,6 @@ QString frmAcceso::ServidorDeCajas() const {
   if (dado_ && plataforma == dado_->plataforma && servidor == dado_->caja && TxtPuerto->text() == dado_->puerto) {
     return dado_->servidor;
   }
-  // A hint left in the box goes on as it is (the caller's checks decide), without a port.
-  if (servidor == Pista(TxtServidor)) return servidor;
   return ServidorConPuerto(plataforma, servidor, TxtPuerto->text());
 }
 
@@ -485,7 +521,7 @@ void frmAcceso::CboPlataformaDB_Click() {
     // Offer the workstation's demo company when no database is named yet.
     const QString texto = TxtDbName->text();
     const QString demo = util::CarpetaDatos() + kBaseDemostracion;
-    if ((texto == Pista(TxtDbName) || vb::Trim(texto).isEmpty()) && QFileInfo(demo).isFile()) {
+    if (vb::Trim(texto).isEmpty() && QFileInfo(demo).isFile()) {
       TxtDbName->setText(demo);
     }
   }
@@ -575,6 +611,17 @@ void frmAcceso::keyPressEvent(QKeyEvent* evento) {
 // ---- the caller's side ------------------------------------------------------------------------
 
 void frmAcceso::PonerValores(const ValoresConexion& valores) {
+  if (vb::Trim(valores.TxtDbName).isEmpty() && vb::Trim(valores.TxtServidor).isEmpty() &&
+      valores.CboPlataformaDB == kPlataformaSqlServer) {
+    // The caller names no connection (a start with nothing named: no database, no server, the
+    // list's first engine): the boxes keep the connection the load showed, the one last used or
+    // the first registered, and take the user only. An engine named alone is the caller's choice.
+    dado_.reset();
+    TxtUserId->setText(valores.TxtUserId);
+    TxtUserPassword->setText(valores.TxtUserPassword);
+    EnfocarUsuario();
+    return;
+  }
   const int indice = valores.CboPlataformaDB;
   CboPlataformaDB->setCurrentIndex(indice >= 0 && indice < CboPlataformaDB->count() ? indice : 0);
   const int plataforma = CboPlataformaDB->currentIndex();
@@ -586,9 +633,12 @@ void frmAcceso::PonerValores(const ValoresConexion& valores) {
   TxtUserId->setText(valores.TxtUserId);
   TxtUserPassword->setText(valores.TxtUserPassword);
   dado_ = Dado{valores.TxtServidor, TxtServidor->text(), TxtPuerto->text(), plataforma};
+  EnfocarUsuario();
+}
+
+void frmAcceso::EnfocarUsuario() {
   // A known user (another attempt, or one named by the caller) types the password next.
-  const QString usuario = TxtUserId->text();
-  QLineEdit* foco = vb::Trim(usuario).isEmpty() || usuario == Pista(TxtUserId) ? TxtUserId : TxtUserPassword;
+  QLineEdit* foco = vb::Trim(TxtUserId->text()).isEmpty() ? TxtUserId : TxtUserPassword;
   foco->setFocus(Qt::OtherFocusReason);
   if (foco == TxtUserPassword) TxtUserPassword->selectAll();
 }

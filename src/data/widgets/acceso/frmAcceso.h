@@ -19,6 +19,10 @@
 //
 // The list of registered connections picks an entry on a click, a double click or Enter only;
 // an SQLite file reads there as its file name with its folder after it.
+//
+// The window opens on the connection last chosen with Conectar on this workstation (kept in the
+// data folder beside BASES.TXT), else on the first registered one; a caller that names a database,
+// a server or an engine other than the list's first replaces it. The boxes' hints are placeholders, never text: an untouched box is empty.
 #include <QDialog>
 #include <QVariant>
 #include <array>
@@ -93,7 +97,8 @@ class frmAcceso : public QDialog, public data::DialogoConexion {
   void DatosBase(const QString& Nombre);
   // Fills the boxes from the entry selected in lstBases.
   void AsignarDatosBase();
-  // Writes the box's hint into it when it is empty or holds its hint.
+  // Gives the box its hint (its placeholder text, shown while it is empty; never its text) and
+  // empties it when it holds only blanks or its hint.
   void MensajeInicial(QLineEdit* ObjTxt);
   // Registers the connection in the boxes when BASES.TXT does not exist yet.
   void RegistrarBases();
@@ -151,6 +156,13 @@ class frmAcceso : public QDialog, public data::DialogoConexion {
   void MostrarBusquedaArchivo();
   void PonerPuertoPredeterminado();
   void AjustarCajasAPistas();
+  // A stored server (with its engine's label and port) and database into the boxes, as a pick.
+  void PonerEntrada(const QString& servidorGuardado, const QString& base);
+  // The load shows the connection last used; Conectar records the boxes as the one last used.
+  void MostrarUltimaBase();
+  void RecordarUltimaBase();
+  // The focus on the user box, or on the password box when the user is known.
+  void EnfocarUsuario();
   // The server box joined with the port box, as the caller reads it.
   QString ServidorDeCajas() const;
 

@@ -81,6 +81,7 @@ std::unique_ptr<QMessageBox> OperadorQt::Caja(const QString& prompt, int estilo,
 }
 
 int OperadorQt::MsgBox(const QString& prompt, int estilo, const QString& titulo) {
+  const TurnoOperador turno;
   const EstiloMensaje e = EstiloMensaje::Desde(estilo);
   std::map<QAbstractButton*, int> respuestas;
   std::unique_ptr<QMessageBox> caja = Caja(prompt, estilo, titulo, Padre(), &respuestas);
@@ -92,6 +93,7 @@ int OperadorQt::MsgBox(const QString& prompt, int estilo, const QString& titulo)
 }
 
 QString OperadorQt::InputBox(const QString& prompt, const QString& titulo, const QString& predeterminado) {
+  const TurnoOperador turno;
   QInputDialog d(Padre());
   d.setWindowTitle(TituloPredeterminado(titulo));
   d.setInputMode(QInputDialog::TextInput);
@@ -104,6 +106,7 @@ QString OperadorQt::InputBox(const QString& prompt, const QString& titulo, const
 }
 
 void OperadorQt::MensajeTemporal(const QString& prompt, const QString& titulo, int estilo, int segundos) {
+  const TurnoOperador turno;
   if (mensajeTemporal_) {
     mensajeTemporal_(prompt, titulo, estilo, segundos);
     return;
@@ -121,6 +124,7 @@ void OperadorQt::MensajeTemporal(const QString& prompt, const QString& titulo, i
 }
 
 QString OperadorQt::Archivo(bool abrir, DialogoArchivo& dialogo) {
+  const TurnoOperador turno;
   QFileDialog d(Padre(), TituloPredeterminado(dialogo.DialogTitle), dialogo.InitDir);
   if (!nativos_) d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
@@ -151,6 +155,7 @@ QString OperadorQt::ShowOpen(DialogoArchivo& dialogo) { return Archivo(true, dia
 QString OperadorQt::ShowSave(DialogoArchivo& dialogo) { return Archivo(false, dialogo); }
 
 int OperadorQt::ShowModal(QObject* ventana, const QString& nombre) {
+  const TurnoOperador turno;
   if (auto* d = qobject_cast<QDialog*>(ventana)) return d->exec();
   auto* w = qobject_cast<QWidget*>(ventana);
   if (!w) return 0;

@@ -36,9 +36,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "common/formula/cFormulas.h"
+#include "data/Cartel.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/FlexGrid.h"
@@ -1398,6 +1400,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The close query ended the program: the unload step does not run after it.
   bool programaTerminado_ = false;
   bool cerrando_ = false;  // the close query is running
+  // The notice of the window's lock (HabilitaGrabar with false), closed when the lock ends and,
+  // at the latest, when the command that locked the window ends.
+  std::optional<data::AvisoProgreso> avisoBloqueo_;
 };
 
 }  // namespace voucher

@@ -199,7 +199,8 @@ void FrmMvVentas::InsertaArticulosFiltro() {
       ManejadorDb(QString(), false)))
     return;
   if (rs.State() != 0 && !rs.Eof()) {
-    ModGlobal::Estado().CartelProceso().CartelInicio(QStringLiteral("Analizando Datos"), true);
+    // The notice goes with the walk, however the walk ends.
+    data::AvisoProgreso aviso(ModGlobal::Estado().CartelCompartido(), QStringLiteral("Analizando Datos"), true);
     while (!rs.Eof()) {
       ui::DoEvents();
       if (Comprobante.CancelarCarga) break;
@@ -207,8 +208,7 @@ void FrmMvVentas::InsertaArticulosFiltro() {
       const QString codigo = vb::Trim(crudo);
       QString segunda = codigo;
       if (porDescripcion) segunda += QStringLiteral("-") + util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value());
-      ModGlobal::Estado().CartelProceso().CartelMostrar(Comprobante.CancelarCarga, QStringLiteral("Espere un Momento Por Favor"),
-                                                       segunda);
+      aviso.Mostrar(Comprobante.CancelarCarga, QStringLiteral("Espere un Momento Por Favor"), segunda);
       data::CorrerPaso(
           [&] {
             vb::Currency cantidad;
@@ -242,7 +242,7 @@ void FrmMvVentas::InsertaArticulosFiltro() {
       rs.MoveNext();
       ui::DoEvents();
     }
-    ModGlobal::Estado().CartelProceso().CartelCerrar();
+    aviso.Cerrar();
   }
   data::IgnoraErrores([&] { db.CierraRecordset(rs); });  // closing a read-only walk
   if (encontrados == 0) {

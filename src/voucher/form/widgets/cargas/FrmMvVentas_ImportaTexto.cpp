@@ -35,19 +35,6 @@ struct CursorEspera {
   ~CursorEspera() { QApplication::restoreOverrideCursor(); }
 };
 
-// The progress notice, closed on every way out.
-struct Aviso {
-  bool abierto = false;
-  void Abre() {
-    ModGlobal::Estado().CartelProceso().CartelInicio(QStringLiteral("Importar"), true);
-    abierto = true;
-  }
-  void Cierra() {
-    if (abierto) ModGlobal::Estado().CartelProceso().CartelCerrar();
-    abierto = false;
-  }
-  ~Aviso() { Cierra(); }
-};
 
 }  // namespace
 
@@ -94,24 +81,26 @@ void FrmMvVentas::importar() {
 
   // Any failure other than a type mismatch goes to the common error routine; Retry and Ignore
   // run the failing step again, Abort leaves with the lines entered so far.
-  Aviso aviso;
+  // The progress notice, closed on every way out.
+  std::optional<data::AvisoProgreso> aviso;
+  const auto abre = [&] { aviso.emplace(ModGlobal::Estado().CartelCompartido(), QStringLiteral("Importar"), true); };
   bool abandonado = false;
   auto manejador = [&](const data::ErrorCapturado& e, int) {
     if (e.numero == 13) return data::Tras::Seguir;
-    const bool reabrir = aviso.abierto;
-    aviso.Cierra();
+    const bool reabrir = aviso.has_value();
+    aviso.reset();
     const short r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("Especial"));
     const data::Tras tras = data::TrasDeRespuesta(r, data::Tras::Reintentar);
     if (tras == data::Tras::Salir) {
       abandonado = true;
     } else if (reabrir) {
-      aviso.Abre();
+      abre();
     }
     return tras;
   };
 
   CursorEspera cursor;
-  aviso.Abre();
+  abre();
   QStringList lineas;
   const bool leido = data::CorrerPaso(
       [&] {
@@ -131,7 +120,7 @@ void FrmMvVentas::importar() {
     ++numeroLinea;
     ui::DoEvents();
     bool cancelado = false;
-    ModGlobal::Estado().CartelProceso().CartelMostrar(cancelado, linea);
+    if (aviso) aviso->Mostrar(cancelado, linea);
     if (cancelado) break;
     const bool seguir = data::CorrerPaso(
         [&] {
@@ -183,7 +172,7 @@ void FrmMvVentas::importar() {
       return;
     }
   }
-  aviso.Cierra();
+  aviso.reset();
   QString mensaje = QStringLiteral("Proceso Completado!");
   if (!sinCantidad.isEmpty())
     mensaje += QStringLiteral("\r\n\r\nNo se ingresaron por no poder leer la cantidad:\r\n") + sinCantidad.join(QStringLiteral("\r\n"));

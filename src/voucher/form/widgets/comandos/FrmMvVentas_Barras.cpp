@@ -9,6 +9,7 @@
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
+#include "platform/ui/Formularios.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "session/widgets/BarraEstado.h"
 #include "controls/widgets/EventosControl.h"
@@ -56,10 +57,12 @@ ui::ToolbarView* Barra(QWidget* padre, const QString& nombre, std::initializer_l
 }  // namespace
 
 void FrmMvVentas::CreaBarras() {
+  // Fecha and Cliente stay pressed as the print and message switches do: pressed, the next
+  // voucher keeps the date and the customer of the one just saved.
   VistaTbarImp = Barra(this, QStringLiteral("TbarImp"),
                        {{"Imprimir", "Imprimir", "Imprimir Comprobante", ui::tbrCheck},
-                        {"Fecha", "Fecha", "Fijar Fecha de Facturacion", ui::tbrDefault},
-                        {"Cliente", "Cliente", "Fijar Cliente", ui::tbrDefault},
+                        {"Fecha", "Fecha", "Fijar Fecha de Facturacion", ui::tbrCheck},
+                        {"Cliente", "Cliente", "Fijar Cliente", ui::tbrCheck},
                         {"Usuario", "Usuario", "Cambiar usuario", ui::tbrDefault},
                         {"Mensaje", "Mensaje", "Enviar Mensaje", ui::tbrCheck}});
   VistaTbrCargaCpte = Barra(this, QStringLiteral("TbrCargaCpte"),
@@ -158,7 +161,20 @@ void FrmMvVentas::ConectaBarras() {
 
 // ---- bar events: the shell, the save command and the loading from other vouchers fill them.
 
-void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {}
+void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
+  // The loading from pending vouchers is a part of the program not built yet: a press tells the
+  // operator that the window it chooses the source in is not available. The voucher books choose
+  // in a list of their own, the mutual-aid items in theirs; every other kind, and the supplier
+  // credit notes of the debit-note modes, in the voucher query window.
+  const int indice = Button.Index();
+  if (indice == 5 && !Inicio.EsDebitosProveedores) {
+    ui::AvisaVentanaNoDisponible(QStringLiteral("frmConsultaBONOS"));
+  } else if (indice == 6) {
+    ui::AvisaVentanaNoDisponible(QStringLiteral("Mutuales"));
+  } else {
+    ui::AvisaVentanaNoDisponible(kClaseConsultaComprobantes);
+  }
+}
 
 void FrmMvVentas::BotonCargaCpte(int boton) { TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(boton)); }
 

@@ -43,9 +43,6 @@ bool EsUno(const QString& valor, std::initializer_list<const char*> lista) {
   return false;
 }
 
-// The dialog of the progress notice: one for the run, kept by the session.
-data::Cartel& Cartel() { return ModGlobal::Estado().CartelProceso(); }
-
 }  // namespace
 
 // ------------------------------------------------------------------------------- the frame
@@ -114,6 +111,8 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
     ~EnCurso() {
       v.Comprobante.ComandoEnCurso = false;
       v.Inicio.GrabacionEnCurso = false;
+      // Whatever way the command left by, its notice does not outlive it.
+      v.avisoBloqueo_.reset();
     }
   } enCurso(*this);
 
@@ -216,12 +215,13 @@ void FrmMvVentas::UtilTql1_CheckClick(QString&, bool) {
 void FrmMvVentas::HabilitaGrabar(bool habilitar) {
   // Every step runs with its failures ignored: a lock half applied must not stop the command.
   if (habilitar) {
-    data::IgnoraErrores([&] { Cartel().CartelCerrar(); });
+    avisoBloqueo_.reset();
   } else {
     data::IgnoraErrores([&] {
-      Cartel().CartelInicio(QStringLiteral("PROCESANDO - ESPERE "), false);
+      // A second lock of the same command keeps the notice it opened.
+      if (!avisoBloqueo_) avisoBloqueo_.emplace(ModGlobal::Estado().CartelCompartido(), QStringLiteral("PROCESANDO - ESPERE "), false);
       bool cancelado = false;
-      Cartel().CartelMostrar(cancelado, QStringLiteral("Espere por favor"));
+      avisoBloqueo_->Mostrar(cancelado, QStringLiteral("Espere por favor"));
     });
   }
   data::IgnoraErrores([&] { KeyPreview = habilitar; });

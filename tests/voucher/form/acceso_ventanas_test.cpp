@@ -1,0 +1,124 @@
+// What the operator meets where the voucher window asks for a window of a part of the program
+// not built yet, on the running program and the demo company, on both engines, with real keys and
+// clicks: one message in Spanish that the window is not available in this version, never an error
+// box ("Application-defined or object-defined error", error 91) and never silence. The "Cliente"
+// button of the print bar is no such window: pressed, it keeps the customer for the next voucher.
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QMenuBar>
+#include <QMouseEvent>
+#include <QToolButton>
+#include <QWindow>
+
+#include "platform/ui/Formularios.h"
+#include "platform/ui/Toolbar.h"
+#include "platform/ui/widgets/ToolbarView.h"
+#include "voucher/form/DemoAMano.h"
+
+namespace {
+
+// A left click at the middle of a widget, or at a point of it.
+void Clic(QWidget* w, QPoint punto = QPoint(-1, -1)) {
+  if (punto.x() < 0) punto = w->rect().center();
+  for (QEvent::Type tipo : {QEvent::MouseButtonPress, QEvent::MouseButtonRelease}) {
+    QMouseEvent e(tipo, punto, w->mapToGlobal(punto), Qt::LeftButton,
+                  tipo == QEvent::MouseButtonPress ? Qt::LeftButton : Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &e);
+  }
+  QApplication::processEvents();
+}
+
+// A click on a box: the focus goes to it.
+void Enfoca(QWidget* caja) {
+  caja->setFocus(Qt::MouseFocusReason);
+  QApplication::processEvents();
+}
+
+class AccesoVentanas : public qxtest::DemoAMano {
+ protected:
+  // The boxes shown since the last look, forgotten.
+  QStringList Vistos() {
+    const QStringList m = puesto.operador.Mensajes();
+    puesto.operador.Limpiar();
+    return m;
+  }
+  // A click on the menu of the menu bar, then on its item in the menu that opens.
+  void EligeMenu(QMenu* menu, QAction* item) {
+    QMenuBar* barra = w->BarraMenu;
+    ASSERT_TRUE(barra->isVisible());
+    Clic(barra, barra->actionGeometry(menu->menuAction()).center());
+    ASSERT_TRUE(menu->isVisible()) << menu->objectName().toStdString();
+    const QRect r = menu->actionGeometry(item);
+    ASSERT_TRUE(r.isValid()) << item->objectName().toStdString();
+    Clic(menu, r.center());
+    QApplication::processEvents();
+  }
+  static QString NoDisponible(const char* clase) { return ui::MensajeVentanaNoDisponible(QString::fromLatin1(clase)); }
+};
+
+// F5 in the applied-voucher field of a credit note asks for the voucher lookup window; Ctrl+L and
+// the menu item "Duplicar Factura" ask for theirs. Each says once that its window is not
+// available, and the window stays as it was for the next key.
+TEST_P(AccesoVentanas, AWindowNotBuiltYetSaysSoOnceInSpanish) {
+  ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "2102", {{"1", "1"}}));
+  QLineEdit* aplicacion = w->CampoEncabezado(QStringLiteral("AP_SUCURSAL"));
+  ASSERT_NE(aplicacion, nullptr);
+  ASSERT_TRUE(aplicacion->isEnabled());
+
+  // F5 in the field, the field clicked first; and F5 queued at the window before it is handled.
+  Enfoca(aplicacion);
+  ASSERT_EQ(QApplication::focusWidget(), aplicacion);
+  Pulsa(Qt::Key_F5);
+  EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmConsComprobantes")});
+  Enfoca(aplicacion);
+  for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
+    QCoreApplication::postEvent(w->windowHandle(), new QKeyEvent(tipo, Qt::Key_F5, Qt::NoModifier));
+  QApplication::processEvents();
+  QApplication::processEvents();
+  EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmConsComprobantes")});
+
+  // Ctrl+L: the customer's debt detail.
+  Enfoca(w->TXTFIELDS[0]);
+  Tecla(QApplication::focusWidget(), Qt::Key_L, QString(), Qt::ControlModifier);
+  EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmDetalleSaldoAnterior")});
+
+  // "Duplicar Factura" of the menu "Pendientes": the loading from another invoice.
+  ASSERT_NO_FATAL_FAILURE(EligeMenu(w->MnuPendientes, w->MnuDuplicarFactura));
+  EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmConsComprobantes")});
+
+  // Nothing was lost: the voucher is still there and saves.
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NC' AND CUENTA = '2102'"), 1);
+}
+
+// The "Cliente" button is a switch: a click presses it, and while it is pressed every voucher
+// after a saved one starts with the saved one's customer, the focus on the sale condition; a
+// second click lets it go.
+TEST_P(AccesoVentanas, TheClienteButtonKeepsTheCustomerForTheNextVoucher) {
+  QToolButton* cliente = w->VistaTbarImp->Boton(3);
+  ASSERT_NE(cliente, nullptr);
+  ASSERT_EQ(cliente->text(), QStringLiteral("Cliente"));
+  ASSERT_TRUE(cliente->isVisible());
+  Clic(cliente);
+  EXPECT_EQ(w->TbarImp->Buttons(3).Value(), ui::tbrPressed);
+  EXPECT_TRUE(cliente->isChecked());
+  EXPECT_TRUE(Vistos().isEmpty());
+
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "1"}}));
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102")) << "the next voucher keeps the customer";
+  EXPECT_EQ(w->focusWidget(), w->CampoEncabezado(QStringLiteral("IDCOND_CPRA_VTA")));
+
+  Clic(cliente);
+  EXPECT_EQ(w->TbarImp->Buttons(3).Value(), ui::tbrUnpressed);
+  EXPECT_FALSE(cliente->isChecked());
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "1"}}));
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_NE(Campo("CUENTA"), QStringLiteral("2102")) << "let go, the next voucher starts as any other";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, AccesoVentanas, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
