@@ -60,6 +60,15 @@ const QString kReglasCuenta = QStringLiteral(
 // How many times the resolution starts again after a document number became an account.
 constexpr int kReintentosDocumento = 1;
 
+// Why the account may not be used: blocked, or reserved to other users' groups; empty when it may.
+QString RechazoCuenta(bool bloqueada, const QString& tecleada, const QString& cuenta) {
+  if (bloqueada) return QStringLiteral("La cuenta ") + tecleada + QStringLiteral(" se encuentra BLOQUEADA.");
+  if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, cuenta)) {
+    return QStringLiteral("La Cuenta: ") + cuenta + QStringLiteral(" esta reservada.");
+  }
+  return QString();
+}
+
 }  // namespace
 
 // ---- the account branch
@@ -119,14 +128,10 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
       // A customer (or its branch).
       Comprobante.EsCuentaProveedor = Igual(vista, "VT_PROVEEDORES");
       cuenta->setText(v.CodigoCuenta);
-      if (ModGlobal::ValorBooleano(T(record, "BLOQUEO"), false)) {
+      if (const QString rechazo = RechazoCuenta(ModGlobal::ValorBooleano(T(record, "BLOQUEO"), false), v.ValorCampo, cuenta->text());
+          !rechazo.isEmpty()) {
         Comprobante.ErrorValidacion = true;
-        v.MensajeValidacion = QStringLiteral("La cuenta ") + v.ValorCampo + QStringLiteral(" se encuentra BLOQUEADA.");
-        return FinRama::Error;
-      }
-      if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, cuenta->text())) {
-        Comprobante.ErrorValidacion = true;
-        v.MensajeValidacion = QStringLiteral("La Cuenta: ") + cuenta->text() + QStringLiteral(" esta reservada.");
+        v.MensajeValidacion = rechazo;
         return FinRama::Error;
       }
       if (FNTC() != QLatin1String("NC") && !Comprobante.EsCuentaProveedor) {
@@ -218,14 +223,10 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
                                     v.CodigoCuenta != Cfg("BONOSCuentaADebitar") &&
                                     v.CodigoCuenta != Cfg("BONOSCuentaAAcreditar");
     cuenta->setText(v.CodigoCuenta);
-    if (ModGlobal::ValorBooleano(T(plan, "BLOQUEO"), true)) {
+    if (const QString rechazo = RechazoCuenta(ModGlobal::ValorBooleano(T(plan, "BLOQUEO"), true), v.ValorCampo, cuenta->text());
+        !rechazo.isEmpty()) {
       Comprobante.ErrorValidacion = true;
-      v.MensajeValidacion = QStringLiteral("La cuenta ") + v.ValorCampo + QStringLiteral(" se encuentra BLOQUEADA.");
-      return FinRama::Error;
-    }
-    if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, cuenta->text())) {
-      Comprobante.ErrorValidacion = true;
-      v.MensajeValidacion = QStringLiteral("La Cuenta: ") + cuenta->text() + QStringLiteral(" esta reservada.");
+      v.MensajeValidacion = rechazo;
       return FinRama::Error;
     }
     if (!ModGlobal::Estado().pAUTOCptes && !v.Paso([&] { Tooltip::MuestraAlertasCliente(v.ValorCampo); })) {
