@@ -138,6 +138,16 @@ short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString&
   return respuesta;
 }
 
+void AnotaFalloGrabacion(const QString& ocurrido, int nativo, const QString& descripcion) {
+  try {
+    AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("ActualizarDatos"),
+                                          ocurrido + QStringLiteral(". Detalle: ") + data::DetalleErrorBase(nativo, descripcion),
+                                          ui::vbOK));
+  } catch (const std::exception&) {
+    // A log that cannot be written loses its line; the operator is told all the same.
+  }
+}
+
 // ---- AvisoFalloGrabacion ---------------------------------------------------------------------
 
 void AvisoFalloGrabacion(const QString& mensaje, int nativo, const QString& descripcion, const QString& titulo) {
@@ -149,14 +159,7 @@ void AvisoFalloGrabacion(const QString& mensaje, int nativo, const QString& desc
     const QString resto = donde < 0 ? QString() : mensaje.mid(donde + descripcion.size());
     texto = aviso.ocurrido + QStringLiteral(": no se guardo nada del comprobante.") + kCRLF + aviso.accion +
             QStringLiteral(" El comprobante sigue en pantalla para grabarlo de nuevo.") + resto;
-    try {
-      AgregaLineaLogErrores(LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("ActualizarDatos"),
-                                            aviso.ocurrido + QStringLiteral(". Detalle: ") +
-                                                data::DetalleErrorBase(nativo, descripcion),
-                                            ui::vbOK));
-    } catch (const std::exception&) {
-      // A log that cannot be written loses its line; the operator is told all the same.
-    }
+    AnotaFalloGrabacion(aviso.ocurrido, nativo, descripcion);
   }
   ui::Operador::Actual().MsgBox(texto, ui::vbCritical, titulo);
 }

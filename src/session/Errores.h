@@ -34,6 +34,9 @@ short MensajeError(const util::ErrorLib& DatosError, int Botones = ui::kBotonesE
 // way to those words, what follows it (the authorisation obtained, say) is kept; a text without
 // an engine's text is shown as it is. The engine's text goes to TQERR.LOG, on one line.
 void AvisoFalloGrabacion(const QString& mensaje, int nativo, const QString& descripcion, const QString& titulo);
+// The line of TQERR.LOG for a failed save: what happened (`ocurrido`, the operator's words) and
+// the engine's text of native number `nativo`, on one line. A log that cannot be written loses it.
+void AnotaFalloGrabacion(const QString& ocurrido, int nativo, const QString& descripcion);
 
 // Explains the usual causes of a failed save of the field Campo (data conversion, null not
 // allowed, duplicate key) from the error and the main connection's provider errors; anything else

@@ -11,6 +11,7 @@
 // anything until it is, so that no voucher is stored twice.
 
 #include "common/sql/Scripts.h"
+#include "data/AvisosError.h"
 #include "data/TransaccionScript.h"
 #include "lookup/maestros/Aplicaciones.h"
 #include "platform/ado/NativeErrors.h"
@@ -396,6 +397,8 @@ bool TransaccionDeGrabacion::CommitSinRespuesta(const QString& texto, const QStr
                      : d == Desenlace::NoGrabado ? QStringLiteral(" no grabado (comprobado al reconectar): ")
                                                  : QStringLiteral(" sin comprobar si se grabo: ")) +
                     g_.DescripcionError);
+  ModGlobal::AnotaFalloGrabacion(data::AvisoErrorBase(0, g_.ErrorNativo, Db().BaseEnArchivo()).ocurrido, g_.ErrorNativo,
+                                 g_.DescripcionError);
   if (d != Desenlace::Grabado) m_.Comprobante.ErrorValidacion = true;
   if (d == Desenlace::Incierto) {
     // Kept until its outcome is known: the next save looks for it before it sends anything.
@@ -417,17 +420,24 @@ Desenlace TransaccionDeGrabacion::Busca(const EstadoGrabacion& intento) {
 }
 
 void TransaccionDeGrabacion::AvisaDesenlace(Desenlace d, const EstadoGrabacion& intento, const QString& agregado) {
-  QString texto = QStringLiteral("Se perdio la conexion con el servidor mientras se confirmaba la grabacion del comprobante ") +
-                  ClaveLegible(intento) + QStringLiteral(".") + kCRLF + kCRLF;
+  // What failed, in the words the operator reads for any failure of this database: on a company
+  // file it is the file that could not be read or written, not a server.
+  const bool enArchivo = Db().BaseEnArchivo();
+  const QString fallo = enArchivo ? data::AvisoErrorBase(0, ado::native::kServerGone, true).ocurrido
+                                  : QStringLiteral("Se perdio la conexion con el servidor");
+  QString texto = fallo + QStringLiteral(" mientras se confirmaba la grabacion del comprobante ") + ClaveLegible(intento) +
+                  QStringLiteral(".") + kCRLF + kCRLF;
+  const QString comprobado = enArchivo ? QStringLiteral("Al volver a abrir la base de datos se comprobo que el comprobante ")
+                                       : QStringLiteral("Al reconectar se comprobo que el comprobante ");
   int estilo = ui::vbCritical;
   switch (d) {
     case Desenlace::Grabado:
-      texto += QStringLiteral("Al reconectar se comprobo que el comprobante QUEDO GRABADO.");
+      texto += comprobado + QStringLiteral("QUEDO GRABADO.");
       estilo = ui::vbInformation;
       break;
     case Desenlace::NoGrabado:
-      texto += QStringLiteral("Al reconectar se comprobo que el comprobante NO SE GRABO: no se guardo nada de el.") +
-               kCRLF + QStringLiteral("Puede grabarlo de nuevo con F2.");
+      texto += comprobado + QStringLiteral("NO SE GRABO: no se guardo nada del comprobante.") + kCRLF +
+               QStringLiteral("El comprobante sigue en pantalla para grabarlo de nuevo con F2.");
       estilo = ui::vbExclamation;
       break;
     case Desenlace::Incierto:

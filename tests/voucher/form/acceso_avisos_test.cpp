@@ -71,28 +71,26 @@ TEST_P(AccesoAvisos, TheNoticeStepsAsideForTheDialogAndItsBoxesAndClosesOnEveryW
     std::function<void(voucher::FrmMvVentasTotales&)> accion;
     long guardadas;    // invoices saved
     const char* caja;  // the start of a box the save shows, if any
+    const char* cliente = "2102";
   } casos[] = {
       {"the voucher is saved", aceptar, 1, nullptr},
       {"the dialog is left with Escape", salir, 0, nullptr},
       {"a box of the dialog, then the dialog left",
        [salir](voucher::FrmMvVentasTotales& d) {
-         QLineEdit* total = d.Campo(QStringLiteral("TOTAL"));
-         ASSERT_NE(total, nullptr);
-         total->setFocus();  // a click on the box
-         QApplication::processEvents();
-         ASSERT_EQ(QApplication::focusWidget(), total);
-         total->selectAll();
-         qxtest::Escribe(QStringLiteral("-5"));
+         // A cash sale's payment tab: F2 with the medium's code cleared is refused with a box.
+         ASSERT_EQ(QApplication::focusWidget(), d.TxtAux1);
+         d.TxtAux1->clear();
+         qxtest::Pulsa(Qt::Key_F2);
          salir(d);
        },
-       0, "Debe ingresar un positivo"},
+       0, "Debe informar el Medio de Pago", "1.3.0000"},
       {"an error inside the dialog, left with Abort",
        [](voucher::FrmMvVentasTotales&) { throw vb::VbError(9, QStringLiteral("Subscript out of range")); }, 0, nullptr},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.caso);
-    const long antes = Facturas("2102");
-    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
+    const long antes = Facturas(c.cliente);
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", c.cliente, {{"1", "2"}}));
     visible = conCaja = 0;
     cajas.clear();
     ASSERT_NO_FATAL_FAILURE(Graba(c.accion));
@@ -105,7 +103,7 @@ TEST_P(AccesoAvisos, TheNoticeStepsAsideForTheDialogAndItsBoxesAndClosesOnEveryW
           << cajas.join(QStringLiteral(" | ")).toStdString();
     }
     EXPECT_EQ(AvisosAbiertos(), 0) << "the command's end closed it";
-    EXPECT_EQ(Facturas("2102"), antes + c.guardadas);
+    EXPECT_EQ(Facturas(c.cliente), antes + c.guardadas);
     EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
     // The window is ready for the next voucher or for the same one again.
     if (c.guardadas == 0) {
