@@ -128,19 +128,29 @@ struct PuestoBench {
 };
 
 // The rows of the i-th bench article, of code `codigo` (already in its 25-character form): the
-// article at 21 % of cost 10 and, with `conPrecio`, its price 100 + i on list 1.
-inline QStringList FilasArticulo(const QString& codigo, int i, bool conPrecio = true) {
+// article at 21 % of cost 10 and, with `conPrecio`, its price 100 + i on `lista`.
+inline QStringList FilasArticulo(const QString& codigo, int i, bool conPrecio = true,
+                                 const QString& lista = QStringLiteral("   1")) {
   QStringList f{QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
                                "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
                     .arg(codigo)
                     .arg(i)};
   if (conPrecio) {
     f << QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, Exento, "
-                        "Impuestos, ConIva, TasaIVA) VALUES ('%1', '   1', 'V', %2, '1', 0, 0, 0, 21)")
+                        "Impuestos, ConIva, TasaIVA) VALUES ('%1', '%3', 'V', %2, '1', 0, 0, 0, 21)")
              .arg(codigo)
-             .arg(100 + i);
+             .arg(100 + i)
+             .arg(lista);
   }
   return f;
+}
+
+// The row that puts the i-th bench article, of code `codigo`, in price list `lista` at 100 + i:
+// the list the article's line is checked against (the customer's list on an invoice).
+inline QString FilaEnLista(const QString& codigo, int i, const QString& lista) {
+  return QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('%1', '%2', 'V', %3)")
+      .arg(lista, codigo)
+      .arg(100 + i);
 }
 
 // Runs `f` with the program's application in place (offscreen, named QX_CARGAVTA).
@@ -153,11 +163,12 @@ inline int ConAplicacion(const std::function<int()>& f) {
   return f();
 }
 
-// The main of a window benchmark: the application, an isolated workstation, the benchmarks the
-// arguments select; `alFinal` runs after them, while the application is still there.
-inline int CorreBenchmarks(int argc, char** argv, const std::function<void()>& alFinal = {}) {
+// The main of a window benchmark: the application, an isolated workstation (of `opciones`), the
+// benchmarks the arguments select; `alFinal` runs after them, while the application is still there.
+inline int CorreBenchmarks(int argc, char** argv, const std::function<void()>& alFinal = {},
+                           const app::PuestoAislado::Opciones& opciones = {}) {
   return ConAplicacion([&] {
-    app::PuestoAislado aislado;
+    app::PuestoAislado aislado(opciones);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();
