@@ -14,7 +14,10 @@
 //   p.w->AsignarNumeroComprobante(false);
 //   QString grabar = QStringLiteral("GRABAR");
 //   p.w->UtilTql1_click(grabar);  // what F2 runs
+#include <QApplication>
+#include <QComboBox>
 #include <QDate>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QString>
 #include <QStringList>
@@ -129,7 +132,48 @@ class TotalesAceptados : public voucher::DialogoTotalesValores {
   voucher::FrmMvVentas& w_;
 };
 
-// The window's save command gets TotalesAceptados for its totals dialog.
+// A key pressed and released on `destino`, and the events it caused run.
+inline void Tecla(QWidget* destino, int tecla) {
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, Qt::NoModifier);
+  QApplication::sendEvent(destino, &pulsa);
+  QKeyEvent suelta(QEvent::KeyRelease, tecla, Qt::NoModifier);
+  QApplication::sendEvent(destino, &suelta);
+  QApplication::processEvents();
+}
+
+// The window active, as the operator finds it when the totals window of a save closed.
+inline void Activa(QWidget& w) {
+  QApplication::setActiveWindow(&w);
+  QApplication::processEvents();
+}
+
+// The invoice chosen in the window's voucher-type box; false when the box has none.
+inline bool EligeFactura(voucher::FrmMvVentas& w) {
+  for (int i = 0; i < w.CmbTC->count(); ++i) {
+    if (w.CmbTC->itemText(i).section(QLatin1Char(' '), -1) == QLatin1String("FC")) {
+      w.CmbTC->setCurrentIndex(i);
+      QApplication::processEvents();
+      return true;
+    }
+  }
+  return false;
+}
+
+// The totals window of the save command, as the program shows it (AbrePrograma), accepted as it
+// comes with its own F2.
+inline void AceptaVentanaTotales(ui::OperadorGuionado& operador) {
+  operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [](QObject* v) {
+    auto* d = qobject_cast<QWidget*>(v);
+    d->show();
+    Activa(*d);
+    QWidget* foco = QApplication::focusWidget();
+    Tecla(foco ? foco : d, Qt::Key_F2);
+    return 0;
+  });
+}
+
+// The window's save command gets TotalesAceptados for its totals dialog (a window opened with
+// AbreVentana, which has no totals window of its own).
 inline void AceptaTotales(voucher::FrmMvVentas& w) {
   voucher::ServiciosTotales::Actual().fabricaDialogo = [&w] { return std::make_shared<TotalesAceptados>(w); };
 }

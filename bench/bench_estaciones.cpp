@@ -1,8 +1,9 @@
 // Saves under several workstations at once, on PostgreSQL: 1, 4 and 16 workstations (each a
-// process of this program with its own voucher window and connection) save 100-line invoices on
-// account (FacturaBench.h) of one type and point of sale on one database at the same time through
-// the save command GRABAR (its totals dialog accepted as it comes), pressing it again whenever it
-// tells of a duplicated or already stored number or the database refused the save. Counters:
+// process of this program, started as the suite's menu starts it, with its own voucher window and
+// connection) save 100-line invoices on account (FacturaBench.h) of one type and point of sale on
+// one database at the same time with F2 (the totals window accepted as it comes), pressing it
+// again whenever the save tells of a duplicated or already stored number or the database refused
+// the save. Counters:
 // "grabaciones_por_s", the vouchers stored per second by all the workstations together (from the
 // moment all windows are open to the last commit); "colisiones_por_grabacion", for each voucher
 // stored, the attempts at the database that did not commit for a taken number and the saves
@@ -31,6 +32,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/NativeErrors.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ui/Hooks.h"
 #include "platform/vb/Conversion.h"
 
 namespace {
@@ -40,6 +42,7 @@ constexpr int kLineas = 100;    // article lines of each invoice
 const QDate kFecha = bench::kFechaFactura;
 
 const char* const kVarCadena = "QX_ESTACION_CADENA";
+const char* const kVarBase = "QX_ESTACION_BASE";
 const char* const kVarCarpeta = "QX_ESTACION_CARPETA";
 const char* const kVarPuesto = "QX_ESTACION_PUESTO";
 
@@ -61,15 +64,16 @@ int Estacion() {
   o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
   o.ahora = QDateTime(kFecha, QTime(10, 30, 0));
   app::PuestoAislado aislado(o);
+  // The window's close ends the program through the termination hook: here that is recorded.
+  ui::TerminacionDePrueba terminacion(false);
   bench::PuestoBench p(bench::Motor::PostgreSQL);
   p.cadena = Var(kVarCadena);
-  if (!p.AbreVentana()) {
-    std::printf("falla %s\n", qPrintable(p.error));
+  if (!bench::AbrePrograma(p, Var(kVarBase)) || !bench::EligeFactura(*p.w)) {
+    std::printf("falla %s\n", qPrintable(p.error.isEmpty() ? QStringLiteral("no invoice in the type box") : p.error));
     return 2;
   }
-  ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
   voucher::FrmMvVentas& w = *p.w;
-  bench::AceptaTotales(w);
+  bench::AceptaVentanaTotales(p.operador);
   bench::PuntosGrabacion intentos;
   bench::PreparaFactura(w, kLineas);
   w.AsignarNumeroComprobante(false);
@@ -80,8 +84,8 @@ int Estacion() {
     p.operador.Limpiar();
     const int antes = intentos.commits;
     const int scripts = intentos.scripts;
-    QString grabar = QStringLiteral("GRABAR");
-    w.UtilTql1_click(grabar);
+    bench::Activa(w);
+    bench::Tecla(&w, Qt::Key_F2);
     if (intentos.commits > antes) {
       // Stored: the window holds the next voucher.
       bench::PreparaFactura(w, kLineas);
@@ -107,7 +111,7 @@ int Estacion() {
                    qPrintable(mensajes.simplified().left(300)));
     }
   }
-  voucher::ServiciosTotales::Actual().fabricaDialogo = {};
+  w.hide();
   std::printf("%d %d %d %d\n", intentos.commits, intentos.scripts - intentos.commits + rechazos - fallidas, fallidas,
               interbloqueos);
   return 0;
@@ -131,6 +135,7 @@ void BM_Estaciones(benchmark::State& state) {
       auto pr = std::make_unique<QProcess>();
       QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
       env.insert(QString::fromLatin1(kVarCadena), base.cadena);
+      env.insert(QString::fromLatin1(kVarBase), base.basePg);
       env.insert(QString::fromLatin1(kVarCarpeta), carpeta.path());
       env.insert(QString::fromLatin1(kVarPuesto), QString::number(n));
       pr->setProcessEnvironment(env);

@@ -1,9 +1,12 @@
-// The operator's press of F2 on an invoice on account, as F2 runs it: the window's save command
-// GRABAR (the whole-voucher check, the totals with their dialog accepted as it comes, the
-// numbering, the save, the next voucher), on the invoice of FacturaBench.h (demo customer 2102 on
-// 30 days' account, every article priced in its list, the form's line limit opened) with 3, 100
-// and 200 lines, on the embedded SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a
-// server, on PostgreSQL (skipped with the reason when none is named).
+// The operator's press of F2 on an invoice on account: the program started as the suite's menu
+// starts it (its services registered, the parameter string of the counter user MOSTRADOR, the
+// voucher window loaded, shown and active, the invoice type chosen in its box), the invoice of
+// FacturaBench.h on the window (demo customer 2102 on 30 days' account, every article priced in
+// its list, the form's line limit opened) with 3, 100 and 200 lines, and F2 pressed on the window:
+// the save command GRABAR (the whole-voucher check, the totals with the totals window accepted as
+// it comes with its own F2, the numbering, the save, the next voucher). On the embedded SQLite
+// file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a server, on PostgreSQL (skipped with
+// the reason when none is named).
 //
 // Each iteration is one press (after one uncounted press that warms the caches); the window is
 // filled again outside the clock. Per press, averaged over the run, split by phase:
@@ -34,6 +37,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/driver/Driver.h"
+#include "platform/ui/Hooks.h"
 #include "platform/vb/Conversion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -82,9 +86,12 @@ struct Puesto : bench::PuestoBench {
   int fase = kAntes;
 
   Puesto(Motor m, int n) : PuestoBench(m), lineas(n) {
-    if (!CreaBase(QStringLiteral("pulsacion%1").arg(n), bench::FilasFacturas(n)) || !AbreVentana()) return;
-    ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
-    bench::AceptaTotales(*w);
+    if (!CreaBase(QStringLiteral("pulsacion%1").arg(n), bench::FilasFacturas(n)) || !bench::AbrePrograma(*this)) return;
+    if (!bench::EligeFactura(*w)) {
+      error = QStringLiteral("no invoice in the voucher-type box");
+      return;
+    }
+    bench::AceptaVentanaTotales(operador);
     puntos.alPunto = [this](const QString& nombre) {
       if (!enPulsacion) return;
       if (nombre == QLatin1String("antes del script") && fase == kAntes) {
@@ -106,8 +113,8 @@ struct Puesto : bench::PuestoBench {
   // The window goes while the trace is still there.
   ~Puesto() {
     if (w && anota) Db().gCnn.SetStatementTrace(nullptr);
+    if (w) w->hide();
     w.reset();
-    voucher::ServiciosTotales::Actual().fabricaDialogo = {};
   }
 
   static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
@@ -121,16 +128,18 @@ struct Puesto : bench::PuestoBench {
   bool Pulsa(Pulsacion& p) {
     operador.Limpiar();
     for (QStringList& t : traza) t.clear();
+    bench::Activa(*w);
     const int commits = puntos.commits;
     fase = kAntes;
     enPulsacion = true;
     marcas[kAntes] = Ahora();
-    QString grabar = QStringLiteral("GRABAR");
-    w->UtilTql1_click(grabar);
+    bench::Tecla(w.get(), Qt::Key_F2);
     const Marca fin = Ahora();
     enPulsacion = false;
     if (puntos.commits != commits + 1 || fase != kDespues) {
       error = QStringLiteral("the press stored nothing: ") + operador.Mensajes().join(QStringLiteral(" | "));
+      if (w->Grabacion.ErrorNativo != 0)
+        error += QStringLiteral(" (%1 %2)").arg(w->Grabacion.ErrorNativo).arg(w->Grabacion.DescripcionError);
       return false;
     }
     p.fase[kAntes] = Entre(marcas[kAntes], marcas[kScript]);
@@ -167,6 +176,8 @@ struct Puesto : bench::PuestoBench {
 
 void BM_Pulsacion(benchmark::State& state, Motor motor) {
   const int lineas = static_cast<int>(state.range(0));
+  // The window's close ends the program through the termination hook: here that is recorded.
+  ui::TerminacionDePrueba terminacion(false);
   auto p = std::make_unique<Puesto>(motor, lineas);
   if (!p->error.isEmpty()) {
     state.SkipWithError(p->error.toStdString().c_str());
