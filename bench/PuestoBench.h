@@ -4,7 +4,8 @@
 // the PostgreSQL server that QX_PG_HOST / QX_PG_PORT / QX_PG_USER name, dropped again when the
 // object that made it goes), the program's session opened on it (QX_CARGAVTA, ADMINISTRADOR) and
 // the voucher window for an invoice "FC" of a company of VAT condition 1 on
-// 15/01/2024. `error` says why something was not made.
+// 15/01/2024; or, with AbrePrograma, the program started on the database as a user starts it.
+// `error` says why something was not made.
 //
 //   bench::PuestoBench p(bench::Motor::SQLite);
 //   if (!p.CreaBase(QStringLiteral("lineas"), filas) || !p.AbreVentana()) state.SkipWithError(...);
@@ -20,6 +21,7 @@
 #include <memory>
 
 #include "BaseBench.h"
+#include "app/lib/App.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
@@ -54,8 +56,10 @@ struct PuestoBench {
     ModGlobal::Estado().Reset();
     if (!basePg.isEmpty()) {
       QString e;
-      ::Administra(Servidor(), Puerto(), Usuario(), {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(basePg)},
-                 &e);
+      ::Administra(Servidor(), Puerto(), Usuario(),
+                   {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(basePg),
+                    QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(basePg)},
+                   &e);
     }
   }
   PuestoBench(const PuestoBench&) = delete;
@@ -76,9 +80,12 @@ struct PuestoBench {
         return false;
       }
       const QString base = QStringLiteral("qx_bench_%1_%2").arg(nombre).arg(::getpid());
+      // The role of the database's name: the login of the program started on it (AbrePrograma).
       if (!::Administra(Servidor(), Puerto(), Usuario(),
                       {QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base),
-                       QStringLiteral("CREATE DATABASE \"%1\"").arg(base)},
+                       QStringLiteral("CREATE DATABASE \"%1\"").arg(base),
+                       QStringLiteral("DROP ROLE IF EXISTS \"%1\"").arg(base),
+                       QStringLiteral("CREATE ROLE \"%1\" LOGIN SUPERUSER").arg(base)},
                       &error)) {
         return false;
       }
@@ -127,20 +134,57 @@ struct PuestoBench {
   }
 };
 
+// The program started on this object's database as the suite's menu starts it: the program's
+// services registered, the parameter string of the counter user MOSTRADOR at cash box 1, the
+// session, the voucher window loaded, shown and active (`w`). `base`: the database (the SQLite
+// file, the PostgreSQL database) when it is not this object's own.
+inline bool AbrePrograma(PuestoBench& p, const QString& base = QString()) {
+  ModGlobal::Estado().Reset();
+  ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+  app::RegistraServicios();
+  ModGlobal::ParametrosPrograma parametros;
+  const QString servidor = p.motor == Motor::SQLite ? QStringLiteral("SQLITE/")
+                                                    : QStringLiteral("POSTGRESQL/") + PuestoBench::Servidor() +
+                                                          QLatin1Char(':') + PuestoBench::Puerto();
+  parametros.texto = QStringLiteral("@server=") + servidor + QStringLiteral("; @dbname=") +
+                     (!base.isEmpty() ? base : p.motor == Motor::SQLite ? p.archivo : p.basePg) +
+                     QStringLiteral("; @usuario=MOSTRADOR; @Password=") +
+                     kClaveMostrador + QStringLiteral("; @Caja=1;");
+  parametros.origen = session::OrigenParametros::Entorno;
+  p.w = app::IniciaPrograma(parametros);
+  if (!p.w) {
+    p.error = QStringLiteral("the program did not start: ") + p.operador.Mensajes().join(QStringLiteral(" | "));
+    return false;
+  }
+  QApplication::setActiveWindow(p.w.get());
+  QApplication::processEvents();
+  return true;
+}
+
 // The rows of the i-th bench article, of code `codigo` (already in its 25-character form): the
-// article at 21 % of cost 10 and, with `conPrecio`, its price 100 + i on list 1.
-inline QStringList FilasArticulo(const QString& codigo, int i, bool conPrecio = true) {
+// article at 21 % of cost 10 and, with `conPrecio`, its price 100 + i on `lista`.
+inline QStringList FilasArticulo(const QString& codigo, int i, bool conPrecio = true,
+                                 const QString& lista = QStringLiteral("   1")) {
   QStringList f{QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TASAIVA, COSTO) "
                                "VALUES ('%1', 'ARTICULO %2', '   1', '   1', 21, 10)")
                     .arg(codigo)
                     .arg(i)};
   if (conPrecio) {
     f << QStringLiteral("INSERT INTO VT_MA_PRECIOS_ARTICULOS (IDARTICULO, IDLISTA, TIPOLISTA, PRECIO1, IdMoneda, Exento, "
-                        "Impuestos, ConIva, TasaIVA) VALUES ('%1', '   1', 'V', %2, '1', 0, 0, 0, 21)")
+                        "Impuestos, ConIva, TasaIVA) VALUES ('%1', '%3', 'V', %2, '1', 0, 0, 0, 21)")
              .arg(codigo)
-             .arg(100 + i);
+             .arg(100 + i)
+             .arg(lista);
   }
   return f;
+}
+
+// The row that puts the i-th bench article, of code `codigo`, in price list `lista` at 100 + i:
+// the list the article's line is checked against (the customer's list on an invoice).
+inline QString FilaEnLista(const QString& codigo, int i, const QString& lista) {
+  return QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA, PRECIO) VALUES ('%1', '%2', 'V', %3)")
+      .arg(lista, codigo)
+      .arg(100 + i);
 }
 
 // Runs `f` with the program's application in place (offscreen, named QX_CARGAVTA).
@@ -153,11 +197,12 @@ inline int ConAplicacion(const std::function<int()>& f) {
   return f();
 }
 
-// The main of a window benchmark: the application, an isolated workstation, the benchmarks the
-// arguments select; `alFinal` runs after them, while the application is still there.
-inline int CorreBenchmarks(int argc, char** argv, const std::function<void()>& alFinal = {}) {
+// The main of a window benchmark: the application, an isolated workstation (of `opciones`), the
+// benchmarks the arguments select; `alFinal` runs after them, while the application is still there.
+inline int CorreBenchmarks(int argc, char** argv, const std::function<void()>& alFinal = {},
+                           const app::PuestoAislado::Opciones& opciones = {}) {
   return ConAplicacion([&] {
-    app::PuestoAislado aislado;
+    app::PuestoAislado aislado(opciones);
     benchmark::Initialize(&argc, argv);
     if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
     benchmark::RunSpecifiedBenchmarks();

@@ -1,6 +1,7 @@
 // The check of the whole voucher before the save (DatosValidos, as the save command runs it) on a
 // 100-line invoice in the sales voucher window, on the embedded SQLite file with the demo company
-// and 100 more articles priced in list 1. Goal: under 1 s. Counters: "sentencias", the
+// and 100 more articles priced in list 1, the list of the voucher's customer (2101), so that every
+// line is checked whole. Goal: under 1 s. Counters: "sentencias", the
 // statements one check sends; "sentencias_por_fila", what one more article row adds to them
 // (the statements of the 100-line check less those of the same voucher with one line, over 99).
 #include <benchmark/benchmark.h>
@@ -12,6 +13,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "FacturaBench.h"
 #include "PuestoBench.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
@@ -33,14 +35,11 @@ constexpr int kLineas = 100;
 QString Articulo(int i) { return QStringLiteral("V%1").arg(i, 4, 10, QLatin1Char('0')); }
 
 QStringList Filas() {
-  QStringList f{QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 250 WHERE TC = 'FC'"),
-                QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
-                               "VALUES ('DATOS', 'FECHAOPERDESDE', '01/01/2026', '', 0)"),
-                QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) "
-                               "VALUES ('DATOS', 'FECHAOPERHASTA', '31/12/2026', '', 0)")};
+  QStringList f = bench::FilasFormulario(kLineas);
   for (int i = 1; i <= kLineas; ++i) {
     const QString art = util::CodigoSQL(Articulo(i), 25);
-    f << bench::FilasArticulo(art, i);
+    // Priced in list 1, customer 2101's, and in the list itself: every line is checked whole.
+    f << bench::FilasArticulo(art, i) << bench::FilaEnLista(art, i, QStringLiteral("   1"));
   }
   return f;
 }

@@ -1,0 +1,297 @@
+// The operator's press of F2 on an invoice on account: the program started as the suite's menu
+// starts it (its services registered, the parameter string of the counter user MOSTRADOR, the
+// voucher window loaded, shown and active, the invoice type chosen in its box), the invoice of
+// FacturaBench.h on the window (demo customer 2102 on 30 days' account, every article priced in
+// its list, the form's line limit opened) with 3, 100 and 200 lines, and F2 pressed on the window:
+// the save command GRABAR (the whole-voucher check, the totals with the totals window accepted as
+// it comes with its own F2, the numbering, the save, the next voucher). On the embedded SQLite
+// file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a server, on PostgreSQL (skipped with
+// the reason when none is named).
+//
+// Each iteration is one press (after one uncounted press that warms the caches); the window is
+// filled again outside the clock. Per press, averaged over the run, split by phase:
+//   antes    from the press to the save's script (checks, totals, numbering, the save's reads)
+//   script   the script and its commit (the save's points "antes del script" to "tras el commit")
+//   despues  from the commit to the end of the command (the steps after the save, the next voucher)
+// counters ms_<phase> (wall time), sent_<phase> (what the engine received on the window's
+// connection: the program's statements and those the driver sent of its own accord) and, on
+// PostgreSQL, rt_<phase> (messages to the server); ms, sent and rt without a phase are the whole
+// press. Every press must store its voucher: the run fails when the database does not hold one
+// voucher per press. At the end a table gives the median press of each engine and line count,
+// and what one more line adds (between 100 and 200 lines). QX_BENCH_SENTENCIAS=1 lists the
+// statements of the last press of each run, by phase.
+#include <benchmark/benchmark.h>
+
+#include <QDateTime>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <map>
+#include <memory>
+#include <vector>
+
+#include "FacturaBench.h"
+#include "PuestoBench.h"
+#include "app/lib/Servicios.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/driver/Driver.h"
+#include "platform/ui/Hooks.h"
+#include "platform/vb/Conversion.h"
+#include "session/ModGlobal.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace {
+
+using Motor = bench::Motor;
+using Reloj = std::chrono::steady_clock;
+
+enum Fase { kAntes, kScript, kDespues, kFases };
+const char* const kFase[kFases] = {"antes", "script", "despues"};
+
+// One phase (or the whole press): wall time, what the engine received, messages to the server.
+struct Cifras {
+  double ms = 0, sentencias = 0, viajes = 0;
+};
+struct Pulsacion {
+  Cifras fase[kFases];
+  Cifras total;
+};
+
+// The clock and the traffic of the window's connection at a point of the press.
+struct Marca {
+  Reloj::time_point t;
+  ado::driver::Traffic trafico;
+};
+
+Cifras Entre(const Marca& a, const Marca& b) {
+  Cifras c;
+  c.ms = std::chrono::duration<double, std::milli>(b.t - a.t).count();
+  c.sentencias = static_cast<double>((b.trafico.statements + b.trafico.own) - (a.trafico.statements + a.trafico.own));
+  c.viajes = static_cast<double>(b.trafico.roundTrips - a.trafico.roundTrips);
+  return c;
+}
+
+// Every press of a run, by engine and line count, for the table at the end.
+std::map<std::pair<int, int>, std::vector<Pulsacion>> g_pulsaciones;
+
+struct Puesto : bench::PuestoBench {
+  int lineas;
+  bench::PuntosGrabacion puntos;
+  Marca marcas[kFases + 1];
+  bool enPulsacion = false;
+  bool anota = qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS");
+  QStringList traza[kFases];
+  int fase = kAntes;
+
+  Puesto(Motor m, int n) : PuestoBench(m), lineas(n) {
+    if (!CreaBase(QStringLiteral("pulsacion%1").arg(n), bench::FilasFacturas(n)) || !bench::AbrePrograma(*this)) return;
+    if (!bench::EligeFactura(*w)) {
+      error = QStringLiteral("no invoice in the voucher-type box");
+      return;
+    }
+    bench::AceptaVentanaTotales(operador);
+    puntos.alPunto = [this](const QString& nombre) {
+      if (!enPulsacion) return;
+      if (nombre == QLatin1String("antes del script") && fase == kAntes) {
+        marcas[kScript] = Ahora();
+        fase = kScript;
+      } else if (nombre == QLatin1String("tras el commit") && fase == kScript) {
+        marcas[kDespues] = Ahora();
+        fase = kDespues;
+      }
+    };
+    if (anota) {
+      Db().gCnn.SetStatementTrace([this](const QString& s) {
+        if (enPulsacion) traza[fase] << s.simplified().left(200);
+      });
+    }
+    bench::PreparaFactura(*w, lineas);
+    w->AsignarNumeroComprobante(false);
+  }
+  // The window goes while the trace is still there.
+  ~Puesto() {
+    if (w && anota) Db().gCnn.SetStatementTrace(nullptr);
+    if (w) w->hide();
+    w.reset();
+  }
+
+  static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
+  Marca Ahora() const {
+    const ado::driver::DriverConnection* d = Db().gCnn.Driver();
+    return {Reloj::now(), d ? d->traffic() : ado::driver::Traffic{}};
+  }
+
+  // One press of F2 on the voucher on screen; false (with `error`) when it stored nothing. The
+  // window holds the next voucher, filled again.
+  bool Pulsa(Pulsacion& p) {
+    operador.Limpiar();
+    for (QStringList& t : traza) t.clear();
+    bench::Activa(*w);
+    const int commits = puntos.commits;
+    fase = kAntes;
+    enPulsacion = true;
+    marcas[kAntes] = Ahora();
+    bench::Tecla(w.get(), Qt::Key_F2);
+    const Marca fin = Ahora();
+    enPulsacion = false;
+    if (puntos.commits != commits + 1 || fase != kDespues) {
+      error = QStringLiteral("the press stored nothing: ") + operador.Mensajes().join(QStringLiteral(" | "));
+      if (w->Grabacion.ErrorNativo != 0)
+        error += QStringLiteral(" (%1 %2)").arg(w->Grabacion.ErrorNativo).arg(w->Grabacion.DescripcionError);
+      return false;
+    }
+    p.fase[kAntes] = Entre(marcas[kAntes], marcas[kScript]);
+    p.fase[kScript] = Entre(marcas[kScript], marcas[kDespues]);
+    p.fase[kDespues] = Entre(marcas[kDespues], fin);
+    p.total = Entre(marcas[kAntes], fin);
+    bench::PreparaFactura(*w, lineas);
+    return true;
+  }
+
+  // The invoices of the bench's day on the customer's account, read apart from the window.
+  long Guardadas() {
+    try {
+      ado::Connection c;
+      c.Open(cadena);
+      ado::RecordsetPtr rs = c.Execute(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND CUENTA = '2102' AND "
+                                                      "FECHA = '") +
+                                       bench::kFechaFactura.toString(QStringLiteral("dd/MM/yyyy")) + QStringLiteral("'"));
+      return rs && !rs->Eof() ? vb::CLng(rs->Fields().Item(0).Value()) : -1;
+    } catch (const std::exception& e) {
+      error = QString::fromUtf8(e.what());
+      return -1;
+    }
+  }
+
+  void ImprimeTraza() const {
+    for (int f = 0; f < kFases; ++f) {
+      std::fprintf(stderr, "-- %s (%d lineas), %s: %lld\n", motor == Motor::SQLite ? "SQLite" : "PostgreSQL", lineas, kFase[f],
+                   static_cast<long long>(traza[f].size()));
+      for (const QString& s : traza[f]) std::fprintf(stderr, "   %s\n", qPrintable(s));
+    }
+  }
+};
+
+void BM_Pulsacion(benchmark::State& state, Motor motor) {
+  const int lineas = static_cast<int>(state.range(0));
+  // The window's close ends the program through the termination hook: here that is recorded.
+  ui::TerminacionDePrueba terminacion(false);
+  auto p = std::make_unique<Puesto>(motor, lineas);
+  if (!p->error.isEmpty()) {
+    state.SkipWithError(p->error.toStdString().c_str());
+    return;
+  }
+  const long antes = p->Guardadas();
+  Pulsacion calentamiento;
+  if (!p->Pulsa(calentamiento)) {
+    state.SkipWithError(p->error.toStdString().c_str());
+    return;
+  }
+  long pulsadas = 1;
+  Pulsacion suma;
+  std::vector<Pulsacion>& todas = g_pulsaciones[{static_cast<int>(motor), lineas}];
+  for (auto _ : state) {
+    Pulsacion una;
+    if (!p->Pulsa(una)) {
+      state.SkipWithError(p->error.toStdString().c_str());
+      return;
+    }
+    state.SetIterationTime(una.total.ms / 1000);
+    ++pulsadas;
+    todas.push_back(una);
+    for (int f = 0; f < kFases; ++f) {
+      suma.fase[f].ms += una.fase[f].ms;
+      suma.fase[f].sentencias += una.fase[f].sentencias;
+      suma.fase[f].viajes += una.fase[f].viajes;
+    }
+    suma.total.ms += una.total.ms;
+    suma.total.sentencias += una.total.sentencias;
+    suma.total.viajes += una.total.viajes;
+  }
+  if (p->anota) p->ImprimeTraza();
+  // Every press stored its voucher.
+  const long despues = p->Guardadas();
+  if (antes < 0 || despues - antes != pulsadas) {
+    state.SkipWithError(QStringLiteral("%1 invoices stored by %2 presses %3").arg(despues - antes).arg(pulsadas).arg(p->error)
+                            .toStdString()
+                            .c_str());
+    return;
+  }
+  const double n = static_cast<double>(pulsadas - 1);
+  const bool pg = motor == Motor::PostgreSQL;
+  const auto pon = [&](const QString& sufijo, const Cifras& c) {
+    state.counters[(QStringLiteral("ms") + sufijo).toStdString()] = benchmark::Counter(c.ms / n);
+    state.counters[(QStringLiteral("sent") + sufijo).toStdString()] = benchmark::Counter(c.sentencias / n);
+    if (pg) state.counters[(QStringLiteral("rt") + sufijo).toStdString()] = benchmark::Counter(c.viajes / n);
+  };
+  pon(QString(), suma.total);
+  for (int f = 0; f < kFases; ++f) pon(QStringLiteral("_") + QLatin1String(kFase[f]), suma.fase[f]);
+  state.counters["lineas"] = benchmark::Counter(lineas);
+}
+
+double Mediana(std::vector<double> v) {
+  if (v.empty()) return 0;
+  std::sort(v.begin(), v.end());
+  const size_t m = v.size() / 2;
+  return v.size() % 2 ? v[m] : (v[m - 1] + v[m]) / 2;
+}
+
+// The median press of each engine and line count (each figure its own median), by phase.
+void ImprimeTabla() {
+  if (g_pulsaciones.empty()) return;
+  std::printf("\nPulsacion de F2, mediana por pulsacion (ms / sentencias / mensajes al servidor):\n");
+  std::printf("%-10s %6s | %-24s | %-24s | %-24s | %-24s\n", "motor", "lineas", "antes del script", "script y commit",
+              "tras el commit", "total");
+  std::map<int, std::map<int, Pulsacion>> medianas;
+  for (const auto& [clave, lista] : g_pulsaciones) {
+    if (lista.empty()) continue;
+    Pulsacion m;
+    const auto mediana = [&](auto campo) {
+      std::vector<double> v;
+      for (const Pulsacion& p : lista) v.push_back(campo(p));
+      return Mediana(v);
+    };
+    for (int f = 0; f <= kFases; ++f) {
+      Cifras& c = f < kFases ? m.fase[f] : m.total;
+      const auto de = [f](const Pulsacion& p) -> const Cifras& { return f < kFases ? p.fase[f] : p.total; };
+      c.ms = mediana([&](const Pulsacion& p) { return de(p).ms; });
+      c.sentencias = mediana([&](const Pulsacion& p) { return de(p).sentencias; });
+      c.viajes = mediana([&](const Pulsacion& p) { return de(p).viajes; });
+    }
+    medianas[clave.first][clave.second] = m;
+    std::printf("%-10s %6d", clave.first == static_cast<int>(Motor::SQLite) ? "SQLite" : "PostgreSQL", clave.second);
+    for (int f = 0; f <= kFases; ++f) {
+      const Cifras& c = f < kFases ? m.fase[f] : m.total;
+      std::printf(" | %8.1f %7.0f %7.0f", c.ms, c.sentencias, c.viajes);
+    }
+    std::printf("\n");
+  }
+  for (const auto& [motor, porLineas] : medianas) {
+    const auto cien = porLineas.find(100), doscientas = porLineas.find(200);
+    if (cien == porLineas.end() || doscientas == porLineas.end()) continue;
+    const Cifras& a = cien->second.total;
+    const Cifras& b = doscientas->second.total;
+    std::printf("%-10s por linea: %.2f ms, %.2f sentencias, %.2f mensajes\n",
+                motor == static_cast<int>(Motor::SQLite) ? "SQLite" : "PostgreSQL", (b.ms - a.ms) / 100,
+                (b.sentencias - a.sentencias) / 100, (b.viajes - a.viajes) / 100);
+  }
+}
+
+// 3, 100 and 200 lines, eight presses each.
+void Lineas(benchmark::internal::Benchmark* b) {
+  b->Arg(3)->Arg(100)->Arg(200)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(8);
+}
+
+BENCHMARK_CAPTURE(BM_Pulsacion, SQLite, Motor::SQLite)->Apply(Lineas);
+BENCHMARK_CAPTURE(BM_Pulsacion, PostgreSQL, Motor::PostgreSQL)->Apply(Lineas);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  app::PuestoAislado::Opciones o;
+  o.ahora = QDateTime(bench::kFechaFactura, QTime(10, 30, 0));
+  o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+  return bench::CorreBenchmarks(argc, argv, ImprimeTabla, o);
+}
