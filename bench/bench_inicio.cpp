@@ -10,13 +10,14 @@
 // connection the start-up opens gets its driver wrapped in a counting one, which sorts the calls
 // the ADO layer makes and reads the real driver's own traffic counters (driver::Traffic):
 //   programa    statements the program handed to the engines (after the split of scripts)
+//   repetidas   of those, the ones whose text the same start-up had already sent
 //   procedim.   stored procedure calls
 //   esquema     schema reads the ADO layer asked the driver for (table list, columns, key)
 //   transacc.   begin / commit / rollback
 //   propias     statements the drivers sent of their own accord (settings, schema and metadata
 //               reads, length checks): Traffic::own
 //   total       what the engines received: Traffic::statements + Traffic::own; the goal is at
-//               most 40. On PostgreSQL also the messages to the server (Traffic::roundTrips).
+//               most 25. On PostgreSQL also the messages to the server (Traffic::roundTrips).
 // QX_BENCH_SENTENCIAS=1 prints the program's statements and the calls, and on SQLite every
 // statement the engine started (SQLite's own trace hook, set on each connection as it opens).
 #include <benchmark/benchmark.h>
@@ -29,6 +30,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QProcessEnvironment>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTextStream>
 #include <cstdio>
@@ -65,6 +67,8 @@ using ado::driver::ResultSet;
 
 struct Conteo {
   long programa = 0;
+  long repetidas = 0;
+  QSet<QString> vistos;  // the program's texts sent so far
   long procedimientos = 0;
   long esquema = 0;
   long transacciones = 0;
@@ -77,6 +81,19 @@ Conteo g_conteo;
 bool g_anotar = qEnvironmentVariableIntValue("QX_BENCH_SENTENCIAS") != 0;
 // The program's statement being run by the driver now (SQLite's trace compares with it).
 thread_local const QString* g_enCurso = nullptr;
+
+// One statement of the program (the lock held).
+void CuentaPrograma(const QString& clase, const QString& texto) {
+  ++g_conteo.programa;
+  const bool repetida = g_conteo.vistos.contains(texto);
+  if (repetida) {
+    ++g_conteo.repetidas;
+  } else {
+    g_conteo.vistos.insert(texto);
+  }
+  if (g_anotar) g_conteo.textos << clase + (repetida ? QStringLiteral(" (repetida): ") : QStringLiteral(": ")) +
+                                       texto.simplified().left(160);
+}
 
 void Anota(const QString& clase, const QString& texto) {
   if (g_anotar) g_conteo.textos << clase + QStringLiteral(": ") + texto.simplified().left(160);
@@ -121,8 +138,7 @@ class DriverContado final : public DriverConnection {
   ResultSet execute(const QString& sql, std::vector<Param>* params = nullptr) override {
     {
       std::lock_guard<std::mutex> l(g_mutex);
-      ++g_conteo.programa;
-      Anota(QStringLiteral("programa"), sql);
+      CuentaPrograma(QStringLiteral("programa"), sql);
     }
     const QString* antes = g_enCurso;
     g_enCurso = &sql;
@@ -144,8 +160,7 @@ class DriverContado final : public DriverConnection {
   void executeBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override {
     {
       std::lock_guard<std::mutex> l(g_mutex);
-      g_conteo.programa += static_cast<long>(statements.size());
-      for (const auto& b : statements) Anota(QStringLiteral("programa (lote)"), b.sql);
+      for (const auto& b : statements) CuentaPrograma(QStringLiteral("programa (lote)"), b.sql);
     }
     real_->executeBatch(statements, out);
   }
@@ -356,7 +371,8 @@ long Total(const Conteo& c) { return static_cast<long>(c.trafico.statements + c.
 
 void Imprime(const char* motor, const Conteo& c) {
   QTextStream out(stdout);
-  out << "sentencias por inicio (" << motor << "): programa " << c.programa << ", procedimientos "
+  out << "sentencias por inicio (" << motor << "): programa " << c.programa << " (" << c.repetidas
+      << " repetidas), procedimientos "
       << c.procedimientos << ", esquema (pedidos al controlador) " << c.esquema << ", transacciones "
       << c.transacciones << ", propias del controlador " << c.trafico.own << "; total " << Total(c);
   if (c.trafico.roundTrips > 0) out << " en " << c.trafico.roundTrips << " mensajes al servidor";
@@ -438,6 +454,7 @@ void BM_InicioHastaVentana(benchmark::State& state, Puesto::Motor motor) {
     state.ResumeTiming();
   }
   state.counters["programa"] = static_cast<double>(conteo.programa);
+  state.counters["repetidas"] = static_cast<double>(conteo.repetidas);
   state.counters["esquema"] = static_cast<double>(conteo.esquema);
   state.counters["propias"] = static_cast<double>(conteo.trafico.own);
   state.counters["total"] = static_cast<double>(Total(conteo));

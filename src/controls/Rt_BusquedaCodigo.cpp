@@ -4,13 +4,22 @@
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "platform/ado/sqlite/Routines.h"
+#include "platform/ui/Hooks.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/Errores.h"
+#include "session/Preload.h"
 
 namespace Rt_BusquedaCodigo {
 
 QString ObtieneCfgSP(const QString& C, QString& A) {
+  // The procedure answers from TA_CONFIGURACION: a key the start-up's preload found in no row
+  // gets its answer for no row (" ") without asking again.
+  if (ModGlobal::ClaveAusenteTrasPrecarga(QStringLiteral("TA_CONFIGURACION"), C)) {
+    ui::DoEvents();
+    A.clear();
+    return QStringLiteral(" ");
+  }
   data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
   return controls::LeeConfiguracionSP(db.gCnn, C, A, kClavesAuxiliares, [](const data::ErrorCapturado& e, int) {
     return data::TrasDeRespuesta(ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("sp_Cfg")),

@@ -2,6 +2,8 @@
 // and the Oracle hand-over.
 #include "data/DB_Dll.h"
 
+#include <utility>
+
 #include "data/CadenaConexion.h"
 #include "data/DialogoConexion.h"
 #include "data/FilaUsuario.h"
@@ -192,7 +194,10 @@ void DB_Dll::OpenServerADODB(bool PideParametrosSQL, int lCursor, const QString&
         gCnn.SetDefaultDatabase(gDBName);
         return true;
       },
-      [&] { return sesion.DbDllPrincipal().ExisteTablaDB(QStringLiteral("TA_USUARIOS")); },
+      [&] {
+        if (!TablasAlAbrir.isEmpty()) gCnn.PrefetchColumns(std::exchange(TablasAlAbrir, QStringList()));
+        return sesion.DbDllPrincipal().ExisteTablaDB(QStringLiteral("TA_USUARIOS"));
+      },
       [&] {
         if (!MuestraError) {
           gEsAdmin = true;

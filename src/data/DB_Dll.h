@@ -83,6 +83,9 @@ class DB_Dll {
   // login named like the database, whose password is this setting; empty (the default) means
   // the database name itself. The session fills it from the installation's settings.
   QString ClaveInstalacion;
+  // Tables whose columns the next opening reads in one go as soon as the connection is open,
+  // before its own first read (the start-up names the tables it reads); the opening takes them.
+  QStringList TablasAlAbrir;
   // The password of the login of `baseDatos` under that convention.
   QString ClaveBaseDatos(const QString& baseDatos) const;
 

@@ -67,10 +67,14 @@ const FilaUsuario& LeeFilaUsuario(DB_Dll& db, const QString& usuario) {
 
 namespace {
 int g_ambitos = 0;
+unsigned g_numero = 0;
 }  // namespace
 
 AmbitoFilaUsuario::AmbitoFilaUsuario() {
-  if (g_ambitos++ == 0) OlvidaFilaUsuario();
+  if (g_ambitos++ == 0) {
+    OlvidaFilaUsuario();
+    if (++g_numero == 0) g_numero = 1;
+  }
 }
 
 AmbitoFilaUsuario::~AmbitoFilaUsuario() {
@@ -78,6 +82,8 @@ AmbitoFilaUsuario::~AmbitoFilaUsuario() {
 }
 
 bool AmbitoFilaUsuario::Activo() { return g_ambitos > 0; }
+
+unsigned AmbitoFilaUsuario::Numero() { return g_ambitos > 0 ? g_numero : 0; }
 
 void OlvidaFilaUsuario() { SesionDatos::Actual().FilaUsuarioInicio = FilaUsuario(); }
 

@@ -53,6 +53,8 @@ class AmbitoFilaUsuario {
   ~AmbitoFilaUsuario();
   // Some scope is alive.
   static bool Activo();
+  // Which outermost scope is alive: a new number each time one begins; 0 when none is.
+  static unsigned Numero();
   AmbitoFilaUsuario(const AmbitoFilaUsuario&) = delete;
   AmbitoFilaUsuario& operator=(const AmbitoFilaUsuario&) = delete;
 };

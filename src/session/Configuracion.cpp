@@ -13,6 +13,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "session/Errores.h"
+#include "session/Preload.h"
 #include "session/Rendimiento.h"
 
 namespace session {
@@ -286,14 +287,6 @@ QString EjecutableEnCurso() {
 // A key as the table compares it with what Cfg asks (letter case and blanks around ignored).
 QString ClaveDeTabla(const QString& clave) { return clave.trimmed().toUpper(); }
 
-// Whether the last complete preload of `tabla` showed that no row of any group holds the key
-// (then the query Cfg would send finds nothing, whatever its group).
-bool SabidaAusente(const QString& tabla, const QString& clave) {
-  const EstadoConfiguracion& e = EstadoCfg();
-  return e.CfgCachePrecargada && e.TablaPrecargada == tabla.trimmed().toUpper() &&
-         !e.ClavesEnTabla.contains(ClaveDeTabla(clave));
-}
-
 }  // namespace
 
 // ---- the cache -----------------------------------------------------------------------------
@@ -434,7 +427,7 @@ QString Cfg(const QString& Clave, QString& ValorAux, const QString& Grupo) {
 
   const QString clave = Clave.trimmed();
   Lectura r;
-  if (cache && SabidaAusente(tabla, clave)) {
+  if (cache && ClaveAusenteTrasPrecarga(tabla, clave)) {
     // What the query answers for a key without a row.
     r.valor = QStringLiteral(" ");
     ValorAux.clear();

@@ -2,6 +2,7 @@
 #include "session/Empresa.h"
 
 #include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "data/SesionDatos.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
@@ -20,8 +21,19 @@ QString Lit(const QString& texto) { return DbPrincipal().SQLValue(vb::Variant(te
 
 using vb::Igual;
 
-// The text of a column of the user's row (empty when the user or the value is missing).
+// The text of a column of the user's row (empty when the user or the value is missing). During
+// the start-up's scope the row it read serves (the row this query finds: the first of the
+// user's name without blanks around it).
 QString DatoUsuario(const QString& usuario, const QString& columna) {
+  if (data::AmbitoFilaUsuario::Activo()) {
+    if (const data::FilaUsuario* fila = data::FilaUsuarioGuardada(DbPrincipal(), usuario)) {
+      try {
+        return util::TextoCampo(fila->Campo(columna));
+      } catch (const vb::VbError&) {
+        // A column the table does not have: the query reports it as it does.
+      }
+    }
+  }
   return util::TextoCampo(DbPrincipal().DatosTabla(QStringLiteral("TA_USUARIOS"), usuario, columna,
                                                  QStringLiteral("NOMBRE"), vb::Variant(8), QString(), true, false));
 }
@@ -58,12 +70,46 @@ bool ClaveDeUnidad(const QString& prefijo, bool& hayFilas) {
   return encontrada;
 }
 
+// The company data of a unit as DatosEmpresaUnidadNegocio found them during the start-up's
+// scope (data::AmbitoFilaUsuario): the window's load asks again for the unit the preload asked
+// for, on the same connection.
+struct DatosUnidadRecordados {
+  unsigned ambito = 0;
+  QString clave;  // engine, server, database, connection and unit
+  QStringList valores;
+};
+
+DatosUnidadRecordados& Recordados() {
+  static DatosUnidadRecordados r;
+  return r;
+}
+
+QString ClaveUnidad(const data::DB_Dll& db, const QString& unidad) {
+  return db.gProveedor + QLatin1Char('|') + db.gServidor + QLatin1Char('|') + db.gDBName + QLatin1Char('|') +
+         QString::number(reinterpret_cast<quintptr>(db.gCnn.Driver())) + QLatin1Char('|') + unidad;
+}
+
 }  // namespace
 
 void DatosEmpresaUnidadNegocio(const QString& UnidadNegocio, QString& RazonSocial, QString& Cuit,
                                QString& InicioActividades, QString& IngresosBrutos, QString& CondicionIva,
                                QString& PuntoVenta, QString& Domicilio) {
   data::DB_Dll& db = DbPrincipal();
+  QString* const salidas[] = {&RazonSocial, &Cuit, &InicioActividades, &IngresosBrutos, &CondicionIva, &PuntoVenta,
+                              &Domicilio};
+  // What the values depend on besides the tables: the unit, and the caller's values (kept where
+  // nothing is found), which must all be empty for the values found before to serve.
+  const unsigned ambito = data::AmbitoFilaUsuario::Numero();
+  bool recordable = ambito != 0 && db.gCnn.Driver() != nullptr;
+  for (const QString* s : salidas) recordable = recordable && s->isEmpty();
+  const QString clave = recordable ? ClaveUnidad(db, UnidadNegocio) : QString();
+  DatosUnidadRecordados& recordados = Recordados();
+  if (recordable && recordados.ambito == ambito && recordados.clave == clave) {
+    for (qsizetype i = 0; i < recordados.valores.size(); ++i) *salidas[i] = recordados.valores[i];
+    EstadoCfg().CondicionIvaEmpresa = CondicionIva;
+    EstadoCfg().CondicionIvaEmpresaNum = vb::CInt(vb::Variant(CondicionIva));
+    return;
+  }
   if (!UnidadNegocio.isEmpty()) {
     const QString codigo = util::CodigoSQL(UnidadNegocio, 4);
     ado::Recordset rs;
@@ -100,6 +146,12 @@ void DatosEmpresaUnidadNegocio(const QString& UnidadNegocio, QString& RazonSocia
   }
   EstadoCfg().CondicionIvaEmpresa = CondicionIva;
   EstadoCfg().CondicionIvaEmpresaNum = vb::CInt(vb::Variant(CondicionIva));
+  if (recordable) {
+    recordados.ambito = ambito;
+    recordados.clave = clave;
+    recordados.valores.clear();
+    for (const QString* s : salidas) recordados.valores << *s;
+  }
 }
 
 QString DepositoUsuario(const QString& Usuario, bool UsaDepositoDiferencias, QString& MotivoDiferencias,

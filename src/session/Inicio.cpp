@@ -4,6 +4,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
 
 #include "data/CadenaConexion.h"
 #include "data/Cartel.h"
@@ -232,12 +233,16 @@ void Inicio::Conecta(const Destino& d) {
   inicioFase_ = Timer();
   Paso([&] {
     const bool pide = vb::Trim(d.servidor).isEmpty() || vb::Trim(d.usuario).isEmpty();
+    // The columns of the tables the start-up reads, learnt in one read as the connection opens.
+    db.TablasAlAbrir = e_.TablasDeInicio;
     db.OpenServerADODB(pide, lCursor_, connString_, true, true);
   });
   RegistraPerfInicio(QStringLiteral("VerificaConexion OpenServerADODB"), inicioFase_,
                      QStringLiteral("OpenFlag=") + TextoBool(db.gOpenFlag));
+  // An opening that ended before its reads left the tables: they are read now.
+  const QStringList pendientes = std::exchange(db.TablasAlAbrir, QStringList());
   if (!db.gOpenFlag) Termina(kFinSinConexion);
-  db.gCnn.PrefetchColumns(e_.TablasDeInicio);
+  db.gCnn.PrefetchColumns(pendientes);
 
   inicioFase_ = Timer();
   Paso([&] { VerificaConexionTq(); });
@@ -352,9 +357,12 @@ QString MensajeDemasiadosIntentos() {
 }
 
 bool VerificaConexion(bool UltimoValor, const QString& ParametrosLlamada, QString& ConnString, int lCursor) {
-  // The user's row read during the start-up serves it alone: later reads ask the table.
+  // The user's row read during the start-up serves it alone: later reads ask the table. (Inside
+  // a wider scope, the start-up to the main window, the scope decides.)
   struct Olvida {
-    ~Olvida() { data::OlvidaFilaUsuario(); }
+    ~Olvida() {
+      if (!data::AmbitoFilaUsuario::Activo()) data::OlvidaFilaUsuario();
+    }
   } olvida;
   try {
     Inicio(UltimoValor, ParametrosLlamada, ConnString, lCursor).Correr();

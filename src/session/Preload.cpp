@@ -65,6 +65,12 @@ void LeeUsuario() {
 
 }  // namespace
 
+bool ClaveAusenteTrasPrecarga(const QString& tabla, const QString& clave) {
+  const EstadoConfiguracion& e = EstadoCfg();
+  return e.CfgCachePrecargada && e.TablaPrecargada == tabla.trimmed().toUpper() &&
+         !e.ClavesEnTabla.contains(clave.trimmed().toUpper());
+}
+
 bool UsaDecimalesVentas(const QString& nombreEjecutable) {
   static const QStringList nombres = {
       QStringLiteral("QX_CARGAVTA"), QStringLiteral("FS_QX_CARGAVTA"), QStringLiteral("FS_QX_CARGAVTAH"),

@@ -12,6 +12,11 @@ namespace ModGlobal {
 // that fails is skipped. `Carpeta` (the program folder) is accepted; no value depends on it.
 void CfgMasUsadas(const QString& Carpeta = QString());
 
+// Whether the last complete preload of `tabla` (the configuration table) found no row of any
+// group holding the key (letter case and blanks around ignored): then a query or procedure that
+// looks the key up in that table finds nothing either.
+bool ClaveAusenteTrasPrecarga(const QString& tabla, const QString& clave);
+
 // Whether the executable name is one of the programs for which "CantidadDecimalesVentas"
 // replaces "CantidadDecimales".
 bool UsaDecimalesVentas(const QString& nombreEjecutable);

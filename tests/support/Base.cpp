@@ -115,10 +115,11 @@ QString ClavesRapidas(ado::Connection& c) {
   }
 }
 
-// The SQLite demo files, made once and copied for each test. CTest runs every case in a process
-// of its own, so the files are kept in the build folder, under a name that changes with the
-// schema files and the schema tool; a process that finds them ready uses them.
-QString ClavePlantilla() {
+// The demo company, made once and copied for each test: SQLite files in the build folder, a
+// template database on the PostgreSQL server. CTest runs every case in a process of its own, so
+// both are kept under a name that changes with the schema files and the schema tool; a process
+// that finds them ready uses them.
+QString CalculaClavePlantilla() {
   QCryptographicHash h(QCryptographicHash::Sha1);
   const QString esquema = SourceDir() + QStringLiteral("/schema");
   QStringList archivos;
@@ -133,6 +134,11 @@ QString ClavePlantilla() {
   h.addData(QByteArray::number(herramienta.size()) + herramienta.lastModified().toString(Qt::ISODateWithMs).toUtf8());
   h.addData((kClaveAdmin + kClaveMostrador).toUtf8());
   return QString::fromLatin1(h.result().toHex().left(16));
+}
+
+const QString& ClavePlantilla() {
+  static const QString clave = CalculaClavePlantilla();
+  return clave;
 }
 
 struct PlantillaDemo {
@@ -184,6 +190,22 @@ const PlantillaDemo& Plantilla() {
   return p;
 }
 
+// The PostgreSQL template of the demo company: the schema tool's company, the fast passwords.
+QString LlenaDemoPg(const PgTestDatabase& db) {
+  const QString cadena = db.connectionString();
+  QString motivo = HerramientaEsquema(cadena, QStringLiteral("--demo"));
+  if (!motivo.isEmpty()) return motivo;
+  try {
+    ado::Connection c;
+    c.Open(cadena);
+    motivo = ClavesRapidas(c);
+    c.Close();
+  } catch (const std::exception& e) {
+    motivo = QString::fromUtf8(e.what());
+  }
+  return motivo;
+}
+
 }  // namespace
 
 std::unique_ptr<BaseTemporal> BaseTemporal::Crear(Motor motor, const DefinicionBase& d, QString* motivo,
@@ -221,7 +243,9 @@ std::unique_ptr<BaseTemporal> BaseTemporal::Crear(Motor motor, const DefinicionB
     }
     b->cadena_ = QStringLiteral("PROVIDER=SQLITE;Database =") + b->base_ + QStringLiteral(";") + d.extraCadena;
   } else {
-    b->pg_ = CreateTestDatabase(motivo);
+    // The demo company is made once per server and schema, and copied for each test.
+    b->pg_ = d.demo ? CreateTestDatabaseFromTemplate(QStringLiteral("qx_demo_") + ClavePlantilla(), &LlenaDemoPg, motivo)
+                    : CreateTestDatabase(motivo);
     if (!b->pg_) {
       if (sinServidor) *sinServidor = true;
       return nullptr;
@@ -229,8 +253,6 @@ std::unique_ptr<BaseTemporal> BaseTemporal::Crear(Motor motor, const DefinicionB
     b->base_ = b->pg_->name();
     b->cadena_ = b->pg_->connectionString() + d.extraCadena;
     if (d.demo) {
-      *motivo = HerramientaEsquema(b->cadena_, QStringLiteral("--demo"));
-      if (!motivo->isEmpty()) return nullptr;
       // The login named like the database, as the suite's servers have it.
       if (!PgAdminExec(b->pg_->server(),
                        QStringLiteral("DROP ROLE IF EXISTS \"%1\"; CREATE ROLE \"%1\" LOGIN SUPERUSER").arg(b->base_),
@@ -243,10 +265,6 @@ std::unique_ptr<BaseTemporal> BaseTemporal::Crear(Motor motor, const DefinicionB
   b->conexion_ = std::make_unique<ado::Connection>();
   try {
     b->conexion_->Open(b->cadena_);
-    if (d.demo && motor == Motor::PostgreSQL) {
-      *motivo = ClavesRapidas(*b->conexion_);
-      if (!motivo->isEmpty()) return nullptr;
-    }
     for (const QString& item : d.esquema) {
       for (const QString& archivo : ArchivosEsquema(item)) {
         for (const QString& s : SentenciasDeArchivo(archivo)) b->conexion_->Execute(s);

@@ -81,40 +81,51 @@ bool PgAdminExec(const PgServer& server, const QString& sql, QString* error) {
   return Exec(admin.c, sql, error);
 }
 
-std::unique_ptr<PgTestDatabase> CreateTestDatabase(QString* error) {
-  const std::optional<PgServer> server = PgServerFromEnv();
-  if (!server) {
-    if (error) *error = QStringLiteral("QX_PG_HOST, QX_PG_PORT and QX_PG_USER are not set");
-    return nullptr;
+// Makes the objects (whose constructor is private) and keeps a template on the server.
+struct PgDatabaseMaker {
+  static std::unique_ptr<PgTestDatabase> Wrap(const PgServer& server, const QString& name) {
+    return std::unique_ptr<PgTestDatabase>(new PgTestDatabase(server, name));
   }
+  static void Keep(PgTestDatabase& db) { db.keep_ = true; }
+};
+
+namespace {
+
+// Unique across the parallel test processes of one run and across runs.
+QString UniqueName() {
+  static QAtomicInt counter;
+  return QStringLiteral("qx_t_%1_%2_%3")
+      .arg(::getpid())
+      .arg(counter.fetchAndAddRelaxed(1))
+      .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QLatin1Char('0'));
+}
+
+// CREATE DATABASE, retried while its template is busy (other processes creating databases from
+// template1 at the same moment connect to it briefly).
+bool CreateDatabase(PGconn* admin, const QString& sql, QString* error) {
+  QString err;
+  for (int attempt = 0; attempt < 50; ++attempt) {
+    if (Exec(admin, sql, &err)) return true;
+    if (!err.contains(QLatin1String("being accessed by other users"))) break;
+    ::usleep(100000);
+  }
+  if (error) *error = err;
+  return false;
+}
+
+// A fresh database named `name` from template1 with the engine objects applied.
+std::unique_ptr<PgTestDatabase> NewDatabase(const PgServer& server, const QString& name, QString* error) {
   QFile file(SourceDir() + QStringLiteral("/schema/engine/postgresql.sql"));
   if (!file.open(QIODevice::ReadOnly)) {
     if (error) *error = QStringLiteral("cannot read %1").arg(file.fileName());
     return nullptr;
   }
   const QString engineSql = QString::fromUtf8(file.readAll());
-
-  // Unique across the parallel test processes of one run and across runs.
-  static QAtomicInt counter;
-  const QString name = QStringLiteral("qx_t_%1_%2_%3")
-                           .arg(::getpid())
-                           .arg(counter.fetchAndAddRelaxed(1))
-                           .arg(QRandomGenerator::global()->generate() & 0xffffff, 6, 16, QLatin1Char('0'));
   Conn admin;
-  if (!Connect(*server, QStringLiteral("postgres"), &admin, error)) return nullptr;
-  // Several processes creating databases from template1 at once: retry while the template is busy.
+  if (!Connect(server, QStringLiteral("postgres"), &admin, error)) return nullptr;
+  if (!CreateDatabase(admin.c, QStringLiteral("CREATE DATABASE %1").arg(Quoted(name)), error)) return nullptr;
+  std::unique_ptr<PgTestDatabase> db = PgDatabaseMaker::Wrap(server, name);
   QString err;
-  bool created = false;
-  for (int attempt = 0; attempt < 20 && !created; ++attempt) {
-    created = Exec(admin.c, QStringLiteral("CREATE DATABASE %1").arg(Quoted(name)), &err);
-    if (!created && !err.contains(QLatin1String("being accessed by other users"))) break;
-    if (!created) ::usleep(100000);
-  }
-  if (!created) {
-    if (error) *error = err;
-    return nullptr;
-  }
-  std::unique_ptr<PgTestDatabase> db(new PgTestDatabase(*server, name));
   if (!db->exec(engineSql, &err)) {
     if (error) *error = QStringLiteral("schema/engine/postgresql.sql: ") + err;
     return nullptr;  // the destructor drops the database
@@ -122,7 +133,123 @@ std::unique_ptr<PgTestDatabase> CreateTestDatabase(QString* error) {
   return db;
 }
 
+// The values of a one-column query with one text parameter; nullopt with error set on failure.
+std::optional<QStringList> Column(PGconn* c, const char* sql, const QString& value, QString* error) {
+  const QByteArray v = value.toUtf8();
+  const char* values[] = {v.constData()};
+  PGresult* r = PQexecParams(c, sql, 1, nullptr, values, nullptr, nullptr, 0);
+  std::optional<QStringList> out;
+  if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+    out.emplace();
+    for (int i = 0; i < PQntuples(r); ++i) *out << QString::fromUtf8(PQgetvalue(r, i, 0));
+  } else if (error) {
+    *error = QString::fromUtf8(PQresultErrorMessage(r)).trimmed();
+  }
+  PQclear(r);
+  return out;
+}
+
+// Whether the template is complete (filled and marked by EnsureTemplate).
+std::optional<bool> TemplateReady(PGconn* admin, const QString& name, QString* error) {
+  const auto rows = Column(admin, "SELECT datname FROM pg_database WHERE datname = $1 AND datistemplate", name, error);
+  if (!rows) return std::nullopt;
+  return !rows->isEmpty();
+}
+
+// Makes the template unless it is complete already; false with error set when it could not.
+bool EnsureTemplate(const PgServer& server, const QString& name,
+                    const std::function<QString(const PgTestDatabase&)>& fill, QString* error) {
+  Conn admin;
+  if (!Connect(server, QStringLiteral("postgres"), &admin, error)) return false;
+  std::optional<bool> ready = TemplateReady(admin.c, name, error);
+  if (!ready) return false;
+  if (*ready) return true;
+  // One process builds; the others wait here and then find it complete. The lock is the
+  // session's: it goes with the connection, however this process ends.
+  if (!Exec(admin.c, QStringLiteral("SELECT pg_advisory_lock(hashtext('qx test templates'))"), error)) return false;
+  ready = TemplateReady(admin.c, name, error);
+  if (!ready) return false;
+  if (*ready) return true;
+  // What is left of the family: a copy of this name that a process left unfinished, and
+  // templates of earlier schemas.
+  const QString family = name.left(name.lastIndexOf(u'_') + 1);
+  const auto old = Column(admin.c, "SELECT datname FROM pg_database WHERE left(datname, length($1)) = $1", family, error);
+  if (!old) return false;
+  for (const QString& db : *old) {
+    if (!Exec(admin.c, QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE false").arg(Quoted(db)), error) ||
+        !Exec(admin.c, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Quoted(db)), error)) {
+      return false;
+    }
+  }
+  std::unique_ptr<PgTestDatabase> made = NewDatabase(server, name, error);
+  if (!made) return false;
+  const QString why = fill(*made);
+  if (!why.isEmpty()) {
+    if (error) *error = why;
+    return false;  // the object drops the unfinished database
+  }
+  // Nobody connects to it again (a copy needs the template alone), and only then is it complete.
+  const QString ident = Quoted(name);
+  QString literal = name;
+  literal.replace(u'\'', QStringLiteral("''"));
+  if (!Exec(admin.c, QStringLiteral("ALTER DATABASE %1 WITH ALLOW_CONNECTIONS false").arg(ident), error) ||
+      !Exec(admin.c,
+            QStringLiteral("SELECT pg_terminate_backend(pid) FROM pg_stat_activity WHERE datname = '%1' AND pid <> "
+                           "pg_backend_pid()")
+                .arg(literal),
+            error) ||
+      !Exec(admin.c, QStringLiteral("ALTER DATABASE %1 WITH IS_TEMPLATE true").arg(ident), error)) {
+    return false;
+  }
+  PgDatabaseMaker::Keep(*made);
+  return true;
+}
+
+}  // namespace
+
+std::unique_ptr<PgTestDatabase> CreateTestDatabase(QString* error) {
+  const std::optional<PgServer> server = PgServerFromEnv();
+  if (!server) {
+    if (error) *error = QStringLiteral("QX_PG_HOST, QX_PG_PORT and QX_PG_USER are not set");
+    return nullptr;
+  }
+  return NewDatabase(*server, UniqueName(), error);
+}
+
+std::unique_ptr<PgTestDatabase> CreateTestDatabaseFromTemplate(
+    const QString& templateName, const std::function<QString(const PgTestDatabase&)>& fill, QString* error) {
+  const std::optional<PgServer> server = PgServerFromEnv();
+  if (!server) {
+    if (error) *error = QStringLiteral("QX_PG_HOST, QX_PG_PORT and QX_PG_USER are not set");
+    return nullptr;
+  }
+  if (!EnsureTemplate(*server, templateName, fill, error)) return nullptr;
+  const QString name = UniqueName();
+  Conn admin;
+  if (!Connect(*server, QStringLiteral("postgres"), &admin, error)) return nullptr;
+  if (!CreateDatabase(admin.c, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Quoted(name), Quoted(templateName)),
+                      error)) {
+    return nullptr;
+  }
+  std::unique_ptr<PgTestDatabase> db = PgDatabaseMaker::Wrap(*server, name);
+  // The template's own settings (the engine objects' DateStyle), which the copy does not carry.
+  QString literal = templateName;
+  literal.replace(u'\'', QStringLiteral("''"));
+  QString target = name;
+  target.replace(u'\'', QStringLiteral("''"));
+  const QString settings = QStringLiteral(
+                               "DO $qx$ DECLARE s text; BEGIN "
+                               "FOR s IN SELECT unnest(setconfig) FROM pg_db_role_setting WHERE setrole = 0 AND "
+                               "setdatabase = (SELECT oid FROM pg_database WHERE datname = '%1') LOOP "
+                               "EXECUTE format('ALTER DATABASE %I SET %I = %L', '%2', split_part(s, '=', 1), "
+                               "substr(s, strpos(s, '=') + 1)); END LOOP; END $qx$")
+                               .arg(literal, target);
+  if (!Exec(admin.c, settings, error)) return nullptr;
+  return db;
+}
+
 PgTestDatabase::~PgTestDatabase() {
+  if (keep_) return;
   PgAdminExec(server_, QStringLiteral("DROP DATABASE IF EXISTS %1 WITH (FORCE)").arg(Quoted(name_)));
 }
 

@@ -11,10 +11,13 @@
 #include <gtest/gtest.h>
 
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 
 namespace qxtest {
+
+struct PgDatabaseMaker;
 
 struct PgServer {
   QString host;
@@ -46,15 +49,28 @@ class PgTestDatabase {
   std::optional<QString> scalar(const QString& sql, QString* error = nullptr) const;
 
  private:
-  friend std::unique_ptr<PgTestDatabase> CreateTestDatabase(QString* error);
+  friend struct PgDatabaseMaker;
   PgTestDatabase(PgServer server, QString name) : server_(std::move(server)), name_(std::move(name)) {}
   PgServer server_;
   QString name_;
+  bool keep_ = false;  // a template: left on the server
 };
 
 // A fresh, uniquely named database with schema/engine/postgresql.sql applied; nullptr when there
 // is no server (error says why).
 std::unique_ptr<PgTestDatabase> CreateTestDatabase(QString* error = nullptr);
+
+// A fresh database copied (CREATE DATABASE ... TEMPLATE) from the template database
+// `templateName`, which is made the first time any process of the run asks for it: a fresh
+// database (as CreateTestDatabase makes it) that `fill` fills ("" when it worked, else why not).
+// The name should change with whatever `fill` builds from (the schema files): other templates of
+// the same family (the name up to its last "_") are dropped when a new one is made. Safe for many
+// test processes at once: one makes the template while the others wait for it (an advisory lock
+// on the server); it is marked complete (IS_TEMPLATE) only when filled, and no session stays
+// connected to it (ALLOW_CONNECTIONS false), so copies never find it busy. The copy gets the
+// template's database settings (ALTER DATABASE ... SET), which CREATE DATABASE does not copy.
+std::unique_ptr<PgTestDatabase> CreateTestDatabaseFromTemplate(
+    const QString& templateName, const std::function<QString(const PgTestDatabase&)>& fill, QString* error = nullptr);
 
 // Runs SQL on the server's "postgres" database (terminating backends, server-wide checks).
 bool PgAdminExec(const PgServer& server, const QString& sql, QString* error = nullptr);

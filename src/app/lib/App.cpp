@@ -15,6 +15,7 @@
 #include "app/lib/Servicios.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/forms/widgets/MsgBoxTemporal.h"
+#include "data/FilaUsuario.h"
 #include "data/widgets/acceso/frmAcceso.h"
 #include "data/widgets/frmReconectar.h"
 #include "platform/ado/Enums.h"
@@ -150,8 +151,11 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
       QStringLiteral("TA_MENU"),          QStringLiteral("CONTROL_ACCESO"),     QStringLiteral("V_MA_ARTICULOS"),
       QStringLiteral("V_MV_CPTE"),        QStringLiteral("VT_TA_CPTE"),         QStringLiteral("V_TA_CPTE"),
       QStringLiteral("TA_CONFIG_FORM"),   QStringLiteral("V_TA_DEPOSITO"),      QStringLiteral("V_TA_CAJAS"),
-      QStringLiteral("SS_V_TA_CAJAS"),    QStringLiteral("TA_USUARIOS")};
+      QStringLiteral("SS_V_TA_CAJAS"),    QStringLiteral("TA_USUARIOS"),        QStringLiteral("MV_ASIENTOS")};
   QString connString;
+  // The start-up to the main window reads the user's row once: the connection's opening reads it
+  // and the window's load is served the same row.
+  const data::AmbitoFilaUsuario filaUsuarioUnaVez;
   // Only a termination hook that returns (tests) makes an ended start-up come back here.
   if (!ModGlobal::VerificaConexion(false, QString(), connString, ado::adUseClient)) return nullptr;
 
