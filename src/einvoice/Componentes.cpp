@@ -9,7 +9,12 @@
 #include <QFile>
 #include <QUrl>
 
+#include <atomic>
+#include <chrono>
+#include <thread>
+
 #include "einvoice/Soap.h"
+#include "platform/ui/Hooks.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Ranura.h"
 
@@ -70,7 +75,22 @@ void ComponenteWS::Empieza() {
 
 bool ComponenteWS::Llama(const QString& url, const QString& accion, const QByteArray& sobre, QByteArray& respuesta) {
   XMLRequest = QString::fromUtf8(sobre);
-  const LlamadaSoap c = LlamaSoap(url, accion, sobre, opciones);
+  LlamadaSoap c;
+  if (eventosMientrasEspera) {
+    std::atomic<bool> lista{false};
+    const net::OpcionesHttp o = opciones;
+    std::thread hilo([&c, &lista, url, accion, sobre, o] {
+      c = LlamaSoap(url, accion, sobre, o);
+      lista = true;
+    });
+    while (!lista) {
+      ui::DoEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    hilo.join();
+  } else {
+    c = LlamaSoap(url, accion, sobre, opciones);
+  }
   XMLResponse = QString::fromUtf8(c.respuesta);
   respuesta = c.respuesta;
   Traceback = c.traza;

@@ -33,6 +33,9 @@ class ComponenteWS {
 
   // Time limits and the extra certificate authorities of every call.
   net::OpcionesHttp opciones;
+  // While a call waits for its answer, the window events run (ui::DoEvents) instead of the
+  // thread blocking; the caller guards itself against being entered again.
+  bool eventosMientrasEspera = false;
 
  protected:
   // Empties the last call's traces.

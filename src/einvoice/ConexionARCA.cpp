@@ -97,6 +97,13 @@ QString CarpetaTickets() {
   return shell::Services::Actual().folders().DataFolder();
 }
 
+QString RutaAutoridad(const QString& urlWSAA) {
+  const QString programa = shell::Services::Actual().folders().ProgramFolder();
+  if (urlWSAA.contains(QLatin1String("homo"), Qt::CaseInsensitive)) return programa + QStringLiteral("afip_ca_info_homo.crt");
+  const QString ruta = ModGlobal::Cfg(QStringLiteral("rutaCertificadoAutCertificanteFE"), QStringLiteral("DATOS"));
+  return ruta.trimmed().isEmpty() ? programa + QStringLiteral("afip_ca_info.crt") : ruta;
+}
+
 net::OpcionesHttp OpcionesServicio() {
   net::OpcionesHttp o;
   o.segundosConexion = Segundos(QStringLiteral("ARCA_SegundosConexion"), 10);
@@ -144,15 +151,9 @@ bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, 
     cfg.rutaClave = Dato(QStringLiteral("RUTA_ARCHIVOPRIVADA"));
   }
   // 9. Environment and certificate authority.
-  const QString programa = shell::Services::Actual().folders().ProgramFolder();
-  if (cfg.urlWSAA.contains(QLatin1String("homo"), Qt::CaseInsensitive)) {
-    cfg.modo = QStringLiteral("HOMOLOGACION");
-    cfg.rutaCA = programa + QStringLiteral("afip_ca_info_homo.crt");
-  } else {
-    cfg.modo = QStringLiteral("PRODUCCION");
-    cfg.rutaCA = ModGlobal::Cfg(QStringLiteral("rutaCertificadoAutCertificanteFE"), QStringLiteral("DATOS"));
-    if (cfg.rutaCA.trimmed().isEmpty()) cfg.rutaCA = programa + QStringLiteral("afip_ca_info.crt");
-  }
+  cfg.modo = cfg.urlWSAA.contains(QLatin1String("homo"), Qt::CaseInsensitive) ? QStringLiteral("HOMOLOGACION")
+                                                                                : QStringLiteral("PRODUCCION");
+  cfg.rutaCA = RutaAutoridad(cfg.urlWSAA);
   // 10. The files.
   if (!ModGlobal::ExisteArchivo(cfg.rutaCertificado))
     return Falla(res, QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a intentarlo ") +

@@ -79,6 +79,10 @@ bool ConectaServicioARCA(const ConfiguracionARCA& cfg, einvoice::WSFEv1& wsfe, R
 
 // The folder of the access-ticket files, with its closing "/".
 QString CarpetaTickets();
+// The certificate-authority file of the environment that the authentication address chooses:
+// "afip_ca_info_homo.crt" of the program folder in the test environment, else the setting
+// "rutaCertificadoAutCertificanteFE" or "afip_ca_info.crt" of the program folder.
+QString RutaAutoridad(const QString& urlWSAA);
 // The time limits of the settings.
 net::OpcionesHttp OpcionesServicio();
 // The saved ticket's text ("" when the file is missing, empty or unreadable).

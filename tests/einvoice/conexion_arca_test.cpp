@@ -5,6 +5,7 @@
 
 #include <QElapsedTimer>
 #include <QFileInfo>
+#include <QTemporaryDir>
 
 #include "Arca.h"
 #include "einvoice/ConexionARCA.h"
@@ -161,6 +162,42 @@ TEST_P(ConexionARCA, NoFileOfTheWorkstationAndNoLogHoldsTheSecrets) {
   EXPECT_EQ(e.ArchivosCon(secretos.mid(4), {}), QStringList());
   for (const fe::ResCpteEleC& r : {rechazada.res, caida.res, otra.res})
     for (const QString& s : secretos) EXPECT_FALSE(r.mensaje.contains(s));
+}
+
+// The export service's client, at its description address: its health report, up, down and
+// answering what is no answer.
+TEST(ServicioExportacion, TheHealthReportOfTheExportService) {
+  qxtest::Puesto puesto;
+  QTemporaryDir pki;
+  qxtest::AutoridadPrueba ca(pki.path());
+  ServidorArca arca(ca, [&] { return puesto.reloj.Now(); });
+  QString error;
+  const auto fex = einvoice::FabricaComponentes::Actual().CreaWSFEXv1(error);
+  ASSERT_TRUE(fex);
+  fex->opciones.archivoCA = ca.ArchivoCA();
+  EXPECT_TRUE(fex->Conectar(QString(), arca.UrlWSFEX()));
+  EXPECT_TRUE(fex->Excepcion.isEmpty());
+  const struct {
+    ServidorArca::Modo modo;
+    const char* app;
+    const char* db;
+    const char* excepcion;
+  } casos[] = {
+      {ServidorArca::Modo::Normal, "OK", "OK", ""},
+      {ServidorArca::Modo::Caido, "OK", "ERROR", ""},
+      {ServidorArca::Modo::MalFormada, "", "", "La respuesta del servicio no es valida (incompleta o mal formada)."},
+      {ServidorArca::Modo::FallaSoap, "", "", "Error interno del servicio"},
+  };
+  for (const auto& c : casos) {
+    arca.Falla(QStringLiteral("FEXDummy"), c.modo);
+    EXPECT_EQ(fex->Dummy(), QString::fromLatin1(c.excepcion).isEmpty());
+    EXPECT_EQ(fex->AppServerStatus, QString::fromLatin1(c.app));
+    EXPECT_EQ(fex->DbServerStatus, QString::fromLatin1(c.db));
+    EXPECT_EQ(fex->Excepcion, QString::fromLatin1(c.excepcion));
+  }
+  EXPECT_EQ(arca.Pedidos(QStringLiteral("FEXDummy")), 4);
+  EXPECT_EQ(arca.http().Peticiones().back().ruta, QByteArrayLiteral("/wsfexv1/service.asmx"));
+  EXPECT_EQ(arca.http().Peticiones().back().Cabecera("SOAPAction"), QByteArrayLiteral("\"http://ar.gov.afip.dif.fexv1/FEXDummy\""));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ConexionARCA, qxtest::kMotores, qxtest::NombreMotorParam);
