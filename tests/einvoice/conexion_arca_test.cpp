@@ -82,6 +82,8 @@ TEST_P(ConexionARCA, AnExpiredTicketGivesOneLoginAndAReplacedFile) {
   Fase primera;
   ASSERT_TRUE(Abre(primera)) << primera.res.mensaje.toStdString();
   const QString antes = Lee(e.ArchivoTicket());
+  // A file that others could read (left by a copy made by hand) is replaced by one they cannot.
+  QFile::setPermissions(e.ArchivoTicket(), QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther);
   e.puesto.reloj.Advance(13LL * 3600 * 1000);
   Fase segunda;
   ASSERT_TRUE(Abre(segunda)) << segunda.res.mensaje.toStdString();
@@ -92,6 +94,11 @@ TEST_P(ConexionARCA, AnExpiredTicketGivesOneLoginAndAReplacedFile) {
   EXPECT_NE(despues, antes);
   EXPECT_TRUE(despues.contains(segunda.cfg.token));
   EXPECT_FALSE(despues.contains(primera.cfg.token));
+  EXPECT_EQ(QFileInfo(e.ArchivoTicket()).permissions() & (QFile::ReadGroup | QFile::ReadOther | QFile::WriteGroup | QFile::WriteOther),
+            QFile::Permissions());
+  // Nothing of the writing is left beside it.
+  EXPECT_EQ(QDir(e.puesto.CarpetaDatos()).entryList({kCuitPlano + QStringLiteral("*")}, QDir::Files | QDir::Hidden),
+            QStringList{kCuitPlano + QStringLiteral(".xml")});
 }
 
 TEST_P(ConexionARCA, ASilentServerEndsTheCallWithinItsTimeLimit) {
