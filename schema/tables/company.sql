@@ -5,7 +5,8 @@
 --
 -- Codes of units, deposits, cash boxes and points of sale are texts of 4 characters, right-aligned
 -- with blanks on the left ("   1"); points of sale of vouchers (PDV) are 4 digits ("0001"). A unit
--- with USAEFC "SI" issues its electronic vouchers from its own PDV.
+-- with USAEFC "SI" issues its electronic vouchers from its own PDV, under its own CUIT, with its own
+-- certificate (RUTA_CRT) and private key (RUTA_KEY) files.
 
 CREATE TABLE V_TA_UNIDADNEGOCIO (
   CODIGO                VARCHAR(4)   NOT NULL,
@@ -19,6 +20,8 @@ CREATE TABLE V_TA_UNIDADNEGOCIO (
   MOTIVOPARADIFERENCIAS VARCHAR(50)  NULL,
   MODIFICADIFERENCIAS   BIT          NULL,
   GRUPO                 VARCHAR(50)  NULL,
+  RUTA_CRT              VARCHAR(255) NULL,
+  RUTA_KEY              VARCHAR(255) NULL,
   CONSTRAINT PK_V_TA_UNIDADNEGOCIO PRIMARY KEY (CODIGO)
 );
 

@@ -24,6 +24,9 @@
 #include "common/sql/EstadoComun.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "einvoice/Componentes.h"
+#include "einvoice/ConexionARCA.h"
+#include "einvoice/ModEstadoARCA.h"
 #include "lookup/maestros/MotorConsulta.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Formularios.h"
@@ -149,6 +152,9 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<voucher::ServiciosRentas>(),
       De<voucher::ServiciosReparto>(),
       De<voucher::ServiciosNube>(),
+      De<einvoice::FabricaComponentes>(),
+      De<ModFacturacionElectronica::ComponentesARCA>(),
+      De<ModEstadoARCA::EstadoModulo>(),
   };
 }
 

@@ -14,17 +14,17 @@ namespace qxtest {
 
 class ARCAFalso : public voucher::EstadoARCA {
  public:
-  bool IniciaVerificacionARCA(voucher::EstadoARCAInfo& estado, int forzar, const QString&, int maxSegundos, int) override {
+  bool IniciaVerificacionARCA(voucher::EstadoARCAInfo& estado, int, const QString&, int maxSegundos, bool forzar) override {
     ++verificaciones;
     ultimoMaximo = maxSegundos;
     ultimoForzar = forzar;
-    estado.OK = ok;
-    estado.Estado = ok ? QStringLiteral("ok") : QStringLiteral("con problemas");
+    estado.Operativo = ok;
+    estado.Codigo = ok ? 1 : 2;
     estado.Mensaje = QStringLiteral("detalle de prueba");
     return ok;
   }
   QString TextoEstadoARCA(const voucher::EstadoARCAInfo& estado) override {
-    return estado.OK ? QStringLiteral("ARCA OK") : QStringLiteral("ARCA con problemas");
+    return estado.Operativo ? QStringLiteral("ARCA OK") : QStringLiteral("ARCA con problemas");
   }
   QString DetalleEstadoARCA(const voucher::EstadoARCAInfo& estado) override { return estado.Mensaje; }
   void VerificaNumeracionFE(const QString& tipo) override { numeraciones << tipo; }

@@ -8,6 +8,7 @@
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "data/SesionDatos.h"
+#include "einvoice/ModEstadoARCA.h"
 #include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
 #include "lookup/widgets/Pantallas.h"
@@ -20,6 +21,7 @@
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
@@ -33,6 +35,21 @@ namespace {
 class UnidadesDeFila : public voucher::StockCarga {
  public:
   void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) override { voucher::unidades::ValidaUnidadesFila(MSFlexGrid2); }
+};
+
+// The tax authority's service status of the main window. The electronic numbering check is not
+// part of it yet: it does nothing, as the built-in one.
+class EstadoARCAPrograma : public voucher::EstadoARCA {
+ public:
+  bool IniciaVerificacionARCA(voucher::EstadoARCAInfo& estado, int tipo, const QString& puntoVenta, int segundos,
+                              bool forzar) override {
+    return ModEstadoARCA::IniciaVerificacionARCA(estado, tipo, puntoVenta, segundos, forzar);
+  }
+  QString TextoEstadoARCA(const voucher::EstadoARCAInfo& estado) override { return ModEstadoARCA::TextoEstadoARCA(estado); }
+  QString DetalleEstadoARCA(const voucher::EstadoARCAInfo& estado) override {
+    return ModEstadoARCA::DetalleEstadoARCA(estado);
+  }
+  void VerificaNumeracionFE(const QString&) override {}
 };
 
 }  // namespace
@@ -50,6 +67,7 @@ void RegistraServicios() {
   voucher::ServiciosCarga::Actual().stock = std::make_shared<UnidadesDeFila>();
   RegistraVentanas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
+  voucher::ServiciosComprobante::Actual().arca = std::make_shared<EstadoARCAPrograma>();
 }
 
 void ReiniciaServicios() {

@@ -8,9 +8,9 @@ namespace {
 
 class ARCASinServicio : public EstadoARCA {
  public:
-  bool IniciaVerificacionARCA(EstadoARCAInfo& estado, int, const QString&, int, int) override {
+  bool IniciaVerificacionARCA(EstadoARCAInfo& estado, int, const QString&, int, bool) override {
     estado = EstadoARCAInfo();
-    estado.Estado = QStringLiteral("sin configurar");
+    estado.Codigo = 4;
     estado.Mensaje = QStringLiteral("El servicio de ARCA no esta configurado en este puesto.");
     return false;
   }

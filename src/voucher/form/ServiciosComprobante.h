@@ -8,24 +8,20 @@
 #include <QString>
 #include <memory>
 
+#include "einvoice/ModEstadoARCA.h"
+
 namespace voucher {
 
-// The tax authority's service status (EstadoARCAInfo).
-struct EstadoARCAInfo {
-  bool OK = false;
-  QString Estado;      // "ok", "con problemas", "sin respuesta", "sin configurar", "sin verificar"
-  QString Mensaje;
-  QString AppServer, DbServer, AuthServer;
-  QString Servicio;
-  QDateTime Verificado;  // invalid: never checked
-};
+// The tax authority's service status (einvoice/ModEstadoARCA.h).
+using EstadoARCAInfo = ModEstadoARCA::EstadoARCAInfo;
 
 class EstadoARCA {
  public:
   virtual ~EstadoARCA() = default;
-  // The status, reusing one not older than `maxSegundos` unless forced; returns its OK flag.
-  virtual bool IniciaVerificacionARCA(EstadoARCAInfo& estado, int forzar, const QString& servicio, int maxSegundos,
-                                      int otro) = 0;
+  // The status, reusing a general one not older than `segundosCache` unless forced; returns its
+  // Operativo flag.
+  virtual bool IniciaVerificacionARCA(EstadoARCAInfo& estado, int tipoComprobante, const QString& puntoVenta,
+                                      int segundosCache, bool forzar) = 0;
   virtual QString TextoEstadoARCA(const EstadoARCAInfo& estado) = 0;
   virtual QString DetalleEstadoARCA(const EstadoARCAInfo& estado) = 0;
   // The numbering check of the electronic points of sale of a base type.

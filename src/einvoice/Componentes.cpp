@@ -1,0 +1,297 @@
+#include "einvoice/Componentes.h"
+
+#include <openssl/bio.h>
+#include <openssl/cms.h>
+#include <openssl/err.h>
+#include <openssl/pem.h>
+#include <openssl/x509.h>
+
+#include <QFile>
+#include <QUrl>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "einvoice/Soap.h"
+#include "platform/ui/Hooks.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Ranura.h"
+
+namespace einvoice {
+
+namespace {
+
+const QString kEspacioWSAA = QStringLiteral("http://wsaa.view.sua.dvadac.desein.afip.gov");
+const QString kEspacioFEv1 = QStringLiteral("http://ar.gov.afip.dif.FEV1/");
+const QString kEspacioFEXv1 = QStringLiteral("http://ar.gov.afip.dif.fexv1/");
+
+// The last OpenSSL error's text (the queue is emptied).
+QString ErrorOpenSsl() {
+  QString t;
+  unsigned long e;
+  while ((e = ERR_get_error()) != 0) {
+    char b[256];
+    ERR_error_string_n(e, b, sizeof b);
+    t = QString::fromLatin1(b);
+  }
+  return t;
+}
+
+QByteArray LeeArchivo(const QString& ruta, bool* ok) {
+  QString r = ruta;
+  r.remove(QLatin1Char('"'));
+  QFile f(r.trimmed());
+  *ok = f.open(QIODevice::ReadOnly);
+  return *ok ? f.readAll() : QByteArray();
+}
+
+// ISO 8601 with the workstation's offset ("2024-01-15T10:30:00-03:00").
+QString Iso(const QDateTime& t) {
+  return t.toOffsetFromUtc(t.offsetFromUtc()).toString(Qt::ISODate);
+}
+
+bool DireccionValida(const QString& url) {
+  const QUrl u(url.trimmed());
+  const QString esquema = u.scheme().toLower();
+  return u.isValid() && (esquema == QLatin1String("https") || esquema == QLatin1String("http")) && !u.host().isEmpty();
+}
+
+QString AuthFEv1(const QString& token, const QString& sign, const QString& cuit) {
+  return QStringLiteral("<Auth><Token>%1</Token><Sign>%2</Sign><Cuit>%3</Cuit></Auth>")
+      .arg(EscapaXml(token), EscapaXml(sign), EscapaXml(cuit));
+}
+
+}  // namespace
+
+// --- Common ---------------------------------------------------------------------------------
+
+void ComponenteWS::Empieza() {
+  Excepcion.clear();
+  Traceback.clear();
+  XMLRequest.clear();
+  XMLResponse.clear();
+}
+
+bool ComponenteWS::Llama(const QString& url, const QString& accion, const QByteArray& sobre, QByteArray& respuesta) {
+  XMLRequest = QString::fromUtf8(sobre);
+  LlamadaSoap c;
+  if (eventosMientrasEspera) {
+    std::atomic<bool> lista{false};
+    const net::OpcionesHttp o = opciones;
+    std::thread hilo([&c, &lista, url, accion, sobre, o] {
+      c = LlamaSoap(url, accion, sobre, o);
+      lista = true;
+    });
+    while (!lista) {
+      ui::DoEvents();
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    }
+    hilo.join();
+  } else {
+    c = LlamaSoap(url, accion, sobre, opciones);
+  }
+  XMLResponse = QString::fromUtf8(c.respuesta);
+  respuesta = c.respuesta;
+  Traceback = c.traza;
+  Excepcion = c.error;
+  return c.ok();
+}
+
+QString DireccionServicio(const QString& url) {
+  QString u = url.trimmed();
+  const qsizetype q = u.indexOf(QLatin1Char('?'));
+  if (q >= 0 && u.mid(q + 1).compare(QLatin1String("WSDL"), Qt::CaseInsensitive) == 0) u.truncate(q);
+  return u;
+}
+
+// --- WSAA -----------------------------------------------------------------------------------
+
+bool WSAA::AnalizarXml(const QString& xml) {
+  ticket_.clear();
+  const QByteArray b = xml.trimmed().toUtf8();
+  if (TextoElemento(b, QStringLiteral("loginTicketResponse")).isNull()) return false;
+  ticket_ = xml.trimmed();
+  return true;
+}
+
+QString WSAA::ObtenerTagXml(const QString& tag) const {
+  if (ticket_.isEmpty()) return QString();
+  return TextoElemento(ticket_.toUtf8(), tag).trimmed();
+}
+
+bool WSAA::Expirado() const {
+  const QDateTime vence = QDateTime::fromString(ObtenerTagXml(QStringLiteral("expirationTime")), Qt::ISODateWithMs);
+  if (!vence.isValid()) return true;
+  return vb::Clock::Actual().Now() >= vence;
+}
+
+QString WSAA::CreateTRA(const QString& servicio, int ttl) {
+  const QDateTime ahora = vb::Clock::Actual().Now();
+  // A little before now: the service refuses requests generated in its future.
+  const QDateTime desde = ahora.addSecs(-600);
+  const QDateTime hasta = ahora.addSecs(ttl > 0 ? ttl : 2400);
+  return QStringLiteral(
+             "<?xml version=\"1.0\" encoding=\"UTF-8\"?>"
+             "<loginTicketRequest version=\"1.0\"><header><uniqueId>%1</uniqueId>"
+             "<generationTime>%2</generationTime><expirationTime>%3</expirationTime></header>"
+             "<service>%4</service></loginTicketRequest>")
+      .arg(QString::number(ahora.toSecsSinceEpoch() & 0xFFFFFFFF), Iso(desde), Iso(hasta), EscapaXml(servicio));
+}
+
+QString WSAA::SignTRA(const QString& tra, const QString& certificado, const QString& clavePrivada) {
+  Empieza();
+  bool okCrt = false, okKey = false;
+  const QByteArray crt = LeeArchivo(certificado, &okCrt);
+  if (!okCrt) {
+    Excepcion = QStringLiteral("No se pudo leer el certificado: %1").arg(certificado);
+    return QString();
+  }
+  QByteArray clave = LeeArchivo(clavePrivada, &okKey);
+  if (!okKey) {
+    Excepcion = QStringLiteral("No se pudo leer la clave privada: %1").arg(clavePrivada);
+    return QString();
+  }
+  ERR_clear_error();
+  BIO* bc = BIO_new_mem_buf(crt.constData(), static_cast<int>(crt.size()));
+  X509* x = PEM_read_bio_X509(bc, nullptr, nullptr, nullptr);
+  BIO_free(bc);
+  BIO* bk = BIO_new_mem_buf(clave.constData(), static_cast<int>(clave.size()));
+  EVP_PKEY* k = PEM_read_bio_PrivateKey(bk, nullptr, nullptr, nullptr);
+  BIO_free(bk);
+  clave.fill('\0');
+  QString firmado;
+  if (!x) {
+    Excepcion = QStringLiteral("El certificado no es valido (PEM): %1").arg(certificado);
+  } else if (!k) {
+    Excepcion = QStringLiteral("La clave privada no es valida (PEM): %1").arg(clavePrivada);
+  } else if (X509_check_private_key(x, k) != 1) {
+    Excepcion = QStringLiteral("La clave privada no corresponde al certificado.");
+  } else {
+    const QByteArray contenido = tra.toUtf8();
+    BIO* in = BIO_new_mem_buf(contenido.constData(), static_cast<int>(contenido.size()));
+    CMS_ContentInfo* cms = CMS_sign(x, k, nullptr, in, CMS_BINARY | CMS_NOSMIMECAP);
+    BIO_free(in);
+    if (!cms) {
+      Excepcion = QStringLiteral("No se pudo firmar el pedido de acceso: %1").arg(ErrorOpenSsl());
+    } else {
+      unsigned char* der = nullptr;
+      const int n = i2d_CMS_ContentInfo(cms, &der);
+      if (n > 0) {
+        firmado = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(der), n).toBase64());
+        OPENSSL_free(der);
+      } else {
+        Excepcion = QStringLiteral("No se pudo firmar el pedido de acceso: %1").arg(ErrorOpenSsl());
+      }
+      CMS_ContentInfo_free(cms);
+    }
+  }
+  EVP_PKEY_free(k);
+  X509_free(x);
+  ERR_clear_error();
+  return firmado;
+}
+
+bool WSAA::Conectar(const QString&, const QString& url, const QString&, const QString&, const QString&) {
+  url_ = DireccionServicio(url);
+  return DireccionValida(url_);
+}
+
+QString WSAA::LoginCMS(const QString& cms) {
+  Empieza();
+  token_.clear();
+  sign_.clear();
+  if (!DireccionValida(url_)) {
+    Excepcion = QStringLiteral("La direccion del servicio de autenticacion no es valida: %1").arg(url_);
+    return QString();
+  }
+  const QByteArray sobre =
+      SobreSoap(QStringLiteral("loginCms"), kEspacioWSAA, QStringLiteral("<in0>%1</in0>").arg(EscapaXml(cms)));
+  QByteArray respuesta;
+  const bool ok = Llama(url_, QString(), sobre, respuesta);
+  // The request carries the signed request: it is not kept.
+  XMLRequest.clear();
+  if (!ok) return QString();
+  const QString ticket = TextoElemento(respuesta, QStringLiteral("loginCmsReturn"));
+  const QByteArray t = ticket.toUtf8();
+  token_ = TextoElemento(t, QStringLiteral("token")).trimmed();
+  sign_ = TextoElemento(t, QStringLiteral("sign")).trimmed();
+  if (ticket.trimmed().isEmpty() || token_.isEmpty() || sign_.isEmpty()) {
+    token_.clear();
+    sign_.clear();
+    Excepcion = QStringLiteral("La respuesta del servicio de autenticacion no trae un ticket de acceso.");
+    return QString();
+  }
+  // The answer carries the ticket: the caller keeps it where it must.
+  XMLResponse.clear();
+  return ticket;
+}
+
+// --- The voucher services ------------------------------------------------------------------
+
+bool ServicioComprobantes::Conectar(const QString&, const QString& url, const QString&, const QString&, const QString&) {
+  Empieza();
+  url_ = DireccionServicio(url);
+  if (!DireccionValida(url_)) {
+    Excepcion = QStringLiteral("La direccion del servicio de factura electronica no es valida: %1").arg(url.trimmed());
+    return false;
+  }
+  return true;
+}
+
+bool ServicioComprobantes::Dummy() {
+  Empieza();
+  AppServerStatus.clear();
+  DbServerStatus.clear();
+  AuthServerStatus.clear();
+  QByteArray r;
+  if (!Llama(url_, espacio_ + dummy_, SobreSoap(dummy_, espacio_, QString()), r)) return false;
+  AppServerStatus = TextoElemento(r, QStringLiteral("AppServer"));
+  DbServerStatus = TextoElemento(r, QStringLiteral("DbServer"));
+  AuthServerStatus = TextoElemento(r, QStringLiteral("AuthServer"));
+  return true;
+}
+
+WSFEv1::WSFEv1() : ServicioComprobantes(kEspacioFEv1, QStringLiteral("FEDummy")) {}
+
+QString WSFEv1::CompUltimoAutorizado(int tipoCbte, const QString& puntoVenta) {
+  Empieza();
+  ERRORES.clear();
+  const QString cuerpo = AuthFEv1(token, sign, Cuit) +
+                         QStringLiteral("<PtoVta>%1</PtoVta><CbteTipo>%2</CbteTipo>")
+                             .arg(EscapaXml(puntoVenta.trimmed()), QString::number(tipoCbte));
+  QByteArray r;
+  const bool ok = Llama(url_, espacio_ + QStringLiteral("FECompUltimoAutorizado"),
+                        SobreSoap(QStringLiteral("FECompUltimoAutorizado"), espacio_, cuerpo), r);
+  // The request carries the access ticket: it is not kept.
+  XMLRequest.clear();
+  if (!ok) return QString();
+  const QStringList codigos = TextosElemento(r, QStringLiteral("Code"));
+  const QStringList textos = TextosElemento(r, QStringLiteral("Msg"));
+  for (int i = 0; i < codigos.size(); ++i) ERRORES << codigos.at(i) + QStringLiteral(": ") + textos.value(i);
+  return TextoElemento(r, QStringLiteral("CbteNro")).trimmed();
+}
+
+WSFEXv1::WSFEXv1() : ServicioComprobantes(kEspacioFEXv1, QStringLiteral("FEXDummy")) {}
+
+// --- Factory --------------------------------------------------------------------------------
+
+FabricaComponentes& FabricaComponentes::Actual() { return vb::Ranura<FabricaComponentes>::La().Actual(); }
+FabricaComponentes* FabricaComponentes::Instalar(FabricaComponentes* f) {
+  return vb::Ranura<FabricaComponentes>::La().Instalar(f);
+}
+
+std::shared_ptr<WSAA> FabricaComponentes::CreaWSAA(QString& error) {
+  error.clear();
+  return std::make_shared<WSAA>();
+}
+std::shared_ptr<WSFEv1> FabricaComponentes::CreaWSFEv1(QString& error) {
+  error.clear();
+  return std::make_shared<WSFEv1>();
+}
+std::shared_ptr<WSFEXv1> FabricaComponentes::CreaWSFEXv1(QString& error) {
+  error.clear();
+  return std::make_shared<WSFEXv1>();
+}
+
+}  // namespace einvoice

@@ -1,0 +1,136 @@
+#pragma once
+// The tax authority's service clients: WSAA (authentication), WSFEv1 (domestic electronic
+// vouchers) and WSFEXv1 (export electronic vouchers), speaking SOAP over the program's HTTPS
+// client. A failing call raises nothing: its text is left in `Excepcion` (empty after a call that
+// succeeded), the transport's detail in `Traceback`, the last request and answer in `XMLRequest`
+// and `XMLResponse`.
+//
+// The access ticket's token and sign and the signed request are secrets of the protocol: they go
+// only where the services need them and are never logged; `Excepcion` and `Traceback` never hold
+// them.
+//
+// Components are made through the factory of the process (FabricaComponentes), which tests may
+// replace with one that fails.
+#include <QByteArray>
+#include <QDateTime>
+#include <QString>
+#include <QStringList>
+#include <memory>
+
+#include "platform/net/Http.h"
+
+namespace einvoice {
+
+class ComponenteWS {
+ public:
+  virtual ~ComponenteWS() = default;
+
+  QString Excepcion;
+  QString Traceback;
+  QString XMLRequest;
+  QString XMLResponse;
+  bool LanzarExcepciones = false;  // kept for the callers: failures always go to Excepcion
+
+  // Time limits and the extra certificate authorities of every call.
+  net::OpcionesHttp opciones;
+  // While a call waits for its answer, the window events run (ui::DoEvents) instead of the
+  // thread blocking; the caller guards itself against being entered again.
+  bool eventosMientrasEspera = false;
+
+ protected:
+  // Empties the last call's traces.
+  void Empieza();
+  // True when the call answered; else Excepcion and Traceback tell why.
+  bool Llama(const QString& url, const QString& accion, const QByteArray& sobre, QByteArray& respuesta);
+};
+
+class WSAA : public ComponenteWS {
+ public:
+  // Loads a saved ticket (the login response text); false when it is not one.
+  bool AnalizarXml(const QString& xml);
+  // Whether the loaded ticket is past its expiration time (also when none is loaded).
+  bool Expirado() const;
+  // A tag's text of the loaded ticket ("token", "sign", "expirationTime"...); empty when absent.
+  QString ObtenerTagXml(const QString& tag) const;
+
+  // The access request (loginTicketRequest) for a service, valid for `ttl` seconds.
+  QString CreateTRA(const QString& servicio, int ttl = 2400);
+  // The request signed with the certificate and private key (PEM files): CMS SignedData carrying
+  // the request, DER, in base64. Empty when signing failed (Excepcion says why).
+  QString SignTRA(const QString& tra, const QString& certificado, const QString& clavePrivada);
+  // Prepares the login at the authentication service's address (the other arguments: unused).
+  bool Conectar(const QString& cache, const QString& url, const QString& proxy = QString(),
+                const QString& wrapper = QString(), const QString& cacert = QString());
+  // Logs in: the login response (the ticket text), empty on failure.
+  QString LoginCMS(const QString& cms);
+
+  const QString& token() const { return token_; }
+  const QString& sign() const { return sign_; }
+
+ private:
+  QString url_;
+  QString token_, sign_;
+  QString ticket_;  // the loaded ticket
+};
+
+// What the two voucher services share: the access ticket and issuer written before Conectar,
+// the address, the health report.
+class ServicioComprobantes : public ComponenteWS {
+ public:
+  QString token, sign, Cuit;
+
+  // The service's address (a description address "…?WSDL" names the same service).
+  bool Conectar(const QString& cache, const QString& url, const QString& proxy = QString(),
+                const QString& wrapper = QString(), const QString& cacert = QString());
+  // The service's dummy operation: the three server statuses.
+  bool Dummy();
+
+  QString AppServerStatus, DbServerStatus, AuthServerStatus;
+
+ protected:
+  ServicioComprobantes(QString espacio, QString operacionDummy)
+      : espacio_(std::move(espacio)), dummy_(std::move(operacionDummy)) {}
+  QString url_;
+  QString espacio_;
+
+ private:
+  QString dummy_;
+};
+
+// The domestic service (wsfev1).
+class WSFEv1 : public ServicioComprobantes {
+ public:
+  WSFEv1();
+  // FECompUltimoAutorizado: the last number authorised for the type and point of sale; empty
+  // when the service answered none or failed (ERRORES and Excepcion tell).
+  QString CompUltimoAutorizado(int tipoCbte, const QString& puntoVenta);
+
+  // The error texts of the last call ("code: message").
+  QStringList ERRORES;
+};
+
+// The export service (wsfexv1); Conectar takes its description address.
+class WSFEXv1 : public ServicioComprobantes {
+ public:
+  WSFEXv1();
+  QString ErrCode, errMsg;
+};
+
+// Makes the components. A component that cannot be made comes back null with the reason in
+// `error`.
+class FabricaComponentes {
+ public:
+  virtual ~FabricaComponentes() = default;
+  static FabricaComponentes& Actual();
+  // nullptr: the built-in one. Answers the one installed before.
+  static FabricaComponentes* Instalar(FabricaComponentes* f);
+
+  virtual std::shared_ptr<WSAA> CreaWSAA(QString& error);
+  virtual std::shared_ptr<WSFEv1> CreaWSFEv1(QString& error);
+  virtual std::shared_ptr<WSFEXv1> CreaWSFEXv1(QString& error);
+};
+
+// The service address of a description address: "…/service.asmx?WSDL" -> "…/service.asmx".
+QString DireccionServicio(const QString& url);
+
+}  // namespace einvoice

@@ -1,0 +1,260 @@
+#include "einvoice/ConexionARCA.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
+
+#include "common/forms/Archivos.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/Hooks.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Ranura.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
+
+namespace ModFacturacionElectronica {
+
+namespace {
+
+const QString kCRLF = QStringLiteral("\r\n");
+
+QString Dato(const QString& clave) { return ModGlobal::Cfg(clave, QStringLiteral("DATOS")).trimmed(); }
+
+void Linea(const Progreso& progreso, const QString& texto) {
+  if (progreso) progreso(texto);
+}
+
+bool Falla(ResCpteEleC& res, const QString& mensaje) {
+  res.success = false;
+  res.mensaje = mensaje;
+  return false;
+}
+
+int Segundos(const QString& clave, int porDefecto) {
+  bool ok = false;
+  const int n = Dato(clave).toInt(&ok);
+  return ok && n > 0 ? n : porDefecto;
+}
+
+// "1", "-1", true or "SI", letter case ignored.
+bool Verdadero(const vb::Variant& v) {
+  const QString t = v.IsNull() ? QString() : vb::CStr(v).trimmed();
+  return t == QLatin1String("1") || t == QLatin1String("-1") || t.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0 ||
+         t.compare(QLatin1String("Verdadero"), Qt::CaseInsensitive) == 0 ||
+         t.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+}
+
+QString Texto(const vb::Variant& v) { return v.IsNull() ? QString() : vb::CStr(v); }
+
+}  // namespace
+
+ComponentesARCA& ComponentesARCA::Actual() { return vb::Ranura<ComponentesARCA>::La().Actual(); }
+
+template <class T>
+static std::shared_ptr<T> Guarda(std::shared_ptr<T> nuevo, std::shared_ptr<T>& referencia) {
+  if (nuevo) referencia = std::move(nuevo);
+  return referencia;
+}
+
+std::shared_ptr<einvoice::WSAA> CreaObjetoWSAA() {
+  QString e;
+  return Guarda(einvoice::FabricaComponentes::Actual().CreaWSAA(e), ComponentesARCA::Actual().gWSAA);
+}
+std::shared_ptr<einvoice::WSFEv1> CreaObjetoWSFEv1() {
+  QString e;
+  return Guarda(einvoice::FabricaComponentes::Actual().CreaWSFEv1(e), ComponentesARCA::Actual().gWSFEv1);
+}
+std::shared_ptr<einvoice::WSAA> CreaObjetoWSAAExportacion() {
+  QString e;
+  return Guarda(einvoice::FabricaComponentes::Actual().CreaWSAA(e), ComponentesARCA::Actual().gWSAAExportacion);
+}
+std::shared_ptr<einvoice::WSFEXv1> CreaObjetoWSFEXv1() {
+  QString e;
+  return Guarda(einvoice::FabricaComponentes::Actual().CreaWSFEXv1(e), ComponentesARCA::Actual().gWSFEXv1);
+}
+
+bool CreaComponentesARCA(ResCpteEleC& res, const Progreso& progreso) {
+  Linea(progreso, QStringLiteral("Creando Objecto WSAA"));
+  if (!CreaObjetoWSAA())
+    return Falla(res, QStringLiteral("No se encuentra la biblioteca WSAA.DLL o la misma no esta registrada correctamente, "
+                                     "verifiquelo y vuelva a intentarlo"));
+  Linea(progreso, QStringLiteral("Creando Objecto WSFEv1"));
+  if (!CreaObjetoWSFEv1())
+    return Falla(res, QStringLiteral("No se encuentra la biblioteca WSFEv1.DLL o la misma no esta registrada correctamente, "
+                                     "verifiquelo y vuelva a intentarlo"));
+  return true;
+}
+
+QString CarpetaTickets() {
+  const QString propia = Dato(QStringLiteral("CarpetaTicketsARCA"));
+  if (!propia.isEmpty()) {
+    QDir().mkpath(propia);
+    return shell::WithTrailingSeparator(propia);
+  }
+  return shell::Services::Actual().folders().DataFolder();
+}
+
+QString RutaAutoridad(const QString& urlWSAA) {
+  const QString programa = shell::Services::Actual().folders().ProgramFolder();
+  if (urlWSAA.contains(QLatin1String("homo"), Qt::CaseInsensitive)) return programa + QStringLiteral("afip_ca_info_homo.crt");
+  const QString ruta = ModGlobal::Cfg(QStringLiteral("rutaCertificadoAutCertificanteFE"), QStringLiteral("DATOS"));
+  return ruta.trimmed().isEmpty() ? programa + QStringLiteral("afip_ca_info.crt") : ruta;
+}
+
+net::OpcionesHttp OpcionesServicio() {
+  net::OpcionesHttp o;
+  o.segundosConexion = Segundos(QStringLiteral("ARCA_SegundosConexion"), 10);
+  o.segundosLlamada = Segundos(QStringLiteral("ARCA_SegundosLlamada"), 60);
+  return o;
+}
+
+bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, ResCpteEleC& res,
+                          const Progreso& progreso) {
+  cfg = ConfiguracionARCA();
+  // 5. The addresses.
+  cfg.urlWSAA = Dato(QStringLiteral("WSAA_URL"));
+  cfg.urlServicio = Dato(QStringLiteral("WSFE_URL"));
+  ui::DoEvents();
+  if (cfg.urlWSAA.isEmpty() || cfg.urlServicio.isEmpty())
+    return Falla(res, QStringLiteral("No ha informado el modo de operacion del modulo de facturacion electronica, "
+                                     "verifiquelo y vuelva a intentarlo"));
+  // 6. The business unit's own settings.
+  QString crtUnidad, keyUnidad;
+  if (!unidadNegocio.trimmed().isEmpty()) {
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    const QString sql = QStringLiteral("SELECT * FROM V_TA_UNIDADNEGOCIO WHERE LTRIM(Codigo) = ") +
+                        db.SQLValue(vb::Variant(unidadNegocio.trimmed()));
+    ado::Recordset rs;
+    db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+    if (rs.State() != ado::adStateClosed && !rs.Eof() && Verdadero(rs.Fields()[QStringLiteral("usaefc")].Value())) {
+      cfg.configuracionPropia = true;
+      const QString cuit = Texto(rs.Fields()[QStringLiteral("Cuit")].Value()).trimmed();
+      if (!cuit.isEmpty()) cfg.cuit = QString(cuit).remove(QLatin1Char('-'));
+      crtUnidad = Texto(rs.Fields()[QStringLiteral("RUTA_CRT")].Value()).trimmed();
+      keyUnidad = Texto(rs.Fields()[QStringLiteral("RUTA_KEY")].Value()).trimmed();
+    }
+    if (rs.State() != ado::adStateClosed) rs.Close();
+  }
+  ui::DoEvents();
+  // 7. The CUIT.
+  if (cfg.cuit.trimmed().isEmpty()) cfg.cuit = Dato(QStringLiteral("WSFE_CUIT"));
+  if (cfg.cuit.trimmed().isEmpty()) cfg.cuit = Dato(QStringLiteral("CUIT"));
+  // 8. Certificate and key.
+  if (cfg.configuracionPropia) {
+    cfg.rutaCertificado = crtUnidad;
+    cfg.rutaClave = keyUnidad;
+  } else {
+    cfg.rutaCertificado = Dato(QStringLiteral("RUTA_CRT"));
+    cfg.rutaClave = Dato(QStringLiteral("RUTA_ARCHIVOPRIVADA"));
+  }
+  // 9. Environment and certificate authority.
+  cfg.modo = cfg.urlWSAA.contains(QLatin1String("homo"), Qt::CaseInsensitive) ? QStringLiteral("HOMOLOGACION")
+                                                                                : QStringLiteral("PRODUCCION");
+  cfg.rutaCA = RutaAutoridad(cfg.urlWSAA);
+  // 10. The files.
+  if (!ModGlobal::ExisteArchivo(cfg.rutaCertificado))
+    return Falla(res, QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a intentarlo ") +
+                          kCRLF + cfg.rutaCertificado);
+  if (!ModGlobal::ExisteArchivo(cfg.rutaClave))
+    return Falla(res, QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y vuelva a intentarlo ") +
+                          kCRLF + cfg.rutaClave);
+  if (!ModGlobal::ExisteArchivo(cfg.rutaCA))
+    return Falla(res, QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es incorrecta, "
+                                     "verifiquelo y vuelva a intentarlo"));
+  // 11. The plain CUIT, the ticket file, the calls' limits.
+  cfg.cuitPlano = cfg.cuit;
+  cfg.cuitPlano.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char('/'));
+  cfg.rutaTicket = CarpetaTickets() + cfg.cuitPlano +
+                   (cfg.modo == QLatin1String("HOMOLOGACION") ? QStringLiteral("_HOMO") : QString()) + QStringLiteral(".xml");
+  cfg.noReutilizarTicket =
+      Dato(QStringLiteral("NoReutilizarTicketAcceso")).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+  cfg.ttl = 36000;
+  cfg.opciones = OpcionesServicio();
+  QString ca = cfg.rutaCA;
+  cfg.opciones.archivoCA = ca.remove(QLatin1Char('"')).trimmed();
+  Q_UNUSED(progreso);
+  return true;
+}
+
+QString LeeTicket(const QString& ruta) {
+  QFile f(ruta);
+  if (ruta.trimmed().isEmpty() || !f.open(QIODevice::ReadOnly)) return QString();
+  return QString::fromUtf8(f.readAll()).trimmed();
+}
+
+bool GrabaTicket(const QString& ruta, const QString& ticket) {
+  if (ruta.trimmed().isEmpty()) return false;
+  QSaveFile f(ruta);
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  f.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  f.write((ticket + kCRLF).toUtf8());
+  return f.commit();
+}
+
+bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QString& servicio,
+                         const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso) {
+  // 12. The saved ticket while it is valid.
+  cfg.token.clear();
+  cfg.sign.clear();
+  wsaa.opciones = cfg.opciones;
+  if (!cfg.noReutilizarTicket) {
+    const QString guardado = LeeTicket(archivoTicket);
+    if (!guardado.isEmpty()) {
+      wsaa.AnalizarXml(guardado);
+      if (!wsaa.Expirado()) {
+        cfg.token = wsaa.ObtenerTagXml(QStringLiteral("token"));
+        cfg.sign = wsaa.ObtenerTagXml(QStringLiteral("sign"));
+      }
+    }
+  }
+  // 13.
+  Linea(progreso, QStringLiteral("Obteniendo Token y Firma"));
+  // 14. A new ticket.
+  if (cfg.token.isEmpty() || cfg.sign.isEmpty()) {
+    const QString tra = wsaa.CreateTRA(servicio, cfg.ttl);
+    const QString firmado = wsaa.SignTRA(tra, cfg.rutaCertificado, cfg.rutaClave);
+    if (!firmado.isEmpty()) {
+      wsaa.Conectar(QString(), cfg.urlWSAA, QString(), QString(), QString());
+      const QString respuesta = wsaa.LoginCMS(firmado);
+      if (!cfg.noReutilizarTicket && !respuesta.isEmpty()) GrabaTicket(archivoTicket, respuesta);
+      cfg.token = wsaa.token();
+      cfg.sign = wsaa.sign();
+    }
+    if (!wsaa.Excepcion.isEmpty()) return Falla(res, wsaa.Excepcion);
+  }
+  // 15.
+  if (cfg.token.isEmpty() || cfg.sign.isEmpty())
+    return Falla(res, QStringLiteral("No se pudo obtener el ticket de acceso de ARCA (token vacio).") + kCRLF +
+                          QStringLiteral("Verifique que el certificado no este vencido y que corresponda a la clave privada y al CUIT ") +
+                          cfg.cuitPlano + kCRLF + cfg.rutaCertificado);
+  return true;
+}
+
+bool ConectaServicioARCA(const ConfiguracionARCA& cfg, einvoice::WSFEv1& wsfe, ResCpteEleC& res,
+                         const Progreso& progreso) {
+  // 16.
+  wsfe.token = cfg.token;
+  wsfe.sign = cfg.sign;
+  wsfe.Cuit = cfg.cuitPlano;
+  wsfe.LanzarExcepciones = false;
+  wsfe.opciones = cfg.opciones;
+  // 17.
+  Linea(progreso, QStringLiteral("Conectando al WSFE"));
+  ui::DoEvents();
+  wsfe.Conectar(QString(), cfg.urlServicio, QString(), QString(), QString());
+  if (!wsfe.Excepcion.isEmpty()) return Falla(res, wsfe.Excepcion);
+  // 18.
+  ui::DoEvents();
+  wsfe.Dummy();
+  if (!wsfe.Excepcion.isEmpty()) return Falla(res, wsfe.Excepcion);
+  // 19.
+  Linea(progreso, QStringLiteral("appserver status ") + wsfe.AppServerStatus);
+  Linea(progreso, QStringLiteral("dbserver status ") + wsfe.DbServerStatus);
+  Linea(progreso, QStringLiteral("authserver status ") + wsfe.AuthServerStatus);
+  return true;
+}
+
+}  // namespace ModFacturacionElectronica

@@ -1,0 +1,94 @@
+#pragma once
+// The opening phase of every electronic authorisation: the components, the issuer's settings,
+// the access ticket and the connection of the domestic service, as three steps that the
+// authorisation, the official exchange-rate query and the service status check share.
+//
+//   CreaComponentesARCA    the authentication and domestic service components (F1, F2)
+//   LeeConfiguracionARCA   settings and file checks of a business unit (F3 to F6)
+//   ObtieneTicketAcceso    the saved ticket while it is valid, else a login (F7, F8)
+//   ConectaServicioARCA    token, sign and CUIT to the service, connection and status (F9, F10)
+//
+// A failing step sets `success` false and `mensaje` on the result and answers false.
+//
+// Settings of group "DATOS" beside the authorisation's own: "CarpetaTicketsARCA" (the folder of
+// the access-ticket files; blank: the workstation's data folder; stations sharing one certificate
+// may point at one folder), "ARCA_SegundosConexion" and "ARCA_SegundosLlamada" (time limits of a
+// service call; blank or not a positive number: 10 and 60 seconds).
+#include <QString>
+#include <functional>
+#include <memory>
+
+#include "einvoice/Componentes.h"
+#include "platform/net/Http.h"
+
+namespace ModFacturacionElectronica {
+
+// The result of an electronic procedure, as far as the opening phase sets it.
+struct ResCpteEleC {
+  bool success = false;
+  QString mensaje;
+};
+
+// One line of the progress log.
+using Progreso = std::function<void(const QString&)>;
+
+// The resolved settings of one authorisation.
+struct ConfiguracionARCA {
+  QString modo;         // "PRODUCCION" or "HOMOLOGACION"
+  QString urlWSAA;      // WSAA_URL, trimmed
+  QString urlServicio;  // WSFE_URL, trimmed
+  bool configuracionPropia = false;  // the business unit's own CUIT, certificate and key
+  QString cuit;                      // as resolved
+  QString cuitPlano;                 // without "-", " " and "/"
+  QString rutaCertificado;
+  QString rutaClave;
+  QString rutaCA;
+  QString rutaTicket;
+  bool noReutilizarTicket = false;  // NoReutilizarTicketAcceso "SI"
+  int ttl = 36000;
+  net::OpcionesHttp opciones;  // time limits; the certificate-authority file
+  QString token, sign;
+};
+
+// The module references, replaced by every authorisation.
+struct ComponentesARCA {
+  std::shared_ptr<einvoice::WSAA> gWSAA;
+  std::shared_ptr<einvoice::WSFEv1> gWSFEv1;
+  std::shared_ptr<einvoice::WSAA> gWSAAExportacion;
+  std::shared_ptr<einvoice::WSFEXv1> gWSFEXv1;
+
+  static ComponentesARCA& Actual();
+};
+
+// Each makes its component through the factory and keeps it in its reference; a failure leaves
+// the reference as it was.
+std::shared_ptr<einvoice::WSAA> CreaObjetoWSAA();
+std::shared_ptr<einvoice::WSFEv1> CreaObjetoWSFEv1();
+std::shared_ptr<einvoice::WSAA> CreaObjetoWSAAExportacion();
+std::shared_ptr<einvoice::WSFEXv1> CreaObjetoWSFEXv1();
+
+bool CreaComponentesARCA(ResCpteEleC& res, const Progreso& progreso = {});
+bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, ResCpteEleC& res,
+                          const Progreso& progreso = {});
+bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QString& servicio,
+                         const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso = {});
+bool ConectaServicioARCA(const ConfiguracionARCA& cfg, einvoice::WSFEv1& wsfe, ResCpteEleC& res,
+                         const Progreso& progreso = {});
+
+// --- Shared with the status check ------------------------------------------------------------
+
+// The folder of the access-ticket files, with its closing "/".
+QString CarpetaTickets();
+// The certificate-authority file of the environment that the authentication address chooses:
+// "afip_ca_info_homo.crt" of the program folder in the test environment, else the setting
+// "rutaCertificadoAutCertificanteFE" or "afip_ca_info.crt" of the program folder.
+QString RutaAutoridad(const QString& urlWSAA);
+// The time limits of the settings.
+net::OpcionesHttp OpcionesServicio();
+// The saved ticket's text ("" when the file is missing, empty or unreadable).
+QString LeeTicket(const QString& ruta);
+// Replaces the ticket file with the text and a line end: written apart and renamed over the old
+// one, readable by its owner only. False when it could not be written.
+bool GrabaTicket(const QString& ruta, const QString& ticket);
+
+}  // namespace ModFacturacionElectronica
