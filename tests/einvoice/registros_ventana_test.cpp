@@ -11,6 +11,7 @@
 #include <QScrollBar>
 
 #include "Arca.h"
+#include "common/forms/widgets/EstiloFormulario.h"
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 
 namespace {
@@ -35,8 +36,10 @@ void Espacio(QWidget* destino) {
   QApplication::processEvents();
 }
 
+// With the program's common look on the window, as at start-up.
 TEST_P(VentanaProgreso, TheBannerFollowsTheServiceAddress) {
   ARCA_ENTORNO(e, GetParam());
+  forms::RegistraVentanasComunes();
   const QColor prueba(180, 110, 110), produccion(35, 95, 185);
   struct Caso {
     const char* nombre;

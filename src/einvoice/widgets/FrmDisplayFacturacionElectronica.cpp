@@ -7,6 +7,7 @@
 #include <QScrollBar>
 
 #include "common/forms/widgets/EstiloFormulario.h"
+#include "data/Pasos.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Hooks.h"
 #include "platform/vb/Ranura.h"
@@ -119,7 +120,8 @@ void FrmDisplayFacturacionElectronica::Form_Load() {
   const QString ambiente = TextoAmbiente(url);
   LblModo->setText(ambiente);
   Colores(LblModo, ambiente == QLatin1String("AMBIENTE DE PRUEBA") ? QColor(180, 110, 110) : QColor(35, 95, 185), Qt::white);
-  forms::AplicarEstiloFormulario(this);
+  // The common look only: a window without it still works.
+  data::IgnoraErrores([this] { forms::AplicarEstiloFormulario(this); });
 }
 
 void FrmDisplayFacturacionElectronica::AgregaMensaje(const QString& Mensaje) {
