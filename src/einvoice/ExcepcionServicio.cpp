@@ -31,6 +31,7 @@ QString TextoRespuestaUTF8(const vb::Variant& respuesta) {
     if (!utf8.hasError() && !texto.isEmpty()) return texto;
     return vb::FromWindows1252(bytes);
   } catch (const std::exception&) {
+    // A value that cannot be read as text is no answer to show: the routine reports nothing.
     return QString();
   }
 }
