@@ -149,6 +149,23 @@ TEST(ArchivosARCA, AFolderThatCannotBeWritten) {
   EXPECT_FALSE(QFileInfo::exists(puesto.CarpetaDatos() + QStringLiteral("archivo/datos")));
 }
 
+// The line writer as the export log uses it: lines appended to a file it makes owner-only, or
+// the file's content replaced; pending window events run at every line.
+TEST(ArchivosARCA, TheLineWriter) {
+  qxtest::Puesto puesto;
+  const QString ruta = puesto.CarpetaDatos() + QStringLiteral("FC_EXPORTACION_0004.log");
+  const int antes = puesto.eventos.Veces();
+  fe::AgregaLineaArchivo(ruta, QStringLiteral("Solicitando CAE"), false);
+  fe::AgregaLineaArchivo(ruta, QString(), false);
+  fe::AgregaLineaArchivo(ruta, QStringLiteral("Cami\u00f3n 0004-00000013"), false);
+  EXPECT_EQ(Lee(ruta), QStringLiteral("Solicitando CAE\r\n\r\nCami\u00f3n 0004-00000013\r\n"));
+  EsperaSoloDelDueno(ruta);
+  fe::AgregaLineaArchivo(ruta, QStringLiteral("Resultado: R"), true);
+  EXPECT_EQ(Lee(ruta), QStringLiteral("Resultado: R\r\n"));
+  EsperaSoloDelDueno(ruta);
+  EXPECT_EQ(puesto.eventos.Veces() - antes, 4);
+}
+
 class RegistrosARCA : public ::testing::TestWithParam<Motor> {};
 
 // A real call that the domestic service refuses, after a real login: the exception record and
