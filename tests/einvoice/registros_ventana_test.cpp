@@ -107,6 +107,16 @@ TEST_P(VentanaProgreso, TheLinesOfAFailedAuthorisationAndTheCloseButton) {
   FrmDisplayFacturacionElectronica& nueva = FrmDisplayFacturacionElectronica::Instancia();
   EXPECT_EQ(nueva.TextoLog(), QString());
   EXPECT_FALSE(nueva.cmdCerrar->isVisibleTo(&nueva));
+
+  // Closed with Escape: released as well.
+  nueva.AgregaMensaje(QStringLiteral("Solicitando CAE"));
+  nueva.show();
+  QApplication::processEvents();
+  QKeyEvent escape(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+  QApplication::sendEvent(&nueva, &escape);
+  QApplication::processEvents();
+  EXPECT_EQ(FrmDisplayFacturacionElectronica::Existente(), nullptr);
+  EXPECT_EQ(FrmDisplayFacturacionElectronica::Instancia().TextoLog(), QString());
 }
 
 // The window's controls where the design puts them (twips at 15 to a pixel).

@@ -141,6 +141,11 @@ QString FrmDisplayFacturacionElectronica::TextoLog() const {
   return txtDisplay->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
 }
 
+void FrmDisplayFacturacionElectronica::reject() {
+  QDialog::reject();
+  if (Estado().ventana == this) Libera();
+}
+
 void FrmDisplayFacturacionElectronica::cmdCerrar_Click() {
   ui::DoEvents();
   if (ModGlobal::NombreEjecutable().compare(kProgramaInformesDiferidos, Qt::CaseInsensitive) == 0)

@@ -44,6 +44,9 @@ class FrmDisplayFacturacionElectronica : public QDialog {
   // The whole log, each line ended by CR LF.
   QString TextoLog() const;
 
+  // Closed by the operator (Escape, the title bar): hidden, and released when it is the shared one.
+  void reject() override;
+
  private:
   void DesplazaAlFinal();
 };
