@@ -19,15 +19,11 @@
 #include <memory>
 
 #include "einvoice/Componentes.h"
+#include "einvoice/RegistrosCpteElect.h"
 #include "platform/net/Http.h"
 
 namespace ModFacturacionElectronica {
 
-// The result of an electronic procedure, as far as the opening phase sets it.
-struct ResCpteEleC {
-  bool success = false;
-  QString mensaje;
-};
 
 // One line of the progress log.
 using Progreso = std::function<void(const QString&)>;

@@ -10,6 +10,7 @@
 #include "common/forms/widgets/Pantallas.h"
 #include "controls/widgets/Pantallas.h"
 #include "data/widgets/Pantallas.h"
+#include "einvoice/widgets/Pantallas.h"
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
 #include "platform/ui/widgets/Pantallas.h"
@@ -30,6 +31,7 @@ void RegistraPantallas() {
   controls::RegistraPantallasBusqueda(p);
   voucher::RegistraPantallas(p);
   voucher::RegistraPantallasPagos(p);
+  einvoice::RegistraPantallas(p);
 }
 
 namespace {
