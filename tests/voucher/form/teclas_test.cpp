@@ -1,7 +1,9 @@
 // Typing ahead in the voucher window, on the running program and the demo company (whose
 // configuration leaves the code search on), on both engines: the keys of a clerk and of a
 // bar-code scanner reach the field they were typed into, in order, whether the window handles
-// each before the next or finds them all queued.
+// each before the next or finds them all queued; the program's own message boxes (a refusal, a
+// customer's alerts) are answered with the keyboard as a clerk answers them, and each is shown
+// once, with the focus where the typing goes on.
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -9,7 +11,6 @@
 #include <QDir>
 #include <QImage>
 #include <QKeyEvent>
-#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -145,7 +146,8 @@ class Mecanografo : public QObject {
 // How the keys reach the window.
 enum class Ritmo {
   Pausado,  // one at a time, the program done with each before the next
-  EnCola,   // all queued at the window first, then handed out by the event loop
+  EnCola,   // all queued at the window first, then handed out by the event loop; for the
+            // typist at the keyboard, a scanner's keys back to back
 };
 
 class TecleoAdelantado : public ::testing::TestWithParam<std::tuple<qxtest::Motor, Ritmo>> {
@@ -365,8 +367,9 @@ TEST_P(TecleoAdelantado, TheAlertsOfACustomerAreShownOnceAndTheFocusGoesOn) {
 // With the demo's setting (ModificaCuentaEnFacturador off) the account box is locked once the
 // customer is accepted, and it looks locked: its ground and its text are those of a disabled box,
 // not those of the open boxes beside it. Cancelling the voucher opens it again.
-TEST_P(TecleoAdelantado, TheLockedAccountBoxLooksLocked) {
-  if (RitmoCaso() != Ritmo::Pausado) GTEST_SKIP() << "the look does not depend on the typing";
+using CuentaBloqueada = TecleoAdelantado;  // the look does not depend on the typing
+
+TEST_P(CuentaBloqueada, TheLockedAccountBoxLooksLocked) {
   ASSERT_NO_FATAL_FAILURE(Inicia());
   QLineEdit* cuenta = w->TXTFIELDS[0];
   QLineEdit* nombre = w->CampoEncabezado(QStringLiteral("Nombre"));
@@ -405,5 +408,6 @@ std::string NombreCaso(const ::testing::TestParamInfo<std::tuple<qxtest::Motor, 
 
 INSTANTIATE_TEST_SUITE_P(Motores, TecleoAdelantado, ::testing::Combine(qxtest::kMotores, ::testing::Values(Ritmo::EnCola, Ritmo::Pausado)),
                          NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Motores, CuentaBloqueada, ::testing::Combine(qxtest::kMotores, ::testing::Values(Ritmo::Pausado)), NombreCaso);
 
 }  // namespace

@@ -151,7 +151,8 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
 // of the editor nor a further Enter brings the refused code back. A load or a recalculation
 // reads the refusal itself and keeps the editor as it left it.
 void FrmMvVentas::DescartaCodigoRechazado() {
-  if (Comprobante.CargaSilenciosa || Comprobante.RecalculandoLineas || txtEdit2->isHidden()) return;
+  if (Comprobante.CargaSilenciosa || Comprobante.CargandoLineas || Comprobante.RecalculandoLineas || txtEdit2->isHidden())
+    return;
   txtEdit2->setText(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), ColArticulos::Codigo));
   if (ui::FlexGridView* vista = VistaDe(MSFlexGrid2)) vista->setFocus(Qt::OtherFocusReason);
   txtEdit2->setVisible(false);
