@@ -1,15 +1,12 @@
 #include "controls/widgets/Rt_BusquedaCodigoHost.h"
 
-#include <QApplication>
-#include <QKeyEvent>
 #include <QLineEdit>
-#include <QPointer>
 #include <QVariant>
 #include <algorithm>
-#include <memory>
 #include <vector>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "controls/widgets/TeclasRetenidas.h"
 #include "data/Pasos.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Strings.h"
@@ -34,46 +31,6 @@ bool Excluida(const QString& tag) {
   }
   return false;
 }
-
-// The keys the window hands out while the search is being decided and opened. Opening can let
-// pending events run (the control's first connection does), and keys typed ahead (a scanner, a
-// fast typist) would then reach the field, or a cell editor opened anew, before the control has
-// taken over. They are held instead and, once the routine is done, handed in order to the
-// control that then has the focus: the search box when it opened, the field when it did not.
-// Keys for other windows (a message box shown meanwhile) pass.
-class TeclasRetenidas : public QObject {
- public:
-  explicit TeclasRetenidas(QWidget* ventana) : ventana_(ventana) {
-    if (ventana_ && QCoreApplication::instance()) QCoreApplication::instance()->installEventFilter(this);
-  }
-  ~TeclasRetenidas() override {
-    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
-  }
-  TeclasRetenidas(const TeclasRetenidas&) = delete;
-  TeclasRetenidas& operator=(const TeclasRetenidas&) = delete;
-
-  bool eventFilter(QObject* objeto, QEvent* evento) override {
-    if (evento->type() != QEvent::KeyPress && evento->type() != QEvent::KeyRelease) return false;
-    auto* destino = qobject_cast<QWidget*>(objeto);
-    if (!destino || destino->window() != ventana_) return false;
-    retenidas_.emplace_back(static_cast<QKeyEvent*>(evento)->clone());
-    return true;
-  }
-
-  void Entrega() {
-    if (QCoreApplication::instance()) QCoreApplication::instance()->removeEventFilter(this);
-    const std::vector<std::unique_ptr<QKeyEvent>> teclas = std::move(retenidas_);
-    for (const std::unique_ptr<QKeyEvent>& tecla : teclas) {
-      QWidget* foco = ventana_ ? ventana_->focusWidget() : nullptr;
-      if (!foco) foco = ventana_;
-      if (foco) QApplication::sendEvent(foco, tecla.get());
-    }
-  }
-
- private:
-  QPointer<QWidget> ventana_;
-  std::vector<std::unique_ptr<QKeyEvent>> retenidas_;
-};
 
 QString Texto(const QWidget& f) {
   const auto* caja = qobject_cast<const QLineEdit*>(&f);
@@ -154,7 +111,10 @@ bool TeclaDeBusqueda(int K) {
 void MuestraBusqueda(controls::BusquedaCodigo& B, QWidget& F, int K, const QString& M) {
   const QString tag = F.property("Tag").toString();
   if (Excluida(tag)) return;
-  TeclasRetenidas retenidas(F.window());
+  // Opening can let pending events run (the control's first connection does): the keys typed
+  // meanwhile go, once the routine is done, to the search box when it opened, the field when it
+  // did not.
+  controls::TeclasRetenidas retenidas(F.window());
   QString buscada = tag;
   if (tag.compare(QLatin1String("Vt_TA_Cpte"), Qt::CaseInsensitive) == 0) buscada = QStringLiteral("V_TA_Cpte");
   F.setProperty("Tag", buscada);

@@ -166,11 +166,11 @@ TEST_P(DemoCabeceraServicios, TheCreditLimitWeighsTheBalancePendingValuesTheVouc
        false, 605},
       {"a cash sale paid whole: over the limit before the payment only", "900", "1", {"EF"}, 0, {},
        {excedido("900", "242", "0")}, true, 605},
-      // Over the limit already when the account is entered (the account and its branch are each
-      // checked, and the answer holds through the validation again); a cash sale asks.
-      {"a cash sale over the limit, not confirmed", "650", "1", {"EF"}, ui::vbNo, {excedido("650", "0", "0"), excedido("650", "0", "0")},
+      // Over the limit already when the account is entered: told once, as the account is
+      // validated once; a cash sale asks.
+      {"a cash sale over the limit, not confirmed", "650", "1", {"EF"}, ui::vbNo, {excedido("650", "0", "0")},
        {excedido("650", "242", "242"), pregunta}, false, 605},
-      {"a cash sale over the limit, confirmed", "650", "1", {"EF"}, ui::vbYes, {excedido("650", "0", "0"), excedido("650", "0", "0")},
+      {"a cash sale over the limit, confirmed", "650", "1", {"EF"}, ui::vbYes, {excedido("650", "0", "0")},
        {excedido("650", "242", "242"), pregunta}, true, 605},
       {"a term sale exactly at the limit", "942", nullptr, {}, 0, {}, {}, true, 847},
       {"a term sale within the limit", "5000", nullptr, {}, 0, {}, {}, true, 1089},

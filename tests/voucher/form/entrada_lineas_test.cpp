@@ -349,8 +349,11 @@ TEST_P(EntradaLineas, KeysAndASecondEnterDuringAValidationStartNoSecondValidatio
   Enter();
   EXPECT_EQ(validaciones, 1);
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-  EXPECT_EQ(w->txtEdit2->text(), QStringLiteral("21")) << "the refused text stays for the operator";
-  EXPECT_TRUE(w->txtEdit2->isVisible()) << "the editor stays open over the refused cell";
+  // The refused code gives way to the cell's own text: the editor closes over the cell as it
+  // was, and the grid has the focus at the code cell.
+  EXPECT_EQ(w->txtEdit2->text(), QString());
+  EXPECT_FALSE(w->txtEdit2->isVisible());
+  EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QString());
   EXPECT_EQ(G2().Col(), Col::Codigo);
   EXPECT_FALSE(w->Comprobante.ValidandoCampo);
 

@@ -82,6 +82,15 @@ void Color(QWidget* w, QPalette::ColorRole rol, OleColor c) {
 
 QColor ColorDe(const QWidget* w, QPalette::ColorRole rol) { return w->palette().color(rol); }
 
+// An entry's colour while it can be typed in (active or not): a disabled entry keeps the look
+// of a disabled one, so that a box the program locked does not look open.
+void ColorEntrada(QWidget* w, QPalette::ColorRole rol, OleColor c) {
+  QPalette p = w->palette();
+  p.setColor(QPalette::Active, rol, Qt_(c));
+  p.setColor(QPalette::Inactive, rol, Qt_(c));
+  w->setPalette(p);
+}
+
 void ReglaFuente(QWidget* w, Tipo t, const AjustesEstilo& a) {
   switch (t) {
     case Tipo::Boton:
@@ -141,20 +150,17 @@ void ReglaColor(QWidget* w, Tipo t, const Paleta& pal) {
       const bool blancoPropio =
           w->testAttribute(Qt::WA_SetPalette) && Ole(ColorDe(w, QPalette::Base)) == ui::vbWhite;
       if (!blancoPropio) {
-        Color(w, QPalette::Base, pal.fondoEntrada);
-        Color(w, QPalette::Text, pal.texto);
+        ColorEntrada(w, QPalette::Base, pal.fondoEntrada);
+        ColorEntrada(w, QPalette::Text, pal.texto);
       }
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->setFrame(true);
       return;
     }
     case Tipo::Combo:
-      Color(w, QPalette::Base, pal.fondoEntrada);
-      Color(w, QPalette::Text, pal.texto);
-      return;
     case Tipo::Lista:
     case Tipo::ListView:
-      Color(w, QPalette::Base, pal.fondoEntrada);
-      Color(w, QPalette::Text, pal.texto);
+      ColorEntrada(w, QPalette::Base, pal.fondoEntrada);
+      ColorEntrada(w, QPalette::Text, pal.texto);
       return;
     case Tipo::Casilla:
     case Tipo::Opcion:

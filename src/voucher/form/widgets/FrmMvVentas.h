@@ -394,6 +394,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void txtEdit2_GotFocus();
   void txtEdit2_LostFocus();
   void TxtEdit2_KeyDown(int& KeyCode, int Shift);
+  void DescartaCodigoRechazado();  // a refused article code typed into the cell gives way to the cell's own
   void TxtEdit2_KeyPress(int& KeyAscii);
   void txtEdit2_KeyUp(int& KeyCode, int Shift);
   void txtEdit2_Change();

@@ -8,9 +8,11 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <optional>
 
 #include "common/forms/widgets/MsgBoxTemporal.h"
 #include "common/sql/Registros.h"
+#include "controls/widgets/TeclasRetenidas.h"
 #include "controls/widgets/UtilTql.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
@@ -308,6 +310,11 @@ void FrmMvVentas::CmbTC_Click() {
 
 void FrmMvVentas::CmbTC_KeyDown(int& KeyCode, int Shift) {
   (void)Shift;
+  // Enter moves on, and the steps below let pending events run (a configuration read does): the
+  // keys typed after the Enter are held and handed to the field the focus lands in at the end,
+  // not to the control the focus passes on its way there.
+  std::optional<controls::TeclasRetenidas> retenidas;
+  if (KeyCode == ui::vbKeyReturn) retenidas.emplace(this);
   // The list is browsed with the arrows only; Delete and Backspace step back; Enter moves on.
   auto mueve = [this](int paso) {
     const int i = CmbTC->currentIndex() + paso;

@@ -137,8 +137,25 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
   } else {
     return;
   }
-  if (!Comprobante.ErrorValidacion) EditKeyCode(MSFlexGrid2, txtEdit2, KeyCode, 0);
+  if (!Comprobante.ErrorValidacion) {
+    EditKeyCode(MSFlexGrid2, txtEdit2, KeyCode, 0);
+  } else if (MSFlexGrid2->Col() == ColArticulos::Codigo) {
+    DescartaCodigoRechazado();
+  }
   Comprobante.ValidandoCampo = false;
+}
+
+// A code the operator typed into the article cell and the validation refused (told once, in
+// its box) is given up: the editor takes the cell's own text back and closes, and the focus is
+// on the grid at the code cell, so that the row stays as it was and neither the grid's write-back
+// of the editor nor a further Enter brings the refused code back. A load or a recalculation
+// reads the refusal itself and keeps the editor as it left it.
+void FrmMvVentas::DescartaCodigoRechazado() {
+  if (Comprobante.CargaSilenciosa || Comprobante.CargandoLineas || Comprobante.RecalculandoLineas || txtEdit2->isHidden())
+    return;
+  txtEdit2->setText(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), ColArticulos::Codigo));
+  if (ui::FlexGridView* vista = VistaDe(MSFlexGrid2)) vista->setFocus(Qt::OtherFocusReason);
+  txtEdit2->setVisible(false);
 }
 
 // ---------------------------------------------------------------- typed characters

@@ -124,6 +124,9 @@ void FrmMvVentas::TXTFIELDS_LostFocus(int Index) {
 
 void FrmMvVentas::TXTFIELDS_Validate(int Index, bool& Cancel) {
   (void)Cancel;  // the focus always leaves
+  // Leaving a field while its Enter validates it (the validation fills, disables or leaves it)
+  // validates nothing a second time: its boxes are shown once.
+  if (Comprobante.ValidandoCampo) return;
   QLineEdit* campo = TXTFIELDS[static_cast<size_t>(Index)];
   if (campo->property("PendienteValidar").toBool() && !vb::Trim(TextoCampo(QStringLiteral("NUMERO"))).isEmpty() &&
       !vb::Trim(campo->text()).isEmpty()) {
