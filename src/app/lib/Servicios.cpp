@@ -8,6 +8,7 @@
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "data/SesionDatos.h"
+#include "einvoice/ModIIBBRetPercOnLine.h"
 #include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
 #include "lookup/widgets/Pantallas.h"
@@ -22,6 +23,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
 
 namespace app {
@@ -33,6 +35,20 @@ namespace {
 class UnidadesDeFila : public voucher::StockCarga {
  public:
   void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) override { voucher::unidades::ValidaUnidadesFila(MSFlexGrid2); }
+};
+
+// The revenue agency's on-line rate query of the voucher window.
+class RentasEnLinea : public voucher::ServiciosRentas {
+ public:
+  void ConsultaAlicuotasRentas(const QString& desde, const QString& hasta, const QString& cuit) override {
+    consulta_.ConsultaAlicuotasRentas(desde, hasta, cuit);
+  }
+  bool StillExecuting() override { return consulta_.StillExecuting(); }
+  QString GetChunk(int maximo) override { return consulta_.GetChunk(maximo); }
+  void Cancela() override { consulta_.Cancela(); }
+
+ private:
+  ModIIBBRetPercOnLine::ConsultaEnLinea consulta_;
 };
 
 }  // namespace
@@ -50,6 +66,8 @@ void RegistraServicios() {
   voucher::ServiciosCarga::Actual().stock = std::make_shared<UnidadesDeFila>();
   RegistraVentanas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
+  static RentasEnLinea rentas;
+  voucher::ServiciosRentas::Instalar(&rentas);
 }
 
 void ReiniciaServicios() {
