@@ -76,6 +76,11 @@ void ConsultaAlicuotasRentas(net::Inet& Inet1, const QString& FechaDesde, const 
   if (Inet1.StillExecuting()) {
     vb::Raise(35764, QStringLiteral("Inet"), QStringLiteral("Todavia se esta ejecutando la peticion anterior"));
   }
+  // The agency's password travels in the form: only over a verified secure connection.
+  if (!url.trimmed().startsWith(QLatin1String("https://"), Qt::CaseInsensitive)) {
+    vb::Raise(35750, QStringLiteral("Inet"),
+              QStringLiteral("No se pudo iniciar la peticion a Rentas: la direccion configurada (URLRentas) debe ser https"));
+  }
   if (!Inet1.Execute(url, QStringLiteral("POST"), cuerpo,
                      QStringLiteral("Content-Type: multipart/form-data; boundary=") + kLimite)) {
     vb::Raise(35750, QStringLiteral("Inet"), QStringLiteral("No se pudo iniciar la peticion a Rentas: direccion no valida"));

@@ -8,7 +8,8 @@
 // form's field, never logged or shown), "URLRentas" (the upload address), and for the connection
 // "Rentas_SegundosConexion" and "Rentas_SegundosLlamada" (time limits; blank or not a positive
 // number: 10 and 60 seconds) and "Rentas_ArchivoCA" (one more certificate-authority file to
-// trust beside the system's, PEM; blank: none). The peer's certificate is always verified.
+// trust beside the system's, PEM; blank: none). The address must be https, since the password
+// goes in the form, and the peer's certificate is always verified.
 #include <QByteArray>
 #include <QString>
 #include <memory>
@@ -32,8 +33,8 @@ QByteArray CuerpoConsulta(const QString& usuario, const QString& password, const
 net::OpcionesHttp OpcionesRentas();
 
 // Starts the query on `Inet1` and returns at once. `FechaDesde` and `FechaHasta` are
-// day/month/year texts. A date that is not one (13, type mismatch) or a request the control
-// refuses to start raises vb::VbError.
+// day/month/year texts. A date that is not one (13, type mismatch), an address that is not https
+// or a request the control refuses to start raises vb::VbError.
 void ConsultaAlicuotasRentas(net::Inet& Inet1, const QString& FechaDesde, const QString& FechaHasta, const QString& Cuit);
 
 // The program's queries, one at a time, each on a control of its own: the voucher window starts

@@ -209,7 +209,8 @@ TEST_P(ConsultaRentas, ASilentServiceEndsAtTheLimitOrWhenGivenUp) {
   EXPECT_LT(t.elapsed(), 5000);
 }
 
-// What the query raises to its caller: a date that is none, an address it cannot start on.
+// What the query raises to its caller: a date that is none, an address it cannot start on or
+// one that would carry the password in the clear.
 TEST_P(ConsultaRentas, ABadDateOrAnUnusableAddressRaisesAnError) {
   const struct {
     const char* nombre;
@@ -218,6 +219,8 @@ TEST_P(ConsultaRentas, ABadDateOrAnUnusableAddressRaisesAnError) {
   } casos[] = {
       {"not a date", QStringLiteral("xx/3/2024"), rentas.Url(), 13},
       {"no address", QStringLiteral("01/3/2024"), QString(), 35750},
+      {"an address in the clear", QStringLiteral("01/3/2024"), QString(rentas.Url()).replace(QStringLiteral("https:"), QStringLiteral("http:")),
+       35750},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
