@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QTextCursor>
 
 #include "session/Configuracion.h"
@@ -62,6 +63,8 @@ TEST_P(RentasVentana, TheEnvironmentIsThatOfTheTaxAuthoritysServiceAddress) {
     EXPECT_FALSE(v.cmdCerrar->isVisible());
     EXPECT_TRUE(v.cmdCancelar->isVisible());
     EXPECT_EQ(v.size(), QSize(387, 297));
+    EXPECT_LE((v.frameGeometry().center() - v.screen()->availableGeometry().center()).manhattanLength(), 2)
+        << "centred on the screen";
   }
 }
 

@@ -5,7 +5,7 @@
 #include <QPainterPath>
 #include <QPlainTextEdit>
 #include <QPushButton>
-#include <QScrollBar>
+#include <QScreen>
 #include <QTextCursor>
 
 #include "common/forms/widgets/EstiloFormulario.h"
@@ -148,6 +148,15 @@ void frmStatusPeticionRentas::Form_Load() {
   data::IgnoraErrores([this] { forms::AplicarEstiloFormulario(this); });
   // The test environment stays marked over the common look's ground.
   if (prueba_) Fondo(this, QColor(255, 0, 0));
+}
+
+void frmStatusPeticionRentas::showEvent(QShowEvent* e) {
+  if (QScreen* pantalla = screen()) {
+    QRect marco = frameGeometry();
+    marco.moveCenter(pantalla->availableGeometry().center());
+    move(marco.topLeft());
+  }
+  QDialog::showEvent(e);
 }
 
 void frmStatusPeticionRentas::ShowStatus(const QString& mensaje, int AutoCloseSeg) {

@@ -46,6 +46,10 @@ class frmStatusPeticionRentas : public QDialog {
   // The picture of Image1.
   static QPixmap Imagen();
 
+ protected:
+  // Centred on the screen.
+  void showEvent(QShowEvent* e) override;
+
  private:
   bool cancelado_ = false;
   bool prueba_ = false;
