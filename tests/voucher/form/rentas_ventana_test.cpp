@@ -51,7 +51,7 @@ TEST_P(RentasVentana, TheEnvironmentIsThatOfTheTaxAuthoritysServiceAddress) {
     frmStatusPeticionRentas v;
     EXPECT_EQ(v.LblModo->text().toStdString(), c.modo);
     EXPECT_EQ(v.AmbienteDePrueba(), c.rojo);
-    EXPECT_EQ(v.palette().color(QPalette::Window) == QColor(255, 0, 0), c.rojo) << "the test environment on red";
+    EXPECT_EQ(v.palette().color(QPalette::Window) == frmStatusPeticionRentas::FondoPrueba(), c.rojo) << "the test environment on red";
     // Loaded as it is made: the caller's message comes after the load's emptying.
     EXPECT_EQ(v.lblMensaje->text(), QString());
     v.lblMensaje->setText(QStringLiteral("Solicitando Alicuota de IIBB"));

@@ -147,7 +147,7 @@ void frmStatusPeticionRentas::Form_Load() {
   // The common look is best effort: the window works without it.
   data::IgnoraErrores([this] { forms::AplicarEstiloFormulario(this); });
   // The test environment stays marked over the common look's ground.
-  if (prueba_) Fondo(this, QColor(255, 0, 0));
+  if (prueba_) Fondo(this, FondoPrueba());
 }
 
 void frmStatusPeticionRentas::showEvent(QShowEvent* e) {

@@ -4,6 +4,7 @@
 // Espere...", the message in lblMensaje, the tax authority's environment in LblModo, and a
 // Cancelar button that gives the request up (the rate is then looked for in the padron, when
 // there is one). The test environment keeps a red ground.
+#include <QColor>
 #include <QDialog>
 
 class QLabel;
@@ -43,6 +44,8 @@ class frmStatusPeticionRentas : public QDialog {
   // txtDisplay's text as the lines were added (each with its CR LF).
   const QString& TextoDisplay() const { return textoDisplay_; }
 
+  // The ground of the test environment: a light red, under which the message still reads.
+  static QColor FondoPrueba() { return QColor(255, 140, 140); }
   // The picture of Image1.
   static QPixmap Imagen();
 
