@@ -9,6 +9,7 @@
 #include "controls/Rt_BusquedaCodigo.h"
 #include "data/SesionDatos.h"
 #include "einvoice/ModEstadoARCA.h"
+#include "einvoice/ModIIBBRetPercOnLine.h"
 #include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
 #include "lookup/widgets/Pantallas.h"
@@ -24,6 +25,7 @@
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
 
 namespace app {
@@ -52,6 +54,20 @@ class EstadoARCAPrograma : public voucher::EstadoARCA {
   void VerificaNumeracionFE(const QString&) override {}
 };
 
+// The revenue agency's on-line rate query of the voucher window.
+class RentasEnLinea : public voucher::ServiciosRentas {
+ public:
+  void ConsultaAlicuotasRentas(const QString& desde, const QString& hasta, const QString& cuit) override {
+    consulta_.ConsultaAlicuotasRentas(desde, hasta, cuit);
+  }
+  bool StillExecuting() override { return consulta_.StillExecuting(); }
+  QString GetChunk(int maximo) override { return consulta_.GetChunk(maximo); }
+  void Cancela() override { consulta_.Cancela(); }
+
+ private:
+  ModIIBBRetPercOnLine::ConsultaEnLinea consulta_;
+};
+
 }  // namespace
 
 void RegistraServicios() {
@@ -68,6 +84,8 @@ void RegistraServicios() {
   RegistraVentanas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
   voucher::ServiciosComprobante::Actual().arca = std::make_shared<EstadoARCAPrograma>();
+  static RentasEnLinea rentas;
+  voucher::ServiciosRentas::Instalar(&rentas);
 }
 
 void ReiniciaServicios() {

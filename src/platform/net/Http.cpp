@@ -29,6 +29,10 @@ CURLcode AgregaAutoridades(CURL*, void* contexto, void* archivo) {
   return CURLE_OK;
 }
 
+int Progreso(void* cancelar, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+  return static_cast<const std::atomic<bool>*>(cancelar)->load() ? 1 : 0;
+}
+
 struct Lista {
   curl_slist* l = nullptr;
   ~Lista() { curl_slist_free_all(l); }
@@ -67,6 +71,11 @@ RespuestaHttp Transfiere(const QString& url, const QByteArray& metodo, const QBy
   curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT_MS, static_cast<long>(qMax(1, opciones.segundosConexion)) * 1000L);
   curl_easy_setopt(c, CURLOPT_TIMEOUT_MS, static_cast<long>(qMax(1, opciones.segundosLlamada)) * 1000L);
   curl_easy_setopt(c, CURLOPT_ERRORBUFFER, detalle);
+  if (opciones.cancelar) {
+    curl_easy_setopt(c, CURLOPT_XFERINFOFUNCTION, &Progreso);
+    curl_easy_setopt(c, CURLOPT_XFERINFODATA, opciones.cancelar);
+    curl_easy_setopt(c, CURLOPT_NOPROGRESS, 0L);
+  }
   curl_easy_setopt(c, CURLOPT_WRITEFUNCTION, &Recibe);
   curl_easy_setopt(c, CURLOPT_WRITEDATA, &r.cuerpo);
   if (lista.l) curl_easy_setopt(c, CURLOPT_HTTPHEADER, lista.l);
@@ -114,7 +123,8 @@ bool Inet::Execute(const QString& url, const QString& operacion, const QByteArra
   actual_ = t;
   leidos_ = 0;
   const QByteArray metodo = operacion.trimmed().isEmpty() ? QByteArrayLiteral("GET") : operacion.trimmed().toUtf8();
-  const OpcionesHttp o = opciones;
+  OpcionesHttp o = opciones;
+  o.cancelar = &t->cancelada;
   hilo_ = std::thread([t, url, metodo, datos, lineas, o] {
     t->respuesta = Transfiere(url, metodo, datos, lineas, o);
     t->enCurso = false;
@@ -123,6 +133,10 @@ bool Inet::Execute(const QString& url, const QString& operacion, const QByteArra
 }
 
 bool Inet::StillExecuting() const { return actual_ && actual_->enCurso; }
+
+void Inet::Cancela() {
+  if (actual_) actual_->cancelada = true;
+}
 
 RespuestaHttp Inet::Respuesta() {
   Espera();

@@ -22,6 +22,8 @@ struct OpcionesHttp {
   int segundosLlamada = 60;
   // More certificate authorities to trust beside the system's (PEM file); empty: none.
   QString archivoCA;
+  // While set, the transfer is given up at once (it ends with an error, no answer).
+  const std::atomic<bool>* cancelar = nullptr;
 };
 
 struct RespuestaHttp {
@@ -64,11 +66,14 @@ class Inet {
   QByteArray GetChunk(int tamano);
   // The finished transfer (waits for it when it still runs).
   RespuestaHttp Respuesta();
+  // Gives the running transfer up: it ends at once, without an answer.
+  void Cancela();
 
  private:
   void Espera();
   struct Transferencia {
     std::atomic<bool> enCurso{false};
+    std::atomic<bool> cancelada{false};
     RespuestaHttp respuesta;
   };
   std::shared_ptr<Transferencia> actual_;
