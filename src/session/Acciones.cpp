@@ -55,19 +55,25 @@ void Inserta(const Fila& f) {
   db.EjecutaConsultaSQL(sql, filas);
 }
 
-// The condition that finds the pending row.
+// The condition that finds the pending row: the voucher, its time, and the station that wrote
+// it (its PC and user), so that stations that proposed the same number in the same second each
+// touch their own row only.
 QString CondicionPendiente(data::DB_Dll& db, const session::AccionCpte& p) {
   return QStringLiteral(" WHERE tc = ") + db.SQLValue(vb::Variant(CodigoTC(p.TC))) + QStringLiteral(" AND Idcomprobante = ") +
          db.SQLValue(vb::Variant(p.IdComprobante)) + QStringLiteral(" AND Tipo_accion = 'IN' AND FECHAHORA = ") +
-         db.SQLValue(vb::Variant(p.FechaHora));
+         db.SQLValue(vb::Variant(p.FechaHora)) + QStringLiteral(" AND PC = ") + db.SQLValue(vb::Variant(p.PC)) +
+         QStringLiteral(" AND Usuario = ") + db.SQLValue(vb::Variant(p.Usuario));
 }
 
 // A new pending row: the state first, then the insert.
 void InsertaPendiente(const QString& TC, const QString& IdComprobante, const QString& monto) {
-  session::AccionCpte& p = Estado().AccionPendiente;
+  session::EstadoModGlobal& e = Estado();
+  session::AccionCpte& p = e.AccionPendiente;
   p.TC = TC;
   p.IdComprobante = IdComprobante;
   p.FechaHora = TextoFechaPendiente(FechaServidor());
+  p.PC = util::UtilSistema::NombrePC();
+  p.Usuario = e.UsuarioActual;
   Inserta(Fila{p.TC, p.IdComprobante, QStringLiteral("0"), QStringLiteral("IN"), p.FechaHora, monto, QString()});
 }
 
@@ -138,7 +144,7 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
       long filas = 0;
       db.EjecutaConsultaSQL(sql, filas);
     } else if (accion == QLatin1String("CI") && pendiente) {
-      QString sql = QStringLiteral("DELETE FROM ") + kTabla + CondicionPendiente(db, p);
+      QString sql = SentenciaCierraAccionPendiente();
       long filas = 0;
       try {
         db.EjecutaConsultaSQL(sql, filas);
@@ -150,6 +156,13 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
   } catch (const std::exception&) {
     // The record of voucher actions never reports and never stops its caller: every failure is ignored.
   }
+}
+
+QString SentenciaCierraAccionPendiente() {
+  session::EstadoModGlobal& e = Estado();
+  const session::AccionCpte& p = e.AccionPendiente;
+  if (p.FechaHora.isEmpty() || !vb::Trim(e.gProcesoLote).isEmpty()) return QString();
+  return QStringLiteral("DELETE FROM ") + kTabla + CondicionPendiente(e.DbDllPrincipal(), p);
 }
 
 void InsertaAccionCpte(const QString& TC, const QString& IdComprobante, const QString& IdComplemento, bool EsAlta,

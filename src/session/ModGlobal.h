@@ -45,6 +45,9 @@ struct AccionCpte {
   QString TC;
   QString IdComprobante;
   QString FechaHora;
+  // The station that wrote the pending row (its PC and user), so that it finds only its own.
+  QString PC;
+  QString Usuario;
 };
 
 struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::EstadoComun {
