@@ -20,6 +20,19 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
 // label is set.
 QString SentenciaCierraAccionPendiente();
 
+// While one lives, the pending row's checks (RegistraAccionCpte with neither Cierra nor Reinicia)
+// are gathered, and written when the last one goes as the checks one after another would have
+// left the row (one statement; two when the row went missing), with one reading of the server
+// clock. A close or a restart writes what was gathered first. For a routine that checks the
+// voucher line by line (the whole-voucher check before the save).
+class RetieneAccionesCpte {
+ public:
+  RetieneAccionesCpte();
+  ~RetieneAccionesCpte();
+  RetieneAccionesCpte(const RetieneAccionesCpte&) = delete;
+  RetieneAccionesCpte& operator=(const RetieneAccionesCpte&) = delete;
+};
+
 // One event row: type 'ER' with EsError, else 'A' with EsAlta, else 'M' with EsModificacion, else
 // 'B'. Texto is cut to 255 characters, Cuenta to 15.
 void InsertaAccionCpte(const QString& TC, const QString& IdComprobante, const QString& IdComplemento, bool EsAlta,

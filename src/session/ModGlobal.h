@@ -48,6 +48,13 @@ struct AccionCpte {
   // The station that wrote the pending row (its PC and user), so that it finds only its own.
   QString PC;
   QString Usuario;
+  // Checks gathered while the log is held (ModGlobal::RetieneAccionesCpte): how deep the hold
+  // is, how many checks came, the voucher of the first and the total of the last.
+  int Retenida = 0;
+  int Retenidas = 0;
+  QString RetenidaTC;
+  QString RetenidaIdComprobante;
+  QString RetenidaImporte;
 };
 
 struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::EstadoComun {

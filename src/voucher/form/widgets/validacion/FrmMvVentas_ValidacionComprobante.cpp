@@ -17,6 +17,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "session/Acciones.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -38,6 +39,8 @@ bool FrmMvVentas::ValidaParaGrabar() {
 
 bool FrmMvVentas::DatosValidos() {
   ui::Operador& op = ui::Operador::Actual();
+  // The pending action row that each line's check refreshes is written once, when the check ends.
+  const ModGlobal::RetieneAccionesCpte acciones;
   auto cuentaConFoco = [&] {
     if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
   };
