@@ -1167,6 +1167,16 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   QString LetraLineas(const QString& CondicionIvaCliente, bool Efectiva = true);
   // The article is in the header's sale price list (else false with the message, the editor emptied).
   bool ArticuloEnLista(const QString& Codigo, QString& Mensaje);
+  // The sale price list ArticuloEnLista checks the articles against ("" when it checks none),
+  // and the read it makes for an article.
+  QString ListaDeArticulosValidada();
+  static QString ConsultaArticuloEnLista(data::DB_Dll& db, const QString& Codigo, const QString& Lista);
+  // The read of verificaTalle: the size variants of an article.
+  static QString ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdArticulo);
+  // The reads the whole-voucher check makes for each article row (the article, its place in the
+  // price list, its unit, its size variants), each text as its routine builds it, gathered to
+  // be read ahead at once (data::DB_Dll::LeeAdelantado).
+  QStringList LecturasDeLaValidacion();
   void CampoValida6(ado::Recordset& Registro, QString& Mensaje, const QString& Codigo, int& FilaRepetida);
   void CampoValida4(ado::Recordset& Registro);
   void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
