@@ -1,5 +1,6 @@
 #include "voucher/form/ServiciosArticulo.h"
 
+#include "lookup/maestros/Articulos.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Ranura.h"
@@ -21,8 +22,8 @@ double ServiciosArticulo::ControlStock(const QString& deposito, const QString& a
 }
 
 QString ServiciosArticulo::ConsultaUnidadArticulo(data::DB_Dll& db, const QString& articulo) {
-  return QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") +
-         db.SQLValue(util::CodigoSQL(articulo, 25));
+  // The article's row as the article lookup reads it: a row the lookup read is not read again.
+  return ModGlobal::ConsultaArticulo(db, articulo);
 }
 
 QString ServiciosArticulo::ObtieneUnidadArticulo(const QString& articulo) {

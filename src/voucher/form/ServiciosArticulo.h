@@ -45,7 +45,8 @@ class ServiciosArticulo {
   virtual double ControlStock(const QString& deposito, const QString& articulo, const QString& unidad);
   // Stock.ObtieneUnidadArticulo: the trimmed IdUnidad of the article; "" when it has none.
   virtual QString ObtieneUnidadArticulo(const QString& articulo);
-  // The read ObtieneUnidadArticulo makes.
+  // The read ObtieneUnidadArticulo makes: the article's row as ModGlobal::ExisteArticulo reads it
+  // by its code.
   static QString ConsultaUnidadArticulo(data::DB_Dll& db, const QString& articulo);
 
   // ---- dialogs of other parts

@@ -83,6 +83,18 @@ QString FrmMvVentas::ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdA
          db.SQLValue(vb::Trim(IdArticulo) + QStringLiteral("|%")) + QStringLiteral(" AND TalleDefault <> ''");
 }
 
+bool FrmMvVentas::HayVariantesTalle() {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db,
+                  QStringLiteral("SELECT TOP 1 IDARTICULO FROM v_ma_articulos WHERE idarticulo LIKE '%|%' AND "
+                                 "TalleDefault <> ''"),
+                  rs);
+  const bool hay = maestros::HayFila(rs);
+  db.CierraRecordset(rs);
+  return hay;
+}
+
 bool FrmMvVentas::ArticuloEnLista(const QString& Codigo, QString& Mensaje) {
   const QString lista = ListaDeArticulosValidada();
   if (lista.isEmpty()) return true;
@@ -178,6 +190,8 @@ bool FrmMvVentas::verificaTalle(const QString& IdArticulo) {
     }
   };
   bool hayVariantes = false;
+  // A company without size variants has none for this article either.
+  if (Validacion.SinVariantesTalle) return false;
   paso([&] {
     data::DB_Dll& db = maestros::Principal();
     ado::Recordset rs;

@@ -57,6 +57,21 @@ bool FrmMvVentas::DatosValidos() {
   if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
   const ModGlobal::RetieneFechaServidor reloj;
   const ModGlobal::RetieneAccionesCpte acciones;
+  // Whether any article has size variants is read once: without any, no line reads its own. A
+  // hint only, read on an open connection and silently: without an answer each line reads its
+  // own variants, and meets what failed there.
+  struct SinVariantes {
+    bool& marca;
+    ~SinVariantes() { marca = false; }
+  } variantes{Validacion.SinVariantesTalle};
+  if (db.gCnn.State() == ado::adStateOpen) {
+    const data::SinMensajesDb silencio(db);
+    try {
+      variantes.marca = !HayVariantesTalle();
+    } catch (const std::exception&) {
+      variantes.marca = false;
+    }
+  }
   db.LeeAdelantado(LecturasDeLaValidacion());
   auto cuentaConFoco = [&] {
     if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
@@ -196,7 +211,8 @@ QStringList FrmMvVentas::LecturasDeLaValidacion() {
     if (codigo.isEmpty()) continue;
     if (!porBarra) l << ModGlobal::ConsultaArticulo(db, codigo);
     if (!lista.isEmpty()) l << ConsultaArticuloEnLista(db, codigo, lista);
-    l << ServiciosArticulo::ConsultaUnidadArticulo(db, codigo) << ConsultaVariantesTalle(db, codigo);
+    l << ServiciosArticulo::ConsultaUnidadArticulo(db, codigo);
+    if (!Validacion.SinVariantesTalle) l << ConsultaVariantesTalle(db, codigo);
   }
   return l;
 }
