@@ -55,20 +55,67 @@ void Inserta(const Fila& f) {
   db.EjecutaConsultaSQL(sql, filas);
 }
 
-// The condition that finds the pending row.
+// The condition that finds the pending row: the voucher, its time, and the station that wrote
+// it (its PC and user), so that stations that proposed the same number in the same second each
+// touch their own row only.
 QString CondicionPendiente(data::DB_Dll& db, const session::AccionCpte& p) {
   return QStringLiteral(" WHERE tc = ") + db.SQLValue(vb::Variant(CodigoTC(p.TC))) + QStringLiteral(" AND Idcomprobante = ") +
          db.SQLValue(vb::Variant(p.IdComprobante)) + QStringLiteral(" AND Tipo_accion = 'IN' AND FECHAHORA = ") +
-         db.SQLValue(vb::Variant(p.FechaHora));
+         db.SQLValue(vb::Variant(p.FechaHora)) + QStringLiteral(" AND PC = ") + db.SQLValue(vb::Variant(p.PC)) +
+         QStringLiteral(" AND Usuario = ") + db.SQLValue(vb::Variant(p.Usuario));
 }
 
-// A new pending row: the state first, then the insert.
-void InsertaPendiente(const QString& TC, const QString& IdComprobante, const QString& monto) {
-  session::AccionCpte& p = Estado().AccionPendiente;
+// A new pending row at `momento`: the state first, then the insert.
+void InsertaPendiente(const QString& TC, const QString& IdComprobante, const QString& monto, const QDateTime& momento) {
+  session::EstadoModGlobal& e = Estado();
+  session::AccionCpte& p = e.AccionPendiente;
   p.TC = TC;
   p.IdComprobante = IdComprobante;
-  p.FechaHora = TextoFechaPendiente(FechaServidor());
+  p.FechaHora = TextoFechaPendiente(momento);
+  p.PC = util::UtilSistema::NombrePC();
+  p.Usuario = e.UsuarioActual;
   Inserta(Fila{p.TC, p.IdComprobante, QStringLiteral("0"), QStringLiteral("IN"), p.FechaHora, monto, QString()});
+}
+
+// What `checks` checks of the voucher in a row leave of the pending row, the first naming TC and
+// IdComprobante, the last with the total Importe, written at once with one reading of the server
+// clock. With nothing pending the first check inserts the row with its total and each later one
+// overwrites the text with its time and total: the row goes in with the last text. With a row
+// pending each check overwrites its text, and a row that went missing (someone deleted it) is
+// inserted again with a new time: the update tells by its count whether it found the row.
+void EscribePendiente(data::DB_Dll& db, const QString& TC, const QString& IdComprobante, const QString& Importe,
+                      int checks) {
+  session::AccionCpte& p = Estado().AccionPendiente;
+  const QDateTime ahora = FechaServidor();
+  const QString monto = TextoFechaHoraRegional(ahora) + QStringLiteral(" $ ") + Importe;
+  if (p.FechaHora.isEmpty()) {
+    InsertaPendiente(TC, IdComprobante, checks > 1 ? monto : QStringLiteral("$ ") + Importe, ahora);
+    return;
+  }
+  QString sql = QStringLiteral("UPDATE ") + kTabla + QStringLiteral(" SET SYSTEMUSER = ") +
+                db.SQLValue(vb::Variant(monto)) + CondicionPendiente(db, p);
+  long filas = -1;
+  db.EjecutaConsultaSQL(sql, filas);
+  if (filas == 0) {
+    p.FechaHora.clear();
+    InsertaPendiente(TC, IdComprobante, monto, ahora);
+  }
+}
+
+// The checks gathered while the log was held, written now (nothing when none came).
+void EscribeRetenidas() {
+  session::EstadoModGlobal& e = Estado();
+  session::AccionCpte& p = e.AccionPendiente;
+  const int checks = p.Retenidas;
+  p.Retenidas = 0;
+  if (checks == 0) return;
+  try {
+    data::DB_Dll& db = e.DbDllPrincipal();
+    const data::SinMensajesDb silencio(db);
+    EscribePendiente(db, p.RetenidaTC, p.RetenidaIdComprobante, p.RetenidaImporte, checks);
+  } catch (const std::exception&) {
+    // The record of voucher actions never reports and never stops its caller: every failure is ignored.
+  }
 }
 
 }  // namespace
@@ -94,51 +141,27 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
   session::EstadoModGlobal& e = Estado();
   try {
     if (!vb::Trim(e.gProcesoLote).isEmpty()) return;
+    session::AccionCpte& p = e.AccionPendiente;
+    if (!Cierra && !Reinicia && p.Retenida > 0) {
+      if (p.Retenidas++ == 0) {
+        p.RetenidaTC = TC;
+        p.RetenidaIdComprobante = IdComprobante;
+      }
+      p.RetenidaImporte = Importe;
+      return;
+    }
+    // What was held is written before the row is closed or forgotten.
+    EscribeRetenidas();
     data::DB_Dll& db = e.DbDllPrincipal();
     const data::SinMensajesDb silencio(db);
-    session::AccionCpte& p = e.AccionPendiente;
     if (Reinicia) {
       p.FechaHora.clear();
       return;
     }
-    const bool pendiente = !p.FechaHora.isEmpty();
-    QString accion;
-    QString monto;
-    if (!pendiente) {
-      accion = QStringLiteral("IN");
-      monto = QStringLiteral("$ ") + Importe;
-    } else {
-      accion = QStringLiteral("AC");
-      monto = TextoFechaHoraRegional(FechaServidor()) + QStringLiteral(" $ ") + Importe;
-    }
-    if (Cierra) accion = QStringLiteral("CI");
-
-    if (accion == QLatin1String("IN")) {
-      InsertaPendiente(TC, IdComprobante, monto);
-    } else if (accion == QLatin1String("AC")) {
-      bool existe = false;
-      {
-        QString sql = QStringLiteral("SELECT * FROM ") + kTabla + QStringLiteral(" with(nolock)") +
-                      CondicionPendiente(db, p);
-        ado::Recordset rs;
-        try {
-          db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
-          existe = rs.State() == ado::adStateOpen && !rs.Eof();
-        } catch (const std::exception&) {
-          // A row that cannot be read counts as missing: the pending row is inserted again.
-        }
-        if (!existe) {
-          p.FechaHora.clear();
-          InsertaPendiente(TC, IdComprobante, monto);
-        }
-        db.CierraRecordset(rs);
-      }
-      QString sql = QStringLiteral("UPDATE ") + kTabla + QStringLiteral(" SET SYSTEMUSER = ") +
-                    db.SQLValue(vb::Variant(monto)) + CondicionPendiente(db, p);
-      long filas = 0;
-      db.EjecutaConsultaSQL(sql, filas);
-    } else if (accion == QLatin1String("CI") && pendiente) {
-      QString sql = QStringLiteral("DELETE FROM ") + kTabla + CondicionPendiente(db, p);
+    if (!Cierra) {
+      EscribePendiente(db, TC, IdComprobante, Importe, 1);
+    } else if (!p.FechaHora.isEmpty()) {
+      QString sql = SentenciaCierraAccionPendiente();
       long filas = 0;
       try {
         db.EjecutaConsultaSQL(sql, filas);
@@ -150,6 +173,20 @@ void RegistraAccionCpte(const QString& TC, const QString& IdComprobante, const Q
   } catch (const std::exception&) {
     // The record of voucher actions never reports and never stops its caller: every failure is ignored.
   }
+}
+
+QString SentenciaCierraAccionPendiente() {
+  session::EstadoModGlobal& e = Estado();
+  const session::AccionCpte& p = e.AccionPendiente;
+  if (p.FechaHora.isEmpty() || !vb::Trim(e.gProcesoLote).isEmpty()) return QString();
+  return QStringLiteral("DELETE FROM ") + kTabla + CondicionPendiente(e.DbDllPrincipal(), p);
+}
+
+RetieneAccionesCpte::RetieneAccionesCpte() { ++Estado().AccionPendiente.Retenida; }
+
+RetieneAccionesCpte::~RetieneAccionesCpte() {
+  session::AccionCpte& p = Estado().AccionPendiente;
+  if (p.Retenida > 0 && --p.Retenida == 0) EscribeRetenidas();
 }
 
 void InsertaAccionCpte(const QString& TC, const QString& IdComprobante, const QString& IdComplemento, bool EsAlta,

@@ -31,6 +31,14 @@ std::optional<QDateTime> LeeMomento(const vb::Variant& valor) {
 
 QDateTime FechaServidor() {
   session::EstadoModGlobal& e = Estado();
+  if (e.RetencionFechaServidor > 0) {
+    if (!e.FechaServidorRetenida.isValid()) {
+      --e.RetencionFechaServidor;
+      e.FechaServidorRetenida = FechaServidor();
+      ++e.RetencionFechaServidor;
+    }
+    return e.FechaServidorRetenida;
+  }
   std::optional<QDateTime> resultado;
   ado::Recordset rs;
   try {
@@ -54,6 +62,13 @@ QDateTime FechaServidor() {
   }
   if (resultado) return *resultado;
   return FechaDeRespaldo();
+}
+
+RetieneFechaServidor::RetieneFechaServidor() { ++Estado().RetencionFechaServidor; }
+
+RetieneFechaServidor::~RetieneFechaServidor() {
+  session::EstadoModGlobal& e = Estado();
+  if (e.RetencionFechaServidor > 0 && --e.RetencionFechaServidor == 0) e.FechaServidorRetenida = QDateTime();
 }
 
 QDateTime FechaDeRespaldo() {

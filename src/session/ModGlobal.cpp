@@ -117,6 +117,8 @@ void EstadoModGlobal::PonerValoresIniciales() {
   RegistroRendimiento = ModGlobal::kRegistroRendimientoInicio;
   IdControlAcceso = 0;
   AccionPendiente = AccionCpte{};
+  RetencionFechaServidor = 0;
+  FechaServidorRetenida = QDateTime();
   gProcesoLote.clear();
   AlicuotaPercepcionIIBB.clear();
   pAUTOCptes = false;

@@ -18,6 +18,7 @@
 // the session's services for the shared routines (MensajeError, RegistraErrorBase, Cfg...).
 // The program touches it first thing at start; tests call ModGlobal::Estado().Reset() when they
 // end (and may call it when they begin).
+#include <QDateTime>
 #include <QString>
 #include <cstdint>
 #include <memory>
@@ -45,6 +46,16 @@ struct AccionCpte {
   QString TC;
   QString IdComprobante;
   QString FechaHora;
+  // The station that wrote the pending row (its PC and user), so that it finds only its own.
+  QString PC;
+  QString Usuario;
+  // Checks gathered while the log is held (ModGlobal::RetieneAccionesCpte): how deep the hold
+  // is, how many checks came, the voucher of the first and the total of the last.
+  int Retenida = 0;
+  int Retenidas = 0;
+  QString RetenidaTC;
+  QString RetenidaIdComprobante;
+  QString RetenidaImporte;
 };
 
 struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::EstadoComun {
@@ -80,6 +91,10 @@ struct EstadoModGlobal : data::SesionDatos, EstadoConfiguracion, ModGlobal::Esta
 
   // --- Voucher action log -----------------------------------------------------------------------
   AccionCpte AccionPendiente;
+  // The server time held for a short run (ModGlobal::RetieneFechaServidor): how deep the hold
+  // is, and the reading once made (invalid until then).
+  int RetencionFechaServidor = 0;
+  QDateTime FechaServidorRetenida;
   // Batch label of the run; empty, never set by this program.
   QString gProcesoLote;
 

@@ -23,6 +23,19 @@ const QString kRutina = QStringLiteral("ExisteArticulo");
 
 bool EsNumerico(const QString& texto) { return vb::IsNumeric(vb::Variant(texto)); }
 
+// The article read of the query chain: the article's row where `condicion` holds, with its
+// base unit as UDBASE and, when `unidad` names a unit column, that unit (the base one when
+// empty) as IDUNIDAD.
+QString ConsultaArticuloDonde(const QString& condicion, const QString& unidad) {
+  QString sql = QStringLiteral("SELECT ");
+  if (!unidad.isEmpty()) {
+    sql += QStringLiteral("CASE WHEN LTRIM(RTRIM(ISNULL(V_MA_ARTICULOS.") + unidad +
+           QStringLiteral(", ''))) = '' THEN V_MA_ARTICULOS.IDUNIDAD ELSE V_MA_ARTICULOS.") + unidad +
+           QStringLiteral(" END AS IDUNIDAD, ");
+  }
+  return sql + QStringLiteral("V_MA_ARTICULOS.*, V_MA_ARTICULOS.IDUNIDAD AS UDBASE FROM V_MA_ARTICULOS WHERE ") + condicion;
+}
+
 // The divisor of the label's price and quantity digits; none for a setting outside 0-4.
 std::optional<int> DivisorEtiqueta(const QString& decimales) {
   const QString d = vb::Trim(decimales);
@@ -193,14 +206,7 @@ class Consultas {
       condicion = columna + QStringLiteral(" IN (") + maestros::Texto(db_, guardado) + QStringLiteral(", ") +
                   maestros::Texto(db_, recortado) + QStringLiteral(")");
     }
-    QString sql = QStringLiteral("SELECT ");
-    if (!unidad.isEmpty()) {
-      sql += QStringLiteral("CASE WHEN LTRIM(RTRIM(ISNULL(V_MA_ARTICULOS.") + unidad +
-             QStringLiteral(", ''))) = '' THEN V_MA_ARTICULOS.IDUNIDAD ELSE V_MA_ARTICULOS.") + unidad +
-             QStringLiteral(" END AS IDUNIDAD, ");
-    }
-    sql += QStringLiteral("V_MA_ARTICULOS.*, V_MA_ARTICULOS.IDUNIDAD AS UDBASE FROM V_MA_ARTICULOS WHERE ") + condicion;
-    return Abre(sql);
+    return Abre(ConsultaArticuloDonde(condicion, unidad));
   }
 
   bool Abre(const QString& sql) {
@@ -409,6 +415,11 @@ void DatosDespacho(const QString& NroLote, QString& ControladoPor, QString& IdOr
     }
   }
   db.CierraRecordset(rs);
+}
+
+QString ConsultaArticulo(data::DB_Dll& db, const QString& Codigo) {
+  return ConsultaArticuloDonde(
+      QStringLiteral("IDARTICULO = ") + maestros::Texto(db, util::CodigoSQL(Codigo, kAnchoArticulo)), QString());
 }
 
 }  // namespace ModGlobal

@@ -10,6 +10,10 @@
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Currency.h"
 
+namespace data {
+class DB_Dll;
+}
+
 namespace ModGlobal {
 
 // The executables of the suite's article-maintenance program: there the quantity and lot
@@ -39,6 +43,9 @@ bool ExisteArticulo(QString& Codigo, ado::Recordset* Rs, bool SoloLectura, bool&
                     QString& Descripcion, const QString& CuentaProveedor, QString& UdBase, const QString& IdLista,
                     double& Cantidad, vb::Currency& Importe, QString& NroLote, const QString& TC,
                     std::int16_t& ModoUnegocio);
+
+// The first read ExisteArticulo makes for a code looked up as an article code (not as a bar code).
+QString ConsultaArticulo(data::DB_Dll& db, const QString& Codigo);
 
 // The dispatch data of a lot from stk_despachos (the row whose trimmed NroLote is the trimmed
 // lot): `ControladoPor` takes the row's when that is not blank; `IdOrigen` takes the row's when

@@ -1,5 +1,6 @@
 #include "voucher/form/ServiciosArticulo.h"
 
+#include "lookup/maestros/Articulos.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Ranura.h"
@@ -20,13 +21,15 @@ double ServiciosArticulo::ControlStock(const QString& deposito, const QString& a
   return stock;
 }
 
+QString ServiciosArticulo::ConsultaUnidadArticulo(data::DB_Dll& db, const QString& articulo) {
+  // The article's row as the article lookup reads it: a row the lookup read is not read again.
+  return ModGlobal::ConsultaArticulo(db, articulo);
+}
+
 QString ServiciosArticulo::ObtieneUnidadArticulo(const QString& articulo) {
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") +
-                      db.SQLValue(util::CodigoSQL(articulo, 25)),
-                  rs);
+  maestros::Abrir(db, ConsultaUnidadArticulo(db, articulo), rs);
   const QString unidad = maestros::HayFila(rs) ? vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD"))) : QString();
   db.CierraRecordset(rs);
   return unidad;

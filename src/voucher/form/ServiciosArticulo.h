@@ -14,6 +14,10 @@
 #include <utility>
 #include <vector>
 
+namespace data {
+class DB_Dll;
+}
+
 namespace voucher {
 
 class VentanaComprobante;
@@ -41,6 +45,9 @@ class ServiciosArticulo {
   virtual double ControlStock(const QString& deposito, const QString& articulo, const QString& unidad);
   // Stock.ObtieneUnidadArticulo: the trimmed IdUnidad of the article; "" when it has none.
   virtual QString ObtieneUnidadArticulo(const QString& articulo);
+  // The read ObtieneUnidadArticulo makes: the article's row as ModGlobal::ExisteArticulo reads it
+  // by its code.
+  static QString ConsultaUnidadArticulo(data::DB_Dll& db, const QString& articulo);
 
   // ---- dialogs of other parts
   // FrmSexoTalleColor for the quantity typed, the article and the header deposit.

@@ -245,12 +245,8 @@ bool TransaccionDeGrabacion::AntesDelScript() {
   }
   // 22. The close of the voucher's pending action row.
   {
-    const session::AccionCpte& p = ModGlobal::Estado().AccionPendiente;
-    if (!p.FechaHora.isEmpty() && ModGlobal::Estado().gProcesoLote.trimmed().isEmpty()) {
-      AgregaSentencia(lista, QStringLiteral("DELETE FROM V_MV_CPTEACCIONES WHERE tc = ") + Lit(Codigo4(p.TC)) +
-                                 QStringLiteral(" AND Idcomprobante = ") + Lit(p.IdComprobante) +
-                                 QStringLiteral(" AND Tipo_accion = 'IN' AND FECHAHORA = ") + Lit(p.FechaHora));
-    }
+    const QString cierre = ModGlobal::SentenciaCierraAccionPendiente();
+    if (!cierre.isEmpty()) AgregaSentencia(lista, cierre);
   }
   // 28. The progress-certificate mark of the delivery-note stock row.
   {

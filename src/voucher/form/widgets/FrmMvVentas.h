@@ -673,6 +673,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     bool CantidadDistintaOrigen = false;  // a line's quantity differs from its source line's
     vb::Currency MarkUpReal;              // the real markup of the row last checked
     int FilaRechazada = 0;                // the article row the check refused (0: none)
+    // The check found no article with size variants: verificaTalle has none to read.
+    bool SinVariantesTalle = false;
   } Validacion;
   // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).
   bool ValidaLineasComprobante();
@@ -1168,6 +1170,18 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   QString LetraLineas(const QString& CondicionIvaCliente, bool Efectiva = true);
   // The article is in the header's sale price list (else false with the message, the editor emptied).
   bool ArticuloEnLista(const QString& Codigo, QString& Mensaje);
+  // The sale price list ArticuloEnLista checks the articles against ("" when it checks none),
+  // and the read it makes for an article.
+  QString ListaDeArticulosValidada();
+  static QString ConsultaArticuloEnLista(data::DB_Dll& db, const QString& Codigo, const QString& Lista);
+  // The read of verificaTalle: the size variants of an article.
+  static QString ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdArticulo);
+  // Whether any article has size variants (a code with "|" and a default size).
+  bool HayVariantesTalle();
+  // The reads the whole-voucher check makes for each article row (the article, its place in the
+  // price list, its unit, its size variants), each text as its routine builds it, gathered to
+  // be read ahead at once (data::DB_Dll::LeeAdelantado).
+  QStringList LecturasDeLaValidacion();
   void CampoValida6(ado::Recordset& Registro, QString& Mensaje, const QString& Codigo, int& FilaRepetida);
   void CampoValida4(ado::Recordset& Registro);
   void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);

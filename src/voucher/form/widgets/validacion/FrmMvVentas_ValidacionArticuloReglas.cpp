@@ -65,19 +65,42 @@ QString FrmMvVentas::LetraLineas(const QString& CondicionIvaCliente, bool Efecti
   return Efectiva ? LetraEfectiva(letra) : letra;
 }
 
-bool FrmMvVentas::ArticuloEnLista(const QString& Codigo, QString& Mensaje) {
+QString FrmMvVentas::ListaDeArticulosValidada() {
   const QString base = FNTC();
   const bool conLista = base == QLatin1String("FC") || base == QLatin1String("NC") || base == QLatin1String("ND");
-  if (!conLista && (Inicio.PuedeModificarLista || Inicio.EsDevolucionProveedores)) return true;
-  const QString lista = vb::Trim(TextoCampo(QStringLiteral("IDLISTA")));
-  if (lista.isEmpty()) return true;
+  if (!conLista && (Inicio.PuedeModificarLista || Inicio.EsDevolucionProveedores)) return QString();
+  return vb::Trim(TextoCampo(QStringLiteral("IDLISTA")));
+}
+
+QString FrmMvVentas::ConsultaArticuloEnLista(data::DB_Dll& db, const QString& Codigo, const QString& Lista) {
+  return QStringLiteral("SELECT IDARTICULO FROM V_MA_PRECIOS with(nolock) WHERE IDARTICULO = ") +
+         db.SQLValue(util::CodigoSQL(Codigo, 25)) + QStringLiteral(" AND IDLISTA = ") +
+         db.SQLValue(util::CodigoSQL(Lista, 4)) + QStringLiteral(" AND TIPOLISTA = 'V'");
+}
+
+QString FrmMvVentas::ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdArticulo) {
+  return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE LTRIM(idarticulo) LIKE ") +
+         db.SQLValue(vb::Trim(IdArticulo) + QStringLiteral("|%")) + QStringLiteral(" AND TalleDefault <> ''");
+}
+
+bool FrmMvVentas::HayVariantesTalle() {
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
   maestros::Abrir(db,
-                  QStringLiteral("SELECT IDARTICULO FROM V_MA_PRECIOS with(nolock) WHERE IDARTICULO = ") +
-                      db.SQLValue(util::CodigoSQL(Codigo, 25)) + QStringLiteral(" AND IDLISTA = ") +
-                      db.SQLValue(util::CodigoSQL(lista, 4)) + QStringLiteral(" AND TIPOLISTA = 'V'"),
+                  QStringLiteral("SELECT TOP 1 IDARTICULO FROM v_ma_articulos WHERE idarticulo LIKE '%|%' AND "
+                                 "TalleDefault <> ''"),
                   rs);
+  const bool hay = maestros::HayFila(rs);
+  db.CierraRecordset(rs);
+  return hay;
+}
+
+bool FrmMvVentas::ArticuloEnLista(const QString& Codigo, QString& Mensaje) {
+  const QString lista = ListaDeArticulosValidada();
+  if (lista.isEmpty()) return true;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db, ConsultaArticuloEnLista(db, Codigo, lista), rs);
   const bool hay = maestros::HayFila(rs);
   db.CierraRecordset(rs);
   if (hay) return true;
@@ -167,14 +190,12 @@ bool FrmMvVentas::verificaTalle(const QString& IdArticulo) {
     }
   };
   bool hayVariantes = false;
+  // A company without size variants has none for this article either.
+  if (Validacion.SinVariantesTalle) return false;
   paso([&] {
     data::DB_Dll& db = maestros::Principal();
     ado::Recordset rs;
-    maestros::Abrir(db,
-                    QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE LTRIM(idarticulo) LIKE ") +
-                        db.SQLValue(vb::Trim(IdArticulo) + QStringLiteral("|%")) +
-                        QStringLiteral(" AND TalleDefault <> ''"),
-                    rs);
+    maestros::Abrir(db, ConsultaVariantesTalle(db, IdArticulo), rs);
     hayVariantes = maestros::HayFila(rs);
     db.CierraRecordset(rs);
   });

@@ -8,8 +8,12 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <exception>
+#include <optional>
 
+#include "data/DB_Dll.h"
+#include "lookup/maestros/Articulos.h"
 #include "lookup/maestros/Lecturas.h"
+#include "platform/ado/Connection.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
@@ -17,8 +21,12 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "session/Acciones.h"
 #include "session/Configuracion.h"
+#include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -38,6 +46,33 @@ bool FrmMvVentas::ValidaParaGrabar() {
 
 bool FrmMvVentas::DatosValidos() {
   ui::Operador& op = ui::Operador::Actual();
+  // The check reads the same reference rows on every line (the user, the book's line limit, the
+  // unit...) and each article's rows from several of its steps: each text is read once, and the
+  // articles' rows all together ahead of the walk. The pending action row that each line's
+  // check refreshes is written once, when the check ends, so that no write ends the memo
+  // midway, with the server time the check read (the clock is asked once). (A memo already on
+  // belongs to its caller, and stays so.)
+  data::DB_Dll& db = maestros::Principal();
+  std::optional<ado::ReadMemoScope> lecturas;
+  if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
+  const ModGlobal::RetieneFechaServidor reloj;
+  const ModGlobal::RetieneAccionesCpte acciones;
+  // Whether any article has size variants is read once: without any, no line reads its own. A
+  // hint only, read on an open connection and silently: without an answer each line reads its
+  // own variants, and meets what failed there.
+  struct SinVariantes {
+    bool& marca;
+    ~SinVariantes() { marca = false; }
+  } variantes{Validacion.SinVariantesTalle};
+  if (db.gCnn.State() == ado::adStateOpen) {
+    const data::SinMensajesDb silencio(db);
+    try {
+      variantes.marca = !HayVariantesTalle();
+    } catch (const std::exception&) {
+      variantes.marca = false;
+    }
+  }
+  db.LeeAdelantado(LecturasDeLaValidacion());
   auto cuentaConFoco = [&] {
     if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
   };
@@ -162,6 +197,24 @@ bool FrmMvVentas::DatosValidos() {
     op.MsgBox(QStringLiteral("Error en DatosValidos"), ui::vbOKOnly);
   }
   return resultado;
+}
+
+QStringList FrmMvVentas::LecturasDeLaValidacion() {
+  QStringList l;
+  if (!MSFlexGrid2) return l;
+  data::DB_Dll& db = maestros::Principal();
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  const QString lista = ListaDeArticulosValidada();
+  const bool porBarra = ChkCodigoBarra && ChkCodigoBarra->isChecked();
+  for (int fila = 1; fila < g.Rows(); ++fila) {
+    const QString codigo = vb::Trim(g.TextMatrix(fila, ColArticulos::Codigo));
+    if (codigo.isEmpty()) continue;
+    if (!porBarra) l << ModGlobal::ConsultaArticulo(db, codigo);
+    if (!lista.isEmpty()) l << ConsultaArticuloEnLista(db, codigo, lista);
+    l << ServiciosArticulo::ConsultaUnidadArticulo(db, codigo);
+    if (!Validacion.SinVariantesTalle) l << ConsultaVariantesTalle(db, codigo);
+  }
+  return l;
 }
 
 void FrmMvVentas::EnfocaFilaRechazada() {
