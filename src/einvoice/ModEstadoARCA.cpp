@@ -192,6 +192,7 @@ bool VerificaEstadoARCA(EstadoARCAInfo& Estado, int TipoComprobante, const QStri
     return EstableceEstadoARCA(Estado, 3, QStringLiteral("WSFEv1"), QStringLiteral("No se pudo verificar ARCA por un error inesperado."),
                                QString::fromUtf8(ex.what()));
   } catch (...) {
+    // Whatever failed, the check ends as a failed check with the same text; it has no detail to add.
     return EstableceEstadoARCA(Estado, 3, QStringLiteral("WSFEv1"), QStringLiteral("No se pudo verificar ARCA por un error inesperado."),
                                QString());
   }

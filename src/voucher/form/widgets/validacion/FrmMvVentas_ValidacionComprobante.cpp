@@ -69,6 +69,7 @@ bool FrmMvVentas::DatosValidos() {
     try {
       variantes.marca = !HayVariantesTalle();
     } catch (const std::exception&) {
+      // No answer: each line reads its own variants and meets there what failed.
       variantes.marca = false;
     }
   }
