@@ -2,6 +2,7 @@
 
 #include <QDynamicPropertyChangeEvent>
 #include <QEvent>
+#include <algorithm>
 
 namespace util {
 
@@ -27,10 +28,19 @@ bool IndiceDataField::eventFilter(QObject* objeto, QEvent* evento) {
   return QObject::eventFilter(objeto, evento);
 }
 
-void IndiceDataField::Rehace(const std::vector<QObject*>& controles) {
-  for (const QPointer<QObject>& c : vigilados_) {
-    if (c) c->removeEventFilter(this);
+void IndiceDataField::Filtra(QObject* control) {
+  // Never set again, nor taken away: either would move the filters of a control whose event
+  // is being delivered, and one of them would see that event twice or not at all.
+  filtrados_.erase(std::remove_if(filtrados_.begin(), filtrados_.end(), [](const QPointer<QObject>& c) { return c.isNull(); }),
+                   filtrados_.end());
+  for (const QPointer<QObject>& c : filtrados_) {
+    if (c == control) return;
   }
+  control->installEventFilter(this);
+  filtrados_.emplace_back(control);
+}
+
+void IndiceDataField::Rehace(const std::vector<QObject*>& controles) {
   controles_ = controles;
   vigilados_.assign(controles.begin(), controles.end());
   indices_.clear();
@@ -38,7 +48,7 @@ void IndiceDataField::Rehace(const std::vector<QObject*>& controles) {
   for (size_t i = 0; i < controles.size(); ++i) {
     QObject* control = controles[i];
     if (control == nullptr) continue;
-    control->installEventFilter(this);
+    Filtra(control);
     const QString campo = DataFieldDe(control);
     if (!EsAscii(campo)) {
       fueraDeAscii_ = true;

@@ -194,6 +194,7 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
     TxtFields[static_cast<size_t>(i)] = c;
   }
   util::NumeraArreglo(TxtFields);
+  CamposPorDataField.Vigila(TxtFields);
   for (int i = 0; i < kEtiquetasTotales; ++i) {
     lblTotales[static_cast<size_t>(i)] =
         CaptionFila(QString::fromUtf8(kCaptions[i]), pagina, QStringLiteral("lblTotales(%1)").arg(i));
