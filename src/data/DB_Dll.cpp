@@ -332,8 +332,13 @@ void DB_Dll::OpenLocalADODB(const QString& ConnString, const QString& CadenaID, 
 // ---- Oracle --------------------------------------------------------------------------------
 
 bool DB_Dll::EsConexionOracle() const {
-  const QString cadena = gCnn.ConnectionString().isEmpty() ? gConnString : gCnn.ConnectionString();
-  return CadenaEsOracle(cadena);
+  QString cadena = gCnn.ConnectionString();
+  if (cadena.isEmpty()) cadena = gConnString;
+  if (cadena != cadenaOracle_) {
+    esOracle_ = CadenaEsOracle(cadena);
+    cadenaOracle_ = cadena;
+  }
+  return esOracle_;
 }
 
 QString DB_Dll::ORACLE_Dicc(const QString& Valor) const {

@@ -305,6 +305,12 @@ class DB_Dll {
   // is told to the operator, then the connection is re-opened (the question when it must).
   void TerminaTransaccionPerdida();
 
+  // The connection string EsConexionOracle last decided on and what it decided: the string is
+  // parsed once for each string gCnn is opened with, not for every statement (no string: no
+  // provider, not Oracle).
+  mutable QString cadenaOracle_;
+  mutable bool esOracle_ = false;
+
   friend class LecturasRecordadas;
   // The rows DatosTabla read while a LecturasRecordadas lives, by statement text (upper-cased):
   // each column's text by upper-cased name; an empty map for a read that found no row.

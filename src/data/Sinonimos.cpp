@@ -94,14 +94,36 @@ void QuitaAdminDe(Partes& p) {
 }
 
 // The names the rewrite looks for: a text holding none of them (nor the marker) is left as it
-// is without being taken apart.
+// is without being taken apart. Every one of them holds "_": the text is read once, and only
+// where it has a "_" are the names that can stand there (by their first "_") compared with it,
+// without regard to letter case (as QString::contains compares).
 bool PuedeCambiar(const QString& sql) {
-  static const std::array<QLatin1StringView, 7> kNombres = {
-      QLatin1StringView("@Admin_"),     QLatin1StringView("MA_CUENTAS"), QLatin1StringView("V_TA_DEPOSITO"),
-      QLatin1StringView("MV_ASIENTOS"), QLatin1StringView("V_TA_FAMILIAS"), QLatin1StringView("V_TA_CAJAS"),
-      QLatin1StringView("AC_CUENTASDIARIO")};
-  for (QLatin1StringView n : kNombres) {
-    if (sql.contains(n, Qt::CaseInsensitive)) return true;
+  struct Nombre {
+    QLatin1StringView texto;
+    qsizetype guion;  // where its first "_" is
+    QChar primera;    // its first character, case folded
+  };
+  static const std::array<Nombre, 7> kNombres = [] {
+    std::array<Nombre, 7> n = {{{QLatin1StringView("@Admin_"), 0, {}},
+                                {QLatin1StringView("MA_CUENTAS"), 0, {}},
+                                {QLatin1StringView("V_TA_DEPOSITO"), 0, {}},
+                                {QLatin1StringView("MV_ASIENTOS"), 0, {}},
+                                {QLatin1StringView("V_TA_FAMILIAS"), 0, {}},
+                                {QLatin1StringView("V_TA_CAJAS"), 0, {}},
+                                {QLatin1StringView("AC_CUENTASDIARIO"), 0, {}}}};
+    for (Nombre& x : n) {
+      x.guion = x.texto.indexOf(QLatin1Char('_'));
+      x.primera = QChar(x.texto.front()).toCaseFolded();
+    }
+    return n;
+  }();
+  const QStringView texto(sql);
+  for (qsizetype p = texto.indexOf(QLatin1Char('_')); p >= 0; p = texto.indexOf(QLatin1Char('_'), p + 1)) {
+    for (const Nombre& n : kNombres) {
+      const qsizetype desde = p - n.guion;
+      if (desde < 0 || desde + n.texto.size() > texto.size() || texto[desde].toCaseFolded() != n.primera) continue;
+      if (texto.sliced(desde, n.texto.size()).compare(n.texto, Qt::CaseInsensitive) == 0) return true;
+    }
   }
   return false;
 }

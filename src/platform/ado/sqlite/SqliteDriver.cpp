@@ -191,6 +191,7 @@ void SqliteConnection::close() {
   meta_.clear();
   legacyChecked_.clear();
   schemaStale_ = false;
+  ++schemaGeneration_;
   stepping_ = false;
   lastIdentity_ = vb::Variant::Null();
 }
@@ -519,6 +520,7 @@ void SqliteConnection::forgetSchema() {
   meta_.clear();
   legacyChecked_.clear();
   schemaStale_ = false;
+  ++schemaGeneration_;
 }
 
 void SqliteConnection::forgetSchemaIfStale() {
@@ -773,12 +775,12 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
   // A statement with parameters, run again, reuses its compiled form (the engine compiles it
   // anew by itself when the schema changed).
   const bool withParams = values > 0;
-  const Compiled* kept = nullptr;
+  Compiled* kept = nullptr;
   if (withParams) {
     // A script's lines come in runs of one statement: the last one found is looked at first.
     if (lastPrepared_.compiled && lastPrepared_.sql == sql) {
       kept = lastPrepared_.compiled;
-    } else if (const auto it = prepared_.constFind(sql); it != prepared_.constEnd()) {
+    } else if (const auto it = prepared_.find(sql); it != prepared_.end()) {
       kept = &*it;
       lastPrepared_ = {sql, kept};
     }
@@ -797,16 +799,17 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
     Statement s;
     s.unbind = unbind;
     StatementInfo info;
+    Compiled* entry = kept;
     if (kept) {
       s.st = kept->st;
-      s.kept = true;
       info = kept->info;
       kept = nullptr;
-    } else if (!nextStatement(sql, utf8, withParams, marked, cursor, s.st, s.kept, info)) {
+    } else if (!nextStatement(sql, utf8, withParams, marked, cursor, s.st, entry, info)) {
       break;
     } else if (!s.st) {
       continue;  // only blanks or comments were there
     }
+    s.kept = entry != nullptr;
     ++traffic_.statements;
     // Every marker of the statement takes the caller's next value.
     const int markers = sqlite3_bind_parameter_count(s.st);
@@ -818,9 +821,10 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
       const int rc = bind(s.st, i, cursor.nextParam++);
       if (rc != SQLITE_OK) raise(rc, sql);
     }
-    std::vector<bool> untyped;
-    std::vector<ColumnInfo> cols = describeColumns(s.st, marked, untyped);
-    std::vector<std::vector<vb::Variant>> rows = stepRows(s.st, sql, cols, untyped);
+    Description description;
+    std::vector<std::vector<vb::Variant>> rows = stepRows(s.st, sql, marked, entry, description);
+    std::vector<ColumnInfo>& cols = description.columns;
+    const std::vector<bool>& untyped = description.untyped;
     afterStatement(s.st, info, cols.empty(), result);
     if (!cols.empty() && !haveRows) {
       // The first statement with columns gives the result; columns without a declared or marked
@@ -842,29 +846,34 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
 }
 
 bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8, bool withParams,
-                                     const std::vector<QString>& types, Cursor& cursor, sqlite3_stmt*& st, bool& kept,
-                                     StatementInfo& info) {
+                                     const std::vector<QString>& types, Cursor& cursor, sqlite3_stmt*& st,
+                                     Compiled*& kept, StatementInfo& info) {
   // A whole text with parameters compiled once is kept for its next run.
   const bool whole = cursor.tail == utf8.constData() && withParams;
   const char* next = nullptr;
+  kept = nullptr;
   const int rc = compile(cursor.tail, cursor.end, &st, &next, &info);
   if (rc != SQLITE_OK) raise(rc, sql);
   if (whole && st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(st) > 0 && OnlyBlanks(next, cursor.end)) {
     if (prepared_.size() >= kPreparedLimit) dropPrepared();
-    prepared_.insert(sql, Compiled{st, info, types});
+    Compiled c;
+    c.st = st;
+    c.info = info;
+    c.types = types;
+    kept = &*prepared_.insert(sql, std::move(c));
     lastPrepared_ = {};  // the table may have moved its entries
-    kept = true;
   }
   if (!st && (next == nullptr || next <= cursor.tail)) return false;  // nothing but blanks was left
   cursor.tail = next;
   return true;
 }
 
-std::vector<ColumnInfo> SqliteConnection::describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,
-                                                          std::vector<bool>& untyped) {
+SqliteConnection::Description SqliteConnection::describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked) {
   const int ncols = sqlite3_column_count(st);
-  std::vector<ColumnInfo> cols;
-  if (ncols <= 0) return cols;
+  Description d;
+  std::vector<ColumnInfo>& cols = d.columns;
+  std::vector<bool>& untyped = d.untyped;
+  if (ncols <= 0) return d;
   const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
   cols.reserve(static_cast<size_t>(ncols));
   for (int i = 0; i < ncols; ++i) {
@@ -894,12 +903,12 @@ std::vector<ColumnInfo> SqliteConnection::describeColumns(sqlite3_stmt* st, cons
     untyped.push_back(c.type == driver::adVariant);
     cols.push_back(std::move(c));
   }
-  return cols;
+  return d;
 }
 
 std::vector<std::vector<vb::Variant>> SqliteConnection::stepRows(sqlite3_stmt* st, const QString& sql,
-                                                                 const std::vector<ColumnInfo>& cols,
-                                                                 const std::vector<bool>& untyped) {
+                                                                 const std::vector<QString>& marked, Compiled* kept,
+                                                                 Description& description) {
   std::vector<std::vector<vb::Variant>> rows;
   // While the statement runs, an authorizer call means the engine compiles it again (the schema
   // changed under it): the flag tells the authorizer so.
@@ -909,9 +918,27 @@ std::vector<std::vector<vb::Variant>> SqliteConnection::stepRows(sqlite3_stmt* s
     ~Stepping() { flag = was; }
   } stepping{stepping_, stepping_};
   stepping_ = true;
+  int rc = sqlite3_step(st);
+  // Describing may read a table's schema with a statement of the connection's own (and so may
+  // the error's report): that is not the engine compiling this one again.
+  stepping_ = stepping.was;
+  if (rc != SQLITE_ROW && rc != SQLITE_DONE) raise(rc, sql);
+  const int reprepares = sqlite3_stmt_status(st, SQLITE_STMTSTATUS_REPREPARE, 0);
+  if (kept && kept->description && kept->reprepares == reprepares && kept->schemaGeneration == schemaGeneration_) {
+    description = *kept->description;
+  } else {
+    description = describeColumns(st, marked);
+    if (kept) {
+      kept->description = description;
+      kept->reprepares = reprepares;
+      kept->schemaGeneration = schemaGeneration_;
+    }
+  }
+  stepping_ = true;
+  const std::vector<ColumnInfo>& cols = description.columns;
+  const std::vector<bool>& untyped = description.untyped;
   const size_t ncols = cols.size();
-  int rc;
-  while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+  for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
     std::vector<vb::Variant> row;
     row.reserve(ncols);
     for (size_t i = 0; i < ncols; ++i) {

@@ -99,10 +99,22 @@ class SqliteConnection : public driver::DriverConnection {
     enum Kind : unsigned char { Query, Insert, Change, Definition } kind = Query;
     QString insertKey;
   };
+  // The description of a statement's result columns (before its values decide the types of
+  // untyped columns and the sizes of marked texts).
+  struct Description {
+    std::vector<driver::ColumnInfo> columns;
+    std::vector<bool> untyped;  // columns without a declared or marked type
+  };
   struct Compiled {
     sqlite3_stmt* st = nullptr;
     StatementInfo info;
     std::vector<QString> types;  // the result types its text marked (dialect::ResultTypes)
+    // Its description, kept with it: good while the engine has not compiled it again (its
+    // SQLITE_STMTSTATUS_REPREPARE count) and the connection has not forgotten the schema the
+    // description read (schemaGeneration_).
+    std::optional<Description> description;
+    int reprepares = 0;
+    quint64 schemaGeneration = 0;
   };
 
   static int BusyHandler(void* self, int count);
@@ -132,17 +144,19 @@ class SqliteConnection : public driver::DriverConnection {
     const char* end;
     size_t nextParam;  // the caller's parameter the next marker takes
   };
+  // kept: the entry of prepared_ that now owns the statement, when it was kept for its next run.
   bool nextStatement(const QString& sql, const QByteArray& utf8, bool withParams, const std::vector<QString>& types,
-                     Cursor& cursor, sqlite3_stmt*& st, bool& kept, StatementInfo& info);
+                     Cursor& cursor, sqlite3_stmt*& st, Compiled*& kept, StatementInfo& info);
   // execute with bind(statement, marker, k) binding the caller's value k to a marker; unbind:
   // the values are the caller's memory, forgotten when the statement has run.
   template <typename Bind>
   driver::ResultSet executeWith(const QString& sql, size_t values, bool unbind, Bind&& bind);
-  std::vector<driver::ColumnInfo> describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked,
-                                                  std::vector<bool>& untyped);
-  std::vector<std::vector<vb::Variant>> stepRows(sqlite3_stmt* st, const QString& sql,
-                                                 const std::vector<driver::ColumnInfo>& cols,
-                                                 const std::vector<bool>& untyped);
+  Description describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked);
+  // Steps the statement through its rows. Its columns are described after the first step (the
+  // engine compiles a statement again there when the schema changed since it was compiled), or
+  // taken from the entry of prepared_ that owns it while that description is still good.
+  std::vector<std::vector<vb::Variant>> stepRows(sqlite3_stmt* st, const QString& sql, const std::vector<QString>& marked,
+                                                 Compiled* kept, Description& description);
   void afterStatement(sqlite3_stmt* st, const StatementInfo& info, bool noColumns, driver::ResultSet& result);
   int uniqueViolationNative(const QString& message);
 
@@ -163,6 +177,8 @@ class SqliteConnection : public driver::DriverConnection {
   // because the schema changed under it.
   bool stepping_ = false;
   bool schemaStale_ = false;
+  // Counts the times the connection forgot the schema (forgetSchema).
+  quint64 schemaGeneration_ = 0;
   vb::Variant lastIdentity_ = vb::Variant::Null();
   // Compiled statements with parameters by their text, kept for the next run.
   static constexpr qsizetype kPreparedLimit = 128;
@@ -170,7 +186,7 @@ class SqliteConnection : public driver::DriverConnection {
   // The entry of prepared_ found last (cleared whenever prepared_ changes).
   struct {
     QString sql;
-    const Compiled* compiled = nullptr;
+    Compiled* compiled = nullptr;
   } lastPrepared_;
 };
 

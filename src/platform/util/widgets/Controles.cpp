@@ -38,6 +38,11 @@ bool TieneDataField(const QObject* control, const QString& nombre) {
   return !campo.isEmpty() && campo.compare(nombre.trimmed(), Qt::CaseInsensitive) == 0;
 }
 
+void SinElemento(const QString& nombre) {
+  vb::Raise(kErrSinElemento, QStringLiteral("IndiceCampo"),
+            QStringLiteral("No hay un elemento con DataField '%1' en el arreglo de controles").arg(nombre));
+}
+
 bool EsElementoDeArreglo(const QObject* control) {
   return control != nullptr && control->property("Index").isValid();
 }

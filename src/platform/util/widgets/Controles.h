@@ -67,6 +67,9 @@ QString TagDe(const QObject* control);
 // Whether the control's DataField is the name, trimmed, letter case ignored.
 bool TieneDataField(const QObject* control, const QString& nombre);
 
+// Raises VB error 340: no element of the array bears the DataField `nombre`.
+[[noreturn]] void SinElemento(const QString& nombre);
+
 // The index of the element whose DataField is `nombre` (case ignored). Raises VB error 340 when
 // none bears it, so that a missing box reaches the caller's error handler instead of an index
 // outside the array.
@@ -77,8 +80,7 @@ int IndiceCampo(const QString& nombre, const Arreglo& arreglo) {
     if (control != nullptr && TieneDataField(control, nombre)) return indice;
     ++indice;
   }
-  vb::Raise(kErrSinElemento, QStringLiteral("IndiceCampo"),
-            QStringLiteral("No hay un elemento con DataField '%1' en el arreglo de controles").arg(nombre));
+  SinElemento(nombre);
 }
 
 template <class Arreglo>

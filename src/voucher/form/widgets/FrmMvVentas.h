@@ -45,6 +45,7 @@
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Toolbar.h"
+#include "platform/util/widgets/IndiceDataField.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
@@ -164,6 +165,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // ======================================================================= header
   QGroupBox* FrmEnc = nullptr;
   std::array<QLineEdit*, kCamposEncabezado> TXTFIELDS{};
+  // TXTFIELDS by DataField, for the lookups by name (CampoEncabezado, IndiceEncabezado).
+  mutable util::IndiceDataField CamposPorDataField;
   QComboBox* CmbTC = nullptr;
   QComboBox* CmbMoneda = nullptr;
   std::vector<QLabel*> lblTitulo;    // field titles, each with the DataField of its field
@@ -930,6 +933,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void AsignarNumeroComprobante(bool Reasignar);
   // The header field whose DataField is the name (case ignored); nullptr when none.
   QLineEdit* CampoEncabezado(const QString& dataField) const;
+  // The index in TXTFIELDS of that header field; VB error 340 when none bears it.
+  int IndiceEncabezado(const QString& dataField) const;
   // The window's totals engine, made on first use.
   clsTotales& Totales() override;
   // The card surcharge of the payment as a "Recargo" line of the other-concepts grid, and the

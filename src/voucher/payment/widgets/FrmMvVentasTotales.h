@@ -30,6 +30,7 @@
 #include <memory>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/util/widgets/IndiceDataField.h"
 #include "platform/vb/Currency.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales_PagosEstado.h"
@@ -208,6 +209,8 @@ class FrmMvVentasTotales : public QDialog {
   ui::SSTab* SSTab1 = nullptr;
   // Tab 0: the totals.
   std::array<QLineEdit*, kCamposTotales> TxtFields{};
+  // TxtFields by DataField, for the lookups by name (Campo, IndiceDe).
+  mutable util::IndiceDataField CamposPorDataField;
   std::array<QLabel*, kEtiquetasTotales> lblTotales{};
   QLabel* lbldescServicios = nullptr;
   QLabel* lbldescArticulos = nullptr;

@@ -137,13 +137,13 @@ FrmMvVentasTotales::~FrmMvVentasTotales() {
 }
 
 QLineEdit* FrmMvVentasTotales::Campo(const QString& nombre) const {
-  for (QLineEdit* c : TxtFields) {
-    if (c != nullptr && util::TieneDataField(c, nombre)) return c;
-  }
-  return nullptr;
+  const int i = CamposPorDataField.Indice(nombre, TxtFields);
+  return i < 0 ? nullptr : TxtFields[static_cast<size_t>(i)];
 }
 
-int FrmMvVentasTotales::IndiceDe(const QString& nombre) const { return util::IndiceCampo(nombre, TxtFields); }
+int FrmMvVentasTotales::IndiceDe(const QString& nombre) const {
+  return CamposPorDataField.IndiceObligado(nombre, TxtFields);
+}
 
 void FrmMvVentasTotales::FocoEnTotales() {
   const QWidget* pagina = SSTab1->widget(0);
@@ -194,6 +194,7 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
     TxtFields[static_cast<size_t>(i)] = c;
   }
   util::NumeraArreglo(TxtFields);
+  CamposPorDataField.Vigila(TxtFields);
   for (int i = 0; i < kEtiquetasTotales; ++i) {
     lblTotales[static_cast<size_t>(i)] =
         CaptionFila(QString::fromUtf8(kCaptions[i]), pagina, QStringLiteral("lblTotales(%1)").arg(i));

@@ -130,6 +130,7 @@ void FrmMvVentas::CreaEncabezado() {
     if (kCampos[i].caracteres > 0) t->setFixedWidth(cifra * kCampos[i].caracteres + 10);
     TXTFIELDS[static_cast<size_t>(i)] = t;
   }
+  CamposPorDataField.Vigila(TXTFIELDS);
   CmbTC = new ComboTipos(FrmEnc);
   CmbTC->setObjectName(QStringLiteral("CmbTC"));
   CmbTC->setMinimumWidth(cifra * 28);

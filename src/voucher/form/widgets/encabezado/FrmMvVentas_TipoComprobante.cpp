@@ -39,10 +39,12 @@ using vb::Igual;
 }  // namespace
 
 QLineEdit* FrmMvVentas::CampoEncabezado(const QString& dataField) const {
-  for (QLineEdit* t : TXTFIELDS) {
-    if (t != nullptr && util::TieneDataField(t, dataField)) return t;
-  }
-  return nullptr;
+  const int i = CamposPorDataField.Indice(dataField, TXTFIELDS);
+  return i < 0 ? nullptr : TXTFIELDS[static_cast<size_t>(i)];
+}
+
+int FrmMvVentas::IndiceEncabezado(const QString& dataField) const {
+  return CamposPorDataField.IndiceObligado(dataField, TXTFIELDS);
 }
 
 // ---- the base type ------------------------------------------------------------------------

@@ -165,7 +165,7 @@ bool FrmMvVentas::DebitosProveedoresInicio() {
     QLineEdit* cuenta = Campo(QStringLiteral("cuenta"));
     cuenta->setText(vb::Trim(item.mid(17, 15)));
     int tecla = ui::vbKeyReturn;
-    TXTFIELDS_KeyDown(util::IndiceCampo(QStringLiteral("cuenta"), TXTFIELDS), tecla, 0);
+    TXTFIELDS_KeyDown(IndiceEncabezado(QStringLiteral("cuenta")), tecla, 0);
     m.EsDebitoProveedorAutomatico = true;
     TcCpteActual = vb::Trim(item.mid(0, 4));
     IdCpteActual = ClaveComprobante::DeTexto(item.mid(4)).SinBlancos().Texto();

@@ -88,8 +88,8 @@ void FrmMvVentas::ModoFacturaElectronicaInicio() {
   AgregaTiposElectronicos();
   CmbTC->setCurrentIndex(0);
   for (QLabel* l : {lblDetalle, Label2, LblTotal}) Azul(l);
-  inicio::Campo(TXTFIELDS, QStringLiteral("SUCURSAL"))->setText(m.PuntoVentaElectronico);
-  QLineEdit* cuenta = inicio::Campo(TXTFIELDS, QStringLiteral("CUENTA"));
+  inicio::Campo(*this, QStringLiteral("SUCURSAL"))->setText(m.PuntoVentaElectronico);
+  QLineEdit* cuenta = inicio::Campo(*this, QStringLiteral("CUENTA"));
   if (!Igual(vb::Trim(cuenta->text()), vb::Trim(ModGlobal::Estado().TituloClientes))) CampoValida(cuenta);
 }
 

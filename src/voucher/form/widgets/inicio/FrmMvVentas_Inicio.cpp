@@ -416,7 +416,7 @@ void FrmMvVentas::Form_Load() {
         return true;
       },
       [&] {
-        if (m.EsSoloNotasPedidoCD) inicio::Campo(TXTFIELDS, QStringLiteral("Letra"))->setText(QStringLiteral("X"));
+        if (m.EsSoloNotasPedidoCD) inicio::Campo(*this, QStringLiteral("Letra"))->setText(QStringLiteral("X"));
         return true;
       },
       // 34 to 36

@@ -12,9 +12,9 @@
 namespace voucher::inicio {
 
 // The header field of a DataField (VB error 340 when none bears it).
-template <class Arreglo>
-QLineEdit* Campo(const Arreglo& campos, const QString& dataField) {
-  return campos[static_cast<size_t>(util::IndiceCampo(dataField, campos))];
+template <class Ventana>
+QLineEdit* Campo(const Ventana& ventana, const QString& dataField) {
+  return ventana.TXTFIELDS[static_cast<size_t>(ventana.IndiceEncabezado(dataField))];
 }
 
 // "End the program at once": the session ends (exit time recorded, connections closed) and the

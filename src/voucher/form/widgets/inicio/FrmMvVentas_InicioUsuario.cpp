@@ -93,7 +93,7 @@ void FrmMvVentas::DatosUsuario() {
     paso([&] { SiNo(col("V_ModificaArtLuegoDeCargado"), m.HabilitaGrillaTPV); });
     paso([&] {
       const QString deposito = util::TextoCampo(col("IdDeposito"));
-      if (!deposito.isEmpty()) inicio::Campo(TXTFIELDS, QStringLiteral("IdDeposito"))->setText(vb::Trim(deposito));
+      if (!deposito.isEmpty()) inicio::Campo(*this, QStringLiteral("IdDeposito"))->setText(vb::Trim(deposito));
     });
     paso([&] {
       const vb::Variant v = col("V_Abrircajon");
@@ -108,7 +108,7 @@ void FrmMvVentas::DatosUsuario() {
   }
   Db().CierraRecordset(rs);
   data::IgnoraErrores([&] {  // a window without the field keeps going
-    inicio::Campo(TXTFIELDS, QStringLiteral("PorcRecargo"))->setEnabled(m.PuedeAplicarRecargos);
+    inicio::Campo(*this, QStringLiteral("PorcRecargo"))->setEnabled(m.PuedeAplicarRecargos);
   });
 }
 

@@ -352,9 +352,9 @@ void FrmMvVentas::ModificacionRecepcionInicio() {
   CmbTC->setCurrentIndex(0);
   const QString& p = ModGlobal::Estado().gParametroAdicional;
   const ClaveComprobante clave = ClaveComprobante::DeTextoSeparado(p.mid(p.indexOf(QLatin1Char('|')) + 1));
-  inicio::Campo(TXTFIELDS, QStringLiteral("SUCURSAL"))->setText(clave.Sucursal());
-  inicio::Campo(TXTFIELDS, QStringLiteral("NUMERO"))->setText(clave.Numero());
-  QLineEdit* letra = inicio::Campo(TXTFIELDS, QStringLiteral("LETRA"));
+  inicio::Campo(*this, QStringLiteral("SUCURSAL"))->setText(clave.Sucursal());
+  inicio::Campo(*this, QStringLiteral("NUMERO"))->setText(clave.Numero());
+  QLineEdit* letra = inicio::Campo(*this, QStringLiteral("LETRA"));
   letra->setText(clave.Letra());
   CampoValida(letra);
 }

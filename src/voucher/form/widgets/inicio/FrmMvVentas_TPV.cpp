@@ -53,7 +53,7 @@ void FrmMvVentas::VerificaTPVenta() {
             return true;
           },
           [&] {
-            inicio::Campo(TXTFIELDS, QStringLiteral("SUCURSAL"))->setText(CuatroDigitos(sucursal));
+            inicio::Campo(*this, QStringLiteral("SUCURSAL"))->setText(CuatroDigitos(sucursal));
             return true;
           },
           [&] { return Igual(vb::Trim(Cfg(QStringLiteral("TPV_PORINTERNET"))), QStringLiteral("NO")); },
