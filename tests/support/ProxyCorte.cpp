@@ -1,6 +1,8 @@
 // The cutting proxy: one thread polls the listening socket and every forwarded connection.
 #include "support/ProxyCorte.h"
 
+#include "support/EscuchaLocal.h"
+
 #include <arpa/inet.h>
 #include <fcntl.h>
 #include <netdb.h>
@@ -94,23 +96,16 @@ bool Escribe(int fd, QByteArray& pendiente) {
 }  // namespace
 
 ProxyCorte::ProxyCorte(const QString& host, int port) : host_(host), destino_(port) {
-  escucha_ = socket(AF_INET, SOCK_STREAM, 0);
-  if (escucha_ < 0) return;
-  int si = 1;
-  setsockopt(escucha_, SOL_SOCKET, SO_REUSEADDR, &si, sizeof si);
-  sockaddr_in dir{};
-  dir.sin_family = AF_INET;
-  dir.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  dir.sin_port = 0;
-  socklen_t largo = sizeof dir;
-  if (bind(escucha_, reinterpret_cast<sockaddr*>(&dir), sizeof dir) != 0 || listen(escucha_, 64) != 0 ||
-      getsockname(escucha_, reinterpret_cast<sockaddr*>(&dir), &largo) != 0 || pipe(aviso_) != 0) {
+  const EscuchaLocal e = AbreEscuchaLocal(64);
+  if (e.fd < 0) return;
+  escucha_ = e.fd;
+  if (pipe(aviso_) != 0) {
     close(escucha_);
     escucha_ = -1;
     return;
   }
   SinBloqueo(escucha_);
-  puerto_ = ntohs(dir.sin_port);
+  puerto_ = e.puerto;
   hilo_ = std::thread([this] { Corre(); });
 }
 

@@ -1,5 +1,7 @@
 #include "support/ServidorHttp.h"
 
+#include "support/EscuchaLocal.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -162,18 +164,10 @@ ServidorHttp::ServidorHttp(Manejador manejador, const AutoridadPrueba* autoridad
     SSL_CTX_use_PrivateKey_file(ctx, autoridad->ClaveServidor().toLocal8Bit().constData(), SSL_FILETYPE_PEM);
     ctx_ = ctx;
   }
-  fd_ = ::socket(AF_INET, SOCK_STREAM, 0);
-  int uno = 1;
-  setsockopt(fd_, SOL_SOCKET, SO_REUSEADDR, &uno, sizeof uno);
-  sockaddr_in a{};
-  a.sin_family = AF_INET;
-  a.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
-  a.sin_port = 0;
-  ::bind(fd_, reinterpret_cast<sockaddr*>(&a), sizeof a);
-  ::listen(fd_, 16);
-  socklen_t l = sizeof a;
-  getsockname(fd_, reinterpret_cast<sockaddr*>(&a), &l);
-  puerto_ = ntohs(a.sin_port);
+  const EscuchaLocal e = AbreEscuchaLocal(16);
+  fd_ = e.fd;
+  puerto_ = e.puerto;
+  if (fd_ < 0) return;
   hilo_ = std::thread([this] { Escucha(); });
 }
 

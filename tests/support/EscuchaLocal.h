@@ -1,0 +1,15 @@
+#pragma once
+// A TCP socket listening on 127.0.0.1 on a port the system picks, for the test servers and
+// proxies that stand between the program and what it talks to.
+
+namespace qxtest {
+
+struct EscuchaLocal {
+  int fd = -1;     // -1 when the socket could not be made, bound or set listening
+  int puerto = 0;  // the port it listens on
+};
+
+// `cola`: the listen backlog.
+EscuchaLocal AbreEscuchaLocal(int cola);
+
+}  // namespace qxtest
