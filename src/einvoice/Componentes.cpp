@@ -254,22 +254,30 @@ bool ServicioComprobantes::Dummy() {
 
 WSFEv1::WSFEv1() : ServicioComprobantes(kEspacioFEv1, QStringLiteral("FEDummy")) {}
 
-QString WSFEv1::CompUltimoAutorizado(int tipoCbte, const QString& puntoVenta) {
+QString WSFEv1::Consulta(const QString& operacion, const QString& datos, const QString& elemento) {
   Empieza();
   ERRORES.clear();
-  const QString cuerpo = AuthFEv1(token, sign, Cuit) +
-                         QStringLiteral("<PtoVta>%1</PtoVta><CbteTipo>%2</CbteTipo>")
-                             .arg(EscapaXml(puntoVenta.trimmed()), QString::number(tipoCbte));
   QByteArray r;
-  const bool ok = Llama(url_, espacio_ + QStringLiteral("FECompUltimoAutorizado"),
-                        SobreSoap(QStringLiteral("FECompUltimoAutorizado"), espacio_, cuerpo), r);
+  const bool ok = Llama(url_, espacio_ + operacion, SobreSoap(operacion, espacio_, AuthFEv1(token, sign, Cuit) + datos), r);
   // The request carries the access ticket: it is not kept.
   XMLRequest.clear();
   if (!ok) return QString();
   const QStringList codigos = TextosElemento(r, QStringLiteral("Code"));
   const QStringList textos = TextosElemento(r, QStringLiteral("Msg"));
   for (int i = 0; i < codigos.size(); ++i) ERRORES << codigos.at(i) + QStringLiteral(": ") + textos.value(i);
-  return TextoElemento(r, QStringLiteral("CbteNro")).trimmed();
+  return TextoElemento(r, elemento).trimmed();
+}
+
+QString WSFEv1::CompUltimoAutorizado(int tipoCbte, const QString& puntoVenta) {
+  return Consulta(QStringLiteral("FECompUltimoAutorizado"),
+                  QStringLiteral("<PtoVta>%1</PtoVta><CbteTipo>%2</CbteTipo>").arg(EscapaXml(puntoVenta.trimmed()), QString::number(tipoCbte)),
+                  QStringLiteral("CbteNro"));
+}
+
+QString WSFEv1::ParamGetCotizacion(const QString& moneda, const QString& fecha) {
+  QString datos = QStringLiteral("<MonId>%1</MonId>").arg(EscapaXml(moneda.trimmed()));
+  if (!fecha.trimmed().isEmpty()) datos += QStringLiteral("<FchCotiz>%1</FchCotiz>").arg(EscapaXml(fecha.trimmed()));
+  return Consulta(QStringLiteral("FEParamGetCotizacion"), datos, QStringLiteral("MonCotiz"));
 }
 
 WSFEXv1::WSFEXv1() : ServicioComprobantes(kEspacioFEXv1, QStringLiteral("FEXDummy")) {}

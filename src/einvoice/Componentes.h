@@ -104,9 +104,18 @@ class WSFEv1 : public ServicioComprobantes {
   // FECompUltimoAutorizado: the last number authorised for the type and point of sale; empty
   // when the service answered none or failed (ERRORES and Excepcion tell).
   QString CompUltimoAutorizado(int tipoCbte, const QString& puntoVenta);
+  // FEParamGetCotizacion: the rate (MonCotiz, as text) of the currency `moneda` (MonId) on the
+  // day `fecha` (FchCotiz, yyyymmdd; empty: the service's latest rate); empty when the service
+  // answered none or failed (ERRORES and Excepcion tell).
+  QString ParamGetCotizacion(const QString& moneda, const QString& fecha = QString());
 
   // The error texts of the last call ("code: message").
   QStringList ERRORES;
+
+ private:
+  // Calls `operacion` with the ticket and issuer before `datos`: the trimmed text of the answer's
+  // `elemento`, empty on failure.
+  QString Consulta(const QString& operacion, const QString& datos, const QString& elemento);
 };
 
 // The export service (wsfexv1); Conectar takes its description address.

@@ -112,12 +112,13 @@ net::OpcionesHttp OpcionesServicio() {
 }
 
 bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, ResCpteEleC& res,
-                          const Progreso& progreso) {
+                          const Progreso& progreso, ModoConexion modo) {
+  const bool autorizacion = modo == ModoConexion::Autorizacion;
   cfg = ConfiguracionARCA();
   // 5. The addresses.
   cfg.urlWSAA = Dato(QStringLiteral("WSAA_URL"));
   cfg.urlServicio = Dato(QStringLiteral("WSFE_URL"));
-  ui::DoEvents();
+  if (autorizacion) ui::DoEvents();
   if (cfg.urlWSAA.isEmpty() || cfg.urlServicio.isEmpty())
     return Falla(res, QStringLiteral("No ha informado el modo de operacion del modulo de facturacion electronica, "
                                      "verifiquelo y vuelva a intentarlo"));
@@ -138,7 +139,7 @@ bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, 
     }
     if (rs.State() != ado::adStateClosed) rs.Close();
   }
-  ui::DoEvents();
+  if (autorizacion) ui::DoEvents();
   // 7. The CUIT.
   if (cfg.cuit.trimmed().isEmpty()) cfg.cuit = Dato(QStringLiteral("WSFE_CUIT"));
   if (cfg.cuit.trimmed().isEmpty()) cfg.cuit = Dato(QStringLiteral("CUIT"));
@@ -155,13 +156,13 @@ bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, 
                                                                                 : QStringLiteral("PRODUCCION");
   cfg.rutaCA = RutaAutoridad(cfg.urlWSAA);
   // 10. The files.
-  if (!ModGlobal::ExisteArchivo(cfg.rutaCertificado))
+  if (autorizacion && !ModGlobal::ExisteArchivo(cfg.rutaCertificado))
     return Falla(res, QStringLiteral("La ruta informada del certificado (.crt) es incorrecta, verifiquelo y vuelva a intentarlo ") +
                           kCRLF + cfg.rutaCertificado);
-  if (!ModGlobal::ExisteArchivo(cfg.rutaClave))
+  if (autorizacion && !ModGlobal::ExisteArchivo(cfg.rutaClave))
     return Falla(res, QStringLiteral("La ruta de la clave privada (.key) informada es incorrecta, verifiquelo y vuelva a intentarlo ") +
                           kCRLF + cfg.rutaClave);
-  if (!ModGlobal::ExisteArchivo(cfg.rutaCA))
+  if (autorizacion && !ModGlobal::ExisteArchivo(cfg.rutaCA))
     return Falla(res, QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es incorrecta, "
                                      "verifiquelo y vuelva a intentarlo"));
   // 11. The plain CUIT, the ticket file, the calls' limits.
@@ -175,6 +176,7 @@ bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, 
   cfg.opciones = OpcionesServicio();
   QString ca = cfg.rutaCA;
   cfg.opciones.archivoCA = ca.remove(QLatin1Char('"')).trimmed();
+  if (!autorizacion && !QFileInfo(cfg.opciones.archivoCA).isFile()) cfg.opciones.archivoCA.clear();
   Q_UNUSED(progreso);
   return true;
 }
@@ -195,7 +197,8 @@ bool GrabaTicket(const QString& ruta, const QString& ticket) {
 }
 
 bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QString& servicio,
-                         const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso) {
+                         const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso,
+                         const std::function<bool(ResCpteEleC&)>& antesDeFirmar) {
   // 12. The saved ticket while it is valid.
   cfg.token.clear();
   cfg.sign.clear();
@@ -214,6 +217,7 @@ bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QSt
   Linea(progreso, QStringLiteral("Obteniendo Token y Firma"));
   // 14. A new ticket.
   if (cfg.token.isEmpty() || cfg.sign.isEmpty()) {
+    if (antesDeFirmar && !antesDeFirmar(res)) return false;
     const QString tra = wsaa.CreateTRA(servicio, cfg.ttl);
     const QString firmado = wsaa.SignTRA(tra, cfg.rutaCertificado, cfg.rutaClave);
     if (!firmado.isEmpty()) {
@@ -234,7 +238,8 @@ bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QSt
 }
 
 bool ConectaServicioARCA(const ConfiguracionARCA& cfg, einvoice::WSFEv1& wsfe, ResCpteEleC& res,
-                         const Progreso& progreso) {
+                         const Progreso& progreso, ModoConexion modo) {
+  const bool autorizacion = modo == ModoConexion::Autorizacion;
   // 16.
   wsfe.token = cfg.token;
   wsfe.sign = cfg.sign;
@@ -243,9 +248,10 @@ bool ConectaServicioARCA(const ConfiguracionARCA& cfg, einvoice::WSFEv1& wsfe, R
   wsfe.opciones = cfg.opciones;
   // 17.
   Linea(progreso, QStringLiteral("Conectando al WSFE"));
-  ui::DoEvents();
+  if (autorizacion) ui::DoEvents();
   wsfe.Conectar(QString(), cfg.urlServicio, QString(), QString(), QString());
   if (!wsfe.Excepcion.isEmpty()) return Falla(res, wsfe.Excepcion);
+  if (!autorizacion) return true;
   // 18.
   ui::DoEvents();
   wsfe.Dummy();

@@ -63,13 +63,22 @@ std::shared_ptr<einvoice::WSFEv1> CreaObjetoWSFEv1();
 std::shared_ptr<einvoice::WSAA> CreaObjetoWSAAExportacion();
 std::shared_ptr<einvoice::WSFEXv1> CreaObjetoWSFEXv1();
 
+// How the steps run. An authorisation (the default) lets the window events run between steps,
+// checks the certificate, key and authority files up front and asks the service's health after
+// connecting. A query (`Consulta`) does none of that: the authority file, when there is one, only
+// adds to the trusted authorities of the calls.
+enum class ModoConexion { Autorizacion, Consulta };
+
 bool CreaComponentesARCA(ResCpteEleC& res, const Progreso& progreso = {});
 bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, ResCpteEleC& res,
-                          const Progreso& progreso = {});
+                          const Progreso& progreso = {}, ModoConexion modo = ModoConexion::Autorizacion);
+// `antesDeFirmar`, when given, runs when a new ticket is needed, before the request is signed;
+// answering false ends the step there (false, `res` as the function left it).
 bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QString& servicio,
-                         const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso = {});
+                         const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso = {},
+                         const std::function<bool(ResCpteEleC&)>& antesDeFirmar = {});
 bool ConectaServicioARCA(const ConfiguracionARCA& cfg, einvoice::WSFEv1& wsfe, ResCpteEleC& res,
-                         const Progreso& progreso = {});
+                         const Progreso& progreso = {}, ModoConexion modo = ModoConexion::Autorizacion);
 
 // --- Shared with the status check ------------------------------------------------------------
 

@@ -12,6 +12,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "einvoice/Componentes.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
@@ -78,6 +79,21 @@ struct Entorno {
   qxtest::AutoridadPrueba ca{pki.path()};
   qxtest::AutoridadPrueba::Par certificado = ca.EmiteCliente(QStringLiteral("emisor"), QStringLiteral("emisor ") + kCuitPlano);
   qxtest::ServidorArca arca{ca, [this] { return puesto.reloj.Now(); }};
+};
+
+// A factory whose components cannot be made.
+class FabricaSinComponentes : public einvoice::FabricaComponentes {
+ public:
+  bool sinWSAA = true;
+  std::shared_ptr<einvoice::WSAA> CreaWSAA(QString& error) override {
+    if (!sinWSAA) return FabricaComponentes::CreaWSAA(error);
+    error = QStringLiteral("Clase no registrada");
+    return nullptr;
+  }
+  std::shared_ptr<einvoice::WSFEv1> CreaWSFEv1(QString& error) override {
+    error = QStringLiteral("Clase no registrada");
+    return nullptr;
+  }
 };
 
 }  // namespace arcatest

@@ -12,7 +12,7 @@
 #include <QComboBox>
 #include <QLabel>
 
-#include "voucher/form/ProgramaDemo.h"
+#include "ProgramaArca.h"
 
 namespace {
 
@@ -216,23 +216,10 @@ INSTANTIATE_TEST_SUITE_P(Motores, EstadoARCA, qxtest::kMotores, qxtest::NombreMo
 
 // The program started by its user on the demo company with the services configured: the main
 // window's label tells the status it checked, and a new voucher within five minutes asks nothing.
-class EstadoARCAPrograma : public qxtest::ProgramaDemo {
- protected:
-  QTemporaryDir pki;
-  qxtest::AutoridadPrueba ca{pki.path()};
-  qxtest::AutoridadPrueba::Par cert = ca.EmiteCliente(QStringLiteral("emisor"), QStringLiteral("emisor"));
-  ServidorArca arca{ca, [this] { return puesto.reloj.Now(); }};
-};
+class EstadoARCAPrograma : public arcatest::ProgramaArca {};
 
 TEST_P(EstadoARCAPrograma, TheMainWindowShowsTheCheckedStatus) {
-  QFile::copy(ca.ArchivoCA(), puesto.CarpetaPrograma() + QStringLiteral("afip_ca_info.crt"));
-  const QByteArray wsaa = arca.UrlWSAA().toUtf8(), wsfe = arca.UrlWSFE().toUtf8(), crt = cert.certificado.toUtf8(),
-                   key = cert.clave.toUtf8();
-  ASSERT_NO_FATAL_FAILURE(Arranca({{"WSAA_URL", wsaa.constData()},
-                                   {"WSFE_URL", wsfe.constData()},
-                                   {"WSFE_CUIT", "20-12345678-6"},
-                                   {"RUTA_CRT", crt.constData()},
-                                   {"RUTA_ARCHIVOPRIVADA", key.constData()}}));
+  ASSERT_NO_FATAL_FAILURE(ArrancaConArca());
   EXPECT_EQ(w->LblEstadoARCA->text(), QStringLiteral("ARCA OK 10:30"));
   EXPECT_TRUE(w->LblEstadoARCA->toolTip().startsWith(QStringLiteral("ARCA se encuentra operativo para factura electronica.")));
   EXPECT_EQ(arca.Logins(), 1);

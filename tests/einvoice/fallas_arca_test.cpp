@@ -27,21 +27,6 @@ bool Abre(fe::ConfiguracionARCA& cfg, fe::ResCpteEleC& res, const QString& unida
   return fe::ConectaServicioARCA(cfg, *c.gWSFEv1, res);
 }
 
-// A factory whose components cannot be made.
-class FabricaSinComponentes : public einvoice::FabricaComponentes {
- public:
-  bool sinWSAA = true;
-  std::shared_ptr<einvoice::WSAA> CreaWSAA(QString& error) override {
-    if (!sinWSAA) return FabricaComponentes::CreaWSAA(error);
-    error = QStringLiteral("Clase no registrada");
-    return nullptr;
-  }
-  std::shared_ptr<einvoice::WSFEv1> CreaWSFEv1(QString& error) override {
-    error = QStringLiteral("Clase no registrada");
-    return nullptr;
-  }
-};
-
 class FallasARCA : public ::testing::TestWithParam<Motor> {};
 
 TEST_P(FallasARCA, EachFailureWithItsText) {
@@ -162,7 +147,7 @@ TEST_P(FallasARCA, EachFailureWithItsText) {
 
 TEST_P(FallasARCA, ComponentsThatCannotBeMade) {
   ARCA_ENTORNO(e, GetParam());
-  FabricaSinComponentes fabrica;
+  arcatest::FabricaSinComponentes fabrica;
   vb::Ranura<einvoice::FabricaComponentes>::La().Instalar(&fabrica);
   fe::ResCpteEleC res;
   EXPECT_FALSE(fe::CreaComponentesARCA(res));

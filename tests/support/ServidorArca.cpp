@@ -18,6 +18,11 @@ const QString kFEXv1 = QStringLiteral("http://ar.gov.afip.dif.fexv1/");
 
 QString Escapa(const QString& t) { return t.toHtmlEscaped(); }
 
+// The Errors element of a request whose token is not of a valid ticket.
+const QString kTokenInvalido = QStringLiteral(
+    "<Errors><Err><Code>600</Code><Msg>ValidacionDeToken: No validaron las fechas del token GenTime, "
+    "ExpTime, NowUTC</Msg></Err></Errors>");
+
 // The first element of the SOAP body (the operation) and the text of the elements named.
 QString NombreOperacion(const QByteArray& xml) {
   QXmlStreamReader r(xml);
@@ -82,21 +87,31 @@ ServidorArca::ServidorArca(const AutoridadPrueba& autoridad, std::function<QDate
   operaciones_[QStringLiteral("FEDummy")] = {kFEv1, dummy(QStringLiteral("FEDummy"))};
   operaciones_[QStringLiteral("FEXDummy")] = {kFEXv1, dummy(QStringLiteral("FEXDummy"))};
   operaciones_[QStringLiteral("FECompUltimoAutorizado")] = {kFEv1, [this](const QByteArray& c) {
-    const QString token = Texto(c, QStringLiteral("Token"));
     const int pv = Texto(c, QStringLiteral("PtoVta")).toInt();
     const int tipo = Texto(c, QStringLiteral("CbteTipo")).toInt();
-    bool valido = false;
-    for (const Ticket& t : tickets_)
-      if (t.token == token && t.sign == Texto(c, QStringLiteral("Sign")) && t.vence > Ahora()) valido = true;
+    const bool valido = TicketDelPedido(c);
     QString r = QStringLiteral("<FECompUltimoAutorizadoResult><PtoVta>%1</PtoVta><CbteTipo>%2</CbteTipo>").arg(pv).arg(tipo);
     if (valido) {
       const auto it = ultimos_.find({tipo, pv});
       r += QStringLiteral("<CbteNro>%1</CbteNro>").arg(it == ultimos_.end() ? 0 : it->second);
     } else {
-      r += QStringLiteral("<Errors><Err><Code>600</Code><Msg>ValidacionDeToken: No validaron las fechas del token GenTime, "
-                          "ExpTime, NowUTC</Msg></Err></Errors>");
+      r += kTokenInvalido;
     }
     return Resultado{r + QStringLiteral("</FECompUltimoAutorizadoResult>"), {}, {}};
+  }};
+  operaciones_[QStringLiteral("FEParamGetCotizacion")] = {kFEv1, [this](const QByteArray& c) {
+    const QString moneda = Texto(c, QStringLiteral("MonId"));
+    const QString fecha = Texto(c, QStringLiteral("FchCotiz"));
+    QString r = QStringLiteral("<FEParamGetCotizacionResult>");
+    const auto it = cotizaciones_.find({moneda, fecha});
+    if (!TicketDelPedido(c))
+      r += kTokenInvalido;
+    else if (it == cotizaciones_.end())
+      r += QStringLiteral("<Errors><Err><Code>602</Code><Msg>Sin Resultados: - Metodo FEParamGetCotizacion</Msg></Err></Errors>");
+    else
+      r += QStringLiteral("<ResultGet><MonId>%1</MonId><MonCotiz>%2</MonCotiz><FchCotiz>%3</FchCotiz></ResultGet>")
+               .arg(Escapa(moneda), Escapa(it->second), Escapa(fecha.isEmpty() ? Ahora().toString(QStringLiteral("yyyyMMdd")) : fecha));
+    return Resultado{r + QStringLiteral("</FEParamGetCotizacionResult>"), {}, {}};
   }};
 
   http_ = std::make_unique<ServidorHttp>([this](const PeticionHttp& p) { return Atiende(p); }, &autoridad);
@@ -106,6 +121,21 @@ ServidorArca::~ServidorArca() {
   http_.reset();
   X509_free(static_cast<X509*>(ca_));
 }
+
+bool ServidorArca::TicketDelPedido(const QByteArray& c) const {
+  const QString token = Texto(c, QStringLiteral("Token"));
+  const QString sign = Texto(c, QStringLiteral("Sign"));
+  for (const Ticket& t : tickets_)
+    if (t.token == token && t.sign == sign && t.vence > Ahora()) return true;
+  return false;
+}
+
+void ServidorArca::Cotizacion(const QString& moneda, const QString& fecha, const QString& cotizacion) {
+  std::lock_guard<std::mutex> g(m_);
+  cotizaciones_[{moneda, fecha}] = cotizacion;
+}
+
+void ServidorArca::UltimaCotizacion(const QString& moneda, const QString& cotizacion) { Cotizacion(moneda, QString(), cotizacion); }
 
 QDateTime ServidorArca::Ahora() const { return reloj_ ? reloj_() : QDateTime::currentDateTime(); }
 

@@ -1,7 +1,7 @@
 #pragma once
 // The tax authority's services as a test meets them, on 127.0.0.1 over HTTPS (ServidorHttp):
 // the authentication service (loginCms) and the domestic and export electronic-voucher services
-// (FEDummy, FECompUltimoAutorizado, FEXDummy), speaking their SOAP.
+// (FEDummy, FECompUltimoAutorizado, FEParamGetCotizacion, FEXDummy), speaking their SOAP.
 //
 // loginCms verifies the signed request (CMS SignedData) against the test's authority at the
 // server's own time, checks the requested service and the request's times, and issues a ticket
@@ -66,6 +66,10 @@ class ServidorArca {
   bool TokenValido(const QString& token) const;
   // The last number FECompUltimoAutorizado answers for a type and point of sale.
   void UltimoAutorizado(int tipo, int puntoVenta, long numero);
+  // The rate text FEParamGetCotizacion answers for a currency on a day (yyyymmdd), and without a
+  // day (the latest). A currency and day it has none for answers an Err.
+  void Cotizacion(const QString& moneda, const QString& fecha, const QString& cotizacion);
+  void UltimaCotizacion(const QString& moneda, const QString& cotizacion);
 
   ServidorHttp& http() { return *http_; }
 
@@ -73,6 +77,8 @@ class ServidorArca {
   RespuestaHttpPrueba Atiende(const PeticionHttp& p);
   Resultado Login(const QByteArray& cuerpo);
   QDateTime Ahora() const;
+  // Whether the request's token and sign are of a ticket issued and still valid.
+  bool TicketDelPedido(const QByteArray& cuerpo) const;
 
   struct Ticket {
     QString titular, servicio, token, sign;
@@ -86,6 +92,7 @@ class ServidorArca {
   std::map<QString, int> pedidos_;
   std::vector<Ticket> tickets_;
   std::map<std::pair<int, int>, long> ultimos_;
+  std::map<std::pair<QString, QString>, QString> cotizaciones_;  // (currency, day or "")
   int logins_ = 0;
   QString rechazo_;
   std::unique_ptr<ServidorHttp> http_;

@@ -8,6 +8,7 @@
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "data/SesionDatos.h"
+#include "einvoice/CotizacionOficial.h"
 #include "einvoice/ModEstadoARCA.h"
 #include "einvoice/ModIIBBRetPercOnLine.h"
 #include "lookup/MotorConsultaSesion.h"
@@ -23,6 +24,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosRentas.h"
@@ -68,6 +70,15 @@ class RentasEnLinea : public voucher::ServiciosRentas {
   ModIIBBRetPercOnLine::ConsultaEnLinea consulta_;
 };
 
+// The tax authority's official exchange rate that the save command's dollar-rate check asks for.
+class CotizacionARCA : public voucher::ServiciosCotizacionOficial {
+ public:
+  double CotizacionOficial(const QString& moneda, const QString& unidadNegocio, const QString& fecha,
+                           QString& error) override {
+    return ModFacturacionElectronica::CotizacionOficial(moneda, unidadNegocio, fecha, error);
+  }
+};
+
 }  // namespace
 
 void RegistraServicios() {
@@ -86,6 +97,8 @@ void RegistraServicios() {
   voucher::ServiciosComprobante::Actual().arca = std::make_shared<EstadoARCAPrograma>();
   static RentasEnLinea rentas;
   voucher::ServiciosRentas::Instalar(&rentas);
+  static CotizacionARCA cotizacion;
+  voucher::ServiciosCotizacionOficial::Instalar(&cotizacion);
 }
 
 void ReiniciaServicios() {
