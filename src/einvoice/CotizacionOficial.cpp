@@ -84,6 +84,7 @@ double CotizacionOficial(const QString& Moneda, const QString& UnidadNegocio, co
   } catch (const vb::VbError& e) {
     Mensaje = Falla(e.Number(), e.Description());
   } catch (const std::bad_alloc&) {
+    // The query never raises: running out of memory is its failure text like any other.
     Mensaje = Falla(vb::ErrOutOfMemory, vb::ErrorText(vb::ErrOutOfMemory));
   } catch (const std::exception& e) {
     Mensaje = Falla(vb::ErrInvalidProcedureCall, QString::fromUtf8(e.what()));
