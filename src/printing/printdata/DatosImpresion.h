@@ -1,0 +1,60 @@
+#pragma once
+// The working state of one build of a voucher's print data (ModGlobal::GeneraAuxiliarComprobantes)
+// and the steps its sections share. The builder fills a DatosImpresion once per call (the
+// configuration flags, the owner key, the heading size, the task asked for) and again per voucher
+// (type, key, condition, CAE, currency, the voucher's header row), and hands it to each section
+// in the fixed order: header-observation row, QR and images row, tasks, articles, pending supplies
+// of a retail delivery note, other concepts, footer row, then the voucher-wide texts.
+//
+// Every section writes its rows into AUX_MV_CPTE one statement per row, at once, through
+// EjecutaFilaImpresion; a failed statement is passed over (the build goes on with the next one),
+// and written to the error file with the voucher's key so that a missing printed line can be
+// traced.
+#include <QString>
+
+namespace ado {
+class Recordset;
+}
+namespace data {
+class DB_Dll;
+}
+
+namespace printing {
+
+struct DatosImpresion {
+  // ---- The whole call ---------------------------------------------------------------------
+  QString ClaveAuxiliar;           // the rows' owner key (workstation "|" user)
+  short LineasSeparacion = 3;      // rows of a section's heading block
+  QString IdTarea;                 // "" for the whole voucher; a task id prints that task only
+  bool EntregadoMostrador = false;    // "entregado_mostrador"
+  bool NoMostrarImportesEnOT = false; // "NoMostrarImportesEnOT"
+  QString PosicionLogo;            // "NO", "IZ" or "CE"
+
+  // ---- The voucher being filled -------------------------------------------------------------
+  QString TC;                      // the type code fitted to 4 characters
+  QString Sucursal, Numero, Letra; // the key parts (4, 8 and 1 characters)
+  QString IdComprobante;           // Sucursal + Numero + Letra, trimmed
+  QString IdComplemento;           // the voucher's IdComplemento as text
+  // " WHERE TC = '..' AND IDCOMPROBANTE = '..' AND IDCOMPLEMENTO = n": the voucher's rows of the
+  // voucher tables.
+  QString CondicionComprobante;
+  QString CAE;                     // may be empty
+  bool FacturaCredito = false;     // CodCpteAfip among the SME credit-invoice codes
+  QString Moneda;                  // the currency code, "1" when blank
+  QString ImporteEnLetras;         // the amount in words
+  ado::Recordset* Cabecera = nullptr;  // the voucher's row of V_MV_CPTE (open, positioned)
+
+  // The database the build writes to (the main connection).
+  data::DB_Dll* Db = nullptr;
+};
+
+// Runs one statement of the print data at once. A statement that fails is passed over: the error
+// list of the connection keeps the provider's errors (the sections read it), and a line naming
+// the voucher's key and the engine's text goes to the error file. True when it ran.
+bool EjecutaFilaImpresion(const DatosImpresion& d, const QString& sentencia);
+
+// The heading block of a section: LineasSeparacion rows (at least one), the title row ("M", the
+// title in SECCION) at position LineasSeparacion / 2, separator rows ("3") elsewhere.
+void AgregaTituloSeccion(const DatosImpresion& d, const QString& titulo);
+
+}  // namespace printing
