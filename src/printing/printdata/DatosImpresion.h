@@ -57,4 +57,14 @@ bool EjecutaFilaImpresion(const DatosImpresion& d, const QString& sentencia);
 // title in SECCION) at position LineasSeparacion / 2, separator rows ("3") elsewhere.
 void AgregaTituloSeccion(const DatosImpresion& d, const QString& titulo);
 
+// ---- The sections, in the order the builder runs them -------------------------------------
+// Each writes the voucher's rows of its kind; none reports an error.
+void AgregaFilaObservacionEncabezado(DatosImpresion& d);  // header-observation row
+void AgregaFilaQRImagenes(DatosImpresion& d);             // QR code and images row (AUX_MV_CPTEQR)
+void AgregaFilasTareas(DatosImpresion& d);                // "TA" rows
+void AgregaFilasArticulos(DatosImpresion& d);             // "IN" rows with their batch and dispatch rows
+void AgregaFilasInsumosPendientes(DatosImpresion& d);     // a retail delivery note's pending order lines
+void AgregaFilasOtrosConceptos(DatosImpresion& d);        // "OC" rows
+void AgregaFilaPieDePagina(DatosImpresion& d);            // footer row
+
 }  // namespace printing
