@@ -52,15 +52,10 @@ inline const QString kNulo = QStringLiteral("(null)");
 class SeccionesImpresion : public ::testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
-    QString motivo;
-    bool sinServidor = false;
     qxtest::DefinicionBase d;
     d.demo = true;
-    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
-      FAIL() << "test database not made: " << motivo.toStdString();
-    }
+    QX_BASE_TEMPORAL(demo, GetParam(), d);
+    base = std::move(demo);
     session::EstadoModGlobal& e = ModGlobal::Estado();
     e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
     base->AbrirEn(e.DbDllPrincipal());
