@@ -46,6 +46,13 @@ class FilasTareas : public SeccionesImpresion {
           QStringLiteral("1000"), QStringLiteral("907,5"), 3);
   }
 
+  // A fourth line whose rich description follows a plain note and opens the other way.
+  static void TareaBidireccional(const QString& tc) {
+    Tarea(tc, QStringLiteral("4"), QStringLiteral("PUESTA EN MARCHA"),
+          QStringLiteral("Ver nota: {\\rtf1\\fbidis\\ansi Prueba de arranque en el s\\'f3tano\\par}"), 60,
+          QStringLiteral("1210"), QStringLiteral("1000"), QStringLiteral("1210"), 4);
+  }
+
   static void Borra() {
     Ejecuta(QStringLiteral("DELETE Aux_MV_Cpte where USUARIO = ") + Db().SQLValue(vb::Variant(ClaveAuxiliar())));
   }
@@ -120,18 +127,21 @@ TEST_P(FilasTareas, TaskLinesPrintInTheirOrderWithTheirRichDescriptions) {
     Ejecuta(QStringLiteral("DELETE FROM V_MV_CPTETAREAS WHERE IDCOMPROBANTE = '") + kOrden + QStringLiteral("'"));
     Borra();
     TareasDeLaOrden(tc.toUpper());
+    TareaBidireccional(tc.toUpper());
     printing::DatosImpresion d = Datos(tc, kOrden);
     d.NoMostrarImportesEnOT = QString::fromLatin1(c.ocultaEnOT).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
     printing::AgregaFilasTareas(d);
 
     const std::vector<FilaImpresa> filas = TrasTitulo(Filas(), QString::fromLatin1(c.titulo));
-    ASSERT_EQ(filas.size(), 5u);
+    ASSERT_EQ(filas.size(), 7u);
     const auto horas = [&](const char* h) { return c.horas ? QString::fromLatin1(h) : QString(6, QLatin1Char(' ')); };
     EsFilaTarea(filas[0], "1", "INSTALACION ELECTRICA", horas("02:30"), "1210,00", "3025,00", "1000,00");
     EsFilaRica(filas[1], "1", "{\\rtf1\\ansi Instalacion en el deposito, cable de 2,5 mm\\par}");
     EsFilaTarea(filas[2], "2", "REVISION DEL TABLERO", horas("00:00"), "605,00", "0,00", "500,00");
     EsFilaTarea(filas[3], "1", "INSTALACION ELECTRICA", horas("00:45"), "1210,00", "907,50", "1000,00");
     EsFilaRica(filas[4], "1", "{\\RTF1\\ANSI Segunda visita: camion y grua\\par}");
+    EsFilaTarea(filas[5], "4", "PUESTA EN MARCHA", horas("01:00"), "1210,00", "1210,00", "1000,00");
+    EsFilaRica(filas[6], "4", "Ver nota: {\\rtf1\\fbidis\\ansi Prueba de arranque en el sotano\\par}");
     for (const FilaImpresa& f : filas) EXPECT_EQ(f.usuario, ClaveAuxiliar());
   }
 }
