@@ -392,6 +392,8 @@ CREATE TABLE V_MV_CPTE_Observ (
   IMPORTE       MONEY        NULL,
   IMPORTE_S_IVA MONEY        NULL,
   NROVIAJE      VARCHAR(20)  NULL,
+  -- The trip date of the row (written with the trip number by the suite's trip programs).
+  FECHAVJ       DATETIME     NULL,
   -- The save's observation columns: the bonus voucher of the row and its grid position.
   IDTIPOBONO    VARCHAR(4)   NULL,
   IDBONO        VARCHAR(20)  NULL,

@@ -1,8 +1,86 @@
+// The pending-supply section of a retail delivery note's print data: when the note was made from
+// an order, the order's article lines still to prepare (VT_V_MV_Insumos_NPPendiente), each as an
+// "IN" row with nothing delivered and the ordered quantity beside it.
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "printing/printdata/DatosImpresion.h"
+#include "printing/printdata/FilasSeccion.h"
 
 namespace printing {
 
-// Not written yet: the voucher prints without these rows.
-void AgregaFilasInsumosPendientes(DatosImpresion&) {}
+namespace {
+
+// A "|"-separated batch or series list as printed: the items run together, cleaned up.
+QString ListaImpresa(const QString& lista) { return util::DepuraTexto(util::QuitaCaracteres(lista, QStringLiteral("|"))); }
+
+}  // namespace
+
+void AgregaFilasInsumosPendientes(DatosImpresion& d) {
+  using namespace filas;
+  if (!d.Db || !d.Cabecera || !HayFila(*d.Cabecera)) return;
+  data::DB_Dll& db = *d.Db;
+  vb::Variant origen;
+  QString tcOrigen;
+  try {
+    origen = d.Cabecera->Fields(QStringLiteral("ComprobanteOrigen")).Value();
+    tcOrigen = TextoDe(*d.Cabecera, QStringLiteral("TcOrigen"));
+  } catch (const std::exception&) {
+    return;
+  }
+  if (origen.IsNull() || vb::Trim(tcOrigen).compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0) return;
+
+  ado::Recordset lineas;
+  db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE TC = 'NP' AND IDCOMPROBANTE =") +
+                        Texto(d, vb::CStr(origen)) + QStringLiteral("  ORDER BY ID"),
+                    lineas, &db.gCnn);
+  if (!HayFila(lineas)) {
+    db.CierraRecordset(lineas);
+    return;
+  }
+  AgregaTituloSeccion(d, QStringLiteral("Insumos - Materiales Utilizados - Productos (Sin Preparacion)"));
+
+  ado::Recordset pendiente;
+  while (HayFila(lineas)) {
+    try {
+      const QString articulo = TextoDe(lineas, QStringLiteral("IdArticulo"));
+      const bool pendienteDePreparar = db.ExisteEnTabla(
+          QStringLiteral("VT_V_MV_Insumos_NPPendiente"), QStringLiteral("NP"), QStringLiteral("TC"), &pendiente,
+          vb::Variant(8),
+          QStringLiteral(" TC = 'NP' AND IDCOMPROBANTE = ") + Texto(d, TextoDe(lineas, QStringLiteral("idcomprobante"))) +
+              QStringLiteral(" AND IDARTICULO = ") + Texto(d, articulo),
+          true);
+      if (pendienteDePreparar) {
+        ModGlobal::ListaCamposSQL c = InicioFila(d, QStringLiteral("IN"));
+        c.Agregar(QStringLiteral("COLUMNA1"), Texto(d, vb::Trim(articulo)));
+        c.Agregar(QStringLiteral("COLUMNA2"),
+                  Texto(d, util::QuitaCaracteres(vb::Trim(TextoDe(lineas, QStringLiteral("Descripcion"))), QStringLiteral("'"))));
+        c.Agregar(QStringLiteral("COLUMNA3"), Texto(d, TextoDe(lineas, QStringLiteral("IdUnidad"))));
+        c.Agregar(QStringLiteral("COLUMNA4"), Texto(d, QStringLiteral("0")));
+        c.Agregar(QStringLiteral("COLUMNA5"), Texto(d, Formateado(TextoDe(lineas, QStringLiteral("Importe")))));
+        c.Agregar(QStringLiteral("COLUMNA6"), Texto(d, Formateado(TextoDe(lineas, QStringLiteral("Total")))));
+        c.Agregar(QStringLiteral("COLUMNA7"), Texto(d, Formateado(TextoDe(lineas, QStringLiteral("Importe_S_IVA")))));
+        c.Agregar(QStringLiteral("COLUMNA8"), Texto(d, vb::Trim(ListaImpresa(TextoDe(lineas, QStringLiteral("Nro_Lote"))))));
+        c.Agregar(QStringLiteral("COLUMNA9"), Texto(d, ListaImpresa(TextoDe(lineas, QStringLiteral("Nro_Serie")))));
+        c.Agregar(QStringLiteral("COLUMNA10"), Texto(d, TextoDe(lineas, QStringLiteral("PorcDto"))));
+        c.Agregar(QStringLiteral("COLUMNA11"), Texto(d, TextoDe(lineas, QStringLiteral("Impuestos"))));
+        c.Agregar(QStringLiteral("COLUMNA12"),
+                  Texto(d, vb::CStr(vb::Variant(util::TextoAImporte(TextoDe(lineas, QStringLiteral("ControladoPor")))))));
+        c.Agregar(QStringLiteral("COLUMNA13"), Texto(d, TextoDe(lineas, QStringLiteral("CantidadUd"))));
+        c.Agregar(QStringLiteral("COLUMNA14"), Texto(d, TextoDe(lineas, QStringLiteral("IdUnidadBase"))));
+        c.Agregar(QStringLiteral("COLUMNA15"), Texto(d, TextoDe(lineas, QStringLiteral("Equiv_UDBase"))));
+        c.Agregar(QStringLiteral("CANTIDAD_ORIGEN"), Numero(d, TextoDe(lineas, QStringLiteral("Cantidad"))));
+        InsertaFila(d, c);
+      }
+    } catch (const std::exception&) {
+      // A line that cannot be read or written is passed over; the next one still prints.
+    }
+    lineas.MoveNext();
+  }
+  db.CierraRecordset(pendiente);
+  db.CierraRecordset(lineas);
+}
 
 }  // namespace printing

@@ -1,0 +1,48 @@
+#include "printing/printdata/FilasSeccion.h"
+
+#include "common/sql/Formatos.h"
+#include "common/sql/Sentencias.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+
+namespace printing::filas {
+
+QString Texto(const DatosImpresion& d, const QString& valor) { return d.Db->SQLValue(vb::Variant(valor)); }
+
+QString Numero(const DatosImpresion& d, const QString& valor) {
+  return d.Db->SQLValue(vb::Variant(valor), QStringLiteral("@"));
+}
+
+ModGlobal::ListaCamposSQL InicioFila(const DatosImpresion& d, const QString& tipo) {
+  ModGlobal::ListaCamposSQL campos;
+  campos.Agregar(QStringLiteral("USUARIO"), Texto(d, d.ClaveAuxiliar));
+  campos.Agregar(QStringLiteral("TC"), Texto(d, d.TC));
+  campos.Agregar(QStringLiteral("IDCOMPROBANTE"), Texto(d, d.IdComprobante));
+  campos.Agregar(QStringLiteral("IDCOMPLEMENTO"), Numero(d, d.IdComplemento));
+  campos.Agregar(QStringLiteral("TIPO"), Texto(d, tipo));
+  return campos;
+}
+
+bool InsertaFila(const DatosImpresion& d, ModGlobal::ListaCamposSQL& campos) {
+  QString sentencia = QStringLiteral("INSERT INTO AUX_MV_CPTE ");
+  ModGlobal::ArmaInsertSQL(sentencia, campos, true);
+  return EjecutaFilaImpresion(d, sentencia);
+}
+
+QString TextoDe(ado::Recordset& rs, const QString& campo) { return util::TextoCampo(rs.Fields(campo)); }
+
+QString Formateado(const QString& texto) {
+  return vb::CStr(ModGlobal::FmtMoneda(texto, vb::Variant(ModGlobal::kDecimalesConfigurados), 0, 0));
+}
+
+bool ClaveSI(const QString& clave) {
+  return vb::Trim(ModGlobal::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+}
+
+bool HayFila(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen && !rs.Bof() && !rs.Eof(); }
+
+}  // namespace printing::filas
