@@ -51,6 +51,7 @@ struct Caso {
   QString caption, codigo, cuenta, medio;  // the type, the customer, paid at once with (or "")
   std::vector<Linea> lineas;
   std::vector<QString> despachos;  // stk_despachos rows of the case (INSERT ... VALUES)
+  bool ivaAgregado;                // the lines were stored without their VAT, which the print adds
   QString titulo;
   // The rows after the heading, in order: "IN" (the next of `filas`), "XX <text>" or "ZZ <text>".
   std::vector<QString> orden;
@@ -76,30 +77,35 @@ std::vector<Caso> Casos() {
   return {
       // Letter B to a final consumer: the save keeps the line's price with its VAT, printed as stored.
       {"FacturaBConsumidorFinal", {}, "Factura", "FC", "1.3.0000", "EF",
-       {{"1", "2", "", "", ""}, {"5", "1", "", "", ""}}, {}, kUtilizados, {"IN", "IN"},
+       {{"1", "2", "", "", ""}, {"5", "1", "", "", ""}}, {}, false, kUtilizados, {"IN", "IN"},
        {{kTinta, "121,00", "242,00", "100,00", "", "", kTinta, "21", ""},
         {kDetergente, "5525,00", "5525,00", "5000,00", "", "", kDetergente, "10.5", "P-301"}}},
+      // Letter B with net prices ("PreciosFinalesNeto"): the line is stored without its VAT, which
+      // the print adds.
+      {"FacturaBPreciosNetos", {{QStringLiteral("PreciosFinalesNeto"), kSi}}, "Factura", "FC", "1.3.0000", "EF",
+       {{"1", "2", "", "", ""}}, {}, true, kUtilizados, {"IN"},
+       {{kTinta, "121,00", "242,00", "100,00", "", "", kTinta, "21", ""}}},
       // Letter A: prices without VAT, as stored; the supplier's code of the article at the foot.
       {"FacturaAConCodigoDeProveedor", {}, "Factura", "FC", "2102", "",
-       {{"1", "2", "", "", ""}, {"21", "1", "", "", ""}}, {}, kUtilizados, {"IN", "IN"},
+       {{"1", "2", "", "", ""}, {"21", "1", "", "", ""}}, {}, false, kUtilizados, {"IN", "IN"},
        {{kTinta, "100,00", "200,00", "100,00", "", "", kTinta, "21", ""},
         {"ACEITE DE GIRASOL 1 L", "1850,00", "1850,00", "1850,00", "", "", "ACEITE DE GIRASOL 1 L", "21", "P-100"}}},
       // A proforma of a registered customer kept without VAT: its VAT is added to the printed prices.
       {"ProformaConIvaAgregado", {kProformaSinRegistro, kProformaConIva}, "Factura Proforma", "FP", "2102", "",
-       {{"1", "2", "", "", ""}}, {}, kUtilizados, {"IN"},
+       {{"1", "2", "", "", ""}}, {}, true, kUtilizados, {"IN"},
        {{kTinta, "121,00", "242,00", "100,00", "", "", kTinta, "21", ""}}},
       // Without "RobaIvaProforma" the proforma's lines carry no VAT rate: prices as stored.
       {"ProformaSinIva", {kProformaSinRegistro}, "Factura Proforma", "FP", "2102", "",
-       {{"1", "2", "", "", ""}}, {}, kUtilizados, {"IN"},
+       {{"1", "2", "", "", ""}}, {}, false, kUtilizados, {"IN"},
        {{kTinta, "100,00", "200,00", "100,00", "", "", kTinta, "0", ""}}},
       // Delivered at the counter: the quantity is marked on the description, a line without any is not.
       {"EntregadoEnMostrador", {kEntregado}, "Factura", "FC", "2102", "",
-       {{"1", "2", "", "", "2"}, {"5", "1", "", "", "0"}}, {}, kUtilizados, {"IN", "IN"},
+       {{"1", "2", "", "", "2"}, {"5", "1", "", "", "0"}}, {}, false, kUtilizados, {"IN", "IN"},
        {{kTinta + " *** ENTREGADO : 2 ***", "100,00", "200,00", "100,00", "", "", kTinta, "21", ""},
         {kDetergente, "5000,00", "5000,00", "5000,00", "", "", kDetergente, "10.5", "P-301"}}},
       // The option off: no mark, whatever the line.
       {"EntregadoSinLaOpcion", {}, "Factura", "FC", "2102", "",
-       {{"1", "2", "", "", "2"}}, {}, kUtilizados, {"IN"},
+       {{"1", "2", "", "", "2"}}, {}, false, kUtilizados, {"IN"},
        {{kTinta, "100,00", "200,00", "100,00", "", "", kTinta, "21", ""}}},
       // Several batches on a line, one without quantity; a line without batches between two with
       // batches adds its blank to the summary.
@@ -107,54 +113,72 @@ std::vector<Caso> Casos() {
        {{"31", "5", "|GEL-A|GEL-B|", "|2|3|", ""},
         {"1", "1", "", "", ""},
         {"31", "1", "|GEL-A|GEL-B|", "|1|0|", ""}},
-       {}, kUtilizados, {"IN", "IN", "IN", "ZZ GEL-A GEL-B  GEL-A"},
+       {}, false, kUtilizados, {"IN", "IN", "IN", "ZZ GEL-A GEL-B  GEL-A"},
        {{kGel, "1600,00", "8000,00", "1600,00", "GEL-A GEL-B", "23", kGel, "21", ""},
         {kTinta, "100,00", "100,00", "100,00", "", "", kTinta, "21", ""},
         {kGel, "1600,00", "1600,00", "1600,00", "GEL-A", "10", kGel, "21", ""}}},
       // Batches longer than the column: the column and the summary keep 50 characters each.
       {"LotesLargos", {}, "Factura", "FC", "2102", "",
-       {{"31", "4", "|" + kLargo1 + "|" + kLargo2 + "|" + kLargo3 + "|", "|1|1|2|", ""}}, {}, kUtilizados,
+       {{"31", "4", "|" + kLargo1 + "|" + kLargo2 + "|" + kLargo3 + "|", "|1|1|2|", ""}}, {}, false, kUtilizados,
        {"IN", "ZZ " + kLargos.left(50)},
        {{kGel, "1600,00", "6400,00", "1600,00", kLargos.left(50), "112", kGel, "21", ""}}},
       // A line whose batch list the batch dialog left empty: the list prints as stored, adds a
       // blank to the summary and is no dispatch.
       {"LoteVacio", {}, "Factura", "FC", "2102", "",
-       {{"31", "1", "|", "|", ""}, {"31", "1", "|GEL-B|", "|1|", ""}}, {}, kUtilizados, {"IN", "IN", "ZZ GEL-B"},
+       {{"31", "1", "|", "|", ""}, {"31", "1", "|GEL-B|", "|1|", ""}}, {}, false, kUtilizados, {"IN", "IN", "ZZ GEL-B"},
        {{kGel, "1600,00", "1600,00", "1600,00", "|", "", kGel, "21", ""},
         {kGel, "1600,00", "1600,00", "1600,00", "GEL-B", "1", kGel, "21", ""}}},
       // A batch picked from stock with its series: batch and series run together.
       {"LoteConSerie", {}, "Factura", "FC", "2102", "",
-       {{"31", "2", "|" + kLoteConSerie + "|GEL-B|", "|1|1|", ""}}, {}, kUtilizados, {"IN", "ZZ GEL-AS1 GEL-B"},
+       {{"31", "2", "|" + kLoteConSerie + "|GEL-B|", "|1|1|", ""}}, {}, false, kUtilizados, {"IN", "ZZ GEL-AS1 GEL-B"},
        {{kGel, "1600,00", "3200,00", "1600,00", "GEL-AS1 GEL-B", "11", kGel, "21", ""}}},
       // A credit note's summary holds the stored batch list without its bars and marks; its
       // batch column is that of any voucher.
       {"NotaDeCreditoResumen", {}, "Nota de Credito", "NC", "2102", "",
-       {{"31", "2", "|" + kLoteConSerie + "|GEL-B|", "|1|1|", ""}}, {}, kUtilizados, {"IN", "ZZ GEL-AS1GEL-B"},
+       {{"31", "2", "|" + kLoteConSerie + "|GEL-B|", "|1|1|", ""}}, {}, false, kUtilizados, {"IN", "ZZ GEL-AS1GEL-B"},
        {{kGel, "1600,00", "3200,00", "1600,00", "GEL-AS1 GEL-B", "11", kGel, "21", ""}}},
+      // A proforma's credit note is no credit note here: its summary is that of any voucher.
+      {"NotaDeCreditoProforma", {kProformaSinRegistro}, "Nota de Credito Proforma", "NCFP", "2102", "",
+       {{"31", "2", "|" + kLoteConSerie + "|GEL-B|", "|1|1|", ""}}, {}, false, kUtilizados, {"IN", "ZZ GEL-AS1 GEL-B"},
+       {{kGel, "1600,00", "3200,00", "1600,00", "GEL-AS1 GEL-B", "11", kGel, "0", ""}}},
       // The demo's dispatch (customs office and origin): the batch column carries them; the
       // dispatch step then looks the decorated text up, finds none and writes no dispatch row.
       {"DespachoConAduanaYOrigen", {}, "Factura", "FC", "2102", "",
-       {{"31", "1", "|L-2024-001|", "|1|", ""}}, {}, kUtilizados, {"IN", "ZZ L-2024-001"},
+       {{"31", "1", "|L-2024-001|", "|1|", ""}}, {}, false, kUtilizados, {"IN", "ZZ L-2024-001"},
        {{kGel, "1600,00", "1600,00", "1600,00", "L-2024-001 /ANMAT/Orig.DESPACHO 24001IC04000123A", "1", kGel, "21",
          ""}}},
       // A dispatch entered without office and origin: the batch prints as it is, the dispatch row
       // follows the first line that has it, and a second line with it writes none.
       {"DespachoSinDatos", {}, "Factura", "FC", "2102", "",
        {{"31", "1", "|D-200|", "|1|", ""}, {"31", "2", "|D-200|", "|2|", ""}},
-       {"INSERT INTO stk_despachos (NroLote) VALUES ('D-200')"}, kUtilizados,
+       {"INSERT INTO stk_despachos (NroLote) VALUES ('D-200')"}, false, kUtilizados,
        {"IN", "XX D-200 -  Orig.", "IN", "ZZ D-200 D-200"},
        {{kGel, "1600,00", "1600,00", "1600,00", "D-200", "1", kGel, "21", ""},
         {kGel, "1600,00", "3200,00", "1600,00", "D-200", "2", kGel, "21", ""}}},
       // The measure trade: the measured price's unit and amount instead of the description and
       // the rate, and no supplier's code.
       {"Maderera", {kMaderera}, "Factura", "FC", "2102", "",
-       {{"21", "1", "", "", ""}}, {}, kUtilizados, {"IN"},
+       {{"21", "1", "", "", ""}}, {}, false, kUtilizados, {"IN"},
        {{"ACEITE DE GIRASOL 1 L", "1850,00", "1850,00", "1850,00", "", "", "1", "1850", "NULL"}}},
       // A budget's lines are the materials to be used.
       {"Presupuesto", {}, "Presupuesto", "PR", "2102", "",
-       {{"1", "1", "", "", ""}}, {}, kAUtilizar, {"IN"},
+       {{"1", "1", "", "", ""}}, {}, false, kAUtilizar, {"IN"},
        {{kTinta, "100,00", "100,00", "100,00", "", "", kTinta, "21", ""}}},
   };
+}
+
+// The book (letter X) of a proforma type, as the voucher types are set up; "" for the other types,
+// whose books the demo company has.
+QString LibroProforma(const QString& codigo) {
+  const bool factura = codigo == QLatin1String("FP");
+  if (!factura && codigo != QLatin1String("NCFP")) return QString();
+  return QStringLiteral(
+             "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, DEBEHABER, ES, Signo, "
+             "Modificanumeracion, EXTERNO, X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO) "
+             "VALUES ('%1', 1, '%2', 'Ventas', 'X', '%3', '%4', %5, 'SI', 'NO', '0001', 1, 99999999, 1)")
+      .arg(codigo, factura ? QStringLiteral("FACTURA PROFORMA") : QStringLiteral("NOTA DE CREDITO PROFORMA"),
+           factura ? QStringLiteral("D") : QStringLiteral("H"), factura ? QStringLiteral("S") : QStringLiteral("E"),
+           factura ? QStringLiteral("1") : QStringLiteral("0"));
 }
 
 class FilasArticulos : public qxtest::ArticulosImpresos,
@@ -168,13 +192,8 @@ class FilasArticulos : public qxtest::ArticulosImpresos,
 TEST_P(FilasArticulos, TheVoucherPrintsItsLinesBatchesAndDispatches) {
   const Caso& c = caso();
   for (const QString& sql : c.despachos) base->Ejecutar(sql);
-  if (c.codigo == QLatin1String("FP")) {
-    // The proforma's book (letter X), as the voucher types are set up.
-    base->Ejecutar(QStringLiteral(
-        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, DEBEHABER, ES, Signo, "
-        "Modificanumeracion, EXTERNO, X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO) "
-        "VALUES ('FP', 1, 'FACTURA PROFORMA', 'Ventas', 'X', 'D', 'S', 1, 'SI', 'NO', '0001', 1, 99999999, 1)"));
-  }
+  const QString libro = LibroProforma(c.codigo);
+  if (!libro.isEmpty()) base->Ejecutar(libro);
   ComprobanteDePrueba v(c.caption, c.codigo, c.cuenta);
   if (!c.medio.isEmpty()) v.Paga(c.medio);
   for (const Linea& l : c.lineas) {
@@ -224,6 +243,12 @@ TEST_P(FilasArticulos, TheVoucherPrintsItsLinesBatchesAndDispatches) {
     EXPECT_EQ(f.value("COLUMNA3"), "   1");
     EXPECT_EQ(f.value("COLUMNA4"), l.cantidad);
     EXPECT_EQ(f.value("COLUMNA5"), e.precio);
+    if (c.ivaAgregado) {
+      const QString linea = QStringLiteral(" FROM V_MV_CPTEINSUMOS WHERE TC = '%1' AND IDCOMPROBANTE = '%2' AND SECUENCIA = %3")
+                                .arg(c.codigo, id)
+                                .arg(n);
+      EXPECT_EQ(qxtest::NumeroDe(*base, "SELECT IMPORTE" + linea), qxtest::NumeroDe(*base, "SELECT IMPORTE_S_IVA" + linea));
+    }
     EXPECT_EQ(f.value("COLUMNA6"), e.total);
     EXPECT_EQ(f.value("COLUMNA7"), e.sinIva);
     EXPECT_EQ(f.value("COLUMNA8").size(), 50);
