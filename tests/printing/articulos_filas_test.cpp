@@ -90,6 +90,10 @@ std::vector<Caso> Casos() {
        {{"1", "2", "", "", ""}, {"21", "1", "", "", ""}}, {}, false, kUtilizados, {"IN", "IN"},
        {{kTinta, "100,00", "200,00", "100,00", "", "", kTinta, "21", ""},
         {"ACEITE DE GIRASOL 1 L", "1850,00", "1850,00", "1850,00", "", "", "ACEITE DE GIRASOL 1 L", "21", "P-100"}}},
+      // The amounts take the configured decimals.
+      {"TresDecimales", {{QStringLiteral("CantidadDecimales"), QStringLiteral("3")}}, "Factura", "FC", "2102", "",
+       {{"1", "2", "", "", ""}}, {}, false, kUtilizados, {"IN"},
+       {{kTinta, "100,000", "200,000", "100,000", "", "", kTinta, "21", ""}}},
       // A proforma of a registered customer kept without VAT: its VAT is added to the printed prices.
       {"ProformaConIvaAgregado", {kProformaSinRegistro, kProformaConIva}, "Factura Proforma", "FP", "2102", "",
        {{"1", "2", "", "", ""}}, {}, true, kUtilizados, {"IN"},
