@@ -1,8 +1,219 @@
+// The article section of a voucher's print data: a heading block, then one "IN" row per article
+// line of V_MV_CPTEINSUMOS in line order, each followed by its dispatch row when its batch is an
+// import dispatch, and after the last line the voucher's batch summary row (LotesDespachos.h).
+#include <functional>
+#include <utility>
+#include <vector>
+
+#include "common/sql/Formatos.h"
+#include "common/sql/Sentencias.h"
+#include "data/AvisosError.h"
+#include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "printing/printdata/DatosImpresion.h"
+#include "printing/printdata/LotesDespachos.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
 
 namespace printing {
 
-// Not written yet: the voucher prints without these rows.
-void AgregaFilasArticulos(DatosImpresion&) {}
+namespace {
+
+namespace CV = util::ConversorValores;
+
+constexpr int kAnchoDescripcion = 50;
+
+// The columns of one print row, each with its value as an SQL literal, in the order they are
+// added. A value that cannot be worked out is written as NULL, and the row is still written
+// with the others (the print data passes over a failing step).
+class FilaImpresion {
+ public:
+  explicit FilaImpresion(const data::DB_Dll& db) : db_(db) {}
+
+  void Texto(const char* columna, const std::function<QString()>& valor) {
+    Pon(columna, [&] { return db_.SQLValue(vb::Variant(valor())); });
+  }
+  void Numero(const char* columna, const std::function<vb::Variant()>& valor) {
+    Pon(columna, [&] { return db_.SQLValue(valor(), QStringLiteral("@")); });
+  }
+
+  // "INSERT INTO AUX_MV_CPTE (columns) VALUES (values)"; the list is emptied.
+  QString Insert() {
+    ModGlobal::ListaCamposSQL campos;
+    campos.ReDim(static_cast<int>(columnas_.size()) - 1);
+    for (int i = 0; i < static_cast<int>(columnas_.size()); ++i) {
+      campos[i].Campo = columnas_[static_cast<size_t>(i)].first;
+      campos[i].Valor = columnas_[static_cast<size_t>(i)].second;
+    }
+    columnas_.clear();
+    QString sentencia = QStringLiteral("INSERT INTO AUX_MV_CPTE ");
+    ModGlobal::ArmaInsertSQL(sentencia, campos, true);
+    return sentencia;
+  }
+
+ private:
+  void Pon(const char* columna, const std::function<QString()>& literal) {
+    QString valor = QStringLiteral("NULL");
+    // A value the line cannot give (a field missing, an amount out of range) leaves the column
+    // empty; the row goes on with the rest.
+    data::IgnoraErrores([&] { valor = literal(); });
+    columnas_.emplace_back(QString::fromLatin1(columna), valor);
+  }
+
+  const data::DB_Dll& db_;
+  std::vector<std::pair<QString, QString>> columnas_;
+};
+
+bool EsSi(const QString& valor) { return vb::Trim(valor).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+
+bool Es(const QString& texto, std::initializer_list<const char*> codigos) {
+  for (const char* c : codigos) {
+    if (vb::Trim(texto).compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+QString Formateado(const QString& importe) {
+  return CV::NoNulo(ModGlobal::FmtMoneda(importe, vb::Variant(ModGlobal::kDecimalesConfigurados), 0, 0));
+}
+QString Formateado(const vb::Currency& importe) { return Formateado(vb::CStr(vb::Variant(importe))); }
+
+// What the section reads once per voucher.
+struct Contexto {
+  const DatosImpresion& d;
+  bool maderera = false;
+  bool robaIvaProforma = false;
+  QString condicionIva;  // the customer's VAT condition on the voucher's header, trimmed
+};
+
+// Whether the line's prices are printed with their VAT added: a proforma of a registered
+// customer whose prices were kept without VAT ("RobaIvaProforma"), or a letter-B invoice or credit
+// note whose line price was stored without VAT.
+bool SumaIva(const Contexto& c, ado::Recordset& linea) {
+  const auto texto = [&](const char* campo) { return CV::NoNulo(linea.Fields(QString::fromLatin1(campo))); };
+  const QString tc = texto("TC");
+  const bool sinIva = CV::TextoAImporte(texto("Importe")) == CV::TextoAImporte(texto("Importe_S_IVA"));
+  const bool conTasa = CV::TextoAImporte(texto("AlicIVA")) > vb::Currency();
+  if (c.robaIvaProforma && Es(tc, {"FP", "NCFP", "NDFP"}) && c.condicionIva == QLatin1String("1") && sinIva &&
+      conTasa) {
+    return true;
+  }
+  const QString id = vb::Trim(texto("IdComprobante"));
+  return Es(tc, {"FC", "NC"}) && id.right(1).compare(QLatin1String("B"), Qt::CaseInsensitive) == 0 && sinIva &&
+         conTasa;
+}
+
+// The price or total of the line, with its VAT when the rule holds, formatted.
+QString Precio(ado::Recordset& linea, const char* campo, bool sumaIva) {
+  const QString texto = CV::NoNulo(linea.Fields(QString::fromLatin1(campo)));
+  if (!sumaIva) return Formateado(texto);
+  const vb::Currency importe = CV::TextoAImporte(texto);
+  const vb::Currency tasa = CV::TextoAImporte(CV::NoNulo(linea.Fields(QStringLiteral("AlicIVA"))));
+  return Formateado(importe + importe * tasa / vb::Currency(100));
+}
+
+// The row of one article line, written at once; then the line's dispatch row.
+void AgregaFilaArticulo(Contexto& c, ado::Recordset& linea, QString& resumen) {
+  const DatosImpresion& d = c.d;
+  data::DB_Dll& db = *d.Db;
+  const auto campo = [&](const char* nombre) { return linea.Fields(QString::fromLatin1(nombre)).Value(); };
+  const auto texto = [&](const char* nombre) { return CV::NoNulo(linea.Fields(QString::fromLatin1(nombre))); };
+  const auto sinApostrofos = [](const QString& t) { return CV::QuitaCaracteres(t, QStringLiteral("'")); };
+
+  FilaImpresion f(db);
+  f.Texto("USUARIO", [&] { return d.ClaveAuxiliar; });
+  f.Texto("TC", [&] { return d.TC; });
+  f.Texto("IDCOMPROBANTE", [&] { return d.IdComprobante; });
+  f.Numero("IDCOMPLEMENTO", [&] { return vb::Variant(d.IdComplemento); });
+  f.Texto("TIPO", [] { return QStringLiteral("IN"); });
+  f.Texto("COLUMNA1", [&] { return vb::Trim(texto("IdArticulo")); });
+  f.Texto("COLUMNA2", [&] {
+    const QString descripcion = vb::Trim(texto("Descripcion"));
+    if (d.EntregadoMostrador && CV::TextoAImporte(texto("EntregadoMOstrador")) > vb::Currency()) {
+      return sinApostrofos(descripcion + QStringLiteral(" *** ENTREGADO : ") +
+                           db.SQLValue(campo("EntregadoMOstrador"), QStringLiteral("@")) + QStringLiteral(" ***"));
+    }
+    return sinApostrofos(descripcion);
+  });
+  f.Texto("COLUMNA3", [&] { return texto("IdUnidad"); });
+  f.Texto("COLUMNA4", [&] { return texto("Cantidad"); });
+  bool sumaIva = false;
+  data::IgnoraErrores([&] { sumaIva = SumaIva(c, linea); });  // a line that cannot tell prints as stored
+  f.Texto("COLUMNA5", [&] { return Precio(linea, "Importe", sumaIva); });
+  f.Texto("COLUMNA6", [&] { return Precio(linea, "Total", sumaIva); });
+  f.Texto("COLUMNA7", [&] { return Formateado(texto("Importe_S_IVA")); });
+  TextosLoteLinea lote;
+  data::IgnoraErrores([&] { lote = TextosLote(d, linea, resumen); });  // no batch text: the columns stay empty
+  f.Texto("COLUMNA8", [&] { return lote.Columna8; });
+  f.Texto("COLUMNA9", [&] { return lote.Columna9; });
+  f.Texto("COLUMNA10", [&] { return texto("PorcDto"); });
+  f.Texto("COLUMNA11", [&] { return texto("Impuestos"); });
+  f.Texto("COLUMNA12", [&] { return vb::CStr(vb::Variant(CV::TextoAImporte(texto("ControladoPor")))); });
+  f.Texto("COLUMNA13", [&] { return texto("CantidadUd"); });
+  f.Texto("COLUMNA14", [&] { return texto("IdUnidadBase"); });
+  f.Texto("COLUMNA15", [&] { return texto("Equiv_UDBase"); });
+  f.Numero("CANTIDAD_ORIGEN", [&] { return campo("CANTIDAD_ORIGEN"); });
+  if (c.maderera) {
+    f.Texto("COLUMNA16", [&] { return texto("Ud_Pr"); });
+    f.Numero("COLUMNA17", [&] { return campo("Importe_Ud"); });
+  } else {
+    f.Texto("COLUMNA16", [&] {
+      return CV::TextoAnchoFijo(sinApostrofos(vb::Trim(texto("Descripcion"))), kAnchoDescripcion);
+    });
+    f.Numero("COLUMNA17", [&] { return campo("AlicIVA"); });
+    f.Texto("PieDePagina", [&] {
+      return vb::Trim(CV::NoNulo(db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), texto("IdArticulo"),
+                                               QStringLiteral("CodigoArtProveedor"), QStringLiteral("idarticulo"),
+                                               vb::Variant(8), QString(), true, false)));
+    });
+  }
+
+  if (!EjecutaFilaImpresion(d, f.Insert())) {
+    // The row is missing from the print: the operator is told (in the operator's words; the
+    // engine's text went to the error file with the voucher's key) and the print goes on.
+    const ado::Errors& errores = db.gCnn.Errors();
+    if (errores.Count() > 0) {
+      const ado::Error& e = errores.Item(0);
+      ui::Operador::Actual().MsgBox(data::AvisoErrorBase(e.Number(), e.NativeError(), db.BaseEnArchivo()).Texto(),
+                                    ui::vbOKOnly);
+    }
+  }
+  data::IgnoraErrores([&] { AgregaFilaDespacho(d, lote.TextoLote); });  // no dispatch row: the print goes on
+}
+
+}  // namespace
+
+void AgregaFilasArticulos(DatosImpresion& d) {
+  if (!vb::Trim(d.IdTarea).isEmpty() || !d.Db) return;
+  data::DB_Dll& db = *d.Db;
+  Contexto c{d, false, false, QString()};
+  c.maderera = ModGlobal::Estado().Maderera;
+  c.robaIvaProforma = EsSi(ModGlobal::Cfg(QStringLiteral("RobaIvaProforma")));
+  if (d.Cabecera) {
+    data::IgnoraErrores([&] { c.condicionIva = vb::Trim(CV::NoNulo(d.Cabecera->Fields(QStringLiteral("CondicionIva")))); });
+  }
+
+  QString resumen;
+  ado::Recordset lineas;
+  db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS ") + d.CondicionComprobante +
+                        QStringLiteral(" ORDER BY ID"),
+                    lineas, &db.gCnn);
+  if (lineas.State() == ado::adStateOpen && !lineas.Eof()) {
+    const bool aUtilizar = Es(d.TC, {"PR", "OT"});
+    AgregaTituloSeccion(d, aUtilizar ? QStringLiteral("Insumos - Materiales a Utilizar - Productos")
+                                     : QStringLiteral("Insumos - Materiales Utilizados - Productos"));
+    while (!lineas.Eof()) {
+      AgregaFilaArticulo(c, lineas, resumen);
+      lineas.MoveNext();
+    }
+  }
+  db.CierraRecordset(lineas);
+  AgregaFilaResumenLotes(d, resumen);
+}
 
 }  // namespace printing
