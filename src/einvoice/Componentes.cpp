@@ -457,12 +457,13 @@ WSFEXv1::WSFEXv1() : ServicioComprobantes(kEspacioFEXv1, QStringLiteral("FEXDumm
 
 namespace {
 
-// A decimal text as the export service reads it: "," is the decimal comma (and "." then marks
-// thousands); a text without "," keeps its "." as the decimal point.
-QString DecimalFEX(const QString& texto) {
-  QString t = texto.trimmed();
-  if (t.contains(QLatin1Char(','))) t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-  return t;
+// The decimals the export service takes: up to six for the rate and an item's quantity, unit
+// price, discount and total; two for the voucher's total. A text keeps the decimals it is written
+// with up to those ("," read as the decimal point, as in every service text).
+constexpr int kDecimalesFEX = 6;
+constexpr int kDecimalesTotalFEX = 2;
+QString DecimalFEX(const QString& texto, int maximo = kDecimalesFEX) {
+  return vb::NumeroServicioConSusDecimales(texto, maximo);
 }
 
 // A whole number of Currency units as the service's integer text.
@@ -540,7 +541,7 @@ bool WSFEXv1::CrearFactura(std::int16_t tipoCbte, const QString& puntoVenta, std
          Elemento(QStringLiteral("Moneda_Id"), monedaId.trimmed()) +
          Elemento(QStringLiteral("Moneda_ctz"), DecimalFEX(monedaCtz)) +
          Elemento(QStringLiteral("Obs_comerciales"), obsComerciales) +
-         Elemento(QStringLiteral("Imp_total"), DecimalFEX(impTotal)) + Elemento(QStringLiteral("Obs"), obs);
+         Elemento(QStringLiteral("Imp_total"), DecimalFEX(impTotal, kDecimalesTotalFEX)) + Elemento(QStringLiteral("Obs"), obs);
   cola_ = Elemento(QStringLiteral("Forma_pago"), formaPago) + Elemento(QStringLiteral("Incoterms"), incoterms.trimmed());
   if (!incotermsDs.trimmed().isEmpty()) cola_ += Elemento(QStringLiteral("Incoterms_Ds"), incotermsDs);
   cola_ += Elemento(QStringLiteral("Idioma_cbte"), QString::number(idiomaCbte));
