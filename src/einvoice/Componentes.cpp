@@ -141,6 +141,11 @@ QString DireccionServicio(const QString& url) {
   return u;
 }
 
+QString LimpiaCuit(QString cuit) {
+  for (const QChar c : {QLatin1Char('-'), QLatin1Char(' '), QLatin1Char('/'), QLatin1Char('.')}) cuit.remove(c);
+  return cuit.trimmed();
+}
+
 // --- WSAA -----------------------------------------------------------------------------------
 
 bool WSAA::AnalizarXml(const QString& xml) {
@@ -577,8 +582,7 @@ bool WSFEXv1::AgregarCmpAsoc(std::int16_t tipoCbte, const QString& puntoVenta, c
     Excepcion = QStringLiteral("No hay una factura creada: llame a CrearFactura antes de asociar comprobantes.");
     return false;
   }
-  QString plano = cuit;
-  plano.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char('/')).remove(QLatin1Char('.'));
+  const QString plano = LimpiaCuit(cuit);
   asociados_ += QStringLiteral("<Cmp_asoc>") + Elemento(QStringLiteral("Cbte_tipo"), QString::number(tipoCbte)) +
                 Elemento(QStringLiteral("Cbte_punto_vta"), QString::number(puntoVenta.trimmed().toInt())) +
                 Elemento(QStringLiteral("Cbte_nro"), QString::number(cbteNro.trimmed().toLongLong())) +

@@ -230,5 +230,8 @@ class FabricaComponentes {
 
 // The service address of a description address: "…/service.asmx?WSDL" -> "…/service.asmx".
 QString DireccionServicio(const QString& url);
+// A CUIT (or another document number) as the services take it: every "-", " ", "/" and "."
+// removed, trimmed ("20.12345678-6" "20123456786").
+QString LimpiaCuit(QString cuit);
 
 }  // namespace einvoice
