@@ -6,12 +6,15 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QUrl>
 #include <QXmlStreamReader>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "einvoice/Soap.h"
@@ -110,18 +113,29 @@ void ComponenteWS::Empieza() {
 }
 
 bool ComponenteWS::Llama(const QString& url, const QString& accion, const QByteArray& sobre, QByteArray& respuesta) {
+  // What the windows have pending is painted before the wait (the progress window's last lines):
+  // only their paints run, no other event.
+  if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   XMLRequest = QString::fromUtf8(sobre);
   LlamadaSoap c;
   if (eventosMientrasEspera) {
-    std::atomic<bool> lista{false};
+    // The window events run every few milliseconds until the answer is in, and not a moment
+    // longer.
+    std::mutex m;
+    std::condition_variable avisa;
+    bool lista = false;
     const net::OpcionesHttp o = opciones;
-    std::thread hilo([&c, &lista, url, accion, sobre, o] {
-      c = LlamaSoap(url, accion, sobre, o);
+    std::thread hilo([&c, &m, &avisa, &lista, url, accion, sobre, o] {
+      LlamadaSoap r = LlamaSoap(url, accion, sobre, o);
+      std::lock_guard<std::mutex> g(m);
+      c = std::move(r);
       lista = true;
+      avisa.notify_one();
     });
-    while (!lista) {
+    for (;;) {
       ui::DoEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::unique_lock<std::mutex> l(m);
+      if (avisa.wait_for(l, std::chrono::milliseconds(5), [&lista] { return lista; })) break;
     }
     hilo.join();
   } else {
@@ -331,7 +345,12 @@ struct WSFEv1::Factura {
 namespace {
 
 QString Elemento(const QString& nombre, const QString& valor) {
-  return QLatin1Char('<') + nombre + QLatin1Char('>') + EscapaXml(valor) + QStringLiteral("</") + nombre + QLatin1Char('>');
+  const QString v = EscapaXml(valor);
+  QString e;
+  e.reserve(2 * nombre.size() + v.size() + 5);
+  e.append(QLatin1Char('<')).append(nombre).append(QLatin1Char('>')).append(v);
+  e.append(QLatin1String("</")).append(nombre).append(QLatin1Char('>'));
+  return e;
 }
 // An optional date: only when given.
 QString Opcional(const QString& nombre, const QString& valor) {
