@@ -35,7 +35,7 @@ class Confianza {
   struct Entrada {
     X509_STORE* almacen = nullptr;  // the system's authorities and the file's
     CURLSH* sesiones = nullptr;     // the TLS sessions shared by the transfers of this entry
-    std::mutex cerrojo;             // guards `sesiones` for libcurl
+    std::mutex cerrojos[CURL_LOCK_DATA_LAST];  // libcurl's locks of `sesiones`, one per kind of data
   };
 
   // The entry of an extra file ("": none); null when the file cannot be read as authorities.
@@ -56,7 +56,12 @@ class Confianza {
     if (!e->almacen) return nullptr;
     // As libcurl verifies: the trusted issuers first, a trusted intermediate ends a chain.
     X509_STORE_set_flags(e->almacen, X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN);
-    if (!sistemaArchivo_.isEmpty()) X509_STORE_load_file(e->almacen, sistemaArchivo_.constData());
+    // The system's bundle, read once, shared by every entry.
+    if (sistema_) {
+      STACK_OF(X509_OBJECT)* objetos = X509_STORE_get0_objects(sistema_);
+      for (int i = 0; i < sk_X509_OBJECT_num(objetos); ++i)
+        if (X509* x = X509_OBJECT_get0_X509(sk_X509_OBJECT_value(objetos, i))) X509_STORE_add_cert(e->almacen, x);
+    }
     if (!sistemaCarpeta_.isEmpty()) X509_STORE_load_path(e->almacen, sistemaCarpeta_.constData());
     ERR_clear_error();
     if (!archivo.isEmpty() && X509_STORE_load_file(e->almacen, archivo.constData()) != 1) {
@@ -85,13 +90,17 @@ class Confianza {
     if (CURL* c = curl_easy_init()) {
       char* archivo = nullptr;
       char* carpeta = nullptr;
-      if (curl_easy_getinfo(c, CURLINFO_CAINFO, &archivo) == CURLE_OK && archivo) sistemaArchivo_ = archivo;
+      if (curl_easy_getinfo(c, CURLINFO_CAINFO, &archivo) == CURLE_OK && archivo) {
+        sistema_ = X509_STORE_new();
+        if (sistema_) X509_STORE_load_file(sistema_, archivo);
+        ERR_clear_error();
+      }
       if (curl_easy_getinfo(c, CURLINFO_CAPATH, &carpeta) == CURLE_OK && carpeta) sistemaCarpeta_ = carpeta;
       curl_easy_cleanup(c);
     }
   }
-  static void Cierra(CURL*, curl_lock_data, curl_lock_access, void* e) { static_cast<Entrada*>(e)->cerrojo.lock(); }
-  static void Abre(CURL*, curl_lock_data, void* e) { static_cast<Entrada*>(e)->cerrojo.unlock(); }
+  static void Cierra(CURL*, curl_lock_data d, curl_lock_access, void* e) { static_cast<Entrada*>(e)->cerrojos[d].lock(); }
+  static void Abre(CURL*, curl_lock_data d, void* e) { static_cast<Entrada*>(e)->cerrojos[d].unlock(); }
 
   struct Guardada {
     QByteArray contenido;
@@ -100,7 +109,8 @@ class Confianza {
   std::mutex m_;
   std::map<QByteArray, Guardada> entradas_;
   std::vector<std::unique_ptr<Entrada>> viejas_;
-  QByteArray sistemaArchivo_, sistemaCarpeta_;
+  X509_STORE* sistema_ = nullptr;  // the bundle libcurl was built to trust
+  QByteArray sistemaCarpeta_;
 };
 
 size_t Recibe(char* datos, size_t tamano, size_t cuantos, void* destino) {
