@@ -6,12 +6,15 @@
 #include <openssl/pem.h>
 #include <openssl/x509.h>
 
+#include <QCoreApplication>
+#include <QEvent>
 #include <QFile>
 #include <QUrl>
 #include <QXmlStreamReader>
 
-#include <atomic>
 #include <chrono>
+#include <condition_variable>
+#include <mutex>
 #include <thread>
 
 #include "einvoice/Soap.h"
@@ -110,18 +113,29 @@ void ComponenteWS::Empieza() {
 }
 
 bool ComponenteWS::Llama(const QString& url, const QString& accion, const QByteArray& sobre, QByteArray& respuesta) {
+  // What the windows have pending is painted before the wait (the progress window's last lines):
+  // only their paints run, no other event.
+  if (QCoreApplication::instance()) QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
   XMLRequest = QString::fromUtf8(sobre);
   LlamadaSoap c;
   if (eventosMientrasEspera) {
-    std::atomic<bool> lista{false};
+    // The window events run every few milliseconds until the answer is in, and not a moment
+    // longer.
+    std::mutex m;
+    std::condition_variable avisa;
+    bool lista = false;
     const net::OpcionesHttp o = opciones;
-    std::thread hilo([&c, &lista, url, accion, sobre, o] {
-      c = LlamaSoap(url, accion, sobre, o);
+    std::thread hilo([&c, &m, &avisa, &lista, url, accion, sobre, o] {
+      LlamadaSoap r = LlamaSoap(url, accion, sobre, o);
+      std::lock_guard<std::mutex> g(m);
+      c = std::move(r);
       lista = true;
+      avisa.notify_one();
     });
-    while (!lista) {
+    for (;;) {
       ui::DoEvents();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      std::unique_lock<std::mutex> l(m);
+      if (avisa.wait_for(l, std::chrono::milliseconds(5), [&lista] { return lista; })) break;
     }
     hilo.join();
   } else {
@@ -139,6 +153,11 @@ QString DireccionServicio(const QString& url) {
   const qsizetype q = u.indexOf(QLatin1Char('?'));
   if (q >= 0 && u.mid(q + 1).compare(QLatin1String("WSDL"), Qt::CaseInsensitive) == 0) u.truncate(q);
   return u;
+}
+
+QString LimpiaCuit(QString cuit) {
+  for (const QChar c : {QLatin1Char('-'), QLatin1Char(' '), QLatin1Char('/'), QLatin1Char('.')}) cuit.remove(c);
+  return cuit.trimmed();
 }
 
 // --- WSAA -----------------------------------------------------------------------------------
@@ -326,7 +345,12 @@ struct WSFEv1::Factura {
 namespace {
 
 QString Elemento(const QString& nombre, const QString& valor) {
-  return QLatin1Char('<') + nombre + QLatin1Char('>') + EscapaXml(valor) + QStringLiteral("</") + nombre + QLatin1Char('>');
+  const QString v = EscapaXml(valor);
+  QString e;
+  e.reserve(2 * nombre.size() + v.size() + 5);
+  e.append(QLatin1Char('<')).append(nombre).append(QLatin1Char('>')).append(v);
+  e.append(QLatin1String("</")).append(nombre).append(QLatin1Char('>'));
+  return e;
 }
 // An optional date: only when given.
 QString Opcional(const QString& nombre, const QString& valor) {
@@ -457,12 +481,13 @@ WSFEXv1::WSFEXv1() : ServicioComprobantes(kEspacioFEXv1, QStringLiteral("FEXDumm
 
 namespace {
 
-// A decimal text as the export service reads it: "," is the decimal comma (and "." then marks
-// thousands); a text without "," keeps its "." as the decimal point.
-QString DecimalFEX(const QString& texto) {
-  QString t = texto.trimmed();
-  if (t.contains(QLatin1Char(','))) t.remove(QLatin1Char('.')).replace(QLatin1Char(','), QLatin1Char('.'));
-  return t;
+// The decimals the export service takes: up to six for the rate and an item's quantity, unit
+// price, discount and total; two for the voucher's total. A text keeps the decimals it is written
+// with up to those ("," read as the decimal point, as in every service text).
+constexpr int kDecimalesFEX = 6;
+constexpr int kDecimalesTotalFEX = 2;
+QString DecimalFEX(const QString& texto, int maximo = kDecimalesFEX) {
+  return vb::NumeroServicioConSusDecimales(texto, maximo);
 }
 
 // A whole number of Currency units as the service's integer text.
@@ -540,7 +565,7 @@ bool WSFEXv1::CrearFactura(std::int16_t tipoCbte, const QString& puntoVenta, std
          Elemento(QStringLiteral("Moneda_Id"), monedaId.trimmed()) +
          Elemento(QStringLiteral("Moneda_ctz"), DecimalFEX(monedaCtz)) +
          Elemento(QStringLiteral("Obs_comerciales"), obsComerciales) +
-         Elemento(QStringLiteral("Imp_total"), DecimalFEX(impTotal)) + Elemento(QStringLiteral("Obs"), obs);
+         Elemento(QStringLiteral("Imp_total"), DecimalFEX(impTotal, kDecimalesTotalFEX)) + Elemento(QStringLiteral("Obs"), obs);
   cola_ = Elemento(QStringLiteral("Forma_pago"), formaPago) + Elemento(QStringLiteral("Incoterms"), incoterms.trimmed());
   if (!incotermsDs.trimmed().isEmpty()) cola_ += Elemento(QStringLiteral("Incoterms_Ds"), incotermsDs);
   cola_ += Elemento(QStringLiteral("Idioma_cbte"), QString::number(idiomaCbte));
@@ -576,8 +601,7 @@ bool WSFEXv1::AgregarCmpAsoc(std::int16_t tipoCbte, const QString& puntoVenta, c
     Excepcion = QStringLiteral("No hay una factura creada: llame a CrearFactura antes de asociar comprobantes.");
     return false;
   }
-  QString plano = cuit;
-  plano.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char('/')).remove(QLatin1Char('.'));
+  const QString plano = LimpiaCuit(cuit);
   asociados_ += QStringLiteral("<Cmp_asoc>") + Elemento(QStringLiteral("Cbte_tipo"), QString::number(tipoCbte)) +
                 Elemento(QStringLiteral("Cbte_punto_vta"), QString::number(puntoVenta.trimmed().toInt())) +
                 Elemento(QStringLiteral("Cbte_nro"), QString::number(cbteNro.trimmed().toLongLong())) +

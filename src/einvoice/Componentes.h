@@ -169,8 +169,9 @@ class WSFEXv1 : public ServicioComprobantes {
   QString ErrCode, errMsg;
 
   // --- Export vouchers: last number, the voucher, the request id and the CAE ---------------
-  // Decimal texts of a voucher (total, rate, quantities, prices) are sent with "." as the decimal
-  // point: a text holding "," reads it as the decimal comma (its "." as thousands marks).
+  // Decimal texts of a voucher (total, rate, quantities, prices) are sent as service texts
+  // (vb::NumeroServicioConSusDecimales): "." as the decimal point, a "," read as one, each with
+  // the decimals it is written with up to the service's (six; the total two).
   //
   // FEXGetLast_CMP: the last number authorised for the type (Cbte_Tipo) and point of sale
   // (Pto_venta); a null text when the service answered none. A call that failed, or that the
@@ -229,5 +230,8 @@ class FabricaComponentes {
 
 // The service address of a description address: "…/service.asmx?WSDL" -> "…/service.asmx".
 QString DireccionServicio(const QString& url);
+// A CUIT (or another document number) as the services take it: every "-", " ", "/" and "."
+// removed, trimmed ("20.12345678-6" "20123456786").
+QString LimpiaCuit(QString cuit);
 
 }  // namespace einvoice

@@ -141,8 +141,8 @@ bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, 
   }
   if (autorizacion) ui::DoEvents();
   // 7. The CUIT.
-  if (cfg.cuit.trimmed().isEmpty()) cfg.cuit = Dato(QStringLiteral("WSFE_CUIT"));
-  if (cfg.cuit.trimmed().isEmpty()) cfg.cuit = Dato(QStringLiteral("CUIT"));
+  if (einvoice::LimpiaCuit(cfg.cuit).isEmpty()) cfg.cuit = Dato(QStringLiteral("WSFE_CUIT"));
+  if (einvoice::LimpiaCuit(cfg.cuit).isEmpty()) cfg.cuit = Dato(QStringLiteral("CUIT"));
   // 8. Certificate and key.
   if (cfg.configuracionPropia) {
     cfg.rutaCertificado = crtUnidad;
@@ -166,8 +166,7 @@ bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, 
     return Falla(res, QStringLiteral("La ruta informada del certificado de la autoridad certificante(.crt) es incorrecta, "
                                      "verifiquelo y vuelva a intentarlo"));
   // 11. The plain CUIT, the ticket file, the calls' limits.
-  cfg.cuitPlano = cfg.cuit;
-  cfg.cuitPlano.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char('/'));
+  cfg.cuitPlano = einvoice::LimpiaCuit(cfg.cuit);
   cfg.rutaTicket = CarpetaTickets() + cfg.cuitPlano +
                    (cfg.modo == QLatin1String("HOMOLOGACION") ? QStringLiteral("_HOMO") : QString()) + QStringLiteral(".xml");
   cfg.noReutilizarTicket =
@@ -198,7 +197,13 @@ bool GrabaTicket(const QString& ruta, const QString& ticket) {
 
 bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QString& servicio,
                          const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso,
-                         const std::function<bool(ResCpteEleC&)>& antesDeFirmar) {
+                         const std::function<bool(ResCpteEleC&)>& antesDeFirmar, FallaTicket* falla) {
+  FallaTicket etapa = FallaTicket::Ninguna;
+  const auto Termina = [&](FallaTicket donde, const QString& mensaje) {
+    if (falla) *falla = donde;
+    return Falla(res, mensaje);
+  };
+  if (falla) *falla = FallaTicket::Ninguna;
   // 12. The saved ticket while it is valid.
   cfg.token.clear();
   cfg.sign.clear();
@@ -220,18 +225,20 @@ bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QSt
     if (antesDeFirmar && !antesDeFirmar(res)) return false;
     const QString tra = wsaa.CreateTRA(servicio, cfg.ttl);
     const QString firmado = wsaa.SignTRA(tra, cfg.rutaCertificado, cfg.rutaClave);
+    etapa = FallaTicket::Firma;
     if (!firmado.isEmpty()) {
+      etapa = FallaTicket::Acceso;
       wsaa.Conectar(QString(), cfg.urlWSAA, QString(), QString(), QString());
       const QString respuesta = wsaa.LoginCMS(firmado);
       if (!cfg.noReutilizarTicket && !respuesta.isEmpty()) GrabaTicket(archivoTicket, respuesta);
       cfg.token = wsaa.token();
       cfg.sign = wsaa.sign();
     }
-    if (!wsaa.Excepcion.isEmpty()) return Falla(res, wsaa.Excepcion);
+    if (!wsaa.Excepcion.isEmpty()) return Termina(etapa, wsaa.Excepcion);
   }
   // 15.
   if (cfg.token.isEmpty() || cfg.sign.isEmpty())
-    return Falla(res, QStringLiteral("No se pudo obtener el ticket de acceso de ARCA (token vacio).") + kCRLF +
+    return Termina(etapa == FallaTicket::Firma ? FallaTicket::Firma : FallaTicket::SinTicket, QStringLiteral("No se pudo obtener el ticket de acceso de ARCA (token vacio).") + kCRLF +
                           QStringLiteral("Verifique que el certificado no este vencido y que corresponda a la clave privada y al CUIT ") +
                           cfg.cuitPlano + kCRLF + cfg.rutaCertificado);
   return true;

@@ -34,8 +34,8 @@ struct ConfiguracionARCA {
   QString urlWSAA;      // WSAA_URL, trimmed
   QString urlServicio;  // WSFE_URL, trimmed
   bool configuracionPropia = false;  // the business unit's own CUIT, certificate and key
-  QString cuit;                      // as resolved
-  QString cuitPlano;                 // without "-", " " and "/"
+  QString cuit;                      // as resolved: the first setting whose einvoice::LimpiaCuit is not empty
+  QString cuitPlano;                 // einvoice::LimpiaCuit of it
   QString rutaCertificado;
   QString rutaClave;
   QString rutaCA;
@@ -74,11 +74,16 @@ enum class ModoConexion { Autorizacion, Consulta, Exportacion };
 bool CreaComponentesARCA(ResCpteEleC& res, const Progreso& progreso = {});
 bool LeeConfiguracionARCA(const QString& unidadNegocio, ConfiguracionARCA& cfg, ResCpteEleC& res,
                           const Progreso& progreso = {}, ModoConexion modo = ModoConexion::Autorizacion);
+// Where getting the access ticket stopped: signing the request (Excepcion of the component says
+// why), the login (its Excepcion), or a login that brought no token and sign.
+enum class FallaTicket { Ninguna, Firma, Acceso, SinTicket };
+
 // `antesDeFirmar`, when given, runs when a new ticket is needed, before the request is signed;
-// answering false ends the step there (false, `res` as the function left it).
+// answering false ends the step there (false, `res` as the function left it). `falla`, when
+// given, tells where a failure stopped.
 bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QString& servicio,
                          const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso = {},
-                         const std::function<bool(ResCpteEleC&)>& antesDeFirmar = {});
+                         const std::function<bool(ResCpteEleC&)>& antesDeFirmar = {}, FallaTicket* falla = nullptr);
 bool ConectaServicioARCA(const ConfiguracionARCA& cfg, einvoice::ServicioComprobantes& wsfe, ResCpteEleC& res,
                          const Progreso& progreso = {}, ModoConexion modo = ModoConexion::Autorizacion);
 

@@ -228,8 +228,7 @@ bool Exportacion::UltimoNumero() {
 }
 
 bool Exportacion::Receptor() {
-  documento_ = cpte_.nroDocCliente;
-  documento_.remove(QLatin1Char('-')).remove(QLatin1Char(' ')).remove(QLatin1Char('/')).remove(QLatin1Char('.'));
+  documento_ = einvoice::LimpiaCuit(cpte_.nroDocCliente);
   if (CodigoTipoDocAFIP(cpte_.tipoDocCliente) == 80 && !CuitValidoSegunTipo(documento_, cpte_.tipoDocCliente)) {
     res_.Cae.clear();
     res_.vtoCae.clear();

@@ -7,7 +7,6 @@
 #include "einvoice/ConexionARCA.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Ranura.h"
-#include "session/Configuracion.h"
 
 namespace ModEstadoARCA {
 
@@ -39,13 +38,6 @@ bool CacheVigente(int segundos) {
   return pasados <= segundos;
 }
 
-QString Dato(const QString& clave) { return ModGlobal::Cfg(clave, QStringLiteral("DATOS")).trimmed(); }
-
-QString LimpiaCuit(QString t) {
-  for (const QChar c : {QLatin1Char('-'), QLatin1Char(' '), QLatin1Char('/'), QLatin1Char('.')}) t.remove(c);
-  return t.trimmed();
-}
-
 QString TextoOSinDato(const QString& t) { return t.trimmed().isEmpty() ? QStringLiteral("SIN DATO") : t.trimmed(); }
 
 bool ExisteArchivoARCA(const QString& ruta) {
@@ -53,83 +45,54 @@ bool ExisteArchivoARCA(const QString& ruta) {
   return !r.isEmpty() && QFileInfo(r).isFile();
 }
 
-QString RutaTicketARCA(const QString& cuit, const QString& urlWSAA) {
-  return ModFacturacionElectronica::CarpetaTickets() + cuit +
-         (urlWSAA.contains(QLatin1String("homo"), Qt::CaseInsensitive) ? QStringLiteral("_HOMO") : QString()) +
-         QStringLiteral(".xml");
-}
-
 QString Creacion(const QString& dll, const QString& error) {
   return QStringLiteral("Verifique que %1 este registrada.").arg(dll) + (error.isEmpty() ? QString() : kCRLF + error);
 }
 
 bool Verifica(EstadoARCAInfo& e, int tipo, const QString& puntoVenta) {
+  namespace mfe = ModFacturacionElectronica;
   const QString conf = QStringLiteral("Configuracion");
-  // 1. The addresses.
-  e.UrlWSAA = Dato(QStringLiteral("WSAA_URL"));
-  e.UrlWSFE = Dato(QStringLiteral("WSFE_URL"));
-  if (e.UrlWSAA.isEmpty() || e.UrlWSFE.isEmpty())
+  // 1. The settings of a query, as an authorisation reads them: the addresses, the issuer, the
+  // certificate and key, the ticket file and the calls' limits.
+  mfe::ConfiguracionARCA cfg;
+  mfe::ResCpteEleC res;
+  const bool configurado = mfe::LeeConfiguracionARCA(QString(), cfg, res, {}, mfe::ModoConexion::Consulta);
+  e.UrlWSAA = cfg.urlWSAA;
+  e.UrlWSFE = cfg.urlServicio;
+  if (!configurado)
     return EstableceEstadoARCA(e, 4, conf, QStringLiteral("No se pudo verificar ARCA: falta configurar WSAA_URL o WSFE_URL."),
                                QStringLiteral("Revise la configuracion de Factura Electronica."));
   // 2. The issuer.
-  e.Cuit = LimpiaCuit(Dato(QStringLiteral("WSFE_CUIT")));
-  if (e.Cuit.isEmpty()) e.Cuit = LimpiaCuit(Dato(QStringLiteral("CUIT")));
+  e.Cuit = cfg.cuitPlano;
   if (e.Cuit.isEmpty())
     return EstableceEstadoARCA(e, 4, conf, QStringLiteral("No se pudo verificar ARCA: falta configurar el CUIT emisor."),
                                QStringLiteral("Revise WSFE_CUIT o CUIT."));
   // 3. Certificate and key.
-  const QString crt = Dato(QStringLiteral("RUTA_CRT"));
-  const QString key = Dato(QStringLiteral("RUTA_ARCHIVOPRIVADA"));
-  if (!ExisteArchivoARCA(crt))
-    return EstableceEstadoARCA(e, 4, conf, QStringLiteral("No se pudo verificar ARCA: la ruta del certificado no existe."), crt);
-  if (!ExisteArchivoARCA(key))
+  if (!ExisteArchivoARCA(cfg.rutaCertificado))
+    return EstableceEstadoARCA(e, 4, conf, QStringLiteral("No se pudo verificar ARCA: la ruta del certificado no existe."),
+                               cfg.rutaCertificado);
+  if (!ExisteArchivoARCA(cfg.rutaClave))
     return EstableceEstadoARCA(e, 4, conf, QStringLiteral("No se pudo verificar ARCA: la ruta de la clave privada no existe."),
-                               key);
+                               cfg.rutaClave);
   // 4. The authentication component, its own.
   QString error;
   const std::shared_ptr<einvoice::WSAA> wsaa = einvoice::FabricaComponentes::Actual().CreaWSAA(error);
   if (!wsaa)
     return EstableceEstadoARCA(e, 4, QStringLiteral("WSAA"), QStringLiteral("No se pudo verificar ARCA: no se pudo crear el objeto WSAA."),
                                Creacion(QStringLiteral("WSAA.DLL"), error));
-  net::OpcionesHttp opciones = ModFacturacionElectronica::OpcionesServicio();
-  opciones.archivoCA = ModFacturacionElectronica::RutaAutoridad(e.UrlWSAA).remove(QLatin1Char('"')).trimmed();
-  if (!QFileInfo(opciones.archivoCA).isFile()) opciones.archivoCA.clear();
-  wsaa->opciones = opciones;
   wsaa->eventosMientrasEspera = true;
-  // 5. The saved ticket.
-  const QString ticketArchivo = RutaTicketARCA(e.Cuit, e.UrlWSAA);
-  const bool reutiliza = ModGlobal::Cfg(QStringLiteral("NoReutilizarTicketAcceso"), QStringLiteral("DATOS"))
-                             .compare(QLatin1String("SI"), Qt::CaseInsensitive) != 0;
-  QString token, sign;
-  if (reutiliza) {
-    const QString guardado = ModFacturacionElectronica::LeeTicket(ticketArchivo);
-    if (!guardado.isEmpty()) {
-      wsaa->AnalizarXml(guardado);
-      if (!wsaa->Expirado()) {
-        token = wsaa->ObtenerTagXml(QStringLiteral("token"));
-        sign = wsaa->ObtenerTagXml(QStringLiteral("sign"));
-      }
-    }
-  }
-  // 6. A new ticket.
-  if (token.isEmpty() || sign.isEmpty()) {
-    const QString tra = wsaa->CreateTRA(QStringLiteral("wsfe"), 36000);
-    const QString firmado = wsaa->SignTRA(tra, crt, key);
-    if (firmado.isEmpty())
+  // 5, 6. The saved ticket while it is valid, else a new one (saved unless the setting says not).
+  mfe::FallaTicket falla = mfe::FallaTicket::Ninguna;
+  if (!mfe::ObtieneTicketAcceso(cfg, *wsaa, QStringLiteral("wsfe"), cfg.rutaTicket, res, {}, {}, &falla)) {
+    if (falla == mfe::FallaTicket::Firma)
       return EstableceEstadoARCA(e, 4, QStringLiteral("WSAA"),
                                  QStringLiteral("No se pudo verificar ARCA: no se pudo firmar el ticket de acceso."), wsaa->Excepcion);
-    wsaa->Conectar(QString(), e.UrlWSAA, QString(), QString(), QString());
-    const QString ticket = wsaa->LoginCMS(firmado);
-    if (!wsaa->Excepcion.isEmpty())
+    if (falla == mfe::FallaTicket::Acceso)
       return EstableceEstadoARCA(e, 3, QStringLiteral("WSAA"), QStringLiteral("ARCA no responde correctamente al autenticar el acceso."),
                                  wsaa->Excepcion);
-    token = wsaa->token();
-    sign = wsaa->sign();
-    if (token.isEmpty() || sign.isEmpty())
-      return EstableceEstadoARCA(e, 3, QStringLiteral("WSAA"),
-                                 QStringLiteral("ARCA no devolvio token y firma para emitir factura electronica."),
-                                 QStringLiteral("No se puede continuar con WSFEv1."));
-    if (reutiliza && !ticket.isEmpty()) ModFacturacionElectronica::GrabaTicket(ticketArchivo, ticket);
+    return EstableceEstadoARCA(e, 3, QStringLiteral("WSAA"),
+                               QStringLiteral("ARCA no devolvio token y firma para emitir factura electronica."),
+                               QStringLiteral("No se puede continuar con WSFEv1."));
   }
   // 7. The service component, its own.
   const std::shared_ptr<einvoice::WSFEv1> wsfe = einvoice::FabricaComponentes::Actual().CreaWSFEv1(error);
@@ -137,15 +100,9 @@ bool Verifica(EstadoARCAInfo& e, int tipo, const QString& puntoVenta) {
     return EstableceEstadoARCA(e, 4, QStringLiteral("WSFEv1"),
                                QStringLiteral("No se pudo verificar ARCA: no se pudo crear el objeto WSFEv1."),
                                Creacion(QStringLiteral("WSFEv1.DLL"), error));
-  // 8. The connection.
-  wsfe->opciones = opciones;
+  // 8. The connection: the ticket and the issuer to the service, its address.
   wsfe->eventosMientrasEspera = true;
-  wsfe->token = token;
-  wsfe->sign = sign;
-  wsfe->Cuit = e.Cuit;
-  wsfe->LanzarExcepciones = false;
-  wsfe->Conectar(QString(), e.UrlWSFE, QString(), QString(), QString());
-  if (!wsfe->Excepcion.isEmpty())
+  if (!mfe::ConectaServicioARCA(cfg, *wsfe, res, {}, mfe::ModoConexion::Consulta))
     return EstableceEstadoARCA(e, 3, QStringLiteral("WSFEv1"), QStringLiteral("ARCA no responde al conectar con WSFEv1."), wsfe->Excepcion);
   // 9. The service's health.
   wsfe->Dummy();

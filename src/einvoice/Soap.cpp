@@ -5,7 +5,13 @@
 
 namespace einvoice {
 
-QString EscapaXml(const QString& texto) { return texto.toHtmlEscaped(); }
+QString EscapaXml(const QString& texto) {
+  // Most texts (numbers, codes, dates) have nothing to escape: they go as they are, uncopied.
+  for (const QChar c : texto)
+    if (c == QLatin1Char('<') || c == QLatin1Char('>') || c == QLatin1Char('&') || c == QLatin1Char('"'))
+      return texto.toHtmlEscaped();
+  return texto;
+}
 
 QByteArray SobreSoap(const QString& operacion, const QString& espacio, const QString& cuerpo) {
   const QString s = QStringLiteral(

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "Arca.h"
+#include "ExportaComun.h"
 #include "einvoice/ExportacionARCA.h"
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 #include "platform/ui/MsgBox.h"
@@ -66,28 +67,8 @@ struct Avance {
   }
 };
 
-// An export invoice of the test's issuer: point of sale 5, two items of 100 and 200.
 fe::clsCpteElect Factura(const QString& numero, const QString& moneda, const QString& cotizacion) {
-  fe::clsCpteElect c;
-  c.TC = QStringLiteral("FC");
-  c.Letra = QStringLiteral("E");
-  c.Sucursal = QStringLiteral("0005");
-  c.Numero = numero;
-  c.tipoDocCliente = QStringLiteral("7");
-  c.nroDocCliente = QStringLiteral("X-998877");
-  c.fechaComprobante = QStringLiteral("20240115");
-  c.importeTotal = vb::Currency(300);
-  c.idMonedaAFIP = moneda;
-  c.cotizacionMonedaAFIP = cotizacion;
-  c.tipoExportacion = vb::Currency(1);
-  c.paisDestino = vb::Currency(212);
-  c.NombreCliente = QStringLiteral("Importadora del Norte LLC");
-  c.cuitPaisCliente = QStringLiteral("55000002206");
-  c.domicilioCliente = QStringLiteral("5th Avenue 100 New York");
-  c.idImpositivo = QStringLiteral("98-7654321");
-  c.incoterm = QStringLiteral("FOB");
-  c.itemsFactura = QStringLiteral("A1|Caja de vinos|2|50|7|100|0@S1|Flete maritimo|1|200|98|200|0@");
-  return c;
+  return arcatest::FacturaExportacion(numero, moneda, cotizacion);
 }
 
 fe::ResCpteEleC Autoriza(fe::clsCpteElect& c, const Avance& a, bool verificacion = false) {
@@ -110,12 +91,7 @@ QString Lee(const QString& ruta) {
   return f.open(QIODevice::ReadOnly) ? QString::fromUtf8(f.readAll()) : QString();
 }
 
-// The workstation pointed at the stand-in's export service, its last invoice 41 and last id 1000.
-void Prepara(Entorno& e) {
-  e.Cfg(QStringLiteral("WSFEX_URL"), e.arca.UrlWSFEX());
-  e.arca.UltimoExportacion(19, 5, 41);
-  e.arca.UltimoIdExportacion(1000);
-}
+void Prepara(Entorno& e) { arcatest::PreparaExportacion(e); }
 
 TEST_P(Exportacion, AnInvoiceIsAuthorisedWithTheNextNumberAndRequestId) {
   const struct {

@@ -21,6 +21,7 @@
 #include <QFile>
 #include <cerrno>
 #include <chrono>
+#include <ctime>
 
 namespace qxtest {
 
@@ -253,6 +254,17 @@ void ServidorHttp::Escucha() {
 }
 
 void ServidorHttp::Atiende(int fd) {
+  // The processor time of this connection's thread, counted when it ends however it ends.
+  struct Proceso {
+    std::atomic<qint64>& total;
+    timespec inicio{};
+    explicit Proceso(std::atomic<qint64>& t) : total(t) { clock_gettime(CLOCK_THREAD_CPUTIME_ID, &inicio); }
+    ~Proceso() {
+      timespec fin{};
+      clock_gettime(CLOCK_THREAD_CPUTIME_ID, &fin);
+      total += (fin.tv_sec - inicio.tv_sec) * 1000000000LL + (fin.tv_nsec - inicio.tv_nsec);
+    }
+  } proceso(nanosProceso_);
   timeval tv{0, 200 * 1000};
   setsockopt(fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
   SSL* ssl = nullptr;

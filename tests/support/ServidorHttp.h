@@ -97,6 +97,10 @@ class ServidorHttp {
   QString Url(const QString& ruta) const;
   std::vector<PeticionHttp> Peticiones() const;
   int CuantasPeticiones() const;
+  // The processor time the server's connections took, in nanoseconds (each connection's thread,
+  // from its TLS handshake to its close): the server's own share of a call's time, which a
+  // benchmark of the client subtracts.
+  qint64 NanosegundosProceso() const { return nanosProceso_; }
 
  private:
   void Escucha();
@@ -111,6 +115,7 @@ class ServidorHttp {
   mutable std::mutex m_;
   std::vector<PeticionHttp> peticiones_;
   std::vector<std::thread> conexiones_;
+  std::atomic<qint64> nanosProceso_{0};
 };
 
 }  // namespace qxtest

@@ -1,5 +1,7 @@
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 
+#include <QCoreApplication>
+
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -126,9 +128,14 @@ void FrmDisplayFacturacionElectronica::AgregaMensaje(const QString& Mensaje) {
   QTextCursor c = txtDisplay->textCursor();
   c.movePosition(QTextCursor::End);
   c.insertText(Mensaje + QLatin1Char('\n'));
-  txtDisplay->repaint();
-  repaint();
+  // The last line in view, then what changed in the window painted now, so that the line shows
+  // while the caller keeps the thread busy: only the pending paint runs (no other event). Lines
+  // that come closer together than a screen frame are painted together.
   DesplazaAlFinal();
+  if (!pintado_.isValid() || pintado_.elapsed() >= kMilisegundosCuadro) {
+    QCoreApplication::sendPostedEvents(this, QEvent::UpdateRequest);
+    pintado_.start();
+  }
 }
 
 void FrmDisplayFacturacionElectronica::DesplazaAlFinal() {

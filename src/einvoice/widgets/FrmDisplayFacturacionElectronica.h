@@ -8,6 +8,7 @@
 // One shared window exists at a time: Instancia() makes it on first use (loaded, hidden, with an
 // empty log), Libera() drops it; closing it with cmdCerrar releases it too.
 #include <QDialog>
+#include <QElapsedTimer>
 #include <QString>
 
 class QLabel;
@@ -37,7 +38,10 @@ class FrmDisplayFacturacionElectronica : public QDialog {
   QPushButton* cmdCerrar = nullptr;
 
   void Form_Load();
-  // Appends the line to the log, shows it at once and scrolls to it.
+  // Appends the line to the log and scrolls to it; the window shows it at once: painted now when
+  // the last paint is a screen frame (16 ms) old or more, else with the next paint, which comes
+  // within that frame's time from the next line, before the program waits on a service (every
+  // service call paints what is pending first) or from the event loop.
   void AgregaMensaje(const QString& Mensaje);
   void cmdCerrar_Click();
 
@@ -47,8 +51,12 @@ class FrmDisplayFacturacionElectronica : public QDialog {
   // Closed by the operator (Escape, the title bar): hidden, and released when it is the shared one.
   void reject() override;
 
+  // The time between the paints of the log's lines, at the least.
+  static constexpr int kMilisegundosCuadro = 16;
+
  private:
   void DesplazaAlFinal();
+  QElapsedTimer pintado_;  // since the last paint AgregaMensaje made
 };
 
 // The banner of a service address: "AMBIENTE DE PRUEBA" when "homo" appears after its first

@@ -23,5 +23,10 @@ QString TextoNumeroServicio(double valor, int decimales = 2);
 // A service text written again with `decimales` decimals ("1.000" "1.00"); a text that is not a
 // number counts as 0.
 QString NormalizaNumeroServicio(const QString& texto, int decimales = 2);
+// A number text written again as a service text with the decimals it is written with, at most
+// `maximo` (0 to 9; past them rounded half to even): "10,5" "10.5", "2" "2", "1,250" "1.250",
+// "1E3" "1000", "0,00" "0". A text that is not one number (or too large) comes back trimmed as it is, so that
+// the service's refusal names it.
+QString NumeroServicioConSusDecimales(const QString& texto, int maximo);
 
 }  // namespace vb
