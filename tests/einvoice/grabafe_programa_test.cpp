@@ -15,6 +15,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <functional>
+#include <utility>
 
 #include "data/DB_Dll.h"
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
@@ -22,8 +23,10 @@
 #include "platform/ado/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "session/ModGlobal.h"
+#include "support/ParteInstalada.h"
 #include "support/ServidorArca.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
 
 namespace {
@@ -251,6 +254,9 @@ TEST_P(GrabaFE, AVoucherNotAuthorisedLeavesNothingAndTheProgressWindowTellsWhy) 
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE IDCOMPROBANTE = '") + id +
                      QStringLiteral("' AND SYSTEMUSER LIKE 'ERROR: %'")),
               1);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR WHERE sql = 'ROLLBACK TRANSACTION' AND Descripcion LIKE '%") +
+                     c.motivo.right(15) + QStringLiteral("%'")),
+              1);
     EXPECT_EQ(Id(), id) << "the voucher stays on screen";
     // The service works again: the same voucher is saved.
     arca.Falla(kSolicitar, ServidorArca::Modo::Normal);
@@ -384,6 +390,77 @@ TEST_P(GrabaFE, AnSmeCreditInvoiceSendsTheBankAccountAndTheChosenSystem) {
   EXPECT_EQ(opcionales.value(QStringLiteral("27")), QStringLiteral("ADC"));
   EXPECT_EQ(Texto(QStringLiteral("SELECT CBU_ALIAS FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '") + id + "'"),
             QStringLiteral("0110599520000012345678"));
+}
+
+// An electronic credit note names the invoice it applies to, as its header holds it: the
+// authority receives that invoice as the associated voucher.
+TEST_P(GrabaFE, AnElectronicCreditNoteIsAuthorisedWithTheInvoiceItApplies) {
+  ASSERT_NO_FATAL_FAILURE(FacturaB());
+  const QString factura = Id();
+  arca.UltimoAutorizado(6, 10, NumeroEnPantalla() - 1);
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  ASSERT_NO_FATAL_FAILURE(Comprobante("ENC", "1.3.0000", {{"1", "1"}}));
+  const QString nota = Id();
+  ASSERT_EQ(nota.left(4), QStringLiteral("0010"));
+  arca.UltimoAutorizado(8, 10, NumeroEnPantalla() - 1);
+  w->PoneCampo(QStringLiteral("AP_SUCURSAL"), factura.mid(0, 4));
+  w->PoneCampo(QStringLiteral("AP_NUMERO"), factura.mid(4, 8));
+  w->PoneCampo(QStringLiteral("AP_LETRA"), factura.mid(12, 1));
+  w->lblTC->setText(QStringLiteral("FC"));
+  traza.clear();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(Autorizado("NC", nota, 8));
+  EXPECT_EQ(w->Grabacion.CpteAsociadoMiPyme, factura);
+  const QList<ServidorArca::ComprobanteRecibido> recibidos = arca.Comprobantes();
+  ASSERT_EQ(recibidos.size(), 2);
+  ASSERT_EQ(recibidos.last().asociados.size(), 1);
+  const QMap<QString, QString> asociado = recibidos.last().asociados.first().campos;
+  EXPECT_EQ(asociado.value(QStringLiteral("Tipo")), QStringLiteral("6"));
+  EXPECT_EQ(asociado.value(QStringLiteral("PtoVta")).toInt(), 10);
+  EXPECT_EQ(asociado.value(QStringLiteral("Nro")).toLong(), factura.mid(4, 8).toLong());
+}
+
+// The rows that store an authorisation fail (another workstation registered the voucher's
+// electronic row meanwhile): the voucher is rolled back whole, and the CAE the authority gave
+// is in the operator's message, in the failure log and in the audit log.
+TEST_P(GrabaFE, FailingAuthorisationRowsRollTheVoucherBackAndKeepTheCae) {
+  ASSERT_NO_FATAL_FAILURE(FacturaB());
+  const QString id = Id();
+  arca.UltimoAutorizado(6, 10, NumeroEnPantalla() - 1);
+  // Registered by another connection just before the script goes.
+  class Otra : public qxtest::ParteInstalada<voucher::ServiciosGrabacion> {
+   public:
+    Otra(qxtest::BaseTemporal& b, QString i) : base_(b), id_(std::move(i)) {}
+    void Punto(const QString& nombre, QStringList& lista) override {
+      if (nombre == QLatin1String("antes del script"))
+        base_.Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + id_ +
+                       QStringLiteral("', '1')"));
+      siguiente.Punto(nombre, lista);
+    }
+
+   private:
+    qxtest::BaseTemporal& base_;
+    QString id_;
+  } otra(*base, id);
+  traza.clear();
+  PulsaGrabar("EF");
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_EQ(Guardados(id), 0);
+  EXPECT_EQ(Guardados(id, "V_MV_CPTEINSUMOS"), 0);
+  EXPECT_EQ(Commit(), -1);
+  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
+  const QList<ServidorArca::ComprobanteRecibido> recibidos = arca.Comprobantes();
+  ASSERT_EQ(recibidos.size(), 1);
+  const QString cae = recibidos.first().cae;
+  ASSERT_FALSE(cae.isEmpty());
+  bool avisado = false;
+  for (const QString& m : puesto.operador.Mensajes())
+    avisado = avisado || (m.contains(cae) && m.contains(QStringLiteral("Autorizacion obtenida para FC ") + id));
+  EXPECT_TRUE(avisado) << Mensajes();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR WHERE sql LIKE '%") + cae + QStringLiteral("%'")), 1);
+  QFile auditoria(puesto.CarpetaDatos() + QStringLiteral("FE_RG5616_AUDITORIA.log"));
+  ASSERT_TRUE(auditoria.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(auditoria.readAll().contains(cae.toUtf8()));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, GrabaFE, qxtest::kMotores, qxtest::NombreMotorParam);
