@@ -43,6 +43,8 @@ class GrabaFE : public qxtest::DemoAMano {
     ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'SI' WHERE CLAVE = 'USAFCELECTRONICA'"));
+    // A third currency in the company's list, beside pesos and dollars.
+    base->Ejecutar(QStringLiteral("INSERT INTO TA_MONEDAS (CODIGO, DESCRIPCION) VALUES ('3', 'EUROS')"));
     QFile::copy(ca.ArchivoCA(), puesto.CarpetaPrograma() + QStringLiteral("afip_ca_info.crt"));
     const QByteArray wsaa = arca.UrlWSAA().toUtf8(), wsfe = arca.UrlWSFE().toUtf8(), wsfex = arca.UrlWSFEX().toUtf8(),
                      crt = cert.certificado.toUtf8(), key = cert.clave.toUtf8();
@@ -266,6 +268,22 @@ TEST_P(GrabaFE, AVoucherNotAuthorisedLeavesNothingAndTheProgressWindowTellsWhy) 
     ASSERT_NO_FATAL_FAILURE(Graba("EF"));
     ASSERT_NO_FATAL_FAILURE(Autorizado("FC", id, 6));
   }
+}
+
+// A voucher in a currency the authority is not sent (it would go as pesos at rate 1) is refused
+// before anything is asked of the service, with the reason in the progress window.
+TEST_P(GrabaFE, AVoucherInAnotherCurrencyIsRefusedBeforeAnythingIsSent) {
+  ASSERT_NO_FATAL_FAILURE(FacturaB());
+  w->CmbMoneda->setFocus();
+  qxtest::Pulsa(Qt::Key_Down);
+  qxtest::Pulsa(Qt::Key_Down);
+  ASSERT_EQ(w->CmbMoneda->currentText(), QStringLiteral("EUROS"));
+  const QString id = Id();
+  traza.clear();
+  PulsaGrabar("EF");
+  ASSERT_NO_FATAL_FAILURE(NadaGuardado(id, QStringLiteral("Los comprobantes electronicos se emiten solo en pesos o en dolares")));
+  EXPECT_EQ(arca.Pedidos(kSolicitar), 0);
+  EXPECT_EQ(arca.Pedidos(QStringLiteral("FECompUltimoAutorizado")), 0);
 }
 
 // An export invoice in dollars to the customer abroad: its export data are asked before the
