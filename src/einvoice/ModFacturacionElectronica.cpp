@@ -221,6 +221,9 @@ bool Autorizacion::Documento() {
     nroDoc_ = QStringLiteral("0");
     tipoDoc_ = 99;
   }
+  // A receiver not identified goes with number 0, whatever the voucher holds (the authority
+  // refuses any other number with that type, and a customer without a document is read as "1").
+  if (tipoDoc_ == 99) nroDoc_ = QStringLiteral("0");
   TiposDocumentoARCA tipos;
   if (tipoDoc_ == 80 && !ModGlobal::ValidaCUIT(nroDoc_, cpte_.tipoDocCliente, tipos))
     return Falla(QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"), true);

@@ -26,6 +26,7 @@
 #include "data/SesionDatos.h"
 #include "einvoice/Componentes.h"
 #include "einvoice/ConexionARCA.h"
+#include "einvoice/DatosExportacionARCA.h"
 #include "einvoice/ModEstadoARCA.h"
 #include "einvoice/ProgresoARCA.h"
 #include "lookup/maestros/MotorConsulta.h"
@@ -156,6 +157,7 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<einvoice::FabricaComponentes>(),
       De<ModFacturacionElectronica::ComponentesARCA>(),
       De<ModFacturacionElectronica::ProgresoARCA>(),
+      De<ModFacturacionElectronica::VentanaDatosExportacion>(),
       De<ModEstadoARCA::EstadoModulo>(),
   };
 }

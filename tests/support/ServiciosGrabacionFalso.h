@@ -1,6 +1,6 @@
 #pragma once
-// A fake of what the voucher save asks of parts built apart: an electronic authorisation that
-// answers the statements or the message it is told (ServiciosFacturaElectronica), a fiscal printer
+// A fake of what the voucher save asks of parts built apart: the renumbering of an electronic
+// number's stored holder recorded (ServiciosFacturaElectronica), a fiscal printer
 // that fails or asks for an adjustment as told (ServiciosImpresion), cost centres and a
 // reconciliation guard as told (ServiciosAsientos), the applied voucher of an electronic note as
 // told (ServiciosPendientes), the supervisor's approval as told (ServiciosAutorizacion), the sale
@@ -33,8 +33,6 @@ class ServiciosGrabacionFalsos {
 
   QString textoCCosto;
   bool conciliacionLibre = true;
-  QString sqleFC;
-  QString mensajeFE = QStringLiteral("sin respuesta de prueba");
   QString aplicado;
   bool aprueba = false;
   bool errorFiscal = false;
@@ -43,9 +41,7 @@ class ServiciosGrabacionFalsos {
   // What the printer does to the totals it prints (the amounts as printed).
   std::function<void()> alImprimir;
 
-  int autorizaciones = 0, impresiones = 0;
-  QString autorizado;
-  QString asociado;                        // the applied voucher the last authorisation was given ("TC id")
+  int impresiones = 0;
   voucher::PedidoImpresionFiscal impreso;  // what the last fiscal printing was given
   QStringList corregidos, puntos;
   QStringList complementos;  // the sale add-ons run after the commit, in order
@@ -67,14 +63,6 @@ class ServiciosGrabacionFalsos {
   class Electronica : public ParteInstalada<voucher::ServiciosFacturaElectronica> {
    public:
     explicit Electronica(ServiciosGrabacionFalsos& f) : f_(f) {}
-    void PreparaFCElectronica(const QString& TC, const QString& SucNroLetra, const QString& tcAsociado,
-                              const QString& cpteAsociado, QString& SqleFC, QString& Mensaje) override {
-      ++f_.autorizaciones;
-      f_.asociado = cpteAsociado.isEmpty() ? QString() : tcAsociado + QLatin1Char(' ') + cpteAsociado;
-      SqleFC = f_.sqleFC;
-      Mensaje = f_.mensajeFE;
-      f_.autorizado = TC + QStringLiteral(" ") + SucNroLetra;
-    }
     void CorrigeDuplicado(const QString& TC, const QString& SucNroLetra) override {
       f_.corregidos << TC + QStringLiteral(" ") + SucNroLetra;
     }

@@ -14,6 +14,7 @@
 #include "einvoice/ModEstadoARCA.h"
 #include "einvoice/ModIIBBRetPercOnLine.h"
 #include "einvoice/VerificacionNumeracionFE.h"
+#include "einvoice/widgets/DatosExportacionVentana.h"
 #include "einvoice/widgets/ProgresoVentana.h"
 #include "lookup/MotorConsultaSesion.h"
 #include "lookup/maestros/MotorConsulta.h"
@@ -108,6 +109,8 @@ void RegistraServicios() {
   voucher::ServiciosCotizacionOficial::Instalar(&cotizacion);
   static einvoice::ProgresoVentana progreso;
   ModFacturacionElectronica::ProgresoARCA::Instalar(&progreso);
+  static einvoice::DatosExportacionVentana datosExportacion;
+  ModFacturacionElectronica::VentanaDatosExportacion::Instalar(&datosExportacion);
 }
 
 void ReiniciaServicios() {

@@ -4,12 +4,6 @@
 
 namespace voucher {
 
-void ServiciosFacturaElectronica::PreparaFCElectronica(const QString&, const QString&, const QString&, const QString&,
-                                                       QString& SqleFC, QString& Mensaje) {
-  SqleFC.clear();
-  Mensaje = QStringLiteral("La facturacion electronica no esta configurada en este puesto.");
-}
-
 void ServiciosFacturaElectronica::CorrigeDuplicado(const QString&, const QString&) {}
 
 ServiciosFacturaElectronica& ServiciosFacturaElectronica::Actual() {

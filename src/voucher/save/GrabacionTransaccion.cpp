@@ -153,6 +153,9 @@ class TransaccionDeGrabacion {
   bool AntesDelScript();
   // 5-10: the script; false when an electronic voucher's number is already registered.
   bool Script();
+  // The export data of an electronic export invoice, before the transaction opens: false when
+  // the operator did not give them (nothing sent).
+  bool DatosExportacion();
   // 11-14: the script sent; false when it failed (rolled back).
   bool Envia(data::TransaccionScript& t);
   // 15, 24: the electronic authorisation inside the open transaction, and the rows that record it.
@@ -281,6 +284,14 @@ bool TransaccionDeGrabacion::Script() {
   return true;
 }
 
+bool TransaccionDeGrabacion::DatosExportacion() {
+  if (!m_.Inicio.ModoFacturaElectronica && !m_.Comprobante.EsComprobanteElectronico) return true;
+  if (m_.Ventana.PideDatosExportacion()) return true;
+  m_.Comprobante.ErrorValidacion = true;
+  m_.FinGrabacion();
+  return false;
+}
+
 bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
   // 11. The script, in one execution.
   g_.SqleFC.clear();
@@ -322,10 +333,12 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
 bool TransaccionDeGrabacion::AutorizacionElectronica(data::TransaccionScript& t) {
   if (!m_.Inicio.ModoFacturaElectronica && !m_.Comprobante.EsComprobanteElectronico) return true;
   // 15. The authorisation, with the transaction open.
-  electronica_.PreparaFCElectronica(tipo_, g_.SucNroLetra, g_.TcAsociadoMiPyme, g_.CpteAsociadoMiPyme, g_.SqleFC,
-                                    g_.MensajeFE);
+  m_.Ventana.PreparaFCElectronica(g_.SqleFC, g_.MensajeFE);
   if (g_.SqleFC.trimmed().isEmpty()) {
-    // 24. The electronic failure road.
+    // 24. The electronic failure road. The authority's refusal is in the progress window, left
+    // open with the reason; a voucher that is not electronic was not sent, and is told so.
+    const bool noEnviado = g_.MensajeFE.trimmed().isEmpty();
+    if (noEnviado) g_.MensajeFE = QStringLiteral("El comprobante no es electronico: no se pidio su autorizacion a ARCA.");
     g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
     Falla(t, {QStringLiteral("ROLLBACK TRANSACTION"), 0, g_.MensajeFE, 1, QString()});
     if (g_.MensajeFE.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
@@ -337,9 +350,9 @@ bool TransaccionDeGrabacion::AutorizacionElectronica(data::TransaccionScript& t)
                                  QStringLiteral("ERROR: ") + g_.MensajeFE, m_.TextoCampo(QStringLiteral("CUENTA")), true);
     if (ModGlobal::Estado().pAUTOCptes) {
       m_.FinGrabacion();
-      return false;
+    } else if (noEnviado) {
+      ui::Operador::Actual().MsgBox(g_.MensajeFE, ui::vbCritical, QStringLiteral("Factura Electronica"));
     }
-    ui::Operador::Actual().MsgBox(g_.MensajeFE, ui::vbCritical, QStringLiteral("Factura Electronica"));
     return false;
   }
   // The rows that record the authorisation go with the voucher.
@@ -530,7 +543,7 @@ void TransaccionDeGrabacion::TrasConfirmar() {
 
 void TransaccionDeGrabacion::Corre() {
   try {
-    if (!AntesDelScript() || !Script()) return;
+    if (!AntesDelScript() || !Script() || !DatosExportacion()) return;
   } catch (const std::exception& e) {
     // 31. No transaction is open yet.
     const data::ErrorCapturado error = data::ErrorCapturado::De(e);

@@ -1,9 +1,10 @@
 #pragma once
 // What the save asks of the window it saves for: the status texts, the wait cursor, the approval
 // check of the business rules (it may open the approval dialog), the customer's credit check, the
-// article port's delivery rule, and the window's own steps right after the commit (the remote
-// sending check, the printing). The window implements it; a save without a window uses
-// SinVentanaGrabacion.
+// article port's delivery rule, the export data of an electronic export invoice (asked before the
+// transaction opens) and the electronic authorisation (inside it), and the window's own steps
+// right after the commit (the remote sending check, the printing). The window implements it; a
+// save without a window uses SinVentanaGrabacion.
 #include <QString>
 
 namespace voucher {
@@ -21,10 +22,17 @@ class VentanaGrabacion {
   virtual bool RepartoPorRemito() = 0;
   virtual void verificarEnvioRemoto(const QString& TC, const QString& IdComprobante) = 0;
   virtual void ImpresionTrasGrabacion() = 0;
+  // The export data of an electronic export invoice asked of the operator (kept by the window
+  // for the authorisation): false when the operator did not give them.
+  virtual bool PideDatosExportacion() = 0;
+  // The electronic authorisation of the voucher while its transaction is open: the statements
+  // that record it in SqleFC, or none with the reason in mensaje ("ERROR EN LA NUMERACION..."
+  // when the number is not the authority's next).
+  virtual void PreparaFCElectronica(QString& SqleFC, QString& mensaje) = 0;
 };
 
 // A save with no window: no texts, no credit limit, the printing
-// left to the caller.
+// left to the caller, no export data and no electronic authorisation.
 class SinVentanaGrabacion : public VentanaGrabacion {
  public:
   void Mensaje(const QString&) override {}
@@ -34,6 +42,11 @@ class SinVentanaGrabacion : public VentanaGrabacion {
   bool RepartoPorRemito() override { return false; }
   void verificarEnvioRemoto(const QString&, const QString&) override {}
   void ImpresionTrasGrabacion() override {}
+  bool PideDatosExportacion() override { return false; }
+  void PreparaFCElectronica(QString& SqleFC, QString& mensaje) override {
+    SqleFC.clear();
+    mensaje = QStringLiteral("La facturacion electronica no esta configurada en este puesto.");
+  }
 };
 
 }  // namespace voucher

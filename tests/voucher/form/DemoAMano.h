@@ -61,7 +61,7 @@ class DemoAMano : public ProgramaDemo {
     // The operator clicks the type box and walks it with the arrows; Enter lands in the account.
     QApplication::setActiveWindow(w.get());
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, tc)) << Mensajes();
-    ASSERT_EQ(w->FNTC(), QString::fromLatin1(tc));
+    ASSERT_EQ(w->CmbTC->currentText().section(QLatin1Char(' '), -1), QString::fromLatin1(tc));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     if (QApplication::focusWidget() != w->TXTFIELDS[0]) {
       // After a save the type box's Enter lands on the price list's button: the operator clicks

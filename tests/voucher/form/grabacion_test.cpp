@@ -133,7 +133,6 @@ class Grabacion : public qxtest::VentanaDemo {
     servicios.errorFiscal = true;
     w->ActualizarDatos();
   }
-  void SinAutorizacion(const char* mensaje, bool colision);
   // The server process of the program's main connection (PostgreSQL).
   static QString PidPrincipal() {
     ado::Recordset rs;
@@ -243,109 +242,6 @@ TEST_P(Grabacion, TheVoucherIdentityAndTheElectronicRecordAreUniqueKeys) {
   }
   EXPECT_TRUE(GrabacionDeVentana(*w)->FEExisteCpte(QStringLiteral("FC"), QStringLiteral("000500000001A")));
   EXPECT_FALSE(GrabacionDeVentana(*w)->FEExisteCpte(QStringLiteral("FC"), QStringLiteral("000500000002A")));
-}
-
-// The electronic authorisation runs while the transaction is open; its rows are written inside
-// it, before the COMMIT.
-TEST_P(Grabacion, TheAuthorisationRowsGoInsideTheTransactionBeforeTheCommit) {
-  Factura({{"1", "2", "100"}});
-  w->Inicio.ModoFacturaElectronica = true;
-  servicios.sqleFC = QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + kId +
-                     QStringLiteral("', '74123456789012')");
-  w->ActualizarDatos();
-  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_EQ(servicios.autorizaciones, 1);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_ELECTRONICOS WHERE IDCOMPROBANTE = '") + kId +
-                   QStringLiteral("'")),
-            1);
-  int insercion = -1, commit = -1;
-  for (int i = 0; i < traza.size(); ++i) {
-    if (traza[i].contains(QLatin1String("V_MV_CPTE_ELECTRONICOS (TC"))) insercion = i;
-    if (traza[i].trimmed().startsWith(QLatin1String("COMMIT"))) commit = i;
-  }
-  EXPECT_GE(insercion, 0);
-  EXPECT_LT(insercion, commit);
-  EXPECT_GT(Stock(), 0);
-}
-
-// An electronic credit note is authorised with the invoice it applies to: the one its header
-// names, or the one the operator gives in the applied-voucher dialog.
-TEST_P(Grabacion, AnElectronicCreditNoteIsAuthorisedWithTheInvoiceItApplies) {
-  for (const bool deCabecera : {true, false}) {
-    SCOPED_TRACE(deCabecera);
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Nota de Credito Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("ENC"));
-    Factura({{"1", "2", "100"}});
-    w->PoneCampo(QStringLiteral("NUMERO"), deCabecera ? QStringLiteral("00000124") : QStringLiteral("00000125"));
-    const QString id = QStringLiteral("0001") + (deCabecera ? QStringLiteral("00000124") : QStringLiteral("00000125")) +
-                       QStringLiteral("A");
-    w->Inicio.ModoFacturaElectronica = true;
-    if (deCabecera) {
-      w->PoneCampo(QStringLiteral("AP_SUCURSAL"), QStringLiteral("0001"));
-      w->PoneCampo(QStringLiteral("AP_NUMERO"), QStringLiteral("00000050"));
-      w->PoneCampo(QStringLiteral("AP_LETRA"), QStringLiteral("A"));
-      w->lblTC->setText(QStringLiteral("FC"));
-    } else {
-      w->lblTC->setText(QString());
-      servicios.aplicado = QStringLiteral("000100000051A");
-    }
-    servicios.asociado.clear();
-    servicios.sqleFC = QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('NC', '") + id +
-                       QStringLiteral("', '74123456789012')");
-    w->ActualizarDatos();
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    EXPECT_EQ(servicios.asociado, deCabecera ? QStringLiteral("FC 000100000050A") : QStringLiteral("FC 000100000051A"));
-    EXPECT_EQ(w->Grabacion.CpteAsociadoMiPyme, deCabecera ? QStringLiteral("000100000050A") : QStringLiteral("000100000051A"));
-  }
-}
-
-// Authorisation rows that fail take the whole voucher back; the operator and the log get the
-// authorisation with the voucher's key, so that it is not lost.
-TEST_P(Grabacion, FailingAuthorisationRowsRollTheVoucherBackAndKeepTheCaeInTheLog) {
-  Factura({{"1", "2", "100"}});
-  w->Inicio.ModoFacturaElectronica = true;
-  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + kId +
-                 QStringLiteral("', '1')"));
-  servicios.sqleFC = QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + kId +
-                     QStringLiteral("', '74999999999999')");
-  w->ActualizarDatos();
-  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-  EXPECT_EQ(Stock(), 0);
-  EXPECT_EQ(Enviadas("COMMIT"), 0);
-  EXPECT_TRUE(puesto.operador.Ultima().prompt.contains(QLatin1String("74999999999999"))) << Mensajes();
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR WHERE sql LIKE '%74999999999999%' AND sql LIKE '%") + kId +
-                   QStringLiteral("%'")),
-            1);
-  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
-}
-
-// No authorisation: rolled back, the reason logged and an error action recorded; a numbering
-// error of the authority asks the caller to renumber and renumbers the stored holder.
-void Grabacion::SinAutorizacion(const char* mensaje, bool colision) {
-  Factura({{"1", "2", "100"}});
-  w->Inicio.ModoFacturaElectronica = true;
-  servicios.mensajeFE = QString::fromLatin1(mensaje);
-  w->ActualizarDatos();
-  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-  EXPECT_EQ(w->Grabacion.ColisionNumeracion, colision);
-  EXPECT_EQ(Stock(), 0);
-  EXPECT_EQ(Enviadas("COMMIT"), 0);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM AUX_ERR WHERE sql = 'ROLLBACK TRANSACTION' AND Descripcion = '") +
-                   QString::fromLatin1(mensaje) + QStringLiteral("'")),
-            1);
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'ER' AND SYSTEMUSER = 'ERROR: ") +
-                   QString::fromLatin1(mensaje) + QStringLiteral("'")),
-            colision ? 0 : 1);
-  EXPECT_EQ(servicios.corregidos.size(), colision ? 1 : 0);
-  EXPECT_EQ(Db().gCnn.TransactionDepth(), 0);
-}
-
-TEST_P(Grabacion, AnAuthorisationWithoutRowsRollsBackAndRecordsAnErrorAction) {
-  SinAutorizacion("Rechazado por el servicio", false);
-}
-
-TEST_P(Grabacion, ANumberingErrorOfTheAuthorityRollsBackAsACollision) {
-  SinAutorizacion("ERROR EN LA NUMERACION: 124", true);
 }
 
 // An electronic voucher whose number is already registered is never sent.

@@ -808,7 +808,16 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CaptionComando();                                // phase 14 and every command's entry
   vb::Currency CotizacionComprobante(const QString& moneda, const QString& fecha);
 
-  // --- what the electronic step of the save reads of the window (FrmMvVentas_PasoElectronico.cpp)
+  // --- the electronic step of the save and what it reads of the window
+  //     (FrmMvVentas_PasoElectronico.cpp)
+  // The export data of an electronic export invoice, asked of the operator before the save's
+  // transaction opens and kept for its authorisation; false (the operator told) when not given.
+  bool PideDatosExportacion();
+  ModFacturacionElectronica::DatosExportacionFE DatosExportacionCpte;  // what it was given last
+  // The electronic authorisation of the voucher inside the save's open transaction: the
+  // statements that store it in SqleFC, or none with the reason in mensaje (ErrorValidacion set;
+  // the progress window left open with it). A voucher that is not electronic gives neither.
+  void PreparaFCElectronica(QString& SqleFC, QString& mensaje);
   ModFacturacionElectronica::EntradaPasoFE EntradaPasoElectronico();
   // The tax authority's unit-of-measure code of a unit id ("7" when its description matches none).
   QString UnidadMedidaAFIP(const QString& idUnidad);

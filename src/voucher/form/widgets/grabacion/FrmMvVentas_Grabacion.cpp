@@ -58,6 +58,15 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
       return true;
     });
   }
+  bool PideDatosExportacion() override {
+    return Ventana([&] { return w_.PideDatosExportacion(); });
+  }
+  void PreparaFCElectronica(QString& SqleFC, QString& mensaje) override {
+    Ventana([&] {
+      w_.PreparaFCElectronica(SqleFC, mensaje);
+      return true;
+    });
+  }
 
  private:
   template <class F>

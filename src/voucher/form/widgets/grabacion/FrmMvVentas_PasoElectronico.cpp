@@ -1,5 +1,7 @@
-// What the electronic step of the save reads of the window: the header fields, the flags of the
-// voucher type, the currency and its rate, the applied voucher, the totals and, for an export
+// The electronic step of the save: the export data of an export invoice asked before the save's
+// transaction opens, and inside it the request made from the window, the authorisation and the
+// statements that store it. What the step reads of the window: the header fields, the flags of
+// the voucher type, the currency and its rate, the applied voucher, the totals and, for an export
 // voucher, the name, address and items; the authority's unit code of a line and the stored date
 // of a voucher.
 #include <QCheckBox>
@@ -7,7 +9,12 @@
 
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
+#include "einvoice/CodigosARCA.h"
+#include "einvoice/DatosExportacionARCA.h"
 #include "einvoice/ModFacturacionElectronica.h"
+#include "einvoice/ProgresoARCA.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
@@ -31,7 +38,83 @@ QString FechaAAAAMMDD(const QString& texto) {
   return vb::Format(vb::Variant(vb::CDate(vb::Variant(t))), QStringLiteral("yyyymmdd"));
 }
 
+// An export invoice asks for its export data; an export note copies its applied voucher's.
+bool EsFacturaExportacion(const EstadoComprobante& c, const QString& tc) {
+  return c.EsExportacionElectronica && vb::Igual(vb::Trim(tc), QStringLiteral("FC"));
+}
+
+// A failure the authorisation did not report in its progress window: the window shown with it,
+// and its close button (not when the program runs unattended).
+void MuestraFalla(const QString& mensaje) {
+  if (fe::EsProgramaInformesDiferidos() || fe::EsProgramaVisorComprobantes() || ModGlobal::Estado().pAUTOCptes) return;
+  fe::ProgresoARCA& progreso = fe::ProgresoARCA::Actual();
+  progreso.Empieza(true);
+  progreso.AgregaMensaje(QStringLiteral("* ERROR: ") + mensaje);
+  progreso.MuestraCerrar();
+}
+
 }  // namespace
+
+bool FrmMvVentas::PideDatosExportacion() {
+  DatosExportacionCpte = fe::DatosExportacionFE();
+  if (!EsFacturaExportacion(Comprobante, FNTC())) return true;
+  // Asked at every save attempt, also when an export row of the voucher is already stored.
+  fe::DatosExportacionFE datos;
+  if (!fe::VentanaDatosExportacion::Actual().Pide(this, datos)) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("Debe completar los datos de exportacion para continuar."),
+                                  ui::vbInformation, QStringLiteral("Aviso"));
+    return false;
+  }
+  DatosExportacionCpte = datos;
+  return true;
+}
+
+void FrmMvVentas::PreparaFCElectronica(QString& SqleFC, QString& mensaje) {
+  SqleFC.clear();
+  fe::EntradaPasoFE e = EntradaPasoElectronico();
+  // Not an electronic voucher: nothing is asked of the authority.
+  if (!fe::PasoFEActivo(e)) {
+    mensaje.clear();
+    return;
+  }
+  // The currency and the rate the voucher goes with.
+  Comprobante.MonedaCpte = e.MonedaCpte;
+  if (e.CotizacionCpte == vb::Currency()) e.CotizacionCpte = vb::Currency(1);
+  Comprobante.CotizacionCpte = e.CotizacionCpte;
+  // A currency the authority is not sent (it would go as pesos at rate 1) is refused first.
+  if (!fe::MonedaAdmitida(e.MonedaCpte, mensaje)) {
+    Comprobante.ErrorValidacion = true;
+    MuestraFalla(mensaje);
+    return;
+  }
+  if (e.EsExportacionElectronica) {
+    if (EsFacturaExportacion(Comprobante, e.TC)) {
+      e.Exportacion = DatosExportacionCpte;
+    } else {
+      const QString tcAplicacion = e.TcAsociadoMiPyme.isEmpty() ? QStringLiteral("FC") : e.TcAsociadoMiPyme;
+      e.Exportacion = fe::ExportacionAsociada(Db(), tcAplicacion, e.CpteAsociadoMiPyme);
+    }
+  }
+  vb::Currency netoGravado1CDto;
+  QString tcAsociado;
+  fe::clsCpteElect cpte = fe::ArmaSolicitud(e, netoGravado1CDto, tcAsociado);
+  Totales().mNetoGravado1CDto = netoGravado1CDto;
+  Grabacion.TcAsociadoMiPyme = tcAsociado;
+
+  const fe::ResCpteEleC r =
+      fe::AutorizaComprobante(cpte, ModGlobal::Estado().UnidadNegocioActual, false, e.EsExportacionElectronica);
+  if (!r.success) {
+    Comprobante.ErrorValidacion = true;
+    mensaje = r.mensaje;
+    return;
+  }
+  fe::CodigosAutorizacion codigos;
+  codigos.tipoDocAFIP = fe::CodigoTipoDocAFIP(cpte.tipoDocCliente);
+  codigos.tipoCpteAFIP = fe::CodigoTipoCpteAFIP(cpte.TC, cpte.Letra, cpte.pEsMiPyMEsFCE);
+  codigos.codigoBarras =
+      fe::CodigoBarrasCpte(cpte.TC, cpte.Sucursal, cpte.Letra, r.Cae, r.vtoCae, cpte.pEsMiPyMEsFCE);
+  SqleFC = fe::SentenciasAutorizacion(Db(), cpte, e.IdComprobante, r, codigos, e.EsExportacionElectronica);
+}
 
 fe::EntradaPasoFE FrmMvVentas::EntradaPasoElectronico() {
   fe::EntradaPasoFE e;
@@ -48,7 +131,8 @@ fe::EntradaPasoFE FrmMvVentas::EntradaPasoElectronico() {
   e.Cbu = ModGlobal::Cfg(QStringLiteral("CBU"));
   e.MiPymeRechazado = ChkMiPymeRechazado && ChkMiPymeRechazado->isChecked();
   e.CondicionIVA = TextoCampo(QStringLiteral("CONDICIONIVA"));
-  e.MonedaCpte = QString::number(CmbMoneda ? CmbMoneda->currentIndex() + 1 : 1);
+  // A currency box without a choice (a company that keeps no currencies) is the local currency.
+  e.MonedaCpte = QString::number(CmbMoneda && CmbMoneda->currentIndex() >= 0 ? CmbMoneda->currentIndex() + 1 : 1);
   e.CotizacionCpte = CotizacionComprobante(e.MonedaCpte, TextoCampo(QStringLiteral("FECHA")));
   e.CpteAsociadoMiPyme = Grabacion.CpteAsociadoMiPyme;
   e.TcAsociadoMiPyme = Grabacion.TcAsociadoMiPyme;
