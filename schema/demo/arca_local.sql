@@ -6,3 +6,5 @@
 -- (qx_arca_local --prepara); until then the status label reads "ARCA sin configurar".
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'WSAA_URL', 'https://127.0.0.1:44380/wsaahomo/ws/services/LoginCms', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'WSFE_URL', 'https://127.0.0.1:44380/wswhomo/wsfev1/service.asmx', '', 0);
+-- Export vouchers go to the same local service (its export operations).
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'WSFEX_URL', 'https://127.0.0.1:44380/wsfexv1/service.asmx', '', 0);
