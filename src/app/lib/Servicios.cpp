@@ -20,7 +20,9 @@
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
+#include "platform/util/Estado.h"
 #include "platform/vb/Ranura.h"
+#include "printing/widgets/MotorInformesQt.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -108,6 +110,8 @@ void RegistraServicios() {
   voucher::ServiciosCotizacionOficial::Instalar(&cotizacion);
   static einvoice::ProgresoVentana progreso;
   ModFacturacionElectronica::ProgresoARCA::Instalar(&progreso);
+  // The report printer's renderer.
+  util::ImpresorReportes::Actual().FijaMotor(std::make_shared<printing::MotorInformesQt>());
 }
 
 void ReiniciaServicios() {
