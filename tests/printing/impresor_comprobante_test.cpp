@@ -216,6 +216,59 @@ TEST_P(ImpresorComprobante, AListFormPrintsTheRowsItsSelectionNames) {
                               QStringLiteral("000100000007X"), QStringLiteral("000100000008X")}));
 }
 
+// The per-category print of an order selects its lines by {AUX_MV_CPTE.IDARTICULO}: the order
+// form reads it as the article code of the article rows.
+TEST_P(ImpresorComprobante, AnOrdersArticleFilterPrintsTheLinesOfThoseArticles) {
+  const QString id = QStringLiteral("000100000044X");
+  Comprobante(QStringLiteral("NP"), id, QStringLiteral("RESTAURANTE LA ESQUINA"), QStringLiteral("900"));
+  QList<FilaImpresion> filas = {{QStringLiteral("M"), QStringLiteral("ARTICULOS"), {}, {}}};
+  for (const auto& [codigo, descripcion] : std::vector<std::pair<QString, QString>>{
+           {QStringLiteral("101"), QStringLiteral("MILANESA NAPOLITANA")},
+           {QStringLiteral("205"), QStringLiteral("GASEOSA LIMA LIMON")},
+           {QStringLiteral("102"), QStringLiteral("BIFE DE CHORIZO")}})
+    filas.append({QStringLiteral("IN"), {}, {codigo, descripcion, QStringLiteral("   1"), QStringLiteral("1")}, {}});
+  FilasImpresion(QStringLiteral("NP"), id, filas);
+  const QString pdf = Salida(QStringLiteral("cocina.pdf"));
+  Impresor().SetDestino(Impresor().DestinoArchivo());
+  Impresor().Opcion(QStringLiteral("PrintFileName"), pdf);
+  QStringList formulas = FormulasEmpresa();
+  Impresor().AsignaFormulas(formulas);
+  Impresor().ImprimeReporte(CarpetaInformes() + QStringLiteral("NP.RPT"), {QString()},
+                            SeleccionFactura(QStringLiteral("NP"), id) +
+                                QStringLiteral(" AND ( {AUX_MV_CPTE.IDARTICULO}='101'  or  {AUX_MV_CPTE.IDARTICULO}='102' )"),
+                            QString(), {QStringLiteral("Encabezado = 'DUPLICADO'")});
+  QX_TEXTO_PDF(texto, pdf);
+  EXPECT_TRUE(EnOrden(texto, {QStringLiteral("NOTA DE PEDIDO"), QStringLiteral("DUPLICADO"), QStringLiteral("RESTAURANTE LA ESQUINA"),
+                              QStringLiteral("MILANESA NAPOLITANA"), QStringLiteral("BIFE DE CHORIZO"), QStringLiteral("TOTAL")}));
+  EXPECT_FALSE(texto.contains(QStringLiteral("GASEOSA")));
+}
+
+// A purchase voucher prints on its list form with its subreports on pages of their own; a
+// subreport the program has no definition of is an error of the print.
+TEST_P(ImpresorComprobante, APurchaseVoucherPrintsItsSubreportsAfterIt) {
+  base->Ejecutar(QStringLiteral("INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, FECHA, IMPORTE, ANULADA, "
+                                "SUCURSAL, NUMERO, LETRA) VALUES ('FCC', '000300004567A', 0, 'P0007', '02/03/2026', 3630, 0, "
+                                "'0003', '00004567', 'A')"));
+  const QString pdf = Salida(QStringLiteral("compra.pdf"));
+  Impresor().SetDestino(Impresor().DestinoArchivo());
+  Impresor().Opcion(QStringLiteral("PrintFileName"), pdf);
+  const QString seleccion = QStringLiteral("{C_MV_CPTE.CUENTA}= 'P0007' AND {C_MV_CPTE.IDCOMPROBANTE} = '000300004567A' AND "
+                                           "{C_MV_CPTE.TC} = 'FCC'");
+  Impresor().ImprimeReporte(CarpetaInformes() + QStringLiteral("FCC.RPT"), {}, seleccion, QString(), {},
+                            QStringLiteral("RP_CPTESER"), QString(), QStringLiteral("RP_CpteObs"));
+  QX_TEXTO_PDF(texto, pdf);
+  const QStringList hojas = texto.split(QLatin1Char('\f'), Qt::SkipEmptyParts);
+  ASSERT_EQ(hojas.size(), 3);
+  EXPECT_TRUE(EnOrden(hojas[0], {QStringLiteral("Comprobante de compra"), QStringLiteral("000300004567A"), QStringLiteral("P0007")}));
+  EXPECT_TRUE(EnOrden(hojas[1], {QStringLiteral("Series del comprobante"), QStringLiteral("000300004567A")}));
+  EXPECT_TRUE(EnOrden(hojas[2], {QStringLiteral("Observaciones del comprobante"), QStringLiteral("000300004567A")}));
+  QFile::remove(pdf);
+  EXPECT_THROW(Impresor().ImprimeReporte(CarpetaInformes() + QStringLiteral("FCC.RPT"), {}, seleccion, QString(), {},
+                                         QStringLiteral("RP_NO_EXISTE")),
+               vb::VbError);
+  EXPECT_FALSE(QFileInfo::exists(pdf));
+}
+
 // Selections outside the formula subset are an error of the print: nothing is printed and the
 // print rows stay as they were.
 TEST_P(ImpresorComprobante, ASelectionOutsideTheSubsetIsRefused) {

@@ -279,7 +279,7 @@ Consulta ArmaConsulta(const QString& principal, const util::TrabajoInforme& t, c
       q.desde += QStringLiteral(" AND ") + a + QStringLiteral(".IDCOMPLEMENTO = T0.IDCOMPLEMENTO");
     q.unida = true;
   }
-  q.donde = ConvierteSeleccion(t.seleccion, db, &alias).condicion;
+  q.donde = ConvierteSeleccion(t.seleccion, db, &alias, principal == kAux).condicion;
   // Sort fields of the main table (rows of a joined table are not what the report lists).
   QStringList orden;
   for (const OrdenInforme& o : ConvierteOrden(t.camposOrden))

@@ -61,7 +61,7 @@ QHash<QString, QString> LeeFormulas(const QStringList& formulas) {
 }
 
 SeleccionInforme ConvierteSeleccion(const QString& formula, const data::DB_Dll& db,
-                                    const QHash<QString, QString>* alias) {
+                                    const QHash<QString, QString>* alias, bool articuloEnFilasIN) {
   SeleccionInforme s;
   const QString& f = formula;
   int i = 0;
@@ -117,7 +117,14 @@ SeleccionInforme ConvierteSeleccion(const QString& formula, const data::DB_Dll& 
         tablaSql = alias->value(campo.tabla);
         if (tablaSql.isEmpty()) Falla(formula, QStringLiteral("tabla fuera del informe"));
       }
-      s.condicion += campo.Sql(tablaSql) + QStringLiteral(" = ") + literal;
+      if (articuloEnFilasIN && campo.tabla == QLatin1String("AUX_MV_CPTE") &&
+          campo.campo.compare(QLatin1String("IDARTICULO"), Qt::CaseInsensitive) == 0) {
+        const QString t = tablaSql.isEmpty() ? campo.tabla : tablaSql;
+        s.condicion += QStringLiteral("(") + campo.Sql(tablaSql) + QStringLiteral(" = ") + literal + QStringLiteral(" OR (") + t +
+                       QStringLiteral(".TIPO = 'IN' AND ") + t + QStringLiteral(".COLUMNA1 = ") + literal + QStringLiteral("))");
+      } else {
+        s.condicion += campo.Sql(tablaSql) + QStringLiteral(" = ") + literal;
+      }
       if (!s.tablas.contains(campo.tabla)) s.tablas.append(campo.tabla);
       s.campos.append(campo);
       esperaCondicion = false;

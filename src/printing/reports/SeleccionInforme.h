@@ -37,8 +37,10 @@ struct SeleccionInforme {
 // Raises a vb::VbError (number kErrorSeleccion) for a formula outside the subset.
 constexpr int kErrorSeleccion = 20515;
 // With `alias`, each table is written under its alias there (a table without one is an error).
+// With `articuloEnFilasIN`, {AUX_MV_CPTE.IDARTICULO} also reads the article code of the print
+// rows of articles ("IN" rows hold it in COLUMNA1; no writer of those rows fills IDARTICULO).
 SeleccionInforme ConvierteSeleccion(const QString& formula, const data::DB_Dll& db,
-                                    const QHash<QString, QString>* alias = nullptr);
+                                    const QHash<QString, QString>* alias = nullptr, bool articuloEnFilasIN = false);
 
 struct OrdenInforme {
   CampoInforme campo;
