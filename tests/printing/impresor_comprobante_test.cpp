@@ -216,6 +216,27 @@ TEST_P(ImpresorComprobante, AListFormPrintsTheRowsItsSelectionNames) {
                               QStringLiteral("000100000007X"), QStringLiteral("000100000008X")}));
 }
 
+// The report file the print names may be a copy in the report cache, under another name and
+// folder, or a name in another letter case: the form it stands for is found in the program's
+// folder.
+TEST_P(ImpresorComprobante, ACachedCopyOrANameInOtherLettersPrintsTheSameForm) {
+  Factura();
+  util::ImpresorReportes::Actual().FijaCarpetaPrograma(CarpetaInformes());
+  QDir(CarpetaSalida()).mkpath(QStringLiteral("QRV_RPT_CACHE/APP_0000ABCD00001234"));
+  const QString copia = Salida(QStringLiteral("QRV_RPT_CACHE/APP_0000ABCD00001234/FC_20260305101500_20.RPT"));
+  ASSERT_TRUE(QFile::copy(CarpetaInformes() + QStringLiteral("FC.RPT"), copia));
+  for (const QString& reporte : {copia, CarpetaInformes() + QStringLiteral("fc.rpt")}) {
+    SCOPED_TRACE(reporte.toStdString());
+    const QString pdf = Salida(QStringLiteral("copia.pdf"));
+    QFile::remove(pdf);
+    Impresor().SetDestino(Impresor().DestinoArchivo());
+    Impresor().Opcion(QStringLiteral("PrintFileName"), pdf);
+    Impresor().ImprimeReporte(reporte, {}, SeleccionFactura(QStringLiteral("FC"), kId), QString());
+    QX_TEXTO_PDF(texto, pdf);
+    EXPECT_TRUE(EnOrden(texto, {QStringLiteral("FACTURA"), QStringLiteral("TORNILLO AUTOPERFORANTE"), QStringLiteral("TOTAL")}));
+  }
+}
+
 // The per-category print of an order selects its lines by {AUX_MV_CPTE.IDARTICULO}: the order
 // form reads it as the article code of the article rows.
 TEST_P(ImpresorComprobante, AnOrdersArticleFilterPrintsTheLinesOfThoseArticles) {
