@@ -56,6 +56,16 @@ inline QString CarpetaInformes() { return BuildDir() + QStringLiteral("/src/app/
   ASSERT_TRUE(var##_z.waitForFinished(30000));                                                    \
   const QString var = QString::fromUtf8(var##_z.readAllStandardOutput()).trimmed()
 
+// The number of images in a PDF file (pdfimages -list).
+#define QX_IMAGENES_PDF(var, archivo)                                                            \
+  const QString var##_lista = QStandardPaths::findExecutable(QStringLiteral("pdfimages"));        \
+  if (var##_lista.isEmpty()) GTEST_SKIP() << "pdfimages (poppler-utils) is not installed";       \
+  QProcess var##_p;                                                                               \
+  var##_p.start(var##_lista, {QStringLiteral("-list"), archivo});                                 \
+  ASSERT_TRUE(var##_p.waitForFinished(30000));                                                    \
+  const int var = static_cast<int>(                                                               \
+      QString::fromUtf8(var##_p.readAllStandardOutput()).split(QLatin1Char('\n'), Qt::SkipEmptyParts).size()) - 2
+
 // Whether every text of `textos` appears in `texto`, each after the one before it.
 inline ::testing::AssertionResult EnOrden(const QString& texto, const QStringList& textos) {
   qsizetype desde = 0;
@@ -135,7 +145,8 @@ class ImpresorDePrueba : public ::testing::TestWithParam<Motor> {
 
   // The images row of an electronic voucher, written through an updatable recordset as the
   // builder writes it, with the QR code of its data; returns the text the QR code holds.
-  QString FilaQR(const QString& tc, const QString& id) {
+  QString FilaQR(const QString& tc, const QString& id, const QString& muestraLogo = QStringLiteral("NO"),
+                 const QByteArray& logo = QByteArray()) {
     printing::PyQR qr;
     const QString archivo = qr.crearArchivo();
     const QString texto = qr.GenerarImagen(1, QStringLiteral("2026-03-05"), QStringLiteral("30712345679"), 1, 1, 2,
@@ -153,7 +164,8 @@ class ImpresorDePrueba : public ::testing::TestWithParam<Motor> {
     rs.Fields(QStringLiteral("Usuario")).SetValue(vb::Variant(clave.toUpper()));
     rs.Fields(QStringLiteral("TC")).SetValue(vb::Variant(tc));
     rs.Fields(QStringLiteral("idcomprobante")).SetValue(vb::Variant(id));
-    rs.Fields(QStringLiteral("muestra_logo")).SetValue(vb::Variant(QStringLiteral("NO")));
+    rs.Fields(QStringLiteral("muestra_logo")).SetValue(vb::Variant(muestraLogo));
+    if (!logo.isEmpty()) rs.Fields(QStringLiteral("LOGO_EMPRESA")).SetValue(vb::Variant(logo));
     rs.Fields(QStringLiteral("QR_AFIP")).SetValue(vb::Variant(png));
     rs.Fields(QStringLiteral("IMG_AFIP")).SetValue(vb::Variant(QByteArray()));
     rs.Update();

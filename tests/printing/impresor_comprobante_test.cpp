@@ -2,7 +2,9 @@
 // printer of the workstation's list, through Qt's print path), to a PDF or HTML file, to the
 // preview window; the selection formula picks the rows, and one outside the formula subset is
 // refused.
+#include <QBuffer>
 #include <QFileInfo>
+#include <QImage>
 #include <QLabel>
 #include <QPushButton>
 
@@ -120,6 +122,33 @@ TEST_P(ImpresorComprobante, AnElectronicInvoicePrintsItsQrCodeAndCae) {
                               QStringLiteral("Vto. CAE: 15/03/2026")}));
   QX_QR_PDF(leido, pdf, CarpetaSalida());
   EXPECT_EQ(leido, qr);
+}
+
+// The company logo prints where the images row says (left or centre), not with "NO".
+TEST_P(ImpresorComprobante, TheLogoPrintsWhereTheImagesRowSays) {
+  Factura();
+  QImage logo(120, 60, QImage::Format_RGB32);
+  logo.fill(QColor(200, 30, 30));
+  QByteArray jpg;
+  QBuffer b(&jpg);
+  b.open(QIODevice::WriteOnly);
+  logo.save(&b, "JPG");
+  struct Caso {
+    QString muestra;
+    int imagenes;
+  };
+  for (const Caso& c : {Caso{QStringLiteral("NO"), 1}, Caso{QStringLiteral("IZ"), 2}, Caso{QStringLiteral("CE"), 2}}) {
+    SCOPED_TRACE(c.muestra.toStdString());
+    base->Ejecutar(QStringLiteral("DELETE FROM AUX_MV_CPTEQR"));
+    base->Ejecutar(QStringLiteral("DELETE FROM V_MV_CPTE_ELECTRONICOS"));
+    FilaQR(QStringLiteral("FC"), kId, c.muestra, jpg);
+    const QString pdf = Salida(QStringLiteral("logo_%1.pdf").arg(c.muestra));
+    Impresor().SetDestino(Impresor().DestinoArchivo());
+    Impresor().Opcion(QStringLiteral("PrintFileName"), pdf);
+    ImprimeFactura();
+    QX_IMAGENES_PDF(imagenes, pdf);
+    EXPECT_EQ(imagenes, c.imagenes);
+  }
 }
 
 TEST_P(ImpresorComprobante, AFileOfTypeTwentyTwoIsAnHtmlPageAndTheEndOfThePrintsDropsTheFile) {
