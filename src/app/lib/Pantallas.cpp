@@ -14,6 +14,7 @@
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
 #include "platform/ui/widgets/Pantallas.h"
+#include "printing/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
 #include "voucher/form/widgets/Pantallas.h"
@@ -32,6 +33,7 @@ void RegistraPantallas() {
   voucher::RegistraPantallas(p);
   voucher::RegistraPantallasPagos(p);
   einvoice::RegistraPantallas(p);
+  printing::RegistraPantallas(p);
 }
 
 namespace {

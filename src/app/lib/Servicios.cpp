@@ -21,7 +21,9 @@
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
+#include "platform/util/Estado.h"
 #include "platform/vb/Ranura.h"
+#include "printing/widgets/MotorInformesQt.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -111,6 +113,8 @@ void RegistraServicios() {
   ModFacturacionElectronica::ProgresoARCA::Instalar(&progreso);
   static einvoice::DatosExportacionVentana datosExportacion;
   ModFacturacionElectronica::VentanaDatosExportacion::Instalar(&datosExportacion);
+  // The report printer's renderer.
+  util::ImpresorReportes::Actual().FijaMotor(std::make_shared<printing::MotorInformesQt>());
 }
 
 void ReiniciaServicios() {

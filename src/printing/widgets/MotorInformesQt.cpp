@@ -1,0 +1,127 @@
+#include "printing/widgets/MotorInformesQt.h"
+
+#include <QDir>
+#include <QFile>
+#include <QPageSize>
+#include <QPainter>
+#include <QPrinter>
+#include <QPrinterInfo>
+#include <QSaveFile>
+#include <QTemporaryFile>
+
+#include "platform/ui/Operador.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
+#include "printing/reports/DefinicionInforme.h"
+#include "printing/reports/Impresoras.h"
+#include "printing/reports/MaquetaInforme.h"
+#include "printing/reports/SalidasInforme.h"
+#include "printing/widgets/FrmVistaPreviaInforme.h"
+#include "session/ModGlobal.h"
+
+namespace printing {
+
+namespace {
+
+constexpr int kErrorSalida = 20545;  // the report could not be sent to its destination
+constexpr int kDpiVistaPrevia = 100;
+
+[[noreturn]] void Falla(const QString& texto) { vb::Raise(kErrorSalida, QStringLiteral("ImpresorReportes"), texto); }
+
+// Every page on the printer (a printer or a PDF file); false when it cannot start.
+bool DibujaEnImpresora(QPrinter& printer, const DocumentoInforme& doc) {
+  printer.setFullPage(true);
+  printer.setPageSize(QPageSize(QSizeF(doc.ancho, doc.alto), QPageSize::Millimeter));
+  printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+  printer.setDocName(doc.titulo);
+  QPainter painter;
+  if (!painter.begin(&printer)) return false;
+  const double ppm = printer.resolution() / 25.4;
+  for (int i = 0; i < doc.paginas.size(); ++i) {
+    if (i > 0 && !printer.newPage()) return false;
+    DibujaPagina(painter, doc.paginas[i], ppm);
+  }
+  return painter.end();
+}
+
+void APdf(const DocumentoInforme& doc, const QString& archivo) {
+  QPrinter printer(QPrinter::HighResolution);
+  printer.setOutputFormat(QPrinter::PdfFormat);
+  printer.setOutputFileName(archivo);
+  if (!DibujaEnImpresora(printer, doc)) Falla(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+}
+
+void AImpresora(const DocumentoInforme& doc, const util::TrabajoInforme& t) {
+  const QString nombre = vb::Trim(t.impresoraNombre).isEmpty() ? vb::Trim(t.impresoraDispositivo) : vb::Trim(t.impresoraNombre);
+  // A printer of the installed list that prints into a PDF file.
+  for (const util::ImpresoraInstalada& i : ImpresorasInstaladas()) {
+    if (!nombre.isEmpty() && vb::Igual(vb::Trim(i.nombre), nombre) && !i.archivoPdf.isEmpty()) {
+      APdf(doc, i.archivoPdf);
+      return;
+    }
+  }
+  QPrinter printer(QPrinter::HighResolution);
+  if (!nombre.isEmpty()) printer.setPrinterName(nombre);
+  if (printer.outputFormat() != QPrinter::NativeFormat || !printer.isValid())
+    Falla(QStringLiteral("No se pudo imprimir en la impresora ") + (nombre.isEmpty() ? QStringLiteral("predeterminada") : nombre));
+  if (!DibujaEnImpresora(printer, doc)) Falla(QStringLiteral("No se pudo imprimir en la impresora ") + nombre);
+}
+
+void AArchivo(const DocumentoInforme& doc, const util::TrabajoInforme& t) {
+  const QString archivo = t.opciones.value(QStringLiteral("PRINTFILENAME"));
+  if (vb::Trim(archivo).isEmpty()) Falla(QStringLiteral("No se indico el archivo de salida del informe"));
+  if (vb::Trim(t.opciones.value(QStringLiteral("PRINTFILETYPE"))) == QLatin1String("22")) {
+    QSaveFile f(archivo);
+    if (!f.open(QIODevice::WriteOnly)) Falla(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+    f.write(HtmlDeDocumento(doc).toUtf8());
+    if (!f.commit()) Falla(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+    return;
+  }
+  APdf(doc, archivo);
+}
+
+void APantalla(const DocumentoInforme& doc) {
+  FrmVistaPreviaInforme vista;
+  vista.MuestraPaginas(doc.titulo, ImagenesDePaginas(doc, kDpiVistaPrevia));
+  ui::Operador::Actual().ShowModal(&vista, vista.objectName());
+}
+
+}  // namespace
+
+QList<util::ImpresoraInstalada> MotorInformesQt::ImpresorasDelSistema() const {
+  QList<util::ImpresoraInstalada> r;
+  for (const QPrinterInfo& p : QPrinterInfo::availablePrinters()) r.append({p.printerName(), QString(), QString()});
+  return r;
+}
+
+void MotorInformesQt::Imprime(const util::TrabajoInforme& t) {
+  const DefinicionInforme def = LeeDefinicionInforme(vb::Trim(t.archivo));
+  const DocumentoInforme doc = ArmaDocumento(def, t, ModGlobal::Estado().DbDllPrincipal());
+  switch (t.destino) {
+    case util::ImpresorReportes::kDestinoPantalla:
+      APantalla(doc);
+      return;
+    case util::ImpresorReportes::kDestinoImpresora:
+      AImpresora(doc, t);
+      return;
+    case util::ImpresorReportes::kDestinoArchivo:
+      AArchivo(doc, t);
+      return;
+    case util::ImpresorReportes::kDestinoEMail: {
+      if (!correo_) Falla(QStringLiteral("No hay un servicio de correo para enviar el informe"));
+      QTemporaryFile archivo(QDir(util::UtilSistema::CarpetaTemporal()).filePath(QStringLiteral("informe_XXXXXX.pdf")));
+      archivo.setAutoRemove(false);
+      if (!archivo.open()) Falla(QStringLiteral("No se pudo preparar el informe para el correo"));
+      const QString ruta = archivo.fileName();
+      archivo.close();
+      APdf(doc, ruta);
+      correo_->EnviaInforme(ruta, doc.titulo);
+      return;
+    }
+    default:
+      Falla(QStringLiteral("Destino de impresion desconocido: %1").arg(t.destino));
+  }
+}
+
+}  // namespace printing
