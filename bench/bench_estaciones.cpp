@@ -10,6 +10,10 @@
 // refused for a number taken meanwhile; "fallidas", the attempts the database refused otherwise,
 // "interbloqueos" (deadlocks) among them; a line per run prints them. The benchmark fails when
 // the database does not hold every voucher the workstations were told stored.
+// With --detalle (or QX_ESTACION_DETALLE=1) each run also prints where the time of a press goes,
+// per workstation and for all (medians, ms): the press; from its start to the book's turn asked
+// for, the wait for it and the time it was held, and within the press the moments of the save's
+// points (the sentences complete, the script sent, the script run, the commit) and of the turn.
 // Needs QX_PG_HOST / QX_PG_PORT / QX_PG_USER (scripts/bench starts a server).
 #include <benchmark/benchmark.h>
 
@@ -21,8 +25,11 @@
 #include <QLineEdit>
 #include <QProcess>
 #include <QThread>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <cstring>
+#include <map>
 #include <memory>
 #include <vector>
 
@@ -34,6 +41,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Hooks.h"
 #include "platform/vb/Conversion.h"
+#include "voucher/form/GuardasNumeracion.h"
 
 namespace {
 
@@ -45,8 +53,62 @@ const char* const kVarCadena = "QX_ESTACION_CADENA";
 const char* const kVarBase = "QX_ESTACION_BASE";
 const char* const kVarCarpeta = "QX_ESTACION_CARPETA";
 const char* const kVarPuesto = "QX_ESTACION_PUESTO";
+const char* const kVarDetalle = "QX_ESTACION_DETALLE";
 
 QString Var(const char* nombre) { return qEnvironmentVariable(nombre); }
+bool ConDetalle() { return Var(kVarDetalle) == QLatin1String("1"); }
+
+qint64 Ahora() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
+
+// ---- where the time of a press goes (--detalle) ------------------------------------------
+
+// The moments of one press, in ms from its start (-1: not reached): the save's points, the
+// book's turn asked for, got and given back, and the press's end.
+enum Momento { kSentencias, kScript, kCommit, kTrasCommit, kPedido, kTomado, kDevuelto, kFin, kMomentos };
+const char* const kNombresMomento[kMomentos] = {"sentencias", "script", "commit", "tras_commit",
+                                                 "turno_pedido", "turno_tomado", "turno_devuelto", "fin"};
+
+struct Pulsacion {
+  bool grabada = false;
+  double ms[kMomentos];
+};
+
+double Mediana(std::vector<double> v) {
+  if (v.empty()) return -1;
+  std::sort(v.begin(), v.end());
+  const size_t n = v.size();
+  return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
+}
+
+// The spans printed per press: [from, to) of the moments above (kFin + 1 stands for the start).
+struct Tramo {
+  const char* nombre;
+  int desde, hasta;
+};
+constexpr int kInicio = kMomentos;
+const Tramo kTramos[] = {{"pulsacion", kInicio, kFin},     {"hasta_turno", kInicio, kPedido},
+                         {"espera_turno", kPedido, kTomado}, {"turno", kTomado, kDevuelto},
+                         {"turno_a_sentencias", kTomado, kSentencias}, {"sentencias_a_script", kSentencias, kScript},
+                         {"script", kScript, kCommit},   {"commit", kCommit, kTrasCommit},
+                         {"tras_commit", kTrasCommit, kFin}};
+
+double Valor(const Pulsacion& p, int m) { return m == kInicio ? 0 : p.ms[m]; }
+
+// Medians of the spans over `ps` (only the presses where both ends were reached), one line.
+QString MedianasTramos(const std::vector<Pulsacion>& ps) {
+  QString linea;
+  for (const Tramo& t : kTramos) {
+    std::vector<double> v;
+    for (const Pulsacion& p : ps) {
+      const double a = Valor(p, t.desde), b = Valor(p, t.hasta);
+      if (a >= 0 && b >= 0) v.push_back(b - a);
+    }
+    linea += QStringLiteral(" %1=%2").arg(QString::fromLatin1(t.nombre)).arg(v.empty() ? QStringLiteral("-") : QString::number(Mediana(v), 'f', 1));
+  }
+  return linea;
+}
 
 // ---- one workstation (a process of its own) ------------------------------------------------
 
@@ -75,6 +137,19 @@ int Estacion() {
   voucher::FrmMvVentas& w = *p.w;
   bench::AceptaVentanaTotales(p.operador);
   bench::PuntosGrabacion intentos;
+  const bool detalle = ConDetalle();
+  std::vector<Pulsacion> pulsaciones;
+  qint64 inicio = 0;
+  Pulsacion actual;
+  if (detalle) {
+    intentos.alPunto = [&](const QString& nombre) {
+      const double ms = static_cast<double>(Ahora() - inicio) / 1e6;
+      if (nombre == QLatin1String("sentencias")) actual.ms[kSentencias] = ms;
+      if (nombre == QLatin1String("antes del script")) actual.ms[kScript] = ms;
+      if (nombre == QLatin1String("antes del commit")) actual.ms[kCommit] = ms;
+      if (nombre == QLatin1String("tras el commit")) actual.ms[kTrasCommit] = ms;
+    };
+  }
   bench::PreparaFactura(w, kLineas);
   w.AsignarNumeroComprobante(false);
   QFile(carpeta + QStringLiteral("/listo-") + Var(kVarPuesto)).open(QIODevice::WriteOnly);
@@ -85,7 +160,19 @@ int Estacion() {
     const int antes = intentos.commits;
     const int scripts = intentos.scripts;
     bench::Activa(w);
+    std::fill(std::begin(actual.ms), std::end(actual.ms), -1.0);
+    inicio = Ahora();
     bench::Tecla(&w, Qt::Key_F2);
+    if (detalle) {
+      actual.ms[kFin] = static_cast<double>(Ahora() - inicio) / 1e6;
+      const voucher::guardas::TurnoNumeracion::Momentos t = voucher::guardas::TurnoNumeracion::UltimoTurno();
+      const auto relativo = [&](qint64 m) { return m >= inicio ? static_cast<double>(m - inicio) / 1e6 : -1.0; };
+      actual.ms[kPedido] = relativo(t.pedido);
+      actual.ms[kTomado] = t.tomado ? relativo(t.tomado) : -1.0;
+      actual.ms[kDevuelto] = t.devuelto ? relativo(t.devuelto) : -1.0;
+      actual.grabada = intentos.commits > antes;
+      pulsaciones.push_back(actual);
+    }
     if (intentos.commits > antes) {
       // Stored: the window holds the next voucher.
       bench::PreparaFactura(w, kLineas);
@@ -114,6 +201,12 @@ int Estacion() {
   w.hide();
   std::printf("%d %d %d %d\n", intentos.commits, intentos.scripts - intentos.commits + rechazos - fallidas, fallidas,
               interbloqueos);
+  // The presses' moments, one line each: "p <stored 0/1> <ms of each moment>".
+  for (const Pulsacion& q : pulsaciones) {
+    std::printf("p %d", q.grabada ? 1 : 0);
+    for (const double ms : q.ms) std::printf(" %.3f", ms);
+    std::printf("\n");
+  }
   return 0;
 }
 
@@ -138,6 +231,7 @@ void BM_Estaciones(benchmark::State& state) {
       env.insert(QString::fromLatin1(kVarBase), base.basePg);
       env.insert(QString::fromLatin1(kVarCarpeta), carpeta.path());
       env.insert(QString::fromLatin1(kVarPuesto), QString::number(n));
+      if (ConDetalle()) env.insert(QString::fromLatin1(kVarDetalle), QStringLiteral("1"));
       pr->setProcessEnvironment(env);
       pr->setProcessChannelMode(QProcess::ForwardedErrorChannel);
       pr->start(QCoreApplication::applicationFilePath(), {});
@@ -154,9 +248,26 @@ void BM_Estaciones(benchmark::State& state) {
     reloj.start();
     QFile(carpeta.path() + QStringLiteral("/ya")).open(QIODevice::WriteOnly);
     bool bien = true;
+    std::vector<Pulsacion> todas;
+    std::vector<QString> lineasPuesto;
     for (auto& pr : procesos) {
       bien = pr->waitForFinished(600000) && pr->exitCode() == 0 && bien;
-      const QStringList salida = QString::fromUtf8(pr->readAllStandardOutput()).trimmed().split(QLatin1Char(' '));
+      const QStringList lineas = QString::fromUtf8(pr->readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
+      const QStringList salida = lineas.value(0).trimmed().split(QLatin1Char(' '));
+      std::vector<Pulsacion> delPuesto;
+      for (int i = 1; i < lineas.size(); ++i) {
+        const QStringList c = lineas[i].trimmed().split(QLatin1Char(' '));
+        if (c.value(0) != QLatin1String("p") || c.size() != 2 + kMomentos) continue;
+        Pulsacion q;
+        q.grabada = c[1] == QLatin1String("1");
+        for (int m = 0; m < kMomentos; ++m) q.ms[m] = c[2 + m].toDouble();
+        delPuesto.push_back(q);
+        todas.push_back(q);
+      }
+      if (!delPuesto.empty()) {
+        lineasPuesto.push_back(QStringLiteral("  puesto %1: %2 pulsaciones;").arg(lineasPuesto.size()).arg(delPuesto.size()) +
+                               MedianasTramos(delPuesto));
+      }
       if (salida.value(0) == QLatin1String("falla")) {
         state.SkipWithError(salida.join(QLatin1Char(' ')).toStdString().c_str());
         return;
@@ -167,6 +278,10 @@ void BM_Estaciones(benchmark::State& state) {
       interbloqueos += salida.value(3).toLong();
     }
     const double s = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+    if (!todas.empty()) {
+      std::printf("%2d puestos, medianas (ms):%s\n", puestos, qPrintable(MedianasTramos(todas)));
+      for (const QString& l : lineasPuesto) std::printf("%s\n", qPrintable(l));
+    }
     state.SetIterationTime(s);
     segundos += s;
     if (!bien) {
@@ -211,5 +326,15 @@ BENCHMARK(BM_Estaciones)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchma
 int main(int argc, char** argv) {
   // A workstation started by the benchmark.
   if (!Var(kVarCadena).isEmpty()) return bench::ConAplicacion(Estacion);
+  // --detalle: the presses' moments printed too (the workstations are told by the environment).
+  int n = 1;
+  for (int i = 1; i < argc; ++i) {
+    if (std::strcmp(argv[i], "--detalle") == 0) {
+      qputenv(kVarDetalle, "1");
+    } else {
+      argv[n++] = argv[i];
+    }
+  }
+  argc = n;
   return bench::CorreBenchmarks(argc, argv);
 }

@@ -3,6 +3,7 @@
 #include "voucher/form/GuardasNumeracion.h"
 
 #include <algorithm>
+#include <chrono>
 
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -24,6 +25,11 @@ constexpr qint32 kTurnos = 160211;
 // did not reach the server (given back before the connection takes its next one).
 std::vector<TurnoNumeracion*> gTurnos;
 std::vector<std::pair<const data::DB_Dll*, qint32>> gTurnosDebidos;
+TurnoNumeracion::Momentos gMomentos;
+
+qint64 Ahora() {
+  return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+}
 
 // The second key of the turn of type `tc` at point of sale `sucursal`: the same on every
 // workstation (FNV-1a of the trimmed, upper-case type and the point of sale's number).
@@ -132,7 +138,9 @@ std::unique_ptr<TurnoNumeracion> TurnoNumeracion::Toma(data::DB_Dll& db, const Q
   }
   Suelta(db);
   const qint32 clave = ClaveTurno(tc, sucursal);
+  gMomentos = Momentos{Ahora(), 0, 0};
   if (!EnviaBloqueo(db, QStringLiteral("pg_advisory_lock"), clave)) return nullptr;
+  gMomentos.tomado = Ahora();
   std::unique_ptr<TurnoNumeracion> turno(new TurnoNumeracion(db, clave));
   gTurnos.push_back(turno.get());
   return turno;
@@ -149,12 +157,16 @@ void TurnoNumeracion::Suelta(const data::DB_Dll& db) {
   }
 }
 
+TurnoNumeracion::Momentos TurnoNumeracion::UltimoTurno() { return gMomentos; }
+
 void TurnoNumeracion::Devuelve() {
   if (!tomado_) return;
   tomado_ = false;
   // A connection gone took its session's locks with it.
-  if (db_.gCnn.State() != ado::adStateOpen) return;
-  if (!EnviaBloqueo(db_, QStringLiteral("pg_advisory_unlock"), clave_)) gTurnosDebidos.emplace_back(&db_, clave_);
+  if (db_.gCnn.State() == ado::adStateOpen && !EnviaBloqueo(db_, QStringLiteral("pg_advisory_unlock"), clave_)) {
+    gTurnosDebidos.emplace_back(&db_, clave_);
+  }
+  gMomentos.devuelto = Ahora();
 }
 
 }  // namespace voucher::guardas

@@ -63,6 +63,13 @@ class TurnoNumeracion {
   // Gives back the turn db's connection holds, if any (the save's transaction ended).
   static void Suelta(const data::DB_Dll& db);
 
+  // When the last turn of this program was asked for, got and given back (std::chrono::steady_clock's
+  // nanoseconds; 0 where it has not happened), for the measures of the time the turn is held.
+  struct Momentos {
+    qint64 pedido = 0, tomado = 0, devuelto = 0;
+  };
+  static Momentos UltimoTurno();
+
  private:
   TurnoNumeracion(data::DB_Dll& db, qint32 clave) : db_(db), clave_(clave) {}
   void Devuelve();

@@ -26,6 +26,7 @@
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
+#include "voucher/save/ScriptAgrupado.h"
 
 namespace voucher {
 
@@ -128,7 +129,10 @@ QString MotorGrabacion::ArmaScriptTransaccion() {
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) SqlEliminaCpte(script);
   if (Inicio.EsModificacionPedidos || Inicio.EsModificacionPresupuestos) SqlEliminaCpte(script);
   if (Inicio.EsModificacionRecepcion) SqlEliminaCpte(script);
-  return QStringLiteral("BEGIN TRANSACTION ") + kCR + kCR + script + kCR;
+  // The rows of a table go in one statement each run (the lines, their stock rows, the entry's
+  // lines), so that the transaction, during which other workstations wait for the book's turn,
+  // is short.
+  return QStringLiteral("BEGIN TRANSACTION ") + kCR + kCR + AgrupaInserciones(script) + kCR;
 }
 
 // One run of the transaction: its steps in their order, over the values they hand on. Each step

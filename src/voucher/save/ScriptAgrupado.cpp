@@ -1,0 +1,156 @@
+// The save's script with the rows of one table inserted together (ScriptAgrupado.h).
+#include "voucher/save/ScriptAgrupado.h"
+
+#include <QRegularExpression>
+#include <vector>
+
+namespace voucher::grabacion {
+
+namespace {
+
+// A line of the script: its text and the line breaks behind it. A break inside a quoted text or
+// name, or inside parentheses, does not end the line.
+struct Linea {
+  QString texto;
+  QString salto;
+};
+
+// Whether `c` opens, closes or lies inside a quoted text or name; `cierre` is the quote or bracket
+// that closes what is open ('\0': none). A doubled quote closes and opens again.
+bool Entrecomillado(QChar c, QChar& cierre) {
+  if (!cierre.isNull()) {
+    if (c == cierre) cierre = QChar();
+    return true;
+  }
+  if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+    cierre = c;
+  } else if (c == QLatin1Char('[')) {
+    cierre = QLatin1Char(']');
+  } else {
+    return false;
+  }
+  return true;
+}
+
+std::vector<Linea> Lineas(const QString& script) {
+  std::vector<Linea> lineas;
+  QChar cierre;
+  int parentesis = 0;
+  qsizetype desde = 0;
+  const qsizetype n = script.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = script[i];
+    if (Entrecomillado(c, cierre)) continue;
+    if (c == QLatin1Char('(')) {
+      ++parentesis;
+    } else if (c == QLatin1Char(')')) {
+      --parentesis;
+    } else if ((c == QLatin1Char('\r') || c == QLatin1Char('\n')) && parentesis <= 0) {
+      qsizetype fin = i;
+      while (fin < n && (script[fin] == QLatin1Char('\r') || script[fin] == QLatin1Char('\n'))) ++fin;
+      lineas.push_back({script.mid(desde, i - desde), script.mid(i, fin - i)});
+      desde = fin;
+      i = fin - 1;
+    }
+  }
+  if (desde < n) lineas.push_back({script.mid(desde), QString()});
+  return lineas;
+}
+
+// A line that is one insertion of one row: what comes before its row (the table and columns, as
+// the key of the rows that may go with it) and the row in its parentheses.
+struct Insercion {
+  QString clave;
+  QString fila;
+};
+
+bool LeeInsercion(const QString& linea, Insercion& ins) {
+  qsizetype p = 0;
+  while (p < linea.size() && linea[p].isSpace()) ++p;
+  if (QStringView(linea).mid(p, 6).compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0) return false;
+  static const QRegularExpression kCabeza(
+      QStringLiteral("^\\s*INSERT\\s+INTO\\s+([^\\s(]+)\\s*\\(([^()'\";]*)\\)\\s*VALUES\\s*(?=\\()"),
+      QRegularExpression::CaseInsensitiveOption);
+  const QRegularExpressionMatch m = kCabeza.match(linea);
+  if (!m.hasMatch()) return false;
+  const qsizetype inicio = m.capturedEnd(0);
+  QChar cierre;
+  int parentesis = 0;
+  qsizetype fin = -1;
+  for (qsizetype i = inicio; i < linea.size(); ++i) {
+    const QChar c = linea[i];
+    if (Entrecomillado(c, cierre)) continue;
+    if (c == QLatin1Char(';')) {
+      return false;
+    } else if (c == QLatin1Char('(')) {
+      ++parentesis;
+    } else if (c == QLatin1Char(')') && --parentesis == 0) {
+      fin = i;
+      break;
+    }
+  }
+  // One row, and nothing behind it.
+  if (fin < 0 || !linea.mid(fin + 1).trimmed().isEmpty()) return false;
+  ins.clave = m.captured(1).toUpper() + QLatin1Char('|') + m.captured(2).simplified();
+  ins.fila = linea.mid(inicio, fin + 1 - inicio);
+  return true;
+}
+
+// Whether the rows of the line behind `linea` may go with others: `linea` is a whole statement
+// that does not govern the next one (an insertion, an update, a deletion).
+bool CierraSentencia(const QString& linea) {
+  static const QRegularExpression kSentencia(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression kCondicion(QStringLiteral("\\b(IF|ELSE|WHILE|BEGIN)\\b"),
+                                             QRegularExpression::CaseInsensitiveOption);
+  return kSentencia.match(linea).hasMatch() && !kCondicion.match(linea).hasMatch();
+}
+
+}  // namespace
+
+QString AgrupaInserciones(const QString& script) {
+  // A comment may hold a quote or a parenthesis the reading would take for one: such a script is
+  // sent as it is.
+  if (script.contains(QLatin1String("--")) || script.contains(QLatin1String("/*"))) return script;
+  const std::vector<Linea> lineas = Lineas(script);
+  QString salida;
+  salida.reserve(script.size());
+  QString clave;  // the key of the insertion open in `salida` ("": none)
+  int filas = 0;
+  QString salto;  // the line breaks behind the insertion open
+  bool libre = true;  // the line before may be followed by rows of its own
+  for (const Linea& l : lineas) {
+    // A blank line goes with the breaks around it.
+    if (l.texto.trimmed().isEmpty()) {
+      if (clave.isEmpty()) {
+        salida += l.texto + l.salto;
+      } else {
+        salto += l.texto + l.salto;
+      }
+      continue;
+    }
+    Insercion ins;
+    const bool esInsercion = LeeInsercion(l.texto, ins);
+    if (esInsercion && !clave.isEmpty() && ins.clave == clave && filas < kFilasPorInsercion) {
+      salida += QStringLiteral(", ") + ins.fila;
+      salto = l.salto;
+      ++filas;
+      continue;
+    }
+    if (!clave.isEmpty()) salida += salto;
+    clave.clear();
+    if (esInsercion && libre) {
+      salida += l.texto;
+      clave = ins.clave;
+      salto = l.salto;
+      filas = 1;
+    } else {
+      salida += l.texto + l.salto;
+    }
+    libre = esInsercion || CierraSentencia(l.texto);
+  }
+  if (!clave.isEmpty()) salida += salto;
+  return salida;
+}
+
+}  // namespace voucher::grabacion
