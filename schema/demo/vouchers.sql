@@ -1,5 +1,6 @@
 -- The demo company's voucher types with their systems (sales, purchases, stock), the print
--- configuration of the invoice letters (25 lines to a form); the catalogues of the articles are in masters.sql.
+-- configuration of the invoice letters (25 lines to a form) and of the delivery notes R, each
+-- printed once and shown on the screen for every user; the catalogues of the articles are in masters.sql.
 -- A type that another part of the demo has already given a book keeps it; only its system is
 -- set here.
 
@@ -21,9 +22,9 @@ INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA)
   SELECT 'AJS', 1, 'AJUSTE DE STOCK', 'Stock' WHERE NOT EXISTS (SELECT 1 FROM V_TA_CPTE WHERE CODIGO = 'AJS');
 UPDATE V_TA_CPTE SET SISTEMA = 'Ventas' WHERE SISTEMA IS NULL AND CODIGO IN ('FC', 'NC', 'ND', 'RM', 'NP', 'PR', 'OT', 'TK', 'FP');
 
-INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('FC', 'A', 25);
-INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('FC', 'B', 25);
-INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas) VALUES ('RM', 'R', 0);
+INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas, CantCopias, DestinoDefault) VALUES ('FC', 'A', 25, '1', 'Pantalla');
+INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas, CantCopias, DestinoDefault) VALUES ('FC', 'B', 25, '1', 'Pantalla');
+INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas, CantCopias, DestinoDefault) VALUES ('RM', 'R', 0, '1', 'Pantalla');
 
 INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C0001', 1500);
 INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C0001', 250.5);

@@ -77,16 +77,24 @@ CREATE TABLE V_TA_CPTE (
   CONSTRAINT PK_V_TA_CPTE PRIMARY KEY (CODIGO, TALONARIO)
 );
 
--- The print configuration of each voucher type and letter, in the order of ID. CantLineas: the
--- lines of the printed form (0: no limit).
+-- The print configuration of each voucher type and letter, in the order of ID, for one
+-- workstation and Windows user (USUARIO "PC|user") or, with USUARIO Null, for every user.
+-- CantLineas: the lines of the printed form (0: no limit). impresora: the printer, "name|port".
+-- CantCopias: the number of copies, as a text whose leading number counts. DestinoDefault: the
+-- default destination ("Pantalla", "Impresora", "E-M@ail", "Ninguno", "Selectivo",
+-- "Controlador Fiscal:"...).
 CREATE TABLE TA_CONFIG_IMP_CPTE (
-  ID         INT IDENTITY(1,1) NOT NULL,
-  TC         VARCHAR(4)  NOT NULL,
-  LETRA      VARCHAR(1)  NOT NULL,
-  CantLineas INT         NOT NULL DEFAULT (0),
+  ID             INT IDENTITY(1,1) NOT NULL,
+  TC             VARCHAR(4)   NOT NULL,
+  LETRA          VARCHAR(1)   NOT NULL,
+  CantLineas     INT          NOT NULL DEFAULT (0),
+  USUARIO        VARCHAR(100) NULL,
+  impresora      VARCHAR(255) NULL,
+  CantCopias     VARCHAR(10)  NULL,
+  DestinoDefault VARCHAR(100) NULL,
   CONSTRAINT PK_TA_CONFIG_IMP_CPTE PRIMARY KEY (ID)
 );
-CREATE INDEX IX_TA_CONFIG_IMP_CPTE_TC ON TA_CONFIG_IMP_CPTE (TC, LETRA);
+CREATE INDEX IX_TA_CONFIG_IMP_CPTE_TC ON TA_CONFIG_IMP_CPTE (TC, LETRA, USUARIO);
 
 -- Voucher headers: one row per voucher (type, IdComprobante: point of sale, number and letter,
 -- complement). CUENTA is the customer's account; NOMBRE and TELEFONO the name and telephone

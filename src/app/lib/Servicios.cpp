@@ -24,6 +24,7 @@
 #include "platform/util/Estado.h"
 #include "platform/vb/Ranura.h"
 #include "printing/widgets/MotorInformesQt.h"
+#include "printing/reports/ServiciosImpresora.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -115,6 +116,7 @@ void RegistraServicios() {
   ModFacturacionElectronica::VentanaDatosExportacion::Instalar(&datosExportacion);
   // The report printer's renderer.
   util::ImpresorReportes::Actual().FijaMotor(std::make_shared<printing::MotorInformesQt>());
+  printing::RegistraServiciosImpresora();
 }
 
 void ReiniciaServicios() {

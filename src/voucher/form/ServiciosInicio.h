@@ -14,7 +14,8 @@ class ServiciosInicio {
  public:
   virtual ~ServiciosInicio();
 
-  // ModGlobal.HayImpresoraFiscal: the workstation has a fiscal printer.
+  // ModGlobal.HayImpresoraFiscal: the workstation has a fiscal printer (the printing installs the
+  // reading of its fiscal-printer file).
   virtual bool HayImpresoraFiscal();
   // Stuff_PrnFiscal.ObtieneFechaFiscal: the fiscal printer's date as YYMMDD ("" without one).
   virtual QString ObtieneFechaFiscal();

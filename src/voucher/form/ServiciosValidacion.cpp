@@ -48,7 +48,7 @@ QString ServiciosValidacion::EstadoCaja(const QString&, const QString&) { return
 
 QString ServiciosValidacion::ObtieneImpresoraComprobante(const QString&, const QString&) { return QString(); }
 
-void ServiciosValidacion::ConfiguraImpresoraCpte(const QString&, const QString&) {}
+bool ServiciosValidacion::ConfiguraImpresoraCpte(const QString&, const QString&) { return true; }
 
 QString ServiciosValidacion::ConsultaNumeroFiscal(const QString&, const QString&, QString&, QString&) { return QString(); }
 

@@ -30,11 +30,13 @@ class ServiciosValidacion {
   virtual void ValidacionesNotasPedidos(VentanaComprobante& ventana, QString& mensaje);
   // CierreAperturaCaja.EstadoCaja: "Abierto" or "Cerrado" for the cash box at the date.
   virtual QString EstadoCaja(const QString& caja, const QString& fecha);
-  // ModGlobal.ObtieneImpresoraComprobante: the print destination of the type and letter ("" none;
-  // one that begins "Controlador Fiscal:" is the fiscal controller).
+  // ModGlobal.ObtieneImpresoraComprobante: the default print destination of the type and letter
+  // for this workstation ("" none; one that begins "Controlador Fiscal:" is the fiscal
+  // controller). The printing installs the one of its configuration.
   virtual QString ObtieneImpresoraComprobante(const QString& tc, const QString& letra);
-  // ModGlobal.ConfiguraImpresoraCpte.
-  virtual void ConfiguraImpresoraCpte(const QString& tc, const QString& letra);
+  // ModGlobal.ConfiguraImpresoraCpte: false when the fiscal printer may not print the type (the
+  // validation of the type then fails).
+  virtual bool ConfiguraImpresoraCpte(const QString& tc, const QString& letra);
   // Stuff_PrnFiscal.ConsultaNumeroFiscal: the fiscal printer's point of sale and next number.
   virtual QString ConsultaNumeroFiscal(const QString& tc, const QString& letra, QString& sucursal, QString& numero);
 

@@ -28,6 +28,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/form/OrdenTabulacion.h"
+#include "voucher/form/ServiciosValidacion.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -148,9 +149,9 @@ void FrmMvVentas::DetalleAplicacion() {
       m->setEnabled(false);
     }
   }
-  // 12. The default print destination: the letter it is chosen by (the printer of the type and
-  // letter comes from the printing's configuration when it is there).
-  LblDestinoDefault->setProperty("LetraDestino", LetraDestino(tipo, Inicio.EsRemitoTR));
+  // 12. The default print destination of the type and the letter it is chosen by.
+  LblDestinoDefault->setText(QStringLiteral("Destino: ") + ServiciosValidacion::Actual().ObtieneImpresoraComprobante(
+                                                                 tipo, LetraDestino(tipo, Inicio.EsRemitoTR)));
   // 13. The credit-note password.
   const QString tipoActual = FNTC();
   if ((Igual(tipoActual, "NC") || Igual(tipoActual, "NCFP")) && Comprobante.ClaveNCAceptada.isEmpty() &&

@@ -448,7 +448,10 @@ bool FrmMvVentas::PasoImpresoraFiscal(const QString& Sucursal, const QString& Nu
   }
   ServiciosValidacion& servicios = ServiciosValidacion::Actual();
   LblDestinoDefault->setText(QStringLiteral("Destino: ") + servicios.ObtieneImpresoraComprobante(base, letra));
-  servicios.ConfiguraImpresoraCpte(base, letra);
+  if (!servicios.ConfiguraImpresoraCpte(base, letra)) {
+    mensaje = QStringLiteral("Tipo de Comprobante no Habilitado para el Controlador Fiscal!!!");
+    return false;
+  }
   if (!LblDestinoDefault->text().startsWith(QStringLiteral("Destino: Controlador Fiscal:"))) {
     Cabecera.DestinoFiscal = false;
     return true;

@@ -1,0 +1,10 @@
+#pragma once
+// The printing's answers to the voucher window: the print destination of a voucher type and
+// letter and the fiscal check of a type (ServiciosValidacion), and the workstation's fiscal
+// printer with its date (ServiciosInicio). Installed by app::RegistraServicios.
+
+namespace printing {
+
+void RegistraServiciosImpresora();
+
+}  // namespace printing
