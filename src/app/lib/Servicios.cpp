@@ -21,6 +21,7 @@
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/shell/Shell.h"
 #include "platform/vb/Ranura.h"
+#include "printing/ImpresionComprobantes.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -108,6 +109,9 @@ void RegistraServicios() {
   voucher::ServiciosCotizacionOficial::Instalar(&cotizacion);
   static einvoice::ProgresoVentana progreso;
   ModFacturacionElectronica::ProgresoARCA::Instalar(&progreso);
+  // The print tables of a saved voucher, filled by the print-data builder.
+  static printing::ImpresionComprobantes impresion;
+  voucher::ServiciosImpresion::Instalar(&impresion);
 }
 
 void ReiniciaServicios() {
