@@ -21,7 +21,8 @@ namespace qxtest {
 
 // One print row as the report reads it.
 struct FilaImpresion {
-  QString tipo, seccion, columna1, encabezado, pie, forma, letras;
+  QString tipo, seccion, columna1, encabezado, pie, forma, letras, columna2, columna8, idcomplemento;
+  double cantidadOrigen = 0;
 };
 
 class ConstructorDemo : public ProgramaDemo {
@@ -52,7 +53,8 @@ class ConstructorDemo : public ProgramaDemo {
                                    const QString& usuario = QStringLiteral("caja01|maria")) const {
     std::vector<FilaImpresion> filas;
     ado::Recordset rs;
-    rs.Open(QStringLiteral("SELECT TIPO, SECCION, COLUMNA1, Encabezado, PieDePagina, FormaDePago, IMPORTEENLETRAS "
+    rs.Open(QStringLiteral("SELECT TIPO, SECCION, COLUMNA1, Encabezado, PieDePagina, FormaDePago, IMPORTEENLETRAS, COLUMNA2, "
+                           "COLUMNA8, IDCOMPLEMENTO, CANTIDAD_ORIGEN "
                            "FROM AUX_MV_CPTE WHERE USUARIO = '%1' AND TC = '%2' AND IDCOMPROBANTE = '%3' ORDER BY ID")
                 .arg(usuario, QLatin1String(tc), QLatin1String(id)),
             base->conexion());
@@ -61,7 +63,9 @@ class ConstructorDemo : public ProgramaDemo {
       return v.IsNull() ? QString() : vb::CStr(v);
     };
     while (!rs.Eof()) {
-      filas.push_back({texto(0), texto(1), texto(2), texto(3), texto(4), texto(5), texto(6)});
+      const vb::Variant origen = rs.Fields(10).Value();
+      filas.push_back({texto(0), texto(1), texto(2), texto(3), texto(4), texto(5), texto(6), texto(7), texto(8),
+                       texto(9), origen.IsNull() ? 0.0 : vb::CDbl(origen)});
       rs.MoveNext();
     }
     return filas;

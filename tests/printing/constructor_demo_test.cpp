@@ -59,6 +59,7 @@ TEST_P(DatosFactura, TheHeaderAndFooterRowsAndTheTextsOfEveryRow) {
     EXPECT_EQ(filas[i].encabezado.toStdString(), kEncabezado.toStdString());
     EXPECT_EQ(filas[i].letras.toStdString(), kLetras.toStdString());
     EXPECT_EQ(filas[i].forma, kFormaDePago);
+    EXPECT_EQ(filas[i].idcomplemento, QStringLiteral("0")) << "the voucher's IdComplemento, quoted or not";
   }
   EXPECT_EQ(puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(), "") << "the build tells nothing";
 }
