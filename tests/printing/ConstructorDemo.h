@@ -6,8 +6,11 @@
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QProcess>
 #include <QStandardPaths>
+#include <QTemporaryDir>
 #include <vector>
 
 #include "platform/ado/Ado.h"
@@ -86,6 +89,22 @@ inline QString LeeQR(const QString& archivo, bool& sinLector) {
   p.start(lector, {QStringLiteral("--raw"), QStringLiteral("-q"), archivo});
   p.waitForFinished(30000);
   return QString::fromUtf8(p.readAllStandardOutput()).trimmed();
+}
+
+// The voucher data a stored QR image encodes (the JSON document of the tax authority's address);
+// `leido` the address read. Empty with `sinLector` set when no reader is installed.
+inline QJsonObject DatosQR(const QByteArray& imagen, QString& leido, bool& sinLector) {
+  QTemporaryDir carpeta;
+  const QString copia = carpeta.filePath(QStringLiteral("qr.png"));
+  QFile f(copia);
+  if (f.open(QIODevice::WriteOnly)) {
+    f.write(imagen);
+    f.close();
+  }
+  leido = LeeQR(copia, sinLector);
+  const QString prefijo = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
+  if (!leido.startsWith(prefijo)) return QJsonObject();
+  return QJsonDocument::fromJson(QByteArray::fromBase64(leido.mid(prefijo.size()).toLatin1())).object();
 }
 
 }  // namespace qxtest

@@ -4,9 +4,7 @@
 // the logo position of the forms.
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include "ConstructorDemo.h"
 #include "platform/util/Valores.h"
@@ -189,16 +187,10 @@ TEST_P(Armado, AVoucherInDollars) {
     EXPECT_EQ(filas.front().letras.toStdString(), " ciento cincuenta DOLARES con 50/100");
     const auto v = base->Dato(QStringLiteral("SELECT QR_AFIP FROM AUX_MV_CPTEQR WHERE TC = 'FC' AND idcomprobante = '001000000001A'"));
     ASSERT_TRUE(v && v->Type() == vb::VarType::ByteArray);
-    QTemporaryDir carpeta;
-    QFile f(carpeta.filePath(QStringLiteral("qr.png")));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(v->AsBytes());
-    f.close();
     bool sinLector = false;
-    const QString leido = qxtest::LeeQR(f.fileName(), sinLector);
+    QString leido;
+    const QJsonObject d = qxtest::DatosQR(v->AsBytes(), leido, sinLector);
     if (sinLector) GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
-    const QString prefijo = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
-    const QJsonObject d = QJsonDocument::fromJson(QByteArray::fromBase64(leido.mid(prefijo.size()).toLatin1())).object();
     EXPECT_EQ(d.value(QStringLiteral("moneda")).toString(), QStringLiteral("DOL"));
     EXPECT_DOUBLE_EQ(d.value(QStringLiteral("ctz")).toDouble(), c.ctz);
     EXPECT_DOUBLE_EQ(d.value(QStringLiteral("importe")).toDouble(), 150.5);

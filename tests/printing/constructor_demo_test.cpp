@@ -4,9 +4,7 @@
 // with its QR code, the tax authority's image and the company's logo.
 #include <gtest/gtest.h>
 
-#include <QJsonDocument>
 #include <QJsonObject>
-#include <QTemporaryDir>
 
 #include "ConstructorDemo.h"
 #include "platform/shell/Shell.h"
@@ -104,18 +102,11 @@ TEST_P(DatosFactura, TheImagesRowCarriesTheQRCodeTheAuthoritysImageAndTheLogo) {
 
   const QByteArray qr = Imagen("QR_AFIP");
   ASSERT_FALSE(qr.isEmpty());
-  QTemporaryDir carpeta;
-  const QString copia = carpeta.filePath(QStringLiteral("qr.png"));
-  QFile f(copia);
-  ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-  f.write(qr);
-  f.close();
   bool sinLector = false;
-  const QString leido = qxtest::LeeQR(copia, sinLector);
+  QString leido;
+  const QJsonObject d = qxtest::DatosQR(qr, leido, sinLector);
   if (sinLector) GTEST_SKIP() << "zbarimg (zbar-tools) is not installed";
-  const QString prefijo = QStringLiteral("https://www.afip.gob.ar/fe/qr/?p=");
-  ASSERT_TRUE(leido.startsWith(prefijo)) << leido.toStdString();
-  const QJsonObject d = QJsonDocument::fromJson(QByteArray::fromBase64(leido.mid(prefijo.size()).toLatin1())).object();
+  ASSERT_TRUE(leido.startsWith(QStringLiteral("https://www.afip.gob.ar/fe/qr/?p="))) << leido.toStdString();
   EXPECT_EQ(d.value(QStringLiteral("ver")).toInt(), 1);
   EXPECT_EQ(d.value(QStringLiteral("fecha")).toString(), QStringLiteral("2026-06-10"));
   EXPECT_EQ(d.value(QStringLiteral("cuit")).toInteger(), 30712345671LL);
