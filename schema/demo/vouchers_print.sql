@@ -5,8 +5,9 @@
 --    additional description, three article lines (article 1; article 31 from lot GEL-A; article
 --    31 from lot L-2024-001 of the import dispatch), a freight charge and a comment as other
 --    concepts, a footer observation. Its book (FC 3, point of sale 0010) issues A number 2 next.
---  - order NP 0001-00000021 X of 1005 (5 of article 1, 4 of article 4) and the delivery note RM
---    0001-00000021 R made from it for 2 of article 1: the rest of the order is still pending.
+--  - order NP 0001-00000021 X of 1005 (5 of article 6, 4 of article 9: articles no stock minimum
+--    watches) and the delivery note RM 0001-00000021 R made from it for 2 of article 6: the rest of
+--    the order is still pending.
 -- The payment form of business unit 1 and the folder of the company's images (the logo.jpg the
 -- forms print) as the configuration program writes them.
 
@@ -89,25 +90,25 @@ INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, 
     IDREPARTO, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, DOMICILIO, LOCALIDAD, DOCUMENTOTIPO, DOCUMENTONUMERO,
     IDCOND_CPRA_VTA, CLASEPRECIO, IDMOTIVOCPRAVTA, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA,
     NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, FECHAHORA_GRABACION)
-  VALUES ('NP', '000100000021X', 0, '08/06/2026', '1005', 'TINTORERIA CANDELARIA', '4321-98', '   1', 19965, 0,
+  VALUES ('NP', '000100000021X', 0, '08/06/2026', '1005', 'TINTORERIA CANDELARIA', '4321-98', '   1', 79860, 0,
     0, 1, 1, 0, '   1', 'SAN MARTIN 845', 'ROSARIO', '   1', '30-71555666-4',
-    '   2', 1, '   1', '   1', '   1', 16500, 16500, 21, 3465,
-    16500, '1', 'MOSTRADOR', '0001', '00000021', 'X', '08/06/2026 09:15:00');
+    '   2', 1, '   1', '   1', '   1', 66000, 66000, 21, 13860,
+    66000, '1', 'MOSTRADOR', '0001', '00000021', 'X', '08/06/2026 09:15:00');
 INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, IdArticulo, Descripcion, Nro_Lote, Nro_Serie, IdUnidad,
     IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, Exento, IdLista,
     PorcDto, ImporteDto, AlicIVA, TotalFinal, IdCaja, PrecioOld, CANTIDAD_ORIGEN, Secuencia, IdDeposito,
     CANTIDADPREPARADA, CANTIDADAFACTURAR, CANTIDADPREPARADAUD, StockAct, CANT_BL, CANT_KG, CANT_M3)
-  VALUES ('NP', '000100000021X', 0, '                        1', 'CARTUCHO TINTA NEGRA', '', '', '   1',
-    '   1', 5, 1, 1, 0, 100, 100, 0, 0, 500, 0, '   1',
-    0, 0, 21, 605, '   1', 100, 0, 1, '   1',
-    0, 3, 0, 120, 0, 0, 0);
+  VALUES ('NP', '000100000021X', 0, '                        6', 'AGUA MINERAL 2 LITROS', '', '', '   1',
+    '   1', 5, 1, 1, 0, 6000, 6000, 0, 0, 30000, 0, '   1',
+    0, 0, 21, 36300, '   1', 6000, 0, 1, '   1',
+    0, 3, 0, 200, 0, 0, 0);
 INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, IdArticulo, Descripcion, Nro_Lote, Nro_Serie, IdUnidad,
     IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, Exento, IdLista,
     PorcDto, ImporteDto, AlicIVA, TotalFinal, IdCaja, PrecioOld, CANTIDAD_ORIGEN, Secuencia, IdDeposito,
     CANTIDADPREPARADA, CANTIDADAFACTURAR, CANTIDADPREPARADAUD, StockAct, CANT_BL, CANT_KG, CANT_M3)
-  VALUES ('NP', '000100000021X', 0, '                        4', 'LAVANDINA 1 LITRO', '', '', '   1',
-    '   1', 4, 1, 1, 0, 4000, 4000, 0, 0, 16000, 0, '   1',
-    0, 0, 21, 19360, '   1', 4000, 0, 2, '   1',
+  VALUES ('NP', '000100000021X', 0, '                        9', 'TIZA BLANCA CAJA X 12', '', '', '   1',
+    '   1', 4, 1, 1, 0, 9000, 9000, 0, 0, 36000, 0, '   1',
+    0, 0, 21, 43560, '   1', 9000, 0, 2, '   1',
     0, 4, 0, 30, 0, 0, 0);
 
 INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, TELEFONO, IDVENDEDOR, IMPORTE, ANULADA,
@@ -115,20 +116,20 @@ INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, 
     LOCALIDAD, DOCUMENTOTIPO, DOCUMENTONUMERO, IDCOND_CPRA_VTA, CLASEPRECIO, IDMOTIVOCPRAVTA, IDDEPOSITO, IDLISTA,
     IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA,
     FECHAHORA_GRABACION)
-  VALUES ('RM', '000100000021R', 0, '09/06/2026', '1005', 'TINTORERIA CANDELARIA', '4321-98', '   1', 242, 0,
+  VALUES ('RM', '000100000021R', 0, '09/06/2026', '1005', 'TINTORERIA CANDELARIA', '4321-98', '   1', 14520, 0,
     0, 1, 1, 0, '   1', 'NP', '000100000021X', 0, 'SAN MARTIN 845',
     'ROSARIO', '   1', '30-71555666-4', '   2', 1, '   1', '   1', '   1',
-    200, 200, 21, 42, 200, '1', 'MOSTRADOR', '0001', '00000021', 'R',
+    12000, 12000, 21, 2520, 12000, '1', 'MOSTRADOR', '0001', '00000021', 'R',
     '09/06/2026 16:40:00');
 INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, IdArticulo, Descripcion, Nro_Lote, Nro_Serie, IdUnidad,
     IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, Exento, IdLista,
     PorcDto, ImporteDto, AlicIVA, TotalFinal, IdCaja, PrecioOld, CANTIDAD_ORIGEN, Secuencia, IdDeposito,
     CANTIDADPREPARADA, CANTIDADAFACTURAR, CANTIDADPREPARADAUD, StockAct, CANT_BL, CANT_KG, CANT_M3, TC_ORIGEN,
     IDCOMPROBANTEORIGEN)
-  VALUES ('RM', '000100000021R', 0, '                        1', 'CARTUCHO TINTA NEGRA', '', '', '   1',
-    '   1', 2, 1, 1, 0, 100, 100, 0, 0, 200, 0, '   1',
-    0, 0, 21, 242, '   1', 100, 5, 1, '   1',
-    0, 2, 2, 120, 0, 0, 0, 'NP', '000100000021X');
+  VALUES ('RM', '000100000021R', 0, '                        6', 'AGUA MINERAL 2 LITROS', '', '', '   1',
+    '   1', 2, 1, 1, 0, 6000, 6000, 0, 0, 12000, 0, '   1',
+    0, 0, 21, 14520, '   1', 6000, 5, 1, '   1',
+    0, 2, 2, 200, 0, 0, 0, 'NP', '000100000021X');
 
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio)
   VALUES ('DATOS', 'FormaDePago_UN_1', '', 'Contado. Transferencias a la cuenta de la casa central', 0);

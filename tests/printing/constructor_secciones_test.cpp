@@ -107,10 +107,10 @@ TEST_P(SeccionesDemo, EverySectionInItsPlaceWithItsHeadingBlock) {
     ASSERT_NO_FATAL_FAILURE(Genera("RM", "000100000021R", lineas));
     std::vector<Esperada> remito{{QString(), QStringLiteral("<encabezado>")}};
     Bloque(remito, lineas, "Insumos - Materiales Utilizados - Productos");
-    remito.push_back({QStringLiteral("IN"), QStringLiteral("1")});
+    remito.push_back({QStringLiteral("IN"), QStringLiteral("6")});
     Bloque(remito, lineas, "Insumos - Materiales Utilizados - Productos (Sin Preparacion)");
-    remito.push_back({QStringLiteral("IN"), QStringLiteral("1"), 5});
-    remito.push_back({QStringLiteral("IN"), QStringLiteral("4"), 4});
+    remito.push_back({QStringLiteral("IN"), QStringLiteral("6"), 5});
+    remito.push_back({QStringLiteral("IN"), QStringLiteral("9"), 4});
     ASSERT_NO_FATAL_FAILURE(Compara("RM", "000100000021R", remito));
   }
 }
