@@ -7,6 +7,8 @@
 #include <QJsonObject>
 
 #include "ConstructorDemo.h"
+#include "data/DB_Dll.h"
+#include "platform/vb/Codepage.h"
 #include "platform/util/Valores.h"
 #include "printing/printdata/DatosImpresion.h"
 #include "printing/printdata/GeneraAuxiliarComprobantes.h"
@@ -195,6 +197,29 @@ TEST_P(Armado, AVoucherInDollars) {
     EXPECT_DOUBLE_EQ(d.value(QStringLiteral("ctz")).toDouble(), c.ctz);
     EXPECT_DOUBLE_EQ(d.value(QStringLiteral("importe")).toDouble(), 150.5);
   }
+}
+
+// A statement that fails is passed over: without its images table the invoice still gets its
+// rows and texts, nothing is shown, and the error file names the voucher of the missing row.
+TEST_P(Armado, AFailedStatementIsPassedOver) {
+  base->Ejecutar(QStringLiteral("DROP VIEW SS_AUX_MV_CPTEQR"));
+  base->Ejecutar(QStringLiteral("DROP TABLE AUX_MV_CPTEQR"));
+  // The data layer's error file, where the print data notes its missing rows.
+  const auto archivoErrores = [] {
+    QFile f(voucher::Db().RutaArchivoErrores());
+    return f.open(QIODevice::ReadOnly) ? vb::FromWindows1252(f.readAll()) : QString();
+  };
+  const QString antes = archivoErrores();
+  ASSERT_NO_FATAL_FAILURE(Genera("FC", "001000000001A"));
+  const std::vector<FilaImpresion> filas = Filas("FC", "001000000001A");
+  ASSERT_GE(filas.size(), 2u);
+  EXPECT_FALSE(filas.back().pie.isEmpty()) << "the footer row after the failed images row";
+  for (const FilaImpresion& f : filas) {
+    EXPECT_EQ(f.letras.toStdString(), " treinta y cuatro mil cuatrocientos ochenta y cinco Pesos con 00/100");
+  }
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  const QString nuevo = archivoErrores().mid(antes.size());
+  EXPECT_TRUE(nuevo.contains(QLatin1String("Fila de impresion no grabada (FC 001000000001A 0)"))) << nuevo.toStdString();
 }
 
 // The heading block of a section: as many rows as asked (at least one), the title at the middle.
