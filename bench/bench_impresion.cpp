@@ -5,10 +5,10 @@
 // SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a server, on PostgreSQL (goal:
 // under 0.5 s each). Counter "filas": the rows a build leaves.
 //
-// BM_FilasImpresion: 250 rows written one statement each through the print data's row statement
-// (EjecutaFilaImpresion), as the sections write theirs, each committed on its own; the cost of a
-// section's rows apart from what the sections read; BM_FilasImpresionEnUnaTransaccion the same
-// rows in one transaction, for comparison.
+// BM_FilasImpresionEnUnaTransaccion: 250 rows written one statement each through the print data's
+// row statement (EjecutaFilaImpresion) in one transaction, as the builder writes the sections'
+// rows; the cost of a section's rows apart from what the sections read. BM_FilasImpresion: the same
+// rows each committed on its own, for comparison (what a build without its transaction pays).
 #include <benchmark/benchmark.h>
 
 #include <QFile>
@@ -121,8 +121,8 @@ void BM_DatosImpresion200(benchmark::State& state, Motor motor) {
   state.counters["filas"] = static_cast<double>(FilasEscritas(voucher::Db()));
 }
 
-// `enTransaccion`: the same rows inside one transaction of the connection, the figure a build in
-// one transaction would approach (the print data opens none: each row stands on its own).
+// `enTransaccion`: the rows inside one transaction of the connection, as the builder writes them;
+// otherwise each committed on its own.
 void FilasImpresion(benchmark::State& state, Motor motor, bool enTransaccion) {
   bench::PuestoBench p(motor);
   if (!p.CreaBase(QStringLiteral("filas"), {}) || !bench::AbrePrograma(p)) {

@@ -222,6 +222,22 @@ TEST_P(Armado, AFailedStatementIsPassedOver) {
   EXPECT_TRUE(nuevo.contains(QLatin1String("Fila de impresion no grabada (FC 001000000001A 0)"))) << nuevo.toStdString();
 }
 
+// Inside a transaction of the caller's the build opens none of its own and commits nothing: the
+// caller's rollback takes its rows away too.
+TEST_P(Armado, InsideTheCallersTransactionTheRowsAreTheCallers) {
+  data::DB_Dll& db = voucher::Db();
+  db.EjecutaConsultaSQL(QStringLiteral("BEGIN TRANSACTION"));
+  ASSERT_NO_FATAL_FAILURE(Genera("FC", "001000000001A"));
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT COUNT(*) AS N FROM AUX_MV_CPTE WHERE USUARIO = 'caja01|maria'"), rs);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_GE(vb::CLng(rs.Fields(0).Value()), 2) << "the caller sees the rows";
+  db.CierraRecordset(rs);
+  db.EjecutaConsultaSQL(QStringLiteral("ROLLBACK TRANSACTION"));
+  EXPECT_EQ(db.gCnn.Errors().Count(), 0);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM AUX_MV_CPTE WHERE USUARIO = 'caja01|maria'"), 0);
+}
+
 // The heading block of a section: as many rows as asked (at least one), the title at the middle.
 TEST_P(Armado, TheSectionHeadingBlock) {
   const struct {

@@ -112,6 +112,100 @@ void DatosDelComprobante(DatosImpresion& d, ado::Recordset& rs) {
   d.ImporteEnLetras = ImporteEnLetrasComprobante(d);
 }
 
+// The transactions open on the connection (0 when it cannot tell).
+int TransaccionesAbiertas(data::DB_Dll& db) {
+  int n = 0;
+  ado::Recordset rs;
+  PasaPorAlto([&] {
+    db.AbrirRecordset(QStringLiteral("SELECT @@TRANCOUNT AS N"), rs, &db.gCnn, ado::adOpenForwardOnly,
+                      ado::adLockReadOnly, -1, true);
+    if (rs.State() == ado::adStateOpen && !rs.Eof()) n = vb::CLng(rs.Fields(0).Value());
+  });
+  PasaPorAlto([&] { db.CierraRecordset(rs); });
+  return n;
+}
+
+// Runs a statement of the build's own; true when the connection reports no error.
+bool Ejecuta(data::DB_Dll& db, const QString& sentencia) {
+  bool hecho = false;
+  PasaPorAlto([&] {
+    db.EjecutaConsultaSQL(sentencia);
+    hecho = db.gCnn.Errors().Count() == 0;
+  });
+  return hecho;
+}
+
+// Whether the build's own transaction can no longer be committed: a statement of the build failed,
+// or the engine refuses a statement after one that failed (its reads would fail, and show their
+// errors, on the way).
+bool TransaccionPerdida(DatosImpresion& d) {
+  if (!d.EnTransaccion) return false;
+  if (d.FalloEnTransaccion) return true;
+  ado::Recordset rs;
+  bool viva = false;
+  PasaPorAlto([&] {
+    d.Db->AbrirRecordset(QStringLiteral("SELECT 1 AS N"), rs, &d.Db->gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly,
+                         -1, true);
+    viva = rs.State() == ado::adStateOpen && !rs.Eof();
+  });
+  PasaPorAlto([&] { d.Db->CierraRecordset(rs); });
+  if (!viva) d.FalloEnTransaccion = true;
+  return !viva;
+}
+
+// The configuration keys the sections read, read once before the transaction, so that the reads
+// inside it are answered by the configuration's cache.
+void LeeConfiguracion() {
+  for (const char* clave : {"entregado_mostrador", "NoMostrarImportesEnOT", "PrintLogo_FC_NC_ND", "PrintLogo_Proforma",
+                            "PrintLogo_Otros", "FORMULARIOS_LOGO_IZQUIERDA", "RETAIL", "IgnoraImportesCeroEnOC",
+                            "RobaIvaProforma", "CUIT", "RutaImagenes", "cfgFechaInicioeFacARCA", "SeparadorHora"}) {
+    PasaPorAlto([&] { ModGlobal::Cfg(QString::fromLatin1(clave)); });
+  }
+}
+
+// Steps 4 to 9 of a build: the vouchers of `condicion` read, the workstation's earlier rows
+// removed (unless kept), each voucher's values and sections, the shared field list emptied.
+void Construye(DatosImpresion& d, const QString& condicion, bool NoBorrarAuxiliar) {
+  data::DB_Dll& db = *d.Db;
+  ado::Recordset cptes;
+  PasaPorAlto([&] {
+    db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE ") + condicion, cptes, &db.gCnn, ado::adOpenForwardOnly,
+                      ado::adLockReadOnly, -1, true);
+  });
+  if (!NoBorrarAuxiliar) {
+    EjecutaFilaImpresion(d, QStringLiteral("DELETE Aux_MV_Cpte where USUARIO = ") + Literal(d, vb::Trim(d.ClaveAuxiliar)) +
+                                QStringLiteral(" "));
+  }
+  PasaPorAlto([&] {
+    if (cptes.State() != ado::adStateOpen) return;
+    while (!cptes.Eof() && !TransaccionPerdida(d)) {
+      DatosDelComprobante(d, cptes);
+      const std::function<void(DatosImpresion&)> secciones[] = {
+          AgregaFilaObservacionEncabezado,
+          AgregaFilaQRImagenes,
+          AgregaFilasTareas,
+          AgregaFilasArticulos,
+          [](DatosImpresion& v) {
+            if (Es(v.TC, "RM") && CfgSi("RETAIL")) AgregaFilasInsumosPendientes(v);
+          },
+          AgregaFilasOtrosConceptos,
+          AgregaFilaPieDePagina,
+          AgregaImporteEnLetrasEnFilas,
+          AgregaEncabezadoEnFilas,
+          AgregaFormaDePagoEnFilas,
+      };
+      for (const auto& seccion : secciones) {
+        if (TransaccionPerdida(d)) break;
+        PasaPorAlto([&] { seccion(d); });
+      }
+      cptes.MoveNext();
+    }
+  });
+  d.Cabecera = nullptr;
+  PasaPorAlto([&] { db.CierraRecordset(cptes); });
+  ModGlobal::EstadoComun::Actual().CamposSQL.Vaciar();
+}
+
 }  // namespace
 
 QString ClaveAuxiliar() {
@@ -207,45 +301,23 @@ void GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
   }
   d.TC = TC;
 
-  // 4, 5. The vouchers read; the workstation's earlier rows removed.
-  ado::Recordset cptes;
-  PasaPorAlto([&] {
-    db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE ") + condicion, cptes, &db.gCnn, ado::adOpenForwardOnly,
-                      ado::adLockReadOnly, -1, true);
-  });
-  if (!NoBorrarAuxiliar) {
-    EjecutaFilaImpresion(d, QStringLiteral("DELETE Aux_MV_Cpte where USUARIO = ") + texto(vb::Trim(d.ClaveAuxiliar)) +
-                                QStringLiteral(" "));
+  // The rows go in one transaction of their own, each statement taking effect at its commit: a
+  // commit per row is what a build costs on a server that writes every commit to disk. A build in
+  // which anything failed is undone and made again statement by statement, each one on its own,
+  // so that a failed statement is only passed over. Inside a transaction of the caller's the build
+  // runs statement by statement as it comes.
+  LeeConfiguracion();
+  const bool propia = TransaccionesAbiertas(db) == 0 && Ejecuta(db, QStringLiteral("BEGIN TRANSACTION"));
+  if (propia) {
+    d.EnTransaccion = true;
+    d.FalloEnTransaccion = false;
+    Construye(d, condicion, NoBorrarAuxiliar);
+    TransaccionPerdida(d);
+    d.EnTransaccion = false;
+    if (!d.FalloEnTransaccion && Ejecuta(db, QStringLiteral("COMMIT TRANSACTION"))) return;
+    if (TransaccionesAbiertas(db) > 0) Ejecuta(db, QStringLiteral("ROLLBACK TRANSACTION"));
   }
-
-  // 7, 8. Each voucher: its values, then its sections in their order.
-  PasaPorAlto([&] {
-    if (cptes.State() != ado::adStateOpen) return;
-    while (!cptes.Eof()) {
-      DatosDelComprobante(d, cptes);
-      const std::function<void(DatosImpresion&)> secciones[] = {
-          AgregaFilaObservacionEncabezado,
-          AgregaFilaQRImagenes,
-          AgregaFilasTareas,
-          AgregaFilasArticulos,
-          [](DatosImpresion& v) {
-            if (Es(v.TC, "RM") && CfgSi("RETAIL")) AgregaFilasInsumosPendientes(v);
-          },
-          AgregaFilasOtrosConceptos,
-          AgregaFilaPieDePagina,
-          AgregaImporteEnLetrasEnFilas,
-          AgregaEncabezadoEnFilas,
-          AgregaFormaDePagoEnFilas,
-      };
-      for (const auto& seccion : secciones) PasaPorAlto([&] { seccion(d); });
-      cptes.MoveNext();
-    }
-  });
-  d.Cabecera = nullptr;
-  PasaPorAlto([&] { db.CierraRecordset(cptes); });
-
-  // 6, 9. The shared field list of the statement builders left empty.
-  EstadoComun::Actual().CamposSQL.Vaciar();
+  Construye(d, condicion, NoBorrarAuxiliar);
 }
 
 }  // namespace ModGlobal
