@@ -8,7 +8,9 @@
 //   // tc is "FC" (fitted to 4 characters); the workstation's rows are those of that voucher
 //
 // Nothing is reported: a statement that fails is passed over and the build goes on with the next
-// one (see EjecutaFilaImpresion).
+// one (see EjecutaFilaImpresion). The rows go in one transaction of the build's own (none inside a
+// transaction of the caller's); a build in which anything failed is undone and made again with
+// each statement on its own, so the rows are those of statements that ran.
 #include <QString>
 
 namespace printing {
