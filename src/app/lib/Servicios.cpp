@@ -25,6 +25,7 @@
 #include "platform/vb/Ranura.h"
 #include "printing/widgets/MotorInformesQt.h"
 #include "printing/reports/ServiciosImpresora.h"
+#include "printing/ImpresionComprobantes.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -117,6 +118,9 @@ void RegistraServicios() {
   // The report printer's renderer.
   util::ImpresorReportes::Actual().FijaMotor(std::make_shared<printing::MotorInformesQt>());
   printing::RegistraServiciosImpresora();
+  // The print tables of a saved voucher, filled by the print-data builder.
+  static printing::ImpresionComprobantes impresion;
+  voucher::ServiciosImpresion::Instalar(&impresion);
 }
 
 void ReiniciaServicios() {

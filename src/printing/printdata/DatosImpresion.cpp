@@ -37,7 +37,11 @@ bool EjecutaFilaImpresion(const DatosImpresion& d, const QString& sentencia) {
   QString sql = sentencia;
   d.Db->EjecutaConsultaSQL(sql, filas);
   if (d.Db->gCnn.Errors().Count() == 0) return true;
-  AnotaFalla(d, sentencia);
+  if (d.EnTransaccion) {
+    d.FalloEnTransaccion = true;
+  } else {
+    AnotaFalla(d, sentencia);
+  }
   return false;
 }
 

@@ -46,6 +46,13 @@ struct DatosImpresion {
 
   // The database the build writes to (the main connection).
   data::DB_Dll* Db = nullptr;
+
+  // ---- The builder's transaction ----------------------------------------------------------
+  // Set while the rows go in the builder's own transaction: a statement that fails there is not
+  // noted in the error file, since the build is undone and made again statement by statement.
+  bool EnTransaccion = false;
+  // A statement failed in the builder's transaction: the transaction is undone.
+  mutable bool FalloEnTransaccion = false;
 };
 
 // Runs one statement of the print data at once. A statement that fails is passed over: the error
