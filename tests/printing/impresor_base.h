@@ -80,7 +80,7 @@ inline ::testing::AssertionResult EnOrden(const QString& texto, const QStringLis
 }
 
 // One line of a voucher's print data: the row kind and its columns as the builder fills them.
-struct FilaImpresion {
+struct FilaInforme {
   QString tipo;
   QString seccion;
   QStringList columnas;  // COLUMNA1, COLUMNA2...
@@ -117,11 +117,11 @@ class ImpresorDePrueba : public ::testing::TestWithParam<Motor> {
 
   // The print rows of a voucher for `usuario` (this workstation's key when empty), in order,
   // then the voucher-wide texts on every row.
-  void FilasImpresion(const QString& tc, const QString& id, const QList<FilaImpresion>& filas,
+  void FilasImpresion(const QString& tc, const QString& id, const QList<FilaInforme>& filas,
                       const QString& encabezado = QStringLiteral("."), QString usuario = QString()) {
     if (usuario.isEmpty()) usuario = clave;
     data::DB_Dll& db = Db();
-    auto inserta = [&](const FilaImpresion& f, const QString& enc) {
+    auto inserta = [&](const FilaInforme& f, const QString& enc) {
       QString columnas = QStringLiteral("USUARIO, TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO, SECCION, PieDePagina, Encabezado");
       QString valores = db.SQLValue(vb::Variant(usuario)) + QLatin1Char(',') + db.SQLValue(vb::Variant(util::TextoAncho(tc, 4))) +
                         QLatin1Char(',') + db.SQLValue(vb::Variant(id)) + QStringLiteral(", 0,") +
@@ -134,8 +134,8 @@ class ImpresorDePrueba : public ::testing::TestWithParam<Motor> {
       base->Ejecutar(QStringLiteral("INSERT INTO AUX_MV_CPTE (") + columnas + QStringLiteral(") VALUES (") + valores +
                      QLatin1Char(')'));
     };
-    inserta(FilaImpresion{}, encabezado);
-    for (const FilaImpresion& f : filas) inserta(f, QString());
+    inserta(FilaInforme{}, encabezado);
+    for (const FilaInforme& f : filas) inserta(f, QString());
     base->Ejecutar(QStringLiteral("UPDATE AUX_MV_CPTE SET Encabezado = %1, FormaDePago = 'Contado efectivo', "
                                   "IMPORTEENLETRAS = ' DOCE MIL CIEN PESOS' WHERE USUARIO = %2 AND TC = %3 AND "
                                   "IDCOMPROBANTE = %4 AND IDCOMPLEMENTO = 0")

@@ -19,12 +19,12 @@ namespace {
 
 using qxtest::CarpetaInformes;
 using qxtest::EnOrden;
-using qxtest::FilaImpresion;
+using qxtest::FilaInforme;
 
 const QString kId = QStringLiteral("000100000123A");
 
 // An invoice with a line of each kind the builder writes.
-QList<FilaImpresion> FilasFactura() {
+QList<FilaInforme> FilasFactura() {
   return {
       {QStringLiteral("3"), {}, {}, {}},
       {QStringLiteral("M"), QStringLiteral("TAREAS"), {}, {}},
@@ -186,7 +186,7 @@ TEST_P(ImpresorComprobante, AFileOfTypeTwentyTwoIsAnHtmlPageAndTheEndOfThePrints
 
 TEST_P(ImpresorComprobante, TheScreenShowsThePreviewThroughTheOperator) {
   // Enough lines for a second page: the header repeats, the foot closes the last page.
-  QList<FilaImpresion> filas;
+  QList<FilaInforme> filas;
   for (int i = 1; i <= 40; ++i)
     filas.append({QStringLiteral("IN"), {}, {QString::number(2000 + i), QStringLiteral("ARTICULO %1").arg(i), QStringLiteral("   1"),
                                              QStringLiteral("1"), QStringLiteral("10,00"), QStringLiteral("10,00")}, {}});
@@ -271,7 +271,7 @@ TEST_P(ImpresorComprobante, ACachedCopyOrANameInOtherLettersPrintsTheSameForm) {
 TEST_P(ImpresorComprobante, AnOrdersArticleFilterPrintsTheLinesOfThoseArticles) {
   const QString id = QStringLiteral("000100000044X");
   Comprobante(QStringLiteral("NP"), id, QStringLiteral("RESTAURANTE LA ESQUINA"), QStringLiteral("900"));
-  QList<FilaImpresion> filas = {{QStringLiteral("M"), QStringLiteral("ARTICULOS"), {}, {}}};
+  QList<FilaInforme> filas = {{QStringLiteral("M"), QStringLiteral("ARTICULOS"), {}, {}}};
   for (const auto& [codigo, descripcion] : std::vector<std::pair<QString, QString>>{
            {QStringLiteral("101"), QStringLiteral("MILANESA NAPOLITANA")},
            {QStringLiteral("205"), QStringLiteral("GASEOSA LIMA LIMON")},
