@@ -211,7 +211,9 @@ TEST_F(GrabaFEEstaciones, TwoStationsOfOneElectronicBookNeverSendOneNumberTwice)
     const QString cae = Texto(QStringLiteral("SELECT CAE FROM V_MV_CPTE_ELECTRONICOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id));
     EXPECT_TRUE(caes.contains(cae)) << id.toStdString() << " " << cae.toStdString();
   }
-  EXPECT_EQ(Texto(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_ELECTRONICOS")), QString::number(ids.size()));
+  // (the demo company holds an authorised invoice A of its own at that point of sale)
+  EXPECT_EQ(Texto(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_ELECTRONICOS WHERE TC = 'FC' AND IDCOMPROBANTE LIKE '0010%B'")),
+            QString::number(ids.size()));
   EXPECT_EQ(Texto(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND B_SUC_DEFAULT = '0010'")).toLong(),
             aprobados.last() + 1);
 }

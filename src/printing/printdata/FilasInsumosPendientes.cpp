@@ -28,6 +28,7 @@ void AgregaFilasInsumosPendientes(DatosImpresion& d) {
     origen = d.Cabecera->Fields(QStringLiteral("ComprobanteOrigen")).Value();
     tcOrigen = TextoDe(*d.Cabecera, QStringLiteral("TcOrigen"));
   } catch (const std::exception&) {
+    // A header without the origin columns was made from no order: nothing pending to list.
     return;
   }
   if (origen.IsNull() || vb::Trim(tcOrigen).compare(QLatin1String("NP"), Qt::CaseInsensitive) != 0) return;

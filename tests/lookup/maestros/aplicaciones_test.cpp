@@ -129,7 +129,7 @@ TEST_P(Aplicaciones, AFailingLineUpdateUndoesTheWholeRelease) {
            "CANTIDADPREPARADA, RECEPCION FROM V_MV_CPTEINSUMOS");
   // (the views over the lines go first: PostgreSQL keeps a table that views depend on)
   for (const char* vista : {"SS_V_MV_CPTEINSUMOS", "VT_V_MV_INSUMOS_APLICACION", "VT_V_MV_CPTEINSUMOS_CONS2",
-                            "VT_V_MV_Insumos_NPPend_ConDep"}) {
+                            "VT_V_MV_Insumos_NPPend_ConDep", "VT_V_MV_Insumos_NPPendiente"}) {
     Ejecutar(QStringLiteral("DROP VIEW ") + vista);
   }
   Ejecutar("DROP TABLE V_MV_CPTEINSUMOS");
