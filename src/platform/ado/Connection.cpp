@@ -3,6 +3,8 @@
 
 #include <QRegularExpression>
 #include <QSet>
+#include <algorithm>
+#include <utility>
 #include <charconv>
 #include <optional>
 
@@ -457,17 +459,45 @@ bool IsRepeatable(const QString& text) {
   return IsRead(text) && !kVolatile.match(text).hasMatch();
 }
 
+// The character that closes the quoted stretch `c` opens (null when it opens none).
+QChar Cierre(QChar c) {
+  if (c == QLatin1Char('\'') || c == QLatin1Char('"')) return c;
+  if (c == QLatin1Char('[')) return QLatin1Char(']');
+  return QChar();
+}
+
 // The memo's key of a read: its text with each run of blanks outside quotes, brackets and
 // double quotes as one blank, and none at the ends, so that the same read written with other
 // spacing (one routine's "TOP 1  *", another's "TOP 1 *") is the same read.
 QString MemoKey(const QString& text) {
-  QString key;
-  key.reserve(text.size());
+  const QChar* const inicio = text.constData();
+  const qsizetype n = text.size();
+  // Most texts already are their key (single blanks, none at the ends): they are shared as
+  // they are; the key is written out only from the first blank that must go or change.
   QChar cierre;  // the character that closes the quoted stretch the scan is in; null outside
-  bool blanco = false;
-  for (const QChar c : text) {
+  qsizetype i = 0;
+  for (; i < n; ++i) {
+    const QChar c = inicio[i];
     if (!cierre.isNull()) {
-      key += c;
+      if (c == cierre) cierre = QChar();
+      continue;
+    }
+    if (c.isSpace()) {
+      if (c != QLatin1Char(' ') || i == 0 || i + 1 == n || inicio[i + 1].isSpace()) break;
+      continue;
+    }
+    cierre = Cierre(c);
+  }
+  if (i == n) return text;
+  QString key(n, Qt::Uninitialized);
+  QChar* const salida = key.data();
+  qsizetype k = i;
+  std::copy(inicio, inicio + i, salida);
+  bool blanco = false;
+  for (; i < n; ++i) {
+    const QChar c = inicio[i];
+    if (!cierre.isNull()) {
+      salida[k++] = c;
       if (c == cierre) cierre = QChar();
       continue;
     }
@@ -475,17 +505,12 @@ QString MemoKey(const QString& text) {
       blanco = true;
       continue;
     }
-    if (blanco && !key.isEmpty()) key += QLatin1Char(' ');
+    if (blanco && k > 0) salida[k++] = QLatin1Char(' ');
     blanco = false;
-    key += c;
-    if (c == QLatin1Char('\'')) {
-      cierre = QLatin1Char('\'');
-    } else if (c == QLatin1Char('"')) {
-      cierre = QLatin1Char('"');
-    } else if (c == QLatin1Char('[')) {
-      cierre = QLatin1Char(']');
-    }
+    salida[k++] = c;
+    cierre = Cierre(c);
   }
+  key.truncate(k);
   return key;
 }
 
@@ -493,12 +518,14 @@ QString MemoKey(const QString& text) {
 
 bool ConnectionImpl::fromMemo(const QString& text, BatchResult& out) {
   if (!memoOn) return false;
-  const auto it = memo.constFind(MemoKey(text));
+  const QString key = MemoKey(text);
+  const auto it = memo.constFind(key);
   if (it == memo.cend()) return false;
   out.rows = *it;
   out.affected = it->rowsAffected;
   outcomes.clear();
   outcomes.push_back({text, it->rowsAffected, false, 0});
+  if (readLog) readLog->answered.insert(key);
   return true;
 }
 
@@ -507,7 +534,10 @@ BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) 
   if (fromMemo(text, out)) return out;
   traceText(traced);
   out = run(text);
-  if (memoOn && out.rows && IsRepeatable(text)) memo.insert(MemoKey(text), *out.rows);
+  if (memoOn && out.rows && IsRepeatable(text)) {
+    memo.insert(MemoKey(text), *out.rows);
+    if (readLog) readLog->sent << text;
+  }
   return out;
 }
 
@@ -1100,6 +1130,37 @@ void Connection::ReadAhead(const QStringList& texts) { d_->readAhead(texts, {});
 
 void Connection::ReadAhead(const QStringList& texts, const std::vector<KeyedReads>& keyed) {
   d_->readAhead(texts, keyed);
+}
+
+Connection::ReadLog* Connection::SetReadLog(ReadLog* log) { return std::exchange(d_->readLog, log); }
+
+bool Connection::SendsBatches() const { return d_->open && d_->driver && d_->driver->sendsBatches(); }
+
+LearntReads::LearntReads(Connection& connection, QStringList& texts)
+    : connection_(connection), texts_(texts), outer_(connection.SetReadLog(&log_)) {
+  if (!texts_.isEmpty() && connection_.SendsBatches()) connection_.ReadAhead(texts_);
+}
+
+LearntReads::~LearntReads() {
+  connection_.SetReadLog(outer_);
+  QStringList learnt;
+  QSet<QString> seen;
+  const auto add = [&](const QString& t) {
+    const QString key = MemoKey(t);
+    if (seen.contains(key)) return;
+    seen.insert(key);
+    learnt << t;
+  };
+  for (const QString& t : texts_) {
+    if (log_.answered.contains(MemoKey(t))) add(t);
+  }
+  for (const QString& t : log_.sent) add(t);
+  texts_ = std::move(learnt);
+  // What the outer log would have seen of this scope's reads.
+  if (outer_) {
+    outer_->sent << log_.sent;
+    outer_->answered.unite(log_.answered);
+  }
 }
 
 const std::vector<StatementResult>& Connection::StatementResults() const { return d_->outcomes; }

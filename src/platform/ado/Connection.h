@@ -18,6 +18,7 @@
 // statement failed inside an open transaction, the transaction can no longer be committed: the
 // COMMIT that would end it rolls it back and raises instead. Every other statement is translated
 // for the engine behind the connection (platform/ado/dialect) and sent to it.
+#include <QSet>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -161,6 +162,19 @@ class Connection {
   // or some row holds no key of the group (nothing of the group is kept then).
   void ReadAhead(const QStringList& texts, const std::vector<KeyedReads>& keyed);
 
+  // The plain reads a routine makes while the memo is on, for it to read them ahead the next
+  // time it runs (LearntReads). `sent`: the texts that reached the engine, in order;
+  // `answered`: the memo keys of the reads the memo answered. Set while a log is wanted (null
+  // to stop); returns the log that was set before.
+  struct ReadLog {
+    QStringList sent;
+    QSet<QString> answered;
+  };
+  ReadLog* SetReadLog(ReadLog* log);
+  // Whether the driver sends several statements in one message (ReadAhead gains nothing where
+  // it does not).
+  bool SendsBatches() const;
+
   // Open transaction depth (what SELECT @@TRANCOUNT answers).
   int TransactionDepth() const;
   // The engine reported the server gone while a transaction was open. That is final for the
@@ -177,6 +191,26 @@ class Connection {
   friend struct RecordsetImpl;
   explicit Connection(std::shared_ptr<ConnectionImpl> d);
   std::shared_ptr<ConnectionImpl> d_;
+};
+
+// The reads a routine made the last time it ran, read ahead (Connection::ReadAhead) when it
+// runs again, and learnt anew for the next time: `texts` holds, when the scope ends, the plain
+// reads of this run that reached the engine, after those of the earlier run that the memo
+// answered. Values are never carried over, only the texts: every run reads its rows afresh, in
+// one message where the driver sends several at once (where it does not, nothing is read
+// ahead). A text no longer read is one read made in vain, once. For use inside a memo's scope.
+class LearntReads {
+ public:
+  LearntReads(Connection& connection, QStringList& texts);
+  ~LearntReads();
+  LearntReads(const LearntReads&) = delete;
+  LearntReads& operator=(const LearntReads&) = delete;
+
+ private:
+  Connection& connection_;
+  QStringList& texts_;
+  Connection::ReadLog log_;
+  Connection::ReadLog* outer_;
 };
 
 // Keeps a connection's read memo on for a scope (Connection::SetReadMemo).

@@ -56,12 +56,14 @@ struct ConnectionImpl {
 
   bool memoOn = false;
   QHash<QString, driver::ResultSet> memo;
+  Connection::ReadLog* readLog = nullptr;  // Connection::SetReadLog
   void endMemo() {
     memoOn = false;
     memo.clear();
   }
   // A read whose rows the memo holds: answered from them (the statement's outcome recorded as if
-  // it had run), without reaching the engine or the trace. False when the text must be sent.
+  // it had run), without reaching the engine or the trace (noted in the read log when one is
+  // on). False when the text must be sent.
   bool fromMemo(const QString& text, BatchResult& out);
   // Runs a read that may be memoized: traced, sent, and its rows kept when the memo is on.
   BatchResult runRead(const QString& traced, const QString& text);

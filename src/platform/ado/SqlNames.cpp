@@ -177,12 +177,31 @@ QString SingleSourceTable(const QString& source) {
   return name;
 }
 
+namespace {
+
+// A text that opens with SELECT and a blank, a star or a parenthesis is a statement, never a bare
+// name (told without reading the whole text into tokens, as most sources are such reads).
+bool EsSelect(const QString& source) {
+  qsizetype i = 0;
+  const qsizetype n = source.size();
+  while (i < n && source[i].isSpace()) ++i;
+  if (n - i < 7 || QStringView(source).mid(i, 6).compare(QLatin1String("SELECT"), Qt::CaseInsensitive) != 0) return false;
+  i += 6;
+  if (source[i] == QLatin1Char('*') || source[i] == QLatin1Char('(')) return true;
+  if (!source[i].isSpace()) return false;
+  while (i < n && source[i].isSpace()) ++i;
+  // (A dot or a comment after the word could still make a dotted name of it.)
+  return i < n && source[i] != QLatin1Char('.') && source[i] != QLatin1Char('-') && source[i] != QLatin1Char('/');
+}
+
+}  // namespace
+
 QString SourceStatement(const QString& source, int options) {
   if (options != -1 && options > 0) {
     if (options & (adCmdTable | adCmdTableDirect)) return QStringLiteral("SELECT * FROM ") + source.trimmed();
     if (options & adCmdStoredProc) return QStringLiteral("EXEC ") + source.trimmed();
   }
-  if (IsBareName(source)) return QStringLiteral("SELECT * FROM ") + source.trimmed();
+  if (!EsSelect(source) && IsBareName(source)) return QStringLiteral("SELECT * FROM ") + source.trimmed();
   return source;
 }
 

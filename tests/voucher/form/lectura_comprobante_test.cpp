@@ -80,7 +80,10 @@ TEST_P(LecturaComprobante, TheCheckReadsEachTextOnceAndWritesThePendingRowOnce) 
     EXPECT_TRUE(filas[0].endsWith(QStringLiteral(" $ ") + vb::CStr(vb::Variant(w->Totales().mTotal))))
         << filas[0].toStdString();
   }
-  EXPECT_EQ(trazas[5].size(), trazas[1].size()) << trazas[5].join("\n").toStdString();
+  // (The second check reads ahead in one message, where the engine takes several, the texts
+  // the first one read: its statements are counted one by one.)
+  const auto sentencias = [](const QStringList& t) { return t.join(QStringLiteral("\n;\n")).split(QStringLiteral("\n;\n")); };
+  EXPECT_EQ(sentencias(trazas[5]).size(), sentencias(trazas[1]).size()) << trazas[5].join("\n").toStdString();
 }
 
 // Another station (caja02, its user VENDEDOR2) entered the same number and wrote its pending row

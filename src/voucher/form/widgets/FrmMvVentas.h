@@ -682,6 +682,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     int FilaRechazada = 0;                // the article row the check refused (0: none)
     // The check found no article with size variants: verificaTalle has none to read.
     bool SinVariantesTalle = false;
+    // The plain reads the last check made (ado::LearntReads), read ahead by the next one.
+    QStringList LecturasAnteriores;
   } Validacion;
   // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).
   bool ValidaLineasComprobante();

@@ -203,8 +203,15 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
   for (int R = 1; R < N; ++R) {
     Alic = util::TextoANumero(g.TextMatrix(R, A::IVA));
     if (Alic == 0) Alic = Inicio.AlicIvaGeneral;
-    g.SetRow(R);
-    g.SetCol(0);
+    {
+      // Only the last row's entry shows its detail and the item count in the status bar: each
+      // row's would count every row again, and the next row's covers it.
+      const bool recalculando = Comprobante.RecalculandoLineas;
+      if (R + 1 < N) Comprobante.RecalculandoLineas = true;
+      g.SetRow(R);
+      g.SetCol(0);
+      Comprobante.RecalculandoLineas = recalculando;
+    }
     txtEdit2->setText(vb::Trim(g.TextMatrix(R, A::Codigo)));
     gCmnCpte().TextPropiedades(editor, 0);
     if (Calcular && !vb::Trim(txtEdit2->text()).isEmpty()) {

@@ -57,6 +57,10 @@ bool FrmMvVentas::DatosValidos() {
   if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
   const ModGlobal::RetieneFechaServidor reloj;
   const ModGlobal::RetieneAccionesCpte acciones;
+  // The header's reads (the customer, the voucher type, the book, the seller, the list...) are
+  // the same texts from one save of the window to the next: those of the last check are read
+  // ahead together (their rows afresh), and this check's are kept for the next.
+  const ado::LearntReads cabecera(db.gCnn, Validacion.LecturasAnteriores);
   // Whether any article has size variants is read once: without any, no line reads its own. A
   // hint only, read on an open connection and silently: without an answer each line reads its
   // own variants, and meets what failed there.
