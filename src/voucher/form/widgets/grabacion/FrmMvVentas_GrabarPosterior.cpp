@@ -34,6 +34,7 @@
 #include "voucher/form/ServiciosSolicitudCredito.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
@@ -381,6 +382,8 @@ void FrmMvVentas::PreparaProximoComprobante() {
   // preparation only, after the save's commit, and ends by itself at any write. Where the engine
   // takes several reads in one message, the reads the preparation makes whatever the voucher
   // held go ahead together (where each read goes one by one that would only move them).
+  // The window shows the new voucher in one paint, when it is ready.
+  const inicio::SinRepintar sinRepintar(this);
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   std::optional<ado::ReadMemoScope> lecturas;
   if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
