@@ -9,6 +9,7 @@
 
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "data/Pasos.h"
 #include "lookup/MenuExes.h"
 #include "platform/ado/Connection.h"
@@ -384,11 +385,20 @@ void FrmMvVentas::PreparaProximoComprobante() {
   // held go ahead together (where each read goes one by one that would only move them).
   // The window shows the new voucher in one paint, when it is ready.
   const inicio::SinRepintar sinRepintar(this);
-  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  auto& sesion = ModGlobal::Estado();
+  data::DB_Dll& db = sesion.DbDllPrincipal();
   std::optional<ado::ReadMemoScope> lecturas;
   if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
   const ado::driver::DriverConnection* motor = db.gCnn.Driver();
   if (lecturas && motor && motor->sendsBatches()) db.LeeAdelantado(LecturasDelProximoComprobante());
+  // The user's row and the business unit's row, read once for this preparation, serve its later
+  // readers (the user's deposit and own point of sale, the unit's deposits). A row that cannot be
+  // read here is read, with its message, where it is needed.
+  const data::AmbitoFilaUsuario filaUsuarioUnaVez;
+  if (db.gOpenFlag) {
+    data::SinMensajesDb silencio(db);
+    data::IgnoraErrores([&] { data::LeeFilaUsuario(db, sesion.UsuarioActual); });
+  }
   Inicializa();
   DetalleAplicacion();
 }
@@ -397,14 +407,12 @@ QStringList FrmMvVentas::LecturasDelProximoComprobante() {
   auto& sesion = ModGlobal::Estado();
   data::DB_Dll& db = sesion.DbDllPrincipal();
   QStringList l;
-  // The business unit's company data (Inicializa) and VAT rates (the totals engine), the type's
-  // system (the grids), the user's deposit.
+  // The business unit's company data (Inicializa) and VAT rates (the totals engine), the user's
+  // row (the deposit, the user's own point of sale), and the books, which answer the type's
+  // system (the grids), letters and number switch.
   l << db.ConsultaDatosTabla(QStringLiteral("v_ta_unidadNegocio"), util::CodigoSQL(sesion.UnidadNegocioActual, 4),
                              QStringLiteral("codigo"))
-    << ClsCmnCptes::ConsultaSistemaDelTipo(FNTC())
-    << db.ConsultaDatosTabla(QStringLiteral("TA_USUARIOS"), sesion.UsuarioActual, QStringLiteral("NOMBRE"));
-  // The number: the type's letters and switch, the user's own point of sale, the books.
-  l << LecturasDeLaNumeracion() << ast::ConsultaTalonarioDelUsuario() << ast::ConsultaLibrosDeLaGrabacion();
+    << data::ConsultaFilaUsuario(db, sesion.UsuarioActual) << ast::ConsultaLibrosDeLaGrabacion();
   return l;
 }
 
