@@ -36,6 +36,11 @@ const FilaUsuario* FilaUsuarioGuardada(const DB_Dll& db, const QString& usuario)
   return nullptr;
 }
 
+QString ConsultaFilaUsuario(DB_Dll& db, const QString& usuario) {
+  return QStringLiteral("SELECT TOP 1 * FROM TA_USUARIOS with(nolock) WHERE LTRIM(RTRIM(NOMBRE)) = ") +
+         db.SQLValue(vb::Variant(vb::Trim(usuario)));
+}
+
 const FilaUsuario& LeeFilaUsuario(DB_Dll& db, const QString& usuario) {
   if (const FilaUsuario* guardada = FilaUsuarioGuardada(db, usuario)) return *guardada;
   FilaUsuario& fila = SesionDatos::Actual().FilaUsuarioInicio;
@@ -43,8 +48,7 @@ const FilaUsuario& LeeFilaUsuario(DB_Dll& db, const QString& usuario) {
   const void* conexion = db.gCnn.Driver();
 
   OlvidaFilaUsuario();
-  QString sql = QStringLiteral("SELECT TOP 1 * FROM TA_USUARIOS with(nolock) WHERE LTRIM(RTRIM(NOMBRE)) = ") +
-                db.SQLValue(vb::Variant(vb::Trim(usuario)));
+  QString sql = ConsultaFilaUsuario(db, usuario);
   ado::Recordset rs;
   db.AbrirRecordset(sql, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
   if (rs.State() != ado::adStateOpen) {

@@ -38,6 +38,8 @@ class FilaUsuario {
 // (SELECT TOP 1 * … WHERE LTRIM(RTRIM(NOMBRE)) = the user) and kept. A failed read keeps
 // nothing and raises as the reading does (its error already put before the operator).
 const FilaUsuario& LeeFilaUsuario(DB_Dll& db, const QString& usuario);
+// The statement LeeFilaUsuario reads the row with (for a read ahead of it).
+QString ConsultaFilaUsuario(DB_Dll& db, const QString& usuario);
 // The start-up is over (or runs again on another connection): nothing is kept any more.
 void OlvidaFilaUsuario();
 // The row kept for `usuario` on db's open connection, read during this start-up; nullptr when

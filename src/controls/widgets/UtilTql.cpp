@@ -66,13 +66,19 @@ void UtilTql::RedibujarItem(int i) {
 }
 
 QFont UtilTql::Fuente(double puntos, bool negrita) const {
+  const double tamano = puntos > 0 ? puntos : 8.25;
+  const QString clave =
+      CaptionFont() + QLatin1Char('|') + QString::number(tamano) + (negrita ? QStringLiteral("|N") : QStringLiteral("|"));
+  auto it = fuentes_.constFind(clave);
+  if (it != fuentes_.constEnd()) return *it;
   QFont f(CaptionFont());
-  f.setPointSizeF(puntos > 0 ? puntos : 8.25);
+  f.setPointSizeF(tamano);
   f.setBold(negrita);
   // The bar's sizes are made for its caption face ("Segoe UI" unless the INI file names another);
   // where the workstation lacks that face, the wider one that stands in for it is drawn condensed,
   // so that the captions take about the room they were laid out for.
   if (QFontInfo(f).family().compare(f.family(), Qt::CaseInsensitive) != 0) f.setStretch(QFont::SemiCondensed);
+  fuentes_.insert(clave, f);
   return f;
 }
 

@@ -66,6 +66,9 @@ class UtilTql : public QWidget, public UtilTqlModelo {
   bool mostrada_ = false;
   mutable QHash<QString, QSize> tamanos_;
   mutable QHash<QString, QImage> escaladas_;
+  // The caption fonts made so far, by face, size and weight: the face that stands in for a
+  // missing one is the font database's, which the program reads once.
+  mutable QHash<QString, QFont> fuentes_;
 };
 
 }  // namespace controls

@@ -12,6 +12,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/MotorInterno.h"
+#include "voucher/engine/ast.h"
 
 namespace voucher {
 
@@ -75,17 +76,44 @@ struct Contexto {
   bool EsCompras() const { return Igual(sistema, QStringLiteral("COMPRAS")); }
 };
 
-QString SistemaDelTipo(const QString& TC) {
+// The system of the type's books as the books read once give it: while the main connection's
+// read memo is on (the window's load, the next voucher's preparation) every book comes from the
+// one read of them all that the number makes too (ast::ConsultaLibrosDeLaGrabacion), answered
+// again from the memo; the type's first book, its code compared as the server compares texts.
+// False when the memo is off or that read gives no such columns: the caller asks the table.
+bool SistemaDeLosLibros(const QString& TC, bool& hay, QString& sistema) {
   data::DB_Dll& db = Db();
+  if (!db.gCnn.ReadMemo()) return false;
   ado::Recordset rs;
-  const bool hay = interno::AbreConFilas(ClsCmnCptes::ConsultaSistemaDelTipo(TC), rs);
-  QString sistema;
-  if (hay) {
-    sistema = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Sistema"))));
-  } else {
-    sistema = Igual(interno::Ejecutable(), kEjecutableStock) ? QStringLiteral("STOCK") : QStringLiteral("Ventas");
+  interno::AbreConFilas(ast::ConsultaLibrosDeLaGrabacion(), rs);
+  bool leido = false;
+  if (rs.State() != ado::adStateClosed) {
+    const int codigo = rs.Fields().IndexOf(QStringLiteral("CODIGO"));
+    const int columna = rs.Fields().IndexOf(QStringLiteral("Sistema"));
+    leido = codigo >= 0 && columna >= 0;
+    const QString buscado = vb::RTrim(vb::Trim(TC));
+    for (; leido && !rs.Eof(); rs.MoveNext()) {
+      if (!Igual(vb::RTrim(util::TextoCampo(rs.Fields(codigo))), buscado)) continue;
+      hay = true;
+      sistema = vb::Trim(util::TextoCampo(rs.Fields(columna)));
+      break;
+    }
   }
   db.CierraRecordset(rs);
+  return leido;
+}
+
+QString SistemaDelTipo(const QString& TC) {
+  data::DB_Dll& db = Db();
+  bool hay = false;
+  QString sistema;
+  if (!SistemaDeLosLibros(TC, hay, sistema)) {
+    ado::Recordset rs;
+    hay = interno::AbreConFilas(ClsCmnCptes::ConsultaSistemaDelTipo(TC), rs);
+    if (hay) sistema = vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Sistema"))));
+    db.CierraRecordset(rs);
+  }
+  if (!hay) sistema = Igual(interno::Ejecutable(), kEjecutableStock) ? QStringLiteral("STOCK") : QStringLiteral("Ventas");
   return sistema;
 }
 

@@ -1,4 +1,6 @@
 // ast: choosing the book of a voucher type, and the point-of-sale check of the header.
+#include <functional>
+
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "data/FilaUsuario.h"
@@ -18,23 +20,36 @@ using vb::Igual;
 
 namespace interno {
 
-QList<Libro> LeeLibros(const QString& sql) {
+namespace {
+
+// The rows of the statement whose text in `columna` `toma` accepts (every row without `toma`).
+QList<Libro> LeeLibrosSi(const QString& sql, const QString& columna, const std::function<bool(const QString&)>& toma) {
   QList<Libro> libros;
   ado::Recordset rs;
   if (Abre(sql, rs)) {
     ado::Fields& campos = rs.Fields();
+    // The column names are the same on every row; a name that comes twice keeps its last column.
+    QStringList nombres;
+    nombres.reserve(campos.Count());
+    for (int i = 0; i < campos.Count(); ++i) nombres << campos.Item(i).Name().toUpper();
+    const int filtro = toma ? static_cast<int>(nombres.lastIndexOf(columna.toUpper())) : -1;
     while (!rs.Eof()) {
-      Libro libro;
-      for (int i = 0; i < campos.Count(); ++i) {
-        libro.columnas.insert(campos.Item(i).Name().toUpper(), util::TextoCampo(campos.Item(i)));
+      if (!toma || toma(filtro >= 0 ? util::TextoCampo(campos.Item(filtro)) : QString())) {
+        Libro libro;
+        libro.columnas.reserve(nombres.size());
+        for (int i = 0; i < nombres.size(); ++i) libro.columnas.insert(nombres[i], util::TextoCampo(campos.Item(i)));
+        libros.push_back(std::move(libro));
       }
-      libros.push_back(libro);
       rs.MoveNext();
     }
   }
   Db().CierraRecordset(rs);
   return libros;
 }
+
+}  // namespace
+
+QList<Libro> LeeLibros(const QString& sql) { return LeeLibrosSi(sql, QString(), nullptr); }
 
 bool MismaSucursal(const Libro& libro, const QString& letra, const QString& sucursal) {
   return util::TextoANumero(libro[letra + QStringLiteral("_SUC_DEFAULT")]) == util::TextoANumero(sucursal);
@@ -49,11 +64,9 @@ QList<Libro> LibrosOrdenados(const QString& tipo) {
   // During a save (the connection's read memo on) the books of every type are read once, in one
   // statement, and each type asked for takes its own from them, compared as the server compares
   // texts (letter case and trailing blanks ignored).
-  QList<Libro> delTipo;
-  for (const Libro& l : LeeLibros(ConsultaLibrosDeLaGrabacion())) {
-    if (Igual(vb::RTrim(l[QStringLiteral("CODIGO")]), vb::RTrim(codigo))) delTipo.push_back(l);
-  }
-  return delTipo;
+  const QString buscado = vb::RTrim(codigo);
+  return LeeLibrosSi(ConsultaLibrosDeLaGrabacion(), QStringLiteral("CODIGO"),
+                     [&](const QString& valor) { return Igual(vb::RTrim(valor), buscado); });
 }
 
 }  // namespace interno

@@ -19,6 +19,7 @@
 #include <QTabWidget>
 #include <QTextEdit>
 #include <cmath>
+#include <vector>
 
 #include "common/forms/ServiciosFormularios.h"
 #include "common/forms/widgets/Cartel.h"
@@ -43,11 +44,12 @@ OleColor Ole(const QColor& c) { return RGB(c.red(), c.green(), c.blue()); }
 
 // Whether the object's class, or one it derives from, has this name (without namespace).
 bool EsDeClase(const QObject* o, const char* nombre) {
+  const QLatin1String buscado(nombre);
   for (const QMetaObject* m = o->metaObject(); m; m = m->superClass()) {
-    QString n = QString::fromLatin1(m->className());
+    QLatin1String n(m->className());
     const qsizetype p = n.lastIndexOf(QLatin1String("::"));
-    if (p >= 0) n = n.mid(p + 2);
-    if (n.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0) return true;
+    if (p >= 0) n = n.sliced(p + 2);
+    if (n.compare(buscado, Qt::CaseInsensitive) == 0) return true;
   }
   return false;
 }
@@ -330,13 +332,14 @@ void AplicarEstiloFormulario(QWidget* ventana) {
   Color(ventana, QPalette::Window, pal.fondoFormulario);
   ventana->setAutoFillBackground(true);
   const QList<QWidget*> controles = ventana->findChildren<QWidget*>();
+  std::vector<QWidget*> barras;
   for (QWidget* w : controles) {
     const Tipo t = TipoDe(w);
+    if (t == Tipo::Barra) barras.push_back(w);
     ReglaFuente(w, t, a);
     ReglaColor(w, t, pal);
   }
-  for (QWidget* w : controles) {
-    if (TipoDe(w) != Tipo::Barra) continue;
+  for (QWidget* w : barras) {
     w->setProperty("Theme", tema);
     QMetaObject::invokeMethod(w, "ApplyColorStyle", Qt::DirectConnection, Q_ARG(int, tema));
   }

@@ -108,7 +108,7 @@ void FlexGridView::Iniciar() {
 
   connect(grid_, &FlexGrid::Scroll, this, &FlexGridView::SincronizarScroll);
   connect(grid_, &FlexGrid::SeleccionCambiada, this, &FlexGridView::SincronizarActual);
-  connect(grid_, &FlexGrid::AnchoCambiado, this, &FlexGridView::SincronizarAnchos);
+  connect(grid_, &FlexGrid::AnchoCambiado, this, &FlexGridView::SincronizarAncho);
   connect(grid_, &FlexGrid::AltoCambiado, this, &FlexGridView::SincronizarAltos);
   connect(grid_, &FlexGrid::AspectoCambiado, this, &FlexGridView::SincronizarAspecto);
   connect(grid_, &FlexGrid::GeometriaCambiada, this, &FlexGridView::SincronizarGeometria);
@@ -187,15 +187,7 @@ void FlexGridView::updateGeometries() {
 void FlexGridView::SincronizarAnchos() {
   if (!grid_->Redraw()) return;
   const int fijas = modelo_->FijasCols();
-  for (int c = 0; c < modelo_->columnCount(); ++c) {
-    const int ancho = grid_->ColWidth(fijas + c);
-    if (ancho == 0) {
-      setColumnHidden(c, true);
-    } else {
-      if (isColumnHidden(c)) setColumnHidden(c, false);
-      setColumnWidth(c, Pixeles(ancho));
-    }
-  }
+  for (int c = 0; c < modelo_->columnCount(); ++c) SincronizarColumna(c, grid_->ColWidth(fijas + c));
   int total = 0;
   for (int c = 0; c < std::min(fijas, grid_->Cols()); ++c) total += Pixeles(grid_->ColWidth(c));
   if (fijas == 0 || total == 0) {
@@ -204,6 +196,29 @@ void FlexGridView::SincronizarAnchos() {
     verticalHeader()->setFixedWidth(total);
     verticalHeader()->show();
   }
+}
+
+// One column of the view to the grid's width (0 hides it).
+void FlexGridView::SincronizarColumna(int c, int ancho) {
+  if (ancho == 0) {
+    setColumnHidden(c, true);
+  } else {
+    if (isColumnHidden(c)) setColumnHidden(c, false);
+    setColumnWidth(c, Pixeles(ancho));
+  }
+}
+
+// The width of one column changed (-1: every column): the others are as they were. A fixed
+// column also sets the width of the row headers.
+void FlexGridView::SincronizarAncho(int col) {
+  if (!grid_->Redraw()) return;
+  const int fijas = modelo_->FijasCols();
+  if (col < fijas) {
+    SincronizarAnchos();
+    return;
+  }
+  const int c = col - fijas;
+  if (c < modelo_->columnCount()) SincronizarColumna(c, grid_->ColWidth(col));
 }
 
 void FlexGridView::SincronizarAltos() {
@@ -235,7 +250,8 @@ void FlexGridView::SincronizarAspecto() {
   if (!grid_->Redraw()) return;
   QFont f(grid_->FontName());
   f.setPointSizeF(grid_->FontSize());
-  setFont(f);
+  // The same font again would only lay the view out anew.
+  if (!testAttribute(Qt::WA_SetFont) || font() != f) setFont(f);
   setShowGrid(grid_->GridLines() != flexGridNone);
   QPalette p = palette();
   p.setColor(QPalette::Mid, ColorQt(grid_->GridColor()));

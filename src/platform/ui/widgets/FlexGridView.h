@@ -70,6 +70,8 @@ class FlexGridView : public QTableView {
   void SincronizarActual();
   void SincronizarScroll();
   void SincronizarAnchos();
+  void SincronizarAncho(int col);
+  void SincronizarColumna(int c, int ancho);
   void SincronizarAltos();
   void SincronizarAspecto();
   void SincronizarGeometria();

@@ -1443,11 +1443,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void LimitaTextosEncabezado();
   // After a save: the window back to an empty voucher of its type (Inicializa, DetalleAplicacion).
   void PreparaProximoComprobante();
-  // The reads that preparation makes whatever the voucher held, for it to read them ahead; and
-  // among them those of the number (AsignarNumeroComprobante: the type's letters and its number
-  // switch).
+  // The reads that preparation makes whatever the voucher held, for it to read them ahead.
   QStringList LecturasDelProximoComprobante();
-  QStringList LecturasDeLaNumeracion();
   QString limitesTextosDe_;  // the connection string whose columns set the limits; empty: not set
   // The window's controls in their tab order, read from Qt's focus chain at the first call.
   std::vector<QWidget*> OrdenTabulacionActual();

@@ -2,6 +2,8 @@
 // the operator may change them; the points of sale of proformas and electronic vouchers; the
 // offer to move a stored voucher out of the way of the electronic service's number; the reload
 // of the stored voucher the header cursor stands on.
+#include <optional>
+
 #include <QLabel>
 #include <QLineEdit>
 
@@ -83,28 +85,36 @@ QString DeTipo(data::DB_Dll& db, const QString& codigo, const QString& columna, 
 // them all that the numbering makes too (ast::ConsultaLibrosDeLaGrabacion), answered again from
 // the memo; the code compared as the server compares texts. With `letra`, the first book whose
 // letters hold it (letter case aside), as "Letras LIKE '%x%'" finds it. `leido` is false when the
-// memo is off or the read gave no such column: the caller asks the table.
+// memo is off or the read gave no such column: the caller asks the table. With `unidad`, only the
+// books of that business unit ("UNEGOCIO = x"; an empty one, the books of no unit: "UNEGOCIO = ''
+// OR UNEGOCIO IS NULL"), compared as the server compares texts.
 struct DeLosLibros {
   bool leido = false;
   bool hayFila = false;
   QString valor;  // trimmed
 };
 
-DeLosLibros DeLibros(data::DB_Dll& db, const QString& codigo, const QString& columna, const QString& letra = QString()) {
+DeLosLibros DeLibros(data::DB_Dll& db, const QString& codigo, const QString& columna, const QString& letra = QString(),
+                     const std::optional<QString>& unidad = std::nullopt) {
   DeLosLibros r;
   if (!db.gCnn.ReadMemo()) return r;
   ado::Recordset rs;
   db.AbrirRecordset(ast::ConsultaLibrosDeLaGrabacion(), rs);
   if (rs.State() != ado::adStateOpen) return r;
-  bool conColumnas = false;
+  bool conColumnas = false, conUnidad = false;
   for (int i = 0; i < rs.Fields().Count(); ++i) {
     if (rs.Fields(i).Name().compare(columna, Qt::CaseInsensitive) == 0) conColumnas = true;
+    if (rs.Fields(i).Name().compare(QLatin1String("UNEGOCIO"), Qt::CaseInsensitive) == 0) conUnidad = true;
   }
+  if (unidad && !conUnidad) conColumnas = false;
   const QString buscado = vb::RTrim(vb::Trim(codigo));
   for (; conColumnas && !rs.Eof(); rs.MoveNext()) {
     if (!vb::Igual(vb::RTrim(util::TextoCampo(rs.Fields(QStringLiteral("CODIGO")).Value())), buscado)) continue;
     if (!letra.isEmpty() &&
         !util::TextoCampo(rs.Fields(QStringLiteral("LETRAS")).Value()).contains(letra, Qt::CaseInsensitive)) {
+      continue;
+    }
+    if (unidad && !vb::Igual(vb::RTrim(util::TextoCampo(rs.Fields(QStringLiteral("UNEGOCIO")).Value())), vb::RTrim(*unidad))) {
       continue;
     }
     r.hayFila = true;
@@ -128,20 +138,6 @@ QString DeTipoLeido(data::DB_Dll& db, const QString& codigo, const QString& colu
 }  // namespace
 
 // ---- the number of the voucher being entered -------------------------------------------------
-
-QStringList FrmMvVentas::LecturasDeLaNumeracion() {
-  QStringList l;
-  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  const QString base = FNTC();
-  if (base.isEmpty()) return l;
-  if (EnLista(base, {"FC", "NC", "ND"})) {
-    l << ConsultaLetrasDeTipo(db, base, vb::Trim(LblUneg->text()));
-  } else if (EnLista(base, {"RM", "NP", "TK", "FP"})) {
-    l << ConsultaDeTipo(db, base, QStringLiteral("LETRAS"));
-  }
-  l << ConsultaModificaNumeracion(db, base);
-  return l;
-}
 
 void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
   auto& sesion = ModGlobal::Estado();
@@ -201,10 +197,19 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
           [&] {
             if (!EnLista(base, {"FC", "NC", "ND"})) return true;
             const QString unidad = vb::Trim(LblUneg->text());
-            QString letras = unidad.isEmpty() ? DeTipoLeido(db, base, QStringLiteral("LETRAS"))
-                                              : ValorDeTipo(db, ConsultaLetrasDeTipo(db, base, unidad));
-            if (!unidad.isEmpty() && letras.isEmpty()) {
-              letras = DeTipo(db, base, QStringLiteral("LETRAS"), QStringLiteral("(UNEGOCIO = '' OR UNEGOCIO IS NULL)"));
+            QString letras;
+            if (unidad.isEmpty()) {
+              letras = DeTipoLeido(db, base, QStringLiteral("LETRAS"));
+            } else {
+              // The unit's books first, then those of no unit.
+              const DeLosLibros propios = DeLibros(db, base, QStringLiteral("LETRAS"), QString(), util::CodigoSQL(unidad));
+              letras = propios.leido ? propios.valor : ValorDeTipo(db, ConsultaLetrasDeTipo(db, base, unidad));
+              if (letras.isEmpty()) {
+                const DeLosLibros comunes = DeLibros(db, base, QStringLiteral("LETRAS"), QString(), QString());
+                letras = comunes.leido ? comunes.valor
+                                       : DeTipo(db, base, QStringLiteral("LETRAS"),
+                                                QStringLiteral("(UNEGOCIO = '' OR UNEGOCIO IS NULL)"));
+              }
             }
             if (letras.isEmpty()) return true;
             if (letras.size() == 1) {

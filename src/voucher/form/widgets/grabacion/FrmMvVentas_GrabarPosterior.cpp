@@ -9,6 +9,7 @@
 
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
+#include "data/FilaUsuario.h"
 #include "data/Pasos.h"
 #include "lookup/MenuExes.h"
 #include "platform/ado/Connection.h"
@@ -34,6 +35,7 @@
 #include "voucher/form/ServiciosSolicitudCredito.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/save/GrabacionInterno.h"
 
 namespace voucher {
@@ -381,11 +383,22 @@ void FrmMvVentas::PreparaProximoComprobante() {
   // preparation only, after the save's commit, and ends by itself at any write. Where the engine
   // takes several reads in one message, the reads the preparation makes whatever the voucher
   // held go ahead together (where each read goes one by one that would only move them).
-  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  // The window shows the new voucher in one paint, when it is ready.
+  const inicio::SinRepintar sinRepintar(this);
+  auto& sesion = ModGlobal::Estado();
+  data::DB_Dll& db = sesion.DbDllPrincipal();
   std::optional<ado::ReadMemoScope> lecturas;
   if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
   const ado::driver::DriverConnection* motor = db.gCnn.Driver();
   if (lecturas && motor && motor->sendsBatches()) db.LeeAdelantado(LecturasDelProximoComprobante());
+  // The user's row and the business unit's row, read once for this preparation, serve its later
+  // readers (the user's deposit and own point of sale, the unit's deposits). A row that cannot be
+  // read here is read, with its message, where it is needed.
+  const data::AmbitoFilaUsuario filaUsuarioUnaVez;
+  if (db.gOpenFlag) {
+    data::SinMensajesDb silencio(db);
+    data::IgnoraErrores([&] { data::LeeFilaUsuario(db, sesion.UsuarioActual); });
+  }
   Inicializa();
   DetalleAplicacion();
 }
@@ -394,14 +407,12 @@ QStringList FrmMvVentas::LecturasDelProximoComprobante() {
   auto& sesion = ModGlobal::Estado();
   data::DB_Dll& db = sesion.DbDllPrincipal();
   QStringList l;
-  // The business unit's company data (Inicializa) and VAT rates (the totals engine), the type's
-  // system (the grids), the user's deposit.
+  // The business unit's company data (Inicializa) and VAT rates (the totals engine), the user's
+  // row (the deposit, the user's own point of sale), and the books, which answer the type's
+  // system (the grids), letters and number switch.
   l << db.ConsultaDatosTabla(QStringLiteral("v_ta_unidadNegocio"), util::CodigoSQL(sesion.UnidadNegocioActual, 4),
                              QStringLiteral("codigo"))
-    << ClsCmnCptes::ConsultaSistemaDelTipo(FNTC())
-    << db.ConsultaDatosTabla(QStringLiteral("TA_USUARIOS"), sesion.UsuarioActual, QStringLiteral("NOMBRE"));
-  // The number: the type's letters and switch, the user's own point of sale, the books.
-  l << LecturasDeLaNumeracion() << ast::ConsultaTalonarioDelUsuario() << ast::ConsultaLibrosDeLaGrabacion();
+    << data::ConsultaFilaUsuario(db, sesion.UsuarioActual) << ast::ConsultaLibrosDeLaGrabacion();
   return l;
 }
 

@@ -31,6 +31,7 @@
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
 namespace voucher {
 
@@ -188,6 +189,7 @@ void FrmMvVentas::LimitaTextosEncabezado() {
 }
 
 void FrmMvVentas::Inicializa() {
+  const inicio::SinRepintar sinRepintar(this);
   auto& c = Comprobante;
   auto& sesion = ModGlobal::Estado();
   float tramo = ModGlobal::Timer();
