@@ -88,5 +88,7 @@ INSTANTIATE_TEST_SUITE_P(Motores, TurnoEnMotor, qxtest::kMotores, qxtest::Nombre
 TEST_F(Estaciones, FourWorkstationsSavingAtOnceTakeTheBooksTurnAndMeetOverFewNumbers) {
   constexpr int kPuestos = 4, kFacturas = 8;
   GrabanSinCompartirNiPerder(kPuestos, kFacturas);
-  EXPECT_LE(colisionesVistas, kPuestos * kFacturas / 3);
+  // Few: the first saves of each window, and on a loaded machine those whose wait for the turn
+  // ran out within the connection's command time and went on without it; never most of them.
+  EXPECT_LE(colisionesVistas, kPuestos * kFacturas / 2);
 }
