@@ -51,11 +51,12 @@ void ObtieneMediosPagoCpte(const QString& TC, const QString& IdComprobante, vb::
   const QString cLetra = util::ConversorValores::NoNulo(rs.Fields(QStringLiteral("Letra")));
   db.CierraRecordset(rs);
 
-  db.AbrirRecordset(QStringLiteral("Select cuenta,importe, mediodepago, [DEBE-HABER], DESCRIPCION  from mv_asientos "
-                                   "INNER JOIN ma_cuentas on cuenta = codigo where tc = ") +
-                        v(cobranza) + QStringLiteral(" and sucursal = ") + v(cSucursal) + QStringLiteral(" and numero = ") +
-                        v(cNumero) + QStringLiteral(" and letra = ") + v(cLetra) +
-                        QStringLiteral("  and not MedioDePago is null"),
+  // The journal's columns named by their table: the accounts have a NUMERO of their own.
+  db.AbrirRecordset(QStringLiteral("Select a.cuenta, a.importe, c.mediodepago, a.[DEBE-HABER], c.DESCRIPCION  from "
+                                   "mv_asientos a INNER JOIN ma_cuentas c on a.cuenta = c.codigo where a.tc = ") +
+                        v(cobranza) + QStringLiteral(" and a.sucursal = ") + v(cSucursal) +
+                        QStringLiteral(" and a.numero = ") + v(cNumero) + QStringLiteral(" and a.letra = ") + v(cLetra) +
+                        QStringLiteral("  and not c.MedioDePago is null"),
                     rs);
   Medio efectivo{QString(), &DescEfectivo, "EFECTIVO", &Efectivo};
   Medio tarjeta{QString(), &DescTarjeta, "TARJETA", &Tarjeta};
