@@ -55,29 +55,40 @@ class RendererConCola : public printing::MotorInformesQt {
   QString carpeta_;
 };
 
+// The report forms of the installation, as the build writes them beside the programs, copied
+// into the program folder of the workstation.
+inline void CopiaFormularios(const QString& programa) {
+  const QDir informes(BuildDir() + QStringLiteral("/tests"));
+  for (const QFileInfo& f :
+       informes.entryInfoList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT"), QStringLiteral("*.qxr")}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(f.filePath(), QDir(programa).filePath(f.fileName()))) << f.fileName().toStdString();
+}
+
+// A PDF printer of the workstation's list, with its file in `carpeta`; returns the file.
+inline QString InstalaImpresoraPdf(const QString& carpeta, const QString& nombre,
+                                   const QString& puerto = QStringLiteral("LPT1:")) {
+  QList<util::ImpresoraInstalada> lista =
+      util::ImpresorReportes::Actual().ImpresorasFijadas().value_or(QList<util::ImpresoraInstalada>{});
+  const QString archivo = QDir(carpeta).filePath(nombre + QStringLiteral(".pdf"));
+  lista.append({nombre, puerto, archivo});
+  util::ImpresorReportes::Actual().FijaImpresoras(lista);
+  return archivo;
+}
+
 class ImprimeDemo : public ConstructorDemo {
  protected:
   void SetUp() override {
     ConstructorDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_TRUE(salida.isValid());
-    // The report forms of the installation, as the build writes them beside the programs.
-    const QDir informes(BuildDir() + QStringLiteral("/tests"));
-    for (const QFileInfo& f : informes.entryInfoList({QStringLiteral("*.rpt"), QStringLiteral("*.RPT"), QStringLiteral("*.qxr")}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(f.filePath(), puesto.CarpetaPrograma() + f.fileName())) << f.fileName().toStdString();
+    ASSERT_NO_FATAL_FAILURE(CopiaFormularios(puesto.CarpetaPrograma()));
     ASSERT_NO_FATAL_FAILURE(Arranca());
     renderer = std::make_shared<RendererConCola>(salida.path());
     util::ImpresorReportes::Actual().FijaMotor(renderer);
     util::ImpresorReportes::Actual().FijaImpresoras({});
   }
-  // A PDF printer of the workstation's list, with its file; returns the file.
   QString InstalaPdf(const QString& nombre, const QString& puerto = QStringLiteral("LPT1:")) {
-    QList<util::ImpresoraInstalada> lista =
-        util::ImpresorReportes::Actual().ImpresorasFijadas().value_or(QList<util::ImpresoraInstalada>{});
-    const QString archivo = QDir(salida.path()).filePath(nombre + QStringLiteral(".pdf"));
-    lista.append({nombre, puerto, archivo});
-    util::ImpresorReportes::Actual().FijaImpresoras(lista);
-    return archivo;
+    return InstalaImpresoraPdf(salida.path(), nombre, puerto);
   }
 
   // The printer configuration of a type and letter for every user, as the configuration window
