@@ -103,14 +103,18 @@ class ImprimeDemo : public ConstructorDemo {
                             QLatin1String(destino)));
   }
 
-  // The print command as the save calls it: the type's destination, the caller's formulas.
+  // The print command as the save calls it: the type's destination (-1) unless `destino` says
+  // otherwise, the caller's formulas; `destino` receives the code used.
   int ImprimeCpte(const QString& tc, const QString& id, const QStringList& formulas = {QString()},
-              const QString& variante = QString(), std::int16_t destino = -1) {
+                  const QString& variante = QString(), std::int16_t* destino = nullptr) {
     QStringList orden{QString()};
     QString seleccion;
     bool contable = false;
-    return printing::ImprimeComprobante(tc, id, QStringLiteral("0"), variante, orden, seleccion, formulas, destino,
-                                        false, QString(), QString(), contable, false);
+    std::int16_t codigo = destino ? *destino : std::int16_t{-1};
+    const int n = printing::ImprimeComprobante(tc, id, QStringLiteral("0"), variante, orden, seleccion, formulas, codigo,
+                                               false, QString(), QString(), contable, false);
+    if (destino) *destino = codigo;
+    return n;
   }
 
   // The previews the operator saw.

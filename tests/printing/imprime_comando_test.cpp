@@ -9,6 +9,7 @@
 
 #include "imprime_base.h"
 #include "platform/ui/MsgBox.h"
+#include "printing/reports/ImpresoraComandas.h"
 #include "voucher/engine/ast.h"
 
 namespace {
@@ -80,7 +81,7 @@ TEST_P(Imprime, APrinterThatIsNotInstalledAsksTheOperator) {
   imp.Opcion(QStringLiteral("PrintFileName"), QStringLiteral("anterior.pdf"));
   puesto.operador.ResponderMsgBox(ui::vbCancel);
   std::int16_t destino = -1;
-  EXPECT_EQ(ImprimeCpte(QStringLiteral("NP"), kPedido, {QString()}, QString(), destino), 0);
+  EXPECT_EQ(ImprimeCpte(QStringLiteral("NP"), kPedido, {QString()}, QString(), &destino), 0);
   EXPECT_TRUE(renderer->trabajos.isEmpty());
   EXPECT_EQ(Previas(), 0);
   const auto caja = puesto.operador.Ultima();
@@ -201,6 +202,80 @@ TEST_P(Imprime, AnAccountingVoucherPrintsEachOfItsEntriesOfTheDate) {
     }
     EXPECT_EQ(asientos->destino, ast::ImpresorAsientos::Destino::Pantalla);
     EXPECT_TRUE(renderer->trabajos.isEmpty()) << "the voucher itself is not printed";
+  }
+}
+
+// The kitchen-order printer as this test sees it: the tickets it was asked for.
+class ComandasImpresas : public printing::ImpresoraComandas {
+ public:
+  ComandasImpresas() : antes_(printing::ImpresoraComandas::Instalar(this)) {}
+  ~ComandasImpresas() override { printing::ImpresoraComandas::Instalar(antes_); }
+  void ImprimeEnComandera(const QString& tc, const QString& id, const QString& destino, bool cocina, bool barra) override {
+    tickets << QStringLiteral("%1 %2 %3 %4 %5").arg(tc, id, destino).arg(cocina).arg(barra);
+  }
+  QStringList tickets;
+
+ private:
+  printing::ImpresoraComandas* antes_;
+};
+
+TEST_P(Imprime, TheDestinationWordDecidesTheRoad) {
+  Genera("NP", "000100000021X");
+  ComandasImpresas comandas;
+  const struct {
+    const char* tc;
+    const char* palabra;
+    const char* ejecutable;
+    std::int16_t destino;  // the code the caller gets back
+    int previas;
+    const char* ticket;
+  } casos[] = {
+      {"NP", "Ninguno", "QX_CARGAVTA", util::ImpresorReportes::kDestinoPantalla, 1, nullptr},
+      {"NP", "", "QX_CARGAVTA", 0, 1, nullptr},
+      {"NP", "Controlador Fiscal:", "QX_CARGAVTA", 0, 0, nullptr},
+      {"NP", "Controlador Fiscal:", "QX_INFDIFERIDOS", 0, 1, nullptr},
+      {"NP", "Comandera : COCINA", "QX_CARGAVTA", 0, 0, "NP 000100000021X Comandera : COCINA 0 0"},
+      {"PECO", "comandera : COCINA", "QX_CARGAVTA", 0, 0, "PE 000100000021X comandera : COCINA 1 0"},
+      {"PEBA", "Comandera : BARRA", "QX_CARGAVTA", 0, 0, "PE 000100000021X Comandera : BARRA 0 1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(std::string(c.tc) + " " + c.palabra + " " + c.ejecutable);
+    puesto.operador.Limpiar();
+    comandas.tickets.clear();
+    ModGlobal::Estado().NombreEjecutable = QString::fromLatin1(c.ejecutable);
+    Configura(c.tc, "X", c.palabra);
+    std::int16_t destino = -1;
+    ImprimeCpte(QString::fromLatin1(c.tc), kPedido, {QString()}, QString(), &destino);
+    EXPECT_EQ(destino, c.destino);
+    EXPECT_EQ(Previas(), c.previas);
+    EXPECT_EQ(comandas.tickets, c.ticket ? QStringList{QString::fromLatin1(c.ticket)} : QStringList());
+  }
+  ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+}
+
+TEST_P(Imprime, TheCallersOwnFormPrintsOnceAndAMissingOneIsTold) {
+  Genera("NP", "000100000021X");
+  Configura("NP", "X", "Pantalla", QString(), "3");
+  const QString forma = puesto.CarpetaPrograma() + QStringLiteral("NP.RPT");
+  for (const QString& formulario : {forma, puesto.CarpetaPrograma() + QStringLiteral("NO_ESTA.RPT")}) {
+    SCOPED_TRACE(formulario.toStdString());
+    renderer->trabajos.clear();
+    puesto.operador.Limpiar();
+    QStringList orden{QString()};
+    QString seleccion;
+    bool contable = false;
+    std::int16_t destino = -1;
+    printing::ImprimeComprobante(QStringLiteral("NP"), kPedido, QStringLiteral("0"), QString(), orden, seleccion,
+                                 {QString()}, destino, false, QString(), formulario, contable, false);
+    if (formulario == forma) {
+      ASSERT_EQ(renderer->trabajos.size(), 1) << "one print, whatever the copies";
+      EXPECT_EQ(renderer->trabajos[0].archivo.toStdString(), forma.toStdString());
+      EXPECT_TRUE(puesto.operador.Mensajes().isEmpty());
+    } else {
+      EXPECT_TRUE(renderer->trabajos.isEmpty());
+      EXPECT_EQ(puesto.operador.Mensajes(), QStringList{QStringLiteral("No se encuentra el Formulario ") + formulario});
+      EXPECT_EQ(puesto.operador.Ultima().titulo.toStdString(), "Atencion");
+    }
   }
 }
 
