@@ -99,13 +99,17 @@ class Base {
   QString archivo_;
 };
 
+// Whether the base was made; otherwise the benchmark is skipped with the reason.
+bool Lista(benchmark::State& state, const Base& base) {
+  if (base.error.isEmpty()) return true;
+  state.SkipWithError(base.error.toStdString().c_str());
+  return false;
+}
+
 void BM_Factura200LineasTresCopiasPdf(benchmark::State& state) {
   Aplicacion();
   Base base;
-  if (!base.error.isEmpty()) {
-    state.SkipWithError(base.error.toStdString().c_str());
-    return;
-  }
+  if (!Lista(state, base)) return;
   util::ImpresorReportes& impresor = util::ImpresorReportes::Actual();
   QStringList formulas = {QStringLiteral("NombreEmpresa = 'FERRETERIA EL TORNILLO S.A.'"),
                           QStringLiteral("Direccion = 'RIVADAVIA 1234 (1406) CABA'"), QString()};
@@ -130,10 +134,7 @@ BENCHMARK(BM_Factura200LineasTresCopiasPdf)->Unit(benchmark::kMillisecond)->Iter
 void BM_ComandoFactura200LineasTresCopiasPdf(benchmark::State& state) {
   Aplicacion();
   Base base;
-  if (!base.error.isEmpty()) {
-    state.SkipWithError(base.error.toStdString().c_str());
-    return;
-  }
+  if (!Lista(state, base)) return;
   util::ImpresorReportes& impresor = util::ImpresorReportes::Actual();
   impresor.FijaCarpetaPrograma(QStringLiteral(QX_BINARY_DIR "/src/app/"));
   impresor.FijaImpresoras({{QStringLiteral("PDF Facturas"), QStringLiteral("LPT1:"), base.Salida(1)}});

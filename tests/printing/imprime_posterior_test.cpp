@@ -10,25 +10,18 @@
 
 #include "app/lib/Servicios.h"
 #include "imprime_base.h"
-#include "session/Configuracion.h"
-#include "platform/ui/widgets/FlexGridView.h"
-#include "platform/ui/widgets/SSTab.h"
-#include "session/widgets/BarraEstado.h"
-#include "support/TotalesFactura.h"
-#include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/VentanaDemo.h"
+#include "voucher/form/VentanaPosterior.h"
 
-namespace Col = ::ColArticulos;
 using ::testing::HasSubstr;
 
 namespace {
 
-const QString kId = QStringLiteral("000100000123A");
+const QString kId = qxtest::kIdPosterior;
 
-class PosteriorImpreso : public qxtest::VentanaDemo {
+class PosteriorImpreso : public qxtest::VentanaPosterior {
  protected:
   void SetUp() override {
-    VentanaDemo::SetUp();
+    VentanaPosterior::SetUp();
     if (IsSkipped() || HasFailure()) return;
     ASSERT_TRUE(salida.isValid());
     app::RegistraServicios();
@@ -36,50 +29,6 @@ class PosteriorImpreso : public qxtest::VentanaDemo {
     renderer = std::make_shared<qxtest::RendererConCola>(salida.path());
     util::ImpresorReportes::Actual().FijaMotor(renderer);
     util::ImpresorReportes::Actual().FijaImpresoras({});
-    PreparaCargaLineas();
-    ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
-    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
-    w->Inicio.PuedeModificarPrecio = true;
-    Boton(1, false);
-    Boton(5, false);
-  }
-
-  void Tipo(const char* codigo) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Tipo") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
-    w->CmbTC->setCurrentIndex(0);
-  }
-  void Boton(int n, bool pulsado) { w->TbarImp->Buttons(n).SetValue(pulsado ? 1 : 0); }
-  static void Cfg(const char* clave, const QString& valor) {
-    ModGlobal::GrabaCfg(QString::fromLatin1(clave), vb::Variant(valor), QString());
-  }
-  void Encabezado(const QString& id = kId) {
-    EscribeCuenta(QStringLiteral("2101"));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    w->PoneCampo(QStringLiteral("SUCURSAL"), id.mid(0, 4));
-    w->PoneCampo(QStringLiteral("NUMERO"), id.mid(4, 8));
-    w->PoneCampo(QStringLiteral("LETRA"), id.mid(12, 1));
-  }
-  // A saved invoice on 30 days' account with one article line typed as the operator types it.
-  void Graba() {
-    Encabezado();
-    w->Comprobante.VentasModificaPrecio = true;
-    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));
-    w->SSTab1->setCurrentIndex(1);
-    QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
-    QApplication::processEvents();
-    w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
-    for (const char* t : {"1", "2", "100"}) {
-      Teclea(QString::fromLatin1(t));
-      Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    }
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    qxtest::TotalesAl21(w->Totales(), vb::Currency(200));
-    puesto.operador.Limpiar();
-    w->ActualizarDatos();
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    ASSERT_EQ(w->Grabacion.IdComprobanteGrabado, kId);
   }
   // The report forms the renderer was given, by their type ("FC", "CBCT"...), in order.
   QStringList Formularios() const {
@@ -87,8 +36,6 @@ class PosteriorImpreso : public qxtest::VentanaDemo {
     for (const auto& j : renderer->trabajos) r << QFileInfo(j.archivo).fileName().section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0);
     return r;
   }
-  QString MensajeBarra() const { return w->sbStatusBar->Texto(QStringLiteral("MENSAJE")); }
-
   QTemporaryDir salida;
   std::shared_ptr<qxtest::RendererConCola> renderer;
 };
