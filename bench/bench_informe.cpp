@@ -1,6 +1,7 @@
 // The report printer on a long voucher: an invoice of 200 article lines printed on the voucher
 // form to a PDF file, three copies (three prints, as the print command prints copy by copy), on
-// the embedded SQLite file. Goal: under 1 s for the three.
+// the embedded SQLite file; and the same invoice through the print command, its type configured
+// for three copies on a PDF printer of the workstation. Goal: under 1 s for the three.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -15,6 +16,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "platform/util/Biblioteca.h"
+#include "printing/reports/ImprimirComprobante.h"
 #include "session/ModGlobal.h"
 
 namespace {
@@ -83,7 +85,10 @@ class Base {
     ui::Operador::SetActual(nullptr);
     app::ReiniciaServicios();
   }
+  QStringList Mensajes() const { return operador_.Mensajes(); }
   QString Salida(int copia) const { return QDir(dir_.path()).filePath(QStringLiteral("copia%1.pdf").arg(copia)); }
+  // A statement on the main connection.
+  static void Ejecuta(const QString& sql) { data::SesionDatos::Actual().DbDllPrincipal().EjecutaConsultaSQL(sql); }
 
   QString error;
   QString clave;
@@ -94,13 +99,17 @@ class Base {
   QString archivo_;
 };
 
+// Whether the base was made; otherwise the benchmark is skipped with the reason.
+bool Lista(benchmark::State& state, const Base& base) {
+  if (base.error.isEmpty()) return true;
+  state.SkipWithError(base.error.toStdString().c_str());
+  return false;
+}
+
 void BM_Factura200LineasTresCopiasPdf(benchmark::State& state) {
   Aplicacion();
   Base base;
-  if (!base.error.isEmpty()) {
-    state.SkipWithError(base.error.toStdString().c_str());
-    return;
-  }
+  if (!Lista(state, base)) return;
   util::ImpresorReportes& impresor = util::ImpresorReportes::Actual();
   QStringList formulas = {QStringLiteral("NombreEmpresa = 'FERRETERIA EL TORNILLO S.A.'"),
                           QStringLiteral("Direccion = 'RIVADAVIA 1234 (1406) CABA'"), QString()};
@@ -121,5 +130,35 @@ void BM_Factura200LineasTresCopiasPdf(benchmark::State& state) {
   if (QFileInfo(base.Salida(3)).size() <= 0) state.SkipWithError("no PDF written");
 }
 BENCHMARK(BM_Factura200LineasTresCopiasPdf)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
+
+void BM_ComandoFactura200LineasTresCopiasPdf(benchmark::State& state) {
+  Aplicacion();
+  Base base;
+  if (!Lista(state, base)) return;
+  util::ImpresorReportes& impresor = util::ImpresorReportes::Actual();
+  impresor.FijaCarpetaPrograma(QStringLiteral(QX_BINARY_DIR "/src/app/"));
+  impresor.FijaImpresoras({{QStringLiteral("PDF Facturas"), QStringLiteral("LPT1:"), base.Salida(1)}});
+  // The company as the configuration program writes it.
+  for (const char* clave : {"('DATOS', 'NOMBRE', 'FERRETERIA EL TORNILLO S.A.', '', 0)", "('DATOS', 'CONDIVAEMPRESA', '1', '', 0)",
+                            "('DATOS', 'CALLE', 'RIVADAVIA', '', 0)", "('DATOS', 'NUMERO', '1234', '', 0)"})
+    Base::Ejecuta(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ") +
+                  QLatin1String(clave));
+  Base::Ejecuta(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas, impresora, CantCopias, "
+                               "DestinoDefault) VALUES ('FC', 'A', 25, 'PDF Facturas|LPT1:', '3', 'Impresora')"));
+  int impresiones = 0;
+  for (auto _ : state) {
+    QStringList orden{QString()};
+    QString seleccion;
+    bool contable = false;
+    std::int16_t destino = -1;
+    impresiones = printing::ImprimeComprobante(QStringLiteral("FC"), QStringLiteral("000100000123A"), QStringLiteral("0"),
+                                               QString(), orden, seleccion, {QString()}, destino, false, QString(),
+                                               QString(), contable, false);
+  }
+  if (impresiones != 3 || QFileInfo(base.Salida(1)).size() <= 0)
+    state.SkipWithError(("the three copies were not printed: " + std::to_string(impresiones) + " " +
+                         base.Mensajes().join(QStringLiteral(" | ")).toStdString()).c_str());
+}
+BENCHMARK(BM_ComandoFactura200LineasTresCopiasPdf)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
 }  // namespace

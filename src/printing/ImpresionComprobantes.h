@@ -1,7 +1,9 @@
 #pragma once
 // The program's printing services of the voucher window: the print tables of a saved voucher are
-// filled by the print-data builder (ModGlobal::GeneraAuxiliarComprobantes). The other services
-// are still the built-in ones of voucher::ServiciosImpresion.
+// filled by the print-data builder (ModGlobal::GeneraAuxiliarComprobantes), the voucher is printed
+// by the print command (ModGlobal::ImprimirComprobante) and a named report goes straight to the
+// report printer. The receipt's print data and the fiscal printer are still the built-in ones of
+// voucher::ServiciosImpresion.
 #include "voucher/form/ServiciosImpresion.h"
 
 namespace printing {
@@ -14,6 +16,18 @@ class ImpresionComprobantes : public voucher::ServiciosImpresion {
   // IdComplemento, the ID list, the IdComprobante list, the task). True once built.
   bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                                   const QString& Reimpresion, int LineasCapitulos, const QStringList& Textos) override;
+  // The print command with the voucher's key, `Reimpresion` as the IdComplemento, `Texto` as the
+  // variant, `Textos` as the sort fields, `Formulas` as the caller's formulas and the type's
+  // configured destination (`DestinoConfigurado`; otherwise the report printer's current one).
+  // True when a report or ticket was handed over.
+  bool ImprimirComprobante(const QString& TC, const QString& IdComprobante, const QString& Reimpresion,
+                           const QString& Texto, const QStringList& Textos, const QStringList& Formulas,
+                           QString& FormulaSeleccion, bool DestinoConfigurado) override;
+  // The report named `Reporte` (its file as ModGlobal::NombreReporte chooses it) on the screen or
+  // the report printer's current printer, with the formula list and the selection formula. True
+  // when it printed; a failure goes to the common error dialog under "ImprimeReporte".
+  bool ImprimeReporte(voucher::DestinoReporte Destino, const QString& Reporte, const QStringList& Formulas,
+                      const QString& FormulaSeleccion) override;
 };
 
 }  // namespace printing

@@ -34,6 +34,7 @@
 #include "platform/ui/Formularios.h"
 #include "platform/util/Estado.h"
 #include "platform/vb/Ranura.h"
+#include "printing/reports/ImpresoraComandas.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Puesto.h"
@@ -138,6 +139,7 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<voucher::ServiciosAdicionalesVenta>(),
       De<voucher::ServiciosPendientes>(),
       De<voucher::ServiciosImpresion>(),
+      De<printing::ImpresoraComandas>(),
       De<voucher::ServiciosAutoguardado>(),
       De<voucher::ServiciosConsumidorFinal>(),
       De<voucher::ServiciosInicio>(),

@@ -3,6 +3,7 @@
 // print step fills the workstation's rows.
 #include <QToolButton>
 
+#include "imprime_base.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "platform/util/Biblioteca.h"
@@ -15,6 +16,8 @@ using qxtest::DemoAMano;
 class ImpresionAMano : public DemoAMano {};
 
 TEST_P(ImpresionAMano, ASavedInvoiceFillsThePrintTables) {
+  // The installation's report forms, which the save's print reads after filling the tables.
+  ASSERT_NO_FATAL_FAILURE(qxtest::CopiaFormularios(puesto.CarpetaPrograma()));
   QToolButton* imprimir = w->VistaTbarImp->Boton(1);
   ASSERT_NE(imprimir, nullptr);
   imprimir->click();

@@ -8,6 +8,8 @@
 //
 // The built-in one prints nothing: each call answers false, and the window then says in its
 // status bar that nothing was printed; the fiscal printing reports no error and no adjustment.
+// It serves a run in which the printing part registered nothing (app::RegistraServicios installs
+// printing::ImpresionComprobantes, whose print command and report print are the real ones).
 #include <QString>
 #include <QStringList>
 

@@ -31,7 +31,7 @@
 #include "support/ServiciosImpresionFalso.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/VentanaDemo.h"
+#include "voucher/form/VentanaPosterior.h"
 
 namespace Col = ::ColArticulos;
 using ::testing::ElementsAre;
@@ -46,65 +46,10 @@ const QString kParametros = QStringLiteral(
     " ; @server=SQLITE/demo; @dbname=demo.db; @usuario=ana; @Password=secreto; @ParametroAdicional=; QXTQL ; "
     "@UsuarioLogeado = ana; @Caja=1;");
 
-class Posterior : public qxtest::VentanaDemo {
+// The fixture with the saved voucher's printing, mail, central server, credit application and
+// save services replaced by recording stand-ins.
+class Posterior : public qxtest::VentanaPosterior {
  protected:
-  void SetUp() override {
-    VentanaDemo::SetUp();
-    if (IsSkipped() || HasFailure()) return;
-    PreparaCargaLineas();
-    ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
-    w->Inicio.MotivoStockDefault = ModGlobal::Cfg(QStringLiteral("MotivoStockDefault"));
-    w->Inicio.PuedeModificarPrecio = true;
-    Boton(1, false);
-    Boton(5, false);
-  }
-
-  static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
-
-  void Tipo(const char* codigo) {
-    w->CmbTC->clear();
-    w->CmbTC->addItem(QStringLiteral("Tipo") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
-    w->CmbTC->setCurrentIndex(0);
-  }
-  void Boton(int n, bool pulsado) { w->TbarImp->Buttons(n).SetValue(pulsado ? 1 : 0); }
-  static void Cfg(const char* clave, const QString& valor, const QString& aux = QString()) {
-    ModGlobal::GrabaCfg(QString::fromLatin1(clave), vb::Variant(valor), aux);
-  }
-  // The header of a voucher on screen: customer 2101 and the key.
-  void Encabezado(const QString& id = kId) {
-    EscribeCuenta(QStringLiteral("2101"));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    w->PoneCampo(QStringLiteral("SUCURSAL"), id.mid(0, 4));
-    w->PoneCampo(QStringLiteral("NUMERO"), id.mid(4, 8));
-    w->PoneCampo(QStringLiteral("LETRA"), id.mid(12, 1));
-  }
-  // An invoice on 30 days' account with one article line typed as the operator types it, and
-  // its totals as the totals dialog leaves them.
-  void Factura(const QString& id = kId) {
-    Encabezado(id);
-    // The price is typed: a setting each voucher reads again.
-    w->Comprobante.VentasModificaPrecio = true;
-    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("2"));
-    w->SSTab1->setCurrentIndex(1);
-    QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
-    QApplication::processEvents();
-    w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
-    Escribe(QStringLiteral("1"));
-    Escribe(QStringLiteral("2"));
-    Escribe(QStringLiteral("100"));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    qxtest::TotalesAl21(w->Totales(), vb::Currency(200));
-    puesto.operador.Limpiar();
-  }
-  void Graba(const QString& id = kId) {
-    Factura(id);
-    w->ActualizarDatos();
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    ASSERT_EQ(w->Grabacion.IdComprobanteGrabado, id);
-  }
-  QString MensajeBarra() const { return w->sbStatusBar->Texto(QStringLiteral("MENSAJE")); }
-
   qxtest::ServiciosImpresionFalso impresion;
   qxtest::ServiciosEnvioFalso envio;
   qxtest::ServiciosNubeFalso nube;

@@ -4,6 +4,9 @@
 // code-search list over a header field, the side bar's check items and the F5 article lookup.
 #include <QAbstractItemView>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QImage>
 #include <QMouseEvent>
@@ -16,6 +19,7 @@
 #include "platform/ui/widgets/EtiquetaRecortada.h"
 #include "platform/ui/widgets/ListView.h"
 #include "session/widgets/BarraEstado.h"
+#include "support/Support.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/widgets/encabezado/ComboTipos.h"
 
@@ -106,6 +110,12 @@ class VistaVentana : public DemoAMano {
 // count, unit, weight, stock or total of the saved one. The print toggle was on: the print
 // message is told in full (or cut with its whole text as tooltip), and the total had its room.
 TEST_P(VistaVentana, AfterASaveTheStatusBarShowsTheNewVoucherOnly) {
+  // The installation's report forms in the program folder; invoices A print nothing at this
+  // workstation ("Selectivo"), so the print message is told.
+  for (const QFileInfo& f : QDir(qxtest::BuildDir() + QStringLiteral("/tests"))
+                                .entryInfoList({QStringLiteral("*.rpt"), QStringLiteral("*.qxr")}, QDir::Files))
+    ASSERT_TRUE(QFile::copy(f.filePath(), puesto.CarpetaPrograma() + f.fileName()));
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Selectivo' WHERE TC = 'FC' AND LETRA = 'A'"));
   const QStringList nueva = Paneles(*w->StatB);
   ClickBarra("IMPRESORA");
   ASSERT_TRUE(w->UtilTql1->ImpresoraChecked());

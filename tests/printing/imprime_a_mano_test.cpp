@@ -1,0 +1,113 @@
+// Invoices typed and saved by hand on the pristine demo company, on both engines, printed by the
+// program after the save with the print toggle pressed: an invoice A paid in cash on the PDF
+// printer of its type's configuration, read back with pdftotext; an invoice B on the demo's own
+// configuration, the screen, shown in the preview window.
+#include <QApplication>
+#include <QToolButton>
+
+#include "imprime_base.h"
+#include "platform/ui/widgets/ToolbarView.h"
+#include "printing/widgets/FrmVistaPreviaInforme.h"
+#include "voucher/form/DemoAMano.h"
+
+namespace {
+
+using ::testing::HasSubstr;
+
+class GrabadoEImpreso : public qxtest::DemoAMano {
+ protected:
+  void AntesDeIniciar() override {
+    DemoAMano::AntesDeIniciar();
+    qxtest::CopiaFormularios(puesto.CarpetaPrograma());
+  }
+  void SetUp() override {
+    ASSERT_TRUE(salida.isValid());
+    DemoAMano::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    renderer = std::make_shared<qxtest::RendererConCola>(salida.path());
+    util::ImpresorReportes::Actual().FijaMotor(renderer);
+    util::ImpresorReportes::Actual().FijaImpresoras({});
+  }
+  // The operator presses the print toggle of the window's toolbar.
+  void PulsaImprimir() {
+    QToolButton* boton = w->VistaTbarImp->Boton(1);
+    ASSERT_TRUE(boton);
+    if (w->TbarImp->Buttons(1).Value() == 0) boton->click();
+    QApplication::processEvents();
+    ASSERT_NE(w->TbarImp->Buttons(1).Value(), 0);
+  }
+  // The jobs of one report form ("FC", "CBCT"), by the form's file name.
+  QList<qxtest::TrabajoImpreso> Trabajos(const char* forma) const {
+    QList<qxtest::TrabajoImpreso> r;
+    for (const auto& j : renderer->trabajos)
+      if (QFileInfo(j.archivo).fileName().section(QLatin1Char('_'), 0, 0).section(QLatin1Char('.'), 0, 0) ==
+          QLatin1String(forma))
+        r << j;
+    return r;
+  }
+
+  QTemporaryDir salida;
+  std::shared_ptr<qxtest::RendererConCola> renderer;
+};
+
+TEST_P(GrabadoEImpreso, AnInvoicePaidInCashPrintsOnItsPdfPrinterWithItsLinesWordsAndPayment) {
+  qxtest::InstalaImpresoraPdf(salida.path(), QStringLiteral("PDF Facturas"));
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET DestinoDefault = 'Impresora', impresora = 'PDF Facturas|LPT1:' "
+                                "WHERE TC = 'FC' AND LETRA = 'A'"));
+  // Sold in cash (sale condition 1 over the customer's 30 days) and paid in the totals dialog.
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"6", "1"}}, "1"));
+  ASSERT_NO_FATAL_FAILURE(PulsaImprimir());
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  const QString id = QStringLiteral("000100000004A");
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '" + id + "'"), 1);
+
+  const QList<qxtest::TrabajoImpreso> facturas = Trabajos("FC");
+  ASSERT_EQ(facturas.size(), 1);
+  const qxtest::TrabajoImpreso& f = facturas[0];
+  EXPECT_EQ(f.destino, util::ImpresorReportes::kDestinoImpresora);
+  EXPECT_EQ(f.impresora.toStdString(), "PDF Facturas");
+  const QString texto = qxtest::TextoPdf(f.pdf);
+  if (texto.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  // The lines as the print data holds them, in their order; the amount in words of every row.
+  QStringList lineas;
+  {
+    ado::Recordset rs;
+    rs.Open(QStringLiteral("SELECT COLUMNA2 FROM AUX_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND TIPO = 'IN' "
+                           "ORDER BY ID").arg(id),
+            base->conexion());
+    for (; !rs.Eof(); rs.MoveNext()) lineas << vb::Trim(vb::CStr(rs.Fields(0).Value()));
+  }
+  ASSERT_EQ(lineas.size(), 2);
+  const QString letras = vb::Trim(Texto("SELECT MAX(IMPORTEENLETRAS) FROM AUX_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '" + id + "'"));
+  ASSERT_FALSE(letras.isEmpty());
+  EXPECT_TRUE(qxtest::EnOrden(texto, {QStringLiteral("EMPRESA DEMO S.A."), QStringLiteral("ORIGINAL"),
+                                      QStringLiteral("PANADERIA LA ESPIGA"), lineas[0], lineas[1]}));
+  EXPECT_THAT(texto.simplified().toStdString(), HasSubstr(letras.simplified().left(30).toStdString())) << "the amount in words";
+  EXPECT_THAT(texto.toStdString(), HasSubstr("Su pago: CAJA EFECTIVO"));
+  EXPECT_TRUE(f.formulas.contains(QStringLiteral("NombreEmpresa = 'EMPRESA DEMO S.A.'")));
+  EXPECT_TRUE(Trabajos("CBCT").isEmpty()) << "the totals dialog asked for no receipt";
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+TEST_P(GrabadoEImpreso, AnInvoiceOnTheDemosScreenConfigurationShowsItsPreview) {
+  int paginas = 0, previas = 0;
+  puesto.operador.GuionModal(QStringLiteral("FrmVistaPreviaInforme"), [&](QObject* v) {
+    auto* vista = static_cast<printing::FrmVistaPreviaInforme*>(v);
+    paginas += vista->Paginas();
+    ++previas;
+    return 0;
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  ASSERT_NO_FATAL_FAILURE(PulsaImprimir());
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  const QList<qxtest::TrabajoImpreso> facturas = Trabajos("FC");
+  ASSERT_EQ(facturas.size(), 1);
+  EXPECT_EQ(facturas[0].destino, util::ImpresorReportes::kDestinoPantalla);
+  EXPECT_GE(paginas, 1);
+  EXPECT_EQ(previas, 1) << "the invoice; the totals dialog asked for no receipt";
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, GrabadoEImpreso, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
