@@ -85,6 +85,10 @@ TEST_P(AsientosEnPrograma, TheDrawerPrintsItsSlipOnTheTicketPrinter) {
 // A4 form, the 80 mm roll and the cost-centre form with its subreport.
 TEST_P(AsientosEnPrograma, AnInvoicesEntryPrintsItsJournalLines) {
   ASSERT_NO_FATAL_FAILURE(Abre());
+  // The formula list a voucher print left: the entry prints with its own, and the voucher's
+  // comes back for the next voucher print.
+  QStringList deComprobante{QStringLiteral("NombreEmpresa = 'OTRA EMPRESA S.R.L.'")};
+  util::ImpresorReportes::Actual().AsignaFormulas(deComprobante);
   const struct {
     const char* caso;
     int periodo;
@@ -105,7 +109,9 @@ TEST_P(AsientosEnPrograma, AnInvoicesEntryPrintsItsJournalLines) {
                                 QStringLiteral("1002"), QStringLiteral("D"), QStringLiteral("12.271,50"),
                                 QStringLiteral("4101"), QStringLiteral("H"), QStringLiteral("10.224,00"),
                                 QStringLiteral("2201"), QStringLiteral("H"), QStringLiteral("2.047,50")}));
+    EXPECT_FALSE(texto.contains(QStringLiteral("OTRA EMPRESA")));
     EXPECT_TRUE(puesto.operador.Mostradas().empty()) << Mensajes();
+    EXPECT_EQ(util::ImpresorReportes::Actual().Formulas(), deComprobante);
   }
   // Another entry of the same voucher is not printed by its number.
   QFile::remove(pdf);
