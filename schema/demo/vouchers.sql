@@ -31,9 +31,11 @@ INSERT INTO V_MV_CargosAplicados (CUENTA, SALDO) VALUES ('C0001', 250.5);
 
 -- Stored vouchers a user can load: an invoice with articles, a task and two other concepts; an
 -- order in bundles of a kilogram article; a delivery note of which part was invoiced; an
--- internal order (point of sale 9999) with part of it prepared.
-INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, IMPORTE, IDREPARTO, CONDICIONIVA, COTIZACION)
-  VALUES ('FC', '000100000002A', '05/03/2026', '1002', 12271.5, 5, 1, 1);
+-- internal order (point of sale 9999) with part of it prepared. The invoice's amounts are its
+-- entry's (vouchers_accounting.sql): the net and the VAT of each rate, as the save writes them.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, FECHA, CUENTA, IMPORTE, IDREPARTO, CONDICIONIVA, COTIZACION, IMPORTE_S_IVA,
+    ALICIVA, IMPORTEIVA, ALICIVA2, IMPORTEIVA2, ALICIVAREC, IMPORTEIVAREC)
+  VALUES ('FC', '000100000002A', '05/03/2026', '1002', 12271.5, 5, 1, 1, 10224, 21, 1522.5, 10.5, 525, 0, 0);
 INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IDARTICULO, DESCRIPCION, IDUNIDAD, IDUNIDADBASE, CANTIDAD, IDLISTA, COSTO, IMPORTE, IMPORTE_S_IVA, IMPUESTOS, ITC, TOTAL, ALICIVA, EXENTO)
   VALUES ('FC', '000100000002A', 1, '                        1', 'CARTUCHO TINTA NEGRA', '   1', '   1', 2, '   1', 600, 1210, 1000, 0, 0, 2000, 21, 0);
 INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, SECUENCIA, IDARTICULO, DESCRIPCION, IDUNIDAD, IDUNIDADBASE, CANTIDAD, IDLISTA, COSTO, IMPORTE, IMPORTE_S_IVA, IMPUESTOS, ITC, TOTAL, ALICIVA, EXENTO)

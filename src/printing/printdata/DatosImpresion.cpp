@@ -7,6 +7,7 @@
 #include "platform/vb/Clock.h"
 #include "platform/vb/Codepage.h"
 #include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
 
 namespace printing {
 
@@ -30,6 +31,17 @@ void AnotaFalla(const DatosImpresion& d, const QString& sentencia) {
 }
 
 }  // namespace
+
+QString Literal(const DatosImpresion& d, const QString& texto) { return d.Db->SQLValue(vb::Variant(texto)); }
+
+QString LiteralNumero(const DatosImpresion& d, const QString& numero) {
+  return d.Db->SQLValue(vb::Variant(numero), QStringLiteral("@"));
+}
+
+bool ClaveSI(const QString& clave, Recorte recorte) {
+  const QString valor = ModGlobal::Cfg(clave);
+  return recorte == Recorte::Blancos ? vb::IgualSinBlancos(valor, "SI") : vb::Igual(valor, "SI");
+}
 
 bool EjecutaFilaImpresion(const DatosImpresion& d, const QString& sentencia) {
   if (!d.Db) return false;

@@ -60,6 +60,17 @@ struct DatosImpresion {
 // the voucher's key and the engine's text goes to the error file. True when it ran.
 bool EjecutaFilaImpresion(const DatosImpresion& d, const QString& sentencia);
 
+// A text as an SQL literal of the build's connection (apostrophes doubled); a number's literal
+// ("@": 0 for an empty text).
+QString Literal(const DatosImpresion& d, const QString& texto);
+QString LiteralNumero(const DatosImpresion& d, const QString& numero);
+
+// Whether a key of group DATOS holds "SI", letter case aside; a missing key does not. The
+// builder's flags compare the value as stored (Recorte::Ninguno); the logo keys, the
+// other-concept and the proforma options leave out the blanks around it first (Recorte::Blancos).
+enum class Recorte { Ninguno, Blancos };
+bool ClaveSI(const QString& clave, Recorte recorte);
+
 // The heading block of a section: LineasSeparacion rows (at least one), the title row ("M", the
 // title in SECCION) at position LineasSeparacion / 2, separator rows ("3") elsewhere.
 void AgregaTituloSeccion(const DatosImpresion& d, const QString& titulo);

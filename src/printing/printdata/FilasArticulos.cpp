@@ -69,11 +69,9 @@ class FilaImpresion {
   std::vector<std::pair<QString, QString>> columnas_;
 };
 
-bool EsSi(const QString& valor) { return vb::Trim(valor).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
-
 bool Es(const QString& texto, std::initializer_list<const char*> codigos) {
   for (const char* c : codigos) {
-    if (vb::Trim(texto).compare(QLatin1String(c), Qt::CaseInsensitive) == 0) return true;
+    if (vb::IgualSinBlancos(texto, c)) return true;
   }
   return false;
 }
@@ -193,7 +191,7 @@ void AgregaFilasArticulos(DatosImpresion& d) {
   data::DB_Dll& db = *d.Db;
   Contexto c{d, false, false, QString()};
   c.maderera = ModGlobal::Estado().Maderera;
-  c.robaIvaProforma = EsSi(ModGlobal::Cfg(QStringLiteral("RobaIvaProforma")));
+  c.robaIvaProforma = ClaveSI(QStringLiteral("RobaIvaProforma"), Recorte::Blancos);
   if (d.Cabecera) {
     data::IgnoraErrores([&] { c.condicionIva = vb::Trim(CV::NoNulo(d.Cabecera->Fields(QStringLiteral("CondicionIva")))); });
   }

@@ -19,12 +19,6 @@ void PasaPorAlto(const std::function<void()>& paso) {
   }
 }
 
-QString Literal(const DatosImpresion& d, const QString& texto) { return d.Db->SQLValue(vb::Variant(texto)); }
-
-QString LiteralNumero(const DatosImpresion& d, const QString& numero) {
-  return d.Db->SQLValue(vb::Variant(numero), QStringLiteral("@"));
-}
-
 QString CondicionFilas(const DatosImpresion& d) {
   return QStringLiteral(" WHERE USUARIO = ") + Literal(d, vb::Trim(d.ClaveAuxiliar)) + QStringLiteral(" AND TC = ") +
          Literal(d, d.TC) + QStringLiteral(" AND IDCOMPROBANTE = ") + Literal(d, d.IdComprobante) +

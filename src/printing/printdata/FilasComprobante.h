@@ -1,6 +1,6 @@
 #pragma once
 // The steps the builder's own sections share (header-observation row, footer row, the
-// voucher-wide texts, the images row): literals, the condition of the voucher's rows, its
+// voucher-wide texts, the images row): the condition of the voucher's rows, its
 // observation texts, a text row written through an updatable recordset when it holds an
 // apostrophe.
 #include <QString>
@@ -12,10 +12,6 @@ namespace printing {
 
 // Runs a step of the build; a failure inside it (a recordset's, a conversion's) is passed over.
 void PasaPorAlto(const std::function<void()>& paso);
-
-// A text as an SQL literal (apostrophes doubled); a number's literal.
-QString Literal(const DatosImpresion& d, const QString& texto);
-QString LiteralNumero(const DatosImpresion& d, const QString& numero);
 
 // " WHERE USUARIO = '..' AND TC = '..' AND IDCOMPROBANTE = '..' AND IDCOMPLEMENTO = n": the rows
 // of the voucher being filled that this workstation wrote.

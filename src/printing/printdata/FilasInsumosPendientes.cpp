@@ -35,7 +35,7 @@ void AgregaFilasInsumosPendientes(DatosImpresion& d) {
 
   ado::Recordset lineas;
   db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE TC = 'NP' AND IDCOMPROBANTE =") +
-                        Texto(d, vb::CStr(origen)) + QStringLiteral("  ORDER BY ID"),
+                        Literal(d, vb::CStr(origen)) + QStringLiteral("  ORDER BY ID"),
                     lineas, &db.gCnn);
   if (!HayFila(lineas)) {
     db.CierraRecordset(lineas);
@@ -47,32 +47,36 @@ void AgregaFilasInsumosPendientes(DatosImpresion& d) {
   while (HayFila(lineas)) {
     try {
       const QString articulo = TextoDe(lineas, QStringLiteral("IdArticulo"));
-      const bool pendienteDePreparar = db.ExisteEnTabla(
-          QStringLiteral("VT_V_MV_Insumos_NPPendiente"), QStringLiteral("NP"), QStringLiteral("TC"), &pendiente,
-          vb::Variant(8),
-          QStringLiteral(" TC = 'NP' AND IDCOMPROBANTE = ") + Texto(d, TextoDe(lineas, QStringLiteral("idcomprobante"))) +
-              QStringLiteral(" AND IDARTICULO = ") + Texto(d, articulo),
-          true);
+      const bool pendienteDePreparar =
+          db.ExisteEnTabla(QStringLiteral("VT_V_MV_Insumos_NPPendiente"), QStringLiteral("NP"), QStringLiteral("TC"),
+                           &pendiente, vb::Variant(8),
+                           QStringLiteral(" TC = 'NP' AND IDCOMPROBANTE = ") +
+                               Literal(d, TextoDe(lineas, QStringLiteral("idcomprobante"))) +
+                               QStringLiteral(" AND IDARTICULO = ") + Literal(d, articulo),
+                           true);
       if (pendienteDePreparar) {
         ModGlobal::ListaCamposSQL c = InicioFila(d, QStringLiteral("IN"));
-        c.Agregar(QStringLiteral("COLUMNA1"), Texto(d, vb::Trim(articulo)));
+        c.Agregar(QStringLiteral("COLUMNA1"), Literal(d, vb::Trim(articulo)));
         c.Agregar(QStringLiteral("COLUMNA2"),
-                  Texto(d, util::QuitaCaracteres(vb::Trim(TextoDe(lineas, QStringLiteral("Descripcion"))), QStringLiteral("'"))));
-        c.Agregar(QStringLiteral("COLUMNA3"), Texto(d, TextoDe(lineas, QStringLiteral("IdUnidad"))));
-        c.Agregar(QStringLiteral("COLUMNA4"), Texto(d, QStringLiteral("0")));
-        c.Agregar(QStringLiteral("COLUMNA5"), Texto(d, Formateado(TextoDe(lineas, QStringLiteral("Importe")))));
-        c.Agregar(QStringLiteral("COLUMNA6"), Texto(d, Formateado(TextoDe(lineas, QStringLiteral("Total")))));
-        c.Agregar(QStringLiteral("COLUMNA7"), Texto(d, Formateado(TextoDe(lineas, QStringLiteral("Importe_S_IVA")))));
-        c.Agregar(QStringLiteral("COLUMNA8"), Texto(d, vb::Trim(ListaImpresa(TextoDe(lineas, QStringLiteral("Nro_Lote"))))));
-        c.Agregar(QStringLiteral("COLUMNA9"), Texto(d, ListaImpresa(TextoDe(lineas, QStringLiteral("Nro_Serie")))));
-        c.Agregar(QStringLiteral("COLUMNA10"), Texto(d, TextoDe(lineas, QStringLiteral("PorcDto"))));
-        c.Agregar(QStringLiteral("COLUMNA11"), Texto(d, TextoDe(lineas, QStringLiteral("Impuestos"))));
-        c.Agregar(QStringLiteral("COLUMNA12"),
-                  Texto(d, vb::CStr(vb::Variant(util::TextoAImporte(TextoDe(lineas, QStringLiteral("ControladoPor")))))));
-        c.Agregar(QStringLiteral("COLUMNA13"), Texto(d, TextoDe(lineas, QStringLiteral("CantidadUd"))));
-        c.Agregar(QStringLiteral("COLUMNA14"), Texto(d, TextoDe(lineas, QStringLiteral("IdUnidadBase"))));
-        c.Agregar(QStringLiteral("COLUMNA15"), Texto(d, TextoDe(lineas, QStringLiteral("Equiv_UDBase"))));
-        c.Agregar(QStringLiteral("CANTIDAD_ORIGEN"), Numero(d, TextoDe(lineas, QStringLiteral("Cantidad"))));
+                  Literal(d, util::QuitaCaracteres(vb::Trim(TextoDe(lineas, QStringLiteral("Descripcion"))),
+                                                   QStringLiteral("'"))));
+        c.Agregar(QStringLiteral("COLUMNA3"), Literal(d, TextoDe(lineas, QStringLiteral("IdUnidad"))));
+        c.Agregar(QStringLiteral("COLUMNA4"), Literal(d, QStringLiteral("0")));
+        c.Agregar(QStringLiteral("COLUMNA5"), Literal(d, Formateado(TextoDe(lineas, QStringLiteral("Importe")))));
+        c.Agregar(QStringLiteral("COLUMNA6"), Literal(d, Formateado(TextoDe(lineas, QStringLiteral("Total")))));
+        c.Agregar(QStringLiteral("COLUMNA7"), Literal(d, Formateado(TextoDe(lineas, QStringLiteral("Importe_S_IVA")))));
+        c.Agregar(QStringLiteral("COLUMNA8"),
+                  Literal(d, vb::Trim(ListaImpresa(TextoDe(lineas, QStringLiteral("Nro_Lote"))))));
+        c.Agregar(QStringLiteral("COLUMNA9"), Literal(d, ListaImpresa(TextoDe(lineas, QStringLiteral("Nro_Serie")))));
+        c.Agregar(QStringLiteral("COLUMNA10"), Literal(d, TextoDe(lineas, QStringLiteral("PorcDto"))));
+        c.Agregar(QStringLiteral("COLUMNA11"), Literal(d, TextoDe(lineas, QStringLiteral("Impuestos"))));
+        c.Agregar(
+            QStringLiteral("COLUMNA12"),
+            Literal(d, vb::CStr(vb::Variant(util::TextoAImporte(TextoDe(lineas, QStringLiteral("ControladoPor")))))));
+        c.Agregar(QStringLiteral("COLUMNA13"), Literal(d, TextoDe(lineas, QStringLiteral("CantidadUd"))));
+        c.Agregar(QStringLiteral("COLUMNA14"), Literal(d, TextoDe(lineas, QStringLiteral("IdUnidadBase"))));
+        c.Agregar(QStringLiteral("COLUMNA15"), Literal(d, TextoDe(lineas, QStringLiteral("Equiv_UDBase"))));
+        c.Agregar(QStringLiteral("CANTIDAD_ORIGEN"), LiteralNumero(d, TextoDe(lineas, QStringLiteral("Cantidad"))));
         InsertaFila(d, c);
       }
     } catch (const std::exception&) {

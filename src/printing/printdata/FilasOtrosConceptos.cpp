@@ -14,7 +14,7 @@ void AgregaFilasOtrosConceptos(DatosImpresion& d) {
   using namespace filas;
   if (!d.Db || !d.IdTarea.isEmpty()) return;
   data::DB_Dll& db = *d.Db;
-  const bool ignoraCeros = ClaveSI(QStringLiteral("IgnoraImportesCeroEnOC"));
+  const bool ignoraCeros = ClaveSI(QStringLiteral("IgnoraImportesCeroEnOC"), Recorte::Blancos);
 
   ado::Recordset rs;
   db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE_Observ ") + d.CondicionComprobante +
@@ -32,20 +32,22 @@ void AgregaFilasOtrosConceptos(DatosImpresion& d) {
     if (ignoraCeros && util::TextoAImporte(texto) == vb::Currency()) return QString();
     return Formateado(texto);
   };
-  const QString cero = Texto(d, QStringLiteral("0"));
+  const QString cero = Literal(d, QStringLiteral("0"));
   while (HayFila(rs)) {
     try {
       // Letter "A" vouchers print the line before VAT.
       const bool letraA = TextoDe(rs, QStringLiteral("idcomprobante")).right(1).compare(QLatin1String("A"), Qt::CaseInsensitive) == 0;
       ModGlobal::ListaCamposSQL c = InicioFila(d, QStringLiteral("OC"));
-      c.Agregar(QStringLiteral("COLUMNA1"), Texto(d, QString()));
-      c.Agregar(QStringLiteral("COLUMNA2"),
-                Texto(d, util::QuitaCaracteres(vb::Trim(TextoDe(rs, QStringLiteral("Observacion"))), QStringLiteral("'"))));
+      c.Agregar(QStringLiteral("COLUMNA1"), Literal(d, QString()));
+      c.Agregar(
+          QStringLiteral("COLUMNA2"),
+          Literal(d, util::QuitaCaracteres(vb::Trim(TextoDe(rs, QStringLiteral("Observacion"))), QStringLiteral("'"))));
       c.Agregar(QStringLiteral("COLUMNA3"), cero);
       c.Agregar(QStringLiteral("COLUMNA4"), cero);
       c.Agregar(QStringLiteral("COLUMNA5"), cero);
-      c.Agregar(QStringLiteral("COLUMNA6"), Texto(d, importe(letraA ? QStringLiteral("Importe_S_IVA") : QStringLiteral("Importe"))));
-      c.Agregar(QStringLiteral("COLUMNA7"), Texto(d, importe(QStringLiteral("Importe_S_IVA"))));
+      c.Agregar(QStringLiteral("COLUMNA6"),
+                Literal(d, importe(letraA ? QStringLiteral("Importe_S_IVA") : QStringLiteral("Importe"))));
+      c.Agregar(QStringLiteral("COLUMNA7"), Literal(d, importe(QStringLiteral("Importe_S_IVA"))));
       c.Agregar(QStringLiteral("COLUMNA8"), cero);
       c.Agregar(QStringLiteral("COLUMNA12"), db.SQLValue(rs.Fields(QStringLiteral("fechavj")).Value()));
       c.Agregar(QStringLiteral("COLUMNA13"), db.SQLValue(rs.Fields(QStringLiteral("NroViaje")).Value()));

@@ -11,19 +11,13 @@
 
 namespace printing::filas {
 
-QString Texto(const DatosImpresion& d, const QString& valor) { return d.Db->SQLValue(vb::Variant(valor)); }
-
-QString Numero(const DatosImpresion& d, const QString& valor) {
-  return d.Db->SQLValue(vb::Variant(valor), QStringLiteral("@"));
-}
-
 ModGlobal::ListaCamposSQL InicioFila(const DatosImpresion& d, const QString& tipo) {
   ModGlobal::ListaCamposSQL campos;
-  campos.Agregar(QStringLiteral("USUARIO"), Texto(d, d.ClaveAuxiliar));
-  campos.Agregar(QStringLiteral("TC"), Texto(d, d.TC));
-  campos.Agregar(QStringLiteral("IDCOMPROBANTE"), Texto(d, d.IdComprobante));
-  campos.Agregar(QStringLiteral("IDCOMPLEMENTO"), Numero(d, d.IdComplemento));
-  campos.Agregar(QStringLiteral("TIPO"), Texto(d, tipo));
+  campos.Agregar(QStringLiteral("USUARIO"), Literal(d, d.ClaveAuxiliar));
+  campos.Agregar(QStringLiteral("TC"), Literal(d, d.TC));
+  campos.Agregar(QStringLiteral("IDCOMPROBANTE"), Literal(d, d.IdComprobante));
+  campos.Agregar(QStringLiteral("IDCOMPLEMENTO"), LiteralNumero(d, d.IdComplemento));
+  campos.Agregar(QStringLiteral("TIPO"), Literal(d, tipo));
   return campos;
 }
 
@@ -37,10 +31,6 @@ QString TextoDe(ado::Recordset& rs, const QString& campo) { return util::TextoCa
 
 QString Formateado(const QString& texto) {
   return vb::CStr(ModGlobal::FmtMoneda(texto, vb::Variant(ModGlobal::kDecimalesConfigurados), 0, 0));
-}
-
-bool ClaveSI(const QString& clave) {
-  return vb::Trim(ModGlobal::Cfg(clave)).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
 }
 
 bool HayFila(const ado::Recordset& rs) { return rs.State() == ado::adStateOpen && !rs.Bof() && !rs.Eof(); }

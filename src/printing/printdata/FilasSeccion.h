@@ -1,7 +1,7 @@
 #pragma once
 // What the line sections of the print data (tasks, pending supplies, other concepts) share to
-// build their rows: the literals of a row's values, the columns every row starts with, the
-// statement of one row, the texts and amounts of a source row's fields, and the yes/no keys.
+// build their rows (the literals of a row's values are DatosImpresion.h's): the columns every row
+// starts with, the statement of one row, the texts and amounts of a source row's fields.
 #include <QString>
 
 #include "common/sql/EstadoComun.h"
@@ -12,10 +12,6 @@ class Recordset;
 }
 
 namespace printing::filas {
-
-// A text as an SQL literal, its apostrophes doubled; a number with "@" (0 for an empty text).
-QString Texto(const DatosImpresion& d, const QString& valor);
-QString Numero(const DatosImpresion& d, const QString& valor);
 
 // A new field list holding the columns every row of the voucher starts with: USUARIO, TC,
 // IDCOMPROBANTE, IDCOMPLEMENTO (a number) and TIPO.
@@ -29,9 +25,6 @@ bool InsertaFila(const DatosImpresion& d, ModGlobal::ListaCamposSQL& campos);
 // decimals, no thousands separator, no width).
 QString TextoDe(ado::Recordset& rs, const QString& campo);
 QString Formateado(const QString& texto);
-
-// Whether a key of group DATOS holds "SI" (letter case aside; a missing key does not).
-bool ClaveSI(const QString& clave);
 
 // Whether the recordset is open and stands on a row.
 bool HayFila(const ado::Recordset& rs);

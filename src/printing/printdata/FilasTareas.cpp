@@ -34,11 +34,9 @@ namespace {
 
 using namespace filas;
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
 // The printed time of a number of minutes: blanks on a work order that hides its amounts.
 QString TextoHoras(const DatosImpresion& d, const QString& minutos) {
-  if (Igual(d.TC, "OT") && d.NoMostrarImportesEnOT) return QString(6, QLatin1Char(' '));
+  if (vb::Igual(d.TC, "OT") && d.NoMostrarImportesEnOT) return QString(6, QLatin1Char(' '));
   std::int32_t horas = 0;
   std::int32_t resto = 0;
   // A line without a time prints as no time worked.
@@ -48,8 +46,8 @@ QString TextoHoras(const DatosImpresion& d, const QString& minutos) {
 
 QString Titulo(const DatosImpresion& d) {
   const QString tc = vb::Trim(d.TC);
-  return Igual(tc, "PR") || Igual(tc, "OT") ? QStringLiteral("Detalles de Tareas a Realizar")
-                                            : QStringLiteral("Detalles de Tareas Realizadas");
+  return vb::Igual(tc, "PR") || vb::Igual(tc, "OT") ? QStringLiteral("Detalles de Tareas a Realizar")
+                                                    : QStringLiteral("Detalles de Tareas Realizadas");
 }
 
 bool EsTextoRico(const QString& texto) {
@@ -61,13 +59,13 @@ bool EsTextoRico(const QString& texto) {
 // A task line's row; true when its statement left no error on the connection.
 bool FilaTarea(const DatosImpresion& d, ado::Recordset& rs) {
   ModGlobal::ListaCamposSQL c = InicioFila(d, QStringLiteral("TA"));
-  c.Agregar(QStringLiteral("COLUMNA1"), Texto(d, vb::Trim(TextoDe(rs, QStringLiteral("IDTAREA")))));
-  c.Agregar(QStringLiteral("COLUMNA2"), Texto(d, vb::Trim(TextoDe(rs, QStringLiteral("Descripcion")))));
-  c.Agregar(QStringLiteral("COLUMNA3"), Texto(d, QStringLiteral(" ")));
-  c.Agregar(QStringLiteral("COLUMNA4"), Texto(d, TextoHoras(d, TextoDe(rs, QStringLiteral("Horas")))));
-  c.Agregar(QStringLiteral("COLUMNA5"), Texto(d, Formateado(TextoDe(rs, QStringLiteral("ValorHora")))));
-  c.Agregar(QStringLiteral("COLUMNA6"), Texto(d, Formateado(TextoDe(rs, QStringLiteral("Total")))));
-  c.Agregar(QStringLiteral("COLUMNA7"), Texto(d, Formateado(TextoDe(rs, QStringLiteral("valorHora_S_Iva")))));
+  c.Agregar(QStringLiteral("COLUMNA1"), Literal(d, vb::Trim(TextoDe(rs, QStringLiteral("IDTAREA")))));
+  c.Agregar(QStringLiteral("COLUMNA2"), Literal(d, vb::Trim(TextoDe(rs, QStringLiteral("Descripcion")))));
+  c.Agregar(QStringLiteral("COLUMNA3"), Literal(d, QStringLiteral(" ")));
+  c.Agregar(QStringLiteral("COLUMNA4"), Literal(d, TextoHoras(d, TextoDe(rs, QStringLiteral("Horas")))));
+  c.Agregar(QStringLiteral("COLUMNA5"), Literal(d, Formateado(TextoDe(rs, QStringLiteral("ValorHora")))));
+  c.Agregar(QStringLiteral("COLUMNA6"), Literal(d, Formateado(TextoDe(rs, QStringLiteral("Total")))));
+  c.Agregar(QStringLiteral("COLUMNA7"), Literal(d, Formateado(TextoDe(rs, QStringLiteral("valorHora_S_Iva")))));
   return InsertaFila(d, c);
 }
 
@@ -77,10 +75,10 @@ bool FilaTarea(const DatosImpresion& d, ado::Recordset& rs) {
 void FilaDescripcionAdicional(const DatosImpresion& d, const QString& tarea, QString descripcion) {
   data::DB_Dll& db = *d.Db;
   ado::Recordset ultima;
-  db.AbrirRecordset(QStringLiteral("SELECT MAX(ID) as id FROM AUX_MV_CPTE WHERE TC=") + Texto(d, d.TC) +
-                        QStringLiteral(" AND IDCOMPROBANTE=") + Texto(d, d.IdComprobante) +
-                        QStringLiteral(" AND USUARIO=") + Texto(d, d.ClaveAuxiliar) +
-                        QStringLiteral(" AND TIPO='TA' AND COLUMNA1=") + Texto(d, tarea),
+  db.AbrirRecordset(QStringLiteral("SELECT MAX(ID) as id FROM AUX_MV_CPTE WHERE TC=") + Literal(d, d.TC) +
+                        QStringLiteral(" AND IDCOMPROBANTE=") + Literal(d, d.IdComprobante) +
+                        QStringLiteral(" AND USUARIO=") + Literal(d, d.ClaveAuxiliar) +
+                        QStringLiteral(" AND TIPO='TA' AND COLUMNA1=") + Literal(d, tarea),
                     ultima);
   const vb::Variant id = HayFila(ultima) ? vb::Variant(ultima.Fields(QStringLiteral("id")).Value()) : vb::Variant();
   db.CierraRecordset(ultima);
@@ -121,12 +119,12 @@ QString TextoDiario(ado::Recordset& rs) {
 
 void FilaDiario(const DatosImpresion& d, ado::Recordset& rs) {
   ModGlobal::ListaCamposSQL c = InicioFila(d, QStringLiteral("TA"));
-  c.Agregar(QStringLiteral("COLUMNA1"), Texto(d, vb::Trim(TextoDe(rs, QStringLiteral("IDTAREA")))));
-  c.Agregar(QStringLiteral("COLUMNA2"), Texto(d, TextoDiario(rs)));
-  c.Agregar(QStringLiteral("COLUMNA3"), Texto(d, QStringLiteral(" ")));
-  c.Agregar(QStringLiteral("COLUMNA4"), Texto(d, TextoHoras(d, TextoDe(rs, QStringLiteral("Minutos")))));
+  c.Agregar(QStringLiteral("COLUMNA1"), Literal(d, vb::Trim(TextoDe(rs, QStringLiteral("IDTAREA")))));
+  c.Agregar(QStringLiteral("COLUMNA2"), Literal(d, TextoDiario(rs)));
+  c.Agregar(QStringLiteral("COLUMNA3"), Literal(d, QStringLiteral(" ")));
+  c.Agregar(QStringLiteral("COLUMNA4"), Literal(d, TextoHoras(d, TextoDe(rs, QStringLiteral("Minutos")))));
   for (const char* columna : {"COLUMNA5", "COLUMNA6", "COLUMNA7"}) {
-    c.Agregar(QLatin1String(columna), Texto(d, QStringLiteral("0")));
+    c.Agregar(QLatin1String(columna), Literal(d, QStringLiteral("0")));
   }
   InsertaFila(d, c);
 }
@@ -137,7 +135,7 @@ void AgregaFilasTareas(DatosImpresion& d) {
   if (!d.Db) return;
   data::DB_Dll& db = *d.Db;
   const QString titulo = Titulo(d);
-  const QString tarea = d.IdTarea.isEmpty() ? QString() : QStringLiteral(" and idtarea = ") + Texto(d, d.IdTarea);
+  const QString tarea = d.IdTarea.isEmpty() ? QString() : QStringLiteral(" and idtarea = ") + Literal(d, d.IdTarea);
 
   ado::Recordset lineas;
   db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTETAREAS  ") + d.CondicionComprobante + tarea +

@@ -17,13 +17,6 @@ namespace printing {
 
 namespace {
 
-bool EsSi(const QString& valor) { return valor.compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
-bool CfgSi(const char* clave) { return EsSi(ModGlobal::Cfg(QString::fromLatin1(clave))); }
-bool CfgSiRecortada(const char* clave) { return EsSi(vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave)))); }
-bool Es(const QString& tc, const char* codigo) {
-  return vb::Trim(tc).compare(QLatin1String(codigo), Qt::CaseInsensitive) == 0;
-}
-
 // The items of a list separated by commas, trimmed, empty ones left out.
 QStringList Items(const QString& lista) {
   QStringList items;
@@ -60,8 +53,9 @@ QString ListaTextos(const data::DB_Dll& db, const QString& lista) {
 QString PosicionDeTipo(const QString& tc) {
   const QString t = vb::Trim(tc);
   const auto posicion = [](const char* clave) {
-    if (!CfgSiRecortada(clave)) return QStringLiteral("NO");
-    return CfgSiRecortada("FORMULARIOS_LOGO_IZQUIERDA") ? QStringLiteral("IZ") : QStringLiteral("CE");
+    if (!ClaveSI(QString::fromLatin1(clave), Recorte::Blancos)) return QStringLiteral("NO");
+    return ClaveSI(QStringLiteral("FORMULARIOS_LOGO_IZQUIERDA"), Recorte::Blancos) ? QStringLiteral("IZ")
+                                                                                   : QStringLiteral("CE");
   };
   if (util::EstaEnLista(t.toUpper(), {QStringLiteral("FC"), QStringLiteral("NC"), QStringLiteral("ND"), QStringLiteral("FCE")}))
     return posicion("PrintLogo_FC_NC_ND");
@@ -89,7 +83,7 @@ void DatosDelComprobante(DatosImpresion& d, ado::Recordset& rs) {
   d.Moneda = QStringLiteral("1");
   const QString id = vb::Trim(campo("IdComprobante"));
   PasaPorAlto([&] {
-    if (Es(d.TC, "FC") || Es(d.TC, "NC") || Es(d.TC, "ND")) {
+    if (vb::IgualSinBlancos(d.TC, "FC") || vb::IgualSinBlancos(d.TC, "NC") || vb::IgualSinBlancos(d.TC, "ND")) {
       d.CAE = util::TextoCampo(d.Db->DatosTabla(QStringLiteral("V_MV_CPTE_ELECTRONICOS"), id, QStringLiteral("CAE"),
                                                 QStringLiteral("IDCOMPROBANTE"), vb::Variant(8),
                                                 QStringLiteral("TC = ") + Literal(d, d.TC), true, true));
@@ -186,7 +180,8 @@ void Construye(DatosImpresion& d, const QString& condicion, bool NoBorrarAuxilia
           AgregaFilasTareas,
           AgregaFilasArticulos,
           [](DatosImpresion& v) {
-            if (Es(v.TC, "RM") && CfgSi("RETAIL")) AgregaFilasInsumosPendientes(v);
+            if (vb::IgualSinBlancos(v.TC, "RM") && ClaveSI(QStringLiteral("RETAIL"), Recorte::Ninguno))
+              AgregaFilasInsumosPendientes(v);
           },
           AgregaFilasOtrosConceptos,
           AgregaFilaPieDePagina,
@@ -220,7 +215,7 @@ QString PosicionLogo(const QString& TC, const QString& ListaIDs) {
     const QString propia = PosicionDeTipo(TC);
     if (!propia.isEmpty()) {
       posicion = propia;
-    } else if (Es(TC, "todo")) {
+    } else if (vb::IgualSinBlancos(TC, "todo")) {
       data::DB_Dll& db = voucher::Db();
       ado::Recordset rs;
       db.AbrirRecordset(QStringLiteral("select * from v_mv_cpte WHERE ID IN(") + ListaNumeros(ListaIDs) + QStringLiteral(")"),
@@ -230,8 +225,9 @@ QString PosicionLogo(const QString& TC, const QString& ListaIDs) {
         if (!primera.isEmpty()) posicion = primera;
       }
       db.CierraRecordset(rs);
-    } else if (CfgSiRecortada("PrintLogo_Otros")) {
-      posicion = CfgSiRecortada("FORMULARIOS_LOGO_IZQUIERDA") ? QStringLiteral("IZ") : QStringLiteral("CE");
+    } else if (ClaveSI(QStringLiteral("PrintLogo_Otros"), Recorte::Blancos)) {
+      posicion = ClaveSI(QStringLiteral("FORMULARIOS_LOGO_IZQUIERDA"), Recorte::Blancos) ? QStringLiteral("IZ")
+                                                                                         : QStringLiteral("CE");
     }
   });
   return posicion;
@@ -258,8 +254,8 @@ void GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
 
   // 1. The configuration of the whole call, the logo position.
   PasaPorAlto([&] {
-    d.EntregadoMostrador = CfgSi("entregado_mostrador");
-    d.NoMostrarImportesEnOT = CfgSi("NoMostrarImportesEnOT");
+    d.EntregadoMostrador = ClaveSI(QStringLiteral("entregado_mostrador"), Recorte::Ninguno);
+    d.NoMostrarImportesEnOT = ClaveSI(QStringLiteral("NoMostrarImportesEnOT"), Recorte::Ninguno);
   });
   d.PosicionLogo = PosicionLogo(TC, ListaIDs);
 
@@ -285,7 +281,7 @@ void GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
       condicion += QStringLiteral(" AND IDCOMPROBANTE <= ") + texto(hasta) + QStringLiteral(" AND IDCOMPLEMENTO <= ") +
                    numero(IdComplementoHasta);
     }
-  } else if (Es(TC, "Todo")) {
+  } else if (vb::IgualSinBlancos(TC, "Todo")) {
     condicion = QStringLiteral(" WHERE ID IN(") + ListaNumeros(ListaIDs) + QStringLiteral(")");
     QString tipo;
     PasaPorAlto([&] {

@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Biblioteca.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
@@ -121,7 +122,13 @@ struct Contexto {
       return !vb::Trim(Texto(v)).isEmpty();
     }
     const QString valor = condicion.mid(igual + (distinto ? 2 : 1));
-    const bool es = vb::IgualSinBlancos(Texto(v), valor);
+    // A number against an amount of the data compares as numbers ("0" is "0,00"), an empty
+    // amount counting as zero; anything else compares as printed.
+    bool esNumero = false;
+    const double numero = vb::Trim(valor).toDouble(&esNumero);
+    const bool numerico = v.IsNumeric() || v.IsNull() || v.IsEmpty();
+    const bool es = esNumero && numerico ? (v.IsNumeric() ? vb::CDbl(v) : 0.0) == numero
+                                         : vb::IgualSinBlancos(Texto(v), valor);
     return distinto ? !es : es;
   }
 };

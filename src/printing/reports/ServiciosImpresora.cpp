@@ -1,9 +1,11 @@
 #include "printing/reports/ServiciosImpresora.h"
 
 #include <cstdint>
+#include <memory>
 
 #include "printing/reports/ConfigImpresora.h"
 #include "printing/reports/ImpresoraFiscal.h"
+#include "printing/reports/ImpresorAsientos.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/ServiciosValidacion.h"
 
@@ -49,6 +51,9 @@ void RegistraServiciosImpresora() {
   voucher::ServiciosValidacion::Instalar(&validacion);
   static InicioImpresora inicio;
   voucher::ServiciosInicio::Instalar(&inicio);
+  // The entry print and the cash drawer print through the report printer (EstadoAst::Reset
+  // empties the slot again).
+  ast::EstadoAst::Actual().impresor = std::make_shared<ImpresorAsientosReportes>();
 }
 
 }  // namespace printing
