@@ -19,10 +19,15 @@
 // press. Every press must store its voucher: the run fails when the database does not hold one
 // voucher per press. At the end a table gives the median press of each engine and line count,
 // and what one more line adds (between 100 and 200 lines). QX_BENCH_SENTENCIAS=1 lists the
-// statements of the last press of each run, by phase.
+// statements of the last press of each run, by phase, and counts the paints of each press: the
+// passes that painted a window (each window's repaint, by window) and the widgets painted in
+// them, as a median over the run.
 #include <benchmark/benchmark.h>
 
+#include <QCoreApplication>
 #include <QDateTime>
+#include <QEvent>
+#include <QWidget>
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -73,6 +78,30 @@ Cifras Entre(const Marca& a, const Marca& b) {
   return c;
 }
 
+// The paints of a press: each pass that repainted a window (by the window's class) and every
+// widget painted in them.
+class ContadorPintadas : public QObject {
+ public:
+  ContadorPintadas() { QCoreApplication::instance()->installEventFilter(this); }
+  ~ContadorPintadas() override { QCoreApplication::instance()->removeEventFilter(this); }
+  void Limpia() {
+    ventanas.clear();
+    pasadas = widgets = 0;
+  }
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (!o->isWidgetType()) return false;
+    if (e->type() == QEvent::Paint) {
+      ++widgets;
+    } else if (e->type() == QEvent::UpdateRequest && static_cast<QWidget*>(o)->isWindow()) {
+      ++pasadas;
+      ++ventanas[QString::fromLatin1(o->metaObject()->className())];
+    }
+    return false;
+  }
+  std::map<QString, int> ventanas;
+  int pasadas = 0, widgets = 0;
+};
+
 // Every press of a run, by engine and line count, for the table at the end.
 std::map<std::pair<int, int>, std::vector<Pulsacion>> g_pulsaciones;
 
@@ -84,6 +113,8 @@ struct Puesto : bench::PuestoBench {
   bool anota = qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS");
   QStringList traza[kFases];
   int fase = kAntes;
+  std::unique_ptr<ContadorPintadas> pintadas;
+  std::vector<int> pasadasPorPulsacion, widgetsPorPulsacion;
 
   Puesto(Motor m, int n) : PuestoBench(m), lineas(n) {
     if (!CreaBase(QStringLiteral("pulsacion%1").arg(n), bench::FilasFacturas(n)) || !bench::AbrePrograma(*this)) return;
@@ -103,6 +134,7 @@ struct Puesto : bench::PuestoBench {
       }
     };
     if (anota) {
+      pintadas = std::make_unique<ContadorPintadas>();
       Db().gCnn.SetStatementTrace([this](const QString& s) {
         if (enPulsacion) traza[fase] << s.simplified().left(200);
       });
@@ -129,6 +161,7 @@ struct Puesto : bench::PuestoBench {
     operador.Limpiar();
     for (QStringList& t : traza) t.clear();
     bench::Activa(*w);
+    if (pintadas) pintadas->Limpia();
     const int commits = puntos.commits;
     fase = kAntes;
     enPulsacion = true;
@@ -136,6 +169,10 @@ struct Puesto : bench::PuestoBench {
     bench::Tecla(w.get(), Qt::Key_F2);
     const Marca fin = Ahora();
     enPulsacion = false;
+    if (pintadas) {
+      pasadasPorPulsacion.push_back(pintadas->pasadas);
+      widgetsPorPulsacion.push_back(pintadas->widgets);
+    }
     if (puntos.commits != commits + 1 || fase != kDespues) {
       error = QStringLiteral("the press stored nothing: ") + operador.Mensajes().join(QStringLiteral(" | "));
       if (w->Grabacion.ErrorNativo != 0)
@@ -171,6 +208,16 @@ struct Puesto : bench::PuestoBench {
                    static_cast<long long>(traza[f].size()));
       for (const QString& s : traza[f]) std::fprintf(stderr, "   %s\n", qPrintable(s));
     }
+    if (!pintadas || pasadasPorPulsacion.empty()) return;
+    const auto mediana = [](std::vector<int> v) {
+      std::sort(v.begin(), v.end());
+      return v[v.size() / 2];
+    };
+    std::fprintf(stderr, "-- pintadas por pulsacion (mediana): %d pasadas que pintaron una ventana, %d widgets pintados\n",
+                 mediana(pasadasPorPulsacion), mediana(widgetsPorPulsacion));
+    std::fprintf(stderr, "   la ultima pulsacion, por ventana:");
+    for (const auto& [ventana, veces] : pintadas->ventanas) std::fprintf(stderr, " %s %d", qPrintable(ventana), veces);
+    std::fprintf(stderr, "\n");
   }
 };
 

@@ -26,6 +26,7 @@
 #include "data/DB_Dll.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
+#include "platform/ui/DoEventsFrecuente.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/widgets/ColoresQt.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -325,18 +326,30 @@ void AplicarEstiloFormulario(QWidget* ventana) {
   const Paleta pal = PaletaDeEstilo(a.estilo);
   const int tema = TemaBarraSegunEstilo(a.estilo);
   try {
-    data::ServiciosDatos::Actual().Generales().MuestraEstadoInicio(QStringLiteral("Aplicando estilo liviano..."), true);
+    data::ServiciosDatos::Actual().Generales().MuestraEstadoInicio(QStringLiteral("Aplicando estilo liviano..."), false);
   } catch (const std::exception&) {
     // The status text is a courtesy; the look goes on.
   }
+  // The pending events run; the windows repaint only when the last repaint was long enough ago.
+  // The window being styled is not on screen yet, and shows (with what the others changed
+  // meanwhile) once it is ready: a repaint here would only show the others once more.
+  ui::DoEventsFrecuente();
   Color(ventana, QPalette::Window, pal.fondoFormulario);
   ventana->setAutoFillBackground(true);
   const QList<QWidget*> controles = ventana->findChildren<QWidget*>();
+  std::vector<Tipo> tipos;
+  tipos.reserve(static_cast<size_t>(controles.size()));
+  for (QWidget* w : controles) tipos.push_back(TipoDe(w));
+  // The fonts from the innermost control out: a control's font reaches the controls inside it
+  // that have none of their own, so that a container set before them would send each of them one
+  // font change more (each a new layout), for the same final fonts.
+  for (qsizetype i = controles.size() - 1; i >= 0; --i) ReglaFuente(controles[i], tipos[static_cast<size_t>(i)], a);
+  // The colours from the outside in: a control takes its colours over those it inherits.
   std::vector<QWidget*> barras;
-  for (QWidget* w : controles) {
-    const Tipo t = TipoDe(w);
+  for (qsizetype i = 0; i < controles.size(); ++i) {
+    QWidget* w = controles[i];
+    const Tipo t = tipos[static_cast<size_t>(i)];
     if (t == Tipo::Barra) barras.push_back(w);
-    ReglaFuente(w, t, a);
     ReglaColor(w, t, pal);
   }
   for (QWidget* w : barras) {

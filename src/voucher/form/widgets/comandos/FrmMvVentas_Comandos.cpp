@@ -214,22 +214,22 @@ void FrmMvVentas::UtilTql1_CheckClick(QString&, bool) {
 
 void FrmMvVentas::HabilitaGrabar(bool habilitar) {
   // Every step runs with its failures ignored: a lock half applied must not stop the command.
-  if (habilitar) {
-    avisoBloqueo_.reset();
-  } else {
-    data::IgnoraErrores([&] {
-      // A second lock of the same command keeps the notice it opened.
-      if (!avisoBloqueo_) avisoBloqueo_.emplace(ModGlobal::Estado().CartelCompartido(), QStringLiteral("PROCESANDO - ESPERE "), false);
-      bool cancelado = false;
-      avisoBloqueo_->Mostrar(cancelado, QStringLiteral("Espere por favor"));
-    });
-  }
+  // The release closes the notice first; the lock shows it last, so that the window's controls
+  // are already locked when the notice's events run and one repaint shows the whole lock.
+  if (habilitar) avisoBloqueo_.reset();
   data::IgnoraErrores([&] { KeyPreview = habilitar; });
   data::IgnoraErrores([&] { SSTab1->setEnabled(habilitar); });
   data::IgnoraErrores([&] { FrmEnc->setEnabled(habilitar); });
   data::IgnoraErrores([&] { UtilTql1->SetGrabarEnabled(habilitar); });
   data::IgnoraErrores([&] { MnuOperaciones->setEnabled(habilitar); });
   data::IgnoraErrores([&] { TbrCargaCpte->SetEnabled(habilitar); });
+  if (habilitar) return;
+  data::IgnoraErrores([&] {
+    // A second lock of the same command keeps the notice it opened.
+    if (!avisoBloqueo_) avisoBloqueo_.emplace(ModGlobal::Estado().CartelCompartido(), QStringLiteral("PROCESANDO - ESPERE "), false);
+    bool cancelado = false;
+    avisoBloqueo_->Mostrar(cancelado, QStringLiteral("Espere por favor"));
+  });
 }
 
 void FrmMvVentas::FinComando() {
