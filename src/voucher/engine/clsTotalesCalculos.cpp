@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/sql/Formatos.h"
-#include "platform/ui/Hooks.h"
+#include "platform/ui/DoEventsFrecuente.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
@@ -25,7 +25,9 @@ void clsTotales::TotalizaGrillaTareas(Trabajo& t) {
   ui::FlexGrid* g = t.MSFlexGrid1;
   if (!g) return;
   for (int f = 1; f < g->Rows(); ++f) {
-    ui::DoEvents();
+    // The windows repaint at most every few milliseconds meanwhile: a pass that paints per row
+    // costs more than the row.
+    ui::DoEventsFrecuente();
     const bool sigue = t.Paso([&] {
       if (vb::Trim(Celda(*g, f, C::Codigo)).isEmpty()) return true;
       const double n23 = Numero(Celda(*g, f, C::AuxTasaIVA));
