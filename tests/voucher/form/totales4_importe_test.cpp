@@ -1,14 +1,16 @@
 // The voucher's running total as the counter clerk sees it while typing lines, on the running
 // program and the demo company, on both engines: the total in the window is worked out without
-// the totals dialog (none is made until F2), it is the total the dialog shows when F2 opens it,
-// and it is the figure the dialog's own totalling gives for every customer condition and letter
-// (the surcharge VAT of the non-registered customer and the monotax one included).
+// the totals dialog (which is only built ahead, for F2), it is the total the dialog shows when
+// F2 opens it, and it is the figure the dialog's own totalling gives for every customer
+// condition and letter (the surcharge VAT of the non-registered customer and the monotax one
+// included).
 #include <map>
 #include <string>
 
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
@@ -17,12 +19,18 @@ class TotalEnCurso : public qxtest::DemoAMano {};
 // An amount as the window and the dialog show it ("1.234,50": points between thousands).
 vb::Currency Mostrado(QString texto) { return util::TextoAImporte(texto.remove(QLatin1Char('.'))); }
 
-// Lines typed, the total refreshed after each: no dialog behind it; F2 opens the dialog, whose
-// TOTAL box shows the window's total, and the voucher is saved as before.
-TEST_P(TotalEnCurso, TheRunningTotalNeedsNoDialogAndIsTheOneF2Shows) {
+// Lines typed, the total refreshed after each: the dialog is built ahead but neither loaded nor
+// filled; F2 opens it, its TOTAL box shows the window's total, and the voucher is saved.
+TEST_P(TotalEnCurso, TheRunningTotalBuildsTheDialogAheadAndIsTheOneF2Shows) {
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "3"}, {"2", "1"}}));
   voucher::clsTotales& t = w->Totales();
-  EXPECT_FALSE(t.HayFrmMvVTotales()) << "the running total made a totals dialog";
+  // The window is built ahead for the save, neither loaded nor handed any of the totals.
+  const auto hecho = std::dynamic_pointer_cast<voucher::DialogoTotalesVentana>(t.DialogoActual());
+  ASSERT_TRUE(hecho);
+  EXPECT_FALSE(hecho->Ventana().Cargado);
+  EXPECT_FALSE(hecho->Ventana().isVisible());
+  EXPECT_TRUE(hecho->Ventana().pCondicionIVA.isEmpty());
+  EXPECT_EQ(hecho->Ventana().pTotalExacto, vb::Currency());
   const vb::Currency enVentana = Mostrado(w->LblTotal->text());
   ASSERT_GT(enVentana, vb::Currency()) << w->LblTotal->text().toStdString();
   QString total;
@@ -31,6 +39,7 @@ TEST_P(TotalEnCurso, TheRunningTotalNeedsNoDialogAndIsTheOneF2Shows) {
     d->show();
     QApplication::setActiveWindow(d);
     QApplication::processEvents();
+    EXPECT_EQ(d, &hecho->Ventana()) << "the window built ahead is the one shown";
     total = d->Campo(QStringLiteral("TOTAL"))->text();
     if (d->isVisible()) Pulsa(Qt::Key_F2);
     return 0;
@@ -56,6 +65,7 @@ TEST_P(TotalEnCurso, TheSilentTotalIsTheDialogsTotalForEveryCondition) {
   conceptos.SetTextMatrix(1, ColConceptos::Importe, QStringLiteral("121"));
   const char* const casos[][2] = {{"1", "A"}, {"2", "A"}, {"6", "B"}, {"3", "B"}, {"1", "C"}};
   voucher::clsTotales& t = w->Totales();
+  t.DescargaDialogo();  // the one built ahead while the lines were typed
   // The surcharge rate of a company that bears it (the demo company's engine has none).
   t.gAlicIvaRec = 10.5;
   std::map<std::string, vb::Currency> totales;
