@@ -242,6 +242,9 @@ class clsTotales {
 
   Ajustes ajustes_;
   std::shared_ptr<DialogoTotales> dialogo_;
+  // The customer's condition of a Totalizar that computes only (it makes no dialog to hold it);
+  // null otherwise, when the surcharge VAT reads it from the dialog.
+  const QString* condicionEnCurso_ = nullptr;
 };
 
 }  // namespace voucher

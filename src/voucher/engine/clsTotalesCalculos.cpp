@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/sql/Formatos.h"
-#include "platform/ui/Hooks.h"
+#include "platform/ui/DoEventsFrecuente.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
@@ -25,9 +25,12 @@ void clsTotales::TotalizaGrillaTareas(Trabajo& t) {
   ui::FlexGrid* g = t.MSFlexGrid1;
   if (!g) return;
   for (int f = 1; f < g->Rows(); ++f) {
-    ui::DoEvents();
+    // An empty row adds nothing and lets no events run. For each task the pending events run,
+    // the windows repainting at most every few milliseconds: a pass that paints per row costs
+    // more than the row.
+    if (vb::Trim(Celda(*g, f, C::Codigo)).isEmpty()) continue;
+    ui::DoEventsFrecuente();
     const bool sigue = t.Paso([&] {
-      if (vb::Trim(Celda(*g, f, C::Codigo)).isEmpty()) return true;
       const double n23 = Numero(Celda(*g, f, C::AuxTasaIVA));
       const double tasa = n23 != 0 ? n23 : gAlicIVA;
       const Money precio = Importe(Celda(*g, f, C::Importe));

@@ -66,7 +66,8 @@ clsTotales::Money clsTotales::ImporteConIvaSegunLetra(Money Importe, const QStri
 }
 
 clsTotales::Money clsTotales::ImporteIVAREC(Money Importe, Money AlicuotaIREC) {
-  const QString condicion = util::TextoCampo(FrmMvVTotales().Valor(PropTotales::pCondicionIVA));
+  const QString condicion = condicionEnCurso_ ? *condicionEnCurso_
+                                              : util::TextoCampo(FrmMvVTotales().Valor(PropTotales::pCondicionIVA));
   if (condicion != QLatin1String("2") && condicion != QLatin1String("6")) return Money();
   if (AlicuotaIREC > Money()) return Dinero((Importe * AlicuotaIREC).ToDouble() / 100.0);
   return Dinero(Importe.ToDouble() * gAlicIvaRec / 100.0);

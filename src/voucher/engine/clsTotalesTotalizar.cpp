@@ -82,10 +82,20 @@ void clsTotales::Totalizar(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2,
     }
   };
 
+  // Computing only needs no dialog: the customer's condition that the surcharge VAT reads back
+  // is kept here for the call instead.
+  const bool sinDialogo = a.SoloTotalizar;
+  struct CondicionEnCurso {
+    const QString*& actual;
+    const QString* anterior;
+    ~CondicionEnCurso() { actual = anterior; }
+  } enCurso{condicionEnCurso_, condicionEnCurso_};
+  condicionEnCurso_ = sinDialogo ? &t.CondIVACliente : nullptr;
+
   // 1. Letter C, handed to the dialog first of all.
   if (!t.Paso([&] {
         t.EsLetraC = IgualSinBlancos(Letra, "C");
-        AsignaEsComprobanteC(t.EsLetraC);
+        if (!sinDialogo) AsignaEsComprobanteC(t.EsLetraC);
         return true;
       })) {
     return;
@@ -97,7 +107,7 @@ void clsTotales::Totalizar(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2,
   mImprimirRecibo = false;
   if (a.MuestraFormTotales) mTienePagos = false;
   // 3. The customer's condition, read back by the surcharge VAT during the blocks.
-  if (!t.Paso([&] {
+  if (!sinDialogo && !t.Paso([&] {
         FrmMvVTotales().Asigna(P::pCondicionIVA, vb::Variant(CondIVACliente));
         return true;
       })) {

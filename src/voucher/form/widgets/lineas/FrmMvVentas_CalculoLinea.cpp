@@ -162,6 +162,9 @@ void FrmMvVentas::CompletaLineaArticulo() {
 }
 
 void FrmMvVentas::RefrescaTotalComprobante(bool Reducida) {
+  // The total needs no totals window; the window is built here all the same (neither loaded nor
+  // filled) while the operator types, so that the save's totals do not wait for its building.
+  Totales().FrmMvVTotales();
   PanelesDeBarra barra(StatB);
   if (Reducida) {
     const Money total = Totales().ObtieneImporte(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, QString(), QString(), QString(),
