@@ -104,6 +104,8 @@ class ContadorPintadas : public QObject {
 
 // Every press of a run, by engine and line count, for the table at the end.
 std::map<std::pair<int, int>, std::vector<Pulsacion>> g_pulsaciones;
+// The uncounted first press of each run (it learns what the later presses find learnt).
+std::map<std::pair<int, int>, Pulsacion> g_primeras;
 
 struct Puesto : bench::PuestoBench {
   int lineas;
@@ -239,6 +241,7 @@ void BM_Pulsacion(benchmark::State& state, Motor motor) {
   long pulsadas = 1;
   Pulsacion suma;
   std::vector<Pulsacion>& todas = g_pulsaciones[{static_cast<int>(motor), lineas}];
+  g_primeras[{static_cast<int>(motor), lineas}] = calentamiento;
   for (auto _ : state) {
     Pulsacion una;
     if (!p->Pulsa(una)) {
@@ -274,6 +277,7 @@ void BM_Pulsacion(benchmark::State& state, Motor motor) {
     if (pg) state.counters[(QStringLiteral("rt") + sufijo).toStdString()] = benchmark::Counter(c.viajes / n);
   };
   pon(QString(), suma.total);
+  state.counters["ms_primera"] = benchmark::Counter(calentamiento.total.ms);
   for (int f = 0; f < kFases; ++f) pon(QStringLiteral("_") + QLatin1String(kFase[f]), suma.fase[f]);
   state.counters["lineas"] = benchmark::Counter(lineas);
 }
@@ -288,7 +292,8 @@ double Mediana(std::vector<double> v) {
 // The median press of each engine and line count (each figure its own median), by phase.
 void ImprimeTabla() {
   if (g_pulsaciones.empty()) return;
-  std::printf("\nPulsacion de F2, mediana por pulsacion (ms / sentencias / mensajes al servidor):\n");
+  std::printf("\nPulsacion de F2, mediana por pulsacion (ms / sentencias / mensajes al servidor; primera: la pulsacion\n"
+              "que no se cuenta, ms):\n");
   std::printf("%-10s %6s | %-24s | %-24s | %-24s | %-24s\n", "motor", "lineas", "antes del script", "script y commit",
               "tras el commit", "total");
   std::map<int, std::map<int, Pulsacion>> medianas;
@@ -313,6 +318,8 @@ void ImprimeTabla() {
       const Cifras& c = f < kFases ? m.fase[f] : m.total;
       std::printf(" | %8.1f %7.0f %7.0f", c.ms, c.sentencias, c.viajes);
     }
+    const auto primera = g_primeras.find(clave);
+    if (primera != g_primeras.end()) std::printf(" | primera %8.1f", primera->second.total.ms);
     std::printf("\n");
   }
   for (const auto& [motor, porLineas] : medianas) {

@@ -41,7 +41,8 @@ QString LineaRendimiento(const QDateTime& momento, const QString& Paso, const fl
 void RegistraPerfInicio(QString Paso, float Desde, QString Detalle);
 
 // The status text of the suite's splash and main menu windows, which this program does not have:
-// with Refrescar the pending window events run once.
+// with Refrescar the pending window events run once, as the quick steps let them run (repainting
+// at most every ui::kPausaRepintadoMs: its callers refresh after each short step of their work).
 void MuestraEstadoInicio(const QString& Texto, bool Refrescar);
 // The text MuestraEstadoInicio shows ("..." for a blank one).
 QString TextoEstadoInicio(const QString& Texto);

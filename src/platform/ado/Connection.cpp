@@ -1126,6 +1126,8 @@ void Connection::SetReadMemo(bool on) {
 
 bool Connection::ReadMemo() const { return d_->memoOn; }
 
+quint64 Connection::ReadMemoRun() const { return d_->memoOn ? d_->memoRun : 0; }
+
 void Connection::ReadAhead(const QStringList& texts) { d_->readAhead(texts, {}); }
 
 void Connection::ReadAhead(const QStringList& texts, const std::vector<KeyedReads>& keyed) {

@@ -138,6 +138,10 @@ class Connection {
   // script, a procedure call, a transaction's start or end) and when set off.
   void SetReadMemo(bool on);
   bool ReadMemo() const;
+  // The memo's current run while it is on (0 when it is off): a number no other run of any
+  // connection's memo has, so that what a routine derives from the memo's rows can be kept for
+  // the run and known stale when another run began.
+  quint64 ReadMemoRun() const;
   // Reads ahead, for the memo, reads a routine is about to make: the texts travel to the engine
   // in one message where the driver sends several at once (one by one elsewhere), and a later
   // read of one of them is answered from its rows as a repeated read is. Only while the memo is

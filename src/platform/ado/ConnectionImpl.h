@@ -3,6 +3,7 @@
 // runner. Not for use outside platform/ado.
 #include <QHash>
 #include <QString>
+#include <atomic>
 #include <optional>
 #include <vector>
 
@@ -56,10 +57,17 @@ struct ConnectionImpl {
 
   bool memoOn = false;
   QHash<QString, driver::ResultSet> memo;
+  // The memo's run (Connection::ReadMemoRun): a new number, unique in the process, at each end.
+  quint64 memoRun = NextMemoRun();
   Connection::ReadLog* readLog = nullptr;  // Connection::SetReadLog
   void endMemo() {
     memoOn = false;
     memo.clear();
+    memoRun = NextMemoRun();
+  }
+  static quint64 NextMemoRun() {
+    static std::atomic<quint64> runs{0};
+    return ++runs;
   }
   // A read whose rows the memo holds: answered from them (the statement's outcome recorded as if
   // it had run), without reaching the engine or the trace (noted in the read log when one is

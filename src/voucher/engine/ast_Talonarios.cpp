@@ -23,10 +23,14 @@ namespace interno {
 namespace {
 
 // The rows of the statement whose text in `columna` `toma` accepts (every row without `toma`).
-QList<Libro> LeeLibrosSi(const QString& sql, const QString& columna, const std::function<bool(const QString&)>& toma) {
+// `leido` (when given) tells whether the statement could be read.
+QList<Libro> LeeLibrosSi(const QString& sql, const QString& columna, const std::function<bool(const QString&)>& toma,
+                         bool* leido = nullptr) {
   QList<Libro> libros;
   ado::Recordset rs;
-  if (Abre(sql, rs)) {
+  const bool abierto = Abre(sql, rs);
+  if (leido) *leido = abierto;
+  if (abierto) {
     ado::Fields& campos = rs.Fields();
     // The column names are the same on every row; a name that comes twice keeps its last column.
     QStringList nombres;
@@ -63,10 +67,33 @@ QList<Libro> LibrosOrdenados(const QString& tipo) {
   }
   // During a save (the connection's read memo on) the books of every type are read once, in one
   // statement, and each type asked for takes its own from them, compared as the server compares
-  // texts (letter case and trailing blanks ignored).
+  // texts (letter case and trailing blanks ignored). The rows are the memo's, the same for the
+  // whole run of the memo: they are read into books once for the run, and each type's are kept.
+  struct LibrosDeLaCorrida {
+    quint64 corrida = 0;
+    QList<Libro> todos;
+    QHash<QString, QList<Libro>> porTipo;  // by the type as asked for
+  };
+  thread_local LibrosDeLaCorrida memo;
+  const quint64 corrida = Db().gCnn.ReadMemoRun();
+  if (memo.corrida != corrida) {
+    bool leido = false;
+    QList<Libro> todos = LeeLibrosSi(ConsultaLibrosDeLaGrabacion(), QString(), nullptr, &leido);
+    memo = LibrosDeLaCorrida();
+    // A read that failed is not kept: the next type asked for reads again.
+    if (!leido) return {};
+    memo.corrida = corrida;
+    memo.todos = std::move(todos);
+  }
   const QString buscado = vb::RTrim(codigo);
-  return LeeLibrosSi(ConsultaLibrosDeLaGrabacion(), QStringLiteral("CODIGO"),
-                     [&](const QString& valor) { return Igual(vb::RTrim(valor), buscado); });
+  const auto hecho = memo.porTipo.constFind(buscado);
+  if (hecho != memo.porTipo.cend()) return *hecho;
+  QList<Libro> delTipo;
+  for (const Libro& libro : memo.todos) {
+    if (Igual(vb::RTrim(libro[QStringLiteral("CODIGO")]), buscado)) delTipo.push_back(libro);
+  }
+  memo.porTipo.insert(buscado, delTipo);
+  return delTipo;
 }
 
 }  // namespace interno

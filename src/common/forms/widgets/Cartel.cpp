@@ -70,20 +70,58 @@ Lbf_CtrlDisplay::Lbf_CtrlDisplay(QWidget* parent)
   connect(&Timer1, &QTimer::timeout, this, [this] { Timer1_Timer(); });
 
   // Form_Load: the common look, centred, the button's caption, frame 1, translucent.
+  AplicaEstilo();
+  Centra();
+  CmdDisplayCancelar->setText(QStringLiteral("&Cancelar"));
+  primerCuadro_ = Fotograma(1);
+  Image1->setPixmap(primerCuadro_);
+  setWindowOpacity(200.0 / 255.0);
+}
+
+void Lbf_CtrlDisplay::AplicaEstilo() {
   bool a = false;
   bool b = false;
   try {
+    estilo_ = LeeAjustesEstilo();
     data::ServiciosDatos::Actual().Generales().AplicarEstiloFormulario(this, a, b);
   } catch (const std::exception&) {
     // The look is a courtesy; the notice shows in its design colours.
   }
+}
+
+void Lbf_CtrlDisplay::Centra() {
   if (QScreen* pantalla = QGuiApplication::primaryScreen()) {
     const QRect r = pantalla->geometry();
     move((r.width() - width()) / 2, (r.height() - height()) / 2);
   }
+}
+
+void Lbf_CtrlDisplay::Reinicia() {
+  Timer1.stop();
+  hide();
+  Abierto = false;
+  setWindowTitle(QStringLiteral("Procesando Datos"));
+  if (windowFlags() & Qt::WindowStaysOnTopHint) setWindowFlag(Qt::WindowStaysOnTopHint, false);
+  for (QLabel* l : LblCtrol) l->clear();
   CmdDisplayCancelar->setText(QStringLiteral("&Cancelar"));
-  Image1->setPixmap(Fotograma(1));
-  setWindowOpacity(200.0 / 255.0);
+  CmdDisplayCancelar->setVisible(true);
+  Cuadro = 0;
+  Image1->setPixmap(primerCuadro_);
+  Timer1.setInterval(100);
+}
+
+void Lbf_CtrlDisplay::Reabre() {
+  // The look as a new window would take it: again when its settings changed since.
+  bool cambio = false;
+  try {
+    const AjustesEstilo ahora = LeeAjustesEstilo();
+    cambio = ahora.fuente != estilo_.fuente || ahora.tamano != estilo_.tamano || ahora.estilo != estilo_.estilo;
+  } catch (const std::exception&) {
+    // Settings that cannot be read: the look the window has stays, as a new window's would fail.
+  }
+  if (cambio) AplicaEstilo();
+  Centra();
+  Abierto = true;
 }
 
 void Lbf_CtrlDisplay::CmdDisplayCancelar_Click() { CmdDisplayCancelar->setText(QStringLiteral("Abortado")); }
@@ -99,7 +137,12 @@ Dll_Display::~Dll_Display() {
 }
 
 Lbf_CtrlDisplay& Dll_Display::Asegura() {
-  if (!ventana_) ventana_ = new Lbf_CtrlDisplay();
+  if (!ventana_) {
+    ventana_ = new Lbf_CtrlDisplay();
+    ventana_->Abierto = true;
+  } else if (!ventana_->Abierto) {
+    ventana_->Reabre();
+  }
   return *ventana_;
 }
 
@@ -125,15 +168,14 @@ void Dll_Display::CartelMostrar(bool& Cancelado, const std::optional<QString>& L
 }
 
 void Dll_Display::CartelCerrar() {
-  if (!ventana_) return;
-  ventana_->Timer1.stop();
-  ventana_->hide();
-  delete ventana_.data();
-  ventana_ = nullptr;
+  apartada_ = nullptr;
+  if (!ventana_ || !ventana_->Abierto) return;
+  // The window stays made for the next notice, as a new one.
+  ventana_->Reinicia();
 }
 
 bool Dll_Display::Apartar() {
-  if (!ventana_ || !ventana_->isVisible()) return false;
+  if (!Ventana() || !ventana_->isVisible()) return false;
   ventana_->hide();
   apartada_ = ventana_;
   return true;
@@ -141,7 +183,7 @@ bool Dll_Display::Apartar() {
 
 void Dll_Display::Volver() {
   // Closed during the turn (its work ended): nothing comes back.
-  if (apartada_ && apartada_ == ventana_) ventana_->show();
+  if (apartada_ && apartada_ == Ventana()) ventana_->show();
   apartada_ = nullptr;
 }
 

@@ -5,7 +5,9 @@
 // and, when the operation allows it, a cancel button. The cancel request lives in the button's
 // caption ("Abortado" once pressed) until the notice is closed. While the operator is asked
 // something (a box, a dialog, a modal window: ui::TurnoOperador) an open notice is hidden, and it
-// shows again afterwards while its work goes on.
+// shows again afterwards while its work goes on. The window is made once and kept: a notice
+// closed hides it and puts it back as a new one would come (empty lines, first frame, the
+// button's caption, centred); the next notice shows it again.
 #include <QDialog>
 #include <QLabel>
 #include <QPointer>
@@ -13,6 +15,7 @@
 #include <QTimer>
 #include <array>
 
+#include "common/forms/widgets/EstiloFormulario.h"
 #include "data/Cartel.h"
 #include "platform/ui/Operador.h"
 
@@ -28,11 +31,24 @@ class Lbf_CtrlDisplay : public QDialog {
   QTimer Timer1;
   QPushButton* CmdDisplayCancelar = nullptr;
   int Cuadro = 0;  // the frame counter
+  // A notice is open on this window (a kept window whose notice was closed is not).
+  bool Abierto = false;
 
   void CmdDisplayCancelar_Click();
+  // Back as a new window comes (hidden, the animation stopped): what a closed notice leaves.
+  void Reinicia();
+  // A kept window taken again for a new notice (its look brought up to date, centred).
+  void Reabre();
   void Timer1_Timer();
   // Frame n (1-12) of the animation.
   static QPixmap Fotograma(int n);
+
+ private:
+  void AplicaEstilo();
+  void Centra();
+  QPixmap primerCuadro_;
+  // The look the window was given (applied again when the settings changed meanwhile).
+  AjustesEstilo estilo_;
 };
 
 class Dll_Display final : public data::Cartel, public ui::AvisoApartable {
@@ -51,13 +67,14 @@ class Dll_Display final : public data::Cartel, public ui::AvisoApartable {
   bool Apartar() override;
   void Volver() override;
 
-  // The notice's window, when there is one (tests, the screens).
-  Lbf_CtrlDisplay* Ventana() const { return ventana_; }
+  // The notice's window while a notice is open (tests, the screens).
+  Lbf_CtrlDisplay* Ventana() const { return ventana_ && ventana_->Abierto ? ventana_.data() : nullptr; }
 
  private:
   Lbf_CtrlDisplay& Asegura();
   QPointer<Lbf_CtrlDisplay> ventana_;
-  // The window Apartar hid (a notice closed and opened again meanwhile is another window).
+  // The window Apartar hid (forgotten when its notice is closed: a notice opened again meanwhile
+  // is another notice).
   QPointer<Lbf_CtrlDisplay> apartada_;
 };
 

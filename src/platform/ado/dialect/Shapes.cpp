@@ -271,53 +271,134 @@ bool ReadShape(const QString& sql, Shape& out) {
   return read;
 }
 
+namespace {
+
+// Where each stand-in of the first set stands in the translation, in one pass over it: a text's
+// stand-in as a quoted 'QXLIT<k>A', a number's as a whole word of its digits (and decimals).
+// False when a stand-in is missing or comes out more than once, or when any other text looks like
+// one (the template could not tell them apart).
+struct Hit {
+  qsizetype pos;
+  qsizetype len;
+  int k;
+};
+
+bool FindMarks(const QString& out, const Shape& shape, std::vector<Hit>& hits) {
+  const size_t n = shape.literals.size();
+  std::vector<unsigned char> seen(n, 0);
+  const QChar* c = out.constData();
+  const qsizetype size = out.size();
+  auto joins = [](QChar ch) { return ch.isLetterOrNumber() || ch == u'.' || ch == u'_'; };
+  auto digits = [&](qsizetype from, qsizetype& to, qint64& value) {
+    value = 0;
+    to = from;
+    while (to < size && IsDigit(c[to]) && to - from < 12) value = value * 10 + (c[to++].unicode() - u'0');
+    return to > from;
+  };
+  auto take = [&](qsizetype pos, qsizetype len, qint64 k) {
+    if (k < 0 || static_cast<size_t>(k) >= n || seen[static_cast<size_t>(k)]) return false;
+    seen[static_cast<size_t>(k)] = 1;
+    hits.push_back({pos, len, static_cast<int>(k)});
+    return true;
+  };
+  static const QString textMark = QStringLiteral("QXLIT");
+  qsizetype i = 0;
+  while (i < size) {
+    const QChar ch = c[i];
+    if (ch == u'Q' && QStringView(out).mid(i, textMark.size()) == textMark) {
+      // Only the stand-in of a text literal, quoted as it was written, may be here.
+      qsizetype to;
+      qint64 k;
+      if (i == 0 || c[i - 1] != u'\'' || !digits(i + textMark.size(), to, k) || to + 1 >= size || c[to] != u'A' ||
+          c[to + 1] != u'\'' || static_cast<size_t>(k) >= n || !shape.literals[static_cast<size_t>(k)].text ||
+          !take(i - 1, to + 2 - (i - 1), k)) {
+        return false;
+      }
+      i = to + 2;
+    } else if (joins(ch)) {
+      // A word: a number's stand-in when it is one whole.
+      qsizetype to = i;
+      while (to < size && joins(c[to])) ++to;
+      qsizetype end;
+      qint64 value;
+      if (IsDigit(ch) && (i == 0 || !joins(c[i - 1])) && digits(i, end, value) && value > 7770000 &&
+          value <= 7770000 + static_cast<qint64>(n)) {
+        const size_t k = static_cast<size_t>(value - 7770001);
+        const ShapeLiteral& l = shape.literals[k];
+        const bool whole = l.decimal ? QStringView(out).mid(end, to - end) == u".25" : end == to;
+        if (!l.text && whole && !take(i, to - i, static_cast<qint64>(k))) return false;
+      }
+      i = to;
+    } else {
+      ++i;
+    }
+  }
+  return hits.size() == n;
+}
+
+}  // namespace
+
 ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QString& translated, Engine engine,
                             const QString& database, Catalog* catalog) {
   ShapeTemplate t;
   if (shape.literals.empty()) return t;
-  QString outA, outB;
+  // The real values must differ from the stand-ins for the statement's own translation to check
+  // the template; when one does not, a second set of stand-ins checks it.
+  std::vector<QString> marksA, real;
+  marksA.reserve(shape.literals.size());
+  real.reserve(shape.literals.size());
+  bool realDiffers = true;
+  for (size_t k = 0; k < shape.literals.size(); ++k) {
+    const ShapeLiteral& l = shape.literals[k];
+    marksA.push_back(Rendered(l, l.text ? MarkText(k, false) : MarkNumber(k, l.decimal, false)));
+    real.push_back(Rendered(l, (l.text ? l.content(sql) : l.written(sql)).toString()));
+    if (real.back() == marksA.back()) realDiffers = false;
+  }
+  QString outA;
   try {
     outA = Translator(engine, database, catalog).Statement(Marked(sql, shape, false));
-    outB = Translator(engine, database, catalog).Statement(Marked(sql, shape, true));
   } catch (const std::exception&) {
-    // The marked forms cannot be translated: no template, so statements of this shape are
+    // The marked form cannot be translated: no template, so statements of this shape are
     // translated whole each time (the text itself was translated before).
     return t;
   }
   // Every stand-in must come out once, as written, where the template can put it back.
-  struct Hit {
-    qsizetype pos;
-    qsizetype len;
-    int k;
-  };
   std::vector<Hit> hits;
-  std::vector<QString> marksA, marksB, real;
-  for (size_t k = 0; k < shape.literals.size(); ++k) {
-    const ShapeLiteral& l = shape.literals[k];
-    marksA.push_back(Rendered(l, l.text ? MarkText(k, false) : MarkNumber(k, l.decimal, false)));
-    marksB.push_back(Rendered(l, l.text ? MarkText(k, true) : MarkNumber(k, l.decimal, true)));
-    real.push_back(Rendered(l, (l.text ? l.content(sql) : l.written(sql)).toString()));
-    const QString& m = marksA.back();
-    const qsizetype pos = outA.indexOf(m);
-    if (pos < 0 || outA.indexOf(m, pos + 1) >= 0) return t;
-    if (!l.text) {
-      auto joins = [](QChar ch) { return ch.isLetterOrNumber() || ch == u'.' || ch == u'_'; };
-      if ((pos > 0 && joins(outA[pos - 1])) || (pos + m.size() < outA.size() && joins(outA[pos + m.size()]))) return t;
-    }
-    hits.push_back({pos, m.size(), static_cast<int>(k)});
-  }
-  std::sort(hits.begin(), hits.end(), [](const Hit& a, const Hit& b) { return a.pos < b.pos; });
+  hits.reserve(shape.literals.size());
+  if (!FindMarks(outA, shape, hits)) return t;
   qsizetype at = 0;
+  t.segments.reserve(hits.size() + 1);
+  t.places.reserve(hits.size());
   for (const Hit& h : hits) {
-    if (h.pos < at) return t;
     t.segments.push_back(outA.mid(at, h.pos - at));
     t.places.push_back(h.k);
     at = h.pos + h.len;
   }
   t.segments.push_back(outA.mid(at));
-  if (Fill(t, marksB) != outB || Fill(t, real) != translated) return ShapeTemplate();
+  if (Fill(t, real) != translated) return ShapeTemplate();
+  if (!realDiffers) {
+    std::vector<QString> marksB;
+    marksB.reserve(shape.literals.size());
+    for (size_t k = 0; k < shape.literals.size(); ++k) {
+      const ShapeLiteral& l = shape.literals[k];
+      marksB.push_back(Rendered(l, l.text ? MarkText(k, true) : MarkNumber(k, l.decimal, true)));
+    }
+    try {
+      if (Fill(t, marksB) != Translator(engine, database, catalog).Statement(Marked(sql, shape, true)))
+        return ShapeTemplate();
+    } catch (const std::exception&) {
+      // As above: no template.
+      return ShapeTemplate();
+    }
+  }
   t.usable = true;
-  for (size_t i = 0; i < t.places.size(); ++i) t.marked += t.segments[i] + u'?';
+  qsizetype size = t.places.size();
+  for (const QString& s : t.segments) size += s.size();
+  t.marked.reserve(size);
+  for (size_t i = 0; i < t.places.size(); ++i) {
+    t.marked += t.segments[i];
+    t.marked += u'?';
+  }
   t.marked += t.segments.back();
   return t;
 }

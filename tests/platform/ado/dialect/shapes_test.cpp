@@ -4,6 +4,7 @@
 
 #include "platform/ado/dialect/Dialect.h"
 #include "platform/ado/dialect/Translator.h"
+#include "FormaLigada.h"
 
 namespace {
 
@@ -83,22 +84,7 @@ TEST_P(Shapes, TheSecondOfAFormIsTranslatedAsOnItsOwn) {
   QString marked;
   std::vector<ado::dialect::MarkedLiteral> literals;
   if (ado::dialect::TranslateMarked(second, engine, QString(), marked, literals)) {
-    QString filled;
-    qsizetype at = 0;
-    for (const auto& l : literals) {
-      const qsizetype q = marked.indexOf(u'?', at);
-      ASSERT_GE(q, 0) << marked.toStdString();
-      filled += marked.mid(at, q - at);
-      if (l.text) {
-        QString v = l.value.toString();
-        filled += u'\'' + v.replace(u'\'', QStringLiteral("''")) + u'\'';
-      } else {
-        filled += l.value;
-      }
-      at = q + 1;
-    }
-    filled += marked.mid(at);
-    EXPECT_EQ(filled, alone(second));
+    EXPECT_EQ(qxtest::ConValores(marked, literals), alone(second));
   }
 }
 

@@ -1,0 +1,58 @@
+// The read memo's run: what a routine derives from the memo's rows may be kept while the run it
+// was read in goes on, and must be read again once another run began. The run is 0 with the memo
+// off, the same while it answers repeated reads, and a new one whenever the memo ended (a write, a
+// transaction, set off) and was set on again; no two connections share a run.
+#include "platform/ado/sqlite/Fixture.h"
+
+namespace {
+
+using adotest::SqliteDb;
+
+class CorridaDelMemo : public SqliteDb {
+ protected:
+  void SetUp() override {
+    SqliteDb::SetUp();
+    Exec(QStringLiteral("CREATE TABLE LIBROS (CODIGO VARCHAR(4) NOT NULL, TALONARIO INT NOT NULL)"));
+    Exec(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 1)"));
+  }
+  double Talonarios() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM LIBROS")).AsDouble(); }
+};
+
+TEST_F(CorridaDelMemo, IsKeptWhileTheMemoAnswersAndChangesWhenItEnds) {
+  EXPECT_EQ(cn.ReadMemoRun(), 0u) << "no memo";
+  cn.SetReadMemo(true);
+  const quint64 primera = cn.ReadMemoRun();
+  EXPECT_NE(primera, 0u);
+  EXPECT_EQ(Talonarios(), 1);
+  EXPECT_EQ(Talonarios(), 1);
+  EXPECT_EQ(cn.ReadMemoRun(), primera) << "reads keep the run";
+
+  // A write ends the memo: no run until it is set on again, and then another one, whose reads
+  // see the write.
+  Exec(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 2)"));
+  EXPECT_FALSE(cn.ReadMemo());
+  EXPECT_EQ(cn.ReadMemoRun(), 0u);
+  cn.SetReadMemo(true);
+  const quint64 segunda = cn.ReadMemoRun();
+  EXPECT_NE(segunda, 0u);
+  EXPECT_NE(segunda, primera);
+  EXPECT_EQ(Talonarios(), 2);
+
+  // Set on while on: the memo starts again, as another run.
+  cn.SetReadMemo(true);
+  EXPECT_NE(cn.ReadMemoRun(), segunda);
+
+  // Another connection's run is its own.
+  ado::Connection otra;
+  otra.Open(ConnectionString());
+  {
+    ado::ReadMemoScope memo(otra);
+    EXPECT_NE(otra.ReadMemoRun(), 0u);
+    EXPECT_NE(otra.ReadMemoRun(), cn.ReadMemoRun());
+  }
+  EXPECT_EQ(otra.ReadMemoRun(), 0u);
+  cn.SetReadMemo(false);
+  EXPECT_EQ(cn.ReadMemoRun(), 0u);
+}
+
+}  // namespace
