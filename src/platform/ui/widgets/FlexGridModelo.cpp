@@ -16,7 +16,7 @@ FlexGridModelo::FlexGridModelo(FlexGrid* grid, QObject* parent) : QAbstractTable
     if (on) Reiniciar();
   });
   connect(grid_, &FlexGrid::AspectoCambiado, this, &FlexGridModelo::TodoCambio);
-  connect(grid_, &FlexGrid::SeleccionCambiada, this, &FlexGridModelo::TodoCambio);
+  connect(grid_, &FlexGrid::SeleccionCambiada, this, &FlexGridModelo::SeleccionMovida);
   Reiniciar();
 }
 
@@ -163,6 +163,11 @@ void FlexGridModelo::TodoCambio() {
   fuente_.setPointSizeF(grid_->FontSize());
   if (filas_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(filas_ - 1, cols_ - 1));
   if (cols_ > 0) emit headerDataChanged(Qt::Horizontal, 0, cols_ - 1);
+}
+
+void FlexGridModelo::SeleccionMovida() {
+  // The headers and the font do not follow the selection.
+  if (filas_ > 0 && cols_ > 0) emit dataChanged(index(0, 0), index(filas_ - 1, cols_ - 1));
 }
 
 void FlexGridModelo::SetConFoco(bool si) {

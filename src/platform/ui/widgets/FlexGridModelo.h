@@ -45,6 +45,8 @@ class FlexGridModelo : public QAbstractTableModel {
   void FilasInsertadas(int primera, int cantidad);
   void FilasQuitadas(int primera, int cantidad);
   void TodoCambio();
+  // The current cell or the selection moved: only the body's highlighting changes.
+  void SeleccionMovida();
   bool Resaltada(int fila, int col) const;
   QVariant Rol(int fila, int col, int role, bool fija) const;
 

@@ -684,7 +684,32 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     bool SinVariantesTalle = false;
     // The plain reads the last check made (ado::LearntReads), read ahead by the next one.
     QStringList LecturasAnteriores;
+    // An article cell the line pass checks without writing the cell editor: the text the editor
+    // would hold (cut to its length) with the column's field and lookup table. Set for one
+    // check of txtEdit2 at a time; null: the check reads the editor. Once anything writes the
+    // editor itself during that check, the editor is read again (CeldaEscrita).
+    struct CeldaSinEditor {
+      int Columna = -1;
+      QString Texto, DataField, Tag;
+    };
+    const CeldaSinEditor* Celda = nullptr;
+    // The line pass runs: entering a cell of the article grid leaves the editor as it is, and
+    // what it would have written is kept (EditorPendiente) for the end of the pass.
+    bool RecorridoSinEditor = false;
+    struct EstadoEditor {
+      int Columna = -1;    // -1: nothing pending
+      QString Texto;
+      bool AlEntrar = false;  // as entering the cell writes it (text, then the column's properties)
+    } EditorPendiente;
   } Validacion;
+  // The text of the article cell editor as the check sees it: the cell under check without the
+  // editor, else txtEdit2's own.
+  QString TextoEditorArticulos() const;
+  // The check writes txtEdit2 itself: the editor first takes the cell under check as the check
+  // saw it, and from here on it is read and written as usual.
+  void CeldaEscrita();
+  // The end of the line pass: txtEdit2 takes what the pass last left pending for it.
+  void EscribeEditorPendiente();
   // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).
   bool ValidaLineasComprobante();
   // Lot origins of the current article row as other-concept rows (no duplicate text).

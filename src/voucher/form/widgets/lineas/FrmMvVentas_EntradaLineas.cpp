@@ -417,12 +417,19 @@ void FrmMvVentas::MSFlexGrid2_DblClick() {
 
 void FrmMvVentas::MSFlexGrid2_EnterCell() {
   CampoActual = txtEdit2;
-  txtEdit2->setText(MSFlexGrid2->Text());
+  // The save's line pass checks the cells without the editor, and leaves it as its last check
+  // would have: the rows it walks through do not write it.
+  const bool editor = !Validacion.RecorridoSinEditor;
+  if (editor) txtEdit2->setText(MSFlexGrid2->Text());
   if (MSFlexGrid2->ColWidth(MSFlexGrid2->Col()) == 0) {
     SiguienteColumnaVisible();
-    txtEdit2->setText(MSFlexGrid2->Text());
+    if (editor) txtEdit2->setText(MSFlexGrid2->Text());
   }
-  gCmnCpte().TextPropiedades(EditorDe(txtEdit2), MSFlexGrid2->Col());
+  if (editor) {
+    gCmnCpte().TextPropiedades(EditorDe(txtEdit2), MSFlexGrid2->Col());
+  } else {
+    Validacion.EditorPendiente = {MSFlexGrid2->Col(), MSFlexGrid2->Text(), true};
+  }
   if (!Comprobante.RecalculandoLineas && !Comprobante.CargandoLineas) {
     data::IgnoraErrores([&] {  // the status bar's texts never stop the editing
       gCmnCpte().MuestraDetalleArticulos(*MSFlexGrid2, StatBPuerto(), 4);

@@ -9,6 +9,7 @@
 #include <QDate>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/Pasos.h"
@@ -42,6 +43,32 @@ using vb::Igual;
 
 QLineEdit* FrmMvVentas::Campo(const QString& dataField) const { return CampoEncabezado(dataField); }
 
+QString FrmMvVentas::TextoEditorArticulos() const {
+  if (Validacion.Celda) return Validacion.Celda->Texto;
+  return txtEdit2 ? txtEdit2->text() : QString();
+}
+
+void FrmMvVentas::CeldaEscrita() {
+  const EstadoValidacionComprobante::CeldaSinEditor* celda = std::exchange(Validacion.Celda, nullptr);
+  if (!celda || !txtEdit2) return;
+  gCmnCpte().TextPropiedades(EditorDe(txtEdit2), celda->Columna);
+  txtEdit2->setText(celda->Texto);
+  Validacion.RecorridoSinEditor = false;
+  Validacion.EditorPendiente = {};
+}
+
+void FrmMvVentas::EscribeEditorPendiente() {
+  const EstadoValidacionComprobante::EstadoEditor e = std::exchange(Validacion.EditorPendiente, {});
+  if (e.Columna < 0 || !txtEdit2) return;
+  if (e.AlEntrar) {
+    txtEdit2->setText(e.Texto);
+    gCmnCpte().TextPropiedades(EditorDe(txtEdit2), e.Columna);
+  } else {
+    gCmnCpte().TextPropiedades(EditorDe(txtEdit2), e.Columna);
+    txtEdit2->setText(e.Texto);
+  }
+}
+
 QString FrmMvVentas::TextoCampo(const QString& dataField) const {
   QLineEdit* t = Campo(dataField);
   return t ? t->text() : QString();
@@ -71,9 +98,11 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   });
   Comprobante.ErrorValidacion = false;
   v.AP_SucNroLetra = ClaveAplicadaDelEncabezado(*this).Texto();
-  v.ValorCampo = caja ? vb::Trim(caja->text()) : QString();
-  v.NombreCampo = vb::Trim(util::DataFieldDe(control));
-  v.Tag = vb::Trim(util::TagDe(control));
+  // A cell the line pass checks without the editor stands for the editor's text and properties.
+  const EstadoValidacionComprobante::CeldaSinEditor* celda = control && control == txtEdit2 ? Validacion.Celda : nullptr;
+  v.ValorCampo = celda ? vb::Trim(celda->Texto) : caja ? vb::Trim(caja->text()) : QString();
+  v.NombreCampo = vb::Trim(celda ? celda->DataField : util::DataFieldDe(control));
+  v.Tag = vb::Trim(celda ? celda->Tag : util::TagDe(control));
   v.CondicionIvaCliente = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
 
   FinRama fin = FinRama::Normal;
@@ -213,7 +242,10 @@ void FrmMvVentas::ValidaCodigoTabla(const QString& CampoNombre, const QString& C
 }
 
 FrmMvVentas::FinRama FrmMvVentas::ValidaCodigoCampo(LlamadaValidacion& v) {
-  if (v.control == txtEdit2) {
+  if (v.control == txtEdit2 && Validacion.Celda) {
+    v.Tag = Validacion.Celda->Tag;
+    v.ValorCampo = Validacion.Celda->Texto;
+  } else if (v.control == txtEdit2) {
     v.Tag = util::TagDe(txtEdit2);
     v.ValorCampo = txtEdit2->text();
   } else if (v.EsEncabezado) {

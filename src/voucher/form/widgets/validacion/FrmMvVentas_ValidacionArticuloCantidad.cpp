@@ -88,6 +88,7 @@ bool FrmMvVentas::CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& art
   } else {
     g.RemoveItem(g.Row());
   }
+  CeldaEscrita();
   txtEdit2->clear();
   txtEdit2->hide();
   Comprobante.ErrorValidacion = true;
@@ -125,7 +126,9 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
     return FinRama::Error;
   };
   const auto poneTexto = [&](const QString& t) {
-    if (caja) caja->setText(t);
+    if (!caja) return;
+    if (caja == txtEdit2) CeldaEscrita();
+    caja->setText(t);
   };
 
   // A confirmed text that the evaluator could not read reaches no cell.

@@ -210,13 +210,14 @@ bool FrmMvVentas::verificaTalle(const QString& IdArticulo) {
   if (!hayVariantes) return false;
   ResultadoTalles talles;
   paso([&] {
-    talles = ServiciosArticulo::Actual().FrmSexoTalleColor(util::TextoANumero(txtEdit2->text()), IdArticulo,
+    talles = ServiciosArticulo::Actual().FrmSexoTalleColor(util::TextoANumero(TextoEditorArticulos()), IdArticulo,
                                                           vb::Trim(TextoCampo(QStringLiteral("IdDeposito"))));
   });
   if (talles.Aceptado) {
     paso([&] { MSFlexGrid2->SetRow(fila); });
     if (talles.CantidadCero) {
       paso([&] {
+        CeldaEscrita();
         txtEdit2->setText(QStringLiteral("0"));
         MSFlexGrid2->SetTextMatrix(fila, C::Cantidad, QStringLiteral("0"));
       });
@@ -228,6 +229,7 @@ bool FrmMvVentas::verificaTalle(const QString& IdArticulo) {
           MSFlexGrid2->SetTextMatrix(fila, C::Codigo, codigo);
           MSFlexGrid2->SetRow(fila);
           MSFlexGrid2->SetCol(C::Codigo);
+          CeldaEscrita();
           gCmnCpte().TextPropiedades(EditorDe(txtEdit2), C::Codigo);
           txtEdit2->setText(codigo);
           CampoValida(txtEdit2);

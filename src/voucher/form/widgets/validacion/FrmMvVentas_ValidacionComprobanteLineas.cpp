@@ -6,6 +6,8 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
+#include <vector>
 
 #include "common/format/ListasGrillas.h"
 #include "lookup/maestros/Lecturas.h"
@@ -24,6 +26,28 @@ using namespace calculo;
 namespace O = ColConceptos;
 
 namespace {
+
+// The cell editor's field, length and table as the column's properties set them, held apart
+// from the widget.
+class PropiedadesEditor : public EditorCelda {
+ public:
+  explicit PropiedadesEditor(QString nombre) : nombre_(std::move(nombre)) {}
+  QString Name() const override { return nombre_; }
+  QString DataField() const override { return dataField_; }
+  void SetDataField(const QString& valor) override { dataField_ = valor; }
+  int MaxLength() const override { return largo_; }
+  void SetMaxLength(int valor) override { largo_ = valor; }
+  QString Tag() const override { return tag_; }
+  void SetTag(const QString& valor) override { tag_ = valor; }
+  QString Text() const override { return texto_; }
+  void SetText(const QString& valor) override { texto_ = valor; }
+  bool Visible() const override { return false; }
+  void SetVisible(bool) override {}
+
+ private:
+  QString nombre_, dataField_, tag_, texto_;
+  int largo_ = 0;
+};
 
 bool Tildada(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
 bool EnLista(const QString& v, std::initializer_list<const char*> lista) {
@@ -80,15 +104,46 @@ bool FrmMvVentas::ValidaLineasComprobante() {
   Comprobante.RecalculandoLineas = true;
   Validacion.CantidadDistintaOrigen = false;
   if (Comprobante.EsModoTrabajoTPV) return true;
-  // L5. Every article row validated again.
-  EditorCelda& editor = EditorDe(txtEdit2);
+  // L5. Every article row validated again. The cells are checked without writing the cell
+  // editor: each check reads the cell's text and its column's field and table as the editor
+  // would hold them (the columns' properties taken once), and the editor ends as the last check
+  // or cell entered would have left it.
+  PropiedadesEditor propiedades(txtEdit2->objectName());
+  std::vector<std::pair<int, EstadoValidacionComprobante::CeldaSinEditor>> columnas;
+  std::vector<int> largos;
+  // Whatever ends the pass, the editor is read and written as usual afterwards.
+  struct FinRecorrido {
+    EstadoValidacionComprobante& e;
+    ~FinRecorrido() {
+      e.Celda = nullptr;
+      e.RecorridoSinEditor = false;
+    }
+  } finRecorrido{Validacion};
+  Validacion.EditorPendiente = {};
   auto valida = [&](int columna, const QString& texto) {
-    gCmnCpte().TextPropiedades(editor, columna);
-    txtEdit2->setText(texto);
+    std::size_t k = 0;
+    while (k < columnas.size() && columnas[k].first != columna) ++k;
+    if (k == columnas.size()) {
+      gCmnCpte().TextPropiedades(propiedades, columna);
+      EstadoValidacionComprobante::CeldaSinEditor c;
+      c.Columna = columna;
+      c.DataField = propiedades.DataField();
+      c.Tag = propiedades.Tag();
+      columnas.emplace_back(columna, std::move(c));
+      largos.push_back(propiedades.MaxLength());
+    }
+    EstadoValidacionComprobante::CeldaSinEditor& celda = columnas[k].second;
+    // The editor keeps at most its length's characters of what it is given.
+    celda.Texto = largos[k] > 0 ? texto.left(largos[k]) : texto;
+    Validacion.Celda = &celda;
+    Validacion.EditorPendiente = {columna, celda.Texto, false};
     CampoValida(txtEdit2);
+    Validacion.Celda = nullptr;
+    Validacion.RecorridoSinEditor = true;
     return !Comprobante.ErrorValidacion;
   };
   bool rechazado = false;
+  Validacion.RecorridoSinEditor = true;
   for (int i = 1; i < g.Rows() && !rechazado; ++i) {
     if (lblDetalle) lblDetalle->setText(QStringLiteral("Espere por favor... ") + QString::number(i));
     g.SetRow(i);
@@ -120,6 +175,8 @@ bool FrmMvVentas::ValidaLineasComprobante() {
     }
   }
   if (rechazado) Comprobante.ErrorValidacion = true;
+  Validacion.RecorridoSinEditor = false;
+  EscribeEditorPendiente();
   txtEdit2->hide();
   // L6. The other concepts' amounts with VAT.
   const QString letraLineas = LetraLineas(Validacion.CondicionIvaCliente);
