@@ -13,7 +13,9 @@
 // With --detalle (or QX_ESTACION_DETALLE=1) each run also prints where the time of a press goes,
 // per workstation and for all (medians, ms): the press; from its start to the book's turn asked
 // for, the wait for it and the time it was held, and within the press the moments of the save's
-// points (the sentences complete, the script sent, the script run, the commit) and of the turn.
+// points (the sentences complete, the script sent, the script run, the commit) and of the turn,
+// with the steps held under the turn one by one (the number checked, the first phase, the
+// collection of the sentences; the save's reference rows are read before the turn is asked for).
 // Needs QX_PG_HOST / QX_PG_PORT / QX_PG_USER (scripts/bench starts a server).
 #include <benchmark/benchmark.h>
 
@@ -66,9 +68,21 @@ qint64 Ahora() {
 
 // The moments of one press, in ms from its start (-1: not reached): the save's points, the
 // book's turn asked for, got and given back, and the press's end.
-enum Momento { kSentencias, kScript, kCommit, kTrasCommit, kPedido, kTomado, kDevuelto, kFin, kMomentos };
-const char* const kNombresMomento[kMomentos] = {"sentencias", "script", "commit", "tras_commit",
-                                                 "turno_pedido", "turno_tomado", "turno_devuelto", "fin"};
+enum Momento {
+  kSentencias,
+  kScript,
+  kCommit,
+  kTrasCommit,
+  kPedido,
+  kTomado,
+  kDevuelto,
+  kFin,
+  kComprobado,
+  kLecturas,
+  kPreparada,
+  kRecolectada,
+  kMomentos
+};
 
 struct Pulsacion {
   bool grabada = false;
@@ -82,16 +96,31 @@ double Mediana(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The spans printed per press: [from, to) of the moments above (kFin + 1 stands for the start).
+// The spans printed per press: [from, to) of the moments above (kInicio stands for the start).
 struct Tramo {
   const char* nombre;
   int desde, hasta;
 };
 constexpr int kInicio = kMomentos;
-const Tramo kTramos[] = {{"pulsacion", kInicio, kFin},     {"hasta_turno", kInicio, kPedido},
-                         {"espera_turno", kPedido, kTomado}, {"turno", kTomado, kDevuelto},
-                         {"turno_a_sentencias", kTomado, kSentencias}, {"sentencias_a_script", kSentencias, kScript},
-                         {"script", kScript, kCommit},   {"commit", kCommit, kTrasCommit},
+const Tramo kTramos[] = {{"pulsacion", kInicio, kFin},
+                         {"hasta_turno", kInicio, kPedido},
+                         {"espera_turno", kPedido, kTomado},
+                         {"turno", kTomado, kDevuelto},
+                         {"turno_a_sentencias", kTomado, kSentencias},
+                         // The save's reference rows read ahead (before the turn is asked for),
+                         // then within the turn, step by step: the voucher's number checked, the
+                         // first phase, the collection of the sentences, the sentences that close
+                         // the list.
+                         {"hasta_lecturas", kInicio, kLecturas},
+                         {"lecturas_a_turno", kLecturas, kPedido},
+                         {"comprobacion", kTomado, kComprobado},
+                         {"preparacion", kComprobado, kPreparada},
+                         {"recoleccion", kPreparada, kRecolectada},
+                         {"cierre_lista", kRecolectada, kSentencias},
+                         {"sentencias_a_script", kSentencias, kScript},
+                         {"script", kScript, kCommit},
+                         {"commit", kCommit, kTrasCommit},
+                         {"commit_a_devuelto", kTrasCommit, kDevuelto},
                          {"tras_commit", kTrasCommit, kFin}};
 
 double Valor(const Pulsacion& p, int m) { return m == kInicio ? 0 : p.ms[m]; }
@@ -170,6 +199,16 @@ int Estacion() {
       actual.ms[kPedido] = relativo(t.pedido);
       actual.ms[kTomado] = t.tomado ? relativo(t.tomado) : -1.0;
       actual.ms[kDevuelto] = t.devuelto ? relativo(t.devuelto) : -1.0;
+      actual.ms[kComprobado] = t.comprobado ? relativo(t.comprobado) : -1.0;
+      using voucher::guardas::MomentoPaso;
+      using voucher::guardas::PasoGrabacion;
+      const auto paso = [&](PasoGrabacion q) {
+        const qint64 m = MomentoPaso(q);
+        return m ? relativo(m) : -1.0;
+      };
+      actual.ms[kLecturas] = paso(PasoGrabacion::Lecturas);
+      actual.ms[kPreparada] = paso(PasoGrabacion::Preparada);
+      actual.ms[kRecolectada] = paso(PasoGrabacion::Recolectada);
       actual.grabada = intentos.commits > antes;
       pulsaciones.push_back(actual);
     }

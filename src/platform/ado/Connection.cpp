@@ -451,10 +451,10 @@ bool IsRead(const QString& text) {
 }
 
 // A read that answers the same while nothing is written: no clock, random value, session
-// variable or lock in it.
+// variable or lock in it (PostgreSQL's advisory locks are taken and given back by a SELECT).
 bool IsRepeatable(const QString& text) {
   static const QRegularExpression kVolatile(
-      QStringLiteral(R"(@@|\b(GETDATE|GETUTCDATE|SYSDATETIME|CURRENT_TIMESTAMP|NEWID|RAND|SCOPE_IDENTITY|IDENT_CURRENT|UPDLOCK|HOLDLOCK|XLOCK|TABLOCKX)\b)"),
+      QStringLiteral(R"(@@|\b(GETDATE|GETUTCDATE|SYSDATETIME|CURRENT_TIMESTAMP|NEWID|RAND|SCOPE_IDENTITY|IDENT_CURRENT|UPDLOCK|HOLDLOCK|XLOCK|TABLOCKX|PG_(TRY_)?ADVISORY_\w+)\b)"),
       QRegularExpression::CaseInsensitiveOption);
   return IsRead(text) && !kVolatile.match(text).hasMatch();
 }

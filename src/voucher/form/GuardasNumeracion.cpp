@@ -26,6 +26,7 @@ constexpr qint32 kTurnos = 160211;
 std::vector<TurnoNumeracion*> gTurnos;
 std::vector<std::pair<const data::DB_Dll*, qint32>> gTurnosDebidos;
 TurnoNumeracion::Momentos gMomentos;
+qint64 gPasos[kPasosGrabacion] = {};
 
 qint64 Ahora() {
   return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
@@ -138,7 +139,7 @@ std::unique_ptr<TurnoNumeracion> TurnoNumeracion::Toma(data::DB_Dll& db, const Q
   }
   Suelta(db);
   const qint32 clave = ClaveTurno(tc, sucursal);
-  gMomentos = Momentos{Ahora(), 0, 0};
+  gMomentos = Momentos{Ahora(), 0, 0, 0};
   if (!EnviaBloqueo(db, QStringLiteral("pg_advisory_lock"), clave)) return nullptr;
   gMomentos.tomado = Ahora();
   std::unique_ptr<TurnoNumeracion> turno(new TurnoNumeracion(db, clave));
@@ -159,6 +160,8 @@ void TurnoNumeracion::Suelta(const data::DB_Dll& db) {
 
 TurnoNumeracion::Momentos TurnoNumeracion::UltimoTurno() { return gMomentos; }
 
+void TurnoNumeracion::Comprobado() { gMomentos.comprobado = Ahora(); }
+
 void TurnoNumeracion::Devuelve() {
   if (!tomado_) return;
   tomado_ = false;
@@ -168,5 +171,9 @@ void TurnoNumeracion::Devuelve() {
   }
   gMomentos.devuelto = Ahora();
 }
+
+void MarcaPaso(PasoGrabacion paso) { gPasos[static_cast<int>(paso)] = Ahora(); }
+
+qint64 MomentoPaso(PasoGrabacion paso) { return gPasos[static_cast<int>(paso)]; }
 
 }  // namespace voucher::guardas

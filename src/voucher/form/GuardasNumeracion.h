@@ -63,12 +63,15 @@ class TurnoNumeracion {
   // Gives back the turn db's connection holds, if any (the save's transaction ended).
   static void Suelta(const data::DB_Dll& db);
 
-  // When the last turn of this program was asked for, got and given back (std::chrono::steady_clock's
-  // nanoseconds; 0 where it has not happened), for the measures of the time the turn is held.
+  // When the last turn of this program was asked for, got, its voucher's number checked under it
+  // and given back (std::chrono::steady_clock's nanoseconds; 0 where it has not happened), for the
+  // measures of the time the turn is held.
   struct Momentos {
-    qint64 pedido = 0, tomado = 0, devuelto = 0;
+    qint64 pedido = 0, tomado = 0, comprobado = 0, devuelto = 0;
   };
   static Momentos UltimoTurno();
+  // The voucher's number of the turn just taken was checked (and renumbered when it was stored).
+  static void Comprobado();
 
  private:
   TurnoNumeracion(data::DB_Dll& db, qint32 clave) : db_(db), clave_(clave) {}
@@ -78,5 +81,16 @@ class TurnoNumeracion {
   qint32 clave_;
   bool tomado_ = true;
 };
+
+// The steps of a save whose moments are kept for the measures of the time the book's turn is
+// held: the reference rows read ahead, the first phase (working values and checks) done, the
+// voucher's sentences collected.
+enum class PasoGrabacion { Lecturas, Preparada, Recolectada };
+inline constexpr int kPasosGrabacion = 3;
+// Records now as the moment the save in course reached `paso`.
+void MarcaPaso(PasoGrabacion paso);
+// When the last save of this program reached `paso` (std::chrono::steady_clock's nanoseconds; 0
+// where none has).
+qint64 MomentoPaso(PasoGrabacion paso);
 
 }  // namespace voucher::guardas

@@ -16,6 +16,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
@@ -105,6 +106,11 @@ void MotorGrabacion::ActualizarDatos() {
   // motive, accounts, the customer's balance) from several places before anything is written:
   // each is read once. The memo ends with the script, the first statement that writes.
   ado::ReadMemoScope lecturas(Db().gCnn);
+  // The book's turn, when the window's saves take it: asked for once the reference rows that do
+  // not depend on the voucher's number are read, so that it is held from the number's check to
+  // the commit. (Those rows are as fresh as a save without the turn reads them.)
+  std::unique_ptr<guardas::TurnoNumeracion> turno;
+  bool turnoPedido = false;
   for (;;) {
     try {
       Grabacion = EstadoGrabacion();
@@ -115,9 +121,18 @@ void MotorGrabacion::ActualizarDatos() {
       Grabacion.Modificando = modificando;
       ReiniciaAsiento();
       Grabacion.Asiento.PoneNota(notaPendiente);
-      Db().LeeAdelantado(LecturasDeLaGrabacion());
+      QStringList adelantadas = LecturasDeLaGrabacion();
+      // A save in the book's turn reads the books, which give the voucher's number, under it.
+      const bool conTurno = !turnoPedido && Ventana.ConTurnoNumeracion();
+      if (conTurno) adelantadas.removeAll(ast::ConsultaLibrosDeLaGrabacion());
+      Db().LeeAdelantado(adelantadas);
+      guardas::MarcaPaso(guardas::PasoGrabacion::Lecturas);
+      if (conTurno) turno = Ventana.TomaTurnoNumeracion();
+      turnoPedido = true;
       if (!PreparaGrabacion()) return;
+      guardas::MarcaPaso(guardas::PasoGrabacion::Preparada);
       if (!RecolectaSentencias()) return;
+      guardas::MarcaPaso(guardas::PasoGrabacion::Recolectada);
       break;
     } catch (const std::exception& e) {
       // No transaction is open yet: nothing of the voucher has reached the database. Retry

@@ -1,11 +1,15 @@
 #pragma once
 // What the save asks of the window it saves for: the status texts, the wait cursor, the approval
 // check of the business rules (it may open the approval dialog), the customer's credit check, the
-// article port's delivery rule, the export data of an electronic export invoice (asked before the
-// transaction opens) and the electronic authorisation (inside it), and the window's own steps
-// right after the commit (the remote sending check, the printing). The window implements it; a
-// save without a window uses SinVentanaGrabacion.
+// article port's delivery rule, the book's numbering turn (taken once the save's reference rows
+// are read), the export data of an electronic export invoice (asked before the transaction opens)
+// and the electronic authorisation (inside it), and the window's own steps right after the commit
+// (the remote sending check, the printing). The window implements it; a save without a window
+// uses SinVentanaGrabacion.
 #include <QString>
+#include <memory>
+
+#include "voucher/form/GuardasNumeracion.h"
 
 namespace voucher {
 
@@ -29,6 +33,13 @@ class VentanaGrabacion {
   // that record it in SqleFC, or none with the reason in mensaje ("ERROR EN LA NUMERACION..."
   // when the number is not the authority's next).
   virtual void PreparaFCElectronica(QString& SqleFC, QString& mensaje) = 0;
+  // The book's turn of the voucher's numbering (guardas::TurnoNumeracion) for the save in course:
+  // whether the save takes one, and the turn, asked for once its reference rows are read ahead
+  // and before its first phase, with the voucher's number checked under it (a new one when
+  // another workstation stored it meanwhile); held to the save's end. None when the window's
+  // saves take no turn.
+  virtual bool ConTurnoNumeracion() { return false; }
+  virtual std::unique_ptr<guardas::TurnoNumeracion> TomaTurnoNumeracion() { return nullptr; }
 };
 
 // A save with no window: no texts, no credit limit, the printing

@@ -17,6 +17,7 @@
 #include <utility>
 #include <vector>
 
+#include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Conversion.h"
@@ -54,6 +55,31 @@ inline std::unique_ptr<qxtest::BaseTemporal> BaseDemo(qxtest::Motor motor, QStri
                             "'                       30', 'V', 4500)")};
   return qxtest::BaseTemporal::Crear(motor, d, motivo, sinServidor);
 }
+
+// Two workstations' connections to one demo database of the engine; the second waits a second
+// at most for a turn.
+class DosConexiones : public ::testing::TestWithParam<qxtest::Motor> {
+ protected:
+  void SetUp() override {
+    QString motivo;
+    bool sinServidor = false;
+    base = BaseDemo(GetParam(), &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << "test database not made: " << motivo.toStdString();
+    }
+    for (data::DB_Dll* db : {&una, &otra}) {
+      db->SinMensajes = true;
+      db->gProveedor = GetParam() == qxtest::Motor::SQLite ? QStringLiteral("SQLITE") : QStringLiteral("POSTGRESQL");
+      db->OpenServerADODB(false, ado::adUseClient, base->cadena(), false, false);
+      ASSERT_TRUE(db->gOpenFlag);
+    }
+    otra.gCnn.SetCommandTimeout(1);
+  }
+
+  std::unique_ptr<qxtest::BaseTemporal> base;
+  data::DB_Dll una, otra;
+};
 
 // ---- a collision in one workstation --------------------------------------------------------
 
@@ -177,16 +203,18 @@ class Estaciones : public ::testing::Test {
     return v ? vb::CLng(*v) : -1;
   }
 
-  // `nPuestos` workstations at once, each typing and saving `nFacturas` invoices: every invoice
-  // stored, under the book's next numbers without a gap, whole, and sharing no number; the
-  // collisions the workstations were told of in `colisionesVistas`.
-  void GrabanSinCompartirNiPerder(int nPuestos, int nFacturas) {
+  // `nPuestos` workstations at once, each typing and saving `nFacturas` invoices (cash sales with
+  // their receipts, or on account when `aCuenta`): every invoice stored, under the book's next
+  // numbers without a gap, whole, and sharing no number; the collisions the workstations were
+  // told of in `colisionesVistas`.
+  void GrabanSinCompartirNiPerder(int nPuestos, int nFacturas, bool aCuenta = false) {
     const int total = nPuestos * nFacturas;
+    const bool contado = qxtest::estaciones::kContado && !aCuenta;
     // The invoices stored before (a number among them is passed over) and the book's next number.
     const QStringList antes = Filas(QStringLiteral("SELECT IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC'"));
     const long proximo = Cuenta(QStringLiteral("SELECT A_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND TALONARIO = 1"));
     std::vector<std::unique_ptr<QProcess>> puestos;
-    for (int n = 0; n < nPuestos; ++n) puestos.push_back(Puesto(n, nFacturas));
+    for (int n = 0; n < nPuestos; ++n) puestos.push_back(Puesto(n, nFacturas, QString(), 0, aCuenta));
     Corre(puestos);
 
     // What the workstations were told: every invoice stored, each under a number of its own.
@@ -197,7 +225,7 @@ class Estaciones : public ::testing::Test {
     ASSERT_EQ(ids.size(), total);
     std::sort(ids.begin(), ids.end());
     ASSERT_EQ(QSet<QString>(ids.begin(), ids.end()).size(), total);
-    if (qxtest::estaciones::kContado) {
+    if (contado) {
       ASSERT_EQ(QSet<QString>(recibos.begin(), recibos.end()).size(), total);
     }
     colisionesVistas = colisiones;
@@ -219,7 +247,7 @@ class Estaciones : public ::testing::Test {
     // and journal lines as the first one, each entry balanced.
     const auto lista = [](const QStringList& v) { return QStringLiteral("('") + v.join(QStringLiteral("', '")) + QStringLiteral("')"); };
     EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE IN ") + lista(ids)), total);
-    if (qxtest::estaciones::kContado) {
+    if (contado) {
       EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE IN ") + lista(recibos)),
                 total);
     }
@@ -231,7 +259,7 @@ class Estaciones : public ::testing::Test {
         {"journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC' GROUP BY "
                                          "SUCURSAL + NUMERO + LETRA")},
     };
-    if (qxtest::estaciones::kContado) {
+    if (contado) {
       partes.push_back({"receipt journal lines", QStringLiteral("SELECT SUCURSAL + NUMERO + LETRA, COUNT(*) FROM MV_ASIENTOS "
                                                                 "WHERE TC = 'CBCT' GROUP BY SUCURSAL + NUMERO + LETRA")});
     }

@@ -22,29 +22,7 @@ namespace {
 using voucher::guardas::TurnoNumeracion;
 
 // Two workstations' connections to one database of the engine.
-class TurnoEnMotor : public ::testing::TestWithParam<qxtest::Motor> {
- protected:
-  void SetUp() override {
-    QString motivo;
-    bool sinServidor = false;
-    base = qxtest::estaciones::BaseDemo(GetParam(), &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
-      FAIL() << "test database not made: " << motivo.toStdString();
-    }
-    for (data::DB_Dll* db : {&una, &otra}) {
-      db->SinMensajes = true;
-      db->gProveedor = GetParam() == qxtest::Motor::SQLite ? QStringLiteral("SQLITE") : QStringLiteral("POSTGRESQL");
-      db->OpenServerADODB(false, ado::adUseClient, base->cadena(), false, false);
-      ASSERT_TRUE(db->gOpenFlag);
-    }
-    // The second workstation waits a second at most for a turn.
-    otra.gCnn.SetCommandTimeout(1);
-  }
-
-  std::unique_ptr<qxtest::BaseTemporal> base;
-  data::DB_Dll una, otra;
-};
+class TurnoEnMotor : public qxtest::estaciones::DosConexiones {};
 
 TEST_P(TurnoEnMotor, OneConnectionAtATimeHoldsTheTurnOfABookUntilItsSaveEnds) {
   std::unique_ptr<TurnoNumeracion> primero = TurnoNumeracion::Toma(una, QStringLiteral("FC"), QStringLiteral("0001"));

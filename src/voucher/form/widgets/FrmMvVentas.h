@@ -870,10 +870,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // companion voucher next when the type makes one).
   PasoGrabar TrasGrabacion(CorridaGrabar& corrida);
   // The book's turn of a save step, once the window has met a number another workstation took
-  // (NumeracionDisputada): taken before the save, the voucher's number checked under it and,
-  // when it proved taken meanwhile, a new one assigned (NumeroReasignado: its point of sale, a
-  // blank, the number and the letter, told as a renumbering is); given back at the save's commit
-  // or rollback. nullptr: the step saves without it.
+  // (NumeracionDisputada): taken once the save read its reference rows, the number checked under
+  // it and, when it proved taken meanwhile, a new one assigned (NumeroReasignado: its point of
+  // sale, a blank, the number and the letter, told as a renumbering is); given back at the save's
+  // commit or rollback. nullptr: the step saves without it.
   std::unique_ptr<guardas::TurnoNumeracion> TurnoDeNumeracion();
   bool NumeracionDisputada = false;
   QString NumeroReasignado;

@@ -15,6 +15,11 @@ namespace voucher {
 
 class FrmMvVentas;
 
+// Whether the window's save in course takes the book's numbering turn
+// (FrmMvVentas::TurnoDeNumeracion): once the window has met a number another workstation took,
+// for a new voucher numbered by its book.
+bool ConTurnoDeNumeracion(FrmMvVentas& ventana);
+
 class GrabacionDeVentana {
  public:
   explicit GrabacionDeVentana(FrmMvVentas& ventana);

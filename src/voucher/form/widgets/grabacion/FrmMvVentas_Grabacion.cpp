@@ -67,6 +67,16 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
       return true;
     });
   }
+  bool ConTurnoNumeracion() override { return ConTurnoDeNumeracion(w_); }
+  std::unique_ptr<guardas::TurnoNumeracion> TomaTurnoNumeracion() override {
+    // A new number goes into the header boxes, and from them into the save's fields.
+    std::unique_ptr<guardas::TurnoNumeracion> turno;
+    Ventana([&] {
+      turno = w_.TurnoDeNumeracion();
+      return true;
+    });
+    return turno;
+  }
 
  private:
   template <class F>
@@ -144,10 +154,7 @@ void FrmMvVentas::TomaResultadoGrabacion(const DatosComprobante& datos) {
   AP_IdComplemento = datos.AP_IdComplemento;
 }
 
-void FrmMvVentas::ActualizarDatos() {
-  const std::unique_ptr<guardas::TurnoNumeracion> turno = TurnoDeNumeracion();
-  GrabacionDeVentana(*this)->ActualizarDatos();
-}
+void FrmMvVentas::ActualizarDatos() { GrabacionDeVentana(*this)->ActualizarDatos(); }
 
 bool FrmMvVentas::ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) {
   return GrabacionDeVentana(*this)->ClaveAutorizacion(TC, SucNroLetra);

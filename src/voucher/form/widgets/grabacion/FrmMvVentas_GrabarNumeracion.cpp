@@ -20,6 +20,7 @@
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/GrabacionVentana.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 
 namespace voucher {
@@ -35,18 +36,22 @@ QString NumeroDelEncabezado(FrmMvVentas& w) {
 
 }  // namespace
 
-std::unique_ptr<guardas::TurnoNumeracion> FrmMvVentas::TurnoDeNumeracion() {
-  NumeroReasignado.clear();
+bool ConTurnoDeNumeracion(FrmMvVentas& w) {
   // Electronic vouchers are numbered with the tax authority, a stored voucher being changed keeps
   // its number, a fiscal printer gives its own, and an earlier attempt whose commit got no answer
   // is settled by the save under the number it was sent with.
-  if (!NumeracionDisputada || Grabacion.EnDuda || Comprobante.EsComprobanteElectronico || Inicio.EsModificacionRemitos ||
-      Inicio.EsModificacionPedidos || Inicio.EsModificacionFacturas || Inicio.EsModificacionRecepcion ||
-      Inicio.EsModificacionPresupuestos) {
-    return nullptr;
+  if (!w.NumeracionDisputada || w.Grabacion.EnDuda || w.Comprobante.EsComprobanteElectronico ||
+      w.Inicio.EsModificacionRemitos || w.Inicio.EsModificacionPedidos || w.Inicio.EsModificacionFacturas ||
+      w.Inicio.EsModificacionRecepcion || w.Inicio.EsModificacionPresupuestos) {
+    return false;
   }
+  return !vb::Trim(w.FNTC()).isEmpty() && !vb::Trim(w.TextoCampo(QStringLiteral("NUMERO"))).isEmpty();
+}
+
+std::unique_ptr<guardas::TurnoNumeracion> FrmMvVentas::TurnoDeNumeracion() {
+  NumeroReasignado.clear();
+  if (!ConTurnoDeNumeracion(*this)) return nullptr;
   const QString tipo = vb::Trim(FNTC());
-  if (tipo.isEmpty() || vb::Trim(TextoCampo(QStringLiteral("NUMERO"))).isEmpty()) return nullptr;
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   std::unique_ptr<guardas::TurnoNumeracion> turno = guardas::TurnoNumeracion::Toma(db, tipo, TextoCampo(QStringLiteral("SUCURSAL")));
   if (!turno) return nullptr;
@@ -56,6 +61,7 @@ std::unique_ptr<guardas::TurnoNumeracion> FrmMvVentas::TurnoDeNumeracion() {
     AsignarNumeroComprobante(true);
     NumeroReasignado = NumeroDelEncabezado(*this);
   }
+  guardas::TurnoNumeracion::Comprobado();
   return turno;
 }
 
