@@ -4,6 +4,7 @@
 // program's printing services and printed by the report printer to a PDF file.
 #include <QToolButton>
 
+#include "imprime_base.h"
 #include "ConstructorDemo.h"
 #include "impresor_base.h"
 #include "platform/ui/Toolbar.h"
@@ -53,6 +54,8 @@ INSTANTIATE_TEST_SUITE_P(Motores, PieDemo, qxtest::kMotores, qxtest::NombreMotor
 class PieAMano : public qxtest::DemoAMano {};
 
 TEST_P(PieAMano, AnInvoiceSavedByHandShowsTheAmountsItsSaveWrote) {
+  // The installation's report forms, which the save's print reads after filling the tables.
+  ASSERT_NO_FATAL_FAILURE(qxtest::CopiaFormularios(puesto.CarpetaPrograma()));
   // The print switch of the toolbar on: the save builds the print data.
   QToolButton* imprimir = w->VistaTbarImp->Boton(1);
   ASSERT_NE(imprimir, nullptr);

@@ -110,9 +110,10 @@ TEST_P(PosteriorImpreso, AnElectronicVoucherPrintsUnderTheNumberTheSaveRecorded)
   EXPECT_THAT(renderer->trabajos[0].seleccion.toStdString(), HasSubstr("{V_MV_CPTE.IDCOMPROBANTE} = '000100000130A'"));
 }
 
-TEST_P(PosteriorImpreso, TheCreditApplicationAndTheProformaReportsAreMissingAndTheStatusBarSaysSo) {
-  // The installation has no "Solicitud_credito" nor "AC80MM" form: the operator is told, nothing
-  // prints, and the status bar says what was not printed.
+TEST_P(PosteriorImpreso, TheCreditApplicationsMissingFormAndTheProformaWithoutAPrinterAreToldInTheStatusBar) {
+  // The installation has no "Solicitud_credito" form, and the proforma's 80 mm form "AC80MM" goes
+  // to the printer, of which this workstation has none: the operator is told, nothing prints,
+  // and the status bar says what was not printed.
   Encabezado();
   w->Comprobante.EsSolicitudCredito = true;
   w->Comprobante.CuotasSolicitudCredito = 6;
@@ -130,7 +131,7 @@ TEST_P(PosteriorImpreso, TheCreditApplicationAndTheProformaReportsAreMissingAndT
   w->PosteriorGrabar(corrida);
   EXPECT_TRUE(renderer->trabajos.isEmpty());
   EXPECT_THAT(MensajeBarra().toStdString(), HasSubstr("No se imprimio la proforma"));
-  EXPECT_THAT(puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(), HasSubstr("AC80MM"));
+  EXPECT_THAT(puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(), HasSubstr("impresora predeterminada"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PosteriorImpreso, qxtest::kMotores, qxtest::NombreMotorParam);
