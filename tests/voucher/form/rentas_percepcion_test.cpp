@@ -47,6 +47,20 @@ app::PuestoAislado::Opciones RelojReal() {
   return o;
 }
 
+// What the progress window showed as it came up: an answer can arrive before the wait lets
+// any event through, so the window is read when it is shown rather than while waiting.
+class VistaAlMostrar : public QObject {
+ public:
+  QStringList visto;
+  bool eventFilter(QObject* o, QEvent* e) override {
+    if (e->type() == QEvent::Show && visto.isEmpty()) {
+      if (auto* v = qobject_cast<voucher::frmStatusPeticionRentas*>(o))
+        visto << v->lblMensaje->text() << v->LblModo->text() << v->windowTitle();
+    }
+    return false;
+  }
+};
+
 class RentasPercepcion : public ::testing::TestWithParam<qxtest::Motor> {
  protected:
   void SetUp() override {
@@ -147,11 +161,11 @@ TEST_P(RentasPercepcion, TheAgencysAnswerReachesTheVoucher) {
     puesto.operador.Limpiar();
     rentas.Falla(c.modo);
     rentas.Alicuota(kCuit, c.alicuota ? QString::fromLatin1(c.alicuota) : QString());
-    QStringList visto;
+    VistaAlMostrar vista;
+    qApp->installEventFilter(&vista);
     puesto.eventos.SetAccion([&] {
       voucher::frmStatusPeticionRentas* e = Espera();
       if (!e) return;
-      if (visto.isEmpty()) visto << e->lblMensaje->text() << e->LblModo->text() << e->windowTitle();
       if (c.cancela && rentas.http().CuantasPeticiones() > static_cast<int>(consultas)) e->cmdCancelar->click();
     });
     if (!c.caja.isEmpty()) puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Error en la peticion"));
@@ -161,6 +175,8 @@ TEST_P(RentasPercepcion, TheAgencysAnswerReachesTheVoucher) {
     w->VerificaAlicPerc();
     const qint64 espera = reloj.elapsed();
     puesto.eventos.SetAccion({});
+    qApp->removeEventFilter(&vista);
+    const QStringList& visto = vista.visto;
 
     EXPECT_EQ(Alicuota(), c.resultado);
     EXPECT_EQ(w->TextoCampo(QStringLiteral("RETIBR_IdRetencion")), QStringLiteral("IBOL"));
