@@ -12,10 +12,13 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "data/DB_Dll.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace qxtest {
@@ -91,6 +94,29 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
     w->resize(1200, 800);
     w->DetalleOn(true);
     w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+  }
+  // The window as the hand-typed voucher tests start it: the lines ready to type, prices the
+  // operator may change, and a date after the demo's last voucher.
+  void PreparaComprobanteAMano() {
+    PreparaCargaLineas();
+    w->Inicio.PuedeModificarPrecio = true;
+    w->Comprobante.VentasModificaPrecio = true;
+    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
+  }
+  // The customer typed into the account box, the voucher's key 0002-00000025 given as the
+  // numbering would (0001 is kept for electronic vouchers), and the cursor on the code cell of
+  // the article grid's last row.
+  void ClienteConClave(const char* cuenta, const char* letra = "A") {
+    EscribeCuenta(QString::fromLatin1(cuenta));
+    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    w->PoneCampo(QStringLiteral("LETRA"), QString::fromLatin1(letra));
+    w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("2"));
+    w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("25"));
+    w->SSTab1->setCurrentIndex(1);
+    QApplication::processEvents();
+    w->VistaMSFlexGrid2->setFocus();
+    QApplication::processEvents();
+    w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, ::ColArticulos::Codigo);
   }
   // A key on the widget with the focus; the text typed into it; the text and Enter.
   static void Pulsa(int tecla, const QString& texto = QString()) {

@@ -20,7 +20,6 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
 
-namespace Col = ::ColArticulos;
 
 namespace {
 
@@ -34,26 +33,8 @@ class LecturasDelChequeo : public qxtest::VentanaDemo {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
     falsos = qxtest::RegistraServiciosFalsos();
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
-    w->Inicio.HabilitaGrillaTPV = true;
-    w->Inicio.PuedeModificarPrecio = true;
-    w->Comprobante.VentasModificaPrecio = true;
-    w->resize(1200, 800);
-    w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
-    EscribeCuenta(QStringLiteral("2101"));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-    w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("2"));
-    w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("25"));
-    w->SSTab1->setCurrentIndex(1);
-    QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
-    QApplication::processEvents();
-    w->MSFlexGrid2->MoverA(w->MSFlexGrid2->Rows() - 1, Col::Codigo);
+    PreparaComprobanteAMano();
+    ASSERT_NO_FATAL_FAILURE(ClienteConClave("2101"));
     Linea("1", "2", "100");
     Linea("2", "1", "200");
     puesto.operador.Limpiar();

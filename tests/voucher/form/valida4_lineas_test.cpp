@@ -35,20 +35,8 @@ class PasadaLineas : public qxtest::VentanaDemo {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
     falsos = qxtest::RegistraServiciosFalsos();
-    PreparaCargaLineas();
-    w->Inicio.PuedeModificarPrecio = true;
-    w->Comprobante.VentasModificaPrecio = true;
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));
-    EscribeCuenta(QStringLiteral("2101"));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-    w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("2"));
-    w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("25"));
-    w->SSTab1->setCurrentIndex(1);
-    QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
-    QApplication::processEvents();
-    G2().MoverA(G2().Rows() - 1, Col::Codigo);
+    PreparaComprobanteAMano();
+    ASSERT_NO_FATAL_FAILURE(ClienteConClave("2101"));
   }
   void TearDown() override {
     voucher::ServiciosConsumidorFinal::Instalar(nullptr);

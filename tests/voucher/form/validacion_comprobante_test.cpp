@@ -46,16 +46,7 @@ class ValidacionComprobante : public qxtest::VentanaDemo {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
     falsos = qxtest::RegistraServiciosFalsos();
-    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
-                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
-                                  w->MSFlexGrid4);
-    w->Inicio.HabilitaGrillaTPV = true;
-    w->Inicio.PuedeModificarPrecio = true;
-    w->Comprobante.VentasModificaPrecio = true;
-    w->resize(1200, 800);
-    w->DetalleOn(true);
-    w->BusquedaCodigo2->DeshabilitarBCTodos = true;
-    w->PoneCampo(QStringLiteral("Fecha"), QStringLiteral("10/03/2026"));  // after the demo's last voucher
+    PreparaComprobanteAMano();
   }
   void TearDown() override {
     voucher::ServiciosConsumidorFinal::Instalar(nullptr);
@@ -63,16 +54,7 @@ class ValidacionComprobante : public qxtest::VentanaDemo {
   }
   // The customer typed into the account box, the voucher's key given as the numbering would.
   void Cliente(const char* cuenta, const char* letra = "A") {
-    EscribeCuenta(QString::fromLatin1(cuenta));
-    ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-    w->PoneCampo(QStringLiteral("LETRA"), QString::fromLatin1(letra));
-    w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("2"));  // 0001 is kept for electronic vouchers
-    w->PoneCampo(QStringLiteral("NUMERO"), QStringLiteral("25"));
-    w->SSTab1->setCurrentIndex(1);
-    QApplication::processEvents();
-    w->VistaMSFlexGrid2->setFocus();
-    QApplication::processEvents();
-    G2().MoverA(G2().Rows() - 1, Col::Codigo);
+    ClienteConClave(cuenta, letra);
     puesto.operador.Limpiar();
   }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
