@@ -9,6 +9,7 @@
 
 #include <QApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QFileInfo>
 #include <QLineEdit>
@@ -327,7 +328,11 @@ TEST_P(MensajesArchivo, ADatabaseHeldByAnotherProgramIsToldInTheOperatorsWords) 
   sqlite3* otro = nullptr;
   ASSERT_EQ(sqlite3_open(QFile::encodeName(base->archivoSqlite()).constData(), &otro), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(otro, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr), SQLITE_OK);
+  QElapsedTimer reloj;
+  reloj.start();
   PulsaGrabar();
+  // One command time-out (45 s) and brief waits for the press's other writes, not a time-out each.
+  EXPECT_LT(reloj.elapsed(), 75000);
   sqlite3_exec(otro, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(otro);
   const QStringList cajas = puesto.operador.Mensajes();

@@ -205,15 +205,28 @@ bool SqliteConnection::ping() {
 
 // ---- waits
 
+namespace {
+// How long a statement waits for a file that another program was found holding a moment ago.
+constexpr qint64 kBriefWaitMs = 2000;
+}  // namespace
+
 int SqliteConnection::BusyHandler(void* self, int count) {
   auto* c = static_cast<SqliteConnection*>(self);
   // Another workstation's transaction holds the file: its commit is waited for in real time (on
   // the machine's clock, also where the clock in use stands still), up to the command time-out.
+  // Once a wait has run out its whole time-out, the statements that follow it within one more
+  // time-out (the error's own record, the action log, the settings the same press writes) wait
+  // only a short while: the operator is told once, not after a time-out per statement.
   vb::Clock& clock = vb::Clock::Sistema();
-  if (count == 0) c->busyStart_ = clock.TickMs();
-  const qint64 limit = (c->commandTimeout_ > 0 ? c->commandTimeout_ : 30) * 1000LL;
-  const qint64 waited = clock.TickMs() - c->busyStart_;
-  if (waited >= limit) return 0;
+  const qint64 now = clock.TickMs();
+  if (count == 0) c->busyStart_ = now;
+  const qint64 full = (c->commandTimeout_ > 0 ? c->commandTimeout_ : 30) * 1000LL;
+  const qint64 limit = c->busyStart_ < c->heldUntil_ ? std::min<qint64>(full, kBriefWaitMs) : full;
+  const qint64 waited = now - c->busyStart_;
+  if (waited >= limit) {
+    c->heldUntil_ = now + full;
+    return 0;
+  }
   static constexpr int kSteps[] = {1, 2, 5, 10, 15, 20, 25, 25, 25, 50, 50, 100};
   const int step = kSteps[std::min<int>(count, static_cast<int>(std::size(kSteps)) - 1)];
   clock.Sleep(static_cast<int>(std::min<qint64>(step, limit - waited)));
@@ -823,6 +836,7 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
     }
     Description description;
     std::vector<std::vector<vb::Variant>> rows = stepRows(s.st, sql, marked, entry, description);
+    if (heldUntil_ != 0 && !sqlite3_stmt_readonly(s.st)) heldUntil_ = 0;  // the file is free again
     std::vector<ColumnInfo>& cols = description.columns;
     const std::vector<bool>& untyped = description.untyped;
     afterStatement(s.st, info, cols.empty(), result);

@@ -165,6 +165,9 @@ class SqliteConnection : public driver::DriverConnection {
   int commandTimeout_ = 30;
   qint64 deadline_ = 0;
   qint64 busyStart_ = 0;
+  // Until then (machine clock) the file counts as held by another program: a wait for it gave up
+  // at its time-out a moment ago, so the statements after it wait only briefly.
+  qint64 heldUntil_ = 0;
   bool timedOut_ = false;
   FunctionErrors functionErrors_;
   QHash<QString, TableMeta> meta_;  // by upper-cased name

@@ -128,6 +128,31 @@ TEST_F(Transactions, AWriteBlockedByAnotherWorkstationWaitsTheCommandTimeoutThen
   EXPECT_EQ(Count(cn), 3.0);
 }
 
+// A file found held for a whole time-out is, for the statements right after (the error's own
+// record, the press's other writes), waited for only briefly; once a write gets through, the
+// next hold is waited for in full again.
+TEST_F(Transactions, AfterAWholeTimeOutTheNextWritesWaitBrieflyUntilOneGetsThrough) {
+  const auto espera = [&](int numero) {
+    const auto start = std::chrono::steady_clock::now();
+    const ado::AdoError e = Raised(
+        [&] { other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', %1, 1)").arg(numero)); });
+    EXPECT_EQ(e.NativeError(), 1205);
+    return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() - start).count();
+  };
+  other.SetCommandTimeout(4);
+  Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)")}));
+  EXPECT_GE(espera(9), 4000) << "the first wait is the whole time-out";
+  const auto breve = espera(9);
+  EXPECT_GE(breve, 1900);
+  EXPECT_LT(breve, 3000) << "the next one is brief";
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 9, 1)"));
+  Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 3, 50)")}));
+  EXPECT_GE(espera(10), 4000) << "a write got through: the next hold is waited for in full";
+  Exec(QStringLiteral("COMMIT TRANSACTION"));
+  EXPECT_EQ(Count(cn), 4.0);
+}
+
 // A clock whose tick count runs on by itself, so that a long statement passes its time-out.
 class RunningClock : public vb::Clock {
  public:
