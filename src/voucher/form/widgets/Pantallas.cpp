@@ -11,6 +11,7 @@
 #include <utility>
 
 #include "platform/ui/FlexGrid.h"
+#include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
@@ -47,6 +48,27 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->txtFields[4]->setProperty("Tag", QStringLiteral("V_MV_FORMPEDIDOS"));
                          w->Form_Load();
                          w->txtFields[4]->setText(QStringLiteral("1,2"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The order sought by the loading toolbar (no type box), its boxes typed and padded.
+  pantallas.Registrar({QStringLiteral("FrmFiltroOCPend"), QStringLiteral("El pedido buscado entre los pendientes"), [] {
+                         auto w = std::make_unique<FrmFiltroOCPend>();
+                         w->DesdeVentas = true;
+                         w->Form_Load();
+                         w->TxtFields[0]->setText(QStringLiteral("0005"));
+                         w->TxtFields[1]->setText(QStringLiteral("00000123"));
+                         w->TxtFields[2]->setText(QStringLiteral("A"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The voucher an electronic note applies to, asked by the save (type box shown).
+  pantallas.Registrar({QStringLiteral("FrmFiltroOCPend_Aplicado"),
+                       QStringLiteral("El comprobante aplicado de una nota electronica"), [] {
+                         auto w = std::make_unique<FrmFiltroOCPend>();
+                         w->Form_Load();
+                         w->setWindowTitle(FrmFiltroOCPend::kTituloAplicado);
+                         w->TxtFields[0]->setText(QStringLiteral("0010"));
+                         w->TxtFields[1]->setText(QStringLiteral("00000001"));
+                         w->TxtFields[2]->setText(QStringLiteral("A"));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The families with articles under their minimum in the demo deposit, the second proposed.
