@@ -10,7 +10,10 @@
 #include <QTimer>
 #include <utility>
 
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
@@ -19,6 +22,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
+#include "voucher/form/widgets/FrmTareasOT.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
@@ -69,6 +73,21 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->TxtFields[0]->setText(QStringLiteral("0010"));
                          w->TxtFields[1]->setText(QStringLiteral("00000001"));
                          w->TxtFields[2]->setText(QStringLiteral("A"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The demo work order's tasks that no invoice took yet, all ticked, the last one unticked.
+  pantallas.Registrar({QStringLiteral("FrmTareasOT"), QStringLiteral("Las tareas sin facturar de una orden de trabajo"), [] {
+                         auto w = std::make_unique<FrmTareasOT>();
+                         data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+                         ado::Recordset rs;
+                         db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTETAREAS WHERE TC='OT' AND "
+                                                          "IDCOMPROBANTE='000500000051A' AND (NROFACTURA='' OR NROFACTURA IS NULL)"),
+                                           rs);
+                         w->rs = &rs;
+                         w->Form_Load();
+                         w->rs = nullptr;
+                         db.CierraRecordset(rs);
+                         if (w->Lvw->CantidadFilas() > 0) w->Lvw->Marcar(w->Lvw->CantidadFilas(), false);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The families with articles under their minimum in the demo deposit, the second proposed.
