@@ -38,6 +38,7 @@
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
+#include "voucher/form/widgets/PendientesVentana.h"
 
 namespace app {
 
@@ -111,6 +112,9 @@ void RegistraServicios() {
   voucher::ServiciosRentas::Instalar(&rentas);
   static CotizacionARCA cotizacion;
   voucher::ServiciosCotizacionOficial::Instalar(&cotizacion);
+  // The applied voucher of an electronic note, asked by the save in its window.
+  static voucher::PendientesVentana pendientes;
+  voucher::ServiciosPendientes::Instalar(&pendientes);
   static einvoice::ProgresoVentana progreso;
   ModFacturacionElectronica::ProgresoARCA::Instalar(&progreso);
   static einvoice::DatosExportacionVentana datosExportacion;

@@ -1,6 +1,8 @@
 // Loading a stored voucher into the line grids: the call, its switches and queries, the order of
 // the passes (tasks, articles, other concepts) and the end of the load. The passes are in
 // ClsCmnCptes_Carga<Pass>.cpp.
+#include <QRegularExpression>
+
 #include "common/sql/EstadoComun.h"
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
@@ -47,8 +49,34 @@ void ServiciosCarga::Reset() {
 // ---- Line filters --------------------------------------------------------------------------
 
 FiltroLineas& FiltroLineas::Y(const QString& columna, const QString& operador, const vb::Variant& valor) {
-  condiciones_.push_back({columna, operador, valor});
+  CondicionLinea c;
+  c.columna = columna;
+  c.operador = operador;
+  c.valor = valor;
+  condiciones_.push_back(std::move(c));
   return *this;
+}
+
+FiltroLineas& FiltroLineas::YUnoDe(const QString& columna, const std::vector<vb::Variant>& valores) {
+  Y(columna, QStringLiteral("="), vb::Variant());
+  condiciones_.back().unoDe = true;
+  condiciones_.back().valores = valores;
+  return *this;
+}
+
+FiltroLineas FiltroLineas::DeCondicionIds(const QString& condicion) {
+  static const QRegularExpression kForma(
+      QStringLiteral("^\\s*and(?:\\s+id\\s*=\\s*\\d+|\\s*\\(\\s*id\\s*=\\s*\\d+(?:\\s+or\\s+id\\s*=\\s*\\d+)*\\s*\\))\\s*$"),
+      QRegularExpression::CaseInsensitiveOption);
+  if (!kForma.match(condicion).hasMatch()) {
+    vb::Raise(5, QStringLiteral("FiltroLineas"), QStringLiteral("Invalid procedure call or argument"));
+  }
+  static const QRegularExpression kNumero(QStringLiteral("\\d+"));
+  std::vector<vb::Variant> ids;
+  for (auto it = kNumero.globalMatch(condicion); it.hasNext();) ids.emplace_back(it.next().captured().toLongLong());
+  FiltroLineas filtro;
+  filtro.YUnoDe(QStringLiteral("ID"), ids);
+  return filtro;
 }
 
 QString FiltroLineas::Texto(const data::DB_Dll& db) const {
@@ -60,8 +88,19 @@ QString FiltroLineas::Texto(const data::DB_Dll& db) const {
     if (!nombre || !operadores.contains(c.operador)) {
       vb::Raise(5, QStringLiteral("FiltroLineas"), QStringLiteral("Invalid procedure call or argument"));
     }
-    const QString tipo = c.valor.IsNumeric() ? QStringLiteral("@") : QStringLiteral("'");
-    texto += QStringLiteral(" AND ") + c.columna + QLatin1Char(' ') + c.operador + QLatin1Char(' ') + db.SQLValue(c.valor, tipo);
+    const auto comparacion = [&](const vb::Variant& valor) {
+      const QString tipo = valor.IsNumeric() ? QStringLiteral("@") : QStringLiteral("'");
+      return c.columna + QLatin1Char(' ') + c.operador + QLatin1Char(' ') + db.SQLValue(valor, tipo);
+    };
+    if (!c.unoDe) {
+      texto += QStringLiteral(" AND ") + comparacion(c.valor);
+    } else if (c.valores.empty()) {
+      texto += QStringLiteral(" AND 1 = 0");
+    } else {
+      QStringList partes;
+      for (const vb::Variant& v : c.valores) partes << comparacion(v);
+      texto += QStringLiteral(" AND (") + partes.join(QStringLiteral(" OR ")) + QLatin1Char(')');
+    }
   }
   return texto;
 }

@@ -599,7 +599,8 @@ TEST_P(GrabaLineas, TaskRowsStoreTheirMinutesAndStampTheSourcesTask) {
   EXPECT_EQ(Texto(QStringLiteral("SELECT EXENTO") + de + QStringLiteral("4")), QStringLiteral("0"));
   EXPECT_EQ(Texto(QStringLiteral("SELECT IDTAREA") + de + QStringLiteral("1")), QStringLiteral("   9"));
   EXPECT_EQ(Texto(QStringLiteral("SELECT DESCRIPCION") + de + QStringLiteral("1")), QStringLiteral("OHIGGINS"));
-  EXPECT_EQ(Texto(QStringLiteral("SELECT NROFACTURA FROM V_MV_CPTETAREAS WHERE TC = 'OT'")), kNueva);
+  EXPECT_EQ(Texto(QStringLiteral("SELECT NROFACTURA FROM V_MV_CPTETAREAS WHERE TC = 'OT' AND IDCOMPROBANTE = '000700000001O'")),
+            kNueva);
 }
 
 TEST_P(GrabaLineas, AnEmptyTaskGridWritesNothing) {

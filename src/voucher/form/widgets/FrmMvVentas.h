@@ -660,6 +660,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void TomaPedidos(const QString& Where);
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
+  // The task lines of a stored work order (TC, IdComprobante) that no invoice took yet, offered
+  // ticked in FrmTareasOT (_TareasOT.cpp): the filter of those the operator kept ticked, " and ("
+  // ... ") " on their ids, for the loader's task lines (FiltroLineas::DeCondicionIds); "" when the
+  // order has no such line (no dialog) or none was kept. The tasks tab is shown afterwards.
+  QString TareasOTSinFacturar(QString& TC, QString& IdComprobante);
   // The bottom-most article row with a blank code, else a new last row.
   int ObtieneFilaLibre();
 

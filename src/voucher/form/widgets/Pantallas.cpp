@@ -10,7 +10,11 @@
 #include <QTimer>
 #include <utility>
 
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "session/ModGlobal.h"
+#include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
@@ -18,6 +22,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
+#include "voucher/form/widgets/FrmTareasOT.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
@@ -47,6 +52,42 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->txtFields[4]->setProperty("Tag", QStringLiteral("V_MV_FORMPEDIDOS"));
                          w->Form_Load();
                          w->txtFields[4]->setText(QStringLiteral("1,2"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The order sought by the loading toolbar (no type box), its boxes typed and padded.
+  pantallas.Registrar({QStringLiteral("FrmFiltroOCPend"), QStringLiteral("El pedido buscado entre los pendientes"), [] {
+                         auto w = std::make_unique<FrmFiltroOCPend>();
+                         w->DesdeVentas = true;
+                         w->Form_Load();
+                         w->TxtFields[0]->setText(QStringLiteral("0005"));
+                         w->TxtFields[1]->setText(QStringLiteral("00000123"));
+                         w->TxtFields[2]->setText(QStringLiteral("A"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The voucher an electronic note applies to, asked by the save (type box shown).
+  pantallas.Registrar({QStringLiteral("FrmFiltroOCPend_Aplicado"),
+                       QStringLiteral("El comprobante aplicado de una nota electronica"), [] {
+                         auto w = std::make_unique<FrmFiltroOCPend>();
+                         w->Form_Load();
+                         w->setWindowTitle(FrmFiltroOCPend::kTituloAplicado);
+                         w->TxtFields[0]->setText(QStringLiteral("0010"));
+                         w->TxtFields[1]->setText(QStringLiteral("00000001"));
+                         w->TxtFields[2]->setText(QStringLiteral("A"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The demo work order's tasks that no invoice took yet, all ticked, the last one unticked.
+  pantallas.Registrar({QStringLiteral("FrmTareasOT"), QStringLiteral("Las tareas sin facturar de una orden de trabajo"), [] {
+                         auto w = std::make_unique<FrmTareasOT>();
+                         data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+                         ado::Recordset rs;
+                         db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTETAREAS WHERE TC='OT' AND "
+                                                          "IDCOMPROBANTE='000500000051A' AND (NROFACTURA='' OR NROFACTURA IS NULL)"),
+                                           rs);
+                         w->rs = &rs;
+                         w->Form_Load();
+                         w->rs = nullptr;
+                         db.CierraRecordset(rs);
+                         if (w->Lvw->CantidadFilas() > 0) w->Lvw->Marcar(w->Lvw->CantidadFilas(), false);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The families with articles under their minimum in the demo deposit, the second proposed.
