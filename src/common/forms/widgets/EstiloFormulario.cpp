@@ -105,11 +105,16 @@ void ReglaFuente(QWidget* w, Tipo t, const AjustesEstilo& a) {
   if (f.pointSizeF() > 12) return;
   f.setFamily(a.fuente);
   f.setPointSizeF(a.tamano);
-  w->setFont(f);
   if (auto* g = qobject_cast<ui::FlexGridView*>(w)) {
-    g->Grid().SetFontName(a.fuente);
-    g->Grid().SetFontSize(a.tamano);
+    ui::FlexGrid& d = g->Grid();
+    // A grid that draws shows its own face and size as soon as they change, which sets the
+    // view's font to that face and size: the font set here first would only be replaced.
+    if (!d.Redraw() || (d.FontName() == a.fuente && d.FontSize() == a.tamano)) w->setFont(f);
+    d.SetFontName(a.fuente);
+    d.SetFontSize(a.tamano);
+    return;
   }
+  w->setFont(f);
 }
 
 // A control's colours, gathered and set on it at once: each change of a palette goes down to
