@@ -85,15 +85,6 @@ void Color(QWidget* w, QPalette::ColorRole rol, OleColor c) {
 
 QColor ColorDe(const QWidget* w, QPalette::ColorRole rol) { return w->palette().color(rol); }
 
-// An entry's colour while it can be typed in (active or not): a disabled entry keeps the look
-// of a disabled one, so that a box the program locked does not look open.
-void ColorEntrada(QWidget* w, QPalette::ColorRole rol, OleColor c) {
-  QPalette p = w->palette();
-  p.setColor(QPalette::Active, rol, Qt_(c));
-  p.setColor(QPalette::Inactive, rol, Qt_(c));
-  w->setPalette(p);
-}
-
 void ReglaFuente(QWidget* w, Tipo t, const AjustesEstilo& a) {
   switch (t) {
     case Tipo::Boton:
@@ -114,12 +105,45 @@ void ReglaFuente(QWidget* w, Tipo t, const AjustesEstilo& a) {
   if (f.pointSizeF() > 12) return;
   f.setFamily(a.fuente);
   f.setPointSizeF(a.tamano);
-  w->setFont(f);
   if (auto* g = qobject_cast<ui::FlexGridView*>(w)) {
-    g->Grid().SetFontName(a.fuente);
-    g->Grid().SetFontSize(a.tamano);
+    ui::FlexGrid& d = g->Grid();
+    // A grid that draws shows its own face and size as soon as they change, which sets the
+    // view's font to that face and size: the font set here first would only be replaced.
+    if (!d.Redraw() || (d.FontName() == a.fuente && d.FontSize() == a.tamano)) w->setFont(f);
+    d.SetFontName(a.fuente);
+    d.SetFontSize(a.tamano);
+    return;
   }
+  w->setFont(f);
 }
+
+// A control's colours, gathered and set on it at once: each change of a palette goes down to
+// every control inside, so that two roles set one after the other would send it twice.
+class Colores {
+ public:
+  explicit Colores(QWidget* w) : w_(w), p_(w->palette()) {}
+  Colores(const Colores&) = delete;
+  Colores& operator=(const Colores&) = delete;
+  ~Colores() {
+    if (cambio_) w_->setPalette(p_);
+  }
+  void Pon(QPalette::ColorRole rol, OleColor c) {
+    p_.setColor(rol, Qt_(c));
+    cambio_ = true;
+  }
+  // An entry's colour while it can be typed in (active or not): a disabled entry keeps the look
+  // of a disabled one, so that a box the program locked does not look open.
+  void Entrada(QPalette::ColorRole rol, OleColor c) {
+    p_.setColor(QPalette::Active, rol, Qt_(c));
+    p_.setColor(QPalette::Inactive, rol, Qt_(c));
+    cambio_ = true;
+  }
+
+ private:
+  QWidget* w_;
+  QPalette p_;
+  bool cambio_ = false;
+};
 
 void ReglaColor(QWidget* w, Tipo t, const Paleta& pal) {
   const OleColor caraBoton = ui::vbButtonFace;
@@ -130,46 +154,54 @@ void ReglaColor(QWidget* w, Tipo t, const Paleta& pal) {
         if (n.compare(QLatin1String(fija), Qt::CaseInsensitive) == 0) return;
       }
       const bool blanco = Ole(ColorDe(w, QPalette::WindowText)) == ui::vbWhite;
+      Colores c(w);
       if (!blanco) {
-        Color(w, QPalette::WindowText, pal.texto);
+        c.Pon(QPalette::WindowText, pal.texto);
         w->setAutoFillBackground(false);
       } else if (w->autoFillBackground()) {
-        Color(w, QPalette::WindowText, EsColorOscuro(Ole(ColorDe(w, QPalette::Window))) ? ui::vbWhite : ui::vbBlack);
+        c.Pon(QPalette::WindowText, EsColorOscuro(Ole(ColorDe(w, QPalette::Window))) ? ui::vbWhite : ui::vbBlack);
       } else {
-        Color(w, QPalette::Window, ui::vbBlack);
+        c.Pon(QPalette::Window, ui::vbBlack);
         w->setAutoFillBackground(true);
-        Color(w, QPalette::WindowText, ui::vbWhite);
+        c.Pon(QPalette::WindowText, ui::vbWhite);
       }
       return;
     }
-    case Tipo::Marco:
-      Color(w, QPalette::Window, EstaEnSSTab(w) ? caraBoton : pal.fondoFormulario);
+    case Tipo::Marco: {
+      Colores c(w);
+      c.Pon(QPalette::Window, EstaEnSSTab(w) ? caraBoton : pal.fondoFormulario);
       w->setAutoFillBackground(true);
-      Color(w, QPalette::WindowText, pal.textoMarco);
+      c.Pon(QPalette::WindowText, pal.textoMarco);
       return;
+    }
     case Tipo::Texto: {
       // A text box keeps its colours only when its design gave it a white background; the
       // default background is the system's window colour.
       const bool blancoPropio =
           w->testAttribute(Qt::WA_SetPalette) && Ole(ColorDe(w, QPalette::Base)) == ui::vbWhite;
       if (!blancoPropio) {
-        ColorEntrada(w, QPalette::Base, pal.fondoEntrada);
-        ColorEntrada(w, QPalette::Text, pal.texto);
+        Colores c(w);
+        c.Entrada(QPalette::Base, pal.fondoEntrada);
+        c.Entrada(QPalette::Text, pal.texto);
       }
       if (auto* e = qobject_cast<QLineEdit*>(w)) e->setFrame(true);
       return;
     }
     case Tipo::Combo:
     case Tipo::Lista:
-    case Tipo::ListView:
-      ColorEntrada(w, QPalette::Base, pal.fondoEntrada);
-      ColorEntrada(w, QPalette::Text, pal.texto);
+    case Tipo::ListView: {
+      Colores c(w);
+      c.Entrada(QPalette::Base, pal.fondoEntrada);
+      c.Entrada(QPalette::Text, pal.texto);
       return;
+    }
     case Tipo::Casilla:
-    case Tipo::Opcion:
-      Color(w, QPalette::Window, EstaEnSSTab(w) ? caraBoton : pal.fondoFormulario);
-      Color(w, QPalette::WindowText, pal.texto);
+    case Tipo::Opcion: {
+      Colores c(w);
+      c.Pon(QPalette::Window, EstaEnSSTab(w) ? caraBoton : pal.fondoFormulario);
+      c.Pon(QPalette::WindowText, pal.texto);
       return;
+    }
     case Tipo::Boton: {
       OleColor fondo = pal.boton;
       switch (ClasificaBoton(w)) {
@@ -177,15 +209,20 @@ void ReglaColor(QWidget* w, Tipo t, const Paleta& pal) {
         case 2: fondo = MezclaColores(pal.boton, RGB(196, 57, 57), 0.55f); break;
         default: break;
       }
-      Color(w, QPalette::Button, fondo);
-      Color(w, QPalette::ButtonText, EsColorOscuro(fondo) ? ui::vbWhite : ui::vbBlack);
+      {
+        Colores c(w);
+        c.Pon(QPalette::Button, fondo);
+        c.Pon(QPalette::ButtonText, EsColorOscuro(fondo) ? ui::vbWhite : ui::vbBlack);
+      }
       if (auto* b = qobject_cast<QPushButton*>(w)) b->setFlat(false);
       return;
     }
-    case Tipo::SSTab:
-      Color(w, QPalette::Window, caraBoton);
-      Color(w, QPalette::WindowText, pal.texto);
+    case Tipo::SSTab: {
+      Colores c(w);
+      c.Pon(QPalette::Window, caraBoton);
+      c.Pon(QPalette::WindowText, pal.texto);
       return;
+    }
     case Tipo::Grilla: {
       ui::FlexGrid& g = static_cast<ui::FlexGridView*>(w)->Grid();
       g.SetBackColor(pal.fondoEntrada);

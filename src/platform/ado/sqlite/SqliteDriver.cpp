@@ -6,6 +6,7 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 #include <algorithm>
+#include <optional>
 
 #include "platform/ado/sqlite/Routines.h"
 #include "platform/ado/sqlite/Types.h"
@@ -581,9 +582,10 @@ const SqliteConnection::TableMeta* SqliteConnection::meta(const QString& table) 
 namespace {
 
 // The catalogue row of a table or view joined with its columns, in column order; several tables
-// come one after the other (ordered by name).
+// come one after the other (ordered by name). The CREATE statement comes on the table's first row
+// only: repeated on every column's row it would be copied through the sort once per column.
 const char* const kMetaSelect =
-    "SELECT m.name, m.type, m.sql, p.name, p.type, p.\"notnull\", p.pk "
+    "SELECT m.name, m.type, CASE WHEN p.cid IS NULL OR p.cid = 0 THEN m.sql END, p.name, p.type, p.\"notnull\", p.pk "
     "FROM main.sqlite_master AS m LEFT JOIN pragma_table_info(m.name, 'main') AS p "
     "WHERE m.type IN ('table', 'view') AND ";
 
@@ -595,6 +597,9 @@ int SqliteConnection::readMeta(sqlite3_stmt* st, int rc, TableMeta& m) {
   const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
   m.definition = QString::fromUtf8(sq ? sq : "");
   const QByteArray own = m.name.toUtf8();
+  // What follows each length CHECK's name in the definition, found in one pass over it: a limited
+  // column is checked when one of them starts with the column's name.
+  std::optional<std::vector<QStringView>> checks;
   std::vector<std::pair<int, QString>> pk;
   for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
     if (qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)), own.constData()) != 0) break;
@@ -609,9 +614,19 @@ int SqliteConnection::readMeta(sqlite3_stmt* st, int rc, TableMeta& m) {
     c.baseColumn = name;
     const int pkIndex = sqlite3_column_int(st, 6);
     if (pkIndex > 0) pk.emplace_back(pkIndex, name);
-    if (const int limit = DeclaredLengthLimit(declared); limit > 0 && !m.isView &&
-        !m.definition.contains(QLatin1String(kLengthCheckPrefix) + name, Qt::CaseInsensitive)) {
-      m.unchecked.push_back({name, limit, declared.contains(QLatin1String("BINARY"), Qt::CaseInsensitive)});
+    if (const int limit = DeclaredLengthLimit(declared); limit > 0 && !m.isView) {
+      if (!checks) {
+        checks.emplace();
+        const QLatin1String prefix(kLengthCheckPrefix);
+        for (qsizetype at = m.definition.indexOf(prefix, 0, Qt::CaseInsensitive); at >= 0;
+             at = m.definition.indexOf(prefix, at + prefix.size(), Qt::CaseInsensitive)) {
+          checks->push_back(QStringView(m.definition).sliced(at + prefix.size()));
+        }
+      }
+      const bool checked = std::any_of(checks->begin(), checks->end(), [&](QStringView after) {
+        return after.startsWith(name, Qt::CaseInsensitive);
+      });
+      if (!checked) m.unchecked.push_back({name, limit, declared.contains(QLatin1String("BINARY"), Qt::CaseInsensitive)});
     }
     m.columns.push_back(c);
     m.declared << declared;
