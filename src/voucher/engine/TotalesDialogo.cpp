@@ -96,6 +96,23 @@ std::shared_ptr<DialogoTotales> ServiciosTotales::NuevoDialogo() const {
   return std::make_shared<DialogoTotalesValores>();
 }
 
+std::shared_ptr<DialogoTotales> ReservaDialogoTotales::Toma() {
+  std::shared_ptr<DialogoTotales> d = std::move(guardado_);
+  const ServiciosTotales& s = ServiciosTotales::Actual();
+  const bool mismaFabrica =
+      s.fabricaDialogo && fabrica_ != nullptr && *fabrica_ == s.fabricaDialogo.target_type();
+  if (d && d.use_count() == 1 && mismaFabrica && d->Reinicia()) return d;
+  d.reset();  // the one that cannot come back goes before the new one is made
+  return s.NuevoDialogo();
+}
+
+void ReservaDialogoTotales::Devuelve(std::shared_ptr<DialogoTotales> dialogo) {
+  if (!dialogo) return;
+  const ServiciosTotales& s = ServiciosTotales::Actual();
+  fabrica_ = s.fabricaDialogo ? &s.fabricaDialogo.target_type() : nullptr;
+  guardado_ = std::move(dialogo);
+}
+
 ServiciosPrecios& ServiciosTotales::Precios() {
   if (!precios) precios = std::make_shared<ServiciosPrecios>();
   return *precios;

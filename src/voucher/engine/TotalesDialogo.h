@@ -18,6 +18,7 @@
 #include <QString>
 #include <functional>
 #include <memory>
+#include <typeinfo>
 
 #include "platform/ado/Ado.h"
 #include "platform/ui/FlexGrid.h"
@@ -102,6 +103,10 @@ class DialogoTotales {
   // keeps them, when a row already charged on the payment terminal would be lost and the
   // operator declines. A dialog without terminal charges answers true.
   virtual bool ConfirmaDescarteCobros() { return true; }
+  // Brings a dialog released after an earlier voucher (unloaded, hidden) back to what a new one
+  // is, so that a voucher window can keep one between its vouchers; false when it cannot (it is
+  // still in use, or a dialog that is not kept): a new one is made instead.
+  virtual bool Reinicia() { return false; }
 
   // The box of TxtFields whose DataField is `dataField` (letters compared without case);
   // nullptr when there is none.
@@ -180,6 +185,20 @@ class ServiciosPrecios {
   // The exchange rate of the currency at the date (see ta_Cotizacion); the code is trimmed in
   // place, an empty date is set to the current date.
   virtual vb::Currency ObtieneCotizacion(QString& moneda, QString& fecha);
+};
+
+// The totals dialog a voucher window keeps between its vouchers. The engine takes it on its first
+// use of a dialog (brought back to a new one's state) and hands it back when it releases it or
+// ends; a new dialog is made when none is kept, when the kept one cannot be brought back or is
+// still held elsewhere, or when another factory was registered since it was handed back.
+class ReservaDialogoTotales {
+ public:
+  std::shared_ptr<DialogoTotales> Toma();
+  void Devuelve(std::shared_ptr<DialogoTotales> dialogo);
+
+ private:
+  std::shared_ptr<DialogoTotales> guardado_;
+  const std::type_info* fabrica_ = nullptr;  // the factory registered when it was handed back
 };
 
 class ServiciosTotales {

@@ -55,10 +55,15 @@ clsTotales::clsTotales() {
   MpNombreTarjeta.clear();
 }
 
-clsTotales::~clsTotales() = default;
+clsTotales::~clsTotales() {
+  // The dialog still held (the payments of the voucher just saved) goes hidden to the reserve.
+  if (!dialogo_ || !reserva_) return;
+  data::IgnoraErrores([&] { dialogo_->Unload(); });
+  reserva_->Devuelve(std::move(dialogo_));
+}
 
 DialogoTotales& clsTotales::FrmMvVTotales() {
-  if (!dialogo_) dialogo_ = ServiciosTotales::Actual().NuevoDialogo();
+  if (!dialogo_) dialogo_ = reserva_ ? reserva_->Toma() : ServiciosTotales::Actual().NuevoDialogo();
   return *dialogo_;
 }
 

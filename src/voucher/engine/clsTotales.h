@@ -138,8 +138,11 @@ class clsTotales {
   bool PIvaComputable = false;
 
   // ---- The dialog ------------------------------------------------------------------------------
-  // The dialog object, made on first use.
+  // The dialog object, made (or taken from the voucher window's reserve) on first use.
   DialogoTotales& FrmMvVTotales();
+  // The voucher window's kept dialog: the engine takes its dialog from it and hands it back when
+  // it releases it or ends. Without one every dialog is new.
+  void UsaReserva(std::shared_ptr<ReservaDialogoTotales> reserva) { reserva_ = std::move(reserva); }
   // Whether the engine holds a dialog object (asking makes none).
   bool HayFrmMvVTotales() const { return dialogo_ != nullptr; }
   // The held object, shared (null when there is none).
@@ -150,6 +153,7 @@ class clsTotales {
     const std::shared_ptr<DialogoTotales> d = dialogo_;
     dialogo_.reset();
     d->Unload();
+    Suelta(d);
   }
 
   // ---- Operations (Totales object) -------------------------------------------------------------
@@ -240,8 +244,14 @@ class clsTotales {
   // Whether the program runs as the purchase-entry build.
   static bool EsProgramaCompras();
 
+  // A released dialog goes back to the reserve.
+  void Suelta(std::shared_ptr<DialogoTotales> d) {
+    if (reserva_) reserva_->Devuelve(std::move(d));
+  }
+
   Ajustes ajustes_;
   std::shared_ptr<DialogoTotales> dialogo_;
+  std::shared_ptr<ReservaDialogoTotales> reserva_;
   // The customer's condition of a Totalizar that computes only (it makes no dialog to hold it);
   // null otherwise, when the surcharge VAT reads it from the dialog.
   const QString* condicionEnCurso_ = nullptr;

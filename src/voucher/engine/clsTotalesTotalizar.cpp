@@ -143,10 +143,14 @@ void clsTotales::Totalizar(ui::FlexGrid* MSFlexGrid1, ui::FlexGrid* MSFlexGrid2,
       retenido->Hide();
       if (!mTienePagos) {
         retenido->Unload();
-        if (dialogo_ == retenido) dialogo_.reset();
+        if (dialogo_ == retenido) {
+          dialogo_.reset();
+          Suelta(retenido);
+        }
       }
     } else if (dialogo_ == retenido) {
       dialogo_.reset();
+      Suelta(retenido);
     }
     return true;
   });

@@ -1479,6 +1479,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The window's controls in their tab order, read from Qt's focus chain at the first call.
   std::vector<QWidget*> OrdenTabulacionActual();
   std::unique_ptr<clsTotales> totales_;
+  // The totals dialog kept hidden between this window's vouchers (each new engine takes it).
+  std::shared_ptr<ReservaDialogoTotales> reservaTotales_ = std::make_shared<ReservaDialogoTotales>();
   std::unique_ptr<common::cFormulas> formulas_;  // the cells' arithmetic, made on first use
   // The grid's view and editor, and the grid of an editor.
   ui::FlexGridView* VistaDe(const ui::FlexGrid* grilla) const;

@@ -49,17 +49,11 @@ class SSTab;
 
 namespace voucher {
 
-class FrmMvVentasTotales : public QDialog {
-  Q_OBJECT
-
- public:
+// The window's variables: the engine's public variables and the form variables, every one with
+// the value a new window has. They are one value, so that the window kept between vouchers gets
+// them back all at once (FrmMvVentasTotales::Reinicia).
+struct VariablesTotales {
   using Money = vb::Currency;
-  static constexpr int kCamposTotales = 38;  // TxtFields(0) to TxtFields(37)
-  static constexpr int kEtiquetasTotales = 22;  // lblTotales(0) to lblTotales(21)
-  static constexpr int kBotonesMedios = 10;  // ImgMP, LblCod, LblMPDesc (0) to (9)
-
-  explicit FrmMvVentasTotales(QWidget* parent = nullptr);
-  ~FrmMvVentasTotales() override;
 
   // ============================================================ public variables (engine's side)
   QString pCtaPercepcionesOtras;
@@ -204,6 +198,19 @@ class FrmMvVentasTotales : public QDialog {
   bool TeclaF2Pendiente = false;
   // The state of the payment side (FrmMvVentasTotales_PagosEstado.h).
   EstadoPagos Pagos;
+};
+
+class FrmMvVentasTotales : public QDialog, public VariablesTotales {
+  Q_OBJECT
+
+ public:
+  using Money = vb::Currency;
+  static constexpr int kCamposTotales = 38;  // TxtFields(0) to TxtFields(37)
+  static constexpr int kEtiquetasTotales = 22;  // lblTotales(0) to lblTotales(21)
+  static constexpr int kBotonesMedios = 10;  // ImgMP, LblCod, LblMPDesc (0) to (9)
+
+  explicit FrmMvVentasTotales(QWidget* parent = nullptr);
+  ~FrmMvVentasTotales() override;
 
   // ======================================================================= controls
   ui::SSTab* SSTab1 = nullptr;
@@ -255,6 +262,14 @@ class FrmMvVentasTotales : public QDialog {
   QLineEdit* Campo(const QString& nombre) const;
   // Its index (raises VB error 340 when none bears it).
   int IndiceDe(const QString& nombre) const;
+
+  // ====================================== the window kept between vouchers (_Reinicio.cpp)
+  // Brings the window, hidden since its last voucher, back to what a new window is before its
+  // load step: every variable to its first value, every control to the state the first load
+  // left it in once it had styled it (texts, enabled, shown, checked, read-only, colours, fonts,
+  // tabs, the window's title), nothing with the focus. False while the window is shown or its
+  // accept runs, and for a window loaded without that state: the caller then makes a new one.
+  bool Reinicia();
 
   // ============================================== window (load, keys, tabs: _Carga.cpp)
   void Form_Load();
@@ -371,6 +386,11 @@ class FrmMvVentasTotales : public QDialog {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  class EstadoControles;
+  // The controls' state once the first load styled the window, before it filled anything in.
+  std::shared_ptr<const EstadoControles> estadoInicial_;
+  void TomaEstadoInicial();
+
   void ConstruyeControles();
   void ConstruyePestanaTotales(QWidget* pagina);
   void ConstruyePestanaPagos(QWidget* pagina);
@@ -395,6 +415,7 @@ class DialogoTotalesVentana : public DialogoTotales {
   void InicializaGrids() override;
   void MediosPagoDefault() override;
   bool ConfirmaDescarteCobros() override;
+  bool Reinicia() override;
   CajaTotales* TxtFields(const QString& dataField) override;
   CajaTotales& Caja(CajaTotal caja) override;
   int ChkNoPasarACosto() const override;

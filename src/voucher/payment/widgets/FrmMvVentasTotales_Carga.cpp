@@ -107,14 +107,18 @@ void FrmMvVentasTotales::Form_Load() {
     QWidget::setTabOrder(TxtAux1, TxtAux2);
   };
   const std::vector<data::Paso> pasos = {
-      // 1. Look, icon, the quick-entry headings.
+      // 1. Look, icon, the quick-entry headings: given once, the window kept between vouchers
+      // gets them back with its controls' first state (Reinicia).
       [&] {
-        forms::AsignaIconoFormulario(this);
-        forms::AplicarEstiloFormulario(this);
-        for (QLineEdit* c : TxtFields) TextoGrisSiDeshabilitada(c);
-        for (QLabel* l : Label6) Colores(l, ui::ColorQt(ui::OleColor(0x400000)), Qt::white);
-        FrmBtn->update();
-        util::PreparaControles(this, false);
+        if (!estadoInicial_) {
+          forms::AsignaIconoFormulario(this);
+          forms::AplicarEstiloFormulario(this);
+          for (QLineEdit* c : TxtFields) TextoGrisSiDeshabilitada(c);
+          for (QLabel* l : Label6) Colores(l, ui::ColorQt(ui::OleColor(0x400000)), Qt::white);
+          FrmBtn->update();
+          util::PreparaControles(this, false);
+          TomaEstadoInicial();
+        }
         IntentosSinMediosDePago = 0;
         Pagos.Reset();
         return true;

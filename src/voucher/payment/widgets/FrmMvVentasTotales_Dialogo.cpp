@@ -94,6 +94,11 @@ void DialogoTotalesVentana::Unload() {
   ventana_->hide();
 }
 
+bool DialogoTotalesVentana::Reinicia() {
+  if (modal_) return false;
+  return ventana_->Reinicia();
+}
+
 void DialogoTotalesVentana::ObtieneTotales(bool& hayError) {
   ventana_->CargaSiHaceFalta();
   ventana_->ObtieneTotales(hayError);

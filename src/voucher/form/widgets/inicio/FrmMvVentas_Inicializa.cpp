@@ -68,7 +68,10 @@ data::Tras TrasErrorInicializa(const data::ErrorCapturado& e, int) {
 }  // namespace
 
 clsTotales& FrmMvVentas::Totales() {
-  if (!totales_) totales_ = std::make_unique<clsTotales>();
+  if (!totales_) {
+    totales_ = std::make_unique<clsTotales>();
+    totales_->UsaReserva(reservaTotales_);
+  }
   return *totales_;
 }
 
