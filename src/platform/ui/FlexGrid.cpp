@@ -61,6 +61,7 @@ void FlexGrid::SetRows(int n) {
   if (n < 0) Error(flexErrInvalidPropertyValue);
   const int antes = Rows();
   if (n == antes) return;
+  ocupadas_ = -1;
   if (n > antes) {
     filas_.reserve(static_cast<std::size_t>(n));
     for (int i = antes; i < n; ++i) filas_.push_back(NuevaFila());
@@ -83,6 +84,7 @@ void FlexGrid::SetCols(int n) {
   if (n < 0) Error(flexErrInvalidPropertyValue);
   if (n == cols_) return;
   cols_ = n;
+  ocupadas_ = -1;
   const auto sz = static_cast<std::size_t>(n);
   for (Fila& f : filas_) {
     f.textos.resize(sz);
@@ -135,9 +137,30 @@ QString FlexGrid::TextMatrix(int row, int col) const {
   return filas_[static_cast<std::size_t>(row)].textos[static_cast<std::size_t>(col)];
 }
 
+bool FlexGrid::Blanco(const QString& texto) {
+  for (const QChar c : texto) {
+    if (c != QLatin1Char(' ')) return false;
+  }
+  return true;
+}
+
+int FlexGrid::FilasOcupadas() const {
+  if (ocupadas_ < 0) {
+    ocupadas_ = 0;
+    if (cols_ > 0) {
+      for (const Fila& f : filas_) {
+        if (!Blanco(f.textos.front())) ++ocupadas_;
+      }
+    }
+  }
+  return ocupadas_;
+}
+
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   ComprobarCelda(row, col);
-  filas_[static_cast<std::size_t>(row)].textos[static_cast<std::size_t>(col)] = text;
+  QString& celda = filas_[static_cast<std::size_t>(row)].textos[static_cast<std::size_t>(col)];
+  if (col == 0 && ocupadas_ >= 0) ocupadas_ += (Blanco(celda) ? 1 : 0) - (Blanco(text) ? 1 : 0);
+  celda = text;
   Celdas(row, col, row, col);
 }
 
@@ -155,6 +178,7 @@ QString FlexGrid::Text() const { return TextMatrix(row_, col_); }
 
 void FlexGrid::SetText(const QString& text) {
   const Rango d = Destino();
+  if (d.col1 == 0) ocupadas_ = -1;
   for (int r = d.fila1; r <= d.fila2; ++r)
     for (int c = d.col1; c <= d.col2; ++c) filas_[static_cast<std::size_t>(r)].textos[static_cast<std::size_t>(c)] = text;
   Celdas(d.fila1, d.col1, d.fila2, d.col2);
@@ -483,6 +507,7 @@ void FlexGrid::AddItem(const QString& item, int index) {
   const int n = std::min(static_cast<int>(piezas.size()), cols_);
   for (int c = 0; c < n; ++c) f.textos[static_cast<std::size_t>(c)] = piezas[c];
   filas_.insert(filas_.begin() + index, std::move(f));
+  ocupadas_ = -1;
   if (!redraw_) return;
   if (index < fixedRows_)
     emit EstructuraCambiada();
@@ -494,6 +519,7 @@ void FlexGrid::RemoveItem(int index) {
   if (index < fixedRows_ || index >= Rows()) Error(flexErrSubscript);
   if (Rows() - fixedRows_ == 1) Error(flexErrRemoveLastRow);
   filas_.erase(filas_.begin() + index);
+  ocupadas_ = -1;
   Acotar();
   if (redraw_) emit FilasQuitadas(index, 1);
 }
@@ -503,6 +529,7 @@ void FlexGrid::Clear() {
     std::fill(f.textos.begin(), f.textos.end(), QString());
     f.formatos.reset();
   }
+  ocupadas_ = -1;
   Celdas(0, 0, Rows() - 1, cols_ - 1);
 }
 

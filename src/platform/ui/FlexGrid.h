@@ -235,6 +235,11 @@ class FlexGrid : public QObject {
   void OcultarColumnasAux();
   bool ColumnaOculta(int col) const { return ColWidth(col) == 0; }
 
+  // ---- rows in use
+  // The rows whose cell in column 0 holds anything but spaces, fixed rows included. Kept as the
+  // cells are written, so that counting the lines of a grid does not read every row.
+  int FilasOcupadas() const;
+
  signals:
   // The control's events.
   void EnterCell();
@@ -285,6 +290,7 @@ class FlexGrid : public QObject {
   void Acotar();  // brings the current cell, selection and scrolling back inside the grid
   void CambioDeAspecto();
   void Celdas(int f1, int c1, int f2, int c2);
+  static bool Blanco(const QString& texto);
 
   std::vector<Fila> filas_;
   int cols_ = 0;
@@ -317,6 +323,9 @@ class FlexGrid : public QObject {
   QString fontName_ = QStringLiteral("MS Sans Serif");
   double fontSize_ = 8.25;
   bool redraw_ = true;
+  // FilasOcupadas while it is known; -1: to be counted again (after a change of rows or of
+  // several cells at once).
+  mutable int ocupadas_ = -1;
 };
 
 }  // namespace ui

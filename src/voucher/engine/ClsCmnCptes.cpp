@@ -43,6 +43,8 @@ bool EsLinea(const ui::FlexGrid& grid, int fila) { return !vb::Trim(grid.TextMat
 
 std::int32_t CuentaLineas(const ui::FlexGrid* grid) {
   if (!grid) return 0;
+  // The grid keeps the count of its rows in use (the title row among them when it has a code).
+  if (grid->Rows() > 0 && grid->Cols() > 0) return grid->FilasOcupadas() - (EsLinea(*grid, 0) ? 1 : 0);
   std::int32_t n = 0;
   for (int fila = 1; fila < grid->Rows(); ++fila) {
     if (EsLinea(*grid, fila)) ++n;

@@ -13,6 +13,11 @@ bool ArticuloSinCantidad(const ui::FlexGrid& g, int fila) {
   return !codigo.isEmpty() && !texto && util::TextoAImporte(g.TextMatrix(fila, ColArticulos::Cantidad)) == vb::Currency();
 }
 
+bool PideBultosYKilos(const ui::FlexGrid& g, int fila) {
+  const QString bulto = vb::Trim(g.TextMatrix(fila, ColArticulos::AuxUnidadBulto));
+  return !bulto.isEmpty() && !vb::Igual(bulto, vb::Trim(g.TextMatrix(fila, ColArticulos::UD)));
+}
+
 bool HayDetalleAGrabar(const ui::FlexGrid* tareas, const ui::FlexGrid* articulos, const ui::FlexGrid* conceptos) {
   const auto conTexto = [](const ui::FlexGrid& g, int fila, int col) { return !vb::Trim(g.TextMatrix(fila, col)).isEmpty(); };
   if (tareas) {

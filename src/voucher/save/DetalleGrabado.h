@@ -11,6 +11,10 @@ namespace voucher {
 // The article row is one the save leaves out.
 bool ArticuloSinCantidad(const ui::FlexGrid& articulos, int fila);
 
+// The article row's bulto unit is given and is not its unit: entering its quantity cell asks
+// for the bultos and the kilos.
+bool PideBultosYKilos(const ui::FlexGrid& articulos, int fila);
+
 // The save writes at least one line of the grids (absent grids hold none).
 bool HayDetalleAGrabar(const ui::FlexGrid* tareas, const ui::FlexGrid* articulos, const ui::FlexGrid* conceptos);
 

@@ -66,9 +66,19 @@ void MotorGrabacion::LimpiarGrid() {
   ui::FlexGrid& g = *MSFlexGrid2;
   const int filas = g.Rows();
   Comprobante.RecorriendoGrilla = true;
+  // The rows are emptied in their order and the current cell ends on the last row's quantity,
+  // as if it had gone down the rows. Entering a row leaves nothing that entering the last row
+  // does not write again, except on a row that asks for bultos and kilos (it shows their box):
+  // the cell enters only those rows and the last one, each with the rows above it emptied, and
+  // always coming from another row.
+  bool entrada = false;
   for (int fila = 1; fila < filas; ++fila) {
-    g.SetRow(fila);
-    g.SetCol(A::Cantidad);
+    if (fila == filas - 1 || PideBultosYKilos(g, fila)) {
+      if (!entrada && fila > 1 && g.Row() == fila) g.SetRow(fila - 1);
+      entrada = true;
+      g.SetRow(fila);
+      g.SetCol(A::Cantidad);
+    }
     if (ArticuloSinCantidad(g, fila)) {
       for (int col : {A::Codigo, A::Descripcion, A::Importe, A::Total}) g.SetTextMatrix(fila, col, QString());
     }

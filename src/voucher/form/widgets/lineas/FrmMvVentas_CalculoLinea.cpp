@@ -37,6 +37,13 @@ int EnteroEstricto(const QString& texto) {
   return util::TextoAEntero(texto);
 }
 
+void PoneTextoEditor(QLineEdit& editor, const QString& texto) {
+  const bool comoQuedaria = editor.text() == texto && editor.cursorPosition() == texto.size() &&
+                            !editor.hasSelectedText() && !editor.isModified() && !editor.isUndoAvailable() &&
+                            !editor.isRedoAvailable() && editor.inputMask().isEmpty() && !editor.validator();
+  if (!comoQuedaria) editor.setText(texto);
+}
+
 QString LetraCliente(const QString& condicionEmpresa, const QString& condicionCliente) {
   return ast::LetraComprobante(vb::Trim(condicionEmpresa), vb::Trim(condicionCliente));
 }
@@ -215,7 +222,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       g.SetCol(0);
       Comprobante.RecalculandoLineas = recalculando;
     }
-    txtEdit2->setText(vb::Trim(g.TextMatrix(R, A::Codigo)));
+    PoneTextoEditor(*txtEdit2, vb::Trim(g.TextMatrix(R, A::Codigo)));
     gCmnCpte().TextPropiedades(editor, 0);
     if (Calcular && !vb::Trim(txtEdit2->text()).isEmpty()) {
       ClasePrecio = vb::CInt(vb::Variant(totales::ValorNumerico(TextoCampo(QStringLiteral("ClasePr")))));

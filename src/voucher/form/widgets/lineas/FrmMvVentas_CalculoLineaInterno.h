@@ -22,6 +22,10 @@ namespace A = ColArticulos;
 using Money = vb::Currency;
 
 inline QString Celda(const ui::FlexGrid& g, int col) { return g.TextMatrix(g.Row(), col); }
+// The editor's text set as setText sets it. An editor that already holds the text as setText
+// left it (the cursor at its end, nothing selected, not edited, nothing to undo) is left as it
+// is: setting it again would only lay the same text out again.
+void PoneTextoEditor(QLineEdit& editor, const QString& texto);
 inline void PoneCelda(ui::FlexGrid& g, int col, const QString& texto) { g.SetTextMatrix(g.Row(), col, texto); }
 inline Money ImporteCelda(const ui::FlexGrid& g, int col) { return util::TextoAImporte(Celda(g, col)); }
 inline double NumeroCelda(const ui::FlexGrid& g, int col) { return util::TextoANumero(Celda(g, col)); }

@@ -26,6 +26,7 @@
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+#include "voucher/save/DetalleGrabado.h"
 
 namespace voucher {
 
@@ -54,7 +55,7 @@ void FrmMvVentas::PideBLKG() {
       {[&] {
          bulto = vb::Trim(Celda(g, A::AuxUnidadBulto));
          unidad = vb::Trim(Celda(g, A::UD));
-         return !bulto.isEmpty() && !Igual(bulto, unidad);
+         return PideBultosYKilos(g, g.Row());
        },
        [&] {
          LBLEQ1->setText(bulto);

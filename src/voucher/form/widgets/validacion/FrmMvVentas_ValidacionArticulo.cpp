@@ -24,6 +24,7 @@
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 
 namespace voucher {
@@ -179,7 +180,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
   g.SetTextMatrix(fila, C::Codigo, codigo);
   if (auto* caja = qobject_cast<QLineEdit*>(v.control)) {
     if (caja == txtEdit2) CeldaEscrita();
-    caja->setText(codigo);
+    calculo::PoneTextoEditor(*caja, codigo);
   }
   if (cantidadEspecial != 0) EspecialPDV(cantidadEspecial);
   if (precioEtiqueta != vb::Currency()) {
