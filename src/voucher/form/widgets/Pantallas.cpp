@@ -19,6 +19,7 @@
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
+#include "voucher/form/widgets/frmConsultaBONOS.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
 namespace voucher {
@@ -47,6 +48,19 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->txtFields[4]->setProperty("Tag", QStringLiteral("V_MV_FORMPEDIDOS"));
                          w->Form_Load();
                          w->txtFields[4]->setText(QStringLiteral("1,2"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The demo customer's voucher books pending invoicing (the annulled one among them), the
+  // newest ticked.
+  pantallas.Registrar({QStringLiteral("frmConsultaBONOS"),
+                       QStringLiteral("Las chequeras de bonos de un cliente pendientes de facturar"), [] {
+                         auto w = std::make_unique<frmConsultaBONOS>();
+                         w->IN_Cuenta = QStringLiteral("2110");
+                         w->IN_idTipoBONO = QStringLiteral("   1");
+                         w->IN_SoloChequerasPendientes = true;
+                         w->Form_Load();
+                         w->ListView1->Marcar(2, true);
+                         w->ListView1->Seleccionar(2);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The families with articles under their minimum in the demo deposit, the second proposed.
