@@ -670,6 +670,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // of any type pending invoicing, the operator is asked whether to see them, and Yes presses
   // loading button 5.
   void AvisoBonosPendientes();
+  // The restock mode of an order (encabezado/_ModoReposicion.cpp): for an "NP" whose account is
+  // the distribution centre's, the "Reposicion" button of TBPedidos enabled and the print bar's
+  // "Fecha" and "Cliente" pressed; for any other account of an order the button disabled (the
+  // print bar as it is). Other voucher types: nothing.
+  void HabilitaReposicion();
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
   // The bottom-most article row with a blank code, else a new last row.
