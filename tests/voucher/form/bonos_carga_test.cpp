@@ -191,6 +191,11 @@ TEST_P(BonosCarga, TheBonosMenuEntryLoadsInPlaceOfTheLinesAndCancellingKeepsThem
   EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, 0), QStringLiteral("1")) << "cancelled: the grids as they were";
   EXPECT_EQ(w->MSFlexGrid3->TextMatrix(1, O::Detalle), QStringLiteral("FLETE"));
 
+  // A book of another type under the same number stays out of the invoice.
+  base->Ejecutar(QStringLiteral(
+      "INSERT INTO v_mv_bonos (IDTIPOBONO, IDBONO, FECHACARGA, CUENTA, DESCRIPCIONCUENTA, DESDE, HASTA, UNITARIO, TOTAL, "
+      "CUENTACREDITO, ANULADO) VALUES ('   2', 1001, '01/04/2026', '2105', 'ESTUDIO CONTABLE RIVAS', 1, 10, 50, 500, "
+      "'4.1.01', 0)"));
   Elige({3});
   w->MnuBonos->trigger();
   EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(1, 0).isEmpty()) << "the grids laid out afresh";

@@ -57,10 +57,11 @@ void FrmMvVentas::CargaBonosPendientes() {
     for (const QString& id : elegidos.split(QLatin1Char(','))) {
       if (!vb::Trim(id).isEmpty()) literales << db.SQLValue(vb::Variant(vb::Trim(id)));
     }
+    // A book number is unique within its type only: the books read are those of the type listed.
     ado::Recordset rs;
     if (!literales.isEmpty()) {
       db.AbrirRecordset(QStringLiteral("select * from v_mv_bonos where idbono IN(") + literales.join(QLatin1Char(',')) +
-                            QStringLiteral(")"),
+                            QStringLiteral(") AND IDTIPOBONO = ") + db.SQLValue(vb::Variant(kTipoBonoFacturable)),
                         rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly);
     }
     if (rs.State() == ado::adStateOpen && !rs.Eof()) {
