@@ -17,18 +17,31 @@ CREATE TABLE V_MV_RESERVAS (
 );
 CREATE INDEX IX_V_MV_RESERVAS_CPTE ON V_MV_RESERVAS (TC, IDCOMPROBANTE);
 
--- The bonus vouchers of a bonus book; TC and IDCOMPROBANTE name the voucher that took the
--- bonus in payment.
+-- The voucher books sold to customers: book IDBONO of type IDTIPOBONO, the single vouchers DESDE
+-- to HASTA at UNITARIO each, TOTAL the book's amount with VAT, recorded on FECHACARGA for CUENTA
+-- (DESCRIPCIONCUENTA its name) and invoiced to the account CUENTACREDITO; ANULADO an annulled
+-- book. A book is pending invoicing until the invoice that takes it stamps its TC and
+-- IDCOMPROBANTE on it.
 CREATE TABLE v_mv_bonos (
-  ID            INT IDENTITY(1,1) NOT NULL,
-  IDTIPOBONO    VARCHAR(4)    NOT NULL,
-  IDBONO        INT           NOT NULL,
-  IMPORTE       MONEY         NULL,
-  TC            VARCHAR(4)    NULL,
-  IDCOMPROBANTE VARCHAR(20)   NULL,
+  ID                INT IDENTITY(1,1) NOT NULL,
+  IDTIPOBONO        VARCHAR(4)    NOT NULL,
+  IDBONO            INT           NOT NULL,
+  IMPORTE           MONEY         NULL,
+  FECHACARGA        DATETIME      NULL,
+  CUENTA            VARCHAR(20)   NULL,
+  DESCRIPCIONCUENTA VARCHAR(100)  NULL,
+  DESDE             INT           NULL,
+  HASTA             INT           NULL,
+  UNITARIO          MONEY         NULL,
+  TOTAL             MONEY         NULL,
+  CUENTACREDITO     VARCHAR(20)   NULL,
+  ANULADO           BIT           NULL,
+  TC                VARCHAR(4)    NULL,
+  IDCOMPROBANTE     VARCHAR(20)   NULL,
   CONSTRAINT PK_v_mv_bonos PRIMARY KEY (ID)
 );
 CREATE INDEX IX_v_mv_bonos_BONO ON v_mv_bonos (IDTIPOBONO, IDBONO);
+CREATE INDEX IX_v_mv_bonos_CUENTA ON v_mv_bonos (CUENTA);
 
 -- The received bonus vouchers of a customer, by reception date; IDNC names the credit note
 -- made of them.

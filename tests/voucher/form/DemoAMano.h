@@ -54,10 +54,8 @@ class DemoAMano : public ProgramaDemo {
     return f->objectName() + QStringLiteral("/") + QString::fromLatin1(f->metaObject()->className()) +
            QStringLiteral("/") + f->property("DataField").toString();
   }
-  // A new voucher of type `tc` for `cuenta` (sale condition `condicion` typed over the
-  // customer's when given), its article lines typed code and quantity.
-  void Comprobante(const char* tc, const char* cuenta, std::initializer_list<std::pair<const char*, const char*>> lineas,
-                   const char* condicion = nullptr) {
+  // The type `tc` chosen and the account `cuenta` typed with Enter, accepted.
+  void TipoYCuenta(const char* tc, const char* cuenta) {
     // The operator clicks the type box and walks it with the arrows; Enter lands in the account.
     QApplication::setActiveWindow(w.get());
     ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, tc)) << Mensajes();
@@ -73,6 +71,12 @@ class DemoAMano : public ProgramaDemo {
     Escribe(QString::fromLatin1(cuenta));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     ASSERT_EQ(Campo("CUENTA"), QString::fromLatin1(cuenta));
+  }
+  // A new voucher of type `tc` for `cuenta` (sale condition `condicion` typed over the
+  // customer's when given), its article lines typed code and quantity.
+  void Comprobante(const char* tc, const char* cuenta, std::initializer_list<std::pair<const char*, const char*>> lineas,
+                   const char* condicion = nullptr) {
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, cuenta));
     // Enter through the customer's data to the tax number, which ends the header.
     for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
       Pulsa(Qt::Key_Return, QStringLiteral("\r"));

@@ -658,6 +658,23 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // line with a quantity above 0 whose article's supplier is not local through the article
   // editor, its quantity in the line's unit.
   void TomaPedidos(const QString& Where);
+  // The customer's voucher books pending invoicing (_CargaBonos.cpp), the loading button 5
+  // outside the supplier debit-note modes: the books ticked in frmConsultaBONOS (the header's
+  // account, type "   1") become the lines of the other-concepts grid, laid out afresh, each
+  // with its amount before VAT (the book's total without the general VAT rate, and without the
+  // surcharge too for VAT conditions 2 and 6), its credit account, its book type (column 4) and
+  // number (column 5), validated as typed into the amount cell. Cancelling changes nothing.
+  // The window is unlocked at the end.
+  void CargaBonosPendientes();
+  // After the account of an invoice is accepted (_CargaBonos.cpp): when the account has books
+  // of any type pending invoicing, the operator is asked whether to see them, and Yes presses
+  // loading button 5.
+  void AvisoBonosPendientes();
+  // The restock mode of an order (encabezado/_ModoReposicion.cpp): for an "NP" whose account is
+  // the distribution centre's, the "Reposicion" button of TBPedidos enabled and the print bar's
+  // "Fecha" and "Cliente" pressed; for any other account of an order the button disabled (the
+  // print bar as it is). Other voucher types: nothing.
+  void HabilitaReposicion();
   // Article lines from a QR text (_ImportaQR.cpp).
   void PicQR_Click();
   // The task lines of a stored work order (TC, IdComprobante) that no invoice took yet, offered

@@ -24,6 +24,7 @@
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
 #include "voucher/form/widgets/FrmTareasOT.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
+#include "voucher/form/widgets/frmConsultaBONOS.h"
 #include "voucher/form/widgets/frmToolTip.h"
 
 namespace voucher {
@@ -88,6 +89,19 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->rs = nullptr;
                          db.CierraRecordset(rs);
                          if (w->Lvw->CantidadFilas() > 0) w->Lvw->Marcar(w->Lvw->CantidadFilas(), false);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The demo customer's voucher books pending invoicing (the annulled one among them), the
+  // newest ticked.
+  pantallas.Registrar({QStringLiteral("frmConsultaBONOS"),
+                       QStringLiteral("Las chequeras de bonos de un cliente pendientes de facturar"), [] {
+                         auto w = std::make_unique<frmConsultaBONOS>();
+                         w->IN_Cuenta = QStringLiteral("2110");
+                         w->IN_idTipoBONO = QStringLiteral("   1");
+                         w->IN_SoloChequerasPendientes = true;
+                         w->Form_Load();
+                         w->ListView1->Marcar(2, true);
+                         w->ListView1->Seleccionar(2);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The families with articles under their minimum in the demo deposit, the second proposed.

@@ -11,6 +11,7 @@
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/widgets/ToolbarView.h"
+#include "session/Errores.h"
 #include "session/widgets/BarraEstado.h"
 #include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -162,13 +163,17 @@ void FrmMvVentas::ConectaBarras() {
 // ---- bar events: the shell, the save command and the loading from other vouchers fill them.
 
 void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
-  // The loading from pending vouchers is a part of the program not built yet: a press tells the
-  // operator that the window it chooses the source in is not available. The voucher books choose
-  // in a list of their own, the mutual-aid items in theirs; every other kind, and the supplier
-  // credit notes of the debit-note modes, in the voucher query window.
+  // The voucher books pending invoicing load from their own list. The rest of the loading from
+  // pending vouchers is a part of the program not built yet: a press tells the operator that the
+  // window it chooses the source in is not available (the mutual-aid items choose in a list of
+  // their own; every other kind, and the supplier credit notes of the debit-note modes, in the
+  // voucher query window).
   const int indice = Button.Index();
   if (indice == 5 && !Inicio.EsDebitosProveedores) {
-    ui::AvisaVentanaNoDisponible(QStringLiteral("frmConsultaBONOS"));
+    ModGlobal::CorrerRutina(QStringLiteral("TbrCargaCpte_ButtonClick"), {[this] {
+                              CargaBonosPendientes();
+                              return true;
+                            }});
   } else if (indice == 6) {
     ui::AvisaVentanaNoDisponible(QStringLiteral("Mutuales"));
   } else {

@@ -400,6 +400,13 @@ FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
       s.TomaPedidos(QStringLiteral("  where IdFormPedido = ") + vb::CStr(vb::Variant(util::TextoAImporte(Cabecera.CancelNDAuto[1]))));
       ModGlobal::Estado().pAUTOCptes = true;
     }
+    // The customer of an invoice is in place: the operator may take the books it has to invoice
+    // (not while lines are validated or loaded by program, nor in an automatic run).
+    if (!v.ValorCampo.isEmpty() && FNTC() == QLatin1String("FC") && !Comprobante.RecalculandoLineas &&
+        !Comprobante.CargaSilenciosa && !Comprobante.CargandoLineas && !ModGlobal::Estado().pAUTOCptes &&
+        !v.Paso([&] { AvisoBonosPendientes(); })) {
+      return FinRama::Error;
+    }
   }
   QString color;
   if (!v.Paso([&] { Clasifica(v.CodigoCuenta, color); })) return FinRama::Error;

@@ -321,8 +321,8 @@ void FrmMvVentas::MostrarTotalML() {
 }
 
 // ---- the header's re-totalling of the article rows
-// The window's walk in the header's services (the re-totalling, the number proposal and the
-// order-form load are the window's own): every other service goes on to the one in use
+// The window's walk in the header's services (the re-totalling, the number proposal, the
+// order-form load and the restock mode are the window's own): every other service goes on to the one in use
 // before (each virtual of ServiciosCabecera is forwarded here; one added there is added here).
 
 class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
@@ -346,7 +346,7 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
   void VerAutoFacturaAdicionales(const QString& c) override { Base().VerAutoFacturaAdicionales(c); }
   void FacturacionXCuentayOrden() override { Base().FacturacionXCuentayOrden(); }
   void TomaPedidos(const QString& c) override { ventana->TomaPedidos(c); }
-  void HabilitaReposicion(const QString& c) override { Base().HabilitaReposicion(c); }
+  void HabilitaReposicion(const QString&) override { ventana->HabilitaReposicion(); }
   void AsignarNumeroComprobante(bool r) override { ventana->AsignarNumeroComprobante(r); }
   void FrmDetalleSaldoAnterior(const QString& c) override { Base().FrmDetalleSaldoAnterior(c); }
 
