@@ -9,13 +9,15 @@
 // After the runs the query plan of each engine is printed (which index the database uses).
 #include <benchmark/benchmark.h>
 
+#include <libpq-fe.h>
+#include <sqlite3.h>
+
 #include <QTextStream>
-#include <cstdio>
 
 #include "PuestoBench.h"
 #include "data/DB_Dll.h"
-#include "platform/ado/Connection.h"
-#include "platform/ado/Recordset.h"
+#include "platform/ado/dialect/Dialect.h"
+#include "platform/ado/sqlite/Functions.h"
 #include "platform/ui/widgets/ListView.h"
 #include "voucher/form/ConsultaComprobantes.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
@@ -45,7 +47,7 @@ QStringList Filas() {
       const QString numero = QStringLiteral("%1").arg(i + 1, 8, 10, QLatin1Char('0'));
       const QString fecha = QStringLiteral("%1/%2/2025").arg(i % 28 + 1, 2, 10, QLatin1Char('0')).arg(i % 12 + 1, 2, 10, QLatin1Char('0'));
       if (i > desde) sql += QLatin1Char(',');
-      sql += QStringLiteral("('%1', '0001%2R', 0, '%3', '%4', 'CLIENTE %4', %5, 0, 0, %6, 0, 0, 0, '0001', '%2', 'R', "
+      sql += QStringLiteral("('%1', '0077%2R', 0, '%3', '%4', 'CLIENTE %4', %5, 0, 0, %6, 0, 0, 0, '0077', '%2', 'R', "
                             "'ENTREGA %7', '%3 10:00:00')")
                  .arg(tc, numero, fecha, cuenta)
                  .arg(100 + i % 900)
@@ -69,23 +71,44 @@ void Llena(benchmark::State& state, bench::PuestoBench& p) {
   }
   state.counters["filas"] = filas;
   if (filas != kPendientes) state.SkipWithError("the list does not hold the customer's pending delivery notes");
-  // The plan of the statement, as the engine reads it after the translation.
+  // The plan of the statement as the engine reads it after the translation.
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  voucher::consulta::Modo modo = voucher::consulta::SeparaModo(QStringLiteral("RM/PENDIENTES"));
+  const voucher::consulta::Modo modo = voucher::consulta::SeparaModo(QStringLiteral("RM/PENDIENTES"));
   const QString sql = voucher::consulta::Sentencia(modo, kFiltro, QString(), voucher::consulta::Ajustes{}, db);
-  const QString plan = (p.motor == bench::Motor::SQLite ? QStringLiteral("EXPLAIN QUERY PLAN ") : QStringLiteral("EXPLAIN ")) + sql;
-  try {
-    ado::Recordset rs;
-    db.AbrirRecordset(plan, rs);
-    QTextStream err(stderr);
-    err << (p.motor == bench::Motor::SQLite ? "SQLite" : "PostgreSQL") << " plan:\n";
-    while (rs.State() != 0 && !rs.Eof()) {
-      err << "  " << util::TextoCampo(rs.Fields().Item(rs.Fields().Count() - 1).Value()) << "\n";
-      rs.MoveNext();
+  QTextStream err(stderr);
+  if (p.motor == bench::Motor::SQLite) {
+    sqlite3* c = nullptr;
+    if (sqlite3_open_v2(p.archivo.toUtf8().constData(), &c, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      ado::sqlite::FunctionErrors errores;
+      ado::sqlite::InstallFunctions(c, &errores);
+      const QByteArray texto =
+          "EXPLAIN QUERY PLAN " + ado::dialect::Translate(sql, ado::dialect::Engine::SQLite).toUtf8();
+      sqlite3_stmt* st = nullptr;
+      err << "SQLite plan:\n";
+      if (sqlite3_prepare_v2(c, texto.constData(), -1, &st, nullptr) == SQLITE_OK) {
+        while (sqlite3_step(st) == SQLITE_ROW)
+          err << "  " << reinterpret_cast<const char*>(sqlite3_column_text(st, 3)) << "\n";
+      } else {
+        err << "  " << sqlite3_errmsg(c) << "\n";
+      }
+      sqlite3_finalize(st);
     }
-  } catch (const std::exception& e) {
-    // The plan is only reported: the timing stands without it.
-    QTextStream(stderr) << "no plan: " << e.what() << "\n";
+    sqlite3_close(c);
+  } else {
+    const QString info = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
+                             .arg(bench::PuestoBench::Servidor(), bench::PuestoBench::Puerto(),
+                                  bench::PuestoBench::Usuario(), p.basePg);
+    PGconn* c = PQconnectdb(info.toUtf8().constData());
+    const QByteArray texto = "EXPLAIN " + ado::dialect::Translate(sql, ado::dialect::Engine::PostgreSQL).toUtf8();
+    PGresult* r = PQexec(c, texto.constData());
+    err << "PostgreSQL plan:\n";
+    if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+      for (int i = 0; i < PQntuples(r); ++i) err << "  " << PQgetvalue(r, i, 0) << "\n";
+    } else {
+      err << "  " << PQerrorMessage(c) << "\n";
+    }
+    PQclear(r);
+    PQfinish(c);
   }
 }
 

@@ -221,6 +221,8 @@ CREATE TABLE V_MV_CPTE (
 );
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
 CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA, IDVENDEDOR);
+-- A customer's vouchers of one kind, newest number first (the voucher query of the loading).
+CREATE INDEX IX_V_MV_CPTE_CUENTA_TC ON V_MV_CPTE (CUENTA, TC, IDCOMPROBANTE);
 
 -- The electronic authorisation of a voucher (one row per authorised voucher): the authority's
 -- request id and answer, the CAE and its due date, the voucher's barcode text. One row per
