@@ -49,19 +49,19 @@ const char* const kFilas[] = {
     "INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, FECHA, [DEBE-HABER], IMPORTE, DETALLE, "
     "CONCILIADO) VALUES ('4.1.01', 'NCPE', '0001', '00000055', 'A', 2, '08/06/2026', 'H', 605, 'BONIFICACION', 0)",
     "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IMPORTE, ANULADA, FINALIZADA, "
-    "SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION) VALUES ('OT', '000100000905X', 0, "
-    "'11/06/2026', '1004', 'LIBRERIA O''HIGGINS', 500, 0, 0, '0001', '00000905', 'X', 0, 0, 0, '11/06/2026 09:15:30')",
+    "SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION) VALUES ('OT', '000900000005X', 0, "
+    "'11/06/2026', '1004', 'LIBRERIA O''HIGGINS', 500, 0, 0, '0009', '00000005', 'X', 0, 0, 0, '11/06/2026 09:15:30')",
     "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IMPORTE, ANULADA, FINALIZADA, "
-    "SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO) VALUES ('OT', '000100000906X', 0, '12/06/2026', '1004', "
-    "'LIBRERIA O''HIGGINS', 700, 0, 1, '0001', '00000906', 'X', 0, 0, 1)",
+    "SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO) VALUES ('OT', '000900000006X', 0, '12/06/2026', '1004', "
+    "'LIBRERIA O''HIGGINS', 700, 0, 1, '0009', '00000006', 'X', 0, 0, 1)",
     "INSERT INTO MV_APLICACION (CUENTA, TC, SUCURSAL, NUMERO, LETRA, TCO_ORIGEN, SUCURSAL_ORIGEN, NUMERO_ORIGEN, "
-    "LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN) VALUES ('1004', 'FC', '0001', '00000902', 'A', 'OT', "
-    "'0001', '00000906', 'X', 700, '000100000902A', '000100000906X')",
+    "LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN) VALUES ('1004', 'FC', '0009', '00000002', 'A', 'OT', "
+    "'0009', '00000006', 'X', 700, '000900000002A', '000900000006X')",
     "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IMPORTE, ANULADA, FINALIZADA, "
-    "SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, OBSERVACIONES) VALUES ('NP', '000100000905X', 0, '11/06/2026', "
-    "'1004', 'LIBRERIA O''HIGGINS', 1210, 0, 0, '0001', '00000905', 'X', 0, 0, 'LLAMAR ANTES')",
+    "SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, OBSERVACIONES) VALUES ('NP', '000900000005X', 0, '11/06/2026', "
+    "'1004', 'LIBRERIA O''HIGGINS', 1210, 0, 0, '0009', '00000005', 'X', 0, 0, 'LLAMAR ANTES')",
     "INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, DESCRIPCION, CANTIDAD, CANTIDADAFACTURAR) "
-    "VALUES ('NP', '000100000905X', 0, '                        1', 'CARTUCHO TINTA NEGRA', 1, 1)",
+    "VALUES ('NP', '000900000005X', 0, '                        1', 'CARTUCHO TINTA NEGRA', 1, 1)",
 };
 
 const char* const kCuenta = " CUENTA = '1004'";
@@ -144,49 +144,49 @@ TEST_P(ConsultaComprobantes, EachKindAndModeListsItsVouchers) {
   };
   const Caso casos[] = {
       {"RM/PENDIENTES_COMPRAS", " CUENTA = '2001'", {}, nullptr, nullptr, 1, {"000100000778R"}},
-      {"RM/PENDIENTES", kRemitos, {{"UsaRemitoContado", "SI"}}, nullptr, nullptr, 2, {"000100000901R"}},
-      {"RM/PENDIENTES", kRemitos, {}, nullptr, nullptr, 3, {"000100000903R", "000100000901R"}},
-      {"RM/PENDIENTES", " CUENTA = '1004' and   (fecha=fechaestfin)", {}, nullptr, nullptr, 3, {"000100000901R"}},
-      {"RM/PENDIENTES", "", {{"UsaRemitoContado", "SI"}}, "O'HIGGINS", nullptr, 4, {"000100000902R", "000100000901R"}},
+      {"RM/PENDIENTES", kRemitos, {{"UsaRemitoContado", "SI"}}, nullptr, nullptr, 2, {"000900000001R"}},
+      {"RM/PENDIENTES", kRemitos, {}, nullptr, nullptr, 3, {"000900000003R", "000900000001R"}},
+      {"RM/PENDIENTES", " CUENTA = '1004' and   (fecha=fechaestfin)", {}, nullptr, nullptr, 3, {"000900000001R"}},
+      {"RM/PENDIENTES", "", {{"UsaRemitoContado", "SI"}}, "O'HIGGINS", nullptr, 4, {"000900000002R", "000900000001R"}},
       {"RM/PENDIENTES", "  ", {{"UsaRemitoContado", "SI"}, {"EntregaParcialRemito", "SI"}}, "o'higgins", nullptr, 5,
-       {"000100000903R", "000100000902R", "000100000901R"}},
+       {"000900000003R", "000900000002R", "000900000001R"}},
       {"T3", " CUENTA = 'NINGUNA'", {}, "NADA", "NADA", 6, {"1"}},
       {"NCPE", " (CONCILIADO = 0 OR CONCILIADO IS NULL) AND CUENTA = '2001'", {}, nullptr, nullptr, 7, {"000100000055A"}},
       {"NCPE", "", {}, nullptr, nullptr, 8, {"000100000055A"}},
       {"FCC", " CUENTA = '2001'", {}, nullptr, nullptr, 9, {"000100000777A"}},
       {"FCC", "", {}, "DEL SUR", nullptr, 10, {"000100000777A"}},
       {"OT/PENDIENTES", " (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0) AND  CUENTA = '1004'", {}, nullptr, nullptr, 11,
-       {"000100000901X"}},
-      {"OT/PENDIENTES", "", {}, "HIGGINS", nullptr, 11, {"000100000905X", "000100000901X"}},
-      {"OT", kCuenta, {}, nullptr, nullptr, 12, {"000100000905X", "000100000901X"}},
-      {"OT", "", {}, "HIG%NS", nullptr, 13, {"000100000905X", "000100000901X"}},
-      {"NP/PENDIENTES", kCuenta, {{"FacturaNPPreparadas", " si "}}, nullptr, nullptr, 14, {"000100000901X"}},
-      {"NP/PENDIENTES", "", {{"FacturaNPPreparadas", "SI"}}, "HIGGINS", nullptr, 15, {"000100000901X"}},
-      {"NP/PENDIENTES", kCuenta, {}, nullptr, nullptr, 16, {"000100000905X", "000100000901X"}},
-      {"NP/PENDIENTES", "", {}, "HIGGINS", nullptr, 17, {"000100000905X", "000100000901X"}},
-      {"PR/PENDIENTES", kCuenta, {}, nullptr, nullptr, 18, {"000100000902X", "000100000901X"}},
-      {"PR/PENDIENTES", kCuenta, {{"VigenciaPresupuestos", vigencia.constData()}}, nullptr, nullptr, 18, {"000100000902X"}},
+       {"000900000001X"}},
+      {"OT/PENDIENTES", "", {}, "HIGGINS", nullptr, 11, {"000900000005X", "000900000001X"}},
+      {"OT", kCuenta, {}, nullptr, nullptr, 12, {"000900000005X", "000900000001X"}},
+      {"OT", "", {}, "HIG%NS", nullptr, 13, {"000900000005X", "000900000001X"}},
+      {"NP/PENDIENTES", kCuenta, {{"FacturaNPPreparadas", " si "}}, nullptr, nullptr, 14, {"000900000001X"}},
+      {"NP/PENDIENTES", "", {{"FacturaNPPreparadas", "SI"}}, "HIGGINS", nullptr, 15, {"000900000001X"}},
+      {"NP/PENDIENTES", kCuenta, {}, nullptr, nullptr, 16, {"000900000005X", "000900000001X"}},
+      {"NP/PENDIENTES", "", {}, "HIGGINS", nullptr, 17, {"000900000005X", "000900000001X"}},
+      {"PR/PENDIENTES", kCuenta, {}, nullptr, nullptr, 18, {"000900000002X", "000900000001X"}},
+      {"PR/PENDIENTES", kCuenta, {{"VigenciaPresupuestos", vigencia.constData()}}, nullptr, nullptr, 18, {"000900000002X"}},
       {"PR/PENDIENTES", kCuenta, {{"VigenciaPresupuestos", "no es un numero"}}, nullptr, nullptr, 18,
-       {"000100000902X", "000100000901X"}},
-      {"PR/PENDIENTES", kCuenta, {{"NPSinAprobar", "no"}}, nullptr, nullptr, 19, {"000100000901X"}},
-      {"PR/PENDIENTES", "", {}, "HIGGINS", nullptr, 20, {"000100000902X", "000100000901X"}},
-      {"PR/PENDIENTES", "", {}, "HIGGINS", "0902", 20, {"000100000902X"}},
-      {"PR/PENDIENTES", "", {{"VigenciaPresupuestos", vigencia.constData()}}, "HIGGINS", nullptr, 20, {"000100000902X"}},
-      {"PR/PENDIENTES", "", {{"NPSinAprobar", "NO"}}, "HIGGINS", nullptr, 21, {"000100000901X"}},
+       {"000900000002X", "000900000001X"}},
+      {"PR/PENDIENTES", kCuenta, {{"NPSinAprobar", "no"}}, nullptr, nullptr, 19, {"000900000001X"}},
+      {"PR/PENDIENTES", "", {}, "HIGGINS", nullptr, 20, {"000900000002X", "000900000001X"}},
+      {"PR/PENDIENTES", "", {}, "HIGGINS", "0002", 20, {"000900000002X"}},
+      {"PR/PENDIENTES", "", {{"VigenciaPresupuestos", vigencia.constData()}}, "HIGGINS", nullptr, 20, {"000900000002X"}},
+      {"PR/PENDIENTES", "", {{"NPSinAprobar", "NO"}}, "HIGGINS", nullptr, 21, {"000900000001X"}},
       {"OC", "WHERE CUENTA = '2002' AND COMENTARIOS <> 'nowhere'", {}, nullptr, nullptr, 22,
        {"000100000782X", "000100000780X"}},
       {"OC", " where COMENTARIOS LIKE '%somewhere%'", {}, nullptr, nullptr, 22, {"000100000780X"}},
-      {"FP/PENDIENTES", "Where CUENTA = '1004'", {}, nullptr, nullptr, 23, {"000100000901X"}},
-      {"RM/TRANSPORTE", "", {}, "NADA", nullptr, 24, {"000100000903R"}},
-      {"NP", kCuenta, {{"FacturaNPPreparadas", "SI"}}, nullptr, nullptr, 25, {"000100000901X"}},
-      {"NP", kCuenta, {}, nullptr, nullptr, 26, {"000100000905X", "000100000901X"}},
-      {"RM", kCuenta, {}, nullptr, nullptr, 26, {"000100000903R", "000100000902R", "000100000901R"}},
-      {"FC/ANTICIPOS", kCuenta, {}, nullptr, nullptr, 27, {"000100000901A"}},
-      {"PR", kCuenta, {}, nullptr, nullptr, 27, {"000100000902X", "000100000901X"}},
-      {"RM", "", {}, "HIGGINS", nullptr, 28, {"000100000903R", "000100000902R", "000100000901R"}},
-      {"NP", "", {{"FacturaNPPreparadas", "SI"}}, "HIGGINS", nullptr, 29, {"000100000901X"}},
-      {"FC/ANTICIPOS", "", {}, "HIGGINS", nullptr, 30, {"000100000901A"}},
-      {"FC", "", {}, "HIGGINS", "901", 30, {"000100000901A"}},
+      {"FP/PENDIENTES", "Where CUENTA = '1004'", {}, nullptr, nullptr, 23, {"000900000001X"}},
+      {"RM/TRANSPORTE", "", {}, "NADA", nullptr, 24, {"000900000003R"}},
+      {"NP", kCuenta, {{"FacturaNPPreparadas", "SI"}}, nullptr, nullptr, 25, {"000900000001X"}},
+      {"NP", kCuenta, {}, nullptr, nullptr, 26, {"000900000005X", "000900000001X"}},
+      {"RM", kCuenta, {}, nullptr, nullptr, 26, {"000900000003R", "000900000002R", "000900000001R"}},
+      {"FC/ANTICIPOS", kCuenta, {}, nullptr, nullptr, 27, {"000900000001A"}},
+      {"PR", kCuenta, {}, nullptr, nullptr, 27, {"000900000002X", "000900000001X"}},
+      {"RM", "", {}, "HIGGINS", nullptr, 28, {"000900000003R", "000900000002R", "000900000001R"}},
+      {"NP", "", {{"FacturaNPPreparadas", "SI"}}, "HIGGINS", nullptr, 29, {"000900000001X"}},
+      {"FC/ANTICIPOS", "", {}, "HIGGINS", nullptr, 30, {"000900000001A"}},
+      {"FC", "", {}, "NADIE", "900000001A", 30, {"000900000001A"}},
   };
   QList<int> vistas;
   for (const Caso& c : casos) {
@@ -219,15 +219,15 @@ TEST_P(ConsultaComprobantes, RowsShowTheirKindsColumns) {
   } casos[] = {
       {"OT", kCuenta,
        {"FECHA", "COMPROBANTE", "ID", "NOMBRE", "Referencia", "IMPORTE"},
-       {"11/06/2026 09:15:30", "000100000905X", "0", "LIBRERIA O'HIGGINS", "", "500"},
+       {"11/06/2026 09:15:30", "000900000005X", "0", "LIBRERIA O'HIGGINS", "", "500"},
        false},
       {"PR", kCuenta,
        {"FECHA", "COMPROBANTE", "NOMBRE", "ID", "Referencia", "IMPORTE"},
-       {"03/06/26", "000100000902X", "LIBRERIA O'HIGGINS", "", "A CONFIRMAR", "2420"},
+       {"03/06/26", "000900000002X", "LIBRERIA O'HIGGINS", "", "A CONFIRMAR", "2420"},
        false},
       {"NP", kCuenta,
        {"FECHA", "COMPROBANTE", "ID", "NOMBRE", "Referencia", "IMPORTE"},
-       {"11/06/26", "000100000905X", "0", "LIBRERIA O'HIGGINS", "LLAMAR ANTES", "1210"},
+       {"11/06/26", "000900000005X", "0", "LIBRERIA O'HIGGINS", "LLAMAR ANTES", "1210"},
        true},
       {"FCC", " CUENTA = '2001'",
        {"FECHA", "COMPROBANTE", "PROVEEDOR", "NOMBRE", "CONCEPTO", "IMPORTE"},
@@ -243,7 +243,7 @@ TEST_P(ConsultaComprobantes, RowsShowTheirKindsColumns) {
        false},
       {"RM/TRANSPORTE", "",
        {"ID", "COMPROBANTE", "COMPLEMENTO", "FECHA", "CUENTA"},
-       {"", "000100000903R", "0", "09/06/26", "1004", ""},
+       {"", "000900000003R", "0", "09/06/26", "1004", ""},
        false},
   };
   for (const auto& c : casos) {
@@ -280,9 +280,9 @@ TEST_P(ConsultaComprobantes, TheOperatorChoosesSearchesAndLeavesWithKeys) {
     const char* complemento;
     const char* proveedor;
   } casos[] = {
-      {"PR/PENDIENTES", kCuenta, true, Qt::Key_Return, "000100000902X", "0", ""},
-      {"OT/PENDIENTES", kCuenta, true, Qt::Key_Return, "000100000905X", "0", ""},
-      {"RM/TRANSPORTE", "", true, Qt::Key_Return, "000100000903R", "0", ""},
+      {"PR/PENDIENTES", kCuenta, true, Qt::Key_Return, "000900000002X", "0", ""},
+      {"OT/PENDIENTES", kCuenta, true, Qt::Key_Return, "000900000005X", "0", ""},
+      {"RM/TRANSPORTE", "", true, Qt::Key_Return, "000900000003R", "0", ""},
       {"FCC", " CUENTA = '2001'", true, Qt::Key_Return, "000100000777A", "", "2001"},
       {"T3", "", true, Qt::Key_Return, "1", "0", ""},
       {"PR/PENDIENTES", kCuenta, true, Qt::Key_Escape, "", "", ""},
@@ -315,12 +315,12 @@ TEST_P(ConsultaComprobantes, TheOperatorChoosesSearchesAndLeavesWithKeys) {
   EXPECT_EQ(QApplication::focusWidget(), d->TxtNumero);
   qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
   EXPECT_EQ(QApplication::focusWidget(), d->CmdBuscar);
-  d->TxtNumero->setText(QStringLiteral("0902"));
+  d->TxtNumero->setText(QStringLiteral("0002R"));
   qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  EXPECT_EQ(Listados(*d), QStringList{"000100000902R"}) << "the number condition wins";
+  EXPECT_EQ(Listados(*d), QStringList{"000900000002R"}) << "the number condition wins";
   d->TxtNumero->setText(voucher::consulta::kPromptNumero);
   d->CmdBuscar->click();
-  EXPECT_EQ(Listados(*d), (QStringList{"000100000903R", "000100000902R", "000100000901R"}));
+  EXPECT_EQ(Listados(*d), (QStringList{"000900000003R", "000900000002R", "000900000001R"}));
   d->TxtNombre->setText(QStringLiteral("zz'; DELETE FROM V_MV_CPTE; --"));
   d->CmdBuscar->click();
   EXPECT_TRUE(Listados(*d).isEmpty());
@@ -361,11 +361,11 @@ TEST_P(ConsultaComprobantes, HeaderClicksSortByTheColumnsText) {
   d->ListView1->header()->sectionClicked(0);
   EXPECT_EQ(Listados(*d), inicial);
   d->ListView1->header()->sectionClicked(1);
-  EXPECT_EQ(Listados(*d), (QStringList{"000100000903R", "000100000902R", "000100000901R"}));
+  EXPECT_EQ(Listados(*d), (QStringList{"000900000003R", "000900000002R", "000900000001R"}));
   d->ListView1->header()->sectionClicked(1);
-  EXPECT_EQ(Listados(*d), (QStringList{"000100000901R", "000100000902R", "000100000903R"}));
+  EXPECT_EQ(Listados(*d), (QStringList{"000900000001R", "000900000002R", "000900000003R"}));
   d->CmdBuscar->click();
-  EXPECT_EQ(Listados(*d), (QStringList{"000100000901R", "000100000902R", "000100000903R"}));
+  EXPECT_EQ(Listados(*d), (QStringList{"000900000001R", "000900000002R", "000900000003R"}));
 }
 
 // The workstation's touch layout: "SI" in any letter case for its name turns it on.
