@@ -17,14 +17,7 @@ namespace voucher::consulta {
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool EsUno(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos) {
-    if (Igual(tc, t)) return true;
-  }
-  return false;
-}
+using vb::Igual;
 
 bool EsCompra(const QString& tc) { return EsUno(tc, {"FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "RMC"}); }
 bool EsNotaProveedor(const QString& tc) { return EsUno(tc, {"NCPE", "NDPR"}); }
@@ -69,6 +62,13 @@ bool Verdadero(ado::Recordset& rs, const char* campo) {
 }
 
 }  // namespace
+
+bool EsUno(const QString& tc, std::initializer_list<const char*> tipos) {
+  for (const char* t : tipos) {
+    if (Igual(tc, t)) return true;
+  }
+  return false;
+}
 
 Modo SeparaModo(const QString& TC) {
   static const struct {

@@ -10,6 +10,7 @@
 // caller's own SQL, with its values quoted by it.
 #include <QDate>
 #include <QString>
+#include <initializer_list>
 #include <vector>
 
 namespace ado {
@@ -30,6 +31,9 @@ struct Modo {
   bool esTransporte = false;
 };
 Modo SeparaModo(const QString& TC);
+
+// Whether the kind is one of `tipos` (letter case ignored).
+bool EsUno(const QString& tc, std::initializer_list<const char*> tipos);
 
 // The caller's condition without a leading WHERE keyword (in any case); only the keyword token
 // goes, the values inside the condition are left as they are.

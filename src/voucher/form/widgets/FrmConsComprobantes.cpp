@@ -31,14 +31,8 @@ const QString kRutinaColumnas = QStringLiteral("Encolumnar");
 
 QRect Twips(int x, int y, int ancho, int alto) { return {x / kTwips, y / kTwips, ancho / kTwips, alto / kTwips}; }
 
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
-bool EsUno(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos) {
-    if (Igual(tc, t)) return true;
-  }
-  return false;
-}
+using consulta::EsUno;
+using vb::Igual;
 
 }  // namespace
 
@@ -213,8 +207,9 @@ void FrmConsComprobantes::AplicaModoTactil() {
   ListView1->setFont(fuente);
   ListView1->setSelectionBehavior(QAbstractItemView::SelectRows);
   // The grid lines between rows and columns.
-  ListView1->setStyleSheet(QStringLiteral("QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid "
-                                          "#c0c0c0; }"));
+  ListView1->setStyleSheet(QStringLiteral(
+      "QTreeView::item { border-right: 1px solid #c0c0c0; border-bottom: 1px solid #c0c0c0; }"
+      "QTreeView::item:selected { background: palette(highlight); color: palette(highlighted-text); }"));
   // The selection shows as when the list has the focus.
   QPalette p = ListView1->palette();
   p.setColor(QPalette::Inactive, QPalette::Highlight, p.color(QPalette::Active, QPalette::Highlight));

@@ -175,6 +175,17 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                            return std::unique_ptr<QWidget>(std::move(w));
                          }});
   }
+  // The same budgets in the touch layout of a workstation that uses it.
+  pantallas.Registrar({QStringLiteral("FrmConsComprobantes_Tactil"),
+                       QStringLiteral("Los presupuestos pendientes de un cliente, en un puesto tactil"), [] {
+                         auto w = std::make_unique<FrmConsComprobantes>();
+                         w->TC = QStringLiteral("PR/PENDIENTES");
+                         w->Filtro = QStringLiteral(" CUENTA = '1004'");
+                         w->Form_Load();
+                         w->AplicaModoTactil();
+                         w->ListView1->Seleccionar(1);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
   pantallas.Registrar({QStringLiteral("FrmResultadoConsulta"), QStringLiteral("Los articulos de una lista de precios"), [] {
                          auto w = std::make_unique<FrmResultadoConsulta>();
                          w->Titulo = QStringLiteral("Lista de Precios 1");
