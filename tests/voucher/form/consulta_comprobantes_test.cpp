@@ -21,11 +21,16 @@ namespace {
 
 using voucher::FrmConsComprobantes;
 
-// Rows of the kinds the demo company has none of, as the purchase and accounting programs write
+// The demo's budgets as saved on 01/06/2026 and 03/06/2026 (the demo dates them by the day it is
+// made). Rows of the kinds the demo company has none of, as the purchase and accounting programs write
 // them, and two more sales vouchers of the demo customer 1004: an open work order and one that an
 // invoice took, an order not prepared. (The demo's own rows of 1004 are in
 // schema/demo/consulta_pendientes.sql.)
 const char* const kFilas[] = {
+    "UPDATE V_MV_CPTE SET FECHA = '01/06/2026', FECHAESTFIN = '01/06/2026', FECHAHORA_GRABACION = '01/06/2026 10:00:00' "
+    "WHERE TC = 'PR' AND IDCOMPROBANTE = '000900000001X'",
+    "UPDATE V_MV_CPTE SET FECHA = '03/06/2026', FECHAESTFIN = '03/06/2026', FECHAHORA_GRABACION = '03/06/2026 10:00:00' "
+    "WHERE TC = 'PR' AND IDCOMPROBANTE = '000900000002X'",
     "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE, ANULADA, SUCURSAL, NUMERO, LETRA, NOMBRE) "
     "VALUES ('FCC', '000100000777A', '2001', '02/06/2026', 5000, 0, '0001', '00000777', 'A', 'DISTRIBUIDORA DEL SUR S.A.')",
     "INSERT INTO C_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, FECHA, IMPORTE, ANULADA, SUCURSAL, NUMERO, LETRA, NOMBRE) "
