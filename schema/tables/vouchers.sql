@@ -215,10 +215,14 @@ CREATE TABLE V_MV_CPTE (
   -- (empty for the others) and the tax authority's voucher-type code.
   CBU_ALIAS                VARCHAR(30)   NULL,
   CodCpteAfip              VARCHAR(5)    NULL,
+  -- The time of the voucher's last change, which the voucher query lists beside its recording.
+  FECHAHORA_MODIFICACION   DATETIME      NULL,
   CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, IDCOMPLEMENTO)
 );
 CREATE INDEX IX_V_MV_CPTE_ORIGEN ON V_MV_CPTE (TCORIGEN, COMPROBANTEORIGEN, COMPLEMENTOORIGEN);
 CREATE INDEX IX_V_MV_CPTE_CUENTA ON V_MV_CPTE (CUENTA, IDVENDEDOR);
+-- A customer's vouchers of one kind, newest number first (the voucher query of the loading).
+CREATE INDEX IX_V_MV_CPTE_CUENTA_TC ON V_MV_CPTE (CUENTA, TC, IDCOMPROBANTE);
 
 -- The electronic authorisation of a voucher (one row per authorised voucher): the authority's
 -- request id and answer, the CAE and its due date, the voucher's barcode text. One row per
@@ -429,6 +433,13 @@ CREATE TABLE C_MV_CPTE (
   SUCURSAL          VARCHAR(4)  NULL,
   NUMERO            VARCHAR(8)  NULL,
   LETRA             VARCHAR(1)  NULL,
+  -- The supplier's name, the comments, and the state of a purchase order: approved, finished
+  -- (received in full) and under guarantee.
+  NOMBRE            VARCHAR(100) NULL,
+  COMENTARIOS       VARCHAR(255) NULL,
+  APROBADO          SMALLINT    NULL DEFAULT (0),
+  FINALIZADO        SMALLINT    NULL DEFAULT (0),
+  GARANTIA          SMALLINT    NULL DEFAULT (0),
   CONSTRAINT PK_C_MV_CPTE PRIMARY KEY (TC, IDCOMPROBANTE, CUENTA)
 );
 
@@ -610,6 +621,8 @@ CREATE TABLE V_MV_STOCK (
   REVISADO             SMALLINT      NULL DEFAULT (0),
   -- A movement of a voucher annulled after its fiscal printing failed.
   ANULADO              SMALLINT      NOT NULL DEFAULT (0),
+  -- The trip that carries the movement ("TTE": a delivery note carried by transport).
+  IDVIAJE              VARCHAR(20)   NULL,
   CONSTRAINT PK_V_MV_STOCK PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_STOCK_CPTE ON V_MV_STOCK (TC, IDCOMPROBANTE, IDARTICULO);

@@ -28,6 +28,7 @@
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
 #include "voucher/engine/TotalesDialogo.h"
+#include "voucher/form/widgets/FrmConsComprobantes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/ServiciosPago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
@@ -96,6 +97,7 @@ void RegistraVentanas() {
   data::acceso::RegistraDialogoConexion();
   data::RegistraVentanaReconexion();
   voucher::RegistraDialogoTotales();
+  voucher::RegistraVentanaConsultaComprobantes();
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // box ("Application-defined or object-defined error", error 91) and never silence. The "Cliente"
 // button of the print bar is no such window: pressed, it keeps the customer for the next voucher.
 #include <QApplication>
+#include <QDialog>
 #include <QKeyEvent>
 #include <QMenu>
 #include <QMenuBar>
@@ -57,28 +58,45 @@ class AccesoVentanas : public qxtest::DemoAMano {
   static QString NoDisponible(const char* clase) { return ui::MensajeVentanaNoDisponible(QString::fromLatin1(clase)); }
 };
 
-// F5 in the applied-voucher field of a credit note asks for the voucher lookup window; Ctrl+L and
-// the menu item "Duplicar Factura" ask for theirs. Each says once that its window is not
+// F5 in the applied-voucher field of a credit note opens the voucher query window on the
+// customer's invoices, which the operator leaves with Esc; Ctrl+L and the menu item "Duplicar
+// Factura" ask for windows not built yet. Each of those says once that its window is not
 // available, and the window stays as it was for the next key.
 TEST_P(AccesoVentanas, AWindowNotBuiltYetSaysSoOnceInSpanish) {
   ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "2102", {{"1", "1"}}));
   QLineEdit* aplicacion = w->CampoEncabezado(QStringLiteral("AP_SUCURSAL"));
   ASSERT_NE(aplicacion, nullptr);
   ASSERT_TRUE(aplicacion->isEnabled());
+  QStringList consultas;
+  puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&consultas](QObject* v) {
+    auto* d = qobject_cast<QDialog*>(v);
+    consultas << v->property("windowTitle").toString();
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    qxtest::Pulsa(Qt::Key_Escape);
+    return d->result();
+  });
 
   // F5 in the field, the field clicked first; and F5 queued at the window before it is handled.
   Enfoca(aplicacion);
   ASSERT_EQ(QApplication::focusWidget(), aplicacion);
   Pulsa(Qt::Key_F5);
-  EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmConsComprobantes")});
+  EXPECT_EQ(consultas, QStringList{QStringLiteral("Consulta de Comprobantes")});
+  EXPECT_EQ(Vistos(), QStringList());
+  // The voucher window is active again once the query window is gone.
+  QApplication::setActiveWindow(w.get());
   Enfoca(aplicacion);
   for (QEvent::Type tipo : {QEvent::KeyPress, QEvent::KeyRelease})
     QCoreApplication::postEvent(w->windowHandle(), new QKeyEvent(tipo, Qt::Key_F5, Qt::NoModifier));
   QApplication::processEvents();
   QApplication::processEvents();
-  EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmConsComprobantes")});
+  EXPECT_EQ(consultas.size(), 2);
+  EXPECT_EQ(Vistos(), QStringList());
+  EXPECT_TRUE(Campo("AP_NUMERO").trimmed().isEmpty()) << "nothing was chosen";
 
   // Ctrl+L: the customer's debt detail.
+  QApplication::setActiveWindow(w.get());
   Enfoca(w->TXTFIELDS[0]);
   Tecla(QApplication::focusWidget(), Qt::Key_L, QString(), Qt::ControlModifier);
   EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmDetalleSaldoAnterior")});

@@ -15,6 +15,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
+#include "voucher/form/widgets/FrmConsComprobantes.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
@@ -201,6 +202,42 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->pIdArticulo = QStringLiteral("1");
                          w->pTc = QStringLiteral("FC");
                          w->Form_Load();
+                         w->ListView1->Seleccionar(1);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The voucher query as the loading of pending vouchers opens it for the demo customer 1004 (its
+  // budgets, its delivery notes, its orders) and for the delivery notes carried by transport.
+  const struct {
+    const char* nombre;
+    const char* descripcion;
+    const char* tc;
+    const char* filtro;
+  } consultas[] = {
+      {"FrmConsComprobantes", "Los presupuestos pendientes de un cliente", "PR/PENDIENTES", " CUENTA = '1004'"},
+      {"FrmConsComprobantes_Remitos", "Los remitos pendientes de un cliente", "RM/PENDIENTES",
+       " CUENTA = '1004' and   (ENCOMODATO = 0 OR ENCOMODATO IS NULL) and   (ANULADA = 0)"},
+      {"FrmConsComprobantes_Pedidos", "Las notas de pedido pendientes de un cliente", "NP",
+       " CUENTA = '1004' AND  CUENTA <> '' AND (FINALIZADA = 0 AND ANULADA = 0 AND BLOQUEADA = 0) "},
+      {"FrmConsComprobantes_Transporte", "Los remitos entregados por transporte", "RM/TRANSPORTE", ""},
+  };
+  for (const auto& c : consultas) {
+    pantallas.Registrar({QString::fromLatin1(c.nombre), QString::fromLatin1(c.descripcion), [c] {
+                           auto w = std::make_unique<FrmConsComprobantes>();
+                           w->TC = QString::fromLatin1(c.tc);
+                           w->Filtro = QString::fromLatin1(c.filtro);
+                           w->Form_Load();
+                           w->ListView1->Seleccionar(1);
+                           return std::unique_ptr<QWidget>(std::move(w));
+                         }});
+  }
+  // The same budgets in the touch layout of a workstation that uses it.
+  pantallas.Registrar({QStringLiteral("FrmConsComprobantes_Tactil"),
+                       QStringLiteral("Los presupuestos pendientes de un cliente, en un puesto tactil"), [] {
+                         auto w = std::make_unique<FrmConsComprobantes>();
+                         w->TC = QStringLiteral("PR/PENDIENTES");
+                         w->Filtro = QStringLiteral(" CUENTA = '1004'");
+                         w->Form_Load();
+                         w->AplicaModoTactil();
                          w->ListView1->Seleccionar(1);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});

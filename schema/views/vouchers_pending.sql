@@ -1,0 +1,44 @@
+-- The pending vouchers the voucher query lists, each a whole header row of its table:
+--  - a sales delivery note is pending while it stands (not annulled, closed, blocked or a
+--    complementary row) and one of its article lines still has a quantity above what the
+--    vouchers made from it took (VT_V_MV_INSUMOS_APLICACION);
+--  - a work order is pending while it is not annulled and no voucher was applied to it
+--    (MV_APLICACION names it as origin, by its identity or by its parts); whether it is finished
+--    is the caller's condition;
+--  - a budget is pending while it is neither annulled nor closed and no voucher was applied to it;
+--  - a purchase delivery note is pending while it is neither annulled nor finished and no voucher
+--    was applied to it.
+-- The vouchers that some voucher was applied to, by their type and identity: the application
+-- rows name their origin by its identity or only by its parts.
+CREATE VIEW VT_MV_APLICACION_ORIGENES AS
+  SELECT TCO_ORIGEN AS TC, IDCOMPROBANTE_ORIGEN AS IDCOMPROBANTE FROM MV_APLICACION
+  UNION
+  SELECT TCO_ORIGEN AS TC, SUCURSAL_ORIGEN + NUMERO_ORIGEN + LETRA_ORIGEN AS IDCOMPROBANTE FROM MV_APLICACION
+  WHERE SUCURSAL_ORIGEN IS NOT NULL AND NUMERO_ORIGEN IS NOT NULL AND LETRA_ORIGEN IS NOT NULL;
+
+CREATE VIEW V_RemitosPendientes AS
+  SELECT C.* FROM V_MV_CPTE C
+  WHERE C.TC = 'RM' AND C.ANULADA = 0 AND C.FINALIZADA = 0 AND ISNULL(C.BLOQUEADA, 0) = 0
+    AND ISNULL(C.COMPLEMENTARIO, 0) = 0
+    AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS I
+                  LEFT JOIN VT_V_MV_INSUMOS_APLICACION A
+                    ON A.TCO_ORIGEN = I.TC AND A.IDCOMPROBANTEORIGEN = I.IDCOMPROBANTE AND A.IDARTICULO = I.IDARTICULO
+                WHERE I.TC = C.TC AND I.IDCOMPROBANTE = C.IDCOMPROBANTE AND I.IDCOMPLEMENTO = C.IDCOMPLEMENTO
+                  AND ISNULL(I.CANTIDAD, 0) - ISNULL(A.CantidadAplicada, 0) > 0);
+
+CREATE VIEW V_OT_Pendientes AS
+  SELECT C.* FROM V_MV_CPTE C
+  WHERE C.TC = 'OT' AND C.ANULADA = 0
+    AND NOT EXISTS (SELECT 1 FROM VT_MV_APLICACION_ORIGENES A WHERE A.TC = C.TC AND A.IDCOMPROBANTE = C.IDCOMPROBANTE);
+
+CREATE VIEW V_PR_PENDIENTES AS
+  SELECT C.* FROM V_MV_CPTE C
+  WHERE C.TC = 'PR' AND C.ANULADA = 0 AND C.FINALIZADA = 0
+    AND NOT EXISTS (SELECT 1 FROM VT_MV_APLICACION_ORIGENES A WHERE A.TC = C.TC AND A.IDCOMPROBANTE = C.IDCOMPROBANTE);
+
+CREATE VIEW C_RemitosPendientes AS
+  SELECT C.* FROM C_MV_CPTE C
+  WHERE C.TC = 'RMC' AND C.ANULADA = 0 AND ISNULL(C.FINALIZADO, 0) = 0
+    AND NOT EXISTS (SELECT 1 FROM VT_MV_APLICACION_ORIGENES A WHERE A.TC = C.TC AND A.IDCOMPROBANTE = C.IDCOMPROBANTE);
+
+CREATE VIEW SS_V_MV_CPTETERCEROS AS SELECT * FROM V_MV_CPTETERCEROS;
