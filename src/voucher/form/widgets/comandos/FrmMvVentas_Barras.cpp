@@ -9,7 +9,6 @@
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
-#include "platform/ui/Formularios.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "session/widgets/BarraEstado.h"
 #include "controls/widgets/EventosControl.h"
@@ -162,17 +161,28 @@ void FrmMvVentas::ConectaBarras() {
 // ---- bar events: the shell, the save command and the loading from other vouchers fill them.
 
 void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
-  // The loading from pending vouchers is a part of the program not built yet: a press tells the
-  // operator that the window it chooses the source in is not available. The voucher books choose
-  // in a list of their own, the mutual-aid items in theirs; every other kind, and the supplier
-  // credit notes of the debit-note modes, in the voucher query window.
   const int indice = Button.Index();
-  if (indice == 5 && !Inicio.EsDebitosProveedores) {
-    ui::AvisaVentanaNoDisponible(QStringLiteral("frmConsultaBONOS"));
-  } else if (indice == 6) {
-    ui::AvisaVentanaNoDisponible(QStringLiteral("Mutuales"));
-  } else {
-    ui::AvisaVentanaNoDisponible(kClaseConsultaComprobantes);
+  // The dialogs of a running load let events run, and the save that a client firm's closing
+  // step runs unlocks the window and presses the order button for the pending-order
+  // continuation: that press waits until the running load has ended; any other press meanwhile
+  // does nothing.
+  if (CargaEnCurso) {
+    if (indice == 4 && !gCmnCpte().NPP_Cliente.isEmpty() && !gCmnCpte().NPP_IDCpte.isEmpty()) BotonCargaDiferido = 4;
+    return;
+  }
+  if (!TbrCargaCpte->Enabled()) return;
+  {
+    struct EnCurso {
+      bool& f;
+      explicit EnCurso(bool& b) : f(b) { f = true; }
+      ~EnCurso() { f = false; }
+    } enCurso(CargaEnCurso);
+    CargaPendientes(indice);
+  }
+  if (BotonCargaDiferido != 0) {
+    const int diferido = BotonCargaDiferido;
+    BotonCargaDiferido = 0;
+    TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(diferido));
   }
 }
 
