@@ -7,6 +7,8 @@
 // progress certificate of a delivery note. On both engines.
 #include "voucher/form/CargaPendientesBanco.h"
 
+#include <QLineEdit>
+
 #include "data/DB_Dll.h"
 #include "lookup/maestros/MotorConsulta.h"
 #include "platform/ado/Recordset.h"
@@ -113,9 +115,14 @@ TEST_P(RecorridoCarga, AcceptanceDecidesWhatFollows) {
 
 TEST_P(RecorridoCarga, CancellingTheQueryUnlocksAndOffersTheVoucherToTheAutosave) {
   ASSERT_NO_FATAL_FAILURE(Abre());
+  QLineEdit* cuenta = w().CampoEncabezado(QStringLiteral("CUENTA"));
+  cuenta->setFocus();
+  QApplication::processEvents();
+  ASSERT_EQ(QApplication::focusWidget(), cuenta);
   bool bloqueada = false;
   banco.alConsultar = [&] { bloqueada = !banco.Desbloqueada(); };
   banco.Pulsa(Qt::Key_F8);
+  EXPECT_EQ(QApplication::focusWidget(), cuenta) << "the operator goes on where the press found him";
   EXPECT_TRUE(bloqueada) << "the window is locked while the query is shown";
   EXPECT_TRUE(banco.carga.pasos.isEmpty());
   ASSERT_EQ(banco.autosave.llamadas.size(), 1u);

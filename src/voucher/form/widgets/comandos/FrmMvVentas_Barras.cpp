@@ -2,9 +2,11 @@
 // article lookup-mode toolbar TBarTipoConsulta and the order toolbar TBPedidos with their design
 // buttons; the side button bar and the code-search fields; the two status bars; and their
 // handlers.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "controls/widgets/BusquedaCodigo.h"
@@ -171,6 +173,9 @@ void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
     return;
   }
   if (!TbrCargaCpte->Enabled()) return;
+  // The lock takes the focus away from the header or the grids; a load that leaves it nowhere
+  // gives it back where the operator was.
+  const QPointer<QWidget> foco = QApplication::focusWidget();
   {
     struct EnCurso {
       bool& f;
@@ -178,6 +183,10 @@ void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
       ~EnCurso() { f = false; }
     } enCurso(CargaEnCurso);
     CargaPendientes(indice);
+  }
+  QWidget* actual = QApplication::focusWidget();
+  if (foco && foco->window() == this && foco->isVisible() && foco->isEnabled() && (!actual || actual->window() != this)) {
+    foco->setFocus();
   }
   if (BotonCargaDiferido != 0) {
     const int diferido = BotonCargaDiferido;
