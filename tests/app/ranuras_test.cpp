@@ -44,12 +44,14 @@
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/FiltroPedidos.h"
 #include "voucher/form/ServiciosAdicionalesVenta.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/ServiciosAutorizacion.h"
 #include "voucher/form/ServiciosBonos.h"
+#include "voucher/form/ServiciosCargaPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
@@ -149,6 +151,8 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<voucher::ServiciosEnvio>(),
       De<voucher::ServiciosMostrador>(),
       De<voucher::ServiciosBonos>(),
+      De<voucher::ServiciosCargaPendientes>(),
+      De<voucher::FiltroPedidos>(),
       De<voucher::ServiciosCotizacionOficial>(),
       De<voucher::ServiciosTareas>(),
       De<voucher::ServiciosMenus>(),

@@ -32,12 +32,14 @@
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/FiltroPedidos.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
+#include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/PendientesVentana.h"
 
 namespace app {
@@ -115,6 +117,8 @@ void RegistraServicios() {
   // The applied voucher of an electronic note, asked by the save in its window.
   static voucher::PendientesVentana pendientes;
   voucher::ServiciosPendientes::Instalar(&pendientes);
+  // The order sought among the pending ones, asked by the loading toolbar's orders.
+  voucher::FiltroPedidos::Actual().Pide = &voucher::FrmFiltroOCPend::PideFiltroDesdeVentas;
   static einvoice::ProgresoVentana progreso;
   ModFacturacionElectronica::ProgresoARCA::Instalar(&progreso);
   static einvoice::DatosExportacionVentana datosExportacion;

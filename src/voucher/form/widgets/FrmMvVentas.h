@@ -54,6 +54,7 @@
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/EstadoGrabacion.h"
 #include "voucher/form/VentanaComprobante.h"
+#include "voucher/form/ServiciosCargaPendientes.h"
 
 class QAction;
 class QCheckBox;
@@ -947,6 +948,41 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void BusquedaCodigo1_LostFocus();
   void BusquedaCodigo2_LostFocus();
   void BusquedaCodigo1_CodigoSeleccionado();
+
+  // ======================================================================= loading from pending vouchers
+  // One press of the loading toolbar runs one load, a routine per phase
+  // (cargas/FrmMvVentas_CargaPendientes*.cpp): lock, kind and conditions, the customer's
+  // condition, the transport restriction and the voucher query, the choice made plain (with the
+  // progress certificate), then acceptance, copy, completion and closing
+  // (ServiciosCargaPendientes), and the end of the load: unlock and autosave. Every way out
+  // leaves the window unlocked.
+  enum class SalidaCondiciones {
+    Consulta,    // on to the transport restriction and the voucher query
+    Aceptacion,  // straight to acceptance (the pending-order continuation)
+    Cierre,      // straight to the closing steps (the preselected supplier voucher)
+    Fin,         // the load is over, the window unlocked (a selection of its own, a refusal)
+  };
+  void CargaPendientes(int boton);
+  void CargaBloqueo(CargaPendiente& carga);
+  SalidaCondiciones CargaCondiciones(CargaPendiente& carga);
+  SalidaCondiciones CondicionesPresupuestos(CargaPendiente& carga);
+  SalidaCondiciones CondicionesOrdenesTrabajo(CargaPendiente& carga);
+  SalidaCondiciones CondicionesRemitos(CargaPendiente& carga);
+  SalidaCondiciones CondicionesPedidos(CargaPendiente& carga);
+  SalidaCondiciones CondicionesNotasCreditoProveedor(CargaPendiente& carga);
+  void CargaCondicionCliente(CargaPendiente& carga);
+  // False: refused in the transport start mode (told, unlocked).
+  bool CargaConsulta(CargaPendiente& carga);
+  void CargaNormaliza(CargaPendiente& carga);
+  // The progress certificate of a chosen delivery note, into Comprobante.CertificadoAvance.
+  void CertificadoAvanceCarga(CargaPendiente& carga);
+  void CargaFin();
+  // The operator's Yes to a consolidated-selection question made of `lineas`.
+  bool PreguntaConsolidado(const QStringList& lineas);
+  // A load is running; a press meanwhile is the pending-order continuation's (run when the load
+  // has ended) or does nothing.
+  bool CargaEnCurso = false;
+  int BotonCargaDiferido = 0;
 
   // ======================================================================= menu commands
   void mnuGrabar_Click();

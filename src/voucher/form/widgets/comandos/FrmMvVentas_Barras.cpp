@@ -2,16 +2,16 @@
 // article lookup-mode toolbar TBarTipoConsulta and the order toolbar TBPedidos with their design
 // buttons; the side button bar and the code-search fields; the two status bars; and their
 // handlers.
+#include <QApplication>
 #include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
+#include <QPointer>
 #include <QVBoxLayout>
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
-#include "platform/ui/Formularios.h"
 #include "platform/ui/widgets/ToolbarView.h"
-#include "session/Errores.h"
 #include "session/widgets/BarraEstado.h"
 #include "controls/widgets/EventosControl.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -163,21 +163,35 @@ void FrmMvVentas::ConectaBarras() {
 // ---- bar events: the shell, the save command and the loading from other vouchers fill them.
 
 void FrmMvVentas::TbrCargaCpte_ButtonClick(ui::Button& Button) {
-  // The voucher books pending invoicing load from their own list. The rest of the loading from
-  // pending vouchers is a part of the program not built yet: a press tells the operator that the
-  // window it chooses the source in is not available (the mutual-aid items choose in a list of
-  // their own; every other kind, and the supplier credit notes of the debit-note modes, in the
-  // voucher query window).
   const int indice = Button.Index();
-  if (indice == 5 && !Inicio.EsDebitosProveedores) {
-    ModGlobal::CorrerRutina(QStringLiteral("TbrCargaCpte_ButtonClick"), {[this] {
-                              CargaBonosPendientes();
-                              return true;
-                            }});
-  } else if (indice == 6) {
-    ui::AvisaVentanaNoDisponible(QStringLiteral("Mutuales"));
-  } else {
-    ui::AvisaVentanaNoDisponible(kClaseConsultaComprobantes);
+  // The dialogs of a running load let events run, and the save that a client firm's closing
+  // step runs unlocks the window and presses the order button for the pending-order
+  // continuation: that press waits until the running load has ended; any other press meanwhile
+  // does nothing.
+  if (CargaEnCurso) {
+    if (indice == 4 && !gCmnCpte().NPP_Cliente.isEmpty() && !gCmnCpte().NPP_IDCpte.isEmpty()) BotonCargaDiferido = 4;
+    return;
+  }
+  if (!TbrCargaCpte->Enabled()) return;
+  // The lock takes the focus away from the header or the grids; a load that leaves it nowhere
+  // gives it back where the operator was.
+  const QPointer<QWidget> foco = QApplication::focusWidget();
+  {
+    struct EnCurso {
+      bool& f;
+      explicit EnCurso(bool& b) : f(b) { f = true; }
+      ~EnCurso() { f = false; }
+    } enCurso(CargaEnCurso);
+    CargaPendientes(indice);
+  }
+  QWidget* actual = QApplication::focusWidget();
+  if (foco && foco->window() == this && foco->isVisible() && foco->isEnabled() && (!actual || actual->window() != this)) {
+    foco->setFocus();
+  }
+  if (BotonCargaDiferido != 0) {
+    const int diferido = BotonCargaDiferido;
+    BotonCargaDiferido = 0;
+    TbrCargaCpte_ButtonClick(TbrCargaCpte->Buttons(diferido));
   }
 }
 

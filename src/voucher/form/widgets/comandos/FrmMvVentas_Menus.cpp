@@ -257,6 +257,8 @@ void FrmMvVentas::MnuOperRemitosPendientesContado_Click() {
 }
 
 void FrmMvVentas::MnuNotasdePedido_Click() {
+  // During a load the press does nothing: the continuation it would empty may be waiting.
+  if (CargaEnCurso) return;
   OcultaBusquedaCodigo();
   gCmnCpte().NPP_Cliente.clear();
   gCmnCpte().NPP_IDCpte.clear();

@@ -1,0 +1,227 @@
+// FrmMvVentas: the kind and the query conditions of a press of the loading toolbar, and the
+// choice between the single voucher query and the consolidated multiple selection of budgets,
+// work orders and delivery notes. The conditions are SQL texts without a leading AND, joined in
+// two ways: " AND " after a condition (nothing before the first), or " and " after a condition
+// (a single blank before the first). Every value goes in as a literal.
+#include <QStringList>
+
+#include "data/DB_Dll.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+#include "session/ModGlobal.h"
+#include "voucher/form/FiltroPedidos.h"
+#include "voucher/form/ServiciosCargaPendientes.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace voucher {
+
+namespace {
+
+using vb::Igual;
+
+QString Literal(const QString& valor) { return ModGlobal::Estado().DbDllPrincipal().SQLValue(vb::Variant(valor)); }
+
+// " AND " after a condition, nothing before the first.
+void UneY(QString& filtro, const QString& condicion) {
+  if (!filtro.trimmed().isEmpty()) filtro += QStringLiteral(" AND ");
+  filtro += condicion;
+}
+
+// " and " after a condition, a single blank before the first.
+void UneYMinuscula(QString& filtro, const QString& condicion) {
+  filtro += filtro.trimmed().isEmpty() ? QStringLiteral(" ") : QStringLiteral(" and ");
+  filtro += condicion;
+}
+
+bool CfgActiva(const char* clave) { return Igual(vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave))), "SI"); }
+
+bool EsUno(const QString& valor, const QStringList& lista) { return util::EstaEnLista(vb::Trim(valor), lista); }
+
+// An account of a customer: neither empty nor the account of no customer.
+bool EsCuentaCliente(const QString& cuenta) {
+  return !cuenta.isEmpty() && !Igual(cuenta, vb::Trim(ModGlobal::Estado().TituloClientes));
+}
+
+void Avisa(const QString& mensaje) { ui::Operador::Actual().MsgBox(mensaje, ui::vbOKOnly); }
+
+}  // namespace
+
+bool FrmMvVentas::PreguntaConsolidado(const QStringList& lineas) {
+  return ui::Operador::Actual().MsgBox(lineas.join(QStringLiteral("\r\n")),
+                                       ui::vbYesNo | ui::vbQuestion | ui::vbDefaultButton2,
+                                       QStringLiteral("Atencion")) == ui::vbYes;
+}
+
+FrmMvVentas::SalidaCondiciones FrmMvVentas::CargaCondiciones(CargaPendiente& carga) {
+  switch (carga.Boton) {
+    case 1:
+      return CondicionesPresupuestos(carga);
+    case 2:
+      return CondicionesOrdenesTrabajo(carga);
+    case 3:
+      return CondicionesRemitos(carga);
+    case 4:
+      return CondicionesPedidos(carga);
+    case 5:
+      if (Inicio.EsDebitosProveedores) return CondicionesNotasCreditoProveedor(carga);
+      CargaBonosPendientes();
+      HabilitaGrabar(true);
+      return SalidaCondiciones::Fin;
+    case 6:
+      ServiciosCargaPendientes::Actual().CargarMutuales(*this);
+      HabilitaGrabar(true);
+      return SalidaCondiciones::Fin;
+    case 7:
+      carga.TC = QStringLiteral("FP/PENDIENTES");
+      carga.Filtro.clear();
+      return SalidaCondiciones::Consulta;
+    case 8:
+      carga.TC = QStringLiteral("RM/TRANSPORTE");
+      carga.Filtro.clear();
+      return SalidaCondiciones::Consulta;
+    default:
+      HabilitaGrabar(true);
+      return SalidaCondiciones::Fin;
+  }
+}
+
+FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesPresupuestos(CargaPendiente& carga) {
+  carga.TC = QStringLiteral("PR/PENDIENTES");
+  carga.Filtro.clear();
+  if (EsCuentaCliente(carga.Cuenta)) UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
+  if (Inicio.FacPRConsOpcional &&
+      PreguntaConsolidado({QStringLiteral("Desea realizar una consulta de presupuestos consolidados?"), QStringLiteral("Confirma?"),
+                           QStringLiteral("SI = Consulta de Presupuestos Consolidados"),
+                           QStringLiteral("NO = Consulta de Presupuestos Individual")})) {
+    ServiciosCargaPendientes::Actual().SeleccionaPendientes(*this, carga.Filtro, QStringLiteral("PR"));
+    HabilitaGrabar(true);
+    return SalidaCondiciones::Fin;
+  }
+  return SalidaCondiciones::Consulta;
+}
+
+FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesOrdenesTrabajo(CargaPendiente& carga) {
+  // The first rule that applies. (Work orders of a spare-part shipment are queried from a
+  // delivery note, whose type takes the third rule: a technician's condition never applies.)
+  if (CfgActiva("RequiereAprobacionLiquidacion")) {
+    carga.Filtro = QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0) AND (APROBADO = 1)");
+  } else if (CfgActiva("OTFacturaTareasParciales")) {
+    carga.Filtro = QStringLiteral("  (IDCOMPLEMENTO = 0)");
+  } else if (EsUno(FNTC(), {"PR", "RM"})) {
+    carga.Filtro = QStringLiteral(" (FINALIZADA = 0) AND (IDCOMPLEMENTO = 0)");
+  } else {
+    carga.Filtro = QStringLiteral(" (FINALIZADA = 1) AND (IDCOMPLEMENTO = 0)");
+  }
+  const bool cuentaDos = carga.Cuenta.startsWith(QLatin1Char('2'));
+  if (EsCuentaCliente(carga.Cuenta) && !cuentaDos) UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
+  if (CfgActiva("OcultarOTImporte0EnConsulta") && !cuentaDos) UneY(carga.Filtro, QStringLiteral(" Importe > 0"));
+  carga.TC = QStringLiteral("OT/PENDIENTES");
+  // The shipments take every work order consolidated, until the window closes.
+  if (Inicio.EsEnvioRepuesto || Inicio.EsEnvioMantenimiento) Inicio.FacRMConsDefault = true;
+  if (Inicio.FacRMConsDefault ||
+      (Inicio.FacOTConsOpcional &&
+       PreguntaConsolidado(
+           {QStringLiteral("Desea realizar una consulta de Ordenes de trabajo consolidados?"),
+            QStringLiteral("Esta opcion le permitira aplicar varias Ordenes de trabajo sobre un mismo comprobante (ej. RM/FC) "
+                           "realizando un consolidado de los articulos contenidos en cada Orden de trabajo"),
+            QStringLiteral("Confirma?"), QStringLiteral("SI = Consulta de Ordenes de trabajo Consolidados"),
+            QStringLiteral("NO = Consulta de Ordenes de trabajo Individual")}))) {
+    ServiciosCargaPendientes::Actual().SeleccionaPendientes(*this, carga.Filtro, QStringLiteral("OT"));
+    HabilitaGrabar(true);
+    return SalidaCondiciones::Fin;
+  }
+  return SalidaCondiciones::Consulta;
+}
+
+FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesRemitos(CargaPendiente& carga) {
+  const QString tipo = FNTC();
+  if (EsUno(tipo, {"NP"})) {
+    Avisa(QStringLiteral("NO PUEDE GENERAR UN PEDIDO BASADO EN UN REMITO!!!"));
+    HabilitaGrabar(true);
+    return SalidaCondiciones::Fin;
+  }
+  carga.Filtro.clear();
+  carga.TC = QStringLiteral("RM/PENDIENTES");
+  if (EsCuentaCliente(carga.Cuenta)) UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
+  // The distribution centre's delivery notes are not invoiced.
+  if (EsUno(tipo, {"FC", "FP", "TK", "TKFC", "NC", "ND"}) && !Comprobante.CuentaCtroDist.isEmpty()) {
+    UneY(carga.Filtro, QStringLiteral(" CUENTA <> ") + Literal(Comprobante.CuentaCtroDist));
+  }
+  if (Inicio.EsDevolucionComodato) {
+    UneYMinuscula(carga.Filtro, QStringLiteral("  (ENCOMODATO = 1 ) and FINALIZADA = 0 "));
+  } else {
+    UneYMinuscula(carga.Filtro, QStringLiteral("  (ENCOMODATO = 0 OR ENCOMODATO IS NULL)"));
+  }
+  if (SoloRemitosContado) UneYMinuscula(carga.Filtro, QStringLiteral("  (fecha=fechaestfin)"));
+  UneYMinuscula(carga.Filtro, QStringLiteral("  (ANULADA = 0)"));
+  if (Inicio.FacRMConsDefault ||
+      (Inicio.FacRMConsOpcional &&
+       PreguntaConsolidado({QStringLiteral("Desea realizar una consulta de remitos consolidados?"),
+                            QStringLiteral("Esta opcion le permitira aplicar varios remitos sobre un mismo comprobante (ej. FC) "
+                                           "realizando un consolidado de los articulos contenidos en cada remito"),
+                            QStringLiteral("Confirma?"), QStringLiteral("SI = Consulta de Remitos Consolidados"),
+                            QStringLiteral("NO = Consulta de Remitos Individual")}))) {
+    if (EsUno(tipo, {"RM"})) {
+      Avisa(QStringLiteral("NO PUEDE GENERAR UN REMITO BASADO EN UN REMITO!!!"));
+    } else {
+      ServiciosCargaPendientes& servicios = ServiciosCargaPendientes::Actual();
+      servicios.SeleccionaPendientes(*this, carga.Filtro, QStringLiteral("RM"));
+      servicios.RevisaPreciosCarga(*this);
+    }
+    HabilitaGrabar(true);
+    return SalidaCondiciones::Fin;
+  }
+  return SalidaCondiciones::Consulta;
+}
+
+FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesPedidos(CargaPendiente& carga) {
+  carga.TC = QStringLiteral("NP");
+  carga.Filtro.clear();
+  // The rest of an order invoiced over several vouchers: acceptance takes the order itself.
+  if (!gCmnCpte().NPP_IDCpte.isEmpty()) {
+    carga.ContinuacionPedido = true;
+    return SalidaCondiciones::Aceptacion;
+  }
+  if (Inicio.SoloPedidosPreparados) carga.TC = QStringLiteral("NP/PENDIENTES");
+  if (EsCuentaCliente(carga.Cuenta)) {
+    UneY(carga.Filtro, QStringLiteral(" CUENTA = ") + Literal(carga.Cuenta));
+    if (Inicio.EsSoloNotasPedidoCD && !Inicio.gUnegocioDestino.trimmed().isEmpty()) {
+      UneY(carga.Filtro, QStringLiteral(" UNEGOCIO = ") + Literal(Inicio.gUnegocioDestino) +
+                             QStringLiteral(" AND FECHAFINALIZACION IS NULL "));
+    }
+  }
+  if (Inicio.EsRemitoTransferencia) {
+    UneY(carga.Filtro, QStringLiteral(" UNEGOCIO_DESTINO = ") + Literal(ModGlobal::Estado().UnidadNegocioActual) +
+                           QStringLiteral(" AND FECHAFINALIZACION IS NULL "));
+  }
+  if (Inicio.EsSoloNotasPedidoCD || Inicio.EsRemitoTransferencia) {
+    carga.Filtro += FiltroPedidos::Actual().PideFiltro(this);
+  } else {
+    UneY(carga.Filtro, QStringLiteral(" CUENTA <> ") + Literal(Comprobante.CuentaCtroDist) +
+                           QStringLiteral(" AND (FINALIZADA = 0 AND ANULADA = 0 AND BLOQUEADA = 0) "));
+  }
+  return SalidaCondiciones::Consulta;
+}
+
+FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesNotasCreditoProveedor(CargaPendiente& carga) {
+  // The credit note of the start-up list, preselected: straight to the closing steps.
+  if (Inicio.EsDebitoProveedorAutomatico) {
+    carga.TC = TcCpteActual;
+    carga.IdComprobante = IdCpteActual;
+    carga.Preseleccionado = true;
+    return SalidaCondiciones::Cierre;
+  }
+  carga.TC = QStringLiteral("NCPE");
+  carga.Filtro = QStringLiteral(" (CONCILIADO = 0 OR CONCILIADO IS NULL)");
+  const QString cuenta = TextoCampo(QStringLiteral("CUENTA"));
+  if (cuenta.size() > vb::Trim(ModGlobal::Estado().TituloProveedores).size()) {
+    carga.Filtro += QStringLiteral(" AND CUENTA = ") + Literal(vb::Trim(cuenta));
+  } else {
+    carga.Filtro += QStringLiteral(" AND SECUENCIA = 1");
+  }
+  return SalidaCondiciones::Consulta;
+}
+
+}  // namespace voucher

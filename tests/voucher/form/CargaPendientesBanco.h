@@ -1,0 +1,171 @@
+#pragma once
+// The sales window on a test database, shown and active, for the loading from pending vouchers:
+// the operator presses the "Pendientes" menu's keys as the window system hands them; the voucher
+// query window is a fake installed in the voucher engine that records the kind and the
+// condition it was given and returns the choice the case names; acceptance, copy, completion,
+// closing, the consolidated selection and the mutual-aid items are fakes that record what
+// reached them (they are built apart); the autosave records its calls and whether the window
+// was unlocked then.
+#include <gmock/gmock.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QComboBox>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QWindow>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "controls/widgets/UtilTql.h"
+#include "platform/ui/Toolbar.h"
+#include "session/ModGlobal.h"
+#include "support/Base.h"
+#include "support/Puesto.h"
+#include "support/ServiciosComprobanteFalso.h"
+#include "support/VentanaVentas.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/PuertosVentana.h"
+#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/ServiciosCargaPendientes.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+// The window system's key, as Qt's own test library hands it (QtGui exports it for that).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text = QString(),
+                                    bool autorep = false, ushort count = 1);
+
+namespace qxtest {
+
+// What the query window was given, and what it chose.
+struct ConsultaHecha {
+  QString TC, Filtro;
+};
+
+class ConsultaComprobantesFalsa : public voucher::VentanaConsultaComprobantes {
+ public:
+  explicit ConsultaComprobantesFalsa(std::function<void(voucher::VentanaConsultaComprobantes&)> elige)
+      : elige_(std::move(elige)) {}
+  void MostrarModal() override { elige_(*this); }
+
+ private:
+  std::function<void(voucher::VentanaConsultaComprobantes&)> elige_;
+};
+
+// The load's later parts, recording what reached them.
+class CargaPendientesFalsa : public voucher::ServiciosCargaPendientes {
+ public:
+  struct Origen {
+    QString TC, IdComprobante, IdComplemento;
+    bool continuacion = false, preseleccionado = false;
+  };
+  ~CargaPendientesFalsa() override {
+    if (&voucher::ServiciosCargaPendientes::Actual() == this) voucher::ServiciosCargaPendientes::Instalar(nullptr);
+  }
+  voucher::AceptacionOrigen AceptaOrigen(voucher::VentanaComprobante& v, voucher::CargaPendiente& c) override {
+    aceptados.push_back(De(c));
+    pasos << QStringLiteral("acepta");
+    if (alAceptar) alAceptar(v);
+    return aceptacion;
+  }
+  void CopiaOrigen(voucher::VentanaComprobante&, voucher::CargaPendiente&) override { pasos << QStringLiteral("copia"); }
+  void CompletaCarga(voucher::VentanaComprobante&, voucher::CargaPendiente&) override { pasos << QStringLiteral("completa"); }
+  void CierraCarga(voucher::VentanaComprobante&, voucher::CargaPendiente& c) override {
+    cerrados.push_back(De(c));
+    pasos << QStringLiteral("cierra");
+  }
+  void SeleccionaPendientes(voucher::VentanaComprobante&, const QString& Filtro, const QString& TcOrigen) override {
+    selecciones.push_back({TcOrigen, Filtro});
+    pasos << QStringLiteral("selecciona");
+  }
+  void RevisaPreciosCarga(voucher::VentanaComprobante&) override { pasos << QStringLiteral("revisa"); }
+  void CargarMutuales(voucher::VentanaComprobante&) override { pasos << QStringLiteral("mutuales"); }
+
+  static Origen De(const voucher::CargaPendiente& c) {
+    return {c.TC, c.IdComprobante, c.IdComplemento, c.ContinuacionPedido, c.Preseleccionado};
+  }
+
+  voucher::AceptacionOrigen aceptacion = voucher::AceptacionOrigen::Copia;
+  std::function<void(voucher::VentanaComprobante&)> alAceptar;
+  std::vector<Origen> aceptados, cerrados;
+  std::vector<ConsultaHecha> selecciones;
+  QStringList pasos;
+};
+
+// The autosave: each call, with the window's lock as it stood.
+class AutoguardadoCarga : public AutosaveFalso {
+ public:
+  void GuardaAutosave(void* ventana, ui::FlexGrid&, bool forzar) override {
+    auto* w = static_cast<voucher::FrmMvVentas*>(ventana);
+    llamadas.push_back({w->TbrCargaCpte->Enabled(), forzar});
+  }
+  struct Llamada {
+    bool desbloqueada, forzada;
+  };
+  std::vector<Llamada> llamadas;
+};
+
+class BancoCarga {
+ public:
+  // The session on `base`, the window with an invoice, a delivery note and an order type, shown
+  // and active; the fakes in place. `elige` is the operator's choice in the query window.
+  void Abre(const BaseTemporal& base) {
+    voucher::ServiciosAutoguardado::Instalar(&autosave);
+    voucher::ServiciosCargaPendientes::Instalar(&carga);
+    AbreSesionVentas(base);
+    w = VentanaVentas();
+    w->CmbTC->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
+    w->CmbTC->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
+    // The transport delivery note: its type keeps the transport start mode on.
+    w->CmbTC->addItem(QStringLiteral("Remito de Transporte") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM-O"));
+    w->gCmnCpte().CreaConsultaComprobantes = [this] {
+      return std::make_unique<ConsultaComprobantesFalsa>([this](voucher::VentanaConsultaComprobantes& v) {
+        consultas.push_back({v.TC, v.Filtro});
+        if (alConsultar) alConsultar();
+        v.NroComprobante = eleccion;
+        v.IdComplemento = complemento;
+        v.Proveedor = QStringLiteral("P0001");
+      });
+    };
+    w->show();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+  }
+  ~BancoCarga() {
+    if (w) w->hide();
+    w.reset();
+  }
+
+  void Tipo(const char* tc) {
+    for (int i = 0; i < w->CmbTC->count(); ++i) {
+      if (w->CmbTC->itemText(i).split(QLatin1Char(' '), Qt::SkipEmptyParts).last() == QLatin1String(tc)) {
+        w->CmbTC->setCurrentIndex(i);
+      }
+    }
+  }
+  // A key pressed and released at the active window, as the window system hands it.
+  void Pulsa(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    QWindow* destino = w->windowHandle();
+    qt_handleKeyEvent(destino, QEvent::KeyPress, tecla, mods);
+    qt_handleKeyEvent(destino, QEvent::KeyRelease, tecla, mods);
+    QApplication::processEvents();
+  }
+  // A menu item without a shortcut, clicked.
+  void Elige(QAction* item) {
+    item->trigger();
+    QApplication::processEvents();
+  }
+  bool Desbloqueada() {
+    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && w->MnuOperaciones->isEnabled();
+  }
+
+  Puesto puesto;
+  AutoguardadoCarga autosave;
+  CargaPendientesFalsa carga;
+  std::unique_ptr<voucher::FrmMvVentas> w;
+  std::vector<ConsultaHecha> consultas;
+  QString eleccion, complemento;
+  std::function<void()> alConsultar;
+};
+
+}  // namespace qxtest
