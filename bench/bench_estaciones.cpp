@@ -15,7 +15,8 @@
 // for, the wait for it and the time it was held, and within the press the moments of the save's
 // points (the sentences complete, the script sent, the script run, the commit) and of the turn,
 // with the steps held under the turn one by one (the number checked, the first phase, the
-// collection of the sentences; the save's reference rows are read before the turn is asked for).
+// collection of the sentences; the save's reference rows are read before the turn is asked for,
+// and its first phase and detail too where the save builds them before it).
 // Needs QX_PG_HOST / QX_PG_PORT / QX_PG_USER (scripts/bench starts a server).
 #include <benchmark/benchmark.h>
 
@@ -81,6 +82,7 @@ enum Momento {
   kLecturas,
   kPreparada,
   kRecolectada,
+  kDetalle,
   kMomentos
 };
 
@@ -96,26 +98,32 @@ double Mediana(std::vector<double> v) {
   return n % 2 ? v[n / 2] : (v[n / 2 - 1] + v[n / 2]) / 2;
 }
 
-// The spans printed per press: [from, to) of the moments above (kInicio stands for the start).
+// The spans printed per press: [from, to) of the moments above (kInicio stands for the start;
+// kNinguno, no moment). A span with a second start begins at the later of the two that is
+// reached and not past its end (the first phase and the detail of a save in the book's turn are
+// built before the turn or under it).
+constexpr int kInicio = kMomentos;
+constexpr int kNinguno = -1;
 struct Tramo {
   const char* nombre;
-  int desde, hasta;
+  int desde, hasta, desde2 = kNinguno;
 };
-constexpr int kInicio = kMomentos;
 const Tramo kTramos[] = {{"pulsacion", kInicio, kFin},
                          {"hasta_turno", kInicio, kPedido},
                          {"espera_turno", kPedido, kTomado},
                          {"turno", kTomado, kDevuelto},
                          {"turno_a_sentencias", kTomado, kSentencias},
                          // The save's reference rows read ahead (before the turn is asked for),
+                         // the first phase and the detail when they are built before the turn,
                          // then within the turn, step by step: the voucher's number checked, the
-                         // first phase, the collection of the sentences, the sentences that close
-                         // the list.
+                         // first phase (when it is built there), the collection of the sentences
+                         // under the turn, the sentences that close the list.
                          {"hasta_lecturas", kInicio, kLecturas},
                          {"lecturas_a_turno", kLecturas, kPedido},
                          {"comprobacion", kTomado, kComprobado},
-                         {"preparacion", kComprobado, kPreparada},
-                         {"recoleccion", kPreparada, kRecolectada},
+                         {"preparacion", kComprobado, kPreparada, kLecturas},
+                         {"detalle_antes", kPreparada, kDetalle},
+                         {"recoleccion", kPreparada, kRecolectada, kComprobado},
                          {"cierre_lista", kRecolectada, kSentencias},
                          {"sentencias_a_script", kSentencias, kScript},
                          {"script", kScript, kCommit},
@@ -123,7 +131,18 @@ const Tramo kTramos[] = {{"pulsacion", kInicio, kFin},
                          {"commit_a_devuelto", kTrasCommit, kDevuelto},
                          {"tras_commit", kTrasCommit, kFin}};
 
-double Valor(const Pulsacion& p, int m) { return m == kInicio ? 0 : p.ms[m]; }
+double Valor(const Pulsacion& p, int m) { return m == kInicio ? 0 : m == kNinguno ? -1 : p.ms[m]; }
+
+// Where span `t` of press `p` begins (-1: not reached).
+double Desde(const Pulsacion& p, const Tramo& t) {
+  const double fin = Valor(p, t.hasta);
+  double desde = -1;
+  for (const int m : {t.desde, t.desde2}) {
+    const double v = Valor(p, m);
+    if (v >= 0 && v <= fin && v > desde) desde = v;
+  }
+  return desde;
+}
 
 // Medians of the spans over `ps` (only the presses where both ends were reached), one line.
 QString MedianasTramos(const std::vector<Pulsacion>& ps) {
@@ -131,7 +150,7 @@ QString MedianasTramos(const std::vector<Pulsacion>& ps) {
   for (const Tramo& t : kTramos) {
     std::vector<double> v;
     for (const Pulsacion& p : ps) {
-      const double a = Valor(p, t.desde), b = Valor(p, t.hasta);
+      const double a = Desde(p, t), b = Valor(p, t.hasta);
       if (a >= 0 && b >= 0) v.push_back(b - a);
     }
     linea += QStringLiteral(" %1=%2").arg(QString::fromLatin1(t.nombre)).arg(v.empty() ? QStringLiteral("-") : QString::number(Mediana(v), 'f', 1));
@@ -209,6 +228,7 @@ int Estacion() {
       actual.ms[kLecturas] = paso(PasoGrabacion::Lecturas);
       actual.ms[kPreparada] = paso(PasoGrabacion::Preparada);
       actual.ms[kRecolectada] = paso(PasoGrabacion::Recolectada);
+      actual.ms[kDetalle] = paso(PasoGrabacion::Detalle);
       actual.grabada = intentos.commits > antes;
       pulsaciones.push_back(actual);
     }

@@ -84,9 +84,10 @@ class TurnoNumeracion {
 
 // The steps of a save whose moments are kept for the measures of the time the book's turn is
 // held: the reference rows read ahead, the first phase (working values and checks) done, the
-// voucher's sentences collected.
-enum class PasoGrabacion { Lecturas, Preparada, Recolectada };
-inline constexpr int kPasosGrabacion = 3;
+// detail's sentences collected (before the turn is asked for, when the save builds them before
+// it), the voucher's sentences collected.
+enum class PasoGrabacion { Lecturas, Preparada, Detalle, Recolectada };
+inline constexpr int kPasosGrabacion = 4;
 // Records now as the moment the save in course reached `paso`.
 void MarcaPaso(PasoGrabacion paso);
 // When the last save of this program reached `paso` (std::chrono::steady_clock's nanoseconds; 0

@@ -108,9 +108,13 @@ void MotorGrabacion::ActualizarDatos() {
   ado::ReadMemoScope lecturas(Db().gCnn);
   // The book's turn, when the window's saves take it: asked for once the reference rows that do
   // not depend on the voucher's number are read, so that it is held from the number's check to
-  // the commit. (Those rows are as fresh as a save without the turn reads them.)
+  // the commit. (Those rows are as fresh as a save without the turn reads them.) The first phase
+  // and the detail are built before it when that can be done for the voucher
+  // (GrabacionAdelanto.cpp); when the number the turn leaves cannot be moved in them surely, the
+  // save starts again under the turn.
   std::unique_ptr<guardas::TurnoNumeracion> turno;
   bool turnoPedido = false;
+  bool adelanta = true;
   for (;;) {
     try {
       Grabacion = EstadoGrabacion();
@@ -127,11 +131,26 @@ void MotorGrabacion::ActualizarDatos() {
       if (conTurno) adelantadas.removeAll(ast::ConsultaLibrosDeLaGrabacion());
       Db().LeeAdelantado(adelantadas);
       guardas::MarcaPaso(guardas::PasoGrabacion::Lecturas);
-      if (conTurno) turno = Ventana.TomaTurnoNumeracion();
-      turnoPedido = true;
+      const bool antesDelTurno = conTurno && adelanta && DetalleAdelantable();
+      if (conTurno && !antesDelTurno) turno = Ventana.TomaTurnoNumeracion();
+      // (A save whose detail goes before the turn asks for it once the detail is built; a failure
+      // before that leaves it to be asked for again.)
+      turnoPedido = !antesDelTurno;
       if (!PreparaGrabacion()) return;
       guardas::MarcaPaso(guardas::PasoGrabacion::Preparada);
-      if (!RecolectaSentencias()) return;
+      if (antesDelTurno) {
+        DetalleAdelantado detalle;
+        if (!DetalleAntesDelTurno(detalle, adelantadas)) return;
+        turno = Ventana.TomaTurnoNumeracion();
+        turnoPedido = true;
+        if (DetalleTrasElTurno(detalle) == Adelanto::Repite) {
+          adelanta = false;
+          continue;
+        }
+      } else if (!RecolectaDetalle()) {
+        return;
+      }
+      if (!RecolectaResto()) return;
       guardas::MarcaPaso(guardas::PasoGrabacion::Recolectada);
       break;
     } catch (const std::exception& e) {
@@ -364,7 +383,7 @@ bool MotorGrabacion::PreparaGrabacion() {
 
 // ---- second phase: the sentences of every part of the voucher, in their order ---------------
 
-bool MotorGrabacion::RecolectaSentencias() {
+bool MotorGrabacion::RecolectaDetalle() {
   EstadoGrabacion& g = Grabacion;
   QStringList& lista = g.ListaDeSentencias;
   // Between the steps the status line blinks (an empty text keeps its caption).
@@ -427,6 +446,14 @@ bool MotorGrabacion::RecolectaSentencias() {
       AgregaSentencia(lista, a.SqlTemp);
     }
   }
+
+  return true;
+}
+
+bool MotorGrabacion::RecolectaResto() {
+  EstadoGrabacion& g = Grabacion;
+  QStringList& lista = g.ListaDeSentencias;
+  const auto limpiaEstado = [&] { Ventana.MuestraMensaje(QString()); };
 
   // 10. Source vouchers.
   limpiaEstado();

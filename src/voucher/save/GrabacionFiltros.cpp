@@ -177,17 +177,22 @@ bool MotorGrabacion::BloqueaNotaPedido(bool MuestraMensaje, QString& Observacion
   return bloqueado;
 }
 
-bool MotorGrabacion::ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) {
-  if (!EsUno(TC, {"FC", "ND", "RM", "FP"})) return true;
-  ui::FlexGrid* grilla = MSFlexGrid2;
+bool MotorGrabacion::PideAutorizacion(const QString& TC) {
+  if (!EsUno(TC, {"FC", "ND", "RM", "FP"})) return false;
+  const ui::FlexGrid* grilla = MSFlexGrid2;
   bool hayLineas = false;
   if (grilla && grilla->Cols() > kColumnaCodError) {
     for (int r = 1; r <= grilla->Rows() - 1 && !hayLineas; ++r) {
       hayLineas = !grilla->TextMatrix(r, kColumnaCodError).trimmed().isEmpty();
     }
   }
+  return hayLineas || !Comprobante.MotivosAutorizacion.isEmpty();
+}
+
+bool MotorGrabacion::ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) {
+  if (!PideAutorizacion(TC)) return true;
+  ui::FlexGrid* grilla = MSFlexGrid2;
   const QString motivo = Comprobante.MotivosAutorizacion;
-  if (!hayLineas && motivo.isEmpty()) return true;
 
   std::vector<FilaAutorizacion> filas;
   const QString fechaHora = vb::CStr(vb::Variant(ModGlobal::FechaServidor())) + QStringLiteral(" ") +

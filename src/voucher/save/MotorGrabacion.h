@@ -5,15 +5,18 @@
 // transaction sends as one script. What it needs of the window itself (status texts, the approval
 // dialog, the printing after the commit) it asks through VentanaGrabacion.
 //
-// Files: Grabacion.cpp (ActualizarDatos and its phases: PreparaGrabacion, RecolectaSentencias),
-// GrabacionLecturas.cpp (the read-ahead), GrabacionFiltros.cpp (credit, overdue and order-lock
-// checks), GrabacionGuardas.cpp (numbering guard), GrabacionTransaccion.cpp (script, commit, the
+// Files: Grabacion.cpp (ActualizarDatos and its phases: PreparaGrabacion, RecolectaDetalle and
+// RecolectaResto), GrabacionAdelanto.cpp (the first phase and the detail built before the
+// book's turn), GrabacionLecturas.cpp (the read-ahead), GrabacionFiltros.cpp (credit, overdue
+// and order-lock checks), GrabacionGuardas.cpp (numbering guard), GrabacionTransaccion.cpp (script, commit, the
 // failure road), GrabacionFiscal.cpp (the steps after the commit, fiscal printing and its
 // annulment), GrabaCabecera*.cpp (pre-save checks, header row and its follow-ups, replacement
 // scripts, the server replay), GrabaLineas*.cpp (article, task, observation, reservation and
 // source rows), Asiento*.cpp (journal lines, sales and collection entries, balances).
+#include <QHash>
 #include <QString>
 #include <QStringList>
+#include <memory>
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Currency.h"
@@ -79,7 +82,31 @@ class MotorGrabacion {
   // order, the transaction (cost centres to commit and the steps right after it), the steps after
   // a committed save and the common end. The first two answer false when they ended the save.
   bool PreparaGrabacion();
-  bool RecolectaSentencias();
+  // The collection of the sentences in its two parts: the detail (header, lines, reservations,
+  // inputs, tasks, observations, the action row, the stock rows) and the rest (source vouchers,
+  // entries, the scripts that close the list).
+  bool RecolectaDetalle();
+  bool RecolectaResto();
+  // A save in the book's turn builds its first phase and its detail before it
+  // (GrabacionAdelanto.cpp): whether this voucher's may be (its number is a book's and is nowhere
+  // else in the voucher, no supervisor approval is asked for it, no supplier note is numbered).
+  bool DetalleAdelantable();
+  // The detail built before the turn (false when it ended the save), with what the number's
+  // move after the turn needs; then, the turn taken: Sigue, the list holds the detail under the
+  // number the turn left (moved when it gave another); Repite, the move is not sure (or the
+  // detail drew numbers of its own) and the save starts again under the turn.
+  struct DetalleAdelantado {
+    ClaveComprobante clave;          // the key the detail was built under
+    QHash<QString, QString> campos;  // the header fields then
+    bool movible = false, sinNumeros = false;
+  };
+  enum class Adelanto { Sigue, Repite };
+  // (`adelantadas`: the reads the save read ahead, none of which depends on the number.)
+  bool DetalleAntesDelTurno(DetalleAdelantado& d, const QStringList& adelantadas);
+  Adelanto DetalleTrasElTurno(const DetalleAdelantado& d);
+  // Whether the save of type TC asks a supervisor's approval (lines with an error code, or
+  // motives of the voucher).
+  bool PideAutorizacion(const QString& TC);
   // The reads of the first two phases whose keys the window already holds (the customer and its
   // balance, the checked codes, the books, registers and VAT accounts, the articles of the lines,
   // the period, the payment methods' accounts), each written as the

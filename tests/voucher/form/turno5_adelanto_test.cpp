@@ -1,0 +1,256 @@
+// A window that saves in its book's turn builds its first phase and the detail of the voucher
+// (header, lines, action row, stock rows) before the turn, under the number it shows, and moves
+// that number to the one the turn gives when another workstation stored it meanwhile.
+//  - the move, case by case: the identifier and the number standing alone move, the number
+//    inside a longer run of digits does not and leaves the save unsure (it starts again under
+//    the turn); only a change of the number itself may be moved;
+//  - on both engines, the program started as a user starts it: an invoice saved in the turn
+//    under a number stored meanwhile is renumbered and stores, in every table, the rows that the
+//    same invoice saved without the turn under its own number stores (the number aside), and
+//    the book's counter passes it.
+#include <gtest/gtest.h>
+
+#include <QMap>
+#include <algorithm>
+#include <cstdlib>
+#include <utility>
+#include <vector>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/vb/Conversion.h"
+#include "voucher/form/DemoAMano.h"
+#include "voucher/form/GuardasNumeracion.h"
+#include "voucher/save/GrabacionAdelanto.h"
+
+namespace {
+
+using voucher::ClaveComprobante;
+using voucher::EstadoGrabacion;
+namespace g = voucher::grabacion;
+
+TEST(NumeroAdelantado, TheIdentifierAndTheNumberStandingAloneMoveAndNothingElse) {
+  const ClaveComprobante antes(QStringLiteral("0001"), QStringLiteral("00000012"), QStringLiteral("A"));
+  const ClaveComprobante despues(QStringLiteral("0001"), QStringLiteral("00000013"), QStringLiteral("A"));
+  const struct {
+    const char* nombre;
+    const char* sentencia;
+    const char* movida;  // nullptr: the save is not sure
+  } casos[] = {
+      {"identifier", "INSERT INTO V_MV_CPTEINSUMOS (TC,IdComprobante) VALUES ('FC', '000100000012A'), ('FC', '000100000012A')",
+       "INSERT INTO V_MV_CPTEINSUMOS (TC,IdComprobante) VALUES ('FC', '000100000013A'), ('FC', '000100000013A')"},
+      {"number column", "INSERT INTO V_MV_CPTE (SUCURSAL,NUMERO,LETRA) VALUES ('0001', '00000012', 'A')",
+       "INSERT INTO V_MV_CPTE (SUCURSAL,NUMERO,LETRA) VALUES ('0001', '00000013', 'A')"},
+      {"separated text", "UPDATE X SET CONCEPTO = 'Cob.FC 0001-00000012A'", "UPDATE X SET CONCEPTO = 'Cob.FC 0001-00000013A'"},
+      {"other numbers stay", "INSERT INTO T (A, B, C) VALUES (12, '0000001', 112)", "INSERT INTO T (A, B, C) VALUES (12, '0000001', 112)"},
+      {"inside a longer run", "INSERT INTO T (IMPORTE) VALUES (100000012)", nullptr},
+      {"identifier of another letter", "INSERT INTO T (ID) VALUES ('000100000012B')", nullptr},
+  };
+  for (const auto& c : casos) {
+    EstadoGrabacion e;
+    e.ListaDeSentencias = {QString::fromLatin1(c.sentencia), QString()};
+    e.SucNroLetra = antes.Texto();
+    e.AccionIdComprobante = antes.Texto();
+    const bool seguro = g::CambiaNumero(e, antes, despues);
+    EXPECT_EQ(seguro, c.movida != nullptr) << c.nombre;
+    if (c.movida) {
+      EXPECT_EQ(e.ListaDeSentencias.value(0).toStdString(), c.movida) << c.nombre;
+    }
+    EXPECT_EQ(e.SucNroLetra, despues.Texto()) << c.nombre;
+    EXPECT_EQ(e.AccionIdComprobante, despues.Texto()) << c.nombre;
+  }
+}
+
+TEST(NumeroAdelantado, OnlyAChangeOfTheNumberMayBeMovedAndOnlyABooksNumber) {
+  const QHash<QString, QString> antes{{QStringLiteral("SUCURSAL"), QStringLiteral("0001")},
+                                      {QStringLiteral("NUMERO"), QStringLiteral("00000012")},
+                                      {QStringLiteral("LETRA"), QStringLiteral("A")}};
+  QHash<QString, QString> numero = antes, letra = antes, otro = antes;
+  numero[QStringLiteral("NUMERO")] = QStringLiteral("00000013");
+  letra[QStringLiteral("LETRA")] = QStringLiteral("B");
+  otro.insert(QStringLiteral("CAI"), QStringLiteral("1"));
+  EXPECT_TRUE(g::SoloCambiaElNumero(antes, numero));
+  EXPECT_TRUE(g::SoloCambiaElNumero(antes, antes));
+  EXPECT_FALSE(g::SoloCambiaElNumero(antes, letra));
+  EXPECT_FALSE(g::SoloCambiaElNumero(antes, otro));
+  EXPECT_TRUE(g::EsNumeroDeLibro(QStringLiteral("00000012")));
+  for (const char* n : {"12", "0000001A", "000000012", ""}) EXPECT_FALSE(g::EsNumeroDeLibro(QString::fromLatin1(n))) << n;
+}
+
+// The program on the demo company, with a read of every row of every table.
+class TurnoAdelantado : public qxtest::DemoAMano {
+ protected:
+  // A row: its table and its columns' names and texts.
+  struct Fila {
+    QString tabla;
+    std::vector<std::pair<QString, QString>> columnas;
+  };
+  // Every row of every table (the identity column, the save's mark and its clock left out).
+  std::vector<Fila> Filas() const {
+    ado::Connection& cnn = base->conexion();
+    const bool sqlite = base->motor() == qxtest::Motor::SQLite;
+    QStringList tablas;
+    ado::RecordsetPtr t = cnn.Execute(sqlite ? QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'")
+                                             : QStringLiteral("SELECT table_name FROM information_schema.tables WHERE "
+                                                              "table_schema = current_schema() AND table_type = 'BASE TABLE'"));
+    for (; t && !t->Eof(); t->MoveNext()) tablas << vb::CStr(t->Fields().Item(0).Value());
+    std::vector<Fila> filas;
+    for (const QString& tabla : tablas) {
+      if (tabla.startsWith(QLatin1String("sqlite_"))) continue;
+      ado::RecordsetPtr rs = cnn.Execute(QStringLiteral("SELECT * FROM ") + tabla);
+      for (; rs && !rs->Eof(); rs->MoveNext()) {
+        Fila f{tabla.toUpper(), {}};
+        for (int i = 0; i < rs->Fields().Count(); ++i) {
+          const QString columna = rs->Fields().Item(i).Name().toUpper();
+          if (columna == QLatin1String("ID") || columna == QLatin1String("MARCA_GRABACION") ||
+              columna == QLatin1String("FECHAHORA_GRABACION")) {
+            continue;
+          }
+          // The header's balance of the customer, which the invoice saved before moved.
+          if (f.tabla == QLatin1String("V_MV_CPTE") && columna == QLatin1String("HS")) continue;
+          const vb::Variant v = rs->Fields().Item(i).Value();
+          f.columnas.emplace_back(columna, v.IsNull() ? QStringLiteral("<null>") : vb::CStr(v));
+        }
+        const auto accion = std::find(f.columnas.begin(), f.columnas.end(), std::make_pair(QStringLiteral("TIPO_ACCION"), QStringLiteral("IN")));
+        // The mark of a voucher being typed stays under the number it was typed with (the save
+        // gives up the one of the number it stores): not the voucher's rows.
+        if (f.tabla == QLatin1String("V_MV_CPTEACCIONES") && accion != f.columnas.end()) continue;
+        filas.push_back(std::move(f));
+      }
+    }
+    return filas;
+  }
+  // The rows added between `antes` and `despues` ("+") and those gone ("-"), sorted, each with the
+  // voucher's number, its entry's number (its column and the guard's key) and the book's counter
+  // written as placeholders.
+  static QStringList Cambio(const std::vector<Fila>& antes, const std::vector<Fila>& despues, const QString& numero,
+                            const QString& asiento) {
+    const auto texto = [&](const Fila& f) {
+      QString t = f.tabla;
+      for (auto [columna, valor] : f.columnas) {
+        valor.replace(numero, QStringLiteral("<numero>"));
+        if (columna == QLatin1String("NUMERO ASIENTO") && valor == asiento) valor = QStringLiteral("<asiento>");
+        if (columna == QLatin1String("CLAVE") && valor.endsWith(QStringLiteral("|") + asiento)) {
+          valor = valor.left(valor.size() - asiento.size()) + QStringLiteral("<asiento>");
+        }
+        if (columna == QLatin1String("A_ULTIMO_NRO")) valor = QStringLiteral("<contador>");
+        t += QStringLiteral("|") + columna + QStringLiteral("=") + valor;
+      }
+      return t;
+    };
+    QMap<QString, int> cuenta;
+    for (const Fila& f : despues) ++cuenta[texto(f)];
+    for (const Fila& f : antes) --cuenta[texto(f)];
+    QStringList cambio;
+    for (auto c = cuenta.cbegin(); c != cuenta.cend(); ++c) {
+      for (int i = 0; i < std::abs(c.value()); ++i) cambio << (c.value() > 0 ? QStringLiteral("+") : QStringLiteral("-")) + c.key();
+    }
+    return cambio;
+  }
+  QString Asiento(const QString& numero) const {
+    return Texto(QStringLiteral("SELECT MAX([NUMERO ASIENTO]) FROM MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '%1'").arg(numero));
+  }
+  // The invoice books whose counter is `siguiente`.
+  long Libros(long siguiente) const {
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = 'FC' AND A_ULTIMO_NRO = %1").arg(siguiente));
+  }
+  // Another workstation stores an invoice under `numero`: the header of the stored `modelo`
+  // under that number, and the book's counter past it, as the save's script writes them.
+  void OtraEstacionGuarda(const QString& modelo, const QString& numero) const {
+    ado::Connection& cnn = base->conexion();
+    QStringList columnas, valores;
+    ado::RecordsetPtr rs = cnn.Execute(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(modelo));
+    ASSERT_TRUE(rs && !rs->Eof());
+    for (int i = 0; i < rs->Fields().Count(); ++i) {
+      const QString columna = rs->Fields().Item(i).Name().toUpper();
+      if (columna == QLatin1String("ID")) continue;
+      columnas << columna;
+      valores << (columna == QLatin1String("IDCOMPROBANTE") ? QStringLiteral("'0001%1A'").arg(numero)
+                  : columna == QLatin1String("NUMERO")      ? QStringLiteral("'%1'").arg(numero)
+                                                            : columna);
+    }
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (%1) SELECT %2 FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%3A'")
+                       .arg(columnas.join(QLatin1Char(',')), valores.join(QLatin1Char(',')), modelo));
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(numero)), 1);
+    const long siguiente = numero.toLong() + 1;
+    base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = %1 WHERE CODIGO = 'FC' AND TALONARIO=1 AND "
+                                  "(A_ULTIMO_NRO IS NULL OR A_ULTIMO_NRO < %1)")
+                       .arg(siguiente));
+  }
+  // The invoice of every save of the case, on account.
+  void Factura() { ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"2", "1"}})); }
+};
+
+TEST_P(TurnoAdelantado, AnInvoiceRenumberedInTheTurnStoresTheRowsOfOneSavedUnderItsNumber) {
+  // A first invoice, saved as any (the program's first save records a setting of its own).
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  ASSERT_NO_FATAL_FAILURE(Graba());
+
+  // The same invoice saved without the turn, under its own number.
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  const QString propio = Campo("NUMERO");
+  const std::vector<Fila> antesPropio = Filas();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  const QStringList referencia = Cambio(antesPropio, Filas(), propio, Asiento(propio));
+  ASSERT_GT(referencia.size(), 5) << referencia.join(QLatin1Char('\n')).toStdString();
+
+  // The third: typed the same, its window saving in the turn. While its totals are accepted,
+  // another workstation stores its own invoice under the number the window shows (its header as
+  // the second's, and the book's counter moved as the save's script moves it). The save tells the
+  // operator the number it was given, the next of the book.
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  const QString ocupado = Campo("NUMERO");
+  ASSERT_NE(ocupado, propio);
+  const QString siguiente = QString::number(ocupado.toLong() + 1).rightJustified(8, QLatin1Char('0'));
+  w->NumeracionDisputada = true;
+  const std::vector<Fila> antes = Filas();
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    OtraEstacionGuarda(propio, ocupado);
+    Pulsa(Qt::Key_F2);
+    return 0;
+  });
+  Pulsa(Qt::Key_F2);
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  if (GetParam() == qxtest::Motor::PostgreSQL) {
+    // The first phase and the detail were built once, before the turn was taken; the number the
+    // turn gave was moved in them.
+    using voucher::guardas::MomentoPaso;
+    using voucher::guardas::PasoGrabacion;
+    const qint64 tomado = voucher::guardas::TurnoNumeracion::UltimoTurno().tomado;
+    EXPECT_GT(tomado, 0);
+    EXPECT_LT(MomentoPaso(PasoGrabacion::Preparada), tomado);
+    EXPECT_LT(MomentoPaso(PasoGrabacion::Detalle), tomado);
+    EXPECT_GT(MomentoPaso(PasoGrabacion::Detalle), MomentoPaso(PasoGrabacion::Preparada));
+    EXPECT_GT(MomentoPaso(PasoGrabacion::Recolectada), tomado);
+  }
+  QStringList avisos;
+  for (const auto& c : puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal)) avisos << c.prompt;
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("El numero asignado es: 0001 ") + siguiente + QStringLiteral("A")}) << Mensajes();
+  puesto.operador.Limpiar();
+  QStringList renumerada = Cambio(antes, Filas(), siguiente, Asiento(siguiente));
+  // The other workstation's rows are its own.
+  renumerada.erase(std::remove_if(renumerada.begin(), renumerada.end(),
+                                  [&](const QString& f) {
+                                    return f.contains(QStringLiteral("0001") + ocupado + QStringLiteral("A")) ||
+                                           f.contains(QLatin1String("V_TA_CPTE|"));
+                                  }),
+                   renumerada.end());
+  if (GetParam() == qxtest::Motor::SQLite) {
+    // Without a turn the renumbering is the collision road's: the first attempt's script met the
+    // stored number and the voucher was sent again under the next one; that second attempt's
+    // header carries the concept the first attempt wrote into its box (the sale motive's text).
+    for (QString& f : renumerada) f.replace(QLatin1String("|OBSERVACIONES=VENTA DE MERCADERIA|"), QLatin1String("|OBSERVACIONES=|"));
+  }
+  EXPECT_EQ(renumerada.join(QLatin1Char('\n')).toStdString(), referencia.join(QLatin1Char('\n')).toStdString());
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(ocupado)), 1)
+      << "the number stored meanwhile keeps its one voucher";
+  EXPECT_EQ(Libros(siguiente.toLong() + 1), 1) << "the book's counter passes the number given";
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, TurnoAdelantado, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
