@@ -59,9 +59,9 @@ class AccesoVentanas : public qxtest::DemoAMano {
 };
 
 // F5 in the applied-voucher field of a credit note opens the voucher query window on the
-// customer's invoices, which the operator leaves with Esc; Ctrl+L and the menu item "Duplicar
-// Factura" ask for windows not built yet. Each of those says once that its window is not
-// available, and the window stays as it was for the next key.
+// customer's invoices, which the operator leaves with Esc, as the menu item "Duplicar Factura"
+// does; Ctrl+L asks for a window not built yet, which says once that it is not available. The
+// window stays as it was for the next key.
 TEST_P(AccesoVentanas, AWindowNotBuiltYetSaysSoOnceInSpanish) {
   ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "2102", {{"1", "1"}}));
   QLineEdit* aplicacion = w->CampoEncabezado(QStringLiteral("AP_SUCURSAL"));
@@ -101,9 +101,13 @@ TEST_P(AccesoVentanas, AWindowNotBuiltYetSaysSoOnceInSpanish) {
   Tecla(QApplication::focusWidget(), Qt::Key_L, QString(), Qt::ControlModifier);
   EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmDetalleSaldoAnterior")});
 
-  // "Duplicar Factura" of the menu "Pendientes": the loading from another invoice.
+  // "Duplicar Factura" of the menu "Pendientes": the loading from another invoice opens the query
+  // window too, which the operator leaves with Esc.
   ASSERT_NO_FATAL_FAILURE(EligeMenu(w->MnuPendientes, w->MnuDuplicarFactura));
-  EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmConsComprobantes")});
+  EXPECT_EQ(consultas.size(), 3);
+  EXPECT_EQ(Vistos(), QStringList());
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
 
   // Nothing was lost: the voucher is still there and saves.
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));

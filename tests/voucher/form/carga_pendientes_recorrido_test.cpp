@@ -296,8 +296,14 @@ TEST_P(RecorridoCarga, TheConsolidatedSelectionsAskAndTakeTheirOwnRoad) {
 
 TEST_P(RecorridoCarga, VoucherBooksAndMutualAidItemsChooseInTheirOwnLists) {
   ASSERT_NO_FATAL_FAILURE(Abre());
-  operador().ResponderMsgBox(ui::vbOK, QStringLiteral("La ventana frmConsultaBONOS no esta disponible en esta version"));
+  // The book list, left without a choice.
+  int listas = 0;
+  operador().GuionModal(QStringLiteral("frmConsultaBONOS"), [&listas](QObject*) {
+    ++listas;
+    return 0;
+  });
   banco.Elige(w().MnuBonos);
+  EXPECT_EQ(listas, 1);
   banco.Pulsa(Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(operador().Pendientes(), 0);
   EXPECT_EQ(banco.carga.pasos, QStringList{"mutuales"});

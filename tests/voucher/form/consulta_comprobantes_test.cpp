@@ -190,7 +190,8 @@ TEST_P(ConsultaComprobantes, EachKindAndModeListsItsVouchers) {
       {"PR", kCuenta, {}, nullptr, nullptr, 27, {"000900000002X", "000900000001X"}},
       {"RM", "", {}, "HIGGINS", nullptr, 28, {"000900000003R", "000900000002R", "000900000001R"}},
       {"NP", "", {{"FacturaNPPreparadas", "SI"}}, "HIGGINS", nullptr, 29, {"000900000001X"}},
-      {"FC/ANTICIPOS", "", {}, "HIGGINS", nullptr, 30, {"000900000001A"}},
+      // (the demo's other O'HIGGINS, the club, has an invoice too)
+      {"FC/ANTICIPOS", "", {}, "HIGGINS", nullptr, 30, {"000900000001A", "000900002110A"}},
       {"FC", "", {}, "NADIE", "900000001A", 30, {"000900000001A"}},
   };
   QList<int> vistas;
