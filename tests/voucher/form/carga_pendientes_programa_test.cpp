@@ -1,0 +1,150 @@
+// The loading from pending vouchers in the program as a user starts it, on the demo company and
+// both engines: an invoice to the demo customer 1004, each "Pendientes" key opens the program's
+// own voucher query window on that customer's pending vouchers of its kind only, and the first
+// one chosen with Enter reaches the acceptance of the source (built apart: a fake records it)
+// as its plain type, key and complement; Esc in the window leaves the voucher unlocked and
+// offers it to the autosave.
+#include <QApplication>
+#include <QDialog>
+#include <QLineEdit>
+#include <QWindow>
+
+#include "platform/ui/Toolbar.h"
+#include "platform/ui/widgets/ListView.h"
+#include "voucher/form/CargaPendientesBanco.h"
+#include "voucher/form/ProgramaDemo.h"
+#include "voucher/form/widgets/FrmConsComprobantes.h"
+
+namespace {
+
+using voucher::FrmConsComprobantes;
+
+const QString kCliente = QStringLiteral("1004");
+
+class CargaEnPrograma : public qxtest::ProgramaDemo {
+ protected:
+  void AntesDeIniciar() override {
+    voucher::ServiciosCargaPendientes::Instalar(&carga);
+    voucher::ServiciosAutoguardado::Instalar(&autosave);
+  }
+  void TearDown() override {
+    ProgramaDemo::TearDown();
+    voucher::ServiciosAutoguardado::Instalar(nullptr);
+  }
+  // A key at the active window, as the window system hands it.
+  void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, tecla, mods);
+    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, tecla, mods);
+    QApplication::processEvents();
+  }
+  // The account typed into its box with real keys, then Enter.
+  void Cliente(const QString& cuenta) {
+    QLineEdit* caja = w->CampoEncabezado(QStringLiteral("CUENTA"));
+    caja->setFocus();
+    QApplication::processEvents();
+    caja->clear();
+    qxtest::Escribe(cuenta);
+  }
+  bool Desbloqueada() const {
+    return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && w->MnuOperaciones->isEnabled();
+  }
+
+  qxtest::CargaPendientesFalsa carga;
+  qxtest::AutoguardadoCarga autosave;
+};
+
+TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
+  ASSERT_NO_FATAL_FAILURE(Cliente(kCliente));
+  ASSERT_EQ(Campo("CUENTA").trimmed(), kCliente) << Mensajes();
+  puesto.operador.Limpiar();
+
+  struct Caso {
+    const char* menu;
+    int tecla;
+    Qt::KeyboardModifiers mods;
+    const char* tipo;  // the plain type the acceptance receives
+    bool otrosClientes;
+  } casos[] = {{"Presupuestos", Qt::Key_F12, Qt::NoModifier, "PR", false},
+               {"Ordenes de Trabajo", Qt::Key_F7, Qt::NoModifier, "OT", true},
+               {"Remitos Pendientes", Qt::Key_F8, Qt::NoModifier, "RM", false},
+               {"Notas de Pedido", Qt::Key_F9, Qt::NoModifier, "NP", true},
+               {"Proformas", Qt::Key_F11, Qt::ShiftModifier, "FP", false}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.menu);
+    QStringList listados;
+    bool bloqueadaAlElegir = false;
+    puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
+      auto* d = qobject_cast<FrmConsComprobantes*>(v);
+      EXPECT_NE(d, nullptr);
+      if (!d) return 0;
+      for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) listados << d->ListView1->Celda(i, 2).trimmed();
+      bloqueadaAlElegir = !w->TbrCargaCpte->Enabled();
+      // A second press of the same key while the load runs does nothing.
+      Tecla(c.tecla, c.mods);
+      d->show();
+      QApplication::setActiveWindow(d);
+      d->ListView1->setFocus();
+      QApplication::processEvents();
+      // Space selects the first row, Enter takes it.
+      qxtest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+      qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      return d->result();
+    });
+    carga.aceptados.clear();
+    autosave.llamadas.clear();
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    Tecla(c.tecla, c.mods);
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+
+    ASSERT_FALSE(listados.isEmpty()) << Mensajes();
+    EXPECT_TRUE(bloqueadaAlElegir) << "the window is locked while the source is chosen";
+    for (const QString& clave : listados) {
+      EXPECT_EQ(Texto(QStringLiteral("SELECT CUENTA FROM V_MV_CPTE WHERE TC = '%1' AND IDCOMPROBANTE = '%2'")
+                          .arg(QLatin1String(c.tipo), clave)),
+                kCliente)
+          << clave.toStdString();
+    }
+    // The demo company has work orders and orders of other customers too, which the lists leave out.
+    if (c.otrosClientes) {
+      EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = '%1' AND CUENTA <> '%2' AND ANULADA = 0")
+                           .arg(QLatin1String(c.tipo), kCliente)),
+                0);
+    }
+    ASSERT_EQ(carga.aceptados.size(), 1u) << "one load per press";
+    EXPECT_EQ(carga.aceptados[0].TC, QLatin1String(c.tipo));
+    EXPECT_EQ(carga.aceptados[0].IdComprobante, listados.first());
+    EXPECT_EQ(carga.aceptados[0].IdComplemento, QStringLiteral(" 0"));
+    EXPECT_EQ(autosave.llamadas.size(), 1u);
+    EXPECT_TRUE(Desbloqueada());
+  }
+
+  // Esc in the query window: nothing reaches the acceptance, the window is unlocked and the
+  // voucher is offered to the autosave.
+  carga.aceptados.clear();
+  autosave.llamadas.clear();
+  puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
+    auto* d = qobject_cast<QDialog*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    qxtest::Pulsa(Qt::Key_Escape);
+    return d->result();
+  });
+  Tecla(Qt::Key_F12);
+  QApplication::setActiveWindow(w.get());
+  QApplication::processEvents();
+  EXPECT_TRUE(carga.aceptados.empty());
+  ASSERT_EQ(autosave.llamadas.size(), 1u);
+  EXPECT_TRUE(autosave.llamadas[0].desbloqueada);
+  EXPECT_FALSE(autosave.llamadas[0].forzada);
+  EXPECT_TRUE(Desbloqueada());
+  EXPECT_EQ(Campo("CUENTA").trimmed(), kCliente);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CargaEnPrograma, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
