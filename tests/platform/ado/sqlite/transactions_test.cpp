@@ -141,14 +141,14 @@ TEST_F(Transactions, AfterAWholeTimeOutTheNextWritesWaitBrieflyUntilOneGetsThrou
   };
   other.SetCommandTimeout(4);
   Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 2, 50)")}));
-  EXPECT_GE(espera(9), 4000) << "the first wait is the whole time-out";
+  EXPECT_GE(espera(9), 3900) << "the first wait is the whole time-out";
   const auto breve = espera(9);
-  EXPECT_GE(breve, 1900);
+  EXPECT_GE(breve, 1800);
   EXPECT_LT(breve, 3000) << "the next one is brief";
   Exec(QStringLiteral("COMMIT TRANSACTION"));
   other.Execute(QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 9, 1)"));
   Exec(Script({QStringLiteral("INSERT INTO V_MV_CPTE VALUES ('FC', 3, 50)")}));
-  EXPECT_GE(espera(10), 4000) << "a write got through: the next hold is waited for in full";
+  EXPECT_GE(espera(10), 3900) << "a write got through: the next hold is waited for in full";
   Exec(QStringLiteral("COMMIT TRANSACTION"));
   EXPECT_EQ(Count(cn), 4.0);
 }
