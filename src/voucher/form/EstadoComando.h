@@ -9,6 +9,7 @@
 //  - PasoGrabar: how a phase of the save command ends.
 // Names are the window's own; the other names they go by are in docs/aliases.md.
 #include <QString>
+#include <optional>
 
 #include "platform/vb/Currency.h"
 
@@ -38,6 +39,9 @@ struct CorridaGrabar {
   QString IdAplicado;               // AP_SUCURSAL + AP_NUMERO + AP_LETRA, trimmed
   QString TipoOrigen;               // lblTC, trimmed, read after the whole-voucher validation
   short Colisiones = 0;             // save attempts that met a numbering collision
+  // The concept box (CONCEPTO) as the first attempt found it: the entries write their default
+  // concept into the box, so an attempt sent again after a collision starts from it.
+  std::optional<QString> Concepto;
   QString NumeroAsignado;           // the number a renumbering gave, for the message
   bool Abandonada = false;          // the operator left the command from its error routine
 };

@@ -239,12 +239,6 @@ TEST_P(TurnoAdelantado, AnInvoiceRenumberedInTheTurnStoresTheRowsOfOneSavedUnder
                                            f.contains(QLatin1String("V_TA_CPTE|"));
                                   }),
                    renumerada.end());
-  if (GetParam() == qxtest::Motor::SQLite) {
-    // Without a turn the renumbering is the collision road's: the first attempt's script met the
-    // stored number and the voucher was sent again under the next one; that second attempt's
-    // header carries the concept the first attempt wrote into its box (the sale motive's text).
-    for (QString& f : renumerada) f.replace(QLatin1String("|OBSERVACIONES=VENTA DE MERCADERIA|"), QLatin1String("|OBSERVACIONES=|"));
-  }
   EXPECT_EQ(renumerada.join(QLatin1Char('\n')).toStdString(), referencia.join(QLatin1Char('\n')).toStdString());
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(ocupado)), 1)
       << "the number stored meanwhile keeps its one voucher";

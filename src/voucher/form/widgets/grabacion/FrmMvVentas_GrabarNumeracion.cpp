@@ -87,6 +87,9 @@ PasoGrabar FrmMvVentas::TrasGrabacion(CorridaGrabar& corrida) {
     Grabacion.ColisionNumeracion = false;
     Grabacion.ColisionGuarda = false;
     Comprobante.ErrorValidacion = false;
+    // The attempt's own concept (the sale motive, "Cob." and the old number) does not go into
+    // the next attempt's header.
+    if (corrida.Concepto) PoneCampo(QStringLiteral("CONCEPTO"), *corrida.Concepto);
     ++corrida.Colisiones;
     return PasoGrabar::Reintenta;
   }

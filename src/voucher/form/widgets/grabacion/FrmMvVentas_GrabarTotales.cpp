@@ -210,6 +210,7 @@ PasoGrabar FrmMvVentas::CabezaBucleGrabar(CorridaGrabar& c) {
     FinComando();
     return PasoGrabar::Sale;
   }
+  if (!c.Concepto) c.Concepto = TextoCampo(QStringLiteral("CONCEPTO"));
   return PasoGrabar::Sigue;
 }
 
