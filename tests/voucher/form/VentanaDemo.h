@@ -17,6 +17,7 @@
 #include "data/DB_Dll.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
+#include "support/ConfiguracionBase.h"
 #include "support/Puesto.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -94,6 +95,11 @@ class VentanaDemo : public ::testing::TestWithParam<Motor> {
     w->resize(1200, 800);
     w->DetalleOn(true);
     w->BusquedaCodigo2->DeshabilitarBCTodos = true;
+  }
+  // The operating dates a 2026 voucher's date is checked against (for Filas).
+  void FechasDeOperacion2026() {
+    PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
+    PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
   }
   // The window as the hand-typed voucher tests start it: the lines ready to type, prices the
   // operator may change, and a date after the demo's last voucher.

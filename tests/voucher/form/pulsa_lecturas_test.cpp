@@ -26,8 +26,7 @@ namespace {
 class LecturasDelChequeo : public qxtest::VentanaDemo {
  protected:
   void Filas() override {
-    qxtest::PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
-    qxtest::PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
+    FechasDeOperacion2026();
   }
   void SetUp() override {
     VentanaDemo::SetUp();

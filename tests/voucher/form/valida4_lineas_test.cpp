@@ -26,8 +26,7 @@ namespace {
 class PasadaLineas : public qxtest::VentanaDemo {
  protected:
   void Filas() override {
-    qxtest::PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
-    qxtest::PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
+    FechasDeOperacion2026();
     // A book whose invoices take long vouchers.
     base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 200 WHERE TC = 'FC'"));
   }

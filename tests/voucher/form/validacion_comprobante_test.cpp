@@ -38,9 +38,7 @@ using voucher::GrabacionDeVentana;
 class ValidacionComprobante : public qxtest::VentanaDemo {
  protected:
   void Filas() override {
-    // The operating dates the voucher date is checked against.
-    qxtest::PoneConfiguracion(*base, "FECHAOPERDESDE", "01/01/2026");
-    qxtest::PoneConfiguracion(*base, "FECHAOPERHASTA", "31/12/2026");
+    FechasDeOperacion2026();
   }
   void SetUp() override {
     VentanaDemo::SetUp();

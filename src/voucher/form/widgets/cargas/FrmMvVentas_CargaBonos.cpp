@@ -69,6 +69,8 @@ void FrmMvVentas::CargaBonosPendientes() {
       ui::FlexGrid& g = *MSFlexGrid3;
       const double general = Inicio.AlicIvaGeneral;
       const double recargo = Inicio.AlicIvaRecargo;
+      const QString condicion = vb::Trim(TextoCampo(QStringLiteral("condicioniva")));
+      const bool conRecargo = condicion == QLatin1String("2") || condicion == QLatin1String("6");
       while (!rs.Eof()) {
         g.SetRow(g.Rows() - 1);
         const int r = g.Row();
@@ -76,8 +78,6 @@ void FrmMvVentas::CargaBonosPendientes() {
         g.SetTextMatrix(r, O::Detalle, QStringLiteral("Por emision Bonos Nro ") + Valor(rs, "Desde") + QStringLiteral(" Hasta ") +
                                            Valor(rs, "Hasta") + QStringLiteral(" Fecha: ") + Valor(rs, "FechaCarga") +
                                            QStringLiteral(" $ ") + Valor(rs, "Unitario") + QStringLiteral(" c/u"));
-        const QString condicion = vb::Trim(TextoCampo(QStringLiteral("condicioniva")));
-        const bool conRecargo = condicion == QLatin1String("2") || condicion == QLatin1String("6");
         const vb::Currency total = util::TextoAImporte(rs.Fields(QStringLiteral("Total")).Value());
         const vb::Currency sinIva =
             vb::Currency::FromDouble(total.ToDouble() / (1 + (conRecargo ? general + recargo : general) / 100));

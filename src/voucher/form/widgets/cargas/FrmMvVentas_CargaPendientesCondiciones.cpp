@@ -66,8 +66,7 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CargaCondiciones(CargaPendiente& car
       return CondicionesPedidos(carga);
     case 5:
       if (Inicio.EsDebitosProveedores) return CondicionesNotasCreditoProveedor(carga);
-      CargaBonosPendientes();
-      HabilitaGrabar(true);
+      CargaBonosPendientes();  // unlocks the window itself
       return SalidaCondiciones::Fin;
     case 6:
       ServiciosCargaPendientes::Actual().CargarMutuales(*this);
