@@ -9,32 +9,11 @@
 // acceptance refuses the source, so that the window is unlocked and nothing else happens.
 #include <QString>
 
+#include "voucher/form/CargaPendiente.h"
+
 namespace voucher {
 
 class VentanaComprobante;
-
-// One run of the loading toolbar's handler: the values its phases share.
-struct CargaPendiente {
-  int Boton = 0;            // the pressed button, 1 to 8
-  QString Cuenta;           // the header's account, trimmed, read at entry
-  QString TC;               // the kind queried ("RM/PENDIENTES"...), the plain type after the choice
-  QString Filtro;           // the query's condition, without a leading AND; empty for none
-  QString IdComprobante;    // the chosen voucher's 13-character key; empty when none was chosen
-  QString IdComplemento;    // the chosen voucher's complement as the number-to-text writes it (" 0")
-  QString Proveedor;        // the supplier account the query dialog returns (not used by the load)
-  // The engine's pending-order continuation goes straight to acceptance: the source is the
-  // continuation's order (ClsCmnCptes.NPP_Cliente, NPP_IDCpte).
-  bool ContinuacionPedido = false;
-  // The supplier voucher preselected by the start-up list goes straight to the closing steps.
-  bool Preseleccionado = false;
-};
-
-// What the acceptance decides of the chosen source.
-enum class AceptacionOrigen {
-  Rechazada,  // refused: the window is unlocked and the load ends, without the autosave
-  Copia,      // copied into the voucher, then completed and closed
-  Cierre,     // straight to the closing steps
-};
 
 class ServiciosCargaPendientes {
  public:

@@ -953,8 +953,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // One press of the loading toolbar runs one load, a routine per phase
   // (cargas/FrmMvVentas_CargaPendientes*.cpp): lock, kind and conditions, the customer's
   // condition, the transport restriction and the voucher query, the choice made plain (with the
-  // progress certificate), then acceptance, copy, completion and closing
-  // (ServiciosCargaPendientes), and the end of the load: unlock and autosave. Every way out
+  // progress certificate), then acceptance, copy, completion and closing, and the end of the
+  // load: unlock and autosave. Every way out
   // leaves the window unlocked.
   enum class SalidaCondiciones {
     Consulta,    // on to the transport restriction and the voucher query
@@ -976,6 +976,18 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CargaNormaliza(CargaPendiente& carga);
   // The progress certificate of a chosen delivery note, into Comprobante.CertificadoAvance.
   void CertificadoAvanceCarga(CargaPendiente& carga);
+  // 7 to 10: acceptance of the chosen source (cargas/FrmMvVentas_CargaAceptacion*.cpp), its copy
+  // into the grids and header (cargas/FrmMvVentas_CargaCopia*.cpp), the completion of the loaded
+  // voucher (cargas/FrmMvVentas_CargaCompletar*.cpp) and the closing steps of the load
+  // (cargas/FrmMvVentas_CargaCierre*.cpp).
+  AceptacionOrigen CargaAceptacion(CargaPendiente& carga);
+  void CargaCopia(CargaPendiente& carga);
+  void CargaCompletar(CargaPendiente& carga);
+  void CargaCierre(CargaPendiente& carga);
+  // ---- routines of the acceptance and the editing locks (add here)
+  // ---- routines of the copy (add here)
+  // ---- routines of the completion, the price review and the closing (add here)
+  // ---- checks of applied invoices, orders, deliveries and delivery notes (add here)
   void CargaFin();
   // The operator's Yes to a consolidated-selection question made of `lineas`.
   bool PreguntaConsolidado(const QStringList& lineas);

@@ -3,7 +3,7 @@
 // (FrmMvVentas_CargaPendientesCondiciones.cpp); 3 the customer's condition of proformas and
 // transport deliveries; 4 the transport restriction and the voucher query; 5 nothing chosen;
 // 6 the choice made plain, with the progress certificate of a delivery note; 7 to 10
-// acceptance, copy, completion and closing (ServiciosCargaPendientes); 11 unlock and autosave.
+// acceptance, copy, completion and closing; 11 unlock and autosave.
 // A failure of any phase closes the progress notice and goes to the common error dialog under
 // "TbarCargaCpte": Retry runs the phase again, Ignore goes on with the next one, any other answer
 // ends the load with the window unlocked.
@@ -87,22 +87,21 @@ void FrmMvVentas::CargaPendientes(int boton) {
     // 6.
     if (!fase([&] { CargaNormaliza(carga); })) return;
   }
-  ServiciosCargaPendientes& servicios = ServiciosCargaPendientes::Actual();
   if (salida != SalidaCondiciones::Cierre) {
     // 7 to 9.
     AceptacionOrigen aceptacion = AceptacionOrigen::Rechazada;
-    if (!fase([&] { aceptacion = servicios.AceptaOrigen(*this, carga); })) return;
+    if (!fase([&] { aceptacion = CargaAceptacion(carga); })) return;
     if (aceptacion == AceptacionOrigen::Rechazada) {
       HabilitaGrabar(true);
       return;
     }
     if (aceptacion == AceptacionOrigen::Copia) {
-      if (!fase([&] { servicios.CopiaOrigen(*this, carga); })) return;
-      if (!fase([&] { servicios.CompletaCarga(*this, carga); })) return;
+      if (!fase([&] { CargaCopia(carga); })) return;
+      if (!fase([&] { CargaCompletar(carga); })) return;
     }
   }
   // 10, 11.
-  if (!fase([&] { servicios.CierraCarga(*this, carga); })) return;
+  if (!fase([&] { CargaCierre(carga); })) return;
   fase([&] { CargaFin(); });
 }
 
