@@ -36,6 +36,18 @@ namespace {
 
 Money Absoluto(Money m) { return m < Money() ? Money() - m : m; }
 
+// A computed amount into its box. A box that already shows that text, untouched since it was
+// last written (nothing typed, nothing to undo, no selection, the cursor at its end), is left as
+// it is: writing the same text again would leave it exactly so, only after laying its text out
+// once more.
+void PonTexto(QLineEdit* caja, const QString& texto) {
+  if (caja->text() == texto && !caja->isModified() && !caja->isUndoAvailable() && !caja->isRedoAvailable() &&
+      !caja->hasSelectedText() && caja->cursorPosition() == static_cast<int>(caja->text().size())) {
+    return;
+  }
+  caja->setText(texto);
+}
+
 }  // namespace
 
 FrmMvVentasTotales::Money FrmMvVentasTotales::ImportePorcentajeDto(const Money& Importe, const double& PorcDto) const {
@@ -63,7 +75,7 @@ void FrmMvVentasTotales::SumaRecargoTarjeta() {
 
 void FrmMvVentasTotales::CalcularTotales(bool CalcularIVA, bool ReCalcularNeto) {
   auto caja = [&](const char* df) { return TxtFields[static_cast<size_t>(IndiceDe(QString::fromLatin1(df)))]; };
-  auto pon = [&](const char* df, const QString& texto) { caja(df)->setText(texto); };
+  auto pon = [&](const char* df, const QString& texto) { PonTexto(caja(df), texto); };
   auto ordenes = [&] { RecalcularIVA = RecalcularIVARec = RecalcularIVA2 = RecalcularIVA3 = true; };
   // p % of x.
   auto porcentaje = [](Money x, double p) { return Dinero(x.ToDouble() * p / 100.0); };

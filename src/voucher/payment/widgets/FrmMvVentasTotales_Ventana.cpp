@@ -498,6 +498,12 @@ void FrmMvVentasTotales::keyPressEvent(QKeyEvent* event) {
 }
 
 bool FrmMvVentasTotales::eventFilter(QObject* objeto, QEvent* evento) {
+  // The filter sits on every control of the window: the events it does not handle (paints,
+  // layouts, the blocking of the other windows while this one is modal...) pass untouched.
+  const QEvent::Type tipo = evento->type();
+  if (tipo != QEvent::KeyPress && tipo != QEvent::MouseButtonRelease && tipo != QEvent::MouseMove) {
+    return QDialog::eventFilter(objeto, evento);
+  }
   // The key preview takes a key once, where it first arrives (the focused control, or the window
   // when no control of it has the focus), not again while it propagates to the parents.
   QWidget* foco = QApplication::focusWidget();
