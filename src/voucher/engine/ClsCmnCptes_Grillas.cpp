@@ -442,31 +442,32 @@ constexpr PropiedadColumna kConceptos[] = {
 };
 
 template <std::size_t N>
-void Aplica(EditorCelda& editor, const PropiedadColumna (&tabla)[N], std::int32_t columna) {
+const PropiedadColumna* Busca(const PropiedadColumna (&tabla)[N], std::int32_t columna) {
   for (const PropiedadColumna& p : tabla) {
-    if (p.columna != columna) continue;
-    editor.SetDataField(QString::fromUtf8(p.campo));
-    editor.SetMaxLength(p.largo);
-    editor.SetTag(QString::fromUtf8(p.tabla));
-    return;
+    if (p.columna == columna) return &p;
   }
+  return nullptr;
 }
 
 }  // namespace
 
 void ClsCmnCptes::TextPropiedades(EditorCelda& Texto, std::int32_t Columna) {
-  Texto.SetDataField(QString());
-  Texto.SetMaxLength(0);
-  Texto.SetTag(QString());
+  // A column without properties leaves the editor without field, limit or table. Each property
+  // is set once, to its final value: emptied first and set again, the editor would only be
+  // written twice (on every cell entered).
   const QString nombre = vb::Trim(Texto.Name());
+  const PropiedadColumna* p = nullptr;
   if (Igual(nombre, QStringLiteral("TxtEdit"))) {
-    Aplica(Texto, kTareas, Columna);
+    p = Busca(kTareas, Columna);
   } else if (util::ConversorValores::EstaEnLista(nombre, {QStringLiteral("TxtEdit2"), QStringLiteral("TXTAUX1"),
                                                           QStringLiteral("TXTAUX2"), QStringLiteral("TXTAUX3")})) {
-    Aplica(Texto, kArticulos, Columna);
+    p = Busca(kArticulos, Columna);
   } else if (Igual(nombre, QStringLiteral("TxtEdit3"))) {
-    Aplica(Texto, kConceptos, Columna);
+    p = Busca(kConceptos, Columna);
   }
+  Texto.SetDataField(p ? QString::fromUtf8(p->campo) : QString());
+  Texto.SetMaxLength(p ? p->largo : 0);
+  Texto.SetTag(p ? QString::fromUtf8(p->tabla) : QString());
 }
 
 void ClsCmnCptes::SetColVisible(ui::FlexGrid& grd, std::int16_t ColIndex, bool Visible, double /*anchoChars*/,

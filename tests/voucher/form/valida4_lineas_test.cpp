@@ -11,11 +11,7 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "session/ModGlobal.h"
 #include "support/ConfiguracionBase.h"
-#include "support/DialogoTotalesFalso.h"
-#include "support/ServiciosComprobanteFalso.h"
-#include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosConsumidorFinal.h"
-#include "voucher/form/VentanaDemo.h"
+#include "voucher/form/VentanaLineasCopiadas.h"
 
 namespace Col = ::ColArticulos;
 using ::testing::HasSubstr;
@@ -23,41 +19,7 @@ using ::testing::Not;
 
 namespace {
 
-class PasadaLineas : public qxtest::VentanaDemo {
- protected:
-  void Filas() override {
-    FechasDeOperacion2026();
-    // A book whose invoices take long vouchers.
-    base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 200 WHERE TC = 'FC'"));
-  }
-  void SetUp() override {
-    VentanaDemo::SetUp();
-    if (IsSkipped() || HasFailure()) return;
-    falsos = qxtest::RegistraServiciosFalsos();
-    PreparaComprobanteAMano();
-    ASSERT_NO_FATAL_FAILURE(ClienteConClave("2101"));
-  }
-  void TearDown() override {
-    voucher::ServiciosConsumidorFinal::Instalar(nullptr);
-    VentanaDemo::TearDown();
-  }
-  ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
-  // `lineas` article rows: the first typed, the others copies of it as the entry left it, and
-  // the empty row the entry keeps at the end.
-  void Lineas(int lineas) {
-    Linea("2", "1", "200");  // an article without quantity tiers: its rows never merge
-    const int cols = G2().Cols();
-    G2().SetRows(lineas + 2);
-    for (int r = 2; r <= lineas; ++r) {
-      for (int c = 0; c < cols; ++c) G2().SetTextMatrix(r, c, G2().TextMatrix(1, c));
-    }
-    for (int c = 0; c < cols; ++c) G2().SetTextMatrix(lineas + 1, c, QString());
-    puesto.operador.Limpiar();
-  }
-
-  qxtest::ServiciosFalsos falsos;
-  qxtest::RegistraDialogoFalso dialogos;
-};
+using PasadaLineas = qxtest::VentanaLineasCopiadas;
 
 struct Rechazo {
   const char* caso;

@@ -8,8 +8,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <cmath>
+#include <initializer_list>
+#include <vector>
 
 #include "common/sql/Formatos.h"
 #include "controls/widgets/UtilTql.h"
@@ -64,6 +67,29 @@ data::Tras TrasErrorInicializa(const data::ErrorCapturado& e, int) {
                                                                           QStringLiteral("Inicializa"));
   return data::TrasDeRespuesta(r);
 }
+
+// The grids given stop repainting while it lives; those it stopped repaint again at its end,
+// whatever happened between.
+class SinRedibujar {
+ public:
+  explicit SinRedibujar(std::initializer_list<ui::FlexGrid*> grillas) {
+    for (ui::FlexGrid* g : grillas) {
+      if (!g || !g->Redraw()) continue;
+      g->SetRedraw(false);
+      grillas_.emplace_back(g);
+    }
+  }
+  ~SinRedibujar() {
+    for (const QPointer<ui::FlexGrid>& g : grillas_) {
+      if (g) g->SetRedraw(true);
+    }
+  }
+  SinRedibujar(const SinRedibujar&) = delete;
+  SinRedibujar& operator=(const SinRedibujar&) = delete;
+
+ private:
+  std::vector<QPointer<ui::FlexGrid>> grillas_;
+};
 
 }  // namespace
 
@@ -325,6 +351,10 @@ void FrmMvVentas::Inicializa() {
       }),
       paso([&] {
         gCmnCpte().esElectronica = false;
+        // The grids are laid out again with their views following none of the steps: each view
+        // shows its grid anew once, when its repainting comes back on (the column widths end
+        // with that already).
+        const SinRedibujar sinRedibujar({MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, MSFlexGrid4});
         gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
                                    &EditorDe(txtEdit3), obj(), FNTC(), MSFlexGrid4);
         perf(QStringLiteral("FrmMvVentas.Inicializa tramo gCmnCpte.InicializaGrids"));

@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <utility>
 #include <vector>
 
 #include "common/sql/Formatos.h"
@@ -193,11 +194,17 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
   // The walk's flags go back whatever happens in a row.
   struct Restaura {
     EstadoComprobante& c;
+    EstadoValidacionComprobante& v;
+    bool sinEditor;
     ~Restaura() {
       c.RecorriendoGrilla = false;
       c.RecalculandoLineas = false;
+      if (!sinEditor) return;
+      v.Celda = nullptr;
+      v.RecorridoSinEditor = false;
+      v.EditorPendiente = {};
     }
-  } restaura{Comprobante};
+  } restaura{Comprobante, Validacion, false};
   Comprobante.RecorriendoGrilla = true;
   const QString C = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
   const int N = g.Rows();
@@ -210,9 +217,36 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       tipoTexto.left(26).compare(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive) == 0;
   const bool listaPorItem = Igual(ModGlobal::Cfg(QStringLiteral("V_LISTAPRECIOSPORITEMARTICULOS")), "SI");
   EditorCelda& editor = EditorDe(txtEdit2);
+  // Without re-pricing, the rows' codes are checked without writing the hidden cell editor: each
+  // check reads the code as the editor would hold it (cut to the length it would have then) with
+  // the code column's field and table, and at the end the editor is written as the last row
+  // left it. Its text's change does nothing while the last sales are not asked for, and none of
+  // it shows while it is hidden. (A walk inside another editor-free walk writes the editor.)
+  restaura.sinEditor = !Calcular && txtEdit2->isHidden() && !(ChkUltimosDiez && ChkUltimosDiez->isChecked()) &&
+                       !Validacion.RecorridoSinEditor && !Validacion.Celda;
+  PropiedadesEditor propiedades(txtEdit2->objectName());
+  EstadoValidacionComprobante::CeldaSinEditor codigo;
+  int largoCodigo = 0;
+  if (restaura.sinEditor) {
+    gCmnCpte().TextPropiedades(propiedades, 0);
+    codigo.Columna = 0;
+    codigo.DataField = propiedades.DataField();
+    codigo.Tag = propiedades.Tag();
+    largoCodigo = propiedades.MaxLength();
+  }
+  // What the editor holds as the walk's rows would have left it: the code cell entered, the
+  // length in force when the code is written, and whether the check wrote the editor itself.
+  int largo = editor.MaxLength();
+  EstadoValidacionComprobante::EstadoEditor entrada;
+  QString ultimo;
+  bool escrito = false, recorrida = false;
   for (int R = 1; R < N; ++R) {
     Alic = util::TextoANumero(g.TextMatrix(R, A::IVA));
     if (Alic == 0) Alic = Inicio.AlicIvaGeneral;
+    if (restaura.sinEditor) {
+      Validacion.RecorridoSinEditor = true;
+      Validacion.EditorPendiente = {};
+    }
     {
       // Only the last row's entry shows its detail and the item count in the status bar: each
       // row's would count every row again, and the next row's covers it.
@@ -222,8 +256,24 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       g.SetCol(0);
       Comprobante.RecalculandoLineas = recalculando;
     }
-    PoneTextoEditor(*txtEdit2, vb::Trim(g.TextMatrix(R, A::Codigo)));
-    gCmnCpte().TextPropiedades(editor, 0);
+    if (restaura.sinEditor) {
+      entrada = std::exchange(Validacion.EditorPendiente, {});
+      if (entrada.Columna >= 0) {
+        gCmnCpte().TextPropiedades(propiedades, entrada.Columna);
+        largo = propiedades.MaxLength();
+      }
+      ultimo = vb::Trim(g.TextMatrix(R, A::Codigo));
+      QString texto = largo > 0 ? ultimo.left(largo) : ultimo;
+      if (largoCodigo > 0) texto = texto.left(largoCodigo);
+      codigo.Texto = texto;
+      largo = largoCodigo;
+      Validacion.Celda = &codigo;
+      Validacion.EditorPendiente = {0, texto, false};
+      recorrida = true;
+    } else {
+      PoneTextoEditor(*txtEdit2, vb::Trim(g.TextMatrix(R, A::Codigo)));
+      gCmnCpte().TextPropiedades(editor, 0);
+    }
     if (Calcular && !vb::Trim(txtEdit2->text()).isEmpty()) {
       ClasePrecio = vb::CInt(vb::Variant(totales::ValorNumerico(TextoCampo(QStringLiteral("ClasePr")))));
       Lista = util::AlineaDerecha(TextoCampo(QStringLiteral("IdLista")), 4);
@@ -298,8 +348,28 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
     Comprobante.RecalculandoLineas = true;
     CampoValida(txtEdit2);
     Comprobante.RecalculandoLineas = false;
+    if (restaura.sinEditor) {
+      // A check that wrote the editor itself left it as it would have been.
+      escrito = Validacion.Celda == nullptr;
+      Validacion.Celda = nullptr;
+      Validacion.RecorridoSinEditor = false;
+      Validacion.EditorPendiente = {};
+    }
     if (Comprobante.ErrorValidacion) break;
-    txtEdit2->clear();
+    if (!restaura.sinEditor) txtEdit2->clear();
+  }
+  if (recorrida) {
+    // The editor as the last row walked left it: its cell entered, its code with the code
+    // column's properties, and emptied unless that row was refused.
+    if (!escrito) {
+      if (entrada.Columna >= 0) {
+        txtEdit2->setText(entrada.Texto);
+        gCmnCpte().TextPropiedades(editor, entrada.Columna);
+      }
+      PoneTextoEditor(*txtEdit2, ultimo);
+      gCmnCpte().TextPropiedades(editor, 0);
+    }
+    if (!Comprobante.ErrorValidacion) txtEdit2->clear();
   }
   txtEdit2->hide();
   RefrescaTotalComprobante();

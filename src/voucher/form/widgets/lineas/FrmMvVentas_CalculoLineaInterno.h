@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QString>
+#include <utility>
 
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
@@ -13,6 +14,7 @@
 #include "platform/vb/Strings.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/PuertosVentana.h"
 #include "voucher/engine/TotalesComun.h"
 #include "voucher/engine/TotalesDialogo.h"
 
@@ -55,6 +57,28 @@ class PanelesDeBarra : public PanelesTotales {
 
  private:
   session::BarraEstado* barra_;
+};
+
+// The cell editor's field, length and table as the column's properties set them, held apart
+// from the widget.
+class PropiedadesEditor : public EditorCelda {
+ public:
+  explicit PropiedadesEditor(QString nombre) : nombre_(std::move(nombre)) {}
+  QString Name() const override { return nombre_; }
+  QString DataField() const override { return dataField_; }
+  void SetDataField(const QString& valor) override { dataField_ = valor; }
+  int MaxLength() const override { return largo_; }
+  void SetMaxLength(int valor) override { largo_ = valor; }
+  QString Tag() const override { return tag_; }
+  void SetTag(const QString& valor) override { tag_ = valor; }
+  QString Text() const override { return texto_; }
+  void SetText(const QString& valor) override { texto_ = valor; }
+  bool Visible() const override { return false; }
+  void SetVisible(bool) override {}
+
+ private:
+  QString nombre_, dataField_, tag_, texto_;
+  int largo_ = 0;
 };
 
 class RotuloDeEtiqueta : public RotuloTotales {

@@ -3,6 +3,7 @@
 // their text and key), the tabs SSTab1 (TabVisible, TabCaption) and the window's text measure.
 #include <QFontMetrics>
 #include <QLineEdit>
+#include <QVariant>
 
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/vb/Error.h"
@@ -21,17 +22,24 @@ class EditorDeCaja : public EditorCelda {
   explicit EditorDeCaja(QLineEdit* caja) : caja_(caja) {}
   QString Name() const override { return caja_->objectName(); }
   QString DataField() const override { return caja_->property("DataField").toString(); }
-  void SetDataField(const QString& valor) override { caja_->setProperty("DataField", valor); }
+  // A field or table the box already has is not written again (the same value again changes
+  // nothing; the box is given its column's properties on every cell entered).
+  void SetDataField(const QString& valor) override { Pon("DataField", valor); }
   int MaxLength() const override { return caja_->maxLength() >= kSinLimiteQt ? 0 : caja_->maxLength(); }
   void SetMaxLength(int valor) override { caja_->setMaxLength(valor <= 0 ? kSinLimiteQt : valor); }
   QString Tag() const override { return caja_->property("Tag").toString(); }
-  void SetTag(const QString& valor) override { caja_->setProperty("Tag", valor); }
+  void SetTag(const QString& valor) override { Pon("Tag", valor); }
   QString Text() const override { return caja_->text(); }
   void SetText(const QString& valor) override { caja_->setText(valor); }
   bool Visible() const override { return !caja_->isHidden(); }
   void SetVisible(bool valor) override { caja_->setVisible(valor); }
 
  private:
+  void Pon(const char* propiedad, const QString& valor) {
+    const QVariant actual = caja_->property(propiedad);
+    if (actual.userType() == QMetaType::QString && actual.toString() == valor) return;
+    caja_->setProperty(propiedad, valor);
+  }
   QLineEdit* caja_;
 };
 

@@ -27,28 +27,6 @@ namespace O = ColConceptos;
 
 namespace {
 
-// The cell editor's field, length and table as the column's properties set them, held apart
-// from the widget.
-class PropiedadesEditor : public EditorCelda {
- public:
-  explicit PropiedadesEditor(QString nombre) : nombre_(std::move(nombre)) {}
-  QString Name() const override { return nombre_; }
-  QString DataField() const override { return dataField_; }
-  void SetDataField(const QString& valor) override { dataField_ = valor; }
-  int MaxLength() const override { return largo_; }
-  void SetMaxLength(int valor) override { largo_ = valor; }
-  QString Tag() const override { return tag_; }
-  void SetTag(const QString& valor) override { tag_ = valor; }
-  QString Text() const override { return texto_; }
-  void SetText(const QString& valor) override { texto_ = valor; }
-  bool Visible() const override { return false; }
-  void SetVisible(bool) override {}
-
- private:
-  QString nombre_, dataField_, tag_, texto_;
-  int largo_ = 0;
-};
-
 bool Tildada(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
 bool EnLista(const QString& v, std::initializer_list<const char*> lista) {
   for (const char* x : lista) {
