@@ -15,6 +15,7 @@
 #include "platform/ado/postgres_common/Procedures.h"
 #include "platform/ado/postgres_common/SqlState.h"
 #include "platform/ado/postgres_common/SqlText.h"
+#include "platform/ado/postgres/PreparedInserts.h"
 
 namespace ado::postgres {
 
@@ -223,6 +224,10 @@ void PostgresConnection::open(const ConnectionParams& params) {
   sawInsert_ = false;
   lastInsertTable_.clear();
   forgetSchema();
+  // A new session holds no prepared statement.
+  preparedInserts_.clear();
+  preparedParameters_ = 0;
+  dropPrepared_ = false;
 }
 
 void PostgresConnection::forgetSchema() {
@@ -232,6 +237,8 @@ void PostgresConnection::forgetSchema() {
   columnsByTable_.clear();
   primaryKeyByTable_.clear();
   tables_.reset();
+  // A prepared INSERT keeps the parameter types of the columns it was prepared for.
+  if (!preparedInserts_.isEmpty()) dropPrepared_ = true;
 }
 
 void PostgresConnection::countSent(int statements) {
@@ -468,31 +475,27 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
     out.error = e;
     return;
   }
-  QByteArray text;
-  qsizetype size = 0;
-  for (const BatchStatement& s : statements) size += s.sql.size() + 3;
-  text.reserve(size * 3 / 2);
-  for (size_t i = 0; i < statements.size(); ++i) {
-    // A line break on each side: a comment at a statement's end cannot swallow the separator.
-    if (i) text += "\n;\n";
-    text += statements[i].sql.toUtf8();
-  }
+  BatchText batch = batchText(statements);
   countSent(static_cast<int>(statements.size()));
   std::vector<Result> results;
-  results.reserve(statements.size());
-  if (PQsendQuery(conn_, text.constData())) {
+  results.reserve(batch.owner.size());
+  if (PQsendQuery(conn_, batch.text.constData())) {
     while (PGresult* r = PQgetResult(conn_)) results.emplace_back(r);
   }
-  for (size_t k = 0; k < results.size() && k < statements.size(); ++k) {
-    PGresult* r = results[k].get();
+  for (size_t j = 0; j < results.size() && j < batch.owner.size(); ++j) {
+    PGresult* r = results[j].get();
     const ExecStatusType st = PQresultStatus(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+      // A statement the driver added fails as the batch's statement it prepares would have.
       DriverError e = errorFrom(r);
       if (e.connectionLost()) failed_.reset();
       else if (!failed_ && PQtransactionStatus(conn_) == PQTRANS_INERROR) failed_ = e;
       out.error = e;
       return;
     }
+    if (batch.onSuccess[j]) batch.onSuccess[j]();
+    const int k = batch.owner[j];
+    if (k < 0) continue;
     afterStatement(statements[k].sql, sqltext::FirstKeyword(statements[k].sql));
     out.results.push_back(readResult(r));
   }
@@ -506,6 +509,81 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
       out.error = DriverError(0, QStringLiteral("HY000"), message);
     }
   }
+}
+
+namespace {
+
+// An INSERT of at least so many rows is executed as prepared (PreparedInserts.h); a shorter one
+// spends little on its plan.
+constexpr int kPreparedMinRows = 10;
+// The parameters of all the INSERTs a session keeps prepared, at most.
+constexpr int kPreparedBudget = 20000;
+
+}  // namespace
+
+PostgresConnection::BatchText PostgresConnection::batchText(const std::vector<BatchStatement>& statements) {
+  BatchText b;
+  qsizetype size = 0;
+  for (const BatchStatement& s : statements) size += s.sql.size() + 3;
+  b.text.reserve(size * 3 / 2);
+  const auto add = [&b](const QByteArray& sql, int owner, std::function<void()> onSuccess = {}) {
+    // A line break on each side: a comment at a statement's end cannot swallow the separator.
+    if (!b.owner.empty()) b.text += "\n;\n";
+    b.text += sql;
+    b.owner.push_back(owner);
+    b.onSuccess.push_back(std::move(onSuccess));
+  };
+  bool generic = false;
+  QHash<QString, QByteArray> preparedHere;  // prepared earlier in this batch, by text
+  for (size_t k = 0; k < statements.size(); ++k) {
+    const std::optional<prepared::Insert> ins = prepared::Parameterise(statements[k].sql, kPreparedMinRows);
+    if (!ins) {
+      add(statements[k].sql.toUtf8(), static_cast<int>(k));
+      continue;
+    }
+    if (dropPrepared_) {
+      // Should it not run, the statements it drops are no longer named here either.
+      preparedInserts_.clear();
+      preparedParameters_ = 0;
+      dropPrepared_ = false;
+      add("DEALLOCATE ALL", -1);
+    }
+    // The statement's one generic plan, whose conversions run with the rows, rather than a
+    // plan of its values made at each execution (which evaluates them all first).
+    if (!generic) {
+      add("SET LOCAL plan_cache_mode = force_generic_plan", -1);
+      generic = true;
+    }
+    const QByteArray arguments = ins->arguments.toUtf8();
+    if (const auto here = preparedHere.constFind(ins->text); here != preparedHere.constEnd()) {
+      add("EXECUTE " + *here + arguments, static_cast<int>(k));
+      continue;
+    }
+    auto it = preparedInserts_.find(ins->text);
+    if (it == preparedInserts_.end()) {
+      const int parameters = ins->parameters;
+      while (!preparedInserts_.isEmpty() && preparedParameters_ + parameters > kPreparedBudget) {
+        auto oldest = preparedInserts_.begin();
+        for (auto p = preparedInserts_.begin(); p != preparedInserts_.end(); ++p) {
+          if (p->used < oldest->used) oldest = p;
+        }
+        add("DEALLOCATE " + oldest->name, -1);
+        preparedParameters_ -= oldest->parameters;
+        preparedInserts_.erase(oldest);
+      }
+      const QByteArray name = "qx_insert_" + QByteArray::number(++preparedSerial_);
+      add("PREPARE " + name + " AS " + ins->text.toUtf8(), -1, [this, key = ins->text, name, parameters] {
+        preparedInserts_.insert(key, {name, parameters, ++preparedClock_});
+        preparedParameters_ += parameters;
+      });
+      preparedHere.insert(ins->text, name);
+      add("EXECUTE " + name + arguments, static_cast<int>(k));
+    } else {
+      it->used = ++preparedClock_;
+      add("EXECUTE " + it->name + arguments, static_cast<int>(k));
+    }
+  }
+  return b;
 }
 
 namespace {

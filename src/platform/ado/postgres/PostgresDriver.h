@@ -4,6 +4,7 @@
 // parameters only, never into a text that could be logged.
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -125,6 +126,30 @@ class PostgresConnection : public ado::driver::DriverConnection {
   std::optional<std::vector<std::pair<QString, QString>>> tables_;
   QSet<QString> bareUniqueIndexes_;
   bool uniqueIndexesStale_ = true;
+
+  // The INSERTs of many rows this session keeps prepared (PreparedInserts.h), by their text with
+  // the values as parameters. A prepared statement holds its plan on the server (some 25 KB a
+  // row of a hundred columns): the least used go when the parameters of all pass kPreparedBudget.
+  struct PreparedInsert {
+    QByteArray name;
+    int parameters = 0;
+    quint64 used = 0;  // when last executed, on preparedClock_
+  };
+  QHash<QString, PreparedInsert> preparedInserts_;
+  int preparedParameters_ = 0;
+  quint64 preparedClock_ = 0;
+  int preparedSerial_ = 0;
+  // The schema changed: the statements prepared before are dropped on the server first.
+  bool dropPrepared_ = false;
+  // The batch's text with its INSERTs of many rows executed as prepared (`owner`: for each
+  // statement of the text, the index of the batch's statement it runs, -1 for those the driver
+  // adds; `onSuccess`: what the driver learns once one of these has run).
+  struct BatchText {
+    QByteArray text;
+    std::vector<int> owner;
+    std::vector<std::function<void()>> onSuccess;
+  };
+  BatchText batchText(const std::vector<ado::driver::BatchStatement>& statements);
 };
 
 }  // namespace ado::postgres
