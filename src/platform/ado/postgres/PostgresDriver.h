@@ -39,8 +39,10 @@ class PostgresConnection : public ado::driver::DriverConnection {
   std::vector<ado::driver::ResultSet> callProcedure(const QString& name,
                                                     std::vector<ado::driver::Param>& params) override;
 
-  // A batch travels as one message of the simple protocol: the server runs its statements in
-  // turn, answers each with its own result and stops at the first that fails.
+  // A batch travels as one message of the simple protocol (or, when it holds INSERTs of many rows
+  // of literals, run as prepared statements, as one pipeline of the extended protocol): the
+  // server runs its statements in turn, answers each with its own result and stops at the first
+  // that fails.
   bool sendsBatches() const override { return true; }
   void executeBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override;
 
@@ -141,13 +143,26 @@ class PostgresConnection : public ado::driver::DriverConnection {
   int preparedSerial_ = 0;
   // The schema changed: the statements prepared before are dropped on the server first.
   bool dropPrepared_ = false;
-  // The batch's text with its INSERTs of many rows executed as prepared (`owner`: for each
-  // statement of the text, the index of the batch's statement it runs, -1 for those the driver
-  // adds; `onSuccess`: what the driver learns once one of these has run).
+  // What a batch sends, statement by statement: the batch's own statements, those that run its
+  // INSERTs of many rows as prepared, and those the driver adds (`owner`: the index of the
+  // batch's statement it runs, -1 for one the driver adds; `onSuccess`: what the driver learns
+  // once it has run). Without prepared INSERTs the statements travel as one text of the simple
+  // protocol; with them, in one pipeline of the extended protocol, and the prepared ones take
+  // their values as parameters.
+  struct Piece {
+    enum Kind { Statement, Prepare, Execute };
+    Kind kind = Statement;
+    QByteArray sql;  // the statement; the name of the prepared one (Execute)
+    QByteArray name;  // Prepare: the name it is prepared under
+    std::vector<unsigned> types;  // Prepare: the parameters' types (0: the column's)
+    std::vector<QByteArray> values;  // Execute: the parameters as text
+    std::vector<char> nulls;  // Execute: which parameters are NULL
+    int owner = -1;
+    std::function<void()> onSuccess;
+  };
   struct BatchText {
-    QByteArray text;
-    std::vector<int> owner;
-    std::vector<std::function<void()>> onSuccess;
+    std::vector<Piece> pieces;
+    bool prepared = false;
   };
   BatchText batchText(const std::vector<ado::driver::BatchStatement>& statements);
 };

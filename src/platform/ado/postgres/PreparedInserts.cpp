@@ -2,6 +2,7 @@
 #include "platform/ado/postgres/PreparedInserts.h"
 
 #include <algorithm>
+#include <cstdint>
 
 #include "platform/ado/postgres_common/SqlText.h"
 
@@ -98,21 +99,21 @@ class Writer {
 };
 
 // A literal at i: a quoted text ('…', quotes doubled inside), a number ("-12", "3.50", "1E-05"),
-// NULL. It goes to `out` as the argument it becomes: a whole number in its plain form quoted.
-bool Literal(const QString& s, qsizetype& i, Writer& out) {
+// NULL.
+bool Literal(const QString& s, qsizetype& i, Value& v) {
   const qsizetype n = s.size();
   if (i >= n) return false;
   if (s[i] == u'\'') {
     const qsizetype len = sqltext::detail::SkipRegion(s, i);
     if (len < 2 || s[i + len - 1] != u'\'') return false;
-    out.Room(len + 2);
-    out.Put(QStringView(s).mid(i, len));
+    v.kind = Value::Text;
+    v.text = QStringView(s).mid(i + 1, len - 2);
+    v.doubledQuotes = v.text.contains(u'\'');
     i += len;
     return true;
   }
   if (Keyword(s, i, QLatin1StringView("NULL"))) {
-    out.Room(4);
-    out.Put(QLatin1StringView("NULL"));
+    v.kind = Value::Null;
     return true;
   }
   const qsizetype start = i;
@@ -121,9 +122,9 @@ bool Literal(const QString& s, qsizetype& i, Writer& out) {
   const qsizetype digits = j;
   while (j < n && IsDigit(s[j])) ++j;
   const bool whole = j > digits;
-  bool plain = whole;
+  bool integer = whole;
   if (j < n && s[j] == u'.') {
-    plain = false;
+    integer = false;
     ++j;
     const qsizetype decimals = j;
     while (j < n && IsDigit(s[j])) ++j;
@@ -132,7 +133,7 @@ bool Literal(const QString& s, qsizetype& i, Writer& out) {
     return false;
   }
   if (j < n && (s[j] == u'e' || s[j] == u'E')) {
-    plain = false;
+    integer = false;
     ++j;
     if (j < n && (s[j] == u'+' || s[j] == u'-')) ++j;
     const qsizetype exponent = j;
@@ -140,14 +141,15 @@ bool Literal(const QString& s, qsizetype& i, Writer& out) {
     if (j == exponent) return false;
   }
   if (j < n && (IsWordChar(s[j]) || s[j] == u'.')) return false;
-  // "0", "17", "-3" read the same as a text; "007" or "-0" do not (as a number, 7 and 0).
-  if (plain && j - digits > 1 && s[digits] == u'0') plain = false;
-  if (plain && digits > start && j - digits == 1 && s[digits] == u'0') plain = false;
-  const QStringView text = QStringView(s).mid(start, j - start);
-  out.Room(text.size() + 2);
-  if (plain) out.Put(QLatin1Char('\''));
-  out.Put(text);
-  if (plain) out.Put(QLatin1Char('\''));
+  v.text = QStringView(s).mid(start, j - start);
+  v.kind = Value::Number;
+  if (integer) {
+    // As the server reads a whole number: an integer when it fits one, a bigint when it fits
+    // that, a numeric otherwise.
+    bool ok = false;
+    const qlonglong x = v.text.toLongLong(&ok);
+    if (ok) v.kind = x >= INT32_MIN && x <= INT32_MAX ? Value::Integer : Value::BigInteger;
+  }
   i = j;
   return true;
 }
@@ -182,11 +184,10 @@ std::optional<Insert> Parameterise(const QString& sql, int minRows) {
   }
   if (!Keyword(sql, i, QLatin1StringView("VALUES"))) return std::nullopt;
   Insert out;
+  out.values.reserve(static_cast<size_t>((sql.size() - i) / 4));
   out.text = QStringView(sql).left(i).toString();
   const qsizetype n = sql.size();
   Writer text(out.text, n - i);
-  Writer arguments(out.arguments, n - i + 1024);
-  arguments.Put(QLatin1Char('('));
   int parameter = 0;
   for (;;) {
     SkipBlanks(sql, i);
@@ -196,11 +197,9 @@ std::optional<Insert> Parameterise(const QString& sql, int minRows) {
     text.Put(out.rows ? QLatin1StringView(", (") : QLatin1StringView(" ("));
     for (int column = 0;; ++column) {
       SkipBlanks(sql, i);
-      if (parameter) {
-        arguments.Room(2);
-        arguments.Put(QLatin1StringView(", "));
-      }
-      if (!Literal(sql, i, arguments)) return std::nullopt;
+      Value v;
+      if (!Literal(sql, i, v)) return std::nullopt;
+      out.values.push_back(v);
       if (column) {
         text.Room(2);
         text.Put(QLatin1StringView(", "));
@@ -228,11 +227,7 @@ std::optional<Insert> Parameterise(const QString& sql, int minRows) {
     break;
   }
   if (i != n || out.rows < minRows) return std::nullopt;
-  arguments.Room(1);
-  arguments.Put(QLatin1Char(')'));
-  arguments.Done();
   text.Done();
-  out.parameters = parameter;
   return out;
 }
 

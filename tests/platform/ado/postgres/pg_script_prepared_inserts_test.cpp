@@ -21,13 +21,14 @@ TEST(PreparedInsertText, OnlyRowsOfLiteralsBecomeParameters) {
   const struct {
     const char* sql;
     const char* text;    // "" : left as written
-    const char* arguments;
+    const char* values;  // each as kind:text (t text, 0 NULL, i integer, l bigint, n numeric)
   } cases[] = {
       {"INSERT INTO t (a, \"b c\") VALUES ('x', 1), ('it''s', -2.50)", "INSERT INTO t (a, \"b c\") VALUES ($1, $2), ($3, $4)",
-       "('x', '1', 'it''s', -2.50)"},
+       "t:x i:1 t:it''s n:-2.50"},
       {"INSERT INTO s.t(a,b) VALUES (NULL,007),(1E-05,-0)", "INSERT INTO s.t(a,b) VALUES ($1, $2), ($3, $4)",
-       "(NULL, 007, 1E-05, -0)"},
-      {"insert into t values (0, 12345678901)", "insert into t values ($1, $2)", "('0', '12345678901')"},
+       "0: i:007 n:1E-05 i:-0"},
+      {"insert into t values (2147483647, 12345678901)", "insert into t values ($1, $2)", "i:2147483647 l:12345678901"},
+      {"insert into t values (99999999999999999999, '')", "insert into t values ($1, $2)", "n:99999999999999999999 t:"},
       {"INSERT INTO t (a) VALUES (1), (lower('X'))", "", ""},
       {"INSERT INTO t (a) VALUES ('1'::int)", "", ""},
       {"INSERT INTO t (a) VALUES (DEFAULT)", "", ""},
@@ -39,15 +40,17 @@ TEST(PreparedInsertText, OnlyRowsOfLiteralsBecomeParameters) {
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.sql);
-    const auto ins = Parameterise(QString::fromUtf8(c.sql), 1);
+    const QString sql = QString::fromUtf8(c.sql);
+    const auto ins = Parameterise(sql, 1);
     if (!*c.text) {
       EXPECT_FALSE(ins.has_value());
       continue;
     }
     ASSERT_TRUE(ins.has_value());
     EXPECT_EQ(ins->text, QString::fromUtf8(c.text));
-    EXPECT_EQ(ins->arguments, QString::fromUtf8(c.arguments));
-    EXPECT_EQ(ins->parameters, 4 / (ins->rows == 1 ? 2 : 1));
+    QStringList values;
+    for (const ado::postgres::prepared::Value& v : ins->values) values << QString(QStringLiteral("t0iln")[v.kind]) + u':' + v.text.toString();
+    EXPECT_EQ(values.join(u' '), QString::fromUtf8(c.values));
   }
   EXPECT_FALSE(Parameterise(QStringLiteral("INSERT INTO t (a) VALUES (1), (2)"), 3).has_value()) << "too few rows";
 }
@@ -78,13 +81,13 @@ class PgPreparedInsertTest : public ::testing::Test {
     }
   }
 
-  // The rows of `table` as text, in the order of their line.
-  QStringList Rows(const QString& table) {
+  // The rows of `table` as text, in the order of their line (with their identity, or without).
+  QStringList Rows(const QString& table, bool id = true) {
     QStringList rows;
     ado::RecordsetPtr rs = cn_.Execute(
-        QStringLiteral("SELECT ID, TC, RENGLON, CODIGO, CANTIDAD, IMPORTE, ALICUOTA, MARCA, CUOTAS, FECHA, NOTA FROM %1 "
+        QStringLiteral("SELECT %2TC, RENGLON, CODIGO, CANTIDAD, IMPORTE, ALICUOTA, MARCA, CUOTAS, FECHA, NOTA FROM %1 "
                        "ORDER BY RENGLON")
-            .arg(table));
+            .arg(table, id ? QStringLiteral("ID, ") : QString()));
     for (; !rs->Eof(); rs->MoveNext()) {
       QStringList row;
       for (int c = 0; c < rs->Fields().Count(); ++c) {
@@ -129,7 +132,11 @@ TEST_F(PgPreparedInsertTest, TheRowsStoredAreThoseOfTheInsertAsWritten) {
   for (int i = 0; i < 2; ++i) {
     const QString script = QStringLiteral("BEGIN TRANSACTION \r\rINSERT INTO LINEAS ") + columns +
                            QStringLiteral(" VALUES ") + Values(1 + 12 * i) + QStringLiteral("\rUPDATE LINEAS SET NOTA = NOTA WHERE 1 = 0");
+    const qint64 before = cn_.Driver()->traffic().roundTrips;
     ASSERT_EQ(Run(script), 0);
+    if (i == 1) {
+      EXPECT_LE(cn_.Driver()->traffic().roundTrips - before, 2) << "the BEGIN, then the statements together";
+    }
     const std::vector<ado::StatementResult>& results = cn_.StatementResults();
     ASSERT_EQ(results.size(), 3u);
     EXPECT_EQ(results[1].rowsAffected, 12);
@@ -177,7 +184,9 @@ TEST_F(PgPreparedInsertTest, AFailureIsToldAsTheInsertsOwnAndTheSessionGoesOn) {
     EXPECT_EQ(results[2].statement, insert);
     EXPECT_EQ(Run(c.fails ? QStringLiteral("ROLLBACK TRANSACTION") : QStringLiteral("COMMIT TRANSACTION")), 0);
   }
-  EXPECT_EQ(Rows(QStringLiteral("LINEAS")), Rows(QStringLiteral("LINEAS_UNA_A_UNA")));
+  // (An attempt that failed may have drawn identity values that the other did not: the rows are
+  // compared without them.)
+  EXPECT_EQ(Rows(QStringLiteral("LINEAS"), false), Rows(QStringLiteral("LINEAS_UNA_A_UNA"), false));
   EXPECT_EQ(Rows(QStringLiteral("LINEAS")).size(), 24);
 
   // A change of the table's columns: the statement is prepared again for them.
