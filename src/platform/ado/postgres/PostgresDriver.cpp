@@ -15,6 +15,7 @@
 #include "platform/ado/postgres_common/Procedures.h"
 #include "platform/ado/postgres_common/SqlState.h"
 #include "platform/ado/postgres_common/SqlText.h"
+#include "platform/ado/postgres/PreparedInserts.h"
 
 namespace ado::postgres {
 
@@ -223,6 +224,10 @@ void PostgresConnection::open(const ConnectionParams& params) {
   sawInsert_ = false;
   lastInsertTable_.clear();
   forgetSchema();
+  // A new session holds no prepared statement.
+  preparedInserts_.clear();
+  preparedParameters_ = 0;
+  dropPrepared_ = false;
 }
 
 void PostgresConnection::forgetSchema() {
@@ -232,6 +237,8 @@ void PostgresConnection::forgetSchema() {
   columnsByTable_.clear();
   primaryKeyByTable_.clear();
   tables_.reset();
+  // A prepared INSERT keeps the parameter types of the columns it was prepared for.
+  if (!preparedInserts_.isEmpty()) dropPrepared_ = true;
 }
 
 void PostgresConnection::countSent(int statements) {
@@ -468,32 +475,88 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
     out.error = e;
     return;
   }
-  QByteArray text;
-  qsizetype size = 0;
-  for (const BatchStatement& s : statements) size += s.sql.size() + 3;
-  text.reserve(size * 3 / 2);
-  for (size_t i = 0; i < statements.size(); ++i) {
-    // A line break on each side: a comment at a statement's end cannot swallow the separator.
-    if (i) text += "\n;\n";
-    text += statements[i].sql.toUtf8();
-  }
+  BatchText batch = batchText(statements);
   countSent(static_cast<int>(statements.size()));
   std::vector<Result> results;
-  results.reserve(statements.size());
-  if (PQsendQuery(conn_, text.constData())) {
-    while (PGresult* r = PQgetResult(conn_)) results.emplace_back(r);
+  results.reserve(batch.pieces.size());
+  if (!batch.prepared) {
+    QByteArray text;
+    qsizetype size = 0;
+    for (const Piece& p : batch.pieces) size += p.sql.size() + 3;
+    text.reserve(size);
+    for (const Piece& p : batch.pieces) {
+      // A line break on each side: a comment at a statement's end cannot swallow the separator.
+      if (!text.isEmpty()) text += "\n;\n";
+      text += p.sql;
+    }
+    if (PQsendQuery(conn_, text.constData())) {
+      while (PGresult* r = PQgetResult(conn_)) results.emplace_back(r);
+    }
+  } else if (PQenterPipelineMode(conn_)) {
+    // Every piece sent, then one synchronisation: one round trip. The server runs them in turn;
+    // after one fails it skips the rest (each answered as aborted) up to the synchronisation.
+    bool sent = true;
+    for (const Piece& p : batch.pieces) {
+      if (p.kind == Piece::Statement) {
+        sent = PQsendQueryParams(conn_, p.sql.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+      } else if (p.kind == Piece::Prepare) {
+        sent = PQsendPrepare(conn_, p.name.constData(), p.sql.constData(), static_cast<int>(p.types.size()),
+                             reinterpret_cast<const Oid*>(p.types.data()));
+      } else {
+        std::vector<const char*> values(p.values.size());
+        for (size_t v = 0; v < values.size(); ++v) values[v] = p.nulls[v] ? nullptr : p.values[v].constData();
+        sent = PQsendQueryPrepared(conn_, p.sql.constData(), static_cast<int>(values.size()), values.data(), nullptr,
+                                   nullptr, 0);
+      }
+      if (!sent) break;
+    }
+    if (sent && PQpipelineSync(conn_)) {
+      bool stop = false;
+      for (size_t j = 0; j < batch.pieces.size() && !stop; ++j) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) break;
+        if (PQresultStatus(r) == PGRES_PIPELINE_ABORTED) {
+          PQclear(r);
+          stop = true;
+        } else {
+          results.emplace_back(r);
+          const ExecStatusType st = PQresultStatus(r);
+          stop = st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY;
+        }
+        // The end of this piece's results.
+        while (PGresult* more = PQgetResult(conn_)) PQclear(more);
+      }
+      // The rest (the pieces the failure skipped) up to the synchronisation. Each piece's results
+      // end with a null; two in a row mean that nothing more comes.
+      for (int nulls = 0; nulls < 2;) {
+        PGresult* r = PQgetResult(conn_);
+        if (!r) {
+          ++nulls;
+          continue;
+        }
+        nulls = 0;
+        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+        PQclear(r);
+        if (sync) break;
+      }
+    }
+    PQexitPipelineMode(conn_);
   }
-  for (size_t k = 0; k < results.size() && k < statements.size(); ++k) {
-    PGresult* r = results[k].get();
+  for (size_t j = 0; j < results.size() && j < batch.pieces.size(); ++j) {
+    PGresult* r = results[j].get();
     const ExecStatusType st = PQresultStatus(r);
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
+      // A statement the driver added fails as the batch's statement it prepares would have.
       DriverError e = errorFrom(r);
       if (e.connectionLost()) failed_.reset();
       else if (!failed_ && PQtransactionStatus(conn_) == PQTRANS_INERROR) failed_ = e;
       out.error = e;
       return;
     }
-    afterStatement(statements[k].sql, sqltext::FirstKeyword(statements[k].sql));
+    const Piece& piece = batch.pieces[j];
+    if (piece.onSuccess) piece.onSuccess();
+    if (piece.owner < 0) continue;
+    afterStatement(statements[piece.owner].sql, sqltext::FirstKeyword(statements[piece.owner].sql));
     out.results.push_back(readResult(r));
   }
   if (out.results.size() < statements.size()) {
@@ -506,6 +569,116 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
       out.error = DriverError(0, QStringLiteral("HY000"), message);
     }
   }
+}
+
+namespace {
+
+// An INSERT of at least so many rows is executed as prepared (PreparedInserts.h); a shorter one
+// spends little on its plan.
+constexpr int kPreparedMinRows = 10;
+// The parameters of all the INSERTs a session keeps prepared, at most.
+constexpr int kPreparedBudget = 20000;
+
+}  // namespace
+
+PostgresConnection::BatchText PostgresConnection::batchText(const std::vector<BatchStatement>& statements) {
+  BatchText b;
+  b.pieces.reserve(statements.size() + 4);
+  const auto add = [&b](Piece::Kind kind, QByteArray sql, int owner) -> Piece& {
+    Piece& p = b.pieces.emplace_back();
+    p.kind = kind;
+    p.sql = std::move(sql);
+    p.owner = owner;
+    return p;
+  };
+  QHash<QString, QByteArray> preparedHere;  // prepared earlier in this batch, by text and types
+  for (size_t k = 0; k < statements.size(); ++k) {
+    const int owner = static_cast<int>(k);
+    const std::optional<prepared::Insert> ins = prepared::Parameterise(statements[k].sql, kPreparedMinRows);
+    if (!ins) {
+      add(Piece::Statement, statements[k].sql.toUtf8(), owner);
+      continue;
+    }
+    if (dropPrepared_) {
+      // Should it not run, the statements it drops are no longer named here either.
+      preparedInserts_.clear();
+      preparedParameters_ = 0;
+      dropPrepared_ = false;
+      add(Piece::Statement, "DEALLOCATE ALL", -1);
+    }
+    // The statement's one generic plan, whose conversions run with the rows, rather than a
+    // plan of its values made at each execution (which evaluates them all first).
+    if (!b.prepared) {
+      add(Piece::Statement, "SET LOCAL plan_cache_mode = force_generic_plan", -1);
+      b.prepared = true;
+    }
+    const int parameters = static_cast<int>(ins->values.size());
+    std::vector<unsigned> types(ins->values.size(), 0);
+    std::vector<QByteArray> values(ins->values.size());
+    std::vector<char> nulls(ins->values.size(), 0);
+    QString key = ins->text;
+    key.reserve(key.size() + parameters + 1);
+    key += QLatin1Char('|');
+    for (size_t v = 0; v < ins->values.size(); ++v) {
+      const prepared::Value& x = ins->values[v];
+      switch (x.kind) {
+        case prepared::Value::Text:
+          values[v] = x.doubledQuotes ? x.text.toString().replace(QStringLiteral("''"), QStringLiteral("'")).toUtf8()
+                                      : x.text.toUtf8();
+          key += QLatin1Char('t');
+          break;
+        case prepared::Value::Null:
+          nulls[v] = 1;
+          key += QLatin1Char('t');
+          break;
+        case prepared::Value::Integer:
+          types[v] = oid::Int4;
+          values[v] = x.text.toLatin1();
+          key += QLatin1Char('i');
+          break;
+        case prepared::Value::BigInteger:
+          types[v] = oid::Int8;
+          values[v] = x.text.toLatin1();
+          key += QLatin1Char('l');
+          break;
+        case prepared::Value::Number:
+          types[v] = oid::Numeric;
+          values[v] = x.text.toLatin1();
+          key += QLatin1Char('n');
+          break;
+      }
+    }
+    QByteArray name;
+    if (const auto here = preparedHere.constFind(key); here != preparedHere.constEnd()) {
+      name = *here;
+    } else if (auto it = preparedInserts_.find(key); it != preparedInserts_.end()) {
+      it->used = ++preparedClock_;
+      name = it->name;
+    } else {
+      while (!preparedInserts_.isEmpty() && preparedParameters_ + parameters > kPreparedBudget) {
+        auto oldest = preparedInserts_.begin();
+        for (auto p = preparedInserts_.begin(); p != preparedInserts_.end(); ++p) {
+          if (p->used < oldest->used) oldest = p;
+        }
+        add(Piece::Statement, "DEALLOCATE " + oldest->name, -1);
+        preparedParameters_ -= oldest->parameters;
+        preparedInserts_.erase(oldest);
+      }
+      name = "qx_insert_" + QByteArray::number(++preparedSerial_);
+      Piece& p = add(Piece::Prepare, ins->text.toUtf8(), -1);
+      p.name = name;
+      p.types = std::move(types);
+      p.onSuccess = [this, key, name, parameters] {
+        preparedInserts_.insert(key, {name, parameters, ++preparedClock_});
+        preparedParameters_ += parameters;
+      };
+      preparedHere.insert(key, name);
+    }
+    Piece& e = add(Piece::Execute, name, owner);
+    e.values = std::move(values);
+    e.nulls = std::move(nulls);
+  }
+  return b;
 }
 
 namespace {

@@ -4,6 +4,7 @@
 // parameters only, never into a text that could be logged.
 #include <QHash>
 #include <QSet>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -38,8 +39,10 @@ class PostgresConnection : public ado::driver::DriverConnection {
   std::vector<ado::driver::ResultSet> callProcedure(const QString& name,
                                                     std::vector<ado::driver::Param>& params) override;
 
-  // A batch travels as one message of the simple protocol: the server runs its statements in
-  // turn, answers each with its own result and stops at the first that fails.
+  // A batch travels as one message of the simple protocol (or, when it holds INSERTs of many rows
+  // of literals, run as prepared statements, as one pipeline of the extended protocol): the
+  // server runs its statements in turn, answers each with its own result and stops at the first
+  // that fails.
   bool sendsBatches() const override { return true; }
   void executeBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override;
 
@@ -125,6 +128,43 @@ class PostgresConnection : public ado::driver::DriverConnection {
   std::optional<std::vector<std::pair<QString, QString>>> tables_;
   QSet<QString> bareUniqueIndexes_;
   bool uniqueIndexesStale_ = true;
+
+  // The INSERTs of many rows this session keeps prepared (PreparedInserts.h), by their text with
+  // the values as parameters. A prepared statement holds its plan on the server (some 25 KB a
+  // row of a hundred columns): the least used go when the parameters of all pass kPreparedBudget.
+  struct PreparedInsert {
+    QByteArray name;
+    int parameters = 0;
+    quint64 used = 0;  // when last executed, on preparedClock_
+  };
+  QHash<QString, PreparedInsert> preparedInserts_;
+  int preparedParameters_ = 0;
+  quint64 preparedClock_ = 0;
+  int preparedSerial_ = 0;
+  // The schema changed: the statements prepared before are dropped on the server first.
+  bool dropPrepared_ = false;
+  // What a batch sends, statement by statement: the batch's own statements, those that run its
+  // INSERTs of many rows as prepared, and those the driver adds (`owner`: the index of the
+  // batch's statement it runs, -1 for one the driver adds; `onSuccess`: what the driver learns
+  // once it has run). Without prepared INSERTs the statements travel as one text of the simple
+  // protocol; with them, in one pipeline of the extended protocol, and the prepared ones take
+  // their values as parameters.
+  struct Piece {
+    enum Kind { Statement, Prepare, Execute };
+    Kind kind = Statement;
+    QByteArray sql;  // the statement; the name of the prepared one (Execute)
+    QByteArray name;  // Prepare: the name it is prepared under
+    std::vector<unsigned> types;  // Prepare: the parameters' types (0: the column's)
+    std::vector<QByteArray> values;  // Execute: the parameters as text
+    std::vector<char> nulls;  // Execute: which parameters are NULL
+    int owner = -1;
+    std::function<void()> onSuccess;
+  };
+  struct BatchText {
+    std::vector<Piece> pieces;
+    bool prepared = false;
+  };
+  BatchText batchText(const std::vector<ado::driver::BatchStatement>& statements);
 };
 
 }  // namespace ado::postgres
