@@ -431,6 +431,36 @@ TEST_P(Aceptacion, EachSourceIsRefusedCopiedOrClosedAsItsKindAndTheConfiguration
   }
 }
 
+TEST_P(Aceptacion, TheNextVoucherStartsWithoutWhatALoadWrote) {
+  for (bool modoEdicion : {false, true}) {
+    SCOPED_TRACE(modoEdicion ? "started to edit delivery notes" : "switched to the edit by the load");
+    Nuevo("RM");
+    w->Inicio.EsModificacionRemitos = modoEdicion;
+    puesto.operador.Limpiar();
+    if (!modoEdicion) puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("DESEA MODIFICARLO?"));
+    CargaPendiente carga;
+    carga.TC = QStringLiteral("RM");
+    carga.IdComprobante = QLatin1String(kRemitoTransporte);
+    carga.IdComplemento = QStringLiteral(" 0");
+    ASSERT_EQ(w->CargaAceptacion(carga), AceptacionOrigen::Copia);
+    ASSERT_TRUE(w->Inicio.EsModificacionRemitos);
+    ASSERT_FALSE(w->Cabecera.LugarEntrega.isEmpty());
+    // Locks an earlier load of the same voucher left.
+    w->Comprobante.CargadoDesdeOrigen = w->Comprobante.EncabezadoBloqueado = w->Comprobante.CodigosFijos = true;
+    w->Comprobante.CantidadesFijas = w->Comprobante.FacturandoNPPreparada = w->Entrega.RemitoEnReparto = true;
+    w->Inicializa();
+    EXPECT_FALSE(w->Comprobante.CargadoDesdeOrigen);
+    EXPECT_FALSE(w->Comprobante.EncabezadoBloqueado);
+    EXPECT_FALSE(w->Comprobante.CodigosFijos);
+    EXPECT_FALSE(w->Comprobante.CantidadesFijas);
+    EXPECT_FALSE(w->Comprobante.FacturandoNPPreparada);
+    EXPECT_FALSE(w->Entrega.RemitoEnReparto);
+    EXPECT_TRUE(w->Cabecera.LugarEntrega.isEmpty()) << "the carrier data";
+    EXPECT_FALSE(w->Comprobante.ModificacionRemitoPorCarga);
+    EXPECT_EQ(w->Inicio.EsModificacionRemitos, modoEdicion) << "only the load's switch lasts one voucher";
+  }
+}
+
 // ------------------------------------------------------------------ the locks, with real keys
 
 class BloqueosCarga : public Aceptacion {
@@ -538,6 +568,21 @@ TEST_P(BloqueosCarga, ANoteHeldForADeliveryStillLetsDeleteRemoveALine) {
   w->txtEdit2->setVisible(false);
   TeclaEnGrilla(Qt::Key_Delete);
   EXPECT_TRUE(w->MSFlexGrid2->TextMatrix(1, Col::Codigo).trimmed().isEmpty()) << "Delete blanks the line";
+}
+
+TEST_P(BloqueosCarga, TheHeaderOfALockedLoadStaysDisabledButTheDocumentType) {
+  for (const char* valor : {"NO", "SI"}) {
+    SCOPED_TRACE(valor);
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC"));
+    Clave("ModificaFaturaDeOT", valor);
+    ASSERT_NO_FATAL_FAILURE(Carga("OT", kOrdenTrabajo));
+    w->DetalleOn(true);
+    const bool bloqueado = std::string(valor) == "NO";
+    for (const char* campo : {"CUENTA", "DOMICILIO", "LOCALIDAD"}) {
+      EXPECT_EQ(w->Campo(QString::fromLatin1(campo))->isEnabled(), !bloqueado) << campo;
+    }
+    EXPECT_TRUE(w->Campo(QStringLiteral("DocumentoTipo"))->isEnabled());
+  }
 }
 
 TEST_P(BloqueosCarga, TheLoanReturnModeKeepsTheQuantityOpen) {
