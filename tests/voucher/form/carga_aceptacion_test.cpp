@@ -7,6 +7,7 @@
 // Then the locks that a load set, tried with real keys on a line typed by hand.
 #include <gtest/gtest.h>
 
+#include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -582,6 +583,25 @@ TEST_P(BloqueosCarga, TheHeaderOfALockedLoadStaysDisabledButTheDocumentType) {
       EXPECT_EQ(w->Campo(QString::fromLatin1(campo))->isEnabled(), !bloqueado) << campo;
     }
     EXPECT_TRUE(w->Campo(QStringLiteral("DocumentoTipo"))->isEnabled());
+  }
+}
+
+TEST_P(BloqueosCarga, TheLastPricesOfTheArticleOpenOnlyOnLinesThatMayChange) {
+  for (const char* valor : {"NO", "SI"}) {
+    SCOPED_TRACE(valor);
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC"));
+    Clave("ModificaFaturaDeOT", valor);
+    ASSERT_NO_FATAL_FAILURE(Carga("OT", kOrdenTrabajo));
+    int mostrada = 0;
+    puesto.operador.GuionModal(QStringLiteral("FrmMuestraUltimosPrecios"), [&](QObject*) {
+      ++mostrada;
+      return 0;
+    });
+    w->MSFlexGrid2->MoverA(1, Col::Codigo);
+    w->MnuUltimosPrecios->trigger();
+    QApplication::processEvents();
+    EXPECT_EQ(mostrada, std::string(valor) == "NO" ? 0 : 1);
+    puesto.operador.QuitarGuionModal(QStringLiteral("FrmMuestraUltimosPrecios"));
   }
 }
 
