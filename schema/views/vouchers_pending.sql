@@ -1,7 +1,8 @@
 -- The pending vouchers the voucher query lists, each a whole header row of its table:
 --  - a sales delivery note is pending while it stands (not annulled, closed, blocked or a
 --    complementary row) and one of its article lines still has a quantity above what the
---    vouchers made from it took (VT_V_MV_INSUMOS_APLICACION);
+--    vouchers made from it took (VT_V_MV_INSUMOS_APLICACION), by size: the lines of a return
+--    note, of goods given back, have negative quantities;
 --  - a work order is pending while it is not annulled and no voucher was applied to it
 --    (MV_APLICACION names it as origin, by its identity or by its parts); whether it is finished
 --    is the caller's condition;
@@ -24,7 +25,7 @@ CREATE VIEW V_RemitosPendientes AS
                   LEFT JOIN VT_V_MV_INSUMOS_APLICACION A
                     ON A.TCO_ORIGEN = I.TC AND A.IDCOMPROBANTEORIGEN = I.IDCOMPROBANTE AND A.IDARTICULO = I.IDARTICULO
                 WHERE I.TC = C.TC AND I.IDCOMPROBANTE = C.IDCOMPROBANTE AND I.IDCOMPLEMENTO = C.IDCOMPLEMENTO
-                  AND ISNULL(I.CANTIDAD, 0) - ISNULL(A.CantidadAplicada, 0) > 0);
+                  AND ABS(ISNULL(I.CANTIDAD, 0)) - ABS(ISNULL(A.CantidadAplicada, 0)) > 0);
 
 CREATE VIEW V_OT_Pendientes AS
   SELECT C.* FROM V_MV_CPTE C

@@ -49,8 +49,6 @@ struct EstadoComprobante {
   bool SoloVisualizacion = false;
   bool CodigosFijos = false;
   bool CantidadesFijas = false;
-  bool EsRepartoAcopio = false;
-  bool EsRepartoPorRemito = false;
   // A prepared order is being invoiced: its lines carry the prepared quantities, which stay as
   // they are (other names: FacturandoNPPreparadas, CantidadesPreparadas).
   bool FacturandoNPPreparada = false;

@@ -355,7 +355,7 @@ bool CorridaPreparacion::DevolucionYReparto() {
   }
 
   // 15. Delivery reservation.
-  if (!Si(Cfg("FijarEgresoPorReparto")) && m.Controles.Reparto && !m.Comprobante.EsRepartoAcopio &&
+  if (!Si(Cfg("FijarEgresoPorReparto")) && m.Controles.Reparto && !m.Entrega.RemitoEnReparto &&
       Si(Cfg("DescargaStockxReparto"))) {
     const int r = op.MsgBox(QStringLiteral("El contenido del comprobante quedara en stock Comprometido para repartos") +
                                 QStringLiteral("\r\n") + QStringLiteral("-Confirma??"),

@@ -8,9 +8,12 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QComboBox>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QString>
 #include <QWidget>
+#include <QWindow>
 #include <initializer_list>
 #include <memory>
 #include <string>
@@ -25,6 +28,10 @@
 #include "support/Puesto.h"
 #include "support/PuestoDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+
+// The window system's key, as Qt's own test library hands it (QtGui exports it for that).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
 
 namespace qxtest {
 
@@ -146,6 +153,20 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
   QString Texto(const QString& sql) const { return TextoDe(*base, sql); }
   std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
   QString Campo(const char* dataField) const { return w->TextoCampo(QString::fromLatin1(dataField)); }
+  // A key at the voucher window, as the window system hands it.
+  void TeclaVentana(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, tecla, mods, QString(), false, 1);
+    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, tecla, mods, QString(), false, 1);
+    QApplication::processEvents();
+  }
+  // The account typed into its box with real keys, then Enter.
+  void Cliente(const QString& cuenta) {
+    QLineEdit* caja = w->CampoEncabezado(QStringLiteral("CUENTA"));
+    caja->setFocus();
+    QApplication::processEvents();
+    caja->clear();
+    Escribe(cuenta);
+  }
 
   Puesto puesto{OpcionesPuestoDemo()};
   std::unique_ptr<BaseTemporal> base;

@@ -31,20 +31,6 @@ class CargaEnPrograma : public qxtest::ProgramaDemo {
     ProgramaDemo::TearDown();
     voucher::ServiciosAutoguardado::Instalar(nullptr);
   }
-  // A key at the active window, as the window system hands it.
-  void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, tecla, mods);
-    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, tecla, mods);
-    QApplication::processEvents();
-  }
-  // The account typed into its box with real keys, then Enter.
-  void Cliente(const QString& cuenta) {
-    QLineEdit* caja = w->CampoEncabezado(QStringLiteral("CUENTA"));
-    caja->setFocus();
-    QApplication::processEvents();
-    caja->clear();
-    qxtest::Escribe(cuenta);
-  }
   bool Desbloqueada() const {
     return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && w->MnuOperaciones->isEnabled();
   }
@@ -82,7 +68,7 @@ TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
       for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) listados << d->ListView1->Celda(i, 2).trimmed();
       bloqueadaAlElegir = !w->TbrCargaCpte->Enabled();
       // A second press of the same key while the load runs does nothing.
-      Tecla(c.tecla, c.mods);
+      TeclaVentana(c.tecla, c.mods);
       d->show();
       QApplication::setActiveWindow(d);
       d->ListView1->setFocus();
@@ -96,7 +82,7 @@ TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
     autosave.llamadas.clear();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
-    Tecla(c.tecla, c.mods);
+    TeclaVentana(c.tecla, c.mods);
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
 
@@ -134,7 +120,7 @@ TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
     qxtest::Pulsa(Qt::Key_Escape);
     return d->result();
   });
-  Tecla(Qt::Key_F12);
+  TeclaVentana(Qt::Key_F12);
   QApplication::setActiveWindow(w.get());
   QApplication::processEvents();
   EXPECT_TRUE(carga.aceptados.empty());

@@ -92,7 +92,7 @@ TEST_P(GrabarReparto, CuandoSePidenLosDatosDeEntrega) {
     Tipo(QString::fromLatin1(c.tipo));
     w->ChkReparto->setVisible(c.visible);
     w->ChkReparto->setChecked(c.marcado);
-    w->Comprobante.EsRepartoAcopio = c.porOrigen;
+    w->Entrega.RemitoEnReparto = c.porOrigen;
     w->Inicio.PideLugarEntrega = c.pideLugar;
     Articulo(c.articulos ? QStringLiteral("1") : QString());
     const int antes = dialogo.mostrado;

@@ -985,6 +985,23 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CargaCompletar(CargaPendiente& carga);
   void CargaCierre(CargaPendiente& carga);
   // ---- routines of the acceptance and the editing locks (add here)
+  // The source's delivery number handed to the copy (IdRepartoRM), which writes the note's own
+  // into it; -99 tells the copy that a credit note is made from a return delivery note.
+  std::int16_t RepartoOrigen = 0;
+  // A refusal of the chosen source: `mensaje` told with the critical icon under "Aviso al
+  // Operador!!!"; the load then unlocks the window and ends.
+  AceptacionOrigen RechazaOrigen(const QString& mensaje);
+  // The source kinds' checks (false: refused, nothing changed) and what each accepted kind sets.
+  AceptacionOrigen AceptaRemitoTransporte(CargaPendiente& carga);
+  bool RemitoAdmitido(ado::Recordset& cabecera, bool& editaRemito);
+  void AplicaRemito(const CargaPendiente& carga, ado::Recordset& cabecera, bool editaRemito);
+  bool PedidoAdmitido(const CargaPendiente& carga, ado::Recordset& cabecera, bool& preparadas);
+  void AplicaPedido(bool preparadas);
+  bool PresupuestoAdmitido(ado::Recordset& cabecera);
+  void OfreceOrdenTrabajo(CargaPendiente& carga);
+  void AplicaOrdenTrabajo();
+  // The copy of a transport delivery note pending delivery into the grids (its copy is built apart).
+  void CopiaEntregaPendiente(CargaPendiente& carga);
   // ---- routines of the copy (add here)
   // ---- routines of the completion, the price review and the closing (add here)
   // ---- checks of applied invoices, orders, deliveries and delivery notes (add here)

@@ -200,9 +200,10 @@ void FrmMvVentas::DetalleOn(bool Habilitar) {
     bar->SetBorrarEnabled(false);
     bar->SetGrabarEnabled(true);
     bar->SetCerrarEnabled(false);
+    // A header locked by the load of its source keeps these disabled too.
     for (const char* campo : {"Fecha", "IdCond_Cpra_Vta", "Nombre", "DOMICILIO", "IDPROVINCIA", "CODIGOPOSTAL",
                               "LOCALIDAD", "TELEFONO", "CONDICIONIVA", "DOCUMENTONUMERO"}) {
-      if (QLineEdit* t = CampoEncabezado(QString::fromLatin1(campo))) t->setEnabled(true);
+      if (QLineEdit* t = CampoEncabezado(QString::fromLatin1(campo))) t->setEnabled(!Comprobante.EncabezadoBloqueado);
     }
   } else {
     for (QLineEdit* t : TXTFIELDS) t->setEnabled(false);

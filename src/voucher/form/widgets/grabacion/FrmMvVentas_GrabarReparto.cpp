@@ -23,7 +23,7 @@ bool FrmMvVentas::HayArticulos() {
 }
 
 PasoGrabar FrmMvVentas::GrabarDatosReparto() {
-  const bool reparto = ChkReparto->isVisibleTo(this) && ChkReparto->isChecked() && !Comprobante.EsRepartoAcopio;
+  const bool reparto = ChkReparto->isVisibleTo(this) && ChkReparto->isChecked() && !Entrega.RemitoEnReparto;
   if (!(((reparto || Inicio.PideLugarEntrega) && HayArticulos()) || Comprobante.EsRemitoTransporte)) {
     return PasoGrabar::Sigue;
   }

@@ -142,7 +142,7 @@ void FrmMvVentas::MsflexKey(ui::FlexGrid* Grilla, int& KeyCode) {
   bool contar = true;
   data::CorrerPaso(
       [&] {
-        if (Comprobante.EsRepartoPorRemito && Comprobante.CargadoDesdeOrigen && tecla == kTeclaSuprimir) {
+        if (Entrega.RemitoEnReparto && Comprobante.CargadoDesdeOrigen && tecla == kTeclaSuprimir) {
           if (!Inicio.EsDevolucionComodato) borraFila();
           contar = false;
           return false;
@@ -225,7 +225,7 @@ bool FrmMvVentas::CeldaEditable(ui::FlexGrid* Grilla) {
       case ColArticulos::UD: return !pendientes && conCodigo;
       case ColArticulos::Cantidad:
         return conCodigo && (Inicio.EsDevolucionComodato ||
-                             (!Comprobante.FacturandoNPPreparada && !Comprobante.EsRepartoAcopio && !Comprobante.CantidadesFijas));
+                             (!Comprobante.FacturandoNPPreparada && !Entrega.RemitoEnReparto && !Comprobante.CantidadesFijas));
       case ColArticulos::PorcDto: return Inicio.PuedeAplicarDescuentos;
       case ColArticulos::Importe: return conCodigo && !pendientes && Inicio.PuedeModificarPrecio;
       case ColArticulos::Total:
