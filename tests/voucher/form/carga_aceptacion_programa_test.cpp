@@ -91,6 +91,21 @@ TEST_P(AceptacionEnPrograma, AReturnNoteIsRefusedForAnInvoiceAndTakenLockedByACr
   EXPECT_EQ(Estado(), antes) << "the window is as it was";
   EXPECT_TRUE(Desbloqueada());
 
+  // Into a delivery note: the question, answered Yes, then the same refusal, nothing changed.
+  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "RM"));
+  ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("1004")));
+  puesto.operador.Limpiar();
+  const QString antesRemito = Estado();
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("DESEA MODIFICARLO?"));
+  ASSERT_TRUE(Elige(Qt::Key_F8, QStringLiteral("000900000004R")));
+  EXPECT_EQ(puesto.operador.Pendientes(), 0) << "the question was asked";
+  EXPECT_TRUE(puesto.operador.Mensajes().contains(
+      QStringLiteral("Para procesar un Remito con total en negativo debe generar una Nota de Credito")))
+      << Mensajes();
+  EXPECT_EQ(Estado(), antesRemito) << "the window is as it was";
+  EXPECT_FALSE(w->Inicio.EsModificacionRemitos);
+  EXPECT_TRUE(Desbloqueada());
+
   ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "NC"));
   ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("1004")));
   puesto.operador.Limpiar();

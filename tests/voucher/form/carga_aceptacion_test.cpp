@@ -301,8 +301,8 @@ TEST_P(Aceptacion, EachSourceIsRefusedCopiedOrClosedAsItsKindAndTheConfiguration
          EXPECT_TRUE(v.Inicio.EsModificacionRemitos);
          EXPECT_TRUE(v.Comprobante.ModificacionRemitoPorCarga);
        })},
-      {"a return note into a delivery note", "RM", "RM", kDevolucion, {}, nada, {}, AceptacionOrigen::Rechazada,
-       "Para procesar un Remito con total en negativo", kAviso, kInfo, sinCambios},
+      {"a return note into a delivery note, Yes to the question", "RM", "RM", kDevolucion, {}, nada, {ui::vbYes},
+       AceptacionOrigen::Rechazada, "Para procesar un Remito con total en negativo", kAviso, kInfo, sinCambios},
       {"delivery note in the edit of delivery notes", "RM", "RM", kRemito, {},
        [](FrmMvVentas& v) { v.Inicio.EsModificacionRemitos = true; }, {}, AceptacionOrigen::Copia, "", "", 0,
        [](FrmMvVentas& v, const CargaPendiente&) {

@@ -61,6 +61,16 @@ bool HayFilas(const QString& sql, ado::Recordset& rs) {
 
 bool FrmMvVentas::RemitoAdmitido(ado::Recordset& cabecera, bool& editaRemito) {
   const QString tipo = FNTC();
+  // The question of a delivery note made from a delivery note comes first; the sign of the total
+  // is checked before anything is written, so that a refusal leaves the window as it was.
+  editaRemito = false;
+  if (!Inicio.EsModificacionRemitos && Igual(tipo, "RM")) {
+    if (ui::Operador::Actual().MsgBox(QStringLiteral("No se permite generar un remito de un remito!!!\r\n-DESEA MODIFICARLO?"),
+                                      ui::vbYesNo | ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR")) != ui::vbYes) {
+      return false;
+    }
+    editaRemito = true;
+  }
   const int signo = SignoImporte(cabecera);
   if (signo < 0 && !EsNotaCredito(tipo)) {
     Informa(QStringLiteral("Para procesar un Remito con total en negativo debe generar una Nota de Credito"));
@@ -69,14 +79,6 @@ bool FrmMvVentas::RemitoAdmitido(ado::Recordset& cabecera, bool& editaRemito) {
   if (signo > 0 && EsNotaCredito(tipo)) {
     Informa(QStringLiteral("Solamente puede hacer Nota de Credito por Remitos generados por Devolucion (Totales en negativo)"));
     return false;
-  }
-  editaRemito = false;
-  if (!Inicio.EsModificacionRemitos && Igual(tipo, "RM")) {
-    if (ui::Operador::Actual().MsgBox(QStringLiteral("No se permite generar un remito de un remito!!!\r\n-DESEA MODIFICARLO?"),
-                                      ui::vbYesNo | ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR")) != ui::vbYes) {
-      return false;
-    }
-    editaRemito = true;
   }
   return true;
 }
