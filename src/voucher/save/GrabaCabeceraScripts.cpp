@@ -103,7 +103,7 @@ void MotorGrabacion::actualizaStockTransporte(const QString& SucNroLetra, const 
   // Only the rows the voucher carries (the source sequences of its lines): a note longer than a
   // page keeps the rest to be carried later. Lines without a source sequence mark the whole note.
   QStringList secuencias;
-  if (MSFlexGrid2) {
+  if (MSFlexGrid2 && MSFlexGrid2->Cols() > ColArticulos::AuxSecuenciaOrigen) {
     for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {
       const QString secuencia = vb::Trim(MSFlexGrid2->TextMatrix(fila, ColArticulos::AuxSecuenciaOrigen));
       if (secuencia.isEmpty() || vb::Trim(MSFlexGrid2->TextMatrix(fila, ColArticulos::Codigo)).isEmpty()) continue;

@@ -1,9 +1,11 @@
 // The copy of a chosen pending source into the voucher being entered, in the program as a user
-// starts it on the demo company and both engines (the demo's sources of customer 1004 in
+// starts it on the demo company and both engines (the demo's sources of customer 1006 in
 // schema/demo/carga_copia.sql). The window's own copy runs on the source the acceptance opens
 // (its V_MV_CPTE header row); the operator answers the boxes through the scripted operator and
 // saves with F2.
+#include <QApplication>
 #include <QLabel>
+#include <QPushButton>
 
 #include "common/sql/Scripts.h"
 #include "data/DB_Dll.h"
@@ -14,6 +16,9 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/DemoAMano.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/ListView.h"
+#include "voucher/form/widgets/FrmTareasOT.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 
 namespace {
@@ -117,7 +122,7 @@ class CargaCopiaPedido : public CargaCopia {
   void SetUp() override {
     ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(Arranca({{"FacturaNPPreparadas", "SI"}}));
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"FacturaNPPreparadas", "SI"}, {"UNIDADDEMEDIDA_BL", "BL"}}));
   }
 };
 
@@ -127,7 +132,7 @@ class CargaCopiaPedido : public CargaCopia {
 // prices divided by 10, the bundles of firewood in kilograms with their bundles, and the lots and
 // series of the finished preparations (not of the open one) go to the first line of their article.
 TEST_P(CargaCopiaPedido, AnOrderLineTakesItsOwnQuantityToInvoiceAndThePreparedLots) {
-  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1004"));
+  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1006"));
   voucher::CargaPendiente carga = Origen("NP", "000900000002X");
   w->CargaCopia(carga);
   EXPECT_TRUE(puesto.operador.Errores().isEmpty()) << Mensajes();
@@ -184,7 +189,7 @@ TEST_P(CargaCopiaPedido, AnOrderLineTakesItsOwnQuantityToInvoiceAndThePreparedLo
 // the save's script marks only the carried rows reviewed, and the next load carries the rest.
 TEST_P(CargaCopia, ANoteOverThePageLimitTellsTheRowsLeftOutAndOffersThemAgainAfterTheSave) {
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 2 WHERE TC = 'RM' AND LETRA = 'R'"));
-  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("RM", "1004"));
+  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("RM", "1006"));
   const QString revisados = QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000004R' AND REVISADO = 1");
   struct Vez {
     std::vector<const char*> codigos;
@@ -236,7 +241,68 @@ TEST_P(CargaCopia, ANoteOverThePageLimitTellsTheRowsLeftOutAndOffersThemAgainAft
   }
 }
 
+
+// A work order (the demo's OT 0005-00000051 A, three tasks, one already invoiced): with partial
+// task invoicing the operator keeps ticked the tasks to invoice now in the program's own dialog
+// (all of them, or none: then no task line at all); without it every task line is copied, with
+// the tasks grid disabled while they arrive and enabled again after.
+class CargaCopiaTareas : public CargaCopia {
+ protected:
+  void SetUp() override {
+    ProgramaDemo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
+    ASSERT_NO_FATAL_FAILURE(Arranca({{"OTFacturaTareasParciales", "SI"}}));
+  }
+  int Tareas() const {
+    int n = 0;
+    for (int f = 1; f < w->MSFlexGrid1->Rows(); ++f) n += w->MSFlexGrid1->TextMatrix(f, 0).trimmed().isEmpty() ? 0 : 1;
+    return n;
+  }
+};
+
+TEST_P(CargaCopiaTareas, TheOperatorPicksTheTasksOfAWorkOrderToInvoiceNow) {
+  struct Caso {
+    const char* nombre;
+    bool ninguna;
+    int tareas;
+  } casos[] = {{"all kept", false, 2}, {"none kept", true, 0}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1.3.0000"));
+    int ofrecidas = -1;
+    puesto.operador.GuionModal(QStringLiteral("FrmTareasOT"), [&](QObject* v) {
+      auto* d = qobject_cast<voucher::FrmTareasOT*>(v);
+      EXPECT_NE(d, nullptr);
+      if (!d) return 0;
+      d->show();
+      QApplication::processEvents();
+      ofrecidas = d->Lvw->CantidadFilas();
+      if (c.ninguna) d->cmdNada->click();
+      d->cmdOK->click();
+      return 1;
+    });
+    voucher::CargaPendiente carga = Origen("OT", "000500000051A");
+    w->CargaCopia(carga);
+    EXPECT_EQ(ofrecidas, 2) << "the task already invoiced is not offered";
+    EXPECT_EQ(Tareas(), c.tareas) << Mensajes();
+    EXPECT_EQ(w->lblTC->text(), QStringLiteral("OT"));
+    puesto.operador.Limpiar();
+  }
+}
+
+TEST_P(CargaCopia, WithoutPartialTaskInvoicingEveryTaskLineIsCopied) {
+  ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1.3.0000"));
+  voucher::CargaPendiente carga = Origen("OT", "000500000051A");
+  w->CargaCopia(carga);
+  int tareas = 0;
+  for (int f = 1; f < w->MSFlexGrid1->Rows(); ++f) tareas += w->MSFlexGrid1->TextMatrix(f, 0).trimmed().isEmpty() ? 0 : 1;
+  EXPECT_EQ(tareas, 3);
+  EXPECT_TRUE(w->VistaMSFlexGrid1->isEnabled());
+  EXPECT_TRUE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::Modal).empty()) << "no task picker";
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CargaCopia, qxtest::kMotores, qxtest::NombreMotorParam);
+INSTANTIATE_TEST_SUITE_P(Motores, CargaCopiaTareas, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, CargaCopiaPedido, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

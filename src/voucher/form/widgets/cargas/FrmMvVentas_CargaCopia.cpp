@@ -50,7 +50,17 @@ void FrmMvVentas::CargaCopia(CargaPendiente& carga) {
   carga.MonedaConvertida = false;
   // 2. The loader takes -98 for the loan return.
   if (Inicio.EsDevolucionComodato) Cabecera.IdRepartoRM = -98;
+  // The source's header row as the acceptance opens it; read here when it came without one.
   if (!carga.Origen) carga.Origen = std::make_shared<ado::Recordset>();
+  ado::Recordset& origen = *carga.Origen;
+  if (origen.State() == ado::adStateClosed || origen.Bof() || origen.Eof()) {
+    db.CierraRecordset(origen);
+    db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Variant(TC)) +
+                          QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Variant(carga.IdComprobante)) +
+                          QStringLiteral(" AND IDCOMPLEMENTO = ") +
+                          db.SQLValue(vb::Variant(vb::Val(carga.IdComplemento)), QStringLiteral("@")),
+                      origen, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
+  }
 
   const auto copia = [&](bool convertir, const FiltroLineas& tareas, const std::optional<vb::Currency>& tasa) {
     QString letra = TextoCampo(QStringLiteral("LETRA"));

@@ -108,7 +108,7 @@ void FrmMvVentas::AsignarDatosComprobantePendientesENtrega(QString& TC, QString&
             MSFlexGrid2.SetTextMatrix(f, A::AuxCantKG, Texto(stock, "CANT_KG"));
             MSFlexGrid2.SetTextMatrix(f, A::AuxCantM3, Texto(stock, "CANT_M3"));
             MSFlexGrid2.SetRow(f);
-            ServiciosCarga::Actual().Stock().ValidaUnidadesFila(MSFlexGrid2);
+            if (const auto unidades = ServiciosCarga::Actual().stock) unidades->ValidaUnidadesFila(MSFlexGrid2);
           }))
         return;
       stock.MoveNext();

@@ -99,6 +99,9 @@ void FrmMvVentas::RevalidaSustitutosNP(CargaPendiente& carga) {
       } restaura{Inicio.MostrarStockEnConsultas, Inicio.MostrarStockEnConsultas};
       Inicio.MostrarStockEnConsultas = false;
       InyectaArticulo(i, codigo, QString());
+      // The editor's Enter leaves the cursor on the quantity: back on the code, so that walking
+      // the rows opens no bundle/kilo box.
+      g.SetCol(A::Codigo);
     }
     g.SetTextMatrix(i, A::AuxUMCB4, carga.UMCB4.value(ClaveArticulo(codigo)));
     if (Inicio.NoFacturaSinStock) {
@@ -115,6 +118,8 @@ void FrmMvVentas::AplicaCantidadesAFacturar(CargaPendiente& carga) {
   const session::EstadoConfiguracion& cfg = session::EstadoConfiguracion::Actual();
   const QString bulto = vb::Trim(cfg.UnidadMedidaBL), kilo = vb::Trim(cfg.UnidadMedidaKG);
   const int filas = g.Rows();
+  // Walked on the code column: a row made current on its quantity would open the bundle/kilo box.
+  g.SetCol(A::Codigo);
   for (int r = 1; r < filas && r < g.Rows(); ++r) {
     ui::DoEvents();
     g.SetRow(r);
