@@ -13,6 +13,7 @@
 #include <cstdio>
 
 #include "app/lib/Pantallas.h"
+#include "app/lib/Servicios.h"
 #include "platform/ui/widgets/Pantallas.h"
 
 int main(int argc, char** argv) {
@@ -69,6 +70,8 @@ int main(int argc, char** argv) {
 
   const QString herramienta = QCoreApplication::applicationDirPath() + QStringLiteral("/qx_schema");
   app::EscenarioPantallas escenario(herramienta, QStringLiteral(QX_SCHEMA_DIR));
+  // The program's own services, so that a window that loads a stored voucher loads it as the program does.
+  app::RegistraServicios();
   if (!escenario.Error().isEmpty()) {
     std::fprintf(stderr, "qx_screens: %s\n", qPrintable(escenario.Error()));
     return 1;

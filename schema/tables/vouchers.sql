@@ -351,6 +351,9 @@ CREATE TABLE V_MV_CPTEINSUMOS (
   CANTIDADAFACTURARUD DECIMAL(18,4) NULL,
   CANTIDADPREPARADAUD DECIMAL(18,4) NULL,
   STOCKACT            DECIMAL(18,4) NULL,
+  -- An order line whose article replaces the one the customer asked for: that article's code
+  -- (written by the order taking; blank or null for a line of the article asked for).
+  SUSTITUTO_DE        VARCHAR(25)   NULL,
   CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);

@@ -5,6 +5,7 @@
 #include <QString>
 #include <cstdint>
 #include <functional>
+#include <optional>
 
 #include "platform/ado/Recordset.h"
 #include "platform/ui/FlexGrid.h"
@@ -38,6 +39,9 @@ struct CargaComprobante {
   QString Proveedor;
   std::int16_t& IdRepartoRM;
   bool ConvertirMoneda = false;
+  // The rate a conversion multiplies by when the caller gives one (the current rate of the
+  // source's currency); else the stored header's COTIZACION.
+  std::optional<vb::Currency> CotizacionConversion;
   FiltroLineas WhrTareas, WhrInsumos;
   QString CpteDestino;
   QString& LetraDestino;
@@ -76,6 +80,9 @@ struct CargaComprobante {
   // The same for a step that decides whether the pass goes on.
   bool Si(const std::function<bool()>& prueba) const;
 
+  // The rate of the conversion (ConvertirMoneda): the caller's, else the header's COTIZACION.
+  vb::Currency Tasa();
+
   bool Es(const QString& ejecutable) const { return Ejecutable.compare(ejecutable, Qt::CaseInsensitive) == 0; }
 };
 
@@ -106,5 +113,9 @@ inline vb::Currency M(const ui::FlexGrid& g, int col) { return util::TextoAImpor
 QString Fmt(const QString& importe);
 
 }  // namespace carga
+
+inline vb::Currency CargaComprobante::Tasa() {
+  return CotizacionConversion ? *CotizacionConversion : carga::Importe(carga::V(cabecera, QStringLiteral("Cotizacion")));
+}
 
 }  // namespace voucher

@@ -199,13 +199,15 @@ class ClsCmnCptes {
   // given, receives the header recordset open on its first record. WhrTareas and WhrInsumos
   // narrow the task and article lines. Errors go to the common error dialog under
   // "AsignarDatosComprobante": Retry runs the step again, Ignore goes on, any other answer ends
-  // the load with the rows written so far. Inicializar is not used.
+  // the load with the rows written so far. Inicializar is not used. ConvertirMoneda multiplies
+  // the amounts by CotizacionConversion when given, else by the stored header's COTIZACION.
   void AsignarDatosComprobante(const QString& TC, const QString& SucNroLetra, const QString& IdComplemento,
                                ui::FlexGrid& MSFlexGrid1, ui::FlexGrid& MSFlexGrid2, ui::FlexGrid& MSFlexGrid3,
                                bool Inicializar, ado::Recordset* LrcsCpte, bool Compras, const QString& Proveedor,
                                std::int16_t& IdRepartoRM, bool ConvertirMoneda, const FiltroLineas& WhrTareas,
                                const QString& CpteDestino, QString& LetraDestino, bool esModificacion,
-                               const FiltroLineas& WhrInsumos);
+                               const FiltroLineas& WhrInsumos,
+                               const std::optional<vb::Currency>& CotizacionConversion = std::nullopt);
 
   // ---- Stock movements (ClsCmnCptes_Stock*.cpp) ----------------------------------------------
   // ActualizaStock: the stock movement rows of the article grid (one per line and per lot,

@@ -135,7 +135,8 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
                                           bool Compras, const QString& Proveedor, std::int16_t& IdRepartoRM,
                                           bool ConvertirMoneda, const FiltroLineas& WhrTareas,
                                           const QString& CpteDestino, QString& LetraDestino, bool esModificacion,
-                                          const FiltroLineas& WhrInsumos) {
+                                          const FiltroLineas& WhrInsumos,
+                                          const std::optional<vb::Currency>& CotizacionConversion) {
   CargaComprobante c(IdRepartoRM, LetraDestino);
   c.TC = TC;
   c.SucNroLetra = SucNroLetra;
@@ -146,6 +147,7 @@ void ClsCmnCptes::AsignarDatosComprobante(const QString& TC, const QString& SucN
   c.Compras = Compras;
   c.Proveedor = Proveedor;
   c.ConvertirMoneda = ConvertirMoneda;
+  c.CotizacionConversion = CotizacionConversion;
   c.WhrTareas = WhrTareas;
   c.WhrInsumos = WhrInsumos;
   c.CpteDestino = CpteDestino;

@@ -21,7 +21,7 @@ void ClsCmnCptes::CargaOtrosConceptos(CargaComprobante& c) {
   c.primeraFila = true;
   const auto importe = [&](const QString& campo) {
     if (!c.ConvertirMoneda) return carga::Fmt(T(rs, campo));
-    const vb::Currency v = carga::Importe(V(rs, campo)) * carga::Importe(V(c.cabecera, QStringLiteral("Cotizacion")));
+    const vb::Currency v = carga::Importe(V(rs, campo)) * c.Tasa();
     return carga::Fmt(carga::Texto(v));
   };
   const bool tropa = c.Es(kEjecutableSoloReparto) && vb::Igual(c.TC, QStringLiteral("RM"));

@@ -76,7 +76,7 @@ void ClsCmnCptes::CargaUnidadesCostosYLotes(CargaComprobante& c) {
   bool siguePrecios = false;
   if (c.ConvertirMoneda) {
     vb::Currency tasa;
-    c.Op([&] { tasa = Importe(V(c.cabecera, QStringLiteral("Cotizacion"))); });
+    c.Op([&] { tasa = c.Tasa(); });
     c.Op([&] { Pon(g, C::AuxCosto, Texto(Importe(V(rs, QStringLiteral("Costo"))) * tasa)); });
     c.Op([&] { Pon(g, C::AuxPrecioSinIVA, Texto(Importe(V(rs, QStringLiteral("Importe_S_IVA"))) * tasa)); });
     c.Op([&] { Pon(g, C::Impuestos, Texto(Importe(V(rs, QStringLiteral("Impuestos"))) * tasa)); });

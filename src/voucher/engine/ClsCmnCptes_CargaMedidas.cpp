@@ -70,7 +70,7 @@ void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
       const vb::Variant lista = Raw(rs, QStringLiteral("Precio_Lista"));
       if (lista.IsNull()) return;
       Pon(g, C::AuxPrecioLista,
-          c.ConvertirMoneda ? Texto(Importe(lista) * Importe(V(c.cabecera, QStringLiteral("Cotizacion"))))
+          c.ConvertirMoneda ? Texto(Importe(lista) * c.Tasa())
                             : util::TextoCampo(lista));
     });
     c.Op([&] {
@@ -119,7 +119,7 @@ void ClsCmnCptes::CargaIvaTotalesYMedidas(CargaComprobante& c) {
   c.Op([&] {
     Pon(g, C::ImporteUD,
         c.ConvertirMoneda
-            ? Texto(Importe(V(rs, QStringLiteral("Importe_Ud"))) * Importe(V(c.cabecera, QStringLiteral("Cotizacion"))))
+            ? Texto(Importe(V(rs, QStringLiteral("Importe_Ud"))) * c.Tasa())
             : T(rs, QStringLiteral("Importe_Ud")));
   });
   c.Op([&] { FusionaMedidasRepetidas(c); });

@@ -84,7 +84,7 @@ void ClsCmnCptes::CargaCantidadesYPrecios(CargaComprobante& c) {
     const vb::Variant importe = Raw(rs, QStringLiteral("Importe"));
     const vb::Variant sinIva = Raw(rs, QStringLiteral("Importe_S_IVA"));
     if (c.ConvertirMoneda) {
-      Pon(g, C::Importe, Texto(carga::Importe(V(rs, QStringLiteral("Importe"))) * carga::Importe(V(cab, QStringLiteral("Cotizacion")))));
+      Pon(g, C::Importe, Texto(carga::Importe(V(rs, QStringLiteral("Importe"))) * c.Tasa()));
     } else if (T(cab, QStringLiteral("CondicionIva")) == QLatin1String("1") && !importe.IsNull() && !sinIva.IsNull() &&
                carga::Importe(importe) > carga::Importe(sinIva) && !c.PreciosFinales) {
       Pon(g, C::Importe, T(rs, QStringLiteral("Importe_S_IVA")));
@@ -103,7 +103,7 @@ void ClsCmnCptes::CargaCantidadesYPrecios(CargaComprobante& c) {
     if (!letraB && !c.PreciosFinales) return;
     if (c.ConvertirMoneda) {
       Pon(g, C::AuxPrecioConIVA,
-          Texto(carga::Importe(V(rs, QStringLiteral("Importe"))) * carga::Importe(Raw(cab, QStringLiteral("Cotizacion")))));
+          Texto(carga::Importe(V(rs, QStringLiteral("Importe"))) * c.Tasa()));
     } else if (c.PreciosFinales) {
       Pon(g, C::AuxPrecioConIVA,
           Texto(carga::Importe(Raw(rs, QStringLiteral("Importe"))) - carga::Importe(Raw(rs, QStringLiteral("Impuestos")))));

@@ -26,7 +26,7 @@ void ClsCmnCptes::CargaTareas(CargaComprobante& c) {
   // An amount of the record, times the voucher's rate when converting, as FmtMoneda writes it.
   const auto importe = [&](const QString& campo) {
     if (!c.ConvertirMoneda) return carga::Fmt(carga::T(rs, campo));
-    const vb::Currency v = carga::Importe(V(rs, campo)) * carga::Importe(V(c.cabecera, QStringLiteral("Cotizacion")));
+    const vb::Currency v = carga::Importe(V(rs, campo)) * c.Tasa();
     return carga::Fmt(carga::Texto(v));
   };
   while (!rs.Eof()) {

@@ -1,8 +1,10 @@
 #pragma once
 // One run of the sales window's loading toolbar (TbrCargaCpte): the values its phases share, from
 // the choice of a pending source to the closing steps of the load.
+#include <QHash>
 #include <QString>
 #include <memory>
+#include <vector>
 
 #include "platform/ado/Recordset.h"
 
@@ -27,6 +29,18 @@ struct CargaPendiente {
 
   // ---- values of the acceptance (add here)
   // ---- values of the copy (add here)
+  bool MonedaConvertida = false;  // the source was converted into the local currency
+  // An order's article line as the order steps of the copy read it (one read per load).
+  struct LineaPedido {
+    QString IdArticulo, Secuencia, SustitutoDe, IdUnidad, IdUnidadBase;
+    QString CantidadUd, CantidadAFacturar, CantidadAFacturarUD;  // as their fields' texts
+  };
+  std::vector<LineaPedido> LineasPedido;
+  // For each article-grid row, the index in LineasPedido of its order line (-1: none); empty
+  // until the order's lines are read.
+  std::vector<int> LineaDeFila;
+  // The articles' UMCB4, by trimmed upper-case code.
+  QHash<QString, QString> UMCB4;
   // ---- values of the completion and closing (add here)
 };
 

@@ -8,6 +8,7 @@
 // Every member starts neutral (false, 0, empty); the load step and the initialisation give them
 // their values. Names are the window's own; the other names they go by are in docs/aliases.md.
 #include <QString>
+#include <QStringList>
 #include <QtGlobal>
 #include <array>
 #include <cstdint>
@@ -311,6 +312,9 @@ struct EstadoEntregaGrabacion {
   bool GrabandoComplementario = false;    // the paired voucher of a combined type is being saved
   bool GrabacionPorPedido = false;        // the customer-specific order invoicing is saving
   QString MonedaGrabacion = QStringLiteral("   1");  // currency code of the save (code form)
+  // Sentences a load leaves for the save's script, so that they are written only with the
+  // voucher (the current rate of a converted source); the copy of the next source replaces them.
+  QStringList SentenciasCarga;
   // What belongs to one voucher, for the per-voucher initialisation: the delivery data and the
   // order invoicing's mark (the period set from outside stays).
   void ReiniciaComprobante() {
@@ -318,6 +322,7 @@ struct EstadoEntregaGrabacion {
     FechaEntrega.clear();
     RemitoEnReparto = false;
     GrabacionPorPedido = false;
+    SentenciasCarga.clear();
   }
 };
 

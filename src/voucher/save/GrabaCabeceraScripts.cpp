@@ -12,6 +12,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/save/MotorGrabacion.h"
 
 namespace voucher {
@@ -99,10 +100,24 @@ void MotorGrabacion::actualizaStockTransporte(const QString& SucNroLetra, const 
                                            QStringList& ListaDeSentencias) {
   if (vb::Trim(SucNroLetra).isEmpty()) return;
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  AgregaSentencia(ListaDeSentencias, QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = ") +
-                                         db.SQLValue(vb::Variant(TC)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                                         db.SQLValue(vb::Variant(SucNroLetra)) + QStringLiteral(" AND IDCOMPLEMENTO=") +
-                                         QString::number(static_cast<qint64>(vb::Val(IdComplemento))));
+  // Only the rows the voucher carries (the source sequences of its lines): a note longer than a
+  // page keeps the rest to be carried later. Lines without a source sequence mark the whole note.
+  QStringList secuencias;
+  if (MSFlexGrid2 && MSFlexGrid2->Cols() > ColArticulos::AuxSecuenciaOrigen) {
+    for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila) {
+      const QString secuencia = vb::Trim(MSFlexGrid2->TextMatrix(fila, ColArticulos::AuxSecuenciaOrigen));
+      if (secuencia.isEmpty() || vb::Trim(MSFlexGrid2->TextMatrix(fila, ColArticulos::Codigo)).isEmpty()) continue;
+      secuencias << db.SQLValue(vb::Variant(vb::Val(secuencia)), QStringLiteral("@"));
+    }
+  }
+  secuencias.removeDuplicates();
+  AgregaSentencia(ListaDeSentencias,
+                  QStringLiteral("UPDATE V_MV_STOCK SET REVISADO = 1 WHERE TC = ") + db.SQLValue(vb::Variant(TC)) +
+                      QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Variant(SucNroLetra)) +
+                      QStringLiteral(" AND IDCOMPLEMENTO=") + QString::number(static_cast<qint64>(vb::Val(IdComplemento))) +
+                      (secuencias.isEmpty() ? QString()
+                                            : QStringLiteral(" AND SECUENCIA IN (") + secuencias.join(QStringLiteral(", ")) +
+                                                  QStringLiteral(")")));
 }
 
 void MotorGrabacion::GrabaEnServerRemoto(QString& SqlOrig) {

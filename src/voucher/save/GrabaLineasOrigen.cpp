@@ -112,6 +112,8 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   const bool monedaExtranjera = util::TextoANumero(Comprobante.MonedaCpte) > 1;
   clsTotales& t = Totales();
   const vb::Currency netos = t.mServiciosSinIVA + t.mRepuestosSinIVA + t.mOtrosSinIVA;
+  // What the load of the source left for the voucher's own transaction.
+  for (const QString& sentencia : Entrega.SentenciasCarga) AgregaSentencia(ListaDeSentencias, sentencia);
 
   // One MV_APLICACION row: `tc` `id` applies `importe` of `tcOrigen` `idOrigen`. The identities
   // go with their parts: the table keys its rows by them.

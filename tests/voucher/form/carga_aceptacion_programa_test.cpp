@@ -69,7 +69,7 @@ class AceptacionEnPrograma : public qxtest::ProgramaDemo {
     e << QString::number(w->Comprobante.CargadoDesdeOrigen) << QString::number(w->Comprobante.EncabezadoBloqueado)
       << QString::number(w->Comprobante.FacturandoNPPreparada) << QString::number(w->Comprobante.CodigosFijos)
       << QString::number(w->Comprobante.CantidadesFijas) << QString::number(w->Entrega.RemitoEnReparto)
-      << QString::number(w->RepartoOrigen) << w->Cabecera.LugarEntrega << w->Inicio.gUnegocioDestino
+      << QString::number(w->Cabecera.IdRepartoRM) << w->Cabecera.LugarEntrega << w->Inicio.gUnegocioDestino
       << QString::number(w->MSFlexGrid2->Rows()) << w->lblTC->text();
     return e.join(QLatin1Char('|'));
   }
@@ -113,7 +113,7 @@ TEST_P(AceptacionEnPrograma, AReturnNoteIsRefusedForAnInvoiceAndTakenLockedByACr
   EXPECT_FALSE(Mensajes().find("negativo") != std::string::npos) << Mensajes();
   EXPECT_TRUE(w->Comprobante.CargadoDesdeOrigen) << "no line may be added, deleted or given another code";
   EXPECT_TRUE(w->Comprobante.FacturandoNPPreparada) << "the lines stay as the note has them";
-  EXPECT_EQ(w->RepartoOrigen, -99);
+  EXPECT_EQ(w->Cabecera.IdRepartoRM, -99);
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0009"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000004"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("R"));

@@ -57,7 +57,7 @@ struct Estado {
     return {w.Comprobante.CargadoDesdeOrigen, w.Comprobante.EncabezadoBloqueado, w.Comprobante.CodigosFijos,
             w.Comprobante.CantidadesFijas, w.Comprobante.FacturandoNPPreparada, w.Entrega.RemitoEnReparto,
             w.Inicio.FacturaNPPreparadas, w.Inicio.EsModificacionRemitos, w.Comprobante.ModificacionRemitoPorCarga,
-            w.ChkReparto->isChecked(), w.ChkReparto->isEnabled(), w.RepartoOrigen, w.MSFlexGrid2->Rows(),
+            w.ChkReparto->isChecked(), w.ChkReparto->isEnabled(), w.Cabecera.IdRepartoRM, w.MSFlexGrid2->Rows(),
             w.AP_IdComplemento, w.Cabecera.LugarEntrega, w.Inicio.gUnegocioDestino, w.lblTC->text(),
             campo("SUCURSAL"), campo("NUMERO"), campo("LETRA"), campo("AP_SUCURSAL"), campo("AP_NUMERO"),
             campo("AP_LETRA")};
@@ -82,7 +82,7 @@ struct Estado {
     b("ModificacionRemitosTemporal", modificacionTemporal, o.modificacionTemporal);
     b("ChkReparto ticked", repartoMarcado, o.repartoMarcado);
     b("ChkReparto enabled", repartoHabilitado, o.repartoHabilitado);
-    t("RepartoOrigen", repartoOrigen, o.repartoOrigen);
+    t("Cabecera.IdRepartoRM", repartoOrigen, o.repartoOrigen);
     t("grid rows", filas, o.filas);
     t("ComplementoTransporte", complementoTransporte, o.complementoTransporte);
     t("DatosTransporte", datosTransporte, o.datosTransporte);
@@ -175,7 +175,7 @@ class Aceptacion : public qxtest::VentanaDemo {
     w->Inicio.EsModificacionRemitos = w->Inicio.EsRemitoTR = w->Inicio.EsRemitosReparto = false;
     w->Inicio.FacturaNPPreparadas = false;
     w->Inicio.gUnegocioDestino.clear();
-    w->RepartoOrigen = 0;
+    w->Cabecera.IdRepartoRM = 0;
     w->AP_IdComplemento.clear();
     w->lblTC->clear();
     w->ChkReparto->setChecked(false);
@@ -284,7 +284,7 @@ TEST_P(Aceptacion, EachSourceIsRefusedCopiedOrClosedAsItsKindAndTheConfiguration
        [](FrmMvVentas& v) { v.Comprobante.CuentaCtroDist = QStringLiteral("1004"); }, {}, AceptacionOrigen::Rechazada,
        "Para procesar un Remito con total en negativo debe generar una Nota de Credito", kAviso, kInfo, sinCambios},
       {"credit note of a return note", "NC", "RM", kDevolucion, {}, nada, {}, AceptacionOrigen::Copia, "", "", 0,
-       y(locks(true, false, true), [](FrmMvVentas& v, const CargaPendiente&) { EXPECT_EQ(v.RepartoOrigen, -99); })},
+       y(locks(true, false, true), [](FrmMvVentas& v, const CargaPendiente&) { EXPECT_EQ(v.Cabecera.IdRepartoRM, -99); })},
       {"credit note of a delivery note", "NC", "RM", kRemito, {}, nada, {}, AceptacionOrigen::Rechazada,
        "Solamente puede hacer Nota de Credito por Remitos generados por Devolucion (Totales en negativo)", kAviso, kInfo,
        sinCambios},

@@ -182,7 +182,7 @@ TEST_P(ConsultaComprobantes, EachKindAndModeListsItsVouchers) {
        {"000100000782X", "000100000780X"}},
       {"OC", " where COMENTARIOS LIKE '%somewhere%'", {}, nullptr, nullptr, 22, {"000100000780X"}},
       {"FP/PENDIENTES", "Where CUENTA = '1004'", {}, nullptr, nullptr, 23, {"000900000001X"}},
-      {"RM/TRANSPORTE", "", {}, "NADA", nullptr, 24, {"000900000003R"}},
+      {"RM/TRANSPORTE", "", {}, "NADA", nullptr, 24, {"000900000003R", "000900000004R"}},
       {"NP", kCuenta, {{"FacturaNPPreparadas", "SI"}}, nullptr, nullptr, 25, {"000900000001X"}},
       {"NP", kCuenta, {}, nullptr, nullptr, 26, {"000900000005X", "000900000002X", "000900000001X"}},
       {"RM", kCuenta, {}, nullptr, nullptr, 26, {"000900000005R", "000900000004R", "000900000003R", "000900000002R", "000900000001R"}},

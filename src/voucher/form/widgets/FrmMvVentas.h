@@ -985,9 +985,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CargaCompletar(CargaPendiente& carga);
   void CargaCierre(CargaPendiente& carga);
   // ---- routines of the acceptance and the editing locks (add here)
-  // The source's delivery number handed to the copy (IdRepartoRM), which writes the note's own
-  // into it; -99 tells the copy that a credit note is made from a return delivery note.
-  std::int16_t RepartoOrigen = 0;
   // A refusal of the chosen source: `mensaje` told with the critical icon under "Aviso al
   // Operador!!!"; the load then unlocks the window and ends.
   AceptacionOrigen RechazaOrigen(const QString& mensaje);
@@ -1000,9 +997,31 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   bool PresupuestoAdmitido(ado::Recordset& cabecera);
   void OfreceOrdenTrabajo(CargaPendiente& carga);
   void AplicaOrdenTrabajo();
-  // The copy of a transport delivery note pending delivery into the grids (its copy is built apart).
+  // The copy of a transport delivery note pending delivery into the grids.
   void CopiaEntregaPendiente(CargaPendiente& carga);
   // ---- routines of the copy (add here)
+  // The article lines of an order after its copy (cargas/FrmMvVentas_CargaCopiaPedido.cpp): each
+  // grid row is matched to its order line by the source line's sequence (column 98), by the
+  // article only when the row has none. Substituted lines are entered again through the
+  // article editor; every line takes its article's UMCB4 and, when invoicing without stock is
+  // refused, the stock available.
+  void RevalidaSustitutosNP(CargaPendiente& carga);
+  // With prepared-order invoicing: each line's quantity becomes what its order line still has to
+  // invoice (a weighable line re-expressed in its base unit, its prices divided by the ratio).
+  void AplicaCantidadesAFacturar(CargaPendiente& carga);
+  // The lots and series of the order's finished preparations, added to the first line of each
+  // prepared article.
+  void AgregaLotesSeriesPreparados(CargaPendiente& carga);
+  // The order's lines read once for the steps above, and each grid row matched.
+  void LeeLineasPedido(CargaPendiente& carga);
+  // The stock rows of a delivery note (TC, SucNroLetra, IdComplemento) as article lines of
+  // MSFlexGrid2, at most one printed page of the voucher being entered (TA_CONFIG_IMP_CPTE of
+  // CpteDestino and LetraDestino); the rows beyond it are told to the operator and stay to be
+  // carried by a later voucher. LrcsCpte, when given, receives the note's header open on its
+  // first row; IdRepartoRM its IdReparto (cargas/FrmMvVentas_CargaCopiaEntrega.cpp).
+  void AsignarDatosComprobantePendientesENtrega(QString& TC, QString& SucNroLetra, QString& IdComplemento,
+                                                ui::FlexGrid& MSFlexGrid2, ado::Recordset* LrcsCpte,
+                                                std::int16_t& IdRepartoRM, QString& CpteDestino, QString& LetraDestino);
   // ---- routines of the completion, the price review and the closing (add here)
   // ---- checks of applied invoices, orders, deliveries and delivery notes (add here)
   void CargaFin();

@@ -276,6 +276,31 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          tip->Timer1->stop();  // the picture keeps it
                          return marco;
                        }});
+  // The demo's prepared order NP 0009-00000002 X of customer 1006 copied into an invoice with
+  // prepared-order invoicing: each line at its own quantity to invoice, the weighed lines in
+  // kilograms, the prepared lots on the lines of their articles.
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_CopiaPedido"),
+                       QStringLiteral("Un pedido preparado copiado en una factura: cantidades a facturar y lotes"), [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->TXTFIELDS[0]->setText(QStringLiteral("1006"));
+                         w->CampoValida(w->TXTFIELDS[0]);
+                         w->Inicio.FacturaNPPreparadas = true;
+                         CargaPendiente carga;
+                         carga.TC = QStringLiteral("NP");
+                         carga.IdComprobante = QStringLiteral("000900000002X");
+                         carga.IdComplemento = QStringLiteral(" 0");
+                         carga.Origen = std::make_shared<ado::Recordset>();
+                         data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+                         db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = "
+                                                          "'000900000002X' AND IDCOMPLEMENTO = 0"),
+                                           *carga.Origen);
+                         w->CargaCopia(carga);
+                         w->SSTab1->setCurrentIndex(1);
+                         w->MSFlexGrid2->SetRow(1);
+                         w->MSFlexGrid2->SetCol(0);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
 }
 
 }  // namespace voucher

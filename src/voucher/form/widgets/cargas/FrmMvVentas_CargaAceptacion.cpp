@@ -127,7 +127,12 @@ AceptacionOrigen FrmMvVentas::AceptaRemitoTransporte(CargaPendiente& carga) {
   return AceptacionOrigen::Cierre;
 }
 
-// The copy of vouchers pending delivery is not part of this window yet: nothing is copied.
-void FrmMvVentas::CopiaEntregaPendiente(CargaPendiente&) {}
+// The note's stock rows copied as the vouchers pending delivery are, for the type being entered.
+void FrmMvVentas::CopiaEntregaPendiente(CargaPendiente& carga) {
+  QString destino = FNTC();
+  QString letra = TextoCampo(QStringLiteral("LETRA"));
+  AsignarDatosComprobantePendientesENtrega(carga.TC, carga.IdComprobante, carga.IdComplemento, *MSFlexGrid2,
+                                           carga.Origen.get(), Cabecera.IdRepartoRM, destino, letra);
+}
 
 }  // namespace voucher

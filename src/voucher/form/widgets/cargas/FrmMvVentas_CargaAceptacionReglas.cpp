@@ -128,7 +128,7 @@ void FrmMvVentas::AplicaRemito(const CargaPendiente& carga, ado::Recordset& cabe
   }
   // A credit note of a return note keeps the note's lines as they are.
   if (EsNotaCredito(tipo) && SignoImporte(cabecera) < 0) {
-    RepartoOrigen = -99;
+    Cabecera.IdRepartoRM = -99;
     Comprobante.CargadoDesdeOrigen = true;
     Comprobante.FacturandoNPPreparada = true;
   }

@@ -1,0 +1,166 @@
+// A prepared order of 300 article lines copied into an invoice by the sales window's load: the
+// program started as the suite's menu starts it (its services registered, the counter user
+// MOSTRADOR, the voucher window loaded, shown and active, the invoice type chosen), prepared-order
+// invoicing on ("FacturaNPPreparadas"), and the window's copy of the chosen order (the grids laid
+// out afresh, the stored-voucher loader, the customer validated, the order's substitutes, UMCB4,
+// quantities to invoice and the lots of its finished preparation), on the source header row the
+// acceptance opens. On the embedded SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER
+// name a server, on PostgreSQL (skipped with the reason when none is named).
+//
+// Each iteration is one load (after an uncounted one that warms the caches). Counters: ms (wall
+// time of the load), sent (what the engine received on the window's connection: the program's
+// statements and the driver's own), sent_cargador (the same of the stored-voucher loader alone on
+// the same order, laid out the same way) and extra_por_linea ((sent - sent_cargador) / lines).
+// Goals: under 1 s on SQLite, at most 3 statements per line beyond the loader's.
+#include <benchmark/benchmark.h>
+
+#include <chrono>
+#include <cstdio>
+#include <memory>
+
+#include "FacturaBench.h"
+#include "PuestoBench.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/driver/Driver.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/ui/Hooks.h"
+#include "session/ModGlobal.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/FiltroLineas.h"
+#include "voucher/form/CargaPendiente.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
+
+namespace {
+
+using Motor = bench::Motor;
+using Reloj = std::chrono::steady_clock;
+
+constexpr int kLineas = 300;
+const QString kPedido = QStringLiteral("000900000777X");
+
+QString Codigo(int i) { return QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')).rightJustified(25); }
+
+QStringList Filas() {
+  QStringList f = bench::FilasFormulario(kLineas);
+  f << QStringList{QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'FacturaNPPreparadas'"),
+                QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
+                               "('DATOS', 'FacturaNPPreparadas', 'SI', '', 0)"),
+                QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDREPARTO, "
+                               "CONDICIONIVA, COTIZACION, MONEDA, ANULADA, FINALIZADA, SUCURSAL, NUMERO, LETRA, APROBADO, "
+                               "FECHAPREPARACION) VALUES ('NP', '%1', 0, '15/03/2026', '2102', 'CLIENTE', 0, 1, 1, '1', 0, 0, "
+                               "'0009', '00000777', 'X', 1, '15/03/2026')")
+                    .arg(kPedido),
+                QStringLiteral("INSERT INTO MV_PREPARACION (IDPREPARACION, FECHA, FECHA_FINALIZACION) VALUES (7770, '15/03/2026', "
+                               "'15/03/2026 12:00:00')")};
+  for (int i = 1; i <= kLineas; ++i) {
+    f << bench::FilasArticulo(Codigo(i), i)
+      << QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, DESCRIPCION, "
+                        "IDUNIDAD, IDUNIDADBASE, CANTIDAD, CANTIDADUD, EQUIV_UDBASE, IDLISTA, COSTO, IMPORTE, IMPORTE_S_IVA, "
+                        "IMPUESTOS, ITC, TOTAL, ALICIVA, EXENTO, IDDEPOSITO, CANTIDADPREPARADA, CANTIDADAFACTURAR, "
+                        "CANTIDADAFACTURARUD, PRECIO_LISTA) VALUES ('NP', '%1', 0, %2, '%3', 'ARTICULO %2', '   1', '   1', "
+                        "3, 3, 1, '   1', 10, %4, %4, 0, 0, %5, 21, 0, '   1', 2, 2, 2, %4)")
+             .arg(kPedido)
+             .arg(i)
+             .arg(Codigo(i))
+             .arg(100 + i)
+             .arg(3 * (100 + i))
+      << QStringLiteral("INSERT INTO MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO, CANTIDADPREPARADA, IDPREPARACION, "
+                        "NROLOTE, NROSERIE) VALUES ('NP', '%1', '%2', 2, 7770, '|L%3|', '')")
+             .arg(kPedido, Codigo(i))
+             .arg(i);
+  }
+  return f;
+}
+
+struct Puesto : bench::PuestoBench {
+  explicit Puesto(Motor m) : PuestoBench(m) {
+    if (!CreaBase(QStringLiteral("carga_pedido"), Filas()) || !bench::AbrePrograma(*this)) return;
+    if (!bench::EligeFactura(*w)) error = QStringLiteral("no invoice in the voucher-type box");
+  }
+  static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
+  static double Enviadas() {
+    const ado::driver::DriverConnection* d = Db().gCnn.Driver();
+    if (!d) return 0;
+    return static_cast<double>(d->traffic().statements + d->traffic().own);
+  }
+  // The order as the acceptance hands it on.
+  voucher::CargaPendiente Origen() {
+    voucher::CargaPendiente carga;
+    carga.TC = QStringLiteral("NP");
+    carga.IdComprobante = kPedido;
+    carga.IdComplemento = QStringLiteral(" 0");
+    carga.Origen = std::make_shared<ado::Recordset>();
+    Db().AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = ") +
+                            Db().SQLValue(vb::Variant(kPedido)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
+                        *carga.Origen);
+    return carga;
+  }
+  // One load through the window: wall time and statements; false when the lines did not arrive.
+  bool Carga(double& ms, double& sentencias) {
+    voucher::CargaPendiente carga = Origen();
+    const double antes = Enviadas();
+    const auto t0 = Reloj::now();
+    w->CargaCopia(carga);
+    ms = std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
+    sentencias = Enviadas() - antes;
+    if (w->MSFlexGrid2->Rows() < kLineas + 1 || w->MSFlexGrid2->TextMatrix(1, 24).isEmpty()) {
+      error = QStringLiteral("the order's lines or lots did not arrive (%1 rows)").arg(w->MSFlexGrid2->Rows());
+      return false;
+    }
+    return true;
+  }
+  // The stored-voucher loader alone on the same order, into grids laid out the same way.
+  double SentenciasCargador() {
+    const double antes = Enviadas();
+    voucher::ClsCmnCptes& motor = w->gCmnCpte();
+    std::int16_t reparto = 0;
+    QString letra = w->TextoCampo(QStringLiteral("LETRA"));
+    motor.InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit), &w->EditorDe(w->txtEdit2),
+                          &w->EditorDe(w->txtEdit3), w->obj(), w->FNTC(), nullptr);
+    ado::Recordset cabecera;
+    motor.AsignarDatosComprobante(QStringLiteral("NP"), kPedido, QStringLiteral(" 0"), *w->MSFlexGrid1, *w->MSFlexGrid2,
+                                  *w->MSFlexGrid3, false, &cabecera, false, QString(), reparto, false,
+                                  voucher::FiltroLineas(), w->FNTC(), letra, false, voucher::FiltroLineas());
+    return Enviadas() - antes;
+  }
+};
+
+void BM_CargaPedido(benchmark::State& state, Motor motor) {
+  ui::TerminacionDePrueba terminacion(false);
+  auto p = std::make_unique<Puesto>(motor);
+  if (!p->error.isEmpty()) {
+    state.SkipWithError(p->error.toStdString().c_str());
+    return;
+  }
+  double ms = 0, sentencias = 0;
+  if (!p->Carga(ms, sentencias)) {
+    state.SkipWithError(p->error.toStdString().c_str());
+    return;
+  }
+  double sumaMs = 0, sumaSent = 0;
+  long n = 0;
+  for (auto _ : state) {
+    if (!p->Carga(ms, sentencias)) {
+      state.SkipWithError(p->error.toStdString().c_str());
+      return;
+    }
+    state.SetIterationTime(ms / 1000);
+    sumaMs += ms;
+    sumaSent += sentencias;
+    ++n;
+  }
+  const double cargador = p->SentenciasCargador();
+  state.counters["ms"] = benchmark::Counter(sumaMs / static_cast<double>(n));
+  state.counters["sent"] = benchmark::Counter(sumaSent / static_cast<double>(n));
+  state.counters["sent_cargador"] = benchmark::Counter(cargador);
+  state.counters["extra_por_linea"] = benchmark::Counter((sumaSent / static_cast<double>(n) - cargador) / kLineas);
+  state.counters["lineas"] = benchmark::Counter(kLineas);
+}
+
+BENCHMARK_CAPTURE(BM_CargaPedido, SQLite, Motor::SQLite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+BENCHMARK_CAPTURE(BM_CargaPedido, PostgreSQL, Motor::PostgreSQL)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+}  // namespace
+
+int main(int argc, char** argv) { return bench::CorreBenchmarks(argc, argv); }
