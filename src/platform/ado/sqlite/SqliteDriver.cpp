@@ -124,6 +124,10 @@ bool OnlyBlanks(const char* p, const char* end) {
 }  // namespace
 
 void Register() {
+  // The engine keeps no count of the memory it takes (nothing here asks for it, and no limit is
+  // set on it): each of its allocations then goes without the count's lock. Only possible before
+  // the engine's first use in the process; later it is refused and changes nothing.
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   driver::RegisterDriver(QStringLiteral("SQLITE"), [] { return std::make_unique<SqliteConnection>(); });
 }
 
