@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 #include <QPixmap>
+#include <QPixmapCache>
 #include <QToolButton>
 
 #include "data/Pasos.h"
@@ -36,8 +37,11 @@ bool EsFecha(const QString& tag) { return tag.compare(QLatin1String("FECHA"), Qt
 
 // ---- ImagenBusqueda ------------------------------------------------------------------------
 
-ImagenBusqueda::ImagenBusqueda(Dibujo dibujo, int ladoTwips, QWidget* parent) : QLabel(parent) {
-  const int lado = Px(ladoTwips);
+namespace {
+
+// The drawing of an image at its side in pixels.
+QPixmap DibujoBusqueda(ImagenBusqueda::Dibujo dibujo, int lado) {
+  using Dibujo = ImagenBusqueda::Dibujo;
   QPixmap pm(lado, lado);
   pm.fill(Qt::white);
   QPainter p(&pm);
@@ -59,6 +63,21 @@ ImagenBusqueda::ImagenBusqueda(Dibujo dibujo, int ladoTwips, QWidget* parent) : 
       break;
   }
   p.end();
+  return pm;
+}
+
+}  // namespace
+
+ImagenBusqueda::ImagenBusqueda(Dibujo dibujo, int ladoTwips, QWidget* parent) : QLabel(parent) {
+  const int lado = Px(ladoTwips);
+  // The drawing depends on nothing but the kind and the side: drawn once, it is taken from Qt's
+  // pixmap cache by every image of that kind and side (drawn again if the cache let it go).
+  const QString clave = QStringLiteral("qx-busqueda-%1-%2").arg(static_cast<int>(dibujo)).arg(lado);
+  QPixmap pm;
+  if (!QPixmapCache::find(clave, &pm)) {
+    pm = DibujoBusqueda(dibujo, lado);
+    QPixmapCache::insert(clave, pm);
+  }
   setPixmap(pm);
   setFixedSize(lado, lado);
   setCursor(Qt::PointingHandCursor);

@@ -1,12 +1,12 @@
 #include "platform/vb/Ini.h"
 
-#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QElapsedTimer>
 #include <QLockFile>
 #include <QThread>
 #include <QSaveFile>
+#include <dirent.h>
 #include <functional>
 #include <vector>
 
@@ -177,6 +177,25 @@ bool RemoveFromSection(const QString& path, const QString& section, const Remova
   return remove(lines, header, end) ? Save(path, lines) : true;
 }
 
+// The first entry of a folder (in the folder's own order, "." and ".." left out) whose name is
+// `name` without regard to case; empty when there is none or the folder cannot be read. The
+// entries are read as the system lists them, with no file's details looked up.
+QString EntryIgnoringCase(const QString& folder, const QString& name) {
+  DIR* dir = opendir(QFile::encodeName(folder).constData());
+  if (!dir) return QString();
+  QString found;
+  while (const dirent* e = readdir(dir)) {
+    if (qstrcmp(e->d_name, ".") == 0 || qstrcmp(e->d_name, "..") == 0) continue;
+    const QString entry = QFile::decodeName(e->d_name);
+    if (Igual(entry, name)) {
+      found = entry;
+      break;
+    }
+  }
+  closedir(dir);
+  return found;
+}
+
 }  // namespace
 
 QString ResolvePathIgnoringCase(const QString& input) {
@@ -193,16 +212,12 @@ QString ResolvePathIgnoringCase(const QString& input) {
       const QString dirPath = current.isEmpty() ? QStringLiteral(".") : current;
       const QString candidate = current.isEmpty() ? part : (current.endsWith(QLatin1Char('/')) ? current + part : current + QLatin1Char('/') + part);
       if (!QFileInfo::exists(candidate)) {
-        const QStringList entries = QDir(dirPath).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-        bool found = false;
-        for (const QString& e : entries) {
-          if (Igual(e, part)) {
-            next = e;
-            found = true;
-            break;
-          }
+        const QString entry = EntryIgnoringCase(dirPath, part);
+        if (entry.isEmpty()) {
+          resolving = false;
+        } else {
+          next = entry;
         }
-        if (!found) resolving = false;
       }
     }
     if (current.isEmpty()) current = next;

@@ -16,9 +16,13 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QTextEdit>
 #include <cmath>
+#include <memory>
+#include <tuple>
+#include <utility>
 #include <vector>
 
 #include "common/forms/ServiciosFormularios.h"
@@ -237,6 +241,30 @@ void ReglaColor(QWidget* w, Tipo t, const Paleta& pal) {
   }
 }
 
+// A grid tells its views of each change of its look (each one lays the views out anew and sends
+// their font and palette down to their parts): while one of these lives, the grid's font and
+// colours change silently, and its views are told once at the end when any of them changed.
+class AspectoDeGrilla {
+ public:
+  explicit AspectoDeGrilla(ui::FlexGrid& g) : g_(g), antes_(Aspecto(g)), silencio_(&g) {}
+  AspectoDeGrilla(const AspectoDeGrilla&) = delete;
+  AspectoDeGrilla& operator=(const AspectoDeGrilla&) = delete;
+  ~AspectoDeGrilla() {
+    silencio_.unblock();
+    if (g_.Redraw() && Aspecto(g_) != antes_) emit g_.AspectoCambiado();
+  }
+
+ private:
+  // What the pass sets on a grid.
+  static std::tuple<QString, double, OleColor, OleColor, OleColor, OleColor, OleColor, OleColor> Aspecto(const ui::FlexGrid& g) {
+    return {g.FontName(),      g.FontSize(),       g.BackColor(), g.BackColorFixed(),
+            g.ForeColor(),     g.ForeColorFixed(), g.GridColor(), g.GridColorFixed()};
+  }
+  ui::FlexGrid& g_;
+  const decltype(Aspecto(std::declval<ui::FlexGrid&>())) antes_;
+  QSignalBlocker silencio_;
+};
+
 // The program's icon: drawn once, a document with the suite's blue band.
 QIcon IconoPrograma() {
   QPixmap p(64, 64);
@@ -376,7 +404,11 @@ void AplicarEstiloFormulario(QWidget* ventana) {
   const QList<QWidget*> controles = ventana->findChildren<QWidget*>();
   std::vector<Tipo> tipos;
   tipos.reserve(static_cast<size_t>(controles.size()));
-  for (QWidget* w : controles) tipos.push_back(TipoDe(w));
+  std::vector<std::unique_ptr<AspectoDeGrilla>> grillas;
+  for (QWidget* w : controles) {
+    tipos.push_back(TipoDe(w));
+    if (tipos.back() == Tipo::Grilla) grillas.push_back(std::make_unique<AspectoDeGrilla>(static_cast<ui::FlexGridView*>(w)->Grid()));
+  }
   // The fonts from the innermost control out: a control's font reaches the controls inside it
   // that have none of their own, so that a container set before them would send each of them one
   // font change more (each a new layout), for the same final fonts.
@@ -389,6 +421,7 @@ void AplicarEstiloFormulario(QWidget* ventana) {
     if (t == Tipo::Barra) barras.push_back(w);
     ReglaColor(w, t, pal);
   }
+  grillas.clear();
   for (QWidget* w : barras) {
     w->setProperty("Theme", tema);
     QMetaObject::invokeMethod(w, "ApplyColorStyle", Qt::DirectConnection, Q_ARG(int, tema));

@@ -124,6 +124,10 @@ bool OnlyBlanks(const char* p, const char* end) {
 }  // namespace
 
 void Register() {
+  // The engine keeps no count of the memory it takes (nothing here asks for it, and no limit is
+  // set on it): each of its allocations then goes without the count's lock. Only possible before
+  // the engine's first use in the process; later it is refused and changes nothing.
+  sqlite3_config(SQLITE_CONFIG_MEMSTATUS, 0);
   driver::RegisterDriver(QStringLiteral("SQLITE"), [] { return std::make_unique<SqliteConnection>(); });
 }
 
@@ -591,7 +595,7 @@ const char* const kMetaSelect =
 
 }  // namespace
 
-int SqliteConnection::readMeta(sqlite3_stmt* st, int rc, TableMeta& m) {
+int SqliteConnection::readMeta(sqlite3_stmt* st, int rc, TableMeta& m, DeclaredTypes& types) {
   m.name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 0)));
   m.isView = qstrcmp(reinterpret_cast<const char*>(sqlite3_column_text(st, 1)), "view") == 0;
   const char* sq = reinterpret_cast<const char*>(sqlite3_column_text(st, 2));
@@ -607,14 +611,18 @@ int SqliteConnection::readMeta(sqlite3_stmt* st, int rc, TableMeta& m) {
     const QString name = QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(st, 3)));
     const char* t = reinterpret_cast<const char*>(sqlite3_column_text(st, 4));
     const QString declared = QString::fromUtf8(t ? t : "");
-    ColumnInfo c = ColumnFromDeclaredType(declared);
+    auto known = types.constFind(declared);
+    if (known == types.constEnd()) {
+      known = types.insert(declared, {ColumnFromDeclaredType(declared), DeclaredLengthLimit(declared)});
+    }
+    ColumnInfo c = known->column;
     c.name = name;
     c.nullable = sqlite3_column_int(st, 5) == 0;
     c.baseTable = m.name;
     c.baseColumn = name;
     const int pkIndex = sqlite3_column_int(st, 6);
     if (pkIndex > 0) pk.emplace_back(pkIndex, name);
-    if (const int limit = DeclaredLengthLimit(declared); limit > 0 && !m.isView) {
+    if (const int limit = known->limit; limit > 0 && !m.isView) {
       if (!checks) {
         checks.emplace();
         const QLatin1String prefix(kLengthCheckPrefix);
@@ -660,7 +668,8 @@ const SqliteConnection::TableMeta* SqliteConnection::metaByKey(const QString& ke
   if (rc == SQLITE_DONE) return nullptr;
   if (rc != SQLITE_ROW) raise(rc);
   TableMeta m;
-  readMeta(s.st, rc, m);
+  DeclaredTypes types;
+  readMeta(s.st, rc, m, types);
   return &meta_.insert(key, std::move(m)).value();
 }
 
@@ -682,9 +691,10 @@ void SqliteConnection::prefetchColumns(const QStringList& tables) {
   if (sqlite3_prepare_v2(db_, sql.constData(), -1, &s.st, nullptr) != SQLITE_OK) raise(sqlite3_errcode(db_));
   sqlite3_bind_text(s.st, 1, wanted.constData(), static_cast<int>(wanted.size()), SQLITE_TRANSIENT);
   int rc = sqlite3_step(s.st);
+  DeclaredTypes types;
   while (rc == SQLITE_ROW) {
     TableMeta m;
-    rc = readMeta(s.st, rc, m);
+    rc = readMeta(s.st, rc, m, types);
     const QString key = m.name.toUpper();
     if (!meta_.contains(key)) meta_.insert(key, std::move(m));
   }

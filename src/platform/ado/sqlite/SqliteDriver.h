@@ -133,9 +133,16 @@ class SqliteConnection : public driver::DriverConnection {
   bool addLegacyLengthChecks(const QString& table);
   const TableMeta* meta(const QString& table);
   const TableMeta* metaByKey(const QString& key);
+  // What a declared column type says (the column's description and its length limit), worked
+  // out once per text during one read of the catalogue: the tables repeat a few types.
+  struct DeclaredType {
+    driver::ColumnInfo column;
+    int limit = 0;
+  };
+  using DeclaredTypes = QHash<QString, DeclaredType>;
   // Reads the rows of one table from st (rc: the last step's result, a row of it), leaves m
   // filled and returns the step result after its last row.
-  int readMeta(sqlite3_stmt* st, int rc, TableMeta& m);
+  int readMeta(sqlite3_stmt* st, int rc, TableMeta& m, DeclaredTypes& types);
   void dropPrepared();
   // The steps of execute: the next statement of the text, its parameters, its columns, its rows
   // and what the connection learns from it.

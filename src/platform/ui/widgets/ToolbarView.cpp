@@ -14,6 +14,11 @@ ToolbarView::ToolbarView(QWidget* parent) : QToolBar(parent), propio_(std::make_
   Iniciar();
 }
 
+ToolbarView::ToolbarView(std::unique_ptr<Toolbar> propio, QWidget* parent) : QToolBar(parent), propio_(std::move(propio)) {
+  toolbar_ = propio_.get();
+  Iniciar();
+}
+
 ToolbarView::ToolbarView(Toolbar* toolbar, QWidget* parent) : QToolBar(parent), toolbar_(toolbar) { Iniciar(); }
 
 ToolbarView::~ToolbarView() = default;

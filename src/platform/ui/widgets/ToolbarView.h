@@ -20,6 +20,8 @@ class ToolbarView : public QToolBar {
  public:
   // A view with a toolbar of its own.
   explicit ToolbarView(QWidget* parent = nullptr);
+  // A view that takes over a toolbar already filled: its buttons are made once.
+  explicit ToolbarView(std::unique_ptr<Toolbar> propio, QWidget* parent = nullptr);
   // A view of a toolbar that lives elsewhere (it must outlive the view).
   explicit ToolbarView(Toolbar* toolbar, QWidget* parent = nullptr);
   ~ToolbarView() override;

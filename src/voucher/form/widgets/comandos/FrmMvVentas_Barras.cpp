@@ -8,6 +8,8 @@
 #include <QLabel>
 #include <QPointer>
 #include <QVBoxLayout>
+#include <functional>
+#include <memory>
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
@@ -45,13 +47,18 @@ constexpr struct {
 } kPanelesDiseno[kPanelesDetalle] = {{"", ""},  {"", "Items:"}, {"UDS", "Uds:"},    {"Descripcion", ""}, {"M3", ""},
                                      {"BL", ""}, {"KG", ""},     {"STOCK", "Stock:"}, {"", "TOTAL"},       {"", ""}};
 
-ui::ToolbarView* Barra(QWidget* padre, const QString& nombre, std::initializer_list<BotonDiseno> botones) {
-  auto* v = new ui::ToolbarView(padre);
-  v->setObjectName(nombre);
+// A bar with its design buttons (and what `completa` adds to them), filled before its view is
+// made: the view makes its tool buttons once, not again for each button added.
+ui::ToolbarView* Barra(QWidget* padre, const QString& nombre, std::initializer_list<BotonDiseno> botones,
+                       const std::function<void(ui::Toolbar&)>& completa = {}) {
+  auto modelo = std::make_unique<ui::Toolbar>();
   for (const BotonDiseno& b : botones) {
-    ui::Button& boton = v->Modelo().AddButton(QString::fromLatin1(b.clave), QString::fromLatin1(b.caption), b.estilo);
+    ui::Button& boton = modelo->AddButton(QString::fromLatin1(b.clave), QString::fromLatin1(b.caption), b.estilo);
     boton.SetToolTipText(QString::fromLatin1(b.toolTip));
   }
+  if (completa) completa(*modelo);
+  auto* v = new ui::ToolbarView(std::move(modelo), padre);
+  v->setObjectName(nombre);
   return v;
 }
 
@@ -76,18 +83,21 @@ void FrmMvVentas::CreaBarras() {
                              {"FP", "Proformas", "(Shift F11) - Cargar desde Proforma", ui::tbrDefault},
                              {"FC", "Facturas", "Cargar desde Factura", ui::tbrDefault}});
   VistaTBarTipoConsulta = Barra(this, QStringLiteral("TBarTipoConsulta"),
-                                {{"TipoConsulta", "Consulta", "Consulta de Articulos Standard", ui::tbrDropdown}});
-  ui::Button& tipo = VistaTBarTipoConsulta->Modelo().Buttons(1);
-  const std::pair<const char*, const char*> modos[] = {
-      {"NM", "Consulta de Articulos Standard"},
-      {"MP", "Seleccion Multiple de Articulos"},
-      {"NA", "Busqueda con Agrupacion (Listas de Precios de Proveedores)"},
-      {"NAA", "Busqueda con Agrupacion (Segun Articulos)"},
-      {"CT", "Busqueda c/Visualizacion de marcas"},
-  };
-  for (const auto& [tag, texto] : modos) {
-    tipo.AddButtonMenu(QString::fromLatin1(tag), QString::fromLatin1(texto)).SetTag(QString::fromLatin1(tag));
-  }
+                                {{"TipoConsulta", "Consulta", "Consulta de Articulos Standard", ui::tbrDropdown}},
+                                [](ui::Toolbar& barra) {
+                                  ui::Button& tipo = barra.Buttons(1);
+                                  const std::pair<const char*, const char*> modos[] = {
+                                      {"NM", "Consulta de Articulos Standard"},
+                                      {"MP", "Seleccion Multiple de Articulos"},
+                                      {"NA", "Busqueda con Agrupacion (Listas de Precios de Proveedores)"},
+                                      {"NAA", "Busqueda con Agrupacion (Segun Articulos)"},
+                                      {"CT", "Busqueda c/Visualizacion de marcas"},
+                                  };
+                                  for (const auto& [tag, texto] : modos) {
+                                    tipo.AddButtonMenu(QString::fromLatin1(tag), QString::fromLatin1(texto))
+                                        .SetTag(QString::fromLatin1(tag));
+                                  }
+                                });
   VistaTBPedidos = Barra(this, QStringLiteral("TBPedidos"),
                          {{"Reposicion", "Filtros", "[F6] Filtros", ui::tbrDefault},
                           {"TomaPedido", "Toma de Pedidos", "Cargar desde Toma de Pedidos", ui::tbrDefault}});
