@@ -167,6 +167,12 @@ void FrmMvVentas::ValidacionesNotasPedidos(QString& mensaje) {
     ui::Operador::Actual().MsgBox(mensaje, ui::vbQuestion | ui::vbYesNo, QStringLiteral("Aviso al Operador"));
     UtilTql1->SetGrabarEnabled(false);
   }
+  // In the order-modification start mode the mode's own loader loads the order (and skips a key
+  // it loaded already): here it is only checked.
+  if (Inicio.EsModificacionPedidos) {
+    db.CierraRecordset(pedido);
+    return;
+  }
   const QString unidad = vb::Trim(maestros::Campo(pedido, QStringLiteral("UNegocio")));
   if (!unidad.isEmpty()) ModGlobal::Estado().UnidadNegocioActual = maestros::Campo(pedido, QStringLiteral("UNegocio"));
   const QString cuenta = vb::Trim(maestros::Campo(pedido, QStringLiteral("Cuenta")));
@@ -180,12 +186,14 @@ void FrmMvVentas::ValidacionesNotasPedidos(QString& mensaje) {
   QString letraDestino;
   motor.AsignarDatosComprobante(FNTC(), clave, QStringLiteral("0"), *MSFlexGrid1, *MSFlexGrid2, *MSFlexGrid3, true,
                                 nullptr, false, QString(), reparto, false, FiltroLineas(), QString(), letraDestino,
-                                Inicio.EsModificacionPedidos, FiltroLineas());
+                                false, FiltroLineas());
   QLineEdit* caja = Campo(QStringLiteral("CUENTA"));
   caja->setText(cuenta);
   CampoValida(caja);
   Comprobante.EncabezadoBloqueado = true;
   DetalleOn(true);
+  // The customer's validation enables saving again: an applied order stays view-only.
+  if (aplicada) UtilTql1->SetGrabarEnabled(false);
 }
 
 }  // namespace voucher
