@@ -12,6 +12,7 @@
 #include <QPushButton>
 
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/CargaChequeos.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 
@@ -49,14 +50,8 @@ const Caso kCasosGrabacion[] = {
 
 class ChequeoFactura : public qxtest::DemoAMano {
  protected:
-  // The operator clicks the box and types the value with Enter.
   void EscribeEn(const char* dataField, const char* valor) {
-    QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(dataField));
-    ASSERT_NE(caja, nullptr) << dataField;
-    caja->setFocus();
-    QApplication::processEvents();
-    caja->selectAll();
-    Escribe(QString::fromLatin1(valor));
+    qxtest::EscribeEnCaja(w->CampoEncabezado(QString::fromLatin1(dataField)), QString::fromLatin1(valor));
   }
   QStringList Articulos() const {
     QStringList codigos;

@@ -9,6 +9,7 @@
 
 #include "controls/widgets/UtilTql.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/CargaChequeos.h"
 #include "voucher/form/DemoAMano.h"
 
 namespace {
@@ -18,12 +19,7 @@ namespace A = ColArticulos;
 class ChequeoPedido : public qxtest::DemoAMano {
  protected:
   void EscribeEn(const char* dataField, const char* valor) {
-    QLineEdit* caja = w->CampoEncabezado(QString::fromLatin1(dataField));
-    ASSERT_NE(caja, nullptr) << dataField;
-    caja->setFocus();
-    QApplication::processEvents();
-    caja->selectAll();
-    Escribe(QString::fromLatin1(valor));
+    qxtest::EscribeEnCaja(w->CampoEncabezado(QString::fromLatin1(dataField)), QString::fromLatin1(valor));
   }
   // An application row of the order `pedido`, as the save writes it for a voucher made from it.
   void Aplica(const QString& pedido, const char* tc, const char* sucursal, const char* numero, const char* letra) {

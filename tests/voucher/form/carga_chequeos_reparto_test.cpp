@@ -11,6 +11,7 @@
 
 #include "controls/widgets/UtilTql.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/CargaChequeos.h"
 #include "voucher/form/DemoAMano.h"
 
 namespace {
@@ -24,19 +25,6 @@ class ChequeoReparto : public qxtest::DemoAMano {
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(Arranca({{"PideNroReparto", "SI"}}));
     puesto.operador.Limpiar();
-  }
-  // The operator clicks the box and types the value with Enter.
-  void EscribeEn(QLineEdit* caja, const QString& valor) {
-    ASSERT_NE(caja, nullptr);
-    caja->setFocus();
-    QApplication::processEvents();
-    caja->selectAll();
-    if (valor.isEmpty()) {
-      Pulsa(Qt::Key_Delete);
-      Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    } else {
-      Escribe(valor);
-    }
   }
   // The applied voucher of the header, as the loading of a source leaves it.
   void Aplicado(const char* tipo, const QString& clave) {
@@ -77,7 +65,7 @@ TEST_P(ChequeoReparto, TheDeliveryTypedMustBeAnOpenOne) {
     SCOPED_TRACE(c.referencia);
     w->Cabecera.IdReparto = 7;
     puesto.operador.Limpiar();
-    ASSERT_NO_FATAL_FAILURE(EscribeEn(w->txtReparto, QString::fromLatin1(c.referencia)));
+    ASSERT_NO_FATAL_FAILURE(qxtest::EscribeEnCaja(w->txtReparto, QString::fromLatin1(c.referencia)));
     if (*c.mensaje) {
       EXPECT_THAT(Mensajes(), ::testing::HasSubstr(c.mensaje));
     } else {
