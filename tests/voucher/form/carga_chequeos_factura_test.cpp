@@ -1,9 +1,10 @@
 // The invoice a credit note applies to, in the program as a user starts it, on the demo company
 // and both engines: the operator types the applied voucher's point of sale, number and letter
-// with real keys into a credit note, and the window refuses a
-// missing, annulled or another customer's invoice with its message, leaving the lines as they
-// were, or takes the invoice's type and copies its lines; the save of an electronic credit note
-// refuses the same invoices, asked in the save's own dialog, and writes nothing.
+// with real keys into a credit note, and the window refuses a missing, annulled or another
+// customer's invoice with its message, leaving the lines as they were, or takes the invoice's
+// type and copies its lines (a credit note without the invoice's card surcharge, a debit note
+// with it); the save of an electronic credit note refuses the same invoices, asked in the save's
+// own dialog, and writes nothing.
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -86,6 +87,42 @@ TEST_P(ChequeoFactura, TheTypedAppliedInvoiceIsCheckedAndTheCustomersOneCopied) 
       EXPECT_TRUE(Articulos().isEmpty()) << "the lines are not touched";
     }
     // The next case starts a new voucher.
+    w->Inicializa();
+    QApplication::processEvents();
+  }
+}
+
+// An invoice paid by card with the plan's surcharge (its "Recargo" line), saved by hand: a credit
+// note applied to it takes its lines but not the surcharge; a debit note takes the surcharge too.
+TEST_P(ChequeoFactura, ACreditNoteLeavesTheInvoicesSurchargeOutAndADebitNoteKeepsIt) {
+  cuotas->recargo = vb::Currency::FromDouble(24.2);
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  const QString factura = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+  ASSERT_NO_FATAL_FAILURE(Graba("VI"));
+  ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE_Observ WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND "
+                                  "OBSERVACION = 'Recargo'")
+                       .arg(factura)),
+            1);
+  const auto recargos = [this] {
+    int n = 0;
+    for (int r = 0; r < w->MSFlexGrid3->Rows(); ++r) {
+      if (w->MSFlexGrid3->TextMatrix(r, ColConceptos::Detalle).trimmed().compare(QLatin1String("Recargo"),
+                                                                                   Qt::CaseInsensitive) == 0)
+        ++n;
+    }
+    return n;
+  };
+  for (const auto& [tc, conRecargo] : {std::pair{"NC", 0}, std::pair{"ND", 1}}) {
+    SCOPED_TRACE(tc);
+    ASSERT_NO_FATAL_FAILURE(TipoYCuenta(tc, "1.3.0000"));
+    w->lblTC->clear();
+    puesto.operador.Limpiar();
+    ASSERT_NO_FATAL_FAILURE(EscribeEn("AP_SUCURSAL", factura.mid(0, 4).toLatin1().constData()));
+    ASSERT_NO_FATAL_FAILURE(EscribeEn("AP_NUMERO", factura.mid(4, 8).toLatin1().constData()));
+    ASSERT_NO_FATAL_FAILURE(EscribeEn("AP_LETRA", factura.mid(12, 1).toLatin1().constData()));
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    EXPECT_EQ(Articulos().join(QStringLiteral(",")).toStdString(), "1") << "the invoice's line";
+    EXPECT_EQ(recargos(), conRecargo);
     w->Inicializa();
     QApplication::processEvents();
   }
