@@ -1,11 +1,10 @@
 #pragma once
 // A fake of what the article cells ask of later parts (voucher/form/ServiciosArticulo.h): stock,
-// the quick article creation, the size matrix and the same-day order query answer
-// as a test sets them and record their calls; what a test does not set answers as the built-in
-// one. Install it with UsarServiciosArticulo (the workstation's reset takes it away too).
+// the quick article creation and the size matrix answer as a test sets them and record their
+// calls; what a test does not set answers as the built-in one. Install it with
+// UsarServiciosArticulo (the workstation's reset takes it away too).
 #include <QString>
 #include <QStringList>
-#include <functional>
 #include <map>
 
 #include "platform/vb/Strings.h"
@@ -28,7 +27,6 @@ class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
     matrices << articulo + QStringLiteral("|") + QString::number(cantidad);
     return talles;
   }
-  QString SentenciaSQL1(const QString& articulo) override { return sentenciaPedidos ? sentenciaPedidos(articulo) : QString(); }
   // The article's details window (frmDatosImagen): the articles it was given.
   void CargarArticuloPanel(voucher::VentanaComprobante&, const QString& articulo, bool recalculando) override {
     detalles << vb::Trim(articulo) + (recalculando ? QStringLiteral("|recalculando") : QString());
@@ -37,7 +35,6 @@ class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
   std::map<QString, double> stock;  // by trimmed article code
   voucher::ResultadoAltaArticulo alta;
   voucher::ResultadoTalles talles;
-  std::function<QString(const QString&)> sentenciaPedidos;
   QStringList controles, altas, matrices, detalles;
 };
 

@@ -61,7 +61,7 @@ std::optional<vb::Currency> ChequesPendientes(const QString& cuenta, const QStri
 void RegistraRutinasCliente();
 
 // What the header asks of parts of the program built apart (the line re-totalling, overdue
-// vouchers, the applied invoice, the loaders from other vouchers, numbering, the previous-balance
+// vouchers, the loaders from other vouchers, numbering, the previous-balance
 // detail). The default does nothing and accepts; the previous-balance detail, a window, tells the
 // operator that it is not available. (The option menu is the lookup library's, the
 // voucher's totals the window's totals engine, the occasional customer ServiciosConsumidorFinal's
@@ -75,9 +75,6 @@ class ServiciosCabecera {
   virtual void TotalizarDetalleOtrosConceptos(const QString& condIvaEmpresa, const QString& condIvaCliente);
   // Lists the account's overdue vouchers; true when there were any.
   virtual bool FiltroCptesVencidos(const QString& cuenta);
-  // Checks (and loads) the invoice a note applies to; false with `mensaje` when refused.
-  virtual bool ValidacionesFactura(QString& mensaje, const QString& sucursal, const QString& numero,
-                                   const QString& letra);
   virtual void VerAutoFacturaAdicionales(const QString& cuenta);
   virtual void FacturacionXCuentayOrden();
   virtual void TomaPedidos(const QString& condicion);

@@ -41,16 +41,6 @@ ResultadoAltaArticulo ServiciosArticulo::FrmArtAlta(const QString&, const QStrin
 
 void ServiciosArticulo::FrmDespacho(QString&, QString&, QString&) {}
 
-bool ServiciosArticulo::ValidaArticulosRemito(const QString&, const QString&, QString&) { return true; }
-
-bool ServiciosArticulo::ValidaArticuloPedido(const QString&, const QString&, const QString&, const QString&) {
-  return true;
-}
-
-bool ServiciosArticulo::RepartoPorRemito(VentanaComprobante&) { return false; }
-
-QString ServiciosArticulo::SentenciaSQL1(const QString&) { return QString(); }
-
 void ServiciosArticulo::CargarArticuloPanel(VentanaComprobante&, const QString&, bool) {}
 
 ServiciosArticulo& ServiciosArticulo::Actual() { return vb::Ranura<ServiciosArticulo>::La().Actual(); }

@@ -2,14 +2,12 @@
 // What the article cells of the sales voucher window (the code, quantity, price and numeric
 // cells of the article grid) ask of parts of the program built apart: the stock module (stock on
 // hand, the base unit of an article), the size and colour matrix, the quick article creation, the
-// dispatch-data dialog of a lot, the pending-voucher checks (the delivery note and the order being
-// invoiced, the same-day orders of an article) and the article details window. The lots and
-// series of a line are asked through the voucher engine (ClsCmnCptes::PideSerieLote and
-// PideSerieLote_Salidas). Each part installs its own at start-up as it lands; tests install
-// fakes. The built-in one answers as the program does without the part: no stock but what
-// STK_SALDOS holds, the article's own unit, no dialogs (nothing accepted), every article allowed
-// on the source voucher, no same-day orders, and nothing to do for the rows and the details
-// window.
+// dispatch-data dialog of a lot and the article details window. The lots and series of a line are
+// asked through the voucher engine (ClsCmnCptes::PideSerieLote and PideSerieLote_Salidas); the
+// checks of the delivery note and the order being invoiced are the window's own. Each part
+// installs its own at start-up as it lands; tests install fakes. The built-in one answers as the
+// program does without the part: no stock but what STK_SALDOS holds, the article's own unit, no
+// dialogs (nothing accepted), and nothing to do for the details window.
 #include <QString>
 #include <utility>
 #include <vector>
@@ -57,21 +55,6 @@ class ServiciosArticulo {
   virtual ResultadoAltaArticulo FrmArtAlta(const QString& codigo, const QString& lista);
   // FrmDespacho: the lot's dispatch number, origin and customs office (all empty on cancel).
   virtual void FrmDespacho(QString& despacho, QString& origen, QString& aduana);
-
-  // ---- pending vouchers
-  // FrmMvVentas.ValidaArticulosRemito: the delivery note being invoiced holds the article;
-  // otherwise false with the message.
-  virtual bool ValidaArticulosRemito(const QString& articulo, const QString& apSucNroLetra, QString& mensaje);
-  // FrmMvVentas.ValidaArticuloPedido: the order being invoiced holds the article (or the
-  // operator accepts it on the order question).
-  virtual bool ValidaArticuloPedido(const QString& articulo, const QString& sucursal, const QString& numero,
-                                    const QString& letra);
-  // FrmMvVentas.RepartoPorRemito: the delivery note applied in the header is delivered by stock
-  // movements (its IdReparto is -1 or -2).
-  virtual bool RepartoPorRemito(VentanaComprobante& ventana);
-  // FrmMvVentas.SentenciaSQL1: the query of the same-day open orders of the business unit that
-  // hold the article (columns id, IDCOMPROBANTE, Cantidad); "" when there is none to ask.
-  virtual QString SentenciaSQL1(const QString& articulo);
 
   // ---- lines and the article panels
   // frmDatosImagen.cargarArticulo: the article's details and picture in their own window.

@@ -1,33 +1,25 @@
 #pragma once
 // What the header checks of the voucher key, the date and the business unit reach of parts of the
-// program built apart: the deliveries and the full deletion of a stored voucher (pending-voucher
-// write-back), the copy of a stored voucher to another point of sale (renumbering), the order
-// checks, the cash-box state (cash register), the print destination and the fiscal printer's
-// number (printing). Each later part installs its own; the built-in one answers as a workstation
-// without them: deliveries and cash boxes read as their tables say, no deletion or copy done, no
-// print destination, the fiscal number left as passed.
+// program built apart: the full deletion of a stored voucher (pending-voucher write-back), the
+// copy of a stored voucher to another point of sale (renumbering), the cash-box state (cash
+// register), the print destination and the fiscal printer's number (printing). (The delivery
+// and the stored order checks are the window's own.) Each later part installs its own; the
+// built-in one answers as a workstation without them: cash boxes read as their table says, no
+// deletion or copy done, no print destination, the fiscal number left as passed.
 #include <QString>
-#include <cstdint>
 
 namespace voucher {
-
-class VentanaComprobante;
 
 class ServiciosValidacion {
  public:
   virtual ~ServiciosValidacion();
 
-  // FrmMvVentas.ValidaReparto: clears `error`; a non-empty code must name an open delivery of
-  // MV_VIAJES (`idReparto` its number, 0 for a 13-character code); true unless refused.
-  virtual bool ValidaReparto(const QString& codigo, QString& mensaje, bool& error, std::int16_t& idReparto);
   // FrmMvVentas.AnulacionCompleta: deletes the stored voucher with all its rows, on the main
   // connection inside the caller's transaction; false when it could not.
   virtual bool AnulacionCompleta(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra);
   // FrmRenumera.GeneraFacturaEnBaseAOtra: moves the stored voucher to `sucursalNueva`.
   virtual bool GeneraFacturaEnBaseAOtra(const QString& tc, const QString& sucursal, const QString& numero,
                                         const QString& letra, const QString& sucursalNueva);
-  // FrmMvVentas.ValidacionesNotasPedidos: an order already applied becomes view-only.
-  virtual void ValidacionesNotasPedidos(VentanaComprobante& ventana, QString& mensaje);
   // CierreAperturaCaja.EstadoCaja: "Abierto" or "Cerrado" for the cash box at the date.
   virtual QString EstadoCaja(const QString& caja, const QString& fecha);
   // ModGlobal.ObtieneImpresoraComprobante: the default print destination of the type and letter

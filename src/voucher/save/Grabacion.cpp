@@ -15,7 +15,6 @@
 #include "session/Configuracion.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/save/MotorGrabacion.h"
@@ -288,8 +287,8 @@ bool CorridaPreparacion::CpteAsociado() {
     }
     QString respuesta;
     const ClaveComprobante claveAplicado = ClaveComprobante::DeTexto(aplicado);
-    if (!cabecera::ServiciosCabecera::Actual().ValidacionesFactura(respuesta, claveAplicado.Sucursal(), claveAplicado.Numero(),
-                                                                    claveAplicado.Letra())) {
+    if (!m.Ventana.ValidacionesFactura(respuesta, claveAplicado.Sucursal(), claveAplicado.Numero(), claveAplicado.Letra(),
+                                       g.Cuenta)) {
       op.MsgBox(respuesta, ui::vbInformation, QStringLiteral("Aviso al operador"));
       m.Comprobante.ErrorValidacion = true;
       return false;

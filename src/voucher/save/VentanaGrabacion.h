@@ -22,8 +22,13 @@ class VentanaGrabacion {
   virtual void MuestraMensaje(const QString& cual) = 0;
   virtual void CursorEspera(bool espera) = 0;
   virtual bool CreditoExcedido(const QString& Cuenta) = 0;
-  // The article port's answer whether the delivery note's lines go out by delivery.
+  // The window's answer whether the delivery note's lines go out by delivery.
   virtual bool RepartoPorRemito() = 0;
+  // The window's check of the invoice an electronic note applies to (its point of sale, number
+  // and letter) for the note's account: false, with the reason in `mensaje`, when it is missing,
+  // annulled or another customer's.
+  virtual bool ValidacionesFactura(QString& mensaje, const QString& Sucursal, const QString& Numero,
+                                   const QString& Letra, const QString& Cuenta) = 0;
   virtual void verificarEnvioRemoto(const QString& TC, const QString& IdComprobante) = 0;
   virtual void ImpresionTrasGrabacion() = 0;
   // The export data of an electronic export invoice asked of the operator (kept by the window
@@ -42,8 +47,8 @@ class VentanaGrabacion {
   virtual std::unique_ptr<guardas::TurnoNumeracion> TomaTurnoNumeracion() { return nullptr; }
 };
 
-// A save with no window: no texts, no credit limit, the printing
-// left to the caller, no export data and no electronic authorisation.
+// A save with no window: no texts, no credit limit, the printing left to the caller, no export
+// data and no electronic authorisation; the applied invoice checked as the window checks it.
 class SinVentanaGrabacion : public VentanaGrabacion {
  public:
   void Mensaje(const QString&) override {}
@@ -51,6 +56,8 @@ class SinVentanaGrabacion : public VentanaGrabacion {
   void CursorEspera(bool) override {}
   bool CreditoExcedido(const QString&) override { return false; }
   bool RepartoPorRemito() override { return false; }
+  bool ValidacionesFactura(QString& mensaje, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                           const QString& Cuenta) override;
   void verificarEnvioRemoto(const QString&, const QString&) override {}
   void ImpresionTrasGrabacion() override {}
   bool PideDatosExportacion() override { return false; }

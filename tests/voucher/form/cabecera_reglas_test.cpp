@@ -19,19 +19,6 @@
 
 namespace {
 
-// The applied-invoice check of the header, answered by the case.
-struct ServiciosGuionados : voucher::cabecera::ServiciosCabecera {
-  bool ValidacionesFactura(QString& mensaje, const QString& sucursal, const QString& numero,
-                           const QString& letra) override {
-    facturas << sucursal + numero + letra;
-    if (facturaValida) return true;
-    mensaje = QStringLiteral("La factura aplicada no existe");
-    return false;
-  }
-  bool facturaValida = true;
-  QStringList facturas;
-};
-
 // One field validated with a value: the message expected ("" = accepted).
 struct CasoCampo {
   const char* campo;
@@ -41,15 +28,6 @@ struct CasoCampo {
 
 class CabeceraReglas : public qxtest::VentanaDemo {
  protected:
-  void SetUp() override {
-    qxtest::VentanaDemo::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    anterior = voucher::cabecera::ServiciosCabecera::Instalar(&servicios);
-  }
-  void TearDown() override {
-    voucher::cabecera::ServiciosCabecera::Instalar(anterior);
-    qxtest::VentanaDemo::TearDown();
-  }
   void Cfg(const char* clave, const char* valor) {
     base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
                                   "('DATOS', '") +
@@ -85,9 +63,6 @@ class CabeceraReglas : public qxtest::VentanaDemo {
     w->CmbTC->clear();
     w->CmbTC->addItem(QStringLiteral("Comprobante") + QString(30, QLatin1Char(' ')) + QString::fromLatin1(codigo));
   }
-
-  ServiciosGuionados servicios;
-  voucher::cabecera::ServiciosCabecera* anterior = nullptr;
 };
 
 TEST_P(CabeceraReglas, TheVoucherTypesThatTakeStockOut) {
@@ -273,19 +248,18 @@ TEST_P(CabeceraReglas, TheAppliedVoucherIsPaddedAndANoteChecksTheInvoiceItApplie
   Valida("AP_NUMERO", QStringLiteral("12"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000012"));
 
-  // An invoice applies nothing to check; a credit note checks the invoice.
-  Valida("AP_LETRA", QStringLiteral("A"));
-  EXPECT_TRUE(servicios.facturas.isEmpty());
+  // An invoice applies nothing to check; a credit note checks the invoice: none of that key,
+  // then the demo's invoice 0001-00000002 A, of another customer.
+  EXPECT_TRUE(Valida("AP_LETRA", QStringLiteral("A")).isEmpty());
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   TipoComprobante("NC");
   w->lblTC->setText(QStringLiteral("FC"));
-  servicios.facturaValida = false;
-  EXPECT_THAT(Valida("AP_LETRA", QStringLiteral("A")).toStdString(), ::testing::HasSubstr("La factura aplicada no existe"));
+  EXPECT_EQ(Valida("AP_LETRA", QStringLiteral("A")).toStdString(), "La Factura Informada no Existe!!!");
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-  EXPECT_EQ(servicios.facturas, QStringList{QStringLiteral("000300000012A")});
-
-  servicios.facturaValida = true;
-  Valida("AP_LETRA", QStringLiteral("A"));
-  EXPECT_FALSE(w->Comprobante.ErrorValidacion);
+  w->PoneCampo(QStringLiteral("AP_SUCURSAL"), QStringLiteral("0001"));
+  w->PoneCampo(QStringLiteral("AP_NUMERO"), QStringLiteral("00000002"));
+  EXPECT_EQ(Valida("AP_LETRA", QStringLiteral("A")).toStdString(), "La Factura informada no pertenece al Cliente Informado");
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
 
   // A note without an applied number: the three fields are emptied.
   w->PoneCampo(QStringLiteral("AP_NUMERO"), QStringLiteral("0"));

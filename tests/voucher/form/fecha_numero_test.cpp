@@ -193,7 +193,6 @@ TEST_P(FechaNumero, TheDueDateIsProposedAndMayNotPrecedeTheVoucherDate) {
 TEST_P(FechaNumero, ADeliveryMustBeOpen) {
   base->Ejecutar(QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADA) VALUES ('VJ', '000100000007V', 0)"));
   base->Ejecutar(QStringLiteral("INSERT INTO MV_VIAJES (TC, IDCOMPROBANTE, ANULADA) VALUES ('VJ', '12', 1)"));
-  voucher::ServiciosValidacion::Instalar(nullptr);  // the built-in lookup
   w->Cabecera.IdReparto = 9;
   EXPECT_TRUE(Valida("IDREPARTO", QStringLiteral("000100000007V")));
   EXPECT_EQ(w->Cabecera.IdReparto, 0);

@@ -26,7 +26,6 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
@@ -76,13 +75,6 @@ class PendientesFalsos : public voucher::ServiciosPendientes {
   QStringList aplicados;
 };
 
-// The delivery note of the header, delivered by a delivery run or not.
-class RepartoFalso : public voucher::ServiciosArticulo {
- public:
-  bool RepartoPorRemito(voucher::VentanaComprobante&) override { return enReparto; }
-  bool enReparto = false;
-};
-
 class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
  public:
   void SetUp() override {
@@ -101,7 +93,6 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     base = std::move(creada);
     AbreSesion();
     antesPendientes = voucher::ServiciosPendientes::Instalar(&pendientes);
-    antesArticulo = voucher::ServiciosArticulo::Instalar(&reparto);
     w = qxtest::VentanaVentas();
     w->Comprobante.MonedaCpte = QStringLiteral("1");
     w->Inicio.AlicIvaGeneral = 21;
@@ -120,7 +111,6 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
   void TearDown() override {
     w.reset();
     voucher::ServiciosPendientes::Instalar(antesPendientes);
-    voucher::ServiciosArticulo::Instalar(antesArticulo);
     ModGlobal::Estado().Reset();
     base.reset();
   }
@@ -208,9 +198,7 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
   std::unique_ptr<qxtest::BaseTemporal> base;
   std::unique_ptr<FrmMvVentas> w;
   PendientesFalsos pendientes;
-  RepartoFalso reparto;
   voucher::ServiciosPendientes* antesPendientes = nullptr;
-  voucher::ServiciosArticulo* antesArticulo = nullptr;
   QStringList lista{QString()};
 };
 
@@ -940,9 +928,10 @@ TEST_P(GrabaLineas, WhetherAnInvoiceTakesTheStockOut) {
   EXPECT_TRUE(descarga(true, false, false)) << "the note took no stock out";
   EXPECT_TRUE(descarga(false, true, false));
   EXPECT_FALSE(descarga(false, false, true));
-  reparto.enReparto = true;
+  // The note saved with its delivery box ticked (IDREPARTO -1) goes out by the delivery.
+  base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET IDREPARTO = -1 WHERE TC = 'RM' AND IDCOMPROBANTE = '000700000001R'"));
   EXPECT_FALSE(descarga(true, false, false)) << "the note belongs to a delivery";
-  reparto.enReparto = false;
+  base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET IDREPARTO = NULL WHERE TC = 'RM' AND IDCOMPROBANTE = '000700000001R'"));
 
   Config("DescargaStockRemitos", "SI");
   EXPECT_FALSE(descarga(true, false, false));

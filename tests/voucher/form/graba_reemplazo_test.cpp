@@ -256,7 +256,8 @@ TEST_P(GrabaReemplazo, RemitoConViajePropio) {
   const QStringList segundo = remito("000100000062R");
   EXPECT_THAT(segundo[1].toStdString(), HasSubstr("'000100000002X',  '15/01/2024' ,  '' , '   9' , '' , ''"));
   ASSERT_TRUE(Corre(segundo));
-  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_VIAJES WHERE TC = 'VJ'")), QStringLiteral("2"));
+  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_VIAJES WHERE TC = 'VJ' AND IDCOMPROBANTE LIKE '0001%'")),
+            QStringLiteral("2"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN FROM MV_APLICACION WHERE TC = 'VJ' AND IDCOMPROBANTE = '000100000062R'")),
             QStringLiteral("000100000002X"));
 

@@ -462,25 +462,18 @@ TEST_P(ValidacionArticulo, TypedWithTheKeysABarCodeEntersItsArticleAndANegativeQ
   EXPECT_NE(G2().Col(), Col::Cantidad) << "and the cursor moves on";
 }
 
-// A same-day open order of the article takes the quantity only while it is still open.
+// A same-day open order of the article (of the server's date, as the save dates it) takes the
+// quantity only while it is still open.
 class PedidoDelDia : public ValidacionArticulo {
  public:
   void SetUp() override {
     ValidacionArticulo::SetUp();
     if (IsSkipped() || HasFailure()) return;
-    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, ANULADA, FINALIZADA, "
-                                  "UNEGOCIO) VALUES ('NP', '000100000050X', 0, '1.3.0001', 0, 0, '   1')"));
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, ANULADA, FINALIZADA, "
+                                  "UNEGOCIO) VALUES ('NP', '000100000050X', 0, CAST(GETDATE() AS DATE), '1.3.0001', 0, 0, '   1')"));
     base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDARTICULO, CANTIDAD) "
                                   "VALUES ('NP', '000100000050X', 0, '") +
                    util::CodigoSQL(QStringLiteral("1"), 25) + QStringLiteral("', 4)"));
-    servicios.sentenciaPedidos = [](const QString& articulo) {
-      return QStringLiteral("SELECT V_MV_CPTEINSUMOS.id, V_MV_CPTE.IDCOMPROBANTE, V_MV_CPTEINSUMOS.Cantidad FROM V_MV_CPTE "
-                            "INNER JOIN V_MV_CPTEINSUMOS ON V_MV_CPTE.TC = V_MV_CPTEINSUMOS.TC AND V_MV_CPTE.IDCOMPROBANTE = "
-                            "V_MV_CPTEINSUMOS.IDCOMPROBANTE WHERE V_MV_CPTE.TC = 'NP' AND V_MV_CPTE.FECHAPREPARACION IS NULL "
-                            "AND V_MV_CPTE.ANULADA = 0 AND V_MV_CPTE.FINALIZADA = 0 AND V_MV_CPTE.UNEGOCIO = '   1' AND "
-                            "V_MV_CPTEINSUMOS.IDARTICULO = '") +
-             util::CodigoSQL(articulo, 25) + QStringLiteral("'");
-    };
     w->CmbTC->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));
     w->CmbTC->setCurrentIndex(w->CmbTC->count() - 1);
     w->Inicio.EsSoloNotasPedidoCD = true;
@@ -533,6 +526,31 @@ TEST_P(PedidoDelDia, AnOrderPreparedMeanwhileKeepsItsQuantityAndTheLineStays) {
     Valida(1, Col::Cantidad, QStringLiteral("9"));
     EXPECT_FALSE(w->Comprobante.ErrorValidacion);
     EXPECT_EQ(CantidadPedida(), 4.0);
+  }
+}
+
+TEST_P(PedidoDelDia, OnlyTodaysOpenOrdersOfTheBusinessUnitAreAsked) {
+  const struct {
+    const char* nombre;
+    const char* cambio;
+  } casos[] = {
+      {"of yesterday", "FECHA = DATEADD(day, -1, CAST(GETDATE() AS DATE))"},
+      {"of another business unit", "UNEGOCIO = '   2'"},
+      {"prepared", "FECHAPREPARACION = CAST(GETDATE() AS DATE)"},
+      {"annulled", "ANULADA = 1"},
+      {"finished", "FINALIZADA = 1"},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET FECHA = CAST(GETDATE() AS DATE), UNEGOCIO = '   1', "
+                                  "FECHAPREPARACION = NULL, ANULADA = 0, FINALIZADA = 0 WHERE TC = 'NP'"));
+    base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET ") + QString::fromLatin1(c.cambio) + QStringLiteral(" WHERE TC = 'NP'"));
+    puesto.operador.Limpiar();
+    Valida(1, Col::Cantidad, QStringLiteral("7"));
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes().toStdString();
+    EXPECT_THAT(Mensajes().toStdString(), ::testing::Not(::testing::HasSubstr("ha sido solicitado")));
+    EXPECT_EQ(CantidadPedida(), 4.0);
+    EXPECT_EQ(G2().Rows(), 3);
   }
 }
 

@@ -1024,6 +1024,38 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
                                                 std::int16_t& IdRepartoRM, QString& CpteDestino, QString& LetraDestino);
   // ---- routines of the completion, the price review and the closing (add here)
   // ---- checks of applied invoices, orders, deliveries and delivery notes (add here)
+  // Deliveries and delivery notes (cargas/FrmMvVentas_ChequeosOrigen.cpp). None handles a
+  // database error: it reaches the caller's handler.
+  // The delivery note named by the applied-voucher boxes belongs to the delivery module (its
+  // stored IdReparto is -1 or -2).
+  bool RepartoPorRemito();
+  // The delivery note AP_SucNroLetra holds the article `Campo`; otherwise false with `mensaje`
+  // and ErrorValidacion set. LrcsRemitos is left open on the note's lines of the article.
+  bool ValidaArticulosRemito(const QString& Campo, const QString& AP_SucNroLetra, QString& mensaje,
+                             ado::Recordset& LrcsRemitos);
+  // The delivery typed (`Campo`) is a stored, not annulled delivery "VJ"; IdReparto takes its
+  // id (0 for one named by its 13-character key). An empty reference passes and changes nothing.
+  bool ValidaReparto(const QString& Campo, QString& mensaje, bool& lHayError, std::int16_t& IdReparto);
+  // What of the article the voucher still has to deliver: its first line's quantity less the
+  // first stock row's, never below 0.
+  double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo);
+  // The query of today's open, unprepared orders of the business unit that ask for the article
+  // of the current article row (columns id, IDCOMPROBANTE, Cantidad).
+  QString SentenciaSQL1();
+  // Applied invoices and orders (cargas/FrmMvVentas_ChequeosOrigenFactura.cpp).
+  // The invoice a note applies to: missing, annulled or another customer's sets ErrorValidacion
+  // with `mensaje`. Unless `SoloChequeo` it also shows its type in lblTC, takes its discount and,
+  // when accepted outside the whole-voucher check, copies its lines into the grids. `rs` is
+  // opened on the invoice and closed.
+  void ValidacionesFactura(QString& mensaje, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                           ado::Recordset& rs, bool SoloChequeo);
+  // The order being invoiced holds the article, or the operator accepts it all the same. `rs` is
+  // left open on the order's lines of the article.
+  bool ValidaArticuloPedido(const QString& Articulo, const QString& Sucursal, const QString& Numero,
+                            const QString& Letra, ado::Recordset& rs);
+  // The stored order whose number was typed, loaded again; view-only when other vouchers are
+  // applied to it (listed in `mensaje`).
+  void ValidacionesNotasPedidos(QString& mensaje);
   void CargaFin();
   // The operator's Yes to a consolidated-selection question made of `lineas`.
   bool PreguntaConsolidado(const QStringList& lineas);

@@ -11,7 +11,6 @@
 #include "platform/ui/Toolbar.h"
 #include "platform/util/widgets/Controles.h"
 #include "voucher/form/GuardasNumeracion.h"
-#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
@@ -44,7 +43,17 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
     return Ventana([&] { return w_.CreditoExcedido(Cuenta); });
   }
   bool RepartoPorRemito() override {
-    return Ventana([&] { return ServiciosArticulo::Actual().RepartoPorRemito(w_); });
+    return Ventana([&] { return w_.RepartoPorRemito(); });
+  }
+  // The window checks the invoice against the account of its header box.
+  bool ValidacionesFactura(QString& mensaje, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                           const QString&) override {
+    return Ventana([&] {
+      ado::Recordset rs;
+      w_.Comprobante.ErrorValidacion = false;
+      w_.ValidacionesFactura(mensaje, Sucursal, Numero, Letra, rs, true);
+      return !w_.Comprobante.ErrorValidacion;
+    });
   }
   void verificarEnvioRemoto(const QString& TC, const QString& IdComprobante) override {
     Ventana([&] {

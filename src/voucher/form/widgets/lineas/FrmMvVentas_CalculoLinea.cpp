@@ -410,9 +410,6 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
     ventana->TotalizarDetalleOtrosConceptos(a, b);
   }
   bool FiltroCptesVencidos(const QString&) override { return ventana->FiltroCptesVencidos(); }
-  bool ValidacionesFactura(QString& m, const QString& s, const QString& n, const QString& l) override {
-    return Base().ValidacionesFactura(m, s, n, l);
-  }
   void VerAutoFacturaAdicionales(const QString& c) override { Base().VerAutoFacturaAdicionales(c); }
   void FacturacionXCuentayOrden() override { Base().FacturacionXCuentayOrden(); }
   void TomaPedidos(const QString& c) override { ventana->TomaPedidos(c); }

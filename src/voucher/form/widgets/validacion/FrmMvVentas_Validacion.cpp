@@ -394,9 +394,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaAplicacion(LlamadaValidacion& v) {
   static const QStringList kFacturas = {QStringLiteral("FC"), QStringLiteral("TKFC"), QStringLiteral("FP"),
                                         QStringLiteral("TK"), QString(), QStringLiteral("...")};
   if (kFacturas.contains(origen, Qt::CaseInsensitive)) {
-    if (!cabecera::ServiciosCabecera::Actual().ValidacionesFactura(v.MensajeValidacion, sucursal, numero, letra)) {
-      Comprobante.ErrorValidacion = true;
-    }
+    ValidacionesFactura(v.MensajeValidacion, sucursal, numero, letra, v.rs, false);
     if (Comprobante.ErrorValidacion) return FinRama::Error;
   }
   return FinRama::Normal;

@@ -206,10 +206,10 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
                          !vb::Trim(v.AP_SucNroLetra).isEmpty();
   const bool facturaDeRemito = facturaDe && origen == QLatin1String("RM");
   const bool facturaDePedido = facturaDe && origen == QLatin1String("NP");
-  ServiciosArticulo& s = ServiciosArticulo::Actual();
+  ado::Recordset lineasOrigen;
   if (facturaDeRemito && Comprobante.CargadoDesdeOrigen) {
     QString mensaje;
-    if (!s.ValidaArticulosRemito(codigo, v.AP_SucNroLetra, mensaje)) {
+    if (!ValidaArticulosRemito(codigo, v.AP_SucNroLetra, mensaje, lineasOrigen)) {
       return rechaza(mensaje.isEmpty() ? QStringLiteral("En la facturacion de Remitos no puede incluir articulos que no se "
                                                         "hayan informado en el Remito original")
                                        : mensaje);
@@ -226,8 +226,8 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
     }
   }
   if (facturaDePedido && Comprobante.CargadoDesdeOrigen &&
-      !s.ValidaArticuloPedido(codigo, TextoCampo(QStringLiteral("AP_SUCURSAL")), TextoCampo(QStringLiteral("AP_NUMERO")),
-                              TextoCampo(QStringLiteral("AP_LETRA")))) {
+      !ValidaArticuloPedido(codigo, TextoCampo(QStringLiteral("AP_SUCURSAL")), TextoCampo(QStringLiteral("AP_NUMERO")),
+                            TextoCampo(QStringLiteral("AP_LETRA")), lineasOrigen)) {
     return rechaza(QStringLiteral("El codigo ") + codigo + QStringLiteral("No se encuentra en el remito original"));
   }
   const bool cantidadCero = util::TextoAImporte(g.TextMatrix(fila, C::Cantidad)) == vb::Currency();
@@ -340,7 +340,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
     if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
     double stock = 0;
     if (!Comprobante.CargaSilenciosa && !Comprobante.EsModoTrabajoTPV) {
-      stock = s.ControlStock(vb::Trim(g.TextMatrix(fila, C::Deposito)), codigo, vb::Trim(g.TextMatrix(fila, C::AuxIdUnidadBase)));
+      stock = ServiciosArticulo::Actual().ControlStock(vb::Trim(g.TextMatrix(fila, C::Deposito)), codigo, vb::Trim(g.TextMatrix(fila, C::AuxIdUnidadBase)));
     }
     g.SetTextMatrix(fila, C::AuxStockDisponible, vb::CStr(vb::Variant(stock)));
     gCmnCpte().MuestraDetalleArticulos(g, StatBPuerto(), 4);

@@ -46,7 +46,7 @@ bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
 }  // namespace
 
 bool FrmMvVentas::CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo) {
-  const QString sql = ServiciosArticulo::Actual().SentenciaSQL1(articulo);
+  const QString sql = SentenciaSQL1();
   if (vb::Trim(sql).isEmpty()) return false;
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
@@ -221,7 +221,7 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
         afectaStock = true;
         if (facturaDeRemito) {
           afectaStock = !descargaRemitos;
-          if (ServiciosArticulo::Actual().RepartoPorRemito(*this)) afectaStock = false;
+          if (RepartoPorRemito()) afectaStock = false;
         }
         if (facturaDePedido) afectaStock = true;
         if (ot) afectaStock = false;

@@ -79,8 +79,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFechaNumero(LlamadaValidacion& v) {
   }
   if (Igual(c, "IDREPARTO")) {
     bool error = false;
-    const bool acepta =
-        ServiciosValidacion::Actual().ValidaReparto(v.ValorCampo, v.MensajeValidacion, error, Cabecera.IdReparto);
+    const bool acepta = ValidaReparto(v.ValorCampo, v.MensajeValidacion, error, Cabecera.IdReparto);
     if (!acepta || error) return rechaza(v.MensajeValidacion);
     return FinRama::Normal;
   }
@@ -354,7 +353,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
     }
     if (base == QLatin1String("NP") && !Comprobante.RecalculandoLineas) {
       Cabecera.CpteCargado = true;
-      servicios.ValidacionesNotasPedidos(*this, v.MensajeValidacion);
+      ValidacionesNotasPedidos(v.MensajeValidacion);
       if (Comprobante.ErrorValidacion) return FinRama::Error;
       sigue = false;
     }
