@@ -2,10 +2,10 @@
 // The sales window on a test database, shown and active, for the loading from pending vouchers:
 // the operator presses the "Pendientes" menu's keys as the window system hands them; the voucher
 // query window is a fake installed in the voucher engine that records the kind and the
-// condition it was given and returns the choice the case names; acceptance, copy, completion,
-// closing, the consolidated selection and the mutual-aid items are fakes that record what
-// reached them (they are built apart); the autosave records its calls and whether the window
-// was unlocked then.
+// condition it was given and returns the choice the case names; the window's own acceptance
+// reads the chosen source, and the statements it sends tell what reached it; the consolidated
+// selection and the mutual-aid items are fakes that record what reached them (they are built
+// apart); the autosave records its calls and whether the window was unlocked then.
 #include <gmock/gmock.h>
 
 #include <QAction>
@@ -13,6 +13,7 @@
 #include <QComboBox>
 #include <QKeyEvent>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QWindow>
 #include <functional>
 #include <memory>
@@ -52,45 +53,40 @@ class ConsultaComprobantesFalsa : public voucher::VentanaConsultaComprobantes {
   std::function<void(voucher::VentanaConsultaComprobantes&)> elige_;
 };
 
-// The load's later parts, recording what reached them.
+// The load's parts built apart, recording what reached them.
 class CargaPendientesFalsa : public voucher::ServiciosCargaPendientes {
  public:
-  struct Origen {
-    QString TC, IdComprobante, IdComplemento;
-    bool continuacion = false, preseleccionado = false;
-  };
   ~CargaPendientesFalsa() override {
     if (&voucher::ServiciosCargaPendientes::Actual() == this) voucher::ServiciosCargaPendientes::Instalar(nullptr);
-  }
-  voucher::AceptacionOrigen AceptaOrigen(voucher::VentanaComprobante& v, voucher::CargaPendiente& c) override {
-    aceptados.push_back(De(c));
-    pasos << QStringLiteral("acepta");
-    if (alAceptar) alAceptar(v);
-    return aceptacion;
-  }
-  void CopiaOrigen(voucher::VentanaComprobante&, voucher::CargaPendiente&) override { pasos << QStringLiteral("copia"); }
-  void CompletaCarga(voucher::VentanaComprobante&, voucher::CargaPendiente&) override { pasos << QStringLiteral("completa"); }
-  void CierraCarga(voucher::VentanaComprobante&, voucher::CargaPendiente& c) override {
-    cerrados.push_back(De(c));
-    pasos << QStringLiteral("cierra");
   }
   void SeleccionaPendientes(voucher::VentanaComprobante&, const QString& Filtro, const QString& TcOrigen) override {
     selecciones.push_back({TcOrigen, Filtro});
     pasos << QStringLiteral("selecciona");
   }
-  void RevisaPreciosCarga(voucher::VentanaComprobante&) override { pasos << QStringLiteral("revisa"); }
   void CargarMutuales(voucher::VentanaComprobante&) override { pasos << QStringLiteral("mutuales"); }
 
-  static Origen De(const voucher::CargaPendiente& c) {
-    return {c.TC, c.IdComprobante, c.IdComplemento, c.ContinuacionPedido, c.Preseleccionado};
-  }
-
-  voucher::AceptacionOrigen aceptacion = voucher::AceptacionOrigen::Copia;
-  std::function<void(voucher::VentanaComprobante&)> alAceptar;
-  std::vector<Origen> aceptados, cerrados;
   std::vector<ConsultaHecha> selecciones;
   QStringList pasos;
 };
+
+// A read of the chosen source by the acceptance, as the statement sent shows it: the table, the
+// key, the complement and the type (at the width of the stored code).
+struct LecturaOrigen {
+  QString Tabla, TC, IdComprobante, IdComplemento;
+};
+
+// The acceptance's reads of the sources among the statements `traza` holds, in order.
+inline std::vector<LecturaOrigen> LecturasOrigen(const QStringList& traza) {
+  static const QRegularExpression kLectura(
+      QStringLiteral("FROM\\s+\"?(V_MV_CPTE|V_MV_STOCK)\"?\\s.*IDCOMPROBANTE = '([^']*)' AND IDCOMPLEMENTO = (-?\\d+) AND TC = '([^']*)'"),
+      QRegularExpression::CaseInsensitiveOption | QRegularExpression::DotMatchesEverythingOption);
+  std::vector<LecturaOrigen> lecturas;
+  for (const QString& s : traza) {
+    const QRegularExpressionMatch m = kLectura.match(s);
+    if (m.hasMatch()) lecturas.push_back({m.captured(1).toUpper(), m.captured(4), m.captured(2), m.captured(3)});
+  }
+  return lecturas;
+}
 
 // The autosave: each call, with the window's lock as it stood.
 class AutoguardadoCarga : public AutosaveFalso {
@@ -130,11 +126,15 @@ class BancoCarga {
     w->show();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
   }
   ~BancoCarga() {
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace(nullptr);
     if (w) w->hide();
     w.reset();
   }
+  // The acceptance's reads of the chosen sources since the bank opened (or `traza` was cleared).
+  std::vector<LecturaOrigen> Lecturas() const { return LecturasOrigen(traza); }
 
   void Tipo(const char* tc) {
     for (int i = 0; i < w->CmbTC->count(); ++i) {
@@ -166,6 +166,7 @@ class BancoCarga {
   std::vector<ConsultaHecha> consultas;
   QString eleccion, complemento;
   std::function<void()> alConsultar;
+  QStringList traza;  // every statement sent on the main connection
 };
 
 }  // namespace qxtest

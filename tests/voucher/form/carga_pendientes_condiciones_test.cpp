@@ -134,7 +134,7 @@ TEST_P(CondicionesCarga, TheQueryGetsTheKindAndItsCondition) {
   // Nothing chosen: the window unlocked, the voucher offered to the autosave, nothing accepted.
   EXPECT_TRUE(banco.Desbloqueada());
   EXPECT_EQ(banco.autosave.llamadas.size(), 1u);
-  EXPECT_TRUE(banco.carga.aceptados.empty());
+  EXPECT_TRUE(banco.Lecturas().empty());
   EXPECT_FALSE(w.SoloRemitosContado);
   for (const QString& e : banco.puesto.operador.Errores()) ADD_FAILURE() << e.toStdString();
 }

@@ -1,8 +1,7 @@
 // The loading from pending vouchers in the program as a user starts it, on the demo company and
 // both engines: an invoice to the demo customer 1004, each "Pendientes" key opens the program's
 // own voucher query window on that customer's pending vouchers of its kind only, and the first
-// one chosen with Enter reaches the acceptance of the source (built apart: a fake records it)
-// as its plain type, key and complement; Esc in the window leaves the voucher unlocked and
+// one chosen with Enter is read by the window's acceptance by its plain type, key and complement; Esc in the window leaves the voucher unlocked and
 // offers it to the autosave.
 #include <QApplication>
 #include <QDialog>
@@ -24,10 +23,10 @@ const QString kCliente = QStringLiteral("1004");
 class CargaEnPrograma : public qxtest::ProgramaDemo {
  protected:
   void AntesDeIniciar() override {
-    voucher::ServiciosCargaPendientes::Instalar(&carga);
     voucher::ServiciosAutoguardado::Instalar(&autosave);
   }
   void TearDown() override {
+    if (w) ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace(nullptr);
     ProgramaDemo::TearDown();
     voucher::ServiciosAutoguardado::Instalar(nullptr);
   }
@@ -35,8 +34,14 @@ class CargaEnPrograma : public qxtest::ProgramaDemo {
     return w->TbrCargaCpte->Enabled() && w->KeyPreview && w->UtilTql1->GrabarEnabled() && w->MnuOperaciones->isEnabled();
   }
 
-  qxtest::CargaPendientesFalsa carga;
+  // The statements sent on the main connection from now on.
+  void Traza() {
+    traza.clear();
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace([this](const QString& s) { traza << s; });
+  }
+
   qxtest::AutoguardadoCarga autosave;
+  QStringList traza;
 };
 
 TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
@@ -78,7 +83,7 @@ TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
       qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
       return d->result();
     });
-    carga.aceptados.clear();
+    Traza();
     autosave.llamadas.clear();
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
@@ -100,17 +105,18 @@ TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
                            .arg(QLatin1String(c.tipo), kCliente)),
                 0);
     }
-    ASSERT_EQ(carga.aceptados.size(), 1u) << "one load per press";
-    EXPECT_EQ(carga.aceptados[0].TC, QLatin1String(c.tipo));
-    EXPECT_EQ(carga.aceptados[0].IdComprobante, listados.first());
-    EXPECT_EQ(carga.aceptados[0].IdComplemento, QStringLiteral(" 0"));
+    const auto lecturas = qxtest::LecturasOrigen(traza);
+    ASSERT_EQ(lecturas.size(), 1u) << "one load per press";
+    EXPECT_EQ(lecturas[0].TC.trimmed(), QLatin1String(c.tipo));
+    EXPECT_EQ(lecturas[0].IdComprobante, listados.first());
+    EXPECT_EQ(lecturas[0].IdComplemento, QStringLiteral("0"));
     EXPECT_EQ(autosave.llamadas.size(), 1u);
     EXPECT_TRUE(Desbloqueada());
   }
 
   // Esc in the query window: nothing reaches the acceptance, the window is unlocked and the
   // voucher is offered to the autosave.
-  carga.aceptados.clear();
+  Traza();
   autosave.llamadas.clear();
   puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
     auto* d = qobject_cast<QDialog*>(v);
@@ -123,7 +129,7 @@ TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
   TeclaVentana(Qt::Key_F12);
   QApplication::setActiveWindow(w.get());
   QApplication::processEvents();
-  EXPECT_TRUE(carga.aceptados.empty());
+  EXPECT_TRUE(qxtest::LecturasOrigen(traza).empty());
   ASSERT_EQ(autosave.llamadas.size(), 1u);
   EXPECT_TRUE(autosave.llamadas[0].desbloqueada);
   EXPECT_FALSE(autosave.llamadas[0].forzada);

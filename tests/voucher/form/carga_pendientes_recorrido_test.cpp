@@ -1,7 +1,7 @@
 // One load of the sales window from a pending source, pressed with the "Pendientes" menu's keys:
-// what the operator chose reaches acceptance as a plain type with its key and complement, the
-// copy, completion and closing follow, and the load ends unlocked with the voucher offered to
-// the autosave; a cancelled query, a refusal, the transport start mode, the consolidated
+// what the operator chose reaches the window's acceptance, which reads the source by its plain
+// type, key and complement; a source not found goes on to the closing steps, and the load ends
+// unlocked with the voucher offered to the autosave; a cancelled query, a refusal, the transport start mode, the consolidated
 // selections' questions, the voucher books, the mutual-aid items, the preselected supplier
 // voucher, a second press and the pending-order continuation during a load, a failure, and the
 // progress certificate of a delivery note. On both engines.
@@ -17,9 +17,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 
-using voucher::AceptacionOrigen;
 using voucher::FrmMvVentas;
-using Origen = qxtest::CargaPendientesFalsa::Origen;
 
 namespace {
 
@@ -46,7 +44,7 @@ class RecorridoCarga : public ::testing::TestWithParam<qxtest::Motor> {
   std::unique_ptr<qxtest::BaseTemporal> base;
 };
 
-TEST_P(RecorridoCarga, TheChoiceReachesAcceptanceAsAPlainTypeThenCopyCompletionClosingAndTheAutosave) {
+TEST_P(RecorridoCarga, TheChoiceReachesAcceptanceAsAPlainTypeAndASourceNotFoundGoesOnToTheClosingAndTheAutosave) {
   ASSERT_NO_FATAL_FAILURE(Abre());
   // Values a former load left: cleared at entry and after the choice.
   w().Entrega.RemitoEnReparto = true;
@@ -57,29 +55,31 @@ TEST_P(RecorridoCarga, TheChoiceReachesAcceptanceAsAPlainTypeThenCopyCompletionC
     int tecla;
     Qt::KeyboardModifiers mods;
     const char* complemento;
-    const char* tc;
-    const char* complementoPlano;
+    const char* tc;  // the type read, at the stored code's width
+    const char* complementoLeido;
   } casos[] = {
-      {Qt::Key_F8, Qt::NoModifier, "", "RM", " 0"},
-      {Qt::Key_F12, Qt::NoModifier, "0", "PR", " 0"},
-      {Qt::Key_F7, Qt::NoModifier, "2", "OT", " 2"},
-      {Qt::Key_F11, Qt::ShiftModifier, "0", "FP", " 0"},
-      {Qt::Key_F9, Qt::NoModifier, "0", "NP", " 0"},
+      {Qt::Key_F8, Qt::NoModifier, "", "RM  ", "0"},
+      {Qt::Key_F12, Qt::NoModifier, "0", "PR  ", "0"},
+      {Qt::Key_F7, Qt::NoModifier, "2", "OT  ", "2"},
+      {Qt::Key_F11, Qt::ShiftModifier, "0", "FP  ", "0"},
+      {Qt::Key_F9, Qt::NoModifier, "0", "NP  ", "0"},
   };
   banco.eleccion = kClave;
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.tc);
-    banco.carga.aceptados.clear();
-    banco.carga.pasos.clear();
+    banco.traza.clear();
     banco.autosave.llamadas.clear();
+    operador().Limpiar();
     banco.complemento = QString::fromLatin1(c.complemento);
     banco.Pulsa(c.tecla, c.mods);
-    ASSERT_EQ(banco.carga.aceptados.size(), 1u);
-    const Origen& o = banco.carga.aceptados[0];
-    EXPECT_EQ(o.TC, QString::fromLatin1(c.tc));
-    EXPECT_EQ(o.IdComprobante, kClave);
-    EXPECT_EQ(o.IdComplemento, QString::fromLatin1(c.complementoPlano));
-    EXPECT_EQ(banco.carga.pasos, (QStringList{"acepta", "copia", "completa", "cierra"}));
+    const auto lecturas = banco.Lecturas();
+    ASSERT_EQ(lecturas.size(), 1u) << banco.traza.join(QLatin1Char('\n')).toStdString();
+    EXPECT_EQ(lecturas[0].Tabla, QStringLiteral("V_MV_CPTE"));
+    EXPECT_EQ(lecturas[0].TC, QString::fromLatin1(c.tc));
+    EXPECT_EQ(lecturas[0].IdComprobante, kClave);
+    EXPECT_EQ(lecturas[0].IdComplemento, QString::fromLatin1(c.complementoLeido));
+    EXPECT_TRUE(operador().Mostradas(ui::OperadorGuionado::Tipo::MsgBox).empty()) << "a source not found is told nothing";
+    EXPECT_EQ(w().MSFlexGrid2->TextMatrix(1, 0).trimmed(), QString()) << "nothing is copied";
     ASSERT_EQ(banco.autosave.llamadas.size(), 1u);
     EXPECT_TRUE(banco.autosave.llamadas[0].desbloqueada);
     EXPECT_FALSE(banco.autosave.llamadas[0].forzada);
@@ -91,26 +91,20 @@ TEST_P(RecorridoCarga, TheChoiceReachesAcceptanceAsAPlainTypeThenCopyCompletionC
   EXPECT_TRUE(w().Comprobante.CertificadoAvance.isEmpty());
 }
 
-TEST_P(RecorridoCarga, AcceptanceDecidesWhatFollows) {
-  ASSERT_NO_FATAL_FAILURE(Abre());
+// A refused source ends the load without the autosave: an annulled one, whatever its kind.
+TEST_P(RecorridoCarga, ARefusedSourceEndsTheLoadUnlockedWithoutTheAutosave) {
+  ASSERT_NO_FATAL_FAILURE(Abre({QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, FECHA, "
+                                               "IMPORTE, ANULADA) VALUES ('RM', '%1', 0, 'C0001', '10/01/2024', 100, 1)")
+                                    .arg(kClave)}));
   banco.eleccion = kClave;
-  struct Caso {
-    AceptacionOrigen aceptacion;
-    QStringList pasos;
-    size_t autoguardados;
-  } casos[] = {
-      {AceptacionOrigen::Rechazada, {"acepta"}, 0},
-      {AceptacionOrigen::Cierre, {"acepta", "cierra"}, 1},
-  };
-  for (const Caso& c : casos) {
-    banco.carga.pasos.clear();
-    banco.autosave.llamadas.clear();
-    banco.carga.aceptacion = c.aceptacion;
-    banco.Pulsa(Qt::Key_F8);
-    EXPECT_EQ(banco.carga.pasos, c.pasos);
-    EXPECT_EQ(banco.autosave.llamadas.size(), c.autoguardados);
-    EXPECT_TRUE(banco.Desbloqueada());
-  }
+  const QString anulado = QStringLiteral("El Comprobante seleccionado fue anulado previamente!!!!");
+  operador().ResponderMsgBox(ui::vbOK, anulado);
+  banco.Pulsa(Qt::Key_F8);
+  EXPECT_EQ(operador().Pendientes(), 0);
+  EXPECT_EQ(operador().Ultima().titulo, QStringLiteral("Aviso al Operador!!!"));
+  EXPECT_EQ(banco.Lecturas().size(), 1u);
+  EXPECT_TRUE(banco.autosave.llamadas.empty());
+  EXPECT_TRUE(banco.Desbloqueada());
 }
 
 TEST_P(RecorridoCarga, CancellingTheQueryUnlocksAndOffersTheVoucherToTheAutosave) {
@@ -124,7 +118,7 @@ TEST_P(RecorridoCarga, CancellingTheQueryUnlocksAndOffersTheVoucherToTheAutosave
   banco.Pulsa(Qt::Key_F8);
   EXPECT_EQ(QApplication::focusWidget(), cuenta) << "the operator goes on where the press found him";
   EXPECT_TRUE(bloqueada) << "the window is locked while the query is shown";
-  EXPECT_TRUE(banco.carga.pasos.isEmpty());
+  EXPECT_TRUE(banco.Lecturas().empty()) << "nothing chosen, nothing accepted";
   ASSERT_EQ(banco.autosave.llamadas.size(), 1u);
   EXPECT_TRUE(banco.autosave.llamadas[0].desbloqueada);
   EXPECT_TRUE(banco.Desbloqueada());
@@ -147,33 +141,37 @@ TEST_P(RecorridoCarga, ASecondPressDuringALoadDoesNothing) {
   banco.Pulsa(Qt::Key_F8);
   ASSERT_EQ(banco.consultas.size(), 1u);
   EXPECT_EQ(banco.consultas[0].TC, QStringLiteral("RM/PENDIENTES"));
-  ASSERT_EQ(banco.carga.aceptados.size(), 1u);
-  EXPECT_EQ(banco.carga.aceptados[0].TC, QStringLiteral("RM"));
+  const auto lecturas = banco.Lecturas();
+  ASSERT_EQ(lecturas.size(), 1u);
+  EXPECT_EQ(lecturas[0].TC, QStringLiteral("RM  "));
 }
 
 TEST_P(RecorridoCarga, ThePendingOrderContinuationPressedDuringALoadRunsWhenTheLoadHasEnded) {
   ASSERT_NO_FATAL_FAILURE(Abre());
   banco.Tipo("FC");
   banco.eleccion = kClave;
-  // The closing steps of a client firm save the voucher; the save's continuation writes the
-  // customer of the rest of the order and presses the order button.
+  const QString resto = QStringLiteral("0001000004321");
+  // While the query is shown, a client firm's save continues the rest of an order: it writes the
+  // customer and the key of that order and presses the order button.
   bool primera = true;
-  banco.carga.alAceptar = [&](voucher::VentanaComprobante&) {
+  banco.alConsultar = [&] {
     if (!primera) return;
     primera = false;
     w().gCmnCpte().NPP_Cliente = QStringLiteral("C0001");
-    w().gCmnCpte().NPP_IDCpte = kClave;
-    w().HabilitaGrabar(true);
+    w().gCmnCpte().NPP_IDCpte = resto;
     w().BotonCargaCpte(4);
-    EXPECT_EQ(banco.carga.aceptados.size(), 1u) << "the continuation waits";
+    EXPECT_TRUE(banco.Lecturas().empty()) << "the continuation waits";
   };
   banco.Pulsa(Qt::Key_F9);
-  ASSERT_EQ(banco.carga.aceptados.size(), 2u);
   EXPECT_EQ(banco.consultas.size(), 1u) << "the continuation queries nothing";
-  const Origen& segunda = banco.carga.aceptados[1];
-  EXPECT_EQ(segunda.TC, QStringLiteral("NP"));
-  EXPECT_TRUE(segunda.continuacion);
-  EXPECT_EQ(banco.carga.pasos, (QStringList{"acepta", "copia", "completa", "cierra", "acepta", "copia", "completa", "cierra"}));
+  const auto lecturas = banco.Lecturas();
+  ASSERT_EQ(lecturas.size(), 2u);
+  // The load that was running reads the rest of the order too: the continuation's order is the
+  // source of any load while the engine keeps it.
+  EXPECT_EQ(lecturas[0].IdComprobante, resto);
+  EXPECT_EQ(lecturas[1].TC, QStringLiteral("NP  "));
+  EXPECT_EQ(lecturas[1].IdComprobante, resto);
+  EXPECT_EQ(lecturas[1].IdComplemento, QStringLiteral("0"));
   EXPECT_EQ(banco.autosave.llamadas.size(), 2u);
   EXPECT_TRUE(banco.Desbloqueada());
 }
@@ -332,17 +330,18 @@ TEST_P(RecorridoCarga, ThePreselectedSupplierVoucherGoesStraightToTheClosingStep
 TEST_P(RecorridoCarga, AFailureGoesToTheErrorDialogAndEveryAnswerLeavesTheWindowUnlocked) {
   ASSERT_NO_FATAL_FAILURE(Abre());
   banco.eleccion = kClave;
+  // The query fails once: Retry queries again and the load goes on to the acceptance; Ignore goes
+  // on with nothing chosen; Abort ends the load.
   struct Caso {
     int respuesta;
-    QStringList pasos;
-  } casos[] = {{ui::vbRetry, {"acepta", "acepta", "copia", "completa", "cierra"}},
-               {ui::vbIgnore, {"acepta"}},
-               {ui::vbAbort, {"acepta"}}};
+    size_t consultas, lecturas;
+  } casos[] = {{ui::vbRetry, 2, 1}, {ui::vbIgnore, 1, 0}, {ui::vbAbort, 1, 0}};
   for (const Caso& c : casos) {
-    banco.carga.pasos.clear();
+    banco.consultas.clear();
+    banco.traza.clear();
     operador().Limpiar();
     int fallos = 1;
-    banco.carga.alAceptar = [&](voucher::VentanaComprobante&) {
+    banco.alConsultar = [&] {
       if (fallos-- > 0) throw vb::VbError(5, QStringLiteral("Llamada a procedimiento no valida"), QStringLiteral("prueba"));
     };
     operador().ResponderMsgBox(c.respuesta, QStringLiteral("Llamada a procedimiento no valida"));
@@ -352,9 +351,11 @@ TEST_P(RecorridoCarga, AFailureGoesToTheErrorDialogAndEveryAnswerLeavesTheWindow
     ASSERT_EQ(cajas.size(), 1u);
     EXPECT_TRUE(cajas[0].titulo.contains(QLatin1String("TbarCargaCpte"))) << cajas[0].titulo.toStdString();
     EXPECT_TRUE(cajas[0].prompt.contains(QLatin1String("Llamada a procedimiento no valida"))) << cajas[0].prompt.toStdString();
-    EXPECT_EQ(banco.carga.pasos, c.pasos);
+    EXPECT_EQ(banco.consultas.size(), c.consultas);
+    EXPECT_EQ(banco.Lecturas().size(), c.lecturas);
     EXPECT_TRUE(banco.Desbloqueada());
   }
+  banco.alConsultar = nullptr;
 }
 
 // The lookup of the progress certificates: the statement is run on the test database and the
@@ -412,7 +413,7 @@ TEST_P(RecorridoCarga, TheProgressCertificateOfTheChosenDeliveryNote) {
   EXPECT_EQ(lookup.listados, (QStringList{"2", "3"})) << "the controlled certificate is not offered";
   EXPECT_EQ(w().Comprobante.CertificadoAvance, QStringLiteral("RM") + kClave + QStringLiteral("   3"));
   EXPECT_EQ(w().Comprobante.CertificadoAvance.size(), 19);
-  ASSERT_EQ(banco.carga.aceptados.size(), 1u);
+  ASSERT_EQ(banco.Lecturas().size(), 1u);
 
   // None picked: the operator is told, the whole note is loaded.
   lookup.elige.clear();
@@ -423,7 +424,7 @@ TEST_P(RecorridoCarga, TheProgressCertificateOfTheChosenDeliveryNote) {
   EXPECT_EQ(caja.titulo, QStringLiteral("ATENCION"));
   EXPECT_EQ(caja.icono, ui::vbQuestion);
   EXPECT_EQ(caja.botones, ui::vbOKOnly);
-  EXPECT_EQ(banco.carga.aceptados.size(), 2u);
+  EXPECT_EQ(banco.Lecturas().size(), 2u);
 
   // An account with an apostrophe lists its own rows.
   w().PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("O'HARA"));

@@ -112,7 +112,7 @@ void FrmMvVentas::AplicaRemito(const CargaPendiente& carga, ado::Recordset& cabe
   }
 
   // A note held for a delivery keeps the voucher on that delivery.
-  if (ServiciosArticulo::Actual().RepartoPorRemito(*this) && !esRemito) {
+  if (RepartoPorRemito() && !esRemito) {
     Entrega.RemitoEnReparto = true;
     ChkReparto->setEnabled(false);
     ChkReparto->setChecked(true);

@@ -191,6 +191,7 @@ void FrmMvVentas::ValidacionesNotasPedidos(QString& mensaje) {
   caja->setText(cuenta);
   CampoValida(caja);
   Comprobante.EncabezadoBloqueado = true;
+  Comprobante.CargadoDesdeOrigen = false;
   DetalleOn(true);
   // The customer's validation enables saving again: an applied order stays view-only.
   if (aplicada) UtilTql1->SetGrabarEnabled(false);
