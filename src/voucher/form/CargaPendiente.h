@@ -28,6 +28,10 @@ struct CargaPendiente {
   // ---- values of the acceptance (add here)
   // ---- values of the copy (add here)
   // ---- values of the completion and closing (add here)
+  // What the copy leaves for the completion: the delivery id of the source (0 for none) and
+  // whether it converted a budget's or order's amounts into the local currency.
+  int RepartoOrigen = 0;
+  bool MonedaConvertida = false;
 };
 
 // What the acceptance decides of the chosen source.

@@ -7,6 +7,7 @@
 // progress certificate of a delivery note. On both engines.
 #include "voucher/form/CargaPendientesBanco.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
@@ -79,7 +80,9 @@ TEST_P(RecorridoCarga, TheChoiceReachesAcceptanceAsAPlainTypeThenCopyCompletionC
     EXPECT_EQ(o.TC, QString::fromLatin1(c.tc));
     EXPECT_EQ(o.IdComprobante, kClave);
     EXPECT_EQ(o.IdComplemento, QString::fromLatin1(c.complementoPlano));
-    EXPECT_EQ(banco.carga.pasos, (QStringList{"acepta", "copia", "completa", "cierra"}));
+    // The completion and closing are the window's own: the source's type shows.
+    EXPECT_EQ(banco.carga.pasos, (QStringList{"acepta", "copia"}));
+    EXPECT_EQ(w().lblTC->text(), QString::fromLatin1(c.tc));
     ASSERT_EQ(banco.autosave.llamadas.size(), 1u);
     EXPECT_TRUE(banco.autosave.llamadas[0].desbloqueada);
     EXPECT_FALSE(banco.autosave.llamadas[0].forzada);
@@ -100,7 +103,7 @@ TEST_P(RecorridoCarga, AcceptanceDecidesWhatFollows) {
     size_t autoguardados;
   } casos[] = {
       {AceptacionOrigen::Rechazada, {"acepta"}, 0},
-      {AceptacionOrigen::Cierre, {"acepta", "cierra"}, 1},
+      {AceptacionOrigen::Cierre, {"acepta"}, 1},
   };
   for (const Caso& c : casos) {
     banco.carga.pasos.clear();
@@ -173,7 +176,7 @@ TEST_P(RecorridoCarga, ThePendingOrderContinuationPressedDuringALoadRunsWhenTheL
   const Origen& segunda = banco.carga.aceptados[1];
   EXPECT_EQ(segunda.TC, QStringLiteral("NP"));
   EXPECT_TRUE(segunda.continuacion);
-  EXPECT_EQ(banco.carga.pasos, (QStringList{"acepta", "copia", "completa", "cierra", "acepta", "copia", "completa", "cierra"}));
+  EXPECT_EQ(banco.carga.pasos, (QStringList{"acepta", "copia", "acepta", "copia"}));
   EXPECT_EQ(banco.autosave.llamadas.size(), 2u);
   EXPECT_TRUE(banco.Desbloqueada());
 }
@@ -320,11 +323,11 @@ TEST_P(RecorridoCarga, ThePreselectedSupplierVoucherGoesStraightToTheClosingStep
   w().IdCpteActual = kClave;
   w().BotonCargaCpte(5);
   EXPECT_TRUE(banco.consultas.empty());
-  EXPECT_EQ(banco.carga.pasos, QStringList{"cierra"});
-  ASSERT_EQ(banco.carga.cerrados.size(), 1u);
-  EXPECT_EQ(banco.carga.cerrados[0].TC, QStringLiteral("NCPE"));
-  EXPECT_EQ(banco.carga.cerrados[0].IdComprobante, kClave);
-  EXPECT_TRUE(banco.carga.cerrados[0].preseleccionado);
+  // The window's own closing steps take the pending credit note as the applied voucher.
+  EXPECT_TRUE(banco.carga.pasos.isEmpty());
+  EXPECT_EQ(w().lblTC->text(), QStringLiteral("NCPE"));
+  EXPECT_EQ(w().TextoCampo(QStringLiteral("AP_SUCURSAL")), kClave.left(4));
+  EXPECT_EQ(w().TextoCampo(QStringLiteral("AP_NUMERO")), kClave.mid(4, 8));
   EXPECT_EQ(banco.autosave.llamadas.size(), 1u);
   EXPECT_TRUE(banco.Desbloqueada());
 }
@@ -335,7 +338,7 @@ TEST_P(RecorridoCarga, AFailureGoesToTheErrorDialogAndEveryAnswerLeavesTheWindow
   struct Caso {
     int respuesta;
     QStringList pasos;
-  } casos[] = {{ui::vbRetry, {"acepta", "acepta", "copia", "completa", "cierra"}},
+  } casos[] = {{ui::vbRetry, {"acepta", "acepta", "copia"}},
                {ui::vbIgnore, {"acepta"}},
                {ui::vbAbort, {"acepta"}}};
   for (const Caso& c : casos) {
@@ -400,6 +403,10 @@ TEST_P(RecorridoCarga, TheProgressCertificateOfTheChosenDeliveryNote) {
   CertificadosFalsos lookup;
   maestros::UsarMotorConsulta usar(&lookup);
   banco.eleccion = kClave;
+  // The grids laid out, as every voucher has them when the certificate's quantities are applied.
+  w().gCmnCpte().InicializaGrids(w().MSFlexGrid1, w().MSFlexGrid2, w().MSFlexGrid3, &w().EditorDe(w().TxtEdit),
+                                 &w().EditorDe(w().txtEdit2), &w().EditorDe(w().txtEdit3), w().obj(), QStringLiteral("FC"),
+                                 w().MSFlexGrid4);
   w().Comprobante.UsaCertificadoAvance = true;
   const QString ninguno = QStringLiteral("NO HAY CERTIFICADOS DE AVANCE REGISTRADOS, SE EMITE EL COMPROBANTE POR EL TOTAL");
 

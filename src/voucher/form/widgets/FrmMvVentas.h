@@ -987,6 +987,35 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // ---- routines of the acceptance and the editing locks (add here)
   // ---- routines of the copy (add here)
   // ---- routines of the completion, the price review and the closing (add here)
+  // The completion (cargas/FrmMvVentas_CargaCompletar.cpp): every article row's quantity made
+  // what the chosen progress certificate moved out of stock; the source's header copied, the
+  // letter checked against the customer's VAT condition, the due date and concept completed.
+  void AplicaCantidadesCertificado(const CargaPendiente& carga);
+  void CompletaEncabezadoOrigen(CargaPendiente& carga, ado::Recordset& Rs);
+  // The price review of loaded lines (cargas/FrmMvVentas_CargaCompletarPrecios.cpp). One walk,
+  // RevisaPreciosLineas: every article row priced again from the voucher's list and class (list
+  // type `TipoLista`), the rows whose price moved by more than 0.01 listed to the operator, and
+  // on Yes the whole grid re-priced. RevisaPreciosOrigen is the review after a loaded source of
+  // type `TC` (also the one after a consolidated selection of delivery notes, with "RM"), with
+  // its guards: the revaluation setting, transfer and distribution-centre modes, the local
+  // currency, the customer-specific order invoicing. AnalizaCambiosDePrecios is the review the
+  // customer-specific order invoicing runs after it loaded an order (sales lists).
+  void RevisaPreciosLineas(const QString& TipoLista);
+  void RevisaPreciosOrigen(const QString& TC);
+  void AnalizaCambiosDePrecios();
+  // The closing steps (cargas/FrmMvVentas_CargaCierre*.cpp): the pending supplier credit note
+  // made the supplier debit note's lines; the client firms' order invoicing; the voucher's
+  // totals computed without the totals window and the total shown in LblTotal.
+  void CargaNotaCreditoPendiente(const CargaPendiente& carga);
+  void CargaCierreFirmas();
+  void TotalizaSinDialogo();
+  // The amount before VAT of the other-concept grid's current row validated as if typed into
+  // its cell: the row's amount with VAT and the voucher's totals follow.
+  void ValidaImporteOtroConcepto(const QString& importe);
+  // The copied lines must stay as the source has them / may not be added to, deleted or
+  // re-coded (set by the acceptance of the source; read by the closing's menu lock).
+  bool DetalleSegunOrigen = false;
+  bool DetalleRestringido = false;
   // ---- checks of applied invoices, orders, deliveries and delivery notes (add here)
   void CargaFin();
   // The operator's Yes to a consolidated-selection question made of `lineas`.
