@@ -469,9 +469,10 @@ TEST_P(Stock, AnImmediateRunWritesEachRowWithItsShareOfTheStockEntry) {
   motor->ActualizaStock(g, QStringLiteral("RM"), QStringLiteral("000100000047R"), QStringLiteral("1"),
                         QStringLiteral("15/03/2024"), a);
   ASSERT_FALSE(a.HayError);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'RM' AND IDCOMPLEMENTO = 1"), QStringLiteral("2"));
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'RM' AND IDCOMPROBANTE = '000100000047R' AND IDCOMPLEMENTO = 1"),
+            QStringLiteral("2"));
   // The second row adds to the lines the first one wrote.
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'RM'"), QStringLiteral("2"));
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'RM' AND SUCURSAL = '0001'"), QStringLiteral("2"));
   EXPECT_DOUBLE_EQ(Numero("SELECT IMPORTE FROM MV_ASIENTOS WHERE TC = 'RM' AND CUENTA = '1.1.5.01'"), 120);
   EXPECT_DOUBLE_EQ(Numero("SELECT IMPORTE FROM MV_ASIENTOS WHERE TC = 'RM' AND CUENTA = '5.1.2.01'"), 120);
 }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "controls/widgets/UtilTql.h"
+#include "data/DB_Dll.h"
 #include "platform/ui/Toolbar.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"

@@ -471,8 +471,10 @@ TEST_P(AsientoVenta, LaConciliacionDeLaNotaPendienteNoDejaPasarElTextoDelCampo) 
   GrabacionDeVentana(*w)->ConciliaNCPE(lista);
   ASSERT_GE(lista.size(), 3);
   EXPECT_TRUE(lista[1].contains(QStringLiteral("NUMERO = '0'' OR ''1''=''1'"))) << lista[1].toStdString();
+  const double lineas = Numero(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE'"));
   Ejecuta(lista);
-  EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE'")), 2);
+  EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE'")), lineas)
+      << "no pending note's line is removed";
 }
 
 TEST_P(AsientoVenta, ElChequeLlevaElBloqueDeBancoYLaNotaAplicadaElDeOrigen) {

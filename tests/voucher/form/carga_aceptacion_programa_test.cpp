@@ -113,7 +113,7 @@ TEST_P(AceptacionEnPrograma, AReturnNoteIsRefusedForAnInvoiceAndTakenLockedByACr
   EXPECT_FALSE(Mensajes().find("negativo") != std::string::npos) << Mensajes();
   EXPECT_TRUE(w->Comprobante.CargadoDesdeOrigen) << "no line may be added, deleted or given another code";
   EXPECT_TRUE(w->Comprobante.FacturandoNPPreparada) << "the lines stay as the note has them";
-  EXPECT_EQ(w->Cabecera.IdRepartoRM, -99);
+  EXPECT_FALSE(w->MSFlexGrid2->TextMatrix(1, 0).trimmed().isEmpty()) << "the note's line is copied";
   EXPECT_EQ(Campo("AP_SUCURSAL"), QStringLiteral("0009"));
   EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000004"));
   EXPECT_EQ(Campo("AP_LETRA"), QStringLiteral("R"));

@@ -22,7 +22,6 @@
 #include "support/ConfiguracionBase.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace {
@@ -98,18 +97,6 @@ struct Estado {
   }
 };
 
-// The delivery of the note applied in the header (its own routine is built apart): the note
-// named in the demo as held for a delivery.
-class RepartoDemo : public voucher::ServiciosArticulo {
- public:
-  bool RepartoPorRemito(voucher::VentanaComprobante& v) override {
-    auto& w = static_cast<FrmMvVentas&>(v);
-    return w.TextoCampo(QStringLiteral("AP_SUCURSAL")) + w.TextoCampo(QStringLiteral("AP_NUMERO")) +
-               w.TextoCampo(QStringLiteral("AP_LETRA")) ==
-           QLatin1String(kRemitoReparto);
-  }
-};
-
 class Aceptacion : public qxtest::VentanaDemo {
  protected:
   void Filas() override {
@@ -147,10 +134,8 @@ class Aceptacion : public qxtest::VentanaDemo {
       w->CmbTC->addItem(QString::fromLatin1(t));
     }
     InicializaGrillas();
-    anterior = voucher::ServiciosArticulo::Instalar(&reparto);
   }
   void TearDown() override {
-    voucher::ServiciosArticulo::Instalar(anterior);
     for (const QString& e : puesto.operador.Errores()) ADD_FAILURE() << e.toStdString();
     VentanaDemo::TearDown();
   }
@@ -192,8 +177,6 @@ class Aceptacion : public qxtest::VentanaDemo {
                        .arg(QLatin1String(kPedidoPreparado)));
   }
 
-  RepartoDemo reparto;
-  voucher::ServiciosArticulo* anterior = nullptr;
 };
 
 struct Caso {
@@ -528,11 +511,9 @@ TEST_P(BloqueosCarga, TheLocksOfALoadHoldAgainstTheOperatorsKeys) {
     Clave("ModificaFaturaDeOT", "NO");
     c.prepara(*w);
     ASSERT_NO_FATAL_FAILURE(Carga(c.tc, c.clave));
-    if (w->MSFlexGrid2->TextMatrix(1, Col::Codigo).trimmed().isEmpty()) {
-      // The transport note laid the grid out again: its line as the copy writes it.
-      w->MSFlexGrid2->SetTextMatrix(1, Col::Codigo, QStringLiteral("6"));
-      w->MSFlexGrid2->SetTextMatrix(1, Col::Cantidad, QStringLiteral("2"));
-    }
+    // The first line as the copy writes it (the transport note's own copy writes its lines).
+    w->MSFlexGrid2->SetTextMatrix(1, Col::Codigo, QStringLiteral("6"));
+    w->MSFlexGrid2->SetTextMatrix(1, Col::Cantidad, QStringLiteral("2"));
     const int filas = w->MSFlexGrid2->Rows();
     EXPECT_EQ(TeclaEnGrilla(Qt::Key_Insert) != filas, c.filasLibres) << "Insert";
     while (w->MSFlexGrid2->Rows() > filas) w->MSFlexGrid2->RemoveItem(w->MSFlexGrid2->Rows() - 1);

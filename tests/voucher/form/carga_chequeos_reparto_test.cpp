@@ -85,15 +85,15 @@ TEST_P(ChequeoReparto, TheAppliedDeliveryNoteGoesOutByTheDeliveryModuleWhenSaved
   } casos[] = {
       {"none applied", QString(), nullptr, false},
       {"no such note", QStringLiteral("000900000099R"), nullptr, false},
-      {"saved with the delivery box", QStringLiteral("000900000004R"), nullptr, true},
+      {"saved with the delivery box", QStringLiteral("000900000021R"), nullptr, true},
       {"delivered over the counter", QStringLiteral("000900000001R"), nullptr, false},
-      {"its second marker", QStringLiteral("000900000004R"), "-2", true},
-      {"a delivery id", QStringLiteral("000900000004R"), "5", false},
+      {"its second marker", QStringLiteral("000900000021R"), "-2", true},
+      {"a delivery id", QStringLiteral("000900000021R"), "5", false},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
     if (c.idReparto) {
-      base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET IDREPARTO = %1 WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000004R'")
+      base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET IDREPARTO = %1 WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000021R'")
                          .arg(QLatin1String(c.idReparto)));
     }
     Aplicado("RM", c.clave);
@@ -103,7 +103,7 @@ TEST_P(ChequeoReparto, TheAppliedDeliveryNoteGoesOutByTheDeliveryModuleWhenSaved
 
 TEST_P(ChequeoReparto, AnInvoiceOfADeliveryNoteTakesOnlyItsArticles) {
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "2101"));
-  Aplicado("RM", QStringLiteral("000900000004R"));
+  Aplicado("RM", QStringLiteral("000900000021R"));
   puesto.operador.Limpiar();
   ValidaCodigo(1, QStringLiteral("6"));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
@@ -154,10 +154,10 @@ TEST_P(ChequeoReparto, WhatAVoucherStillHasToDeliver) {
     const char* movido;  // a stock row of the voucher moving this quantity, first; nullptr: none
     double pendiente;
   } casos[] = {
-      {"nothing delivered", "RM", "000900000004R", "6", nullptr, 2},
+      {"nothing delivered", "RM", "000900000021R", "6", nullptr, 2},
       {"delivered in full", "RM", "000900000003R", "9", nullptr, 0},
-      {"no line of the article", "RM", "000900000004R", "9", nullptr, 0},
-      {"part delivered", "RM", "000900000004R", "6", "-1.5", 0.5},
+      {"no line of the article", "RM", "000900000021R", "9", nullptr, 0},
+      {"part delivered", "RM", "000900000021R", "6", "-1.5", 0.5},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);

@@ -133,7 +133,7 @@ class CargaCopiaPedido : public CargaCopia {
 // series of the finished preparations (not of the open one) go to the first line of their article.
 TEST_P(CargaCopiaPedido, AnOrderLineTakesItsOwnQuantityToInvoiceAndThePreparedLots) {
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("FC", "1006"));
-  voucher::CargaPendiente carga = Origen("NP", "000900000002X");
+  voucher::CargaPendiente carga = Origen("NP", "000900000031X");
   w->CargaCopia(carga);
   EXPECT_TRUE(puesto.operador.Errores().isEmpty()) << Mensajes();
   EXPECT_FALSE(w->Comprobante.CargandoLineas);
@@ -190,7 +190,7 @@ TEST_P(CargaCopiaPedido, AnOrderLineTakesItsOwnQuantityToInvoiceAndThePreparedLo
 TEST_P(CargaCopia, ANoteOverThePageLimitTellsTheRowsLeftOutAndOffersThemAgainAfterTheSave) {
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIG_IMP_CPTE SET CantLineas = 2 WHERE TC = 'RM' AND LETRA = 'R'"));
   ASSERT_NO_FATAL_FAILURE(TipoYCuenta("RM", "1006"));
-  const QString revisados = QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000004R' AND REVISADO = 1");
+  const QString revisados = QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'RM' AND IDCOMPROBANTE = '000900000031R' AND REVISADO = 1");
   struct Vez {
     std::vector<const char*> codigos;
     const char* aviso;  // what the operator is told; nullptr: nothing
@@ -201,7 +201,7 @@ TEST_P(CargaCopia, ANoteOverThePageLimitTellsTheRowsLeftOutAndOffersThemAgainAft
     ui::FlexGrid& g = *w->MSFlexGrid2;
     g.SetRows(2);
     for (int c = 0; c < g.Cols(); ++c) g.SetTextMatrix(1, c, QString());
-    QString tc = QStringLiteral("RM"), id = QStringLiteral("000900000004R"), complemento = QStringLiteral("0");
+    QString tc = QStringLiteral("RM"), id = QStringLiteral("000900000031R"), complemento = QStringLiteral("0");
     QString destino = QStringLiteral("RM"), letra = QStringLiteral("R");
     ado::Recordset cabecera;
     std::int16_t reparto = 7;

@@ -7,6 +7,7 @@
 // progress certificate of a delivery note. On both engines.
 #include "voucher/form/CargaPendientesBanco.h"
 
+#include <QLabel>
 #include <QLineEdit>
 
 #include "data/DB_Dll.h"
@@ -245,7 +246,7 @@ TEST_P(RecorridoCarga, TheConsolidatedSelectionsAskAndTakeTheirOwnRoad) {
       {"work orders of a spare-part shipment", "FC", Qt::Key_F7, [](FrmMvVentas& v) { v.Inicio.EsEnvioRepuesto = true; }, {}, 0,
        {}, {"selecciona"}, 0},
       {"delivery notes, Yes", "FC", Qt::Key_F8, [](FrmMvVentas& v) { v.Inicio.FacRMConsOpcional = true; }, remitos, ui::vbYes,
-       {}, {"selecciona", "revisa"}, 0},
+       {}, {"selecciona"}, 0},
       {"delivery notes into a delivery note", "RM", Qt::Key_F8, [](FrmMvVentas& v) { v.Inicio.FacRMConsOpcional = true; },
        remitos, ui::vbYes, QStringLiteral("NO PUEDE GENERAR UN REMITO BASADO EN UN REMITO!!!"), {}, 0},
       {"delivery notes into an order", "NP", Qt::Key_F8, [](FrmMvVentas& v) { v.Inicio.FacRMConsOpcional = true; }, {}, 0,
@@ -318,44 +319,13 @@ TEST_P(RecorridoCarga, ThePreselectedSupplierVoucherGoesStraightToTheClosingStep
   w().IdCpteActual = kClave;
   w().BotonCargaCpte(5);
   EXPECT_TRUE(banco.consultas.empty());
-  EXPECT_EQ(banco.carga.pasos, QStringList{"cierra"});
-  ASSERT_EQ(banco.carga.cerrados.size(), 1u);
-  EXPECT_EQ(banco.carga.cerrados[0].TC, QStringLiteral("NCPE"));
-  EXPECT_EQ(banco.carga.cerrados[0].IdComprobante, kClave);
-  EXPECT_TRUE(banco.carga.cerrados[0].preseleccionado);
+  // The window's own closing steps take the pending credit note as the applied voucher.
+  EXPECT_TRUE(banco.carga.pasos.isEmpty());
+  EXPECT_EQ(w().lblTC->text(), QStringLiteral("NCPE"));
+  EXPECT_EQ(w().TextoCampo(QStringLiteral("AP_SUCURSAL")), kClave.left(4));
+  EXPECT_EQ(w().TextoCampo(QStringLiteral("AP_NUMERO")), kClave.mid(4, 8));
   EXPECT_EQ(banco.autosave.llamadas.size(), 1u);
   EXPECT_TRUE(banco.Desbloqueada());
-}
-
-TEST_P(RecorridoCarga, AFailureGoesToTheErrorDialogAndEveryAnswerLeavesTheWindowUnlocked) {
-  ASSERT_NO_FATAL_FAILURE(Abre());
-  banco.eleccion = kClave;
-  // The query fails once: Retry queries again and the load goes on to the acceptance; Ignore goes
-  // on with nothing chosen; Abort ends the load.
-  struct Caso {
-    int respuesta;
-    size_t consultas, lecturas;
-  } casos[] = {{ui::vbRetry, 2, 1}, {ui::vbIgnore, 1, 0}, {ui::vbAbort, 1, 0}};
-  for (const Caso& c : casos) {
-    banco.consultas.clear();
-    banco.traza.clear();
-    operador().Limpiar();
-    int fallos = 1;
-    banco.alConsultar = [&] {
-      if (fallos-- > 0) throw vb::VbError(5, QStringLiteral("Llamada a procedimiento no valida"), QStringLiteral("prueba"));
-    };
-    operador().ResponderMsgBox(c.respuesta, QStringLiteral("Llamada a procedimiento no valida"));
-    banco.Pulsa(Qt::Key_F8);
-    EXPECT_EQ(operador().Pendientes(), 0);
-    const auto cajas = operador().Mostradas(ui::OperadorGuionado::Tipo::MsgBox);
-    ASSERT_EQ(cajas.size(), 1u);
-    EXPECT_TRUE(cajas[0].titulo.contains(QLatin1String("TbarCargaCpte"))) << cajas[0].titulo.toStdString();
-    EXPECT_TRUE(cajas[0].prompt.contains(QLatin1String("Llamada a procedimiento no valida"))) << cajas[0].prompt.toStdString();
-    EXPECT_EQ(banco.consultas.size(), c.consultas);
-    EXPECT_EQ(banco.Lecturas().size(), c.lecturas);
-    EXPECT_TRUE(banco.Desbloqueada());
-  }
-  banco.alConsultar = nullptr;
 }
 
 // The lookup of the progress certificates: the statement is run on the test database and the
@@ -382,6 +352,48 @@ class CertificadosFalsos : public maestros::MotorConsulta {
   QStringList sentencias, listados;
 };
 
+// A lookup of the progress certificates that fails the first time it is asked.
+class CertificadosQueFallan : public maestros::MotorConsulta {
+ public:
+  vb::Variant ConsultaSearch(const QString&, const QString&, bool) override {
+    ++consultas;
+    if (fallos-- > 0) throw vb::VbError(5, QStringLiteral("Llamada a procedimiento no valida"), QStringLiteral("prueba"));
+    return QString();
+  }
+  int fallos = 1, consultas = 0;
+};
+
+TEST_P(RecorridoCarga, AFailureGoesToTheErrorDialogAndEveryAnswerLeavesTheWindowUnlocked) {
+  ASSERT_NO_FATAL_FAILURE(Abre());
+  banco.eleccion = kClave;
+  w().Comprobante.UsaCertificadoAvance = true;
+  // The progress certificate's lookup fails once: Retry looks again and the load goes on to the
+  // acceptance; Ignore goes on with the acceptance; Abort ends the load.
+  struct Caso {
+    int respuesta;
+    int lookups;
+    size_t lecturas;
+  } casos[] = {{ui::vbRetry, 2, 1}, {ui::vbIgnore, 1, 1}, {ui::vbAbort, 1, 0}};
+  for (const Caso& c : casos) {
+    CertificadosQueFallan lookup;
+    maestros::UsarMotorConsulta usar(&lookup);
+    banco.traza.clear();
+    operador().Limpiar();
+    operador().ResponderMsgBox(c.respuesta, QStringLiteral("Llamada a procedimiento no valida"));
+    // After a retried lookup finds no certificate the operator is told so.
+    if (c.respuesta == ui::vbRetry) operador().ResponderMsgBox(ui::vbOK, QStringLiteral("NO HAY CERTIFICADOS"));
+    banco.Pulsa(Qt::Key_F8);
+    EXPECT_EQ(operador().Pendientes(), 0);
+    const auto cajas = operador().Mostradas(ui::OperadorGuionado::Tipo::MsgBox);
+    ASSERT_GE(cajas.size(), 1u);
+    EXPECT_TRUE(cajas[0].titulo.contains(QLatin1String("TbarCargaCpte"))) << cajas[0].titulo.toStdString();
+    EXPECT_TRUE(cajas[0].prompt.contains(QLatin1String("Llamada a procedimiento no valida"))) << cajas[0].prompt.toStdString();
+    EXPECT_EQ(lookup.consultas, c.lookups);
+    EXPECT_EQ(banco.Lecturas().size(), c.lecturas);
+    EXPECT_TRUE(banco.Desbloqueada());
+  }
+}
+
 // A delivery note's stock rows, one per certificate (complement), as the stock writer leaves
 // them; `controlado` names the voucher that controls the certificate.
 QString FilaStock(const QString& cuenta, int complemento, const QString& controlado = QString()) {
@@ -401,6 +413,10 @@ TEST_P(RecorridoCarga, TheProgressCertificateOfTheChosenDeliveryNote) {
   CertificadosFalsos lookup;
   maestros::UsarMotorConsulta usar(&lookup);
   banco.eleccion = kClave;
+  // The grids laid out, as every voucher has them when the certificate's quantities are applied.
+  w().gCmnCpte().InicializaGrids(w().MSFlexGrid1, w().MSFlexGrid2, w().MSFlexGrid3, &w().EditorDe(w().TxtEdit),
+                                 &w().EditorDe(w().txtEdit2), &w().EditorDe(w().txtEdit3), w().obj(), QStringLiteral("FC"),
+                                 w().MSFlexGrid4);
   w().Comprobante.UsaCertificadoAvance = true;
   const QString ninguno = QStringLiteral("NO HAY CERTIFICADOS DE AVANCE REGISTRADOS, SE EMITE EL COMPROBANTE POR EL TOTAL");
 

@@ -145,7 +145,7 @@ TEST_P(DevolucionProveedor, AFailedTransactionLeavesNothingOfTheNoteNorOfItsCoun
   NotaPendiente(QString::fromLatin1(kNota).replace(QLatin1String("DETALLE)"), QLatin1String("NO_EXISTE)")));
   w->ActualizarDatos();
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);
-  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE'")), QStringLiteral("1"));
+  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE' AND SUCURSAL = '0001'")), QStringLiteral("1"));
   EXPECT_EQ(Contador(), QStringLiteral("41"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE IDCOMPROBANTE = '") + kRemito + QStringLiteral("'")),
             QStringLiteral("0"));
@@ -155,7 +155,7 @@ TEST_P(DevolucionProveedor, AFailedTransactionLeavesNothingOfTheNoteNorOfItsCoun
 TEST_P(DevolucionProveedor, WithoutAPendingNoteTheDeliveryNoteIsSavedAlone) {
   w->ActualizarDatos();
   ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE'")), QStringLiteral("1"));
+  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE' AND SUCURSAL = '0001'")), QStringLiteral("1"));
   EXPECT_EQ(Contador(), QStringLiteral("41"));
 }
 

@@ -1023,6 +1023,31 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
                                                 ui::FlexGrid& MSFlexGrid2, ado::Recordset* LrcsCpte,
                                                 std::int16_t& IdRepartoRM, QString& CpteDestino, QString& LetraDestino);
   // ---- routines of the completion, the price review and the closing (add here)
+  // The completion (cargas/FrmMvVentas_CargaCompletar.cpp): every article row's quantity made
+  // what the chosen progress certificate moved out of stock; the source's header copied, the
+  // letter checked against the customer's VAT condition, the due date and concept completed.
+  void AplicaCantidadesCertificado(const CargaPendiente& carga);
+  void CompletaEncabezadoOrigen(CargaPendiente& carga, ado::Recordset& Rs);
+  // The price review of loaded lines (cargas/FrmMvVentas_CargaCompletarPrecios.cpp). One walk,
+  // RevisaPreciosLineas: every article row priced again from the voucher's list and class (list
+  // type `TipoLista`), the rows whose price moved by more than 0.01 listed to the operator, and
+  // on Yes the whole grid re-priced. RevisaPreciosOrigen is the review after a loaded source of
+  // type `TC` (also the one after a consolidated selection of delivery notes, with "RM"), with
+  // its guards: the revaluation setting, transfer and distribution-centre modes, the local
+  // currency, the customer-specific order invoicing. AnalizaCambiosDePrecios is the review the
+  // customer-specific order invoicing runs after it loaded an order (sales lists).
+  void RevisaPreciosLineas(const QString& TipoLista);
+  void RevisaPreciosOrigen(const QString& TC);
+  void AnalizaCambiosDePrecios();
+  // The closing steps (cargas/FrmMvVentas_CargaCierre*.cpp): the pending supplier credit note
+  // made the supplier debit note's lines; the client firms' order invoicing; the voucher's
+  // totals computed without the totals window and the total shown in LblTotal.
+  void CargaNotaCreditoPendiente(const CargaPendiente& carga);
+  void CargaCierreFirmas();
+  void TotalizaSinDialogo();
+  // The amount before VAT of the other-concept grid's current row validated as if typed into
+  // its cell: the row's amount with VAT and the voucher's totals follow.
+  void ValidaImporteOtroConcepto(const QString& importe);
   // ---- checks of applied invoices, orders, deliveries and delivery notes (add here)
   // Deliveries and delivery notes (cargas/FrmMvVentas_ChequeosOrigen.cpp). None handles a
   // database error: it reaches the caller's handler.

@@ -127,12 +127,13 @@ AceptacionOrigen FrmMvVentas::AceptaRemitoTransporte(CargaPendiente& carga) {
   return AceptacionOrigen::Cierre;
 }
 
-// The note's stock rows copied as the vouchers pending delivery are, for the type being entered.
+// The note's stock rows copied as the vouchers pending delivery are, for the type being entered;
+// the load keeps the stock rows the acceptance read as the source's record.
 void FrmMvVentas::CopiaEntregaPendiente(CargaPendiente& carga) {
   QString destino = FNTC();
   QString letra = TextoCampo(QStringLiteral("LETRA"));
-  AsignarDatosComprobantePendientesENtrega(carga.TC, carga.IdComprobante, carga.IdComplemento, *MSFlexGrid2,
-                                           carga.Origen.get(), Cabecera.IdRepartoRM, destino, letra);
+  AsignarDatosComprobantePendientesENtrega(carga.TC, carga.IdComprobante, carga.IdComplemento, *MSFlexGrid2, nullptr,
+                                           Cabecera.IdRepartoRM, destino, letra);
 }
 
 }  // namespace voucher

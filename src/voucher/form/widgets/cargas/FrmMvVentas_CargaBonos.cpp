@@ -85,14 +85,7 @@ void FrmMvVentas::CargaBonosPendientes() {
         g.SetTextMatrix(r, O::ImporteSinIVA, importe);
         g.SetTextMatrix(r, O::TipoOrigen, Valor(rs, "IdTipoBono"));
         g.SetTextMatrix(r, O::IdBonificacion, Valor(rs, "IdBono"));
-        // The amount is validated as if typed into its cell: the line's amount with VAT and the
-        // voucher's totals follow.
-        txtEdit3->setText(importe);
-        EditorDe(txtEdit3).SetDataField(QStringLiteral("OCImporteSinIva"));
-        EditorDe(txtEdit3).SetTag(QString());
-        CampoActual = txtEdit3;
-        CampoValida(txtEdit3);
-        CampoActual = nullptr;
+        ValidaImporteOtroConcepto(importe);
         g.SetRows(g.Rows() + 1);
         rs.MoveNext();
       }

@@ -165,9 +165,8 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesRemitos(CargaPendiente& c
     if (EsUno(tipo, {"RM"})) {
       Avisa(QStringLiteral("NO PUEDE GENERAR UN REMITO BASADO EN UN REMITO!!!"));
     } else {
-      ServiciosCargaPendientes& servicios = ServiciosCargaPendientes::Actual();
-      servicios.SeleccionaPendientes(*this, carga.Filtro, QStringLiteral("RM"));
-      servicios.RevisaPreciosCarga(*this);
+      ServiciosCargaPendientes::Actual().SeleccionaPendientes(*this, carga.Filtro, QStringLiteral("RM"));
+      RevisaPreciosOrigen(QStringLiteral("RM"));
     }
     HabilitaGrabar(true);
     return SalidaCondiciones::Fin;

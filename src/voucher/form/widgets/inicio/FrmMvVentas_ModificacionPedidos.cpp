@@ -22,12 +22,6 @@
 
 namespace voucher {
 
-namespace {
-
-bool Tildado(const QCheckBox* c) { return c && c->isChecked(); }
-
-}  // namespace
-
 void FrmMvVentas::ModificacionPedidosInicio(bool ConClave) {
   Inicio.EsModificacionPedidos = true;
   Inicio.EsSoloNotasPedido = true;
@@ -131,22 +125,7 @@ void FrmMvVentas::ModificacionPedidos(const QString& TC, const QString& Sucursal
                                   &RsCabecera, false, QString(), IdRepartoRM, false, FiltroLineas(), base, letraDestino,
                                   Inicio.EsModificacionPedidos, FiltroLineas());
     if (maestros::HayFila(RsCabecera)) AsignaDatosEncabezadoCpte(RsCabecera);
-    const QString condicion = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));
-    const QString letra = LetraEfectiva(ast::LetraComprobante(c.CondIvaEmpresa, condicion));
-    clsTotales::ArgumentosTotalizar a;
-    a.ExIvaServicios = Tildado(ChkServiciosExentos);
-    a.ExIvaArticulos = Tildado(ChkInsumosExentos);
-    a.ExIvaOtros = Tildado(ChkOtrosExentos);
-    a.MuestraFormTotales = false;
-    a.SoloTotalizar = true;
-    a.Proveedor = QStringLiteral("NOENVIADO");
-    a.IDPercIB = TextoCampo(QStringLiteral("RETIBR_IDRetencion"));
-    a.IdPercIVA = TextoCampo(QStringLiteral("RETIVA_IDRetencion"));
-    a.Totalmanual = false;
-    a.TotalizaTarjeta = false;
-    clsTotales& totales = Totales();
-    totales.Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, condicion, letra, a);
-    LblTotal->setText(vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(totales.mTotal)), vb::Variant(2), 1)));
+    TotalizaSinDialogo();
     RegistraPerf(QStringLiteral("FrmMvVentas.CampoValida LETRA ModificacionPedidos totalizado ") + clave +
                      QStringLiteral(" Total=") + LblTotal->text(),
                  ModGlobal::Timer());

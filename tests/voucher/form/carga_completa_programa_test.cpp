@@ -1,0 +1,113 @@
+// The completion and closing of a load in the program as a user starts it, on the demo company
+// and both engines: an invoice to the demo customer 2101, F9 opens the program's own voucher
+// query window on the customer's orders, the order 0009-00000041 X taken at the price of its day
+// is chosen with the keys, accepted and copied into the grids; the program's own completion then
+// asks about the changed price (Yes re-prices the line, No leaves it) and
+// completes the header, and its closing shows the total.
+#include <QApplication>
+#include <QDialog>
+#include <QLabel>
+#include <QLineEdit>
+#include <QWindow>
+
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Toolbar.h"
+#include "platform/ui/widgets/ListView.h"
+#include "platform/util/Valores.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/FiltroLineas.h"
+#include "voucher/form/CargaPendientesBanco.h"
+#include "voucher/form/ProgramaDemo.h"
+#include "voucher/form/widgets/FrmConsComprobantes.h"
+
+namespace {
+
+using voucher::FrmConsComprobantes;
+namespace Col = ::ColArticulos;
+
+const QString kCliente = QStringLiteral("2101");
+const QString kPedido = QStringLiteral("000900000041X");
+const QString kPregunta = QStringLiteral("Se detectaron diferencias de precios");
+
+class CompletaEnPrograma : public qxtest::ProgramaDemo {
+ protected:
+  void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, tecla, mods);
+    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, tecla, mods);
+    QApplication::processEvents();
+  }
+  void Cliente(const QString& cuenta) {
+    QLineEdit* caja = w->CampoEncabezado(QStringLiteral("CUENTA"));
+    caja->setFocus();
+    QApplication::processEvents();
+    caja->clear();
+    qxtest::Escribe(cuenta);
+  }
+  // F9, and the order `clave` chosen in the query window with the arrows, Space and Enter.
+  void CargaPedido(const QString& clave) {
+    puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
+      auto* d = qobject_cast<FrmConsComprobantes*>(v);
+      EXPECT_NE(d, nullptr);
+      if (!d) return 0;
+      d->show();
+      QApplication::setActiveWindow(d);
+      d->ListView1->setFocus();
+      QApplication::processEvents();
+      int fila = 0;
+      for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) {
+        if (d->ListView1->Celda(i, 2).trimmed() == clave) fila = i;
+      }
+      EXPECT_GT(fila, 0) << "the order is listed";
+      for (int i = 1; i < fila; ++i) qxtest::Pulsa(Qt::Key_Down);
+      qxtest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
+      qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      return d->result();
+    });
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+    Tecla(Qt::Key_F9);
+    QApplication::setActiveWindow(w.get());
+    QApplication::processEvents();
+  }
+  double Precio(int fila) const { return util::TextoANumero(w->MSFlexGrid2->TextMatrix(fila, Col::AuxPrecioSinIVA)); }
+
+};
+
+TEST_P(CompletaEnPrograma, AnOrdersChangedPriceIsListedYesRepricesNoLeavesIt) {
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"RevalorizaRemitos", "SI"}}));
+  struct Caso {
+    int respuesta;
+    double precio;
+  } casos[] = {{ui::vbNo, 8000}, {ui::vbYes, 9000}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.respuesta == ui::vbYes ? "Yes" : "No");
+    ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
+    ASSERT_NO_FATAL_FAILURE(Cliente(kCliente));
+    ASSERT_EQ(Campo("CUENTA").trimmed(), kCliente) << Mensajes();
+    puesto.operador.Limpiar();
+    // The copy writes the order's customer into the header, which shows the customer's alerts.
+    puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("El cliente tiene alertas"));
+    puesto.operador.ResponderMsgBox(c.respuesta, kPregunta);
+    ASSERT_NO_FATAL_FAILURE(CargaPedido(kPedido));
+    QStringList preguntas;
+    for (const auto& caja : puesto.operador.Mostradas()) {
+      if (caja.prompt.startsWith(kPregunta)) preguntas << caja.prompt;
+    }
+    ASSERT_EQ(preguntas.size(), 1) << Mensajes();
+    EXPECT_TRUE(preguntas[0].contains(QStringLiteral("\r\n9") + QString(24, QLatin1Char(' ')))) << preguntas[0].toStdString();
+    ASSERT_GE(w->MSFlexGrid2->Rows(), 2);
+    EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, Col::Codigo)), QStringLiteral("9"));
+    EXPECT_EQ(Precio(1), c.precio);
+    // The completion and closing around the review.
+    EXPECT_EQ(Campo("AP_NUMERO"), QStringLiteral("00000041"));
+    EXPECT_EQ(w->lblTC->text(), QStringLiteral("NP"));
+    EXPECT_TRUE(Campo("CONCEPTO").endsWith(QStringLiteral("NP ") + kPedido + QStringLiteral(" (12/06/2026)")))
+        << Campo("CONCEPTO").toStdString();
+    EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), 2 * c.precio * 1.21, 0.01) << w->LblTotal->text().toStdString();
+    EXPECT_TRUE(w->TbrCargaCpte->Enabled());
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, CompletaEnPrograma, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
