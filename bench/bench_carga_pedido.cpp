@@ -1,10 +1,12 @@
 // A prepared order of 300 article lines copied into an invoice by the sales window's load: the
 // program started as the suite's menu starts it (its services registered, the counter user
 // MOSTRADOR, the voucher window loaded, shown and active, the invoice type chosen), prepared-order
-// invoicing on ("FacturaNPPreparadas"), and the window's copy of the chosen order (the grids laid
-// out afresh, the stored-voucher loader, the customer validated, the order's substitutes, UMCB4,
-// quantities to invoice and the lots of its finished preparation), on the source header row the
-// acceptance opens. On the embedded SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER
+// invoicing and the price review of loaded sources on ("FacturaNPPreparadas", "RevalorizaRemitos"),
+// and the window's acceptance, copy and completion of the chosen order (its header read and
+// checked against its finished preparations; the grids laid out afresh, the stored-voucher
+// loader, the customer validated, the order's substitutes, UMCB4, quantities to invoice and the
+// lots of its finished preparation; the header completed and every line's price reviewed against
+// the customer's list, the question answered with its default). On the embedded SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER
 // name a server, on PostgreSQL (skipped with the reason when none is named).
 //
 // Each iteration is one load (after an uncounted one that warms the caches). Counters: ms (wall
@@ -43,9 +45,11 @@ QString Codigo(int i) { return QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('
 
 QStringList Filas() {
   QStringList f = bench::FilasFormulario(kLineas);
-  f << QStringList{QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'FacturaNPPreparadas'"),
+  f << QStringList{QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE IN ('FacturaNPPreparadas', 'RevalorizaRemitos')"),
                 QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
                                "('DATOS', 'FacturaNPPreparadas', 'SI', '', 0)"),
+                QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
+                               "('DATOS', 'RevalorizaRemitos', 'SI', '', 0)"),
                 QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDREPARTO, "
                                "CONDICIONIVA, COTIZACION, MONEDA, ANULADA, FINALIZADA, SUCURSAL, NUMERO, LETRA, APROBADO, "
                                "FECHAPREPARACION) VALUES ('NP', '%1', 0, '15/03/2026', '2102', 'CLIENTE', 0, 1, 1, '1', 0, 0, "
@@ -84,16 +88,12 @@ struct Puesto : bench::PuestoBench {
     if (!d) return 0;
     return static_cast<double>(d->traffic().statements + d->traffic().own);
   }
-  // The order as the acceptance hands it on.
+  // The order as the operator's choice hands it to the acceptance.
   voucher::CargaPendiente Origen() {
     voucher::CargaPendiente carga;
     carga.TC = QStringLiteral("NP");
     carga.IdComprobante = kPedido;
     carga.IdComplemento = QStringLiteral(" 0");
-    carga.Origen = std::make_shared<ado::Recordset>();
-    Db().AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = ") +
-                            Db().SQLValue(vb::Variant(kPedido)) + QStringLiteral(" AND IDCOMPLEMENTO = 0"),
-                        *carga.Origen);
     return carga;
   }
   // One load through the window: wall time and statements; false when the lines did not arrive.
@@ -101,7 +101,12 @@ struct Puesto : bench::PuestoBench {
     voucher::CargaPendiente carga = Origen();
     const double antes = Enviadas();
     const auto t0 = Reloj::now();
+    if (w->CargaAceptacion(carga) != voucher::AceptacionOrigen::Copia) {
+      error = QStringLiteral("the order was not accepted");
+      return false;
+    }
     w->CargaCopia(carga);
+    w->CargaCompletar(carga);
     ms = std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
     sentencias = Enviadas() - antes;
     if (w->MSFlexGrid2->Rows() < kLineas + 1 || w->MSFlexGrid2->TextMatrix(1, 24).isEmpty()) {
