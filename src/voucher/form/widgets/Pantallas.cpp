@@ -276,9 +276,10 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          tip->Timer1->stop();  // the picture keeps it
                          return marco;
                        }});
-  // The demo's prepared order NP 0009-00000002 X of customer 1006 copied into an invoice with
-  // prepared-order invoicing: each line at its own quantity to invoice, the weighed lines in
-  // kilograms, the prepared lots on the lines of their articles.
+  // The demo's prepared order NP 0009-00000031 X of customer 1006 loaded into an invoice with
+  // prepared-order invoicing, as the loading toolbar loads it (acceptance, copy, completion and
+  // closing): each line at its own quantity to invoice, the weighed lines in kilograms, the
+  // prepared lots on the lines of their articles, the order as the applied voucher.
   pantallas.Registrar({QStringLiteral("FrmMvVentas_CopiaPedido"),
                        QStringLiteral("Un pedido preparado copiado en una factura: cantidades a facturar y lotes"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
@@ -288,14 +289,13 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->Inicio.FacturaNPPreparadas = true;
                          CargaPendiente carga;
                          carga.TC = QStringLiteral("NP");
-                         carga.IdComprobante = QStringLiteral("000900000002X");
+                         carga.IdComprobante = QStringLiteral("000900000031X");
                          carga.IdComplemento = QStringLiteral(" 0");
-                         carga.Origen = std::make_shared<ado::Recordset>();
-                         data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-                         db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'NP' AND IDCOMPROBANTE = "
-                                                          "'000900000002X' AND IDCOMPLEMENTO = 0"),
-                                           *carga.Origen);
-                         w->CargaCopia(carga);
+                         if (w->CargaAceptacion(carga) == AceptacionOrigen::Copia) {
+                           w->CargaCopia(carga);
+                           w->CargaCompletar(carga);
+                         }
+                         w->CargaCierre(carga);
                          w->SSTab1->setCurrentIndex(1);
                          w->MSFlexGrid2->SetRow(1);
                          w->MSFlexGrid2->SetCol(0);
