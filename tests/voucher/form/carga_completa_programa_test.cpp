@@ -31,18 +31,6 @@ const QString kPregunta = QStringLiteral("Se detectaron diferencias de precios")
 
 class CompletaEnPrograma : public qxtest::ProgramaDemo {
  protected:
-  void Tecla(int tecla, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, tecla, mods);
-    qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, tecla, mods);
-    QApplication::processEvents();
-  }
-  void Cliente(const QString& cuenta) {
-    QLineEdit* caja = w->CampoEncabezado(QStringLiteral("CUENTA"));
-    caja->setFocus();
-    QApplication::processEvents();
-    caja->clear();
-    qxtest::Escribe(cuenta);
-  }
   // F9, and the order `clave` chosen in the query window with the arrows, Space and Enter.
   void CargaPedido(const QString& clave) {
     puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
@@ -65,7 +53,7 @@ class CompletaEnPrograma : public qxtest::ProgramaDemo {
     });
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
-    Tecla(Qt::Key_F9);
+    TeclaVentana(Qt::Key_F9);
     QApplication::setActiveWindow(w.get());
     QApplication::processEvents();
   }
