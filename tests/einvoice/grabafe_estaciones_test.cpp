@@ -21,6 +21,7 @@
 
 #include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 #include "support/ServidorArca.h"
+#include "support/Support.h"
 #include "voucher/form/DemoAMano.h"
 
 namespace {
@@ -131,7 +132,7 @@ class GrabaFEEstaciones : public ::testing::Test {
 
   std::unique_ptr<QProcess> Puesto(int n) {
     auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = qxtest::EntornoTrabajador();
     env.insert(QStringLiteral("QX_FE_CARPETA"), carpeta.path());
     env.insert(QStringLiteral("QX_FE_PUESTO"), QString::number(n));
     env.insert(QStringLiteral("QX_FE_SERVIDOR"), base->servidor());

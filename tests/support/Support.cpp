@@ -28,6 +28,12 @@ QString BuiltProgram(const QString& name) {
   return build + "/" + name;
 }
 
+QProcessEnvironment EntornoTrabajador() {
+  QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+  for (const char* v : {"GTEST_SHARD_INDEX", "GTEST_TOTAL_SHARDS", "GTEST_SHARD_STATUS_FILE"}) env.remove(QString::fromLatin1(v));
+  return env;
+}
+
 int ClosedLocalPort() {
   const int s = ::socket(AF_INET, SOCK_STREAM, 0);
   if (s < 0) return 9;  // discard: nothing listens there on a test machine

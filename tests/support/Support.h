@@ -1,5 +1,6 @@
 #pragma once
 // Helpers shared by the test programs.
+#include <QProcessEnvironment>
 #include <QString>
 
 namespace qxtest {
@@ -13,5 +14,8 @@ QString BuiltProgram(const QString& name);
 // A TCP port on 127.0.0.1 that nothing listens on (the system hands out a free one; it is
 // released again at once), for tests of a server that is not there.
 int ClosedLocalPort();
+// The environment for a worker process that runs tests of this test program: this process's,
+// without the shard variables a sharded run set (the worker runs the tests it is told, whole).
+QProcessEnvironment EntornoTrabajador();
 
 }  // namespace qxtest

@@ -681,7 +681,7 @@ void ConnectionImpl::keepByKey(const Connection::KeyedReads& group, const std::v
 BatchResult ConnectionImpl::run(const QString& text) {
   BatchResult out;
   outcomes.clear();
-  if (memoOn && !IsRead(text)) endMemo();
+  if ((memoOn || memoSuspended) && !IsRead(text)) endMemo();
   try {
     runScript(text, out, 0);
   } catch (const driver::DriverError& e) {
@@ -1125,6 +1125,31 @@ void Connection::SetReadMemo(bool on) {
 }
 
 bool Connection::ReadMemo() const { return d_->memoOn; }
+
+void Connection::SuspendReadMemo() {
+  ConnectionImpl& d = *d_;
+  if (d.memoSuspended) {
+    ++d.suspendDepth;
+    return;
+  }
+  if (!d.memoOn) return;
+  d.suspendDepth = 1;
+  d.suspendedMemo = std::move(d.memo);
+  d.memo.clear();
+  d.suspendedRun = d.memoRun;
+  d.memoSuspended = true;
+  d.memoOn = false;
+}
+
+void Connection::ResumeReadMemo() {
+  ConnectionImpl& d = *d_;
+  if (!d.memoSuspended || --d.suspendDepth > 0) return;
+  d.memo = std::move(d.suspendedMemo);
+  d.suspendedMemo.clear();
+  d.memoRun = d.suspendedRun;
+  d.memoSuspended = false;
+  d.memoOn = true;
+}
 
 quint64 Connection::ReadMemoRun() const { return d_->memoOn ? d_->memoRun : 0; }
 

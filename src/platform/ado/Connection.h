@@ -138,6 +138,13 @@ class Connection {
   // script, a procedure call, a transaction's start or end) and when set off.
   void SetReadMemo(bool on);
   bool ReadMemo() const;
+  // Sets the memo aside, for reads that must see the rows as they are now (under a lock just
+  // taken): until ResumeReadMemo every read is sent and not kept, and ReadMemo() is false. The
+  // resume brings back the memo's run and its rows, unless a statement that is not a read (or
+  // SetReadMemo) ended the memo meanwhile. Nothing when the memo is off; a pause within
+  // another one resumes nothing (the outer one's resume does).
+  void SuspendReadMemo();
+  void ResumeReadMemo();
   // The memo's current run while it is on (0 when it is off): a number no other run of any
   // connection's memo has, so that what a routine derives from the memo's rows can be kept for
   // the run and known stale when another run began.
@@ -224,6 +231,18 @@ class ReadMemoScope {
   ~ReadMemoScope() { connection_.SetReadMemo(false); }
   ReadMemoScope(const ReadMemoScope&) = delete;
   ReadMemoScope& operator=(const ReadMemoScope&) = delete;
+
+ private:
+  Connection& connection_;
+};
+
+// Sets a connection's read memo aside for a scope (Connection::SuspendReadMemo).
+class ReadMemoPause {
+ public:
+  explicit ReadMemoPause(Connection& connection) : connection_(connection) { connection_.SuspendReadMemo(); }
+  ~ReadMemoPause() { connection_.ResumeReadMemo(); }
+  ReadMemoPause(const ReadMemoPause&) = delete;
+  ReadMemoPause& operator=(const ReadMemoPause&) = delete;
 
  private:
   Connection& connection_;

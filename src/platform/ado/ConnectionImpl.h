@@ -60,10 +60,19 @@ struct ConnectionImpl {
   // The memo's run (Connection::ReadMemoRun): a new number, unique in the process, at each end.
   quint64 memoRun = NextMemoRun();
   Connection::ReadLog* readLog = nullptr;  // Connection::SetReadLog
+  // The memo set aside (Connection::SuspendReadMemo): its rows and run, brought back unless a
+  // statement that is not a read ended it meanwhile.
+  bool memoSuspended = false;
+  int suspendDepth = 0;  // the pauses open (a pause within another one resumes nothing)
+  QHash<QString, driver::ResultSet> suspendedMemo;
+  quint64 suspendedRun = 0;
   void endMemo() {
     memoOn = false;
     memo.clear();
     memoRun = NextMemoRun();
+    memoSuspended = false;
+    suspendDepth = 0;
+    suspendedMemo.clear();
   }
   static quint64 NextMemoRun() {
     static std::atomic<quint64> runs{0};

@@ -22,6 +22,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Conversion.h"
 #include "support/Base.h"
+#include "support/Support.h"
 
 namespace qxtest::estaciones {
 
@@ -118,7 +119,7 @@ class Estaciones : public ::testing::Test {
   std::unique_ptr<QProcess> Puesto(int n, int cuantos, const QString& numero = QString(), int barrera = 0,
                                    bool aCuenta = false) {
     auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = qxtest::EntornoTrabajador();
     env.insert(QStringLiteral("QX_EST_CARPETA"), carpeta.path());
     env.insert(QStringLiteral("QX_EST_PUESTO"), QString::number(n));
     env.insert(QStringLiteral("QX_EST_CUANTOS"), QString::number(cuantos));

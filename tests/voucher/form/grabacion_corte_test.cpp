@@ -32,6 +32,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "support/ServiciosGrabacionFalso.h"
+#include "support/Support.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -179,7 +180,7 @@ class CorteGrabacion : public ::testing::TestWithParam<qxtest::Motor> {
   // `retener` when given.
   std::unique_ptr<QProcess> Trabajador(int desde, int cuantos, const QString& punto = QString(), int retener = -1) {
     auto p = std::make_unique<QProcess>();
-    QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+    QProcessEnvironment env = qxtest::EntornoTrabajador();
     env.insert(QString::fromLatin1(kVarCarpeta), carpeta.path());
     env.insert(QStringLiteral("QX_CORTE_CADENA"), base->cadena());
     env.insert(QStringLiteral("QX_CORTE_PROVEEDOR"),

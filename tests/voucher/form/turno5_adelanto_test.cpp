@@ -19,6 +19,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/vb/Conversion.h"
+#include "voucher/engine/ast.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/save/GrabacionAdelanto.h"
@@ -154,9 +155,10 @@ class TurnoAdelantado : public qxtest::DemoAMano {
   long Libros(long siguiente) const {
     return Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_TA_CPTE WHERE CODIGO = 'FC' AND A_ULTIMO_NRO = %1").arg(siguiente));
   }
-  // Another workstation stores an invoice under `numero`: the header of the stored `modelo`
-  // under that number, and the book's counter past it, as the save's script writes them.
-  void OtraEstacionGuarda(const QString& modelo, const QString& numero) const {
+  // Another workstation stores an invoice under `numero` (of letter `letra`): the header of the
+  // stored `modelo` under that number, and the book's counter of the letter past it, as the
+  // save's script writes them.
+  void OtraEstacionGuarda(const QString& modelo, const QString& numero, const QString& letra = QStringLiteral("A")) const {
     ado::Connection& cnn = base->conexion();
     QStringList columnas, valores;
     ado::RecordsetPtr rs = cnn.Execute(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(modelo));
@@ -165,17 +167,20 @@ class TurnoAdelantado : public qxtest::DemoAMano {
       const QString columna = rs->Fields().Item(i).Name().toUpper();
       if (columna == QLatin1String("ID")) continue;
       columnas << columna;
-      valores << (columna == QLatin1String("IDCOMPROBANTE") ? QStringLiteral("'0001%1A'").arg(numero)
+      valores << (columna == QLatin1String("IDCOMPROBANTE") ? QStringLiteral("'0001%1%2'").arg(numero, letra)
                   : columna == QLatin1String("NUMERO")      ? QStringLiteral("'%1'").arg(numero)
+                  : columna == QLatin1String("LETRA")       ? QStringLiteral("'%1'").arg(letra)
                                                             : columna);
     }
     base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (%1) SELECT %2 FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%3A'")
                        .arg(columnas.join(QLatin1Char(',')), valores.join(QLatin1Char(',')), modelo));
-    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(numero)), 1);
+    ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1%2'").arg(numero, letra)),
+              1);
     const long siguiente = numero.toLong() + 1;
-    base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET A_ULTIMO_NRO = %1 WHERE CODIGO = 'FC' AND TALONARIO=1 AND "
-                                  "(A_ULTIMO_NRO IS NULL OR A_ULTIMO_NRO < %1)")
-                       .arg(siguiente));
+    base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET %2_ULTIMO_NRO = %1 WHERE CODIGO = 'FC' AND TALONARIO=1 AND "
+                                  "(%2_ULTIMO_NRO IS NULL OR %2_ULTIMO_NRO < %1)")
+                       .arg(siguiente)
+                       .arg(letra));
   }
   // The invoice of every save of the case, on account.
   void Factura() { ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"2", "1"}})); }
@@ -243,6 +248,68 @@ TEST_P(TurnoAdelantado, AnInvoiceRenumberedInTheTurnStoresTheRowsOfOneSavedUnder
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(ocupado)), 1)
       << "the number stored meanwhile keeps its one voucher";
   EXPECT_EQ(Libros(siguiente.toLong() + 1), 1) << "the book's counter passes the number given";
+}
+
+// The number of a window stored by another workstation after the save read the books: as the
+// save's reads ahead were made (the save's check of its number finds it taken), or, for a window
+// in the book's turn, as the save asks for the turn; and the book's next number stored too, just
+// as the renumbering checks it. The window is given the book's next free number as it stands
+// then, not the highest stored number past it (an invoice B further on in the same point of
+// sale), which would leave the numbers between unused.
+TEST_P(TurnoAdelantado, AWindowWhoseNumberWasStoredDuringItsSaveTakesTheBooksNextNumberAsItIsThen) {
+  const struct {
+    const char* nombre;
+    bool enTurno;
+    bool tambienElSiguiente;
+  } casos[] = {{"after the reads ahead", false, false},
+               {"at the turn", true, false},
+               {"after the reads ahead, and the next one as it is checked", false, true},
+               {"at the turn, and the next one as it is checked", true, true}};
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  const QString propio = Campo("NUMERO");
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ado::Connection& cnn = ModGlobal::Estado().DbDllPrincipal().gCnn;
+  const QString libros = ast::ConsultaLibrosDeLaGrabacion();
+  const auto ocho = [](long n) { return QString::number(n).rightJustified(8, QLatin1Char('0')); };
+  int lejos = 5;
+  for (const auto& c : casos) {
+    if (c.enTurno && GetParam() == qxtest::Motor::SQLite) continue;  // SQLite has no turn
+    ASSERT_NO_FATAL_FAILURE(Factura());
+    const QString ocupado = Campo("NUMERO");
+    const QString siguiente = ocho(ocupado.toLong() + 1);
+    const QString esperado = c.tambienElSiguiente ? ocho(ocupado.toLong() + 2) : siguiente;
+    // An invoice B further on.
+    ASSERT_NO_FATAL_FAILURE(OtraEstacionGuarda(propio, ocho(ocupado.toLong() + lejos), QStringLiteral("B")));
+    lejos += 5;
+    w->NumeracionDisputada = c.enTurno;
+    bool leidos = false, guardado = false, guardadoSiguiente = !c.tambienElSiguiente;
+    cnn.SetStatementTrace([&](const QString& sql) {
+      if (!guardado && (c.enTurno ? sql.contains(QLatin1String("pg_advisory_lock"), Qt::CaseInsensitive) : leidos)) {
+        guardado = true;
+        OtraEstacionGuarda(propio, ocupado);
+      } else if (guardado && !guardadoSiguiente && sql.contains(QLatin1String("IDCOMPROBANTE From V_MV_CPTE")) &&
+                 sql.contains(QStringLiteral("0001") + siguiente + QStringLiteral("A"))) {
+        guardadoSiguiente = true;
+        OtraEstacionGuarda(propio, siguiente);
+      }
+      leidos = leidos || sql.contains(libros);
+    });
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
+      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      Pulsa(Qt::Key_F2);
+      return 0;
+    });
+    Pulsa(Qt::Key_F2);
+    cnn.SetStatementTrace(nullptr);
+    EXPECT_TRUE(guardado && guardadoSiguiente) << c.nombre;
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << c.nombre << ": " << Mensajes();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(esperado)), 1)
+        << c.nombre << ": stored under the book's next free number; " << Mensajes();
+    puesto.operador.Limpiar();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TurnoAdelantado, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -55,4 +55,43 @@ TEST_F(CorridaDelMemo, IsKeptWhileTheMemoAnswersAndChangesWhenItEnds) {
   EXPECT_EQ(cn.ReadMemoRun(), 0u);
 }
 
+// The memo set aside for reads that must see the rows as they are now (another connection wrote
+// meanwhile): they are sent and not kept, and the memo comes back with its run and rows, unless a
+// write during the pause ended it.
+TEST_F(CorridaDelMemo, SetAsideReadsTheRowsAsTheyAreAndComesBackAsItWas) {
+  ado::Connection otra;
+  otra.Open(ConnectionString());
+  cn.SetReadMemo(true);
+  const quint64 corrida = cn.ReadMemoRun();
+  EXPECT_EQ(Talonarios(), 1);
+  otra.Execute(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 2)"));
+  EXPECT_EQ(Talonarios(), 1) << "the memo answers the repeated read";
+  {
+    const ado::ReadMemoPause ahora(cn);
+    EXPECT_FALSE(cn.ReadMemo());
+    EXPECT_EQ(cn.ReadMemoRun(), 0u);
+    EXPECT_EQ(Talonarios(), 2) << "set aside, the read is sent";
+    otra.Execute(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 3)"));
+    EXPECT_EQ(Talonarios(), 3) << "and not kept";
+  }
+  EXPECT_TRUE(cn.ReadMemo());
+  EXPECT_EQ(cn.ReadMemoRun(), corrida) << "the same run";
+  EXPECT_EQ(Talonarios(), 1) << "with the rows it held";
+
+  // A write during the pause ends the memo: nothing comes back.
+  {
+    const ado::ReadMemoPause ahora(cn);
+    Exec(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 4)"));
+  }
+  EXPECT_FALSE(cn.ReadMemo());
+  EXPECT_EQ(cn.ReadMemoRun(), 0u);
+  EXPECT_EQ(Talonarios(), 4);
+
+  // With the memo off the pause does nothing.
+  {
+    const ado::ReadMemoPause ahora(cn);
+  }
+  EXPECT_FALSE(cn.ReadMemo());
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "common/sql/Registros.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
+#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -139,10 +140,19 @@ QString DeTipoLeido(data::DB_Dll& db, const QString& codigo, const QString& colu
 
 // ---- the number of the voucher being entered -------------------------------------------------
 
+// How many times a renumbering reads the books again while the number they give proves stored
+// and their counter keeps moving (other workstations storing the next numbers meanwhile).
+constexpr int kRelecturasDelLibro = 20;
+
 void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
   auto& sesion = ModGlobal::Estado();
   data::DB_Dll& db = sesion.DbDllPrincipal();
   if (!db.gOpenFlag) return;
+  // A number found taken is replaced from the books and the vouchers as they are now: during a
+  // save the books were read at its start, and their counter may name a number stored since (the
+  // highest stored plus one would then move past numbers still free).
+  std::optional<ado::ReadMemoPause> ahora;
+  if (Reasignar) ahora.emplace(db.gCnn);
   QString base, condicion, letra, sucursal, numero;
   bool ultimoMasUno = false;
   const auto campo = [this](const char* dataField) -> QLineEdit& {
@@ -164,6 +174,30 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
     numero = ultimo.isEmpty() ? QStringLiteral("00000001") : Digitos(QString::number(nroUltimo + 1), 8);
   };
   const auto limpiaUnidad = [&] { sesion.UnidadNegocioActual = util::CodigoSQL(sesion.UnidadNegocioActual); };
+  // The point of sale, number and letter the type's books give; false when every book is used up
+  // (the operator was told: the header stays as it was).
+  const auto delLibro = [&] {
+    sucursal = vb::Trim(campo("SUCURSAL").text());
+    QString tipo = base;
+    // Only books that issue the letter are asked; when no book of the type issues it, the books
+    // answer their own (a work order would otherwise keep a letter no book has).
+    const QString sirve =
+        vb::Trim(letra).isEmpty()
+            ? DeTipo(db, base, QStringLiteral("CODIGO"),
+                     QStringLiteral("Letras LIKE ") + db.SQLValue(QStringLiteral("%") + vb::Trim(letra) + QStringLiteral("%")))
+            : DeTipoLeido(db, base, QStringLiteral("CODIGO"), vb::Trim(letra));
+    QString pedida = sirve.isEmpty() ? QString() : QStringLiteral("*") + letra;
+    bool modifica = false;
+    ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, pedida, modifica, true, vb::Trim(campo("Fecha").text()),
+                                 sesion.UnidadNegocioActual, Comprobante.EsComprobanteElectronico);
+    letra = pedida;
+    if (vb::Trim(numero).isEmpty()) return false;
+    // In the electronic-invoice mode the header keeps the station's electronic point of sale.
+    if (Inicio.ModoFacturaElectronica && !vb::Trim(Inicio.PuntoVentaElectronico).isEmpty()) {
+      sucursal = vb::Trim(Inicio.PuntoVentaElectronico);
+    }
+    return true;
+  };
 
   data::CorrerPasos(
       {
@@ -256,37 +290,32 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
           // The number from the books, moved past the numbers already used.
           [&] {
             if (ultimoMasUno) return true;
-            sucursal = vb::Trim(campo("SUCURSAL").text());
-            QString tipo = base;
-            // Only books that issue the letter are asked; when no book of the type issues it,
-            // the books answer their own (a work order would otherwise keep a letter no book has).
-            const QString sirve =
-                vb::Trim(letra).isEmpty()
-                    ? DeTipo(db, base, QStringLiteral("CODIGO"),
-                             QStringLiteral("Letras LIKE ") + db.SQLValue(QStringLiteral("%") + vb::Trim(letra) + QStringLiteral("%")))
-                    : DeTipoLeido(db, base, QStringLiteral("CODIGO"), vb::Trim(letra));
-            QString pedida = sirve.isEmpty() ? QString() : QStringLiteral("*") + letra;
-            bool modifica = false;
-            ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, pedida, modifica, true, vb::Trim(campo("Fecha").text()),
-                                         sesion.UnidadNegocioActual, Comprobante.EsComprobanteElectronico);
-            letra = pedida;
-            // Every book of the type is used up (the operator was told): the header stays as it was.
-            if (vb::Trim(numero).isEmpty()) return false;
-            // In the electronic-invoice mode the header keeps the station's electronic point of sale.
-            if (Inicio.ModoFacturaElectronica && !vb::Trim(Inicio.PuntoVentaElectronico).isEmpty()) {
-              sucursal = vb::Trim(Inicio.PuntoVentaElectronico);
-            }
-            return true;
+            return delLibro();
           },
+          // A voucher stored under the book's number: the book is read again, since another
+          // workstation's save may have stored that number and moved the book's counter past it
+          // between the two reads; only a book that still gives a stored number yields to the
+          // highest stored number plus one.
           [&] {
             if (ultimoMasUno || !Reasignar) return true;
-            ado::Recordset rs;
-            db.AbrirRecordset(QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") +
-                                  db.SQLValue(base) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                                  db.SQLValue(sucursal + numero + letra),
-                              rs);
-            ultimoMasUno = rs.State() == ado::adStateOpen && !rs.Eof();
-            db.CierraRecordset(rs);
+            const auto guardado = [&] {
+              ado::Recordset rs;
+              db.AbrirRecordset(QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") +
+                                    db.SQLValue(base) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                                    db.SQLValue(sucursal + numero + letra),
+                                rs);
+              const bool hay = rs.State() == ado::adStateOpen && !rs.Eof();
+              db.CierraRecordset(rs);
+              return hay;
+            };
+            for (int vez = 0; guardado(); ++vez) {
+              const QString antes = sucursal + numero + letra;
+              if (vez < kRelecturasDelLibro && !delLibro()) return false;
+              if (vez == kRelecturasDelLibro || sucursal + numero + letra == antes) {
+                ultimoMasUno = true;
+                break;
+              }
+            }
             return true;
           },
           [&] {

@@ -9,6 +9,7 @@
 #include "common/sql/Registros.h"
 #include "controls/widgets/UtilTql.h"
 #include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -56,10 +57,15 @@ std::unique_ptr<guardas::TurnoNumeracion> FrmMvVentas::TurnoDeNumeracion() {
   std::unique_ptr<guardas::TurnoNumeracion> turno = guardas::TurnoNumeracion::Toma(db, tipo, TextoCampo(QStringLiteral("SUCURSAL")));
   if (!turno) return nullptr;
   // Stored meanwhile by another workstation: the next number, read under the turn, so that the
-  // save does not meet it at its script.
-  if (guardas::CpteGuardado(db, tipo, ClaveDelEncabezado(*this).Texto())) {
-    AsignarNumeroComprobante(true);
-    NumeroReasignado = NumeroDelEncabezado(*this);
+  // save does not meet it at its script. The check and the books are read as they are now, not
+  // as the save read them before the turn (a book's counter read then would give a number
+  // stored since, and the renumbering would move past numbers still free).
+  {
+    const ado::ReadMemoPause ahora(db.gCnn);
+    if (guardas::CpteGuardado(db, tipo, ClaveDelEncabezado(*this).Texto())) {
+      AsignarNumeroComprobante(true);
+      NumeroReasignado = NumeroDelEncabezado(*this);
+    }
   }
   guardas::TurnoNumeracion::Comprobado();
   return turno;
