@@ -14,11 +14,17 @@
 // statements and the driver's own), sent_cargador (the same of the stored-voucher loader alone on
 // the same order, laid out the same way) and extra_por_linea ((sent - sent_cargador) / lines).
 // Goals: under 1 s on SQLite, at most 3 statements per line beyond the loader's.
+// QX_BENCH_SENTENCIAS=1 lists the statements of the last load, each text with the step that
+// sent it (acceptance, copy, completion) and how many times, the most sent first.
 #include <benchmark/benchmark.h>
 
+#include <QHash>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 #include <memory>
+#include <utility>
+#include <vector>
 
 #include "FacturaBench.h"
 #include "PuestoBench.h"
@@ -99,22 +105,40 @@ struct Puesto : bench::PuestoBench {
   // One load through the window: wall time and statements; false when the lines did not arrive.
   bool Carga(double& ms, double& sentencias) {
     voucher::CargaPendiente carga = Origen();
+    if (anota) {
+      textos.clear();
+      Db().gCnn.SetStatementTrace([this](const QString& s) { ++textos[fase + s]; });
+    }
     const double antes = Enviadas();
     const auto t0 = Reloj::now();
     if (w->CargaAceptacion(carga) != voucher::AceptacionOrigen::Copia) {
       error = QStringLiteral("the order was not accepted");
       return false;
     }
+    fase = QStringLiteral("copia: ");
     w->CargaCopia(carga);
+    fase = QStringLiteral("completa: ");
     w->CargaCompletar(carga);
+    fase = QStringLiteral("acepta: ");
     ms = std::chrono::duration<double, std::milli>(Reloj::now() - t0).count();
     sentencias = Enviadas() - antes;
+    if (anota) Db().gCnn.SetStatementTrace({});
     if (w->MSFlexGrid2->Rows() < kLineas + 1 || w->MSFlexGrid2->TextMatrix(1, 24).isEmpty()) {
       error = QStringLiteral("the order's lines or lots did not arrive (%1 rows)").arg(w->MSFlexGrid2->Rows());
       return false;
     }
     return true;
   }
+  // The statements of the last load, the most sent first.
+  void MuestraTextos() const {
+    std::vector<std::pair<int, QString>> v;
+    for (auto it = textos.cbegin(); it != textos.cend(); ++it) v.emplace_back(it.value(), it.key());
+    std::sort(v.begin(), v.end(), [](const auto& a, const auto& b) { return a.first > b.first; });
+    for (const auto& [n, t] : v) std::fprintf(stderr, "%6d  %s\n", n, qPrintable(t));
+  }
+  const bool anota = qEnvironmentVariableIntValue("QX_BENCH_SENTENCIAS") != 0;
+  QHash<QString, int> textos;
+  QString fase = QStringLiteral("acepta: ");
   // The stored-voucher loader alone on the same order, into grids laid out the same way.
   double SentenciasCargador() {
     const double antes = Enviadas();
@@ -155,6 +179,7 @@ void BM_CargaPedido(benchmark::State& state, Motor motor) {
     sumaSent += sentencias;
     ++n;
   }
+  if (p->anota) p->MuestraTextos();
   const double cargador = p->SentenciasCargador();
   state.counters["ms"] = benchmark::Counter(sumaMs / static_cast<double>(n));
   state.counters["sent"] = benchmark::Counter(sumaSent / static_cast<double>(n));

@@ -16,6 +16,7 @@
 // double it is turned into Money at once (four decimals, half to even). Grids are passed as
 // pointers; a null grid is an absent one.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <memory>
 
@@ -23,6 +24,10 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Currency.h"
 #include "voucher/engine/TotalesDialogo.h"
+
+namespace data {
+class DB_Dll;
+}
 
 namespace voucher {
 
@@ -193,6 +198,13 @@ class clsTotales {
 
   using ArgumentosLista = voucher::ArgumentosLista;
   Money ImporteLista(ArgumentosLista& a);
+  // The read of the article's row in a price list that ImporteLista makes (the code and the list
+  // in their stored widths), and the reads of several articles' rows of one list and type, each
+  // by its code, with the one read of all of them together (for ado::Connection::ReadAhead).
+  static QString ConsultaPrecioLista(data::DB_Dll& db, const QString& CodArticulo, const QString& idLista,
+                                     const QString& TipoLista);
+  static ado::Connection::KeyedReads LecturasPreciosLista(data::DB_Dll& db, const QStringList& Codigos,
+                                                          const QString& idLista, const QString& TipoLista);
 
   Money ImporteMoneda(Money Importe, bool& lHayError, const QString& Moneda = QStringLiteral("1"));
   Money ImporteMoneda(Money Importe, bool& lHayError, const QString& Moneda, Money& Cotizacion,

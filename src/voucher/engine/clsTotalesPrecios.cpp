@@ -63,7 +63,41 @@ bool EsMultiplo(double cantidad, double pack) {
   return std::fmod(q, p) == 0;
 }
 
+// The condition on the list and its type of the reads of a list's rows.
+QString CondicionLista(data::DB_Dll& db, const QString& idLista, const QString& TipoLista) {
+  return QStringLiteral(" AND IDLISTA = ") + db.SQLValue(vb::Variant(util::AjustaAncho(idLista, 4))) +
+         QStringLiteral(" AND TIPOLISTA = ") + db.SQLValue(vb::Variant(TipoLista));
+}
+
+QString ClavePrecioLista(const QString& CodArticulo) { return util::CodigoSQL(vb::Trim(CodArticulo), 25); }
+
+const QString kLecturaPrecios = QStringLiteral("SELECT * FROM VT_MA_PRECIOS_ARTICULOS with(nolock) WHERE IDARTICULO ");
+
 }  // namespace
+
+QString clsTotales::ConsultaPrecioLista(data::DB_Dll& db, const QString& CodArticulo, const QString& idLista,
+                                        const QString& TipoLista) {
+  return kLecturaPrecios + QStringLiteral("= ") + db.SQLValue(vb::Variant(ClavePrecioLista(CodArticulo))) +
+         CondicionLista(db, idLista, TipoLista);
+}
+
+ado::Connection::KeyedReads clsTotales::LecturasPreciosLista(data::DB_Dll& db, const QStringList& Codigos,
+                                                             const QString& idLista, const QString& TipoLista) {
+  ado::Connection::KeyedReads lecturas{QString(), QStringLiteral("IDARTICULO"), {}};
+  QStringList claves;
+  for (const QString& codigo : Codigos) {
+    if (vb::Trim(codigo).isEmpty()) continue;
+    const QString clave = ClavePrecioLista(codigo);
+    lecturas.reads.emplace_back(clave, ConsultaPrecioLista(db, codigo, idLista, TipoLista));
+    claves << db.SQLValue(vb::Variant(clave));
+  }
+  claves.removeDuplicates();
+  if (!claves.isEmpty()) {
+    lecturas.together = kLecturaPrecios + QStringLiteral("IN (") + claves.join(QStringLiteral(", ")) + QLatin1Char(')') +
+                        CondicionLista(db, idLista, TipoLista);
+  }
+  return lecturas;
+}
 
 clsTotales::Money clsTotales::ImporteLista(ArgumentosLista& a) {
   namespace C = ColArticulos;
@@ -153,11 +187,7 @@ clsTotales::Money clsTotales::ImporteLista(ArgumentosLista& a) {
       // 8. A list row.
       [&] {
         if (a.idLista.isEmpty()) return true;
-        db.AbrirRecordset(QStringLiteral("SELECT * FROM VT_MA_PRECIOS_ARTICULOS with(nolock) WHERE IDARTICULO = ") +
-                              db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(a.CodArticulo), 25))) +
-                              QStringLiteral(" AND IDLISTA = ") + db.SQLValue(vb::Variant(util::AjustaAncho(a.idLista, 4))) +
-                              QStringLiteral(" AND TIPOLISTA = ") + db.SQLValue(vb::Variant(a.TipoLista)),
-                          rsLista);
+        db.AbrirRecordset(ConsultaPrecioLista(db, a.CodArticulo, a.idLista, a.TipoLista), rsLista);
         if (rsLista.State() == ado::adStateClosed || rsLista.Eof()) {
           faltante = true;
           return true;

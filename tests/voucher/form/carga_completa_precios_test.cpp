@@ -4,10 +4,12 @@
 // customer-specific order invoicing runs. The rows whose price moved by more than 0.01 are
 // listed in one question; Yes re-prices every line from the list, No leaves them; each caller's
 // guards keep the review away.
+#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/ui/MsgBox.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "support/ConfiguracionBase.h"
@@ -73,6 +75,32 @@ TEST_P(RevisionPrecios, ChangedPricesAreListedAndYesRepricesEveryLineNoLeavesThe
     EXPECT_EQ(Precio(2), c.precio2);
     EXPECT_EQ(Precio(3), c.precio3) << "Yes re-prices the rows that did not differ too";
   }
+}
+
+TEST_P(RevisionPrecios, YesTotalsTheVoucherAtTheCurrentPricesOfEveryLine) {
+  // Rows of one article twice, a row that did not change, and the empty row at the end.
+  ASSERT_NO_FATAL_FAILURE(Lineas({{"9", "2", "9500"}, {"6", "3", "6000,01"}, {"9", "1", "9400"}}));
+  puesto.operador.ResponderMsgBox(ui::vbYes, kPregunta);
+  w->RevisaPreciosOrigen(QStringLiteral("RM"));
+  ASSERT_FALSE(Pregunta().isEmpty()) << Mensajes();
+  EXPECT_EQ(Precio(1), 9000.0);
+  EXPECT_EQ(Precio(2), 6000.0);
+  EXPECT_EQ(Precio(3), 9000.0);
+  // Each line's total at its new price, and the voucher's as the sum of the lines with their VAT.
+  const double neto = 2 * 9000 + 3 * 6000 + 1 * 9000;
+  for (int fila = 1; fila <= 3; ++fila) {
+    const ui::FlexGrid& g = *w->MSFlexGrid2;
+    EXPECT_NEAR(util::TextoANumero(g.TextMatrix(fila, Col::Total)),
+                util::TextoANumero(g.TextMatrix(fila, Col::Cantidad)) * Precio(fila), 0.005)
+        << "row " << fila;
+  }
+  EXPECT_NEAR(w->Totales().mTotal.ToDouble(), neto * 1.21, 0.01);
+  EXPECT_NEAR(util::TextoANumero(w->LblTotal->text()), neto * 1.21, 0.01) << w->LblTotal->text().toStdString();
+  // The voucher's pending action row carries that total.
+  const auto accion = base->Dato(QStringLiteral("SELECT SYSTEMUSER FROM V_MV_CPTEACCIONES WHERE Tipo_accion = 'IN'"));
+  ASSERT_TRUE(accion.has_value());
+  EXPECT_TRUE(util::TextoCampo(*accion).endsWith(QStringLiteral("$ ") + vb::CStr(vb::Variant(w->Totales().mTotal))))
+      << util::TextoCampo(*accion).toStdString();
 }
 
 TEST_P(RevisionPrecios, EachCallersGuardsKeepTheReviewAway) {

@@ -4,7 +4,9 @@
 // stands; the rows whose price moved by more than 0.01 are listed to the operator, who decides
 // whether the whole grid takes the current prices.
 #include <cmath>
+#include <optional>
 
+#include "data/DB_Dll.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
@@ -47,31 +49,45 @@ void FrmMvVentas::RevisaPreciosLineas(const QString& TipoLista) {
   QString diferencias = kEncabezadoDiferencias;
   bool hayDiferencias = false;
   const QString condicionEmpresa = ModGlobal::Cfg(QStringLiteral("CONDIVA"));
-  for (int r = 1; r <= g.Rows() - 1; ++r) {
-    const QString codigo = g.TextMatrix(r, A::Codigo);
-    if (vb::Trim(codigo).isEmpty()) continue;
-    clsTotales::ArgumentosLista a;
-    a.idLista = vb::Trim(TextoCampo(QStringLiteral("IDLISTA")));
-    a.ClasePR = static_cast<std::int16_t>(vb::CInt(vb::Variant(util::TextoAImporte(vb::Trim(TextoCampo(QStringLiteral("CLASEPR")))))));
-    a.CodArticulo = codigo;
-    a.TipoLista = TipoLista;
-    a.TasaIVA = util::TextoANumero(g.TextMatrix(r, A::IVA));
-    a.fechaCpte = TextoCampo(QStringLiteral("Fecha"));
-    a.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
-    a.MonedaCpte = Comprobante.MonedaCpte;
-    a.LetraComprobante = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
-    const vb::Currency sinIva = Totales().ImporteLista(a);
-    // A list with VAT on a "B" voucher compares the prices with VAT; every other case those without.
-    const bool conIva = a.TieneIVA && ast::LetraComprobante(condicionEmpresa, TextoCampo(QStringLiteral("CONDICIONIVA"))) ==
-                                          QLatin1String("B");
-    const int columna = conIva ? A::AuxPrecioConIVA : A::AuxPrecioSinIVA;
-    const vb::Currency actual = conIva ? a.PrecioConIVA : sinIva;
-    const vb::Currency enLinea = util::TextoAImporte(g.TextMatrix(r, columna));
-    if (std::abs((actual - enLinea).ToDouble()) <= kTolerancia) continue;
-    hayDiferencias = true;
-    diferencias += QStringLiteral("\r\n") + util::TextoAncho(vb::Trim(codigo), 25) + QStringLiteral(" ") +
-                   util::AlineaDerecha(g.TextMatrix(r, columna), 15) + QStringLiteral("  ") +
-                   util::AlineaDerecha(vb::CStr(vb::Variant(actual)), 15);
+  {
+    // Every row's list price is read once, all of them together ahead of the pass: the rows as
+    // they are now, since the memo ends with the pass, before the question. (A memo already on
+    // belongs to its caller, and stays so.)
+    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+    std::optional<ado::ReadMemoScope> lecturas;
+    if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
+    const QString lista = vb::Trim(TextoCampo(QStringLiteral("IDLISTA")));
+    if (!lista.isEmpty()) {
+      QStringList codigos;
+      for (int r = 1; r < g.Rows(); ++r) codigos << g.TextMatrix(r, A::Codigo);
+      db.LeeAdelantado({}, {clsTotales::LecturasPreciosLista(db, codigos, lista, TipoLista)});
+    }
+    for (int r = 1; r <= g.Rows() - 1; ++r) {
+      const QString codigo = g.TextMatrix(r, A::Codigo);
+      if (vb::Trim(codigo).isEmpty()) continue;
+      clsTotales::ArgumentosLista a;
+      a.idLista = lista;
+      a.ClasePR = static_cast<std::int16_t>(vb::CInt(vb::Variant(util::TextoAImporte(vb::Trim(TextoCampo(QStringLiteral("CLASEPR")))))));
+      a.CodArticulo = codigo;
+      a.TipoLista = TipoLista;
+      a.TasaIVA = util::TextoANumero(g.TextMatrix(r, A::IVA));
+      a.fechaCpte = TextoCampo(QStringLiteral("Fecha"));
+      a.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
+      a.MonedaCpte = Comprobante.MonedaCpte;
+      a.LetraComprobante = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
+      const vb::Currency sinIva = Totales().ImporteLista(a);
+      // A list with VAT on a "B" voucher compares the prices with VAT; every other case those without.
+      const bool conIva = a.TieneIVA && ast::LetraComprobante(condicionEmpresa, TextoCampo(QStringLiteral("CONDICIONIVA"))) ==
+                                            QLatin1String("B");
+      const int columna = conIva ? A::AuxPrecioConIVA : A::AuxPrecioSinIVA;
+      const vb::Currency actual = conIva ? a.PrecioConIVA : sinIva;
+      const vb::Currency enLinea = util::TextoAImporte(g.TextMatrix(r, columna));
+      if (std::abs((actual - enLinea).ToDouble()) <= kTolerancia) continue;
+      hayDiferencias = true;
+      diferencias += QStringLiteral("\r\n") + util::TextoAncho(vb::Trim(codigo), 25) + QStringLiteral(" ") +
+                     util::AlineaDerecha(g.TextMatrix(r, columna), 15) + QStringLiteral("  ") +
+                     util::AlineaDerecha(vb::CStr(vb::Variant(actual)), 15);
+    }
   }
   if (!hayDiferencias) return;
   const int respuesta = ui::Operador::Actual().MsgBox(

@@ -5,13 +5,18 @@
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QMap>
+#include <optional>
 #include <utility>
 #include <vector>
 
 #include "common/sql/Formatos.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
 #include "platform/vb/Conversion.h"
 #include "lookup/maestros/Cotizaciones.h"
 #include "platform/vb/Strings.h"
+#include "session/Acciones.h"
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
@@ -78,6 +83,11 @@ QString UnidadMadera(QString u) {
 
 bool Tildado(const QCheckBox* c) { return c && c->checkState() == Qt::Checked; }
 bool NoCero(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
+
+// The window whose walk over the article grid re-prices a row before its last one: its voucher
+// total is shown once the last row is re-priced, not after every row (each would total the
+// whole grid again).
+const FrmMvVentas* gTotalAlFinal = nullptr;
 
 }  // namespace
 
@@ -170,6 +180,7 @@ void FrmMvVentas::CompletaLineaArticulo() {
 }
 
 void FrmMvVentas::RefrescaTotalComprobante(bool Reducida) {
+  if (gTotalAlFinal == this) return;
   // The total needs no totals window; the window is built here all the same (neither loaded nor
   // filled) while the operator types, so that the save's totals do not wait for its building.
   Totales().FrmMvVTotales();
@@ -210,12 +221,54 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
   const int N = g.Rows();
   double Alic = 0;
   QString Lista;
+  const bool listaPorItem = Igual(ModGlobal::Cfg(QStringLiteral("V_LISTAPRECIOSPORITEMARTICULOS")), "SI");
+  // The list a row is re-priced from: the header's, else the row's; the row's own when the
+  // lists go by item.
+  const auto listaDeFila = [&](int R) {
+    QString l = util::AlineaDerecha(TextoCampo(QStringLiteral("IdLista")), 4);
+    if (vb::Trim(l).isEmpty()) l = util::AlineaDerecha(g.TextMatrix(R, A::Lista), 4);
+    if (listaPorItem && !vb::Trim(g.TextMatrix(R, A::Lista)).isEmpty())
+      l = util::AlineaDerecha(vb::Trim(g.TextMatrix(R, A::Lista)), 4);
+    return l;
+  };
+  // Every row's check reads the same reference rows (the user, the book's line limit...) and
+  // its article's rows: each text is read once, and the articles' rows (with their list prices
+  // when the rows are re-priced) all together ahead of the walk. The pending action row each
+  // row's check refreshes is written once, when the walk ends, so that no write ends the memo
+  // midway, with the server time read once. (A memo already on belongs to its caller, and stays
+  // so.)
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  std::optional<ado::ReadMemoScope> lecturas;
+  if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
+  const ModGlobal::RetieneFechaServidor reloj;
+  const ModGlobal::RetieneAccionesCpte acciones;
+  int ultimaRepreciada = 0;  // the last row with a code, re-priced when Calcular
+  {
+    // (Of the check's reads, those by article key: the others are not made by every walk.)
+    std::vector<ado::Connection::KeyedReads> porClave;
+    LecturasDeLaValidacion(porClave);
+    QMap<QString, QStringList> porLista;
+    for (int R = 1; R < N; ++R) {
+      if (vb::Trim(g.TextMatrix(R, A::Codigo)).isEmpty()) continue;
+      ultimaRepreciada = R;
+      if (Calcular) porLista[listaDeFila(R)] << g.TextMatrix(R, A::Codigo);
+    }
+    if (!ModGlobal::Estado().Maderera) {
+      for (auto it = porLista.cbegin(); it != porLista.cend(); ++it) {
+        if (vb::Trim(it.key()).isEmpty()) continue;
+        porClave.push_back(clsTotales::LecturasPreciosLista(db, it.value(), it.key(), Inicio.TablasCuenta[0]));
+      }
+    }
+    db.LeeAdelantado({}, std::move(porClave));
+  }
+  struct TotalAlFinal {
+    ~TotalAlFinal() { gTotalAlFinal = nullptr; }
+  } totalAlFinal;
   Money PrecioSinIva, PrecioConIva;
   bool ListaConIva = false;
   const QString tipoTexto = vb::Trim(CmbTC->currentText());
   const bool porCuentaYOrden =
       tipoTexto.left(26).compare(QLatin1String("Factura por Cuenta y Orden"), Qt::CaseInsensitive) == 0;
-  const bool listaPorItem = Igual(ModGlobal::Cfg(QStringLiteral("V_LISTAPRECIOSPORITEMARTICULOS")), "SI");
   EditorCelda& editor = EditorDe(txtEdit2);
   // Without re-pricing, the rows' codes are checked without writing the hidden cell editor: each
   // check reads the code as the editor would hold it (cut to the length it would have then) with
@@ -276,10 +329,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
     }
     if (Calcular && !vb::Trim(txtEdit2->text()).isEmpty()) {
       ClasePrecio = vb::CInt(vb::Variant(totales::ValorNumerico(TextoCampo(QStringLiteral("ClasePr")))));
-      Lista = util::AlineaDerecha(TextoCampo(QStringLiteral("IdLista")), 4);
-      if (vb::Trim(Lista).isEmpty()) Lista = util::AlineaDerecha(g.TextMatrix(R, A::Lista), 4);
-      if (listaPorItem && !vb::Trim(g.TextMatrix(R, A::Lista)).isEmpty())
-        Lista = util::AlineaDerecha(vb::Trim(g.TextMatrix(R, A::Lista)), 4);
+      Lista = listaDeFila(R);
       if (!ModGlobal::Estado().Maderera) {
         if (porCuentaYOrden) {
           PrecioSinIva = Money();
@@ -334,7 +384,9 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
         }
         g.SetTextMatrix(R, A::Importe, unitario);
       }
-      // The row recalculated from its new prices.
+      // The row recalculated from its new prices; the voucher total is shown from the last
+      // re-priced row on.
+      gTotalAlFinal = R < ultimaRepreciada ? this : nullptr;
       const bool articulosExentos = Tildado(ChkInsumosExentos);
       QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
       Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
@@ -344,6 +396,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
       Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
                                        FNTC(), Comprobante.RobaIvaProforma);
+      gTotalAlFinal = nullptr;
     }
     Comprobante.RecalculandoLineas = true;
     CampoValida(txtEdit2);
