@@ -6,6 +6,8 @@
 
 #include <QCheckBox>
 
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
@@ -78,20 +80,37 @@ TEST_P(Registro, LaEleccionDelReciboSeGuardaComoLaGuardaLaSuite) {
   D().SSTab1->SetTab(0);
   D().pNoHabilitarMediosDePago = true;
   D().SSTab1->SetTabVisible(1, false);
+  // The writer's opening of the setting's row for update (readers ask for VALOR and VALORAUX).
+  QStringList escrituras;
+  ado::Connection& cnn = ModGlobal::Estado().DbDllPrincipal().gCnn;
+  cnn.SetStatementTrace([&](const QString& t) {
+    if (t.startsWith(QLatin1String("SELECT * FROM TA_CONFIGURACION"), Qt::CaseInsensitive)) escrituras << t;
+  });
   struct Caso {
     Qt::CheckState marca;
     const char* guardado;
-    bool imprime;
+    bool escribe;  // the accept writes the row: only a choice the settings do not hold yet
   };
-  for (const Caso& c : {Caso{Qt::Checked, "1", false}, Caso{Qt::PartiallyChecked, "2", false}, Caso{Qt::Unchecked, "0", false}}) {
+  for (const Caso& c : {Caso{Qt::Checked, "1", true}, Caso{Qt::Checked, "1", false}, Caso{Qt::PartiallyChecked, "2", true},
+                        Caso{Qt::Unchecked, "0", true}, Caso{Qt::Unchecked, "0", false}}) {
+    SCOPED_TRACE(c.guardado);
+    escrituras.clear();
     D().ChkImprimeCobranza->setCheckState(c.marca);
     D().Aceptar();
+    EXPECT_EQ(escrituras.size(), c.escribe ? 1 : 0) << escrituras.join(QLatin1Char('\n')).toStdString();
     EXPECT_EQ(vb::Trim(ModGlobal::Cfg(QStringLiteral("ImprimeRecibo_QX_CARGAVTA"), QStringLiteral("DATOS"))),
               QString::fromLatin1(c.guardado));
     // Accepted on the totals tab: no receipt.
-    EXPECT_EQ(D().pImprimirRecibo, c.imprime);
+    EXPECT_FALSE(D().pImprimirRecibo);
     EXPECT_TRUE(D().pAcepto);
   }
+  cnn.SetStatementTrace(nullptr);
+  // The row as the table holds it, read past the settings' cache.
+  ado::Recordset rs;
+  ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(
+      QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE CLAVE = 'IMPRIMERECIBO_QX_CARGAVTA'"), rs);
+  ASSERT_FALSE(rs.Eof());
+  EXPECT_EQ(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("VALOR")).Value())), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Registro, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -145,9 +145,13 @@ void FrmMvVentasTotales::Aceptar() {
   // 2.
   bool duplicado = false;
   ObtieneTotales(duplicado);
-  // 3. The receipt choice is kept for the next voucher.
-  ModGlobal::GrabaCfg(QStringLiteral("ImprimeRecibo_") + data::SesionDatos::Actual().NombreEjecutable,
-                      vb::Variant(EstadoMarca(ChkImprimeCobranza)));
+  // 3. The receipt choice is kept for the next voucher: written when it is not what the settings
+  // hold already (a key without a row reads " ", so the first accept stores it).
+  {
+    const QString clave = QStringLiteral("ImprimeRecibo_") + data::SesionDatos::Actual().NombreEjecutable;
+    const vb::Variant marca(EstadoMarca(ChkImprimeCobranza));
+    if (ModGlobal::Cfg(clave, QStringLiteral("DATOS")) != ModGlobal::TextoValorCfg(marca)) ModGlobal::GrabaCfg(clave, marca);
+  }
   // 4.
   if (!DatosValidos()) return;
   // 5, 6.
