@@ -72,6 +72,20 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
   // Saves invoice `numero` with `lineas` article lines paid in cash; the statements sent besides
   // the script (the script itself opens with BEGIN TRANSACTION).
   QStringList Graba(int numero, int lineas, bool falla = false) {
+    const int neto = Lineas(numero, lineas);
+    voucher::clsTotales& t = w->Totales();
+    qxtest::TotalesAl21(t, vb::Currency(neto));
+    qxtest::PagaEnEfectivo(t);
+    Guarda(falla);
+    QStringList otras;
+    for (const QString& s : traza) {
+      if (!EsScript(s)) otras << s;
+    }
+    return otras;
+  }
+
+  // Voucher 0001-008000NN A with `lineas` article lines, two of each at 100 + the line; its net.
+  int Lineas(int numero, int lineas) {
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
     w->PoneCampo(QStringLiteral("NUMERO"), QString::number(800000 + numero).rightJustified(8, QLatin1Char('0')));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
@@ -90,18 +104,14 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
       g.SetTextMatrix(r, A::Importe, QString::number(100 + r));
       g.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
     }
-    voucher::clsTotales& t = w->Totales();
-    qxtest::TotalesAl21(t, vb::Currency(neto));
-    qxtest::PagaEnEfectivo(t);
+    return neto;
+  }
+  // The save command, ending as the case expects.
+  void Guarda(bool falla) {
     traza.clear();
     puesto.operador.Limpiar();
     w->ActualizarDatos();
     EXPECT_EQ(w->Comprobante.ErrorValidacion, falla) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
-    QStringList otras;
-    for (const QString& s : traza) {
-      if (!EsScript(s)) otras << s;
-    }
-    return otras;
   }
 
   // The script of the last save (it opens with BEGIN TRANSACTION).
@@ -224,6 +234,50 @@ TEST_P(SentenciasGrabacion, TheInvoicedMutualAidItemIsStampedInsideTheScriptOrTh
   g.SetRows(1);
 }
 
+// With the mutual-aid entry configured, the invoice of a mutual-aid item also books the entry that
+// moves its total from the items to invoice to the account they are charged to, under the entry's
+// own type and the number its book gives, inside the voucher's transaction.
+class AsientoMutuales : public SentenciasGrabacion {
+ protected:
+  void Filas() override {
+    SentenciasGrabacion::Filas();
+    for (const auto& [clave, valor] : {std::pair{"TCMUTUALES", "MUT"}, std::pair{"CuentaMutualesAFacturar", "4.1.1.03"},
+                                       std::pair{"CuentaMutualesAImputar", "4.1.2.03"}}) {
+      for (const QString& f : qxtest::FilasConfiguracion(clave, valor)) base->Ejecutar(f);
+    }
+    base->Ejecutar(QStringLiteral(
+        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, ES, Modificanumeracion, EXTERNO, "
+        "X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO) VALUES ('MUT', 1, 'ASIENTO DE MUTUALES', 'Contable', "
+        "'X', '', 'NO', 'NO', '0009', 1, 99999999, 81)"));
+  }
+};
+
+TEST_P(AsientoMutuales, TheInvoicedMutualAidItemsTakeTheirOwnEntry) {
+  base->Ejecutar(QStringLiteral("INSERT INTO v_mv_mutuales (AFILIADO, DESCRIPCION, IMPORTE) VALUES ('A1', 'CONSULTA', 20)"));
+  const QString item = QString::number(Cuenta(QStringLiteral("SELECT ID FROM v_mv_mutuales WHERE AFILIADO = 'A1'")));
+  ui::FlexGrid& g = *w->MSFlexGrid3;
+  g.SetRows(2);
+  g.SetTextMatrix(1, ::ColConceptos::Detalle, QStringLiteral("CONSULTA"));
+  g.SetTextMatrix(1, ::ColConceptos::TipoOrigen, QStringLiteral("Mutual"));
+  g.SetTextMatrix(1, ::ColConceptos::IdBonificacion, item);
+  Graba(7, 2);
+  g.SetRows(1);
+  const QString de = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'MUT' AND TC_ORIGEN = 'MUTL'");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de), 2) << Script().left(4000).toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de +
+                   QStringLiteral(" AND CUENTA = '4.1.2.03' AND [Debe-Haber] = 'D' AND SECUENCIA = 1")),
+            1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de +
+                   QStringLiteral(" AND CUENTA = '4.1.1.03' AND [Debe-Haber] = 'H' AND SECUENCIA = 1")),
+            1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IMPORTE)") + de), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de + QStringLiteral(" AND DETALLE = 'Por FC  0001-00800007-A'")), 2);
+  EXPECT_EQ(util::TextoCampo(*base->Dato(QStringLiteral("SELECT FACTURA FROM v_mv_mutuales WHERE ID = ") + item)),
+            QStringLiteral("000100800007A"));
+  // The entry's book moved past the number it gave.
+  EXPECT_GT(Cuenta(QStringLiteral("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'MUT'")), 81);
+}
+
 // A delivery note made from two budgets chosen together: the source row of the other-concepts
 // grid and lblTC as the multiple selection of pending vouchers leaves them.
 class RemitoDePresupuestos : public SentenciasGrabacion {
@@ -250,26 +304,8 @@ class RemitoDePresupuestos : public SentenciasGrabacion {
     g.SetRows(2);
     g.SetTextMatrix(1, ::ColConceptos::Detalle, kPrimero + QStringLiteral(",") + kSegundo);
     g.SetTextMatrix(1, ::ColConceptos::TipoOrigen, QStringLiteral("PRS"));
-    w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
-    w->PoneCampo(QStringLiteral("NUMERO"), QString::number(800000 + numero).rightJustified(8, QLatin1Char('0')));
-    w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
-    ui::FlexGrid& a = *w->MSFlexGrid2;
-    if (a.Cols() < A::kColumnas) a.SetCols(A::kColumnas);
-    a.SetRows(3);
-    for (int r = 1; r <= 2; ++r) {
-      a.SetTextMatrix(r, A::Codigo, Articulo(r));
-      a.SetTextMatrix(r, A::Descripcion, QStringLiteral("ARTICULO ") + QString::number(r));
-      a.SetTextMatrix(r, A::UD, QStringLiteral("1"));
-      a.SetTextMatrix(r, A::AuxIdUnidadBase, QStringLiteral("1"));
-      a.SetTextMatrix(r, A::Cantidad, QStringLiteral("1"));
-      a.SetTextMatrix(r, A::Importe, QStringLiteral("50"));
-      a.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
-    }
-    qxtest::TotalesAl21(w->Totales(), vb::Currency(100));
-    traza.clear();
-    puesto.operador.Limpiar();
-    w->ActualizarDatos();
-    EXPECT_EQ(w->Comprobante.ErrorValidacion, falla) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+    qxtest::TotalesAl21(w->Totales(), vb::Currency(Lineas(numero, 2)));
+    Guarda(falla);
   }
   QString Id(int numero) const {
     return QStringLiteral("0001") + QString::number(800000 + numero).rightJustified(8, QLatin1Char('0')) +
@@ -333,6 +369,7 @@ TEST_P(RemitoDePresupuestos, ABudgetClosedMeanwhileByAnotherStationRollsTheSaveB
             1);
 }
 
+INSTANTIATE_TEST_SUITE_P(Motores, AsientoMutuales, qxtest::kMotores, qxtest::NombreMotorParam);
 INSTANTIATE_TEST_SUITE_P(Motores, RemitoDePresupuestos, qxtest::kMotores, qxtest::NombreMotorParam);
 
 // A firm that records what the customer takes away at the counter and keeps the rest of a sale
