@@ -126,6 +126,20 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
     return s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive);
   }
 
+  // A pending mutual-aid item of affiliate `afiliado`, in the other-concepts grid's one row as the
+  // mutual-aid loader leaves it; its ID.
+  QString ItemDeMutual(const char* afiliado, const char* detalle) {
+    base->Ejecutar(QStringLiteral("INSERT INTO v_mv_mutuales (AFILIADO, DESCRIPCION, IMPORTE) VALUES ('%1', '%2', 20)")
+                       .arg(QString::fromLatin1(afiliado), QString::fromLatin1(detalle)));
+    const QString item = QString::number(
+        Cuenta(QStringLiteral("SELECT ID FROM v_mv_mutuales WHERE AFILIADO = '%1'").arg(QString::fromLatin1(afiliado))));
+    ui::FlexGrid& g = *w->MSFlexGrid3;
+    g.SetRows(2);
+    g.SetTextMatrix(1, ::ColConceptos::Detalle, QString::fromLatin1(detalle));
+    g.SetTextMatrix(1, ::ColConceptos::TipoOrigen, QStringLiteral("Mutual"));
+    g.SetTextMatrix(1, ::ColConceptos::IdBonificacion, item);
+    return item;
+  }
   // The operator was shown a text holding `parte`.
   bool Dijo(const QString& parte) const { return puesto.operador.Mensajes().join(QLatin1Char('|')).contains(parte); }
 
@@ -203,13 +217,8 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
 // paid in cash: the save stamps it inside its script, ahead of the sales entry; an item another
 // workstation invoiced meanwhile fails the save, named, and nothing of the invoice is stored.
 TEST_P(SentenciasGrabacion, TheInvoicedMutualAidItemIsStampedInsideTheScriptOrTheSaveFailsNamingIt) {
-  base->Ejecutar(QStringLiteral("INSERT INTO v_mv_mutuales (AFILIADO, DESCRIPCION, IMPORTE) VALUES ('A1', 'CONSULTA', 20)"));
-  const QString item = QString::number(Cuenta(QStringLiteral("SELECT ID FROM v_mv_mutuales WHERE AFILIADO = 'A1'")));
+  const QString item = ItemDeMutual("A1", "CONSULTA");
   ui::FlexGrid& g = *w->MSFlexGrid3;
-  g.SetRows(2);
-  g.SetTextMatrix(1, ::ColConceptos::Detalle, QStringLiteral("CONSULTA"));
-  g.SetTextMatrix(1, ::ColConceptos::TipoOrigen, QStringLiteral("Mutual"));
-  g.SetTextMatrix(1, ::ColConceptos::IdBonificacion, item);
   Graba(5, 2);
   const QString script = Script();
   const qsizetype sello = script.indexOf(QLatin1String("UPDATE V_MV_MUTUALES SET FACTURA = '000100800005A'"));
@@ -219,10 +228,7 @@ TEST_P(SentenciasGrabacion, TheInvoicedMutualAidItemIsStampedInsideTheScriptOrTh
             QStringLiteral("000100800005A"));
 
   // Another workstation invoices a second item meanwhile.
-  base->Ejecutar(QStringLiteral("INSERT INTO v_mv_mutuales (AFILIADO, DESCRIPCION, IMPORTE) VALUES ('A2', 'PRACTICA', 30)"));
-  const QString otro = QString::number(Cuenta(QStringLiteral("SELECT ID FROM v_mv_mutuales WHERE AFILIADO = 'A2'")));
-  g.SetTextMatrix(1, ::ColConceptos::Detalle, QStringLiteral("PRACTICA"));
-  g.SetTextMatrix(1, ::ColConceptos::IdBonificacion, otro);
+  const QString otro = ItemDeMutual("A2", "PRACTICA");
   base->Ejecutar(QStringLiteral("UPDATE v_mv_mutuales SET FACTURA = '000100700001A' WHERE ID = ") + otro);
   Graba(6, 2, true);
   EXPECT_TRUE(Dijo(QStringLiteral("El item de mutual ") + otro + QStringLiteral(" (PRACTICA) fue facturado en otro puesto")))
@@ -253,13 +259,8 @@ class AsientoMutuales : public SentenciasGrabacion {
 };
 
 TEST_P(AsientoMutuales, TheInvoicedMutualAidItemsTakeTheirOwnEntry) {
-  base->Ejecutar(QStringLiteral("INSERT INTO v_mv_mutuales (AFILIADO, DESCRIPCION, IMPORTE) VALUES ('A1', 'CONSULTA', 20)"));
-  const QString item = QString::number(Cuenta(QStringLiteral("SELECT ID FROM v_mv_mutuales WHERE AFILIADO = 'A1'")));
+  const QString item = ItemDeMutual("A1", "CONSULTA");
   ui::FlexGrid& g = *w->MSFlexGrid3;
-  g.SetRows(2);
-  g.SetTextMatrix(1, ::ColConceptos::Detalle, QStringLiteral("CONSULTA"));
-  g.SetTextMatrix(1, ::ColConceptos::TipoOrigen, QStringLiteral("Mutual"));
-  g.SetTextMatrix(1, ::ColConceptos::IdBonificacion, item);
   Graba(7, 2);
   g.SetRows(1);
   const QString de = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'MUT' AND TC_ORIGEN = 'MUTL'");
