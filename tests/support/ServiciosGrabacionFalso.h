@@ -92,27 +92,8 @@ class ServiciosGrabacionFalsos {
       Letra = f_.aplicado.mid(12, 1);
       TC = QStringLiteral("FC");
     }
-    void AplicaComprobantesOrigen(voucher::DatosComprobante& d, QStringList& l, const QString& tc,
-                                  const QString& id) override {
-      siguiente.AplicaComprobantesOrigen(d, l, tc, id);
-    }
-    QString ScriptMutualesFacturadas(voucher::DatosComprobante& d, const QString& id) override {
-      return siguiente.ScriptMutualesFacturadas(d, id);
-    }
-    void GeneraAsientoMutuales(voucher::DatosComprobante& d, voucher::EstadoAsiento& a, QStringList& l) override {
-      siguiente.GeneraAsientoMutuales(d, a, l);
-    }
     void ActualizaEntregaMostrador(voucher::DatosComprobante& d, QStringList& l) override {
       siguiente.ActualizaEntregaMostrador(d, l);
-    }
-    QString ScriptBonosNC(voucher::DatosComprobante& d, const QString& id) override {
-      return siguiente.ScriptBonosNC(d, id);
-    }
-    QString ScriptTareasFacturadas(voucher::DatosComprobante& d, const QString& id) override {
-      return siguiente.ScriptTareasFacturadas(d, id);
-    }
-    QString ScriptAplicacionOT(voucher::DatosComprobante& d, const QString& id) override {
-      return siguiente.ScriptAplicacionOT(d, id);
     }
 
    private:

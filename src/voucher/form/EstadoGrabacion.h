@@ -26,6 +26,15 @@ inline void AgregaSentencia(QStringList& ListaDeSentencias, const QString& Sente
   ListaDeSentencias.append(QString());
 }
 
+// A sentence of the list that must change at least `filas` rows when the script runs: one that
+// changes fewer found its rows taken by another workstation meanwhile (a source closed, an item
+// invoiced), and the save fails, rolled back, with `mensaje` (voucher/save/SentenciasExigidas.h).
+struct SentenciaExigida {
+  QString sentencia;
+  std::int64_t filas = 1;
+  QString mensaje;
+};
+
 // One sales account of the sales entry: the amount before VAT booked to it and the kind of lines
 // it comes from ("Repuestos", "Servicios" or "Otros").
 struct CuentaVenta {
@@ -49,7 +58,6 @@ struct EstadoAsiento {
   bool ArtExentoaNoGrav = false;   // "ArtExentoaNoGrav" is "SI"
   QString AP_TC, AP_SucNroLetra;   // the origin block
   QString TcMutual, SucNroLetraMutual;
-  bool HayMutualesFacturadas = false;
 
   // ---- per entry
   QString AstTC, AstSucursal, AstNumero, AstLetra, AstTipoReg, AstPeriodo;
@@ -124,6 +132,8 @@ struct EstadoAsiento {
 struct EstadoGrabacion {
   // ---- the script
   QStringList ListaDeSentencias;
+  // The sentences of the list that must change rows, in the list's order.
+  std::vector<SentenciaExigida> Exigidas;
   QString ScriptTransaccion;
   // The numbers its writers took from what is stored (journal entries, internal stock vouchers),
   // recorded as they wrote their rows: the keys of the numbering guard.

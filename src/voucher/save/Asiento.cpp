@@ -157,7 +157,7 @@ void MotorGrabacion::AgregaRenglonAsiento() {
   col("FechaHora_Grabacion", Texto(vb::Format(vb::Variant(vb::Now()), QStringLiteral("dd/mm/yyyy hh:mm:ss"))));
 
   // Origin block (58, 59).
-  if (!vb::Trim(a.AP_SucNroLetra).isEmpty() || Inicio.EsDebitoProveedorAutomatico || a.HayMutualesFacturadas) {
+  if (!vb::Trim(a.AP_SucNroLetra).isEmpty() || Inicio.EsDebitoProveedorAutomatico || Grabacion.MutualesFacturadas) {
     col("Tc_Origen", Texto(a.AP_TC == QStringLiteral("...") ? a.TcMutual : a.AP_TC));
     col("CPTE_ORIGEN", Texto(vb::Trim(a.AP_SucNroLetra).isEmpty() ? a.SucNroLetraMutual : a.AP_SucNroLetra));
   }

@@ -25,4 +25,11 @@ void Columna(ModGlobal::ListaCamposSQL& campos, const char* nombre, QString valo
 // The row's INSERT into the table appended to the list (ModGlobal.ArmaSentenciaSQL).
 void Inserta(ModGlobal::ListaCamposSQL& campos, QStringList& ListaDeSentencias, const QString& Tabla);
 
+// One MV_APLICACION row, appended to the list with an empty element after it: voucher `tc` `id`
+// of account `cuenta` applies `importe` of `tcOrigen` `idOrigen`. The identities go with their
+// parts (the table keys its rows by them), and the origin's complement when it is known.
+void AgregaAplicacion(QStringList& ListaDeSentencias, const QString& cuenta, const QString& tc, const QString& id,
+                      const QString& tcOrigen, const QString& idOrigen, const vb::Currency& importe,
+                      const QString& complementoOrigen = QString());
+
 }  // namespace voucher::grabalineas

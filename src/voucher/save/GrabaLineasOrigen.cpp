@@ -23,7 +23,6 @@
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/ServiciosArticulo.h"
-#include "voucher/form/ServiciosPendientes.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabaLineasInterno.h"
 
@@ -49,6 +48,28 @@ bool HayFilas(const QString& sql) {
 }
 
 }  // namespace
+
+void grabalineas::AgregaAplicacion(QStringList& ListaDeSentencias, const QString& cuenta, const QString& tc,
+                                   const QString& id, const QString& tcOrigen, const QString& idOrigen,
+                                   const vb::Currency& importe, const QString& complementoOrigen) {
+  const ClaveComprobante clave = ClaveComprobante::DeTexto(id), origen = ClaveComprobante::DeTexto(idOrigen);
+  ModGlobal::ListaCamposSQL campos;
+  Columna(campos, "CUENTA", cuenta, "'");
+  Columna(campos, "TC", tc, "'");
+  Columna(campos, "SUCURSAL", clave.Sucursal(), "'");
+  Columna(campos, "NUMERO", clave.Numero(), "'");
+  Columna(campos, "LETRA", clave.Letra(), "'");
+  Columna(campos, "TCO_ORIGEN", tcOrigen, "'");
+  Columna(campos, "SUCURSAL_ORIGEN", origen.Sucursal(), "'");
+  Columna(campos, "NUMERO_ORIGEN", origen.Numero(), "'");
+  Columna(campos, "LETRA_ORIGEN", origen.Letra(), "'");
+  Columna(campos, "IMPORTE", Numero(importe), "@");
+  Columna(campos, "IDCOMPROBANTE", id, "'");
+  Columna(campos, "IDCOMPROBANTE_ORIGEN", idOrigen, "'");
+  if (!vb::Trim(complementoOrigen).isEmpty()) Columna(campos, "IDCOMPLEMENTO_ORIGEN", vb::Trim(complementoOrigen), "@");
+  Inserta(campos, ListaDeSentencias, QStringLiteral("MV_APLICACION"));
+  ListaDeSentencias.append(QString());
+}
 
 void MotorGrabacion::ActualizaObservaciones(QStringList& ListaDeSentencias) {
   const EstadoGrabacion& s = Grabacion;
@@ -115,25 +136,9 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   // What the load of the source left for the voucher's own transaction.
   for (const QString& sentencia : Entrega.SentenciasCarga) AgregaSentencia(ListaDeSentencias, sentencia);
 
-  // One MV_APLICACION row: `tc` `id` applies `importe` of `tcOrigen` `idOrigen`. The identities
-  // go with their parts: the table keys its rows by them.
   const auto aplicacion = [&](const QString& tc, const QString& id, const QString& tcOrigen, const QString& idOrigen,
                               const vb::Currency& importe) {
-    ModGlobal::ListaCamposSQL campos;
-    Columna(campos, "CUENTA", cuenta, "'");
-    Columna(campos, "TC", tc, "'");
-    Columna(campos, "SUCURSAL", ClaveComprobante::DeTexto(id).Sucursal(), "'");
-    Columna(campos, "NUMERO", ClaveComprobante::DeTexto(id).Numero(), "'");
-    Columna(campos, "LETRA", ClaveComprobante::DeTexto(id).Letra(), "'");
-    Columna(campos, "TCO_ORIGEN", tcOrigen, "'");
-    Columna(campos, "SUCURSAL_ORIGEN", ClaveComprobante::DeTexto(idOrigen).Sucursal(), "'");
-    Columna(campos, "NUMERO_ORIGEN", ClaveComprobante::DeTexto(idOrigen).Numero(), "'");
-    Columna(campos, "LETRA_ORIGEN", ClaveComprobante::DeTexto(idOrigen).Letra(), "'");
-    Columna(campos, "IMPORTE", Numero(importe), "@");
-    Columna(campos, "IDCOMPROBANTE", id, "'");
-    Columna(campos, "IDCOMPROBANTE_ORIGEN", idOrigen, "'");
-    Inserta(campos, ListaDeSentencias, QStringLiteral("MV_APLICACION"));
-    ListaDeSentencias.append(QString());
+    AgregaAplicacion(ListaDeSentencias, cuenta, tc, id, tcOrigen, idOrigen, importe);
   };
   const auto filaA = [&] {
     if (vb::Trim(AP_SucNroLetra).isEmpty()) return;
@@ -176,7 +181,7 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   } else if (IgualSinBlancos(TC, "RM") && IgualSinBlancos(AP_TC, "RM")) {
     if (Inicio.EsDevolucionComodato) filaA();
   } else if (EsUno(AP_TC, {"RMS", "OTS", "PRS"})) {
-    ServiciosPendientes::Actual().AplicaComprobantesOrigen(Datos, ListaDeSentencias, TC, SucNroLetra);
+    Ventana.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
   } else if (Entrega.GrabandoComplementario) {
     aplicacion(util::CodigoSQL(tipoEtiqueta, 4), AP_SucNroLetra, TC, SucNroLetra, netos);
   }
@@ -194,22 +199,22 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
   if (Inicio.EsDevolucionComodato && !AP_TC.isEmpty() && AP_TC != QLatin1String("...") && !AP_SucNroLetra.isEmpty()) {
     cierra(AP_TC, AP_SucNroLetra);
   }
-  const QString mutuales = ServiciosPendientes::Actual().ScriptMutualesFacturadas(Datos, SucNroLetra);
+  const QString mutuales = Ventana.ScriptMutualesFacturadas(SucNroLetra);
   AgregaSentencia(ListaDeSentencias, mutuales);
   if (!mutuales.isEmpty()) Grabacion.MutualesFacturadas = true;
 }
 
 void MotorGrabacion::ScriptsFinalesOrigen(QStringList& ListaDeSentencias) {
-  ServiciosPendientes& p = ServiciosPendientes::Actual();
+  VentanaGrabacion& p = Ventana;
   const QString& id = Grabacion.SucNroLetra;
   const auto agrega = [&](const QString& script) {
     if (!vb::Trim(script).isEmpty()) AgregaSentencia(ListaDeSentencias, script);
   };
   // The received bonus vouchers a credit note took, the additional tasks and the work orders an
   // automatic run invoiced, each only in its own mode.
-  if (BonosCargados) agrega(p.ScriptBonosNC(Datos, id));
-  if (Cabecera.AutoFacturaAdicionales) agrega(p.ScriptTareasFacturadas(Datos, id));
-  if (AutoFacturaAgregaOT) agrega(p.ScriptAplicacionOT(Datos, id));
+  if (BonosCargados) agrega(p.ScriptBonosNC(id));
+  if (Cabecera.AutoFacturaAdicionales) agrega(p.ScriptTareasFacturadas(id));
+  if (AutoFacturaAgregaOT) agrega(p.ScriptAplicacionOT(id));
 }
 
 void MotorGrabacion::VerTipoFc(bool& FacturacionRemitos, bool& FacturacionPedidos, bool& FacturacionOTS,

@@ -230,6 +230,7 @@ void CorridaPreparacion::FechaYMoneda() {
 bool CorridaPreparacion::ValoresDeTrabajo() {
   // 7. The list starts as one empty element.
   g.ListaDeSentencias = QStringList{QString()};
+  g.Exigidas.clear();
   g.ColisionNumeracion = false;
   if (!g.SqlCreditoExcedido.isEmpty()) AgregaSentencia(g.ListaDeSentencias, g.SqlCreditoExcedido);
 
@@ -461,7 +462,7 @@ bool MotorGrabacion::RecolectaResto() {
   // 11. The mutual-aid entry of the items the voucher invoices, the sales journal entry and its
   //     balance check.
   if (g.GeneraAsientoVentas) {
-    if (g.MutualesFacturadas) ServiciosPendientes::Actual().GeneraAsientoMutuales(Datos, g.Asiento, lista);
+    if (g.MutualesFacturadas) Ventana.GeneraAsientoMutuales(lista);
     if (TextoCampo(QStringLiteral("CONCEPTO")).trimmed().isEmpty()) {
       PoneCampo(QStringLiteral("CONCEPTO"), g.DescripcionMotivo);
     }

@@ -159,6 +159,7 @@ void MotorGrabacion::ImpresionFiscal() {
     // The amounts as printed replace the sales entry (a transaction of its own).
     g.Asiento.AjusteFiscal = true;
     g.ListaDeSentencias = QStringList{QString()};
+    g.Exigidas.clear();
     g.Asiento.AstTotalDebe = vb::Currency();
     g.Asiento.AstTotalHaber = vb::Currency();
     const ClaveComprobante claveSucNroLetra = ClaveComprobante::DeTexto(g.SucNroLetra);

@@ -27,6 +27,7 @@
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
 #include "voucher/save/ScriptAgrupado.h"
+#include "voucher/save/SentenciasExigidas.h"
 
 namespace voucher {
 
@@ -316,7 +317,15 @@ bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
   }
   // 13. The base type from here on.
   g_.TC = tipo_;
-  if (r.ok) return true;
+  if (r.ok) {
+    // The write-backs to the voucher's sources found their rows still pending, or another
+    // workstation took them meanwhile: then nothing of the voucher is kept.
+    const QString tomada = ExigenciaIncumplida(g_.Exigidas, Db().gCnn.StatementResults());
+    if (tomada.isEmpty()) return true;
+    g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
+    Falla(t, {g_.CopiaEnviada, 0, QString(), 1, tomada});
+    return false;
+  }
 
   // 14. The rollback road.
   g_.ScriptTransaccion = QStringLiteral("ROLLBACK TRANSACTION");
@@ -583,6 +592,7 @@ void MotorGrabacion::FinGrabacion() {
   EstadoGrabacion& g = Grabacion;
   Ventana.Mensaje(QString());
   g.ListaDeSentencias.clear();
+  g.Exigidas.clear();
   g.ScriptTransaccion.clear();
   AP_IdComplemento.clear();
   // Nothing of a save is left open: a transaction still open here is undone, never committed.

@@ -7,6 +7,7 @@
 // (the remote sending check, the printing). The window implements it; a save without a window
 // uses SinVentanaGrabacion.
 #include <QString>
+#include <QStringList>
 #include <memory>
 
 #include "voucher/form/GuardasNumeracion.h"
@@ -43,6 +44,19 @@ class VentanaGrabacion {
   // and before its first phase, with the voucher's number checked under it (a new one when
   // another workstation stored it meanwhile); held to the save's end. None when the window's
   // saves take no turn.
+  // The write-backs to the sources and rows the voucher was made from, built by the window from
+  // its other-concepts grid: the application rows and closing of several sources loaded
+  // together (appended to the list), the stamps of the mutual-aid items, received bonus books,
+  // additional tasks and work orders (returned as text), and the journal entry of the invoiced
+  // mutual-aid items (appended, with its type and number in the entry state). The sentences that
+  // must find their rows still pending are recorded in the save's state (Exigidas).
+  virtual void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC,
+                                        const QString& SucNroLetra) = 0;
+  virtual QString ScriptMutualesFacturadas(const QString& SucNroLetra) = 0;
+  virtual void GeneraAsientoMutuales(QStringList& ListaDeSentencias) = 0;
+  virtual QString ScriptBonosNC(const QString& SucNroLetra) = 0;
+  virtual QString ScriptTareasFacturadas(const QString& SucNroLetra) = 0;
+  virtual QString ScriptAplicacionOT(const QString& SucNroLetra) = 0;
   virtual bool ConTurnoNumeracion() { return false; }
   virtual std::unique_ptr<guardas::TurnoNumeracion> TomaTurnoNumeracion() { return nullptr; }
 };
@@ -61,6 +75,13 @@ class SinVentanaGrabacion : public VentanaGrabacion {
   void verificarEnvioRemoto(const QString&, const QString&) override {}
   void ImpresionTrasGrabacion() override {}
   bool PideDatosExportacion() override { return false; }
+  // No grid of other concepts: nothing written back.
+  void AplicaComprobantesOrigen(QStringList&, const QString&, const QString&) override {}
+  QString ScriptMutualesFacturadas(const QString&) override { return QString(); }
+  void GeneraAsientoMutuales(QStringList&) override {}
+  QString ScriptBonosNC(const QString&) override { return QString(); }
+  QString ScriptTareasFacturadas(const QString&) override { return QString(); }
+  QString ScriptAplicacionOT(const QString&) override { return QString(); }
   void PreparaFCElectronica(QString& SqleFC, QString& mensaje) override {
     SqleFC.clear();
     mensaje = QStringLiteral("La facturacion electronica no esta configurada en este puesto.");

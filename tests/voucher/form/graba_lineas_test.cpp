@@ -26,7 +26,6 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 
@@ -47,34 +46,6 @@ const QString kPedido = QStringLiteral("000700000001X");
 const QString kFactura = QStringLiteral("000700000001A");
 const QString kNueva = QStringLiteral("000700000009A");
 
-// The pending-voucher write-backs, recorded; the mutual-aid update given by the case.
-class PendientesFalsos : public voucher::ServiciosPendientes {
- public:
-  void AplicaComprobantesOrigen(voucher::DatosComprobante&, QStringList& lista, const QString& tc, const QString& id) override {
-    aplicados << tc + QLatin1Char('|') + id;
-    voucher::AgregaSentencia(lista, QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'RM' AND "
-                                                   "IDCOMPROBANTE = '000700000001R'"));
-  }
-  QString ScriptMutualesFacturadas(voucher::DatosComprobante&, const QString& id) override {
-    return mutuales ? QStringLiteral("UPDATE v_mv_mutuales SET FACTURA = '%1' WHERE ID IN (1)").arg(id) : QString();
-  }
-  QString ScriptBonosNC(voucher::DatosComprobante&, const QString& id) override {
-    finales << QStringLiteral("bonos");
-    return QStringLiteral("\r\nUPDATE V_MV_BONOS_DETALLE SET IDNC = '%1' WHERE FECHARECEPCION = '01/02/2024'").arg(id);
-  }
-  QString ScriptTareasFacturadas(voucher::DatosComprobante&, const QString&) override {
-    finales << QStringLiteral("tareas");
-    return QString();
-  }
-  QString ScriptAplicacionOT(voucher::DatosComprobante&, const QString&) override {
-    finales << QStringLiteral("ot");
-    return QStringLiteral("\r\n");
-  }
-  QStringList finales;  // the closing scripts asked for, in order
-  bool mutuales = false;
-  QStringList aplicados;
-};
-
 class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
  public:
   void SetUp() override {
@@ -92,7 +63,6 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     QX_BASE_TEMPORAL(creada, GetParam(), d);
     base = std::move(creada);
     AbreSesion();
-    antesPendientes = voucher::ServiciosPendientes::Instalar(&pendientes);
     w = qxtest::VentanaVentas();
     w->Comprobante.MonedaCpte = QStringLiteral("1");
     w->Inicio.AlicIvaGeneral = 21;
@@ -110,7 +80,6 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
   }
   void TearDown() override {
     w.reset();
-    voucher::ServiciosPendientes::Instalar(antesPendientes);
     ModGlobal::Estado().Reset();
     base.reset();
   }
@@ -152,6 +121,17 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
     g.SetTextMatrix(fila, A::AuxCantidadUD, QString::fromLatin1(cantidad));
     g.SetTextMatrix(fila, A::AuxSecuenciaOrigen, QString::fromLatin1(secuenciaOrigen));
     return fila;
+  }
+  // An other-concepts row as the loads leave it: detail, amount, column 4 (the source kind, the
+  // bonus type or "Mutual") and column 5 (the bonus, task, work order or item).
+  void Concepto(const QString& detalle, const char* importe, const char* tipo, const QString& referencia) {
+    ui::FlexGrid& g = *w->MSFlexGrid3;
+    const int fila = g.Rows();
+    g.SetRows(fila + 1);
+    g.SetTextMatrix(fila, O::Detalle, detalle);
+    g.SetTextMatrix(fila, O::Importe, QString::fromLatin1(importe));
+    g.SetTextMatrix(fila, O::TipoOrigen, QString::fromLatin1(tipo));
+    g.SetTextMatrix(fila, O::IdBonificacion, referencia);
   }
   void Insumos(const QString& tc, const QString& id, const QString& apTc = QString(), const QString& ap = QString()) {
     vb::Currency proporcional;
@@ -197,8 +177,6 @@ class GrabaLineas : public ::testing::TestWithParam<qxtest::Motor> {
   qxtest::Puesto puesto;
   std::unique_ptr<qxtest::BaseTemporal> base;
   std::unique_ptr<FrmMvVentas> w;
-  PendientesFalsos pendientes;
-  voucher::ServiciosPendientes* antesPendientes = nullptr;
   QStringList lista{QString()};
 };
 
@@ -810,18 +788,35 @@ TEST_P(GrabaLineas, ATransferDeliveryNoteClosesItsOrderWithTheDate) {
 }
 
 TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
+  // An invoice made from two delivery notes chosen together, with a mutual-aid item: the
+  // other-concepts rows as the multiple selection and the mutual-aid loader leave them.
+  const QString segundo = QStringLiteral("000700000002R");
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IMPORTE, FINALIZADA) VALUES ('RM', "
+                                "'000700000002R', '1.3.0001', 150.5, 0)"));
+  base->Ejecutar(QStringLiteral("INSERT INTO v_mv_mutuales (AFILIADO, DESCRIPCION, IMPORTE) VALUES ('A1', 'CONSULTA', 20)"));
+  const QString item = Texto(QStringLiteral("SELECT ID FROM v_mv_mutuales WHERE AFILIADO = 'A1'"));
+  Concepto(kRemito + QStringLiteral(",") + segundo, "0", "rms", QString());
+  Concepto(QStringLiteral("CONSULTA"), "20", "Mutual", item);
   w->lblTC->setText(QStringLiteral("RMS"));
   w->Grabacion.TC = QStringLiteral("FC");
   w->Grabacion.SucNroLetra = kNueva;
   w->Grabacion.AP_TC = QStringLiteral("RMS");
   w->Grabacion.AP_SucNroLetra = kRemito;
-  pendientes.mutuales = true;
   GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
-  EXPECT_EQ(pendientes.aplicados, QStringList{QStringLiteral("FC|") + kNueva});
   EXPECT_TRUE(w->Grabacion.MutualesFacturadas);
   Corre();
-  EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1'").arg(kNueva)), 0);
-  EXPECT_TRUE(Finalizada(kRemito));
+  const QString de = QStringLiteral(" FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1'").arg(kNueva);
+  EXPECT_EQ(Numero(QStringLiteral("SELECT COUNT(*)") + de), 2);
+  const QString deSegundo = de + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = '%1'").arg(segundo);
+  EXPECT_EQ(Numero(QStringLiteral("SELECT IMPORTE") + deSegundo), 150.5);
+  EXPECT_EQ(vb::Trim(Texto(QStringLiteral("SELECT TCO_ORIGEN") + deSegundo)), QStringLiteral("RM"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT NUMERO_ORIGEN") + deSegundo), QStringLiteral("00000002"));
+  EXPECT_EQ(Numero(QStringLiteral("SELECT IDCOMPLEMENTO_ORIGEN") + deSegundo), 0);
+  // An invoice leaves its delivery notes open; the item is invoiced.
+  EXPECT_FALSE(Finalizada(kRemito));
+  EXPECT_FALSE(Finalizada(segundo));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT FACTURA FROM v_mv_mutuales WHERE ID = ") + item), kNueva);
+  w->MSFlexGrid3->SetRows(1);
 
   // The delivery note generated from the invoice just saved: the invoice applies to it.
   Tipo("Remito", "RM");
@@ -832,17 +827,15 @@ TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
   w->Grabacion.AP_TC = QStringLiteral("FC");
   w->Grabacion.AP_SucNroLetra = kNueva;
   w->Totales().mServiciosSinIVA = vb::Currency(70);
-  pendientes.mutuales = false;
   w->Grabacion.MutualesFacturadas = false;
   lista = {QString()};
   GrabacionDeVentana(*w)->ActualizaComprobantesOrigen(lista);
   EXPECT_FALSE(w->Grabacion.MutualesFacturadas);
   Corre();
-  const QString de = QStringLiteral(" FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1'").arg(kNueva);
-  EXPECT_EQ(Texto(QStringLiteral("SELECT TC") + de), QStringLiteral("FC"));
-  EXPECT_EQ(Texto(QStringLiteral("SELECT TCO_ORIGEN") + de), QStringLiteral("RM"));
-  EXPECT_EQ(Texto(QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN") + de), QStringLiteral("000700000009R"));
-  EXPECT_EQ(Numero(QStringLiteral("SELECT IMPORTE") + de), 70);
+  const QString deRemito = de + QStringLiteral(" AND IDCOMPROBANTE_ORIGEN = '000700000009R'");
+  EXPECT_EQ(Texto(QStringLiteral("SELECT TC") + deRemito), QStringLiteral("FC"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT TCO_ORIGEN") + deRemito), QStringLiteral("RM"));
+  EXPECT_EQ(Numero(QStringLiteral("SELECT IMPORTE") + deRemito), 70);
 }
 
 TEST_P(GrabaLineas, ALoanReturnAndATransportNoteCloseTheirVouchers) {
@@ -871,20 +864,55 @@ TEST_P(GrabaLineas, ALoanReturnAndATransportNoteCloseTheirVouchers) {
 }
 
 TEST_P(GrabaLineas, TheClosingScriptsOfBonusBooksAndAutomaticInvoicing) {
+  // A credit note of received bonus books: two lines of one reception date (two credit accounts).
   w->Grabacion.SucNroLetra = QStringLiteral("000700000009C");
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_BONOS_DETALLE (CUENTA, FECHARECEPCION, IMPORTE, IDNC) VALUES "
+                                "('1.3.0002', '01/02/2024', 50, '000700000003C')"));
+  Concepto(QStringLiteral("BONOS 01/02/2024"), "100", "BX", QStringLiteral("1500|01/02/2024"));
+  Concepto(QStringLiteral("BONOS 01/02/2024 OTRA CUENTA"), "50", "BX", QStringLiteral("1501|01/02/2024"));
   // Each script only in its own mode: none outside them.
   GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
-  EXPECT_TRUE(pendientes.finales.isEmpty()) << pendientes.finales.join(QLatin1Char(' ')).toStdString();
   EXPECT_TRUE(lista.filter(QStringLiteral("UPDATE")).isEmpty());
   w->BonosCargados = true;
+  GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
+  w->BonosCargados = false;
+  EXPECT_EQ(lista.filter(QStringLiteral("UPDATE V_MV_BONOS_DETALLE")).size(), 1);
+  Corre();
+  // Only the details still without credit note take it.
+  EXPECT_EQ(Texto(QStringLiteral("SELECT IDNC FROM V_MV_BONOS_DETALLE WHERE CUENTA = '1.3.0001'")),
+            QStringLiteral("000700000009C"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT IDNC FROM V_MV_BONOS_DETALLE WHERE CUENTA = '1.3.0002'")),
+            QStringLiteral("000700000003C"));
+
+  // An automatic invoice of a customer's additional task, then of its open work order (amount
+  // as the grid shows it, with a decimal comma).
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IMPORTE, FINALIZADA) VALUES ('OT', "
+                                "'000700000001O', '1.3.0001', 80.5, 0)"));
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTETAREAS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, IDTAREA, DESCRIPCION) "
+                                "VALUES ('OT', '000700000001O', 0, 'VIAT', 'VIATICOS')"));
+  w->Grabacion.SucNroLetra = kNueva;
+  w->MSFlexGrid3->SetRows(1);
+  Concepto(QStringLiteral("VIATICOS"), "80,5", "", QStringLiteral("VIAT000700000001O"));
   w->Cabecera.AutoFacturaAdicionales = true;
+  GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
+  w->Cabecera.AutoFacturaAdicionales = false;
+  Corre();
+  EXPECT_EQ(Texto(QStringLiteral("SELECT NROFACTURA FROM V_MV_CPTETAREAS WHERE IDTAREA = 'VIAT'")), kNueva);
+  EXPECT_TRUE(EsNulo(QStringLiteral("SELECT NROFACTURA FROM V_MV_CPTETAREAS WHERE IDTAREA = '   9'")));
+  EXPECT_FALSE(Finalizada(QStringLiteral("000700000001O")));
+
+  w->MSFlexGrid3->SetRows(1);
+  Concepto(QStringLiteral("ORDEN DE TRABAJO"), "80,5", "", QStringLiteral("OT  000700000001O"));
   w->AutoFacturaAgregaOT = true;
   GrabacionDeVentana(*w)->ScriptsFinalesOrigen(lista);
-  w->BonosCargados = w->Cabecera.AutoFacturaAdicionales = w->AutoFacturaAgregaOT = false;
-  EXPECT_EQ(pendientes.finales, (QStringList{QStringLiteral("bonos"), QStringLiteral("tareas"), QStringLiteral("ot")}));
-  EXPECT_EQ(lista.filter(QStringLiteral("UPDATE")).size(), 1);
+  w->AutoFacturaAgregaOT = false;
   Corre();
-  EXPECT_EQ(Texto(QStringLiteral("SELECT IDNC FROM V_MV_BONOS_DETALLE")), QStringLiteral("000700000009C"));
+  EXPECT_TRUE(Finalizada(QStringLiteral("000700000001O")));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT NROFACTURA FROM V_MV_CPTETAREAS WHERE IDTAREA = '   9'")), kNueva);
+  const QString de = QStringLiteral(" FROM MV_APLICACION WHERE TCO_ORIGEN = 'OT' AND IDCOMPROBANTE = '%1'").arg(kNueva);
+  EXPECT_EQ(Numero(QStringLiteral("SELECT IMPORTE") + de), 80.5);
+  EXPECT_EQ(Texto(QStringLiteral("SELECT IDCOMPROBANTE_ORIGEN") + de), QStringLiteral("000700000001O"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT CUENTA") + de), QStringLiteral("1.3.0001"));
 }
 
 // ------------------------------------------------------------------ save switches

@@ -71,7 +71,21 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
 
   // Saves invoice `numero` with `lineas` article lines paid in cash; the statements sent besides
   // the script (the script itself opens with BEGIN TRANSACTION).
-  QStringList Graba(int numero, int lineas) {
+  QStringList Graba(int numero, int lineas, bool falla = false) {
+    const int neto = Lineas(numero, lineas);
+    voucher::clsTotales& t = w->Totales();
+    qxtest::TotalesAl21(t, vb::Currency(neto));
+    qxtest::PagaEnEfectivo(t);
+    Guarda(falla);
+    QStringList otras;
+    for (const QString& s : traza) {
+      if (!EsScript(s)) otras << s;
+    }
+    return otras;
+  }
+
+  // Voucher 0001-008000NN A with `lineas` article lines, two of each at 100 + the line; its net.
+  int Lineas(int numero, int lineas) {
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
     w->PoneCampo(QStringLiteral("NUMERO"), QString::number(800000 + numero).rightJustified(8, QLatin1Char('0')));
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));
@@ -90,18 +104,14 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
       g.SetTextMatrix(r, A::Importe, QString::number(100 + r));
       g.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
     }
-    voucher::clsTotales& t = w->Totales();
-    qxtest::TotalesAl21(t, vb::Currency(neto));
-    qxtest::PagaEnEfectivo(t);
+    return neto;
+  }
+  // The save command, ending as the case expects.
+  void Guarda(bool falla) {
     traza.clear();
     puesto.operador.Limpiar();
     w->ActualizarDatos();
-    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
-    QStringList otras;
-    for (const QString& s : traza) {
-      if (!EsScript(s)) otras << s;
-    }
-    return otras;
+    EXPECT_EQ(w->Comprobante.ErrorValidacion, falla) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
   }
 
   // The script of the last save (it opens with BEGIN TRANSACTION).
@@ -115,6 +125,23 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
   static bool EsScript(const QString& s) {
     return s.trimmed().startsWith(QLatin1String("BEGIN TRANSACTION"), Qt::CaseInsensitive);
   }
+
+  // A pending mutual-aid item of affiliate `afiliado`, in the other-concepts grid's one row as the
+  // mutual-aid loader leaves it; its ID.
+  QString ItemDeMutual(const char* afiliado, const char* detalle) {
+    base->Ejecutar(QStringLiteral("INSERT INTO v_mv_mutuales (AFILIADO, DESCRIPCION, IMPORTE) VALUES ('%1', '%2', 20)")
+                       .arg(QString::fromLatin1(afiliado), QString::fromLatin1(detalle)));
+    const QString item = QString::number(
+        Cuenta(QStringLiteral("SELECT ID FROM v_mv_mutuales WHERE AFILIADO = '%1'").arg(QString::fromLatin1(afiliado))));
+    ui::FlexGrid& g = *w->MSFlexGrid3;
+    g.SetRows(2);
+    g.SetTextMatrix(1, ::ColConceptos::Detalle, QString::fromLatin1(detalle));
+    g.SetTextMatrix(1, ::ColConceptos::TipoOrigen, QStringLiteral("Mutual"));
+    g.SetTextMatrix(1, ::ColConceptos::IdBonificacion, item);
+    return item;
+  }
+  // The operator was shown a text holding `parte`.
+  bool Dijo(const QString& parte) const { return puesto.operador.Mensajes().join(QLatin1Char('|')).contains(parte); }
 
   long Cuenta(const QString& sql) const {
     const auto v = base->Dato(sql);
@@ -186,42 +213,165 @@ TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) 
   EXPECT_EQ(unicas.size(), lecturas.size()) << lecturas.join(QLatin1Char('\n')).toStdString();
 }
 
-// The pending-voucher selection's mutual-aid part: an update when the case has items, and a
-// marked statement standing for the items' journal lines.
-class PendientesMutuales : public voucher::ServiciosPendientes {
- public:
-  QString ScriptMutualesFacturadas(voucher::DatosComprobante&, const QString& id) override {
-    return hay ? QStringLiteral("UPDATE v_mv_mutuales SET FACTURA = '%1' WHERE ID = 1").arg(id) : QString();
+// A mutual-aid item of the other-concepts grid, as the mutual-aid loader leaves it, on the invoice
+// paid in cash: the save stamps it inside its script, ahead of the sales entry; an item another
+// workstation invoiced meanwhile fails the save, named, and nothing of the invoice is stored.
+TEST_P(SentenciasGrabacion, TheInvoicedMutualAidItemIsStampedInsideTheScriptOrTheSaveFailsNamingIt) {
+  const QString item = ItemDeMutual("A1", "CONSULTA");
+  ui::FlexGrid& g = *w->MSFlexGrid3;
+  Graba(5, 2);
+  const QString script = Script();
+  const qsizetype sello = script.indexOf(QLatin1String("UPDATE V_MV_MUTUALES SET FACTURA = '000100800005A'"));
+  EXPECT_GE(sello, 0) << script.left(3000).toStdString();
+  EXPECT_LT(sello, script.indexOf(QLatin1String("INSERT INTO MV_ASIENTOS"), 0, Qt::CaseInsensitive));
+  EXPECT_EQ(util::TextoCampo(*base->Dato(QStringLiteral("SELECT FACTURA FROM v_mv_mutuales WHERE ID = ") + item)),
+            QStringLiteral("000100800005A"));
+
+  // Another workstation invoices a second item meanwhile.
+  const QString otro = ItemDeMutual("A2", "PRACTICA");
+  base->Ejecutar(QStringLiteral("UPDATE v_mv_mutuales SET FACTURA = '000100700001A' WHERE ID = ") + otro);
+  Graba(6, 2, true);
+  EXPECT_TRUE(Dijo(QStringLiteral("El item de mutual ") + otro + QStringLiteral(" (PRACTICA) fue facturado en otro puesto")))
+      << puesto.operador.Mensajes().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000100800006A'")), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE IDCOMPROBANTE = '000100800006A'")), 0);
+  EXPECT_EQ(util::TextoCampo(*base->Dato(QStringLiteral("SELECT FACTURA FROM v_mv_mutuales WHERE ID = ") + otro)),
+            QStringLiteral("000100700001A"));
+  g.SetRows(1);
+}
+
+// With the mutual-aid entry configured, the invoice of a mutual-aid item also books the entry that
+// moves its total from the items to invoice to the account they are charged to, under the entry's
+// own type and the number its book gives, inside the voucher's transaction.
+class AsientoMutuales : public SentenciasGrabacion {
+ protected:
+  void Filas() override {
+    SentenciasGrabacion::Filas();
+    for (const auto& [clave, valor] : {std::pair{"TCMUTUALES", "MUT"}, std::pair{"CuentaMutualesAFacturar", "4.1.1.03"},
+                                       std::pair{"CuentaMutualesAImputar", "4.1.2.03"}}) {
+      for (const QString& f : qxtest::FilasConfiguracion(clave, valor)) base->Ejecutar(f);
+    }
+    base->Ejecutar(QStringLiteral(
+        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, ES, Modificanumeracion, EXTERNO, "
+        "X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO) VALUES ('MUT', 1, 'ASIENTO DE MUTUALES', 'Contable', "
+        "'X', '', 'NO', 'NO', '0009', 1, 99999999, 81)"));
   }
-  void GeneraAsientoMutuales(voucher::DatosComprobante&, voucher::EstadoAsiento&, QStringList& lista) override {
-    ++asientos;
-    voucher::AgregaSentencia(lista, QStringLiteral("UPDATE v_mv_mutuales SET DESCRIPCION = DESCRIPCION WHERE ID = -1"));
-  }
-  bool hay = false;
-  int asientos = 0;
 };
 
-TEST_P(SentenciasGrabacion, TheInvoicedMutualAidItemsTakeTheirEntryInsideTheScriptAheadOfTheSalesEntry) {
-  PendientesMutuales pendientes;
-  voucher::ServiciosPendientes* antes = voucher::ServiciosPendientes::Instalar(&pendientes);
-  for (const bool hay : {false, true}) {
-    pendientes.hay = hay;
-    pendientes.asientos = 0;
-    Graba(hay ? 5 : 4, 2);
-    const QString script = Script();
-    EXPECT_EQ(pendientes.asientos, hay ? 1 : 0) << hay;
-    const qsizetype asiento = script.indexOf(QLatin1String("SET DESCRIPCION = DESCRIPCION"));
-    const qsizetype ventas = script.indexOf(QLatin1String("INSERT INTO MV_ASIENTOS"), 0, Qt::CaseInsensitive);
-    if (!hay) {
-      EXPECT_LT(asiento, 0);
-      continue;
-    }
-    EXPECT_GE(script.indexOf(QLatin1String("SET FACTURA = '000100800005A'")), 0) << script.left(2000).toStdString();
-    EXPECT_GE(asiento, 0);
-    EXPECT_LT(asiento, ventas);
-  }
-  voucher::ServiciosPendientes::Instalar(antes);
+TEST_P(AsientoMutuales, TheInvoicedMutualAidItemsTakeTheirOwnEntry) {
+  const QString item = ItemDeMutual("A1", "CONSULTA");
+  ui::FlexGrid& g = *w->MSFlexGrid3;
+  Graba(7, 2);
+  g.SetRows(1);
+  const QString de = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'MUT' AND TC_ORIGEN = 'MUTL'");
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de), 2) << Script().left(4000).toStdString();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de +
+                   QStringLiteral(" AND CUENTA = '4.1.2.03' AND [Debe-Haber] = 'D' AND SECUENCIA = 1")),
+            1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de +
+                   QStringLiteral(" AND CUENTA = '4.1.1.03' AND [Debe-Haber] = 'H' AND SECUENCIA = 1")),
+            1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(DISTINCT IMPORTE)") + de), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de + QStringLiteral(" AND DETALLE = 'Por FC  0001-00800007-A'")), 2);
+  EXPECT_EQ(util::TextoCampo(*base->Dato(QStringLiteral("SELECT FACTURA FROM v_mv_mutuales WHERE ID = ") + item)),
+            QStringLiteral("000100800007A"));
+  // The entry's book moved past the number it gave.
+  EXPECT_GT(Cuenta(QStringLiteral("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'MUT'")), 81);
 }
+
+// A delivery note made from two budgets chosen together: the source row of the other-concepts
+// grid and lblTC as the multiple selection of pending vouchers leaves them.
+class RemitoDePresupuestos : public SentenciasGrabacion {
+ protected:
+  void Filas() override {
+    SentenciasGrabacion::Filas();
+    for (const QString& id : {kPrimero, kSegundo}) {
+      base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, CUENTA, IMPORTE, FINALIZADA) VALUES "
+                                    "('PR', '%1', '2101', 121.5, 0)")
+                         .arg(id));
+    }
+  }
+  // Saves delivery note 0001-008000NN A of two lines from the two budgets.
+  void GrabaRemito(int numero, bool falla = false) {
+    w->CmbTC->clear();
+    w->CmbTC->addItem(voucher::FrmMvVentas::EntradaTC(QStringLiteral("Remito"), QStringLiteral("RM")));
+    w->CmbTC->setCurrentIndex(0);
+    w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
+                                  &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("RM"),
+                                  w->MSFlexGrid4);
+    w->lblTC->setText(QStringLiteral("PRS"));
+    ui::FlexGrid& g = *w->MSFlexGrid3;
+    if (g.Cols() < ::ColConceptos::kColumnas) g.SetCols(::ColConceptos::kColumnas);
+    g.SetRows(2);
+    g.SetTextMatrix(1, ::ColConceptos::Detalle, kPrimero + QStringLiteral(",") + kSegundo);
+    g.SetTextMatrix(1, ::ColConceptos::TipoOrigen, QStringLiteral("PRS"));
+    qxtest::TotalesAl21(w->Totales(), vb::Currency(Lineas(numero, 2)));
+    Guarda(falla);
+  }
+  QString Id(int numero) const {
+    return QStringLiteral("0001") + QString::number(800000 + numero).rightJustified(8, QLatin1Char('0')) +
+           QStringLiteral("A");
+  }
+  long Aplicaciones(int numero) const {
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1'").arg(Id(numero)));
+  }
+  long Abiertos() const {
+    return Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'PR' AND FINALIZADA = 0 AND "
+                                 "IDCOMPROBANTE IN ('%1', '%2')")
+                      .arg(kPrimero, kSegundo));
+  }
+  const QString kPrimero = QStringLiteral("000900000081A"), kSegundo = QStringLiteral("000900000082A");
+};
+
+TEST_P(RemitoDePresupuestos, EachBudgetGetsItsApplicationRowAndIsClosedInTheVouchersTransaction) {
+  GrabaRemito(51);
+  EXPECT_EQ(Aplicaciones(51), 2);
+  for (const QString& id : {kPrimero, kSegundo}) {
+    const QString de = QStringLiteral(" FROM MV_APLICACION WHERE IDCOMPROBANTE = '%1' AND IDCOMPROBANTE_ORIGEN = '%2'")
+                           .arg(Id(51), id);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*)") + de + QStringLiteral(" AND TCO_ORIGEN = 'PR' AND SUCURSAL = "
+                                                                             "'0001' AND NUMERO = '00800051' AND "
+                                                                             "LETRA = 'A' AND CUENTA = '2101'")),
+              1)
+        << id.toStdString();
+    EXPECT_EQ(util::TextoANumero(*base->Dato(QStringLiteral("SELECT IMPORTE") + de)), 121.5);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'PR' AND FINALIZADA = 1 AND "
+                                    "FECHAFINALIZACION IS NOT NULL AND IDCOMPROBANTE = '%1'")
+                         .arg(id)),
+              1);
+  }
+  EXPECT_TRUE(Script().contains(QLatin1String("AND FINALIZADA = 0")));
+}
+
+TEST_P(RemitoDePresupuestos, AFailureAfterTheWriteBacksLeavesEveryBudgetOpen) {
+  // A sentence after them that the engine refuses.
+  servicios.alPunto = [](const QString& punto, QStringList& lista) {
+    if (punto == QLatin1String("sentencias")) {
+      voucher::AgregaSentencia(lista, QStringLiteral("INSERT INTO V_MV_CPTE (TC) VALUES (NULL)"));
+    }
+  };
+  GrabaRemito(52, true);
+  servicios.alPunto = nullptr;
+  EXPECT_EQ(Aplicaciones(52), 0);
+  EXPECT_EQ(Abiertos(), 2);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'").arg(Id(52))), 0);
+}
+
+TEST_P(RemitoDePresupuestos, ABudgetClosedMeanwhileByAnotherStationRollsTheSaveBackNamingIt) {
+  base->Ejecutar(QStringLiteral("UPDATE V_MV_CPTE SET FINALIZADA = 1 WHERE TC = 'PR' AND IDCOMPROBANTE = '%1'").arg(kSegundo));
+  GrabaRemito(53, true);
+  EXPECT_TRUE(Dijo(QStringLiteral("El comprobante de origen PR 0009-00000082A fue cerrado en otro puesto")))
+      << puesto.operador.Mensajes().join(QLatin1Char('|')).toStdString();
+  EXPECT_EQ(Aplicaciones(53), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE IDCOMPROBANTE = '%1'").arg(Id(53))), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'PR' AND FINALIZADA = 0 AND "
+                                  "IDCOMPROBANTE = '%1'")
+                       .arg(kPrimero)),
+            1);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, AsientoMutuales, qxtest::kMotores, qxtest::NombreMotorParam);
+INSTANTIATE_TEST_SUITE_P(Motores, RemitoDePresupuestos, qxtest::kMotores, qxtest::NombreMotorParam);
 
 // A firm that records what the customer takes away at the counter and keeps the rest of a sale
 // committed for the delivery run.

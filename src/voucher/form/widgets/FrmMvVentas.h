@@ -806,6 +806,16 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void BotonCargaCpte(int boton) override;
   bool FiltroCptesVencidos();
   bool BloqueaNotaPedido(bool MuestraMensaje, QString& Observaciones);
+  // What the save writes back to the sources and rows the voucher was made from, read from the
+  // other-concepts grid, lblTC and the header (FrmMvVentas_EscrituraOrigenes.cpp): the sentences
+  // go into the save's list or script, and those that must find their rows still pending into
+  // Grabacion.Exigidas.
+  void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra);
+  QString ScriptMutualesFacturadas(const QString& SucNroLetra);
+  void GeneraAsientoMutuales(QStringList& ListaDeSentencias);
+  QString ScriptBonosNC(const QString& SucNroLetra);
+  QString ScriptTareasFacturadas(const QString& SucNroLetra);
+  QString ScriptAplicacionOT(const QString& SucNroLetra);
 
   // The source's text for the advance invoice applied to the voucher (the observation row).
   QString ReferenciaAnticipo;

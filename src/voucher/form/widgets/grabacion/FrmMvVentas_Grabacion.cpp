@@ -76,6 +76,30 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
       return true;
     });
   }
+  void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra) override {
+    Ventana([&] {
+      w_.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);
+      return true;
+    });
+  }
+  QString ScriptMutualesFacturadas(const QString& SucNroLetra) override {
+    return Texto([&] { return w_.ScriptMutualesFacturadas(SucNroLetra); });
+  }
+  void GeneraAsientoMutuales(QStringList& ListaDeSentencias) override {
+    Ventana([&] {
+      w_.GeneraAsientoMutuales(ListaDeSentencias);
+      return true;
+    });
+  }
+  QString ScriptBonosNC(const QString& SucNroLetra) override {
+    return Texto([&] { return w_.ScriptBonosNC(SucNroLetra); });
+  }
+  QString ScriptTareasFacturadas(const QString& SucNroLetra) override {
+    return Texto([&] { return w_.ScriptTareasFacturadas(SucNroLetra); });
+  }
+  QString ScriptAplicacionOT(const QString& SucNroLetra) override {
+    return Texto([&] { return w_.ScriptAplicacionOT(SucNroLetra); });
+  }
   bool ConTurnoNumeracion() override { return ConTurnoDeNumeracion(w_); }
   std::unique_ptr<guardas::TurnoNumeracion> TomaTurnoNumeracion() override {
     // A new number goes into the header boxes, and from them into the save's fields.
@@ -88,6 +112,15 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
   }
 
  private:
+  template <class F>
+  QString Texto(F f) {
+    QString texto;
+    Ventana([&] {
+      texto = f();
+      return true;
+    });
+    return texto;
+  }
   template <class F>
   bool Ventana(F f) {
     w_.TomaResultadoGrabacion(d_);
