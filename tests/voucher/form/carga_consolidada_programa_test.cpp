@@ -138,6 +138,32 @@ TEST_P(CargaConsolidada, NothingTickedLoadsNothing) {
   EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
 }
 
+// The list of the sources holds 40 keys a row: 40 make one row (39 commas), 41 two (40 and 1),
+// 80 exactly two; a row follows the other concepts the sources brought.
+TEST_P(CargaConsolidada, TheListOfTheSourcesHoldsFortyKeysARow) {
+  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
+  ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("3061")));
+  puesto.operador.Limpiar();
+  const auto claves = [](int n) {
+    QStringList c;
+    for (int i = 1; i <= n; ++i) c << QStringLiteral("0008%1R").arg(i, 8, 10, QLatin1Char('0'));  // no such notes
+    return c;
+  };
+  for (int n : {40, 41, 80}) {
+    SCOPED_TRACE(n);
+    w->CargaPendientesElegidos(claves(n), QStringLiteral("RM"));
+    const QStringList filas = Origenes();
+    ASSERT_EQ(filas.size(), n > 40 ? 2 : 1);
+    const QStringList primera = filas[0].section(QLatin1Char('|'), 0, 0).split(QLatin1Char(','));
+    EXPECT_EQ(primera, claves(40));
+    if (n > 40) {
+      EXPECT_EQ(filas[1].section(QLatin1Char('|'), 0, 0).split(QLatin1Char(',')), claves(n).mid(40));
+    }
+    EXPECT_EQ(w->lblTC->text(), QStringLiteral("RMS"));
+    EXPECT_TRUE(Lineas().isEmpty());
+  }
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, CargaConsolidada, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

@@ -1070,6 +1070,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // are listed in the other-concepts grid for the save (column 4 `TcOrigen` + "S") and the
   // header takes the first one's data.
   void SeleccionaPendientes(const QString& Filtro, const QString& TcOrigen);
+  // What SeleccionaPendientes does with the sources chosen (`valores`, keys in the lookup's
+  // order; none: only the save button enabled).
+  void CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen);
   // One stored source appended to the three grids: tasks, article lines (less what other
   // vouchers applied, repeated articles merged when `RestaAplicados`) and other concepts.
   // `IdRepartoOrigen` -98 copies the quantities negated. Each step under the error routine

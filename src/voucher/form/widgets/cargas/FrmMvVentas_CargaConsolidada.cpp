@@ -106,8 +106,11 @@ void FrmMvVentas::SeleccionaPendientes(const QString& Filtro, const QString& TcO
   cons.CampoDevuelto = QStringLiteral("IdComprobante");
   QString campoBusqueda, where;
   cons.ConsultaSearch(sql, nullptr, QString(), campoBusqueda, where);
-  const QStringList valores = cons.Valores ? *cons.Valores : QStringList();
+  CargaPendientesElegidos(cons.Valores ? *cons.Valores : QStringList(), TcOrigen);
+}
 
+void FrmMvVentas::CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen) {
+  const bool esOT = Igual(TcOrigen, "OT");
   QString clave;
   if (!valores.isEmpty()) {
     // 4. The grids afresh: what was entered goes.
