@@ -15,6 +15,8 @@
 #include <benchmark/benchmark.h>
 
 #include <QComboBox>
+#include <QHash>
+#include <cstdio>
 #include <chrono>
 #include <memory>
 
@@ -38,7 +40,8 @@ constexpr int kPresupuestos = 5;
 constexpr int kLineas = 100;
 constexpr int kArticulos = 150;  // each budget takes 100 of them: they share most
 
-QString Codigo(int i) { return QStringLiteral("C%1").arg(i, 4, 10, QLatin1Char('0')).rightJustified(25); }
+// Codes of digits, kept right-aligned in 25 characters as the suite stores them.
+QString Codigo(int i) { return QString::number(5000 + i).rightJustified(25); }
 QString Presupuesto(int p) { return QStringLiteral("0009%1X").arg(770 + p, 8, 10, QLatin1Char('0')); }
 
 QStringList Filas() {
@@ -92,6 +95,7 @@ struct Puesto : bench::PuestoBench {
     });
     Db().gCnn.SetStatementTrace([this](const QString& s) {
       if (s.contains(QLatin1String("VT_V_MV_INSUMOS_APLICACION"), Qt::CaseInsensitive)) ++aplicadas;
+      if (listar) ++porClase[s.left(s.indexOf(QLatin1String(" WHERE"), 0, Qt::CaseInsensitive)).left(90)];
     });
   }
   ~Puesto() { Db().gCnn.SetStatementTrace(nullptr); }
@@ -120,6 +124,9 @@ struct Puesto : bench::PuestoBench {
   }
   int aplicadas = 0;
   int filas = 0;
+  // QX_BENCH_SENTENCIAS=1: the statements of the loads counted by their text before WHERE.
+  const bool listar = qEnvironmentVariableIsSet("QX_BENCH_SENTENCIAS");
+  QHash<QString, int> porClase;
 };
 
 void BM_CargaConsolidada(benchmark::State& state, Motor motor) {
@@ -150,6 +157,9 @@ void BM_CargaConsolidada(benchmark::State& state, Motor motor) {
   state.counters["sent"] = benchmark::Counter(sumaSent / static_cast<double>(n));
   state.counters["lecturas_aplicadas"] = benchmark::Counter(lecturas / kPresupuestos);
   state.counters["filas"] = benchmark::Counter(p->filas);
+  for (auto it = p->porClase.cbegin(); it != p->porClase.cend(); ++it) {
+    if (it.value() >= 100) std::fprintf(stderr, "%7d  %s\n", it.value(), qPrintable(it.key()));
+  }
 }
 
 BENCHMARK_CAPTURE(BM_CargaConsolidada, SQLite, Motor::SQLite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);

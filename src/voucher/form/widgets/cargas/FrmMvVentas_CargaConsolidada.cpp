@@ -119,9 +119,15 @@ void FrmMvVentas::CargaPendientesElegidos(const QStringList& valores, const QStr
     gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
                                &EditorDe(txtEdit3), obj(), FNTC(), nullptr);
     CargaAnchoColumnas();
-    // 5. Every source, appended.
+    // 5. Every source, appended: the cell events stand still while a loader writes the lines.
     {
       data::LecturasRecordadas lecturas(Db());
+      struct Carga {
+        bool& cargando;
+        const bool antes;
+        ~Carga() { cargando = antes; }
+      } carga{Comprobante.CargandoLineas, Comprobante.CargandoLineas};
+      Comprobante.CargandoLineas = true;
       for (const QString& valor : valores) {
         QString tc = TcOrigen, id = valor, complemento = QStringLiteral("0");
         bool resta = true;
