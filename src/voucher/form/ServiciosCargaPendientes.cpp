@@ -9,10 +9,6 @@ namespace voucher {
 
 ServiciosCargaPendientes::~ServiciosCargaPendientes() = default;
 
-void ServiciosCargaPendientes::SeleccionaPendientes(VentanaComprobante&, const QString&, const QString&) {
-  ui::AvisaVentanaNoDisponible(QStringLiteral("SeleccionaPendientes"));
-}
-
 void ServiciosCargaPendientes::CargarMutuales(VentanaComprobante&) { ui::AvisaVentanaNoDisponible(QStringLiteral("Mutuales")); }
 
 ServiciosCargaPendientes& ServiciosCargaPendientes::Actual() { return vb::Ranura<ServiciosCargaPendientes>::La().Actual(); }

@@ -21,6 +21,8 @@
 
 #include "controls/widgets/UtilTql.h"
 #include "data/DB_Dll.h"
+#include "lookup/Lib_ClsCons3.h"
+#include "lookup/widgets/Pantallas.h"
 #include "platform/ui/Toolbar.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
@@ -54,15 +56,12 @@ class ConsultaComprobantesFalsa : public voucher::VentanaConsultaComprobantes {
   std::function<void(voucher::VentanaConsultaComprobantes&)> elige_;
 };
 
-// The load's parts built apart, recording what reached them.
+// The load's part built apart (the mutual-aid items), recording what reached it; the window's
+// own consolidated selection is recorded as its lookup of the pending sources shows (Abre).
 class CargaPendientesFalsa : public voucher::ServiciosCargaPendientes {
  public:
   ~CargaPendientesFalsa() override {
     if (&voucher::ServiciosCargaPendientes::Actual() == this) voucher::ServiciosCargaPendientes::Instalar(nullptr);
-  }
-  void SeleccionaPendientes(voucher::VentanaComprobante&, const QString& Filtro, const QString& TcOrigen) override {
-    selecciones.push_back({TcOrigen, Filtro});
-    pasos << QStringLiteral("selecciona");
   }
   void CargarMutuales(voucher::VentanaComprobante&) override { pasos << QStringLiteral("mutuales"); }
 
@@ -110,6 +109,16 @@ class BancoCarga {
     voucher::ServiciosAutoguardado::Instalar(&autosave);
     voucher::ServiciosCargaPendientes::Instalar(&carga);
     AbreSesionVentas(base);
+    lookup::InstalaConsultas();
+    // The list of the consolidated selection: its type (TC = '..') and statement recorded as a
+    // step "selecciona", closed without a choice.
+    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [this](QObject*) {
+      const QString sql = lookup::Lib_ClsCons3::Actual().UltimaSentencia();
+      static const QRegularExpression kTipo(QStringLiteral("TC = '([^']*)'"));
+      carga.selecciones.push_back({kTipo.match(sql).captured(1), sql});
+      carga.pasos << QStringLiteral("selecciona");
+      return 0;
+    });
     w = VentanaVentas();
     w->CmbTC->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
     w->CmbTC->addItem(QStringLiteral("Nota de Pedido") + QString(30, QLatin1Char(' ')) + QStringLiteral("NP"));

@@ -1074,6 +1074,22 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // What of the article the voucher still has to deliver: its first line's quantity less the
   // first stock row's, never below 0.
   double CantRepartoPend(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo);
+  // Several pending sources in one voucher (cargas/FrmMvVentas_CargaConsolidada*.cpp): the
+  // operator ticks pending sources of type `TcOrigen` ("PR", "OT", "RM") of the customer that
+  // match `Filtro`; the grids are laid out afresh and receive every chosen source, the sources
+  // are listed in the other-concepts grid for the save (column 4 `TcOrigen` + "S") and the
+  // header takes the first one's data.
+  void SeleccionaPendientes(const QString& Filtro, const QString& TcOrigen);
+  // What SeleccionaPendientes does with the sources chosen (`valores`, keys in the lookup's
+  // order; none: only the save button enabled).
+  void CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen);
+  // One stored source appended to the three grids: tasks, article lines (less what other
+  // vouchers applied, repeated articles merged when `RestaAplicados`) and other concepts.
+  // `IdRepartoOrigen` -98 copies the quantities negated. Each step under the error routine
+  // "AsignarDatosPresupuesto".
+  void AsignarDatosPresupuesto(QString& TcOrigen, QString& IdComprobanteOrigen, QString& IdComplementoOrigen,
+                               ui::FlexGrid& GrillaTareas, ui::FlexGrid& GrillaArticulos,
+                               ui::FlexGrid& GrillaOtrosConceptos, bool& RestaAplicados, std::int16_t& IdRepartoOrigen);
   // The query of today's open, unprepared orders of the business unit that ask for the article
   // of the current article row (columns id, IDCOMPROBANTE, Cantidad).
   QString SentenciaSQL1();

@@ -301,6 +301,22 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->MSFlexGrid2->SetCol(0);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
+  // The demo's delivery notes RM 0009-00000063 R and 00000064 R of customer 3061 ticked together
+  // for an invoice: each note's own pending water (the second's partly invoiced), the chalk of
+  // both merged into one line, the notes listed for the save in the other concepts.
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_CargaConsolidada"),
+                       QStringLiteral("Dos remitos consolidados en una factura: lo pendiente de cada uno"), [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         w->TXTFIELDS[0]->setText(QStringLiteral("3061"));
+                         w->CampoValida(w->TXTFIELDS[0]);
+                         w->CargaPendientesElegidos({QStringLiteral("000900000063R"), QStringLiteral("000900000064R")},
+                                                    QStringLiteral("RM"));
+                         w->SSTab1->setCurrentIndex(1);
+                         w->MSFlexGrid2->SetRow(1);
+                         w->MSFlexGrid2->SetCol(0);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
 }
 
 }  // namespace voucher

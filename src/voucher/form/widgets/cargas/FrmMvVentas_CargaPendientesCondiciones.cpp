@@ -94,7 +94,7 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesPresupuestos(CargaPendien
       PreguntaConsolidado({QStringLiteral("Desea realizar una consulta de presupuestos consolidados?"), QStringLiteral("Confirma?"),
                            QStringLiteral("SI = Consulta de Presupuestos Consolidados"),
                            QStringLiteral("NO = Consulta de Presupuestos Individual")})) {
-    ServiciosCargaPendientes::Actual().SeleccionaPendientes(*this, carga.Filtro, QStringLiteral("PR"));
+    SeleccionaPendientes(carga.Filtro, QStringLiteral("PR"));
     HabilitaGrabar(true);
     return SalidaCondiciones::Fin;
   }
@@ -127,7 +127,7 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesOrdenesTrabajo(CargaPendi
                            "realizando un consolidado de los articulos contenidos en cada Orden de trabajo"),
             QStringLiteral("Confirma?"), QStringLiteral("SI = Consulta de Ordenes de trabajo Consolidados"),
             QStringLiteral("NO = Consulta de Ordenes de trabajo Individual")}))) {
-    ServiciosCargaPendientes::Actual().SeleccionaPendientes(*this, carga.Filtro, QStringLiteral("OT"));
+    SeleccionaPendientes(carga.Filtro, QStringLiteral("OT"));
     HabilitaGrabar(true);
     return SalidaCondiciones::Fin;
   }
@@ -165,7 +165,7 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CondicionesRemitos(CargaPendiente& c
     if (EsUno(tipo, {"RM"})) {
       Avisa(QStringLiteral("NO PUEDE GENERAR UN REMITO BASADO EN UN REMITO!!!"));
     } else {
-      ServiciosCargaPendientes::Actual().SeleccionaPendientes(*this, carga.Filtro, QStringLiteral("RM"));
+      SeleccionaPendientes(carga.Filtro, QStringLiteral("RM"));
       RevisaPreciosOrigen(QStringLiteral("RM"));
     }
     HabilitaGrabar(true);
