@@ -7,7 +7,6 @@ namespace voucher {
 void ServiciosPendientes::AplicaComprobantesOrigen(DatosComprobante&, QStringList&, const QString&, const QString&) {}
 QString ServiciosPendientes::ScriptMutualesFacturadas(DatosComprobante&, const QString&) { return QString(); }
 void ServiciosPendientes::GeneraAsientoMutuales(DatosComprobante&, EstadoAsiento&, QStringList&) {}
-void ServiciosPendientes::ActualizaEntregaMostrador(DatosComprobante&, QStringList&) {}
 QString ServiciosPendientes::ScriptBonosNC(DatosComprobante&, const QString&) { return QString(); }
 QString ServiciosPendientes::ScriptTareasFacturadas(DatosComprobante&, const QString&) { return QString(); }
 QString ServiciosPendientes::ScriptAplicacionOT(DatosComprobante&, const QString&) { return QString(); }

@@ -29,10 +29,6 @@ class ServiciosPendientes {
   // was not empty. It also leaves the mutual-aid voucher's type and number in the entry state
   // (TcMutual, SucNroLetraMutual), for the origin of the voucher's own journal lines.
   virtual void GeneraAsientoMutuales(DatosComprobante& datos, EstadoAsiento& asiento, QStringList& ListaDeSentencias);
-  // FrmMvVentas.ActualizaEntregaMostrador: the stock movement of what the customer took away at
-  // the counter (the article grid's "Entregado" column) of a sale whose goods stay for the
-  // delivery run, appended to the list so that it goes with the voucher's own transaction.
-  virtual void ActualizaEntregaMostrador(DatosComprobante& datos, QStringList& ListaDeSentencias);
   // FrmMvVentas.ScriptBonosNC, ScriptTareasFacturadas, ScriptAplicacionOT: zero or more
   // statements, each preceded by CR LF.
   virtual QString ScriptBonosNC(DatosComprobante& datos, const QString& SucNroLetra);
