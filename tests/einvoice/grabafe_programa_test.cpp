@@ -25,6 +25,7 @@
 #include "session/ModGlobal.h"
 #include "support/ParteInstalada.h"
 #include "support/ServidorArca.h"
+#include "support/TrazaSentencias.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosValidacion.h"
@@ -76,16 +77,8 @@ class GrabaFE : public qxtest::DemoAMano {
   void FacturaB() { ASSERT_NO_FATAL_FAILURE(Comprobante("EFC", "1.3.0000", {{"1", "2"}})); }
 
   // The index in the statement trace of the first statement holding `texto` (-1: none).
-  int EnTraza(const QString& texto, int desde = 0) const {
-    for (int i = desde; i < traza.size(); ++i)
-      if (traza[i].contains(texto, Qt::CaseInsensitive)) return i;
-    return -1;
-  }
-  int Commit() const {
-    for (int i = 0; i < traza.size(); ++i)
-      if (traza[i].trimmed().startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)) return i;
-    return -1;
-  }
+  int EnTraza(const QString& texto, int desde = 0) const { return qxtest::EnTraza(traza, texto, desde); }
+  int Commit() const { return qxtest::CommitEnTraza(traza); }
   long Guardados(const QString& id, const char* tabla = "V_MV_CPTE") const {
     return Cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TC = 'FC' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tabla), id));
   }

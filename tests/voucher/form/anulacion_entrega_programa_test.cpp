@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "session/ModGlobal.h"
+#include "support/TrazaSentencias.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/ServiciosInicio.h"
@@ -62,16 +63,6 @@ class EntregaEnMostrador : public qxtest::DemoAMano {
     ASSERT_EQ(vb::Val(g.TextMatrix(1, A::Cantidad)), 3.0);
     puesto.operador.Limpiar();
   }
-  int EnTraza(const QString& texto) const {
-    for (int i = 0; i < traza.size(); ++i)
-      if (traza[i].contains(texto, Qt::CaseInsensitive)) return i;
-    return -1;
-  }
-  int Commit() const {
-    for (int i = 0; i < traza.size(); ++i)
-      if (traza[i].trimmed().startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)) return i;
-    return -1;
-  }
   QStringList traza;
 };
 
@@ -90,9 +81,9 @@ TEST_P(EntregaEnMostrador, OnlyTheLinesTakenAwayMoveStockMarkedInsideTheSave) {
   EXPECT_EQ(Texto("SELECT IDVIAJE FROM V_MV_STOCK" + donde), QStringLiteral("TTE"));
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK" + donde + " AND IDCOMPLEMENTO = 0"), 1);
   // Both written in the voucher's own transaction.
-  const int commit = Commit();
+  const int commit = qxtest::CommitEnTraza(traza);
   ASSERT_GE(commit, 0);
-  const int marca = EnTraza(QStringLiteral("IDVIAJE='TTE'"));
+  const int marca = qxtest::EnTraza(traza, QStringLiteral("IDVIAJE='TTE'"));
   ASSERT_GE(marca, 0);
   EXPECT_LT(marca, commit);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS" + donde), 2) << "the voucher keeps both lines";
