@@ -92,7 +92,9 @@ TEST_P(EntregaEnMostrador, OnlyTheLinesTakenAwayMoveStockMarkedInsideTheSave) {
 TEST_P(EntregaEnMostrador, AFailingStockMovementLeavesNeitherVoucherNorRows) {
   // The database refuses the counter-delivery mark, as a failing statement of the save would.
   if (GetParam() == qxtest::Motor::PostgreSQL) {
-    base->Ejecutar(QStringLiteral("ALTER TABLE V_MV_STOCK ADD CONSTRAINT CK_SIN_TTE CHECK (COALESCE(IDVIAJE, '') <> 'TTE')"));
+    // (NOT VALID: the demo's earlier counter deliveries stay; only rows written from here are checked.)
+    base->Ejecutar(QStringLiteral("ALTER TABLE V_MV_STOCK ADD CONSTRAINT CK_SIN_TTE "
+                                  "CHECK (COALESCE(IDVIAJE, '') <> 'TTE') NOT VALID"));
   } else {
     base->Ejecutar(QStringLiteral("CREATE TRIGGER TR_SIN_TTE BEFORE UPDATE ON V_MV_STOCK WHEN NEW.IDVIAJE = 'TTE' "
                                   "BEGIN SELECT RAISE(ABORT, 'sin entregas'); END"));
