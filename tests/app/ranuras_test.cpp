@@ -57,7 +57,6 @@
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosEnvio.h"
-#include "voucher/form/ServiciosFacturaElectronica.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosImpresion.h"
 #include "voucher/form/ServiciosInicio.h"
@@ -137,7 +136,6 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<voucher::cabecera::ServiciosCabecera>(),
       De<voucher::ServiciosGrabacion>(),
       De<voucher::ServiciosAsientos>(),
-      De<voucher::ServiciosFacturaElectronica>(),
       De<voucher::ServiciosAutorizacion>(),
       De<voucher::ServiciosAdicionalesVenta>(),
       De<voucher::ServiciosPendientes>(),

@@ -25,8 +25,10 @@
 #include "session/ModGlobal.h"
 #include "support/ParteInstalada.h"
 #include "support/ServidorArca.h"
+#include "support/TrazaSentencias.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
 
 namespace {
@@ -75,16 +77,8 @@ class GrabaFE : public qxtest::DemoAMano {
   void FacturaB() { ASSERT_NO_FATAL_FAILURE(Comprobante("EFC", "1.3.0000", {{"1", "2"}})); }
 
   // The index in the statement trace of the first statement holding `texto` (-1: none).
-  int EnTraza(const QString& texto, int desde = 0) const {
-    for (int i = desde; i < traza.size(); ++i)
-      if (traza[i].contains(texto, Qt::CaseInsensitive)) return i;
-    return -1;
-  }
-  int Commit() const {
-    for (int i = 0; i < traza.size(); ++i)
-      if (traza[i].trimmed().startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)) return i;
-    return -1;
-  }
+  int EnTraza(const QString& texto, int desde = 0) const { return qxtest::EnTraza(traza, texto, desde); }
+  int Commit() const { return qxtest::CommitEnTraza(traza); }
   long Guardados(const QString& id, const char* tabla = "V_MV_CPTE") const {
     return Cuenta(QStringLiteral("SELECT COUNT(*) FROM %1 WHERE TC = 'FC' AND IDCOMPROBANTE = '%2'").arg(QLatin1String(tabla), id));
   }
@@ -208,6 +202,44 @@ TEST_P(GrabaFE, ABookBehindTheServiceIsBroughtInStepAndSavedAsTheNextNumber) {
   EXPECT_EQ(Texto(QStringLiteral("SELECT B_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'FC' AND B_SUC_DEFAULT = '0010'")).toLong(),
             ultimo + 2)
       << "the book hands out the number after the authorised one";
+}
+
+// The service's next number is held by a stored invoice the service never authorised (one typed
+// at this point of sale before it was electronic): after the refusal the operator is offered to
+// move that invoice out of the way; once moved (the renumbering window), the voucher is saved
+// under the service's next number.
+TEST_P(GrabaFE, AStoredUnauthorisedInvoiceHoldingTheNextNumberIsOfferedForRenumbering) {
+  ASSERT_NO_FATAL_FAILURE(FacturaB());
+  const QString primero = Id();
+  const long ultimo = NumeroEnPantalla() + 4;
+  arca.UltimoAutorizado(6, 10, ultimo);
+  const QString siguiente =
+      primero.left(4) + QString::number(ultimo + 1).rightJustified(8, QLatin1Char('0')) + QStringLiteral("B");
+  base->Ejecutar("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, FECHA) VALUES ('FC', '" + siguiente +
+                 "', 0, '1.3.0000', '15/06/2026')");
+  // The renumbering window (FrmRenumera) moves the stored invoice to the point of sale it is given.
+  class Renumera : public qxtest::ParteInstalada<voucher::ServiciosValidacion> {
+   public:
+    bool GeneraFacturaEnBaseAOtra(const QString& tc, const QString& s, const QString& n, const QString& l,
+                                  const QString& nueva) override {
+      pedidos << tc + QStringLiteral(" ") + s + n + l + QStringLiteral(" -> ") + nueva;
+      ModGlobal::Estado().DbDllPrincipal().EjecutaConsultaSQL(
+          QStringLiteral("UPDATE V_MV_CPTE SET IDCOMPROBANTE = '%1' WHERE TC = 'FC' AND IDCOMPROBANTE = '%2'")
+              .arg(nueva.rightJustified(4, QLatin1Char('0')) + n + l, s + n + l));
+      return true;
+    }
+    QStringList pedidos;
+  } renumera;
+  puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("ya se encuentra registrado"));
+  traza.clear();
+  PulsaGrabar("EF");
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  ASSERT_EQ(renumera.pedidos.size(), 1) << Mensajes();
+  EXPECT_TRUE(renumera.pedidos.first().startsWith(QStringLiteral("FC ") + siguiente)) << renumera.pedidos.first().toStdString();
+  ASSERT_NO_FATAL_FAILURE(Autorizado("FC", siguiente, 6));
+  EXPECT_EQ(Guardados(primero), 0) << "the number the service refused is not stored";
+  EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE LIKE '%" + siguiente.mid(4) + "'"), 2)
+      << "the stored invoice moved to another point of sale, with the same number";
 }
 
 // A service that forgot the ticket answers the token error: the save asks for a new ticket once

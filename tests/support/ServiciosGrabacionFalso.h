@@ -1,6 +1,5 @@
 #pragma once
-// A fake of what the voucher save asks of parts built apart: the renumbering of an electronic
-// number's stored holder recorded (ServiciosFacturaElectronica), a fiscal printer
+// A fake of what the voucher save asks of parts built apart: a fiscal printer
 // that fails or asks for an adjustment as told (ServiciosImpresion), cost centres and a
 // reconciliation guard as told (ServiciosAsientos), the applied voucher of an electronic note as
 // told (ServiciosPendientes), the supervisor's approval as told (ServiciosAutorizacion), the sale
@@ -18,7 +17,6 @@
 #include "voucher/form/ServiciosAdicionalesVenta.h"
 #include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosAutorizacion.h"
-#include "voucher/form/ServiciosFacturaElectronica.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosImpresion.h"
 #include "voucher/form/ServiciosPendientes.h"
@@ -43,7 +41,7 @@ class ServiciosGrabacionFalsos {
 
   int impresiones = 0;
   voucher::PedidoImpresionFiscal impreso;  // what the last fiscal printing was given
-  QStringList corregidos, puntos;
+  QStringList puntos;
   QStringList complementos;  // the sale add-ons run after the commit, in order
   std::vector<voucher::FilaAutorizacion> filas;
 
@@ -54,17 +52,6 @@ class ServiciosGrabacionFalsos {
     void Punto(const QString& nombre, QStringList& lista) override {
       f_.puntos << nombre;
       if (f_.alPunto) f_.alPunto(nombre, lista);
-    }
-
-   private:
-    ServiciosGrabacionFalsos& f_;
-  };
-
-  class Electronica : public ParteInstalada<voucher::ServiciosFacturaElectronica> {
-   public:
-    explicit Electronica(ServiciosGrabacionFalsos& f) : f_(f) {}
-    void CorrigeDuplicado(const QString& TC, const QString& SucNroLetra) override {
-      f_.corregidos << TC + QStringLiteral(" ") + SucNroLetra;
     }
 
    private:
@@ -91,9 +78,6 @@ class ServiciosGrabacionFalsos {
       Numero = f_.aplicado.mid(4, 8);
       Letra = f_.aplicado.mid(12, 1);
       TC = QStringLiteral("FC");
-    }
-    void ActualizaEntregaMostrador(voucher::DatosComprobante& d, QStringList& l) override {
-      siguiente.ActualizaEntregaMostrador(d, l);
     }
 
    private:
@@ -161,7 +145,6 @@ class ServiciosGrabacionFalsos {
   };
 
   Puntos puntos_{*this};
-  Electronica electronica_{*this};
   Asientos asientos_{*this};
   Pendientes pendientes_{*this};
   Autorizacion autorizacion_{*this};

@@ -3,8 +3,7 @@
 // a test can hold or end the program at a known place of the transaction; the built-in one does
 // nothing there. What the save asks of the parts of the program built apart has a slot for each
 // part: the cost centres, the reconciliation guard and the supplier-return entry
-// (ServiciosAsientos.h), the renumbering after the authority refused an electronic number
-// (ServiciosFacturaElectronica.h), the voucher an electronic note applies to
+// (ServiciosAsientos.h), the voucher an electronic note applies to
 // (ServiciosPendientes.h), the supervisor's approval
 // (ServiciosAutorizacion.h), the fiscal printer (ServiciosImpresion.h) and the sale add-ons after
 // the commit (ServiciosAdicionalesVenta.h).

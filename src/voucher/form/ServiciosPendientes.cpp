@@ -4,8 +4,6 @@
 
 namespace voucher {
 
-void ServiciosPendientes::ActualizaEntregaMostrador(DatosComprobante&, QStringList&) {}
-
 void ServiciosPendientes::PideComprobanteAplicado(bool, QString& Sucursal, QString& Numero, QString& Letra,
                                                   QString& TC) {
   Sucursal.clear();

@@ -6,10 +6,6 @@ namespace voucher {
 
 ServiciosValidacion::~ServiciosValidacion() = default;
 
-bool ServiciosValidacion::AnulacionCompleta(const QString&, const QString&, const QString&, const QString&) {
-  return false;
-}
-
 bool ServiciosValidacion::GeneraFacturaEnBaseAOtra(const QString&, const QString&, const QString&, const QString&,
                                                    const QString&) {
   return false;

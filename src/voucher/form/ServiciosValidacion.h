@@ -1,11 +1,10 @@
 #pragma once
 // What the header checks of the voucher key, the date and the business unit reach of parts of the
-// program built apart: the full deletion of a stored voucher (pending-voucher write-back), the
-// copy of a stored voucher to another point of sale (renumbering), the cash-box state (cash
-// register), the print destination and the fiscal printer's number (printing). (The delivery
-// and the stored order checks are the window's own.) Each later part installs its own; the
-// built-in one answers as a workstation without them: cash boxes read as their table says, no
-// deletion or copy done, no print destination, the fiscal number left as passed.
+// program built apart: the copy of a stored voucher to another point of sale (renumbering), the
+// cash-box state (cash register), the print destination and the fiscal printer's number
+// (printing). (The delivery and the stored order checks and the full deletion of a stored
+// annulled voucher are the window's own.) Each later part installs its own; the built-in one
+// answers as a workstation without them: cash boxes read as their table says, no copy done, no print destination, the fiscal number left as passed.
 #include <QString>
 
 namespace voucher {
@@ -14,9 +13,6 @@ class ServiciosValidacion {
  public:
   virtual ~ServiciosValidacion();
 
-  // FrmMvVentas.AnulacionCompleta: deletes the stored voucher with all its rows, on the main
-  // connection inside the caller's transaction; false when it could not.
-  virtual bool AnulacionCompleta(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra);
   // FrmRenumera.GeneraFacturaEnBaseAOtra: moves the stored voucher to `sucursalNueva`.
   virtual bool GeneraFacturaEnBaseAOtra(const QString& tc, const QString& sucursal, const QString& numero,
                                         const QString& letra, const QString& sucursalNueva);

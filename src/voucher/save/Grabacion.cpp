@@ -493,7 +493,10 @@ bool MotorGrabacion::RecolectaResto() {
   // The counter delivery of a sale whose goods stay for the delivery run (the stock did not move
   // with the voucher): its movement goes with the voucher's own transaction.
   if (Controles.Reparto && gCmnCpte().EntregadoMostrador() && !g.DescargaStock) {
-    ServiciosPendientes::Actual().ActualizaEntregaMostrador(Datos, lista);
+    if (!Ventana.ActualizaEntregaMostrador(lista)) {
+      Comprobante.ErrorValidacion = true;
+      return false;
+    }
   }
   return !Comprobante.ErrorValidacion;
 }

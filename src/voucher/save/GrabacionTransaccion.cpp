@@ -22,7 +22,6 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/ServiciosAsientos.h"
-#include "voucher/form/ServiciosFacturaElectronica.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
@@ -146,7 +145,6 @@ class TransaccionDeGrabacion {
         g_(m.Grabacion),
         sv_(ServiciosGrabacion::Actual()),
         asientos_(ServiciosAsientos::Actual()),
-        electronica_(ServiciosFacturaElectronica::Actual()),
         tipo_(m.FNTC().trimmed()) {}
 
   void Corre();
@@ -199,7 +197,6 @@ class TransaccionDeGrabacion {
   EstadoGrabacion& g_;
   ServiciosGrabacion& sv_;
   ServiciosAsientos& asientos_;
-  ServiciosFacturaElectronica& electronica_;
   const QString tipo_;
 };
 
@@ -356,7 +353,7 @@ bool TransaccionDeGrabacion::AutorizacionElectronica(data::TransaccionScript& t)
     Falla(t, {QStringLiteral("ROLLBACK TRANSACTION"), 0, g_.MensajeFE, 1, QString()});
     if (g_.MensajeFE.left(22).compare(QLatin1String("ERROR EN LA NUMERACION"), Qt::CaseInsensitive) == 0) {
       g_.ColisionNumeracion = true;
-      electronica_.CorrigeDuplicado(tipo_, g_.SucNroLetra);
+      m_.Ventana.CorrigeDuplicado();
       return false;
     }
     ModGlobal::InsertaAccionCpte(tipo_, g_.SucNroLetra, QStringLiteral("0"), true, false, false,

@@ -59,6 +59,20 @@ class VentanaGrabacion {
   virtual QString ScriptAplicacionOT(const QString& SucNroLetra) = 0;
   virtual bool ConTurnoNumeracion() { return false; }
   virtual std::unique_ptr<guardas::TurnoNumeracion> TomaTurnoNumeracion() { return nullptr; }
+
+  // ---- counter delivery and the repair of a refused electronic number
+  // The stock rows of what the customer took away at the counter of a sale kept for the delivery
+  // run (asked only when the voucher moves no stock itself), appended to the list so that they
+  // go with the voucher's own transaction; false when they could not be built (the save stops).
+  // None without a window: there is no delivered column.
+  virtual bool ActualizaEntregaMostrador(QStringList& ListaDeSentencias) {
+    (void)ListaDeSentencias;
+    return true;
+  }
+  // After the authority refused the voucher's number ("ERROR EN LA NUMERACION..."), the
+  // transaction rolled back: the numbering brought in step with the authority and the voucher
+  // given its next number. Nothing without a window.
+  virtual void CorrigeDuplicado() {}
 };
 
 // A save with no window: no texts, no credit limit, the printing left to the caller, no export

@@ -30,13 +30,6 @@ namespace {
 
 class ValidacionFalsa : public voucher::ServiciosValidacion {
  public:
-  bool AnulacionCompleta(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra) override {
-    anulados << tc + sucursal + numero + letra;
-    if (!anula) return false;
-    ModGlobal::Estado().DbDllPrincipal().EjecutaConsultaSQL(
-        QStringLiteral("DELETE FROM V_MV_CPTE WHERE IDCOMPROBANTE = '") + sucursal + numero + letra + QStringLiteral("'"));
-    return true;
-  }
   QString EstadoCaja(const QString& caja, const QString& fecha) override {
     return cerrada ? QStringLiteral("Cerrado") : QStringLiteral("Abierto");
   }
@@ -46,8 +39,6 @@ class ValidacionFalsa : public voucher::ServiciosValidacion {
     numero = numeroFiscal;
     return QString();
   }
-  QStringList anulados;
-  bool anula = true;
   bool cerrada = false;
   QString destino;
   QString sucursalFiscal, numeroFiscal;
@@ -290,7 +281,7 @@ TEST_P(FechaNumero, AnAnnulledVoucherShowsWhoAnnulledIt) {
   EXPECT_TRUE(UltimoMensaje().startsWith(
       QStringLiteral("El Comprobante Fue Anulado Previamente en la Terminal CAJA2 Por el Usuario de RedMARTA (marta) el ")))
       << UltimoMensaje().toStdString();
-  EXPECT_TRUE(validacion.anulados.isEmpty());
+  EXPECT_EQ(Filas(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE IDCOMPROBANTE = '000100000002A'")), 1);
 }
 
 TEST_P(FechaNumero, AnAnnulledFiscalVoucherIsDeletedOnlyWhenTheOperatorAgrees) {
@@ -308,18 +299,18 @@ TEST_P(FechaNumero, AnAnnulledFiscalVoucherIsDeletedOnlyWhenTheOperatorAgrees) {
   ASSERT_EQ(puesto.operador.Mensajes().size(), 2);
   EXPECT_TRUE(puesto.operador.Mensajes().first().contains(QStringLiteral("FC 0001 00000002A")));
   EXPECT_EQ(UltimoMensaje(), QStringLiteral("El Comprobante Fue Anulado Previamente "));
-  EXPECT_TRUE(validacion.anulados.isEmpty());
   EXPECT_EQ(Filas(stored), 1);
-  // The deletion fails: nothing of it stays.
-  validacion.anula = false;
+  // Authorised by the tax authority: refused, nothing deleted, no action row.
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE, Resultado) "
+                                "VALUES ('FC', '000100000002A', '76123456789012', 'A')"));
   letra(ui::vbYes);
-  EXPECT_EQ(validacion.anulados.size(), 1);
-  EXPECT_EQ(UltimoMensaje(), QStringLiteral("No se pudo eliminar el comprobante FC 0001 00000002A"));
+  EXPECT_EQ(UltimoMensaje(),
+            QStringLiteral("El comprobante FC 0001 00000002A tiene autorizacion electronica (CAE): no puede eliminarse."));
+  EXPECT_EQ(Filas(stored), 1);
   EXPECT_EQ(Filas(acciones), 0);
-  // Yes: deleted, with its action row, in one transaction.
-  validacion.anula = true;
+  base->Ejecutar(QStringLiteral("DELETE FROM V_MV_CPTE_ELECTRONICOS WHERE IDCOMPROBANTE = '000100000002A'"));
+  // Yes: deleted, with its action row.
   letra(ui::vbYes);
-  EXPECT_EQ(validacion.anulados.size(), 2);
   EXPECT_EQ(Filas(stored), 0);
   EXPECT_EQ(Filas(acciones), 1);
   EXPECT_EQ(Filas(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEACCIONES WHERE IDCOMPROBANTE = '000100000002A' AND Tipo_accion = 'B'")), 1);

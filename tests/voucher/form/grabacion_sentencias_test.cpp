@@ -103,6 +103,7 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
       g.SetTextMatrix(r, A::Cantidad, QStringLiteral("2"));
       g.SetTextMatrix(r, A::Importe, QString::number(100 + r));
       g.SetTextMatrix(r, A::IVA, QStringLiteral("21"));
+      g.SetTextMatrix(r, A::Entregado, r == 1 ? entregadoPrimera : QString());
     }
     return neto;
   }
@@ -151,6 +152,7 @@ class SentenciasGrabacion : public qxtest::VentanaDemo {
   qxtest::ServiciosGrabacionFalsos servicios;
   qxtest::RegistraDialogoFalso dialogos;
   QStringList traza;
+  QString entregadoPrimera;  // the "Entregado" cell of the first line
 };
 
 TEST_P(SentenciasGrabacion, TheStatementsBesidesTheScriptDoNotGrowWithTheLines) {
@@ -385,37 +387,25 @@ class EntregaMostrador : public SentenciasGrabacion {
   }
 };
 
-class PendientesEntrega : public voucher::ServiciosPendientes {
- public:
-  void ActualizaEntregaMostrador(voucher::DatosComprobante&, QStringList& lista) override {
-    ++entregas;
-    voucher::AgregaSentencia(lista, QStringLiteral("UPDATE v_mv_mutuales SET DESCRIPCION = DESCRIPCION WHERE ID = -2"));
-  }
-  int entregas = 0;
-};
-
-// The counter delivery is asked for only when the sale's goods stay for the delivery run (the box
+// The counter delivery is written only when the sale's goods stay for the delivery run (the box
 // ticked, the reservation confirmed: the voucher moved no stock itself), and its movement goes in
-// the voucher's one script.
+// the voucher's one script: only the line the customer took away, with what was taken.
 TEST_P(EntregaMostrador, TheCounterDeliveryOfASaleKeptForTheDeliveryRunGoesInTheScript) {
-  PendientesEntrega pendientes;
-  voucher::ServiciosPendientes* antes = voucher::ServiciosPendientes::Instalar(&pendientes);
+  entregadoPrimera = QStringLiteral("1");
   for (const bool reparto : {false, true}) {
     SCOPED_TRACE(reparto);
-    pendientes.entregas = 0;
     w->ChkReparto->setChecked(reparto);
     const int numero = reparto ? 7 : 6;
     Graba(numero, 2);
     const QString script = Script();
-    EXPECT_EQ(pendientes.entregas, reparto ? 1 : 0);
-    EXPECT_EQ(script.contains(QLatin1String("WHERE ID = -2")), reparto);
+    EXPECT_EQ(script.contains(QLatin1String("IDVIAJE='TTE'")), reparto);
     const QString id = QStringLiteral("0001008000") + QString::number(numero).rightJustified(2, QLatin1Char('0')) +
                        QStringLiteral("A");
-    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDCOMPROBANTE = '") + id + QStringLiteral("'")),
-              reparto ? 0 : 2);
+    const QString stock = QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE IDCOMPROBANTE = '") + id + QStringLiteral("'");
+    EXPECT_EQ(Cuenta(stock), reparto ? 1 : 2);
+    EXPECT_EQ(Cuenta(stock + QStringLiteral(" AND IDVIAJE = 'TTE' AND CANTIDAD = -1")), reparto ? 1 : 0);
   }
   w->ChkReparto->setChecked(false);
-  voucher::ServiciosPendientes::Instalar(antes);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, EntregaMostrador, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -926,6 +926,21 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // A stored voucher without electronic authorisation holds the key the electronic service
   // proposes: the operator may have it moved to another point of sale (FrmRenumera).
   void RenumeraPorElectronica(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
+  // The stored annulled voucher of the key deleted with everything its save wrote, its cash
+  // receipts' entries and application rows, the sources it was made from reopened (read from its
+  // own header and application rows), in one transaction script; a voucher the tax authority
+  // authorised is refused. False (the operator told why) when nothing was deleted
+  // (FrmMvVentas_AnulacionCompleta.cpp).
+  bool AnulacionCompleta(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra);
+  // After the tax authority refused the voucher's number: the electronic books brought in step
+  // with the authority, the book's next number in the header and, for an electronic invoice whose
+  // new number a stored voucher holds, the offer to move that voucher (FrmMvVentas_EntregaMostrador.cpp).
+  void CorrigeDuplicado();
+  // The stock rows of what the customer took away at the counter (the article grid's "Entregado"
+  // column) of a sale kept for the delivery run, collected into the save's list under the
+  // voucher's next free complement and marked 'TTE'; false when the stock writer failed
+  // (FrmMvVentas_EntregaMostrador.cpp).
+  bool ActualizaEntregaMostrador(QStringList& ListaDeSentencias);
   // The stored voucher of the header cursor (RsCabeceraCpte) shown again: header and lines.
   void AsignarDatos();
 

@@ -110,6 +110,15 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
     });
     return turno;
   }
+  bool ActualizaEntregaMostrador(QStringList& ListaDeSentencias) override {
+    return Ventana([&] { return w_.ActualizaEntregaMostrador(ListaDeSentencias); });
+  }
+  void CorrigeDuplicado() override {
+    Ventana([&] {
+      w_.CorrigeDuplicado();
+      return true;
+    });
+  }
 
  private:
   template <class F>

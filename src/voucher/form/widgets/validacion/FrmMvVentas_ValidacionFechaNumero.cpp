@@ -293,27 +293,8 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
                                "Desea eliminarlo definitivamente para volver a cargarlo?"),
             ui::vbYesNo | ui::vbQuestion, QStringLiteral("AVISO AL OPERADOR!"));
         if (respuesta == ui::vbYes) {
-          bool hecho = false;
-          try {
-            db.EjecutaConsultaSQL(QStringLiteral("BEGIN TRANSACTION"));
-            hecho = servicios.AnulacionCompleta(base, sucursalClave, numeroClave, letraClave);
-            if (hecho) {
-              ModGlobal::InsertaAccionCpte(util::CodigoSQL(base, 4), id, QStringLiteral("0"), false, false, true,
-                                           QStringLiteral("Eliminacion del comprobante anulado ") + nombre,
-                                           TXTFIELDS[0]->text(), false);
-              db.EjecutaConsultaSQL(QStringLiteral("COMMIT TRANSACTION"));
-            } else {
-              db.EjecutaConsultaSQL(QStringLiteral("ROLLBACK TRANSACTION"));
-            }
-          } catch (const std::exception&) {
-            // The deletion failed: nothing of it stays, and the operator is told below.
-            data::IgnoraErrores([&] { db.EjecutaConsultaSQL(QStringLiteral("ROLLBACK TRANSACTION")); });
-            hecho = false;
-          }
-          if (!hecho) {
-            op.MsgBox(QStringLiteral("No se pudo eliminar el comprobante ") + nombre, ui::vbCritical,
-                      QStringLiteral("Aviso al operador"));
-          }
+          // The deletion runs in one transaction and tells the operator itself why it could not.
+          AnulacionCompleta(base, sucursalClave, numeroClave, letraClave);
           return FinRama::Salir;
         }
       }
