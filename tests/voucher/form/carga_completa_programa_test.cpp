@@ -17,6 +17,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/FiltroLineas.h"
 #include "voucher/form/CargaPendientesBanco.h"
+#include "voucher/form/EligeEnConsulta.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
 
@@ -33,29 +34,7 @@ class CompletaEnPrograma : public qxtest::ProgramaDemo {
  protected:
   // F9, and the order `clave` chosen in the query window with the arrows, Space and Enter.
   void CargaPedido(const QString& clave) {
-    puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
-      auto* d = qobject_cast<FrmConsComprobantes*>(v);
-      EXPECT_NE(d, nullptr);
-      if (!d) return 0;
-      d->show();
-      QApplication::setActiveWindow(d);
-      d->ListView1->setFocus();
-      QApplication::processEvents();
-      int fila = 0;
-      for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) {
-        if (d->ListView1->Celda(i, 2).trimmed() == clave) fila = i;
-      }
-      EXPECT_GT(fila, 0) << "the order is listed";
-      for (int i = 1; i < fila; ++i) qxtest::Pulsa(Qt::Key_Down);
-      qxtest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
-      qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-      return d->result();
-    });
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
-    TeclaVentana(Qt::Key_F9);
-    QApplication::setActiveWindow(w.get());
-    QApplication::processEvents();
+    qxtest::EligeEnConsulta(puesto, *w, [this] { TeclaVentana(Qt::Key_F9); }, clave);
   }
   double Precio(int fila) const { return util::TextoANumero(w->MSFlexGrid2->TextMatrix(fila, Col::AuxPrecioSinIVA)); }
 

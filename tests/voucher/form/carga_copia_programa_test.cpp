@@ -162,7 +162,7 @@ TEST_P(CargaCopiaPedido, AnOrderLineTakesItsOwnQuantityToInvoiceAndThePreparedLo
     const char* lote;
     const char* serie;
     const char* umcb4;
-  } pesables[] = {{"901", 30, 5000, 0, "|Q17|", "|S1|S2|S3|", "CJ"}, {"902", 40, 25, 4, "", "", "BL"}};
+  } pesables[] = {{"901", 30, 5000, 0, "|Q17|", "|S1|S2|S3|", "CJ"}, {"902", 40, 100, 4, "", "", "BL"}};
   for (const Pesable& p : pesables) {
     SCOPED_TRACE(p.codigo);
     const int f = FilaDe(p.codigo);

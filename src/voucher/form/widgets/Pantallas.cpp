@@ -13,6 +13,8 @@
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
@@ -282,11 +284,14 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   // prepared lots on the lines of their articles, the order as the applied voucher.
   pantallas.Registrar({QStringLiteral("FrmMvVentas_CopiaPedido"),
                        QStringLiteral("Un pedido preparado copiado en una factura: cantidades a facturar y lotes"), [] {
+                         // Only prepared orders invoiced while the window loads the order; the
+                         // setting goes back as it was for the other screens.
+                         const QString antes = vb::Trim(ModGlobal::Cfg(QStringLiteral("FacturaNPPreparadas")));
+                         ModGlobal::GrabaCfg(QStringLiteral("FacturaNPPreparadas"), vb::Variant(QStringLiteral("SI")));
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
                          w->TXTFIELDS[0]->setText(QStringLiteral("1006"));
                          w->CampoValida(w->TXTFIELDS[0]);
-                         w->Inicio.FacturaNPPreparadas = true;
                          CargaPendiente carga;
                          carga.TC = QStringLiteral("NP");
                          carga.IdComprobante = QStringLiteral("000900000031X");
@@ -296,6 +301,8 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                            w->CargaCompletar(carga);
                          }
                          w->CargaCierre(carga);
+                         ModGlobal::GrabaCfg(QStringLiteral("FacturaNPPreparadas"),
+                                             vb::Variant(antes.isEmpty() ? QStringLiteral("NO") : antes));
                          w->SSTab1->setCurrentIndex(1);
                          w->MSFlexGrid2->SetRow(1);
                          w->MSFlexGrid2->SetCol(0);

@@ -1,7 +1,8 @@
 // FrmMvVentas: the closing steps of a load: the pending supplier credit note made the debit
 // note's lines (FrmMvVentas_CargaCierreNCPE.cpp), the window unlocked, the bulk-insertion menus
 // locked when the lines must stay as the source has them, the two client firms' order invoicing,
-// and the voucher's totals computed again without the totals window, the new total shown.
+// and the voucher's totals computed again without the totals window, the new total shown in the
+// total label and the status bar.
 #include <QAction>
 #include <QCheckBox>
 #include <QComboBox>
@@ -15,6 +16,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosFacturacionPedidos.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 
 namespace voucher {
 
@@ -82,6 +84,10 @@ void FrmMvVentas::TotalizaSinDialogo() {
   a.TotalizaTarjeta = false;
   clsTotales& totales = Totales();
   totales.Totalizar(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, condicion, letra, a);
+  // The status bar shows the same total (and the lines' bundles, kilos and cubic metres), not
+  // the one the lines left there while they were loaded.
+  calculo::PanelesDeBarra barra(StatB);
+  totales.MuestraImporte(calculo::Texto(totales.mTotal), &barra, nullptr, QString());
   LblTotal->setText(vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(totales.mTotal)), vb::Variant(2), 1)));
 }
 

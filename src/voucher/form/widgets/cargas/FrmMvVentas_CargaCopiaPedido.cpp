@@ -3,7 +3,10 @@
 // (column 98), or by its article when it has none, so that one article on two order lines keeps
 // each line's own values. Then: substituted lines entered again through the article editor, the
 // articles' UMCB4 and the stock available; with prepared-order invoicing the quantities still to
-// invoice and the lots and series of the finished preparations.
+// invoice (each line's amounts worked out again for its quantity) and the lots and series of the
+// finished preparations.
+#include <QCheckBox>
+
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
@@ -30,6 +33,45 @@ QString ClaveArticulo(const QString& codigo) { return vb::Trim(codigo).toUpper()
 QString Dividido(const QString& texto, double razon) {
   return util::TextoCampo(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(util::TextoANumero(vb::Variant(texto)) / razon)),
                                                vb::Variant(ModGlobal::kDecimalesConfigurados), 0, 0));
+}
+
+// Row r takes what its order line still has to invoice; a weighable line is re-expressed in the
+// article's base unit, its prices divided by the ratio between the two units.
+void AplicaCantidadAFacturar(ui::FlexGrid& g, int r, const CargaPendiente::LineaPedido& l, const QString& bulto,
+                             const QString& kilo) {
+  const QString Q = l.CantidadAFacturar;
+  const double q = util::TextoANumero(vb::Variant(Q));
+  if (q == 0) {
+    g.SetTextMatrix(r, A::Cantidad, QStringLiteral("0"));
+    g.SetTextMatrix(r, A::AuxCantidadUD, QStringLiteral("0"));
+    return;
+  }
+  g.SetTextMatrix(r, A::Cantidad, Q);
+  if (util::TextoANumero(vb::Variant(g.TextMatrix(r, A::AuxPesable))) == 0) return;
+  const QString U = l.CantidadAFacturarUD;
+  const double R = util::TextoANumero(vb::Variant(U)) / q;
+  if (!(R > 0)) return;
+  // A weighable line in the article's base unit.
+  g.SetTextMatrix(r, A::Cantidad, U);
+  g.SetTextMatrix(r, A::UD, g.TextMatrix(r, A::AuxIdUnidadBase));
+  double razon = R;
+  if (vb::Trim(l.IdUnidad) == bulto && vb::Trim(l.IdUnidadBase) == kilo) {
+    razon = util::TextoANumero(vb::Variant(l.CantidadUd));
+    g.SetTextMatrix(r, A::AuxCantBL, Q);
+  }
+  g.SetTextMatrix(r, A::AuxCantidadUD, U);
+  g.SetTextMatrix(r, A::AuxCoeficiente, QStringLiteral("1"));
+  g.SetTextMatrix(r, A::CantEquiv, U);
+  g.SetTextMatrix(r, A::AuxTipoCoeficiente, QStringLiteral("*"));
+  g.SetTextMatrix(r, A::AuxIdUnidadOriginal, g.TextMatrix(r, A::UD));
+  // A bundle line whose order line gives no kilograms per bundle has no ratio: its prices stay.
+  if (razon != 0) {
+    for (int col : {A::AuxCosto, A::AuxPrecioLista, A::AuxPrecioSinIVA, A::ImporteMoneda, A::Importe}) {
+      g.SetTextMatrix(r, col, Dividido(g.TextMatrix(r, col), razon));
+    }
+  }
+  g.SetTextMatrix(r, A::AuxPrecioOld, g.TextMatrix(r, A::Importe));
+  g.SetTextMatrix(r, A::AuxRestoPorAplicar, U);
 }
 
 }  // namespace
@@ -125,40 +167,12 @@ void FrmMvVentas::AplicaCantidadesAFacturar(CargaPendiente& carga) {
     g.SetRow(r);
     const int linea = r < static_cast<int>(carga.LineaDeFila.size()) ? carga.LineaDeFila[static_cast<std::size_t>(r)] : -1;
     if (linea < 0) continue;
-    const CargaPendiente::LineaPedido& l = carga.LineasPedido[static_cast<std::size_t>(linea)];
-    const QString Q = l.CantidadAFacturar;
-    const double q = util::TextoANumero(vb::Variant(Q));
-    if (q == 0) {
-      g.SetTextMatrix(r, A::Cantidad, QStringLiteral("0"));
-      g.SetTextMatrix(r, A::AuxCantidadUD, QStringLiteral("0"));
-      continue;
-    }
-    g.SetTextMatrix(r, A::Cantidad, Q);
-    if (util::TextoANumero(vb::Variant(g.TextMatrix(r, A::AuxPesable))) == 0) continue;
-    const QString U = l.CantidadAFacturarUD;
-    const double R = util::TextoANumero(vb::Variant(U)) / q;
-    if (!(R > 0)) continue;
-    // A weighable line in the article's base unit.
-    g.SetTextMatrix(r, A::Cantidad, U);
-    g.SetTextMatrix(r, A::UD, g.TextMatrix(r, A::AuxIdUnidadBase));
-    double razon = R;
-    if (vb::Trim(l.IdUnidad) == bulto && vb::Trim(l.IdUnidadBase) == kilo) {
-      razon = util::TextoANumero(vb::Variant(l.CantidadUd));
-      g.SetTextMatrix(r, A::AuxCantBL, Q);
-    }
-    g.SetTextMatrix(r, A::AuxCantidadUD, U);
-    g.SetTextMatrix(r, A::AuxCoeficiente, QStringLiteral("1"));
-    g.SetTextMatrix(r, A::CantEquiv, U);
-    g.SetTextMatrix(r, A::AuxTipoCoeficiente, QStringLiteral("*"));
-    g.SetTextMatrix(r, A::AuxIdUnidadOriginal, g.TextMatrix(r, A::UD));
-    // A bundle line without its quantity in base units has no ratio: its prices stay.
-    if (razon != 0) {
-      for (int col : {A::AuxCosto, A::AuxPrecioLista, A::AuxPrecioSinIVA, A::ImporteMoneda, A::Importe}) {
-        g.SetTextMatrix(r, col, Dividido(g.TextMatrix(r, col), razon));
-      }
-    }
-    g.SetTextMatrix(r, A::AuxPrecioOld, g.TextMatrix(r, A::Importe));
-    g.SetTextMatrix(r, A::AuxRestoPorAplicar, U);
+    AplicaCantidadAFacturar(g, r, carga.LineasPedido[static_cast<std::size_t>(linea)], bulto, kilo);
+    // The line's amounts worked out again for the quantity it now has, as typing it does.
+    QString letra = LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
+    Totales().TotalizaLineaArticulos(g, r, letra, g.TextMatrix(r, A::Codigo), false, false, ChkInsumosExentos->isChecked(),
+                                     true, FNTC(), Comprobante.RobaIvaProforma);
+    CalculaUnidadesLinea(false);
   }
 }
 
