@@ -15,6 +15,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
@@ -108,6 +109,40 @@ TEST_P(CargaConsolidada, BudgetsTickedTogetherMakeOneDeliveryNoteWithTheRepeated
   EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
 }
 
+// The delivery note of two budgets saved with F2: one application row per budget, each budget
+// closed, in the voucher's own transaction.
+TEST_P(CargaConsolidada, TheSaveOfADeliveryNoteOfTwoBudgetsAppliesAndClosesEach) {
+  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "RM"));
+  ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("3061")));
+  puesto.operador.Limpiar();
+  Tilda({QStringLiteral("000900000061X"), QStringLiteral("000900000062X")});
+  ASSERT_NO_FATAL_FAILURE(Carga(Qt::Key_F12, "Desea realizar una consulta de presupuestos consolidados?"));
+  const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+  puesto.operador.Limpiar();
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [](QObject* v) {
+    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    qxtest::Pulsa(Qt::Key_F2);
+    return 0;
+  });
+  QApplication::setActiveWindow(w.get());
+  qxtest::Pulsa(Qt::Key_F2);
+  QApplication::processEvents();
+  ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(id)), 1)
+      << Mensajes();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = 'RM' AND SUCURSAL + NUMERO + LETRA = '%1' "
+                                  "AND TCO_ORIGEN = 'PR' AND SUCURSAL_ORIGEN + NUMERO_ORIGEN + LETRA_ORIGEN IN "
+                                  "('000900000061X', '000900000062X')")
+                       .arg(id)),
+            2)
+      << Mensajes();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'PR' AND IDCOMPROBANTE IN ('000900000061X', "
+                                  "'000900000062X') AND FINALIZADA <> 0")),
+            2);
+}
+
 // Two delivery notes sharing the water and the chalk, the second's water partly invoiced (2 of
 // its 3 boxes), consolidated into an invoice: each note keeps its own pending water (1, and 1
 // box: what was invoiced of the second is not taken off the first), the chalk of both merged into
@@ -123,6 +158,7 @@ TEST_P(CargaConsolidada, DeliveryNotesSharingAnArticleEachCarryTheirOwnPendingQu
   EXPECT_DOUBLE_EQ(Numero(3, A::AuxRestoPorAplicar), 3) << "the rest to apply is the line's own";
   EXPECT_EQ(Origenes(), QStringList{"000900000063R,000900000064R|RMS|0|0"});
   EXPECT_EQ(w->lblTC->text(), QStringLiteral("RMS"));
+  EXPECT_NE(w->LblTotal->text().trimmed(), QStringLiteral("0,00")) << "the voucher's total is shown";
 }
 
 // Nothing ticked: the grids and flags stay, the voucher may be saved all the same.

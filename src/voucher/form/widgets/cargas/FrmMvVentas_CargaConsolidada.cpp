@@ -174,8 +174,12 @@ void FrmMvVentas::CargaPendientesElegidos(const QStringList& valores, const QStr
   Abre(QStringLiteral("SELECT * FROM V_MV_CPTE WITH(NOLOCK) WHERE TC = ") + Lit(TcOrigen) + QStringLiteral(" AND IDCOMPROBANTE = ") +
            Lit(clave),
        rs);
-  if (HayFila(rs)) AsignaDatosEncabezadoCpte(rs);
+  const bool cargado = HayFila(rs);
+  if (cargado) AsignaDatosEncabezadoCpte(rs);
   Db().CierraRecordset(rs);
+  // The voucher's total (and the status bar's) for the lines the sources brought, as the load of
+  // one source shows it.
+  if (cargado) TotalizaSinDialogo();
   // 10. The voucher may be saved.
   UtilTql1->SetGrabarEnabled(true);
 }
