@@ -69,6 +69,22 @@ class CargaConsolidada : public qxtest::ProgramaDemo {
     }
     return lineas;
   }
+  // Every article row shows the total of its own quantity at its price, its price written as
+  // every other row's (a merged or reduced row kept the source line's total).
+  void TotalesDeSusCantidades() const {
+    QString decimales;
+    for (int f = 1; f < w->MSFlexGrid2->Rows(); ++f) {
+      if (Celda(f, A::Codigo).isEmpty()) continue;
+      EXPECT_DOUBLE_EQ(Numero(f, A::Total), Numero(f, A::Importe) * Numero(f, A::Cantidad))
+          << "row " << f << ": " << Celda(f, A::Codigo).toStdString() << " " << Celda(f, A::Cantidad).toStdString() << " x "
+          << Celda(f, A::Importe).toStdString() << " shows " << Celda(f, A::Total).toStdString();
+      const QString precio = Celda(f, A::Importe);
+      const int coma = precio.lastIndexOf(QLatin1Char(','));
+      const QString estos = coma < 0 ? QString() : precio.mid(coma);
+      if (f == 1) decimales = estos;
+      EXPECT_EQ(estos.size(), decimales.size()) << "row " << f << "'s price " << precio.toStdString();
+    }
+  }
   // The other-concepts rows that list the sources: "list|type".
   QStringList Origenes() const {
     QStringList filas;
@@ -100,6 +116,7 @@ TEST_P(CargaConsolidada, BudgetsTickedTogetherMakeOneDeliveryNoteWithTheRepeated
   EXPECT_EQ(Celda(1, A::IdCpteCargado), QStringLiteral("000900000061X"));
   EXPECT_EQ(Celda(2, A::IdCpteCargado), QStringLiteral("000900000061X"));
   EXPECT_TRUE(Celda(3, A::Codigo).isEmpty()) << "the grid ends with an empty row";
+  TotalesDeSusCantidades();
   EXPECT_EQ(Origenes(), QStringList{"000900000061X,000900000062X|PRS|0|0"});
   EXPECT_EQ(w->lblTC->text(), QStringLiteral("PRS"));
   EXPECT_EQ(Campo("AP_SUCURSAL") + Campo("AP_NUMERO") + Campo("AP_LETRA"), QStringLiteral("000900000061X"));
@@ -159,6 +176,7 @@ TEST_P(CargaConsolidada, DeliveryNotesSharingAnArticleEachCarryTheirOwnPendingQu
   EXPECT_EQ(Origenes(), QStringList{"000900000063R,000900000064R|RMS|0|0"});
   EXPECT_EQ(w->lblTC->text(), QStringLiteral("RMS"));
   EXPECT_NE(w->LblTotal->text().trimmed(), QStringLiteral("0,00")) << "the voucher's total is shown";
+  TotalesDeSusCantidades();
 }
 
 // Nothing ticked: the grids and flags stay, the voucher may be saved all the same.

@@ -1034,6 +1034,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // With prepared-order invoicing: each line's quantity becomes what its order line still has to
   // invoice (a weighable line re-expressed in its base unit, its prices divided by the ratio).
   void AplicaCantidadesAFacturar(CargaPendiente& carga);
+  // A loaded article row's amounts worked out again for the quantity and price it now has, as
+  // typing them does (the row becomes the current one, on its code column).
+  void TotalizaFilaCargada(int fila);
   // The lots and series of the order's finished preparations, added to the first line of each
   // prepared article.
   void AgregaLotesSeriesPreparados(CargaPendiente& carga);

@@ -31,6 +31,19 @@ namespace voucher {
 
 namespace {
 
+// The cell events stand still while the scope lasts (a loader writes the lines).
+class LineasEnCarga {
+ public:
+  explicit LineasEnCarga(bool& cargando) : cargando_(cargando), antes_(cargando) { cargando_ = true; }
+  ~LineasEnCarga() { cargando_ = antes_; }
+  LineasEnCarga(const LineasEnCarga&) = delete;
+  LineasEnCarga& operator=(const LineasEnCarga&) = delete;
+
+ private:
+  bool& cargando_;
+  const bool antes_;
+};
+
 using vb::Igual;
 
 data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
@@ -122,12 +135,7 @@ void FrmMvVentas::CargaPendientesElegidos(const QStringList& valores, const QStr
     // 5. Every source, appended: the cell events stand still while a loader writes the lines.
     {
       data::LecturasRecordadas lecturas(Db());
-      struct Carga {
-        bool& cargando;
-        const bool antes;
-        ~Carga() { cargando = antes; }
-      } carga{Comprobante.CargandoLineas, Comprobante.CargandoLineas};
-      Comprobante.CargandoLineas = true;
+      const LineasEnCarga carga(Comprobante.CargandoLineas);
       for (const QString& valor : valores) {
         QString tc = TcOrigen, id = valor, complemento = QStringLiteral("0");
         bool resta = true;
@@ -177,6 +185,15 @@ void FrmMvVentas::CargaPendientesElegidos(const QStringList& valores, const QStr
   const bool cargado = HayFila(rs);
   if (cargado) AsignaDatosEncabezadoCpte(rs);
   Db().CierraRecordset(rs);
+  // Rows merged or reduced by what other vouchers applied carry the source line's amounts: every
+  // loaded row shows those of the quantity and price it now has, under the header's VAT condition.
+  if (cargado) {
+    const LineasEnCarga carga(Comprobante.CargandoLineas);
+    const ui::FlexGrid& articulos = *MSFlexGrid2;
+    for (int f = 1; f < articulos.Rows(); ++f) {
+      if (!vb::Trim(articulos.TextMatrix(f, ColArticulos::Codigo)).isEmpty()) TotalizaFilaCargada(f);
+    }
+  }
   // The voucher's total (and the status bar's) for the lines the sources brought, as the load of
   // one source shows it.
   if (cargado) TotalizaSinDialogo();

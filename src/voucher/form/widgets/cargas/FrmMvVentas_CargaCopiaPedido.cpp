@@ -160,20 +160,29 @@ void FrmMvVentas::AplicaCantidadesAFacturar(CargaPendiente& carga) {
   const session::EstadoConfiguracion& cfg = session::EstadoConfiguracion::Actual();
   const QString bulto = vb::Trim(cfg.UnidadMedidaBL), kilo = vb::Trim(cfg.UnidadMedidaKG);
   const int filas = g.Rows();
-  // Walked on the code column: a row made current on its quantity would open the bundle/kilo box.
-  g.SetCol(A::Codigo);
   for (int r = 1; r < filas && r < g.Rows(); ++r) {
     ui::DoEvents();
-    g.SetRow(r);
     const int linea = r < static_cast<int>(carga.LineaDeFila.size()) ? carga.LineaDeFila[static_cast<std::size_t>(r)] : -1;
-    if (linea < 0) continue;
+    if (linea < 0) {
+      // Walked on the code column: a row made current on its quantity would open the bundle/kilo box.
+      g.SetCol(A::Codigo);
+      g.SetRow(r);
+      continue;
+    }
     AplicaCantidadAFacturar(g, r, carga.LineasPedido[static_cast<std::size_t>(linea)], bulto, kilo);
-    // The line's amounts worked out again for the quantity it now has, as typing it does.
-    QString letra = LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
-    Totales().TotalizaLineaArticulos(g, r, letra, g.TextMatrix(r, A::Codigo), false, false, ChkInsumosExentos->isChecked(),
-                                     true, FNTC(), Comprobante.RobaIvaProforma);
-    CalculaUnidadesLinea(false);
+    TotalizaFilaCargada(r);
   }
+}
+
+void FrmMvVentas::TotalizaFilaCargada(int fila) {
+  ui::FlexGrid& g = *MSFlexGrid2;
+  // Walked on the code column: a row made current on its quantity would open the bundle/kilo box.
+  g.SetCol(A::Codigo);
+  g.SetRow(fila);
+  QString letra = LetraLineas(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))));
+  Totales().TotalizaLineaArticulos(g, fila, letra, g.TextMatrix(fila, A::Codigo), false, false, ChkInsumosExentos->isChecked(),
+                                   true, FNTC(), Comprobante.RobaIvaProforma);
+  CalculaUnidadesLinea(false);
 }
 
 void FrmMvVentas::AgregaLotesSeriesPreparados(CargaPendiente& carga) {
