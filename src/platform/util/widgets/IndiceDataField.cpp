@@ -37,6 +37,7 @@ void IndiceDataField::Filtra(QObject* control) {
     if (c == control) return;
   }
   control->installEventFilter(this);
+  connect(control, &QObject::destroyed, this, [this] { sucio_ = true; });
   filtrados_.emplace_back(control);
 }
 
@@ -44,6 +45,7 @@ void IndiceDataField::Rehace(const std::vector<QObject*>& controles) {
   controles_ = controles;
   vigilados_.assign(controles.begin(), controles.end());
   indices_.clear();
+  buscados_.clear();
   fueraDeAscii_ = false;
   for (size_t i = 0; i < controles.size(); ++i) {
     QObject* control = controles[i];
@@ -67,7 +69,11 @@ int IndiceDataField::Busca(const QString& nombre) const {
     }
     return -1;
   }
-  return indices_.value(Clave(nombre), -1);
+  const auto visto = buscados_.constFind(nombre);
+  if (visto != buscados_.cend()) return *visto;
+  const int indice = indices_.value(Clave(nombre), -1);
+  buscados_.insert(nombre, indice);
+  return indice;
 }
 
 }  // namespace util

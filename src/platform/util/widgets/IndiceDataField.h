@@ -48,15 +48,15 @@ class IndiceDataField : public QObject {
   bool eventFilter(QObject* objeto, QEvent* evento) override;
 
  private:
+  // A control that went (another one may now stand at its address) is no longer the one the
+  // table was made from: its going marks the table (Filtra), so that only the addresses are
+  // compared here.
   template <class Arreglo>
   bool Vigente(const Arreglo& arreglo) const {
     if (sucio_) return false;
     size_t i = 0;
     for (const auto& control : arreglo) {
       if (i >= controles_.size() || controles_[i] != static_cast<QObject*>(control)) return false;
-      // A control that went (another one may now stand at its address) is no longer the one
-      // the table was made from.
-      if (control != nullptr && vigilados_[i].isNull()) return false;
       ++i;
     }
     return i == controles_.size();
@@ -69,6 +69,9 @@ class IndiceDataField : public QObject {
   std::vector<QPointer<QObject>> vigilados_;  // the same, each while it lives
   std::vector<QPointer<QObject>> filtrados_;  // the controls that have the event filter
   QHash<QString, int> indices_;
+  // The names looked for, as the callers write them, with what the table gave them: most are
+  // the same few texts, which then need no trimming or case folding.
+  mutable QHash<QString, int> buscados_;
   bool fueraDeAscii_ = false;  // some element's DataField is looked for element by element
   bool sucio_ = true;
 };
