@@ -227,6 +227,18 @@ TEST_P(MonedaYPercepciones, CancelarDevuelveLoQueMuestranLasCajasYNuncaUnaCotiza
   EXPECT_TRUE(operador.Mensajes().isEmpty());
 }
 
+TEST_P(MonedaYPercepciones, UnaMonedaFueraDeLaListaVaAlDialogoDeErrores) {
+  Abre();
+  operador.ResponderMsgBox(ui::vbAbort, QStringLiteral("(381)"));
+  bool mostrada = false;
+  const Cotizada r = PideCotizacion(QStringLiteral("9"), [&](payment::FrmCotiz&) { mostrada = true; });
+  EXPECT_FALSE(mostrada) << "the window is not shown";
+  ASSERT_EQ(operador.Mensajes().size(), 1);
+  EXPECT_TRUE(operador.Mensajes().front().contains(QStringLiteral("La moneda 9 no esta en la lista de monedas")))
+      << operador.Mensajes().front().toStdString();
+  EXPECT_EQ(r.importe, QString());
+}
+
 TEST_P(MonedaYPercepciones, ElTecladoEscribeEnLaUltimaCajaQueTuvoElFoco) {
   Abre();
   {

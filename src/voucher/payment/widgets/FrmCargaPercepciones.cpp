@@ -8,6 +8,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QShortcut>
 #include <QStyle>
@@ -125,7 +126,10 @@ FrmCargaPercepciones::FrmCargaPercepciones(QWidget* parent) : QDialog(parent) {
 void FrmCargaPercepciones::Show(int modal) {
   if (!cargado_) Form_Load();
   if (modal) {
+    // The window that opened this one takes the keys again once it closes, as its owner would.
+    const QPointer<QWidget> llamador = QApplication::activeWindow();
     ui::Operador::Actual().ShowModal(this, QStringLiteral("FrmCargaPercepciones"));
+    if (llamador && llamador != this && llamador->isVisible()) llamador->activateWindow();
   } else {
     show();
   }

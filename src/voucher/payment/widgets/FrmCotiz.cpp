@@ -1,10 +1,12 @@
 #include "voucher/payment/widgets/FrmCotiz.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 
 #include "common/forms/widgets/EstiloFormulario.h"
@@ -165,7 +167,10 @@ void FrmCotiz::Show(int modal) {
     ~Copia() { v->CopiaResultados(); }
   } copia{this};
   if (modal) {
+    // The window that opened this one takes the keys again once it closes, as its owner would.
+    const QPointer<QWidget> llamador = QApplication::activeWindow();
     ui::Operador::Actual().ShowModal(this, QStringLiteral("FrmCotiz"));
+    if (llamador && llamador != this && llamador->isVisible()) llamador->activateWindow();
   } else {
     show();
   }
