@@ -157,17 +157,10 @@ std::optional<bool> TemplateReady(PGconn* admin, const QString& name, QString* e
 }
 
 // Makes the template unless it is complete already; false with error set when it could not.
-bool EnsureTemplate(const PgServer& server, const QString& name,
+// The caller holds the templates' lock on `admin` (see CreateTestDatabaseFromTemplate).
+bool EnsureTemplate(const PgServer& server, Conn& admin, const QString& name,
                     const std::function<QString(const PgTestDatabase&)>& fill, QString* error) {
-  Conn admin;
-  if (!Connect(server, QStringLiteral("postgres"), &admin, error)) return false;
   std::optional<bool> ready = TemplateReady(admin.c, name, error);
-  if (!ready) return false;
-  if (*ready) return true;
-  // One process builds; the others wait here and then find it complete. The lock is the
-  // session's: it goes with the connection, however this process ends.
-  if (!Exec(admin.c, QStringLiteral("SELECT pg_advisory_lock(hashtext('qx test templates'))"), error)) return false;
-  ready = TemplateReady(admin.c, name, error);
   if (!ready) return false;
   if (*ready) return true;
   // What is left of the family: a copy of this name that a process left unfinished, and
@@ -223,14 +216,20 @@ std::unique_ptr<PgTestDatabase> CreateTestDatabaseFromTemplate(
     if (error) *error = QStringLiteral("QX_PG_HOST, QX_PG_PORT and QX_PG_USER are not set");
     return nullptr;
   }
-  if (!EnsureTemplate(*server, templateName, fill, error)) return nullptr;
-  const QString name = UniqueName();
   Conn admin;
   if (!Connect(*server, QStringLiteral("postgres"), &admin, error)) return nullptr;
+  // One process builds a template; the others wait here and then find it complete. The copy is
+  // made under the same lock, so that a process building another schema's template (which drops
+  // the family's other members) never drops this one between its check and the copy. The lock
+  // is the session's: it goes with the connection, however this process ends.
+  if (!Exec(admin.c, QStringLiteral("SELECT pg_advisory_lock(hashtext('qx test templates'))"), error)) return nullptr;
+  if (!EnsureTemplate(*server, admin, templateName, fill, error)) return nullptr;
+  const QString name = UniqueName();
   if (!CreateDatabase(admin.c, QStringLiteral("CREATE DATABASE %1 TEMPLATE %2").arg(Quoted(name), Quoted(templateName)),
                       error)) {
     return nullptr;
   }
+  if (!Exec(admin.c, QStringLiteral("SELECT pg_advisory_unlock(hashtext('qx test templates'))"), error)) return nullptr;
   std::unique_ptr<PgTestDatabase> db = PgDatabaseMaker::Wrap(*server, name);
   // The template's own settings (the engine objects' DateStyle), which the copy does not carry.
   QString literal = templateName;

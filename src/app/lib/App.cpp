@@ -31,6 +31,8 @@
 #include "voucher/form/widgets/FrmConsComprobantes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/ServiciosPago.h"
+#include "voucher/payment/widgets/FrmCargaPercepciones.h"
+#include "voucher/payment/widgets/FrmCotiz.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace app {
@@ -98,6 +100,8 @@ void RegistraVentanas() {
   data::RegistraVentanaReconexion();
   voucher::RegistraDialogoTotales();
   voucher::RegistraVentanaConsultaComprobantes();
+  payment::RegistraVentanaCotizacion();
+  payment::RegistraVentanaCargaPercepciones();
 }
 
 namespace {

@@ -17,6 +17,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/MonedaAsiento.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/GuardasNumeracion.h"
@@ -400,7 +401,11 @@ bool CorridaAsientoVentas::Cierre() {
 
   // 15. The restatement in the voucher's currency.
   if (m.Controles.MonedaVisible && m.Controles.IndiceMoneda > 0) {
-    AgregaSentencia(g.ListaDeSentencias, m.ActualizaMonedaAsiento(mes));
+    QString restatement;
+    ModMediosDePago::ActualizaMonedaAsiento(a.AstTC, a.AstSucursal, a.AstNumero, a.AstLetra, static_cast<std::int16_t>(mes),
+                                            static_cast<std::int32_t>(a.AstNumeroAsiento), a.AstTipoReg, a.AstPeriodo,
+                                            a.AstMoneda, a.AstCotizacion, restatement);
+    AgregaSentencia(g.ListaDeSentencias, restatement);
   }
 
   // 16. The rounding line.
@@ -428,27 +433,6 @@ bool MotorGrabacion::AsientoVentasCpte() {
   c.Empieza();
   c.Lado();
   return c.Cuentas() && c.Cabeza() && c.Lineas() && c.Cierre();
-}
-
-// The entry's amounts restated in the voucher's currency (a currency of code 2 or more).
-QString MotorGrabacion::ActualizaMonedaAsiento(int Mes) {
-  const EstadoAsiento& a = Grabacion.Asiento;
-  if (vb::Val(vb::Trim(a.AstMoneda)) < 2) return QString();
-  const QString cot = Db().SQLValue(vb::Variant(a.AstCotizacion), QStringLiteral("@"));
-  const auto lit = [](const QString& v) { return Db().SQLValue(vb::Variant(v)); };
-  QString sql = QStringLiteral("UPDATE MV_ASIENTOS SET Importe = Importe * ") + cot +
-                QStringLiteral(", Moneda = ") + lit(util::AlineaDerecha(vb::Trim(a.AstMoneda), 4)) +
-                QStringLiteral(", COTIZACION = ") + cot;
-  for (const char* c : {"LIVA_TOTAL", "LIVA_IMPNETOGRAV", "LIVA_IMPNETONGRAV", "LIVA_IMPIVA", "LIVA_IMPIVAREC",
-                        "LIVA_IMPIVA2", "LIVA_IMPIVA3", "LIVA_EXENTO", "LIVA_ITC", "LIVA_RET_IBTOS", "LIVA_RET_PERC"}) {
-    sql += QStringLiteral(", ") + QLatin1String(c) + QStringLiteral(" = ") + QLatin1String(c) + QStringLiteral(" * ") + cot;
-  }
-  sql += QStringLiteral(" WHERE MES_OPERATIVO = ") + QString::number(Mes) + QStringLiteral(" AND [NUMERO ASIENTO] = ") +
-         QString::number(static_cast<qint64>(a.AstNumeroAsiento)) + QStringLiteral(" AND TIPO_REG = ") + lit(a.AstTipoReg) +
-         QStringLiteral(" AND PERIODO = ") + Db().SQLValue(vb::Variant(vb::Val(a.AstPeriodo)), QStringLiteral("@")) +
-         QStringLiteral(" AND TC = ") + lit(a.AstTC) + QStringLiteral(" AND SUCURSAL = ") + lit(a.AstSucursal) +
-         QStringLiteral(" AND NUMERO = ") + lit(a.AstNumero) + QStringLiteral(" AND LETRA = ") + lit(a.AstLetra);
-  return sql;
 }
 
 }  // namespace voucher

@@ -226,8 +226,6 @@ class MotorGrabacion {
   // The sales accounts of the voucher (Grabacion.Asiento.CuentasVenta), normal or advance mode;
   // false when no account is configured for the motive and VAT condition (save ended).
   bool CuentasDeVenta(bool ModoAnticipo);
-  // The restatement of the sales entry in the voucher's currency (empty for the local currency).
-  QString ActualizaMonedaAsiento(int Mes);
   // The payment rows' lines of the collection entry; false when a row ended the save.
   bool LineasMediosDePago();
   // The receipt's application row.

@@ -716,8 +716,18 @@ TEST_P(AsientoVenta, LaVentaEnOtraMonedaReexpresaSuAsiento) {
   w->Grabacion.Cotiza = vb::Currency(1000);
   GrabacionDeVentana(*w)->ReiniciaAsiento();
   ASSERT_TRUE(GrabacionDeVentana(*w)->AsientoVentasCpte());
+  // The restatement is one statement of the voucher's list, after every journal line it changes.
+  const QStringList& lista = w->Grabacion.ListaDeSentencias;
+  int restatement = -1, ultimaLinea = -1;
+  for (int i = 0; i < lista.size(); ++i) {
+    if (lista[i].trimmed().startsWith(QStringLiteral("update mv_asientos set importe = importe * 1000,"))) restatement = i;
+    if (lista[i].startsWith(QStringLiteral("INSERT INTO MV_ASIENTOS "))) ultimaLinea = i;
+  }
+  ASSERT_GE(restatement, 0);
+  EXPECT_GT(restatement, ultimaLinea);
   Ejecuta(w->Grabacion.ListaDeSentencias);
   const QString cliente = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'FC' AND NUMERO = '00000143' AND SECUENCIA = 1");
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT CABIMPORTE") + cliente), 1057500);
   EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE") + cliente), 1057500);
   EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT LIVA_TOTAL") + cliente), 1057500);
   EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT COTIZACION") + cliente), 1000);

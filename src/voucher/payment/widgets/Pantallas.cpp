@@ -1,10 +1,14 @@
 #include "voucher/payment/widgets/Pantallas.h"
 
 #include <QApplication>
+#include <QComboBox>
+#include <QLineEdit>
 
 #include "platform/ui/widgets/Pantallas.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "session/Configuracion.h"
+#include "voucher/payment/widgets/FrmCargaPercepciones.h"
+#include "voucher/payment/widgets/FrmCotiz.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace voucher {
@@ -49,6 +53,33 @@ void RegistraPantallasPagos(ui::Pantallas& pantallas) {
                          auto d = FacturaContado();
                          d->SSTab1->SetTab(1);
                          return std::unique_ptr<QWidget>(std::move(d));
+                       }});
+  // The demo's dollars at the rate of the day (1030), 100 of them typed.
+  pantallas.Registrar({QStringLiteral("FrmCotiz"), QStringLiteral("Un pago en dolares: cantidad, cotizacion e importe"), [] {
+                         auto w = std::make_unique<payment::FrmCotiz>();
+                         w->Moneda = QStringLiteral("2");
+                         w->MonedaBloqueada = true;
+                         w->Fecha = QStringLiteral("02/03/2026");
+                         w->Prepara();
+                         w->TxtCantidad->setText(QStringLiteral("100"));
+                         w->ObtieneTxtImporte();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // Two provinces of the demo listed, a third chosen with its amount typed.
+  pantallas.Registrar({QStringLiteral("FrmCargaPercepciones"),
+                       QStringLiteral("Las percepciones de ingresos brutos por provincia"), [] {
+                         auto w = std::make_unique<payment::FrmCargaPercepciones>();
+                         w->Form_Load();
+                         const auto agrega = [&](const QString& provincia, const QString& importe) {
+                           w->CmbProvincias->setCurrentIndex(w->CmbProvincias->findText(provincia));
+                           w->txtImporte->setText(importe);
+                           w->imgAgregar_Click();
+                         };
+                         agrega(QStringLiteral("BUENOS AIRES"), QStringLiteral("125,50"));
+                         agrega(QStringLiteral("CORDOBA"), QStringLiteral("48,25"));
+                         w->CmbProvincias->setCurrentIndex(w->CmbProvincias->findText(QStringLiteral("MENDOZA")));
+                         w->txtImporte->setText(QStringLiteral("12,75"));
+                         return std::unique_ptr<QWidget>(std::move(w));
                        }});
 }
 
