@@ -171,8 +171,9 @@ QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const
 
 namespace {
 
-// What fills one of the columns ValidaUnidadesFila writes.
-enum class Fuente { Cantidad, Equivalente, Conversion, Nada };
+// What fills one of the columns ValidaUnidadesFila writes (Cero: 0, the quantity in a unit the
+// company has not named, which no equivalence converts into).
+enum class Fuente { Cantidad, Equivalente, Conversion, Cero, Nada };
 
 struct Destino {
   QString unidad;
@@ -183,7 +184,8 @@ struct Destino {
 // The three configured units of row `fila` and what fills each one's column: the quantity when
 // the row's unit is that unit, else the equivalent quantity when its equivalent unit is, else the
 // quantity converted through the article's equivalences (the bundle's not for a row whose
-// article asks for its equivalence: that row keeps the bundles it was given).
+// article asks for its equivalence: that row keeps the bundles it was given), or 0 for a unit
+// the configuration leaves blank, without reading equivalences towards no unit.
 std::array<Destino, 3> Destinos(const ui::FlexGrid& g, int fila) {
   const session::EstadoConfiguracion& cfg = session::EstadoConfiguracion::Actual();
   const QString u = vb::Trim(g.TextMatrix(fila, A::UD));
@@ -197,7 +199,7 @@ std::array<Destino, 3> Destinos(const ui::FlexGrid& g, int fila) {
     } else if (Igual(e, unidad)) {
       f = Fuente::Equivalente;
     } else if (convierte) {
-      f = Fuente::Conversion;
+      f = unidad.isEmpty() ? Fuente::Cero : Fuente::Conversion;
     }
     return Destino{unidad, columna, f};
   };
@@ -226,6 +228,9 @@ void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) {
         g.SetTextMatrix(fila, d.columna, vb::CStr(vb::Variant(enUnidad)));
         break;
       }
+      case Fuente::Cero:
+        g.SetTextMatrix(fila, d.columna, vb::CStr(vb::Variant(0.0)));
+        break;
       case Fuente::Nada:
         break;
     }
