@@ -6,8 +6,12 @@
 // checked against its finished preparations; the grids laid out afresh, the stored-voucher
 // loader, the customer validated, the order's substitutes, UMCB4, quantities to invoice and the
 // lots of its finished preparation; the header completed and every line's price reviewed against
-// the customer's list, the question answered with its default). On the embedded SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER
-// name a server, on PostgreSQL (skipped with the reason when none is named).
+// the customer's list, where every price has risen since the order: the question lists every
+// line and is answered with its default, Yes, so that every line is re-priced and checked again).
+// The order and the articles are written as the program writes them (codes in their code form,
+// the header with its list and price class). On the embedded SQLite file and, when QX_PG_HOST /
+// QX_PG_PORT / QX_PG_USER name a server, on PostgreSQL (skipped with the reason when none is
+// named).
 //
 // Each iteration is one load (after an uncounted one that warms the caches). Counters: ms (wall
 // time of the load), sent (what the engine received on the window's connection: the program's
@@ -33,6 +37,7 @@
 #include "platform/ado/driver/Driver.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/Hooks.h"
+#include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/FiltroLineas.h"
@@ -47,7 +52,15 @@ using Reloj = std::chrono::steady_clock;
 constexpr int kLineas = 300;
 const QString kPedido = QStringLiteral("000900000777X");
 
-QString Codigo(int i) { return QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')).rightJustified(25); }
+// The i-th article's code as the program stores it (the code form of a code of letters and digits:
+// the code itself, trimmed).
+QString Codigo(int i) { return util::CodigoSQL(QStringLiteral("P%1").arg(i, 4, 10, QLatin1Char('0')), 25); }
+
+// The order's lines are priced as the customer's list stood when the order was taken; the list
+// has risen since (to 100 + i, bench::FilasArticulo), so that the review lists every line.
+constexpr int kPrecioPedido = 95;
+// The order's net amount: three of each line at its price.
+constexpr int NetoPedido() { return 3 * (kPrecioPedido * kLineas + kLineas * (kLineas + 1) / 2); }
 
 QStringList Filas() {
   QStringList f = bench::FilasFormulario(kLineas);
@@ -56,25 +69,35 @@ QStringList Filas() {
                                "('DATOS', 'FacturaNPPreparadas', 'SI', '', 0)"),
                 QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
                                "('DATOS', 'RevalorizaRemitos', 'SI', '', 0)"),
-                QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDREPARTO, "
-                               "CONDICIONIVA, COTIZACION, MONEDA, ANULADA, FINALIZADA, SUCURSAL, NUMERO, LETRA, APROBADO, "
-                               "FECHAPREPARACION) VALUES ('NP', '%1', 0, '15/03/2026', '2102', 'CLIENTE', 0, 1, 1, '1', 0, 0, "
-                               "'0009', '00000777', 'X', 1, '15/03/2026')")
-                    .arg(kPedido),
+                QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, "
+                               "IMPORTE, ANULADA, IDREPARTO, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, DOCUMENTOTIPO, "
+                               "DOCUMENTONUMERO, IDCOND_CPRA_VTA, CLASEPRECIO, IDMOTIVOCPRAVTA, IDDEPOSITO, IDLISTA, "
+                               "IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, "
+                               "NUMERO, LETRA, APROBADO, FECHAPREPARACION, FECHAHORA_GRABACION) VALUES ('NP', '%1', 0, "
+                               "'15/03/2026', '2102', 'PANADERIA LA ESPIGA S.R.L.', '   1', %3, 0, 0, 1, 1, 0, '   1', '   1', "
+                               "'30708112239', '   2', 1, '   1', '   1', '%4', %2, %2, 21, %5, %2, '1', 'MOSTRADOR', '0009', "
+                               "'00000777', 'X', 1, '15/03/2026', '15/03/2026 10:00:00')")
+                    .arg(kPedido)
+                    .arg(NetoPedido())
+                    .arg(NetoPedido() * 121 / 100.0, 0, 'f', 2)
+                    .arg(bench::kListaCliente)
+                    .arg(NetoPedido() * 21 / 100.0, 0, 'f', 2),
                 QStringLiteral("INSERT INTO MV_PREPARACION (IDPREPARACION, FECHA, FECHA_FINALIZACION) VALUES (7770, '15/03/2026', "
                                "'15/03/2026 12:00:00')")};
   for (int i = 1; i <= kLineas; ++i) {
-    f << bench::FilasArticulo(Codigo(i), i)
+    f << bench::FilasArticulo(Codigo(i), i, true, bench::kListaCliente)
+      << bench::FilaEnLista(Codigo(i), i, bench::kListaCliente)
       << QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO, DESCRIPCION, "
                         "IDUNIDAD, IDUNIDADBASE, CANTIDAD, CANTIDADUD, EQUIV_UDBASE, IDLISTA, COSTO, IMPORTE, IMPORTE_S_IVA, "
                         "IMPUESTOS, ITC, TOTAL, ALICIVA, EXENTO, IDDEPOSITO, CANTIDADPREPARADA, CANTIDADAFACTURAR, "
                         "CANTIDADAFACTURARUD, PRECIO_LISTA) VALUES ('NP', '%1', 0, %2, '%3', 'ARTICULO %2', '   1', '   1', "
-                        "3, 3, 1, '   1', 10, %4, %4, 0, 0, %5, 21, 0, '   1', 2, 2, 2, %4)")
+                        "3, 3, 1, '%6', 10, %4, %4, 0, 0, %5, 21, 0, '   1', 2, 2, 2, %4)")
              .arg(kPedido)
              .arg(i)
              .arg(Codigo(i))
-             .arg(100 + i)
-             .arg(3 * (100 + i))
+             .arg(kPrecioPedido + i)
+             .arg(3 * (kPrecioPedido + i))
+             .arg(bench::kListaCliente)
       << QStringLiteral("INSERT INTO MV_PREPARACION_DETALLES (TC, IDCOMPROBANTE, IDARTICULO, CANTIDADPREPARADA, IDPREPARACION, "
                         "NROLOTE, NROSERIE) VALUES ('NP', '%1', '%2', 2, 7770, '|L%3|', '')")
              .arg(kPedido, Codigo(i))

@@ -1,7 +1,10 @@
 #include "voucher/engine/UnidadesMedida.h"
 
+#include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
+#include <utility>
 
 #include "data/DB_Dll.h"
 #include "platform/util/Valores.h"
@@ -129,15 +132,33 @@ void PrecioPorMedidas(ui::FlexGrid& g, bool flag, const Madera& m) {
   g.SetTextMatrix(g.Row(), A::Importe, totales::TextoDinero(x));
 }
 
+namespace {
+
+const QString kTablaEquivalencias = QStringLiteral("s_ta_equiv");
+
+// The condition of the read of one pair of units of an article (`codigo` in its code form).
+QString CondicionEquivalencia(data::DB_Dll& db, const QString& codigo, const QString& unidad, const QString& equivalente) {
+  return QStringLiteral("idarticulo = ") + db.SQLValue(codigo) + QStringLiteral(" AND idunidad = ") +
+         db.SQLValue(util::CodigoSQL(vb::Trim(unidad), 4)) + QStringLiteral(" AND idunidad_equiv = ") +
+         db.SQLValue(util::CodigoSQL(vb::Trim(equivalente), 4));
+}
+
+// The read CoeficienteEquivalencia makes of one pair of units of the article.
+QString ConsultaEquivalencia(data::DB_Dll& db, const QString& articulo, const QString& unidad, const QString& equivalente) {
+  const QString codigo = util::CodigoSQL(vb::Trim(articulo), 25);
+  return db.ConsultaDatosTabla(kTablaEquivalencias, codigo, QStringLiteral("idarticulo"), vb::Variant(8),
+                               CondicionEquivalencia(db, codigo, unidad, equivalente), true);
+}
+
+}  // namespace
+
 QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const QString& unidad, const QString& equivalente,
                                 bool& inverso) {
   const QString codigo = util::CodigoSQL(vb::Trim(articulo), 25);
   const auto busca = [&](const QString& de, const QString& a) {
-    const QString condicion = QStringLiteral("idarticulo = ") + db.SQLValue(codigo) + QStringLiteral(" AND idunidad = ") +
-                              db.SQLValue(util::CodigoSQL(vb::Trim(de), 4)) + QStringLiteral(" AND idunidad_equiv = ") +
-                              db.SQLValue(util::CodigoSQL(vb::Trim(a), 4));
-    return vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("s_ta_equiv"), codigo, QStringLiteral("Coeficiente"),
-                                            QStringLiteral("idarticulo"), vb::Variant(8), condicion, true, false)));
+    return vb::Trim(vb::CStr(db.DatosTabla(kTablaEquivalencias, codigo, QStringLiteral("Coeficiente"),
+                                            QStringLiteral("idarticulo"), vb::Variant(8),
+                                            CondicionEquivalencia(db, codigo, de, a), true, false)));
   };
   inverso = false;
   QString c = busca(unidad, equivalente);
@@ -148,31 +169,116 @@ QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const
   return c;
 }
 
+namespace {
+
+// What fills one of the columns ValidaUnidadesFila writes (Cero: 0, the quantity in a unit the
+// company has not named, which no equivalence converts into).
+enum class Fuente { Cantidad, Equivalente, Conversion, Cero, Nada };
+
+struct Destino {
+  QString unidad;
+  int columna;
+  Fuente fuente;
+};
+
+// The three configured units of row `fila` and what fills each one's column: the quantity when
+// the row's unit is that unit, else the equivalent quantity when its equivalent unit is, else the
+// quantity converted through the article's equivalences (the bundle's not for a row whose
+// article asks for its equivalence: that row keeps the bundles it was given), or 0 for a unit
+// the configuration leaves blank, without reading equivalences towards no unit.
+std::array<Destino, 3> Destinos(const ui::FlexGrid& g, int fila) {
+  const session::EstadoConfiguracion& cfg = session::EstadoConfiguracion::Actual();
+  const QString u = vb::Trim(g.TextMatrix(fila, A::UD));
+  const QString e = vb::Trim(g.TextMatrix(fila, A::UDEquiv));
+  const bool pideEquivalencia = g.TextMatrix(fila, A::AuxPideEquivalencia) == QLatin1String("-1");
+  const auto destino = [&](const QString& configurada, int columna, bool convierte) {
+    const QString unidad = vb::Trim(configurada);
+    Fuente f = Fuente::Nada;
+    if (Igual(u, unidad)) {
+      f = Fuente::Cantidad;
+    } else if (Igual(e, unidad)) {
+      f = Fuente::Equivalente;
+    } else if (convierte) {
+      f = unidad.isEmpty() ? Fuente::Cero : Fuente::Conversion;
+    }
+    return Destino{unidad, columna, f};
+  };
+  return {destino(cfg.UnidadMedidaBL, A::AuxCantBL, !pideEquivalencia), destino(cfg.UnidadMedidaM3, A::AuxCantM3, true),
+          destino(cfg.UnidadMedidaKG, A::AuxCantKG, true)};
+}
+
+}  // namespace
+
 void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) {
   ui::FlexGrid& g = MSFlexGrid2;
-  const session::EstadoConfiguracion& cfg = session::EstadoConfiguracion::Actual();
+  const int fila = g.Row();
   const QString u = vb::Trim(Celda(g, A::UD));
-  const QString e = vb::Trim(Celda(g, A::UDEquiv));
   const double q = Importe(g, A::Cantidad).ToDouble();
   const QString articulo = Celda(g, A::Codigo);
-  const bool pideEquivalencia = Celda(g, A::AuxPideEquivalencia) == QLatin1String("-1");
-  const struct {
-    QString unidad;
-    int columna;
-    bool convierte;
-  } destinos[] = {{vb::Trim(cfg.UnidadMedidaBL), A::AuxCantBL, !pideEquivalencia},
-                  {vb::Trim(cfg.UnidadMedidaM3), A::AuxCantM3, true},
-                  {vb::Trim(cfg.UnidadMedidaKG), A::AuxCantKG, true}};
-  for (const auto& d : destinos) {
-    if (Igual(u, d.unidad)) {
-      g.SetTextMatrix(g.Row(), d.columna, Celda(g, A::Cantidad));
-    } else if (Igual(e, d.unidad)) {
-      g.SetTextMatrix(g.Row(), d.columna, Celda(g, A::CantEquiv));
-    } else if (d.convierte) {
-      const double enUnidad = ServiciosStock::Actual().Stock().ConvierteCantidadUnidad(articulo, u, q, d.unidad);
-      g.SetTextMatrix(g.Row(), d.columna, vb::CStr(vb::Variant(enUnidad)));
+  for (const Destino& d : Destinos(g, fila)) {
+    switch (d.fuente) {
+      case Fuente::Cantidad:
+        g.SetTextMatrix(fila, d.columna, Celda(g, A::Cantidad));
+        break;
+      case Fuente::Equivalente:
+        g.SetTextMatrix(fila, d.columna, Celda(g, A::CantEquiv));
+        break;
+      case Fuente::Conversion: {
+        const double enUnidad = ServiciosStock::Actual().Stock().ConvierteCantidadUnidad(articulo, u, q, d.unidad);
+        g.SetTextMatrix(fila, d.columna, vb::CStr(vb::Variant(enUnidad)));
+        break;
+      }
+      case Fuente::Cero:
+        g.SetTextMatrix(fila, d.columna, vb::CStr(vb::Variant(0.0)));
+        break;
+      case Fuente::Nada:
+        break;
     }
   }
+}
+
+std::vector<ado::Connection::KeyedReads> LecturasUnidadesFilas(data::DB_Dll& db, const ui::FlexGrid& g,
+                                                               const std::vector<int>& filas) {
+  // One group per pair of units, in the order the pairs first come: the reads of every row's
+  // article for that pair, and the read of all of them together.
+  std::vector<ado::Connection::KeyedReads> grupos;
+  std::vector<std::pair<QString, QString>> pares;
+  std::vector<QStringList> claves;
+  const auto anota = [&](const QString& codigo, const QString& de, const QString& a) {
+    const std::pair<QString, QString> par{util::CodigoSQL(de, 4), util::CodigoSQL(a, 4)};
+    auto it = std::find(pares.begin(), pares.end(), par);
+    if (it == pares.end()) {
+      pares.push_back(par);
+      grupos.push_back({QString(), QStringLiteral("idarticulo"), {}});
+      claves.emplace_back();
+      it = pares.end() - 1;
+    }
+    const auto k = static_cast<size_t>(it - pares.begin());
+    const QString clave = util::CodigoSQL(vb::Trim(codigo), 25);
+    grupos[k].reads.emplace_back(clave, ConsultaEquivalencia(db, codigo, de, a));
+    claves[k] << db.SQLValue(clave);
+  };
+  for (const int fila : filas) {
+    const QString codigo = g.TextMatrix(fila, A::Codigo);
+    if (vb::Trim(codigo).isEmpty()) continue;
+    const QString u = vb::Trim(g.TextMatrix(fila, A::UD));
+    // The conversion reads nothing for a quantity of 0 or a unit that is the row's own.
+    if (util::TextoAImporte(g.TextMatrix(fila, A::Cantidad)) == Money()) continue;
+    for (const Destino& d : Destinos(g, fila)) {
+      if (d.fuente != Fuente::Conversion || u.compare(d.unidad, Qt::CaseInsensitive) == 0) continue;
+      // The target unit in the row's, else the row's in the target unit.
+      anota(codigo, d.unidad, u);
+      anota(codigo, u, d.unidad);
+    }
+  }
+  for (size_t k = 0; k < grupos.size(); ++k) {
+    claves[k].removeDuplicates();
+    grupos[k].together = QStringLiteral("SELECT * FROM ") + kTablaEquivalencias +
+                         QStringLiteral(" with(nolock) WHERE idarticulo IN (") + claves[k].join(QStringLiteral(", ")) +
+                         QStringLiteral(") AND idunidad = ") + db.SQLValue(pares[k].first) +
+                         QStringLiteral(" AND idunidad_equiv = ") + db.SQLValue(pares[k].second);
+  }
+  return grupos;
 }
 
 std::int16_t RedondearEntero(double valor) {

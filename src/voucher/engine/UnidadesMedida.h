@@ -3,10 +3,13 @@
 // the row's quantity in its price unit and the price by measures of the lumber-yard mode, the
 // unit-equivalence coefficient of S_TA_EQUIV, the row's quantities in the configured bundle,
 // cubic-metre and kilogram units, and the whole number of packages a quantity makes. Each works
-// on the current row of the article grid.
+// on the current row of the article grid; the equivalence reads of the row rule can be read
+// ahead for many rows at once.
 #include <QString>
 #include <cstdint>
+#include <vector>
 
+#include "platform/ado/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Currency.h"
 
@@ -53,6 +56,13 @@ QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const
 // (the stock module's ConvierteCantidadUnidad: "0" when there is none). A row whose article asks
 // for its equivalence (column 97 "-1") keeps the bundles it was given.
 void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2);
+
+// The equivalence reads ValidaUnidadesFila makes on rows `filas` of the grid as they stand, by
+// article key, one group per pair of units (ado::Connection::KeyedReads): for reading them all
+// ahead (DB_Dll::LeeAdelantado) before a walk that runs it on every row. Both directions of each
+// pair are read, as CoeficienteEquivalencia may ask for either.
+std::vector<ado::Connection::KeyedReads> LecturasUnidadesFilas(data::DB_Dll& db, const ui::FlexGrid& g,
+                                                               const std::vector<int>& filas);
 
 // The smallest whole number not below the value, as a 16-bit integer (error 6 past its range).
 std::int16_t RedondearEntero(double valor);

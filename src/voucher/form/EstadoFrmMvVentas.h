@@ -31,6 +31,8 @@ struct EstadoComprobante {
   bool CancelarCarga = false;        // stop request of a bulk insertion
   bool ActualizandoGrilla = false;   // the article grid is re-validated and totalled by program
   bool RecorriendoGrilla = false;    // code walks the article grid row by row
+  bool TotalAlFinal = false;         // the walk re-prices a row before its last: the voucher total
+                                     // is shown once, after the last (each row's would total the grid)
   bool ValidandoCampo = false;       // busy guard of a confirmed field
   float HoraValidandoCampo = 0;      // seconds since midnight when ValidandoCampo was set
   bool SeleccionMultipleEnCurso = false;

@@ -58,6 +58,23 @@ TEST_P(UnidadesFila, TheRowsQuantitiesInTheConfiguredUnits) {
     EXPECT_EQ(g.TextMatrix(2, A::AuxCantKG).toStdString(), c.kilos);
     EXPECT_TRUE(g.TextMatrix(1, A::AuxCantBL).isEmpty()) << "only the current row";
   }
+  // A company that names no cubic-metre unit: a row in two units (24 units, 2 boxes) has 0 in
+  // that column whichever the article's equivalences, and a row without a unit its quantity.
+  cfg.UnidadMedidaM3.clear();
+  for (const char* ud : {"UN", "LT", ""}) {
+    SCOPED_TRACE(ud);
+    ui::FlexGrid g;
+    g.SetCols(120);
+    g.SetRows(2);
+    g.SetRow(1);
+    g.SetTextMatrix(1, A::Codigo, QStringLiteral("A1"));
+    g.SetTextMatrix(1, A::UD, QString::fromLatin1(ud));
+    g.SetTextMatrix(1, A::Cantidad, QStringLiteral("24"));
+    g.SetTextMatrix(1, A::UDEquiv, QStringLiteral("CJ"));
+    g.SetTextMatrix(1, A::CantEquiv, QStringLiteral("2"));
+    voucher::unidades::ValidaUnidadesFila(g);
+    EXPECT_EQ(g.TextMatrix(1, A::AuxCantM3).toStdString(), *ud ? "0" : "24");
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, UnidadesFila, qxtest::kMotores, qxtest::NombreMotorParam);

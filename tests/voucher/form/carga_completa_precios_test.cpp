@@ -6,6 +6,7 @@
 // guards keep the review away.
 #include <QLabel>
 #include <QLineEdit>
+#include <memory>
 
 #include "platform/ui/MsgBox.h"
 #include "platform/util/Valores.h"
@@ -13,6 +14,8 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "support/ConfiguracionBase.h"
+#include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/UnidadesMedida.h"
 #include "voucher/form/CargaCompletaDemo.h"
 
 namespace Col = ::ColArticulos;
@@ -101,6 +104,40 @@ TEST_P(RevisionPrecios, YesTotalsTheVoucherAtTheCurrentPricesOfEveryLine) {
   ASSERT_TRUE(accion.has_value());
   EXPECT_TRUE(util::TextoCampo(*accion).endsWith(QStringLiteral("$ ") + vb::CStr(vb::Variant(w->Totales().mTotal))))
       << util::TextoCampo(*accion).toStdString();
+}
+
+// The program's unit rule of a row, as the program registers it for the loader and the line
+// calculation.
+class UnidadesDelPrograma : public voucher::StockCarga {
+ public:
+  void ValidaUnidadesFila(ui::FlexGrid& g) override { voucher::unidades::ValidaUnidadesFila(g); }
+};
+
+TEST_P(RevisionPrecios, YesPutsEveryLinesQuantityInKilosThroughItsArticlesEquivalenceAsItStands) {
+  voucher::ServiciosCarga& servicios = voucher::ServiciosCarga::Actual();
+  struct Restaura {
+    voucher::ServiciosCarga& s;
+    std::shared_ptr<voucher::StockCarga> antes;
+    ~Restaura() { s.stock = antes; }
+  } restaura{servicios, servicios.stock};
+  servicios.stock = std::make_shared<UnidadesDelPrograma>();
+  ModGlobal::Estado().UnidadMedidaKG = QStringLiteral("KG");
+  ASSERT_NO_FATAL_FAILURE(Lineas({{"9", "2", "9500"}, {"6", "3", "6000,01"}, {"9", "1", "9400"}}));
+  // The articles' equivalences with the kilogram (the demo's "UNIDADDEMEDIDA_KG"), entered after
+  // the lines were typed: article 9 stated from the kilogram (4 units a kilogram), article 6
+  // towards it (2.5 kilograms a unit).
+  base->Ejecutar("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) "
+                 "VALUES ('                        9', 'KG', '   1', 4)");
+  base->Ejecutar("INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) "
+                 "VALUES ('                        6', '   1', 'KG', 2.5)");
+  puesto.operador.ResponderMsgBox(ui::vbYes, kPregunta);
+  w->RevisaPreciosOrigen(QStringLiteral("RM"));
+  ASSERT_FALSE(Pregunta().isEmpty()) << Mensajes();
+  const ui::FlexGrid& g = *w->MSFlexGrid2;
+  const double kilos[] = {2.0 / 4, 3 * 2.5, 1.0 / 4};
+  for (int fila = 1; fila <= 3; ++fila) {
+    EXPECT_EQ(util::TextoANumero(g.TextMatrix(fila, Col::AuxCantKG)), kilos[fila - 1]) << "row " << fila;
+  }
 }
 
 TEST_P(RevisionPrecios, EachCallersGuardsKeepTheReviewAway) {

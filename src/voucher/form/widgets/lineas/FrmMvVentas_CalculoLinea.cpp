@@ -21,6 +21,7 @@
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
+#include "voucher/engine/UnidadesMedida.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ServiciosLineas.h"
@@ -83,11 +84,6 @@ QString UnidadMadera(QString u) {
 
 bool Tildado(const QCheckBox* c) { return c && c->checkState() == Qt::Checked; }
 bool NoCero(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
-
-// The window whose walk over the article grid re-prices a row before its last one: its voucher
-// total is shown once the last row is re-priced, not after every row (each would total the
-// whole grid again).
-const FrmMvVentas* gTotalAlFinal = nullptr;
 
 }  // namespace
 
@@ -180,7 +176,7 @@ void FrmMvVentas::CompletaLineaArticulo() {
 }
 
 void FrmMvVentas::RefrescaTotalComprobante(bool Reducida) {
-  if (gTotalAlFinal == this) return;
+  if (Comprobante.TotalAlFinal) return;
   // The total needs no totals window; the window is built here all the same (neither loaded nor
   // filled) while the operator types, so that the save's totals do not wait for its building.
   Totales().FrmMvVTotales();
@@ -210,6 +206,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
     ~Restaura() {
       c.RecorriendoGrilla = false;
       c.RecalculandoLineas = false;
+      c.TotalAlFinal = false;
       if (!sinEditor) return;
       v.Celda = nullptr;
       v.RecorridoSinEditor = false;
@@ -233,7 +230,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
   };
   // Every row's check reads the same reference rows (the user, the book's line limit...) and
   // its article's rows: each text is read once, and the articles' rows (with their list prices
-  // when the rows are re-priced) all together ahead of the walk. The pending action row each
+  // and unit equivalences when the rows are re-priced) all together ahead of the walk. The pending action row each
   // row's check refreshes is written once, when the walk ends, so that no write ends the memo
   // midway, with the server time read once. (A memo already on belongs to its caller, and stays
   // so.)
@@ -248,10 +245,13 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
     std::vector<ado::Connection::KeyedReads> porClave;
     LecturasDeLaValidacion(porClave);
     QMap<QString, QStringList> porLista;
+    std::vector<int> repreciadas;
     for (int R = 1; R < N; ++R) {
       if (vb::Trim(g.TextMatrix(R, A::Codigo)).isEmpty()) continue;
       ultimaRepreciada = R;
-      if (Calcular) porLista[listaDeFila(R)] << g.TextMatrix(R, A::Codigo);
+      if (!Calcular) continue;
+      porLista[listaDeFila(R)] << g.TextMatrix(R, A::Codigo);
+      repreciadas.push_back(R);
     }
     if (!ModGlobal::Estado().Maderera) {
       for (auto it = porLista.cbegin(); it != porLista.cend(); ++it) {
@@ -259,11 +259,13 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
         porClave.push_back(clsTotales::LecturasPreciosLista(db, it.value(), it.key(), Inicio.TablasCuenta[0]));
       }
     }
+    // A re-priced row's calculation puts its quantity in the configured units (the bundle's,
+    // cubic metres', kilograms') through its article's unit equivalences.
+    for (ado::Connection::KeyedReads& l : unidades::LecturasUnidadesFilas(db, g, repreciadas)) {
+      porClave.push_back(std::move(l));
+    }
     db.LeeAdelantado({}, std::move(porClave));
   }
-  struct TotalAlFinal {
-    ~TotalAlFinal() { gTotalAlFinal = nullptr; }
-  } totalAlFinal;
   Money PrecioSinIva, PrecioConIva;
   bool ListaConIva = false;
   const QString tipoTexto = vb::Trim(CmbTC->currentText());
@@ -386,7 +388,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       }
       // The row recalculated from its new prices; the voucher total is shown from the last
       // re-priced row on.
-      gTotalAlFinal = R < ultimaRepreciada ? this : nullptr;
+      Comprobante.TotalAlFinal = R < ultimaRepreciada;
       const bool articulosExentos = Tildado(ChkInsumosExentos);
       QString letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
       Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
@@ -396,7 +398,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       letra = LetraEfectiva(LetraCliente(Comprobante.CondIvaEmpresa, C));
       Totales().TotalizaLineaArticulos(g, R, letra, vb::Trim(txtEdit2->text()), false, false, articulosExentos, true,
                                        FNTC(), Comprobante.RobaIvaProforma);
-      gTotalAlFinal = nullptr;
+      Comprobante.TotalAlFinal = false;
     }
     Comprobante.RecalculandoLineas = true;
     CampoValida(txtEdit2);
