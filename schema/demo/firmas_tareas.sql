@@ -2,7 +2,8 @@
 -- company (customers 3141 to 3145, point of sale 0009, numbers 141 to 148). The firms' modes stay
 -- off here ("FacturacionPedidosKelto" and "FacturacionPedidosMorvel" are not "SI"); with one of
 -- them "SI" (group "DATOS") an order loaded into an invoice or a proforma is invoiced by the
--- firm's run. A proforma needs "UsaFacturaProforma" "SI" and its book, below.
+-- firm's run, which needs proformas ("UsaFacturaProforma" "SI", a proforma book and its
+-- accounting equivalence, which the demo does not hold).
 --  - Kelto: order NP 0009-00000141 X to 3141 FERRETERIA EL TORNILLO (sale condition 1): 10 of
 --    article 6 and 3 of article 9. With "CondicionVtaKelto_1" = 60 the invoice carries 6 and 1,8
 --    and the proforma the 4 and 1,2 still pending;
@@ -17,17 +18,6 @@
 --    FC 0009-00000146 A, got an installation task afterwards (90 minutes at 10000 the hour: 15000,
 --    not invoiced yet); work order OT 0009-00000147 X (monthly maintenance, 20000, estimated to
 --    start on 20/06/2026) is open; work order OT 0009-00000148 X has no amount.
-
--- The proforma book (letter X), unless another part of the demo gave one.
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA)
-  SELECT 'FP', 1, 'FACTURA PROFORMA', 'Ventas' WHERE NOT EXISTS (SELECT 1 FROM V_TA_CPTE WHERE CODIGO = 'FP');
-UPDATE V_TA_CPTE SET LETRAS = 'X', DEBEHABER = 'D', ES = 'S', Signo = 1, Modificanumeracion = 'SI', EXTERNO = 'NO',
-  A_SUC_DEFAULT = '0001', A_NRO_DESDE = 1, A_NRO_HASTA = 99999999, A_ULTIMO_NRO = 1, X_SUC_DEFAULT = '0001', X_NRO_DESDE = 1, X_NRO_HASTA = 99999999, X_ULTIMO_NRO = 1 WHERE CODIGO = 'FP' AND LETRAS IS NULL;
--- Proformas are entered in the sales register, as invoices are.
-INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio)
-  SELECT 'DATOS', 'EQU_FP', 'FP', '', 0 WHERE NOT EXISTS (SELECT 1 FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = 'EQU_FP');
-INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario)
-  SELECT 'FP', 'VTAS' WHERE NOT EXISTS (SELECT 1 FROM MA_SUBDIARIOSCOMPROBANTES WHERE TC = 'FP');
 
 -- The customers and their classifications.
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TELEFONO, IDVENDEDOR, TIPOVISTA, NUMERO_DOCUMENTO, DOCUMENTO_TIPO, IVA,

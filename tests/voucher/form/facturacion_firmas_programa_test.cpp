@@ -38,6 +38,13 @@ class FirmasEnPrograma : public arcatest::ProgramaArca {
   // them) and the firm's `clave` on (a firm's or any other key "SI"). The authority has the demo's invoice 0010-00000001 A.
   void ArrancaFirma(const char* clave, const char* porcentajeKelto = "") {
     base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET verproforma = 1 WHERE NOMBRE = 'MOSTRADOR'"));
+    // The proforma book (letter X) and its equivalence in the sales register.
+    base->Ejecutar(QStringLiteral(
+        "INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, DEBEHABER, ES, Signo, Modificanumeracion, "
+        "EXTERNO, A_SUC_DEFAULT, A_NRO_DESDE, A_NRO_HASTA, A_ULTIMO_NRO, X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO) "
+        "VALUES ('FP', 1, 'FACTURA PROFORMA', 'Ventas', 'X', 'D', 'S', 1, 'SI', 'NO', '0001', 1, 99999999, 1, '0001', 1, "
+        "99999999, 1)"));
+    base->Ejecutar(QStringLiteral("INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('FP', 'VTAS')"));
     arca.UltimoAutorizado(1, 10, 1);
     QFile::copy(ca.ArchivoCA(), puesto.CarpetaPrograma() + QStringLiteral("afip_ca_info.crt"));
     const QByteArray wsaa = arca.UrlWSAA().toUtf8(), wsfe = arca.UrlWSFE().toUtf8(), crt = cert.certificado.toUtf8(),
@@ -49,6 +56,7 @@ class FirmasEnPrograma : public arcatest::ProgramaArca {
              {"RUTA_CRT", crt.constData()},
              {"RUTA_ARCHIVOPRIVADA", llave.constData()},
              {"UsaFacturaProforma", "SI"},
+             {"EQU_FP", "FP"},
              {clave, "SI"},
              {"CondicionVtaKelto_1", porcentajeKelto}});
   }
