@@ -52,7 +52,6 @@
 #include "voucher/form/ServiciosAutorizacion.h"
 #include "voucher/form/ServiciosBonos.h"
 #include "voucher/form/ServiciosCargaPendientes.h"
-#include "voucher/form/ServiciosFacturacionPedidos.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
@@ -151,7 +150,6 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<voucher::ServiciosMostrador>(),
       De<voucher::ServiciosBonos>(),
       De<voucher::ServiciosCargaPendientes>(),
-      De<voucher::ServiciosFacturacionPedidos>(),
       De<voucher::FiltroPedidos>(),
       De<voucher::ServiciosCotizacionOficial>(),
       De<voucher::ServiciosTareas>(),

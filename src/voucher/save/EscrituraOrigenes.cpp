@@ -38,9 +38,15 @@ QString Legible(const QString& tc, const QString& id) {
 
 bool Blanco(const QString& texto) { return vb::Trim(texto).isEmpty(); }
 
-// The rows of the task and work-order scripts: a detail, and at least 17 characters in column 5.
+// The source key of a work order's line: the order's type ("OT") in its first four characters.
+bool EsLineaDeOrden(const QString& clave) {
+  return vb::Trim(clave.mid(0, 4)).compare(QLatin1String("OT"), Qt::CaseInsensitive) == 0;
+}
+
+// The rows of the task and work-order scripts: a detail, and at least 17 characters in column 5
+// (a task code in its code form, "   3", begins with blanks that belong to the key).
 bool FilaDeOrden(const ui::FlexGrid& g, int fila) {
-  return !Blanco(g.TextMatrix(fila, C::Detalle)) && vb::Trim(g.TextMatrix(fila, C::IdBonificacion)).size() >= 17;
+  return !Blanco(g.TextMatrix(fila, C::Detalle)) && vb::RTrim(g.TextMatrix(fila, C::IdBonificacion)).size() >= 17;
 }
 
 // The source kind of the label after a multiple selection.
@@ -143,6 +149,8 @@ QString ScriptTareasFacturadas(std::vector<SentenciaExigida>& exigidas, const ui
   for (int fila = 1; fila < conceptos.Rows(); ++fila) {
     if (!FilaDeOrden(conceptos, fila)) continue;
     const QString columna = conceptos.TextMatrix(fila, C::IdBonificacion);
+    // A work order's own line (its type in place of a task code) is the work orders' script's.
+    if (EsLineaDeOrden(columna)) continue;
     const QString tarea = util::CodigoSQL(columna.mid(0, 4), 4);
     const QString orden = columna.mid(4, 13);
     script += kCRLF + Exige(exigidas,
@@ -163,6 +171,8 @@ QString ScriptAplicacionOT(std::vector<SentenciaExigida>& exigidas, const ui::Fl
   for (int fila = 1; fila < conceptos.Rows(); ++fila) {
     if (!FilaDeOrden(conceptos, fila)) continue;
     const QString columna = conceptos.TextMatrix(fila, C::IdBonificacion);
+    // An additional task's line (a task code in place of the type) is the tasks' script's.
+    if (!EsLineaDeOrden(columna)) continue;
     const QString tipo = columna.mid(0, 4);
     const QString orden = columna.mid(4, 13);
     QStringList fila1;

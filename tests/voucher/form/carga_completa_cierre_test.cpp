@@ -16,7 +16,6 @@
 #include "session/Configuracion.h"
 #include "support/ConfiguracionBase.h"
 #include "voucher/form/CargaPendiente.h"
-#include "voucher/form/ServiciosFacturacionPedidos.h"
 #include "voucher/form/CargaCompletaDemo.h"
 
 namespace O = ::ColConceptos;
@@ -25,21 +24,20 @@ namespace {
 
 const QString kDetalle = QStringLiteral("Por Devolucion Remito: 0009 00000005R DISTRIBUIDORA DEL SUR S.A.");
 
-// The client firms' order invoicing: each call, as "firm type".
-class FirmasFalsas : public voucher::ServiciosFacturacionPedidos {
+// The voucher types chosen in the type box while a case runs, by their codes: a client firm's
+// run selects the type of each voucher it builds.
+class TiposElegidos {
  public:
-  FirmasFalsas() { anterior_ = Instalar(this); }
-  ~FirmasFalsas() override { Instalar(anterior_); }
-  void Morvel_AnalizaComprobante(voucher::VentanaComprobante&, const QString& tipo) override {
-    llamadas << QStringLiteral("Morvel ") + tipo;
+  explicit TiposElegidos(QComboBox* caja) {
+    conexion_ = QObject::connect(caja, &QComboBox::currentIndexChanged, [this, caja](int i) {
+      if (i >= 0) tipos << caja->itemText(i).split(QLatin1Char(' '), Qt::SkipEmptyParts).last();
+    });
   }
-  void Kelto_AnalizaComprobante(voucher::VentanaComprobante&, const QString& tipo) override {
-    llamadas << QStringLiteral("Kelto ") + tipo;
-  }
-  QStringList llamadas;
+  ~TiposElegidos() { QObject::disconnect(conexion_); }
+  QStringList tipos;
 
  private:
-  voucher::ServiciosFacturacionPedidos* anterior_ = nullptr;
+  QMetaObject::Connection conexion_;
 };
 
 class CierreCarga : public qxtest::VentanaDemo {
@@ -165,46 +163,49 @@ TEST_P(CierreCarga, TheClientFirmsOrderInvoicingFollowsItsSettingsAndTheStartWor
   w->CmbTC->addItem(QStringLiteral("Proforma") + QString(30, QLatin1Char(' ')) + QStringLiteral("FP"));
   w->CmbTC->addItem(QStringLiteral("Remito") + QString(30, QLatin1Char(' ')) + QStringLiteral("RM"));
   w->CmbTC->addItem(QStringLiteral("Factura Electronica") + QString(30, QLatin1Char(' ')) + QStringLiteral("eFC"));
-  w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("   1"));
+  // The order of the closing (not stored): a firm's run finds nothing pending of it, saves
+  // nothing and leaves the electronic invoice selected.
   struct Caso {
     const char* nombre;
     bool morvel, kelto;
     const char* condicionKelto;  // CondicionVtaKelto_1
     const char* parametro;
     const char* tipo;
-    QStringList llamadas;
-    bool eFC;
+    QStringList tipos;  // chosen in the type box meanwhile
+    const char* final;  // the type selected at the end
+    bool habilitado;    // and the box enabled
   } casos[] = {
-      {"neither firm", false, false, "", "FacturaElectronica", "FC", {}, false},
-      {"electronic invoice", true, false, "", "FacturaElectronica", "FC", {"Morvel FC"}, true},
-      {"proforma start word", true, false, "", "FacturaElectronicaFP", "FC", {"Morvel FP", "Morvel FC"}, false},
-      {"no start word, invoice", true, false, "", "", "FP", {"Morvel "}, true},
-      {"no start word, delivery note", true, false, "", "", "RM", {}, true},
-      {"second firm without its condition", false, true, "", "", "FC", {}, false},
-      {"second firm, condition 0", false, true, "0", "", "FC", {}, false},
-      {"second firm, condition 100", false, true, "100", "", "FC", {"Kelto "}, true},
-      {"both firms", true, true, "100", "FacturaElectronica", "FC", {"Morvel FC", "Kelto FC"}, true},
+      {"neither firm", false, false, "", "FacturaElectronica", "FC", {}, "FC", false},
+      {"electronic invoice", true, false, "", "FacturaElectronica", "FC", {"eFC"}, "eFC", true},
+      // The proforma run, then the invoice run; the box stays as the last run left it.
+      {"proforma start word", true, false, "", "FacturaElectronicaFP", "FC", {"FP", "eFC"}, "eFC", true},
+      // The customer has no classification: no run, the electronic invoice selected.
+      {"no start word, invoice", true, false, "", "", "FP", {"eFC"}, "eFC", true},
+      {"no start word, delivery note", true, false, "", "", "RM", {"eFC"}, "eFC", true},
+      {"second firm without its condition", false, true, "", "", "FC", {}, "FC", false},
+      {"second firm, condition 0", false, true, "0", "", "FC", {}, "FC", false},
+      {"second firm, condition 100", false, true, "100", "", "FC", {"eFC", "FP", "eFC"}, "eFC", true},
+      // The first firm's run initialised the window: no sale condition is left for the second.
+      {"both firms", true, true, "100", "FacturaElectronica", "FC", {"eFC"}, "eFC", true},
   };
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    FirmasFalsas firmas;
     w->Inicio.FacturacionPedidosMorvel = c.morvel;
     w->Inicio.FacturacionPedidosKelto = c.kelto;
     qxtest::PoneConfiguracion(*base, "CondicionVtaKelto_1", c.condicionKelto);
     ModGlobal::CfgCacheInvalidar(QStringLiteral("CondicionVtaKelto_1"), QStringLiteral("DATOS"));
     ModGlobal::Estado().gParametroAdicional = QString::fromLatin1(c.parametro);
+    // A run ends with the window initialised for the next voucher: the sale condition again.
+    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("   1"));
     w->CmbTC->setCurrentIndex(w->ObtieneIndexTC(QString::fromLatin1(c.tipo)));
     w->CmbTC->setEnabled(false);
     voucher::CargaPendiente carga = Carga("NP", "000900000001X");
+    TiposElegidos elegidos(w->CmbTC);
     w->CargaCierre(carga);
-    EXPECT_EQ(firmas.llamadas, c.llamadas);
-    const QString elegido = w->CmbTC->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).last();
-    if (c.eFC) {
-      EXPECT_EQ(elegido, QStringLiteral("eFC"));
-      EXPECT_TRUE(w->CmbTC->isEnabled());
-    } else {
-      EXPECT_EQ(elegido, QString::fromLatin1(c.tipo));
-    }
+    EXPECT_EQ(elegidos.tipos, c.tipos) << elegidos.tipos.join(QLatin1Char(',')).toStdString();
+    EXPECT_EQ(w->CmbTC->currentText().split(QLatin1Char(' '), Qt::SkipEmptyParts).last(), QString::fromLatin1(c.final));
+    EXPECT_EQ(w->CmbTC->isEnabled(), c.habilitado);
+    EXPECT_FALSE(w->Entrega.GrabacionPorPedido) << "a run's mark does not outlive it";
   }
 }
 

@@ -1128,6 +1128,51 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CargaFin();
   // The operator's Yes to a consolidated-selection question made of `lineas`.
   bool PreguntaConsolidado(const QStringList& lineas);
+  // ---- The order invoicing of two client firms, and the automatic invoice's pending work
+  // (cargas/FrmMvVentas_FacturacionPedidos.cpp, _FacturacionKelto.cpp, _FacturacionMorvel.cpp,
+  // _AutoFacturaAdicionales.cpp). The closing steps of a load call the firms' analyses; each run
+  // loads the order again for an electronic invoice and a proforma and saves them with the save
+  // command, Entrega.GrabacionPorPedido set while it runs and cleared on every way out of it.
+  void Kelto_AnalizaComprobante(const QString& CpteForzado);
+  void Kelto_AnalizarArticulos(vb::Currency& Porcentaje);
+  // The classification of the header's customer (MA_CUENTASADIC), trimmed; "" without one.
+  QString getClasificacionCliente();
+  void Morvel_AnalizaComprobante(const QString& CpteForzado);
+  void Morvel_AnalizarArticulosSegunPresentacion(const QString& Clasificacion);
+  void Morvel_AnalizarArticulosSegunPresentacionFP(const QString& Clasificacion);
+  void Morvel_AnalizarArticulosSegunPresentacionFC(const QString& Clasificacion);
+  // The customer's pending additional tasks (with Cabecera.AutoFacturaAdicionales) and open work
+  // orders (with AutoFacturaAgregaOT) as other-concept lines, each source once.
+  void VerAutoFacturaAdicionales();
+  // Some row of the other-concepts grid carries `clave` in its source column (trimmed, case
+  // ignored).
+  bool IdBonoCargado(const QString& clave) const;
+  // The work orders' estimated start range and a fixed description of their lines: set by a
+  // caller before the loader runs (the program sets none).
+  QString OtFhIDesde, OtFhIHasta, ConceptoFijo;
+
+  // One pass of a run: the order loaded for `destino` ("eFC" or "FP") and its article rows
+  // adjusted by `ajuste` (row by row, column 12 following column 8).
+  struct PasadaFirma {
+    QString destino;
+    std::function<void(ui::FlexGrid& grilla, int fila)> ajuste;
+  };
+
+ private:
+  struct PedidoFirma;
+  // A run under the error routine `rutina`: `previo` (when given) may end it before any load;
+  // each pass loads, adjusts and saves when some row has a quantity (the price review after the
+  // first load when `revisaPrecios`); a pass before the last ends the run when its save failed or
+  // its totals were not accepted; the last without a quantity selects "eFC"; the window is
+  // initialised for the next voucher unless a save failed.
+  void CorridaPedidoFirma(const QString& rutina, const std::vector<PasadaFirma>& pasadas, bool revisaPrecios,
+                          const std::function<bool()>& previo = {});
+  // The order of the run into the grids for `destino`, applied to it again.
+  void CargaPedidoFirma(const PedidoFirma& pedido, const QString& destino);
+  // Some article row has a quantity (column 8 copied into column 12 on the way).
+  bool HayCantidadesPedido();
+
+ public:
   // A load is running; a press meanwhile is the pending-order continuation's (run when the load
   // has ended) or does nothing.
   bool CargaEnCurso = false;

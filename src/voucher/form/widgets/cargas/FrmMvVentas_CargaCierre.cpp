@@ -14,7 +14,6 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosFacturacionPedidos.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 
@@ -44,26 +43,25 @@ void FrmMvVentas::CargaCierre(CargaPendiente& carga) {
 }
 
 void FrmMvVentas::CargaCierreFirmas() {
-  ServiciosFacturacionPedidos& firmas = ServiciosFacturacionPedidos::Actual();
-  using Analisis = void (ServiciosFacturacionPedidos::*)(VentanaComprobante&, const QString&);
+  using Analisis = void (FrmMvVentas::*)(const QString&);
   // The four tests of a firm's order invoicing, each on its own.
   const auto analiza = [&](Analisis analisis) {
     const QString parametro = ModGlobal::Estado().gParametroAdicional;
     const QString tipo = vb::Trim(FNTC());
-    if (Contiene(parametro, "FP")) (firmas.*analisis)(*this, QStringLiteral("FP"));
-    if (Contiene(parametro, "FacturaElectronica") && Igual(tipo, "FC")) (firmas.*analisis)(*this, QStringLiteral("FC"));
-    if (vb::Trim(parametro).isEmpty() && (Igual(tipo, "FC") || Igual(tipo, "FP"))) (firmas.*analisis)(*this, QString());
+    if (Contiene(parametro, "FP")) (this->*analisis)(QStringLiteral("FP"));
+    if (Contiene(parametro, "FacturaElectronica") && Igual(tipo, "FC")) (this->*analisis)(QStringLiteral("FC"));
+    if (vb::Trim(parametro).isEmpty() && (Igual(tipo, "FC") || Igual(tipo, "FP"))) (this->*analisis)(QString());
     if (!Contiene(ModGlobal::Estado().gParametroAdicional, "FP")) {
       CmbTC->setCurrentIndex(ObtieneIndexTC(QStringLiteral("eFC")));
       CmbTC->setEnabled(true);
     }
   };
-  if (Inicio.FacturacionPedidosMorvel) analiza(&ServiciosFacturacionPedidos::Morvel_AnalizaComprobante);
+  if (Inicio.FacturacionPedidosMorvel) analiza(&FrmMvVentas::Morvel_AnalizaComprobante);
   if (Inicio.FacturacionPedidosKelto) {
     const QString condicion = vb::Trim(ModGlobal::Cfg(QStringLiteral("CondicionVtaKelto_") +
                                                       vb::Trim(TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")))));
     if (!condicion.isEmpty() && util::TextoAImporte(condicion) > vb::Currency()) {
-      analiza(&ServiciosFacturacionPedidos::Kelto_AnalizaComprobante);
+      analiza(&FrmMvVentas::Kelto_AnalizaComprobante);
     }
   }
 }

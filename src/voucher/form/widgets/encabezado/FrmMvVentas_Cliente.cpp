@@ -369,7 +369,7 @@ FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
     }
   }
   if (Cabecera.AutoFacturaAdicionales && !Comprobante.RecalculandoLineas &&
-      !v.Paso([&] { s.VerAutoFacturaAdicionales(cuenta); })) {
+      !v.Paso([&] { VerAutoFacturaAdicionales(); })) {
     return FinRama::Error;
   }
   if (Igual(v.NombreCampo, "CUENTA") && !vb::Trim(Comprobante.ClienteAnterior).isEmpty() &&

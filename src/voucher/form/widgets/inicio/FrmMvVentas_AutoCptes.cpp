@@ -162,7 +162,7 @@ void FrmMvVentas::AutoCptesInicio() {
   db.CierraRecordset(rs);
 
   RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes despues cargar detalle cliente=") + cuenta, t);
-  cabecera::ServiciosCabecera::Actual().VerAutoFacturaAdicionales(cuenta);
+  VerAutoFacturaAdicionales();
   RegistraPerf(QStringLiteral("FrmMvVentas.VerificarAUTOCptes despues VerAutoFacturaAdicionales cliente=") + cuenta, t);
 
   Inicio.GrabaConOperador = true;
