@@ -21,7 +21,6 @@
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
@@ -72,19 +71,6 @@ class CargasEspeciales : public qxtest::ProgramaDemo {
                    .join(QLatin1Char('|'));
     }
     return filas;
-  }
-  // F2 at the window, the totals dialog accepted with F2.
-  void Graba() {
-    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [](QObject* v) {
-      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
-      d->show();
-      QApplication::setActiveWindow(d);
-      QApplication::processEvents();
-      qxtest::Pulsa(Qt::Key_F2);
-      return 0;
-    });
-    QApplication::setActiveWindow(w.get());
-    TeclaVentana(Qt::Key_F2);
   }
   QString Id() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
 
@@ -143,7 +129,7 @@ TEST_P(CargasEspeciales, TheBonusCreditNoteSaveStampsItsCouponsAndTheNextNoteSta
   ASSERT_NO_FATAL_FAILURE(IniciaBonos());
   const QString id = Id();
   ASSERT_EQ(Conceptos().size(), 3);
-  Graba();
+  GrabaConF2();
   ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1' AND CUENTA = '1.3.0000'").arg(id)), 1)
       << Mensajes();
   EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE FROM V_MV_CPTE WHERE TC = 'NC' AND IDCOMPROBANTE = '%1'").arg(id)),
@@ -228,7 +214,7 @@ TEST_P(CargasEspeciales, MutualAidItemsBecomeLinesOnceEachAndTheSaveStampsThem) 
   const QString id = Id();
   ASSERT_EQ(Campo("LETRA"), QStringLiteral("A"));
   ASSERT_EQ(Conceptos().size(), 2);
-  Graba();
+  GrabaConF2();
   ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' AND CUENTA = '3102'").arg(id)), 1)
       << Mensajes();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM v_mv_mutuales WHERE FACTURA = '%1'").arg(id)), 2)
@@ -257,12 +243,7 @@ TEST_P(CargasEspeciales, TheAdvanceInvoicesOfTheCustomerAreOfferedAndTheChosenOn
       if (!d) return 0;
       for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) listados << d->ListView1->Celda(i, 2).trimmed();
       if (!elige) return 0;
-      d->show();
-      QApplication::setActiveWindow(d);
-      d->ListView1->setFocus();
-      QApplication::processEvents();
-      qxtest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
-      qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      qxtest::TomaPrimeraFila(d, d->ListView1);
       return d->result();
     });
     QString cuenta = Campo("CUENTA");
@@ -275,16 +256,10 @@ TEST_P(CargasEspeciales, TheAdvanceInvoicesOfTheCustomerAreOfferedAndTheChosenOn
     EXPECT_EQ(w->Entrega.IdFCAnticipoAplicada, elige ? QStringLiteral("000900000103A") : QString());
     EXPECT_EQ(util::TextoAImporte(w->Comprobante.ImporteFCAnticipo), vb::Currency(elige ? 1000 : 0));
   }
-  // No advances to offer: the number is left as it was.
+  // No advances to offer: nothing is asked.
   QApplication::setActiveWindow(w.get());
   QApplication::processEvents();
   ASSERT_NO_FATAL_FAILURE(Cliente(QStringLiteral("3102")));
-  // The letter of a registered customer, typed.
-  QLineEdit* letra = w->CampoEncabezado(QStringLiteral("LETRA"));
-  letra->setFocus();
-  QApplication::processEvents();
-  letra->clear();
-  qxtest::Escribe(QStringLiteral("A"));
   puesto.operador.Limpiar();
   QString otro = Campo("CUENTA");
   w->ConsultaFCAnticipos(otro);
