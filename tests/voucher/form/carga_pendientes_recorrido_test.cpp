@@ -304,6 +304,7 @@ TEST_P(RecorridoCarga, VoucherBooksAndMutualAidItemsChooseInTheirOwnLists) {
   banco.Elige(w().MnuBonos);
   EXPECT_EQ(listas, 1);
   // The mutual-aid loader, on a company without the mutual-aid account configured.
+  operador().ResponderMsgBox(ui::vbOK, QStringLiteral("Debe configurar la cuenta para Mutuales"));
   banco.Pulsa(Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(operador().Pendientes(), 0);
   ASSERT_FALSE(operador().Mensajes().isEmpty());
