@@ -110,6 +110,10 @@ CREATE TABLE v_mv_mutuales (
   IMPORTE     MONEY        NULL,
   -- The invoice that billed the item.
   FACTURA     VARCHAR(20)  NULL,
+  -- The customer account the item is billed to, its mutual-aid entity and its remarks.
+  CUENTA        VARCHAR(20)  NULL,
+  IdMutual      VARCHAR(20)  NULL,
+  Observaciones VARCHAR(200) NULL,
   CONSTRAINT PK_v_mv_mutuales PRIMARY KEY (ID)
 );
 

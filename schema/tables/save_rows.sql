@@ -51,5 +51,8 @@ CREATE TABLE V_MV_BONOS_DETALLE (
   FECHARECEPCION VARCHAR(30)   NULL,
   IMPORTE        MONEY         NULL,
   IDNC           VARCHAR(20)   NULL,
+  -- The book the voucher belongs to (v_mv_bonos).
+  IDBONO         INT           NULL,
+  IDTIPOBONO     VARCHAR(4)    NULL,
   CONSTRAINT PK_V_MV_BONOS_DETALLE PRIMARY KEY (ID)
 );

@@ -50,8 +50,6 @@
 #include "voucher/form/ServiciosAsientos.h"
 #include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/ServiciosAutorizacion.h"
-#include "voucher/form/ServiciosBonos.h"
-#include "voucher/form/ServiciosCargaPendientes.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosConsumidorFinal.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
@@ -148,8 +146,6 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<voucher::ServiciosLlamador>(),
       De<voucher::ServiciosEnvio>(),
       De<voucher::ServiciosMostrador>(),
-      De<voucher::ServiciosBonos>(),
-      De<voucher::ServiciosCargaPendientes>(),
       De<voucher::FiltroPedidos>(),
       De<voucher::ServiciosCotizacionOficial>(),
       De<voucher::ServiciosTareas>(),

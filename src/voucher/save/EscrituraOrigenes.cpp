@@ -130,6 +130,9 @@ QString ScriptBonosNC(std::vector<SentenciaExigida>& exigidas, const ui::FlexGri
     const QString bono = conceptos.TextMatrix(fila, C::IdBonificacion);
     const qsizetype barra = bono.indexOf(QLatin1Char('|'));
     const QString fecha = barra < 0 ? bono : bono.mid(barra + 1);
+    // A line without a reception date stamps nothing (an empty date would take the coupons not
+    // received yet).
+    if (Blanco(fecha)) continue;
     // Several lines of one date (one per credit account) stamp the date's details once.
     if (fechas.contains(fecha)) continue;
     fechas << fecha;

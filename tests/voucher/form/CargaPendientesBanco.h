@@ -32,7 +32,6 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/PuertosVentana.h"
 #include "voucher/form/ServiciosAutoguardado.h"
-#include "voucher/form/ServiciosCargaPendientes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 // The window system's key, as Qt's own test library hands it (QtGui exports it for that).
@@ -56,15 +55,8 @@ class ConsultaComprobantesFalsa : public voucher::VentanaConsultaComprobantes {
   std::function<void(voucher::VentanaConsultaComprobantes&)> elige_;
 };
 
-// The load's part built apart (the mutual-aid items), recording what reached it; the window's
-// own consolidated selection is recorded as its lookup of the pending sources shows (Abre).
-class CargaPendientesFalsa : public voucher::ServiciosCargaPendientes {
- public:
-  ~CargaPendientesFalsa() override {
-    if (&voucher::ServiciosCargaPendientes::Actual() == this) voucher::ServiciosCargaPendientes::Instalar(nullptr);
-  }
-  void CargarMutuales(voucher::VentanaComprobante&) override { pasos << QStringLiteral("mutuales"); }
-
+// The window's consolidated selection, recorded as its lookup of the pending sources shows (Abre).
+struct CargaPendientesFalsa {
   std::vector<ConsultaHecha> selecciones;
   QStringList pasos;
 };
@@ -107,7 +99,6 @@ class BancoCarga {
   // and active; the fakes in place. `elige` is the operator's choice in the query window.
   void Abre(const BaseTemporal& base) {
     voucher::ServiciosAutoguardado::Instalar(&autosave);
-    voucher::ServiciosCargaPendientes::Instalar(&carga);
     AbreSesionVentas(base);
     lookup::InstalaConsultas();
     // The list of the consolidated selection: its type (TC = '..') and statement recorded as a

@@ -81,6 +81,17 @@ inline void EligeTipo(voucher::FrmMvVentas& w, const char* tc) {
   }
 }
 
+// A modal list shown, made active, and its first row taken as the operator takes it: Space
+// selects it on the list, Enter accepts.
+inline void TomaPrimeraFila(QWidget* dialogo, QWidget* lista) {
+  dialogo->show();
+  QApplication::setActiveWindow(dialogo);
+  lista->setFocus();
+  QApplication::processEvents();
+  Pulsa(Qt::Key_Space, QStringLiteral(" "));
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+}
+
 // The program started on the demo company of a test database as a user starts it: the parameter
 // string of the counter user MOSTRADOR at cash box 1 (`adicional` after its items), the session,
 // the voucher window loaded, shown and active. nullptr when the start-up ended the program.
@@ -158,6 +169,19 @@ class ProgramaDemo : public ::testing::TestWithParam<Motor> {
     qt_handleKeyEvent(w->windowHandle(), QEvent::KeyPress, tecla, mods, QString(), false, 1);
     qt_handleKeyEvent(w->windowHandle(), QEvent::KeyRelease, tecla, mods, QString(), false, 1);
     QApplication::processEvents();
+  }
+  // F2 at the window with the totals and payment dialog accepted by F2 in its turn.
+  void GrabaConF2() {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [](QObject* v) {
+      auto* d = static_cast<QWidget*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      Pulsa(Qt::Key_F2);
+      return 0;
+    });
+    QApplication::setActiveWindow(w.get());
+    TeclaVentana(Qt::Key_F2);
   }
   // The account typed into its box with real keys, then Enter.
   void Cliente(const QString& cuenta) {

@@ -15,7 +15,6 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace {
 
@@ -136,17 +135,7 @@ TEST_P(CargaConsolidada, TheSaveOfADeliveryNoteOfTwoBudgetsAppliesAndClosesEach)
   ASSERT_NO_FATAL_FAILURE(Carga(Qt::Key_F12, "Desea realizar una consulta de presupuestos consolidados?"));
   const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
   puesto.operador.Limpiar();
-  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [](QObject* v) {
-    auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
-    d->show();
-    QApplication::setActiveWindow(d);
-    QApplication::processEvents();
-    qxtest::Pulsa(Qt::Key_F2);
-    return 0;
-  });
-  QApplication::setActiveWindow(w.get());
-  qxtest::Pulsa(Qt::Key_F2);
-  QApplication::processEvents();
+  GrabaConF2();
   ASSERT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND IDCOMPROBANTE = '%1'").arg(id)), 1)
       << Mensajes();
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = 'RM' AND SUCURSAL + NUMERO + LETRA = '%1' "

@@ -74,13 +74,7 @@ TEST_P(CargaEnPrograma, EachPendingKeyListsOnlyTheCustomersVouchersOfItsKind) {
       bloqueadaAlElegir = !w->TbrCargaCpte->Enabled();
       // A second press of the same key while the load runs does nothing.
       TeclaVentana(c.tecla, c.mods);
-      d->show();
-      QApplication::setActiveWindow(d);
-      d->ListView1->setFocus();
-      QApplication::processEvents();
-      // Space selects the first row, Enter takes it.
-      qxtest::Pulsa(Qt::Key_Space, QStringLiteral(" "));
-      qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      qxtest::TomaPrimeraFila(d, d->ListView1);
       return d->result();
     });
     Traza();

@@ -303,9 +303,14 @@ TEST_P(RecorridoCarga, VoucherBooksAndMutualAidItemsChooseInTheirOwnLists) {
   });
   banco.Elige(w().MnuBonos);
   EXPECT_EQ(listas, 1);
+  // The mutual-aid loader, on a company without the mutual-aid account configured.
+  operador().ResponderMsgBox(ui::vbOK, QStringLiteral("Debe configurar la cuenta para Mutuales"));
   banco.Pulsa(Qt::Key_M, Qt::ControlModifier);
   EXPECT_EQ(operador().Pendientes(), 0);
-  EXPECT_EQ(banco.carga.pasos, QStringList{"mutuales"});
+  ASSERT_FALSE(operador().Mensajes().isEmpty());
+  EXPECT_EQ(operador().Ultima().prompt,
+            QStringLiteral("Debe configurar la cuenta para Mutuales a Facturar desde configuracion del sistema"));
+  EXPECT_TRUE(banco.carga.pasos.isEmpty());
   EXPECT_TRUE(banco.consultas.empty());
   EXPECT_TRUE(banco.autosave.llamadas.empty());
   EXPECT_TRUE(banco.Desbloqueada());

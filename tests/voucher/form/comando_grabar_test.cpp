@@ -18,6 +18,7 @@
 
 #include "controls/widgets/BusquedaCodigo.h"
 #include "controls/widgets/UtilTql.h"
+#include "lookup/widgets/Lib_FrmCons3.h"
 #include "lookup/widgets/ListaCombo.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
@@ -26,7 +27,6 @@
 #include "session/ModGlobal.h"
 #include "support/ConfiguracionBase.h"
 #include "support/DialogoTotalesFalso.h"
-#include "support/ServiciosBonosFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
@@ -495,13 +495,25 @@ TEST_P(ComandoGrabar, TheSeventhAttemptStopsWithTheDuplicateNumberMessage) {
 // ------------------------------------------------------------------ the closing phase
 
 // The closing phase's follow-ups: in the bonus-book mode the next group of received bonus books
-// is loaded unless the voucher was refused by a validation; in the supplier debit-list mode the
-// window closes (here, a window started alone: the program ends) once the list is done. Either
-// way the window is unlocked for the next voucher.
+// is loaded (its list of reception dates is shown; here accepted with nothing ticked) unless the
+// voucher was refused by a validation; in the supplier debit-list mode the window closes (here, a
+// window started alone: the program ends) once the list is done. Either way the window is
+// unlocked for the next voucher.
 TEST_P(ComandoGrabar, TheClosingPhaseLoadsTheNextBonusBooksAndEndsADoneDebitList) {
   Cliente("2101");
-  qxtest::ServiciosBonosFalso bonos;
-  voucher::ServiciosBonos::Instalar(&bonos);
+  struct {
+    int cargas = 0;
+  } bonos;
+  puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [&bonos](QObject* v) {
+    ++bonos.cargas;
+    auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+    if (!d) {
+      ADD_FAILURE() << "the reception dates are not listed in the lookup library's list";
+      return 0;
+    }
+    d->CmdAceptar_Click();
+    return 1;
+  });
   const struct {
     bool bonos;
     bool error;

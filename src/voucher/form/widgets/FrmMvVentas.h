@@ -54,7 +54,7 @@
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/EstadoGrabacion.h"
 #include "voucher/form/VentanaComprobante.h"
-#include "voucher/form/ServiciosCargaPendientes.h"
+#include "voucher/form/CargaPendiente.h"
 
 class QAction;
 class QCheckBox;
@@ -1022,6 +1022,21 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   bool PresupuestoAdmitido(ado::Recordset& cabecera);
   void OfreceOrdenTrabajo(CargaPendiente& carga);
   void AplicaOrdenTrabajo();
+  // ---- special loaders: received bonus books, mutual-aid items, advance invoices
+  // The window as one for credit notes of received bonus coupons (start word "NCBONOS"): type
+  // NC, the consumer-final account, one other-concepts line per ticked reception date and credit
+  // account (cargas/FrmMvVentas_CargaBonosRecibidos.cpp). The closing phase of the save runs it
+  // again for the next credit note.
+  void CargarBonosRecepcionados();
+  // The customer's mutual-aid items not yet invoiced, ticked in a list, as other-concepts lines
+  // marked "Mutual" (cargas/FrmMvVentas_CargaMutuales.cpp); an item already on the voucher is
+  // not added again.
+  void CargarMutuales();
+  // The customer's unapplied advance invoices: a notice, the choice of one in the voucher lookup,
+  // its number into Entrega.IdFCAnticipoAplicada and its amount before VAT into
+  // Comprobante.ImporteFCAnticipo (cargas/FrmMvVentas_Anticipos.cpp). Only for an invoice "FC"
+  // that is not itself an advance invoice.
+  void ConsultaFCAnticipos(QString& Cuenta);
   // The copy of a transport delivery note pending delivery into the grids.
   void CopiaEntregaPendiente(CargaPendiente& carga);
   // ---- routines of the copy (add here)

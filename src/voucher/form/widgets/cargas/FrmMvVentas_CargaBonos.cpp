@@ -17,6 +17,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/cargas/CargaEspecial.h"
 #include "voucher/form/widgets/frmConsultaBONOS.h"
 
 namespace voucher {
@@ -67,10 +68,7 @@ void FrmMvVentas::CargaBonosPendientes() {
     if (rs.State() == ado::adStateOpen && !rs.Eof()) {
       SSTab1->setCurrentIndex(kSolapaOtrosConceptos);
       ui::FlexGrid& g = *MSFlexGrid3;
-      const double general = Inicio.AlicIvaGeneral;
-      const double recargo = Inicio.AlicIvaRecargo;
-      const QString condicion = vb::Trim(TextoCampo(QStringLiteral("condicioniva")));
-      const bool conRecargo = condicion == QLatin1String("2") || condicion == QLatin1String("6");
+      const bool conRecargo = especiales::CondicionConRecargo(TextoCampo(QStringLiteral("condicioniva")));
       while (!rs.Eof()) {
         g.SetRow(g.Rows() - 1);
         const int r = g.Row();
@@ -79,9 +77,8 @@ void FrmMvVentas::CargaBonosPendientes() {
                                            Valor(rs, "Hasta") + QStringLiteral(" Fecha: ") + Valor(rs, "FechaCarga") +
                                            QStringLiteral(" $ ") + Valor(rs, "Unitario") + QStringLiteral(" c/u"));
         const vb::Currency total = util::TextoAImporte(rs.Fields(QStringLiteral("Total")).Value());
-        const vb::Currency sinIva =
-            vb::Currency::FromDouble(total.ToDouble() / (1 + (conRecargo ? general + recargo : general) / 100));
-        const QString importe = vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(sinIva)), ModGlobal::kDecimalesConfigurados));
+        const QString importe = especiales::ImporteConfigurado(
+            especiales::ImporteSinIva(total, Inicio.AlicIvaGeneral, Inicio.AlicIvaRecargo, conRecargo));
         g.SetTextMatrix(r, O::ImporteSinIVA, importe);
         g.SetTextMatrix(r, O::TipoOrigen, Valor(rs, "IdTipoBono"));
         g.SetTextMatrix(r, O::IdBonificacion, Valor(rs, "IdBono"));

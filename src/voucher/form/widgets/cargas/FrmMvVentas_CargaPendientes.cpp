@@ -17,7 +17,6 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/ServiciosAutoguardado.h"
-#include "voucher/form/ServiciosCargaPendientes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

@@ -12,7 +12,6 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/FiltroPedidos.h"
-#include "voucher/form/ServiciosCargaPendientes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -69,7 +68,7 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CargaCondiciones(CargaPendiente& car
       CargaBonosPendientes();  // unlocks the window itself
       return SalidaCondiciones::Fin;
     case 6:
-      ServiciosCargaPendientes::Actual().CargarMutuales(*this);
+      CargarMutuales();
       HabilitaGrabar(true);
       return SalidaCondiciones::Fin;
     case 7:

@@ -18,7 +18,6 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
 #include "data/Pasos.h"
-#include "voucher/form/ServiciosBonos.h"
 #include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
@@ -221,7 +220,7 @@ void FrmMvVentas::CierreGrabar() {
   Comando.GrabandoCpte = false;
   Comprobante.RecalculandoLineas = false;
   // Working through received bonus books: the next group is loaded.
-  if (Inicio.EsNCBonos && !Comprobante.ErrorValidacion) ServiciosBonos::Actual().CargarBonosRecepcionados(*this);
+  if (Inicio.EsNCBonos && !Comprobante.ErrorValidacion) CargarBonosRecepcionados();
   // Working through a list of supplier debit notes: the list is done, the window closes.
   if (Inicio.ListaDebitosPendiente.isEmpty() && Inicio.ModoListaDebitos) {
     bool cancelar = false;

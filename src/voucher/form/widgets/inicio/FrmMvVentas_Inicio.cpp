@@ -517,6 +517,12 @@ void FrmMvVentas::Form_Load() {
         Normalizacolorskin();
         return true;
       },
+      // The credit notes of received bonus coupons take the window once it is ready (its bar,
+      // types and grids laid out): the mode fixes the type, the customer and the bar's buttons.
+      [&] {
+        if (Igual(ModGlobal::Estado().gParametroAdicional, QStringLiteral("NCBONOS"))) CargarBonosRecepcionados();
+        return true;
+      },
   };
 
   const data::Manejador comun = ModGlobal::ManejadorError(kRutinaCarga);

@@ -250,6 +250,8 @@ void FrmMvVentas::MsflexGridEdt(ui::FlexGrid* Grilla, QLineEdit* Editor, int& Ke
   if (!Grilla || !Editor) return;
   if (ValidacionEnCurso()) return;
   if (Comprobante.CargandoBonos) return;
+  // The credit notes of received bonus coupons carry exactly the lines their loader wrote.
+  if (Inicio.EsNCBonos) return;
   if (Grilla == MSFlexGrid2) {
     const int col = Grilla->Col();
     if (Inicio.EsDevolucionComodato && col != ColArticulos::Cantidad) return;
