@@ -30,6 +30,7 @@
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/payment/widgets/frmPagoPoint.h"
 #include "voucher/payment/ServiciosPago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
@@ -98,6 +99,7 @@ void RegistraVentanas() {
   data::RegistraVentanaReconexion();
   voucher::RegistraDialogoTotales();
   voucher::RegistraVentanaConsultaComprobantes();
+  payment::RegistraVentanaPagoPoint();
 }
 
 namespace {

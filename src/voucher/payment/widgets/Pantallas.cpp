@@ -6,6 +6,7 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "session/Configuracion.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
+#include "voucher/payment/widgets/frmPagoPoint.h"
 
 namespace voucher {
 
@@ -50,6 +51,7 @@ void RegistraPantallasPagos(ui::Pantallas& pantallas) {
                          d->SSTab1->SetTab(1);
                          return std::unique_ptr<QWidget>(std::move(d));
                        }});
+  payment::RegistraPantallaPagoPoint(pantallas);
 }
 
 }  // namespace voucher
