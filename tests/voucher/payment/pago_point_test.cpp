@@ -16,6 +16,7 @@
 #include <QThread>
 #include <functional>
 
+#include "app/lib/Servicios.h"
 #include "support/ServidorPoint.h"
 #include "voucher/payment/ModPagoPoint.h"
 #include "voucher/payment/Pagos.h"
@@ -254,6 +255,30 @@ TEST_P(PagoPoint, ElRechazoSeReintentaReleyendoPrimeroLaOrdenAnterior) {
   });
   EXPECT_TRUE(otra->Aprobado());
   EXPECT_NE(FilaAccion(QStringLiteral("Mercado Pago Point - La operacion anterior estaba aprobada al reconsultar.")), nullptr);
+
+  // A retry whose old order cannot be read sends no new one: state 6, and Reintentar again.
+  // Closing then sends nothing, as no order is awaited.
+  auto tercera = Ventana(QStringLiteral("1"));
+  srv.Guion(0, QStringLiteral("failed"));
+  Cobra(*tercera, [&](frmPagoPoint& v) {
+    ASSERT_TRUE(Hasta([&] { return v.EstadoMostrado() == 4; }));
+    srv.FallaLectura(ServidorPoint::Modo::ErrorHttp, 502);
+    const int antes = static_cast<int>(srv.Pedidos().size());
+    Pulsa(v, Qt::Key_Return, QStringLiteral("\r"));
+    ASSERT_TRUE(Hasta([&] { return v.EstadoMostrado() == 6; }));
+    EXPECT_TRUE(v.cmdReintentar->isEnabled());
+    EXPECT_EQ(Rutas(antes), QStringList({"GET /v1/orders/ORD00000004"}));
+    srv.FallaLectura(ServidorPoint::Modo::Normal);
+    Pulsa(v, Qt::Key_Escape);
+    EXPECT_FALSE(v.isVisible());
+    EXPECT_EQ(Rutas(antes).size(), 1);
+  });
+  EXPECT_FALSE(tercera->Aprobado());
+  const Accion* sinLeer = FilaAccion(
+      QStringLiteral("Mercado Pago Point - Error al reconsultar la operacion anterior antes de reintentar. Op: ORD00000004. "
+                     "Detalle: Mercado Pago devolvio HTTP 502 al consultar el estado."));
+  ASSERT_NE(sinLeer, nullptr);
+  EXPECT_EQ(sinLeer->tipo, "ER");
   TokenEnNingunaParte();
 }
 
@@ -410,8 +435,10 @@ TEST_P(PagoPoint, LaCajaSinLectoresLoDiceYSoloDejaCancelar) {
 // The totals dialog charges a terminal row through the real window: the remark, the amount and
 // the instalments reach the row.
 TEST_P(PagoPoint, ElDialogoDeTotalesCobraLaFilaConLaVentanaReal) {
+  // The program's own services: its terminal window among them.
+  app::RegistraServicios();
   QX_ABRIR(Filas());
-  payment::RegistraVentanaPagoPoint();
+  ASSERT_NE(ui::CreaFormularioPorNombre<frmPagoPoint>(payment::kClaseFrmPagoPoint), nullptr);
   session::EstadoConfiguracion::Actual().CajaActual = QStringLiteral("1");
   srv.Guion(1, QStringLiteral("processed"));
   operador.GuionModal(QStringLiteral("frmPagoPoint"), [&](QObject* o) {
