@@ -462,8 +462,9 @@ TEST_P(PagoPoint, ElDialogoDeTotalesCobraLaFilaConLaVentanaReal) {
 }
 
 // The service client's own rules: the amount text, the status classes, the remark, the escaping
-// of what goes into the body, and no request without a token.
-TEST_P(PagoPoint, ElClienteArmaLosTextosYSinTokenNoPide) {
+// of what goes into the body, the provider's certificate and https, and no request without a
+// token.
+TEST_P(PagoPoint, ElClienteArmaLosTextosVerificaAlProveedorYSinTokenNoPide) {
   QX_ABRIR(Filas());
   using namespace ModPagoPoint;
   EXPECT_EQ(FormatoImporte(M("1234.5")), "1234.50");
@@ -494,11 +495,28 @@ TEST_P(PagoPoint, ElClienteArmaLosTextosYSinTokenNoPide) {
   srv.RechazaCancelaciones(false);
   EXPECT_TRUE(CancelaOrdenPoint(QString(), orden));
 
-  // A token of blanks counts as none: nothing is sent.
-  data::SesionDatos::Actual().DbDllPrincipal().EjecutaConsultaSQL(
-      QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '   ' WHERE CLAVE = 'Point_Token'"));
+  // The provider's certificate is verified: without the authority that signed it, no request
+  // goes (the token never leaves).
+  auto& db = data::SesionDatos::Actual().DbDllPrincipal();
+  db.EjecutaConsultaSQL(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '' WHERE CLAVE = 'Point_ArchivoCA'"));
   session::EstadoConfiguracion::Actual().Cache.Vaciar();
-  const size_t antes = srv.Pedidos().size();
+  size_t antes = srv.Pedidos().size();
+  EXPECT_FALSE(CreaOrdenPoint(QStringLiteral("T1"), QStringLiteral("5.00"), kReferencia, orden, estado, error));
+  EXPECT_TRUE(error.startsWith("Error de comunicacion con Mercado Pago: ")) << error.toStdString();
+  EXPECT_FALSE(error.contains(kToken));
+  EXPECT_EQ(srv.Pedidos().size(), antes);
+  // Nor over plain HTTP.
+  db.EjecutaConsultaSQL(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '") + srv.Url().replace("https:", "http:") +
+                        QStringLiteral("' WHERE CLAVE = 'Point_URL'"));
+  session::EstadoConfiguracion::Actual().Cache.Vaciar();
+  EXPECT_FALSE(CreaOrdenPoint(QStringLiteral("T1"), QStringLiteral("5.00"), kReferencia, orden, estado, error));
+  EXPECT_EQ(error, "Error de comunicacion con Mercado Pago: la direccion del servicio (Point_URL) debe ser https.");
+  EXPECT_EQ(srv.Pedidos().size(), antes);
+
+  // A token of blanks counts as none: nothing is sent.
+  db.EjecutaConsultaSQL(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '   ' WHERE CLAVE = 'Point_Token'"));
+  session::EstadoConfiguracion::Actual().Cache.Vaciar();
+  antes = srv.Pedidos().size();
   EXPECT_FALSE(TieneTokenPoint());
   EXPECT_FALSE(CreaOrdenPoint(QStringLiteral("T1"), QStringLiteral("5.00"), kReferencia, orden, estado, error));
   EXPECT_EQ(error, "No hay Access Token de Mercado Pago configurado.");
