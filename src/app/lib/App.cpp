@@ -30,9 +30,9 @@
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/payment/widgets/frmPagoPoint.h"
 #include "voucher/payment/ServiciosPago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
+#include "voucher/payment/widgets/frmPagoPoint.h"
 
 namespace app {
 
