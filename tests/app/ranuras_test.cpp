@@ -68,6 +68,7 @@
 #include "voucher/form/ServiciosSolicitudCredito.h"
 #include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/ServiciosValidacion.h"
+#include "voucher/payment/ModPagoPoint.h"
 #include "voucher/payment/ServiciosPago.h"
 
 namespace {
@@ -112,6 +113,15 @@ Ranura De() {
 class Motor : public maestros::MotorConsulta {
  public:
   vb::Variant ConsultaSearch(const QString&, const QString&, bool) override { return vb::Variant(QString()); }
+};
+
+// A workstation's terminal component that confirms nothing.
+class ComponenteSinTerminal : public ModPagoPoint::ComponentePoint {
+ public:
+  bool Inicializado() override { return true; }
+  void Inicializa(const QString&, const QString&) override {}
+  bool LeeOrden(const QString&) override { return false; }
+  double ImporteOrden() override { return 0; }
 };
 
 // Every slot of the program.
@@ -159,6 +169,8 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<ModFacturacionElectronica::ProgresoARCA>(),
       De<ModFacturacionElectronica::VentanaDatosExportacion>(),
       De<ModEstadoARCA::EstadoModulo>(),
+      De<ModPagoPoint::EstadoPagoPoint>(),
+      De<ModPagoPoint::ComponentePoint, ComponenteSinTerminal>(),
   };
 }
 

@@ -34,6 +34,7 @@
 #include "voucher/payment/widgets/FrmCargaPercepciones.h"
 #include "voucher/payment/widgets/FrmCotiz.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
+#include "voucher/payment/widgets/frmPagoPoint.h"
 
 namespace app {
 
@@ -102,6 +103,7 @@ void RegistraVentanas() {
   voucher::RegistraVentanaConsultaComprobantes();
   payment::RegistraVentanaCotizacion();
   payment::RegistraVentanaCargaPercepciones();
+  payment::RegistraVentanaPagoPoint();
 }
 
 namespace {

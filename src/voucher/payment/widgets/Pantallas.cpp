@@ -10,6 +10,7 @@
 #include "voucher/payment/widgets/FrmCargaPercepciones.h"
 #include "voucher/payment/widgets/FrmCotiz.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
+#include "voucher/payment/widgets/frmPagoPoint.h"
 
 namespace voucher {
 
@@ -81,6 +82,7 @@ void RegistraPantallasPagos(ui::Pantallas& pantallas) {
                          w->txtImporte->setText(QStringLiteral("12,75"));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
+  payment::RegistraPantallaPagoPoint(pantallas);
 }
 
 }  // namespace voucher
