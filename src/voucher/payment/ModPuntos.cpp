@@ -89,7 +89,7 @@ QList<util::ImpresoraInstalada> Instaladas() {
 
 enum class Chequeo { Pasa, FaltaFormulario, Impresora };
 
-// The pre-print check of step by step: the report file, then (printing, not viewing) the printer.
+// The check before printing: the report file, then (printing, not viewing) the printer.
 Chequeo ChequeaImpresion(const QString& ruta, const QString& ajuste, bool vistaPrevia, bool pruebas, QString& texto) {
   if (!ModGlobal::ExisteArchivo(ruta)) {
     texto = QStringLiteral("No se encuentra el formulario del cupon de descuento:\n") + ruta +
