@@ -152,10 +152,18 @@ endfunction()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(QRENCODE REQUIRED IMPORTED_TARGET GLOBAL libqrencode)
 
+# libzint (the bar codes of printed coupons and labels) has neither a CMake package nor a
+# pkg-config file on Debian 12: its header and library, found where the package puts them.
+find_path(ZINT_INCLUDE_DIR zint.h REQUIRED)
+find_library(ZINT_LIBRARY NAMES zint REQUIRED)
+add_library(Zint::Zint UNKNOWN IMPORTED GLOBAL)
+set_target_properties(Zint::Zint PROPERTIES IMPORTED_LOCATION "${ZINT_LIBRARY}" INTERFACE_INCLUDE_DIRECTORIES "${ZINT_INCLUDE_DIR}")
+
 # Headers of outside libraries and the targets that bring them (Qt modules are found by their
 # include folders).
 set(QX_OUTSIDE_HEADERS
   "PkgConfig::QRENCODE=qrencode.h"
+  "Zint::Zint=zint.h"
   "SQLite::SQLite3=sqlite3.h,sqlite3ext.h"
   "PostgreSQL::PostgreSQL=libpq-fe.h,libpq/,pg_config.h,postgres_ext.h"
   "ODBC::ODBC=sql.h,sqlext.h,sqltypes.h,sqlucode.h"

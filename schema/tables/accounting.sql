@@ -192,7 +192,8 @@ CREATE TABLE V_MV_CTROL_CPTE (
   LETRA    VARCHAR(1) NOT NULL,
   CONSTRAINT PK_V_MV_CTROL_CPTE PRIMARY KEY (ID)
 );
-CREATE INDEX IX_V_MV_CTROL_CPTE_CPTE ON V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA);
+-- A number is taken once: a second workstation that computed the same one is refused (2627).
+CREATE UNIQUE INDEX IX_V_MV_CTROL_CPTE_CPTE ON V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA);
 
 -- Trips (type "VJ"): the deliveries that delivery notes are tied to.
 CREATE TABLE MV_VIAJES (

@@ -30,6 +30,10 @@ CREATE TABLE V_MV_CPTEACCIONES (
   Proceso       VARCHAR(255) NULL,
   ProcesoLote   VARCHAR(25)  NULL,
   Cuenta        VARCHAR(15)  NULL,
+  -- The coupons' row ('CUPO'): the promotion, the register kind and the number of coupons.
+  NUMEROASIENTO INT          NULL,
+  Tipo_Reg      VARCHAR(4)   NULL,
+  Periodo       VARCHAR(10)  NULL,
   CONSTRAINT PK_V_MV_CPTEACCIONES PRIMARY KEY (ID)
 );
 CREATE INDEX IX_V_MV_CPTEACCIONES_CPTE ON V_MV_CPTEACCIONES (TC, IdComprobante, Tipo_accion);

@@ -5,6 +5,7 @@
 #include <QPushButton>
 
 #include "app/lib/App.h"
+#include "app/lib/ServiciosAdicionales.h"
 #include "app/lib/ServiciosMaestros.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
@@ -129,6 +130,8 @@ void RegistraServicios() {
   // The print tables of a saved voucher, filled by the print-data builder.
   static printing::ImpresionComprobantes impresion;
   voucher::ServiciosImpresion::Instalar(&impresion);
+  // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
+  RegistraServiciosAdicionales();
 }
 
 void ReiniciaServicios() {

@@ -50,6 +50,7 @@ ElementoInforme LeeElemento(const QString& cabeza, const QString& contenido, int
   else if (clase == QLatin1String("imagen")) e.clase = ElementoInforme::Clase::Imagen;
   else if (clase == QLatin1String("caja")) e.clase = ElementoInforme::Clase::Caja;
   else if (clase == QLatin1String("linea")) e.clase = ElementoInforme::Clase::Linea;
+  else if (clase == QLatin1String("barras")) e.clase = ElementoInforme::Clase::Barras;
   else Falla(QStringLiteral("Linea %1 de %2: clase desconocida \"%3\"").arg(n).arg(archivo, p[1]));
   e.x = Numero(p[2], n, archivo);
   e.y = Numero(p[3], n, archivo);
@@ -109,6 +110,7 @@ DefinicionInforme LeeArchivo(const QString& ruta, int saltos) {
       else if (clave == QLatin1String("datos")) {
         if (valor.compare(QLatin1String("comprobante"), Qt::CaseInsensitive) == 0) d.datos = DefinicionInforme::Datos::Comprobante;
         else if (valor.compare(QLatin1String("lista"), Qt::CaseInsensitive) == 0) d.datos = DefinicionInforme::Datos::Lista;
+        else if (valor.compare(QLatin1String("registro"), Qt::CaseInsensitive) == 0) d.datos = DefinicionInforme::Datos::Registro;
         else Falla(QStringLiteral("Linea %1 de %2: datos desconocidos \"%3\"").arg(n).arg(real, valor));
       } else if (clave == QLatin1String("pagina")) {
         const QStringList v = valor.split(QLatin1Char(' '), Qt::SkipEmptyParts);

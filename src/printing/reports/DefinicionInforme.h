@@ -9,10 +9,10 @@
 
 namespace printing {
 
-// One element of a form: a text, an image, a box or a line, in mm on the page (detail elements:
-// from the top of their line).
+// One element of a form: a text, an image, a bar code (Code 128 of its text, with the digits
+// under it), a box or a line, in mm on the page (detail elements: from the top of their line).
 struct ElementoInforme {
-  enum class Clase { Texto, Imagen, Caja, Linea };
+  enum class Clase { Texto, Imagen, Caja, Linea, Barras };
   QString zona;       // "ENCABEZADO", "PIE" or "DETALLE"
   QString tipoFila;   // detail elements: the row kind they print ("IN", "M", "PIE", "*"...)
   Clase clase = Clase::Texto;
@@ -32,7 +32,9 @@ struct ColumnaInforme {
 };
 
 struct DefinicionInforme {
-  enum class Datos { Comprobante, Lista };
+  // Registro: one page of header elements over the first row of each table the selection names,
+  // every table read by its own conditions (a selection of conditions joined by AND only).
+  enum class Datos { Comprobante, Lista, Registro };
   QString archivo;            // the file read (the form's own, after the alias)
   QString titulo;
   Datos datos = Datos::Lista;

@@ -4,6 +4,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QHash>
+#include <cstring>
 
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -13,6 +14,8 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "printing/reports/SeleccionInforme.h"
+
+#include <zint.h>
 
 namespace printing {
 
@@ -133,6 +136,29 @@ struct Contexto {
   }
 };
 
+// The Code 128 symbol of `texto` with its digits under the bars (libzint); a null image when it
+// cannot be drawn.
+QImage ImagenCodigoBarras(const QString& texto) {
+  zint_symbol* simbolo = ZBarcode_Create();
+  if (!simbolo) return QImage();
+  simbolo->symbology = BARCODE_CODE128;
+  simbolo->scale = 2;
+  simbolo->show_hrt = 1;
+  const QByteArray datos = texto.toUtf8();
+  QImage r;
+  if (ZBarcode_Encode_and_Buffer(simbolo, reinterpret_cast<const unsigned char*>(datos.constData()),
+                                 static_cast<int>(datos.size()), 0) < ZINT_ERROR &&
+      simbolo->bitmap) {
+    QImage img(simbolo->bitmap_width, simbolo->bitmap_height, QImage::Format_RGB888);
+    for (int y = 0; y < simbolo->bitmap_height; ++y)
+      std::memcpy(img.scanLine(y), simbolo->bitmap + static_cast<size_t>(y) * simbolo->bitmap_width * 3,
+                  static_cast<size_t>(simbolo->bitmap_width) * 3);
+    r = img;
+  }
+  ZBarcode_Delete(simbolo);
+  return r;
+}
+
 // The kind of a print row as the detail elements name it.
 QString TipoDeFila(const Fila& f) {
   const QString tipo = vb::Trim(Texto(f.value(QStringLiteral("TIPO")))).toUpper();
@@ -226,6 +252,11 @@ class Maquetador {
       const vb::Variant v = c.Valor(ref);
       if (v.Type() == vb::VarType::ByteArray) imagen.loadFromData(v.AsBytes());
       if (imagen.isNull()) return;
+    } else if (e.clase == ElementoInforme::Clase::Barras) {
+      const QString codigo = vb::Trim(c.Expande(e.contenido));
+      if (codigo.isEmpty()) return;
+      imagen = ImagenCodigoBarras(codigo);
+      if (imagen.isNull()) return;
     } else if (e.clase == ElementoInforme::Clase::Texto) {
       texto = c.Expande(e.contenido);
       texto.replace(QLatin1String("\r\n"), QLatin1String(" ")).replace(QLatin1Char('\n'), QLatin1Char(' '));
@@ -235,7 +266,8 @@ class Maquetador {
 
   void Pieza(const ElementoInforme& e, const QString& texto, double base, const QImage& imagen) {
     PiezaInforme p;
-    p.clase = e.clase;
+    // A bar code is drawn as the image of its symbol.
+    p.clase = e.clase == ElementoInforme::Clase::Barras ? ElementoInforme::Clase::Imagen : e.clase;
     const bool texto0 = e.clase == ElementoInforme::Clase::Texto && e.alto <= 0;
     p.rect = QRectF(e.x, base + e.y, e.ancho, texto0 ? e.tamano * 0.3528 * 1.5 : e.alto);
     p.texto = texto;
@@ -440,6 +472,35 @@ void ArmaLista(const DefinicionInforme& def, const util::TrabajoInforme& t, data
   m.Pie(c);
 }
 
+// One page of header and foot elements over the first row of each table the selection names,
+// each table read by its own conditions; a table without a row leaves its fields empty.
+void ArmaRegistro(const DefinicionInforme& def, const util::TrabajoInforme& t, data::DB_Dll& db,
+                  const QHash<QString, QString>& formulas, DocumentoInforme& doc) {
+  const SeleccionInforme s = ConvierteSeleccion(t.seleccion, db);
+  if (!s.soloY) vb::Raise(kErrorSeleccion, QStringLiteral("ImpresorReportes"),
+                          QStringLiteral("La formula de seleccion del informe solo admite condiciones unidas por AND: ") + t.seleccion);
+  QList<QList<Fila>> leidas;
+  Contexto c;
+  c.formulas = &formulas;
+  c.calculados.insert(QStringLiteral("#TITULO"), def.titulo);
+  const Fila vacia;
+  QStringList tablas = s.tablas;
+  if (tablas.isEmpty() && !vb::Trim(def.tabla).isEmpty()) tablas.append(vb::Trim(def.tabla).toUpper());
+  leidas.reserve(tablas.size());
+  for (const QString& tabla : tablas) {
+    QStringList propias;
+    for (int i = 0; i < s.campos.size(); ++i)
+      if (s.campos[i].tabla == tabla) propias.append(s.condiciones[i]);
+    QString sql = QStringLiteral("SELECT * FROM ") + tabla;
+    if (!propias.isEmpty()) sql += QStringLiteral(" WHERE ") + propias.join(QStringLiteral(" AND "));
+    leidas.append(Lee(db, sql));
+    c.tablas.insert(tabla, leidas.last().isEmpty() ? &vacia : &leidas.last().first());
+  }
+  Maquetador m(def, doc);
+  m.NuevaPagina(c);
+  m.Pie(c);
+}
+
 }  // namespace
 
 QString TextoPlanoRtf(const QString& texto) {
@@ -507,6 +568,7 @@ DocumentoInforme ArmaDocumento(const DefinicionInforme& def, const util::Trabajo
   doc.alto = def.altoPagina;
   const QHash<QString, QString> formulas = LeeFormulas(t.formulas);
   if (def.datos == DefinicionInforme::Datos::Comprobante) ArmaComprobante(def, t, db, formulas, doc);
+  else if (def.datos == DefinicionInforme::Datos::Registro) ArmaRegistro(def, t, db, formulas, doc);
   else ArmaLista(def, t, db, formulas, doc);
   // Subreports by name: a definition of that name beside the report (or in the program folder),
   // on pages of their own after the report's.

@@ -47,6 +47,7 @@ void DibujaPagina(QPainter& painter, const PaginaInforme& pagina, double puntosP
         }
         break;
       }
+      case ElementoInforme::Clase::Barras:  // drawn as the image of its symbol
       case ElementoInforme::Clase::Imagen: {
         const QSizeF tam = QSizeF(p.imagen.size()).scaled(r.size(), Qt::KeepAspectRatio);
         const QRectF destino(r.topLeft() + QPointF((r.width() - tam.width()) / 2, (r.height() - tam.height()) / 2), tam);
@@ -107,6 +108,7 @@ QString HtmlDeDocumento(const DocumentoInforme& doc) {
                         p.texto.toHtmlEscaped());
           break;
         }
+        case ElementoInforme::Clase::Barras:  // drawn as the image of its symbol
         case ElementoInforme::Clase::Imagen: {
           QByteArray png;
           QBuffer b(&png);

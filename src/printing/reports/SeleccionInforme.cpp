@@ -73,6 +73,7 @@ SeleccionInforme ConvierteSeleccion(const QString& formula, const data::DB_Dll& 
     const QChar c = f[i];
     if (esperaCondicion) {
       if (c == QLatin1Char('(')) {
+        s.soloY = false;
         s.condicion += QLatin1Char('(');
         ++abiertos;
         ++i;
@@ -125,6 +126,7 @@ SeleccionInforme ConvierteSeleccion(const QString& formula, const data::DB_Dll& 
       } else {
         s.condicion += campo.Sql(tablaSql) + QStringLiteral(" = ") + literal;
       }
+      s.condiciones.append(campo.Sql() + QStringLiteral(" = ") + literal);
       if (!s.tablas.contains(campo.tabla)) s.tablas.append(campo.tabla);
       s.campos.append(campo);
       esperaCondicion = false;
@@ -142,6 +144,7 @@ SeleccionInforme ConvierteSeleccion(const QString& formula, const data::DB_Dll& 
     const QString palabra = f.mid(i, fin - i).toUpper();
     if (palabra != QLatin1String("AND") && palabra != QLatin1String("OR"))
       Falla(formula, QStringLiteral("se esperaba AND u OR"));
+    if (palabra == QLatin1String("OR")) s.soloY = false;
     s.condicion += QLatin1Char(' ') + palabra + QLatin1Char(' ');
     i = fin;
     esperaCondicion = true;

@@ -32,6 +32,10 @@ struct SeleccionInforme {
   QString condicion;    // SQL; empty for an empty formula
   QStringList tablas;   // the tables named, upper case, in the order they first appear
   QList<CampoInforme> campos;  // every field compared, in order
+  // Each condition as SQL (its field under its table's own name), in order, and whether the
+  // formula joins them by AND only, without brackets.
+  QStringList condiciones;
+  bool soloY = true;
 };
 
 // Raises a vb::VbError (number kErrorSeleccion) for a formula outside the subset.
