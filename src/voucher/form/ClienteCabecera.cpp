@@ -280,7 +280,6 @@ void ServiciosCabecera::TotalizarDetalleTareas() {}
 void ServiciosCabecera::TotalizarDetalleOtrosConceptos(const QString&, const QString&) {}
 bool ServiciosCabecera::FiltroCptesVencidos(const QString&) { return false; }
 void ServiciosCabecera::VerAutoFacturaAdicionales(const QString&) {}
-void ServiciosCabecera::FacturacionXCuentayOrden() {}
 void ServiciosCabecera::TomaPedidos(const QString&) {}
 void ServiciosCabecera::HabilitaReposicion(const QString&) {}
 void ServiciosCabecera::AsignarNumeroComprobante(bool) {}

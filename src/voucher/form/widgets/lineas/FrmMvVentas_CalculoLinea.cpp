@@ -464,7 +464,6 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
   }
   bool FiltroCptesVencidos(const QString&) override { return ventana->FiltroCptesVencidos(); }
   void VerAutoFacturaAdicionales(const QString& c) override { Base().VerAutoFacturaAdicionales(c); }
-  void FacturacionXCuentayOrden() override { Base().FacturacionXCuentayOrden(); }
   void TomaPedidos(const QString& c) override { ventana->TomaPedidos(c); }
   void HabilitaReposicion(const QString&) override { ventana->HabilitaReposicion(); }
   void AsignarNumeroComprobante(bool r) override { ventana->AsignarNumeroComprobante(r); }
