@@ -78,6 +78,13 @@ QString FiltroVentas(const data::DB_Dll& db, const FiltrosCuentayOrden& f) {
 const QString kUnionVentas = QStringLiteral(
     " FROM AC_VENTASDIARIA INNER JOIN V_MA_ARTICULOS ON AC_VENTASDIARIA.IDARTICULO = V_MA_ARTICULOS.IDARTICULO");
 
+// The read closed on every way out of the routine that opened it.
+struct CierraAlSalir {
+  data::DB_Dll& db;
+  ado::Recordset& rs;
+  ~CierraAlSalir() { db.CierraRecordset(rs); }
+};
+
 vb::Currency Absoluto(const vb::Currency& importe) { return importe < vb::Currency() ? -importe : importe; }
 
 QString Formatea(const vb::Currency& importe) {
@@ -94,11 +101,7 @@ vb::Currency FrmMvVentas::PrecioPromedioCuentayOrden(const QString& Filtro, cons
   db.AbrirRecordset(QStringLiteral("SELECT Consumo, ValorVenta") + kUnionVentas + Filtro +
                         QStringLiteral(" AND AC_VENTASDIARIA.IDARTICULO = ") + db.SQLValue(vb::Variant(Articulo)),
                     rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly);
-  struct Cierra {
-    data::DB_Dll& db;
-    ado::Recordset& rs;
-    ~Cierra() { db.CierraRecordset(rs); }
-  } cierra{db, rs};
+  const CierraAlSalir cierra{db, rs};
   while (rs.State() == ado::adStateOpen && !rs.Eof()) {
     hay = true;
     ui::DoEvents();
@@ -137,11 +140,7 @@ void FrmMvVentas::FacturacionXCuentayOrden() {
   const data::Manejador manejador = ModGlobal::ManejadorError(kRutina);
   QString filtro;
   ado::Recordset rs;
-  struct Cierra {
-    data::DB_Dll& db;
-    ado::Recordset& rs;
-    ~Cierra() { db.CierraRecordset(rs); }
-  } cierra{db, rs};
+  const CierraAlSalir cierra{db, rs};
   const data::FinPasos inicio = data::CorrerPasos(
       {[&] {
          gCmnCpte().InicializaGrids(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, &EditorDe(TxtEdit), &EditorDe(txtEdit2),
