@@ -32,6 +32,9 @@ CREATE TABLE MA_CUENTASADIC (
   -- a supplier of the same locality: the order-taking load leaves its articles out (a yes/no
   -- text: empty, "0", "NO", "N", "FALSE", "FALSO" read as no)
   ProveedorLocal          VARCHAR(10) NULL,
+  -- the commission percentage of a consignment customer, deducted from its invoices on a
+  -- supplier's behalf
+  CONSIGNACION            DECIMAL(18,4) NULL,
   CONSTRAINT PK_MA_CUENTASADIC PRIMARY KEY (CODIGO)
 );
 

@@ -37,6 +37,18 @@ CREATE TABLE STK_MOVDIARIO1 (
   CONSTRAINT PK_STK_MOVDIARIO1 PRIMARY KEY (FECHA, IDDEPOSITO, IDARTICULO)
 );
 
+-- The recorded daily sales of each article in each business unit (accumulated by the suite's
+-- sales statistics process): the quantity sold (returns negative) and its sale value. An invoice
+-- on a supplier's behalf collects them over a period.
+CREATE TABLE AC_VENTASDIARIA (
+  FECHA      DATETIME      NOT NULL,
+  UNEGOCIO   VARCHAR(4)    NOT NULL,
+  IDARTICULO VARCHAR(25)   NOT NULL,
+  Consumo    DECIMAL(18,4) NULL,
+  ValorVenta DECIMAL(18,4) NULL,
+  CONSTRAINT PK_AC_VENTASDIARIA PRIMARY KEY (FECHA, UNEGOCIO, IDARTICULO)
+);
+
 -- Order-taking forms (prepared by another program of the suite): one row per article line of a
 -- form IdFormPedido, with the quantity in the article's base unit. The first row's local
 -- deposit and price list become the voucher's; the other header columns describe the form in

@@ -22,7 +22,6 @@ class ServiciosMostradorFalsos : public voucher::ServiciosMostrador {
   int anchoDatosImagen = 3000;
   std::function<void(voucher::VentanaComprobante&)> pesaje;  // what the weighing window types
 
-  void CalculaComision(voucher::VentanaComprobante&) override { llamadas << QStringLiteral("CalculaComision"); }
   void FrmPesaje(voucher::VentanaComprobante& v) override {
     llamadas << QStringLiteral("FrmPesaje");
     if (pesaje) pesaje(v);

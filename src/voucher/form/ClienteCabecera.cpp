@@ -279,7 +279,6 @@ void ServiciosCabecera::TotalizarDetalleArticulos(bool, int, const QString&) {}
 void ServiciosCabecera::TotalizarDetalleTareas() {}
 void ServiciosCabecera::TotalizarDetalleOtrosConceptos(const QString&, const QString&) {}
 bool ServiciosCabecera::FiltroCptesVencidos(const QString&) { return false; }
-void ServiciosCabecera::FacturacionXCuentayOrden() {}
 void ServiciosCabecera::TomaPedidos(const QString&) {}
 void ServiciosCabecera::HabilitaReposicion(const QString&) {}
 void ServiciosCabecera::AsignarNumeroComprobante(bool) {}

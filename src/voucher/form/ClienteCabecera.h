@@ -75,7 +75,6 @@ class ServiciosCabecera {
   virtual void TotalizarDetalleOtrosConceptos(const QString& condIvaEmpresa, const QString& condIvaCliente);
   // Lists the account's overdue vouchers; true when there were any.
   virtual bool FiltroCptesVencidos(const QString& cuenta);
-  virtual void FacturacionXCuentayOrden();
   virtual void TomaPedidos(const QString& condicion);
   virtual void HabilitaReposicion(const QString& cuenta);
   // Gives the voucher its point of sale, letter and next number.

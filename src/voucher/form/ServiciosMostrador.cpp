@@ -6,7 +6,6 @@ namespace voucher {
 
 ServiciosMostrador::~ServiciosMostrador() = default;
 
-void ServiciosMostrador::CalculaComision(VentanaComprobante&) {}
 void ServiciosMostrador::FrmPesaje(VentanaComprobante&) {}
 void ServiciosMostrador::frmProps() {}
 int ServiciosMostrador::AnchoDatosImagen() { return 0; }

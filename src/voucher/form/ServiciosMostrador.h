@@ -1,6 +1,6 @@
 #pragma once
 // What the voucher window's counter controls reach of parts of the program built apart: the
-// consignment commission of the customer, the scale's weighing and settings windows, the article
+// scale's weighing and settings windows, the article
 // information panel beside the window, the article lookup opened for picking and the article
 // creation opened from the menu. Each part installs its own at start-up as it lands; tests
 // install fakes. The built-in one answers as a workstation
@@ -29,8 +29,6 @@ class ServiciosMostrador {
  public:
   virtual ~ServiciosMostrador();
 
-  // CalculaComision: the consignment commission of the customer into the other-concepts grid.
-  virtual void CalculaComision(VentanaComprobante& ventana);
   // FrmPesaje shown modal: it types each weighed line into the article grid (line injection).
   virtual void FrmPesaje(VentanaComprobante& ventana);
   // frmProps shown modal: the scale's settings.

@@ -397,8 +397,14 @@ TEST_P(Mostrador, PanelsShowAndHideWithTheirControls) {
   EXPECT_TRUE(w->cmdAbrirInfoRep->isHidden());
   w->cmdCerrarInfo_Click();
   EXPECT_TRUE(w->frmInfoRep->isHidden());
+  // "Recalcular" computes the commission itself: on a voucher without a customer it lays out the
+  // commission row at no percentage and stays shown.
   w->cmdRecalComision_Click();
-  EXPECT_EQ(mostrador.llamadas, QStringList{QStringLiteral("CalculaComision")});
+  EXPECT_FALSE(w->cmdRecalComision->isHidden());
+  ASSERT_GE(w->MSFlexGrid3->Rows(), 5);
+  EXPECT_EQ(w->MSFlexGrid3->TextMatrix(4, 0), QStringLiteral("Comision"));
+  EXPECT_EQ(util::TextoAImporte(w->MSFlexGrid3->TextMatrix(4, 1)), vb::Currency());
+  EXPECT_TRUE(mostrador.llamadas.isEmpty());
 }
 
 TEST_P(Mostrador, ThePriceListButtonShowsTheListsArticlesUnderItsName) {

@@ -653,6 +653,20 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // the quantity to replenish of one article (sold on the date + minimum - stock on hand, a
   // negative stock counting as 0, - pending orders), with its information row when above 0.
   void ArmaGrillaReposicion();
+  // --- invoices on a supplier's behalf (_CuentaYOrden.cpp)
+  // On an empty article grid of the type "Factura por Cuenta y Orden": the filters asked in
+  // FrmCuentayOrden (leaving it starts a new voucher), then one article line per article of the
+  // matching daily sales (AC_VENTASDIARIA), its code, average unit price and quantity sold each
+  // entered through the article editor, and the commission.
+  void FacturacionXCuentayOrden();
+  // The commission at the customer's consignment percentage (MA_CUENTASADIC) on the voucher's
+  // amounts before VAT without the commission itself, in the fourth row of the other-concepts
+  // grid (entered through its editor), the two rows above it showing the base; places
+  // "Recalcular" beside it and totals the voucher.
+  void CalculaComision();
+  // The average unit price of one article over the filtered daily sales: the sum of the absolute
+  // sale values over the sum of the absolute quantities (a quantity summing to 0 raises 11).
+  vb::Currency PrecioPromedioCuentayOrden(const QString& Filtro, const QString& Articulo);
   vb::Currency CantidadAReponer(const CorridaReposicion& Corrida, const QString& Articulo);
   // The lines of order-taking forms (_TomaPedidos.cpp): `Where` a condition on V_MV_FORMPEDIDOS
   // beginning with " where "; the first row's local deposit and list into the header, every

@@ -4,6 +4,7 @@
 #include "platform/ui/widgets/Pantallas.h"
 #include "platform/ui/widgets/SSTab.h"
 #include <QCheckBox>
+#include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -18,6 +19,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
+#include "voucher/form/widgets/FrmCuentayOrden.h"
 #include "voucher/form/widgets/FrmFiltroReposicion.h"
 #include "voucher/form/widgets/FrmFiltrosCarga.h"
 #include "voucher/form/widgets/FrmImportar.h"
@@ -134,6 +136,49 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          for (const char* a : {"4", "21", "23"})
                            w->CantidadAReponer(corrida, QString::fromLatin1(a).rightJustified(25, QLatin1Char(' ')));
                          w->cmdAbrirInfoRep_Click();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The filters of an invoice on a supplier's behalf: the first half of June of the demo's
+  // drinks supplier, the to-date field focused.
+  pantallas.Registrar({QStringLiteral("FrmCuentayOrden"),
+                       QStringLiteral("Los filtros de carga de una factura por cuenta y orden"), [] {
+                         auto w = std::make_unique<FrmCuentayOrden>();
+                         w->txtFields[0]->setText(QStringLiteral("01/06/2026"));
+                         w->txtFields[1]->setText(QStringLiteral("15/06/2026"));
+                         w->txtFields[3]->setText(QStringLiteral("3129"));
+                         w->txtFields[5]->setText(QStringLiteral("10"));
+                         w->TXTFIELDS_GotFocus(1);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The other concepts of an invoice on a supplier's behalf for the demo's consignment customer:
+  // the base of the commission and the commission at its 10 %, "Recalcular" beside it.
+  pantallas.Registrar({QStringLiteral("FrmMvVentas_CuentaYOrden"),
+                       QStringLiteral("La comision de una factura por cuenta y orden"), [] {
+                         auto w = std::make_unique<FrmMvVentas>();
+                         w->Form_Load();
+                         for (int i = 0; i < w->CmbTC->count(); ++i) {
+                           if (w->CmbTC->itemText(i).contains(QStringLiteral("Cuenta y Orden"))) w->CmbTC->setCurrentIndex(i);
+                         }
+                         w->TXTFIELDS[0]->setText(QStringLiteral("3121"));
+                         w->SSTab1->setCurrentIndex(1);
+                         // Code, average price and quantity of each line through the article editor.
+                         const auto entra = [&w](int fila, int col, const QString& texto) {
+                           w->MSFlexGrid2->SetRow(fila);
+                           w->MSFlexGrid2->SetCol(col);
+                           w->MSFlexGrid2_DblClick();
+                           w->txtEdit2->setText(texto);
+                           int enter = 13;
+                           w->TxtEdit2_KeyDown(enter, 0);
+                         };
+                         entra(1, 0, QStringLiteral("3121"));
+                         entra(1, 17, QStringLiteral("1600"));
+                         entra(1, 8, QStringLiteral("40"));
+                         w->MSFlexGrid2->SetRows(3);
+                         entra(2, 0, QStringLiteral("3122"));
+                         entra(2, 17, QStringLiteral("500"));
+                         entra(2, 8, QStringLiteral("20"));
+                         w->CalculaComision();
+                         w->SSTab1->setCurrentIndex(2);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("FrmImportar"), QStringLiteral("El texto de un codigo QR: un codigo de articulo por linea"), [] {

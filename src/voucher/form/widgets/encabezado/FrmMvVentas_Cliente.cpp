@@ -391,7 +391,7 @@ FrmMvVentas::FinRama FrmMvVentas::CierreCuenta(LlamadaValidacion& v) {
     }
   }
   if (!v.Paso([&] { s.HabilitaReposicion(cuenta); })) return FinRama::Error;
-  if (!v.ValorCampo.isEmpty() && !Comprobante.RecalculandoLineas && !v.Paso([&] { s.FacturacionXCuentayOrden(); })) {
+  if (!v.ValorCampo.isEmpty() && !Comprobante.RecalculandoLineas && !v.Paso([&] { FacturacionXCuentayOrden(); })) {
     return FinRama::Error;
   }
   if (Igual(v.NombreCampo, "CUENTA")) {

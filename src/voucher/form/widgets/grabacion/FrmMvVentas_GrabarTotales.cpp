@@ -18,7 +18,6 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
 #include "data/Pasos.h"
-#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 
@@ -80,7 +79,7 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
     t.MPorcRecargo = util::TextoAImporte(TextoCampo(QStringLiteral("PorcRecargo"))).ToDouble();
     if (Comprobante.AlicIvaOrigen > 0 && Inicio.EsDebitosProveedores) t.gAlicIVA = Comprobante.AlicIvaOrigen;
     if (CmbTC->currentText().contains(QStringLiteral("Factura por Cuenta y Orden"), Qt::CaseInsensitive)) {
-      ServiciosMostrador::Actual().CalculaComision(*this);
+      CalculaComision();
     }
     if (vb::Val(Comprobante.MonedaCpte) > 1) {
       t.mCotizacion = CotizacionComprobante(QString::number(CmbMoneda->currentIndex() + 1), TextoCampo(QStringLiteral("fecha")));

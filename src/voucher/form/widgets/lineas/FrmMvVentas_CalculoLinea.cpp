@@ -465,7 +465,6 @@ class FrmMvVentas::CabeceraVentana : public cabecera::ServiciosCabecera {
     ventana->TotalizarDetalleOtrosConceptos(a, b);
   }
   bool FiltroCptesVencidos(const QString&) override { return ventana->FiltroCptesVencidos(); }
-  void FacturacionXCuentayOrden() override { Base().FacturacionXCuentayOrden(); }
   void TomaPedidos(const QString& c) override { ventana->TomaPedidos(c); }
   void HabilitaReposicion(const QString&) override { ventana->HabilitaReposicion(); }
   void AsignarNumeroComprobante(bool r) override { ventana->AsignarNumeroComprobante(r); }

@@ -88,7 +88,7 @@ void FrmMvVentas::CMDOK_Click() {
   PctBLKG->setVisible(false);
 }
 
-void FrmMvVentas::cmdRecalComision_Click() { ServiciosMostrador::Actual().CalculaComision(*this); }
+void FrmMvVentas::cmdRecalComision_Click() { CalculaComision(); }
 
 void FrmMvVentas::CmdSaldo_Click() {
   cabecera::ServiciosCabecera::Actual().FrmDetalleSaldoAnterior(TextoCampo(QStringLiteral("CUENTA")));

@@ -271,14 +271,16 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
   ChkUltimosDiez = Marca(QStringLiteral("Ver 10 precios"), pagina, QStringLiteral("ChkUltimosDiez"));
   ChkStockDeposito = Marca(QStringLiteral("Consultar Stock del deposito actual"), pagina, QStringLiteral("ChkStockDeposito"));
   CmdFicha = Boton(QStringLiteral("F.Stock"), pagina, QStringLiteral("CmdFicha"));
-  cmdRecalComision = Boton(QStringLiteral("Recalcular"), pagina, QStringLiteral("cmdRecalComision"));
+  // "Recalcular" lies over the other-concepts grid, beside the commission row of an invoice on a
+  // supplier's behalf (CalculaComision places and shows it).
+  cmdRecalComision = Boton(QStringLiteral("Recalcular"), VistaMSFlexGrid3->parentWidget(), QStringLiteral("cmdRecalComision"));
   cmdRecalComision->setVisible(false);
   cmdAbrirInfoRep = Boton(QStringLiteral("Info. Reposicion"), pagina, QStringLiteral("cmdAbrirInfoRep"));
   cmdAbrirInfoRep->setVisible(false);
   auto* lado = new QHBoxLayout;
   lado->setSpacing(6);
   for (QWidget* w : std::initializer_list<QWidget*>{chkDatosImg, ChkMarca, ChkCodigoBarra, ChkUltimosDiez,
-                                                    ChkStockDeposito, CmdFicha, cmdRecalComision, cmdAbrirInfoRep})
+                                                    ChkStockDeposito, CmdFicha, cmdAbrirInfoRep})
     lado->addWidget(w);
   lado->addStretch();
   VistaTBarTipoConsulta->setParent(pagina);
