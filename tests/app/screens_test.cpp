@@ -59,7 +59,8 @@ TEST_F(Pantallas, EveryWindowRendersAtItsSizeWithItsContent) {
     const int titulo = conMarco ? ui::AltoTitulo() : 0;
     EXPECT_EQ(imagen.size(), ventana->size() + QSize(0, titulo));
     EXPECT_GE(ventana->width(), 100);
-    EXPECT_GE(ventana->height(), 60);
+    // A prompt without a frame (the packages and kilos one) is one row of boxes high.
+    EXPECT_GE(ventana->height(), conMarco ? 60 : 40);
     // The window's own area shows what it holds: more than one colour wherever it has visible
     // controls (an empty window shows only its frame and title).
     const QRect cliente(0, titulo, imagen.width(), imagen.height() - titulo);

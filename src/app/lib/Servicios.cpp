@@ -42,6 +42,7 @@
 #include "voucher/form/widgets/AutorizacionVentana.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/PendientesVentana.h"
+#include "voucher/payment/widgets/VentanasTarjetas.h"
 
 namespace app {
 
@@ -109,6 +110,8 @@ void RegistraServicios() {
   voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
   voucher::ServiciosCarga::Actual().stock = std::make_shared<UnidadesDeFila>();
   RegistraVentanas();
+  // The card data and instalment plans of a card payment row.
+  payment::RegistraVentanasTarjetas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
   voucher::ServiciosComprobante::Actual().arca = std::make_shared<EstadoARCAPrograma>();
   static RentasEnLinea rentas;

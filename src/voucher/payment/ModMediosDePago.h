@@ -36,7 +36,9 @@ enum ColMP : int {
 QString TituloColumnaMP(int columna);
 
 // Clears the grid and lays out its 18 columns: row 0 the titles, one empty data row, widths
-// measured with the owning window's text width; the hidden columns have width 0.
+// measured with the owning window's text width (samples of capital X, wider ones for some
+// columns when the grid is wider than 8000 twips); the hidden columns have width 0. Failures go
+// to the common error routine under "InicializaGridsMP NroErr% = " and how far it got.
 void InicializaGridsMP(ui::FlexGrid& grilla, const voucher::MedidaTexto& obj);
 
 // The card-data window: the seven texts go in and come back as the operator left them. Without

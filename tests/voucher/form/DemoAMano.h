@@ -7,6 +7,8 @@
 
 #include <QApplication>
 #include <QComboBox>
+#include <QDialog>
+#include <functional>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -22,7 +24,6 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
-#include "support/VentanasPagoFalsas.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
@@ -35,10 +36,6 @@ class DemoAMano : public ProgramaDemo {
     ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(Arranca());
-  }
-  // The card plans' window (not built yet): the plan of three instalments with its surcharge.
-  void AntesDeIniciar() override {
-    cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
   }
 
   // The operator's keys (voucher/form/ProgramaDemo.h), for the cases written in the fixture.
@@ -115,6 +112,13 @@ class DemoAMano : public ProgramaDemo {
   // F2 with the totals dialog answered as above; what followed is left for the case to read.
   void PulsaGrabar(const char* medio = nullptr) {
     dialogo.clear();
+    // A surcharged card's plans: the instalments typed with Enter, then F2.
+    puesto.operador.GuionModal(QStringLiteral("FrmCuotas"), [this](QObject* v) {
+      return Modal(v, QStringLiteral("cuotas"), [this] {
+        Escribe(cuotasTecleadas);
+        Pulsa(Qt::Key_F2);
+      });
+    });
     puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this, medio](QObject* v) {
       auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
       d->show();
@@ -140,6 +144,21 @@ class DemoAMano : public ProgramaDemo {
       return 0;
     });
     Pulsa(Qt::Key_F2);
+  }
+  // A modal window of the payment shown and active while the operator's keys run, then the
+  // window that opened it active again (closed unless the keys closed it).
+  int Modal(QObject* v, const QString& nombre, const std::function<void()>& teclas) {
+    auto* d = static_cast<QDialog*>(v);
+    QWidget* antes = QApplication::activeWindow();
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    dialogo << nombre;
+    teclas();
+    if (d->isVisible()) d->reject();
+    if (antes) QApplication::setActiveWindow(antes);
+    QApplication::processEvents();
+    return d->result();
   }
   // The voucher's header, its lines (a receipt has none) and its balanced journal entry.
   void Guardado(const char* tc, const char* id, const char* cuenta, double total) {
@@ -171,7 +190,7 @@ class DemoAMano : public ProgramaDemo {
                       .arg(QLatin1String(tc), QLatin1String(id)));
   }
   QStringList dialogo;  // what the totals dialog's script met
-  std::shared_ptr<qxtest::CuotasFalsa> cuotas;
+  QString cuotasTecleadas = QStringLiteral("3");  // the instalments typed in a card's plans
 };
 
 }  // namespace qxtest

@@ -95,7 +95,6 @@ TEST_P(ChequeoFactura, TheTypedAppliedInvoiceIsCheckedAndTheCustomersOneCopied) 
 // An invoice paid by card with the plan's surcharge (its "Recargo" line), saved by hand: a credit
 // note applied to it takes its lines but not the surcharge; a debit note takes the surcharge too.
 TEST_P(ChequeoFactura, ACreditNoteLeavesTheInvoicesSurchargeOutAndADebitNoteKeepsIt) {
-  cuotas->recargo = vb::Currency::FromDouble(24.2);
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
   const QString factura = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
   ASSERT_NO_FATAL_FAILURE(Graba("VI"));

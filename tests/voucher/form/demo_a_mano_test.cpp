@@ -47,8 +47,9 @@ TEST_P(DemoAMano, ACreditNoteAndADeliveryNoteAreSavedByHand) {
 
 // Invoices typed by hand, one on account and the others paid at once in the totals dialog: A to
 // 2102 on 30 days (its next number 4), B to the final consumer (list 1) paid in cash and by the
-// demo's credit card ("VI", its three-instalment plan with a 10 % surcharge: the "Recargo" line
-// booked to the surcharge account), each paid one with its receipt and collection entry.
+// demo's credit card ("VI", its three-instalment plan with a 10 % surcharge typed in the
+// plan window: the "Recargo" line booked to the surcharge account), each paid one with its
+// receipt and collection entry.
 TEST_P(DemoAMano, InvoicesOnAccountAndPaidInCashAndByCardAreSavedByHand) {
   const vb::Currency saldo = Saldo("2102");
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
@@ -71,7 +72,6 @@ TEST_P(DemoAMano, InvoicesOnAccountAndPaidInCashAndByCardAreSavedByHand) {
                {"VI", "1.1.07", "000100000003B", "000100000002B", 24.2, 266.2}};
   for (const auto& c : casos) {
     SCOPED_TRACE(c.medio);
-    cuotas->recargo = vb::Currency::FromDouble(c.recargo);
     ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
     EXPECT_EQ(Campo("CONDICIONIVA").trimmed().toStdString(), "3");
     EXPECT_EQ(w->LblTotal->text().toStdString(), "242,00");
@@ -94,6 +94,8 @@ TEST_P(DemoAMano, InvoicesOnAccountAndPaidInCashAndByCardAreSavedByHand) {
                                 .arg(QString::fromLatin1(c.recibo).mid(4, 8), QLatin1String(c.cuentaMedio))),
                      c.total)
         << "collected on the medium's account";
+    // The card's plans were the real window's: three instalments typed picked the 10 % plan.
+    EXPECT_EQ(dialogo.contains(QStringLiteral("cuotas")), QLatin1String(c.medio) == QLatin1String("VI"));
   }
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
 }

@@ -4,6 +4,8 @@
 
 #include "platform/ui/widgets/SSTab.h"
 #include "voucher/payment/ServiciosPago.h"
+#include "voucher/payment/widgets/FrmCuotas.h"
+#include "voucher/payment/widgets/VentanasTarjetas.h"
 
 #include "voucher/payment/Pagos.h"
 
@@ -171,24 +173,58 @@ TEST_P(Flujo, LaTerminalQueCobraDeMasAceptaConElRecargoYCancelarLuegoPregunta) {
   EXPECT_TRUE(D().pAcepto);
 }
 
+// The same with the program's own windows: the operator types three instalments in the plans
+// (15 % of 121) and presses F2.
 TEST_P(Flujo, LaTarjetaConRecargoAgregaUnaSolaLineaDeRecargo) {
-  QX_ABRIR({});
-  auto cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
-  cuotas->recargo = M("12.1");
-  auto datos = qxtest::RegistraVentana(QStringLiteral("FrmDatosTarjeta"), std::make_shared<qxtest::DatosTarjetaFalsa>());
-  auto comprobante = std::make_shared<qxtest::ComprobantePagoFalso>();
-  voucher::ServiciosPago::Actual().ventana = comprobante;
-  CargaContado();
-  D().TxtAux1->setText(QStringLiteral("VI"));
-  Enter(D().TxtAux1);
-  // The plan's amount goes in at once: 121 and the surcharge.
-  EXPECT_EQ(cuotas->veces, 1);
-  EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), M("133.1"));
-  EXPECT_TRUE(Celda(1, MP::Observaciones).startsWith('@'));
-  EXPECT_EQ(datos->veces, 0);  // a row with a plan asks no card data
-  D().CmdAceptar_Click();
-  EXPECT_TRUE(D().pAcepto);
-  EXPECT_EQ(comprobante->recargos, QStringList{"12.1"});
+  for (const bool real : {false, true}) {
+    SCOPED_TRACE(real ? "real windows" : "fakes");
+    QX_ABRIR({});
+    std::shared_ptr<qxtest::CuotasFalsa> cuotas;
+    std::shared_ptr<qxtest::DatosTarjetaFalsa> datos;
+    int planes = 0;
+    if (real) {
+      payment::RegistraVentanasTarjetas();
+      operador.GuionModal(payment::kClaseFrmCuotas, [&planes](QObject* v) {
+        auto* d = static_cast<payment::FrmCuotas*>(v);
+        d->show();
+        QApplication::setActiveWindow(d);
+        QApplication::processEvents();
+        ++planes;
+        for (QChar c : QStringLiteral("3\r")) {
+          const int tecla = c == QLatin1Char('\r') ? int(Qt::Key_Return) : c.unicode();
+          Tecla(QApplication::focusWidget(), tecla, Qt::NoModifier, QString(c));
+        }
+        Tecla(QApplication::focusWidget(), Qt::Key_F2);
+        return d->result();
+      });
+    } else {
+      cuotas = qxtest::RegistraVentana(QStringLiteral("FrmCuotas"), std::make_shared<qxtest::CuotasFalsa>());
+      cuotas->recargo = M("12.1");
+      datos = qxtest::RegistraVentana(QStringLiteral("FrmDatosTarjeta"), std::make_shared<qxtest::DatosTarjetaFalsa>());
+    }
+    auto comprobante = std::make_shared<qxtest::ComprobantePagoFalso>();
+    voucher::ServiciosPago::Actual().ventana = comprobante;
+    CargaContado();
+    D().TxtAux1->setText(QStringLiteral("VI"));
+    Enter(D().TxtAux1);
+    // The plan's amount goes in at once: 121 and the surcharge.
+    EXPECT_EQ(real ? planes : cuotas->veces, 1);
+    EXPECT_EQ(util::TextoAImporte(Celda(1, MP::Importe)), real ? M("139.15") : M("133.1"));
+    EXPECT_TRUE(Celda(1, MP::Observaciones).startsWith('@'));
+    // A row with a plan asks no card data.
+    if (real) {
+      EXPECT_EQ(operador.Mostradas(ui::OperadorGuionado::Tipo::Modal).size(), 1u) << "only the plans";
+    } else {
+      EXPECT_EQ(datos->veces, 0);
+    }
+    D().CmdAceptar_Click();
+    EXPECT_TRUE(D().pAcepto);
+    EXPECT_EQ(comprobante->recargos, QStringList{real ? "18.15" : "12.1"});
+    operador.Limpiar();
+    operador.QuitarGuionModal(payment::kClaseFrmCuotas);
+    d_.reset();
+    base.reset();
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Flujo, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -1,4 +1,6 @@
 // The payment grid's layout and the payment windows made by class name.
+#include <vector>
+
 #include "voucher/payment/Pagos.h"
 
 using namespace pagostest;
@@ -28,6 +30,21 @@ TEST(GrillaMediosPago, DieciochoColumnasConSusTitulosYLasOcultasEnCero) {
     } else {
       EXPECT_GT(g.ColWidth(c), 0) << c;
     }
+  }
+}
+
+// The samples of capital X: narrow up to 8000 twips of grid, wide beyond.
+TEST(GrillaMediosPago, LasMuestrasAnchasSoloEnUnaGrillaDeMasDe8000Twips) {
+  qxtest::Puesto puesto;
+  //                          Cpte Desc CodB Banco Serie Num Venc Imp Clear ... Autoriz
+  const std::vector<int> estrecha{6, 23, 4, 4, 4, 5, 7, 14, 3, 0, 0, 0, 21, 0, 0, 0, 0, 0};
+  const std::vector<int> ancha{6, 23, 6, 16, 4, 8, 10, 14, 6, 0, 0, 0, 21, 0, 0, 0, 0, 0};
+  for (const auto& [twips, muestras] : {std::pair{7095, estrecha}, std::pair{8000, estrecha}, std::pair{8001, ancha}}) {
+    SCOPED_TRACE(twips);
+    ui::FlexGrid g;
+    g.SetWidth(twips);
+    ModMediosDePago::InicializaGridsMP(g, Medida());
+    for (int c = 0; c < 18; ++c) EXPECT_EQ(g.ColWidth(c), 120 * muestras[static_cast<size_t>(c)]) << c;
   }
 }
 

@@ -448,7 +448,15 @@ void FrmMvVentasTotales::SSTab1_Click(int PreviousTab) {
 void FrmMvVentasTotales::InicializaGrids() {
   data::IgnoraErrores([&] {
     const MedidaDialogo medida(this);
-    ModMediosDePago::InicializaGridsMP(*MSFlexGrid2, medida);
+    // The columns are measured for the dialog's payment grid as designed (7095 twips: the narrow
+    // samples), so that a dialog kept from an earlier voucher, whose grid has been laid out on the
+    // screen, shows them as a new one does.
+    constexpr int kAnchoDisenoGrilla = 7095;
+    ui::FlexGrid& g = *MSFlexGrid2;
+    const int ancho = g.Width();
+    g.ActualizarGeometria(g.Left(), g.Top(), kAnchoDisenoGrilla, g.Height());
+    ModMediosDePago::InicializaGridsMP(g, medida);
+    g.ActualizarGeometria(g.Left(), g.Top(), ancho, g.Height());
   });
   data::IgnoraErrores([&] { VistaMSFlexGrid2->viewport()->update(); });
   data::IgnoraErrores([&] { txtEdit2->setVisible(false); });

@@ -9,7 +9,10 @@
 #include "session/Configuracion.h"
 #include "voucher/payment/widgets/FrmCargaPercepciones.h"
 #include "voucher/payment/widgets/FrmCotiz.h"
+#include "voucher/payment/widgets/FrmCuotas.h"
+#include "voucher/payment/widgets/FrmDatosTarjeta.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
+#include "voucher/payment/widgets/FrmPideBLKG.h"
 #include "voucher/payment/widgets/frmPagoPoint.h"
 
 namespace voucher {
@@ -83,6 +86,35 @@ void RegistraPantallasPagos(ui::Pantallas& pantallas) {
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   payment::RegistraPantallaPagoPoint(pantallas);
+  // The demo's card "MC" on 242: four instalments typed pick its plan of six, 10 %.
+  pantallas.Registrar({QStringLiteral("FrmCuotas"), QStringLiteral("Las cuotas de una tarjeta de credito con recargo"), [] {
+                         auto w = std::make_unique<payment::FrmCuotas>();
+                         w->pCuenta = QStringLiteral("1.1.18");
+                         w->pTotalTjt = vb::Currency(242);
+                         w->Form_Load();
+                         w->TXTFIELDS[payment::VentanaCuotas::CUOTAS]->setText(QStringLiteral("4"));
+                         w->CampoValida(payment::VentanaCuotas::CUOTAS);
+                         w->TXTFIELDS[payment::VentanaCuotas::CUPONNRO]->setText(QStringLiteral("1234"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // A swiped card: the number masked but for its last four digits, the holder in the remarks.
+  pantallas.Registrar({QStringLiteral("FrmDatosTarjeta"), QStringLiteral("Los datos de un pago con tarjeta, la tarjeta pasada por el lector"), [] {
+                         auto w = std::make_unique<payment::FrmDatosTarjeta>();
+                         w->pCodigoCta = QStringLiteral("1.1.18");
+                         w->pDescripcionCta = QStringLiteral("TARJETA DE CREDITO MC EN CUOTAS");
+                         w->Cuotas = QStringLiteral("3");
+                         w->Form_Load();
+                         w->PoneTexto(payment::FrmDatosTarjeta::kSocio, payment::FrmDatosTarjeta::EnmascaraNumero(QStringLiteral("4509953566233704")));
+                         w->PoneTexto(payment::FrmDatosTarjeta::kObservaciones, QStringLiteral("GOMEZ/MARIA"));
+                         w->PoneTexto(payment::FrmDatosTarjeta::kCupon, QStringLiteral("000123"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmPideBLKG"), QStringLiteral("Los bultos y kilos de un envio"), [] {
+                         auto w = std::make_unique<payment::FrmPideBLKG>();
+                         w->TXTFIELDS[0]->setText(QStringLiteral("3"));
+                         w->TXTFIELDS[1]->setText(QStringLiteral("125"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
 }
 
 }  // namespace voucher
