@@ -97,6 +97,9 @@ class ColisionesGrabar : public VentanaDemo {
 
 TEST_P(ColisionesGrabar, SixCollisionsEndWithTheMessageAndTheVoucherOnScreenUnsaved) {
   ASSERT_NO_FATAL_FAILURE(Teclea0001_31());
+  // The demo's own credit notes, before the press.
+  const auto antes = base->Dato(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NC' AND CUENTA <> 'OTRA'"));
+  ASSERT_TRUE(antes.has_value());
   // Another workstation stores a voucher under the key just before each script runs.
   QStringList tomadas;
   grabacion.alPunto = [&](const QString& punto, QStringList&) {
@@ -121,7 +124,7 @@ TEST_P(ColisionesGrabar, SixCollisionsEndWithTheMessageAndTheVoucherOnScreenUnsa
       << Mensajes();
   const auto v = base->Dato(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'NC' AND CUENTA <> 'OTRA'"));
   ASSERT_TRUE(v.has_value());
-  EXPECT_EQ(util::TextoANumero(*v), 0);
+  EXPECT_EQ(util::TextoANumero(*v), util::TextoANumero(*antes)) << "no credit note saved";
   // On screen as typed, with the last number it was given.
   EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(1, ColArticulos::Codigo)), QStringLiteral("1"));
   EXPECT_NE(vb::Trim(w->TextoCampo(QStringLiteral("SUCURSAL"))) + vb::Trim(w->TextoCampo(QStringLiteral("NUMERO"))) +
