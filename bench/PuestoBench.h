@@ -187,6 +187,38 @@ inline QString FilaEnLista(const QString& codigo, int i, const QString& lista) {
       .arg(100 + i);
 }
 
+// The means of a run of loads: the wall time (ms) and what the engine received.
+struct MediasCarga {
+  double ms = 0;
+  double sentencias = 0;
+};
+
+// One uncounted load that warms the caches, then one load an iteration, each load's wall time the
+// iteration's (manual time). `carga` does one load and gives its ms and statements; a failing
+// load skips the benchmark with `error()` and the run gives false.
+inline bool CorreCargas(benchmark::State& state, const std::function<bool(double& ms, double& sentencias)>& carga,
+                        const std::function<QString()>& error, MediasCarga& medias) {
+  double ms = 0, sentencias = 0;
+  const auto falla = [&] {
+    state.SkipWithError(error().toStdString().c_str());
+    return false;
+  };
+  if (!carga(ms, sentencias)) return falla();
+  double sumaMs = 0, sumaSent = 0;
+  long n = 0;
+  for (auto _ : state) {
+    if (!carga(ms, sentencias)) return falla();
+    state.SetIterationTime(ms / 1000);
+    sumaMs += ms;
+    sumaSent += sentencias;
+    ++n;
+  }
+  if (n == 0) return false;
+  medias.ms = sumaMs / static_cast<double>(n);
+  medias.sentencias = sumaSent / static_cast<double>(n);
+  return true;
+}
+
 // Runs `f` with the program's application in place (offscreen, named QX_CARGAVTA).
 inline int ConAplicacion(const std::function<int()>& f) {
   qputenv("QT_QPA_PLATFORM", "offscreen");

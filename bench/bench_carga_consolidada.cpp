@@ -136,25 +136,15 @@ void BM_CargaConsolidada(benchmark::State& state, Motor motor) {
     state.SkipWithError(p->error.toStdString().c_str());
     return;
   }
-  double ms = 0, sentencias = 0, lecturas = 0;
-  if (!p->Carga(ms, sentencias, lecturas)) {
-    state.SkipWithError(p->error.toStdString().c_str());
+  double lecturas = 0;
+  bench::MediasCarga medias;
+  if (!bench::CorreCargas(
+          state, [&](double& ms, double& sentencias) { return p->Carga(ms, sentencias, lecturas); },
+          [&] { return p->error; }, medias)) {
     return;
   }
-  double sumaMs = 0, sumaSent = 0;
-  long n = 0;
-  for (auto _ : state) {
-    if (!p->Carga(ms, sentencias, lecturas)) {
-      state.SkipWithError(p->error.toStdString().c_str());
-      return;
-    }
-    state.SetIterationTime(ms / 1000);
-    sumaMs += ms;
-    sumaSent += sentencias;
-    ++n;
-  }
-  state.counters["ms"] = benchmark::Counter(sumaMs / static_cast<double>(n));
-  state.counters["sent"] = benchmark::Counter(sumaSent / static_cast<double>(n));
+  state.counters["ms"] = benchmark::Counter(medias.ms);
+  state.counters["sent"] = benchmark::Counter(medias.sentencias);
   state.counters["lecturas_aplicadas"] = benchmark::Counter(lecturas / kPresupuestos);
   state.counters["filas"] = benchmark::Counter(p->filas);
   for (auto it = p->porClase.cbegin(); it != p->porClase.cend(); ++it) {

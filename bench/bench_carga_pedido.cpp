@@ -185,29 +185,18 @@ void BM_CargaPedido(benchmark::State& state, Motor motor) {
     state.SkipWithError(p->error.toStdString().c_str());
     return;
   }
-  double ms = 0, sentencias = 0;
-  if (!p->Carga(ms, sentencias)) {
-    state.SkipWithError(p->error.toStdString().c_str());
+  bench::MediasCarga medias;
+  if (!bench::CorreCargas(
+          state, [&](double& ms, double& sentencias) { return p->Carga(ms, sentencias); }, [&] { return p->error; },
+          medias)) {
     return;
-  }
-  double sumaMs = 0, sumaSent = 0;
-  long n = 0;
-  for (auto _ : state) {
-    if (!p->Carga(ms, sentencias)) {
-      state.SkipWithError(p->error.toStdString().c_str());
-      return;
-    }
-    state.SetIterationTime(ms / 1000);
-    sumaMs += ms;
-    sumaSent += sentencias;
-    ++n;
   }
   if (p->anota) p->MuestraTextos();
   const double cargador = p->SentenciasCargador();
-  state.counters["ms"] = benchmark::Counter(sumaMs / static_cast<double>(n));
-  state.counters["sent"] = benchmark::Counter(sumaSent / static_cast<double>(n));
+  state.counters["ms"] = benchmark::Counter(medias.ms);
+  state.counters["sent"] = benchmark::Counter(medias.sentencias);
   state.counters["sent_cargador"] = benchmark::Counter(cargador);
-  state.counters["extra_por_linea"] = benchmark::Counter((sumaSent / static_cast<double>(n) - cargador) / kLineas);
+  state.counters["extra_por_linea"] = benchmark::Counter((medias.sentencias - cargador) / kLineas);
   state.counters["lineas"] = benchmark::Counter(kLineas);
 }
 

@@ -14,6 +14,7 @@
 #include "platform/vb/Strings.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/CargaCompletaDemo.h"
+#include "voucher/form/OrigenAceptado.h"
 
 namespace Col = ::ColArticulos;
 
@@ -22,18 +23,7 @@ namespace {
 class CompletaCarga : public qxtest::LineasDeOrigen {
  protected:
   // The source as the acceptance leaves it: its type, key and header row.
-  voucher::CargaPendiente Origen(const char* tc, const char* id) {
-    voucher::CargaPendiente carga;
-    carga.TC = QString::fromLatin1(tc);
-    carga.IdComprobante = QString::fromLatin1(id);
-    carga.IdComplemento = QStringLiteral(" 0");
-    carga.Origen = std::make_shared<ado::Recordset>();
-    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-    db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Variant(carga.TC)) +
-                          QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Variant(carga.IdComprobante)),
-                      *carga.Origen);
-    return carga;
-  }
+  voucher::CargaPendiente Origen(const char* tc, const char* id) { return qxtest::OrigenAceptado(tc, id); }
   QString Celda(int fila, int col) const { return w->MSFlexGrid2->TextMatrix(fila, col); }
 };
 

@@ -16,6 +16,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/DemoAMano.h"
+#include "voucher/form/OrigenAceptado.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/ListView.h"
 #include "voucher/form/widgets/FrmTareasOT.h"
@@ -30,19 +31,7 @@ const QString kCodigo6 = QStringLiteral("6").rightJustified(25);
 class CargaCopia : public qxtest::DemoAMano {
  protected:
   // The source as the acceptance hands it on: its type, key, complement and header row.
-  voucher::CargaPendiente Origen(const char* tc, const char* id) {
-    voucher::CargaPendiente carga;
-    carga.TC = QString::fromLatin1(tc);
-    carga.IdComprobante = QString::fromLatin1(id);
-    carga.IdComplemento = QStringLiteral(" 0");
-    data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-    carga.Origen = std::make_shared<ado::Recordset>();
-    db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Variant(carga.TC)) +
-                          QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Variant(carga.IdComprobante)) +
-                          QStringLiteral(" AND IDCOMPLEMENTO = 0"),
-                      *carga.Origen);
-    return carga;
-  }
+  voucher::CargaPendiente Origen(const char* tc, const char* id) { return qxtest::OrigenAceptado(tc, id); }
   QString Celda(int fila, int col) const { return w->MSFlexGrid2->TextMatrix(fila, col).trimmed(); }
   double Importe(int fila, int col) const { return util::TextoANumero(vb::Variant(Celda(fila, col))); }
   // The article rows the copy wrote (code not blank).
