@@ -3,7 +3,7 @@
 #include "platform/ado/NativeErrors.h"
 #include "data/Sinonimos.h"
 #include "data/SesionDatos.h"
-#include "platform/ui/DoEventsFrecuente.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/Operador.h"
 
 namespace data {
@@ -154,7 +154,7 @@ bool DB_Dll::AbreRecordset(QString& sql, ado::Recordset& lrcs, const ado::Connec
       [&] {
         // After a read the engine answered (not the memo): a run of quick reads lets the windows
         // repaint every so often.
-        if (esperada) ui::DoEventsFrecuente();
+        if (esperada) ui::DoEvents();
         return true;
       },
   };

@@ -5,7 +5,7 @@
 #include <QFileInfo>
 #include <cmath>
 
-#include "platform/ui/DoEventsFrecuente.h"
+#include "platform/ui/Hooks.h"
 #include "platform/util/Rutas.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Clock.h"
@@ -71,7 +71,7 @@ QString TextoEstadoInicio(const QString& Texto) {
 void MuestraEstadoInicio(const QString& Texto, bool Refrescar) {
   try {
     TextoEstadoInicio(Texto);
-    if (Refrescar) ui::DoEventsFrecuente();
+    if (Refrescar) ui::DoEvents();
   } catch (const std::exception&) {
     // The start-up notice is a courtesy: a refresh that fails leaves the start-up going on.
   }

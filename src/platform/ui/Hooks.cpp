@@ -8,8 +8,6 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "platform/ui/DoEventsFrecuente.h"
-
 namespace ui {
 
 namespace {
@@ -18,7 +16,7 @@ namespace {
 struct Registro {
   HookTerminar terminar;
   HookDoEvents doEvents;
-  QElapsedTimer repintado;  // since the last pass of DoEventsFrecuente that let the windows paint
+  QElapsedTimer repintado;  // since the last pass of DoEvents that painted a window
 };
 
 // Holds the windows' repaint requests while it filters the application's events; each window
@@ -45,6 +43,21 @@ class RepintadoDiferido : public QObject {
   QList<QPointer<QObject>> pedidos_;
 };
 
+// Notes whether a widget was painted while it filters the application's events.
+class RepintadoVisto : public QObject {
+ public:
+  RepintadoVisto() { QCoreApplication::instance()->installEventFilter(this); }
+  ~RepintadoVisto() override { QCoreApplication::instance()->removeEventFilter(this); }
+  RepintadoVisto(const RepintadoVisto&) = delete;
+  RepintadoVisto& operator=(const RepintadoVisto&) = delete;
+
+  bool eventFilter(QObject* destino, QEvent* evento) override {
+    if (evento->type() == QEvent::Paint && destino->isWidgetType()) visto = true;
+    return false;
+  }
+  bool visto = false;
+};
+
 Registro& Hooks() {
   static Registro r;
   return r;
@@ -63,22 +76,20 @@ void TerminarPrograma(int codigo) {
 }
 
 void DoEvents() {
-  if (const HookDoEvents h = Hooks().doEvents) {
-    h();
-    return;
-  }
-  if (QCoreApplication::instance()) QCoreApplication::processEvents(QEventLoop::AllEvents);
-}
-
-void DoEventsFrecuente() {
   Registro& r = Hooks();
-  if (r.doEvents || !QCoreApplication::instance()) {
-    DoEvents();
+  if (r.doEvents) {
+    r.doEvents();
     return;
   }
+  if (!QCoreApplication::instance()) return;
   if (!r.repintado.isValid() || r.repintado.elapsed() >= kPausaRepintadoMs) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    r.repintado.start();
+    bool pinto = false;
+    {
+      const RepintadoVisto visto;
+      QCoreApplication::processEvents(QEventLoop::AllEvents);
+      pinto = visto.visto;
+    }
+    if (pinto) r.repintado.start();
     return;
   }
   const RepintadoDiferido diferido;

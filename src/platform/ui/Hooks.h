@@ -3,7 +3,12 @@
 //  - TerminarPrograma: "end the program at once" (VB's End). The default closes the process with
 //    std::exit after flushing the standard streams; the program may install its own at start.
 //  - DoEvents: "let pending events run". The default runs QCoreApplication::processEvents when an
-//    application object exists.
+//    application object exists; the windows' repaint, though, waits for a later pass when the
+//    last pass that painted a window was less than kPausaRepintadoMs ago. Callers that let the
+//    events run after every one of many quick steps (each read of the database, each field of a
+//    check) then paint every so often instead of after each step, at a pace the eye cannot tell
+//    from every step; a slower step, and the event loop, paint what is pending, and no repaint
+//    is lost.
 // Tests replace them (TerminacionDePrueba, DoEventsDePrueba) for the time of a test. Waits and the
 // time of day go through the clock of platform/vb/Clock.h, not through these hooks.
 //
@@ -17,6 +22,7 @@ using HookTerminar = std::function<void(int codigo)>;
 using HookDoEvents = std::function<void()>;
 
 void TerminarPrograma(int codigo = 0);
+constexpr int kPausaRepintadoMs = 25;
 void DoEvents();
 
 // Install a hook (an empty function restores the default) and return the one installed before.

@@ -5,7 +5,7 @@
 #include <cmath>
 
 #include "common/sql/Formatos.h"
-#include "platform/ui/DoEventsFrecuente.h"
+#include "platform/ui/Hooks.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
@@ -29,7 +29,7 @@ void clsTotales::TotalizaGrillaTareas(Trabajo& t) {
     // the windows repainting at most every few milliseconds: a pass that paints per row costs
     // more than the row.
     if (vb::Trim(Celda(*g, f, C::Codigo)).isEmpty()) continue;
-    ui::DoEventsFrecuente();
+    ui::DoEvents();
     const bool sigue = t.Paso([&] {
       const double n23 = Numero(Celda(*g, f, C::AuxTasaIVA));
       const double tasa = n23 != 0 ? n23 : gAlicIVA;

@@ -1,6 +1,7 @@
-// The pass of the event loop that follows each read of the database: every pending event runs at
-// once; a window's repaint asked right after the last painting pass waits for a later pass, and
-// is never lost (the next pass after the pause, or the event loop, paints it).
+// The pass of the event loop the program lets run (after each read of the database, each field
+// of a check): every pending event runs at once; a window's repaint asked right after the last
+// pass that painted waits for a later pass, and is never lost (the next pass after the pause, or
+// the event loop, paints it); a pass that found nothing to paint holds nothing back.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -9,7 +10,7 @@
 #include <QThread>
 #include <QWidget>
 
-#include "platform/ui/DoEventsFrecuente.h"
+#include "platform/ui/Hooks.h"
 
 namespace {
 
@@ -36,15 +37,23 @@ TEST(FijoRepintado, EveryEventRunsAtOnceAndARepaintAskedTooSoonIsMadeLater) {
   for (int i = 0; i < 3; ++i) QApplication::processEvents();
   QThread::msleep(ui::kPausaRepintadoMs + 5);
 
-  // Cases: how long after a painting pass the next read comes, and what the pass after it does.
+  // Cases: whether the pass before painted, how long after it the next comes, and what the pass
+  // after it does.
   struct Caso {
     const char* nombre;
-    bool conPausa;  // the next read comes after the pause
+    bool antesPinto;  // the pass before had a repaint to run
+    bool conPausa;    // the next pass comes after the pause
   };
-  for (const Caso& c : {Caso{"a read right after another", false}, Caso{"a read after the pause", true}}) {
+  for (const Caso& c : {Caso{"a pass right after one that painted", true, false},
+                        Caso{"a pass after the pause", true, true},
+                        Caso{"a pass right after one that painted nothing", false, false}}) {
     SCOPED_TRACE(c.nombre);
     QThread::msleep(ui::kPausaRepintadoMs + 5);
-    ui::DoEventsFrecuente();  // a painting pass
+    v.update();
+    ui::DoEvents();  // a pass that paints, some time before
+    QThread::msleep(ui::kPausaRepintadoMs + 5);
+    if (c.antesPinto) v.update();
+    ui::DoEvents();  // the pass before
     QElapsedTimer desde;
     desde.start();
     const int pintadas = v.pintadas;
@@ -52,11 +61,11 @@ TEST(FijoRepintado, EveryEventRunsAtOnceAndARepaintAskedTooSoonIsMadeLater) {
     v.update();
     QCoreApplication::postEvent(&v, new QEvent(QEvent::User));
     const int avisos = v.avisos;
-    ui::DoEventsFrecuente();
+    ui::DoEvents();
     const bool pronto = desde.elapsed() < ui::kPausaRepintadoMs;
     EXPECT_EQ(v.avisos, avisos + 1) << "the posted event ran in the pass";
-    if (c.conPausa) {
-      EXPECT_EQ(v.pintadas, pintadas + 1) << "after the pause the pass paints";
+    if (c.conPausa || !c.antesPinto) {
+      EXPECT_EQ(v.pintadas, pintadas + 1) << "the pass paints";
     } else if (pronto) {
       EXPECT_EQ(v.pintadas, pintadas) << "the repaint waits for a later pass";
     }

@@ -30,7 +30,6 @@
 #include "data/DB_Dll.h"
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
-#include "platform/ui/DoEventsFrecuente.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/widgets/ColoresQt.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -398,7 +397,7 @@ void AplicarEstiloFormulario(QWidget* ventana) {
   // The pending events run; the windows repaint only when the last repaint was long enough ago.
   // The window being styled is not on screen yet, and shows (with what the others changed
   // meanwhile) once it is ready: a repaint here would only show the others once more.
-  ui::DoEventsFrecuente();
+  ui::DoEvents();
   Color(ventana, QPalette::Window, pal.fondoFormulario);
   ventana->setAutoFillBackground(true);
   const QList<QWidget*> controles = ventana->findChildren<QWidget*>();

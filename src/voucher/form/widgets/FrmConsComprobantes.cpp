@@ -12,7 +12,7 @@
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "platform/ado/Recordset.h"
-#include "platform/ui/DoEventsFrecuente.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/Formularios.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/ColoresQt.h"
@@ -189,7 +189,7 @@ void FrmConsComprobantes::ConsultaCptes() {
                   manejador);
               if (!seguir) return false;
               rs.MoveNext();
-              ui::DoEventsFrecuente();
+              ui::DoEvents();
             }
             return true;
           },
