@@ -4,6 +4,7 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QRandomGenerator>
+#include <QUrl>
 #include <QVariant>
 
 #include "platform/net/Http.h"
@@ -65,6 +66,10 @@ bool Importe(const QJsonValue& v, vb::Currency& importe) {
   }
   return false;
 }
+
+// An operation's id as one segment of the service's path: the id comes from the service's answer
+// and is percent-encoded, so that no character of it ("/", "?", "#", "..") reaches another path.
+QString SegmentoRuta(const QString& id) { return QString::fromLatin1(QUrl::toPercentEncoding(id)); }
 
 bool ObjetoJson(const QString& texto, QJsonObject& objeto) {
   QJsonParseError e;
@@ -277,7 +282,7 @@ bool ConsultaOrdenPoint(const QString& ordenId, LecturaOrden& lectura) {
   }
   int estado = 0;
   QString respuesta;
-  if (!EnviaPeticion(QStringLiteral("GET"), QStringLiteral("/v1/orders/") + id, QString(), estado, respuesta,
+  if (!EnviaPeticion(QStringLiteral("GET"), QStringLiteral("/v1/orders/") + SegmentoRuta(id), QString(), estado, respuesta,
                      lectura.error))
     return false;
   if (estado < 200 || estado >= 300) {
@@ -322,7 +327,7 @@ bool CancelaOrdenPoint(const QString&, const QString& ordenId) {
   if (id.isEmpty()) return false;
   int estado = 0;
   QString respuesta, error;
-  if (!EnviaPeticion(QStringLiteral("POST"), QStringLiteral("/v1/orders/") + id + QStringLiteral("/cancel"), QString(),
+  if (!EnviaPeticion(QStringLiteral("POST"), QStringLiteral("/v1/orders/") + SegmentoRuta(id) + QStringLiteral("/cancel"), QString(),
                      estado, respuesta, error, ClaveIdempotencia()))
     return false;
   return estado >= 200 && estado < 300;

@@ -495,6 +495,14 @@ TEST_P(PagoPoint, ElClienteArmaLosTextosVerificaAlProveedorYSinTokenNoPide) {
   srv.RechazaCancelaciones(false);
   EXPECT_TRUE(CancelaOrdenPoint(QString(), orden));
 
+  // An operation's id, as the provider's answer gives it, is one segment of the path whatever
+  // it holds: no "/", "?" or "#" of it reaches another address of the service.
+  const int desde = static_cast<int>(srv.Pedidos().size());
+  LecturaOrden lectura;
+  ConsultaOrdenPoint(QStringLiteral("../x?y#z"), lectura);
+  CancelaOrdenPoint(QString(), QStringLiteral("a/b"));
+  EXPECT_EQ(Rutas(desde), QStringList({"GET /v1/orders/..%2Fx%3Fy%23z", "POST /v1/orders/a%2Fb/cancel"}));
+
   // The provider's certificate is verified: without the authority that signed it, no request
   // goes (the token never leaves).
   auto& db = data::SesionDatos::Actual().DbDllPrincipal();
