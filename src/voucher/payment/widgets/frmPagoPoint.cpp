@@ -123,8 +123,13 @@ template <class F>
 bool frmPagoPoint::Exclusivo(F paso) {
   if (ocupado_) return false;
   ocupado_ = true;
+  // A step that fails leaves the window free for the next one (the failure goes on to the
+  // caller's handling).
+  struct Libera {
+    bool& ocupado;
+    ~Libera() { ocupado = false; }
+  } libera{ocupado_};
   paso();
-  ocupado_ = false;
   if (cierrePendiente_) {
     cierrePendiente_ = false;
     if (isVisible()) QTimer::singleShot(0, this, [this] { reject(); });
