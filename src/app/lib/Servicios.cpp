@@ -11,6 +11,7 @@
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "data/SesionDatos.h"
+#include "dialogs/AutosaveCarga.h"
 #include "einvoice/CotizacionOficial.h"
 #include "einvoice/ModEstadoARCA.h"
 #include "einvoice/ModIIBBRetPercOnLine.h"
@@ -34,6 +35,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/FiltroPedidos.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosGrabacion.h"
@@ -133,6 +135,10 @@ void RegistraServicios() {
   // The print tables of a saved voucher, filled by the print-data builder.
   static printing::ImpresionComprobantes impresion;
   voucher::ServiciosImpresion::Instalar(&impresion);
+  // The autosave of the voucher being entered, its pacing as at the start of a process.
+  static dialogs::AutosaveCarga autosave;
+  autosave.estado = {};
+  voucher::ServiciosAutoguardado::Instalar(&autosave);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
 }
