@@ -12,6 +12,7 @@
 #include "controls/Rt_BusquedaCodigo.h"
 #include "data/SesionDatos.h"
 #include "dialogs/AutosaveCarga.h"
+#include "dialogs/widgets/Servicios.h"
 #include "einvoice/CotizacionOficial.h"
 #include "einvoice/ModEstadoARCA.h"
 #include "einvoice/ModIIBBRetPercOnLine.h"
@@ -36,6 +37,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/FiltroPedidos.h"
 #include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/ServiciosAutorizacion.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosGrabacion.h"
@@ -139,6 +141,9 @@ void RegistraServicios() {
   static dialogs::AutosaveCarga autosave;
   autosave.estado = {};
   voucher::ServiciosAutoguardado::Instalar(&autosave);
+  // The supervisor approval of the business rules a voucher breaks.
+  static dialogs::AutorizacionDialogo autorizacion;
+  voucher::ServiciosAutorizacion::Instalar(&autorizacion);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
 }
