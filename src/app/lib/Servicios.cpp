@@ -43,6 +43,7 @@
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosRentas.h"
+#include "voucher/form/ServiciosReparto.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/PendientesVentana.h"
@@ -144,6 +145,10 @@ void RegistraServicios() {
   // The supervisor approval of the business rules a voucher breaks.
   static dialogs::AutorizacionDialogo autorizacion;
   voucher::ServiciosAutorizacion::Instalar(&autorizacion);
+  // The delivery data of the voucher being entered (the save's and the menu's).
+  static dialogs::RepartoDialogo reparto;
+  reparto.Descarga();
+  voucher::ServiciosReparto::Instalar(&reparto);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
 }

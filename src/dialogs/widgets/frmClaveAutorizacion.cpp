@@ -97,8 +97,8 @@ void frmClaveAutorizacion::PreparaLista() {
   Lvw->LimpiaColumnas();
   Lvw->LimpiaFilas();
   const std::pair<const char*, double> columnas[] = {
-      {"Autorizado", 1000},    {"Fecha Hora", 1800},      {"Motivo", 700},
-      {"Mensaje", 2800},       {"T.C.", 600},             {"Nro.Comprobante", 1500},
+      {"Autorizado", 1100},    {"Fecha Hora", 2400},      {"Motivo", 700},
+      {"Mensaje", 2800},       {"T.C.", 600},             {"Nro.Comprobante", 1900},
       {"Articulo", 1400},      {"Descripcion", 2500},     {"Responsable autorizacion/rechazo", 2500},
       {"Fecha Hora", 1800}};
   for (const auto& [titulo, ancho] : columnas) Lvw->AgregaColumna(QString::fromUtf8(titulo), ancho);
