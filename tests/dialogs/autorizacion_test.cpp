@@ -10,6 +10,7 @@
 #include <QPushButton>
 
 #include "data/DB_Dll.h"
+#include "dialogs/DialogoDemo.h"
 #include "dialogs/widgets/Servicios.h"
 #include "dialogs/widgets/frmClaveAutorizacion.h"
 #include "platform/ui/widgets/ListView.h"
@@ -26,16 +27,13 @@ using Col = dialogs::frmClaveAutorizacion::Columna;
 
 const QString kVoucher = QStringLiteral("000100003421A");
 
-class Autorizacion : public ::testing::TestWithParam<qxtest::Motor> {
+class Autorizacion : public qxtest::DialogoDemo<dialogs::frmClaveAutorizacion> {
  protected:
   void SetUp() override {
-    qxtest::DefinicionBase d;
-    d.demo = true;
-    QX_BASE_TEMPORAL(demo, GetParam(), d);
-    base = std::move(demo);
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+    DialogoDemo::SetUp();
+    if (IsSkipped() || HasFatalFailure()) return;
     ModGlobal::Estado().Instalacion.ClaveAutorizacion = QStringLiteral("4821");
-    dlg = std::make_unique<dialogs::frmClaveAutorizacion>();
+    Abre();
     dlg->TC = QStringLiteral("FC");
     dlg->idcomprobante = kVoucher;
     // The credit exceeded and a line's markup below the base, as the save lists them.
@@ -44,14 +42,6 @@ class Autorizacion : public ::testing::TestWithParam<qxtest::Motor> {
     dlg->AgregaLinea({QStringLiteral("NO"), QStringLiteral("15/06/2026 10:30:00"), QStringLiteral("01"),
                       QStringLiteral("MARKUP INFERIOR AL BASE"), QStringLiteral("FC"), kVoucher, QStringLiteral("12345"),
                       QStringLiteral("QUESO CREMOSO POR KG"), {}, {}});
-    dlg->show();
-    QApplication::setActiveWindow(dlg.get());
-    QApplication::processEvents();
-  }
-  void TearDown() override {
-    dlg.reset();
-    ModGlobal::Estado().Reset();
-    base.reset();
   }
 
   // The operator presses a button with the space bar.
@@ -78,10 +68,6 @@ class Autorizacion : public ::testing::TestWithParam<qxtest::Motor> {
     return qxtest::TextoDe(*base, QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM MA_CLAVEPIN WHERE MOTIVO = '") +
                                       motivo + QStringLiteral("'"));
   }
-
-  qxtest::Puesto puesto{qxtest::OpcionesPuestoDemo()};
-  std::unique_ptr<qxtest::BaseTemporal> base;
-  std::unique_ptr<dialogs::frmClaveAutorizacion> dlg;
 };
 
 TEST_P(Autorizacion, RequestsGoOnceAndTheApproversAnswersAreReadFromTheDatabase) {

@@ -276,6 +276,20 @@ TEST_P(CorteAutosave, TheLiveFileIsWholeAfterAKillAndTheNextStartRestoresOrArchi
   for (int r = 0; r < copia.filas; ++r)
     EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(r + 1, Col::Codigo)), copia.codigos[r]) << r;
   EXPECT_TRUE(QFile::exists(Vivo())) << "a restored copy stays until the next write or archive";
+  // A save the operator leaves at the totals dialog (Escape) is refused: the copy stays.
+  puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [](QObject* v) {
+    auto* d = static_cast<QWidget*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    qxtest::Pulsa(Qt::Key_Escape);
+    return 0;
+  });
+  QApplication::setActiveWindow(w.get());
+  TeclaVentana(Qt::Key_F2);
+  EXPECT_TRUE(QFile::exists(Vivo())) << Mensajes();
+  EXPECT_TRUE(QDir(Tmp()).entryList({QStringLiteral("*.asv")}).isEmpty()) << Mensajes();
+  puesto.operador.QuitarGuionModal(QStringLiteral("FrmMvVentasTotales"));
   const QByteArray restaurada = Lee(Vivo());
   w->hide();
   w.reset();

@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "dialogs/DialogoDemo.h"
 #include "dialogs/widgets/FrmDatosReparto.h"
 #include "dialogs/widgets/Servicios.h"
 #include "session/Configuracion.h"
@@ -18,26 +19,8 @@
 
 namespace {
 
-class Reparto : public ::testing::TestWithParam<qxtest::Motor> {
+class Reparto : public qxtest::DialogoDemo<dialogs::FrmDatosReparto> {
  protected:
-  void SetUp() override {
-    qxtest::DefinicionBase d;
-    d.demo = true;
-    QX_BASE_TEMPORAL(demo, GetParam(), d);
-    base = std::move(demo);
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
-  }
-  void TearDown() override {
-    dlg.reset();
-    ModGlobal::Estado().Reset();
-    base.reset();
-  }
-  void Abre() {
-    dlg = std::make_unique<dialogs::FrmDatosReparto>();
-    dlg->show();
-    QApplication::setActiveWindow(dlg.get());
-    QApplication::processEvents();
-  }
   // The field clicked, its text replaced by typing `texto`, then Enter.
   void Escribe(int campo, const QString& texto) {
     dlg->TXTFIELDS[static_cast<size_t>(campo)]->setFocus();
@@ -47,10 +30,6 @@ class Reparto : public ::testing::TestWithParam<qxtest::Motor> {
     qxtest::Escribe(texto);
   }
   QWidget* Foco() const { return QApplication::focusWidget(); }
-
-  qxtest::Puesto puesto{qxtest::OpcionesPuestoDemo()};
-  std::unique_ptr<qxtest::BaseTemporal> base;
-  std::unique_ptr<dialogs::FrmDatosReparto> dlg;
 };
 
 TEST_P(Reparto, EnterChecksTheDriverAndTheDateAndKeepsARefusedFieldInFocus) {
