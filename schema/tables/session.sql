@@ -32,6 +32,8 @@ CREATE TABLE TA_USUARIOS (
   -- empty: none).
   sucot         VARCHAR(4)   NULL,
   letot         VARCHAR(10)  NULL,
+  -- The user's identification, by which a supervisor approves a voucher's business-rule breaks.
+  ID            VARCHAR(20)  NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

@@ -10,6 +10,7 @@
 #include "common/forms/widgets/Pantallas.h"
 #include "controls/widgets/Pantallas.h"
 #include "data/widgets/Pantallas.h"
+#include "dialogs/widgets/Servicios.h"
 #include "einvoice/widgets/Pantallas.h"
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
@@ -34,6 +35,7 @@ void RegistraPantallas() {
   voucher::RegistraPantallasPagos(p);
   einvoice::RegistraPantallas(p);
   printing::RegistraPantallas(p);
+  dialogs::RegistraPantallas(p);
 }
 
 namespace {

@@ -11,6 +11,8 @@
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "data/SesionDatos.h"
+#include "dialogs/AutosaveCarga.h"
+#include "dialogs/widgets/Servicios.h"
 #include "einvoice/CotizacionOficial.h"
 #include "einvoice/ModEstadoARCA.h"
 #include "einvoice/ModIIBBRetPercOnLine.h"
@@ -34,11 +36,14 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/FiltroPedidos.h"
+#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/ServiciosAutorizacion.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosRentas.h"
+#include "voucher/form/ServiciosReparto.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/PendientesVentana.h"
@@ -133,6 +138,17 @@ void RegistraServicios() {
   // The print tables of a saved voucher, filled by the print-data builder.
   static printing::ImpresionComprobantes impresion;
   voucher::ServiciosImpresion::Instalar(&impresion);
+  // The autosave of the voucher being entered, its pacing as at the start of a process.
+  static dialogs::AutosaveCarga autosave;
+  autosave.estado = {};
+  voucher::ServiciosAutoguardado::Instalar(&autosave);
+  // The supervisor approval of the business rules a voucher breaks.
+  static dialogs::AutorizacionDialogo autorizacion;
+  voucher::ServiciosAutorizacion::Instalar(&autorizacion);
+  // The delivery data of the voucher being entered (the save's and the menu's).
+  static dialogs::RepartoDialogo reparto;
+  reparto.Descarga();
+  voucher::ServiciosReparto::Instalar(&reparto);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
 }

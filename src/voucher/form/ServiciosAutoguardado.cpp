@@ -10,8 +10,8 @@ ServiciosAutoguardado::~ServiciosAutoguardado() = default;
 
 QString ServiciosAutoguardado::CarpetaTemporal() { return util::CarpetaConBarra(util::CarpetaTemporal()); }
 bool ServiciosAutoguardado::HayAutosave() { return false; }
-void ServiciosAutoguardado::GuardaAutosave(void*, ui::FlexGrid&, bool) {}
-void ServiciosAutoguardado::RestauraAutosave(void*, ui::FlexGrid&, const QString&) {}
+void ServiciosAutoguardado::GuardaAutosave(VentanaComprobante&, ui::FlexGrid&, bool) {}
+void ServiciosAutoguardado::RestauraAutosave(VentanaComprobante&, ui::FlexGrid&, const QString&) {}
 void ServiciosAutoguardado::ArchivaAutosave(const QString&) {}
 
 ServiciosAutoguardado& ServiciosAutoguardado::Actual() { return vb::Ranura<ServiciosAutoguardado>::La().Actual(); }

@@ -3,9 +3,9 @@
 // kept in a file of the workstation's private temporary folder, written as the voucher changes,
 // read back after a crash, and archived (".asv" files, one per saved or left voucher) when the
 // voucher is saved or the window closes; the window lays a chosen archive over the voucher on
-// screen. The side dialogs and autosave install their own at start-up; tests install fakes. Until
-// then the built-in one keeps no copy: there is no autosave file, nothing is written, archived or
-// restored.
+// screen. The program installs the side dialogs' autosave (dialogs/AutosaveCarga.h) at start-up;
+// tests install fakes. The built-in one keeps no copy: there is no autosave file, nothing is
+// written, archived or restored.
 #include <QString>
 
 namespace ui {
@@ -13,6 +13,8 @@ class FlexGrid;
 }
 
 namespace voucher {
+
+class VentanaComprobante;
 
 class ServiciosAutoguardado {
  public:
@@ -28,11 +30,11 @@ class ServiciosAutoguardado {
   // header fields of `ventana` (the voucher window) and its article grid; nothing when the grid
   // has no line and, unless `forzar`, when the line count is unchanged since the last write and
   // less than 5 seconds have passed.
-  virtual void GuardaAutosave(void* ventana, ui::FlexGrid& grilla, bool forzar);
+  virtual void GuardaAutosave(VentanaComprobante& ventana, ui::FlexGrid& grilla, bool forzar);
   // ModAutoSaveCarga.RestauraAutosave: the header fields of `ventana` and its article grid take
   // the saved contents of the file at `ruta` (empty: the autosave file itself); nothing happens
   // when the file does not exist; the reader reports nothing and neither validates nor totals.
-  virtual void RestauraAutosave(void* ventana, ui::FlexGrid& grilla, const QString& ruta);
+  virtual void RestauraAutosave(VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta);
   // ModAutoSaveCarga.ArchivaAutosave: renames the autosave file of the voucher being entered to its
   // dated archive name, which carries `motivo`.
   virtual void ArchivaAutosave(const QString& motivo);

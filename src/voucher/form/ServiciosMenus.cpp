@@ -1,6 +1,7 @@
 #include "voucher/form/ServiciosMenus.h"
 
 #include "platform/vb/Ranura.h"
+#include "voucher/form/ServiciosReparto.h"
 
 namespace voucher {
 
@@ -10,7 +11,8 @@ void ServiciosMenus::ModoTrabajo() {}
 void ServiciosMenus::CierreZVentas(const QString&, const QString&) {}
 void ServiciosMenus::SalidaCaja(const QString&, const QString&, const QString&) {}
 void ServiciosMenus::ArticulosRelacionados(const QString&) {}
-void ServiciosMenus::DatosReparto() {}
+// The menu's delivery data are the save's dialog, shown ahead of it.
+void ServiciosMenus::DatosReparto() { ServiciosReparto::Actual().MuestraSinEsperar(); }
 
 ServiciosMenus& ServiciosMenus::Actual() { return vb::Ranura<ServiciosMenus>::La().Actual(); }
 

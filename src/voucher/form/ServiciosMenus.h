@@ -30,7 +30,7 @@ class ServiciosMenus {
   virtual void SalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe);
   // FrmArtRelacionadosVenta shown without waiting for the article jArt.
   virtual void ArticulosRelacionados(const QString& jArt);
-  // FrmDatosReparto shown without waiting.
+  // FrmDatosReparto shown without waiting (built-in: the delivery dialog's, ServiciosReparto).
   virtual void DatosReparto();
 
   // The implementation in use (the built-in one until one is installed).

@@ -7,6 +7,7 @@ namespace voucher {
 CajasReparto ServiciosReparto::Cajas() { return {}; }
 bool ServiciosReparto::Mostrar(CajasReparto&) { return true; }
 void ServiciosReparto::Descarga() {}
+void ServiciosReparto::MuestraSinEsperar() {}
 
 ServiciosReparto& ServiciosReparto::Actual() { return vb::Ranura<ServiciosReparto>::La().Actual(); }
 

@@ -31,6 +31,9 @@ class ServiciosReparto {
   // The dialog unloaded and its instance dropped: the next save starts from empty boxes.
   // Built-in: nothing to do.
   virtual void Descarga();
+  // The dialog shown without waiting (the voucher window's menu entry "Datos de Entrega y
+  // Zona"), so that the operator fills it before the save. Built-in: nothing shown.
+  virtual void MuestraSinEsperar();
 
   // The one in use (the built-in one when none was installed).
   static ServiciosReparto& Actual();

@@ -83,8 +83,8 @@ inline std::vector<LecturaOrigen> LecturasOrigen(const QStringList& traza) {
 // The autosave: each call, with the window's lock as it stood.
 class AutoguardadoCarga : public AutosaveFalso {
  public:
-  void GuardaAutosave(void* ventana, ui::FlexGrid&, bool forzar) override {
-    auto* w = static_cast<voucher::FrmMvVentas*>(ventana);
+  void GuardaAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid&, bool forzar) override {
+    auto* w = dynamic_cast<voucher::FrmMvVentas*>(&ventana);
     llamadas.push_back({w->TbrCargaCpte->Enabled(), forzar});
   }
   struct Llamada {

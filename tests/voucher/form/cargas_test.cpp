@@ -401,15 +401,15 @@ TEST_P(CargasQR, ThePictureButtonOpensTheQRWindow) {
 class CargasFalsas : public voucher::ServiciosAutoguardado {
  public:
   QString CarpetaTemporal() override { return carpeta; }
-  void RestauraAutosave(void* ventana, ui::FlexGrid& grilla, const QString& ruta) override {
+  void RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta) override {
     if (falla) throw vb::VbError(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
-    this->ventana = ventana;
+    this->ventana = &ventana;
     this->grilla = &grilla;
     this->ruta = ruta;
   }
   QString carpeta = QStringLiteral("/tmp/puesto/tmp/");
   bool falla = false;
-  void* ventana = nullptr;
+  voucher::VentanaComprobante* ventana = nullptr;
   ui::FlexGrid* grilla = nullptr;
   QString ruta;
 };
@@ -433,7 +433,7 @@ TEST_P(CargasGuardadas, TheChosenLoadIsRestoredOverTheWindowAndItsArticleGrid) {
   puesto.operador.ResponderMsgBox(ui::vbYes, QStringLiteral("carga guardada previamente"));
   puesto.operador.ResponderArchivo(QStringLiteral("/tmp/puesto/tmp/20240115_Demo_Empresa_QX_CARGAVTA.asv"));
   w->MnuImportar2_Click();
-  EXPECT_EQ(cargas.ventana, static_cast<void*>(w.get()));
+  EXPECT_EQ(cargas.ventana, static_cast<voucher::VentanaComprobante*>(w.get()));
   EXPECT_EQ(cargas.grilla, w->MSFlexGrid2);
   EXPECT_EQ(cargas.ruta, QStringLiteral("/tmp/puesto/tmp/20240115_Demo_Empresa_QX_CARGAVTA.asv"));
   const auto& cajas = puesto.operador.Mostradas();

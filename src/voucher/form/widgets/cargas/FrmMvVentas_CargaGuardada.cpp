@@ -32,7 +32,7 @@ void FrmMvVentas::MnuImportar2_Click() {
     DialogoArchivo.FileName.clear();
     const QString ruta = op.ShowOpen(DialogoArchivo);
     if (ruta.isEmpty()) return;  // the operator cancelled the dialog
-    cargas.RestauraAutosave(this, *MSFlexGrid2, ruta);
+    cargas.RestauraAutosave(*this, *MSFlexGrid2, ruta);
   } catch (const std::exception& e) {
     op.MsgBox(QStringLiteral("No se pudo seleccionar la carga guardada.\r\nDetalle: ") + data::ErrorCapturado::De(e).descripcion,
               ui::vbExclamation, QStringLiteral("Recuperar carga"));

@@ -159,7 +159,7 @@ void FrmMvVentas::CertificadoAvanceCarga(CargaPendiente& carga) {
 
 void FrmMvVentas::CargaFin() {
   HabilitaGrabar(true);
-  ServiciosAutoguardado::Actual().GuardaAutosave(this, *MSFlexGrid2, false);
+  ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
 }
 
 }  // namespace voucher

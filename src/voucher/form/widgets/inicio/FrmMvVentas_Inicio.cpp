@@ -548,7 +548,7 @@ void FrmMvVentas::RecuperaBorrador() {
   const int r = ui::Operador::Actual().MsgBox(QStringLiteral("Hay una carga pendiente sin grabar.\nDesea recuperarla?"),
                                               ui::vbQuestion + ui::vbYesNo);
   if (r == ui::vbYes) {
-    autoguardado.RestauraAutosave(this, *MSFlexGrid2, QString());
+    autoguardado.RestauraAutosave(*this, *MSFlexGrid2, QString());
     RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo CargarBorradorCarga"), t);
   } else {
     autoguardado.ArchivaAutosave(QString());

@@ -598,7 +598,7 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
       if (!valor.isEmpty()) validaDescVendedor(vendedor);
     }
   } else if (Igual(campo, "LETRA")) {
-    ServiciosAutoguardado::Actual().GuardaAutosave(this, *MSFlexGrid2, false);
+    ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
   }
   if (!falla) return;
   Comprobante.ErrorValidacion = true;

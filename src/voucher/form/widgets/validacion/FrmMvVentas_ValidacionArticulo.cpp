@@ -123,7 +123,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
     CalculaUnidadesLinea(false);
     ModGlobal::RegistraAccionCpte(Comprobante.TCActual, Comprobante.IdComprobanteActual,
                                   vb::CStr(vb::Variant(Totales().mTotal)), false, false);
-    ServiciosAutoguardado::Actual().GuardaAutosave(this, *MSFlexGrid2, false);
+    ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
     return FinRama::Normal;
   };
 

@@ -1,0 +1,24 @@
+#pragma once
+// The autosave of the sales voucher window as the program installs it (ServiciosAutoguardado):
+// ModAutoSaveCarga over the window's header fields, by the DataFields of its TXTFIELDS, and its
+// article grid. It keeps the writer's pacing state for the process.
+#include "dialogs/ModAutoSaveCarga.h"
+#include "voucher/form/ServiciosAutoguardado.h"
+
+namespace dialogs {
+
+class AutosaveCarga : public voucher::ServiciosAutoguardado {
+ public:
+  QString CarpetaTemporal() override;
+  bool HayAutosave() override;
+  void GuardaAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, bool forzar) override;
+  void RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta) override;
+  void ArchivaAutosave(const QString& motivo) override;
+
+  // The header texts of the window in file order.
+  static QStringList Cabecera(const voucher::VentanaComprobante& ventana);
+
+  ModAutoSaveCarga::EstadoEscritura estado;
+};
+
+}  // namespace dialogs

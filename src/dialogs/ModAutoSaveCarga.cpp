@@ -1,0 +1,239 @@
+#include "dialogs/ModAutoSaveCarga.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <algorithm>
+#include <QSaveFile>
+
+#include "data/DB_Dll.h"
+#include "platform/ui/FlexGrid.h"
+#include "platform/util/Sistema.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Codepage.h"
+#include "session/ModGlobal.h"
+
+namespace ModAutoSaveCarga {
+
+namespace {
+
+const QString kFin = QStringLiteral("\r\n");
+// More data rows than a voucher can hold: a count beyond it is a damaged file.
+constexpr int kMaxFilas = 100000;
+
+// A name part that cannot leave the folder: path separators become "_".
+QString ParteNombre(QString texto) {
+  texto.replace(QLatin1Char('/'), QLatin1Char('_'));
+  texto.replace(QLatin1Char('\\'), QLatin1Char('_'));
+  return texto;
+}
+
+QString BaseDatos() { return ModGlobal::Estado().DbDllPrincipal().gDBName.trimmed(); }
+
+QString Programa() { return ParteNombre(ModGlobal::NombreEjecutable()); }
+
+QString LineaCampos(const QString& tipo, const QStringList& valores) {
+  QString linea = tipo;
+  for (const QString& v : valores) {
+    linea += QLatin1Char('|');
+    linea += EscapaCampo(v);
+  }
+  return linea + kFin;
+}
+
+QStringList CeldasFila(const ui::FlexGrid& grilla, int fila) {
+  QStringList celdas;
+  const int cols = grilla.Cols();
+  celdas.reserve(cols);
+  for (int c = 0; c < cols; ++c) celdas << grilla.TextMatrix(fila, c);
+  return celdas;
+}
+
+QString LineaGrilla(const ui::FlexGrid& grilla) {
+  return QStringLiteral("GRID|%1|%2").arg(grilla.Rows() - 1).arg(grilla.Cols()) + kFin;
+}
+
+// The file's lines (CR LF or LF), the last one empty when the file ends with its line end.
+QStringList Lineas(const QByteArray& bytes) {
+  QString texto = vb::FromWindows1252(bytes);
+  texto.replace(kFin, QStringLiteral("\n"));
+  QStringList lineas = texto.split(QLatin1Char('\n'));
+  if (!lineas.isEmpty() && lineas.constLast().isEmpty()) lineas.removeLast();
+  return lineas;
+}
+
+// A count field of the grid line as a 32-bit whole number.
+bool Numero(const QStringList& campos, int i, int& valor) {
+  if (i >= campos.size()) return false;
+  bool ok = false;
+  valor = campos[i].trimmed().toInt(&ok);
+  return ok;
+}
+
+}  // namespace
+
+QString CarpetaTemporal() {
+  QString carpeta = util::CarpetaTemporal();
+  if (!carpeta.endsWith(QLatin1Char('/'))) carpeta += QLatin1Char('/');
+  return carpeta;
+}
+
+QString RutaAutosave() {
+  QString usuario = ModGlobal::Estado().UsuarioActual;
+  usuario.remove(QLatin1Char(' '));
+  return CarpetaTemporal() + QStringLiteral("CargasAutosave_") + ParteNombre(BaseDatos()) + QLatin1Char('_') +
+         ParteNombre(usuario) + QLatin1Char('_') + Programa() + QStringLiteral(".txt");
+}
+
+QString NombreArchivado(const QString& carpeta, const QString& motivo, const QDateTime& momento) {
+  QString base = BaseDatos();
+  base.replace(QLatin1Char(' '), QLatin1Char('_'));
+  const QString raiz = carpeta + momento.toString(QStringLiteral("yyyy_MM_dd__HH-mm_")) + QLatin1Char('_') +
+                       ParteNombre(motivo) + ParteNombre(base) + QLatin1Char('_') + Programa();
+  QString nombre = raiz + QStringLiteral(".asv");
+  for (int n = 1; QFileInfo::exists(nombre); ++n) nombre = raiz + QStringLiteral("_%1.asv").arg(n);
+  return nombre;
+}
+
+QString EscapaCampo(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (const QChar c : texto) {
+    switch (c.unicode()) {
+      case '|': r += QStringLiteral("\\|"); break;
+      case '\\': r += QStringLiteral("\\\\"); break;
+      case '\r': r += QStringLiteral("\\r"); break;
+      case '\n': r += QStringLiteral("\\n"); break;
+      default: r += c;
+    }
+  }
+  return r;
+}
+
+QString DesescapaCampo(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (qsizetype i = 0; i < texto.size(); ++i) {
+    const QChar c = texto[i];
+    if (c == QLatin1Char('\\') && i + 1 < texto.size()) {
+      const QChar s = texto[i + 1];
+      if (s == QLatin1Char('|') || s == QLatin1Char('\\')) {
+        r += s;
+        ++i;
+        continue;
+      }
+      if (s == QLatin1Char('r') || s == QLatin1Char('n')) {
+        r += s == QLatin1Char('r') ? QLatin1Char('\r') : QLatin1Char('\n');
+        ++i;
+        continue;
+      }
+    }
+    r += c;  // any other backslash stays as written (files of before the escapes)
+  }
+  return r;
+}
+
+QStringList PartirLinea(const QString& linea) {
+  QStringList campos;
+  qsizetype inicio = 0;
+  for (qsizetype i = 0; i < linea.size(); ++i) {
+    if (linea[i] == QLatin1Char('\\')) {
+      ++i;  // the escaped character is part of the value
+      continue;
+    }
+    if (linea[i] == QLatin1Char('|')) {
+      campos << DesescapaCampo(linea.mid(inicio, i - inicio));
+      inicio = i + 1;
+    }
+  }
+  campos << DesescapaCampo(linea.mid(inicio));
+  return campos;
+}
+
+QString ContenidoAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla) {
+  QString texto = LineaCampos(QStringLiteral("CAB"), cabecera) + LineaGrilla(grilla);
+  for (int r = 1; r < grilla.Rows(); ++r) texto += LineaCampos(QStringLiteral("ROW"), CeldasFila(grilla, r));
+  return texto;
+}
+
+bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::FlexGrid& grilla,
+                    const std::function<void(int)>& pasoEscritura) {
+  QSaveFile archivo(ruta);
+  if (!archivo.open(QIODevice::WriteOnly)) return false;
+  archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+  int linea = 0;
+  const auto escribe = [&](const QString& texto) {
+    if (archivo.write(vb::ToWindows1252(texto)) < 0) return false;
+    if (pasoEscritura) pasoEscritura(++linea);
+    return true;
+  };
+  bool ok = escribe(LineaCampos(QStringLiteral("CAB"), cabecera)) && escribe(LineaGrilla(grilla));
+  for (int r = 1; ok && r < grilla.Rows(); ++r) ok = escribe(LineaCampos(QStringLiteral("ROW"), CeldasFila(grilla, r)));
+  if (!ok) {
+    archivo.cancelWriting();  // the earlier copy stays whole
+    return false;
+  }
+  return archivo.commit();
+}
+
+bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado) {
+  const int filas = grilla.Rows() - 1;
+  if (filas <= 0) return false;
+  const QDateTime ahora = vb::Clock::Actual().Now();
+  if (!forzar && estado.escribio && filas == estado.filasUltimaEscritura &&
+      estado.ultimaEscritura.secsTo(ahora) < 5)
+    return false;
+  const bool ok = EscribeArchivo(RutaAutosave(), cabecera, grilla, estado.pasoEscritura);
+  // A failed write is still counted: the next one waits its turn as after a good one.
+  estado.escribio = true;
+  estado.ultimaEscritura = ahora;
+  estado.filasUltimaEscritura = filas;
+  return ok;
+}
+
+bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& grilla) {
+  QFile archivo(ruta.isEmpty() ? RutaAutosave() : ruta);
+  if (!archivo.exists() || !archivo.open(QIODevice::ReadOnly)) return false;
+  const QStringList lineas = Lineas(archivo.readAll());
+  archivo.close();
+  if (lineas.isEmpty()) return false;
+  const QStringList cab = PartirLinea(lineas[0]);
+  if (cab.value(0) != QLatin1String("CAB")) return false;
+  for (int i = 0; i < cabecera.size(); ++i) cabecera[i] = cab.value(i + 1);
+  if (lineas.size() < 2) return true;
+  const QStringList grid = PartirLinea(lineas[1]);
+  int n = 0, m = 0;
+  if (grid.value(0) != QLatin1String("GRID") || !Numero(grid, 1, n) || !Numero(grid, 2, m)) return true;
+  if (n < 0 || n > kMaxFilas || m < 0) return true;
+  grilla.SetRows(n + 1);
+  // The grid keeps its own columns: of a file of another layout, the columns both have.
+  const int columnas = std::min(m, grilla.Cols());
+  for (int r = 1, l = 2; r <= n && l < lineas.size(); ++l) {
+    if (lineas[l].isEmpty()) break;
+    const QStringList campos = PartirLinea(lineas[l]);
+    if (campos.value(0) == QLatin1String("ROW")) {
+      for (int c = 0; c < columnas; ++c) grilla.SetTextMatrix(r, c, campos.value(c + 1));
+    }
+    ++r;  // a line of another kind is passed over with its row
+  }
+  return true;
+}
+
+bool HayAutosave() {
+  const QString ruta = RutaAutosave();
+  const QFileInfo info(ruta);
+  if (!info.exists()) return false;
+  if (info.size() == 0) {
+    QFile::remove(ruta);  // an empty copy holds nothing to offer; a failed removal changes nothing
+    return false;
+  }
+  return true;
+}
+
+bool ArchivaAutosave(const QString& motivo) {
+  const QString ruta = RutaAutosave();
+  if (!QFileInfo::exists(ruta)) return true;
+  const QString destino = NombreArchivado(CarpetaTemporal(), motivo, vb::Clock::Actual().Now());
+  return QFile::rename(ruta, destino);
+}
+
+}  // namespace ModAutoSaveCarga

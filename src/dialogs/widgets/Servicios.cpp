@@ -1,0 +1,109 @@
+#include "dialogs/widgets/Servicios.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "dialogs/widgets/FrmDatosReparto.h"
+#include "dialogs/widgets/frmClaveAutorizacion.h"
+#include "platform/ui/Operador.h"
+#include "platform/ui/widgets/ListView.h"
+#include "platform/ui/widgets/Pantallas.h"
+
+namespace dialogs {
+
+namespace {
+
+using Col = frmClaveAutorizacion::Columna;
+
+void Llena(frmClaveAutorizacion& d, const std::vector<voucher::FilaAutorizacion>& filas) {
+  for (const voucher::FilaAutorizacion& f : filas)
+    d.AgregaLinea({f.Autorizado, f.FechaHora, f.Motivo, f.Mensaje, f.TC, f.IdComprobante, f.Articulo, f.Descripcion,
+                   f.Responsable, f.FechaHoraRespuesta});
+}
+
+}  // namespace
+
+bool AutorizacionDialogo::FrmClaveAutorizacion(const QString& TC, const QString& IdComprobante,
+                                               std::vector<voucher::FilaAutorizacion>& Filas) {
+  frmClaveAutorizacion d;
+  Llena(d, Filas);
+  d.TC = TC;
+  d.idcomprobante = IdComprobante;
+  ui::Operador::Actual().ShowModal(&d, QStringLiteral("frmClaveAutorizacion"));
+  for (size_t i = 0; i < Filas.size() && static_cast<int>(i) < d.Lvw->CantidadFilas(); ++i) {
+    const int fila = static_cast<int>(i) + 1;
+    Filas[i].Autorizado = d.Lvw->Celda(fila, Col::kAutorizado);
+    Filas[i].Responsable = d.Lvw->Celda(fila, Col::kResponsable);
+  }
+  return d.OK;
+}
+
+RepartoDialogo::RepartoDialogo() = default;
+RepartoDialogo::~RepartoDialogo() = default;
+
+FrmDatosReparto& RepartoDialogo::Dialogo() {
+  if (!dialogo_) dialogo_ = std::make_unique<FrmDatosReparto>();
+  return *dialogo_;
+}
+
+voucher::CajasReparto RepartoDialogo::Cajas() {
+  voucher::CajasReparto cajas;
+  if (!dialogo_) return cajas;
+  for (size_t i = 0; i < cajas.size(); ++i) cajas[i] = dialogo_->TXTFIELDS[i]->text();
+  return cajas;
+}
+
+bool RepartoDialogo::Mostrar(voucher::CajasReparto& cajas) {
+  FrmDatosReparto& d = Dialogo();
+  for (size_t i = 0; i < cajas.size(); ++i) d.TXTFIELDS[i]->setText(cajas[i]);
+  if (d.isVisible()) d.hide();  // shown by the menu: now the save's modal showing
+  d.TXTFIELDS[0]->setFocus();
+  ui::Operador::Actual().ShowModal(&d, QStringLiteral("FrmDatosReparto"));
+  if (d.isVisible()) d.hide();
+  if (!d.Aceptar) return false;
+  for (size_t i = 0; i < cajas.size(); ++i) cajas[i] = d.TXTFIELDS[i]->text();
+  return true;
+}
+
+void RepartoDialogo::Descarga() { dialogo_.reset(); }
+
+void RepartoDialogo::MuestraSinEsperar() {
+  FrmDatosReparto& d = Dialogo();
+  d.show();
+  d.raise();
+  d.activateWindow();
+  d.TXTFIELDS[0]->setFocus();
+}
+
+void RegistraPantallas(ui::Pantallas& pantallas) {
+  // The delivery data of an invoice, as the operator leaves them before accepting.
+  pantallas.Registrar({QStringLiteral("FrmDatosReparto"), QStringLiteral("Los datos de entrega y la zona de un comprobante"),
+                       [] {
+                         auto w = std::make_unique<FrmDatosReparto>();
+                         w->TXTFIELDS[0]->setText(QStringLiteral("16/06/2026"));
+                         w->TXTFIELDS[1]->setText(QStringLiteral("Av. San Martin 3421, Rosario"));
+                         w->TXTFIELDS[2]->setText(QStringLiteral("AB 342 CD"));
+                         w->TXTFIELDS[3]->setText(QStringLiteral("1"));
+                         w->LblChofer->setText(QStringLiteral("PEREZ JUAN CARLOS"));
+                         w->TXTFIELDS[4]->setText(QStringLiteral("NORTE"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // Two rules broken by an invoice: the customer's credit and a line's markup.
+  pantallas.Registrar({QStringLiteral("frmClaveAutorizacion"),
+                       QStringLiteral("La autorizacion de un supervisor para las politicas de negocio de una factura"), [] {
+                         auto w = std::make_unique<frmClaveAutorizacion>();
+                         Llena(*w, {{QStringLiteral("A1"), QStringLiteral("NO"), QStringLiteral("15/06/2026 10:30:00"),
+                                     QStringLiteral("02"), QStringLiteral("CREDITO EXCEDIDO"), QStringLiteral("FC"),
+                                     QStringLiteral("000100003421A"), {}, {}, {}, {}},
+                                    {QStringLiteral("A2"), QStringLiteral("NO"), QStringLiteral("15/06/2026 10:30:00"),
+                                     QStringLiteral("01"), QStringLiteral("MARKUP INFERIOR AL BASE"), QStringLiteral("FC"),
+                                     QStringLiteral("000100003421A"), QStringLiteral("12345"),
+                                     QStringLiteral("QUESO CREMOSO POR KG"), {}, {}}});
+                         w->lblPIN->setText(QStringLiteral("PIN: 4821-1357"));
+                         w->txtFields[0]->setText(QStringLiteral("3421"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+}
+
+}  // namespace dialogs

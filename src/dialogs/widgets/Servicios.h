@@ -1,0 +1,48 @@
+#pragma once
+// The side dialogs as the voucher window and its save reach them, installed by the program at
+// start-up (app::RegistraServicios), and the windows the screens tool renders.
+#include <vector>
+
+#include <memory>
+
+#include "voucher/form/ServiciosAutorizacion.h"
+#include "voucher/form/ServiciosReparto.h"
+
+namespace ui {
+class Pantallas;
+}
+
+namespace dialogs {
+
+// The supervisor approval (frmClaveAutorizacion) over the save's request rows: the rows fill the
+// list, and come back with the answers the dialog read.
+class AutorizacionDialogo : public voucher::ServiciosAutorizacion {
+ public:
+  bool FrmClaveAutorizacion(const QString& TC, const QString& IdComprobante,
+                            std::vector<voucher::FilaAutorizacion>& Filas) override;
+};
+
+class FrmDatosReparto;
+
+// The delivery data (FrmDatosReparto): one dialog for the voucher being entered, made on first
+// use (the menu's showing or the save's), kept hidden between showings, dropped by the save once
+// it has read it.
+class RepartoDialogo : public voucher::ServiciosReparto {
+ public:
+  RepartoDialogo();
+  ~RepartoDialogo() override;
+  voucher::CajasReparto Cajas() override;
+  bool Mostrar(voucher::CajasReparto& cajas) override;
+  void Descarga() override;
+  void MuestraSinEsperar() override;
+
+  // The dialog, made when there is none.
+  FrmDatosReparto& Dialogo();
+
+ private:
+  std::unique_ptr<FrmDatosReparto> dialogo_;
+};
+
+void RegistraPantallas(ui::Pantallas& pantallas);
+
+}  // namespace dialogs

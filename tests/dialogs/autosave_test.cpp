@@ -1,0 +1,275 @@
+// The autosave file of the voucher being entered, on the workstation's own temporary folder: its
+// format (escapes, the grid's rows and columns, the header texts), the writer's pacing on the
+// clock of the run, the reader's treatment of damaged and foreign files, the offer's test and the
+// archive's names. A write is whole or absent: it replaces the live file only when complete.
+#include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <stdexcept>
+
+#include "app/lib/Servicios.h"
+#include "data/DB_Dll.h"
+#include "dialogs/ModAutoSaveCarga.h"
+#include "platform/ui/FlexGrid.h"
+#include "session/ModGlobal.h"
+
+namespace {
+
+QByteArray Lee(const QString& ruta) {
+  QFile f(ruta);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+void Graba(const QString& ruta, const QByteArray& bytes) {
+  QFile f(ruta);
+  ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  f.write(bytes);
+}
+
+class Autosave : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(puesto.Valido());
+    ModGlobal::Estado().DbDllPrincipal().gDBName = QStringLiteral(" Demo Empresa ");
+    ModGlobal::Estado().UsuarioActual = QStringLiteral("MARIA JOSE");
+    for (int i = 0; i < 35; ++i) cabecera << QString();
+    grilla.SetCols(120);
+    grilla.SetRows(1);
+  }
+  // A grid of `filas` data rows whose cells read "f<row>c<col>".
+  void Llena(int filas) {
+    grilla.SetRows(filas + 1);
+    for (int r = 1; r <= filas; ++r)
+      for (int c = 0; c < grilla.Cols(); ++c) grilla.SetTextMatrix(r, c, QStringLiteral("f%1c%2").arg(r).arg(c));
+  }
+  QString Ruta() const { return ModAutoSaveCarga::RutaAutosave(); }
+  QStringList Archivados() const {
+    return QDir(puesto.CarpetaTemporal()).entryList({QStringLiteral("*.asv")}, QDir::Files, QDir::Name);
+  }
+
+  app::PuestoAislado puesto;
+  QStringList cabecera;
+  ui::FlexGrid grilla;
+  ModAutoSaveCarga::EstadoEscritura estado;
+};
+
+TEST_F(Autosave, TheLiveFileIsNamedByDatabaseUserAndProgramInThePrivateTemporaryFolder) {
+  EXPECT_EQ(ModAutoSaveCarga::CarpetaTemporal(), puesto.CarpetaTemporal());
+  EXPECT_EQ(Ruta(), puesto.CarpetaTemporal() + QStringLiteral("CargasAutosave_Demo Empresa_MARIAJOSE_QX_CARGAVTA.txt"));
+  // A name that carries a path separator stays inside the folder.
+  ModGlobal::Estado().DbDllPrincipal().gDBName = QStringLiteral("../otra");
+  EXPECT_EQ(QFileInfo(Ruta()).absolutePath() + QLatin1Char('/'), puesto.CarpetaTemporal());
+}
+
+TEST_F(Autosave, WritesTheHeaderTheGridLineAndEveryCellInWindows1252WithCrLfOwnerOnly) {
+  cabecera[0] = QStringLiteral("2102");
+  cabecera[18] = QStringLiteral("Peña | Hijos");
+  cabecera[34] = QStringLiteral("15/06/2026");
+  Llena(3);
+  grilla.SetTextMatrix(2, 24, QStringLiteral("L1|L2"));
+  grilla.SetTextMatrix(2, 25, QStringLiteral("S1"));
+  ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado));
+  const QByteArray bytes = Lee(Ruta());
+  const QList<QByteArray> lineas = bytes.split('\n');
+  ASSERT_EQ(lineas.size(), 6);  // five lines and the end of the last one
+  for (int i = 0; i < 5; ++i) EXPECT_TRUE(lineas[i].endsWith('\r')) << i;
+  EXPECT_TRUE(lineas[0].startsWith("CAB|2102|"));
+  EXPECT_TRUE(lineas[0].contains("|Pe\xF1" "a \\| Hijos|"));
+  EXPECT_EQ(lineas[1], QByteArray("GRID|3|120\r"));
+  EXPECT_TRUE(lineas[3].contains("|L1\\|L2|S1|f2c26|"));
+  EXPECT_EQ(QFileInfo(Ruta()).permissions() & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |
+                                                 QFileDevice::WriteOther),
+            QFileDevice::Permissions());
+  // Read back: the header with its 35 texts, the pipe list in its column, the rest in place.
+  QStringList leida(35);
+  ui::FlexGrid otra;
+  otra.SetCols(120);
+  ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(QString(), leida, otra));
+  EXPECT_EQ(leida, cabecera);
+  ASSERT_EQ(otra.Rows(), 4);
+  for (int r = 1; r <= 3; ++r)
+    for (int c = 0; c < 120; ++c) EXPECT_EQ(otra.TextMatrix(r, c), grilla.TextMatrix(r, c)) << r << "," << c;
+}
+
+TEST_F(Autosave, BackslashesAndLineBreaksInValuesComeBackWholeAndOlderFilesStillRead) {
+  const QStringList valores = {QStringLiteral("C:\\temp\\"), QStringLiteral("uno\r\ndos"), QStringLiteral("fin\\"),
+                               QStringLiteral("a\\|b"), QStringLiteral("\\r literal")};
+  for (const QString& v : valores) {
+    SCOPED_TRACE(v.toStdString());
+    EXPECT_EQ(ModAutoSaveCarga::PartirLinea(QStringLiteral("ROW|") + ModAutoSaveCarga::EscapaCampo(v) + QStringLiteral("|x")),
+              (QStringList{QStringLiteral("ROW"), v, QStringLiteral("x")}));
+  }
+  // A file written before those escapes: its backslashes read as written, its pipes unescaped.
+  const QString carpeta = puesto.CarpetaTemporal();
+  Graba(carpeta + QStringLiteral("antigua.asv"), "CAB|2101|C:\\temp\\datos|Calle 1\r\nGRID|1|3\r\nROW|1|L1\\|L2|x\r\n");
+  QStringList leida(35);
+  grilla.SetCols(3);
+  ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(carpeta + QStringLiteral("antigua.asv"), leida, grilla));
+  EXPECT_EQ(leida[1], QStringLiteral("C:\\temp\\datos"));
+  EXPECT_EQ(leida[2], QStringLiteral("Calle 1"));
+  EXPECT_EQ(grilla.TextMatrix(1, 1), QStringLiteral("L1|L2"));
+  EXPECT_EQ(grilla.TextMatrix(1, 2), QStringLiteral("x"));
+}
+
+// The pacing: a write whenever the row count changed, 5 seconds or more passed, or it is forced;
+// the first call of the process always writes.
+TEST_F(Autosave, WritesWhenRowsChangeFiveSecondsPassOrForcedAndNeverAGridWithoutRows) {
+  struct Paso {
+    int segundos;  // clock advance before the call
+    int filas;
+    bool forzar;
+    bool escribe;
+  };
+  const Paso pasos[] = {
+      {0, 2, false, true},   // the first call
+      {3, 2, false, false},  // same rows, 3 seconds
+      {1, 2, false, false},  // 4 seconds since the write
+      {1, 2, false, true},   // 5 seconds
+      {0, 3, false, true},   // another row count
+      {0, 3, true, true},    // forced
+      {1, 3, false, false},
+  };
+  int n = 0;
+  for (const Paso& p : pasos) {
+    SCOPED_TRACE(n++);
+    puesto.reloj.Advance(p.segundos * 1000);
+    Llena(p.filas);
+    cabecera[0] = QString::number(n);
+    EXPECT_EQ(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, p.forzar, estado), p.escribe);
+    EXPECT_EQ(Lee(Ruta()).startsWith(("CAB|" + QString::number(n) + "|").toLatin1()), p.escribe);
+  }
+  // Only the title row: nothing written, the file as it was.
+  const QByteArray antes = Lee(Ruta());
+  grilla.SetRows(1);
+  EXPECT_FALSE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, true, estado));
+  EXPECT_EQ(Lee(Ruta()), antes);
+}
+
+// A write that does not reach its end (the process stopped inside it) leaves the previous copy
+// whole; one that cannot make its file leaves it too.
+TEST_F(Autosave, AWriteStoppedHalfWayOrRefusedLeavesThePreviousCopyWhole) {
+  cabecera[0] = QStringLiteral("2101");
+  Llena(2);
+  ASSERT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado));
+  const QByteArray primera = Lee(Ruta());
+  cabecera[0] = QStringLiteral("2102");
+  Llena(5);
+  estado.pasoEscritura = [](int linea) {
+    if (linea == 4) throw std::runtime_error("stopped inside the write");
+  };
+  EXPECT_THROW(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado), std::runtime_error);
+  EXPECT_EQ(Lee(Ruta()), primera);
+  EXPECT_EQ(QDir(puesto.CarpetaTemporal()).entryList(QDir::Files), QStringList{QFileInfo(Ruta()).fileName()});
+  // A file name the system refuses: nothing written, nothing changed.
+  estado.pasoEscritura = nullptr;
+  EXPECT_FALSE(ModAutoSaveCarga::EscribeArchivo(puesto.CarpetaTemporal() + QString(300, QLatin1Char('x')), cabecera, grilla));
+  EXPECT_EQ(Lee(Ruta()), primera);
+}
+
+struct CasoLectura {
+  const char* nombre;
+  QByteArray archivo;
+  bool leeCabecera;
+  int filas;                 // grid rows after (title row included)
+  QStringList celdasFila1;   // columns 0..2 of row 1
+  QStringList celdasFila3;
+};
+
+// The reader on damaged and foreign files; the grid starts with 3 data rows "f<r>c<c>" of 3
+// columns.
+TEST_F(Autosave, TheReaderTakesWhatTheFileHoldsAndStopsAtDamage) {
+  const QStringList viejas1 = {QStringLiteral("f1c0"), QStringLiteral("f1c1"), QStringLiteral("f1c2")};
+  const QStringList viejas3 = {QStringLiteral("f3c0"), QStringLiteral("f3c1"), QStringLiteral("f3c2")};
+  const QStringList vacias = {QString(), QString(), QString()};
+  const CasoLectura casos[] = {
+      {"not a header first", "XXX|1\r\nGRID|1|3\r\nROW|a|b|c\r\n", false, 4, viejas1, viejas3},
+      {"empty file", "", false, 4, viejas1, viejas3},
+      {"header only", "CAB|2101\r\n", true, 4, viejas1, viejas3},
+      {"count not a number", "CAB|2101\r\nGRID|x|3\r\nROW|a|b|c\r\n", true, 4, viejas1, viejas3},
+      {"grid line short", "CAB|2101\r\nGRID|1\r\nROW|a|b|c\r\n", true, 4, viejas1, viejas3},
+      {"more rows announced than written", "CAB|2101\r\nGRID|5|3\r\nROW|a|b|c\r\n", true, 6,
+       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, viejas3},
+      {"a line of another kind passed over", "CAB|\r\nGRID|3|3\r\nROW|a|b|c\r\nNOTA|z\r\nROW|d|e\r\n", true, 4,
+       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {QStringLiteral("d"), QStringLiteral("e"), QString()}},
+      {"an empty line stops", "CAB|\r\nGRID|3|3\r\nROW|a|b|c\r\n\r\nROW|d|e|f\r\n", true, 4,
+       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, viejas3},
+      {"fewer columns in the file", "CAB|\r\nGRID|1|2\r\nROW|a|b\r\n", true, 2, {QStringLiteral("a"), QStringLiteral("b"),
+       QStringLiteral("f1c2")}, {}},
+      {"more columns in the file", "CAB|\r\nGRID|3|5\r\nROW|a|b|c|d|e\r\nROW\r\nROW|g|h|i|j|k\r\n", true, 4,
+       {QStringLiteral("a"), QStringLiteral("b"), QStringLiteral("c")}, {QStringLiteral("g"), QStringLiteral("h"),
+       QStringLiteral("i")}},
+      {"zero rows", "CAB|\r\nGRID|0|3\r\n", true, 1, {}, {}},
+      {"a count beyond any voucher", "CAB|\r\nGRID|2000000000|3\r\n", true, 4, viejas1, viejas3},
+  };
+  const QString ruta = puesto.CarpetaTemporal() + QStringLiteral("caso.asv");
+  for (const CasoLectura& k : casos) {
+    SCOPED_TRACE(k.nombre);
+    Graba(ruta, k.archivo);
+    grilla.SetCols(3);
+    Llena(3);
+    QStringList leida(35, QStringLiteral("antes"));
+    EXPECT_EQ(ModAutoSaveCarga::RestauraAutosave(ruta, leida, grilla), k.leeCabecera);
+    EXPECT_EQ(grilla.Cols(), 3);
+    ASSERT_EQ(grilla.Rows(), k.filas);
+    const auto fila = [&](int r) {
+      QStringList celdas;
+      if (r < grilla.Rows())
+        for (int c = 0; c < 3; ++c) celdas << grilla.TextMatrix(r, c);
+      return celdas;
+    };
+    EXPECT_EQ(fila(1), k.celdasFila1);
+    EXPECT_EQ(fila(3), k.celdasFila3);
+    if (k.leeCabecera) {
+      EXPECT_EQ(leida.count(QStringLiteral("antes")), 0);
+    }
+  }
+  // Ten header texts into 35: the rest empty.
+  Graba(ruta, "CAB|0|1|2|3|4|5|6|7|8|9\r\n");
+  QStringList leida(35, QStringLiteral("antes"));
+  ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(ruta, leida, grilla));
+  EXPECT_EQ(leida[9], QStringLiteral("9"));
+  for (int i = 10; i < 35; ++i) EXPECT_EQ(leida[i], QString()) << i;
+  // Rows announced beyond the lines: the new rows are empty, the written ones filled.
+  Graba(ruta, "CAB|\r\nGRID|10|3\r\nROW|a\r\nROW|b\r\nROW|c\r\nROW|d\r\n");
+  Llena(3);
+  ASSERT_TRUE(ModAutoSaveCarga::RestauraAutosave(ruta, leida, grilla));
+  ASSERT_EQ(grilla.Rows(), 11);
+  EXPECT_EQ(grilla.TextMatrix(4, 0), QStringLiteral("d"));
+  for (int r = 5; r <= 10; ++r) EXPECT_EQ(grilla.TextMatrix(r, 0), QString()) << r;
+  // A missing file changes nothing.
+  EXPECT_FALSE(ModAutoSaveCarga::RestauraAutosave(ruta + QStringLiteral(".no"), leida, grilla));
+}
+
+TEST_F(Autosave, TheOfferSeesOnlyALiveFileWithContentAndDropsAnEmptyOne) {
+  EXPECT_FALSE(ModAutoSaveCarga::HayAutosave());
+  Graba(Ruta(), QByteArray());
+  EXPECT_FALSE(ModAutoSaveCarga::HayAutosave());
+  EXPECT_FALSE(QFileInfo::exists(Ruta()));
+  Graba(Ruta(), "CAB|\r\n");
+  EXPECT_TRUE(ModAutoSaveCarga::HayAutosave());
+}
+
+TEST_F(Autosave, ArchivesUnderItsDatedNameWithASuffixPerTakenNameAndKeepsTheFileWhenRefused) {
+  puesto.reloj.Set(QDateTime(QDate(2026, 6, 15), QTime(9, 5, 41)));
+  const QString motivo = QStringLiteral("FC_0001-00001234A_");
+  for (int i = 0; i < 3; ++i) {
+    Graba(Ruta(), "CAB|\r\n");
+    EXPECT_TRUE(ModAutoSaveCarga::ArchivaAutosave(motivo));
+    EXPECT_FALSE(QFileInfo::exists(Ruta()));
+  }
+  EXPECT_EQ(Archivados(), (QStringList{QStringLiteral("2026_06_15__09-05__FC_0001-00001234A_Demo_Empresa_QX_CARGAVTA.asv"),
+                                       QStringLiteral("2026_06_15__09-05__FC_0001-00001234A_Demo_Empresa_QX_CARGAVTA_1.asv"),
+                                       QStringLiteral("2026_06_15__09-05__FC_0001-00001234A_Demo_Empresa_QX_CARGAVTA_2.asv")}));
+  // No live file: nothing to do.
+  EXPECT_TRUE(ModAutoSaveCarga::ArchivaAutosave(QString()));
+  EXPECT_EQ(Archivados().size(), 3);
+  // A name the system refuses: the live file stays for the next start.
+  Graba(Ruta(), "CAB|2101\r\n");
+  EXPECT_FALSE(ModAutoSaveCarga::ArchivaAutosave(QString(300, QLatin1Char('x'))));
+  EXPECT_EQ(Lee(Ruta()), QByteArray("CAB|2101\r\n"));
+  EXPECT_TRUE(ModAutoSaveCarga::HayAutosave());
+}
+
+}  // namespace
