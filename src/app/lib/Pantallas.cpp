@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include "accounting/widgets/Pantallas.h"
 #include "app/lib/App.h"
 #include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
@@ -34,6 +35,7 @@ void RegistraPantallas() {
   voucher::RegistraPantallasPagos(p);
   einvoice::RegistraPantallas(p);
   printing::RegistraPantallas(p);
+  accounting::RegistraPantallas(p);
 }
 
 namespace {
