@@ -371,7 +371,7 @@ void FrmConfirmaCCosto::CargaTablasDist() {
   });
   cboTablasDist->setCurrentIndex(0);
   cboTablasDist->blockSignals(false);
-  connect(cboTablasDist, &QComboBox::currentIndexChanged, this, [this] { cboTablasDist_Click(); }, Qt::UniqueConnection);
+  connect(cboTablasDist, &QComboBox::currentIndexChanged, this, [this] { cboTablasDist_Click(); });
 }
 
 void FrmConfirmaCCosto::AgregaLinea(const QString& linea, const QString& ccosto, const QString& porcentaje) {
@@ -716,6 +716,8 @@ void FrmConfirmaCCosto::CampoValida(QLineEdit* control) {
     const double total = Total().ToDouble();
     if (fila > 0) g.SetTextMatrix(fila, kColPorcentaje, Fmt(total == 0 ? 0.0 : importe.ToDouble() * 100.0 / total));
     control->setText(Fmt(valor));
+    // The totals count the amount just accepted, not the one the cell held before it.
+    if (fila > 0 && control == txtEdit2) g.SetTextMatrix(fila, kColImporte, control->text());
     ObtenerRestoImporte();
   } else if (campo.compare(QLatin1String("CCOSTO"), Qt::CaseInsensitive) == 0) {
     if (valor.isEmpty()) {
