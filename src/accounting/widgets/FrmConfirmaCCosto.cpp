@@ -345,7 +345,7 @@ void FrmConfirmaCCosto::MSFLEX_InicializaCC() {
   g.SetColWidth(1, ancho(8));
   g.SetColWidth(4, ancho(10));
   g.SetColWidth(3, ancho(10));
-  const int resto = FgCCosto->width() * kTwips - g.ColWidth(0) - g.ColWidth(1) - g.ColWidth(3) - g.ColWidth(4) - 400;
+  const int resto = std::max(FgCCosto->width(), FgCCosto->minimumWidth() - 4) * kTwips - g.ColWidth(0) - g.ColWidth(1) - g.ColWidth(3) - g.ColWidth(4) - 400;
   g.SetColWidth(2, std::max(resto, ancho(20)));
   g.SetColAlignment(3, 7);
   g.SetColAlignment(4, 7);
