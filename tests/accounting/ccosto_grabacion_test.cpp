@@ -8,6 +8,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QLineEdit>
 
 #include "accounting/ClsCCosto.h"
 #include "accounting/widgets/FrmConfirmaCCosto.h"
@@ -163,6 +164,41 @@ TEST_P(CCostoGrabacion, AnAccountThatDoesNotAskIsSplitUnseen) {
   EXPECT_NEAR(Numero("SELECT SUM(IMPORTE)" + donde),
               Numero(QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE CUENTA = '4.1.3402'")), 0.011);
 }
+
+// The guard in the save: an invoice to 3402 dated on the last day of the finished reconciliation
+// of its sale account is stopped with the guard's message and nothing of it is kept; dated the
+// day after, it is saved.
+class ConciliacionGrabacion : public CCostoGrabacion {
+ protected:
+  void GrabaFechada(const char* fecha, bool cerrada) {
+    ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "3402", {{"1", "1"}}));
+    QLineEdit* caja = w->CampoEncabezado(QStringLiteral("FECHA"));
+    ASSERT_TRUE(caja);
+    caja->setFocus();  // a click on the date
+    QApplication::processEvents();
+    caja->selectAll();
+    Escribe(QString::fromLatin1(fecha));
+    puesto.operador.Limpiar();
+    const long antes = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE"));
+    PulsaGrabar();
+    const bool avisada =
+        !puesto.operador.Mensajes().filter(QStringLiteral("se encuentra en la Conciliacion Nro 3401")).isEmpty();
+    EXPECT_EQ(avisada, cerrada) << fecha << " " << Mensajes();
+    // Saved, the invoice is there (with the receipt of a sale paid at once).
+    const long despues = Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE"));
+    EXPECT_EQ(despues > antes, !cerrada) << antes << " " << despues << " " << Mensajes();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE CUENTA = '4.1.3402'")) > 0, !cerrada);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOSCCOSTO")) > 0, !cerrada);
+  }
+};
+
+TEST_P(ConciliacionGrabacion, TheLastDayOfAFinishedReconciliationStopsTheSave) {
+  GrabaFechada("31/05/2026", true);
+}
+
+TEST_P(ConciliacionGrabacion, TheDayAfterItIsSaved) { GrabaFechada("01/06/2026", false); }
+
+INSTANTIATE_TEST_SUITE_P(Motores, ConciliacionGrabacion, qxtest::kMotores, qxtest::NombreMotorParam);
 
 INSTANTIATE_TEST_SUITE_P(Motores, CCostoGrabacion, qxtest::kMotores, qxtest::NombreMotorParam);
 
