@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QList>
+#include <QListWidget>
 #include <QPushButton>
 
 #include "accounting/widgets/FrmConfirmaCCosto.h"
@@ -219,6 +220,45 @@ TEST_P(VentanaCCosto, EscapeAnywhereCancelsAndLeavesTheGrid) {
     EXPECT_FALSE(f->isVisible());
   }
   EXPECT_EQ(G().Rows(), 4);
+}
+
+// The search box lists the account's centres by code or description; Down, Enter in the list,
+// the percentage and the amount reach the picked line, and the totals follow.
+TEST_P(VentanaCCosto, TheSearchBoxAndTheEntryBoxesWriteThePickedLine) {
+  Abre("4.1.3401", 1000);
+  f->txtCCosto->setFocus();
+  QApplication::processEvents();
+  qxtest::Teclea(QStringLiteral("norte"));
+  ASSERT_TRUE(f->list->isVisible());
+  ASSERT_EQ(f->list->count(), 1);
+  EXPECT_TRUE(f->list->item(0)->text().endsWith(QStringLiteral(" | 3402")));
+  qxtest::Pulsa(Qt::Key_Down);
+  EXPECT_TRUE(f->EnLista);
+  EXPECT_EQ(QApplication::focusWidget(), f->list);
+  qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_EQ(f->FilaSeleccionada, 2);
+  EXPECT_FALSE(f->EnLista);
+  EXPECT_FALSE(f->list->isVisible());
+  EXPECT_EQ(f->txtPorcentaje->text(), Fmt("30"));
+  EXPECT_EQ(QApplication::focusWidget(), f->txtPorcentaje);
+  f->txtPorcentaje->selectAll();
+  qxtest::Escribe(QStringLiteral("40"));
+  EXPECT_EQ(f->txtImporte->text(), Fmt("400"));
+  EXPECT_EQ(QApplication::focusWidget(), f->txtImporte);
+  qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(puesto.operador.Mostradas().empty()) << Mensajes();
+  EXPECT_EQ(Fila(2), (QStringList{"2", "3402", "SUCURSAL NORTE", Fmt("40"), Fmt("400")}));
+  EXPECT_TRUE(f->txtCCosto->text().isEmpty());
+  EXPECT_EQ(f->lblRestoImporte->text(), Fmt("1100"));
+  EXPECT_EQ(f->lblSaldoImporte->text(), Fmt("-100"));
+  // An amount above the line's is refused in the entry box too, and nothing reaches the grid.
+  f->txtImporte->setFocus();
+  QApplication::processEvents();
+  qxtest::Escribe(QStringLiteral("1000.01"));
+  ASSERT_EQ(puesto.operador.Mostradas().size(), 1u) << Mensajes();
+  EXPECT_EQ(puesto.operador.Mostradas().front().prompt, QStringLiteral("El importe no puede ser mayor al importe total!!!"));
+  EXPECT_TRUE(f->ErrorValidacion);
+  EXPECT_EQ(G().TextMatrix(2, 4), Fmt("400"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, VentanaCCosto, qxtest::kMotores, qxtest::NombreMotorParam);

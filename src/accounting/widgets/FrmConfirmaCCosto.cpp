@@ -318,6 +318,21 @@ QString FrmConfirmaCCosto::Fmt(const QString& texto) {
 
 vb::Currency FrmConfirmaCCosto::Total() const { return util::TextoAImporte(lblImporte->text()); }
 
+QString FrmConfirmaCCosto::MotivoPorcentaje(const QString& valor) const {
+  if (!util::EsNumero(valor)) return QStringLiteral("Debe ingresar un valor numerico!!!");
+  const double p = util::TextoANumero(valor);
+  if (p < 0 || p > 100) return QStringLiteral("El porcentaje debe ser un valor entre 0 y 100!!!");
+  return QString();
+}
+
+QString FrmConfirmaCCosto::MotivoImporte(const QString& valor) const {
+  if (!util::EsNumero(valor)) return QStringLiteral("Debe ingresar un valor numerico!!!");
+  const vb::Currency importe = util::TextoAImporte(valor);
+  if (importe < vb::Currency()) return QStringLiteral("Debe ingresar un valor positivo!!!");
+  if (importe > Total()) return QStringLiteral("El importe no puede ser mayor al importe total!!!");
+  return QString();
+}
+
 void FrmConfirmaCCosto::Rechaza(const QString& mensaje) {
   ErrorValidacion = true;
   ui::Operador::Actual().MsgBox(mensaje, ui::vbOKOnly + ui::vbCritical, kTituloAviso);
@@ -692,15 +707,13 @@ void FrmConfirmaCCosto::CampoValida(QLineEdit* control) {
   ui::FlexGrid& g = Grilla();
   const int fila = g.Row();
   const auto celda = [&](int col) { return fila > 0 && fila < g.Rows() ? g.TextMatrix(fila, col) : QString(); };
-  const auto numerico = [](const QString& v) { return util::EsNumero(v); };
   if (campo.compare(QLatin1String("Porcentaje"), Qt::CaseInsensitive) == 0) {
     if (valor.isEmpty()) {
       if (!celda(kColCCosto).trimmed().isEmpty()) Rechaza(QStringLiteral("Debe ingresar un porcentaje!!!"));
       return;
     }
-    if (!numerico(valor)) return Rechaza(QStringLiteral("Debe ingresar un valor numerico!!!"));
+    if (const QString motivo = MotivoPorcentaje(valor); !motivo.isEmpty()) return Rechaza(motivo);
     const double p = util::TextoANumero(valor);
-    if (p < 0 || p > 100) return Rechaza(QStringLiteral("El porcentaje debe ser un valor entre 0 y 100!!!"));
     if (fila > 0) g.SetTextMatrix(fila, kColImporte, Fmt(Total().ToDouble() * p / 100.0));
     control->setText(Fmt(valor));
   } else if (campo.compare(QLatin1String("Importe"), Qt::CaseInsensitive) == 0) {
@@ -708,10 +721,8 @@ void FrmConfirmaCCosto::CampoValida(QLineEdit* control) {
       if (!celda(kColCCosto).trimmed().isEmpty()) Rechaza(QStringLiteral("Debe ingresar un importe!!!"));
       return;
     }
-    if (!numerico(valor)) return Rechaza(QStringLiteral("Debe ingresar un valor numerico!!!"));
+    if (const QString motivo = MotivoImporte(valor); !motivo.isEmpty()) return Rechaza(motivo);
     const vb::Currency importe = util::TextoAImporte(valor);
-    if (importe < vb::Currency()) return Rechaza(QStringLiteral("Debe ingresar un valor positivo!!!"));
-    if (importe > Total()) return Rechaza(QStringLiteral("El importe no puede ser mayor al importe total!!!"));
     // A line amount of 0 gives a percentage of 0.
     const double total = Total().ToDouble();
     if (fila > 0) g.SetTextMatrix(fila, kColPorcentaje, Fmt(total == 0 ? 0.0 : importe.ToDouble() * 100.0 / total));
@@ -922,7 +933,9 @@ void FrmConfirmaCCosto::UbicaLista() {
   list->raise();
 }
 
-void FrmConfirmaCCosto::txtCCosto_KeyUp(int&, int) {
+void FrmConfirmaCCosto::txtCCosto_KeyUp(int& KeyCode, int) {
+  // The Down that took the operator into the list is released there.
+  if (EnLista && KeyCode == kAbajo) return;
   const QString cuenta = lblCuenta->text().section(QLatin1Char(' '), 0, 0).trimmed();
   const QString busqueda = txtCCosto->text().trimmed();
   UbicaLista();
@@ -983,7 +996,9 @@ QString CodigoDeItem(const QListWidgetItem* item) {
 }
 }  // namespace
 
-void FrmConfirmaCCosto::list_Click() { txtCCosto->setText(CodigoDeItem(list->currentItem())); }
+void FrmConfirmaCCosto::list_Click() {
+  if (list->currentItem()) txtCCosto->setText(CodigoDeItem(list->currentItem()));
+}
 
 void FrmConfirmaCCosto::list_DblClick() {
   list_Click();
@@ -1030,9 +1045,8 @@ void FrmConfirmaCCosto::txtPorcentaje_KeyPress(int& KeyAscii) {
   const QString texto = txtPorcentaje->text().trimmed();
   if (!texto.isEmpty()) {
     ErrorValidacion = false;
-    if (!util::EsNumero(texto)) return Rechaza(QStringLiteral("Debe ingresar un valor numerico!!!"));
+    if (const QString motivo = MotivoPorcentaje(texto); !motivo.isEmpty()) return Rechaza(motivo);
     const double p = util::TextoANumero(texto);
-    if (p < 0 || p > 100) return Rechaza(QStringLiteral("El porcentaje debe ser un valor entre 0 y 100!!!"));
     txtImporte->setText(Fmt(Total().ToDouble() * p / 100.0));
     txtPorcentaje->setText(Fmt(texto));
   }
@@ -1046,10 +1060,7 @@ void FrmConfirmaCCosto::txtImporte_KeyPress(int& KeyAscii) {
   const QString texto = txtImporte->text().trimmed();
   if (!texto.isEmpty()) {
     ErrorValidacion = false;
-    if (!util::EsNumero(texto)) return Rechaza(QStringLiteral("Debe ingresar un valor numerico!!!"));
-    if (util::TextoANumero(texto) < 0) return Rechaza(QStringLiteral("Debe ingresar un valor positivo!!!"));
-    if (util::TextoAImporte(texto) > Total())
-      return Rechaza(QStringLiteral("El importe no puede ser mayor al importe total!!!"));
+    if (const QString motivo = MotivoImporte(texto); !motivo.isEmpty()) return Rechaza(motivo);
     const double total = Total().ToDouble();
     txtPorcentaje->setText(Fmt(total == 0 ? 0.0 : util::TextoANumero(texto) * 100.0 / total));
     txtImporte->setText(Fmt(texto));

@@ -132,6 +132,9 @@ class FrmConfirmaCCosto : public QDialog, public VentanaCCosto {
   static QString Fmt(double valor);
   static QString Fmt(const QString& texto);
   void Rechaza(const QString& mensaje);
+  // Why a typed percentage or amount is refused ("" when it is not).
+  QString MotivoPorcentaje(const QString& valor) const;
+  QString MotivoImporte(const QString& valor) const;
   // The grid line whose code or description is the search box's text (0: none).
   int FilaDeBusqueda() const;
   // The account's distribution code (CC_DIST, as stored), "" when it has none.
