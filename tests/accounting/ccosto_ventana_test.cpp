@@ -16,6 +16,8 @@
 
 #include "accounting/widgets/FrmConfirmaCCosto.h"
 #include "common/sql/Formatos.h"
+#include "lookup/widgets/Lib_FrmCons3Tree.h"
+#include "platform/ui/widgets/TreeView.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -259,6 +261,36 @@ TEST_P(VentanaCCosto, TheSearchBoxAndTheEntryBoxesWriteThePickedLine) {
   EXPECT_EQ(puesto.operador.Mostradas().front().prompt, QStringLiteral("El importe no puede ser mayor al importe total!!!"));
   EXPECT_TRUE(f->ErrorValidacion);
   EXPECT_EQ(G().TextMatrix(2, 4), Fmt("400"));
+}
+
+// F5 on the C.Costo column opens the lookup of every cost centre; the chosen code is written into
+// the cell editor, tested, and the cell moves to Porcentaje. On Porcentaje F5 does nothing.
+TEST_P(VentanaCCosto, F5LooksUpTheCentreOfTheCell) {
+  Abre("4.1.3401", 1000);
+  int consultas = 0;
+  puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3Tree"), [&](QObject* v) {
+    ++consultas;
+    auto* d = dynamic_cast<lookup::Lib_FrmCons3Tree*>(v);
+    EXPECT_NE(d, nullptr);
+    if (!d) return 0;
+    QString clave;
+    for (const QString& k : d->TreeV->Claves()) {
+      if (k.endsWith(QStringLiteral("3401"))) clave = k;
+    }
+    EXPECT_FALSE(clave.isEmpty());
+    d->TreeV->Seleccionar(clave);
+    d->CmdAceptar_Click();
+    return 1;
+  });
+  Celda(1, 3);
+  qxtest::Pulsa(Qt::Key_F5);
+  EXPECT_EQ(consultas, 0);
+  Celda(1, 1);
+  qxtest::Pulsa(Qt::Key_F5);
+  EXPECT_EQ(consultas, 1);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
+  EXPECT_EQ(G().TextMatrix(1, 1), QStringLiteral("3401"));
+  EXPECT_EQ(G().Col(), 3);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, VentanaCCosto, qxtest::kMotores, qxtest::NombreMotorParam);
