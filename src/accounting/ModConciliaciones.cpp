@@ -33,6 +33,9 @@ bool ValidaCuentasConc(data::DB_Dll& db, const QStringList& ListaDeSentencias, b
       if (!ins.PrimerValorTexto()) continue;
       const QString cuenta = ins.Valor(QStringLiteral("CUENTA"));
       const QString fecha = ins.Valor(QStringLiteral("Fecha")).trimmed();
+      // A line without a date falls in no range of dates (and an empty date is no date the
+      // engines compare).
+      if (fecha.isEmpty()) continue;
       bool encontrada = false;
       QString numero, desde, hasta;
       const bool siguio = data::CorrerPaso(
