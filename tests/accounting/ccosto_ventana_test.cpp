@@ -22,7 +22,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/vb/Conversion.h"
-#include "voucher/form/ProgramaDemo.h"
+#include "accounting/ProgramaArrancado.h"
 
 namespace {
 
@@ -30,17 +30,11 @@ using accounting::FrmConfirmaCCosto;
 
 QString Fmt(const char* v) { return vb::CStr(ModGlobal::FmtMoneda(QString::fromLatin1(v))); }
 
-class VentanaCCosto : public qxtest::ProgramaDemo {
+class VentanaCCosto : public qxtest::ProgramaArrancado {
  protected:
-  void SetUp() override {
-    ProgramaDemo::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(Arranca());
-    puesto.operador.Limpiar();
-  }
   void TearDown() override {
     f.reset();
-    ProgramaDemo::TearDown();
+    ProgramaArrancado::TearDown();
   }
   void Abre(const char* cuenta, int importe) {
     f = std::make_unique<FrmConfirmaCCosto>();

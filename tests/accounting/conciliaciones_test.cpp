@@ -11,18 +11,12 @@
 #include "data/DB_Dll.h"
 #include "platform/ui/MsgBox.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ProgramaDemo.h"
+#include "accounting/ProgramaArrancado.h"
 
 namespace {
 
-class Conciliaciones : public qxtest::ProgramaDemo {
+class Conciliaciones : public qxtest::ProgramaArrancado {
  protected:
-  void SetUp() override {
-    ProgramaDemo::SetUp();
-    if (IsSkipped() || HasFatalFailure()) return;
-    ASSERT_NO_FATAL_FAILURE(Arranca());
-    puesto.operador.Limpiar();
-  }
   static QString Linea(const QString& cuenta, const QString& fecha, const QString& detalle = QStringLiteral("Venta")) {
     return QStringLiteral("INSERT INTO MV_ASIENTOS (Fecha,FechaSubDiario,Mes_Operativo,[NUMERO ASIENTO],Detalle,Cuenta,"
                           "Secuencia,Importe) VALUES ('") +
