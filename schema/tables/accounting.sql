@@ -97,6 +97,14 @@ CREATE TABLE MV_ASIENTOSCCOSTO (
   PERIODO           INT          NULL,
   TIPO_REG          VARCHAR(4)   NULL,
   [NUMERO ASIENTO]  INT          NULL,
+  -- The journal line's side, currency, date and sequence, and the share of the centre (the save's
+  -- split writes CCOSTO; IDCCOSTO is the older column of the same code).
+  [DEBE-HABER]      VARCHAR(1)   NULL,
+  MONEDA            VARCHAR(4)   NULL,
+  FECHA             DATETIME     NULL,
+  SECUENCIA         INT          NULL,
+  CCOSTO            VARCHAR(20)  NULL,
+  PORCENTAJE        FLOAT        NULL,
   CONSTRAINT PK_MV_ASIENTOSCCOSTO PRIMARY KEY (ID)
 );
 

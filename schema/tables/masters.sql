@@ -203,6 +203,10 @@ CREATE TABLE MA_CUENTAS (
   LIMITE_CREDITO5  MONEY        NULL,
   -- A card payment medium that asks for no card data (NULL: no instalment plans either).
   NOPIDEDATOSTARJETA BIT        NULL,
+  -- Cost centres of an account: the shared distribution it uses (MA_CUENTAS_CCDIST; blank or
+  -- NULL: none) and whether it uses cost centres (1) without a default split.
+  CC_DIST          VARCHAR(4)   NULL,
+  USACCOSTOS       SMALLINT     NULL,
   CONSTRAINT PK_MA_CUENTAS PRIMARY KEY (CODIGO)
 );
 CREATE INDEX IX_MA_CUENTAS_RAZON_SOCIAL ON MA_CUENTAS (RAZON_SOCIAL);

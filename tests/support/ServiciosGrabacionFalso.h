@@ -2,7 +2,8 @@
 // A fake of what the voucher save asks of parts built apart: a fiscal printer
 // that fails or asks for an adjustment as told (ServiciosImpresion), cost centres and a
 // reconciliation guard as told (ServiciosAsientos), the applied voucher of an electronic note as
-// told (ServiciosPendientes), the supervisor's approval as told (ServiciosAutorizacion), the sale
+// told (ServiciosPendientes; the cost centres and the guard go on to the one in use before when the
+// case fakes neither), the supervisor's approval as told (ServiciosAutorizacion), the sale
 // add-ons after the commit recorded (ServiciosAdicionalesVenta), and the save's points handed to a
 // test's own function (ServiciosGrabacion; it may add sentences to the list, or act on the
 // database, at that point). Each part is installed in its own slot for the life of the object;
@@ -61,9 +62,14 @@ class ServiciosGrabacionFalsos {
   class Asientos : public ParteInstalada<voucher::ServiciosAsientos> {
    public:
     explicit Asientos(ServiciosGrabacionFalsos& f) : f_(f) {}
-    bool HayCuentasCC(const QStringList&) override { return !f_.textoCCosto.isEmpty(); }
-    QString SCriptCCosto(bool, const QString&) override { return f_.textoCCosto; }
-    bool ValidaCuentasConc(const QStringList&, bool, bool, int) override { return f_.conciliacionLibre; }
+    // Faked only when the case sets a text or a closed reconciliation; else the one in use before.
+    bool HayCuentasCC(const QStringList& l) override { return !f_.textoCCosto.isEmpty() || siguiente.HayCuentasCC(l); }
+    QString SCriptCCosto(bool n, const QString& a) override {
+      return f_.textoCCosto.isEmpty() ? siguiente.SCriptCCosto(n, a) : f_.textoCCosto;
+    }
+    bool ValidaCuentasConc(const QStringList& l, bool m, bool o, int v) override {
+      return f_.conciliacionLibre && siguiente.ValidaCuentasConc(l, m, o, v);
+    }
     void FrmAsientoNDPRoNCPE(voucher::AsientoNDPRoNCPE& datos) override { siguiente.FrmAsientoNDPRoNCPE(datos); }
 
    private:

@@ -3,6 +3,7 @@
 #include <QProcess>
 #include <QRandomGenerator>
 
+#include "accounting/widgets/Pantallas.h"
 #include "app/lib/App.h"
 #include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
@@ -36,6 +37,7 @@ void RegistraPantallas() {
   einvoice::RegistraPantallas(p);
   printing::RegistraPantallas(p);
   dialogs::RegistraPantallas(p);
+  accounting::RegistraPantallas(p);
 }
 
 namespace {

@@ -7,6 +7,7 @@
 #include "app/lib/App.h"
 #include "app/lib/ServiciosAdicionales.h"
 #include "app/lib/ServiciosMaestros.h"
+#include "accounting/widgets/Pantallas.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
@@ -151,6 +152,8 @@ void RegistraServicios() {
   voucher::ServiciosReparto::Instalar(&reparto);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
+  // The cost-centre split of the save's journal lines and the guard of finished reconciliations.
+  accounting::RegistraServiciosContables();
 }
 
 void ReiniciaServicios() {

@@ -12,6 +12,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/ContabilidadReal.h"
 #include "support/LecturaNumeros.h"
 #include "support/ServiciosAsientosFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
@@ -89,6 +90,8 @@ class DevolucionProveedor : public qxtest::VentanaDemo {
     return Dato(QStringLiteral("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NCPE'"));
   }
 
+  // The save's real cost centres and reconciliation guard under the fakes.
+  qxtest::ContabilidadReal contabilidad;
   qxtest::ServiciosGrabacionFalsos servicios;
   qxtest::ServiciosAsientosFalso asientos;
 };

@@ -25,6 +25,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/ContabilidadReal.h"
 #include "support/ConfiguracionBase.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
@@ -142,6 +143,8 @@ class Grabacion : public qxtest::VentanaDemo {
     return pid;
   }
 
+  // The save's real cost centres and reconciliation guard under the fakes.
+  qxtest::ContabilidadReal contabilidad;
   qxtest::ServiciosGrabacionFalsos servicios;
   QStringList traza;
 };

@@ -1,0 +1,24 @@
+#pragma once
+// The program's own accounting side of the save (accounting::ServiciosContables: the cost-centre
+// split with its real window and the guard of finished reconciliations) in the save's slot for
+// the life of the object, so that a fixture's fakes built after it pass on to the real routines
+// what they do not fake.
+#include "accounting/ServiciosContables.h"
+#include "accounting/widgets/FrmConfirmaCCosto.h"
+#include "voucher/form/ServiciosAsientos.h"
+
+namespace qxtest {
+
+class ContabilidadReal {
+ public:
+  ContabilidadReal() : antes_(voucher::ServiciosAsientos::Instalar(&real_)) {}
+  ~ContabilidadReal() { voucher::ServiciosAsientos::Instalar(antes_); }
+  ContabilidadReal(const ContabilidadReal&) = delete;
+  ContabilidadReal& operator=(const ContabilidadReal&) = delete;
+
+ private:
+  accounting::ServiciosContables real_{accounting::FabricaFrmConfirmaCCosto()};
+  voucher::ServiciosAsientos* antes_;
+};
+
+}  // namespace qxtest
