@@ -7,6 +7,7 @@
 #include "app/lib/App.h"
 #include "app/lib/ServiciosAdicionales.h"
 #include "app/lib/ServiciosMaestros.h"
+#include "articles/widgets/Registro.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
@@ -106,6 +107,8 @@ void RegistraServicios() {
   voucher::ServiciosCarga::Actual().stock = std::make_shared<Stock::UnidadesCarga>();
   voucher::ServiciosStock::Actual().stock = std::make_shared<voucher::TrazabilidadStock>();
   RegistraVentanas();
+  // The article windows of a voucher line: the unit prompt, the dispatch dialog, the batch window.
+  articulos::RegistraVentanas();
   // The card data and instalment plans of a card payment row.
   payment::RegistraVentanasTarjetas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();
