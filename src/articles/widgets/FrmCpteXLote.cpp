@@ -69,7 +69,8 @@ void FrmCpteXLote::Form_Load() {
 }
 
 void CpteXLoteVentana::MuestraCpteXLote(const QString& lista) {
-  ventana_ = std::make_unique<FrmCpteXLote>();
+  delete ventana_.data();
+  ventana_ = new FrmCpteXLote;
   ventana_->Parametro = lista;
   ventana_->Form_Load();
   ventana_->show();

@@ -4,7 +4,7 @@
 // the voucher window as it makes each one. Shown without blocking; its Cancelar does nothing.
 #include <QDialog>
 #include <QString>
-#include <memory>
+#include <QPointer>
 
 #include "voucher/form/ServiciosLlamador.h"
 
@@ -40,10 +40,12 @@ class CpteXLoteVentana : public voucher::ServiciosLlamador {
  public:
   void MuestraCpteXLote(const QString& lista) override;
   void AnotaCpteXLote(int fila, const QString& tc, const QString& comprobante) override;
-  FrmCpteXLote* Ventana() const { return ventana_.get(); }
+  // The window of the run shown last (nullptr once deleted); a new run's window replaces it. It is
+  // not owned past the application's end: a window alive then goes with the process.
+  FrmCpteXLote* Ventana() const { return ventana_.data(); }
 
  private:
-  std::unique_ptr<FrmCpteXLote> ventana_;
+  QPointer<FrmCpteXLote> ventana_;
 };
 
 }  // namespace articulos

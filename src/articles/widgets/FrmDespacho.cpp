@@ -10,6 +10,8 @@
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "lookup/Def_QConsulta.h"
+#include "lookup/maestros/MotorConsulta.h"
+#include "platform/vb/Conversion.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -188,9 +190,18 @@ void FrmDespacho::CmdCancelar_Click() {
 void FrmDespacho::reject() { CmdCancelar_Click(); }
 
 void FrmDespacho::CmdConsultar_Click() {
+  // The origins by the naming rules of the master tables, through the session's lookup engine.
   QString tabla = QStringLiteral("v_ta_origen"), descripcion, devuelto, extra;
-  Def_QConsulta::DefineConsulta(tabla, descripcion, devuelto, extra, true);
-  if (QLineEdit* origen = Campo(QStringLiteral("origen"))) origen->setText(vb::Trim(devuelto));
+  Def_QConsulta::NombresConsulta(tabla, descripcion, devuelto, extra);
+  if (vb::Trim(descripcion).isEmpty()) descripcion = QStringLiteral(" * ");
+  if (devuelto.isEmpty()) devuelto = QStringLiteral("IdOrigen");
+  maestros::MotorConsulta* motor = maestros::MotorConsulta::Actual();
+  const QString elegido =
+      motor ? vb::Trim(vb::CStr(motor->ConsultaSearch(QStringLiteral("select ") + descripcion + QLatin1Char(',') + devuelto +
+                                                         QStringLiteral(" from ") + tabla,
+                                                     devuelto, false)))
+            : QString();
+  if (QLineEdit* origen = Campo(QStringLiteral("origen"))) origen->setText(elegido);
   SaleDelCampo(ultimoCampo_);
 }
 
@@ -231,6 +242,7 @@ void DespachoVentana::FrmDespacho(QString& despacho, QString& origen, QString& a
   ventana.Despacho = despacho;
   ventana.Origen = origen;
   ventana.Aduana = aduana;
+  ventana.Form_Load();
   ui::Operador::Actual().ShowModal(&ventana, QStringLiteral("FrmDespacho"));
   despacho = ventana.Despacho;
   origen = ventana.Origen;

@@ -143,6 +143,7 @@ void FrmPideEquivalencia::cmdConsultar_Click() {
 
 QString EquivalenciaVentana::Equiv(const QString& articulo, const QString& unidad, const QString& propuesta) {
   FrmPideEquivalencia ventana;
+  ventana.Form_Load();
   ventana.lblArticulo->setText(articulo);
   ventana.txtUD->setText(unidad);
   ventana.txtEquiv->setText(propuesta);
