@@ -25,7 +25,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        QStringLiteral("La unidad y la cantidad equivalente de una linea de articulo"), [] {
                          auto w = std::make_unique<FrmPideEquivalencia>();
                          w->Form_Load();
-                         w->lblArticulo->setText(QStringLiteral("3301 - YERBA MATE A GRANEL"));
+                         w->lblArticulo->setText(QStringLiteral("                     3301 - PORCELANATO IMPORTADO 60X60 (CAJA)"));
                          w->txtUD->setText(QStringLiteral("BL"));
                          w->txtEquiv->setText(QStringLiteral("2"));
                          return std::unique_ptr<QWidget>(std::move(w));
@@ -49,8 +49,10 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmCpteXLote"),
                        QStringLiteral("El avance de un lote de notas de debito a proveedores"), [] {
                          auto w = std::make_unique<FrmCpteXLote>();
-                         w->Parametro = QStringLiteral(
-                             "DebitosProveedoresNC  00010000331 A          3311  NC  00010000331 2B          3312  ");
+                         // Two blocks: type, point of sale, number, letter, account (15).
+                         w->Parametro = QStringLiteral("DebitosProveedores") + QStringLiteral("NC  000100003311A") +
+                                        QStringLiteral("2.1.0001").leftJustified(15) +
+                                        QStringLiteral("NC  000100003312A") + QStringLiteral("2.1.0001").leftJustified(15);
                          w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
