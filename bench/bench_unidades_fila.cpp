@@ -72,14 +72,8 @@ void BM_ValidaUnidadesFila_SQLite(benchmark::State& state) {
     state.SkipWithError(error.toUtf8().constData());
     return;
   }
+  bench::AbreSesion(QStringLiteral("SQLITE"), archivo, QString(), QString(), cadena);
   session::EstadoModGlobal& e = ModGlobal::Estado();
-  e.Reset();
-  e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-  data::DB_Dll& db = e.DbDllPrincipal();
-  db.SinMensajes = true;
-  db.gProveedor = QStringLiteral("SQLITE");
-  db.gDBName = archivo;
-  db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
   session::EstadoConfiguracion& cfg = session::EstadoConfiguracion::Actual();
   cfg.UnidadMedidaBL = QStringLiteral("BL");
   cfg.UnidadMedidaM3 = QStringLiteral("M3");

@@ -1,6 +1,7 @@
 // The Stock module's units: the base unit of an article, the equivalence between two of its
 // units, the two quantity conversions and the coefficient applied to an amount.
 #include <QList>
+#include <optional>
 
 #include "data/DB_Dll.h"
 #include "lookup/maestros/Articulos.h"
@@ -130,32 +131,36 @@ bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& Unid
   return e.Coeficiente > 0;
 }
 
+namespace {
+
+// The quantity combined with the equivalence between units `a` and `b` of the article (multiplied
+// for "*", divided for "/"; `inverso`: the other way round; 0 for another operator); nothing
+// without an equivalence.
+std::optional<double> Combina(const QString& IdArticulo, const QString& a, const QString& b, double Cantidad, bool inverso) {
+  QString unidadB = b;
+  QString operador;
+  double c = 0;
+  bool sinUnidad = false;
+  if (!IdArticuloTieneEquivalencias(IdArticulo, a, operador, unidadB, c, sinUnidad)) return std::nullopt;
+  if (operador == QLatin1String(inverso ? "/" : "*")) return Cantidad * c;
+  if (operador == QLatin1String(inverso ? "*" : "/")) return Cantidad / c;
+  return 0.0;
+}
+
+}  // namespace
+
 double ConvierteCantidadUnidad(const QString& IdArticulo, const QString& UnidadOrigen, double Cantidad,
                                const QString& UnidadDestino) {
   if (Cantidad == 0) return 0;
   if (Igual(vb::Trim(UnidadDestino), vb::Trim(UnidadOrigen))) return Cantidad;
-  QString origen = UnidadOrigen;
-  QString operador;
-  double c = 0;
-  bool sinUnidad = false;
-  if (!IdArticuloTieneEquivalencias(IdArticulo, UnidadDestino, operador, origen, c, sinUnidad)) return 0;
-  if (operador == QLatin1String("*")) return Redondea4(Cantidad / c);
-  if (operador == QLatin1String("/")) return Redondea4(Cantidad * c);
-  return 0;
+  return Redondea4(Combina(IdArticulo, UnidadDestino, UnidadOrigen, Cantidad, true).value_or(0));
 }
 
 double ConvierteCantidadUnidadCy(const QString& IdArticulo, const QString& UnidadDestino, double Cantidad,
                                  const QString& UnidadOrigen) {
   if (Cantidad == 0) return 0;
   if (Igual(vb::Trim(UnidadOrigen), vb::Trim(UnidadDestino))) return Cantidad;
-  QString destino = UnidadDestino;
-  QString operador;
-  double c = 0;
-  bool sinUnidad = false;
-  if (!IdArticuloTieneEquivalencias(IdArticulo, UnidadOrigen, operador, destino, c, sinUnidad)) return Cantidad;
-  if (operador == QLatin1String("*")) return Cantidad * c;
-  if (operador == QLatin1String("/")) return Cantidad / c;
-  return 0;
+  return Combina(IdArticulo, UnidadOrigen, UnidadDestino, Cantidad, false).value_or(Cantidad);
 }
 
 vb::Currency AplicaCoeficiente(vb::Currency Valor, const QString& Operador, double Coeficiente) {

@@ -276,7 +276,7 @@ TEST_P(Carga, AStoredVoucherWithLotsLoadsThroughTheProgramsStockModule) {
   filas << "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, USALOTE) VALUES ('L1', 'QUESO', 'UN', 1)"
         << "INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('L1', 'UN', 'KG', 2)"
         << Cabecera("FC", "000100000006A")
-        << Linea("FC", "000100000006A", "IDARTICULO, IDUNIDAD, CANTIDAD, IMPORTE, IMPORTE_S_IVA, TOTAL, NROLOTE",
+        << Linea("FC", "000100000006A", "IDARTICULO, IDUNIDAD, CANTIDAD, IMPORTE, IMPORTE_S_IVA, TOTAL, NRO_LOTE",
                  "'L1', 'UN', 3, 10, 10, 30, 'LT-1'");
   MOTOR_BASE(base, GetParam(), Claves{}, filas);
   session::EstadoConfiguracion::Actual().UnidadMedidaKG = QStringLiteral("KG");
