@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "articles/ComprobantesDelLote.h"
 #include "common/forms/widgets/EstiloFormulario.h"
@@ -66,6 +67,11 @@ void FrmCpteXLote::Form_Load() {
   }
   // Colours and fonts only: a window without them still works.
   data::IgnoraErrores([this] { forms::AplicarEstiloFormulario(this); });
+  // The key column at least as wide as a whole key in the grids' font.
+  for (ui::FlexGridView* v : {MSFlexGrid1, MSFlexGrid2}) {
+    const int pixeles = v->fontMetrics().horizontalAdvance(QStringLiteral("0000000000000X")) + 8;
+    v->Grid().SetColWidth(1, std::max(1500, pixeles * 15));
+  }
 }
 
 void CpteXLoteVentana::MuestraCpteXLote(const QString& lista) {
