@@ -6,6 +6,9 @@
 #include <QStringList>
 #include <libpq-fe.h>
 
+#include "data/DB_Dll.h"
+#include "session/ModGlobal.h"
+
 namespace bench {
 
 // Runs `qx_schema create` on the connection (given on standard input) with the options
@@ -48,6 +51,21 @@ inline QString AdministraPg(const QString& host, const QString& puerto, const QS
   const QString error = bien ? QString() : QString::fromUtf8(PQerrorMessage(c));
   PQfinish(c);
   return error;
+}
+
+// The session's main object open on the database, under the program's own name.
+inline void AbreSesion(const QString& proveedor, const QString& base, const QString& servidor, const QString& usuario,
+                       const QString& cadena) {
+  session::EstadoModGlobal& e = ModGlobal::Estado();
+  e.Reset();
+  e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+  data::DB_Dll& db = e.DbDllPrincipal();
+  db.SinMensajes = true;
+  db.gProveedor = proveedor;
+  db.gDBName = base;
+  db.gServidor = servidor;
+  db.gUsuario = usuario;
+  db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
 }
 
 }  // namespace bench

@@ -50,21 +50,6 @@ QString Articulos(const QString& cadena) {
   }
 }
 
-// The session's main object open on the database, under the program's own name.
-void AbreSesion(const QString& proveedor, const QString& base, const QString& servidor, const QString& usuario,
-                const QString& cadena) {
-  session::EstadoModGlobal& e = ModGlobal::Estado();
-  e.Reset();
-  e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-  data::DB_Dll& db = e.DbDllPrincipal();
-  db.SinMensajes = true;
-  db.gProveedor = proveedor;
-  db.gDBName = base;
-  db.gServidor = servidor;
-  db.gUsuario = usuario;
-  db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
-}
-
 void Busca(benchmark::State& state) {
   int i = 0;
   for (auto _ : state) {
@@ -95,7 +80,7 @@ void BM_ExisteArticuloCodigoBarra_SQLite(benchmark::State& state) {
     state.SkipWithError(error.toUtf8().constData());
     return;
   }
-  AbreSesion(QStringLiteral("SQLITE"), archivo, QString(), QString(), cadena);
+  bench::AbreSesion(QStringLiteral("SQLITE"), archivo, QString(), QString(), cadena);
   Busca(state);
   ModGlobal::Estado().Reset();
 }
@@ -127,7 +112,7 @@ void BM_ExisteArticuloCodigoBarra_PostgreSQL(benchmark::State& state) {
     Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base)});
     return;
   }
-  AbreSesion(QStringLiteral("POSTGRESQL"), base, servidor, usuario, cadena);
+  bench::AbreSesion(QStringLiteral("POSTGRESQL"), base, servidor, usuario, cadena);
   Busca(state);
   ModGlobal::Estado().Reset();
   Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base)});

@@ -1,6 +1,6 @@
 #pragma once
-// A fake of what the article cells ask of later parts (voucher/form/ServiciosArticulo.h): stock,
-// the quick article creation and the size matrix answer as a test sets them and record their
+// A fake of what the article cells ask of later parts (voucher/form/ServiciosArticulo.h): the
+// quick article creation and the size matrix answer as a test sets them and record their
 // calls; what a test does not set answers as the built-in one. Install it with
 // UsarServiciosArticulo (the workstation's reset takes it away too).
 #include <QString>
@@ -14,11 +14,6 @@ namespace qxtest {
 
 class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
  public:
-  double ControlStock(const QString& deposito, const QString& articulo, const QString& unidad) override {
-    controles << articulo;
-    if (stock.count(articulo)) return stock.at(articulo);
-    return voucher::ServiciosArticulo::ControlStock(deposito, articulo, unidad);
-  }
   voucher::ResultadoAltaArticulo FrmArtAlta(const QString& codigo, const QString& lista) override {
     altas << codigo + QStringLiteral("|") + lista;
     return alta;
@@ -32,10 +27,9 @@ class ServiciosArticuloFalso : public voucher::ServiciosArticulo {
     detalles << vb::Trim(articulo) + (recalculando ? QStringLiteral("|recalculando") : QString());
   }
 
-  std::map<QString, double> stock;  // by trimmed article code
   voucher::ResultadoAltaArticulo alta;
   voucher::ResultadoTalles talles;
-  QStringList controles, altas, matrices, detalles;
+  QStringList altas, matrices, detalles;
 };
 
 // Puts a fake in use for the scope of the object.

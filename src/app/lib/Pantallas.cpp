@@ -5,6 +5,7 @@
 
 #include "accounting/widgets/Pantallas.h"
 #include "app/lib/App.h"
+#include "articles/widgets/Registro.h"
 #include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
@@ -38,6 +39,7 @@ void RegistraPantallas() {
   printing::RegistraPantallas(p);
   dialogs::RegistraPantallas(p);
   accounting::RegistraPantallas(p);
+  articulos::RegistraPantallas(p);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/lib/ServiciosAdicionales.h"
 #include "app/lib/ServiciosMaestros.h"
 #include "accounting/widgets/Pantallas.h"
+#include "articles/widgets/Registro.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
@@ -33,7 +34,8 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
-#include "voucher/engine/UnidadesMedida.h"
+#include "voucher/engine/ServiciosStock.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/FiltroPedidos.h"
@@ -53,13 +55,6 @@
 namespace app {
 
 namespace {
-
-// The stored-voucher loader's unit check of each loaded row: the row's quantities in the
-// configured units, through the stock module's conversions.
-class UnidadesDeFila : public voucher::StockCarga {
- public:
-  void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) override { voucher::unidades::ValidaUnidadesFila(MSFlexGrid2); }
-};
 
 // The tax authority's service status of the main window, and the numbering check of its
 // electronic points of sale (those of export vouchers are not part of it).
@@ -114,8 +109,12 @@ void RegistraServicios() {
   maestros::MotorConsulta::Instalar(&lookup::MotorDeLaSesion());
   RegistraServiciosMaestros();
   voucher::ServiciosCarga::Actual().letras = ast::LetrasDelModulo();
-  voucher::ServiciosCarga::Actual().stock = std::make_shared<UnidadesDeFila>();
+  // The Stock module: the loader's unit check of each loaded row, and the stock side's routines.
+  voucher::ServiciosCarga::Actual().stock = std::make_shared<Stock::UnidadesCarga>();
+  voucher::ServiciosStock::Actual().stock = std::make_shared<voucher::TrazabilidadStock>();
   RegistraVentanas();
+  // The article windows of a voucher line: the unit prompt, the dispatch dialog, the batch window.
+  articulos::RegistraVentanas();
   // The card data and instalment plans of a card payment row.
   payment::RegistraVentanasTarjetas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();

@@ -1,13 +1,9 @@
-// The registry of the stock side's services and the neutral answers of the Stock module.
+// The registry of the stock side's services; the Stock module answers its routines.
 #include "voucher/engine/ServiciosStock.h"
-
-#include "data/SesionDatos.h"
-#include "platform/util/Valores.h"
-#include "voucher/engine/UnidadesMedida.h"
 
 #include "platform/vb/Error.h"
 #include "platform/vb/Ranura.h"
-#include "platform/vb/Strings.h"
+#include "voucher/engine/Stock.h"
 
 namespace voucher {
 
@@ -15,63 +11,50 @@ namespace {
 constexpr int kErrObjetoNoEstablecido = 91;
 }
 
-bool TrazabilidadStock::IdArticuloTieneInsumos(const QString&, std::vector<InsumoArticulo>& lista, bool soloVerifica) {
-  if (!soloVerifica) lista.assign(1, InsumoArticulo{});
-  return false;
+bool TrazabilidadStock::IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<InsumoArticulo>& lista, bool soloVerifica) {
+  std::vector<Stock::ItemStock> items;
+  const bool hay = Stock::IdArticuloTieneInsumos(IdArticulo, items, soloVerifica);
+  lista.clear();
+  for (const Stock::ItemStock& i : items) lista.push_back({i.Codigo, i.Unidad, i.Cantidad});
+  return hay;
 }
 
-QString TrazabilidadStock::AsignarNumeroComprobante(const QString&, const QString& Sucursal, const QString& Letra) {
-  return Sucursal + QStringLiteral("00000001") + Letra;
+QString TrazabilidadStock::AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra) {
+  return Stock::AsignarNumeroComprobante(TC, Sucursal, Letra);
 }
 
-bool TrazabilidadStock::ArticuloTieneLotes(const QString&, const QString&, std::vector<LoteConsumo>& lotes, double) {
+bool TrazabilidadStock::ArticuloTieneLotes(const QString& IdArticulo, const QString& Deposito, std::vector<LoteConsumo>& lotes,
+                                           double cantidad) {
+  std::vector<Stock::ItemStock> items;
+  for (const LoteConsumo& l : lotes) items.push_back({l.Lote, QString(), l.Cantidad});
+  const bool hay = Stock::ArticuloTieneLotes(IdArticulo, Deposito, items, cantidad);
   lotes.clear();
-  return false;
+  for (const Stock::ItemStock& i : items) lotes.push_back({i.Codigo, i.Cantidad});
+  return hay;
 }
 
 bool TrazabilidadStock::IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& UnidadA, QString& operador,
                                                      const QString& UnidadB, double& coeficiente, bool& sinUnidad) {
-  // The least the plain path needs: the article's equivalence table, either way round.
-  sinUnidad = false;
-  bool inverso = false;
-  const QString c = unidades::CoeficienteEquivalencia(data::SesionDatos::Actual().DbDllPrincipal(), IdArticulo, UnidadA,
-                                                      UnidadB, inverso);
-  coeficiente = util::TextoANumero(c);
-  if (c.isEmpty() || coeficiente == 0) {
-    operador.clear();
-    coeficiente = 0;
-    return false;
-  }
-  operador = inverso ? QStringLiteral("/") : QStringLiteral("*");
-  return true;
+  QString b = UnidadB;
+  return Stock::IdArticuloTieneEquivalencias(IdArticulo, UnidadA, operador, b, coeficiente, sinUnidad);
 }
 
-void TrazabilidadStock::ControlStock(const QString&, const QString&, const QString&, double&) {}
+void TrazabilidadStock::ControlStock(const QString& Deposito, const QString& Articulo, const QString& Unidad, double& stock) {
+  Stock::ControlStock(Deposito, Articulo, Unidad, stock);
+}
 
 double TrazabilidadStock::ConvierteCantidadUnidad(const QString& Articulo, const QString& UnidadOrigen, double cantidad,
                                                   const QString& UnidadDestino) {
-  if (cantidad == 0) return 0;
-  if (vb::Trim(UnidadOrigen).compare(vb::Trim(UnidadDestino), Qt::CaseInsensitive) == 0) return cantidad;
-  // The equivalence asked from the target unit to the origin: "*" when the table states the
-  // target in origin units, "/" when it states the origin in target units.
-  QString operador;
-  double coeficiente = 0;
-  bool sinUnidad = false;
-  if (!IdArticuloTieneEquivalencias(Articulo, UnidadDestino, operador, UnidadOrigen, coeficiente, sinUnidad)) return 0;
-  double convertida = 0;
-  if (operador == QLatin1String("*")) {
-    convertida = cantidad / coeficiente;
-  } else if (operador == QLatin1String("/")) {
-    convertida = cantidad * coeficiente;
-  }
-  return vb::Currency::FromDouble(convertida).ToDouble();
+  return Stock::ConvierteCantidadUnidad(Articulo, UnidadOrigen, cantidad, UnidadDestino);
 }
+
+QString TrazabilidadStock::ObtieneUnidadArticulo(const QString& Articulo) { return Stock::ObtieneUnidadArticulo(Articulo); }
 
 ServiciosStock& ServiciosStock::Actual() { return vb::Ranura<ServiciosStock>::La().Actual(); }
 
 TrazabilidadStock& ServiciosStock::Stock() const {
-  static TrazabilidadStock neutro;
-  return stock ? *stock : neutro;
+  static TrazabilidadStock modulo;
+  return stock ? *stock : modulo;
 }
 
 std::unique_ptr<DialogoLotesSeries> ServiciosStock::NuevoLotesSeries() const {

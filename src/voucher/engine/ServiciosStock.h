@@ -6,10 +6,10 @@
 // FrmLoteyPosicion). The subsystem implements them and registers them in ServiciosStock::Actual()
 // at start-up; tests register fakes.
 //
-// While nothing is registered, the Stock routines answer with the least the program needs (no
-// inputs, no lots, the stock unchanged; the equivalences of the article's own table S_TA_EQUIV and
-// the quantities converted through them) and a dialog asked for raises vb::VbError 91 ("Object
-// variable not set") into the caller's error handling.
+// The Stock routines' built-in answers are the Stock module's own (voucher/engine/Stock.h), which
+// the program registers at start-up; a fake overrides what a case sets. A dialog asked for while
+// no factory is registered raises vb::VbError 91 ("Object variable not set") into the caller's
+// error handling.
 #include <QString>
 #include <functional>
 #include <memory>
@@ -55,6 +55,8 @@ class TrazabilidadStock {
   // without an equivalence), rounded to four decimals.
   virtual double ConvierteCantidadUnidad(const QString& Articulo, const QString& UnidadOrigen, double cantidad,
                                          const QString& UnidadDestino);
+  // Stock.ObtieneUnidadArticulo: the trimmed base unit of the article; "" when it has none.
+  virtual QString ObtieneUnidadArticulo(const QString& Articulo);
 };
 
 // The lot, series and variant pick dialog (FrmCargaLotesySeries): its public variables, set
@@ -113,7 +115,7 @@ class ServiciosStock {
   std::function<std::unique_ptr<DialogoLotesSeries>()> fabricaLotesSeries;
   std::function<std::unique_ptr<DialogoLotePosicion>()> fabricaLotePosicion;
 
-  // The registered Stock module, or the neutral one.
+  // The registered Stock module, else the module's own routines.
   TrazabilidadStock& Stock() const;
   // A fresh dialog, or vb::VbError 91 when no factory is registered.
   std::unique_ptr<DialogoLotesSeries> NuevoLotesSeries() const;

@@ -62,14 +62,6 @@ Money PorLargo(const ui::FlexGrid& g, Money q, bool largoAnterior, const Madera&
 
 }  // namespace
 
-Money AplicaCoeficiente(Money valor, const QString& operador, double coeficiente) {
-  if (valor == Money() || coeficiente == 0) return valor;
-  const QString op = vb::Trim(operador);
-  if (op == QLatin1String("*")) return Money::FromDouble(valor.ToDouble() * coeficiente);
-  if (op == QLatin1String("/")) return Money::FromDouble(valor.ToDouble() / coeficiente);
-  return Money();
-}
-
 Madera Madera::DeLaConfiguracion() {
   const auto& e = ModGlobal::Estado();
   Madera m;
@@ -134,43 +126,6 @@ void PrecioPorMedidas(ui::FlexGrid& g, bool flag, const Madera& m) {
 
 namespace {
 
-const QString kTablaEquivalencias = QStringLiteral("s_ta_equiv");
-
-// The condition of the read of one pair of units of an article (`codigo` in its code form).
-QString CondicionEquivalencia(data::DB_Dll& db, const QString& codigo, const QString& unidad, const QString& equivalente) {
-  return QStringLiteral("idarticulo = ") + db.SQLValue(codigo) + QStringLiteral(" AND idunidad = ") +
-         db.SQLValue(util::CodigoSQL(vb::Trim(unidad), 4)) + QStringLiteral(" AND idunidad_equiv = ") +
-         db.SQLValue(util::CodigoSQL(vb::Trim(equivalente), 4));
-}
-
-// The read CoeficienteEquivalencia makes of one pair of units of the article.
-QString ConsultaEquivalencia(data::DB_Dll& db, const QString& articulo, const QString& unidad, const QString& equivalente) {
-  const QString codigo = util::CodigoSQL(vb::Trim(articulo), 25);
-  return db.ConsultaDatosTabla(kTablaEquivalencias, codigo, QStringLiteral("idarticulo"), vb::Variant(8),
-                               CondicionEquivalencia(db, codigo, unidad, equivalente), true);
-}
-
-}  // namespace
-
-QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const QString& unidad, const QString& equivalente,
-                                bool& inverso) {
-  const QString codigo = util::CodigoSQL(vb::Trim(articulo), 25);
-  const auto busca = [&](const QString& de, const QString& a) {
-    return vb::Trim(vb::CStr(db.DatosTabla(kTablaEquivalencias, codigo, QStringLiteral("Coeficiente"),
-                                            QStringLiteral("idarticulo"), vb::Variant(8),
-                                            CondicionEquivalencia(db, codigo, de, a), true, false)));
-  };
-  inverso = false;
-  QString c = busca(unidad, equivalente);
-  if (c.isEmpty()) {
-    inverso = true;
-    c = busca(equivalente, unidad);
-  }
-  return c;
-}
-
-namespace {
-
 // What fills one of the columns ValidaUnidadesFila writes (Cero: 0, the quantity in a unit the
 // company has not named, which no equivalence converts into).
 enum class Fuente { Cantidad, Equivalente, Conversion, Cero, Nada };
@@ -209,76 +164,22 @@ std::array<Destino, 3> Destinos(const ui::FlexGrid& g, int fila) {
 
 }  // namespace
 
-void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) {
-  ui::FlexGrid& g = MSFlexGrid2;
-  const int fila = g.Row();
-  const QString u = vb::Trim(Celda(g, A::UD));
-  const double q = Importe(g, A::Cantidad).ToDouble();
-  const QString articulo = Celda(g, A::Codigo);
-  for (const Destino& d : Destinos(g, fila)) {
-    switch (d.fuente) {
-      case Fuente::Cantidad:
-        g.SetTextMatrix(fila, d.columna, Celda(g, A::Cantidad));
-        break;
-      case Fuente::Equivalente:
-        g.SetTextMatrix(fila, d.columna, Celda(g, A::CantEquiv));
-        break;
-      case Fuente::Conversion: {
-        const double enUnidad = ServiciosStock::Actual().Stock().ConvierteCantidadUnidad(articulo, u, q, d.unidad);
-        g.SetTextMatrix(fila, d.columna, vb::CStr(vb::Variant(enUnidad)));
-        break;
-      }
-      case Fuente::Cero:
-        g.SetTextMatrix(fila, d.columna, vb::CStr(vb::Variant(0.0)));
-        break;
-      case Fuente::Nada:
-        break;
-    }
-  }
-}
-
-std::vector<ado::Connection::KeyedReads> LecturasUnidadesFilas(data::DB_Dll& db, const ui::FlexGrid& g,
-                                                               const std::vector<int>& filas) {
-  // One group per pair of units, in the order the pairs first come: the reads of every row's
-  // article for that pair, and the read of all of them together.
-  std::vector<ado::Connection::KeyedReads> grupos;
-  std::vector<std::pair<QString, QString>> pares;
-  std::vector<QStringList> claves;
-  const auto anota = [&](const QString& codigo, const QString& de, const QString& a) {
-    const std::pair<QString, QString> par{util::CodigoSQL(de, 4), util::CodigoSQL(a, 4)};
-    auto it = std::find(pares.begin(), pares.end(), par);
-    if (it == pares.end()) {
-      pares.push_back(par);
-      grupos.push_back({QString(), QStringLiteral("idarticulo"), {}});
-      claves.emplace_back();
-      it = pares.end() - 1;
-    }
-    const auto k = static_cast<size_t>(it - pares.begin());
-    const QString clave = util::CodigoSQL(vb::Trim(codigo), 25);
-    grupos[k].reads.emplace_back(clave, ConsultaEquivalencia(db, codigo, de, a));
-    claves[k] << db.SQLValue(clave);
-  };
+QStringList LecturasUnidadesFilas(data::DB_Dll& db, const ui::FlexGrid& g, const std::vector<int>& filas) {
+  QStringList lecturas;
   for (const int fila : filas) {
     const QString codigo = g.TextMatrix(fila, A::Codigo);
     if (vb::Trim(codigo).isEmpty()) continue;
-    const QString u = vb::Trim(g.TextMatrix(fila, A::UD));
     // The conversion reads nothing for a quantity of 0 or a unit that is the row's own.
     if (util::TextoAImporte(g.TextMatrix(fila, A::Cantidad)) == Money()) continue;
+    const QString u = vb::Trim(g.TextMatrix(fila, A::UD));
     for (const Destino& d : Destinos(g, fila)) {
-      if (d.fuente != Fuente::Conversion || u.compare(d.unidad, Qt::CaseInsensitive) == 0) continue;
-      // The target unit in the row's, else the row's in the target unit.
-      anota(codigo, d.unidad, u);
-      anota(codigo, u, d.unidad);
+      if (d.fuente != Fuente::Conversion || Igual(u, d.unidad)) continue;
+      lecturas << Stock::ConsultaUnidadesArticulo(db, codigo);
+      break;
     }
   }
-  for (size_t k = 0; k < grupos.size(); ++k) {
-    claves[k].removeDuplicates();
-    grupos[k].together = QStringLiteral("SELECT * FROM ") + kTablaEquivalencias +
-                         QStringLiteral(" with(nolock) WHERE idarticulo IN (") + claves[k].join(QStringLiteral(", ")) +
-                         QStringLiteral(") AND idunidad = ") + db.SQLValue(pares[k].first) +
-                         QStringLiteral(" AND idunidad_equiv = ") + db.SQLValue(pares[k].second);
-  }
-  return grupos;
+  lecturas.removeDuplicates();
+  return lecturas;
 }
 
 std::int16_t RedondearEntero(double valor) {
@@ -290,3 +191,69 @@ std::int16_t RedondearEntero(double valor) {
 }
 
 }  // namespace voucher::unidades
+
+namespace Stock {
+
+namespace {
+
+using voucher::unidades::Celda;
+using voucher::unidades::Importe;
+namespace A = ::ColArticulos;
+
+const QString kTablaEquivalencias = QStringLiteral("s_ta_equiv");
+
+// The condition of the read of one pair of units of an article (`codigo` in its code form).
+QString CondicionEquivalencia(data::DB_Dll& db, const QString& codigo, const QString& unidad, const QString& equivalente) {
+  return QStringLiteral("idarticulo = ") + db.SQLValue(codigo) + QStringLiteral(" AND idunidad = ") +
+         db.SQLValue(util::CodigoSQL(vb::Trim(unidad), 4)) + QStringLiteral(" AND idunidad_equiv = ") +
+         db.SQLValue(util::CodigoSQL(vb::Trim(equivalente), 4));
+}
+
+}  // namespace
+
+QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const QString& unidad, const QString& equivalente,
+                                bool& inverso) {
+  const QString codigo = util::CodigoSQL(vb::Trim(articulo), 25);
+  const auto busca = [&](const QString& de, const QString& a) {
+    return vb::Trim(vb::CStr(db.DatosTabla(kTablaEquivalencias, codigo, QStringLiteral("Coeficiente"),
+                                            QStringLiteral("idarticulo"), vb::Variant(8),
+                                            CondicionEquivalencia(db, codigo, de, a), true, false)));
+  };
+  inverso = false;
+  QString c = busca(unidad, equivalente);
+  if (c.isEmpty()) {
+    inverso = true;
+    c = busca(equivalente, unidad);
+  }
+  return c;
+}
+
+void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) {
+  ui::FlexGrid& g = MSFlexGrid2;
+  const int fila = g.Row();
+  const QString u = vb::Trim(Celda(g, A::UD));
+  const double q = Importe(g, A::Cantidad).ToDouble();
+  const QString articulo = Celda(g, A::Codigo);
+  for (const voucher::unidades::Destino& d : voucher::unidades::Destinos(g, fila)) {
+    switch (d.fuente) {
+      case voucher::unidades::Fuente::Cantidad:
+        g.SetTextMatrix(fila, d.columna, Celda(g, A::Cantidad));
+        break;
+      case voucher::unidades::Fuente::Equivalente:
+        g.SetTextMatrix(fila, d.columna, Celda(g, A::CantEquiv));
+        break;
+      case voucher::unidades::Fuente::Conversion: {
+        const double enUnidad = voucher::ServiciosStock::Actual().Stock().ConvierteCantidadUnidad(articulo, u, q, d.unidad);
+        g.SetTextMatrix(fila, d.columna, vb::CStr(vb::Variant(enUnidad)));
+        break;
+      }
+      case voucher::unidades::Fuente::Cero:
+        g.SetTextMatrix(fila, d.columna, vb::CStr(vb::Variant(0.0)));
+        break;
+      case voucher::unidades::Fuente::Nada:
+        break;
+    }
+  }
+}
+
+}  // namespace Stock

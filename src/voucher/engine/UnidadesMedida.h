@@ -6,12 +6,14 @@
 // on the current row of the article grid; the equivalence reads of the row rule can be read
 // ahead for many rows at once.
 #include <QString>
+#include <QStringList>
 #include <cstdint>
 #include <vector>
 
 #include "platform/ado/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/vb/Currency.h"
+#include "voucher/engine/Stock.h"
 
 namespace data {
 class DB_Dll;
@@ -19,9 +21,10 @@ class DB_Dll;
 
 namespace voucher::unidades {
 
-// Stock.AplicaCoeficiente: the amount multiplied ("*") or divided ("/") by the coefficient; an
-// amount of 0 or a coefficient of 0 leaves it as it is; any other operator gives 0.
-vb::Currency AplicaCoeficiente(vb::Currency valor, const QString& operador, double coeficiente);
+// The Stock module's routines by their names in this namespace (Stock.h).
+using Stock::AplicaCoeficiente;
+using Stock::CoeficienteEquivalencia;
+using Stock::ValidaUnidadesFila;
 
 // The lumber-yard units and factors (configuration "MADERERA", "MAD_*").
 struct Madera {
@@ -44,25 +47,10 @@ void CantidadEnUnidadPrecio(ui::FlexGrid& g, bool largoCambiado, const Madera& m
 // measures. `flag`: called after the length cell was accepted. A zero divisor raises error 11.
 void PrecioPorMedidas(ui::FlexGrid& g, bool flag, const Madera& m);
 
-// The coefficient of S_TA_EQUIV between two units of the article: first (unidad, equivalente),
-// then the reverse pair; `inverso` tells that the reverse pair was asked. "" when none.
-QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const QString& unidad, const QString& equivalente,
-                                bool& inverso);
-
-// Stock.ValidaUnidadesFila: the current row's quantities in the configured bundle, cubic-metre
-// and kilogram units ("UNIDADDEMEDIDA_BL", "_M3", "_KG") into columns 66, 65 and 67: the quantity
-// (column 8) when the row's unit is that unit, else the equivalent quantity (column 12) when its
-// equivalent unit is, else the quantity converted through the article's unit equivalences
-// (the stock module's ConvierteCantidadUnidad: "0" when there is none). A row whose article asks
-// for its equivalence (column 97 "-1") keeps the bundles it was given.
-void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2);
-
-// The equivalence reads ValidaUnidadesFila makes on rows `filas` of the grid as they stand, by
-// article key, one group per pair of units (ado::Connection::KeyedReads): for reading them all
-// ahead (DB_Dll::LeeAdelantado) before a walk that runs it on every row. Both directions of each
-// pair are read, as CoeficienteEquivalencia may ask for either.
-std::vector<ado::Connection::KeyedReads> LecturasUnidadesFilas(data::DB_Dll& db, const ui::FlexGrid& g,
-                                                               const std::vector<int>& filas);
+// The reads of the articles' units (Stock::ConsultaUnidadesArticulo) that ValidaUnidadesFila makes
+// on rows `filas` of the grid as they stand, one per article: for reading them all ahead
+// (DB_Dll::LeeAdelantado) before a walk that runs it on every row.
+QStringList LecturasUnidadesFilas(data::DB_Dll& db, const ui::FlexGrid& g, const std::vector<int>& filas);
 
 // The smallest whole number not below the value, as a 16-bit integer (error 6 past its range).
 std::int16_t RedondearEntero(double valor);

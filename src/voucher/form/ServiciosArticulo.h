@@ -1,13 +1,13 @@
 #pragma once
 // What the article cells of the sales voucher window (the code, quantity, price and numeric
-// cells of the article grid) ask of parts of the program built apart: the stock module (stock on
-// hand, the base unit of an article), the size and colour matrix, the quick article creation, the
+// cells of the article grid) ask of parts of the program built apart (the stock on hand and the
+// base unit of an article are the Stock module's, ServiciosStock): the size and colour matrix, the quick article creation, the
 // dispatch-data dialog of a lot and the article details window. The lots and series of a line are
 // asked through the voucher engine (ClsCmnCptes::PideSerieLote and PideSerieLote_Salidas); the
 // checks of the delivery note and the order being invoiced are the window's own. Each part
 // installs its own at start-up as it lands; tests install fakes. The built-in one answers as the
-// program does without the part: no stock but what STK_SALDOS holds, the article's own unit, no
-// dialogs (nothing accepted), and nothing to do for the details window.
+// program does without the part: no dialogs (nothing accepted), and nothing to do for the details
+// window.
 #include <QString>
 #include <utility>
 #include <vector>
@@ -37,15 +37,6 @@ struct ResultadoAltaArticulo {
 class ServiciosArticulo {
  public:
   virtual ~ServiciosArticulo() = default;
-
-  // ---- stock (Stock)
-  // Stock.ControlStock: the stock on hand of the article in the deposit for the unit.
-  virtual double ControlStock(const QString& deposito, const QString& articulo, const QString& unidad);
-  // Stock.ObtieneUnidadArticulo: the trimmed IdUnidad of the article; "" when it has none.
-  virtual QString ObtieneUnidadArticulo(const QString& articulo);
-  // The read ObtieneUnidadArticulo makes: the article's row as ModGlobal::ExisteArticulo reads it
-  // by its code.
-  static QString ConsultaUnidadArticulo(data::DB_Dll& db, const QString& articulo);
 
   // ---- dialogs of other parts
   // FrmSexoTalleColor for the quantity typed, the article and the header deposit.

@@ -9,6 +9,8 @@
 #include "support/ServiciosCargaFalsos.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/Stock.h"
+#include "session/Configuracion.h"
 
 namespace {
 
@@ -263,6 +265,30 @@ TEST_P(Carga, ValuesReachTheStatementsOnlyAsLiterals) {
   q.Carga(motor, "FCC", id, "FCC", false, solo);
   EXPECT_EQ(q.g2.TextMatrix(1, A::Codigo), QStringLiteral("Q1"));
   EXPECT_EQ(q.g2.Rows(), 3);
+}
+
+// A stored invoice of a line kept by lot loads through the program's own unit rule of a row (the
+// Stock module the program registers for the loader): its lots come back and its quantity shows in
+// the configured kilogram unit through the article's equivalence.
+TEST_P(Carga, AStoredVoucherWithLotsLoadsThroughTheProgramsStockModule) {
+  qxtest::Puesto puesto;
+  QStringList filas = kTipos;
+  filas << "INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD, USALOTE) VALUES ('L1', 'QUESO', 'UN', 1)"
+        << "INSERT INTO S_TA_EQUIV (IDARTICULO, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE) VALUES ('L1', 'UN', 'KG', 2)"
+        << Cabecera("FC", "000100000006A")
+        << Linea("FC", "000100000006A", "IDARTICULO, IDUNIDAD, CANTIDAD, IMPORTE, IMPORTE_S_IVA, TOTAL, NRO_LOTE",
+                 "'L1', 'UN', 3, 10, 10, 30, 'LT-1'");
+  MOTOR_BASE(base, GetParam(), Claves{}, filas);
+  session::EstadoConfiguracion::Actual().UnidadMedidaKG = QStringLiteral("KG");
+  voucher::ClsCmnCptes motor;
+  Pantalla p;
+  voucher::ServiciosCarga::Actual().stock = std::make_shared<Stock::UnidadesCarga>();
+  p.Carga(motor, "FC", "000100000006A", "FC");
+  EXPECT_TRUE(Operador(puesto).Mostradas().empty()) << Operador(puesto).Mensajes().join(QStringLiteral("|")).toStdString();
+  ASSERT_GE(p.g2.Rows(), 2);
+  EXPECT_EQ(p.g2.TextMatrix(1, A::Codigo).trimmed(), QStringLiteral("L1"));
+  EXPECT_TRUE(p.g2.TextMatrix(1, A::AuxNroLote).contains(QStringLiteral("LT-1")));
+  EXPECT_EQ(util::TextoANumero(p.g2.TextMatrix(1, A::AuxCantKG)), 6);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Carga, qxtest::kMotores, qxtest::NombreMotorParam);

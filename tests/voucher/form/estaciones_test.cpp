@@ -47,7 +47,7 @@
 #include "support/Puesto.h"
 #include "support/ServiciosComprobanteFalso.h"
 #include "support/ServiciosGrabacionFalso.h"
-#include "support/StockInsumosFalso.h"
+#include "support/StockDelPrograma.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ast.h"

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/LecturaNumeros.h"
-#include "support/StockInsumosFalso.h"
+#include "support/StockDelPrograma.h"
 #include "voucher/engine/RegistroNumeros.h"
 #include "voucher/form/GuardasNumeracion.h"
 #include "voucher/form/DemoAMano.h"

@@ -537,7 +537,7 @@ TEST_P(UnidadesLinea, TheRowsPriceListRepricesTheRowAndItsDepositShowsTheStock) 
   EXPECT_TRUE(w->Cabecera.ListaAnterior.isEmpty());
 
   // The deposit cell: a known deposit gives the article's stock in it; an unknown one is refused;
-  // an empty one passes with no stock.
+  // an empty one passes with the stock of every deposit (the demo holds it in deposit 1 alone).
   Valida(A::Deposito, QStringLiteral("1"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
   EXPECT_EQ(N(A::AuxStockDisponible), 120);
@@ -548,7 +548,7 @@ TEST_P(UnidadesLinea, TheRowsPriceListRepricesTheRowAndItsDepositShowsTheStock) 
   EXPECT_EQ(N(A::AuxStockDisponible), 120);
   Valida(A::Deposito, QString());
   EXPECT_FALSE(w->Comprobante.ErrorValidacion);
-  EXPECT_EQ(N(A::AuxStockDisponible), 0);
+  EXPECT_EQ(N(A::AuxStockDisponible), 120);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, UnidadesLinea, qxtest::kMotores, qxtest::NombreMotorParam);

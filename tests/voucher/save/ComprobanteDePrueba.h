@@ -45,6 +45,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/EstadoGrabacion.h"
+#include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/ServiciosInicio.h"
 #include "voucher/form/TipoComprobante.h"
@@ -187,8 +188,10 @@ class ComprobanteDePrueba {
     pon(A::Cantidad, QStringLiteral("1"));
     pon(A::UDEquiv, celda(A::UD));
     pon(A::CantEquiv, celda(A::Cantidad));
-    pon(A::AuxStockDisponible, vb::CStr(vb::Variant(voucher::ServiciosArticulo::Actual().ControlStock(
-                                   vb::Trim(celda(A::Deposito)), articulo, vb::Trim(celda(A::AuxIdUnidadBase))))));
+    double disponible = 0;
+    voucher::ServiciosStock::Actual().Stock().ControlStock(vb::Trim(celda(A::Deposito)), articulo,
+                                                           vb::Trim(celda(A::AuxIdUnidadBase)), disponible);
+    pon(A::AuxStockDisponible, vb::CStr(vb::Variant(disponible)));
 
     // The quantity, then the line priced from the header's list and class as the line entry
     // prices it, and its amounts worked out by the totals engine.

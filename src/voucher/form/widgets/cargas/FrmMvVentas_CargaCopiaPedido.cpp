@@ -18,6 +18,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ServiciosArticulo.h"
+#include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -147,8 +148,9 @@ void FrmMvVentas::RevalidaSustitutosNP(CargaPendiente& carga) {
     }
     g.SetTextMatrix(i, A::AuxUMCB4, carga.UMCB4.value(ClaveArticulo(codigo)));
     if (Inicio.NoFacturaSinStock) {
-      const double stock = ServiciosArticulo::Actual().ControlStock(TextoCampo(QStringLiteral("IdDeposito")), codigo,
-                                                                    vb::Trim(g.TextMatrix(i, A::AuxIdUnidadBase)));
+      double stock = 0;
+      ServiciosStock::Actual().Stock().ControlStock(TextoCampo(QStringLiteral("IdDeposito")), codigo,
+                                                    vb::Trim(g.TextMatrix(i, A::AuxIdUnidadBase)), stock);
       g.SetTextMatrix(i, A::AuxStockDisponible, vb::CStr(vb::Variant(stock)));
     }
   }

@@ -261,10 +261,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
     }
     // A re-priced row's calculation puts its quantity in the configured units (the bundle's,
     // cubic metres', kilograms') through its article's unit equivalences.
-    for (ado::Connection::KeyedReads& l : unidades::LecturasUnidadesFilas(db, g, repreciadas)) {
-      porClave.push_back(std::move(l));
-    }
-    db.LeeAdelantado({}, std::move(porClave));
+    db.LeeAdelantado(unidades::LecturasUnidadesFilas(db, g, repreciadas), std::move(porClave));
   }
   Money PrecioSinIva, PrecioConIva;
   bool ListaConIva = false;

@@ -313,7 +313,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
                                                               QString(), true);
   };
   const auto sinBase = [&] {
-    return ServiciosArticulo::Actual().ObtieneUnidadArticulo(vb::Trim(Celda(g, A::Codigo))).isEmpty();
+    return ServiciosStock::Actual().Stock().ObtieneUnidadArticulo(vb::Trim(Celda(g, A::Codigo))).isEmpty();
   };
   const QString kSinBase = QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base");
 
@@ -332,7 +332,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
     if (!existeUnidad())
       return rechaza(QStringLiteral("La Unidad informada (") + v.ValorCampo + QStringLiteral(") no existe!!!\r\n") +
                      QStringLiteral("Para el articulo ") + Celda(g, A::Codigo));
-    const QString base = ServiciosArticulo::Actual().ObtieneUnidadArticulo(vb::Trim(Celda(g, A::Codigo)));
+    const QString base = ServiciosStock::Actual().Stock().ObtieneUnidadArticulo(vb::Trim(Celda(g, A::Codigo)));
     if (base.isEmpty()) return rechaza(kSinBase);
     PoneCelda(g, A::UD, v.ValorCampo);
     if (!Comprobante.RecalculandoLineas) {
@@ -348,8 +348,9 @@ FrmMvVentas::FinRama FrmMvVentas::RamaUnidades(LlamadaValidacion& v) {
   // The deposit of the row: the code checked against V_TA_DEPOSITO, then the article's stock in it.
   const FinRama fin = ValidaCodigoCampo(v);
   if (fin != FinRama::Normal || Comprobante.ErrorValidacion) return fin;
-  const double stock = ServiciosArticulo::Actual().ControlStock(v.ValorCampo, Celda(g, A::Codigo),
-                                                                vb::Trim(Celda(g, A::AuxIdUnidadBase)));
+  double stock = 0;
+  ServiciosStock::Actual().Stock().ControlStock(v.ValorCampo, Celda(g, A::Codigo), vb::Trim(Celda(g, A::AuxIdUnidadBase)),
+                                                stock);
   PoneCelda(g, A::AuxStockDisponible, Texto(stock));
   data::IgnoraErrores([&] { gCmnCpte().MuestraDetalleArticulos(g, StatBPuerto(), 4); });  // a hint only
   return FinRama::Normal;

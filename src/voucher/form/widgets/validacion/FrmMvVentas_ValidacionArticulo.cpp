@@ -22,6 +22,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/ServiciosArticulo.h"
+#include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
@@ -97,7 +98,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
         CalculaLineaArticulo(false);
         CalculaUnidadesLinea(false);
       } else if (vb::Trim(g.TextMatrix(fila, C::UD)).compare(vb::Trim(udBase), Qt::CaseInsensitive) != 0) {
-        if (s.ObtieneUnidadArticulo(g.TextMatrix(fila, C::Codigo)).isEmpty()) {
+        if (ServiciosStock::Actual().Stock().ObtieneUnidadArticulo(g.TextMatrix(fila, C::Codigo)).isEmpty()) {
           return rechaza(QStringLiteral("El Articulo Informado no Tiene Informada una Unidad Base"));
         }
         CalculaLineaArticulo(false);
@@ -340,7 +341,8 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
     if (const auto stock = ServiciosCarga::Actual().stock) stock->ValidaUnidadesFila(g);
     double stock = 0;
     if (!Comprobante.CargaSilenciosa && !Comprobante.EsModoTrabajoTPV) {
-      stock = ServiciosArticulo::Actual().ControlStock(vb::Trim(g.TextMatrix(fila, C::Deposito)), codigo, vb::Trim(g.TextMatrix(fila, C::AuxIdUnidadBase)));
+      ServiciosStock::Actual().Stock().ControlStock(vb::Trim(g.TextMatrix(fila, C::Deposito)), codigo,
+                                                    vb::Trim(g.TextMatrix(fila, C::AuxIdUnidadBase)), stock);
     }
     g.SetTextMatrix(fila, C::AuxStockDisponible, vb::CStr(vb::Variant(stock)));
     gCmnCpte().MuestraDetalleArticulos(g, StatBPuerto(), 4);

@@ -27,6 +27,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ServiciosArticulo.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -223,7 +224,7 @@ QStringList FrmMvVentas::LecturasDeLaValidacion(std::vector<ado::Connection::Key
     const QString articulo = ModGlobal::ConsultaArticulo(db, codigo);
     articulos.reads.emplace_back(clave, articulo);
     // The unit's read is the article's own, but for a unit read of its own.
-    const QString unidad = ServiciosArticulo::ConsultaUnidadArticulo(db, codigo);
+    const QString unidad = Stock::ConsultaUnidadArticulo(db, codigo);
     if (unidad != articulo) l << unidad;
     if (!lista.isEmpty()) enLista.reads.emplace_back(clave, ConsultaArticuloEnLista(db, codigo, lista));
     if (!Validacion.SinVariantesTalle) l << ConsultaVariantesTalle(db, codigo);

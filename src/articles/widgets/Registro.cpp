@@ -1,0 +1,61 @@
+#include "articles/widgets/Registro.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <memory>
+
+#include "articles/widgets/FrmCpteXLote.h"
+#include "articles/widgets/FrmDespacho.h"
+#include "articles/widgets/FrmPideEquivalencia.h"
+#include "platform/ui/widgets/Pantallas.h"
+#include "voucher/form/ServiciosLineas.h"
+
+namespace articulos {
+
+void RegistraVentanas() {
+  voucher::ServiciosLineas::Actual().equivalencia = std::make_shared<EquivalenciaVentana>();
+  static DespachoVentana despacho;
+  voucher::ServiciosArticulo::Instalar(&despacho);
+  static CpteXLoteVentana lote;
+  voucher::ServiciosLlamador::Instalar(&lote);
+}
+
+void RegistraPantallas(ui::Pantallas& pantallas) {
+  pantallas.Registrar({QStringLiteral("FrmPideEquivalencia"),
+                       QStringLiteral("La unidad y la cantidad equivalente de una linea de articulo"), [] {
+                         auto w = std::make_unique<FrmPideEquivalencia>();
+                         w->Form_Load();
+                         w->lblArticulo->setText(QStringLiteral("                     3301 - PORCELANATO IMPORTADO 60X60 (CAJA)"));
+                         w->txtUD->setText(QStringLiteral("BL"));
+                         w->txtEquiv->setText(QStringLiteral("2"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmDespacho"), QStringLiteral("Los datos del despacho de aduana de un lote"), [] {
+                         auto w = std::make_unique<FrmDespacho>();
+                         w->Despacho = QStringLiteral("26001IC04000123A");
+                         w->Origen = QStringLiteral("3301");
+                         w->Aduana = QStringLiteral("BUENOS AIRES");
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmDespachoPerecedero"),
+                       QStringLiteral("El vencimiento de un lote perecedero"), [] {
+                         auto w = std::make_unique<FrmDespacho>();
+                         w->Despacho = QStringLiteral("30/06/2027");
+                         w->Aduana = QStringLiteral("PERECEDERO");
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmCpteXLote"),
+                       QStringLiteral("El avance de un lote de notas de debito a proveedores"), [] {
+                         auto w = std::make_unique<FrmCpteXLote>();
+                         // Two blocks: type, point of sale, number, letter, account (15).
+                         w->Parametro = QStringLiteral("DebitosProveedores") + QStringLiteral("NC  000100003311A") +
+                                        QStringLiteral("2.1.0001").leftJustified(15) +
+                                        QStringLiteral("NC  000100003312A") + QStringLiteral("2.1.0001").leftJustified(15);
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+}
+
+}  // namespace articulos

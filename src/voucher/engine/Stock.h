@@ -1,0 +1,114 @@
+#pragma once
+// The Stock module: the units of an article and their equivalences (S_TA_EQUIV), the stock on
+// hand of an article, its lots with stock and its inputs, and the number of an internal stock
+// voucher. It has no window and no state of its own: the grids, the loader, the line calculation,
+// the stock movements and the save call it. The import layouts of article lines
+// (Stock::ObtieneFormatoImportacion) are in ImportaMovimientos.h.
+//
+// The voucher engine reaches these routines through its slots (ServiciosStock::Actual().Stock(),
+// ServiciosCarga::Actual().Stock()), whose built-in answers are these routines, so that tests can
+// put a fake in their place.
+#include <QString>
+#include <vector>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/vb/Currency.h"
+#include "voucher/engine/ImportaMovimientos.h"
+#include "voucher/engine/ServiciosCarga.h"
+
+namespace data {
+class DB_Dll;
+}
+
+namespace Stock {
+
+// The relation between a unit A and a unit B of one article: a quantity in A combined with
+// Coeficiente by Operador ("*" multiplies, "/" divides) is the same quantity in B. No
+// equivalence: 0 and "".
+struct EquivalenciaUnidad {
+  double Coeficiente = 0;
+  QString Operador;
+};
+
+// One element of a lots list (Codigo the lot, Unidad blank) or of an inputs list (Codigo the
+// input article, Unidad its unit); both texts fixed-width (25 and 4, padded with blanks).
+struct ItemStock {
+  QString Codigo;
+  QString Unidad;
+  double Cantidad = 0;
+};
+
+// The one read of an article's units: a row with its base unit (column UDBASE; none when the
+// article does not exist) and its S_TA_EQUIV rows.
+QString ConsultaUnidadesArticulo(data::DB_Dll& db, const QString& IdArticulo);
+
+// The read ObtieneUnidadArticulo makes: the article's row as the article lookup reads it by its
+// code.
+QString ConsultaUnidadArticulo(data::DB_Dll& db, const QString& IdArticulo);
+
+// The trimmed base unit (IDUNIDAD of V_MA_ARTICULOS) of the article; "" when it has none or does
+// not exist.
+QString ObtieneUnidadArticulo(const QString& IdArticulo);
+
+// The equivalence between unit A and unit B of the article (B empty: the article's base unit,
+// written back into B). Found directly (B to A rows: "/"), reversed (A to B rows: "*") or, for A
+// the configured kilogram unit, through the article's base unit. `SinUnidad`: no unit B and no
+// base unit. Rows whose coefficient is 0 or less count as absent. One read of the article.
+bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& UnidadA, QString& Operador,
+                                  QString& UnidadB, double& Coeficiente, bool& SinUnidad);
+
+// The quantity in unit `UnidadOrigen` turned into `UnidadDestino` (empty origin: the base unit),
+// rounded to 4 decimals; 0 without an equivalence.
+double ConvierteCantidadUnidad(const QString& IdArticulo, const QString& UnidadOrigen, double Cantidad,
+                               const QString& UnidadDestino);
+// The quantity in unit `UnidadOrigen` turned into `UnidadDestino` (note the order of the
+// arguments), not rounded; the quantity itself without an equivalence.
+double ConvierteCantidadUnidadCy(const QString& IdArticulo, const QString& UnidadDestino, double Cantidad,
+                                 const QString& UnidadOrigen);
+
+// The coefficient text of S_TA_EQUIV between two units of the article, as the line's own
+// equivalent quantity reads it: first (unidad, equivalente), then the reverse pair; `inverso`
+// tells that the reverse pair was asked. "" when none.
+QString CoeficienteEquivalencia(data::DB_Dll& db, const QString& articulo, const QString& unidad, const QString& equivalente,
+                                bool& inverso);
+
+// The amount multiplied ("*") or divided ("/") by the coefficient, to 4 decimals; an amount of 0
+// or a coefficient of 0 leaves it as it is; any other operator gives 0.
+vb::Currency AplicaCoeficiente(vb::Currency Valor, const QString& Operador, double Coeficiente);
+
+// The current row's quantities in the configured bundle, cubic-metre and kilogram units
+// ("UNIDADDEMEDIDA_BL", "_M3", "_KG") into columns 66, 65 and 67: the quantity (column 8) when
+// the row's unit is that unit, else the equivalent quantity (column 12) when its equivalent unit
+// is, else the quantity converted through the article's equivalences ("0" when there is none).
+// A row whose article asks for its equivalence (column 97 "-1") keeps its bundles (column 66).
+// The conversions go through the registered stock module (ServiciosStock).
+void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2);
+
+// The stock on hand of the article in the deposit and unit (STK_SALDOS_UNIDADES), or over every
+// deposit when the deposit is blank; with "USA_STK_STOCK_UDKG" on, the deposit's units of
+// Stk_Stock_UDKG whatever the unit. A blank article leaves `Stock` as it is.
+void ControlStock(const QString& IdDeposito, const QString& IdArticulo, const QString& IdUnidad, double& Stock);
+
+// Whether the article has lots with stock in the deposit (a code, or a quoted literal of one;
+// "ELDELGRID": false and the list untouched); `Lotes` then receives, in lot order, the parts of
+// `Cantidad` each lot covers, and last, with a blank lot, what no lot covers.
+bool ArticuloTieneLotes(const QString& IdArticulo, const QString& IdDeposito, std::vector<ItemStock>& Lotes,
+                        double Cantidad);
+
+// Whether the article has inputs (V_MA_INSUMOS); unless `SoloVerifica`, `Insumos` receives them in
+// the table's order followed by one empty element (with it, only the empty element).
+bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<ItemStock>& Insumos, bool SoloVerifica);
+
+// The IdComprobante of a new stock voucher of the type, point of sale and letter: the book's
+// next number, or, when V_MV_STOCK holds it already, one past the highest stored number of that
+// type, point of sale and letter. Nothing is reserved: the save's guard of drawn numbers
+// (MV_NUMEROS_TOMADOS) settles two workstations that draw the same one.
+QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra);
+
+// The module as the loader's unit service of a row.
+class UnidadesCarga : public voucher::StockCarga {
+ public:
+  void ValidaUnidadesFila(ui::FlexGrid& MSFlexGrid2) override { Stock::ValidaUnidadesFila(MSFlexGrid2); }
+};
+
+}  // namespace Stock

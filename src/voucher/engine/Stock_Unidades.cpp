@@ -1,0 +1,174 @@
+// The Stock module's units: the base unit of an article, the equivalence between two of its
+// units, the two quantity conversions and the coefficient applied to an amount.
+#include <QList>
+#include <optional>
+
+#include "data/DB_Dll.h"
+#include "lookup/maestros/Articulos.h"
+#include "lookup/maestros/Lecturas.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
+#include "voucher/engine/Acceso.h"
+#include "voucher/engine/Stock.h"
+
+namespace Stock {
+
+namespace {
+
+using vb::Igual;
+
+// One S_TA_EQUIV row of the article: one IDUNIDAD is `coeficiente` IDUNIDAD_EQUIV.
+struct FilaEquivalencia {
+  QString unidad;
+  QString equivalente;
+  double coeficiente = 0;
+};
+
+// What one read of the article tells: whether it exists, its base unit and its rows.
+struct UnidadesArticulo {
+  bool existe = false;
+  QString base;
+  QList<FilaEquivalencia> filas;
+};
+
+UnidadesArticulo LeeUnidades(const QString& IdArticulo, const QString& rutina) {
+  UnidadesArticulo u;
+  data::DB_Dll& db = maestros::Principal();
+  data::CorrerPaso(
+      [&] {
+        u = UnidadesArticulo{};
+        ado::Recordset rs;
+        maestros::Abrir(db, ConsultaUnidadesArticulo(db, IdArticulo), rs);
+        while (maestros::HayFila(rs)) {
+          u.existe = true;
+          const QString base = vb::Trim(maestros::Campo(rs, QStringLiteral("UDBASE")));
+          if (!base.isEmpty()) u.base = base;
+          const QString unidad = vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD")));
+          const double c = util::TextoANumero(maestros::Campo(rs, QStringLiteral("COEFICIENTE")));
+          if (!unidad.isEmpty() && c > 0)
+            u.filas.append({unidad, vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD_EQUIV"))), c});
+          rs.MoveNext();
+        }
+        db.CierraRecordset(rs);
+        return true;
+      },
+      voucher::ManejadorDb(rutina));
+  return u;
+}
+
+// The coefficient of the row from unit `de` to unit `a` (0: none).
+double Fila(const UnidadesArticulo& u, const QString& de, const QString& a) {
+  for (const FilaEquivalencia& f : u.filas)
+    if (Igual(f.unidad, de) && Igual(f.equivalente, a)) return f.coeficiente;
+  return 0;
+}
+
+// The search over the rows already read: direct pair, reverse pair, and for the kilogram unit
+// the way through the base unit (whose inner searches never take that way again).
+EquivalenciaUnidad Busca(const UnidadesArticulo& u, const QString& a, const QString& b) {
+  if (const double c = Fila(u, b, a); c > 0) return {c, QStringLiteral("/")};
+  if (const double c = Fila(u, a, b); c > 0) return {c, QStringLiteral("*")};
+  const QString kg = vb::Trim(session::EstadoConfiguracion::Actual().UnidadMedidaKG);
+  if (!kg.isEmpty() && Igual(a, kg) && !u.base.isEmpty() && !Igual(u.base, b) && !Igual(u.base, a)) {
+    const EquivalenciaUnidad baseAB = Busca(u, u.base, b);
+    if (baseAB.Coeficiente > 0) {
+      const EquivalenciaUnidad kgABase = Busca(u, kg, u.base);
+      if (kgABase.Coeficiente > 0) {
+        const auto multiplicador = [](const EquivalenciaUnidad& e) {
+          return e.Operador == QLatin1String("*") ? e.Coeficiente : 1 / e.Coeficiente;
+        };
+        return {multiplicador(baseAB) * multiplicador(kgABase), QStringLiteral("*")};
+      }
+    }
+  }
+  return {};
+}
+
+double Redondea4(double x) { return vb::Currency::FromDouble(x).ToDouble(); }
+
+}  // namespace
+
+QString ConsultaUnidadesArticulo(data::DB_Dll& db, const QString& IdArticulo) {
+  const QString codigo = db.SQLValue(util::CodigoSQL(vb::Trim(IdArticulo), 25));
+  return QStringLiteral("SELECT IDUNIDAD AS UDBASE, NULL AS IDUNIDAD, NULL AS IDUNIDAD_EQUIV, NULL AS COEFICIENTE "
+                        "FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO = ") +
+         codigo +
+         QStringLiteral(" UNION ALL SELECT NULL, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE FROM S_TA_EQUIV with(nolock) "
+                        "WHERE IDARTICULO = ") +
+         codigo;
+}
+
+QString ConsultaUnidadArticulo(data::DB_Dll& db, const QString& IdArticulo) {
+  // The article's row as the article lookup reads it: a row the lookup read is not read again.
+  return ModGlobal::ConsultaArticulo(db, IdArticulo);
+}
+
+QString ObtieneUnidadArticulo(const QString& IdArticulo) {
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db, ConsultaUnidadArticulo(db, IdArticulo), rs);
+  const QString unidad = maestros::HayFila(rs) ? vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD"))) : QString();
+  db.CierraRecordset(rs);
+  return unidad;
+}
+
+bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& UnidadA, QString& Operador,
+                                  QString& UnidadB, double& Coeficiente, bool& SinUnidad) {
+  Coeficiente = 0;
+  Operador.clear();
+  SinUnidad = false;
+  const UnidadesArticulo u = LeeUnidades(IdArticulo, QStringLiteral("IdArticuloTieneEquivalencias"));
+  const QString b = vb::Trim(UnidadB).isEmpty() ? u.base : UnidadB;
+  if (vb::Trim(b).isEmpty()) {
+    SinUnidad = true;
+    return false;
+  }
+  UnidadB = b;
+  const EquivalenciaUnidad e = Busca(u, vb::Trim(UnidadA), vb::Trim(b));
+  Coeficiente = e.Coeficiente;
+  Operador = e.Operador;
+  return e.Coeficiente > 0;
+}
+
+namespace {
+
+// The quantity combined with the equivalence between units `a` and `b` of the article (multiplied
+// for "*", divided for "/"; `inverso`: the other way round; 0 for another operator); nothing
+// without an equivalence.
+std::optional<double> Combina(const QString& IdArticulo, const QString& a, const QString& b, double Cantidad, bool inverso) {
+  QString unidadB = b;
+  QString operador;
+  double c = 0;
+  bool sinUnidad = false;
+  if (!IdArticuloTieneEquivalencias(IdArticulo, a, operador, unidadB, c, sinUnidad)) return std::nullopt;
+  if (operador == QLatin1String(inverso ? "/" : "*")) return Cantidad * c;
+  if (operador == QLatin1String(inverso ? "*" : "/")) return Cantidad / c;
+  return 0.0;
+}
+
+}  // namespace
+
+double ConvierteCantidadUnidad(const QString& IdArticulo, const QString& UnidadOrigen, double Cantidad,
+                               const QString& UnidadDestino) {
+  if (Cantidad == 0) return 0;
+  if (Igual(vb::Trim(UnidadDestino), vb::Trim(UnidadOrigen))) return Cantidad;
+  return Redondea4(Combina(IdArticulo, UnidadDestino, UnidadOrigen, Cantidad, true).value_or(0));
+}
+
+double ConvierteCantidadUnidadCy(const QString& IdArticulo, const QString& UnidadDestino, double Cantidad,
+                                 const QString& UnidadOrigen) {
+  if (Cantidad == 0) return 0;
+  if (Igual(vb::Trim(UnidadOrigen), vb::Trim(UnidadDestino))) return Cantidad;
+  return Combina(IdArticulo, UnidadOrigen, UnidadDestino, Cantidad, false).value_or(Cantidad);
+}
+
+vb::Currency AplicaCoeficiente(vb::Currency Valor, const QString& Operador, double Coeficiente) {
+  if (Valor == vb::Currency() || Coeficiente == 0) return Valor;
+  const QString op = vb::Trim(Operador);
+  if (op == QLatin1String("*")) return vb::Currency::FromDouble(Valor.ToDouble() * Coeficiente);
+  if (op == QLatin1String("/")) return vb::Currency::FromDouble(Valor.ToDouble() / Coeficiente);
+  return vb::Currency();
+}
+
+}  // namespace Stock
