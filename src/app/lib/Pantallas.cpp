@@ -4,6 +4,7 @@
 #include <QRandomGenerator>
 
 #include "app/lib/App.h"
+#include "articles/widgets/Registro.h"
 #include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
@@ -34,6 +35,7 @@ void RegistraPantallas() {
   voucher::RegistraPantallasPagos(p);
   einvoice::RegistraPantallas(p);
   printing::RegistraPantallas(p);
+  articles::RegistraPantallas(p);
 }
 
 namespace {

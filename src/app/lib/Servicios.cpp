@@ -7,6 +7,7 @@
 #include "app/lib/App.h"
 #include "app/lib/ServiciosAdicionales.h"
 #include "app/lib/ServiciosMaestros.h"
+#include "articles/widgets/Registro.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
@@ -135,6 +136,8 @@ void RegistraServicios() {
   voucher::ServiciosImpresion::Instalar(&impresion);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
+  // The lot, series and position pick windows of an article line.
+  articles::RegistraVentanasStock();
 }
 
 void ReiniciaServicios() {

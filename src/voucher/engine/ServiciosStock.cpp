@@ -67,6 +67,18 @@ double TrazabilidadStock::ConvierteCantidadUnidad(const QString& Articulo, const
   return vb::Currency::FromDouble(convertida).ToDouble();
 }
 
+double TrazabilidadStock::ConvierteCantidadUnidadCy(const QString& Articulo, QString& UnidadDestino, double cantidad,
+                                                    const QString& UnidadOrigen) {
+  if (vb::Trim(UnidadOrigen).compare(vb::Trim(UnidadDestino), Qt::CaseInsensitive) == 0) return cantidad;
+  QString operador;
+  double coeficiente = 0;
+  bool sinUnidad = false;
+  if (!IdArticuloTieneEquivalencias(Articulo, UnidadDestino, operador, UnidadOrigen, coeficiente, sinUnidad)) return cantidad;
+  if (operador == QLatin1String("*")) return cantidad / coeficiente;
+  if (operador == QLatin1String("/")) return cantidad * coeficiente;
+  return cantidad;
+}
+
 ServiciosStock& ServiciosStock::Actual() { return vb::Ranura<ServiciosStock>::La().Actual(); }
 
 TrazabilidadStock& ServiciosStock::Stock() const {

@@ -55,6 +55,10 @@ class TrazabilidadStock {
   // without an equivalence), rounded to four decimals.
   virtual double ConvierteCantidadUnidad(const QString& Articulo, const QString& UnidadOrigen, double cantidad,
                                          const QString& UnidadDestino);
+  // Stock.ConvierteCantidadUnidadCy: the quantity from the origin unit into the target unit, not
+  // rounded; unchanged for equal units and when the article has no equivalence between them.
+  virtual double ConvierteCantidadUnidadCy(const QString& Articulo, QString& UnidadDestino, double cantidad,
+                                           const QString& UnidadOrigen);
 };
 
 // The lot, series and variant pick dialog (FrmCargaLotesySeries): its public variables, set
