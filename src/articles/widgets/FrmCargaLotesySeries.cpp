@@ -38,7 +38,10 @@ FrmCargaLotesySeries::FrmCargaLotesySeries(QWidget* parent) : QDialog(parent) {
   lblArticulo_->setAlignment(Qt::AlignCenter);
   lblArticulo_->setFont(QFont(QStringLiteral("Times New Roman"), 9, QFont::Normal, true));
   lblArticulo_->setAutoFillBackground(true);
-  lblArticulo_->setBackgroundRole(QPalette::Dark);
+  QPalette paleta = lblArticulo_->palette();
+  paleta.setColor(QPalette::Window, paleta.color(QPalette::Dark));
+  paleta.setColor(QPalette::WindowText, Qt::black);
+  lblArticulo_->setPalette(paleta);
   v->addWidget(lblArticulo_);
   VistaMSFlexGrid1 = new ui::FlexGridView(&MSFlexGrid1, this);
   VistaMSFlexGrid1->setObjectName(QStringLiteral("MSFlexGrid1"));
