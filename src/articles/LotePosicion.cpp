@@ -96,12 +96,14 @@ void LotePosicion::VerificaAnteriores() {
   const QString articulo = db.SQLValue(vb::Variant(util::CodigoSQL(Articulo, 25)));
   const QString sql =
       QStringLiteral("SELECT AC_SALDOSLAYOUT.idposicion, ") + (conLote ? QStringLiteral("AC_SALDOSLAYOUT.nrolote, ") : QString()) +
-      QStringLiteral("AC_SALDOSLAYOUT.idunidadbase, ISNULL(AC_SALDOSLAYOUT.saldo, 0) AS disponible FROM AC_SALDOSLAYOUT "
+      QStringLiteral("AC_SALDOSLAYOUT.idunidadbase, AC_SALDOSLAYOUT.saldo AS disponible FROM AC_SALDOSLAYOUT "
                      "INNER JOIN MA_POSICIONES ON AC_SALDOSLAYOUT.iddeposito = MA_POSICIONES.iddeposito "
                      "AND AC_SALDOSLAYOUT.idposicion = MA_POSICIONES.idposicion WHERE AC_SALDOSLAYOUT.iddeposito = ") +
       deposito + QStringLiteral(" AND AC_SALDOSLAYOUT.idarticulo = ") + articulo +
       QStringLiteral(" AND AC_SALDOSLAYOUT.saldo > 0 ORDER BY ISNULL(ac_saldoslayout.nrolote, ''), "
                      "ISNULL(ma_posiciones.ordeningreso, 0), ac_saldoslayout.idposicion");
+  // The balances are read as they are (a null one reads 0 below): a replacement value in the SQL
+  // would give the sum the replacement's type on some engines and cut its fraction.
   ado::Recordset rs;
   QString texto = sql;
   db.AbrirRecordset(texto, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
@@ -122,7 +124,7 @@ void LotePosicion::VerificaAnteriores() {
   }
   db.CierraRecordset(rs);
   // The deposit's balance outside the positions.
-  QString sqlDeposito = QStringLiteral("SELECT ISNULL(SALDO, 0) AS SALDO FROM AC_SALDOSLAYOUT WHERE IDDEPOSITO = ") + deposito +
+  QString sqlDeposito = QStringLiteral("SELECT SALDO FROM AC_SALDOSLAYOUT WHERE IDDEPOSITO = ") + deposito +
                         QStringLiteral(" AND IDARTICULO = ") + articulo + QStringLiteral(" AND idposicion IS NULL");
   db.AbrirRecordset(sqlDeposito, rs, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
   if (rs.State() == ado::adStateClosed) return;
