@@ -92,7 +92,12 @@ FrmCargaLotesySeries::FrmCargaLotesySeries(QWidget* parent) : QDialog(parent) {
   data::IgnoraErrores([this] { forms::AplicarEstiloFormulario(this); });
 }
 
-FrmCargaLotesySeries::~FrmCargaLotesySeries() = default;
+FrmCargaLotesySeries::~FrmCargaLotesySeries() {
+  // The grid lives in the selection's part, which goes before the dialog's: the view over it
+  // goes first.
+  editor_.reset();
+  delete VistaMSFlexGrid1;
+}
 
 int FrmCargaLotesySeries::AnchoX(int n) const {
   return QFontMetrics(font()).horizontalAdvance(QString(n, QLatin1Char('X'))) * ui::kTwipsPorPixel;

@@ -100,7 +100,12 @@ FrmLoteyPosicion::FrmLoteyPosicion(QWidget* parent) : QDialog(parent) {
   data::IgnoraErrores([this] { forms::AplicarEstiloFormulario(this); });
 }
 
-FrmLoteyPosicion::~FrmLoteyPosicion() = default;
+FrmLoteyPosicion::~FrmLoteyPosicion() {
+  // The grid lives in the selection's part, which goes before the dialog's: the view over it
+  // goes first.
+  editor_.reset();
+  delete VistaMSFlexGrid1;
+}
 
 int FrmLoteyPosicion::AnchoX(int n) const {
   return QFontMetrics(font()).horizontalAdvance(QString(n, QLatin1Char('X'))) * ui::kTwipsPorPixel;
