@@ -53,6 +53,12 @@ class DemoCargaServicios : public qxtest::DemoAMano {
     caja->selectAll();
     Escribe(texto);
   }
+  // What the saved invoice `id` moved of article 31's lot.
+  double StockDeLote(const QString& id, const char* lote) const {
+    return Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
+                                 "AND IDARTICULO = '                       31' AND NROLOTE = '%2'")
+                      .arg(id, QString::fromLatin1(lote)));
+  }
   // The voucher's IdComprobante as the header shows it.
   QString Id() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
 
@@ -120,10 +126,8 @@ TEST_P(DemoCargaServicios, TheProgramsLotWindowGivesTheLineItsLotsAndTheStockRow
 
   const QString id = Id();
   ASSERT_NO_FATAL_FAILURE(Graba());
-  const QString stock = QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
-                                       "AND IDARTICULO = '                       31' AND NROLOTE = '%2'");
-  EXPECT_EQ(Numero(stock.arg(id, QStringLiteral("GEL-A"))), -2.0);
-  EXPECT_EQ(Numero(stock.arg(id, QStringLiteral("GEL-B"))), -1.0);
+  EXPECT_EQ(StockDeLote(id, "GEL-A"), -2.0);
+  EXPECT_EQ(StockDeLote(id, "GEL-B"), -1.0);
 }
 
 // With the lot window in the program (a stand-in where the operator takes GEL-A for 2 and GEL-B
@@ -154,10 +158,8 @@ TEST_P(DemoCargaServicios, TheLotsTakenReachTheLineAndTheStockRows) {
 
   const QString id = Id();
   ASSERT_NO_FATAL_FAILURE(Graba());
-  const QString stock = QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
-                                       "AND IDARTICULO = '                       31' AND NROLOTE = '%2'");
-  EXPECT_EQ(Numero(stock.arg(id, QStringLiteral("GEL-A"))), -2.0);
-  EXPECT_EQ(Numero(stock.arg(id, QStringLiteral("GEL-B"))), -1.0);
+  EXPECT_EQ(StockDeLote(id, "GEL-A"), -2.0);
+  EXPECT_EQ(StockDeLote(id, "GEL-B"), -1.0);
 }
 
 // ---- a stored order loaded at start
