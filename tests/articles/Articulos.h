@@ -40,6 +40,13 @@ inline QString Posicion(const QString& posicion, int orden) {
          QStringLiteral("', '") + posicion + QStringLiteral("', '   1', ") + QString::number(orden) + QStringLiteral(")");
 }
 
+// The texts of a grid column over its data rows.
+inline QStringList Columna(const ui::FlexGrid& g, int col) {
+  QStringList r;
+  for (int f = 1; f < g.Rows(); ++f) r << g.TextMatrix(f, col);
+  return r;
+}
+
 class BaseArticulos : public ::testing::TestWithParam<qxtest::Motor> {
  protected:
   qxtest::Puesto puesto;

@@ -11,6 +11,7 @@
 namespace {
 
 using articles::LotePosicion;
+using articulostest::Columna;
 using articulostest::Movimiento;
 using articulostest::Posicion;
 
@@ -35,11 +36,6 @@ class Posiciones : public articulostest::BaseArticulos {
     p.IUNIDAD = unidad;
     p.Articulo = articulo;
     p.Deposito = QStringLiteral("   1");
-  }
-  static QStringList Columna(const LotePosicion& p, int col) {
-    QStringList r;
-    for (int f = 1; f < p.MSFlexGrid1.Rows(); ++f) r << p.MSFlexGrid1.TextMatrix(f, col);
-    return r;
   }
 };
 
@@ -80,10 +76,10 @@ TEST_P(Posiciones, RowsInTheirOrderRestoreAndProposal) {
     p.EsConsultaDePosicionLote = !c.posicionesAnt.isEmpty() || !c.lotesAnt.isEmpty();
     p.CargaDatos();
     EXPECT_EQ(p.Caption, c.conLote ? QStringLiteral("Posiciones y Lotes (Deposito:    1)") : QStringLiteral("Posiciones (Deposito:    1)"));
-    EXPECT_EQ(Columna(p, LotePosicion::ColPosicion), c.posicion);
-    EXPECT_EQ(Columna(p, LotePosicion::ColLote), c.lotes);
-    EXPECT_EQ(Columna(p, LotePosicion::ColDisponible), c.disponible);
-    EXPECT_EQ(Columna(p, LotePosicion::ColCantidad), c.cantidadFila);
+    EXPECT_EQ(Columna(p.MSFlexGrid1, LotePosicion::ColPosicion), c.posicion);
+    EXPECT_EQ(Columna(p.MSFlexGrid1, LotePosicion::ColLote), c.lotes);
+    EXPECT_EQ(Columna(p.MSFlexGrid1, LotePosicion::ColDisponible), c.disponible);
+    EXPECT_EQ(Columna(p.MSFlexGrid1, LotePosicion::ColCantidad), c.cantidadFila);
     EXPECT_EQ(p.MSFlexGrid1.Row(), p.MSFlexGrid1.Rows() - 1);
     EXPECT_EQ(p.MSFlexGrid1.Col(), LotePosicion::ColCantidad);
     if (!c.conLote) {
@@ -185,16 +181,16 @@ TEST_P(Posiciones, ProposeAgainFillAndClearFromTheToolBar) {
   p.MSFlexGrid1.SetRow(2);
   p.MSFlexGrid1.SetCol(LotePosicion::ColDisponible);
   p.Toolbar1_ButtonClick(2);  // not on CANT.: nothing
-  EXPECT_EQ(Columna(p, LotePosicion::ColCantidad), QStringList({"3", "2", "0", "0"}));
+  EXPECT_EQ(Columna(p.MSFlexGrid1, LotePosicion::ColCantidad), QStringList({"3", "2", "0", "0"}));
   p.MSFlexGrid1.SetCol(LotePosicion::ColCantidad);
   p.Toolbar1_ButtonClick(1);
-  EXPECT_EQ(Columna(p, LotePosicion::ColCantidad), QStringList({"3", "2", "2", "2"}));
+  EXPECT_EQ(Columna(p.MSFlexGrid1, LotePosicion::ColCantidad), QStringList({"3", "2", "2", "2"}));
   p.MSFlexGrid1.SetRow(1);
   p.MSFlexGrid1.SetCol(LotePosicion::ColCantidad);
   p.Toolbar1_ButtonClick(2);
-  EXPECT_EQ(Columna(p, LotePosicion::ColCantidad), QStringList({"3", "0", "0", "0"}));
+  EXPECT_EQ(Columna(p.MSFlexGrid1, LotePosicion::ColCantidad), QStringList({"3", "0", "0", "0"}));
   p.Toolbar1_ButtonClick(3);
-  EXPECT_EQ(Columna(p, LotePosicion::ColCantidad), QStringList({"3", "2", "0", "0"}));
+  EXPECT_EQ(Columna(p.MSFlexGrid1, LotePosicion::ColCantidad), QStringList({"3", "2", "0", "0"}));
   EXPECT_EQ(p.MSFlexGrid1.Row(), 4);
 }
 

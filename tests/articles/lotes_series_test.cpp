@@ -17,6 +17,7 @@ namespace {
 
 using articles::LotesSeries;
 using articulostest::kSep;
+using articulostest::Columna;
 using articulostest::Movimiento;
 
 class SeleccionLotes : public articulostest::BaseArticulos {
@@ -33,11 +34,6 @@ class SeleccionLotes : public articulostest::BaseArticulos {
     s.EsConsultaDeSerieLote = true;
     s.EsLote = true;
     s.Deposito = QStringLiteral("   1");
-  }
-  static QStringList Columna(const LotesSeries& s, int col) {
-    QStringList r;
-    for (int f = 1; f < s.MSFlexGrid1.Rows(); ++f) r << s.MSFlexGrid1.TextMatrix(f, col);
-    return r;
   }
 };
 
@@ -81,9 +77,9 @@ TEST_P(SeleccionLotes, RowsProposalRestoreAndTakenByOtherLines) {
     s.SeriesExistentes = c.seriesExistentes;
     s.CargaDatos();
     EXPECT_EQ(s.Caption, QStringLiteral("Números de Lote (Deposito:    1)"));
-    EXPECT_EQ(Columna(s, LotesSeries::ColLote), c.lote);
-    EXPECT_EQ(Columna(s, LotesSeries::ColStock), c.stock);
-    EXPECT_EQ(Columna(s, LotesSeries::ColCantidad), c.cantidadFila);
+    EXPECT_EQ(Columna(s.MSFlexGrid1, LotesSeries::ColLote), c.lote);
+    EXPECT_EQ(Columna(s.MSFlexGrid1, LotesSeries::ColStock), c.stock);
+    EXPECT_EQ(Columna(s.MSFlexGrid1, LotesSeries::ColCantidad), c.cantidadFila);
   }
 }
 
@@ -226,9 +222,9 @@ TEST_P(SeleccionLotes, NoStockRowAtAllShowsTheEarlierLotsAlone) {
   s.Lotes = QStringLiteral("|L7") + kSep + "|" + kSep + "|";
   s.Series = QStringLiteral("|2|0|");
   s.CargaDatos();
-  EXPECT_EQ(Columna(s, LotesSeries::ColLote), QStringList({"L7"}));
-  EXPECT_EQ(Columna(s, LotesSeries::ColStock), QStringList({"0"}));
-  EXPECT_EQ(Columna(s, LotesSeries::ColCantidad), QStringList({"0"}));
+  EXPECT_EQ(Columna(s.MSFlexGrid1, LotesSeries::ColLote), QStringList({"L7"}));
+  EXPECT_EQ(Columna(s.MSFlexGrid1, LotesSeries::ColStock), QStringList({"0"}));
+  EXPECT_EQ(Columna(s.MSFlexGrid1, LotesSeries::ColCantidad), QStringList({"0"}));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SeleccionLotes, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -1,29 +1,13 @@
 #include "articles/widgets/FrmCargaLotesySeries.h"
 
-#include <QLineEdit>
 
 #include "platform/ui/FlexGrid.h"
-#include "platform/util/widgets/Controles.h"
 
 namespace articles {
 
 FrmCargaLotesySeries::FrmCargaLotesySeries(QWidget* parent) : VentanaSeleccion(parent) {
-  ReglasEditor reglas;
-  reglas.soloLectura = [this](int c) { return ColumnaSoloLectura(c); };
-  reglas.ultimaEditable = [this] { return UltimaColumnaEditable(); };
-  reglas.columnaTrasCambioFila = [this] { return ColumnaTrasCambioFila(); };
+  ReglasEditor reglas = ReglasDeSeleccion(*this);
   reglas.avanzaDerecha = [] { return false; };
-  reglas.columnaCierre = [this] { return ColumnaCierre(); };
-  reglas.propiedades = [this](QLineEdit* caja, int c) {
-    const Propiedades p = PropiedadesColumna(c);
-    caja->setProperty("DataField", p.DataField);
-    caja->setProperty("Tag", QString());
-    caja->setMaxLength(p.MaxLength > 0 ? p.MaxLength : 32767);
-  };
-  reglas.rechaza = [this](QLineEdit* caja) {
-    CampoValida(util::DataFieldDe(caja), caja->text());
-    return ErrorValidacion;
-  };
   reglas.erroresSaltados = {5, ui::flexErrInvalidCol};
   Arma(&MSFlexGrid1,
        {.nombre = QStringLiteral("FrmCargaLotesySeries"),

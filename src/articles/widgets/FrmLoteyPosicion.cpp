@@ -1,31 +1,15 @@
 #include "articles/widgets/FrmLoteyPosicion.h"
 
-#include <QLineEdit>
 #include <QPushButton>
 
 #include "platform/ui/Colores.h"
 #include "platform/ui/widgets/ColoresQt.h"
-#include "platform/util/widgets/Controles.h"
 
 namespace articles {
 
 FrmLoteyPosicion::FrmLoteyPosicion(QWidget* parent) : VentanaSeleccion(parent) {
-  ReglasEditor reglas;
-  reglas.soloLectura = [this](int c) { return ColumnaSoloLectura(c); };
-  reglas.ultimaEditable = [this] { return UltimaColumnaEditable(); };
-  reglas.columnaTrasCambioFila = [this] { return ColumnaTrasCambioFila(); };
+  ReglasEditor reglas = ReglasDeSeleccion(*this);
   reglas.avanzaDerecha = [this] { return AvanzaDerecha(); };
-  reglas.columnaCierre = [this] { return ColumnaCierre(); };
-  reglas.propiedades = [this](QLineEdit* caja, int c) {
-    const Propiedades p = PropiedadesColumna(c);
-    caja->setProperty("DataField", p.DataField);
-    caja->setProperty("Tag", QString());
-    caja->setMaxLength(p.MaxLength > 0 ? p.MaxLength : 32767);
-  };
-  reglas.rechaza = [this](QLineEdit* caja) {
-    CampoValida(util::DataFieldDe(caja), caja->text());
-    return ErrorValidacion;
-  };
   reglas.enterEnUltimaFila = [this] {
     CmdAceptar->setFocus(Qt::OtherFocusReason);
     return true;

@@ -18,6 +18,15 @@
 
 namespace articles {
 
+void PoneDataField(QLineEdit* caja, const QString& dataField, int maxLength) {
+  caja->setProperty("DataField", dataField);
+  caja->setProperty("Tag", QString());
+  caja->setMaxLength(maxLength > 0 ? maxLength : 32767);
+}
+
+QString DataFieldDeCaja(const QLineEdit* caja) { return util::DataFieldDe(caja); }
+QString TextoDeCaja(const QLineEdit* caja) { return caja->text(); }
+
 VentanaSeleccion::VentanaSeleccion(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
 }

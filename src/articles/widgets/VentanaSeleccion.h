@@ -23,6 +23,11 @@ class FlexGridView;
 
 namespace articles {
 
+// The editor box's DataField, an empty Tag and its MaxLength (0: no limit).
+void PoneDataField(QLineEdit* caja, const QString& dataField, int maxLength);
+QString DataFieldDeCaja(const QLineEdit* caja);
+QString TextoDeCaja(const QLineEdit* caja);
+
 struct DisenoSeleccion {
   QString nombre;            // the window's object name (the name its modal showing goes by)
   QStringList consejos;      // the tool bar buttons' tool tips, buttons 1, 2...
@@ -31,6 +36,26 @@ struct DisenoSeleccion {
   bool f2Acepta = false;     // F2 anywhere accepts
   bool enterEnAceptar = false;  // Enter on the focused accept button presses it
 };
+
+// The editor's rules of a window's selection part (LotesSeries, LotePosicion): its column rules,
+// the editor box's properties per column and its check of the edited text.
+template <class Seleccion>
+ReglasEditor ReglasDeSeleccion(Seleccion& s) {
+  ReglasEditor r;
+  r.soloLectura = [&s](int c) { return s.ColumnaSoloLectura(c); };
+  r.ultimaEditable = [&s] { return s.UltimaColumnaEditable(); };
+  r.columnaTrasCambioFila = [&s] { return s.ColumnaTrasCambioFila(); };
+  r.columnaCierre = [&s] { return s.ColumnaCierre(); };
+  r.propiedades = [&s](QLineEdit* caja, int c) {
+    const auto p = s.PropiedadesColumna(c);
+    PoneDataField(caja, p.DataField, p.MaxLength);
+  };
+  r.rechaza = [&s](QLineEdit* caja) {
+    s.CampoValida(DataFieldDeCaja(caja), TextoDeCaja(caja));
+    return s.ErrorValidacion;
+  };
+  return r;
+}
 
 class VentanaSeleccion : public QDialog {
   Q_OBJECT
