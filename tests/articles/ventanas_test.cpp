@@ -128,6 +128,41 @@ TEST_P(VentanaLotes, F2WithARefusedTextKeepsTheEditorOpen) {
 
 INSTANTIATE_TEST_SUITE_P(Motores, VentanaLotes, qxtest::kMotores, qxtest::NombreMotorParam);
 
+// Under the decimal comma: one and a half units in P01 shows "1,5", the proposal takes it whole,
+// a typed "1,5" is accepted and "1,6" refused.
+TEST_P(VentanaLotes, AFractionOfAPositionUnderTheDecimalComma) {
+  Abre({articulostest::Posicion("P01", 1), Movimiento("F1", "", "", "P01", "1.5"), Movimiento("F1", "", "", "", "2")});
+  if (!Listo()) return;
+  FrmLoteyPosicion w;
+  w.Cantidad1 = 1.5;
+  w.EsPosicion = true;
+  w.IUNIDAD = QStringLiteral("   1");
+  w.Articulo = QStringLiteral("F1");
+  w.Deposito = QStringLiteral("   1");
+  w.CargaDatos();
+  Activa(&w, w.VistaMSFlexGrid1);
+  ui::FlexGrid& g = w.MSFlexGrid1;
+  ASSERT_EQ(g.Rows(), 3);
+  EXPECT_EQ(g.TextMatrix(1, FrmLoteyPosicion::ColDisponible), QStringLiteral("1,5"));
+  EXPECT_EQ(g.TextMatrix(1, FrmLoteyPosicion::ColCantidad), QStringLiteral("1,5"));
+  EXPECT_EQ(g.TextMatrix(2, FrmLoteyPosicion::ColCantidad), QStringLiteral("0"));
+  Clic(w.VistaMSFlexGrid1, 1, FrmLoteyPosicion::ColCantidad);
+  Teclea(QStringLiteral("1,6"));
+  Operador().ResponderMsgBox(ui::vbOK, QStringLiteral("No hay disponible para esa posicion"));
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_TRUE(w.TxtEdit->isVisible());
+  w.TxtEdit->setText(QStringLiteral("1,5"));
+  Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  EXPECT_FALSE(w.TxtEdit->isVisible());
+  EXPECT_EQ(g.Row(), 2);
+  w.CmdAceptar->click();
+  QApplication::processEvents();
+  EXPECT_EQ(Operador().Pendientes(), 0);
+  EXPECT_TRUE(w.Aceptado);
+  EXPECT_EQ(w.Posiciones, QStringLiteral("|P01*1,5|"));
+  EXPECT_TRUE(w.Lotes.isEmpty());
+}
+
 // The editor in the entry of lots, one row per unit (no database read).
 TEST(EditorCeldas, EntryKeysOfTheGrid) {
   qxtest::Puesto puesto;
