@@ -26,6 +26,9 @@ CREATE INDEX IX_b_articulos_equivalencias_2 ON b_articulos_equivalencias (IdArti
 CREATE TABLE MA_POSICIONES (
   IDPOSICION  VARCHAR(20)  NOT NULL,
   DESCRIPCION VARCHAR(100) NULL,
+  -- The deposit the position belongs to and the order in which its positions are filled.
+  IDDEPOSITO   VARCHAR(4)  NULL,
+  ORDENINGRESO INT         NULL,
   CONSTRAINT PK_MA_POSICIONES PRIMARY KEY (IDPOSICION)
 );
 

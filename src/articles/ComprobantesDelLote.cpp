@@ -2,7 +2,7 @@
 
 #include "platform/vb/Strings.h"
 
-namespace articulos {
+namespace articles {
 
 std::vector<ComprobanteDelLote> ComprobantesDelLote(const QString& parametro) {
   std::vector<ComprobanteDelLote> lista;
@@ -16,4 +16,4 @@ std::vector<ComprobanteDelLote> ComprobantesDelLote(const QString& parametro) {
   return lista;
 }
 
-}  // namespace articulos
+}  // namespace articles

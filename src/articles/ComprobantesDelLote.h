@@ -5,7 +5,7 @@
 #include <QString>
 #include <vector>
 
-namespace articulos {
+namespace articles {
 
 struct ComprobanteDelLote {
   QString tc;           // the type, trimmed
@@ -16,4 +16,4 @@ struct ComprobanteDelLote {
 // is trimmed before the next is read, so blanks between blocks do not count.
 std::vector<ComprobanteDelLote> ComprobantesDelLote(const QString& parametro);
 
-}  // namespace articulos
+}  // namespace articles

@@ -84,10 +84,10 @@ class VentanasArticulos : public ::testing::TestWithParam<Motor> {
       FAIL() << "test database not made: " << motivo.toStdString();
     }
     base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
-    articulos::RegistraVentanas();
+    articles::RegistraVentanas();
   }
   void TearDown() override {
-    if (auto* lote = dynamic_cast<articulos::CpteXLoteVentana*>(&voucher::ServiciosLlamador::Actual()))
+    if (auto* lote = dynamic_cast<articles::CpteXLoteVentana*>(&voucher::ServiciosLlamador::Actual()))
       delete lote->Ventana();
     voucher::ServiciosArticulo::Instalar(nullptr);
     voucher::ServiciosLlamador::Instalar(nullptr);
@@ -128,7 +128,7 @@ TEST_P(VentanasArticulos, TheUnitPromptRefusesAUnitTheTableLacksAndTakesWhatIsAc
     SCOPED_TRACE(c.caso);
     QStringList vistas;
     puesto.operador.GuionModal(QStringLiteral("FrmPideEquivalencia"), [&](QObject* v) {
-      auto* w = static_cast<articulos::FrmPideEquivalencia*>(v);
+      auto* w = static_cast<articles::FrmPideEquivalencia*>(v);
       vistas << w->lblArticulo->text() + QLatin1Char('|') + w->txtUD->text() + QLatin1Char('|') + w->txtEquiv->text();
       Muestra(w);
       for (const Paso& p : c.pasos) {
@@ -159,7 +159,7 @@ TEST_P(VentanasArticulos, TheUnitPromptRefusesAUnitTheTableLacksAndTakesWhatIsAc
 // A fifth character goes into neither box; F5 looks the unit up in V_TA_UNIDAD, and a lookup closed
 // without a choice empties the unit.
 TEST_P(VentanasArticulos, TheUnitPromptsBoxesTakeFourCharactersAndF5LooksTheUnitUp) {
-  articulos::FrmPideEquivalencia w;
+  articles::FrmPideEquivalencia w;
   w.Form_Load();
   Muestra(&w);
   Escribe(w.txtUD, QStringLiteral("ABCDE"));
@@ -206,7 +206,7 @@ TEST_P(VentanasArticulos, TheDispatchDialogAsksTheCustomsDataOrTheExpiryAlone) {
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     puesto.operador.GuionModal(QStringLiteral("FrmDespacho"), [&](QObject* v) {
-      auto* w = static_cast<articulos::FrmDespacho*>(v);
+      auto* w = static_cast<articles::FrmDespacho*>(v);
       Muestra(w);
       EXPECT_EQ(w->Perecedero(), c.perecedero);
       QLineEdit* despacho = w->Campo(QStringLiteral("despacho"));
@@ -247,7 +247,7 @@ TEST_P(VentanasArticulos, TheDispatchDialogAsksTheCustomsDataOrTheExpiryAlone) {
 // F5 puts the chosen origin in its field, shows its description and moves on from the field that
 // had the focus last; the date field takes date typing only.
 TEST_P(VentanasArticulos, TheDispatchDialogsLookupAndDateTyping) {
-  articulos::FrmDespacho w;
+  articles::FrmDespacho w;
   w.Form_Load();
   Muestra(&w);
   ConsultaFija consulta;
@@ -261,7 +261,7 @@ TEST_P(VentanasArticulos, TheDispatchDialogsLookupAndDateTyping) {
   EXPECT_EQ(w.LblDesc->text(), QStringLiteral("ITALIA"));
   EXPECT_EQ(QApplication::focusWidget(), w.Campo(QStringLiteral("Aduana")));
 
-  articulos::FrmDespacho p;
+  articles::FrmDespacho p;
   p.Aduana = QStringLiteral("PERECEDERO");
   p.Form_Load();
   Muestra(&p);
@@ -278,7 +278,7 @@ TEST_P(VentanasArticulos, TheBatchWindowListsTheSourceVouchersAndTheCreatedOnes)
                           QStringLiteral("2.1.0001").leftJustified(15);
   ASSERT_EQ(bloque1.size(), 32);
   ASSERT_EQ(bloque2.size(), 32);
-  const auto lista = articulos::ComprobantesDelLote(QStringLiteral("DebitosProveedores") + bloque1 + QStringLiteral("   ") + bloque2);
+  const auto lista = articles::ComprobantesDelLote(QStringLiteral("DebitosProveedores") + bloque1 + QStringLiteral("   ") + bloque2);
   ASSERT_EQ(lista.size(), 2u);
   EXPECT_EQ(lista[0].tc, QStringLiteral("NC"));
   EXPECT_EQ(lista[0].comprobante, QStringLiteral("000100003310A"));
@@ -286,9 +286,9 @@ TEST_P(VentanasArticulos, TheBatchWindowListsTheSourceVouchersAndTheCreatedOnes)
 
   voucher::ServiciosLlamador& s = voucher::ServiciosLlamador::Actual();
   s.MuestraCpteXLote(bloque1 + bloque2);
-  auto* ventana = dynamic_cast<articulos::CpteXLoteVentana*>(&s);
+  auto* ventana = dynamic_cast<articles::CpteXLoteVentana*>(&s);
   ASSERT_NE(ventana, nullptr);
-  articulos::FrmCpteXLote* w = ventana->Ventana();
+  articles::FrmCpteXLote* w = ventana->Ventana();
   ASSERT_NE(w, nullptr);
   EXPECT_TRUE(w->isVisible());
   EXPECT_EQ(w->windowTitle(), QStringLiteral("Procesando . . ."));

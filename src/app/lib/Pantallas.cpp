@@ -39,7 +39,7 @@ void RegistraPantallas() {
   printing::RegistraPantallas(p);
   dialogs::RegistraPantallas(p);
   accounting::RegistraPantallas(p);
-  articulos::RegistraPantallas(p);
+  articles::RegistraPantallas(p);
 }
 
 namespace {

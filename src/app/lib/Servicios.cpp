@@ -114,7 +114,7 @@ void RegistraServicios() {
   voucher::ServiciosStock::Actual().stock = std::make_shared<voucher::TrazabilidadStock>();
   RegistraVentanas();
   // The article windows of a voucher line: the unit prompt, the dispatch dialog, the batch window.
-  articulos::RegistraVentanas();
+  articles::RegistraVentanas();
   // The card data and instalment plans of a card payment row.
   payment::RegistraVentanasTarjetas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();

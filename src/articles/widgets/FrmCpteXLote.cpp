@@ -12,7 +12,7 @@
 #include "platform/ui/widgets/FlexGridView.h"
 #include "session/ModGlobal.h"
 
-namespace articulos {
+namespace articles {
 
 FrmCpteXLote::FrmCpteXLote(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("FrmCpteXLote"));
@@ -91,4 +91,4 @@ void CpteXLoteVentana::AnotaCpteXLote(int fila, const QString& tc, const QString
   ventana_->repaint();
 }
 
-}  // namespace articulos
+}  // namespace articles

@@ -15,7 +15,7 @@ namespace ui {
 class FlexGridView;
 }
 
-namespace articulos {
+namespace articles {
 
 class FrmCpteXLote : public QDialog {
  public:
@@ -48,4 +48,4 @@ class CpteXLoteVentana : public voucher::ServiciosLlamador {
   QPointer<FrmCpteXLote> ventana_;
 };
 
-}  // namespace articulos
+}  // namespace articles

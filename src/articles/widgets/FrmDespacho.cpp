@@ -19,7 +19,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 
-namespace articulos {
+namespace articles {
 
 namespace {
 const QString kAtencion = QStringLiteral("Atención");
@@ -238,7 +238,7 @@ bool FrmDespacho::eventFilter(QObject* objeto, QEvent* evento) {
 }
 
 void DespachoVentana::FrmDespacho(QString& despacho, QString& origen, QString& aduana) {
-  articulos::FrmDespacho ventana;
+  articles::FrmDespacho ventana;
   ventana.Despacho = despacho;
   ventana.Origen = origen;
   ventana.Aduana = aduana;
@@ -249,4 +249,4 @@ void DespachoVentana::FrmDespacho(QString& despacho, QString& origen, QString& a
   aduana = ventana.Aduana;
 }
 
-}  // namespace articulos
+}  // namespace articles

@@ -14,7 +14,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace articulos {
+namespace articles {
 
 class FrmDespacho : public QDialog {
  public:
@@ -66,4 +66,4 @@ class DespachoVentana : public voucher::ServiciosArticulo {
   void FrmDespacho(QString& despacho, QString& origen, QString& aduana) override;
 };
 
-}  // namespace articulos
+}  // namespace articles

@@ -18,7 +18,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 
-namespace articulos {
+namespace articles {
 
 namespace {
 const QString kAviso = QStringLiteral("Aviso al Usuario");
@@ -151,4 +151,4 @@ QString EquivalenciaVentana::Equiv(const QString& articulo, const QString& unida
   return ventana.Equiv;
 }
 
-}  // namespace articulos
+}  // namespace articles

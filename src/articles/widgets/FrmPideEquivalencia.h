@@ -12,7 +12,7 @@ class QLabel;
 class QLineEdit;
 class QPushButton;
 
-namespace articulos {
+namespace articles {
 
 class FrmPideEquivalencia : public QDialog {
  public:
@@ -50,4 +50,4 @@ class EquivalenciaVentana : public voucher::PideEquivalencia {
   QString Equiv(const QString& articulo, const QString& unidad, const QString& propuesta) override;
 };
 
-}  // namespace articulos
+}  // namespace articles

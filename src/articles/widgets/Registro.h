@@ -1,16 +1,17 @@
 #pragma once
 // The article windows of a voucher line as the program registers them: the unit prompt, the
-// customs dispatch dialog and the batch progress window in their slots, and their screens.
+// customs dispatch dialog and the batch progress window in their slots, the pick dialogs of lots,
+// series and positions in the stock side's factories (ServiciosStock), and their screens.
 namespace ui {
 class Pantallas;
 }
 
-namespace articulos {
+namespace articles {
 
-// Into ServiciosLineas (equivalencia), ServiciosArticulo (FrmDespacho) and ServiciosLlamador
-// (MuestraCpteXLote, AnotaCpteXLote).
+// Into ServiciosLineas (equivalencia), ServiciosArticulo (FrmDespacho), ServiciosLlamador
+// (MuestraCpteXLote, AnotaCpteXLote) and ServiciosStock (fabricaLotesSeries, fabricaLotePosicion).
 void RegistraVentanas();
 
 void RegistraPantallas(ui::Pantallas& pantallas);
 
-}  // namespace articulos
+}  // namespace articles

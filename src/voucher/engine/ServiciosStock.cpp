@@ -50,6 +50,11 @@ double TrazabilidadStock::ConvierteCantidadUnidad(const QString& Articulo, const
 
 QString TrazabilidadStock::ObtieneUnidadArticulo(const QString& Articulo) { return Stock::ObtieneUnidadArticulo(Articulo); }
 
+double TrazabilidadStock::ConvierteCantidadUnidadCy(const QString& Articulo, QString& UnidadDestino, double cantidad,
+                                                    const QString& UnidadOrigen) {
+  return Stock::ConvierteCantidadUnidadCy(Articulo, UnidadDestino, cantidad, UnidadOrigen);
+}
+
 ServiciosStock& ServiciosStock::Actual() { return vb::Ranura<ServiciosStock>::La().Actual(); }
 
 TrazabilidadStock& ServiciosStock::Stock() const {

@@ -57,6 +57,10 @@ class TrazabilidadStock {
                                          const QString& UnidadDestino);
   // Stock.ObtieneUnidadArticulo: the trimmed base unit of the article; "" when it has none.
   virtual QString ObtieneUnidadArticulo(const QString& Articulo);
+  // Stock.ConvierteCantidadUnidadCy: the quantity from the origin unit into the target unit, not
+  // rounded; unchanged for equal units and when the article has no equivalence between them.
+  virtual double ConvierteCantidadUnidadCy(const QString& Articulo, QString& UnidadDestino, double cantidad,
+                                           const QString& UnidadOrigen);
 };
 
 // The lot, series and variant pick dialog (FrmCargaLotesySeries): its public variables, set

@@ -1,11 +1,14 @@
 // What the program runs where the voucher window reaches other parts, on the pristine demo
 // company and both engines, started as a user starts it (the parameter string, the session, the
 // voucher window loaded and shown) and typed with real keys: the lots of a lot-kept article sold
-// by hand asked of the voucher engine, a stored order loaded at start for its caller or for
-// editing (each loaded line's quantities by unit checked), and a stored voucher typed in a
-// modification mode reloaded into the window.
+// by hand asked of the voucher engine (in the program's own lot window, and in a stand-in), a
+// stored order loaded at start for its caller or for editing (each loaded line's quantities by
+// unit checked), and a stored voucher typed in a modification mode reloaded into the window.
 #include "voucher/form/DemoAMano.h"
 
+#include <QMouseEvent>
+
+#include "articles/widgets/FrmCargaLotesySeries.h"
 #include "platform/util/Valores.h"
 #include "support/ConfiguracionBase.h"
 #include "support/DialogoLotesFalso.h"
@@ -50,6 +53,12 @@ class DemoCargaServicios : public qxtest::DemoAMano {
     caja->selectAll();
     Escribe(texto);
   }
+  // What the saved invoice `id` moved of article 31's lot.
+  double StockDeLote(const QString& id, const char* lote) const {
+    return Numero(QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
+                                 "AND IDARTICULO = '                       31' AND NROLOTE = '%2'")
+                      .arg(id, QString::fromLatin1(lote)));
+  }
   // The voucher's IdComprobante as the header shows it.
   QString Id() const { return Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA"); }
 
@@ -71,19 +80,54 @@ class DemoCargaServicios : public qxtest::DemoAMano {
 
 // Article 31 is kept by lot (demo/stock.sql: GEL-A 10 and GEL-B 6 in deposit 1).
 
-// Without the lot window of the stock traceability the request says the window is missing,
-// under its own name, and the line goes on with the quantity typed and no lots.
-TEST_P(DemoCargaServicios, WithoutTheLotWindowTheRequestReportsItMissing) {
+// The program's own lot window: the quantity cell asks it for the line's outgoing lots, shown
+// (the lot box is ticked), proposing GEL-A for the 3 typed; the operator clicks GEL-B, types 1,
+// goes back to GEL-A, types 2 and presses F2 right after. The lots reach the line and the saved
+// stock rows follow them.
+TEST_P(DemoCargaServicios, TheProgramsLotWindowGivesTheLineItsLotsAndTheStockRowsFollowThem) {
   ASSERT_NO_FATAL_FAILURE(Arranca());
-  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {}));
-  Escribe(QStringLiteral("31"));
-  Escribe(QStringLiteral("3"));
-  const auto errores = puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox);
-  ASSERT_FALSE(errores.empty()) << "the lots were asked";
-  EXPECT_THAT(errores.front().prompt.toStdString(), ::testing::HasSubstr("Ha ocurrido el Siguiente Error (91)"));
-  EXPECT_THAT(errores.front().titulo.toStdString(), ::testing::HasSubstr("PideSerieLote_Salidas"));
+  QStringList propuesta;
+  puesto.operador.GuionModal(QStringLiteral("FrmCargaLotesySeries"), [&](QObject* o) {
+    auto* d = static_cast<articles::FrmCargaLotesySeries*>(o);
+    QWidget* antes = QApplication::focusWidget();
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    for (int f = 1; f < d->MSFlexGrid1.Rows(); ++f)
+      propuesta << d->MSFlexGrid1.TextMatrix(f, 0) + QLatin1Char('=') + d->MSFlexGrid1.TextMatrix(f, 3);
+    const auto clic = [&](int fila) {
+      const QPoint p = d->VistaMSFlexGrid1->RectCelda(fila, 3).center();
+      QWidget* vp = d->VistaMSFlexGrid1->viewport();
+      QMouseEvent pulsa(QEvent::MouseButtonPress, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+      QApplication::sendEvent(vp, &pulsa);
+      QMouseEvent suelta(QEvent::MouseButtonRelease, p, vp->mapToGlobal(p), Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
+      QApplication::sendEvent(vp, &suelta);
+      QApplication::processEvents();
+    };
+    d->VistaMSFlexGrid1->setFocus();
+    clic(2);
+    Teclea(QStringLiteral("1"));
+    clic(1);
+    Teclea(QStringLiteral("2"));
+    Pulsa(Qt::Key_F2);
+    // The voucher window has the focus back, as the window system gives it when the dialog goes.
+    QApplication::setActiveWindow(antes->window());
+    antes->setFocus();
+    QApplication::processEvents();
+    return d->result();
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"31", "3"}}));
+  EXPECT_EQ(propuesta, QStringList({"GEL-A=3", "GEL-B=0", "=0"}));
+  const QString lotes = QStringLiteral("|") + Lote("GEL-A") + QStringLiteral("|") + Lote("GEL-B") + QStringLiteral("|") +
+                        QChar(0xFF) + QStringLiteral("|");
+  EXPECT_EQ(G2().TextMatrix(1, A::AuxNroLote), lotes);
+  EXPECT_EQ(G2().TextMatrix(1, A::AuxNroSerie), QStringLiteral("|2|1|0|"));
   EXPECT_EQ(Lineas(), (Renglones{{QStringLiteral("31"), 3.0}}));
-  EXPECT_TRUE(Celda(1, A::AuxNroLote).isEmpty());
+
+  const QString id = Id();
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(StockDeLote(id, "GEL-A"), -2.0);
+  EXPECT_EQ(StockDeLote(id, "GEL-B"), -1.0);
 }
 
 // With the lot window in the program (a stand-in where the operator takes GEL-A for 2 and GEL-B
@@ -114,10 +158,8 @@ TEST_P(DemoCargaServicios, TheLotsTakenReachTheLineAndTheStockRows) {
 
   const QString id = Id();
   ASSERT_NO_FATAL_FAILURE(Graba());
-  const QString stock = QStringLiteral("SELECT SUM(CANTIDAD) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '%1' "
-                                       "AND IDARTICULO = '                       31' AND NROLOTE = '%2'");
-  EXPECT_EQ(Numero(stock.arg(id, QStringLiteral("GEL-A"))), -2.0);
-  EXPECT_EQ(Numero(stock.arg(id, QStringLiteral("GEL-B"))), -1.0);
+  EXPECT_EQ(StockDeLote(id, "GEL-A"), -2.0);
+  EXPECT_EQ(StockDeLote(id, "GEL-B"), -1.0);
 }
 
 // ---- a stored order loaded at start
