@@ -32,6 +32,8 @@ CREATE TABLE TA_USUARIOS (
   -- empty: none).
   sucot         VARCHAR(4)   NULL,
   letot         VARCHAR(10)  NULL,
+  -- Blind close: the cashier's X and Z closes close the box and the day and show no balances.
+  cierreciego   VARCHAR(10)  NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

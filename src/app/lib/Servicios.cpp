@@ -7,6 +7,7 @@
 #include "app/lib/App.h"
 #include "app/lib/ServiciosAdicionales.h"
 #include "app/lib/ServiciosMaestros.h"
+#include "cash/ServiciosCaja.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
@@ -130,6 +131,8 @@ void RegistraServicios() {
   // The report printer's renderer.
   util::ImpresorReportes::Actual().FijaMotor(std::make_shared<printing::MotorInformesQt>());
   printing::RegistraServiciosImpresora();
+  // The cash register's box state in the header's date check (over the printing's services).
+  cash::RegistraServiciosCaja();
   // The print tables of a saved voucher, filled by the print-data builder.
   static printing::ImpresionComprobantes impresion;
   voucher::ServiciosImpresion::Instalar(&impresion);
