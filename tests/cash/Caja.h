@@ -4,7 +4,10 @@
 // printer that records what it was asked to print.
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QKeyEvent>
 #include <QString>
+#include <QWidget>
 #include <QStringList>
 #include <memory>
 #include <vector>
@@ -102,5 +105,54 @@ inline qxtest::DefinicionBase Demo(const QStringList& filas = {}) {
 // Declares `var`, the demo company with the rows, opened as the main connection.
 #define CAJA_DEMO(var, motor, filas)                                   \
   QX_BASE_TEMPORAL(var, motor, (::cajatest::Demo(filas)));             \
+  var->AbrirEn(::cajatest::Principal());                               \
+  ASSERT_TRUE(::cajatest::Principal().gOpenFlag)
+
+
+namespace cajatest {
+
+// A key pressed and released on the control that has the focus, and the events it caused run.
+inline void Pulsa(int tecla, const QString& texto = QString(), Qt::KeyboardModifiers mods = Qt::NoModifier) {
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco) {
+    ADD_FAILURE() << "no control has the focus for key " << tecla;
+    return;
+  }
+  QKeyEvent pulsa(QEvent::KeyPress, tecla, mods, texto);
+  QApplication::sendEvent(foco, &pulsa);
+  QKeyEvent suelta(QEvent::KeyRelease, tecla, mods, texto);
+  QApplication::sendEvent(foco, &suelta);
+  QApplication::processEvents();
+}
+// The text typed key by key on the focused control.
+inline void Teclea(const QString& texto) {
+  for (QChar c : texto) Pulsa(c.isDigit() ? Qt::Key_0 + c.digitValue() : c.toUpper().unicode(), QString(c));
+}
+// The focused box emptied by keys (its text selected, then deleted).
+inline void Borra() {
+  Pulsa(Qt::Key_A, QString(), Qt::ControlModifier);
+  Pulsa(Qt::Key_Backspace);
+}
+
+// The workstation of the window tests: unexpected boxes get their default answer.
+inline app::PuestoAislado::Opciones OpcionesVentanas() {
+  app::PuestoAislado::Opciones o;
+  o.ahora = QDateTime(QDate(2026, 6, 15), QTime(10, 30, 0));
+  o.sinRespuesta = ui::OperadorGuionado::SinRespuesta::Predeterminada;
+  return o;
+}
+
+// The schema with the rows a case names.
+inline qxtest::DefinicionBase Esquema(const QStringList& filas = {}) {
+  qxtest::DefinicionBase d;
+  d.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
+  d.filas = filas;
+  return d;
+}
+
+}  // namespace cajatest
+
+#define CAJA_ESQUEMA(var, motor, filas)                                \
+  QX_BASE_TEMPORAL(var, motor, (::cajatest::Esquema(filas)));          \
   var->AbrirEn(::cajatest::Principal());                               \
   ASSERT_TRUE(::cajatest::Principal().gOpenFlag)

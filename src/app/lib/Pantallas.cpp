@@ -7,6 +7,7 @@
 #include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
+#include "cash/widgets/VentanasCaja.h"
 #include "common/forms/widgets/Pantallas.h"
 #include "controls/widgets/Pantallas.h"
 #include "data/widgets/Pantallas.h"
@@ -34,6 +35,7 @@ void RegistraPantallas() {
   voucher::RegistraPantallasPagos(p);
   einvoice::RegistraPantallas(p);
   printing::RegistraPantallas(p);
+  cash::RegistraPantallas(p);
 }
 
 namespace {

@@ -8,6 +8,7 @@
 #include "app/lib/ServiciosAdicionales.h"
 #include "app/lib/ServiciosMaestros.h"
 #include "cash/ServiciosCaja.h"
+#include "cash/widgets/VentanasCaja.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
@@ -133,6 +134,7 @@ void RegistraServicios() {
   printing::RegistraServiciosImpresora();
   // The cash register's box state in the header's date check (over the printing's services).
   cash::RegistraServiciosCaja();
+  cash::RegistraVentanasCaja();
   // The print tables of a saved voucher, filled by the print-data builder.
   static printing::ImpresionComprobantes impresion;
   voucher::ServiciosImpresion::Instalar(&impresion);
