@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cash/widgets/FrmFhOperativa.h"
+#include "cash/widgets/frmModoTrabajo.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
@@ -47,9 +48,41 @@ class InicioCaja : public voucher::ServiciosInicio {
   bool aceptada_ = false;
 };
 
+// The windows of the "Operaciones" menu. The work-mode window lives for the run (only hidden).
+class MenusCaja : public voucher::ServiciosMenus {
+ public:
+  voucher::ServiciosMenus* previa = nullptr;
+
+  void ModoTrabajo() override {
+    if (!modo_) {
+      modo_ = std::make_unique<frmModoTrabajo>();
+      modo_->Form_Load();
+    }
+    ui::Operador::Actual().ShowModal(modo_.get(), QStringLiteral("frmModoTrabajo"));
+  }
+  void CierreZVentas(const QString& FhOperativa, const QString& IdCaja) override {
+    Previa().CierreZVentas(FhOperativa, IdCaja);
+  }
+  void SalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe) override {
+    Previa().SalidaCaja(TC_DEFAULT, CUENTA_DEFAULT, Importe);
+  }
+  void ArticulosRelacionados(const QString& jArt) override { Previa().ArticulosRelacionados(jArt); }
+  void DatosReparto() override { Previa().DatosReparto(); }
+  void Reinicia() { modo_.reset(); }
+
+ private:
+  voucher::ServiciosMenus& Previa() { return previa ? *previa : base_; }
+  voucher::ServiciosMenus base_;
+  std::unique_ptr<frmModoTrabajo> modo_;
+};
+
 }  // namespace
 
 void RegistraVentanasCaja() {
+  static MenusCaja menus;
+  menus.Reinicia();
+  voucher::ServiciosMenus* antesMenus = voucher::ServiciosMenus::Instalar(&menus);
+  if (antesMenus != &menus) menus.previa = antesMenus;
   static InicioCaja inicio;
   inicio.Reinicia();
   voucher::ServiciosInicio* antes = voucher::ServiciosInicio::Instalar(&inicio);
@@ -63,6 +96,12 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          auto w = std::make_unique<FrmFhOperativa>();
                          w->Form_Load();
                          w->Aceptar = true;  // closing the screen's window does not end the program
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The work mode of a workstation without keys of its own.
+  pantallas.Registrar({QStringLiteral("frmModoTrabajo"), QStringLiteral("El modo de trabajo de este equipo"), [] {
+                         auto w = std::make_unique<frmModoTrabajo>();
+                         w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
 }
