@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cash/widgets/FrmFhOperativa.h"
+#include "cash/widgets/frmCierreZVentas.h"
 #include "cash/widgets/frmModoTrabajo.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/Pantallas.h"
@@ -60,8 +61,13 @@ class MenusCaja : public voucher::ServiciosMenus {
     }
     ui::Operador::Actual().ShowModal(modo_.get(), QStringLiteral("frmModoTrabajo"));
   }
+  // Loaded at each opening, unloaded by "Salir".
   void CierreZVentas(const QString& FhOperativa, const QString& IdCaja) override {
-    Previa().CierreZVentas(FhOperativa, IdCaja);
+    frmCierreZVentas w;
+    w.FhOperativa = FhOperativa;
+    w.IdCaja = IdCaja;
+    w.Form_Load();
+    ui::Operador::Actual().ShowModal(&w, QStringLiteral("frmCierreZVentas"));
   }
   void SalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe) override {
     Previa().SalidaCaja(TC_DEFAULT, CUENTA_DEFAULT, Importe);
@@ -96,6 +102,14 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          auto w = std::make_unique<FrmFhOperativa>();
                          w->Form_Load();
                          w->Aceptar = true;  // closing the screen's window does not end the program
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The Z close of the demo's box 1 on the screens' day.
+  pantallas.Registrar({QStringLiteral("frmCierreZVentas"), QStringLiteral("El cierre Z del dia de la caja del puesto"), [] {
+                         if (ModGlobal::Estado().CajaActual.trimmed().isEmpty()) ModGlobal::Estado().CajaActual = QStringLiteral("1");
+                         auto w = std::make_unique<frmCierreZVentas>();
+                         w->IdCaja = QStringLiteral("1");
+                         w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   // The work mode of a workstation without keys of its own.
