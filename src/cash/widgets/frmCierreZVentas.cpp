@@ -12,7 +12,6 @@
 
 #include "cash/CierreAperturaCaja.h"
 #include "common/forms/widgets/EstiloFormulario.h"
-#include "common/forms/widgets/MsgBoxTemporal.h"
 #include "data/DB_Dll.h"
 #include "data/acceso/AccesoDirecto.h"
 #include "lookup/MenuExes.h"
@@ -190,7 +189,7 @@ bool frmCierreZVentas::CmdImprimir_Click() {
     const QString programa = QDir(carpeta).filePath(voucher::kProgramaInformesDiferidos);
     QString error;
     if (!Inicia(programa, ParametrosInformes(), true, error))
-      forms::MensajeTemporal(QStringLiteral("NO SE PUDO EJECUTAR ") + programa, QStringLiteral("ERROR"), 20);
+      ui::Operador::Actual().MensajeTemporal(QStringLiteral("NO SE PUDO EJECUTAR ") + programa, QStringLiteral("ERROR"), 0, 20);
   }
   tpvCodigo_ = vb::Trim(ModGlobal::Cfg(QStringLiteral("TPV_CODIGO")));
   tpvServer_ = vb::Trim(ModGlobal::Cfg(QStringLiteral("TPV_SERVER")));
@@ -204,9 +203,9 @@ bool frmCierreZVentas::CmdImprimir_Click() {
       for (const bool maestros : {false, true}) {
         QString error;
         if (!Inicia(programa, ParametrosEnvio(maestros), false, error))
-          forms::MensajeTemporal(QStringLiteral("NO SE PUDO EJECUTAR ") + programa + QStringLiteral(" 4") + tpvCodigo_ +
-                                         QStringLiteral(" ") + error,
-                                     QStringLiteral("ERROR"), 20);
+          ui::Operador::Actual().MensajeTemporal(QStringLiteral("NO SE PUDO EJECUTAR ") + programa + QStringLiteral(" 4") +
+                                                     tpvCodigo_ + QStringLiteral(" ") + error,
+                                                 QStringLiteral("ERROR"), 0, 20);
         Negrita(maestros ? Label6 : Label5, false);
         if (!maestros) Negrita(Label6, true);
       }
@@ -216,7 +215,7 @@ bool frmCierreZVentas::CmdImprimir_Click() {
     tpvPassword_.clear();
   }
   hide();
-  forms::MensajeTemporal(QStringLiteral("PROCESO FINALIZADO, SE CERRARA EL SISTEMA"), QStringLiteral("ATENCION"), 10);
+  ui::Operador::Actual().MensajeTemporal(QStringLiteral("PROCESO FINALIZADO, SE CERRARA EL SISTEMA"), QStringLiteral("ATENCION"), 0, 10);
   ModGlobal::FinalizaAplicacion();
   ui::TerminarPrograma();
   return true;
