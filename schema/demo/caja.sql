@@ -16,7 +16,9 @@ INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VA
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'TPV_CUENTAEGRESO', '5.3341', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'TPV_TCEGRESO', 'EGR', '', 0);
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'EQU_CYB_CreditoCaja', 'EGR', '', 0);
-INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA) VALUES ('EGR', 3341, 'EGRESO DE CAJA', 'CYB');
+INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, DESCRIPCION, SISTEMA, LETRAS, ES, Modificanumeracion, EXTERNO,
+    X_SUC_DEFAULT, X_NRO_DESDE, X_NRO_HASTA, X_ULTIMO_NRO)
+  VALUES ('EGR', 1, 'EGRESO DE CAJA', 'CYB', 'X', 'S', 'NO', 'NO', '3341', 1, 99999999, 3341);
 INSERT INTO V_MV_CIERRECAJA (IdCierre, FechaOperativa, Usuario, Unegocio, IdCaja, FechaApertura, FECHACIERRE, TotalVenta,
                              TotalProforma, TotalCob, TotalCobP, TotalOtrosIngresos, TotalGastos, TotalTarjetas, TotalEfectivo,
                              TotalEfectivoInformado, TotalOtros, CambioInicial, CambioFinal, DifCaja)

@@ -4,6 +4,7 @@
 #include <memory>
 
 #include "cash/widgets/FrmFhOperativa.h"
+#include "cash/widgets/FrmSalidaCaja.h"
 #include "cash/widgets/frmCierreZVentas.h"
 #include "cash/widgets/frmModoTrabajo.h"
 #include "platform/ui/Operador.h"
@@ -70,7 +71,13 @@ class MenusCaja : public voucher::ServiciosMenus {
     ui::Operador::Actual().ShowModal(&w, QStringLiteral("frmCierreZVentas"));
   }
   void SalidaCaja(const QString& TC_DEFAULT, const QString& CUENTA_DEFAULT, const QString& Importe) override {
-    Previa().SalidaCaja(TC_DEFAULT, CUENTA_DEFAULT, Importe);
+    FrmSalidaCaja w;
+    w.TC_DEFAULT = TC_DEFAULT;
+    w.CUENTA_DEFAULT = CUENTA_DEFAULT;
+    w.Importe = Importe;
+    w.Form_Load();
+    ui::Operador::Actual().ShowModal(&w, QStringLiteral("FrmSalidaCaja"));
+    w.Form_Unload();
   }
   void ArticulosRelacionados(const QString& jArt) override { Previa().ArticulosRelacionados(jArt); }
   void DatosReparto() override { Previa().DatosReparto(); }
@@ -109,6 +116,14 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          if (ModGlobal::Estado().CajaActual.trimmed().isEmpty()) ModGlobal::Estado().CajaActual = QStringLiteral("1");
                          auto w = std::make_unique<frmCierreZVentas>();
                          w->IdCaja = QStringLiteral("1");
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // A withdrawal of the demo's movement book, as the menu opens it.
+  pantallas.Registrar({QStringLiteral("FrmSalidaCaja"), QStringLiteral("Un egreso de caja con su asiento"), [] {
+                         auto w = std::make_unique<FrmSalidaCaja>();
+                         w->TC_DEFAULT = QStringLiteral("EGR");
+                         w->CUENTA_DEFAULT = QStringLiteral("1.1.01");
                          w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
