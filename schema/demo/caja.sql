@@ -1,13 +1,11 @@
--- The cash register on the demo company: the cashier CAJERA3341 under blind close (her X and Z
--- closes close the box and the day and show no balances), cash box 3341 "CAJA 3341", the cash
+-- The cash register on the demo company: cash box 3341 "CAJA 3341", the cash
 -- expense account 5.3341 (the withdrawals' counter account, "GOUR_CUENTAEGRESO" and
 -- "TPV_CUENTAEGRESO"), the cash account 1.1.01 booked by box (CAJAYBANCO), the movement book
 -- "EGR" (point of sale 3341, letter X) of the withdrawals ("TPV_TCEGRESO", "EQU_CYB_CreditoCaja"),
 -- and the closed day 10/06/2026 of box 3341: its close row 3341 with the totals and the count
--- lines, and the day row closed by the cashier.
-INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Password, Administrador, ESGRUPO, GRUPO, ADMINCENTRAL,
-                         UNEGOCIO, IDDEPOSITO, IDCAJA, verproforma, CLASEPUSA, cierreciego)
-  VALUES ('CAJERA3341', 'KV000PR', NULL, 0, 0, '', 0, '   1', '   1', '3341', 0, '', 'SI');
+-- lines, and the day row closed by the cashier CAJERA3341. (A user under blind close has
+-- TA_USUARIOS.cierreciego "SI", set by the users' administration: her X and Z closes close the
+-- box and the day and show no balances.)
 INSERT INTO V_TA_CAJAS (IDCAJAS, DESCRIPCION, UNIDADNEGOCIO) VALUES ('3341', 'CAJA 3341', '   1');
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, CAJAYBANCO)
   VALUES ('5.3341', 'GASTOS DE CAJA', 'GASTOS DE CAJA', '3341', '', 1);

@@ -43,6 +43,14 @@ inline void SesionCaja(const QString& usuario = QStringLiteral("MOSTRADOR")) {
   e.ClavePCUsuario = QStringLiteral("CAJA01|MARIA");
 }
 
+// The cashier CAJERA3341 at box 3341, under blind close, as the users' administration adds her.
+inline void CajeraCiega(const qxtest::BaseTemporal& base) {
+  base.Ejecutar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador, ESGRUPO, GRUPO, ADMINCENTRAL, UNEGOCIO, "
+                               "IDDEPOSITO, IDCAJA, cierreciego) VALUES ('CAJERA3341', 'KV000PR', 0, 0, '', 0, '   1', '   1', "
+                               "'3341', 'SI')"));
+  SesionCaja(QStringLiteral("CAJERA3341"));
+}
+
 // One journal line of box `caja` on `fecha`.
 struct Linea {
   const char* tc;

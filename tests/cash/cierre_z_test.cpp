@@ -7,6 +7,8 @@
 
 #include "Caja.h"
 #include "cash/CierreAperturaCaja.h"
+#include "cash/ServiciosCaja.h"
+#include "voucher/form/ServiciosValidacion.h"
 
 namespace {
 
@@ -86,7 +88,7 @@ TEST_P(CierreZ, TheBlindCashiersCloseClosesTheBoxAndTheDay) {
   QStringList filas = Dia();
   filas << "INSERT INTO V_MV_COMANDACAB (FECHA) VALUES ('15/06/2026')";
   CAJA_DEMO(base, GetParam(), filas);
-  cajatest::SesionCaja(QStringLiteral("CAJERA3341"));
+  cajatest::CajeraCiega(*base);
   cajatest::ImpresorInstalado impresora;
   QString caja;
   ASSERT_TRUE(cac::CierreZ(true, caja, QStringLiteral("15/06/2026"), false));
@@ -99,6 +101,10 @@ TEST_P(CierreZ, TheBlindCashiersCloseClosesTheBoxAndTheDay) {
   EXPECT_TRUE(Filas(*base, QStringLiteral("XO")).contains(QStringLiteral("RESUMEN FINAL|EGRESOS||||150")));
   EXPECT_EQ(cac::EstadoCaja(QStringLiteral("1"), QStringLiteral("15/06/2026")), cac::kCerrado);
   EXPECT_EQ(impresora.impresor->impresiones.size(), 1u);
+  // The header's date check of an invoice, as the program registers it, refuses that day.
+  cash::RegistraServiciosCaja();
+  EXPECT_EQ(voucher::ServiciosValidacion::Actual().EstadoCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026")), cac::kCerrado);
+  EXPECT_EQ(voucher::ServiciosValidacion::Actual().EstadoCaja(QStringLiteral("3341"), QStringLiteral("16/06/2026")), cac::kAbierto);
 
   // The demo's closed day: its count lines in the cash-count section.
   QString otra;
@@ -113,7 +119,7 @@ TEST_P(CierreZ, AFailedTotalInABlindCloseStoresNothingAndPrintsNothing) {
   QStringList filas = Dia();
   filas << "INSERT INTO V_MV_COMANDACAB (FECHA) VALUES ('15/06/2026')";
   CAJA_DEMO(base, GetParam(), filas);
-  cajatest::SesionCaja(QStringLiteral("CAJERA3341"));
+  cajatest::CajeraCiega(*base);
   cajatest::ImpresorInstalado impresora;
   base->Ejecutar(QStringLiteral("DROP VIEW LibroIvaVentas"));
   puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbAbort; });

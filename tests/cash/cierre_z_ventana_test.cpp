@@ -53,7 +53,7 @@ TEST_P(CierreZVentana, AFailedZCloseIsToldAndStartsNothing) {
   qxtest::Puesto puesto(cajatest::OpcionesVentanas());
   CAJA_DEMO(base, GetParam(), {"INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', "
                                "'CONVIERTE_AUTO_FPFC_CIERRE', 'SI', '', 0)"});
-  cajatest::SesionCaja(QStringLiteral("CAJERA3341"));
+  cajatest::CajeraCiega(*base);
   cajatest::ImpresorInstalado impresora;
   Stub(puesto.CarpetaPrograma(), voucher::kProgramaInformesDiferidos);
   base->Ejecutar(QStringLiteral("DROP VIEW LibroIvaVentas"));
@@ -104,7 +104,7 @@ TEST_P(CierreZVentana, AGoodZCloseHandsTheFollowUpProgramsTheirTextsOnStandardIn
                    clave + QStringLiteral("', '") + valor + QStringLiteral("', '', 0)");
   }
   CAJA_DEMO(base, GetParam(), filas);
-  cajatest::SesionCaja(QStringLiteral("CAJERA3341"));
+  cajatest::CajeraCiega(*base);
   cajatest::ImpresorInstalado impresora;
   ui::TerminacionDePrueba fin(false);  // the program's end is counted, the case goes on
   Stub(puesto.CarpetaPrograma(), voucher::kProgramaInformesDiferidos);
