@@ -25,22 +25,22 @@ TEST_P(MenusCaja, EachMenuCallShowsItsWindowWithTheMenusArguments) {
   cash::RegistraVentanasCaja();
   QStringList vistas;
   puesto.operador.GuionModal(QStringLiteral("frmCierreZVentas"), [&](QObject* v) {
-    auto* w = qobject_cast<cash::frmCierreZVentas*>(v);
+    auto* w = dynamic_cast<cash::frmCierreZVentas*>(v);
     vistas << QStringLiteral("frmCierreZVentas|") + w->txtfields[0]->text() + QStringLiteral("|") + w->IdCaja;
     return 0;
   });
   puesto.operador.GuionModal(QStringLiteral("FrmSalidaCaja"), [&](QObject* v) {
-    auto* w = qobject_cast<cash::FrmSalidaCaja*>(v);
+    auto* w = dynamic_cast<cash::FrmSalidaCaja*>(v);
     vistas << QStringLiteral("FrmSalidaCaja|") + w->Campo(QStringLiteral("TC"))->text() + QStringLiteral("|") +
                   w->Campo(QStringLiteral("Cuenta"))->text() + QStringLiteral("|") + w->Campo(QStringLiteral("NUMERO"))->text();
     return 0;
   });
   puesto.operador.GuionModal(QStringLiteral("frmModoTrabajo"), [&](QObject* v) {
-    vistas << QStringLiteral("frmModoTrabajo|") + qobject_cast<cash::frmModoTrabajo*>(v)->windowTitle();
+    vistas << QStringLiteral("frmModoTrabajo|") + dynamic_cast<cash::frmModoTrabajo*>(v)->windowTitle();
     return 0;
   });
   puesto.operador.GuionModal(QStringLiteral("FrmFhOperativa"), [&](QObject* v) {
-    auto* w = qobject_cast<cash::FrmFhOperativa*>(v);
+    auto* w = dynamic_cast<cash::FrmFhOperativa*>(v);
     vistas << QStringLiteral("FrmFhOperativa|") + w->txtFields[0]->text();
     w->CmdSearch_Click();
     return 1;

@@ -12,6 +12,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "cash/widgets/TecladoCaja.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/NativeErrors.h"
@@ -250,16 +251,7 @@ bool FrmFhOperativa::eventFilter(QObject* objeto, QEvent* evento) {
       util::AvanzaFoco(caja, codigo);
       return true;
     }
-    if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
-      const int tecleado = k->text().at(0).unicode();
-      int caracter = tecleado;
-      util::FiltraTecla(caja, caracter);
-      if (caracter == 0) return true;
-      if (caracter != tecleado) {
-        caja->insert(QString(QChar(caracter)));
-        return true;
-      }
-    }
+    if (FiltraCaracter(caja, k)) return true;
   }
   if (caja && evento->type() == QEvent::FocusOut) caja->setStyleSheet(QStringLiteral("background: white; color: black;"));
   return QDialog::eventFilter(objeto, evento);

@@ -14,6 +14,7 @@
 
 #include "cash/CierreAperturaCaja.h"
 #include "cash/MovimientoCaja.h"
+#include "cash/widgets/TecladoCaja.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
@@ -388,16 +389,7 @@ bool FrmSalidaCaja::eventFilter(QObject* objeto, QEvent* evento) {
       if (!Es(caja->property("DataField").toString(), "Observaciones")) util::AvanzaFoco(caja, codigo);
       return true;
     }
-    if (!k->text().isEmpty() && k->text().at(0).isPrint()) {
-      const int tecleado = k->text().at(0).unicode();
-      int caracter = tecleado;
-      util::FiltraTecla(caja, caracter);
-      if (caracter == 0) return true;
-      if (caracter != tecleado) {
-        caja->insert(QString(QChar(caracter)));
-        return true;
-      }
-    }
+    if (FiltraCaracter(caja, k)) return true;
   }
   return QDialog::eventFilter(objeto, evento);
 }
