@@ -16,6 +16,7 @@
 #include "cash/MovimientoCaja.h"
 #include "cash/widgets/TecladoCaja.h"
 #include "common/forms/widgets/EstiloFormulario.h"
+#include "common/forms/widgets/UltimosValoresQt.h"
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
 #include "lookup/maestros/CuentasClientes.h"
@@ -88,7 +89,11 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget* parent) : QDialog(parent) {
     TxtFields.push_back(t);
   }
   asiento->addWidget(new QLabel(QStringLiteral("Comprobante"), marco));
-  for (int i = 0; i < 4; ++i) asiento->addWidget(TxtFields[i], i == 0 ? 2 : 1);
+  const int anchos[] = {70, 50, 90, 28};
+  for (int i = 0; i < 4; ++i) {
+    TxtFields[i]->setMinimumWidth(anchos[i]);
+    asiento->addWidget(TxtFields[i]);
+  }
   lblTC = new QLabel(QStringLiteral("..."), marco);
   asiento->addWidget(lblTC, 3);
   raiz->addWidget(marco);
@@ -144,6 +149,8 @@ QLineEdit* FrmSalidaCaja::Campo(const QString& dataField) const {
 void FrmSalidaCaja::Form_Load() {
   Inicializa(false);
   cboUNegocio->setEnabled(true);
+  // The operator's saved control values of the window may replace the defaults.
+  ModGlobal::RecuperaUltimosValoresDB(this);
   CmbTipo->clear();
   CmbTipo->addItems({QStringLiteral("Egresos"), QStringLiteral("INGRESOS")});
   CmbTipo->setCurrentIndex(0);
@@ -153,7 +160,7 @@ void FrmSalidaCaja::Form_Load() {
   forms::AplicarEstiloFormulario(this);
 }
 
-void FrmSalidaCaja::Form_Unload() {}
+void FrmSalidaCaja::Form_Unload() { ModGlobal::GuardaUltimosValoresDB(this); }
 
 void FrmSalidaCaja::Inicializa(bool) {
   Campo(QStringLiteral("TC"))->setText(ModGlobal::Cfg(QStringLiteral("TPV_TCEGRESO")));
