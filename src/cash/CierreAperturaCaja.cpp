@@ -4,6 +4,7 @@
 #include <QStringList>
 #include <array>
 #include <optional>
+#include <vector>
 
 #include "data/DB_Dll.h"
 #include "platform/ado/NativeErrors.h"
@@ -96,11 +97,17 @@ bool Suma(const QString& sql, vb::Currency& total) {
   return true;
 }
 
-QString Firmado(const QString& debeHaber, const QString& importe) {
-  return QStringLiteral("SUM(CASE WHEN ") + debeHaber + QStringLiteral(" = 'D' THEN ") + importe +
-         QStringLiteral(" ELSE -") + importe + QStringLiteral(" END)");
+// The money sums of one row, in the order of its columns: false when the query failed.
+bool Sumas(const QString& sql, const std::vector<vb::Currency*>& totales) {
+  ado::Recordset rs;
+  if (!Lee(sql, rs)) return false;
+  for (std::size_t i = 0; i < totales.size(); ++i) {
+    const vb::Variant v = rs.Eof() ? vb::Variant::Null() : rs.Fields(static_cast<int>(i)).Value();
+    *totales[i] = v.IsNull() ? vb::Currency() : util::TextoAImporte(util::TextoCampo(v));
+  }
+  Db().CierraRecordset(rs);
+  return true;
 }
-const QString kNoTransferencia = QStringLiteral(" AND (A.CPTE_ORIGEN IS NULL OR A.CPTE_ORIGEN NOT LIKE 'TRANSF:%')");
 
 // Closes the row of the box and date with its totals in one transaction; with `abre` the missing
 // row is made in the same transaction, with `cierraDia` the day row is closed too. A number taken
@@ -232,33 +239,38 @@ TotalesCaja CalculaTotalesCaja(const QString& IdCaja, const QString& FechaOperat
   const QString fecha = Texto(FechaOperativa);
   const QString caja = Texto(CodigoCaja(IdCaja));
   const QString diaCaja = QStringLiteral(" WHERE A.fecha = ") + fecha + QStringLiteral(" AND A.IdCajas = ") + caja;
-  const QString asientos = QStringLiteral(" FROM MV_ASIENTOS A WITH(NOLOCK)") + diaCaja;
-  const QString mediosPago = QStringLiteral(" FROM MV_ASIENTOS A WITH(NOLOCK) INNER JOIN MA_CUENTAS C WITH(NOLOCK) ON A.CUENTA = C.CODIGO") +
-                             diaCaja + QStringLiteral(" AND C.MedioDePago IS NOT NULL AND C.MedioDePago <> '' AND A.IMPORTE > 0") +
-                             kNoTransferencia;
-  const QString firmado = Firmado(QStringLiteral("A.[DEBE-HABER]"), QStringLiteral("A.IMPORTE"));
-  const struct {
-    vb::Currency* total;
-    QString sql;
-  } pasos[] = {
-      {&t.TotalVenta, QStringLiteral("SELECT ") + firmado + QStringLiteral(" FROM LibroIvaVentas A WITH(NOLOCK)") + diaCaja},
-      {&t.TotalProforma, QStringLiteral("SELECT ") + firmado + asientos + QStringLiteral(" AND A.tc IN ('FP', 'NCFP') AND A.secuencia = 1")},
-      {&t.TotalCob, QStringLiteral("SELECT ") + firmado + QStringLiteral(" FROM v_cobranzasporusuario A WITH(NOLOCK)") + diaCaja +
-                        QStringLiteral(" AND A.tc IN ('CB', 'CBCT')")},
-      {&t.TotalCobP, QStringLiteral("SELECT ") + firmado + QStringLiteral(" FROM v_cobranzasporusuario A WITH(NOLOCK)") + diaCaja +
-                         QStringLiteral(" AND A.tc = 'CBFP'")},
-      {&t.TotalOtrosIngresos, QStringLiteral("SELECT SUM(A.IMPORTE)") + asientos + QStringLiteral(" AND A.CUENTA = ") + Texto(efectivo) +
-                                  QStringLiteral(" AND A.[DEBE-HABER] = 'D' AND A.tc NOT IN ('CB', 'CBCT', 'CBFP', 'TK', 'TKFC', 'FC')") +
-                                  kNoTransferencia},
-      {&t.TotalGastos, QStringLiteral("SELECT ") + firmado + asientos + QStringLiteral(" AND A.cuenta = ") + Texto(egreso)},
-      {&t.TotalEfectivo, QStringLiteral("SELECT ") + firmado + asientos + QStringLiteral(" AND A.CUENTA = ") + Texto(efectivo) +
-                             QStringLiteral(" AND A.IMPORTE > 0") + kNoTransferencia},
-      {&t.TotalTarjetas, QStringLiteral("SELECT ") + firmado + mediosPago + QStringLiteral(" AND C.MedioDePago = 'TJ'")},
-      {&t.TotalOtros, QStringLiteral("SELECT ") + firmado + mediosPago + QStringLiteral(" AND A.CUENTA <> ") + Texto(efectivo) +
-                          QStringLiteral(" AND C.MedioDePago <> 'TJ'")},
+  const QString firmado = QStringLiteral("CASE WHEN A.[DEBE-HABER] = 'D' THEN A.IMPORTE ELSE -A.IMPORTE END");
+  const QString noTransferencia = QStringLiteral("(A.CPTE_ORIGEN IS NULL OR A.CPTE_ORIGEN NOT LIKE 'TRANSF:%')");
+  const QString medioPago = QStringLiteral("C.MedioDePago IS NOT NULL AND C.MedioDePago <> '' AND A.IMPORTE > 0 AND ") + noTransferencia;
+  const auto suma = [](const QString& condicion, const QString& valor) {
+    return QStringLiteral("SUM(CASE WHEN ") + condicion + QStringLiteral(" THEN ") + valor + QStringLiteral(" END)");
   };
-  for (const auto& p : pasos) {
-    if (!Suma(p.sql, *p.total)) {
+  // Three reads of the day's lines of the box: the sales VAT book, the collections, and the
+  // journal lines with their accounts (each total one sum of its own lines).
+  const struct {
+    QString sql;
+    std::vector<vb::Currency*> totales;
+  } lecturas[] = {
+      {QStringLiteral("SELECT ") + suma(QStringLiteral("1 = 1"), firmado) + QStringLiteral(" FROM LibroIvaVentas A WITH(NOLOCK)") +
+           diaCaja,
+       {&t.TotalVenta}},
+      {QStringLiteral("SELECT ") + suma(QStringLiteral("A.tc IN ('CB', 'CBCT')"), firmado) + QStringLiteral(", ") +
+           suma(QStringLiteral("A.tc = 'CBFP'"), firmado) + QStringLiteral(" FROM v_cobranzasporusuario A WITH(NOLOCK)") + diaCaja,
+       {&t.TotalCob, &t.TotalCobP}},
+      {QStringLiteral("SELECT ") + suma(QStringLiteral("A.tc IN ('FP', 'NCFP') AND A.secuencia = 1"), firmado) + QStringLiteral(", ") +
+           suma(QStringLiteral("A.CUENTA = ") + Texto(efectivo) +
+                    QStringLiteral(" AND A.[DEBE-HABER] = 'D' AND A.tc NOT IN ('CB', 'CBCT', 'CBFP', 'TK', 'TKFC', 'FC') AND ") +
+                    noTransferencia,
+                QStringLiteral("A.IMPORTE")) +
+           QStringLiteral(", ") + suma(QStringLiteral("A.cuenta = ") + Texto(egreso), firmado) + QStringLiteral(", ") +
+           suma(QStringLiteral("A.CUENTA = ") + Texto(efectivo) + QStringLiteral(" AND A.IMPORTE > 0 AND ") + noTransferencia, firmado) +
+           QStringLiteral(", ") + suma(medioPago + QStringLiteral(" AND C.MedioDePago = 'TJ'"), firmado) + QStringLiteral(", ") +
+           suma(medioPago + QStringLiteral(" AND A.CUENTA <> ") + Texto(efectivo) + QStringLiteral(" AND C.MedioDePago <> 'TJ'"), firmado) +
+           QStringLiteral(" FROM MV_ASIENTOS A WITH(NOLOCK) LEFT JOIN MA_CUENTAS C WITH(NOLOCK) ON A.CUENTA = C.CODIGO") + diaCaja,
+       {&t.TotalProforma, &t.TotalOtrosIngresos, &t.TotalGastos, &t.TotalEfectivo, &t.TotalTarjetas, &t.TotalOtros}},
+  };
+  for (const auto& l : lecturas) {
+    if (!Sumas(l.sql, l.totales)) {
       t.completos = false;
       return t;
     }
