@@ -34,6 +34,8 @@ CREATE TABLE TA_USUARIOS (
   letot         VARCHAR(10)  NULL,
   -- The user's identification, by which a supervisor approves a voucher's business-rule breaks.
   ID            VARCHAR(20)  NULL,
+  -- Blind close: the cashier's X and Z closes close the box and the day and show no balances.
+  cierreciego   VARCHAR(10)  NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

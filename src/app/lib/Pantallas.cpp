@@ -9,6 +9,7 @@
 #include "controls/widgets/BusquedaPantallas.h"
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
+#include "cash/widgets/VentanasCaja.h"
 #include "common/forms/widgets/Pantallas.h"
 #include "controls/widgets/Pantallas.h"
 #include "data/widgets/Pantallas.h"
@@ -40,6 +41,7 @@ void RegistraPantallas() {
   dialogs::RegistraPantallas(p);
   accounting::RegistraPantallas(p);
   articles::RegistraPantallas(p);
+  cash::RegistraPantallas(p);
 }
 
 namespace {

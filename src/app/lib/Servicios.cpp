@@ -9,6 +9,8 @@
 #include "app/lib/ServiciosMaestros.h"
 #include "accounting/widgets/Pantallas.h"
 #include "articles/widgets/Registro.h"
+#include "cash/ServiciosCaja.h"
+#include "cash/widgets/VentanasCaja.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
@@ -135,6 +137,9 @@ void RegistraServicios() {
   // The report printer's renderer.
   util::ImpresorReportes::Actual().FijaMotor(std::make_shared<printing::MotorInformesQt>());
   printing::RegistraServiciosImpresora();
+  // The cash register's box state in the header's date check (over the printing's services).
+  cash::RegistraServiciosCaja();
+  cash::RegistraVentanasCaja();
   // The print tables of a saved voucher, filled by the print-data builder.
   static printing::ImpresionComprobantes impresion;
   voucher::ServiciosImpresion::Instalar(&impresion);

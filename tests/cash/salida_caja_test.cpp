@@ -1,0 +1,120 @@
+// The cash movement window as a real dialog offscreen, typed by keys alone on the demo's movement
+// book: a withdrawal saved as a balanced entry of the box with its application row, the book's
+// counter moved and the next number shown; a negative amount refused; a number stored meanwhile
+// by another workstation renumbered with its notice; a failure at the script's last statement
+// leaving nothing behind. On both engines.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Caja.h"
+#include "cash/widgets/FrmSalidaCaja.h"
+
+namespace {
+
+using cajatest::Valor;
+using qxtest::Motor;
+
+class SalidaCaja : public ::testing::TestWithParam<Motor> {};
+
+struct Ventana {
+  explicit Ventana() {
+    w.TC_DEFAULT = QStringLiteral("EGR");
+    w.CUENTA_DEFAULT = QStringLiteral("1.1.01");
+    w.Form_Load();
+    w.show();
+    QApplication::setActiveWindow(&w);
+  }
+  // The amount typed in its field, then Enter and F2.
+  void Graba(const QString& importe) {
+    w.Campo(QStringLiteral("Importe"))->setFocus();
+    cajatest::Borra();
+    cajatest::Teclea(importe);
+    cajatest::Pulsa(Qt::Key_Return);
+    cajatest::Pulsa(Qt::Key_F2);
+  }
+  QString Numero() { return w.Campo(QStringLiteral("NUMERO"))->text(); }
+  cash::FrmSalidaCaja w;
+};
+
+QString Lineas(const qxtest::BaseTemporal& base, const QString& numero) {
+  QStringList f;
+  ado::Recordset rs;
+  rs.Open(QStringLiteral("SELECT SECUENCIA, CUENTA, [DEBE-HABER], IMPORTE, CABIMPORTE, IDCAJAS FROM MV_ASIENTOS WHERE TC = 'EGR' AND "
+                         "NUMERO = '") +
+              numero + QStringLiteral("' ORDER BY SECUENCIA"),
+          base.conexion());
+  for (; !rs.Eof(); rs.MoveNext()) {
+    QStringList c;
+    for (int i = 0; i < rs.Fields().Count(); ++i) c << util::TextoCampo(rs.Fields(i).Value()).trimmed();
+    f << c.join(QLatin1Char('|'));
+  }
+  return f.join(QLatin1Char('\n'));
+}
+
+TEST_P(SalidaCaja, AWithdrawalTypedByKeysIsABalancedEntryOfTheBox) {
+  qxtest::Puesto puesto(cajatest::OpcionesVentanas());
+  CAJA_DEMO(base, GetParam(), {});
+  cajatest::SesionCaja();
+  Ventana v;
+  EXPECT_EQ(v.w.Campo(QStringLiteral("SUCURSAL"))->text(), QStringLiteral("3341"));
+  ASSERT_EQ(v.Numero(), QStringLiteral("00003341"));
+  EXPECT_EQ(v.w.lblTC->text(), QStringLiteral("EGRESO DE CAJA"));
+  v.Graba(QStringLiteral("100"));
+  EXPECT_EQ(Lineas(*base, QStringLiteral("00003341")).toStdString(), "1|1.1.01|H|100|100|3341\n2|5.3341|D|100|100|3341");
+  EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM MV_APLICACION WHERE TCO_ORIGEN = 'EGR' AND NUMERO_ORIGEN = '00003341'"),
+            QStringLiteral("1"));
+  EXPECT_EQ(Valor(*base, "SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'EGR'"), QStringLiteral("3342"));
+  EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = 'EGR' AND NUMERO = '00003341'"), QStringLiteral("1"));
+  EXPECT_EQ(v.Numero(), QStringLiteral("00003342"));
+  EXPECT_TRUE(v.w.Campo(QStringLiteral("Importe"))->text().isEmpty());
+  EXPECT_EQ(v.w.Campo(QStringLiteral("Observaciones"))->text(), QStringLiteral("Egreso de caja"));
+  ASSERT_FALSE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal).empty());
+  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal).back().prompt, QStringLiteral("Grabado correctamente"));
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty() ||
+              puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).empty()) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+
+  // The withdrawal counts in the box's day.
+  EXPECT_EQ(cajatest::Monto(*base, QStringLiteral("SELECT SUM(IMPORTE) FROM MV_ASIENTOS WHERE CUENTA = '5.3341' AND IDCAJAS = '3341'")),
+            100);
+
+  // A negative amount is refused at its field and by F2; nothing is saved.
+  puesto.operador.Limpiar();
+  v.Graba(QStringLiteral("-50"));
+  EXPECT_TRUE(puesto.operador.Mensajes().contains(QStringLiteral("importe invalido")));
+  EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'EGR'"), QStringLiteral("2"));
+  EXPECT_EQ(v.Numero(), QStringLiteral("00003342"));
+}
+
+TEST_P(SalidaCaja, ANumberTakenMeanwhileIsRenumberedAndAFailedScriptLeavesNothing) {
+  qxtest::Puesto puesto(cajatest::OpcionesVentanas());
+  CAJA_DEMO(base, GetParam(), {});
+  cajatest::SesionCaja();
+  Ventana v;
+  ASSERT_EQ(v.Numero(), QStringLiteral("00003341"));
+  // Another workstation stores 00003341 first.
+  base->Ejecutar(QStringLiteral("INSERT INTO V_MV_CTROL_CPTE (TC, SUCURSAL, NUMERO, LETRA) VALUES ('EGR', '3341', '00003341', 'X')"));
+  base->Ejecutar(QStringLiteral("UPDATE V_TA_CPTE SET X_ULTIMO_NRO = 3342 WHERE CODIGO = 'EGR'"));
+  v.Graba(QStringLiteral("75,5"));
+  EXPECT_TRUE(Lineas(*base, QStringLiteral("00003341")).isEmpty());
+  EXPECT_EQ(Lineas(*base, QStringLiteral("00003342")).toStdString(), "1|1.1.01|H|75,5|75,5|3341\n2|5.3341|D|75,5|75,5|3341");
+  EXPECT_TRUE(puesto.operador.Mensajes().contains(QStringLiteral("El numero asignado es: 3341 00003342X")))
+      << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_EQ(Valor(*base, "SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'EGR'"), QStringLiteral("3343"));
+
+  // The script's last statement fails: no journal line, no application row, the counter stays.
+  base->Ejecutar(QStringLiteral("DROP VIEW SS_V_MV_CTROL_CPTE"));
+  base->Ejecutar(QStringLiteral("DROP TABLE V_MV_CTROL_CPTE"));
+  puesto.operador.Limpiar();
+  v.Graba(QStringLiteral("10"));
+  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).size(), 1u);
+  EXPECT_TRUE(Lineas(*base, QStringLiteral("00003343")).isEmpty());
+  EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM MV_APLICACION WHERE TCO_ORIGEN = 'EGR' AND NUMERO_ORIGEN = '00003343'"),
+            QStringLiteral("0"));
+  EXPECT_EQ(Valor(*base, "SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'EGR'"), QStringLiteral("3343"));
+  EXPECT_EQ(v.w.Campo(QStringLiteral("Importe"))->text(), QStringLiteral("10,00"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, SalidaCaja, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
