@@ -9,6 +9,7 @@
 #include "data/SesionDatos.h"
 #include "common/forms/widgets/Pantallas.h"
 #include "controls/widgets/Pantallas.h"
+#include "customers/widgets/ServiciosClienteEventual.h"
 #include "data/widgets/Pantallas.h"
 #include "einvoice/widgets/Pantallas.h"
 #include "lookup/widgets/Pantallas.h"
@@ -34,6 +35,7 @@ void RegistraPantallas() {
   voucher::RegistraPantallasPagos(p);
   einvoice::RegistraPantallas(p);
   printing::RegistraPantallas(p);
+  customers::RegistraPantallas(p);
 }
 
 namespace {

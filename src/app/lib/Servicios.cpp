@@ -10,6 +10,7 @@
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
+#include "customers/widgets/ServiciosClienteEventual.h"
 #include "data/SesionDatos.h"
 #include "einvoice/CotizacionOficial.h"
 #include "einvoice/ModEstadoARCA.h"
@@ -135,6 +136,8 @@ void RegistraServicios() {
   voucher::ServiciosImpresion::Instalar(&impresion);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
+  // The occasional-customer window of the save, the tax-id lookup and a document typed as account.
+  customers::RegistraServiciosClientes();
 }
 
 void ReiniciaServicios() {
