@@ -281,7 +281,8 @@ ServidorArca::Resultado ServidorArca::Login(const QByteArray& cuerpo) {
   const QDateTime generado = QDateTime::fromString(Texto(tra, QStringLiteral("generationTime")), Qt::ISODateWithMs);
   const QDateTime vence = QDateTime::fromString(Texto(tra, QStringLiteral("expirationTime")), Qt::ISODateWithMs);
   const QDateTime ahora = Ahora();
-  if (servicio != QLatin1String("wsfe") && servicio != QLatin1String("wsfex"))
+  if (servicio != QLatin1String("wsfe") && servicio != QLatin1String("wsfex") &&
+      servicio != QLatin1String("ws_sr_constancia_inscripcion"))
     return rechaza(QStringLiteral("ns1:coe.notAuthorized"), QStringLiteral("Computador no autorizado a acceder al servicio"));
   if (!generado.isValid() || generado > ahora)
     return rechaza(QStringLiteral("ns1:xml.generationTime.invalid"), QStringLiteral("generationTime posterior a la hora actual"));
