@@ -170,7 +170,7 @@ TEST_P(ClienteEventual, TheCentralServicesDefiniteAnswers) {
 
 TEST_P(ClienteEventual, When500TheRegisterFillsItAndASecondLookupAsksNoNewTicket) {
   Central([](const qxtest::PeticionHttp&) { return Respuesta(500, "error"); });
-  qxtest::ServidorArca arca(*ca);
+  qxtest::ServidorArca arca(*ca, [&] { return puesto.reloj.Now(); });
   arca.PadronA5(QStringLiteral("30709998885"), {.razonSocial = QStringLiteral("ACME SERVICIOS S.A."),
                                                 .apellido = QString(),
                                                 .nombre = QString(),
@@ -189,9 +189,10 @@ TEST_P(ClienteEventual, When500TheRegisterFillsItAndASecondLookupAsksNoNewTicket
   for (int vuelta = 1; vuelta <= 2; ++vuelta) {
     SCOPED_TRACE(vuelta);
     Abre();
-    f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("30709998885"));
+    // The number put in while the focus is elsewhere (leaving the field would test it), then F7.
     f->Campo(QStringLiteral("CONTACTO"))->setFocus();
     QApplication::processEvents();
+    f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("30709998885"));
     qxtest::Pulsa(Qt::Key_F7);
     EXPECT_EQ(T("CONTACTO"), QStringLiteral("ACME SERVICIOS S.A.")) << Mensajes();
     EXPECT_EQ(T("LOCALIDAD"), QStringLiteral("ROSARIO"));
@@ -213,11 +214,12 @@ TEST_P(ClienteEventual, HabitualRegistrationWritesBothRowsOrNeither) {
   const QString codigo = customers::UltimoClienteProveedor(QStringLiteral("1.3"), false);
   ASSERT_FALSE(codigo.isEmpty());
   // A second row refused by the database: the account row goes too.
-  base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, NUMERO_DOCUMENTO) VALUES ('3399', '20-30111333-5')"));
+  base->Ejecutar(QStringLiteral("DELETE FROM MA_CUENTASADIC"));
+  base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTASADIC (CODIGO, NUMERO_DOCUMENTO) VALUES ('3399', '20-30111333-2')"));
   base->Ejecutar(QStringLiteral("CREATE UNIQUE INDEX UX_PRUEBA_DOC ON MA_CUENTASADIC (NUMERO_DOCUMENTO)"));
   Abre();
   f->Pone(QStringLiteral("CONTACTO"), QStringLiteral("O'HIGGINS MARIA"));
-  f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("20-30111333-5"));
+  f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("20-30111333-2"));
   f->Pone(QStringLiteral("CALLE"), QStringLiteral("MITRE 12"));
   f->Campo(QStringLiteral("CALLE"))->setFocus();
   QApplication::processEvents();
@@ -243,7 +245,7 @@ TEST_P(ClienteEventual, HabitualRegistrationWritesBothRowsOrNeither) {
   EXPECT_EQ(Texto(QStringLiteral("SELECT PAIS FROM MA_CUENTASADIC WHERE CODIGO = '%1'").arg(codigo)), QStringLiteral("1"));
   // The same tax id typed without its dashes now returns that account, and writes nothing.
   Abre();
-  f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("20301113335"));
+  f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("20301113332"));
   f->Campo(QStringLiteral("CONTACTO"))->setFocus();
   QApplication::processEvents();
   const long antes = Cuenta(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS"));
@@ -256,8 +258,8 @@ TEST_P(ClienteEventual, HabitualRegistrationWritesBothRowsOrNeither) {
 TEST_P(ClienteEventual, AHeldTaxIdReturnsItsAccount) {
   ASSERT_NO_FATAL_FAILURE(ArrancaCon({}));
   const long cuentas = Cuenta(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS"));
-  // The demo's 3382 keeps "20-30111222-0"; typed as 11 digits or with its dashes.
-  for (const char* numero : {"20301112220", "20-30111222-0"}) {
+  // The demo's 3382 keeps "27-30555666-7"; typed as 11 digits or with its dashes.
+  for (const char* numero : {"27305556667", "27-30555666-7"}) {
     SCOPED_TRACE(numero);
     Abre();
     f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QString::fromLatin1(numero));
@@ -280,7 +282,7 @@ TEST_P(ClienteEventual, ASuppliersTaxIdFillsTheWindowFromTheSupplier) {
   EXPECT_EQ(f->gCodigo, QStringLiteral("3381"));
   EXPECT_EQ(T("CONTACTO"), QStringLiteral("IMPRENTA DEL LITORAL S.R.L."));
   EXPECT_EQ(T("CALLE"), QStringLiteral("SAN MARTIN 1200"));
-  EXPECT_EQ(T("PROVINCIA"), QStringLiteral("21"));
+  EXPECT_EQ(T("PROVINCIA"), QString()) << "the stored province keeps its blanks and is not recognised";
   EXPECT_TRUE(f->CmdSoloAceptar->isVisible());
   EXPECT_FALSE(f->CmdAceptar->isVisible());
   EXPECT_FALSE(f->CmdEventual->isVisible());

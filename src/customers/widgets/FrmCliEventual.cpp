@@ -1,6 +1,7 @@
 #include "customers/widgets/FrmCliEventual.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QEvent>
 #include <QFrame>
 #include <QGridLayout>
@@ -77,6 +78,9 @@ QPushButton* Boton(QWidget* padre, const char* nombre, const QString& texto, int
   b->setObjectName(QString::fromLatin1(nombre));
   b->setMinimumSize(ancho / kTwips, alto / kTwips);
   b->setFocusPolicy(Qt::StrongFocus);
+  // Enter belongs to the fields (it tests and moves on): no button takes it as the default.
+  b->setAutoDefault(false);
+  b->setDefault(false);
   return b;
 }
 
@@ -326,6 +330,9 @@ void FrmCliEventual::TXTFIELDS_GotFocus(int Index) {
 }
 
 void FrmCliEventual::TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift) {
+  // The window sees its keys first; a key it takes goes no further.
+  Form_KeyDown(KeyCode, Shift);
+  if (KeyCode == 0) return;
   BusquedaCodigo1->CodigoAnt = TXTFIELDS[Index]->text();
   if (!util::EsTeclaAvance(KeyCode, Shift)) return;
   // A failing check leaves the focus where it is; the key is the field's.
@@ -529,10 +536,14 @@ void FrmCliEventual::Form_KeyDown(int& KeyCode, int) {
   }
 }
 
+// The keys that reach the window itself (the focus on a button; a field's keys were seen by the
+// field's handler already).
 void FrmCliEventual::keyPressEvent(QKeyEvent* evento) {
   int codigo = util::CodigoTeclaVb(evento->key());
-  Form_KeyDown(codigo, 0);
+  if (std::find(TXTFIELDS.begin(), TXTFIELDS.end(), focusWidget()) == TXTFIELDS.end()) Form_KeyDown(codigo, 0);
   if (codigo == 0) return;
+  // Enter left over by a field is not the dialog's accept.
+  if (evento->key() == Qt::Key_Return || evento->key() == Qt::Key_Enter) return;
   QDialog::keyPressEvent(evento);
 }
 

@@ -67,7 +67,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        QStringLiteral("Cliente eventual: datos de un cliente por CUIT, alta de cliente habitual"),
                        [] {
                          auto f = std::make_unique<customers::FrmCliEventual>(true, false);
-                         f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("20301112220"));
+                         f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("27305556667"));
                          f->Pone(QStringLiteral("CONTACTO"), QStringLiteral("LIBRERIA LOS ANDES"));
                          f->Pone(QStringLiteral("CALLE"), QStringLiteral("LAS HERAS 455"));
                          f->Pone(QStringLiteral("LOCALIDAD"), QStringLiteral("MENDOZA"));
