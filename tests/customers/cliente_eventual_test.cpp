@@ -375,3 +375,38 @@ TEST(ConsultaPadron, PercentEncodingAndTheRegistersVatCondition) {
 }
 
 }  // namespace
+
+namespace {
+
+// The voucher window's tax-id lookup (Ctrl+F) opens the real window: a habitual customer
+// registered there becomes the header's account with the data typed.
+class ClienteEventualCabecera : public qxtest::ProgramaDemo {};
+
+TEST_P(ClienteEventualCabecera, TheHeaderTakesTheAccountRegisteredInTheWindow) {
+  ASSERT_NO_FATAL_FAILURE(Arranca());
+  puesto.operador.Limpiar();
+  const QString codigo = customers::UltimoClienteProveedor(QStringLiteral("1.3"), false);
+  puesto.operador.GuionModal(QStringLiteral("FrmCliEventual"), [](QObject* v) {
+    auto* f = static_cast<customers::FrmCliEventual*>(v);
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->Campo(QStringLiteral("CONTACTO"))->setFocus();
+    QApplication::processEvents();
+    f->Pone(QStringLiteral("CONTACTO"), QStringLiteral("PAPELERA DEL OESTE"));
+    f->Pone(QStringLiteral("CALLE"), QStringLiteral("BELGRANO 77"));
+    f->Pone(QStringLiteral("LOCALIDAD"), QStringLiteral("MENDOZA"));
+    f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("20334445551"));
+    qxtest::Pulsa(Qt::Key_F2);
+    return f->result();
+  });
+  w->ClienteAfip();
+  EXPECT_EQ(Campo("CUENTA"), codigo) << Mensajes();
+  EXPECT_EQ(Texto(QStringLiteral("SELECT RAZON_SOCIAL FROM VT_CLIENTES WHERE CODIGO = '%1'").arg(codigo)),
+            QStringLiteral("PAPELERA DEL OESTE"));
+  EXPECT_EQ(Texto(QStringLiteral("SELECT NUMERO_DOCUMENTO FROM MA_CUENTASADIC WHERE CODIGO = '%1'").arg(codigo)),
+            QStringLiteral("20334445551"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, ClienteEventualCabecera, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
