@@ -219,20 +219,18 @@ void consultaPadronContribuyentesAFIP(DatosPadron& d) {
   const data::FinPasos fin = ModGlobal::CorrerRutina(
       QStringLiteral("consultaPadronContribuyentesAFIP"),
       {paso([&] {
+         // A component that cannot be made: the operator is told which library is missing.
+         const auto sinBiblioteca = [&](const char* biblioteca) {
+           Box(QStringLiteral("No se encuentra la biblioteca %1 o la misma no esta registrada correctamente, "
+                              "verifiquelo y vuelva a intentarlo")
+                   .arg(QLatin1String(biblioteca)),
+               ui::vbCritical, QStringLiteral("AVISO AL OPERADOR"));
+           return falla();
+         };
          wsaa = CrearWSAA();
-         if (!wsaa) {
-           Box(QStringLiteral("No se encuentra la biblioteca WSAA.DLL o la misma no esta registrada correctamente, "
-                              "verifiquelo y vuelva a intentarlo"),
-               ui::vbCritical, QStringLiteral("AVISO AL OPERADOR"));
-           return falla();
-         }
+         if (!wsaa) return sinBiblioteca("WSAA.DLL");
          padron = CrearPadronA5();
-         if (!padron) {
-           Box(QStringLiteral("No se encuentra la biblioteca ws_sr_padron.DLL o la misma no esta registrada correctamente, "
-                              "verifiquelo y vuelva a intentarlo"),
-               ui::vbCritical, QStringLiteral("AVISO AL OPERADOR"));
-           return falla();
-         }
+         if (!padron) return sinBiblioteca("ws_sr_padron.DLL");
          return true;
        }),
        paso([&] {
