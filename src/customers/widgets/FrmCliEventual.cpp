@@ -98,7 +98,7 @@ FrmCliEventual::FrmCliEventual(bool cliente, bool desdeMaestro, QWidget* parent)
   auto* grilla = new QGridLayout(Frame1);
   CmdValidaCuit = Boton(Frame1, "CmdValidaCuit", QStringLiteral("[F7] &Obtener Datos AFIP"), 2055, 375);
   CmdConstancia = Boton(Frame1, "CmdConstancia", QStringLiteral("Descargar constancia\ninscripcion"), 1575, 735);
-  for (int i = 0; i < 4; ++i) {
+  for (int i : {0, 1, 3}) {
     lblDetalle[i] = new QLabel(QStringLiteral("..."), Frame1);
     lblDetalle[i]->setObjectName(QStringLiteral("lblDetalle_%1").arg(i));
   }
@@ -126,7 +126,8 @@ FrmCliEventual::FrmCliEventual(bool cliente, bool desdeMaestro, QWidget* parent)
       grilla->addWidget(caja, fila, 1);
       grilla->addWidget(lblDetalle[c.detalle], fila, 2, 1, 2);
     } else {
-      grilla->addWidget(caja, fila, 1, 1, c.indice == 4 ? 2 : 3);
+      // The tax id leaves room for its button, the locality for the postal code.
+      grilla->addWidget(caja, fila, 1, 1, c.indice == 4 ? 2 : c.indice == 2 ? 1 : 3);
     }
     if (c.indice == 4) grilla->addWidget(CmdValidaCuit, fila, 3);
     ++fila;

@@ -39,7 +39,7 @@ class FrmCliEventual : public QDialog {
   // ---- controls (TXTFIELDS indexed as the window indexes them, each known by its DataField)
   std::array<QLineEdit*, 11> TXTFIELDS{};
   std::array<QLabel*, 11> lblCampos{};
-  std::array<QLabel*, 4> lblDetalle{};  // 0 document type, 1 province, 3 VAT condition
+  std::array<QLabel*, 4> lblDetalle{};  // 0 document type, 1 province, 3 VAT condition (2: none)
   QLabel* LblProceso = nullptr;
   QFrame* Frame1 = nullptr;
   controls::BusquedaCodigo* BusquedaCodigo1 = nullptr;
