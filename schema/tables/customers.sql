@@ -35,6 +35,22 @@ CREATE TABLE MA_CUENTASADIC (
   -- the commission percentage of a consignment customer, deducted from its invoices on a
   -- supplier's behalf
   CONSIGNACION            DECIMAL(18,4) NULL,
+  -- the card an account registered from the occasional-customer window is given
+  CONTACTO                VARCHAR(150) NULL,
+  IDLISTA                 VARCHAR(4)  NULL,
+  CLASE                   VARCHAR(4)  NULL,
+  IDMOTIVOVTA             VARCHAR(4)  NULL,
+  IDMOTIVOCPRA            VARCHAR(4)  NULL,
+  CALLE                   VARCHAR(150) NULL,
+  CPOSTAL                 VARCHAR(10) NULL,
+  LOCALIDAD               VARCHAR(150) NULL,
+  PAIS                    VARCHAR(4)  NULL,
+  DOCUMENTO_TIPO          VARCHAR(4)  NULL,
+  NUMERO_DOCUMENTO        VARCHAR(20) NULL,
+  IVA                     VARCHAR(4)  NULL,
+  MAIL                    VARCHAR(150) NULL,
+  FAX                     VARCHAR(150) NULL,
+  FCC_SIN_OC              SMALLINT    NULL,
   CONSTRAINT PK_MA_CUENTASADIC PRIMARY KEY (CODIGO)
 );
 

@@ -207,6 +207,14 @@ CREATE TABLE MA_CUENTAS (
   -- NULL: none) and whether it uses cost centres (1) without a default split.
   CC_DIST          VARCHAR(4)   NULL,
   USACCOSTOS       SMALLINT     NULL,
+  -- The chart's own marks of an account (check digit, adjustment, index, the VAT books it goes
+  -- to, goods), as the registration of a customer or supplier writes them.
+  DV               SMALLINT     NULL,
+  AJUSTE           BIT          NULL,
+  INDICE           SMALLINT     NULL,
+  LIBRO_IVA_COMPRAS BIT         NULL,
+  LIBRO_IVA_VENTAS BIT          NULL,
+  BIENES           BIT          NULL,
   CONSTRAINT PK_MA_CUENTAS PRIMARY KEY (CODIGO)
 );
 CREATE INDEX IX_MA_CUENTAS_RAZON_SOCIAL ON MA_CUENTAS (RAZON_SOCIAL);

@@ -67,6 +67,13 @@ class WSAA : public ComponenteWS {
                 const QString& wrapper = QString(), const QString& cacert = QString());
   // Logs in: the login response (the ticket text), empty on failure.
   QString LoginCMS(const QString& cms);
+  // The access ticket of `servicio` for this certificate at this authentication address: the
+  // one kept in the ticket folder (ModFacturacionElectronica::CarpetaTickets, one file per
+  // service, certificate and address) while it is valid, else a new login, kept there. Empty on
+  // failure (Excepcion says why). The other arguments are unused.
+  QString Autenticar(const QString& servicio, const QString& certificado, const QString& clavePrivada,
+                     const QString& url, const QString& = QString(), const QString& = QString(),
+                     const QString& = QString(), const QString& = QString(), const QString& = QString());
 
   const QString& token() const { return token_; }
   const QString& sign() const { return sign_; }

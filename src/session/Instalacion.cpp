@@ -36,6 +36,11 @@ const Clave kClaves[] = {
     {"SitioAyuda", "QX_SITIO_AYUDA", &AjustesInstalacion::SitioAyuda},
     {"EjecutableInformesDiferidos", "QX_EJECUTABLE_INFORMES_DIFERIDOS", &AjustesInstalacion::EjecutableInformesDiferidos},
     {"EjecutableVisorComprobantes", "QX_EJECUTABLE_VISOR_COMPROBANTES", &AjustesInstalacion::EjecutableVisorComprobantes},
+    {"ServicioCentral", "QX_SERVICIO_CENTRAL", &AjustesInstalacion::ServicioCentral},
+    {"RutaPadronCentral", "QX_RUTA_PADRON_CENTRAL", &AjustesInstalacion::RutaPadronCentral},
+    {"ParametroClienteCentral", "QX_PARAMETRO_CLIENTE_CENTRAL", &AjustesInstalacion::ParametroClienteCentral},
+    {"ClienteCentral", "QX_CLIENTE_CENTRAL", &AjustesInstalacion::ClienteCentral},
+    {"ClaveApiCentral", "QX_CLAVE_API_CENTRAL", &AjustesInstalacion::ClaveApiCentral},
 };
 
 bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }

@@ -37,6 +37,16 @@
 //                                                            help when no help address is
 //                                                            configured (default
 //                                                            https://www.tarquel.com.ar/)
+//   ServicioCentral         QX_SERVICIO_CENTRAL             the suite's central service (https
+//                                                            base address) that the tax-id lookup
+//                                                            asks first; blank: not asked
+//   RutaPadronCentral       QX_RUTA_PADRON_CENTRAL          its register-lookup path (default
+//                                                            /padron/consulta)
+//   ParametroClienteCentral QX_PARAMETRO_CLIENTE_CENTRAL    the query key of the installation's
+//                                                            identifier (default cliente)
+//   ClienteCentral          QX_CLIENTE_CENTRAL              the installation's identifier there
+//   ClaveApiCentral         QX_CLAVE_API_CENTRAL            the installation's API key of the
+//                                                            central service (no built-in value)
 //
 // Secrets (the keys whose name begins with "Clave") are taken from the file only when the file
 // can be read by its owner alone (mode 0600 or stricter), as with other password files; from a
@@ -66,6 +76,12 @@ struct AjustesInstalacion {
   // The sibling programs in which an electronic authorisation runs unattended.
   QString EjecutableInformesDiferidos = QStringLiteral("QX_INFORMESDIFERIDOS");
   QString EjecutableVisorComprobantes = QStringLiteral("QX_VISORCOMPROBANTES");
+  // The suite's central service of the tax-id lookup.
+  QString ServicioCentral;
+  QString RutaPadronCentral = QStringLiteral("/padron/consulta");
+  QString ParametroClienteCentral = QStringLiteral("cliente");
+  QString ClienteCentral;
+  QString ClaveApiCentral;
 };
 
 // The file's name, in the configuration folder.

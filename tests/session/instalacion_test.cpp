@@ -115,7 +115,7 @@ TEST(AjustesInstalacion, TheProcessReadingRemovesTheSecretsFromTheEnvironment) {
   Entorno entorno;
   const QStringList secretas = session::VariablesSecretas();
   EXPECT_EQ(secretas, QStringList({"QX_CLAVE_BASE_DATOS", "QX_CLAVE_ESTADISTICA", "QX_CLAVE_REMOTA",
-                                   "QX_CLAVE_AUTORIZACION", "QX_CLAVE_PREDETERMINADA"}));
+                                   "QX_CLAVE_AUTORIZACION", "QX_CLAVE_PREDETERMINADA", "QX_CLAVE_API_CENTRAL"}));
   for (const QString& v : secretas) qputenv(v.toLatin1().constData(), "secreto-" + v.toLatin1());
   qputenv("QX_BASE_ESTADISTICA", "TQ_EST_3");
   const session::AjustesInstalacion a = session::LeeAjustesInstalacionDelProceso();
@@ -124,6 +124,7 @@ TEST(AjustesInstalacion, TheProcessReadingRemovesTheSecretsFromTheEnvironment) {
   EXPECT_EQ(a.ClaveRemota, QStringLiteral("secreto-QX_CLAVE_REMOTA"));
   EXPECT_EQ(a.ClaveAutorizacion, QStringLiteral("secreto-QX_CLAVE_AUTORIZACION"));
   EXPECT_EQ(a.ClavePredeterminada, QStringLiteral("secreto-QX_CLAVE_PREDETERMINADA"));
+  EXPECT_EQ(a.ClaveApiCentral, QStringLiteral("secreto-QX_CLAVE_API_CENTRAL"));
   EXPECT_EQ(a.BaseEstadistica, QStringLiteral("TQ_EST_3"));
   for (const QString& v : secretas) EXPECT_FALSE(qEnvironmentVariableIsSet(v.toLatin1().constData())) << v.toStdString();
 

@@ -281,7 +281,8 @@ ServidorArca::Resultado ServidorArca::Login(const QByteArray& cuerpo) {
   const QDateTime generado = QDateTime::fromString(Texto(tra, QStringLiteral("generationTime")), Qt::ISODateWithMs);
   const QDateTime vence = QDateTime::fromString(Texto(tra, QStringLiteral("expirationTime")), Qt::ISODateWithMs);
   const QDateTime ahora = Ahora();
-  if (servicio != QLatin1String("wsfe") && servicio != QLatin1String("wsfex"))
+  if (servicio != QLatin1String("wsfe") && servicio != QLatin1String("wsfex") &&
+      servicio != QLatin1String("ws_sr_constancia_inscripcion"))
     return rechaza(QStringLiteral("ns1:coe.notAuthorized"), QStringLiteral("Computador no autorizado a acceder al servicio"));
   if (!generado.isValid() || generado > ahora)
     return rechaza(QStringLiteral("ns1:xml.generationTime.invalid"), QStringLiteral("generationTime posterior a la hora actual"));
@@ -882,6 +883,55 @@ ServidorArca::Resultado ServidorArca::CAESolicitar(const QByteArray& cuerpo) {
   r += Lineas(QStringLiteral("Events"), QStringLiteral("Evt"), eventos);
   r += Lineas(QStringLiteral("Errors"), QStringLiteral("Err"), errores);
   return Resultado{r + QStringLiteral("</FECAESolicitarResult>"), {}, {}};
+}
+
+// --- The taxpayer register (persona service A5) ------------------------------------------------
+
+void ServidorArca::PadronA5(const QString& cuit, const PersonaA5& persona) {
+  {
+    std::lock_guard<std::mutex> g(m_);
+    personas_[cuit] = persona;
+  }
+  Agrega(QStringLiteral("getPersona_v2"), QStringLiteral("http://a5.soap.ws.server.puc.sr/"),
+         [this](const QByteArray& cuerpo) { return Persona(cuerpo); });
+}
+
+QString ServidorArca::UltimoCuitRepresentada() const {
+  std::lock_guard<std::mutex> g(m_);
+  return cuitRepresentada_;
+}
+
+// Runs under the server's lock (Atiende holds it).
+ServidorArca::Resultado ServidorArca::Persona(const QByteArray& cuerpo) {
+  cuitRepresentada_ = Texto(cuerpo, QStringLiteral("cuitRepresentada"));
+  const QString token = Texto(cuerpo, QStringLiteral("token"));
+  const QString sign = Texto(cuerpo, QStringLiteral("sign"));
+  bool valido = false;
+  for (const Ticket& t : tickets_)
+    if (!rechazaTokens && t.token == token && t.sign == sign && t.servicio == QLatin1String("ws_sr_constancia_inscripcion") &&
+        t.vence > Ahora())
+      valido = true;
+  if (!valido) return Resultado{QString(), QStringLiteral("soap:Server"), QStringLiteral("Token invalido")};
+  const QString id = Texto(cuerpo, QStringLiteral("idPersona"));
+  const auto it = personas_.find(id);
+  if (it == personas_.end())
+    return Resultado{QString(), QStringLiteral("soap:Server"), QStringLiteral("No existe persona con ese Id")};
+  const PersonaA5& p = it->second;
+  QString impuestos;
+  if (p.inscriptoIva) impuestos += QStringLiteral("<impuesto><idImpuesto>30</idImpuesto></impuesto>");
+  if (p.exento) impuestos += QStringLiteral("<impuesto><idImpuesto>32</idImpuesto></impuesto>");
+  QString r = QStringLiteral("<personaReturn><datosGenerales>");
+  if (!p.razonSocial.isEmpty()) r += QStringLiteral("<razonSocial>%1</razonSocial>").arg(Escapa(p.razonSocial));
+  if (!p.apellido.isEmpty()) r += QStringLiteral("<apellido>%1</apellido>").arg(Escapa(p.apellido));
+  if (!p.nombre.isEmpty()) r += QStringLiteral("<nombre>%1</nombre>").arg(Escapa(p.nombre));
+  r += QStringLiteral("<domicilioFiscal><codPostal>%1</codPostal><descripcionProvincia>%2</descripcionProvincia>"
+                      "<direccion>%3</direccion><idProvincia>%4</idProvincia><localidad>%5</localidad></domicilioFiscal>"
+                      "<idPersona>%6</idPersona></datosGenerales>")
+           .arg(Escapa(p.codPostal), Escapa(p.provincia), Escapa(p.direccion), Escapa(p.idProvincia), Escapa(p.localidad), Escapa(id));
+  if (!impuestos.isEmpty()) r += QStringLiteral("<datosRegimenGeneral>") + impuestos + QStringLiteral("</datosRegimenGeneral>");
+  if (p.monotributo) r += QStringLiteral("<datosMonotributo><categoriaMonotributo><idCategoria>1</idCategoria></categoriaMonotributo></datosMonotributo>");
+  r += QStringLiteral("</personaReturn>");
+  return Resultado{r, QString(), QString()};
 }
 
 }  // namespace qxtest

@@ -110,6 +110,26 @@ class ServidorArca {
   bool rechazaTokens = false;
   int diasVencimientoCae = 10;
 
+  // --- The taxpayer register, persona service A5 (getPersona_v2) -----------------------------
+  // Answers the persons it was taught for a valid ticket of "ws_sr_constancia_inscripcion", a
+  // SOAP fault "No existe persona con ese Id" for any other id, and the token error for a
+  // ticket it did not issue.
+  struct PersonaA5 {
+    QString razonSocial, apellido, nombre, direccion, localidad, provincia, idProvincia, codPostal;
+    bool inscriptoIva = true, exento = false, monotributo = false;
+  };
+  QString UrlPadronA5() const { return http_->Url(QStringLiteral("/sr-padron/webservices/personaServiceA5")); }
+  void PadronA5(const QString& cuit, const PersonaA5& persona);
+  // The querying tax id (cuitRepresentada) of the last register request.
+  QString UltimoCuitRepresentada() const;
+
+ private:
+  Resultado Persona(const QByteArray& cuerpo);
+  std::map<QString, PersonaA5> personas_;
+  QString cuitRepresentada_;
+
+ public:
+
  private:
   Resultado CAESolicitar(const QByteArray& cuerpo);
   QList<ComprobanteRecibido> comprobantes_;

@@ -12,6 +12,7 @@
 #include "cash/widgets/VentanasCaja.h"
 #include "common/forms/widgets/Pantallas.h"
 #include "controls/widgets/Pantallas.h"
+#include "customers/widgets/ServiciosClienteEventual.h"
 #include "data/widgets/Pantallas.h"
 #include "dialogs/widgets/Servicios.h"
 #include "einvoice/widgets/Pantallas.h"
@@ -42,6 +43,7 @@ void RegistraPantallas() {
   accounting::RegistraPantallas(p);
   articles::RegistraPantallas(p);
   cash::RegistraPantallas(p);
+  customers::RegistraPantallas(p);
 }
 
 namespace {

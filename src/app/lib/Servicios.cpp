@@ -14,6 +14,7 @@
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/sql/EstadoComun.h"
 #include "controls/Rt_BusquedaCodigo.h"
+#include "customers/widgets/ServiciosClienteEventual.h"
 #include "data/SesionDatos.h"
 #include "dialogs/AutosaveCarga.h"
 #include "dialogs/widgets/Servicios.h"
@@ -158,6 +159,8 @@ void RegistraServicios() {
   RegistraServiciosAdicionales();
   // The cost-centre split of the save's journal lines and the guard of finished reconciliations.
   accounting::RegistraServiciosContables();
+  // The occasional-customer window of the save, the tax-id lookup and a document typed as account.
+  customers::RegistraServiciosClientes();
 }
 
 void ReiniciaServicios() {

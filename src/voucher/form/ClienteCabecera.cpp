@@ -153,6 +153,11 @@ bool ValidaCUIT(const QString& numero, const QString& tipo) {
   return ModGlobal::ValidaCUIT(numero, tipo, tipos);
 }
 
+QString CargaTiposDocumento() {
+  TiposDocumentoBase tipos;
+  return ModGlobal::CodigoTipoDocumentoCUIT(tipos);
+}
+
 QString ObtieneVencimiento(const QString& fecha, int dias, const QString& condicion) {
   const QDate d = Fecha(fecha);
   if (!d.isValid()) return fecha;

@@ -39,6 +39,8 @@ bool ValidaClasePRe(const QString& clase);
 // The document number suits its type (TA_TIPODOCUMENTO): a CUIT or CUIL type takes only a valid
 // tax id; any other type, or an unknown one, any number.
 bool ValidaCUIT(const QString& numero, const QString& tipo);
+// The code of the CUIT document type of TA_TIPODOCUMENTO, trimmed; empty when none.
+QString CargaTiposDocumento();
 
 // The due date of a voucher dated `fecha` (dd/mm/yyyy) under a condition of `dias` days; 999
 // follows the condition's day ranges (V_TA_CPRA_VTADIAS). A failing step leaves `fecha`.

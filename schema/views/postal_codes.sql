@@ -1,0 +1,1 @@
+CREATE VIEW SS_ta_codigospostales AS SELECT * FROM ta_codigospostales;
