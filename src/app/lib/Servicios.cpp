@@ -27,6 +27,7 @@
 #include "printing/widgets/MotorInformesQt.h"
 #include "printing/reports/ServiciosImpresora.h"
 #include "printing/ImpresionComprobantes.h"
+#include "printing/comandera/ModImprimeEnComandera.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -133,6 +134,9 @@ void RegistraServicios() {
   // The print tables of a saved voucher, filled by the print-data builder.
   static printing::ImpresionComprobantes impresion;
   voucher::ServiciosImpresion::Instalar(&impresion);
+  // The kitchen-order tickets on the workstation's serial ticket printer.
+  static printing::ImpresoraComandasSerie comandas;
+  printing::ImpresoraComandas::Instalar(&comandas);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
 }
