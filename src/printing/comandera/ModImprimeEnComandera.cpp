@@ -8,7 +8,6 @@
 #include <vector>
 
 #include "data/DB_Dll.h"
-#include "data/Pasos.h"
 #include "platform/ado/Recordset.h"
 #include "platform/serial/PuertoSerie.h"
 #include "platform/ui/MsgBox.h"
@@ -19,6 +18,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "printing/PasosImpresion.h"
 #include "printing/comandera/Comanderas.h"
 #include "session/Configuracion.h"
 #include "session/Errores.h"
@@ -55,8 +55,6 @@ vb::Currency ADosDecimales(const vb::Currency& importe) {
   return vb::Currency::FromRaw(centavos * 100);
 }
 
-// The operator left after an error: the port is closed and the ticket ends.
-struct Abandono {};
 
 class Ticket {
  public:
@@ -65,15 +63,7 @@ class Ticket {
   void Imprime();
 
  private:
-  void Paso(const std::function<void()>& f) {
-    if (!data::CorrerPaso(
-            [&] {
-              f();
-              return true;
-            },
-            ModGlobal::ManejadorError(kRutina)))
-      throw Abandono{};
-  }
+  void Paso(const std::function<void()>& f) { printing::PasoImpresion(kRutina, f); }
   void Envia(const QByteArray& comando) { Paso([&] { puerto.Output(comando); }); }
   void Linea(const QString& texto) { Paso([&] { puerto.Output(Renglon(texto)); }); }
   void Blancas(int n) {
@@ -246,7 +236,7 @@ void ImprimeEnComandera(const QString& TC, const QString& IdComprobante, const Q
   Ticket t(TC, IdComprobante, Destino, Cocina, Barra);
   try {
     t.Imprime();
-  } catch (const Abandono&) {
+  } catch (const printing::AbandonoImpresion&) {
     // The operator left after an error; the port closes with the ticket.
   }
 }

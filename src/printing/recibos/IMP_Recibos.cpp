@@ -6,12 +6,12 @@
 
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
-#include "data/Pasos.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "printing/PasosImpresion.h"
 #include "printing/printdata/ImporteEnLetras.h"
 #include "session/Configuracion.h"
 #include "session/Errores.h"
@@ -25,8 +25,6 @@ namespace {
 const QString kRutina = QStringLiteral("GeneraAuxiliarRecibo_PagoCobranza");
 const QString kMonedaLocal = QStringLiteral("   1");
 
-// The operator aborted after an error: the builder leaves at once.
-struct Abandono {};
 
 bool Es(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 bool Igual(const QString& a, const QString& b) { return vb::Trim(a).compare(vb::Trim(b), Qt::CaseInsensitive) == 0; }
@@ -87,15 +85,7 @@ class Recibo {
 
  private:
   // Runs one statement under the routine's error rule.
-  void Paso(const std::function<void()>& f) {
-    if (!data::CorrerPaso(
-            [&] {
-              f();
-              return true;
-            },
-            ModGlobal::ManejadorError(kRutina)))
-      throw Abandono{};
-  }
+  void Paso(const std::function<void()>& f) { printing::PasoImpresion(kRutina, f); }
   QString Lit(const QString& v) const { return db.SQLValue(vb::Variant(v)); }
   void Abre(ado::Recordset& rs, const QString& sql) {
     if (rs.State() != 0) rs.Close();
@@ -520,7 +510,7 @@ bool GeneraAuxiliarRecibo_PagoCobranza(const QString& TC, const QString& Sucursa
   Recibo r(TC, Sucursal, Numero, Letra, Cuenta, FormulasReporte, CopiasPorPagina, ItemsPorPagina);
   try {
     r.Genera();
-  } catch (const Abandono&) {
+  } catch (const printing::AbandonoImpresion&) {
     return false;
   }
   return true;
