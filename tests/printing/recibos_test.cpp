@@ -29,18 +29,18 @@ class Recibos : public SeccionesImpresion {
       const char* descripcion;
       const char* medio;
       const char* vista;
-    } cuentas[] = {{"1.1.3361", "CAJA RECIBOS", "EF", ""},        {"1.1.3362", "CHEQUES DE TERCEROS", "CH", ""},
-                   {"1.1.3363", "TARJETA RECIBOS", "TJ", ""},     {"1.1.3364", "RETENCION IVA SUFRIDA", "RI", ""},
-                   {"1.1.3365", "RETENCION GANANCIAS", "RG", ""}, {"1.1.3366", "RETENCION IIBB", "RB", ""},
-                   {"1.1.3367", "RETENCION SUSS", "RO", ""},      {"1.1.3368", "OTRA RETENCION", "RO", ""},
-                   {"1.1.3369", "CAJA DOLARES RECIBOS", "DC", ""}, {"4.1.3361", "VENTAS RECIBOS", "", ""}};
+    } cuentas[] = {{"1.1.3371", "CAJA RECIBOS", "EF", ""},        {"1.1.3372", "CHEQUES DE TERCEROS", "CH", ""},
+                   {"1.1.3373", "TARJETA RECIBOS", "TJ", ""},     {"1.1.3374", "RETENCION IVA SUFRIDA", "RI", ""},
+                   {"1.1.3375", "RETENCION GANANCIAS", "RG", ""}, {"1.1.3376", "RETENCION IIBB", "RB", ""},
+                   {"1.1.3377", "RETENCION SUSS", "RO", ""},      {"1.1.3378", "OTRA RETENCION", "RO", ""},
+                   {"1.1.3379", "CAJA DOLARES RECIBOS", "DC", ""}, {"4.1.3371", "VENTAS RECIBOS", "", ""}};
     for (const auto& c : cuentas)
       Guarda(QStringLiteral("MA_CUENTAS"), {{"CODIGO", QString::fromLatin1(c.codigo), "'"},
                                             {"DESCRIPCION", QString::fromLatin1(c.descripcion), "'"},
                                             {"MEDIODEPAGO", QString::fromLatin1(c.medio), "'"},
                                             {"TIPOVISTA", QString::fromLatin1(c.vista), "'"}});
-    Clave(QStringLiteral("CTA_RET_OTRA_1.1.3367"), QStringLiteral("su"));
-    Guarda(QStringLiteral("V_TA_BANCOS"), {{"IDBANCO", QStringLiteral("3361"), "'"},
+    Clave(QStringLiteral("CTA_RET_OTRA_1.1.3377"), QStringLiteral("su"));
+    Guarda(QStringLiteral("V_TA_BANCOS"), {{"IDBANCO", QStringLiteral("3371"), "'"},
                                            {"DESCRIPCION", QStringLiteral("BANCO DEL RECIBO"), "'"}});
   }
 
@@ -87,7 +87,7 @@ class Recibos : public SeccionesImpresion {
               {"DETALLE", QString::fromLatin1(a.detalle), "'"},
               {"MONEDA", QString::fromLatin1(a.moneda), "'"},
               {"COTIZACION", QString::fromLatin1(a.cotizacion), "@"},
-              {"IDBANCO", QStringLiteral("3361"), "'"},
+              {"IDBANCO", QStringLiteral("3371"), "'"},
               {"NROCOMPROBANTEBANCARIO", QStringLiteral("ch-0033361"), "'"},
               {"TJ_OBSERVACIONES", QStringLiteral(" 20-12345678-6 "), "'"},
               {"TJ_NROCUPON", QStringLiteral("cup33"), "'"},
@@ -104,18 +104,18 @@ class Recibos : public SeccionesImpresion {
 
 TEST_P(Recibos, ACollectionPrintsEachAppliedVoucherBesideAValueAndTheRetentionsInTheFormulas) {
   Clave(QStringLiteral("IncluirCuitLibrador"), QStringLiteral("si"));
-  Factura(QStringLiteral("000900003361A"), QStringLiteral("1500"));
-  Factura(QStringLiteral("000900003362A"), QStringLiteral("2500"));
-  Aplicacion(QStringLiteral("CB"), QStringLiteral("000900003361A"), QStringLiteral("1000"));
-  Aplicacion(QStringLiteral("CB"), QStringLiteral("000900003361A"), QStringLiteral("500"));
-  Aplicacion(QStringLiteral("CB"), QStringLiteral("000900003362A"), QStringLiteral("1234.5"));
-  Asientos(QStringLiteral("CB"), {{"1.1.3361", "D", "1000", "  "},
-                                  {"4.1.3361", "H", "10", "Cobro de facturas"},
-                                  {"1.1.3362", "D", "800"},
-                                  {"1.1.3363", "D", "400"},
-                                  {"1.1.3364", "D", "50"},
-                                  {"1.1.3367", "D", "20"},
-                                  {"1.1.3368", "D", "30"}});
+  Factura(QStringLiteral("000900003365A"), QStringLiteral("1500"));
+  Factura(QStringLiteral("000900003366A"), QStringLiteral("2500"));
+  Aplicacion(QStringLiteral("CB"), QStringLiteral("000900003365A"), QStringLiteral("1000"));
+  Aplicacion(QStringLiteral("CB"), QStringLiteral("000900003365A"), QStringLiteral("500"));
+  Aplicacion(QStringLiteral("CB"), QStringLiteral("000900003366A"), QStringLiteral("1234.5"));
+  Asientos(QStringLiteral("CB"), {{"1.1.3371", "D", "1000", "  "},
+                                  {"4.1.3371", "H", "10", "Cobro de facturas"},
+                                  {"1.1.3372", "D", "800"},
+                                  {"1.1.3373", "D", "400"},
+                                  {"1.1.3374", "D", "50"},
+                                  {"1.1.3377", "D", "20"},
+                                  {"1.1.3378", "D", "30"}});
   QStringList formulas{QStringLiteral("Caller")};
   ASSERT_TRUE(IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza(QStringLiteral("CB"), kSuc, kNro, kLetra, QString(),
                                                              formulas, 1, -1));
@@ -123,7 +123,7 @@ TEST_P(Recibos, ACollectionPrintsEachAppliedVoucherBesideAValueAndTheRetentionsI
   // Seven journal rows against two applications: the journal drives. The sales row is passed over
   // within the second line; each retention takes a line of its own without a value.
   ASSERT_EQ(filas.size(), 6u);
-  EXPECT_EQ(filas[0].Col(2), QStringLiteral("FC-000900003361A"));
+  EXPECT_EQ(filas[0].Col(2), QStringLiteral("FC-000900003365A"));
   EXPECT_EQ(filas[0].Col(1), QStringLiteral("10/06/2026"));
   EXPECT_EQ(util::TextoAImporte(filas[0].Col(3)), vb::Currency(1500)) << "both applications of one voucher";
   EXPECT_EQ(util::TextoAImporte(filas[0].Col(9)), vb::Currency(1500));
@@ -131,10 +131,10 @@ TEST_P(Recibos, ACollectionPrintsEachAppliedVoucherBesideAValueAndTheRetentionsI
   EXPECT_EQ(filas[0].Col(8), QStringLiteral("1000,00"));
   EXPECT_EQ(filas[0].Col(13), QStringLiteral("1000"));
   EXPECT_EQ(filas[0].Col(6), kNulo);
-  EXPECT_EQ(filas[1].Col(2), QStringLiteral("FC-000900003362A"));
+  EXPECT_EQ(filas[1].Col(2), QStringLiteral("FC-000900003366A"));
   EXPECT_EQ(filas[1].Col(4), QStringLiteral("CHEQUES DE TERCEROS"));
   EXPECT_EQ(filas[1].Col(5), QStringLiteral("CH-0033361 (20123456786)"));
-  EXPECT_EQ(filas[1].Col(6), QStringLiteral("3361-BANCO DEL RECIBO"));
+  EXPECT_EQ(filas[1].Col(6), QStringLiteral("3371-BANCO DEL RECIBO"));
   EXPECT_EQ(filas[1].Col(8), QStringLiteral("800,00"));
   EXPECT_EQ(filas[1].Col(10), QStringLiteral("   1"));
   EXPECT_EQ(filas[2].Col(2), kNulo) << "past the applications the line has only its value";
@@ -165,7 +165,7 @@ TEST_P(Recibos, ACollectionPrintsEachAppliedVoucherBesideAValueAndTheRetentionsI
 }
 
 TEST_P(Recibos, APaymentWithoutApplicationsIsAnAdvanceAndFillsAndCopiesItsPage) {
-  Asientos(QStringLiteral("PG"), {{"1.1.3361", "H", "700", "Anticipo a cuenta"}, {"1.1.3361", "D", "100"}});
+  Asientos(QStringLiteral("PG"), {{"1.1.3371", "H", "700", "Anticipo a cuenta"}, {"1.1.3371", "D", "100"}});
   QStringList formulas;
   ASSERT_TRUE(IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza(QStringLiteral("pg"), kSuc, kNro, kLetra, QString(),
                                                              formulas, 3, 5));
@@ -185,7 +185,7 @@ TEST_P(Recibos, APaymentWithoutApplicationsIsAnAdvanceAndFillsAndCopiesItsPage) 
 }
 
 TEST_P(Recibos, AForeignValueAtRateZeroLeavesItsQuantityEmptyWithoutAnError) {
-  Asientos(QStringLiteral("CB"), {{"1.1.3369", "D", "500", "", "   2", "0"}, {"1.1.3369", "D", "500", "", "   2", "100"}});
+  Asientos(QStringLiteral("CB"), {{"1.1.3379", "D", "500", "", "   2", "0"}, {"1.1.3379", "D", "500", "", "   2", "100"}});
   QStringList formulas;
   ASSERT_TRUE(IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza(QStringLiteral("CB"), kSuc, kNro, kLetra, QString(),
                                                              formulas, 1, -1));
@@ -200,8 +200,8 @@ TEST_P(Recibos, AForeignValueAtRateZeroLeavesItsQuantityEmptyWithoutAnError) {
 }
 
 TEST_P(Recibos, ARejectedStatementShowsTheErrorDialogAndAbortPrintsNothing) {
-  Factura(QStringLiteral("000900003361A"), QStringLiteral("1500"));
-  Aplicacion(QStringLiteral("CB"), QStringLiteral("000900003361A"), QStringLiteral("1000"));
+  Factura(QStringLiteral("000900003365A"), QStringLiteral("1500"));
+  Aplicacion(QStringLiteral("CB"), QStringLiteral("000900003365A"), QStringLiteral("1000"));
   Ejecuta(QStringLiteral("DROP VIEW VE_SALDOAPLICACION"));
   puesto.operador.ResponderMsgBox(ui::vbAbort);
   QStringList formulas;
