@@ -5,6 +5,7 @@
 
 #include "platform/util/Estado.h"
 #include "printing/printdata/GeneraAuxiliarComprobantes.h"
+#include "printing/recibos/IMP_Recibos.h"
 #include "printing/reports/ImprimirComprobante.h"
 #include "printing/reports/NombreReporte.h"
 #include "session/Errores.h"
@@ -23,6 +24,14 @@ bool ImpresionComprobantes::GeneraAuxiliarComprobantes(const QString& TC, const 
   ModGlobal::GeneraAuxiliarComprobantes(tipo, Sucursal, Numero, Letra, Reimpresion, lineas, texto(0), texto(1), texto(2),
                                         texto(3), texto(4), texto(5), texto(6), false);
   return true;
+}
+
+bool ImpresionComprobantes::GeneraAuxiliarRecibo_PagoCobranza(const QString& TC, const QString& Sucursal,
+                                                              const QString& Numero, const QString& Letra,
+                                                              const QString& Texto, QStringList& Formulas,
+                                                              int CopiasPorPagina, int Items) {
+  return IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza(TC, Sucursal, Numero, Letra, Texto, Formulas, CopiasPorPagina,
+                                                        Items);
 }
 
 bool ImpresionComprobantes::ImprimirComprobante(const QString& TC, const QString& IdComprobante,

@@ -2,8 +2,8 @@
 // The program's printing services of the voucher window: the print tables of a saved voucher are
 // filled by the print-data builder (ModGlobal::GeneraAuxiliarComprobantes), the voucher is printed
 // by the print command (ModGlobal::ImprimirComprobante) and a named report goes straight to the
-// report printer. The receipt's print data and the fiscal printer are still the built-in ones of
-// voucher::ServiciosImpresion.
+// report printer, and a receipt's print data by IMP_Recibos. The fiscal printer is still the
+// built-in one of voucher::ServiciosImpresion.
 #include "voucher/form/ServiciosImpresion.h"
 
 namespace printing {
@@ -16,6 +16,11 @@ class ImpresionComprobantes : public voucher::ServiciosImpresion {
   // IdComplemento, the ID list, the IdComprobante list, the task). True once built.
   bool GeneraAuxiliarComprobantes(const QString& TC, const QString& Sucursal, const QString& Numero, const QString& Letra,
                                   const QString& Reimpresion, int LineasCapitulos, const QStringList& Textos) override;
+  // The receipt's print rows and formulas (IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza), with
+  // `Texto` as the account argument. False when the operator aborted after an error.
+  bool GeneraAuxiliarRecibo_PagoCobranza(const QString& TC, const QString& Sucursal, const QString& Numero,
+                                         const QString& Letra, const QString& Texto, QStringList& Formulas,
+                                         int CopiasPorPagina, int Items) override;
   // The print command with the voucher's key, `Reimpresion` as the IdComplemento, `Texto` as the
   // variant, `Textos` as the sort fields, `Formulas` as the caller's formulas and the type's
   // configured destination (`DestinoConfigurado`; otherwise the report printer's current one).

@@ -34,6 +34,7 @@
 #include "printing/widgets/MotorInformesQt.h"
 #include "printing/reports/ServiciosImpresora.h"
 #include "printing/ImpresionComprobantes.h"
+#include "printing/comandera/ModImprimeEnComandera.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ServiciosCarga.h"
@@ -155,6 +156,9 @@ void RegistraServicios() {
   static dialogs::RepartoDialogo reparto;
   reparto.Descarga();
   voucher::ServiciosReparto::Instalar(&reparto);
+  // The kitchen-order tickets on the workstation's serial ticket printer.
+  static printing::ImpresoraComandasSerie comandas;
+  printing::ImpresoraComandas::Instalar(&comandas);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
   // The cost-centre split of the save's journal lines and the guard of finished reconciliations.

@@ -45,7 +45,8 @@ class ServiciosImpresion {
                                           const QString& Letra, const QString& Reimpresion, int LineasCapitulos,
                                           const QStringList& Textos);
   // Fills the print tables of a collection receipt ("CBCT"), with `Formulas` (the report
-  // assignments) filled for its print, the copies per page and the items of the receipt.
+  // assignments) filled for its print, the copies per page and the items of the receipt. False
+  // when there is nothing to print (the operator aborted it after an error).
   virtual bool GeneraAuxiliarRecibo_PagoCobranza(const QString& TC, const QString& Sucursal, const QString& Numero,
                                                  const QString& Letra, const QString& Texto, QStringList& Formulas,
                                                  int CopiasPorPagina, int Items);

@@ -160,10 +160,13 @@ void FrmMvVentas::ImprimirCpte(const QString& SucNroLetra, const QString& AstSuc
       paso([&] { estado(QStringLiteral("Impresion de Recibo")); });
       QStringList formulas;
       bool impreso = false;
+      bool generado = true;
       paso([&] {
-        imp.GeneraAuxiliarRecibo_PagoCobranza(kTipoRecibo, AstSuc, AstNro, AstLetra, QString(), formulas, copias, items);
+        generado =
+            imp.GeneraAuxiliarRecibo_PagoCobranza(kTipoRecibo, AstSuc, AstNro, AstLetra, QString(), formulas, copias, items);
       });
-      paso([&] {
+      // After an abort of the receipt's print data nothing of it is printed.
+      if (generado) paso([&] {
         QString seleccion;
         impreso = imp.ImprimirComprobante(kTipoRecibo, AstSuc + AstNro + AstLetra, kReimpresion, QString(),
                                           QStringList{QString()}, formulas, seleccion, true);

@@ -1,0 +1,65 @@
+#include "support/PuertoSerieSimulado.h"
+
+#include <fcntl.h>
+#include <poll.h>
+#include <pty.h>
+#include <termios.h>
+#include <unistd.h>
+
+#include <chrono>
+
+namespace qxtest {
+
+PuertoSerieSimulado::PuertoSerieSimulado() {
+  char nombre[256] = {};
+  struct termios modo {};
+  cfmakeraw(&modo);
+  if (openpty(&maestro_, &esclavo_, nombre, &modo, nullptr) != 0) {
+    maestro_ = esclavo_ = -1;
+    return;
+  }
+  dispositivo_ = QString::fromLocal8Bit(nombre);
+  fcntl(maestro_, F_SETFL, fcntl(maestro_, F_GETFL) | O_NONBLOCK);
+  lector_ = std::thread([this] { Lee(); });
+}
+
+PuertoSerieSimulado::~PuertoSerieSimulado() {
+  fin_ = true;
+  if (lector_.joinable()) lector_.join();
+  if (esclavo_ >= 0) close(esclavo_);
+  if (maestro_ >= 0) close(maestro_);
+}
+
+void PuertoSerieSimulado::Lee() {
+  char bloque[4096];
+  while (!fin_) {
+    struct pollfd p {maestro_, POLLIN, 0};
+    if (poll(&p, 1, 20) <= 0) continue;
+    const ssize_t n = read(maestro_, bloque, sizeof bloque);
+    if (n > 0) {
+      std::lock_guard<std::mutex> l(m_);
+      recibido_.append(bloque, static_cast<qsizetype>(n));
+    }
+  }
+}
+
+QByteArray PuertoSerieSimulado::Recibido(int esperaMs) {
+  // The bytes in transit: wait until nothing more has arrived for a while.
+  qsizetype antes = -1;
+  const auto fin = std::chrono::steady_clock::now() + std::chrono::milliseconds(esperaMs);
+  while (std::chrono::steady_clock::now() < fin) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(50));
+    std::lock_guard<std::mutex> l(m_);
+    if (recibido_.size() == antes) break;
+    antes = recibido_.size();
+  }
+  std::lock_guard<std::mutex> l(m_);
+  return recibido_;
+}
+
+void PuertoSerieSimulado::Limpiar() {
+  std::lock_guard<std::mutex> l(m_);
+  recibido_.clear();
+}
+
+}  // namespace qxtest
