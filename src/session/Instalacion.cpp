@@ -36,6 +36,10 @@ const Clave kClaves[] = {
     {"SitioAyuda", "QX_SITIO_AYUDA", &AjustesInstalacion::SitioAyuda},
     {"EjecutableInformesDiferidos", "QX_EJECUTABLE_INFORMES_DIFERIDOS", &AjustesInstalacion::EjecutableInformesDiferidos},
     {"EjecutableVisorComprobantes", "QX_EJECUTABLE_VISOR_COMPROBANTES", &AjustesInstalacion::EjecutableVisorComprobantes},
+    {"EjecutableRenumeracion", "QX_EJECUTABLE_RENUMERACION", &AjustesInstalacion::EjecutableRenumeracion},
+    {"UsuarioCentral", "QX_USUARIO_CENTRAL", &AjustesInstalacion::UsuarioCentral},
+    {"ClaveCentral", "QX_CLAVE_CENTRAL", &AjustesInstalacion::ClaveCentral},
+    {"ClaveGrupoEmpresa", "QX_CLAVE_GRUPO_EMPRESA", &AjustesInstalacion::ClaveGrupoEmpresa},
 };
 
 bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }
