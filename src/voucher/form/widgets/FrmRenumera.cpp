@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QScopedValueRollback>
+#include <algorithm>
 
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "data/SesionDatos.h"
@@ -54,7 +55,8 @@ FrmRenumera::FrmRenumera(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("FrmRenumera"));
   setWindowTitle(QStringLiteral("Renumeración de Comprobantes"));
   setWindowFlags(Qt::Window | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint);
-  setFixedSize(7260 / kTw, 6510 / kTw - 30);
+  // The design's outer size less nothing: the "Fechas" frame ends 6255 twips down.
+  setFixedSize(7260 / kTw, 6255 / kTw + 10);
 
   Label2 = new QLabel(QStringLiteral("ATENCIóN: Este proceso renumerará el Comprobante Origen al -Número informado en Destino, "
                                      "Tambien renumerará las Cobranzas, los Pagos, Etc"),
@@ -87,7 +89,9 @@ FrmRenumera::FrmRenumera(QWidget* parent) : QWidget(parent) {
     t->setProperty("DataField", QString::fromLatin1(c.dataField));
     t->setProperty("Index", c.indice);
     if (c.largo > 0) t->setMaxLength(c.largo);
-    t->setGeometry(Tw(c.izquierda, c.destino ? 1680 : 1200, c.ancho, 285));
+    // A box at least as wide as its longest text in the window's font, up to the next column.
+    const int ancho = std::max(c.ancho / kTw, std::min(t->fontMetrics().horizontalAdvance(QStringLiteral("0000")) + 10, 600 / kTw));
+    t->setGeometry(c.izquierda / kTw, (c.destino ? 1680 : 1200) / kTw, ancho, 285 / kTw);
     TXTFIELDS[c.indice] = t;
   }
   ChkElectronica = new QCheckBox(QStringLiteral("Generar Factura Electronica"), this);
