@@ -29,6 +29,7 @@
 #include "printing/ImpresionComprobantes.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "transfer/Servicios.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/engine/ast.h"
@@ -135,6 +136,8 @@ void RegistraServicios() {
   voucher::ServiciosImpresion::Instalar(&impresion);
   // The sale's add-ons: discount coupons, a budget's work amounts, credit-application instalments.
   RegistraServiciosAdicionales();
+  // The cloud module: a shop's order type and the copy of its saved orders to head office.
+  transfer::RegistraServicios();
 }
 
 void ReiniciaServicios() {
