@@ -12,6 +12,8 @@
 #include "support/PuestoDemo.h"
 #include "transfer/ModGruposEmp.h"
 #include "transfer/QuivCloud.h"
+#include "transfer/Servicios.h"
+#include "voucher/form/ServiciosNube.h"
 #include "voucher/form/ServiciosInicio.h"
 
 // Texts print as texts in the failures of this file.
@@ -72,7 +74,9 @@ TEST_P(Nube, TheOrderTypeOfTheShopsBranchIsMadeOnce) {
   ModGlobal::GrabaCfg(QStringLiteral("TPV_SUCURSAL"), vb::Variant(QStringLiteral("7")));
   // The program's start-up asks the slot; the first book of a type is book 1.
   base->Ejecutar(QStringLiteral("DELETE FROM V_TA_CPTE WHERE CODIGO = 'NP'"));
-  EXPECT_TRUE(QuivCloud::CreaTipoNotaPedido()) << Mensajes().toStdString();
+  EXPECT_FALSE(voucher::ServiciosInicio::Actual().CreaTipoNotaPedido()) << "no cloud module registered";
+  transfer::RegistraServicios();
+  EXPECT_TRUE(voucher::ServiciosInicio::Actual().CreaTipoNotaPedido()) << Mensajes().toStdString();
   const QString np = QStringLiteral(" FROM V_TA_CPTE WHERE CODIGO = 'NP'");
   EXPECT_EQ(CuentaDe(*base, QStringLiteral("SELECT COUNT(*)") + np), 1);
   EXPECT_EQ(TextoDe(*base, QStringLiteral("SELECT X_SUC_DEFAULT") + np), "0007");
@@ -92,7 +96,10 @@ TEST_P(Nube, TheOrderTypeOfTheShopsBranchIsMadeOnce) {
 
 TEST_P(Nube, ASavedOrderArrivesAtHeadOfficeUnderTheShopsAccount) {
   bool error = false;
-  EXPECT_TRUE(QuivCloud::TransmiteComprobante(QStringLiteral("NP"), QStringLiteral("000900000141X"), error)) << Mensajes().toStdString();
+  // Through the voucher window's slot, as the after-save step calls it.
+  transfer::RegistraServicios();
+  EXPECT_TRUE(voucher::ServiciosNube::Actual().TransmiteComprobante(QStringLiteral("NP"), QStringLiteral("000900000141X"), error))
+      << Mensajes().toStdString();
   EXPECT_FALSE(error);
   const QString donde = QStringLiteral(" WHERE TC = 'NP' AND IDCOMPROBANTE = '000900000141X'");
   EXPECT_EQ(Central(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE") + donde), 1);
