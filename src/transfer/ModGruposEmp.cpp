@@ -200,16 +200,14 @@ QStringList ObtieneClaves(const QString& TablaDada) {
   for (const auto& [nombre, claves] : kExactas)
     if (es(nombre)) return lista(claves);
   // Keys derived from the name.
-  static const char* const kVta[] = {"V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito", "V_TA_Tecnicos",
+  // Derived from the name's 6th character on (after "V_TA_", "P_TA_" or "P_MA_").
+  static const char* const kDerivadas[] = {"V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito", "V_TA_Tecnicos",
                                      "V_TA_Tareas", "V_TA_Unidad", "V_TA_Rubros", "V_TA_MotivoStock", "V_TA_CATEGORIA",
-                                     "V_TA_DESTINO", "V_TA_ORIGEN"};
-  for (const char* n : kVta)
-    if (es(n)) return {Derivada(t, 5, true)};
-  static const char* const kPta[] = {"P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
+                                     "V_TA_DESTINO", "V_TA_ORIGEN", "P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
                                      "P_TA_FormasDePago", "P_MA_Empresas", "P_TA_ZONARESIDENCIA", "P_TA_ObraSocial",
                                      "P_TA_MotivoEgreso", "P_TA_Grupos", "P_TA_EstadoBusqueda", "P_TA_IDIOMAS", "P_TA_TITULOs",
                                      "P_TA_ESTADOPOSTULANTE", "P_TA_Parentesco", "P_TA_EstadoCivil"};
-  for (const char* n : kPta)
+  for (const char* n : kDerivadas)
     if (es(n)) return {Derivada(t, 5, true)};
   for (const char* n : {"TA_Categoria", "TA_Deposito", "TA_MotivoStock", "TA_Rubros"})
     if (es(n)) return {Derivada(t, 3, true)};

@@ -9,6 +9,7 @@
 #include "session/Estadistica.h"
 #include "session/Instalacion.h"
 #include "session/ModGlobal.h"
+#include "support/DemoAbierta.h"
 #include "support/PuestoDemo.h"
 #include "transfer/ModGruposEmp.h"
 #include "transfer/QuivCloud.h"
@@ -25,15 +26,8 @@ namespace {
 class Nube : public ::testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
+    QX_DEMO_ABIERTA(base, GetParam());
     QString motivo;
-    bool sinServidor = false;
-    DefinicionBase demo;
-    demo.demo = true;
-    base = BaseTemporal::Crear(GetParam(), demo, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !PgRequired()) GTEST_SKIP() << "no PostgreSQL server";
-      FAIL() << motivo.toStdString();
-    }
     DefinicionBase central;
     central.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
     central.archivoSqlite = QStringLiteral("central.sqlite");

@@ -7,6 +7,7 @@
 
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/DemoAbierta.h"
 #include "support/PuestoDemo.h"
 #include "transfer/ModGruposEmp.h"
 
@@ -22,15 +23,8 @@ const QString kDescripcion = QStringLiteral("AGUA MINERAL D'ORO 2 LITROS");
 class Replicacion : public ::testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
+    QX_DEMO_ABIERTA(base, GetParam());
     QString motivo;
-    bool sinServidor = false;
-    DefinicionBase demo;
-    demo.demo = true;
-    base = BaseTemporal::Crear(GetParam(), demo, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !PgRequired()) GTEST_SKIP() << "no PostgreSQL server";
-      FAIL() << motivo.toStdString();
-    }
     for (int i = 0; i < 3; ++i) {
       DefinicionBase d;
       d.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
@@ -38,7 +32,6 @@ class Replicacion : public ::testing::TestWithParam<Motor> {
       destinos.push_back(BaseTemporal::Crear(GetParam(), d, &motivo));
       ASSERT_TRUE(destinos.back()) << motivo.toStdString();
     }
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
     // Point of sale 1 has the article with its old description; 2 excepts articles; 3 is down;
     // 4 is off the network. The group company (the third base) lacks the article.
     destinos[0]->Ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDUNIDAD) "

@@ -53,11 +53,11 @@ bool EnLista(const QString& tc, const QStringList& lista, int cuantos) {
   return false;
 }
 
-QString Formato(const QString& texto, int ancho) {
+}  // namespace
+
+QString MotorRenumera::Formato(const QString& texto, int ancho) {
   return QString::number(static_cast<qint64>(vb::Val(texto))).rightJustified(ancho, QLatin1Char('0'));
 }
-
-}  // namespace
 
 // What one move works with: its arguments and the values of its steps.
 struct MotorRenumera::Movimiento {

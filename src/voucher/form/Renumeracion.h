@@ -66,6 +66,8 @@ class MotorRenumera {
   // While a range runs (the window disables its command meanwhile).
   bool EnCurso() const { return enCurso_; }
 
+  // The whole-number value of a text (its leading digits) with zeros to `ancho` ("5" -> "0005").
+  static QString Formato(const QString& texto, int ancho);
   // The column list of a table as the copies write it: "[a] ,[b] ,...[z] " without Id.
   static QString ListaColumnas(const QStringList& columnas);
   // The list with the bracketed name replaced by `valor`, letter case ignored.

@@ -40,10 +40,6 @@ const DefCampo kCampos[] = {
     {4, "SUC_D", true, 3360, 495, 0},    {5, "NRO_D", true, 3960, 1095, 0},  {6, "LETRA_D", true, 5160, 375, 1},
 };
 
-QString Formato(const QString& texto, int ancho) {
-  return QString::number(static_cast<qint64>(vb::Val(texto))).rightJustified(ancho, QLatin1Char('0'));
-}
-
 }  // namespace
 
 bool EsProgramaRenumeracion() {
@@ -228,9 +224,9 @@ void FrmRenumera::TXTFIELDS_LostFocus(int Index) {
   ChkElectronica->setEnabled(TXTFIELDS[0]->text().compare(QLatin1String("FP"), Qt::CaseInsensitive) == 0);
   const QString campo = TXTFIELDS[Index]->property("DataField").toString();
   if (campo == QLatin1String("NRO") || campo == QLatin1String("NRO_D")) {
-    motor.PoneCampo(campo, Formato(TXTFIELDS[Index]->text(), 8));
+    motor.PoneCampo(campo, MotorRenumera::Formato(TXTFIELDS[Index]->text(), 8));
   } else if (campo == QLatin1String("SUC") || campo == QLatin1String("SUC_D")) {
-    motor.PoneCampo(campo, Formato(TXTFIELDS[Index]->text(), 4));
+    motor.PoneCampo(campo, MotorRenumera::Formato(TXTFIELDS[Index]->text(), 4));
   }
 }
 

@@ -14,6 +14,7 @@
 #include "platform/ui/MsgBox.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/DemoAbierta.h"
 #include "support/PuestoDemo.h"
 #include "voucher/form/Renumeracion.h"
 #include "voucher/form/ServiciosValidacion.h"
@@ -32,16 +33,7 @@ const QString kNuevo = QStringLiteral("001000003441A");
 class Renumeracion : public ::testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
-    QString motivo;
-    bool sinServidor = false;
-    DefinicionBase definicion;
-    definicion.demo = true;
-    base = BaseTemporal::Crear(GetParam(), definicion, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !PgRequired()) GTEST_SKIP() << "no PostgreSQL server";
-      FAIL() << motivo.toStdString();
-    }
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+    QX_DEMO_ABIERTA(base, GetParam());
     puesto.operador.Limpiar();
   }
   long Cuenta(const QString& sql) const { return CuentaDe(*base, sql); }

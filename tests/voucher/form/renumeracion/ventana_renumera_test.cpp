@@ -11,6 +11,7 @@
 
 #include "platform/ui/MsgBox.h"
 #include "session/ModGlobal.h"
+#include "support/DemoAbierta.h"
 #include "support/PuestoDemo.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmRenumera.h"
@@ -21,16 +22,7 @@ namespace {
 class VentanaRenumera : public ::testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {
-    QString motivo;
-    bool sinServidor = false;
-    DefinicionBase definicion;
-    definicion.demo = true;
-    base = BaseTemporal::Crear(GetParam(), definicion, &motivo, &sinServidor);
-    if (!base) {
-      if (sinServidor && !PgRequired()) GTEST_SKIP() << "no PostgreSQL server";
-      FAIL() << motivo.toStdString();
-    }
-    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+    QX_DEMO_ABIERTA(base, GetParam());
     w = std::make_unique<voucher::FrmRenumera>();
     w->Form_Load(false);
     w->show();
