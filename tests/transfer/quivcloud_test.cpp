@@ -147,6 +147,44 @@ TEST_P(Nube, AnOrderTheHeadOfficeRefusesLeavesNothingThere) {
   EXPECT_EQ(Mensajes(), QString());
 }
 
+// The central service's account data, as a provider gives them.
+class CuentaDePrueba : public QuivCloud::ProveedorNube {
+ public:
+  bool DatosCuentaNube(const QString& licencia, QuivCloud::DatosCuenta& datos) override {
+    pedidas << licencia;
+    datos = {QStringLiteral("C-77"), QStringLiteral("ftp.cuenta.example"), QStringLiteral("tienda77"), QStringLiteral("x")};
+    return true;
+  }
+  QStringList pedidas;
+};
+
+TEST_P(Nube, TheCloudAccountSettingsComeFromTheProvider) {
+  CuentaDePrueba cuenta;
+  QuivCloud::ProveedorNube* antes = QuivCloud::ProveedorNube::Instalar(&cuenta);
+  const auto vps = [](const char* clave) { return ModGlobal::CfgTq(QLatin1String(clave)).trimmed(); };
+  // No account key: nothing asked, nothing written.
+  QuivCloud::CargaDatosNube();
+  EXPECT_TRUE(cuenta.pedidas.isEmpty());
+  EXPECT_EQ(vps("FTP_SERVER"), QString());
+  ModGlobal::GrabaCfgTq(QStringLiteral("LICENCIAPRINCIPAL"), vb::Variant(QStringLiteral(" LIC-1 ")));
+  const struct {
+    const char* local;
+    const char* servidor;
+  } casos[] = {{"", "ftp.cuenta.example"}, {"si", "10.0.0.5"}};
+  ModGlobal::GrabaCfg(QStringLiteral("SERVERFTP_LOCAL_DIR"), vb::Variant(QStringLiteral("10.0.0.5")));
+  for (const auto& c : casos) {
+    ModGlobal::GrabaCfg(QStringLiteral("SERVERFTP_LOCAL"), vb::Variant(QLatin1String(c.local)));
+    QuivCloud::CargaDatosNube();
+    EXPECT_EQ(cuenta.pedidas.last(), QStringLiteral("LIC-1"));
+    EXPECT_EQ(vps("FTP_CODIGOCTA"), QStringLiteral("C-77"));
+    EXPECT_EQ(vps("FTP_SERVER"), QLatin1String(c.servidor));
+    EXPECT_EQ(vps("FTP_USER"), QStringLiteral("tienda77"));
+  }
+  // No synchronisation server reachable: the head-office keys keep their values.
+  EXPECT_EQ(vps("COD_CLIENTE_TPV"), QStringLiteral("3441"));
+  QuivCloud::ProveedorNube::Instalar(antes);
+}
+
 TEST_P(Nube, TheColumnListOfATable) {
   QString tipos;
   const QString lista = ModGruposEmp::VerificaCampos(QStringLiteral("V_TA_UNIDAD"), ModGlobal::Estado().DbDllPrincipal(),
