@@ -55,6 +55,21 @@ CREATE TABLE V_TA_TPV (
   PEND_TABLAS      BIT          NOT NULL DEFAULT (0),
   PEND_ARTICULOS   BIT          NOT NULL DEFAULT (0),
   PEND_PRECIOS     BIT          NOT NULL DEFAULT (0),
+  -- The point of sale's own base (replication target) and its login, its state and the table
+  -- groups it does not take; the shop's identity at head office (the cloud settings).
+  DBNAME           VARCHAR(255) NULL,
+  USUARIO          VARCHAR(50)  NULL,
+  PASSWORD         VARCHAR(100) NULL,
+  INTERNET         BIT          NOT NULL DEFAULT (0),
+  BAJA             BIT          NOT NULL DEFAULT (0),
+  OL_EXCEPTOARTICULOS BIT       NULL,
+  OL_EXCEPTOPRECIOS   BIT       NULL,
+  OL_EXCEPTOCUENTAS   BIT       NULL,
+  OL_EXCEPTOTABLAS    BIT       NULL,
+  IDCLIENTE        VARCHAR(20)  NULL,
+  CODCLIENTE       VARCHAR(20)  NULL,
+  BASESERVIDOR     VARCHAR(255) NULL,
+  SERVERREMOTO     VARCHAR(100) NULL,
   CONSTRAINT PK_V_TA_TPV PRIMARY KEY (CODIGO)
 );
 

@@ -41,6 +41,10 @@ const Clave kClaves[] = {
     {"ParametroClienteCentral", "QX_PARAMETRO_CLIENTE_CENTRAL", &AjustesInstalacion::ParametroClienteCentral},
     {"ClienteCentral", "QX_CLIENTE_CENTRAL", &AjustesInstalacion::ClienteCentral},
     {"ClaveApiCentral", "QX_CLAVE_API_CENTRAL", &AjustesInstalacion::ClaveApiCentral},
+    {"EjecutableRenumeracion", "QX_EJECUTABLE_RENUMERACION", &AjustesInstalacion::EjecutableRenumeracion},
+    {"UsuarioCentral", "QX_USUARIO_CENTRAL", &AjustesInstalacion::UsuarioCentral},
+    {"ClaveCentral", "QX_CLAVE_CENTRAL", &AjustesInstalacion::ClaveCentral},
+    {"ClaveGrupoEmpresa", "QX_CLAVE_GRUPO_EMPRESA", &AjustesInstalacion::ClaveGrupoEmpresa},
 };
 
 bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }

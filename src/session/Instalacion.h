@@ -32,6 +32,11 @@
 //   EjecutableVisorComprobantes  QX_EJECUTABLE_VISOR_COMPROBANTES  the executable name of the
 //                                                            suite's voucher-viewer program
 //                                                            (default QX_VISORCOMPROBANTES)
+//   EjecutableRenumeracion  QX_EJECUTABLE_RENUMERACION      the executable name of the stand-alone
+//                                                            renumbering program (default QX_RENUMERA)
+//   UsuarioCentral          QX_USUARIO_CENTRAL              the head-office login of the order copies
+//   ClaveCentral            QX_CLAVE_CENTRAL                its password
+//   ClaveGrupoEmpresa       QX_CLAVE_GRUPO_EMPRESA          password of the group company's database
 //   SitioAyuda              QX_SITIO_AYUDA                  the suite's public web site, whose
 //                                                            search page is the voucher window's
 //                                                            help when no help address is
@@ -82,6 +87,12 @@ struct AjustesInstalacion {
   QString ParametroClienteCentral = QStringLiteral("cliente");
   QString ClienteCentral;
   QString ClaveApiCentral;
+  // The stand-alone renumbering program, whose main window is the renumbering window.
+  QString EjecutableRenumeracion = QStringLiteral("QX_RENUMERA");
+  // The head-office login of a shop's order copies and the group company's database password.
+  QString UsuarioCentral;
+  QString ClaveCentral;
+  QString ClaveGrupoEmpresa;
 };
 
 // The file's name, in the configuration folder.

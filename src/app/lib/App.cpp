@@ -30,6 +30,7 @@
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/form/widgets/FrmConsComprobantes.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmRenumera.h"
 #include "voucher/payment/ServiciosPago.h"
 #include "voucher/payment/widgets/FrmCargaPercepciones.h"
 #include "voucher/payment/widgets/FrmCotiz.h"
@@ -168,6 +169,14 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
   const data::AmbitoFilaUsuario filaUsuarioUnaVez;
   // Only a termination hook that returns (tests) makes an ended start-up come back here.
   if (!ModGlobal::VerificaConexion(false, QString(), connString, ado::adUseClient)) return nullptr;
+  // The stand-alone renumbering program: its window is the main one, on the session just opened.
+  if (voucher::EsProgramaRenumeracion()) {
+    auto renumera = new voucher::FrmRenumera();
+    renumera->setAttribute(Qt::WA_DeleteOnClose);
+    renumera->Form_Load(false);
+    renumera->show();
+    return nullptr;
+  }
 
   auto ventana = std::make_unique<voucher::FrmMvVentas>();
   // The session ends with the window's unload, once: unless the window's close already ended it
@@ -223,6 +232,8 @@ int Run(int argc, char** argv) {
   qunsetenv(ModGlobal::kVariableParametros.toLatin1().constData());
 
   std::unique_ptr<voucher::FrmMvVentas> ventana = IniciaPrograma(parametros);
+  if (!ventana && voucher::EsProgramaRenumeracion() && ModGlobal::Estado().DbDllPrincipal().gOpenFlag)
+    return QApplication::exec();
   if (!ventana) return ModGlobal::kFinSinConexion;
   VentanaPrincipal() = ventana.get();
   const int codigo = QApplication::exec();

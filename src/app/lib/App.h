@@ -28,7 +28,8 @@ void RegistraVentanas();
 // connections closed). A password on
 // the command line is refused on standard error and ends the program at once
 // (ModGlobal::kFinClaveEnLinea), before any window. nullptr when the start-up ended the program
-// (only a termination hook that returns lets it come back).
+// (only a termination hook that returns lets it come back), and also under the stand-alone
+// renumbering program's name, whose main window is then the renumbering window (shown).
 std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::ParametrosPrograma& parametros);
 
 // Runs the program; returns its exit code.

@@ -37,6 +37,7 @@
 #include "printing/comandera/ModImprimeEnComandera.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "transfer/Servicios.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/Stock.h"
@@ -165,6 +166,8 @@ void RegistraServicios() {
   accounting::RegistraServiciosContables();
   // The occasional-customer window of the save, the tax-id lookup and a document typed as account.
   customers::RegistraServiciosClientes();
+  // The cloud module: a shop's order type and the copy of its saved orders to head office.
+  transfer::RegistraServicios();
 }
 
 void ReiniciaServicios() {

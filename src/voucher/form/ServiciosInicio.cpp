@@ -1,6 +1,7 @@
 #include "voucher/form/ServiciosInicio.h"
 
 #include "platform/vb/Ranura.h"
+#include "voucher/form/ServiciosNube.h"
 
 namespace voucher {
 
@@ -9,7 +10,8 @@ ServiciosInicio::~ServiciosInicio() = default;
 bool ServiciosInicio::HayImpresoraFiscal() { return false; }
 QString ServiciosInicio::ObtieneFechaFiscal() { return QString(); }
 QString ServiciosInicio::PideFechaOperativa() { return QString(); }
-bool ServiciosInicio::CreaTipoNotaPedido() { return false; }
+// The cloud module's: a workstation's fiscal printer and dialogs do not change it.
+bool ServiciosInicio::CreaTipoNotaPedido() { return ServiciosNube::Actual().CreaTipoNotaPedido(); }
 
 ServiciosInicio& ServiciosInicio::Actual() { return vb::Ranura<ServiciosInicio>::La().Actual(); }
 

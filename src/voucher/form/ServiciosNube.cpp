@@ -11,6 +11,8 @@ bool ServiciosNube::TransmiteComprobante(const QString&, const QString&, bool& E
   return false;
 }
 
+bool ServiciosNube::CreaTipoNotaPedido() { return false; }
+
 ServiciosNube& ServiciosNube::Actual() { return vb::Ranura<ServiciosNube>::La().Actual(); }
 
 ServiciosNube* ServiciosNube::Instalar(ServiciosNube* servicios) {

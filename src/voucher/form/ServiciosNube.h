@@ -14,6 +14,9 @@ class ServiciosNube {
   // sent; false without a message when no central customer code is configured; ErrorBase true
   // (after its own message) when the central database reported errors.
   virtual bool TransmiteComprobante(const QString& TC, const QString& IdComprobante, bool& ErrorBase);
+  // QuivCloud.CreaTipoNotaPedido: the order type "NP" of the shop's branch exists or was made
+  // (the start-up's ServiciosInicio::CreaTipoNotaPedido asks it here). The built-in one: none.
+  virtual bool CreaTipoNotaPedido();
 
   static ServiciosNube& Actual();
   // Puts `servicios` in use (nullptr: the built-in one) and returns the one in use before.

@@ -1,14 +1,20 @@
 #include "voucher/form/ServiciosValidacion.h"
 
 #include "platform/vb/Ranura.h"
+#include "voucher/form/Renumeracion.h"
 
 namespace voucher {
 
 ServiciosValidacion::~ServiciosValidacion() = default;
 
-bool ServiciosValidacion::GeneraFacturaEnBaseAOtra(const QString&, const QString&, const QString&, const QString&,
-                                                   const QString&) {
-  return false;
+// The main window's worker use of the renumbering: an instance whose fields stay empty (no date
+// range, the source's type, every refusal shown), the same number and letter at the new point of
+// sale.
+bool ServiciosValidacion::GeneraFacturaEnBaseAOtra(const QString& tc, const QString& sucursal, const QString& numero,
+                                                   const QString& letra, const QString& sucursalNueva) {
+  MotorRenumera trabajo;
+  QString sql;
+  return trabajo.GeneraFacturaEnBaseAOtra(tc, sucursal, numero, letra, sucursalNueva, numero, letra, false, sql);
 }
 
 // The cash register keeps no close rows in this schema yet: every box is open.

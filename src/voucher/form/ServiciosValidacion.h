@@ -4,7 +4,9 @@
 // cash-box state (cash register), the print destination and the fiscal printer's number
 // (printing). (The delivery and the stored order checks and the full deletion of a stored
 // annulled voucher are the window's own.) Each later part installs its own; the built-in one
-// answers as a workstation without them: cash boxes read as their table says, no copy done, no print destination, the fiscal number left as passed.
+// answers as a workstation without them: cash boxes read as their table says, no print
+// destination, the fiscal number left as passed; the copy is the renumbering's own move
+// (voucher/form/Renumeracion.h).
 #include <QString>
 
 namespace voucher {
@@ -13,7 +15,8 @@ class ServiciosValidacion {
  public:
   virtual ~ServiciosValidacion();
 
-  // FrmRenumera.GeneraFacturaEnBaseAOtra: moves the stored voucher to `sucursalNueva`.
+  // FrmRenumera.GeneraFacturaEnBaseAOtra: moves the stored voucher to `sucursalNueva` (same
+  // number and letter) in one transaction; true when it was moved.
   virtual bool GeneraFacturaEnBaseAOtra(const QString& tc, const QString& sucursal, const QString& numero,
                                         const QString& letra, const QString& sucursalNueva);
   // CierreAperturaCaja.EstadoCaja: "Abierto" or "Cerrado" for the cash box at the date.

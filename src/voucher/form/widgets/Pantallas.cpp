@@ -25,6 +25,7 @@
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/FrmRenumera.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
 #include "voucher/form/widgets/FrmTareasOT.h"
@@ -38,6 +39,17 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmMvVentas"), QStringLiteral("La ventana de carga de comprobantes de ventas"), [] {
                          auto w = std::make_unique<FrmMvVentas>();
                          w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmRenumera"),
+                       QStringLiteral("La renumeracion de un comprobante guardado: la factura de demostracion a otro punto de venta"),
+                       [] {
+                         auto w = std::make_unique<FrmRenumera>();
+                         w->Form_Load(false);
+                         for (const auto& [campo, valor] : {std::pair{"TC", "FC"}, {"SUC", "0009"}, {"NRO", "00003441"},
+                                                            {"LETRA", "A"}, {"TC_D", "FC"}, {"SUC_D", "0010"},
+                                                            {"NRO_D", "00003441"}, {"LETRA_D", "A"}})
+                           w->motor.PoneCampo(QLatin1String(campo), QLatin1String(valor));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("FrmFiltrosCarga"),
