@@ -68,6 +68,7 @@
 #include "voucher/form/ServiciosSolicitudCredito.h"
 #include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/ServiciosValidacion.h"
+#include "transfer/QuivCloud.h"
 #include "voucher/payment/ModPagoPoint.h"
 #include "voucher/payment/ServiciosPago.h"
 
@@ -171,6 +172,7 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<ModEstadoARCA::EstadoModulo>(),
       De<ModPagoPoint::EstadoPagoPoint>(),
       De<ModPagoPoint::ComponentePoint, ComponenteSinTerminal>(),
+      De<QuivCloud::ProveedorNube>(),
   };
 }
 

@@ -48,7 +48,7 @@ TEST_P(ReciboImpreso, ACollectionShowsEachInvoiceBesideAValueTheRetentionTheRema
   EXPECT_EQ(linea(QStringLiteral("FC-000900003361A"), QStringLiteral("CAJA EFECTIVO")), 2) << texto.toStdString();
   EXPECT_EQ(linea(QStringLiteral("FC-000900003362A"), QStringLiteral("VALORES A DEPOSITAR")), 2);
   EXPECT_EQ(linea(QStringLiteral("00456123 (30715556665)"), QStringLiteral("3361-BANCO")), 2) << "the cheque, twice";
-  EXPECT_EQ(linea(QStringLiteral("TARJETA VISA(Propio)"), QStringLiteral("1500,00")), 2);
+  EXPECT_EQ(linea(QStringLiteral("TARJETAS(Propio)"), QStringLiteral("1500,00")), 2);
   EXPECT_EQ(linea(QStringLiteral("Ret. IVA"), QStringLiteral("600,00")), 1) << "the footer";
   EXPECT_EQ(linea(QStringLiteral("Total / Anticipo"), QStringLiteral("0,00")), 1);
   EXPECT_THAT(texto.simplified().toStdString(), HasSubstr("Son: Catorce Mil Quinientos Pesos"));

@@ -141,7 +141,7 @@ void Ticket::Imprime() {
   });
   try {
     puerto.SetPortOpen(true);
-  } catch (const std::exception&) {
+  } catch (const std::exception&) {  // a port that cannot open is told to the operator; nothing prints
     ui::Operador::Actual().MsgBox(QStringLiteral("Error de Comunicacion con el Puerto seleccionado (") + r.PuertoSerie +
                                       QStringLiteral(") verifiquelo y vuelva a intentarlo. EL COMPROBANTE NO SE HA IMPRESO"),
                                   ui::vbCritical, QStringLiteral("Aviso al operador!!"));

@@ -510,7 +510,7 @@ bool GeneraAuxiliarRecibo_PagoCobranza(const QString& TC, const QString& Sucursa
   Recibo r(TC, Sucursal, Numero, Letra, Cuenta, FormulasReporte, CopiasPorPagina, ItemsPorPagina);
   try {
     r.Genera();
-  } catch (const printing::AbandonoImpresion&) {
+  } catch (const printing::AbandonoImpresion&) {  // the operator aborted at the error dialog: no receipt
     return false;
   }
   return true;

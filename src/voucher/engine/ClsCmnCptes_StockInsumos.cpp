@@ -72,6 +72,15 @@ void ConsumeInsumos(Corrida& c, std::int16_t signo) {
   };
   std::vector<Linea> lineas;
   QStringList codigosInsumo;
+  {
+    // The inputs of every taken row's article, read at once.
+    QStringList articulos;
+    for (int fila = 1; fila < g.Rows(); ++fila) {
+      if (Num(g.TextMatrix(fila, 8)) == 0 || Blanco(g.TextMatrix(fila, 0))) continue;
+      articulos << vb::Trim(g.TextMatrix(fila, 0));
+    }
+    trazabilidad.LeeInsumosArticulos(articulos);
+  }
   for (int fila = 1; fila < g.Rows(); ++fila) {
     const auto celda = [&](int col) { return g.TextMatrix(fila, col); };
     if (Num(celda(8)) == 0 || Blanco(celda(0))) continue;

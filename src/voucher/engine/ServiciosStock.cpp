@@ -11,6 +11,8 @@ namespace {
 constexpr int kErrObjetoNoEstablecido = 91;
 }
 
+void TrazabilidadStock::LeeInsumosArticulos(const QStringList& articulos) { Stock::LeeInsumosArticulos(articulos); }
+
 bool TrazabilidadStock::IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<InsumoArticulo>& lista, bool soloVerifica) {
   std::vector<Stock::ItemStock> items;
   const bool hay = Stock::IdArticuloTieneInsumos(IdArticulo, items, soloVerifica);

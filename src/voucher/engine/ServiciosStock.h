@@ -11,6 +11,7 @@
 // no factory is registered raises vb::VbError 91 ("Object variable not set") into the caller's
 // error handling.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -37,6 +38,9 @@ class TrazabilidadStock {
   // Stock.IdArticuloTieneInsumos: whether the article has inputs; unless soloVerifica, `lista`
   // receives them in the table's order followed by one element with a blank code.
   virtual bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<InsumoArticulo>& lista, bool soloVerifica);
+  // Stock.LeeInsumosArticulos: the inputs of all the articles read at once, for the calls of
+  // IdArticuloTieneInsumos that follow in the same run of the read memo.
+  virtual void LeeInsumosArticulos(const QStringList& articulos);
   // Stock.AsignarNumeroComprobante: the next free IdComprobante of an internal stock voucher
   // (point of sale + 8 digits + letter).
   virtual QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra);

@@ -9,6 +9,7 @@
 // ServiciosCarga::Actual().Stock()), whose built-in answers are these routines, so that tests can
 // put a fake in their place.
 #include <QString>
+#include <QStringList>
 #include <vector>
 
 #include "platform/ui/FlexGrid.h"
@@ -98,6 +99,10 @@ bool ArticuloTieneLotes(const QString& IdArticulo, const QString& IdDeposito, st
 // Whether the article has inputs (V_MA_INSUMOS); unless `SoloVerifica`, `Insumos` receives them in
 // the table's order followed by one empty element (with it, only the empty element).
 bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<ItemStock>& Insumos, bool SoloVerifica);
+// Reads the inputs of all the articles at once, for the calls of IdArticuloTieneInsumos that
+// follow while the main connection's read memo keeps its current run (each of those articles is
+// then answered without a read of its own). Nothing while the memo is off.
+void LeeInsumosArticulos(const QStringList& IdArticulos);
 
 // The IdComprobante of a new stock voucher of the type, point of sale and letter: the book's
 // next number, or, when V_MV_STOCK holds it already, one past the highest stored number of that

@@ -1,4 +1,6 @@
 // The Stock module's stock on hand: the balance of an article, its lots with stock and its inputs.
+#include <QHash>
+
 #include "data/DB_Dll.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/util/Valores.h"
@@ -23,7 +25,66 @@ QString CodigoDeposito(const QString& deposito) {
   return d;
 }
 
+// The inputs read for many articles at once (LeeInsumosArticulos), by article code as asked,
+// valid for one run of the main connection's read memo.
+struct InsumosLeidos {
+  quint64 corrida = 0;
+  QHash<QString, std::vector<ItemStock>> porArticulo;  // the rows of each article, in order
+};
+
+InsumosLeidos& Leidos() {
+  static InsumosLeidos l;
+  return l;
+}
+
+ItemStock Insumo(ado::Recordset& rs) {
+  return {util::TextoAncho(maestros::Campo(rs, QStringLiteral("IdArticuloInsumo")), 25),
+          util::TextoAncho(maestros::Campo(rs, QStringLiteral("IdUnidadInsumo")), 4),
+          util::TextoANumero(maestros::Campo(rs, QStringLiteral("Cantidad")))};
+}
+
 }  // namespace
+
+void LeeInsumosArticulos(const QStringList& IdArticulos) {
+  data::DB_Dll& db = maestros::Principal();
+  InsumosLeidos& l = Leidos();
+  l = InsumosLeidos{};
+  const quint64 corrida = db.gCnn.ReadMemoRun();
+  if (corrida == 0) return;
+  QStringList claves, literales;
+  for (const QString& a : IdArticulos) {
+    const QString clave = vb::Trim(a);
+    if (clave.isEmpty() || claves.contains(clave)) continue;
+    claves << clave;
+    literales << Codigo(db, clave, 25);
+  }
+  if (claves.isEmpty()) return;
+  QHash<QString, std::vector<ItemStock>> leidos;
+  for (const QString& c : claves) leidos.insert(c, {});
+  bool valido = true;
+  data::CorrerPaso(
+      [&] {
+        ado::Recordset rs;
+        maestros::Abrir(db,
+                        QStringLiteral("SELECT * FROM V_MA_INSUMOS with(nolock) WHERE IDARTICULO IN (") +
+                            literales.join(QStringLiteral(", ")) + QStringLiteral(") ORDER BY IDARTICULO, ID"),
+                        rs);
+        while (maestros::HayFila(rs)) {
+          const QString clave = vb::Trim(maestros::Campo(rs, QStringLiteral("IdArticulo")));
+          // A row under a code not asked as it stands (an engine that compares codes more loosely):
+          // nothing read together is kept, and each article is read when asked.
+          if (!leidos.contains(clave)) valido = false;
+          else leidos[clave].push_back(Insumo(rs));
+          rs.MoveNext();
+        }
+        db.CierraRecordset(rs);
+        return true;
+      },
+      voucher::ManejadorDb(QStringLiteral("IdArticuloTieneInsumos")));
+  if (!valido) return;
+  l.corrida = corrida;
+  l.porArticulo = std::move(leidos);
+}
 
 void ControlStock(const QString& IdDeposito, const QString& IdArticulo, const QString& IdUnidad, double& Stock) {
   if (vb::Trim(IdArticulo).isEmpty()) return;
@@ -96,6 +157,19 @@ bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<ItemStock>& I
   data::DB_Dll& db = maestros::Principal();
   bool hay = false;
   const ItemStock vacio{util::TextoAncho(QString(), 25), util::TextoAncho(QString(), 4), 0};
+  const InsumosLeidos& l = Leidos();
+  if (l.corrida != 0 && l.corrida == db.gCnn.ReadMemoRun()) {
+    const auto it = l.porArticulo.constFind(vb::Trim(IdArticulo));
+    if (it != l.porArticulo.cend()) {
+      Insumos.assign(1, vacio);
+      hay = !it->empty();
+      if (!SoloVerifica) {
+        Insumos.assign(it->begin(), it->end());
+        Insumos.push_back(vacio);
+      }
+      return hay;
+    }
+  }
   data::CorrerPaso(
       [&] {
         ado::Recordset rs;
@@ -106,10 +180,7 @@ bool IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<ItemStock>& I
         Insumos.assign(1, vacio);
         hay = maestros::HayFila(rs);
         while (!SoloVerifica && maestros::HayFila(rs)) {
-          ItemStock& i = Insumos.back();
-          i.Codigo = util::TextoAncho(maestros::Campo(rs, QStringLiteral("IdArticuloInsumo")), 25);
-          i.Unidad = util::TextoAncho(maestros::Campo(rs, QStringLiteral("IdUnidadInsumo")), 4);
-          i.Cantidad = util::TextoANumero(maestros::Campo(rs, QStringLiteral("Cantidad")));
+          Insumos.back() = Insumo(rs);
           Insumos.push_back(vacio);
           rs.MoveNext();
         }

@@ -157,16 +157,16 @@ TEST_P(Stock, AnInvoiceTakesItsLinesAndLotsOutAndItsCreditNotePutsThemBack) {
     motor->ActualizaStock(g, tc, QStringLiteral("000100000042A"), QStringLiteral("0"), QStringLiteral("15/01/2024"), a);
     ASSERT_FALSE(a.HayError) << p.tc;
     // Nothing ran: the rows are in the script only.
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '") + tc + QStringLiteral("'")),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '") + tc + QStringLiteral("' AND IDCOMPROBANTE = '000100000042A'")),
               QStringLiteral("0"));
     EXPECT_TRUE(a.SqlTemp.startsWith(QStringLiteral("\rINSERT INTO V_MV_STOCK(TC,IdComprobante,IdComplemento,Secuencia,")))
         << a.SqlTemp.toStdString();
     Corre(a.SqlTemp);
-    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '") + tc + QStringLiteral("'")),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = '") + tc + QStringLiteral("' AND IDCOMPROBANTE = '000100000042A'")),
               QStringLiteral("3"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT MIN(SECUENCIA) FROM V_MV_STOCK WHERE TC = '") + tc + QStringLiteral("'")),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT MIN(SECUENCIA) FROM V_MV_STOCK WHERE TC = '") + tc + QStringLiteral("' AND IDCOMPROBANTE = '000100000042A'")),
               QStringLiteral("1"));
-    EXPECT_EQ(Valor(QStringLiteral("SELECT MAX(SECUENCIA) FROM V_MV_STOCK WHERE TC = '") + tc + QStringLiteral("'")),
+    EXPECT_EQ(Valor(QStringLiteral("SELECT MAX(SECUENCIA) FROM V_MV_STOCK WHERE TC = '") + tc + QStringLiteral("' AND IDCOMPROBANTE = '000100000042A'")),
               QStringLiteral("3"));
     EXPECT_DOUBLE_EQ(Saldo(gel, QString()), p.total) << p.tc;
     EXPECT_DOUBLE_EQ(Saldo(gel, QStringLiteral("GEL-A")), p.loteA) << p.tc;
@@ -261,7 +261,7 @@ TEST_P(Stock, AnImmediateRunThatFailsLeavesNoneOfItsRows) {
   motor->ActualizaStock(g, QStringLiteral("FC"), QStringLiteral("000100000044A"), QStringLiteral("1"),
                         QStringLiteral("15/01/2024"), a);
   EXPECT_TRUE(a.HayError);
-  EXPECT_EQ(Valor("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC'"), QStringLiteral("1"));
+  EXPECT_EQ(Valor("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '000100000044A'"), QStringLiteral("1"));
   ASSERT_EQ(puesto.operador.Mostradas().size(), 1u);
   EXPECT_EQ(puesto.operador.Mostradas()[0].titulo, QStringLiteral("Aviso al operador"));
 

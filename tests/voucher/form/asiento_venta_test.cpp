@@ -354,14 +354,19 @@ TEST_P(AsientoVenta, ElSaldoDelPuestoSigueALaFacturaYASuModificacion) {
   QStringList script = w->Grabacion.ListaDeSentencias;
   script << QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA, IDVENDEDOR, IMPORTE) VALUES "
                            "('FC', '000100000128A', 0, '2101', '   1', 1057.5)");
+  // What the customer owed before, by the vouchers and applications the demo holds.
+  ModGlobal::Estado().ServidorTPV = false;
+  const double debia = ModGlobal::SaldoCuenta(QStringLiteral("2101")).ToDouble();
+  const double debiaVendedor = ModGlobal::SaldoCuenta(QStringLiteral("2101"), QStringLiteral("1")).ToDouble();
+  ModGlobal::Estado().ServidorTPV = true;
   Ejecuta(script);
   const QString saldo = QStringLiteral("SELECT SALDO FROM MA_CUENTAS_SALDOS WHERE CUENTA = '2101' AND IDVENDEDOR = ");
   EXPECT_DOUBLE_EQ(Numero(saldo + QStringLiteral("''")), 657.5);
   EXPECT_DOUBLE_EQ(Numero(saldo + QStringLiteral("'   1'")), 657.5);
   // Every station reads the same from the vouchers and applications the save wrote.
   ModGlobal::Estado().ServidorTPV = false;
-  EXPECT_DOUBLE_EQ(ModGlobal::SaldoCuenta(QStringLiteral("2101")).ToDouble(), 657.5);
-  EXPECT_DOUBLE_EQ(ModGlobal::SaldoCuenta(QStringLiteral("2101"), QStringLiteral("1")).ToDouble(), 657.5);
+  EXPECT_DOUBLE_EQ(ModGlobal::SaldoCuenta(QStringLiteral("2101")).ToDouble(), debia + 657.5);
+  EXPECT_DOUBLE_EQ(ModGlobal::SaldoCuenta(QStringLiteral("2101"), QStringLiteral("1")).ToDouble(), debiaVendedor + 657.5);
   ModGlobal::Estado().ServidorTPV = true;
 
   // Saved again as a change: the stored version's total and collection are taken back first.

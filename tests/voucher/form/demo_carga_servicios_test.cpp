@@ -13,6 +13,7 @@
 #include "support/ConfiguracionBase.h"
 #include "support/DialogoLotesFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ServiciosAutoguardado.h"
 
 namespace {
 
@@ -231,6 +232,9 @@ TEST_P(DemoCargaServicios, AStoredVoucherTypedInAModificationModeIsReloaded) {
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.modo);
+    // The voucher the case before left on the window unsaved is filed away, as the operator's No
+    // to its recovery would, so that this start offers none.
+    voucher::ServiciosAutoguardado::Actual().ArchivaAutosave(QStringLiteral("PRUEBA"));
     ASSERT_NO_FATAL_FAILURE(Arranca(QStringLiteral(" @ParametroAdicional=") + QString::fromLatin1(c.modo) + QStringLiteral(";")));
     EXPECT_EQ(inicio.join(QStringLiteral(" | ")).toStdString(), c.aviso);
     EXPECT_TRUE(Lineas().empty());
