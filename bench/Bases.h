@@ -1,10 +1,18 @@
 #pragma once
 // What the benchmarks share to make their databases: the schema tool of this build, and
 // statements on a PostgreSQL server's "postgres" database outside the program's layers.
+#include <benchmark/benchmark.h>
+#include <unistd.h>
+
+#include <QDir>
 #include <QProcess>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
+#include <functional>
 #include <libpq-fe.h>
+
+#include "platform/ado/drivers/Drivers.h"
 
 #include "data/DB_Dll.h"
 #include "session/ModGlobal.h"
@@ -66,6 +74,54 @@ inline void AbreSesion(const QString& proveedor, const QString& base, const QStr
   db.gServidor = servidor;
   db.gUsuario = usuario;
   db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
+}
+
+// A new database of the program's tables and views, filled by `llena` (given the connection
+// string; "" when it worked), with the session's main object open on it, for `corre`: a file in
+// a temporary folder on SQLite, or on PostgreSQL a database of its own on the server that
+// QX_PG_HOST / QX_PG_PORT / QX_PG_USER name, dropped afterwards. The benchmark is skipped with
+// the reason when the server is not named or the database cannot be made.
+inline void EnBaseNueva(benchmark::State& state, bool postgres, const QString& nombre,
+                        const std::function<QString(const QString& cadena)>& llena, const std::function<void()>& corre) {
+  ado::RegisterDrivers();
+  if (!postgres) {
+    QTemporaryDir dir;
+    const QString archivo = QDir(dir.path()).filePath(nombre + QStringLiteral(".sqlite"));
+    const QString cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
+    QString error = Esquema(cadena);
+    if (error.isEmpty()) error = llena(cadena);
+    if (!error.isEmpty()) {
+      state.SkipWithError(error.toUtf8().constData());
+      return;
+    }
+    AbreSesion(QStringLiteral("SQLITE"), archivo, QString(), QString(), cadena);
+    corre();
+    ModGlobal::Estado().Reset();
+    return;
+  }
+  const QString host = qEnvironmentVariable("QX_PG_HOST"), puerto = qEnvironmentVariable("QX_PG_PORT"),
+                usuario = qEnvironmentVariable("QX_PG_USER");
+  if (host.isEmpty() || puerto.isEmpty() || usuario.isEmpty()) {
+    state.SkipWithError("no PostgreSQL server: QX_PG_HOST, QX_PG_PORT and QX_PG_USER are not set");
+    return;
+  }
+  const QString base = QStringLiteral("qx_bench_%1_%2").arg(nombre).arg(::getpid());
+  const QString servidor = host + QLatin1Char(':') + puerto;
+  const QString cadena = QStringLiteral("PROVIDER=POSTGRESQL;Server=") + servidor + QStringLiteral(";Database =") + base +
+                         QStringLiteral(";UId=") + usuario + QStringLiteral(";Pwd=;");
+  const QString borra = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base);
+  QString error = AdministraPg(host, puerto, usuario, {borra, QStringLiteral("CREATE DATABASE \"%1\"").arg(base)});
+  if (error.isEmpty()) error = Esquema(cadena);
+  if (error.isEmpty()) error = llena(cadena);
+  if (!error.isEmpty()) {
+    state.SkipWithError(error.toUtf8().constData());
+    AdministraPg(host, puerto, usuario, {borra});
+    return;
+  }
+  AbreSesion(QStringLiteral("POSTGRESQL"), base, servidor, usuario, cadena);
+  corre();
+  ModGlobal::Estado().Reset();
+  AdministraPg(host, puerto, usuario, {borra});
 }
 
 }  // namespace bench

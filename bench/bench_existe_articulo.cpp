@@ -70,52 +70,12 @@ void Busca(benchmark::State& state) {
 }
 
 void BM_ExisteArticuloCodigoBarra_SQLite(benchmark::State& state) {
-  ado::RegisterDrivers();
-  QTemporaryDir dir;
-  const QString archivo = QDir(dir.path()).filePath(QStringLiteral("articulos.sqlite"));
-  const QString cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
-  QString error = bench::Esquema(cadena);
-  if (error.isEmpty()) error = Articulos(cadena);
-  if (!error.isEmpty()) {
-    state.SkipWithError(error.toUtf8().constData());
-    return;
-  }
-  bench::AbreSesion(QStringLiteral("SQLITE"), archivo, QString(), QString(), cadena);
-  Busca(state);
-  ModGlobal::Estado().Reset();
+  bench::EnBaseNueva(state, false, QStringLiteral("articulos"), Articulos, [&] { Busca(state); });
 }
 BENCHMARK(BM_ExisteArticuloCodigoBarra_SQLite)->Unit(benchmark::kMicrosecond);
 
-QString Administra(const QStringList& sentencias) {
-  return bench::AdministraPg(qEnvironmentVariable("QX_PG_HOST"), qEnvironmentVariable("QX_PG_PORT"),
-                             qEnvironmentVariable("QX_PG_USER"), sentencias);
-}
-
 void BM_ExisteArticuloCodigoBarra_PostgreSQL(benchmark::State& state) {
-  if (qEnvironmentVariableIsEmpty("QX_PG_HOST") || qEnvironmentVariableIsEmpty("QX_PG_PORT") ||
-      qEnvironmentVariableIsEmpty("QX_PG_USER")) {
-    state.SkipWithError("no PostgreSQL server: QX_PG_HOST, QX_PG_PORT and QX_PG_USER are not set");
-    return;
-  }
-  ado::RegisterDrivers();
-  const QString base = QStringLiteral("qx_bench_articulos_%1").arg(::getpid());
-  const QString servidor = qEnvironmentVariable("QX_PG_HOST") + QLatin1Char(':') + qEnvironmentVariable("QX_PG_PORT");
-  const QString usuario = qEnvironmentVariable("QX_PG_USER");
-  const QString cadena = QStringLiteral("PROVIDER=POSTGRESQL;Server=") + servidor + QStringLiteral(";Database =") + base +
-                         QStringLiteral(";UId=") + usuario + QStringLiteral(";Pwd=;");
-  QString error = Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base),
-                              QStringLiteral("CREATE DATABASE \"%1\"").arg(base)});
-  if (error.isEmpty()) error = bench::Esquema(cadena);
-  if (error.isEmpty()) error = Articulos(cadena);
-  if (!error.isEmpty()) {
-    state.SkipWithError(error.toUtf8().constData());
-    Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base)});
-    return;
-  }
-  bench::AbreSesion(QStringLiteral("POSTGRESQL"), base, servidor, usuario, cadena);
-  Busca(state);
-  ModGlobal::Estado().Reset();
-  Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base)});
+  bench::EnBaseNueva(state, true, QStringLiteral("articulos"), Articulos, [&] { Busca(state); });
 }
 BENCHMARK(BM_ExisteArticuloCodigoBarra_PostgreSQL)->Unit(benchmark::kMicrosecond);
 

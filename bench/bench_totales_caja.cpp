@@ -63,20 +63,6 @@ QString Diario(const QString& cadena) {
   }
 }
 
-void AbreSesion(const QString& proveedor, const QString& base, const QString& servidor, const QString& usuario,
-                const QString& cadena) {
-  session::EstadoModGlobal& e = ModGlobal::Estado();
-  e.Reset();
-  e.NombreEjecutable = QStringLiteral("QX_CARGAVTA");
-  data::DB_Dll& db = e.DbDllPrincipal();
-  db.SinMensajes = true;
-  db.gProveedor = proveedor;
-  db.gDBName = base;
-  db.gServidor = servidor;
-  db.gUsuario = usuario;
-  db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
-}
-
 void Calcula(benchmark::State& state) {
   for (auto _ : state) {
     const auto t = CierreAperturaCaja::CalculaTotalesCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026"));
@@ -89,52 +75,12 @@ void Calcula(benchmark::State& state) {
 }
 
 void BM_CalculaTotalesCaja_SQLite(benchmark::State& state) {
-  ado::RegisterDrivers();
-  QTemporaryDir dir;
-  const QString archivo = QDir(dir.path()).filePath(QStringLiteral("caja.sqlite"));
-  const QString cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
-  QString error = bench::Esquema(cadena);
-  if (error.isEmpty()) error = Diario(cadena);
-  if (!error.isEmpty()) {
-    state.SkipWithError(error.toUtf8().constData());
-    return;
-  }
-  AbreSesion(QStringLiteral("SQLITE"), archivo, QString(), QString(), cadena);
-  Calcula(state);
-  ModGlobal::Estado().Reset();
+  bench::EnBaseNueva(state, false, QStringLiteral("caja"), Diario, [&] { Calcula(state); });
 }
 BENCHMARK(BM_CalculaTotalesCaja_SQLite)->Unit(benchmark::kMillisecond);
 
-QString Administra(const QStringList& sentencias) {
-  return bench::AdministraPg(qEnvironmentVariable("QX_PG_HOST"), qEnvironmentVariable("QX_PG_PORT"),
-                             qEnvironmentVariable("QX_PG_USER"), sentencias);
-}
-
 void BM_CalculaTotalesCaja_PostgreSQL(benchmark::State& state) {
-  if (qEnvironmentVariableIsEmpty("QX_PG_HOST") || qEnvironmentVariableIsEmpty("QX_PG_PORT") ||
-      qEnvironmentVariableIsEmpty("QX_PG_USER")) {
-    state.SkipWithError("no PostgreSQL server: QX_PG_HOST, QX_PG_PORT and QX_PG_USER are not set");
-    return;
-  }
-  ado::RegisterDrivers();
-  const QString base = QStringLiteral("qx_bench_caja_%1").arg(::getpid());
-  const QString servidor = qEnvironmentVariable("QX_PG_HOST") + QLatin1Char(':') + qEnvironmentVariable("QX_PG_PORT");
-  const QString usuario = qEnvironmentVariable("QX_PG_USER");
-  const QString cadena = QStringLiteral("PROVIDER=POSTGRESQL;Server=") + servidor + QStringLiteral(";Database =") + base +
-                         QStringLiteral(";UId=") + usuario + QStringLiteral(";Pwd=;");
-  QString error = Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base),
-                              QStringLiteral("CREATE DATABASE \"%1\"").arg(base)});
-  if (error.isEmpty()) error = bench::Esquema(cadena);
-  if (error.isEmpty()) error = Diario(cadena);
-  if (!error.isEmpty()) {
-    state.SkipWithError(error.toUtf8().constData());
-    Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base)});
-    return;
-  }
-  AbreSesion(QStringLiteral("POSTGRESQL"), base, servidor, usuario, cadena);
-  Calcula(state);
-  ModGlobal::Estado().Reset();
-  Administra({QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base)});
+  bench::EnBaseNueva(state, true, QStringLiteral("caja"), Diario, [&] { Calcula(state); });
 }
 BENCHMARK(BM_CalculaTotalesCaja_PostgreSQL)->Unit(benchmark::kMillisecond);
 
