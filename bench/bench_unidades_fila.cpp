@@ -7,16 +7,13 @@
 // 100 ms a walk, at most 3 statements a line.
 #include <benchmark/benchmark.h>
 
-#include <QDir>
 #include <QString>
-#include <QTemporaryDir>
 #include <chrono>
 
 #include "Bases.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/driver/Driver.h"
-#include "platform/ado/drivers/Drivers.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
 #include "session/Configuracion.h"
@@ -61,19 +58,7 @@ double Enviadas() {
   return static_cast<double>(d->traffic().statements + d->traffic().own);
 }
 
-void BM_ValidaUnidadesFila_SQLite(benchmark::State& state) {
-  ado::RegisterDrivers();
-  QTemporaryDir dir;
-  const QString archivo = QDir(dir.path()).filePath(QStringLiteral("unidades.sqlite"));
-  const QString cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
-  QString error = bench::Esquema(cadena);
-  if (error.isEmpty()) error = Articulos(cadena);
-  if (!error.isEmpty()) {
-    state.SkipWithError(error.toUtf8().constData());
-    return;
-  }
-  bench::AbreSesion(QStringLiteral("SQLITE"), archivo, QString(), QString(), cadena);
-  session::EstadoModGlobal& e = ModGlobal::Estado();
+void Recorre(benchmark::State& state) {
   session::EstadoConfiguracion& cfg = session::EstadoConfiguracion::Actual();
   cfg.UnidadMedidaBL = QStringLiteral("BL");
   cfg.UnidadMedidaM3 = QStringLiteral("M3");
@@ -111,7 +96,10 @@ void BM_ValidaUnidadesFila_SQLite(benchmark::State& state) {
   state.counters["ms"] = benchmark::Counter(walks ? ms / walks : 0);
   state.counters["por_fila"] = benchmark::Counter(porFila);
   std::printf("statements per row: %.2f\n", porFila);
-  e.Reset();
+}
+
+void BM_ValidaUnidadesFila_SQLite(benchmark::State& state) {
+  bench::EnBaseNueva(state, false, QStringLiteral("unidades"), Articulos, [&] { Recorre(state); });
 }
 BENCHMARK(BM_ValidaUnidadesFila_SQLite)->Unit(benchmark::kMillisecond);
 
