@@ -1,8 +1,8 @@
 -- The stock units of the demo company: the cubic metre M3 beside the bundle BL (the bundle of
--- carga_copia.sql) and the kilogram KG. The kilogram is the configured kilogram unit; the bundle
--- and cubic-metre units are left unconfigured ("UNIDADDEMEDIDA_BL", "UNIDADDEMEDIDA_M3"): named,
--- every line's quantity is put in them through its article's equivalences, which the save reads
--- article by article.
+-- carga_copia.sql) and the kilogram KG, each the configured unit of its kind: every saved line
+-- also records its quantity in bundles through its article's equivalences.
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'UNIDADDEMEDIDA_BL', 'BL', '', 0);
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'UNIDADDEMEDIDA_M3', 'M3', '', 0);
 INSERT INTO V_TA_UNIDAD (IDUNIDAD, DESCRIPCION) VALUES ('M3', 'METRO CUBICO');
 -- The origin of the imported lots.
 INSERT INTO V_TA_ORIGEN (IDORIGEN, DESCRIPCION) VALUES ('3301', 'ITALIA');

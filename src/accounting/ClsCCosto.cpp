@@ -2,6 +2,10 @@
 
 #include "accounting/LectorInsert.h"
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "platform/ado/Ado.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Error.h"
 #include "platform/util/Valores.h"
 
 namespace accounting {
@@ -16,15 +20,65 @@ bool ClsCCosto::CuentaConCCostos(const QString& cuenta) {
   return porCentros || porDistribucion;
 }
 
+std::optional<QSet<QString>> ClsCCosto::CuentasConCCostos(const QStringList& cuentas) {
+  QStringList literales;
+  QSet<QString> pedidas;
+  for (const QString& c : cuentas) {
+    const QString cuenta = c.trimmed();
+    if (cuenta.isEmpty() || pedidas.contains(cuenta)) continue;
+    pedidas.insert(cuenta);
+    literales << db_->SQLValue(vb::Variant(cuenta));
+  }
+  QSet<QString> con;
+  if (pedidas.isEmpty()) return con;
+  const QString en = QStringLiteral(" IN (") + literales.join(QLatin1Char(',')) + QLatin1Char(')');
+  bool sabido = true;
+  // A failed read is not shown: the accounts are then looked up one by one, and those lookups
+  // report their own failures as they always did.
+  const bool leido = data::CorrerPaso(
+      [&] {
+        con.clear();
+        sabido = true;
+        ado::Recordset rs;
+        db_->AbrirRecordset(QStringLiteral("SELECT LTRIM(RTRIM(CODIGO)) AS CODIGO FROM MA_CUENTASCCOSTO with(nolock) "
+                                           "WHERE LTRIM(RTRIM(CODIGO))") +
+                                en +
+                                QStringLiteral(" UNION SELECT CODIGO FROM MA_CUENTAS with(nolock) WHERE CODIGO") + en +
+                                QStringLiteral(" AND (NOT CC_DIST IS NULL OR CC_DIST<>'')"),
+                            rs);
+        if (rs.State() == ado::adStateClosed) throw vb::VbError(3704, QStringLiteral("MA_CUENTASCCOSTO"));
+        while (!rs.Eof()) {
+          const QString codigo = vb::CStr(rs.Fields(QStringLiteral("CODIGO")).Value()).trimmed();
+          if (pedidas.contains(codigo)) con.insert(codigo);
+          else sabido = false;
+          rs.MoveNext();
+        }
+        db_->CierraRecordset(rs);
+        return true;
+      },
+      [](const data::ErrorCapturado&, int) { return data::Tras::Salir; });
+  if (!leido || !sabido) return std::nullopt;
+  return con;
+}
+
 bool ClsCCosto::HayCuentasCC(const QStringList& ListaDeSentencias) {
   renglones_.assign(1, RenglonCCosto{});
+  QStringList cuentas;
+  for (const QString& sentencia : ListaDeSentencias) {
+    for (const InsertLeido& ins : LeeInserts(sentencia, QStringLiteral("MV_ASIENTOS"))) {
+      if (ins.Posicion(QStringLiteral("CUENTA")) == 0 || !ins.PrimerValorTexto()) continue;
+      cuentas << ins.Valor(QStringLiteral("CUENTA")).trimmed();
+    }
+  }
+  // Every journal account looked up at once; each apart only when that read cannot tell.
+  const std::optional<QSet<QString>> conCentros = CuentasConCCostos(cuentas);
   for (const QString& sentencia : ListaDeSentencias) {
     for (const InsertLeido& ins : LeeInserts(sentencia, QStringLiteral("MV_ASIENTOS"))) {
       if (ins.Posicion(QStringLiteral("CUENTA")) == 0 || !ins.PrimerValorTexto()) continue;
       RenglonCCosto r;
       r.Cuenta = ins.Valor(QStringLiteral("CUENTA")).trimmed();
       r.Importe = util::TextoAImporte(ins.Valor(QStringLiteral("IMPORTE")));
-      if (!CuentaConCCostos(r.Cuenta)) continue;
+      if (conCentros ? !conCentros->contains(r.Cuenta) : !CuentaConCCostos(r.Cuenta)) continue;
       r.Periodo = ins.Valor(QStringLiteral("Periodo")).trimmed();
       r.NumeroAsiento = ins.Valor(QStringLiteral("[NUMERO ASIENTO]")).trimmed();
       r.DebeHaber = ins.Valor(QStringLiteral("[Debe-Haber]")).trimmed();

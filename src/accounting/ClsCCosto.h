@@ -3,9 +3,11 @@
 // journal-line inserts of the save's sentence list whose account carries cost centres;
 // SCriptCCosto takes them one by one through a fresh split window (VentanaCCosto) and returns
 // their MV_ASIENTOSCCOSTO inserts, or "CANCELADO" when the operator cancels a split.
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "accounting/VentanaCCosto.h"
@@ -37,6 +39,10 @@ class ClsCCosto {
   // Whether the account carries cost centres: rows in MA_CUENTASCCOSTO, or a CC_DIST in
   // MA_CUENTAS.
   bool CuentaConCCostos(const QString& cuenta);
+  // The same for several accounts (trimmed codes) in one read: those that carry cost centres.
+  // Nothing when the one read cannot tell (it failed, or the engine matched a code other than one
+  // asked, comparing more loosely): each account is then looked up apart.
+  std::optional<QSet<QString>> CuentasConCCostos(const QStringList& cuentas);
 
   // The lines of the last collection (element 0 unused, as the class keeps them).
   const std::vector<RenglonCCosto>& RenglonesCC() const { return renglones_; }

@@ -13,6 +13,8 @@ constexpr int kErrObjetoNoEstablecido = 91;
 
 void TrazabilidadStock::LeeInsumosArticulos(const QStringList& articulos) { Stock::LeeInsumosArticulos(articulos); }
 
+void TrazabilidadStock::LeeUnidadesArticulos(const QStringList& articulos) { Stock::LeeUnidadesArticulos(articulos); }
+
 bool TrazabilidadStock::IdArticuloTieneInsumos(const QString& IdArticulo, std::vector<InsumoArticulo>& lista, bool soloVerifica) {
   std::vector<Stock::ItemStock> items;
   const bool hay = Stock::IdArticuloTieneInsumos(IdArticulo, items, soloVerifica);

@@ -41,6 +41,9 @@ class TrazabilidadStock {
   // Stock.LeeInsumosArticulos: the inputs of all the articles read at once, for the calls of
   // IdArticuloTieneInsumos that follow in the same run of the read memo.
   virtual void LeeInsumosArticulos(const QStringList& articulos);
+  // Stock.LeeUnidadesArticulos: the units of all the articles read at once, for the reads of
+  // their equivalences that follow in the same run of the read memo.
+  virtual void LeeUnidadesArticulos(const QStringList& articulos);
   // Stock.AsignarNumeroComprobante: the next free IdComprobante of an internal stock voucher
   // (point of sale + 8 digits + letter).
   virtual QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, const QString& Letra);

@@ -57,6 +57,12 @@ QString ObtieneUnidadArticulo(const QString& IdArticulo);
 // base unit. Rows whose coefficient is 0 or less count as absent. One read of the article.
 bool IdArticuloTieneEquivalencias(const QString& IdArticulo, const QString& UnidadA, QString& Operador,
                                   QString& UnidadB, double& Coeficiente, bool& SinUnidad);
+// Reads the units of all the articles at once (one statement), for the reads of their units that
+// follow while the main connection's read memo keeps its current run (IdArticuloTieneEquivalencias
+// and the conversions then read nothing for those articles). Nothing while the memo is off.
+void LeeUnidadesArticulos(const QStringList& IdArticulos);
+// The one read LeeUnidadesArticulos makes (empty for no article): for reading it ahead.
+QString ConsultaUnidadesArticulos(data::DB_Dll& db, const QStringList& IdArticulos);
 
 // The quantity in unit `UnidadOrigen` turned into `UnidadDestino` (empty origin: the base unit),
 // rounded to 4 decimals; 0 without an equivalence.

@@ -1,5 +1,6 @@
 // The Stock module's units: the base unit of an article, the equivalence between two of its
 // units, the two quantity conversions and the coefficient applied to an amount.
+#include <QHash>
 #include <QList>
 #include <optional>
 
@@ -32,22 +33,44 @@ struct UnidadesArticulo {
   QList<FilaEquivalencia> filas;
 };
 
+// One row of a units read into what it tells of its article.
+void AgregaFila(UnidadesArticulo& u, ado::Recordset& rs) {
+  u.existe = true;
+  const QString base = vb::Trim(maestros::Campo(rs, QStringLiteral("UDBASE")));
+  if (!base.isEmpty()) u.base = base;
+  const QString unidad = vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD")));
+  const double c = util::TextoANumero(maestros::Campo(rs, QStringLiteral("COEFICIENTE")));
+  if (!unidad.isEmpty() && c > 0)
+    u.filas.append({unidad, vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD_EQUIV"))), c});
+}
+
+// The units read for many articles at once (LeeUnidadesArticulos), by trimmed article code,
+// valid for one run of the main connection's read memo.
+struct UnidadesLeidas {
+  quint64 corrida = 0;
+  QHash<QString, UnidadesArticulo> porArticulo;
+};
+
+UnidadesLeidas& Leidas() {
+  static UnidadesLeidas l;
+  return l;
+}
+
 UnidadesArticulo LeeUnidades(const QString& IdArticulo, const QString& rutina) {
-  UnidadesArticulo u;
   data::DB_Dll& db = maestros::Principal();
+  const UnidadesLeidas& l = Leidas();
+  if (l.corrida != 0 && l.corrida == db.gCnn.ReadMemoRun()) {
+    const auto it = l.porArticulo.constFind(vb::Trim(IdArticulo));
+    if (it != l.porArticulo.cend()) return *it;
+  }
+  UnidadesArticulo u;
   data::CorrerPaso(
       [&] {
         u = UnidadesArticulo{};
         ado::Recordset rs;
         maestros::Abrir(db, ConsultaUnidadesArticulo(db, IdArticulo), rs);
         while (maestros::HayFila(rs)) {
-          u.existe = true;
-          const QString base = vb::Trim(maestros::Campo(rs, QStringLiteral("UDBASE")));
-          if (!base.isEmpty()) u.base = base;
-          const QString unidad = vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD")));
-          const double c = util::TextoANumero(maestros::Campo(rs, QStringLiteral("COEFICIENTE")));
-          if (!unidad.isEmpty() && c > 0)
-            u.filas.append({unidad, vb::Trim(maestros::Campo(rs, QStringLiteral("IDUNIDAD_EQUIV"))), c});
+          AgregaFila(u, rs);
           rs.MoveNext();
         }
         db.CierraRecordset(rs);
@@ -97,6 +120,68 @@ QString ConsultaUnidadesArticulo(data::DB_Dll& db, const QString& IdArticulo) {
          QStringLiteral(" UNION ALL SELECT NULL, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE FROM S_TA_EQUIV with(nolock) "
                         "WHERE IDARTICULO = ") +
          codigo;
+}
+
+namespace {
+
+// The trimmed codes, each once, in their order.
+QStringList Claves(const QStringList& IdArticulos) {
+  QStringList claves;
+  for (const QString& a : IdArticulos) {
+    const QString clave = vb::Trim(a);
+    if (!clave.isEmpty() && !claves.contains(clave)) claves << clave;
+  }
+  return claves;
+}
+
+}  // namespace
+
+QString ConsultaUnidadesArticulos(data::DB_Dll& db, const QStringList& IdArticulos) {
+  QStringList literales;
+  for (const QString& c : Claves(IdArticulos)) literales << db.SQLValue(util::CodigoSQL(c, 25));
+  if (literales.isEmpty()) return QString();
+  const QString en = QStringLiteral(" IN (") + literales.join(QStringLiteral(", ")) + QLatin1Char(')');
+  return QStringLiteral("SELECT IDARTICULO, IDUNIDAD AS UDBASE, NULL AS IDUNIDAD, NULL AS IDUNIDAD_EQUIV, "
+                        "NULL AS COEFICIENTE FROM V_MA_ARTICULOS with(nolock) WHERE IDARTICULO") +
+         en +
+         QStringLiteral(" UNION ALL SELECT IDARTICULO, NULL, IDUNIDAD, IDUNIDAD_EQUIV, COEFICIENTE "
+                        "FROM S_TA_EQUIV with(nolock) WHERE IDARTICULO") +
+         en;
+}
+
+void LeeUnidadesArticulos(const QStringList& IdArticulos) {
+  data::DB_Dll& db = maestros::Principal();
+  UnidadesLeidas& l = Leidas();
+  l = UnidadesLeidas{};
+  const quint64 corrida = db.gCnn.ReadMemoRun();
+  if (corrida == 0) return;
+  const QStringList claves = Claves(IdArticulos);
+  if (claves.isEmpty()) return;
+  const QString sql = ConsultaUnidadesArticulos(db, claves);
+  QHash<QString, UnidadesArticulo> leidas;
+  bool valido = true;
+  data::CorrerPaso(
+      [&] {
+        valido = true;
+        leidas.clear();
+        for (const QString& c : claves) leidas.insert(c, {});
+        ado::Recordset rs;
+        maestros::Abrir(db, sql, rs);
+        while (maestros::HayFila(rs)) {
+          const auto it = leidas.find(vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO"))));
+          // A row under a code not asked as it stands (an engine that compares codes more loosely):
+          // nothing read together is kept, and each article is read when asked.
+          if (it == leidas.end()) valido = false;
+          else AgregaFila(*it, rs);
+          rs.MoveNext();
+        }
+        db.CierraRecordset(rs);
+        return true;
+      },
+      voucher::ManejadorDb(QStringLiteral("IdArticuloTieneEquivalencias")));
+  if (!valido) return;
+  l.corrida = corrida;
+  l.porArticulo = std::move(leidas);
 }
 
 QString ConsultaUnidadArticulo(data::DB_Dll& db, const QString& IdArticulo) {

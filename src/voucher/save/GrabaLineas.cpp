@@ -131,6 +131,25 @@ vb::Currency MotorGrabacion::ImporteLineaArticulo(int Fila, const vb::Currency& 
   return unidad * util::TextoAImporte(g.TextMatrix(Fila, A::Cantidad)) + ProporcionalPercep;
 }
 
+
+QStringList MotorGrabacion::ArticulosEnBultos() const {
+  QStringList articulos;
+  const QString unidadBL = vb::Trim(ModGlobal::Estado().UnidadMedidaBL);
+  if (unidadBL.isEmpty() || !MSFlexGrid2) return articulos;
+  const ui::FlexGrid& g = *MSFlexGrid2;
+  for (int fila = 1; fila < g.Rows(); ++fila) {
+    // A line whose equivalent was typed, of no quantity or already in bundles converts nothing.
+    if (g.TextMatrix(fila, A::Codigo).isEmpty() ||
+        vb::Trim(g.TextMatrix(fila, A::AuxPideEquivalencia)) == QLatin1String("-1") ||
+        util::TextoAImporte(g.TextMatrix(fila, A::Cantidad)) == vb::Currency() ||
+        vb::Igual(vb::Trim(g.TextMatrix(fila, A::UD)), unidadBL)) {
+      continue;
+    }
+    articulos << vb::Trim(g.TextMatrix(fila, A::Codigo));
+  }
+  return articulos;
+}
+
 void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias, const QString& TC,
                                               const QString& SucNroLetra, const QString& CondIVA, const QString&,
                                               const QString& AP_SucNroLetra, const QString& AP_TC,
@@ -151,6 +170,8 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
 
   ui::FlexGrid& g = *MSFlexGrid2;
   const int filas = g.Rows();
+  // The units of the articles whose quantity is put in bundles below, read at once.
+  if (!unidadBL.isEmpty()) ServiciosStock::Actual().Stock().LeeUnidadesArticulos(ArticulosEnBultos());
   for (int fila = 1; fila < filas; ++fila) {
     if (g.TextMatrix(fila, A::Codigo).isEmpty()) continue;
     const auto celda = [&](int col) { return g.TextMatrix(fila, col); };

@@ -13,6 +13,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
+#include "voucher/engine/Stock.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
 
@@ -52,6 +53,8 @@ QStringList MotorGrabacion::LecturasDeLaGrabacion() {
 
   // The stock run's articles and the cost entry's motive row.
   if (MSFlexGrid2) l << ClsCmnCptes::ConsultaArticulosDeLaGrilla(*MSFlexGrid2);
+  // The units of the articles whose quantity is also put in bundles.
+  l << Stock::ConsultaUnidadesArticulos(db, ArticulosEnBultos());
   const QString motivoAsiento = util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IDMOTIVOVTA"))), 4);
   l << gCmnCpte().ConsultaMotivoAsientoStock(motivoAsiento, 99);
 

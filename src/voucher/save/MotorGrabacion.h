@@ -113,6 +113,9 @@ class MotorGrabacion {
   // routine that makes it writes it: the save reads them ahead in one message
   // (GrabacionLecturas.cpp).
   QStringList LecturasDeLaGrabacion();
+  // The articles of the lines whose quantity the save also puts in the configured bundle unit
+  // (through their equivalences); none without that unit.
+  QStringList ArticulosEnBultos() const;
   void TransaccionGrabacion();
   // An earlier attempt whose COMMIT got no answer and whose outcome is not known
   // (Grabacion.EnDuda), looked for by its mark: true when the save ends here, because that

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "Motor.h"
+#include "platform/ado/Connection.h"
 #include "platform/util/Valores.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
@@ -93,12 +94,38 @@ TEST_P(ModuloStock, TheEquivalenceBetweenTwoUnitsAndTheConversionsBuiltOnIt) {
   }
   // An empty origin is the base unit.
   EXPECT_NEAR(Stock::ConvierteCantidadUnidad(QStringLiteral("1"), QString(), 24, QStringLiteral("CJ")), 2, 1e-9);
+
   // The registered module answers the same.
   EXPECT_NEAR(voucher::ServiciosStock::Actual().Stock().ConvierteCantidadUnidad(QStringLiteral("1"), QStringLiteral("CJ"), 2,
                                                                                QStringLiteral("UN")),
               24, 1e-9);
   EXPECT_EQ(voucher::ServiciosStock::Actual().Stock().ObtieneUnidadArticulo(QStringLiteral("1")), QStringLiteral("UN"));
   EXPECT_EQ(Stock::ObtieneUnidadArticulo(QStringLiteral("99")), QString());
+
+  // The units of several articles read at once (as the save reads them): while the read memo keeps
+  // its run the conversions are answered from that one read, equivalences deleted meanwhile still
+  // seen, and an article without rows as one without units; a new run reads afresh.
+  ado::Connection& cnn = motortest::Principal().gCnn;
+  {
+    ado::ReadMemoScope memo(cnn);
+    Stock::LeeUnidadesArticulos({QStringLiteral("1"), QStringLiteral(" 2"), QStringLiteral("1"), QStringLiteral("99")});
+    base->Ejecutar(QStringLiteral("DELETE FROM S_TA_EQUIV"));
+    for (const auto& c : conversiones) {
+      SCOPED_TRACE(std::string("read together: ") + c.caso);
+      const QString uno = QString::fromLatin1(c.uno), otro = QString::fromLatin1(c.otro);
+      EXPECT_NEAR(Stock::ConvierteCantidadUnidad(QStringLiteral("1"), uno, c.cantidad, otro), c.convertida, 1e-9);
+    }
+    QString op, unidadB;
+    double k = 0;
+    bool sin = false;
+    EXPECT_FALSE(Stock::IdArticuloTieneEquivalencias(QStringLiteral("2"), QStringLiteral("UN"), op, unidadB, k, sin));
+    EXPECT_TRUE(sin);
+    EXPECT_FALSE(Stock::IdArticuloTieneEquivalencias(QStringLiteral("99"), QStringLiteral("UN"), op, unidadB, k, sin));
+  }
+  {
+    ado::ReadMemoScope memo(cnn);
+    EXPECT_EQ(Stock::ConvierteCantidadUnidad(QStringLiteral("1"), QStringLiteral("CJ"), 2, QStringLiteral("UN")), 0);
+  }
 }
 
 TEST_P(ModuloStock, TheStockOnHandOfAnArticleInADepositAndAUnit) {

@@ -122,7 +122,8 @@ TEST_P(VistaVentana, AfterASaveTheStatusBarShowsTheNewVoucherOnly) {
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}}));
   const QStringList cargada = Paneles(*w->StatB);
   EXPECT_EQ(cargada.value(1).simplified().toStdString(), "Items: 1");
-  EXPECT_EQ(cargada.value(5).toStdString(), "BL: 2,00");
+  // The demo names its bundle unit, and article 1 has no equivalence towards it: no bundles.
+  EXPECT_EQ(cargada.value(5).toStdString(), "BL: 0,00");
   EXPECT_EQ(cargada.value(9).toStdString(), w->LblTotal->text().remove(QLatin1Char('.')).toStdString()) << "the total";
   SinTextosPerdidos(*w->StatB, true);
 
