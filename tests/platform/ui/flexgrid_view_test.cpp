@@ -2,6 +2,7 @@
 // shows, and the operator's clicks, keys and scrolling reach the grid as its own moves.
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -268,6 +269,42 @@ TEST(FlexGridViewPropia, AViewOfAnOutsideGridFollowsIt) {
   }
   g.SetTextMatrix(2, 2, "y");  // the grid outlives its view
   EXPECT_EQ(g.TextMatrix(2, 2), "y");
+}
+
+// Where a fixed row meets a fixed column the view's corner shows that cell's text, and follows it.
+TEST(FlexGridViewEsquina, TheCornerShowsTheCellOfTheFixedRowAndColumn) {
+  QWidget ventana;
+  ventana.resize(400, 300);
+  FlexGridView v(&ventana);
+  v.setGeometry(0, 0, 380, 280);
+  FlexGrid& g = v.Grid();
+  g.SetCols(3);
+  g.SetRows(4);
+  g.SetFixedRows(1);
+  g.SetFixedCols(1);
+  g.SetColWidth(0, 1500);
+  ventana.show();
+  QApplication::processEvents();
+  auto* esquina = v.findChild<QAbstractButton*>();
+  ASSERT_NE(esquina, nullptr);
+  // The pixels of the corner darker than its ground: its text's.
+  const auto oscuros = [&] {
+    const QImage img = esquina->grab().toImage();
+    const int fondo = qGray(img.pixel(img.width() / 2, 1));
+    int n = 0;
+    for (int y = 0; y < img.height(); ++y)
+      for (int x = 0; x < img.width(); ++x) n += qGray(img.pixel(x, y)) < fondo - 60 ? 1 : 0;
+    return n;
+  };
+  ASSERT_GT(esquina->width(), 20);
+  ASSERT_GT(esquina->height(), 10);
+  const int vacia = oscuros();
+  g.SetTextMatrix(0, 0, QStringLiteral("Nro"));
+  QApplication::processEvents();
+  EXPECT_GT(oscuros(), vacia + 10) << "the corner's title is drawn";
+  g.SetTextMatrix(0, 0, QString());
+  QApplication::processEvents();
+  EXPECT_EQ(oscuros(), vacia);
 }
 
 }  // namespace

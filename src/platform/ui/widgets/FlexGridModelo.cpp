@@ -122,7 +122,8 @@ QVariant FlexGridModelo::headerData(int section, Qt::Orientation orientation, in
 }
 
 void FlexGridModelo::Celdas(int f1, int c1, int f2, int c2) {
-  // Fixed rows: the horizontal header; fixed columns: the vertical header.
+  // Fixed rows: the horizontal header; fixed columns: the vertical header; both: the corner.
+  if (f1 < fijasFilas_ && c1 < fijasCols_) emit EsquinaCambiada();
   if (f1 < fijasFilas_ && cols_ > 0) {
     const int a = std::max(0, c1 - fijasCols_), b = std::min(cols_ - 1, c2 - fijasCols_);
     if (a <= b) emit headerDataChanged(Qt::Horizontal, a, b);

@@ -39,6 +39,8 @@ class FlexGridModelo : public QAbstractTableModel {
 
  signals:
   void Reiniciado();
+  // A cell where the fixed rows meet the fixed columns changed (the view's corner).
+  void EsquinaCambiada();
 
  private:
   void Celdas(int f1, int c1, int f2, int c2);

@@ -1,10 +1,13 @@
 #include "platform/ui/widgets/FlexGridView.h"
 
+#include <QAbstractButton>
 #include <QGuiApplication>
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QtDebug>
 #include <algorithm>
@@ -96,6 +99,11 @@ void FlexGridView::Iniciar() {
   setVerticalScrollMode(QAbstractItemView::ScrollPerItem);
   setHorizontalScrollMode(QAbstractItemView::ScrollPerItem);
   setCornerButtonEnabled(false);
+  // The corner stands where the fixed rows meet the fixed columns: it shows that cell's text.
+  if (auto* esquina = findChild<QAbstractButton*>()) {
+    esquina_ = esquina;
+    esquina_->installEventFilter(this);
+  }
   setWordWrap(false);
   setFocusPolicy(Qt::StrongFocus);
   for (QHeaderView* h : {horizontalHeader(), verticalHeader()}) {
@@ -119,6 +127,9 @@ void FlexGridView::Iniciar() {
     setUpdatesEnabled(on);
   });
   connect(modelo_, &FlexGridModelo::Reiniciado, this, &FlexGridView::SincronizarTodo);
+  connect(modelo_, &FlexGridModelo::EsquinaCambiada, this, [this] {
+    if (esquina_) esquina_->update();
+  });
   connect(modelo_, &QAbstractItemModel::rowsInserted, this, [this](const QModelIndex&, int primera, int ultima) {
     const int porDefecto = verticalHeader()->defaultSectionSize();
     for (int r = primera; r <= ultima; ++r) {
@@ -412,6 +423,22 @@ void FlexGridView::moveEvent(QMoveEvent* event) {
 }
 
 bool FlexGridView::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == esquina_ && event->type() == QEvent::Paint && modelo_->FijasFilas() > 0 && modelo_->FijasCols() > 0 &&
+      grid_->Rows() > 0 && grid_->Cols() > 0) {
+    QStyleOptionHeader opcion;
+    opcion.initFrom(esquina_);
+    // Drawn as the header's sections are (the button itself is disabled: it selects nothing).
+    opcion.state |= QStyle::State_Enabled;
+    opcion.palette = horizontalHeader()->palette();
+    opcion.rect = esquina_->rect();
+    opcion.position = QStyleOptionHeader::OnlyOneSection;
+    opcion.text = grid_->TextMatrix(0, 0);
+    opcion.textAlignment = Qt::AlignLeft | Qt::AlignVCenter;
+    QStylePainter pintor(esquina_);
+    pintor.setFont(horizontalHeader()->font());
+    pintor.drawControl(QStyle::CE_Header, opcion);
+    return true;
+  }
   if (watched == horizontalHeader()->viewport() || watched == verticalHeader()->viewport()) {
     auto* m = static_cast<QMouseEvent*>(event);
     switch (event->type()) {

@@ -85,6 +85,8 @@ class FlexGridView : public QTableView {
   std::unique_ptr<FlexGrid> propio_;
   FlexGrid* grid_ = nullptr;
   FlexGridModelo* modelo_ = nullptr;
+  // The view's corner button, where the cell of the first fixed row and column is drawn.
+  QWidget* esquina_ = nullptr;
   int sincronizando_ = 0;
   bool arrastrando_ = false;
 };
