@@ -331,16 +331,18 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
                QStringLiteral(" Avance: "));
     return true;
   };
+  // The notice (and with it the pending events and the cancel button) is served once per record
+  // rather than twice per field: a cancel still stops the export before the next record, and the
+  // writing does not wait on the window system for every cell.
   bool cancelado = false;
   while (!cancelado && !rs.Eof()) {
     ui::DoEvents();
+    if (!progreso()) {
+      cancelado = true;
+      break;
+    }
     int columna = 0;
     for (const int i : campos) {
-      ui::DoEvents();
-      if (!progreso()) {
-        cancelado = true;
-        break;
-      }
       ++columna;
       const int destino = fila + 1;
       Paso([&] {
@@ -348,10 +350,10 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
         EscribeCampo(h, destino, columna, rs.Fields(i));
         h.Cells(destino, columna).formato.relleno = destino % 2 == 1 ? kGris : 0;
       });
-      if (!progreso()) {
-        cancelado = true;
-        break;
-      }
+    }
+    if (!progreso()) {
+      cancelado = true;
+      break;
     }
     if (cancelado) break;
     ++fila;

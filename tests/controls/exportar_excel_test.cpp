@@ -224,7 +224,7 @@ TEST_P(ExportacionRecordset, TitulosFormatosSombreadoYTotal) {
 
 TEST_P(ExportacionRecordset, CanceladaConservaLasFilasEscritas) {
   int inicios = 0;
-  data::ServiciosDatos::Actual().fabricaCartel = [&] { return std::make_unique<CartelQueCancela>(7, &inicios); };
+  data::ServiciosDatos::Actual().fabricaCartel = [&] { return std::make_unique<CartelQueCancela>(3, &inicios); };
   ModGlobal::Estado().LiberaCartelProceso();
   Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), false, QStringLiteral("Importe"),
           archivo);

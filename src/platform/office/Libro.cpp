@@ -125,6 +125,29 @@ const Celda* Hoja::Celda_(int fila, int columna) const {
 
 void Hoja::Asigna(int fila, int columna, const vb::Variant& valor) {
   Celda& c = Cells(fila, columna);
+  const bool habia = c.tipo != Celda::Tipo::Vacia;
+  AsignaValor(c, columna, valor);
+  Anota(fila, columna, habia);
+}
+
+void Hoja::Anota(int fila, int columna, bool habia) {
+  if (habia) {
+    sucias_.push_back(columna);
+    return;
+  }
+  const Celda* c = Celda_(fila, columna);
+  if (!c || c->tipo == Celda::Tipo::Vacia) return;
+  int& l = largos_[columna];
+  l = std::max(l, Largo(fila, columna, *c));
+}
+
+int Hoja::Largo(int fila, int columna, const Celda& c) const {
+  const int n = static_cast<int>(TextoMostrado(fila, columna).size());
+  const double escala = c.formato.tamano > 0 ? c.formato.tamano / tamanoFuente_ : 1.0;
+  return static_cast<int>(std::ceil(n * escala));
+}
+
+void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
   const QString formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
   c.texto.clear();
   c.numero = 0;
@@ -183,8 +206,10 @@ void Hoja::Asigna(int fila, int columna, const vb::Variant& valor) {
 
 void Hoja::AsignaFormula(int fila, int columna, const QString& formula) {
   Celda& c = Cells(fila, columna);
+  const bool habia = c.tipo != Celda::Tipo::Vacia;
   c.tipo = Celda::Tipo::Formula;
   c.texto = formula;
+  Anota(fila, columna, habia);
 }
 
 void Hoja::FijaAnchoColumna(int columna, double ancho) {
@@ -200,7 +225,9 @@ std::optional<double> Hoja::AnchoColumna(int columna) const {
 
 void Hoja::FijaFormatoColumna(int columna, const QString& formato) {
   CompruebaCelda(1, columna);
-  formatosColumna_[columna] = formato;
+  QString& f = formatosColumna_[columna];
+  if (f != formato) sucias_.push_back(columna);
+  f = formato;
 }
 
 QString Hoja::FormatoColumna(int columna) const {
@@ -225,15 +252,27 @@ QString Hoja::TextoMostrado(int fila, int columna) const {
 }
 
 void Hoja::AjustaColumnas() {
-  std::map<int, int> largos;
-  for (const auto& [clave, c] : celdas_) {
-    if (c.tipo == Celda::Tipo::Vacia) continue;
-    const int n = static_cast<int>(TextoMostrado(clave.first, clave.second).size());
-    const double escala = c.formato.tamano > 0 ? c.formato.tamano / tamanoFuente_ : 1.0;
-    int& l = largos[clave.second];
-    l = std::max(l, static_cast<int>(std::ceil(n * escala)));
+  // The first fit measures every cell (titles and formats set by hand included); later fits
+  // measure again only the columns whose cells were overwritten or whose format changed.
+  std::vector<int> medir = sucias_;
+  if (!ajustada_) {
+    largos_.clear();
+    medir.clear();
+    for (const auto& [clave, c] : celdas_) medir.push_back(clave.second);
+    ajustada_ = true;
   }
-  for (const auto& [col, n] : largos) anchos_[col] = n + 1.0;
+  std::sort(medir.begin(), medir.end());
+  medir.erase(std::unique(medir.begin(), medir.end()), medir.end());
+  if (!medir.empty()) {
+    for (const int col : medir) largos_.erase(col);
+    for (const auto& [clave, c] : celdas_) {
+      if (c.tipo == Celda::Tipo::Vacia || !std::binary_search(medir.begin(), medir.end(), clave.second)) continue;
+      int& l = largos_[clave.second];
+      l = std::max(l, Largo(clave.first, clave.second, c));
+    }
+  }
+  sucias_.clear();
+  for (const auto& [col, n] : largos_) anchos_[col] = n + 1.0;
 }
 
 int Hoja::UltimaFila() const {

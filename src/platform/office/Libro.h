@@ -68,7 +68,8 @@ class Hoja {
   // own show with it.
   void FijaFormatoColumna(int columna, const QString& formato);
   QString FormatoColumna(int columna) const;
-  // Every column holding a value gets the width of its widest shown text.
+  // Every column holding a value gets the width of its widest shown text. The widest text of each
+  // column is kept as cells are assigned, so that fitting again after each cell stays cheap.
   void AjustaColumnas();
   // The font size of the cells that set none.
   void FijaTamanoFuente(double tamano) { tamanoFuente_ = tamano; }
@@ -90,6 +91,12 @@ class Hoja {
   std::map<std::pair<int, int>, Celda> celdas_;
   std::map<int, double> anchos_;
   std::map<int, QString> formatosColumna_;
+  void AsignaValor(Celda& c, int columna, const vb::Variant& valor);
+  void Anota(int fila, int columna, bool habia);
+  int Largo(int fila, int columna, const Celda& c) const;
+  std::map<int, int> largos_;  // widest shown text per column, in characters
+  std::vector<int> sucias_;    // columns whose widest text must be measured again
+  bool ajustada_ = false;
   double tamanoFuente_ = 11;
   bool horizontal_ = false;
 };
