@@ -13,6 +13,7 @@
 
 #include "AnfitrionBusqueda.h"
 #include "controls/GrillaPaginas.h"
+#include "controls/widgets/FrmCampos.h"
 #include "controls/widgets/TqDbGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "session/ModGlobal.h"
@@ -28,12 +29,12 @@ const QString kSql = QStringLiteral("SELECT ID, CODIGO, NOMBRE, ALTA FROM GRILLA
 // A window that hosts one grid, as a host would: the statement, the key and the page size set,
 // then LoadTqDBGrid.
 struct Anfitrion {
-  explicit Anfitrion(int tamano = 15, bool columnas = false) {
+  explicit Anfitrion(int tamano = 15, bool columnas = false, const QString& sql = kSql) {
     ventana.resize(900, 500);
     auto* l = new QVBoxLayout(&ventana);
     grilla = new TqDbGrid(&ventana);
     l->addWidget(grilla);
-    grilla->Setsql(kSql);
+    grilla->Setsql(sql);
     grilla->SetPrimaryKey(QStringLiteral("ID"));
     grilla->SetPageSizeValor(tamano);
     grilla->SetColumnas(columnas);
@@ -219,6 +220,48 @@ TEST_P(Grilla, ColumnasElegidasVuelvenAlAbrirDeNuevo) {
   EXPECT_EQ(b.grilla->MsFlexGrid().Cols(), 3);
   EXPECT_EQ(b.grilla->MsFlexGrid().TextMatrix(0, 1), QStringLiteral("CODIGO"));
   EXPECT_EQ(b.grilla->UltimaPagina(), 4);
+}
+
+TEST_P(Grilla, SelectorDeColumnasEligeOrdenaYGuarda) {
+  // The chooser takes the statement's last column for the key.
+  Anfitrion a(15, true, QStringLiteral("SELECT CODIGO, NOMBRE, ALTA, ID FROM GRILLA_PRUEBA ORDER BY ID"));
+  TqDbGrid& g = *a.grilla;
+  ASSERT_FALSE(g.cmdColumnas->isHidden());
+  QStringList listadas;
+  // First opening: every column unticked in the statement's order, the key not listed; NOMBRE
+  // and ALTA are ticked, ALTA moved above NOMBRE (it comes back unticked and is ticked again).
+  puesto.operador.GuionModal(QStringLiteral("FrmCampos"), [&](QObject* w) {
+    auto* f = dynamic_cast<controls::FrmCampos*>(w);
+    for (int i = 0; i < f->LstLista->count(); ++i) listadas << f->LstLista->item(i)->text();
+    f->LstLista->item(1)->setCheckState(Qt::Checked);
+    f->LstLista->setCurrentRow(2);
+    f->ImgSube->click();
+    f->LstLista->item(1)->setCheckState(Qt::Checked);
+    f->CmdAplica->click();
+    return 1;
+  });
+  g.cmdColumnas->click();
+  EXPECT_EQ(listadas, (QStringList{QStringLiteral("CODIGO"), QStringLiteral("NOMBRE"), QStringLiteral("ALTA")}));
+  EXPECT_EQ(g.Estado().mCamposSelNombres, QStringLiteral("[ALTA], [NOMBRE], ID"));
+  EXPECT_EQ(g.MsFlexGrid().TextMatrix(0, 1), QStringLiteral("ALTA"));
+  EXPECT_EQ(g.MsFlexGrid().TextMatrix(0, 2), QStringLiteral("NOMBRE"));
+  EXPECT_EQ(g.MsFlexGrid().TextMatrix(1, 1), QStringLiteral("02/03/2024"));
+  const auto guardado = base->Dato(QStringLiteral("SELECT VALOR FROM TA_CONFIG_FORM WHERE NOMBRE = '@TQDBGRID'"));
+  ASSERT_TRUE(guardado.has_value());
+  EXPECT_EQ(guardado->AsString(), QStringLiteral("CONVERT(NVARCHAR|[ALTA]|103)AS[ALTA]|[NOMBRE]|ID"));
+
+  // Reopening: the chosen columns first, ticked, in their order; closing changes nothing.
+  QStringList marcadas;
+  puesto.operador.GuionModal(QStringLiteral("FrmCampos"), [&](QObject* w) {
+    auto* f = dynamic_cast<controls::FrmCampos*>(w);
+    for (int i = 0; i < f->LstLista->count(); ++i)
+      marcadas << f->LstLista->item(i)->text() + (f->LstLista->item(i)->checkState() == Qt::Checked ? "+" : "");
+    f->ImgCancelar->click();
+    return 1;
+  });
+  g.cmdColumnas->click();
+  EXPECT_EQ(marcadas.mid(0, 2), (QStringList{QStringLiteral("ALTA+"), QStringLiteral("NOMBRE+")}));
+  EXPECT_EQ(g.Estado().mCamposSelNombres, QStringLiteral("[ALTA], [NOMBRE], ID"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Grilla, qxtest::kMotores, qxtest::NombreMotorParam);

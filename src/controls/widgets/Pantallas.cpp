@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QLineEdit>
 
+#include "controls/widgets/FrmCampos.h"
 #include "controls/widgets/TqDbGrid.h"
 #include "controls/widgets/UCTecladoNum.h"
 #include "controls/widgets/UtilTql.h"
@@ -62,9 +63,21 @@ std::unique_ptr<QWidget> VentanaGrilla() {
   return w;
 }
 
+// The column chooser as the grid opens it after a choice of two columns.
+std::unique_ptr<QWidget> VentanaCampos() {
+  auto f = std::make_unique<FrmCampos>();
+  f->gCampos = QStringLiteral("[IDARTICULO]|[DESCRIPCION]|[IDFAMILIA]|[IDRUBRO]|[COSTO]|[ID]|");
+  f->gCamposSel = QStringLiteral("[DESCRIPCION], [COSTO], [ID]");
+  f->gOrdinalSel = QStringLiteral("1|2|");
+  f->Form_Load();
+  return f;
+}
+
 }  // namespace
 
 void RegistraPantallas(ui::Pantallas& p) {
+  p.Registrar({QStringLiteral("FrmCampos"), QStringLiteral("El selector de columnas de la grilla paginada"),
+               [] { return VentanaCampos(); }});
   p.Registrar({QStringLiteral("TqDbGrid"), QStringLiteral("La grilla paginada sobre los articulos"),
                [] { return VentanaGrilla(); }});
   p.Registrar({QStringLiteral("UtilTql_UCTecladoNum"), QStringLiteral("La barra de botones y el teclado numerico"),

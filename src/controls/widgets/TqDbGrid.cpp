@@ -7,6 +7,7 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "controls/widgets/FrmCampos.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Hooks.h"
@@ -254,6 +255,7 @@ TqDbGrid::TqDbGrid(QWidget* parent) : QWidget(parent) {
   connect(cmdSiguiente, &QPushButton::clicked, this, &TqDbGrid::cmdSiguiente_Click);
   connect(cmdUltimo, &QPushButton::clicked, this, &TqDbGrid::cmdUltimo_Click);
   connect(CmdCancel, &QPushButton::clicked, this, &TqDbGrid::CmdCancel_Click);
+  connect(cmdColumnas, &QPushButton::clicked, this, &TqDbGrid::cmdColumnas_Click);
   connect(ImgOrdenN, &QToolButton::clicked, this, &TqDbGrid::ImgOrdenN_Click);
   connect(ImgOrdenAsc, &QToolButton::clicked, this, &TqDbGrid::ImgOrdenAsc_Click);
   connect(ImgOrdenDesc, &QToolButton::clicked, this, &TqDbGrid::ImgOrdenDesc_Click);
@@ -886,22 +888,71 @@ void TqDbGrid::ImgOrdenN_Click() {
   CargarGrid();
 }
 
-void TqDbGrid::MenuBuscar_Click(int indice) {
-  const auto acciones = MenuBuscar->actions();
-  if (indice < 1 || indice > acciones.size() || acciones[indice - 1]->text().contains(QChar(0x00BB))) return;
+namespace {
+
+// A click on entry `indice` (from 1) of a mode menu: the entry gets the mark and the other loses
+// it. False when the entry is marked already or is not one of the two.
+bool MarcaEleccion(QMenu* menu, int indice) {
+  const auto acciones = menu->actions();
+  if (indice < 1 || indice > acciones.size() || acciones[indice - 1]->text().contains(QChar(0x00BB))) return false;
   acciones[indice - 1]->setText(kMarca + acciones[indice - 1]->text().trimmed());
+  if (indice > 2) return false;
   QAction* otra = acciones[indice == 1 ? 1 : 0];
   otra->setText(QString(otra->text()).replace(kMarca, QStringLiteral("  ")));
-  est_.mFind = static_cast<std::int16_t>(indice);
+  return true;
+}
+
+}  // namespace
+
+void TqDbGrid::MenuBuscar_Click(int indice) {
+  if (MarcaEleccion(MenuBuscar, indice)) est_.mFind = static_cast<std::int16_t>(indice);
 }
 
 void TqDbGrid::MenuOrden_Click(int indice) {
-  const auto acciones = MenuOrden->actions();
-  if (indice < 1 || indice > acciones.size() || acciones[indice - 1]->text().contains(QChar(0x00BB))) return;
-  acciones[indice - 1]->setText(kMarca + acciones[indice - 1]->text().trimmed());
-  QAction* otra = acciones[indice == 1 ? 1 : 0];
-  otra->setText(QString(otra->text()).replace(kMarca, QStringLiteral("  ")));
-  est_.mOrder = static_cast<std::int16_t>(indice);
+  if (MarcaEleccion(MenuOrden, indice)) est_.mOrder = static_cast<std::int16_t>(indice);
+}
+
+void TqDbGrid::cmdColumnas_Click() {
+  EstadoPaginas& e = est_;
+  FrmCampos f(this);
+  f.gCampos = QString(e.mListaCampos).replace(QStringLiteral(", "), QStringLiteral("|")).replace(QLatin1Char(','), QLatin1Char('|')) +
+              QStringLiteral("|");
+  f.gOrdinalSel = mOrdinalSel;
+  f.gCamposSel = e.mCamposSelNombres;
+  f.Form_Load();
+  ui::Operador::Actual().ShowModal(&f, QStringLiteral("FrmCampos"));
+  if (f.Cancelar) return;
+  e.mCamposSel.clear();
+  e.mCamposSelNombres.clear();
+  QString lista = f.gCamposSel.isEmpty() ? QStringLiteral("*") : f.gCamposSel;
+  AplicaEquivalencias(e.mEquivalencias, lista);
+  ado::Recordset rs;
+  PasoSilencioso([&] {
+    Db().AbrirRecordset(QStringLiteral("SELECT TOP 1 ") + lista + QStringLiteral(" FROM ") + e.mTablaOrigen, rs, nullptr, 0, 1, -1, true);
+    if (rs.State() == 0) return;
+    const QString fmt = QString::number(e.mFormatDate);
+    for (int i = 0; i + 1 < rs.Fields().Count(); ++i) {
+      const QString n = rs.Fields(i).Name();
+      if (rs.Fields(i).Type() == 135) {
+        e.mCamposSelNombres += (e.mCamposSelNombres.isEmpty() ? QStringLiteral("[") : QStringLiteral(",[")) + n + QStringLiteral("]");
+        e.mCamposSel += (e.mCamposSel.isEmpty() ? QStringLiteral(" CONVERT(NVARCHAR,[") : QStringLiteral(", CONVERT(NVARCHAR,[")) + n +
+                        QStringLiteral("],") + fmt + QStringLiteral(") AS [") + n + QStringLiteral("]");
+      } else {
+        const QString item = QStringLiteral("[") + n + QStringLiteral("]");
+        e.mCamposSelNombres += (e.mCamposSelNombres.isEmpty() ? QString() : QStringLiteral(", ")) + item;
+        e.mCamposSel += (e.mCamposSel.isEmpty() ? QString() : QStringLiteral(", ")) + item;
+      }
+    }
+    rs.Close();
+  });
+  const QString clave = e.mPrimaryKey.isEmpty() ? QStringLiteral("ID") : e.mPrimaryKey;
+  e.mCamposSel += (e.mCamposSel.isEmpty() ? QString() : QStringLiteral(", ")) + clave;
+  e.mCamposSelNombres += (e.mCamposSelNombres.isEmpty() ? QString() : QStringLiteral(", ")) + clave;
+  mOrdinalSel = f.gOrdinalSel;
+  CargarCampos();
+  if (!cmdColumnas->isHidden()) GrabaCampos();
+  e.mOrdenSent = 0;
+  CargarGrid();
 }
 
 void TqDbGrid::Toolbar1_ButtonClick(const QString& Key) {

@@ -123,6 +123,8 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   void MenuBuscar_Click(int indice);
   void MenuOrden_Click(int indice);
   void cboPagSelect_Click();
+  // The column chooser (FrmCampos, shown through the operator) and its choice applied.
+  void cmdColumnas_Click();
 
   // ---- Properties ----
   QString ConString() const { return pConnString; }
