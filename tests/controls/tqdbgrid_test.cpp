@@ -17,14 +17,16 @@
 #include "controls/widgets/TqDbGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "session/ModGlobal.h"
+#include "platform/shell/Shell.h"
 #include "support/Base.h"
+#include "support/LibroLeido.h"
 #include "support/Puesto.h"
 
 namespace {
 
 using controls::TqDbGrid;
 
-const QString kSql = QStringLiteral("SELECT ID, CODIGO, NOMBRE, ALTA FROM GRILLA_PRUEBA ORDER BY ID");
+const QString kSql = QStringLiteral("SELECT ID, CODIGO, NOMBRE, ALTA, IMPORTE FROM GRILLA_PRUEBA ORDER BY ID");
 
 // A window that hosts one grid, as a host would: the statement, the key and the page size set,
 // then LoadTqDBGrid.
@@ -58,12 +60,13 @@ class Grilla : public ::testing::TestWithParam<qxtest::Motor> {
     bool sinServidor = false;
     qxtest::DefinicionBase d;
     d.esquema = {QStringLiteral("tables/session.sql")};
-    d.filas << QStringLiteral("CREATE TABLE GRILLA_PRUEBA (ID int NOT NULL PRIMARY KEY, CODIGO varchar(10), NOMBRE varchar(40), ALTA datetime)");
+    d.filas << QStringLiteral("CREATE TABLE GRILLA_PRUEBA (ID int NOT NULL PRIMARY KEY, CODIGO varchar(10), NOMBRE varchar(40), ALTA datetime, IMPORTE numeric(18,2))");
     for (int i = 1; i <= 47; ++i)
-      d.filas << QStringLiteral("INSERT INTO GRILLA_PRUEBA (ID, CODIGO, NOMBRE, ALTA) VALUES (%1, 'C%2', 'Nombre %1', '%3/03/2024')")
+      d.filas << QStringLiteral("INSERT INTO GRILLA_PRUEBA (ID, CODIGO, NOMBRE, ALTA, IMPORTE) VALUES (%1, 'C%2', 'Nombre %1', '%3/03/2024', %4)")
                      .arg(i)
                      .arg(i, 3, 10, QLatin1Char('0'))
-                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'));
+                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                     .arg(QString::number(i * 10.5, 'f', 2));
     base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
     if (!base) {
       if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
@@ -180,6 +183,17 @@ TEST_P(Grilla, BusquedaEnUnaColumnaYEnTodasRecuenta) {
   EXPECT_EQ(g.Estado().mTotalRegistros, 8);
   EXPECT_EQ(g.txtBuscar->text(), QStringLiteral("ayer"));
 
+  // The rows in view go to a spreadsheet (the key field named ID is left out).
+  auto abridor = std::make_shared<shell::RecordingOpener>();
+  shell::Services::Actual().SetOpener(abridor);
+  g.findChild<QToolButton*>(QStringLiteral("Excel"))->click();
+  ASSERT_EQ(abridor->opened.size(), 1u);
+  const auto libro = qxtest::LibroLeido::Abrir(abridor->opened[0].toLocalFile());
+  ASSERT_TRUE(libro.has_value());
+  EXPECT_EQ(libro->Celda(QStringLiteral("A1")).valor, QStringLiteral("CODIGO"));
+  EXPECT_EQ(libro->Celda(QStringLiteral("A2")).valor, QStringLiteral("C040"));
+  EXPECT_FALSE(libro->Existe(QStringLiteral("A10")));
+
   // Refresh drops every search.
   g.Toolbar1_ButtonClick(QStringLiteral("ACTUALIZAR"));
   EXPECT_EQ(g.Estado().mTotalRegistros, 47);
@@ -262,6 +276,36 @@ TEST_P(Grilla, SelectorDeColumnasEligeOrdenaYGuarda) {
   g.cmdColumnas->click();
   EXPECT_EQ(marcadas.mid(0, 2), (QStringList{QStringLiteral("ALTA+"), QStringLiteral("NOMBRE+")}));
   EXPECT_EQ(g.Estado().mCamposSelNombres, QStringLiteral("[ALTA], [NOMBRE], ID"));
+}
+
+TEST_P(Grilla, TotalesPorColumnaYFilaFinal) {
+  QWidget ventana;
+  auto* g = new TqDbGrid(&ventana);
+  g->Setsql(kSql);
+  g->SetPageSizeValor(15);
+  g->pCamposTotalizar = QStringLiteral("IMPORTE");
+  g->gTotalFinal = true;
+  g->gColumnaTotalF = QStringLiteral("importe ");
+  ventana.show();
+  g->LoadTqDBGrid();
+  const ui::FlexGrid& m = g->MsFlexGrid();
+  ASSERT_EQ(m.Rows(), 18);  // header, 15 rows, the totals row, the final row
+  const int importe = g->IndexColGrid(QStringLiteral(" importe "), m);
+  EXPECT_EQ(m.TextMatrix(0, importe), QStringLiteral("IMPORTE"));
+  EXPECT_EQ(g->IndexColGrid(QStringLiteral("Otra"), m), m.Cols());
+  EXPECT_EQ(m.TextMatrix(1, importe), QStringLiteral("          10,50"));
+  EXPECT_EQ(m.TextMatrix(16, importe), QStringLiteral("       1.260,00"));
+  EXPECT_EQ(m.TextMatrix(16, 0), QString());
+  EXPECT_EQ(m.ColorFondoCelda(16, importe), ui::OleColor{0x0000FFFF});
+  EXPECT_EQ(m.TextMatrix(17, importe), QStringLiteral("1260,00"));
+  EXPECT_EQ(m.TextMatrix(17, importe - 1), QStringLiteral("Saldo"));
+  EXPECT_EQ(m.ColorFondoCelda(17, importe - 1), ui::OleColor{0xFFFF00});
+  EXPECT_EQ(g->gOperacion, QStringLiteral("+"));
+  EXPECT_EQ(g->LblTotalReg->text(), QStringLiteral("Total Reg: 17"));
+  // The last page numbers on from the pages before and totals its own rows.
+  g->cmdUltimo->click();
+  EXPECT_EQ(m.TextMatrix(1, 0), QStringLiteral("46"));
+  EXPECT_EQ(m.TextMatrix(3, importe), QStringLiteral("         976,50"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Grilla, qxtest::kMotores, qxtest::NombreMotorParam);

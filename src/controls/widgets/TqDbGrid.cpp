@@ -4,15 +4,18 @@
 #include <QFontMetrics>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QLocale>
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "controls/ModExportarExcel.h"
 #include "controls/widgets/FrmCampos.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/FlexGridView.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "session/Errores.h"
@@ -71,6 +74,15 @@ qint64 NumeroInicial(const QString& t) {
   int i = 0;
   while (i < s.size() && s[i].isDigit()) ++i;
   return i == 0 ? 0 : s.left(std::min(i, 12)).toLongLong();
+}
+
+// An amount as the totals show it: two decimals, the workstation's separators (1.234,50); with
+// `miles` false no thousands separator.
+QString Importe(const vb::Currency& c, bool miles) {
+  static const QLocale kLocal(QLocale::Spanish, QLocale::Argentina);
+  QString t = kLocal.toString(c.ToDouble(), 'f', 2);
+  if (!miles) t.remove(kLocal.groupSeparator());
+  return t;
 }
 
 }  // namespace
@@ -734,7 +746,30 @@ void TqDbGrid::AsignarOrdinal() {
   EstadoPaginas& e = est_;
   ui::FlexGrid& g = MSFlexGrid1;
   const qint64 base = static_cast<qint64>(e.mPaginaActual - 1) * e.mPageSize;
+  // The columns to total: the rightmost column whose header bears each name.
+  struct Total {
+    QString nombre;
+    int columna = 0;
+    vb::Currency suma;
+  };
+  std::vector<Total> totales;
+  const bool totaliza = !pCamposTotalizar.trimmed().isEmpty();
+  if (totaliza) {
+    for (const QString& n : pCamposTotalizar.split(QLatin1Char(','))) totales.push_back({n, 0, {}});
+    for (int c = 1; c < g.Cols(); ++c)
+      for (Total& t : totales)
+        if (g.TextMatrix(0, c).compare(t.nombre, Qt::CaseInsensitive) == 0) t.columna = c;
+  }
   for (int r = 1; r < g.Rows(); ++r) {
+    if (totaliza) {
+      for (Total& t : totales) {
+        PasoSilencioso([&] {
+          const QString texto = util::AlineaDerecha(Importe(util::TextoAImporte(g.TextMatrix(r, t.columna)), true), 15);
+          g.SetTextMatrix(r, t.columna, texto);
+          t.suma += util::TextoAImporte(texto);
+        });
+      }
+    }
     PasoSilencioso([&] { g.SetTextMatrix(r, 0, QString::number(r + base)); });
     if (pColorIntercalado && r % 2 == 0) {
       PasoSilencioso([&] {
@@ -747,8 +782,22 @@ void TqDbGrid::AsignarOrdinal() {
       });
     }
   }
+  const int filasDatos = g.Rows() - 1;
+  if (totaliza) {
+    PasoSilencioso([&] {
+      g.SetRows(g.Rows() + 1);
+      const int fila = g.Rows() - 1;
+      g.SetRow(fila);
+      for (const Total& t : totales) {
+        g.SetTextMatrix(fila, t.columna, util::AlineaDerecha(Importe(t.suma, true), 15));
+        g.MoverA(fila, t.columna);
+        g.SetCellBackColor(0x0000FFFF);
+      }
+    });
+  }
+  if (gTotalFinal) TotalizadorFinal();
   PasoSilencioso([&] {
-    const qint64 m = (g.Rows() - 1) + 1 + base;
+    const qint64 m = filasDatos + 1 + base;
     g.SetColWidth(0, AnchoX(static_cast<int>(QString::number(m).size()) + 1));
   });
   PasoSilencioso([&] {
@@ -756,6 +805,83 @@ void TqDbGrid::AsignarOrdinal() {
   });
   if (isVisible()) vistaGrilla->setFocus();
   LblTotalReg->setText(QStringLiteral("Total Reg: ") + QString::number(g.Rows() - 1));
+}
+
+std::int16_t TqDbGrid::IndexColGrid(const QString& Titulo, const ui::FlexGrid& Grid) const {
+  for (int i = 0; i < Grid.Cols(); ++i)
+    if (Grid.TextMatrix(0, i).trimmed().compare(Titulo.trimmed(), Qt::CaseInsensitive) == 0) return static_cast<std::int16_t>(i);
+  return static_cast<std::int16_t>(Grid.Cols());
+}
+
+void TqDbGrid::TotalizadorFinal() {
+  ui::FlexGrid& g = MSFlexGrid1;
+  const QString rutina = QStringLiteral("TotalizadorFinal");
+  QStringList nombres;
+  QStringList valores;
+  int destino = 0;
+  int fila = 0;
+  auto paso = [&](auto&& f) { return PasoConDialogo(rutina, f); };
+  if (!paso([&] {
+        nombres = !gCamposSum.isEmpty() ? gCamposSum.split(QLatin1Char(','))
+                  : !pCamposTotalizar.isEmpty() ? pCamposTotalizar.split(QLatin1Char(','))
+                                                : QStringList{QStringLiteral("Importe")};
+      }))
+    return;
+  if (!paso([&] {
+        for (int c = 0; c < g.Cols(); ++c)
+          for (const QString& n : nombres)
+            if (g.TextMatrix(0, c).compare(n, Qt::CaseInsensitive) == 0)
+              valores << util::TextoAImporte(g.TextMatrix(g.Rows() - 1, c)).ToInvariantText();
+        if (valores.isEmpty()) vb::Raise(5, rutina, QStringLiteral("Ninguna columna lleva los nombres a totalizar."));
+      }))
+    return;
+  if (gColorTot == 0) gColorTot = 0xFFFF00;
+  if (gOperacion.isEmpty()) gOperacion = QStringLiteral("+");
+  if (gColumnaTotalF.isEmpty() && g.Cols() > 2) gColumnaTotalF = g.TextMatrix(0, 2);
+  destino = IndexColGrid(gColumnaTotalF, g);
+  if (!paso([&] {
+        if (destino >= g.Cols()) vb::Raise(9, rutina, QStringLiteral("La columna del total no existe."));
+        g.SetRows(g.Rows() + 1);
+        fila = g.Rows() - 1;
+        g.MoverA(fila, destino);
+        g.SetCellBackColor(static_cast<ui::OleColor>(gColorTot));
+      }))
+    return;
+  for (const QString& v : valores) {
+    if (!paso([&] {
+          const QString actual = g.TextMatrix(fila, destino);
+          if (actual.isEmpty()) {
+            g.SetTextMatrix(fila, destino, v);
+            return;
+          }
+          const vb::Currency a = util::TextoAImporte(actual), b = vb::Currency::FromInvariantText(v);
+          const QString op = gOperacion.trimmed();
+          if (op == QLatin1String("+")) g.SetTextMatrix(fila, destino, (a + b).ToInvariantText());
+          else if (op == QLatin1String("-")) g.SetTextMatrix(fila, destino, (a - b).ToInvariantText());
+          else if (op == QLatin1String("*")) g.SetTextMatrix(fila, destino, (a * b).ToInvariantText());
+          else if (op == QLatin1String("/")) {
+            if (b == vb::Currency()) vb::Raise(11, rutina);
+            g.SetTextMatrix(fila, destino, QString::number(a.ToDouble() / b.ToDouble(), 'g', 15));
+          }
+        }))
+      return;
+  }
+  paso([&] { g.SetTextMatrix(fila, destino, Importe(util::TextoAImporte(g.TextMatrix(fila, destino)), false)); });
+  if (gLeyendaTot.isEmpty()) gLeyendaTot = QStringLiteral("Saldo");
+  paso([&] {
+    const int col = destino <= 1 ? destino + 1 : destino - 1;
+    g.SetTextMatrix(fila, col, gLeyendaTot);
+    g.MoverA(fila, col);
+    g.SetCellBackColor(static_cast<ui::OleColor>(gColorTot));
+  });
+  if (gPintarFila) {
+    paso([&] {
+      for (int c = 0; c < g.Cols(); ++c) {
+        g.MoverA(fila, c);
+        g.SetCellBackColor(static_cast<ui::OleColor>(gColorTot));
+      }
+    });
+  }
 }
 
 void TqDbGrid::AjustarColumnas() {
@@ -966,6 +1092,9 @@ void TqDbGrid::Toolbar1_ButtonClick(const QString& Key) {
   } else if (Key == QLatin1String("AJUSTACOL")) {
     AjustarColumnas();
     emit ColumnasAjustadas();
+  } else if (Key == QLatin1String("Excel")) {
+    QString sql = est_.mSqlExportar, titulo, titulo1, nombre;
+    ModExportarExcel::ExportarExcelPorRS(sql, true, titulo, titulo1, nombre, {}, 0, QString());
   }
 }
 

@@ -93,6 +93,8 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   std::int32_t prevRow = 0;
 
   // ---- Public methods ----
+  void TotalizadorFinal();
+  std::int16_t IndexColGrid(const QString& Titulo, const ui::FlexGrid& Grid) const;
   void LoadTqDBGrid();
   QString EquiCampo(const QString& Campo, bool Equivalencia) const;
   void Inicializa();
