@@ -115,12 +115,19 @@ bool Formato::operator==(const Formato& o) const {
 
 Celda& Hoja::Cells(int fila, int columna) {
   CompruebaCelda(fila, columna);
-  return celdas_[{fila, columna}];
+  if (filas_.size() < static_cast<size_t>(fila)) filas_.resize(static_cast<size_t>(fila));
+  std::vector<Celda>& enFila = filas_[static_cast<size_t>(fila - 1)];
+  if (enFila.size() < static_cast<size_t>(columna)) enFila.resize(static_cast<size_t>(columna));
+  Celda& c = enFila[static_cast<size_t>(columna - 1)];
+  c.usada = true;
+  return c;
 }
 
 const Celda* Hoja::Celda_(int fila, int columna) const {
-  const auto it = celdas_.find({fila, columna});
-  return it == celdas_.end() ? nullptr : &it->second;
+  if (fila < 1 || columna < 1 || static_cast<size_t>(fila) > filas_.size()) return nullptr;
+  const std::vector<Celda>& f = filas_[static_cast<size_t>(fila - 1)];
+  if (static_cast<size_t>(columna) > f.size() || !f[static_cast<size_t>(columna - 1)].usada) return nullptr;
+  return &f[static_cast<size_t>(columna - 1)];
 }
 
 void Hoja::Asigna(int fila, int columna, const vb::Variant& valor) {
@@ -258,18 +265,18 @@ void Hoja::AjustaColumnas() {
   if (!ajustada_) {
     largos_.clear();
     medir.clear();
-    for (const auto& [clave, c] : celdas_) medir.push_back(clave.second);
+    RecorreCeldas([&](int, int col, const Celda&) { medir.push_back(col); });
     ajustada_ = true;
   }
   std::sort(medir.begin(), medir.end());
   medir.erase(std::unique(medir.begin(), medir.end()), medir.end());
   if (!medir.empty()) {
     for (const int col : medir) largos_.erase(col);
-    for (const auto& [clave, c] : celdas_) {
-      if (c.tipo == Celda::Tipo::Vacia || !std::binary_search(medir.begin(), medir.end(), clave.second)) continue;
-      int& l = largos_[clave.second];
-      l = std::max(l, Largo(clave.first, clave.second, c));
-    }
+    RecorreCeldas([&](int fila, int col, const Celda& c) {
+      if (c.tipo == Celda::Tipo::Vacia || !std::binary_search(medir.begin(), medir.end(), col)) return;
+      int& l = largos_[col];
+      l = std::max(l, Largo(fila, col, c));
+    });
   }
   sucias_.clear();
   for (const auto& [col, n] : largos_) anchos_[col] = n + 1.0;
@@ -277,13 +284,13 @@ void Hoja::AjustaColumnas() {
 
 int Hoja::UltimaFila() const {
   int f = 0;
-  for (const auto& [clave, c] : celdas_) f = std::max(f, clave.first);
+  RecorreCeldas([&](int fila, int, const Celda&) { f = std::max(f, fila); });
   return f;
 }
 
 int Hoja::UltimaColumna() const {
   int u = 0;
-  for (const auto& [clave, c] : celdas_) u = std::max(u, clave.second);
+  RecorreCeldas([&](int, int col, const Celda&) { u = std::max(u, col); });
   return u;
 }
 
@@ -307,9 +314,14 @@ bool Libro::Guardar(const QString& ruta, QString* error) const {
     return false;
   }
   std::map<std::pair<Formato, double>, lxw_format*> formatos;
+  // Neighbouring cells mostly share their look: the last one found is tried first.
+  std::optional<std::pair<Formato, double>> ultimo;
+  lxw_format* ultimoFormato = nullptr;
   auto formatoDe = [&](const Formato& f, double tamanoHoja) -> lxw_format* {
+    if (ultimo && ultimo->second == tamanoHoja && ultimo->first == f) return ultimoFormato;
     const auto clave = std::make_pair(f, tamanoHoja);
-    if (auto it = formatos.find(clave); it != formatos.end()) return it->second;
+    ultimo = clave;
+    if (auto it = formatos.find(clave); it != formatos.end()) return ultimoFormato = it->second;
     lxw_format* x = workbook_add_format(wb);
     if (!f.numero.isEmpty()) format_set_num_format(x, f.numero.toUtf8().constData());
     if (f.colorFuente) format_set_font_color(x, ColorRGB(*f.colorFuente));
@@ -321,7 +333,7 @@ bool Libro::Guardar(const QString& ruta, QString* error) const {
     }
     if (f.bordes) format_set_border(x, LXW_BORDER_THIN);
     formatos.emplace(clave, x);
-    return x;
+    return ultimoFormato = x;
   };
   for (const Hoja& h : hojas_) {
     lxw_worksheet* ws = workbook_add_worksheet(wb, h.Nombre().toUtf8().constData());
@@ -335,14 +347,14 @@ bool Libro::Guardar(const QString& ruta, QString* error) const {
       lxw_format* fc = f.numero.isEmpty() ? nullptr : formatoDe(f, h.TamanoFuente());
       worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), ancho, fc);
     }
-    for (const auto& [clave, c] : h.Celdas()) {
+    h.RecorreCeldas([&](int filaHoja, int colHoja, const Celda& c) {
       Formato f = c.formato;
-      if (f.numero.isEmpty()) f.numero = h.FormatoColumna(clave.second);
+      if (f.numero.isEmpty()) f.numero = h.FormatoColumna(colHoja);
       if (f.numero.isEmpty() && c.tipo == Celda::Tipo::Fecha)
         f.numero = c.numero < 1 ? QStringLiteral("hh:mm:ss") : QStringLiteral("dd/mm/yyyy");
       lxw_format* x = formatoDe(f, h.TamanoFuente());
-      const auto fila = static_cast<lxw_row_t>(clave.first - 1);
-      const auto col = static_cast<lxw_col_t>(clave.second - 1);
+      const auto fila = static_cast<lxw_row_t>(filaHoja - 1);
+      const auto col = static_cast<lxw_col_t>(colHoja - 1);
       switch (c.tipo) {
         case Celda::Tipo::Vacia: worksheet_write_blank(ws, fila, col, x); break;
         case Celda::Tipo::Numero:
@@ -352,7 +364,7 @@ bool Libro::Guardar(const QString& ruta, QString* error) const {
           worksheet_write_formula(ws, fila, col, c.texto.mid(1).toUtf8().constData(), x);
           break;
       }
-    }
+    });
   }
   const lxw_error r = workbook_close(wb);
   if (r != LXW_NO_ERROR) {

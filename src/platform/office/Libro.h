@@ -47,6 +47,7 @@ struct Celda {
   double numero = 0;  // Numero; Fecha: the date serial (days since 30/12/1899, time as fraction)
   QString texto;      // Texto; Formula: the formula with its "="
   Formato formato;
+  bool usada = false;  // made by Cells (a formatted empty cell is written too)
 };
 
 class Hoja {
@@ -82,13 +83,19 @@ class Hoja {
   QString TextoMostrado(int fila, int columna) const;
   int UltimaFila() const;
   int UltimaColumna() const;
-  const std::map<std::pair<int, int>, Celda>& Celdas() const { return celdas_; }
+  // Every cell made so far, row by row and column by column: f(fila, columna, celda).
+  template <typename F>
+  void RecorreCeldas(F&& f) const {
+    for (size_t r = 0; r < filas_.size(); ++r)
+      for (size_t c = 0; c < filas_[r].size(); ++c)
+        if (filas_[r][c].usada) f(static_cast<int>(r) + 1, static_cast<int>(c) + 1, filas_[r][c]);
+  }
   const std::map<int, double>& Anchos() const { return anchos_; }
   const std::map<int, QString>& FormatosColumna() const { return formatosColumna_; }
 
  private:
   QString nombre_;
-  std::map<std::pair<int, int>, Celda> celdas_;
+  std::vector<std::vector<Celda>> filas_;  // [fila - 1][columna - 1]
   std::map<int, double> anchos_;
   std::map<int, QString> formatosColumna_;
   void AsignaValor(Celda& c, int columna, const vb::Variant& valor);
