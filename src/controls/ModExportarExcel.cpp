@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "common/forms/Archivos.h"
+#include "controls/Pasos.h"
 #include "data/Cartel.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -41,11 +42,7 @@ office::Hoja& Activa() {
 // Runs one step of an export; a failing step is skipped and the export goes on.
 template <typename F>
 void Paso(F&& paso) {
-  try {
-    paso();
-  } catch (const vb::VbError&) {
-    // The exports report nothing: a step the workbook refuses is skipped, as the suite skips it.
-  }
+  controls::PasoIgnorado(std::forward<F>(paso));
 }
 
 // Marks an export in course for its life; false when another one runs already.

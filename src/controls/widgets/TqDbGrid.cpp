@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "controls/ModExportarExcel.h"
+#include "controls/Pasos.h"
 #include "controls/widgets/FrmCampos.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -54,11 +55,7 @@ bool PasoConDialogo(const QString& rutina, F&& paso) {
 // Runs one step whose failure is skipped without a message.
 template <typename F>
 void PasoSilencioso(F&& paso) {
-  try {
-    paso();
-  } catch (const vb::VbError&) {
-    // The control's layout, look and page dressing ignore their errors step by step.
-  }
+  PasoIgnorado(std::forward<F>(paso));
 }
 
 QFont Fuente(const char* familia, double puntos, bool negrita = false) {
