@@ -15,6 +15,7 @@
 #include "controls/GrillaPaginas.h"
 #include "controls/widgets/FrmCampos.h"
 #include "controls/widgets/TqDbGrid.h"
+#include "data/DB_Dll.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "session/ModGlobal.h"
 #include "platform/shell/Shell.h"
@@ -276,6 +277,26 @@ TEST_P(Grilla, SelectorDeColumnasEligeOrdenaYGuarda) {
   g.cmdColumnas->click();
   EXPECT_EQ(marcadas.mid(0, 2), (QStringList{QStringLiteral("ALTA+"), QStringLiteral("NOMBRE+")}));
   EXPECT_EQ(g.Estado().mCamposSelNombres, QStringLiteral("[ALTA], [NOMBRE], ID"));
+}
+
+TEST_P(Grilla, SinLaColumnaClaveMuestraTodoElResultado) {
+  // The key column does not exist: the engine refuses the page statement with its unknown-column
+  // error (native 207), which the data layer reports, and the grid shows the whole result.
+  puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbIgnore; });
+  QWidget ventana;
+  auto* g = new TqDbGrid(&ventana);
+  g->Setsql(kSql);
+  g->SetPrimaryKey(QStringLiteral("NOEXISTE"));
+  g->SetPageSizeValor(15);
+  ventana.show();
+  try {
+    g->LoadTqDBGrid();
+  } catch (const ui::OperadorGuionado::Inesperado& e) {
+    FAIL() << e.mensaje.toStdString();
+  }
+  EXPECT_EQ(g->UltimaPagina(), 4);
+  EXPECT_EQ(g->MsFlexGrid().Rows(), 48);
+  EXPECT_EQ(ModGlobal::Estado().DbDllPrincipal().gCnn.Errors().Count(), 0);
 }
 
 TEST_P(Grilla, TotalesPorColumnaYFilaFinal) {
