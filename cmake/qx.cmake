@@ -159,11 +159,18 @@ find_library(ZINT_LIBRARY NAMES zint REQUIRED)
 add_library(Zint::Zint UNKNOWN IMPORTED GLOBAL)
 set_target_properties(Zint::Zint PROPERTIES IMPORTED_LOCATION "${ZINT_LIBRARY}" INTERFACE_INCLUDE_DIRECTORIES "${ZINT_INCLUDE_DIR}")
 
+# libxlsxwriter (spreadsheet workbooks written by the exports) and libminizip (the tests read the
+# written workbooks back): pkg-config's.
+pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET GLOBAL xlsxwriter)
+pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET GLOBAL minizip)
+
 # Headers of outside libraries and the targets that bring them (Qt modules are found by their
 # include folders).
 set(QX_OUTSIDE_HEADERS
   "PkgConfig::QRENCODE=qrencode.h"
   "Zint::Zint=zint.h"
+  "PkgConfig::XLSXWRITER=xlsxwriter.h,xlsxwriter/"
+  "PkgConfig::MINIZIP=minizip/"
   "SQLite::SQLite3=sqlite3.h,sqlite3ext.h"
   "PostgreSQL::PostgreSQL=libpq-fe.h,libpq/,pg_config.h,postgres_ext.h"
   "ODBC::ODBC=sql.h,sqlext.h,sqltypes.h,sqlucode.h"

@@ -1,0 +1,391 @@
+#include "controls/ModExportarExcel.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QUrl>
+#include <cmath>
+
+#include "common/forms/Archivos.h"
+#include "controls/Pasos.h"
+#include "data/Cartel.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/office/Libro.h"
+#include "platform/shell/Shell.h"
+#include "platform/ui/Hooks.h"
+#include "platform/util/Valores.h"
+#include "platform/vb/Conversion.h"
+#include "platform/vb/Error.h"
+#include "session/FechaServidor.h"
+#include "session/ModGlobal.h"
+
+namespace ModExportarExcel {
+
+namespace {
+
+constexpr long kRojo = 255;
+constexpr long kBlanco = 16777215;
+constexpr int kAzul = 5;
+constexpr int kGris = 15;
+const QString kFormatoImporte = QStringLiteral("#,##0.00");
+const QString kFormatoFecha = QStringLiteral("dd/mm/yyyy");
+const QString kFormatoHora = QStringLiteral("hh:mm:ss");
+
+office::Hoja& Activa() {
+  Estado& e = Estado::Actual();
+  // No workbook: the spreadsheet steps fail as they would without the application.
+  if (!e.mExcelApp) vb::Raise(91, QStringLiteral("ModExportarExcel"));
+  return e.mExcelApp->HojaActiva();
+}
+
+// Runs one step of an export; a failing step is skipped and the export goes on.
+template <typename F>
+void Paso(F&& paso) {
+  controls::PasoIgnorado(std::forward<F>(paso));
+}
+
+// Marks an export in course for its life; false when another one runs already.
+class UnaExportacion {
+ public:
+  UnaExportacion() : libre_(!Estado::Actual().exportando) {
+    if (libre_) Estado::Actual().exportando = true;
+  }
+  ~UnaExportacion() {
+    if (libre_) {
+      Estado::Actual().exportando = false;
+      Estado::Actual().mExcelApp.reset();
+    }
+  }
+  UnaExportacion(const UnaExportacion&) = delete;
+  UnaExportacion& operator=(const UnaExportacion&) = delete;
+  bool libre() const { return libre_; }
+
+ private:
+  bool libre_;
+};
+
+// The first "/" at character 3 or later (15/03/2024 and 2024/03/15, not 5/3/2024).
+bool BarraDeFecha(const QString& t) { return t.indexOf(QLatin1Char('/')) >= 2; }
+
+QString FechaAnioPrimero(const vb::Variant& v) {
+  return vb::FromDateValue(vb::CDate(v)).date().toString(QStringLiteral("yyyy/MM/dd"));
+}
+
+void FormatoColumnaYAjuste(int columna, const QString& formato) {
+  office::Hoja& h = Activa();
+  h.FijaFormatoColumna(columna, formato);
+  h.AjustaColumnas();
+}
+
+}  // namespace
+
+Estado& Estado::Actual() {
+  static Estado estado;
+  return estado;
+}
+
+Estado::~Estado() = default;
+
+void Estado::Reset() {
+  mExcelApp.reset();
+  mTituloExcel.clear();
+  mSubtituloExcel.clear();
+  mFilaExcel = 0;
+  exportando = false;
+  ultimoArchivo.clear();
+}
+
+QString CarpetaExportaciones() {
+  const QString carpeta = shell::Services::Actual().folders().DataFolder() + QStringLiteral("exportaciones/");
+  QDir().mkpath(carpeta);
+  return carpeta;
+}
+
+QString MuestraLibro(const office::Libro& libro) {
+  const QString carpeta = CarpetaExportaciones();
+  const QString base = QStringLiteral("Exportacion_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
+  QString ruta = carpeta + base + QStringLiteral(".xlsx");
+  for (int i = 2; QFile::exists(ruta); ++i) ruta = carpeta + base + QStringLiteral("_%1.xlsx").arg(i);
+  if (!libro.Guardar(ruta)) return {};
+  Estado::Actual().ultimoArchivo = ruta;
+  shell::Services::Actual().opener().Open(QUrl::fromLocalFile(ruta));
+  return ruta;
+}
+
+void CreaLibroExcel(std::int16_t& cantHojas) {
+  if (cantHojas == 0) cantHojas = 2;
+  Estado::Actual().mExcelApp = std::make_unique<office::Libro>(cantHojas);
+}
+
+void FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos, const std::vector<std::int32_t>& Anchos) {
+  Estado& e = Estado::Actual();
+  office::Hoja& h = Activa();
+  auto destaca = [&](int fila, int columna) {
+    office::Celda& c = h.Cells(fila, columna);
+    c.formato.colorFuente = kRojo;
+    c.formato.tamano = 16;
+    c.formato.negrita = true;
+  };
+  int fila = 1;
+  if (!e.mTituloExcel.isEmpty()) {
+    h.Asigna(fila, 2, e.mTituloExcel);
+    const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM"));
+    h.Cells(fila, NCols - 1).tipo = office::Celda::Tipo::Texto;
+    h.Cells(fila, NCols - 1).texto = fecha;
+    destaca(fila, 2);
+    destaca(fila, NCols - 1);
+    ++fila;
+  }
+  if (!e.mSubtituloExcel.isEmpty()) {
+    h.Asigna(fila, 1, e.mSubtituloExcel);
+    destaca(fila, 1);
+    ++fila;
+  }
+  h.FijaTamanoFuente(11);
+  const int ultimo = static_cast<int>(Titulos.size()) - 1;
+  if (ultimo < 1) vb::Raise(1004, QStringLiteral("ModExportarExcel"));
+  for (int i = 1; i <= ultimo; ++i) h.Cells(fila, i).formato.bordes = true;
+  for (int i = 1; i <= NCols - 1; ++i) h.Cells(fila, i).formato.relleno = kAzul;
+  for (int i = 1; i <= ultimo; ++i) {
+    h.Cells(fila, i).formato.colorFuente = kBlanco;
+    h.Cells(fila, i).formato.negrita = true;
+  }
+  for (int i = 1; i <= NCols - 1; ++i) {
+    const QString t = i <= ultimo ? Titulos[static_cast<size_t>(i)] : QString();
+    // A title is a text even when it reads as a number or a date.
+    h.Cells(fila, i).tipo = t.isEmpty() ? office::Celda::Tipo::Vacia : office::Celda::Tipo::Texto;
+    h.Cells(fila, i).texto = t;
+  }
+  for (int i = 1; i < static_cast<int>(Anchos.size()); ++i) h.FijaAnchoColumna(i, Anchos[static_cast<size_t>(i)] / 90.0);
+  e.mFilaExcel = fila;
+}
+
+void ExportarGrillaExcel(const ListaExportable& Lista, bool Preview, bool SoloMarcados, std::int16_t ColFecha1,
+                         std::int16_t ColFecha2, std::int16_t ColFecha3) {
+  UnaExportacion una;
+  if (!una.libre()) return;
+  Estado& e = Estado::Actual();
+  e.mTituloExcel.clear();
+  e.mSubtituloExcel.clear();
+
+  int n = 0;
+  for (const ColumnaLista& c : Lista.ColumnHeaders)
+    if (c.Width > 50) ++n;
+  std::vector<QString> titulos(static_cast<size_t>(n + 2));
+  std::vector<std::int32_t> anchos(static_cast<size_t>(n + 2), 0);
+  for (const ColumnaLista& c : Lista.ColumnHeaders) {
+    if (c.Width <= 50 || c.Position < 0 || c.Position > n + 1) continue;
+    titulos[static_cast<size_t>(c.Position)] = c.Text;
+    anchos[static_cast<size_t>(c.Position)] = static_cast<std::int32_t>(std::nearbyint(c.Width));
+  }
+  Paso([&] {
+    std::int16_t hojas = 0;
+    CreaLibroExcel(hojas);
+  });
+  Paso([&] { FormateaEncabezado(static_cast<std::int16_t>(n + 2), titulos, anchos); });
+  for (const std::int16_t col : {ColFecha1, ColFecha2, ColFecha3}) {
+    if (col >= 0) Paso([&] { FormatoColumnaYAjuste(col, kFormatoFecha); });
+  }
+
+  data::AvisoProgreso aviso(ModGlobal::Estado().CartelCompartido(), QStringLiteral("Exportando a Excel"), false);
+  int fila = 1;
+  for (const ItemLista& item : Lista.ListItems) {
+    if (SoloMarcados && !item.Checked) continue;
+    ++fila;
+    const int filaHoja = fila + 1;
+    ui::DoEvents();
+    for (int c = 1; c <= static_cast<int>(Lista.ColumnHeaders.size()); ++c) {
+      ui::DoEvents();
+      const ColumnaLista& cabecera = Lista.ColumnHeaders[static_cast<size_t>(c - 1)];
+      const QString t = c > 1 && c - 2 < item.SubItems.size() ? item.SubItems[c - 2] : QString();
+      if (c > 1) {
+        bool cancelado = false;
+        aviso.Mostrar(cancelado, QStringLiteral("Exportando a Excel"), QStringLiteral("Espere Por Favor"), t.trimmed());
+      }
+      if (c == 1) {
+        if (item.Width > 50) Paso([&] { Activa().Asigna(filaHoja, cabecera.Position, item.Text.trimmed()); });
+        continue;
+      }
+      if (cabecera.Width <= 50) continue;
+      Paso([&] {
+        office::Hoja& h = Activa();
+        if (util::TextoAImporte(t) > vb::Currency()) {
+          h.Cells(filaHoja, cabecera.Position).formato.numero = kFormatoImporte;
+          h.Asigna(filaHoja, cabecera.Position, t.trimmed());
+        } else if (vb::IsDate(vb::Variant(t)) && BarraDeFecha(t)) {
+          h.Asigna(filaHoja, cabecera.Position, FechaAnioPrimero(vb::Variant(t)));
+          FormatoColumnaYAjuste(cabecera.Position, kFormatoFecha);
+        } else {
+          h.Asigna(filaHoja, cabecera.Position, t.trimmed());
+        }
+      });
+    }
+  }
+  aviso.Cerrar();
+  if (e.mExcelApp) {
+    if (Preview) e.mExcelApp->HojaActiva().FijaHorizontal(true);
+    MuestraLibro(*e.mExcelApp);
+  }
+}
+
+QString LetraColumnaExcel(std::int16_t indice) {
+  const QStringList letras = QStringLiteral(
+                                 "A,B,C,D,E,F,G,H,I,J,K,L,M,N,O,P,Q,R,S,T,U,V,W,X,Y,Z,AA,AB,AC,AD,AE,AF,AG,AH,AI,AJ,AK,AL,"
+                                 "AM,AN,AO,AP,AQ,AR,AS,AT,AU,AV,AW,AX,AY,AZ")
+                                 .split(QLatin1Char(','));
+  if (indice < 0) vb::Raise(9, QStringLiteral("LetraColumnaExcel"));
+  return indice < letras.size() ? letras[indice] : QString();
+}
+
+namespace {
+
+// Rules C1 to C3 for one field's value.
+void EscribeCampo(office::Hoja& h, int fila, int columna, const ado::Field& campo) {
+  const vb::Variant v = campo.Value();
+  if (v.IsNull() || v.IsEmpty()) {
+    // No text to read an amount from: the field type's format of rule C1, and the cell stays empty.
+    const int tipo = campo.Type();
+    if (tipo == 131 || tipo == 6) h.Cells(fila, columna).formato.numero = kFormatoImporte;
+    else if (tipo != 3) h.Cells(fila, columna).formato.numero = QStringLiteral("@");
+    return;
+  }
+  const QString texto = vb::CStr(v);
+  const vb::Currency importe = util::TextoAImporte(texto);
+  if (importe != vb::Currency()) {
+    const int tipo = campo.Type();
+    if (tipo == 131 || tipo == 6) h.Cells(fila, columna).formato.numero = kFormatoImporte;
+    else if (tipo != 3) h.Cells(fila, columna).formato.numero = QStringLiteral("@");
+    h.Asigna(fila, columna, v);
+    return;
+  }
+  if (v.Type() == vb::VarType::Date || vb::IsDate(vb::Variant(texto))) {
+    if (campo.Name() != QLatin1String("FhUltimoCosto") && texto.contains(QLatin1Char(':'))) {
+      h.Asigna(fila, columna, vb::FromDateValue(vb::CDate(v)).time().toString(QStringLiteral("HH:mm:ss")));
+      h.FijaFormatoColumna(columna, kFormatoHora);
+    } else {
+      h.Asigna(fila, columna, FechaAnioPrimero(v));
+      h.FijaFormatoColumna(columna, kFormatoFecha);
+    }
+    h.AjustaColumnas();
+    return;
+  }
+  h.Asigna(fila, columna, texto.trimmed());
+}
+
+}  // namespace
+
+void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, QString& ElTitulo1, QString& ElNombre,
+                        const DibujoPorcentaje& PicMsg, std::int16_t cantHojas, const QString& CamposTotaliza) {
+  (void)cantHojas;  // accepted; the workbook always gets two sheets
+  UnaExportacion una;
+  if (!una.libre()) return;
+  Estado& e = Estado::Actual();
+  if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(QString(ElNombre).remove(QLatin1Char('"')));
+  e.mTituloExcel = ElTitulo;
+  e.mSubtituloExcel = ElTitulo1;
+
+  ado::Recordset rs;
+  ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(SentenciaSQL, rs, nullptr, 0, 1, -1, true);
+  if (rs.State() == 0 || rs.Bof()) return;
+
+  e.mFilaExcel = 1;
+  std::vector<int> campos;  // exported fields, in field order
+  std::vector<QString> titulos(1);
+  std::vector<std::int32_t> anchos(1, 0);
+  for (int i = 0; i < rs.Fields().Count(); ++i) {
+    const ado::Field f = rs.Fields(i);
+    if (f.Name() == QLatin1String("ID")) continue;
+    campos.push_back(i);
+    titulos.push_back(f.Name());
+    anchos.push_back(std::max(500, f.DefinedSize()));
+  }
+  const int n = static_cast<int>(campos.size());
+  Paso([&] {
+    std::int16_t hojas = 0;
+    CreaLibroExcel(hojas);
+  });
+  Paso([&] { FormateaEncabezado(static_cast<std::int16_t>(n + 1), titulos, anchos); });
+
+  std::optional<data::AvisoProgreso> aviso;
+  if (!PicMsg) {
+    ui::DoEvents();
+    aviso.emplace(ModGlobal::Estado().CartelCompartido(), QStringLiteral("Exportando a Excel"), true);
+    ui::DoEvents();
+  }
+  int fila = static_cast<int>(e.mFilaExcel);
+  const int total = rs.RecordCount();
+  auto progreso = [&]() -> bool {
+    if (!PicMsg) {
+      bool cancelado = false;
+      aviso->Mostrar(cancelado, QStringLiteral("Exportando a Excel"), QStringLiteral("Espere Por Favor"),
+                     QStringLiteral("%1 de %2").arg(fila).arg(total));
+      return !cancelado;
+    }
+    const int pos = rs.AbsolutePosition();
+    PicMsg(total > 0 ? pos * 100.0 / total : 0,
+           ElTitulo + QStringLiteral(" Leidos: ") + QString::number(pos) + QStringLiteral(" DE ") + QString::number(total) +
+               QStringLiteral(" Avance: "));
+    return true;
+  };
+  // The notice (and with it the pending events and the cancel button) is served once per record
+  // rather than twice per field: a cancel still stops the export before the next record, and the
+  // writing does not wait on the window system for every cell.
+  bool cancelado = false;
+  while (!cancelado && !rs.Eof()) {
+    ui::DoEvents();
+    if (!progreso()) {
+      cancelado = true;
+      break;
+    }
+    int columna = 0;
+    for (const int i : campos) {
+      ++columna;
+      const int destino = fila + 1;
+      Paso([&] {
+        office::Hoja& h = Activa();
+        EscribeCampo(h, destino, columna, rs.Fields(i));
+        h.Cells(destino, columna).formato.relleno = destino % 2 == 1 ? kGris : 0;
+      });
+    }
+    if (!progreso()) {
+      cancelado = true;
+      break;
+    }
+    if (cancelado) break;
+    ++fila;
+    rs.MoveNext();
+  }
+
+  if (!cancelado) {
+    const QStringList nombres = CamposTotaliza.isEmpty() ? QStringList() : CamposTotaliza.split(QLatin1Char(','));
+    for (const QString& nombre : nombres) {
+      for (int k = 0; k < n; ++k) {
+        if (titulos[static_cast<size_t>(k + 1)] != nombre) continue;
+        Paso([&] {
+          const int c = k + 1;
+          const QString letra = LetraColumnaExcel(static_cast<std::int16_t>(c - 1));
+          const int primera = static_cast<int>(e.mFilaExcel) + 1;
+          office::Hoja& h = Activa();
+          h.Cells(fila + 1, c).formato.negrita = true;
+          h.AsignaFormula(fila + 1, c,
+                          QStringLiteral("=SUM(%1%2:%1%3)").arg(letra).arg(primera).arg(fila));
+        });
+      }
+    }
+  }
+
+  if (aviso) aviso->Cerrar();
+  rs.Close();
+  if (!e.mExcelApp) return;
+  if (Preview) {
+    MuestraLibro(*e.mExcelApp);
+  } else if (!ElNombre.isEmpty()) {
+    const QString ruta = QString(ElNombre).remove(QLatin1Char('"'));
+    if (e.mExcelApp->Guardar(ruta)) e.ultimoArchivo = ruta;
+  } else {
+    MuestraLibro(*e.mExcelApp);
+  }
+}
+
+}  // namespace ModExportarExcel

@@ -1,0 +1,86 @@
+#pragma once
+// ModExportarExcel: tabular data written into a new spreadsheet workbook. Two exports share the
+// workbook creation (CreaLibroExcel) and the header writer (FormateaEncabezado): a list as the
+// lookup windows show it (ExportarGrillaExcel) and the records of a query (ExportarExcelPorRS).
+//
+// No spreadsheet application runs here: the workbook is built in memory (platform/office) and,
+// where the application would be shown (or its print preview), it is saved under a unique name
+// in the export folder (CarpetaExportaciones) and handed to the desktop's opener. A recordset
+// export given a file name saves it there and opens nothing. One export runs at a time: an
+// export asked for while another runs (the notice lets events run) does nothing.
+//
+// Each step that fails is skipped and the export goes on; nothing is reported to the caller.
+#include <QString>
+#include <QStringList>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+namespace office {
+class Libro;
+}
+
+namespace ModExportarExcel {
+
+// A list view as the list export reads it: its column headers (Text, Width in the list's units,
+// Position: the 1-based display position) and its rows (Text of the first column, Checked, the
+// row's Width, and SubItems: sub-item k, from 1, at index k - 1, the text of column k + 1).
+struct ColumnaLista {
+  QString Text;
+  double Width = 0;
+  int Position = 0;
+};
+struct ItemLista {
+  QString Text;
+  bool Checked = false;
+  double Width = 0;
+  QStringList SubItems;
+};
+struct ListaExportable {
+  std::vector<ColumnaLista> ColumnHeaders;
+  std::vector<ItemLista> ListItems;
+};
+
+// The module state shared by both exports.
+struct Estado {
+  std::unique_ptr<office::Libro> mExcelApp;  // the workbook of the export in course
+  QString mTituloExcel;
+  QString mSubtituloExcel;
+  double mFilaExcel = 0;
+  bool exportando = false;
+  QString ultimoArchivo;  // the file the last export wrote
+  static Estado& Actual();
+  void Reset();
+  ~Estado();
+};
+
+// The folder of the exported workbooks: "exportaciones/" in the workstation's data folder.
+QString CarpetaExportaciones();
+
+// W1-W4: cantHojas 0 becomes 2; a new workbook with that many sheets.
+void CreaLibroExcel(std::int16_t& cantHojas);
+// H1-H10 on the active sheet; Titulos and Anchos indexed from 0 (index 0 unused).
+void FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos, const std::vector<std::int32_t>& Anchos);
+
+// The list export (ColFecha1..3: sheet columns formatted as dates beforehand; negative: none).
+void ExportarGrillaExcel(const ListaExportable& Lista, bool Preview, bool SoloMarcados, std::int16_t ColFecha1,
+                         std::int16_t ColFecha2, std::int16_t ColFecha3);
+
+// The percentage bar of a recordset export drawn by the caller (percentage and text), instead
+// of the progress notice.
+using DibujoPorcentaje = std::function<void(double porcentaje, const QString& texto)>;
+
+// The recordset export. PicMsg empty: the progress notice (with its cancel button) is used.
+void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, QString& ElTitulo1, QString& ElNombre,
+                        const DibujoPorcentaje& PicMsg, std::int16_t cantHojas, const QString& CamposTotaliza);
+
+// The letters of a 0-based sheet column: 0 "A" ... 25 "Z", 26 "AA" ... 51 "AZ", from 52 "".
+// A negative index raises 9.
+QString LetraColumnaExcel(std::int16_t indice);
+
+// Where the export would show the workbook: saved under a unique name in the export folder and
+// handed to the desktop's opener. The name written; "" when it could not be saved.
+QString MuestraLibro(const office::Libro& libro);
+
+}  // namespace ModExportarExcel

@@ -1,0 +1,140 @@
+#include "controls/widgets/FrmCampos.h"
+
+#include <QStringList>
+
+#include "data/ServiciosDatos.h"
+
+namespace controls {
+
+namespace {
+constexpr int kTwips = 15;
+QString SinCorchetes(QString t) { return t.remove(QLatin1Char('[')).remove(QLatin1Char(']')); }
+}  // namespace
+
+FrmCampos::FrmCampos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::FramelessWindowHint) {
+  setObjectName(QStringLiteral("FrmCampos"));
+  setWindowTitle(QStringLiteral("Seleccionar Columnas"));
+  setFixedSize(3645 / kTwips, 6420 / kTwips);
+  setStyleSheet(QStringLiteral("FrmCampos, QDialog { background: white; }"));
+  Label1 = new QLabel(QStringLiteral("Seleccionar Columnas"), this);
+  Label1->setObjectName(QStringLiteral("Label1"));
+  Label1->setGeometry(75 / kTwips, 60 / kTwips, 3360 / kTwips, 390 / kTwips);
+  Label1->setAlignment(Qt::AlignCenter);
+  QFont f = Label1->font();
+  f.setItalic(true);
+  Label1->setFont(f);
+  ImgCancelar = new QToolButton(this);
+  ImgCancelar->setObjectName(QStringLiteral("ImgCancelar"));
+  ImgCancelar->setText(QStringLiteral("\u2715"));
+  ImgCancelar->setToolTip(QStringLiteral("Cerrar"));
+  ImgCancelar->setCursor(Qt::PointingHandCursor);
+  ImgCancelar->setAutoRaise(true);
+  ImgCancelar->setGeometry(3210 / kTwips, 0, 240 / kTwips + 2, 240 / kTwips + 2);
+  LstLista = new QListWidget(this);
+  LstLista->setObjectName(QStringLiteral("LstLista"));
+  LstLista->setGeometry(120 / kTwips, 600 / kTwips, 3375 / kTwips, 5295 / kTwips);
+  ImgSube = new QToolButton(this);
+  ImgSube->setObjectName(QStringLiteral("ImgSube"));
+  ImgSube->setText(QStringLiteral("\u25B2"));
+  ImgSube->setCursor(Qt::PointingHandCursor);
+  ImgSube->setAutoRaise(true);
+  ImgSube->setGeometry(120 / kTwips, 5960 / kTwips, 16, 18);
+  ImgBaja = new QToolButton(this);
+  ImgBaja->setObjectName(QStringLiteral("ImgBaja"));
+  ImgBaja->setText(QStringLiteral("\u25BC"));
+  ImgBaja->setCursor(Qt::PointingHandCursor);
+  ImgBaja->setAutoRaise(true);
+  ImgBaja->setGeometry(405 / kTwips, 5960 / kTwips, 16, 18);
+  CmdAll = new QPushButton(QStringLiteral("Todos"), this);
+  CmdAll->setObjectName(QStringLiteral("CmdAll"));
+  CmdAll->setGeometry(720 / kTwips, 5940 / kTwips, 975 / kTwips, 315 / kTwips + 2);
+  CmdAll->setAutoDefault(false);
+  CmdAplica = new QPushButton(QStringLiteral("Aplicar"), this);
+  CmdAplica->setObjectName(QStringLiteral("CmdAplica"));
+  CmdAplica->setGeometry(1800 / kTwips, 5940 / kTwips, 1575 / kTwips, 315 / kTwips + 2);
+  CmdAplica->setAutoDefault(false);
+  connect(CmdAplica, &QPushButton::clicked, this, &FrmCampos::CmdAplica_Click);
+  connect(CmdAll, &QPushButton::clicked, this, &FrmCampos::CmdAll_Click);
+  connect(ImgSube, &QToolButton::clicked, this, &FrmCampos::ImgSube_Click);
+  connect(ImgBaja, &QToolButton::clicked, this, &FrmCampos::ImgBaja_Click);
+  connect(ImgCancelar, &QToolButton::clicked, this, &FrmCampos::ImgCancelar_Click);
+}
+
+void FrmCampos::Agrega(const QString& texto, bool marcada, int fila) {
+  auto* it = new QListWidgetItem(texto);
+  it->setFlags(it->flags() | Qt::ItemIsUserCheckable);
+  it->setCheckState(marcada ? Qt::Checked : Qt::Unchecked);
+  if (fila < 0) LstLista->addItem(it);
+  else LstLista->insertItem(fila, it);
+}
+
+void FrmCampos::Form_Load() {
+  Cancelar = false;
+  LstLista->clear();
+  QString resto = gCamposSel;
+  if (!gCamposSel.trimmed().isEmpty()) {
+    QString ordinales = gOrdinalSel;
+    while (!ordinales.trimmed().isEmpty()) {
+      const int coma = resto.indexOf(QLatin1Char(','));
+      Agrega(SinCorchetes(coma >= 0 ? resto.left(coma) : resto).trimmed(), true);
+      const int barra = ordinales.indexOf(QLatin1Char('|'));
+      ordinales = barra >= 0 ? ordinales.mid(barra + 1) : QString();
+      resto = coma >= 0 ? resto.mid(coma + 1) : QString();
+    }
+  }
+  for (const QString& entrada : gCampos.split(QLatin1Char('|'), Qt::SkipEmptyParts)) {
+    if (!gCamposSel.contains(entrada) || entrada.trimmed() == resto.trimmed()) Agrega(SinCorchetes(entrada), false);
+  }
+  if (LstLista->count() > 0) {
+    QListWidgetItem* ultimo = LstLista->takeItem(LstLista->count() - 1);
+    mCampoClave = ultimo->text();
+    delete ultimo;
+  }
+  if (auto& estilo = data::ServiciosDatos::Actual().estiloVentana) estilo(this);
+}
+
+void FrmCampos::CmdAplica_Click() {
+  Cancelar = false;
+  QStringList campos;
+  QStringList posiciones;
+  for (int i = 0; i < LstLista->count(); ++i) {
+    if (LstLista->item(i)->checkState() != Qt::Checked) continue;
+    campos << QStringLiteral("[") + LstLista->item(i)->text() + QStringLiteral("]");
+    posiciones << QString::number(i + 1);
+  }
+  gCamposSel = campos.join(QStringLiteral(", "));
+  gOrdinalSel = posiciones.join(QLatin1Char('|'));
+  if (!gCamposSel.trimmed().isEmpty()) gCamposSel += QStringLiteral(", [") + mCampoClave + QStringLiteral("]");
+  if (!gOrdinalSel.isEmpty()) gOrdinalSel += QLatin1Char('|');
+  hide();
+}
+
+void FrmCampos::CmdAll_Click() {
+  for (int i = 0; i < LstLista->count(); ++i) LstLista->item(i)->setCheckState(Qt::Checked);
+  CmdAplica_Click();
+}
+
+void FrmCampos::ImgSube_Click() {
+  const int p = LstLista->currentRow();
+  if (p < 1) return;
+  const QString texto = LstLista->item(p)->text();
+  Agrega(texto, false, p - 1);
+  delete LstLista->takeItem(p + 1);
+  LstLista->setCurrentRow(p - 1);
+}
+
+void FrmCampos::ImgBaja_Click() {
+  const int p = LstLista->currentRow();
+  if (p < 0 || p >= LstLista->count() - 1) return;
+  const QString texto = LstLista->item(p)->text();
+  Agrega(texto, false, p + 2);
+  delete LstLista->takeItem(p);
+  LstLista->setCurrentRow(p + 1);
+}
+
+void FrmCampos::ImgCancelar_Click() {
+  Cancelar = true;
+  hide();
+}
+
+}  // namespace controls

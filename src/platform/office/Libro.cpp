@@ -1,0 +1,377 @@
+#include "platform/office/Libro.h"
+
+#include <QFile>
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+#include <tuple>
+#include <xlsxwriter.h>
+
+#include "platform/vb/Error.h"
+
+namespace office {
+
+namespace {
+
+// The spreadsheet's largest sheet.
+constexpr int kFilasHoja = 1048576;
+constexpr int kColumnasHoja = 16384;
+
+// The default palette of the spreadsheet application, indices 1 to 56.
+constexpr unsigned kPaleta[56] = {
+    0x000000, 0xFFFFFF, 0xFF0000, 0x00FF00, 0x0000FF, 0xFFFF00, 0xFF00FF, 0x00FFFF, 0x800000, 0x008000,
+    0x000080, 0x808000, 0x800080, 0x008080, 0xC0C0C0, 0x808080, 0x9999FF, 0x993366, 0xFFFFCC, 0xCCFFFF,
+    0x660066, 0xFF8080, 0x0066CC, 0xCCCCFF, 0x000080, 0xFF00FF, 0xFFFF00, 0x00FFFF, 0x800080, 0x800000,
+    0x008080, 0x0000FF, 0x00CCFF, 0xCCFFFF, 0xCCFFCC, 0xFFFF99, 0x99CCFF, 0xFF99CC, 0xCC99FF, 0xFFCC99,
+    0x3366FF, 0x33CCCC, 0x99CC00, 0xFFCC00, 0xFF9900, 0xFF6600, 0x666699, 0x969696, 0x003366, 0x339966,
+    0x003300, 0x333300, 0x993300, 0x993366, 0x333399, 0x333333};
+
+void CompruebaCelda(int fila, int columna) {
+  if (fila < 1 || fila > kFilasHoja || columna < 1 || columna > kColumnasHoja) {
+    vb::Raise(1004, QStringLiteral("office"), QStringLiteral("La celda no existe."));
+  }
+}
+
+bool EsTexto(const QString& formato) { return formato == QLatin1String("@"); }
+
+// A number typed in the workstation's way (decimal comma, thousands dots) or with a decimal point.
+std::optional<double> LeeNumero(const QString& t) {
+  static const QRegularExpression kNumero(QStringLiteral("^[-+]?(\\d{1,3}(\\.\\d{3})+|\\d+)(,\\d+)?$"));
+  static const QRegularExpression kPunto(QStringLiteral("^[-+]?\\d*\\.?\\d+([eE][-+]?\\d+)?$"));
+  if (kNumero.match(t).hasMatch()) {
+    QString s = t;
+    s.remove(QLatin1Char('.'));
+    s.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double d = s.toDouble(&ok);
+    if (ok) return d;
+  }
+  if (kPunto.match(t).hasMatch()) {
+    bool ok = false;
+    const double d = t.toDouble(&ok);
+    if (ok) return d;
+  }
+  return std::nullopt;
+}
+
+std::optional<double> LeeFecha(const QString& t) {
+  static const QRegularExpression kFecha(
+      QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
+  static const QRegularExpression kHora(QStringLiteral("^(\\d{1,2}):(\\d{2})(?::(\\d{2}))?$"));
+  if (auto m = kFecha.match(t); m.hasMatch()) {
+    const QDate d(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!d.isValid()) return std::nullopt;
+    const QTime h = m.captured(4).isEmpty()
+                        ? QTime(0, 0)
+                        : QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
+    if (!h.isValid()) return std::nullopt;
+    return SerialFecha(QDateTime(d, h));
+  }
+  if (auto m = kHora.match(t); m.hasMatch()) {
+    const QTime h(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+    if (!h.isValid()) return std::nullopt;
+    return h.msecsSinceStartOfDay() / 86400000.0;
+  }
+  return std::nullopt;
+}
+
+QString MuestraNumero(double n, const QString& formato) {
+  static const QLocale kLocal(QLocale::Spanish, QLocale::Argentina);
+  if (formato == QLatin1String("#,##0.00")) return kLocal.toString(n, 'f', 2);
+  return kLocal.toString(n, 'g', 15);
+}
+
+QString MuestraFecha(double serial, const QString& formato) {
+  const QDateTime f = vb::FromDateValue(vb::DateValue{serial});
+  if (formato.compare(QLatin1String("hh:mm:ss"), Qt::CaseInsensitive) == 0) return f.toString(QStringLiteral("HH:mm:ss"));
+  if (formato.isEmpty() || formato.compare(QLatin1String("dd/mm/yyyy"), Qt::CaseInsensitive) == 0)
+    return f.toString(QStringLiteral("dd/MM/yyyy"));
+  return f.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+}
+
+}  // namespace
+
+std::optional<unsigned> PaletaIndice(int indice) {
+  if (indice < 1 || indice > 56) return std::nullopt;
+  return kPaleta[indice - 1];
+}
+
+unsigned ColorRGB(long colorSuite) {
+  const auto c = static_cast<unsigned long>(colorSuite) & 0xFFFFFFu;
+  return static_cast<unsigned>(((c & 0xFF) << 16) | (c & 0xFF00) | ((c >> 16) & 0xFF));
+}
+
+double SerialFecha(const QDateTime& fecha) { return vb::ToDateValue(fecha).serial; }
+
+bool Formato::operator<(const Formato& o) const {
+  return std::tie(numero, colorFuente, tamano, negrita, relleno, bordes) <
+         std::tie(o.numero, o.colorFuente, o.tamano, o.negrita, o.relleno, o.bordes);
+}
+bool Formato::operator==(const Formato& o) const {
+  return std::tie(numero, colorFuente, tamano, negrita, relleno, bordes) ==
+         std::tie(o.numero, o.colorFuente, o.tamano, o.negrita, o.relleno, o.bordes);
+}
+
+Celda& Hoja::Cells(int fila, int columna) {
+  CompruebaCelda(fila, columna);
+  if (filas_.size() < static_cast<size_t>(fila)) filas_.resize(static_cast<size_t>(fila));
+  std::vector<Celda>& enFila = filas_[static_cast<size_t>(fila - 1)];
+  if (enFila.size() < static_cast<size_t>(columna)) enFila.resize(static_cast<size_t>(columna));
+  Celda& c = enFila[static_cast<size_t>(columna - 1)];
+  c.usada = true;
+  return c;
+}
+
+const Celda* Hoja::Celda_(int fila, int columna) const {
+  if (fila < 1 || columna < 1 || static_cast<size_t>(fila) > filas_.size()) return nullptr;
+  const std::vector<Celda>& f = filas_[static_cast<size_t>(fila - 1)];
+  if (static_cast<size_t>(columna) > f.size() || !f[static_cast<size_t>(columna - 1)].usada) return nullptr;
+  return &f[static_cast<size_t>(columna - 1)];
+}
+
+void Hoja::Asigna(int fila, int columna, const vb::Variant& valor) {
+  Celda& c = Cells(fila, columna);
+  const bool habia = c.tipo != Celda::Tipo::Vacia;
+  AsignaValor(c, columna, valor);
+  Anota(fila, columna, habia);
+}
+
+void Hoja::Anota(int fila, int columna, bool habia) {
+  if (habia) {
+    sucias_.push_back(columna);
+    return;
+  }
+  const Celda* c = Celda_(fila, columna);
+  if (!c || c->tipo == Celda::Tipo::Vacia) return;
+  int& l = largos_[columna];
+  l = std::max(l, Largo(fila, columna, *c));
+}
+
+int Hoja::Largo(int fila, int columna, const Celda& c) const {
+  const int n = static_cast<int>(TextoMostrado(fila, columna).size());
+  const double escala = c.formato.tamano > 0 ? c.formato.tamano / tamanoFuente_ : 1.0;
+  return static_cast<int>(std::ceil(n * escala));
+}
+
+void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
+  const QString formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
+  c.texto.clear();
+  c.numero = 0;
+  if (valor.IsNull() || valor.IsEmpty()) {
+    c.tipo = Celda::Tipo::Vacia;
+    return;
+  }
+  if (valor.Type() == vb::VarType::Date) {
+    c.tipo = Celda::Tipo::Fecha;
+    c.numero = valor.AsDate().serial;
+    return;
+  }
+  if (valor.Type() == vb::VarType::Boolean) {
+    c.tipo = Celda::Tipo::Texto;
+    c.texto = valor.AsBool() ? QStringLiteral("VERDADERO") : QStringLiteral("FALSO");
+    return;
+  }
+  if (valor.IsNumeric()) {
+    if (EsTexto(formato)) {
+      c.tipo = Celda::Tipo::Texto;
+      c.texto = QLocale(QLocale::Spanish, QLocale::Argentina).toString(valor.AsDouble(), 'g', 15);
+      return;
+    }
+    c.tipo = Celda::Tipo::Numero;
+    c.numero = valor.AsDouble();
+    return;
+  }
+  const QString t = valor.IsText() ? valor.AsString() : QString();
+  if (t.isEmpty()) {
+    c.tipo = Celda::Tipo::Vacia;
+    return;
+  }
+  if (EsTexto(formato)) {
+    c.tipo = Celda::Tipo::Texto;
+    c.texto = t;
+    return;
+  }
+  if (t.startsWith(QLatin1Char('=')) && t.size() > 1) {
+    c.tipo = Celda::Tipo::Formula;
+    c.texto = t;
+    return;
+  }
+  if (const auto n = LeeNumero(t.trimmed())) {
+    c.tipo = Celda::Tipo::Numero;
+    c.numero = *n;
+    return;
+  }
+  if (const auto f = LeeFecha(t.trimmed())) {
+    c.tipo = Celda::Tipo::Fecha;
+    c.numero = *f;
+    return;
+  }
+  c.tipo = Celda::Tipo::Texto;
+  c.texto = t;
+}
+
+void Hoja::AsignaFormula(int fila, int columna, const QString& formula) {
+  Celda& c = Cells(fila, columna);
+  const bool habia = c.tipo != Celda::Tipo::Vacia;
+  c.tipo = Celda::Tipo::Formula;
+  c.texto = formula;
+  Anota(fila, columna, habia);
+}
+
+void Hoja::FijaAnchoColumna(int columna, double ancho) {
+  CompruebaCelda(1, columna);
+  anchos_[columna] = std::max(0.0, ancho);
+}
+
+std::optional<double> Hoja::AnchoColumna(int columna) const {
+  const auto it = anchos_.find(columna);
+  if (it == anchos_.end()) return std::nullopt;
+  return it->second;
+}
+
+void Hoja::FijaFormatoColumna(int columna, const QString& formato) {
+  CompruebaCelda(1, columna);
+  QString& f = formatosColumna_[columna];
+  if (f != formato) sucias_.push_back(columna);
+  f = formato;
+}
+
+QString Hoja::FormatoColumna(int columna) const {
+  const auto it = formatosColumna_.find(columna);
+  return it == formatosColumna_.end() ? QString() : it->second;
+}
+
+QString Hoja::TextoMostrado(int fila, int columna) const {
+  const Celda* c = Celda_(fila, columna);
+  if (!c) return {};
+  const QString formato = c->formato.numero.isEmpty() ? FormatoColumna(columna) : c->formato.numero;
+  switch (c->tipo) {
+    case Celda::Tipo::Vacia: return {};
+    case Celda::Tipo::Texto:
+    case Celda::Tipo::Formula: return c->texto;
+    case Celda::Tipo::Numero: return MuestraNumero(c->numero, formato);
+    case Celda::Tipo::Fecha:
+      if (formato.isEmpty() && c->numero < 1) return MuestraFecha(c->numero, QStringLiteral("hh:mm:ss"));
+      return MuestraFecha(c->numero, formato);
+  }
+  return {};
+}
+
+void Hoja::AjustaColumnas() {
+  // The first fit measures every cell (titles and formats set by hand included); later fits
+  // measure again only the columns whose cells were overwritten or whose format changed.
+  std::vector<int> medir = sucias_;
+  if (!ajustada_) {
+    largos_.clear();
+    medir.clear();
+    RecorreCeldas([&](int, int col, const Celda&) { medir.push_back(col); });
+    ajustada_ = true;
+  }
+  std::sort(medir.begin(), medir.end());
+  medir.erase(std::unique(medir.begin(), medir.end()), medir.end());
+  if (!medir.empty()) {
+    for (const int col : medir) largos_.erase(col);
+    RecorreCeldas([&](int fila, int col, const Celda& c) {
+      if (c.tipo == Celda::Tipo::Vacia || !std::binary_search(medir.begin(), medir.end(), col)) return;
+      int& l = largos_[col];
+      l = std::max(l, Largo(fila, col, c));
+    });
+  }
+  sucias_.clear();
+  for (const auto& [col, n] : largos_) anchos_[col] = n + 1.0;
+}
+
+int Hoja::UltimaFila() const {
+  int f = 0;
+  RecorreCeldas([&](int fila, int, const Celda&) { f = std::max(f, fila); });
+  return f;
+}
+
+int Hoja::UltimaColumna() const {
+  int u = 0;
+  RecorreCeldas([&](int, int col, const Celda&) { u = std::max(u, col); });
+  return u;
+}
+
+Libro::Libro(int hojas) {
+  const int n = std::max(1, hojas);
+  for (int i = 1; i <= n; ++i) hojas_.emplace_back(QStringLiteral("Hoja%1").arg(i));
+}
+
+Hoja& Libro::Hojas(int indice) {
+  if (indice < 1 || indice > CantidadHojas()) vb::Raise(9, QStringLiteral("office"));
+  return hojas_[static_cast<size_t>(indice - 1)];
+}
+
+bool Libro::Guardar(const QString& ruta, QString* error) const {
+  const QByteArray archivo = QFile::encodeName(ruta);
+  lxw_workbook_options opciones{};
+  opciones.constant_memory = LXW_FALSE;
+  lxw_workbook* wb = workbook_new_opt(archivo.constData(), &opciones);
+  if (!wb) {
+    if (error) *error = QStringLiteral("No se puede crear el libro ") + ruta;
+    return false;
+  }
+  std::map<std::pair<Formato, double>, lxw_format*> formatos;
+  // Neighbouring cells mostly share their look: the last one found is tried first.
+  std::optional<std::pair<Formato, double>> ultimo;
+  lxw_format* ultimoFormato = nullptr;
+  auto formatoDe = [&](const Formato& f, double tamanoHoja) -> lxw_format* {
+    if (ultimo && ultimo->second == tamanoHoja && ultimo->first == f) return ultimoFormato;
+    const auto clave = std::make_pair(f, tamanoHoja);
+    ultimo = clave;
+    if (auto it = formatos.find(clave); it != formatos.end()) return ultimoFormato = it->second;
+    lxw_format* x = workbook_add_format(wb);
+    if (!f.numero.isEmpty()) format_set_num_format(x, f.numero.toUtf8().constData());
+    if (f.colorFuente) format_set_font_color(x, ColorRGB(*f.colorFuente));
+    format_set_font_size(x, f.tamano > 0 ? f.tamano : tamanoHoja);
+    if (f.negrita) format_set_bold(x);
+    if (const auto color = PaletaIndice(f.relleno)) {
+      format_set_pattern(x, LXW_PATTERN_SOLID);
+      format_set_bg_color(x, *color);
+    }
+    if (f.bordes) format_set_border(x, LXW_BORDER_THIN);
+    formatos.emplace(clave, x);
+    return ultimoFormato = x;
+  };
+  for (const Hoja& h : hojas_) {
+    lxw_worksheet* ws = workbook_add_worksheet(wb, h.Nombre().toUtf8().constData());
+    if (!ws) continue;
+    if (h.Horizontal()) worksheet_set_landscape(ws);
+    std::map<int, double> anchos = h.Anchos();
+    for (const auto& [col, formato] : h.FormatosColumna()) anchos.try_emplace(col, LXW_DEF_COL_WIDTH);
+    for (const auto& [col, ancho] : anchos) {
+      Formato f;
+      f.numero = h.FormatoColumna(col);
+      lxw_format* fc = f.numero.isEmpty() ? nullptr : formatoDe(f, h.TamanoFuente());
+      worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), ancho, fc);
+    }
+    h.RecorreCeldas([&](int filaHoja, int colHoja, const Celda& c) {
+      Formato f = c.formato;
+      if (f.numero.isEmpty()) f.numero = h.FormatoColumna(colHoja);
+      if (f.numero.isEmpty() && c.tipo == Celda::Tipo::Fecha)
+        f.numero = c.numero < 1 ? QStringLiteral("hh:mm:ss") : QStringLiteral("dd/mm/yyyy");
+      lxw_format* x = formatoDe(f, h.TamanoFuente());
+      const auto fila = static_cast<lxw_row_t>(filaHoja - 1);
+      const auto col = static_cast<lxw_col_t>(colHoja - 1);
+      switch (c.tipo) {
+        case Celda::Tipo::Vacia: worksheet_write_blank(ws, fila, col, x); break;
+        case Celda::Tipo::Numero:
+        case Celda::Tipo::Fecha: worksheet_write_number(ws, fila, col, c.numero, x); break;
+        case Celda::Tipo::Texto: worksheet_write_string(ws, fila, col, c.texto.toUtf8().constData(), x); break;
+        case Celda::Tipo::Formula:
+          worksheet_write_formula(ws, fila, col, c.texto.mid(1).toUtf8().constData(), x);
+          break;
+      }
+    });
+  }
+  const lxw_error r = workbook_close(wb);
+  if (r != LXW_NO_ERROR) {
+    if (error) *error = QString::fromUtf8(lxw_strerror(r));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace office

@@ -1,0 +1,413 @@
+// The paged grid control in a test host, over a table of 47 rows on both engines: the page list,
+// the page buttons and keys, the page label and the ordinals, the typed page size and its limits,
+// the search in one column and in all columns, the date column's check, the ordering images, and
+// the column choice kept in TA_CONFIG_FORM from one opening of the host to the next. The page
+// statement's SQL Server and Oracle texts are checked as text.
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include <QComboBox>
+#include <QLineEdit>
+#include <QVBoxLayout>
+#include <memory>
+
+#include "AnfitrionBusqueda.h"
+#include "controls/GrillaPaginas.h"
+#include "controls/widgets/FrmCampos.h"
+#include "controls/widgets/TqDbGrid.h"
+#include "data/DB_Dll.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "session/ModGlobal.h"
+#include "platform/shell/Shell.h"
+#include "support/Base.h"
+#include "support/LibroLeido.h"
+#include "support/Puesto.h"
+
+namespace {
+
+using controls::TqDbGrid;
+
+const QString kSql = QStringLiteral("SELECT ID, CODIGO, NOMBRE, ALTA, IMPORTE FROM GRILLA_PRUEBA ORDER BY ID");
+
+// A window that hosts one grid, as a host would: the statement, the key and the page size set,
+// then LoadTqDBGrid.
+struct Anfitrion {
+  explicit Anfitrion(int tamano = 15, bool columnas = false, const QString& sql = kSql) {
+    ventana.resize(900, 500);
+    auto* l = new QVBoxLayout(&ventana);
+    grilla = new TqDbGrid(&ventana);
+    l->addWidget(grilla);
+    grilla->Setsql(sql);
+    grilla->SetPrimaryKey(QStringLiteral("ID"));
+    grilla->SetPageSizeValor(tamano);
+    grilla->SetColumnas(columnas);
+    ventana.show();
+    QApplication::setActiveWindow(&ventana);
+    grilla->LoadTqDBGrid();
+  }
+  QStringList Columna(int c) const {
+    QStringList t;
+    for (int r = 1; r < grilla->MsFlexGrid().Rows(); ++r) t << grilla->MsFlexGrid().TextMatrix(r, c);
+    return t;
+  }
+  QWidget ventana;
+  TqDbGrid* grilla = nullptr;
+};
+
+class Grilla : public ::testing::TestWithParam<qxtest::Motor> {
+ protected:
+  void SetUp() override {
+    QString motivo;
+    bool sinServidor = false;
+    qxtest::DefinicionBase d;
+    d.esquema = {QStringLiteral("tables/session.sql")};
+    d.filas << QStringLiteral("CREATE TABLE GRILLA_PRUEBA (ID int NOT NULL PRIMARY KEY, CODIGO varchar(10), NOMBRE varchar(40), ALTA datetime, IMPORTE numeric(18,2))");
+    for (int i = 1; i <= 47; ++i)
+      d.filas << QStringLiteral("INSERT INTO GRILLA_PRUEBA (ID, CODIGO, NOMBRE, ALTA, IMPORTE) VALUES (%1, 'C%2', 'Nombre %1', '%3/03/2024', %4)")
+                     .arg(i)
+                     .arg(i, 3, 10, QLatin1Char('0'))
+                     .arg(1 + i % 28, 2, 10, QLatin1Char('0'))
+                     .arg(QString::number(i * 10.5, 'f', 2));
+    base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
+    if (!base) {
+      if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
+      FAIL() << "test database not made: " << motivo.toStdString();
+    }
+    base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+  }
+  qxtest::Puesto puesto;
+  std::unique_ptr<qxtest::BaseTemporal> base;
+};
+
+TEST_P(Grilla, CuatroPaginasDeQuinceYLaUltimaConDosFilas) {
+  Anfitrion a;
+  TqDbGrid& g = *a.grilla;
+  EXPECT_TRUE(g.isEnabled());
+  EXPECT_EQ(g.cboPagSelect->count(), 4);
+  EXPECT_EQ(g.UltimaPagina(), 4);
+  EXPECT_EQ(g.lblPaginas->text(), QStringLiteral(" Página 1 de 4"));
+  EXPECT_EQ(g.MsFlexGrid().Rows(), 16);
+  EXPECT_EQ(a.Columna(0).first(), QStringLiteral("1"));
+  EXPECT_EQ(g.MsFlexGrid().TextMatrix(0, 2), QStringLiteral("CODIGO"));
+  EXPECT_EQ(g.CboRegistros->currentText(), QStringLiteral("15"));
+
+  int cargadas = 0;
+  QObject::connect(&g, &TqDbGrid::PaginaCargada, [&](std::int16_t&) { ++cargadas; });
+  g.cmdSiguiente->click();
+  EXPECT_EQ(cargadas, 1);
+  EXPECT_EQ(g.PaginaActual(), 2);
+  EXPECT_EQ(a.Columna(0).first(), QStringLiteral("16"));
+  EXPECT_EQ(a.Columna(2).first(), QStringLiteral("C016"));
+
+  g.cmdUltimo->click();
+  EXPECT_EQ(g.lblPaginas->text(), QStringLiteral(" Página 4 de 4"));
+  EXPECT_EQ(a.Columna(0), (QStringList{QStringLiteral("46"), QStringLiteral("47")}));
+  EXPECT_EQ(a.Columna(3), (QStringList{QStringLiteral("Nombre 46"), QStringLiteral("Nombre 47")}));
+  EXPECT_EQ(g.LblTotalReg->text(), QStringLiteral("Total Reg: 2"));
+  // On the last page next and last do nothing.
+  g.cmdSiguiente->click();
+  g.cmdUltimo->click();
+  EXPECT_EQ(g.PaginaActual(), 4);
+
+  // Page Up from the grid goes back one page; first page goes to 1.
+  g.vistaGrilla->setFocus();
+  qxtest::Tecla(g.vistaGrilla, Qt::Key_PageUp);
+  EXPECT_EQ(g.PaginaActual(), 3);
+  std::int16_t dos = 2;
+  g.CargarPagina(dos);
+  EXPECT_EQ(a.Columna(0).first(), QStringLiteral("16"));
+  g.cmdPrimero->click();
+  EXPECT_EQ(g.PaginaActual(), 1);
+  std::int16_t cinco = 5;
+  g.CargarPagina(cinco);
+  EXPECT_EQ(g.PaginaActual(), 1);
+}
+
+TEST_P(Grilla, TamanoDePaginaTecleadoYSusLimites) {
+  Anfitrion a;
+  TqDbGrid& g = *a.grilla;
+  QLineEdit* caja = g.CboRegistros->lineEdit();
+  struct Caso {
+    const char* tecleado;
+    const char* aviso;  // "" none
+    int tamano;
+    int paginas;
+  };
+  const Caso casos[] = {{"0", "registos no puede ser menor a 1", 1, 47},
+                        {"2001", "no puede superar los 2000", 2000, 1},
+                        {"2000", "", 2000, 1},
+                        {"2-0", "", 20, 3}};
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.tecleado);
+    if (*c.aviso) puesto.operador.ResponderMsgBox(ui::vbOK, QString::fromUtf8(c.aviso));
+    caja->setFocus();
+    caja->selectAll();
+    qxtest::Tecla(caja, Qt::Key_Backspace);  // refused: only digits reach the box
+    caja->clear();
+    qxtest::Teclea(caja, QString::fromLatin1(c.tecleado));
+    qxtest::Tecla(caja, Qt::Key_Return);
+    EXPECT_EQ(g.GetPageSize(), c.tamano);
+    EXPECT_EQ(g.UltimaPagina(), c.paginas);
+    EXPECT_EQ(g.CboRegistros->currentText(), QString::number(c.tamano));
+  }
+  EXPECT_THAT(puesto.operador.Mensajes().join(QLatin1Char('\n')).toStdString(),
+              ::testing::HasSubstr("El tamaño de la página en registos no puede ser menor a 1 por página."));
+}
+
+TEST_P(Grilla, BusquedaEnUnaColumnaYEnTodasRecuenta) {
+  Anfitrion a;
+  TqDbGrid& g = *a.grilla;
+  g.CboFiltroCampo->setCurrentIndex(g.CboFiltroCampo->findText(QStringLiteral("NOMBRE")));
+  g.txtBuscar->setFocus();
+  qxtest::Teclea(g.txtBuscar, QStringLiteral("bre 4"));
+  qxtest::Tecla(g.txtBuscar, Qt::Key_Return);
+  EXPECT_EQ(g.Estado().mTotalRegistros, 9);  // 4 and 40 to 47
+  EXPECT_EQ(g.UltimaPagina(), 1);
+  EXPECT_EQ(g.MsFlexGrid().Rows(), 10);
+  // The placeholder came back, and went again when the focus returned to the box.
+  EXPECT_EQ(g.txtBuscar->text(), QString());
+
+  // A second search narrows the rows: all columns, "C04".
+  g.CboFiltroCampo->setCurrentIndex(0);
+  g.txtBuscar->setFocus();
+  qxtest::Teclea(g.txtBuscar, QStringLiteral("C04"));
+  qxtest::Tecla(g.txtBuscar, Qt::Key_Return);
+  EXPECT_EQ(g.Estado().mTotalRegistros, 8);
+  EXPECT_EQ(a.Columna(2).first(), QStringLiteral("C040"));
+
+  // A date column refuses a text that is no date.
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Debe Ingresar un Formato de Fecha Válido."));
+  g.CboFiltroCampo->setCurrentIndex(g.CboFiltroCampo->findText(QStringLiteral("ALTA")));
+  g.txtBuscar->setFocus();
+  qxtest::Teclea(g.txtBuscar, QStringLiteral("ayer"));
+  qxtest::Tecla(g.txtBuscar, Qt::Key_Return);
+  EXPECT_EQ(g.Estado().mTotalRegistros, 8);
+  EXPECT_EQ(g.txtBuscar->text(), QStringLiteral("ayer"));
+
+  // The rows in view go to a spreadsheet (the key field named ID is left out).
+  auto abridor = std::make_shared<shell::RecordingOpener>();
+  shell::Services::Actual().SetOpener(abridor);
+  g.findChild<QToolButton*>(QStringLiteral("Excel"))->click();
+  ASSERT_EQ(abridor->opened.size(), 1u);
+  const auto libro = qxtest::LibroLeido::Abrir(abridor->opened[0].toLocalFile());
+  ASSERT_TRUE(libro.has_value());
+  EXPECT_EQ(libro->Celda(QStringLiteral("A1")).valor, QStringLiteral("CODIGO"));
+  EXPECT_EQ(libro->Celda(QStringLiteral("A2")).valor, QStringLiteral("C040"));
+  EXPECT_FALSE(libro->Existe(QStringLiteral("A10")));
+
+  // Refresh drops every search.
+  g.Toolbar1_ButtonClick(QStringLiteral("ACTUALIZAR"));
+  EXPECT_EQ(g.Estado().mTotalRegistros, 47);
+  EXPECT_EQ(g.UltimaPagina(), 4);
+}
+
+TEST_P(Grilla, OrdenPorLaColumnaActual) {
+  Anfitrion a;
+  TqDbGrid& g = *a.grilla;
+  g.MsFlexGrid().MoverA(1, 2);
+  g.ImgOrdenDesc->click();
+  EXPECT_EQ(g.OrderBy(), QStringLiteral(" Order by [CODIGO] Desc "));
+  EXPECT_EQ(g.StatusBar1->currentMessage(), QStringLiteral(" Orden:  Order by [CODIGO] Desc "));
+  EXPECT_EQ(a.Columna(2).first(), QStringLiteral("C047"));
+  g.cmdSiguiente->click();
+  EXPECT_EQ(a.Columna(2).first(), QStringLiteral("C032"));
+  EXPECT_EQ(a.Columna(0).first(), QStringLiteral("16"));
+  g.ImgOrdenN->click();
+  EXPECT_EQ(g.OrderBy(), QStringLiteral(" ORDER BY ID  "));
+  EXPECT_EQ(a.Columna(2).first(), QStringLiteral("C016"));
+}
+
+TEST_P(Grilla, ColumnasElegidasVuelvenAlAbrirDeNuevo) {
+  ModGlobal::Estado().LineaComando = QStringLiteral(
+      " ; @server=srv; @dbname=base; @usuario=ana; @Password=Secreto-1; @ParametroAdicional=; TQ ; @UsuarioLogeado = ana; @Caja=1;");
+  {
+    Anfitrion a(15, true);
+    a.grilla->SetCamposSelValor(QStringLiteral("[CODIGO], [NOMBRE]"));
+    a.grilla->GrabaCampos();
+  }
+  const auto formulario = base->Dato(QStringLiteral("SELECT FORMULARIO FROM TA_CONFIG_FORM WHERE NOMBRE = '@TQDBGRID'"));
+  ASSERT_TRUE(formulario.has_value());
+  EXPECT_THAT(formulario->AsString().toStdString(), ::testing::Not(::testing::HasSubstr("Secreto-1")));
+  EXPECT_THAT(formulario->AsString().toStdString(), ::testing::StartsWith("QX_CARGAVTA"));
+
+  Anfitrion b(15, true);
+  EXPECT_EQ(b.grilla->CamposSel(), QStringLiteral("[CODIGO]|[NOMBRE]").replace(QLatin1Char('|'), QLatin1Char('|')));
+  EXPECT_EQ(b.grilla->MsFlexGrid().Cols(), 3);
+  EXPECT_EQ(b.grilla->MsFlexGrid().TextMatrix(0, 1), QStringLiteral("CODIGO"));
+  EXPECT_EQ(b.grilla->UltimaPagina(), 4);
+}
+
+TEST_P(Grilla, SelectorDeColumnasEligeOrdenaYGuarda) {
+  // The chooser takes the statement's last column for the key.
+  Anfitrion a(15, true, QStringLiteral("SELECT CODIGO, NOMBRE, ALTA, ID FROM GRILLA_PRUEBA ORDER BY ID"));
+  TqDbGrid& g = *a.grilla;
+  ASSERT_FALSE(g.cmdColumnas->isHidden());
+  QStringList listadas;
+  // First opening: every column unticked in the statement's order, the key not listed; NOMBRE
+  // and ALTA are ticked, ALTA moved above NOMBRE (it comes back unticked and is ticked again).
+  puesto.operador.GuionModal(QStringLiteral("FrmCampos"), [&](QObject* w) {
+    auto* f = dynamic_cast<controls::FrmCampos*>(w);
+    for (int i = 0; i < f->LstLista->count(); ++i) listadas << f->LstLista->item(i)->text();
+    f->LstLista->item(1)->setCheckState(Qt::Checked);
+    f->LstLista->setCurrentRow(2);
+    f->ImgSube->click();
+    f->LstLista->item(1)->setCheckState(Qt::Checked);
+    f->CmdAplica->click();
+    return 1;
+  });
+  g.cmdColumnas->click();
+  EXPECT_EQ(listadas, (QStringList{QStringLiteral("CODIGO"), QStringLiteral("NOMBRE"), QStringLiteral("ALTA")}));
+  EXPECT_EQ(g.Estado().mCamposSelNombres, QStringLiteral("[ALTA], [NOMBRE], ID"));
+  EXPECT_EQ(g.MsFlexGrid().TextMatrix(0, 1), QStringLiteral("ALTA"));
+  EXPECT_EQ(g.MsFlexGrid().TextMatrix(0, 2), QStringLiteral("NOMBRE"));
+  EXPECT_EQ(g.MsFlexGrid().TextMatrix(1, 1), QStringLiteral("02/03/2024"));
+  const auto guardado = base->Dato(QStringLiteral("SELECT VALOR FROM TA_CONFIG_FORM WHERE NOMBRE = '@TQDBGRID'"));
+  ASSERT_TRUE(guardado.has_value());
+  EXPECT_EQ(guardado->AsString(), QStringLiteral("CONVERT(NVARCHAR|[ALTA]|103)AS[ALTA]|[NOMBRE]|ID"));
+
+  // Reopening: the chosen columns first, ticked, in their order; closing changes nothing.
+  QStringList marcadas;
+  puesto.operador.GuionModal(QStringLiteral("FrmCampos"), [&](QObject* w) {
+    auto* f = dynamic_cast<controls::FrmCampos*>(w);
+    for (int i = 0; i < f->LstLista->count(); ++i)
+      marcadas << f->LstLista->item(i)->text() + (f->LstLista->item(i)->checkState() == Qt::Checked ? "+" : "");
+    f->ImgCancelar->click();
+    return 1;
+  });
+  g.cmdColumnas->click();
+  EXPECT_EQ(marcadas.mid(0, 2), (QStringList{QStringLiteral("ALTA+"), QStringLiteral("NOMBRE+")}));
+  EXPECT_EQ(g.Estado().mCamposSelNombres, QStringLiteral("[ALTA], [NOMBRE], ID"));
+}
+
+TEST_P(Grilla, SinLaColumnaClaveMuestraTodoElResultado) {
+  // The key column does not exist: the engine refuses the page statement with its unknown-column
+  // error (native 207), which the data layer reports, and the grid shows the whole result.
+  puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbIgnore; });
+  QWidget ventana;
+  auto* g = new TqDbGrid(&ventana);
+  g->Setsql(kSql);
+  g->SetPrimaryKey(QStringLiteral("NOEXISTE"));
+  g->SetPageSizeValor(15);
+  ventana.show();
+  try {
+    g->LoadTqDBGrid();
+  } catch (const ui::OperadorGuionado::Inesperado& e) {
+    FAIL() << e.mensaje.toStdString();
+  }
+  EXPECT_EQ(g->UltimaPagina(), 4);
+  EXPECT_EQ(g->MsFlexGrid().Rows(), 48);
+  EXPECT_EQ(ModGlobal::Estado().DbDllPrincipal().gCnn.Errors().Count(), 0);
+}
+
+TEST_P(Grilla, TotalesPorColumnaYFilaFinal) {
+  QWidget ventana;
+  auto* g = new TqDbGrid(&ventana);
+  g->Setsql(kSql);
+  g->SetPageSizeValor(15);
+  g->pCamposTotalizar = QStringLiteral("IMPORTE");
+  g->gTotalFinal = true;
+  g->gColumnaTotalF = QStringLiteral("importe ");
+  ventana.show();
+  g->LoadTqDBGrid();
+  const ui::FlexGrid& m = g->MsFlexGrid();
+  ASSERT_EQ(m.Rows(), 18);  // header, 15 rows, the totals row, the final row
+  const int importe = g->IndexColGrid(QStringLiteral(" importe "), m);
+  EXPECT_EQ(m.TextMatrix(0, importe), QStringLiteral("IMPORTE"));
+  EXPECT_EQ(g->IndexColGrid(QStringLiteral("Otra"), m), m.Cols());
+  EXPECT_EQ(m.TextMatrix(1, importe), QStringLiteral("          10,50"));
+  EXPECT_EQ(m.TextMatrix(16, importe), QStringLiteral("       1.260,00"));
+  EXPECT_EQ(m.TextMatrix(16, 0), QString());
+  EXPECT_EQ(m.ColorFondoCelda(16, importe), ui::OleColor{0x0000FFFF});
+  EXPECT_EQ(m.TextMatrix(17, importe), QStringLiteral("1260,00"));
+  EXPECT_EQ(m.TextMatrix(17, importe - 1), QStringLiteral("Saldo"));
+  EXPECT_EQ(m.ColorFondoCelda(17, importe - 1), ui::OleColor{0xFFFF00});
+  EXPECT_EQ(g->gOperacion, QStringLiteral("+"));
+  EXPECT_EQ(g->LblTotalReg->text(), QStringLiteral("Total Reg: 17"));
+  // The last page numbers on from the pages before and totals its own rows.
+  g->cmdUltimo->click();
+  EXPECT_EQ(m.TextMatrix(1, 0), QStringLiteral("46"));
+  EXPECT_EQ(m.TextMatrix(3, importe), QStringLiteral("         976,50"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, Grilla, qxtest::kMotores, qxtest::NombreMotorParam);
+
+TEST(SentenciaPagina, TextoDeSqlServerYDeOracle) {
+  controls::EstadoPaginas e;
+  e.mSql = QStringLiteral("SELECT ID, CODIGO FROM GRILLA_PRUEBA WHERE CODIGO > 'A' ORDER BY ID  ");
+  e.mCampos = QStringLiteral("[ID], [CODIGO]");
+  e.mPageSize = 20;
+  e.mOrderBy = QStringLiteral(" Order by [CODIGO] Asc ");
+  e.mFiltroBusqueda = QStringLiteral("NOMBRE LIKE '%x%'");
+  EXPECT_EQ(controls::SentenciaPagina(e, 3, false).toStdString(),
+            std::string("SELECT  [ID], [CODIGO]  FROM (SELECT TOP 20 *  FROM GRILLA_PRUEBA WHERE ID NOT IN (SELECT TOP 40 ID "
+                           "FROM GRILLA_PRUEBA WHERE CODIGO > 'A'  AND NOMBRE LIKE '%x%'  Order by [CODIGO] Asc )  and NOMBRE "
+                           "LIKE '%x%' and CODIGO > 'A'   Order by [CODIGO] Asc ) AS Paginacion  WHERE CODIGO > 'A'  AND NOMBRE "
+                           "LIKE '%x%'  Order by [CODIGO] Asc "));
+  EXPECT_EQ(controls::ArmaPaginacion(e, 3, true).toStdString(),
+            std::string(" FROM (SELECT *  FROM GRILLA_PRUEBA WHERE ROWNUM<=20 AND ID NOT IN (SELECT ID FROM GRILLA_PRUEBA "
+                           "WHERE CODIGO > 'A'  AND NOMBRE LIKE '%x%' AND  ROWNUM<=40  Order by [CODIGO] Asc )  and NOMBRE LIKE "
+                           "'%x%' and CODIGO > 'A'   Order by [CODIGO] Asc )  Paginacion "));
+  // The current-page search keeps the condition out of the inner TOP.
+  e.mFind = 1;
+  EXPECT_THAT(controls::ArmaPaginacion(e, 1, false).toStdString(),
+              ::testing::HasSubstr("Asc )  and CODIGO > 'A'"));
+  e.mPrimaryKey.clear();
+  controls::ArmaPaginacion(e, 1, false);
+  EXPECT_EQ(e.mPrimaryKey, QStringLiteral("ID"));
+}
+
+TEST(Equivalencias, AliasYExpresiones) {
+  const auto eq = controls::Equias(QStringLiteral("SELECT Codigo as Cod, [Nombre] as [Nom], a.Nombre as [Nombre Completo] FROM T a"));
+  ASSERT_EQ(eq.size(), 4u);
+  EXPECT_EQ(eq[0].Expresion, QStringLiteral("[Codigo]"));
+  EXPECT_EQ(eq[0].Alias, QStringLiteral("[Cod]"));
+  EXPECT_EQ(controls::EquiCampo(eq, QStringLiteral("[Nom]"), false), QStringLiteral("[Nombre]"));
+  EXPECT_EQ(controls::EquiCampo(eq, QStringLiteral("[Nombre]"), true), QStringLiteral("[Nom]"));
+  EXPECT_EQ(controls::EquiCampo(eq, QStringLiteral("[NombreCompleto]"), false), QStringLiteral("[a.Nombre]"));
+  EXPECT_EQ(controls::EquiCampo(eq, QStringLiteral("[Otro]"), false), QStringLiteral("[Otro]"));
+  QString lista = QStringLiteral("[Cod], [Nom]");
+  EXPECT_EQ(controls::AplicaEquivalencias(eq, lista), QStringLiteral("[Codigo] as [Cod], [Nombre] as [Nom]"));
+}
+
+TEST(OrdenMultiple, LaColumnaVuelveAlFinalConSuSentido) {
+  controls::EstadoPaginas e;
+  e.mOrder = 2;
+  e.mOrdenSent = 1;
+  controls::ArmaOrderBy(e, 1, QStringLiteral("A"));
+  e.mOrdenSent = 2;
+  controls::ArmaOrderBy(e, 2, QStringLiteral("B"));
+  controls::ArmaOrderBy(e, 1, QStringLiteral("A"));
+  // A's earlier mention goes with the blank before it, so two blanks stay after "by".
+  EXPECT_EQ(e.mOrderBy, QStringLiteral(" Order by  [B] Desc , [A] Desc "));
+}
+
+TEST(PropiedadesGrilla, NuevaCargadaYGuardada) {
+  qxtest::Puesto puesto;
+  TqDbGrid nueva;
+  nueva.InitProperties();
+  EXPECT_EQ(nueva.GetPageSize(), 4000);
+  EXPECT_EQ(nueva.Find(), 2);
+  nueva.Setsql(QStringLiteral("SELECT 1"));
+  EXPECT_EQ(nueva.sql(), QStringLiteral("SELECT 1 "));
+  nueva.SetFind(1);
+  EXPECT_EQ(nueva.MenuBuscar->actions()[0]->text(), QString(QChar(0x00BB)) + QStringLiteral(" Buscar en Página Actual"));
+  EXPECT_EQ(nueva.MenuBuscar->actions()[1]->text(), QStringLiteral("Buscar en todas las Páginas"));
+  nueva.SetFind(2);
+  controls::PropertyBag bolsa;
+  nueva.WriteProperties(bolsa);
+  EXPECT_FALSE(bolsa.ReadProperty(QStringLiteral("Find"), QVariant()).isValid());
+  EXPECT_EQ(bolsa.ReadProperty(QStringLiteral("SQL"), QVariant()).toString(), QStringLiteral("SELECT 1 "));
+
+  TqDbGrid cargada;
+  cargada.ReadProperties(controls::PropertyBag{{"SQL", QStringLiteral("SELECT 2 ")}});
+  EXPECT_EQ(cargada.GetPageSize(), 5);
+  EXPECT_EQ(cargada.sql(), QStringLiteral("SELECT 2 "));
+  EXPECT_EQ(cargada.Find(), 2);
+  EXPECT_TRUE(cargada.AnchoColFijo());
+  // Through the saved control values' interface.
+  forms::GrillaPaginada& gp = cargada;
+  gp.SetPageSize(QStringLiteral("25"));
+  EXPECT_EQ(gp.PageSize(), QStringLiteral("25"));
+}
+
+}  // namespace
