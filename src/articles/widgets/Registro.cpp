@@ -1,5 +1,6 @@
 #include "articles/widgets/Registro.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>
@@ -45,7 +46,15 @@ class PanelMostrador : public voucher::ServiciosMostrador {
     p.move(p.Lugar.topLeft());
     p.resize(p.width(), p.Lugar.height());
     p.update();
+    // The keyboard stays with the voucher window: the operator goes on typing its lines.
+    QWidget* activa = QApplication::activeWindow();
+    QWidget* foco = QApplication::focusWidget();
     p.show();
+    if (activa && activa != &p) {
+      QApplication::setActiveWindow(activa);
+      activa->activateWindow();
+    }
+    if (foco && foco->window() != &p) foco->setFocus();
   }
   void OcultaDatosImagen() override {
     if (PanelDatosImagen::Existe()) PanelDatosImagen::Panel().hide();

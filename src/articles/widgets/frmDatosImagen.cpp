@@ -59,6 +59,8 @@ void Arriba(QWidget* w, int twips) { w->move(w->x(), twips / kTwips); }
 frmDatosImagen::frmDatosImagen(QWidget* parent) : QWidget(parent, Qt::Window | Qt::Tool) {
   setObjectName(QStringLiteral("frmDatosImagen"));
   setWindowTitle(QStringLiteral("Datos Articulos"));
+  // Shown beside the voucher window without taking the keyboard from it: the operator goes on typing lines.
+  setAttribute(Qt::WA_ShowWithoutActivating);
   resize(kAnchoTwips / kTwips, kAltoTwips / kTwips);
   Picture1 = new QLabel(this);
   Picture1->setObjectName(QStringLiteral("Picture1"));
