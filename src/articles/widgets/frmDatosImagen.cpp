@@ -245,6 +245,11 @@ void frmDatosImagen::cargarArticulo(QString& Articulo, const QString& ListaPreci
   });
   MostrarImagen(Articulo);
   data::IgnoraErrores([&] { TxtNotas->setPlainText(notas); });
+  // The banding moved the current cell: the grid is shown from its first row.
+  data::IgnoraErrores([&] {
+    MSFlexGrid1.SetRow(1);
+    MSFlexGrid1.SetTopRow(1);
+  });
   if (!(stockOferta > 0)) return;
   data::IgnoraErrores([&] {
     const QString& lista = ListaPrecios;
@@ -273,6 +278,8 @@ void frmDatosImagen::cargarArticulo(QString& Articulo, const QString& ListaPreci
       AgregaFila(QStringLiteral("Más de ") + Texto(of, "CantidadOf3"), Texto(of, "PRECIO10"));
     }
     db.CierraRecordset(of);
+    MSFlexGrid1.SetRow(1);
+    MSFlexGrid1.SetTopRow(1);
   });
 }
 
