@@ -2,7 +2,11 @@
 // data layer serves.
 //
 //   qx_schema create --connection "<connection string>" [--demo] [--statistics]
-//                    [--schema DIR] [--replace]
+//                    [--schema DIR] [--replace] [--images DIR]
+//
+// --images DIR (with --demo) copies the demo company's pictures (schema/demo/images: the company
+// logo and the article thumbnails) into DIR, the workstation's pictures folder (the data folder's
+// "Imagenes/ImagenesWeb/"), keeping files already there.
 //
 // The connection string keeps the suite's form ("PROVIDER=SQLITE;Database =/path/file.sqlite;",
 // "PROVIDER=POSTGRESQL;Server=host:port;Database =name;UId=…;Pwd=…;"). Since a password must
@@ -44,6 +48,7 @@
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
+#include <QDirIterator>
 #include <QFile>
 #include <QFileInfo>
 #include <QRandomGenerator>
@@ -92,7 +97,8 @@ const char* const kUsageText =
     "                   TQ_ESTADISTICAS), con la clave de QX_CLAVE_BASE_DATOS (QX_CLAVE_ESTADISTICA)\n"
     "                   o de la linea siguiente de la entrada estandar\n"
     "  --schema         carpeta de los archivos del esquema\n"
-    "  --replace        SQLite: reemplaza un archivo existente\n";
+    "  --replace        SQLite: reemplaza un archivo existente\n"
+    "  --images DIR     con --demo: copia las imagenes de la demostracion en DIR\n";
 
 struct Options {
   QString connection;
@@ -102,6 +108,7 @@ struct Options {
   bool replace = false;
   bool login = false;
   QString schemaDir;
+  QString imagesDir;
 };
 
 struct UsageError {
@@ -141,6 +148,8 @@ Options ParseArguments(const QStringList& args) {
       o.replace = true;
     } else if (a == QLatin1String("--login")) {
       o.login = true;
+    } else if (a == QLatin1String("--images")) {
+      o.imagesDir = value();
     } else {
       throw UsageError{"opcion desconocida: " + a};
     }
@@ -613,6 +622,21 @@ void UndoServer(ServerSetUp& s) {
 }
 
 // ---------------------------------------------------------------------------------------------
+// The demo pictures (every file under `from`, its folders kept) into `to`; a file already there
+// stays as it is. False when a folder or a file could not be written.
+bool CopyDemoImages(const QString& from, const QString& to) {
+  bool ok = true;
+  const QDir source(from);
+  QDirIterator it(from, QDir::Files, QDirIterator::Subdirectories);
+  while (it.hasNext()) {
+    const QString file = it.next();
+    const QString target = QDir(to).filePath(source.relativeFilePath(file));
+    if (QFileInfo::exists(target)) continue;
+    ok = QDir().mkpath(QFileInfo(target).absolutePath()) && QFile::copy(file, target) && ok;
+  }
+  return ok;
+}
+
 // Demo users.
 
 struct DemoUser {
@@ -752,6 +776,9 @@ int Create(const Options& o) {
     throw;
   }
 
+  if (o.demo && !o.statistics && !o.imagesDir.isEmpty() && !CopyDemoImages(schema + "/demo/images", o.imagesDir)) {
+    throw ToolError{"no se pudieron copiar las imagenes en " + o.imagesDir};
+  }
   out() << (o.statistics ? "Base de estadisticas creada" : "Base creada");
   if (target.sqlite) out() << ": " << target.sqliteFile;
   out() << "\n";

@@ -209,3 +209,26 @@ BEGIN
      ORDER BY c.fecha, c.idcomprobante;
 END
 $$;
+
+-- TQ_OC_PENDIENTE (@IdArticulo, @IdDeposito): what the purchase orders that stand (not annulled,
+-- not finished) still wait for of the article in the deposit, per line unit and base unit: the
+-- quantity left to receive (CANTIDADAFACTURAR, else the whole quantity) in the line's unit
+-- (SUMACANTIDAD) and in base units (SUMACANTIDADud). The SQLite driver runs the routine of the
+-- same name that the program registers.
+CREATE OR REPLACE FUNCTION TQ_OC_PENDIENTE(articulo varchar, deposito varchar)
+  RETURNS TABLE (idunidad varchar, idunidadbase varchar, sumacantidad numeric, sumacantidadud numeric)
+  LANGUAGE plpgsql STABLE AS $$
+BEGIN
+  RETURN QUERY
+    SELECT i.idunidad::varchar, i.idunidadbase::varchar,
+           sum(coalesce(i.cantidadafacturar, i.cantidad, 0))::numeric,
+           sum(CASE WHEN coalesce(i.cantidad, 0) = 0 THEN 0
+                    ELSE coalesce(i.cantidadud, i.cantidad) * coalesce(i.cantidadafacturar, i.cantidad) / i.cantidad END)::numeric
+      FROM c_mv_cpte c JOIN c_mv_cpteinsumos i
+        ON i.tc = c.tc AND i.idcomprobante = c.idcomprobante AND i.cuenta = c.cuenta
+     WHERE c.tc = 'OC' AND c.anulada = 0 AND coalesce(c.finalizado, 0) = 0
+       AND i.idarticulo = articulo AND rtrim(coalesce(i.iddeposito, '')) = rtrim(deposito)
+     GROUP BY i.idunidad, i.idunidadbase
+     ORDER BY i.idunidad, i.idunidadbase;
+END
+$$;

@@ -85,6 +85,14 @@ CREATE TABLE V_MA_ARTICULOS (
   ANCHO              DECIMAL(18,4) NULL,
   LARGO              DECIMAL(18,4) NULL,
   TALLEDEFAULT       VARCHAR(20)  NULL,
+  -- What the article information panel shows beside the voucher: the usual location, the date of
+  -- the last cost change, notes and observations; IMAGEN: a picture held in the row itself (the
+  -- picture download empties it once the picture is a file named in RUTAIMAGEN).
+  UBICACION_HABITUAL VARCHAR(50)  NULL,
+  FHULTIMOCOSTO      DATETIME     NULL,
+  NOTAS              VARCHAR(1000) NULL,
+  OBSERVACIONES      VARCHAR(1000) NULL,
+  IMAGEN             IMAGE        NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
 CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);
@@ -120,6 +128,15 @@ CREATE TABLE V_MA_PRECIOS (
   NOMBRE              VARCHAR(100) NULL,
   CONIVA              SMALLINT    NULL,
   PRECIO4             MONEY       NULL,
+  -- An offer in force from FHOFERTADESDE to FHOFERTAHASTA: its price PRECIO5, PRECIO9 above
+  -- CANTIDADOF2 units and PRECIO10 above CANTIDADOF3.
+  PRECIO5             MONEY       NULL,
+  PRECIO9             MONEY       NULL,
+  PRECIO10            MONEY       NULL,
+  CANTIDADOF2         DECIMAL(18,4) NULL,
+  CANTIDADOF3         DECIMAL(18,4) NULL,
+  FHOFERTADESDE       DATETIME    NULL,
+  FHOFERTAHASTA       DATETIME    NULL,
   CONSTRAINT PK_V_MA_PRECIOS PRIMARY KEY (IDLISTA, IDARTICULO)
 );
 CREATE INDEX IX_V_MA_PRECIOS_IDARTICULO ON V_MA_PRECIOS (IDARTICULO);

@@ -1,7 +1,12 @@
 -- The article views of the lookups: the article lookup's view, the article master with stock,
 -- the stock per article and deposit (an indexed view on SQL Server, an ordinary one here) and
 -- the articles with their group, type and first price.
-CREATE VIEW VT_MA_ARTICULOS AS SELECT * FROM V_MA_ARTICULOS;
+-- The article lookup's view carries the description of the article's brand (its article type)
+-- and its supplier's name, as the article information panel shows them.
+CREATE VIEW VT_MA_ARTICULOS AS
+  SELECT A.*, T.DESCRIPCION AS DESCMARCA, P.RAZON_SOCIAL AS DESCPROVEEDOR
+  FROM V_MA_ARTICULOS A LEFT JOIN V_TA_TIPOARTICULO T ON T.IDTIPO = A.IDTIPO
+  LEFT JOIN MA_CUENTAS P ON P.CODIGO = A.CUENTAPROVEEDOR;
 
 CREATE VIEW Stk_Stock_UDKG AS
   SELECT IDARTICULO AS IDArticulo, IDDEPOSITO AS IdDeposito, SUM(CANTIDADUD) AS CantidadUD, SUM(CANTIDADKG) AS CantidadKG

@@ -19,6 +19,7 @@
 #include "lookup/widgets/Pantallas.h"
 #include "platform/ado/Enums.h"
 #include "platform/ui/widgets/Pantallas.h"
+#include "platform/util/Imagenes.h"
 #include "printing/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
@@ -64,7 +65,8 @@ QString CreaDemo(const QString& herramienta, const QString& esquema, const QStri
   e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
   p.setProcessEnvironment(e);
   p.start(herramienta, {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
-                        QStringLiteral("--schema"), esquema, QStringLiteral("--demo")});
+                        QStringLiteral("--schema"), esquema, QStringLiteral("--demo"),
+                        QStringLiteral("--images"), util::CarpetaImagenes(QString())});
   if (!p.waitForStarted(10000)) return QStringLiteral("the schema tool did not start: ") + herramienta;
   p.write(cadena.toUtf8());
   p.closeWriteChannel();

@@ -64,6 +64,8 @@ class FrmDespacho : public QDialog {
 class DespachoVentana : public voucher::ServiciosArticulo {
  public:
   void FrmDespacho(QString& despacho, QString& origen, QString& aduana) override;
+  // The article information panel beside the voucher window (frmDatosImagen.cargarArticulo).
+  void CargarArticuloPanel(voucher::VentanaComprobante& ventana, const QString& articulo, bool recalculando) override;
 };
 
 }  // namespace articles

@@ -1,21 +1,84 @@
 #include "articles/widgets/Registro.h"
 
+#include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>
 
+#include "articles/RutinasArticulos.h"
 #include "articles/widgets/FrmCargaLotesySeries.h"
 #include "articles/widgets/FrmCpteXLote.h"
 #include "articles/widgets/FrmDespacho.h"
+#include "articles/widgets/FrmImgNew.h"
 #include "articles/widgets/FrmLoteyPosicion.h"
 #include "articles/widgets/FrmPideEquivalencia.h"
+#include "articles/widgets/frmDatosImagen.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosMostrador.h"
 
 namespace articles {
 
+namespace {
+
+constexpr int kTwips = 15;
+
+// The article information panel in the counter's slots; the other counter windows stay those
+// in use before it (their own parts install them).
+class PanelMostrador : public voucher::ServiciosMostrador {
+ public:
+  voucher::ServiciosMostrador* anterior = nullptr;
+
+  void FrmPesaje(voucher::VentanaComprobante& ventana) override { anterior->FrmPesaje(ventana); }
+  void frmProps() override { anterior->frmProps(); }
+  void ConsultaArticulos(voucher::VentanaComprobante& ventana, const voucher::PedidoConsultaArticulos& pedido) override {
+    anterior->ConsultaArticulos(ventana, pedido);
+  }
+  voucher::ResultadoAltaArticulo AltaArticulo(const QString& codigo, const QString& lista) override {
+    return anterior->AltaArticulo(codigo, lista);
+  }
+
+  int AnchoDatosImagen() override { return PanelDatosImagen::Panel().width() * kTwips; }
+  void MuestraDatosImagen(int Left, int Top, int Height) override {
+    frmDatosImagen& p = PanelDatosImagen::Panel();
+    p.Lugar = QRect(Left / kTwips, Top / kTwips, p.width(), Height / kTwips);
+    p.move(p.Lugar.topLeft());
+    p.resize(p.width(), p.Lugar.height());
+    p.update();
+    // The keyboard stays with the voucher window: the operator goes on typing its lines.
+    QWidget* activa = QApplication::activeWindow();
+    QWidget* foco = QApplication::focusWidget();
+    p.show();
+    if (activa && activa != &p) {
+      QApplication::setActiveWindow(activa);
+      activa->activateWindow();
+    }
+    if (foco && foco->window() != &p) foco->setFocus();
+  }
+  void OcultaDatosImagen() override {
+    if (PanelDatosImagen::Existe()) PanelDatosImagen::Panel().hide();
+  }
+  void InicializaDatosImagen() override { PanelDatosImagen::Panel().Inicializa(); }
+};
+
+}  // namespace
+
+void DespachoVentana::CargarArticuloPanel(voucher::VentanaComprobante& ventana, const QString& articulo,
+                                          bool recalculando) {
+  QString codigo = articulo;
+  bool masivo = recalculando;
+  PanelDatosImagen::Panel().cargarArticulo(codigo, ventana, masivo);
+}
+
 void RegistraVentanas() {
+  RegistraRutinasArticulos();
+  // The panel over the counter windows in use; registering again keeps it once.
+  static PanelMostrador panel;
+  if (&voucher::ServiciosMostrador::Actual() != &panel) {
+    panel.anterior = &voucher::ServiciosMostrador::Actual();
+    voucher::ServiciosMostrador::Instalar(&panel);
+  }
   voucher::ServiciosLineas::Actual().equivalencia = std::make_shared<EquivalenciaVentana>();
   static DespachoVentana despacho;
   voucher::ServiciosArticulo::Instalar(&despacho);
@@ -28,6 +91,24 @@ void RegistraVentanas() {
 }
 
 void RegistraPantallas(ui::Pantallas& pantallas) {
+  // The demo's article 3651 beside a voucher of list 1: data, stock in three deposits, purchase
+  // orders, the offer in force and its thumbnail.
+  pantallas.Registrar({QStringLiteral("frmDatosImagen"),
+                       QStringLiteral("Los datos, el stock, las ofertas y la imagen del articulo de la linea"), [] {
+                         auto w = std::make_unique<frmDatosImagen>();
+                         w->Form_Load();
+                         w->Inicializa();
+                         QString codigo = QStringLiteral("3651");
+                         bool masivo = false;
+                         w->cargarArticulo(codigo, QStringLiteral("1"), masivo);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("FrmImgNew"), QStringLiteral("La imagen de un articulo a pantalla completa"), [] {
+                         auto w = std::make_unique<FrmImgNew>();
+                         w->pImagen = QStringLiteral("Imagenes\\ImagenesWeb\\3651.png");
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
   pantallas.Registrar({QStringLiteral("FrmPideEquivalencia"),
                        QStringLiteral("La unidad y la cantidad equivalente de una linea de articulo"), [] {
                          auto w = std::make_unique<FrmPideEquivalencia>();

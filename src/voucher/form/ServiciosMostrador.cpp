@@ -11,6 +11,7 @@ void ServiciosMostrador::frmProps() {}
 int ServiciosMostrador::AnchoDatosImagen() { return 0; }
 void ServiciosMostrador::MuestraDatosImagen(int, int, int) {}
 void ServiciosMostrador::OcultaDatosImagen() {}
+void ServiciosMostrador::InicializaDatosImagen() {}
 void ServiciosMostrador::ConsultaArticulos(VentanaComprobante&, const PedidoConsultaArticulos&) {}
 ResultadoAltaArticulo ServiciosMostrador::AltaArticulo(const QString&, const QString&) { return {}; }
 

@@ -37,6 +37,8 @@ class ServiciosMostrador {
   virtual int AnchoDatosImagen();
   virtual void MuestraDatosImagen(int Left, int Top, int Height);
   virtual void OcultaDatosImagen();
+  // frmDatosImagen.Inicializa: emptied and placed again (a new voucher, the window activated).
+  virtual void InicializaDatosImagen();
   // FrmConsArticulos shown modeless for picking; its accept command hands the picked grid to
   // ventana.ObtieneBorrador and closes the lookup.
   virtual void ConsultaArticulos(VentanaComprobante& ventana, const PedidoConsultaArticulos& pedido);

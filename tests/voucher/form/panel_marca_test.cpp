@@ -6,6 +6,9 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QDir>
+#include <QFile>
+#include <QPlainTextEdit>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -13,14 +16,20 @@
 #include <QListWidget>
 #include <QPushButton>
 
+#include "articles/widgets/FrmImgNew.h"
+#include "articles/widgets/Registro.h"
+#include "articles/widgets/frmDatosImagen.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
+#include "platform/util/Imagenes.h"
 #include "platform/util/Valores.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/ServiciosArticuloFalso.h"
 #include "support/Support.h"
+#include "support/TrazaSentencias.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
 
@@ -375,6 +384,78 @@ TEST_P(PanelesDemo, MoreBoxesThanTheCountHoldsGoToTheErrorDialogAndTheQuantityIs
   EXPECT_THAT(Mensajes(), ::testing::HasSubstr("Ha ocurrido el Siguiente Error (6) Overflow"));
   EXPECT_TRUE(G2().TextMatrix(1, Col::AuxCantBL).isEmpty());
   EXPECT_EQ(G2().Col(), Col::Cantidad) << "the cursor stays on the quantity";
+}
+
+// "Ver Mas Info" with the program's own panel: it stands beside the window, follows the current
+// line's article with its stock rows, purchase orders, offer and banding, sends no statement while
+// the operator moves between cells of one article, and "Ver imagen" shows the demo's picture.
+TEST_P(PanelesDemo, TheInformationPanelFollowsTheLinesArticleAndShowsItsPicture) {
+  articles::RegistraVentanas();
+  struct Descarta {
+    ~Descarta() { articles::PanelDatosImagen::Descarta(); }
+  } descarta;
+  // The demo's pictures where the demo company installs them.
+  ModGlobal::GrabaCfg(QStringLiteral("RutaImagenes"), vb::Variant(qxtest::SourceDir() + QStringLiteral("/schema/demo/images/")));
+  w->chkDatosImg->setChecked(true);
+  ASSERT_TRUE(articles::PanelDatosImagen::Existe());
+  articles::frmDatosImagen& panel = articles::PanelDatosImagen::Panel();
+  EXPECT_TRUE(panel.isVisible());
+  EXPECT_EQ(panel.x(), w->geometry().left() + w->geometry().width() + 1) << "to the right of the window";
+
+  w->PoneCampo(QStringLiteral("IdLista"), QStringLiteral("1"));
+  EnCelda(G2().Rows() - 1, Col::Codigo);
+  Escribe(QStringLiteral("3651"));
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  QStringList filas;
+  for (int f = 1; f < panel.MSFlexGrid1.Rows(); ++f) filas << panel.MSFlexGrid1.TextMatrix(f, 1);
+  for (const char* etiqueta : {"Presentación", "Marca", "Cod. Barra", "Cod. Prov.", "Ubicacion", "Minimo / Maximo ",
+                               "OFERTA HASTA AGOTAR", "Saldo Dep. 1", "Saldo Dep. 3652", "Saldo Total", "Stock Disponible",
+                               "O.Compra Pendientes", "Ofertas disponibles", "Vigencia", "Precio Oferta"}) {
+    EXPECT_TRUE(filas.contains(QString::fromUtf8(etiqueta))) << etiqueta << " in " << filas.join('|').toStdString();
+  }
+  EXPECT_FALSE(filas.contains(QStringLiteral("Saldo Dep. 3651"))) << "an empty deposit gets no row";
+  const int total = filas.indexOf(QStringLiteral("Saldo Total")) + 1;
+  EXPECT_EQ(util::TextoANumero(panel.MSFlexGrid1.TextMatrix(total, 2)), 19);
+  const int compras = filas.indexOf(QStringLiteral("O.Compra Pendientes")) + 1;
+  EXPECT_TRUE(panel.MSFlexGrid1.TextMatrix(compras, 2).endsWith(QStringLiteral(" | 20/03/2026")))
+      << panel.MSFlexGrid1.TextMatrix(compras, 2).toStdString();
+  EXPECT_EQ(util::TextoANumero(panel.MSFlexGrid1.TextMatrix(compras, 2).section(QLatin1Char('|'), 0, 0)), 13)
+      << "10 waited for in deposit 1 and 3 of 6 in deposit 3652";
+  panel.MSFlexGrid1.SetRow(1);
+  panel.MSFlexGrid1.SetCol(1);
+  EXPECT_EQ(panel.MSFlexGrid1.CellBackColor(), 0xC0C0C0u) << "the first row is banded";
+  EXPECT_TRUE(panel.TxtNotas->toPlainText().startsWith(QStringLiteral("TALADRO PERCUTOR 750 W\n")));
+  EXPECT_FALSE(panel.PicImagen->pixmap().isNull()) << "its thumbnail";
+
+  // Moving between the cells of the line of the same article sends nothing.
+  QStringList sentencias;
+  ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace([&](const QString& t) { sentencias << t; });
+  const int fila = 1;
+  EnCelda(fila, Col::Codigo);
+  EnCelda(fila, Col::Descripcion);
+  EnCelda(fila, Col::Codigo);
+  ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace(nullptr);
+  EXPECT_EQ(qxtest::EnTraza(sentencias, QStringLiteral("VT_MA_ARTICULOS")), -1) << sentencias.join(QLatin1Char(10)).toStdString();
+  EXPECT_EQ(qxtest::EnTraza(sentencias, QStringLiteral("STK_STOCK_UDKG")), -1);
+
+  // "Ver imagen": the viewer gets the article's picture, fitted in its window.
+  bool visto = false;
+  puesto.operador.GuionModal(QStringLiteral("FrmImgNew"), [&](QObject* v) {
+    auto* visor = qobject_cast<articles::FrmImgNew*>(v);
+    visto = visor && !visor->Image1.isNull() && visor->Image1.size() == QSize(240, 180) &&
+            visor->windowTitle() == QStringLiteral("Imagenes\\ImagenesWeb\\3651.png");
+    return 0;
+  });
+  ModGlobal::GrabaCfg(QStringLiteral("RutaImagenes"), vb::Variant(QStringLiteral("Imagenes\\ImagenesWeb\\")));
+  QDir().mkpath(util::CarpetaImagenes(QString()));
+  QFile::copy(qxtest::SourceDir() + QStringLiteral("/schema/demo/images/3651.png"),
+              util::CarpetaImagenes(QString()) + QStringLiteral("3651.png"));
+  panel.CmdVer->click();
+  EXPECT_TRUE(visto) << Mensajes();
+
+  // Unticked, the panel goes away.
+  w->chkDatosImg->setChecked(false);
+  EXPECT_TRUE(panel.isHidden());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, PanelesDemo, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -21,6 +21,7 @@
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
 #include "voucher/form/AyudaVentas.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -34,6 +35,9 @@ constexpr int kCierreControl = 0, kCierreCodigo = 1;
 
 void FrmMvVentas::Form_Activate() {
   // Every step is attempted on its own.
+  data::IgnoraErrores([&] {
+    if (chkDatosImg && chkDatosImg->isChecked()) ServiciosMostrador::Actual().InicializaDatosImagen();
+  });
   data::IgnoraErrores([&] { DatosEmpresaPantalla(); });
   if (!Comprobante.EsModoTrabajoTPV) return;
   CargaAnchoColumnas();

@@ -32,6 +32,7 @@
 #include "session/Rendimiento.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
@@ -258,6 +259,10 @@ void FrmMvVentas::Inicializa() {
         c.VentasModificaDescuento = modificaDescuento;
         c.RecalculandoLineas = recalculando;
         Cabecera.Reset();  // the header checks' limits and memories of the last customer
+      }),
+      // The article information panel beside the window starts empty with the new voucher.
+      paso([&] {
+        if (chkDatosImg && chkDatosImg->isChecked()) ServiciosMostrador::Actual().InicializaDatosImagen();
       }),
       paso([&] {
         ChkMiPymeRechazado->setVisible(false);

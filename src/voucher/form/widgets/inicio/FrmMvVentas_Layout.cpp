@@ -12,6 +12,7 @@
 #include "data/Pasos.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/Operador.h"
+#include "platform/util/Imagenes.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Strings.h"
@@ -58,11 +59,7 @@ void FrmMvVentas::DatosEmpresaPantalla() {
   });
   QString archivo;
   data::IgnoraErrores([&] {
-    QString carpeta = vb::Trim(Inicio.RutaImagenes);
-    if (carpeta.isEmpty()) carpeta = QStringLiteral("Imagenes/ImagenesWeb/");
-    carpeta.replace(QLatin1Char('\\'), QLatin1Char('/'));
-    if (QDir::isRelativePath(carpeta)) carpeta = util::CarpetaPrograma() + carpeta;
-    archivo = QDir(carpeta).filePath(QStringLiteral("logo.jpg"));
+    archivo = util::CarpetaImagenes(Inicio.RutaImagenes) + QStringLiteral("logo.jpg");
   });
   data::IgnoraErrores([&] {
     QImageReader lector(archivo);
