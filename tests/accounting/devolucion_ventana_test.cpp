@@ -80,8 +80,8 @@ TEST_P(VentanaDevolucion, OpensWithTheReturnedAmountsAndTheNotesNumber) {
   EXPECT_EQ(T("2"), QStringLiteral("5.1.3801"));
   EXPECT_EQ(f->lblFields[1]->text(), QStringLiteral("DIFERENCIAS DE MERCADERIA"));
   EXPECT_EQ(T("2H"), Fmt("1000"));
-  EXPECT_EQ(T("12"), QStringLiteral("1.1.3802"));
-  EXPECT_EQ(f->lblFields[11]->text(), QStringLiteral("IVA CREDITO FISCAL DEVOLUCIONES"));
+  EXPECT_EQ(T("12"), QStringLiteral("1.1.4.01"));
+  EXPECT_EQ(f->lblFields[11]->text(), QStringLiteral("IVA CREDITO FISCAL"));
   EXPECT_TRUE(T("12H").isEmpty());
   EXPECT_EQ(T("SUCURSAL"), QStringLiteral("3801"));
   EXPECT_EQ(T("LETRA"), QStringLiteral("X"));
@@ -173,7 +173,7 @@ TEST_P(VentanaDevolucion, F2BuildsTheEntryThatTheEngineRunsOnceNumbered) {
   EXPECT_TRUE(sentencias[4].startsWith(QLatin1String("INSERT INTO MV_APLICACION")));
   // The accounts of lines 2 to 12 are kept for the next entry.
   EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("NCPE_2")).trimmed(), QStringLiteral("5.1.3801"));
-  EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("NCPE_12")).trimmed(), QStringLiteral("1.1.3802"));
+  EXPECT_EQ(ModGlobal::Cfg(QStringLiteral("NCPE_12")).trimmed(), QStringLiteral("1.1.4.01"));
 
   // As the save completes it: the statements run on the engine.
   QString numerado = sql;
@@ -189,7 +189,7 @@ TEST_P(VentanaDevolucion, F2BuildsTheEntryThatTheEngineRunsOnceNumbered) {
   EXPECT_EQ(Cuenta("SELECT SUM(IMPORTE)" + nota + " AND [DEBE-HABER] = 'H'"), 1210);
   EXPECT_EQ(Cuenta("SELECT MIN([NUMERO ASIENTO])" + nota), 7);
   EXPECT_EQ(Cuenta("SELECT COUNT(*)" + nota + " AND CABCUENTA = '3801' AND SECUENCIA = 1 AND TIPO_REG = '3801'"), 1);
-  EXPECT_EQ(Cuenta("SELECT COUNT(*)" + nota + " AND NROCAI = 'ESIVA' AND CUENTA = '1.1.3802'"), 1);
+  EXPECT_EQ(Cuenta("SELECT COUNT(*)" + nota + " AND NROCAI = 'ESIVA' AND CUENTA = '1.1.4.01'"), 1);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_APLICACION WHERE TC = 'NCPE' AND IDCOMPROBANTE = '380100003801X' AND "
                    "TCO_ORIGEN = 'RM' AND IDCOMPROBANTE_ORIGEN = '000100003801R' AND CUENTA = '3801' AND IMPORTE = 1210"),
             1);
