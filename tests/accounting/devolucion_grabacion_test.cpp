@@ -3,7 +3,9 @@
 // entry filled from the voucher (the VAT remainder on line 12 once a field is left); the operator
 // leaves the concept and saves it with F2; the delivery note is stored with the note's journal lines (numbered
 // in the save's transaction), its application to the returned voucher and the book's counter.
-// Leaving the entry with Escape and answering Yes stores the delivery note alone.
+// Leaving the entry with Escape and answering Yes stores the delivery note alone. With the goods
+// difference on an account of a finished reconciliation, the entry's second line stops a return
+// dated inside it.
 #include <gmock/gmock.h>
 
 #include <QApplication>
@@ -27,6 +29,7 @@ class DevolucionGrabacion : public qxtest::ProgramaDemo {
   void SetUp() override {
     ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
+    Configura();
     app::RegistraServicios();
     ASSERT_NO_FATAL_FAILURE(Inicia(QStringLiteral(" @ParametroAdicional=DevolucionProveedores;")));
     puesto.operador.Limpiar();
@@ -46,6 +49,23 @@ class DevolucionGrabacion : public qxtest::ProgramaDemo {
     qxtest::Escribe(QStringLiteral("2"));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     puesto.operador.Limpiar();
+  }
+  // The configuration the case starts with (before the program reads it).
+  virtual void Configura() {}
+  // The entry saved with F2 after the concept is left.
+  void GrabaEntrada() {
+    puesto.operador.GuionModal(QStringLiteral("FrmAsientoNDPRoNCPE"), [&](QObject* v) {
+      auto* d = static_cast<accounting::FrmAsientoNDPRoNCPE*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      d->Campo(QStringLiteral("CONCEPTO"))->setFocus();
+      QApplication::processEvents();
+      qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      qxtest::Pulsa(Qt::Key_F2);
+      vistas << d->Texto(QStringLiteral("2")) + QLatin1Char(' ') + d->Texto(QStringLiteral("FECHA"));
+      QApplication::setActiveWindow(w.get());
+      return d->result();
+    });
   }
   QStringList vistas;
 };
@@ -119,6 +139,39 @@ TEST_P(DevolucionGrabacion, LeftWithEscapeTheDeliveryNoteIsSavedAlone) {
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE' AND SUCURSAL = '3801'")), 0);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND CUENTA = '3801'")), 1) << Mensajes();
 }
+
+// The goods difference booked to 4.1.3402, whose reconciliation 3401 (May 2026) is finished: a
+// return dated on its last day is stopped by the entry's second line; dated the day after, saved.
+class DevolucionConciliada : public DevolucionGrabacion {
+ protected:
+  void Configura() override {
+    base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '4.1.3402' WHERE CLAVE = 'CuentaDifMercaderia'"));
+  }
+  void GrabaFechada(const char* fecha, bool cerrada) {
+    ASSERT_NO_FATAL_FAILURE(Remito());
+    QLineEdit* caja = w->CampoEncabezado(QStringLiteral("FECHA"));
+    ASSERT_TRUE(caja);
+    caja->setFocus();  // a click on the date
+    QApplication::processEvents();
+    caja->selectAll();
+    qxtest::Escribe(QString::fromLatin1(fecha));
+    puesto.operador.Limpiar();
+    GrabaEntrada();
+    GrabaConF2();
+    ASSERT_EQ(vistas, QStringList{QStringLiteral("4.1.3402 ") + QString::fromLatin1(fecha)}) << Mensajes();
+    const bool avisada =
+        !puesto.operador.Mensajes().filter(QStringLiteral("se encuentra en la Conciliacion Nro 3401")).isEmpty();
+    EXPECT_EQ(avisada, cerrada) << Mensajes();
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'NCPE' AND SUCURSAL = '3801'")), cerrada ? 0 : 3);
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'RM' AND CUENTA = '3801'")), cerrada ? 0 : 1);
+  }
+};
+
+TEST_P(DevolucionConciliada, TheLastDayOfTheReconciliationStopsTheSave) { GrabaFechada("31/05/2026", true); }
+
+TEST_P(DevolucionConciliada, TheDayAfterItIsSaved) { GrabaFechada("01/06/2026", false); }
+
+INSTANTIATE_TEST_SUITE_P(Motores, DevolucionConciliada, qxtest::kMotores, qxtest::NombreMotorParam);
 
 INSTANTIATE_TEST_SUITE_P(Motores, DevolucionGrabacion, qxtest::kMotores, qxtest::NombreMotorParam);
 
