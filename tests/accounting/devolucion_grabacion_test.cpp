@@ -9,6 +9,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <functional>
 #include <QLabel>
 #include <QLineEdit>
 
@@ -52,17 +53,21 @@ class DevolucionGrabacion : public qxtest::ProgramaDemo {
   }
   // The configuration the case starts with (before the program reads it).
   virtual void Configura() {}
-  // The entry saved with F2 after the concept is left.
-  void GrabaEntrada() {
-    puesto.operador.GuionModal(QStringLiteral("FrmAsientoNDPRoNCPE"), [&](QObject* v) {
+  // The entry as the operator meets it (`vista`), the concept left with Enter (`vista` again),
+  // then F2 there.
+  using Vista = std::function<QString(accounting::FrmAsientoNDPRoNCPE&)>;
+  void GrabaEntrada(const Vista& vista) {
+    puesto.operador.GuionModal(QStringLiteral("FrmAsientoNDPRoNCPE"), [this, vista](QObject* v) {
       auto* d = static_cast<accounting::FrmAsientoNDPRoNCPE*>(v);
       d->show();
       QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      vistas << vista(*d);
       d->Campo(QStringLiteral("CONCEPTO"))->setFocus();
       QApplication::processEvents();
       qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+      vistas << vista(*d);
       qxtest::Pulsa(Qt::Key_F2);
-      vistas << d->Texto(QStringLiteral("2")) + QLatin1Char(' ') + d->Texto(QStringLiteral("FECHA"));
       QApplication::setActiveWindow(w.get());
       return d->result();
     });
@@ -73,23 +78,12 @@ class DevolucionGrabacion : public qxtest::ProgramaDemo {
 TEST_P(DevolucionGrabacion, TheReturnSavesThePendingNoteItsEntryBuilt) {
   ASSERT_NO_FATAL_FAILURE(Remito());
   const long contador = Cuenta(QStringLiteral("SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'NCPE'"));
-  puesto.operador.GuionModal(QStringLiteral("FrmAsientoNDPRoNCPE"), [&](QObject* v) {
-    auto* d = static_cast<accounting::FrmAsientoNDPRoNCPE*>(v);
-    d->show();
-    QApplication::setActiveWindow(d);
-    QApplication::processEvents();
-    vistas << d->LblTotalDebe->text() + QLatin1Char('/') + d->LblTotalHaber->text() + QLatin1Char('/') + d->Texto(QStringLiteral("12H")) + QLatin1Char(' ') + d->Texto(QStringLiteral("1")) + QLatin1Char(' ') + d->Texto(QStringLiteral("1D")) + QLatin1Char(' ') +
-                  d->Texto(QStringLiteral("2H")) + QLatin1Char(' ') + d->Texto(QStringLiteral("CONCEPTO")) +
-                  QStringLiteral(" grabar=") + QString::number(d->UtilTql1->ItemEnabled(QStringLiteral("GRABAR")));
-    d->Campo(QStringLiteral("CONCEPTO"))->setFocus();
-    QApplication::processEvents();
-    qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-    vistas << QStringLiteral("grabar=") + QString::number(d->UtilTql1->ItemEnabled(QStringLiteral("GRABAR")));
-    qxtest::Pulsa(Qt::Key_F2);
-    const int r = d->result();
-    d->hide();
-    QApplication::setActiveWindow(w.get());
-    return r;
+  GrabaEntrada([](accounting::FrmAsientoNDPRoNCPE& d) {
+    return d.LblTotalDebe->text() + QLatin1Char('/') + d.LblTotalHaber->text() + QLatin1Char('/') +
+           d.Texto(QStringLiteral("12H")) + QLatin1Char(' ') + d.Texto(QStringLiteral("1")) + QLatin1Char(' ') +
+           d.Texto(QStringLiteral("1D")) + QLatin1Char(' ') + d.Texto(QStringLiteral("2H")) + QLatin1Char(' ') +
+           d.Texto(QStringLiteral("CONCEPTO")) + QStringLiteral(" grabar=") +
+           QString::number(d.UtilTql1->ItemEnabled(QStringLiteral("GRABAR")));
   });
   GrabaConF2();
   ASSERT_EQ(vistas.size(), 2) << Mensajes();
@@ -98,7 +92,7 @@ TEST_P(DevolucionGrabacion, TheReturnSavesThePendingNoteItsEntryBuilt) {
   const QString importes = Fmt("1210") + QLatin1Char(' ') + Fmt("1000") + QStringLiteral(" Por Devolucion Remito: ");
   EXPECT_TRUE(vistas[0].contains(QStringLiteral("/") + Fmt("210") + QStringLiteral(" 3801 ") + importes))
       << vistas[0].toStdString();
-  EXPECT_EQ(vistas[1], QStringLiteral("grabar=1"));
+  EXPECT_TRUE(vistas[1].endsWith(QLatin1String("grabar=1"))) << vistas[1].toStdString();
   EXPECT_THAT(puesto.operador.Mensajes(), ::testing::Contains(QStringLiteral(
                                               "Se genera un comprobante pendiente NCPE, por Devolucion, a la espera de la "
                                               "Nota de Credito correspondiente...")));
@@ -156,9 +150,12 @@ class DevolucionConciliada : public DevolucionGrabacion {
     caja->selectAll();
     qxtest::Escribe(QString::fromLatin1(fecha));
     puesto.operador.Limpiar();
-    GrabaEntrada();
+    GrabaEntrada([](accounting::FrmAsientoNDPRoNCPE& d) {
+      return d.Texto(QStringLiteral("2")) + QLatin1Char(' ') + d.Texto(QStringLiteral("FECHA"));
+    });
     GrabaConF2();
-    ASSERT_EQ(vistas, QStringList{QStringLiteral("4.1.3402 ") + QString::fromLatin1(fecha)}) << Mensajes();
+    const QString vista = QStringLiteral("4.1.3402 ") + QString::fromLatin1(fecha);
+    ASSERT_EQ(vistas, (QStringList{vista, vista})) << Mensajes();
     const bool avisada =
         !puesto.operador.Mensajes().filter(QStringLiteral("se encuentra en la Conciliacion Nro 3401")).isEmpty();
     EXPECT_EQ(avisada, cerrada) << Mensajes();
