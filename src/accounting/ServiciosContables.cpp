@@ -14,6 +14,11 @@ ClsCCosto& ServiciosContables::CCosto() {
   return *ccosto_;
 }
 
+void ServiciosContables::FrmAsientoNDPRoNCPE(voucher::AsientoNDPRoNCPE& datos) {
+  datos.SqlTemp.clear();
+  if (asiento_) asiento_(datos);
+}
+
 bool ServiciosContables::HayCuentasCC(const QStringList& ListaDeSentencias) {
   return CCosto().HayCuentasCC(ListaDeSentencias);
 }

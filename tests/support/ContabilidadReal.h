@@ -1,10 +1,12 @@
 #pragma once
 // The program's own accounting side of the save (accounting::ServiciosContables: the cost-centre
-// split with its real window and the guard of finished reconciliations) in the save's slot for
+// split with its real window, the guard of finished reconciliations and the supplier-return
+// entry window) in the save's slot for
 // the life of the object, so that a fixture's fakes built after it pass on to the real routines
 // what they do not fake.
 #include "accounting/ServiciosContables.h"
 #include "accounting/widgets/FrmConfirmaCCosto.h"
+#include "accounting/widgets/Pantallas.h"
 #include "voucher/form/ServiciosAsientos.h"
 
 namespace qxtest {
@@ -17,7 +19,7 @@ class ContabilidadReal {
   ContabilidadReal& operator=(const ContabilidadReal&) = delete;
 
  private:
-  accounting::ServiciosContables real_{accounting::FabricaFrmConfirmaCCosto()};
+  accounting::ServiciosContables real_{accounting::FabricaFrmConfirmaCCosto(), accounting::MuestraAsientoNCPE};
   voucher::ServiciosAsientos* antes_;
 };
 

@@ -34,6 +34,8 @@ class DevolucionProveedor : public qxtest::VentanaDemo {
              "X_NRO_HASTA, X_ULTIMO_NRO) VALUES ('NCPE', 1, 'NOTA DE CREDITO PENDIENTE', 'Compras', 'X', '0001', 1, "
              "99999999, 41)",
              "INSERT INTO MA_SUBDIARIOS (CODIGO, DESCRIPCION) VALUES ('CPRA', 'SUBDIARIO DE COMPRAS')",
+             // The case's own register type of the notes in place of the demo company's.
+             "DELETE FROM MA_SUBDIARIOSCOMPROBANTES WHERE TC = 'NCPE'",
              "INSERT INTO MA_SUBDIARIOSCOMPROBANTES (TC, Subdiario) VALUES ('NCPE', 'CPRA')",
              // An earlier entry of the register in January 2024: the note's entry is the next.
              "INSERT INTO MV_ASIENTOS (CUENTA, TC, SUCURSAL, NUMERO, LETRA, SECUENCIA, [DEBE-HABER], IMPORTE, "
