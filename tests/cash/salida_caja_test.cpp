@@ -68,7 +68,7 @@ TEST_P(SalidaCaja, AWithdrawalTypedByKeysIsABalancedEntryOfTheBox) {
   EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = 'EGR' AND NUMERO = '00003341'"), QStringLiteral("1"));
   EXPECT_EQ(v.Numero(), QStringLiteral("00003342"));
   EXPECT_TRUE(v.w.Campo(QStringLiteral("Importe"))->text().isEmpty());
-  EXPECT_EQ(v.w.Campo(QStringLiteral("Observaciones"))->text(), QStringLiteral("Egreso de caja"));
+  EXPECT_EQ(v.w.TextoCampo(QStringLiteral("Observaciones")), QStringLiteral("Egreso de caja"));
   ASSERT_FALSE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal).empty());
   EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal).back().prompt, QStringLiteral("Grabado correctamente"));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty() ||
