@@ -61,6 +61,7 @@ QString CreaDemo(const QString& herramienta, const QString& esquema, const QStri
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), ClaveAlAzar());
   e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), ClaveAlAzar());
+  e.insert(QStringLiteral("QX_DEMO_CASHIER_PASSWORD"), ClaveAlAzar());
   e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
   p.setProcessEnvironment(e);
   p.start(herramienta, {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
