@@ -35,7 +35,6 @@ std::string NombreMotorParam(const ::testing::TestParamInfo<Motor>& info);
 // The demo users' passwords in the demo company made for tests.
 inline const QString kClaveAdmin = QStringLiteral("Admin-2024");
 inline const QString kClaveMostrador = QStringLiteral("mostrador.1");
-inline const QString kClaveCajera = QStringLiteral("cajera.3341");
 
 struct DefinicionBase {
   // What of schema/ to apply, in order: folders (every *.sql in them, by name) or files, relative
@@ -43,8 +42,7 @@ struct DefinicionBase {
   // database.
   QStringList esquema;
   // The demo company instead, made by the schema tool (qx_schema create --demo): users
-  // ADMINISTRADOR (kClaveAdmin), MOSTRADOR (kClaveMostrador) and the blind-close cashier
-  // CAJERA3341 (kClaveCajera); SQLite with the statistics file
+  // ADMINISTRADOR (kClaveAdmin) and MOSTRADOR (kClaveMostrador); SQLite with the statistics file
   // TQ_ESTADISTICAS.sqlite beside it; PostgreSQL with a login role named like the database (the
   // suite's convention) for the life of the object.
   bool demo = false;
