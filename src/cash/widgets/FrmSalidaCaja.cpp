@@ -150,6 +150,7 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget* parent) : QDialog(parent) {
   int fila = 0;
   for (const auto& f : filas) {
     grilla->addWidget(new QLabel(QString::fromLatin1(kCampos[f.campo].etiqueta), this), fila, 0);
+    TxtFields[f.campo]->setMinimumWidth(1800 / 15);
     grilla->addWidget(TxtFields[f.campo], fila, 1);
     if (f.descripcion) grilla->addWidget(f.descripcion, fila, 2);
     ++fila;
