@@ -532,21 +532,25 @@ TEST_P(ValidacionComprobante, ATripsDeliveryNoteTakesThePricesOfItsFirstPurchase
 
 using DialogoFalso = qxtest::ClienteEventualFalso;
 
+// The ceilings of a final consumer's sale (cash, electronic means), its total, and whether the
+// buyer's identification is asked.
+struct Tope {
+  const char* efectivo;
+  const char* electronico;
+  const char* total;
+  bool pide;
+};
+const Tope kTopes[] = {
+    {"0", "5000", "100000", false}, {"10000", "20000", "10000", false}, {"10000", "20000", "10000.0001", true},
+    {"10000", "8000", "9000", true}, {"10000", "0", "9000", false},
+};
+
 TEST_P(ValidacionComprobante, TheCeilingInForce) {
-  struct Caso {
-    const char* efectivo;
-    const char* electronico;
-    const char* total;
-    bool pide;
-  } casos[] = {
-      {"0", "5000", "100000", false}, {"10000", "20000", "10000", false}, {"10000", "20000", "10000.0001", true},
-      {"10000", "8000", "9000", true}, {"10000", "0", "9000", false},
-  };
   DialogoFalso dialogo;
   dialogo.respuesta = voucher::ServiciosConsumidorFinal::Cancelado;
   voucher::ServiciosConsumidorFinal::Instalar(&dialogo);
   w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral(" 3 "));
-  for (const Caso& c : casos) {
+  for (const Tope& c : kTopes) {
     SCOPED_TRACE(c.total);
     w->Inicio.TopeMPEfectivoCF = util::TextoAImporte(QString::fromLatin1(c.efectivo));
     w->Inicio.TopeMPElectronicoCF = util::TextoAImporte(QString::fromLatin1(c.electronico));
@@ -659,18 +663,9 @@ TEST_P(ValidacionComprobante, TheCeilingAndTheBuyersDataOnTheRealOccasionalCusto
     Pulsa(Qt::Key_F3);
     return f->result();
   });
-  struct Caso {
-    const char* efectivo;
-    const char* electronico;
-    const char* total;
-    bool pide;
-  } casos[] = {
-      {"0", "5000", "100000", false}, {"10000", "20000", "10000", false}, {"10000", "20000", "10000.0001", true},
-      {"10000", "8000", "9000", true}, {"10000", "0", "9000", false},
-  };
   w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("3"));
   w->PoneCampo(QStringLiteral("Nombre"), QStringLiteral("X"));
-  for (const Caso& c : casos) {
+  for (const Tope& c : kTopes) {
     SCOPED_TRACE(c.total);
     w->Inicio.TopeMPEfectivoCF = util::TextoAImporte(QString::fromLatin1(c.efectivo));
     w->Inicio.TopeMPElectronicoCF = util::TextoAImporte(QString::fromLatin1(c.electronico));
