@@ -42,7 +42,8 @@
 // Names and passwords reach SQL quoted by libpq (PQescapeIdentifier, PQescapeLiteral); looked-up
 // names are bound parameters. A run that fails drops the database and the role it created.
 //
-// The demo users' passwords come from QX_DEMO_ADMIN_PASSWORD and QX_DEMO_USER_PASSWORD, or are
+// The demo users' passwords come from QX_DEMO_ADMIN_PASSWORD, QX_DEMO_USER_PASSWORD and
+// QX_DEMO_CASHIER_PASSWORD (the blind-close cashier CAJERA3341), or are
 // generated at random and printed once, here, to standard output. They are stored as salted
 // hashes of the upper-cased text (passwords are compared without regard to letter case).
 #include <QCoreApplication>
@@ -646,6 +647,7 @@ struct DemoUser {
 const DemoUser kDemoUsers[] = {
     {"ADMINISTRADOR", "QX_DEMO_ADMIN_PASSWORD"},
     {"MOSTRADOR", "QX_DEMO_USER_PASSWORD"},
+    {"CAJERA3341", "QX_DEMO_CASHIER_PASSWORD"},
 };
 
 QString RandomPassword() {

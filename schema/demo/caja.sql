@@ -6,6 +6,12 @@
 -- lines, and the day row closed by the cashier CAJERA3341. (A user under blind close has
 -- TA_USUARIOS.cierreciego "SI", set by the users' administration: her X and Z closes close the
 -- box and the day and show no balances.)
+-- The cashier CAJERA3341 of box 3341, under blind close (her password is set by the schema tool
+-- as the other demo users').
+INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Password, Administrador, ESGRUPO, GRUPO, ADMINCENTRAL,
+                         UNEGOCIO, IDDEPOSITO, IDCAJA, verproforma, CLASEPUSA, cierreciego)
+  VALUES ('CAJERA3341', 'KV000PR', NULL, 0, 0, '', 0, '   1', '   1', '3341', 0, '', 'SI');
+INSERT INTO TA_TAREAS (USUARIO, TAREA) VALUES ('CAJERA3341', 'VTA001');
 INSERT INTO V_TA_CAJAS (IDCAJAS, DESCRIPCION, UNIDADNEGOCIO) VALUES ('3341', 'CAJA 3341', '   1');
 INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, CODIGOOPCIONAL, TIPOVISTA, CAJAYBANCO)
   VALUES ('5.3341', 'GASTOS DE CAJA', 'GASTOS DE CAJA', '3341', '', 1);

@@ -43,11 +43,9 @@ inline void SesionCaja(const QString& usuario = QStringLiteral("MOSTRADOR")) {
   e.ClavePCUsuario = QStringLiteral("CAJA01|MARIA");
 }
 
-// The cashier CAJERA3341 at box 3341, under blind close, as the users' administration adds her.
+// The demo's cashier CAJERA3341 at box 3341, under blind close.
 inline void CajeraCiega(const qxtest::BaseTemporal& base) {
-  base.Ejecutar(QStringLiteral("INSERT INTO TA_USUARIOS (NOMBRE, SISTEMA, Administrador, ESGRUPO, GRUPO, ADMINCENTRAL, UNEGOCIO, "
-                               "IDDEPOSITO, IDCAJA, cierreciego) VALUES ('CAJERA3341', 'KV000PR', 0, 0, '', 0, '   1', '   1', "
-                               "'3341', 'SI')"));
+  EXPECT_EQ(Valor(base, "SELECT cierreciego FROM TA_USUARIOS WHERE NOMBRE = 'CAJERA3341'"), QStringLiteral("SI"));
   SesionCaja(QStringLiteral("CAJERA3341"));
 }
 

@@ -1,12 +1,16 @@
 // The operating-date window as a real dialog offscreen, driven by keys: its proposal and the
 // day row it makes, the checks of a typed date, the acceptance that sets the session's operating
 // date, and the close before any acceptance that ends the program with its access row closed.
+#include <QFile>
 #include <QLineEdit>
+#include <QPixmap>
 #include <QPushButton>
 
 #include "Caja.h"
 #include "cash/widgets/FrmFhOperativa.h"
 #include "platform/ui/Hooks.h"
+#include "platform/util/Sistema.h"
+#include "support/Support.h"
 #include "session/FechaServidor.h"
 
 namespace {
@@ -50,6 +54,33 @@ TEST_P(FechaOperativa, TheProposalIsTheLastDayOfSalesOrTheNextWhenClosed) {
               QStringLiteral("1"));
     w.Aceptar = true;
   }
+}
+
+// The window's background is the picture "FhOperativa_fondo.gif" of the program's folder, scaled
+// to the window; without the file the window keeps a plain blue.
+TEST_P(FechaOperativa, TheBackgroundIsThePictureOfTheProgramsFolderWhenThereIsOne) {
+  qxtest::Puesto puesto(cajatest::OpcionesVentanas());
+  CAJA_ESQUEMA(base, GetParam(), {});
+  const QString destino = util::CarpetaPrograma() + QStringLiteral("FhOperativa_fondo.gif");
+  QFile::remove(destino);
+  {
+    cash::FrmFhOperativa w;
+    w.Form_Load();
+    EXPECT_TRUE(w.palette().brush(QPalette::Window).texture().isNull());
+    EXPECT_EQ(w.palette().color(QPalette::Window), QColor(0, 120, 215));
+    w.Aceptar = true;
+  }
+  ASSERT_TRUE(QFile::copy(qxtest::SourceDir() + QStringLiteral("/schema/demo/images/FhOperativa_fondo.gif"), destino));
+  cash::FrmFhOperativa w;
+  w.Form_Load();
+  const QPixmap fondo = w.palette().brush(QPalette::Window).texture();
+  ASSERT_FALSE(fondo.isNull());
+  EXPECT_EQ(fondo.size(), w.size());
+  // The demo's picture: dark blue at the top, lighter below.
+  const QImage imagen = fondo.toImage();
+  EXPECT_GT(imagen.pixelColor(imagen.width() / 2, imagen.height() - 2).blue(), 0);
+  EXPECT_EQ(puesto.operador.Pendientes(), 0);
+  w.Aceptar = true;
 }
 
 TEST_P(FechaOperativa, ARefusedDateByEnterThenACorrectedOneIsAccepted) {

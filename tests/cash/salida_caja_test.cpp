@@ -3,12 +3,22 @@
 // counter moved and the next number shown; a negative amount refused; a number stored meanwhile
 // by another workstation renumbered with its notice; a failure at the script's last statement
 // leaving nothing behind. On both engines.
+#include <gmock/gmock.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
 
 #include "Caja.h"
 #include "cash/widgets/FrmSalidaCaja.h"
+#include "controls/widgets/BusquedaCodigo.h"
+#include "controls/widgets/UCTecladoNum.h"
+#include "lookup/Lib_ClsCons3.h"
+#include "lookup/widgets/Lib_FrmCons3.h"
+#include "platform/ui/widgets/ListView.h"
+#include "session/FechaServidor.h"
 
 namespace {
 
@@ -68,7 +78,7 @@ TEST_P(SalidaCaja, AWithdrawalTypedByKeysIsABalancedEntryOfTheBox) {
   EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM V_MV_CTROL_CPTE WHERE TC = 'EGR' AND NUMERO = '00003341'"), QStringLiteral("1"));
   EXPECT_EQ(v.Numero(), QStringLiteral("00003342"));
   EXPECT_TRUE(v.w.Campo(QStringLiteral("Importe"))->text().isEmpty());
-  EXPECT_EQ(v.w.Campo(QStringLiteral("Observaciones"))->text(), QStringLiteral("Egreso de caja"));
+  EXPECT_EQ(v.w.TextoCampo(QStringLiteral("Observaciones")), QStringLiteral("Egreso de caja"));
   ASSERT_FALSE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal).empty());
   EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal).back().prompt, QStringLiteral("Grabado correctamente"));
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty() ||
@@ -113,6 +123,109 @@ TEST_P(SalidaCaja, ANumberTakenMeanwhileIsRenumberedAndAFailedScriptLeavesNothin
             QStringLiteral("0"));
   EXPECT_EQ(Valor(*base, "SELECT X_ULTIMO_NRO FROM V_TA_CPTE WHERE CODIGO = 'EGR'"), QStringLiteral("3343"));
   EXPECT_EQ(v.w.Campo(QStringLiteral("Importe"))->text(), QStringLiteral("10,00"));
+}
+
+// The lookups of F5 by the field's tag, the code-search list under an account being typed, the
+// on-screen keypad typing into the field and its OK moving on, and the notes on several lines.
+TEST_P(SalidaCaja, F5LooksUpTheFieldTheListOpensUnderTheTypedAccountTheKeypadTypesAndTheNotesTakeLines) {
+  qxtest::Puesto puesto(cajatest::OpcionesVentanas());
+  CAJA_DEMO(base, GetParam(), {});
+  cajatest::SesionCaja();
+  Ventana v;
+  QStringList sentencias;
+  // The operator picks the first row of each list.
+  puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [&](QObject* o) {
+    auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(o);
+    sentencias << lookup::Lib_ClsCons3::Actual().UltimaSentencia();
+    if (!d) return 0;
+    d->ListView1->Seleccionar(1);
+    d->CmdAceptar_Click();
+    return 1;
+  });
+  QLineEdit* contra = v.w.Campo(QStringLiteral("CuentaContra"));
+  contra->setFocus();
+  QApplication::processEvents();
+  cajatest::Borra();
+  cajatest::Pulsa(Qt::Key_F5);
+  ASSERT_EQ(sentencias.size(), 1) << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
+  EXPECT_THAT(sentencias[0].toStdString(), ::testing::HasSubstr("CAJAYBANCO = 1"));
+  EXPECT_THAT(sentencias[0].toStdString(), ::testing::HasSubstr("MEDIODEPAGO IS NULL"));
+  EXPECT_FALSE(contra->text().isEmpty());
+  EXPECT_NE(v.w.lblCuentaContra->text(), QStringLiteral("..."));
+  EXPECT_NE(QApplication::focusWidget(), contra) << "checked and moved on";
+
+  QLineEdit* tc = v.w.Campo(QStringLiteral("TC"));
+  tc->setFocus();
+  QApplication::processEvents();
+  cajatest::Pulsa(Qt::Key_F5);
+  ASSERT_EQ(sentencias.size(), 2);
+  EXPECT_THAT(sentencias[1].toUpper().toStdString(), ::testing::HasSubstr("VT_TA_CPTE"));
+  EXPECT_FALSE(tc->text().trimmed().isEmpty());
+  EXPECT_NE(v.w.lblTC->text(), QStringLiteral("..."));
+  puesto.operador.QuitarGuionModal(QStringLiteral("Lib_FrmCons3"));
+  // The movement book typed again: a valid type renumbers.
+  tc->setFocus();
+  QApplication::processEvents();
+  cajatest::Borra();
+  cajatest::Teclea(QStringLiteral("EGR"));
+  cajatest::Pulsa(Qt::Key_Return);
+  EXPECT_EQ(v.Numero(), QStringLiteral("00003341"));
+
+  // The date from the date chooser.
+  const QString hoy = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy"));
+  QLineEdit* fecha = v.w.Campo(QStringLiteral("Fecha"));
+  fecha->setFocus();
+  QApplication::processEvents();
+  cajatest::Borra();
+  puesto.operador.ResponderInputBox(hoy);
+  cajatest::Pulsa(Qt::Key_F5);
+  EXPECT_EQ(fecha->text(), hoy);
+  EXPECT_EQ(puesto.operador.Pendientes(), 0);
+
+  // A key released in the cash account opens the list under it with the typed text; the code
+  // chosen there is written back and checked.
+  QLineEdit* cuenta = v.w.Campo(QStringLiteral("Cuenta"));
+  cuenta->setFocus();
+  QApplication::processEvents();
+  cajatest::Borra();
+  cajatest::Teclea(QStringLiteral("1"));
+  QApplication::processEvents();
+  ASSERT_TRUE(v.w.BusquedaCodigo1->Visible()) << "the list opened for the typed text";
+  EXPECT_EQ(v.w.BusquedaCodigo1->TxtBusqueda->text(), QStringLiteral("1"));
+  v.w.BusquedaCodigo1->Codigo = QStringLiteral("1.1.01 ");
+  v.w.BusquedaCodigo1_CodigoSeleccionado();
+  QApplication::processEvents();
+  EXPECT_EQ(cuenta->text(), QStringLiteral("1.1.01"));
+  EXPECT_FALSE(v.w.BusquedaCodigo1->Visible());
+  EXPECT_NE(QApplication::focusWidget(), cuenta);
+
+  // The keypad: its digits replace the amount, its OK moves on.
+  QLineEdit* importe = v.w.Campo(QStringLiteral("Importe"));
+  importe->setFocus();
+  QApplication::processEvents();
+  for (int d : {2, 5}) v.w.UCTecladoNum1->CmbBoton[static_cast<size_t>(d)]->click();
+  QApplication::processEvents();
+  EXPECT_EQ(importe->text(), QStringLiteral("25"));
+  ASSERT_EQ(QApplication::focusWidget(), v.w.UCTecladoNum1->TxtImporte) << "the keypad's display took the focus";
+  v.w.UCTecladoNum1->CmdAceptar->click();
+  QApplication::processEvents();
+  EXPECT_NE(QApplication::focusWidget(), v.w.UCTecladoNum1->TxtImporte) << "OK moved on";
+  EXPECT_EQ(importe->text(), QStringLiteral("25"));
+
+  // The notes: Enter passes the check and starts a new line; the focus stays.
+  v.w.TxtObservaciones->setFocus();
+  QApplication::processEvents();
+  cajatest::Borra();
+  cajatest::Teclea(QStringLiteral("PAGO"));
+  cajatest::Pulsa(Qt::Key_Return);
+  cajatest::Teclea(QStringLiteral("FLETE"));
+  EXPECT_EQ(v.w.TextoCampo(QStringLiteral("Observaciones")), QStringLiteral("PAGO\nFLETE"));
+  EXPECT_EQ(QApplication::focusWidget(), v.w.TxtObservaciones);
+
+  // Saved with both lines.
+  cajatest::Pulsa(Qt::Key_F2);
+  EXPECT_EQ(Valor(*base, "SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'EGR' AND NUMERO = '00003341'"), QStringLiteral("2"))
+      << puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString();
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, SalidaCaja, qxtest::kMotores, qxtest::NombreMotorParam);

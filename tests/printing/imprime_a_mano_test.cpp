@@ -9,6 +9,8 @@
 #include "platform/ui/widgets/ToolbarView.h"
 #include "printing/widgets/FrmVistaPreviaInforme.h"
 #include "voucher/form/DemoAMano.h"
+#include "data/SesionDatos.h"
+#include "session/Configuracion.h"
 
 namespace {
 
@@ -86,6 +88,30 @@ TEST_P(GrabadoEImpreso, AnInvoicePaidInCashPrintsOnItsPdfPrinterWithItsLinesWord
   EXPECT_THAT(texto.toStdString(), HasSubstr("Su pago: CAJA EFECTIVO"));
   EXPECT_TRUE(f.formulas.contains(QStringLiteral("NombreEmpresa = 'EMPRESA DEMO S.A.'")));
   EXPECT_TRUE(Trabajos("CBCT").isEmpty()) << "the totals dialog asked for no receipt";
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
+}
+
+// A final consumer's invoice paid in cash saved by hand with the totals dialog's receipt print on:
+// after the save the receipt of the collection prints on its PDF printer with the invoice it
+// applies beside the cash received.
+TEST_P(GrabadoEImpreso, TheReceiptOfAnInvoicePaidInCashPrintsAfterTheSaveWithTheInvoiceItApplies) {
+  qxtest::InstalaImpresoraPdf(salida.path(), QStringLiteral("PDF Recibos"));
+  base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIG_IMP_CPTE (TC, LETRA, CantLineas, CantCopias, DestinoDefault, impresora) "
+                                "VALUES ('CBCT', 'B', 0, '1', 'Impresora', 'PDF Recibos|LPT1:')"));
+  ModGlobal::GrabaCfg(QStringLiteral("ImprimeRecibo_") + data::SesionDatos::Actual().NombreEjecutable, vb::Variant(QStringLiteral("1")));
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  ASSERT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'CBCT' AND IDCOMPROBANTE = '000100000001B'"), 1);
+  const QList<qxtest::TrabajoImpreso> recibos = Trabajos("CBCT");
+  ASSERT_EQ(recibos.size(), 1) << Mensajes();
+  EXPECT_EQ(recibos[0].destino, util::ImpresorReportes::kDestinoImpresora);
+  EXPECT_EQ(recibos[0].impresora.toStdString(), "PDF Recibos");
+  const QString texto = qxtest::TextoPdf(recibos[0].pdf);
+  if (texto.isEmpty()) GTEST_SKIP() << "pdftotext (poppler-utils) is not installed";
+  bool aplicada = false;
+  for (const QString& l : texto.split(QLatin1Char('\n')))
+    aplicada = aplicada || (l.contains(QLatin1String("000100000002B")) && l.contains(QLatin1String("CAJA EFECTIVO")));
+  EXPECT_TRUE(aplicada) << texto.toStdString();
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
 }
 

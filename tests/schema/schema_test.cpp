@@ -30,6 +30,7 @@ namespace {
 
 const char* const kAdminPassword = "Clave-Admin 1";
 const char* const kUserPassword = "mostrador2";
+const char* const kCashierPassword = "cajera 3341";
 
 QString SchemaDir() { return qxtest::SourceDir() + "/schema"; }
 
@@ -47,6 +48,7 @@ ToolRun RunTool(const QStringList& args, const std::map<QString, QString>& env =
   e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
   e.remove(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"));
   e.remove(QStringLiteral("QX_DEMO_USER_PASSWORD"));
+  e.remove(QStringLiteral("QX_DEMO_CASHIER_PASSWORD"));
   for (const auto& [k, v] : env) {
     if (v.isEmpty()) {
       e.remove(k);
@@ -209,7 +211,8 @@ class SchemaOnEngine : public ::testing::TestWithParam<const char*> {
                      QStringLiteral("--schema"), SchemaDir()};
     args << extra;
     return RunTool(args, {{QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), QString::fromUtf8(kAdminPassword)},
-                          {QStringLiteral("QX_DEMO_USER_PASSWORD"), QString::fromUtf8(kUserPassword)}});
+                          {QStringLiteral("QX_DEMO_USER_PASSWORD"), QString::fromUtf8(kUserPassword)},
+                          {QStringLiteral("QX_DEMO_CASHIER_PASSWORD"), QString::fromUtf8(kCashierPassword)}});
   }
 
   void CreateDemo() {
@@ -409,13 +412,16 @@ TEST_P(SchemaOnEngine, DemoCompanyLoadsAndItsUsersPasswordsVerify) {
   // The users the start-up and the user change dialog list, with their units and cash boxes.
   const auto users = Rows(c, QStringLiteral("SELECT NOMBRE, Administrador, ADMINCENTRAL, UNEGOCIO, IDCAJA, Password "
                                             "FROM TA_USUARIOS WHERE SISTEMA = 'KV000PR' AND ESGRUPO = 0 ORDER BY NOMBRE"));
-  ASSERT_EQ(users.size(), 2u);
+  ASSERT_EQ(users.size(), 3u);
   struct UserCase {
     const char* name;
     const char* admin;
     const char* password;
+    const char* box;
   };
-  const UserCase expected[] = {{"ADMINISTRADOR", "1", kAdminPassword}, {"MOSTRADOR", "0", kUserPassword}};
+  const UserCase expected[] = {{"ADMINISTRADOR", "1", kAdminPassword, "   1"},
+                               {"CAJERA3341", "0", kCashierPassword, "3341"},
+                               {"MOSTRADOR", "0", kUserPassword, "   1"}};
   for (size_t i = 0; i < users.size(); ++i) {
     const QStringList& u = users[i];
     SCOPED_TRACE(expected[i].name);
@@ -423,7 +429,7 @@ TEST_P(SchemaOnEngine, DemoCompanyLoadsAndItsUsersPasswordsVerify) {
     EXPECT_EQ(u[1], QString::fromUtf8(expected[i].admin));
     EXPECT_EQ(u[2], QString::fromUtf8(expected[i].admin));
     EXPECT_EQ(u[3], QStringLiteral("   1"));
-    EXPECT_EQ(u[4], QStringLiteral("   1"));
+    EXPECT_EQ(u[4], QString::fromUtf8(expected[i].box));
     const QString password = QString::fromUtf8(expected[i].password);
     EXPECT_TRUE(u[5].startsWith(QLatin1String("pbkdf2-sha256$"))) << u[5].toStdString();
     EXPECT_FALSE(u[5].contains(password, Qt::CaseInsensitive));
@@ -431,6 +437,9 @@ TEST_P(SchemaOnEngine, DemoCompanyLoadsAndItsUsersPasswordsVerify) {
     EXPECT_TRUE(util::VerifyPassword(password.toLower().toUpper(), u[5]));
     EXPECT_FALSE(util::VerifyPassword(QStringLiteral("OTRA"), u[5]));
   }
+
+  // The cashier closes her box blind.
+  EXPECT_EQ(Scalar(c, QStringLiteral("SELECT cierreciego FROM TA_USUARIOS WHERE NOMBRE = 'CAJERA3341'")), QStringLiteral("SI"));
 
   // The session's joins over the demo company.
   struct QueryCase {
@@ -511,7 +520,7 @@ TEST_P(SchemaOnEngine, RefusesADatabaseThatHoldsTheSchemaAlready) {
   const ToolRun again = Create({QStringLiteral("--demo")});
   EXPECT_EQ(again.exitCode, 1) << Show(again);
   ado::Connection c = Open();
-  EXPECT_EQ(Scalar(c, QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")), QStringLiteral("2"));
+  EXPECT_EQ(Scalar(c, QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")), QStringLiteral("3"));
   if (!IsPostgres()) {
     // SQLite: --replace builds the file anew.
     c.Execute(QStringLiteral("DELETE FROM TA_USUARIOS WHERE NOMBRE = 'MOSTRADOR'"));
@@ -519,7 +528,7 @@ TEST_P(SchemaOnEngine, RefusesADatabaseThatHoldsTheSchemaAlready) {
     const ToolRun replaced = Create({QStringLiteral("--demo"), QStringLiteral("--replace")});
     ASSERT_EQ(replaced.exitCode, 0) << Show(replaced);
     ado::Connection fresh = Open();
-    EXPECT_EQ(Scalar(fresh, QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")), QStringLiteral("2"));
+    EXPECT_EQ(Scalar(fresh, QStringLiteral("SELECT COUNT(*) FROM TA_USUARIOS")), QStringLiteral("3"));
   }
 }
 
@@ -568,10 +577,12 @@ TEST(SchemaTool, PrintsGeneratedPasswordsOnceAndNeverOneItWasGiven) {
     const auto m = it.next();
     printed[m.captured(1)] = m.captured(2);
   }
-  ASSERT_EQ(printed.size(), 1u) << Show(r);
+  ASSERT_EQ(printed.size(), 2u) << Show(r);
   ASSERT_EQ(printed.count(QStringLiteral("MOSTRADOR")), 1u) << Show(r);
+  ASSERT_EQ(printed.count(QStringLiteral("CAJERA3341")), 1u) << Show(r);
   const QString generated = printed.at(QStringLiteral("MOSTRADOR"));
   EXPECT_GE(generated.size(), 12);
+  EXPECT_NE(printed.at(QStringLiteral("CAJERA3341")), generated);
 
   // The file holds the password hashes: no other account may read it.
   EXPECT_EQ(QFile::permissions(file) & (QFileDevice::ReadGroup | QFileDevice::ReadOther | QFileDevice::WriteGroup |

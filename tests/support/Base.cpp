@@ -84,6 +84,8 @@ QString HerramientaEsquema(const QString& conexion, const QString& opcion) {
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), kClaveAdmin);
   e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), kClaveMostrador);
+  // The demo's blind-close cashier CAJERA3341.
+  e.insert(QStringLiteral("QX_DEMO_CASHIER_PASSWORD"), QStringLiteral("cajera.3341"));
   e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
   p.setProcessEnvironment(e);
   p.start(BuiltProgram(QStringLiteral("qx_schema")),

@@ -1,5 +1,6 @@
 #include "app/lib/Pantallas.h"
 
+#include <QFile>
 #include <QProcess>
 #include <QRandomGenerator>
 
@@ -62,6 +63,7 @@ QString CreaDemo(const QString& herramienta, const QString& esquema, const QStri
   QProcessEnvironment e = QProcessEnvironment::systemEnvironment();
   e.insert(QStringLiteral("QX_DEMO_ADMIN_PASSWORD"), ClaveAlAzar());
   e.insert(QStringLiteral("QX_DEMO_USER_PASSWORD"), ClaveAlAzar());
+  e.insert(QStringLiteral("QX_DEMO_CASHIER_PASSWORD"), ClaveAlAzar());
   e.remove(QStringLiteral("QX_SCHEMA_CONNECTION"));
   p.setProcessEnvironment(e);
   p.start(herramienta, {QStringLiteral("create"), QStringLiteral("--connection"), QStringLiteral("-"),
@@ -99,6 +101,10 @@ EscenarioPantallas::EscenarioPantallas(const QString& herramientaEsquema, const 
   const QString cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QLatin1Char(';');
   error_ = CreaDemo(herramientaEsquema, carpetaEsquema, cadena);
   if (!error_.isEmpty()) return;
+  // The demo's pictures of the program folder (the operating-date window's background); a
+  // window without its picture still renders.
+  QFile::copy(carpetaEsquema + QStringLiteral("/demo/images/FhOperativa_fondo.gif"),
+              puesto_.CarpetaPrograma() + QStringLiteral("FhOperativa_fondo.gif"));
 
   ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
   data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();

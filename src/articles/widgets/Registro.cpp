@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "articles/RutinasArticulos.h"
+#include "articles/widgets/FrmArtRelacionadosVenta.h"
 #include "articles/widgets/FrmCargaLotesySeries.h"
 #include "articles/widgets/FrmCpteXLote.h"
 #include "articles/widgets/FrmDespacho.h"
@@ -88,6 +89,10 @@ void RegistraVentanas() {
   voucher::ServiciosStock& s = voucher::ServiciosStock::Actual();
   s.fabricaLotesSeries = [] { return std::unique_ptr<voucher::DialogoLotesSeries>(new FrmCargaLotesySeries()); };
   s.fabricaLotePosicion = [] { return std::unique_ptr<voucher::DialogoLotePosicion>(new FrmLoteyPosicion()); };
+  // The articles sold together, from the voucher window's menu (the other menu windows chained).
+  static RelacionadosVentana relacionados;
+  voucher::ServiciosMenus* antesMenus = voucher::ServiciosMenus::Instalar(&relacionados);
+  if (antesMenus != &relacionados) relacionados.previa = antesMenus;
 }
 
 void RegistraPantallas(ui::Pantallas& pantallas) {
@@ -106,6 +111,11 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmImgNew"), QStringLiteral("La imagen de un articulo a pantalla completa"), [] {
                          auto w = std::make_unique<FrmImgNew>();
                          w->pImagen = QStringLiteral("Imagenes\\ImagenesWeb\\3651.png");
+  // The demo's drill 3701 and what the demo's tickets and invoices sold with it.
+  pantallas.Registrar({QStringLiteral("FrmArtRelacionadosVenta"),
+                       QStringLiteral("Los articulos vendidos en los mismos comprobantes que un articulo"), [] {
+                         auto w = std::make_unique<FrmArtRelacionadosVenta>();
+                         w->jArt = QStringLiteral("3701");
                          w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});

@@ -9,7 +9,8 @@ class Pantallas;
 namespace articles {
 
 // Into ServiciosLineas (equivalencia), ServiciosArticulo (FrmDespacho), ServiciosLlamador
-// (MuestraCpteXLote, AnotaCpteXLote) and ServiciosStock (fabricaLotesSeries, fabricaLotePosicion).
+// (MuestraCpteXLote, AnotaCpteXLote), ServiciosStock (fabricaLotesSeries, fabricaLotePosicion) and
+// ServiciosMenus (ArticulosRelacionados, over the menus installed before).
 void RegistraVentanas();
 
 void RegistraPantallas(ui::Pantallas& pantallas);

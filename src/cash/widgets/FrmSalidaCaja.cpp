@@ -1,5 +1,6 @@
 #include "cash/widgets/FrmSalidaCaja.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QGridLayout>
@@ -8,9 +9,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPlainTextEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "cash/CierreAperturaCaja.h"
 #include "cash/MovimientoCaja.h"
@@ -18,9 +21,16 @@
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/forms/widgets/UltimosValoresQt.h"
 #include "common/sql/Formatos.h"
+#include "controls/widgets/BusquedaCodigo.h"
+#include "controls/widgets/EventosControl.h"
+#include "controls/widgets/Rt_BusquedaCodigoHost.h"
+#include "controls/widgets/UCTecladoNum.h"
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "lookup/Lib_ClsCons3.h"
 #include "lookup/maestros/CuentasClientes.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/util/Dialogos.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
@@ -57,6 +67,25 @@ const DefCampo kCampos[] = {{"TC", "VT_TA_CPTE", 4, "Comprobante"},
 
 bool Es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
+constexpr int kEnter = 13;
+constexpr int kF5 = 116;
+
+// The text of an entry field, one-line or several.
+QString TextoDe(const QWidget* campo) {
+  if (auto* l = qobject_cast<const QLineEdit*>(campo)) return l->text();
+  if (auto* p = qobject_cast<const QPlainTextEdit*>(campo)) return p->toPlainText();
+  return QString();
+}
+void PoneTextoDe(QWidget* campo, const QString& texto) {
+  if (auto* l = qobject_cast<QLineEdit*>(campo)) l->setText(texto);
+  if (auto* p = qobject_cast<QPlainTextEdit*>(campo)) p->setPlainText(texto);
+}
+void Fondo(QWidget* campo, const QColor& color) {
+  QPalette p = campo->palette();
+  p.setColor(QPalette::Base, color);
+  campo->setPalette(p);
+}
+
 }  // namespace
 
 FrmSalidaCaja::FrmSalidaCaja(QWidget* parent) : QDialog(parent) {
@@ -79,12 +108,27 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget* parent) : QDialog(parent) {
   auto* asiento = new QHBoxLayout(marco);
   auto* grilla = new QGridLayout;
   for (int i = 0; i < 9; ++i) {
-    auto* t = new QLineEdit(this);
+    QWidget* t = nullptr;
+    if (i == 8) {
+      TxtObservaciones = new QPlainTextEdit(this);
+      TxtObservaciones->setTabChangesFocus(true);
+      TxtObservaciones->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+      TxtObservaciones->setFixedHeight(4 * TxtObservaciones->fontMetrics().lineSpacing() + 10);
+      // At most its length: a longer paste keeps its beginning.
+      connect(TxtObservaciones, &QPlainTextEdit::textChanged, this, [this] {
+        const QString texto = TxtObservaciones->toPlainText();
+        if (texto.size() > kCampos[8].largo) TxtObservaciones->setPlainText(texto.left(kCampos[8].largo));
+      });
+      t = TxtObservaciones;
+    } else {
+      auto* l = new QLineEdit(this);
+      if (kCampos[i].largo > 0) l->setMaxLength(kCampos[i].largo);
+      t = l;
+    }
     t->setObjectName(QStringLiteral("TxtFields%1").arg(i));
     t->setProperty("DataField", QString::fromLatin1(kCampos[i].dataField));
     t->setProperty("Tag", QString::fromLatin1(kCampos[i].tag));
     t->setProperty("Index", i);
-    if (kCampos[i].largo > 0) t->setMaxLength(kCampos[i].largo);
     t->installEventFilter(this);
     TxtFields.push_back(t);
   }
@@ -106,11 +150,19 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget* parent) : QDialog(parent) {
   int fila = 0;
   for (const auto& f : filas) {
     grilla->addWidget(new QLabel(QString::fromLatin1(kCampos[f.campo].etiqueta), this), fila, 0);
+    TxtFields[f.campo]->setMinimumWidth(1800 / 15);
     grilla->addWidget(TxtFields[f.campo], fila, 1);
     if (f.descripcion) grilla->addWidget(f.descripcion, fila, 2);
     ++fila;
   }
-  raiz->addLayout(grilla);
+  UCTecladoNum1 = new controls::UCTecladoNum(this);
+  UCTecladoNum1->setObjectName(QStringLiteral("UCTecladoNum1"));
+  // The keypad types into the field that has the focus: its buttons never take it.
+  for (QWidget* b : UCTecladoNum1->findChildren<QWidget*>()) b->setFocusPolicy(Qt::NoFocus);
+  auto* cuerpo = new QHBoxLayout;
+  cuerpo->addLayout(grilla, 1);
+  cuerpo->addWidget(UCTecladoNum1, 0, Qt::AlignTop);
+  raiz->addLayout(cuerpo);
   auto* destino = new QGroupBox(QStringLiteral("Destino"), this);
   auto* destinos = new QHBoxLayout(destino);
   Optdonde = {new QRadioButton(QStringLiteral("Pantalla"), destino), new QRadioButton(QStringLiteral("Impresora"), destino)};
@@ -134,17 +186,31 @@ FrmSalidaCaja::FrmSalidaCaja(QWidget* parent) : QDialog(parent) {
   connect(CmdGuardar, &QPushButton::clicked, this, [this] { EjecutaComando(QStringLiteral("GRABAR")); });
   connect(CmdConsultarDatos, &QPushButton::clicked, this, [this] { EjecutaComando(QStringLiteral("CONSULTAR")); });
   connect(CmdSalir, &QPushButton::clicked, this, [this] { EjecutaComando(QStringLiteral("SALIR")); });
+  BusquedaCodigo1 = new controls::BusquedaCodigo(this);
+  BusquedaCodigo1->setObjectName(QStringLiteral("BusquedaCodigo1"));
+  BusquedaCodigo1->SetVisible(false);
+  connect(BusquedaCodigo1, &controls::BusquedaCodigo::CodigoSeleccionado, this, [this] { BusquedaCodigo1_CodigoSeleccionado(); });
+  controls::EventosControl::Conecta(BusquedaCodigo1, {.LostFocus = [this] {
+                                      // A list that goes away does not matter.
+                                      data::IgnoraErrores([&] { BusquedaCodigo1->SetVisible(false); });
+                                    }});
+  connect(UCTecladoNum1, &controls::UCTecladoNum::ImporteModificado, this, [this](QString& t) { UCTecladoNum1_Tecla(t); });
+  connect(UCTecladoNum1, &controls::UCTecladoNum::ImporteAceptado, this, [this] { UCTecladoNum1_OK(); });
   connect(cboUNegocio, &QComboBox::activated, this, [this] { AsignarNumeroComprobante(); });
   connect(ChkImprimir, &QCheckBox::toggled, this, [this](bool marcado) {
     ModGlobal::GrabaCfg(QStringLiteral("GOUR_ImprimirSalidaCaja"), vb::Variant(QString::number(marcado ? 1 : 0)));
   });
 }
 
-QLineEdit* FrmSalidaCaja::Campo(const QString& dataField) const {
-  for (QLineEdit* t : TxtFields)
+QWidget* FrmSalidaCaja::Control(const QString& dataField) const {
+  for (QWidget* t : TxtFields)
     if (t->property("DataField").toString().compare(dataField, Qt::CaseInsensitive) == 0) return t;
   return nullptr;
 }
+
+QLineEdit* FrmSalidaCaja::Campo(const QString& dataField) const { return qobject_cast<QLineEdit*>(Control(dataField)); }
+
+QString FrmSalidaCaja::TextoCampo(const QString& dataField) const { return TextoDe(Control(dataField)); }
 
 void FrmSalidaCaja::Form_Load() {
   Inicializa(false);
@@ -156,7 +222,8 @@ void FrmSalidaCaja::Form_Load() {
   CmbTipo->setCurrentIndex(0);
   Campo(QStringLiteral("Fecha"))->setText(ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
   Campo(QStringLiteral("Importe"))->clear();
-  CampoValida(Campo(QStringLiteral("Fecha")));
+  // As if Enter had been pressed in the date.
+  TxtFields_KeyDown(Control(QStringLiteral("Fecha"))->property("Index").toInt(), kEnter);
   forms::AplicarEstiloFormulario(this);
 }
 
@@ -164,7 +231,7 @@ void FrmSalidaCaja::Form_Unload() { ModGlobal::GuardaUltimosValoresDB(this); }
 
 void FrmSalidaCaja::Inicializa(bool) {
   Campo(QStringLiteral("TC"))->setText(ModGlobal::Cfg(QStringLiteral("TPV_TCEGRESO")));
-  Campo(QStringLiteral("Observaciones"))->setText(QStringLiteral("Egreso de caja"));
+  TxtObservaciones->setPlainText(QStringLiteral("Egreso de caja"));
   Campo(QStringLiteral("CuentaContra"))->setText(ModGlobal::Cfg(QStringLiteral("TPV_CUENTAEGRESO")).trimmed());
   CargarUnidadesNegocio();
   if (!TC_DEFAULT.isEmpty()) {
@@ -182,6 +249,7 @@ void FrmSalidaCaja::Inicializa(bool) {
   if (fecha->text().trimmed().isEmpty()) fecha->setText(ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy")));
   fecha->setEnabled(true);
   Campo(QStringLiteral("Importe"))->clear();
+  UCTecladoNum1->SetImporte(QString());
 }
 
 void FrmSalidaCaja::CargarUnidadesNegocio() {
@@ -233,16 +301,16 @@ void FrmSalidaCaja::AsignarNumeroComprobante() {
   for (const char* c : {"SUCURSAL", "NUMERO", "LETRA"}) Campo(QString::fromLatin1(c))->setEnabled(modifica);
 }
 
-void FrmSalidaCaja::Falla(QLineEdit* campo, const QString& mensaje) {
+void FrmSalidaCaja::Falla(QWidget* campo, const QString& mensaje) {
   ErrorValidacion = true;
   ui::Operador::Actual().MsgBox(mensaje, ui::vbCritical, kTitulo);
   campo->setFocus();
 }
 
-void FrmSalidaCaja::CampoValida(QLineEdit* Texto) {
+void FrmSalidaCaja::CampoValida(QWidget* Texto) {
   ErrorValidacion = false;
   const QString campo = Texto->property("DataField").toString();
-  const QString texto = Texto->text();
+  const QString texto = TextoDe(Texto);
   if (Es(campo, "Fecha")) {
     if (!vb::IsDate(vb::Variant(texto))) return Falla(Texto, QStringLiteral("Debe ingresar un formato de fecha válido."));
     if (!ast::EnFechaOperativa(vb::Variant(vb::CDate(vb::Variant(texto))).ToDateTime()))
@@ -263,13 +331,13 @@ void FrmSalidaCaja::CampoValida(QLineEdit* Texto) {
       return Falla(Texto, QStringLiteral("La cuenta ingresada es incorrecta. Debe ser una cuenta utilizada como Debitos/Creditos bancarios"));
     if (contra && vb::CBool(rs.Fields(QStringLiteral("Titulo")).Value().IsNull() ? vb::Variant(false) : rs.Fields(QStringLiteral("Titulo")).Value()))
       return Falla(Texto, QStringLiteral("La cuenta ingresada no es válida, NO PUDE SER CUENTA TITULO"));
-    Texto->setText(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())));
+    PoneTextoDe(Texto, vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())));
     descripcion->setText(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value())));
   } else if (Es(campo, "Importe")) {
     if (!vb::IsNumeric(vb::Variant(texto))) return Falla(Texto, QStringLiteral("Debe ingresar un valor numerico"));
     // A movement's amount is its size; its direction is the movement's type.
     if (util::TextoAImporte(texto) <= vb::Currency()) return Falla(Texto, QStringLiteral("importe invalido"));
-    Texto->setText(vb::CStr(ModGlobal::FmtMoneda(texto, vb::Variant(vb::Trim(ModGlobal::Cfg(QStringLiteral("CantidadDecimales")))),
+    PoneTextoDe(Texto, vb::CStr(ModGlobal::FmtMoneda(texto, vb::Variant(vb::Trim(ModGlobal::Cfg(QStringLiteral("CantidadDecimales")))),
                                                  false)));
   } else if (Es(campo, "TC")) {
     lblTC->setText(QStringLiteral("..."));
@@ -281,15 +349,15 @@ void FrmSalidaCaja::CampoValida(QLineEdit* Texto) {
     if (!ValidandoCampos) AsignarNumeroComprobante();
   } else if (Es(campo, "SUCURSAL") || Es(campo, "NUMERO") || Es(campo, "LETRA")) {
     if (texto.trimmed().isEmpty()) return Falla(Texto, QStringLiteral("Debe ingresar un número de comprobante"));
-    if (Es(campo, "SUCURSAL")) Texto->setText(QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(texto)), 4, 10, QLatin1Char('0')));
-    if (Es(campo, "NUMERO")) Texto->setText(QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(texto)), 8, 10, QLatin1Char('0')));
+    if (Es(campo, "SUCURSAL")) PoneTextoDe(Texto, QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(texto)), 4, 10, QLatin1Char('0')));
+    if (Es(campo, "NUMERO")) PoneTextoDe(Texto, QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(texto)), 8, 10, QLatin1Char('0')));
   }
 }
 
 bool FrmSalidaCaja::DatosValidos() {
   ValidandoCampos = true;
   ErrorValidacion = false;
-  for (QLineEdit* t : TxtFields) {
+  for (QWidget* t : TxtFields) {
     CampoValida(t);
     if (ErrorValidacion) break;
   }
@@ -309,7 +377,7 @@ void FrmSalidaCaja::ActualizarDatos() {
   m.numero = Campo(QStringLiteral("NUMERO"))->text();
   m.letra = Campo(QStringLiteral("LETRA"))->text();
   m.ingreso = CmbTipo->currentText().compare(QLatin1String("INGRESOS"), Qt::CaseInsensitive) == 0;
-  m.detalle = Campo(QStringLiteral("Observaciones"))->text();
+  m.detalle = TxtObservaciones->toPlainText();
   m.unegocio = util::CodigoSQL(cboUNegocio->currentText().left(4), 4);
   m.recepcion = Recepcion;
   if (m.cuenta.isEmpty() || m.cuentaContra.isEmpty()) {
@@ -360,7 +428,7 @@ void FrmSalidaCaja::Grabar() {
                         QStringLiteral("0"), vb::Variant(0), false, Optdonde[0]->isChecked(), angosto);
   }
   Campo(QStringLiteral("Importe"))->clear();
-  Campo(QStringLiteral("Observaciones"))->setText(QStringLiteral("Egreso de caja"));
+  TxtObservaciones->setPlainText(QStringLiteral("Egreso de caja"));
   AsignarNumeroComprobante();
   Campo(QStringLiteral("Importe"))->setFocus();
   op.MensajeTemporal(QStringLiteral("Grabado correctamente"), QStringLiteral("Movimientos de Caja"), 0, 2);
@@ -371,37 +439,154 @@ void FrmSalidaCaja::EjecutaComando(const QString& comando) {
   if (Es(comando, "GRABAR")) {
     Grabar();
   } else if (Es(comando, "CONSULTAR")) {
-    if (IndiceActual >= 0) {
-      TxtFields[IndiceActual]->setFocus();
-      CampoValida(TxtFields[IndiceActual]);
-    }
+    CmdConsultar();
   } else if (Es(comando, "SALIR")) {
     done(QDialog::Rejected);
   }
 }
 
+void FrmSalidaCaja::CmdConsultar() {
+  if (IndiceActual < 0 || IndiceActual >= static_cast<int>(TxtFields.size())) return;
+  QWidget* campo = TxtFields[static_cast<size_t>(IndiceActual)];
+  const QString tag = campo->property("Tag").toString();
+  lookup::Lib_ClsCons3& cons = lookup::Lib_ClsCons3::Actual();
+  // Every statement of the lookup is skipped when it fails: the field keeps what it had and the
+  // Enter below still runs.
+  const auto consulta = [&](const QString& tabla, const QString& filtro) {
+    data::IgnoraErrores([&] {
+      cons.CampoDevuelto = QStringLiteral("CODIGO");
+      cons.ValorDevuelto = QString();
+      QString busqueda, donde = filtro;
+      cons.ConsultaSearch(tabla, nullptr, QString(), busqueda, donde);
+      PoneTextoDe(campo, vb::CStr(cons.ValorDevuelto));
+    });
+  };
+  if (Es(tag, "FECHA")) {
+    data::IgnoraErrores([&] { PoneTextoDe(campo, util::PideFecha()); });
+  } else if (Es(tag, "MA_CUENTAS_CAJAYBANCO")) {
+    consulta(QStringLiteral("MA_CUENTAS"), QStringLiteral("(MEDIODEPAGO='' or MEDIODEPAGO IS NULL) and titulo = 0 AND CAJAYBANCO = 1"));
+  } else if (Es(tag, "VT_TA_CPTE")) {
+    consulta(QStringLiteral("VT_TA_CPTE"), QString());
+  }
+  data::IgnoraErrores([&] { campo->setFocus(); });
+  TxtFields_KeyDown(IndiceActual, kEnter);
+}
+
+void FrmSalidaCaja::Entra(QWidget* campo) {
+  IndiceActual = campo->property("Index").toInt();
+  Fondo(campo, Qt::cyan);
+  if (auto* l = qobject_cast<QLineEdit*>(campo)) {
+    // With a lookup, the code without its padding.
+    const bool conConsulta = !campo->property("Tag").toString().isEmpty();
+    const QString texto = l->text();
+    const int desde = conConsulta ? static_cast<int>(texto.size() - vb::LTrim(texto).size()) : 0;
+    const int largo = conConsulta ? static_cast<int>(vb::Trim(texto).size()) : static_cast<int>(texto.size());
+    l->setSelection(desde, largo);
+  } else if (auto* p = qobject_cast<QPlainTextEdit*>(campo)) {
+    p->selectAll();
+  }
+}
+
+void FrmSalidaCaja::TxtFields_KeyDown(int Index, int KeyCode) {
+  if (Index < 0 || Index >= static_cast<int>(TxtFields.size())) return;
+  QWidget* campo = TxtFields[static_cast<size_t>(Index)];
+  BusquedaCodigo1->CodigoAnt = TextoDe(campo);
+  if (!util::EsTeclaAvance(KeyCode)) return;
+  CampoValida(campo);
+  if (ErrorValidacion) return;
+  if (campo == TxtObservaciones) return;  // the focus stays
+  int codigo = KeyCode;
+  util::AvanzaFoco(campo, codigo);
+}
+
+void FrmSalidaCaja::TxtFields_KeyUp(int Index, int KeyCode) {
+  auto* campo = qobject_cast<QLineEdit*>(TxtFields.at(static_cast<size_t>(Index)));
+  if (!campo) return;
+  // The window's commands are taken before the field sees them; only F5 opens the list again.
+  if (KeyCode >= 112 && KeyCode <= 123 && KeyCode != kF5) return;
+  BusquedaCodigo1->gConnString = Db().gConnString;
+  BusquedaCodigo1->Usuario = ModGlobal::Estado().UsuarioActual;
+  BusquedaCodigo1->Buscar = campo->text();
+  Rt_BusquedaCodigo::MuestraBusqueda(*BusquedaCodigo1, *campo, KeyCode, QStringLiteral("0"));
+}
+
+void FrmSalidaCaja::BusquedaCodigo1_CodigoSeleccionado() {
+  // Statement by statement: a field that cannot take the focus still takes the code.
+  QWidget* campo = nullptr;
+  data::IgnoraErrores([&] {
+    campo = TxtFields.at(static_cast<size_t>(IndiceActual));
+    PoneTextoDe(campo, vb::Trim(BusquedaCodigo1->Codigo));
+  });
+  data::IgnoraErrores([&] {
+    if (campo) campo->setFocus();
+  });
+  if (campo) TxtFields_KeyDown(IndiceActual, kEnter);
+  data::IgnoraErrores([&] { BusquedaCodigo1->SetVisible(false); });
+}
+
+void FrmSalidaCaja::UCTecladoNum1_Tecla(const QString& texto) {
+  if (IndiceActual < 0 || IndiceActual >= static_cast<int>(TxtFields.size())) return;
+  PoneTextoDe(TxtFields[static_cast<size_t>(IndiceActual)], texto);
+}
+
+void FrmSalidaCaja::UCTecladoNum1_OK() {
+  // A Tab stroke on what has the focus: the focus moves on.
+  QWidget* foco = QApplication::focusWidget();
+  if (!foco || foco->window() != this) return;
+  QKeyEvent tab(QEvent::KeyPress, Qt::Key_Tab, Qt::NoModifier);
+  QApplication::sendEvent(foco, &tab);
+}
+
 bool FrmSalidaCaja::eventFilter(QObject* objeto, QEvent* evento) {
-  auto* caja = qobject_cast<QLineEdit*>(objeto);
-  if (caja && evento->type() == QEvent::FocusIn) IndiceActual = caja->property("Index").toInt();
-  if (caja && evento->type() == QEvent::KeyPress) {
-    auto* k = static_cast<QKeyEvent*>(evento);
-    int codigo = ui::CodigoTeclaVB(k->key());
-    if (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F5 || k->key() == Qt::Key_Escape) {
-      keyPressEvent(k);
-      return true;
+  auto* campo = qobject_cast<QWidget*>(objeto);
+  const bool esCampo = campo && std::find(TxtFields.begin(), TxtFields.end(), campo) != TxtFields.end();
+  if (!esCampo) return QDialog::eventFilter(objeto, evento);
+  const int indice = campo->property("Index").toInt();
+  switch (evento->type()) {
+    case QEvent::FocusIn:
+      Entra(campo);
+      break;
+    case QEvent::FocusOut:
+      Fondo(campo, Qt::white);
+      break;
+    case QEvent::KeyPress: {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      if (k->key() == Qt::Key_F2 || k->key() == Qt::Key_F5 || k->key() == Qt::Key_Escape) {
+        keyPressEvent(k);
+        return true;
+      }
+      const int codigo = ui::CodigoTeclaVB(k->key());
+      if (util::EsTeclaAvance(codigo)) {
+        TxtFields_KeyDown(indice, codigo);
+        // Enter in the notes starts a new line once the field passed its check.
+        if (campo == TxtObservaciones && !ErrorValidacion) break;
+        return true;
+      }
+      BusquedaCodigo1->CodigoAnt = TextoDe(campo);
+      if (auto* l = qobject_cast<QLineEdit*>(campo); l && FiltraCaracter(l, k)) return true;
+      break;
     }
-    if (util::EsTeclaAvance(codigo)) {
-      CampoValida(caja);
-      if (ErrorValidacion) return true;
-      if (!Es(caja->property("DataField").toString(), "Observaciones")) util::AvanzaFoco(caja, codigo);
-      return true;
+    case QEvent::KeyRelease: {
+      auto* k = static_cast<QKeyEvent*>(evento);
+      if (!k->isAutoRepeat()) TxtFields_KeyUp(indice, ui::CodigoTeclaVB(k->key()));
+      break;
     }
-    if (FiltraCaracter(caja, k)) return true;
+    default:
+      break;
   }
   return QDialog::eventFilter(objeto, evento);
 }
 
 void FrmSalidaCaja::keyPressEvent(QKeyEvent* evento) {
+  // While the code-search list is open only F5 acts: the typed search text goes into the field
+  // first.
+  if (BusquedaCodigo1->Visible()) {
+    if (evento->key() == Qt::Key_F5) {
+      data::IgnoraErrores([&] { PoneTextoDe(TxtFields.at(static_cast<size_t>(IndiceActual)), BusquedaCodigo1->TextoIngresado); });
+      EjecutaComando(QStringLiteral("CONSULTAR"));
+    }
+    return;
+  }
   switch (evento->key()) {
     case Qt::Key_F2:
       EjecutaComando(QStringLiteral("GRABAR"));

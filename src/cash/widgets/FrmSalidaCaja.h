@@ -11,8 +11,14 @@ class QCheckBox;
 class QComboBox;
 class QLabel;
 class QLineEdit;
+class QPlainTextEdit;
 class QPushButton;
 class QRadioButton;
+
+namespace controls {
+class BusquedaCodigo;
+class UCTecladoNum;
+}  // namespace controls
 
 namespace cash {
 
@@ -34,7 +40,10 @@ class FrmSalidaCaja : public QDialog {
   bool ValidandoCampos = false;
   int IndiceActual = -1;
 
-  std::vector<QLineEdit*> TxtFields;  // TC, SUCURSAL, NUMERO, LETRA, CuentaContra, Fecha, Importe, Cuenta, Observaciones
+  // TC, SUCURSAL, NUMERO, LETRA, CuentaContra, Fecha, Importe, Cuenta (one-line boxes) and
+  // Observaciones (several lines, TxtObservaciones).
+  std::vector<QWidget*> TxtFields;
+  QPlainTextEdit* TxtObservaciones = nullptr;
   QLabel* lblTC = nullptr;
   QLabel* lblCuentaContra = nullptr;
   QLabel* lblcuenta = nullptr;
@@ -46,20 +55,35 @@ class FrmSalidaCaja : public QDialog {
   QPushButton* CmdConsultarDatos = nullptr;
   QPushButton* CmdGuardar = nullptr;
   QPushButton* CmdSalir = nullptr;
+  // The code-search list shown under the field being typed, and the on-screen keypad.
+  controls::BusquedaCodigo* BusquedaCodigo1 = nullptr;
+  controls::UCTecladoNum* UCTecladoNum1 = nullptr;
 
   void Form_Load();
   void Form_Unload();
   void Inicializa(bool MantenerPrimerosCampos);
-  void CampoValida(QLineEdit* Texto);
+  void CampoValida(QWidget* Texto);
   bool DatosValidos();
   void EjecutaComando(const QString& comando);
   void AsignarNumeroComprobante();
   void CargarUnidadesNegocio();
   // One save attempt; its outcome is left in ErrorValidacion / NumeroDuplicado.
   void ActualizarDatos();
+  // The lookup of the field that last had the focus, by its tag.
+  void CmdConsultar();
+  // The field's events: the key that leaves it (checked, then the focus moves on), the key
+  // released (the code-search list), the code chosen in the list and the keypad's.
+  void TxtFields_KeyDown(int Index, int KeyCode);
+  void TxtFields_KeyUp(int Index, int KeyCode);
+  void BusquedaCodigo1_CodigoSeleccionado();
+  void UCTecladoNum1_Tecla(const QString& texto);
+  void UCTecladoNum1_OK();
 
-  // The entry field bearing the data field (case ignored).
+  // The one-line entry field bearing the data field (case ignored); nullptr for Observaciones.
   QLineEdit* Campo(const QString& dataField) const;
+  // The entry field bearing the data field, and its text.
+  QWidget* Control(const QString& dataField) const;
+  QString TextoCampo(const QString& dataField) const;
 
  protected:
   bool eventFilter(QObject* objeto, QEvent* evento) override;
@@ -67,7 +91,8 @@ class FrmSalidaCaja : public QDialog {
 
  private:
   void Grabar();
-  void Falla(QLineEdit* campo, const QString& mensaje);
+  void Falla(QWidget* campo, const QString& mensaje);
+  void Entra(QWidget* campo);
 };
 
 }  // namespace cash

@@ -13,7 +13,11 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
+#include <QPushButton>
 
+#include "articles/widgets/FrmArtRelacionadosVenta.h"
+#include "articles/widgets/Registro.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "common/forms/widgets/MsgBoxTemporal.h"
 #include "data/DB_Dll.h"
@@ -22,6 +26,7 @@
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Toolbar.h"
+#include "platform/ui/widgets/FlexGridView.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
@@ -455,6 +460,48 @@ TEST_F(Menus, TheLastPricesWriteTheChosenPriceOnlyWhenAcceptedNonZeroAndAllowed)
   w.MnuRelacionadosVenta_Click();
   w.MnuDatosZona_Click();
   EXPECT_EQ(menus.llamadas, (QStringList{"FrmArtRelacionadosVenta|ART01", "FrmDatosReparto"}));
+}
+
+// The menu entry on the article grid's current line opens the real window of the articles sold
+// together (installed over the menus of before, which still answer the other entries).
+TEST_P(MenusMotor, TheArticlesSoldTogetherOpenWithoutWaitingForTheCurrentLinesArticle) {
+  const auto linea = [](const char* tc, const char* id, int sec, const char* art) {
+    return QStringLiteral("INSERT INTO V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO, SECUENCIA, IDARTICULO) VALUES ('%1', '%2', 0, %3, "
+                          "'%4')")
+        .arg(QString::fromLatin1(tc), QString::fromLatin1(id))
+        .arg(sec)
+        .arg(QString::fromLatin1(art));
+  };
+  QX_BASE_TEMPORAL(base, GetParam(),
+                   Definicion({QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('ART01', 'TALADRO')"),
+                               QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION) VALUES ('ART02', 'MECHAS')"),
+                               QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA) VALUES ('TK', '000100000001B', 0, 'C1')"),
+                               QStringLiteral("INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, CUENTA) VALUES ('FC', '000100000002B', 0, 'C1')"),
+                               linea("TK", "000100000001B", 1, "ART01"), linea("TK", "000100000001B", 2, "ART02"),
+                               linea("FC", "000100000002B", 1, "ART02"), linea("FC", "000100000002B", 2, "ART01")}));
+  Abre(*base);
+  articles::RegistraVentanas();
+  if (w.MSFlexGrid2->Cols() < 18) w.MSFlexGrid2->SetCols(18);
+  w.MSFlexGrid2->SetRows(3);
+  w.MSFlexGrid2->SetRow(1);
+  w.MSFlexGrid2->SetTextMatrix(1, 0, QStringLiteral("ART01"));
+  w.MnuRelacionadosVenta_Click();
+  w.MnuDatosZona_Click();
+  EXPECT_EQ(menus.llamadas, QStringList{QStringLiteral("FrmDatosReparto")});
+  articles::FrmArtRelacionadosVenta* v = nullptr;
+  for (QWidget* t : QApplication::topLevelWidgets()) {
+    if (t->objectName() == QLatin1String("FrmArtRelacionadosVenta") && t->isVisible()) v = static_cast<articles::FrmArtRelacionadosVenta*>(t);
+  }
+  ASSERT_NE(v, nullptr);
+  EXPECT_FALSE(v->isModal());
+  EXPECT_EQ(v->jArt, QStringLiteral("ART01"));
+  EXPECT_THAT(v->LblArt->text().toStdString(), ::testing::StartsWith("Ventas Relacionados al Articulo ART01\r\nTALADRO\r\n"));
+  EXPECT_EQ(v->MSFlexGrid1->Grid().TextMatrix(1, 1), QStringLiteral("ART02"));
+  EXPECT_EQ(v->MSFlexGrid1->Grid().TextMatrix(1, 6), QStringLiteral("2"));
+  QPointer<QWidget> ventana(v);
+  v->CmdSalir->click();
+  QApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(ventana);
 }
 
 TEST_F(Menus, ColumnWidthsAreStoredAndTheOperatorToldForTwoSeconds) {

@@ -13,10 +13,13 @@
 #include <QLineEdit>
 
 #include "controls/widgets/BusquedaCodigo.h"
+#include "customers/widgets/FrmCliEventual.h"
+#include "customers/widgets/ServiciosClienteEventual.h"
 #include "voucher/form/widgets/GrabacionVentana.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/DialogoTotalesFalso.h"
 #include "support/ServiciosComprobanteFalso.h"
@@ -529,21 +532,25 @@ TEST_P(ValidacionComprobante, ATripsDeliveryNoteTakesThePricesOfItsFirstPurchase
 
 using DialogoFalso = qxtest::ClienteEventualFalso;
 
+// The ceilings of a final consumer's sale (cash, electronic means), its total, and whether the
+// buyer's identification is asked.
+struct Tope {
+  const char* efectivo;
+  const char* electronico;
+  const char* total;
+  bool pide;
+};
+const Tope kTopes[] = {
+    {"0", "5000", "100000", false}, {"10000", "20000", "10000", false}, {"10000", "20000", "10000.0001", true},
+    {"10000", "8000", "9000", true}, {"10000", "0", "9000", false},
+};
+
 TEST_P(ValidacionComprobante, TheCeilingInForce) {
-  struct Caso {
-    const char* efectivo;
-    const char* electronico;
-    const char* total;
-    bool pide;
-  } casos[] = {
-      {"0", "5000", "100000", false}, {"10000", "20000", "10000", false}, {"10000", "20000", "10000.0001", true},
-      {"10000", "8000", "9000", true}, {"10000", "0", "9000", false},
-  };
   DialogoFalso dialogo;
   dialogo.respuesta = voucher::ServiciosConsumidorFinal::Cancelado;
   voucher::ServiciosConsumidorFinal::Instalar(&dialogo);
   w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral(" 3 "));
-  for (const Caso& c : casos) {
+  for (const Tope& c : kTopes) {
     SCOPED_TRACE(c.total);
     w->Inicio.TopeMPEfectivoCF = util::TextoAImporte(QString::fromLatin1(c.efectivo));
     w->Inicio.TopeMPElectronicoCF = util::TextoAImporte(QString::fromLatin1(c.electronico));
@@ -629,6 +636,56 @@ TEST_P(ValidacionComprobante, ADialogThatCannotOpenStopsTheSaveWithAMessage) {
   EXPECT_FALSE(w->MontoMaximoConsFinal());
   ASSERT_EQ(puesto.operador.Mensajes().size(), 2);
   EXPECT_THAT(puesto.operador.Mensajes()[1].toStdString(), HasSubstr("No se pudo abrir"));
+}
+
+// The same identification with the program's own occasional-customer window, driven by keys:
+// Esc cancels it (the save stops), F3 accepts it with what was typed, which comes back to the header.
+TEST_P(ValidacionComprobante, TheCeilingAndTheBuyersDataOnTheRealOccasionalCustomerWindow) {
+  customers::RegistraServiciosClientes();
+  // The final consumer's account is configured: accepting registers nothing.
+  ModGlobal::GrabaCfg(QStringLiteral("CuentaConsunmidorFinal"), vb::Variant(QStringLiteral("2101")));
+  int aperturas = 0;
+  bool acepta = false;
+  puesto.operador.GuionModal(QStringLiteral("FrmCliEventual"), [&](QObject* v) {
+    ++aperturas;
+    auto* f = static_cast<customers::FrmCliEventual*>(v);
+    f->show();
+    QApplication::setActiveWindow(f);
+    f->Campo(QStringLiteral("CONTACTO"))->setFocus();
+    QApplication::processEvents();
+    if (!acepta) {
+      Pulsa(Qt::Key_Escape);
+      return f->result();
+    }
+    f->Pone(QStringLiteral("CONTACTO"), QStringLiteral("JUAN PEREZ"));
+    f->Pone(QStringLiteral("CALLE"), QStringLiteral("SARMIENTO 10"));
+    f->Pone(QStringLiteral("NUMERO_DOCUMENTO"), QStringLiteral("20111"));
+    Pulsa(Qt::Key_F3);
+    return f->result();
+  });
+  w->PoneCampo(QStringLiteral("CONDICIONIVA"), QStringLiteral("3"));
+  w->PoneCampo(QStringLiteral("Nombre"), QStringLiteral("X"));
+  for (const Tope& c : kTopes) {
+    SCOPED_TRACE(c.total);
+    w->Inicio.TopeMPEfectivoCF = util::TextoAImporte(QString::fromLatin1(c.efectivo));
+    w->Inicio.TopeMPElectronicoCF = util::TextoAImporte(QString::fromLatin1(c.electronico));
+    w->Totales().mTotal = util::TextoAImporte(QString::fromLatin1(c.total));
+    aperturas = 0;
+    puesto.operador.Limpiar();
+    EXPECT_EQ(w->MontoMaximoConsFinal(), !c.pide);
+    EXPECT_EQ(aperturas, c.pide ? 1 : 0);
+  }
+  acepta = true;
+  aperturas = 0;
+  puesto.operador.Limpiar();
+  w->Inicio.TopeMPEfectivoCF = vb::Currency(1000);
+  w->Totales().mTotal = vb::Currency(20000);
+  EXPECT_TRUE(w->MontoMaximoConsFinal()) << Mensajes();
+  EXPECT_EQ(aperturas, 1);
+  EXPECT_EQ(Campo("Nombre"), QStringLiteral("JUAN PEREZ"));
+  EXPECT_EQ(Campo("DOMICILIO"), QStringLiteral("SARMIENTO 10"));
+  EXPECT_EQ(Campo("DOCUMENTONUMERO"), QStringLiteral("20111"));
+  puesto.operador.QuitarGuionModal(QStringLiteral("FrmCliEventual"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ValidacionComprobante, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -1,0 +1,89 @@
+-- Past sales of the hardware counter: a drill and what customers bought with it, for the window
+-- of the articles sold together (the drill's menu entry on a voucher line lists the set of bits
+-- three times, the wall plugs and the goggles twice; the gloves once in a ticket, once in a
+-- budget and once in a sale to the firm's own branch, none of which counts).
+INSERT INTO V_TA_CATEGORIA (IDCATEGORIA, DESCRIPCION) VALUES ('3701', 'SUCURSALES PROPIAS');
+INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, NUMERO_DOCUMENTO, DOCUMENTO_TIPO, IDVENDEDOR, IVA, CALLE, NUMERO, LOCALIDAD)
+  VALUES ('3701', 'FERRETERIA DEL BARRIO', 'FERRETERIA DEL BARRIO', 'CL', '20337010019', '   1', '   1', '3', 'ALSINA', '3701', 'CABA');
+INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, DESCRIPCION, TIPOVISTA, NUMERO_DOCUMENTO, DOCUMENTO_TIPO, IDVENDEDOR, IVA, CALLE, NUMERO, LOCALIDAD)
+  VALUES ('3702', 'SUCURSAL NORTE', 'SUCURSAL NORTE', 'CL', '30337020029', '   1', '   1', '1', 'CABILDO', '3702', 'CABA');
+INSERT INTO MA_CUENTASADIC (CODIGO, CODIGOIMPUTACION, IDVENDEDOR, IDCOND_CPRA_VTA, IDCATEGORIA) VALUES ('3702', '', '   1', '   1', '3701');
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, DESCRIPABREV, IDRUBRO, IDTIPO, IDUNIDAD, TASAIVA, PRECIO2)
+  VALUES ('                     3701', 'TALADRO PERCUTOR 13 MM 650 W', 'TALADRO PERCUTOR 13', '   1', '   1', '   1', 21, 85000);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', '                     3701', 93500, 'V');
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, DESCRIPABREV, IDRUBRO, IDTIPO, IDUNIDAD, TASAIVA, PRECIO2)
+  VALUES ('                     3702', 'JUEGO DE MECHAS 10 PIEZAS', 'JUEGO DE MECHAS 10 P', '   1', '   1', '   1', 21, 12000);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', '                     3702', 13200, 'V');
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, DESCRIPABREV, IDRUBRO, IDTIPO, IDUNIDAD, TASAIVA, PRECIO2)
+  VALUES ('                     3703', 'TARUGOS N 8 X 100', 'TARUGOS N 8 X 100', '   1', '   1', '   1', 21, 3000);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', '                     3703', 3300, 'V');
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, DESCRIPABREV, IDRUBRO, IDTIPO, IDUNIDAD, TASAIVA, PRECIO2)
+  VALUES ('                     3704', 'ANTIPARRAS DE SEGURIDAD', 'ANTIPARRAS SEGURIDAD', '   1', '   1', '   1', 21, 4500);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', '                     3704', 4950, 'V');
+INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, DESCRIPABREV, IDRUBRO, IDTIPO, IDUNIDAD, TASAIVA, PRECIO2)
+  VALUES ('                     3705', 'GUANTES DE TRABAJO', 'GUANTES DE TRABAJO', '   1', '   1', '   1', 21, 2500);
+INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', '                     3705', 2750, 'V');
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                     3701', '   1', 7, 0);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                     3702', '   1', 12, 0);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                     3704', '   1', 20, 0);
+INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('                     3705', '   1', 30, 0);
+-- TK 3701: taladro percutor 13 mm 650 w, juego de mechas 10 piezas, tarugos n 8 x 100.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDCOND_CPRA_VTA, CLASEPRECIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
+  VALUES ('TK', '003700003701B', 0, '02/05/2026', '3701', 'FERRETERIA DEL BARRIO', '   1', 121000.0, 0, 3, 1, 1, '   1', '   1', 1, '   1', '   1', 100000, 100000, 21, 21000.0, 100000, '1', 'MOSTRADOR', '0037', '00003701', 'B', 0, 0, 1, '02/05/2026 11:00:00');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003701B', 0, 1, '                     3701', 'TALADRO PERCUTOR 13 MM 650 W', '   1', '   1', 1, 1, 1, 0, 85000, 85000, 0, 0, 85000, 102850.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003701B', 0, 2, '                     3702', 'JUEGO DE MECHAS 10 PIEZAS', '   1', '   1', 1, 1, 1, 0, 12000, 12000, 0, 0, 12000, 14520.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003701B', 0, 3, '                     3703', 'TARUGOS N 8 X 100', '   1', '   1', 1, 1, 1, 0, 3000, 3000, 0, 0, 3000, 3630.0, 0, '   1', 0, 21, '   1', '', '');
+-- TK 3702: taladro percutor 13 mm 650 w, juego de mechas 10 piezas.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDCOND_CPRA_VTA, CLASEPRECIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
+  VALUES ('TK', '003700003702B', 0, '05/05/2026', '3701', 'FERRETERIA DEL BARRIO', '   1', 117370.0, 0, 3, 1, 1, '   1', '   1', 1, '   1', '   1', 97000, 97000, 21, 20370.0, 97000, '1', 'MOSTRADOR', '0037', '00003702', 'B', 0, 0, 1, '05/05/2026 11:00:00');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003702B', 0, 1, '                     3701', 'TALADRO PERCUTOR 13 MM 650 W', '   1', '   1', 1, 1, 1, 0, 85000, 85000, 0, 0, 85000, 102850.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003702B', 0, 2, '                     3702', 'JUEGO DE MECHAS 10 PIEZAS', '   1', '   1', 1, 1, 1, 0, 12000, 12000, 0, 0, 12000, 14520.0, 0, '   1', 0, 21, '   1', '', '');
+-- FC 3703: taladro percutor 13 mm 650 w, juego de mechas 10 piezas, antiparras de seguridad.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDCOND_CPRA_VTA, CLASEPRECIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
+  VALUES ('FC', '003700003703B', 0, '09/05/2026', '3701', 'FERRETERIA DEL BARRIO', '   1', 122815.0, 0, 3, 1, 1, '   1', '   1', 1, '   1', '   1', 101500, 101500, 21, 21315.0, 101500, '1', 'MOSTRADOR', '0037', '00003703', 'B', 0, 0, 1, '09/05/2026 11:00:00');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('FC', '003700003703B', 0, 1, '                     3701', 'TALADRO PERCUTOR 13 MM 650 W', '   1', '   1', 1, 1, 1, 0, 85000, 85000, 0, 0, 85000, 102850.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('FC', '003700003703B', 0, 2, '                     3702', 'JUEGO DE MECHAS 10 PIEZAS', '   1', '   1', 1, 1, 1, 0, 12000, 12000, 0, 0, 12000, 14520.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('FC', '003700003703B', 0, 3, '                     3704', 'ANTIPARRAS DE SEGURIDAD', '   1', '   1', 1, 1, 1, 0, 4500, 4500, 0, 0, 4500, 5445.0, 0, '   1', 0, 21, '   1', '', '');
+-- TK 3704: taladro percutor 13 mm 650 w, tarugos n 8 x 100.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDCOND_CPRA_VTA, CLASEPRECIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
+  VALUES ('TK', '003700003704B', 0, '12/05/2026', '3701', 'FERRETERIA DEL BARRIO', '   1', 106480.0, 0, 3, 1, 1, '   1', '   1', 1, '   1', '   1', 88000, 88000, 21, 18480.0, 88000, '1', 'MOSTRADOR', '0037', '00003704', 'B', 0, 0, 1, '12/05/2026 11:00:00');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003704B', 0, 1, '                     3701', 'TALADRO PERCUTOR 13 MM 650 W', '   1', '   1', 1, 1, 1, 0, 85000, 85000, 0, 0, 85000, 102850.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003704B', 0, 2, '                     3703', 'TARUGOS N 8 X 100', '   1', '   1', 1, 1, 1, 0, 3000, 3000, 0, 0, 3000, 3630.0, 0, '   1', 0, 21, '   1', '', '');
+-- TK 3705: taladro percutor 13 mm 650 w, guantes de trabajo.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDCOND_CPRA_VTA, CLASEPRECIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
+  VALUES ('TK', '003700003705B', 0, '16/05/2026', '3701', 'FERRETERIA DEL BARRIO', '   1', 105875.0, 0, 3, 1, 1, '   1', '   1', 1, '   1', '   1', 87500, 87500, 21, 18375.0, 87500, '1', 'MOSTRADOR', '0037', '00003705', 'B', 0, 0, 1, '16/05/2026 11:00:00');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003705B', 0, 1, '                     3701', 'TALADRO PERCUTOR 13 MM 650 W', '   1', '   1', 1, 1, 1, 0, 85000, 85000, 0, 0, 85000, 102850.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003705B', 0, 2, '                     3705', 'GUANTES DE TRABAJO', '   1', '   1', 1, 1, 1, 0, 2500, 2500, 0, 0, 2500, 3025.0, 0, '   1', 0, 21, '   1', '', '');
+-- PR 3706: taladro percutor 13 mm 650 w, guantes de trabajo.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDCOND_CPRA_VTA, CLASEPRECIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
+  VALUES ('PR', '003700003706X', 0, '18/05/2026', '3701', 'FERRETERIA DEL BARRIO', '   1', 105875.0, 0, 3, 1, 1, '   1', '   1', 1, '   1', '   1', 87500, 87500, 21, 18375.0, 87500, '1', 'MOSTRADOR', '0037', '00003706', 'X', 0, 0, 1, '18/05/2026 11:00:00');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('PR', '003700003706X', 0, 1, '                     3701', 'TALADRO PERCUTOR 13 MM 650 W', '   1', '   1', 1, 1, 1, 0, 85000, 85000, 0, 0, 85000, 102850.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('PR', '003700003706X', 0, 2, '                     3705', 'GUANTES DE TRABAJO', '   1', '   1', 1, 1, 1, 0, 2500, 2500, 0, 0, 2500, 3025.0, 0, '   1', 0, 21, '   1', '', '');
+-- FC 3707: taladro percutor 13 mm 650 w, guantes de trabajo.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDCOND_CPRA_VTA, CLASEPRECIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
+  VALUES ('FC', '003700003707B', 0, '20/05/2026', '3702', 'SUCURSAL NORTE', '   1', 105875.0, 0, 1, 1, 1, '   1', '   1', 1, '   1', '   1', 87500, 87500, 21, 18375.0, 87500, '1', 'MOSTRADOR', '0037', '00003707', 'B', 0, 0, 1, '20/05/2026 11:00:00');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('FC', '003700003707B', 0, 1, '                     3701', 'TALADRO PERCUTOR 13 MM 650 W', '   1', '   1', 1, 1, 1, 0, 85000, 85000, 0, 0, 85000, 102850.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('FC', '003700003707B', 0, 2, '                     3705', 'GUANTES DE TRABAJO', '   1', '   1', 1, 1, 1, 0, 2500, 2500, 0, 0, 2500, 3025.0, 0, '   1', 0, 21, '   1', '', '');
+-- TK 3708: taladro percutor 13 mm 650 w, antiparras de seguridad.
+INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, CONDICIONIVA, COTIZACION, FINALIZADA, UNEGOCIO, IDCOND_CPRA_VTA, CLASEPRECIO, IDDEPOSITO, IDLISTA, IMPORTEINSUMOS, IMPORTE_S_IVA, ALICIVA, IMPORTEIVA, NETOGRAVADO, MONEDA, USUARIO, SUCURSAL, NUMERO, LETRA, BLOQUEADA, COMPLEMENTARIO, APROBADO, FECHAHORA_GRABACION)
+  VALUES ('TK', '003700003708B', 0, '23/05/2026', '3701', 'FERRETERIA DEL BARRIO', '   1', 108295.0, 0, 3, 1, 1, '   1', '   1', 1, '   1', '   1', 89500, 89500, 21, 18795.0, 89500, '1', 'MOSTRADOR', '0037', '00003708', 'B', 0, 0, 1, '23/05/2026 11:00:00');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003708B', 0, 1, '                     3701', 'TALADRO PERCUTOR 13 MM 650 W', '   1', '   1', 1, 1, 1, 0, 85000, 85000, 0, 0, 85000, 102850.0, 0, '   1', 0, 21, '   1', '', '');
+INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, Secuencia, IdArticulo, Descripcion, IdUnidad, IdUnidadBase, Cantidad, CantidadUD, EQUIV_UDBASE, Costo, Importe, Importe_S_IVA, Impuestos, ITC, Total, TotalFinal, Exento, IdLista, PorcDto, AlicIVA, IdDeposito, Nro_Lote, Nro_Serie)
+  VALUES ('TK', '003700003708B', 0, 2, '                     3704', 'ANTIPARRAS DE SEGURIDAD', '   1', '   1', 1, 1, 1, 0, 4500, 4500, 0, 0, 4500, 5445.0, 0, '   1', 0, 21, '   1', '', '');
