@@ -111,6 +111,9 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmImgNew"), QStringLiteral("La imagen de un articulo a pantalla completa"), [] {
                          auto w = std::make_unique<FrmImgNew>();
                          w->pImagen = QStringLiteral("Imagenes\\ImagenesWeb\\3651.png");
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
   // The demo's drill 3701 and what the demo's tickets and invoices sold with it.
   pantallas.Registrar({QStringLiteral("FrmArtRelacionadosVenta"),
                        QStringLiteral("Los articulos vendidos en los mismos comprobantes que un articulo"), [] {
