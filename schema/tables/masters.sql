@@ -85,6 +85,9 @@ CREATE TABLE V_MA_ARTICULOS (
   ANCHO              DECIMAL(18,4) NULL,
   LARGO              DECIMAL(18,4) NULL,
   TALLEDEFAULT       VARCHAR(20)  NULL,
+  -- The article lookup: blocked for purchases, and the date of the last cost.
+  SUSPENDIDOC        BIT          NULL,
+  FHULTIMOCOSTO      DATETIME     NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
 CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);
@@ -120,6 +123,15 @@ CREATE TABLE V_MA_PRECIOS (
   NOMBRE              VARCHAR(100) NULL,
   CONIVA              SMALLINT    NULL,
   PRECIO4             MONEY       NULL,
+  -- The list's prices by price class, as the article lookup shows them (PRECIO: the one price
+  -- the voucher takes).
+  PRECIO1             MONEY       NULL,
+  PRECIO2             MONEY       NULL,
+  PRECIO3             MONEY       NULL,
+  PRECIO5             MONEY       NULL,
+  PRECIO6             MONEY       NULL,
+  PRECIO7             MONEY       NULL,
+  PRECIO8             MONEY       NULL,
   CONSTRAINT PK_V_MA_PRECIOS PRIMARY KEY (IDLISTA, IDARTICULO)
 );
 CREATE INDEX IX_V_MA_PRECIOS_IDARTICULO ON V_MA_PRECIOS (IDARTICULO);

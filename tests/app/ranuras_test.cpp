@@ -61,6 +61,7 @@
 #include "voucher/form/ServiciosLlamador.h"
 #include "voucher/form/ServiciosMenus.h"
 #include "voucher/form/ServiciosMostrador.h"
+#include "articles/ServiciosConsulta.h"
 #include "voucher/form/ServiciosNube.h"
 #include "voucher/form/ServiciosPendientes.h"
 #include "voucher/form/ServiciosRentas.h"
@@ -157,6 +158,7 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<voucher::ServiciosLlamador>(),
       De<voucher::ServiciosEnvio>(),
       De<voucher::ServiciosMostrador>(),
+      De<articles::ServiciosConsulta>(),
       De<voucher::FiltroPedidos>(),
       De<voucher::ServiciosCotizacionOficial>(),
       De<voucher::ServiciosTareas>(),

@@ -8,6 +8,7 @@
 #include "app/lib/ServiciosAdicionales.h"
 #include "app/lib/ServiciosMaestros.h"
 #include "accounting/widgets/Pantallas.h"
+#include "articles/widgets/ConsultaArticulosVentana.h"
 #include "articles/widgets/Registro.h"
 #include "cash/ServiciosCaja.h"
 #include "cash/widgets/VentanasCaja.h"
@@ -50,6 +51,7 @@
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/ServiciosReparto.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
@@ -120,6 +122,10 @@ void RegistraServicios() {
   RegistraVentanas();
   // The article windows of a voucher line: the unit prompt, the dispatch dialog, the batch window.
   articles::RegistraVentanas();
+  // The article lookup the voucher opens for picking (its menu "Insertar Articulos utilizando el
+  // Borrador de Carga").
+  static articles::ConsultaArticulosVentana consultaArticulos;
+  voucher::ServiciosMostrador::Instalar(&consultaArticulos);
   // The card data and instalment plans of a card payment row.
   payment::RegistraVentanasTarjetas();
   voucher::ServiciosLineas::Actual().autorizacion = std::make_shared<voucher::AutorizacionVentana>();

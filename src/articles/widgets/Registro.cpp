@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "articles/widgets/FrmCargaLotesySeries.h"
+#include "articles/widgets/FrmConsArticulos.h"
+#include "platform/ui/widgets/ListView.h"
 #include "articles/widgets/FrmCpteXLote.h"
 #include "articles/widgets/FrmDespacho.h"
 #include "articles/widgets/FrmLoteyPosicion.h"
@@ -27,7 +29,36 @@ void RegistraVentanas() {
   s.fabricaLotePosicion = [] { return std::unique_ptr<voucher::DialogoLotePosicion>(new FrmLoteyPosicion()); };
 }
 
+namespace {
+
+// The lookup as the demo voucher opens it (list 1, class 1, condition 1), the rubro tree's
+// hardware articles listed and the first one shown in the detail panel.
+std::unique_ptr<QWidget> ConsultaDemo(bool catalogo) {
+  auto w = std::make_unique<FrmConsArticulos>();
+  w->DesdeForm = true;
+  w->EsVentas = true;
+  w->Form_Load();
+  w->Validar();
+  w->resize(1280, 760);
+  w->chkImagenes->setChecked(catalogo);
+  w->Form_Resize();
+  w->TxtBusqueda->setText(QStringLiteral("consulta"));
+  w->CmdAceptarBusqueda_Click();
+  if (w->ListView1->CantidadFilas() > 0) {
+    w->ListView1->Seleccionar(1);
+    w->ListView1_ItemClick();
+  }
+  return std::unique_ptr<QWidget>(std::move(w));
+}
+
+}  // namespace
+
 void RegistraPantallas(ui::Pantallas& pantallas) {
+  pantallas.Registrar({QStringLiteral("FrmConsArticulos"),
+                       QStringLiteral("La consulta de articulos abierta desde el comprobante, con una busqueda rapida"),
+                       [] { return ConsultaDemo(false); }});
+  pantallas.Registrar({QStringLiteral("FrmConsArticulosCatalogo"),
+                       QStringLiteral("La consulta de articulos en modo catalogo"), [] { return ConsultaDemo(true); }});
   pantallas.Registrar({QStringLiteral("FrmPideEquivalencia"),
                        QStringLiteral("La unidad y la cantidad equivalente de una linea de articulo"), [] {
                          auto w = std::make_unique<FrmPideEquivalencia>();
