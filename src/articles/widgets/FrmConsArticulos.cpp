@@ -98,7 +98,7 @@ FrmConsArticulos::FrmConsArticulos(QWidget* parent) : QWidget(parent) {
   AlFinalizar = [] { QApplication::quit(); };
 }
 
-FrmConsArticulos::~FrmConsArticulos() { delete MSFlexGrid2; delete MSFlexGrid3; }
+FrmConsArticulos::~FrmConsArticulos() = default;
 
 void FrmConsArticulos::CreaControles() {
   CreaEncabezado();
@@ -175,9 +175,9 @@ void FrmConsArticulos::CreaEncabezado() {
     QPushButton** b;
     const char* texto;
     int l, w;
-  } botones[] = {{&cmdDescargar, "Descargar Imagenes", 6000, 975}, {&CmdAceptaCierra, "F2-Aceptar y Cerrar", 6945, 975},
-                 {&CmdConsultar, "F5 C&onsulta", 7920, 975},     {&CmdExpExcel, "&Exportar Excel", 8880, 855},
-                 {&CmdCancelar, "&Cerrar", 9705, 855}};
+  } botones[] = {{&cmdDescargar, "Descargar Imagenes", 6000, 1700}, {&CmdAceptaCierra, "F2-Aceptar y Cerrar", 7700, 1700},
+                 {&CmdConsultar, "F5 C&onsulta", 9400, 1300},     {&CmdExpExcel, "&Exportar Excel", 10700, 1400},
+                 {&CmdCancelar, "&Cerrar", 12100, 1000}};
   for (const auto& b : botones) {
     *b.b = new QPushButton(QString::fromUtf8(b.texto), this);
     Pon(*b.b, b.l, 0, b.w, 855);
@@ -187,7 +187,7 @@ void FrmConsArticulos::CreaEncabezado() {
   CmdExpExcel->setToolTip(QStringLiteral("Exportar a Excel"));
   CmdConsultar->setEnabled(false);
   chkImagenes = new QCheckBox(QStringLiteral("Modo catálogo"), this);
-  Pon(chkImagenes, 8640, 870, 1455, 255);
+  Pon(chkImagenes, 8640, 870, 1800, 255);
 }
 
 void FrmConsArticulos::CreaIzquierda() {
@@ -206,6 +206,9 @@ void FrmConsArticulos::CreaIzquierda() {
 
   FrmFiltros = new QGroupBox(QStringLiteral("Filtros Avanzados"), this);
   Pon(FrmFiltros, 0, 5100, 2775, 2655);
+  QFont chica = FrmFiltros->font();
+  chica.setPointSizeF(chica.pointSizeF() * 0.9);
+  FrmFiltros->setFont(chica);
   const struct {
     int top;
     const char* rotulo;
@@ -219,15 +222,17 @@ void FrmConsArticulos::CreaIzquierda() {
                  {1440, "&Nombre Proveed.", 4, "Ingrese el Nombre o parte del Nombre buscado [Shift N]"},
                  {1680, "Artic.&Proveedor", 11, "Ingrese el Codigo Articulo del Proveedor  [Shift P]"}};
   for (const auto& f : filtros) {
-    Pon(Etiqueta(FrmFiltros, QString::fromUtf8(f.rotulo)), 120, f.top, 1200, 240);
+    QLabel* rotulo = Etiqueta(FrmFiltros, QString::fromUtf8(f.rotulo));
+    rotulo->setBuddy(TXTFIELDS[f.caja]);
+    Pon(rotulo, 100, f.top, 1380, 240);
     TXTFIELDS[f.caja]->setParent(FrmFiltros);
-    Pon(TXTFIELDS[f.caja], 1320, f.top, 1335, 240);
+    Pon(TXTFIELDS[f.caja], 1480, f.top, 1220, 240);
     TXTFIELDS[f.caja]->setToolTip(QString::fromUtf8(f.tip));
   }
   OptSearch[0] = new QRadioButton(QStringLiteral("Comien&za Con"), FrmFiltros);
-  Pon(OptSearch[0], 120, 2040, 1455, 240);
+  Pon(OptSearch[0], 60, 2040, 1400, 240);
   OptSearch[1] = new QRadioButton(QStringLiteral("C&ontiene"), FrmFiltros);
-  Pon(OptSearch[1], 1680, 2040, 1000, 240);
+  Pon(OptSearch[1], 1480, 2040, 1250, 240);
   OptSearch[1]->setChecked(true);
   CmdBuscar = new QPushButton(QStringLiteral("[F5] &Buscar >>>"), FrmFiltros);
   QFont f = CmdBuscar->font();
@@ -273,8 +278,8 @@ void FrmConsArticulos::CreaCentro() {
   CmdVaciar = new QPushButton(QStringLiteral("Vaciar"), borrador);
   CmdVaciar->setToolTip(QStringLiteral("Borra todos los Items ingresados"));
   Pon(CmdVaciar, 5200, 60, 1000, 600);
-  MSFlexGrid2 = new ui::FlexGrid();
-  VistaBorrador = new ui::FlexGridView(MSFlexGrid2, borrador);
+  VistaBorrador = new ui::FlexGridView(borrador);
+  MSFlexGrid2 = &VistaBorrador->Grid();
   VistaBorrador->setObjectName(QStringLiteral("MSFlexGrid2"));
   Pon(VistaBorrador, 0, 780, 7335, 1400);
   txtEdit2 = new QLineEdit(VistaBorrador->viewport());
@@ -325,8 +330,8 @@ void FrmConsArticulos::CreaDetalle() {
   Pon(lblDatos, 120, 2100, 2400, 735);
   Pon(lblMasDatos, 2600, 2100, 2400, 735);
   Pon(lblMasdatos2, 5100, 2100, 2400, 735);
-  MSFlexGrid3 = new ui::FlexGrid();
-  VistaDepositos = new ui::FlexGridView(MSFlexGrid3, FrmDetalle);
+  VistaDepositos = new ui::FlexGridView(FrmDetalle);
+  MSFlexGrid3 = &VistaDepositos->Grid();
   VistaDepositos->setObjectName(QStringLiteral("MSFlexGrid3"));
   Pon(VistaDepositos, 6000, 120, 1500, 1935);
 }
@@ -530,6 +535,7 @@ bool FrmConsArticulos::eventFilter(QObject* objeto, QEvent* evento) {
   const bool esCampo = caja && util::EsElementoDeArreglo(caja);
   if (evento->type() == QEvent::FocusIn && esCampo) {
     CampoActual = caja;
+    util::EntraFoco(caja);
     caja->setStyleSheet(QStringLiteral("background: #FFFF80"));
     CmdConsultar->setEnabled(!util::TagDe(caja).isEmpty());
   } else if (evento->type() == QEvent::FocusOut && esCampo) {

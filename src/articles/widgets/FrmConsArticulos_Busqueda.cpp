@@ -356,8 +356,13 @@ void FrmConsArticulos::CmdBuscar_Click() {
 
 void FrmConsArticulos::TxtBarCode_KeyPress(int KeyAscii) {
   if (KeyAscii != 13 || TxtBarCode->text().trimmed().isEmpty()) return;
-  cargarArticulos(QString(), QString(), QString(), QString(),
-                  QStringLiteral("   codigobarra = ") + Db().SQLValue(util::CodigoSQL(TxtBarCode->text().trimmed(), 25)), true, false);
+  // Bar codes are stored as read (the article lookup also finds them in the code form).
+  const QString leido = TxtBarCode->text().trimmed();
+  const QString codigo = util::CodigoSQL(leido, 25);
+  const QString condicion = codigo == leido ? QStringLiteral("   codigobarra = ") + Db().SQLValue(codigo)
+                                            : QStringLiteral("   codigobarra IN (") + Db().SQLValue(codigo) + QStringLiteral(", ") +
+                                                  Db().SQLValue(leido) + QStringLiteral(")");
+  cargarArticulos(QString(), QString(), QString(), QString(), condicion, true, false);
 }
 
 }  // namespace articles

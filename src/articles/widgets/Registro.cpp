@@ -31,8 +31,8 @@ void RegistraVentanas() {
 
 namespace {
 
-// The lookup as the demo voucher opens it (list 1, class 1, condition 1), the rubro tree's
-// hardware articles listed and the first one shown in the detail panel.
+// The lookup as the demo voucher opens it (list 1, class 1, condition 1), the hardware store's
+// screws found by the quick search and the first one shown in the detail panel.
 std::unique_ptr<QWidget> ConsultaDemo(bool catalogo) {
   auto w = std::make_unique<FrmConsArticulos>();
   w->DesdeForm = true;
@@ -42,7 +42,7 @@ std::unique_ptr<QWidget> ConsultaDemo(bool catalogo) {
   w->resize(1280, 760);
   w->chkImagenes->setChecked(catalogo);
   w->Form_Resize();
-  w->TxtBusqueda->setText(QStringLiteral("consulta"));
+  w->TxtBusqueda->setText(QStringLiteral("tornillo"));
   w->CmdAceptarBusqueda_Click();
   if (w->ListView1->CantidadFilas() > 0) {
     w->ListView1->Seleccionar(1);
