@@ -1,5 +1,6 @@
 // FrmConsArticulos: the article search and its result list, the rubro and family trees, the
 // quick, filtered and bar-code searches.
+#include <QElapsedTimer>
 #include <QFile>
 #include <QPixmap>
 
@@ -180,6 +181,7 @@ void FrmConsArticulos::LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLis
   if (iPrecio < 0) vb::Raise(3265);
   data::Cartel& cartel = ModGlobal::Estado().CartelProceso();
   ListView1->setUpdatesEnabled(false);
+  QElapsedTimer turno;
   while (!rs.Eof()) {
     const QString codigo = Texto(rs, iCodigo).trimmed();
     const int fila = ListView1->AgregaFila(codigo);
@@ -219,10 +221,16 @@ void FrmConsArticulos::LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLis
     const auto s = stock.constFind(codigo.toUpper());
     if (s != stock.constEnd()) ListView1->FijaSubItem(fila, 10, QString::number(s.value(), 'g', 15));
     rs.MoveNext();
-    bool cancelado = false;
-    cartel.CartelMostrar(cancelado, rs.Eof() ? QString() : Texto(rs, iCodigo).trimmed());
-    if (cancelado || cancelado_) break;
-    ui::DoEvents();
+    // The notice shows the next row's code and the operator's cancel is read, and pending events
+    // run, after the first row and then every few hundredths of a second: the notice and the
+    // window stay responsive without drawing them again at every row.
+    if (!turno.isValid() || turno.elapsed() >= 40 || rs.Eof()) {
+      bool cancelado = false;
+      cartel.CartelMostrar(cancelado, rs.Eof() ? QString() : Texto(rs, iCodigo).trimmed());
+      if (cancelado || cancelado_) break;
+      ui::DoEvents();
+      turno.start();
+    }
     if (cancelado_) break;
   }
   ListView1->setUpdatesEnabled(true);
