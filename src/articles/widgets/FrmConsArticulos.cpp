@@ -26,6 +26,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/PuertosVentana.h"
+#include "voucher/form/widgets/PuertosCaja.h"
 
 namespace articles {
 
@@ -47,34 +48,6 @@ QLabel* Etiqueta(QWidget* padre, const QString& texto, bool negrita = false) {
   return l;
 }
 
-class EditorDeCaja : public voucher::EditorCelda {
- public:
-  explicit EditorDeCaja(QLineEdit* caja) : caja_(caja) {}
-  QString Name() const override { return caja_->objectName(); }
-  QString DataField() const override { return caja_->property("DataField").toString(); }
-  void SetDataField(const QString& v) override { caja_->setProperty("DataField", v); }
-  int MaxLength() const override { return caja_->maxLength() >= 32767 ? 0 : caja_->maxLength(); }
-  void SetMaxLength(int v) override { caja_->setMaxLength(v <= 0 ? 32767 : v); }
-  QString Tag() const override { return caja_->property("Tag").toString(); }
-  void SetTag(const QString& v) override { caja_->setProperty("Tag", v); }
-  QString Text() const override { return caja_->text(); }
-  void SetText(const QString& v) override { caja_->setText(v); }
-  bool Visible() const override { return !caja_->isHidden(); }
-  void SetVisible(bool v) override { caja_->setVisible(v); }
-
- private:
-  QLineEdit* caja_;
-};
-
-class MedidaDeVentana : public voucher::MedidaTexto {
- public:
-  explicit MedidaDeVentana(const QWidget* w) : w_(w) {}
-  int AnchoTexto(const QString& t) const override { return QFontMetrics(w_->font()).horizontalAdvance(t) * ui::kTwipsPorPixel; }
-
- private:
-  const QWidget* w_;
-};
-
 struct DefinicionCaja {
   int indice;
   const char* dataField;
@@ -93,8 +66,8 @@ FrmConsArticulos::FrmConsArticulos(QWidget* parent) : QWidget(parent) {
   Conecta();
   // Key preview: the window sees every key of its controls first.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
-  editor_ = std::make_unique<EditorDeCaja>(txtEdit2);
-  medida_ = std::make_unique<MedidaDeVentana>(this);
+  editor_ = std::make_unique<voucher::EditorDeCaja>(txtEdit2);
+  medida_ = std::make_unique<voucher::MedidaDeVentana>(this);
   AlFinalizar = [] { QApplication::quit(); };
 }
 
