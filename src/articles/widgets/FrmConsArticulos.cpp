@@ -6,6 +6,7 @@
 #include <QFontMetrics>
 #include <QKeyEvent>
 #include <QPointer>
+#include <algorithm>
 
 #include "articles/ServiciosConsulta.h"
 #include "data/DB_Dll.h"
@@ -153,7 +154,8 @@ void FrmConsArticulos::CreaEncabezado() {
                  {&CmdCancelar, "&Cerrar", 12100, 1000}};
   for (const auto& b : botones) {
     *b.b = new QPushButton(QString::fromUtf8(b.texto), this);
-    Pon(*b.b, b.l, 0, b.w, 855);
+    // As wide as the caption needs in the window's font, at least the design width.
+    Pon(*b.b, b.l, 0, std::max(b.w, ((*b.b)->sizeHint().width() + 8) * ui::kTwipsPorPixel), 855);
   }
   cmdDescargar->setObjectName(QStringLiteral("cmdDescargar"));
   CmdAceptaCierra->setToolTip(QStringLiteral("Acepta y Cierra"));
