@@ -93,6 +93,8 @@ CREATE TABLE V_MA_ARTICULOS (
   NOTAS              VARCHAR(1000) NULL,
   OBSERVACIONES      VARCHAR(1000) NULL,
   IMAGEN             IMAGE        NULL,
+  -- The article lookup: blocked for purchases.
+  SUSPENDIDOC        BIT          NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
 CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);
@@ -137,6 +139,14 @@ CREATE TABLE V_MA_PRECIOS (
   CANTIDADOF3         DECIMAL(18,4) NULL,
   FHOFERTADESDE       DATETIME    NULL,
   FHOFERTAHASTA       DATETIME    NULL,
+  -- The list's prices by price class, as the article lookup shows them (PRECIO: the one price
+  -- the voucher takes).
+  PRECIO1             MONEY       NULL,
+  PRECIO2             MONEY       NULL,
+  PRECIO3             MONEY       NULL,
+  PRECIO6             MONEY       NULL,
+  PRECIO7             MONEY       NULL,
+  PRECIO8             MONEY       NULL,
   CONSTRAINT PK_V_MA_PRECIOS PRIMARY KEY (IDLISTA, IDARTICULO)
 );
 CREATE INDEX IX_V_MA_PRECIOS_IDARTICULO ON V_MA_PRECIOS (IDARTICULO);

@@ -19,6 +19,22 @@ CREATE VIEW STK_MA_ARTICULOS AS
   SELECT A.*, ISNULL(S.IDDEPOSITO, '') AS Deposito, ISNULL(S.CANTIDADUD, 0) AS STOCK
   FROM V_MA_ARTICULOS A LEFT JOIN STK_SALDOS S ON S.IDARTICULO = A.IDARTICULO;
 
+-- The article lookup's search view: each article with its rubro, marca (tipo), family and
+-- supplier and their descriptions, its prices by class, its cost and its suspensions.
 CREATE VIEW VT_RubroTipoArtDesc AS
-  SELECT A.IDARTICULO AS IdArticulo, R.DESCRIPCION AS DescrRubro, T.DESCRIPCION AS DescrTipo, A.PRECIO1 AS Precio1
+  SELECT A.IDARTICULO AS IdArticulo, A.DESCRIPCION AS Descripcion, A.PRESENTACION AS Presentacion,
+    A.IDRUBRO AS IdRubro, R.DESCRIPCION AS DescrRubro, R.DESCRIPCION AS DescrRubros,
+    A.IDTIPO AS IdTipo, T.DESCRIPCION AS DescrTipo, A.IDFAMILIA AS IdFamilia, F.DESCRIPCION AS DescrFamilia,
+    A.CUENTAPROVEEDOR AS CuentaProveedor, A.CUENTAPROVEEDOR AS Proveedor, P.RAZON_SOCIAL AS NombreProveedor,
+    A.CODIGOARTPROVEEDOR AS CodigoArtProveedor, A.CODIGOBARRA AS codigobarra, A.RUTAIMAGEN AS RutaImagen,
+    A.COSTO AS Costo, A.PRECIO1 AS Precio1, A.PRECIO2 AS Precio2, A.PRECIO3 AS Precio3, A.PRECIO4 AS Precio4,
+    A.PRECIO5 AS Precio5, A.PRECIO6 AS Precio6, A.PRECIO7 AS Precio7, A.PRECIO8 AS Precio8,
+    A.FHULTIMOCOSTO AS fhultimocosto, A.SUSPENDIDO AS suspendido, ISNULL(A.SUSPENDIDOV, 0) AS suspendidov,
+    ISNULL(A.SUSPENDIDOC, 0) AS suspendidoc
+  FROM V_MA_ARTICULOS A LEFT JOIN V_TA_RUBROS R ON A.IDRUBRO = R.IDRUBRO LEFT JOIN V_TA_TIPOARTICULO T ON A.IDTIPO = T.IDTIPO
+    LEFT JOIN V_TA_FAMILIAS F ON A.IDFAMILIA = F.IDFAMILIA LEFT JOIN MA_CUENTAS P ON P.CODIGO = A.CUENTAPROVEEDOR;
+
+-- The rubros and marcas (tipos) that articles use, for the article lookup's rubro tree.
+CREATE VIEW VT_RubroTipoDescripciones AS
+  SELECT DISTINCT A.IDRUBRO AS idRubro, A.IDTIPO AS idTipo, R.DESCRIPCION AS DescrRubros, T.DESCRIPCION AS DescrTipo
   FROM V_MA_ARTICULOS A LEFT JOIN V_TA_RUBROS R ON A.IDRUBRO = R.IDRUBRO LEFT JOIN V_TA_TIPOARTICULO T ON A.IDTIPO = T.IDTIPO;

@@ -50,6 +50,7 @@
 #include "voucher/form/ServiciosCotizacionOficial.h"
 #include "voucher/form/ServiciosGrabacion.h"
 #include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/ServiciosReparto.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
@@ -118,7 +119,9 @@ void RegistraServicios() {
   voucher::ServiciosCarga::Actual().stock = std::make_shared<Stock::UnidadesCarga>();
   voucher::ServiciosStock::Actual().stock = std::make_shared<voucher::TrazabilidadStock>();
   RegistraVentanas();
-  // The article windows of a voucher line: the unit prompt, the dispatch dialog, the batch window.
+  // The article windows of a voucher line: the unit prompt, the dispatch dialog, the batch window,
+  // the information panel and the article lookup the voucher opens for picking (its menu
+  // "Insertar Articulos utilizando el Borrador de Carga").
   articles::RegistraVentanas();
   // The card data and instalment plans of a card payment row.
   payment::RegistraVentanasTarjetas();

@@ -8,6 +8,9 @@
 #include "articles/RutinasArticulos.h"
 #include "articles/widgets/FrmArtRelacionadosVenta.h"
 #include "articles/widgets/FrmCargaLotesySeries.h"
+#include "articles/widgets/ConsultaArticulosVentana.h"
+#include "articles/widgets/FrmConsArticulos.h"
+#include "platform/ui/widgets/ListView.h"
 #include "articles/widgets/FrmCpteXLote.h"
 #include "articles/widgets/FrmDespacho.h"
 #include "articles/widgets/FrmImgNew.h"
@@ -25,17 +28,19 @@ namespace {
 
 constexpr int kTwips = 15;
 
-// The article information panel in the counter's slots; the other counter windows stay those
-// in use before it (their own parts install them).
+// The article windows in the counter's slots: the information panel and the article lookup; the
+// other counter windows stay those in use before it (their own parts install them).
 class PanelMostrador : public voucher::ServiciosMostrador {
  public:
   voucher::ServiciosMostrador* anterior = nullptr;
 
   void FrmPesaje(voucher::VentanaComprobante& ventana) override { anterior->FrmPesaje(ventana); }
   void frmProps() override { anterior->frmProps(); }
+  // The article lookup window the voucher opens for picking.
   void ConsultaArticulos(voucher::VentanaComprobante& ventana, const voucher::PedidoConsultaArticulos& pedido) override {
-    anterior->ConsultaArticulos(ventana, pedido);
+    consulta.ConsultaArticulos(ventana, pedido);
   }
+  ConsultaArticulosVentana consulta;
   voucher::ResultadoAltaArticulo AltaArticulo(const QString& codigo, const QString& lista) override {
     return anterior->AltaArticulo(codigo, lista);
   }
@@ -95,6 +100,30 @@ void RegistraVentanas() {
   if (antesMenus != &relacionados) relacionados.previa = antesMenus;
 }
 
+namespace {
+
+// The lookup as the demo voucher opens it (list 1, class 1, condition 1), the hardware store's
+// screws found by the quick search and the first one shown in the detail panel.
+std::unique_ptr<QWidget> ConsultaDemo(bool catalogo) {
+  auto w = std::make_unique<FrmConsArticulos>();
+  w->DesdeForm = true;
+  w->EsVentas = true;
+  w->Form_Load();
+  w->Validar();
+  w->resize(1280, 760);
+  w->chkImagenes->setChecked(catalogo);
+  w->Form_Resize();
+  w->TxtBusqueda->setText(QStringLiteral("tornillo"));
+  w->CmdAceptarBusqueda_Click();
+  if (w->ListView1->CantidadFilas() > 0) {
+    w->ListView1->Seleccionar(1);
+    w->ListView1_ItemClick();
+  }
+  return std::unique_ptr<QWidget>(std::move(w));
+}
+
+}  // namespace
+
 void RegistraPantallas(ui::Pantallas& pantallas) {
   // The demo's article 3651 beside a voucher of list 1: data, stock in three deposits, purchase
   // orders, the offer in force and its thumbnail.
@@ -122,6 +151,11 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->Form_Load();
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
+  pantallas.Registrar({QStringLiteral("FrmConsArticulos"),
+                       QStringLiteral("La consulta de articulos abierta desde el comprobante, con una busqueda rapida"),
+                       [] { return ConsultaDemo(false); }});
+  pantallas.Registrar({QStringLiteral("FrmConsArticulosCatalogo"),
+                       QStringLiteral("La consulta de articulos en modo catalogo"), [] { return ConsultaDemo(true); }});
   pantallas.Registrar({QStringLiteral("FrmPideEquivalencia"),
                        QStringLiteral("La unidad y la cantidad equivalente de una linea de articulo"), [] {
                          auto w = std::make_unique<FrmPideEquivalencia>();

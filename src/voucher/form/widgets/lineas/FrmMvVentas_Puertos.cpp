@@ -9,39 +9,11 @@
 #include "platform/vb/Error.h"
 #include "session/widgets/BarraEstado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/PuertosCaja.h"
 
 namespace voucher {
 
 namespace {
-
-// QLineEdit's "no limit" is its largest length; the engine's is 0.
-constexpr int kSinLimiteQt = 32767;
-
-class EditorDeCaja : public EditorCelda {
- public:
-  explicit EditorDeCaja(QLineEdit* caja) : caja_(caja) {}
-  QString Name() const override { return caja_->objectName(); }
-  QString DataField() const override { return caja_->property("DataField").toString(); }
-  // A field or table the box already has is not written again (the same value again changes
-  // nothing; the box is given its column's properties on every cell entered).
-  void SetDataField(const QString& valor) override { Pon("DataField", valor); }
-  int MaxLength() const override { return caja_->maxLength() >= kSinLimiteQt ? 0 : caja_->maxLength(); }
-  void SetMaxLength(int valor) override { caja_->setMaxLength(valor <= 0 ? kSinLimiteQt : valor); }
-  QString Tag() const override { return caja_->property("Tag").toString(); }
-  void SetTag(const QString& valor) override { Pon("Tag", valor); }
-  QString Text() const override { return caja_->text(); }
-  void SetText(const QString& valor) override { caja_->setText(valor); }
-  bool Visible() const override { return !caja_->isHidden(); }
-  void SetVisible(bool valor) override { caja_->setVisible(valor); }
-
- private:
-  void Pon(const char* propiedad, const QString& valor) {
-    const QVariant actual = caja_->property(propiedad);
-    if (actual.userType() == QMetaType::QString && actual.toString() == valor) return;
-    caja_->setProperty(propiedad, valor);
-  }
-  QLineEdit* caja_;
-};
 
 class BarraDeVentana : public BarraEstado {
  public:
@@ -70,17 +42,6 @@ class PestanasDeVentana : public Pestanas {
     return tab;
   }
   ui::SSTab* tabs_;
-};
-
-class MedidaDeVentana : public MedidaTexto {
- public:
-  explicit MedidaDeVentana(const QWidget* ventana) : ventana_(ventana) {}
-  int AnchoTexto(const QString& texto) const override {
-    return QFontMetrics(ventana_->font()).horizontalAdvance(texto) * ui::kTwipsPorPixel;
-  }
-
- private:
-  const QWidget* ventana_;
 };
 
 }  // namespace

@@ -1,0 +1,37 @@
+#include "articles/widgets/ConsultaArticulosVentana.h"
+
+#include "voucher/form/VentanaComprobante.h"
+
+namespace articles {
+
+ConsultaArticulosVentana::~ConsultaArticulosVentana() { delete ventana_.data(); }
+
+void ConsultaArticulosVentana::ConsultaArticulos(voucher::VentanaComprobante& ventana,
+                                                 const voucher::PedidoConsultaArticulos& pedido) {
+  // Every opening starts fresh: a window still open is dropped with its picks.
+  delete ventana_.data();
+  auto* w = new FrmConsArticulos();
+  ventana_ = w;
+  w->setAttribute(Qt::WA_DeleteOnClose, false);
+  w->DesdeForm = pedido.DesdeForm;
+  w->EsCompras = pedido.EsCompras;
+  w->EsVentas = pedido.EsVentas;
+  w->pBuscarPorCodigoDeBarra = pedido.pBuscarPorCodigoDeBarra;
+  w->jDeposito = pedido.jDeposito;
+  // The voucher may close while the lookup is open: the picks then go nowhere.
+  QPointer<QObject> vivo(dynamic_cast<QObject*>(&ventana));
+  voucher::VentanaComprobante* destino = &ventana;
+  w->AlAceptar = [vivo, destino](ui::FlexGrid& borrador) {
+    if (vivo) destino->ObtieneBorrador(borrador);
+  };
+  w->Form_Load();
+  w->TXTFIELDS[7]->setText(pedido.ListaPrecios);
+  w->TXTFIELDS[3]->setText(pedido.ClasePrecio);
+  w->TXTFIELDS[8]->setText(pedido.CondicionVenta);
+  w->Validar();
+  w->showMaximized();
+  w->InicializaGrids();
+  if (w->pBuscarPorCodigoDeBarra) w->TxtBarCode->setFocus();
+}
+
+}  // namespace articles

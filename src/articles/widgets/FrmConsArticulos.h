@@ -1,0 +1,214 @@
+#pragma once
+// FrmConsArticulos ("Consulta de Articulos"): the article lookup opened modeless beside the sales
+// voucher. The operator finds articles by bar code, quick description search, filter boxes and
+// the rubro and family trees; the result list shows each article's price in the voucher's list
+// and class (with the sale condition's surcharge), its classification and its stock; picked
+// articles gather with their quantities in the picked-items grid, which F2 hands to the voucher.
+// Definitions by concern: FrmConsArticulos.cpp (controls, load, keys, closing),
+// FrmConsArticulos_Busqueda.cpp (searches, result list, trees), FrmConsArticulos_Borrador.cpp
+// (picked items, quantity panel, catalogue view, field checks), FrmConsArticulos_Detalle.cpp
+// (detail panel, stock by deposit, layout).
+#include <QCheckBox>
+#include <QFrame>
+#include <QGroupBox>
+#include <QHash>
+#include <QIcon>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStatusBar>
+#include <QWidget>
+#include <array>
+#include <functional>
+#include <memory>
+
+#include "platform/ui/FlexGrid.h"
+#include "platform/vb/Currency.h"
+
+namespace ado {
+class Recordset;
+}
+
+namespace ui {
+class FlexGridView;
+class ListView;
+class SSTab;
+class TreeView;
+}  // namespace ui
+
+namespace voucher {
+class ClsCmnCptes;
+class EditorCelda;
+class MedidaTexto;
+}  // namespace voucher
+
+namespace articles {
+
+class FrmConsArticulos : public QWidget {
+  Q_OBJECT
+
+ public:
+  explicit FrmConsArticulos(QWidget* parent = nullptr);
+  ~FrmConsArticulos() override;
+
+  // ---- Public variables (set before the first access to a control runs the load) ----
+  bool DesdeForm = false;
+  bool EsVentas = false;
+  bool EsCompras = false;
+  bool EsStock = false;
+  bool pBuscarPorCodigoDeBarra = false;
+  QString jDeposito;
+  bool pListasCompras = false;
+  QString pIdArticulo, pDescripcion;
+  QString jPrecio;
+  bool TieneSimilares = false;
+
+  // What F2 does with the picked-items grid when the window was opened from another window (the
+  // voucher's reader); it runs before the window is discarded.
+  std::function<void(ui::FlexGrid&)> AlAceptar;
+  // The window's own closing when it runs alone (ends the program); tests replace it.
+  std::function<void()> AlFinalizar;
+
+  // ---- Controls ----
+  std::array<QLineEdit*, 12> TXTFIELDS{};
+  QLabel* LblDescLPrecios = nullptr;
+  QLabel* LblDescClasePrecio = nullptr;
+  QLabel* LblDescCondicionVenta = nullptr;
+  QGroupBox* FrmBC = nullptr;
+  QLineEdit* TxtBarCode = nullptr;
+  QGroupBox* FrmBuscar = nullptr;
+  QLineEdit* TxtBusqueda = nullptr;
+  QPushButton* CmdAceptarBusqueda = nullptr;
+  QPushButton* CmdCerrarBusqueda = nullptr;
+  QPushButton* cmdDescargar = nullptr;
+  QPushButton* CmdAceptaCierra = nullptr;
+  QPushButton* CmdConsultar = nullptr;
+  QPushButton* CmdExpExcel = nullptr;
+  QPushButton* CmdCancelar = nullptr;
+  QCheckBox* chkImagenes = nullptr;
+  ui::SSTab* SSTab1 = nullptr;
+  ui::TreeView* TreeView1 = nullptr;
+  ui::TreeView* TreeView2 = nullptr;
+  QGroupBox* FrmFiltros = nullptr;
+  std::array<QRadioButton*, 2> OptSearch{};
+  QPushButton* CmdBuscar = nullptr;
+  ui::SSTab* SSTab2 = nullptr;
+  ui::ListView* ListView1 = nullptr;
+  QGroupBox* frmImgCatalogo = nullptr;
+  QLabel* PctImagenCat = nullptr;
+  QPushButton* cmdCatAgregar = nullptr;
+  QPushButton* cmdCatQuitar = nullptr;
+  QLineEdit* txtCatcantidad = nullptr;
+  QPushButton* cmdCatAdd = nullptr;
+  ui::FlexGrid* MSFlexGrid2 = nullptr;
+  ui::FlexGridView* VistaBorrador = nullptr;
+  QLineEdit* txtEdit2 = nullptr;
+  QPushButton* CmdVaciar = nullptr;
+  QFrame* FrmCantidad = nullptr;
+  QLabel* LblDescripcion = nullptr;
+  QLineEdit* TxtUnidad = nullptr;
+  QLineEdit* TxtCantidad = nullptr;
+  QLineEdit* TxtSimilarTmp = nullptr;
+  QPushButton* CmdAceptarCantidad = nullptr;
+  QPushButton* CmdCerrarCantidad = nullptr;
+  QLineEdit* TxtOculto = nullptr;
+  QFrame* FrmDetalle = nullptr;
+  QLabel* PctImagen = nullptr;
+  QPlainTextEdit* TxtNotas = nullptr;
+  QLabel* lblDatos = nullptr;
+  QLabel* lblMasDatos = nullptr;
+  QLabel* lblMasdatos2 = nullptr;
+  ui::FlexGrid* MSFlexGrid3 = nullptr;
+  ui::FlexGridView* VistaDepositos = nullptr;
+  QStatusBar* sbStatusBar = nullptr;
+
+  // ---- Members ----
+  void Form_Load();
+  void Inicializa();
+  void InicializaGrids();
+  void Validar();
+  void EspecialPDV(double CantidadEsp);
+  void Form_KeyDown(int KeyCode, int Shift);
+  void CmdAceptaCierra_Click();
+  void CmdCancelar_Click();
+  void CmdCerrarBusqueda_Click();
+  void CmdCerrarCantidad_Click();
+  void Form_Unload();
+  void Form_Resize();
+  void cmdDescargar_Click();
+  void CmdExpExcel_Click();
+
+  // Searches and the result list.
+  void cargarArticulos(const QString& Rubro, const QString& Tipo, const QString& Familia, const QString& Proveedor,
+                       QString Where, bool Busqueda, bool RepetirUltimaConsulta);
+  void Encolumnar(int Tipo);
+  void AjustaAnchoColumnasLista();
+  bool existeEnImage(const QString& Key) const;
+  void CargarRubros();
+  void CargarFamilias();
+  void CmdAceptarBusqueda_Click();
+  void CmdBuscar_Click();
+  void TxtBarCode_KeyPress(int KeyAscii);
+  void TreeView1_NodeClick(const QString& clave);
+  void TreeView2_NodeClick(const QString& clave);
+  void ListView1_ItemClick();
+  void MuestraCantidad(bool Similares);
+  // The statement the last search ran ("" before the first one).
+  const QString& UltimaConsultaTexto() const { return UltimaConsulta; }
+
+  // Picked items and the catalogue view.
+  void Insertar(const QString& id, bool esCatalogo);
+  bool ExisteEnBorrador(const QString& idArt) const;
+  void CmdAceptarCantidad_Click();
+  void cmdCatAdd_Click();
+  void cmdCatAgregar_Click();
+  void cmdCatQuitar_Click();
+  void chkImagenes_Click();
+  void CmdVaciar_Click();
+  void MSFlexGrid2_EditaCelda();
+  void txtEdit2_KeyDown(int KeyCode);
+
+  // Field checks.
+  void CampoValida(QLineEdit* Caja);
+  bool ErrorValidacion = false;
+  vb::Currency RecargoCondicionVenta;
+
+  // Detail panel.
+  void CargaDetalleArticulo(const QString& Codigo);
+  void CargarDepositosGrid(const QString& Codigo);
+
+  QLineEdit* CampoActual = nullptr;
+  QString CarpetaImagenes;
+
+ protected:
+  bool eventFilter(QObject* objeto, QEvent* evento) override;
+  void resizeEvent(QResizeEvent* evento) override;
+  void closeEvent(QCloseEvent* evento) override;
+
+ private:
+  void CreaControles();
+  void CreaEncabezado();
+  void CreaIzquierda();
+  void CreaCentro();
+  void CreaDetalle();
+  void Conecta();
+  QLineEdit* Campo(const QString& dataField) const;
+  void MarcaElegido(int fila, const QString& cantidad);
+  void Rehusa(QLineEdit* caja, const QString& mensaje);
+  void LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLista, bool catalogo, const QHash<QString, double>& stock);
+
+  QString ConsultaActual, UltimaConsulta;
+  QHash<QString, QIcon> ImageArticulos;  // thumbnails loaded, by key "ART_" + code
+  std::unique_ptr<voucher::ClsCmnCptes> cmnCptes_;
+  std::unique_ptr<voucher::EditorCelda> editor_;
+  std::unique_ptr<voucher::MedidaTexto> medida_;
+  bool cargado_ = false;
+  bool buscando_ = false;
+  bool cerrando_ = false;
+  bool cancelado_ = false;
+  const QEvent* teclaVista_ = nullptr;
+};
+
+}  // namespace articles
