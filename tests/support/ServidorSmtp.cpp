@@ -77,7 +77,7 @@ QByteArray DecodificaQP(const QByteArray& t) {
     } else if (t[i] == '=' && i + 1 < t.size() && t[i + 1] == '\n') {
       i += 1;
     } else if (t[i] == '=' && i + 2 < t.size()) {
-      r.append(static_cast<char>(QByteArray::fromHex(t.mid(i + 1, 2)).value(0)));
+      { const QByteArray h = QByteArray::fromHex(t.mid(i + 1, 2)); r.append(h.isEmpty() ? char(0) : h.at(0)); }
       i += 2;
     } else {
       r.append(t[i]);
