@@ -1,15 +1,16 @@
--- Mail on the demo company: contacts with mail addresses on the customers 2101 and 2102 (who
+-- Mail on the demo company: contacts with mail addresses on the customers 2101 and 2102 (one
+-- and two; who
 -- receives which vouchers' mails), the mail rule of invoices (sent at once, without showing the
 -- sending window) and of budgets (shown for review), a classification colour, and the company's
 -- mail account on the local mail server of tools/qx_smtp_local (127.0.0.1, port 44325, STARTTLS).
 INSERT INTO MA_CONTACTOS (IDCONTACTO, NOMBRE_Y_APELLIDO, TELEFONO, EMAIL, CARGO, CELULAR, CUENTAREL, MAILPGCB, MAILOT, MAILOC)
   VALUES (3751, 'LAURA GIMENEZ', '0261-420-1111', 'compras@losandes.com.ar', 'COMPRAS', '261-555-0101', '2101', 1, 0, 0);
 INSERT INTO MA_CONTACTOS (IDCONTACTO, NOMBRE_Y_APELLIDO, TELEFONO, EMAIL, CARGO, CELULAR, CUENTAREL, MAILPGCB, MAILOT, MAILOC)
-  VALUES (3752, 'MARTIN ROJAS', '0261-420-1112', 'tesoreria@losandes.com.ar', 'TESORERIA', NULL, '2101', 1, 1, 0);
+  VALUES (3752, 'MARTIN ROJAS', '0341-455-2021', 'tesoreria@laespiga.com.ar', 'TESORERIA', NULL, '2102', 1, 1, 0);
 INSERT INTO MA_CONTACTOS (IDCONTACTO, NOMBRE_Y_APELLIDO, TELEFONO, EMAIL, CARGO, CELULAR, CUENTAREL, MAILPGCB, MAILOT, MAILOC)
   VALUES (3753, 'SOFIA PAEZ', '0341-455-2020', 'administracion@laespiga.com.ar', NULL, '341-555-0303', '2102', 1, 0, 1);
 INSERT INTO MA_CONTACTOS_CUENTAS (IDCONTACTO, CUENTA) VALUES (3751, '2101');
-INSERT INTO MA_CONTACTOS_CUENTAS (IDCONTACTO, CUENTA) VALUES (3752, '2101');
+INSERT INTO MA_CONTACTOS_CUENTAS (IDCONTACTO, CUENTA) VALUES (3752, '2102');
 INSERT INTO MA_CONTACTOS_CUENTAS (IDCONTACTO, CUENTA) VALUES (3753, '2102');
 INSERT INTO V_MA_EMAIL (ID, EVENTO, EMAIL, CODIGOACTIVADOR, BAJA, SINCONFIRMACION, DE, PARA, ASUNTO, MENSAJE)
   VALUES (3751, 'FACTURAS', 'ventas@empresa-demo.com.ar', 'FC', 0, 1, 'ventas@empresa-demo.com.ar', 'ventas@empresa-demo.com.ar',
