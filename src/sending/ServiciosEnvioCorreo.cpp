@@ -1,7 +1,5 @@
 #include "sending/ServiciosEnvioCorreo.h"
 
-#include "platform/vb/Ranura.h"
-
 namespace sending {
 
 void ServiciosEnvioCorreo::Prepara(EnvioCorreo& e) {
@@ -46,7 +44,5 @@ void ServiciosEnvioCorreo::EnviaInforme(const QString& archivoPdf, const QString
   }
   e.FijaVista(nullptr);
 }
-
-ServiciosEnvioCorreo& ServiciosDelPrograma() { return vb::Ranura<ServiciosEnvioCorreo>::La().Actual(); }
 
 }  // namespace sending

@@ -27,7 +27,4 @@ class ServiciosEnvioCorreo : public voucher::ServiciosEnvio, public printing::Co
   void Prepara(EnvioCorreo& e);
 };
 
-// The one instance of the program (installed by RegistraServiciosEnvio).
-ServiciosEnvioCorreo& ServiciosDelPrograma();
-
 }  // namespace sending

@@ -11,18 +11,31 @@ namespace sending {
 
 namespace {
 
+// The program's sending services, made once; each registration starts them afresh (no mode,
+// no fields), as a new process would.
+ServiciosEnvioCorreo& DelPrograma() {
+  static ServiciosEnvioCorreo servicios;
+  return servicios;
+}
+
 // The report printer holds its sender by a shared pointer; the program's one serves.
 struct CorreoDelPrograma : printing::CorreoInformes {
   void EnviaInforme(const QString& archivoPdf, const QString& titulo) override {
-    ServiciosDelPrograma().EnviaInforme(archivoPdf, titulo);
+    DelPrograma().EnviaInforme(archivoPdf, titulo);
   }
 };
 
 }  // namespace
 
 void RegistraServiciosEnvio() {
-  ServiciosEnvioCorreo& s = ServiciosDelPrograma();
+  ServiciosEnvioCorreo& s = DelPrograma();
+  s.FijaAsunto(QString());
+  s.FijaMensaje(QString());
+  s.FijaChkAutomatico(false);
+  s.FijaMostrarAntes(false);
+  s.FijaEstadoEnvioAutomatico(0);
   s.creaVista = &CreaFrmEnviar;
+  s.preparaEstado = nullptr;
   voucher::ServiciosEnvio::Instalar(&s);
 }
 
