@@ -26,6 +26,7 @@
 #include "printing/printdata/GeneraAuxiliarComprobantes.h"
 #include "printing/recibos/IMP_Recibos.h"
 #include "printing/reports/ImprimirComprobante.h"
+#include "sending/Pasos.h"
 #include "sending/eMailAux.h"
 #include "session/Configuracion.h"
 #include "session/Errores.h"
@@ -42,9 +43,6 @@ const QString kAvisoCelular = QStringLiteral("Ingrese el Celular");
 const QString kSeleccionMultiple = QStringLiteral("Seleccion Multiple");
 const QString kErrorCuenta = QStringLiteral("No se pudo enviar el correo, verifique la configuracion de la cuenta");
 
-data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
-QString Q(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
-QString Texto(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? QString() : vb::CStr(v); }
 bool Si(const QString& v) { return v.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
 QString Usuario() { return data::SesionDatos::Actual().UsuarioActual; }
 const session::AjustesInstalacion& Ajustes() { return ModGlobal::Estado().Instalacion; }
@@ -78,24 +76,6 @@ QString SinAcentos(QString t) {
   return t;
 }
 
-// Runs one step of a routine under the common error dialog: Retry repeats it, Ignore goes on,
-// Abort (any other answer) leaves (false).
-bool Paso(const QString& rutina, const std::function<void()>& paso) {
-  for (;;) {
-    try {
-      paso();
-      return true;
-    } catch (const vb::VbError& e) {
-      const short r = ModGlobal::MensajeError(util::ErrorLib(e), ui::kBotonesError, rutina);
-      if (r == ui::vbRetry) continue;
-      return r == ui::vbIgnore;
-    } catch (const std::exception& e) {
-      const short r = ModGlobal::MensajeError(util::ErrorLib(e), ui::kBotonesError, rutina);
-      if (r == ui::vbRetry) continue;
-      return r == ui::vbIgnore;
-    }
-  }
-}
 
 // A step whose failure is skipped (the window's load, send and unload steps).
 void Salteable(const std::function<void()>& paso) {
@@ -109,6 +89,25 @@ void Salteable(const std::function<void()>& paso) {
 }
 
 }  // namespace
+
+data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
+QString Q(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
+QString Texto(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? QString() : vb::CStr(v); }
+
+bool Paso(const QString& rutina, const std::function<void()>& paso) {
+  for (;;) {
+    short r = 0;
+    try {
+      paso();
+      return true;
+    } catch (const vb::VbError& e) {
+      r = ModGlobal::MensajeError(util::ErrorLib(e), ui::kBotonesError, rutina);
+    } catch (const std::exception& e) {
+      r = ModGlobal::MensajeError(util::ErrorLib(e), ui::kBotonesError, rutina);
+    }
+    if (r != ui::vbRetry) return r == ui::vbIgnore;
+  }
+}
 
 VistaEnvio::~VistaEnvio() = default;
 PublicacionEnvio::~PublicacionEnvio() = default;

@@ -20,6 +20,7 @@
 #include "printing/recibos/IMP_Recibos.h"
 #include "printing/reports/ImprimirComprobante.h"
 #include "sending/EnvioCorreo.h"
+#include "sending/Pasos.h"
 #include "sending/eMailAux.h"
 #include "session/Configuracion.h"
 #include "session/Errores.h"
@@ -29,9 +30,6 @@ namespace sending {
 
 namespace {
 
-data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
-QString Q(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
-QString Texto(const vb::Variant& v) { return v.IsNull() || v.IsEmpty() ? QString() : vb::CStr(v); }
 bool Igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 bool EnLista(const QString& t, std::initializer_list<const char*> l) {
   for (const char* x : l)
@@ -39,24 +37,9 @@ bool EnLista(const QString& t, std::initializer_list<const char*> l) {
   return false;
 }
 
-// One step under the common error dialog of the preparation: Retry repeats it, Ignore goes on,
-// Abort ends the whole preparation (false).
-bool Paso(const std::function<void()>& paso) {
-  for (;;) {
-    try {
-      paso();
-      return true;
-    } catch (const vb::VbError& e) {
-      const short r = ModGlobal::MensajeError(util::ErrorLib(e), ui::kBotonesError, QStringLiteral("VerificaeMail"));
-      if (r == ui::vbRetry) continue;
-      return r == ui::vbIgnore;
-    } catch (const std::exception& e) {
-      const short r = ModGlobal::MensajeError(util::ErrorLib(e), ui::kBotonesError, QStringLiteral("VerificaeMail"));
-      if (r == ui::vbRetry) continue;
-      return r == ui::vbIgnore;
-    }
-  }
-}
+// One step under the common error dialog of the preparation; false: Abort ends the whole
+// preparation.
+bool Paso(const std::function<void()>& paso) { return sending::Paso(QStringLiteral("VerificaeMail"), paso); }
 
 QString ConBarra(const QString& c) { return c.endsWith(QLatin1Char('/')) ? c : c + QLatin1Char('/'); }
 

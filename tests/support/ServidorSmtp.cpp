@@ -156,12 +156,7 @@ std::vector<ParteMime> PartesMime(const QByteArray& mensaje) {
 
 ServidorSmtp::ServidorSmtp(OpcionesSmtp opciones, int puerto) : op_(std::move(opciones)) {
   signal(SIGPIPE, SIG_IGN);
-  if (op_.autoridad) {
-    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
-    SSL_CTX_use_certificate_file(ctx, op_.autoridad->CertificadoServidor().toLocal8Bit().constData(), SSL_FILETYPE_PEM);
-    SSL_CTX_use_PrivateKey_file(ctx, op_.autoridad->ClaveServidor().toLocal8Bit().constData(), SSL_FILETYPE_PEM);
-    ctx_ = ctx;
-  }
+  if (op_.autoridad) ctx_ = ContextoTlsServidor(*op_.autoridad);
   const EscuchaLocal e = AbreEscuchaLocal(16, puerto);
   fd_ = e.fd;
   puerto_ = e.puerto;
