@@ -40,7 +40,7 @@ class EnvioPrograma : public qxtest::DemoAMano {
     smtp = std::make_unique<qxtest::ServidorSmtp>(o);
     ModGlobal::Estado().Instalacion.ArchivoCACorreo = ca->ArchivoCA();
     ModGlobal::GrabaCfg(QStringLiteral("email_puerto"), vb::Variant(QString::number(smtp->puerto())));
-    base->Ejecutar(QStringLiteral("UPDATE V_MA_EMAIL SET SINCONFIRMACION = %1 WHERE ID = 3751").arg(sinConfirmacion ? 1 : 0));
+    base->Ejecutar(QStringLiteral("UPDATE V_MA_EMAIL SET BAJA = 0, SINCONFIRMACION = %1 WHERE ID = 3751").arg(sinConfirmacion ? 1 : 0));
   }
   std::vector<ui::OperadorGuionado::Caja> Ventanas(const char* nombre) const {
     std::vector<ui::OperadorGuionado::Caja> r;
