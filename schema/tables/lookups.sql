@@ -38,7 +38,24 @@ CREATE TABLE MA_CONTACTOS (
   DOMICILIO         VARCHAR(100) NULL,
   LOCALIDAD         VARCHAR(60)  NULL,
   TELEFONO          VARCHAR(40)  NULL,
+  -- The contact's mail: its address, position and mobile, the account it belongs to, and which
+  -- mails it receives (1 yes; 0 and null no): of payments and receipts, of work orders ("OT"),
+  -- of purchase orders ("OC").
+  EMAIL             VARCHAR(200) NULL,
+  CARGO             VARCHAR(60)  NULL,
+  CELULAR           VARCHAR(40)  NULL,
+  CUENTAREL         VARCHAR(20)  NULL,
+  MAILPGCB          SMALLINT     NULL,
+  MAILOT            SMALLINT     NULL,
+  MAILOC            SMALLINT     NULL,
   CONSTRAINT PK_MA_CONTACTOS PRIMARY KEY (IDCONTACTO)
+);
+
+-- The accounts a contact is linked to.
+CREATE TABLE MA_CONTACTOS_CUENTAS (
+  IDCONTACTO INT         NOT NULL,
+  CUENTA     VARCHAR(20) NOT NULL,
+  CONSTRAINT PK_MA_CONTACTOS_CUENTAS PRIMARY KEY (IDCONTACTO, CUENTA)
 );
 
 -- Delivery destinations of a customer: Cliente (4) + Codigo (16) + Sucursal (6) is the key the
@@ -56,7 +73,39 @@ CREATE TABLE V_MA_EMAIL (
   ID     INT IDENTITY(1,1) NOT NULL,
   EVENTO VARCHAR(100) NOT NULL,
   EMAIL  VARCHAR(200) NULL,
+  -- A mail rule: the voucher types it applies to (any type the text contains), active while
+  -- BAJA is 0, sent without showing the sending window when SINCONFIRMACION is 1, with its
+  -- sender, fallback recipients, subject prefix and message.
+  CODIGOACTIVADOR VARCHAR(200) NULL,
+  BAJA            SMALLINT     NOT NULL DEFAULT (0),
+  SINCONFIRMACION BIT          NULL,
+  DE              VARCHAR(200) NULL,
+  PARA            VARCHAR(500) NULL,
+  ASUNTO          VARCHAR(250) NULL,
+  MENSAJE         VARCHAR(MAX) NULL,
   CONSTRAINT PK_V_MA_EMAIL PRIMARY KEY (ID)
+);
+
+-- One row per mail sent or tried by the sending window (and the mails received, by UIDL).
+CREATE TABLE v_ma_emailmov (
+  ID              INT IDENTITY(1,1) NOT NULL,
+  De              VARCHAR(200) NULL,
+  Para            VARCHAR(MAX) NULL,
+  Asunto          VARCHAR(250) NULL,
+  mensaje         VARCHAR(MAX) NULL,
+  Adjunto         VARCHAR(MAX) NULL,
+  CodigoActivador VARCHAR(200) NULL,
+  FechaHora       DATETIME     NULL,
+  Usuario         VARCHAR(50)  NULL,
+  TC              VARCHAR(4)   NULL,
+  idcomprobante   VARCHAR(13)  NULL,
+  status          VARCHAR(MAX) NULL,
+  Cuenta          VARCHAR(20)  NULL,
+  CuentaEmail     VARCHAR(200) NULL,
+  Tipo            VARCHAR(1)   NULL,
+  UIDL            VARCHAR(200) NULL,
+  contestadopor   VARCHAR(50)  NULL,
+  CONSTRAINT PK_v_ma_emailmov PRIMARY KEY (ID)
 );
 
 CREATE TABLE V_MV_TROPA (

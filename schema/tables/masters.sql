@@ -175,6 +175,8 @@ CREATE TABLE MA_CUENTAS (
   CONTACTO         VARCHAR(100) NULL,
   CODIGOOPCIONAL   VARCHAR(20)  NULL,
   TELEFONO         VARCHAR(50)  NULL,
+  -- The messaging number of the account (the sending window's WhatsApp number).
+  FAX              VARCHAR(50)  NULL,
   TIPOVISTA        VARCHAR(10)  NULL,
   TITULO           BIT          NOT NULL DEFAULT (0),
   CAJAYBANCO       BIT          NOT NULL DEFAULT (0),

@@ -36,6 +36,14 @@ CREATE TABLE TA_USUARIOS (
   ID            VARCHAR(20)  NULL,
   -- Blind close: the cashier's X and Z closes close the box and the day and show no balances.
   cierreciego   VARCHAR(10)  NULL,
+  -- The user's own mail account: server choice ("Gmail", "Hotmail", "OTRO"), login (also the
+  -- sender), password, display name, other server and the address shown as sender.
+  eMail_Server    VARCHAR(100) NULL,
+  email_usuario   VARCHAR(200) NULL,
+  email_Password  VARCHAR(255) NULL,
+  Email_Nombre    VARCHAR(100) NULL,
+  email_ServerOtro VARCHAR(200) NULL,
+  email_de        VARCHAR(200) NULL,
   CONSTRAINT PK_TA_USUARIOS PRIMARY KEY (NOMBRE)
 );
 

@@ -38,3 +38,17 @@ CREATE VIEW VT_RubroTipoArtDesc AS
 CREATE VIEW VT_RubroTipoDescripciones AS
   SELECT DISTINCT A.IDRUBRO AS idRubro, A.IDTIPO AS idTipo, R.DESCRIPCION AS DescrRubros, T.DESCRIPCION AS DescrTipo
   FROM V_MA_ARTICULOS A LEFT JOIN V_TA_RUBROS R ON A.IDRUBRO = R.IDRUBRO LEFT JOIN V_TA_TIPOARTICULO T ON A.IDTIPO = T.IDTIPO;
+
+-- The directory of mail addresses of the sending window: every contact with an address, under
+-- the name of its account (its own name when it has none).
+CREATE VIEW vt_e_mail AS
+  SELECT ISNULL(M.DESCRIPCION, C.NOMBRE_Y_APELLIDO) AS razonsocial, C.EMAIL AS email, C.NOMBRE_Y_APELLIDO AS Contacto,
+         C.CARGO AS Cargo, ISNULL(C.CELULAR, C.TELEFONO) AS Telefono, C.CUENTAREL AS Cuenta
+  FROM MA_CONTACTOS C LEFT JOIN MA_CUENTAS M ON M.CODIGO = C.CUENTAREL
+  WHERE ISNULL(C.EMAIL, '') <> '';
+
+-- The contacts of each account, by their links.
+CREATE VIEW vt_ma_cuentas_contactos AS
+  SELECT X.CUENTA AS cuenta, C.IDCONTACTO AS idcontacto, C.NOMBRE_Y_APELLIDO AS nombre_y_apellido,
+         C.CELULAR AS celular, C.TELEFONO AS telefono, C.EMAIL AS email
+  FROM MA_CONTACTOS_CUENTAS X INNER JOIN MA_CONTACTOS C ON C.IDCONTACTO = X.IDCONTACTO;

@@ -45,6 +45,18 @@ const Clave kClaves[] = {
     {"UsuarioCentral", "QX_USUARIO_CENTRAL", &AjustesInstalacion::UsuarioCentral},
     {"ClaveCentral", "QX_CLAVE_CENTRAL", &AjustesInstalacion::ClaveCentral},
     {"ClaveGrupoEmpresa", "QX_CLAVE_GRUPO_EMPRESA", &AjustesInstalacion::ClaveGrupoEmpresa},
+    {"ServidorCorreoGmail", "QX_SERVIDOR_CORREO_GMAIL", &AjustesInstalacion::ServidorCorreoGmail},
+    {"ServidorCorreoHotmail", "QX_SERVIDOR_CORREO_HOTMAIL", &AjustesInstalacion::ServidorCorreoHotmail},
+    {"CuentaCorreoRespaldo", "QX_CUENTA_CORREO_RESPALDO", &AjustesInstalacion::CuentaCorreoRespaldo},
+    {"CuentaCorreoRespaldoAlt", "QX_CUENTA_CORREO_RESPALDO_ALT", &AjustesInstalacion::CuentaCorreoRespaldoAlt},
+    {"ServidorCorreoRespaldo", "QX_SERVIDOR_CORREO_RESPALDO", &AjustesInstalacion::ServidorCorreoRespaldo},
+    {"ClaveCorreoRespaldo", "QX_CLAVE_CORREO_RESPALDO", &AjustesInstalacion::ClaveCorreoRespaldo},
+    {"ArchivoCACorreo", "QX_ARCHIVO_CA_CORREO", &AjustesInstalacion::ArchivoCACorreo},
+    {"EjecutableFacturacionAutomatica", "QX_EJECUTABLE_FACTURACION_AUTOMATICA",
+     &AjustesInstalacion::EjecutableFacturacionAutomatica},
+    {"EjecutableCRM", "QX_EJECUTABLE_CRM", &AjustesInstalacion::EjecutableCRM},
+    {"EjecutableControlTareas", "QX_EJECUTABLE_CONTROL_TAREAS", &AjustesInstalacion::EjecutableControlTareas},
+    {"AyudanteCorreoEscritorio", "QX_AYUDANTE_CORREO_ESCRITORIO", &AjustesInstalacion::AyudanteCorreoEscritorio},
 };
 
 bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }

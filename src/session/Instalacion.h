@@ -93,6 +93,22 @@ struct AjustesInstalacion {
   QString UsuarioCentral;
   QString ClaveCentral;
   QString ClaveGrupoEmpresa;
+  // Mail: the outgoing servers of the "Gmail" and "Hotmail" account choices, the fallback sender
+  // account (its address, a second accepted address, its outgoing server and its password), and
+  // the certificate authorities the mail connection trusts (empty: the system's).
+  QString ServidorCorreoGmail;
+  QString ServidorCorreoHotmail;
+  QString CuentaCorreoRespaldo;
+  QString CuentaCorreoRespaldoAlt;
+  QString ServidorCorreoRespaldo;
+  QString ClaveCorreoRespaldo;
+  QString ArchivoCACorreo;
+  // The suite's programs the sending window knows by their executable names, and the file name
+  // of the desktop-mail helper program in the program's folder.
+  QString EjecutableFacturacionAutomatica = QStringLiteral("QX_FACTAUTOMATICA");
+  QString EjecutableCRM = QStringLiteral("QX_CRM");
+  QString EjecutableControlTareas = QStringLiteral("QX_CONTROLTAREAS");
+  QString AyudanteCorreoEscritorio = QStringLiteral("qx_correo_escritorio");
 };
 
 // The file's name, in the configuration folder.

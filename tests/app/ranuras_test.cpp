@@ -25,6 +25,7 @@
 #include "data/ServiciosDatos.h"
 #include "data/SesionDatos.h"
 #include "einvoice/Componentes.h"
+#include "sending/EnvioCorreo.h"
 #include "einvoice/ConexionARCA.h"
 #include "einvoice/DatosExportacionARCA.h"
 #include "einvoice/ModEstadoARCA.h"
@@ -156,6 +157,8 @@ std::vector<Ranura> RanurasDelPrograma() {
       De<voucher::ServiciosArticulo>(),
       De<voucher::ServiciosLlamador>(),
       De<voucher::ServiciosEnvio>(),
+      De<sending::PublicacionEnvio>(),
+      De<sending::EstadoSesionEnvio>(),
       De<voucher::ServiciosMostrador>(),
       De<voucher::FiltroPedidos>(),
       De<voucher::ServiciosCotizacionOficial>(),

@@ -116,7 +116,8 @@ TEST(AjustesInstalacion, TheProcessReadingRemovesTheSecretsFromTheEnvironment) {
   const QStringList secretas = session::VariablesSecretas();
   EXPECT_EQ(secretas, QStringList({"QX_CLAVE_BASE_DATOS", "QX_CLAVE_ESTADISTICA", "QX_CLAVE_REMOTA",
                                    "QX_CLAVE_AUTORIZACION", "QX_CLAVE_PREDETERMINADA", "QX_CLAVE_API_CENTRAL",
-                                   "QX_CLAVE_CENTRAL", "QX_CLAVE_GRUPO_EMPRESA"}));
+                                   "QX_CLAVE_CENTRAL", "QX_CLAVE_GRUPO_EMPRESA",
+                                   "QX_CLAVE_CORREO_RESPALDO"}));
   for (const QString& v : secretas) qputenv(v.toLatin1().constData(), "secreto-" + v.toLatin1());
   qputenv("QX_BASE_ESTADISTICA", "TQ_EST_3");
   const session::AjustesInstalacion a = session::LeeAjustesInstalacionDelProceso();

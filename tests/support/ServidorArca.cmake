@@ -7,6 +7,7 @@ include_guard(GLOBAL)
 file(GLOB _servidor_arca CONFIGURE_DEPENDS
   "${CMAKE_CURRENT_LIST_DIR}/ServidorArca*.cpp" "${CMAKE_CURRENT_LIST_DIR}/ServidorArca*.h"
   "${CMAKE_CURRENT_LIST_DIR}/ServidorHttp*.cpp" "${CMAKE_CURRENT_LIST_DIR}/ServidorHttp*.h"
+  "${CMAKE_CURRENT_LIST_DIR}/ServidorSmtp.cpp" "${CMAKE_CURRENT_LIST_DIR}/ServidorSmtp.h"
   "${CMAKE_CURRENT_LIST_DIR}/EscuchaLocal.cpp" "${CMAKE_CURRENT_LIST_DIR}/EscuchaLocal.h")
 add_library(qx_servidor_arca STATIC ${_servidor_arca})
 # Its headers are included as "support/ServidorArca.h", as the tests include them.

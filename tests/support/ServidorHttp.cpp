@@ -200,14 +200,16 @@ QByteArray PeticionHttp::Cabecera(const QByteArray& nombre) const {
   return QByteArray();
 }
 
+void* ContextoTlsServidor(const AutoridadPrueba& autoridad) {
+  SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
+  SSL_CTX_use_certificate_file(ctx, autoridad.CertificadoServidor().toLocal8Bit().constData(), SSL_FILETYPE_PEM);
+  SSL_CTX_use_PrivateKey_file(ctx, autoridad.ClaveServidor().toLocal8Bit().constData(), SSL_FILETYPE_PEM);
+  return ctx;
+}
+
 ServidorHttp::ServidorHttp(Manejador manejador, const AutoridadPrueba* autoridad, int puerto) : manejador_(std::move(manejador)) {
   signal(SIGPIPE, SIG_IGN);
-  if (autoridad) {
-    SSL_CTX* ctx = SSL_CTX_new(TLS_server_method());
-    SSL_CTX_use_certificate_file(ctx, autoridad->CertificadoServidor().toLocal8Bit().constData(), SSL_FILETYPE_PEM);
-    SSL_CTX_use_PrivateKey_file(ctx, autoridad->ClaveServidor().toLocal8Bit().constData(), SSL_FILETYPE_PEM);
-    ctx_ = ctx;
-  }
+  if (autoridad) ctx_ = ContextoTlsServidor(*autoridad);
   const EscuchaLocal e = AbreEscuchaLocal(16, puerto);
   fd_ = e.fd;
   puerto_ = e.puerto;

@@ -65,6 +65,10 @@ class AutoridadPrueba {
   void EmiteServidor();
 };
 
+// A TLS server context (SSL_CTX*) with the authority's server certificate and key; the caller
+// frees it (SSL_CTX_free).
+void* ContextoTlsServidor(const AutoridadPrueba& autoridad);
+
 struct PeticionHttp {
   QByteArray metodo, ruta;
   QList<QPair<QByteArray, QByteArray>> cabeceras;

@@ -22,6 +22,7 @@
 #include "platform/ui/widgets/Pantallas.h"
 #include "platform/util/Imagenes.h"
 #include "printing/widgets/Pantallas.h"
+#include "sending/widgets/Registro.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
 #include "voucher/form/widgets/Pantallas.h"
@@ -40,6 +41,7 @@ void RegistraPantallas() {
   voucher::RegistraPantallas(p);
   voucher::RegistraPantallasPagos(p);
   einvoice::RegistraPantallas(p);
+  sending::RegistraPantallas(p);
   printing::RegistraPantallas(p);
   dialogs::RegistraPantallas(p);
   accounting::RegistraPantallas(p);

@@ -32,6 +32,7 @@
 #include "platform/util/Estado.h"
 #include "platform/vb/Ranura.h"
 #include "printing/widgets/MotorInformesQt.h"
+#include "sending/widgets/Registro.h"
 #include "printing/reports/ServiciosImpresora.h"
 #include "printing/ImpresionComprobantes.h"
 #include "printing/comandera/ModImprimeEnComandera.h"
@@ -141,7 +142,14 @@ void RegistraServicios() {
   static einvoice::DatosExportacionVentana datosExportacion;
   ModFacturacionElectronica::VentanaDatosExportacion::Instalar(&datosExportacion);
   // The report printer's renderer.
-  util::ImpresorReportes::Actual().FijaMotor(std::make_shared<printing::MotorInformesQt>());
+  // The report printer's renderer, with the sending window as its e-mail sender.
+  {
+    auto motor = std::make_shared<printing::MotorInformesQt>();
+    motor->FijaCorreo(sending::CorreoDeInformes());
+    util::ImpresorReportes::Actual().FijaMotor(motor);
+  }
+  // The sending window: the mail that follows a saved voucher.
+  sending::RegistraServiciosEnvio();
   printing::RegistraServiciosImpresora();
   // The cash register's box state in the header's date check (over the printing's services).
   cash::RegistraServiciosCaja();

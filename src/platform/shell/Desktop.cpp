@@ -7,6 +7,8 @@
 #include <QRegularExpression>
 
 #include <fcntl.h>
+#include <signal.h>
+#include <sys/types.h>
 #include <unistd.h>
 
 namespace shell {
@@ -62,10 +64,15 @@ LaunchResult ProcessLauncher::Launch(const LaunchRequest& request) {
   process.setProgram(request.program);
   process.setArguments(request.arguments);
   if (!request.workingFolder.isEmpty()) process.setWorkingDirectory(request.workingFolder);
-  if (request.captureOutput) {
+  if (request.captureOutput && request.captureError) {
+    process.setProcessChannelMode(QProcess::SeparateChannels);
+  } else if (request.captureOutput) {
     process.setProcessChannelMode(QProcess::ForwardedErrorChannel);
   } else {
     process.setProcessChannelMode(QProcess::ForwardedChannels);
+  }
+  if (request.ownGroup) {
+    process.setChildProcessModifier([] { ::setpgid(0, 0); });
   }
   process.start();
   if (!process.waitForStarted(request.timeoutMs < 0 ? -1 : request.timeoutMs)) {
@@ -82,6 +89,8 @@ LaunchResult ProcessLauncher::Launch(const LaunchRequest& request) {
     if (process.state() != QProcess::NotRunning) {
       result.timedOut = true;
       result.error = QStringLiteral("timed out");
+      // The program's own group only (it leads it): its children go with it.
+      if (request.ownGroup && result.pid > 0) ::kill(-static_cast<pid_t>(result.pid), SIGKILL);
       process.kill();
       process.waitForFinished(5000);
     } else {
@@ -89,6 +98,7 @@ LaunchResult ProcessLauncher::Launch(const LaunchRequest& request) {
     }
   }
   if (request.captureOutput) result.output = QString::fromLocal8Bit(process.readAllStandardOutput());
+  if (request.captureError) result.errorOutput = QString::fromLocal8Bit(process.readAllStandardError());
   if (result.timedOut) return result;
   if (process.exitStatus() == QProcess::CrashExit) {
     result.crashed = true;

@@ -35,6 +35,10 @@ struct LaunchRequest {
   bool wait = false;        // wait for the end and report the exit code
   int timeoutMs = -1;       // with wait: -1 waits without limit; on timeout the program is stopped
   bool captureOutput = false;  // with wait: collect the standard output (else it is passed on)
+  bool captureError = false;   // with wait: collect the standard error as well
+  // With wait: the program in a process group of its own, so that a timeout stops it and the
+  // programs it started, and nothing else (another process of the same name runs on).
+  bool ownGroup = false;
   // Not empty: written to the program's standard input, which then ends. The way to hand a
   // program a secret: standard input is not readable by other accounts, a command line is.
   QByteArray standardInput;
@@ -47,7 +51,8 @@ struct LaunchResult {
   bool timedOut = false;
   bool crashed = false;
   int exitCode = -1;        // with wait and finished
-  QString output;           // with captureOutput
+  QString output;           // with captureOutput (also what came before a timeout)
+  QString errorOutput;      // with captureError
   QString error;            // why it did not start, or how it failed
 };
 

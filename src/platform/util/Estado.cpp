@@ -57,4 +57,13 @@ void ImpresorReportes::TerminaImpresion(std::int16_t& numero) {
   opciones_.remove(QStringLiteral("PRINTFILETYPE"));
 }
 
+void MotorInformes::ConvierteArchivo(const QString&, const QString&, int) {
+  vb::Raise(20545, QStringLiteral("ImpresorReportes"), QStringLiteral("No hay un convertidor de archivos de impresion"));
+}
+
+void ImpresorReportes::ConvierteArchivo(const QString& origen, const QString& destino, int tipo) {
+  if (!motor_) vb::Raise(91, QStringLiteral("ImpresorReportes"), QStringLiteral("Object variable or With block variable not set"));
+  motor_->ConvierteArchivo(origen, destino, tipo);
+}
+
 }  // namespace util

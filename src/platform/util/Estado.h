@@ -46,6 +46,10 @@ class MotorInformes {
   virtual ~MotorInformes() = default;
   virtual void Imprime(const TrabajoInforme& trabajo) = 0;
   virtual QList<ImpresoraInstalada> ImpresorasDelSistema() const { return {}; }
+  // Renders a print file of the file destination's own replayable type ("PrintFileType" 7)
+  // into `destino` of the export type `tipo` (31 PDF, 22 HTML). The built-in one has no
+  // renderer and raises the print error.
+  virtual void ConvierteArchivo(const QString& origen, const QString& destino, int tipo);
 };
 
 // The report printer: one object for the run. It keeps the program folder given at start-up
@@ -113,6 +117,10 @@ class ImpresorReportes {
   // destination are dropped, so that a later print does not write over the same file. The
   // destination, the printer and the formula list stay.
   void TerminaImpresion(std::int16_t& numero);
+
+  // The renderer's conversion of a replayable print file (MotorInformes::ConvierteArchivo);
+  // raises 91 when no renderer is registered.
+  void ConvierteArchivo(const QString& origen, const QString& destino, int tipo);
 
  private:
   QString carpetaPrograma_;

@@ -5,7 +5,9 @@
 //  - screen: the preview window (FrmVistaPreviaInforme) shown through the operator;
 //  - printer: the named printer (a printer of the installed list that prints to a PDF file
 //    writes that file), or the workstation's default when no name is set;
-//  - file: "PrintFileName", a PDF, or an HTML page when "PrintFileType" is "22";
+//  - file: "PrintFileName", a PDF, an HTML page when "PrintFileType" is "22", or the renderer's
+//    own replayable print file when it is "7" (its pages as recorded painting, which
+//    ConvierteArchivo renders later into a PDF or an HTML page);
 //  - e-mail: a PDF handed to the mail sender (CorreoInformes).
 #include <QString>
 #include <memory>
@@ -20,6 +22,7 @@ class MotorInformesQt : public util::MotorInformes {
   void Imprime(const util::TrabajoInforme& trabajo) override;
   // The printers of QPrinterInfo (a CUPS printer has no port).
   QList<util::ImpresoraInstalada> ImpresorasDelSistema() const override;
+  void ConvierteArchivo(const QString& origen, const QString& destino, int tipo) override;
 
   // The mail sender; none: a print to e-mail is an error of the print.
   void FijaCorreo(std::shared_ptr<CorreoInformes> correo) { correo_ = std::move(correo); }

@@ -1,0 +1,219 @@
+#include "platform/mail/PyEmail.h"
+
+#include <curl/curl.h>
+
+#include <QDateTime>
+#include <QFileInfo>
+#include <QLocale>
+#include <QRegularExpression>
+#include <memory>
+
+namespace mail {
+
+namespace {
+
+// The server's answers to the recipients, read from the conversation as it goes: the address of
+// the last "RCPT TO" sent and each answer of 400 or more to it. Nothing of the conversation is
+// kept beyond that (the authentication lines are never looked at).
+struct Conversacion {
+  QString ultimoDestinatario;
+  bool esperaRespuesta = false;
+  QStringList rechazados;
+};
+
+int Escucha(CURL*, curl_infotype tipo, char* datos, size_t n, void* usuario) {
+  auto* c = static_cast<Conversacion*>(usuario);
+  const QByteArray linea(datos, static_cast<qsizetype>(n));
+  if (tipo == CURLINFO_HEADER_OUT) {
+    c->esperaRespuesta = linea.startsWith("RCPT TO:");
+    if (c->esperaRespuesta) {
+      const qsizetype a = linea.indexOf('<'), b = linea.indexOf('>');
+      c->ultimoDestinatario = a >= 0 && b > a ? QString::fromUtf8(linea.mid(a + 1, b - a - 1)) : QString();
+    }
+  } else if (tipo == CURLINFO_HEADER_IN && c->esperaRespuesta) {
+    c->esperaRespuesta = false;
+    if (linea.size() >= 3 && linea.at(0) >= '4') c->rechazados << c->ultimoDestinatario;
+  }
+  return 0;
+}
+
+QByteArray EncabezadoCodificado(const QString& texto) {
+  bool ascii = true;
+  for (QChar ch : texto) ascii = ascii && ch.unicode() >= 32 && ch.unicode() < 127;
+  if (ascii) return texto.toLatin1();
+  return "=?UTF-8?B?" + texto.toUtf8().toBase64() + "?=";
+}
+
+QByteArray TipoDe(const QString& archivo) {
+  const QString ext = QFileInfo(archivo).suffix().toLower();
+  if (ext == QLatin1String("pdf")) return "application/pdf";
+  if (ext == QLatin1String("htm") || ext == QLatin1String("html")) return "text/html";
+  if (ext == QLatin1String("txt")) return "text/plain";
+  if (ext == QLatin1String("xls")) return "application/vnd.ms-excel";
+  if (ext == QLatin1String("rtf")) return "application/rtf";
+  if (ext == QLatin1String("png")) return "image/png";
+  if (ext == QLatin1String("jpg") || ext == QLatin1String("jpeg")) return "image/jpeg";
+  return "application/octet-stream";
+}
+
+struct Lista {
+  curl_slist* l = nullptr;
+  ~Lista() { curl_slist_free_all(l); }
+  void Agrega(const QByteArray& t) { l = curl_slist_append(l, t.constData()); }
+};
+
+}  // namespace
+
+QString DireccionDe(const QString& texto) {
+  const QString t = texto.trimmed();
+  const qsizetype a = t.indexOf(QLatin1Char('<')), b = t.lastIndexOf(QLatin1Char('>'));
+  if (a >= 0 && b > a) return t.mid(a + 1, b - a - 1).trimmed();
+  return t;
+}
+
+PyEmail::~PyEmail() {
+  // The password does not outlive the object in its memory.
+  password_.fill(QLatin1Char(' '));
+}
+
+QString PyEmail::Url() const {
+  const bool implicito = puerto_ == 465;
+  return QStringLiteral("%1://%2:%3").arg(implicito ? QStringLiteral("smtps") : QStringLiteral("smtp"), servidor_.trimmed()).arg(puerto_ > 0 ? puerto_ : 25);
+}
+
+void* PyEmail::Prepara() const {
+  CURL* c = curl_easy_init();
+  if (!c) return nullptr;
+  curl_easy_setopt(c, CURLOPT_URL, Url().toUtf8().constData());
+  curl_easy_setopt(c, CURLOPT_CONNECTTIMEOUT, static_cast<long>(espera_));
+  curl_easy_setopt(c, CURLOPT_TIMEOUT, static_cast<long>(espera_ * 4));
+  curl_easy_setopt(c, CURLOPT_NOSIGNAL, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(c, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!ca_.trimmed().isEmpty()) curl_easy_setopt(c, CURLOPT_CAINFO, ca_.toLocal8Bit().constData());
+  if (!password_.isEmpty()) {
+    // A password travels only over an encrypted connection.
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_ALL));
+    curl_easy_setopt(c, CURLOPT_USERNAME, usuario_.toUtf8().constData());
+    curl_easy_setopt(c, CURLOPT_PASSWORD, password_.toUtf8().constData());
+  } else {
+    curl_easy_setopt(c, CURLOPT_USE_SSL, static_cast<long>(CURLUSESSL_TRY));
+  }
+  return c;
+}
+
+bool PyEmail::Conectar(const QString& servidor, const QString& usuario, const QString& password, int puerto) {
+  servidor_ = servidor;
+  usuario_ = usuario;
+  password_ = password;
+  puerto_ = puerto;
+  conectado_ = false;
+  error_.clear();
+  if (servidor_.trimmed().isEmpty()) {
+    error_ = QStringLiteral("No se indico el servidor de correo");
+    return false;
+  }
+  std::unique_ptr<CURL, void (*)(CURL*)> c(static_cast<CURL*>(Prepara()), curl_easy_cleanup);
+  if (!c) return false;
+  curl_easy_setopt(c.get(), CURLOPT_CONNECT_ONLY, 1L);
+  const CURLcode r = curl_easy_perform(c.get());
+  if (r != CURLE_OK) {
+    error_ = QString::fromUtf8(curl_easy_strerror(r));
+    return false;
+  }
+  conectado_ = true;
+  return true;
+}
+
+bool PyEmail::Crear() {
+  remitente_.clear();
+  responderA_.clear();
+  motivo_.clear();
+  texto_.clear();
+  html_.clear();
+  destinatarios_.clear();
+  adjuntos_.clear();
+  rechazados_.clear();
+  return conectado_;
+}
+
+bool PyEmail::AgregarDestinatario(const QString& direccion) {
+  const QString d = DireccionDe(direccion);
+  static const QRegularExpression forma(QStringLiteral("^[^@\\s<>;,]+@[^@\\s<>;,]+$"));
+  if (!forma.match(d).hasMatch()) return false;
+  destinatarios_ << d;
+  return true;
+}
+
+bool PyEmail::Adjuntar(const QString& archivo) {
+  const QFileInfo f(archivo.trimmed());
+  if (!f.isFile() || !f.isReadable()) return false;
+  adjuntos_ << f.absoluteFilePath();
+  return true;
+}
+
+bool PyEmail::Enviar() {
+  rechazados_.clear();
+  error_.clear();
+  if (!conectado_ || destinatarios_.isEmpty()) {
+    error_ = QStringLiteral("El correo no tiene destinatarios");
+    return false;
+  }
+  std::unique_ptr<CURL, void (*)(CURL*)> c(static_cast<CURL*>(Prepara()), curl_easy_cleanup);
+  if (!c) return false;
+  const QString de = DireccionDe(remitente_);
+  curl_easy_setopt(c.get(), CURLOPT_MAIL_FROM, ("<" + de.toUtf8() + ">").constData());
+  Lista rcpt;
+  for (const QString& d : destinatarios_) rcpt.Agrega("<" + d.toUtf8() + ">");
+  curl_easy_setopt(c.get(), CURLOPT_MAIL_RCPT, rcpt.l);
+  // The message goes to the recipients the server takes; the refused ones are reported.
+  curl_easy_setopt(c.get(), CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
+
+  Lista cab;
+  cab.Agrega("From: " + de.toUtf8());
+  if (!responderA_.trimmed().isEmpty()) cab.Agrega("Reply-To: " + DireccionDe(responderA_).toUtf8());
+  cab.Agrega("To: " + destinatarios_.join(QStringLiteral(", ")).toUtf8());
+  cab.Agrega("Subject: " + EncabezadoCodificado(motivo_));
+  cab.Agrega("Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1());
+  cab.Agrega("MIME-Version: 1.0");
+  curl_easy_setopt(c.get(), CURLOPT_HTTPHEADER, cab.l);
+
+  curl_mime* mime = curl_mime_init(c.get());
+  curl_mime* alt = curl_mime_init(c.get());
+  const QByteArray texto = texto_.toUtf8(), html = html_.toUtf8();
+  curl_mimepart* p = curl_mime_addpart(alt);
+  curl_mime_data(p, texto.constData(), static_cast<size_t>(texto.size()));
+  curl_mime_type(p, "text/plain; charset=UTF-8");
+  curl_mime_encoder(p, "quoted-printable");
+  if (!html_.isEmpty()) {
+    p = curl_mime_addpart(alt);
+    curl_mime_data(p, html.constData(), static_cast<size_t>(html.size()));
+    curl_mime_type(p, "text/html; charset=UTF-8");
+    curl_mime_encoder(p, "quoted-printable");
+  }
+  p = curl_mime_addpart(mime);
+  curl_mime_subparts(p, alt);
+  curl_mime_type(p, "multipart/alternative");
+  for (const QString& a : adjuntos_) {
+    p = curl_mime_addpart(mime);
+    curl_mime_filedata(p, a.toLocal8Bit().constData());
+    curl_mime_type(p, TipoDe(a).constData());
+    curl_mime_encoder(p, "base64");
+  }
+  curl_easy_setopt(c.get(), CURLOPT_MIMEPOST, mime);
+
+  Conversacion conv;
+  curl_easy_setopt(c.get(), CURLOPT_DEBUGFUNCTION, &Escucha);
+  curl_easy_setopt(c.get(), CURLOPT_DEBUGDATA, &conv);
+  curl_easy_setopt(c.get(), CURLOPT_VERBOSE, 1L);
+  const CURLcode r = curl_easy_perform(c.get());
+  curl_mime_free(mime);
+  rechazados_ = conv.rechazados;
+  if (r != CURLE_OK) {
+    error_ = QString::fromUtf8(curl_easy_strerror(r));
+    return false;
+  }
+  return true;
+}
+
+}  // namespace mail

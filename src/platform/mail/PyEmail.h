@@ -1,0 +1,65 @@
+#pragma once
+// The mail component the sending window drives by its members Conectar, Crear, Remitente,
+// ResponderA, AgregarDestinatario, Motivo, MensajeTexto, MensajeHTML, Adjuntar and Enviar, on
+// libcurl's SMTP client.
+//
+// Security: the password goes to libcurl only; it is never logged, shown or kept past the
+// object. Whenever a password is sent the connection is encrypted: implicit TLS (smtps) on port
+// 465, otherwise STARTTLS is required (a server that does not offer it gets no password and the
+// connection fails). The server's certificate is verified against the system's authorities or
+// the CA file given (ArchivoCA).
+#include <QString>
+#include <QStringList>
+
+namespace mail {
+
+class PyEmail {
+ public:
+  PyEmail() = default;
+  ~PyEmail();
+  PyEmail(const PyEmail&) = delete;
+  PyEmail& operator=(const PyEmail&) = delete;
+
+  // Certificate authorities to trust (a PEM file); empty: the system's.
+  void ArchivoCA(const QString& archivo) { ca_ = archivo; }
+  // Seconds for each connection (greeting, authentication, sending).
+  void Espera(int segundos) { espera_ = segundos; }
+
+  // Connects and authenticates (without sending anything); true when the server accepted.
+  bool Conectar(const QString& servidor, const QString& usuario, const QString& password, int puerto);
+  // Starts a new message (the recipients, bodies and attachments are emptied).
+  bool Crear();
+  void Remitente(const QString& direccion) { remitente_ = direccion; }
+  void ResponderA(const QString& direccion) { responderA_ = direccion; }
+  // One recipient; false when the address is not one (nothing before or after the "@").
+  bool AgregarDestinatario(const QString& direccion);
+  void Motivo(const QString& asunto) { motivo_ = asunto; }
+  void MensajeTexto(const QString& texto) { texto_ = texto; }
+  void MensajeHTML(const QString& html) { html_ = html; }
+  // One file; false when it cannot be read.
+  bool Adjuntar(const QString& archivo);
+  // Sends the message; true when the server took it for at least one recipient.
+  bool Enviar();
+
+  // After Enviar: the recipients the server refused (the others got the message), and the
+  // reason of a failure (no password in it).
+  QStringList Rechazados() const { return rechazados_; }
+  QString UltimoError() const { return error_; }
+  QStringList Destinatarios() const { return destinatarios_; }
+
+ private:
+  QString Url() const;
+  void* Prepara() const;  // CURL* with the connection options
+
+  QString servidor_, usuario_, password_, ca_;
+  int puerto_ = 0;
+  int espera_ = 30;
+  bool conectado_ = false;
+  QString remitente_, responderA_, motivo_, texto_, html_, error_;
+  QStringList destinatarios_, adjuntos_, rechazados_;
+};
+
+// The address part of a recipient text ("Nombre <a@b>" gives a@b), trimmed.
+QString DireccionDe(const QString& texto);
+
+}  // namespace mail
