@@ -7,6 +7,7 @@
 #include <QPushButton>
 #include <QTreeWidgetItem>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <cstdint>
 
 #include "common/forms/widgets/EstiloFormulario.h"
@@ -53,6 +54,27 @@ constexpr int kRolClave = Qt::UserRole + 1;
 constexpr int kSaldo = 4;  // the Saldo column's sub-item
 
 const QColor kRojo(255, 0, 0);
+
+// The columns of a list, the pending list's with the due date.
+void Columnas(ui::ListView* l, bool conVencimiento) {
+  l->LimpiaColumnas();
+  l->AgregaColumna(QStringLiteral("Cpte"), 600);
+  l->AgregaColumna(QStringLiteral("Suc."), 700);
+  l->AgregaColumna(QStringLiteral("Numero"), 1000);
+  l->AgregaColumna(QStringLiteral("Let"), 250);
+  l->AgregaColumna(QStringLiteral("Saldo"), 1000);
+  l->AgregaColumna(QStringLiteral("Fecha"), 1200);
+  if (conVencimiento) l->AgregaColumna(QStringLiteral("Vencimiento"), 1200);
+}
+
+// Columns as wide as their texts need where the window's font is wider than the widths given.
+void Ajusta(ui::ListView* l) {
+  for (int c = 0; c < l->columnCount(); ++c) {
+    const int dado = l->columnWidth(c);
+    l->resizeColumnToContents(c);
+    l->setColumnWidth(c, std::max(dado, l->columnWidth(c) + 6));
+  }
+}
 
 QLabel* Total(const QString& texto, QWidget* padre) {
   auto* l = new QLabel(texto, padre);
@@ -151,14 +173,7 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& cuenta) {
   const data::FinPasos fin = ModGlobal::CorrerRutina(
       QStringLiteral("CArgaLvwPendientes"),
       {[&] {
-         LvwPendientes->LimpiaColumnas();
-         LvwPendientes->AgregaColumna(QStringLiteral("Cpte"), 600);
-         LvwPendientes->AgregaColumna(QStringLiteral("Suc."), 700);
-         LvwPendientes->AgregaColumna(QStringLiteral("Numero"), 1000);
-         LvwPendientes->AgregaColumna(QStringLiteral("Let"), 250);
-         LvwPendientes->AgregaColumna(QStringLiteral("Saldo"), 1000);
-         LvwPendientes->AgregaColumna(QStringLiteral("Fecha"), 1200);
-         LvwPendientes->AgregaColumna(QStringLiteral("Vencimiento"), 1200);
+         Columnas(LvwPendientes, true);
          LvwPendientes->headerItem()->setTextAlignment(kSaldo, Qt::AlignRight | Qt::AlignVCenter);
          return true;
        },
@@ -219,6 +234,7 @@ void FrmDetalleSaldoAnterior::CargaLvwPendientes(const QString& cuenta) {
          if (rs.State() != 0) Db().CierraRecordset(rs);
          Generales().CartelCerrar();
          LvwPendientes->FijaOrden(true, 2, false);
+         Ajusta(LvwPendientes);
          LblPendientes->setText(QStringLiteral("Total Comprobantes Pendientes: ") + Importe(TotalPendientes));
          return true;
        }});
@@ -233,13 +249,7 @@ void FrmDetalleSaldoAnterior::CargaLvwCreditos(const QString& cuenta) {
   ModGlobal::CorrerRutina(
       QStringLiteral("CargaLVWCreditos"),
       {[&] {
-         LvwCreditos->LimpiaColumnas();
-         LvwCreditos->AgregaColumna(QStringLiteral("Cpte"), 600);
-         LvwCreditos->AgregaColumna(QStringLiteral("Suc."), 700);
-         LvwCreditos->AgregaColumna(QStringLiteral("Numero"), 1000);
-         LvwCreditos->AgregaColumna(QStringLiteral("Let"), 250);
-         LvwCreditos->AgregaColumna(QStringLiteral("Saldo"), 1000);
-         LvwCreditos->AgregaColumna(QStringLiteral("Fecha"), 1200);
+         Columnas(LvwCreditos, false);
          total = vb::Currency();
          filas = 0;
          return true;
@@ -276,6 +286,7 @@ void FrmDetalleSaldoAnterior::CargaLvwCreditos(const QString& cuenta) {
        [&] {
          if (rs.State() != 0) Db().CierraRecordset(rs);
          LvwCreditos->FijaOrden(true, 2, false);
+         Ajusta(LvwCreditos);
          lblCreditosPendientes->setText(QStringLiteral("Total Anticipos/Créditos Pendientes: ") + Importe(total));
          LblSaldo->setText(QStringLiteral("SaldoActual: ") + Importe(TotalPendientes - total));
          return true;
