@@ -65,8 +65,8 @@ class Autorizacion : public qxtest::DialogoDemo<dialogs::frmClaveAutorizacion> {
                                        kVoucher + QStringLiteral("'") + condicion);
   }
   QString Dato(const QString& columna, const QString& motivo) const {
-    return qxtest::TextoDe(*base, QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM MA_CLAVEPIN WHERE MOTIVO = '") +
-                                      motivo + QStringLiteral("'"));
+    return qxtest::TextoDe(*base, QStringLiteral("SELECT ") + columna + QStringLiteral(" FROM MA_CLAVEPIN WHERE IDCOMPROBANTE = '") +
+                                      kVoucher + QStringLiteral("' AND MOTIVO = '") + motivo + QStringLiteral("'"));
   }
 };
 
@@ -85,7 +85,8 @@ TEST_P(Autorizacion, RequestsGoOnceAndTheApproversAnswersAreReadFromTheDatabase)
     EXPECT_EQ(Filas(), 2) << "sent " << vez + 1 << " times";
   }
   EXPECT_EQ(Dato(QStringLiteral("IDARTICULO"), QStringLiteral("01")), QStringLiteral("12345"));
-  EXPECT_EQ(qxtest::CuentaDe(*base, QStringLiteral("SELECT COUNT(*) FROM MA_CLAVEPIN WHERE MOTIVO = '01' AND IDARTICULO = '") +
+  EXPECT_EQ(qxtest::CuentaDe(*base, QStringLiteral("SELECT COUNT(*) FROM MA_CLAVEPIN WHERE IDCOMPROBANTE = '") + kVoucher +
+                                        QStringLiteral("' AND MOTIVO = '01' AND IDARTICULO = '") +
                                         QString(20, QLatin1Char(' ')) + QStringLiteral("12345'")),
             1);
   EXPECT_EQ(Dato(QStringLiteral("MENSAJE_1"), QStringLiteral("01")), QStringLiteral("12345 QUESO CREMOSO POR KG FC"));

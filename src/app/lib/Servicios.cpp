@@ -168,6 +168,10 @@ void RegistraServicios() {
   static dialogs::RepartoDialogo reparto;
   reparto.Descarga();
   voucher::ServiciosReparto::Instalar(&reparto);
+  // The previous-balance detail of the voucher's customer, with the shared pop-up menus.
+  static dialogs::SaldoAnteriorDialogo saldo;
+  saldo.Descarga();
+  voucher::cabecera::ServiciosCabecera::Instalar(&saldo);
   // The kitchen-order tickets on the workstation's serial ticket printer.
   static printing::ImpresoraComandasSerie comandas;
   printing::ImpresoraComandas::Instalar(&comandas);

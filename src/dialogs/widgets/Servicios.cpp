@@ -5,6 +5,8 @@
 #include <memory>
 
 #include "dialogs/widgets/FrmDatosReparto.h"
+#include "dialogs/widgets/FrmDetalleSaldoAnterior.h"
+#include "dialogs/widgets/FrmMenus.h"
 #include "dialogs/widgets/frmClaveAutorizacion.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/ListView.h"
@@ -76,7 +78,36 @@ void RepartoDialogo::MuestraSinEsperar() {
   d.TXTFIELDS[0]->setFocus();
 }
 
+SaldoAnteriorDialogo::SaldoAnteriorDialogo() = default;
+SaldoAnteriorDialogo::~SaldoAnteriorDialogo() = default;
+
+FrmMenus& SaldoAnteriorDialogo::Menus() {
+  if (!menus_) menus_ = std::make_unique<FrmMenus>();
+  return *menus_;
+}
+
+void SaldoAnteriorDialogo::Descarga() { menus_.reset(); }
+
+void SaldoAnteriorDialogo::FrmDetalleSaldoAnterior(const QString& cuenta) {
+  // A new window for each opening: new lists, zero totals, the design captions.
+  dialogs::FrmDetalleSaldoAnterior d;
+  d.pCuenta = cuenta;
+  d.Menus = &Menus();
+  ui::Operador::Actual().ShowModal(&d, QStringLiteral("FrmDetalleSaldoAnterior"));
+}
+
 void RegistraPantallas(ui::Pantallas& pantallas) {
+  // The balance detail of the demo's customer 3851: three debts (one in dollars, drawn in red)
+  // and two credits.
+  pantallas.Registrar({QStringLiteral("FrmDetalleSaldoAnterior"),
+                       QStringLiteral("Los comprobantes impagos y los creditos pendientes de un cliente"), [] {
+                         auto w = std::make_unique<FrmDetalleSaldoAnterior>();
+                         auto* menus = new FrmMenus(w.get());
+                         menus->hide();
+                         w->Menus = menus;
+                         w->pCuenta = QStringLiteral("3851");
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
   // The delivery data of an invoice, as the operator leaves them before accepting.
   pantallas.Registrar({QStringLiteral("FrmDatosReparto"), QStringLiteral("Los datos de entrega y la zona de un comprobante"),
                        [] {

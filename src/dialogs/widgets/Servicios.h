@@ -5,6 +5,7 @@
 
 #include <memory>
 
+#include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosAutorizacion.h"
 #include "voucher/form/ServiciosReparto.h"
 
@@ -41,6 +42,26 @@ class RepartoDialogo : public voucher::ServiciosReparto {
 
  private:
   std::unique_ptr<FrmDatosReparto> dialogo_;
+};
+
+class FrmMenus;
+
+// The previous-balance detail (FrmDetalleSaldoAnterior) of the header's balance button and of the
+// menu, over the program's one shared menus window (FrmMenus), made on first use and kept until
+// the services are registered again. The header's other services are the built-in ones.
+class SaldoAnteriorDialogo : public voucher::cabecera::ServiciosCabecera {
+ public:
+  SaldoAnteriorDialogo();
+  ~SaldoAnteriorDialogo() override;
+  void FrmDetalleSaldoAnterior(const QString& cuenta) override;
+
+  // The shared menus window, made when there is none.
+  FrmMenus& Menus();
+  // Drops the menus window (the next use makes a new one).
+  void Descarga();
+
+ private:
+  std::unique_ptr<FrmMenus> menus_;
 };
 
 void RegistraPantallas(ui::Pantallas& pantallas);

@@ -41,7 +41,8 @@ class Operador {
                    const QString& archivo = QString());
 
   // Shows a window modally and returns when it has closed. ventana is a QDialog or another
-  // top-level QWidget of the program (passed as QObject so that engines need no Widgets); nombre
+  // top-level QWidget of the program, or a pop-up menu shown at the mouse pointer until an item is
+  // chosen or it is dismissed (passed as QObject so that engines need no Widgets); nombre
   // identifies it to scripted operators (empty: the object's name, else its class name). The
   // result is the dialog's result code (QDialog::Accepted 1 / Rejected 0); 0 for other windows.
   virtual int ShowModal(QObject* ventana, const QString& nombre = QString()) = 0;

@@ -287,11 +287,9 @@ bool ServiciosCabecera::FiltroCptesVencidos(const QString&) { return false; }
 void ServiciosCabecera::TomaPedidos(const QString&) {}
 void ServiciosCabecera::HabilitaReposicion(const QString&) {}
 void ServiciosCabecera::AsignarNumeroComprobante(bool) {}
-// The previous-balance detail is a window of the side dialogs: until they are built, the
-// operator is told so.
-void ServiciosCabecera::FrmDetalleSaldoAnterior(const QString&) {
-  ui::AvisaVentanaNoDisponible(QStringLiteral("FrmDetalleSaldoAnterior"));
-}
+// The previous-balance detail is a window of the side dialogs (dialogs::SaldoAnteriorDialogo):
+// without them nothing opens.
+void ServiciosCabecera::FrmDetalleSaldoAnterior(const QString&) {}
 
 ServiciosCabecera& ServiciosCabecera::Actual() { return vb::Ranura<ServiciosCabecera>::La().Actual(); }
 

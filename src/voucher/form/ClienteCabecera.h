@@ -64,8 +64,7 @@ void RegistraRutinasCliente();
 
 // What the header asks of parts of the program built apart (the line re-totalling, overdue
 // vouchers, the loaders from other vouchers, numbering, the previous-balance
-// detail). The default does nothing and accepts; the previous-balance detail, a window, tells the
-// operator that it is not available. (The option menu is the lookup library's, the
+// detail). The default does nothing and accepts. (The option menu is the lookup library's, the
 // voucher's totals the window's totals engine, the occasional customer ServiciosConsumidorFinal's
 // and the autosave ServiciosAutoguardado's: the window reaches them itself.)
 class ServiciosCabecera {

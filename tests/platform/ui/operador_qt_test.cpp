@@ -2,6 +2,7 @@
 // are shown and answered by clicking their buttons.
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QElapsedTimer>
 #include <QFile>
@@ -9,6 +10,7 @@
 #include <QInputDialog>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -218,6 +220,33 @@ TEST(OperadorQt, ModalWindowsReturnWhenTheyClose) {
   EXPECT_TRUE(eraModal);
   EXPECT_FALSE(ventana.isVisible());
   EXPECT_FALSE(ventana.isModal());
+}
+
+// A pop-up menu returns once the item chosen with the keys has run, or once Escape dismissed it.
+TEST(OperadorQt, APopupMenuReturnsAfterTheChosenItemRan) {
+  ui::OperadorQt op;
+  QMenu menu;
+  menu.addAction(QStringLiteral("Reimprimir"));
+  QAction* cancelar = menu.addAction(QStringLiteral("Cancelar"));
+  QStringList elegidos;
+  QObject::connect(&menu, &QMenu::triggered, [&](QAction* a) { elegidos << a->text(); });
+  const auto tecla = [](QWidget* w, int k) {
+    QKeyEvent pulsa(QEvent::KeyPress, k, Qt::NoModifier);
+    QApplication::sendEvent(w, &pulsa);
+  };
+  CuandoAparezca<QMenu>([&](QMenu* m) {
+    tecla(m, Qt::Key_Down);
+    tecla(m, Qt::Key_Down);
+    EXPECT_EQ(m->activeAction(), cancelar);
+    tecla(m, Qt::Key_Return);
+  });
+  EXPECT_EQ(op.ShowModal(&menu, QStringLiteral("MNU_CRM")), 0);
+  EXPECT_EQ(elegidos, QStringList{QStringLiteral("Cancelar")});
+  EXPECT_FALSE(menu.isVisible());
+
+  CuandoAparezca<QMenu>([&](QMenu* m) { tecla(m, Qt::Key_Escape); });
+  op.ShowModal(&menu, QStringLiteral("MNU_CRM"));
+  EXPECT_EQ(elegidos.size(), 1) << "dismissed: nothing ran";
 }
 
 }  // namespace

@@ -55,14 +55,13 @@ class AccesoVentanas : public qxtest::DemoAMano {
     Clic(menu, r.center());
     QApplication::processEvents();
   }
-  static QString NoDisponible(const char* clase) { return ui::MensajeVentanaNoDisponible(QString::fromLatin1(clase)); }
 };
 
 // F5 in the applied-voucher field of a credit note opens the voucher query window on the
 // customer's invoices, which the operator leaves with Esc, as the menu item "Duplicar Factura"
-// does; Ctrl+L asks for a window not built yet, which says once that it is not available. The
-// window stays as it was for the next key.
-TEST_P(AccesoVentanas, AWindowNotBuiltYetSaysSoOnceInSpanish) {
+// does; Ctrl+L opens the customer's balance detail, left with Esc. The window stays as it was for
+// the next key.
+TEST_P(AccesoVentanas, TheQueryWindowAndTheBalanceDetailLeaveTheVoucherAsItWas) {
   ASSERT_NO_FATAL_FAILURE(Comprobante("NC", "2102", {{"1", "1"}}));
   QLineEdit* aplicacion = w->CampoEncabezado(QStringLiteral("AP_SUCURSAL"));
   ASSERT_NE(aplicacion, nullptr);
@@ -95,11 +94,23 @@ TEST_P(AccesoVentanas, AWindowNotBuiltYetSaysSoOnceInSpanish) {
   EXPECT_EQ(Vistos(), QStringList());
   EXPECT_TRUE(Campo("AP_NUMERO").trimmed().isEmpty()) << "nothing was chosen";
 
-  // Ctrl+L: the customer's debt detail.
+  // Ctrl+L: the customer's debt detail, on the header's account, which the operator leaves with
+  // Esc.
+  QStringList detalles;
+  puesto.operador.GuionModal(QStringLiteral("FrmDetalleSaldoAnterior"), [&detalles](QObject* v) {
+    auto* d = qobject_cast<QDialog*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    detalles << d->windowTitle();
+    qxtest::Tecla(d, Qt::Key_Escape, QString());
+    return d->result();
+  });
   QApplication::setActiveWindow(w.get());
   Enfoca(w->TXTFIELDS[0]);
   Tecla(QApplication::focusWidget(), Qt::Key_L, QString(), Qt::ControlModifier);
-  EXPECT_EQ(Vistos(), QStringList{NoDisponible("FrmDetalleSaldoAnterior")});
+  EXPECT_EQ(detalles, QStringList{QStringLiteral("Detalle de Saldos")});
+  EXPECT_EQ(Vistos(), QStringList());
 
   // "Duplicar Factura" of the menu "Pendientes": the loading from another invoice opens the query
   // window too, which the operator leaves with Esc.

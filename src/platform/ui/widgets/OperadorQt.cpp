@@ -1,12 +1,14 @@
 #include "platform/ui/widgets/OperadorQt.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDialog>
 #include <QDir>
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
 #include <QInputDialog>
+#include <QMenu>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTimer>
@@ -157,6 +159,12 @@ QString OperadorQt::ShowSave(DialogoArchivo& dialogo) { return Archivo(false, di
 int OperadorQt::ShowModal(QObject* ventana, const QString& nombre) {
   const TurnoOperador turno;
   if (auto* d = qobject_cast<QDialog*>(ventana)) return d->exec();
+  // A pop-up menu at the mouse pointer: back once an item was chosen (its handler ran) or the
+  // menu was dismissed.
+  if (auto* m = qobject_cast<QMenu*>(ventana)) {
+    m->exec(QCursor::pos());
+    return 0;
+  }
   auto* w = qobject_cast<QWidget*>(ventana);
   if (!w) return 0;
   QPointer<QWidget> vivo(w);
