@@ -64,6 +64,9 @@ class FrmDespacho : public QDialog {
 class DespachoVentana : public voucher::ServiciosArticulo {
  public:
   void FrmDespacho(QString& despacho, QString& origen, QString& aduana) override;
+  // The variants window of a family (FrmSexoTalleColor.cpp).
+  voucher::ResultadoTalles FrmSexoTalleColor(double cantidadOriginal, const QString& articulo,
+                                             const QString& deposito) override;
 };
 
 }  // namespace articles

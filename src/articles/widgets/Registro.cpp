@@ -8,7 +8,10 @@
 #include "articles/widgets/FrmCpteXLote.h"
 #include "articles/widgets/FrmDespacho.h"
 #include "articles/widgets/FrmLoteyPosicion.h"
+#include "articles/widgets/FrmPesaje.h"
 #include "articles/widgets/FrmPideEquivalencia.h"
+#include "articles/widgets/FrmSexoTalleColor.h"
+#include "articles/widgets/frmProps.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/ServiciosLineas.h"
@@ -19,6 +22,8 @@ void RegistraVentanas() {
   voucher::ServiciosLineas::Actual().equivalencia = std::make_shared<EquivalenciaVentana>();
   static DespachoVentana despacho;
   voucher::ServiciosArticulo::Instalar(&despacho);
+  static MostradorBalanza balanza;
+  voucher::ServiciosMostrador::Instalar(&balanza);
   static CpteXLoteVentana lote;
   voucher::ServiciosLlamador::Instalar(&lote);
   // The pick dialogs of lots, series and positions that the stock side of the engine asks for.
