@@ -23,6 +23,9 @@
 #include "articles/widgets/Registro.h"
 #include "articles/widgets/frmProps.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/util/Estado.h"
+#include "printing/impresor_base.h"
+#include "printing/widgets/MotorInformesQt.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/util/Sistema.h"
@@ -428,6 +431,41 @@ TEST_P(BalanzaTalles, AgregarChecksTheCodeAgainAndListsOnlyAddedLines) {
   EXPECT_EQ(p.MSFlexGrid5->Rows(), 2);
   EXPECT_EQ(articles::FrmPesaje::TextoCodigoBarras(QStringLiteral("123"), QStringLiteral("1.25")), QStringLiteral("0012300125"));
   EXPECT_EQ(articles::FrmPesaje::TextoCodigoBarras(QStringLiteral("123"), QStringLiteral("0,25")), QStringLiteral("0012300025"));
+}
+
+// Each weighing added with "Imprimir etiqueta" ticked prints its label on the workstation's
+// printer (here one that writes a PDF file): the customer, the order and the code with the
+// weight as a Code 39 bar code that a reader reads back from the rendered page.
+TEST_P(BalanzaTalles, AWeighingAddedWithLabelsPrintsItsCodeAndWeightAsACode39BarCode) {
+  qxtest::SimuladorBalanza balanza(qxtest::SimuladorBalanza::Modelo::Generico);
+  balanza.Silencio(true);
+  Balanza(balanza, 0);
+  Ini("IMPRIMEETIQUETA", QStringLiteral("SI"));
+  ClienteConClave("2101");
+  const QString pdf = QDir(puesto.CarpetaDatos()).filePath(QStringLiteral("etiqueta.pdf"));
+  util::ImpresorReportes& impresor = util::ImpresorReportes::Actual();
+  impresor.FijaMotor(std::make_shared<printing::MotorInformesQt>());
+  impresor.FijaCarpetaPrograma(qxtest::CarpetaInformes());
+  impresor.FijaImpresoras({{QStringLiteral("ETIQUETAS"), QString(), pdf}});
+  impresor.SetImpresoraNombre(QStringLiteral("ETIQUETAS"));
+  {
+    articles::FrmPesaje p(*w);
+    ASSERT_TRUE(p.Form_Load());
+    EXPECT_TRUE(p.ChkImprimir->isChecked());
+    p.TXTFIELDS[0]->setText(QStringLiteral("3610"));
+    p.TXTFIELDS[1]->setText(QStringLiteral("1,25"));
+    p.CmdAgregar_Click();
+  }
+  EXPECT_EQ(Lineas(), QStringList{QStringLiteral("3610|1,25")}) << Mensajes();
+  EXPECT_EQ(vb::Trim(ModGlobal::Cfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"))), QStringLiteral("1"));
+  ASSERT_TRUE(QFileInfo::exists(pdf)) << Mensajes();
+  QX_TEXTO_PDF(texto, pdf);
+  EXPECT_TRUE(texto.contains(QStringLiteral("2101 - "))) << texto.toStdString();
+  EXPECT_TRUE(texto.contains(QStringLiteral("Pedido: FC"))) << texto.toStdString();
+  QX_QR_PDF(leido, pdf, puesto.CarpetaDatos());
+  EXPECT_EQ(leido, QStringLiteral("0361000125"));
+  if (!qEnvironmentVariableIsEmpty("QX_ETIQUETA_PNG"))
+    QFile::copy(QDir(puesto.CarpetaDatos()).filePath(QStringLiteral("pagina.png")), qEnvironmentVariable("QX_ETIQUETA_PNG"));
 }
 
 TEST_P(BalanzaTalles, APortThatCannotOpenIsToldAndTheSettingsWindowOpens) {

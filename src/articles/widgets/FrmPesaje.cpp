@@ -26,6 +26,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/ui/Teclas.h"
 #include "platform/ui/widgets/FlexGridView.h"
+#include "platform/util/Estado.h"
 #include "platform/util/Sistema.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
@@ -34,6 +35,7 @@
 #include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
+#include "session/ModGlobal.h"
 #include "voucher/form/VentanaComprobante.h"
 
 namespace articles {
@@ -570,9 +572,31 @@ void FrmPesaje::CmdAgregar_Click() {
 }
 
 void FrmPesaje::Etiquetas(int fila) {
-  (void)fila;
-  const QString copias = vb::Trim(txtCopiasEtiqueta->text());
-  ModGlobal::GrabaCfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), vb::Variant(copias));
+  const auto campo = [&](const char* df) { return vb::Trim(ventana_.TextoCampo(QString::fromLatin1(df))); };
+  const QString cliente = campo("cuenta") + QStringLiteral(" - ") + campo("nombre");
+  const QString pedido = vb::Trim(vb::Right(ventana_.TextoTipoComprobante(), 5)) + campo("sucursal") + campo("numero") +
+                         campo("letra");
+  const QString copiasTexto = vb::Trim(txtCopiasEtiqueta->text());
+  ModGlobal::GrabaCfg(QStringLiteral("COPIAS_ETIQUETAS_ROMANEO"), vb::Variant(copiasTexto));
+  int copias = static_cast<int>(std::lround(util::TextoANumero(copiasTexto)));
+  // The packages of the weighed line, when more than one, give one label each.
+  const ui::FlexGrid& g = *ventana_.MSFlexGrid2;
+  if (fila > 0 && fila < g.Rows() && g.Cols() > kBultos) {
+    const double bultos = util::TextoANumero(g.TextMatrix(fila, kBultos));
+    if (bultos > 1) copias = static_cast<int>(std::lround(bultos));
+  }
+  util::ImpresorReportes& impresor = util::ImpresorReportes::Actual();
+  const QString ean = TextoCodigoBarras(TXTFIELDS[0]->text(), TXTFIELDS[1]->text());
+  for (int i = 0; i < copias; ++i) {
+    ui::DoEvents();
+    impresor.SetDestino(impresor.DestinoImpresora());
+    impresor.ImprimeReporte(impresor.CarpetaPrograma() + QStringLiteral("V_MV_ETIQUETAS_BALANZA.rpt"), QStringList{QString()},
+                            QString(), ModGlobal::Estado().ConexionDSN,
+                            {QString(), QString(), QStringLiteral("cliente='") + cliente + QStringLiteral("'"),
+                             QStringLiteral("nroPedido='") + pedido + QStringLiteral("'"),
+                             QStringLiteral("Ean='*") + ean + QStringLiteral("*'")});
+    ui::DoEvents();
+  }
 }
 
 void FrmPesaje::LstProductos_Click() {
