@@ -312,12 +312,14 @@ void FrmPesaje::EstadoBalanza() {
   iMGoFF->setVisible(!abierto);
 }
 
+void FrmPesaje::EscribePedido() {
+  if (iModelo == 0) MSComm1.Output(QByteArray(1, '\x05'));
+  else if (iModelo == 1) MSComm1.Output(QByteArray("W"));
+}
+
 void FrmPesaje::SolicitarPeso() {
   // A request that cannot be written is dropped: the next tick asks again.
-  data::IgnoraErrores([&] {
-    if (iModelo == 0) MSComm1.Output(QByteArray(1, '\x05'));
-    else if (iModelo == 1) MSComm1.Output(QByteArray("W"));
-  });
+  data::IgnoraErrores([&] { EscribePedido(); });
 }
 
 void FrmPesaje::CMdPesar_Click() {
@@ -325,8 +327,7 @@ void FrmPesaje::CMdPesar_Click() {
   manualDesde_ = vb::Clock::Actual().TickMs();
   data::CorrerPaso(
       [&] {
-        if (iModelo == 0) MSComm1.Output(QByteArray(1, '\x05'));
-        else if (iModelo == 1) MSComm1.Output(QByteArray("W"));
+        EscribePedido();
         return true;
       },
       [](const data::ErrorCapturado& e, int) {
@@ -473,7 +474,8 @@ void FrmPesaje::Cargarproductos() {
 void FrmPesaje::TotalizaParcial() {
   const ui::FlexGrid& g = *ventana_.MSFlexGrid2;
   double suma = 0;
-  for (int f = 1; f < g.Rows(); ++f) suma += util::TextoANumero(g.TextMatrix(f, kTotal));
+  if (g.Cols() > kTotal)
+    for (int f = 1; f < g.Rows(); ++f) suma += util::TextoANumero(g.TextMatrix(f, kTotal));
   const QString texto = vb::CStr(ModGlobal::FmtMoneda(QString::number(suma, 'f', 4), vb::Variant(2), 1));
   LblTotal->setText(QStringLiteral("Total  : ") + texto);
   ventana_.PoneLblTotal(texto);

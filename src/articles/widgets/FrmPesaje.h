@@ -119,6 +119,8 @@ class FrmPesaje : public QDialog {
 
  private:
   void Latido();
+  // The request of the model: ENQ (0), "W" (1), nothing for any other.
+  void EscribePedido();
   void LeeRespuesta();
   void Etiquetas(int fila);
   void TomaPeso(const QString& texto);

@@ -58,11 +58,7 @@ FrmSexoTalleColor::FrmSexoTalleColor(QWidget* parent) : QDialog(parent), MSFlexG
   lbldetalle = new QLabel(QStringLiteral("Articulo:"), this);
   lbldetalle->setObjectName(QStringLiteral("lbldetalle"));
   lbldetalle->setFixedSize(ui::FlexGridView::Pixeles(8655), ui::FlexGridView::Pixeles(255));
-  lbldetalle->setAutoFillBackground(true);
-  QPalette p = lbldetalle->palette();
-  p.setColor(QPalette::Window, Qt::black);
-  p.setColor(QPalette::WindowText, QColor(0, 255, 0));
-  lbldetalle->setPalette(p);
+  ColoresDetalle();
   v->addWidget(lbldetalle, 0, Qt::AlignHCenter);
   auto* botones = new QHBoxLayout();
   cmdAceptar = new QPushButton(QStringLiteral("&Aceptar"), this);
@@ -136,6 +132,13 @@ void FrmSexoTalleColor::Form_Load() {
     forms::AsignaIconoFormulario(this);
     forms::AplicarEstiloFormulario(this);
   });
+  // The detail label keeps its own colours over the window's style.
+  ColoresDetalle();
+}
+
+void FrmSexoTalleColor::ColoresDetalle() {
+  lbldetalle->setAutoFillBackground(true);
+  lbldetalle->setStyleSheet(QStringLiteral("background-color: black; color: #00ff00;"));
 }
 
 void FrmSexoTalleColor::Form_Activate() {

@@ -73,6 +73,7 @@ class FrmSexoTalleColor : public QDialog {
 
  private:
   void MuestraDetalle();
+  void ColoresDetalle();
   std::unique_ptr<EditorCeldas> editor_;
   bool cargado_ = false;
   bool activado_ = false;
