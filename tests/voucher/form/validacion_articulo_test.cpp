@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialog>
 #include <functional>
 
 #include "articles/widgets/Registro.h"
