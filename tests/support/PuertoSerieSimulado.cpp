@@ -37,8 +37,13 @@ void PuertoSerieSimulado::Lee() {
     if (poll(&p, 1, 20) <= 0) continue;
     const ssize_t n = read(maestro_, bloque, sizeof bloque);
     if (n > 0) {
-      std::lock_guard<std::mutex> l(m_);
-      recibido_.append(bloque, static_cast<qsizetype>(n));
+      std::function<void(const QByteArray&)> f;
+      {
+        std::lock_guard<std::mutex> l(m_);
+        recibido_.append(bloque, static_cast<qsizetype>(n));
+        f = alRecibir_;
+      }
+      if (f) f(QByteArray(bloque, static_cast<qsizetype>(n)));
     }
   }
 }
@@ -55,6 +60,23 @@ QByteArray PuertoSerieSimulado::Recibido(int esperaMs) {
   }
   std::lock_guard<std::mutex> l(m_);
   return recibido_;
+}
+
+void PuertoSerieSimulado::Envia(const QByteArray& bytes) {
+  qsizetype enviados = 0;
+  while (enviados < bytes.size()) {
+    const ssize_t n = write(maestro_, bytes.constData() + enviados, static_cast<size_t>(bytes.size() - enviados));
+    if (n <= 0) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      continue;
+    }
+    enviados += n;
+  }
+}
+
+void PuertoSerieSimulado::AlRecibir(std::function<void(const QByteArray&)> f) {
+  std::lock_guard<std::mutex> l(m_);
+  alRecibir_ = std::move(f);
 }
 
 void PuertoSerieSimulado::Limpiar() {

@@ -10,6 +10,7 @@
 #include <QByteArray>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <mutex>
 #include <thread>
 
@@ -28,6 +29,10 @@ class PuertoSerieSimulado {
   // What the program wrote so far, after waiting up to `esperaMs` for the bytes in transit.
   QByteArray Recibido(int esperaMs = 300);
   void Limpiar();
+  // Bytes sent to the program, as the device would send them.
+  void Envia(const QByteArray& bytes);
+  // Runs on the reader thread with each block the program wrote (after it was kept).
+  void AlRecibir(std::function<void(const QByteArray&)> f);
 
  private:
   void Lee();
@@ -37,6 +42,7 @@ class PuertoSerieSimulado {
   std::atomic<bool> fin_{false};
   std::mutex m_;
   QByteArray recibido_;
+  std::function<void(const QByteArray&)> alRecibir_;
   std::thread lector_;
 };
 

@@ -143,7 +143,7 @@ void EditorCeldas::EditKeyCode(int KeyCode) {
       if (g.Row() < g.Rows() - 1) {
         paso([&] {
           g.SetRow(g.Row() + 1);
-          g.SetCol(0);
+          g.SetCol(reglas_.columnaTrasBajar ? reglas_.columnaTrasBajar() : 0);
         });
       }
       break;

@@ -30,6 +30,7 @@ struct ReglasEditor {
   std::function<bool(int col)> soloLectura;
   std::function<int()> ultimaEditable;
   std::function<int()> columnaTrasCambioFila;  // -1: keep the column
+  std::function<int()> columnaTrasBajar;       // the column after Down (none given: column 0)
   std::function<bool()> avanzaDerecha;
   std::function<int()> columnaCierre;  // -1: none
   // The box's DataField and MaxLength for a column (Text_Propiedades).

@@ -66,6 +66,9 @@ class DespachoVentana : public voucher::ServiciosArticulo {
   void FrmDespacho(QString& despacho, QString& origen, QString& aduana) override;
   // The article information panel beside the voucher window (frmDatosImagen.cargarArticulo).
   void CargarArticuloPanel(voucher::VentanaComprobante& ventana, const QString& articulo, bool recalculando) override;
+  // The variants window of a family (FrmSexoTalleColor.cpp).
+  voucher::ResultadoTalles FrmSexoTalleColor(double cantidadOriginal, const QString& articulo,
+                                             const QString& deposito) override;
 };
 
 }  // namespace articles

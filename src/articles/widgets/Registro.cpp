@@ -15,9 +15,14 @@
 #include "articles/widgets/FrmDespacho.h"
 #include "articles/widgets/FrmImgNew.h"
 #include "articles/widgets/FrmLoteyPosicion.h"
+#include "articles/widgets/FrmPesaje.h"
 #include "articles/widgets/FrmPideEquivalencia.h"
 #include "articles/widgets/frmDatosImagen.h"
+#include "articles/widgets/FrmSexoTalleColor.h"
+#include "articles/widgets/frmProps.h"
+#include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/Pantallas.h"
+#include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/ServiciosLineas.h"
 #include "voucher/form/ServiciosMostrador.h"
@@ -28,14 +33,17 @@ namespace {
 
 constexpr int kTwips = 15;
 
-// The article windows in the counter's slots: the information panel and the article lookup; the
-// other counter windows stay those in use before it (their own parts install them).
+// The article windows in the counter's slots: the information panel, the article lookup and the
+// scale's windows; the other counter windows stay those in use before it (their own parts install
+// them).
 class PanelMostrador : public voucher::ServiciosMostrador {
  public:
   voucher::ServiciosMostrador* anterior = nullptr;
 
-  void FrmPesaje(voucher::VentanaComprobante& ventana) override { anterior->FrmPesaje(ventana); }
-  void frmProps() override { anterior->frmProps(); }
+  // The scale: the weighing window and its settings.
+  void FrmPesaje(voucher::VentanaComprobante& ventana) override { balanza.FrmPesaje(ventana); }
+  void frmProps() override { balanza.frmProps(); }
+  MostradorBalanza balanza;
   // The article lookup window the voucher opens for picking.
   void ConsultaArticulos(voucher::VentanaComprobante& ventana, const voucher::PedidoConsultaArticulos& pedido) override {
     consulta.ConsultaArticulos(ventana, pedido);
@@ -219,6 +227,45 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->CargaDatos();
                          w->lblArticulo = QStringLiteral("3321");
                          w->Refresca();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The demo's family 3601 for a typed quantity of 3 in deposit 1, two quantities typed.
+  pantallas.Registrar({QStringLiteral("FrmSexoTalleColor"),
+                       QStringLiteral("Las variantes de sexo, talle y color de una familia y sus cantidades"), [] {
+                         auto w = std::make_unique<FrmSexoTalleColor>();
+                         w->pArticulo = QStringLiteral("3601");
+                         w->DepositoBuscado = QStringLiteral("1");
+                         w->pCantOriginal = 3;
+                         w->Form_Load();
+                         w->MSFlexGrid1->SetTextMatrix(1, 6, QStringLiteral("2"));
+                         w->MSFlexGrid1->SetTextMatrix(3, 6, QStringLiteral("1"));
+                         w->MSFlexGrid1->MoverA(1, 6);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  pantallas.Registrar({QStringLiteral("frmProps"), QStringLiteral("Los ajustes del puerto y de la balanza del puesto"), [] {
+                         auto w = std::make_unique<frmProps>();
+                         w->Form_Load();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The weighing window over an empty invoice of the demo, one weighing of bread listed.
+  pantallas.Registrar({QStringLiteral("FrmPesaje"), QStringLiteral("La recepcion de pesadas de la balanza"), [] {
+                         auto* comprobante = new voucher::FrmMvVentas();
+                         auto w = std::make_unique<FrmPesaje>(*comprobante);
+                         comprobante->setParent(w.get());
+                         comprobante->hide();
+                         w->InicializaDatos();
+                         w->Cargarproductos();
+                         w->TotalizaParcial();
+                         w->EstadoBalanza();
+                         w->TXTFIELDS[0]->setText(QStringLiteral("3611"));
+                         w->lblCategoria->setText(QStringLiteral("FIAMBRE SURTIDO"));
+                         w->TXTFIELDS[1]->setText(QStringLiteral("0,25"));
+                         w->MSFlexGrid5->SetTextMatrix(1, 0, QStringLiteral("1"));
+                         w->MSFlexGrid5->SetTextMatrix(1, 1, QStringLiteral("PAN DE CAMPO"));
+                         w->MSFlexGrid5->SetTextMatrix(1, 2, QStringLiteral("1,25"));
+                         w->MSFlexGrid5->SetRows(3);
+                         w->lblDetalle->setText(QStringLiteral("PAN DE CAMPO"));
+                         w->lblvalor->setText(QStringLiteral("2.400,00"));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
 }

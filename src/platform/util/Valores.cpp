@@ -249,6 +249,21 @@ QString QuitaRelleno(const QString& texto) {
   return vb::RTrim(nul >= 0 ? texto.left(nul) : texto);
 }
 
+QString EscapaLike(const QString& texto) {
+  QString r;
+  r.reserve(texto.size());
+  for (QChar c : texto) {
+    if (c == u'_' || c == u'%' || c == u'[') {
+      r += QLatin1Char('[');
+      r += c;
+      r += QLatin1Char(']');
+    } else {
+      r += c;
+    }
+  }
+  return r;
+}
+
 // --- numbers from texts ---------------------------------------------------------------------
 
 vb::Currency TextoAImporte(const QString& texto) {

@@ -81,6 +81,9 @@ QString DepuraTexto(const QString& texto);
 // A fixed-width field's text without its padding: cut at the first NUL, then without the blanks
 // on its right.
 QString QuitaRelleno(const QString& texto);
+// A text matched literally inside a LIKE pattern: its wildcards "_", "%" and the class bracket
+// "[" each written as a one-character class ("[_]", "[%]", "[[]").
+QString EscapaLike(const QString& texto);
 
 // --- numbers from texts ---------------------------------------------------------------------
 vb::Currency TextoAImporte(const QString& texto);

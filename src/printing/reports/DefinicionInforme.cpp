@@ -60,6 +60,7 @@ ElementoInforme LeeElemento(const QString& cabeza, const QString& contenido, int
     const QString o = p[i];
     if (o.startsWith(QLatin1String("t="))) e.tamano = Numero(o.mid(2), n, archivo);
     else if (o == QLatin1String("n")) e.negrita = true;
+    else if (o == QLatin1String("c39")) e.code39 = true;
     else if (o == QLatin1String("d")) e.alineacion = Qt::AlignRight;
     else if (o == QLatin1String("c")) e.alineacion = Qt::AlignHCenter;
     else if (o.startsWith(QLatin1String("si="))) e.condicion = o.mid(3);

@@ -19,6 +19,7 @@ struct ElementoInforme {
   double x = 0, y = 0, ancho = 0, alto = 0;
   double tamano = 9;          // points
   bool negrita = false;
+  bool code39 = false;        // a bar code in Code 39 (its text's "*" start and stop marks dropped)
   Qt::Alignment alineacion = Qt::AlignLeft;
   QString condicion;          // "{TABLA.CAMPO}=VALOR", "{TABLA.CAMPO}!=VALOR" or "{...}" (not empty)
   QString contenido;          // the text with its fields, or the image's field

@@ -136,12 +136,18 @@ struct Contexto {
   }
 };
 
-// The Code 128 symbol of `texto` with its digits under the bars (libzint); a null image when it
-// cannot be drawn.
-QImage ImagenCodigoBarras(const QString& texto) {
+// The Code 128 symbol of `texto` (Code 39 when asked, without the "*" marks a Code 39 font
+// would print: the symbol has its own) with its digits under the bars (libzint); a null image when
+// it cannot be drawn.
+QImage ImagenCodigoBarras(QString texto, bool code39 = false) {
+  if (code39) {
+    if (texto.startsWith(QLatin1Char('*'))) texto.remove(0, 1);
+    if (texto.endsWith(QLatin1Char('*'))) texto.chop(1);
+    if (texto.isEmpty()) return QImage();
+  }
   zint_symbol* simbolo = ZBarcode_Create();
   if (!simbolo) return QImage();
-  simbolo->symbology = BARCODE_CODE128;
+  simbolo->symbology = code39 ? BARCODE_CODE39 : BARCODE_CODE128;
   simbolo->scale = 2;
   simbolo->show_hrt = 1;
   const QByteArray datos = texto.toUtf8();
@@ -255,7 +261,7 @@ class Maquetador {
     } else if (e.clase == ElementoInforme::Clase::Barras) {
       const QString codigo = vb::Trim(c.Expande(e.contenido));
       if (codigo.isEmpty()) return;
-      imagen = ImagenCodigoBarras(codigo);
+      imagen = ImagenCodigoBarras(codigo, e.code39);
       if (imagen.isNull()) return;
     } else if (e.clase == ElementoInforme::Clase::Texto) {
       texto = c.Expande(e.contenido);

@@ -73,6 +73,22 @@ class VentanaComprobante {
   virtual void BotonCargaCpte(int boton) = 0;
   // The supervisor approval of a voucher that breaks a business rule.
   virtual bool ClaveAutorizacion(const QString& TC, const QString& SucNroLetra) = 0;
+
+  // ---- the article editor typed from outside, as the operator types (the weighing window)
+  // The article editor (txtEdit2) on the current cell of the article grid takes the DataField and
+  // the text, then its key handler's Enter (TxtEdit2.KeyDown 13) validates the entry and moves the
+  // current cell on; false when the window refused the entry (no line was completed).
+  virtual bool TecleaEditorArticulos(const QString& dataField, const QString& texto) {
+    (void)dataField;
+    (void)texto;
+    return false;
+  }
+  // The article editor's text emptied.
+  virtual void LimpiaEditorArticulos() {}
+  // The voucher-type list's text (CmbTC; its last five characters hold the type code).
+  virtual QString TextoTipoComprobante() const { return QString(); }
+  // The voucher's total label (LblTotal).
+  virtual void PoneLblTotal(const QString& texto) { (void)texto; }
 };
 
 }  // namespace voucher

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QDialog>
 #include <QFrame>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +15,7 @@
 #include <QPushButton>
 #include <memory>
 
+#include "articles/widgets/Registro.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/DB_Dll.h"
 #include "platform/shell/Desktop.h"
@@ -30,6 +32,7 @@
 #include "session/ModGlobal.h"
 #include "support/ServiciosMostradorFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ServiciosLlamador.h"
 #include "voucher/form/VentanaDemo.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"
@@ -372,6 +375,49 @@ TEST_P(Mostrador, WeighingNeedsTheScaleSetUpAndLeavesANewCurrentRow) {
   EXPECT_EQ(G2().Rows(), filas + 1);
   EXPECT_EQ(G2().Row(), G2().Rows() - 1);
   EXPECT_EQ(G2().Col(), Col::Codigo);
+}
+
+// The same commands with the scale's windows the program registers: without the scale set up the
+// settings window opens; with it the weighing window opens and its close leaves a new current row.
+TEST_P(Mostrador, TheRegisteredScaleWindowsOpenFromTheSideBar) {
+  articles::RegistraVentanas();
+  struct Quita {
+    ~Quita() {
+      voucher::ServiciosArticulo::Instalar(nullptr);
+      voucher::ServiciosLlamador::Instalar(nullptr);
+    }
+  } quita;
+  QStringList abiertas;
+  puesto.operador.GuionModal(QStringLiteral("frmProps"), [&](QObject*) {
+    abiertas << QStringLiteral("frmProps");
+    return 0;
+  });
+  puesto.operador.GuionModal(QStringLiteral("FrmPesaje"), [&](QObject* o) {
+    abiertas << QStringLiteral("FrmPesaje");
+    auto* p = static_cast<QDialog*>(o);
+    p->show();
+    QApplication::processEvents();
+    Tecla(p->focusWidget() ? p->focusWidget() : p, Qt::Key_Escape, QString());
+    return p->result();
+  });
+  w->CmdPesar_Click();
+  EXPECT_EQ(abiertas, QStringList{QStringLiteral("frmProps")});
+  EXPECT_TRUE(puesto.operador.Mensajes().contains(QStringLiteral("Debe configurar la balanza")));
+  util::GrabaIni(QStringLiteral("V_MV_PESAJE_VENTAS"), QStringLiteral("PROPIEDADES"), QStringLiteral("USABALANZA"),
+                 QStringLiteral("SI"));
+  util::GrabaIni(QStringLiteral("V_MV_PESAJE_VENTAS"), QStringLiteral("PROPIEDADES"), QStringLiteral("CommPort"),
+                 QStringLiteral("9"));
+  qputenv("QX_COM9", "/nonexistent/tty-balanza");
+  abiertas.clear();
+  const int filas = G2().Rows();
+  w->Mnu_LeerBalanza_Click();
+  EXPECT_EQ(abiertas, (QStringList{QStringLiteral("frmProps"), QStringLiteral("FrmPesaje")}))
+      << "the port that cannot open takes the settings window first";
+  EXPECT_GE(G2().Rows(), filas + 1);
+  EXPECT_EQ(G2().Row(), G2().Rows() - 1);
+  abiertas.clear();
+  w->Mnu_ConfigBalanza_Click();
+  EXPECT_EQ(abiertas, QStringList{QStringLiteral("frmProps")});
 }
 
 TEST_P(Mostrador, TheLookupModeIsKeptInTheIniFile) {

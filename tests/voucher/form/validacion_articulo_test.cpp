@@ -13,8 +13,10 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
+#include <QDialog>
 #include <functional>
 
+#include "articles/widgets/Registro.h"
 #include "common/format/ListasGrillas.h"
 #include "data/DB_Dll.h"
 #include "controls/widgets/BusquedaCodigo.h"
@@ -28,6 +30,8 @@
 #include "support/Puesto.h"
 #include "support/ServiciosArticuloFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ServiciosLlamador.h"
+#include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;
@@ -419,6 +423,58 @@ TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityOverTheVariantRows) {
   servicios.matrices.clear();
   EXPECT_FALSE(w->verificaTalle(QStringLiteral("1")));
   EXPECT_TRUE(servicios.matrices.isEmpty());
+}
+
+// The same spread through the variants window the program registers, its quantities typed with
+// the keys.
+TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityThroughTheRealVariantsWindow) {
+  for (const char* talle : {"S", "M", "L"}) {
+    const QString codigo = QStringLiteral("REM|") + QString::fromLatin1(talle);
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, DESCRIPCION, IDTIPO, IDUNIDAD, TALLEDEFAULT, "
+                                  "TasaIVA) VALUES ('%1', 'REMERA %2', '   1', '   1', '%2', 21)")
+                       .arg(codigo, QString::fromLatin1(talle)));
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, PRECIO, TIPOLISTA) VALUES ('   1', '%1', "
+                                  "900, 'V')")
+                       .arg(codigo));
+  }
+  articles::RegistraVentanas();
+  struct Quita {
+    ~Quita() {
+      voucher::ServiciosMostrador::Instalar(nullptr);
+      voucher::ServiciosLlamador::Instalar(nullptr);
+    }
+  } quita;
+  const auto tecla = [](int codigo, const QString& texto = QString()) {
+    QWidget* destino = QApplication::focusWidget();
+    QKeyEvent pulsa(QEvent::KeyPress, codigo, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &pulsa);
+    QKeyEvent suelta(QEvent::KeyRelease, codigo, Qt::NoModifier, texto);
+    QApplication::sendEvent(destino, &suelta);
+    QApplication::processEvents();
+  };
+  // Rows in code order: REM|L, REM|M, REM|S.
+  puesto.operador.GuionModal(QStringLiteral("FrmSexoTalleColor"), [&](QObject* o) {
+    auto* v = static_cast<QDialog*>(o);
+    v->show();
+    QApplication::setActiveWindow(v);
+    QApplication::processEvents();
+    tecla(Qt::Key_3, QStringLiteral("3"));
+    tecla(Qt::Key_Return, QStringLiteral("\r"));
+    tecla(Qt::Key_Down);
+    tecla(Qt::Key_2, QStringLiteral("2"));
+    tecla(Qt::Key_Return, QStringLiteral("\r"));
+    tecla(Qt::Key_F2);
+    return v->result();
+  });
+  G2().SetTextMatrix(1, Col::Codigo, QStringLiteral("REM"));
+  G2().SetRow(1);
+  w->txtEdit2->setText(QStringLiteral("5"));
+  EXPECT_TRUE(w->verificaTalle(QStringLiteral("REM"))) << Mensajes().toStdString();
+  EXPECT_EQ(Celda(1, Col::Codigo).toStdString(), "REM|L");
+  EXPECT_EQ(Celda(1, Col::Cantidad).toStdString(), "3");
+  EXPECT_EQ(Celda(1, Col::Descripcion).toStdString(), "REMERA L");
+  EXPECT_EQ(Celda(2, Col::Codigo).toStdString(), "REM|S");
+  EXPECT_EQ(Celda(2, Col::Cantidad).toStdString(), "2");
 }
 
 // The same cells typed with real key events over the grid.

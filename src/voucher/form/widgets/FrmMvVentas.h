@@ -1557,6 +1557,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // when the code was accepted and `cantidad` is not null, the quantity (column 8). False when
   // the code was refused.
   bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
+  // The article editor typed from outside (the weighing window): VentanaComprobante's.
+  bool TecleaEditorArticulos(const QString& dataField, const QString& texto) override;
+  void LimpiaEditorArticulos() override;
+  QString TextoTipoComprobante() const override;
+  void PoneLblTotal(const QString& texto) override;
   // The articles of the load filter or of the daily reposition as article lines, each through
   // the article-code check (_CargaFiltros.cpp).
   void InsertaArticulosFiltro();

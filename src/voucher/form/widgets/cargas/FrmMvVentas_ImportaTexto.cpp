@@ -6,6 +6,8 @@
 // on the voucher stay; a line whose quantity cannot be read is not entered and is named in the
 // closing message.
 #include <QApplication>
+#include <QComboBox>
+#include <QLabel>
 #include <QCoreApplication>
 #include <QFile>
 #include <QLineEdit>
@@ -62,6 +64,22 @@ bool FrmMvVentas::InyectaArticulo(int fila, const QString& codigo, const QString
   }
   return true;
 }
+
+bool FrmMvVentas::TecleaEditorArticulos(const QString& dataField, const QString& texto) {
+  MSFlexGrid2_DblClick();
+  txtEdit2->setProperty("DataField", dataField);
+  txtEdit2->setText(texto);
+  Comprobante.ErrorValidacion = false;
+  int enter = kEnter;
+  TxtEdit2_KeyDown(enter, 0);
+  return !Comprobante.ErrorValidacion;
+}
+
+void FrmMvVentas::LimpiaEditorArticulos() { txtEdit2->clear(); }
+
+QString FrmMvVentas::TextoTipoComprobante() const { return CmbTC->currentText(); }
+
+void FrmMvVentas::PoneLblTotal(const QString& texto) { LblTotal->setText(texto); }
 
 void FrmMvVentas::importar() {
   QString descripcionFormato, formato, separador;

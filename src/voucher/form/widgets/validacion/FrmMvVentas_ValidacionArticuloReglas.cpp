@@ -88,7 +88,7 @@ QString FrmMvVentas::ConsultaArticulosEnLista(data::DB_Dll& db, const QStringLis
 
 QString FrmMvVentas::ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdArticulo) {
   return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE LTRIM(idarticulo) LIKE ") +
-         db.SQLValue(vb::Trim(IdArticulo) + QStringLiteral("|%")) + QStringLiteral(" AND TalleDefault <> ''");
+         db.SQLValue(util::EscapaLike(vb::Trim(IdArticulo)) + QStringLiteral("|%")) + QStringLiteral(" AND TalleDefault <> ''");
 }
 
 bool FrmMvVentas::HayVariantesTalle() {
