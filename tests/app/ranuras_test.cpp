@@ -190,6 +190,7 @@ const std::map<std::string, const char*> kPropios = {
     {"EstadoConfiguracion", "the session installs itself here for the process; its reset is the session's"},
     {"EstadoComun", "the session installs itself here for the process; its reset is the session's"},
     {"EstadoModGlobal", "the session itself, made once; its own Reset()"},
+    {"Estado", "the spreadsheet exports' one state (ModExportarExcel::Estado): the export in course; its own Reset()"},
 };
 
 // The names of `a` that are not in `b`, one after the other.

@@ -384,14 +384,15 @@ TEST_P(Consulta, TheListGoesToTheSpreadsheetExportAsShown) {
   ASSERT_NE(Abre(), nullptr);
   EscribeEn(c->TxtBusqueda, QStringLiteral("tornillo madera"));
   c->CmdExpExcel->click();
-  // The workbook is written and opened: the list's titles, then its rows as they show.
+  // The workbook is written and opened: the list's titles, a blank row, then its rows as they show.
   ASSERT_EQ(abridor->opened.size(), 1u);
   const auto libro = qxtest::LibroLeido::Abrir(abridor->opened.back().toLocalFile());
   ASSERT_TRUE(libro.has_value());
   EXPECT_EQ(libro->Celda(QStringLiteral("A1")).valor, QStringLiteral("Código"));
-  EXPECT_EQ(libro->Celda(QStringLiteral("A2")).valor, c->ListView1->Texto(1));
-  EXPECT_EQ(libro->Celda(QStringLiteral("B3")).valor, c->ListView1->Celda(2, 2));
-  EXPECT_FALSE(libro->Existe(QStringLiteral("A4")));
+  EXPECT_FALSE(libro->Existe(QStringLiteral("A2")));
+  EXPECT_EQ(libro->Celda(QStringLiteral("A3")).valor, c->ListView1->Texto(1));
+  EXPECT_EQ(libro->Celda(QStringLiteral("B4")).valor, c->ListView1->Celda(2, 2));
+  EXPECT_FALSE(libro->Existe(QStringLiteral("A5")));
 }
 
 TEST_P(Consulta, TheDetailShowsTheArticleAndItsStockInEveryDeposit) {
@@ -404,13 +405,18 @@ TEST_P(Consulta, TheDetailShowsTheArticleAndItsStockInEveryDeposit) {
   EXPECT_THAT(c->lblDatos->text().toStdString(), testing::HasSubstr("Cod. Barra....: 7790000035015"));
   EXPECT_THAT(c->lblMasDatos->text().toStdString(), testing::HasSubstr("Nombre Prov.: BULONERA PAMPEANA "));
   const ui::FlexGrid& g = *c->MSFlexGrid3;
-  ASSERT_EQ(g.Rows(), 4) << "two deposits and the empty row";
-  EXPECT_EQ(g.TextMatrix(1, 1), QStringLiteral("1-DEPOSITO CENTRAL"));
-  EXPECT_EQ(g.TextMatrix(1, 2), QStringLiteral("40"));
-  EXPECT_EQ(g.TextMatrix(2, 1), QStringLiteral("3501-DEPOSITO FERRETERIA"));
-  EXPECT_EQ(g.TextMatrix(2, 2), QStringLiteral("15"));
+  // Every deposit of the demo's business unit, then the empty row: the article's two with its stock.
+  ASSERT_GE(g.Rows(), 4);
+  EXPECT_EQ(g.TextMatrix(g.Rows() - 1, 1), QString()) << "the empty row";
+  const auto stock = [&](const QString& deposito) {
+    for (int f = 1; f < g.Rows(); ++f)
+      if (g.TextMatrix(f, 1) == deposito) return g.TextMatrix(f, 2);
+    return QStringLiteral("(not listed)");
+  };
+  EXPECT_EQ(stock(QStringLiteral("1-DEPOSITO CENTRAL")), QStringLiteral("40"));
+  EXPECT_EQ(stock(QStringLiteral("3501-DEPOSITO FERRETERIA")), QStringLiteral("15"));
   c->CargaDetalleArticulo(QStringLiteral("3504"));
-  EXPECT_EQ(c->MSFlexGrid3->TextMatrix(2, 2), QStringLiteral("0")) << "a deposit without stock shows 0";
+  EXPECT_EQ(stock(QStringLiteral("3501-DEPOSITO FERRETERIA")), QStringLiteral("0")) << "a deposit without stock shows 0";
 }
 
 // The grouped reads give what one read per article and one per deposit give.

@@ -49,7 +49,7 @@ SqlType DriverCatalog::TypeOf(const driver::ColumnInfo& c) {
 
 const std::vector<dialect::CatalogColumn>* DriverCatalog::Columns(const QString& table) {
   const QString key = table.toUpper();
-  if (auto it = tables_.constFind(key); it != tables_.constEnd()) return it->empty() ? nullptr : &it.value();
+  if (auto it = tables_.find(key); it != tables_.end()) return it->second.empty() ? nullptr : &it->second;
   driver::DriverConnection* d = driver_->get();
   if (!d || !d->isOpen() || table.startsWith(u'#')) return nullptr;
   std::vector<driver::ColumnInfo> columns;
@@ -61,8 +61,8 @@ const std::vector<dialect::CatalogColumn>* DriverCatalog::Columns(const QString&
   std::vector<dialect::CatalogColumn> out;
   out.reserve(columns.size());
   for (const driver::ColumnInfo& c : columns) out.push_back({c.name.toUpper(), TypeOf(c)});
-  auto it = tables_.insert(key, std::move(out));
-  return it->empty() ? nullptr : &it.value();
+  auto it = tables_.insert_or_assign(key, std::move(out)).first;
+  return it->second.empty() ? nullptr : &it->second;
 }
 
 }  // namespace ado

@@ -4,6 +4,7 @@
 // kept until the connection opens again or runs data definition.
 #include <QHash>
 #include <QString>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/ado/driver/Driver.h"
@@ -26,7 +27,9 @@ class DriverCatalog : public dialect::Catalog {
 
  private:
   std::unique_ptr<driver::DriverConnection>* driver_;
-  QHash<QString, std::vector<dialect::CatalogColumn>> tables_;  // by upper-cased name; empty: unknown
+  // By upper-cased name; empty: unknown. A node map: the column lists handed out stay where they
+  // are while later tables are learned (a translation holds several at once).
+  std::unordered_map<QString, std::vector<dialect::CatalogColumn>> tables_;
   QString stamp_;
 };
 

@@ -218,7 +218,7 @@ TEST_P(Articulos, AFailingQueryGoesToTheErrorDialog) {
   QX_CON_BASE();
   Aplica({});
   // (the views over the articles go first: PostgreSQL keeps a table that views depend on)
-  for (const char* vista : {"SS_V_MA_ARTICULOS", "VT_MA_ARTICULOS", "STK_MA_ARTICULOS", "VT_RubroTipoArtDesc",
+  for (const char* vista : {"SS_V_MA_ARTICULOS", "VT_MA_ARTICULOS", "STK_MA_ARTICULOS", "VT_RubroTipoArtDesc", "VT_RubroTipoDescripciones",
                             "STK_MA_ARTICULOS_DEPOSITOS_MM", "STK_MA_PRECIOS_DEPOSITOS_MM", "STK_SALDOS_UNIDADES"}) {
     Ejecutar(QStringLiteral("DROP VIEW ") + vista);
   }

@@ -36,6 +36,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <QSet>
 #include <optional>
 #include <vector>
 
@@ -719,6 +720,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     int FilaRechazada = 0;                // the article row the check refused (0: none)
     // The check found no article with size variants: verificaTalle has none to read.
     bool SinVariantesTalle = false;
+    // The voucher's articles that have size variants, read at once by the check (trimmed codes;
+    // nothing outside the check or when that read failed: each line then reads its own).
+    std::optional<QSet<QString>> ConVariantesTalle;
     // The plain reads the last check made (ado::LearntReads), read ahead by the next one.
     QStringList LecturasAnteriores;
     // An article cell the line pass checks without writing the cell editor: the text the editor
@@ -1522,6 +1526,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   static QString ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdArticulo);
   // Whether any article has size variants (a code with "|" and a default size).
   bool HayVariantesTalle();
+  // Those of the articles (trimmed codes) that have size variants, in one read; the read's text.
+  static QSet<QString> LeeVariantesTalle(const QStringList& Codigos);
+  static QString ConsultaVariantesTalles(data::DB_Dll& db, const QStringList& Codigos);
   // The reads the whole-voucher check makes for each article row (the article, its place in the
   // price list, its unit, its size variants), each text as its routine builds it, gathered to
   // be read ahead at once (data::DB_Dll::LeeAdelantado): the article rows and their places in

@@ -103,6 +103,48 @@ bool FrmMvVentas::HayVariantesTalle() {
   return hay;
 }
 
+namespace {
+
+// The trimmed codes, each once.
+QStringList ClavesVariantes(const QStringList& Codigos) {
+  QStringList claves;
+  for (const QString& c : Codigos) {
+    const QString clave = vb::Trim(c);
+    if (!clave.isEmpty() && !claves.contains(clave)) claves << clave;
+  }
+  return claves;
+}
+
+}  // namespace
+
+QString FrmMvVentas::ConsultaVariantesTalles(data::DB_Dll& db, const QStringList& Codigos) {
+  QStringList condiciones;
+  for (const QString& c : ClavesVariantes(Codigos))
+    condiciones << QStringLiteral("LTRIM(idarticulo) LIKE ") + db.SQLValue(util::EscapaLike(c) + QStringLiteral("|%"));
+  if (condiciones.isEmpty()) return QString();
+  return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE (") + condiciones.join(QStringLiteral(" OR ")) +
+         QStringLiteral(") AND TalleDefault <> ''");
+}
+
+QSet<QString> FrmMvVentas::LeeVariantesTalle(const QStringList& Codigos) {
+  QSet<QString> con;
+  const QStringList claves = ClavesVariantes(Codigos);
+  if (claves.isEmpty()) return con;
+  data::DB_Dll& db = maestros::Principal();
+  ado::Recordset rs;
+  maestros::Abrir(db, ConsultaVariantesTalles(db, claves), rs);
+  while (maestros::HayFila(rs)) {
+    const QString variante = vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")));
+    // The family whose code and "|" the variant's code begins with (as the engines' LIKE, letter
+    // case aside).
+    for (const QString& c : claves)
+      if (variante.startsWith(c + QLatin1Char('|'), Qt::CaseInsensitive)) con.insert(c);
+    rs.MoveNext();
+  }
+  db.CierraRecordset(rs);
+  return con;
+}
+
 bool FrmMvVentas::ArticuloEnLista(const QString& Codigo, QString& Mensaje) {
   const QString lista = ListaDeArticulosValidada();
   if (lista.isEmpty()) return true;
@@ -200,13 +242,17 @@ bool FrmMvVentas::verificaTalle(const QString& IdArticulo) {
   bool hayVariantes = false;
   // A company without size variants has none for this article either.
   if (Validacion.SinVariantesTalle) return false;
-  paso([&] {
-    data::DB_Dll& db = maestros::Principal();
-    ado::Recordset rs;
-    maestros::Abrir(db, ConsultaVariantesTalle(db, IdArticulo), rs);
-    hayVariantes = maestros::HayFila(rs);
-    db.CierraRecordset(rs);
-  });
+  if (Validacion.ConVariantesTalle) {
+    hayVariantes = Validacion.ConVariantesTalle->contains(vb::Trim(IdArticulo));
+  } else {
+    paso([&] {
+      data::DB_Dll& db = maestros::Principal();
+      ado::Recordset rs;
+      maestros::Abrir(db, ConsultaVariantesTalle(db, IdArticulo), rs);
+      hayVariantes = maestros::HayFila(rs);
+      db.CierraRecordset(rs);
+    });
+  }
   if (!hayVariantes) return false;
   ResultadoTalles talles;
   paso([&] {

@@ -67,8 +67,12 @@ bool FrmMvVentas::DatosValidos() {
   // own variants, and meets what failed there.
   struct SinVariantes {
     bool& marca;
-    ~SinVariantes() { marca = false; }
-  } variantes{Validacion.SinVariantesTalle};
+    std::optional<QSet<QString>>& con;
+    ~SinVariantes() {
+      marca = false;
+      con.reset();
+    }
+  } variantes{Validacion.SinVariantesTalle, Validacion.ConVariantesTalle};
   if (db.gCnn.State() == ado::adStateOpen) {
     const data::SinMensajesDb silencio(db);
     try {
@@ -76,11 +80,29 @@ bool FrmMvVentas::DatosValidos() {
     } catch (const std::exception&) {
       // No answer: each line reads its own variants and meets there what failed.
       variantes.marca = false;
+      variantes.con.reset();
     }
   }
+  // With some, those of the voucher's articles in one read, read ahead with the others.
+  QStringList codigosVariantes;
+  if (!variantes.marca && db.gCnn.State() == ado::adStateOpen) {
+    for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila)
+      codigosVariantes << MSFlexGrid2->TextMatrix(fila, ColArticulos::Codigo);
+  }
   std::vector<ado::Connection::KeyedReads> porClave;
-  const QStringList adelantadas = LecturasDeLaValidacion(porClave);
+  QStringList adelantadas = LecturasDeLaValidacion(porClave);
+  const QString variantesTexto = ConsultaVariantesTalles(db, codigosVariantes);
+  if (!variantesTexto.isEmpty()) adelantadas.prepend(variantesTexto);
   db.LeeAdelantado(adelantadas, std::move(porClave));
+  if (!variantesTexto.isEmpty()) {
+    const data::SinMensajesDb silencio(db);
+    try {
+      variantes.con = LeeVariantesTalle(codigosVariantes);
+    } catch (const std::exception&) {
+      // No answer: each line reads its own variants and meets there what failed.
+      variantes.con.reset();
+    }
+  }
   auto cuentaConFoco = [&] {
     if (TXTFIELDS[0]) TXTFIELDS[0]->setFocus();
   };
@@ -227,7 +249,7 @@ QStringList FrmMvVentas::LecturasDeLaValidacion(std::vector<ado::Connection::Key
     const QString unidad = Stock::ConsultaUnidadArticulo(db, codigo);
     if (unidad != articulo) l << unidad;
     if (!lista.isEmpty()) enLista.reads.emplace_back(clave, ConsultaArticuloEnLista(db, codigo, lista));
-    if (!Validacion.SinVariantesTalle) l << ConsultaVariantesTalle(db, codigo);
+    // (With some variants in the company, the check reads those of all its articles at once.)
   }
   if (codigos.isEmpty()) return l;
   codigos.removeDuplicates();
