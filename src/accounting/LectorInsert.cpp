@@ -116,6 +116,8 @@ bool InsertLeido::PrimerValorTexto() const {
 
 std::vector<InsertLeido> LeeInserts(const QString& s, const QString& tabla) {
   std::vector<InsertLeido> leidos;
+  // A text that does not name the table holds no insert into it.
+  if (!s.contains(tabla, Qt::CaseInsensitive)) return leidos;
   bool enTexto = false;
   for (int i = 0; i < s.size(); ++i) {
     const QChar c = s.at(i);
@@ -123,7 +125,7 @@ std::vector<InsertLeido> LeeInserts(const QString& s, const QString& tabla) {
       enTexto = !enTexto;
       continue;
     }
-    if (enTexto || !PalabraEn(s, i, QStringLiteral("INSERT"))) continue;
+    if (enTexto || (c != u'I' && c != u'i') || !PalabraEn(s, i, QStringLiteral("INSERT"))) continue;
     int j = i + 6;
     SaltaBlancos(s, j);
     if (!PalabraEn(s, j, QStringLiteral("INTO"))) continue;

@@ -129,8 +129,11 @@ bool PuedeCambiar(const QString& sql) {
 }
 
 QString AplicaRegla(const QString& sql, const Regla& r) {
+  // Every context holds the table's name: a stretch without it has nothing to rewrite.
+  const QLatin1StringView nombre(r.tabla);
+  if (!sql.contains(nombre, Qt::CaseInsensitive)) return sql;
   QString out = sql;
-  const QString tabla = QString::fromLatin1(r.tabla);
+  const QString tabla = QString(nombre);
   const QString sinonimo = QString::fromLatin1(r.sinonimo).toUpper();
   for (int i = 0; i < r.contextos; ++i) {
     const QString antes = QString::fromLatin1(kContextos[static_cast<size_t>(i)].antes);

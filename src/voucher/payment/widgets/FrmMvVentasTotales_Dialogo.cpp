@@ -128,14 +128,11 @@ void DialogoTotalesVentana::MediosPagoDefault() {
 
 CajaTotales* DialogoTotalesVentana::TxtFields(const QString& dataField) {
   ventana_->CargaSiHaceFalta();
-  for (int i = 0; i < FrmMvVentasTotales::kCamposTotales; ++i) {
-    QLineEdit* caja = ventana_->TxtFields[static_cast<size_t>(i)];
-    if (!util::TieneDataField(caja, dataField)) continue;
-    auto& c = cajas_[static_cast<size_t>(i)];
-    if (!c) c = std::make_unique<CajaVentana>(caja);
-    return c.get();
-  }
-  return nullptr;
+  const int i = ventana_->CamposPorDataField.Indice(dataField, ventana_->TxtFields);
+  if (i < 0) return nullptr;
+  auto& c = cajas_[static_cast<size_t>(i)];
+  if (!c) c = std::make_unique<CajaVentana>(ventana_->TxtFields[static_cast<size_t>(i)]);
+  return c.get();
 }
 
 CajaTotales& DialogoTotalesVentana::Caja(CajaTotal caja) {

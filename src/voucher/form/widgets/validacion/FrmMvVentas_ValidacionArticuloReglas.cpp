@@ -122,8 +122,9 @@ QString FrmMvVentas::ConsultaVariantesTalles(data::DB_Dll& db, const QStringList
   for (const QString& c : ClavesVariantes(Codigos))
     condiciones << QStringLiteral("LTRIM(idarticulo) LIKE ") + db.SQLValue(util::EscapaLike(c) + QStringLiteral("|%"));
   if (condiciones.isEmpty()) return QString();
-  return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE (") + condiciones.join(QStringLiteral(" OR ")) +
-         QStringLiteral(") AND TalleDefault <> ''");
+  // The size test first: the engine compares the codes only for the articles with sizes.
+  return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE TalleDefault <> '' AND (") +
+         condiciones.join(QStringLiteral(" OR ")) + QStringLiteral(")");
 }
 
 QSet<QString> FrmMvVentas::LeeVariantesTalle(const QStringList& Codigos) {
