@@ -2,7 +2,9 @@
 // window's read-only columns, decimal separator and Enter moves), the saved selections of the
 // picked items ("Guardar", and the load when the name box is checked), the purchase request
 // from the picked rows, the picks kept aside around a load, and the grid's totals.
+#include <QLabel>
 #include <QPushButton>
+#include <algorithm>
 
 #include "articles/SeleccionesArticulos.h"
 #include "articles/widgets/EditorCeldas.h"
@@ -38,9 +40,12 @@ void Pon(QWidget* w, int l, int t, int ancho, int alto) {
 // The buttons of the picked-items tab and the cell editor of its grid.
 void FrmConsArticulos::CreaBorrador() {
   QWidget* pestana = CmdVaciar->parentWidget();
-  // The name and remarks boxes leave room for the tab's three buttons.
-  Pon(TXTFIELDS[9], 1440, 60, 2900, 285);
-  Pon(TXTFIELDS[10], 1440, 400, 2900, 285);
+  // The labels as wide as their captions; the name and remarks boxes leave room for the tab's
+  // three buttons.
+  for (QLabel* l : pestana->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+    l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
+  Pon(TXTFIELDS[9], 1680, 60, 2700, 285);
+  Pon(TXTFIELDS[10], 1680, 400, 2700, 285);
   Pon(CmdVaciar, 4440, 60, 900, 285);
   CmdGuardaBorrador = new QPushButton(QStringLiteral("Guardar"), pestana);
   CmdGuardaBorrador->setObjectName(QStringLiteral("CmdGuardaBorrador"));
