@@ -72,9 +72,9 @@ std::optional<Seleccion> BuscaSeleccion(data::DB_Dll& db, const QString& nombre)
 QList<FilaSeleccion> FilasDeSeleccion(data::DB_Dll& db, int numero) {
   QList<FilaSeleccion> r;
   ado::Recordset rs;
-  db.AbrirRecordset(QStringLiteral("select * from v_cptes_modelo_det where idcptemodelo = ") + QString::number(numero) +
-                        QStringLiteral(" order by Renglon"),
-                    rs);
+  // The suite's own table has no sequence column: the rows come as the database returns them (on
+  // this schema's tables, in the order saved).
+  db.AbrirRecordset(QStringLiteral("select * from v_cptes_modelo_det where idcptemodelo = ") + QString::number(numero), rs);
   while (rs.State() != ado::adStateClosed && !rs.Eof()) {
     r.push_back({Texto(rs, "IdArticulo").trimmed(),
                  vb::CStr(vb::Variant(std::fabs(util::TextoANumero(rs.Fields(QStringLiteral("Cantidad")).Value())))),

@@ -44,7 +44,7 @@ struct FilaSeleccion {
 struct Seleccion {
   int numero = 0;
   QString nombre, detalle;
-  QList<FilaSeleccion> filas;  // in the order saved; quantities as the number stored
+  QList<FilaSeleccion> filas;  // quantities as the number stored
 };
 
 // The name a selection is stored and looked up under: blanks around it and every apostrophe
@@ -56,7 +56,8 @@ QList<FilaSeleccion> FilasParaGuardar(const ui::FlexGrid& g);
 
 // The header row of a selection with this name (number, name, remarks), without its rows.
 std::optional<Seleccion> BuscaSeleccion(data::DB_Dll& db, const QString& nombre);
-// The stored rows of selection `numero`, in the order saved.
+// The stored rows of selection `numero` as the database returns them (in the order saved on this
+// schema's tables, whose rows are numbered as they are written).
 QList<FilaSeleccion> FilasDeSeleccion(data::DB_Dll& db, int numero);
 
 // The statements of a save: with `existente` the earlier header and rows deleted first, then the

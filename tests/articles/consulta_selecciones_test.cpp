@@ -104,11 +104,7 @@ class Selecciones : public qxtest::CargaDemo {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     c = nullptr;
   }
-  void Foco(QWidget* destino) {
-    QApplication::setActiveWindow(c);
-    destino->setFocus();
-    QApplication::processEvents();
-  }
+  void Foco(QWidget* destino) { articulostest::Activa(c, destino); }
   void EscribeEn(QWidget* destino, const QString& texto) {
     Foco(destino);
     Escribe(texto);
