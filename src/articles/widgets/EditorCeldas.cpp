@@ -33,7 +33,11 @@ EditorCeldas::EditorCeldas(ui::FlexGridView* vista, QLineEdit* caja, ReglasEdito
                                                 },
                                             .KeyPress =
                                                 [this](int& a) {
-                                                  util::FiltraTecla(caja_, a);
+                                                  if (reglas_.filtraCaracter) {
+                                                    if (a != ui::vbKeyReturn && a != ui::vbKeyEscape) reglas_.filtraCaracter(a);
+                                                  } else {
+                                                    util::FiltraTecla(caja_, a);
+                                                  }
                                                   if (a == ui::vbKeyReturn || a == ui::vbKeyEscape) a = 0;
                                                 }});
 }
@@ -64,6 +68,7 @@ void EditorCeldas::MsflexGridEdt(int k) {
   caja_->setGeometry(QRect(origen, celda.size()));
   caja_->setVisible(true);
   caja_->raise();
+  if (reglas_.trasAbrir) reglas_.trasAbrir();
   AjustaScroll();
   caja_->setFocus(Qt::OtherFocusReason);
 }
@@ -112,6 +117,11 @@ void EditorCeldas::EditKeyCode(int KeyCode) {
   switch (KeyCode) {
     case ui::vbKeyReturn: {
       paso([&] { AlGrid(); });
+      if (reglas_.mueveConEnter) {
+        bool movio = false;
+        paso([&] { movio = reglas_.mueveConEnter(); });
+        if (movio) break;
+      }
       const int ultima = reglas_.ultimaEditable ? reglas_.ultimaEditable() : g.Cols() - 1;
       if (g.Col() == ultima) {
         if (g.Row() < g.Rows() - 1) {

@@ -40,6 +40,13 @@ struct ReglasEditor {
   // Enter accepted on the last editable column of the last row: true when the host took it (it
   // moved the focus elsewhere), so the editor moves nothing.
   std::function<bool()> enterEnUltimaFila;
+  // The host's rule for a character typed in the box, in place of the typed-character filter.
+  std::function<void(int& caracter)> filtraCaracter;
+  // Runs once the box is open over the cell.
+  std::function<void()> trasAbrir;
+  // The move after an accepted Enter, the box already committed: true when the host moved the
+  // cursor itself (the editor's own Enter rule is then skipped).
+  std::function<bool()> mueveConEnter;
   // The run-time errors EditKeyCode passes over without a message (others go to the error dialog
   // under "EditKeyCode").
   QSet<int> erroresSaltados = {5};

@@ -70,6 +70,7 @@ FrmConsArticulos::FrmConsArticulos(QWidget* parent) : QWidget(parent) {
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
   editor_ = std::make_unique<voucher::EditorDeCaja>(txtEdit2);
   medida_ = std::make_unique<voucher::MedidaDeVentana>(this);
+  CreaBorrador();
   AlFinalizar = [] { QApplication::quit(); };
 }
 
@@ -361,6 +362,8 @@ void FrmConsArticulos::InicializaGrids() {
     ModGlobal::MensajeError(data::ErrorCapturado::De(e).Lib(), ui::kBotonesError, QStringLiteral("InicializaGrids"));
   }
   if (MSFlexGrid2->Rows() < 2) MSFlexGrid2->SetRows(2);
+  // The code column is typed into as every other: no fixed column.
+  MSFlexGrid2->SetFixedCols(0);
   txtEdit2->hide();
 }
 
@@ -490,13 +493,6 @@ void FrmConsArticulos::Conecta() {
   });
   connect(OptSearch[0], &QRadioButton::clicked, this, [this] { ListView1->setFocus(); });
   connect(OptSearch[1], &QRadioButton::clicked, this, [this] { ListView1->setFocus(); });
-  connect(VistaBorrador, &ui::FlexGridView::KeyDown, this, [this](int& KeyCode, int) {
-    if (KeyCode == ui::vbKeyReturn) {
-      KeyCode = 0;
-      MSFlexGrid2_EditaCelda();
-    }
-  });
-  connect(VistaBorrador, &ui::FlexGridView::DblClick, this, [this] { MSFlexGrid2_EditaCelda(); });
   connect(VistaBorrador, &ui::FlexGridView::Click, this, [this] {
     CargaDetalleArticulo(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), 0));
   });

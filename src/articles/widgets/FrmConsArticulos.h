@@ -12,6 +12,8 @@
 #include <QFrame>
 #include <QGroupBox>
 #include <QHash>
+#include <QList>
+#include <QPair>
 #include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
@@ -45,6 +47,9 @@ class MedidaTexto;
 }  // namespace voucher
 
 namespace articles {
+
+class EditorCeldas;
+struct ReglasEditor;
 
 class FrmConsArticulos : public QWidget {
   Q_OBJECT
@@ -209,6 +214,33 @@ class FrmConsArticulos : public QWidget {
   bool cerrando_ = false;
   bool cancelado_ = false;
   const QEvent* teclaVista_ = nullptr;
+
+  // saved selections, purchase request and picked amounts
+ public:
+  QPushButton* CmdGuardaBorrador = nullptr;
+  QPushButton* CmdSolicitudCpra = nullptr;
+  // The picked-items grid's editor: opened by a key or a double click on a cell, Enter moving
+  // from the code to its quantity and from the quantity to the next row's code.
+  void MsflexGridEdt(ui::FlexGrid& Grilla, QLineEdit* Editor, int KeyAscii);
+  void EditKeyCode(ui::FlexGrid& Grilla, QLineEdit* Editor, int KeyCode, int Shift);
+  EditorCeldas& EditorBorrador() const;
+  // Saves the picked items under the name box's name (replacing a selection of that name).
+  void ActualizarDatos();
+  // Loads the selection named in the name box into the picked items.
+  void AsignarDatos2();
+  void CmdGuardaBorrador_Click();
+  void CmdSolicitudCpra_Click();
+  void AsignaNroComprobanteSC(QString& Sucursal, QString& Numero, QString& Letra);
+  // With Guardar keeps the picked codes and quantities aside; without, adds them again (once).
+  void ObtieneArt(ui::FlexGrid& Grilla, bool Guardar);
+  void ObtieneImporte(vb::Currency& Importe);
+  void ObtieneTotales(vb::Currency& Items, vb::Currency& Cantidad);
+
+ private:
+  void CreaBorrador();
+  ReglasEditor ReglasBorrador();
+  EditorCeldas* editorBorrador_ = nullptr;  // owned by the window
+  QList<QPair<QString, QString>> PicksGuardados;
 };
 
 }  // namespace articles

@@ -4,6 +4,8 @@
 #include <QPixmap>
 
 #include "articles/ConsultaArticulos.h"
+#include "articles/SeleccionesArticulos.h"
+#include "articles/widgets/EditorCeldas.h"
 #include "articles/widgets/FrmConsArticulos.h"
 #include "common/format/ListasGrillas.h"
 #include "common/sql/Formatos.h"
@@ -174,34 +176,11 @@ void FrmConsArticulos::CmdVaciar_Click() {
   Campo(QStringLiteral("DETALLE"))->clear();
 }
 
-// The cell editor over the current cell of the picked-items grid, with the column's properties.
-void FrmConsArticulos::MSFlexGrid2_EditaCelda() {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  if (g.Row() < 1) return;
-  cmnCptes_->TextPropiedades(*editor_, g.Col());
-  const QRect r = VistaBorrador->RectCelda(g.Row(), g.Col());
-  txtEdit2->setGeometry(r);
-  txtEdit2->setText(g.TextMatrix(g.Row(), g.Col()));
-  txtEdit2->show();
-  txtEdit2->setFocus();
-  txtEdit2->selectAll();
-  CampoActual = txtEdit2;
-}
+// The cell editor over the current cell of the picked-items grid, with the column's text.
+void FrmConsArticulos::MSFlexGrid2_EditaCelda() { MsflexGridEdt(*MSFlexGrid2, txtEdit2, 32); }
 
-void FrmConsArticulos::txtEdit2_KeyDown(int KeyCode) {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  if (KeyCode == ui::vbKeyEscape) {
-    txtEdit2->hide();
-    VistaBorrador->setFocus();
-    return;
-  }
-  CampoValida(txtEdit2);
-  if (ErrorValidacion) return;
-  g.SetTextMatrix(g.Row(), g.Col(), g.Col() == kCodigo ? g.TextMatrix(g.Row(), kCodigo) : txtEdit2->text());
-  txtEdit2->hide();
-  if (g.Col() == kCodigo && !g.TextMatrix(g.Row(), kCodigo).isEmpty() && g.Row() == g.Rows() - 1) g.SetRows(g.Rows() + 1);
-  VistaBorrador->setFocus();
-}
+// The end of an edit for a key: the check, then the move.
+void FrmConsArticulos::txtEdit2_KeyDown(int KeyCode) { EditorBorrador().TerminaEdicion(KeyCode); }
 
 // ---------------------------------------------------------------- field checks
 
@@ -218,7 +197,13 @@ void FrmConsArticulos::CampoValida(QLineEdit* Caja) {
   const QString valor = Caja->text().trimmed();
   const QString df = util::DataFieldDe(Caja).trimmed().toUpper();
   const QString tag = util::TagDe(Caja);
-  if (df == QLatin1String("LISTA")) {
+  if (df == QLatin1String("NOMBRE")) {
+    // A stored selection's name loads it; another name is free for a new one.
+    if (BuscaSeleccion(db, valor)) {
+      Caja->setText(valor);
+      AsignarDatos2();
+    }
+  } else if (df == QLatin1String("LISTA")) {
     LblDescLPrecios->clear();
     if (valor.isEmpty()) return;
     ado::Recordset rs;

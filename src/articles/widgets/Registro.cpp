@@ -11,6 +11,7 @@
 #include "articles/widgets/ConsultaArticulosVentana.h"
 #include "articles/widgets/FrmConsArticulos.h"
 #include "platform/ui/widgets/ListView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "articles/widgets/FrmCpteXLote.h"
 #include "articles/widgets/FrmDespacho.h"
 #include "articles/widgets/FrmImgNew.h"
@@ -164,6 +165,16 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                        [] { return ConsultaDemo(false); }});
   pantallas.Registrar({QStringLiteral("FrmConsArticulosCatalogo"),
                        QStringLiteral("La consulta de articulos en modo catalogo"), [] { return ConsultaDemo(true); }});
+  // The demo's saved selection brought back by its name on the picked-items tab.
+  pantallas.Registrar({QStringLiteral("FrmConsArticulosBorrador"),
+                       QStringLiteral("La consulta de articulos con el borrador guardado de la demo cargado"), [] {
+                         auto w = ConsultaDemo(false);
+                         auto* c = static_cast<FrmConsArticulos*>(w.get());
+                         c->SSTab2->setCurrentIndex(1);
+                         c->TXTFIELDS[9]->setText(QStringLiteral("FERRETERIA DE OBRA"));
+                         c->CampoValida(c->TXTFIELDS[9]);
+                         return w;
+                       }});
   pantallas.Registrar({QStringLiteral("FrmPideEquivalencia"),
                        QStringLiteral("La unidad y la cantidad equivalente de una linea de articulo"), [] {
                          auto w = std::make_unique<FrmPideEquivalencia>();
