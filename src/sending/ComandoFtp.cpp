@@ -136,8 +136,13 @@ struct Trabajo {
   void Lista(const QString& carpeta) {
     QString dir = carpeta;
     if (!dir.endsWith(QLatin1Char('/')) && !dir.endsWith(QLatin1Char('\\'))) dir += QLatin1Char('/');
-    const QString ruta = dir + V("ARCHIVO");
+    QString ruta = dir + V("ARCHIVO");
     archivoError = ruta;
+    // The list file is found without regard to case, as the suite's file names are.
+    if (!QFileInfo::exists(ruta)) {
+      for (const QString& n : QDir(dir).entryList(QDir::Files))
+        if (n.compare(V("ARCHIVO"), Qt::CaseInsensitive) == 0) ruta = dir + n;
+    }
     QStringList lineas;
     Paso([&] {
       QFile f(ruta);

@@ -68,6 +68,10 @@ TEST_F(Procesador, ListModeCreatesTheMonthFolderAndUploadsEveryListedFile) {
   Escribe(QStringLiteral("ComandosI.txt"), "a.pdf\r\n\r\nb.pdf\r\n");
   bool fallo = false;
   QString carpeta = Carpeta();
+  op.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {
+    ADD_FAILURE() << c.prompt.toStdString();
+    return ui::vbIgnore;
+  });
   sending::VAVAZo::ProcesaComandoFTP(Comando(QStringLiteral("comandosi.TXT"), QStringLiteral("no")), fallo, carpeta,
                                      Entorno());
   EXPECT_FALSE(fallo);

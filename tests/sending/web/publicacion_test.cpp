@@ -148,7 +148,7 @@ TEST_P(Publicacion, FoldersAndNamesOfContractsAndBudgetsAndABlankCustomerCode) {
 }
 
 TEST_P(Publicacion, AMessageWithAmpersandHashAndEnyeOpensAnAddressThatDecodesBackAndIsRecorded) {
-  envio.txtParaWhatsapp = QStringLiteral("+54 11-5555/1234");
+  envio.txtParaWhatsapp = QStringLiteral("+549 11-5555/1234");
   envio.txtMensajeWhatsapp = QStringLiteral("Hola & adiós #1\r\nTotal: 100+21 ñandú");
   envio.Cuenta = QStringLiteral("2102");
   const long antes = Cuenta(QStringLiteral("SELECT COUNT(*) FROM v_ma_emailmov"));
@@ -199,7 +199,8 @@ TEST_P(Publicacion, TheHttpsFormUploadSendsTheFileAndItsEncodedDestination) {
   ASSERT_EQ(subida.Peticiones().size(), 1u);
   const PeticionHttp p = subida.Peticiones()[0];
   EXPECT_EQ(p.metodo, "POST");
-  EXPECT_EQ(p.ruta, "/subir?ruta_destino=Clientes%2FJos%E9+P%E9rez%5Ca+b");
+  // Accented letters pass as letters; blanks, slashes and backslashes are encoded.
+  EXPECT_EQ(p.ruta, QStringLiteral("/subir?ruta_destino=Clientes%2FJosé+Pérez%5Ca+b").toUtf8());
   EXPECT_TRUE(p.Cabecera("Content-Type").startsWith("multipart/form-data; boundary=---------------------------"));
   EXPECT_TRUE(p.cuerpo.contains("Content-Disposition: form-data; name=\"archivo\"; filename=\"doc.pdf\"\r\n"
                                 "Content-Type: application/octet-stream\r\n\r\ncontenido\r\n--"));
