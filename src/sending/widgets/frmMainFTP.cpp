@@ -83,6 +83,7 @@ frmMainFTP::frmMainFTP(QWidget* parent) : QWidget(parent) {
   txtUser = new QLineEdit(marco);
   txtPassword = new QLineEdit(marco);
   txtPassword->setEchoMode(QLineEdit::Password);
+  for (QLineEdit* e : {txtServer, txtUser, txtPassword}) e->setMinimumWidth(190);
   g->addWidget(new QLabel(QStringLiteral("Server:"), marco), 0, 0);
   g->addWidget(txtServer, 0, 1);
   g->addWidget(new QLabel(QStringLiteral("Usuario:"), marco), 1, 0);
@@ -90,6 +91,7 @@ frmMainFTP::frmMainFTP(QWidget* parent) : QWidget(parent) {
   g->addWidget(new QLabel(QStringLiteral("Password:"), marco), 2, 0);
   g->addWidget(txtPassword, 2, 1);
   auto* tipo = new QGroupBox(QStringLiteral("Modo de Transferecia de archivos"), marco);
+  g->setColumnStretch(1, 1);
   auto* tv = new QVBoxLayout(tipo);
   optBin = new QRadioButton(QStringLiteral("Transferencia de archivos binarios"), tipo);
   optAscii = new QRadioButton(QStringLiteral("Transferencia de archivos ASCII"), tipo);
@@ -103,12 +105,14 @@ frmMainFTP::frmMainFTP(QWidget* parent) : QWidget(parent) {
   optActive->setChecked(true);
   mv->addWidget(optActive);
   mv->addWidget(optPassive);
-  g->addWidget(tipo, 0, 2, 2, 1);
-  g->addWidget(modo, 0, 3, 2, 1);
   cmdConnect = new QPushButton(QStringLiteral("&Conectar"), marco);
   cmdDisconnect = new QPushButton(QStringLiteral("&Desconectar"), marco);
-  g->addWidget(cmdConnect, 2, 2);
-  g->addWidget(cmdDisconnect, 2, 3);
+  g->addWidget(cmdConnect, 0, 2);
+  g->addWidget(cmdDisconnect, 1, 2);
+  auto* modos = new QHBoxLayout();
+  modos->addWidget(tipo);
+  modos->addWidget(modo);
+  g->addLayout(modos, 3, 0, 1, 3);
   raiz->addWidget(marco);
   TxtDir = new QLineEdit(this);
   raiz->addWidget(TxtDir);
