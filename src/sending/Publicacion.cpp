@@ -285,7 +285,7 @@ void PublicacionWeb::optMetodoEnvio_Click(EnvioCorreo& envio, int Index) {
         envio.LinkDocumento.clear();
         uploadAdjuntoWeb(envio, piezas[i], hoy + QLatin1Char('_') + QString::number(i), QStringLiteral("PDF"), false,
                          false, false);
-        // A piece that was not published gives no link.
+        // An attachment that was not published gives no link.
         if (!envio.LinkDocumento.isEmpty() && !envio.LinkDocumento.contains(QLatin1String(".css"), Qt::CaseInsensitive))
           links = envio.LinkDocumento + QStringLiteral("\r\n") + links;
       }
