@@ -73,6 +73,8 @@ class PublicacionEnvio {
 // The session-wide values of the sending (they outlive the window).
 struct EstadoSesionEnvio {
   QStringList DestinatariosMultiples = {QString()};
+  // An FTP job (a publishing) runs: a second one is refused.
+  bool FtpEnCurso = false;
   static EstadoSesionEnvio& Actual();
   void Reinicia() { *this = EstadoSesionEnvio(); }
 };

@@ -57,6 +57,14 @@ const Clave kClaves[] = {
     {"EjecutableCRM", "QX_EJECUTABLE_CRM", &AjustesInstalacion::EjecutableCRM},
     {"EjecutableControlTareas", "QX_EJECUTABLE_CONTROL_TAREAS", &AjustesInstalacion::EjecutableControlTareas},
     {"AyudanteCorreoEscritorio", "QX_AYUDANTE_CORREO_ESCRITORIO", &AjustesInstalacion::AyudanteCorreoEscritorio},
+    {"ServidorPublicacion", "QX_SERVIDOR_PUBLICACION", &AjustesInstalacion::ServidorPublicacion},
+    {"PuertoPublicacion", "QX_PUERTO_PUBLICACION", &AjustesInstalacion::PuertoPublicacion},
+    {"UsuarioPublicacion", "QX_USUARIO_PUBLICACION", &AjustesInstalacion::UsuarioPublicacion},
+    {"ClavePublicacion", "QX_CLAVE_PUBLICACION", &AjustesInstalacion::ClavePublicacion},
+    {"ServidorFTPAlternativo", "QX_SERVIDOR_FTP_ALTERNATIVO", &AjustesInstalacion::ServidorFTPAlternativo},
+    {"ArchivoCAPublicacion", "QX_ARCHIVO_CA_PUBLICACION", &AjustesInstalacion::ArchivoCAPublicacion},
+    {"ClienteWebMensajeria", "QX_CLIENTE_WEB_MENSAJERIA", &AjustesInstalacion::ClienteWebMensajeria},
+    {"SitioPresupuestos", "QX_SITIO_PRESUPUESTOS", &AjustesInstalacion::SitioPresupuestos},
 };
 
 bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }

@@ -52,6 +52,17 @@
 //   ClienteCentral          QX_CLIENTE_CENTRAL              the installation's identifier there
 //   ClaveApiCentral         QX_CLAVE_API_CENTRAL            the installation's API key of the
 //                                                            central service (no built-in value)
+//   ServidorPublicacion     QX_SERVIDOR_PUBLICACION         the web server that sent documents are
+//                                                            published on (FTP and https)
+//   PuertoPublicacion       QX_PUERTO_PUBLICACION           its FTP port (default 21)
+//   UsuarioPublicacion      QX_USUARIO_PUBLICACION          its FTP user
+//   ClavePublicacion        QX_CLAVE_PUBLICACION            its FTP password
+//   ServidorFTPAlternativo  QX_SERVIDOR_FTP_ALTERNATIVO     the FTP server tried when the first
+//                                                            refuses; empty: none
+//   ArchivoCAPublicacion    QX_ARCHIVO_CA_PUBLICACION       more authorities for its https check
+//   ClienteWebMensajeria    QX_CLIENTE_WEB_MENSAJERIA       the messaging web client's host
+//                                                            (default web.whatsapp.com)
+//   SitioPresupuestos       QX_SITIO_PRESUPUESTOS           the suite's budget site (https host)
 //
 // Secrets (the keys whose name begins with "Clave") are taken from the file only when the file
 // can be read by its owner alone (mode 0600 or stricter), as with other password files; from a
@@ -109,6 +120,19 @@ struct AjustesInstalacion {
   QString EjecutableCRM = QStringLiteral("QX_CRM");
   QString EjecutableControlTareas = QStringLiteral("QX_CONTROLTAREAS");
   QString AyudanteCorreoEscritorio = QStringLiteral("qx_correo_escritorio");
+  // Publishing of sent documents: the suite's web server (one host for the FTP upload and the
+  // https addresses; "host" or "host:port" for the https side), its FTP port, user and password,
+  // the alternate FTP server tried when the first refuses, and the certificate authorities the
+  // https check trusts beside the system's (empty: the system's only).
+  QString ServidorPublicacion;
+  QString PuertoPublicacion = QStringLiteral("21");
+  QString UsuarioPublicacion;
+  QString ClavePublicacion;
+  QString ServidorFTPAlternativo;
+  QString ArchivoCAPublicacion;
+  // The messaging service's web client (its send address's host) and the suite's budget site.
+  QString ClienteWebMensajeria = QStringLiteral("web.whatsapp.com");
+  QString SitioPresupuestos;
 };
 
 // The file's name, in the configuration folder.

@@ -117,7 +117,7 @@ TEST(AjustesInstalacion, TheProcessReadingRemovesTheSecretsFromTheEnvironment) {
   EXPECT_EQ(secretas, QStringList({"QX_CLAVE_BASE_DATOS", "QX_CLAVE_ESTADISTICA", "QX_CLAVE_REMOTA",
                                    "QX_CLAVE_AUTORIZACION", "QX_CLAVE_PREDETERMINADA", "QX_CLAVE_API_CENTRAL",
                                    "QX_CLAVE_CENTRAL", "QX_CLAVE_GRUPO_EMPRESA",
-                                   "QX_CLAVE_CORREO_RESPALDO"}));
+                                   "QX_CLAVE_CORREO_RESPALDO", "QX_CLAVE_PUBLICACION"}));
   for (const QString& v : secretas) qputenv(v.toLatin1().constData(), "secreto-" + v.toLatin1());
   qputenv("QX_BASE_ESTADISTICA", "TQ_EST_3");
   const session::AjustesInstalacion a = session::LeeAjustesInstalacionDelProceso();
@@ -127,6 +127,7 @@ TEST(AjustesInstalacion, TheProcessReadingRemovesTheSecretsFromTheEnvironment) {
   EXPECT_EQ(a.ClaveAutorizacion, QStringLiteral("secreto-QX_CLAVE_AUTORIZACION"));
   EXPECT_EQ(a.ClavePredeterminada, QStringLiteral("secreto-QX_CLAVE_PREDETERMINADA"));
   EXPECT_EQ(a.ClaveApiCentral, QStringLiteral("secreto-QX_CLAVE_API_CENTRAL"));
+  EXPECT_EQ(a.ClavePublicacion, QStringLiteral("secreto-QX_CLAVE_PUBLICACION"));
   EXPECT_EQ(a.BaseEstadistica, QStringLiteral("TQ_EST_3"));
   for (const QString& v : secretas) EXPECT_FALSE(qEnvironmentVariableIsSet(v.toLatin1().constData())) << v.toStdString();
 

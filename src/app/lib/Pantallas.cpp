@@ -22,6 +22,7 @@
 #include "platform/ui/widgets/Pantallas.h"
 #include "platform/util/Imagenes.h"
 #include "printing/widgets/Pantallas.h"
+#include "sending/widgets/FrmNotificacionRecepcioon.h"
 #include "sending/widgets/Registro.h"
 #include "session/ModGlobal.h"
 #include "session/widgets/Pantallas.h"
@@ -42,6 +43,7 @@ void RegistraPantallas() {
   voucher::RegistraPantallasPagos(p);
   einvoice::RegistraPantallas(p);
   sending::RegistraPantallas(p);
+  sending::RegistraPantallasFtp(p);
   printing::RegistraPantallas(p);
   dialogs::RegistraPantallas(p);
   accounting::RegistraPantallas(p);

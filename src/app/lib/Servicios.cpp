@@ -32,6 +32,8 @@
 #include "platform/util/Estado.h"
 #include "platform/vb/Ranura.h"
 #include "printing/widgets/MotorInformesQt.h"
+#include "sending/Publicacion.h"
+#include "sending/widgets/FrmNotificacionRecepcioon.h"
 #include "sending/widgets/Registro.h"
 #include "printing/reports/ServiciosImpresora.h"
 #include "printing/ImpresionComprobantes.h"
@@ -150,6 +152,9 @@ void RegistraServicios() {
   }
   // The sending window: the mail that follows a saved voucher.
   sending::RegistraServiciosEnvio();
+  // Its web half: publishing documents, their links and the messaging road.
+  sending::RegistraPublicacionWeb();
+  sending::RegistraAvisoFtp();
   printing::RegistraServiciosImpresora();
   // The cash register's box state in the header's date check (over the printing's services).
   cash::RegistraServiciosCaja();

@@ -1,0 +1,71 @@
+#pragma once
+// The web half of the sending window: publishing a document on the suite's web server (FTP
+// upload through the command processor, then an https HEAD check of its address), the document
+// links of the messaging layout, the messaging web client's send address, the budget page link,
+// and the https form upload.
+//
+// The server's host, FTP port, user and password are installation settings; the password goes
+// only into the processor's command (never to a log, a command line or a message). A failed
+// publishing leaves no link and tells the operator (unless the window is silent); its error text
+// never reaches the customer's message.
+#include <QDateTime>
+#include <QString>
+#include <functional>
+
+#include "sending/ComandoFtp.h"
+#include "sending/EnvioCorreo.h"
+
+namespace sending {
+
+class PublicacionWeb : public PublicacionEnvio {
+ public:
+  QString uploadAdjuntoWeb(EnvioCorreo& envio, const QString& ArchivoOriginal, const QString& NombreArchivo,
+                           const QString& Extension, bool MantenerNombre, bool EsContrato, bool EsPresupuesto) override;
+  // Link mode (the budget link of the message for the current recipient). The publish mode of a
+  // budget is not called by the program and does nothing.
+  void ObtenerLink(EnvioCorreo& envio, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                   bool CambiarLink, const QString& Archivo, const QString& ArchivoAdjunto) override;
+  void optMetodoEnvio_Click(EnvioCorreo& envio, int Index) override;
+  void cmdEnviarWhatsapp_Click(EnvioCorreo& envio) override;
+
+  // Yes when a HEAD request of the address answers 200 to 299.
+  static bool ExisteArchivoHTTPS(const QString& Url);
+  // The form upload of one file ("archivo") to sURL?ruta_destino=...; yes on status 200 only.
+  static bool SubirArchivoHTTPS(const QString& sURL, const QString& sRutaArchivo, const QString& sRutaDestino);
+  // Query-value encoding in the ANSI code page: letters, digits and "-_.!" pass, a blank is "+".
+  static QString URLEncode(const QString& str);
+
+  // The web name of a published file, at the server's time `ahora`.
+  static QString NombreWeb(const QString& ArchivoOriginal, const QString& NombreArchivo, const QString& Extension,
+                           bool MantenerNombre, const QDateTime& ahora);
+  // Year, month, day, hour, minute and second run together, none with a leading zero.
+  static QString SelloTiempo(const QDateTime& ahora);
+  // The web client's send address for a phone and a message (the whole text percent-encoded as
+  // UTF-8); empty when the number or the message is blank, with the operator's message in `aviso`.
+  static QString DireccionMensajeria(const QString& telefono, const QString& mensaje, QString* aviso = nullptr);
+
+  // The transfer notice of the publishing (none: not shown).
+  std::function<NotificacionFtp*()> creaAviso;
+  // The FTP browser window of the processor (opened by a blank command, closed after a run).
+  std::function<void()> abreNavegador, cierraNavegador;
+
+ private:
+  bool publicando_ = false;
+};
+
+namespace modHelpDeskWeb {
+// "https://" + site + "/ac/budget_file?id=" + the mixed code + "&ib=" + DATABASE_ID_WEB (106) +
+// "&idc=" + the contact.
+QString LinkPresupuestoWeb(const QString& codigo, const QString& idContacto, bool flag);
+// Each character with two digits 1-9 around it; the character's place in its group of three
+// follows the cycle 0, 1, 2 (first, middle, last), the digits fill the other places in the
+// order drawn. `azar` gives each digit (default: the system's random source).
+QString IntercalaDigitos(const QString& texto, const std::function<int()>& azar = {});
+}  // namespace modHelpDeskWeb
+
+}  // namespace sending
+
+namespace sending {
+// Installs the program's web publishing in the sending window (PublicacionEnvio), afresh.
+void RegistraPublicacionWeb();
+}  // namespace sending
