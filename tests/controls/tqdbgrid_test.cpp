@@ -11,8 +11,11 @@
 
 #include <QComboBox>
 #include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 
 #include "AnfitrionBusqueda.h"
@@ -26,6 +29,10 @@
 #include "support/Base.h"
 #include "support/LibroLeido.h"
 #include "support/Puesto.h"
+
+// The window system's key, as Qt's own test library hands it (QtGui exports it for that).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
 
 namespace {
 
@@ -648,6 +655,64 @@ TEST(DisposicionGrilla, BarrasAlRedimensionar) {
   EXPECT_EQ(g.vistaGrilla->size(), grilla);
   EXPECT_EQ(g.FrmFiltros->width(), anchoFiltros);
   resto();
+}
+
+// The chooser's arrangement out of sight: its buttons answer only the keyboard (access keys, tab
+// order; its arrows take no focus), and end the chooser as "Aplicar" with nothing ticked.
+TEST(SelectorDeColumnas, ArregloFueraDeLaVistaSoloPorTeclado) {
+  qxtest::Puesto puesto;
+  auto tecla = [](QWidget& w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QString texto = k == Qt::Key_Tab ? QString() : QString(QChar(k).toLower());
+    qt_handleKeyEvent(w.windowHandle(), QEvent::KeyPress, k, mods, texto, false, 1);
+    qt_handleKeyEvent(w.windowHandle(), QEvent::KeyRelease, k, mods, texto, false, 1);
+    // An access key presses its button for a moment before the click.
+    QEventLoop espera;
+    QTimer::singleShot(250, &espera, &QEventLoop::quit);
+    espera.exec();
+  };
+  const std::pair<const char*, std::function<void(controls::FrmCampos&)>> formas[] = {
+      {"Alt+T",
+       [&](controls::FrmCampos& f) {
+         f.CmdAll->setFocus();
+         tecla(f, Qt::Key_T, Qt::AltModifier);
+       }},
+      {"Alt+A",
+       [&](controls::FrmCampos& f) {
+         f.CmdAll->setFocus();
+         tecla(f, Qt::Key_A, Qt::AltModifier);
+       }},
+      {"Tab to \"&Aplicar Seleccón\", Space", [&](controls::FrmCampos& f) {
+         f.CmdAplica->setFocus();
+         for (int i = 0; i < 3; ++i) tecla(f, Qt::Key_Tab);
+         EXPECT_EQ(QApplication::focusWidget(), f.cmdAplicar);
+         tecla(f, Qt::Key_Space);
+       }}};
+  for (const auto& [nombre, pulsa] : formas) {
+    SCOPED_TRACE(nombre);
+    controls::FrmCampos f;
+    f.gCampos = QStringLiteral("[CODIGO]|[NOMBRE]|ID|");
+    f.gCamposSel = QStringLiteral("[NOMBRE], ID");
+    f.gOrdinalSel = QStringLiteral("1|");
+    f.Form_Load();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LstCampos, f.cmdTodos, f.cmdAplicar, f.ImgSubir, f.ImgBajar})
+      EXPECT_GE(w->x(), f.width()) << w->objectName().toStdString();
+    EXPECT_EQ(f.cmdTodos->shortcut(), QKeySequence(Qt::ALT | Qt::Key_T));
+    EXPECT_EQ(f.ImgSubir->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(f.ImgBajar->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(f.LstCampos->count(), 0);
+    ASSERT_EQ(f.LstLista->count(), 2);
+    f.LstLista->item(1)->setCheckState(Qt::Checked);
+    f.Cancelar = true;
+    pulsa(f);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Cancelar);
+    EXPECT_EQ(f.gCamposSel, QString());
+    EXPECT_EQ(f.gOrdinalSel, QString());
+  }
 }
 
 }  // namespace

@@ -53,6 +53,32 @@ FrmCampos::FrmCampos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
   CmdAplica->setObjectName(QStringLiteral("CmdAplica"));
   CmdAplica->setGeometry(1800 / kTwips, 5940 / kTwips, 1575 / kTwips, 315 / kTwips + 2);
   CmdAplica->setAutoDefault(false);
+  // Out of sight, right of the window's width.
+  LstCampos = new QListWidget(this);
+  LstCampos->setObjectName(QStringLiteral("LstCampos"));
+  LstCampos->setSelectionMode(QAbstractItemView::MultiSelection);
+  LstCampos->setGeometry(4200 / kTwips, 240 / kTwips, 3375 / kTwips, 5295 / kTwips);
+  cmdTodos = new QPushButton(QStringLiteral("&Todas"), this);
+  cmdTodos->setObjectName(QStringLiteral("cmdTodos"));
+  cmdTodos->setGeometry(4200 / kTwips, 5940 / kTwips, 975 / kTwips, 315 / kTwips + 2);
+  cmdTodos->setAutoDefault(false);
+  cmdAplicar = new QPushButton(QStringLiteral("&Aplicar Seleccón"), this);
+  cmdAplicar->setObjectName(QStringLiteral("cmdAplicar"));
+  cmdAplicar->setGeometry(5280 / kTwips, 5940 / kTwips, 1575 / kTwips, 315 / kTwips + 2);
+  cmdAplicar->setAutoDefault(false);
+  auto flecha = [&](const char* nombre, const QString& texto, int x) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setText(texto);
+    b->setAutoRaise(true);
+    b->setFocusPolicy(Qt::NoFocus);
+    b->setGeometry(x / kTwips, 5960 / kTwips, 16, 18);
+    return b;
+  };
+  ImgSubir = flecha("ImgSubir", QStringLiteral("\u25B2"), 7700);
+  ImgBajar = flecha("ImgBajar", QStringLiteral("\u25BC"), 7985);
+  connect(cmdAplicar, &QPushButton::clicked, this, &FrmCampos::cmdAplicar_Click);
+  connect(cmdTodos, &QPushButton::clicked, this, &FrmCampos::cmdTodos_Click);
   connect(CmdAplica, &QPushButton::clicked, this, &FrmCampos::CmdAplica_Click);
   connect(CmdAll, &QPushButton::clicked, this, &FrmCampos::CmdAll_Click);
   connect(ImgSube, &QToolButton::clicked, this, &FrmCampos::ImgSube_Click);
@@ -94,7 +120,6 @@ void FrmCampos::Form_Load() {
 }
 
 void FrmCampos::CmdAplica_Click() {
-  Cancelar = false;
   QStringList campos;
   QStringList posiciones;
   for (int i = 0; i < LstLista->count(); ++i) {
@@ -102,6 +127,27 @@ void FrmCampos::CmdAplica_Click() {
     campos << QStringLiteral("[") + LstLista->item(i)->text() + QStringLiteral("]");
     posiciones << QString::number(i + 1);
   }
+  Resultado(campos, posiciones);
+}
+
+void FrmCampos::cmdAplicar_Click() {
+  QStringList campos;
+  QStringList posiciones;
+  for (int i = 0; i < LstCampos->count(); ++i) {
+    if (!LstCampos->item(i)->isSelected()) continue;
+    campos << QStringLiteral("[") + LstCampos->item(i)->text() + QStringLiteral("]");
+    posiciones << QString::number(i);
+  }
+  Resultado(campos, posiciones);
+}
+
+void FrmCampos::cmdTodos_Click() {
+  LstCampos->selectAll();
+  cmdAplicar_Click();
+}
+
+void FrmCampos::Resultado(const QStringList& campos, const QStringList& posiciones) {
+  Cancelar = false;
   gCamposSel = campos.join(QStringLiteral(", "));
   gOrdinalSel = posiciones.join(QLatin1Char('|'));
   if (!gCamposSel.trimmed().isEmpty()) gCamposSel += QStringLiteral(", [") + mCampoClave + QStringLiteral("]");
