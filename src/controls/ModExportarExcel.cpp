@@ -291,31 +291,36 @@ void EscribeTotales(office::Hoja& h, const QString& CamposTotaliza, const std::v
   }
 }
 
+bool AbreExportacion(VariablesExcel& v, const QString& sql, const QString& ElTitulo, const QString& ElTitulo1,
+                     const QString& ElNombre, ado::Recordset& rs, CamposExportados& c, Qt::CaseSensitivity nombres) {
+  if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(QString(ElNombre).remove(QLatin1Char('"')));
+  v.mTituloExcel = ElTitulo;
+  v.mSubtituloExcel = ElTitulo1;
+  ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
+  if (rs.State() == 0 || rs.Bof()) return false;
+  v.mFilaExcel = 1;
+  for (int i = 0; i < rs.Fields().Count(); ++i) {
+    const ado::Field f = rs.Fields(i);
+    if (f.Name().compare(QLatin1String("ID"), nombres) == 0) continue;
+    c.campos.push_back(i);
+    c.titulos.push_back(f.Name());
+    c.anchos.push_back(std::max(500, f.DefinedSize()));
+  }
+  return true;
+}
+
 void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, QString& ElTitulo1, QString& ElNombre,
                         const DibujoPorcentaje& PicMsg, std::int16_t cantHojas, const QString& CamposTotaliza) {
   (void)cantHojas;  // accepted; the workbook always gets two sheets
   UnaExportacion una;
   if (!una.libre()) return;
   Estado& e = Estado::Actual();
-  if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(QString(ElNombre).remove(QLatin1Char('"')));
-  e.mTituloExcel = ElTitulo;
-  e.mSubtituloExcel = ElTitulo1;
-
   ado::Recordset rs;
-  ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(SentenciaSQL, rs, nullptr, 0, 1, -1, true);
-  if (rs.State() == 0 || rs.Bof()) return;
-
-  e.mFilaExcel = 1;
-  std::vector<int> campos;  // exported fields, in field order
-  std::vector<QString> titulos(1);
-  std::vector<std::int32_t> anchos(1, 0);
-  for (int i = 0; i < rs.Fields().Count(); ++i) {
-    const ado::Field f = rs.Fields(i);
-    if (f.Name() == QLatin1String("ID")) continue;
-    campos.push_back(i);
-    titulos.push_back(f.Name());
-    anchos.push_back(std::max(500, f.DefinedSize()));
-  }
+  CamposExportados exportados;
+  if (!AbreExportacion(e, SentenciaSQL, ElTitulo, ElTitulo1, ElNombre, rs, exportados)) return;
+  const std::vector<int>& campos = exportados.campos;
+  const std::vector<QString>& titulos = exportados.titulos;
+  const std::vector<std::int32_t>& anchos = exportados.anchos;
   const int n = static_cast<int>(campos.size());
   Paso([&] {
     std::int16_t hojas = 0;

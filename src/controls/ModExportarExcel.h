@@ -23,7 +23,8 @@ class Hoja;
 }  // namespace office
 namespace ado {
 class Field;
-}
+class Recordset;
+}  // namespace ado
 
 namespace ModExportarExcel {
 
@@ -78,6 +79,20 @@ void FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos,
 // H1-H10 on the active sheet of `v`, with `fecha` as the date text of the title line.
 void EscribeEncabezado(VariablesExcel& v, std::int16_t NCols, const std::vector<QString>& Titulos,
                        const std::vector<std::int32_t>& Anchos, const QString& fecha);
+// The fields a recordset export writes (indices in field order), with their titles and widths
+// (both from index 1, as the header writer takes them).
+struct CamposExportados {
+  std::vector<int> campos;
+  std::vector<QString> titulos = std::vector<QString>(1);
+  std::vector<std::int32_t> anchos = std::vector<std::int32_t>(1, 0);
+};
+// The start of a recordset export: a file named ElNombre deleted, the title lines kept in `v`,
+// the statement opened on the main connection (client-side, read-only) and its fields listed,
+// all but one named "ID" (compared as `nombres` says); `v.mFilaExcel` becomes 1. False when the
+// statement could not be opened or gave no record.
+bool AbreExportacion(VariablesExcel& v, const QString& sql, const QString& ElTitulo, const QString& ElTitulo1,
+                     const QString& ElNombre, ado::Recordset& rs, CamposExportados& c,
+                     Qt::CaseSensitivity nombres = Qt::CaseSensitive);
 // Rules C1 to C3 of the recordset export for one field's value at (fila, columna). `nombres`
 // tells how the field name FhUltimoCosto (a date written without its time) is recognised.
 void EscribeCampoRecordset(office::Hoja& h, int fila, int columna, const ado::Field& campo,

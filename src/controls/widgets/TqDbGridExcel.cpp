@@ -118,30 +118,14 @@ void TqDbGrid::ExportarExcelPorRsOSCX(QString& sql, bool Preview, QString& ElTit
   if (exportando_) return;
   EnCurso enCurso(exportando_, excel_);
   const QString archivo = QString(ElNombre).remove(QLatin1Char('"'));
-  PasoIgnorado([&] {
-    if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(archivo);
-  });
-  excel_.mTituloExcel = ElTitulo;
-  excel_.mSubtituloExcel = ElTitulo1;
-
   ado::Recordset rs;
-  ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
-  if (rs.State() == 0 || rs.Bof()) return;
-
-  excel_.mFilaExcel = 1;
-  std::vector<int> campos;  // exported fields, in field order
-  std::vector<QString> titulos(1);
-  std::vector<std::int32_t> anchos(1, 0);
-  for (int i = 0; i < rs.Fields().Count(); ++i) {
-    const ado::Field f = rs.Fields(i);
-    if (f.Name().compare(QLatin1String("ID"), Qt::CaseInsensitive) == 0) continue;
-    campos.push_back(i);
-    titulos.push_back(f.Name());
-    anchos.push_back(std::max(500, f.DefinedSize()));
-  }
+  ModExportarExcel::CamposExportados exportados;
+  if (!ModExportarExcel::AbreExportacion(excel_, sql, ElTitulo, ElTitulo1, ElNombre, rs, exportados, Qt::CaseInsensitive)) return;
+  const std::vector<int>& campos = exportados.campos;
+  const std::vector<QString>& titulos = exportados.titulos;
   std::int16_t hojas = 2;
   CreaLibroExcel(hojas);
-  FormateaEncabezado(static_cast<std::int16_t>(campos.size() + 1), titulos, anchos);
+  FormateaEncabezado(static_cast<std::int16_t>(campos.size() + 1), titulos, exportados.anchos);
 
   CmdCancel->show();
   Pbar->hide();
