@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -156,10 +157,21 @@ TqDbGrid::TqDbGrid(QWidget* parent) : QWidget(parent) {
     });
     return b;
   };
-  boton(Toolbar1, QStringLiteral("BUSCAR"), QStringLiteral("Buscar"), QStringLiteral("Buscar"), MenuBuscar);
-  boton(Toolbar1, QStringLiteral("ACTUALIZAR"), QStringLiteral("Actualizar"), QStringLiteral("Actualizar"), nullptr);
-  boton(Toolbar1, QStringLiteral("AJUSTACOL"), QStringLiteral("Ajustar"), QStringLiteral("Ajustar Columnas"), nullptr);
-  boton(Toolbar1, QStringLiteral("Excel"), QStringLiteral("Excel"), QStringLiteral("Exportar a Excel"), nullptr);
+  // The search bar's buttons show pictures (their tool tips name them), which leaves the room
+  // beside the toolbar to the export's percentage bar.
+  const std::pair<QToolButton*, QStyle::StandardPixmap> imagenes[] = {
+      {boton(Toolbar1, QStringLiteral("BUSCAR"), QStringLiteral("Buscar"), QStringLiteral("Buscar"), MenuBuscar),
+       QStyle::SP_FileDialogContentsView},
+      {boton(Toolbar1, QStringLiteral("ACTUALIZAR"), QStringLiteral("Actualizar"), QStringLiteral("Actualizar"), nullptr),
+       QStyle::SP_BrowserReload},
+      {boton(Toolbar1, QStringLiteral("AJUSTACOL"), QStringLiteral("Ajustar"), QStringLiteral("Ajustar Columnas"), nullptr),
+       QStyle::SP_ToolBarHorizontalExtensionButton},
+      {boton(Toolbar1, QStringLiteral("Excel"), QStringLiteral("Excel"), QStringLiteral("Exportar a Excel"), nullptr),
+       QStyle::SP_DialogSaveButton}};
+  for (const auto& [b, imagen] : imagenes) {
+    b->setIcon(style()->standardIcon(imagen));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
   CmdCancel = new QPushButton(QStringLiteral("Cancelar carga..."), FrmFiltros);
   CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
   CmdCancel->setFont(Fuente("Segoe UI", 8.25));
