@@ -1,7 +1,7 @@
 // The paged grid over a 100,000-row table at 20 rows a page: the first load (count, page list,
 // first page), a jump to any page (the last one too), and a search over all pages; and the
-// spreadsheet export of 20,000 records of 10 fields to a file. On SQLite and on the PostgreSQL
-// test server.
+// spreadsheet export of 20,000 records of 10 fields to a file, by the module and by the grid
+// with its percentage bar. On SQLite and on the PostgreSQL test server.
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
@@ -137,5 +137,26 @@ void ExportaRecordset(benchmark::State& state) {
                      });
 }
 BENCHMARK(ExportaRecordset)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
+
+// The grid's own export of the same records, with its percentage bar drawn on the control's
+// message picture and events let run at every field, to a file.
+void ExportaConBarra(benchmark::State& state) {
+  Aplicacion();
+  app::PuestoAislado puesto;
+  bench::EnBaseNueva(state, state.range(0) == 1, QStringLiteral("grilla5"), [](const QString& c) { return Llena(c, 20000); },
+                     [&] {
+                       const QString archivo = puesto.CarpetaDatos() + QStringLiteral("exportacion_barra.xlsx");
+                       auto g = Grilla();
+                       g->resize(900, 400);
+                       for (auto _ : state) {
+                         QString sql = QStringLiteral("SELECT CODIGO, NOMBRE, FAMILIA, RUBRO, PRECIO, COSTO, STOCK, ALTA, OBS, "
+                                                      "ID AS NUMERO FROM GRILLA_BENCH ORDER BY ID");
+                         QString t, t1, nombre = archivo;
+                         g->ExportarExcelPorRsOSCX(sql, false, t, t1, nombre, g->PicMsg, 0, QStringLiteral("PRECIO"));
+                       }
+                       state.counters["bytes"] = static_cast<double>(QFileInfo(archivo).size());
+                     });
+}
+BENCHMARK(ExportaConBarra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace

@@ -80,12 +80,13 @@ void FormatoColumnaYAjuste(int columna, const QString& formato) {
 
 }  // namespace
 
+VariablesExcel::VariablesExcel() = default;
+VariablesExcel::~VariablesExcel() = default;
+
 Estado& Estado::Actual() {
   static Estado estado;
   return estado;
 }
-
-Estado::~Estado() = default;
 
 void Estado::Reset() {
   mExcelApp.reset();
@@ -118,9 +119,11 @@ void CreaLibroExcel(std::int16_t& cantHojas) {
   Estado::Actual().mExcelApp = std::make_unique<office::Libro>(cantHojas);
 }
 
-void FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos, const std::vector<std::int32_t>& Anchos) {
-  Estado& e = Estado::Actual();
-  office::Hoja& h = Activa();
+void EscribeEncabezado(VariablesExcel& e, std::int16_t NCols, const std::vector<QString>& Titulos,
+                       const std::vector<std::int32_t>& Anchos, const QString& fecha) {
+  // No workbook: the spreadsheet steps fail as they would without the application.
+  if (!e.mExcelApp) vb::Raise(91, QStringLiteral("FormateaEncabezado"));
+  office::Hoja& h = e.mExcelApp->HojaActiva();
   auto destaca = [&](int fila, int columna) {
     office::Celda& c = h.Cells(fila, columna);
     c.formato.colorFuente = kRojo;
@@ -130,7 +133,6 @@ void FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos,
   int fila = 1;
   if (!e.mTituloExcel.isEmpty()) {
     h.Asigna(fila, 2, e.mTituloExcel);
-    const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM"));
     h.Cells(fila, NCols - 1).tipo = office::Celda::Tipo::Texto;
     h.Cells(fila, NCols - 1).texto = fecha;
     destaca(fila, 2);
@@ -159,6 +161,10 @@ void FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos,
   }
   for (int i = 1; i < static_cast<int>(Anchos.size()); ++i) h.FijaAnchoColumna(i, Anchos[static_cast<size_t>(i)] / 90.0);
   e.mFilaExcel = fila;
+}
+
+void FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos, const std::vector<std::int32_t>& Anchos) {
+  EscribeEncabezado(Estado::Actual(), NCols, Titulos, Anchos, ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM")));
 }
 
 void ExportarGrillaExcel(const ListaExportable& Lista, bool Preview, bool SoloMarcados, std::int16_t ColFecha1,
@@ -238,10 +244,7 @@ QString LetraColumnaExcel(std::int16_t indice) {
   return indice < letras.size() ? letras[indice] : QString();
 }
 
-namespace {
-
-// Rules C1 to C3 for one field's value.
-void EscribeCampo(office::Hoja& h, int fila, int columna, const ado::Field& campo) {
+void EscribeCampoRecordset(office::Hoja& h, int fila, int columna, const ado::Field& campo, Qt::CaseSensitivity nombres) {
   const vb::Variant v = campo.Value();
   if (v.IsNull() || v.IsEmpty()) {
     // No text to read an amount from: the field type's format of rule C1, and the cell stays empty.
@@ -260,7 +263,7 @@ void EscribeCampo(office::Hoja& h, int fila, int columna, const ado::Field& camp
     return;
   }
   if (v.Type() == vb::VarType::Date || vb::IsDate(vb::Variant(texto))) {
-    if (campo.Name() != QLatin1String("FhUltimoCosto") && texto.contains(QLatin1Char(':'))) {
+    if (campo.Name().compare(QLatin1String("FhUltimoCosto"), nombres) != 0 && texto.contains(QLatin1Char(':'))) {
       h.Asigna(fila, columna, vb::FromDateValue(vb::CDate(v)).time().toString(QStringLiteral("HH:mm:ss")));
       h.FijaFormatoColumna(columna, kFormatoHora);
     } else {
@@ -273,7 +276,38 @@ void EscribeCampo(office::Hoja& h, int fila, int columna, const ado::Field& camp
   h.Asigna(fila, columna, texto.trimmed());
 }
 
-}  // namespace
+void EscribeTotales(office::Hoja& h, const QString& CamposTotaliza, const std::vector<QString>& Titulos, int primera, int ultima,
+                    Qt::CaseSensitivity nombres) {
+  const QStringList lista = CamposTotaliza.isEmpty() ? QStringList() : CamposTotaliza.split(QLatin1Char(','));
+  for (const QString& nombre : lista) {
+    for (int c = 1; c < static_cast<int>(Titulos.size()); ++c) {
+      if (Titulos[static_cast<size_t>(c)].compare(nombre, nombres) != 0) continue;
+      Paso([&] {
+        const QString letra = LetraColumnaExcel(static_cast<std::int16_t>(c - 1));
+        h.Cells(ultima + 1, c).formato.negrita = true;
+        h.AsignaFormula(ultima + 1, c, QStringLiteral("=SUM(%1%2:%1%3)").arg(letra).arg(primera).arg(ultima));
+      });
+    }
+  }
+}
+
+bool AbreExportacion(VariablesExcel& v, const QString& sql, const QString& ElTitulo, const QString& ElTitulo1,
+                     const QString& ElNombre, ado::Recordset& rs, CamposExportados& c, Qt::CaseSensitivity nombres) {
+  if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(QString(ElNombre).remove(QLatin1Char('"')));
+  v.mTituloExcel = ElTitulo;
+  v.mSubtituloExcel = ElTitulo1;
+  ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
+  if (rs.State() == 0 || rs.Bof()) return false;
+  v.mFilaExcel = 1;
+  for (int i = 0; i < rs.Fields().Count(); ++i) {
+    const ado::Field f = rs.Fields(i);
+    if (f.Name().compare(QLatin1String("ID"), nombres) == 0) continue;
+    c.campos.push_back(i);
+    c.titulos.push_back(f.Name());
+    c.anchos.push_back(std::max(500, f.DefinedSize()));
+  }
+  return true;
+}
 
 void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, QString& ElTitulo1, QString& ElNombre,
                         const DibujoPorcentaje& PicMsg, std::int16_t cantHojas, const QString& CamposTotaliza) {
@@ -281,25 +315,12 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
   UnaExportacion una;
   if (!una.libre()) return;
   Estado& e = Estado::Actual();
-  if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(QString(ElNombre).remove(QLatin1Char('"')));
-  e.mTituloExcel = ElTitulo;
-  e.mSubtituloExcel = ElTitulo1;
-
   ado::Recordset rs;
-  ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(SentenciaSQL, rs, nullptr, 0, 1, -1, true);
-  if (rs.State() == 0 || rs.Bof()) return;
-
-  e.mFilaExcel = 1;
-  std::vector<int> campos;  // exported fields, in field order
-  std::vector<QString> titulos(1);
-  std::vector<std::int32_t> anchos(1, 0);
-  for (int i = 0; i < rs.Fields().Count(); ++i) {
-    const ado::Field f = rs.Fields(i);
-    if (f.Name() == QLatin1String("ID")) continue;
-    campos.push_back(i);
-    titulos.push_back(f.Name());
-    anchos.push_back(std::max(500, f.DefinedSize()));
-  }
+  CamposExportados exportados;
+  if (!AbreExportacion(e, SentenciaSQL, ElTitulo, ElTitulo1, ElNombre, rs, exportados)) return;
+  const std::vector<int>& campos = exportados.campos;
+  const std::vector<QString>& titulos = exportados.titulos;
+  const std::vector<std::int32_t>& anchos = exportados.anchos;
   const int n = static_cast<int>(campos.size());
   Paso([&] {
     std::int16_t hojas = 0;
@@ -344,7 +365,7 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
       const int destino = fila + 1;
       Paso([&] {
         office::Hoja& h = Activa();
-        EscribeCampo(h, destino, columna, rs.Fields(i));
+        EscribeCampoRecordset(h, destino, columna, rs.Fields(i));
         h.Cells(destino, columna).formato.relleno = destino % 2 == 1 ? kGris : 0;
       });
     }
@@ -357,23 +378,8 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
     rs.MoveNext();
   }
 
-  if (!cancelado) {
-    const QStringList nombres = CamposTotaliza.isEmpty() ? QStringList() : CamposTotaliza.split(QLatin1Char(','));
-    for (const QString& nombre : nombres) {
-      for (int k = 0; k < n; ++k) {
-        if (titulos[static_cast<size_t>(k + 1)] != nombre) continue;
-        Paso([&] {
-          const int c = k + 1;
-          const QString letra = LetraColumnaExcel(static_cast<std::int16_t>(c - 1));
-          const int primera = static_cast<int>(e.mFilaExcel) + 1;
-          office::Hoja& h = Activa();
-          h.Cells(fila + 1, c).formato.negrita = true;
-          h.AsignaFormula(fila + 1, c,
-                          QStringLiteral("=SUM(%1%2:%1%3)").arg(letra).arg(primera).arg(fila));
-        });
-      }
-    }
-  }
+  if (!cancelado && e.mExcelApp)
+    EscribeTotales(e.mExcelApp->HojaActiva(), CamposTotaliza, titulos, static_cast<int>(e.mFilaExcel) + 1, fila);
 
   if (aviso) aviso->Cerrar();
   rs.Close();

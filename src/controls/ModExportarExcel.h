@@ -19,7 +19,12 @@
 
 namespace office {
 class Libro;
-}
+class Hoja;
+}  // namespace office
+namespace ado {
+class Field;
+class Recordset;
+}  // namespace ado
 
 namespace ModExportarExcel {
 
@@ -42,17 +47,25 @@ struct ListaExportable {
   std::vector<ItemLista> ListItems;
 };
 
-// The module state shared by both exports.
-struct Estado {
+// The variables of an export: the workbook in course, the title lines and the sheet row of the
+// column titles. The module has one set; each paged grid control has its own.
+struct VariablesExcel {
   std::unique_ptr<office::Libro> mExcelApp;  // the workbook of the export in course
   QString mTituloExcel;
   QString mSubtituloExcel;
   double mFilaExcel = 0;
+  VariablesExcel();
+  ~VariablesExcel();
+  VariablesExcel(const VariablesExcel&) = delete;
+  VariablesExcel& operator=(const VariablesExcel&) = delete;
+};
+
+// The module state shared by both exports.
+struct Estado : VariablesExcel {
   bool exportando = false;
   QString ultimoArchivo;  // the file the last export wrote
   static Estado& Actual();
   void Reset();
-  ~Estado();
 };
 
 // The folder of the exported workbooks: "exportaciones/" in the workstation's data folder.
@@ -62,6 +75,33 @@ QString CarpetaExportaciones();
 void CreaLibroExcel(std::int16_t& cantHojas);
 // H1-H10 on the active sheet; Titulos and Anchos indexed from 0 (index 0 unused).
 void FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos, const std::vector<std::int32_t>& Anchos);
+
+// H1-H10 on the active sheet of `v`, with `fecha` as the date text of the title line.
+void EscribeEncabezado(VariablesExcel& v, std::int16_t NCols, const std::vector<QString>& Titulos,
+                       const std::vector<std::int32_t>& Anchos, const QString& fecha);
+// The fields a recordset export writes (indices in field order), with their titles and widths
+// (both from index 1, as the header writer takes them).
+struct CamposExportados {
+  std::vector<int> campos;
+  std::vector<QString> titulos = std::vector<QString>(1);
+  std::vector<std::int32_t> anchos = std::vector<std::int32_t>(1, 0);
+};
+// The start of a recordset export: a file named ElNombre deleted, the title lines kept in `v`,
+// the statement opened on the main connection (client-side, read-only) and its fields listed,
+// all but one named "ID" (compared as `nombres` says); `v.mFilaExcel` becomes 1. False when the
+// statement could not be opened or gave no record.
+bool AbreExportacion(VariablesExcel& v, const QString& sql, const QString& ElTitulo, const QString& ElTitulo1,
+                     const QString& ElNombre, ado::Recordset& rs, CamposExportados& c,
+                     Qt::CaseSensitivity nombres = Qt::CaseSensitive);
+// Rules C1 to C3 of the recordset export for one field's value at (fila, columna). `nombres`
+// tells how the field name FhUltimoCosto (a date written without its time) is recognised.
+void EscribeCampoRecordset(office::Hoja& h, int fila, int columna, const ado::Field& campo,
+                           Qt::CaseSensitivity nombres = Qt::CaseSensitive);
+// The totals row under the data (rows primera..ultima): each name of CamposTotaliza (split at
+// ",") that matches a title (Titulos from index 1, compared as `nombres` says) gets a bold SUM
+// of its column on the row under the data. A failing total is skipped.
+void EscribeTotales(office::Hoja& h, const QString& CamposTotaliza, const std::vector<QString>& Titulos, int primera, int ultima,
+                    Qt::CaseSensitivity nombres = Qt::CaseSensitive);
 
 // The list export (ColFecha1..3: sheet columns formatted as dates beforehand; negative: none).
 void ExportarGrillaExcel(const ListaExportable& Lista, bool Preview, bool SoloMarcados, std::int16_t ColFecha1,

@@ -1,27 +1,38 @@
 // The paged grid control in a test host, over a table of 47 rows on both engines: the page list,
 // the page buttons and keys, the page label and the ordinals, the typed page size and its limits,
 // the search in one column and in all columns, the date column's check, the ordering images, and
-// the column choice kept in TA_CONFIG_FORM from one opening of the host to the next. The page
-// statement's SQL Server and Oracle texts are checked as text.
+// the column choice kept in TA_CONFIG_FORM from one opening of the host to the next, the control's
+// own spreadsheet export with its percentage bar and its cancel, and the placing of the bars on a
+// resize. The page statement's SQL Server and Oracle texts are checked as text.
+#include "controls/widgets/TqDbGrid.h"
+
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
 #include <QComboBox>
+#include <QDir>
+#include <QEventLoop>
 #include <QLineEdit>
+#include <QTimer>
 #include <QVBoxLayout>
+#include <QWindow>
 #include <memory>
 
 #include "AnfitrionBusqueda.h"
 #include "controls/GrillaPaginas.h"
 #include "controls/widgets/FrmCampos.h"
-#include "controls/widgets/TqDbGrid.h"
 #include "data/DB_Dll.h"
-#include "platform/ui/widgets/FlexGridView.h"
-#include "session/ModGlobal.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "session/Configuracion.h"
+#include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/LibroLeido.h"
 #include "support/Puesto.h"
+
+// The window system's key, as Qt's own test library hands it (QtGui exports it for that).
+Q_GUI_EXPORT void qt_handleKeyEvent(QWindow* w, QEvent::Type t, int k, Qt::KeyboardModifiers mods, const QString& text,
+                                    bool autorep, ushort count);
 
 namespace {
 
@@ -408,6 +419,300 @@ TEST(PropiedadesGrilla, NuevaCargadaYGuardada) {
   forms::GrillaPaginada& gp = cargada;
   gp.SetPageSize(QStringLiteral("25"));
   EXPECT_EQ(gp.PageSize(), QStringLiteral("25"));
+}
+
+// The control's own export, from the toolbar of the customer-master program (its name in any
+// case): every record, the bar drawn at each record, the rows shaded by turns, no totals, and the
+// workbook shown once the bar is hidden.
+TEST_P(Grilla, ExportacionPropiaConBarraDesdeLaBarraDeHerramientas) {
+  ModGlobal::Estado().NombreEjecutable = QStringLiteral("qx_Cuentas");
+  Anfitrion a(15, false, QStringLiteral("SELECT ID, CODIGO, NOMBRE, ALTA, IMPORTE FROM GRILLA_PRUEBA WHERE ID <= 3 ORDER BY ID"));
+  TqDbGrid& g = *a.grilla;
+  QStringList barras;
+  bool cancelarVisible = false;
+  puesto.eventos.SetAccion([&] {
+    const QString t = g.PicMsg->accessibleName();
+    if (!t.isEmpty() && (barras.isEmpty() || barras.back() != t)) barras << t;
+    cancelarVisible = cancelarVisible || g.CmdCancel->isVisible();
+  });
+  auto abridor = std::make_shared<shell::RecordingOpener>();
+  shell::Services::Actual().SetOpener(abridor);
+  g.findChild<QToolButton*>(QStringLiteral("Excel"))->click();
+
+  EXPECT_EQ(barras, (QStringList{QStringLiteral(" Leidos: 1 DE 3 Avance:  33%"), QStringLiteral(" Leidos: 2 DE 3 Avance:  67%"),
+                                 QStringLiteral(" Leidos: 3 DE 3 Avance:  100%")}));
+  EXPECT_TRUE(cancelarVisible);
+  EXPECT_FALSE(g.CmdCancel->isVisible());
+  EXPECT_FALSE(g.PicMsg->isVisible());
+  EXPECT_FALSE(g.Pbar->isVisible());
+  ASSERT_EQ(abridor->opened.size(), 1u);
+  const auto l = qxtest::LibroLeido::Abrir(abridor->opened[0].toLocalFile());
+  ASSERT_TRUE(l.has_value());
+  EXPECT_EQ(l->CantidadHojas(), 2);
+  EXPECT_EQ(l->Celda(QStringLiteral("A1")).valor, QStringLiteral("CODIGO"));
+  EXPECT_EQ(l->Celda(QStringLiteral("D1")).valor, QStringLiteral("IMPORTE"));
+  EXPECT_EQ(l->Celda(QStringLiteral("A2")).valor, QStringLiteral("C001"));
+  EXPECT_EQ(l->Celda(QStringLiteral("A4")).valor, QStringLiteral("C003"));
+  for (const char* ref : {"A2", "D2", "A4", "D4"}) EXPECT_EQ(l->Celda(QString::fromLatin1(ref)).relleno, QString()) << ref;
+  for (const char* ref : {"A3", "D3"}) EXPECT_EQ(l->Celda(QString::fromLatin1(ref)).relleno, QStringLiteral("C0C0C0")) << ref;
+  EXPECT_FALSE(l->Existe(QStringLiteral("A5")));
+  EXPECT_FALSE(l->Existe(QStringLiteral("D5")));
+}
+
+// Which programs get the control's own export: the two settings, read without regard to case;
+// every other program gets the module's export (no bar).
+TEST_P(Grilla, ProgramasDeLaExportacionConBarraSonAjustes) {
+  const std::pair<const char*, bool> porDefecto[] = {{"QX_CUENTAS", true}, {"qx_agenda", true}, {"QX_CARGAVTA", false}};
+  for (const auto& [nombre, propia] : porDefecto) {
+    ModGlobal::Estado().NombreEjecutable = QString::fromLatin1(nombre);
+    EXPECT_EQ(TqDbGrid::ExportaConAvance(), propia) << nombre;
+  }
+  ModGlobal::GrabaCfg(QStringLiteral("TqDbGridProgramaAgenda"), QStringLiteral("MI_AGENDA"));
+  ModGlobal::Estado().NombreEjecutable = QStringLiteral("Mi_Agenda");
+  EXPECT_TRUE(TqDbGrid::ExportaConAvance());
+  ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_AGENDA");
+  EXPECT_FALSE(TqDbGrid::ExportaConAvance());
+
+  // From the toolbar of another program the bar is not drawn.
+  ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
+  Anfitrion a;
+  auto abridor = std::make_shared<shell::RecordingOpener>();
+  shell::Services::Actual().SetOpener(abridor);
+  a.grilla->findChild<QToolButton*>(QStringLiteral("Excel"))->click();
+  EXPECT_EQ(abridor->opened.size(), 1u);
+  EXPECT_TRUE(a.grilla->PicMsg->accessibleName().isEmpty());
+}
+
+// A host's call with titles, totals and a file name: a key field named id in small letters is
+// left out, a date-time field named fhultimocosto keeps only its date, a total named in other
+// letters finds its field, the title line carries the workstation's date, and the workbook is
+// saved without being shown.
+TEST_P(Grilla, ExportacionPropiaConTitulosTotalYArchivo) {
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  db.EjecutaConsultaSQL(
+      QStringLiteral("CREATE TABLE EXP_GRILLA (id int, Codigo varchar(20), fhultimocosto datetime, Importe numeric(18,2))"));
+  for (const char* fila : {"1, 'A-1', '15/03/2024 10:30:00', 12.5", "2, 'B-2', '15/03/2024 10:30:00', 7",
+                           "3, 'C-3', '15/03/2024 10:30:00', 1000.25"})
+    db.EjecutaConsultaSQL(QStringLiteral("INSERT INTO EXP_GRILLA VALUES (") + QString::fromLatin1(fila) + QStringLiteral(")"));
+  TqDbGrid g;
+  g.show();
+  const QString archivo = QDir(puesto.CarpetaTEMP()).filePath(QStringLiteral("grilla.xlsx"));
+  auto abridor = std::make_shared<shell::RecordingOpener>();
+  shell::Services::Actual().SetOpener(abridor);
+  QString sql = QStringLiteral("SELECT id, Codigo, fhultimocosto, Importe FROM EXP_GRILLA ORDER BY id");
+  QString titulo = QStringLiteral("Listado"), subtitulo, nombre = archivo;
+  g.ExportarExcelPorRsOSCX(sql, false, titulo, subtitulo, nombre, g.PicMsg, 5, QStringLiteral("importe"));
+
+  EXPECT_TRUE(abridor->opened.empty());
+  EXPECT_FALSE(g.PicMsg->isVisible());
+  EXPECT_FALSE(g.CmdCancel->isVisible());
+  const auto l = qxtest::LibroLeido::Abrir(archivo);
+  ASSERT_TRUE(l.has_value());
+  EXPECT_EQ(l->CantidadHojas(), 2);
+  EXPECT_EQ(l->Celda(QStringLiteral("B1")).valor, QStringLiteral("Listado"));
+  EXPECT_TRUE(l->Celda(QStringLiteral("B1")).negrita);
+  EXPECT_EQ(l->Celda(QStringLiteral("C1")).valor, puesto.reloj.Now().toString(QStringLiteral("dd/MM")));
+  EXPECT_EQ(l->Celda(QStringLiteral("A2")).valor, QStringLiteral("Codigo"));
+  EXPECT_EQ(l->Celda(QStringLiteral("B2")).valor, QStringLiteral("fhultimocosto"));
+  EXPECT_EQ(l->Celda(QStringLiteral("C2")).valor, QStringLiteral("Importe"));
+  EXPECT_FALSE(l->Existe(QStringLiteral("D2")));
+  EXPECT_EQ(l->Celda(QStringLiteral("A3")).valor, QStringLiteral("A-1"));
+  const auto fecha = l->Celda(QStringLiteral("B3"));
+  EXPECT_DOUBLE_EQ(fecha.valor.toDouble(), 45366);
+  EXPECT_EQ(fecha.formato, QStringLiteral("dd/mm/yyyy"));
+  EXPECT_EQ(l->Celda(QStringLiteral("C3")).formato, QStringLiteral("#,##0.00"));
+  EXPECT_EQ(l->Celda(QStringLiteral("A3")).relleno, QStringLiteral("C0C0C0"));
+  EXPECT_EQ(l->Celda(QStringLiteral("A4")).relleno, QString());
+  const auto total = l->Celda(QStringLiteral("C6"));
+  EXPECT_EQ(total.formula, QStringLiteral("SUM(C3:C5)"));
+  EXPECT_TRUE(total.negrita);
+
+  // No records: the old file goes, no workbook is made, and the bar and the button stay as they
+  // were.
+  QString vacia = QStringLiteral("SELECT id, Codigo FROM EXP_GRILLA WHERE id = 99");
+  g.ExportarExcelPorRsOSCX(vacia, false, titulo, subtitulo, nombre, g.PicMsg, 0, QString());
+  EXPECT_FALSE(QFile::exists(archivo));
+  EXPECT_FALSE(g.PicMsg->isVisible());
+  EXPECT_TRUE(abridor->opened.empty());
+}
+
+// "Cancelar carga..." pressed while record 20 of 47 is written: the earlier rows are complete,
+// record 20's row holds the field before the one being written, no totals, and the bar keeps the
+// cancelled text.
+TEST_P(Grilla, ExportacionPropiaCanceladaConservaLasFilas) {
+  Anfitrion a;
+  TqDbGrid& g = *a.grilla;
+  puesto.eventos.SetAccion([&] {
+    if (g.PicMsg->accessibleName().startsWith(QStringLiteral(" Leidos: 20 DE")) && g.CmdCancel->isVisible())
+      g.CmdCancel->click();
+  });
+  const QString archivo = QDir(puesto.CarpetaTEMP()).filePath(QStringLiteral("cancelada.xlsx"));
+  QString sql = kSql, titulo, subtitulo, nombre = archivo;
+  g.ExportarExcelPorRsOSCX(sql, false, titulo, subtitulo, nombre, g.PicMsg, 0, QStringLiteral("IMPORTE"));
+
+  EXPECT_TRUE(g.mCancelarCarga);
+  EXPECT_TRUE(g.PicMsg->isVisible());
+  EXPECT_EQ(g.PicMsg->accessibleName(), QStringLiteral(" *** CANCELADO ***  43%"));
+  EXPECT_FALSE(g.CmdCancel->isVisible());
+  const auto l = qxtest::LibroLeido::Abrir(archivo);
+  ASSERT_TRUE(l.has_value());
+  EXPECT_EQ(l->Celda(QStringLiteral("A20")).valor, QStringLiteral("C019"));
+  EXPECT_DOUBLE_EQ(l->Celda(QStringLiteral("D20")).valor.toDouble(), 199.5);
+  EXPECT_EQ(l->Celda(QStringLiteral("A21")).valor, QStringLiteral("C020"));
+  EXPECT_FALSE(l->Existe(QStringLiteral("B21")));
+  EXPECT_FALSE(l->Existe(QStringLiteral("A22")));
+  for (const auto& c : l->Celdas()) EXPECT_TRUE(c.formula.isEmpty());
+}
+
+// The percentage bar on a white picture with black text: the text centred with its percentage
+// ("###": no digit below 0.5), the bar red over the background and the covered text cyan.
+TEST(BarraDePorcentaje, TextoCentradoYBarraQueInvierte) {
+  qxtest::Puesto puesto;
+  TqDbGrid g;
+  QLabel pic;
+  pic.resize(300, 20);
+  QPalette colores = pic.palette();
+  colores.setColor(QPalette::Window, Qt::white);
+  colores.setColor(QPalette::WindowText, Qt::black);
+  pic.setPalette(colores);
+  const std::tuple<double, const char*, const char*> casos[] = {
+      {100, "Listo", "Listo 100%"}, {41.67, "A", "A 42%"}, {0.4, " Avance: ", " Avance:  %"}, {0, "Nada", "Nada %"}};
+  for (const auto& [porcentaje, mensaje, texto] : casos) {
+    SCOPED_TRACE(texto);
+    g.ProgressBar(&pic, porcentaje, 255, QString::fromLatin1(mensaje));
+    EXPECT_EQ(pic.accessibleName(), QString::fromLatin1(texto));
+    const QImage img = pic.pixmap().toImage();
+    ASSERT_EQ(img.width(), pic.contentsRect().width());
+    // The bar from the left edge (a part of a pixel aside), the rest of the picture white.
+    if (porcentaje == 0 || porcentaje >= 1) {
+      EXPECT_EQ(img.pixelColor(0, 0), porcentaje >= 1 ? QColor(Qt::red) : QColor(Qt::white));
+    }
+    EXPECT_EQ(img.pixelColor(img.width() - 1, 0), porcentaje >= 100 ? QColor(Qt::red) : QColor(Qt::white));
+  }
+  // All under the bar: the text sits around the middle, its strokes cyan.
+  g.ProgressBar(&pic, 100, 255, QStringLiteral("Listo"));
+  const QImage img = pic.pixmap().toImage();
+  int desde = img.width(), hasta = -1;
+  for (int x = 0; x < img.width(); ++x)
+    for (int y = 0; y < img.height(); ++y)
+      if (img.pixelColor(x, y) != QColor(Qt::red)) {
+        desde = std::min(desde, x);
+        hasta = std::max(hasta, x);
+      }
+  ASSERT_GE(hasta, 0);
+  EXPECT_NEAR((desde + hasta) / 2.0, img.width() / 2.0, 3);
+  bool cian = false;
+  for (int x = desde; x <= hasta; ++x)
+    for (int y = 0; y < img.height(); ++y) cian = cian || img.pixelColor(x, y) == QColor(Qt::cyan);
+  EXPECT_TRUE(cian);
+  // No picture: nothing happens.
+  g.ProgressBar(nullptr, 50, 255, QStringLiteral("x"));
+}
+
+// The bars on a resize, in twips (15 to a pixel): the grid takes the height less the bars and
+// the status bar, the search bar its width, the command bar goes under the grid, and the cancel
+// button, the message picture and the progress bar beside the toolbar. Alignments outside the
+// known values leave the grid's size alone and still place the rest.
+TEST(DisposicionGrilla, BarrasAlRedimensionar) {
+  qxtest::Puesto puesto;
+  QWidget ventana;
+  auto* control = new TqDbGrid(&ventana);
+  TqDbGrid& g = *control;
+  ventana.resize(1100, 700);
+  ventana.show();
+  g.resize(900, 500);
+  auto px = [](int twips) { return static_cast<int>(std::lround(twips / 15.0)); };
+  const int S = g.StatusBar1->height() * 15;
+  auto resto = [&] {
+    EXPECT_EQ(g.FrmComandos->y(), px(g.vistaGrilla->y() * 15 + g.vistaGrilla->height() * 15 + 100));
+    EXPECT_EQ(g.FrmComandos->width(), g.vistaGrilla->width());
+    const QRect barra = g.Toolbar1->geometry();
+    EXPECT_EQ(g.CmdCancel->x(), px(barra.width() * 15 + 100 + barra.x() * 15));
+    EXPECT_EQ(g.CmdCancel->y(), px(barra.y() * 15 + 40));
+    EXPECT_EQ(g.PicMsg->y(), g.CmdCancel->y());
+    EXPECT_EQ(g.PicMsg->x(), px(g.CmdCancel->x() * 15 + g.CmdCancel->width() * 15 + 80));
+    EXPECT_EQ(g.PicMsg->width(), px(g.FrmFiltros->width() * 15 - (g.PicMsg->x() * 15 + 40)));
+    EXPECT_EQ(g.Pbar->geometry(), g.PicMsg->geometry());
+    EXPECT_EQ(g.StatusBar1->geometry().bottom(), g.height() - 1);
+  };
+  EXPECT_EQ(g.vistaGrilla->height(), px(500 * 15 - 1600 - S));
+  EXPECT_EQ(g.vistaGrilla->width(), px(900 * 15 - 100));
+  EXPECT_EQ(g.vistaGrilla->y(), 720 / 15);
+  EXPECT_EQ(g.FrmFiltros->width(), g.vistaGrilla->width());
+  resto();
+
+  // The search bar under the grid.
+  g.SetAlignFilterBar(2);
+  g.resize(800, 450);
+  EXPECT_EQ(g.FrmFiltros->y(), px(g.vistaGrilla->height() * 15 + 600));
+  resto();
+
+  g.SetAlignCommandBar(7);
+  g.SetAlignFilterBar(-1);
+  const QSize grilla = g.vistaGrilla->size();
+  const int anchoFiltros = g.FrmFiltros->width();
+  g.resize(1000, 600);
+  EXPECT_EQ(g.vistaGrilla->size(), grilla);
+  EXPECT_EQ(g.FrmFiltros->width(), anchoFiltros);
+  resto();
+}
+
+// The chooser's arrangement out of sight: its buttons answer only the keyboard (access keys, tab
+// order; its arrows take no focus), and end the chooser as "Aplicar" with nothing ticked.
+TEST(SelectorDeColumnas, ArregloFueraDeLaVistaSoloPorTeclado) {
+  qxtest::Puesto puesto;
+  auto tecla = [](QWidget& w, int k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+    const QString texto = k == Qt::Key_Tab ? QString() : QString(QChar(k).toLower());
+    qt_handleKeyEvent(w.windowHandle(), QEvent::KeyPress, k, mods, texto, false, 1);
+    qt_handleKeyEvent(w.windowHandle(), QEvent::KeyRelease, k, mods, texto, false, 1);
+    // An access key presses its button for a moment before the click.
+    QEventLoop espera;
+    QTimer::singleShot(250, &espera, &QEventLoop::quit);
+    espera.exec();
+  };
+  const std::pair<const char*, std::function<void(controls::FrmCampos&)>> formas[] = {
+      {"Alt+T",
+       [&](controls::FrmCampos& f) {
+         f.CmdAll->setFocus();
+         tecla(f, Qt::Key_T, Qt::AltModifier);
+       }},
+      {"Alt+A",
+       [&](controls::FrmCampos& f) {
+         f.CmdAll->setFocus();
+         tecla(f, Qt::Key_A, Qt::AltModifier);
+       }},
+      {"Tab to \"&Aplicar Seleccón\", Space", [&](controls::FrmCampos& f) {
+         f.CmdAplica->setFocus();
+         for (int i = 0; i < 3; ++i) tecla(f, Qt::Key_Tab);
+         EXPECT_EQ(QApplication::focusWidget(), f.cmdAplicar);
+         tecla(f, Qt::Key_Space);
+       }}};
+  for (const auto& [nombre, pulsa] : formas) {
+    SCOPED_TRACE(nombre);
+    controls::FrmCampos f;
+    f.gCampos = QStringLiteral("[CODIGO]|[NOMBRE]|ID|");
+    f.gCamposSel = QStringLiteral("[NOMBRE], ID");
+    f.gOrdinalSel = QStringLiteral("1|");
+    f.Form_Load();
+    f.show();
+    QApplication::setActiveWindow(&f);
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), &f);
+    for (QWidget* w : std::initializer_list<QWidget*>{f.LstCampos, f.cmdTodos, f.cmdAplicar, f.ImgSubir, f.ImgBajar})
+      EXPECT_GE(w->x(), f.width()) << w->objectName().toStdString();
+    EXPECT_EQ(f.cmdTodos->shortcut(), QKeySequence(Qt::ALT | Qt::Key_T));
+    EXPECT_EQ(f.ImgSubir->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(f.ImgBajar->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(f.LstCampos->count(), 0);
+    ASSERT_EQ(f.LstLista->count(), 2);
+    f.LstLista->item(1)->setCheckState(Qt::Checked);
+    f.Cancelar = true;
+    pulsa(f);
+    EXPECT_FALSE(f.isVisible());
+    EXPECT_FALSE(f.Cancelar);
+    EXPECT_EQ(f.gCamposSel, QString());
+    EXPECT_EQ(f.gOrdinalSel, QString());
+  }
 }
 
 }  // namespace

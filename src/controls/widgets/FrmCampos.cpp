@@ -33,26 +33,40 @@ FrmCampos::FrmCampos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
   LstLista = new QListWidget(this);
   LstLista->setObjectName(QStringLiteral("LstLista"));
   LstLista->setGeometry(120 / kTwips, 600 / kTwips, 3375 / kTwips, 5295 / kTwips);
-  ImgSube = new QToolButton(this);
-  ImgSube->setObjectName(QStringLiteral("ImgSube"));
-  ImgSube->setText(QStringLiteral("\u25B2"));
-  ImgSube->setCursor(Qt::PointingHandCursor);
-  ImgSube->setAutoRaise(true);
-  ImgSube->setGeometry(120 / kTwips, 5960 / kTwips, 16, 18);
-  ImgBaja = new QToolButton(this);
-  ImgBaja->setObjectName(QStringLiteral("ImgBaja"));
-  ImgBaja->setText(QStringLiteral("\u25BC"));
-  ImgBaja->setCursor(Qt::PointingHandCursor);
-  ImgBaja->setAutoRaise(true);
-  ImgBaja->setGeometry(405 / kTwips, 5960 / kTwips, 16, 18);
-  CmdAll = new QPushButton(QStringLiteral("Todos"), this);
-  CmdAll->setObjectName(QStringLiteral("CmdAll"));
-  CmdAll->setGeometry(720 / kTwips, 5940 / kTwips, 975 / kTwips, 315 / kTwips + 2);
-  CmdAll->setAutoDefault(false);
-  CmdAplica = new QPushButton(QStringLiteral("Aplicar"), this);
-  CmdAplica->setObjectName(QStringLiteral("CmdAplica"));
-  CmdAplica->setGeometry(1800 / kTwips, 5940 / kTwips, 1575 / kTwips, 315 / kTwips + 2);
-  CmdAplica->setAutoDefault(false);
+  auto flecha = [&](const char* nombre, const QString& texto, int x) {
+    auto* b = new QToolButton(this);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setText(texto);
+    b->setCursor(Qt::PointingHandCursor);
+    b->setAutoRaise(true);
+    b->setGeometry(x / kTwips, 5960 / kTwips, 16, 18);
+    return b;
+  };
+  ImgSube = flecha("ImgSube", QStringLiteral("\u25B2"), 120);
+  ImgBaja = flecha("ImgBaja", QStringLiteral("\u25BC"), 405);
+  auto boton = [&](const char* nombre, const QString& texto, int x, int ancho) {
+    auto* b = new QPushButton(texto, this);
+    b->setObjectName(QString::fromLatin1(nombre));
+    b->setGeometry(x / kTwips, 5940 / kTwips, ancho / kTwips, 315 / kTwips + 2);
+    b->setAutoDefault(false);
+    return b;
+  };
+  CmdAll = boton("CmdAll", QStringLiteral("Todos"), 720, 975);
+  CmdAplica = boton("CmdAplica", QStringLiteral("Aplicar"), 1800, 1575);
+  // Out of sight, right of the window's width.
+  LstCampos = new QListWidget(this);
+  LstCampos->setObjectName(QStringLiteral("LstCampos"));
+  LstCampos->setSelectionMode(QAbstractItemView::MultiSelection);
+  LstCampos->setGeometry(4200 / kTwips, 240 / kTwips, 3375 / kTwips, 5295 / kTwips);
+  cmdTodos = boton("cmdTodos", QStringLiteral("&Todas"), 4200, 975);
+  cmdAplicar = boton("cmdAplicar", QStringLiteral("&Aplicar Seleccón"), 5280, 1575);
+  // Its arrows take no focus: nothing reaches them.
+  ImgSubir = flecha("ImgSubir", QStringLiteral("\u25B2"), 7700);
+  ImgBajar = flecha("ImgBajar", QStringLiteral("\u25BC"), 7985);
+  ImgSubir->setFocusPolicy(Qt::NoFocus);
+  ImgBajar->setFocusPolicy(Qt::NoFocus);
+  connect(cmdAplicar, &QPushButton::clicked, this, &FrmCampos::cmdAplicar_Click);
+  connect(cmdTodos, &QPushButton::clicked, this, &FrmCampos::cmdTodos_Click);
   connect(CmdAplica, &QPushButton::clicked, this, &FrmCampos::CmdAplica_Click);
   connect(CmdAll, &QPushButton::clicked, this, &FrmCampos::CmdAll_Click);
   connect(ImgSube, &QToolButton::clicked, this, &FrmCampos::ImgSube_Click);
@@ -94,7 +108,6 @@ void FrmCampos::Form_Load() {
 }
 
 void FrmCampos::CmdAplica_Click() {
-  Cancelar = false;
   QStringList campos;
   QStringList posiciones;
   for (int i = 0; i < LstLista->count(); ++i) {
@@ -102,6 +115,27 @@ void FrmCampos::CmdAplica_Click() {
     campos << QStringLiteral("[") + LstLista->item(i)->text() + QStringLiteral("]");
     posiciones << QString::number(i + 1);
   }
+  Resultado(campos, posiciones);
+}
+
+void FrmCampos::cmdAplicar_Click() {
+  QStringList campos;
+  QStringList posiciones;
+  for (int i = 0; i < LstCampos->count(); ++i) {
+    if (!LstCampos->item(i)->isSelected()) continue;
+    campos << QStringLiteral("[") + LstCampos->item(i)->text() + QStringLiteral("]");
+    posiciones << QString::number(i);
+  }
+  Resultado(campos, posiciones);
+}
+
+void FrmCampos::cmdTodos_Click() {
+  LstCampos->selectAll();
+  cmdAplicar_Click();
+}
+
+void FrmCampos::Resultado(const QStringList& campos, const QStringList& posiciones) {
+  Cancelar = false;
   gCamposSel = campos.join(QStringLiteral(", "));
   gOrdinalSel = posiciones.join(QLatin1Char('|'));
   if (!gCamposSel.trimmed().isEmpty()) gCamposSel += QStringLiteral(", [") + mCampoClave + QStringLiteral("]");

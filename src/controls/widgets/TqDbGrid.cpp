@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLocale>
+#include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -110,10 +111,8 @@ void EnlazaRecordset(ui::FlexGrid& g, ado::Recordset& rs) {
 
 TqDbGrid::TqDbGrid(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("TqDbGrid"));
-  auto* raiz = new QVBoxLayout(this);
-  raiz->setContentsMargins(3, 3, 3, 0);
-  raiz->setSpacing(4);
-
+  // The bars and the grid are placed by Disposicion on every resize; inside each bar a layout
+  // lines its controls up.
   FrmFiltros = new QFrame(this);
   FrmFiltros->setObjectName(QStringLiteral("FrmFiltros"));
   auto* filtros = new QHBoxLayout(FrmFiltros);
@@ -158,10 +157,21 @@ TqDbGrid::TqDbGrid(QWidget* parent) : QWidget(parent) {
     });
     return b;
   };
-  boton(Toolbar1, QStringLiteral("BUSCAR"), QStringLiteral("Buscar"), QStringLiteral("Buscar"), MenuBuscar);
-  boton(Toolbar1, QStringLiteral("ACTUALIZAR"), QStringLiteral("Actualizar"), QStringLiteral("Actualizar"), nullptr);
-  boton(Toolbar1, QStringLiteral("AJUSTACOL"), QStringLiteral("Ajustar"), QStringLiteral("Ajustar Columnas"), nullptr);
-  boton(Toolbar1, QStringLiteral("Excel"), QStringLiteral("Excel"), QStringLiteral("Exportar a Excel"), nullptr);
+  // The search bar's buttons show pictures (their tool tips name them), which leaves the room
+  // beside the toolbar to the export's percentage bar.
+  const std::pair<QToolButton*, QStyle::StandardPixmap> imagenes[] = {
+      {boton(Toolbar1, QStringLiteral("BUSCAR"), QStringLiteral("Buscar"), QStringLiteral("Buscar"), MenuBuscar),
+       QStyle::SP_FileDialogContentsView},
+      {boton(Toolbar1, QStringLiteral("ACTUALIZAR"), QStringLiteral("Actualizar"), QStringLiteral("Actualizar"), nullptr),
+       QStyle::SP_BrowserReload},
+      {boton(Toolbar1, QStringLiteral("AJUSTACOL"), QStringLiteral("Ajustar"), QStringLiteral("Ajustar Columnas"), nullptr),
+       QStyle::SP_ToolBarHorizontalExtensionButton},
+      {boton(Toolbar1, QStringLiteral("Excel"), QStringLiteral("Excel"), QStringLiteral("Exportar a Excel"), nullptr),
+       QStyle::SP_DialogSaveButton}};
+  for (const auto& [b, imagen] : imagenes) {
+    b->setIcon(style()->standardIcon(imagen));
+    b->setToolButtonStyle(Qt::ToolButtonIconOnly);
+  }
   CmdCancel = new QPushButton(QStringLiteral("Cancelar carga..."), FrmFiltros);
   CmdCancel->setObjectName(QStringLiteral("CmdCancel"));
   CmdCancel->setFont(Fuente("Segoe UI", 8.25));
@@ -174,16 +184,20 @@ TqDbGrid::TqDbGrid(QWidget* parent) : QWidget(parent) {
   PicMsg = new QLabel(FrmFiltros);
   PicMsg->setObjectName(QStringLiteral("PicMsg"));
   PicMsg->setFont(Fuente("Calibri", 9));
+  PicMsg->setAutoFillBackground(true);
+  PicMsg->setBackgroundRole(QPalette::Window);
+  PicMsg->setForegroundRole(QPalette::WindowText);
   PicMsg->hide();
-  for (QWidget* w : std::initializer_list<QWidget*>{Image1, txtBuscar, CboFiltroCampo, Label1, CboRegistros, Toolbar1,
-                                                    CmdCancel, Pbar, PicMsg})
+  // The cancel button, the message picture and the progress bar sit beside the toolbar, where
+  // Disposicion puts them, outside the bar's layout.
+  for (QWidget* w : std::initializer_list<QWidget*>{Image1, txtBuscar, CboFiltroCampo, Label1, CboRegistros, Toolbar1})
     filtros->addWidget(w);
   filtros->addStretch(1);
-  raiz->addWidget(FrmFiltros);
+  FrmFiltros->setGeometry(45 / kTwips, -60 / kTwips, 12645 / kTwips, 660 / kTwips);
 
   vistaGrilla = new ui::FlexGridView(&MSFlexGrid1, this);
   vistaGrilla->setObjectName(QStringLiteral("MSFlexGrid1"));
-  raiz->addWidget(vistaGrilla, 1);
+  vistaGrilla->setGeometry(0, 720 / kTwips, 10455 / kTwips, 4095 / kTwips);
 
   FrmComandos = new QFrame(this);
   FrmComandos->setObjectName(QStringLiteral("FrmComandos"));
@@ -244,13 +258,13 @@ TqDbGrid::TqDbGrid(QWidget* parent) : QWidget(parent) {
     comandos->addWidget(w);
   comandos->addStretch(1);
   comandos->addWidget(LblTotalReg);
-  raiz->addWidget(FrmComandos);
+  FrmComandos->setGeometry(60 / kTwips, 4770 / kTwips, 10305 / kTwips, 600 / kTwips);
 
   StatusBar1 = new QStatusBar(this);
   StatusBar1->setObjectName(QStringLiteral("StatusBar1"));
   StatusBar1->setFixedHeight(255 / kTwips);
   StatusBar1->setSizeGripEnabled(false);
-  raiz->addWidget(StatusBar1);
+  resize(sizeHint());
 
   txtEdit1 = new QLineEdit(vistaGrilla->viewport());
   txtEdit1->setObjectName(QStringLiteral("txtEdit1"));
@@ -1091,7 +1105,10 @@ void TqDbGrid::Toolbar1_ButtonClick(const QString& Key) {
     emit ColumnasAjustadas();
   } else if (Key == QLatin1String("Excel")) {
     QString sql = est_.mSqlExportar, titulo, titulo1, nombre;
-    ModExportarExcel::ExportarExcelPorRS(sql, true, titulo, titulo1, nombre, {}, 0, QString());
+    if (ExportaConAvance())
+      ExportarExcelPorRsOSCX(sql, true, titulo, titulo1, nombre, PicMsg, 0, QString());
+    else
+      ModExportarExcel::ExportarExcelPorRS(sql, true, titulo, titulo1, nombre, {}, 0, QString());
   }
 }
 
@@ -1205,8 +1222,63 @@ void TqDbGrid::GrabaCampos() {
   });
 }
 
+QSize TqDbGrid::sizeHint() const { return {13140 / kTwips, 5610 / kTwips}; }
+
 void TqDbGrid::resizeEvent(QResizeEvent* event) {
   QWidget::resizeEvent(event);
+  Disposicion();
+}
+
+void TqDbGrid::Disposicion() {
+  // In twips, as the control's design gives them; a size that would be negative is not set.
+  auto tw = [](int px) { return px * kTwips; };
+  auto px = [](int twips) { return static_cast<int>(std::lround(twips / static_cast<double>(kTwips))); };
+  const int H = tw(height()), W = tw(width()), S = tw(StatusBar1->height());
+  StatusBar1->setGeometry(0, height() - StatusBar1->height(), width(), StatusBar1->height());
+  auto tamanoGrilla = [&] {
+    const int alto = H - 1600 - S, ancho = W - 100;
+    if (alto >= 0) vistaGrilla->resize(vistaGrilla->width(), px(alto));
+    if (ancho >= 0) vistaGrilla->resize(px(ancho), vistaGrilla->height());
+  };
+  switch (mAlignCommandBar) {
+    case 1:
+      tamanoGrilla();
+      vistaGrilla->move(vistaGrilla->x(), FrmComandos->height());
+      break;
+    case 0:
+    case 2:
+    case 3:
+    case 4:
+      tamanoGrilla();
+      break;
+    default:
+      break;
+  }
+  switch (mAlignFilterBar) {
+    case 2:
+      FrmFiltros->move(FrmFiltros->x(), px(tw(vistaGrilla->height()) + 600));
+      FrmFiltros->resize(vistaGrilla->width(), FrmFiltros->height());
+      break;
+    case 0:
+    case 1:
+    case 3:
+    case 4:
+      FrmFiltros->resize(vistaGrilla->width(), FrmFiltros->height());
+      break;
+    default:
+      break;
+  }
+  FrmComandos->setGeometry(FrmComandos->x(), px(tw(vistaGrilla->y()) + tw(vistaGrilla->height()) + 100), vistaGrilla->width(),
+                           FrmComandos->height());
+  // The toolbar's place inside the search bar is the bar's layout's: the layout runs now.
+  FrmFiltros->layout()->setGeometry(FrmFiltros->rect());
+  const QRect barra = Toolbar1->geometry();
+  CmdCancel->resize(CmdCancel->sizeHint());
+  CmdCancel->move(px(tw(barra.width()) + 100 + tw(barra.x())), px(tw(barra.y()) + 40));
+  const int izquierdaMsg = px(tw(CmdCancel->x()) + tw(CmdCancel->width()) + 80);
+  const int anchoMsg = px(tw(FrmFiltros->width()) - (tw(izquierdaMsg) + 40));
+  PicMsg->setGeometry(izquierdaMsg, CmdCancel->y(), std::max(0, anchoMsg), CmdCancel->height());
+  Pbar->setGeometry(PicMsg->geometry());
 }
 
 bool TqDbGrid::eventFilter(QObject* objeto, QEvent* evento) {

@@ -25,6 +25,7 @@
 
 #include "common/forms/ControlesFormulario.h"
 #include "controls/GrillaPaginas.h"
+#include "controls/ModExportarExcel.h"
 #include "controls/PropertyBag.h"
 #include "platform/ui/FlexGrid.h"
 
@@ -43,6 +44,8 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
  public:
   explicit TqDbGrid(QWidget* parent = nullptr);
   ~TqDbGrid() override;
+  // The control's design size (13140 x 5610 twips).
+  QSize sizeHint() const override;
 
   // ---- Child controls ----
   QLineEdit* txtEdit1;
@@ -127,6 +130,22 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   void cboPagSelect_Click();
   // The column chooser (FrmCampos, shown through the operator) and its choice applied.
   void cmdColumnas_Click();
+
+  // The control's own spreadsheet export: every record of `sql` into a new workbook, with the
+  // percentage bar drawn on `PicMsg` (nullptr: no progress shown) and CmdCancel to stop it.
+  // cantHojas is accepted and not used (the workbook gets two sheets).
+  void ExportarExcelPorRsOSCX(QString& sql, bool Preview, QString& ElTitulo, QString& ElTitulo1, QString& ElNombre,
+                              QLabel* PicMsg, std::int16_t cantHojas, const QString& CamposTotaliza);
+  // The percentage bar: `mensaje`, a blank and the percentage centred on the picture, and the bar
+  // (Color: red in the lowest byte) drawn over it from the left in the inverting mode, so that
+  // the covered text shows in the inverse colour. The text drawn is also the picture's
+  // accessible name.
+  void ProgressBar(QLabel* picture, double Percent, std::int32_t Color, const QString& mensaje);
+  // Whether the toolbar's export is the control's own (with the bar) in the running program: the
+  // customer-master and schedule programs, whose executable names are the settings
+  // "TqDbGridProgramaCuentas" (default "QX_CUENTAS") and "TqDbGridProgramaAgenda" (default
+  // "QX_AGENDA").
+  static bool ExportaConAvance();
 
   // ---- Properties ----
   QString ConString() const { return pConnString; }
@@ -222,6 +241,8 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   void PintaCelda(bool entra);
   int AnchoX(int n) const;
   QString ClaveFormulario() const;
+  bool CreaLibroExcel(std::int16_t& cantHojas);
+  bool FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos, const std::vector<std::int32_t>& Anchos);
 
   EstadoPaginas est_;
   std::int32_t mAlignCommandBar = 2;
@@ -234,6 +255,9 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   std::int16_t mPulsacionesArriba = 0;
   std::int16_t mPulsacionesAbajo = 0;
   QString ultimaSentencia_;
+  // The control's own export variables (mExcelApp, mTituloExcel, mSubtituloExcel, mFilaExcel).
+  ModExportarExcel::VariablesExcel excel_;
+  bool exportando_ = false;
 };
 
 // Fills the grid with the recordset: one header row with the field names, one row per record,
