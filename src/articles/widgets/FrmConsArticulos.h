@@ -13,6 +13,7 @@
 #include <QGroupBox>
 #include <QHash>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -209,6 +210,34 @@ class FrmConsArticulos : public QWidget {
   bool cerrando_ = false;
   bool cancelado_ = false;
   const QEvent* teclaVista_ = nullptr;
+
+  // field lookups and similar articles
+ public:
+  QPushButton* CmdFichaStock = nullptr;
+  QPushButton* CmdMaestroart = nullptr;
+  QLabel* LblSimilares = nullptr;
+  ui::FlexGrid* MSFlexGrid1 = nullptr;
+  ui::FlexGridView* VistaSimilares = nullptr;
+  // The programs the side buttons start from the program's folder (the installation's names).
+  QString ProgramaFichaStock = QStringLiteral("QX_FICHASTOCK");
+  QString ProgramaMaestroArticulos = QStringLiteral("QX_ARTICULOS");
+
+  // F5: the lookup of the last focused box by its Tag, or the filtered search.
+  void CmdConsultar_Click();
+  void CmdFichaStock_Click();
+  void CmdMaestroart_Click();
+  // Enter (13) in a box of the array: the box checked and, when accepted, the focus moved on.
+  void TXTFIELDS_KeyDown(QLineEdit* Caja, int KeyCode);
+  void CargaArticulosSimilares(const QString& Codigo);
+  void InicializaGridSimilares();
+  void MSFlexGrid1_DblClick();
+  void Escalar_Imagen(const QImage& Imagen, QLabel* Caja);
+
+ private:
+  void CreaSimilares();
+  void ConectaCampos();
+  void AbreProgramaArticulo(const QString& Programa, const QString& Parametro);
+  bool HayFiltro() const;
 };
 
 }  // namespace articles
