@@ -11,6 +11,7 @@
 
 #include "articles/ConsultaArticulos_Similares.h"
 #include "articles/widgets/ConsultaArticulosVentana.h"
+#include "articles/widgets/FrmArtRelacionadosVenta.h"
 #include "articles/widgets/FrmConsArticulos.h"
 #include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
@@ -324,6 +325,24 @@ TEST_P(ConsultaCampos, ClickingAnArticleListsItsSimilarsPricedWithTheSurchargeAn
   c->TXTFIELDS[7]->clear();
   c->CargaArticulosSimilares(QStringLiteral("3501"));
   EXPECT_EQ(Similares(), (QStringList{QStringLiteral("3502|2750,00|8")}));
+}
+
+// The demo's past sales of the hardware branch: what was sold with the screws 4x40, ranked by the
+// tickets they share.
+TEST_P(ConsultaCampos, TheDemosPastSalesRankWhatWasSoldWithTheLookupsArticles) {
+  articles::FrmArtRelacionadosVenta v;
+  v.jArt = QStringLiteral("3501");
+  v.Form_Load();
+  const ui::FlexGrid& g = v.MSFlexGrid1->Grid();
+  QStringList codigos;
+  for (int f = 1; f < g.Rows(); ++f) codigos << g.TextMatrix(f, 1).trimmed();
+  ASSERT_EQ(codigos.size(), 4) << codigos.join(QLatin1Char(',')).toStdString();
+  EXPECT_EQ(codigos[0], QStringLiteral("3503"));
+  EXPECT_EQ(g.TextMatrix(1, 6).trimmed(), QStringLiteral("3"));
+  codigos = codigos.mid(1, 2);
+  codigos.sort();
+  EXPECT_EQ(codigos, (QStringList{QStringLiteral("3504"), QStringLiteral("3505")}));
+  EXPECT_EQ(g.TextMatrix(2, 6).trimmed(), QStringLiteral("2"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ConsultaCampos, qxtest::kMotores, qxtest::NombreMotorParam);

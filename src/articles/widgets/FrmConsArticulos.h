@@ -6,8 +6,9 @@
 // articles gather with their quantities in the picked-items grid, which F2 hands to the voucher.
 // Definitions by concern: FrmConsArticulos.cpp (controls, load, keys, closing),
 // FrmConsArticulos_Busqueda.cpp (searches, result list, trees), FrmConsArticulos_Borrador.cpp
-// (picked items, quantity panel, catalogue view, field checks), FrmConsArticulos_Detalle.cpp
-// (detail panel, stock by deposit, layout).
+// (picked items, quantity panel, catalogue view, field checks, detail panel, stock by deposit),
+// FrmConsArticulos_Disposicion.cpp (layout), FrmConsArticulos_Campos.cpp (F5 lookups of the boxes,
+// stock-card and article master buttons), FrmConsArticulos_Similares.cpp (similar articles).
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
