@@ -14,6 +14,8 @@
 #include "articles/widgets/FrmArtRelacionadosVenta.h"
 #include "articles/widgets/FrmConsArticulos.h"
 #include "data/DB_Dll.h"
+#include "data/DialogoConexion.h"
+#include "data/ServiciosDatos.h"
 #include "lookup/Lib_ClsCons3.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "lookup/widgets/Lib_FrmCons3Tree.h"
@@ -23,7 +25,9 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/TreeView.h"
 #include "platform/util/Valores.h"
+#include "session/Inicio.h"
 #include "session/ModGlobal.h"
+#include "support/Puesto.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace {
@@ -42,6 +46,39 @@ TEST(ConsultaSimilaresTextos, ThePriceColumnIsOneOfTheViewsAndThePriceTextTenWid
   EXPECT_EQ(t.size(), 10);
   EXPECT_EQ(util::TextoAImporte(t), vb::Currency::FromUnits(110));
   EXPECT_EQ(util::TextoAImporte(articles::TextoPrecioSimilar(100, 0)), vb::Currency::FromUnits(100));
+}
+
+// The connection dialog of the start-up, cancelled by the operator; its showings counted.
+class DialogoCancelado final : public data::DialogoConexion {
+ public:
+  explicit DialogoCancelado(int& veces) : veces_(veces) {}
+  void PonerValores(const data::ValoresConexion& valores) override { valores_ = valores; }
+  bool Mostrar() override {
+    ++veces_;
+    return false;
+  }
+  data::ValoresConexion Valores() const override { return valores_; }
+
+ private:
+  int& veces_;
+  data::ValoresConexion valores_;
+};
+
+// Opened by no window of a context, the lookup runs on its own and starts the session itself:
+// without parameters the connection dialog comes first, and its cancel ends the program before
+// the window reads anything.
+TEST(ConsultaSola, OpenedAloneTheLookupStartsTheSessionFirst) {
+  qxtest::Puesto puesto;
+  int veces = 0;
+  data::ServiciosDatos::Actual().fabricaDialogoConexion = [&veces]() -> std::unique_ptr<data::DialogoConexion> {
+    return std::make_unique<DialogoCancelado>(veces);
+  };
+  FrmConsArticulos w;
+  EXPECT_THROW(w.Form_Load(), ui::FinDelPrograma);
+  data::ServiciosDatos::Actual().fabricaDialogoConexion = nullptr;
+  EXPECT_EQ(veces, 1);
+  EXPECT_EQ(puesto.terminacion.UltimoCodigo(), ModGlobal::kFinSinConexion);
+  EXPECT_EQ(w.TreeView1->Cantidad(), 0) << "nothing read";
 }
 
 class ConsultaCampos : public qxtest::CargaDemo {
