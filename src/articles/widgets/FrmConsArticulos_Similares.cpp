@@ -2,6 +2,7 @@
 // article clicked in the result list, with their price and stock, picked with a quantity like
 // the list's), the detail panel's side buttons, and the drawing of pictures fitted into a box.
 #include <QFont>
+#include <algorithm>
 
 #include "articles/ConsultaArticulos_Similares.h"
 #include "articles/widgets/FrmConsArticulos.h"
@@ -40,10 +41,12 @@ void FrmConsArticulos::CreaSimilares() {
 
   CmdFichaStock = new QPushButton(QStringLiteral("&Ficha Stock"), FrmDetalle);
   CmdFichaStock->setObjectName(QStringLiteral("CmdFichaStock"));
-  Pon(CmdFichaStock, 6480, 120, 975, 855);
   CmdMaestroart = new QPushButton(QStringLiteral("&Maestro"), FrmDetalle);
   CmdMaestroart->setObjectName(QStringLiteral("CmdMaestroart"));
-  Pon(CmdMaestroart, 6480, 1080, 975, 855);
+  // As wide as the longer caption needs in the window's font, at least the design width.
+  const int ancho = std::max(975, (CmdFichaStock->sizeHint().width() + 8) * ui::kTwipsPorPixel);
+  Pon(CmdFichaStock, 6480, 120, ancho, 855);
+  Pon(CmdMaestroart, 6480, 1080, ancho, 855);
   InicializaGridSimilares();
 }
 
@@ -77,9 +80,12 @@ void FrmConsArticulos::InicializaGridSimilares() {
     const char* titulo;
     int ancho;
   } columnas[] = {{"", 100}, {"IdArticulo", 1500}, {"Descripción", 5500}, {"Precio", 1000}, {"Stock", 1000}};
+  // The price text with its " c/iva" needs more than the price column's 1000 twips to show whole.
+  const int anchoPrecio = std::max(1000, (VistaSimilares->fontMetrics().horizontalAdvance(QStringLiteral("9999999,99 c/iva")) + 12) *
+                                             ui::kTwipsPorPixel);
   for (int c = 0; c < 5; ++c) {
     g.SetTextMatrix(0, c, QString::fromUtf8(columnas[c].titulo));
-    g.SetColWidth(c, columnas[c].ancho);
+    g.SetColWidth(c, c == 3 ? anchoPrecio : columnas[c].ancho);
   }
 }
 
