@@ -25,6 +25,7 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/TreeView.h"
 #include "platform/util/Valores.h"
+#include "platform/util/widgets/Controles.h"
 #include "session/Inicio.h"
 #include "session/ModGlobal.h"
 #include "support/Puesto.h"
@@ -236,7 +237,25 @@ TEST_P(ConsultaCampos, F5OpensTheLookupOfTheBoxsTagAndWritesTheChoiceBackChecked
   EXPECT_EQ(c->TXTFIELDS[7]->text(), QStringLiteral("1"));
   EXPECT_EQ(QApplication::focusWidget(), c->TXTFIELDS[7]);
 
+  // The picked grid's code cell carries the article table: F5 there chooses an article, which the
+  // cell takes and checks (its row filled from the article).
+  LimpiaFiltros();
+  sentencias.clear();
+  elige = QStringLiteral("3504");
+  c->SSTab2->SetTab(1);
+  c->MSFlexGrid2->SetRow(1);
+  c->MSFlexGrid2->SetCol(0);
+  c->MSFlexGrid2_EditaCelda();
+  ASSERT_EQ(c->CampoActual, c->txtEdit2);
+  Pulsa(Qt::Key_F5);
+  EXPECT_EQ(sentencias.size(), 1) << util::TagDe(c->txtEdit2).toStdString();
+  EXPECT_EQ(c->MSFlexGrid2->TextMatrix(1, 0).trimmed(), QStringLiteral("3504"));
+  EXPECT_EQ(c->MSFlexGrid2->TextMatrix(1, 1), QStringLiteral("MARTILLO CARPINTERO 500 G"));
+  c->SSTab2->SetTab(0);
+
   // F5 with the list focused acts on the last focused box.
+  elige.clear();
+  Foco(c->TXTFIELDS[7]);
   Foco(c->ListView1);
   Pulsa(Qt::Key_F5);
   EXPECT_EQ(sentencias.size(), 2);
