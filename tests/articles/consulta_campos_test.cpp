@@ -29,7 +29,7 @@
 #include "session/Inicio.h"
 #include "session/ModGlobal.h"
 #include "support/Puesto.h"
-#include "voucher/form/VentanaDemo.h"
+#include "articles/ConsultaAbierta.h"
 
 namespace {
 
@@ -82,17 +82,16 @@ TEST(ConsultaSola, OpenedAloneTheLookupStartsTheSessionFirst) {
   EXPECT_EQ(w.TreeView1->Cantidad(), 0) << "nothing read";
 }
 
-class ConsultaCampos : public qxtest::CargaDemo {
+class ConsultaCampos : public articulostest::ConsultaAbierta {
  protected:
   void SetUp() override {
-    CargaDemo::SetUp();
+    ConsultaAbierta::SetUp();
     if (IsSkipped() || HasFailure()) return;
     lookup::Lib_ClsCons3& cons = lookup::Lib_ClsCons3::Actual();
     cons.gUsarMascarasConsultas = true;
     cons.gRutaMascaraConsultas = puesto.CarpetaDatos() + QStringLiteral("consultas.tqx");
     cons.gConnString = ModGlobal::Estado().DbDllPrincipal().gConnString;
     cons.CreaMascaraConsultas();
-    voucher::ServiciosMostrador::Instalar(&consulta);
     // The operator's lookups: the row holding `elige` in any column is chosen; "" cancels.
     puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [this](QObject* o) {
       auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(o);
@@ -120,32 +119,13 @@ class ConsultaCampos : public qxtest::CargaDemo {
     });
   }
   void TearDown() override {
-    voucher::ServiciosMostrador::Instalar(nullptr);
     puesto.operador.QuitarGuionModal(QStringLiteral("Lib_FrmCons3"));
     puesto.operador.QuitarGuionModal(QStringLiteral("Lib_FrmCons3Tree"));
-    CargaDemo::TearDown();
+    ConsultaAbierta::TearDown();
   }
-  FrmConsArticulos* Abre(const char* lista = "1") {
-    w->PoneCampo(QStringLiteral("IDLISTA"), QString::fromLatin1(lista));
-    w->PoneCampo(QStringLiteral("CLASEPR"), QStringLiteral("1"));
-    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("3501"));
-    w->MnuInsertarBorrador_Click();
-    QApplication::processEvents();
-    c = consulta.Abierta();
-    return c;
-  }
-  void Foco(QWidget* destino) {
-    QApplication::setActiveWindow(c);
-    destino->setFocus();
-    QApplication::processEvents();
-  }
-  void EscribeEn(QWidget* destino, const QString& texto) {
-    Foco(destino);
-    Escribe(texto);
-  }
-  QStringList Codigos() const {
-    QStringList r;
-    for (int f = 1; f <= c->ListView1->CantidadFilas(); ++f) r << c->ListView1->Texto(f);
+  // The listed codes, sorted.
+  QStringList Ordenados() const {
+    QStringList r = Codigos();
     r.sort();
     return r;
   }
@@ -162,18 +142,11 @@ class ConsultaCampos : public qxtest::CargaDemo {
     }
     return r;
   }
-  int FilaDe(const QString& codigo) const {
-    for (int f = 1; f <= c->ListView1->CantidadFilas(); ++f)
-      if (c->ListView1->Texto(f) == codigo) return f;
-    return 0;
-  }
   void Clic(const QString& codigo) {
     c->ListView1->Seleccionar(FilaDe(codigo));
     c->ListView1_ItemClick();
   }
 
-  articles::ConsultaArticulosVentana consulta;
-  FrmConsArticulos* c = nullptr;
   QStringList sentencias;
   QString elige;
 };
@@ -270,7 +243,7 @@ TEST_P(ConsultaCampos, AFilledFilterRunsTheFilteredSearchAndBoxesWithoutALookupD
     Foco(c->TXTFIELDS[caja]);
     Pulsa(Qt::Key_F5);
     EXPECT_TRUE(sentencias.isEmpty()) << caja;
-    EXPECT_EQ(Codigos(), (QStringList{"3501", "3502"})) << caja;
+    EXPECT_EQ(Ordenados(), (QStringList{"3501", "3502"})) << caja;
   }
   // Blanks alone count as filled: the search runs, with no clause of that box.
   LimpiaFiltros();
