@@ -12,6 +12,7 @@
 #include <QPointer>
 
 #include "articles/Articulos.h"
+#include "articles/ConsultaAbierta.h"
 #include "articles/ConsultaArticulos.h"
 #include "platform/shell/Shell.h"
 #include "support/LibroLeido.h"
@@ -83,48 +84,17 @@ TEST(ConsultaArticulosTextos, ThePriceColumnOfAClassAndTheSurcharge) {
 
 // ---------------------------------------------------------------- the window on the demo
 
-class Consulta : public qxtest::CargaDemo {
+class Consulta : public articulostest::ConsultaAbierta {
  protected:
   void SetUp() override {
-    CargaDemo::SetUp();
+    ConsultaAbierta::SetUp();
     if (IsSkipped() || HasFailure()) return;
     w->Inicio.PuedeModificarPrecio = true;
     w->SSTab1->setCurrentIndex(1);
     QApplication::processEvents();
-    voucher::ServiciosMostrador::Instalar(&consulta);
     abridor = std::make_shared<shell::RecordingOpener>();
     shell::Services::Actual().SetOpener(abridor);
   }
-  void TearDown() override {
-    voucher::ServiciosMostrador::Instalar(nullptr);
-    CargaDemo::TearDown();
-  }
-  // The voucher's menu entry with its list, class and condition boxes.
-  FrmConsArticulos* Abre(const char* lista = "1", const char* clase = "1", const char* condicion = "3501") {
-    w->PoneCampo(QStringLiteral("IDLISTA"), QString::fromLatin1(lista));
-    w->PoneCampo(QStringLiteral("CLASEPR"), QString::fromLatin1(clase));
-    w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QString::fromLatin1(condicion));
-    w->MnuInsertarBorrador_Click();
-    QApplication::processEvents();
-    c = consulta.Abierta();
-    return c;
-  }
-  void Foco(QWidget* destino) {
-    QApplication::setActiveWindow(c);
-    destino->setFocus();
-    QApplication::processEvents();
-  }
-  // Text typed into a box and Enter.
-  void EscribeEn(QWidget* destino, const QString& texto) {
-    Foco(destino);
-    Escribe(texto);
-  }
-  QStringList Codigos() const {
-    QStringList r;
-    for (int f = 1; f <= c->ListView1->CantidadFilas(); ++f) r << c->ListView1->Texto(f);
-    return r;
-  }
-  int FilaDe(const QString& codigo) const { return Codigos().indexOf(codigo) + 1; }
   // The quantity panel opened on a listed article with Enter, the quantity typed and Enter.
   void Elige(const QString& codigo, const QString& cantidad) {
     c->ListView1->Seleccionar(FilaDe(codigo));
@@ -146,9 +116,7 @@ class Consulta : public qxtest::CargaDemo {
   }
   static void Borra() { QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete); }
 
-  articles::ConsultaArticulosVentana consulta;
   std::shared_ptr<shell::RecordingOpener> abridor;
-  FrmConsArticulos* c = nullptr;
 };
 
 TEST_P(Consulta, OpenedFromTheVoucherItShowsTheVouchersListClassAndCondition) {

@@ -25,6 +25,7 @@
 #include "platform/util/Imagenes.h"
 #include "platform/util/widgets/Controles.h"
 #include "session/Configuracion.h"
+#include "session/Inicio.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/PuertosVentana.h"
@@ -81,6 +82,7 @@ void FrmConsArticulos::CreaControles() {
   CreaIzquierda();
   CreaCentro();
   CreaDetalle();
+  CreaSimilares();
   sbStatusBar = new QStatusBar(this);
   for (const char* p : {"VERSION", "SERVER", "BASEDEDATOS", "USUARIO", "CAJA", "MENSAJE"}) {
     auto* l = new QLabel(this);
@@ -322,7 +324,12 @@ QLineEdit* FrmConsArticulos::Campo(const QString& dataField) const {
 void FrmConsArticulos::Form_Load() {
   if (cargado_) return;
   cargado_ = true;
-  // The window runs only opened by the voucher (EsVentas set), inside its session.
+  // Opened by no window of a context (sales, purchases or stock), the window runs on its own and
+  // starts the session itself.
+  if (!EsVentas && !EsCompras && !EsStock) {
+    QString conexion;
+    if (!ModGlobal::VerificaConexion(false, QString(), conexion, 3)) return;
+  }
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   sbStatusBar->findChild<QLabel*>(QStringLiteral("USUARIO"))->setText(db.gUsuario);
   sbStatusBar->findChild<QLabel*>(QStringLiteral("BASEDEDATOS"))->setText(db.gDBName);
@@ -384,7 +391,7 @@ void FrmConsArticulos::Form_KeyDown(int KeyCode, int Shift) {
   const bool soloShift = Shift == ui::vbShiftMask;
   if (!soloShift) {
     if (KeyCode == ui::vbKeyF1 + 4) {
-      if (CmdConsultar->isEnabled()) CmdConsultar->click();
+      CmdConsultar_Click();  // whatever the button's state
     } else if (KeyCode == ui::vbKeyF1 + 1) {
       CmdAceptaCierra_Click();
     }
@@ -477,6 +484,7 @@ void FrmConsArticulos::Conecta() {
   connect(CmdVaciar, &QPushButton::clicked, this, [this] { CmdVaciar_Click(); });
   connect(CmdExpExcel, &QPushButton::clicked, this, [this] { CmdExpExcel_Click(); });
   connect(cmdDescargar, &QPushButton::clicked, this, [this] { cmdDescargar_Click(); });
+  ConectaCampos();
   connect(SSTab1, &QTabWidget::currentChanged, this, [this] {
     if (cargado_) Encolumnar(5);
   });
@@ -514,6 +522,9 @@ bool FrmConsArticulos::eventFilter(QObject* objeto, QEvent* evento) {
   } else if (evento->type() == QEvent::FocusIn && caja == txtEdit2) {
     CampoActual = txtEdit2;
   }
+  // A key's release ends its passing on to the parents: the next press, which the platform may
+  // deliver in the same event object, is a key of its own.
+  if (evento->type() == QEvent::KeyRelease) teclaVista_ = nullptr;
   if (evento->type() != QEvent::KeyPress) return QWidget::eventFilter(objeto, evento);
   auto* k = static_cast<QKeyEvent*>(evento);
   if (k != teclaVista_) {  // a key passed on to the parent is seen once
@@ -532,11 +543,7 @@ bool FrmConsArticulos::eventFilter(QObject* objeto, QEvent* evento) {
   }
   const bool enter = k->key() == Qt::Key_Return || k->key() == Qt::Key_Enter;
   if (esCampo && enter) {
-    CampoValida(caja);
-    if (!ErrorValidacion) {
-      int codigo = ui::vbKeyReturn;
-      util::AvanzaFoco(caja, codigo);
-    }
+    TXTFIELDS_KeyDown(caja, ui::vbKeyReturn);
     return true;
   }
   if (caja == TxtBarCode && enter) {

@@ -6,8 +6,9 @@
 // articles gather with their quantities in the picked-items grid, which F2 hands to the voucher.
 // Definitions by concern: FrmConsArticulos.cpp (controls, load, keys, closing),
 // FrmConsArticulos_Busqueda.cpp (searches, result list, trees), FrmConsArticulos_Borrador.cpp
-// (picked items, quantity panel, catalogue view, field checks), FrmConsArticulos_Detalle.cpp
-// (detail panel, stock by deposit, layout).
+// (picked items, quantity panel, catalogue view, field checks, detail panel, stock by deposit),
+// FrmConsArticulos_Disposicion.cpp (layout), FrmConsArticulos_Campos.cpp (F5 lookups of the boxes,
+// stock-card and article master buttons), FrmConsArticulos_Similares.cpp (similar articles).
 #include <QCheckBox>
 #include <QFrame>
 #include <QGroupBox>
@@ -15,6 +16,7 @@
 #include <QList>
 #include <QPair>
 #include <QIcon>
+#include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -241,6 +243,33 @@ class FrmConsArticulos : public QWidget {
   ReglasEditor ReglasBorrador();
   EditorCeldas* editorBorrador_ = nullptr;  // owned by the window
   QList<QPair<QString, QString>> PicksGuardados;
+  // field lookups and similar articles
+ public:
+  QPushButton* CmdFichaStock = nullptr;
+  QPushButton* CmdMaestroart = nullptr;
+  QLabel* LblSimilares = nullptr;
+  ui::FlexGrid* MSFlexGrid1 = nullptr;
+  ui::FlexGridView* VistaSimilares = nullptr;
+  // The programs the side buttons start from the program's folder (the installation's names).
+  QString ProgramaFichaStock = QStringLiteral("QX_FICHASTOCK");
+  QString ProgramaMaestroArticulos = QStringLiteral("QX_ARTICULOS");
+
+  // F5: the lookup of the last focused box by its Tag, or the filtered search.
+  void CmdConsultar_Click();
+  void CmdFichaStock_Click();
+  void CmdMaestroart_Click();
+  // Enter (13) in a box of the array: the box checked and, when accepted, the focus moved on.
+  void TXTFIELDS_KeyDown(QLineEdit* Caja, int KeyCode);
+  void CargaArticulosSimilares(const QString& Codigo);
+  void InicializaGridSimilares();
+  void MSFlexGrid1_DblClick();
+  void Escalar_Imagen(const QImage& Imagen, QLabel* Caja);
+
+ private:
+  void CreaSimilares();
+  void ConectaCampos();
+  void AbreProgramaArticulo(const QString& Programa, const QString& Parametro);
+  bool HayFiltro() const;
 };
 
 }  // namespace articles

@@ -125,7 +125,10 @@ void FrmConsArticulos::MuestraCantidad(bool Similares) {
   if (FrmCantidad->isVisible()) return;
   TxtCantidad->setText(QStringLiteral("1"));
   TxtSimilarTmp->clear();
-  if (Similares) TxtSimilarTmp->setText(QStringLiteral("1"));
+  if (Similares) {
+    TxtSimilarTmp->setText(QStringLiteral("1"));
+    LblDescripcion->setText(MSFlexGrid1->TextMatrix(MSFlexGrid1->Row(), 2));
+  }
   FrmCantidad->show();
   FrmCantidad->raise();
   TxtCantidad->setFocus();
@@ -140,7 +143,14 @@ void FrmConsArticulos::CmdAceptarCantidad_Click() {
       if (fila > 0) MarcaElegido(fila, TxtCantidad->text());
       Insertar(codigo, false);
     } else {
+      // The pick of the similar-articles strip: its code cell marked cyan and bold.
       TxtSimilarTmp->clear();
+      ui::FlexGrid& g = *MSFlexGrid1;
+      const QString codigo = g.TextMatrix(g.Row(), 1);
+      g.SetCol(1);
+      g.SetCellBackColor(ui::RGB(0, 255, 255));
+      g.SetCellFontBold(true);
+      Insertar(codigo, false);
     }
   }
   FrmCantidad->hide();
@@ -301,7 +311,10 @@ void FrmConsArticulos::CampoValida(QLineEdit* Caja) {
 void FrmConsArticulos::ListView1_ItemClick() {
   const int fila = ListView1->FilaSeleccionada();
   if (fila <= 0) return;
-  CargaDetalleArticulo(ListView1->Texto(fila));
+  const QString codigo = ListView1->Texto(fila);
+  CargaDetalleArticulo(codigo);
+  CargaArticulosSimilares(codigo);
+  LblSimilares->setText(QStringLiteral("Articulos Similares a ") + codigo + QStringLiteral(" | ") + ListView1->Celda(fila, 2));
 }
 
 void FrmConsArticulos::CargaDetalleArticulo(const QString& Codigo) {
@@ -379,6 +392,8 @@ void FrmConsArticulos::CargarDepositosGrid(const QString& Codigo) {
   g.SetColWidth(0, 0);
   g.SetColWidth(1, 3000);
   g.SetColWidth(2, 1000);
+  g.SetColAlignment(1, ui::flexAlignLeftCenter);
+  g.SetColAlignment(2, ui::flexAlignRightTop);
   data::DB_Dll& db = Db();
   const QString unidad = util::TextoCampo(db.DatosTabla(QStringLiteral("v_ma_articulos"), Codigo, QStringLiteral("IdUnidad"),
                                                         QStringLiteral("IdArticulo")));

@@ -38,12 +38,22 @@ void FrmConsArticulos::resizeEvent(QResizeEvent* evento) {
 void FrmConsArticulos::Form_Resize() {
   const int ancho = width() * k, alto = (height() - sbStatusBar->height()) * k;
   sbStatusBar->setGeometry(0, height() - sbStatusBar->sizeHint().height(), width(), sbStatusBar->sizeHint().height());
+  // With the similar-articles strip shown, the centre gives up the strip grid's height.
+  const int similares = TieneSimilares ? H(VistaSimilares) : 0;
   Ancho(SSTab2, ancho - W(SSTab1) - 220);
-  Alto(SSTab2, alto - 1800 - H(FrmDetalle));
+  Alto(SSTab2, alto - 1800 - H(FrmDetalle) - similares);
   Ancho(ListView1, ancho - W(SSTab1) - 370);
-  Alto(ListView1, alto - 2100 - H(FrmDetalle) - 100);
+  Alto(ListView1, alto - 2100 - H(FrmDetalle) - 100 - similares);
+  if (TieneSimilares) {
+    InicializaGridSimilares();
+    Lugar(LblSimilares, L(SSTab2), T(SSTab2) + H(SSTab2) + 50, W(ListView1) - 100, H(LblSimilares));
+    Lugar(VistaSimilares, L(SSTab2), T(SSTab2) + H(SSTab2) + H(LblSimilares) + 20, W(ListView1) - 100, 1200);
+  }
+  LblSimilares->setVisible(TieneSimilares);
+  VistaSimilares->setVisible(TieneSimilares);
+  const int franja = TieneSimilares ? H(LblSimilares) + H(VistaSimilares) : 0;
   Lugar(VistaBorrador, L(VistaBorrador), T(VistaBorrador), W(ListView1), H(ListView1) - 2 * H(TXTFIELDS[9]) - 100);
-  Lugar(FrmDetalle, L(FrmDetalle), T(SSTab2) + H(SSTab2) + 50, W(ListView1), H(FrmDetalle));
+  Lugar(FrmDetalle, L(FrmDetalle), T(SSTab2) + H(SSTab2) + 50 + (TieneSimilares ? franja - 100 : 0), W(ListView1), H(FrmDetalle));
   // The command row, right to left, ending 100 twips from the right edge.
   Izquierda(CmdCancelar, ancho - W(CmdCancelar) - 100);
   int borde = L(CmdCancelar);
@@ -53,13 +63,15 @@ void FrmConsArticulos::Form_Resize() {
     borde = L(b);
   }
   Lugar(chkImagenes, L(CmdExpExcel), T(CmdExpExcel) + H(CmdExpExcel) + 20, W(chkImagenes), H(chkImagenes));
-  Alto(SSTab1, H(SSTab2) + 50);
+  Alto(SSTab1, H(SSTab2) + 50 + franja);
   Alto(TreeView1, H(SSTab1) - 400);
   Alto(TreeView2, H(TreeView1));
   // Inside the detail frame: the notes between the picture and the stock grid.
   Ancho(VistaDepositos, 4500);
-  Ancho(TxtNotas, W(FrmDetalle) - W(PctImagen) - 800 - W(VistaDepositos));
+  Ancho(TxtNotas, W(FrmDetalle) - W(PctImagen) - 800 - W(CmdFichaStock) - W(VistaDepositos));
   Lugar(VistaDepositos, L(TxtNotas) + W(TxtNotas) + 10, T(TxtNotas), W(VistaDepositos), H(TxtNotas));
+  Izquierda(CmdFichaStock, L(VistaDepositos) + W(VistaDepositos) + 100);
+  Izquierda(CmdMaestroart, L(CmdFichaStock));
   Arriba(FrmFiltros, T(SSTab1) + H(SSTab1) + 100);
   if (chkImagenes->isChecked()) {
     frmImgCatalogo->show();

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QTimer>
 #include <memory>
 
 #include "articles/RutinasArticulos.h"
@@ -163,6 +164,22 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
   pantallas.Registrar({QStringLiteral("FrmConsArticulos"),
                        QStringLiteral("La consulta de articulos abierta desde el comprobante, con una busqueda rapida"),
                        [] { return ConsultaDemo(false); }});
+  pantallas.Registrar({QStringLiteral("FrmConsArticulosSimilares"),
+                       QStringLiteral("La consulta de articulos con los articulos similares del tornillo clickeado"), [] {
+                         auto w = ConsultaDemo(false);
+                         auto* c = static_cast<FrmConsArticulos*>(w.get());
+                         c->TxtBusqueda->setText(QStringLiteral("tornillo madera"));
+                         c->CmdAceptarBusqueda_Click();
+                         // Clicked once the window is shown: its first re-layout would empty the strip.
+                         QTimer::singleShot(0, c, [c] {
+                           for (int f = 1; f <= c->ListView1->CantidadFilas(); ++f) {
+                             if (c->ListView1->Texto(f) != QLatin1String("3501")) continue;
+                             c->ListView1->Seleccionar(f);
+                             c->ListView1_ItemClick();
+                           }
+                         });
+                         return w;
+                       }});
   pantallas.Registrar({QStringLiteral("FrmConsArticulosCatalogo"),
                        QStringLiteral("La consulta de articulos en modo catalogo"), [] { return ConsultaDemo(true); }});
   // The demo's saved selection brought back by its name on the picked-items tab.
