@@ -65,6 +65,17 @@ FrmCampos::FrmCampos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
   ImgBajar = flecha("ImgBajar", QStringLiteral("\u25BC"), 7985);
   ImgSubir->setFocusPolicy(Qt::NoFocus);
   ImgBajar->setFocusPolicy(Qt::NoFocus);
+  auto cuadro = [&](const char* nombre, QToolButton* flecha) {
+    auto* f = new QFrame(this);
+    f->setObjectName(QString::fromLatin1(nombre));
+    f->setFrameShape(QFrame::Box);
+    f->setGeometry(flecha->geometry());
+    f->lower();
+    f->hide();
+    return f;
+  };
+  ShapeSubir = cuadro("ShapeSubir", ImgSubir);
+  ShapeBajar = cuadro("ShapeBajar", ImgBajar);
   connect(cmdAplicar, &QPushButton::clicked, this, &FrmCampos::cmdAplicar_Click);
   connect(cmdTodos, &QPushButton::clicked, this, &FrmCampos::cmdTodos_Click);
   connect(CmdAplica, &QPushButton::clicked, this, &FrmCampos::CmdAplica_Click);

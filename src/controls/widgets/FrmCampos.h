@@ -10,6 +10,7 @@
 // order and access keys), and two arrows that nothing reaches. Either button ends the chooser as
 // "Aplicar" with nothing ticked.
 #include <QDialog>
+#include <QFrame>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -41,6 +42,9 @@ class FrmCampos : public QDialog {
   QPushButton* cmdAplicar;
   QToolButton* ImgSubir;
   QToolButton* ImgBajar;
+  // The squares behind those arrows, hidden.
+  QFrame* ShapeSubir;
+  QFrame* ShapeBajar;
 
   // Fills the list from gCampos, gCamposSel and gOrdinalSel (the window's load).
   void Form_Load();
