@@ -6,6 +6,7 @@
 #include <memory>
 
 #include "articles/RutinasArticulos.h"
+#include "articles/widgets/FrmArtAlta.h"
 #include "articles/widgets/FrmArtRelacionadosVenta.h"
 #include "articles/widgets/FrmCargaLotesySeries.h"
 #include "articles/widgets/ConsultaArticulosVentana.h"
@@ -50,7 +51,7 @@ class PanelMostrador : public voucher::ServiciosMostrador {
   }
   ConsultaArticulosVentana consulta;
   voucher::ResultadoAltaArticulo AltaArticulo(const QString& codigo, const QString& lista) override {
-    return anterior->AltaArticulo(codigo, lista);
+    return AbreAltaArticulo(codigo, lista, true);
   }
 
   int AnchoDatosImagen() override { return PanelDatosImagen::Panel().width() * kTwips; }
