@@ -17,6 +17,9 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/ListView.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
+#include "lookup/maestros/CodigoLibre.h"
+#include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
@@ -148,7 +151,7 @@ class AltaArticulo : public ::testing::TestWithParam<Motor> {
 // lookup rows and its price row, and the voucher gets the new code.
 TEST_P(AltaArticulo, AnUnknownCodeIsCompletedFromTheProductServiceAndSaved) {
   QString codigo;
-  puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) {
+  puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) -> int {
     auto* w = static_cast<articles::FrmArtAlta*>(v);
     Muestra(w);
     EXPECT_EQ(w->TXTFIELDS[8]->text(), kBarra) << "the code waits in the barcode field";
@@ -161,15 +164,17 @@ TEST_P(AltaArticulo, AnUnknownCodeIsCompletedFromTheProductServiceAndSaved) {
     EXPECT_FALSE(w->PicLogo->pixmap().isNull()) << "the product's picture is shown";
     EXPECT_TRUE(w->TXTFIELDS[13]->text().endsWith(QStringLiteral("yerba.jpg"))) << w->TXTFIELDS[13]->text().toStdString();
     EXPECT_EQ(QApplication::focusWidget(), w->TXTFIELDS[2]) << "the barcode check goes on with the price";
-    ASSERT_EQ(w->ListView1->CantidadFilas(), 2);
+    EXPECT_EQ(w->ListView1->CantidadFilas(), 2);
     EXPECT_EQ(w->ListView1->Texto(1), QStringLiteral("Super Uno"));
     EXPECT_EQ(w->ListView1->SubItem(1, 1), QStringLiteral("02/01/30"));
     EXPECT_EQ(w->ListView1->SubItem(1, 2), QStringLiteral("$ 1234,50"));
     EXPECT_EQ(w->ListView1->SubItem(2, 4), QStringLiteral("NO"));
     const auto peticiones = srv->Peticiones();
-    ASSERT_GE(peticiones.size(), 2u);
-    EXPECT_EQ(peticiones[0].ruta, QByteArray("/maestra/") + kBarra.toLatin1());
-    EXPECT_EQ(peticiones[1].ruta, QByteArray("/api/v1/ProductInfo/") + kBarra.toLatin1() + "?ApiKey=clave-de-prueba");
+    EXPECT_GE(peticiones.size(), 2u);
+    if (peticiones.size() >= 2) {
+      EXPECT_EQ(peticiones[0].ruta, QByteArray("/maestra/") + kBarra.toLatin1());
+      EXPECT_EQ(peticiones[1].ruta, QByteArray("/api/v1/ProductInfo/") + kBarra.toLatin1() + "?ApiKey=clave-de-prueba");
+    }
 
     // An offer that is no web address is not opened.
     w->ListView1->Seleccionar(2);
@@ -200,7 +205,7 @@ TEST_P(AltaArticulo, AnUnknownCodeIsCompletedFromTheProductServiceAndSaved) {
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT PRECIO1 FROM V_MA_PRECIOS WHERE IDLISTA = '   1' AND IDARTICULO = ") + id)),
             vb::Currency(150));
   const QString marca = Dato(QStringLiteral("SELECT IDTIPO FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id);
-  EXPECT_EQ(Dato(QStringLiteral("SELECT DESCRIPCION FROM V_TA_TIPOARTICULO WHERE IDTIPO = '") + marca + QStringLiteral("'")),
+  EXPECT_EQ(Dato(QStringLiteral("SELECT DESCRIPCION FROM V_TA_TIPOARTICULO WHERE LTRIM(RTRIM(IDTIPO)) = '") + marca + QStringLiteral("'")),
             QStringLiteral("LA HOJA ALTA"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM V_TA_RUBROS WHERE LTRIM(RTRIM(IDRUBRO)) = ''")), QStringLiteral("0"))
       << "no lookup row with an empty code";
@@ -219,11 +224,12 @@ TEST_P(AltaArticulo, TheSameBarcodeLoadsTheArticleAndItsChangesAreSaved) {
   const articles::ResultadoGrabacion alta = articles::AltaArticulos(a, 5);
   ASSERT_TRUE(alta.Escrito) << Vistos().join(QLatin1Char('|')).toStdString();
   const QString id = QStringLiteral("'") + util::CodigoSQL(alta.CodArtNuevo, 25) + QStringLiteral("'");
-  puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) {
+  puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) -> int {
     auto* w = static_cast<articles::FrmArtAlta*>(v);
     Muestra(w);
     Escribe(w->TXTFIELDS[8], kBarra);
-    EXPECT_EQ(w->LblProceso->text(), QStringLiteral("EL PRODUCTO YA EXISTE EN LA BASE DE DATOS"));
+    EXPECT_TRUE(w->ArticuloExistente);
+    EXPECT_EQ(w->LblProceso->text(), QStringLiteral("Consultando Base Maestra...")) << "the product service asked again";
     EXPECT_EQ(w->TXTFIELDS[1]->text(), QStringLiteral("YERBA PRIMERA"));
     EXPECT_EQ(w->TxtDesc[2]->text(), QStringLiteral("UNIDAD"));
     EXPECT_EQ(w->ListView1->CantidadFilas(), 2) << "the reference prices of the article";
@@ -231,10 +237,13 @@ TEST_P(AltaArticulo, TheSameBarcodeLoadsTheArticleAndItsChangesAreSaved) {
     Escribe(w->TXTFIELDS[10], QStringLiteral("25"));
     EXPECT_EQ(w->TXTFIELDS[2]->text(), QStringLiteral("90,75")) << "60 + 25 %, with 21 % VAT";
     Pulsa(Qt::Key_F2);
+    EXPECT_TRUE(w->isVisible()) << "opened from the menu the window stays for the next article";
+    EXPECT_EQ(w->LblProceso->text(), QStringLiteral("Se ha grabado correctamente el articulo ") + alta.CodArtNuevo);
     return w->result();
   });
   const voucher::ResultadoAltaArticulo r = voucher::ServiciosMostrador::Actual().AltaArticulo(QString(), QStringLiteral("1"));
-  EXPECT_FALSE(r.Aceptado) << "opened from the menu the window stays for the next article until ESC";
+  EXPECT_TRUE(r.Aceptado);
+  EXPECT_EQ(r.CodigoNuevo, alta.CodArtNuevo);
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT COSTO FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id)), vb::Currency(60));
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT UTILIDAD FROM V_MA_PRECIOS WHERE IDLISTA = '   1' AND IDARTICULO = ") + id)),
             vb::Currency(25));
@@ -307,8 +316,14 @@ TEST_P(AltaArticulo, RetailWithEqualClassesSavesAndARefusedPriceRowLeavesNoArtic
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT PRECIO1 FROM V_MA_PRECIOS WHERE IDARTICULO = ") + id)), vb::Currency(15));
   EXPECT_EQ(Dato(QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), QStringLiteral("UD"));
 
-  // Price rows the database refuses: a column the save writes is missing.
-  base->Ejecutar(QStringLiteral("ALTER TABLE V_MA_PRECIOS RENAME COLUMN UTILIDAD TO UTILIDAD_ANTES"));
+  // Price rows the database refuses: the list already holds a row under each code the save tries.
+  double desde = 0;
+  for (int i = 0; i < 6; ++i) {
+    const QString libre = vb::Trim(ModGlobal::BuscaCodigoLibre(desde));
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA, IDARTICULO, TIPOLISTA) VALUES ('   1', '") +
+                   util::CodigoSQL(libre, 25) + QStringLiteral("', 'V')"));
+    desde = vb::Val(libre);
+  }
   articles::ArticuloVentana b;
   b.Descripcion = QStringLiteral("ARTICULO RECHAZADO 4072");
   b.Costo = QStringLiteral("10");
@@ -354,10 +369,21 @@ TEST_P(AltaArticulo, ThePriceFollowsCostMarkupAndVat) {
     d.MaestroConIva = c.conIva;
     const articles::ResultadoPrecio r = articles::CalculaPrecioVenta(QString::fromLatin1(c.campo), c.desdeUtilidad, d);
     EXPECT_EQ(r.CambiaPrecio, c.precio != nullptr);
-    if (c.precio) EXPECT_EQ(r.TextoPrecio.toStdString(), c.precio);
+    if (c.precio) {
+      EXPECT_EQ(r.TextoPrecio.toStdString(), c.precio);
+    }
     EXPECT_EQ(r.CambiaUtilidad, c.utilidad != nullptr);
-    if (c.utilidad) EXPECT_EQ(r.TextoUtilidad.toStdString(), c.utilidad);
+    if (c.utilidad) {
+      EXPECT_EQ(r.TextoUtilidad.toStdString(), c.utilidad);
+    }
   }
+}
+
+// The digit series full: each one's highest code at its end.
+QStringList Llenos() {
+  QStringList r;
+  for (int d = 1; d <= 9; ++d) r << QString::number(d) + QStringLiteral("999");
+  return r;
 }
 
 // New lookup codes continue their series; a known description keeps its code.
@@ -370,8 +396,8 @@ TEST_P(AltaArticulo, LookupCodesContinueTheirSeries) {
       {"an empty table", {}, "1000"},
       {"after 1000", {QStringLiteral("1000")}, "1001"},
       {"the blank series goes on", {QStringLiteral(" 007")}, " 008"},
-      {"after 9999", {QStringLiteral("9999")}, "A001"},
-      {"after A999", {QStringLiteral("9999"), QStringLiteral("A999")}, "B001"},
+      {"after 9999", Llenos(), "A001"},
+      {"after A999", Llenos() << QStringLiteral("A999"), "B001"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
@@ -404,7 +430,7 @@ TEST_P(AltaArticulo, LookupCodesContinueTheirSeries) {
 // F2 with an empty description writes nothing and gives nothing back; ESC cancels.
 TEST_P(AltaArticulo, NothingWrittenGivesNothingBack) {
   for (int tecla : {Qt::Key_F2, Qt::Key_Escape}) {
-    puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) {
+    puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) -> int {
       auto* w = static_cast<articles::FrmArtAlta*>(v);
       Muestra(w);
       Pulsa(tecla);

@@ -19,6 +19,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/ListView.h"
+#include "common/sql/Formatos.h"
+#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 
@@ -123,7 +125,7 @@ void FrmArtAlta::MuestraPrecios(const QList<net::CommercePrice>& precios) {
   for (const net::CommercePrice& p : precios) {
     const int fila = ListView1->AgregaFila(p.commerce);
     ListView1->FijaSubItem(fila, 1, p.priceDate.toString(QStringLiteral("dd/MM/yy")));
-    const QString precio = QLocale().toString(p.currentPrice.ToDouble(), 'f', 2).remove(QLocale().groupSeparator());
+    const QString precio = vb::CStr(ModGlobal::FmtMoneda(vb::CStr(vb::Variant(p.currentPrice)), vb::Variant(2)));
     ListView1->FijaSubItem(fila, 2, QStringLiteral("$ ") + precio);
     ListView1->FijaSubItem(fila, 3, QString::number(p.availableQuantity));
     ListView1->FijaSubItem(fila, 4, p.isAvailable ? QStringLiteral("SI") : QStringLiteral("NO"));
