@@ -138,6 +138,7 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
                                  "cambiados."),
                   this, "Label2");
   Label2->setWordWrap(true);
+  Label2->setMinimumHeight(56);
   Label5 = Rotulo(QStringLiteral("PRECIOS DE REFERENCIA"), this, "Label5");
   Label5->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
   Label4 = Rotulo(QStringLiteral("<Haga doble click en un item para abrir la oferta>"), this, "Label4_2");
@@ -168,7 +169,7 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
   } columnas[] = {{"Comencio", 2200}, {"Fecha", 1000}, {"Precio", 1300}, {"Cantidad Disponible", 1700}, {"Disponible", 1000},
                   {" URL", 3600}};
   for (const auto& c : columnas) ListView1->AgregaColumna(QString::fromLatin1(c.titulo), c.ancho);
-  ListView1->setMinimumHeight(120);
+  ListView1->setMinimumHeight(90);
 
   ChkBaseMaestra = new QCheckBox(QStringLiteral("Buscar en Base Maestra"), this);
   ChkBaseMaestra->setObjectName(QStringLiteral("ChkBaseMaestra"));
@@ -247,7 +248,9 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
   todo->addWidget(Label5);
   todo->addWidget(ListView1, 1);
   todo->addWidget(Label4);
-  setFixedSize(11190 / kTwips, 9390 / kTwips);
+  campos->setColumnStretch(2, 1);
+  setMinimumSize(11190 / kTwips, 9390 / kTwips);
+  resize(11190 / kTwips, 10800 / kTwips);
 
   QWidget* anterior = nullptr;
   for (int i : kOrden) {

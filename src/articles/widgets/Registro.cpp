@@ -155,6 +155,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          w->Form_Load();
                          w->TXTFIELDS[8]->setText(QStringLiteral("7794070000017"));
                          w->TXTFIELDS[1]->setText(QStringLiteral("TORNILLO AUTOPERFORANTE 14X2 (CAJA X 100)"));
+                         w->TXTFIELDS[1]->setCursorPosition(0);
                          w->TXTFIELDS[9]->setText(QStringLiteral("21"));
                          w->TXTFIELDS[7]->setText(QStringLiteral("8000"));
                          w->TXTFIELDS[10]->setText(QStringLiteral("35"));
