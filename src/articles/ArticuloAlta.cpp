@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <array>
 #include <cmath>
 
 #include "common/sql/Formatos.h"
@@ -93,9 +94,16 @@ struct Consulta {
   QString* rotulo;
 };
 
+// Rubro, brand and unit of the window's values.
+std::array<Consulta, 3> ConsultasDe(ArticuloVentana& a) {
+  return {{{"v_ta_rubros", "idrubro", &a.IdRubro, &a.DescRubro, &a.LblRubro},
+           {"V_TA_TipoArticulo", "idTipo", &a.IdTipo, &a.DescTipo, &a.LblTipo},
+           {"v_ta_unidad", "idunidad", &a.IdUnidad, &a.DescUnidad, &a.LblUnidad}}};
+}
+
 // The codes of the described lookups (a new description gets a new row); false, with the reason
 // shown, when a description has no code.
-bool CodigosDeConsultas(std::initializer_list<Consulta> consultas, bool soloVacios) {
+bool CodigosDeConsultas(const std::array<Consulta, 3>& consultas, bool soloVacios) {
   for (const Consulta& c : consultas) {
     if (soloVacios && !vb::Trim(*c.codigo).isEmpty()) continue;
     if (!soloVacios) c.codigo->clear();
@@ -114,7 +122,7 @@ bool CodigosDeConsultas(std::initializer_list<Consulta> consultas, bool soloVaci
 
 // The row of each non-empty code made sure of and its description set (when one is given);
 // every statement alone, a refusal shown and the next one run.
-void FilasDeConsultas(std::initializer_list<Consulta> consultas) {
+void FilasDeConsultas(const std::array<Consulta, 3>& consultas) {
   for (const Consulta& c : consultas) {
     const QString codigo = util::CodigoSQL(*c.codigo, 4);
     if (codigo.isEmpty()) continue;
@@ -429,16 +437,14 @@ ResultadoGrabacion AltaArticulos(ArticuloVentana& a, int largoCodigo, const Desp
     return r;
   }
   // Lookup codes and rows, each statement alone.
-  const Consulta consultas[] = {{"v_ta_rubros", "idrubro", &a.IdRubro, &a.DescRubro, &a.LblRubro},
-                                {"V_TA_TipoArticulo", "idTipo", &a.IdTipo, &a.DescTipo, &a.LblTipo},
-                                {"v_ta_unidad", "idunidad", &a.IdUnidad, &a.DescUnidad, &a.LblUnidad}};
-  if (!CodigosDeConsultas({consultas[0], consultas[1], consultas[2]}, true)) {
+  const std::array<Consulta, 3> consultas = ConsultasDe(a);
+  if (!CodigosDeConsultas(consultas, true)) {
     r.HayError = true;
     return r;
   }
   if (vb::Trim(a.IdUnidad).isEmpty()) a.IdUnidad = QStringLiteral("UD");
   if (a.DescUnidad.isEmpty()) a.DescUnidad = QStringLiteral("UNIDAD");
-  FilasDeConsultas({consultas[0], consultas[1], consultas[2]});
+  FilasDeConsultas(consultas);
   for (QString* c : {&a.IdRubro, &a.IdTipo, &a.IdUnidad}) *c = util::CodigoSQL(*c, 4);
 
   if (a.Pesable && barra.isEmpty()) a.Codigo = CodigoBalanza(codigo, largoCodigo);
@@ -531,11 +537,9 @@ ResultadoGrabacion ActualizarDatos(ArticuloVentana& a, int largoCodigo, const De
   const Clases clases = LeeClases();
   const QString codigo = vb::Trim(a.IdArticulo);
   const QString codigo25 = util::CodigoSQL(codigo, 25);
-  const Consulta consultas[] = {{"v_ta_rubros", "idrubro", &a.IdRubro, &a.DescRubro, &a.LblRubro},
-                                {"V_TA_TipoArticulo", "idTipo", &a.IdTipo, &a.DescTipo, &a.LblTipo},
-                                {"v_ta_unidad", "idunidad", &a.IdUnidad, &a.DescUnidad, &a.LblUnidad}};
+  const std::array<Consulta, 3> consultas = ConsultasDe(a);
   // The descriptions decide the codes.
-  if (!CodigosDeConsultas({consultas[0], consultas[1], consultas[2]}, false)) {
+  if (!CodigosDeConsultas(consultas, false)) {
     r.HayError = true;
     return r;
   }
@@ -544,7 +548,7 @@ ResultadoGrabacion ActualizarDatos(ArticuloVentana& a, int largoCodigo, const De
     a.DescUnidad = QStringLiteral("UNIDAD");
   }
   for (QString* c : {&a.IdRubro, &a.IdTipo, &a.IdUnidad}) *c = util::CodigoSQL(*c, 4);
-  FilasDeConsultas({consultas[0], consultas[1], consultas[2]});
+  FilasDeConsultas(consultas);
   if (a.Pesable && vb::Trim(a.Codigo).isEmpty()) a.Codigo = CodigoBalanza(codigo, largoCodigo);
   const bool mismaClase = !clases.proveedor.isEmpty() && vb::Igual(clases.proveedor, clases.venta);
 

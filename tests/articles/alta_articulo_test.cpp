@@ -251,6 +251,55 @@ TEST_P(AltaArticulo, TheSameBarcodeLoadsTheArticleAndItsChangesAreSaved) {
             util::TextoAImporte(QStringLiteral("90,75")));
 }
 
+// With a picture shown, the saved article is stored with its picture and replayed once into the
+// point of sale of the fixture; without one nothing is replayed.
+TEST_P(AltaArticulo, APictureShownStoresItAndReplaysTheRowToThePointOfSale) {
+  QString motivo;
+  qxtest::DefinicionBase d;
+  d.esquema = {QStringLiteral("tables"), QStringLiteral("views")};
+  d.archivoSqlite = QStringLiteral("local4073.sqlite");
+  auto local = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo);
+  ASSERT_TRUE(local) << motivo.toStdString();
+  const QString usuario = GetParam() == Motor::PostgreSQL ? local->pg()->server().user : QString();
+  base->Ejecutar(QStringLiteral("INSERT INTO V_TA_TPV (CODIGO, DESCRIPCION, SERVER, DBNAME, USUARIO) VALUES ('4073', 'LOCAL 4073', '") +
+                 local->servidor() + QStringLiteral("', '") + local->base() + QStringLiteral("', '") + usuario + QStringLiteral("')"));
+  articles::ArticuloVentana a;
+  a.Codigo = kBarra;
+  a.Descripcion = QStringLiteral("YERBA CON FOTO");
+  a.Costo = QStringLiteral("50");
+  a.Precio = QStringLiteral("70");
+  const articles::ResultadoGrabacion alta = articles::AltaArticulos(a, 5);
+  ASSERT_TRUE(alta.Escrito);
+  const QString id = QStringLiteral("'") + util::CodigoSQL(alta.CodArtNuevo, 25) + QStringLiteral("'");
+  const auto enLocal = [&] {
+    const auto v = local->Dato(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id);
+    return v ? util::TextoCampo(*v) : QString();
+  };
+  EXPECT_EQ(enLocal(), QStringLiteral("0")) << "no picture, no replay";
+
+  const QString foto = puesto.CarpetaTEMP() + QStringLiteral("foto4073.png");
+  QImage img(60, 30, QImage::Format_RGB32);
+  img.fill(Qt::blue);
+  ASSERT_TRUE(img.save(foto));
+  articles::FrmArtAlta w;
+  w.DesdeConsulta = true;
+  w.Form_Load();
+  Muestra(&w);
+  Escribe(w.TXTFIELDS[8], kBarra);
+  ASSERT_TRUE(w.ArticuloExistente);
+  w.AsignarFoto(foto);
+  w.TXTFIELDS[13]->setText(foto);
+  Escribe(w.TXTFIELDS[7], QStringLiteral("55"));
+  Pulsa(Qt::Key_F2);
+  EXPECT_EQ(enLocal(), QStringLiteral("1")) << Vistos().join(QLatin1Char('|')).toStdString();
+  const auto costo = local->Dato(QStringLiteral("SELECT COSTO FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id);
+  ASSERT_TRUE(costo.has_value());
+  EXPECT_EQ(util::TextoAImporte(util::TextoCampo(*costo)), vb::Currency(55));
+  EXPECT_TRUE(Dato(QStringLiteral("SELECT RUTAIMAGEN FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id)
+                  .endsWith(vb::Trim(alta.CodArtNuevo) + QStringLiteral(".jpg")))
+      << "the picture stored under the article's code";
+}
+
 // What the service answers decides the status line; the window stays usable.
 TEST_P(AltaArticulo, AFailedProductLookupShowsItsReason) {
   RespuestaHttpPrueba lento = Json(kProducto);

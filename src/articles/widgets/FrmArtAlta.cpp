@@ -63,6 +63,14 @@ const DefCampo kCampos[] = {
 // The order of the fields on the screen, which Enter follows.
 const int kOrden[] = {8, 1, 9, 7, 10, 0, 2, 3, 4, 5, 12, 11};
 
+// The control of a control array whose DataField is `dataField` (letter case ignored).
+template <class W, std::size_t N>
+W* PorDataField(const std::array<W*, N>& controles, const QString& dataField) {
+  for (W* c : controles)
+    if (vb::Igual(c->property("DataField").toString(), dataField)) return c;
+  return nullptr;
+}
+
 QLabel* Rotulo(const QString& texto, QWidget* padre, const char* nombre = nullptr) {
   auto* l = new QLabel(texto, padre);
   if (nombre) l->setObjectName(QString::fromLatin1(nombre));
@@ -278,29 +286,10 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
 
 FrmArtAlta::~FrmArtAlta() = default;
 
-QLineEdit* FrmArtAlta::Campo(const QString& dataField) const {
-  for (QLineEdit* c : TXTFIELDS)
-    if (vb::Igual(c->property("DataField").toString(), dataField)) return c;
-  return nullptr;
-}
-
-QLineEdit* FrmArtAlta::Desc(const QString& dataField) const {
-  for (QLineEdit* c : TxtDesc)
-    if (vb::Igual(c->property("DataField").toString(), dataField)) return c;
-  return nullptr;
-}
-
-QLabel* FrmArtAlta::Etiqueta(const QString& dataField) const {
-  for (QLabel* c : lblDesc)
-    if (vb::Igual(c->property("DataField").toString(), dataField)) return c;
-  return nullptr;
-}
-
-QCheckBox* FrmArtAlta::Chk(const QString& dataField) const {
-  for (QCheckBox* c : ChkFields)
-    if (vb::Igual(c->property("DataField").toString(), dataField)) return c;
-  return nullptr;
-}
+QLineEdit* FrmArtAlta::Campo(const QString& dataField) const { return PorDataField(TXTFIELDS, dataField); }
+QLineEdit* FrmArtAlta::Desc(const QString& dataField) const { return PorDataField(TxtDesc, dataField); }
+QLabel* FrmArtAlta::Etiqueta(const QString& dataField) const { return PorDataField(lblDesc, dataField); }
+QCheckBox* FrmArtAlta::Chk(const QString& dataField) const { return PorDataField(ChkFields, dataField); }
 
 int FrmArtAlta::Indice(QObject* objeto) const {
   for (int i = 0; i < static_cast<int>(TXTFIELDS.size()); ++i)
