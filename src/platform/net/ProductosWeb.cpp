@@ -7,6 +7,7 @@
 #include <QJsonValue>
 #include <QSaveFile>
 #include <QStringConverter>
+#include <QUrl>
 #include <cmath>
 #include <stdexcept>
 
@@ -21,6 +22,10 @@ const QString kTipos = QStringLiteral("No coinciden los tipos");
 struct FalloLectura : std::runtime_error {
   explicit FalloLectura(const QString& texto) : std::runtime_error(texto.toStdString()) {}
 };
+
+// A code typed by the operator as one segment of the address: digits and letters stay as they
+// are, anything that could change the path or the query ("/", "?", "#", "%"...) is escaped.
+QString Segmento(const QString& codigo) { return QString::fromLatin1(QUrl::toPercentEncoding(codigo)); }
 
 RespuestaHttp Get(const QString& url, const OpcionesHttp& opciones) {
   return Transfiere(url, QByteArrayLiteral("GET"), QByteArray(), {}, opciones);
@@ -117,7 +122,7 @@ bool EscribeArchivo(const QString& archivo, const QByteArray& cuerpo, QString& e
 bool ProductosWeb::GetProductInfo(const QString& ean) {
   ErrMessage.clear();
   const RespuestaHttp r =
-      Get(URL_SERVICE + QStringLiteral("/ProductInfo/") + ean + QStringLiteral("?ApiKey=") + API_KEY, opciones);
+      Get(URL_SERVICE + QStringLiteral("/ProductInfo/") + Segmento(ean) + QStringLiteral("?ApiKey=") + API_KEY, opciones);
   if (!r.respondio) {
     ErrMessage = r.error;
     return false;
@@ -188,7 +193,7 @@ bool ProductosWeb::GetProductInfo(const QString& ean) {
 
 bool ProductosWeb::DownloadProductImage(const QString& ean, const QString& Filename, QString& error,
                                         const QString& Format) {
-  QString url = URL_SERVICE + QStringLiteral("/ProductImage/") + ean + QStringLiteral("?ApiKey=") + API_KEY;
+  QString url = URL_SERVICE + QStringLiteral("/ProductImage/") + Segmento(ean) + QStringLiteral("?ApiKey=") + API_KEY;
   if (!Format.isNull()) url += QStringLiteral("&format=JPG");
   return DescargaArchivo(url, Filename, error, opciones);
 }
@@ -264,12 +269,12 @@ QString NombreImagenProducto(const QString& imageName) {
 }
 
 RespuestaHttp ConsultaBaseMaestra(const QString& prefijo, const QString& codigo) {
-  return Get(prefijo + codigo, OpcionesProductos());
+  return Get(prefijo + Segmento(codigo), OpcionesProductos());
 }
 
 bool DescargaImagenCodigo(const QString& base, const QString& barcode, const QString& archivo) {
   QString error;
-  return DescargaArchivo(base + QStringLiteral("UPC/") + barcode + QStringLiteral(".png"), archivo, error,
+  return DescargaArchivo(base + QStringLiteral("UPC/") + Segmento(barcode) + QStringLiteral(".png"), archivo, error,
                          OpcionesProductos());
 }
 

@@ -4,7 +4,7 @@
 // older master base of barcodes (a configured address prefix followed by the code) and the
 // barcode-image server ("UPC/" + barcode + ".png"). Plain synchronous GET requests through
 // Transfiere, 5 seconds to connect and 30 in all; the access key travels in the query and is never
-// logged here.
+// logged here. A code typed by the operator goes into the address as one escaped path segment.
 #include <QDate>
 #include <QList>
 #include <QString>

@@ -136,7 +136,7 @@ TEST_F(ProductosWebTest, DownloadsWriteTheBodyOnlyOnSuccess) {
   EXPECT_EQ(f.readAll(), QByteArrayLiteral("antes")) << "the earlier file stays";
   f.close();
   EXPECT_TRUE(cliente.DownloadProductImage(QStringLiteral("2"), archivo, error, QStringLiteral("JPG")));
-  EXPECT_TRUE(cliente.DownloadProductImage(QStringLiteral("3"), dir.filePath(QStringLiteral("b.jpg")), error));
+  EXPECT_TRUE(cliente.DownloadProductImage(QStringLiteral("3/../x?y"), dir.filePath(QStringLiteral("b.jpg")), error));
   EXPECT_TRUE(cliente.DownloadCommerceFavIcon(QStringLiteral("Super Uno"), dir.filePath(QStringLiteral("i.ico")), error,
                                               QStringLiteral("ICO")));
   ASSERT_TRUE(f.open(QIODevice::ReadOnly));
@@ -144,7 +144,8 @@ TEST_F(ProductosWebTest, DownloadsWriteTheBodyOnlyOnSuccess) {
   const auto p = srv->Peticiones();
   ASSERT_EQ(p.size(), 4u);
   EXPECT_EQ(p[1].ruta, QByteArrayLiteral("/api/v1/ProductImage/2?ApiKey=k+ey/1&format=JPG"));
-  EXPECT_EQ(p[2].ruta, QByteArrayLiteral("/api/v1/ProductImage/3?ApiKey=k+ey/1")) << "no format without the argument";
+  EXPECT_EQ(p[2].ruta, QByteArrayLiteral("/api/v1/ProductImage/3%2F..%2Fx%3Fy?ApiKey=k+ey/1"))
+      << "no format without the argument; the code stays one segment of the path";
   EXPECT_EQ(p[3].ruta, QByteArrayLiteral("/api/v1/CommerceFavIcon/Super%20Uno?ApiKey=k%2Bey/1&format=ICO"));
 }
 
