@@ -82,6 +82,35 @@ TEST_P(AltaDesdeComprobante, AnUnknownCodeOpensTheWindowAndTheLineTakesTheArticl
   EXPECT_EQ(util::TextoAImporte(util::TextoCampo(*precio)), vb::Currency(121));
 }
 
+// The menu's article creation: the window stays after a save for more articles; closed from its
+// title bar it gives the last one back, which the article cell then validates.
+TEST_P(AltaDesdeComprobante, TheMenusCreationGivesBackTheArticleSavedWhenClosed) {
+  puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) -> int {
+    auto* f = static_cast<articles::FrmArtAlta*>(v);
+    f->show();
+    QApplication::setActiveWindow(f);
+    QApplication::processEvents();
+    const auto escribe = [&](QLineEdit* caja, const QString& texto) {
+      caja->setFocus();
+      QApplication::processEvents();
+      for (QChar c : texto) Tecla(caja, c.toUpper().unicode(), QString(c));
+      Tecla(caja, Qt::Key_Return, QStringLiteral("\r"));
+      QApplication::processEvents();
+    };
+    escribe(f->TXTFIELDS[1], QStringLiteral("Cable Bipolar 4074"));
+    escribe(f->TXTFIELDS[2], QStringLiteral("50"));
+    Tecla(f->TXTFIELDS[2], Qt::Key_F2, QString());
+    QApplication::processEvents();
+    EXPECT_TRUE(f->isVisible()) << "the window stays for the next article";
+    f->close();
+    return f->result();
+  });
+  w->txtEdit2->setText(QStringLiteral("7794070000074"));
+  w->CampoActual = w->txtEdit2;
+  w->mnumaestroart_Click();
+  EXPECT_EQ(w->MSFlexGrid2->TextMatrix(1, Col::Descripcion), QStringLiteral("Cable Bipolar 4074")) << Mensajes();
+}
+
 INSTANTIATE_TEST_SUITE_P(Motores, AltaDesdeComprobante, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

@@ -335,8 +335,10 @@ void FrmArtAlta::GrabaValores() {
 }
 
 void FrmArtAlta::closeEvent(QCloseEvent* evento) {
+  // Closed from its title bar: no command runs, what the saves gave back stands.
   GrabaValores();
-  QDialog::closeEvent(evento);
+  evento->accept();
+  done(pAceptar ? QDialog::Accepted : QDialog::Rejected);
 }
 
 void FrmArtAlta::reject() { cmdCancelar_Click(); }
