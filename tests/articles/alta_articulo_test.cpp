@@ -16,6 +16,7 @@
 #include "articles/widgets/Registro.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/ListView.h"
+#include "platform/util/Sistema.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "lookup/maestros/CodigoLibre.h"
@@ -490,6 +491,26 @@ TEST_P(AltaArticulo, NothingWrittenGivesNothingBack) {
     EXPECT_FALSE(r.Aceptado);
     EXPECT_TRUE(r.CodigoNuevo.isEmpty());
   }
+}
+
+// "Mantener valores al grabar" starts as the workstation's INI file says and a click writes it;
+// ticked, a save keeps the typed values for the next article and empties only its code.
+TEST_P(AltaArticulo, KeepingTheValuesFollowsTheIniFileAndKeepsTheFieldsAfterASave) {
+  const QString seccion = ModGlobal::Estado().ClavePCUsuario + QStringLiteral("LimpiarPantallaDeArticulos");
+  util::GrabaIni(QStringLiteral("KV000pr.INI"), seccion, QStringLiteral("Valor"), QStringLiteral("1"));
+  articles::FrmArtAlta w;
+  w.DesdeConsulta = true;
+  w.Form_Load();
+  Muestra(&w);
+  EXPECT_TRUE(w.ChkLimpiar->isChecked());
+  Escribe(w.TXTFIELDS[1], QStringLiteral("ARTICULO QUE QUEDA 4075"));
+  Escribe(w.TXTFIELDS[2], QStringLiteral("33"));
+  Pulsa(Qt::Key_F2);
+  EXPECT_EQ(w.TXTFIELDS[1]->text(), QStringLiteral("ARTICULO QUE QUEDA 4075")) << "kept for the next article";
+  EXPECT_TRUE(w.TXTFIELDS[0]->text().isEmpty()) << "only the code is emptied";
+  EXPECT_TRUE(w.LblProceso->text().startsWith(QStringLiteral("Se ha grabado correctamente el articulo ")));
+  w.ChkLimpiar->click();
+  EXPECT_EQ(util::LeeIni(QStringLiteral("KV000pr.INI"), seccion, QStringLiteral("Valor")), QStringLiteral("0"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, AltaArticulo, qxtest::kMotores, qxtest::NombreMotorParam);

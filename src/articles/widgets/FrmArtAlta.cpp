@@ -27,6 +27,8 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/ListView.h"
+#include "platform/util/Sistema.h"
+#include "session/ModGlobal.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 
@@ -277,7 +279,8 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
   connect(CmdGoogle, &QPushButton::clicked, this, [this] { CmdGoogle_Click(); });
   connect(UtilTql1, &controls::UtilTql::click, this, [this](const QString& tag) { UtilTql1_click(tag); });
   connect(ListView1, &QTreeWidget::itemDoubleClicked, this, [this] { ListView1_DblClick(); });
-  for (QCheckBox* c : {ChkBaseMaestra, ChkBuscarImagen, ChkOrdenDP, ChkControlPrecios, ChkLimpiar})
+  connect(ChkLimpiar, &QCheckBox::clicked, this, [this] { GrabaLimpiar(); });
+  for (QCheckBox* c : {ChkBaseMaestra, ChkBuscarImagen, ChkOrdenDP, ChkControlPrecios})
     connect(c, &QCheckBox::clicked, this, [this, c] {
       // The option is remembered for the user; a window without that store still works.
       data::IgnoraErrores([this, c] { ModGlobal::GuardaUltimosValoresDB(this, QString(), c->objectName()); });
@@ -315,6 +318,10 @@ void FrmArtAlta::Form_Load() {
   UtilTql1->AddItem(QStringLiteral("GRABAR"), QStringLiteral("Grabar"), QStringLiteral("F2 Grabar"));
   RutaImagenes = vb::Trim(ModGlobal::Cfg(QStringLiteral("RutaImagenes")));
   ChkBaseMaestra->setChecked(!vb::Trim(ModGlobal::Cfg(QStringLiteral("WSArticulos"))).isEmpty());
+  ChkLimpiar->setChecked(util::LeeIni(QStringLiteral("KV000pr.INI"), SeccionLimpiar(), QStringLiteral("Valor"),
+                                      QStringLiteral("0"))
+                             .trimmed()
+                             .toInt() != 0);
   LargoCodigo = articles::LargoCodigo(ModGlobal::Cfg(QStringLiteral("TIPOEAN")));
   // Colours and fonts only: a window without them still works.
   data::IgnoraErrores([this] { forms::AplicarEstiloFormulario(this); });
@@ -322,15 +329,28 @@ void FrmArtAlta::Form_Load() {
 
 void FrmArtAlta::Form_Activate() {
   // Each option as the user left it; one that cannot be read keeps its state.
-  for (QCheckBox* c : {ChkBuscarImagen, ChkBaseMaestra, ChkOrdenDP, ChkControlPrecios, ChkLimpiar})
+  for (QCheckBox* c : {ChkBuscarImagen, ChkBaseMaestra, ChkOrdenDP, ChkControlPrecios})
     data::IgnoraErrores([this, c] { ModGlobal::RecuperaUltimosValoresDB(this, QString(), c->objectName()); });
 }
 
 void FrmArtAlta::GrabaValores() {
   // The options for the next time; the window closes all the same.
   data::IgnoraErrores([this] {
-    for (QCheckBox* c : {ChkBuscarImagen, ChkBaseMaestra, ChkOrdenDP, ChkControlPrecios, ChkLimpiar})
+    for (QCheckBox* c : {ChkBuscarImagen, ChkBaseMaestra, ChkOrdenDP, ChkControlPrecios})
       ModGlobal::GuardaUltimosValoresDB(this, QString(), c->objectName());
+  });
+  GrabaLimpiar();
+}
+
+QString FrmArtAlta::SeccionLimpiar() const {
+  return ModGlobal::Estado().ClavePCUsuario + QStringLiteral("LimpiarPantallaDeArticulos");
+}
+
+void FrmArtAlta::GrabaLimpiar() {
+  // The workstation's choice for the next time; a file that cannot be written changes nothing now.
+  data::IgnoraErrores([this] {
+    util::GrabaIni(QStringLiteral("KV000pr.INI"), SeccionLimpiar(), QStringLiteral("Valor"),
+                   ChkLimpiar->isChecked() ? QStringLiteral("1") : QStringLiteral("0"));
   });
 }
 

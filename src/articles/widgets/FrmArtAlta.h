@@ -155,6 +155,9 @@ class FrmArtAlta : public QDialog {
   void Estado(const QString& texto, const QColor& fondo);
   void LimpiaImagen();
   void GrabaValores();
+  // "Mantener valores al grabar" in the suite's INI file, per workstation and user.
+  QString SeccionLimpiar() const;
+  void GrabaLimpiar();
   int Indice(QObject* objeto) const;
   bool cargado_ = false;
   bool validando_ = false;
