@@ -95,6 +95,8 @@ CREATE TABLE V_MA_ARTICULOS (
   IMAGEN             IMAGE        NULL,
   -- The article lookup: blocked for purchases.
   SUSPENDIDOC        BIT          NULL,
+  -- When the article was created.
+  FHALTA             DATETIME     NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
 CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);
@@ -147,6 +149,14 @@ CREATE TABLE V_MA_PRECIOS (
   PRECIO6             MONEY       NULL,
   PRECIO7             MONEY       NULL,
   PRECIO8             MONEY       NULL,
+  -- What the quick article creation writes with a sale price: the cost and markup it came from,
+  -- the currency, the article's description and rubro as they stood, and the trigger mark.
+  COSTO               MONEY        NULL,
+  UTILIDAD            MONEY        NULL,
+  IDMONEDA            VARCHAR(4)   NULL,
+  DESCRIPCIONARTICULO VARCHAR(100) NULL,
+  RUBRO               VARCHAR(4)   NULL,
+  DESDETRIGGER        BIT          NULL DEFAULT (0),
   CONSTRAINT PK_V_MA_PRECIOS PRIMARY KEY (IDLISTA, IDARTICULO)
 );
 CREATE INDEX IX_V_MA_PRECIOS_IDARTICULO ON V_MA_PRECIOS (IDARTICULO);

@@ -69,6 +69,8 @@ class DespachoVentana : public voucher::ServiciosArticulo {
   // The variants window of a family (FrmSexoTalleColor.cpp).
   voucher::ResultadoTalles FrmSexoTalleColor(double cantidadOriginal, const QString& articulo,
                                              const QString& deposito) override;
+  // The quick article creation for a code no article has (FrmArtAlta_Grabar.cpp).
+  voucher::ResultadoAltaArticulo FrmArtAlta(const QString& codigo, const QString& lista) override;
 };
 
 }  // namespace articles

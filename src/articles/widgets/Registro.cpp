@@ -7,7 +7,9 @@
 #include <memory>
 
 #include "articles/RutinasArticulos.h"
+#include "articles/widgets/FrmArtAlta.h"
 #include "articles/widgets/FrmArtRelacionadosVenta.h"
+#include "articles/widgets/Rt_ImgThumbs.h"
 #include "articles/widgets/FrmCargaLotesySeries.h"
 #include "articles/widgets/ConsultaArticulosVentana.h"
 #include "articles/widgets/FrmConsArticulos.h"
@@ -52,7 +54,7 @@ class PanelMostrador : public voucher::ServiciosMostrador {
   }
   ConsultaArticulosVentana consulta;
   voucher::ResultadoAltaArticulo AltaArticulo(const QString& codigo, const QString& lista) override {
-    return anterior->AltaArticulo(codigo, lista);
+    return AbreAltaArticulo(codigo, lista, true);
   }
 
   int AnchoDatosImagen() override { return PanelDatosImagen::Panel().width() * kTwips; }
@@ -145,6 +147,32 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          QString codigo = QStringLiteral("3651");
                          bool masivo = false;
                          w->cargarArticulo(codigo, QStringLiteral("1"), masivo);
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The quick article creation with a product found by the product service: its picture and
+  // the reference prices of three shops (the best offer and a stale one marked).
+  pantallas.Registrar({QStringLiteral("FrmArtAlta"),
+                       QStringLiteral("El alta de un articulo por su codigo de barras, con los precios de referencia"), [] {
+                         auto w = std::make_unique<FrmArtAlta>();
+                         w->Form_Load();
+                         w->TXTFIELDS[8]->setText(QStringLiteral("7794070000017"));
+                         w->TXTFIELDS[1]->setText(QStringLiteral("TORNILLO AUTOPERFORANTE 14X2 (CAJA X 100)"));
+                         w->TXTFIELDS[1]->setCursorPosition(0);
+                         w->TXTFIELDS[9]->setText(QStringLiteral("21"));
+                         w->TXTFIELDS[7]->setText(QStringLiteral("8000"));
+                         w->TXTFIELDS[10]->setText(QStringLiteral("35"));
+                         w->CalculaPrecioVenta(QStringLiteral("Utl_P1"), true);
+                         w->TxtDesc[1]->setText(QStringLiteral("FIXER"));
+                         w->TxtDesc[2]->setText(QStringLiteral("CAJA"));
+                         w->AsignarFoto(Rt_ImgThumbs::RutaAbsolutaImagen(QStringLiteral("Imagenes\\ImagenesWeb\\3651.png")));
+                         const QDate hoy = QDate::currentDate();
+                         w->MuestraPrecios({{hoy, QStringLiteral("Ferreteria Central"), vb::Currency(11990), true, 40,
+                                             QStringLiteral("https://central.example/oferta/4070")},
+                                            {hoy.addDays(-1), QStringLiteral("Corralon Norte"), vb::Currency(12450), true, 12,
+                                             QStringLiteral("https://norte.example/p/4070")},
+                                            {hoy.addDays(-9), QStringLiteral("Bulonera Sur"), vb::Currency(10800), false, 0,
+                                             QStringLiteral("https://sur.example/4070")}});
+                         w->LblProceso->setText(QStringLiteral("Consultando Base Maestra..."));
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
   pantallas.Registrar({QStringLiteral("FrmImgNew"), QStringLiteral("La imagen de un articulo a pantalla completa"), [] {

@@ -197,6 +197,7 @@ RespuestaHttp Transfiere(const QString& url, const QByteArray& metodo, const QBy
     curl_easy_getinfo(c, CURLINFO_RESPONSE_CODE, &r.estado);
   } else {
     r.tiempoAgotado = res == CURLE_OPERATION_TIMEDOUT;
+    r.sinConexion = res == CURLE_COULDNT_CONNECT;
     r.error = QString::fromUtf8(detalle[0] ? detalle : curl_easy_strerror(res));
     r.cuerpo.clear();
   }

@@ -34,6 +34,8 @@ struct RespuestaHttp {
   // Why no (complete) answer came; empty when one did.
   QString error;
   bool tiempoAgotado = false;
+  // No connection to the server could be made (refused, unreachable).
+  bool sinConexion = false;
 };
 
 // One transfer: `metodo` "GET" or "POST" (the body is sent with POST), each of `cabeceras` one
