@@ -137,6 +137,8 @@ EnvioCorreo::EnvioCorreo() {
 }
 
 EnvioCorreo::~EnvioCorreo() {
+  // The window made for this state goes first, while the state it shows is whole.
+  vistaPropia_.reset();
   CuentaCorreo.Password.fill(QLatin1Char(' '));
 }
 

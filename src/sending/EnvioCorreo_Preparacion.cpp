@@ -293,7 +293,10 @@ void EnvioCorreo::CargaFormularioEnvio(bool directo, const QString& ListaAdjunto
   } else {
     pSalir = false;
     MostrarAntes = true;
-    if (!vista_ && CreaVista) vista_ = CreaVista(*this);
+    if (!vista_ && CreaVista) {
+      vista_ = CreaVista(*this);
+      vistaPropia_.reset(vista_);
+    }
     if (vista_) {
       vista_->Refresca();
       vista_->MuestraModal();
