@@ -280,6 +280,15 @@ void EnvioCorreo::cmdSalir_Click() {
   Unload();
 }
 
+VistaEnvio* EnvioCorreo::VistaParaMostrar() {
+  if (!vista_ && CreaVista) {
+    vista_ = CreaVista(*this);
+    vistaPropia_.reset(vista_);
+  }
+  if (vista_) vista_->Refresca();
+  return vista_;
+}
+
 void EnvioCorreo::Unload() {
   if (!Cargado) return;
   Form_Unload();

@@ -201,6 +201,9 @@ class EnvioCorreo {
                             const QString& eMailFijo, const QString& CuentaCodigo, const QString& Tipo,
                             const QString& Clave);
   void Unload();
+  // The window that shows the state, made by CreaVista when there is none, and refreshed; none
+  // when there is no way to make one.
+  VistaEnvio* VistaParaMostrar();
   void Mensaje(const QString& texto, int estilo, const QString& titulo);
   int Modo() const;
   void Modo(int m);

@@ -55,14 +55,7 @@ void EnvioCorreo::EnviarMail_Especial(const QString& CuentaCodigo, const QString
   txtAttach = ArchivoHtml + QLatin1Char(';');
   TXTFIELDS[3] = texto;
   TXTFIELDS[1] = para;
-  if (!vista_ && CreaVista) {
-    vista_ = CreaVista(*this);
-    vistaPropia_.reset(vista_);
-  }
-  if (vista_) {
-    vista_->Refresca();
-    vista_->Muestra();
-  }
+  if (VistaParaMostrar()) vista_->Muestra();
 }
 
 void EnvioCorreo::crearArchivo(const QString& ruta, const QString& texto, bool reemplaza) {

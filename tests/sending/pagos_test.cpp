@@ -16,9 +16,7 @@
 #include "sending/widgets/FrmEnviar.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
-#include "support/ServidorHttp.h"
-#include "support/ServidorSmtp.h"
-#include "support/Support.h"
+#include "support/CorreoLocal.h"
 #include "voucher/form/ProgramaDemo.h"
 
 namespace {
@@ -34,16 +32,8 @@ class PagoCorreo : public qxtest::ProgramaDemo {
     ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(Arranca());
-    // The report definitions in the program's folder, where the print finds them.
-    const QDir fuente(qxtest::BuildDir() + QStringLiteral("/src/app/"));
-    for (const QString& n : fuente.entryList(QDir::Files))
-      QFile::copy(fuente.filePath(n), QDir(util::CarpetaPrograma()).filePath(n));
-    ca = std::make_unique<qxtest::AutoridadPrueba>(dir.path());
-    qxtest::OpcionesSmtp o;
-    o.autoridad = ca.get();
-    smtp = std::make_unique<qxtest::ServidorSmtp>(o);
-    ModGlobal::Estado().Instalacion.ArchivoCACorreo = ca->ArchivoCA();
-    ModGlobal::GrabaCfg(QStringLiteral("email_puerto"), vb::Variant(QString::number(smtp->puerto())));
+    correo = std::make_unique<qxtest::CorreoLocal>();
+    smtp = correo->smtp.get();
     // The payment 0009-00004010 X to the demo supplier, as the payments program writes it:
     // 15.000 paid in cash after an income-tax (450) and a gross-income (300) withholding, both
     // on the supplier's line.
@@ -71,8 +61,8 @@ class PagoCorreo : public qxtest::ProgramaDemo {
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<qxtest::AutoridadPrueba> ca;
-  std::unique_ptr<qxtest::ServidorSmtp> smtp;
+  std::unique_ptr<qxtest::CorreoLocal> correo;
+  qxtest::ServidorSmtp* smtp = nullptr;
 };
 
 TEST_P(PagoCorreo, TheSettlementGoesFirstThenTheGrossIncomeAndTheIncomeTaxCertificates) {

@@ -40,13 +40,12 @@
 #include "sending/widgets/Registro.h"
 #include "support/ServiciosPosterioresFalsos.h"
 #include "support/PuestoDemo.h"
-#include "support/ServidorHttp.h"
-#include "support/ServidorSmtp.h"
-#include "support/Support.h"
+#include "support/CorreoLocal.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/ServiciosImpresionFalso.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ServiciosEnvio.h"
 #include "voucher/form/VentanaPosterior.h"
 
 namespace Col = ::ColArticulos;
@@ -104,23 +103,15 @@ class EnvioDelPrograma {
   // The tests' SMTP server in place of the demo company's outgoing server, and the report files
   // in the program's folder, where the attachment's export finds them.
   void Servidor() {
-    const QDir fuente(qxtest::BuildDir() + QStringLiteral("/src/app/"));
-    for (const QString& n : fuente.entryList(QDir::Files))
-      QFile::copy(fuente.filePath(n), QDir(util::CarpetaPrograma()).filePath(n));
-    ca = std::make_unique<qxtest::AutoridadPrueba>(dir.path());
-    qxtest::OpcionesSmtp o;
-    o.autoridad = ca.get();
-    smtp = std::make_unique<qxtest::ServidorSmtp>(o);
-    ModGlobal::Estado().Instalacion.ArchivoCACorreo = ca->ArchivoCA();
-    ModGlobal::GrabaCfg(QStringLiteral("email_puerto"), vb::Variant(QString::number(smtp->puerto())));
+    correo = std::make_unique<qxtest::CorreoLocal>();
+    smtp = correo->smtp.get();
   }
   int EstadoEnvioAutomatico() const { return voucher::ServiciosEnvio::Actual().EstadoEnvioAutomatico(); }
   void FijaEstadoEnvioAutomatico(int m) { voucher::ServiciosEnvio::Actual().FijaEstadoEnvioAutomatico(m); }
 
   std::vector<Vista> vistas;
-  QTemporaryDir dir;
-  std::unique_ptr<qxtest::AutoridadPrueba> ca;
-  std::unique_ptr<qxtest::ServidorSmtp> smtp;
+  std::unique_ptr<qxtest::CorreoLocal> correo;
+  qxtest::ServidorSmtp* smtp = nullptr;
 
  private:
   ui::OperadorGuionado& operador_;
