@@ -1,10 +1,10 @@
 // What follows a saved voucher, on the demo company and both engines: the voucher and receipt
 // print after the commit, the electronic voucher's print under its recorded number, the two
-// special reports, the automatic mail and its templates through the program's own sending
-// window (its review recorded as the scripted operator sees it, a mail without review through
-// the tests' SMTP server), the order sent to the central server,
-// the blinking status line, the automatic mode and the next voucher, and the restart of the
-// program after the configured number of saved vouchers with its parameters on standard input.
+// special reports, the automatic mail and its templates through the program's own sending window
+// (its review as the scripted operator sees it, a mail without review through the tests' SMTP
+// server), the order sent to the central server, the blinking status line, the automatic mode
+// and the next voucher, and the restart of the program after the configured number of saved
+// vouchers with its parameters on standard input.
 #include <gmock/gmock.h>
 
 #include <QApplication>
