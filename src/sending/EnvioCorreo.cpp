@@ -137,6 +137,8 @@ EnvioCorreo::EnvioCorreo() {
 }
 
 EnvioCorreo::~EnvioCorreo() {
+  // The window made for this state goes first, while the state it shows is whole.
+  vistaPropia_.reset();
   CuentaCorreo.Password.fill(QLatin1Char(' '));
 }
 
@@ -276,6 +278,15 @@ void EnvioCorreo::cmdSalir_Click() {
   pSalir = true;
   EnvioManual = false;
   Unload();
+}
+
+VistaEnvio* EnvioCorreo::VistaParaMostrar() {
+  if (!vista_ && CreaVista) {
+    vista_ = CreaVista(*this);
+    vistaPropia_.reset(vista_);
+  }
+  if (vista_) vista_->Refresca();
+  return vista_;
 }
 
 void EnvioCorreo::Unload() {

@@ -39,6 +39,8 @@ class VistaEnvio {
   virtual ~VistaEnvio();
   // Shows the window modally for review, until the operator sends or leaves.
   virtual void MuestraModal() = 0;
+  // Shows the window without waiting for it to close (the special mail).
+  virtual void Muestra() { MuestraModal(); }
   // The window is closed (unloaded).
   virtual void Cierra() = 0;
   // The focus to a field ("De", "Para", "Asunto", "Mensaje", "Nombre").
@@ -172,7 +174,21 @@ class EnvioCorreo {
   static void SaveUtf8(const QString& FilePath, const QString& Text);
   static void AppendLogFile(const QString& LogPath, const QString& Line);
 
-  // Makes the window when the state must be shown for review (none: nothing is shown).
+  // ---- The special mail ----------------------------------------------------------------------
+  // Prepares the window to mail the HTML report file `ArchivoHtml` to the account's address
+  // (MA_CUENTASADIC) from the logged user's, and shows it without waiting. An empty path only
+  // sets the review, the browser's file and the sender. A file that cannot be read raises.
+  void EnviarMail_Especial(const QString& CuentaCodigo, const QString& ArchivoHtml);
+  // Writes `texto` and CR LF into `ruta`, replacing its content or appending; never fails.
+  static void crearArchivo(const QString& ruta, const QString& texto, bool reemplaza);
+  // A colour number as "#RRGGBB" (eMailAux::ColorAHtml).
+  static QString ColorARGB(const QString& color);
+  // Opens `ruta` with the program the desktop gives it (quoted when it holds a blank and no
+  // quote); a path that cannot be opened does nothing.
+  static void AbrirAdjunto(const QString& ruta, bool mostrar);
+
+  // Makes the window when the state must be shown for review (none: nothing is shown). The
+  // window made is the state's own and goes with it.
   std::function<VistaEnvio*(EnvioCorreo&)> CreaVista;
 
   // The mail component of a sending (tests read what it sent through their own server).
@@ -187,10 +203,14 @@ class EnvioCorreo {
                             const QString& eMailFijo, const QString& CuentaCodigo, const QString& Tipo,
                             const QString& Clave);
   void Unload();
+  // The window that shows the state, made by CreaVista when there is none, and refreshed; none
+  // when there is no way to make one.
+  VistaEnvio* VistaParaMostrar();
   void Mensaje(const QString& texto, int estilo, const QString& titulo);
   int Modo() const;
   void Modo(int m);
   VistaEnvio* vista_ = nullptr;
+  std::unique_ptr<VistaEnvio> vistaPropia_;  // the window CreaVista made
   int modoLocal_ = 0;
 };
 

@@ -293,11 +293,7 @@ void EnvioCorreo::CargaFormularioEnvio(bool directo, const QString& ListaAdjunto
   } else {
     pSalir = false;
     MostrarAntes = true;
-    if (!vista_ && CreaVista) vista_ = CreaVista(*this);
-    if (vista_) {
-      vista_->Refresca();
-      vista_->MuestraModal();
-    }
+    if (VistaParaMostrar()) vista_->MuestraModal();
   }
   // The export's HTML copy, when one was written (none on a forced mail without a type).
   if (!CopiaHtml.isEmpty() && QFileInfo::exists(CopiaHtml)) Paso([&] {

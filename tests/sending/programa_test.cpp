@@ -12,8 +12,7 @@
 #include "session/Configuracion.h"
 #include "support/Support.h"
 #include "session/ModGlobal.h"
-#include "support/ServidorHttp.h"
-#include "support/ServidorSmtp.h"
+#include "support/CorreoLocal.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/ServiciosEnvio.h"
 
@@ -24,22 +23,12 @@ using ::testing::Not;
 
 class EnvioPrograma : public qxtest::DemoAMano {
  protected:
-  QTemporaryDir dir;
-  std::unique_ptr<qxtest::AutoridadPrueba> ca;
-  std::unique_ptr<qxtest::ServidorSmtp> smtp;
+  std::unique_ptr<qxtest::CorreoLocal> correo;
+  qxtest::ServidorSmtp* smtp = nullptr;
 
   void Servidor(bool startTls, bool sinConfirmacion) {
-    // The report definitions in the program's folder, where the print finds them.
-    const QDir fuente(qxtest::BuildDir() + QStringLiteral("/src/app/"));
-    for (const QString& n : fuente.entryList(QDir::Files))
-      QFile::copy(fuente.filePath(n), QDir(util::CarpetaPrograma()).filePath(n));
-    ca = std::make_unique<qxtest::AutoridadPrueba>(dir.path());
-    qxtest::OpcionesSmtp o;
-    o.autoridad = ca.get();
-    o.ofreceStartTls = startTls;
-    smtp = std::make_unique<qxtest::ServidorSmtp>(o);
-    ModGlobal::Estado().Instalacion.ArchivoCACorreo = ca->ArchivoCA();
-    ModGlobal::GrabaCfg(QStringLiteral("email_puerto"), vb::Variant(QString::number(smtp->puerto())));
+    correo = std::make_unique<qxtest::CorreoLocal>(startTls);
+    smtp = correo->smtp.get();
     base->Ejecutar(QStringLiteral("UPDATE V_MA_EMAIL SET BAJA = 0, SINCONFIRMACION = %1 WHERE ID = 3751").arg(sinConfirmacion ? 1 : 0));
   }
   std::vector<ui::OperadorGuionado::Caja> Ventanas(const char* nombre) const {

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
 #include "lookup/widgets/Lib_FrmCons3.h"
@@ -100,6 +101,38 @@ TEST_P(VentanaEnvio, F5TakesThreeAddressesAndF2SendsToTheThreeAfterAnEmptySubjec
   EXPECT_EQ(grabados, esperados) << "every chosen address recorded";
   EXPECT_FALSE(f.isVisible()) << "the window closes after the sending";
   EXPECT_EQ(voucher::ServiciosEnvio::Actual().EstadoEnvioAutomatico(), 0);
+}
+
+// "Agregar": several files of one folder come from the dialog as the folder and their names; each
+// is appended after a ";"; one file is appended as it is; a cancelled dialog is told and adds
+// nothing.
+TEST_P(VentanaEnvio, TheAttachmentDialogAddsSeveralFilesOfOneFolderAfterThoseThere) {
+  sending::EnvioCorreo e;
+  e.Form_Load();
+  e.txtAttach = QStringLiteral("/tmp/2102_FC1.PDF");
+  sending::FrmEnviar f(&e);
+  f.Refresca();
+  const QString carpeta = dir.path();
+  puesto.operador.ResponderArchivo(carpeta + QChar(0) + QStringLiteral("lista de precios.pdf") + QChar(0) +
+                                   QStringLiteral("condiciones.txt"));
+  f.cmdBrowse->click();
+  EXPECT_EQ(f.txtAttach->text(), QStringLiteral("/tmp/2102_FC1.PDF;") + carpeta + QStringLiteral("/lista de precios.pdf;") +
+                                     carpeta + QStringLiteral("/condiciones.txt"));
+  const auto dialogo = puesto.operador.Ultima();
+  EXPECT_EQ(dialogo.titulo, QStringLiteral("Select File Attachment(s)"));
+  EXPECT_EQ(dialogo.indiceFiltro, 1);
+
+  e.txtAttach.clear();
+  f.Refresca();
+  puesto.operador.ResponderArchivo(QStringLiteral("/tmp/remito.pdf"));
+  f.cmdBrowse->click();
+  EXPECT_EQ(f.txtAttach->text(), QStringLiteral("/tmp/remito.pdf"));
+
+  puesto.operador.ResponderArchivo(QString());
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Cancel was selected."));
+  f.cmdBrowse->click();
+  EXPECT_EQ(f.txtAttach->text(), QStringLiteral("/tmp/remito.pdf"));
+  EXPECT_EQ(puesto.operador.Pendientes(), 0);
 }
 
 class AyudanteCorreo : public VentanaEnvio {

@@ -19,7 +19,6 @@
 #include <QVBoxLayout>
 
 #include "controls/widgets/UtilTql.h"
-#include "platform/shell/Shell.h"
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Sistema.h"
@@ -232,6 +231,27 @@ void FrmEnviar::MuestraModal() {
   if (isVisible()) hide();
 }
 
+void FrmEnviar::Muestra() {
+  Refresca();
+  show();
+  raise();
+  activateWindow();
+}
+
+void FrmEnviar::EnviarMail_Especial(const QString& CuentaCodigo, const QString& ArchivoHtml) {
+  LeeCampos();
+  estado_->EnviarMail_Especial(CuentaCodigo, ArchivoHtml);
+  Refresca();
+}
+
+void FrmEnviar::crearArchivo(const QString& ruta, const QString& texto, bool reemplaza) {
+  EnvioCorreo::crearArchivo(ruta, texto, reemplaza);
+}
+
+QString FrmEnviar::ColorARGB(const QString& color) { return EnvioCorreo::ColorARGB(color); }
+
+void FrmEnviar::AbrirAdjunto(const QString& ruta, bool mostrar) { EnvioCorreo::AbrirAdjunto(ruta, mostrar); }
+
 void FrmEnviar::Cierra() {
   if (isVisible()) done(QDialog::Accepted);
 }
@@ -333,9 +353,10 @@ void FrmEnviar::cmdBrowse_Click() {
 
 void FrmEnviar::CmdAbrir_Click() {
   LeeCampos();
+  // The first file of the list: the whole list (or a path with its closing ";") names no file.
   const QString primero = estado_->txtAttach.split(QLatin1Char(';')).value(0).trimmed();
   if (primero.isEmpty()) return;
-  shell::Services::Actual().opener().Open(QUrl::fromLocalFile(primero));
+  AbrirAdjunto(primero, true);
 }
 
 bool FrmEnviar::eventFilter(QObject* objeto, QEvent* evento) {

@@ -36,10 +36,18 @@ class FrmEnviar : public QDialog, public VistaEnvio {
 
   // VistaEnvio
   void MuestraModal() override;
+  void Muestra() override;
   void Cierra() override;
   void Foco(const QString& campo) override;
   void Refresca() override;
   void LeeCampos() override;
+
+  // The special mail, the text file writer, the colour text and the opening of a file (see
+  // EnvioCorreo).
+  void EnviarMail_Especial(const QString& CuentaCodigo, const QString& ArchivoHtml);
+  static void crearArchivo(const QString& ruta, const QString& texto, bool reemplaza);
+  static QString ColorARGB(const QString& color);
+  static void AbrirAdjunto(const QString& ruta, bool mostrar);
 
   // Handlers.
   void UtilTql1_click(const QString& tag);

@@ -190,6 +190,43 @@ TEST_F(OperadorQtArchivos, OpenDialogShowsTheFilterAndFolderAndKeepsTheChoice) {
   EXPECT_EQ(d.FileName, ruta);
 }
 
+// With several files allowed, two chosen files come back as the folder and their names after
+// NUL characters; one chosen file as its path; without the flag only one file can be chosen.
+TEST_F(OperadorQtArchivos, AnOpenDialogAllowingSeveralFilesGivesTheFolderAndTheNames) {
+  for (const char* n : {"factura.pdf", "remito.pdf"}) {
+    QFile f(dir_.filePath(n));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+  }
+  ui::DialogoArchivo d;
+  d.InitDir = dir_.path();
+  d.Flags = 788996;  // the attachment dialog's: several files, the path must exist, Explorer style
+  QFileDialog::FileMode modo = QFileDialog::AnyFile;
+  CuandoAparezca<QFileDialog>([&](QFileDialog* f) {
+    modo = f->fileMode();
+    f->selectFile(QStringLiteral("\"factura.pdf\" \"remito.pdf\""));
+    static_cast<QDialog*>(f)->accept();  // QFileDialog::accept checks the choice like the Open button
+  });
+  const QString varios = op_.ShowOpen(d);
+  EXPECT_EQ(modo, QFileDialog::ExistingFiles);
+  EXPECT_EQ(varios.split(QChar(0)),
+            QStringList({QDir::toNativeSeparators(QDir(dir_.path()).absolutePath()), "factura.pdf", "remito.pdf"}));
+  EXPECT_EQ(d.FileName, varios);
+
+  CuandoAparezca<QFileDialog>([&](QFileDialog* f) {
+    f->selectFile(dir_.filePath("remito.pdf"));
+    static_cast<QDialog*>(f)->accept();  // QFileDialog::accept checks the choice like the Open button
+  });
+  EXPECT_EQ(op_.ShowOpen(d), dir_.filePath("remito.pdf"));
+
+  d.Flags = 0;
+  CuandoAparezca<QFileDialog>([&](QFileDialog* f) {
+    modo = f->fileMode();
+    f->reject();
+  });
+  EXPECT_EQ(op_.ShowOpen(d), "");
+  EXPECT_EQ(modo, QFileDialog::ExistingFile);
+}
+
 TEST_F(OperadorQtArchivos, SaveDialogAddsTheDefaultExtension) {
   ui::DialogoArchivo d;
   d.DialogTitle = "Exportar";

@@ -1,14 +1,20 @@
 // What follows a saved voucher, on the demo company and both engines: the voucher and receipt
 // print after the commit, the electronic voucher's print under its recorded number, the two
-// special reports, the automatic mail and its templates, the order sent to the central server,
-// the blinking status line, the automatic mode and the next voucher, and the restart of the
-// program after the configured number of saved vouchers with its parameters on standard input.
+// special reports, the automatic mail and its templates through the program's own sending window
+// (its review as the scripted operator sees it, a mail without review through the tests' SMTP
+// server), the order sent to the central server, the blinking status line, the automatic mode
+// and the next voucher, and the restart of the program after the configured number of saved
+// vouchers with its parameters on standard input.
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCheckBox>
+#include <QDir>
 #include <QProcessEnvironment>
 #include <QFile>
+#include <QKeyEvent>
+#include <QTemporaryDir>
 #include <QLabel>
 #include <QLineEdit>
 #include <memory>
@@ -26,11 +32,20 @@
 #include "session/ModGlobal.h"
 #include "session/Rendimiento.h"
 #include "session/widgets/BarraEstado.h"
-#include "support/ServiciosEnvioFalso.h"
+#include "printing/widgets/MotorInformesQt.h"
+#include "platform/util/Estado.h"
+#include "platform/util/Sistema.h"
+#include "sending/eMailAux.h"
+#include "sending/widgets/FrmEnviar.h"
+#include "sending/widgets/Registro.h"
+#include "support/ServiciosPosterioresFalsos.h"
+#include "support/PuestoDemo.h"
+#include "support/CorreoLocal.h"
 #include "support/ServiciosGrabacionFalso.h"
 #include "support/ServiciosImpresionFalso.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ServiciosEnvio.h"
 #include "voucher/form/VentanaPosterior.h"
 
 namespace Col = ::ColArticulos;
@@ -46,12 +61,68 @@ const QString kParametros = QStringLiteral(
     " ; @server=SQLITE/demo; @dbname=demo.db; @usuario=ana; @Password=secreto; @ParametroAdicional=; QXTQL ; "
     "@UsuarioLogeado = ana; @Caja=1;");
 
-// The fixture with the saved voucher's printing, mail, central server, credit application and
-// save services replaced by recording stand-ins.
+// The program's sending services behind the save's mail, as the program registers them, with
+// the report printer's renderer that exports the voucher's attachment. Each showing of the
+// sending window for review is recorded with what it shows and left with its exit key; a mail
+// sent without review goes to the tests' SMTP server (Servidor).
+class EnvioDelPrograma {
+ public:
+  struct Vista {
+    QString de, para, asunto, mensaje, tc, cuenta, clave;
+    bool chkAutomatico = false, mostrarAntes = false;
+  };
+
+  explicit EnvioDelPrograma(ui::OperadorGuionado& operador) : operador_(operador) {
+    sending::RegistraServiciosEnvio();
+    util::ImpresorReportes::Actual().FijaMotor(std::make_shared<printing::MotorInformesQt>());
+    operador.GuionModal(QStringLiteral("FrmEnviar"), [this](QObject* v) {
+      auto* f = dynamic_cast<sending::FrmEnviar*>(v);
+      if (!f) return 0;
+      f->show();
+      QApplication::setActiveWindow(f);
+      f->TXTFIELDS[3]->setFocus();
+      QApplication::processEvents();
+      f->LeeCampos();
+      const sending::EnvioCorreo& e = f->Estado();
+      vistas.push_back({e.TXTFIELDS[0], e.TXTFIELDS[1], e.TXTFIELDS[2], e.TXTFIELDS[3], e.TC, e.Cuenta, e.idcomprobante,
+                        f->ChkAutomatico->isChecked(), e.MostrarAntes});
+      QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+      QApplication::sendEvent(f->TXTFIELDS[3], &esc);
+      QApplication::processEvents();
+      return 0;
+    });
+  }
+  ~EnvioDelPrograma() {
+    operador_.QuitarGuionModal(QStringLiteral("FrmEnviar"));
+    util::ImpresorReportes::Actual().FijaMotor(nullptr);
+    voucher::ServiciosEnvio::Instalar(nullptr);
+  }
+  EnvioDelPrograma(const EnvioDelPrograma&) = delete;
+  EnvioDelPrograma& operator=(const EnvioDelPrograma&) = delete;
+
+  // The tests' SMTP server in place of the demo company's outgoing server, and the report files
+  // in the program's folder, where the attachment's export finds them.
+  void Servidor() {
+    correo = std::make_unique<qxtest::CorreoLocal>();
+    smtp = correo->smtp.get();
+  }
+  int EstadoEnvioAutomatico() const { return voucher::ServiciosEnvio::Actual().EstadoEnvioAutomatico(); }
+  void FijaEstadoEnvioAutomatico(int m) { voucher::ServiciosEnvio::Actual().FijaEstadoEnvioAutomatico(m); }
+
+  std::vector<Vista> vistas;
+  std::unique_ptr<qxtest::CorreoLocal> correo;
+  qxtest::ServidorSmtp* smtp = nullptr;
+
+ private:
+  ui::OperadorGuionado& operador_;
+};
+
+// The fixture with the saved voucher's printing, central server, credit application and save
+// services replaced by recording stand-ins; the mail is the program's own.
 class Posterior : public qxtest::VentanaPosterior {
  protected:
   qxtest::ServiciosImpresionFalso impresion;
-  qxtest::ServiciosEnvioFalso envio;
+  EnvioDelPrograma envio{puesto.operador};
   qxtest::ServiciosNubeFalso nube;
   qxtest::ServiciosSolicitudCreditoFalso solicitud;
   qxtest::ServiciosGrabacionFalsos grabacion;
@@ -197,6 +268,7 @@ TEST_P(Posterior, TheAutomaticMailFillsItsTemplatesFromTheSavedVoucher) {
   Cfg("TP_V_factAutomatica_txtmensaje", QStringLiteral("x"),
       QStringLiteral("Periodo <PERIODO>. <DetalleFactura>. Pague por <FORMADEPAGO>"));
   Cfg("FormaDePago_UN_1", QStringLiteral("x"), QStringLiteral("transferencia"));
+  ASSERT_NO_FATAL_FAILURE(envio.Servidor());
   Graba();
   w->PoneCampo(QStringLiteral("FECHA"), QStringLiteral("05/03/2024"));
   ModGlobal::Estado().pAUTOCptes = true;
@@ -204,19 +276,25 @@ TEST_P(Posterior, TheAutomaticMailFillsItsTemplatesFromTheSavedVoucher) {
   Boton(5, true);
   w->VerificaMail();
   ModGlobal::Estado().pAUTOCptes = false;
-  ASSERT_EQ(envio.envios.size(), 1u);
-  const auto& e = envio.envios[0];
+  // Sent at once, without review.
+  EXPECT_TRUE(envio.vistas.empty());
+  const auto mensajes = envio.smtp->Mensajes();
+  ASSERT_EQ(mensajes.size(), 1u) << Mensajes();
   const QString nombre = w->TextoCampo(QStringLiteral("NOMBRE"));
-  EXPECT_EQ(e.asunto, QStringLiteral("Factura 3-2024 de ") + nombre);
-  EXPECT_THAT(e.mensaje.toStdString(), HasSubstr("Periodo 3-2024. Fecha Cpte: 15/01/2024 Nro: 000100000123A Total: $ 242,00."));
-  EXPECT_THAT(e.mensaje.toStdString(), HasSubstr("Pague por transferencia"));
-  EXPECT_EQ(e.cuenta, w->TextoCampo(QStringLiteral("cuenta")));
-  EXPECT_EQ(e.tc, QStringLiteral("FC"));
-  EXPECT_EQ(e.clave, kId);
-  EXPECT_TRUE(e.forzar);
-  EXPECT_FALSE(e.porPantalla);
-  EXPECT_TRUE(e.chkAutomatico);
-  EXPECT_FALSE(e.mostrarAntes);
+  EXPECT_EQ(QString::fromUtf8(qxtest::EncabezadoMime(mensajes[0].datos, "Subject")),
+            (QStringLiteral("Factura 3-2024 de ") + nombre).toLower().replace(0, 1, QStringLiteral("F")));
+  const auto partes = qxtest::PartesMime(mensajes[0].datos);
+  ASSERT_GE(partes.size(), 3u);
+  const std::string texto = QString::fromUtf8(partes[0].cuerpo).toStdString();
+  EXPECT_THAT(texto, HasSubstr("Periodo 3-2024. Fecha Cpte: 15/01/2024 Nro: 000100000123A Total: $ 242,00."));
+  EXPECT_THAT(texto, HasSubstr("Pague por transferencia"));
+  // Forced and not on screen: the voucher's own print is attached.
+  const QString cuenta = w->TextoCampo(QStringLiteral("cuenta"));
+  EXPECT_EQ(QString::fromLatin1(partes[2].archivo), cuenta + QStringLiteral("_FC1.PDF"));
+  EXPECT_EQ(qxtest::TextoDe(*base, QStringLiteral("SELECT status FROM v_ma_emailmov")), QStringLiteral("OK"));
+  EXPECT_EQ(qxtest::TextoDe(*base, QStringLiteral("SELECT Cuenta FROM v_ma_emailmov")), cuenta);
+  EXPECT_EQ(qxtest::TextoDe(*base, QStringLiteral("SELECT TC FROM v_ma_emailmov")), QStringLiteral("FC"));
+  EXPECT_EQ(qxtest::TextoDe(*base, QStringLiteral("SELECT idcomprobante FROM v_ma_emailmov")), kId);
 }
 
 TEST_P(Posterior, AMessageTemplateWithoutTheDetailDoesNotReadTheVoucher) {
@@ -224,17 +302,22 @@ TEST_P(Posterior, AMessageTemplateWithoutTheDetailDoesNotReadTheVoucher) {
   Cfg("TP_V_factAutomatica_txtmensaje", QStringLiteral("x"), QStringLiteral("Sin detalle <DETALLE>"));
   Encabezado();
   QStringList traza;
-  Db().gCnn.SetStatementTrace([&](const QString& s) { traza << s; });
   ModGlobal::Estado().pAUTOCptes = true;
   Boton(5, true);
+  // The statements before the sending window loads (its first reading: the user's mail account).
+  bool enVentana = false;
+  Db().gCnn.SetStatementTrace([&](const QString& s) {
+    if (s.contains(QLatin1String("ta_usuarios"), Qt::CaseInsensitive)) enVentana = true;
+    if (!enVentana) traza << s;
+  });
   w->VerificaMail();
   ModGlobal::Estado().pAUTOCptes = false;
   Db().gCnn.SetStatementTrace(nullptr);
   for (const QString& s : traza) EXPECT_THAT(s.toLower().toStdString(), Not(HasSubstr("v_mv_cpte"))) << s.toStdString();
-  ASSERT_EQ(envio.envios.size(), 1u);
-  EXPECT_EQ(envio.envios[0].mensaje, QStringLiteral("Sin detalle <DETALLE>"));
-  EXPECT_FALSE(envio.envios[0].chkAutomatico) << "automatic sending off";
-  EXPECT_TRUE(envio.envios[0].mostrarAntes);
+  ASSERT_EQ(envio.vistas.size(), 1u) << Mensajes();
+  EXPECT_EQ(envio.vistas[0].mensaje, QStringLiteral("Sin detalle <DETALLE>"));
+  EXPECT_FALSE(envio.vistas[0].chkAutomatico) << "automatic sending off";
+  EXPECT_TRUE(envio.vistas[0].mostrarAntes);
 }
 
 TEST_P(Posterior, TheDetailOfAVoucherNotStoredKeepsItsPlaceholder) {
@@ -244,10 +327,13 @@ TEST_P(Posterior, TheDetailOfAVoucherNotStoredKeepsItsPlaceholder) {
   Boton(5, true);
   w->VerificaMail();
   ModGlobal::Estado().pAUTOCptes = false;
-  ASSERT_EQ(envio.envios.size(), 1u);
-  EXPECT_EQ(envio.envios[0].mensaje, QStringLiteral("Detalle: <DETALLEFACTURA>"));
+  ASSERT_EQ(envio.vistas.size(), 1u) << Mensajes();
+  EXPECT_EQ(envio.vistas[0].mensaje, QStringLiteral("Detalle: <DETALLEFACTURA>"));
+  EXPECT_EQ(envio.vistas[0].clave, QStringLiteral("0001000009'9A"));
 }
 
+// A forced mail shows the voucher's own subject; one by the type's mail rule (active here) the
+// rule's subject before the voucher.
 TEST_P(Posterior, WhoGetsTheMailAndWhetherItIsForced) {
   struct Caso {
     const char* nombre;
@@ -273,10 +359,13 @@ TEST_P(Posterior, WhoGetsTheMailAndWhetherItIsForced) {
       {"proforma excepted", true, true, "FP", "", "", "", "SI", 0, false, ""},
       {"invoice with proformas excepted", true, true, nullptr, "", "", "", "SI", 1, true, ""},
   };
+  base->Ejecutar(QStringLiteral("UPDATE V_MA_EMAIL SET BAJA = 0 WHERE ID = 3751"));
   Encabezado();
+  const QString cuenta = w->TextoCampo(QStringLiteral("cuenta"));
   for (const Caso& c : casos) {
     SCOPED_TRACE(c.nombre);
-    envio.envios.clear();
+    envio.vistas.clear();
+    envio.FijaEstadoEnvioAutomatico(0);
     Cfg("TP_V_factAutomatica_ExceMailVdor", QStringLiteral("x"), QString::fromLatin1(c.excepciones));
     Cfg("TP_V_factAutomatica_ExceMailProf", QString::fromLatin1(c.proformas));
     const QString tipo = c.tipo ? QString::fromLatin1(c.tipo) : QStringLiteral("FC");
@@ -287,11 +376,14 @@ TEST_P(Posterior, WhoGetsTheMailAndWhetherItIsForced) {
     Boton(5, c.toggle);
     w->VerificaMail();
     ModGlobal::Estado().pAUTOCptes = false;
-    ASSERT_EQ(static_cast<int>(envio.envios.size()), c.envios);
+    ASSERT_EQ(static_cast<int>(envio.vistas.size()), c.envios) << Mensajes();
     if (c.envios == 0) continue;
-    EXPECT_EQ(envio.envios[0].forzar, c.forzar);
-    EXPECT_EQ(envio.envios[0].fijo, QString::fromLatin1(c.fijo));
-    EXPECT_EQ(envio.envios[0].tc, tipo);
+    const auto& v = envio.vistas[0];
+    EXPECT_EQ(v.asunto.startsWith(QLatin1String("Factura (")), !c.forzar) << v.asunto.toStdString();
+    const QString contactos = ModGlobal::MailsContactoCpte(tipo, cuenta);
+    EXPECT_EQ(v.para, *c.fijo ? QString::fromLatin1(c.fijo) : contactos);
+    EXPECT_EQ(v.tc, tipo);
+    EXPECT_EQ(v.cuenta, cuenta);
   }
 }
 
@@ -383,7 +475,7 @@ TEST_P(Posterior, TheAutomaticModeHidesTheWindowAfterTheMailAndLogsItsStep) {
   ModGlobal::Estado().pAUTOCptes = false;
   EXPECT_FALSE(w->isVisible());
   EXPECT_FALSE(w->Comando.ProcesandoComando);
-  EXPECT_EQ(envio.envios.size(), 1u) << "the mail went before the window was hidden";
+  EXPECT_EQ(envio.vistas.size(), 1u) << "the mail went before the window was hidden";
   EXPECT_EQ(w->TextoCampo(QStringLiteral("NUMERO")), kId.mid(4, 8)) << "no initialisation";
   QFile log(puesto.CarpetaDatos() + ModGlobal::kArchivoRendimiento);
   ASSERT_TRUE(log.open(QIODevice::ReadOnly));

@@ -7,6 +7,7 @@
 #include <QEvent>
 #include <QEventLoop>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QInputDialog>
 #include <QMenu>
 #include <QMessageBox>
@@ -49,6 +50,17 @@ class FinDeVentana : public QObject {
  private:
   QEventLoop* loop_;
 };
+
+// open: several files may be chosen (the common dialog's flag).
+constexpr int kVariosArchivos = 0x200;
+
+// Several chosen files in the common dialog's Explorer form: the folder of the first (native
+// separators), then each file's name, separated by NUL characters.
+QString ListaDeArchivos(const QStringList& rutas) {
+  QStringList partes = {QDir::toNativeSeparators(QFileInfo(rutas.first()).absolutePath())};
+  for (const QString& r : rutas) partes << QFileInfo(r).fileName();
+  return partes.join(QChar(0));
+}
 
 }  // namespace
 
@@ -130,7 +142,8 @@ QString OperadorQt::Archivo(bool abrir, DialogoArchivo& dialogo) {
   QFileDialog d(Padre(), TituloPredeterminado(dialogo.DialogTitle), dialogo.InitDir);
   if (!nativos_) d.setOption(QFileDialog::DontUseNativeDialog, true);
   d.setAcceptMode(abrir ? QFileDialog::AcceptOpen : QFileDialog::AcceptSave);
-  d.setFileMode(abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
+  const bool varios = abrir && (dialogo.Flags & kVariosArchivos);
+  d.setFileMode(varios ? QFileDialog::ExistingFiles : abrir ? QFileDialog::ExistingFile : QFileDialog::AnyFile);
   if (!abrir && !(dialogo.Flags & cdlOFNOverwritePrompt)) d.setOption(QFileDialog::DontConfirmOverwrite, true);
   if (!dialogo.DefaultExt.isEmpty()) d.setDefaultSuffix(dialogo.DefaultExt);
   d.setLabelText(QFileDialog::LookIn, QStringLiteral("Buscar en:"));
@@ -145,7 +158,8 @@ QString OperadorQt::Archivo(bool abrir, DialogoArchivo& dialogo) {
   }
   if (!dialogo.FileName.isEmpty()) d.selectFile(dialogo.FileName);
   if (d.exec() != QDialog::Accepted || d.selectedFiles().isEmpty()) return QString();
-  const QString ruta = QDir::toNativeSeparators(d.selectedFiles().first());
+  QString ruta = QDir::toNativeSeparators(d.selectedFiles().first());
+  if (varios && d.selectedFiles().size() > 1) ruta = ListaDeArchivos(d.selectedFiles());
   dialogo.FileName = ruta;
   const qsizetype i = filtros.indexOf(d.selectedNameFilter());
   if (i >= 0) dialogo.FilterIndex = static_cast<int>(i) + 1;

@@ -1,38 +1,14 @@
 #pragma once
-// Fakes of what follows a save beyond printing: the sending window (voucher/form/ServiciosEnvio.h)
-// recording each VerificaeMail with the window's fields as they stood, the central server
-// (ServiciosNube.h) answering as told, and the credit application (ServiciosSolicitudCredito.h)
-// recording its calls. Each is installed for the life of its object.
+// Fakes of what follows a save beyond printing and mail: the central server (ServiciosNube.h)
+// answering as told, and the credit application (ServiciosSolicitudCredito.h) recording its
+// calls. Each is installed for the life of its object.
 #include <QString>
-#include <vector>
+#include <QStringList>
 
-#include "voucher/form/ServiciosEnvio.h"
 #include "voucher/form/ServiciosNube.h"
 #include "voucher/form/ServiciosSolicitudCredito.h"
 
 namespace qxtest {
-
-class ServiciosEnvioFalso : public voucher::ServiciosEnvio {
- public:
-  struct Envio {
-    QString cuenta, tc, clave, fijo, asunto, mensaje;
-    bool porPantalla = false, forzar = false, chkAutomatico = false, mostrarAntes = false;
-  };
-  ServiciosEnvioFalso() : antes_(voucher::ServiciosEnvio::Instalar(this)) {}
-  ~ServiciosEnvioFalso() override { voucher::ServiciosEnvio::Instalar(antes_); }
-  ServiciosEnvioFalso(const ServiciosEnvioFalso&) = delete;
-  ServiciosEnvioFalso& operator=(const ServiciosEnvioFalso&) = delete;
-
-  void VerificaeMail(const QString& Cuenta, const QString& TC, QString& Clave, bool PorPantalla, bool ForzarEnvio,
-                     const QString& eMailFijo) override {
-    envios.push_back({Cuenta, TC, Clave, eMailFijo, Asunto(), Mensaje(), PorPantalla, ForzarEnvio, ChkAutomatico(),
-                      MostrarAntes()});
-  }
-  std::vector<Envio> envios;
-
- private:
-  voucher::ServiciosEnvio* antes_;
-};
 
 class ServiciosNubeFalso : public voucher::ServiciosNube {
  public:
