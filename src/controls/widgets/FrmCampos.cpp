@@ -65,14 +65,14 @@ FrmCampos::FrmCampos(QWidget* parent) : QDialog(parent, Qt::Dialog | Qt::Framele
   ImgBajar = flecha("ImgBajar", QStringLiteral("\u25BC"), 7985);
   ImgSubir->setFocusPolicy(Qt::NoFocus);
   ImgBajar->setFocusPolicy(Qt::NoFocus);
-  auto cuadro = [&](const char* nombre, QToolButton* flecha) {
-    auto* f = new QFrame(this);
-    f->setObjectName(QString::fromLatin1(nombre));
-    f->setFrameShape(QFrame::Box);
-    f->setGeometry(flecha->geometry());
-    f->lower();
-    f->hide();
-    return f;
+  auto cuadro = [&](const char* nombre, QToolButton* delante) {
+    auto* marco = new QFrame(this);
+    marco->setObjectName(QString::fromLatin1(nombre));
+    marco->setFrameShape(QFrame::Box);
+    marco->setGeometry(delante->geometry());
+    marco->lower();
+    marco->hide();
+    return marco;
   };
   ShapeSubir = cuadro("ShapeSubir", ImgSubir);
   ShapeBajar = cuadro("ShapeBajar", ImgBajar);
