@@ -5,8 +5,10 @@
 #include "data/Pasos.h"
 #include "platform/ado/Ado.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Dates.h"
 #include "platform/vb/Error.h"
 #include "platform/util/Valores.h"
+#include "session/ModGlobal.h"
 
 namespace accounting {
 
@@ -117,6 +119,142 @@ QString ClsCCosto::SCriptCCosto(bool NumerarSecuencia, const QString& CCostoActu
                                  secuencia_);
   }
   secuencia_ = 0;
+  return resultado;
+}
+
+const QString ClsCCosto::kMarcaAsiento = QStringLiteral("@@@@9999");
+const QString ClsCCosto::kMarcaSecuencia = QStringLiteral("@@@@8888");
+
+namespace {
+
+// The next field of a "|"-ended list; the last one without its "|" is taken whole.
+QString TomaCampo(QString& lista) {
+  const qsizetype i = lista.indexOf(QLatin1Char('|'));
+  const QString campo = i < 0 ? lista : lista.left(i);
+  lista = i < 0 ? QString() : lista.mid(i + 1);
+  return campo;
+}
+
+}  // namespace
+
+QString ClsCCosto::SentenciaCCosto(const RenglonCCosto& r, const QString& secuencia) const {
+  data::DB_Dll& db = *db_;
+  const auto lit = [&](const QString& t) { return db.SQLValue(vb::Variant(t)); };
+  // A number stands bare: a placeholder as it is, any other value as the number it reads as.
+  const auto numero = [&](const QString& t) {
+    return t == kMarcaAsiento || t == kMarcaSecuencia ? t : db.SQLValue(vb::Variant(t), QStringLiteral("@"));
+  };
+  const int mes = vb::IsDate(vb::Variant(r.Fecha)) ? vb::Month(vb::Variant(r.Fecha)) : 0;
+  return QStringLiteral("INSERT INTO MV_ASIENTOSCCOSTO (PERIODO,[NUMERO ASIENTO],[DEBE-HABER],Tipo_Reg,Moneda,Fecha,"
+                        "MES_OPERATIVO,CUENTA,SECUENCIA,CCosto,Porcentaje,Importe) VALUES (") +
+         lit(r.Periodo) + QLatin1Char(',') + numero(r.NumeroAsiento) + QLatin1Char(',') + lit(r.DebeHaber) +
+         QLatin1Char(',') + lit(r.TipoReg) + QLatin1Char(',') + lit(r.Moneda) + QLatin1Char(',') + lit(r.Fecha) +
+         QLatin1Char(',') + QString::number(mes) + QLatin1Char(',') + lit(r.Cuenta) + QLatin1Char(',') +
+         numero(secuencia) + QLatin1Char(',') + lit(r.CCosto.trimmed()) + QLatin1Char(',') +
+         db.SQLValue(vb::Variant(static_cast<double>(r.Porcentaje)), QStringLiteral("@")) + QLatin1Char(',') +
+         db.SQLValue(vb::Variant(r.Importe), QStringLiteral("@")) + QLatin1Char(')');
+}
+
+bool ClsCCosto::HayCuentasCC2(QString& LineaVariables, const void*, const QString& CCostoActual) {
+  renglones_.assign(1, RenglonCCosto{});
+  if (LineaVariables.trimmed().isEmpty()) return false;
+  RenglonCCosto r;
+  r.Cuenta = TomaCampo(LineaVariables).trimmed();
+  if (!CuentaConCCostos(r.Cuenta)) return false;
+  r.Importe = util::TextoAImporte(TomaCampo(LineaVariables));
+  r.DebeHaber = TomaCampo(LineaVariables);
+  const QString moneda = TomaCampo(LineaVariables);
+  r.Moneda = moneda.isEmpty() ? QStringLiteral("   1") : util::CodigoSQL(moneda, 4);
+  r.Fecha = TomaCampo(LineaVariables);
+  r.TC = TomaCampo(LineaVariables);
+  r.Sucursal = TomaCampo(LineaVariables);
+  r.Numero = TomaCampo(LineaVariables);
+  r.Letra = TomaCampo(LineaVariables);
+  r.TipoReg = vb::CStr(db_->DatosTabla(QStringLiteral("MA_SUBDIARIOSCOMPROBANTES"), r.TC, QStringLiteral("SUBDIARIO"),
+                                       QStringLiteral("TC"), vb::Variant(8)))
+                  .trimmed();
+  if (r.TipoReg.isEmpty()) r.TipoReg = QStringLiteral("    ");
+  r.NumeroAsiento = kMarcaAsiento;
+  if (!CCostoActual.isEmpty()) {
+    // The entry number of the earlier split's first insert.
+    const std::vector<InsertLeido> previas = LeeInserts(CCostoActual, QStringLiteral("MV_ASIENTOSCCOSTO"));
+    if (!previas.empty()) r.NumeroAsiento = previas.front().Valor(QStringLiteral("[numero asiento]")).trimmed();
+  }
+  r.Secuencia = kMarcaSecuencia;
+  r.Periodo = QString::number(ModGlobal::Estado().Periodo);
+  renglones_.push_back(std::move(r));
+  return true;
+}
+
+QString ClsCCosto::ActualizaHayCuentasCC2(QString& sTmp, const QString& Asiento) const {
+  sTmp.replace(kMarcaAsiento, Asiento);
+  sTmp.replace(kMarcaSecuencia, QString::number(secuencia_));
+  return sTmp;
+}
+
+QString ClsCCosto::SCriptCCosto2() const {
+  QString resultado;
+  for (std::size_t i = 1; i < renglones_.size(); ++i) {
+    const RenglonCCosto& r = renglones_[i];
+    if (!(r.Porcentaje > 0) || r.CCosto.trimmed().isEmpty()) continue;
+    resultado = SentenciaCCosto(r, QString::number(i)) + QStringLiteral("\r\n") + resultado;
+  }
+  return resultado;
+}
+
+QString ClsCCosto::LeeCCosto(const QString& Periodo, const QString& Mes, const QString& Asiento, const QString& Cuenta,
+                             const QString& Secuencia, const QString& TipoReg, const QString& TC, const QString& Suc,
+                             const QString& Nro, const QString& Letra, const QString& NewNroAsiento,
+                             const QString& NewPeriodo, bool BuscaSinSecuencia) {
+  renglones_.assign(1, RenglonCCosto{});
+  data::DB_Dll& db = *db_;
+  const QString linea = QStringLiteral("SELECT * FROM MV_ASIENTOSCCOSTO with(nolock) WHERE PERIODO=") +
+                        db.SQLValue(vb::Variant(Periodo)) + QStringLiteral(" AND MES_OPERATIVO=") +
+                        db.SQLValue(vb::Variant(Mes), QStringLiteral("@")) + QStringLiteral(" AND [NUMERO ASIENTO]=") +
+                        db.SQLValue(vb::Variant(Asiento), QStringLiteral("@")) + QStringLiteral(" AND CUENTA=") +
+                        db.SQLValue(vb::Variant(Cuenta)) + QStringLiteral(" AND TIPO_REG=") +
+                        db.SQLValue(vb::Variant(TipoReg));
+  // The failures of the reads go to the caller, as every failure of these methods.
+  const auto lee = [&](const QString& sql) {
+    ado::Recordset rs;
+    db.AbrirRecordset(sql, rs);
+    if (rs.State() == ado::adStateClosed) throw vb::VbError(3704, QStringLiteral("No se pudo leer MV_ASIENTOSCCOSTO"));
+    std::vector<RenglonCCosto> filas;
+    while (!rs.Eof()) {
+      const auto campo = [&](const char* n) { return rs.Fields(QString::fromLatin1(n)).Value(); };
+      const auto texto = [&](const char* n) { return util::TextoCampo(rs.Fields(QString::fromLatin1(n))); };
+      RenglonCCosto r;
+      r.Cuenta = Cuenta.trimmed();
+      r.Importe = util::TextoAImporte(campo("Importe"));
+      r.DebeHaber = texto("DEBE-HABER");
+      r.Fecha = texto("Fecha");
+      r.Moneda = util::CodigoSQL(texto("Moneda"), 4);
+      r.NumeroAsiento = NewNroAsiento.isEmpty() ? texto("NUMERO ASIENTO") : NewNroAsiento;
+      r.Periodo = NewPeriodo.isEmpty() ? texto("PERIODO") : NewPeriodo;
+      r.TipoReg = texto("Tipo_Reg");
+      r.TC = TC;
+      r.Sucursal = Suc;
+      r.Numero = Nro;
+      r.Letra = Letra;
+      r.CCosto = (texto("CCosto") + QStringLiteral("    ")).left(4);
+      r.Porcentaje = static_cast<float>(util::TextoANumero(campo("Porcentaje")));
+      filas.push_back(std::move(r));
+      rs.MoveNext();
+    }
+    db.CierraRecordset(rs);
+    return filas;
+  };
+  std::vector<RenglonCCosto> filas =
+      lee(linea + QStringLiteral(" AND Secuencia=") + db.SQLValue(vb::Variant(Secuencia), QStringLiteral("@")));
+  if (filas.empty()) {
+    if (!BuscaSinSecuencia) return QString();
+    filas = lee(linea);
+  }
+  QString resultado;
+  for (RenglonCCosto& r : filas) {
+    resultado += QLatin1Char('\r') + SentenciaCCosto(r, kMarcaSecuencia) + QLatin1Char('\r');
+    renglones_.push_back(std::move(r));
+  }
   return resultado;
 }
 

@@ -10,6 +10,7 @@
 #include "accounting/ModConciliaciones.h"
 #include "data/DB_Dll.h"
 #include "platform/ui/MsgBox.h"
+#include "platform/vb/Conversion.h"
 #include "session/ModGlobal.h"
 #include "accounting/ProgramaArrancado.h"
 
@@ -26,7 +27,34 @@ class Conciliaciones : public qxtest::ProgramaArrancado {
   bool Valida(const QStringList& lista) {
     return ModConciliaciones::ValidaCuentasConc(ModGlobal::Estado().DbDllPrincipal(), lista, true, false, 0);
   }
+  // A journal line of the stored voucher FC 4030-00000001 A, as the save writes it.
+  static QString Asiento(const char* cuenta, const char* fecha, const char* importe, const char* lado) {
+    return QStringLiteral("INSERT INTO MV_ASIENTOS (TC,Sucursal,Numero,Letra,Fecha,Mes_Operativo,[NUMERO ASIENTO],Detalle,"
+                          "Cuenta,Secuencia,[Debe-Haber],Importe) VALUES ('FC','4030','00000001','A','%2',5,4030,"
+                          "'Venta, cuota 1','%1',1,'%4',%3)")
+        .arg(QString::fromLatin1(cuenta), QString::fromLatin1(fecha), QString::fromLatin1(importe), QString::fromLatin1(lado));
+  }
+  static QString Borrado(const char* forma = "DELETE MV_ASIENTOS") {
+    return QString::fromLatin1(forma) +
+           QStringLiteral(" WHERE TC='FC' AND SUCURSAL='4030' AND NUMERO='00000001' AND LETRA='A'");
+  }
+  // The stored voucher's lines, then the guard's answer for a deletion or a change.
+  bool ValidaCambio(const QStringList& guardadas, const QStringList& lista, bool modificacion) {
+    base->Ejecutar(Borrado());
+    for (const QString& l : guardadas) base->Ejecutar(l);
+    puesto.operador.Limpiar();
+    return ModConciliaciones::ValidaCuentasConc(ModGlobal::Estado().DbDllPrincipal(), lista, false, modificacion, 0);
+  }
+  // The one refusal shown, or "" when none was.
+  QString Aviso() {
+    const auto& m = puesto.operador.Mostradas();
+    if (m.size() != 1u) return m.empty() ? QString() : QStringLiteral("several: ") + QString::fromStdString(Mensajes());
+    // The account and the reconciliation, before the dates.
+    return m.front().titulo + QStringLiteral(": ") + m.front().prompt.section(QStringLiteral(" ("), 0, 0);
+  }
 };
+
+const QString kAvisoMayo = QStringLiteral("Aviso al Usuario: La cuenta 4.1.3402 se encuentra en la Conciliacion Nro 3401");
 
 TEST_P(Conciliaciones, ALineOnEitherEndOfAFinishedReconciliationStopsTheSave) {
   struct Caso {
@@ -112,6 +140,69 @@ TEST_P(Conciliaciones, WithoutTheViewOnlyRetryAndIgnoreGoOn) {
   });
   EXPECT_FALSE(Valida(lista)) << Mensajes();
   EXPECT_TRUE(puesto.operador.Mensajes().last().startsWith(QStringLiteral("La cuenta 4.1.3402"))) << Mensajes();
+}
+
+// A deletion of stored journal lines: a line within a finished reconciliation may not go, in
+// either form of the statement; the read of the rows stops at the statement's line.
+TEST_P(Conciliaciones, ADeletionMayNotRemoveALineOfAFinishedReconciliation) {
+  const QString otra = QStringLiteral("\rUPDATE MV_ASIENTOS SET IMPORTE = 0 WHERE TC='FC' AND SUCURSAL='4030'");
+  const struct {
+    const char* caso;
+    QStringList guardadas;
+    QStringList lista;
+    QString aviso;
+  } casos[] = {
+      {"reconciled in May", {Asiento("2011", "15/05/2026", "100", "D"), Asiento("4.1.3402", "15/05/2026", "100", "H")},
+       {Borrado()}, kAvisoMayo},
+      {"the FROM form", {Asiento("4.1.3402", "31/05/2026", "100", "H")}, {Borrado("DELETE FROM MV_ASIENTOS")}, kAvisoMayo},
+      {"an open reconciliation", {Asiento("4.1.3402", "15/06/2026", "100", "H")}, {Borrado()}, QString()},
+      {"an account never reconciled", {Asiento("2011", "15/05/2026", "100", "D")}, {Borrado()}, QString()},
+      {"no stored line", {}, {Borrado()}, QString()},
+      {"inserts are not a deletion", {}, {Asiento("4.1.3402", "15/05/2026", "100", "H")}, QString()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    EXPECT_EQ(ValidaCambio(c.guardadas, c.lista, false), c.aviso.isEmpty());
+    EXPECT_EQ(Aviso(), c.aviso);
+  }
+  // The rows are read up to the end of the statement's line: nothing past it runs.
+  EXPECT_FALSE(ValidaCambio({Asiento("4.1.3402", "01/05/2026", "100", "H")}, {Borrado() + otra}, false));
+  EXPECT_EQ(Aviso(), kAvisoMayo);
+  EXPECT_EQ(vb::CStr(base->Dato(QStringLiteral("SELECT IMPORTE FROM MV_ASIENTOS WHERE SUCURSAL='4030'")).value_or(vb::Variant())),
+            QStringLiteral("100"));
+}
+
+// A change that rewrites the stored lines: a reconciled line must come back with its date, amount
+// and side; a new line of an account the change does not rewrite may not fall in a finished
+// reconciliation.
+TEST_P(Conciliaciones, AChangeMustGiveBackTheReconciledLinesAsTheyWere) {
+  const QStringList guardadas{Asiento("2011", "15/05/2026", "100", "D"), Asiento("4.1.3402", "15/05/2026", "100", "H")};
+  const QStringList sinConciliar{Asiento("2011", "15/05/2026", "100", "D")};
+  const struct {
+    const char* caso;
+    QStringList guardadas;
+    QStringList nuevas;
+    QString aviso;
+  } casos[] = {
+      {"the same lines", guardadas, {Asiento("2011", "16/05/2026", "120", "D"), Asiento("4.1.3402", "15/05/2026", "100", "H")},
+       QString()},
+      {"another amount", guardadas, {Asiento("2011", "15/05/2026", "120", "D"), Asiento("4.1.3402", "15/05/2026", "120", "H")},
+       kAvisoMayo},
+      {"another side", guardadas, {Asiento("4.1.3402", "15/05/2026", "100", "D")}, kAvisoMayo},
+      {"another date", guardadas, {Asiento("4.1.3402", "16/05/2026", "100", "H")}, kAvisoMayo},
+      {"the line left out", guardadas, {Asiento("2011", "15/05/2026", "100", "D")}, kAvisoMayo},
+      {"a new reconciled line", sinConciliar,
+       {Asiento("2011", "15/05/2026", "100", "D"), Asiento("4.1.3402", "31/05/2026", "100", "H")}, kAvisoMayo},
+      {"a new line in an open reconciliation", sinConciliar,
+       {Asiento("2011", "15/06/2026", "100", "D"), Asiento("4.1.3402", "15/06/2026", "100", "H")}, QString()},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    QStringList lista{Borrado()};
+    lista << c.nuevas;
+    EXPECT_EQ(ValidaCambio(c.guardadas, lista, true), c.aviso.isEmpty());
+    EXPECT_EQ(Aviso(), c.aviso);
+  }
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Conciliaciones, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -433,6 +433,48 @@ TEST_P(BalanzaTalles, AgregarChecksTheCodeAgainAndListsOnlyAddedLines) {
   EXPECT_EQ(articles::FrmPesaje::TextoCodigoBarras(QStringLiteral("123"), QStringLiteral("0,25")), QStringLiteral("0012300025"));
 }
 
+// F2 in the weight box adds a positive weight written with either separator, also under one
+// kilogram, and leaves the window open for the next code; without a weight it closes the window.
+TEST_P(BalanzaTalles, F2AddsAWeightWithEitherSeparatorAndClosesWithoutOne) {
+  qxtest::SimuladorBalanza balanza(qxtest::SimuladorBalanza::Modelo::Generico);
+  balanza.Silencio(true);
+  Balanza(balanza, 0);
+  ClienteConClave("2101");
+  const struct {
+    const char* peso;
+    const char* linea;  // nullptr: the window closes and adds no line
+  } casos[] = {
+      {"0,250", "3610|0,25"}, {"0.250", "3610|0,25"}, {"1,5", "3610|1,5"}, {"0", nullptr}, {"", nullptr},
+  };
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.peso);
+    for (int f = w->MSFlexGrid2->Rows() - 1; f >= 1; --f) w->MSFlexGrid2->SetTextMatrix(f, Col::Codigo, QString());
+    bool abierta = false;
+    puesto.operador.GuionModal(QStringLiteral("FrmPesaje"), [&](QObject* o) {
+      auto* p = static_cast<articles::FrmPesaje*>(o);
+      Muestra(p);
+      p->TXTFIELDS[0]->setFocus();
+      QApplication::processEvents();
+      TecleaEn(QStringLiteral("3610"));
+      PulsaEn(Qt::Key_Return, QStringLiteral("\r"));
+      EXPECT_EQ(QApplication::focusWidget(), p->TXTFIELDS[1]);
+      p->TXTFIELDS[1]->clear();
+      TecleaEn(QString::fromLatin1(c.peso));
+      PulsaEn(Qt::Key_F2);
+      abierta = p->isVisible();
+      if (abierta) {
+        EXPECT_EQ(QApplication::focusWidget(), p->TXTFIELDS[0]) << "ready for the next code";
+        PulsaEn(Qt::Key_Escape);
+      }
+      return 1;
+    });
+    w->CmdPesar_Click();
+    EXPECT_EQ(abierta, c.linea != nullptr);
+    if (c.linea) EXPECT_EQ(Lineas(), QStringList{QString::fromLatin1(c.linea)}) << Mensajes();
+    else EXPECT_TRUE(Lineas().isEmpty()) << Mensajes();
+  }
+}
+
 // Each weighing added with "Imprimir etiqueta" ticked prints its label on the workstation's
 // printer (here one that writes a PDF file): the customer, the order and the code with the
 // weight as a Code 39 bar code that a reader reads back from the rendered page.

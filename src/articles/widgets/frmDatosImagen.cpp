@@ -6,9 +6,11 @@
 #include <QMouseEvent>
 #include <QPointer>
 
+#include "common/forms/widgets/EstiloFormulario.h"
 #include "articles/RutinasArticulos.h"
 #include "articles/widgets/FrmImgNew.h"
 #include "articles/widgets/Rt_ImgThumbs.h"
+#include "common/forms/widgets/EstiloFormulario.h"
 #include "common/forms/widgets/UltimosValoresQt.h"
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
@@ -108,6 +110,7 @@ void frmDatosImagen::Form_Load() {
   // Each step on its own: a failing one is passed over.
   data::IgnoraErrores([&] { CarpetaImagenes = vb::Trim(ModGlobal::Cfg(QStringLiteral("RutaImagenes"))); });
   data::IgnoraErrores([&] { ModGlobal::RecuperaParametrosForm(this, QString()); });
+  data::IgnoraErrores([&] { forms::AplicarEstiloFormulario(this); });
 }
 
 void frmDatosImagen::Form_Unload() {

@@ -416,6 +416,11 @@ TEST_P(PanelesDemo, TheInformationPanelFollowsTheLinesArticleAndShowsItsPicture)
   EXPECT_FALSE(filas.contains(QStringLiteral("Saldo Dep. 3651"))) << "an empty deposit gets no row";
   const int total = filas.indexOf(QStringLiteral("Saldo Total")) + 1;
   EXPECT_EQ(util::TextoANumero(panel.MSFlexGrid1.TextMatrix(total, 2)), 19);
+  // The demo's order of customer 4030 still waits for 3: off the stock.
+  const int pedidos = filas.indexOf(QStringLiteral("Pedidos Pendientes.")) + 1;
+  ASSERT_GT(pedidos, 0) << filas.join('|').toStdString();
+  EXPECT_EQ(util::TextoANumero(panel.MSFlexGrid1.TextMatrix(pedidos, 2)), 3);
+  EXPECT_EQ(util::TextoANumero(panel.MSFlexGrid1.TextMatrix(filas.indexOf(QStringLiteral("Stock Disponible")) + 1, 2)), 16);
   const int compras = filas.indexOf(QStringLiteral("O.Compra Pendientes")) + 1;
   EXPECT_TRUE(panel.MSFlexGrid1.TextMatrix(compras, 2).endsWith(QStringLiteral(" | 20/03/2026")))
       << panel.MSFlexGrid1.TextMatrix(compras, 2).toStdString();
