@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTextBlock>
 #include <QTextCursor>
 #include <QTextDocument>
@@ -62,7 +63,11 @@ class Tareas : public qxtest::DialogoDemo<FrmDatosAdicTareas> {
     qxtest::Pulsa(Qt::Key_Delete);
     qxtest::Teclea(texto);
   }
+  // Typed at the end of the notes.
   void Notas(const QString& texto) {
+    QTextCursor fin = dlg->txtRtf->textCursor();
+    fin.movePosition(QTextCursor::End);
+    dlg->txtRtf->setTextCursor(fin);
     dlg->txtRtf->setFocus();
     QApplication::processEvents();
     qxtest::Teclea(texto);
@@ -113,7 +118,9 @@ TEST_P(Tareas, EnterChecksTheTechnicianAndTheDates) {
       EXPECT_FALSE(dlg->lHayError);
       EXPECT_NE(QApplication::focusWidget(), campo);
     }
-    if (c.tecnico) EXPECT_EQ(dlg->LblResponsable->text(), QString::fromUtf8(c.tecnico));
+    if (c.tecnico) {
+      EXPECT_EQ(dlg->LblResponsable->text(), QString::fromUtf8(c.tecnico));
+    }
   }
 }
 
@@ -163,19 +170,27 @@ TEST_P(Tareas, F2GivesBackWhatTheFieldsHoldUnderTheAcceptRules) {
 }
 
 TEST_P(Tareas, F5LooksUpTheFieldLastInFocus) {
-  Carga();
-  // Before any field had the focus: the end date, through the date picker.
+  Carga(QString(), QStringLiteral("16/06/2026"));
+  // Before any field had the focus: the end date, through the date picker, then checked.
   dlg->txtRtf->setFocus();
   QApplication::processEvents();
   puesto.operador.ResponderInputBox(QStringLiteral("20/06/2026"), QStringLiteral("Ingrese la fecha"));
   qxtest::Pulsa(Qt::Key_F5);
   EXPECT_EQ(Campo("FechaEstFin")->text(), QStringLiteral("20/06/2026"));
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty());
   // A cancelled picker changes nothing and checks nothing.
   puesto.operador.CancelarInputBox();
   qxtest::Pulsa(Qt::Key_F5);
   EXPECT_EQ(Campo("FechaEstFin")->text(), QStringLiteral("20/06/2026"));
-  EXPECT_EQ(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).size(), 0u);
+  // A date the check refuses: its message, the focus stays in the field.
+  Campo("FechaEstInicio")->setFocus();
+  QApplication::processEvents();
+  puesto.operador.ResponderInputBox(QStringLiteral("10/06/2026"));
+  qxtest::Pulsa(Qt::Key_F5);
+  EXPECT_EQ(puesto.operador.Mensajes(),
+            QStringList{QStringLiteral("La fecha estimada de Inicio no puede ser menor a la del movimiento")});
+  EXPECT_EQ(QApplication::focusWidget(), Campo("FechaEstInicio"));
 }
 
 TEST_P(Tareas, BoldBulletedNotesSurviveASaveAndAReload) {

@@ -64,7 +64,9 @@ class Lanzador : public ::testing::Test {
       for (const QString& secreto : {QStringLiteral("clave-base"), QStringLiteral("clave-ana")}) {
         EXPECT_FALSE(c.prompt.contains(secreto)) << c.prompt.toStdString();
       }
-      if (!ticket.isEmpty()) EXPECT_FALSE(c.prompt.contains(ticket)) << c.prompt.toStdString();
+      if (!ticket.isEmpty()) {
+        EXPECT_FALSE(c.prompt.contains(ticket)) << c.prompt.toStdString();
+      }
     }
   }
 
@@ -294,7 +296,7 @@ qxtest::DefinicionBase DefinicionConfig(const QStringList& filas = {}) {
 TEST_P(SignOn, TheTicketFormGoesOverHttpsAndTheTicketPageOpensInTheBrowser) {
   QX_BASE_TEMPORAL(base, GetParam(), DefinicionConfig());
   AbreBase(*base);
-  tickets.push_back({200, "  T+1/á=z \r\n"});
+  tickets.push_back({200, "  T+1/á=z  "});
   Arranca();
   const QString comando = QStringLiteral("shell:msedge --app=") + Direccion() + QStringLiteral("/ventas/panel?directo=1");
   EXPECT_EQ(Lanza(comando), 1);

@@ -144,7 +144,7 @@ FrmDatosAdicTareas::FrmDatosAdicTareas(QWidget* parent) : QDialog(parent) {
     pie->addWidget(b);
   }
   raiz->addLayout(pie);
-  setMinimumSize(620, 420);
+  setMinimumSize(720, 440);
   connect(CmdAceptar, &QPushButton::clicked, this, [this] { CmdAceptar_Click(); });
   connect(CmdConsultar, &QPushButton::clicked, this, [this] {
     ControlActual = TXTFIELDS[static_cast<size_t>(CampoActual)];
