@@ -164,6 +164,10 @@ set_target_properties(Zint::Zint PROPERTIES IMPORTED_LOCATION "${ZINT_LIBRARY}" 
 pkg_check_modules(XLSXWRITER REQUIRED IMPORTED_TARGET GLOBAL xlsxwriter)
 pkg_check_modules(MINIZIP REQUIRED IMPORTED_TARGET GLOBAL minizip)
 
+# libhunspell (the spell check of free texts, with the Spanish dictionary of hunspell-es):
+# pkg-config's.
+pkg_check_modules(HUNSPELL REQUIRED IMPORTED_TARGET GLOBAL hunspell)
+
 # Headers of outside libraries and the targets that bring them (Qt modules are found by their
 # include folders).
 set(QX_OUTSIDE_HEADERS
@@ -171,6 +175,7 @@ set(QX_OUTSIDE_HEADERS
   "Zint::Zint=zint.h"
   "PkgConfig::XLSXWRITER=xlsxwriter.h,xlsxwriter/"
   "PkgConfig::MINIZIP=minizip/"
+  "PkgConfig::HUNSPELL=hunspell.hxx,hunspell.h,hunspell/"
   "SQLite::SQLite3=sqlite3.h,sqlite3ext.h"
   "PostgreSQL::PostgreSQL=libpq-fe.h,libpq/,pg_config.h,postgres_ext.h"
   "ODBC::ODBC=sql.h,sqlext.h,sqltypes.h,sqlucode.h"

@@ -44,10 +44,27 @@ QString ProgramaEnCarpeta(const QString& Nombre);
 // CajaActual and ";".
 QString ParametrosMenuExes(const QString& ParametroAdicional);
 
-// Starts another program of the suite. "SHELL:" (any case) + a name without a backslash is taken
-// from the program's own folder; any other name as given. The program gets ParametrosMenuExes on
-// its standard input. Resultado receives the process id. When nothing could be started the
-// operator is told (AvisaProgramaNoIniciado). Errors go to the common error dialog under "MenuExes".
+// The app-mode browser of the Edge commands: the installation's NavegadorApp (a path, or a name
+// looked up on the path), else msedge or microsoft-edge on the path; empty when none is there.
+QString RutaEdge();
+// Starts the browser with the arguments of an "msedge ..." command (split as a command line);
+// whether it started.
+bool AbreEdge(const QString& Comando);
+// Opens an address with the desktop's browser; an empty address or a refusal is told to the
+// operator.
+void AbreUrl(const QString& Url);
+
+// Starts another program of the suite, a page of the suite's local web server or the web module.
+// The command (after an optional "shell:" prefix, any case):
+// - "msedge ..." is offered to the web-module sign-on (AbreQuivCore), else starts the app-mode
+//   browser with its arguments ("No se pudo abrir Microsoft Edge." when it cannot);
+// - a full path (a backslash, or an absolute path) is started as it is;
+// - an address holding "http://localhost:5055/" opens in the browser, "localhost" replaced by the
+//   database server's host;
+// - any other name is taken from the program's own folder.
+// A program gets ParametrosMenuExes on its standard input. Resultado receives the process id, or
+// 1 for a page. When nothing could be started the operator is told (AvisaProgramaNoIniciado).
+// Errors go to the common error dialog under "MenuExes".
 void MenuExes(const QString& Programa, const QString& ParametroAdicional, std::int64_t& Resultado);
 
 }  // namespace ModGlobal

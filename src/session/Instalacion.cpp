@@ -65,6 +65,13 @@ const Clave kClaves[] = {
     {"ArchivoCAPublicacion", "QX_ARCHIVO_CA_PUBLICACION", &AjustesInstalacion::ArchivoCAPublicacion},
     {"ClienteWebMensajeria", "QX_CLIENTE_WEB_MENSAJERIA", &AjustesInstalacion::ClienteWebMensajeria},
     {"SitioPresupuestos", "QX_SITIO_PRESUPUESTOS", &AjustesInstalacion::SitioPresupuestos},
+    {"NavegadorApp", "QX_NAVEGADOR_APP", &AjustesInstalacion::NavegadorApp},
+    {"HostCentralQuivCore", "QX_HOST_CENTRAL_QUIVCORE", &AjustesInstalacion::HostCentralQuivCore},
+    {"RutaIdBaseQuivCore", "QX_RUTA_IDBASE_QUIVCORE", &AjustesInstalacion::RutaIdBaseQuivCore},
+    {"RutaTicketQuivCore", "QX_RUTA_TICKET_QUIVCORE", &AjustesInstalacion::RutaTicketQuivCore},
+    {"PaginaTicketQuivCore", "QX_PAGINA_TICKET_QUIVCORE", &AjustesInstalacion::PaginaTicketQuivCore},
+    {"TelefonoSoporte", "QX_TELEFONO_SOPORTE", &AjustesInstalacion::TelefonoSoporte},
+    {"ArchivoCAQuivCore", "QX_ARCHIVO_CA_QUIVCORE", &AjustesInstalacion::ArchivoCAQuivCore},
 };
 
 bool EsSecreta(const char* clave) { return QString::fromLatin1(clave).startsWith(QLatin1String("Clave")); }

@@ -63,6 +63,20 @@
 //   ClienteWebMensajeria    QX_CLIENTE_WEB_MENSAJERIA       the messaging web client's host
 //                                                            (default web.whatsapp.com)
 //   SitioPresupuestos       QX_SITIO_PRESUPUESTOS           the suite's budget site (https host)
+//   NavegadorApp            QX_NAVEGADOR_APP                the app-mode browser of the Edge
+//                                                            commands (default: msedge or
+//                                                            microsoft-edge on the path)
+//   HostCentralQuivCore     QX_HOST_CENTRAL_QUIVCORE        host name of the central service of
+//                                                            the web module (blank: none)
+//   RutaIdBaseQuivCore      QX_RUTA_IDBASE_QUIVCORE         its base-id resolution path
+//                                                            (default /api/sso/idbase)
+//   RutaTicketQuivCore      QX_RUTA_TICKET_QUIVCORE         the module's ticket path
+//                                                            (default /api/sso/ticket)
+//   PaginaTicketQuivCore    QX_PAGINA_TICKET_QUIVCORE       its ticket-consuming page
+//                                                            (default /sso/entrar)
+//   TelefonoSoporte         QX_TELEFONO_SOPORTE             the support number its messages give
+//   ArchivoCAQuivCore       QX_ARCHIVO_CA_QUIVCORE          more authorities (PEM) its connection
+//                                                            trusts
 //
 // Secrets (the keys whose name begins with "Clave") are taken from the file only when the file
 // can be read by its owner alone (mode 0600 or stricter), as with other password files; from a
@@ -133,6 +147,18 @@ struct AjustesInstalacion {
   // The messaging service's web client (its send address's host) and the suite's budget site.
   QString ClienteWebMensajeria = QStringLiteral("web.whatsapp.com");
   QString SitioPresupuestos;
+  // The app-mode browser the launcher's Edge commands start (empty: msedge or microsoft-edge on
+  // the path).
+  QString NavegadorApp;
+  // The suite's web module: the central service's host name, the paths of its base-id
+  // resolution, ticket request and ticket-consuming page, the support telephone number its
+  // messages give, and the certificate authorities its connection trusts besides the system's.
+  QString HostCentralQuivCore;
+  QString RutaIdBaseQuivCore = QStringLiteral("/api/sso/idbase");
+  QString RutaTicketQuivCore = QStringLiteral("/api/sso/ticket");
+  QString PaginaTicketQuivCore = QStringLiteral("/sso/entrar");
+  QString TelefonoSoporte;
+  QString ArchivoCAQuivCore;
 };
 
 // The file's name, in the configuration folder.

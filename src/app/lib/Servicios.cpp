@@ -56,6 +56,7 @@
 #include "voucher/form/ServiciosMostrador.h"
 #include "voucher/form/ServiciosRentas.h"
 #include "voucher/form/ServiciosReparto.h"
+#include "voucher/form/ServiciosTareas.h"
 #include "voucher/form/widgets/AutorizacionVentana.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 #include "voucher/form/widgets/PendientesVentana.h"
@@ -173,6 +174,9 @@ void RegistraServicios() {
   static dialogs::RepartoDialogo reparto;
   reparto.Descarga();
   voucher::ServiciosReparto::Instalar(&reparto);
+  // The extra data of a task line (technician, dates, formatted notes).
+  static dialogs::TareasDialogo tareas;
+  voucher::ServiciosTareas::Instalar(&tareas);
   // The previous-balance detail of the voucher's customer, with the shared pop-up menus.
   static dialogs::SaldoAnteriorDialogo saldo;
   saldo.Descarga();

@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <memory>
 
+#include "dialogs/widgets/FrmDatosAdicTareas.h"
 #include "dialogs/widgets/FrmDatosReparto.h"
 #include "dialogs/widgets/FrmDetalleSaldoAnterior.h"
 #include "dialogs/widgets/FrmMenus.h"
@@ -96,7 +97,42 @@ void SaldoAnteriorDialogo::FrmDetalleSaldoAnterior(const QString& cuenta) {
   ui::Operador::Actual().ShowModal(&d, QStringLiteral("FrmDetalleSaldoAnterior"));
 }
 
+void TareasDialogo::FrmDatosAdicTareas(voucher::DatosAdicTarea& datos) {
+  dialogs::FrmDatosAdicTareas d;
+  d.CodigoTarea = datos.CodigoTarea;
+  d.Descripcion = datos.Descripcion;
+  d.DatosAdicionales = datos.DatosAdicionales;
+  d.FechaEstInicio = datos.FechaEstInicio;
+  d.FechaEstFin = datos.FechaEstFin;
+  d.IdTecnico = datos.IdTecnico;
+  d.FechaInicioComprobante = datos.FechaInicioComprobante;
+  d.Form_Load();
+  ui::Operador::Actual().ShowModal(&d, QStringLiteral("FrmDatosAdicTareas"));
+  datos.DatosAdicionales = d.DatosAdicionales;
+  datos.FechaEstInicio = d.FechaEstInicio;
+  datos.FechaEstFin = d.FechaEstFin;
+  datos.IdTecnico = d.IdTecnico;
+}
+
 void RegistraPantallas(ui::Pantallas& pantallas) {
+  // The extra data of the demo's installation task: a technician, the dates and formatted notes.
+  pantallas.Registrar({QStringLiteral("FrmDatosAdicTareas"),
+                       QStringLiteral("Los datos adicionales de una tarea: tecnico, fechas y notas con formato"), [] {
+                         auto w = std::make_unique<dialogs::FrmDatosAdicTareas>();
+                         w->CodigoTarea = QStringLiteral("4050");
+                         w->Descripcion = QStringLiteral("SERVICE DE EQUIPO EN DOMICILIO");
+                         w->FechaEstInicio = QStringLiteral("16/06/2026");
+                         w->FechaEstFin = QStringLiteral("18/06/2026");
+                         w->IdTecnico = QStringLiteral("1");
+                         w->DatosAdicionales = QStringLiteral(
+                             "{\\rtf1\\ansi{\\fonttbl{\\f0 DejaVu Sans;}}\\pard{\\b Revisar antes de salir:}\\par"
+                             "\\pard{\\*\\pn\\pnlvlblt}{\\pntext\\'b7\\tab}Llevar la escalera\\par"
+                             "\\pard{\\*\\pn\\pnlvlblt}{\\pntext\\'b7\\tab}Confirmar el horario con el {\\i cliente}\\par"
+                             "\\pard\\qc{\\ul Garant\\'eda de 90 d\\'edas}}");
+                         w->Form_Load();
+                         w->LblResponsable->setText(QStringLiteral("JUAN PEREZ"));
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
   // The balance detail of the demo's customer 3851: three debts (one in dollars, drawn in red)
   // and two credits.
   pantallas.Registrar({QStringLiteral("FrmDetalleSaldoAnterior"),

@@ -8,6 +8,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosAutorizacion.h"
 #include "voucher/form/ServiciosReparto.h"
+#include "voucher/form/ServiciosTareas.h"
 
 namespace ui {
 class Pantallas;
@@ -62,6 +63,13 @@ class SaldoAnteriorDialogo : public voucher::cabecera::ServiciosCabecera {
 
  private:
   std::unique_ptr<FrmMenus> menus_;
+};
+
+// The task extra data (FrmDatosAdicTareas): a new dialog for each opening, whose public values
+// go back to the task line.
+class TareasDialogo : public voucher::ServiciosTareas {
+ public:
+  void FrmDatosAdicTareas(voucher::DatosAdicTarea& datos) override;
 };
 
 void RegistraPantallas(ui::Pantallas& pantallas);

@@ -4,7 +4,7 @@
 
 namespace voucher {
 
-void ServiciosTareas::FrmDatosAdicTareas(DatosAdicTarea& datos) { datos.IdTecnico.clear(); }
+void ServiciosTareas::FrmDatosAdicTareas(DatosAdicTarea&) {}
 
 ServiciosTareas& ServiciosTareas::Actual() { return vb::Ranura<ServiciosTareas>::La().Actual(); }
 

@@ -1,8 +1,7 @@
 #pragma once
 // What the task lines of the sales voucher window ask of parts of the program built apart: the
 // task additional-data dialog (FrmDatosAdicTareas), where the operator edits a task line's notes,
-// planned dates and technician. The built-in one shows nothing and changes nothing but the
-// technician, which the dialog starts empty.
+// planned dates and technician. The built-in one shows nothing and changes nothing.
 #include <QString>
 
 namespace voucher {
@@ -16,6 +15,8 @@ struct DatosAdicTarea {
   QString FechaEstInicio;
   QString FechaEstFin;
   QString IdTecnico;
+  // The voucher's date: no estimated start may be earlier.
+  QString FechaInicioComprobante;
 };
 
 class ServiciosTareas {

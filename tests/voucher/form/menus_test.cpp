@@ -194,7 +194,7 @@ TEST_F(Menus, MenuExesWrapsTheAdditionalParameterAndFindsShellProgramsInTheProgr
   const Caso casos[] = {
       {"shell:QX_TRANSFERENCIAS", "@DESDEPDV1|2|05/03/2025", Programa("QX_TRANSFERENCIAS"), "@DESDEPDV1|2|05/03/2025"},
       {"SHELL: QX_CONSULTAS", "TABLA *CLIENTES", Programa("QX_CONSULTAS"), "*CLIENTES"},
-      {"shell:C:\\suite\\QX_X", "", QStringLiteral("shell:C:\\suite\\QX_X"), ""},
+      {"shell:C:\\suite\\QX_X", "", QStringLiteral("C:\\suite\\QX_X"), ""},
       {"/opt/suite/qx_cuentas", "", QStringLiteral("/opt/suite/qx_cuentas"), ""},
   };
   for (const Caso& c : casos) {

@@ -100,6 +100,8 @@ void FrmMvVentas::DatosAdic(const QString& CodigoTarea, ado::Recordset& Tarea) {
   d.DatosAdicionales = g.TextMatrix(r, T::AuxObservAdic);
   d.FechaEstInicio = g.TextMatrix(r, T::AuxFechaInicio);
   d.FechaEstFin = g.TextMatrix(r, T::AuxFechaFin);
+  d.IdTecnico = g.TextMatrix(r, T::AuxIdTecnico);
+  d.FechaInicioComprobante = TextoCampo(QStringLiteral("fecha"));
   ServiciosTareas::Actual().FrmDatosAdicTareas(d);
   g.SetTextMatrix(r, T::AuxObservAdic, d.DatosAdicionales);
   g.SetTextMatrix(r, T::AuxFechaInicio, d.FechaEstInicio);
