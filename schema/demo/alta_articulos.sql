@@ -2,5 +2,3 @@
 -- service, the master base and the barcode-image server have no address here (their settings
 -- WS_PRODUCTINFO_URL, WS_PRODUCTINFO_API_KEY, WSArticulos, URL_IMAGENES_CODIGOBARRA stay empty).
 INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'Gour_ListaPR', '1', '', 0);
--- An unknown code typed in a line opens the article creation window.
-INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'ArticulosPermitealtaAutomatica', 'SI', '', 0);

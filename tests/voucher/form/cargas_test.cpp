@@ -185,8 +185,6 @@ TEST_P(CargasPuntoYComa, TheQuantityComesFirstAndTheSideBarsPlanillaRunsTheImpor
 }
 
 TEST_P(Cargas, AnUnknownCodeIsRefusedAndTheNextLineTakesItsRow) {
-  // A workstation that does not create articles from an unknown code.
-  ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
   QTemporaryDir carpeta;
   const QString ruta = carpeta.filePath(QStringLiteral("lineas.txt"));
   QFile f(ruta);
@@ -362,8 +360,6 @@ TEST_P(CargasQR, ALongFirstLineIsTheConceptAndEachCodeALine) {
 }
 
 TEST_P(CargasQR, AFirstLineOfEighteenIsACodeAndCancelEntersNothing) {
-  // A workstation that does not create articles from an unknown code.
-  ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
   GuionQR(QStringLiteral("123456789012345678"), false);
   w->MnuQR_Click();
   EXPECT_TRUE(Lineas().isEmpty());
@@ -793,8 +789,6 @@ TEST_P(TomaPedidos, TheToolbarLoadsAFormButTheLocalSuppliersLine) {
 }
 
 TEST_P(TomaPedidos, QuantitiesOfZeroBlankConditionsEmptyFormsAndRefusedCodes) {
-  // A workstation that does not create articles from an unknown code.
-  ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
   w->TomaPedidos(QStringLiteral("   "));
   w->TomaPedidos(QStringLiteral(" where IdFormPedido = 99"));
   EXPECT_TRUE(Lineas().isEmpty());

@@ -171,8 +171,6 @@ TEST_P(LineasDemo, ABarCodeEntersItsArticleAndAnUnknownCodeIsRefused) {
   EXPECT_EQ(G2().TextMatrix(1, Col::Codigo).trimmed(), QStringLiteral("2")) << "under the article's own code";
   EXPECT_EQ(G2().TextMatrix(1, Col::Descripcion), QStringLiteral("CARTUCHO TINTA COLOR"));
 
-  // A workstation that does not create articles from an unknown code.
-  ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
   EnCelda(1, Col::Codigo);
   Escribe(QStringLiteral("NOEXISTE"));
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);

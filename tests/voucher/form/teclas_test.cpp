@@ -303,8 +303,6 @@ TEST_P(TecleoAdelantado, ARefusedArticleCodeIsToldOnceAndTheRowStaysAsItWas) {
     const char* codigo;  // what the row held
     const char* descripcion;
   } casos[] = {{2, "", ""}, {1, "1", "CARTUCHO TINTA NEGRA"}};
-  // A workstation that does not create articles from an unknown code.
-  ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
   for (const auto& c : casos) {
     SCOPED_TRACE(c.fila);
     m.cajas.clear();
