@@ -148,7 +148,7 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
                                  "cambiados."),
                   this, "Label2");
   Label2->setWordWrap(true);
-  Label2->setMinimumHeight(56);
+  Label2->setMinimumHeight(Label2->fontMetrics().lineSpacing() * 4 + 6);
   Label5 = Rotulo(QStringLiteral("PRECIOS DE REFERENCIA"), this, "Label5");
   Label5->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
   Label4 = Rotulo(QStringLiteral("<Haga doble click en un item para abrir la oferta>"), this, "Label4_2");
