@@ -61,7 +61,7 @@ class UnidadMoneda : public ::testing::TestWithParam<qxtest::Motor> {
       if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
       FAIL() << "test database not made: " << motivo.toStdString();
     }
-    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE UPPER(CLAVE) LIKE 'DIGITOS%'"));
+    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE UPPER(CLAVE) LIKE 'DIGITOS%' OR UPPER(CLAVE) = 'GOUR_LISTAPR'"));
     for (const char* fila : {"('DATOS', 'Digitos_Capitulo', '2', '', 0)", "('DATOS', 'Digitos_SubCapitulo', '2', '', 0)",
                              "('DATOS', 'Digitos_Rubro', '2', '', 0)", "('DATOS', 'Digitos_SubRubro', '0', '', 0)",
                              "('DATOS', 'GOUR_LISTAPR', '   2', '', 0)"}) {
