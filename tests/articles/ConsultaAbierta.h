@@ -49,6 +49,12 @@ class ConsultaAbierta : public qxtest::CargaDemo {
     for (int f = 1; f <= c->ListView1->CantidadFilas(); ++f) r << c->ListView1->Texto(f);
     return r;
   }
+  // The listed codes, sorted (the search reads them in the engine's order).
+  QStringList Ordenados() const {
+    QStringList r = Codigos();
+    r.sort();
+    return r;
+  }
   int FilaDe(const QString& codigo) const { return Codigos().indexOf(codigo) + 1; }
 
   articles::ConsultaArticulosVentana consulta;

@@ -152,7 +152,7 @@ TEST_P(Consulta, AListThatDoesNotExistIsNamedAndTheWindowStillOpens) {
 TEST_P(Consulta, TheQuickSearchPricesInTheListAndClassWithTheSurchargeAndShowsTheStock) {
   ASSERT_NE(Abre(), nullptr);
   EscribeEn(c->TxtBusqueda, QStringLiteral("tornillo madera"));
-  ASSERT_EQ(Codigos(), (QStringList{"3501", "3502"}));
+  ASSERT_EQ(Ordenados(), (QStringList{"3501", "3502"}));
   EXPECT_TRUE(c->TxtBusqueda->text().isEmpty());
   EXPECT_EQ(QApplication::focusWidget(), c->ListView1);
   const int f = FilaDe(QStringLiteral("3501"));
@@ -169,7 +169,7 @@ TEST_P(Consulta, TheQuickSearchPricesInTheListAndClassWithTheSurchargeAndShowsTh
   // Class 2 typed and the box left: the same search again in the list's second price.
   EscribeEn(c->TXTFIELDS[3], QStringLiteral("2"));
   Foco(c->TXTFIELDS[0]);
-  ASSERT_EQ(Codigos(), (QStringList{"3501", "3502"}));
+  ASSERT_EQ(Ordenados(), (QStringList{"3501", "3502"}));
   EXPECT_EQ(util::TextoAImporte(c->ListView1->Celda(FilaDe(QStringLiteral("3501")), 4).chopped(6)), vb::Currency::FromUnits(2090));
   EXPECT_EQ(c->ListView1->TextoColumna(4), QStringLiteral("Precio 2"));
   // Without a list, the article master's prices.

@@ -123,12 +123,6 @@ class ConsultaCampos : public articulostest::ConsultaAbierta {
     puesto.operador.QuitarGuionModal(QStringLiteral("Lib_FrmCons3Tree"));
     ConsultaAbierta::TearDown();
   }
-  // The listed codes, sorted.
-  QStringList Ordenados() const {
-    QStringList r = Codigos();
-    r.sort();
-    return r;
-  }
   void LimpiaFiltros() {
     for (int i : {0, 1, 2, 4, 5, 6, 11}) c->TXTFIELDS[i]->clear();
   }
