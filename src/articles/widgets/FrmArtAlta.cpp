@@ -148,7 +148,6 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
                                  "cambiados."),
                   this, "Label2");
   Label2->setWordWrap(true);
-  Label2->setMinimumHeight(Label2->fontMetrics().lineSpacing() * 4 + 6);
   Label5 = Rotulo(QStringLiteral("PRECIOS DE REFERENCIA"), this, "Label5");
   Label5->setStyleSheet(QStringLiteral("QLabel { font-weight: bold; }"));
   Label4 = Rotulo(QStringLiteral("<Haga doble click en un item para abrir la oferta>"), this, "Label4_2");
@@ -211,7 +210,6 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
   // ---- layout
   auto* campos = new QGridLayout;
   int fila = 0;
-  campos->addWidget(Label2, fila++, 0, 1, 4);
   const auto linea = [&](int indice, QWidget* extra = nullptr, QWidget* extra2 = nullptr) {
     campos->addWidget(Rotulos[indice], fila, 0);
     campos->addWidget(TXTFIELDS[indice], fila, 1);
@@ -254,6 +252,7 @@ FrmArtAlta::FrmArtAlta(QWidget* parent) : QDialog(parent) {
   todo->addWidget(UtilTql1);
   todo->addWidget(Label1);
   todo->addWidget(Label3);
+  todo->addWidget(Label2);
   todo->addLayout(medio);
   todo->addWidget(Label5);
   todo->addWidget(ListView1, 1);
