@@ -121,7 +121,6 @@ void PublicacionEnvio::ObtenerLink(EnvioCorreo&, const QString&, const QString&,
                                    const QString&) {}
 void PublicacionEnvio::optMetodoEnvio_Click(EnvioCorreo& envio, int indice) { envio.optMetodoEnvio = indice == 1 ? 1 : 0; }
 void PublicacionEnvio::cmdEnviarWhatsapp_Click(EnvioCorreo&) {}
-void PublicacionEnvio::cmdConsultarContacto_Click(EnvioCorreo&) {}
 
 PublicacionEnvio& PublicacionEnvio::Actual() { return vb::Ranura<PublicacionEnvio>::La().Actual(); }
 PublicacionEnvio* PublicacionEnvio::Instalar(PublicacionEnvio* p) { return vb::Ranura<PublicacionEnvio>::La().Instalar(p); }
@@ -310,7 +309,7 @@ void EnvioCorreo::Form_KeyDown(int codigo) {
     if (codigo == kEsc) cmdExit_Click();
   } else {
     if (codigo == kF2) PublicacionEnvio::Actual().cmdEnviarWhatsapp_Click(*this);
-    if (codigo == kF5) PublicacionEnvio::Actual().cmdConsultarContacto_Click(*this);
+    if (codigo == kF5) cmdConsultarContacto_Click();
   }
 }
 
@@ -323,7 +322,7 @@ void EnvioCorreo::UtilTql1_click(const QString& tag) {
       cmdSend_Click();
   } else if (t == QLatin1String("CONSULTAR_50")) {
     if (optMetodoEnvio == 1)
-      PublicacionEnvio::Actual().cmdConsultarContacto_Click(*this);
+      cmdConsultarContacto_Click();
     else
       CmdConsultar_Click();
   } else if (t == QLatin1String("EMAIL")) {
@@ -351,6 +350,24 @@ void EnvioCorreo::CmdConsultar_Click() {
     para = cons.Valores->size() == 1 ? cons.Valores->first() : kSeleccionMultiple;
   }
   TXTFIELDS[1] = para;
+  if (vista_) vista_->Refresca();
+}
+
+void EnvioCorreo::cmdConsultarContacto_Click() {
+  if (vista_) vista_->LeeCampos();
+  lookup::Lib_ClsCons3& cons = lookup::Lib_ClsCons3::Actual();
+  cons.Checks = false;
+  cons.CampoDevuelto = QStringLiteral("celular");
+  QStringList campos = {QStringLiteral("celular"), QStringLiteral("telefono")};
+  QString campoBusqueda, where;
+  cons.ValorDevuelto = QString();
+  cons.ConsultaSearch(QStringLiteral("select nombre_y_apellido, celular, telefono from vt_ma_cuentas_contactos where cuenta = ") +
+                          Db().SQLValue(vb::Variant(Cuenta)) + QStringLiteral(" order by nombre_y_apellido"),
+                      &campos, QString(), campoBusqueda, where);
+  QString telefono = cons.ValorDevuelto.IsText() ? cons.ValorDevuelto.AsString() : QString();
+  if (cons.Valores && cons.Valores->size() >= 2)
+    telefono = cons.Valores->at(0).trimmed().isEmpty() ? cons.Valores->at(1) : cons.Valores->at(0);
+  txtParaWhatsapp = telefono;
   if (vista_) vista_->Refresca();
 }
 

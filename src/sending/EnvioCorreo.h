@@ -64,9 +64,8 @@ class PublicacionEnvio {
                            bool soloLink, const QString& archivo, const QString& adjuntos);
   // The switch between the e-mail (0) and messaging (1) layouts.
   virtual void optMetodoEnvio_Click(EnvioCorreo& envio, int indice);
-  // The messaging road's send and phone lookup.
+  // The messaging road's send.
   virtual void cmdEnviarWhatsapp_Click(EnvioCorreo& envio);
-  virtual void cmdConsultarContacto_Click(EnvioCorreo& envio);
 
   static PublicacionEnvio& Actual();
   static PublicacionEnvio* Instalar(PublicacionEnvio* p);
@@ -141,6 +140,10 @@ class EnvioCorreo {
   // The button bar's tag.
   void UtilTql1_click(const QString& tag);
   void CmdConsultar_Click();
+  // The phone lookup of the messaging layout: the contacts of the account `Cuenta`; the chosen
+  // one's mobile (its telephone when the mobile is blank) into txtParaWhatsapp, empty after a
+  // cancel.
+  void cmdConsultarContacto_Click();
   // The files chosen in the attachment dialog (a failure or a cancel: `error` set).
   void AgregaAdjuntos(const QStringList& archivos);
   bool EnviarPyMail();

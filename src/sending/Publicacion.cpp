@@ -226,6 +226,34 @@ bool PublicacionWeb::SubirArchivoHTTPS(const QString& sURL, const QString& sRuta
   return false;
 }
 
+QString PublicacionWeb::GetStringFile(QString& Value, bool Force) {
+  constexpr QChar kMarca(0);
+  QString t = Value;
+  if (Force) t.replace(QLatin1Char('+'), QLatin1Char(' '));
+  t.replace(QLatin1String("%25"), QString(kMarca), Qt::CaseInsensitive);
+  for (qsizetype p = t.indexOf(QLatin1Char('%')); p >= 0; p = t.indexOf(QLatin1Char('%'))) {
+    const QString hex = t.mid(p + 1, 2);
+    bool ok = !hex.isEmpty();
+    const int codigo = ok ? hex.toInt(&ok, 16) : 0;
+    if (!ok || hex.startsWith(QLatin1Char('+')) || hex.startsWith(QLatin1Char('-')) || hex.contains(QLatin1Char(' ')))
+      throw vb::VbError(13, QStringLiteral("Type mismatch"));
+    // A decoded percent sign waits as the mark, so that it is never read as a code again.
+    const QChar c = codigo == 0x25 ? kMarca : vb::FromWindows1252(static_cast<unsigned char>(codigo));
+    t.replace(QLatin1Char('%') + hex, QString(c), Qt::CaseInsensitive);
+  }
+  t.replace(kMarca, QLatin1Char('%'));
+  t.replace(QLatin1Char('/'), QLatin1Char('\\'));
+  Value = t;
+  return t.replace(QLatin1Char(' '), QLatin1Char('_'));
+}
+
+QString PublicacionWeb::NombreArchivoDeURL(const QString& url) {
+  const qsizetype p = url.lastIndexOf(QLatin1Char('/'));
+  if (p < 0) return QString();
+  QString ultimo = url.mid(p + 1);
+  return GetStringFile(ultimo, true);
+}
+
 QString PublicacionWeb::DireccionMensajeria(const QString& telefono, const QString& mensaje, QString* aviso) {
   if (telefono.trimmed().isEmpty()) {
     if (aviso) *aviso = QStringLiteral("Debe informar el numero de contacto");

@@ -35,6 +35,15 @@ class PublicacionWeb : public PublicacionEnvio {
   // Query-value encoding in the ANSI code page: letters, digits and "-_.!" pass, a blank is "+".
   static QString URLEncode(const QString& str);
 
+  // A URL-encoded file name decoded in place in `Value` ("+" a blank when `Force`; "%hh" the
+  // character of that code in the ANSI code page, "%25" a percent sign; "/" becomes a backslash); the
+  // result is the decoded text with its blanks as "_". A "%" not followed by a hexadecimal code
+  // raises a conversion error.
+  static QString GetStringFile(QString& Value, bool Force);
+  // The decoded file name (GetStringFile with Force) of the address's last segment; empty when
+  // the address holds no "/".
+  static QString NombreArchivoDeURL(const QString& url);
+
   // The web name of a published file, at the server's time `ahora`.
   static QString NombreWeb(const QString& ArchivoOriginal, const QString& NombreArchivo, const QString& Extension,
                            bool MantenerNombre, const QDateTime& ahora);

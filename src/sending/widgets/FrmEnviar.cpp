@@ -1,6 +1,10 @@
 #include "sending/widgets/FrmEnviar.h"
 
 #include <QCheckBox>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImageReader>
+#include <QPixmap>
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -18,10 +22,20 @@
 #include <QUrl>
 #include <QVBoxLayout>
 
+#include "articles/widgets/FrmImgNew.h"
+#include "articles/widgets/Rt_ImgThumbs.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/DialogoArchivo.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/Operador.h"
+#include "platform/ui/widgets/AjusteImagen.h"
 #include "platform/util/Sistema.h"
+#include "platform/vb/Clock.h"
+#include "platform/vb/Error.h"
+#include "sending/Pasos.h"
+#include "sending/Publicacion.h"
+#include "session/FechaServidor.h"
+#include "session/ModGlobal.h"
 
 namespace sending {
 
@@ -170,14 +184,80 @@ FrmEnviar::FrmEnviar(EnvioCorreo* estado, QWidget* parent) : QDialog(parent) {
   raiz->addWidget(Frame4);
 
   frameWhatsapp = new QGroupBox(QStringLiteral("Datos de Whatsapp"), this);
+  frameWhatsapp->setObjectName(QStringLiteral("frameWhatsapp"));
+  frameWhatsapp->setFont(negrita);
   auto* w = new QGridLayout(frameWhatsapp);
+  w->addWidget(new QLabel(QStringLiteral("Celular:"), frameWhatsapp), 0, 0);
   txtParaWhatsapp = new QLineEdit(frameWhatsapp);
+  txtParaWhatsapp->setObjectName(QStringLiteral("txtParaWhatsapp"));
+  txtParaWhatsapp->setMaxLength(150);
+  cmdConsultarContacto = new QPushButton(QStringLiteral("[F5] Consultar"), frameWhatsapp);
+  cmdConsultarContacto->setToolTip(QStringLiteral("Contactos de la cuenta"));
+  w->addWidget(txtParaWhatsapp, 0, 1, 1, 3);
+  w->addWidget(cmdConsultarContacto, 0, 4);
+  w->addWidget(new QLabel(QStringLiteral("Mensaje:"), frameWhatsapp), 1, 0, Qt::AlignTop);
   txtMensajeWhatsapp = new QPlainTextEdit(frameWhatsapp);
+  txtMensajeWhatsapp->setObjectName(QStringLiteral("txtMensajeWhatsapp"));
+  txtMensajeWhatsapp->setFont(QFont(arial.family(), 9));
+  w->addWidget(txtMensajeWhatsapp, 1, 1, 2, 3);
+  PicLogo = new QLabel(frameWhatsapp);
+  PicLogo->setObjectName(QStringLiteral("PicLogo"));
+  PicLogo->setFixedSize(300, 300);
+  PicLogo->setFrameShape(QFrame::Box);
+  PicLogo->setAlignment(Qt::AlignCenter);
+  PicLogo->setAutoFillBackground(true);
+  imglogo = new QLabel(frameWhatsapp);
+  imglogo->setObjectName(QStringLiteral("imglogo"));
+  imglogo->hide();
+  w->addWidget(PicLogo, 1, 4);
+  auto* imagenes = new QHBoxLayout;
+  cmdPegar = new QPushButton(QStringLiteral("Pegar imagen"), frameWhatsapp);
+  CmdBuscar = new QPushButton(QStringLiteral("Buscar"), frameWhatsapp);
+  cmdAbrirImg = new QPushButton(QStringLiteral("Abrir"), frameWhatsapp);
+  for (QPushButton* b : {cmdPegar, CmdBuscar, cmdAbrirImg}) imagenes->addWidget(b);
+  w->addLayout(imagenes, 2, 4, Qt::AlignTop);
+  auto* botones = new QHBoxLayout;
+  cmdEnviarWhatsapp = new QPushButton(QStringLiteral("[F2] Enviar Mensaje"), frameWhatsapp);
+  CmdCopiar = new QPushButton(QStringLiteral("Copiar mensaje"), frameWhatsapp);
+  lblAviso = new QLabel(QStringLiteral("COPIADO"), frameWhatsapp);
+  lblAviso->setStyleSheet(QStringLiteral("color:#008000;"));
+  lblAviso->hide();
   cmdSalir = new QPushButton(QStringLiteral("[ESC] Salir"), frameWhatsapp);
-  w->addWidget(txtParaWhatsapp, 0, 0);
-  w->addWidget(txtMensajeWhatsapp, 1, 0);
-  w->addWidget(cmdSalir, 2, 0);
+  botones->addWidget(cmdEnviarWhatsapp);
+  botones->addWidget(CmdCopiar);
+  botones->addWidget(lblAviso);
+  botones->addStretch();
+  botones->addWidget(cmdSalir);
+  w->addLayout(botones, 3, 0, 1, 5);
+  w->setColumnStretch(1, 1);
+  w->setRowStretch(2, 1);
+  RutaImagen = new QLineEdit(frameWhatsapp);
+  RutaImagen->setObjectName(QStringLiteral("TXTFIELDS_4"));
+  RutaImagen->setProperty("DataField", QStringLiteral("RutaImagen"));
+  RutaImagen->hide();
+  TXTFIELDS << RutaImagen;
+  for (QPushButton* b : {cmdConsultarContacto, cmdPegar, CmdBuscar, cmdAbrirImg, cmdEnviarWhatsapp, CmdCopiar, cmdSalir})
+    b->setAutoDefault(false);
+  raiz->addWidget(frameWhatsapp, 1);
   frameWhatsapp->hide();
+
+  // The waiting panel, over the fields (top 1920, left 120 twips).
+  frmEspera = new QFrame(this);
+  frmEspera->setObjectName(QStringLiteral("frmEspera"));
+  frmEspera->setFrameShape(QFrame::Box);
+  frmEspera->setAutoFillBackground(true);
+  frmEspera->setStyleSheet(QStringLiteral("QFrame#frmEspera{background:#FFFFC0;}"));
+  auto* espera = new QVBoxLayout(frmEspera);
+  auto* subiendo = new QLabel(QStringLiteral("SUBIENDO ARCHIVO"), frmEspera);
+  QFont titulo = grande;
+  titulo.setPointSize(16);
+  subiendo->setFont(titulo);
+  espera->addWidget(subiendo, 0, Qt::AlignCenter);
+  espera->addWidget(new QLabel(QStringLiteral("Aguarde por favor"), frmEspera), 0, Qt::AlignCenter);
+  espera->addWidget(new QLabel(QStringLiteral("Al enviar mensaje, el sistema pedira que tenga abierto WhatsApp Web"), frmEspera),
+                    0, Qt::AlignCenter);
+  frmEspera->setGeometry(120 / kTwips, 1920 / kTwips, width() - 2 * 120 / kTwips, 150);
+  frmEspera->hide();
 
   // The button bar.
   UtilTql1->SetNuevoVisible(false);
@@ -199,6 +279,12 @@ FrmEnviar::FrmEnviar(EnvioCorreo* estado, QWidget* parent) : QDialog(parent) {
   connect(CmdConsultar, &QPushButton::clicked, this, [this] { estado_->CmdConsultar_Click(); });
   connect(cmdExit, &QPushButton::clicked, this, [this] { estado_->cmdExit_Click(); });
   connect(cmdSalir, &QPushButton::clicked, this, [this] { estado_->cmdSalir_Click(); });
+  connect(cmdEnviarWhatsapp, &QPushButton::clicked, this, &FrmEnviar::cmdEnviarWhatsapp_Click);
+  connect(cmdConsultarContacto, &QPushButton::clicked, this, &FrmEnviar::cmdConsultarContacto_Click);
+  connect(CmdCopiar, &QPushButton::clicked, this, &FrmEnviar::CmdCopiar_Click);
+  connect(cmdPegar, &QPushButton::clicked, this, &FrmEnviar::cmdPegar_Click);
+  connect(CmdBuscar, &QPushButton::clicked, this, &FrmEnviar::CmdBuscar_Click);
+  connect(cmdAbrirImg, &QPushButton::clicked, this, &FrmEnviar::cmdAbrirImg_Click);
   connect(cmdBrowse, &QPushButton::clicked, this, &FrmEnviar::cmdBrowse_Click);
   connect(CmdAbrir, &QPushButton::clicked, this, &FrmEnviar::CmdAbrir_Click);
   connect(ChkAutomatico, &QCheckBox::toggled, this, [this](bool v) {
@@ -215,6 +301,7 @@ FrmEnviar::FrmEnviar(EnvioCorreo* estado, QWidget* parent) : QDialog(parent) {
   setTabOrder(TxtTelefono, TXTFIELDS[2]);
   setTabOrder(TXTFIELDS[2], txtAttach);
   setTabOrder(txtAttach, TXTFIELDS[3]);
+  setTabOrder(txtParaWhatsapp, txtMensajeWhatsapp);
   Refresca();
 }
 
@@ -289,7 +376,9 @@ void FrmEnviar::Refresca() {
   caja(TxtNombre, e.TxtNombre, e.NombreEsAviso);
   caja(TxtCargo, e.TxtCargo, e.CargoEsAviso);
   caja(TxtTelefono, e.TxtTelefono, e.TelefonoEsAviso);
-  txtParaWhatsapp->setText(e.txtParaWhatsapp);
+  if (txtParaWhatsapp->text() != e.txtParaWhatsapp) txtParaWhatsapp->setText(e.txtParaWhatsapp);
+  if (DeCaja(txtMensajeWhatsapp->toPlainText()) != e.txtMensajeWhatsapp)
+    txtMensajeWhatsapp->setPlainText(ATextoCaja(e.txtMensajeWhatsapp));
   lblProgress->setText(e.lblProgress.isEmpty() ? QString() : e.lblProgress);
   lstStatus->clear();
   lstStatus->addItems(e.lstStatus);
@@ -301,6 +390,8 @@ void FrmEnviar::Refresca() {
   Mensaje()->setMinimumHeight(e.AltoMensaje / kTwips / (browser ? 1 : 3));
   frameWhatsapp->setVisible(e.optMetodoEnvio == 1);
   Frame5->setVisible(e.optMetodoEnvio == 0);
+  Frame3->setVisible(e.optMetodoEnvio == 0);
+  Frame4->setVisible(e.optMetodoEnvio == 0);
   setWindowTitle(e.optMetodoEnvio == 1 ? QStringLiteral("Formulario Envio de Whatsapp")
                                        : QStringLiteral("Formulario Envio de eMail"));
   UtilTql1->SetItemChecked(QStringLiteral("Email"), e.optMetodoEnvio == 0);
@@ -324,7 +415,7 @@ void FrmEnviar::LeeCampos() {
   lee(TxtCargo, e.TxtCargo, e.CargoEsAviso);
   lee(TxtTelefono, e.TxtTelefono, e.TelefonoEsAviso);
   e.txtParaWhatsapp = txtParaWhatsapp->text();
-  e.txtMensajeWhatsapp = txtMensajeWhatsapp->toPlainText();
+  e.txtMensajeWhatsapp = DeCaja(txtMensajeWhatsapp->toPlainText());
 }
 
 void FrmEnviar::UtilTql1_click(const QString& tag) {
@@ -398,6 +489,190 @@ void FrmEnviar::keyPressEvent(QKeyEvent* evento) {
   LeeCampos();
   estado_->Form_KeyDown(codigo);
   if (estado_->Cargado) Refresca();
+}
+
+// ---- The messaging layout ------------------------------------------------------------------
+
+void FrmEnviar::cmdEnviarWhatsapp_Click() {
+  LeeCampos();
+  PublicacionEnvio::Actual().cmdEnviarWhatsapp_Click(*estado_);
+  Refresca();
+}
+
+void FrmEnviar::cmdConsultarContacto_Click() {
+  LeeCampos();
+  estado_->cmdConsultarContacto_Click();
+  Refresca();
+}
+
+void FrmEnviar::CmdCopiar_Click() {
+  try {
+    LeeCampos();
+    QClipboard* portapapeles = QGuiApplication::clipboard();
+    portapapeles->clear();
+    portapapeles->setText(estado_->txtMensajeWhatsapp);
+    lblAviso->show();
+    ui::DoEvents();
+    vb::Clock::Actual().Sleep(1000);
+    ui::DoEvents();
+    lblAviso->hide();
+  } catch (...) {
+    lblAviso->hide();
+  }
+}
+
+QString FrmEnviar::SelloImagen() { return PublicacionWeb::SelloTiempo(ModGlobal::FechaServidor()); }
+
+QString FrmEnviar::RutaCopiaTrabajo(const QString& sello) {
+  return Rt_ImgThumbs::RutaAbsolutaImagen(QStringLiteral("IMAGENES\\TMP_") + sello + QStringLiteral(".jpg"));
+}
+
+QString FrmEnviar::RutaMiniatura(const QString& sello) {
+  return Rt_ImgThumbs::RutaAbsolutaImagen(QStringLiteral("IMAGENES\\thumbs5\\") + sello + QStringLiteral(".bmp"));
+}
+
+namespace {
+
+// A picture file read by its content, whatever its extension says.
+QImage LeeImagen(const QString& ruta) {
+  QImageReader lector(ruta);
+  lector.setDecideFormatFromContent(true);
+  return lector.read();
+}
+
+// The working copy: the picture stored as a Windows bitmap under the copy's name.
+void GuardaCopiaTrabajo(const QImage& imagen, const QString& ruta) {
+  QDir().mkpath(QFileInfo(ruta).absolutePath());
+  if (imagen.isNull() || !imagen.save(ruta, "BMP"))
+    throw vb::VbError(481, QStringLiteral("No se pudo guardar la imagen ") + ruta);
+}
+
+}  // namespace
+
+void FrmEnviar::Escalar_Imagen(const QImage& imagen, QLabel* caja) {
+  if (imagen.isNull() || !caja) return;
+  caja->clear();
+  ui::Escalar_Imagen(imagen, caja);
+}
+
+void FrmEnviar::AsignarFoto(const QString& ruta) {
+  try {
+    if (QFileInfo(ruta).isFile() && QFile(ruta).open(QIODevice::ReadOnly)) {
+      const QImage imagen = LeeImagen(ruta);
+      if (imagen.isNull()) throw vb::VbError(481, QStringLiteral("Imagen no valida: ") + ruta);
+      Imagen = imagen;
+      imglogo->setPixmap(QPixmap::fromImage(imagen));
+      imglogo->setToolTip(ruta);
+      Escalar_Imagen(Imagen, PicLogo);
+    } else {
+      imglogo->setToolTip(QStringLiteral("No existe el archivo..."));
+    }
+    imglogo->update();
+  } catch (const std::exception& e) {
+    if (!estado_->pSilencioso)
+      ui::Operador::Actual().MsgBox(QString::fromUtf8(e.what()), ui::vbCritical, QStringLiteral("Aviso al operador!!!"));
+    Imagen = QImage();
+    imglogo->clear();
+  }
+}
+
+void FrmEnviar::Espera(bool visible) {
+  frmEspera->setVisible(visible);
+  if (visible) frmEspera->raise();
+  ui::DoEvents();
+}
+
+bool FrmEnviar::GeneraThumb(QString& ruta, const QString& sello) {
+  Espera(true);
+  QString guardado;
+  const bool hecha = Rt_ImgThumbs::GeneraMiniaturaEnvio(QStringLiteral("IMAGENES\\"), ruta, sello, 0, guardado, 1100, 950);
+  const QString miniatura = RutaMiniatura(sello);
+  if (!hecha || !QFileInfo(miniatura).isFile()) {
+    Espera(false);
+    ui::Operador::Actual().MsgBox(QStringLiteral("Error al subir la imagen. Intente nuevamente."), ui::vbInformation,
+                                  QStringLiteral("Aviso"));
+    return false;
+  }
+  estado_->LinkDocumento.clear();
+  ruta = miniatura;
+  PublicacionEnvio::Actual().uploadAdjuntoWeb(*estado_, miniatura, QStringLiteral("DOCUMENTO_IMAGEN"), QStringLiteral("bmp"),
+                                              false, false, false);
+  RutaImagen->setText(miniatura);
+  QFile::remove(RutaCopiaTrabajo(sello));
+  Espera(false);
+  return true;
+}
+
+void FrmEnviar::AgregaLink() {
+  // Only the link of the picture just published: an earlier one is not appended again.
+  if (estado_->LinkDocumento.isEmpty()) return;
+  estado_->txtMensajeWhatsapp += QStringLiteral("\r\nLink del documento : ") + estado_->LinkDocumento;
+  Refresca();
+}
+
+void FrmEnviar::CmdBuscar_Click() {
+  try {
+    LeeCampos();
+    ui::DialogoArchivo d;
+    d.Filter = QStringLiteral("Archivos de Imagenes|*.Bmp;*.Wmf;*.Jpg;*.Gif;*.ico");
+    d.FilterIndex = 1;
+    d.DialogTitle = QStringLiteral("Buscar Archivos");
+    const QString elegido = ui::Operador::Actual().ShowOpen(d).trimmed();
+    if (elegido.isEmpty()) return;
+    RutaImagen->setText(elegido);
+    AsignarFoto(elegido);
+    const QString sello = SelloImagen();
+    QString copia = RutaCopiaTrabajo(sello);
+    GuardaCopiaTrabajo(Imagen, copia);
+    Imagen = LeeImagen(copia);
+    imglogo->setPixmap(QPixmap::fromImage(Imagen));
+    Escalar_Imagen(Imagen, PicLogo);
+    if (GeneraThumb(copia, sello)) AgregaLink();
+    AsignarFoto(elegido);
+  } catch (...) {
+    // Choosing a picture ends silently on failure.
+    Espera(false);
+  }
+}
+
+void FrmEnviar::cmdPegar_Click() {
+  LeeCampos();
+  Espera(true);
+  const QString rutina = QStringLiteral("Click");
+  QString sello, copia;
+  QImage pegada;
+  bool publicada = false;
+  const bool seguir =
+      Paso(rutina, [&] { sello = SelloImagen(); }) && Paso(rutina, [&] { copia = RutaCopiaTrabajo(sello); }) &&
+      Paso(rutina, [&] { pegada = QGuiApplication::clipboard()->image(); });
+  if (!seguir) {
+    Espera(false);
+    return;
+  }
+  if (pegada.isNull()) {
+    Espera(false);
+    ui::Operador::Actual().MsgBox(QStringLiteral("Imagen no valida"), ui::vbCritical, QStringLiteral("Aviso"));
+    return;
+  }
+  Imagen = pegada;
+  if (Paso(rutina, [&] {
+        GuardaCopiaTrabajo(Imagen, copia);
+        Imagen = LeeImagen(copia);
+        imglogo->setPixmap(QPixmap::fromImage(Imagen));
+        Escalar_Imagen(Imagen, PicLogo);
+      }) &&
+      Paso(rutina, [&] { publicada = GeneraThumb(copia, sello); }) && publicada)
+    AgregaLink();
+  Espera(false);
+}
+
+void FrmEnviar::cmdAbrirImg_Click() {
+  const QString ruta = RutaImagen->text();
+  if (ruta.isEmpty()) return;
+  articles::FrmImgNew visor(this);
+  visor.pImagen = ruta;
+  visor.Form_Load();
+  ui::Operador::Actual().ShowModal(&visor, QStringLiteral("FrmImgNew"));
 }
 
 VistaEnvio* CreaFrmEnviar(EnvioCorreo& estado) { return new FrmEnviar(&estado); }
