@@ -10,6 +10,7 @@
 #include "data/DB_Dll.h"
 #include "platform/shell/Shell.h"
 #include "platform/util/Sistema.h"
+#include "platform/vb/Error.h"
 #include "platform/ui/MsgBox.h"
 #include "sending/EnvioCorreo.h"
 #include "sending/Publicacion.h"
@@ -253,6 +254,38 @@ TEST_P(Publicacion, TheBudgetLinkDecodesBackToItsAccountAndReplacesOnlyTheFirstA
 TEST_P(Publicacion, TheProgramsSendingWindowPublishesThroughTheWeb) {
   app::RegistraServicios();
   EXPECT_NE(dynamic_cast<PublicacionWeb*>(&sending::PublicacionEnvio::Actual()), nullptr);
+}
+
+// The file name of an address: "+" and "%hh" decoded (ANSI), "%25" a percent sign that is not
+// decoded again, "/" a backslash, blanks "_" in the result; a "%" without a code raises.
+TEST(NombreDeUrl, DecodesTheLastSegmentAndKeepsTheDecodedTextInItsArgument) {
+  struct Caso {
+    const char *entrada;
+    bool forzar;
+    const char *valor, *resultado;
+  } casos[] = {
+      {"Informe%20de%20Ventas+2024%2Fenero.pdf", true, "Informe de Ventas 2024\\enero.pdf", "Informe_de_Ventas_2024\\enero.pdf"},
+      {"a+b%2fc", false, "a+b\\c", "a+b\\c"},
+      {"100%25", true, "100%", "100%"},
+      {"%2541", true, "%41", "%41"},
+      {"Se%F1a%20n%BA1.pdf", true, "Seña nº1.pdf", "Seña_nº1.pdf"},
+  };
+  for (const Caso& c : casos) {
+    QString valor = QString::fromUtf8(c.entrada);
+    EXPECT_EQ(PublicacionWeb::GetStringFile(valor, c.forzar), QString::fromUtf8(c.resultado)) << c.entrada;
+    EXPECT_EQ(valor, QString::fromUtf8(c.valor)) << c.entrada;
+  }
+  for (const char* malo : {"50%", "50%zz", "%+1"}) {
+    QString valor = QString::fromLatin1(malo);
+    EXPECT_THROW(PublicacionWeb::GetStringFile(valor, false), vb::VbError) << malo;
+  }
+  // One hexadecimal character at the end is a code of its own.
+  QString corto = QStringLiteral("%4");
+  EXPECT_EQ(PublicacionWeb::GetStringFile(corto, true), QString(QChar(4)));
+  EXPECT_EQ(PublicacionWeb::NombreArchivoDeURL(QStringLiteral("https://h/Clientes/0001/Lista%20de+precios.pdf")),
+            QStringLiteral("Lista_de_precios.pdf"));
+  EXPECT_EQ(PublicacionWeb::NombreArchivoDeURL(QStringLiteral("https://h/")), QString());
+  EXPECT_EQ(PublicacionWeb::NombreArchivoDeURL(QStringLiteral("sin-barra.pdf")), QString());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, Publicacion, kMotores, NombreMotorParam);
