@@ -108,6 +108,19 @@ CREATE TABLE v_ma_emailmov (
   CONSTRAINT PK_v_ma_emailmov PRIMARY KEY (ID)
 );
 
+-- The documents published on the suite's web server for an account: one row per account and
+-- budget, written when the budget's PDF is first published in the account's budgets folder.
+CREATE TABLE MA_CUENTAS_ARCHIVOS_RELACIONADOS (
+  ID             INT IDENTITY(1,1) NOT NULL,
+  CUENTA         VARCHAR(20)  NOT NULL,
+  RUTA_ARCHIVO   VARCHAR(500) NULL,
+  OBSERVACIONES  VARCHAR(500) NULL,
+  EsPresupuesto  SMALLINT     NOT NULL DEFAULT (0),
+  NroPresupuesto VARCHAR(13)  NULL,
+  FECHA          DATETIME     NULL DEFAULT (GETDATE()),
+  CONSTRAINT PK_MA_CUENTAS_ARCHIVOS_RELACIONADOS PRIMARY KEY (ID)
+);
+
 CREATE TABLE V_MV_TROPA (
   ID           INT IDENTITY(1,1) NOT NULL,
   FECHADTE     DATETIME     NULL,

@@ -43,7 +43,8 @@ bool Paso(const std::function<void()>& paso) { return sending::Paso(QStringLiter
 
 QString ConBarra(const QString& c) { return c.endsWith(QLatin1Char('/')) ? c : c + QLatin1Char('/'); }
 
-// The sending folder: the temporary base, "E-MAILS", "ENVIOS", the date and the time.
+}  // namespace
+
 QString ArmaCarpetaEnvio() {
   QString base = QProcessEnvironment::systemEnvironment().value(QStringLiteral("TEMP")).trimmed();
   if (base.isEmpty()) base = util::CarpetaTemporal();
@@ -55,8 +56,6 @@ QString ArmaCarpetaEnvio() {
   QDir().mkpath(carpeta);
   return carpeta;
 }
-
-}  // namespace
 
 bool EnvioCorreo::PreparaAdjuntos(QString& CuentaCodigo, QString& Tipo, const QString& Clave, bool PorPantalla,
                                   QString& ListaAdjuntos) {

@@ -18,4 +18,8 @@ data::DB_Dll& Db();
 QString Q(const QString& v);
 QString Texto(const vb::Variant& v);
 
+// The sending folder of this moment, made with the levels it needs: the temporary base (TEMP,
+// else the system's), "E-MAILS", "ENVIOS", the date (dd-mm-yyyy) and the time (hh.mm.ss).
+QString ArmaCarpetaEnvio();
+
 }  // namespace sending

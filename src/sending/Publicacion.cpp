@@ -6,12 +6,20 @@
 #include <QTime>
 #include <QUrl>
 
+#include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
 #include "platform/net/Http.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
+#include "platform/util/Estado.h"
 #include "platform/util/Sistema.h"
+#include "platform/vb/Error.h"
+#include "printing/printdata/GeneraAuxiliarComprobantes.h"
+#include "printing/reports/ImprimirComprobante.h"
+#include "sending/Pasos.h"
+#include "sending/eMailAux.h"
 #include "platform/vb/Codepage.h"
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
@@ -335,22 +343,106 @@ void PublicacionWeb::optMetodoEnvio_Click(EnvioCorreo& envio, int Index) {
   if (envio.Vista()) envio.Vista()->Refresca();
 }
 
-void PublicacionWeb::ObtenerLink(EnvioCorreo& envio, const QString&, const QString&, const QString&, bool CambiarLink,
-                                 const QString&, const QString&) {
-  if (!CambiarLink) return;
+namespace {
+
+const QString kTituloPresupuesto = QStringLiteral("LINK PARA VISUALIZAR Y FIRMAR NUESTRA PROPUESTA, AQUI");
+
+bool EsPresupuestoConLink(const EnvioCorreo& envio) {
+  return Igual(envio.TC, "PR") && Igual(envio.GeneralinkPrespuesto, "SI");
+}
+
+QString AnclaPresupuesto(const EnvioCorreo& envio, int contacto) {
+  const QString link = modHelpDeskWeb::LinkPresupuestoWeb(envio.Cuenta, QString::number(contacto).trimmed(), false);
+  return QStringLiteral("<a href='") + link + QStringLiteral("'> '") +
+         (EsPresupuestoConLink(envio) ? kTituloPresupuesto : QString()) + QStringLiteral("' </a>.");
+}
+
+}  // namespace
+
+void PublicacionWeb::ObtenerLink(EnvioCorreo& envio, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                                 bool CambiarLink, const QString& Archivo, const QString& ArchivoAdjunto) {
+  if (!CambiarLink) {
+    PublicaPresupuesto(envio, Sucursal, Numero, Letra, Archivo, ArchivoAdjunto);
+    return;
+  }
   const int contacto = envio.ObtenerIdContacto(envio.TXTFIELDS[1]);
-  const bool presupuesto = Igual(envio.TC, "PR") && Igual(envio.GeneralinkPrespuesto, "SI");
-  const QString titulo = presupuesto ? QStringLiteral("LINK PARA VISUALIZAR Y FIRMAR NUESTRA PROPUESTA, AQUI") : QString();
   QString texto = envio.TXTFIELDS[3];
   const qsizetype p1 = texto.indexOf(QLatin1String("<a href='"), 0, Qt::CaseInsensitive);
   if (p1 >= 0) {
     const qsizetype p2 = texto.indexOf(QLatin1String("' </a>."), p1, Qt::CaseInsensitive);
     if (p2 > p1) texto = texto.left(p1) + QStringLiteral("\r\n") + texto.mid(p2 + 7);
   }
-  if (!presupuesto) return;
-  const QString link = modHelpDeskWeb::LinkPresupuestoWeb(envio.Cuenta, QString::number(contacto).trimmed(), false);
-  envio.TXTFIELDS[3] = texto + QStringLiteral("\r\n<a href='") + link + QStringLiteral("'> '") + titulo +
-                       QStringLiteral("' </a>.");
+  if (!EsPresupuestoConLink(envio)) return;
+  envio.TXTFIELDS[3] = texto + QStringLiteral("\r\n") + AnclaPresupuesto(envio, contacto);
+}
+
+void PublicacionWeb::PublicaPresupuesto(EnvioCorreo& envio, const QString& Sucursal, const QString& Numero,
+                                        const QString& Letra, QString Archivo, QString ArchivoAdjunto) {
+  const int contacto = envio.ObtenerIdContacto(envio.TXTFIELDS[1]);
+  if (Archivo.isEmpty()) {
+    // The voucher's page and its document, printed into this moment's sending folder.
+    util::ImpresorReportes& imp = util::ImpresorReportes::Actual();
+    const QString carpeta = ArmaCarpetaEnvio() + QLatin1Char('/');
+    Archivo = carpeta + envio.Cuenta + QStringLiteral(".htm");
+    imp.Opcion(QStringLiteral("PrintFileName"), Archivo);
+    imp.Opcion(QStringLiteral("PrintFileType"), QStringLiteral("22"));
+    imp.SetDestino(imp.DestinoArchivo());
+    QString tc = envio.TC;
+    ModGlobal::GeneraAuxiliarComprobantes(tc, Sucursal, Numero, Letra, QStringLiteral("0"), 3, QString(), QString(),
+                                          QString(), QString(), QString(), QString(), QString(), false);
+    QStringList campos = {QString()};
+    const QStringList formulas = {QString()};
+    QString seleccion;
+    bool contable = false;
+    std::int16_t destino = 2;
+    ModGlobal::ImprimirComprobante(envio.TC, envio.idcomprobante, QStringLiteral("0"), envio.TC.trimmed(), campos, seleccion,
+                                   formulas, destino, false, QString(), QString(), contable, true);
+    const QString leido = ModGlobal::Cfg(QStringLiteral("eMail_formatoadjunto")).trimmed();
+    const QString formato = leido.isEmpty() ? QStringLiteral("PDF") : leido;
+    const QString impreso = Igual(formato, "PDF") ? QStringLiteral("RPT") : formato;
+    ArchivoAdjunto = carpeta + envio.Cuenta + QStringLiteral("1.") + impreso;
+    imp.Opcion(QStringLiteral("PrintFileName"), ArchivoAdjunto);
+    imp.Opcion(QStringLiteral("PrintFileType"), QString::number(eMailAux::TipoDeFormato(impreso, 0)));
+    destino = imp.Destino();
+    ModGlobal::ImprimirComprobante(envio.TC, envio.idcomprobante, QStringLiteral("0"), envio.TC.trimmed(), campos, seleccion,
+                                   formulas, destino, false, QString(), QString(), contable, true);
+    if (Igual(formato, "PDF")) {
+      const QString pdf = carpeta + envio.Cuenta + QStringLiteral("1.") + formato;
+      eMailAux::ExportarArchivo(ArchivoAdjunto, pdf, 31);
+      ArchivoAdjunto = pdf;
+    }
+  }
+  {
+    QFile pagina(Archivo);
+    if (!pagina.open(QIODevice::ReadOnly))
+      throw vb::VbError(53, QStringLiteral("No se encuentra el archivo ") + Archivo);
+    pagina.readAll();
+  }
+  const QString clave = envio.idcomprobante.trimmed();
+  uploadAdjuntoWeb(envio, ArchivoAdjunto, clave, QStringLiteral("PDF"), true, false, true);
+  const QString cuenta = envio.Cuenta.trimmed();
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  auto q = [&](const QString& v) { return db.SQLValue(vb::Variant(v)); };
+  ado::Recordset rs;
+  db.AbrirRecordset(QStringLiteral("SELECT * FROM MA_CUENTAS_ARCHIVOS_RELACIONADOS WHERE CUENTA = ") + q(cuenta) +
+                        QStringLiteral(" AND NroPresupuesto = ") + q(clave),
+                    rs);
+  const bool existe = rs.State() == ado::adStateOpen && !rs.Eof();
+  if (rs.State() == ado::adStateOpen) db.CierraRecordset(rs);
+  if (!existe) {
+    const QString ruta = clave + QStringLiteral(".PDF");
+    db.gCnn.Execute(QStringLiteral("INSERT INTO MA_CUENTAS_ARCHIVOS_RELACIONADOS (CUENTA, RUTA_ARCHIVO, OBSERVACIONES, "
+                                   "EsPresupuesto, NroPresupuesto) VALUES (") +
+                    q(cuenta) + QLatin1Char(',') + q(ruta) + QLatin1Char(',') + q(ruta) + QLatin1Char(',') +
+                    q(EsPresupuestoConLink(envio) ? QStringLiteral("1") : QStringLiteral("0")) + QLatin1Char(',') + q(clave) +
+                    QLatin1Char(')'));
+  }
+  envio.WebBrowserVisible = false;
+  envio.TXTFIELDS[3] = AnclaPresupuesto(envio, contacto);
+  envio.txtAttach = ArchivoAdjunto;
+  envio.MostrarAntes = true;
+  QFile::remove(Archivo);
+  if (envio.Vista()) envio.Vista()->Refresca();
 }
 
 QString modHelpDeskWeb::IntercalaDigitos(const QString& texto, const std::function<int()>& azar) {

@@ -21,10 +21,18 @@ class PublicacionWeb : public PublicacionEnvio {
  public:
   QString uploadAdjuntoWeb(EnvioCorreo& envio, const QString& ArchivoOriginal, const QString& NombreArchivo,
                            const QString& Extension, bool MantenerNombre, bool EsContrato, bool EsPresupuesto) override;
-  // Link mode (the budget link of the message for the current recipient). The publish mode of a
-  // budget is not called by the program and does nothing.
+  // Link mode (CambiarLink): the budget link of the message renewed for the current recipient.
+  // Publish mode: PublicaPresupuesto.
   void ObtenerLink(EnvioCorreo& envio, const QString& Sucursal, const QString& Numero, const QString& Letra,
                    bool CambiarLink, const QString& Archivo, const QString& ArchivoAdjunto) override;
+  // Publish mode of a budget: the voucher's page and document printed into a sending folder
+  // (when `Archivo` is empty), the document published in the account's budgets folder as the
+  // voucher key + ".PDF", its row in MA_CUENTAS_ARCHIVOS_RELACIONADOS written once per account
+  // and budget, and the window prepared for review with the budget's anchor as its message and
+  // the document as its attachment. A missing page, a failed print or a failed read or insert
+  // raises to the caller; what was done before stays done.
+  void PublicaPresupuesto(EnvioCorreo& envio, const QString& Sucursal, const QString& Numero, const QString& Letra,
+                          QString Archivo, QString ArchivoAdjunto);
   void optMetodoEnvio_Click(EnvioCorreo& envio, int Index) override;
   void cmdEnviarWhatsapp_Click(EnvioCorreo& envio) override;
 

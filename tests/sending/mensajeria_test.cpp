@@ -21,7 +21,6 @@
 #include <QUrlQuery>
 
 #include "articles/widgets/FrmImgNew.h"
-#include "data/DB_Dll.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/widgets/ListView.h"
@@ -34,8 +33,7 @@
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
-#include "support/ServidorFtp.h"
-#include "support/ServidorHttp.h"
+#include "sending/ServidorPublicacion.h"
 #include "voucher/form/ProgramaDemo.h"
 
 namespace {
@@ -46,33 +44,14 @@ class Mensajeria : public qxtest::ProgramaDemo {
     ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(Arranca());
-    // The customer code is read from the statistics database: here the test's own.
-    ModGlobal::Estado().DbDllEstadistica = std::make_unique<data::DB_Dll>();
-    base->AbrirEn(*ModGlobal::Estado().DbDllEstadistica);
-    ModGlobal::GrabaCfgTq(QStringLiteral("FTP_CODIGOCTA"), vb::Variant(QStringLiteral("0001")), QString(), false,
-                          QStringLiteral("VPS"), false);
-    ca = std::make_unique<qxtest::AutoridadPrueba>(dir.path() + QLatin1Char('/'));
-    ftp = std::make_unique<qxtest::ServidorFtp>(qxtest::OpcionesFtp{.usuario = QStringLiteral("pub"), .clave = QStringLiteral("k")});
-    web = std::make_unique<qxtest::ServidorHttp>(
-        [this](const qxtest::PeticionHttp& p) {
-          qxtest::RespuestaHttpPrueba r;
-          r.estado = ftp->HayArchivo(QUrl::fromPercentEncoding(p.ruta)) ? 200 : 404;
-          return r;
-        },
-        ca.get());
-    auto& a = ModGlobal::Estado().Instalacion;
-    a.ServidorPublicacion = QStringLiteral("127.0.0.1:") + QString::number(web->puerto());
-    a.PuertoPublicacion = QString::number(ftp->puerto());
-    a.UsuarioPublicacion = QStringLiteral("pub");
-    a.ClavePublicacion = QStringLiteral("k");
-    a.ArchivoCAPublicacion = ca->ArchivoCA();
+    servidor = std::make_unique<qxtest::ServidorPublicacion>(*base);
     shell::Services::Actual().SetOpener(abridor);
     QDir(Imagenes()).removeRecursively();
   }
   void TearDown() override {
     ventana.reset();
     envio.reset();
-    ModGlobal::Estado().DbDllEstadistica.reset();
+    servidor.reset();
     sending::EstadoSesionEnvio::Actual().Reinicia();
     ProgramaDemo::TearDown();
   }
@@ -92,7 +71,8 @@ class Mensajeria : public qxtest::ProgramaDemo {
     QApplication::processEvents();
   }
   QString Mensaje() const { return ventana->txtMensajeWhatsapp->toPlainText(); }
-  QString Direccion(const QString& ruta) const { return QStringLiteral("https://127.0.0.1:") + QString::number(web->puerto()) + ruta; }
+  QString Direccion(const QString& ruta) const { return servidor->Direccion(ruta); }
+  qxtest::ServidorFtp& Ftp() const { return *servidor->ftp; }
   QString Imagenes() const { return util::CarpetaConBarra(util::CarpetaDatos()) + QStringLiteral("IMAGENES/"); }
   // The published picture of a stamp, in this month's folder.
   QString Publicada(const QString& sello) const {
@@ -101,9 +81,7 @@ class Mensajeria : public qxtest::ProgramaDemo {
   }
 
   QTemporaryDir dir;
-  std::unique_ptr<qxtest::AutoridadPrueba> ca;
-  std::unique_ptr<qxtest::ServidorFtp> ftp;
-  std::unique_ptr<qxtest::ServidorHttp> web;
+  std::unique_ptr<qxtest::ServidorPublicacion> servidor;
   std::shared_ptr<shell::RecordingOpener> abridor = std::make_shared<shell::RecordingOpener>();
   std::unique_ptr<sending::EnvioCorreo> envio;
   std::unique_ptr<sending::FrmEnviar> ventana;
@@ -152,7 +130,7 @@ TEST_P(Mensajeria, APastedPictureIsPublishedAndItsLinkAppendedAndAbrirShowsTheTh
   ventana->cmdPegar->click();
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   const QString ruta = Publicada(sello);
-  EXPECT_TRUE(ftp->HayArchivo(ruta)) << ftp->Archivos().join(QLatin1Char(' ')).toStdString();
+  EXPECT_TRUE(Ftp().HayArchivo(ruta)) << Ftp().Archivos().join(QLatin1Char(' ')).toStdString();
   EXPECT_EQ(Mensaje(), antes + QStringLiteral("\nLink del documento : ") + Direccion(ruta));
   EXPECT_FALSE(ventana->frmEspera->isVisible());
   // The thumbnail fitted into 1100 x 950; the working copy gone, the stored copy kept.
@@ -195,16 +173,14 @@ TEST_P(Mensajeria, AChosenPictureIsPublishedAndARefusedUploadAppendsNothing) {
   ASSERT_EQ(dialogo.size(), 1u);
   EXPECT_EQ(dialogo[0].titulo, QStringLiteral("Buscar Archivos"));
   EXPECT_EQ(dialogo[0].filtro, QStringLiteral("Archivos de Imagenes|*.Bmp;*.Wmf;*.Jpg;*.Gif;*.ico"));
-  EXPECT_TRUE(ftp->HayArchivo(Publicada(sello)));
+  EXPECT_TRUE(Ftp().HayArchivo(Publicada(sello)));
   EXPECT_TRUE(Mensaje().endsWith(QStringLiteral("\nLink del documento : ") + Direccion(Publicada(sello))));
   // The window shows the chosen file again; the field holds the published thumbnail.
   EXPECT_EQ(ventana->imglogo->toolTip(), elegida);
   EXPECT_EQ(ventana->RutaImagen->text(), Imagenes() + QStringLiteral("thumbs5/") + sello + QStringLiteral(".bmp"));
 
   // The server refuses the upload: the operator is told and the message gets no error text.
-  ftp = std::make_unique<qxtest::ServidorFtp>(
-      qxtest::OpcionesFtp{.usuario = QStringLiteral("pub"), .clave = QStringLiteral("k"), .rechaza = {QStringLiteral("STOR")}});
-  ModGlobal::Estado().Instalacion.PuertoPublicacion = QString::number(ftp->puerto());
+  servidor->Rechaza({QStringLiteral("STOR")});
   const QString previo = Mensaje();
   puesto.operador.ResponderArchivo(elegida);
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("No se pudo publicar el archivo DOCUMENTO_IMAGEN_"));
