@@ -185,7 +185,6 @@ FrmEnviar::FrmEnviar(EnvioCorreo* estado, QWidget* parent) : QDialog(parent) {
 
   frameWhatsapp = new QGroupBox(QStringLiteral("Datos de Whatsapp"), this);
   frameWhatsapp->setObjectName(QStringLiteral("frameWhatsapp"));
-  frameWhatsapp->setFont(negrita);
   auto* w = new QGridLayout(frameWhatsapp);
   w->addWidget(new QLabel(QStringLiteral("Celular:"), frameWhatsapp), 0, 0);
   txtParaWhatsapp = new QLineEdit(frameWhatsapp);
@@ -193,8 +192,12 @@ FrmEnviar::FrmEnviar(EnvioCorreo* estado, QWidget* parent) : QDialog(parent) {
   txtParaWhatsapp->setMaxLength(150);
   cmdConsultarContacto = new QPushButton(QStringLiteral("[F5] Consultar"), frameWhatsapp);
   cmdConsultarContacto->setToolTip(QStringLiteral("Contactos de la cuenta"));
-  w->addWidget(txtParaWhatsapp, 0, 1, 1, 3);
-  w->addWidget(cmdConsultarContacto, 0, 4);
+  auto* telefono = new QHBoxLayout;
+  txtParaWhatsapp->setFixedWidth(260);
+  telefono->addWidget(txtParaWhatsapp);
+  telefono->addWidget(cmdConsultarContacto);
+  telefono->addStretch();
+  w->addLayout(telefono, 0, 1, 1, 4);
   w->addWidget(new QLabel(QStringLiteral("Mensaje:"), frameWhatsapp), 1, 0, Qt::AlignTop);
   txtMensajeWhatsapp = new QPlainTextEdit(frameWhatsapp);
   txtMensajeWhatsapp->setObjectName(QStringLiteral("txtMensajeWhatsapp"));

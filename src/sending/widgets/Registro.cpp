@@ -1,8 +1,11 @@
 #include "sending/widgets/Registro.h"
 
 #include <QDir>
+#include <QLineEdit>
 
+#include "articles/widgets/Rt_ImgThumbs.h"
 #include "platform/ui/widgets/Pantallas.h"
+#include "sending/Publicacion.h"
 #include "sending/ServiciosEnvioCorreo.h"
 #include "sending/eMailAux.h"
 #include "sending/widgets/FrmEnviar.h"
@@ -58,6 +61,24 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          e.txtAttach = eMailAux::CarpetaTemporal() + QStringLiteral("2102_FC1.PDF");
                          e.VerificarContacto();
                          w->Refresca();
+                         return std::unique_ptr<QWidget>(std::move(w));
+                       }});
+  // The same customer's budget in the messaging layout, with a picture chosen for the message.
+  pantallas.Registrar({QStringLiteral("FrmEnviarWhatsapp"),
+                       QStringLiteral("El envio por Whatsapp de un presupuesto, con una imagen para adjuntar"), [] {
+                         auto w = std::make_unique<FrmEnviar>();
+                         EnvioCorreo& e = w->Estado();
+                         e.Form_Load();
+                         e.TC = QStringLiteral("PR");
+                         e.Cuenta = QStringLiteral("2102");
+                         e.TXTFIELDS[2] = QStringLiteral("Presupuesto (PR 000100000007X) PANADERIA LA ESPIGA S.R.L.");
+                         e.TXTFIELDS[3] = QStringLiteral("Le enviamos el presupuesto solicitado.\r\n\r\nEMPRESA DE DEMOSTRACION S.A.");
+                         e.txtParaWhatsapp = QStringLiteral("341-555-0303");
+                         w->Refresca();
+                         PublicacionWeb().optMetodoEnvio_Click(e, 1);
+                         const QString foto = Rt_ImgThumbs::RutaAbsolutaImagen(QStringLiteral("Imagenes\\ImagenesWeb\\3651.png"));
+                         w->RutaImagen->setText(foto);
+                         w->AsignarFoto(foto);
                          return std::unique_ptr<QWidget>(std::move(w));
                        }});
 }
