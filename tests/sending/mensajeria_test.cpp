@@ -187,6 +187,24 @@ TEST_P(Mensajeria, AChosenPictureIsPublishedAndARefusedUploadAppendsNothing) {
   ventana->CmdBuscar->click();
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
   EXPECT_EQ(Mensaje(), previo);
+
+  // No thumbnail can be made (a file stands where its folder goes): told, nothing published, an
+  // earlier link not appended again; the window keeps showing the chosen picture.
+  ASSERT_TRUE(QDir(Imagenes() + QStringLiteral("thumbs5")).removeRecursively());
+  {
+    QFile estorbo(Imagenes() + QStringLiteral("thumbs5"));
+    ASSERT_TRUE(estorbo.open(QIODevice::WriteOnly));
+  }
+  envio->LinkDocumento = QStringLiteral("https://anterior.example/a.bmp");
+  const qsizetype archivos = Ftp().Archivos().size();
+  puesto.operador.ResponderArchivo(elegida);
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("Error al subir la imagen. Intente nuevamente."));
+  ventana->CmdBuscar->click();
+  EXPECT_EQ(puesto.operador.Pendientes(), 0);
+  EXPECT_EQ(Mensaje(), previo);
+  EXPECT_EQ(Ftp().Archivos().size(), archivos);
+  EXPECT_EQ(ventana->imglogo->toolTip(), elegida);
+  EXPECT_FALSE(ventana->frmEspera->isVisible());
 }
 
 TEST_P(Mensajeria, CopiarPutsTheMessageOnTheClipboardAndF2OpensTheWebClient) {

@@ -19,8 +19,7 @@
 #include "session/ModGlobal.h"
 #include "support/DemoAbierta.h"
 #include "support/PuestoDemo.h"
-#include "support/ServidorFtp.h"
-#include "support/ServidorHttp.h"
+#include "sending/ServidorPublicacion.h"
 
 namespace qxtest {
 namespace {
@@ -31,42 +30,24 @@ class Publicacion : public ::testing::TestWithParam<Motor> {
  protected:
   Puesto puesto{OpcionesPuestoDemo()};
   std::unique_ptr<BaseTemporal> base;
+  std::unique_ptr<ServidorPublicacion> servidor;
   QTemporaryDir dir;
-  std::unique_ptr<AutoridadPrueba> ca;
-  std::unique_ptr<ServidorFtp> ftp;
-  std::unique_ptr<ServidorHttp> web;
   std::shared_ptr<shell::RecordingOpener> abridor = std::make_shared<shell::RecordingOpener>();
   sending::EnvioCorreo envio;
   PublicacionWeb pub;
 
   void SetUp() override {
     QX_DEMO_ABIERTA(base, GetParam());
-    ModGlobal::Estado().DbDllEstadistica = std::make_unique<data::DB_Dll>();
-    base->AbrirEn(*ModGlobal::Estado().DbDllEstadistica);
-    ModGlobal::GrabaCfgTq(QStringLiteral("FTP_CODIGOCTA"), vb::Variant(QStringLiteral(" 0001 ")), QString(), false,
-                          QStringLiteral("VPS"), false);
-    ca = std::make_unique<AutoridadPrueba>(dir.path() + QLatin1Char('/'));
-    ftp = std::make_unique<ServidorFtp>(OpcionesFtp{.usuario = QStringLiteral("pub"), .clave = QStringLiteral("x&y")});
-    web = std::make_unique<ServidorHttp>(
-        [this](const PeticionHttp& p) {
-          RespuestaHttpPrueba r;
-          r.estado = ftp->HayArchivo(QUrl::fromPercentEncoding(p.ruta)) ? 200 : 404;
-          return r;
-        },
-        ca.get());
-    auto& a = ModGlobal::Estado().Instalacion;
-    a.ServidorPublicacion = QStringLiteral("127.0.0.1:") + QString::number(web->puerto());
-    a.PuertoPublicacion = QString::number(ftp->puerto());
-    a.UsuarioPublicacion = QStringLiteral("pub");
-    a.ClavePublicacion = QStringLiteral("x&y");
-    a.ArchivoCAPublicacion = ca->ArchivoCA();
+    servidor = std::make_unique<ServidorPublicacion>(*base, QStringLiteral(" 0001 "));
     shell::Services::Actual().SetOpener(abridor);
     puesto.operador.Limpiar();
   }
   void TearDown() override {
-    ModGlobal::Estado().DbDllEstadistica.reset();
+    servidor.reset();
     sending::EstadoSesionEnvio::Actual().Reinicia();
   }
+  ServidorFtp& Ftp() const { return *servidor->ftp; }
+  ServidorHttp& Web() const { return *servidor->web; }
   QString Archivo(const QString& nombre, const QByteArray& datos) {
     const QString r = dir.filePath(nombre);
     QFile f(r);
@@ -88,25 +69,23 @@ TEST_P(Publicacion, TheMessagingLayoutPublishesTheAttachmentAndItsTextCarriesThe
   EXPECT_EQ(envio.optMetodoEnvio, 1);
   const QString nombre = QDate::currentDate().toString(QStringLiteral("yyyyMMdd")) + QLatin1Char('_') + sello + QStringLiteral(".PDF");
   const QString ruta = QStringLiteral("/Clientes/0001/") + Mes() + QLatin1Char('/') + nombre;
-  EXPECT_EQ(ftp->Archivo(ruta), QByteArray("%PDF-1.4 prueba"));
-  const QString direccion = QStringLiteral("https://127.0.0.1:") + QString::number(web->puerto()) + ruta;
+  EXPECT_EQ(Ftp().Archivo(ruta), QByteArray("%PDF-1.4 prueba"));
+  const QString direccion = servidor->Direccion(ruta);
   EXPECT_EQ(envio.LinkDocumento, direccion);
   EXPECT_EQ(envio.txtMensajeWhatsapp, QStringLiteral("Le enviamos su factura.\r\n \r\n\r\nFactura 0001\r\n\r\nLink del documento : ") +
                                           direccion + QStringLiteral("\r\n"));
   // HEAD confirmed it; the copy in the program folder and no password stay anywhere visible.
   bool head = false;
-  for (const auto& p : web->Peticiones()) head = head || p.metodo == "HEAD";
+  for (const auto& p : Web().Peticiones()) head = head || p.metodo == "HEAD";
   EXPECT_TRUE(head);
   EXPECT_FALSE(QFile::exists(util::CarpetaPrograma() + nombre));
   EXPECT_TRUE(QFile::exists(util::CarpetaPrograma() + QStringLiteral("ComandosI.txt")));
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
-  EXPECT_FALSE(ftp->Comandos().join(QLatin1Char(' ')).contains(QLatin1String("x&y")));
+  EXPECT_FALSE(Ftp().Comandos().join(QLatin1Char(' ')).contains(QLatin1String("x&y")));
 }
 
 TEST_P(Publicacion, ARefusedUploadLeavesNoErrorTextInTheMessageAndTellsTheOperator) {
-  ftp = std::make_unique<ServidorFtp>(OpcionesFtp{.usuario = QStringLiteral("pub"), .clave = QStringLiteral("x&y"),
-                                                  .rechaza = {QStringLiteral("STOR")}});
-  ModGlobal::Estado().Instalacion.PuertoPublicacion = QString::number(ftp->puerto());
+  servidor->Rechaza({QStringLiteral("STOR")});
   envio.archAdjunto = Archivo(QStringLiteral("a.pdf"), "A") + QLatin1Char(';') + Archivo(QStringLiteral("b.pdf"), "B");
   envio.TXTFIELDS[2] = QStringLiteral("Asunto");
   puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("No se pudo publicar"));
@@ -127,10 +106,10 @@ TEST_P(Publicacion, ARefusedUploadLeavesNoErrorTextInTheMessageAndTellsTheOperat
 TEST_P(Publicacion, FoldersAndNamesOfContractsAndBudgetsAndABlankCustomerCode) {
   pub.uploadAdjuntoWeb(envio, Archivo(QStringLiteral("c.pdf"), "C"), QStringLiteral("CONTRATO"), QStringLiteral("pdf"),
                        false, true, true);
-  EXPECT_TRUE(ftp->HayArchivo(QStringLiteral("/Clientes/0001/CONTRATOS/CONTRATO.pdf")));
+  EXPECT_TRUE(Ftp().HayArchivo(QStringLiteral("/Clientes/0001/CONTRATOS/CONTRATO.pdf")));
   pub.uploadAdjuntoWeb(envio, Archivo(QStringLiteral("informe.HTML"), "<p>"), QStringLiteral("X"), QStringLiteral("HTML"),
                        false, false, true);
-  EXPECT_TRUE(ftp->HayArchivo(QStringLiteral("/Clientes/0001/PRESUPUESTOS/informe.HTML")));
+  EXPECT_TRUE(Ftp().HayArchivo(QStringLiteral("/Clientes/0001/PRESUPUESTOS/informe.HTML")));
   ModGlobal::GrabaCfgTq(QStringLiteral("FTP_CODIGOCTA"), vb::Variant(QStringLiteral("  ")), QString(), false,
                         QStringLiteral("VPS"), false);
   envio.LinkDocumento = QStringLiteral("antes");
@@ -194,7 +173,7 @@ TEST_P(Publicacion, TheHttpsFormUploadSendsTheFileAndItsEncodedDestination) {
         r.cuerpo = "hecho";
         return r;
       },
-      ca.get());
+      servidor->ca.get());
   const QString f = Archivo(QStringLiteral("doc.pdf"), "contenido");
   EXPECT_TRUE(PublicacionWeb::SubirArchivoHTTPS(subida.Url(QStringLiteral("/subir")), f, QStringLiteral("Clientes/José Pérez\\a b")));
   ASSERT_EQ(subida.Peticiones().size(), 1u);
