@@ -364,6 +364,7 @@ void EnvioCorreo::cmdConsultarContacto_Click() {
   cons.ConsultaSearch(QStringLiteral("select nombre_y_apellido, celular, telefono from vt_ma_cuentas_contactos where cuenta = ") +
                           Db().SQLValue(vb::Variant(Cuenta)) + QStringLiteral(" order by nombre_y_apellido"),
                       &campos, QString(), campoBusqueda, where);
+  cons.CampoDevuelto.clear();
   QString telefono = cons.ValorDevuelto.IsText() ? cons.ValorDevuelto.AsString() : QString();
   if (cons.Valores && cons.Valores->size() >= 2)
     telefono = cons.Valores->at(0).trimmed().isEmpty() ? cons.Valores->at(1) : cons.Valores->at(0);

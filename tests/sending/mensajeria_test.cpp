@@ -214,8 +214,10 @@ TEST_P(Mensajeria, CopiarPutsTheMessageOnTheClipboardAndF2OpensTheWebClient) {
   ventana->txtMensajeWhatsapp->setFocus();
   ventana->txtMensajeWhatsapp->selectAll();
   qxtest::Teclea(QStringLiteral("Hola & #1"));
+  qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
+  qxtest::Teclea(QStringLiteral("Total ñ"));
   ventana->CmdCopiar->click();
-  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Hola & #1"));
+  EXPECT_EQ(QGuiApplication::clipboard()->text(), QStringLiteral("Hola & #1\nTotal ñ"));
   EXPECT_EQ(reloj.Slept(), 1000);
   EXPECT_FALSE(ventana->lblAviso->isVisible());
 
@@ -225,7 +227,7 @@ TEST_P(Mensajeria, CopiarPutsTheMessageOnTheClipboardAndF2OpensTheWebClient) {
   ASSERT_EQ(abridor->opened.size(), 1u);
   const QUrlQuery q(abridor->opened[0]);
   EXPECT_EQ(q.queryItemValue(QStringLiteral("phone"), QUrl::FullyDecoded), QStringLiteral("+5493415550303"));
-  EXPECT_EQ(q.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("Hola & #1"));
+  EXPECT_EQ(q.queryItemValue(QStringLiteral("text"), QUrl::FullyDecoded), QStringLiteral("Hola & #1\r\nTotal ñ"));
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM v_ma_emailmov")), 1);
 }
 

@@ -513,13 +513,15 @@ void FrmEnviar::CmdCopiar_Click() {
     LeeCampos();
     QClipboard* portapapeles = QGuiApplication::clipboard();
     portapapeles->clear();
-    portapapeles->setText(estado_->txtMensajeWhatsapp);
+    // The box's own text, with this desktop's line ends.
+    portapapeles->setText(txtMensajeWhatsapp->toPlainText());
     lblAviso->show();
     ui::DoEvents();
     vb::Clock::Actual().Sleep(1000);
     ui::DoEvents();
     lblAviso->hide();
   } catch (...) {
+    // Copying the message ends silently on failure.
     lblAviso->hide();
   }
 }
