@@ -22,6 +22,9 @@
 // statements of the last press of each run, by phase, and counts the paints of each press: the
 // passes that painted a window (each window's repaint, by window) and the widgets painted in
 // them, as a median over the run.
+// A profile of the counted presses alone (the first press learns the caches and is left out):
+//   valgrind --tool=callgrind --collect-atstart=no "--toggle-collect=*Puesto::Pulsa*"
+//     "--toggle-collect=*Puesto::Calienta*" bench_pulsacion --benchmark_filter=SQLite/100/
 #include <benchmark/benchmark.h>
 
 #include <QCoreApplication>
@@ -189,6 +192,16 @@ struct Puesto : bench::PuestoBench {
     return true;
   }
 
+  // The uncounted first press. Apart from Pulsa so that a profile can leave it out: callgrind's
+  // --toggle-collect of both names collects Pulsa only when it is not called from here.
+  // (It is not a tail call: the call returns here, where the press is noted as warm.)
+  [[gnu::noinline]] bool Calienta(Pulsacion& p) {
+    const bool hecha = Pulsa(p);
+    caliente = hecha;
+    return hecha;
+  }
+  bool caliente = false;
+
   // The invoices of the bench's day on the customer's account, read apart from the window.
   long Guardadas() {
     try {
@@ -234,7 +247,7 @@ void BM_Pulsacion(benchmark::State& state, Motor motor) {
   }
   const long antes = p->Guardadas();
   Pulsacion calentamiento;
-  if (!p->Pulsa(calentamiento)) {
+  if (!p->Calienta(calentamiento)) {
     state.SkipWithError(p->error.toStdString().c_str());
     return;
   }

@@ -1,5 +1,6 @@
 #include "data/Sinonimos.h"
 
+#include <QCache>
 #include <array>
 #include <functional>
 
@@ -154,8 +155,9 @@ QString QuitaAdmin(const QString& sql) {
   return Une(p);
 }
 
-QString SS_TSinonimos(const QString& sql, bool esAdmin, bool confidencialidadActiva) {
-  if (!PuedeCambiar(sql)) return sql;
+namespace {
+
+QString Reescribe(const QString& sql, bool esAdmin, bool confidencialidadActiva) {
   Partes p = Parte(sql);
   const auto fin = [&p] {
     QuitaAdminDe(p);
@@ -185,6 +187,24 @@ QString SS_TSinonimos(const QString& sql, bool esAdmin, bool confidencialidadAct
   }};
   for (const Regla& r : kReglas) aplica(r);
   return fin();
+}
+
+}  // namespace
+
+QString SS_TSinonimos(const QString& sql, bool esAdmin, bool confidencialidadActiva) {
+  if (!PuedeCambiar(sql)) return sql;
+  // The rewrite depends on the text and the two switches alone, and the program sends the same
+  // texts again and again (each line's reads, each press's): each is rewritten once, kept by
+  // text, one store per combination of the switches. The cost of an entry is its length, the
+  // bound a megabyte for each.
+  thread_local std::array<QCache<QString, QString>, 4> reescritas = {
+      QCache<QString, QString>(1 << 20), QCache<QString, QString>(1 << 20), QCache<QString, QString>(1 << 20),
+      QCache<QString, QString>(1 << 20)};
+  QCache<QString, QString>& guardadas = reescritas[(esAdmin ? 2 : 0) + (confidencialidadActiva ? 1 : 0)];
+  if (const QString* hecha = guardadas.object(sql)) return *hecha;
+  QString resultado = Reescribe(sql, esAdmin, confidencialidadActiva);
+  guardadas.insert(sql, new QString(resultado), sql.size() + resultado.size() + 1);  // larger than the store: not kept
+  return resultado;
 }
 
 QString PreparaSentencia(const QString& sql, bool esAdmin, bool confidencialidadActiva) {

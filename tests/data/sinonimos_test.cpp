@@ -64,6 +64,28 @@ TEST(SS_TSinonimos, RewritesNamesOnlyInTheirContexts) {
   }
 }
 
+// The same text asked again under other switches (the administrator logs in, the session turns
+// confidentiality on) gets the rewrite of the switches in force, each time it is asked.
+TEST(SS_TSinonimos, TheSameTextFollowsTheSwitchesEachTime) {
+  const QString texto = QStringLiteral("SELECT * FROM V_TA_CAJAS C, MV_ASIENTOS A, @admin_X WHERE 1=1");
+  struct Caso {
+    bool esAdmin, confidencialidad;
+    QString salida;
+  };
+  const std::vector<Caso> casos = {
+      {false, false, "SELECT * FROM V_TA_CAJAS C, MV_ASIENTOS A, X WHERE 1=1"},
+      {false, true, "SELECT * FROM SS_V_TA_CAJAS C, SS_MV_ASIENTOS A, X WHERE 1=1"},
+      {true, false, "SELECT * FROM V_TA_CAJAS C, MV_ASIENTOS A, X WHERE 1=1"},
+      {true, true, "SELECT * FROM V_TA_CAJAS C, MV_ASIENTOS A, X WHERE 1=1"},
+  };
+  for (int vuelta = 0; vuelta < 2; ++vuelta) {
+    for (const Caso& c : casos) {
+      SCOPED_TRACE(QStringLiteral("vuelta %1, admin %2, confidencialidad %3").arg(vuelta).arg(c.esAdmin).arg(c.confidencialidad).toStdString());
+      EXPECT_EQ(data::SS_TSinonimos(texto, c.esAdmin, c.confidencialidad), c.salida);
+    }
+  }
+}
+
 struct CasoPreparacion {
   const char* nombre;
   QString entrada;

@@ -1,6 +1,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/NativeErrors.h"
 
+#include <QCache>
 #include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
@@ -442,7 +443,7 @@ std::vector<driver::ResultSet> ConnectionImpl::callProcedure(const QString& name
 namespace {
 
 // A single SELECT that changes nothing (no SELECT … INTO, no second statement).
-bool IsRead(const QString& text) {
+bool ReadsOnly(const QString& text) {
   static const QRegularExpression kWrites(QStringLiteral(R"(;|\bINTO\b)"), QRegularExpression::CaseInsensitiveOption);
   const QString t = text.trimmed();
   if (!t.startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive)) return false;
@@ -452,12 +453,33 @@ bool IsRead(const QString& text) {
 
 // A read that answers the same while nothing is written: no clock, random value, session
 // variable or lock in it (PostgreSQL's advisory locks are taken and given back by a SELECT).
-bool IsRepeatable(const QString& text) {
+bool ReadsRepeatably(const QString& text) {
   static const QRegularExpression kVolatile(
       QStringLiteral(R"(@@|\b(GETDATE|GETUTCDATE|SYSDATETIME|CURRENT_TIMESTAMP|NEWID|RAND|SCOPE_IDENTITY|IDENT_CURRENT|UPDLOCK|HOLDLOCK|XLOCK|TABLOCKX|PG_(TRY_)?ADVISORY_\w+)\b)"),
       QRegularExpression::CaseInsensitiveOption);
-  return IsRead(text) && !kVolatile.match(text).hasMatch();
+  return !kVolatile.match(text).hasMatch();
 }
+
+// What a text is to the memo, read once per text: the program sends the same texts again and
+// again (the line walk's reads, every press's reads ahead), and both answers depend on the text
+// alone. The cost of an entry is its length, the bound a megabyte.
+struct ReadKind {
+  bool read = false;
+  bool repeatable = false;
+};
+
+ReadKind KindOfRead(const QString& text) {
+  thread_local QCache<QString, ReadKind> known(1024 * 1024);
+  if (const ReadKind* hit = known.object(text)) return *hit;
+  ReadKind kind;
+  kind.read = ReadsOnly(text);
+  kind.repeatable = kind.read && ReadsRepeatably(text);
+  known.insert(text, new ReadKind(kind), text.size() + 1);  // one larger than the cache is not kept
+  return kind;
+}
+
+bool IsRead(const QString& text) { return KindOfRead(text).read; }
+bool IsRepeatable(const QString& text) { return KindOfRead(text).repeatable; }
 
 // The character that closes the quoted stretch `c` opens (null when it opens none).
 QChar Cierre(QChar c) {
@@ -516,9 +538,7 @@ QString MemoKey(const QString& text) {
 
 }  // namespace
 
-bool ConnectionImpl::fromMemo(const QString& text, BatchResult& out) {
-  if (!memoOn) return false;
-  const QString key = MemoKey(text);
+bool ConnectionImpl::fromMemo(const QString& text, const QString& key, BatchResult& out) {
   const auto it = memo.constFind(key);
   if (it == memo.cend()) return false;
   out.rows = *it;
@@ -531,11 +551,13 @@ bool ConnectionImpl::fromMemo(const QString& text, BatchResult& out) {
 
 BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) {
   BatchResult out;
-  if (fromMemo(text, out)) return out;
+  // The key is read once, for the look-up and for keeping the rows.
+  const QString key = memoOn ? MemoKey(text) : QString();
+  if (memoOn && fromMemo(text, key, out)) return out;
   traceText(traced);
   out = run(text);
   if (memoOn && out.rows && IsRepeatable(text)) {
-    memo.insert(MemoKey(text), *out.rows);
+    memo.insert(key, *out.rows);
     if (readLog) readLog->sent << text;
   }
   return out;

@@ -80,8 +80,8 @@ struct ConnectionImpl {
   }
   // A read whose rows the memo holds: answered from them (the statement's outcome recorded as if
   // it had run), without reaching the engine or the trace (noted in the read log when one is
-  // on). False when the text must be sent.
-  bool fromMemo(const QString& text, BatchResult& out);
+  // on). False when the text must be sent. `key` is the text's memo key (MemoKey).
+  bool fromMemo(const QString& text, const QString& key, BatchResult& out);
   // Runs a read that may be memoized: traced, sent, and its rows kept when the memo is on.
   BatchResult runRead(const QString& traced, const QString& text);
   // Connection::ReadAhead.

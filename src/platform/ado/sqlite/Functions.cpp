@@ -488,6 +488,19 @@ int CompareText(const char* a, int na, const char* b, int nb) {
   int j = 0;
   int accentOrder = 0;
   while (i < na && j < nb) {
+    // Two ASCII characters weigh as their lower case, with no accent: compared as they stand.
+    const unsigned char ca = sa[i];
+    const unsigned char cb = sb[j];
+    if ((ca | cb) < 0x80) {
+      if (ca != cb) {
+        const unsigned char la = ca >= 'A' && ca <= 'Z' ? static_cast<unsigned char>(ca + 32) : ca;
+        const unsigned char lb = cb >= 'A' && cb <= 'Z' ? static_cast<unsigned char>(cb + 32) : cb;
+        if (la != lb) return la < lb ? -1 : 1;
+      }
+      ++i;
+      ++j;
+      continue;
+    }
     const Weight wa = WeightOf(Decode(sa, na, i));
     const Weight wb = WeightOf(Decode(sb, nb, j));
     if (wa.primary != wb.primary) return wa.primary < wb.primary ? -1 : 1;

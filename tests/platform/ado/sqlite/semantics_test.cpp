@@ -228,7 +228,12 @@ TEST(QxTextCollation, OrdersLikeACaseInsensitiveAccentSensitiveCollation) {
   for (const Case c : {Case{"abc", "ABC", 0}, Case{"abc", "abc   ", 0}, Case{"", "   ", 0}, Case{"a", "á", -1},
                        Case{"á", "b", -1}, Case{"Á", "á", 0}, Case{"n", "ñ", -1}, Case{"ñ", "o", -1},
                        Case{"nz", "ña", -1}, Case{"ab", "abc", -1}, Case{"abc", "ab ", 1}, Case{"a b", "ab", -1},
-                       Case{"Ü", "u", 1}, Case{"10", "9", -1}, Case{"ABC\xC3", "abc\xC3", 0}}) {
+                       Case{"Ü", "u", 1}, Case{"10", "9", -1}, Case{"ABC\xC3", "abc\xC3", 0},
+                       // Upper case weighs as lower case among signs too: "[", which comes after
+                       // "Z" in the code, sorts before "a" and before "_"; an accent met before a
+                       // differing letter still decides only last.
+                       Case{"Z", "a", 1}, Case{"A[", "a_", -1}, Case{"[", "A", -1}, Case{"XYá", "xya", 1},
+                       Case{"xá b", "XA C", -1}, Case{"ÑA", "na", 1}}) {
     const int r = ado::sqlite::CompareText(QByteArray(c.a).constData(), static_cast<int>(qstrlen(c.a)),
                                            QByteArray(c.b).constData(), static_cast<int>(qstrlen(c.b)));
     EXPECT_EQ((r > 0) - (r < 0), c.sign) << c.a << " vs " << c.b;
