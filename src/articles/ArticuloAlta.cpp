@@ -161,6 +161,21 @@ bool CodigoUsado(const QString& codigo25) {
   return hay;
 }
 
+// The installations that number barcodes: the saved row's barcode becomes the text of its own
+// number ("id") in code form, also over a barcode the operator typed; the window shows it.
+void BarraAutomatica(ArticuloVentana& a, const QString& codigo25) {
+  ado::Recordset rs;
+  Db().AbrirRecordset(QStringLiteral("SELECT ID FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + Lit(codigo25), rs);
+  const QString id = rs.State() != 0 && !rs.Eof() ? vb::Trim(Campo(rs, QStringLiteral("ID"))) : QString();
+  Db().CierraRecordset(rs);
+  if (id.isEmpty()) return;
+  const QString barra = util::CodigoSQL(id, 25);
+  const QString error = Ejecuta(QStringLiteral("UPDATE V_MA_ARTICULOS SET CODIGOBARRA = ") + Lit(barra) +
+                                QStringLiteral(" WHERE IDARTICULO = ") + Lit(codigo25));
+  if (error.isEmpty()) a.Codigo = vb::Trim(barra);
+  else Aviso(error);
+}
+
 }  // namespace
 
 // ---------------------------------------------------------------- price
@@ -627,6 +642,7 @@ ResultadoGrabacion ActualizarDatos(ArticuloVentana& a, int largoCodigo, const De
   r.Escrito = true;
   r.CodArtNuevo = codigo;
   if (despues) despues(a, codigo);
+  if (CfgSi("CodigoBarraAutomatico")) BarraAutomatica(a, codigo25);
   return r;
 }
 
