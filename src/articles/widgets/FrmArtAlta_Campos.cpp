@@ -10,6 +10,7 @@
 #include "articles/widgets/FrmArtAlta.h"
 #include "articles/widgets/Rt_ImgThumbs.h"
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
 #include "lookup/ConsultaLike.h"
 #include "lookup/Def_QConsulta.h"
 #include "lookup/Lib_ClsCons3.h"
@@ -214,6 +215,25 @@ void FrmArtAlta::CampoValida(QLineEdit* campo) {
   validando_ = true;
   HayError = false;
   QString mensaje;
+  // A failed step goes to the database layer's error dialog: Retry runs it again, Ignore goes on
+  // with the next one, Abort leaves the check without showing a pending message.
+  data::CorrerPasos(
+      {[&] {
+         CompruebaCampo(campo, mensaje);
+         return true;
+       },
+       [&] {
+         validando_ = false;
+         if (HayError) ui::Operador::Actual().MsgBox(mensaje, ui::vbCritical, QStringLiteral("Aviso al operador..."));
+         return true;
+       }},
+      [](const data::ErrorCapturado& e, int) {
+        return data::TrasDeRespuesta(Db().TratamientoErrores(e.Lib(), ui::kBotonesError, QStringLiteral("CAMPO_VALIDA")));
+      });
+  validando_ = false;
+}
+
+void FrmArtAlta::CompruebaCampo(QLineEdit* campo, QString& mensaje) {
   const QString df = campo->property("DataField").toString();
   const QString texto = campo->text();
   const QString t = vb::Trim(texto);
@@ -340,8 +360,6 @@ void FrmArtAlta::CampoValida(QLineEdit* campo) {
       Db().CierraRecordset(rs);
     }
   }
-  validando_ = false;
-  if (HayError) ui::Operador::Actual().MsgBox(mensaje, ui::vbCritical, QStringLiteral("Aviso al operador..."));
 }
 
 void FrmArtAlta::VerRelacion() {
