@@ -140,6 +140,17 @@ class AltaArticulo : public ::testing::TestWithParam<Motor> {
     const auto v = base->Dato(sql);
     return v ? vb::Trim(util::TextoCampo(*v)) : QStringLiteral("<sin fila>");
   }
+  // A new article of the barcode kBarra at cost 50 and price 70, saved as the window saves it;
+  // `a` keeps the window's values the save left.
+  articles::ResultadoGrabacion AltaYerba(const QString& descripcion, articles::ArticuloVentana& a) {
+    a.Codigo = kBarra;
+    a.Descripcion = descripcion;
+    a.Costo = QStringLiteral("50");
+    a.Precio = QStringLiteral("70");
+    return articles::AltaArticulos(a, 5);
+  }
+  // An article code as the literal of its 25-wide form.
+  static QString Id(const QString& codigo) { return QStringLiteral("'") + util::CodigoSQL(codigo, 25) + QStringLiteral("'"); }
   QStringList Vistos() {
     const QStringList m = puesto.operador.Mensajes();
     puesto.operador.Limpiar();
@@ -202,7 +213,7 @@ TEST_P(AltaArticulo, AnUnknownCodeIsCompletedFromTheProductServiceAndSaved) {
   EXPECT_TRUE(r.Aceptado);
   ASSERT_FALSE(r.CodigoNuevo.isEmpty());
   EXPECT_EQ(r.CodigoNuevo, codigo);
-  const QString id = QStringLiteral("'") + util::CodigoSQL(r.CodigoNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(r.CodigoNuevo);
   EXPECT_EQ(Dato(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), QStringLiteral("YERBA MATE SUAVE"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT CODIGOBARRA FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), kBarra);
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT PRECIO1 FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id)),
@@ -230,7 +241,7 @@ TEST_P(AltaArticulo, TheSameBarcodeLoadsTheArticleAndItsChangesAreSaved) {
   a.DescUnidad = QStringLiteral("UNIDAD");
   const articles::ResultadoGrabacion alta = articles::AltaArticulos(a, 5);
   ASSERT_TRUE(alta.Escrito) << Vistos().join(QLatin1Char('|')).toStdString();
-  const QString id = QStringLiteral("'") + util::CodigoSQL(alta.CodArtNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(alta.CodArtNuevo);
   puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) -> int {
     auto* w = static_cast<articles::FrmArtAlta*>(v);
     Muestra(w);
@@ -271,13 +282,9 @@ TEST_P(AltaArticulo, APictureShownStoresItAndReplaysTheRowToThePointOfSale) {
   base->Ejecutar(QStringLiteral("INSERT INTO V_TA_TPV (CODIGO, DESCRIPCION, SERVER, DBNAME, USUARIO) VALUES ('4073', 'LOCAL 4073', '") +
                  local->servidor() + QStringLiteral("', '") + local->base() + QStringLiteral("', '") + usuario + QStringLiteral("')"));
   articles::ArticuloVentana a;
-  a.Codigo = kBarra;
-  a.Descripcion = QStringLiteral("YERBA CON FOTO");
-  a.Costo = QStringLiteral("50");
-  a.Precio = QStringLiteral("70");
-  const articles::ResultadoGrabacion alta = articles::AltaArticulos(a, 5);
+  const articles::ResultadoGrabacion alta = AltaYerba(QStringLiteral("YERBA CON FOTO"), a);
   ASSERT_TRUE(alta.Escrito);
-  const QString id = QStringLiteral("'") + util::CodigoSQL(alta.CodArtNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(alta.CodArtNuevo);
   const auto enLocal = [&] {
     const auto v = local->Dato(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id);
     return v ? util::TextoCampo(*v) : QString();
@@ -367,7 +374,7 @@ TEST_P(AltaArticulo, RetailWithEqualClassesSavesAndARefusedPriceRowLeavesNoArtic
   a.Precio = QStringLiteral("15");
   const articles::ResultadoGrabacion r = articles::AltaArticulos(a, 5);
   ASSERT_TRUE(r.Escrito) << Vistos().join(QLatin1Char('|')).toStdString();
-  const QString id = QStringLiteral("'") + util::CodigoSQL(r.CodArtNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(r.CodArtNuevo);
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT PRECIO1 FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id)), vb::Currency(15));
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT PRECIO1 FROM V_MA_PRECIOS WHERE IDARTICULO = ") + id)), vb::Currency(15));
   EXPECT_EQ(Dato(QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), QStringLiteral("UD"));
@@ -527,13 +534,9 @@ TEST_P(AltaArticulo, TheAutomaticBarcodeOfAnEditedArticleIsItsRowNumber) {
             Dato(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS")))
       << "the demo's articles numbered apart";
   articles::ArticuloVentana a;
-  a.Codigo = kBarra;
-  a.Descripcion = QStringLiteral("YERBA NUMERADA 4120");
-  a.Costo = QStringLiteral("50");
-  a.Precio = QStringLiteral("70");
-  const articles::ResultadoGrabacion alta = articles::AltaArticulos(a, 5);
+  const articles::ResultadoGrabacion alta = AltaYerba(QStringLiteral("YERBA NUMERADA 4120"), a);
   ASSERT_TRUE(alta.Escrito) << Vistos().join(QLatin1Char('|')).toStdString();
-  const QString id = QStringLiteral("'") + util::CodigoSQL(alta.CodArtNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(alta.CodArtNuevo);
   const QString numero = Dato(QStringLiteral("SELECT ID FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id);
   ASSERT_FALSE(numero.isEmpty());
   EXPECT_EQ(Dato(QStringLiteral("SELECT CODIGOBARRA FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), kBarra)
@@ -612,7 +615,7 @@ TEST_P(AltaArticulo, F5LooksTheFocusedFieldUpByItsTag) {
   EXPECT_TRUE(w.ArticuloExistente);
   const QString codigo = w.TXTFIELDS[0]->text();
   ASSERT_FALSE(codigo.isEmpty());
-  const QString id = QStringLiteral("'") + util::CodigoSQL(codigo, 25) + QStringLiteral("'");
+  const QString id = Id(codigo);
   EXPECT_EQ(w.TXTFIELDS[1]->text(), Dato(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id));
   EXPECT_EQ(w.TXTFIELDS[8]->text(), Dato(QStringLiteral("SELECT CODIGOBARRA FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id));
 }
