@@ -97,6 +97,9 @@ CREATE TABLE V_MA_ARTICULOS (
   SUSPENDIDOC        BIT          NULL,
   -- When the article was created.
   FHALTA             DATETIME     NULL,
+  -- The row's own number, given by the database to every article as it is written; the
+  -- installations that number barcodes automatically take the barcode from it.
+  ID                 INT IDENTITY(1,1) NOT NULL,
   CONSTRAINT PK_V_MA_ARTICULOS PRIMARY KEY (IDARTICULO)
 );
 CREATE INDEX IX_V_MA_ARTICULOS_DESCRIPCION ON V_MA_ARTICULOS (DESCRIPCION);

@@ -9,6 +9,7 @@
 #include "common/sql/Scripts.h"
 #include "common/sql/Sentencias.h"
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
 #include "lookup/maestros/CodigoLibre.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
@@ -17,6 +18,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
+#include "session/Errores.h"
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 
@@ -159,6 +161,21 @@ bool CodigoUsado(const QString& codigo25) {
   const bool hay = rs.State() != 0 && !rs.Eof();
   Db().CierraRecordset(rs);
   return hay;
+}
+
+// The installations that number barcodes: the saved row's barcode becomes the text of its own
+// number ("id") in code form, also over a barcode the operator typed; the window shows it.
+void BarraAutomatica(ArticuloVentana& a, const QString& codigo25) {
+  ado::Recordset rs;
+  Db().AbrirRecordset(QStringLiteral("SELECT ID FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + Lit(codigo25), rs);
+  const QString id = rs.State() != 0 && !rs.Eof() ? vb::Trim(Campo(rs, QStringLiteral("ID"))) : QString();
+  Db().CierraRecordset(rs);
+  if (id.isEmpty()) return;
+  const QString barra = util::CodigoSQL(id, 25);
+  const QString error = Ejecuta(QStringLiteral("UPDATE V_MA_ARTICULOS SET CODIGOBARRA = ") + Lit(barra) +
+                                QStringLiteral(" WHERE IDARTICULO = ") + Lit(codigo25));
+  if (error.isEmpty()) a.Codigo = vb::Trim(barra);
+  else Aviso(error);
 }
 
 }  // namespace
@@ -407,226 +424,330 @@ QString CodigoBalanza(const QString& codigo, int largo) {
 
 // ---------------------------------------------------------------- saves
 
+namespace {
+
+// A save left after a failed step (Abort): nothing of it stays in an open transaction.
+void Deshace() {
+  data::IgnoraErrores([] {
+    while (Db().gCnn.TransactionDepth() > 0) Db().gCnn.RollbackTrans();
+  });
+}
+
+// The article row (and, with a list, its price row) of a new article, as one insert each.
+QStringList SentenciasAlta(const ArticuloVentana& a, const QString& codigo, const Clases& clases, const QString& lista,
+                           const QString& nombreLista, const QString& ahora) {
+  const QString codigo25 = util::CodigoSQL(codigo, 25);
+  const QString descripcion = vb::Trim(a.Descripcion);
+  const bool mismaClase = !clases.proveedor.isEmpty() && vb::Igual(clases.proveedor, clases.venta);
+  QStringList columnas, valores;
+  const auto col = [&](const QString& c, const QString& v) {
+    columnas << c;
+    valores << v;
+  };
+  col(QStringLiteral("IdArticulo"), Lit(codigo25));
+  col(QStringLiteral("DesdeTrigger"), QStringLiteral("0"));
+  col(QStringLiteral("CodigoBarra"), Lit(util::CodigoSQL(vb::Trim(a.Codigo), 25)));
+  col(QStringLiteral("Descripcion"), Lit(descripcion));
+  col(QStringLiteral("IdUnidad"), Lit(a.IdUnidad));
+  col(QStringLiteral("UsaSerie"), QStringLiteral("0"));
+  col(QStringLiteral("UsaLote"), QStringLiteral("0"));
+  col(QStringLiteral("Exento"), a.Exento ? QStringLiteral("1") : QStringLiteral("0"));
+  col(QStringLiteral("Suspendido"), QStringLiteral("0"));
+  col(QStringLiteral("Pesable"), a.Pesable ? QStringLiteral("1") : QStringLiteral("0"));
+  col(QStringLiteral("idTipo"), Lit(a.IdTipo));
+  col(QStringLiteral("idRubro"), Lit(a.IdRubro));
+  col(QStringLiteral("fhultimocosto"), Lit(ahora));
+  col(QStringLiteral("fhalta"), Lit(ahora));
+  col(QStringLiteral("Costo"), Num(a.Costo));
+  col(QStringLiteral("precio") + clases.venta, Num(a.Precio));
+  // With equal classes the one column keeps the sale price.
+  if (!clases.proveedor.isEmpty() && !mismaClase) col(QStringLiteral("precio") + clases.proveedor, Num(a.Costo));
+  col(QStringLiteral("CuentaProveedor"), Lit(vb::Trim(a.CuentaProveedor)));
+  col(QStringLiteral("CodigoArtProveedor"), Lit(util::CodigoSQL(vb::Trim(a.CodigoArtProveedor), 25)));
+  col(QStringLiteral("RutaImagen"), Lit(vb::Trim(a.RutaImagen)));
+  QStringList sentencias{QString()};
+  sentencias << QStringLiteral("INSERT INTO V_MA_ARTICULOS (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                    valores.join(QLatin1Char(',')) + QStringLiteral(")");
+  if (!lista.isEmpty()) {
+    columnas.clear();
+    valores.clear();
+    col(QStringLiteral("IDLISTA"), Lit(util::CodigoSQL(lista, 4)));
+    col(QStringLiteral("DESDETRIGGER"), QStringLiteral("0"));
+    col(QStringLiteral("descripcionarticulo"), Lit(descripcion));
+    col(QStringLiteral("IdArticulo"), Lit(codigo25));
+    col(QStringLiteral("ConIVA"), QStringLiteral("1"));
+    col(QStringLiteral("TipoLista"), Lit(QStringLiteral("V")));
+    col(QStringLiteral("Nombre"), Lit(nombreLista));
+    col(QStringLiteral("Costo"), Num(a.Costo));
+    col(QStringLiteral("Utilidad"), Num(a.Utl_P1));
+    const QString columnaCosto = QStringLiteral("Precio") + clases.proveedor;
+    const QString columnaVenta = QStringLiteral("PRECIO") + clases.venta;
+    if (!vb::Igual(columnaCosto, columnaVenta)) col(columnaCosto, Num(a.Costo));
+    col(columnaVenta, Num(a.Precio));
+    sentencias << QStringLiteral("INSERT INTO V_MA_PRECIOS (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
+                      valores.join(QLatin1Char(',')) + QStringLiteral(")");
+  }
+  sentencias << QString();
+  return sentencias;
+}
+
+}  // namespace
+
 ResultadoGrabacion AltaArticulos(ArticuloVentana& a, int largoCodigo, const DespuesDeGrabar& despues) {
   ResultadoGrabacion r;
-  const Clases clases = LeeClases();
-  const QString barra = vb::Trim(a.Codigo);
-  const QString descripcion = vb::Trim(a.Descripcion);
-  const QString tabla = QStringLiteral("V_MA_ARTICULOS");
-  if (!barra.isEmpty() ? Existe(tabla, barra, QStringLiteral("codigobarra"))
-                       : Existe(tabla, descripcion, QStringLiteral("DESCRIPCION"))) {
-    a.IdArticulo = vb::Trim(util::TextoCampo(Db().DatosTabla(tabla, barra.isEmpty() ? descripcion : barra, QStringLiteral("IDARTICULO"),
-                                                             barra.isEmpty() ? QStringLiteral("DESCRIPCION") : QStringLiteral("codigobarra"))));
-    return ActualizarDatos(a, largoCodigo, despues);
-  }
   ui::Operador& op = ui::Operador::Actual();
-  QString codigo = vb::Trim(ModGlobal::BuscaCodigoLibre(0));
-  if (codigo.isEmpty()) {
-    op.MsgBox(QStringLiteral("No se pudo obtener un codigo libre para el articulo nuevo. No se grabo.\r\n\r\nDetalle: ") +
-                  ModGlobal::Estado().ErrorCodigoLibre,
-              ui::vbExclamation, QStringLiteral("Aviso al operador"));
-    r.HayError = true;
-    return r;
-  }
-  a.IdArticulo = codigo;
-  if (CodigoUsado(util::CodigoSQL(codigo, 25))) {
-    op.MsgBox(QStringLiteral("Error al obtener el nuevo codigo ") + util::CodigoSQL(codigo, 25) +
-                  QStringLiteral("\r\nNo se pudo dar de alta automaticamente"),
-              ui::vbCritical, QStringLiteral("Atención"));
-    r.HayError = true;
-    return r;
-  }
-  // Lookup codes and rows, each statement alone.
+  Clases clases;
+  QString barra, descripcion, codigo, lista, nombreLista, ahora;
+  bool existente = false;
   const std::array<Consulta, 3> consultas = ConsultasDe(a);
-  if (!CodigosDeConsultas(consultas, true)) {
-    r.HayError = true;
-    return r;
-  }
-  if (vb::Trim(a.IdUnidad).isEmpty()) a.IdUnidad = QStringLiteral("UD");
-  if (a.DescUnidad.isEmpty()) a.DescUnidad = QStringLiteral("UNIDAD");
-  FilasDeConsultas(consultas);
-  for (QString* c : {&a.IdRubro, &a.IdTipo, &a.IdUnidad}) *c = util::CodigoSQL(*c, 4);
-
-  if (a.Pesable && barra.isEmpty()) a.Codigo = CodigoBalanza(codigo, largoCodigo);
-  const QString lista = ListaDeVenta();
-  const QString nombreLista = lista.isEmpty() ? QString() : NombreLista(lista);
-  const QString ahora = QDateTime(ModGlobal::FechaServidor()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-  const bool mismaClase = !clases.proveedor.isEmpty() && vb::Igual(clases.proveedor, clases.venta);
-
-  for (int reintentos = 0;; ++reintentos) {
-    const QString codigo25 = util::CodigoSQL(codigo, 25);
-    QStringList columnas, valores;
-    const auto col = [&](const QString& c, const QString& v) {
-      columnas << c;
-      valores << v;
-    };
-    col(QStringLiteral("IdArticulo"), Lit(codigo25));
-    col(QStringLiteral("DesdeTrigger"), QStringLiteral("0"));
-    col(QStringLiteral("CodigoBarra"), Lit(util::CodigoSQL(vb::Trim(a.Codigo), 25)));
-    col(QStringLiteral("Descripcion"), Lit(descripcion));
-    col(QStringLiteral("IdUnidad"), Lit(a.IdUnidad));
-    col(QStringLiteral("UsaSerie"), QStringLiteral("0"));
-    col(QStringLiteral("UsaLote"), QStringLiteral("0"));
-    col(QStringLiteral("Exento"), a.Exento ? QStringLiteral("1") : QStringLiteral("0"));
-    col(QStringLiteral("Suspendido"), QStringLiteral("0"));
-    col(QStringLiteral("Pesable"), a.Pesable ? QStringLiteral("1") : QStringLiteral("0"));
-    col(QStringLiteral("idTipo"), Lit(a.IdTipo));
-    col(QStringLiteral("idRubro"), Lit(a.IdRubro));
-    col(QStringLiteral("fhultimocosto"), Lit(ahora));
-    col(QStringLiteral("fhalta"), Lit(ahora));
-    col(QStringLiteral("Costo"), Num(a.Costo));
-    col(QStringLiteral("precio") + clases.venta, Num(a.Precio));
-    // With equal classes the one column keeps the sale price.
-    if (!clases.proveedor.isEmpty() && !mismaClase) col(QStringLiteral("precio") + clases.proveedor, Num(a.Costo));
-    col(QStringLiteral("CuentaProveedor"), Lit(vb::Trim(a.CuentaProveedor)));
-    col(QStringLiteral("CodigoArtProveedor"), Lit(util::CodigoSQL(vb::Trim(a.CodigoArtProveedor), 25)));
-    col(QStringLiteral("RutaImagen"), Lit(vb::Trim(a.RutaImagen)));
-    QStringList sentencias{QString()};
-    sentencias << QStringLiteral("INSERT INTO V_MA_ARTICULOS (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                      valores.join(QLatin1Char(',')) + QStringLiteral(")");
-    if (!lista.isEmpty()) {
-      const QString lista4 = util::CodigoSQL(lista, 4);
-      columnas.clear();
-      valores.clear();
-      col(QStringLiteral("IDLISTA"), Lit(lista4));
-      col(QStringLiteral("DESDETRIGGER"), QStringLiteral("0"));
-      col(QStringLiteral("descripcionarticulo"), Lit(descripcion));
-      col(QStringLiteral("IdArticulo"), Lit(codigo25));
-      col(QStringLiteral("ConIVA"), QStringLiteral("1"));
-      col(QStringLiteral("TipoLista"), Lit(QStringLiteral("V")));
-      col(QStringLiteral("Nombre"), Lit(nombreLista));
-      col(QStringLiteral("Costo"), Num(a.Costo));
-      col(QStringLiteral("Utilidad"), Num(a.Utl_P1));
-      const QString columnaCosto = QStringLiteral("Precio") + clases.proveedor;
-      const QString columnaVenta = QStringLiteral("PRECIO") + clases.venta;
-      if (!vb::Igual(columnaCosto, columnaVenta)) col(columnaCosto, Num(a.Costo));
-      col(columnaVenta, Num(a.Precio));
-      sentencias << QStringLiteral("INSERT INTO V_MA_PRECIOS (") + columnas.join(QLatin1Char(',')) + QStringLiteral(") VALUES (") +
-                        valores.join(QLatin1Char(',')) + QStringLiteral(")");
-      r.ListaPrecio = lista;
-    }
-    sentencias << QString();
-    bool fallido = false;
-    long nro = 0;
-    QString script, texto;
-    ModGlobal::GActualizarDatoScript(sentencias, fallido, nro, false, false, script, texto, false);
-    if (!fallido) break;
-    if ((nro == 2627 || nro == 2601) && reintentos < 5) {
-      const QString siguiente = vb::Trim(ModGlobal::BuscaCodigoLibre(vb::Val(codigo)));
-      if (!siguiente.isEmpty()) {
-        codigo = siguiente;
-        a.IdArticulo = codigo;
-        if (a.Pesable && barra.isEmpty()) a.Codigo = CodigoBalanza(codigo, largoCodigo);
-        continue;
-      }
-    }
-    op.MsgBox(texto.isEmpty() ? QStringLiteral("No se pudo grabar el articulo") : texto, ui::vbOKOnly);
-    r.HayError = true;
-    if (a.Pesable && barra.isEmpty()) a.Codigo.clear();
-    return r;
-  }
-  r.Escrito = true;
-  r.CodArtNuevo = codigo;
-  if (despues) despues(a, codigo);
+  // A failed step goes to the common error dialog: Retry runs it again, Ignore goes on, Abort
+  // ends the save as failed, with nothing left of it in an open transaction.
+  const data::Manejador comun = ModGlobal::ManejadorError(QStringLiteral("AltaArticulos"));
+  const data::Manejador manejador = [&](const data::ErrorCapturado& e, int paso) {
+    const data::Tras t = comun(e, paso);
+    if (t == data::Tras::Salir) Deshace();
+    return t;
+  };
+  const data::FinPasos fin = data::CorrerPasos(
+      {[&] {
+         clases = LeeClases();
+         barra = vb::Trim(a.Codigo);
+         descripcion = vb::Trim(a.Descripcion);
+         return true;
+       },
+       [&] {
+         // An article with the typed barcode (or, without one, the typed description) is updated.
+         const QString tabla = QStringLiteral("V_MA_ARTICULOS");
+         existente = !barra.isEmpty() ? Existe(tabla, barra, QStringLiteral("codigobarra"))
+                                      : Existe(tabla, descripcion, QStringLiteral("DESCRIPCION"));
+         if (!existente) return true;
+         a.IdArticulo = vb::Trim(util::TextoCampo(Db().DatosTabla(tabla, barra.isEmpty() ? descripcion : barra,
+                                                                  QStringLiteral("IDARTICULO"),
+                                                                  barra.isEmpty() ? QStringLiteral("DESCRIPCION")
+                                                                                  : QStringLiteral("codigobarra"))));
+         return false;
+       },
+       [&] {
+         codigo = vb::Trim(ModGlobal::BuscaCodigoLibre(0));
+         if (codigo.isEmpty()) {
+           op.MsgBox(QStringLiteral("No se pudo obtener un codigo libre para el articulo nuevo. No se grabo.\r\n\r\nDetalle: ") +
+                         ModGlobal::Estado().ErrorCodigoLibre,
+                     ui::vbExclamation, QStringLiteral("Aviso al operador"));
+           r.HayError = true;
+           return false;
+         }
+         a.IdArticulo = codigo;
+         return true;
+       },
+       [&] {
+         if (!CodigoUsado(util::CodigoSQL(codigo, 25))) return true;
+         op.MsgBox(QStringLiteral("Error al obtener el nuevo codigo ") + util::CodigoSQL(codigo, 25) +
+                       QStringLiteral("\r\nNo se pudo dar de alta automaticamente"),
+                   ui::vbCritical, QStringLiteral("Atención"));
+         r.HayError = true;
+         return false;
+       },
+       [&] {
+         // Lookup codes and rows, each statement alone.
+         if (!CodigosDeConsultas(consultas, true)) {
+           r.HayError = true;
+           return false;
+         }
+         if (vb::Trim(a.IdUnidad).isEmpty()) a.IdUnidad = QStringLiteral("UD");
+         if (a.DescUnidad.isEmpty()) a.DescUnidad = QStringLiteral("UNIDAD");
+         return true;
+       },
+       [&] {
+         FilasDeConsultas(consultas);
+         for (QString* c : {&a.IdRubro, &a.IdTipo, &a.IdUnidad}) *c = util::CodigoSQL(*c, 4);
+         return true;
+       },
+       [&] {
+         if (a.Pesable && barra.isEmpty()) a.Codigo = CodigoBalanza(codigo, largoCodigo);
+         lista = ListaDeVenta();
+         nombreLista = lista.isEmpty() ? QString() : NombreLista(lista);
+         ahora = QDateTime(ModGlobal::FechaServidor()).toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+         return true;
+       },
+       [&] {
+         // The article row, the scale barcode and the price row in one transaction; a code
+         // another workstation took meanwhile moves on to the next free one.
+         for (int reintentos = 0;; ++reintentos) {
+           QStringList sentencias = SentenciasAlta(a, codigo, clases, lista, nombreLista, ahora);
+           bool fallido = false;
+           long nro = 0;
+           QString script, texto;
+           ModGlobal::GActualizarDatoScript(sentencias, fallido, nro, false, false, script, texto, false);
+           if (!fallido) break;
+           if ((nro == 2627 || nro == 2601) && reintentos < 5) {
+             const QString siguiente = vb::Trim(ModGlobal::BuscaCodigoLibre(vb::Val(codigo)));
+             if (!siguiente.isEmpty()) {
+               codigo = siguiente;
+               a.IdArticulo = codigo;
+               if (a.Pesable && barra.isEmpty()) a.Codigo = CodigoBalanza(codigo, largoCodigo);
+               continue;
+             }
+           }
+           op.MsgBox(texto.isEmpty() ? QStringLiteral("No se pudo grabar el articulo") : texto, ui::vbOKOnly);
+           r.HayError = true;
+           if (a.Pesable && barra.isEmpty()) a.Codigo.clear();
+           return false;
+         }
+         if (!lista.isEmpty()) r.ListaPrecio = lista;
+         r.Escrito = true;
+         r.CodArtNuevo = codigo;
+         return true;
+       },
+       [&] {
+         if (r.Escrito && despues) despues(a, codigo);
+         return true;
+       }},
+      manejador);
+  if (existente) return ActualizarDatos(a, largoCodigo, despues);
+  if (fin == data::FinPasos::Abandonados) r.HayError = true;
   return r;
 }
 
 ResultadoGrabacion ActualizarDatos(ArticuloVentana& a, int largoCodigo, const DespuesDeGrabar& despues) {
   ResultadoGrabacion r;
   r.Existente = true;
-  const Clases clases = LeeClases();
-  const QString codigo = vb::Trim(a.IdArticulo);
-  const QString codigo25 = util::CodigoSQL(codigo, 25);
-  const std::array<Consulta, 3> consultas = ConsultasDe(a);
-  // The descriptions decide the codes.
-  if (!CodigosDeConsultas(consultas, false)) {
-    r.HayError = true;
-    return r;
-  }
-  if (vb::Trim(a.IdUnidad).isEmpty()) {
-    a.IdUnidad = QStringLiteral("UD");
-    a.DescUnidad = QStringLiteral("UNIDAD");
-  }
-  for (QString* c : {&a.IdRubro, &a.IdTipo, &a.IdUnidad}) *c = util::CodigoSQL(*c, 4);
-  FilasDeConsultas(consultas);
-  if (a.Pesable && vb::Trim(a.Codigo).isEmpty()) a.Codigo = CodigoBalanza(codigo, largoCodigo);
-  const bool mismaClase = !clases.proveedor.isEmpty() && vb::Igual(clases.proveedor, clases.venta);
-
+  Clases clases;
+  QString codigo, codigo25, lista;
   QStringList sentencias{QString()};
   ModGlobal::ListaCamposSQL campos;
+  const std::array<Consulta, 3> consultas = ConsultasDe(a);
+  // The field the explanation of a failure names: the code until the field list, the price after.
+  QString campoError = QStringLiteral("IdArticulo");
   const auto agrega = [&](const QString& columna, QString valor, const char* tipo, bool primero = false) {
     ModGlobal::AgregaCampo(campos, columna, valor, QString::fromLatin1(tipo), primero);
   };
-  agrega(QStringLiteral("IdArticulo"), codigo25, "'", true);
-  agrega(QStringLiteral("Descripcion"), vb::Trim(a.Descripcion), "'");
-  agrega(QStringLiteral("Precio") + clases.venta, vb::Trim(a.Precio), "@");
-  agrega(QStringLiteral("IdUnidad"), a.IdUnidad, "'");
-  agrega(QStringLiteral("IdRubro"), a.IdRubro, "'");
-  agrega(QStringLiteral("IdTipo"), a.IdTipo, "'");
-  agrega(QStringLiteral("IdFamilia"), vb::Trim(a.IdFamilia), "'");
-  if (!clases.proveedor.isEmpty() && !mismaClase) agrega(QStringLiteral("Precio") + clases.proveedor, vb::Trim(a.Costo), "@");
-  agrega(QStringLiteral("Costo"), vb::Trim(a.Costo), "@");
-  agrega(QStringLiteral("CodigoBarra"), util::CodigoSQL(vb::Trim(a.Codigo), 25), "'");
-  agrega(QStringLiteral("TasaIVA"), vb::Trim(a.TasaIVA), "@");
-  agrega(QStringLiteral("CodigoArtProveedor"), util::CodigoSQL(vb::Trim(a.CodigoArtProveedor), 25), "'");
-  agrega(QStringLiteral("CuentaProveedor"), vb::Trim(a.CuentaProveedor), "'");
-  agrega(QStringLiteral("RutaImagen"), vb::Trim(a.RutaImagen), "'");
-  agrega(QStringLiteral("Exento"), a.Exento ? QStringLiteral("1") : QStringLiteral("0"), "@");
-  agrega(QStringLiteral("Pesable"), a.Pesable ? QStringLiteral("1") : QStringLiteral("0"), "@");
-  agrega(QStringLiteral("DESDETRIGGER"), QStringLiteral("0"), "@");
-  QString condicion = QStringLiteral("IdArticulo = ") + Lit(codigo25);
-  ModGlobal::ArmaSentenciaSQL(campos, sentencias, QStringLiteral("v_ma_articulos"), true, condicion);
-
-  const QString lista = ListaDeVenta();
-  r.ListaPrecio = lista;
-  if (!lista.isEmpty()) {
-    const QString lista4 = util::CodigoSQL(lista, 4);
-    ado::Recordset rs;
-    Db().AbrirRecordset(QStringLiteral("SELECT * FROM V_MA_PRECIOS WHERE IDLISTA = ") + Lit(lista4) +
-                            QStringLiteral(" AND IDARTICULO = ") + Lit(codigo25),
-                        rs);
-    const bool hay = rs.State() != 0 && !rs.Eof();
-    Db().CierraRecordset(rs);
-    const QString precio = vb::CStr(vb::Variant(util::TextoAImporte(a.Precio)));
-    const QString columnaVenta = QStringLiteral("PRECIO") + clases.venta;
-    if (hay) {
-      agrega(columnaVenta, precio, "@", true);
-      agrega(QStringLiteral("IDMONEDA"), QStringLiteral("   1"), "'");
-      agrega(QStringLiteral("Costo"), vb::Trim(a.Costo), "@");
-      if (!clases.proveedor.isEmpty() && !mismaClase) agrega(QStringLiteral("Precio") + clases.proveedor, vb::Trim(a.Costo), "@");
-      agrega(QStringLiteral("DESDETRIGGER"), QStringLiteral("0"), "@");
-      agrega(QStringLiteral("TIPOLISTA"), QStringLiteral("V"), "'");
-      agrega(QStringLiteral("UTILIDAD"), vb::Trim(a.Utl_P1), "@");
-      agrega(QStringLiteral("DESCRIPCIONARTICULO"), a.Descripcion, "'");
-      agrega(QStringLiteral("RUBRO"), a.IdRubro, "'");
-      agrega(QStringLiteral("Idunidad"), a.IdUnidad, "'");
-      QString cond = QStringLiteral("IdArticulo = ") + Lit(codigo25) + QStringLiteral(" AND IDLISTA = ") + Lit(lista4);
-      ModGlobal::ArmaSentenciaSQL(campos, sentencias, QStringLiteral("V_MA_PRECIOS"), true, cond);
-    } else {
-      agrega(QStringLiteral("IDLISTA"), lista4, "'", true);
-      agrega(QStringLiteral("NOMBRE"), NombreLista(lista), "'");
-      agrega(QStringLiteral("IDARTICULO"), codigo25, "'");
-      agrega(QStringLiteral("COSTO"), vb::CStr(vb::Variant(util::TextoAImporte(a.Costo))), "@");
-      agrega(columnaVenta, precio, "@");
-      agrega(QStringLiteral("UTILIDAD"), vb::Trim(a.Utl_P1), "@");
-      agrega(QStringLiteral("IDMONEDA"), QStringLiteral("   1"), "'");
-      agrega(QStringLiteral("DESDETRIGGER"), QStringLiteral("0"), "@");
-      agrega(QStringLiteral("TIPOLISTA"), QStringLiteral("V"), "'");
-      agrega(QStringLiteral("DESCRIPCIONARTICULO"), a.Descripcion, "'");
-      agrega(QStringLiteral("RUBRO"), a.IdRubro, "'");
-      agrega(QStringLiteral("Idunidad"), a.IdUnidad, "'");
-      QString sinCondicion;
-      ModGlobal::ArmaSentenciaSQL(campos, sentencias, QStringLiteral("V_MA_PRECIOS"), false, sinCondicion);
-    }
-  }
-  bool fallido = false;
-  long nro = 0;
-  ModGlobal::GActualizarDatoScript(sentencias, fallido, nro);
-  r.HayError = fallido;
-  if (fallido) return r;
-  r.Escrito = true;
-  r.CodArtNuevo = codigo;
-  if (despues) despues(a, codigo);
+  // A failed step is explained (conversion, null, duplicate key) or goes to the common error
+  // dialog: Retry runs it again, Ignore goes on, anything else ends the save as failed.
+  const data::Manejador manejador = [&](const data::ErrorCapturado& e, int) {
+    const short respuesta = ModGlobal::MensajeErrorGrabacion(e.Lib(), campoError);
+    if (respuesta == ui::vbRetry) return data::Tras::Reintentar;
+    if (respuesta == ui::vbIgnore) return data::Tras::Seguir;
+    r.HayError = true;
+    Deshace();
+    return data::Tras::Salir;
+  };
+  data::CorrerPasos(
+      {[&] {
+         clases = LeeClases();
+         codigo = vb::Trim(a.IdArticulo);
+         codigo25 = util::CodigoSQL(codigo, 25);
+         return true;
+       },
+       [&] {
+         // The descriptions decide the codes.
+         if (!CodigosDeConsultas(consultas, false)) {
+           r.HayError = true;
+           return false;
+         }
+         if (vb::Trim(a.IdUnidad).isEmpty()) {
+           a.IdUnidad = QStringLiteral("UD");
+           a.DescUnidad = QStringLiteral("UNIDAD");
+         }
+         for (QString* c : {&a.IdRubro, &a.IdTipo, &a.IdUnidad}) *c = util::CodigoSQL(*c, 4);
+         return true;
+       },
+       [&] {
+         FilasDeConsultas(consultas);
+         if (a.Pesable && vb::Trim(a.Codigo).isEmpty()) a.Codigo = CodigoBalanza(codigo, largoCodigo);
+         return true;
+       },
+       [&] {
+         const bool mismaClase = !clases.proveedor.isEmpty() && vb::Igual(clases.proveedor, clases.venta);
+         sentencias = QStringList{QString()};
+         agrega(QStringLiteral("IdArticulo"), codigo25, "'", true);
+         agrega(QStringLiteral("Descripcion"), vb::Trim(a.Descripcion), "'");
+         agrega(QStringLiteral("Precio") + clases.venta, vb::Trim(a.Precio), "@");
+         agrega(QStringLiteral("IdUnidad"), a.IdUnidad, "'");
+         agrega(QStringLiteral("IdRubro"), a.IdRubro, "'");
+         agrega(QStringLiteral("IdTipo"), a.IdTipo, "'");
+         agrega(QStringLiteral("IdFamilia"), vb::Trim(a.IdFamilia), "'");
+         if (!clases.proveedor.isEmpty() && !mismaClase)
+           agrega(QStringLiteral("Precio") + clases.proveedor, vb::Trim(a.Costo), "@");
+         agrega(QStringLiteral("Costo"), vb::Trim(a.Costo), "@");
+         agrega(QStringLiteral("CodigoBarra"), util::CodigoSQL(vb::Trim(a.Codigo), 25), "'");
+         agrega(QStringLiteral("TasaIVA"), vb::Trim(a.TasaIVA), "@");
+         agrega(QStringLiteral("CodigoArtProveedor"), util::CodigoSQL(vb::Trim(a.CodigoArtProveedor), 25), "'");
+         agrega(QStringLiteral("CuentaProveedor"), vb::Trim(a.CuentaProveedor), "'");
+         agrega(QStringLiteral("RutaImagen"), vb::Trim(a.RutaImagen), "'");
+         agrega(QStringLiteral("Exento"), a.Exento ? QStringLiteral("1") : QStringLiteral("0"), "@");
+         agrega(QStringLiteral("Pesable"), a.Pesable ? QStringLiteral("1") : QStringLiteral("0"), "@");
+         agrega(QStringLiteral("DESDETRIGGER"), QStringLiteral("0"), "@");
+         QString condicion = QStringLiteral("IdArticulo = ") + Lit(codigo25);
+         ModGlobal::ArmaSentenciaSQL(campos, sentencias, QStringLiteral("v_ma_articulos"), true, condicion);
+         campoError = QStringLiteral("Precio");
+         return true;
+       },
+       [&] {
+         lista = ListaDeVenta();
+         r.ListaPrecio = lista;
+         if (lista.isEmpty()) return true;
+         const bool mismaClase = !clases.proveedor.isEmpty() && vb::Igual(clases.proveedor, clases.venta);
+         const QString lista4 = util::CodigoSQL(lista, 4);
+         ado::Recordset rs;
+         Db().AbrirRecordset(QStringLiteral("SELECT * FROM V_MA_PRECIOS WHERE IDLISTA = ") + Lit(lista4) +
+                                 QStringLiteral(" AND IDARTICULO = ") + Lit(codigo25),
+                             rs);
+         const bool hay = rs.State() != 0 && !rs.Eof();
+         Db().CierraRecordset(rs);
+         const QString precio = vb::CStr(vb::Variant(util::TextoAImporte(a.Precio)));
+         const QString columnaVenta = QStringLiteral("PRECIO") + clases.venta;
+         if (hay) {
+           agrega(columnaVenta, precio, "@", true);
+           agrega(QStringLiteral("IDMONEDA"), QStringLiteral("   1"), "'");
+           agrega(QStringLiteral("Costo"), vb::Trim(a.Costo), "@");
+           if (!clases.proveedor.isEmpty() && !mismaClase)
+             agrega(QStringLiteral("Precio") + clases.proveedor, vb::Trim(a.Costo), "@");
+           agrega(QStringLiteral("DESDETRIGGER"), QStringLiteral("0"), "@");
+           agrega(QStringLiteral("TIPOLISTA"), QStringLiteral("V"), "'");
+           agrega(QStringLiteral("UTILIDAD"), vb::Trim(a.Utl_P1), "@");
+           agrega(QStringLiteral("DESCRIPCIONARTICULO"), a.Descripcion, "'");
+           agrega(QStringLiteral("RUBRO"), a.IdRubro, "'");
+           agrega(QStringLiteral("Idunidad"), a.IdUnidad, "'");
+           QString cond = QStringLiteral("IdArticulo = ") + Lit(codigo25) + QStringLiteral(" AND IDLISTA = ") + Lit(lista4);
+           ModGlobal::ArmaSentenciaSQL(campos, sentencias, QStringLiteral("V_MA_PRECIOS"), true, cond);
+         } else {
+           agrega(QStringLiteral("IDLISTA"), lista4, "'", true);
+           agrega(QStringLiteral("NOMBRE"), NombreLista(lista), "'");
+           agrega(QStringLiteral("IDARTICULO"), codigo25, "'");
+           agrega(QStringLiteral("COSTO"), vb::CStr(vb::Variant(util::TextoAImporte(a.Costo))), "@");
+           agrega(columnaVenta, precio, "@");
+           agrega(QStringLiteral("UTILIDAD"), vb::Trim(a.Utl_P1), "@");
+           agrega(QStringLiteral("IDMONEDA"), QStringLiteral("   1"), "'");
+           agrega(QStringLiteral("DESDETRIGGER"), QStringLiteral("0"), "@");
+           agrega(QStringLiteral("TIPOLISTA"), QStringLiteral("V"), "'");
+           agrega(QStringLiteral("DESCRIPCIONARTICULO"), a.Descripcion, "'");
+           agrega(QStringLiteral("RUBRO"), a.IdRubro, "'");
+           agrega(QStringLiteral("Idunidad"), a.IdUnidad, "'");
+           QString sinCondicion;
+           ModGlobal::ArmaSentenciaSQL(campos, sentencias, QStringLiteral("V_MA_PRECIOS"), false, sinCondicion);
+         }
+         return true;
+       },
+       [&] {
+         // The article row and its price row commit together or not at all.
+         bool fallido = false;
+         long nro = 0;
+         ModGlobal::GActualizarDatoScript(sentencias, fallido, nro);
+         r.HayError = fallido;
+         if (fallido) return false;
+         r.Escrito = true;
+         r.CodArtNuevo = codigo;
+         return true;
+       },
+       [&] {
+         if (despues) despues(a, codigo);
+         return true;
+       },
+       [&] {
+         if (CfgSi("CodigoBarraAutomatico")) BarraAutomatica(a, codigo25);
+         return true;
+       }},
+      manejador);
   return r;
 }
 

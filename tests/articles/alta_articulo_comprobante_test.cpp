@@ -23,9 +23,8 @@ class AltaDesdeComprobante : public qxtest::VentanaDemo {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
     articles::RegistraVentanas();
+    // The demo company creates articles from an unknown code, their price rows in list 1.
     PreparaCargaLineas();
-    ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("SI")));
-    ModGlobal::GrabaCfg(QStringLiteral("Gour_ListaPR"), vb::Variant(QStringLiteral("1")));
     EscribeCuenta(QStringLiteral("2101"));
     ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
     w->PoneCampo(QStringLiteral("LETRA"), QStringLiteral("A"));

@@ -5,6 +5,8 @@
 #include <QApplication>
 #include <QBuffer>
 #include <QCheckBox>
+#include <QClipboard>
+#include <QPushButton>
 #include <QImage>
 #include <QKeyEvent>
 #include <QLabel>
@@ -14,6 +16,9 @@
 #include "articles/ArticuloAlta.h"
 #include "articles/widgets/FrmArtAlta.h"
 #include "articles/widgets/Registro.h"
+#include "lookup/Lib_ClsCons3.h"
+#include "lookup/widgets/Lib_FrmCons3.h"
+#include "lookup/widgets/Pantallas.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/ListView.h"
 #include "platform/util/Sistema.h"
@@ -21,6 +26,7 @@
 #include "platform/vb/Strings.h"
 #include "lookup/maestros/CodigoLibre.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Error.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
@@ -134,6 +140,17 @@ class AltaArticulo : public ::testing::TestWithParam<Motor> {
     const auto v = base->Dato(sql);
     return v ? vb::Trim(util::TextoCampo(*v)) : QStringLiteral("<sin fila>");
   }
+  // A new article of the barcode kBarra at cost 50 and price 70, saved as the window saves it;
+  // `a` keeps the window's values the save left.
+  articles::ResultadoGrabacion AltaYerba(const QString& descripcion, articles::ArticuloVentana& a) {
+    a.Codigo = kBarra;
+    a.Descripcion = descripcion;
+    a.Costo = QStringLiteral("50");
+    a.Precio = QStringLiteral("70");
+    return articles::AltaArticulos(a, 5);
+  }
+  // An article code as the literal of its 25-wide form.
+  static QString Id(const QString& codigo) { return QStringLiteral("'") + util::CodigoSQL(codigo, 25) + QStringLiteral("'"); }
   QStringList Vistos() {
     const QStringList m = puesto.operador.Mensajes();
     puesto.operador.Limpiar();
@@ -196,7 +213,7 @@ TEST_P(AltaArticulo, AnUnknownCodeIsCompletedFromTheProductServiceAndSaved) {
   EXPECT_TRUE(r.Aceptado);
   ASSERT_FALSE(r.CodigoNuevo.isEmpty());
   EXPECT_EQ(r.CodigoNuevo, codigo);
-  const QString id = QStringLiteral("'") + util::CodigoSQL(r.CodigoNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(r.CodigoNuevo);
   EXPECT_EQ(Dato(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), QStringLiteral("YERBA MATE SUAVE"));
   EXPECT_EQ(Dato(QStringLiteral("SELECT CODIGOBARRA FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), kBarra);
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT PRECIO1 FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id)),
@@ -224,7 +241,7 @@ TEST_P(AltaArticulo, TheSameBarcodeLoadsTheArticleAndItsChangesAreSaved) {
   a.DescUnidad = QStringLiteral("UNIDAD");
   const articles::ResultadoGrabacion alta = articles::AltaArticulos(a, 5);
   ASSERT_TRUE(alta.Escrito) << Vistos().join(QLatin1Char('|')).toStdString();
-  const QString id = QStringLiteral("'") + util::CodigoSQL(alta.CodArtNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(alta.CodArtNuevo);
   puesto.operador.GuionModal(QStringLiteral("FrmArtAlta"), [&](QObject* v) -> int {
     auto* w = static_cast<articles::FrmArtAlta*>(v);
     Muestra(w);
@@ -265,13 +282,9 @@ TEST_P(AltaArticulo, APictureShownStoresItAndReplaysTheRowToThePointOfSale) {
   base->Ejecutar(QStringLiteral("INSERT INTO V_TA_TPV (CODIGO, DESCRIPCION, SERVER, DBNAME, USUARIO) VALUES ('4073', 'LOCAL 4073', '") +
                  local->servidor() + QStringLiteral("', '") + local->base() + QStringLiteral("', '") + usuario + QStringLiteral("')"));
   articles::ArticuloVentana a;
-  a.Codigo = kBarra;
-  a.Descripcion = QStringLiteral("YERBA CON FOTO");
-  a.Costo = QStringLiteral("50");
-  a.Precio = QStringLiteral("70");
-  const articles::ResultadoGrabacion alta = articles::AltaArticulos(a, 5);
+  const articles::ResultadoGrabacion alta = AltaYerba(QStringLiteral("YERBA CON FOTO"), a);
   ASSERT_TRUE(alta.Escrito);
-  const QString id = QStringLiteral("'") + util::CodigoSQL(alta.CodArtNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(alta.CodArtNuevo);
   const auto enLocal = [&] {
     const auto v = local->Dato(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id);
     return v ? util::TextoCampo(*v) : QString();
@@ -361,7 +374,7 @@ TEST_P(AltaArticulo, RetailWithEqualClassesSavesAndARefusedPriceRowLeavesNoArtic
   a.Precio = QStringLiteral("15");
   const articles::ResultadoGrabacion r = articles::AltaArticulos(a, 5);
   ASSERT_TRUE(r.Escrito) << Vistos().join(QLatin1Char('|')).toStdString();
-  const QString id = QStringLiteral("'") + util::CodigoSQL(r.CodArtNuevo, 25) + QStringLiteral("'");
+  const QString id = Id(r.CodArtNuevo);
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT PRECIO1 FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id)), vb::Currency(15));
   EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT PRECIO1 FROM V_MA_PRECIOS WHERE IDARTICULO = ") + id)), vb::Currency(15));
   EXPECT_EQ(Dato(QStringLiteral("SELECT IDUNIDAD FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), QStringLiteral("UD"));
@@ -511,6 +524,173 @@ TEST_P(AltaArticulo, KeepingTheValuesFollowsTheIniFileAndKeepsTheFieldsAfterASav
   EXPECT_TRUE(w.LblProceso->text().startsWith(QStringLiteral("Se ha grabado correctamente el articulo ")));
   w.ChkLimpiar->click();
   EXPECT_EQ(util::LeeIni(QStringLiteral("KV000pr.INI"), seccion, QStringLiteral("Valor")), QStringLiteral("0"));
+}
+
+// Every article carries its own row number; with "CodigoBarraAutomatico" the save of an edited
+// article gives it that number as its barcode, over the one typed; without it the typed one stays.
+TEST_P(AltaArticulo, TheAutomaticBarcodeOfAnEditedArticleIsItsRowNumber) {
+  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS WHERE ID IS NULL")), QStringLiteral("0"));
+  EXPECT_EQ(Dato(QStringLiteral("SELECT COUNT(DISTINCT ID) FROM V_MA_ARTICULOS")),
+            Dato(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS")))
+      << "the demo's articles numbered apart";
+  articles::ArticuloVentana a;
+  const articles::ResultadoGrabacion alta = AltaYerba(QStringLiteral("YERBA NUMERADA 4120"), a);
+  ASSERT_TRUE(alta.Escrito) << Vistos().join(QLatin1Char('|')).toStdString();
+  const QString id = Id(alta.CodArtNuevo);
+  const QString numero = Dato(QStringLiteral("SELECT ID FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id);
+  ASSERT_FALSE(numero.isEmpty());
+  EXPECT_EQ(Dato(QStringLiteral("SELECT CODIGOBARRA FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id), kBarra)
+      << "a new article keeps the barcode typed";
+
+  Config("CodigoBarraAutomatico", QStringLiteral("si"));
+  articles::ArticuloVentana b = a;
+  b.Costo = QStringLiteral("55");
+  const articles::ResultadoGrabacion edicion = articles::AltaArticulos(b, 5);
+  ASSERT_TRUE(edicion.Escrito) << Vistos().join(QLatin1Char('|')).toStdString();
+  EXPECT_FALSE(edicion.HayError);
+  EXPECT_EQ(b.Codigo, numero) << "the window shows the new barcode";
+  const auto barra = base->Dato(QStringLiteral("SELECT CODIGOBARRA FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id);
+  ASSERT_TRUE(barra.has_value());
+  EXPECT_EQ(util::TextoCampo(*barra), util::CodigoSQL(numero, 25)) << "in code form";
+  EXPECT_EQ(util::TextoAImporte(Dato(QStringLiteral("SELECT COSTO FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id)), vb::Currency(55));
+}
+
+// F5 looks the focused field up by its Tag: a lookup table's list writes the chosen code and
+// checks the field at once; a date field asks the date, written as given; the barcode field
+// lists the articles and loads the one chosen.
+TEST_P(AltaArticulo, F5LooksTheFocusedFieldUpByItsTag) {
+  lookup::InstalaConsultas();
+  QStringList sentencias;
+  puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [&](QObject* o) {
+    auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(o);
+    sentencias << lookup::Lib_ClsCons3::Actual().UltimaSentencia();
+    if (!d || d->ListView1->CantidadFilas() == 0) return 0;
+    d->ListView1->Seleccionar(1);
+    d->CmdAceptar_Click();
+    return 1;
+  });
+  articles::FrmArtAlta w;
+  w.DesdeConsulta = true;
+  w.Form_Load();
+  Muestra(&w);
+
+  // A box left is checked, and a check may move the focus on (the barcode's to the price, an
+  // empty code's to its description box): the box is taken again until it holds the focus.
+  const auto enfoca = [](QLineEdit* caja) {
+    for (int i = 0; i < 3 && QApplication::focusWidget() != caja; ++i) {
+      caja->setFocus();
+      QApplication::processEvents();
+    }
+    ASSERT_EQ(QApplication::focusWidget(), caja);
+  };
+  enfoca(w.TXTFIELDS[4]);
+  Pulsa(Qt::Key_F5);
+  ASSERT_EQ(sentencias.size(), 1) << Vistos().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(sentencias[0].contains(QStringLiteral("v_ta_rubros"), Qt::CaseInsensitive)) << sentencias[0].toStdString();
+  const QString rubro = w.TXTFIELDS[4]->text();
+  ASSERT_FALSE(rubro.isEmpty());
+  EXPECT_EQ(rubro, vb::Trim(rubro)) << "the code goes in trimmed";
+  EXPECT_EQ(w.TxtDesc[0]->text(),
+            Dato(QStringLiteral("SELECT DESCRIPCION FROM V_TA_RUBROS WHERE LTRIM(RTRIM(IDRUBRO)) = '") + rubro + QStringLiteral("'")))
+      << "checked as if Enter had been pressed";
+  EXPECT_NE(QApplication::focusWidget(), w.TXTFIELDS[4]) << "and the focus moved on";
+
+  // A field whose Tag is a date: the date the operator gives, untrimmed.
+  w.TXTFIELDS[11]->setProperty("Tag", QStringLiteral("Fecha"));
+  enfoca(w.TXTFIELDS[11]);
+  puesto.operador.ResponderInputBox(QStringLiteral("5/3/2026"), QStringLiteral("fecha"));
+  Pulsa(Qt::Key_F5);
+  EXPECT_EQ(w.TXTFIELDS[11]->text(), QStringLiteral("05/03/2026"));
+  EXPECT_EQ(sentencias.size(), 1) << "no list for a date";
+  puesto.operador.CancelarInputBox();
+  enfoca(w.TXTFIELDS[11]);
+  Pulsa(Qt::Key_F5);
+  EXPECT_EQ(w.TXTFIELDS[11]->text(), QStringLiteral("05/03/2026")) << "no date chosen, nothing written";
+
+  // The barcode field: the article chosen is loaded, its barcode shown.
+  enfoca(w.TXTFIELDS[8]);
+  Pulsa(Qt::Key_F5);
+  ASSERT_EQ(sentencias.size(), 2) << Vistos().join(QLatin1Char('|')).toStdString();
+  EXPECT_TRUE(sentencias[1].contains(QStringLiteral("MA_ARTICULOS"), Qt::CaseInsensitive)) << sentencias[1].toStdString();
+  EXPECT_TRUE(w.ArticuloExistente);
+  const QString codigo = w.TXTFIELDS[0]->text();
+  ASSERT_FALSE(codigo.isEmpty());
+  const QString id = Id(codigo);
+  EXPECT_EQ(w.TXTFIELDS[1]->text(), Dato(QStringLiteral("SELECT DESCRIPCION FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id));
+  EXPECT_EQ(w.TXTFIELDS[8]->text(), Dato(QStringLiteral("SELECT CODIGOBARRA FROM V_MA_ARTICULOS WHERE IDARTICULO = ") + id));
+}
+
+// A failed step of PEGAR (nothing in the clipboard) asks Retry, Ignore or Abort: Retry reads the
+// clipboard again; Abort leaves the window as it was.
+TEST_P(AltaArticulo, PasteAsksAgainWhenTheClipboardHoldsNoPicture) {
+  articles::FrmArtAlta w;
+  w.DesdeConsulta = true;
+  w.Form_Load();
+  Muestra(&w);
+  QApplication::clipboard()->clear();
+  QStringList titulos;
+  puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+    titulos << c.titulo;
+    QImage img(30, 30, QImage::Format_RGB32);
+    img.fill(Qt::red);
+    QApplication::clipboard()->setImage(img);
+    return ui::vbRetry;
+  });
+  w.CmdPegar->click();
+  ASSERT_EQ(titulos.size(), 1);
+  EXPECT_TRUE(titulos[0].contains(QStringLiteral("CmdPegar_Click"))) << titulos[0].toStdString();
+  EXPECT_TRUE(w.HayImagen()) << "pasted on Retry";
+  EXPECT_TRUE(w.TXTFIELDS[13]->text().contains(QStringLiteral("TMP_"))) << w.TXTFIELDS[13]->text().toStdString();
+
+  w.CmdQuitar1->click();
+  QApplication::clipboard()->clear();
+  puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbAbort; });
+  w.CmdPegar->click();
+  EXPECT_FALSE(w.HayImagen());
+  EXPECT_TRUE(w.TXTFIELDS[13]->text().isEmpty());
+}
+
+// A step of the save that fails goes to the common error dialog under "AltaArticulos": Retry
+// runs it again and the save ends well; Abort ends it as failed.
+TEST_P(AltaArticulo, AFailedStepOfTheSaveIsRetriedOrAbandoned) {
+  for (const int respuesta : {ui::vbRetry, ui::vbAbort}) {
+    SCOPED_TRACE(respuesta);
+    QStringList titulos;
+    puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+      titulos << c.titulo;
+      return respuesta;
+    });
+    int veces = 0;
+    articles::ArticuloVentana a;
+    a.Descripcion = QStringLiteral("ARTICULO DEL PASO %1").arg(respuesta);
+    a.Precio = QStringLiteral("10");
+    const articles::ResultadoGrabacion r = articles::AltaArticulos(a, 5, [&](const articles::ArticuloVentana&, const QString&) {
+      if (++veces == 1) throw vb::VbError(75, QStringLiteral("Error de acceso a la ruta o el archivo"));
+    });
+    ASSERT_EQ(titulos.size(), 1);
+    EXPECT_TRUE(titulos[0].contains(QStringLiteral("AltaArticulos"))) << titulos[0].toStdString();
+    EXPECT_EQ(veces, respuesta == ui::vbRetry ? 2 : 1);
+    EXPECT_EQ(r.HayError, respuesta != ui::vbRetry);
+  }
+}
+
+// A master base whose answer is no JSON object asks Retry, Ignore or Abort under
+// "ObtenerDescMaestra"; Retry asks it again.
+TEST_P(AltaArticulo, ABrokenMasterBaseAnswerIsAskedAgainOnRetry) {
+  maestra = Json("esto no es json");
+  QStringList titulos;
+  puesto.operador.SetResponderMsgBox([&](const ui::OperadorGuionado::Caja& c) {
+    titulos << c.titulo;
+    maestra = Json(R"([{"descripcion":"YERBA DE LA MAESTRA 4121"}])");
+    return ui::vbRetry;
+  });
+  articles::FrmArtAlta w;
+  w.Form_Load();
+  Muestra(&w);
+  Escribe(w.TXTFIELDS[8], kBarra);
+  ASSERT_EQ(titulos.size(), 1);
+  EXPECT_TRUE(titulos[0].contains(QStringLiteral("ObtenerDescMaestra"))) << titulos[0].toStdString();
+  EXPECT_EQ(w.TXTFIELDS[1]->text(), QStringLiteral("YERBA DE LA MAESTRA 4121"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, AltaArticulo, qxtest::kMotores, qxtest::NombreMotorParam);

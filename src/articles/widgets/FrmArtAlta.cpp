@@ -28,15 +28,20 @@
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/ListView.h"
 #include "platform/util/Sistema.h"
-#include "session/ModGlobal.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
+#include "session/Errores.h"
+#include "session/ModGlobal.h"
 
 namespace articles {
 
 namespace {
 
 constexpr int kTwips = 15;
+// The run-time errors of PEGAR: nothing to paste (an invalid picture), a file not written.
+constexpr int kSinImagenPortapapeles = 380;
+constexpr int kImagenNoGuardada = 75;
 
 struct DefCampo {
   int indice;
@@ -464,26 +469,36 @@ void FrmArtAlta::CmdQuitar1_Click() {
 }
 
 void FrmArtAlta::CmdPegar_Click() {
-  const QImage imagen = QApplication::clipboard()->image();
-  if (imagen.isNull()) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("No hay una imagen en el portapapeles"), ui::vbExclamation,
-                                  QStringLiteral("CmdPegar_Click"));
-    return;
-  }
-  // The pasted picture waits in the images folder of the workstation's data until the save.
-  QString carpeta = Rt_ImgThumbs::RutaAbsolutaImagen(RutaImagenes.isEmpty() ? QStringLiteral("Imagenes\\") : RutaImagenes);
-  Rt_ImgThumbs::CreaCarpeta(carpeta);
-  const QString archivo = carpeta + QStringLiteral("TMP_") +
-                          Rt_ImgThumbs::QuitaExtensionImagen(vb::Trim(TXTFIELDS[0]->text())) + QStringLiteral(".jpg");
-  if (!imagen.save(archivo, "JPG")) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("No se pudo guardar la imagen en ") + archivo, ui::vbCritical,
-                                  QStringLiteral("CmdPegar_Click"));
-    return;
-  }
-  Campo(QStringLiteral("RutaImagen"))->setText(archivo);
-  imglogo.load(archivo);
-  imglogoRuta = archivo;
-  Escalar_Imagen();
+  QImage imagen;
+  QString archivo;
+  // A failed step goes to the common error dialog: Retry runs it again (the clipboard read
+  // anew), Ignore goes on with the next one, Abort leaves the command.
+  ModGlobal::CorrerRutina(
+      QStringLiteral("CmdPegar_Click"),
+      {[&] {
+         imagen = QApplication::clipboard()->image();
+         if (imagen.isNull()) throw vb::VbError(kSinImagenPortapapeles, QStringLiteral("No hay una imagen en el portapapeles"));
+         return true;
+       },
+       [&] {
+         // The pasted picture waits in the images folder of the workstation's data until the save.
+         const QString carpeta =
+             Rt_ImgThumbs::RutaAbsolutaImagen(RutaImagenes.isEmpty() ? QStringLiteral("Imagenes\\") : RutaImagenes);
+         Rt_ImgThumbs::CreaCarpeta(carpeta);
+         archivo = carpeta + QStringLiteral("TMP_") + Rt_ImgThumbs::QuitaExtensionImagen(vb::Trim(TXTFIELDS[0]->text())) +
+                   QStringLiteral(".jpg");
+         if (imagen.isNull() || !imagen.save(archivo, "JPG"))
+           throw vb::VbError(kImagenNoGuardada, QStringLiteral("No se pudo guardar la imagen en ") + archivo);
+         return true;
+       },
+       [&] {
+         if (!QFileInfo::exists(archivo)) return false;
+         Campo(QStringLiteral("RutaImagen"))->setText(archivo);
+         imglogo.load(archivo);
+         imglogoRuta = archivo;
+         Escalar_Imagen();
+         return true;
+       }});
 }
 
 void FrmArtAlta::CmdGoogle_Click() {

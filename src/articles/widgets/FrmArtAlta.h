@@ -151,6 +151,10 @@ class FrmArtAlta : public QDialog {
 
  private:
   void SaleDelCampo(QLineEdit* campo);
+  // The check of one field (CampoValida's body): HayError and its message.
+  void CompruebaCampo(QLineEdit* campo, QString& mensaje);
+  // The master-base lookup itself (ObtenerDescMaestra's body).
+  QString ConsultaMaestra(const QString& Codigo, bool& pError, QString& mensaje);
   bool Tecla(int tecla);
   void Estado(const QString& texto, const QColor& fondo);
   void LimpiaImagen();

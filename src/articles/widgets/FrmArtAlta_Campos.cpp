@@ -10,15 +10,20 @@
 #include "articles/widgets/FrmArtAlta.h"
 #include "articles/widgets/Rt_ImgThumbs.h"
 #include "data/DB_Dll.h"
+#include "data/Pasos.h"
+#include "lookup/ConsultaLike.h"
+#include "lookup/Def_QConsulta.h"
+#include "lookup/Lib_ClsCons3.h"
 #include "lookup/maestros/CuentasClientes.h"
-#include "lookup/maestros/MotorConsulta.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/ListView.h"
+#include "platform/util/Dialogos.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
+#include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "session/Preload.h"
 
@@ -210,6 +215,25 @@ void FrmArtAlta::CampoValida(QLineEdit* campo) {
   validando_ = true;
   HayError = false;
   QString mensaje;
+  // A failed step goes to the database layer's error dialog: Retry runs it again, Ignore goes on
+  // with the next one, Abort leaves the check without showing a pending message.
+  data::CorrerPasos(
+      {[&] {
+         CompruebaCampo(campo, mensaje);
+         return true;
+       },
+       [&] {
+         validando_ = false;
+         if (HayError) ui::Operador::Actual().MsgBox(mensaje, ui::vbCritical, QStringLiteral("Aviso al operador..."));
+         return true;
+       }},
+      [](const data::ErrorCapturado& e, int) {
+        return data::TrasDeRespuesta(Db().TratamientoErrores(e.Lib(), ui::kBotonesError, QStringLiteral("CAMPO_VALIDA")));
+      });
+  validando_ = false;
+}
+
+void FrmArtAlta::CompruebaCampo(QLineEdit* campo, QString& mensaje) {
   const QString df = campo->property("DataField").toString();
   const QString texto = campo->text();
   const QString t = vb::Trim(texto);
@@ -336,8 +360,6 @@ void FrmArtAlta::CampoValida(QLineEdit* campo) {
       Db().CierraRecordset(rs);
     }
   }
-  validando_ = false;
-  if (HayError) ui::Operador::Actual().MsgBox(mensaje, ui::vbCritical, QStringLiteral("Aviso al operador..."));
 }
 
 void FrmArtAlta::VerRelacion() {
@@ -369,38 +391,58 @@ void FrmArtAlta::EnfocaProveedor() {
 void FrmArtAlta::Consultar() {
   if (CampoActual < 0 || CampoActual >= static_cast<int>(TXTFIELDS.size())) return;
   QLineEdit* campo = TXTFIELDS[CampoActual];
+  // A Tag of one blank (the supplier's article code, the picture path) still names a lookup.
   const QString tag = campo->property("Tag").toString();
   if (tag.isEmpty()) return;
-  maestros::MotorConsulta* motor = maestros::MotorConsulta::Actual();
-  if (!motor) return;
-  if (vb::Igual(tag, "V_MA_ARTICULOS")) {
-    const QString elegido = vb::Trim(vb::CStr(motor->ConsultaSearch(
-        QStringLiteral("select Descripcion, IdArticulo, CodigoBarra from V_MA_Articulos"), QStringLiteral("IdArticulo"), false)));
-    if (elegido.isEmpty()) return;
-    Db().CierraRecordset(RsArticulo);
-    if (Db().ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), util::CodigoSQL(elegido, 25), QStringLiteral("IDARTICULO"),
-                           &RsArticulo)) {
-      const QString barra = vb::Trim(Columna(RsArticulo, QStringLiteral("codigobarra")));
-      TXTFIELDS[8]->setText(barra);
-      AsignarDatos();
-      VerRelacion();
-      for (int i = 0; i < 3; ++i) TxtDesc[i]->setText(lblDesc[i]->text() == QLatin1String("...") ? QString() : lblDesc[i]->text());
-      ArticuloNuevo = false;
-      ArticuloExistente = true;
-      Db().CierraRecordset(RsArticulo);
-      return;
-    }
-    Db().CierraRecordset(RsArticulo);
-    campo->setText(elegido);
-  } else {
-    const QString columna = campo->property("DataField").toString();
-    const QString elegido = vb::Trim(vb::CStr(motor->ConsultaSearch(
-        QStringLiteral("select Descripcion, ") + columna + QStringLiteral(" from ") + vb::Trim(tag), columna, false)));
-    if (elegido.isEmpty()) return;
-    campo->setText(elegido);
-  }
-  // As if the operator had pressed Enter in the field.
-  SaleDelCampo(campo);
+  QString valor;
+  ModGlobal::CorrerRutina(
+      QStringLiteral("Consultar"),
+      {[&] {
+         if (vb::Igual(tag, "V_MA_ARTICULOS")) {
+           QString tabla = QStringLiteral("V_MA_Articulos"), texto;
+           ModGlobal::SubConsultaLike(tabla, texto, valor);
+           lookup::Lib_ClsCons3& motor = lookup::Lib_ClsCons3::Actual();
+           motor.CampoDevuelto = QStringLiteral("IdArticulo");
+           if (vb::Trim(valor).isEmpty() && motor.ValorDevuelto.IsText()) valor = motor.ValorDevuelto.AsString();
+         } else if (vb::Igual(tag, "FECHA")) {
+           valor = util::PideFecha();
+         } else {
+           QString tabla = tag, descripcion, devuelto, extra;
+           Def_QConsulta::DefineConsulta(tabla, descripcion, devuelto, extra, true);
+           valor = devuelto;
+         }
+         return true;
+       },
+       [&] {
+         // A chosen article is loaded into the window; no Enter follows.
+         if (!vb::Igual(tag, "V_MA_ARTICULOS") || vb::Trim(valor).isEmpty()) return true;
+         Db().CierraRecordset(RsArticulo);
+         if (!Db().ExisteEnTabla(QStringLiteral("V_MA_ARTICULOS"), util::CodigoSQL(vb::Trim(valor), 25),
+                                 QStringLiteral("IDARTICULO"), &RsArticulo))
+           return true;
+         const QString barra = Columna(RsArticulo, QStringLiteral("codigobarra"));
+         TXTFIELDS[8]->setText(barra);
+         AsignarDatos();
+         VerRelacion();
+         for (int i = 0; i < 3; ++i) TxtDesc[i]->setText(lblDesc[i]->text() == QLatin1String("...") ? QString() : lblDesc[i]->text());
+         ArticuloNuevo = false;
+         ArticuloExistente = true;
+         // The barcode field shows the barcode; the article-code field keeps the code just loaded.
+         TXTFIELDS[8]->setText(vb::Trim(barra));
+         Db().CierraRecordset(RsArticulo);
+         return false;
+       },
+       [&] {
+         if (vb::Trim(valor).isEmpty() || vb::Igual(tag, "COMPROBANTES")) return false;
+         // A date goes in as the picker gave it; a code trimmed.
+         campo->setText(vb::Igual(tag, "Fecha") ? valor : vb::Trim(valor));
+         return true;
+       },
+       [&] {
+         // As if the operator had pressed Enter in the field.
+         SaleDelCampo(campo);
+         return true;
+       }});
 }
 
 }  // namespace articles

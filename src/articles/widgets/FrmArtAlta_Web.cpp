@@ -20,9 +20,13 @@
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/ListView.h"
 #include "common/sql/Formatos.h"
+#include "data/Pasos.h"
+#include "platform/util/Dialogos.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Error.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
+#include "session/Errores.h"
 
 namespace articles {
 
@@ -30,6 +34,10 @@ namespace {
 
 const QColor kAmarillo(255, 255, 0);
 const QColor kVerde(0, 255, 0);
+// The run-time errors of the master-base lookup: no answer (the request's own failure), an
+// answer that is no object.
+constexpr int kSinRespuestaMaestra = -2147012894;
+constexpr int kRespuestaNoValida = 424;
 
 QString CfgT(const char* clave) { return vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave))); }
 
@@ -64,56 +72,73 @@ QString FrmArtAlta::CarpetaTemporal() const {
 
 QString FrmArtAlta::ObtenerDescMaestra2025(const QString& Codigo, bool& /*pError*/, QString& /*mensaje*/, bool llenarlist) {
   QString pDescription;
-  if (!llenarlist) {
-    Inicializa();
-    TXTFIELDS[8]->setText(Codigo);
-  }
-  Label9->setProperty("Tag", Codigo);
-  Servicio.URL_SERVICE = CfgT("WS_PRODUCTINFO_URL");
-  while (Servicio.URL_SERVICE.endsWith(QLatin1Char('/'))) Servicio.URL_SERVICE.chop(1);
-  Servicio.API_KEY = CfgT("WS_PRODUCTINFO_API_KEY");
-  ListView1->LimpiaFilas();
-  Estado(QStringLiteral("Consultando Base Maestra..."), kAmarillo);
-  bool ok = false;
-  if (Servicio.URL_SERVICE.isEmpty()) {
-    Servicio.ErrMessage = QStringLiteral("No esta configurada la direccion del servicio (WS_PRODUCTINFO_URL)");
-  } else {
-    ok = Servicio.GetProductInfo(Codigo);
-  }
-  if (!ok) {
-    LblProceso->setVisible(true);
-    Estado(QStringLiteral("No se ha podido consultar el EAN en el webservice, ha ocurrido el siguiente error: \r\n\r\n") +
-               Servicio.ErrMessage,
-           kAmarillo);
-    return QString();
-  }
-  QString nombreImagen = Servicio.ImageName;
-  if (!llenarlist) {
-    Campo(QStringLiteral("Descripcion"))->setText(Servicio.Description.toUpper());
-    Desc(QStringLiteral("idTipo"))->setText(Servicio.DescriptionBrand.toUpper());
-    Desc(QStringLiteral("IdUnidad"))->setText(Servicio.DescriptionUnitOfMeasurement.toUpper());
-    pDescription = Campo(QStringLiteral("Descripcion"))->text();
-  }
-  if (ChkBaseMaestra->isChecked()) {
-    // The answer's name only names a file inside the cache folder.
-    QString carpeta = CfgT("PRODUCTINFO_CACHE_IMAGE_DIRECTORY");
-    if (llenarlist || carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) carpeta = CarpetaTemporal();
-    const QString archivo = QDir(carpeta).filePath(net::NombreImagenProducto(nombreImagen));
-    bool hay = QFileInfo::exists(archivo);
-    if (!hay) {
-      QString error;
-      hay = Servicio.DownloadProductImage(Codigo, archivo, error, QStringLiteral("JPG"));
-      Servicio.ErrMessage = error;
-    }
-    QImage leida;
-    if (hay && leida.load(archivo)) {
-      imglogo = leida;
-      imglogoRuta = archivo;
-      Campo(QStringLiteral("RutaImagen"))->setText(archivo);
-      Escalar_Imagen();
-    }
-  }
-  MuestraPrecios(Servicio.CommercePrices);
+  // A failed step goes to the library's error dialog: Retry runs it again, Ignore goes on with
+  // the next one, any other answer ends the lookup with the description found so far.
+  data::CorrerPasos(
+      {[&] {
+         if (!llenarlist) {
+           Inicializa();
+           TXTFIELDS[8]->setText(Codigo);
+         }
+         Label9->setProperty("Tag", Codigo);
+         Servicio.URL_SERVICE = CfgT("WS_PRODUCTINFO_URL");
+         while (Servicio.URL_SERVICE.endsWith(QLatin1Char('/'))) Servicio.URL_SERVICE.chop(1);
+         Servicio.API_KEY = CfgT("WS_PRODUCTINFO_API_KEY");
+         ListView1->LimpiaFilas();
+         Estado(QStringLiteral("Consultando Base Maestra..."), kAmarillo);
+         return true;
+       },
+       [&] {
+         bool ok = false;
+         if (Servicio.URL_SERVICE.isEmpty()) {
+           Servicio.ErrMessage = QStringLiteral("No esta configurada la direccion del servicio (WS_PRODUCTINFO_URL)");
+         } else {
+           ok = Servicio.GetProductInfo(Codigo);
+         }
+         if (ok) return true;
+         LblProceso->setVisible(true);
+         Estado(QStringLiteral("No se ha podido consultar el EAN en el webservice, ha ocurrido el siguiente error: \r\n\r\n") +
+                    Servicio.ErrMessage,
+                kAmarillo);
+         return false;
+       },
+       [&] {
+         if (llenarlist) return true;
+         Campo(QStringLiteral("Descripcion"))->setText(Servicio.Description.toUpper());
+         Desc(QStringLiteral("idTipo"))->setText(Servicio.DescriptionBrand.toUpper());
+         Desc(QStringLiteral("IdUnidad"))->setText(Servicio.DescriptionUnitOfMeasurement.toUpper());
+         pDescription = Campo(QStringLiteral("Descripcion"))->text();
+         return true;
+       },
+       [&] {
+         if (!ChkBaseMaestra->isChecked()) return true;
+         // The answer's name only names a file inside the cache folder.
+         QString carpeta = CfgT("PRODUCTINFO_CACHE_IMAGE_DIRECTORY");
+         if (llenarlist || carpeta.isEmpty() || !QFileInfo(carpeta).isDir()) carpeta = CarpetaTemporal();
+         const QString archivo = QDir(carpeta).filePath(net::NombreImagenProducto(Servicio.ImageName));
+         bool hay = QFileInfo::exists(archivo);
+         if (!hay) {
+           QString error;
+           hay = Servicio.DownloadProductImage(Codigo, archivo, error, QStringLiteral("JPG"));
+           Servicio.ErrMessage = error;
+         }
+         QImage leida;
+         if (hay && leida.load(archivo)) {
+           imglogo = leida;
+           imglogoRuta = archivo;
+           Campo(QStringLiteral("RutaImagen"))->setText(archivo);
+           Escalar_Imagen();
+         }
+         return true;
+       },
+       [&] {
+         MuestraPrecios(Servicio.CommercePrices);
+         return true;
+       }},
+      [](const data::ErrorCapturado& e, int) {
+        return data::TrasDeRespuesta(
+            util::MensajeErrorLib(e.Lib(), ui::kBotonesError, QStringLiteral("ObtenerDescMaestra2025")));
+      });
   return pDescription;
 }
 
@@ -153,6 +178,17 @@ bool FrmArtAlta::TryGetFavIconCommerce(const QString& commerce, const QString& i
 }
 
 QString FrmArtAlta::ObtenerDescMaestra(const QString& Codigo, bool& pError, QString& mensaje) {
+  QString descripcion;
+  // A request that fails otherwise than by an unreachable server, or an answer that is no JSON
+  // object, goes to the common error dialog: Retry asks again, Ignore and Abort end the lookup.
+  ModGlobal::CorrerRutina(QStringLiteral("ObtenerDescMaestra"), {[&] {
+                            descripcion = ConsultaMaestra(Codigo, pError, mensaje);
+                            return true;
+                          }});
+  return descripcion;
+}
+
+QString FrmArtAlta::ConsultaMaestra(const QString& Codigo, bool& pError, QString& mensaje) {
   bool sinError = false;
   QString vacio;
   if (!ChkBaseMaestra->isChecked()) {
@@ -180,8 +216,7 @@ QString FrmArtAlta::ObtenerDescMaestra(const QString& Codigo, bool& pError, QStr
   if (!r.respondio) {
     // The master base cannot be reached: the product-information service answers instead.
     if (r.sinConexion) return ObtenerDescMaestra2025(Codigo, sinError, vacio, false);
-    ui::Operador::Actual().MsgBox(r.error, ui::vbCritical, QStringLiteral("ObtenerDescMaestra"));
-    return QString();
+    throw vb::VbError(kSinRespuestaMaestra, r.error);
   }
   QByteArray texto = r.cuerpo;
   texto.replace('[', QByteArray()).replace(']', QByteArray());
@@ -197,11 +232,7 @@ QString FrmArtAlta::ObtenerDescMaestra(const QString& Codigo, bool& pError, QStr
     return QString();
   }
   const QJsonDocument doc = QJsonDocument::fromJson(PrimerObjeto(texto));
-  if (!doc.isObject()) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("La respuesta de la base maestra no es valida"), ui::vbCritical,
-                                  QStringLiteral("ObtenerDescMaestra"));
-    return QString();
-  }
+  if (!doc.isObject()) throw vb::VbError(kRespuestaNoValida, QStringLiteral("La respuesta de la base maestra no es valida"));
   const QJsonObject o = doc.object();
   const auto valor = [&](const char* clave) { return o.value(QString::fromLatin1(clave)).toVariant().toString(); };
   const QString descripcion = valor("descripcion");

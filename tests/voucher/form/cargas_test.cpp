@@ -24,6 +24,7 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Clock.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Support.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -64,6 +65,9 @@ class Cargas : public qxtest::VentanaDemo {
   void SetUp() override {
     VentanaDemo::SetUp();
     if (IsSkipped() || HasFailure()) return;
+    // The loads come to a workstation that refuses a code no article has (the demo would open
+    // the article creation for it).
+    ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
     w->gCmnCpte().InicializaGrids(w->MSFlexGrid1, w->MSFlexGrid2, w->MSFlexGrid3, &w->EditorDe(w->TxtEdit),
                                   &w->EditorDe(w->txtEdit2), &w->EditorDe(w->txtEdit3), w->obj(), QStringLiteral("FC"),
                                   w->MSFlexGrid4);

@@ -19,6 +19,7 @@
 #include "platform/ui/widgets/ListView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/VentanaDemo.h"
@@ -165,6 +166,8 @@ TEST_P(LineasDemo, ADiscountAboveTheMaximumAndAPriceUnderTheMinimumAreRefusedInT
 }
 
 TEST_P(LineasDemo, ABarCodeEntersItsArticleAndAnUnknownCodeIsRefused) {
+  // A workstation that refuses a code no article has (the demo creates the article instead).
+  ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
   Cliente("2101");
   Escribe(QStringLiteral("7790002000013"));
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();

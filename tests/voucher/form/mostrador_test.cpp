@@ -546,6 +546,8 @@ TEST_P(Mostrador, PickedQuantitiesAreWrittenAsTheCopyWritesThem) {
 }
 
 TEST_P(Mostrador, ArticleCreationNeedsItsSettingAndAnEmptyNewCodeBlanksTheRow) {
+  // A workstation that does not create articles (the demo does).
+  ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
   Cliente();
   w->mnumaestroart_Click();
   EXPECT_EQ(puesto.operador.Mensajes(),

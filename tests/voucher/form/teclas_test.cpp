@@ -25,6 +25,7 @@
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
@@ -288,6 +289,8 @@ TEST_P(TecleoAdelantado, TheAccountTypedRightAfterTheFirstEnterIsTheCustomer) {
 // gives its line.
 TEST_P(TecleoAdelantado, ARefusedArticleCodeIsToldOnceAndTheRowStaysAsItWas) {
   ASSERT_NO_FATAL_FAILURE(Inicia());
+  // A workstation that refuses a code no article has (the demo creates the article instead).
+  ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
   ASSERT_NO_FATAL_FAILURE(HastaLosArticulos("2102"));
   ui::OperadorQt real;
   ui::UsarOperador usar(real);

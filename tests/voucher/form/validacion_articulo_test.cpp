@@ -24,6 +24,7 @@
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/DialogoLotesFalso.h"
@@ -77,6 +78,8 @@ class ValidacionArticulo : public ::testing::TestWithParam<qxtest::Motor> {
     }
     ModGlobal::Estado().NombreEjecutable = QStringLiteral("QX_CARGAVTA");
     base->AbrirEn(ModGlobal::Estado().DbDllPrincipal());
+    // This workstation refuses a code no article has; the cases of the quick creation turn it on.
+    ModGlobal::GrabaCfg(QStringLiteral("ArticulosPermitealtaAutomatica"), vb::Variant(QStringLiteral("NO")));
     ModGlobal::Estado().UsuarioActual = QStringLiteral("ADMINISTRADOR");
     ModGlobal::Estado().DbDllPrincipal().gUsuario = QStringLiteral("ADMINISTRADOR");
     ModGlobal::Estado().UnidadNegocioActual = QStringLiteral("   1");
@@ -124,6 +127,7 @@ class ValidacionArticulo : public ::testing::TestWithParam<qxtest::Motor> {
   QString Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")); }
   ui::FlexGrid& G2() { return *w->MSFlexGrid2; }
   void Config(const char* clave, const char* valor) {
+    base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = '%1'").arg(QString::fromLatin1(clave)));
     base->Ejecutar(QStringLiteral("INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES "
                                   "('DATOS', '%1', '%2', '', 0)")
                        .arg(QString::fromLatin1(clave), QString::fromLatin1(valor)));
