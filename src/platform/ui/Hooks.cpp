@@ -5,8 +5,11 @@
 #include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <algorithm>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -17,13 +20,17 @@ struct Registro {
   HookTerminar terminar;
   HookDoEvents doEvents;
   QElapsedTimer repintado;  // since the last pass of DoEvents that painted a window
+  std::vector<RepintadoEnEspera*> enEspera;  // the windows held longer, innermost last
 };
 
-// Holds the windows' repaint requests while it filters the application's events; each window
-// that asked gets its request again, for a later pass, when the filter ends.
+// Holds the windows' repaint requests while it filters the application's events (those of every
+// window, or only those of the windows given); each window that asked gets its request again, for
+// a later pass, when the filter ends.
 class RepintadoDiferido : public QObject {
  public:
-  RepintadoDiferido() { QCoreApplication::instance()->installEventFilter(this); }
+  explicit RepintadoDiferido(QList<QObject*> solo = {}) : solo_(std::move(solo)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
   ~RepintadoDiferido() override {
     QCoreApplication::instance()->removeEventFilter(this);
     for (const QPointer<QObject>& w : pedidos_) {
@@ -35,12 +42,37 @@ class RepintadoDiferido : public QObject {
 
   bool eventFilter(QObject* destino, QEvent* evento) override {
     if (evento->type() != QEvent::UpdateRequest || !destino->isWidgetType()) return false;
+    if (!solo_.isEmpty() && !solo_.contains(destino)) return false;
     if (!pedidos_.contains(destino)) pedidos_ << destino;
     return true;
   }
 
  private:
+  QList<QObject*> solo_;
   QList<QPointer<QObject>> pedidos_;
+};
+
+// Notes which of the windows given had their repaint run while it filters the application's
+// events.
+class RepintadoDe : public QObject {
+ public:
+  explicit RepintadoDe(QList<QObject*> ventanas) : ventanas_(std::move(ventanas)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~RepintadoDe() override { QCoreApplication::instance()->removeEventFilter(this); }
+  RepintadoDe(const RepintadoDe&) = delete;
+  RepintadoDe& operator=(const RepintadoDe&) = delete;
+
+  bool eventFilter(QObject* destino, QEvent* evento) override {
+    if (evento->type() == QEvent::UpdateRequest && ventanas_.contains(destino) && !pintadas.contains(destino)) {
+      pintadas << destino;
+    }
+    return false;
+  }
+  QList<QObject*> pintadas;
+
+ private:
+  QList<QObject*> ventanas_;
 };
 
 // Notes whether a widget was painted while it filters the application's events.
@@ -83,18 +115,46 @@ void DoEvents() {
   }
   if (!QCoreApplication::instance()) return;
   if (!r.repintado.isValid() || r.repintado.elapsed() >= kPausaRepintadoMs) {
+    // The windows held longer whose pause is not over wait; those whose pause is over may paint.
+    QList<QObject*> retenidas, libres;
+    for (RepintadoEnEspera* e : r.enEspera) {
+      QObject* v = e->Ventana();
+      if (!v) continue;
+      (e->PuedePintar() ? libres : retenidas) << v;
+    }
     bool pinto = false;
+    QList<QObject*> pintadas;
     {
       const RepintadoVisto visto;
+      std::optional<RepintadoDe> de;
+      if (!libres.isEmpty()) de.emplace(libres);
+      std::optional<RepintadoDiferido> diferido;
+      if (!retenidas.isEmpty()) diferido.emplace(retenidas);
       QCoreApplication::processEvents(QEventLoop::AllEvents);
       pinto = visto.visto;
+      if (de) pintadas = de->pintadas;
     }
     if (pinto) r.repintado.start();
+    for (RepintadoEnEspera* e : r.enEspera) {
+      if (e->Ventana() && pintadas.contains(e->Ventana())) e->Pinto();
+    }
     return;
   }
   const RepintadoDiferido diferido;
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
+
+RepintadoEnEspera::RepintadoEnEspera(QObject* ventana) : ventana_(ventana) {
+  desde_.start();
+  Hooks().enEspera.push_back(this);
+}
+
+RepintadoEnEspera::~RepintadoEnEspera() {
+  auto& l = Hooks().enEspera;
+  l.erase(std::remove(l.begin(), l.end(), this), l.end());
+}
+
+bool RepintadoEnEspera::PuedePintar() const { return !ventana_ || desde_.elapsed() >= kPausaVentanaOcupadaMs; }
 
 HookTerminar SetHookTerminar(HookTerminar hook) {
   HookTerminar anterior = std::move(Hooks().terminar);

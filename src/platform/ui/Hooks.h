@@ -9,12 +9,21 @@
 //    check) then paint every so often instead of after each step, at a pace the eye cannot tell
 //    from every step; a slower step, and the event loop, paint what is pending, and no repaint
 //    is lost.
+//    A window whose work is under way (a command that locked it and shows its own progress
+//    notice) may be held longer for the time of that work (RepintadoEnEspera): the passes of
+//    DoEvents repaint it at most every kPausaVentanaOcupadaMs, while the other windows (the
+//    notice, a dialog) keep their pace; the event loop (a modal dialog, a message box, the end of
+//    the work) paints it at once.
 // Tests replace them (TerminacionDePrueba, DoEventsDePrueba) for the time of a test. Waits and the
 // time of day go through the clock of platform/vb/Clock.h, not through these hooks.
 //
 // A hook that returns (a test hook that only records) makes TerminarPrograma return too, so
 // callers write `ui::TerminarPrograma(); return;`.
+#include <QElapsedTimer>
+#include <QPointer>
 #include <functional>
+
+class QObject;
 
 namespace ui {
 
@@ -24,6 +33,28 @@ using HookDoEvents = std::function<void()>;
 void TerminarPrograma(int codigo = 0);
 constexpr int kPausaRepintadoMs = 25;
 void DoEvents();
+
+// For its lifetime the passes of DoEvents repaint `ventana` (a top-level window) at most every
+// kPausaVentanaOcupadaMs, counted from the scope's start and then from the last pass that let its
+// repaint through; nothing is lost: the event loop, or a later pass, paints what waited.
+constexpr int kPausaVentanaOcupadaMs = 250;
+class RepintadoEnEspera {
+ public:
+  explicit RepintadoEnEspera(QObject* ventana);
+  ~RepintadoEnEspera();
+  RepintadoEnEspera(const RepintadoEnEspera&) = delete;
+  RepintadoEnEspera& operator=(const RepintadoEnEspera&) = delete;
+
+  // Whether a pass now may repaint the window held (the pause is over, or the window is gone).
+  bool PuedePintar() const;
+  // A pass let the window's repaint through: the pause counts again from now.
+  void Pinto() { desde_.start(); }
+  QObject* Ventana() const { return ventana_.data(); }
+
+ private:
+  QPointer<QObject> ventana_;
+  QElapsedTimer desde_;
+};
 
 // Install a hook (an empty function restores the default) and return the one installed before.
 HookTerminar SetHookTerminar(HookTerminar hook);

@@ -75,4 +75,48 @@ TEST(FijoRepintado, EveryEventRunsAtOnceAndARepaintAskedTooSoonIsMadeLater) {
   }
 }
 
+TEST(FijoRepintado, AWindowHeldForItsWorkRepaintsOnlyAfterTheLongerPauseAndTheOthersKeepTheirPace) {
+  Ventana ocupada, aviso;
+  for (Ventana* v : {&ocupada, &aviso}) {
+    v->resize(60, 40);
+    v->show();
+  }
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  const auto pasada = [](Ventana& a, Ventana& b) {
+    QThread::msleep(ui::kPausaRepintadoMs + 5);
+    a.update();
+    b.update();
+    ui::DoEvents();
+  };
+  {
+    const ui::RepintadoEnEspera espera(&ocupada);
+    const int antes = ocupada.pintadas, avisoAntes = aviso.pintadas;
+    QElapsedTimer desde;
+    desde.start();
+    pasada(ocupada, aviso);
+    pasada(ocupada, aviso);
+    if (desde.elapsed() < ui::kPausaVentanaOcupadaMs) {
+      EXPECT_EQ(ocupada.pintadas, antes) << "the held window waits";
+    }
+    EXPECT_EQ(aviso.pintadas, avisoAntes + 2) << "the other window paints at its pace";
+    // Once the longer pause is over, a pass paints it, and the pause counts again from there.
+    QThread::msleep(ui::kPausaVentanaOcupadaMs);
+    pasada(ocupada, aviso);
+    EXPECT_EQ(ocupada.pintadas, antes + 1);
+    desde.restart();
+    pasada(ocupada, aviso);
+    if (desde.elapsed() < ui::kPausaVentanaOcupadaMs) {
+      EXPECT_EQ(ocupada.pintadas, antes + 1) << "the pause counts from the pass that painted";
+    }
+    // The event loop paints what waited, even while the work runs (a dialog of the work).
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(ocupada.pintadas, antes + 2);
+  }
+  // With the work over, its window keeps the usual pace again.
+  pasada(ocupada, aviso);
+  const int tras = ocupada.pintadas;
+  pasada(ocupada, aviso);
+  EXPECT_EQ(ocupada.pintadas, tras + 1);
+}
+
 }  // namespace

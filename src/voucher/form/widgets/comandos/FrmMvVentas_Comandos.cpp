@@ -14,6 +14,7 @@
 #include "controls/widgets/UtilTql.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/ui/widgets/SSTab.h"
@@ -273,6 +274,10 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
       })) {
     return;
   }
+  // Locked, the window shows no step of the work: its notice shows the progress. The passes of
+  // the events that the steps let run repaint it only every so often; a dialog or a message box
+  // of the command, and its end, show it as it is.
+  const ui::RepintadoEnEspera enEspera(window());
   // 4 to 11. The checks before the totals.
   if (!paso([&] { GrabarReinicios(); })) return;
   if (!paso([&] { GrabarSistemaMiPyme(); })) return;
