@@ -24,6 +24,15 @@ using qxtest::CuandoAparezca;
 
 namespace {
 
+// Chooses `nombre` in the dialog as its Open or Save button will read it. The dialog writes a chosen
+// name into its name box only while that box has no focus (it would overwrite what the operator is
+// typing), and the box takes the focus when the window becomes active, which may or may not have
+// happened when the test's answer runs: the focus is taken off first.
+void Elige(QFileDialog* f, const QString& nombre) {
+  if (QWidget* w = f->focusWidget()) w->clearFocus();
+  f->selectFile(nombre);
+}
+
 // The captions of a box's buttons from left to right.
 QStringList Botones(QMessageBox* box) {
   QList<QAbstractButton*> b = box->buttons();
@@ -173,7 +182,7 @@ TEST_F(OperadorQtArchivos, OpenDialogShowsTheFilterAndFolderAndKeepsTheChoice) {
     titulo = f->windowTitle();
     carpeta = f->directory().absolutePath();
     f->selectNameFilter(filtros.first());
-    f->selectFile(dir_.filePath("lista.txt"));
+    Elige(f, dir_.filePath("lista.txt"));
     static_cast<QDialog*>(f)->accept();  // QFileDialog::accept checks the choice like the Open button
   });
   const QString ruta = op_.ShowOpen(d);
@@ -203,7 +212,7 @@ TEST_F(OperadorQtArchivos, AnOpenDialogAllowingSeveralFilesGivesTheFolderAndTheN
   QFileDialog::FileMode modo = QFileDialog::AnyFile;
   CuandoAparezca<QFileDialog>([&](QFileDialog* f) {
     modo = f->fileMode();
-    f->selectFile(QStringLiteral("\"factura.pdf\" \"remito.pdf\""));
+    Elige(f, QStringLiteral("\"factura.pdf\" \"remito.pdf\""));
     static_cast<QDialog*>(f)->accept();  // QFileDialog::accept checks the choice like the Open button
   });
   const QString varios = op_.ShowOpen(d);
@@ -213,7 +222,7 @@ TEST_F(OperadorQtArchivos, AnOpenDialogAllowingSeveralFilesGivesTheFolderAndTheN
   EXPECT_EQ(d.FileName, varios);
 
   CuandoAparezca<QFileDialog>([&](QFileDialog* f) {
-    f->selectFile(dir_.filePath("remito.pdf"));
+    Elige(f, dir_.filePath("remito.pdf"));
     static_cast<QDialog*>(f)->accept();  // QFileDialog::accept checks the choice like the Open button
   });
   EXPECT_EQ(op_.ShowOpen(d), dir_.filePath("remito.pdf"));
@@ -235,7 +244,7 @@ TEST_F(OperadorQtArchivos, SaveDialogAddsTheDefaultExtension) {
   d.DefaultExt = "csv";
   CuandoAparezca<QFileDialog>([&](QFileDialog* f) {
     EXPECT_EQ(f->acceptMode(), QFileDialog::AcceptSave);
-    f->selectFile(dir_.filePath("nuevo"));
+    Elige(f, dir_.filePath("nuevo"));
     static_cast<QDialog*>(f)->accept();  // QFileDialog::accept checks the choice like the Open button
   });
   EXPECT_EQ(op_.ShowSave(d), dir_.filePath("nuevo.csv"));
