@@ -52,42 +52,30 @@ class RepintadoDiferido : public QObject {
   QList<QPointer<QObject>> pedidos_;
 };
 
-// Notes which of the windows given had their repaint run while it filters the application's
-// events.
-class RepintadoDe : public QObject {
- public:
-  explicit RepintadoDe(QList<QObject*> ventanas) : ventanas_(std::move(ventanas)) {
-    QCoreApplication::instance()->installEventFilter(this);
-  }
-  ~RepintadoDe() override { QCoreApplication::instance()->removeEventFilter(this); }
-  RepintadoDe(const RepintadoDe&) = delete;
-  RepintadoDe& operator=(const RepintadoDe&) = delete;
-
-  bool eventFilter(QObject* destino, QEvent* evento) override {
-    if (evento->type() == QEvent::UpdateRequest && ventanas_.contains(destino) && !pintadas.contains(destino)) {
-      pintadas << destino;
-    }
-    return false;
-  }
-  QList<QObject*> pintadas;
-
- private:
-  QList<QObject*> ventanas_;
-};
-
-// Notes whether a widget was painted while it filters the application's events.
+// Notes whether a widget was painted while it filters the application's events, and which of the
+// windows given had their repaint run.
 class RepintadoVisto : public QObject {
  public:
-  RepintadoVisto() { QCoreApplication::instance()->installEventFilter(this); }
+  explicit RepintadoVisto(QList<QObject*> ventanas = {}) : ventanas_(std::move(ventanas)) {
+    QCoreApplication::instance()->installEventFilter(this);
+  }
   ~RepintadoVisto() override { QCoreApplication::instance()->removeEventFilter(this); }
   RepintadoVisto(const RepintadoVisto&) = delete;
   RepintadoVisto& operator=(const RepintadoVisto&) = delete;
 
   bool eventFilter(QObject* destino, QEvent* evento) override {
-    if (evento->type() == QEvent::Paint && destino->isWidgetType()) visto = true;
+    if (evento->type() == QEvent::Paint && destino->isWidgetType()) {
+      visto = true;
+    } else if (evento->type() == QEvent::UpdateRequest && ventanas_.contains(destino) && !pintadas.contains(destino)) {
+      pintadas << destino;
+    }
     return false;
   }
   bool visto = false;
+  QList<QObject*> pintadas;
+
+ private:
+  QList<QObject*> ventanas_;
 };
 
 Registro& Hooks() {
@@ -125,14 +113,12 @@ void DoEvents() {
     bool pinto = false;
     QList<QObject*> pintadas;
     {
-      const RepintadoVisto visto;
-      std::optional<RepintadoDe> de;
-      if (!libres.isEmpty()) de.emplace(libres);
+      const RepintadoVisto visto(libres);
       std::optional<RepintadoDiferido> diferido;
       if (!retenidas.isEmpty()) diferido.emplace(retenidas);
       QCoreApplication::processEvents(QEventLoop::AllEvents);
       pinto = visto.visto;
-      if (de) pintadas = de->pintadas;
+      pintadas = visto.pintadas;
     }
     if (pinto) r.repintado.start();
     for (RepintadoEnEspera* e : r.enEspera) {
