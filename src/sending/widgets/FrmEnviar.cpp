@@ -276,6 +276,11 @@ FrmEnviar::FrmEnviar(EnvioCorreo* estado, QWidget* parent) : QDialog(parent) {
   UtilTql1->AddItem(QStringLiteral("Email"), QStringLiteral("Email"), QStringLiteral("Email"), true);
   UtilTql1->AddItem(QStringLiteral("Whatsapp"), QStringLiteral("Whatsapp"), QStringLiteral("Whatsapp"), true);
   UtilTql1->SetItemChecked(QStringLiteral("Email"), true);
+  // Without the menu pictures (no img_menu folder) the items show their titles alone, which then
+  // fit whole instead of being cut to the width of a picture.
+  bool conFiguras = false;
+  for (int i = 0; i < UtilTql1->ItemCount(); ++i) conFiguras = conFiguras || UtilTql1->Item(i).HasIconFile;
+  UtilTql1->SetSoloTitulo(!conFiguras);
   connect(UtilTql1, &controls::UtilTql::click, this, &FrmEnviar::UtilTql1_click);
 
   connect(cmdSend, &QPushButton::clicked, this, [this] { estado_->cmdSend_Click(); });
