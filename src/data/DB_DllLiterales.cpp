@@ -30,8 +30,17 @@ QString DB_Dll::SQLValue(const vb::Variant& Valor, const QString& Tipo) const {
                       QStringLiteral("DB_Dll"));
   }
   if (!texto) return valor;
-  valor.replace(QLatin1String("'"), QLatin1String("''"));
-  return QLatin1Char('\'') + valor + QLatin1Char('\'');
+  // Quoted, each quote doubled, written in one piece.
+  const QChar comilla(u'\'');
+  QString literal(valor.size() + valor.count(comilla) + 2, Qt::Uninitialized);
+  QChar* d = literal.data();
+  *d++ = comilla;
+  for (const QChar c : std::as_const(valor)) {
+    *d++ = c;
+    if (c == comilla) *d++ = comilla;
+  }
+  *d = comilla;
+  return literal;
 }
 
 QString DB_Dll::SQLValue2(const vb::Variant& Valor, const QString& Tipo) const { return SQLValue(Valor, Tipo); }

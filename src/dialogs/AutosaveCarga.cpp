@@ -16,7 +16,8 @@ QStringList AutosaveCarga::Cabecera(const voucher::VentanaComprobante& ventana) 
 }
 
 void AutosaveCarga::GuardaAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, bool forzar) {
-  ModAutoSaveCarga::GuardaAutosave(Cabecera(ventana), grilla, forzar, estado);
+  // The header is read only when the file is written (not within seconds of the last writing).
+  ModAutoSaveCarga::GuardaAutosave([&] { return Cabecera(ventana); }, grilla, forzar, estado);
 }
 
 void AutosaveCarga::RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta) {

@@ -176,13 +176,18 @@ bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::
 }
 
 bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado) {
+  return GuardaAutosave([&] { return cabecera; }, grilla, forzar, estado);
+}
+
+bool GuardaAutosave(const std::function<QStringList()>& cabecera, const ui::FlexGrid& grilla, bool forzar,
+                    EstadoEscritura& estado) {
   const int filas = grilla.Rows() - 1;
   if (filas <= 0) return false;
   const QDateTime ahora = vb::Clock::Actual().Now();
   if (!forzar && estado.escribio && filas == estado.filasUltimaEscritura &&
       estado.ultimaEscritura.secsTo(ahora) < 5)
     return false;
-  const bool ok = EscribeArchivo(RutaAutosave(), cabecera, grilla, estado.pasoEscritura);
+  const bool ok = EscribeArchivo(RutaAutosave(), cabecera(), grilla, estado.pasoEscritura);
   // A failed write is still counted: the next one waits its turn as after a good one.
   estado.escribio = true;
   estado.ultimaEscritura = ahora;

@@ -54,6 +54,9 @@ QString ContenidoAutosave(const QStringList& cabecera, const ui::FlexGrid& grill
 // `forzar`, the row count is that of the last write and less than 5 seconds have passed
 // (vb::Clock::Actual()). Answers whether a whole file was written.
 bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado);
+// The same, with the header asked of `cabecera` only when the file is written.
+bool GuardaAutosave(const std::function<QStringList()>& cabecera, const ui::FlexGrid& grilla, bool forzar,
+                    EstadoEscritura& estado);
 bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::FlexGrid& grilla,
                     const std::function<void(int)>& pasoEscritura = {});
 

@@ -304,9 +304,42 @@ bool EsEjecutableVentas(const QString& nombre) {
 
 bool CfgCacheHabilitado() { return EsEjecutableVentas(EjecutableEnCurso()); }
 
+namespace {
+
+// Appends `texto` trimmed and in capitals (as trimmed().toUpper()). A text of ASCII characters,
+// what the keys are, is copied in one pass; any other goes through QString's own casing.
+void AgregaMayusculas(QString& destino, const QString& texto) {
+  const QChar* p = texto.constData();
+  qsizetype ini = 0, fin = texto.size();
+  while (ini < fin && p[ini].isSpace()) ++ini;
+  while (fin > ini && p[fin - 1].isSpace()) --fin;
+  for (qsizetype i = ini; i < fin; ++i) {
+    if (p[i].unicode() >= 0x80) {
+      destino += texto.trimmed().toUpper();
+      return;
+    }
+  }
+  const qsizetype base = destino.size();
+  destino.resize(base + (fin - ini));
+  QChar* d = destino.data() + base;
+  for (qsizetype i = ini; i < fin; ++i) {
+    const char16_t c = p[i].unicode();
+    *d++ = QChar(c >= u'a' && c <= u'z' ? static_cast<char16_t>(c - (u'a' - u'A')) : c);
+  }
+}
+
+}  // namespace
+
 QString CfgCacheClave(const QString& Clave, const QString& Grupo) {
-  return Tabla().trimmed().toUpper() + QLatin1Char('|') + Grupo.trimmed().toUpper() + QLatin1Char('|') +
-         Clave.trimmed().toUpper();
+  const QString tabla = Tabla();
+  QString clave;
+  clave.reserve(tabla.size() + Grupo.size() + Clave.size() + 2);
+  AgregaMayusculas(clave, tabla);
+  clave += QLatin1Char('|');
+  AgregaMayusculas(clave, Grupo);
+  clave += QLatin1Char('|');
+  AgregaMayusculas(clave, Clave);
+  return clave;
 }
 
 void CfgCacheInicializar() { EstadoCfg().Cache.Inicializar(); }

@@ -25,6 +25,7 @@ TEST(SQLValue, BuildsTheLiteralOfEveryValueAndMark) {
       {"text", vb::Variant("ABC"), "'", "'ABC'"},
       {"apostrophe doubled", vb::Variant("O'Hara"), "'", "'O''Hara'"},
       {"only apostrophes", vb::Variant("''"), "'", "''''''"},
+      {"apostrophes at both ends and accents", vb::Variant(QString::fromUtf8("'Peña's'")), "'", QString::fromUtf8("'''Peña''s'''")},
       {"null as text", vb::Variant::Null(), "'", "NULL"},
       {"null as number", vb::Variant::Null(), "@", "0"},
       {"null with empty mark", vb::Variant::Null(), "", "NULL"},

@@ -20,6 +20,7 @@ struct Registro {
   HookTerminar terminar;
   HookDoEvents doEvents;
   QElapsedTimer repintado;  // since the last pass of DoEvents that painted a window
+  QElapsedTimer pasada;     // since the end of the last pass of DoEvents
   std::vector<RepintadoEnEspera*> enEspera;  // the windows held longer, innermost last
 };
 
@@ -102,6 +103,11 @@ void DoEvents() {
     return;
   }
   if (!QCoreApplication::instance()) return;
+  if (!r.enEspera.empty() && r.pasada.isValid() && r.pasada.nsecsElapsed() < kPausaEventosUs * 1000LL) return;
+  struct FinPasada {
+    QElapsedTimer& t;
+    ~FinPasada() { t.start(); }
+  } fin{r.pasada};
   if (!r.repintado.isValid() || r.repintado.elapsed() >= kPausaRepintadoMs) {
     // The windows held longer whose pause is not over wait; those whose pause is over may paint.
     QList<QObject*> retenidas, libres;

@@ -14,6 +14,11 @@
 //    DoEvents repaint it at most every kPausaVentanaOcupadaMs, while the other windows (the
 //    notice, a dialog) keep their pace; the event loop (a modal dialog, a message box, the end of
 //    the work) paints it at once.
+//    While a window is held so, a call that comes less than kPausaEventosUs after the end of the
+//    last pass returns at once: the work's steps, each of which lets the events run, let them run
+//    every millisecond at most instead of asking the event loop thousands of times a second
+//    whether anything came; what came waits for the next pass (or the event loop), at most that
+//    long.
 // Tests replace them (TerminacionDePrueba, DoEventsDePrueba) for the time of a test. Waits and the
 // time of day go through the clock of platform/vb/Clock.h, not through these hooks.
 //
@@ -32,6 +37,7 @@ using HookDoEvents = std::function<void()>;
 
 void TerminarPrograma(int codigo = 0);
 constexpr int kPausaRepintadoMs = 25;
+constexpr int kPausaEventosUs = 1000;
 void DoEvents();
 
 // For its lifetime the passes of DoEvents repaint `ventana` (a top-level window) at most every

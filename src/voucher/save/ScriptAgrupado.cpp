@@ -106,12 +106,23 @@ bool CierraSentencia(const QString& linea) {
   return kSentencia.match(linea).hasMatch() && !kCondicion.match(linea).hasMatch();
 }
 
+// Whether the text holds "--" or "/*" anywhere (one pass over a script of any length).
+bool AbreComentario(const QString& texto) {
+  const QChar* p = texto.constData();
+  for (qsizetype i = 1, n = texto.size(); i < n; ++i) {
+    const QChar c = p[i];
+    if ((c == QLatin1Char('-') && p[i - 1] == QLatin1Char('-')) || (c == QLatin1Char('*') && p[i - 1] == QLatin1Char('/')))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 QString AgrupaInserciones(const QString& script) {
   // A comment may hold a quote or a parenthesis the reading would take for one: such a script is
   // sent as it is.
-  if (script.contains(QLatin1String("--")) || script.contains(QLatin1String("/*"))) return script;
+  if (AbreComentario(script)) return script;
   const std::vector<Linea> lineas = Lineas(script);
   QString salida;
   salida.reserve(script.size());

@@ -62,10 +62,14 @@ TEST_P(Configuracion, ClaveDeCache) {
       {"  ", " a b ", "Mercado_Pago", "TA_CONFIGURACION|MERCADO_PAGO|A B"},
       {" ta_configuracion ", "x", " datos", "TA_CONFIGURACION|DATOS|X"},
       {"otra", "x", "", "OTRA||X"},
+      // Outside ASCII the casing is QString's own: accents, the sharp s, a non-breaking blank.
+      {"", "Año\u00a0", "señal", "TA_CONFIGURACION|SEÑAL|AÑO"},
+      {"", "straße", "g", "TA_CONFIGURACION|G|STRASSE"},
+      {"", "\tz{}~", "\n", "TA_CONFIGURACION||Z{}~"},
   };
   for (const Caso& c : casos) {
-    Estado().TablaConfiguracion = c.tabla;
-    EXPECT_EQ(ModGlobal::CfgCacheClave(c.clave, c.grupo), c.esperada);
+    Estado().TablaConfiguracion = QString::fromUtf8(c.tabla);
+    EXPECT_EQ(ModGlobal::CfgCacheClave(QString::fromUtf8(c.clave), QString::fromUtf8(c.grupo)), QString::fromUtf8(c.esperada));
   }
 }
 

@@ -57,6 +57,12 @@ TEST(ScriptAgrupado, ConsecutiveRowsOfOneTableGoInOneStatementAndTheRestStaysAsI
       {"a script with a comment is left whole",
        "-- it's\rINSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES (2)",
        "-- it's\rINSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES (2)"},
+      {"a block comment at the very end leaves it whole too",
+       "INSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES (2) /*",
+       "INSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES (2) /*"},
+      {"a minus sign, a division and a star are no comment",
+       "INSERT INTO A (a) VALUES (-1)\rINSERT INTO A (a) VALUES (4 / 2 - 1 * 3)",
+       "INSERT INTO A (a) VALUES (-1), (4 / 2 - 1 * 3)"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);

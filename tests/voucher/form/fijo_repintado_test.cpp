@@ -119,4 +119,30 @@ TEST(FijoRepintado, AWindowHeldForItsWorkRepaintsOnlyAfterTheLongerPauseAndTheOt
   EXPECT_EQ(ocupada.pintadas, tras + 1);
 }
 
+TEST(FijoRepintado, WhileAWindowIsHeldAPassRightAfterAnotherLetsNothingRunAndTheNextOneRunsWhatCame) {
+  Ventana ocupada, otra;
+  ocupada.show();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  const auto aviso = [&otra] { QCoreApplication::postEvent(&otra, new QEvent(QEvent::User)); };
+  {
+    const ui::RepintadoEnEspera espera(&ocupada);
+    ui::DoEvents();
+    QElapsedTimer desde;
+    desde.start();
+    aviso();
+    ui::DoEvents();  // right after the pass before: nothing runs
+    if (desde.nsecsElapsed() < ui::kPausaEventosUs * 1000LL) {
+      EXPECT_EQ(otra.avisos, 0) << "the event waits for the next pass";
+    }
+    QThread::usleep(ui::kPausaEventosUs + 500);
+    ui::DoEvents();
+    EXPECT_EQ(otra.avisos, 1) << "the pass after the pause runs what came, once";
+  }
+  // Without a window held, every pass runs what is pending.
+  ui::DoEvents();
+  aviso();
+  ui::DoEvents();
+  EXPECT_EQ(otra.avisos, 2);
+}
+
 }  // namespace
