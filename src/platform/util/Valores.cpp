@@ -1,5 +1,7 @@
 #include "platform/util/Valores.h"
 
+#include <QSet>
+
 #include <cmath>
 #include <cstdint>
 #include <limits>
@@ -361,6 +363,18 @@ vb::Variant ValorCampo(const vb::Variant& valor) {
 }
 
 // --- lists ----------------------------------------------------------------------------------
+
+QStringList DistintosSinBlancos(const QStringList& lista) {
+  QStringList distintos;
+  QSet<QString> vistos;
+  for (const QString& texto : lista) {
+    QString clave = vb::Trim(texto);
+    if (clave.isEmpty() || vistos.contains(clave)) continue;
+    vistos.insert(clave);
+    distintos << std::move(clave);
+  }
+  return distintos;
+}
 
 bool EstaEnLista(const QString& valor, const QStringList& lista) {
   const QString buscado = SinBlancosDerecha(valor);

@@ -138,5 +138,8 @@ QString TextoCampo(const Campo& campo) {
 bool EstaEnLista(const QString& valor, const QStringList& lista);
 bool EstaEnLista(const vb::Variant& valor, const QStringList& lista);
 inline bool EstaEnLista(const char* valor, const QStringList& lista) { return EstaEnLista(QString::fromUtf8(valor), lista); }
+// The texts of the list without the spaces at their ends (vb::Trim), each once, in the order of their
+// first appearance; blank ones left out. The comparison is exact (letter case counts).
+QStringList DistintosSinBlancos(const QStringList& lista);
 
 }  // namespace util

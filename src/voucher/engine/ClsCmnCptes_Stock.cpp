@@ -1,5 +1,6 @@
 // The stock movement writer: one V_MV_STOCK row per article line and per lot, series or size item
 // of the line, then the consumption of the lines' inputs and the voucher's stock cost entry.
+#include <QSet>
 #include <cmath>
 
 #include "common/sql/EstadoComun.h"
@@ -131,11 +132,16 @@ QString ConsultaArticulos(const QStringList& codigos) {
 
 QStringList ArticulosALeer(const QStringList& codigos, const QHash<QString, DatosArticulo>& leido, QStringList* claves) {
   QStringList faltan, vistas;
+  QSet<QString> enFaltan, enVistas;  // what the two lists hold, to ask in constant time
   for (const QString& codigo : codigos) {
     const QString clave = vb::Trim(codigo).toUpper();
-    if (clave.isEmpty() || leido.contains(clave) || vistas.contains(clave) || faltan.contains(Cod(codigo, 25))) continue;
+    if (clave.isEmpty() || leido.contains(clave) || enVistas.contains(clave)) continue;
+    const QString sql = Cod(codigo, 25);
+    if (enFaltan.contains(sql)) continue;
     vistas << clave;
-    faltan << Cod(codigo, 25);
+    enVistas.insert(clave);
+    faltan << sql;
+    enFaltan.insert(sql);
   }
   if (claves) *claves = vistas;
   return faltan;

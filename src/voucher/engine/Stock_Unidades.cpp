@@ -125,14 +125,7 @@ QString ConsultaUnidadesArticulo(data::DB_Dll& db, const QString& IdArticulo) {
 namespace {
 
 // The trimmed codes, each once, in their order.
-QStringList Claves(const QStringList& IdArticulos) {
-  QStringList claves;
-  for (const QString& a : IdArticulos) {
-    const QString clave = vb::Trim(a);
-    if (!clave.isEmpty() && !claves.contains(clave)) claves << clave;
-  }
-  return claves;
-}
+QStringList Claves(const QStringList& IdArticulos) { return util::DistintosSinBlancos(IdArticulos); }
 
 }  // namespace
 

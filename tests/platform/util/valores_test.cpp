@@ -450,4 +450,20 @@ TEST(Listas, MembershipAsTheDatabaseComparesTexts) {
   }
 }
 
+TEST(Listas, DistinctTextsWithoutOuterBlanksKeepTheirFirstOrder) {
+  struct Caso {
+    QStringList lista, distintos;
+  };
+  const std::vector<Caso> casos = {
+      {{}, {}},
+      {{" 1 ", "2", "1", "  ", "", "2 "}, {"1", "2"}},
+      {{"a", "A", "a"}, {"a", "A"}},  // letter case counts
+      {{"\t7", " 7", "8"}, {"\t7", "7", "8"}},  // as vb::Trim, only spaces are blanks
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.lista.join(QLatin1Char('|')).toStdString());
+    EXPECT_EQ(util::DistintosSinBlancos(c.lista), c.distintos);
+  }
+}
+
 }  // namespace

@@ -106,14 +106,7 @@ bool FrmMvVentas::HayVariantesTalle() {
 namespace {
 
 // The trimmed codes, each once.
-QStringList ClavesVariantes(const QStringList& Codigos) {
-  QStringList claves;
-  for (const QString& c : Codigos) {
-    const QString clave = vb::Trim(c);
-    if (!clave.isEmpty() && !claves.contains(clave)) claves << clave;
-  }
-  return claves;
-}
+QStringList ClavesVariantes(const QStringList& Codigos) { return util::DistintosSinBlancos(Codigos); }
 
 }  // namespace
 
