@@ -1,6 +1,7 @@
 // The stock cost entry of a voucher (MV_ASIENTOS): the value of the goods that move, on the
 // motive's account on one side and on the articles' stock accounts on the other; for a sale, the
 // cost-of-goods-sold entry "CMV". The routine returns the statements; its callers run them.
+#include <QHash>
 #include <algorithm>
 #include <vector>
 
@@ -45,6 +46,52 @@ constexpr int kColCosto = 41;
 struct Importe {
   QString codigo;
   vb::Currency importe;
+};
+
+// The positions of the texts added, found again letter case aside as vb::Igual compares them:
+// texts of ASCII characters through a hash of their capitals; a text with any other character
+// (whose casing may join it to an ASCII one) by comparing it with every text added.
+class PosicionesPorTexto {
+ public:
+  void Agrega(const QString& texto, int posicion) {
+    todas_.push_back({texto, posicion});
+    if (EsAscii(texto)) {
+      ascii_[Mayusculas(texto)].push_back(posicion);
+    } else {
+      otras_ = true;
+    }
+  }
+  // The positions whose text equals `texto` letter case aside, in the order they were added.
+  std::vector<int> Busca(const QString& texto) const {
+    std::vector<int> halladas;
+    if (!otras_ && EsAscii(texto)) {
+      const auto it = ascii_.constFind(Mayusculas(texto));
+      if (it != ascii_.cend()) halladas = *it;
+      return halladas;
+    }
+    for (const auto& [t, posicion] : todas_) {
+      if (Igual(t, texto)) halladas.push_back(posicion);
+    }
+    return halladas;
+  }
+
+ private:
+  static bool EsAscii(const QString& t) {
+    for (const QChar c : t) {
+      if (c.unicode() >= 0x80) return false;
+    }
+    return true;
+  }
+  static QString Mayusculas(const QString& t) {
+    QString m = t;
+    for (QChar& c : m) {
+      if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - ('a' - 'A'));
+    }
+    return m;
+  }
+  QHash<QString, std::vector<int>> ascii_;
+  std::vector<std::pair<QString, int>> todas_;
+  bool otras_ = false;
 };
 
 }  // namespace
@@ -193,16 +240,19 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
           },
           // 10: the amounts of the articles.
           [&] {
+            PosicionesPorTexto posiciones;  // of `articulos`, by code (those of an earlier try too)
+            for (size_t i = 0; i < articulos.size(); ++i) posiciones.Agrega(articulos[i].codigo, static_cast<int>(i));
             const auto agrega = [&](int fila) {
               const QString codigo = util::CodigoSQL(vb::Trim(Grid.TextMatrix(fila, kColCodigo)), 25);
               const vb::Currency importe = util::TextoAImporte(Grid.TextMatrix(fila, kColCantidad)) *
                                            util::TextoAImporte(Grid.TextMatrix(fila, columnaValor));
-              for (Importe& a : articulos) {
-                if (Igual(a.codigo, codigo)) {
-                  a.importe = a.importe + importe;
-                  return;
-                }
+              const std::vector<int> ya = posiciones.Busca(codigo);
+              if (!ya.empty()) {
+                Importe& a = articulos[static_cast<size_t>(ya.front())];
+                a.importe = a.importe + importe;
+                return;
               }
+              posiciones.Agrega(codigo, static_cast<int>(articulos.size()));
               articulos.push_back({codigo, importe});
             };
             if (SoloRegistro == 0) {
@@ -216,11 +266,13 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
           // read its articles with), taken in the order of the accounts.
           [&] {
             QStringList codigos;
-            for (const Importe& a : articulos) {
-              if (vb::Trim(a.codigo).isEmpty()) continue;
-              bool ya = false;
-              for (const QString& c : codigos) ya = ya || Igual(c, a.codigo);
-              if (!ya) codigos << a.codigo;
+            PosicionesPorTexto enCodigos, porCodigo;  // the codes listed; the articles by trimmed code
+            for (size_t i = 0; i < articulos.size(); ++i) {
+              const Importe& a = articulos[i];
+              porCodigo.Agrega(vb::Trim(a.codigo), static_cast<int>(i));
+              if (vb::Trim(a.codigo).isEmpty() || !enCodigos.Busca(a.codigo).empty()) continue;
+              enCodigos.Agrega(a.codigo, static_cast<int>(codigos.size()));
+              codigos << a.codigo;
             }
             struct Fila {
               QString codigo, cuenta;
@@ -245,8 +297,8 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
             });
             for (const Fila& f : filas) {
               vb::Currency importe;
-              for (const Importe& a : articulos) {
-                if (Igual(vb::Trim(a.codigo), f.codigo)) importe = importe + a.importe;
+              for (const int i : porCodigo.Busca(f.codigo)) {
+                importe = importe + articulos[static_cast<size_t>(i)].importe;
               }
               bool hallada = false;
               for (Importe& c : cuentas) {

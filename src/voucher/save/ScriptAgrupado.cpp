@@ -110,9 +110,10 @@ bool CierraSentencia(const QString& linea) {
 bool AbreComentario(const QString& texto) {
   const QChar* p = texto.constData();
   for (qsizetype i = 1, n = texto.size(); i < n; ++i) {
-    const QChar c = p[i];
-    if ((c == QLatin1Char('-') && p[i - 1] == QLatin1Char('-')) || (c == QLatin1Char('*') && p[i - 1] == QLatin1Char('/')))
+    const QChar c = p[i], antes = p[i - 1];
+    if ((c == QLatin1Char('-') && antes == QLatin1Char('-')) || (c == QLatin1Char('*') && antes == QLatin1Char('/'))) {
       return true;
+    }
   }
   return false;
 }

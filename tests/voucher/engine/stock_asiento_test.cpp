@@ -57,6 +57,20 @@ class AsientoStock : public ::testing::TestWithParam<Motor> {
     return v ? util::TextoCampo(*v) : QString();
   }
   double Numero(const QString& sql) { return util::TextoANumero(Valor(sql)); }
+  // The cost-of-goods entry of the invoice FC 0001-`nro` A (motive 1) for the grid's lines.
+  struct Entrada {
+    QString texto, tc = QStringLiteral("FC");
+    bool debito = false;
+    std::int16_t secuencia = 1;
+  };
+  Entrada AsientoDeFactura(voucher::ClsCmnCptes& motor, const char* nro) {
+    Entrada e;
+    QString motivo = QStringLiteral("1"), suc = QStringLiteral("0001"), numero = QString::fromLatin1(nro),
+            letra = QStringLiteral("A");
+    e.texto = motor.GeneraAsientoStock(g, motivo, e.tc, suc, numero, letra, QStringLiteral("15/03/2024"), e.debito, 99, 0,
+                                       e.secuencia);
+    return e;
+  }
   void Corre(const QString& script) {
     QString texto = QStringLiteral("BEGIN TRANSACTION") + script + QStringLiteral("\r\nCOMMIT TRANSACTION");
     long filas = 0;
@@ -76,17 +90,13 @@ TEST_P(AsientoStock, TheCostOfGoodsOfASaleBalancesOnTheArticlesStockAccounts) {
   Linea("21", "2", "40");
   Linea("22", "3", "10");
   Linea("21", "1", "40");
-  QString motivo = QStringLiteral("1"), tc = QStringLiteral("FC"), suc = QStringLiteral("0001"),
-          nro = QStringLiteral("00000042"), letra = QStringLiteral("A");
-  bool debito = false;
-  std::int16_t secuencia = 1;
-  const QString texto = motor.GeneraAsientoStock(g, motivo, tc, suc, nro, letra, QStringLiteral("15/03/2024"), debito, 99,
-                                                 0, secuencia);
-  ASSERT_TRUE(texto.startsWith(QStringLiteral("\r\n"))) << texto.toStdString();
-  EXPECT_EQ(tc, QStringLiteral("CMV"));
-  EXPECT_TRUE(debito);
-  EXPECT_EQ(secuencia, 4);
-  Corre(texto);
+  const Entrada e = AsientoDeFactura(motor, "00000042");
+  ASSERT_TRUE(e.texto.startsWith(QStringLiteral("\r\n"))) << e.texto.toStdString();
+  EXPECT_EQ(e.tc, QStringLiteral("CMV"));
+  EXPECT_TRUE(e.debito);
+  EXPECT_EQ(e.secuencia, 4);
+  bool debito = e.debito;
+  Corre(e.texto);
   const QString cmv = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CMV'");
   EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*)") + cmv), QStringLiteral("3"));
   EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE)") + cmv + QStringLiteral(" AND [DEBE-HABER] = 'D'")), 150);
@@ -114,13 +124,34 @@ TEST_P(AsientoStock, TheCostOfGoodsOfASaleBalancesOnTheArticlesStockAccounts) {
   EXPECT_GT(Numero(QStringLiteral("SELECT MAX([NUMERO ASIENTO])") + cmv), util::TextoANumero(numero));
 
   // Through the stock writer an invoice gets no stock entry of its own.
-  QString m3 = QStringLiteral("1"), tc3 = QStringLiteral("FC"), s3 = suc, n3 = nro, l3 = letra;
+  QString m3 = QStringLiteral("1"), tc3 = QStringLiteral("FC"), s3 = QStringLiteral("0001"), n3 = QStringLiteral("00000042"),
+          l3 = QStringLiteral("A");
   std::int16_t sec3 = 1;
   EXPECT_TRUE(motor.GeneraAsientoStock(g, m3, tc3, s3, n3, l3, QStringLiteral("15/03/2024"), debito, 0, 0, sec3).isEmpty());
   // Nor does a ticket-invoice: its goods are valued by its cost-of-goods entry alone.
   tc3 = QStringLiteral("TKFC");
   EXPECT_TRUE(motor.GeneraAsientoStock(g, m3, tc3, s3, n3, l3, QStringLiteral("15/03/2024"), debito, 0, 0, sec3).isEmpty());
   EXPECT_EQ(sec3, 1);
+}
+
+// Lines of one article written in other letter case are one article: their amounts go together
+// to its stock account (an article code of letters, on both engines).
+TEST_P(AsientoStock, LinesOfOneArticleInOtherLetterCaseAddUpOnItsAccount) {
+  base->Ejecutar(QStringLiteral("UPDATE V_MA_ARTICULOS SET IDARTICULO = '") + Art("AB22") + QStringLiteral("' WHERE IDARTICULO = '") +
+                 Art("22") + QStringLiteral("'"));
+  voucher::ClsCmnCptes motor;
+  Linea("AB22", "3", "10");
+  Linea("21", "2", "40");
+  Linea("ab22", "1", "10");
+  Linea("Ab22", "2", "5");
+  const Entrada e = AsientoDeFactura(motor, "00000043");
+  ASSERT_FALSE(e.texto.isEmpty());
+  Corre(e.texto);
+  const QString cmv = QStringLiteral(" FROM MV_ASIENTOS WHERE TC = 'CMV' AND CPTE_ORIGEN = '000100000043A'");
+  EXPECT_EQ(Valor(QStringLiteral("SELECT COUNT(*)") + cmv), QStringLiteral("3"));
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE") + cmv + QStringLiteral(" AND CUENTA = '1.1.5.02'")), 50);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT IMPORTE") + cmv + QStringLiteral(" AND CUENTA = '1.1.5.01'")), 80);
+  EXPECT_DOUBLE_EQ(Numero(QStringLiteral("SELECT SUM(IMPORTE)") + cmv + QStringLiteral(" AND [DEBE-HABER] = 'D'")), 130);
 }
 
 // The cost-of-goods entry belongs to the period of the voucher's date, not to the session's: its
