@@ -313,11 +313,9 @@ void AgregaMayusculas(QString& destino, const QString& texto) {
   qsizetype ini = 0, fin = texto.size();
   while (ini < fin && p[ini].isSpace()) ++ini;
   while (fin > ini && p[fin - 1].isSpace()) --fin;
-  for (qsizetype i = ini; i < fin; ++i) {
-    if (p[i].unicode() >= 0x80) {
-      destino += texto.trimmed().toUpper();
-      return;
-    }
+  if (!util::EsAscii(QStringView(texto).sliced(ini, fin - ini))) {
+    destino += texto.trimmed().toUpper();
+    return;
   }
   const qsizetype base = destino.size();
   destino.resize(base + (fin - ini));

@@ -364,6 +364,13 @@ vb::Variant ValorCampo(const vb::Variant& valor) {
 
 // --- lists ----------------------------------------------------------------------------------
 
+bool EsAscii(QStringView texto) {
+  for (const QChar c : texto) {
+    if (c.unicode() >= 0x80) return false;
+  }
+  return true;
+}
+
 QStringList DistintosSinBlancos(const QStringList& lista) {
   QStringList distintos;
   QSet<QString> vistos;

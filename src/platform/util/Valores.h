@@ -84,6 +84,9 @@ QString QuitaRelleno(const QString& texto);
 // A text matched literally inside a LIKE pattern: its wildcards "_", "%" and the class bracket
 // "[" each written as a one-character class ("[_]", "[%]", "[[]").
 QString EscapaLike(const QString& texto);
+// Whether every character of the text is ASCII (code below 128): such texts compare letter case
+// aside as their case-folded forms do, so they may be looked for through a hash of those.
+bool EsAscii(QStringView texto);
 
 // --- numbers from texts ---------------------------------------------------------------------
 vb::Currency TextoAImporte(const QString& texto);

@@ -15,6 +15,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Biblioteca.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Dates.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
@@ -49,26 +50,22 @@ struct Importe {
 };
 
 // The positions of the texts added, found again letter case aside as vb::Igual compares them:
-// texts of ASCII characters through a hash of their capitals; a text with any other character
-// (whose casing may join it to an ASCII one) by comparing it with every text added.
+// texts of ASCII characters through a hash of their case-folded forms; a text with any other
+// character (whose casing may join it to an ASCII one) by comparing it with every text added.
 class PosicionesPorTexto {
  public:
   void Agrega(const QString& texto, int posicion) {
     todas_.push_back({texto, posicion});
-    if (EsAscii(texto)) {
-      ascii_[Mayusculas(texto)].push_back(posicion);
+    if (util::EsAscii(texto)) {
+      ascii_[texto.toCaseFolded()].push_back(posicion);
     } else {
       otras_ = true;
     }
   }
   // The positions whose text equals `texto` letter case aside, in the order they were added.
   std::vector<int> Busca(const QString& texto) const {
+    if (!otras_ && util::EsAscii(texto)) return ascii_.value(texto.toCaseFolded());
     std::vector<int> halladas;
-    if (!otras_ && EsAscii(texto)) {
-      const auto it = ascii_.constFind(Mayusculas(texto));
-      if (it != ascii_.cend()) halladas = *it;
-      return halladas;
-    }
     for (const auto& [t, posicion] : todas_) {
       if (Igual(t, texto)) halladas.push_back(posicion);
     }
@@ -76,19 +73,6 @@ class PosicionesPorTexto {
   }
 
  private:
-  static bool EsAscii(const QString& t) {
-    for (const QChar c : t) {
-      if (c.unicode() >= 0x80) return false;
-    }
-    return true;
-  }
-  static QString Mayusculas(const QString& t) {
-    QString m = t;
-    for (QChar& c : m) {
-      if (c >= QLatin1Char('a') && c <= QLatin1Char('z')) c = QChar(c.unicode() - ('a' - 'A'));
-    }
-    return m;
-  }
   QHash<QString, std::vector<int>> ascii_;
   std::vector<std::pair<QString, int>> todas_;
   bool otras_ = false;

@@ -4,16 +4,11 @@
 #include <QEvent>
 #include <algorithm>
 
+#include "platform/util/Valores.h"
+
 namespace util {
 
 namespace {
-
-bool EsAscii(const QString& texto) {
-  for (QChar c : texto) {
-    if (c.unicode() > 0x7f) return false;
-  }
-  return true;
-}
 
 // The table's key of a DataField or of a name looked for: trimmed, letter case folded.
 QString Clave(const QString& texto) { return texto.trimmed().toCaseFolded(); }
