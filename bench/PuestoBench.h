@@ -13,6 +13,7 @@
 #include <unistd.h>
 
 #include <QApplication>
+#include "platform/ui/widgets/Estilo.h"
 #include <QComboBox>
 #include <QDir>
 #include <QStringList>
@@ -226,6 +227,7 @@ inline int ConAplicacion(const std::function<int()>& f) {
   char nombre[] = "QX_CARGAVTA";
   char* qtArgv[] = {nombre, nullptr};
   QApplication aplicacion(qtArgc, qtArgv);
+  ui::InstalaEstilo();
   return f();
 }
 

@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "platform/ui/widgets/Estilo.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "controls/widgets/BusquedaCodigo.h"
 #include "platform/ado/Connection.h"
@@ -30,6 +31,7 @@ QApplication& Aplicacion() {
   static char* argv[] = {nombre, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
+  ui::InstalaEstilo();
   return app;
 }
 

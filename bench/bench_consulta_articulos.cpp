@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "platform/ui/widgets/Estilo.h"
 #include "Bases.h"
 #include "app/lib/Servicios.h"
 #include "articles/widgets/FrmConsArticulos.h"
@@ -21,6 +22,7 @@ QApplication& Aplicacion() {
   static char* argv[] = {nombre, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
+  ui::InstalaEstilo();
   return app;
 }
 

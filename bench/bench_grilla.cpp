@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 
+#include "platform/ui/widgets/Estilo.h"
 #include "Bases.h"
 #include "app/lib/Servicios.h"
 #include "controls/ModExportarExcel.h"
@@ -22,6 +23,7 @@ QApplication& Aplicacion() {
   static char* argv[] = {nombre, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
+  ui::InstalaEstilo();
   return app;
 }
 

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "platform/ui/widgets/Estilo.h"
 #include "Bases.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
@@ -29,6 +30,7 @@ QApplication& Aplicacion() {
   static char* argv[] = {nombre, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
+  ui::InstalaEstilo();
   return app;
 }
 

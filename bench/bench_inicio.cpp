@@ -38,6 +38,7 @@
 #include <mutex>
 #include <optional>
 
+#include "platform/ui/widgets/Estilo.h"
 #include "BaseBench.h"
 #include "app/lib/App.h"
 #include "controls/Rt_BusquedaCodigo.h"
@@ -479,6 +480,7 @@ int main(int argc, char** argv) {
   char nombre[] = "QX_CARGAVTA";
   char* qtArgv[] = {nombre, nullptr};
   QApplication aplicacion(qtArgc, qtArgv);
+  ui::InstalaEstilo();
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
   benchmark::RunSpecifiedBenchmarks();

@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "platform/ui/widgets/Estilo.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
 #include "lookup/Lib_ClsCons3.h"
@@ -24,6 +25,7 @@ QApplication& Aplicacion() {
   static char* argv[] = {nombre, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
+  ui::InstalaEstilo();
   return app;
 }
 

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QString>
 
+#include "platform/ui/widgets/Estilo.h"
 #include "Bases.h"
 #include "articles/widgets/frmDatosImagen.h"
 #include "data/DB_Dll.h"
@@ -25,6 +26,7 @@ QApplication& Aplicacion() {
   static char* argv[] = {nombre, nullptr};
   qputenv("QT_QPA_PLATFORM", "offscreen");
   static QApplication app(argc, argv);
+  ui::InstalaEstilo();
   return app;
 }
 

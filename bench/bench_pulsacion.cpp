@@ -29,6 +29,7 @@
 
 #include <QCoreApplication>
 #include <QDateTime>
+#include <QElapsedTimer>
 #include <QEvent>
 #include <QWidget>
 #include <algorithm>
@@ -90,18 +91,41 @@ class ContadorPintadas : public QObject {
   void Limpia() {
     ventanas.clear();
     pasadas = widgets = 0;
+    registro.clear();
+    desde.start();
+    contando = true;
   }
+  // The press ended: what the bench does next (the next invoice's lines) is not counted.
+  void Termina() { contando = false; }
   bool eventFilter(QObject* o, QEvent* e) override {
-    if (!o->isWidgetType()) return false;
+    if (!contando || !o->isWidgetType()) return false;
     if (e->type() == QEvent::Paint) {
       ++widgets;
+      if (!registro.empty() && registro.back().widgets >= 0) {
+        ++registro.back().widgets;
+        ++registro.back().pintados[QString::fromLatin1(o->metaObject()->className()) + QLatin1Char('/') + o->objectName()];
+      }
     } else if (e->type() == QEvent::UpdateRequest && static_cast<QWidget*>(o)->isWindow()) {
       ++pasadas;
-      ++ventanas[QString::fromLatin1(o->metaObject()->className())];
+      const QString clase = QString::fromLatin1(o->metaObject()->className());
+      ++ventanas[clase];
+      registro.push_back({clase, desde.nsecsElapsed() / 1e6, 0, {}});
     }
     return false;
   }
+  // A point of the press among its passes (no window, no widgets).
+  void Marca(const QString& que) { registro.push_back({que, desde.nsecsElapsed() / 1e6, -1, {}}); }
+  // The passes of the press in their order: the window, when (ms from the press), widgets painted.
+  struct Pasada {
+    QString ventana;
+    double ms;
+    int widgets;
+    std::map<QString, int> pintados;  // class/name of each widget painted, and how many times
+  };
   std::map<QString, int> ventanas;
+  std::vector<Pasada> registro;
+  QElapsedTimer desde;
+  bool contando = false;
   int pasadas = 0, widgets = 0;
 };
 
@@ -133,9 +157,11 @@ struct Puesto : bench::PuestoBench {
       if (nombre == QLatin1String("antes del script") && fase == kAntes) {
         marcas[kScript] = Ahora();
         fase = kScript;
+        if (pintadas) pintadas->Marca(QStringLiteral("[script]"));
       } else if (nombre == QLatin1String("tras el commit") && fase == kScript) {
         marcas[kDespues] = Ahora();
         fase = kDespues;
+        if (pintadas) pintadas->Marca(QStringLiteral("[commit]"));
       }
     };
     if (anota) {
@@ -175,6 +201,7 @@ struct Puesto : bench::PuestoBench {
     const Marca fin = Ahora();
     enPulsacion = false;
     if (pintadas) {
+      pintadas->Termina();
       pasadasPorPulsacion.push_back(pintadas->pasadas);
       widgetsPorPulsacion.push_back(pintadas->widgets);
     }
@@ -232,6 +259,17 @@ struct Puesto : bench::PuestoBench {
                  mediana(pasadasPorPulsacion), mediana(widgetsPorPulsacion));
     std::fprintf(stderr, "   la ultima pulsacion, por ventana:");
     for (const auto& [ventana, veces] : pintadas->ventanas) std::fprintf(stderr, " %s %d", qPrintable(ventana), veces);
+    std::fprintf(stderr, "\n   sus pasadas (ms desde la tecla, ventana, widgets):");
+    for (const auto& p : pintadas->registro) {
+      if (p.widgets < 0)
+        std::fprintf(stderr, " %.1f %s;", p.ms, qPrintable(p.ventana));
+      else
+        std::fprintf(stderr, " %.1f %s %d;", p.ms, qPrintable(p.ventana), p.widgets);
+      // QX_BENCH_SENTENCIAS=2: the widgets of each pass too.
+      if (qEnvironmentVariableIntValue("QX_BENCH_SENTENCIAS") < 2 || p.widgets <= 0) continue;
+      for (const auto& [widget, veces] : p.pintados) std::fprintf(stderr, "\n      %s %d", qPrintable(widget), veces);
+      std::fprintf(stderr, "\n");
+    }
     std::fprintf(stderr, "\n");
   }
 };

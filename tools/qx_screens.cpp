@@ -14,11 +14,13 @@
 
 #include "app/lib/Pantallas.h"
 #include "app/lib/Servicios.h"
+#include "platform/ui/widgets/Estilo.h"
 #include "platform/ui/widgets/Pantallas.h"
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication application(argc, argv);
+  ui::InstalaEstilo();
   QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));
   QApplication::setOrganizationName(QStringLiteral("qx"));
   // The font setup-deps installs, so that the images are the same on every machine.

@@ -4,9 +4,12 @@
 
 #include <QApplication>
 
+#include "platform/ui/widgets/Estilo.h"
+
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
+  ui::InstalaEstilo();
   ::testing::InitGoogleMock(&argc, argv);
   return RUN_ALL_TESTS();
 }

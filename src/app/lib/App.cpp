@@ -22,6 +22,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Enums.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/widgets/Estilo.h"
 #include "platform/ui/widgets/OperadorQt.h"
 #include "session/Inicio.h"
 #include "session/Instalacion.h"
@@ -202,6 +203,7 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
 
 int Run(int argc, char** argv) {
   QApplication application(argc, argv);
+  ui::InstalaEstilo();
   QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));
   QApplication::setOrganizationName(QStringLiteral("qx"));
   if (!CargaTraduccionesQt(&application)) {

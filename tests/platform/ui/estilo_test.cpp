@@ -1,0 +1,183 @@
+// The program's style keeps the frames of its text boxes: a box painted again shows the very
+// picture the platform's style draws, in every state the frame shows, and only what may be a copy
+// (a screen, an image, a move by whole pixels) is one.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QImage>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPicture>
+#include <QStyleFactory>
+#include <QWidget>
+#include <functional>
+#include <memory>
+
+#include "platform/ui/widgets/Estilo.h"
+
+namespace {
+
+// The largest difference of one colour channel between two pictures of one size (-1 when the
+// sizes differ).
+int DiferenciaMaxima(const QImage& a, const QImage& b) {
+  if (a.size() != b.size()) return -1;
+  const QImage x = a.convertToFormat(QImage::Format_ARGB32);
+  const QImage y = b.convertToFormat(QImage::Format_ARGB32);
+  int maxima = 0;
+  for (int f = 0; f < x.height(); ++f) {
+    const auto* p = reinterpret_cast<const QRgb*>(x.constScanLine(f));
+    const auto* q = reinterpret_cast<const QRgb*>(y.constScanLine(f));
+    for (int c = 0; c < x.width(); ++c) {
+      maxima = std::max({maxima, std::abs(qRed(p[c]) - qRed(q[c])), std::abs(qGreen(p[c]) - qGreen(q[c])),
+                         std::abs(qBlue(p[c]) - qBlue(q[c])), std::abs(qAlpha(p[c]) - qAlpha(q[c]))});
+    }
+  }
+  return maxima;
+}
+
+QImage Pinta(QWidget& w) {
+  QImage imagen(w.size(), QImage::Format_ARGB32_Premultiplied);
+  imagen.fill(Qt::white);
+  w.render(&imagen);
+  return imagen;
+}
+
+class EstiloTest : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fusion_.reset(QStyleFactory::create(QStringLiteral("Fusion")));
+    ASSERT_TRUE(fusion_);
+    estilo_ = std::make_unique<ui::EstiloConMemoria>(QStyleFactory::create(QStringLiteral("Fusion")));
+    ventana_.resize(300, 120);
+    caja_ = new QLineEdit(QStringLiteral("2102 CLIENTE DE PRUEBA"), &ventana_);
+    caja_->setGeometry(10, 10, 180, 23);
+    otra_ = new QLineEdit(&ventana_);
+    otra_->setGeometry(10, 50, 90, 23);
+    ventana_.show();
+    QApplication::setActiveWindow(&ventana_);
+    QApplication::processEvents();
+  }
+
+  // The box as the platform's style paints it, and as the program's style paints it the first
+  // time and again.
+  struct Pinturas {
+    QImage base, primera, segunda;
+  };
+  Pinturas PintaCaja() {
+    Pinturas p;
+    caja_->setStyle(fusion_.get());
+    p.base = Pinta(*caja_);
+    caja_->setStyle(estilo_.get());
+    p.primera = Pinta(*caja_);
+    p.segunda = Pinta(*caja_);
+    return p;
+  }
+
+  std::unique_ptr<QStyle> fusion_;
+  std::unique_ptr<ui::EstiloConMemoria> estilo_;
+  QWidget ventana_;
+  QLineEdit* caja_ = nullptr;
+  QLineEdit* otra_ = nullptr;
+};
+
+TEST_F(EstiloTest, TheKeptFrameIsThePictureTheStyleDrawsInEveryStateOfTheBox) {
+  struct Caso {
+    const char* nombre;
+    std::function<void(QLineEdit&, QLineEdit&)> prepara;
+  };
+  const Caso casos[] = {
+      {"plain", [](QLineEdit&, QLineEdit& o) { o.setFocus(); }},
+      {"focused", [](QLineEdit& c, QLineEdit&) { c.setFocus(); }},
+      {"disabled", [](QLineEdit& c, QLineEdit&) { c.setEnabled(false); }},
+      {"read-only", [](QLineEdit& c, QLineEdit&) { c.setReadOnly(true); }},
+      {"coloured",
+       [](QLineEdit& c, QLineEdit&) {
+         QPalette p = c.palette();
+         p.setColor(QPalette::Base, QColor(255, 255, 192));
+         p.setColor(QPalette::Window, QColor(64, 96, 160));
+         p.setColor(QPalette::Highlight, QColor(200, 40, 40));
+         c.setPalette(p);
+         c.setFocus();
+       }},
+      {"no frame", [](QLineEdit& c, QLineEdit&) { c.setFrame(false); }},
+      {"narrow and short", [](QLineEdit& c, QLineEdit&) { c.setGeometry(10, 10, 12, 9); }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    caso.prepara(*caja_, *otra_);
+    QApplication::processEvents();
+    const Pinturas p = PintaCaja();
+    // Up to the rounding of an 8-bit blend (the focus's translucent line over the outline is
+    // blended twice: into the kept picture, and the picture onto the box).
+    EXPECT_LE(DiferenciaMaxima(p.base, p.primera), 2);
+    EXPECT_LE(DiferenciaMaxima(p.base, p.segunda), 2);
+    EXPECT_EQ(DiferenciaMaxima(p.primera, p.segunda), 0);
+    // The next case starts from a plain box.
+    caja_->setEnabled(true);
+    caja_->setReadOnly(false);
+    caja_->setFrame(true);
+    caja_->setPalette(QPalette());
+    caja_->setGeometry(10, 10, 180, 23);
+  }
+}
+
+TEST_F(EstiloTest, AFrameIsDrawnOncePerLookAndCopiedAfterwards) {
+  caja_->setStyle(estilo_.get());
+  otra_->setStyle(estilo_.get());
+  otra_->setFocus();
+  QApplication::processEvents();
+  Pinta(*caja_);
+  const int antes = estilo_->MarcosDibujados();
+  Pinta(*caja_);
+  Pinta(*caja_);
+  EXPECT_EQ(estilo_->MarcosDibujados(), antes) << "the same box again is a copy";
+  // A box of another size, and the same box with the focus, are other looks.
+  caja_->resize(120, 23);
+  Pinta(*caja_);
+  EXPECT_EQ(estilo_->MarcosDibujados(), antes + 1);
+  caja_->setFocus();
+  Pinta(*caja_);
+  EXPECT_EQ(estilo_->MarcosDibujados(), antes + 2);
+  // Another box of a size and look drawn before shares the picture.
+  otra_->resize(120, 23);
+  Pinta(*otra_);
+  EXPECT_EQ(estilo_->MarcosDibujados(), antes + 2);
+}
+
+TEST_F(EstiloTest, WhatMayNotBeACopyGetsTheFrameDrawnEachTime) {
+  caja_->setStyle(estilo_.get());
+  Pinta(*caja_);
+  const int antes = estilo_->MarcosDibujados();
+  // A recording device (as a printer's) gets the style's own drawing.
+  for (int i = 0; i < 2; ++i) {
+    QPicture grabacion;
+    QPainter p(&grabacion);
+    caja_->render(&p);
+  }
+  EXPECT_EQ(estilo_->MarcosDibujados(), antes + 2);
+  // So does a scaled painter, and its picture is the style's.
+  const auto escalada = [&](QStyle* estilo) {
+    caja_->setStyle(estilo);
+    QImage imagen(caja_->size() * 2, QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::white);
+    QPainter p(&imagen);
+    p.scale(2, 2);
+    caja_->render(&p);
+    return imagen;
+  };
+  const QImage propia = escalada(estilo_.get());
+  EXPECT_EQ(estilo_->MarcosDibujados(), antes + 3);
+  EXPECT_EQ(DiferenciaMaxima(propia, escalada(fusion_.get())), 0);
+}
+
+TEST(InstalaEstilo, TheApplicationKeepsItsStyleAsTheBaseAndASecondCallChangesNothing) {
+  ui::InstalaEstilo();
+  auto* estilo = dynamic_cast<ui::EstiloConMemoria*>(QApplication::style());
+  ASSERT_NE(estilo, nullptr);
+  ASSERT_NE(estilo->baseStyle(), nullptr);
+  EXPECT_FALSE(estilo->baseStyle()->name().isEmpty());
+  ui::InstalaEstilo();
+  EXPECT_EQ(QApplication::style(), estilo);
+}
+
+}  // namespace
