@@ -13,16 +13,23 @@ QString Literal(const QString& valor, const QString& marca) {
   return EstadoComun::Actual().Servicios().DbDllPrincipal().SQLValue(vb::Variant(valor), marca);
 }
 
-QString Columnas(const ListaCamposSQL& campos) {
-  QStringList c;
-  for (const CampoSQL& x : campos.Items()) c << x.Campo;
-  return c.join(QLatin1Char(','));
-}
-
-QString Valores(const ListaCamposSQL& campos) {
-  QStringList v;
-  for (const CampoSQL& x : campos.Items()) v << x.Valor;
-  return v.join(QLatin1Char(','));
+// "(" columns ") VALUES (" values ")" at the end of `s`, written in one piece.
+void AgregaInsercion(QString& s, const ListaCamposSQL& campos) {
+  const std::vector<CampoSQL>& items = campos.Items();
+  qsizetype largo = s.size() + 12 + 2 * static_cast<qsizetype>(items.size());
+  for (const CampoSQL& x : items) largo += x.Campo.size() + x.Valor.size();
+  s.reserve(largo);
+  s += QLatin1Char('(');
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) s += QLatin1Char(',');
+    s += items[i].Campo;
+  }
+  s += QLatin1String(") VALUES (");
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i > 0) s += QLatin1Char(',');
+    s += items[i].Valor;
+  }
+  s += QLatin1Char(')');
 }
 
 // The statement into a new element, then a new free slot.
@@ -55,8 +62,8 @@ void ArmaSentenciaSQL(ListaCamposSQL& campos, QStringList& Sentencias, const QSt
   campos.UBound();  // an unallocated list is a subscript error, as for every use of it
   QString sentencia;
   if (!Actualizar) {
-    sentencia = QStringLiteral("INSERT INTO ") + Tabla + QStringLiteral(" (") + Columnas(campos) +
-                QStringLiteral(")") + QStringLiteral(" VALUES (") + Valores(campos) + QStringLiteral(")");
+    sentencia = QStringLiteral("INSERT INTO ") + Tabla + QLatin1Char(' ');
+    AgregaInsercion(sentencia, campos);
   } else {
     QStringList asignaciones;
     for (const CampoSQL& x : campos.Items()) asignaciones << x.Campo + QStringLiteral(" = ") + x.Valor;
@@ -82,8 +89,7 @@ void ArmaSentenciaSQL(QStringList& Sentencias, const QString& Tabla) {
 
 void ArmaInsertSQL(QString& Sentencia, ListaCamposSQL& campos, bool Vaciar) {
   campos.UBound();
-  Sentencia += QStringLiteral("(") + Columnas(campos) + QStringLiteral(")") + QStringLiteral(" VALUES (") +
-               Valores(campos) + QStringLiteral(")");
+  AgregaInsercion(Sentencia, campos);
   if (Vaciar) campos.Vaciar();
 }
 
