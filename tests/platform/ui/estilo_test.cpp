@@ -10,6 +10,8 @@
 #include <QPicture>
 #include <QStyleFactory>
 #include <QWidget>
+#include <algorithm>
+#include <cstdlib>
 #include <functional>
 #include <memory>
 

@@ -36,9 +36,10 @@ bool PuedeCopiar(QPainter* p) {
   return p->compositionMode() == QPainter::CompositionMode_SourceOver && p->opacity() == 1.0;
 }
 
-// The key of a frame's picture in the application's pixmap cache: the style that drew it, its size and pixel ratio, the state and frame options the style
-// draws, and every colour of the palette's group in use (all plain colours; a palette with a
-// gradient or a texture is not kept). False when the frame is not to be kept.
+// The key of a frame's picture in the application's pixmap cache: the style that drew it, its
+// size and pixel ratio, the state and frame options the style draws, and every colour of the
+// palette's group in use (all plain colours; a palette with a gradient or a texture is not kept).
+// False when the frame is not to be kept.
 bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, QString& clave) {
   std::array<quint32, 9 + QPalette::NColorRoles> v{};
   v[0] = estilo;
