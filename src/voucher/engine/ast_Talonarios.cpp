@@ -68,30 +68,27 @@ QList<Libro> LibrosOrdenados(const QString& tipo) {
   // During a save (the connection's read memo on) the books of every type are read once, in one
   // statement, and each type asked for takes its own from them, compared as the server compares
   // texts (letter case and trailing blanks ignored). The rows are the memo's, the same for the
-  // whole run of the memo: they are read into books once for the run, and each type's are kept.
+  // whole run of the memo: each type asked for is taken from them once for the run (the same
+  // statement again is the memo's answer) and kept; only that type's rows become books.
   struct LibrosDeLaCorrida {
     quint64 corrida = 0;
-    QList<Libro> todos;
     QHash<QString, QList<Libro>> porTipo;  // by the type as asked for
   };
   thread_local LibrosDeLaCorrida memo;
   const quint64 corrida = Db().gCnn.ReadMemoRun();
   if (memo.corrida != corrida) {
-    bool leido = false;
-    QList<Libro> todos = LeeLibrosSi(ConsultaLibrosDeLaGrabacion(), QString(), nullptr, &leido);
     memo = LibrosDeLaCorrida();
-    // A read that failed is not kept: the next type asked for reads again.
-    if (!leido) return {};
     memo.corrida = corrida;
-    memo.todos = std::move(todos);
   }
   const QString buscado = vb::RTrim(codigo);
   const auto hecho = memo.porTipo.constFind(buscado);
   if (hecho != memo.porTipo.cend()) return *hecho;
-  QList<Libro> delTipo;
-  for (const Libro& libro : memo.todos) {
-    if (Igual(vb::RTrim(libro[QStringLiteral("CODIGO")]), buscado)) delTipo.push_back(libro);
-  }
+  bool leido = false;
+  QList<Libro> delTipo = LeeLibrosSi(
+      ConsultaLibrosDeLaGrabacion(), QStringLiteral("CODIGO"),
+      [&buscado](const QString& tipoDelLibro) { return Igual(vb::RTrim(tipoDelLibro), buscado); }, &leido);
+  // A read that failed is not kept: the next time the type is asked for it is read again.
+  if (!leido) return {};
   memo.porTipo.insert(buscado, delTipo);
   return delTipo;
 }
