@@ -183,14 +183,13 @@ bool GuardaAutosave(const std::function<QStringList()>& cabecera, const ui::Flex
                     EstadoEscritura& estado) {
   const int filas = grilla.Rows() - 1;
   if (filas <= 0) return false;
-  const QDateTime ahora = vb::Clock::Actual().Now();
-  if (!forzar && estado.escribio && filas == estado.filasUltimaEscritura &&
-      estado.ultimaEscritura.secsTo(ahora) < 5)
+  const qint64 ahora = vb::Clock::Actual().TickMs();
+  if (!forzar && estado.escribio && filas == estado.filasUltimaEscritura && ahora - estado.ultimaEscrituraMs < 5000)
     return false;
   const bool ok = EscribeArchivo(RutaAutosave(), cabecera(), grilla, estado.pasoEscritura);
   // A failed write is still counted: the next one waits its turn as after a good one.
   estado.escribio = true;
-  estado.ultimaEscritura = ahora;
+  estado.ultimaEscrituraMs = ahora;
   estado.filasUltimaEscritura = filas;
   return ok;
 }

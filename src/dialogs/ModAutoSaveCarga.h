@@ -25,11 +25,12 @@ class FlexGrid;
 namespace ModAutoSaveCarga {
 
 // What the writer remembers between writes (one per process, kept by the registered autosave):
-// when it last wrote and how many rows it wrote then. `pasoEscritura`, when set, runs after each
+// when it last wrote (on the clock's tick count, which measures intervals whatever the wall clock
+// does) and how many rows it wrote then. `pasoEscritura`, when set, runs after each
 // line handed to the new file (tests hold a write there).
 struct EstadoEscritura {
   bool escribio = false;
-  QDateTime ultimaEscritura;
+  qint64 ultimaEscrituraMs = 0;
   int filasUltimaEscritura = 0;
   std::function<void(int linea)> pasoEscritura;
 };

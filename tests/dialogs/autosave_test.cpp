@@ -114,13 +114,15 @@ TEST_F(Autosave, BackslashesAndLineBreaksInValuesComeBackWholeAndOlderFilesStill
 }
 
 // The pacing: a write whenever the row count changed, 5 seconds or more passed, or it is forced;
-// the first call of the process always writes.
+// the first call of the process always writes. The seconds are time passed: the workstation's
+// clock set back or forward does not move them.
 TEST_F(Autosave, WritesWhenRowsChangeFiveSecondsPassOrForcedAndNeverAGridWithoutRows) {
   struct Paso {
     int segundos;  // clock advance before the call
     int filas;
     bool forzar;
     bool escribe;
+    int hora = 0;  // the wall clock set to this hour before the call (0: left as it is)
   };
   const Paso pasos[] = {
       {0, 2, false, true},   // the first call
@@ -130,10 +132,14 @@ TEST_F(Autosave, WritesWhenRowsChangeFiveSecondsPassOrForcedAndNeverAGridWithout
       {0, 3, false, true},   // another row count
       {0, 3, true, true},    // forced
       {1, 3, false, false},
+      {4, 3, false, true},   // 5 seconds since the forced write
+      {5, 3, false, true, 8},    // the clock set back: 5 seconds passed
+      {1, 3, false, false, 12},  // the clock set forward: 1 second passed
   };
   int n = 0;
   for (const Paso& p : pasos) {
     SCOPED_TRACE(n++);
+    if (p.hora != 0) puesto.reloj.Set(QDateTime(puesto.reloj.Now().date(), QTime(p.hora, 0)));
     puesto.reloj.Advance(p.segundos * 1000);
     Llena(p.filas);
     cabecera[0] = QString::number(n);
