@@ -72,16 +72,13 @@ EstiloConMemoria::EstiloConMemoria(QStyle* base) : QProxyStyle(base) {
 
 void EstiloConMemoria::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
                                      const QWidget* widget) const {
-  if (elemento != PE_FrameLineEdit || !opcion || opcion->rect.isEmpty() || opcion->rect.width() > kAnchoMaximo ||
-      opcion->rect.height() > kAltoMaximo || !PuedeCopiar(pintor)) {
-    if (elemento == PE_FrameLineEdit) ++dibujados_;
-    QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
-    return;
-  }
-  const qreal proporcion = pintor->paintEngine()->paintDevice()->devicePixelRatio();
+  // Only a text box's frame is kept, and only where a copy is the same picture.
+  const bool copiable = elemento == PE_FrameLineEdit && opcion && !opcion->rect.isEmpty() &&
+                        opcion->rect.width() <= kAnchoMaximo && opcion->rect.height() <= kAltoMaximo && PuedeCopiar(pintor);
+  const qreal proporcion = copiable ? pintor->paintEngine()->paintDevice()->devicePixelRatio() : 0;
   QString clave;
-  if (!ClaveMarco(id_, *opcion, proporcion, clave)) {
-    ++dibujados_;
+  if (!copiable || !ClaveMarco(id_, *opcion, proporcion, clave)) {
+    if (elemento == PE_FrameLineEdit) ++dibujados_;
     QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
     return;
   }
