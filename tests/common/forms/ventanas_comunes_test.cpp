@@ -165,8 +165,11 @@ TEST(Dll_Display, ACancelHoldsUntilTheNoticeIsClosed) {
   g.CartelMostrar(cancelado);
   EXPECT_FALSE(cancelado);
   EXPECT_EQ(cartel->Ventana()->LblCtrol[0]->text(), "");
-  // The animation runs frames 1 to 12.
-  for (int i = 0; i < 12; ++i) cartel->Ventana()->Timer1_Timer();
+  // The animation runs frames 1 to 12, and round again showing the same frames.
+  for (int i = 0; i < 24; ++i) {
+    cartel->Ventana()->Timer1_Timer();
+    EXPECT_EQ(cartel->Ventana()->Image1->pixmap().toImage(), forms::Lbf_CtrlDisplay::Fotograma(i % 12 + 1).toImage()) << i;
+  }
   EXPECT_EQ(cartel->Ventana()->Cuadro, 0);
   g.CartelCerrar();
   g.CartelCerrar();

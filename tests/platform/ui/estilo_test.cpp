@@ -1,11 +1,15 @@
-// The program's style keeps the frames of its text boxes: a box painted again shows the very
-// picture the platform's style draws, in every state the frame shows, and only what may be a copy
-// (a screen, an image, a move by whole pixels) is one.
+// The program's style keeps the frames of its text boxes and the texts of its captions: a box or
+// a caption painted again shows the very picture the platform's style draws, in every state it
+// shows, and only what may be a copy (a screen, an image, a move by whole pixels) is one.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
 #include <QImage>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QPainter>
 #include <QPicture>
 #include <QStyleFactory>
@@ -170,6 +174,176 @@ TEST_F(EstiloTest, WhatMayNotBeACopyGetsTheFrameDrawnEachTime) {
   const QImage propia = escalada(estilo_.get());
   EXPECT_EQ(estilo_->MarcosDibujados(), antes + 3);
   EXPECT_EQ(DiferenciaMaxima(propia, escalada(fusion_.get())), 0);
+}
+
+// ------------------------------------------------------------------ captions
+
+class EstiloTextos : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    fusion_.reset(QStyleFactory::create(QStringLiteral("Fusion")));
+    estilo_ = std::make_unique<ui::EstiloConMemoria>(QStyleFactory::create(QStringLiteral("Fusion")));
+    ventana_.resize(400, 200);
+    ventana_.show();
+    QApplication::processEvents();
+  }
+
+  // A widget painted by the platform's style, and by the program's style the first time and again.
+  struct Pinturas {
+    QImage base, primera, segunda;
+  };
+  Pinturas PintaCon(QWidget& w) {
+    Pinturas p;
+    w.setStyle(fusion_.get());
+    p.base = Pinta(w);
+    w.setStyle(estilo_.get());
+    p.primera = Pinta(w);
+    p.segunda = Pinta(w);
+    return p;
+  }
+
+  std::unique_ptr<QStyle> fusion_;
+  std::unique_ptr<ui::EstiloConMemoria> estilo_;
+  QWidget ventana_;
+};
+
+TEST_F(EstiloTextos, AKeptCaptionIsThePictureTheStyleDraws) {
+  struct Caso {
+    const char* nombre;
+    std::function<QWidget*(QWidget*)> crea;
+  };
+  const Caso casos[] = {
+      {"label", [](QWidget* v) { return new QLabel(QStringLiteral("Condici\u00f3n de venta:"), v); }},
+      {"label right-aligned, bold, coloured",
+       [](QWidget* v) {
+         auto* l = new QLabel(QStringLiteral("$ 1.234.567,89"), v);
+         l->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+         QFont f = l->font();
+         f.setBold(true);
+         f.setPointSize(f.pointSize() + 3);
+         l->setFont(f);
+         QPalette p = l->palette();
+         p.setColor(QPalette::WindowText, QColor(160, 20, 20));
+         l->setPalette(p);
+         return l;
+       }},
+      {"disabled label", [](QWidget* v) {
+         auto* l = new QLabel(QStringLiteral("Vendedor"), v);
+         l->setEnabled(false);
+         return l;
+       }},
+      {"label cut by its width", [](QWidget* v) {
+         auto* l = new QLabel(QStringLiteral("UN TEXTO MUCHO MAS LARGO QUE SU ETIQUETA"), v);
+         l->setFixedWidth(70);
+         return l;
+       }},
+      {"two lines", [](QWidget* v) {
+         auto* l = new QLabel(QStringLiteral("Primera linea\nSegunda linea"), v);
+         l->setAlignment(Qt::AlignCenter);
+         return l;
+       }},
+      {"button with a mnemonic", [](QWidget* v) { return new QPushButton(QStringLiteral("&Aceptar"), v); }},
+      {"check box", [](QWidget* v) { return new QCheckBox(QStringLiteral("Reparto"), v); }},
+      {"group box title", [](QWidget* v) {
+         auto* g = new QGroupBox(QStringLiteral("Datos del cliente"), v);
+         g->resize(180, 60);
+         return g;
+       }},
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    QWidget* w = caso.crea(&ventana_);
+    if (w->size().isEmpty() || w->width() < 20) w->adjustSize();
+    w->move(10, 10);
+    w->show();
+    QApplication::processEvents();
+    const int antes = estilo_->TextosDibujados();
+    const Pinturas p = PintaCon(*w);
+    EXPECT_LE(DiferenciaMaxima(p.base, p.primera), 2);
+    EXPECT_LE(DiferenciaMaxima(p.base, p.segunda), 2);
+    EXPECT_EQ(DiferenciaMaxima(p.primera, p.segunda), 0);
+    EXPECT_GT(estilo_->TextosDibujados(), antes) << "the first paint draws the text";
+    const int despues = estilo_->TextosDibujados();
+    Pinta(*w);
+    EXPECT_EQ(estilo_->TextosDibujados(), despues) << "painted again, the text is a copy";
+    delete w;
+  }
+}
+
+TEST_F(EstiloTextos, AnotherTextColourOrStateIsAnotherPicture) {
+  // Labels of a window not shown: only the pictures taken here paint them.
+  QWidget oculta;
+  oculta.resize(200, 100);
+  auto* l = new QLabel(QStringLiteral("Total"), &oculta);
+  auto* m = new QLabel(QStringLiteral("Total"), &oculta);
+  l->setStyle(estilo_.get());
+  m->setStyle(estilo_.get());
+  l->setGeometry(10, 10, 80, 20);
+  m->setGeometry(10, 40, 80, 20);
+  Pinta(*l);
+  const int antes = estilo_->TextosDibujados();
+  Pinta(*m);
+  EXPECT_EQ(estilo_->TextosDibujados(), antes) << "the same text in the same look is shared";
+  const struct {
+    const char* nombre;
+    std::function<void()> cambia;
+  } cambios[] = {
+      {"text", [&] { m->setText(QStringLiteral("Totak")); }},
+      {"colour",
+       [&] {
+         QPalette p = m->palette();
+         p.setColor(QPalette::WindowText, Qt::blue);
+         m->setPalette(p);
+       }},
+      {"enabled", [&] { m->setEnabled(false); }},
+      {"size", [&] { m->resize(81, 20); }},
+      {"alignment", [&] { m->setAlignment(Qt::AlignRight | Qt::AlignVCenter); }},
+      {"font", [&] {
+         QFont f = m->font();
+         f.setItalic(true);
+         m->setFont(f);
+       }},
+  };
+  for (const auto& c : cambios) {
+    SCOPED_TRACE(c.nombre);
+    const int previos = estilo_->TextosDibujados();
+    c.cambia();
+    QApplication::processEvents();
+    const QImage propia = Pinta(*m);
+    EXPECT_EQ(estilo_->TextosDibujados(), previos + 1);
+    m->setStyle(fusion_.get());
+    EXPECT_LE(DiferenciaMaxima(Pinta(*m), propia), 2);
+    m->setStyle(estilo_.get());
+  }
+}
+
+TEST_F(EstiloTextos, WhatMayNotBeACopyGetsTheTextDrawnEachTime) {
+  auto* l = new QLabel(QStringLiteral("Cliente"), &ventana_);
+  l->setStyle(estilo_.get());
+  l->setGeometry(10, 10, 80, 20);
+  l->show();
+  QApplication::processEvents();
+  Pinta(*l);
+  const int antes = estilo_->TextosDibujados();
+  for (int i = 0; i < 2; ++i) {
+    QPicture grabacion;
+    QPainter p(&grabacion);
+    l->render(&p);
+  }
+  EXPECT_EQ(estilo_->TextosDibujados(), antes + 2);
+  // A text allowed out of its rectangle is drawn by the style, over the rectangle's edges.
+  QImage imagen(200, 40, QImage::Format_ARGB32_Premultiplied);
+  const auto fuera = [&](QStyle* estilo) {
+    imagen.fill(Qt::white);
+    QPainter p(&imagen);
+    p.setFont(l->font());
+    estilo->drawItemText(&p, QRect(10, 10, 20, 12), Qt::AlignLeft | Qt::TextDontClip, l->palette(), true,
+                         QStringLiteral("TEXTO LARGO"), QPalette::WindowText);
+    return imagen.copy();
+  };
+  const QImage propia = fuera(estilo_.get());
+  EXPECT_EQ(estilo_->TextosDibujados(), antes + 3);
+  EXPECT_EQ(DiferenciaMaxima(propia, fuera(fusion_.get())), 0);
 }
 
 TEST(InstalaEstilo, TheApplicationKeepsItsStyleAsTheBaseAndASecondCallChangesNothing) {

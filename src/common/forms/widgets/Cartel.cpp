@@ -128,7 +128,9 @@ void Lbf_CtrlDisplay::CmdDisplayCancelar_Click() { CmdDisplayCancelar->setText(Q
 
 void Lbf_CtrlDisplay::Timer1_Timer() {
   ++Cuadro;
-  Image1->setPixmap(Fotograma(Cuadro));
+  QPixmap& cuadro = cuadros_[static_cast<size_t>(((Cuadro - 1) % 12 + 12) % 12)];
+  if (cuadro.isNull()) cuadro = Fotograma(Cuadro);
+  Image1->setPixmap(cuadro);
   if (Cuadro >= 12) Cuadro = 0;
 }
 

@@ -47,6 +47,8 @@ class Lbf_CtrlDisplay : public QDialog {
   void AplicaEstilo();
   void Centra();
   QPixmap primerCuadro_;
+  // The frames drawn so far (the animation turns through the same twelve while a notice shows).
+  std::array<QPixmap, 12> cuadros_;
   // The look the window was given (applied again when the settings changed meanwhile).
   AjustesEstilo estilo_;
 };

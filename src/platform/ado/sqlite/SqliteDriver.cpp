@@ -915,6 +915,12 @@ SqliteConnection::Description SqliteConnection::describeColumns(sqlite3_stmt* st
   if (ncols <= 0) return d;
   const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
   cols.reserve(static_cast<size_t>(ncols));
+  // The columns of one table mostly come one after the other and in its order: the table's
+  // description is looked up once for them, and each column is looked for from the one after the
+  // column found last.
+  QString tablaVista;
+  const TableMeta* vista = nullptr;
+  size_t siguiente = 0;
   for (int i = 0; i < ncols; ++i) {
     const char* decl = sqlite3_column_decltype(st, i);
     const size_t at = static_cast<size_t>(i);
@@ -929,11 +935,20 @@ SqliteConnection::Description SqliteConnection::describeColumns(sqlite3_stmt* st
     if (table && origin) {
       c.baseTable = QString::fromUtf8(table);
       c.baseColumn = QString::fromUtf8(origin);
-      if (const TableMeta* m = meta(c.baseTable)) {
-        for (const ColumnInfo& tc : m->columns) {
+      if (!vista || c.baseTable != tablaVista) {
+        vista = meta(c.baseTable);
+        tablaVista = c.baseTable;
+        siguiente = 0;
+      }
+      if (vista) {
+        const size_t n = vista->columns.size();
+        for (size_t k = 0; k < n; ++k) {
+          const size_t j = (siguiente + k) % n;
+          const ColumnInfo& tc = vista->columns[j];
           if (tc.name.compare(c.baseColumn, Qt::CaseInsensitive) == 0) {
             c.nullable = tc.nullable;
             c.autoIncrement = tc.autoIncrement;
+            siguiente = j + 1;
             break;
           }
         }

@@ -1,6 +1,8 @@
 #include "platform/ui/widgets/Estilo.h"
 
 #include <QApplication>
+#include <QHash>
+#include <QImage>
 #include <QPainter>
 #include <QPaintDevice>
 #include <QPaintEngine>
@@ -8,9 +10,12 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
+#include <cstring>
 
 namespace ui {
 
@@ -19,9 +24,13 @@ namespace {
 // What of a box's state a frame may show.
 constexpr QStyle::State kEstadoMarco =
     QStyle::State_HasFocus | QStyle::State_Enabled | QStyle::State_ReadOnly | QStyle::State_MouseOver | QStyle::State_Sunken;
-// Larger frames are drawn each time (they are few, and would fill the pixmap cache).
+// Larger pictures are drawn each time (they are few, and would fill the pixmap cache).
 constexpr int kAnchoMaximo = 2048;
 constexpr int kAltoMaximo = 256;
+
+bool TamanoCopiable(const QRect& r) {
+  return !r.isEmpty() && r.width() <= kAnchoMaximo && r.height() <= kAltoMaximo;
+}
 
 // Whether what the painter paints now may be a copy of a picture drawn elsewhere: the raster
 // engine (a screen's backing store, an image; not a printer, a recording or a vector format), a
@@ -36,10 +45,28 @@ bool PuedeCopiar(QPainter* p) {
   return p->compositionMode() == QPainter::CompositionMode_SourceOver && p->opacity() == 1.0;
 }
 
+qreal Proporcion(QPainter* p) { return p->paintEngine()->paintDevice()->devicePixelRatio(); }
+
+// The colours of a palette's group, appended to a key; false when one is not a plain colour (a
+// gradient or a texture is not kept).
+template <size_t N>
+bool AgregaColores(const QPalette& paleta, QPalette::ColorGroup grupo, std::array<quint32, N>& v, size_t desde) {
+  for (int r = 0; r < QPalette::NColorRoles; ++r) {
+    const QBrush& b = paleta.brush(grupo, static_cast<QPalette::ColorRole>(r));
+    if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return false;
+    v[desde + static_cast<size_t>(r)] = b.color().rgba();
+  }
+  return true;
+}
+
+template <size_t N>
+QString ComoTexto(const std::array<quint32, N>& v) {
+  return QString(reinterpret_cast<const QChar*>(v.data()), static_cast<qsizetype>(sizeof(v) / sizeof(QChar)));
+}
+
 // The key of a frame's picture in the application's pixmap cache: the style that drew it, its
 // size and pixel ratio, the state and frame options the style draws, and every colour of the
-// palette's group in use (all plain colours; a palette with a gradient or a texture is not kept).
-// False when the frame is not to be kept.
+// palette's group in use. False when the frame is not to be kept.
 bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, QString& clave) {
   std::array<quint32, 9 + QPalette::NColorRoles> v{};
   v[0] = estilo;
@@ -53,13 +80,142 @@ bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, QString
     v[7] = static_cast<quint32>(f->lineWidth) | (static_cast<quint32>(f->midLineWidth) << 16);
     v[8] = static_cast<quint32>(f->features) | (static_cast<quint32>(f->frameShape) << 8);
   }
-  for (int r = 0; r < QPalette::NColorRoles; ++r) {
-    const QBrush& b = o.palette.brush(static_cast<QPalette::ColorRole>(r));
-    if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return false;
-    v[9 + static_cast<size_t>(r)] = b.color().rgba();
-  }
-  clave = QString(reinterpret_cast<const QChar*>(v.data()), static_cast<qsizetype>(sizeof(v) / sizeof(QChar)));
+  if (!AgregaColores(o.palette, o.palette.currentColorGroup(), v, 9)) return false;
+  clave = ComoTexto(v);
   return true;
+}
+
+quint32 Bits(qreal x) {
+  const float f = static_cast<float>(x);
+  quint32 b = 0;
+  std::memcpy(&b, &f, sizeof b);
+  return b;
+}
+
+// The font a text is drawn with, its key and whether its text may be a copy: a window paints
+// its captions mostly in one font, whose key is then written once.
+struct FuenteVista {
+  QFont fuente;
+  int dpiX = 0, dpiY = 0;
+  QString clave;
+  bool copiable = false;
+  bool vista = false;
+};
+
+// The key of a text's picture: the style, the size of its rectangle and pixel ratio, how it is
+// laid out (alignment and text flags, direction), whether it is shown enabled and in which
+// colour role, the painter's pen, background and hints that the style draws it with, the palette
+// (its own number: another palette, even of the same colours, is another picture), the font,
+// and the text itself.
+bool ClaveTexto(quint32 estilo, QPainter& p, const QRect& r, int flags, const QPalette& paleta, bool habilitado,
+                const QString& texto, QPalette::ColorRole rol, qreal proporcion, const QString& fuente, QString& clave) {
+  const QPen& pluma = p.pen();
+  if (pluma.brush().style() != Qt::SolidPattern && pluma.brush().style() != Qt::NoBrush) return false;
+  const QBrush& fondo = p.background();
+  if (fondo.style() != Qt::SolidPattern && fondo.style() != Qt::NoBrush) return false;
+  std::array<quint32, 16> v{};
+  v[0] = estilo;
+  v[1] = static_cast<quint32>(r.width());
+  v[2] = static_cast<quint32>(r.height());
+  v[3] = static_cast<quint32>(std::lround(proporcion * 1000));
+  v[4] = static_cast<quint32>(flags);
+  v[5] = (habilitado ? 1u : 0u) | (static_cast<quint32>(rol) << 1) | (static_cast<quint32>(p.layoutDirection()) << 8) |
+         (static_cast<quint32>(paleta.currentColorGroup()) << 12) | (static_cast<quint32>(p.backgroundMode()) << 16);
+  v[6] = pluma.color().rgba();
+  v[7] = Bits(pluma.widthF());
+  v[8] = static_cast<quint32>(pluma.style()) | (static_cast<quint32>(pluma.brush().style()) << 8);
+  v[9] = fondo.color().rgba();
+  v[10] = static_cast<quint32>(fondo.style());
+  v[11] = static_cast<quint32>(p.renderHints());
+  const qint64 numero = paleta.cacheKey();
+  v[12] = static_cast<quint32>(numero);
+  v[13] = static_cast<quint32>(static_cast<quint64>(numero) >> 32);
+  v[14] = static_cast<quint32>(fuente.size());
+  v[15] = static_cast<quint32>(texto.size());
+  clave.reserve(static_cast<qsizetype>(sizeof(v) / sizeof(QChar)) + fuente.size() + texto.size());
+  clave = ComoTexto(v);
+  clave += fuente;
+  clave += texto;
+  return true;
+}
+
+// The largest difference of one colour channel between two pictures of one size.
+int Diferencia(const QImage& a, const QImage& b) {
+  int maxima = 0;
+  for (int f = 0; f < a.height(); ++f) {
+    const auto* x = reinterpret_cast<const QRgb*>(a.constScanLine(f));
+    const auto* y = reinterpret_cast<const QRgb*>(b.constScanLine(f));
+    for (int c = 0; c < a.width(); ++c) {
+      maxima = std::max({maxima, std::abs(qRed(x[c]) - qRed(y[c])), std::abs(qGreen(x[c]) - qGreen(y[c])),
+                         std::abs(qBlue(x[c]) - qBlue(y[c]))});
+    }
+  }
+  return maxima;
+}
+
+// Whether the platform draws a font's text over a transparent picture as it draws it over the
+// window: not where it draws text in sub-pixel colours or blends it with a gamma of its own, which
+// only an opaque background gets. Tried once per font, dark over light and light over dark.
+bool PruebaFuente(const QFont& fuente, int dpiX, int dpiY) {
+  static const QString kMuestra = QStringLiteral("Ag09\u00d1W$,.|");
+  const QColor pares[][2] = {{Qt::black, Qt::white}, {Qt::white, QColor(40, 40, 90)}};
+  for (const auto& par : pares) {
+    QImage directa(96, 32, QImage::Format_RGB32);
+    if (directa.logicalDpiX() != dpiX || directa.logicalDpiY() != dpiY) return false;
+    directa.fill(par[1]);
+    QImage copia = directa.copy();
+    QImage texto(directa.size(), QImage::Format_ARGB32_Premultiplied);
+    texto.fill(Qt::transparent);
+    const auto escribe = [&](QPaintDevice& d) {
+      QPainter p(&d);
+      p.setFont(fuente);
+      p.setPen(par[0]);
+      p.drawText(QRect(2, 2, 92, 28), Qt::AlignLeft | Qt::AlignVCenter, kMuestra);
+    };
+    escribe(directa);
+    escribe(texto);
+    {
+      QPainter p(&copia);
+      p.drawImage(0, 0, texto);
+    }
+    if (Diferencia(directa, copia) > 2) return false;
+  }
+  return true;
+}
+
+// The font's key and whether its text may be a copy, for the font of this paint.
+const FuenteVista& Fuente(const QFont& fuente, int dpiX, int dpiY) {
+  static FuenteVista ultima;
+  static QHash<QString, bool> probadas;
+  if (ultima.vista && ultima.dpiX == dpiX && ultima.dpiY == dpiY && ultima.fuente == fuente) return ultima;
+  ultima.fuente = fuente;
+  ultima.dpiX = dpiX;
+  ultima.dpiY = dpiY;
+  ultima.clave = fuente.key();
+  ultima.vista = true;
+  const QString prueba = ultima.clave + QLatin1Char('/') + QString::number(dpiX) + QLatin1Char('/') + QString::number(dpiY);
+  auto it = probadas.find(prueba);
+  if (it == probadas.end()) it = probadas.insert(prueba, PruebaFuente(fuente, dpiX, dpiY));
+  ultima.copiable = *it;
+  return ultima;
+}
+
+// The picture kept under `clave`, drawn by `dibuja` into a transparent pixmap of `tamano` (its
+// origin at the rectangle's corner) when it is not kept yet.
+template <typename Dibuja>
+QPixmap Guardada(const QString& clave, QSize tamano, qreal proporcion, int& dibujados, Dibuja&& dibuja) {
+  QPixmap imagen;
+  if (QPixmapCache::find(clave, &imagen)) return imagen;
+  imagen = QPixmap(tamano * proporcion);
+  imagen.setDevicePixelRatio(proporcion);
+  imagen.fill(Qt::transparent);
+  {
+    QPainter p(&imagen);
+    dibuja(p);
+  }
+  ++dibujados;
+  QPixmapCache::insert(clave, imagen);
+  return imagen;
 }
 
 }  // namespace
@@ -73,37 +229,57 @@ EstiloConMemoria::EstiloConMemoria(QStyle* base) : QProxyStyle(base) {
 void EstiloConMemoria::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
                                      const QWidget* widget) const {
   // Only a text box's frame is kept, and only where a copy is the same picture.
-  const bool copiable = elemento == PE_FrameLineEdit && opcion && !opcion->rect.isEmpty() &&
-                        opcion->rect.width() <= kAnchoMaximo && opcion->rect.height() <= kAltoMaximo && PuedeCopiar(pintor);
-  const qreal proporcion = copiable ? pintor->paintEngine()->paintDevice()->devicePixelRatio() : 0;
+  const bool copiable = elemento == PE_FrameLineEdit && opcion && TamanoCopiable(opcion->rect) && PuedeCopiar(pintor);
+  const qreal proporcion = copiable ? Proporcion(pintor) : 0;
   QString clave;
   if (!copiable || !ClaveMarco(id_, *opcion, proporcion, clave)) {
     if (elemento == PE_FrameLineEdit) ++dibujados_;
     QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
     return;
   }
-  QPixmap marco;
-  if (!QPixmapCache::find(clave, &marco)) {
-    marco = QPixmap(opcion->rect.size() * proporcion);
-    marco.setDevicePixelRatio(proporcion);
-    marco.fill(Qt::transparent);
-    {
-      QPainter p(&marco);
-      p.setRenderHints(pintor->renderHints());
-      if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opcion)) {
-        QStyleOptionFrame copia(*f);
-        copia.rect.moveTo(0, 0);
-        QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
-      } else {
-        QStyleOption copia(*opcion);
-        copia.rect.moveTo(0, 0);
-        QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
-      }
+  const QPixmap marco = Guardada(clave, opcion->rect.size(), proporcion, dibujados_, [&](QPainter& p) {
+    p.setRenderHints(pintor->renderHints());
+    if (const auto* f = qstyleoption_cast<const QStyleOptionFrame*>(opcion)) {
+      QStyleOptionFrame copia(*f);
+      copia.rect.moveTo(0, 0);
+      QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
+    } else {
+      QStyleOption copia(*opcion);
+      copia.rect.moveTo(0, 0);
+      QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
     }
-    ++dibujados_;
-    QPixmapCache::insert(clave, marco);
-  }
+  });
   pintor->drawPixmap(opcion->rect.topLeft(), marco);
+}
+
+void EstiloConMemoria::drawItemText(QPainter* pintor, const QRect& rect, int flags, const QPalette& paleta,
+                                    bool habilitado, const QString& texto, QPalette::ColorRole rol) const {
+  // A text that may leave its rectangle is not a copy of the rectangle's picture.
+  bool copiable = !texto.isEmpty() && !(flags & Qt::TextDontClip) && TamanoCopiable(rect) && PuedeCopiar(pintor) &&
+                  pintor->device();
+  const FuenteVista* fuente = nullptr;
+  if (copiable) {
+    fuente = &Fuente(pintor->font(), pintor->device()->logicalDpiX(), pintor->device()->logicalDpiY());
+    copiable = fuente->copiable;
+  }
+  const qreal proporcion = copiable ? Proporcion(pintor) : 0;
+  QString clave;
+  if (!copiable || !ClaveTexto(id_, *pintor, rect, flags, paleta, habilitado, texto, rol, proporcion, fuente->clave, clave)) {
+    if (!texto.isEmpty()) ++textos_;
+    QProxyStyle::drawItemText(pintor, rect, flags, paleta, habilitado, texto, rol);
+    return;
+  }
+  const QPixmap imagen = Guardada(clave, rect.size(), proporcion, textos_, [&](QPainter& p) {
+    p.setRenderHints(pintor->renderHints());
+    p.setFont(pintor->font());
+    p.setPen(pintor->pen());
+    p.setBrush(pintor->brush());
+    p.setBackground(pintor->background());
+    p.setBackgroundMode(pintor->backgroundMode());
+    p.setLayoutDirection(pintor->layoutDirection());
+    QProxyStyle::drawItemText(&p, QRect(QPoint(0, 0), rect.size()), flags, paleta, habilitado, texto, rol);
+  });
+  pintor->drawPixmap(rect.topLeft(), imagen);
 }
 
 void InstalaEstilo() {

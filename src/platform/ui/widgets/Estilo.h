@@ -1,14 +1,19 @@
 #pragma once
 // The program's style: the platform's own (Fusion where there is none) with the frames of the
-// text boxes drawn once per look and then copied. A window repaints its boxes many times (every
-// box of a voucher header at each change of the window's state), and the antialiased rounded
-// outline of a box cost more than the rest of its painting; the copy is the same picture.
+// text boxes and the texts of labels, buttons, tabs and headers drawn once per look and then
+// copied. A window repaints its boxes and captions many times (every box of a voucher header at
+// each change of the window's state); the antialiased rounded outline of a box cost more than the
+// rest of its painting, and a caption's text is laid out and shaped again at every paint. The
+// copy is the same picture.
 //
 // A frame is kept by its size, the box's state that the style draws (focus, enabled, read-only,
-// mouse over), the colours of the palette it is drawn with and the device's pixel ratio; only
-// what the raster engine paints (a screen, an image) by a move of whole pixels, with the usual
-// composition and full opacity, is a copy: anything else (a printer, a recording, a scaled view)
-// gets the frame drawn by the style as before.
+// mouse over), the colours of the palette it is drawn with and the device's pixel ratio; a text
+// by the text, its font, its rectangle's size, its alignment and flags, its colours and whether
+// it is shown enabled. Only what the raster engine paints (a screen, an image) by a move of whole
+// pixels, with the usual composition and full opacity, is a copy: anything else (a printer, a
+// recording, a scaled view) gets the picture drawn by the style as before. A text that may leave
+// its rectangle, and a font that the platform draws otherwise over a transparent picture than
+// over the window (sub-pixel colours, a gamma of its own), are drawn each time too.
 #include <QProxyStyle>
 
 namespace ui {
@@ -20,12 +25,17 @@ class EstiloConMemoria : public QProxyStyle {
   void drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
                      const QWidget* widget = nullptr) const override;
 
-  // The frames drawn by the style (for the tests: a frame asked again is copied, not drawn).
+  void drawItemText(QPainter* pintor, const QRect& rect, int flags, const QPalette& paleta, bool habilitado,
+                    const QString& texto, QPalette::ColorRole rol = QPalette::NoRole) const override;
+
+  // The frames and texts drawn by the style (for the tests: one asked again is copied, not drawn).
   int MarcosDibujados() const { return dibujados_; }
+  int TextosDibujados() const { return textos_; }
 
  private:
   quint32 id_ = 0;
   mutable int dibujados_ = 0;
+  mutable int textos_ = 0;
 };
 
 // The program's style for the application (at its start, once the application object exists);
