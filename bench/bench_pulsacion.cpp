@@ -35,6 +35,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <map>
 #include <memory>
 #include <vector>
@@ -62,6 +63,7 @@ const char* const kFase[kFases] = {"antes", "script", "despues"};
 // One phase (or the whole press): wall time, what the engine received, messages to the server.
 struct Cifras {
   double ms = 0, sentencias = 0, viajes = 0;
+  double cpu = 0;  // the program's thread on the processor, ms (the rest of `ms` it waited)
 };
 struct Pulsacion {
   Cifras fase[kFases];
@@ -72,13 +74,21 @@ struct Pulsacion {
 struct Marca {
   Reloj::time_point t;
   ado::driver::Traffic trafico;
+  double cpu = 0;
 };
+
+double CpuHilo() {
+  timespec t{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+  return static_cast<double>(t.tv_sec) * 1000 + static_cast<double>(t.tv_nsec) / 1e6;
+}
 
 Cifras Entre(const Marca& a, const Marca& b) {
   Cifras c;
   c.ms = std::chrono::duration<double, std::milli>(b.t - a.t).count();
   c.sentencias = static_cast<double>((b.trafico.statements + b.trafico.own) - (a.trafico.statements + a.trafico.own));
   c.viajes = static_cast<double>(b.trafico.roundTrips - a.trafico.roundTrips);
+  c.cpu = b.cpu - a.cpu;
   return c;
 }
 
@@ -183,7 +193,7 @@ struct Puesto : bench::PuestoBench {
   static data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
   Marca Ahora() const {
     const ado::driver::DriverConnection* d = Db().gCnn.Driver();
-    return {Reloj::now(), d ? d->traffic() : ado::driver::Traffic{}};
+    return {Reloj::now(), d ? d->traffic() : ado::driver::Traffic{}, CpuHilo()};
   }
 
   // One press of F2 on the voucher on screen; false (with `error`) when it stored nothing. The
@@ -310,6 +320,7 @@ void BM_Pulsacion(benchmark::State& state, Motor motor) {
     suma.total.ms += una.total.ms;
     suma.total.sentencias += una.total.sentencias;
     suma.total.viajes += una.total.viajes;
+    suma.total.cpu += una.total.cpu;
   }
   if (p->anota) p->ImprimeTraza();
   // Every press stored its voucher.
@@ -328,6 +339,7 @@ void BM_Pulsacion(benchmark::State& state, Motor motor) {
     if (pg) state.counters[(QStringLiteral("rt") + sufijo).toStdString()] = benchmark::Counter(c.viajes / n);
   };
   pon(QString(), suma.total);
+  state.counters["ms_cpu"] = benchmark::Counter(suma.total.cpu / n);
   state.counters["ms_primera"] = benchmark::Counter(calentamiento.total.ms);
   for (int f = 0; f < kFases; ++f) pon(QStringLiteral("_") + QLatin1String(kFase[f]), suma.fase[f]);
   state.counters["lineas"] = benchmark::Counter(lineas);

@@ -180,6 +180,8 @@ class DB_Dll {
   void AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& LRCS, const ado::Connection* Conexionactiva = nullptr,
                       int CursorType = ado::adOpenForwardOnly, int LockType = ado::adLockReadOnly, int Options = -1,
                       bool ConvOracle = true);
+  // The texts of reads as this object sends them (synonyms, Oracle's dictionary), blank ones left out.
+  QStringList TextosDeLectura(const QStringList& Lecturas);
   // Reads ahead, while the connection's read memo is on, reads about to be made through
   // AbrirRecordset, DatosTabla or BuscaRegistro: each text prepared as those prepare it, all of
   // them in one message where the engine allows it (ado::Connection::ReadAhead), so that the

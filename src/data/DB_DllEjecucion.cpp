@@ -180,6 +180,17 @@ void DB_Dll::AbrirRecordset(const QString& SentenciaSQL, ado::Recordset& LRCS, c
 
 void DB_Dll::LeeAdelantado(const QStringList& Lecturas) { LeeAdelantado(Lecturas, {}); }
 
+QStringList DB_Dll::TextosDeLectura(const QStringList& Lecturas) {
+  QStringList textos;
+  const bool oracle = EsConexionOracle();
+  for (const QString& l : Lecturas) {
+    if (l.trimmed().isEmpty()) continue;
+    const QString sql = SS_TSinonimos(l);
+    textos << (oracle ? ORACLE_Dicc(sql) : sql);
+  }
+  return textos;
+}
+
 void DB_Dll::LeeAdelantado(const QStringList& Lecturas, std::vector<ado::Connection::KeyedReads> PorClave) {
   if (!gOpenFlag || !gCnn.ReadMemo()) return;
   const bool oracle = EsConexionOracle();
@@ -187,11 +198,7 @@ void DB_Dll::LeeAdelantado(const QStringList& Lecturas, std::vector<ado::Connect
     const QString sql = SS_TSinonimos(l);
     return oracle ? ORACLE_Dicc(sql) : sql;
   };
-  QStringList textos;
-  for (const QString& l : Lecturas) {
-    if (l.trimmed().isEmpty()) continue;
-    textos << prepara(l);
-  }
+  const QStringList textos = TextosDeLectura(Lecturas);
   for (ado::Connection::KeyedReads& g : PorClave) {
     g.together = prepara(g.together);
     for (auto& lectura : g.reads) lectura.second = prepara(lectura.second);

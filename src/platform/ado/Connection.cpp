@@ -1185,9 +1185,10 @@ Connection::ReadLog* Connection::SetReadLog(ReadLog* log) { return std::exchange
 
 bool Connection::SendsBatches() const { return d_->open && d_->driver && d_->driver->sendsBatches(); }
 
-LearntReads::LearntReads(Connection& connection, QStringList& texts)
+LearntReads::LearntReads(Connection& connection, QStringList& texts, const QStringList& also)
     : connection_(connection), texts_(texts), outer_(connection.SetReadLog(&log_)) {
-  if (!texts_.isEmpty() && connection_.SendsBatches()) connection_.ReadAhead(texts_);
+  if ((texts_.isEmpty() && also.isEmpty()) || !connection_.SendsBatches()) return;
+  connection_.ReadAhead(also.isEmpty() ? texts_ : also + texts_);
 }
 
 LearntReads::~LearntReads() {

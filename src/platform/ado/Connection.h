@@ -212,7 +212,8 @@ class Connection {
 // ahead). A text no longer read is one read made in vain, once. For use inside a memo's scope.
 class LearntReads {
  public:
-  LearntReads(Connection& connection, QStringList& texts);
+  // `also`: reads the routine knows it makes, read ahead in the same message as the learnt ones.
+  LearntReads(Connection& connection, QStringList& texts, const QStringList& also = {});
   ~LearntReads();
   LearntReads(const LearntReads&) = delete;
   LearntReads& operator=(const LearntReads&) = delete;

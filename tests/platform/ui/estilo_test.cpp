@@ -18,6 +18,7 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <thread>
 
 #include "platform/ui/widgets/Estilo.h"
 
@@ -344,6 +345,21 @@ TEST_F(EstiloTextos, WhatMayNotBeACopyGetsTheTextDrawnEachTime) {
   const QImage propia = fuera(estilo_.get());
   EXPECT_EQ(estilo_->TextosDibujados(), antes + 3);
   EXPECT_EQ(DiferenciaMaxima(propia, fuera(fusion_.get())), 0);
+  // Off the application's thread (where the pixmap cache is not to be used) each text is drawn.
+  const QFont fuente = l->font();
+  const QPalette paleta = l->palette();
+  std::thread otro([&] {
+    for (int i = 0; i < 2; ++i) {
+      QImage img(100, 30, QImage::Format_ARGB32_Premultiplied);
+      img.fill(Qt::white);
+      QPainter p(&img);
+      p.setFont(fuente);
+      estilo_->drawItemText(&p, QRect(2, 2, 90, 20), Qt::AlignLeft, paleta, true, QStringLiteral("Cliente"),
+                            QPalette::WindowText);
+    }
+  });
+  otro.join();
+  EXPECT_EQ(estilo_->TextosDibujados(), antes + 5);
 }
 
 TEST(InstalaEstilo, TheApplicationKeepsItsStyleAsTheBaseAndASecondCallChangesNothing) {

@@ -20,6 +20,7 @@
 #include "controls/widgets/UtilTql.h"
 #include "lookup/widgets/Lib_FrmCons3.h"
 #include "lookup/widgets/ListaCombo.h"
+#include "platform/ado/Connection.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Valores.h"
@@ -187,6 +188,74 @@ void ComandoGrabar::GrabaConF2(const char* caption, const char* tc, bool stock, 
   EXPECT_FALSE(w->Comando.ProcesandoComando);
   EXPECT_TRUE(w->UtilTql1->GrabarEnabled());
   EXPECT_TRUE(w->KeyPreview);
+}
+
+// Three invoices saved one after the other: the window prepares the same empty voucher after
+// each. Each preparation reads the rows the one before read afresh (its reads reach the engine
+// again); where the engine takes several statements in one message, the reads the preparation
+// before made travel together, and a read no longer made is read in vain once only.
+TEST_P(ComandoGrabar, TheNextVoucherIsPreparedAlikeAfterEachSaveAndItsReadsTravelTogether) {
+  struct Tras {
+    QStringList sentencias;  // the single statements after the commit
+    qsizetype mensajes = 0;  // the messages they took (the trace's entries)
+    QString letra, cuenta, fecha;
+  };
+  ado::Connection& cnn = ModGlobal::Estado().DbDllPrincipal().gCnn;
+  const auto graba = [&](const char* numero) {
+    Tras t;
+    Cliente("2101", numero);
+    Linea("1", "2", "100");
+    alMostrar = [](qxtest::DialogoTotalesFalso& x) { Cobro(x, "242", "242"); };
+    QStringList traza;
+    cnn.SetStatementTrace([&traza](const QString& x) { traza << x; });
+    Graba();
+    cnn.SetStatementTrace(nullptr);
+    const QString id = QStringLiteral("'0001000000") + QLatin1String(numero) + QStringLiteral("A'");
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = ") + id), 1) << Mensajes();
+    qsizetype commit = -1;
+    for (qsizetype i = 0; i < traza.size(); ++i) {
+      if (traza[i].trimmed().startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)) commit = i;
+    }
+    EXPECT_GE(commit, 0) << traza.join(QStringLiteral("\n")).toStdString();
+    for (qsizetype i = commit + 1; i < traza.size(); ++i) t.sentencias << traza[i].split(QStringLiteral("\n;\n"));
+    t.mensajes = traza.size() - commit - 1;
+    t.letra = w->TextoCampo(QStringLiteral("LETRA"));
+    t.cuenta = w->TextoCampo(QStringLiteral("CUENTA"));
+    t.fecha = w->TextoCampo(QStringLiteral("FECHA"));
+    EXPECT_TRUE(G2().TextMatrix(1, Col::Codigo).isEmpty());
+    return t;
+  };
+  // Every read of one preparation reaches the engine again in the next (but the configuration
+  // and the header table's columns, which are read once; and the reads of the voucher just
+  // saved, which are of the new one).
+  const auto leeDeNuevo = [](const Tras& antes, const Tras& despues, const char* guardado) {
+    for (const QString& s : antes.sentencias) {
+      if (!s.trimmed().startsWith(QLatin1String("SELECT"), Qt::CaseInsensitive) ||
+          s.contains(QLatin1String("TA_CONFIGURACION"), Qt::CaseInsensitive) || s.contains(QLatin1String("WHERE 1 = 0")) ||
+          s.contains(QLatin1String(guardado)))
+        continue;
+      EXPECT_TRUE(despues.sentencias.contains(s)) << s.toStdString();
+    }
+  };
+  const Tras primera = graba("31");
+  const Tras segunda = graba("32");
+  const Tras tercera = graba("33");
+  for (const Tras* t : {&segunda, &tercera}) {
+    EXPECT_EQ(t->letra, primera.letra);
+    EXPECT_EQ(t->cuenta, primera.cuenta);
+    EXPECT_EQ(t->fecha, primera.fecha);
+  }
+  leeDeNuevo(primera, segunda, "000100000031A");
+  leeDeNuevo(segunda, tercera, "000100000032A");
+  if (GetParam() == qxtest::Motor::PostgreSQL) {
+    // The third preparation's reads take two messages: those read ahead, and the server's clock.
+    EXPECT_EQ(tercera.mensajes, 2) << tercera.sentencias.join(QStringLiteral("\n")).toStdString();
+    EXPECT_LT(tercera.sentencias.size(), segunda.sentencias.size()) << "the reads the second made in vain are not made again";
+  } else {
+    // One statement at a time: nothing is read that the preparation does not read itself.
+    EXPECT_EQ(tercera.mensajes, tercera.sentencias.size());
+    EXPECT_EQ(tercera.sentencias.size(), segunda.sentencias.size());
+  }
 }
 
 TEST_P(ComandoGrabar, ACreditNoteIsSavedWithF2) { GrabaConF2("Nota de Credito", "NC", false, true); }

@@ -10,6 +10,7 @@
 #include <QPixmapCache>
 #include <QStyleFactory>
 #include <QStyleOption>
+#include <QThread>
 #include <algorithm>
 #include <array>
 #include <atomic>
@@ -32,11 +33,13 @@ bool TamanoCopiable(const QRect& r) {
   return !r.isEmpty() && r.width() <= kAnchoMaximo && r.height() <= kAltoMaximo;
 }
 
-// Whether what the painter paints now may be a copy of a picture drawn elsewhere: the raster
-// engine (a screen's backing store, an image; not a printer, a recording or a vector format), a
-// move by whole pixels, the usual composition, full opacity.
+// Whether what the painter paints now may be a copy of a picture drawn elsewhere: on the
+// application's thread (the pixmap cache's), the raster engine (a screen's backing store, an
+// image; not a printer, a recording or a vector format), a move by whole pixels, the usual
+// composition, full opacity.
 bool PuedeCopiar(QPainter* p) {
   if (!p || !p->isActive()) return false;
+  if (QThread::currentThread() != QCoreApplication::instance()->thread()) return false;
   QPaintEngine* motor = p->paintEngine();
   if (!motor || motor->type() != QPaintEngine::Raster || !motor->paintDevice()) return false;
   const QTransform t = p->deviceTransform();
@@ -92,16 +95,6 @@ quint32 Bits(qreal x) {
   return b;
 }
 
-// The font a text is drawn with, its key and whether its text may be a copy: a window paints
-// its captions mostly in one font, whose key is then written once.
-struct FuenteVista {
-  QFont fuente;
-  int dpiX = 0, dpiY = 0;
-  QString clave;
-  bool copiable = false;
-  bool vista = false;
-};
-
 // The key of a text's picture: the style, the size of its rectangle and pixel ratio, how it is
 // laid out (alignment and text flags, direction), whether it is shown enabled and in which
 // colour role, the painter's pen, background and hints that the style draws it with, the palette
@@ -132,8 +125,8 @@ bool ClaveTexto(quint32 estilo, QPainter& p, const QRect& r, int flags, const QP
   v[13] = static_cast<quint32>(static_cast<quint64>(numero) >> 32);
   v[14] = static_cast<quint32>(fuente.size());
   v[15] = static_cast<quint32>(texto.size());
-  clave.reserve(static_cast<qsizetype>(sizeof(v) / sizeof(QChar)) + fuente.size() + texto.size());
   clave = ComoTexto(v);
+  clave.reserve(clave.size() + fuente.size() + texto.size());
   clave += fuente;
   clave += texto;
   return true;
@@ -181,23 +174,6 @@ bool PruebaFuente(const QFont& fuente, int dpiX, int dpiY) {
     if (Diferencia(directa, copia) > 2) return false;
   }
   return true;
-}
-
-// The font's key and whether its text may be a copy, for the font of this paint.
-const FuenteVista& Fuente(const QFont& fuente, int dpiX, int dpiY) {
-  static FuenteVista ultima;
-  static QHash<QString, bool> probadas;
-  if (ultima.vista && ultima.dpiX == dpiX && ultima.dpiY == dpiY && ultima.fuente == fuente) return ultima;
-  ultima.fuente = fuente;
-  ultima.dpiX = dpiX;
-  ultima.dpiY = dpiY;
-  ultima.clave = fuente.key();
-  ultima.vista = true;
-  const QString prueba = ultima.clave + QLatin1Char('/') + QString::number(dpiX) + QLatin1Char('/') + QString::number(dpiY);
-  auto it = probadas.find(prueba);
-  if (it == probadas.end()) it = probadas.insert(prueba, PruebaFuente(fuente, dpiX, dpiY));
-  ultima.copiable = *it;
-  return ultima;
 }
 
 // The picture kept under `clave`, drawn by `dibuja` into a transparent pixmap of `tamano` (its
@@ -250,6 +226,21 @@ void EstiloConMemoria::drawPrimitive(PrimitiveElement elemento, const QStyleOpti
     }
   });
   pintor->drawPixmap(opcion->rect.topLeft(), marco);
+}
+
+const EstiloConMemoria::FuenteVista& EstiloConMemoria::Fuente(const QFont& fuente, int dpiX, int dpiY) const {
+  FuenteVista& f = fuente_;
+  if (f.vista && f.dpiX == dpiX && f.dpiY == dpiY && f.fuente == fuente) return f;
+  f.fuente = fuente;
+  f.dpiX = dpiX;
+  f.dpiY = dpiY;
+  f.clave = fuente.key();
+  f.vista = true;
+  const QString prueba = f.clave + QLatin1Char('/') + QString::number(dpiX) + QLatin1Char('/') + QString::number(dpiY);
+  auto it = fuentesProbadas_.find(prueba);
+  if (it == fuentesProbadas_.end()) it = fuentesProbadas_.insert(prueba, PruebaFuente(fuente, dpiX, dpiY));
+  f.copiable = *it;
+  return f;
 }
 
 void EstiloConMemoria::drawItemText(QPainter* pintor, const QRect& rect, int flags, const QPalette& paleta,

@@ -9,12 +9,16 @@
 // A frame is kept by its size, the box's state that the style draws (focus, enabled, read-only,
 // mouse over), the colours of the palette it is drawn with and the device's pixel ratio; a text
 // by the text, its font, its rectangle's size, its alignment and flags, its colours and whether
-// it is shown enabled. Only what the raster engine paints (a screen, an image) by a move of whole
-// pixels, with the usual composition and full opacity, is a copy: anything else (a printer, a
-// recording, a scaled view) gets the picture drawn by the style as before. A text that may leave
-// its rectangle, and a font that the platform draws otherwise over a transparent picture than
-// over the window (sub-pixel colours, a gamma of its own), are drawn each time too.
+// it is shown enabled. Only what the raster engine paints (a screen, an image) on the
+// application's thread by a move of whole pixels, with the usual composition and full opacity,
+// is a copy: anything else (a printer, a recording, a scaled view) gets the picture drawn by the
+// style as before. A text that may leave its rectangle, and a font that the platform draws
+// otherwise over a transparent picture than over the window (sub-pixel colours, a gamma of its
+// own), are drawn each time too.
+#include <QFont>
+#include <QHash>
 #include <QProxyStyle>
+#include <QString>
 
 namespace ui {
 
@@ -33,9 +37,23 @@ class EstiloConMemoria : public QProxyStyle {
   int TextosDibujados() const { return textos_; }
 
  private:
+  // The font a text is drawn with, its key and whether its text may be a copy: a window paints
+  // its captions mostly in one font, whose key is then written once.
+  struct FuenteVista {
+    QFont fuente;
+    int dpiX = 0, dpiY = 0;
+    QString clave;
+    bool copiable = false;
+    bool vista = false;
+  };
+  const FuenteVista& Fuente(const QFont& fuente, int dpiX, int dpiY) const;
+
   quint32 id_ = 0;
   mutable int dibujados_ = 0;
   mutable int textos_ = 0;
+  mutable FuenteVista fuente_;
+  // Each font tried (its key and the device's resolution) and whether its text may be a copy.
+  mutable QHash<QString, bool> fuentesProbadas_;
 };
 
 // The program's style for the application (at its start, once the application object exists);

@@ -1763,6 +1763,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void PreparaProximoComprobante();
   // The reads that preparation makes whatever the voucher held, for it to read them ahead.
   QStringList LecturasDelProximoComprobante();
+  // The other plain reads the last preparation made (ado::LearntReads), read ahead with those.
+  QStringList lecturasProximoAnteriores_;
   QString limitesTextosDe_;  // the connection string whose columns set the limits; empty: not set
   // The window's controls in their tab order, read from Qt's focus chain at the first call.
   std::vector<QWidget*> OrdenTabulacionActual();

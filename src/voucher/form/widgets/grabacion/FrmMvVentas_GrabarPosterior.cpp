@@ -385,7 +385,9 @@ void FrmMvVentas::PreparaProximoComprobante() {
   // unit, the user, the type's books): each text is read once. The memo lives for this
   // preparation only, after the save's commit, and ends by itself at any write. Where the engine
   // takes several reads in one message, the reads the preparation makes whatever the voucher
-  // held go ahead together (where each read goes one by one that would only move them).
+  // held go ahead together, with the other reads the last preparation made (the deposits, the
+  // print settings...: mostly the same texts from one voucher to the next; their rows are read
+  // afresh); where each read goes one by one that would only move them.
   // The window shows the new voucher in one paint, when it is ready.
   const inicio::SinRepintar sinRepintar(this);
   auto& sesion = ModGlobal::Estado();
@@ -393,7 +395,10 @@ void FrmMvVentas::PreparaProximoComprobante() {
   std::optional<ado::ReadMemoScope> lecturas;
   if (!db.gCnn.ReadMemo()) lecturas.emplace(db.gCnn);
   const ado::driver::DriverConnection* motor = db.gCnn.Driver();
-  if (lecturas && motor && motor->sendsBatches()) db.LeeAdelantado(LecturasDelProximoComprobante());
+  std::optional<ado::LearntReads> aprendidas;
+  if (lecturas && motor && motor->sendsBatches() && db.gOpenFlag) {
+    aprendidas.emplace(db.gCnn, lecturasProximoAnteriores_, db.TextosDeLectura(LecturasDelProximoComprobante()));
+  }
   // The user's row and the business unit's row, read once for this preparation, serve its later
   // readers (the user's deposit and own point of sale, the unit's deposits). A row that cannot be
   // read here is read, with its message, where it is needed.
