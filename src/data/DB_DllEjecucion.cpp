@@ -193,11 +193,7 @@ QStringList DB_Dll::TextosDeLectura(const QStringList& Lecturas) {
 
 void DB_Dll::LeeAdelantado(const QStringList& Lecturas, std::vector<ado::Connection::KeyedReads> PorClave) {
   if (!gOpenFlag || !gCnn.ReadMemo()) return;
-  const bool oracle = EsConexionOracle();
-  const auto prepara = [&](const QString& l) {
-    const QString sql = SS_TSinonimos(l);
-    return oracle ? ORACLE_Dicc(sql) : sql;
-  };
+  const auto prepara = [&](const QString& l) { return TextosDeLectura({l}).value(0); };
   const QStringList textos = TextosDeLectura(Lecturas);
   for (ado::Connection::KeyedReads& g : PorClave) {
     g.together = prepara(g.together);
