@@ -50,18 +50,6 @@ bool PuedeCopiar(QPainter* p) {
 
 qreal Proporcion(QPainter* p) { return p->paintEngine()->paintDevice()->devicePixelRatio(); }
 
-// The colours of a palette's group, appended to a key; false when one is not a plain colour (a
-// gradient or a texture is not kept).
-template <size_t N>
-bool AgregaColores(const QPalette& paleta, QPalette::ColorGroup grupo, std::array<quint32, N>& v, size_t desde) {
-  for (int r = 0; r < QPalette::NColorRoles; ++r) {
-    const QBrush& b = paleta.brush(grupo, static_cast<QPalette::ColorRole>(r));
-    if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return false;
-    v[desde + static_cast<size_t>(r)] = b.color().rgba();
-  }
-  return true;
-}
-
 template <size_t N>
 QString ComoTexto(const std::array<quint32, N>& v) {
   return QString(reinterpret_cast<const QChar*>(v.data()), static_cast<qsizetype>(sizeof(v) / sizeof(QChar)));
@@ -69,7 +57,8 @@ QString ComoTexto(const std::array<quint32, N>& v) {
 
 // The key of a frame's picture in the application's pixmap cache: the style that drew it, its
 // size and pixel ratio, the state and frame options the style draws, and every colour of the
-// palette's group in use. False when the frame is not to be kept.
+// palette's group in use (all plain colours; a palette with a gradient or a texture is not kept).
+// False when the frame is not to be kept.
 bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, QString& clave) {
   std::array<quint32, 9 + QPalette::NColorRoles> v{};
   v[0] = estilo;
@@ -83,7 +72,11 @@ bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, QString
     v[7] = static_cast<quint32>(f->lineWidth) | (static_cast<quint32>(f->midLineWidth) << 16);
     v[8] = static_cast<quint32>(f->features) | (static_cast<quint32>(f->frameShape) << 8);
   }
-  if (!AgregaColores(o.palette, o.palette.currentColorGroup(), v, 9)) return false;
+  for (int r = 0; r < QPalette::NColorRoles; ++r) {
+    const QBrush& b = o.palette.brush(static_cast<QPalette::ColorRole>(r));
+    if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return false;
+    v[9 + static_cast<size_t>(r)] = b.color().rgba();
+  }
   clave = ComoTexto(v);
   return true;
 }
