@@ -5,14 +5,18 @@
 
 #include <QApplication>
 #include <QCheckBox>
+#include <QFrame>
 #include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
 #include <QPainter>
+#include <QPainterPath>
 #include <QPicture>
+#include <QRegion>
 #include <QStyleFactory>
+#include <QTabWidget>
 #include <QWidget>
 #include <algorithm>
 #include <cstdlib>
@@ -360,6 +364,161 @@ TEST_F(EstiloTextos, WhatMayNotBeACopyGetsTheTextDrawnEachTime) {
   });
   otro.join();
   EXPECT_EQ(estilo_->TextosDibujados(), antes + 5);
+}
+
+// ------------------------------------------------------------------ tall frames
+
+TEST_F(EstiloTextos, ATallFrameDrawnInBandsIsThePictureTheStyleDraws) {
+  struct Caso {
+    const char* nombre;
+    std::function<QWidget*(QWidget*)> crea;
+    int bandas;      // the paints of the case drawn in bands
+    int guardados;   // the frames drawn once and copied after
+    int tolerancia;  // a copy blends its edges once more: up to the rounding of an 8-bit blend
+  };
+  const Caso casos[] = {
+      {"tab pages",
+       [](QWidget* padre) {
+         auto* t = new QTabWidget(padre);
+         t->addTab(new QWidget, QStringLiteral("Articulos"));
+         t->addTab(new QWidget, QStringLiteral("Tareas"));
+         t->setGeometry(3, 4, 330, 190);
+         return t;
+       },
+       3, 0, 0},
+      {"styled panel",
+       [](QWidget* padre) {
+         auto* f = new QFrame(padre);
+         f->setFrameShape(QFrame::StyledPanel);
+         f->setGeometry(2, 2, 300, 130);
+         return f;
+       },
+       3, 0, 0},
+      // (A box's shaded lines are drawn in the palette's own colours, not as a styled frame.)
+      {"sunken box",
+       [](QWidget* padre) {
+         auto* f = new QFrame(padre);
+         f->setFrameStyle(QFrame::Box | QFrame::Sunken);
+         f->setLineWidth(2);
+         f->setMidLineWidth(1);
+         f->setGeometry(2, 2, 120, 190);
+         return f;
+       },
+       0, 0, 0},
+      {"group",
+       [](QWidget* padre) {
+         auto* g = new QGroupBox(QStringLiteral("Cliente"), padre);
+         g->setGeometry(5, 5, 250, 161);
+         return g;
+       },
+       0, 1, 2},
+      {"checkable group",
+       [](QWidget* padre) {
+         auto* g = new QGroupBox(QStringLiteral("Reparto"), padre);
+         g->setCheckable(true);
+         g->setGeometry(5, 5, 140, 97);
+         return g;
+       },
+       0, 1, 2},
+      {"group without title",
+       [](QWidget* padre) {
+         auto* g = new QGroupBox(padre);
+         g->setGeometry(5, 5, 140, 40);
+         return g;
+       },
+       0, 1, 2},
+  };
+  // Painted at an odd offset of an image, only the region around a hole (as a window paints a
+  // container around its opaque children).
+  const auto conHueco = [](QWidget& w, QStyle* estilo) {
+    w.setStyle(estilo);
+    QImage imagen(w.size() + QSize(20, 20), QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::white);
+    QRegion zona(QRect(QPoint(0, 0), w.size()));
+    zona -= QRect(20, 30, w.width() / 2, w.height() / 3);
+    zona -= QRect(w.width() - 30, w.height() / 2 + 10, 12, 9);
+    w.render(&imagen, QPoint(7, 13), zona);
+    return imagen;
+  };
+  for (const Caso& caso : casos) {
+    SCOPED_TRACE(caso.nombre);
+    std::unique_ptr<QWidget> w(caso.crea(&ventana_));
+    w->show();
+    QApplication::processEvents();
+    const int bandas = estilo_->MarcosEnBandas();
+    const int dibujados = estilo_->MarcosDibujados();
+    const Pinturas p = PintaCon(*w);
+    EXPECT_LE(DiferenciaMaxima(p.base, p.primera), caso.tolerancia);
+    EXPECT_EQ(DiferenciaMaxima(p.primera, p.segunda), 0);
+    EXPECT_LE(DiferenciaMaxima(conHueco(*w, fusion_.get()), conHueco(*w, estilo_.get())), caso.tolerancia);
+    EXPECT_EQ(estilo_->MarcosEnBandas(), bandas + caso.bandas);
+    EXPECT_EQ(estilo_->MarcosDibujados(), dibujados + caso.guardados);
+  }
+  // A short frame, a painter with a clipping of its own and a scaled painter (whose bands would
+  // not fall on whole pixels) get the style's drawing as it is; the picture is the same.
+  auto* marco = new QFrame(&ventana_);
+  marco->setFrameShape(QFrame::StyledPanel);
+  marco->setGeometry(2, 2, 300, 60);
+  const int antes = estilo_->MarcosEnBandas();
+  const Pinturas p = PintaCon(*marco);
+  EXPECT_EQ(DiferenciaMaxima(p.base, p.primera), 0);
+  marco->resize(300, 150);
+  const auto con = [&](QWidget& w, QStyle* estilo, const std::function<void(QPainter&)>& prepara) {
+    w.setStyle(estilo);
+    QImage imagen(w.size() * 2, QImage::Format_ARGB32_Premultiplied);
+    imagen.fill(Qt::white);
+    QPainter pintor(&imagen);
+    prepara(pintor);
+    w.render(&pintor);
+    return imagen;
+  };
+  const auto recortado = [](QPainter& pintor) {
+    QPainterPath camino;
+    camino.addEllipse(QRectF(10.5, 10.5, 250, 120));
+    pintor.setRenderHint(QPainter::Antialiasing);
+    pintor.setClipPath(camino);
+  };
+  const auto escalado = [](QPainter& pintor) { pintor.scale(1.5, 1.5); };
+  EXPECT_EQ(DiferenciaMaxima(con(*marco, fusion_.get(), recortado), con(*marco, estilo_.get(), recortado)), 0);
+  EXPECT_EQ(DiferenciaMaxima(con(*marco, fusion_.get(), escalado), con(*marco, estilo_.get(), escalado)), 0);
+  EXPECT_EQ(estilo_->MarcosEnBandas(), antes);
+  // A scaled group is drawn by the style each time.
+  QGroupBox grupo(QStringLiteral("Cliente"), &ventana_);
+  grupo.setGeometry(5, 5, 250, 161);
+  const int dibujados = estilo_->MarcosDibujados();
+  EXPECT_EQ(DiferenciaMaxima(con(grupo, fusion_.get(), escalado), con(grupo, estilo_.get(), escalado)), 0);
+  con(grupo, estilo_.get(), escalado);
+  EXPECT_EQ(estilo_->MarcosDibujados(), dibujados + 2);
+}
+
+TEST_F(EstiloTextos, AGroupsFrameIsKeptByWhatShapesIt) {
+  // Groups of one size: with a title or a check box the frame starts below the title's line,
+  // without either at the top; another title of the same font is the same frame, a larger font's
+  // line another.
+  QGroupBox conTitulo(QStringLiteral("Cliente"), &ventana_);
+  QGroupBox otroTitulo(QStringLiteral("Vendedor"), &ventana_);
+  QGroupBox sinTitulo(&ventana_);
+  QGroupBox marcable(&ventana_);
+  marcable.setCheckable(true);
+  QGroupBox grande(QStringLiteral("Cliente"), &ventana_);
+  QFont fuente = grande.font();
+  fuente.setPointSize(fuente.pointSize() + 6);
+  grande.setFont(fuente);
+  for (QGroupBox* g : {&conTitulo, &otroTitulo, &sinTitulo, &marcable, &grande}) g->setGeometry(5, 5, 200, 120);
+  QApplication::processEvents();
+  const auto pinta = [&](QGroupBox& g) {
+    const int antes = estilo_->MarcosDibujados();
+    const Pinturas p = PintaCon(g);
+    EXPECT_LE(DiferenciaMaxima(p.base, p.primera), 2);
+    EXPECT_EQ(DiferenciaMaxima(p.primera, p.segunda), 0);
+    return estilo_->MarcosDibujados() - antes;
+  };
+  EXPECT_EQ(pinta(conTitulo), 1);
+  EXPECT_EQ(pinta(otroTitulo), 0) << "the same frame";
+  EXPECT_EQ(pinta(sinTitulo), 1);
+  EXPECT_EQ(pinta(marcable), 0) << "a check box's line is a title's";
+  EXPECT_EQ(pinta(grande), 1) << "a taller title's line";
+  EXPECT_EQ(pinta(conTitulo), 0);
 }
 
 TEST(InstalaEstilo, TheApplicationKeepsItsStyleAsTheBaseAndASecondCallChangesNothing) {

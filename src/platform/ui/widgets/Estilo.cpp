@@ -1,6 +1,7 @@
 #include "platform/ui/widgets/Estilo.h"
 
 #include <QApplication>
+#include <QGroupBox>
 #include <QHash>
 #include <QImage>
 #include <QPainter>
@@ -8,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPixmap>
 #include <QPixmapCache>
+#include <QRegion>
 #include <QStyleFactory>
 #include <QStyleOption>
 #include <QThread>
@@ -50,18 +52,56 @@ bool PuedeCopiar(QPainter* p) {
 
 qreal Proporcion(QPainter* p) { return p->paintEngine()->paintDevice()->devicePixelRatio(); }
 
+// The raster engine hands a fill or a line of more than about 96 rows of a translucent colour to
+// worker threads and waits for them: for the one-pixel lines of a frame (a tab page's, a group's,
+// a panel's: outlines and highlights drawn in translucent colours) that costs many times the
+// line itself, at every paint of the frame. Such a frame is drawn in bands of fewer rows, each
+// clipped to its band: the lines of a band stay on this thread, and every pixel is drawn once,
+// by the same drawing, so the picture is the same. A band of lines is clipped by each rectangle
+// of the region painted (a window paints a container around its opaque children): the engine
+// cuts a line to one rectangle, but walks all of its rows against a region of several. A painter
+// with a clipping of its own (a path, a region set by its caller) draws the frame as it is.
+constexpr int kAltoBanda = 64;
+// More rectangles than this in one band: the band is drawn clipped as it is.
+constexpr int kRectangulosPorBanda = 16;
+
+// A group's frame is a translucent picture stretched over the whole group, blended pixel by
+// pixel at every paint: it is kept too, up to this many pixels.
+constexpr int kPixelesGrupo = 640 * 1024;
+
+// What shapes a group's frame beyond its size and colours in the platform's own style: the
+// title's line (none for a group without title and without check box) and the font's height.
+// 0 when the base style is another (then the frame is drawn each time).
+quint32 FormaGrupo(const QStyle* base, const QStyleOption& o, const QWidget* widget) {
+  if (!base || base->name().compare(QLatin1String("fusion"), Qt::CaseInsensitive) != 0) return 0;
+  const auto* grupo = qobject_cast<const QGroupBox*>(widget);
+  const bool sinTitulo = grupo && !grupo->isCheckable() && grupo->title().isEmpty();
+  return 0x10000u | (sinTitulo ? 0x8000u : 0u) | static_cast<quint32>(o.fontMetrics.height() & 0x7fff);
+}
+
+bool EnBandas(QStyle::PrimitiveElement e, const QStyleOption* o, QPainter* p) {
+  if (e != QStyle::PE_Frame && e != QStyle::PE_FrameTabWidget && e != QStyle::PE_FrameGroupBox) return false;
+  if (!o || o->rect.height() < kAltoBanda + kAltoBanda / 2 || !p || !p->isActive() || p->hasClipping()) return false;
+  QPaintEngine* motor = p->paintEngine();
+  if (!motor || motor->type() != QPaintEngine::Raster || !motor->paintDevice()) return false;
+  // A band's edges fall on whole pixels only with a move by whole pixels.
+  const QTransform t = p->deviceTransform();
+  return t.type() <= QTransform::TxTranslate && t.dx() == std::round(t.dx()) && t.dy() == std::round(t.dy());
+}
+
 template <size_t N>
 QString ComoTexto(const std::array<quint32, N>& v) {
   return QString(reinterpret_cast<const QChar*>(v.data()), static_cast<qsizetype>(sizeof(v) / sizeof(QChar)));
 }
 
 // The key of a frame's picture in the application's pixmap cache: the style that drew it, its
-// size and pixel ratio, the state and frame options the style draws, and every colour of the
-// palette's group in use (all plain colours; a palette with a gradient or a texture is not kept).
-// False when the frame is not to be kept.
-bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, QString& clave) {
-  std::array<quint32, 9 + QPalette::NColorRoles> v{};
+// size and pixel ratio, the state and frame options the style draws, what else of the frame's
+// kind shapes it (`forma`), and every colour of the palette's group in use (all plain colours; a
+// palette with a gradient or a texture is not kept). False when the frame is not to be kept.
+bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, quint32 forma, QString& clave) {
+  std::array<quint32, 10 + QPalette::NColorRoles> v{};
   v[0] = estilo;
+  v[9] = forma;
   v[1] = static_cast<quint32>(o.rect.width());
   v[2] = static_cast<quint32>(o.rect.height());
   v[3] = static_cast<quint32>(std::lround(proporcion * 1000));
@@ -75,7 +115,7 @@ bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, QString
   for (int r = 0; r < QPalette::NColorRoles; ++r) {
     const QBrush& b = o.palette.brush(static_cast<QPalette::ColorRole>(r));
     if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return false;
-    v[9 + static_cast<size_t>(r)] = b.color().rgba();
+    v[10 + static_cast<size_t>(r)] = b.color().rgba();
   }
   clave = ComoTexto(v);
   return true;
@@ -197,12 +237,26 @@ EstiloConMemoria::EstiloConMemoria(QStyle* base) : QProxyStyle(base) {
 
 void EstiloConMemoria::drawPrimitive(PrimitiveElement elemento, const QStyleOption* opcion, QPainter* pintor,
                                      const QWidget* widget) const {
-  // Only a text box's frame is kept, and only where a copy is the same picture.
-  const bool copiable = elemento == PE_FrameLineEdit && opcion && TamanoCopiable(opcion->rect) && PuedeCopiar(pintor);
+  // A text box's frame and a group's are kept, where a copy is the same picture.
+  quint32 forma = 0;
+  bool copiable = false;
+  if (elemento == PE_FrameLineEdit && opcion) {
+    copiable = TamanoCopiable(opcion->rect) && PuedeCopiar(pintor);
+  } else if (elemento == PE_FrameGroupBox && opcion) {
+    const QRect& r = opcion->rect;
+    forma = FormaGrupo(baseStyle(), *opcion, widget);
+    copiable = forma != 0 && !r.isEmpty() && r.width() <= kAnchoMaximo && r.width() * r.height() <= kPixelesGrupo &&
+               PuedeCopiar(pintor);
+  }
   const qreal proporcion = copiable ? Proporcion(pintor) : 0;
   QString clave;
-  if (!copiable || !ClaveMarco(id_, *opcion, proporcion, clave)) {
-    if (elemento == PE_FrameLineEdit) ++dibujados_;
+  if (!copiable || !ClaveMarco(id_, *opcion, proporcion, forma, clave)) {
+    if (EnBandas(elemento, opcion, pintor)) {
+      DibujaEnBandas(elemento, *opcion, *pintor, widget);
+      if (elemento == PE_FrameGroupBox) ++dibujados_;
+      return;
+    }
+    if (elemento == PE_FrameLineEdit || elemento == PE_FrameGroupBox) ++dibujados_;
     QProxyStyle::drawPrimitive(elemento, opcion, pintor, widget);
     return;
   }
@@ -218,7 +272,54 @@ void EstiloConMemoria::drawPrimitive(PrimitiveElement elemento, const QStyleOpti
       QProxyStyle::drawPrimitive(elemento, &copia, &p, widget);
     }
   });
-  pintor->drawPixmap(opcion->rect.topLeft(), marco);
+  // A tall picture is copied in bands of rows too (over a region of several rectangles the
+  // engine would hand its rows to worker threads).
+  const QRect& r = opcion->rect;
+  if (r.height() < kAltoBanda + kAltoBanda / 2) {
+    pintor->drawPixmap(r.topLeft(), marco);
+    return;
+  }
+  for (int y = 0; y < r.height(); y += kAltoBanda) {
+    const int alto = std::min(kAltoBanda, r.height() - y);
+    pintor->drawPixmap(QRectF(r.left(), r.top() + y, r.width(), alto), marco,
+                       QRectF(0, y * proporcion, r.width() * proporcion, alto * proporcion));
+  }
+}
+
+void EstiloConMemoria::DibujaEnBandas(PrimitiveElement elemento, const QStyleOption& opcion, QPainter& pintor,
+                                      const QWidget* widget) const {
+  // In the device's pixels: what is painted (the device, cut to the region being painted), and
+  // the frame's rows in bands; the first band from the device's top, the last to its bottom (a
+  // style may draw beyond the frame's rectangle), each as wide as the device.
+  QPaintEngine* motor = pintor.paintEngine();
+  const QPaintDevice* d = motor->paintDevice();
+  const QTransform t = pintor.deviceTransform();
+  const QPoint desplazamiento(qRound(t.dx()), qRound(t.dy()));
+  const QRect dispositivo(0, 0, d->width(), d->height());
+  QRegion pintado(dispositivo);
+  const QRegion sistema = motor->systemClip();
+  if (!sistema.isEmpty()) pintado &= sistema;
+  const QRect r = opcion.rect.translated(desplazamiento);
+  const auto dibuja = [&](const QRect& recorte) {
+    pintor.save();
+    pintor.setClipRect(recorte.translated(-desplazamiento), Qt::ReplaceClip);
+    QProxyStyle::drawPrimitive(elemento, &opcion, &pintor, widget);
+    pintor.restore();
+  };
+  for (int y = r.top(); y <= r.bottom(); y += kAltoBanda) {
+    const int arriba = y == r.top() ? std::min(dispositivo.top(), y) : y;
+    const int abajo = y + kAltoBanda > r.bottom() ? std::max(dispositivo.bottom(), r.bottom()) : y + kAltoBanda - 1;
+    const QRect banda(QPoint(std::min(dispositivo.left(), r.left()), arriba),
+                      QPoint(std::max(dispositivo.right(), r.right()), abajo));
+    // A group's frame is a picture copied in pieces, which the engine cuts to the band itself.
+    const QRegion partes = elemento == PE_FrameGroupBox ? QRegion() : pintado & banda;
+    if (elemento == PE_FrameGroupBox || partes.rectCount() > kRectangulosPorBanda) {
+      if (pintado.intersects(banda)) dibuja(banda);
+    } else {
+      for (const QRect& parte : partes) dibuja(parte);
+    }
+  }
+  ++bandas_;
 }
 
 const EstiloConMemoria::FuenteVista& EstiloConMemoria::Fuente(const QFont& fuente, int dpiX, int dpiY) const {
