@@ -101,7 +101,6 @@ QString ComoTexto(const std::array<quint32, N>& v) {
 bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, quint32 forma, QString& clave) {
   std::array<quint32, 10 + QPalette::NColorRoles> v{};
   v[0] = estilo;
-  v[9] = forma;
   v[1] = static_cast<quint32>(o.rect.width());
   v[2] = static_cast<quint32>(o.rect.height());
   v[3] = static_cast<quint32>(std::lround(proporcion * 1000));
@@ -112,6 +111,7 @@ bool ClaveMarco(quint32 estilo, const QStyleOption& o, qreal proporcion, quint32
     v[7] = static_cast<quint32>(f->lineWidth) | (static_cast<quint32>(f->midLineWidth) << 16);
     v[8] = static_cast<quint32>(f->features) | (static_cast<quint32>(f->frameShape) << 8);
   }
+  v[9] = forma;
   for (int r = 0; r < QPalette::NColorRoles; ++r) {
     const QBrush& b = o.palette.brush(static_cast<QPalette::ColorRole>(r));
     if (b.style() != Qt::SolidPattern && b.style() != Qt::NoBrush) return false;
