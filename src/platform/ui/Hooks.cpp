@@ -26,14 +26,19 @@ struct Registro {
 
 // Holds the windows' repaint requests while it filters the application's events (those of every
 // window, or only those of the windows given); each window that asked gets its request again, for
-// a later pass, when the filter ends.
+// a later pass, when the filter ends. The windows held for their work (`esperas`) have the
+// requests of their own layouts held so too.
 class RepintadoDiferido : public QObject {
  public:
-  explicit RepintadoDiferido(QList<QObject*> solo = {}) : solo_(std::move(solo)) {
+  explicit RepintadoDiferido(QList<QObject*> solo = {}, std::vector<const RepintadoEnEspera*> esperas = {})
+      : solo_(std::move(solo)), esperas_(std::move(esperas)) {
     QCoreApplication::instance()->installEventFilter(this);
   }
   ~RepintadoDiferido() override {
     QCoreApplication::instance()->removeEventFilter(this);
+    for (const QPointer<QObject>& w : disposiciones_) {
+      if (w) QCoreApplication::postEvent(w, new QEvent(QEvent::LayoutRequest));
+    }
     for (const QPointer<QObject>& w : pedidos_) {
       if (w) QCoreApplication::postEvent(w, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
     }
@@ -42,7 +47,15 @@ class RepintadoDiferido : public QObject {
   RepintadoDiferido& operator=(const RepintadoDiferido&) = delete;
 
   bool eventFilter(QObject* destino, QEvent* evento) override {
-    if (evento->type() != QEvent::UpdateRequest || !destino->isWidgetType()) return false;
+    if (!destino->isWidgetType()) return false;
+    if (evento->type() == QEvent::LayoutRequest) {
+      if (std::none_of(esperas_.begin(), esperas_.end(), [destino](const RepintadoEnEspera* e) { return e->Propio(destino); })) {
+        return false;
+      }
+      if (!disposiciones_.contains(destino)) disposiciones_ << destino;
+      return true;
+    }
+    if (evento->type() != QEvent::UpdateRequest) return false;
     if (!solo_.isEmpty() && !solo_.contains(destino)) return false;
     if (!pedidos_.contains(destino)) pedidos_ << destino;
     return true;
@@ -50,7 +63,9 @@ class RepintadoDiferido : public QObject {
 
  private:
   QList<QObject*> solo_;
+  std::vector<const RepintadoEnEspera*> esperas_;
   QList<QPointer<QObject>> pedidos_;
+  QList<QPointer<QObject>> disposiciones_;
 };
 
 // Notes whether a widget was painted while it filters the application's events, and which of the
@@ -111,17 +126,23 @@ void DoEvents() {
   if (!r.repintado.isValid() || r.repintado.elapsed() >= kPausaRepintadoMs) {
     // The windows held longer whose pause is not over wait; those whose pause is over may paint.
     QList<QObject*> retenidas, libres;
+    std::vector<const RepintadoEnEspera*> esperas;
     for (RepintadoEnEspera* e : r.enEspera) {
       QObject* v = e->Ventana();
       if (!v) continue;
-      (e->PuedePintar() ? libres : retenidas) << v;
+      if (e->PuedePintar()) {
+        libres << v;
+      } else {
+        retenidas << v;
+        esperas.push_back(e);
+      }
     }
     bool pinto = false;
     QList<QObject*> pintadas;
     {
       const RepintadoVisto visto(libres);
       std::optional<RepintadoDiferido> diferido;
-      if (!retenidas.isEmpty()) diferido.emplace(retenidas);
+      if (!retenidas.isEmpty()) diferido.emplace(retenidas, esperas);
       QCoreApplication::processEvents(QEventLoop::AllEvents);
       pinto = visto.visto;
       pintadas = visto.pintadas;
@@ -132,11 +153,13 @@ void DoEvents() {
     }
     return;
   }
-  const RepintadoDiferido diferido;
+  // No window paints in this pass: the held windows' layouts wait with them.
+  const RepintadoDiferido diferido({}, std::vector<const RepintadoEnEspera*>(r.enEspera.begin(), r.enEspera.end()));
   QCoreApplication::processEvents(QEventLoop::AllEvents);
 }
 
-RepintadoEnEspera::RepintadoEnEspera(QObject* ventana) : ventana_(ventana) {
+RepintadoEnEspera::RepintadoEnEspera(QObject* ventana, std::function<bool(const QObject*)> propio)
+    : ventana_(ventana), propio_(std::move(propio)) {
   desde_.start();
   Hooks().enEspera.push_back(this);
 }

@@ -42,11 +42,14 @@ void DoEvents();
 
 // For its lifetime the passes of DoEvents repaint `ventana` (a top-level window) at most every
 // kPausaVentanaOcupadaMs, counted from the scope's start and then from the last pass that let its
-// repaint through; nothing is lost: the event loop, or a later pass, paints what waited.
+// repaint through; nothing is lost: the event loop, or a later pass, paints what waited. Given
+// `propio` (whether an object is one of the window's own widgets, not of another window), the
+// requests of the window's layouts wait with its repaint: what they would place anew (a label's
+// new text) is placed once, when the window paints, instead of at every pass.
 constexpr int kPausaVentanaOcupadaMs = 250;
 class RepintadoEnEspera {
  public:
-  explicit RepintadoEnEspera(QObject* ventana);
+  explicit RepintadoEnEspera(QObject* ventana, std::function<bool(const QObject*)> propio = {});
   ~RepintadoEnEspera();
   RepintadoEnEspera(const RepintadoEnEspera&) = delete;
   RepintadoEnEspera& operator=(const RepintadoEnEspera&) = delete;
@@ -56,9 +59,12 @@ class RepintadoEnEspera {
   // A pass let the window's repaint through: the pause counts again from now.
   void Pinto() { desde_.start(); }
   QObject* Ventana() const { return ventana_.data(); }
+  // Whether `objeto` is one of the window's own widgets, whose layouts wait with its repaint.
+  bool Propio(const QObject* objeto) const { return propio_ && propio_(objeto); }
 
  private:
   QPointer<QObject> ventana_;
+  std::function<bool(const QObject*)> propio_;
   QElapsedTimer desde_;
 };
 

@@ -1,14 +1,19 @@
 // The pass of the event loop the program lets run (after each read of the database, each field
 // of a check): every pending event runs at once; a window's repaint asked right after the last
 // pass that painted waits for a later pass, and is never lost (the next pass after the pause, or
-// the event loop, paints it); a pass that found nothing to paint holds nothing back.
+// the event loop, paints it); a pass that found nothing to paint holds nothing back. A window held
+// for its work has its layouts placed when it paints.
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 #include <QElapsedTimer>
 #include <QEvent>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QThread>
 #include <QWidget>
+#include <functional>
 
 #include "platform/ui/Hooks.h"
 
@@ -117,6 +122,69 @@ TEST(FijoRepintado, AWindowHeldForItsWorkRepaintsOnlyAfterTheLongerPauseAndTheOt
   const int tras = ocupada.pintadas;
   pasada(ocupada, aviso);
   EXPECT_EQ(ocupada.pintadas, tras + 1);
+}
+
+TEST(FijoRepintado, AHeldWindowsLayoutsWaitWithItsRepaintAndAnotherWindowsKeepTheirPace) {
+  // A held window and a dialog of it (a window of its own), each with a label in a layout whose
+  // new text asks to be placed anew.
+  Ventana ocupada;
+  auto* texto = new QLabel(QStringLiteral("Espere"), &ocupada);
+  auto* fila = new QHBoxLayout(&ocupada);
+  fila->addWidget(texto);
+  fila->addStretch(1);
+  QDialog dialogo(&ocupada);
+  auto* textoDialogo = new QLabel(QStringLiteral("Total"), &dialogo);
+  auto* filaDialogo = new QHBoxLayout(&dialogo);
+  filaDialogo->addWidget(textoDialogo);
+  filaDialogo->addStretch(1);
+  ocupada.resize(400, 40);
+  dialogo.resize(400, 40);
+  ocupada.show();
+  dialogo.show();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  const auto propio = [&ocupada](const QObject* o) {
+    return o->isWidgetType() && static_cast<const QWidget*>(o)->window() == &ocupada;
+  };
+  const QString largo = QStringLiteral("Espere por favor... 100 de 100");
+  for (const bool conPropio : {true, false}) {
+    SCOPED_TRACE(conPropio ? "the window's own widgets told" : "without them");
+    texto->setText(QStringLiteral("Espere"));
+    textoDialogo->setText(QStringLiteral("Total"));
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    const int anchoCorto = texto->width();
+    {
+      const ui::RepintadoEnEspera espera(&ocupada, conPropio ? std::function<bool(const QObject*)>(propio)
+                                                             : std::function<bool(const QObject*)>());
+      QElapsedTimer desde;
+      desde.start();
+      for (int paso = 0; paso < 2; ++paso) {
+        QThread::msleep(ui::kPausaRepintadoMs + 5);
+        texto->setText(largo);
+        textoDialogo->setText(largo);
+        ui::DoEvents();
+      }
+      if (desde.elapsed() < ui::kPausaVentanaOcupadaMs) {
+        if (conPropio) {
+          EXPECT_EQ(texto->width(), anchoCorto) << "the held window's label is placed when the window paints";
+        } else {
+          EXPECT_GT(texto->width(), anchoCorto) << "placed at each pass";
+        }
+      }
+      EXPECT_GE(textoDialogo->width(), textoDialogo->sizeHint().width()) << "the dialog's layout keeps its pace";
+      // Once the pause is over, the pass that paints the window places its label first.
+      QThread::msleep(ui::kPausaVentanaOcupadaMs);
+      const int pintadas = ocupada.pintadas;
+      ocupada.update();
+      ui::DoEvents();
+      EXPECT_GT(ocupada.pintadas, pintadas);
+      EXPECT_GE(texto->width(), texto->sizeHint().width());
+      // Held again, a new text waits; the event loop (a dialog of the work) places it.
+      texto->setText(largo + largo);
+      ui::DoEvents();
+      for (int i = 0; i < 3; ++i) QApplication::processEvents();
+      EXPECT_GE(texto->width(), texto->sizeHint().width());
+    }
+  }
 }
 
 TEST(FijoRepintado, WhileAWindowIsHeldAPassRightAfterAnotherLetsNothingRunAndTheNextOneRunsWhatCame) {

@@ -275,9 +275,13 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
     return;
   }
   // Locked, the window shows no step of the work: its notice shows the progress. The passes of
-  // the events that the steps let run repaint it only every so often; a dialog or a message box
-  // of the command, and its end, show it as it is.
-  const ui::RepintadoEnEspera enEspera(window());
+  // the events that the steps let run repaint it only every so often, and place anew only then
+  // what its layouts would (the status line's text at each field and line of the check); a
+  // dialog or a message box of the command, and its end, show it as it is.
+  QWidget* const ventana = window();
+  const ui::RepintadoEnEspera enEspera(ventana, [ventana](const QObject* o) {
+    return o->isWidgetType() && static_cast<const QWidget*>(o)->window() == ventana;
+  });
   // 4 to 11. The checks before the totals.
   if (!paso([&] { GrabarReinicios(); })) return;
   if (!paso([&] { GrabarSistemaMiPyme(); })) return;
