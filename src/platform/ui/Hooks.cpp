@@ -49,9 +49,8 @@ class RepintadoDiferido : public QObject {
   bool eventFilter(QObject* destino, QEvent* evento) override {
     if (!destino->isWidgetType()) return false;
     if (evento->type() == QEvent::LayoutRequest) {
-      if (std::none_of(esperas_.begin(), esperas_.end(), [destino](const RepintadoEnEspera* e) { return e->Propio(destino); })) {
-        return false;
-      }
+      const auto propio = [destino](const RepintadoEnEspera* e) { return e->Propio(destino); };
+      if (std::none_of(esperas_.begin(), esperas_.end(), propio)) return false;
       if (!disposiciones_.contains(destino)) disposiciones_ << destino;
       return true;
     }
