@@ -27,6 +27,7 @@
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/drivers/Drivers.h"
+#include "platform/shell/Memoria.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
@@ -220,8 +221,10 @@ inline bool CorreCargas(benchmark::State& state, const std::function<bool(double
   return true;
 }
 
-// Runs `f` with the program's application in place (offscreen, named QX_CARGAVTA).
+// Runs `f` with the program's application in place (offscreen, named QX_CARGAVTA), the process
+// set up as the program's start sets it.
 inline int ConAplicacion(const std::function<int()>& f) {
+  shell::AjustaAsignador();
   qputenv("QT_QPA_PLATFORM", "offscreen");
   int qtArgc = 1;
   char nombre[] = "QX_CARGAVTA";

@@ -49,6 +49,7 @@
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/ado/postgres/PostgresDriver.h"
 #include "platform/ado/sqlite/SqliteDriver.h"
+#include "platform/shell/Memoria.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/OperadorGuionado.h"
 #include "platform/util/Estado.h"
@@ -476,6 +477,7 @@ BENCHMARK_CAPTURE(BM_InicioHastaVentana, PostgreSQL, Puesto::Motor::PostgreSQL)-
 }  // namespace
 
 int main(int argc, char** argv) {
+  shell::AjustaAsignador();
   int qtArgc = 1;
   char nombre[] = "QX_CARGAVTA";
   char* qtArgv[] = {nombre, nullptr};

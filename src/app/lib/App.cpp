@@ -21,6 +21,7 @@
 #include "data/widgets/frmReconectar.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Enums.h"
+#include "platform/shell/Memoria.h"
 #include "platform/ui/Hooks.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "platform/ui/widgets/OperadorQt.h"
@@ -202,6 +203,7 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
 }
 
 int Run(int argc, char** argv) {
+  shell::AjustaAsignador();
   QApplication application(argc, argv);
   ui::InstalaEstilo();
   QApplication::setApplicationName(QStringLiteral("QX_CARGAVTA"));

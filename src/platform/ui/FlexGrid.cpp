@@ -159,6 +159,9 @@ int FlexGrid::FilasOcupadas() const {
 void FlexGrid::SetTextMatrix(int row, int col, const QString& text) {
   ComprobarCelda(row, col);
   QString& celda = filas_[static_cast<std::size_t>(row)].textos[static_cast<std::size_t>(col)];
+  // The text the cell already holds changes nothing on screen: the views are not told (a line's
+  // check writes most of its cells again with what they hold).
+  if (celda == text) return;
   if (col == 0 && ocupadas_ >= 0) ocupadas_ += (Blanco(celda) ? 1 : 0) - (Blanco(text) ? 1 : 0);
   celda = text;
   Celdas(row, col, row, col);

@@ -458,6 +458,11 @@ TEST(FlexGrid, ChangeNoticesStopWhileRedrawIsOffButEventsDoNot) {
 
   g.SetTextMatrix(2, 1, "x");
   EXPECT_EQ(celdas, QList<QList<int>>({{2, 1, 2, 1}}));
+  // The text the cell holds, written again, is no change; another one is.
+  g.SetTextMatrix(2, 1, QStringLiteral("x"));
+  EXPECT_EQ(celdas.size(), 1);
+  g.SetTextMatrix(2, 1, "X");
+  EXPECT_EQ(celdas, QList<QList<int>>({{2, 1, 2, 1}, {2, 1, 2, 1}}));
   g.AddItem("y");
   EXPECT_EQ(insertadas, QList<QList<int>>({{3, 1}}));
   g.SetRows(2);

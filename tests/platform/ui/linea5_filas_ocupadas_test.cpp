@@ -30,6 +30,10 @@ TEST(FlexGridFilasOcupadas, FollowsEveryChangeOfCellsAndRows) {
          g.SetTextMatrix(3, 0, QStringLiteral("   23"));
        }},
       {"a code overwritten by another", [](ui::FlexGrid& g) { g.SetTextMatrix(1, 0, QStringLiteral("22")); }},
+      {"a code and a blank written again as they are", [](ui::FlexGrid& g) {
+         g.SetTextMatrix(1, 0, QStringLiteral("22"));
+         g.SetTextMatrix(2, 0, QString());
+       }},
       {"a code emptied", [](ui::FlexGrid& g) { g.SetTextMatrix(3, 0, QString()); }},
       {"spaces are no code", [](ui::FlexGrid& g) { g.SetTextMatrix(2, 0, QStringLiteral("    ")); }},
       {"spaces become a code", [](ui::FlexGrid& g) { g.SetTextMatrix(2, 0, QStringLiteral("  7 ")); }},
