@@ -65,36 +65,36 @@ std::optional<QSet<QString>> ClsCCosto::CuentasConCCostos(const QStringList& cue
 
 bool ClsCCosto::HayCuentasCC(const QStringList& ListaDeSentencias) {
   renglones_.assign(1, RenglonCCosto{});
+  // The journal's rows among the statements, read once for the accounts' lookup and the lines.
+  std::vector<InsertLeido> asientos;
   QStringList cuentas;
   for (const QString& sentencia : ListaDeSentencias) {
-    for (const InsertLeido& ins : LeeInserts(sentencia, QStringLiteral("MV_ASIENTOS"))) {
+    for (InsertLeido& ins : LeeInserts(sentencia, QStringLiteral("MV_ASIENTOS"))) {
       if (ins.Posicion(QStringLiteral("CUENTA")) == 0 || !ins.PrimerValorTexto()) continue;
       cuentas << ins.Valor(QStringLiteral("CUENTA")).trimmed();
+      asientos.push_back(std::move(ins));
     }
   }
   // Every journal account looked up at once; each apart only when that read cannot tell.
   const std::optional<QSet<QString>> conCentros = CuentasConCCostos(cuentas);
-  for (const QString& sentencia : ListaDeSentencias) {
-    for (const InsertLeido& ins : LeeInserts(sentencia, QStringLiteral("MV_ASIENTOS"))) {
-      if (ins.Posicion(QStringLiteral("CUENTA")) == 0 || !ins.PrimerValorTexto()) continue;
-      RenglonCCosto r;
-      r.Cuenta = ins.Valor(QStringLiteral("CUENTA")).trimmed();
-      r.Importe = util::TextoAImporte(ins.Valor(QStringLiteral("IMPORTE")));
-      if (conCentros ? !conCentros->contains(r.Cuenta) : !CuentaConCCostos(r.Cuenta)) continue;
-      r.Periodo = ins.Valor(QStringLiteral("Periodo")).trimmed();
-      r.NumeroAsiento = ins.Valor(QStringLiteral("[NUMERO ASIENTO]")).trimmed();
-      r.DebeHaber = ins.Valor(QStringLiteral("[Debe-Haber]")).trimmed();
-      r.TipoReg = ins.Valor(QStringLiteral("Tipo_Reg")).trimmed();
-      // The currency keeps its blanks ("   1").
-      r.Moneda = ins.Valor(QStringLiteral("Moneda"));
-      r.Fecha = ins.Valor(QStringLiteral("Fecha")).trimmed();
-      r.TC = ins.Valor(QStringLiteral("TC")).trimmed();
-      r.Sucursal = ins.Valor(QStringLiteral("Sucursal")).trimmed();
-      r.Numero = ins.Valor(QStringLiteral("Numero")).trimmed();
-      r.Letra = ins.Valor(QStringLiteral("Letra")).trimmed();
-      r.Secuencia = ins.Valor(QStringLiteral("Secuencia")).trimmed();
-      renglones_.push_back(std::move(r));
-    }
+  for (const InsertLeido& ins : asientos) {
+    RenglonCCosto r;
+    r.Cuenta = ins.Valor(QStringLiteral("CUENTA")).trimmed();
+    r.Importe = util::TextoAImporte(ins.Valor(QStringLiteral("IMPORTE")));
+    if (conCentros ? !conCentros->contains(r.Cuenta) : !CuentaConCCostos(r.Cuenta)) continue;
+    r.Periodo = ins.Valor(QStringLiteral("Periodo")).trimmed();
+    r.NumeroAsiento = ins.Valor(QStringLiteral("[NUMERO ASIENTO]")).trimmed();
+    r.DebeHaber = ins.Valor(QStringLiteral("[Debe-Haber]")).trimmed();
+    r.TipoReg = ins.Valor(QStringLiteral("Tipo_Reg")).trimmed();
+    // The currency keeps its blanks ("   1").
+    r.Moneda = ins.Valor(QStringLiteral("Moneda"));
+    r.Fecha = ins.Valor(QStringLiteral("Fecha")).trimmed();
+    r.TC = ins.Valor(QStringLiteral("TC")).trimmed();
+    r.Sucursal = ins.Valor(QStringLiteral("Sucursal")).trimmed();
+    r.Numero = ins.Valor(QStringLiteral("Numero")).trimmed();
+    r.Letra = ins.Valor(QStringLiteral("Letra")).trimmed();
+    r.Secuencia = ins.Valor(QStringLiteral("Secuencia")).trimmed();
+    renglones_.push_back(std::move(r));
   }
   return renglones_.size() > 1;
 }
