@@ -228,6 +228,9 @@ void PostgresConnection::open(const ConnectionParams& params) {
   preparedInserts_.clear();
   preparedParameters_ = 0;
   dropPrepared_ = false;
+  keptReads_.clear();
+  seenReads_.clear();
+  seenBytes_ = 0;
 }
 
 void PostgresConnection::forgetSchema() {
@@ -237,8 +240,10 @@ void PostgresConnection::forgetSchema() {
   columnsByTable_.clear();
   primaryKeyByTable_.clear();
   tables_.reset();
-  // A prepared INSERT keeps the parameter types of the columns it was prepared for.
-  if (!preparedInserts_.isEmpty()) dropPrepared_ = true;
+  // A prepared INSERT keeps the parameter types of the columns it was prepared for, a kept read
+  // the columns it answered with.
+  if (!preparedInserts_.isEmpty() || !keptReads_.isEmpty()) dropPrepared_ = true;
+  keptReads_.clear();
 }
 
 void PostgresConnection::countSent(int statements) {
@@ -408,6 +413,156 @@ void TakeOutputs(const ResultSet& rs, const std::vector<Param*>& bound) {
 
 }  // namespace
 
+namespace {
+
+// The reads a session keeps prepared, at most, and the size of their texts (the server's plans
+// grow with them); the size of the texts seen once that it remembers.
+constexpr int kKeptReads = 200;
+constexpr qsizetype kKeptBytes = 2 * 1024 * 1024;
+constexpr qsizetype kSeenBytes = 4 * 1024 * 1024;
+
+// A read that may be kept prepared: one SELECT that makes nothing (no SELECT ... INTO; a text
+// that merely mentions the word goes as it is).
+bool IsKeepableRead(const QString& sql) {
+  return sqltext::FirstKeyword(sql) == QLatin1String("SELECT") && !sql.contains(QLatin1String("INTO"), Qt::CaseInsensitive);
+}
+
+// A pipeline's results read and dropped up to its synchronisation. Each piece's results end with
+// a null; two in a row mean that nothing more comes.
+void SkipToSync(PGconn* c) {
+  for (int nulls = 0; nulls < 2;) {
+    PGresult* r = PQgetResult(c);
+    if (!r) {
+      ++nulls;
+      continue;
+    }
+    nulls = 0;
+    const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
+    PQclear(r);
+    if (sync) break;
+  }
+}
+
+// The server's answer to a kept read that it no longer holds (26000), or whose result changed
+// shape since it was prepared (0A000): nothing ran.
+bool IsKeptReadGone(const QString& state) {
+  return state == QLatin1String("26000") || state == QLatin1String("0A000");
+}
+
+}  // namespace
+
+qsizetype PostgresConnection::keptBytes() const {
+  qsizetype n = 0;
+  for (auto k = keptReads_.cbegin(); k != keptReads_.cend(); ++k) n += k.key().size();
+  return n;
+}
+
+PostgresConnection::ReadPlan PostgresConnection::planRead(const QByteArray& text) {
+  ReadPlan plan;
+  if (const auto it = keptReads_.find(text); it != keptReads_.end()) {
+    it->used = ++preparedClock_;
+    plan.kind = ReadPlan::Kept;
+    plan.name = it->name;
+    return plan;
+  }
+  if (text.size() > kKeptBytes / 8) return plan;  // too large to be kept
+  if (!seenReads_.contains(text)) {
+    if (seenBytes_ + text.size() > kSeenBytes) {
+      seenReads_.clear();
+      seenBytes_ = 0;
+    }
+    seenReads_.insert(text);
+    seenBytes_ += text.size();
+    return plan;
+  }
+  seenReads_.remove(text);
+  seenBytes_ -= text.size();
+  // Beyond the count or the size, the least used goes, dropped on the server in the same message.
+  if (keptReads_.size() >= kKeptReads || keptBytes() + text.size() > kKeptBytes) {
+    auto oldest = keptReads_.begin();
+    for (auto k = keptReads_.begin(); k != keptReads_.end(); ++k) {
+      if (k->used < oldest->used) oldest = k;
+    }
+    if (oldest != keptReads_.end()) {
+      plan.dropFirst = oldest->name;
+      keptReads_.erase(oldest);
+    }
+  }
+  plan.kind = ReadPlan::Prepare;
+  plan.name = "qx_read_" + QByteArray::number(++keptSerial_);
+  return plan;
+}
+
+PGresult* PostgresConnection::runKeptRead(const QByteArray& text, const ReadPlan& plan) {
+  const auto lost = [this](PGresult* r) {
+    if (PQstatus(conn_) != CONNECTION_BAD) return;
+    QString message = r ? Field(r, PG_DIAG_MESSAGE_PRIMARY) : QString();
+    if (r && message.isEmpty()) message = QString::fromUtf8(PQresultErrorMessage(r));
+    if (r) PQclear(r);
+    raiseConnectionLost(message);
+  };
+  if (plan.kind == ReadPlan::Kept) {
+    countSent();
+    PGresult* r = PQexecPrepared(conn_, plan.name.constData(), 0, nullptr, nullptr, nullptr, 0);
+    if (!r) raiseConnectionLost(QString());
+    if (PQresultStatus(r) != PGRES_TUPLES_OK && PQresultStatus(r) != PGRES_COMMAND_OK) {
+      lost(r);
+      const QString state = Field(r, PG_DIAG_SQLSTATE);
+      if (IsKeptReadGone(state)) {
+        PQclear(r);
+        keptReads_.remove(text);
+        // A statement whose columns changed is still there: it goes too.
+        if (state == QLatin1String("0A000")) {
+          OwnStatements own(this);
+          runCommand(("DEALLOCATE " + plan.name).constData());
+        }
+        return nullptr;
+      }
+    }
+    return r;
+  }
+  // Prepared and run in one message: (the least used one dropped,) the text prepared under its
+  // name, run, and one synchronisation.
+  if (!PQenterPipelineMode(conn_)) return nullptr;
+  countSent();
+  std::vector<int> kinds;  // 0 the drop, 1 the preparation, 2 the execution
+  bool sent = true;
+  if (!plan.dropFirst.isEmpty()) {
+    sent = PQsendQueryParams(conn_, ("DEALLOCATE " + plan.dropFirst).constData(), 0, nullptr, nullptr, nullptr, nullptr, 0);
+    kinds.push_back(0);
+  }
+  sent = sent && PQsendPrepare(conn_, plan.name.constData(), text.constData(), 0, nullptr);
+  kinds.push_back(1);
+  sent = sent && PQsendQueryPrepared(conn_, plan.name.constData(), 0, nullptr, nullptr, nullptr, 0);
+  kinds.push_back(2);
+  sent = sent && PQpipelineSync(conn_);
+  PGresult* prepared = nullptr;
+  PGresult* answer = nullptr;
+  if (sent) {
+    for (const int kind : kinds) {
+      PGresult* r = PQgetResult(conn_);
+      if (!r) break;
+      if (kind == 1) prepared = r;
+      else if (kind == 2) answer = r;
+      else PQclear(r);
+      while (PGresult* more = PQgetResult(conn_)) PQclear(more);
+    }
+    SkipToSync(conn_);
+  }
+  PQexitPipelineMode(conn_);
+  const bool preparedOk = prepared && PQresultStatus(prepared) == PGRES_COMMAND_OK;
+  if (prepared) PQclear(prepared);
+  if (!preparedOk || !answer || PQresultStatus(answer) == PGRES_PIPELINE_ABORTED) {
+    // Not prepared (the text is wrong, or the connection went): the text itself gives the answer.
+    if (answer) PQclear(answer);
+    lost(nullptr);
+    return nullptr;
+  }
+  keptReads_.insert(text, {plan.name, ++preparedClock_});
+  if (PQresultStatus(answer) != PGRES_TUPLES_OK && PQresultStatus(answer) != PGRES_COMMAND_OK) lost(answer);
+  return answer;
+}
+
 ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* params) {
   requireOpen();
   applyTimeout();
@@ -420,8 +575,15 @@ ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* pa
   }
   const PgParams pg = BindParams(sql, bound);
   const bool simple = bound.empty() && sqltext::IsSingleStatement(sql);
-  PGresult* res = run(pg.text, static_cast<int>(pg.types.size()), pg.types.data(), pg.values.data(),
-                      pg.lengths.data(), pg.formats.data(), simple);
+  PGresult* res = nullptr;
+  if (simple && PQtransactionStatus(conn_) == PQTRANS_IDLE && IsKeepableRead(sql)) {
+    const ReadPlan plan = planRead(pg.text);
+    if (plan.kind != ReadPlan::None) res = runKeptRead(pg.text, plan);
+  }
+  if (!res) {
+    res = run(pg.text, static_cast<int>(pg.types.size()), pg.types.data(), pg.values.data(), pg.lengths.data(),
+              pg.formats.data(), simple);
+  }
   const ExecStatusType st = PQresultStatus(res);
   if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) raiseFrom(res);
   Result owned(res);
@@ -463,11 +625,13 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
   requireOpen();
   // Statements with parameters, and texts that could hold more than one statement (whose results
   // would not be told apart), go one by one.
+  bool reads = PQtransactionStatus(conn_) == PQTRANS_IDLE;
   for (const BatchStatement& s : statements) {
     if (!s.params.empty() || !sqltext::IsSingleStatement(s.sql)) {
       DriverConnection::executeBatch(statements, out);
       return;
     }
+    reads = reads && IsKeepableRead(s.sql);
   }
   try {
     applyTimeout();
@@ -475,7 +639,33 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
     out.error = e;
     return;
   }
-  BatchText batch = batchText(statements);
+  runBatch(statements, out, reads);
+  // A kept read the server no longer holds, or whose columns changed under it (another session
+  // changed the table), fails before anything of the batch is done: the batch goes again with
+  // its texts, and the reads kept until then are dropped.
+  if (out.error && keptReadsFailed_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) {
+    keptReadsFailed_ = false;
+    try {
+      OwnStatements own(this);
+      runCommand("DEALLOCATE ALL");
+    } catch (const DriverError& e) {
+      out.error = e;
+      return;
+    }
+    preparedInserts_.clear();
+    preparedParameters_ = 0;
+    keptReads_.clear();
+    seenReads_.clear();
+    seenBytes_ = 0;
+    dropPrepared_ = false;
+    out = BatchOutcome{};
+    runBatch(statements, out, false);
+  }
+  keptReadsFailed_ = false;
+}
+
+void PostgresConnection::runBatch(std::vector<BatchStatement>& statements, BatchOutcome& out, bool keepReads) {
+  BatchText batch = batchText(statements, keepReads);
   countSent(static_cast<int>(statements.size()));
   std::vector<Result> results;
   results.reserve(batch.pieces.size());
@@ -526,19 +716,8 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
         // The end of this piece's results.
         while (PGresult* more = PQgetResult(conn_)) PQclear(more);
       }
-      // The rest (the pieces the failure skipped) up to the synchronisation. Each piece's results
-      // end with a null; two in a row mean that nothing more comes.
-      for (int nulls = 0; nulls < 2;) {
-        PGresult* r = PQgetResult(conn_);
-        if (!r) {
-          ++nulls;
-          continue;
-        }
-        nulls = 0;
-        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-        PQclear(r);
-        if (sync) break;
-      }
+      // The rest (the pieces the failure skipped) up to the synchronisation.
+      SkipToSync(conn_);
     }
     PQexitPipelineMode(conn_);
   }
@@ -548,6 +727,7 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
       // A statement the driver added fails as the batch's statement it prepares would have.
       DriverError e = errorFrom(r);
+      keptReadsFailed_ = batch.keptReads && batch.pieces[j].kind == Piece::Execute && IsKeptReadGone(e.engineCode);
       if (e.connectionLost()) failed_.reset();
       else if (!failed_ && PQtransactionStatus(conn_) == PQTRANS_INERROR) failed_ = e;
       out.error = e;
@@ -581,7 +761,8 @@ constexpr int kPreparedBudget = 20000;
 
 }  // namespace
 
-PostgresConnection::BatchText PostgresConnection::batchText(const std::vector<BatchStatement>& statements) {
+PostgresConnection::BatchText PostgresConnection::batchText(const std::vector<BatchStatement>& statements,
+                                                            bool keepReads) {
   BatchText b;
   b.pieces.reserve(statements.size() + 4);
   const auto add = [&b](Piece::Kind kind, QByteArray sql, int owner) -> Piece& {
@@ -592,25 +773,41 @@ PostgresConnection::BatchText PostgresConnection::batchText(const std::vector<Ba
     return p;
   };
   QHash<QString, QByteArray> preparedHere;  // prepared earlier in this batch, by text and types
+  bool genericPlan = false;                 // the batch asks for the prepared INSERTs' generic plan
   for (size_t k = 0; k < statements.size(); ++k) {
     const int owner = static_cast<int>(k);
-    const std::optional<prepared::Insert> ins = prepared::Parameterise(statements[k].sql, kPreparedMinRows);
+    const std::optional<prepared::Insert> ins =
+        keepReads ? std::nullopt : prepared::Parameterise(statements[k].sql, kPreparedMinRows);
     if (!ins) {
-      add(Piece::Statement, statements[k].sql.toUtf8(), owner);
+      QByteArray text = statements[k].sql.toUtf8();
+      const ReadPlan plan = keepReads ? planRead(text) : ReadPlan{};
+      if (plan.kind == ReadPlan::None) {
+        add(Piece::Statement, std::move(text), owner);
+        continue;
+      }
+      b.prepared = b.keptReads = true;
+      if (plan.kind == ReadPlan::Prepare) {
+        if (!plan.dropFirst.isEmpty()) add(Piece::Statement, "DEALLOCATE " + plan.dropFirst, -1);
+        Piece& p = add(Piece::Prepare, text, -1);
+        p.name = plan.name;
+        p.onSuccess = [this, text, name = plan.name] { keptReads_.insert(text, {name, ++preparedClock_}); };
+      }
+      add(Piece::Execute, plan.name, owner);
       continue;
     }
     if (dropPrepared_) {
       // Should it not run, the statements it drops are no longer named here either.
       preparedInserts_.clear();
       preparedParameters_ = 0;
+      keptReads_.clear();
       dropPrepared_ = false;
       add(Piece::Statement, "DEALLOCATE ALL", -1);
     }
     // The statement's one generic plan, whose conversions run with the rows, rather than a
     // plan of its values made at each execution (which evaluates them all first).
-    if (!b.prepared) {
+    if (!genericPlan) {
       add(Piece::Statement, "SET LOCAL plan_cache_mode = force_generic_plan", -1);
-      b.prepared = true;
+      genericPlan = b.prepared = true;
     }
     const int parameters = static_cast<int>(ins->values.size());
     std::vector<unsigned> types(ins->values.size(), 0);

@@ -143,6 +143,34 @@ class PostgresConnection : public ado::driver::DriverConnection {
   int preparedSerial_ = 0;
   // The schema changed: the statements prepared before are dropped on the server first.
   bool dropPrepared_ = false;
+  // The reads this session keeps prepared. A read sent outside a transaction whose very text
+  // comes a second time (the same reference rows read at every voucher) is prepared then, in the
+  // same message as its execution, and run by its name from there on: the server plans it once.
+  // A text seen once waits in seenReads_ (emptied when it grows past kSeenReads); the least used
+  // prepared read goes when there are kKeptReads.
+  struct KeptRead {
+    QByteArray name;
+    quint64 used = 0;  // on preparedClock_
+  };
+  QHash<QByteArray, KeptRead> keptReads_;
+  QSet<QByteArray> seenReads_;
+  qsizetype seenBytes_ = 0;  // the size of seenReads_'s texts
+  int keptSerial_ = 0;
+  qsizetype keptBytes() const;
+  // What a read's text is to the kept reads: to be sent as it is (None: not a read outside a
+  // transaction, or seen for the first time), run by the name it has (Kept), or prepared under
+  // a new name and run (Prepare; `dropFirst`: the least used one to drop before).
+  struct ReadPlan {
+    enum Kind { None, Kept, Prepare } kind = None;
+    QByteArray name, dropFirst;
+  };
+  ReadPlan planRead(const QByteArray& text);
+  // A kept read of the batch last run failed as one the server no longer holds (IsKeptReadGone).
+  bool keptReadsFailed_ = false;
+  // A single read run by its kept name, or prepared and run in one message; null when the read
+  // is to be sent as it is instead (the server no longer holds the name, or refused to prepare
+  // it: the text itself then gives the server's answer).
+  PGresult* runKeptRead(const QByteArray& text, const ReadPlan& plan);
   // What a batch sends, statement by statement: the batch's own statements, those that run its
   // INSERTs of many rows as prepared, and those the driver adds (`owner`: the index of the
   // batch's statement it runs, -1 for one the driver adds; `onSuccess`: what the driver learns
@@ -162,9 +190,12 @@ class PostgresConnection : public ado::driver::DriverConnection {
   };
   struct BatchText {
     std::vector<Piece> pieces;
-    bool prepared = false;
+    bool prepared = false;  // sent in a pipeline of the extended protocol
+    bool keptReads = false;  // runs a kept read by its name
   };
-  BatchText batchText(const std::vector<ado::driver::BatchStatement>& statements);
+  // `keepReads`: the batch's reads may be kept (a batch of reads only, outside a transaction).
+  BatchText batchText(const std::vector<ado::driver::BatchStatement>& statements, bool keepReads);
+  void runBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out, bool keepReads);
 };
 
 }  // namespace ado::postgres

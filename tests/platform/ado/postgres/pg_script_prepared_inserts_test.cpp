@@ -142,7 +142,10 @@ TEST_F(PgPreparedInsertTest, TheRowsStoredAreThoseOfTheInsertAsWritten) {
     EXPECT_EQ(results[1].rowsAffected, 12);
     EXPECT_EQ(results[1].statement.left(18), QStringLiteral("INSERT INTO LINEAS"));
     ASSERT_EQ(Run(QStringLiteral("COMMIT TRANSACTION")), 0);
-    EXPECT_EQ(vb::CStr(cn_.Execute(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements"))->Fields(0).Value()),
+    // (The session keeps this read prepared too from its second time: only the INSERTs count.)
+    EXPECT_EQ(vb::CStr(cn_.Execute(QStringLiteral("SELECT COUNT(*) FROM pg_prepared_statements WHERE name LIKE 'qx_insert_%'"))
+                           ->Fields(0)
+                           .Value()),
               QStringLiteral("1"))
         << "one statement prepared, and executed again";
   }
