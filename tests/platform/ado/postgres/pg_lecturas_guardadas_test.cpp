@@ -7,7 +7,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/drivers/Drivers.h"
-#include "platform/vb/Conversion.h"
+#include "support/FilasLeidas.h"
 #include "support/Postgres.h"
 
 namespace qxtest {
@@ -33,15 +33,7 @@ class PgLecturasGuardadasTest : public ::testing::Test {
       QStringList rows;
       QStringList names;
       for (int c = 0; c < rs->Fields().Count(); ++c) names << rs->Fields(c).Name().toUpper();
-      rows << names.join(u',');
-      for (; !rs->Eof(); rs->MoveNext()) {
-        QStringList row;
-        for (int c = 0; c < rs->Fields().Count(); ++c) {
-          const vb::Variant v = rs->Fields(c).Value();
-          row << (v.IsNull() ? QStringLiteral("<null>") : vb::CStr(v));
-        }
-        rows << row.join(u',');
-      }
+      rows << names.join(u',') << FilasLeidas(*rs, u',');
       return rows.join(u'|');
     } catch (const ado::AdoError&) {
       return cn_.Errors().Count() > 0

@@ -10,6 +10,7 @@
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/ado/postgres/PreparedInserts.h"
 #include "platform/vb/Conversion.h"
+#include "support/FilasLeidas.h"
 #include "support/Postgres.h"
 
 namespace qxtest {
@@ -83,20 +84,11 @@ class PgPreparedInsertTest : public ::testing::Test {
 
   // The rows of `table` as text, in the order of their line (with their identity, or without).
   QStringList Rows(const QString& table, bool id = true) {
-    QStringList rows;
     ado::RecordsetPtr rs = cn_.Execute(
         QStringLiteral("SELECT %2TC, RENGLON, CODIGO, CANTIDAD, IMPORTE, ALICUOTA, MARCA, CUOTAS, FECHA, NOTA FROM %1 "
                        "ORDER BY RENGLON")
             .arg(table, id ? QStringLiteral("ID, ") : QString()));
-    for (; !rs->Eof(); rs->MoveNext()) {
-      QStringList row;
-      for (int c = 0; c < rs->Fields().Count(); ++c) {
-        const vb::Variant v = rs->Fields(c).Value();
-        row << (v.IsNull() ? QStringLiteral("<null>") : vb::CStr(v));
-      }
-      rows << row.join(u'|');
-    }
-    return rows;
+    return FilasLeidas(*rs);
   }
 
   // Twelve rows of the values in all the forms a script writes them, the line numbers from `desde`.
