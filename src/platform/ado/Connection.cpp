@@ -495,7 +495,22 @@ QString MemoKey(const QString& text) {
   const QChar* const inicio = text.constData();
   const qsizetype n = text.size();
   // Most texts already are their key (single blanks, none at the ends): they are shared as
-  // they are; the key is written out only from the first blank that must go or change.
+  // they are; the key is written out only from the first blank that must go or change. A text
+  // with no such blank anywhere, quoted or not, is its key without following its quotes.
+  {
+    qsizetype j = 0;
+    for (; j < n; ++j) {
+      const char16_t u = inicio[j].unicode();
+      if (u > u' ') {
+        if (u >= 0x80 && inicio[j].isSpace()) break;
+      } else if (u == u' ') {
+        if (j == 0 || j + 1 == n || inicio[j + 1].isSpace()) break;
+      } else if (u >= 9 && u <= 13) {
+        break;
+      }
+    }
+    if (j == n) return text;
+  }
   QChar cierre;  // the character that closes the quoted stretch the scan is in; null outside
   qsizetype i = 0;
   for (; i < n; ++i) {

@@ -64,16 +64,57 @@ struct Insercion {
   QString fila;
 };
 
-bool LeeInsercion(const QString& linea, Insercion& ins) {
+// The blanks of the statements' syntax: space, tab, line feed, vertical tab, form feed, return.
+bool Blanco(QChar c) { return c == QLatin1Char(' ') || (c.unicode() >= 9 && c.unicode() <= 13); }
+
+// The head "INSERT INTO <table> (<columns>) VALUES" of a line, read from its start: blanks may
+// lead and lie between the words (at least one between INSERT, INTO and the table), the table's
+// name runs to a blank or "(", the columns hold no parenthesis, quote or ";", and the row's "("
+// must follow. Words in any letter case. `fin` is where the row starts.
+bool LeeCabeza(const QString& linea, QStringView& tabla, QStringView& columnas, qsizetype& fin) {
+  const QChar* const t = linea.constData();
+  const qsizetype n = linea.size();
   qsizetype p = 0;
-  while (p < linea.size() && linea[p].isSpace()) ++p;
-  if (QStringView(linea).mid(p, 6).compare(QLatin1String("INSERT"), Qt::CaseInsensitive) != 0) return false;
-  static const QRegularExpression kCabeza(
-      QStringLiteral("^\\s*INSERT\\s+INTO\\s+([^\\s(]+)\\s*\\(([^()'\";]*)\\)\\s*VALUES\\s*(?=\\()"),
-      QRegularExpression::CaseInsensitiveOption);
-  const QRegularExpressionMatch m = kCabeza.match(linea);
-  if (!m.hasMatch()) return false;
-  const qsizetype inicio = m.capturedEnd(0);
+  const auto blancos = [&] {
+    const qsizetype desde = p;
+    while (p < n && Blanco(t[p])) ++p;
+    return p > desde;
+  };
+  const auto palabra = [&](QLatin1StringView w) {
+    if (n - p < w.size() || QStringView(t + p, w.size()).compare(w, Qt::CaseInsensitive) != 0) return false;
+    p += w.size();
+    return true;
+  };
+  blancos();
+  if (!palabra(QLatin1StringView("INSERT")) || !blancos() || !palabra(QLatin1StringView("INTO")) || !blancos()) {
+    return false;
+  }
+  const qsizetype nombre = p;
+  while (p < n && !Blanco(t[p]) && t[p] != QLatin1Char('(')) ++p;
+  if (p == nombre) return false;
+  tabla = QStringView(t + nombre, p - nombre);
+  blancos();
+  if (p == n || t[p] != QLatin1Char('(')) return false;
+  const qsizetype lista = ++p;
+  while (p < n && t[p] != QLatin1Char('(') && t[p] != QLatin1Char(')') && t[p] != QLatin1Char('\'') &&
+         t[p] != QLatin1Char('"') && t[p] != QLatin1Char(';')) {
+    ++p;
+  }
+  if (p == n || t[p] != QLatin1Char(')')) return false;
+  columnas = QStringView(t + lista, p - lista);
+  ++p;
+  blancos();
+  if (!palabra(QLatin1StringView("VALUES"))) return false;
+  blancos();
+  if (p == n || t[p] != QLatin1Char('(')) return false;
+  fin = p;
+  return true;
+}
+
+bool LeeInsercion(const QString& linea, Insercion& ins) {
+  QStringView tabla, columnas;
+  qsizetype inicio = 0;
+  if (!LeeCabeza(linea, tabla, columnas, inicio)) return false;
   QChar cierre;
   int parentesis = 0;
   qsizetype fin = -1;
@@ -90,8 +131,8 @@ bool LeeInsercion(const QString& linea, Insercion& ins) {
     }
   }
   // One row, and nothing behind it.
-  if (fin < 0 || !linea.mid(fin + 1).trimmed().isEmpty()) return false;
-  ins.clave = m.captured(1).toUpper() + QLatin1Char('|') + m.captured(2).simplified();
+  if (fin < 0 || !QStringView(linea).mid(fin + 1).trimmed().isEmpty()) return false;
+  ins.clave = tabla.toString().toUpper() + QLatin1Char('|') + columnas.toString().simplified();
   ins.fila = linea.mid(inicio, fin + 1 - inicio);
   return true;
 }

@@ -33,6 +33,14 @@ TEST(ScriptAgrupado, ConsecutiveRowsOfOneTableGoInOneStatementAndTheRestStaysAsI
       {"the table's name and the columns' spacing as written elsewhere",
        "insert into a(x,y) values (1,2)\r\nINSERT INTO A (x,y) VALUES(3,GETDATE())\r\n",
        "insert into a(x,y) values (1,2), (3,GETDATE())\r\n"},
+      {"tabs between the words, and the words in any case",
+       "Insert\tInto A\t(a)\tValues\t(1)\rINSERT INTO a (a) VALUES (2)\rINSERTINTO A (a) VALUES (3)",
+       "Insert\tInto A\t(a)\tValues\t(1), (2)\rINSERTINTO A (a) VALUES (3)"},
+      {"quoted column names, or none, leave the rows apart",
+       "INSERT INTO A (\"a\") VALUES (1)\rINSERT INTO A (\"a\") VALUES (2)\rINSERT INTO B () VALUES (1)\r"
+       "INSERT INTO B () VALUES (2)\rINSERT INTO C (a) VALUES\rINSERT INTO C (a) VALUES (1)",
+       "INSERT INTO A (\"a\") VALUES (1)\rINSERT INTO A (\"a\") VALUES (2)\rINSERT INTO B () VALUES (1), (2)\r"
+       "INSERT INTO C (a) VALUES\rINSERT INTO C (a) VALUES (1)"},
       {"texts with breaks, parentheses, semicolons and quotes inside",
        "INSERT INTO A (t) VALUES ('a;b (')\rINSERT INTO A (t) VALUES ('line\rbreak')\rINSERT INTO A (t) VALUES ('it''s)')",
        "INSERT INTO A (t) VALUES ('a;b ('), ('line\rbreak'), ('it''s)')"},

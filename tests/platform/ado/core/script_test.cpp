@@ -509,6 +509,32 @@ TEST_F(Runner, WithTheReadMemoOnARepeatedReadReachesTheEngineOnceAndAnswersTheSa
   EXPECT_EQ(Sent(*script, QStringLiteral("k = 'a'")), 2);
 }
 
+TEST_F(Runner, WithTheReadMemoOnTheSameReadWithOtherBlanksOutsideQuotesIsAnsweredFromIt) {
+  script->answers[QStringLiteral("FROM T")] = Rows(QStringLiteral("n"), {vb::Variant(4)});
+  const struct {
+    const char* nombre;
+    QString texto;
+    bool memo;  // answered from the memo of the first read
+  } casos[] = {
+      {"as first read", QStringLiteral("SELECT TOP 1 n FROM T WHERE k = 'a  b'"), false},
+      {"doubled blank", QStringLiteral("SELECT TOP 1  n FROM T WHERE k = 'a  b'"), true},
+      {"leading and trailing blanks", QStringLiteral(" SELECT TOP 1 n FROM T WHERE k = 'a  b' "), true},
+      {"a tab and a break", QStringLiteral("SELECT TOP 1\tn FROM T\r\nWHERE k = 'a  b'"), true},
+      {"a non-breaking blank", QStringLiteral("SELECT TOP 1") + QChar(0xa0) + QStringLiteral("n FROM T WHERE k = 'a  b'"),
+       true},
+      {"other blanks inside the quotes", QStringLiteral("SELECT TOP 1 n FROM T WHERE k = 'a b'"), false},
+      {"no blank at all inside them", QStringLiteral("SELECT TOP 1 n FROM T WHERE k = 'ab'"), false},
+  };
+  ado::ReadMemoScope memo(cn);
+  int enviadas = 0;
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    cn.Execute(c.texto);
+    if (!c.memo) ++enviadas;
+    EXPECT_EQ(Sent(*script, QStringLiteral("FROM T")), enviadas);
+  }
+}
+
 struct MemoCase {
   const char* name;
   const char* between;  // sent between two identical reads (nullptr: a begin through the API)
