@@ -5,10 +5,12 @@
 #include <QEvent>
 #include <QList>
 #include <QPointer>
+#include <QTimer>
 #include <algorithm>
 #include <cstdio>
 #include <cstdlib>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace ui {
@@ -98,6 +100,49 @@ Registro& Hooks() {
   return r;
 }
 
+// The repaint of a held window in the event loops that run while it is held (the work's dialogs
+// and message boxes): let through once the pause is over, held till then. A held request is asked
+// again when the pause is over, or at the end of the hold. (Within a pass of DoEvents a held
+// window's requests are held by the pass itself, which filters before this.)
+class RetencionEnBucles : public QObject {
+ public:
+  explicit RetencionEnBucles(RepintadoEnEspera& espera) : espera_(espera) {
+    reintento_.setSingleShot(true);
+    QObject::connect(&reintento_, &QTimer::timeout, [this] { PideDeNuevo(); });
+    QCoreApplication::instance()->installEventFilter(this);
+  }
+  ~RetencionEnBucles() override {
+    QCoreApplication::instance()->removeEventFilter(this);
+    PideDeNuevo();
+  }
+  RetencionEnBucles(const RetencionEnBucles&) = delete;
+  RetencionEnBucles& operator=(const RetencionEnBucles&) = delete;
+
+  bool eventFilter(QObject* destino, QEvent* evento) override {
+    if (evento->type() != QEvent::UpdateRequest || destino != espera_.Ventana()) return false;
+    if (espera_.PuedePintar()) {
+      pendiente_ = false;
+      espera_.Pinto();
+      return false;
+    }
+    pendiente_ = true;
+    if (!reintento_.isActive()) reintento_.start(std::max(1, espera_.RestoPausa()));
+    return true;
+  }
+
+ private:
+  void PideDeNuevo() {
+    if (!std::exchange(pendiente_, false)) return;
+    if (QObject* v = espera_.Ventana()) {
+      QCoreApplication::postEvent(v, new QEvent(QEvent::UpdateRequest), Qt::LowEventPriority);
+    }
+  }
+
+  RepintadoEnEspera& espera_;
+  QTimer reintento_;
+  bool pendiente_ = false;
+};
+
 }  // namespace
 
 void TerminarPrograma(int codigo) {
@@ -161,14 +206,20 @@ RepintadoEnEspera::RepintadoEnEspera(QObject* ventana, std::function<bool(const 
     : ventana_(ventana), propio_(std::move(propio)) {
   desde_.start();
   Hooks().enEspera.push_back(this);
+  if (QCoreApplication::instance()) enBucles_ = std::make_unique<RetencionEnBucles>(*this);
 }
 
 RepintadoEnEspera::~RepintadoEnEspera() {
+  enBucles_.reset();
   auto& l = Hooks().enEspera;
   l.erase(std::remove(l.begin(), l.end(), this), l.end());
 }
 
 bool RepintadoEnEspera::PuedePintar() const { return !ventana_ || desde_.elapsed() >= kPausaVentanaOcupadaMs; }
+
+int RepintadoEnEspera::RestoPausa() const {
+  return static_cast<int>(std::max<qint64>(0, kPausaVentanaOcupadaMs - desde_.elapsed()));
+}
 
 HookTerminar SetHookTerminar(HookTerminar hook) {
   HookTerminar anterior = std::move(Hooks().terminar);

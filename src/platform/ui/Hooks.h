@@ -11,9 +11,11 @@
 //    is lost.
 //    A window whose work is under way (a command that locked it and shows its own progress
 //    notice) may be held longer for the time of that work (RepintadoEnEspera): the passes of
-//    DoEvents repaint it at most every kPausaVentanaOcupadaMs, while the other windows (the
-//    notice, a dialog) keep their pace; the event loop (a modal dialog, a message box, the end of
-//    the work) paints it at once.
+//    DoEvents, and the event loops of the work's own dialogs and message boxes, repaint it at
+//    most every kPausaVentanaOcupadaMs, while the other windows (the notice, the dialog) keep
+//    their pace; what waited is painted once the pause is over, and the end of the work paints
+//    it at once. (A dialog the operator answers at once, as the totals of a save typed ahead, so
+//    shows over the window as it was, and the window is painted once, as the work left it.)
 //    While a window is held so, a call that comes less than kPausaEventosUs after the end of the
 //    last pass returns at once: the work's steps, each of which lets the events run, let them run
 //    every millisecond at most instead of asking the event loop thousands of times a second
@@ -27,6 +29,7 @@
 #include <QElapsedTimer>
 #include <QPointer>
 #include <functional>
+#include <memory>
 
 class QObject;
 
@@ -40,9 +43,10 @@ constexpr int kPausaRepintadoMs = 25;
 constexpr int kPausaEventosUs = 1000;
 void DoEvents();
 
-// For its lifetime the passes of DoEvents repaint `ventana` (a top-level window) at most every
-// kPausaVentanaOcupadaMs, counted from the scope's start and then from the last pass that let its
-// repaint through; nothing is lost: the event loop, or a later pass, paints what waited. Given
+// For its lifetime the passes of DoEvents and the event loops run meanwhile repaint `ventana` (a
+// top-level window) at most every kPausaVentanaOcupadaMs, counted from the scope's start and then
+// from the last repaint let through; nothing is lost: a request held in an event loop is made
+// again when the pause is over, and the scope's end asks again for one still held. Given
 // `propio` (whether an object is one of the window's own widgets, not of another window), the
 // requests of the window's layouts wait with its repaint: what they would place anew (a label's
 // new text) is placed once, when the window paints, instead of at every pass.
@@ -61,11 +65,14 @@ class RepintadoEnEspera {
   QObject* Ventana() const { return ventana_.data(); }
   // Whether `objeto` is one of the window's own widgets, whose layouts wait with its repaint.
   bool Propio(const QObject* objeto) const { return propio_ && propio_(objeto); }
+  // The time left of the pause, ms (0 when it is over).
+  int RestoPausa() const;
 
  private:
   QPointer<QObject> ventana_;
   std::function<bool(const QObject*)> propio_;
   QElapsedTimer desde_;
+  std::unique_ptr<QObject> enBucles_;  // holds the window's repaint in the event loops
 };
 
 // Install a hook (an empty function restores the default) and return the one installed before.

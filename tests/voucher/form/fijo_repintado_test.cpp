@@ -93,6 +93,7 @@ TEST(FijoRepintado, AWindowHeldForItsWorkRepaintsOnlyAfterTheLongerPauseAndTheOt
     b.update();
     ui::DoEvents();
   };
+  int retenida = 0;  // the window's paints with a repaint held at the end of the work
   {
     const ui::RepintadoEnEspera espera(&ocupada);
     const int antes = ocupada.pintadas, avisoAntes = aviso.pintadas;
@@ -113,10 +114,29 @@ TEST(FijoRepintado, AWindowHeldForItsWorkRepaintsOnlyAfterTheLongerPauseAndTheOt
     if (desde.elapsed() < ui::kPausaVentanaOcupadaMs) {
       EXPECT_EQ(ocupada.pintadas, antes + 1) << "the pause counts from the pass that painted";
     }
-    // The event loop paints what waited, even while the work runs (a dialog of the work).
+    // The event loop of a dialog of the work keeps the pause too: what waited is painted once the
+    // pause is over, without anything asking again, and only then.
+    QElapsedTimer bucle;
+    bucle.start();
     for (int i = 0; i < 3; ++i) QApplication::processEvents();
-    EXPECT_EQ(ocupada.pintadas, antes + 2);
+    if (bucle.elapsed() < ui::kPausaVentanaOcupadaMs / 2) {
+      EXPECT_EQ(ocupada.pintadas, antes + 1) << "the event loop holds it while the pause lasts";
+    }
+    while (ocupada.pintadas == antes + 1 && bucle.elapsed() < 5 * ui::kPausaVentanaOcupadaMs) {
+      QApplication::processEvents(QEventLoop::WaitForMoreEvents, 10);
+    }
+    EXPECT_EQ(ocupada.pintadas, antes + 2) << "painted when the pause is over";
+    EXPECT_GE(bucle.elapsed(), ui::kPausaVentanaOcupadaMs / 2);
+    // Held again in the event loop, the end of the work paints it at once.
+    ocupada.update();
+    QApplication::processEvents();
+    if (bucle.elapsed() < ui::kPausaVentanaOcupadaMs) {
+      EXPECT_EQ(ocupada.pintadas, antes + 2);
+    }
+    retenida = ocupada.pintadas;
   }
+  QApplication::processEvents();
+  EXPECT_GT(ocupada.pintadas, retenida) << "the work's end asks again for the repaint it held";
   // With the work over, its window keeps the usual pace again.
   pasada(ocupada, aviso);
   const int tras = ocupada.pintadas;
