@@ -491,7 +491,7 @@ QChar Cierre(QChar c) {
 // The memo's key of a read: its text with each run of blanks outside quotes, brackets and
 // double quotes as one blank, and none at the ends, so that the same read written with other
 // spacing (one routine's "TOP 1  *", another's "TOP 1 *") is the same read.
-QString MemoKey(const QString& text) {
+QString WriteMemoKey(const QString& text) {
   const QChar* const inicio = text.constData();
   const qsizetype n = text.size();
   // Most texts already are their key (single blanks, none at the ends): they are shared as
@@ -548,6 +548,15 @@ QString MemoKey(const QString& text) {
     cierre = Cierre(c);
   }
   key.truncate(k);
+  return key;
+}
+
+// The key of a text, written once: a routine reads the same texts over and over.
+QString MemoKey(const QString& text) {
+  thread_local QCache<QString, QString> known(1024 * 1024);
+  if (const QString* hit = known.object(text)) return *hit;
+  QString key = WriteMemoKey(text);
+  known.insert(text, new QString(key), text.size() + 1);  // one larger than the cache is not kept
   return key;
 }
 

@@ -141,10 +141,13 @@ vb::Variant Coerce(const vb::Variant& v, const driver::ColumnInfo& col) {
 }  // namespace
 
 struct RecordsetImpl {
+  // A row as read and as it is now. `original` is kept only once the values move away from it
+  // without the row being written (empty: the values are still the original ones).
   struct Row {
     std::vector<vb::Variant> values;
     std::vector<vb::Variant> original;
     bool deleted = false;
+    const std::vector<vb::Variant>& Original() const { return original.empty() ? values : original; }
   };
 
   RecordsetImpl() : fields(this) {}
@@ -181,7 +184,6 @@ struct RecordsetImpl {
     for (auto& values : r.rows) {
       values.resize(cols.size());
       Row row;
-      row.original = values;
       row.values = std::move(values);
       rows.push_back(std::move(row));
     }
@@ -401,12 +403,13 @@ void RecordsetImpl::flush() {
       params.push_back(std::move(p));
     }
     if (sets.isEmpty()) {
+      if (row.original.empty()) row.original = row.values;
       row.values = pending;
       editMode = adEditNone;
       return;
     }
     sql = QStringLiteral("UPDATE %1 SET %2").arg(QuoteName(table), sets.join(QStringLiteral(", ")));
-    sql += WhereClause(*this, row.original, params);
+    sql += WhereClause(*this, row.Original(), params);
   }
 
   driver::ResultSet result;
@@ -438,7 +441,7 @@ void RecordsetImpl::flush() {
     }
   }
   row.values = pending;
-  row.original = pending;
+  row.original.clear();
   editMode = adEditNone;
   pending.clear();
   changed.clear();
@@ -555,7 +558,7 @@ vb::Variant Field::OriginalValue() const {
   r.requireOpen();
   r.column(index_);
   if (r.pos < 0 || r.pos >= r.size()) RaiseAdo(adErrNoCurrentRecord, kFieldSource);
-  return r.rows[static_cast<size_t>(r.pos)].original[static_cast<size_t>(index_)];
+  return r.rows[static_cast<size_t>(r.pos)].Original()[static_cast<size_t>(index_)];
 }
 
 // ---- Fields
@@ -768,7 +771,6 @@ void Recordset::AddNew() {
   d.flush();
   RecordsetImpl::Row row;
   row.values.assign(d.cols.size(), vb::Variant::Null());
-  row.original = row.values;
   d.posBeforeAdd = d.pos;
   d.rows.push_back(std::move(row));
   d.pos = d.size() - 1;
@@ -802,7 +804,7 @@ void Recordset::Delete(int affectRecords) {
   ConnectionImpl& c = d.connection();
   RecordsetImpl::Row& row = d.rows[static_cast<size_t>(d.pos)];
   std::vector<driver::Param> params;
-  const QString sql = QStringLiteral("DELETE FROM %1").arg(QuoteName(d.table)) + WhereClause(d, row.original, params);
+  const QString sql = QStringLiteral("DELETE FROM %1").arg(QuoteName(d.table)) + WhereClause(d, row.Original(), params);
   driver::ResultSet result;
   try {
     c.endMemo();

@@ -15,32 +15,34 @@ struct Linea {
   QString salto;
 };
 
-// Whether `c` opens, closes or lies inside a quoted text or name; `cierre` is the quote or bracket
-// that closes what is open ('\0': none). A doubled quote closes and opens again.
-bool Entrecomillado(QChar c, QChar& cierre) {
-  if (!cierre.isNull()) {
-    if (c == cierre) cierre = QChar();
-    return true;
-  }
+// Where the quoted text or name that `texto[i]` opens ends: the index of its closing quote or
+// bracket (the end of the text when it is not closed), or -1 when `texto[i]` opens none. A
+// doubled quote closes and opens again.
+qsizetype FinEntrecomillado(const QString& texto, qsizetype i) {
+  const QChar c = texto[i];
+  QChar cierre;
   if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
     cierre = c;
   } else if (c == QLatin1Char('[')) {
     cierre = QLatin1Char(']');
   } else {
-    return false;
+    return -1;
   }
-  return true;
+  const qsizetype fin = texto.indexOf(cierre, i + 1);
+  return fin < 0 ? texto.size() : fin;
 }
 
 std::vector<Linea> Lineas(const QString& script) {
   std::vector<Linea> lineas;
-  QChar cierre;
   int parentesis = 0;
   qsizetype desde = 0;
   const qsizetype n = script.size();
   for (qsizetype i = 0; i < n; ++i) {
     const QChar c = script[i];
-    if (Entrecomillado(c, cierre)) continue;
+    if (const qsizetype fin = FinEntrecomillado(script, i); fin >= 0) {
+      i = fin;
+      continue;
+    }
     if (c == QLatin1Char('(')) {
       ++parentesis;
     } else if (c == QLatin1Char(')')) {
@@ -115,12 +117,14 @@ bool LeeInsercion(const QString& linea, Insercion& ins) {
   QStringView tabla, columnas;
   qsizetype inicio = 0;
   if (!LeeCabeza(linea, tabla, columnas, inicio)) return false;
-  QChar cierre;
   int parentesis = 0;
   qsizetype fin = -1;
   for (qsizetype i = inicio; i < linea.size(); ++i) {
     const QChar c = linea[i];
-    if (Entrecomillado(c, cierre)) continue;
+    if (const qsizetype cierre = FinEntrecomillado(linea, i); cierre >= 0) {
+      i = cierre;
+      continue;
+    }
     if (c == QLatin1Char(';')) {
       return false;
     } else if (c == QLatin1Char('(')) {

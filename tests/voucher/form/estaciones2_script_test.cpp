@@ -44,6 +44,9 @@ TEST(ScriptAgrupado, ConsecutiveRowsOfOneTableGoInOneStatementAndTheRestStaysAsI
       {"texts with breaks, parentheses, semicolons and quotes inside",
        "INSERT INTO A (t) VALUES ('a;b (')\rINSERT INTO A (t) VALUES ('line\rbreak')\rINSERT INTO A (t) VALUES ('it''s)')",
        "INSERT INTO A (t) VALUES ('a;b ('), ('line\rbreak'), ('it''s)')"},
+      {"a quote never closed holds the rest of the script",
+       "INSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES ('x)\rINSERT INTO A (a) VALUES (2)",
+       "INSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES ('x)\rINSERT INTO A (a) VALUES (2)"},
       {"a statement a condition governs is not joined by the next ones",
        "IF EXISTS (SELECT 1 FROM X)\rINSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES (2)\r"
        "INSERT INTO A (a) VALUES (3)\rELSE\rINSERT INTO A (a) VALUES (4)\rINSERT INTO A (a) VALUES (5)",

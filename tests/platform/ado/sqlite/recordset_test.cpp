@@ -203,6 +203,20 @@ TEST_F(Recordsets, ATableWithoutKeyIsUpdatedByItsOriginalValues) {
   EXPECT_EQ(back->Fields(0).Value().AsDouble(), 2.0);
   EXPECT_EQ(back->Fields(1).Value().AsString(), QStringLiteral("dos"));
 
+  // A column of no table changed (nothing is written) keeps the row's original values: a later
+  // change is still written to the row as it was read, and the original value is the one read.
+  ado::Recordset calculado;
+  calculado.Open(QStringLiteral("SELECT Linea, Texto, Importe, Importe * 2 AS Doble FROM AUX_MV_CPTE"), cn,
+                 ado::adOpenDynamic, ado::adLockOptimistic);
+  calculado.Fields(QStringLiteral("Doble")).SetValue(10);
+  calculado.Update();
+  EXPECT_EQ(calculado.Fields(QStringLiteral("Doble")).Value().AsDouble(), 10.0);
+  EXPECT_EQ(calculado.Fields(QStringLiteral("Doble")).OriginalValue().AsDouble(), 4.0);
+  calculado.Fields(QStringLiteral("Texto")).SetValue(QStringLiteral("cuatro"));
+  calculado.Update();
+  EXPECT_EQ(Scalar(QStringLiteral("SELECT Texto FROM AUX_MV_CPTE WHERE Linea = 2")).AsString(), QStringLiteral("cuatro"));
+  EXPECT_EQ(calculado.Fields(QStringLiteral("Texto")).OriginalValue().AsString(), QStringLiteral("cuatro"));
+
   // A row changed behind the recordset's back cannot be found any more.
   ado::Recordset stale;
   stale.Open(QStringLiteral("SELECT * FROM AUX_MV_CPTE"), cn, ado::adOpenDynamic, ado::adLockOptimistic);
