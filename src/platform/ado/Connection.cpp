@@ -678,7 +678,7 @@ void ConnectionImpl::readAhead(const QStringList& texts, const std::vector<Conne
 void ConnectionImpl::keepByKey(const Connection::KeyedReads& group, const std::vector<size_t>& pending,
                                driver::ResultSet&& rs) {
   qsizetype column = -1;
-  for (size_t c = 0; c < rs.columns.size(); ++c) {
+  for (size_t c = 0; c < static_cast<size_t>(rs.columns.size()); ++c) {
     if (rs.columns[c].name.compare(group.column, Qt::CaseInsensitive) == 0) {
       column = static_cast<qsizetype>(c);
       break;
@@ -703,9 +703,9 @@ void ConnectionImpl::keepByKey(const Connection::KeyedReads& group, const std::v
       it->second = kNadie;
     }
   }
-  std::vector<std::vector<std::vector<vb::Variant>>> filas(pending.size());
-  for (std::vector<vb::Variant>& fila : rs.rows) {
-    const vb::Variant& valor = fila[static_cast<size_t>(column)];
+  std::vector<std::vector<driver::Values>> filas(pending.size());
+  for (driver::Values& fila : rs.rows) {
+    const vb::Variant& valor = std::as_const(fila)[static_cast<qsizetype>(column)];
     // A row that holds no key of the group was chosen by a comparison looser than the one
     // assumed here: nothing of the group is kept, and each read is made when it comes.
     if (!valor.IsText()) return;

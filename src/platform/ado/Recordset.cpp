@@ -144,10 +144,10 @@ struct RecordsetImpl {
   // A row as read and as it is now. `original` is kept only once the values move away from it
   // without the row being written (empty: the values are still the original ones).
   struct Row {
-    std::vector<vb::Variant> values;
-    std::vector<vb::Variant> original;
+    driver::Values values;
+    driver::Values original;
     bool deleted = false;
-    const std::vector<vb::Variant>& Original() const { return original.empty() ? values : original; }
+    const driver::Values& Original() const { return original.empty() ? values : original; }
   };
 
   RecordsetImpl() : fields(this) {}
@@ -159,12 +159,12 @@ struct RecordsetImpl {
   int cursorLocation = adUseServer;
   int options = -1;
   bool open = false;
-  std::vector<driver::ColumnInfo> cols;
+  driver::Columns cols;
   std::vector<Row> rows;
   std::int64_t deletedCount = 0;
   std::int64_t pos = 0;  // -1 BOF, rows.size() EOF
   int editMode = adEditNone;
-  std::vector<vb::Variant> pending;
+  driver::Values pending;
   std::vector<bool> changed;
   std::int64_t posBeforeAdd = 0;
 
@@ -182,7 +182,8 @@ struct RecordsetImpl {
     rows.clear();
     rows.reserve(r.rows.size());
     for (auto& values : r.rows) {
-      values.resize(cols.size());
+      // (The same size keeps the values shared with whoever else holds them.)
+      if (values.size() != cols.size()) values.resize(cols.size());
       Row row;
       row.values = std::move(values);
       rows.push_back(std::move(row));
@@ -232,7 +233,7 @@ struct RecordsetImpl {
   bool eof() const { return pos >= size() || (live() == 0 && !atDeleted()); }
 
   // The row whose fields are read (3021 when there is none).
-  const std::vector<vb::Variant>& current() const {
+  const driver::Values& current() const {
     requireOpen();
     if (editMode != adEditNone) return pending;
     if (pos < 0 || pos >= size() || rows[static_cast<size_t>(pos)].deleted) {
@@ -292,7 +293,7 @@ void RecordsetImpl::resolveTarget() {
   }
   baseName.assign(cols.size(), QString());
   identityCol = -1;
-  for (size_t i = 0; i < cols.size(); ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(cols.size()); ++i) {
     const driver::ColumnInfo& col = cols[i];
     if (engineTells && col.baseTable.isEmpty()) continue;  // an expression
     const QString name = col.baseColumn.isEmpty() ? col.name : col.baseColumn;
@@ -330,7 +331,7 @@ void RecordsetImpl::resolveTarget() {
 namespace {
 
 // "WHERE k1 = ? AND k2 IS NULL" over the key columns, or over every comparable column.
-QString WhereClause(const RecordsetImpl& r, const std::vector<vb::Variant>& original, std::vector<driver::Param>& params) {
+QString WhereClause(const RecordsetImpl& r, const driver::Values& original, std::vector<driver::Param>& params) {
   QStringList parts;
   auto addColumn = [&](size_t i) {
     const QString& name = r.baseName[i];
@@ -377,7 +378,7 @@ void RecordsetImpl::flush() {
   if (editMode == adEditAdd) {
     QStringList names;
     QStringList marks;
-    for (size_t i = 0; i < cols.size(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(cols.size()); ++i) {
       if (!changed[i] || baseName[i].isEmpty()) continue;
       names << QuoteName(baseName[i]);
       marks << QStringLiteral("?");
@@ -394,7 +395,7 @@ void RecordsetImpl::flush() {
     }
   } else {
     QStringList sets;
-    for (size_t i = 0; i < cols.size(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(cols.size()); ++i) {
       if (!changed[i] || baseName[i].isEmpty() || static_cast<int>(i) == identityCol) continue;
       sets << QStringLiteral("%1 = ?").arg(QuoteName(baseName[i]));
       driver::Param p;
@@ -426,7 +427,7 @@ void RecordsetImpl::flush() {
   if (editMode == adEditInProgress && result.rowsAffected == 0) RaiseAdo(kErrRowNotFound, kSource);
 
   if (editMode == adEditAdd) {
-    for (size_t i = 0; i < cols.size(); ++i) {
+    for (size_t i = 0; i < static_cast<size_t>(cols.size()); ++i) {
       if (!changed[i]) pending[i] = vb::Variant::Null();
     }
     if (identityCol >= 0 && !changed[static_cast<size_t>(identityCol)] && !identity.IsNull() && !identity.IsEmpty()) {
@@ -574,7 +575,7 @@ int Fields::IndexOf(const QString& name) const {
   const QString wanted = name.trimmed();
   // Letter case aside, names of other lengths differ (each character folds to one): only those
   // of the same length are compared.
-  for (size_t i = 0; i < r_->cols.size(); ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(r_->cols.size()); ++i) {
     const QString& n = r_->cols[i].name;
     if (n.size() == wanted.size() && n.compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
   }
@@ -770,11 +771,11 @@ void Recordset::AddNew() {
   d.requireUpdatable();
   d.flush();
   RecordsetImpl::Row row;
-  row.values.assign(d.cols.size(), vb::Variant::Null());
+  row.values.fill(vb::Variant::Null(), static_cast<qsizetype>(d.cols.size()));
   d.posBeforeAdd = d.pos;
   d.rows.push_back(std::move(row));
   d.pos = d.size() - 1;
-  d.pending.assign(d.cols.size(), vb::Variant::Null());
+  d.pending.fill(vb::Variant::Null(), static_cast<qsizetype>(d.cols.size()));
   d.changed.assign(d.cols.size(), false);
   d.editMode = adEditAdd;
 }

@@ -3,6 +3,7 @@
 // engines behind them. A driver runs one statement at a time, already translated into its own
 // dialect; batches, transaction depth, the SQL Server dialect and ADO's error list are the ADO
 // layer's business, not the driver's.
+#include <QList>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -64,10 +65,16 @@ struct ColumnInfo {
   QString baseColumn;
 };
 
+// The values of one row, and the columns of a result. Copies share them until one of the copies
+// changes: the read memo hands the same rows to every recordset that reads the same text again,
+// and a kept statement the same columns to each of its results.
+using Values = QList<vb::Variant>;
+using Columns = QList<ColumnInfo>;
+
 // The rows of one statement, fully read.
 struct ResultSet {
-  std::vector<ColumnInfo> columns;  // empty when the statement returns no rows
-  std::vector<std::vector<vb::Variant>> rows;
+  Columns columns;  // empty when the statement returns no rows
+  std::vector<Values> rows;
   std::int64_t rowsAffected = -1;   // -1 when the engine reports none
   bool returnsRows() const { return !columns.empty(); }
 };

@@ -10,6 +10,7 @@
 #include <QTime>
 #include <cmath>
 #include <cstring>
+#include <span>
 #include <type_traits>
 
 #include "platform/ado/postgres_common/Catalog.h"
@@ -899,7 +900,7 @@ void FetchRows(SQLHSTMT h, const std::vector<Column>& cols, ResultSet& rs, Raise
     const SQLRETURN rc = SQLFetch(h);
     if (rc == SQL_NO_DATA) break;
     if (!Ok(rc)) raise();
-    std::vector<vb::Variant> row;
+    Values row;
     row.reserve(cols.size());
     for (size_t c = 0; c < cols.size(); ++c) {
       bool failed = false;
@@ -1014,7 +1015,7 @@ ResultSet OdbcConnection::execute(const QString& sql, std::vector<Param>* params
   }
   std::vector<ResultSet> r = run(sql, params, false);
   if (dialect_ == Dialect::PostgreSQL && !r.front().columns.empty()) {
-    applyLengthChecks(r.front().columns);
+    applyLengthChecks(r.front().columns.data(), static_cast<size_t>(r.front().columns.size()));
     applyBitColumns(r.front());
   }
   if (keyword == QLatin1String("INSERT")) {
@@ -1221,7 +1222,7 @@ std::vector<ColumnInfo> OdbcConnection::columns(const QString& table) {
   if (rs.rows.empty() && dialect_ == Dialect::PostgreSQL) rs = catalog(1, bare.toLower(), QString()).front();
   // PostgreSQL's driver adds a column of its own that tells identity columns.
   int autoColumn = -1;
-  for (size_t i = 0; i < rs.columns.size(); ++i) {
+  for (size_t i = 0; i < static_cast<size_t>(rs.columns.size()); ++i) {
     if (rs.columns[i].name == QLatin1String("AUTO_INCREMENT")) autoColumn = static_cast<int>(i);
   }
   std::vector<ColumnInfo> out;
@@ -1241,7 +1242,7 @@ std::vector<ColumnInfo> OdbcConnection::columns(const QString& table) {
     c.info.baseColumn = c.info.name;
     out.push_back(c.info);
   }
-  if (dialect_ == Dialect::PostgreSQL && !out.empty()) applyLengthChecks(out);
+  if (dialect_ == Dialect::PostgreSQL && !out.empty()) applyLengthChecks(out.data(), out.size());
   return out;
 }
 
@@ -1272,8 +1273,8 @@ const QHash<QString, int>& OdbcConnection::lengthChecksOf(const QString& table) 
   return lengths;
 }
 
-void OdbcConnection::applyLengthChecks(std::vector<ColumnInfo>& cols) {
-  for (ColumnInfo& c : cols) {
+void OdbcConnection::applyLengthChecks(ColumnInfo* cols, size_t count) {
+  for (ColumnInfo& c : std::span(cols, count)) {
     if (c.baseTable.isEmpty() || !(c.type == adChar || c.type == adWChar)) continue;
     const QHash<QString, int>& lengths = lengthChecksOf(c.baseTable);
     const auto it = lengths.constFind((c.baseColumn.isEmpty() ? c.name : c.baseColumn).toLower());
@@ -1305,7 +1306,7 @@ const QSet<QString>* OdbcConnection::bitColumnsOf(const QString& table) {
 
 // A bit column reads as a Boolean, as SQL Server's bit reads.
 void OdbcConnection::applyBitColumns(ResultSet& rs) {
-  for (size_t c = 0; c < rs.columns.size(); ++c) {
+  for (size_t c = 0; c < static_cast<size_t>(rs.columns.size()); ++c) {
     ColumnInfo& col = rs.columns[c];
     if (col.type != adSmallInt || col.baseTable.isEmpty()) continue;
     const QSet<QString>* bits = bitColumnsOf(col.baseTable);

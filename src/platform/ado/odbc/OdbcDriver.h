@@ -75,7 +75,7 @@ class OdbcConnection : public ado::driver::DriverConnection {
   void endTransaction(bool commit);
   void noteFailure(const ado::driver::DriverError& e);
   void loadUniqueIndexes();
-  void applyLengthChecks(std::vector<ado::driver::ColumnInfo>& cols);
+  void applyLengthChecks(ado::driver::ColumnInfo* cols, size_t count);
   const QHash<QString, int>& lengthChecksOf(const QString& table);
   void applyBitColumns(ado::driver::ResultSet& rs);
   const QSet<QString>* bitColumnsOf(const QString& table);

@@ -407,7 +407,7 @@ void TakeOutputs(const ResultSet& rs, const std::vector<Param*>& bound) {
   if (bound.empty() || !rs.returnsRows() || rs.rows.empty()) return;
   size_t col = 0;
   for (Param* p : bound) {
-    if ((p->direction == 2 || p->direction == 3) && col < rs.columns.size()) p->value = rs.rows[0][col++];
+    if ((p->direction == 2 || p->direction == 3) && col < static_cast<size_t>(rs.columns.size())) p->value = rs.rows[0][col++];
   }
 }
 
@@ -935,7 +935,7 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
   const int nr = PQntuples(res);
   rs.rows.resize(nr);
   for (int r = 0; r < nr; ++r) {
-    std::vector<vb::Variant>& row = rs.rows[r];
+    Values& row = rs.rows[static_cast<size_t>(r)];
     row.reserve(nf);
     for (int c = 0; c < nf; ++c) {
       if (PQgetisnull(res, r, c)) {
@@ -982,7 +982,7 @@ void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
 
 // A table whose columns were read needs no second catalogue query to learn where the columns of
 // its results come from: the row of the column list holds the same facts.
-void PostgresConnection::rememberColumnOrigin(const std::vector<vb::Variant>& row) {
+void PostgresConnection::rememberColumnOrigin(const Values& row) {
   if (row.size() < 10 || row[8].IsNull() || row[9].IsNull()) return;
   TableMeta& t = tableMeta_[static_cast<unsigned>(row[8].AsDouble())];
   t.name = row[5].AsString();
@@ -1130,7 +1130,7 @@ std::vector<std::pair<QString, QString>> PostgresConnection::tables() {
   return out;
 }
 
-ColumnInfo PostgresConnection::columnFromCatalog(const std::vector<vb::Variant>& row) {
+ColumnInfo PostgresConnection::columnFromCatalog(const Values& row) {
   rememberColumnOrigin(row);
   // A bit column (the domain qx_bit) is SQL Server's bit.
   const bool bit = row.size() > 7 && !row[7].IsNull() && row[7].AsBool();

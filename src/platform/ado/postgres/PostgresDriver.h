@@ -78,7 +78,7 @@ class PostgresConnection : public ado::driver::DriverConnection {
     QHash<int, Col> columns;  // by attnum
   };
 
-  void rememberColumnOrigin(const std::vector<vb::Variant>& columnRow);
+  void rememberColumnOrigin(const ado::driver::Values& columnRow);
   void requireOpen() const;
   [[noreturn]] void raiseConnectionLost(const QString& what);
   [[noreturn]] void raiseFrom(PGresult* res);  // takes ownership
@@ -123,7 +123,7 @@ class PostgresConnection : public ado::driver::DriverConnection {
   // the schema.
   QHash<QString, std::vector<ado::driver::ColumnInfo>> columnsByTable_;
   // One column of the catalogue's answer (catalog::Columns, catalog::ColumnsOf).
-  ado::driver::ColumnInfo columnFromCatalog(const std::vector<vb::Variant>& row);
+  ado::driver::ColumnInfo columnFromCatalog(const ado::driver::Values& row);
   QHash<QString, QStringList> primaryKeyByTable_;
   std::optional<std::vector<std::pair<QString, QString>>> tables_;
   QSet<QString> bareUniqueIndexes_;

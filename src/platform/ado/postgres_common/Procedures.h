@@ -49,7 +49,7 @@ inline void AssignOutputs(const ado::driver::ResultSet& rs, std::vector<ado::dri
   const bool haveRow = rs.returnsRows() && !rs.rows.empty();
   auto columnNamed = [&](QString n) -> int {
     if (n.startsWith(u'@')) n = n.mid(1);
-    for (size_t c = 0; c < rs.columns.size(); ++c) {
+    for (size_t c = 0; c < static_cast<size_t>(rs.columns.size()); ++c) {
       if (!used[c] && rs.columns[c].name.compare(n, Qt::CaseInsensitive) == 0) return static_cast<int>(c);
     }
     return -1;

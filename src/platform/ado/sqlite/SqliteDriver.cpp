@@ -18,6 +18,7 @@ using driver::ColumnInfo;
 using driver::DriverError;
 using driver::Param;
 using driver::ResultSet;
+using driver::Values;
 
 namespace {
 
@@ -714,7 +715,7 @@ namespace {
 // What the values of a column without a declared type say its type is (an expression, a
 // constant): whole numbers, numbers, date texts as the engine stores them, texts, bytes. The
 // values are converted to the type found, so that a column of a result holds one type.
-void TypeFromValues(ColumnInfo& c, std::vector<std::vector<vb::Variant>>& rows, size_t i, bool datesFromTexts) {
+void TypeFromValues(ColumnInfo& c, std::vector<Values>& rows, size_t i, bool datesFromTexts) {
   bool any = false, ints = true, numbers = true, texts = true, dates = true, blobs = true, big = false;
   int maxLen = 0;
   for (const auto& row : rows) {
@@ -773,7 +774,7 @@ void TypeFromValues(ColumnInfo& c, std::vector<std::vector<vb::Variant>>& rows, 
   }
 }
 
-int LongestText(const std::vector<std::vector<vb::Variant>>& rows, size_t i) {
+int LongestText(const std::vector<Values>& rows, size_t i) {
   int longest = 1;
   for (const auto& row : rows) {
     const vb::Variant& v = row[i];
@@ -860,16 +861,16 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
       if (rc != SQLITE_OK) raise(rc, sql);
     }
     Description description;
-    std::vector<std::vector<vb::Variant>> rows = stepRows(s.st, sql, marked, entry, description);
+    std::vector<Values> rows = stepRows(s.st, sql, marked, entry, description);
     if (heldUntil_ != 0 && !sqlite3_stmt_readonly(s.st)) heldUntil_ = 0;  // the file is free again
-    std::vector<ColumnInfo>& cols = description.columns;
+    driver::Columns& cols = description.columns;
     const std::vector<bool>& untyped = description.untyped;
     afterStatement(s.st, info, cols.empty(), result);
     if (!cols.empty() && !haveRows) {
       // The first statement with columns gives the result; columns without a declared or marked
       // type take the type of their values (date texts become dates only where the translation
       // marked no types: a marked text stays a text), marked texts their longest value's size.
-      for (size_t i = 0; i < cols.size(); ++i) {
+      for (size_t i = 0; i < static_cast<size_t>(cols.size()); ++i) {
         if (untyped[i]) {
           TypeFromValues(cols[i], rows, i, marked.empty());
         } else if (cols[i].type == driver::adVarChar && cols[i].definedSize == 0) {
@@ -910,7 +911,7 @@ bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8,
 SqliteConnection::Description SqliteConnection::describeColumns(sqlite3_stmt* st, const std::vector<QString>& marked) {
   const int ncols = sqlite3_column_count(st);
   Description d;
-  std::vector<ColumnInfo>& cols = d.columns;
+  driver::Columns& cols = d.columns;
   std::vector<bool>& untyped = d.untyped;
   if (ncols <= 0) return d;
   const std::vector<QString> typed = marked.empty() ? marked : dialect::ResultTypesOfColumns(marked, static_cast<size_t>(ncols));
@@ -960,10 +961,10 @@ SqliteConnection::Description SqliteConnection::describeColumns(sqlite3_stmt* st
   return d;
 }
 
-std::vector<std::vector<vb::Variant>> SqliteConnection::stepRows(sqlite3_stmt* st, const QString& sql,
+std::vector<Values> SqliteConnection::stepRows(sqlite3_stmt* st, const QString& sql,
                                                                  const std::vector<QString>& marked, Compiled* kept,
                                                                  Description& description) {
-  std::vector<std::vector<vb::Variant>> rows;
+  std::vector<Values> rows;
   // While the statement runs, an authorizer call means the engine compiles it again (the schema
   // changed under it): the flag tells the authorizer so.
   struct Stepping {
@@ -989,11 +990,11 @@ std::vector<std::vector<vb::Variant>> SqliteConnection::stepRows(sqlite3_stmt* s
     }
   }
   stepping_ = true;
-  const std::vector<ColumnInfo>& cols = description.columns;
+  const driver::Columns& cols = description.columns;
   const std::vector<bool>& untyped = description.untyped;
   const size_t ncols = cols.size();
   for (; rc == SQLITE_ROW; rc = sqlite3_step(st)) {
-    std::vector<vb::Variant> row;
+    Values row;
     row.reserve(ncols);
     for (size_t i = 0; i < ncols; ++i) {
       sqlite3_value* v = sqlite3_column_value(st, static_cast<int>(i));

@@ -102,7 +102,7 @@ class SqliteConnection : public driver::DriverConnection {
   // The description of a statement's result columns (before its values decide the types of
   // untyped columns and the sizes of marked texts).
   struct Description {
-    std::vector<driver::ColumnInfo> columns;
+    driver::Columns columns;
     std::vector<bool> untyped;  // columns without a declared or marked type
   };
   struct Compiled {
@@ -162,7 +162,7 @@ class SqliteConnection : public driver::DriverConnection {
   // Steps the statement through its rows. Its columns are described after the first step (the
   // engine compiles a statement again there when the schema changed since it was compiled), or
   // taken from the entry of prepared_ that owns it while that description is still good.
-  std::vector<std::vector<vb::Variant>> stepRows(sqlite3_stmt* st, const QString& sql, const std::vector<QString>& marked,
+  std::vector<driver::Values> stepRows(sqlite3_stmt* st, const QString& sql, const std::vector<QString>& marked,
                                                  Compiled* kept, Description& description);
   void afterStatement(sqlite3_stmt* st, const StatementInfo& info, bool noColumns, driver::ResultSet& result);
   int uniqueViolationNative(const QString& message);
