@@ -294,7 +294,7 @@ void RecordsetImpl::resolveTarget() {
   baseName.assign(cols.size(), QString());
   identityCol = -1;
   for (size_t i = 0; i < static_cast<size_t>(cols.size()); ++i) {
-    const driver::ColumnInfo& col = cols[i];
+    const driver::ColumnInfo& col = cols.at(static_cast<qsizetype>(i));
     if (engineTells && col.baseTable.isEmpty()) continue;  // an expression
     const QString name = col.baseColumn.isEmpty() ? col.name : col.baseColumn;
     for (const driver::ColumnInfo& tc : tableCols) {
@@ -383,7 +383,7 @@ void RecordsetImpl::flush() {
       names << QuoteName(baseName[i]);
       marks << QStringLiteral("?");
       driver::Param p;
-      p.type = cols[i].type;
+      p.type = cols.at(static_cast<qsizetype>(i)).type;
       p.value = pending[i];
       params.push_back(std::move(p));
     }
@@ -399,7 +399,7 @@ void RecordsetImpl::flush() {
       if (!changed[i] || baseName[i].isEmpty() || static_cast<int>(i) == identityCol) continue;
       sets << QStringLiteral("%1 = ?").arg(QuoteName(baseName[i]));
       driver::Param p;
-      p.type = cols[i].type;
+      p.type = cols.at(static_cast<qsizetype>(i)).type;
       p.value = pending[i];
       params.push_back(std::move(p));
     }
@@ -433,7 +433,7 @@ void RecordsetImpl::flush() {
     if (identityCol >= 0 && !changed[static_cast<size_t>(identityCol)] && !identity.IsNull() && !identity.IsEmpty()) {
       const auto idx = static_cast<size_t>(identityCol);
       try {
-        pending[idx] = Coerce(identity, cols[idx]);
+        pending[idx] = Coerce(identity, cols.at(static_cast<qsizetype>(idx)));
       } catch (const AdoError&) {
         // An identity the column's type cannot hold is kept as the engine gave it: the row is written, and
         // its key is still readable.
@@ -576,7 +576,7 @@ int Fields::IndexOf(const QString& name) const {
   // Letter case aside, names of other lengths differ (each character folds to one): only those
   // of the same length are compared.
   for (size_t i = 0; i < static_cast<size_t>(r_->cols.size()); ++i) {
-    const QString& n = r_->cols[i].name;
+    const QString& n = r_->cols.at(static_cast<qsizetype>(i)).name;
     if (n.size() == wanted.size() && n.compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
   }
   return -1;

@@ -870,11 +870,14 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
       // The first statement with columns gives the result; columns without a declared or marked
       // type take the type of their values (date texts become dates only where the translation
       // marked no types: a marked text stays a text), marked texts their longest value's size.
+      // (The columns are read as they are and written only where they change: the kept
+      // statement's columns stay shared with the result otherwise.)
       for (size_t i = 0; i < static_cast<size_t>(cols.size()); ++i) {
+        const qsizetype c = static_cast<qsizetype>(i);
         if (untyped[i]) {
-          TypeFromValues(cols[i], rows, i, marked.empty());
-        } else if (cols[i].type == driver::adVarChar && cols[i].definedSize == 0) {
-          cols[i].definedSize = LongestText(rows, i);
+          TypeFromValues(cols[c], rows, i, marked.empty());
+        } else if (cols.at(c).type == driver::adVarChar && cols.at(c).definedSize == 0) {
+          cols[c].definedSize = LongestText(rows, i);
         }
       }
       result.columns = std::move(cols);

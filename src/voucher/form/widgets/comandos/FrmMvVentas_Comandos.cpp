@@ -276,8 +276,8 @@ void FrmMvVentas::ComandoGrabar(CorridaGrabar& c) {
   }
   // Locked, the window shows no step of the work: its notice shows the progress. The passes of
   // the events that the steps let run repaint it only every so often, and place anew only then
-  // what its layouts would (the status line's text at each field and line of the check); a
-  // dialog or a message box of the command, and its end, show it as it is.
+  // what its layouts would (the status line's text at each field and line of the check); so do
+  // the dialogs and message boxes of the command while they are up, and its end shows it as it is.
   QWidget* const ventana = window();
   const ui::RepintadoEnEspera enEspera(ventana, [ventana](const QObject* o) {
     return o->isWidgetType() && static_cast<const QWidget*>(o)->window() == ventana;
