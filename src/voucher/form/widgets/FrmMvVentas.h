@@ -728,12 +728,17 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     // An article cell the line pass checks without writing the cell editor: the text the editor
     // would hold (cut to its length) with the column's field and lookup table. Set for one
     // check of txtEdit2 at a time; null: the check reads the editor. Once anything writes the
-    // editor itself during that check, the editor is read again (CeldaEscrita).
+    // editor itself during that check, the editor is read again (CeldaEscrita). The article
+    // rule's write of the resolved code into the editor is kept in the cell instead (`Escrita`:
+    // the editor, written, takes `Texto` with the column's properties), until anything else
+    // writes or enters the editor.
     struct CeldaSinEditor {
       int Columna = -1;
       QString Texto, DataField, Tag;
+      int Largo = 0;  // the editor's length for the column (0: none)
+      bool Escrita = false;
     };
-    const CeldaSinEditor* Celda = nullptr;
+    CeldaSinEditor* Celda = nullptr;
     // The line pass runs: entering a cell of the article grid leaves the editor as it is, and
     // what it would have written is kept (EditorPendiente) for the end of the pass.
     bool RecorridoSinEditor = false;
@@ -749,6 +754,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The check writes txtEdit2 itself: the editor first takes the cell under check as the check
   // saw it, and from here on it is read and written as usual.
   void CeldaEscrita();
+  // The check writes `texto` into the article cell editor: kept in the cell checked without the
+  // editor when there is one (the code column's), else written to the editor.
+  void EscribeEditorArticulos(QLineEdit& caja, const QString& texto);
   // The end of the line pass: txtEdit2 takes what the pass last left pending for it.
   void EscribeEditorPendiente();
   // The line pass of DatosValidos; false when it ended DatosValidos (more than three VAT rates).

@@ -285,13 +285,16 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
     codigo.DataField = propiedades.DataField();
     codigo.Tag = propiedades.Tag();
     largoCodigo = propiedades.MaxLength();
+    codigo.Largo = largoCodigo;
   }
   // What the editor holds as the walk's rows would have left it: the code cell entered, the
   // length in force when the code is written, and whether the check wrote the editor itself.
   int largo = editor.MaxLength();
   EstadoValidacionComprobante::EstadoEditor entrada;
   QString ultimo;
-  bool escrito = false, recorrida = false;
+  // escrito: the last row's check wrote the editor itself; escritoEnCelda: it wrote the code
+  // kept in the cell checked, not yet in the editor.
+  bool escrito = false, escritoEnCelda = false, recorrida = false;
   for (int R = 1; R < N; ++R) {
     Alic = util::TextoANumero(g.TextMatrix(R, A::IVA));
     if (Alic == 0) Alic = Inicio.AlicIvaGeneral;
@@ -318,6 +321,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
       QString texto = largo > 0 ? ultimo.left(largo) : ultimo;
       if (largoCodigo > 0) texto = texto.left(largoCodigo);
       codigo.Texto = texto;
+      codigo.Escrita = false;
       largo = largoCodigo;
       Validacion.Celda = &codigo;
       Validacion.EditorPendiente = {0, texto, false};
@@ -403,6 +407,7 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
     if (restaura.sinEditor) {
       // A check that wrote the editor itself left it as it would have been.
       escrito = Validacion.Celda == nullptr;
+      escritoEnCelda = !escrito && codigo.Escrita;
       Validacion.Celda = nullptr;
       Validacion.RecorridoSinEditor = false;
       Validacion.EditorPendiente = {};
@@ -413,7 +418,11 @@ void FrmMvVentas::TotalizarDetalleArticulos(bool Calcular, int& ClasePrecio, con
   if (recorrida) {
     // The editor as the last row walked left it: its cell entered, its code with the code
     // column's properties, and emptied unless that row was refused.
-    if (!escrito) {
+    if (escritoEnCelda) {
+      // As the check would have written it.
+      gCmnCpte().TextPropiedades(editor, codigo.Columna);
+      txtEdit2->setText(codigo.Texto);
+    } else if (!escrito) {
       if (entrada.Columna >= 0) {
         txtEdit2->setText(entrada.Texto);
         gCmnCpte().TextPropiedades(editor, entrada.Columna);

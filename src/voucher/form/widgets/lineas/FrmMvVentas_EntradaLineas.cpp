@@ -420,7 +420,9 @@ void FrmMvVentas::MSFlexGrid2_DblClick() {
 void FrmMvVentas::MSFlexGrid2_EnterCell() {
   CampoActual = txtEdit2;
   // The save's line pass checks the cells without the editor, and leaves it as its last check
-  // would have: the rows it walks through do not write it.
+  // would have: the rows it walks through do not write it. A check that wrote the editor (kept
+  // in the cell checked) enters the cell with the editor written.
+  if (Validacion.Celda && Validacion.Celda->Escrita) CeldaEscrita();
   const bool editor = !Validacion.RecorridoSinEditor;
   if (editor) txtEdit2->setText(MSFlexGrid2->Text());
   if (MSFlexGrid2->ColWidth(MSFlexGrid2->Col()) == 0) {

@@ -25,10 +25,12 @@
 #include "session/Empresa.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 
 namespace voucher {
@@ -49,12 +51,27 @@ QString FrmMvVentas::TextoEditorArticulos() const {
 }
 
 void FrmMvVentas::CeldaEscrita() {
-  const EstadoValidacionComprobante::CeldaSinEditor* celda = std::exchange(Validacion.Celda, nullptr);
+  EstadoValidacionComprobante::CeldaSinEditor* celda = std::exchange(Validacion.Celda, nullptr);
   if (!celda || !txtEdit2) return;
+  celda->Escrita = false;
   gCmnCpte().TextPropiedades(EditorDe(txtEdit2), celda->Columna);
   txtEdit2->setText(celda->Texto);
   Validacion.RecorridoSinEditor = false;
   Validacion.EditorPendiente = {};
+}
+
+void FrmMvVentas::EscribeEditorArticulos(QLineEdit& caja, const QString& texto) {
+  EstadoValidacionComprobante::CeldaSinEditor* celda = &caja == txtEdit2 ? Validacion.Celda : nullptr;
+  if (!celda || celda->Columna != ColArticulos::Codigo) {
+    if (&caja == txtEdit2) CeldaEscrita();
+    calculo::PoneTextoEditor(caja, texto);
+    return;
+  }
+  // What the editor would hold once written with the column's properties and then given the
+  // text: the text cut to the column's length, its cursor at the end, nothing to undo.
+  celda->Texto = celda->Largo > 0 ? texto.left(celda->Largo) : texto;
+  celda->Escrita = true;
+  Validacion.EditorPendiente = {celda->Columna, celda->Texto, false};
 }
 
 void FrmMvVentas::EscribeEditorPendiente() {

@@ -179,10 +179,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
   udCompra = maestros::Campo(articulo, QStringLiteral("UD_CPRA"));
   codigo = vb::Trim(codigo);
   g.SetTextMatrix(fila, C::Codigo, codigo);
-  if (auto* caja = qobject_cast<QLineEdit*>(v.control)) {
-    if (caja == txtEdit2) CeldaEscrita();
-    calculo::PoneTextoEditor(*caja, codigo);
-  }
+  if (auto* caja = qobject_cast<QLineEdit*>(v.control)) EscribeEditorArticulos(*caja, codigo);
   if (cantidadEspecial != 0) EspecialPDV(cantidadEspecial);
   if (precioEtiqueta != vb::Currency()) {
     g.SetTextMatrix(fila, C::Importe,

@@ -148,6 +148,7 @@ bool FrmMvVentas::ArticuloEnLista(const QString& Codigo, QString& Mensaje) {
   const bool hay = maestros::HayFila(rs);
   db.CierraRecordset(rs);
   if (hay) return true;
+  CeldaEscrita();
   txtEdit2->clear();
   Mensaje = QStringLiteral("El Articulo (") + vb::Trim(Codigo) + QStringLiteral(") informado no existe en la lista de precios (") +
             lista + QStringLiteral(") especificada");

@@ -113,6 +113,8 @@ bool FrmMvVentas::ValidaLineasComprobante() {
     EstadoValidacionComprobante::CeldaSinEditor& celda = columnas[k].second;
     // The editor keeps at most its length's characters of what it is given.
     celda.Texto = largos[k] > 0 ? texto.left(largos[k]) : texto;
+    celda.Largo = largos[k];
+    celda.Escrita = false;
     Validacion.Celda = &celda;
     Validacion.EditorPendiente = {columna, celda.Texto, false};
     CampoValida(txtEdit2);
