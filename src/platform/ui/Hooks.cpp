@@ -221,6 +221,12 @@ int RepintadoEnEspera::RestoPausa() const {
   return static_cast<int>(std::max<qint64>(0, kPausaVentanaOcupadaMs - desde_.elapsed()));
 }
 
+RepintadoSuspendido::RepintadoSuspendido(QObject* ventana) {
+  if (QCoreApplication::instance() && ventana) filtro_ = std::make_unique<RepintadoDiferido>(QList<QObject*>{ventana});
+}
+
+RepintadoSuspendido::~RepintadoSuspendido() = default;
+
 HookTerminar SetHookTerminar(HookTerminar hook) {
   HookTerminar anterior = std::move(Hooks().terminar);
   Hooks().terminar = std::move(hook);

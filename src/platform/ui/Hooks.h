@@ -75,6 +75,21 @@ class RepintadoEnEspera {
   std::unique_ptr<QObject> enBucles_;  // holds the window's repaint in the event loops
 };
 
+// For its lifetime `ventana` (a top-level window) paints nothing: a request to repaint it, made
+// by a pass of the events or by an immediate repaint, waits, and what was asked meanwhile is
+// painted in one pass once it ends. Where disabling the window's updates and enabling them again
+// would repaint every widget of the window, only what changed meanwhile is painted.
+class RepintadoSuspendido {
+ public:
+  explicit RepintadoSuspendido(QObject* ventana);
+  ~RepintadoSuspendido();
+  RepintadoSuspendido(const RepintadoSuspendido&) = delete;
+  RepintadoSuspendido& operator=(const RepintadoSuspendido&) = delete;
+
+ private:
+  std::unique_ptr<QObject> filtro_;
+};
+
 // Install a hook (an empty function restores the default) and return the one installed before.
 HookTerminar SetHookTerminar(HookTerminar hook);
 HookDoEvents SetHookDoEvents(HookDoEvents hook);

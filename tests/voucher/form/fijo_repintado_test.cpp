@@ -233,4 +233,33 @@ TEST(FijoRepintado, WhileAWindowIsHeldAPassRightAfterAnotherLetsNothingRunAndThe
   EXPECT_EQ(otra.avisos, 2);
 }
 
+// A window whose whole content changes at once (the next voucher) paints nothing meanwhile, and
+// then paints once what changed: neither the widget left alone nor a repaint asked at once
+// (repaint()) is painted before, and the one left alone is not painted after, where disabling
+// the window's updates would repaint every widget of it.
+TEST(FijoRepintado, ASuspendedWindowPaintsOnlyWhatChangedAndOnlyAtTheEnd) {
+  QWidget v;
+  auto* cambia = new Ventana;
+  auto* quieta = new Ventana;
+  auto* capa = new QHBoxLayout(&v);
+  capa->addWidget(cambia);
+  capa->addWidget(quieta);
+  v.resize(120, 40);
+  v.show();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  const int antesCambia = cambia->pintadas, antesQuieta = quieta->pintadas;
+  {
+    const ui::RepintadoSuspendido suspendido(&v);
+    cambia->update();
+    QThread::msleep(ui::kPausaRepintadoMs + 5);
+    ui::DoEvents();
+    cambia->repaint();
+    for (int i = 0; i < 3; ++i) QApplication::processEvents();
+    EXPECT_EQ(cambia->pintadas, antesCambia) << "nothing is painted while it lasts";
+  }
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  EXPECT_EQ(cambia->pintadas, antesCambia + 1) << "what changed is painted once at the end";
+  EXPECT_EQ(quieta->pintadas, antesQuieta) << "what did not change is not painted";
+}
+
 }  // namespace

@@ -16,7 +16,15 @@ class SSTab : public QTabWidget {
   QString TabCaption(int indice) const { return tabText(indice); }
   void SetTabCaption(int indice, const QString& texto) { setTabText(indice, texto); }
   bool TabVisible(int indice) const { return isTabVisible(indice); }
-  void SetTabVisible(int indice, bool visible) { setTabVisible(indice, visible); }
+  // A tab already so (and, shown, with the tab in front shown too: else the tab would come to the
+  // front) is left as it is: the tab widget lays its tabs out and repaints itself whole at every
+  // call, changed or not.
+  void SetTabVisible(int indice, bool visible) {
+    QWidget* pagina = widget(indice);
+    const bool igual = isTabVisible(indice) == visible &&
+                       (visible ? isTabVisible(currentIndex()) : !pagina || pagina->isHidden());
+    if (!igual) setTabVisible(indice, visible);
+  }
   // The page widget of a tab (the container of the controls placed on it).
   QWidget* Pagina(int indice) const { return widget(indice); }
 };

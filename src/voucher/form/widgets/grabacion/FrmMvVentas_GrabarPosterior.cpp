@@ -16,6 +16,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/driver/Driver.h"
 #include "platform/shell/Shell.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/Operador.h"
 #include "platform/ui/Toolbar.h"
 #include "platform/util/Valores.h"
@@ -389,7 +390,7 @@ void FrmMvVentas::PreparaProximoComprobante() {
   // print settings...: mostly the same texts from one voucher to the next; their rows are read
   // afresh); where each read goes one by one that would only move them.
   // The window shows the new voucher in one paint, when it is ready.
-  const inicio::SinRepintar sinRepintar(this);
+  const ui::RepintadoSuspendido sinRepintar(window());
   auto& sesion = ModGlobal::Estado();
   data::DB_Dll& db = sesion.DbDllPrincipal();
   std::optional<ado::ReadMemoScope> lecturas;

@@ -18,6 +18,7 @@
 #include "controls/widgets/UtilTql.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/Sistema.h"
@@ -219,7 +220,7 @@ void FrmMvVentas::LimitaTextosEncabezado() {
 }
 
 void FrmMvVentas::Inicializa() {
-  const inicio::SinRepintar sinRepintar(this);
+  const ui::RepintadoSuspendido sinRepintar(window());
   auto& c = Comprobante;
   auto& sesion = ModGlobal::Estado();
   float tramo = ModGlobal::Timer();
