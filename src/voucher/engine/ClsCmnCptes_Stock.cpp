@@ -124,10 +124,12 @@ bool Corrida::Entrega(const QString& sentencia) {
 }
 
 QString ConsultaArticulos(const QStringList& codigos) {
+  // The codes as one list of quoted texts (an IN list: the engines look each code up in the key's
+  // index, where a chain of ORed equalities is planned and tested one by one).
   return QStringLiteral("SELECT IDARTICULO, DESCRIPCION, CUENTAPROVEEDOR, PROCEDENCIA, Costo, CUENTACONTABLEC FROM "
-                        "V_MA_ARTICULOS  with(nolock)  WHERE ") +
-         ModGlobal::ArmaFiltroLista(QStringLiteral("IDARTICULO"), QStringLiteral(" = "), codigos, QStringLiteral(" OR "),
-                                    QStringLiteral("'"), false, false);
+                        "V_MA_ARTICULOS  with(nolock)  WHERE IDARTICULO IN (") +
+         ModGlobal::ArmaFiltroLista(QString(), QString(), codigos, QStringLiteral(", "), QStringLiteral("'"), false, false) +
+         QLatin1Char(')');
 }
 
 QStringList ArticulosALeer(const QStringList& codigos, const QHash<QString, DatosArticulo>& leido, QStringList* claves) {

@@ -396,6 +396,34 @@ TEST_P(ValidacionArticulo, AnOutgoingLotArticleTakesItsLotsAndTheQuantityTheyAdd
   EXPECT_EQ(util::TextoANumero(w->txtEdit2->text()), 2.0);
 }
 
+// The save's check reads the size variants of all its articles at once: it finds the same
+// families as each line's own read of its variants (a code and "|" that a variant with a size
+// begins with, letter case aside), a family inside a longer code too.
+TEST_P(ValidacionArticulo, TheVariantsOfAllTheArticlesReadAtOnceAreThoseEachLineWouldRead) {
+  for (const char* fila : {"('REM|S', 'S')", "('REM|M', 'M')", "('CAM|AZ|L', 'L')", "('PAN|X', '')", "(' MED|9', '9')",
+                           "('GOR', 'U')"}) {
+    base->Ejecutar(QStringLiteral("INSERT INTO V_MA_ARTICULOS (IDARTICULO, TALLEDEFAULT) VALUES %1").arg(QString::fromLatin1(fila)));
+  }
+  const QStringList codigos = {QStringLiteral("REM"), QStringLiteral("rem"), QStringLiteral(" REM "), QStringLiteral("CAM"),
+                               QStringLiteral("CAM|AZ"), QStringLiteral("CAM|A"), QStringLiteral("PAN"), QStringLiteral("MED"),
+                               QStringLiteral("GOR"), QStringLiteral("1"), QStringLiteral("RE"), QString()};
+  const QSet<QString> juntas = FrmMvVentas::LeeVariantesTalle(codigos);
+  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
+  for (const QString& c : codigos) {
+    if (c.trimmed().isEmpty()) continue;
+    SCOPED_TRACE(c.toStdString());
+    ado::Recordset rs;
+    QString sql = FrmMvVentas::ConsultaVariantesTalle(db, c);
+    db.AbrirRecordset(sql, rs);
+    const bool propia = rs.State() != ado::adStateClosed && !rs.Eof();
+    db.CierraRecordset(rs);
+    EXPECT_EQ(juntas.contains(c.trimmed()), propia);
+  }
+  EXPECT_EQ(juntas, (QSet<QString>{QStringLiteral("REM"), QStringLiteral("rem"), QStringLiteral("CAM"),
+                                   QStringLiteral("CAM|AZ"), QStringLiteral("MED")}));
+  EXPECT_TRUE(FrmMvVentas::LeeVariantesTalle({QString(), QStringLiteral(" ")}).isEmpty()) << "no article, no read";
+}
+
 TEST_P(ValidacionArticulo, ASizeArticleSpreadsItsQuantityOverTheVariantRows) {
   for (const char* talle : {"S", "M", "L"}) {
     const QString codigo = QStringLiteral("REM|") + QString::fromLatin1(talle);

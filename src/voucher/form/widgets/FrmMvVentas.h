@@ -600,6 +600,12 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void AsignaIvaProformaEspecial(int Linea, const QString& DescripAbrev);
   void ExentoPorLey(int Linea, const QString& Procedencia, const QString& CondicionIva);
   bool verificaTalle(const QString& IdArticulo);
+  // The read of verificaTalle: the size variants of an article.
+  static QString ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdArticulo);
+  // Those of the articles (trimmed codes) that have size variants, in one read of every article
+  // with a size and a "|" in its code; the read's text ("" for no article).
+  static QSet<QString> LeeVariantesTalle(const QStringList& Codigos);
+  static QString ConsultaVariantesTalles(data::DB_Dll& db, const QStringList& Codigos);
   void establecerDescuento(const QString& IdArticulo);
   // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
   QString LoteDespacho, LoteOrigen, LoteAduana;
@@ -718,8 +724,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
     bool CantidadDistintaOrigen = false;  // a line's quantity differs from its source line's
     vb::Currency MarkUpReal;              // the real markup of the row last checked
     int FilaRechazada = 0;                // the article row the check refused (0: none)
-    // The check found no article with size variants: verificaTalle has none to read.
-    bool SinVariantesTalle = false;
     // The voucher's articles that have size variants, read at once by the check (trimmed codes;
     // nothing outside the check or when that read failed: each line then reads its own).
     std::optional<QSet<QString>> ConVariantesTalle;
@@ -1530,13 +1534,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   static QString ConsultaArticuloEnLista(data::DB_Dll& db, const QString& Codigo, const QString& Lista);
   // That read for several articles at once: the rows of all of them, keyed by IDARTICULO.
   static QString ConsultaArticulosEnLista(data::DB_Dll& db, const QStringList& Codigos, const QString& Lista);
-  // The read of verificaTalle: the size variants of an article.
-  static QString ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdArticulo);
-  // Whether any article has size variants (a code with "|" and a default size).
-  bool HayVariantesTalle();
-  // Those of the articles (trimmed codes) that have size variants, in one read; the read's text.
-  static QSet<QString> LeeVariantesTalle(const QStringList& Codigos);
-  static QString ConsultaVariantesTalles(data::DB_Dll& db, const QStringList& Codigos);
   // The reads the whole-voucher check makes for each article row (the article, its place in the
   // price list, its unit, its size variants), each text as its routine builds it, gathered to
   // be read ahead at once (data::DB_Dll::LeeAdelantado): the article rows and their places in

@@ -6,6 +6,7 @@
 // of a refused article cell and the letter of the lines.
 #include <QApplication>
 #include <QCheckBox>
+#include <QHash>
 #include <QLineEdit>
 #include <functional>
 
@@ -91,18 +92,6 @@ QString FrmMvVentas::ConsultaVariantesTalle(data::DB_Dll& db, const QString& IdA
          db.SQLValue(util::EscapaLike(vb::Trim(IdArticulo)) + QStringLiteral("|%")) + QStringLiteral(" AND TalleDefault <> ''");
 }
 
-bool FrmMvVentas::HayVariantesTalle() {
-  data::DB_Dll& db = maestros::Principal();
-  ado::Recordset rs;
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT TOP 1 IDARTICULO FROM v_ma_articulos WHERE idarticulo LIKE '%|%' AND "
-                                 "TalleDefault <> ''"),
-                  rs);
-  const bool hay = maestros::HayFila(rs);
-  db.CierraRecordset(rs);
-  return hay;
-}
-
 namespace {
 
 // The trimmed codes, each once.
@@ -110,29 +99,33 @@ QStringList ClavesVariantes(const QStringList& Codigos) { return util::Distintos
 
 }  // namespace
 
-QString FrmMvVentas::ConsultaVariantesTalles(data::DB_Dll& db, const QStringList& Codigos) {
-  QStringList condiciones;
-  for (const QString& c : ClavesVariantes(Codigos))
-    condiciones << QStringLiteral("LTRIM(idarticulo) LIKE ") + db.SQLValue(util::EscapaLike(c) + QStringLiteral("|%"));
-  if (condiciones.isEmpty()) return QString();
-  // The size test first: the engine compares the codes only for the articles with sizes.
-  return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE TalleDefault <> '' AND (") +
-         condiciones.join(QStringLiteral(" OR ")) + QStringLiteral(")");
+QString FrmMvVentas::ConsultaVariantesTalles(data::DB_Dll&, const QStringList& Codigos) {
+  if (ClavesVariantes(Codigos).isEmpty()) return QString();
+  // Every article with a size and a "|" in its code, matched to the families here: one test of
+  // each row, where a test of each row against every family's prefix costs the engines (a
+  // case-insensitive LIKE each) far more than the rows themselves.
+  return QStringLiteral("SELECT IDARTICULO FROM v_ma_articulos WHERE TalleDefault <> '' AND idarticulo LIKE '%|%'");
 }
 
 QSet<QString> FrmMvVentas::LeeVariantesTalle(const QStringList& Codigos) {
   QSet<QString> con;
   const QStringList claves = ClavesVariantes(Codigos);
   if (claves.isEmpty()) return con;
+  // The families by their codes as compared (letter case aside).
+  QHash<QString, QStringList> familias;
+  for (const QString& c : claves) familias[c.toCaseFolded()] << c;
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
   maestros::Abrir(db, ConsultaVariantesTalles(db, claves), rs);
   while (maestros::HayFila(rs)) {
+    // A variant of each family whose code and "|" its code begins with.
     const QString variante = vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")));
-    // The family whose code and "|" the variant's code begins with (as the engines' LIKE, letter
-    // case aside).
-    for (const QString& c : claves)
-      if (variante.startsWith(c + QLatin1Char('|'), Qt::CaseInsensitive)) con.insert(c);
+    for (qsizetype barra = variante.indexOf(QLatin1Char('|')); barra >= 0;
+         barra = variante.indexOf(QLatin1Char('|'), barra + 1)) {
+      const auto f = familias.constFind(variante.left(barra).toCaseFolded());
+      if (f == familias.cend()) continue;
+      for (const QString& c : *f) con.insert(c);
+    }
     rs.MoveNext();
   }
   db.CierraRecordset(rs);
@@ -235,8 +228,7 @@ bool FrmMvVentas::verificaTalle(const QString& IdArticulo) {
     }
   };
   bool hayVariantes = false;
-  // A company without size variants has none for this article either.
-  if (Validacion.SinVariantesTalle) return false;
+  // The check's read of the voucher's articles with variants answers for this one.
   if (Validacion.ConVariantesTalle) {
     hayVariantes = Validacion.ConVariantesTalle->contains(vb::Trim(IdArticulo));
   } else {

@@ -62,30 +62,15 @@ bool FrmMvVentas::DatosValidos() {
   // the same texts from one save of the window to the next: those of the last check are read
   // ahead together (their rows afresh), and this check's are kept for the next.
   const ado::LearntReads cabecera(db.gCnn, Validacion.LecturasAnteriores);
-  // Whether any article has size variants is read once: without any, no line reads its own. A
-  // hint only, read on an open connection and silently: without an answer each line reads its
-  // own variants, and meets what failed there.
+  // The size variants of the voucher's articles, in one read, read ahead with the others: an
+  // article without any reads none of its own. A hint only, read on an open connection and
+  // silently: without an answer each line reads its own variants, and meets what failed there.
   struct SinVariantes {
-    bool& marca;
     std::optional<QSet<QString>>& con;
-    ~SinVariantes() {
-      marca = false;
-      con.reset();
-    }
-  } variantes{Validacion.SinVariantesTalle, Validacion.ConVariantesTalle};
-  if (db.gCnn.State() == ado::adStateOpen) {
-    const data::SinMensajesDb silencio(db);
-    try {
-      variantes.marca = !HayVariantesTalle();
-    } catch (const std::exception&) {
-      // No answer: each line reads its own variants and meets there what failed.
-      variantes.marca = false;
-      variantes.con.reset();
-    }
-  }
-  // With some, those of the voucher's articles in one read, read ahead with the others.
+    ~SinVariantes() { con.reset(); }
+  } variantes{Validacion.ConVariantesTalle};
   QStringList codigosVariantes;
-  if (!variantes.marca && db.gCnn.State() == ado::adStateOpen) {
+  if (db.gCnn.State() == ado::adStateOpen) {
     for (int fila = 1; fila < MSFlexGrid2->Rows(); ++fila)
       codigosVariantes << MSFlexGrid2->TextMatrix(fila, ColArticulos::Codigo);
   }
