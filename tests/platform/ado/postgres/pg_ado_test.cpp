@@ -6,6 +6,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/drivers/Drivers.h"
+#include "support/PgConexion.h"
 #include "support/Postgres.h"
 
 namespace qxtest {
@@ -46,13 +47,11 @@ TEST(RegisterDrivers, EveryProviderOfTheSuiteFindsItsEngine) {
 // ---------------------------------------------------------------------------------------------
 // Through the ADO objects
 
-class PgAdoTest : public ::testing::Test {
+class PgAdoTest : public qxtest::PgConexionTest {
  protected:
   void SetUp() override {
-    QX_PG_DATABASE(db);
-    db_ = std::move(db);
-    ado::RegisterDrivers();
-    cn_.Open(db_->connectionString());
+    PgConexionTest::SetUp();
+    if (!Lista()) return;
     cn_.Execute(
         "CREATE TABLE V_MV_CPTE (TIPO VARCHAR(4) NOT NULL, NUMERO INT NOT NULL, FECHA DATETIME NULL, "
         "CLIENTE VARCHAR(30) NULL, TOTAL MONEY NULL, CONSTRAINT PK_V_MV_CPTE PRIMARY KEY (TIPO, NUMERO))");
@@ -81,9 +80,6 @@ class PgAdoTest : public ::testing::Test {
   qint64 Count(const char* table) {
     return static_cast<qint64>(One(QStringLiteral("SELECT COUNT(*) FROM %1").arg(QString::fromUtf8(table))).AsDouble());
   }
-
-  std::unique_ptr<PgTestDatabase> db_;
-  ado::Connection cn_;
 };
 
 TEST_F(PgAdoTest, AVoucherScriptWithADuplicateIsUndoneByTheCallersRollback) {

@@ -8,18 +8,17 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "support/FilasLeidas.h"
+#include "support/PgConexion.h"
 #include "support/Postgres.h"
 
 namespace qxtest {
 namespace {
 
-class PgLecturasGuardadasTest : public ::testing::Test {
+class PgLecturasGuardadasTest : public qxtest::PgConexionTest {
  protected:
   void SetUp() override {
-    QX_PG_DATABASE(db);
-    db_ = std::move(db);
-    ado::RegisterDrivers();
-    cn_.Open(db_->connectionString());
+    PgConexionTest::SetUp();
+    if (!Lista()) return;
     cn_.Execute("CREATE TABLE TA_ESTADOS (CODIGO VARCHAR(4) NOT NULL, DESCRIPCION VARCHAR(30) NULL, "
                 "CONSTRAINT PK_TA_ESTADOS PRIMARY KEY (CODIGO))");
     cn_.Execute("INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('21', 'Santa Fe')");
@@ -52,9 +51,6 @@ class PgLecturasGuardadasTest : public ::testing::Test {
   }
 
   qint64 Trips() const { return cn_.Driver()->traffic().roundTrips; }
-
-  std::unique_ptr<PgTestDatabase> db_;
-  ado::Connection cn_;
 };
 
 TEST_F(PgLecturasGuardadasTest, AReadSentAgainIsKeptAndAnswersAsItsText) {

@@ -11,6 +11,7 @@
 #include "platform/ado/postgres/PreparedInserts.h"
 #include "platform/vb/Conversion.h"
 #include "support/FilasLeidas.h"
+#include "support/PgConexion.h"
 #include "support/Postgres.h"
 
 namespace qxtest {
@@ -56,13 +57,11 @@ TEST(PreparedInsertText, OnlyRowsOfLiteralsBecomeParameters) {
   EXPECT_FALSE(Parameterise(QStringLiteral("INSERT INTO t (a) VALUES (1), (2)"), 3).has_value()) << "too few rows";
 }
 
-class PgPreparedInsertTest : public ::testing::Test {
+class PgPreparedInsertTest : public qxtest::PgConexionTest {
  protected:
   void SetUp() override {
-    QX_PG_DATABASE(db);
-    db_ = std::move(db);
-    ado::RegisterDrivers();
-    cn_.Open(db_->connectionString());
+    PgConexionTest::SetUp();
+    if (!Lista()) return;
     for (const char* table : {"LINEAS", "LINEAS_UNA_A_UNA"}) {
       cn_.Execute(QStringLiteral("CREATE TABLE %1 (ID INT IDENTITY(1,1) NOT NULL, TC VARCHAR(4) NOT NULL, "
                                  "RENGLON INT NOT NULL, CODIGO VARCHAR(8) NULL, CANTIDAD DECIMAL(18,4) NULL, "
@@ -105,9 +104,6 @@ class PgPreparedInsertTest : public ::testing::Test {
     for (int i = 0; i < 12; ++i) rows << QStringLiteral("(") + QString::fromUtf8(forms[i % 6]).arg(desde + i) + QStringLiteral(")");
     return rows.join(QStringLiteral(", "));
   }
-
-  std::unique_ptr<PgTestDatabase> db_;
-  ado::Connection cn_;
 };
 
 TEST_F(PgPreparedInsertTest, TheRowsStoredAreThoseOfTheInsertAsWritten) {
