@@ -10,6 +10,7 @@
 #include <QColor>
 #include <QDate>
 #include <QDir>
+#include <QFile>
 #include <QImage>
 #include <QLabel>
 #include <QTemporaryDir>
@@ -267,6 +268,36 @@ TEST_P(StockDeposito, TheArticlesThumbnailIsShownAndNothingOutsideTheFolderIsRea
   EXPECT_FALSE(w->PicLogo->isHidden()) << "the same article: nothing changes";
   w->MostrarImagen(QStringLiteral("2"));
   EXPECT_TRUE(w->PicLogo->isHidden());
+}
+
+// The company logo ("logo.jpg" in the images folder, shown as the window comes to the front) is
+// drawn into its box, fitted and centred over the box's own ground, which covers the company
+// labels: drawn again when the box gets its size, and gone with the file.
+TEST_P(StockDeposito, TheCompanyLogoCoversTheCompanyLabelsAtTheSizeOfItsBox) {
+  QTemporaryDir dir;
+  ASSERT_TRUE(dir.isValid());
+  QImage logo(60, 30, QImage::Format_RGB32);
+  logo.fill(Qt::red);
+  ASSERT_TRUE(logo.save(dir.path() + QStringLiteral("/logo.jpg")));
+  w->Inicio.RutaImagenes = dir.path() + QStringLiteral("/");
+  w->Form_Activate();
+  w->show();
+  for (int i = 0; i < 3; ++i) QApplication::processEvents();
+  ASSERT_FALSE(w->PicEmpre->isHidden());
+  const QSize caja = w->PicEmpre->size();
+  ASSERT_GT(caja.width(), 60);
+  EXPECT_TRUE(w->PicEmpre->geometry().contains(w->LblEmpresa[1]->geometry().center())) << "it lies over the labels";
+  const QImage dibujada = w->PicEmpre->pixmap().toImage();
+  EXPECT_EQ(dibujada.size(), caja) << "drawn at its box's size, once the window is laid out";
+  const QColor centro = dibujada.pixelColor(caja.width() / 2, caja.height() / 2);
+  EXPECT_GT(centro.red(), 200);
+  EXPECT_LT(centro.green(), 60);
+  EXPECT_EQ(dibujada.pixelColor(1, 1), w->PicEmpre->palette().color(QPalette::Window)) << "its ground covers the labels";
+
+  QFile::remove(dir.path() + QStringLiteral("/logo.jpg"));
+  w->Form_Activate();
+  EXPECT_TRUE(w->PicEmpre->isHidden()) << "without the file the company labels show";
+  EXPECT_TRUE(w->ImagenEmpresa.isNull());
 }
 
 }  // namespace

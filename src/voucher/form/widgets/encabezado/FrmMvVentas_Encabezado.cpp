@@ -285,6 +285,9 @@ void FrmMvVentas::CreaEmpresa() {
     l->setAlignment(Qt::AlignCenter);
     l->setVisible(false);
   }
+  // The picture boxes take the place of the company labels, whatever the size of the picture
+  // drawn into them.
+  for (QLabel* l : {PicEmpre, PicLogo}) l->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Ignored);
 }
 
 void FrmMvVentas::ConectaEncabezado() {

@@ -68,11 +68,15 @@ void FrmMvVentas::DatosEmpresaPantalla() {
       const int ancho = std::max(1, LblEmpresa[0]->width() - 200 / 15);
       const QPixmap logo = QPixmap::fromImage(imagen).scaled(ancho, std::max(1, LblEmpresa[0]->height() * 3),
                                                              Qt::KeepAspectRatio, Qt::SmoothTransformation);
+      ImagenEmpresa = imagen;
       ImgEmpre->setPixmap(logo);
-      PicEmpre->setPixmap(logo);
       PicEmpre->setVisible(true);
       ImgEmpre->setVisible(false);
+      // Fitted into its box over its own ground, which covers the company labels (drawn again
+      // when the box gets another size: see eventFilter).
+      Escalar_Imagen(ImagenEmpresa, PicEmpre);
     } else {
+      ImagenEmpresa = QImage();
       ImgEmpre->clear();
       ImgEmpre->setVisible(false);
       PicEmpre->setVisible(false);

@@ -114,6 +114,15 @@ void FrmMvVentas::VistaPreviaTeclas() {
 // consumed. A key that a control passes on to its parents is previewed once, at the control.
 // While the window is locked (KeyPreview off) the keys go to the controls alone.
 bool FrmMvVentas::eventFilter(QObject* objeto, QEvent* evento) {
+  if (evento->type() == QEvent::Resize) {
+    // A picture drawn before its box had its size (the logo, at the window's start) is drawn
+    // again at the box's size.
+    if (objeto == PicEmpre && !ImagenEmpresa.isNull() && !PicEmpre->isHidden()) {
+      Escalar_Imagen(ImagenEmpresa, PicEmpre);
+    } else if (objeto == PicLogo && !ImagenArticulo.isNull() && !PicLogo->isHidden()) {
+      Escalar_Imagen(ImagenArticulo, PicLogo);
+    }
+  }
   if (!KeyPreview && TeclaDeComandoBloqueada(objeto, evento)) return true;
   if (KeyPreview && evento->type() == QEvent::KeyPress && objeto == QApplication::focusWidget()) {
     auto* tecla = static_cast<QKeyEvent*>(evento);
