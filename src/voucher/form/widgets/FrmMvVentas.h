@@ -605,7 +605,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // Those of the articles (trimmed codes) that have size variants, in one read of every article
   // with a size and a "|" in its code; the read's text ("" for no article).
   static QSet<QString> LeeVariantesTalle(const QStringList& Codigos);
-  static QString ConsultaVariantesTalles(data::DB_Dll& db, const QStringList& Codigos);
+  static QString ConsultaVariantesTalles(const QStringList& Codigos);
   void establecerDescuento(const QString& IdArticulo);
   // The dispatch data of the last lot handled by ValidaLoteIngreso, kept between validations.
   QString LoteDespacho, LoteOrigen, LoteAduana;

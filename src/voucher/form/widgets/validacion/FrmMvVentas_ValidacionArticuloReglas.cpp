@@ -99,7 +99,7 @@ QStringList ClavesVariantes(const QStringList& Codigos) { return util::Distintos
 
 }  // namespace
 
-QString FrmMvVentas::ConsultaVariantesTalles(data::DB_Dll&, const QStringList& Codigos) {
+QString FrmMvVentas::ConsultaVariantesTalles(const QStringList& Codigos) {
   if (ClavesVariantes(Codigos).isEmpty()) return QString();
   // Every article with a size and a "|" in its code, matched to the families here: one test of
   // each row, where a test of each row against every family's prefix costs the engines (a
@@ -116,7 +116,7 @@ QSet<QString> FrmMvVentas::LeeVariantesTalle(const QStringList& Codigos) {
   for (const QString& c : claves) familias[c.toCaseFolded()] << c;
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
-  maestros::Abrir(db, ConsultaVariantesTalles(db, claves), rs);
+  maestros::Abrir(db, ConsultaVariantesTalles(claves), rs);
   while (maestros::HayFila(rs)) {
     // A variant of each family whose code and "|" its code begins with.
     const QString variante = vb::Trim(maestros::Campo(rs, QStringLiteral("IDARTICULO")));

@@ -76,7 +76,7 @@ bool FrmMvVentas::DatosValidos() {
   }
   std::vector<ado::Connection::KeyedReads> porClave;
   QStringList adelantadas = LecturasDeLaValidacion(porClave);
-  const QString variantesTexto = ConsultaVariantesTalles(db, codigosVariantes);
+  const QString variantesTexto = ConsultaVariantesTalles(codigosVariantes);
   if (!variantesTexto.isEmpty()) adelantadas.prepend(variantesTexto);
   db.LeeAdelantado(adelantadas, std::move(porClave));
   if (!variantesTexto.isEmpty()) {
