@@ -170,6 +170,11 @@ void TurnoNumeracion::Devuelve() {
     gTurnosDebidos.emplace_back(&db_, clave_);
   }
   gMomentos.devuelto = Ahora();
+  if (alDevolver_) {
+    const std::function<void()> accion = std::move(alDevolver_);
+    alDevolver_ = nullptr;
+    accion();
+  }
 }
 
 void MarcaPaso(PasoGrabacion paso) { gPasos[static_cast<int>(paso)] = Ahora(); }

@@ -20,6 +20,7 @@
 // runs and the workstations no longer meet over the same number again and again.
 #include <QString>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <vector>
 
@@ -63,6 +64,10 @@ class TurnoNumeracion {
   // Gives back the turn db's connection holds, if any (the save's transaction ended).
   static void Suelta(const data::DB_Dll& db);
 
+  // `accion` runs once, right after the turn is given back (or when the object ends): what the
+  // holder keeps only while it holds the turn (the window's repaint held) ends there.
+  void AlDevolver(std::function<void()> accion) { alDevolver_ = std::move(accion); }
+
   // When the last turn of this program was asked for, got, its voucher's number checked under it
   // and given back (std::chrono::steady_clock's nanoseconds; 0 where it has not happened), for the
   // measures of the time the turn is held.
@@ -80,6 +85,7 @@ class TurnoNumeracion {
   data::DB_Dll& db_;
   qint32 clave_;
   bool tomado_ = true;
+  std::function<void()> alDevolver_;
 };
 
 // The steps of a save whose moments are kept for the measures of the time the book's turn is

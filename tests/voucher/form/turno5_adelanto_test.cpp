@@ -7,17 +7,23 @@
 //  - on both engines, the program started as a user starts it: an invoice saved in the turn
 //    under a number stored meanwhile is renumbered and stores, in every table, the rows that the
 //    same invoice saved without the turn under its own number stores (the number aside), and
-//    the book's counter passes it.
+//    the book's counter passes it;
+//  - on PostgreSQL, a window renumbered in a turn that came late paints nothing until it gives
+//    the turn back.
 #include <gtest/gtest.h>
 
 #include <QMap>
+#include <QThread>
 #include <algorithm>
+#include <chrono>
 #include <cstdlib>
+#include <functional>
 #include <utility>
 #include <vector>
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ui/Hooks.h"
 #include "platform/vb/Conversion.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/DemoAMano.h"
@@ -182,6 +188,17 @@ class TurnoAdelantado : public qxtest::DemoAMano {
                        .arg(siguiente)
                        .arg(letra));
   }
+  // The totals window, when the save shows it, accepted with F2 as it comes.
+  void TotalesConF2() {
+    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [this](QObject* v) {
+      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
+      d->show();
+      QApplication::setActiveWindow(d);
+      QApplication::processEvents();
+      Pulsa(Qt::Key_F2);
+      return 0;
+    });
+  }
   // The invoice of every save of the case, on account.
   void Factura() { ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "2"}, {"2", "1"}})); }
 };
@@ -294,14 +311,7 @@ TEST_P(TurnoAdelantado, AWindowWhoseNumberWasStoredDuringItsSaveTakesTheBooksNex
       }
       leidos = leidos || sql.contains(libros);
     });
-    puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [&](QObject* v) {
-      auto* d = static_cast<voucher::FrmMvVentasTotales*>(v);
-      d->show();
-      QApplication::setActiveWindow(d);
-      QApplication::processEvents();
-      Pulsa(Qt::Key_F2);
-      return 0;
-    });
+    TotalesConF2();
     Pulsa(Qt::Key_F2);
     cnn.SetStatementTrace(nullptr);
     EXPECT_TRUE(guardado && guardadoSiguiente) << c.nombre;
@@ -310,6 +320,68 @@ TEST_P(TurnoAdelantado, AWindowWhoseNumberWasStoredDuringItsSaveTakesTheBooksNex
         << c.nombre << ": stored under the book's next free number; " << Mensajes();
     puesto.operador.Limpiar();
   }
+}
+
+// A window saving in its book's turn while the other workstations wait for it. The turn comes
+// late (another workstation held it longer than the window's pause between repaints) and the
+// window's number was stored meanwhile, so the turn gives the window a new number when its
+// repaint is no longer held: nothing of the window is painted until the turn is given back, and
+// what changed is painted then.
+TEST_P(TurnoAdelantado, AWindowInItsBooksTurnPaintsNothingUntilItGivesTheTurnBack) {
+  if (GetParam() == qxtest::Motor::SQLite) GTEST_SKIP() << "SQLite has no turn";
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  const QString propio = Campo("NUMERO");
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  const QString ocupado = Campo("NUMERO");
+  w->NumeracionDisputada = true;
+  // The program's own passes of the events (which paint), not the workstation's counted ones.
+  struct EventosDelPrograma {
+    ui::HookDoEvents anterior = ui::SetHookDoEvents({});
+    ~EventosDelPrograma() { ui::SetHookDoEvents(std::move(anterior)); }
+  } eventos;
+  const auto ahora = [] {
+    return std::chrono::duration_cast<std::chrono::nanoseconds>(std::chrono::steady_clock::now().time_since_epoch()).count();
+  };
+  // When each widget of the window was painted.
+  struct Pinturas : QObject {
+    QWidget* ventana = nullptr;
+    std::function<qint64()> reloj;
+    std::vector<std::pair<qint64, QString>> vistas;
+    bool eventFilter(QObject* o, QEvent* e) override {
+      if (e->type() == QEvent::Paint && o->isWidgetType() && static_cast<QWidget*>(o)->window() == ventana) {
+        vistas.emplace_back(reloj(), QString::fromLatin1(o->metaObject()->className()));
+      }
+      return false;
+    }
+  } pinturas;
+  pinturas.ventana = w->window();
+  pinturas.reloj = ahora;
+  ado::Connection& cnn = ModGlobal::Estado().DbDllPrincipal().gCnn;
+  cnn.SetStatementTrace([&](const QString& sql) {
+    if (sql.contains(QLatin1String("pg_advisory_lock"), Qt::CaseInsensitive)) {
+      QThread::msleep(ui::kPausaVentanaOcupadaMs + 100);
+      OtraEstacionGuarda(propio, ocupado);
+      qApp->installEventFilter(&pinturas);
+    }
+  });
+  TotalesConF2();
+  Pulsa(Qt::Key_F2);
+  cnn.SetStatementTrace(nullptr);
+  QApplication::processEvents();
+  qApp->removeEventFilter(&pinturas);
+  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  const voucher::guardas::TurnoNumeracion::Momentos turno = voucher::guardas::TurnoNumeracion::UltimoTurno();
+  ASSERT_GT(turno.tomado, 0);
+  ASSERT_GT(turno.devuelto, turno.tomado);
+  QStringList enElTurno;
+  int despues = 0;
+  for (const auto& [cuando, clase] : pinturas.vistas) {
+    if (cuando >= turno.tomado && cuando <= turno.devuelto) enElTurno << clase;
+    if (cuando > turno.devuelto) ++despues;
+  }
+  EXPECT_EQ(enElTurno.join(QLatin1Char(' ')).toStdString(), "") << "painted while the turn was held";
+  EXPECT_GT(despues, 0) << "the window is painted once the turn is given back";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TurnoAdelantado, qxtest::kMotores, qxtest::NombreMotorParam);

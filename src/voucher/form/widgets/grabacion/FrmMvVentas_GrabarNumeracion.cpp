@@ -11,6 +11,7 @@
 #include "data/DB_Dll.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ui/Hooks.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
@@ -56,6 +57,10 @@ std::unique_ptr<guardas::TurnoNumeracion> FrmMvVentas::TurnoDeNumeracion() {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   std::unique_ptr<guardas::TurnoNumeracion> turno = guardas::TurnoNumeracion::Toma(db, tipo, TextoCampo(QStringLiteral("SUCURSAL")));
   if (!turno) return nullptr;
+  // The other workstations wait for the turn: while it is held, the window paints nothing (the
+  // lock's notice, a new number), and what changed is painted once the turn is given back.
+  auto sinRepintar = std::make_shared<ui::RepintadoSuspendido>(window());
+  turno->AlDevolver([sinRepintar]() mutable { sinRepintar.reset(); });
   // Stored meanwhile by another workstation: the next number, read under the turn, so that the
   // save does not meet it at its script. The check and the books are read as they are now, not
   // as the save read them before the turn (a book's counter read then would give a number
