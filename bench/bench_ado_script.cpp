@@ -372,6 +372,39 @@ void BM_VoucherScript_TextWork(benchmark::State& state) {
 }
 BENCHMARK(BM_VoucherScript_TextWork)->Unit(benchmark::kMillisecond);
 
+// A joined insertion of stock rows as the save writes it (one VALUES list, thirty columns of
+// texts, numbers, NULLs and the voucher's date), of `rows` rows.
+QString JoinedStockRows(int rows) {
+  QString s = QStringLiteral(
+      "INSERT INTO V_MV_STOCK(TC,IdComprobante,IdComplemento,Secuencia,Fecha,IdCaja,IdDeposito,IdPosicion,IdArticulo,"
+      "Descripcion,NroLote,ControladoPor,IdOrigen,NroSerie,IdUnidad,Cantidad,CantidadUD,IdUnidadBase,CuentaProveedor,"
+      "IdMotivoStock,PrecioVenta,Importe_S_Iva,Costo,Impuestos,DtoItem,Tc_Origen,IdComprobante_Origen,Id_Origen,IVARI,"
+      "IVARNI) VALUES ");
+  for (int i = 1; i <= rows; ++i) {
+    if (i > 1) s += QStringLiteral(", ");
+    s += QStringLiteral("('FC','000100000004A',0,%1,'16/03/2026','   1','   1','','F%2','ARTICULO %1',NULL,'',NULL,NULL,"
+                        "'   1',-2,-2,'   1','2102','   1',%3,%3,10,0,0,NULL,NULL,0,21,0)")
+             .arg(i)
+             .arg(i, 4, 10, QLatin1Char('0'))
+             .arg(100 + i);
+  }
+  return s;
+}
+
+// The translation of a joined insertion of a number of rows not met before in the process: each
+// iteration another number, 51 to 150 rows (what the first save of an invoice of that many
+// lines pays). The first iteration also learns the rows' form.
+void BM_VoucherScript_NewRowCount(benchmark::State& state) {
+  int rows = 50;
+  for (auto _ : state) {
+    state.PauseTiming();
+    const QString sql = JoinedStockRows(++rows);
+    state.ResumeTiming();
+    benchmark::DoNotOptimize(ado::dialect::Translate(sql, ado::dialect::Engine::PostgreSQL, QString()).size());
+  }
+}
+BENCHMARK(BM_VoucherScript_NewRowCount)->Iterations(100)->Unit(benchmark::kMillisecond);
+
 void BM_VoucherScript_Split(benchmark::State& state) {
   const QString script = VoucherScript(1);
   for (auto _ : state) benchmark::DoNotOptimize(ado::dialect::SplitBatch(script).size());

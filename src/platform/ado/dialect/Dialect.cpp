@@ -75,6 +75,51 @@ QString TranslateText(const QString& sql, Engine target, const QString& database
   return result;
 }
 
+// Whether the insertions of several rows under a head (the text up to the first row, by engine,
+// database and catalogue) are translated row by row: told by the first such insertion, whose own
+// full translation the rows' one must give.
+QCache<Key, bool>& RowVerdicts() {
+  static QCache<Key, bool> cache(1024 * 1024);
+  return cache;
+}
+
+// The template of an insertion of several rows whose form has not been met (another number of
+// rows), made of the template of each row inserted alone: the forms of one row are few, so an
+// insertion of a number of rows not met before is not translated whole. nullptr when it cannot be
+// made so (the statement is then translated whole).
+SharedTemplate TemplateOfRows(const QString& sql, const detail::Shape& shape, Engine target, const QString& database,
+                              Catalog* catalog) {
+  if (shape.questionMark) return nullptr;
+  detail::ValuesRows rows;
+  if (!detail::ReadValuesRows(sql, rows)) return nullptr;
+  const Key head(target, database, sql.left(rows.headEnd), catalog);
+  const bool* verdict = RowVerdicts().object(head);
+  if (verdict && !*verdict) return nullptr;
+  std::vector<SharedTemplate> held;  // the rows' templates, while they are read
+  auto t = std::make_shared<const detail::ShapeTemplate>(detail::RowsTemplate(
+      sql, shape, rows, [&](size_t, const QString& single, const detail::Shape& one) -> const detail::ShapeTemplate* {
+        SharedTemplate alone = FindTemplate(target, database, one.key, catalog);
+        if (!alone) {
+          Translate(single, target, database, catalog);  // learns the row's template
+          alone = FindTemplate(target, database, one.key, catalog);
+        }
+        if (!alone) return nullptr;
+        if (held.empty() || held.back() != alone) held.push_back(alone);
+        return alone.get();
+      }));
+  if (!t->usable) return nullptr;
+  if (!verdict) {
+    const bool same = detail::FillTemplate(*t, shape, sql) == TranslateText(sql, target, database, catalog);
+    RowVerdicts().insert(head, new bool(same), head.size());
+    if (!same) return nullptr;
+  }
+  const Key key(target, database, shape.key, catalog);
+  qsizetype cost = key.size();
+  for (const QString& s : t->segments) cost += s.size();
+  Templates().insert(key, new SharedTemplate(t), cost);
+  return t;
+}
+
 }  // namespace
 
 QString Translate(const QString& sql, Engine target) { return Translate(sql, target, QString()); }
@@ -90,6 +135,9 @@ QString Translate(const QString& sql, Engine target, const QString& database, Ca
   if (const SharedTemplate t = FindTemplate(target, database, shape.key, catalog)) {
     if (t->usable) return detail::FillTemplate(*t, shape, sql);
     return TranslateText(sql, target, database, catalog);
+  }
+  if (const SharedTemplate rows = TemplateOfRows(sql, shape, target, database, catalog)) {
+    return detail::FillTemplate(*rows, shape, sql);
   }
   const QString result = TranslateText(sql, target, database, catalog);
   const Key key(target, database, shape.key, catalog);

@@ -338,6 +338,24 @@ bool FindMarks(const QString& out, const Shape& shape, std::vector<Hit>& hits) {
 
 }  // namespace
 
+namespace {
+
+// The template made of its segments and places, ready for use: its marked form written.
+ShapeTemplate Usable(ShapeTemplate t) {
+  t.usable = true;
+  qsizetype size = static_cast<qsizetype>(t.places.size());
+  for (const QString& s : t.segments) size += s.size();
+  t.marked.reserve(size);
+  for (size_t i = 0; i < t.places.size(); ++i) {
+    t.marked += t.segments[i];
+    t.marked += u'?';
+  }
+  t.marked += t.segments.back();
+  return t;
+}
+
+}  // namespace
+
 ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QString& translated, Engine engine,
                             const QString& database, Catalog* catalog) {
   ShapeTemplate t;
@@ -391,16 +409,7 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
       return ShapeTemplate();
     }
   }
-  t.usable = true;
-  qsizetype size = t.places.size();
-  for (const QString& s : t.segments) size += s.size();
-  t.marked.reserve(size);
-  for (size_t i = 0; i < t.places.size(); ++i) {
-    t.marked += t.segments[i];
-    t.marked += u'?';
-  }
-  t.marked += t.segments.back();
-  return t;
+  return Usable(std::move(t));
 }
 
 QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& sql) {
@@ -420,6 +429,166 @@ QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& 
   }
   out += t.segments.back();
   return out;
+}
+
+bool ReadValuesRows(const QString& sql, ValuesRows& out) {
+  out.rows.clear();
+  thread_local std::vector<ScriptToken> tokens;
+  tokens.clear();
+  if (!ScanScript(sql, tokens) || tokens.empty() || !tokens[0].is("INSERT")) return false;
+  // The VALUES of the statement itself, outside every parenthesis.
+  size_t k = 1;
+  for (int depth = 0; k < tokens.size(); ++k) {
+    const ScriptToken& t = tokens[k];
+    if (t.type == Tok::LParen) {
+      ++depth;
+    } else if (t.type == Tok::RParen) {
+      --depth;
+    } else if (depth == 0 && t.is("VALUES")) {
+      break;
+    }
+  }
+  // Then rows, a comma between two, up to the end of the text.
+  for (++k; k < tokens.size();) {
+    if (tokens[k].type != Tok::LParen) return false;
+    size_t close = k;
+    for (int depth = 0; close < tokens.size(); ++close) {
+      if (tokens[close].type == Tok::LParen) ++depth;
+      if (tokens[close].type == Tok::RParen && --depth == 0) break;
+    }
+    if (close >= tokens.size()) return false;
+    out.rows.emplace_back(tokens[k].pos, tokens[close].end);
+    k = close + 1;
+    if (k < tokens.size() && (tokens[k].type != Tok::Comma || ++k >= tokens.size())) return false;
+  }
+  if (out.rows.size() < 2 || out.rows.back().second != sql.size()) return false;
+  // Nothing but a comma and blanks between two rows (no comment).
+  for (size_t r = 1; r < out.rows.size(); ++r) {
+    int commas = 0;
+    for (qsizetype i = out.rows[r - 1].second; i < out.rows[r].first; ++i) {
+      if (sql[i] == u',') {
+        ++commas;
+      } else if (!sql[i].isSpace()) {
+        return false;
+      }
+    }
+    if (commas != 1) return false;
+  }
+  out.headEnd = out.rows.front().first;
+  return true;
+}
+
+namespace {
+
+// A row's template taken apart at its row: the head's segments and places, then the row's.
+struct RowSplit {
+  QString head;  // the head's engine text, a "?" for each of its places
+  std::vector<QString> headSegments, rowSegments;
+  std::vector<int> headPlaces, rowPlaces;
+};
+
+// The row of a one-row insertion is its last parenthesised group, with nothing after it; the
+// head's places are the head's literals (below `headLiterals`), the row's those after.
+bool SplitAtRow(const ShapeTemplate& t, size_t headLiterals, RowSplit& out) {
+  thread_local std::vector<ScriptToken> tokens;
+  tokens.clear();
+  if (!ScanScript(t.marked, tokens) || tokens.empty() || tokens.back().type != Tok::RParen ||
+      tokens.back().end != t.marked.size()) {
+    return false;
+  }
+  size_t open = tokens.size() - 1;
+  for (int depth = 0;; --open) {
+    if (tokens[open].type == Tok::RParen) ++depth;
+    if (tokens[open].type == Tok::LParen && --depth == 0) break;
+    if (open == 0) return false;
+  }
+  const qsizetype rowStart = tokens[open].pos;
+  // The segment the row starts in: every gap before it is the head's.
+  size_t g = 0;
+  qsizetype segmentStart = 0;
+  while (g < t.places.size() && segmentStart + t.segments[g].size() < rowStart) {
+    segmentStart += t.segments[g].size() + 1;
+    ++g;
+  }
+  out = RowSplit();
+  out.head = t.marked.left(rowStart);
+  const qsizetype cut = rowStart - segmentStart;
+  for (size_t i = 0; i < t.places.size(); ++i) {
+    const bool ofHead = i < g;
+    if (ofHead != (static_cast<size_t>(t.places[i]) < headLiterals)) return false;
+    (ofHead ? out.headPlaces : out.rowPlaces).push_back(t.places[i]);
+  }
+  out.headSegments.assign(t.segments.begin(), t.segments.begin() + static_cast<std::ptrdiff_t>(g));
+  out.headSegments.push_back(t.segments[g].left(cut));
+  out.rowSegments.push_back(t.segments[g].mid(cut));
+  out.rowSegments.insert(out.rowSegments.end(), t.segments.begin() + static_cast<std::ptrdiff_t>(g) + 1, t.segments.end());
+  return true;
+}
+
+bool SameLiteral(const ShapeLiteral& a, const ShapeLiteral& b, qsizetype shift) {
+  return a.text == b.text && a.unicode == b.unicode && a.decimal == b.decimal && a.begin + shift == b.begin &&
+         a.end + shift == b.end;
+}
+
+}  // namespace
+
+ShapeTemplate RowsTemplate(
+    const QString& sql, const Shape& shape, const ValuesRows& rows,
+    const std::function<const ShapeTemplate*(size_t i, const QString& single, const Shape& singleShape)>& rowTemplate) {
+  size_t headLiterals = 0;
+  while (headLiterals < shape.literals.size() && shape.literals[headLiterals].begin < rows.headEnd) ++headLiterals;
+  const QString head = sql.left(rows.headEnd);
+  ShapeTemplate t;
+  QString segment;  // the one being written
+  RowSplit split, first;
+  const ShapeTemplate* splitOf = nullptr;  // the rows of a script come in runs of one form
+  size_t at = headLiterals;                // the statement's first literal of the row
+  for (size_t r = 0; r < rows.rows.size(); ++r) {
+    const auto [begin, end] = rows.rows[r];
+    QString single = head;
+    single += QStringView(sql).mid(begin, end - begin);
+    Shape one;
+    if (!ReadShape(single, one) || one.questionMark || one.literals.size() < headLiterals) return ShapeTemplate();
+    // The row alone takes the literals the statement takes: the head's, then those of the row.
+    const size_t rowLiterals = one.literals.size() - headLiterals;
+    if (at + rowLiterals > shape.literals.size()) return ShapeTemplate();
+    if (at + rowLiterals < shape.literals.size() && shape.literals[at + rowLiterals].begin < end) return ShapeTemplate();
+    for (size_t j = 0; j < one.literals.size(); ++j) {
+      const bool ofHead = j < headLiterals;
+      if (!SameLiteral(one.literals[j], shape.literals[ofHead ? j : at + j - headLiterals], ofHead ? 0 : begin - rows.headEnd)) {
+        return ShapeTemplate();
+      }
+    }
+    const ShapeTemplate* alone = rowTemplate(r, single, one);
+    if (!alone || !alone->usable) return ShapeTemplate();
+    if (alone != splitOf) {
+      if (!SplitAtRow(*alone, headLiterals, split)) return ShapeTemplate();
+      splitOf = alone;
+    }
+    if (r == 0) {
+      first = split;
+      for (size_t g = 0; g < split.headPlaces.size(); ++g) {
+        t.segments.push_back(segment + split.headSegments[g]);
+        segment.clear();
+        t.places.push_back(split.headPlaces[g]);
+      }
+      segment += split.headSegments.back();
+    } else {
+      // Every row's head as the first's; the rows apart as the statement writes them.
+      if (split.head != first.head || split.headPlaces != first.headPlaces) return ShapeTemplate();
+      segment += QStringView(sql).mid(rows.rows[r - 1].second, begin - rows.rows[r - 1].second);
+    }
+    for (size_t g = 0; g < split.rowPlaces.size(); ++g) {
+      t.segments.push_back(segment + split.rowSegments[g]);
+      segment.clear();
+      t.places.push_back(static_cast<int>(at + static_cast<size_t>(split.rowPlaces[g]) - headLiterals));
+    }
+    segment += split.rowSegments.back();
+    at += rowLiterals;
+  }
+  if (at != shape.literals.size()) return ShapeTemplate();
+  t.segments.push_back(std::move(segment));
+  return Usable(std::move(t));
 }
 
 }  // namespace ado::dialect::detail

@@ -6,6 +6,8 @@
 // written as text, LIKE patterns with classes or escapes, arguments of functions, TOP counts,
 // aliases) stay part of the shape.
 #include <QString>
+#include <functional>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/dialect/Dialect.h"
@@ -62,5 +64,24 @@ ShapeTemplate BuildTemplate(const QString& sql, const Shape& shape, const QStrin
 
 // The engine text of the statement sql, of that shape, with its own literals.
 QString FillTemplate(const ShapeTemplate& t, const Shape& shape, const QString& sql);
+
+// An INSERT of several rows written as one VALUES list (the save script joins its line
+// insertions so): the text up to the first row's parenthesis, and each row's parenthesised
+// values, in the statement's text. False for any other statement, or one row.
+struct ValuesRows {
+  qsizetype headEnd = 0;
+  std::vector<std::pair<qsizetype, qsizetype>> rows;  // [begin, end) of each "( … )"
+};
+bool ReadValuesRows(const QString& sql, ValuesRows& out);
+
+// The template of an insertion of several rows made of the templates of each row inserted alone
+// (the head followed by that row): the head as the first row's template translates it, then each
+// row's translation, apart as the statement writes them. `rowTemplate(i, single)` gives the
+// template of row i alone (`single`, of shape `singleShape`), nullptr when there is none. An
+// unusable template when the rows' templates do not share the head or do not end with their row,
+// or when the rows alone do not take the literals the statement takes.
+ShapeTemplate RowsTemplate(
+    const QString& sql, const Shape& shape, const ValuesRows& rows,
+    const std::function<const ShapeTemplate*(size_t i, const QString& single, const Shape& singleShape)>& rowTemplate);
 
 }  // namespace ado::dialect::detail
