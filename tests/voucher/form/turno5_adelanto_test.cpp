@@ -371,6 +371,13 @@ TEST_P(TurnoAdelantado, AWindowInItsBooksTurnPaintsNothingUntilItGivesTheTurnBac
   QApplication::processEvents();
   qApp->removeEventFilter(&pinturas);
   EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  // The operator is told the number the turn gave, the book's next.
+  QStringList avisos;
+  for (const auto& c : puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal)) avisos << c.prompt;
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("El numero asignado es: 0001 ") +
+                                QString::number(ocupado.toLong() + 1).rightJustified(8, QLatin1Char('0')) +
+                                QStringLiteral("A")})
+      << Mensajes();
   const voucher::guardas::TurnoNumeracion::Momentos turno = voucher::guardas::TurnoNumeracion::UltimoTurno();
   ASSERT_GT(turno.tomado, 0);
   ASSERT_GT(turno.devuelto, turno.tomado);
