@@ -168,6 +168,9 @@ class DB_Dll {
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected);
   void EjecutaConsultaSQL(QString& SentenciaSQL, long& RecordsAffected, ado::RecordsetPtr& LRCS);
   void EjecutaConsultaSQL(const QString& SentenciaSQL);
+  // The statements of a script about to be run (EjecutaConsultaSQL) translated ahead, as that
+  // run would send them (ado::Connection::Pretranslate): a hint that sends nothing.
+  void AdelantaTraduccion(const QString& SentenciaSQL);
   // The same on the connection to a remote server: the connection is made sure of first, and
   // there is no reconnect loop.
   void EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected);

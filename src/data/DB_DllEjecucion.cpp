@@ -99,6 +99,11 @@ void DB_Dll::EjecutaConsultaSQL(const QString& SentenciaSQL) {
   Ejecuta(sql, filas, nullptr, false);
 }
 
+void DB_Dll::AdelantaTraduccion(const QString& SentenciaSQL) {
+  if (gCnn.State() != ado::adStateOpen || EsConexionOracle()) return;
+  gCnn.Pretranslate(PreparaSentencia(SentenciaSQL, gEsAdmin, SesionDatos::Actual().ConfidencialidadActiva));
+}
+
 void DB_Dll::EjecutaConsultaRSQL(QString& SentenciaSQL, long& RecordsAffected) {
   Ejecuta(SentenciaSQL, RecordsAffected, nullptr, true);
 }

@@ -288,6 +288,7 @@ void ConnectionImpl::commitLevel() {
     // anything, whatever level it ends. It says so and ends the transaction as ROLLBACK would.
     depth = 0;
     failed = false;
+    afterCommit.clear();
     throw LostInTransaction("the transaction was not committed and none of its work was stored.");
   }
   if (depth > 1) {
@@ -298,6 +299,7 @@ void ConnectionImpl::commitLevel() {
     // Never commit work of which a part failed: undo all of it and say so.
     depth = 0;
     failed = false;
+    afterCommit.clear();
     try {
       driver->rollback();
     } catch (const driver::DriverError&) {
@@ -309,8 +311,23 @@ void ConnectionImpl::commitLevel() {
                                              "failed. The transaction has been rolled back."));
   }
   depth = 0;
+  const QString after = std::exchange(afterCommit, QString());
+  std::optional<driver::ResultSet> rows;
   try {
-    driver->commit();
+    QString read;
+    if (!after.isEmpty()) {
+      try {
+        read = dialect::Translate(after, driver->dialect(), translationDatabase(), &catalog);
+      } catch (const dialect::TranslationError&) {
+        // Sent when it is made, and refused then.
+      }
+    }
+    if (read.isEmpty()) {
+      driver->commit();
+    } else {
+      traceText(after);
+      rows = driver->commitThen(read);
+    }
   } catch (const driver::DriverError&) {
     try {
       driver->rollback();
@@ -320,10 +337,12 @@ void ConnectionImpl::commitLevel() {
     }
     throw;
   }
+  if (rows) keepOnce(after, std::move(*rows));
 }
 
 void ConnectionImpl::rollbackAll() {
   endMemo();
+  afterCommit.clear();
   if (depth == 0) {
     throw driver::DriverError(3903, QStringLiteral("25000"),
                               QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
@@ -575,16 +594,83 @@ bool ConnectionImpl::fromMemo(const QString& text, const QString& key, BatchResu
 
 BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) {
   BatchResult out;
-  // The key is read once, for the look-up and for keeping the rows.
-  const QString key = memoOn ? MemoKey(text) : QString();
-  if (memoOn && fromMemo(text, key, out)) return out;
+  // The key is read once, for the look-up and for keeping the rows; a text that is no read (a
+  // script) is never in the memo.
+  const bool memoized = (memoOn || !once.isEmpty()) && IsRead(text);
+  const QString key = memoized ? MemoKey(text) : QString();
+  if (memoized && memoOn && fromMemo(text, key, out)) return out;
+  if (memoized && !once.isEmpty()) {
+    if (const auto ahead = once.find(key); ahead != once.end()) {
+      // Read ahead for this read: it is answered as the engine answered then, once.
+      driver::ResultSet rs = std::move(ahead.value());
+      once.erase(ahead);
+      outcomes.clear();
+      outcomes.push_back({text, rs.rowsAffected, false, 0});
+      if (readLog) readLog->answered.insert(key);
+      out.affected = rs.rowsAffected;
+      if (memoOn && IsRepeatable(text)) memo.insert(key, rs);
+      out.rows = std::move(rs);
+      return out;
+    }
+  }
   traceText(traced);
   out = run(text);
-  if (memoOn && out.rows && IsRepeatable(text)) {
+  if (memoized && memoOn && out.rows && IsRepeatable(text)) {
     memo.insert(key, *out.rows);
     if (readLog) readLog->sent << text;
+  } else if (readLog && readLog->everyRead && out.rows && IsRepeatable(text)) {
+    readLog->sent << text;
   }
   return out;
+}
+
+void ConnectionImpl::keepOnce(const QString& text, driver::ResultSet&& rows) {
+  if (driver->dialect() != driver::Dialect::SqlServer) KeepWrittenNames(rows, text);
+  once.insert(MemoKey(text), std::move(rows));
+}
+
+void ConnectionImpl::readAheadOnce(const QStringList& texts) {
+  if (!open || !driver || depth > 0 || lost || !driver->sendsBatches()) return;
+  std::vector<QString> wanted;
+  QSet<QString> seen;
+  for (const QString& t : texts) {
+    if (!IsRepeatable(t)) continue;
+    const QString key = MemoKey(t);
+    if (seen.contains(key) || once.contains(key)) continue;
+    seen.insert(key);
+    wanted.push_back(t);
+  }
+  std::vector<const QString*> reads;
+  for (const QString& t : wanted) reads.push_back(&t);
+  readTogether(reads, [&](size_t k, driver::ResultSet&& rs) { keepOnce(*reads[k], std::move(rs)); });
+}
+
+void ConnectionImpl::readTogether(const std::vector<const QString*>& texts,
+                                  const std::function<void(size_t, driver::ResultSet&&)>& keep) {
+  if (texts.empty()) return;
+  const QString& database = translationDatabase();
+  std::vector<driver::BatchStatement> batch;
+  std::vector<size_t> sent;
+  for (size_t k = 0; k < texts.size(); ++k) {
+    try {
+      batch.push_back({dialect::Translate(*texts[k], driver->dialect(), database, &catalog), {}});
+      sent.push_back(k);
+    } catch (const dialect::TranslationError&) {
+      // Read when it is made, and reported then.
+    }
+  }
+  if (batch.empty()) return;
+  QStringList traced;
+  for (const size_t k : sent) traced << *texts[k];
+  traceText(traced.join(QStringLiteral("\n;\n")));
+  driver::BatchOutcome outcome;
+  try {
+    driver->executeBatch(batch, outcome);
+  } catch (const driver::DriverError&) {
+    // Nothing kept: each read is made when it comes, and reports what it meets then.
+    return;
+  }
+  for (size_t j = 0; j < outcome.results.size() && j < sent.size(); ++j) keep(sent[j], std::move(outcome.results[j]));
 }
 
 void ConnectionImpl::readAhead(const QStringList& texts, const std::vector<Connection::KeyedReads>& keyed) {
@@ -652,27 +738,9 @@ void ConnectionImpl::readAhead(const QStringList& texts, const std::vector<Conne
     }
     return;
   }
-  const QString& database = translationDatabase();
-  std::vector<driver::BatchStatement> batch;
-  std::vector<const Lectura*> sent;
-  for (const Lectura& l : wanted) {
-    try {
-      batch.push_back({dialect::Translate(l.text, driver->dialect(), database, &catalog), {}});
-      sent.push_back(&l);
-    } catch (const dialect::TranslationError&) {
-      // Read when it is made, and reported then.
-    }
-  }
-  if (batch.empty()) return;
-  traceText(joined(sent));
-  driver::BatchOutcome outcome;
-  try {
-    driver->executeBatch(batch, outcome);
-  } catch (const driver::DriverError&) {
-    // Nothing kept: each read is made when it comes, and reports what it meets then.
-    return;
-  }
-  for (size_t k = 0; k < outcome.results.size() && k < sent.size(); ++k) keep(*sent[k], std::move(outcome.results[k]));
+  std::vector<const QString*> reads;
+  for (const Lectura& l : wanted) reads.push_back(&l.text);
+  readTogether(reads, [&](size_t k, driver::ResultSet&& rs) { keep(wanted[k], std::move(rs)); });
 }
 
 void ConnectionImpl::keepByKey(const Connection::KeyedReads& group, const std::vector<size_t>& pending,
@@ -727,7 +795,7 @@ void ConnectionImpl::keepByKey(const Connection::KeyedReads& group, const std::v
 BatchResult ConnectionImpl::run(const QString& text) {
   BatchResult out;
   outcomes.clear();
-  if ((memoOn || memoSuspended) && !IsRead(text)) endMemo();
+  if ((memoOn || memoSuspended || !once.isEmpty()) && !IsRead(text)) endMemo();
   try {
     runScript(text, out, 0);
   } catch (const driver::DriverError& e) {
@@ -780,6 +848,16 @@ void ConnectionImpl::runTogether(const std::vector<dialect::ScriptStatement>& st
   DefinitionGuard definition{catalog, depth > 0};
   for (const qsizetype i : indices) {
     try {
+      const auto ahead = pretranslated.isEmpty() ? pretranslated.end() : pretranslated.find(statements[i].text);
+      if (ahead != pretranslated.end()) {
+        const bool same = ahead->database == database && ahead->stamp == catalog.Stamp();
+        QString sql = same ? std::move(ahead->sql) : QString();
+        pretranslated.erase(ahead);
+        if (same) {
+          batch.push_back({std::move(sql), {}});
+          continue;
+        }
+      }
       batch.push_back({dialect::Translate(statements[i].text, driver->dialect(), database, &catalog), {}});
       if (IsDefinition(statements[i].text)) definition.sent = true;
     } catch (const dialect::TranslationError& e) {
@@ -813,6 +891,47 @@ void ConnectionImpl::runTogether(const std::vector<dialect::ScriptStatement>& st
     record(statements[unsent].text, -1, &*untranslatable);
     throw *untranslatable;
   }
+}
+
+void ConnectionImpl::pretranslate(const QString& script) {
+  pretranslated.clear();
+  if (!open || !driver || lost || !driver->sendsBatches()) return;
+  const QString& database = translationDatabase();
+  std::vector<QString> texts;
+  for (const dialect::ScriptStatement& s : dialect::SplitScript(script, false)) {
+    if (dialect::Classify(s.text).kind != dialect::Kind::Other || IsDefinition(s.text)) continue;
+    try {
+      QString sql = dialect::Translate(s.text, driver->dialect(), database, &catalog);
+      texts.push_back(sql);
+      pretranslated.insert(s.text, {database, catalog.Stamp(), std::move(sql)});
+    } catch (const dialect::TranslationError&) {
+      // Translated (and refused) when it runs.
+    } catch (const driver::DriverError&) {
+      // The catalogue could not be read now: it is read again when the statement goes.
+    }
+  }
+  try {
+    driver->prepareTexts(texts);
+  } catch (const driver::DriverError&) {
+    // What the driver did not make ahead it makes when the statements go.
+  }
+}
+
+void ConnectionImpl::movePretranslated(const QString& from, const QString& to, bool alone) {
+  if (pretranslated.isEmpty()) return;
+  QHash<QString, Pretranslated> moved;
+  moved.reserve(pretranslated.size());
+  for (auto it = pretranslated.begin(); it != pretranslated.end(); ++it) {
+    QString text = it.key();
+    Pretranslated p = std::move(it.value());
+    const int n = driver::ReplaceText(text, from, to, alone);
+    // The translation carries the statement's literals as they are written: the same number of
+    // places, all in them. Anything else is translated again when it goes.
+    if (n > 0 && driver::ReplaceText(p.sql, from, to, alone) != n) continue;
+    moved.insert(text, std::move(p));
+  }
+  pretranslated = std::move(moved);
+  if (driver) driver->moveTexts(from, to, alone);
 }
 
 void ConnectionImpl::runStatement(const QString& statement, const dialect::Classified& c, BatchResult& out,
@@ -1201,6 +1320,12 @@ quint64 Connection::ReadMemoRun() const { return d_->memoOn ? d_->memoRun : 0; }
 
 void Connection::ReadAhead(const QStringList& texts) { d_->readAhead(texts, {}); }
 
+void Connection::ReadAheadOnce(const QStringList& texts) { d_->readAheadOnce(texts); }
+
+void Connection::ReadAfterCommit(const QString& read) {
+  if (d_->open && d_->depth > 0) d_->afterCommit = read;
+}
+
 void Connection::ReadAhead(const QStringList& texts, const std::vector<KeyedReads>& keyed) {
   d_->readAhead(texts, keyed);
 }
@@ -1209,10 +1334,23 @@ Connection::ReadLog* Connection::SetReadLog(ReadLog* log) { return std::exchange
 
 bool Connection::SendsBatches() const { return d_->open && d_->driver && d_->driver->sendsBatches(); }
 
+void Connection::Pretranslate(const QString& script) { d_->pretranslate(script); }
+
+void Connection::MovePretranslated(const QString& from, const QString& to, bool alone) {
+  d_->movePretranslated(from, to, alone);
+}
+
 LearntReads::LearntReads(Connection& connection, QStringList& texts, const QStringList& also)
     : connection_(connection), texts_(texts), outer_(connection.SetReadLog(&log_)) {
   if ((texts_.isEmpty() && also.isEmpty()) || !connection_.SendsBatches()) return;
   connection_.ReadAhead(also.isEmpty() ? texts_ : also + texts_);
+}
+
+LearntReads::LearntReads(Connection& connection, QStringList& texts, Once, const QStringList& also)
+    : connection_(connection), texts_(texts), outer_(connection.SetReadLog(&log_)), once_(true) {
+  log_.everyRead = true;
+  if ((texts_.isEmpty() && also.isEmpty()) || !connection_.SendsBatches()) return;
+  connection_.ReadAheadOnce(also.isEmpty() ? texts_ : also + texts_);
 }
 
 LearntReads::~LearntReads() {
@@ -1230,8 +1368,9 @@ LearntReads::~LearntReads() {
   }
   for (const QString& t : log_.sent) add(t);
   texts_ = std::move(learnt);
-  // What the outer log would have seen of this scope's reads.
-  if (outer_) {
+  // What the outer log would have seen of this scope's reads (the reads under a lock stay its
+  // own: an outer scope reads ahead before the lock).
+  if (outer_ && !once_) {
     outer_->sent << log_.sent;
     outer_->answered.unite(log_.answered);
   }

@@ -172,6 +172,17 @@ class Connection {
   // like another's of the group, more than one row holds it (their order would be the engine's),
   // or some row holds no key of the group (nothing of the group is kept then).
   void ReadAhead(const QStringList& texts, const std::vector<KeyedReads>& keyed);
+  // Reads ahead, in one message where the driver sends several at once, reads a routine is about
+  // to make under a lock just taken, whether the memo is on or not: each text's rows answer the
+  // first read of that text that comes (a later one is sent), as if it had been sent then, until
+  // the first statement that is not a read. Only outside a transaction; a text the memo would
+  // not keep is left out. A hint, as ReadAhead.
+  void ReadAheadOnce(const QStringList& texts);
+  // A read the COMMIT that ends the open transaction carries: where the driver can, it goes in
+  // the same message right after the COMMIT, and its rows answer the first read of its text
+  // after the commit (as ReadAheadOnce). Otherwise, and when the commit fails, it is sent when it
+  // is made. Dropped at that commit and at a rollback; nothing outside a transaction.
+  void ReadAfterCommit(const QString& read);
 
   // The plain reads a routine makes while the memo is on, for it to read them ahead the next
   // time it runs (LearntReads). `sent`: the texts that reached the engine, in order;
@@ -180,11 +191,27 @@ class Connection {
   struct ReadLog {
     QStringList sent;
     QSet<QString> answered;
+    // Also the reads sent while the memo is off or set aside.
+    bool everyRead = false;
   };
   ReadLog* SetReadLog(ReadLog* log);
   // Whether the driver sends several statements in one message (ReadAhead gains nothing where
   // it does not).
   bool SendsBatches() const;
+
+  // Translates ahead the statements of a script the connection is about to run in a transaction,
+  // where the driver sends several statements at once: each engine statement of `script` is
+  // translated now (and the driver does now the work it does on its text before sending it), and
+  // a statement of the same text that a later script sends with others goes as made here, while
+  // the database and the catalogue are the same. A hint: a statement it cannot translate is left
+  // to fail in its turn, and nothing is sent. Each call replaces what the one before made.
+  void Pretranslate(const QString& script);
+  // The statements translated ahead, taken to their texts with `from` replaced by `to` (with
+  // `alone`, only where no digit stands right before or after it): where the translation holds
+  // `from` as often as the statement (the translation writes the statement's literals as they
+  // are written), it is replaced there too; otherwise the statement is dropped (translated when
+  // it goes).
+  void MovePretranslated(const QString& from, const QString& to, bool alone);
 
   // Open transaction depth (what SELECT @@TRANCOUNT answers).
   int TransactionDepth() const;
@@ -214,6 +241,11 @@ class LearntReads {
  public:
   // `also`: reads the routine knows it makes, read ahead in the same message as the learnt ones.
   LearntReads(Connection& connection, QStringList& texts, const QStringList& also = {});
+  // For a routine that runs under a lock just taken, with the memo on or set aside: the learnt
+  // reads go ahead for one read each (Connection::ReadAheadOnce), every read the scope sends is
+  // learnt, and nothing of it reaches an outer scope's log.
+  struct Once {};
+  LearntReads(Connection& connection, QStringList& texts, Once, const QStringList& also = {});
   ~LearntReads();
   LearntReads(const LearntReads&) = delete;
   LearntReads& operator=(const LearntReads&) = delete;
@@ -223,6 +255,7 @@ class LearntReads {
   QStringList& texts_;
   Connection::ReadLog log_;
   Connection::ReadLog* outer_;
+  bool once_ = false;
 };
 
 // Keeps a connection's read memo on for a scope (Connection::SetReadMemo).

@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QString>
 #include <atomic>
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -66,7 +67,13 @@ struct ConnectionImpl {
   int suspendDepth = 0;  // the pauses open (a pause within another one resumes nothing)
   QHash<QString, driver::ResultSet> suspendedMemo;
   quint64 suspendedRun = 0;
+  // Connection::ReadAheadOnce: rows read ahead for one read each, by the read's memo key, until
+  // the first statement that is not a read.
+  QHash<QString, driver::ResultSet> once;
+  // Connection::ReadAfterCommit.
+  QString afterCommit;
   void endMemo() {
+    once.clear();
     memoOn = false;
     memo.clear();
     memoRun = NextMemoRun();
@@ -84,11 +91,30 @@ struct ConnectionImpl {
   bool fromMemo(const QString& text, const QString& key, BatchResult& out);
   // Runs a read that may be memoized: traced, sent, and its rows kept when the memo is on.
   BatchResult runRead(const QString& traced, const QString& text);
+  // Connection::ReadAheadOnce.
+  void readAheadOnce(const QStringList& texts);
+  // The rows of `text` kept for its first read (once).
+  void keepOnce(const QString& text, driver::ResultSet&& rows);
+  // The reads `texts` sent together, translated (one message where the driver sends several at
+  // once): `keep(k, rows)` gets the rows of each that ran, by its index; a read that cannot be
+  // translated is left out (it reports that when it is made), and a failure keeps nothing more.
+  void readTogether(const std::vector<const QString*>& texts,
+                    const std::function<void(size_t, driver::ResultSet&&)>& keep);
   // Connection::ReadAhead.
   void readAhead(const QStringList& texts, const std::vector<Connection::KeyedReads>& keyed);
   // The rows of a group's read together shared out to the group's pending reads (those of
   // `pending`, by index), into the memo.
   void keepByKey(const Connection::KeyedReads& group, const std::vector<size_t>& pending, driver::ResultSet&& rs);
+  // Connection::Pretranslate: the translations made ahead, by the statement's text, with the
+  // database and the catalogue's stamp they were made for.
+  struct Pretranslated {
+    QString database;
+    QString stamp;
+    QString sql;
+  };
+  QHash<QString, Pretranslated> pretranslated;
+  void pretranslate(const QString& script);
+  void movePretranslated(const QString& from, const QString& to, bool alone);
   // Raises 3709 when closed.
   void requireOpen(const QString& source) const;
   // Raises the lost-connection error (native 11) when the server went away inside the open

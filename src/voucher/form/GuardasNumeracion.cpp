@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <chrono>
+#include <map>
 
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
@@ -25,6 +26,8 @@ constexpr qint32 kTurnos = 160211;
 // did not reach the server (given back before the connection takes its next one).
 std::vector<TurnoNumeracion*> gTurnos;
 std::vector<std::pair<const data::DB_Dll*, qint32>> gTurnosDebidos;
+// The reads each book's last turn made, by the turn's key (TurnoNumeracion::FinLecturas).
+std::map<qint32, QStringList> gLecturasDelTurno;
 TurnoNumeracion::Momentos gMomentos;
 qint64 gPasos[kPasosGrabacion] = {};
 
@@ -48,11 +51,14 @@ qint32 ClaveTurno(const QString& tc, const QString& sucursal) {
 
 // Sends a lock statement on the connection's session; false when it failed (its errors are
 // cleared: the save goes on without the turn).
+QString TextoBloqueo(const QString& funcion, qint32 clave) {
+  return QStringLiteral("SELECT ") + funcion + QStringLiteral("(") + QString::number(kTurnos) + QStringLiteral(", ") +
+         QString::number(clave) + QStringLiteral(") AS TURNO");
+}
+
 bool EnviaBloqueo(data::DB_Dll& db, const QString& funcion, qint32 clave) {
   try {
-    const ado::RecordsetPtr rs = db.gCnn.Execute(QStringLiteral("SELECT ") + funcion + QStringLiteral("(") +
-                                                 QString::number(kTurnos) + QStringLiteral(", ") + QString::number(clave) +
-                                                 QStringLiteral(") AS TURNO"));
+    const ado::RecordsetPtr rs = db.gCnn.Execute(TextoBloqueo(funcion, clave));
     if (db.gCnn.Errors().Count() == 0 && rs) return true;
   } catch (const std::exception&) {
     // Told by the connection's error list, cleared below.
@@ -117,17 +123,22 @@ bool EsColisionDeGuarda(const QString& descripcionError) {
   return descripcionError.contains(kTabla, Qt::CaseInsensitive);
 }
 
+QString ConsultaCpteGuardado(data::DB_Dll& db, const QString& tc, const QString& id) {
+  return QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Trim(tc)) +
+         QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Trim(id));
+}
+
 bool CpteGuardado(data::DB_Dll& db, const QString& tc, const QString& id) {
   ado::Recordset rs;
-  db.AbrirRecordset(QStringLiteral("SELECT TC FROM V_MV_CPTE WHERE TC = ") + db.SQLValue(vb::Trim(tc)) +
-                        QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(vb::Trim(id)),
-                    rs);
+  QString sql = ConsultaCpteGuardado(db, tc, id);
+  db.AbrirRecordset(sql, rs);
   const bool hay = rs.State() == ado::adStateOpen && !rs.Eof();
   db.CierraRecordset(rs);
   return hay;
 }
 
-std::unique_ptr<TurnoNumeracion> TurnoNumeracion::Toma(data::DB_Dll& db, const QString& tc, const QString& sucursal) {
+std::unique_ptr<TurnoNumeracion> TurnoNumeracion::Toma(data::DB_Dll& db, const QString& tc, const QString& sucursal,
+                                                       const QStringList& tambien) {
   if (!ConTurnos(db)) return nullptr;
   // Turns left held by a release that failed go first.
   for (auto it = gTurnosDebidos.begin(); it != gTurnosDebidos.end();) {
@@ -144,6 +155,7 @@ std::unique_ptr<TurnoNumeracion> TurnoNumeracion::Toma(data::DB_Dll& db, const Q
   gMomentos.tomado = Ahora();
   std::unique_ptr<TurnoNumeracion> turno(new TurnoNumeracion(db, clave));
   gTurnos.push_back(turno.get());
+  turno->lecturas_.emplace(db.gCnn, gLecturasDelTurno[clave], ado::LearntReads::Once{}, tambien);
   return turno;
 }
 
@@ -158,11 +170,24 @@ void TurnoNumeracion::Suelta(const data::DB_Dll& db) {
   }
 }
 
+void TurnoNumeracion::ConElCommit(data::DB_Dll& db) {
+  for (TurnoNumeracion* t : gTurnos) {
+    if (&t->db_ == &db && t->tomado_) db.gCnn.ReadAfterCommit(TextoBloqueo(QStringLiteral("pg_advisory_unlock"), t->clave_));
+  }
+}
+
+void TurnoNumeracion::FinLecturas(const data::DB_Dll& db) {
+  for (TurnoNumeracion* t : gTurnos) {
+    if (&t->db_ == &db) t->lecturas_.reset();
+  }
+}
+
 TurnoNumeracion::Momentos TurnoNumeracion::UltimoTurno() { return gMomentos; }
 
 void TurnoNumeracion::Comprobado() { gMomentos.comprobado = Ahora(); }
 
 void TurnoNumeracion::Devuelve() {
+  lecturas_.reset();
   if (!tomado_) return;
   tomado_ = false;
   // A connection gone took its session's locks with it.

@@ -22,7 +22,10 @@
 #include <QStringList>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
+
+#include "platform/ado/Connection.h"
 
 #include "voucher/engine/RegistroNumeros.h"
 
@@ -41,8 +44,9 @@ QStringList SentenciasGuarda(const std::vector<NumeroTomado>& numeros, const QSt
 // workstation was one the save drew (an entry's, a stock voucher's), not the voucher's own key.
 bool EsColisionDeGuarda(const QString& descripcionError);
 
-// Whether a voucher of type `tc` is stored under the identifier `id`.
+// Whether a voucher of type `tc` is stored under the identifier `id`, and the read that tells.
 bool CpteGuardado(data::DB_Dll& db, const QString& tc, const QString& id);
+QString ConsultaCpteGuardado(data::DB_Dll& db, const QString& tc, const QString& id);
 
 // The turn of the book of a voucher type and point of sale: while a window holds it, no other
 // workstation that asks for the same turn checks or draws that book's number. On PostgreSQL a
@@ -55,18 +59,29 @@ bool CpteGuardado(data::DB_Dll& db, const QString& tc, const QString& id);
 class TurnoNumeracion {
  public:
   // The turn of type `tc` at point of sale `sucursal` on db's connection, waited for; nullptr
-  // when the engine has no such lock or it could not be taken.
-  static std::unique_ptr<TurnoNumeracion> Toma(data::DB_Dll& db, const QString& tc, const QString& sucursal);
+  // when the engine has no such lock or it could not be taken. `tambien`: reads the holder
+  // makes first under the turn, read ahead with those the book's last turn learnt (FinLecturas).
+  static std::unique_ptr<TurnoNumeracion> Toma(data::DB_Dll& db, const QString& tc, const QString& sucursal,
+                                               const QStringList& tambien = {});
   ~TurnoNumeracion();
   TurnoNumeracion(const TurnoNumeracion&) = delete;
   TurnoNumeracion& operator=(const TurnoNumeracion&) = delete;
 
   // Gives back the turn db's connection holds, if any (the save's transaction ended).
   static void Suelta(const data::DB_Dll& db);
+  // The turn db's connection holds goes back with the commit about to be sent, in its message,
+  // where the connection can (ado::Connection::ReadAfterCommit): Suelta then asks nothing more
+  // of the server. A commit that fails leaves it held, for Suelta to give back.
+  static void ConElCommit(data::DB_Dll& db);
 
   // `accion` runs once, right after the turn is given back (or when the object ends): what the
   // holder keeps only while it holds the turn (the window's repaint held) ends there.
   void AlDevolver(std::function<void()> accion) { alDevolver_ = std::move(accion); }
+  // The reads made under the turn db's connection holds, from its taking up to here (the
+  // script about to go), are learnt: the next turn of the book reads them ahead as soon as it
+  // is taken, in one message, each for the first read of its text (ado::LearntReads::Once).
+  // Ends also when the turn is given back.
+  static void FinLecturas(const data::DB_Dll& db);
 
   // When the last turn of this program was asked for, got, its voucher's number checked under it
   // and given back (std::chrono::steady_clock's nanoseconds; 0 where it has not happened), for the
@@ -86,6 +101,7 @@ class TurnoNumeracion {
   qint32 clave_;
   bool tomado_ = true;
   std::function<void()> alDevolver_;
+  std::optional<ado::LearntReads> lecturas_;
 };
 
 // The steps of a save whose moments are kept for the measures of the time the book's turn is

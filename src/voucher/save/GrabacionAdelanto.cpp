@@ -13,6 +13,7 @@
 
 #include "platform/ado/Connection.h"
 #include "voucher/save/GrabacionInterno.h"
+#include "voucher/save/ScriptAgrupado.h"
 
 namespace voucher {
 
@@ -139,6 +140,14 @@ bool MotorGrabacion::DetalleAntesDelTurno(DetalleAdelantado& d, const QStringLis
     Db().LeeAdelantado(adelantadas);
   }
   d.campos = Datos.Campos;
+  // The detail's sentences are translated now, as the script will send them, so that under the
+  // turn only what is built there is translated (a sentence whose number moves is translated
+  // again when it goes).
+  if (cnn.SendsBatches()) {
+    QString texto;
+    for (const QString& sentencia : g.ListaDeSentencias) texto += QLatin1Char('\r') + sentencia;
+    Db().AdelantaTraduccion(AgrupaInserciones(texto));
+  }
   return true;
 }
 
@@ -154,6 +163,10 @@ MotorGrabacion::Adelanto MotorGrabacion::DetalleTrasElTurno(const DetalleAdelant
     return Adelanto::Repite;
   }
   if (!CambiaNumero(Grabacion, d.clave, nueva)) return Adelanto::Repite;
+  // What was translated ahead moves as the sentences did.
+  ado::Connection& cnn = Db().gCnn;
+  cnn.MovePretranslated(d.clave.Texto(), nueva.Texto(), false);
+  cnn.MovePretranslated(d.clave.Numero(), nueva.Numero(), true);
   return Grabacion.SucNroLetra == ClaveCampos().Texto() ? Adelanto::Sigue : Adelanto::Repite;
 }
 

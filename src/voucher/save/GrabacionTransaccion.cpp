@@ -295,7 +295,8 @@ bool TransaccionDeGrabacion::DatosExportacion() {
 }
 
 bool TransaccionDeGrabacion::Envia(data::TransaccionScript& t) {
-  // 11. The script, in one execution.
+  // 11. The script, in one execution. (What the save read in the book's turn ends here.)
+  guardas::TurnoNumeracion::FinLecturas(Db());
   g_.SqleFC.clear();
   sv_.Punto(kPuntoAntesScript, g_.ListaDeSentencias);
   g_.TransaccionAbierta = true;
@@ -383,6 +384,8 @@ bool TransaccionDeGrabacion::Confirma(data::TransaccionScript& t) {
   g_.ScriptTransaccion = QStringLiteral("COMMIT TRANSACTION");
   // A server that went away earlier in the transaction undid it: its COMMIT is not sent.
   const bool perdidaAntes = Db().gCnn.TransactionLost();
+  // The book's turn goes back with the commit, in the same message.
+  guardas::TurnoNumeracion::ConElCommit(Db());
   const data::TransaccionScript::Resultado r = t.Confirma();
   g_.TransaccionAbierta = false;
   if (r.ok) return true;

@@ -11,14 +11,14 @@ namespace {
 // A line of the script: its text and the line breaks behind it. A break inside a quoted text or
 // name, or inside parentheses, does not end the line.
 struct Linea {
-  QString texto;
-  QString salto;
+  QStringView texto;
+  QStringView salto;
 };
 
 // Where the quoted text or name that `texto[i]` opens ends: the index of its closing quote or
 // bracket (the end of the text when it is not closed), or -1 when `texto[i]` opens none. A
 // doubled quote closes and opens again.
-qsizetype FinEntrecomillado(const QString& texto, qsizetype i) {
+qsizetype FinEntrecomillado(QStringView texto, qsizetype i) {
   const QChar c = texto[i];
   QChar cierre;
   if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
@@ -32,7 +32,7 @@ qsizetype FinEntrecomillado(const QString& texto, qsizetype i) {
   return fin < 0 ? texto.size() : fin;
 }
 
-std::vector<Linea> Lineas(const QString& script) {
+std::vector<Linea> Lineas(QStringView script) {
   std::vector<Linea> lineas;
   int parentesis = 0;
   qsizetype desde = 0;
@@ -50,12 +50,12 @@ std::vector<Linea> Lineas(const QString& script) {
     } else if ((c == QLatin1Char('\r') || c == QLatin1Char('\n')) && parentesis <= 0) {
       qsizetype fin = i;
       while (fin < n && (script[fin] == QLatin1Char('\r') || script[fin] == QLatin1Char('\n'))) ++fin;
-      lineas.push_back({script.mid(desde, i - desde), script.mid(i, fin - i)});
+      lineas.push_back({script.sliced(desde, i - desde), script.sliced(i, fin - i)});
       desde = fin;
       i = fin - 1;
     }
   }
-  if (desde < n) lineas.push_back({script.mid(desde), QString()});
+  if (desde < n) lineas.push_back({script.sliced(desde), QStringView()});
   return lineas;
 }
 
@@ -63,7 +63,13 @@ std::vector<Linea> Lineas(const QString& script) {
 // the key of the rows that may go with it) and the row in its parentheses.
 struct Insercion {
   QString clave;
-  QString fila;
+  QStringView fila;
+};
+
+// The key of the last head read, with the head's text as written: the lines of one table's rows
+// are written alike, and their key is made once.
+struct UltimaCabeza {
+  QString tabla, columnas, clave;
 };
 
 // The blanks of the statements' syntax: space, tab, line feed, vertical tab, form feed, return.
@@ -73,7 +79,7 @@ bool Blanco(QChar c) { return c == QLatin1Char(' ') || (c.unicode() >= 9 && c.un
 // lead and lie between the words (at least one between INSERT, INTO and the table), the table's
 // name runs to a blank or "(", the columns hold no parenthesis, quote or ";", and the row's "("
 // must follow. Words in any letter case. `fin` is where the row starts.
-bool LeeCabeza(const QString& linea, QStringView& tabla, QStringView& columnas, qsizetype& fin) {
+bool LeeCabeza(QStringView linea, QStringView& tabla, QStringView& columnas, qsizetype& fin) {
   const QChar* const t = linea.constData();
   const qsizetype n = linea.size();
   qsizetype p = 0;
@@ -113,7 +119,7 @@ bool LeeCabeza(const QString& linea, QStringView& tabla, QStringView& columnas, 
   return true;
 }
 
-bool LeeInsercion(const QString& linea, Insercion& ins) {
+bool LeeInsercion(QStringView linea, Insercion& ins, UltimaCabeza& ultima) {
   QStringView tabla, columnas;
   qsizetype inicio = 0;
   if (!LeeCabeza(linea, tabla, columnas, inicio)) return false;
@@ -135,15 +141,20 @@ bool LeeInsercion(const QString& linea, Insercion& ins) {
     }
   }
   // One row, and nothing behind it.
-  if (fin < 0 || !QStringView(linea).mid(fin + 1).trimmed().isEmpty()) return false;
-  ins.clave = tabla.toString().toUpper() + QLatin1Char('|') + columnas.toString().simplified();
-  ins.fila = linea.mid(inicio, fin + 1 - inicio);
+  if (fin < 0 || !linea.sliced(fin + 1).trimmed().isEmpty()) return false;
+  if (tabla != ultima.tabla || columnas != ultima.columnas) {
+    ultima.tabla = tabla.toString();
+    ultima.columnas = columnas.toString();
+    ultima.clave = ultima.tabla.toUpper() + QLatin1Char('|') + ultima.columnas.simplified();
+  }
+  ins.clave = ultima.clave;
+  ins.fila = linea.sliced(inicio, fin + 1 - inicio);
   return true;
 }
 
 // Whether the rows of the line behind `linea` may go with others: `linea` is a whole statement
 // that does not govern the next one (an insertion, an update, a deletion).
-bool CierraSentencia(const QString& linea) {
+bool CierraSentencia(QStringView linea) {
   static const QRegularExpression kSentencia(QStringLiteral("^\\s*(INSERT|UPDATE|DELETE)\\b"),
                                              QRegularExpression::CaseInsensitiveOption);
   static const QRegularExpression kCondicion(QStringLiteral("\\b(IF|ELSE|WHILE|BEGIN)\\b"),
@@ -170,6 +181,7 @@ QString AgrupaInserciones(const QString& script) {
   // sent as it is.
   if (AbreComentario(script)) return script;
   const std::vector<Linea> lineas = Lineas(script);
+  UltimaCabeza ultima;
   QString salida;
   salida.reserve(script.size());
   QString clave;  // the key of the insertion open in `salida` ("": none)
@@ -180,17 +192,20 @@ QString AgrupaInserciones(const QString& script) {
     // A blank line goes with the breaks around it.
     if (l.texto.trimmed().isEmpty()) {
       if (clave.isEmpty()) {
-        salida += l.texto + l.salto;
+        salida += l.texto;
+        salida += l.salto;
       } else {
-        salto += l.texto + l.salto;
+        salto += l.texto;
+        salto += l.salto;
       }
       continue;
     }
     Insercion ins;
-    const bool esInsercion = LeeInsercion(l.texto, ins);
+    const bool esInsercion = LeeInsercion(l.texto, ins, ultima);
     if (esInsercion && !clave.isEmpty() && ins.clave == clave && filas < kFilasPorInsercion) {
-      salida += QStringLiteral(", ") + ins.fila;
-      salto = l.salto;
+      salida += QLatin1StringView(", ");
+      salida += ins.fila;
+      salto = l.salto.toString();
       ++filas;
       continue;
     }
@@ -199,10 +214,11 @@ QString AgrupaInserciones(const QString& script) {
     if (esInsercion && libre) {
       salida += l.texto;
       clave = ins.clave;
-      salto = l.salto;
+      salto = l.salto.toString();
       filas = 1;
     } else {
-      salida += l.texto + l.salto;
+      salida += l.texto;
+      salida += l.salto;
     }
     libre = esInsercion || CierraSentencia(l.texto);
   }

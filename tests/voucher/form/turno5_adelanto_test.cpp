@@ -9,7 +9,7 @@
 //    same invoice saved without the turn under its own number stores (the number aside), and
 //    the book's counter passes it;
 //  - on PostgreSQL, a window renumbered in a turn that came late paints nothing until it gives
-//    the turn back.
+//    the turn back; a second turn reads in one message and goes back with the commit.
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -389,6 +389,79 @@ TEST_P(TurnoAdelantado, AWindowInItsBooksTurnPaintsNothingUntilItGivesTheTurnBac
   }
   EXPECT_EQ(enElTurno.join(QLatin1Char(' ')).toStdString(), "") << "painted while the turn was held";
   EXPECT_GT(despues, 0) << "the window is painted once the turn is given back";
+}
+
+// What a window saving in its book's turn asks of the server while it holds the turn, where the
+// other workstations wait for each message: its second turn reads what its first one read, and its
+// own number's check, in one message as soon as it is taken; the voucher's statements go
+// translated before the turn (the number the turn gave moved in them); and the turn goes back in
+// the commit's message.
+TEST_P(TurnoAdelantado, ASecondTurnOfTheBookReadsInOneMessageAndGoesBackWithTheCommit) {
+  if (GetParam() == qxtest::Motor::SQLite) GTEST_SKIP() << "SQLite has no turn";
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  const QString propio = Campo("NUMERO");
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  ado::Connection& cnn = ModGlobal::Estado().DbDllPrincipal().gCnn;
+  // The texts traced from the turn's taking to its giving back, each a message, and the messages
+  // sent between the commit's and the giving back's.
+  qint64 entreCommitYDevolucion = -1;
+  const auto enElTurno = [&](const QString& ocupado) {
+    QStringList vistos;
+    bool dentro = false;
+    qint64 enElCommit = 0;
+    const auto mensajes = [&cnn] { return cnn.Driver()->traffic().roundTrips; };
+    cnn.SetStatementTrace([&](const QString& sql) {
+      if (sql.contains(QLatin1String("pg_advisory_lock"), Qt::CaseInsensitive)) {
+        dentro = true;
+        if (!ocupado.isEmpty()) OtraEstacionGuarda(propio, ocupado);
+        return;
+      }
+      if (dentro) vistos << sql;
+      if (sql.startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)) enElCommit = mensajes();
+      if (dentro && sql.contains(QLatin1String("pg_advisory_unlock"), Qt::CaseInsensitive)) {
+        dentro = false;
+        entreCommitYDevolucion = mensajes() - enElCommit;
+      }
+    });
+    TotalesConF2();
+    Pulsa(Qt::Key_F2);
+    cnn.SetStatementTrace(nullptr);
+    EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    puesto.operador.Limpiar();
+    return vistos;
+  };
+  // Both windows' numbers are stored by another workstation as the turn is taken.
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  w->NumeracionDisputada = true;
+  const QStringList primero = enElTurno(Campo("NUMERO"));
+  ASSERT_NO_FATAL_FAILURE(Factura());
+  w->NumeracionDisputada = true;
+  const QString ocupado = Campo("NUMERO");
+  const QString siguiente = QString::number(ocupado.toLong() + 1).rightJustified(8, QLatin1Char('0'));
+  const QStringList segundo = enElTurno(ocupado);
+  ASSERT_FALSE(segundo.isEmpty());
+  const QString leidos = segundo.front();
+  EXPECT_TRUE(leidos.contains(QStringLiteral("IDCOMPROBANTE = '0001") + ocupado + QStringLiteral("A'")) &&
+              leidos.contains(QLatin1String("\n;\n")) && leidos.contains(QLatin1String("V_TA_CPTE")))
+      << "the turn's first message: " << leidos.left(300).toStdString();
+  const auto corto = [](const QStringList& l) {
+    QStringList c;
+    for (const QString& t : l) c << t.left(90).simplified();
+    return c.join(QLatin1Char('\n')).toStdString();
+  };
+  EXPECT_LT(segundo.size() + 4, primero.size()) << "first turn:\n" << corto(primero) << "\nsecond:\n" << corto(segundo);
+  ASSERT_GE(segundo.size(), 2);
+  EXPECT_TRUE(segundo[segundo.size() - 2].startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive) &&
+              segundo.back().contains(QLatin1String("pg_advisory_unlock")))
+      << "the turn goes back with the commit: " << segundo.join(QLatin1Char('\n')).right(400).toStdString();
+  EXPECT_EQ(entreCommitYDevolucion, 0) << "in the commit's message";
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(siguiente)), 1)
+      << "renumbered to the book's next number: " << Mensajes();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(ocupado)), 1);
+  // The stock rows, translated before the turn under the number the window showed, went under
+  // the one the turn gave.
+  EXPECT_GT(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(siguiente)), 0);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '0001%1A'").arg(ocupado)), 0);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, TurnoAdelantado, qxtest::kMotores, qxtest::NombreMotorParam);

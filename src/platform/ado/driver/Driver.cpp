@@ -249,4 +249,26 @@ void DriverConnection::executeBatch(std::vector<BatchStatement>& statements, Bat
   }
 }
 
+int ReplaceText(QString& text, const QString& from, const QString& to, bool alone) {
+  if (from.isEmpty()) return 0;
+  const auto digit = [&text](qsizetype i) {
+    return i >= 0 && i < text.size() && text[i] >= QLatin1Char('0') && text[i] <= QLatin1Char('9');
+  };
+  int count = 0;
+  QString out;
+  qsizetype done = 0;
+  for (qsizetype at = text.indexOf(from); at >= 0; at = text.indexOf(from, at + 1)) {
+    if (at < done) continue;
+    if (alone && (digit(at - 1) || digit(at + from.size()))) continue;
+    if (count++ == 0) out.reserve(text.size());
+    out += QStringView(text).sliced(done, at - done);
+    out += to;
+    done = at + from.size();
+  }
+  if (count == 0) return 0;
+  out += QStringView(text).sliced(done);
+  text = std::move(out);
+  return count;
+}
+
 }  // namespace ado::driver

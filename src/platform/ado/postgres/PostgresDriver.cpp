@@ -761,6 +761,91 @@ constexpr int kPreparedBudget = 20000;
 
 }  // namespace
 
+std::optional<PostgresConnection::BoundInsert> PostgresConnection::BindInsert(const QString& sql) {
+  const std::optional<prepared::Insert> ins = prepared::Parameterise(sql, kPreparedMinRows);
+  if (!ins) return std::nullopt;
+  const size_t parameters = ins->values.size();
+  BoundInsert b;
+  b.text = ins->text;
+  b.types.assign(parameters, 0);
+  b.values.resize(parameters);
+  b.nulls.assign(parameters, 0);
+  b.key.reserve(ins->text.size() + static_cast<qsizetype>(parameters) + 1);
+  b.key += ins->text;
+  b.key += QLatin1Char('|');
+  for (size_t v = 0; v < parameters; ++v) {
+    const prepared::Value& x = ins->values[v];
+    // A number goes as a parameter of its literal's type.
+    const auto number = [&](unsigned type, char kind) {
+      b.types[v] = type;
+      b.values[v] = x.text.toLatin1();
+      b.key += QLatin1Char(kind);
+    };
+    switch (x.kind) {
+      case prepared::Value::Text:
+        b.values[v] = x.doubledQuotes ? x.text.toString().replace(QStringLiteral("''"), QStringLiteral("'")).toUtf8()
+                                      : x.text.toUtf8();
+        b.key += QLatin1Char('t');
+        break;
+      case prepared::Value::Null:
+        b.nulls[v] = 1;
+        b.key += QLatin1Char('t');
+        break;
+      case prepared::Value::Integer:
+        number(oid::Int4, 'i');
+        break;
+      case prepared::Value::BigInteger:
+        number(oid::Int8, 'l');
+        break;
+      case prepared::Value::Number:
+        number(oid::Numeric, 'n');
+        break;
+    }
+  }
+  return b;
+}
+
+void PostgresConnection::prepareTexts(const std::vector<QString>& sqls) {
+  readyInserts_.clear();
+  for (const QString& sql : sqls) {
+    if (readyInserts_.contains(sql)) continue;
+    if (std::optional<BoundInsert> b = BindInsert(sql)) readyInserts_.insert(sql, std::move(*b));
+  }
+}
+
+void PostgresConnection::moveTexts(const QString& from, const QString& to, bool alone) {
+  if (readyInserts_.isEmpty()) return;
+  const QByteArray fromUtf8 = from.toUtf8();
+  QHash<QString, BoundInsert> moved;
+  moved.reserve(readyInserts_.size());
+  for (auto it = readyInserts_.begin(); it != readyInserts_.end(); ++it) {
+    QString sql = it.key();
+    BoundInsert b = std::move(it.value());
+    const int n = ReplaceText(sql, from, to, alone);
+    if (n > 0) {
+      // Every place is in a quoted value (the statement's own text holds no value, and a number
+      // that changes may change its parameter's type): the values are replaced one by one.
+      QString text = b.text;
+      if (ReplaceText(text, from, to, alone) != 0) continue;
+      int inValues = 0;
+      bool sure = true;
+      for (size_t v = 0; v < b.values.size() && sure; ++v) {
+        if (b.nulls[v] || !b.values[v].contains(fromUtf8)) continue;
+        if (b.types[v] != 0) {
+          sure = false;
+          break;
+        }
+        QString value = QString::fromUtf8(b.values[v]);
+        inValues += ReplaceText(value, from, to, alone);
+        b.values[v] = value.toUtf8();
+      }
+      if (!sure || inValues != n) continue;
+    }
+    moved.insert(sql, std::move(b));
+  }
+  readyInserts_ = std::move(moved);
+}
+
 PostgresConnection::BatchText PostgresConnection::batchText(const std::vector<BatchStatement>& statements,
                                                             bool keepReads) {
   BatchText b;
@@ -776,8 +861,16 @@ PostgresConnection::BatchText PostgresConnection::batchText(const std::vector<Ba
   bool genericPlan = false;                 // the batch asks for the prepared INSERTs' generic plan
   for (size_t k = 0; k < statements.size(); ++k) {
     const int owner = static_cast<int>(k);
-    const std::optional<prepared::Insert> ins =
-        keepReads ? std::nullopt : prepared::Parameterise(statements[k].sql, kPreparedMinRows);
+    std::optional<BoundInsert> ins;
+    if (!keepReads) {
+      const auto ready = readyInserts_.isEmpty() ? readyInserts_.end() : readyInserts_.find(statements[k].sql);
+      if (ready != readyInserts_.end()) {
+        ins = std::move(*ready);
+        readyInserts_.erase(ready);
+      } else {
+        ins = BindInsert(statements[k].sql);
+      }
+    }
     if (!ins) {
       QByteArray text = statements[k].sql.toUtf8();
       const ReadPlan plan = keepReads ? planRead(text) : ReadPlan{};
@@ -810,41 +903,10 @@ PostgresConnection::BatchText PostgresConnection::batchText(const std::vector<Ba
       genericPlan = b.prepared = true;
     }
     const int parameters = static_cast<int>(ins->values.size());
-    std::vector<unsigned> types(ins->values.size(), 0);
-    std::vector<QByteArray> values(ins->values.size());
-    std::vector<char> nulls(ins->values.size(), 0);
-    QString key = ins->text;
-    key.reserve(key.size() + parameters + 1);
-    key += QLatin1Char('|');
-    for (size_t v = 0; v < ins->values.size(); ++v) {
-      const prepared::Value& x = ins->values[v];
-      switch (x.kind) {
-        case prepared::Value::Text:
-          values[v] = x.doubledQuotes ? x.text.toString().replace(QStringLiteral("''"), QStringLiteral("'")).toUtf8()
-                                      : x.text.toUtf8();
-          key += QLatin1Char('t');
-          break;
-        case prepared::Value::Null:
-          nulls[v] = 1;
-          key += QLatin1Char('t');
-          break;
-        case prepared::Value::Integer:
-          types[v] = oid::Int4;
-          values[v] = x.text.toLatin1();
-          key += QLatin1Char('i');
-          break;
-        case prepared::Value::BigInteger:
-          types[v] = oid::Int8;
-          values[v] = x.text.toLatin1();
-          key += QLatin1Char('l');
-          break;
-        case prepared::Value::Number:
-          types[v] = oid::Numeric;
-          values[v] = x.text.toLatin1();
-          key += QLatin1Char('n');
-          break;
-      }
-    }
+    const QString& key = ins->key;
+    std::vector<unsigned>& types = ins->types;
+    std::vector<QByteArray>& values = ins->values;
+    std::vector<char>& nulls = ins->nulls;
     QByteArray name;
     if (const auto here = preparedHere.constFind(key); here != preparedHere.constEnd()) {
       name = *here;
@@ -1062,6 +1124,39 @@ void PostgresConnection::commit() {
     throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
                       QStringLiteral("The transaction was rolled back, not committed"), QStringLiteral("25P02"));
   }
+}
+
+std::optional<ResultSet> PostgresConnection::commitThen(const QString& read) {
+  requireOpen();
+  // A failed transaction is rolled back and refused as commit() does it, and the read waits.
+  if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
+    commit();
+    return std::nullopt;
+  }
+  // One message: the COMMIT, then the read. A COMMIT that fails stops the message there.
+  const QByteArray text = "COMMIT;\n" + read.toUtf8();
+  countSent(2);
+  if (!PQsendQuery(conn_, text.constData())) raiseConnectionLost(QString());
+  std::vector<Result> results;
+  while (PGresult* r = PQgetResult(conn_)) results.emplace_back(r);
+  if (results.empty() || PQstatus(conn_) == CONNECTION_BAD) {
+    QString message = results.empty() ? QString() : Field(results.front().get(), PG_DIAG_MESSAGE_PRIMARY);
+    raiseConnectionLost(message);
+  }
+  PGresult* done = results.front().get();
+  if (PQresultStatus(done) != PGRES_COMMAND_OK) {
+    failed_.reset();
+    raiseFrom(results.front().release());
+  }
+  const bool rolledBack = qstrcmp(PQcmdStatus(done), "ROLLBACK") == 0;
+  failed_.reset();
+  if (timeoutSetInTxn_) timeoutSetInTxn_ = false;
+  if (rolledBack) {
+    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
+                      QStringLiteral("The transaction was rolled back, not committed"), QStringLiteral("25P02"));
+  }
+  if (results.size() < 2 || PQresultStatus(results[1].get()) != PGRES_TUPLES_OK) return std::nullopt;
+  return readResult(results[1].get());
 }
 
 void PostgresConnection::rollback() {

@@ -45,6 +45,9 @@ class PostgresConnection : public ado::driver::DriverConnection {
   // that fails.
   bool sendsBatches() const override { return true; }
   void executeBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override;
+  void prepareTexts(const std::vector<QString>& sqls) override;
+  std::optional<ado::driver::ResultSet> commitThen(const QString& read) override;
+  void moveTexts(const QString& from, const QString& to, bool alone) override;
 
   void begin() override;
   void commit() override;
@@ -193,6 +196,19 @@ class PostgresConnection : public ado::driver::DriverConnection {
     bool prepared = false;  // sent in a pipeline of the extended protocol
     bool keptReads = false;  // runs a kept read by its name
   };
+  // An INSERT of many rows read out as a prepared statement and its parameters (PreparedInserts.h),
+  // its values as the execution sends them, and the key of the prepared statement it runs as (its
+  // text and the parameters' kinds).
+  struct BoundInsert {
+    QString text;
+    QString key;
+    std::vector<unsigned> types;
+    std::vector<QByteArray> values;
+    std::vector<char> nulls;
+  };
+  static std::optional<BoundInsert> BindInsert(const QString& sql);
+  // prepareTexts: the INSERTs of the coming batch already read out, by their text.
+  QHash<QString, BoundInsert> readyInserts_;
   // `keepReads`: the batch's reads may be kept (a batch of reads only, outside a transaction).
   BatchText batchText(const std::vector<ado::driver::BatchStatement>& statements, bool keepReads);
   void runBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out, bool keepReads);

@@ -55,7 +55,9 @@ std::unique_ptr<guardas::TurnoNumeracion> FrmMvVentas::TurnoDeNumeracion() {
   if (!ConTurnoDeNumeracion(*this)) return nullptr;
   const QString tipo = vb::Trim(FNTC());
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  std::unique_ptr<guardas::TurnoNumeracion> turno = guardas::TurnoNumeracion::Toma(db, tipo, TextoCampo(QStringLiteral("SUCURSAL")));
+  const QString id = ClaveDelEncabezado(*this).Texto();
+  std::unique_ptr<guardas::TurnoNumeracion> turno = guardas::TurnoNumeracion::Toma(
+      db, tipo, TextoCampo(QStringLiteral("SUCURSAL")), {guardas::ConsultaCpteGuardado(db, tipo, id)});
   if (!turno) return nullptr;
   // The other workstations wait for the turn: while it is held, the window paints nothing (the
   // lock's notice, a new number), and what changed is painted once the turn is given back.
@@ -67,7 +69,7 @@ std::unique_ptr<guardas::TurnoNumeracion> FrmMvVentas::TurnoDeNumeracion() {
   // stored since, and the renumbering would move past numbers still free).
   {
     const ado::ReadMemoPause ahora(db.gCnn);
-    if (guardas::CpteGuardado(db, tipo, ClaveDelEncabezado(*this).Texto())) {
+    if (guardas::CpteGuardado(db, tipo, id)) {
       AsignarNumeroComprobante(true);
       NumeroReasignado = NumeroDelEncabezado(*this);
     }

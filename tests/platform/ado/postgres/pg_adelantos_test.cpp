@@ -1,0 +1,167 @@
+// Work a PostgreSQL connection does ahead of the statements it is for: a script's statements
+// translated before the script goes (and moved to another voucher number with its text), reads
+// made ahead for one read each, and a read that goes in the COMMIT's message. What reaches the
+// tables and what the reads answer is what the statements as finally sent give.
+#include <gtest/gtest.h>
+
+#include "platform/ado/Connection.h"
+#include "platform/ado/Recordset.h"
+#include "platform/ado/drivers/Drivers.h"
+#include "support/FilasLeidas.h"
+#include "support/PgConexion.h"
+#include "support/Postgres.h"
+
+namespace qxtest {
+namespace {
+
+class PgAdelantosTest : public qxtest::PgConexionTest {
+ protected:
+  void SetUp() override {
+    PgConexionTest::SetUp();
+    if (!Lista()) return;
+    cn_.Execute("CREATE TABLE CPTES (ID VARCHAR(13) NOT NULL, NUMERO VARCHAR(10) NULL, NOTA VARCHAR(40) NULL, "
+                "IMPORTE DECIMAL(18,4) NULL, RENGLON INT NULL)");
+    cn_.Execute("CREATE TABLE TA_ESTADOS (CODIGO VARCHAR(4) NOT NULL, DESCRIPCION VARCHAR(30) NULL, "
+                "CONSTRAINT PK_TA_ESTADOS PRIMARY KEY (CODIGO))");
+    cn_.Execute("INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('1', 'Buenos Aires')");
+  }
+
+  QStringList Rows(ado::Connection& cn, const QString& sql) {
+    ado::RecordsetPtr rs = cn.Execute(sql);
+    return FilasLeidas(*rs);
+  }
+  QString Stored() { return Rows(cn_, QStringLiteral("SELECT * FROM CPTES ORDER BY RENGLON, ID, NUMERO, NOTA")).join(u'\n'); }
+
+  qint64 Trips() const { return cn_.Driver()->traffic().roundTrips; }
+};
+
+// A voucher's statements written for one number; `n` is the number's last two digits.
+QString Voucher(const char* form, int n) {
+  return QString::fromUtf8(form).replace(QStringLiteral("NN"), QString::number(n));
+}
+
+TEST_F(PgAdelantosTest, StatementsTranslatedAheadAndMovedStoreWhatTheirMovedTextSays) {
+  if (!Lista()) return;
+  // Rows of many values (sent as a prepared insertion), a single row, the number next to other
+  // digits (which is no place of it), inside a longer text with doubled quotes, in a comment, and
+  // as a bare number.
+  QString lines = QStringLiteral("INSERT INTO CPTES (ID, NUMERO, NOTA, IMPORTE, RENGLON) VALUES ");
+  for (int i = 1; i <= 12; ++i) {
+    if (i > 1) lines += QStringLiteral(", ");
+    lines += QStringLiteral("('0001000000NNA', '000000NN', 'FC 0001-000000NNA it''s %1', %1.25, %1)").arg(i);
+  }
+  const QByteArray linesForm = lines.toUtf8();
+  const char* const scripts[] = {
+      linesForm.constData(),
+      "INSERT INTO CPTES (ID, NUMERO, NOTA, RENGLON) VALUES ('0001000000NNA', '1000000NN', '000000NN0', 20)",
+      "/* 000000NN */ INSERT INTO CPTES (ID, NOTA, RENGLON) VALUES ('0001000000NNA', 'x', 21)",
+      "INSERT INTO CPTES (ID, IMPORTE, RENGLON) VALUES ('X', 000000NN, 22)",
+      "UPDATE CPTES SET NOTA = 'de 000000NN' WHERE ID = '0001000000NNA' AND RENGLON = 20",
+  };
+  QString script;
+  for (const char* s : scripts) script += QStringLiteral("\r") + QString::fromUtf8(s);
+  // What the script for number 38 stores, sent as it is.
+  cn_.Execute(QStringLiteral("BEGIN TRANSACTION\r") + Voucher(script.toUtf8().constData(), 38) +
+              QStringLiteral("\rCOMMIT TRANSACTION"));
+  const QString expected = Stored();
+  ASSERT_EQ(expected.count(u'\n'), 14);
+  ASSERT_FALSE(expected.contains(QStringLiteral("37")));
+  cn_.Execute("DELETE FROM CPTES");
+
+  // Translated ahead for number 37, moved to 38 (the voucher's identifier, then its number
+  // standing alone), and sent for 38.
+  cn_.Pretranslate(Voucher(script.toUtf8().constData(), 37));
+  cn_.MovePretranslated(QStringLiteral("000100000037A"), QStringLiteral("000100000038A"), false);
+  cn_.MovePretranslated(QStringLiteral("00000037"), QStringLiteral("00000038"), true);
+  cn_.Execute(QStringLiteral("BEGIN TRANSACTION\r") + Voucher(script.toUtf8().constData(), 38) +
+              QStringLiteral("\rCOMMIT TRANSACTION"));
+  EXPECT_EQ(Stored(), expected);
+  cn_.Execute("DELETE FROM CPTES");
+
+  // Translated ahead for 37 and never moved: the script for 38 goes as its own text.
+  cn_.Pretranslate(Voucher(script.toUtf8().constData(), 37));
+  cn_.Execute(QStringLiteral("BEGIN TRANSACTION\r") + Voucher(script.toUtf8().constData(), 38) +
+              QStringLiteral("\rCOMMIT TRANSACTION"));
+  EXPECT_EQ(Stored(), expected);
+}
+
+TEST_F(PgAdelantosTest, AReadMadeAheadOnceAnswersItsFirstReadAndNoOtherAndNothingAfterAWrite) {
+  if (!Lista()) return;
+  const QString read = QStringLiteral("SELECT DESCRIPCION FROM TA_ESTADOS WHERE CODIGO = '1'");
+  ado::Connection otra;
+  otra.Open(db_->connectionString());
+
+  cn_.ReadAheadOnce({read});
+  otra.Execute("UPDATE TA_ESTADOS SET DESCRIPCION = 'Cordoba' WHERE CODIGO = '1'");
+  const qint64 before = Trips();
+  EXPECT_EQ(Rows(cn_, read), QStringList{QStringLiteral("Buenos Aires")}) << "the rows read ahead";
+  EXPECT_EQ(Trips(), before) << "answered without reaching the server";
+  EXPECT_EQ(Rows(cn_, read), QStringList{QStringLiteral("Cordoba")}) << "a second read is sent";
+  EXPECT_EQ(Trips(), before + 1);
+
+  // A statement that writes drops what was read ahead.
+  cn_.ReadAheadOnce({read});
+  cn_.Execute("UPDATE TA_ESTADOS SET DESCRIPCION = 'Mendoza' WHERE CODIGO = '1'");
+  EXPECT_EQ(Rows(cn_, read), QStringList{QStringLiteral("Mendoza")});
+
+  // Inside a transaction nothing is read ahead.
+  cn_.Execute("BEGIN TRANSACTION");
+  cn_.ReadAheadOnce({read});
+  otra.Execute("UPDATE TA_ESTADOS SET DESCRIPCION = 'Salta' WHERE CODIGO = '1'");
+  EXPECT_EQ(Rows(cn_, read), QStringList{QStringLiteral("Salta")});
+  cn_.Execute("COMMIT TRANSACTION");
+}
+
+TEST_F(PgAdelantosTest, AReadThatGoesWithTheCommitRunsAfterItAndOnlyWhenItCommits) {
+  if (!Lista()) return;
+  const QString read = QStringLiteral("SELECT DESCRIPCION FROM TA_ESTADOS ORDER BY CODIGO");
+  const QString unlock = QStringLiteral("SELECT pg_advisory_unlock(77, 5) AS TURNO");
+  ado::Connection otra;
+  otra.Open(db_->connectionString());
+  const auto otherTakes = [&otra] {
+    const QStringList rows = FilasLeidas(*otra.Execute("SELECT pg_try_advisory_lock(77, 5) AS T"));
+    if (rows == QStringList{QStringLiteral("True")} || rows == QStringList{QStringLiteral("1")} ||
+        rows == QStringList{QStringLiteral("-1")}) {
+      otra.Execute("SELECT pg_advisory_unlock(77, 5) AS T");
+      return true;
+    }
+    return false;
+  };
+
+  // Committed: the read ran in the commit's message, after the commit.
+  cn_.Execute("SELECT pg_advisory_lock(77, 5) AS TURNO");
+  cn_.Execute("BEGIN TRANSACTION");
+  cn_.Execute("INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('2', 'Chaco')");
+  cn_.ReadAfterCommit(unlock);
+  cn_.Execute("COMMIT TRANSACTION");
+  EXPECT_TRUE(otherTakes()) << "the lock went with the commit";
+  const qint64 before = Trips();
+  EXPECT_EQ(Rows(cn_, unlock).size(), 1);
+  EXPECT_EQ(Trips(), before) << "its answer came with the commit's";
+
+  // The read goes with a commit only: rolled back, and a commit refused, it is sent when made.
+  cn_.ReadAfterCommit(read);  // outside a transaction: nothing
+  for (const bool rolledBack : {true, false}) {
+    SCOPED_TRACE(rolledBack ? "rolled back" : "refused commit");
+    cn_.Execute("SELECT pg_advisory_lock(77, 5) AS TURNO");
+    cn_.Execute("BEGIN TRANSACTION");
+    cn_.Execute("INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('3', 'Jujuy')");
+    cn_.ReadAfterCommit(unlock);
+    if (rolledBack) {
+      cn_.Execute("ROLLBACK TRANSACTION");
+    } else {
+      EXPECT_THROW(cn_.Execute("INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('1', 'again')"), ado::AdoError);
+      EXPECT_THROW(cn_.Execute("COMMIT TRANSACTION"), ado::AdoError);
+      if (cn_.TransactionDepth() > 0) cn_.Execute("ROLLBACK TRANSACTION");
+    }
+    EXPECT_FALSE(otherTakes()) << "still held";
+    const qint64 sent = Trips();
+    EXPECT_EQ(Rows(cn_, unlock).size(), 1);
+    EXPECT_EQ(Trips(), sent + 1);
+    EXPECT_TRUE(otherTakes());
+    EXPECT_EQ(Rows(cn_, read), (QStringList{QStringLiteral("Buenos Aires"), QStringLiteral("Chaco")}));
+  }
+}
+
+}  // namespace
+}  // namespace qxtest
