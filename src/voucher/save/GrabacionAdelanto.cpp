@@ -141,8 +141,9 @@ bool MotorGrabacion::DetalleAntesDelTurno(DetalleAdelantado& d, const QStringLis
   }
   d.campos = Datos.Campos;
   // The detail's sentences are translated now, as the script will send them, so that under the
-  // turn only what is built there is translated (a sentence whose number moves is translated
-  // again when it goes).
+  // turn only what is built there is translated (when the turn gives another number, the
+  // translations move with the sentences; one that cannot surely move is translated when it
+  // goes).
   if (cnn.SendsBatches()) {
     QString texto;
     for (const QString& sentencia : g.ListaDeSentencias) texto += QLatin1Char('\r') + sentencia;
