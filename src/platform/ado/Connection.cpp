@@ -283,6 +283,8 @@ void ConnectionImpl::commitLevel() {
     throw driver::DriverError(3902, QStringLiteral("25000"),
                               QStringLiteral("The COMMIT TRANSACTION request has no corresponding BEGIN TRANSACTION."));
   }
+  // What was translated ahead served the transaction's script.
+  if (depth == 1) dropPretranslated();
   if (lost) {
     // The server went away with the transaction and undid all of it: the commit cannot keep
     // anything, whatever level it ends. It says so and ends the transaction as ROLLBACK would.
@@ -343,6 +345,7 @@ void ConnectionImpl::commitLevel() {
 void ConnectionImpl::rollbackAll() {
   endMemo();
   afterCommit.clear();
+  if (depth > 0) dropPretranslated();
   if (depth == 0) {
     throw driver::DriverError(3903, QStringLiteral("25000"),
                               QStringLiteral("The ROLLBACK TRANSACTION request has no corresponding BEGIN TRANSACTION."));
@@ -915,6 +918,11 @@ void ConnectionImpl::pretranslate(const QString& script) {
   } catch (const driver::DriverError&) {
     // What the driver did not make ahead it makes when the statements go.
   }
+}
+
+void ConnectionImpl::dropPretranslated() {
+  pretranslated.clear();
+  if (driver) driver->prepareTexts({});
 }
 
 void ConnectionImpl::movePretranslated(const QString& from, const QString& to, bool alone) {

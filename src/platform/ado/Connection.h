@@ -204,7 +204,8 @@ class Connection {
   // translated now (and the driver does now the work it does on its text before sending it), and
   // a statement of the same text that a later script sends with others goes as made here, while
   // the database and the catalogue are the same. A hint: a statement it cannot translate is left
-  // to fail in its turn, and nothing is sent. Each call replaces what the one before made.
+  // to fail in its turn, and nothing is sent. Each call replaces what the one before made, and
+  // the end of the transaction that follows drops it.
   void Pretranslate(const QString& script);
   // The statements translated ahead, taken to their texts with `from` replaced by `to` (with
   // `alone`, only where no digit stands right before or after it): where the translation holds

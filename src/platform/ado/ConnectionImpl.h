@@ -115,6 +115,8 @@ struct ConnectionImpl {
   QHash<QString, Pretranslated> pretranslated;
   void pretranslate(const QString& script);
   void movePretranslated(const QString& from, const QString& to, bool alone);
+  // At the end of the transaction whose script they were for.
+  void dropPretranslated();
   // Raises 3709 when closed.
   void requireOpen(const QString& source) const;
   // Raises the lost-connection error (native 11) when the server went away inside the open

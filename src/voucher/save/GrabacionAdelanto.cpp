@@ -144,11 +144,7 @@ bool MotorGrabacion::DetalleAntesDelTurno(DetalleAdelantado& d, const QStringLis
   // turn only what is built there is translated (when the turn gives another number, the
   // translations move with the sentences; one that cannot surely move is translated when it
   // goes).
-  if (cnn.SendsBatches()) {
-    QString texto;
-    for (const QString& sentencia : g.ListaDeSentencias) texto += QLatin1Char('\r') + sentencia;
-    Db().AdelantaTraduccion(AgrupaInserciones(texto));
-  }
+  if (cnn.SendsBatches()) Db().AdelantaTraduccion(AgrupaInserciones(SentenciasDelScript(g.ListaDeSentencias)));
   return true;
 }
 

@@ -121,8 +121,7 @@ QString ClaveLegible(const EstadoGrabacion& g) {
 
 QString MotorGrabacion::ArmaScriptTransaccion() {
   const EstadoGrabacion& g = Grabacion;
-  QString script;
-  for (const QString& sentencia : g.ListaDeSentencias) script += kCR + sentencia;
+  QString script = SentenciasDelScript(g.ListaDeSentencias);
   script += kCR + kCR + g.SentenciaFinal;
   script = g.TextoCCosto + kCR + kCR + script;
   // A stored voucher being changed: its rows are deleted first, inside the same transaction.

@@ -226,4 +226,10 @@ QString AgrupaInserciones(const QString& script) {
   return salida;
 }
 
+QString SentenciasDelScript(const QStringList& sentencias) {
+  QString texto;
+  for (const QString& sentencia : sentencias) texto += QLatin1Char('\r') + sentencia;
+  return texto;
+}
+
 }  // namespace voucher::grabacion

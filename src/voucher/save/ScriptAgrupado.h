@@ -10,11 +10,15 @@
 // statement may be all the condition covers) or anything but an insertion, update or deletion, the
 // line breaks between statements; a script with comments is left whole.
 #include <QString>
+#include <QStringList>
 
 namespace voucher::grabacion {
 
 inline constexpr int kFilasPorInsercion = 100;
 
 QString AgrupaInserciones(const QString& script);
+
+// The sentences as the save's script writes them: each after a line break of its own.
+QString SentenciasDelScript(const QStringList& sentencias);
 
 }  // namespace voucher::grabacion

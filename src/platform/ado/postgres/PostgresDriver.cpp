@@ -1111,7 +1111,10 @@ void PostgresConnection::commit() {
                           .arg(original),
                       QStringLiteral("25P02"));
   }
-  PGresult* res = run(QByteArray("COMMIT"), 0, nullptr, nullptr, nullptr, nullptr, true);
+  endCommit(run(QByteArray("COMMIT"), 0, nullptr, nullptr, nullptr, nullptr, true));
+}
+
+void PostgresConnection::endCommit(PGresult* res) {
   if (PQresultStatus(res) != PGRES_COMMAND_OK) {
     failed_.reset();
     raiseFrom(res);
@@ -1143,18 +1146,7 @@ std::optional<ResultSet> PostgresConnection::commitThen(const QString& read) {
     QString message = results.empty() ? QString() : Field(results.front().get(), PG_DIAG_MESSAGE_PRIMARY);
     raiseConnectionLost(message);
   }
-  PGresult* done = results.front().get();
-  if (PQresultStatus(done) != PGRES_COMMAND_OK) {
-    failed_.reset();
-    raiseFrom(results.front().release());
-  }
-  const bool rolledBack = qstrcmp(PQcmdStatus(done), "ROLLBACK") == 0;
-  failed_.reset();
-  if (timeoutSetInTxn_) timeoutSetInTxn_ = false;
-  if (rolledBack) {
-    throw DriverError(ado::native::kTransactionDoomed, QStringLiteral("25000"),
-                      QStringLiteral("The transaction was rolled back, not committed"), QStringLiteral("25P02"));
-  }
+  endCommit(results.front().release());
   if (results.size() < 2 || PQresultStatus(results[1].get()) != PGRES_TUPLES_OK) return std::nullopt;
   return readResult(results[1].get());
 }

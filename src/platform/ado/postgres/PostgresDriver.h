@@ -85,6 +85,9 @@ class PostgresConnection : public ado::driver::DriverConnection {
   void requireOpen() const;
   [[noreturn]] void raiseConnectionLost(const QString& what);
   [[noreturn]] void raiseFrom(PGresult* res);  // takes ownership
+  // The COMMIT's answer (taken): a failure raised, a transaction the server rolled back instead
+  // refused.
+  void endCommit(PGresult* res);
   ado::driver::DriverError errorFrom(PGresult* res);
   PGresult* run(const QByteArray& sql, int nParams = 0, const unsigned* types = nullptr,
                 const char* const* values = nullptr, const int* lengths = nullptr,
