@@ -9,7 +9,8 @@
 //    same invoice saved without the turn under its own number stores (the number aside), and
 //    the book's counter passes it;
 //  - on PostgreSQL, a window renumbered in a turn that came late paints nothing until it gives
-//    the turn back; a second turn reads in one message and goes back with the commit.
+//    the turn back; a second turn reads what the first read in one message and goes back with
+//    the commit.
 #include <gtest/gtest.h>
 
 #include <QMap>
@@ -405,6 +406,7 @@ TEST_P(TurnoAdelantado, ASecondTurnOfTheBookReadsInOneMessageAndGoesBackWithTheC
   // The texts traced from the turn's taking to its giving back, each a message, and the messages
   // sent between the commit's and the giving back's.
   qint64 entreCommitYDevolucion = -1;
+  QStringList avisos;  // what the operator was told
   const auto enElTurno = [&](const QString& ocupado) {
     QStringList vistos;
     bool dentro = false;
@@ -427,13 +429,15 @@ TEST_P(TurnoAdelantado, ASecondTurnOfTheBookReadsInOneMessageAndGoesBackWithTheC
     Pulsa(Qt::Key_F2);
     cnn.SetStatementTrace(nullptr);
     EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+    avisos.clear();
+    for (const auto& c : puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MensajeTemporal)) avisos << c.prompt;
     puesto.operador.Limpiar();
     return vistos;
   };
   // Both windows' numbers are stored by another workstation as the turn is taken.
   ASSERT_NO_FATAL_FAILURE(Factura());
   w->NumeracionDisputada = true;
-  const QStringList primero = enElTurno(Campo("NUMERO"));
+  ASSERT_FALSE(enElTurno(Campo("NUMERO")).isEmpty());
   ASSERT_NO_FATAL_FAILURE(Factura());
   w->NumeracionDisputada = true;
   const QString ocupado = Campo("NUMERO");
@@ -444,12 +448,14 @@ TEST_P(TurnoAdelantado, ASecondTurnOfTheBookReadsInOneMessageAndGoesBackWithTheC
   EXPECT_TRUE(leidos.contains(QStringLiteral("IDCOMPROBANTE = '0001") + ocupado + QStringLiteral("A'")) &&
               leidos.contains(QLatin1String("\n;\n")) && leidos.contains(QLatin1String("V_TA_CPTE")))
       << "the turn's first message: " << leidos.left(300).toStdString();
-  const auto corto = [](const QStringList& l) {
-    QStringList c;
-    for (const QString& t : l) c << t.left(90).simplified();
-    return c.join(QLatin1Char('\n')).toStdString();
-  };
-  EXPECT_LT(segundo.size() + 4, primero.size()) << "first turn:\n" << corto(primero) << "\nsecond:\n" << corto(segundo);
+  EXPECT_EQ(avisos, QStringList{QStringLiteral("El numero asignado es: 0001 ") + siguiente + QStringLiteral("A")});
+  // Every other read the second turn sends is one of the new number, or a text read again after
+  // the first message answered it once.
+  const QStringList enElMensaje = leidos.split(QStringLiteral("\n;\n"));
+  for (qsizetype i = 1; i < segundo.size() && !segundo[i].startsWith(QLatin1String("BEGIN"), Qt::CaseInsensitive); ++i) {
+    EXPECT_TRUE(segundo[i].contains(siguiente) || enElMensaje.contains(segundo[i]))
+        << "sent alone in the second turn: " << segundo[i].left(200).toStdString();
+  }
   ASSERT_GE(segundo.size(), 2);
   EXPECT_TRUE(segundo[segundo.size() - 2].startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive) &&
               segundo.back().contains(QLatin1String("pg_advisory_unlock")))
