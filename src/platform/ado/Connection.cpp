@@ -277,6 +277,27 @@ void ConnectionImpl::beginLevel() {
   ++depth;
 }
 
+void ConnectionImpl::beginWithNextBatch(const QString& statement) {
+  endMemo();
+  requireTransactionAlive();
+  failed = false;
+  beginAhead = true;
+  beginAheadText = statement;
+  ++depth;
+}
+
+void ConnectionImpl::beginAlone() {
+  beginAhead = false;
+  try {
+    driver->begin();
+  } catch (const driver::DriverError& e) {
+    --depth;
+    record(beginAheadText, -1, &e);
+    throw;
+  }
+  record(beginAheadText, -1);
+}
+
 void ConnectionImpl::commitLevel() {
   endMemo();
   if (depth == 0) {
@@ -632,10 +653,14 @@ void ConnectionImpl::keepOnce(const QString& text, driver::ResultSet&& rows) {
   once.insert(MemoKey(text), std::move(rows));
 }
 
-void ConnectionImpl::readAheadOnce(const QStringList& texts) {
-  if (!open || !driver || depth > 0 || lost || !driver->sendsBatches()) return;
+Connection::Lead ConnectionImpl::readAheadOnce(const QStringList& texts, const QString& first) {
+  if (!open || !driver || depth > 0 || lost || !driver->sendsBatches()) return Connection::Lead::NotSent;
   std::vector<QString> wanted;
   QSet<QString> seen;
+  if (!first.isEmpty()) {
+    wanted.push_back(first);
+    seen.insert(MemoKey(first));
+  }
   for (const QString& t : texts) {
     if (!IsRepeatable(t)) continue;
     const QString key = MemoKey(t);
@@ -645,12 +670,22 @@ void ConnectionImpl::readAheadOnce(const QStringList& texts) {
   }
   std::vector<const QString*> reads;
   for (const QString& t : wanted) reads.push_back(&t);
-  readTogether(reads, [&](size_t k, driver::ResultSet&& rs) { keepOnce(*reads[k], std::move(rs)); });
+  bool firstRan = false;
+  const std::vector<size_t> went = readTogether(
+      reads,
+      [&](size_t k, driver::ResultSet&& rs) {
+        keepOnce(*reads[k], std::move(rs));
+        firstRan = firstRan || k == 0;
+      },
+      !first.isEmpty());
+  if (first.isEmpty() || went.empty() || went.front() != 0) return Connection::Lead::NotSent;
+  return firstRan ? Connection::Lead::Ran : Connection::Lead::Failed;
 }
 
-void ConnectionImpl::readTogether(const std::vector<const QString*>& texts,
-                                  const std::function<void(size_t, driver::ResultSet&&)>& keep) {
-  if (texts.empty()) return;
+std::vector<size_t> ConnectionImpl::readTogether(const std::vector<const QString*>& texts,
+                                                 const std::function<void(size_t, driver::ResultSet&&)>& keep,
+                                                 bool heads) {
+  if (texts.empty()) return {};
   const QString& database = translationDatabase();
   std::vector<driver::BatchStatement> batch;
   std::vector<size_t> sent;
@@ -659,10 +694,11 @@ void ConnectionImpl::readTogether(const std::vector<const QString*>& texts,
       batch.push_back({dialect::Translate(*texts[k], driver->dialect(), database, &catalog), {}});
       sent.push_back(k);
     } catch (const dialect::TranslationError&) {
-      // Read when it is made, and reported then.
+      // Read when it is made, and reported then; the rest must not go without the one they follow.
+      if (k == 0 && heads) return {};
     }
   }
-  if (batch.empty()) return;
+  if (batch.empty()) return {};
   QStringList traced;
   for (const size_t k : sent) traced << *texts[k];
   traceText(traced.join(QStringLiteral("\n;\n")));
@@ -671,9 +707,10 @@ void ConnectionImpl::readTogether(const std::vector<const QString*>& texts,
     driver->executeBatch(batch, outcome);
   } catch (const driver::DriverError&) {
     // Nothing kept: each read is made when it comes, and reports what it meets then.
-    return;
+    return sent;
   }
   for (size_t j = 0; j < outcome.results.size() && j < sent.size(); ++j) keep(sent[j], std::move(outcome.results[j]));
+  return sent;
 }
 
 void ConnectionImpl::readAhead(const QStringList& texts, const std::vector<Connection::KeyedReads>& keyed) {
@@ -822,14 +859,29 @@ void ConnectionImpl::runScript(const QString& text, BatchResult& out, int nestin
   // Inside a transaction, consecutive statements for the engine travel together where the driver
   // can send several at once: a failure stops them there, and the transaction, now doomed, is
   // undone by the caller's ROLLBACK as when they go one by one.
+  std::vector<dialect::Classified> kinds;
+  kinds.reserve(statements.size());
+  for (const dialect::ScriptStatement& s : statements) kinds.push_back(dialect::Classify(s.text));
+  const bool batches = driver->sendsBatches();
   std::vector<size_t> together;
   for (size_t i = 0; i < statements.size(); ++i) {
-    const dialect::Classified c = dialect::Classify(statements[i].text);
-    if (c.kind == dialect::Kind::Other && depth > 0 && driver->sendsBatches()) {
+    const dialect::Classified& c = kinds[i];
+    if (c.kind == dialect::Kind::Other && depth > 0 && batches) {
       together.push_back(i);
       continue;
     }
     runTogether(statements, together, out);
+    // A transaction opened right before statements that travel together opens in their message.
+    if (c.kind == dialect::Kind::BeginTransaction && depth == 0 && batches && i + 2 < statements.size() &&
+        kinds[i + 1].kind == dialect::Kind::Other && kinds[i + 2].kind == dialect::Kind::Other) {
+      try {
+        beginWithNextBatch(statements[i].text);
+      } catch (const driver::DriverError& e) {
+        record(statements[i].text, -1, &e);
+        throw;
+      }
+      continue;
+    }
     runStatement(statements[i].text, c, out, nesting, &statements[i]);
   }
   runTogether(statements, together, out);
@@ -839,6 +891,7 @@ void ConnectionImpl::runTogether(const std::vector<dialect::ScriptStatement>& st
                                  BatchResult& out) {
   if (indices.empty()) return;
   if (indices.size() == 1) {
+    if (beginAhead) beginAlone();  // not met: a BEGIN goes ahead only of two or more
     const dialect::ScriptStatement& s = statements[indices.front()];
     indices.clear();
     runStatement(s.text, dialect::Classified{}, out, 0, &s);
@@ -873,6 +926,25 @@ void ConnectionImpl::runTogether(const std::vector<dialect::ScriptStatement>& st
   const size_t unsent = untranslatable ? indices[batch.size()] : 0;
   indices.clear();
   driver::BatchOutcome outcome;
+  if (beginAhead && batch.size() > 1) {
+    beginAhead = false;
+    try {
+      driver->beginThenBatch(batch, outcome);
+    } catch (const driver::DriverError& e) {
+      outcome.error = e;
+      outcome.notBegun = true;
+    }
+    batch.clear();
+    if (outcome.notBegun && outcome.error) {
+      // As a BEGIN TRANSACTION that failed by itself: no level was opened.
+      --depth;
+      record(beginAheadText, -1, &*outcome.error);
+      throw *outcome.error;
+    }
+    record(beginAheadText, -1);
+  } else if (beginAhead) {
+    beginAlone();
+  }
   if (batch.size() == 1) {
     try {
       outcome.results.push_back(driver->execute(batch.front().sql));
@@ -1330,6 +1402,10 @@ void Connection::ReadAhead(const QStringList& texts) { d_->readAhead(texts, {});
 
 void Connection::ReadAheadOnce(const QStringList& texts) { d_->readAheadOnce(texts); }
 
+Connection::Lead Connection::ReadAheadOnceAfter(const QString& first, const QStringList& texts) {
+  return d_->readAheadOnce(texts, first);
+}
+
 void Connection::ReadAfterCommit(const QString& read) {
   if (d_->open && d_->depth > 0) d_->afterCommit = read;
 }
@@ -1355,10 +1431,19 @@ LearntReads::LearntReads(Connection& connection, QStringList& texts, const QStri
 }
 
 LearntReads::LearntReads(Connection& connection, QStringList& texts, Once, const QStringList& also)
+    : LearntReads(connection, texts, Once{}, also, QString()) {}
+
+LearntReads::LearntReads(Connection& connection, QStringList& texts, Once, const QStringList& also,
+                         const QString& first)
     : connection_(connection), texts_(texts), outer_(connection.SetReadLog(&log_)), once_(true) {
   log_.everyRead = true;
-  if ((texts_.isEmpty() && also.isEmpty()) || !connection_.SendsBatches()) return;
-  connection_.ReadAheadOnce(also.isEmpty() ? texts_ : also + texts_);
+  if ((texts_.isEmpty() && also.isEmpty() && first.isEmpty()) || !connection_.SendsBatches()) return;
+  const QStringList reads = also.isEmpty() ? texts_ : also + texts_;
+  if (first.isEmpty()) {
+    connection_.ReadAheadOnce(reads);
+  } else {
+    lead_ = connection_.ReadAheadOnceAfter(first, reads);
+  }
 }
 
 LearntReads::~LearntReads() {

@@ -178,6 +178,13 @@ class Connection {
   // the first statement that is not a read. Only outside a transaction; a text the memo would
   // not keep is left out. A hint, as ReadAhead.
   void ReadAheadOnce(const QStringList& texts);
+  // As ReadAheadOnce, after `first`, a read the others must follow (a lock just asked for, by a
+  // SELECT): it goes at the head of the same message, and its rows answer its first run, whatever
+  // it reads. NotSent: nothing went (the driver sends one statement a message, a transaction is
+  // open, `first` cannot be translated); Failed: `first` failed there, and nothing is kept (what
+  // it met is not reported).
+  enum class Lead { NotSent, Ran, Failed };
+  Lead ReadAheadOnceAfter(const QString& first, const QStringList& texts);
   // A read the COMMIT that ends the open transaction carries: where the driver can, it goes in
   // the same message right after the COMMIT, and its rows answer the first read of its text
   // after the commit (as ReadAheadOnce). Otherwise, and when the commit fails, it is sent when it
@@ -247,6 +254,10 @@ class LearntReads {
   // learnt, and nothing of it reaches an outer scope's log.
   struct Once {};
   LearntReads(Connection& connection, QStringList& texts, Once, const QStringList& also = {});
+  // As Once, with the reads after `first` in their message (Connection::ReadAheadOnceAfter,
+  // whose outcome Lead() tells).
+  LearntReads(Connection& connection, QStringList& texts, Once, const QStringList& also, const QString& first);
+  Connection::Lead Lead() const { return lead_; }
   ~LearntReads();
   LearntReads(const LearntReads&) = delete;
   LearntReads& operator=(const LearntReads&) = delete;
@@ -257,6 +268,7 @@ class LearntReads {
   Connection::ReadLog log_;
   Connection::ReadLog* outer_;
   bool once_ = false;
+  Connection::Lead lead_ = Connection::Lead::NotSent;
 };
 
 // Keeps a connection's read memo on for a scope (Connection::SetReadMemo).

@@ -91,15 +91,18 @@ struct ConnectionImpl {
   bool fromMemo(const QString& text, const QString& key, BatchResult& out);
   // Runs a read that may be memoized: traced, sent, and its rows kept when the memo is on.
   BatchResult runRead(const QString& traced, const QString& text);
-  // Connection::ReadAheadOnce.
-  void readAheadOnce(const QStringList& texts);
+  // Connection::ReadAheadOnce and ReadAheadOnceAfter (`first` empty for the former).
+  Connection::Lead readAheadOnce(const QStringList& texts, const QString& first = {});
   // The rows of `text` kept for its first read (once).
   void keepOnce(const QString& text, driver::ResultSet&& rows);
   // The reads `texts` sent together, translated (one message where the driver sends several at
   // once): `keep(k, rows)` gets the rows of each that ran, by its index; a read that cannot be
   // translated is left out (it reports that when it is made), and a failure keeps nothing more.
-  void readTogether(const std::vector<const QString*>& texts,
-                    const std::function<void(size_t, driver::ResultSet&&)>& keep);
+  // With `heads`, the first text is one the others must follow: when it cannot be translated,
+  // nothing goes. Returns the indexes of those that went (none: nothing was sent).
+  std::vector<size_t> readTogether(const std::vector<const QString*>& texts,
+                                   const std::function<void(size_t, driver::ResultSet&&)>& keep,
+                                   bool heads = false);
   // Connection::ReadAhead.
   void readAhead(const QStringList& texts, const std::vector<Connection::KeyedReads>& keyed);
   // The rows of a group's read together shared out to the group's pending reads (those of
@@ -137,6 +140,13 @@ struct ConnectionImpl {
   std::vector<driver::ResultSet> callProcedure(const QString& name, std::vector<driver::Param>& params);
 
   void beginLevel();
+  // A BEGIN TRANSACTION at depth 0 whose engine BEGIN goes with the script's statements that
+  // follow it, in their message (runTogether sends it, or alone when they cannot go together);
+  // its outcome is recorded when it has gone.
+  void beginWithNextBatch(const QString& statement);
+  void beginAlone();  // that BEGIN, sent by itself
+  bool beginAhead = false;
+  QString beginAheadText;
   void commitLevel();
   void rollbackAll();
 

@@ -151,11 +151,23 @@ std::unique_ptr<TurnoNumeracion> TurnoNumeracion::Toma(data::DB_Dll& db, const Q
   Suelta(db);
   const qint32 clave = ClaveTurno(tc, sucursal);
   gMomentos = Momentos{Ahora(), 0, 0, 0};
-  if (!EnviaBloqueo(db, QStringLiteral("pg_advisory_lock"), clave)) return nullptr;
-  gMomentos.tomado = Ahora();
   std::unique_ptr<TurnoNumeracion> turno(new TurnoNumeracion(db, clave));
+  // The lock heads the message of the reads made first under the turn: they run as soon as the
+  // turn is taken, and the lock's own answer is read from it.
+  QStringList& aprendidas = gLecturasDelTurno[clave];
+  const QStringList antes = aprendidas;
+  const QString bloqueo = TextoBloqueo(QStringLiteral("pg_advisory_lock"), clave);
+  turno->lecturas_.emplace(db.gCnn, aprendidas, ado::LearntReads::Once{}, tambien, bloqueo);
+  if (turno->lecturas_->Lead() == ado::Connection::Lead::Failed ||
+      !EnviaBloqueo(db, QStringLiteral("pg_advisory_lock"), clave)) {
+    db.gCnn.Errors().Clear();
+    turno->tomado_ = false;
+    turno->lecturas_.reset();
+    aprendidas = antes;  // a turn not taken read nothing to learn from
+    return nullptr;
+  }
+  gMomentos.tomado = Ahora();
   gTurnos.push_back(turno.get());
-  turno->lecturas_.emplace(db.gCnn, gLecturasDelTurno[clave], ado::LearntReads::Once{}, tambien);
   return turno;
 }
 

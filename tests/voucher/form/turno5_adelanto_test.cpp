@@ -416,7 +416,6 @@ TEST_P(TurnoAdelantado, ASecondTurnOfTheBookReadsInOneMessageAndGoesBackWithTheC
       if (sql.contains(QLatin1String("pg_advisory_lock"), Qt::CaseInsensitive)) {
         dentro = true;
         if (!ocupado.isEmpty()) OtraEstacionGuarda(propio, ocupado);
-        return;
       }
       if (dentro) vistos << sql;
       if (sql.startsWith(QLatin1String("COMMIT"), Qt::CaseInsensitive)) enElCommit = mensajes();
@@ -444,9 +443,11 @@ TEST_P(TurnoAdelantado, ASecondTurnOfTheBookReadsInOneMessageAndGoesBackWithTheC
   const QString siguiente = QString::number(ocupado.toLong() + 1).rightJustified(8, QLatin1Char('0'));
   const QStringList segundo = enElTurno(ocupado);
   ASSERT_FALSE(segundo.isEmpty());
+  // The turn's first message: its lock, then the reads.
   const QString leidos = segundo.front();
-  EXPECT_TRUE(leidos.contains(QStringLiteral("IDCOMPROBANTE = '0001") + ocupado + QStringLiteral("A'")) &&
-              leidos.contains(QLatin1String("\n;\n")) && leidos.contains(QLatin1String("V_TA_CPTE")))
+  EXPECT_TRUE(leidos.startsWith(QLatin1String("SELECT pg_advisory_lock(")) &&
+              leidos.contains(QStringLiteral("IDCOMPROBANTE = '0001") + ocupado + QStringLiteral("A'")) &&
+              leidos.contains(QLatin1String("V_TA_CPTE")))
       << "the turn's first message: " << leidos.left(300).toStdString();
   EXPECT_EQ(avisos, QStringList{QStringLiteral("El numero asignado es: 0001 ") + siguiente + QStringLiteral("A")});
   // Every other read the second turn sends is one of the new number, or a text read again after

@@ -249,6 +249,17 @@ void DriverConnection::executeBatch(std::vector<BatchStatement>& statements, Bat
   }
 }
 
+void DriverConnection::beginThenBatch(std::vector<BatchStatement>& statements, BatchOutcome& out) {
+  try {
+    begin();
+  } catch (const DriverError& e) {
+    out.error = e;
+    out.notBegun = true;
+    return;
+  }
+  executeBatch(statements, out);
+}
+
 int ReplaceText(QString& text, const QString& from, const QString& to, bool alone) {
   if (from.isEmpty()) return 0;
   const auto digit = [&text](qsizetype i) {

@@ -153,6 +153,7 @@ struct BatchStatement {
 struct BatchOutcome {
   std::vector<ResultSet> results;    // one per statement that ran to its end
   std::optional<DriverError> error;  // the failure of the statement after them, if one failed
+  bool notBegun = false;             // beginThenBatch: the error is its BEGIN's (nothing is open)
 };
 
 class DriverConnection {
@@ -189,6 +190,9 @@ class DriverConnection {
   // whole numbers as adBigInt, others as adDouble); the default goes through execute.
   virtual ResultSet executeBound(const QString& sql, const std::vector<BoundLiteral>& literals);
   virtual void executeBatch(std::vector<BatchStatement>& statements, BatchOutcome& out);
+  // begin(), then executeBatch: where the driver can, the BEGIN travels in the batch's message,
+  // ahead of its statements. A BEGIN that fails is the outcome's error, told by notBegun.
+  virtual void beginThenBatch(std::vector<BatchStatement>& statements, BatchOutcome& out);
   // The statements (in the engine's text) that a coming batch will send: a driver that does work
   // on a statement's text before it sends it (reading its literals out as parameters) may do it
   // now, and a batch statement of one of these texts then goes as made here. Each call replaces

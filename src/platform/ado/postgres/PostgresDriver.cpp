@@ -218,6 +218,7 @@ void PostgresConnection::open(const ConnectionParams& params) {
   PQsetErrorVerbosity(c, PQERRORS_DEFAULT);
   PQsetNoticeProcessor(c, IgnoreNotice, nullptr);
   conn_ = c;
+  lostWords_.clear();
   appliedTimeout_ = commandTimeout_;
   timeoutSetInTxn_ = false;
   failed_.reset();
@@ -282,9 +283,21 @@ void PostgresConnection::requireOpen() const {
                                 QStringLiteral("08003"));
 }
 
+QString PostgresConnection::lostWords(const QString& message) {
+  // Once libpq has found the connection gone, it says no more than "no connection to the
+  // server": the words it found it with (a statement whose failure was not reported, a catalogue
+  // read) are the ones told.
+  if (message.isEmpty() || message == QLatin1String("no connection to the server")) {
+    return lostWords_.isEmpty() ? message : lostWords_;
+  }
+  if (lostWords_.isEmpty()) lostWords_ = message;
+  return message;
+}
+
 void PostgresConnection::raiseConnectionLost(const QString& what) {
   QString message = what.trimmed();
   if (message.isEmpty() && conn_) message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
+  message = lostWords(message);
   if (message.isEmpty()) message = QStringLiteral("The connection to the server was lost");
   failed_.reset();
   throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, QStringLiteral("08006"));
@@ -298,7 +311,8 @@ DriverError PostgresConnection::errorFrom(PGresult* res) {
   if (!detail.isEmpty() && !DetailIsTheRow(state)) message += QStringLiteral(". ") + detail;
   if (PQstatus(conn_) == CONNECTION_BAD || (state.isEmpty() && PQresultStatus(res) == PGRES_FATAL_ERROR) ||
       IsConnectionLostState(state)) {
-    return DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, state.isEmpty() ? QStringLiteral("08006") : state);
+    return DriverError(ado::native::kServerGone, QStringLiteral("08S01"), lostWords(message),
+                       state.isEmpty() ? QStringLiteral("08006") : state);
   }
   if (state == QLatin1String("25P02") && failed_) return *failed_;
   const MappedState m = MapServerError(state, Field(res, PG_DIAG_CONSTRAINT_NAME), [this](const QString& constraint) {
@@ -664,9 +678,38 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
   keptReadsFailed_ = false;
 }
 
-void PostgresConnection::runBatch(std::vector<BatchStatement>& statements, BatchOutcome& out, bool keepReads) {
+void PostgresConnection::beginThenBatch(std::vector<BatchStatement>& statements, BatchOutcome& out) {
+  requireOpen();
+  // The look-up of the bare unique indexes rides with a BEGIN of its own (begin()), and
+  // statements that go one by one are no batch.
+  bool together = !uniqueIndexesStale_ && PQtransactionStatus(conn_) == PQTRANS_IDLE;
+  for (const BatchStatement& s : statements) together = together && s.params.empty() && sqltext::IsSingleStatement(s.sql);
+  if (!together) {
+    DriverConnection::beginThenBatch(statements, out);
+    return;
+  }
+  try {
+    applyTimeout();
+  } catch (const DriverError& e) {
+    out.error = e;
+    out.notBegun = true;
+    return;
+  }
+  failed_.reset();
+  runBatch(statements, out, false, true);
+}
+
+void PostgresConnection::runBatch(std::vector<BatchStatement>& statements, BatchOutcome& out, bool keepReads,
+                                  bool begin) {
   BatchText batch = batchText(statements, keepReads);
-  countSent(static_cast<int>(statements.size()));
+  if (begin) {
+    Piece p;
+    p.kind = Piece::Statement;
+    p.sql = "BEGIN";
+    p.owner = -1;
+    batch.pieces.insert(batch.pieces.begin(), std::move(p));
+  }
+  countSent(static_cast<int>(statements.size()) + (begin ? 1 : 0));
   std::vector<Result> results;
   results.reserve(batch.pieces.size());
   if (!batch.prepared) {
@@ -727,6 +770,7 @@ void PostgresConnection::runBatch(std::vector<BatchStatement>& statements, Batch
     if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK && st != PGRES_EMPTY_QUERY) {
       // A statement the driver added fails as the batch's statement it prepares would have.
       DriverError e = errorFrom(r);
+      out.notBegun = begin && j == 0;
       keptReadsFailed_ = batch.keptReads && batch.pieces[j].kind == Piece::Execute && IsKeptReadGone(e.engineCode);
       if (e.connectionLost()) failed_.reset();
       else if (!failed_ && PQtransactionStatus(conn_) == PQTRANS_INERROR) failed_ = e;
@@ -740,9 +784,12 @@ void PostgresConnection::runBatch(std::vector<BatchStatement>& statements, Batch
     out.results.push_back(readResult(r));
   }
   if (out.results.size() < statements.size()) {
+    // Nothing answered: the BEGIN did not run either.
+    out.notBegun = begin && results.empty();
     QString message = QString::fromUtf8(PQerrorMessage(conn_)).trimmed();
     if (PQstatus(conn_) == CONNECTION_BAD || message.isEmpty()) {
       failed_.reset();
+      message = lostWords(message);
       if (message.isEmpty()) message = QStringLiteral("The connection to the server was lost");
       out.error = DriverError(ado::native::kServerGone, QStringLiteral("08S01"), message, QStringLiteral("08006"));
     } else {

@@ -45,6 +45,8 @@ class PostgresConnection : public ado::driver::DriverConnection {
   // that fails.
   bool sendsBatches() const override { return true; }
   void executeBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override;
+  // The BEGIN heads the batch's message.
+  void beginThenBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out) override;
   void prepareTexts(const std::vector<QString>& sqls) override;
   std::optional<ado::driver::ResultSet> commitThen(const QString& read) override;
   void moveTexts(const QString& from, const QString& to, bool alone) override;
@@ -84,6 +86,10 @@ class PostgresConnection : public ado::driver::DriverConnection {
   void rememberColumnOrigin(const ado::driver::Values& columnRow);
   void requireOpen() const;
   [[noreturn]] void raiseConnectionLost(const QString& what);
+  // The words a lost connection is told with (see the definition); those it was first found
+  // gone with, until the next open.
+  QString lostWords(const QString& message);
+  QString lostWords_;
   [[noreturn]] void raiseFrom(PGresult* res);  // takes ownership
   // The COMMIT's answer (taken): a failure raised, a transaction the server rolled back instead
   // refused.
@@ -214,7 +220,9 @@ class PostgresConnection : public ado::driver::DriverConnection {
   QHash<QString, BoundInsert> readyInserts_;
   // `keepReads`: the batch's reads may be kept (a batch of reads only, outside a transaction).
   BatchText batchText(const std::vector<ado::driver::BatchStatement>& statements, bool keepReads);
-  void runBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out, bool keepReads);
+  // `begin`: a BEGIN goes first, in the same message.
+  void runBatch(std::vector<ado::driver::BatchStatement>& statements, ado::driver::BatchOutcome& out, bool keepReads,
+                bool begin = false);
 };
 
 }  // namespace ado::postgres

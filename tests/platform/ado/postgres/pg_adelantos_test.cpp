@@ -1,8 +1,12 @@
 // Work a PostgreSQL connection does ahead of the statements it is for: a script's statements
 // translated before the script goes (and moved to another voucher number with its text), reads
-// made ahead for one read each, and a read that goes in the COMMIT's message. What reaches the
-// tables and what the reads answer is what the statements as finally sent give.
+// made ahead for one read each (also in the message of a lock they follow), a read that goes in
+// the COMMIT's message, and a BEGIN that goes in the message of the statements after it. What
+// reaches the tables and what the reads answer is what the statements as finally sent give.
 #include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
 
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
@@ -161,6 +165,97 @@ TEST_F(PgAdelantosTest, AReadThatGoesWithTheCommitRunsAfterItAndOnlyWhenItCommit
     EXPECT_TRUE(otherTakes());
     EXPECT_EQ(Rows(cn_, read), (QStringList{QStringLiteral("Buenos Aires"), QStringLiteral("Chaco")}));
   }
+}
+
+TEST_F(PgAdelantosTest, ReadsAfterALockGoInItsMessageAndReadWhatTheLockWaitedFor) {
+  if (!Lista()) return;
+  const QString lock = QStringLiteral("SELECT pg_advisory_lock(77, 6) AS TURNO");
+  const QString read = QStringLiteral("SELECT DESCRIPCION FROM TA_ESTADOS WHERE CODIGO = '1'");
+  // Another session holds the lock, and changes the row before it lets it go.
+  std::thread holder([this] {
+    db_->exec(QStringLiteral("SELECT pg_advisory_lock(77, 6); SELECT pg_sleep(0.3); "
+                             "UPDATE TA_ESTADOS SET DESCRIPCION = 'Cordoba' WHERE CODIGO = '1'"));
+  });
+  for (int i = 0; i < 500; ++i) {
+    if (db_->scalar(QStringLiteral("SELECT COUNT(*) FROM pg_locks WHERE locktype = 'advisory' AND classid = 77 "
+                                   "AND objid = 6 AND granted")) == QStringLiteral("1")) {
+      break;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(10));
+  }
+  const qint64 before = Trips();
+  EXPECT_EQ(cn_.ReadAheadOnceAfter(lock, {read}), ado::Connection::Lead::Ran);
+  holder.join();
+  EXPECT_EQ(Trips(), before + 1) << "the lock and the read in one message";
+  EXPECT_EQ(Rows(cn_, lock).size(), 1) << "the lock's own answer";
+  EXPECT_EQ(Rows(cn_, read), QStringList{QStringLiteral("Cordoba")}) << "read once the lock was taken";
+  EXPECT_EQ(Trips(), before + 1) << "both answered from that message";
+  EXPECT_EQ(Rows(cn_, QStringLiteral("SELECT pg_advisory_unlock(77, 6) AS T")), QStringList{QStringLiteral("True")});
+
+  // A first statement that fails there keeps nothing: the reads after it did not run.
+  EXPECT_EQ(cn_.ReadAheadOnceAfter(QStringLiteral("SELECT X FROM NO_SUCH_TABLE"), {read}),
+            ado::Connection::Lead::Failed);
+  db_->exec(QStringLiteral("UPDATE TA_ESTADOS SET DESCRIPCION = 'Salta' WHERE CODIGO = '1'"));
+  EXPECT_EQ(Rows(cn_, read), QStringList{QStringLiteral("Salta")}) << "the read was sent when made";
+  // Inside a transaction nothing goes.
+  cn_.Execute("BEGIN TRANSACTION");
+  const qint64 inside = Trips();
+  EXPECT_EQ(cn_.ReadAheadOnceAfter(lock, {read}), ado::Connection::Lead::NotSent);
+  EXPECT_EQ(Trips(), inside);
+  cn_.Execute("COMMIT TRANSACTION");
+}
+
+TEST_F(PgAdelantosTest, ABeginGoesWithTheStatementsAfterItAndAFailedOneOpensNothing) {
+  if (!Lista()) return;
+  const QString twoRows = QStringLiteral(
+      "BEGIN TRANSACTION\rINSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('2', 'Chaco')\r"
+      "INSERT INTO TA_ESTADOS (CODIGO, DESCRIPCION) VALUES ('3', 'Jujuy')");
+  const QString count = QStringLiteral("SELECT COUNT(*) AS N FROM TA_ESTADOS");
+  // The connection's first transaction learns the unique indexes with its BEGIN.
+  cn_.Execute("BEGIN TRANSACTION");
+  cn_.Execute("ROLLBACK TRANSACTION");
+  const qint64 before = Trips();
+  cn_.Execute(twoRows);
+  EXPECT_EQ(Trips(), before + 1) << "the BEGIN and both statements in one message";
+  EXPECT_EQ(cn_.TransactionDepth(), 1);
+  cn_.Execute("ROLLBACK TRANSACTION");
+  EXPECT_EQ(Rows(cn_, count), QStringList{QStringLiteral("1")}) << "both were inside the transaction";
+  cn_.Execute(twoRows);
+  cn_.Execute("COMMIT TRANSACTION");
+  EXPECT_EQ(Rows(cn_, count), QStringList{QStringLiteral("3")});
+
+  // A statement of the message that fails dooms the transaction it opened, as when they went apart.
+  EXPECT_THROW(cn_.Execute(QStringLiteral("BEGIN TRANSACTION\rINSERT INTO TA_ESTADOS (CODIGO) VALUES ('4')\r"
+                                          "INSERT INTO TA_ESTADOS (CODIGO) VALUES ('1')")),
+               ado::AdoError);
+  EXPECT_EQ(cn_.TransactionDepth(), 1);
+  cn_.Execute("ROLLBACK TRANSACTION");
+  EXPECT_EQ(Rows(cn_, count), QStringList{QStringLiteral("3")});
+
+  // The server gone before the message: the BEGIN is what failed, told in the words the
+  // connection was found gone with, and no transaction was opened.
+  const QString pid = Rows(cn_, QStringLiteral("SELECT pg_backend_pid() AS P")).join(QString());
+  QString error;
+  ASSERT_TRUE(PgAdminExec(db_->server(), QStringLiteral("SELECT pg_terminate_backend(%1, 10000)").arg(pid), &error))
+      << error.toStdString();
+  try {
+    cn_.Execute(QStringLiteral("BEGIN TRANSACTION\rINSERT INTO TA_ESTADOS (CODIGO) VALUES ('5')\r"
+                               "INSERT INTO TA_ESTADOS (CODIGO) VALUES ('6')"));
+    ADD_FAILURE() << "the script ran on a connection the server ended";
+  } catch (const ado::AdoError& e) {
+    EXPECT_EQ(e.NativeError(), 11);
+    const QString words = e.Description();
+    EXPECT_TRUE(words.contains(QLatin1String("terminating connection")) || words.contains(QLatin1String("server closed")))
+        << words.toStdString();
+  }
+  EXPECT_EQ(cn_.TransactionDepth(), 0);
+  EXPECT_FALSE(cn_.TransactionLost());
+  const QStringList statements = [this] {
+    QStringList s;
+    for (const ado::StatementResult& r : cn_.StatementResults()) s << r.statement + (r.failed ? " failed" : "");
+    return s;
+  }();
+  EXPECT_EQ(statements, QStringList{QStringLiteral("BEGIN TRANSACTION failed")});
 }
 
 }  // namespace
