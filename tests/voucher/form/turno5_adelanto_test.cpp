@@ -449,6 +449,7 @@ TEST_P(TurnoAdelantado, ASecondTurnOfTheBookReadsInOneMessageAndGoesBackWithTheC
               leidos.contains(QStringLiteral("IDCOMPROBANTE = '0001") + ocupado + QStringLiteral("A'")) &&
               leidos.contains(QLatin1String("V_TA_CPTE")))
       << "the turn's first message: " << leidos.left(300).toStdString();
+  EXPECT_EQ(segundo.filter(QStringLiteral("pg_advisory_lock(")).size(), 1) << "the lock's answer came with the reads";
   EXPECT_EQ(avisos, QStringList{QStringLiteral("El numero asignado es: 0001 ") + siguiente + QStringLiteral("A")});
   // Every other read the second turn sends is one of the new number, or a text read again after
   // the first message answered it once.
