@@ -620,7 +620,7 @@ BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) 
   BatchResult out;
   // The key is read once, for the look-up and for keeping the rows; a text that is no read (a
   // script) is never in the memo.
-  const bool memoized = (memoOn || !once.isEmpty()) && IsRead(text);
+  const bool memoized = (memoOn || memoSuspended || !once.isEmpty()) && IsRead(text);
   const QString key = memoized ? MemoKey(text) : QString();
   if (memoized && memoOn && fromMemo(text, key, out)) return out;
   if (memoized && !once.isEmpty()) {
@@ -633,6 +633,7 @@ BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) 
       if (readLog) readLog->answered.insert(key);
       out.affected = rs.rowsAffected;
       if (memoOn && IsRepeatable(text)) memo.insert(key, rs);
+      if (memoSuspended && IsRepeatable(text)) pausedReads.insert(key, rs);
       out.rows = std::move(rs);
       return out;
     }
@@ -642,15 +643,18 @@ BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) 
   if (memoized && memoOn && out.rows && IsRepeatable(text)) {
     memo.insert(key, *out.rows);
     if (readLog) readLog->sent << text;
-  } else if (readLog && readLog->everyRead && out.rows && IsRepeatable(text)) {
-    readLog->sent << text;
+  } else if (out.rows && IsRepeatable(text)) {
+    if (memoized && memoSuspended) pausedReads.insert(key, *out.rows);
+    if (readLog && readLog->everyRead) readLog->sent << text;
   }
   return out;
 }
 
 void ConnectionImpl::keepOnce(const QString& text, driver::ResultSet&& rows) {
   if (driver->dialect() != driver::Dialect::SqlServer) KeepWrittenNames(rows, text);
-  once.insert(MemoKey(text), std::move(rows));
+  const QString key = MemoKey(text);
+  if (onceScope) onceScope->insert(key);
+  once.insert(key, std::move(rows));
 }
 
 Connection::Lead ConnectionImpl::readAheadOnce(const QStringList& texts, const QString& first) {
@@ -1392,8 +1396,25 @@ void Connection::ResumeReadMemo() {
   d.memo = std::move(d.suspendedMemo);
   d.suspendedMemo.clear();
   d.memoRun = d.suspendedRun;
+  // What was read during the pause was read as the rows are now: the memo keeps it, in place of
+  // older rows of the same text. What a routine derived from the memo's rows before the pause
+  // may no longer hold: the run is a new one.
+  if (!d.pausedReads.isEmpty()) {
+    for (auto it = d.pausedReads.begin(); it != d.pausedReads.end(); ++it) d.memo.insert(it.key(), std::move(it.value()));
+    d.pausedReads.clear();
+    d.memoRun = ConnectionImpl::NextMemoRun();
+  }
   d.memoSuspended = false;
   d.memoOn = true;
+}
+
+ReadAheadOnceScope::ReadAheadOnceScope(Connection& connection) : d_(connection.d_), outer_(d_->onceScope) {
+  d_->onceScope = &keys_;
+}
+
+ReadAheadOnceScope::~ReadAheadOnceScope() {
+  for (const QString& key : std::as_const(keys_)) d_->once.remove(key);
+  d_->onceScope = outer_;
 }
 
 quint64 Connection::ReadMemoRun() const { return d_->memoOn ? d_->memoRun : 0; }

@@ -139,10 +139,11 @@ class Connection {
   void SetReadMemo(bool on);
   bool ReadMemo() const;
   // Sets the memo aside, for reads that must see the rows as they are now (under a lock just
-  // taken): until ResumeReadMemo every read is sent and not kept, and ReadMemo() is false. The
-  // resume brings back the memo's run and its rows, unless a statement that is not a read (or
-  // SetReadMemo) ended the memo meanwhile. Nothing when the memo is off; a pause within
-  // another one resumes nothing (the outer one's resume does).
+  // taken): until ResumeReadMemo every read is sent, and ReadMemo() is false. The resume brings
+  // back the memo's run and its rows, with the rows of the plain reads made during the pause in
+  // place of older rows of the same text (the run is then a new one), unless a statement that is
+  // not a read (or SetReadMemo) ended the memo meanwhile. Nothing when the memo is off; a pause
+  // within another one resumes nothing (the outer one's resume does).
   void SuspendReadMemo();
   void ResumeReadMemo();
   // The memo's current run while it is on (0 when it is off): a number no other run of any
@@ -234,6 +235,7 @@ class Connection {
  private:
   friend class Recordset;
   friend class Command;
+  friend class ReadAheadOnceScope;
   friend struct RecordsetImpl;
   explicit Connection(std::shared_ptr<ConnectionImpl> d);
   std::shared_ptr<ConnectionImpl> d_;
@@ -281,6 +283,23 @@ class ReadMemoScope {
 
  private:
   Connection& connection_;
+};
+
+// The reads ahead for one read each (Connection::ReadAheadOnce) made on a connection within a
+// scope, for a routine that reads ahead what it may not come to read: those no read took by the
+// scope's end are dropped then, so that none of them answers a read made later with rows of
+// before. Reads ahead made before the scope are not its own.
+class ReadAheadOnceScope {
+ public:
+  explicit ReadAheadOnceScope(Connection& connection);
+  ~ReadAheadOnceScope();
+  ReadAheadOnceScope(const ReadAheadOnceScope&) = delete;
+  ReadAheadOnceScope& operator=(const ReadAheadOnceScope&) = delete;
+
+ private:
+  std::shared_ptr<ConnectionImpl> d_;
+  QSet<QString> keys_;
+  QSet<QString>* outer_;
 };
 
 // Sets a connection's read memo aside for a scope (Connection::SuspendReadMemo).

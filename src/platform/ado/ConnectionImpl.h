@@ -67,9 +67,14 @@ struct ConnectionImpl {
   int suspendDepth = 0;  // the pauses open (a pause within another one resumes nothing)
   QHash<QString, driver::ResultSet> suspendedMemo;
   quint64 suspendedRun = 0;
+  // The plain reads made while the memo is set aside, by memo key (the latest of a text), for the
+  // memo when it resumes.
+  QHash<QString, driver::ResultSet> pausedReads;
   // Connection::ReadAheadOnce: rows read ahead for one read each, by the read's memo key, until
   // the first statement that is not a read.
   QHash<QString, driver::ResultSet> once;
+  // The keys of the reads ahead kept within the innermost ReadAheadOnceScope (null: none open).
+  QSet<QString>* onceScope = nullptr;
   // Connection::ReadAfterCommit.
   QString afterCommit;
   void endMemo() {
@@ -80,6 +85,7 @@ struct ConnectionImpl {
     memoSuspended = false;
     suspendDepth = 0;
     suspendedMemo.clear();
+    pausedReads.clear();
   }
   static quint64 NextMemoRun() {
     static std::atomic<quint64> runs{0};

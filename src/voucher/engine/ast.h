@@ -24,6 +24,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <functional>
 #include <memory>
 
 #include "platform/vb/Currency.h"
@@ -118,9 +119,13 @@ std::shared_ptr<voucher::LetrasCarga> LetrasDelModulo();
 // `verifica` moves the number past the ones already stored for its kind. For the types checked
 // against the number-control rows, the DELETE of the control row runs at once, or, when
 // `scriptControl` is given (a caller collecting its save script), is appended to it instead.
+// `lecturasDelNumero`: the reads the caller makes next of the number proposed (point of sale,
+// number, letter), read ahead with the check of its journal lines, in one message where the
+// connection sends several at once.
+using LecturasDelNumero = std::function<QStringList(const QString& sucursal, const QString& numero, const QString& letra)>;
 void Obtener_Nro_Comprobante(QString& tc, QString& sucursal, QString& numero, QString& letra, bool& modificaNumeracion,
                              bool verifica, const QString& fechaCpte, const QString& unegocio, bool numeracionPropia,
-                             QString* scriptControl = nullptr);
+                             QString* scriptControl = nullptr, const LecturasDelNumero& lecturasDelNumero = {});
 
 // The book of a voucher type: point of sale, next number, letter, may-change flag and upper limit
 // of the book chosen (by business unit, letter and point of sale); records it in TalonarioActual.
@@ -183,6 +188,9 @@ std::int32_t ValidaTCRegistraciones(const MesOperativo& mes, const PeriodoContab
 // `nroAsientoTexto` receives "MM - NNNNNN".
 bool NumeroAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,
                               QString& nroAsientoTexto, const QString& cuenta = QString(), bool conNolock = true);
+// The read NumeroAsientoComprobante makes.
+QString ConsultaAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero,
+                                   const QString& letra, const QString& cuenta = QString(), bool conNolock = true);
 
 // Accounts of a sales voucher for its motive and the customer's VAT condition.
 void CuentaIVADF(std::int16_t condIva, QString& cuentaIva, QString& cuentaIvaRec, QString& cuentaPercIva,

@@ -180,12 +180,18 @@ QString CondicionAsiento(const QString& tc, const QString& sucursal, const QStri
 
 }  // namespace
 
-bool NumeroAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,
-                              QString& nroAsientoTexto, const QString& cuenta, bool conNolock) {
-  if (Igual(tc, QStringLiteral("OC"))) return false;
+QString ConsultaAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero,
+                                   const QString& letra, const QString& cuenta, bool conNolock) {
   QString sql = QStringLiteral("SELECT * FROM MV_ASIENTOS") + (conNolock ? QStringLiteral(" with(nolock)") : QString()) +
                 CondicionAsiento(tc, sucursal, numero, letra);
   if (!cuenta.isEmpty()) sql += QStringLiteral(" AND CUENTA = ") + Lit(cuenta);
+  return sql;
+}
+
+bool NumeroAsientoComprobante(const QString& tc, const QString& sucursal, const QString& numero, const QString& letra,
+                              QString& nroAsientoTexto, const QString& cuenta, bool conNolock) {
+  if (Igual(tc, QStringLiteral("OC"))) return false;
+  const QString sql = ConsultaAsientoComprobante(tc, sucursal, numero, letra, cuenta, conNolock);
   ado::Recordset rs;
   const bool hay = Abre(sql, rs);
   if (hay) {

@@ -37,6 +37,17 @@ bool Existe(const QString& sql) {
   return hay;
 }
 
+// The check of the proposed number's journal lines and the reads the caller makes next of the
+// number, ahead in one message (each answers its first read, as if sent then).
+void LeeConElNumero(const QString& tipo, const QString& sucursal, const QString& numero, const QString& letra,
+                    const LecturasDelNumero& lecturasDelNumero) {
+  if (!lecturasDelNumero || Igual(tipo, QStringLiteral("OC"))) return;
+  QStringList lecturas = lecturasDelNumero(sucursal, numero, letra);
+  if (lecturas.isEmpty()) return;
+  lecturas.prepend(ConsultaAsientoComprobante(tipo, sucursal, numero, letra, QString(), true));
+  Db().gCnn.ReadAheadOnce(lecturas);
+}
+
 QString MasUno(const QString& texto) { return Ceros(static_cast<qint64>(util::TextoANumero(texto)) + 1, 8); }
 
 // Trips and stock movements: when the proposed identity is taken, the highest identity of the
@@ -92,7 +103,7 @@ void ReglaCompras(const QString& tc, const QString& sucursal, QString& numero, c
 
 void Obtener_Nro_Comprobante(QString& tc, QString& sucursal, QString& numero, QString& letra, bool& modificaNumeracion,
                              bool verifica, const QString& fechaCpte, const QString& unegocio, bool numeracionPropia,
-                             QString* scriptControl) {
+                             QString* scriptControl, const LecturasDelNumero& lecturasDelNumero) {
   if (tc.isEmpty()) return;
   const QString tipo = tc;
   data::CorrerPasos(
@@ -105,6 +116,9 @@ void Obtener_Nro_Comprobante(QString& tc, QString& sucursal, QString& numero, QS
           },
           [&] {
             QString texto;
+            if (!EsUno(tipo, {"VJ", "AJP", "AJN", "VS", "IR", "TR"})) {
+              LeeConElNumero(tipo, sucursal, numero, letra, lecturasDelNumero);
+            }
             if (EsUno(tipo, {"VJ"})) {
               ReglaIdentidad(QStringLiteral("MV_VIAJES"), tipo, sucursal, numero, letra);
             } else if (EsUno(tipo, {"AJP", "AJN", "VS", "IR", "TR"})) {

@@ -121,9 +121,16 @@ QString ClaveLegible(const EstadoGrabacion& g) {
 
 QString MotorGrabacion::ArmaScriptTransaccion() {
   const EstadoGrabacion& g = Grabacion;
-  QString script = SentenciasDelScript(g.ListaDeSentencias);
-  script += kCR + kCR + g.SentenciaFinal;
-  script = g.TextoCCosto + kCR + kCR + script;
+  const QString sentencias = SentenciasDelScript(g.ListaDeSentencias);
+  QString script;
+  script.reserve(g.TextoCCosto.size() + sentencias.size() + g.SentenciaFinal.size() + 4);
+  script += g.TextoCCosto;
+  script += kCR;
+  script += kCR;
+  script += sentencias;
+  script += kCR;
+  script += kCR;
+  script += g.SentenciaFinal;
   // A stored voucher being changed: its rows are deleted first, inside the same transaction.
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) SqlEliminaCpte(script);
   if (Inicio.EsModificacionPedidos || Inicio.EsModificacionPresupuestos) SqlEliminaCpte(script);
@@ -131,7 +138,15 @@ QString MotorGrabacion::ArmaScriptTransaccion() {
   // The rows of a table go in one statement each run (the lines, their stock rows, the entry's
   // lines), so that the transaction, during which other workstations wait for the book's turn,
   // is short.
-  return QStringLiteral("BEGIN TRANSACTION ") + kCR + kCR + AgrupaInserciones(script) + kCR;
+  const QString agrupado = AgrupaInserciones(script);
+  QString texto;
+  texto.reserve(agrupado.size() + 24);
+  texto += QLatin1StringView("BEGIN TRANSACTION ");
+  texto += kCR;
+  texto += kCR;
+  texto += agrupado;
+  texto += kCR;
+  return texto;
 }
 
 // One run of the transaction: its steps in their order, over the values they hand on. Each step

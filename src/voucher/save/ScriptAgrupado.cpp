@@ -2,6 +2,7 @@
 #include "voucher/save/ScriptAgrupado.h"
 
 #include <QRegularExpression>
+#include <array>
 #include <vector>
 
 namespace voucher::grabacion {
@@ -15,41 +16,51 @@ struct Linea {
   QStringView salto;
 };
 
-// Where the quoted text or name that `texto[i]` opens ends: the index of its closing quote or
-// bracket (the end of the text when it is not closed), or -1 when `texto[i]` opens none. A
-// doubled quote closes and opens again.
-qsizetype FinEntrecomillado(QStringView texto, qsizetype i) {
-  const QChar c = texto[i];
-  QChar cierre;
-  if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
-    cierre = c;
-  } else if (c == QLatin1Char('[')) {
-    cierre = QLatin1Char(']');
-  } else {
-    return -1;
-  }
-  const qsizetype fin = texto.indexOf(cierre, i + 1);
-  return fin < 0 ? texto.size() : fin;
+// The characters the readings below stop at: quotes and brackets (which open a quoted text or
+// name), parentheses, line breaks and ";". Every other character is passed over in one test.
+enum Marca : unsigned char { kNada = 0, kComilla = 1, kAbre = 2, kCierra = 4, kSalto = 8, kPuntoYComa = 16 };
+constexpr std::array<unsigned char, 128> Marcas() {
+  std::array<unsigned char, 128> m{};
+  m['\''] = m['"'] = m['['] = kComilla;
+  m['('] = kAbre;
+  m[')'] = kCierra;
+  m['\r'] = m['\n'] = kSalto;
+  m[';'] = kPuntoYComa;
+  return m;
+}
+constexpr std::array<unsigned char, 128> kMarcas = Marcas();
+inline unsigned char MarcaDe(char16_t c) { return c < 128 ? kMarcas[c] : static_cast<unsigned char>(kNada); }
+
+// Where the quoted text or name that `t[i]` opens (a quote or "[", kComilla) ends: the index of
+// its closing quote or bracket, or `n` when it is not closed. A doubled quote closes and opens
+// again.
+inline qsizetype FinEntrecomillado(const char16_t* t, qsizetype n, qsizetype i) {
+  const char16_t cierre = t[i] == u'[' ? u']' : t[i];
+  qsizetype j = i + 1;
+  while (j < n && t[j] != cierre) ++j;
+  return j;
 }
 
 std::vector<Linea> Lineas(QStringView script) {
   std::vector<Linea> lineas;
   int parentesis = 0;
   qsizetype desde = 0;
+  const char16_t* const t = script.utf16();
   const qsizetype n = script.size();
   for (qsizetype i = 0; i < n; ++i) {
-    const QChar c = script[i];
-    if (const qsizetype fin = FinEntrecomillado(script, i); fin >= 0) {
-      i = fin;
+    const unsigned char m = MarcaDe(t[i]);
+    if (m == kNada || m == kPuntoYComa) continue;
+    if (m == kComilla) {
+      i = FinEntrecomillado(t, n, i);
       continue;
     }
-    if (c == QLatin1Char('(')) {
+    if (m == kAbre) {
       ++parentesis;
-    } else if (c == QLatin1Char(')')) {
+    } else if (m == kCierra) {
       --parentesis;
-    } else if ((c == QLatin1Char('\r') || c == QLatin1Char('\n')) && parentesis <= 0) {
+    } else if (parentesis <= 0) {
       qsizetype fin = i;
-      while (fin < n && (script[fin] == QLatin1Char('\r') || script[fin] == QLatin1Char('\n'))) ++fin;
+      while (fin < n && MarcaDe(t[fin]) == kSalto) ++fin;
       lineas.push_back({script.sliced(desde, i - desde), script.sliced(i, fin - i)});
       desde = fin;
       i = fin - 1;
@@ -125,17 +136,20 @@ bool LeeInsercion(QStringView linea, Insercion& ins, UltimaCabeza& ultima) {
   if (!LeeCabeza(linea, tabla, columnas, inicio)) return false;
   int parentesis = 0;
   qsizetype fin = -1;
-  for (qsizetype i = inicio; i < linea.size(); ++i) {
-    const QChar c = linea[i];
-    if (const qsizetype cierre = FinEntrecomillado(linea, i); cierre >= 0) {
-      i = cierre;
+  const char16_t* const t = linea.utf16();
+  const qsizetype n = linea.size();
+  for (qsizetype i = inicio; i < n; ++i) {
+    const unsigned char m = MarcaDe(t[i]);
+    if (m == kNada || m == kSalto) continue;
+    if (m == kComilla) {
+      i = FinEntrecomillado(t, n, i);
       continue;
     }
-    if (c == QLatin1Char(';')) {
+    if (m == kPuntoYComa) {
       return false;
-    } else if (c == QLatin1Char('(')) {
+    } else if (m == kAbre) {
       ++parentesis;
-    } else if (c == QLatin1Char(')') && --parentesis == 0) {
+    } else if (--parentesis == 0) {
       fin = i;
       break;
     }
@@ -227,8 +241,14 @@ QString AgrupaInserciones(const QString& script) {
 }
 
 QString SentenciasDelScript(const QStringList& sentencias) {
+  qsizetype largo = 0;
+  for (const QString& sentencia : sentencias) largo += 1 + sentencia.size();
   QString texto;
-  for (const QString& sentencia : sentencias) texto += QLatin1Char('\r') + sentencia;
+  texto.reserve(largo);
+  for (const QString& sentencia : sentencias) {
+    texto += QLatin1Char('\r');
+    texto += sentencia;
+  }
   return texto;
 }
 

@@ -108,6 +108,8 @@ inline QString NumberPlaceholders(const QString& sql, int* count) {
 // True when the text holds at most one statement: no ";" outside quotes and comments except
 // trailing ones.
 inline bool IsSingleStatement(const QString& sql) {
+  // Without a ";" anywhere there is nothing to end a statement (the usual case, read in one pass).
+  if (!sql.contains(u';')) return true;
   const qsizetype n = sql.size();
   bool sawEnd = false;
   for (qsizetype i = 0; i < n;) {

@@ -114,6 +114,20 @@ TEST_F(PgAdelantosTest, AReadMadeAheadOnceAnswersItsFirstReadAndNoOtherAndNothin
   otra.Execute("UPDATE TA_ESTADOS SET DESCRIPCION = 'Salta' WHERE CODIGO = '1'");
   EXPECT_EQ(Rows(cn_, read), QStringList{QStringLiteral("Salta")});
   cn_.Execute("COMMIT TRANSACTION");
+
+  // Made within a scope, what no read took by its end is dropped then; what was read ahead
+  // before the scope stays for its read.
+  const QString other = QStringLiteral("SELECT CODIGO FROM TA_ESTADOS WHERE DESCRIPCION = 'Salta'");
+  cn_.ReadAheadOnce({other});
+  {
+    const ado::ReadAheadOnceScope scope(cn_);
+    cn_.ReadAheadOnce({read, other});
+    EXPECT_EQ(Rows(cn_, other), QStringList{QStringLiteral("1")});
+  }
+  otra.Execute("UPDATE TA_ESTADOS SET DESCRIPCION = 'Jujuy' WHERE CODIGO = '1'");
+  const qint64 sent = Trips();
+  EXPECT_EQ(Rows(cn_, read), QStringList{QStringLiteral("Jujuy")}) << "not answered by the scope's read ahead";
+  EXPECT_EQ(Trips(), sent + 1);
 }
 
 TEST_F(PgAdelantosTest, AReadThatGoesWithTheCommitRunsAfterItAndOnlyWhenItCommits) {

@@ -1,7 +1,8 @@
 // The read memo's run: what a routine derives from the memo's rows may be kept while the run it
 // was read in goes on, and must be read again once another run began. The run is 0 with the memo
 // off, the same while it answers repeated reads, and a new one whenever the memo ended (a write, a
-// transaction, set off) and was set on again; no two connections share a run.
+// transaction, set off) and was set on again, or came back from a pause with newer rows; no two
+// connections share a run.
 #include "platform/ado/sqlite/Fixture.h"
 
 namespace {
@@ -16,6 +17,7 @@ class CorridaDelMemo : public SqliteDb {
     Exec(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 1)"));
   }
   double Talonarios() { return Scalar(QStringLiteral("SELECT COUNT(*) FROM LIBROS")).AsDouble(); }
+  double Ultimo() { return Scalar(QStringLiteral("SELECT MAX(TALONARIO) FROM LIBROS")).AsDouble(); }
 };
 
 TEST_F(CorridaDelMemo, IsKeptWhileTheMemoAnswersAndChangesWhenItEnds) {
@@ -56,14 +58,17 @@ TEST_F(CorridaDelMemo, IsKeptWhileTheMemoAnswersAndChangesWhenItEnds) {
 }
 
 // The memo set aside for reads that must see the rows as they are now (another connection wrote
-// meanwhile): they are sent and not kept, and the memo comes back with its run and rows, unless a
-// write during the pause ended it.
-TEST_F(CorridaDelMemo, SetAsideReadsTheRowsAsTheyAreAndComesBackAsItWas) {
+// meanwhile): they are sent each time, and the memo comes back with them: a text read during the
+// pause is answered with the rows it read last, another with the rows the memo held. The run is a
+// new one when the pause read anything (what was derived from the rows before may not hold), the
+// same otherwise; a write during the pause ends the memo.
+TEST_F(CorridaDelMemo, SetAsideReadsTheRowsAsTheyAreAndComesBackWithThem) {
   ado::Connection otra;
   otra.Open(ConnectionString());
   cn.SetReadMemo(true);
   const quint64 corrida = cn.ReadMemoRun();
   EXPECT_EQ(Talonarios(), 1);
+  EXPECT_EQ(Ultimo(), 1);
   otra.Execute(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 2)"));
   EXPECT_EQ(Talonarios(), 1) << "the memo answers the repeated read";
   {
@@ -72,15 +77,25 @@ TEST_F(CorridaDelMemo, SetAsideReadsTheRowsAsTheyAreAndComesBackAsItWas) {
     EXPECT_EQ(cn.ReadMemoRun(), 0u);
     EXPECT_EQ(Talonarios(), 2) << "set aside, the read is sent";
     otra.Execute(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 3)"));
-    EXPECT_EQ(Talonarios(), 3) << "and not kept";
+    EXPECT_EQ(Talonarios(), 3) << "each time";
   }
   EXPECT_TRUE(cn.ReadMemo());
-  EXPECT_EQ(cn.ReadMemoRun(), corrida) << "the same run";
-  EXPECT_EQ(Talonarios(), 1) << "with the rows it held";
+  EXPECT_NE(cn.ReadMemoRun(), 0u);
+  EXPECT_NE(cn.ReadMemoRun(), corrida) << "a new run";
+  EXPECT_EQ(Talonarios(), 3) << "the rows the pause read last";
+  EXPECT_EQ(Ultimo(), 1) << "a text the pause did not read: the rows the memo held";
+
+  // A pause that reads nothing keeps the run.
+  const quint64 despues = cn.ReadMemoRun();
+  {
+    const ado::ReadMemoPause ahora(cn);
+  }
+  EXPECT_EQ(cn.ReadMemoRun(), despues);
 
   // A write during the pause ends the memo: nothing comes back.
   {
     const ado::ReadMemoPause ahora(cn);
+    EXPECT_EQ(Talonarios(), 3);
     Exec(QStringLiteral("INSERT INTO LIBROS (CODIGO, TALONARIO) VALUES ('FC', 4)"));
   }
   EXPECT_FALSE(cn.ReadMemo());

@@ -153,6 +153,10 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
   // highest stored plus one would then move past numbers still free).
   std::optional<ado::ReadMemoPause> ahora;
   if (Reasignar) ahora.emplace(db.gCnn);
+  // The reads of a proposed number go ahead with the check of its journal lines (delLibro); a
+  // number moved on leaves its own unread, and they end with the renumbering.
+  std::optional<ado::ReadAheadOnceScope> delNumero;
+  if (Reasignar) delNumero.emplace(db.gCnn);
   QString base, condicion, letra, sucursal, numero;
   bool ultimoMasUno = false;
   const auto campo = [this](const char* dataField) -> QLineEdit& {
@@ -173,6 +177,11 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
     const qint64 nroUltimo = static_cast<qint64>(util::TextoANumero(ClaveComprobante::DeTexto(ultimo).Numero()));
     numero = ultimo.isEmpty() ? QStringLiteral("00000001") : Digitos(QString::number(nroUltimo + 1), 8);
   };
+  // The read that tells whether a voucher of the type is stored under `id`.
+  const auto consultaGuardado = [&](const QString& id) {
+    return QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") + db.SQLValue(base) +
+           QStringLiteral(" AND IDCOMPROBANTE = ") + db.SQLValue(id);
+  };
   const auto limpiaUnidad = [&] { sesion.UnidadNegocioActual = util::CodigoSQL(sesion.UnidadNegocioActual); };
   // The point of sale, number and letter the type's books give; false when every book is used up
   // (the operator was told: the header stays as it was).
@@ -188,8 +197,15 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             : DeTipoLeido(db, base, QStringLiteral("CODIGO"), vb::Trim(letra));
     QString pedida = sirve.isEmpty() ? QString() : QStringLiteral("*") + letra;
     bool modifica = false;
+    // A renumbering reads next whether the number proposed is stored (below), with the check of
+    // its journal lines. (The electronic point of sale of the station replaces the book's.)
+    const bool otraSucursal = Inicio.ModoFacturaElectronica && !vb::Trim(Inicio.PuntoVentaElectronico).isEmpty();
+    ast::LecturasDelNumero siguientes;
+    if (Reasignar && !ultimoMasUno && !otraSucursal) {
+      siguientes = [&](const QString& s, const QString& n, const QString& l) { return QStringList{consultaGuardado(s + n + l)}; };
+    }
     ast::Obtener_Nro_Comprobante(tipo, sucursal, numero, pedida, modifica, true, vb::Trim(campo("Fecha").text()),
-                                 sesion.UnidadNegocioActual, Comprobante.EsComprobanteElectronico);
+                                 sesion.UnidadNegocioActual, Comprobante.EsComprobanteElectronico, nullptr, siguientes);
     letra = pedida;
     if (vb::Trim(numero).isEmpty()) return false;
     // In the electronic-invoice mode the header keeps the station's electronic point of sale.
@@ -300,10 +316,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             if (ultimoMasUno || !Reasignar) return true;
             const auto guardado = [&] {
               ado::Recordset rs;
-              db.AbrirRecordset(QStringLiteral("SELECT TC,IDCOMPROBANTE From V_MV_CPTE with(nolock) WHERE TC = ") +
-                                    db.SQLValue(base) + QStringLiteral(" AND IDCOMPROBANTE = ") +
-                                    db.SQLValue(sucursal + numero + letra),
-                                rs);
+              db.AbrirRecordset(consultaGuardado(sucursal + numero + letra), rs);
               const bool hay = rs.State() == ado::adStateOpen && !rs.Eof();
               db.CierraRecordset(rs);
               return hay;
