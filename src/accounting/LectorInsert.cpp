@@ -6,28 +6,6 @@ namespace {
 
 bool EsBlanco(QChar c) { return c.isSpace(); }
 
-// Whether `s` holds `palabra` in any letter case, as QString::contains with Qt::CaseInsensitive
-// tells: each place where the first letter stands (in either case) is compared. Most sentences
-// name no such table, and are read once character by character.
-bool ContieneSinCaso(const QString& s, const QString& palabra) {
-  const qsizetype largo = palabra.size();
-  if (largo == 0) return true;
-  const QChar primera = palabra.front();
-  if (primera.unicode() >= 128 || !primera.isLetter()) return s.contains(palabra, Qt::CaseInsensitive);
-  const char16_t mayuscula = primera.toUpper().unicode(), minuscula = primera.toLower().unicode();
-  const char16_t* const t = QStringView(s).utf16();
-  const qsizetype ultimo = s.size() - largo;
-  for (qsizetype i = 0; i <= ultimo; ++i) {
-    const char16_t c = t[i];
-    if (c != mayuscula && c != minuscula) {
-      // A letter outside ASCII may fold to the first one (as the Kelvin sign folds to "k").
-      if (c < 128 || QChar::toCaseFolded(c) != minuscula) continue;
-    }
-    if (QStringView(t + i, largo).compare(palabra, Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
-}
-
 bool EsDeNombre(QChar c) { return c.isLetterOrNumber() || c == u'_' || c == u'@' || c == u'#' || c == u'$'; }
 
 void SaltaBlancos(const QString& s, int& i) {
@@ -139,7 +117,7 @@ bool InsertLeido::PrimerValorTexto() const {
 std::vector<InsertLeido> LeeInserts(const QString& s, const QString& tabla) {
   std::vector<InsertLeido> leidos;
   // A text that does not name the table holds no insert into it.
-  if (!ContieneSinCaso(s, tabla)) return leidos;
+  if (!s.contains(tabla, Qt::CaseInsensitive)) return leidos;
   bool enTexto = false;
   for (int i = 0; i < s.size(); ++i) {
     const QChar c = s.at(i);
