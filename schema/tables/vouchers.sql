@@ -358,8 +358,10 @@ CREATE TABLE V_MV_CPTEINSUMOS (
   SUSTITUTO_DE        VARCHAR(25)   NULL,
   CONSTRAINT PK_V_MV_CPTEINSUMOS PRIMARY KEY (ID)
 );
+-- One index on the voucher's key: every read of a voucher's lines names its type and number (an
+-- article among them is told from those few rows, in the order of the lines), and each index more
+-- on the text columns costs every line's insert its comparisons, under the book's turn.
 CREATE INDEX IX_V_MV_CPTEINSUMOS_CPTE ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDCOMPLEMENTO);
-CREATE INDEX IX_V_MV_CPTEINSUMOS_ARTICULO ON V_MV_CPTEINSUMOS (TC, IDCOMPROBANTE, IDARTICULO);
 
 -- The task and service lines of a voucher. HORAS holds the task's time in minutes.
 CREATE TABLE V_MV_CPTETAREAS (

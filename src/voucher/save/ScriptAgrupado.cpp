@@ -78,9 +78,12 @@ struct Insercion {
 };
 
 // The key of the last head read, with the head's text as written: the lines of one table's rows
-// are written alike, and their key is made once.
+// are written alike, and their key is made once. `texto`: the last head's line up to its row's
+// "(" included; a line that starts with the same text has the same head (the reading of a head
+// looks at nothing past that "("), and is not read again.
 struct UltimaCabeza {
   QString tabla, columnas, clave;
+  QString texto;
 };
 
 // The blanks of the statements' syntax: space, tab, line feed, vertical tab, form feed, return.
@@ -133,7 +136,12 @@ bool LeeCabeza(QStringView linea, QStringView& tabla, QStringView& columnas, qsi
 bool LeeInsercion(QStringView linea, Insercion& ins, UltimaCabeza& ultima) {
   QStringView tabla, columnas;
   qsizetype inicio = 0;
-  if (!LeeCabeza(linea, tabla, columnas, inicio)) return false;
+  const bool mismaCabeza = !ultima.texto.isEmpty() && linea.startsWith(ultima.texto);
+  if (mismaCabeza) {
+    inicio = ultima.texto.size() - 1;
+  } else if (!LeeCabeza(linea, tabla, columnas, inicio)) {
+    return false;
+  }
   int parentesis = 0;
   qsizetype fin = -1;
   const char16_t* const t = linea.utf16();
@@ -156,10 +164,13 @@ bool LeeInsercion(QStringView linea, Insercion& ins, UltimaCabeza& ultima) {
   }
   // One row, and nothing behind it.
   if (fin < 0 || !linea.sliced(fin + 1).trimmed().isEmpty()) return false;
-  if (tabla != ultima.tabla || columnas != ultima.columnas) {
-    ultima.tabla = tabla.toString();
-    ultima.columnas = columnas.toString();
-    ultima.clave = ultima.tabla.toUpper() + QLatin1Char('|') + ultima.columnas.simplified();
+  if (!mismaCabeza) {
+    if (tabla != ultima.tabla || columnas != ultima.columnas) {
+      ultima.tabla = tabla.toString();
+      ultima.columnas = columnas.toString();
+      ultima.clave = ultima.tabla.toUpper() + QLatin1Char('|') + ultima.columnas.simplified();
+    }
+    ultima.texto = linea.first(inicio + 1).toString();
   }
   ins.clave = ultima.clave;
   ins.fila = linea.sliced(inicio, fin + 1 - inicio);

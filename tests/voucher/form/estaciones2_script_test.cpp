@@ -60,6 +60,11 @@ TEST(ScriptAgrupado, ConsecutiveRowsOfOneTableGoInOneStatementAndTheRestStaysAsI
        "INSERT INTO A (a) VALUES (4);\rINSERT INTO A (a) VALUES (5)",
        "INSERT INTO A (a) SELECT 1\rINSERT INTO A (a) VALUES (2) INSERT INTO A (a) VALUES (3)\r"
        "INSERT INTO A (a) VALUES (4);\rINSERT INTO A (a) VALUES (5)"},
+      {"a row under the same head as the last one's, with more behind it, stays apart",
+       "INSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES (2), (3)\rINSERT INTO A (a) VALUES (4) x\r"
+       "INSERT INTO A (a) VALUES (5)\rINSERT INTO A (a) VALUES (6)",
+       "INSERT INTO A (a) VALUES (1)\rINSERT INTO A (a) VALUES (2), (3)\rINSERT INTO A (a) VALUES (4) x\r"
+       "INSERT INTO A (a) VALUES (5), (6)"},
       {"a script without insertions", "BEGIN TRANSACTION \r\rUPDATE A SET b = 1\r",
        "BEGIN TRANSACTION \r\rUPDATE A SET b = 1\r"},
       {"blank lines at the start and between the rows",

@@ -744,6 +744,12 @@ void PostgresConnection::runBatch(std::vector<BatchStatement>& statements, Batch
       if (!sent) break;
     }
     if (sent && PQpipelineSync(conn_)) {
+      // The parameters are in libpq's buffer now: they are let go while the server runs the
+      // statements, rather than after their answers (a long insert's are thousands of values).
+      for (Piece& p : batch.pieces) {
+        std::vector<QByteArray>().swap(p.values);
+        std::vector<char>().swap(p.nulls);
+      }
       bool stop = false;
       for (size_t j = 0; j < batch.pieces.size() && !stop; ++j) {
         PGresult* r = PQgetResult(conn_);
