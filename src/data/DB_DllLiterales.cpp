@@ -6,7 +6,9 @@
 namespace data {
 
 QString DB_Dll::SQLValue(const vb::Variant& Valor, const QString& Tipo) const {
-  if (Tipo == QLatin1String("@")) {
+  // The kind is one character ("@" a number, "'" a text); compared as such, at every value.
+  const QChar clase = Tipo.size() == 1 ? Tipo.front() : QChar();
+  if (clase == u'@') {
     // A number SQL Server reads whatever the regional settings: a point, no grouping, at most
     // four decimals (the value passes through the money type), 0 for Null.
     // Numbers convert directly (an amount beyond the money range is refused, never read as 0);
@@ -19,7 +21,7 @@ QString DB_Dll::SQLValue(const vb::Variant& Valor, const QString& Tipo) const {
     }
     return importe.ToInvariantText();
   }
-  const bool texto = Tipo == QLatin1String("'");
+  const bool texto = clase == u'\'';
   if (Valor.IsNull()) return QStringLiteral("NULL");
   QString valor = vb::CStr(Valor);
   if (valor.contains(QChar(u'\0'))) {

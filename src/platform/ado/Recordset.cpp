@@ -6,6 +6,7 @@
 #include "platform/ado/ConnectionImpl.h"
 #include "platform/ado/SqlNames.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 
 namespace ado {
 
@@ -573,11 +574,9 @@ Field Fields::Item(int index) const {
 
 int Fields::IndexOf(const QString& name) const {
   const QString wanted = name.trimmed();
-  // Letter case aside, names of other lengths differ (each character folds to one): only those
-  // of the same length are compared.
+  // Letter case aside (vb::Igual: names of other lengths differ at once).
   for (size_t i = 0; i < static_cast<size_t>(r_->cols.size()); ++i) {
-    const QString& n = r_->cols.at(static_cast<qsizetype>(i)).name;
-    if (n.size() == wanted.size() && n.compare(wanted, Qt::CaseInsensitive) == 0) return static_cast<int>(i);
+    if (vb::Igual(r_->cols.at(static_cast<qsizetype>(i)).name, wanted)) return static_cast<int>(i);
   }
   return -1;
 }

@@ -163,8 +163,33 @@ QString RTrim(const QString& s) {
 
 QString Trim(const QString& s) { return LTrim(RTrim(s)); }
 
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
-bool Igual(const QString& a, QLatin1StringView b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
+namespace {
+
+// Whether two texts are equal without regard to letter case, as QString::compare with
+// Qt::CaseInsensitive tells. That comparison folds each character to one character in its place,
+// so texts of other lengths differ, and where both characters are ASCII only A to Z fold (to a
+// to z): those are compared here, and a text with any other character is left to Qt's folding
+// from its first such character on.
+template <class Texto>
+bool IgualPlegado(QStringView a, Texto b) {
+  const qsizetype n = a.size();
+  if (n != b.size()) return false;
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t x = a[i].unicode();
+    const char16_t y = b[i].unicode();
+    if ((x | y) >= 0x80) return QtPrivate::compareStrings(a.sliced(i), b.sliced(i), Qt::CaseInsensitive) == 0;
+    if (x == y) continue;
+    const char16_t px = (x >= u'A' && x <= u'Z') ? static_cast<char16_t>(x + 32) : x;
+    const char16_t py = (y >= u'A' && y <= u'Z') ? static_cast<char16_t>(y + 32) : y;
+    if (px != py) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+bool Igual(const QString& a, const QString& b) { return IgualPlegado(QStringView(a), QStringView(b)); }
+bool Igual(const QString& a, QLatin1StringView b) { return IgualPlegado(QStringView(a), b); }
 bool Igual(const QString& a, const char* b) { return Igual(a, QLatin1StringView(b)); }
 bool IgualSinBlancos(const QString& a, const QString& b) {
   return SinBlancos(QStringView(a)).compare(SinBlancos(QStringView(b)), Qt::CaseInsensitive) == 0;

@@ -28,10 +28,19 @@ TEST(Igual, CaseIgnoredBlanksCountUnlessTrimmed) {
       {"a tab is not a blank", QStringLiteral("FC\t"), QStringLiteral("FC"), false, false},
       {"blank against empty", QStringLiteral(" "), QString(), false, true},
       {"empty against empty", QString(), QString(), true, true},
+      // Only A to Z fold among the ASCII characters, not the signs beside them.
+      {"at sign and grave accent", QStringLiteral("A@"), QStringLiteral("a`"), false, false},
+      {"brackets and braces", QStringLiteral("[X]"), QStringLiteral("{x}"), false, false},
+      {"ASCII letters before an accented one", QStringLiteral("CODIGOÑ"), QStringLiteral("codigoñ"), true, true},
+      {"ASCII letters differ before an accented one", QStringLiteral("CODIGOÑ"), QStringLiteral("codigañ"), false, false},
+      // Characters beyond Latin-1 that fold to an ASCII letter.
+      {"kelvin sign against k", QString(QChar(0x212A)) + QStringLiteral("G"), QStringLiteral("kg"), true, true},
+      {"long s against s", QStringLiteral("RA") + QString(QChar(0x017F)), QStringLiteral("ras"), true, true},
   };
   for (const CasoIgual& c : casos) {
     SCOPED_TRACE(c.que);
     EXPECT_EQ(vb::Igual(c.a, c.b), c.igual);
+    EXPECT_EQ(c.igual, c.a.compare(c.b, Qt::CaseInsensitive) == 0);  // as the string class compares
     EXPECT_EQ(vb::IgualSinBlancos(c.a, c.b), c.igualSinBlancos);
     // The Latin-1 forms of the second text give the same answers.
     const QByteArray latin1 = c.b.toLatin1();
