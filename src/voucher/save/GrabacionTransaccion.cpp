@@ -121,16 +121,10 @@ QString ClaveLegible(const EstadoGrabacion& g) {
 
 QString MotorGrabacion::ArmaScriptTransaccion() {
   const EstadoGrabacion& g = Grabacion;
-  const QString sentencias = SentenciasDelScript(g.ListaDeSentencias);
-  QString script;
-  script.reserve(g.TextoCCosto.size() + sentencias.size() + g.SentenciaFinal.size() + 4);
-  script += g.TextoCCosto;
-  script += kCR;
-  script += kCR;
-  script += sentencias;
-  script += kCR;
-  script += kCR;
-  script += g.SentenciaFinal;
+  // The cost centres' text, the sentences and the final sentence, in one buffer.
+  const QString antes = g.TextoCCosto + kCR + kCR;
+  const QString despues = kCR + kCR + g.SentenciaFinal;
+  QString script = SentenciasDelScript(g.ListaDeSentencias, antes, despues);
   // A stored voucher being changed: its rows are deleted first, inside the same transaction.
   if (Inicio.EsModificacionRemitos || Inicio.EsModificacionFacturas) SqlEliminaCpte(script);
   if (Inicio.EsModificacionPedidos || Inicio.EsModificacionPresupuestos) SqlEliminaCpte(script);
@@ -138,15 +132,7 @@ QString MotorGrabacion::ArmaScriptTransaccion() {
   // The rows of a table go in one statement each run (the lines, their stock rows, the entry's
   // lines), so that the transaction, during which other workstations wait for the book's turn,
   // is short.
-  const QString agrupado = AgrupaInserciones(script);
-  QString texto;
-  texto.reserve(agrupado.size() + 24);
-  texto += QLatin1StringView("BEGIN TRANSACTION ");
-  texto += kCR;
-  texto += kCR;
-  texto += agrupado;
-  texto += kCR;
-  return texto;
+  return AgrupaInserciones(script, u"BEGIN TRANSACTION \r\r", u"\r");
 }
 
 // One run of the transaction: its steps in their order, over the values they hand on. Each step

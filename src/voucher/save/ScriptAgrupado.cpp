@@ -201,14 +201,20 @@ bool AbreComentario(const QString& texto) {
 
 }  // namespace
 
-QString AgrupaInserciones(const QString& script) {
+QString AgrupaInserciones(const QString& script, QStringView antes, QStringView despues) {
+  QString salida;
+  salida.reserve(antes.size() + script.size() + despues.size());
+  salida += antes;
   // A comment may hold a quote or a parenthesis the reading would take for one: such a script is
   // sent as it is.
-  if (AbreComentario(script)) return script;
+  if (AbreComentario(script)) {
+    if (antes.isEmpty() && despues.isEmpty()) return script;
+    salida += script;
+    salida += despues;
+    return salida;
+  }
   const std::vector<Linea> lineas = Lineas(script);
   UltimaCabeza ultima;
-  QString salida;
-  salida.reserve(script.size());
   QString clave;  // the key of the insertion open in `salida` ("": none)
   int filas = 0;
   QString salto;  // the line breaks behind the insertion open
@@ -248,18 +254,21 @@ QString AgrupaInserciones(const QString& script) {
     libre = esInsercion || CierraSentencia(l.texto);
   }
   if (!clave.isEmpty()) salida += salto;
+  salida += despues;
   return salida;
 }
 
-QString SentenciasDelScript(const QStringList& sentencias) {
-  qsizetype largo = 0;
+QString SentenciasDelScript(const QStringList& sentencias, QStringView antes, QStringView despues) {
+  qsizetype largo = antes.size() + despues.size();
   for (const QString& sentencia : sentencias) largo += 1 + sentencia.size();
   QString texto;
   texto.reserve(largo);
+  texto += antes;
   for (const QString& sentencia : sentencias) {
     texto += QLatin1Char('\r');
     texto += sentencia;
   }
+  texto += despues;
   return texto;
 }
 

@@ -16,9 +16,13 @@ namespace voucher::grabacion {
 
 inline constexpr int kFilasPorInsercion = 100;
 
-QString AgrupaInserciones(const QString& script);
+// `antes` and `despues` are written before and after the grouped script as they are, without
+// being read: the text that opens and closes the transaction goes into the same buffer instead
+// of into a copy of the whole.
+QString AgrupaInserciones(const QString& script, QStringView antes = {}, QStringView despues = {});
 
-// The sentences as the save's script writes them: each after a line break of its own.
-QString SentenciasDelScript(const QStringList& sentencias);
+// The sentences as the save's script writes them: each after a line break of its own; between
+// `antes` and `despues`, in one buffer.
+QString SentenciasDelScript(const QStringList& sentencias, QStringView antes = {}, QStringView despues = {});
 
 }  // namespace voucher::grabacion

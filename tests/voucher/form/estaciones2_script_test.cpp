@@ -83,6 +83,10 @@ TEST(ScriptAgrupado, ConsecutiveRowsOfOneTableGoInOneStatementAndTheRestStaysAsI
   for (const auto& c : casos) {
     SCOPED_TRACE(c.nombre);
     EXPECT_EQ(AgrupaInserciones(QString::fromLatin1(c.script)).toStdString(), std::string(c.agrupado));
+    // What goes before and after is written as it is, and does not change the grouping (a text
+    // before the first insertion that is no statement would, if it were read).
+    EXPECT_EQ(AgrupaInserciones(QString::fromLatin1(c.script), u"BEGIN TRANSACTION x\r", u"\r").toStdString(),
+              "BEGIN TRANSACTION x\r" + std::string(c.agrupado) + "\r");
   }
 }
 
