@@ -1,6 +1,7 @@
 // The program's executables allocate through mimalloc, not the C library: what malloc, operator
 // new and Qt's containers hand out lies in mimalloc's heap, and a block grown by realloc or freed
-// by free after a Qt container let it go stays with the same allocator.
+// by free after a Qt container let it go stays with the same allocator; and memory freed stays
+// with the process.
 #include <gtest/gtest.h>
 #include <mimalloc.h>
 
@@ -28,6 +29,11 @@ TEST(Asignador, LoQueEntreganMallocNewYQtEstaEnElMontonDeMimalloc) {
   EXPECT_TRUE(mi_is_in_heap_region(texto.constData()));
   QByteArray bytes(1 << 16, 'x');
   EXPECT_TRUE(mi_is_in_heap_region(bytes.constData()));
+}
+
+TEST(Asignador, LaMemoriaLiberadaQuedaParaElProceso) {
+  // The executable's own settings are in place before any test runs.
+  EXPECT_FALSE(mi_option_is_enabled(mi_option_allow_decommit));
 }
 
 }  // namespace
