@@ -6,6 +6,7 @@
 
 #include "platform/ado/dialect/Dialect.h"
 #include "platform/ado/dialect/Tokens.h"
+#include "platform/vb/IgualTexto.h"
 #include "platform/vb/Strings.h"
 
 namespace data {
@@ -94,20 +95,6 @@ void QuitaAdminDe(Partes& p) {
   EnCodigo(p, [](const QString& c) { return Reemplaza(c, QStringLiteral("@Admin_"), QString()); });
 }
 
-// Whether the text at hand starts with `nombre` (ASCII), letter case aside, as QStringView::compare
-// with Qt::CaseInsensitive tells: only A to Z fold among ASCII characters, and from a character
-// beyond ASCII on (one may fold to an ASCII letter) the rest is left to that comparison.
-bool EmpiezaConNombre(QStringView texto, QLatin1StringView nombre) {
-  for (qsizetype i = 0; i < nombre.size(); ++i) {
-    const char16_t c = texto[i].unicode();
-    if (c >= 0x80) return texto.sliced(i, nombre.size() - i).compare(nombre.sliced(i), Qt::CaseInsensitive) == 0;
-    const char16_t n = nombre[i].unicode();
-    const auto pliega = [](char16_t x) { return (x >= u'A' && x <= u'Z') ? static_cast<char16_t>(x + 32) : x; };
-    if (c != n && pliega(c) != pliega(n)) return false;
-  }
-  return true;
-}
-
 // The names the rewrite looks for: a text holding none of them (nor the marker) is left as it
 // is without being taken apart. Every one of them holds "_": the text is read once, and only
 // where it has a "_" are the names that can stand there (by their first "_") compared with it,
@@ -137,7 +124,7 @@ bool PuedeCambiar(const QString& sql) {
     for (const Nombre& n : kNombres) {
       const qsizetype desde = p - n.guion;
       if (desde < 0 || desde + n.texto.size() > texto.size() || texto[desde].toCaseFolded() != n.primera) continue;
-      if (EmpiezaConNombre(texto.sliced(desde), n.texto)) return true;
+      if (vb::IgualTexto(texto.sliced(desde, n.texto.size()), n.texto)) return true;
     }
   }
   return false;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "platform/vb/Codepage.h"
+#include "platform/vb/IgualTexto.h"
 #include "platform/vb/Error.h"
 
 namespace vb {
@@ -190,6 +191,7 @@ bool IgualPlegado(QStringView a, Texto b) {
 
 bool Igual(const QString& a, const QString& b) { return IgualPlegado(QStringView(a), QStringView(b)); }
 bool Igual(const QString& a, QLatin1StringView b) { return IgualPlegado(QStringView(a), b); }
+bool IgualTexto(QStringView a, QLatin1StringView b) { return IgualPlegado(a, b); }
 bool Igual(const QString& a, const char* b) { return Igual(a, QLatin1StringView(b)); }
 bool IgualSinBlancos(const QString& a, const QString& b) {
   return SinBlancos(QStringView(a)).compare(SinBlancos(QStringView(b)), Qt::CaseInsensitive) == 0;

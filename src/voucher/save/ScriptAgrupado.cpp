@@ -202,13 +202,14 @@ bool AbreComentario(const QString& texto) {
 }  // namespace
 
 QString AgrupaInserciones(const QString& script, QStringView antes, QStringView despues) {
+  // A comment may hold a quote or a parenthesis the reading would take for one: such a script is
+  // sent as it is.
+  const bool comentario = AbreComentario(script);
+  if (comentario && antes.isEmpty() && despues.isEmpty()) return script;
   QString salida;
   salida.reserve(antes.size() + script.size() + despues.size());
   salida += antes;
-  // A comment may hold a quote or a parenthesis the reading would take for one: such a script is
-  // sent as it is.
-  if (AbreComentario(script)) {
-    if (antes.isEmpty() && despues.isEmpty()) return script;
+  if (comentario) {
     salida += script;
     salida += despues;
     return salida;
