@@ -1,5 +1,7 @@
 #include "common/sql/Sentencias.h"
 
+#include <QHash>
+
 #include "data/DB_Dll.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Error.h"
@@ -51,6 +53,28 @@ void AgregaCampo(ListaCamposSQL& campos, const QString& Campo, QString& Valor, c
   CampoSQL& ultimo = campos[campos.UBound()];
   ultimo.Campo = Campo;
   ultimo.Valor = Literal(Valor, TipoDato);
+}
+
+const QString& NombreColumna(const char* nombre) {
+  thread_local QHash<const char*, QString> nombres;
+  const QLatin1StringView escrito(nombre);
+  auto it = nombres.find(nombre);
+  if (it == nombres.end()) {
+    it = nombres.insert(nombre, QString(escrito));
+  } else if (*it != escrito) {
+    *it = QString(escrito);
+  }
+  return *it;
+}
+
+const QString& MarcaTexto() {
+  static const QString marca = QStringLiteral("'");
+  return marca;
+}
+
+const QString& MarcaNumero() {
+  static const QString marca = QStringLiteral("@");
+  return marca;
 }
 
 void AgregaCampo(const QString& Campo, QString& Valor, const QString& TipoDato, bool Reiniciar) {

@@ -24,6 +24,14 @@ void AgregaCampo(const QString& Campo, QString& Valor, const QString& TipoDato, 
 void AgregaCampo(ListaCamposSQL& campos, const QString& Campo, QString& Valor, const QString& TipoDato,
                  bool Reiniciar);
 
+// A column's name as the writers spell it (ASCII), made into text once per thread and shared
+// after: a save writes the same hundred names on every line. Kept by where the name lies and
+// checked against its characters, so a name that is not a literal still gets its own text.
+const QString& NombreColumna(const char* nombre);
+// The marks of AgregaCampo, shared: "'" and "@".
+const QString& MarcaTexto();
+const QString& MarcaNumero();
+
 // INSERT INTO T (A,B) VALUES ('x',1), or with Actualizar UPDATE T SET A = 'x',B = 1  WHERE ...
 // (a condition without the word WHERE gets " WHERE " in front, in the caller's variable too).
 // The statement goes to a new element of the list, followed by a new free slot. Unless

@@ -46,7 +46,7 @@ void ClsCmnCptes::EscribeFilaStock(stock::Corrida& c, int pasada, std::int16_t s
 
   ModGlobal::ListaCamposSQL& campos = ModGlobal::EstadoComun::Actual().CamposSQL;
   campos.Vaciar();
-  const auto col = [&](const char* nombre, const QString& valor) { campos.Agregar(QString::fromLatin1(nombre), valor); };
+  const auto col = [&](const char* nombre, const QString& valor) { campos.Agregar(ModGlobal::NombreColumna(nombre), valor); };
 
   col("TC", Lit(Cod(c.TC, 4)));
   col("IdComprobante", Lit(c.SucNroLetra));

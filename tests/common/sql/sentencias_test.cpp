@@ -2,6 +2,8 @@
 // convention of statement lists, the OR filter and the Oracle head rewrite.
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "common/sql/EstadoComun.h"
 #include "common/sql/Sentencias.h"
 #include "data/DB_Dll.h"
@@ -87,6 +89,19 @@ struct CasoSentencia {
   const char* sentencia;
   const char* condicionDespues;
 };
+
+TEST_F(Sentencias, NombreColumnaDaElTextoDelNombreAunqueSuLugarCambie) {
+  EXPECT_EQ(NombreColumna("IdArticulo"), QStringLiteral("IdArticulo"));
+  EXPECT_EQ(NombreColumna("IdArticulo"), QStringLiteral("IdArticulo"));  // the same, asked again
+  EXPECT_EQ(NombreColumna(""), QString());
+  // A name written in a buffer of the caller's, then another one in the same place.
+  char nombre[16] = "Cantidad";
+  EXPECT_EQ(NombreColumna(nombre), QStringLiteral("Cantidad"));
+  std::strcpy(nombre, "Costo");
+  EXPECT_EQ(NombreColumna(nombre), QStringLiteral("Costo"));
+  EXPECT_EQ(MarcaTexto(), QStringLiteral("'"));
+  EXPECT_EQ(MarcaNumero(), QStringLiteral("@"));
+}
 
 TEST_F(Sentencias, FormasInsertYUpdate) {
   const CasoSentencia casos[] = {
