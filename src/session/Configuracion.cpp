@@ -29,15 +29,31 @@ const CacheConfiguracion::Item* CacheConfiguracion::Buscar(const QString& clave)
 void CacheConfiguracion::Guardar(const QString& clave, const QString& valor, const QString& valorAux) {
   Inicializar();
   mapa_->insert(clave, Item(valor, valorAux));
+  escritas_.clear();
 }
 
 void CacheConfiguracion::Quitar(const QString& clave) {
   if (mapa_) mapa_->remove(clave);
+  escritas_.clear();
 }
 
 void CacheConfiguracion::Vaciar() {
   if (mapa_) mapa_->clear();
+  escritas_.clear();
 }
+
+const CacheConfiguracion::Item* CacheConfiguracion::BuscarEscrita(const Escrita& escrita) const {
+  if (!mapa_) return nullptr;
+  const auto it = escritas_.constFind(escrita);
+  return it == escritas_.cend() ? nullptr : &it.value();
+}
+
+void CacheConfiguracion::RecuerdaEscrita(const Escrita& escrita, const Item& item) const {
+  if (mapa_) escritas_.insert(escrita, item);
+}
+
+// By the key and its group: the table is nearly always the same one (it is compared, not hashed).
+size_t qHash(const CacheConfiguracion::Escrita& e, size_t seed) { return qHashMulti(seed, e.grupo, e.clave); }
 
 // ---- the state -----------------------------------------------------------------------------
 
@@ -302,7 +318,17 @@ bool EsEjecutableVentas(const QString& nombre) {
   return nombres.contains(nombre.trimmed().toUpper());
 }
 
-bool CfgCacheHabilitado() { return EsEjecutableVentas(EjecutableEnCurso()); }
+bool CfgCacheHabilitado() {
+  // Asked at every Cfg: the answer for the last name asked is kept (the name seldom changes).
+  thread_local struct {
+    bool visto = false;
+    QString nombre;
+    bool habilitado = false;
+  } ultimo;
+  const QString nombre = EjecutableEnCurso();
+  if (!ultimo.visto || nombre != ultimo.nombre) ultimo = {true, nombre, EsEjecutableVentas(nombre)};
+  return ultimo.habilitado;
+}
 
 namespace {
 
@@ -345,8 +371,14 @@ void CfgCacheInicializar() { EstadoCfg().Cache.Inicializar(); }
 bool CfgCacheObtener(const QString& Clave, QString& Valor, QString& ValorAux, const QString& Grupo) {
   try {
     CfgCacheInicializar();
-    const session::CacheConfiguracion::Item* item = EstadoCfg().Cache.Buscar(CfgCacheClave(Clave, Grupo));
-    if (!item) return false;
+    const session::CacheConfiguracion& cache = EstadoCfg().Cache;
+    const session::CacheConfiguracion::Escrita escrita{Tabla(), Grupo, Clave};
+    const session::CacheConfiguracion::Item* item = cache.BuscarEscrita(escrita);
+    if (!item) {
+      item = cache.Buscar(CfgCacheClave(Clave, Grupo));
+      if (!item) return false;
+      cache.RecuerdaEscrita(escrita, *item);
+    }
     Valor = item->first;
     ValorAux = item->second;
     return true;

@@ -37,7 +37,10 @@ class CacheConfiguracion {
   void Inicializar() {
     if (!mapa_) mapa_.emplace();
   }
-  void Destruir() { mapa_.reset(); }
+  void Destruir() {
+    mapa_.reset();
+    escritas_.clear();
+  }
   // nullptr when missing (or when the cache does not exist).
   const Item* Buscar(const QString& clave) const;
   void Guardar(const QString& clave, const QString& valor, const QString& valorAux);
@@ -45,9 +48,23 @@ class CacheConfiguracion {
   void Vaciar();
   int Cantidad() const { return mapa_ ? static_cast<int>(mapa_->size()) : 0; }
 
+  // A key as its caller wrote it: the table, the group and the key before they are trimmed and
+  // put in capitals (what Buscar is asked with). Most lookups repeat a few keys written in the
+  // program; the item found for one is remembered under its written form until the cache changes.
+  struct Escrita {
+    QString tabla, grupo, clave;
+    bool operator==(const Escrita& o) const { return clave == o.clave && grupo == o.grupo && tabla == o.tabla; }
+  };
+  // The item remembered for the written key; nullptr when none is.
+  const Item* BuscarEscrita(const Escrita& escrita) const;
+  void RecuerdaEscrita(const Escrita& escrita, const Item& item) const;
+
  private:
   std::optional<QHash<QString, Item>> mapa_;
+  mutable QHash<Escrita, Item> escritas_;
 };
+
+size_t qHash(const CacheConfiguracion::Escrita& e, size_t seed = 0);
 
 // Installation settings of the statistics database and of the remote statistics server. They are
 // the installation's data: nothing here holds a built-in address or password. Unset values stay
