@@ -1,5 +1,6 @@
 #include "controls/widgets/UtilTql.h"
 
+#include "platform/ui/widgets/AnchoTexto.h"
 #include <QEvent>
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -83,7 +84,7 @@ QFont UtilTql::Fuente(double puntos, bool negrita) const {
 }
 
 double UtilTql::AnchoTexto(const QString& texto, double puntos) const {
-  return QFontMetricsF(Fuente(puntos)).horizontalAdvance(texto) * kTwips;
+  return ui::AnchoTextoF(Fuente(puntos), texto) * kTwips;
 }
 
 double UtilTql::AltoTexto(double puntos) const { return QFontMetricsF(Fuente(puntos)).height() * kTwips; }

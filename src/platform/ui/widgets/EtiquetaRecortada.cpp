@@ -7,6 +7,8 @@
 #include <QToolTip>
 #include <algorithm>
 
+#include "platform/ui/widgets/AnchoTexto.h"
+
 namespace ui {
 
 EtiquetaRecortada::EtiquetaRecortada(const QString& texto, QWidget* parent) : QLabel(texto, parent) {
@@ -27,7 +29,7 @@ int EtiquetaRecortada::Sangria() const {
 
 int EtiquetaRecortada::AnchoTexto() const { return std::max(0, contentsRect().width() - 2 * Sangria()); }
 
-bool EtiquetaRecortada::Recortada() const { return fontMetrics().horizontalAdvance(text()) > AnchoTexto(); }
+bool EtiquetaRecortada::Recortada() const { return ui::AnchoTexto(font(), text()) > AnchoTexto(); }
 
 QString EtiquetaRecortada::TextoVisible() const {
   return Recortada() ? fontMetrics().elidedText(text(), Qt::ElideRight, AnchoTexto()) : text();

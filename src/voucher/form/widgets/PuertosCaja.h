@@ -7,6 +7,7 @@
 #include <QVariant>
 
 #include "platform/ui/FlexGrid.h"
+#include "platform/ui/widgets/AnchoTexto.h"
 #include "voucher/engine/PuertosVentana.h"
 
 namespace voucher {
@@ -44,7 +45,7 @@ class MedidaDeVentana : public MedidaTexto {
  public:
   explicit MedidaDeVentana(const QWidget* ventana) : ventana_(ventana) {}
   int AnchoTexto(const QString& texto) const override {
-    return QFontMetrics(ventana_->font()).horizontalAdvance(texto) * ui::kTwipsPorPixel;
+    return ui::AnchoTexto(ventana_->font(), texto) * ui::kTwipsPorPixel;
   }
 
  private:

@@ -17,6 +17,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/driver/Driver.h"
 #include "platform/ui/Teclas.h"
+#include "platform/ui/widgets/AnchoTexto.h"
 #include "platform/ui/widgets/ColoresQt.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
@@ -83,7 +84,7 @@ class MedidaDialogo : public MedidaTexto {
  public:
   explicit MedidaDialogo(const QWidget* ventana) : ventana_(ventana) {}
   int AnchoTexto(const QString& texto) const override {
-    return QFontMetrics(ventana_->font()).horizontalAdvance(texto) * ui::kTwipsPorPixel;
+    return ui::AnchoTexto(ventana_->font(), texto) * ui::kTwipsPorPixel;
   }
 
  private:
