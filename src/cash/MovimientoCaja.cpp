@@ -22,7 +22,7 @@ data::DB_Dll& Db() { return ModGlobal::Estado().DbDllPrincipal(); }
 QString Texto(const QString& v) { return Db().SQLValue(vb::Variant(v)); }
 
 void Campo(const char* nombre, QString valor, const char* marca, bool primero = false) {
-  ModGlobal::AgregaCampo(QString::fromLatin1(nombre), valor, QString::fromLatin1(marca), primero);
+  ModGlobal::AgregaCampo(ModGlobal::NombreColumna(nombre), valor, ModGlobal::MarcaCampo(marca), primero);
 }
 
 }  // namespace

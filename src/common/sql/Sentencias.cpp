@@ -67,14 +67,11 @@ const QString& NombreColumna(const char* nombre) {
   return *it;
 }
 
-const QString& MarcaTexto() {
-  static const QString marca = QStringLiteral("'");
-  return marca;
-}
-
-const QString& MarcaNumero() {
-  static const QString marca = QStringLiteral("@");
-  return marca;
+QString MarcaCampo(const char* marca) {
+  const QLatin1StringView m(marca);
+  if (m == QLatin1StringView("'")) return QStringLiteral("'");
+  if (m == QLatin1StringView("@")) return QStringLiteral("@");
+  return QString(m);
 }
 
 void AgregaCampo(const QString& Campo, QString& Valor, const QString& TipoDato, bool Reiniciar) {

@@ -28,9 +28,8 @@ void AgregaCampo(ListaCamposSQL& campos, const QString& Campo, QString& Valor, c
 // after: a save writes the same hundred names on every line. Kept by where the name lies and
 // checked against its characters, so a name that is not a literal still gets its own text.
 const QString& NombreColumna(const char* nombre);
-// The marks of AgregaCampo, shared: "'" and "@".
-const QString& MarcaTexto();
-const QString& MarcaNumero();
+// A mark of AgregaCampo as the writers spell it ("'" text, "@" number): those two shared, made once.
+QString MarcaCampo(const char* marca);
 
 // INSERT INTO T (A,B) VALUES ('x',1), or with Actualizar UPDATE T SET A = 'x',B = 1  WHERE ...
 // (a condition without the word WHERE gets " WHERE " in front, in the caller's variable too).

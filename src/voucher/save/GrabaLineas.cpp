@@ -47,16 +47,8 @@ QString LitNumero(const vb::Currency& c) {
 }
 
 void Columna(ModGlobal::ListaCamposSQL& campos, const char* nombre, QString valor, const char* marca) {
-  const QLatin1StringView tipo(marca);
-  const QString& nombreColumna = ModGlobal::NombreColumna(nombre);
-  const bool primera = !campos.Asignada();
-  if (tipo == QLatin1StringView("'")) {
-    ModGlobal::AgregaCampo(campos, nombreColumna, valor, ModGlobal::MarcaTexto(), primera);
-  } else if (tipo == QLatin1StringView("@")) {
-    ModGlobal::AgregaCampo(campos, nombreColumna, valor, ModGlobal::MarcaNumero(), primera);
-  } else {
-    ModGlobal::AgregaCampo(campos, nombreColumna, valor, QString(tipo), primera);
-  }
+  ModGlobal::AgregaCampo(campos, ModGlobal::NombreColumna(nombre), valor, ModGlobal::MarcaCampo(marca),
+                         !campos.Asignada());
 }
 
 void Inserta(ModGlobal::ListaCamposSQL& campos, QStringList& ListaDeSentencias, const QString& Tabla) {

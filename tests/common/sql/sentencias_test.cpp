@@ -99,8 +99,8 @@ TEST_F(Sentencias, NombreColumnaDaElTextoDelNombreAunqueSuLugarCambie) {
   EXPECT_EQ(NombreColumna(nombre), QStringLiteral("Cantidad"));
   std::strcpy(nombre, "Costo");
   EXPECT_EQ(NombreColumna(nombre), QStringLiteral("Costo"));
-  EXPECT_EQ(MarcaTexto(), QStringLiteral("'"));
-  EXPECT_EQ(MarcaNumero(), QStringLiteral("@"));
+  EXPECT_EQ(MarcaCampo("'"), QStringLiteral("'"));
+  EXPECT_EQ(MarcaCampo("@"), QStringLiteral("@"));
 }
 
 TEST_F(Sentencias, FormasInsertYUpdate) {

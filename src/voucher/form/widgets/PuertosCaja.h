@@ -2,7 +2,6 @@
 // The engine's ports over plain Qt controls, shared by the windows that edit line grids (the
 // voucher window, the article lookup's picked-items grid): a text box as a cell editor, and a
 // window's font as the text-width measure.
-#include <QFontMetrics>
 #include <QLineEdit>
 #include <QVariant>
 

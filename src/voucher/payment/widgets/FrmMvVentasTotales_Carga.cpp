@@ -1,6 +1,5 @@
 // The totals dialog's load step, activation, window keys, change of tab and InicializaGrids.
 #include <QCheckBox>
-#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
