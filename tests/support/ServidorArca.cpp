@@ -7,7 +7,13 @@
 #include <openssl/x509.h>
 
 #include <QDate>
+#include <QDir>
+#include <QFile>
+#include <QJsonArray>
+#include <QJsonDocument>
+#include <QJsonObject>
 #include <QRegularExpression>
+#include <QSaveFile>
 #include <QXmlStreamReader>
 
 #include <cmath>
@@ -27,18 +33,6 @@ const QString kTokenInvalido = QStringLiteral(
     "<Errors><Err><Code>600</Code><Msg>ValidacionDeToken: No validaron las fechas del token GenTime, "
     "ExpTime, NowUTC</Msg></Err></Errors>");
 
-// The first element of the SOAP body (the operation) and the text of the elements named.
-QString NombreOperacion(const QByteArray& xml) {
-  QXmlStreamReader r(xml);
-  bool cuerpo = false;
-  while (!r.atEnd()) {
-    r.readNext();
-    if (!r.isStartElement()) continue;
-    if (cuerpo) return r.name().toString();
-    if (r.name() == QLatin1String("Body")) cuerpo = true;
-  }
-  return QString();
-}
 
 QString Texto(const QByteArray& xml, const QString& nombre) {
   QXmlStreamReader r(xml);
@@ -70,6 +64,18 @@ QByteArray SobreFalla(const QString& codigo, const QString& texto) {
 }
 
 }  // namespace
+
+QString OperacionSoap(const QByteArray& xml) {
+  QXmlStreamReader r(xml);
+  bool cuerpo = false;
+  while (!r.atEnd()) {
+    r.readNext();
+    if (!r.isStartElement()) continue;
+    if (cuerpo) return r.name().toString();
+    if (r.name() == QLatin1String("Body")) cuerpo = true;
+  }
+  return QString();
+}
 
 ServidorArca::ServidorArca(const AutoridadPrueba& autoridad, std::function<QDateTime()> reloj, int puerto)
     : reloj_(std::move(reloj)) {
@@ -124,6 +130,7 @@ ServidorArca::ServidorArca(const AutoridadPrueba& autoridad, std::function<QDate
 
   AgregaExportacion();
   operaciones_[QStringLiteral("FECAESolicitar")] = {kFEv1, [this](const QByteArray& c) { return CAESolicitar(c); }};
+  operaciones_[QStringLiteral("FECompConsultar")] = {kFEv1, [this](const QByteArray& c) { return CompConsultar(c); }};
 
   http_ = std::make_unique<ServidorHttp>([this](const PeticionHttp& p) { return Atiende(p); }, &autoridad, puerto);
 }
@@ -199,6 +206,7 @@ bool ServidorArca::TokenValido(const QString& token) const {
 void ServidorArca::UltimoAutorizado(int tipo, int puntoVenta, long numero) {
   std::lock_guard<std::mutex> g(m_);
   ultimos_[{tipo, puntoVenta}] = numero;
+  Guarda();
 }
 
 void ServidorArca::ErrorUltimoAutorizado(int tipo, int puntoVenta, int codigo, const QString& mensaje) {
@@ -209,7 +217,7 @@ void ServidorArca::ErrorUltimoAutorizado(int tipo, int puntoVenta, int codigo, c
 
 RespuestaHttpPrueba ServidorArca::Atiende(const PeticionHttp& p) {
   std::lock_guard<std::mutex> g(m_);
-  const QString op = NombreOperacion(p.cuerpo);
+  const QString op = OperacionSoap(p.cuerpo);
   ++pedidos_[op];
   const auto it = operaciones_.find(op);
   if (p.metodo != "POST" || it == operaciones_.end()) {
@@ -381,6 +389,7 @@ void ServidorArca::AgregaExportacion() {
     return Resultado{r + kSinErrorFEX + QStringLiteral("</FEXGetLast_IDResult>"), {}, {}};
   }};
   operaciones_[QStringLiteral("FEXAuthorize")] = {kFEXv1, [this](const QByteArray& c) { return AutorizaExportacion(c); }};
+  operaciones_[QStringLiteral("FEXGetCMP")] = {kFEXv1, [this](const QByteArray& c) { return GetCMP(c); }};
 }
 
 ServidorArca::Resultado ServidorArca::AutorizaExportacion(const QByteArray& c) {
@@ -464,18 +473,33 @@ ServidorArca::Resultado ServidorArca::AutorizaExportacion(const QByteArray& c) {
     return rechazo(1740, QStringLiteral("CanMisMonExt invalido para el comprobante"));
   // Passed: approved, or refused when told to.
   ultimoIdExp_ = id;
-  if (rechazoExpCodigo_ != 0) return rechazo(rechazoExpCodigo_, rechazoExpMensaje_);
+  if (rechazoExpCodigo_ != 0) {
+    Guarda();
+    return rechazo(rechazoExpCodigo_, rechazoExpMensaje_);
+  }
   ultimosExp_[{tipo, pv}] = nro;
   const QString cae = QStringLiteral("7%1").arg(QString::number(100000000000LL + qint64(caesExp_.size()) * 7919 + nro), 13,
                                                 QLatin1Char('0'));
   caesExp_ << cae;
+  ExportacionAutorizada autorizada;
+  for (auto campo = cmp.cbegin(); campo != cmp.cend(); ++campo)
+    if (campo.key() != QLatin1String("Items") && campo.key() != QLatin1String("Cmps_asoc") &&
+        campo.key() != QLatin1String("Permisos") && campo.key() != QLatin1String("Opcionales") &&
+        campo.key() != QLatin1String("Actividades"))
+      autorizada.cmp[campo.key()] = campo.value();
+  autorizada.cae = cae;
+  autorizada.vencimiento = Ahora().addDays(10).toString(QStringLiteral("yyyyMMdd"));
+  autorizada.fechaCae = Ahora().toString(QStringLiteral("yyyyMMdd"));
+  autorizada.motivosObs = obsExp_;
+  autorizadosExp_[{tipo, pv, nro}] = autorizada;
+  ++autorizaciones_[{tipo, pv, nro}];
+  Guarda();
   return responde(
       QStringLiteral("<FEXResultAuth><Id>%1</Id><Cuit>%2</Cuit><Cae>%3</Cae><Fch_venc_Cae>%4</Fch_venc_Cae>"
                      "<Fch_cbte>%5</Fch_cbte><Resultado>A</Resultado><Reproceso>N</Reproceso><Motivos_Obs>%6</Motivos_Obs>"
                      "<Punto_vta>%7</Punto_vta><Cbte_nro>%8</Cbte_nro><Cbte_tipo>%9</Cbte_tipo></FEXResultAuth>")
           .arg(id)
-          .arg(Texto(c, QStringLiteral("Cuit")), cae,
-               Ahora().addDays(10).toString(QStringLiteral("yyyyMMdd")), cmp.value(QStringLiteral("Fecha_cbte")),
+          .arg(Texto(c, QStringLiteral("Cuit")), cae, autorizada.vencimiento, cmp.value(QStringLiteral("Fecha_cbte")),
                obsExp_.toHtmlEscaped())
           .arg(pv)
           .arg(nro)
@@ -486,6 +510,7 @@ ServidorArca::Resultado ServidorArca::AutorizaExportacion(const QByteArray& c) {
 void ServidorArca::UltimoExportacion(int tipo, int puntoVenta, long numero) {
   std::lock_guard<std::mutex> g(m_);
   ultimosExp_[{tipo, puntoVenta}] = numero;
+  Guarda();
 }
 
 long ServidorArca::UltimoExportacionDe(int tipo, int puntoVenta) const {
@@ -497,6 +522,7 @@ long ServidorArca::UltimoExportacionDe(int tipo, int puntoVenta) const {
 void ServidorArca::UltimoIdExportacion(qint64 id) {
   std::lock_guard<std::mutex> g(m_);
   ultimoIdExp_ = id;
+  Guarda();
 }
 
 qint64 ServidorArca::UltimoIdExportacionDe() const {
@@ -855,19 +881,23 @@ ServidorArca::Resultado ServidorArca::CAESolicitar(const QByteArray& cuerpo) {
   c.errores = errores;
   c.observaciones = obs;
   c.resultado = errores.isEmpty() && obs.isEmpty() ? QStringLiteral("A") : QStringLiteral("R");
+  c.proceso = Ahora().toString(QStringLiteral("yyyyMMddhhmmss"));
   if (c.resultado == QLatin1String("A")) {
     ++caes_;
     c.cae = QString::number(74000000000000LL + caes_);
     const QDate fecha = QDate::fromString(c.detalle.value(QStringLiteral("CbteFch")), QStringLiteral("yyyyMMdd"));
     c.vencimiento = (fecha.isValid() ? fecha : Ahora().date()).addDays(diasVencimientoCae).toString(QStringLiteral("yyyyMMdd"));
     ultimos_[{tipo, pv}] = desde.toLong();
+    autorizados_[{tipo, pv, desde.toLong()}] = c;
+    ++autorizaciones_[{tipo, pv, desde.toLong()}];
+    Guarda();
   }
   comprobantes_ << c;
 
   QString r = QStringLiteral("<FECAESolicitarResult><FeCabResp><Cuit>%1</Cuit><PtoVta>%2</PtoVta><CbteTipo>%3</CbteTipo>"
                              "<FchProceso>%4</FchProceso><CantReg>1</CantReg><Resultado>%5</Resultado><Reproceso>N</Reproceso>"
                              "</FeCabResp>")
-                  .arg(Escapa(cuitEmisor)).arg(pv).arg(tipo).arg(Ahora().toString(QStringLiteral("yyyyMMddhhmmss")), c.resultado);
+                  .arg(Escapa(cuitEmisor)).arg(pv).arg(tipo).arg(c.proceso, c.resultado);
   if (errores.isEmpty()) {
     r += QStringLiteral("<FeDetResp><FECAEDetResponse><Concepto>%1</Concepto><DocTipo>%2</DocTipo><DocNro>%3</DocNro>"
                         "<CbteDesde>%4</CbteDesde><CbteHasta>%5</CbteHasta><CbteFch>%6</CbteFch><Resultado>%7</Resultado>")
@@ -883,6 +913,331 @@ ServidorArca::Resultado ServidorArca::CAESolicitar(const QByteArray& cuerpo) {
   r += Lineas(QStringLiteral("Events"), QStringLiteral("Evt"), eventos);
   r += Lineas(QStringLiteral("Errors"), QStringLiteral("Err"), errores);
   return Resultado{r + QStringLiteral("</FECAESolicitarResult>"), {}, {}};
+}
+
+// --- What the services authorised -------------------------------------------------------------
+
+namespace {
+
+// The lines of a group in the service description's order of their fields (those the line has).
+QString GrupoLineas(const QString& grupo, const QString& elemento, const QStringList& campos,
+                    const QList<ServidorArca::Linea>& lineas) {
+  if (lineas.isEmpty()) return QString();
+  QString t = QStringLiteral("<%1>").arg(grupo);
+  for (const ServidorArca::Linea& l : lineas) {
+    t += QStringLiteral("<%1>").arg(elemento);
+    for (const QString& campo : campos)
+      if (l.campos.contains(campo)) t += QStringLiteral("<%1>%2</%1>").arg(campo, Escapa(l.campos.value(campo)));
+    t += QStringLiteral("</%1>").arg(elemento);
+  }
+  return t + QStringLiteral("</%1>").arg(grupo);
+}
+
+const QString kSinDatos = QStringLiteral(
+    "<Errors><Err><Code>602</Code><Msg>No existen datos en nuestros registros para los parametros ingresados.</Msg></Err></Errors>");
+
+}  // namespace
+
+// Runs under the server's lock (Atiende holds it).
+ServidorArca::Resultado ServidorArca::CompConsultar(const QByteArray& cuerpo) {
+  const auto responde = [](const QString& r) {
+    return Resultado{QStringLiteral("<FECompConsultarResult>") + r + QStringLiteral("</FECompConsultarResult>"), {}, {}};
+  };
+  if (!TicketDelPedido(cuerpo)) return responde(kTokenInvalido);
+  const QMap<QString, QString> pedido = Grupos(cuerpo, QStringLiteral("FeCompConsReq")).value(0);
+  const int tipo = pedido.value(QStringLiteral("CbteTipo")).toInt();
+  const int pv = pedido.value(QStringLiteral("PtoVta")).toInt();
+  const long numero = pedido.value(QStringLiteral("CbteNro")).toLong();
+  const auto it = autorizados_.find({tipo, pv, numero});
+  if (it == autorizados_.end()) return responde(kSinDatos);
+  const ComprobanteRecibido& c = it->second;
+  QString r = QStringLiteral("<ResultGet>");
+  const auto elemento = [&r, &c](const QString& n) {
+    r += QStringLiteral("<%1>%2</%1>").arg(n, Escapa(c.detalle.value(n)));
+  };
+  for (const char* n : {"Concepto", "DocTipo", "DocNro", "CbteDesde", "CbteHasta", "CbteFch", "ImpTotal", "ImpTotConc",
+                        "ImpNeto", "ImpOpEx", "ImpTrib", "ImpIVA", "FchServDesde", "FchServHasta", "FchVtoPago", "MonId",
+                        "MonCotiz"})
+    elemento(QString::fromLatin1(n));
+  for (const char* n : {"CanMisMonExt", "CondicionIVAReceptorId"})
+    if (c.detalle.contains(QString::fromLatin1(n))) elemento(QString::fromLatin1(n));
+  r += GrupoLineas(QStringLiteral("CbtesAsoc"), QStringLiteral("CbteAsoc"),
+                   {QStringLiteral("Tipo"), QStringLiteral("PtoVta"), QStringLiteral("Nro"), QStringLiteral("Cuit"),
+                    QStringLiteral("CbteFch")},
+                   c.asociados);
+  r += GrupoLineas(QStringLiteral("Tributos"), QStringLiteral("Tributo"),
+                   {QStringLiteral("Id"), QStringLiteral("Desc"), QStringLiteral("BaseImp"), QStringLiteral("Alic"),
+                    QStringLiteral("Importe")},
+                   c.tributos);
+  r += GrupoLineas(QStringLiteral("Iva"), QStringLiteral("AlicIva"),
+                   {QStringLiteral("Id"), QStringLiteral("BaseImp"), QStringLiteral("Importe")}, c.iva);
+  r += GrupoLineas(QStringLiteral("Opcionales"), QStringLiteral("Opcional"), {QStringLiteral("Id"), QStringLiteral("Valor")},
+                   c.opcionales);
+  r += QStringLiteral("<Resultado>%1</Resultado><CodAutorizacion>%2</CodAutorizacion><EmisionTipo>CAE</EmisionTipo>"
+                      "<FchVto>%3</FchVto><FchProceso>%4</FchProceso><PtoVta>%5</PtoVta><CbteTipo>%6</CbteTipo>")
+           .arg(Escapa(c.resultado), Escapa(c.cae), Escapa(c.vencimiento), Escapa(c.proceso))
+           .arg(pv)
+           .arg(tipo);
+  return responde(r + QStringLiteral("</ResultGet>"));
+}
+
+// Runs under the server's lock (Atiende holds it).
+ServidorArca::Resultado ServidorArca::GetCMP(const QByteArray& cuerpo) {
+  const auto responde = [](const QString& r) {
+    return Resultado{QStringLiteral("<FEXGetCMPResult>") + r + QStringLiteral("</FEXGetCMPResult>"), {}, {}};
+  };
+  if (!TicketDelPedido(cuerpo)) return responde(kTokenInvalidoFEX);
+  const QMap<QString, QString> pedido = Grupos(cuerpo, QStringLiteral("Cmp")).value(0);
+  const int tipo = pedido.value(QStringLiteral("Cbte_tipo")).toInt();
+  const int pv = pedido.value(QStringLiteral("Punto_vta")).toInt();
+  const long numero = pedido.value(QStringLiteral("Cbte_nro")).toLong();
+  const auto it = autorizadosExp_.find({tipo, pv, numero});
+  if (it == autorizadosExp_.end()) return responde(ErrFEX(1020, QStringLiteral("No existe el comprobante solicitado")));
+  const ExportacionAutorizada& e = it->second;
+  QString r = QStringLiteral("<FEXResultGet>");
+  const auto elemento = [&r](const QString& n, const QString& texto) { r += QStringLiteral("<%1>%2</%1>").arg(n, Escapa(texto)); };
+  for (const char* n : {"Id", "Fecha_cbte"}) elemento(QString::fromLatin1(n), e.cmp.value(QString::fromLatin1(n)));
+  elemento(QStringLiteral("Cbte_tipo"), QString::number(tipo));
+  elemento(QStringLiteral("Punto_vta"), QString::number(pv));
+  elemento(QStringLiteral("Cbte_nro"), QString::number(numero));
+  for (const char* n : {"Tipo_expo", "Dst_cmp", "Cliente", "Cuit_pais_cliente", "Id_impositivo", "Moneda_Id", "Moneda_ctz",
+                        "Imp_total", "Incoterms", "Idioma_cbte"})
+    elemento(QString::fromLatin1(n), e.cmp.value(QString::fromLatin1(n)));
+  elemento(QStringLiteral("Fecha_cbte_cae"), e.fechaCae);
+  elemento(QStringLiteral("Fch_venc_Cae"), e.vencimiento);
+  elemento(QStringLiteral("Cae"), e.cae);
+  elemento(QStringLiteral("Resultado"), QStringLiteral("A"));
+  elemento(QStringLiteral("Motivos_Obs"), e.motivosObs);
+  elemento(QStringLiteral("Fecha_pago"), e.cmp.value(QStringLiteral("Fecha_pago")));
+  return responde(r + QStringLiteral("</FEXResultGet>") + kSinErrorFEX);
+}
+
+int ServidorArca::Autorizaciones(int tipo, int puntoVenta, long numero) const {
+  std::lock_guard<std::mutex> g(m_);
+  const auto it = autorizaciones_.find({tipo, puntoVenta, numero});
+  return it == autorizaciones_.end() ? 0 : it->second;
+}
+
+QList<ServidorArca::ComprobanteRecibido> ServidorArca::Autorizados() const {
+  std::lock_guard<std::mutex> g(m_);
+  QList<ComprobanteRecibido> l;
+  for (const auto& [clave, c] : autorizados_) l << c;
+  return l;
+}
+
+QList<ServidorArca::ExportacionAutorizada> ServidorArca::AutorizadosExportacion() const {
+  std::lock_guard<std::mutex> g(m_);
+  QList<ExportacionAutorizada> l;
+  for (const auto& [clave, e] : autorizadosExp_) l << e;
+  return l;
+}
+
+void ServidorArca::RegistraAutorizado(const ComprobanteRecibido& comprobante) {
+  std::lock_guard<std::mutex> g(m_);
+  const Clave clave{comprobante.cabecera.value(QStringLiteral("CbteTipo")).toInt(),
+                    comprobante.cabecera.value(QStringLiteral("PtoVta")).toInt(),
+                    comprobante.detalle.value(QStringLiteral("CbteDesde")).toLong()};
+  if (!autorizados_.count(clave)) ++autorizaciones_[clave];
+  autorizados_[clave] = comprobante;
+  Guarda();
+}
+
+void ServidorArca::RegistraExportacion(const ExportacionAutorizada& comprobante) {
+  std::lock_guard<std::mutex> g(m_);
+  const Clave clave{comprobante.cmp.value(QStringLiteral("Cbte_Tipo")).toInt(),
+                    comprobante.cmp.value(QStringLiteral("Punto_vta")).toInt(),
+                    comprobante.cmp.value(QStringLiteral("Cbte_nro")).toLong()};
+  if (!autorizadosExp_.count(clave)) ++autorizaciones_[clave];
+  autorizadosExp_[clave] = comprobante;
+  Guarda();
+}
+
+QList<ServidorArca::Ultimo> ServidorArca::UltimosAutorizados() const {
+  std::lock_guard<std::mutex> g(m_);
+  std::map<std::pair<int, int>, long> todos = ultimos_;
+  for (const auto& [clave, numero] : ultimosExp_) todos[clave] = numero;
+  QList<Ultimo> l;
+  for (const auto& [clave, numero] : todos) l << Ultimo{clave.first, clave.second, numero};
+  return l;
+}
+
+// --- The state kept in a folder ---------------------------------------------------------------
+
+namespace {
+
+QJsonObject Objeto(const QMap<QString, QString>& m) {
+  QJsonObject o;
+  for (auto it = m.cbegin(); it != m.cend(); ++it) o.insert(it.key(), it.value());
+  return o;
+}
+
+QMap<QString, QString> Mapa(const QJsonValue& v) {
+  QMap<QString, QString> m;
+  const QJsonObject o = v.toObject();
+  for (auto it = o.begin(); it != o.end(); ++it) m.insert(it.key(), it.value().toString());
+  return m;
+}
+
+QJsonArray Lineas(const QList<ServidorArca::Linea>& lineas) {
+  QJsonArray a;
+  for (const ServidorArca::Linea& l : lineas) a.append(Objeto(l.campos));
+  return a;
+}
+
+QList<ServidorArca::Linea> Lineas(const QJsonValue& v) {
+  QList<ServidorArca::Linea> l;
+  for (const QJsonValue& x : v.toArray()) l << ServidorArca::Linea{Mapa(x)};
+  return l;
+}
+
+QJsonArray Ultimos(const std::map<std::pair<int, int>, long>& ultimos) {
+  QJsonArray a;
+  for (const auto& [clave, numero] : ultimos)
+    a.append(QJsonObject{{QStringLiteral("tipo"), clave.first}, {QStringLiteral("puntoVenta"), clave.second},
+                         {QStringLiteral("numero"), static_cast<qint64>(numero)}});
+  return a;
+}
+
+std::map<std::pair<int, int>, long> Ultimos(const QJsonValue& v) {
+  std::map<std::pair<int, int>, long> m;
+  for (const QJsonValue& x : v.toArray()) {
+    const QJsonObject o = x.toObject();
+    m[{o.value(QStringLiteral("tipo")).toInt(), o.value(QStringLiteral("puntoVenta")).toInt()}] =
+        static_cast<long>(o.value(QStringLiteral("numero")).toInteger());
+  }
+  return m;
+}
+
+}  // namespace
+
+QString ServidorArca::ArchivoEstado(const QString& carpeta) { return QDir(carpeta).filePath(QStringLiteral("estado_arca.json")); }
+
+bool ServidorArca::Conserva(const QString& carpeta, bool deNuevo, QString* error) {
+  std::lock_guard<std::mutex> g(m_);
+  errorEstado_.clear();
+  archivoEstado_.clear();
+  const QString archivo = ArchivoEstado(carpeta);
+  bool leido = false;
+  if (deNuevo) {
+    QFile::remove(archivo);
+  } else if (QFile::exists(archivo)) {
+    QFile f(archivo);
+    if (f.open(QIODevice::ReadOnly) && Lee(f.readAll())) {
+      leido = true;
+    } else {
+      // Set aside, not overwritten: whoever kept it may want to look at it.
+      f.close();
+      const QString aparte = archivo + QStringLiteral(".ilegible");
+      QFile::remove(aparte);
+      QFile::rename(archivo, aparte);
+      errorEstado_ = QStringLiteral("el estado conservado en %1 no se puede leer (queda en %2); se empieza de nuevo").arg(archivo, aparte);
+    }
+  }
+  QString errorCarpeta;
+  if (!QDir().mkpath(carpeta)) errorCarpeta = QStringLiteral("no se puede crear la carpeta ") + carpeta;
+  if (errorCarpeta.isEmpty()) {
+    archivoEstado_ = archivo;
+    Guarda();
+    if (archivoEstado_.isEmpty()) errorCarpeta = QStringLiteral("no se puede escribir ") + archivo;
+  }
+  if (!errorCarpeta.isEmpty()) errorEstado_ += (errorEstado_.isEmpty() ? QString() : QStringLiteral("; ")) + errorCarpeta;
+  if (error) *error = errorEstado_;
+  return leido;
+}
+
+// Under the lock. A file that cannot be written stops the keeping (archivoEstado_ emptied).
+void ServidorArca::Guarda() {
+  if (archivoEstado_.isEmpty()) return;
+  QJsonArray autorizados;
+  for (const auto& [clave, c] : autorizados_)
+    autorizados.append(QJsonObject{{QStringLiteral("cabecera"), Objeto(c.cabecera)},
+                                   {QStringLiteral("detalle"), Objeto(c.detalle)},
+                                   {QStringLiteral("iva"), Lineas(c.iva)},
+                                   {QStringLiteral("tributos"), Lineas(c.tributos)},
+                                   {QStringLiteral("asociados"), Lineas(c.asociados)},
+                                   {QStringLiteral("opcionales"), Lineas(c.opcionales)},
+                                   {QStringLiteral("resultado"), c.resultado},
+                                   {QStringLiteral("cae"), c.cae},
+                                   {QStringLiteral("vencimiento"), c.vencimiento},
+                                   {QStringLiteral("proceso"), c.proceso},
+                                   {QStringLiteral("observaciones"), QJsonArray::fromStringList(c.observaciones)}});
+  QJsonArray exportacion;
+  for (const auto& [clave, e] : autorizadosExp_)
+    exportacion.append(QJsonObject{{QStringLiteral("cmp"), Objeto(e.cmp)},
+                                   {QStringLiteral("cae"), e.cae},
+                                   {QStringLiteral("vencimiento"), e.vencimiento},
+                                   {QStringLiteral("fechaCae"), e.fechaCae},
+                                   {QStringLiteral("motivosObs"), e.motivosObs}});
+  QJsonArray veces;
+  for (const auto& [clave, n] : autorizaciones_)
+    veces.append(QJsonObject{{QStringLiteral("tipo"), std::get<0>(clave)},
+                             {QStringLiteral("puntoVenta"), std::get<1>(clave)},
+                             {QStringLiteral("numero"), static_cast<qint64>(std::get<2>(clave))},
+                             {QStringLiteral("veces"), n}});
+  const QJsonObject estado{{QStringLiteral("ultimos"), Ultimos(ultimos_)},
+                           {QStringLiteral("ultimosExportacion"), Ultimos(ultimosExp_)},
+                           {QStringLiteral("caes"), static_cast<qint64>(caes_)},
+                           {QStringLiteral("ultimoIdExportacion"), ultimoIdExp_},
+                           {QStringLiteral("caesExportacion"), QJsonArray::fromStringList(caesExp_)},
+                           {QStringLiteral("autorizaciones"), veces},
+                           {QStringLiteral("autorizados"), autorizados},
+                           {QStringLiteral("autorizadosExportacion"), exportacion}};
+  QSaveFile f(archivoEstado_);
+  if (!f.open(QIODevice::WriteOnly) || f.write(QJsonDocument(estado).toJson(QJsonDocument::Indented)) < 0 || !f.commit())
+    archivoEstado_.clear();
+}
+
+// Under the lock: the state of a file Guarda wrote replaces the server's; false (and nothing
+// changed) when it is not one.
+bool ServidorArca::Lee(const QByteArray& datos) {
+  QJsonParseError e;
+  const QJsonDocument doc = QJsonDocument::fromJson(datos, &e);
+  if (e.error != QJsonParseError::NoError || !doc.isObject()) return false;
+  const QJsonObject o = doc.object();
+  if (!o.value(QStringLiteral("ultimos")).isArray() || !o.value(QStringLiteral("autorizados")).isArray()) return false;
+  ultimos_ = Ultimos(o.value(QStringLiteral("ultimos")));
+  ultimosExp_ = Ultimos(o.value(QStringLiteral("ultimosExportacion")));
+  caes_ = static_cast<long>(o.value(QStringLiteral("caes")).toInteger());
+  ultimoIdExp_ = o.value(QStringLiteral("ultimoIdExportacion")).toInteger();
+  caesExp_.clear();
+  for (const QJsonValue& v : o.value(QStringLiteral("caesExportacion")).toArray()) caesExp_ << v.toString();
+  autorizaciones_.clear();
+  for (const QJsonValue& v : o.value(QStringLiteral("autorizaciones")).toArray()) {
+    const QJsonObject x = v.toObject();
+    autorizaciones_[{x.value(QStringLiteral("tipo")).toInt(), x.value(QStringLiteral("puntoVenta")).toInt(),
+                     static_cast<long>(x.value(QStringLiteral("numero")).toInteger())}] = x.value(QStringLiteral("veces")).toInt();
+  }
+  autorizados_.clear();
+  for (const QJsonValue& v : o.value(QStringLiteral("autorizados")).toArray()) {
+    const QJsonObject x = v.toObject();
+    ComprobanteRecibido c;
+    c.cabecera = Mapa(x.value(QStringLiteral("cabecera")));
+    c.detalle = Mapa(x.value(QStringLiteral("detalle")));
+    c.iva = Lineas(x.value(QStringLiteral("iva")));
+    c.tributos = Lineas(x.value(QStringLiteral("tributos")));
+    c.asociados = Lineas(x.value(QStringLiteral("asociados")));
+    c.opcionales = Lineas(x.value(QStringLiteral("opcionales")));
+    c.resultado = x.value(QStringLiteral("resultado")).toString();
+    c.cae = x.value(QStringLiteral("cae")).toString();
+    c.vencimiento = x.value(QStringLiteral("vencimiento")).toString();
+    c.proceso = x.value(QStringLiteral("proceso")).toString();
+    for (const QJsonValue& ob : x.value(QStringLiteral("observaciones")).toArray()) c.observaciones << ob.toString();
+    autorizados_[{c.cabecera.value(QStringLiteral("CbteTipo")).toInt(), c.cabecera.value(QStringLiteral("PtoVta")).toInt(),
+                  c.detalle.value(QStringLiteral("CbteDesde")).toLong()}] = c;
+  }
+  autorizadosExp_.clear();
+  for (const QJsonValue& v : o.value(QStringLiteral("autorizadosExportacion")).toArray()) {
+    const QJsonObject x = v.toObject();
+    ExportacionAutorizada ex;
+    ex.cmp = Mapa(x.value(QStringLiteral("cmp")));
+    ex.cae = x.value(QStringLiteral("cae")).toString();
+    ex.vencimiento = x.value(QStringLiteral("vencimiento")).toString();
+    ex.fechaCae = x.value(QStringLiteral("fechaCae")).toString();
+    ex.motivosObs = x.value(QStringLiteral("motivosObs")).toString();
+    autorizadosExp_[{ex.cmp.value(QStringLiteral("Cbte_Tipo")).toInt(), ex.cmp.value(QStringLiteral("Punto_vta")).toInt(),
+                     ex.cmp.value(QStringLiteral("Cbte_nro")).toLong()}] = ex;
+  }
+  return true;
 }
 
 // --- The taxpayer register (persona service A5) ------------------------------------------------

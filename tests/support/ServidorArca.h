@@ -1,7 +1,8 @@
 #pragma once
 // The tax authority's services as a test meets them, on 127.0.0.1 over HTTPS (ServidorHttp):
 // the authentication service (loginCms) and the domestic and export electronic-voucher services
-// (FEDummy, FECompUltimoAutorizado, FEParamGetCotizacion, FEXDummy), speaking their SOAP.
+// (FEDummy, FECompUltimoAutorizado, FEParamGetCotizacion, FECAESolicitar, FECompConsultar,
+// FEXDummy, FEXGetLast_CMP, FEXGetLast_ID, FEXAuthorize, FEXGetCMP), speaking their SOAP.
 //
 // loginCms verifies the signed request (CMS SignedData) against the test's authority at the
 // server's own time, checks the requested service and the request's times, and issues a ticket
@@ -12,6 +13,9 @@
 //
 // Each operation can be told to misbehave (Falla with a Modo): services down, SOAP faults, HTTP 500,
 // malformed or truncated bodies, no answer. More operations are added with Agrega.
+//
+// What it authorised lives as long as the object, unless it is told to keep it in a folder
+// (Conserva): then a server made again on that folder goes on where the last one stopped.
 #include <QDateTime>
 #include <QMap>
 #include <QString>
@@ -21,10 +25,15 @@
 #include <memory>
 #include <mutex>
 #include <optional>
+#include <tuple>
 
 #include "support/ServidorHttp.h"
 
 namespace qxtest {
+
+// The first element of a SOAP request's body: the operation asked for ("loginCms",
+// "FECAESolicitar"...).
+QString OperacionSoap(const QByteArray& xml);
 
 class ServidorArca {
  public:
@@ -96,6 +105,7 @@ class ServidorArca {
     QList<Linea> iva, tributos, asociados, opcionales;
     QString resultado, cae, vencimiento;
     QStringList observaciones, errores;  // "code: message"
+    QString proceso;  // FchProceso of the answer (yyyyMMddhhmmss)
   };
   // The requests read, in order.
   QList<ComprobanteRecibido> Comprobantes() const;
@@ -109,6 +119,50 @@ class ServidorArca {
   // While set, every ticket is refused with the token error and a new login is always accepted.
   bool rechazaTokens = false;
   int diasVencimientoCae = 10;
+
+  // --- What the services authorised: FECompConsultar, FEXGetCMP ------------------------------
+  // Every voucher approved (FECAESolicitar with Resultado "A", FEXAuthorize with a CAE) is kept
+  // under its type, point of sale and number as its request carried it, with its CAE, the CAE's
+  // due date and the processing time. For a valid ticket FECompConsultar answers it in ResultGet
+  // (the request's texts in the service description's order, its Iva, Tributos, CbtesAsoc and
+  // Opcionales lines when it had them, Resultado, CodAutorizacion, EmisionTipo "CAE", FchVto,
+  // FchProceso, PtoVta, CbteTipo), and Err 602 for a number it never authorised; FEXGetCMP
+  // answers an export voucher in FEXResultGet, and FEXErr 1020 when it holds none. A ticket it
+  // did not issue gets the token error of the other operations of its service.
+  struct ExportacionAutorizada {
+    QMap<QString, QString> cmp;  // the plain elements of FEXAuthorize's Cmp, by name
+    QString cae, vencimiento;    // Cae, Fch_venc_Cae (yyyymmdd)
+    QString fechaCae;            // Fecha_cbte_cae: the day the CAE was given (yyyymmdd)
+    QString motivosObs;          // Motivos_Obs of the answer
+  };
+  // How many times the number of a type and point of sale was authorised, by either service (a
+  // registered voucher counts once): more than 1 means a number was given twice.
+  int Autorizaciones(int tipo, int puntoVenta, long numero) const;
+  // The domestic and the export vouchers authorised, by type, point of sale and number.
+  QList<ComprobanteRecibido> Autorizados() const;
+  QList<ExportacionAutorizada> AutorizadosExportacion() const;
+  // A voucher authorised before this server ran (the company's own records): the query operations
+  // answer it from now on. Keyed by cabecera CbteTipo and PtoVta and detalle CbteDesde (export:
+  // Cmp's Cbte_Tipo, Punto_vta, Cbte_nro); the last numbers are left as they are.
+  void RegistraAutorizado(const ComprobanteRecibido& comprobante);
+  void RegistraExportacion(const ExportacionAutorizada& comprobante);
+  // The last number of every type and point of sale that has one, both services.
+  struct Ultimo {
+    int tipo = 0, puntoVenta = 0;
+    long numero = 0;
+  };
+  QList<Ultimo> UltimosAutorizados() const;
+
+  // --- State kept in a folder -------------------------------------------------------------------
+  // From now on the last numbers (domestic and export), every voucher authorised and how many
+  // times, the CAE counters and the last export request id are written to ArchivoEstado(carpeta)
+  // after every change (whole, atomically). A state kept there before is read back first and
+  // replaces the server's own (true returned); with `deNuevo` it is dropped instead, and the
+  // server's present state is written. Access tickets, rates, failures and errors told are not
+  // kept. `error`: why a kept state could not be read (it is set aside as "<file>.ilegible" and
+  // the server goes on with its own) or the folder cannot be written (then nothing is kept).
+  bool Conserva(const QString& carpeta, bool deNuevo = false, QString* error = nullptr);
+  static QString ArchivoEstado(const QString& carpeta);
 
   // --- The taxpayer register, persona service A5 (getPersona_v2) -----------------------------
   // Answers the persons it was taught for a valid ticket of "ws_sr_constancia_inscripcion", a
@@ -132,7 +186,18 @@ class ServidorArca {
 
  private:
   Resultado CAESolicitar(const QByteArray& cuerpo);
+  Resultado CompConsultar(const QByteArray& cuerpo);
+  Resultado GetCMP(const QByteArray& cuerpo);
   QList<ComprobanteRecibido> comprobantes_;
+  using Clave = std::tuple<int, int, long>;  // type, point of sale, number
+  std::map<Clave, ComprobanteRecibido> autorizados_;
+  std::map<Clave, ExportacionAutorizada> autorizadosExp_;
+  std::map<Clave, int> autorizaciones_;
+  // The kept state: its file (empty: none) and the writing of it, under the lock.
+  QString archivoEstado_;
+  QString errorEstado_;
+  void Guarda();
+  bool Lee(const QByteArray& datos);
   QList<std::pair<int, QString>> eventos_;
   std::optional<std::pair<int, QString>> observacion_;
   long caes_ = 0;

@@ -1,7 +1,8 @@
-// qx_arca_local: the tax authority's services (authentication, domestic electronic vouchers) on
-// 127.0.0.1, so that the demo company can be tried by hand without the real homologation host.
+// qx_arca_local: the tax authority's services (authentication, domestic and export electronic
+// vouchers) on 127.0.0.1, so that the demo company can be tried by hand without the real
+// homologation host.
 //
-//   qx_arca_local [--carpeta DIR] [--puerto N] [--dolar COTIZACION]
+//   qx_arca_local [--carpeta DIR] [--puerto N] [--dolar COTIZACION] [--base ARCHIVO.sqlite] [--de-nuevo]
 //   qx_arca_local --prepara [--carpeta DIR] [--base ARCHIVO.sqlite]
 //
 // It is the stand-in the tests speak to (tests/support/ServidorArca), over HTTPS with a
@@ -10,11 +11,18 @@
 // on the next ones, with the demo's certificate and key ("demo.crt", "demo.key", signed by that
 // authority, re-issued when the authority is new). Keys are readable by their owner only.
 //
-// Serving, it prints its addresses and answers until it is stopped (Ctrl+C); the access tickets
-// it issues and the last authorised numbers live as long as it runs, so on starting it removes
-// the access-ticket files an earlier run issued from the data folder (the program would reuse
-// them while they seem valid). The dollar rate it answers (FEParamGetCotizacion, "DOL", today and
-// the latest) is COTIZACION, by default the demo's.
+// Serving, it prints its addresses and answers until it is stopped (Ctrl+C). What it authorised
+// outlives it: the last numbers, every voucher authorised (what FECompConsultar and FEXGetCMP
+// answer), the CAE counters and the last export request id are kept in "arca_local/" next to the
+// authority (estado_arca.json, rewritten after every change), and a restarted stand-in goes on
+// from them. With no kept state (the first run, or --de-nuevo, which drops it) it starts from the
+// company file's authorised vouchers (ARCHIVO, by default the demo company "demo.sqlite" of the
+// data folder): each row of V_MV_CPTE_ELECTRONICOS is a voucher authorised, the highest number of
+// each type and point of sale the last one (types 19, 20 and 21 are the export service's); it
+// says what it started from. The access tickets it issues live as long as it runs, so on starting
+// it removes the access-ticket files an earlier run issued from the data folder (the program would
+// reuse them while they seem valid). The dollar rate it answers (FEParamGetCotizacion, "DOL",
+// today and the latest) is COTIZACION, by default the demo's.
 //
 // --prepara only makes or finds the files and, with --base, writes the demo company's settings
 // that name them (RUTA_CRT, RUTA_ARCHIVOPRIVADA, rutaCertificadoAutCertificanteFE) where they are
@@ -26,8 +34,10 @@
 #include <QFileInfo>
 #include <QStringList>
 #include <QTextStream>
+#include <algorithm>
 #include <csignal>
 #include <cstdio>
+#include <map>
 #include <memory>
 
 #include "platform/ado/Command.h"
@@ -46,6 +56,7 @@ namespace {
 constexpr int kPuerto = 44380;
 const char* const kRutaWSAA = "/wsaahomo/ws/services/LoginCms";
 const char* const kRutaWSFE = "/wswhomo/wsfev1/service.asmx";
+const char* const kRutaWSFEX = "/wsfexv1/service.asmx";
 // The demo's dollar from 01/01/2025 (schema/demo/masters.sql).
 const char* const kDolar = "1030.00";
 
@@ -64,6 +75,7 @@ struct Opciones {
   int puerto = kPuerto;
   QString dolar = QString::fromLatin1(kDolar);
   bool prepara = false;
+  bool deNuevo = false;
 };
 
 struct ErrorUso {
@@ -90,6 +102,8 @@ Opciones LeeOpciones(const QStringList& args) {
       o.dolar = valor();
     } else if (a == QLatin1String("--prepara")) {
       o.prepara = true;
+    } else if (a == QLatin1String("--de-nuevo")) {
+      o.deNuevo = true;
     } else {
       throw ErrorUso{QStringLiteral("opcion desconocida: ") + a};
     }
@@ -165,6 +179,129 @@ void Configura(const QString& base, const Archivos& a) {
   conn.Close();
 }
 
+// A money or rate column as the service writes it: "." decimals, two at least.
+QString Importe(const vb::Variant& v) {
+  if (v.IsNull() || v.IsEmpty()) return QStringLiteral("0.00");
+  QString t = QString::number(vb::CDbl(v), 'f', 6);
+  while (t.endsWith(QLatin1Char('0')) && t.indexOf(QLatin1Char('.')) < t.size() - 3) t.chop(1);
+  return t;
+}
+
+QString Columna(ado::Recordset& rs, const char* nombre) {
+  const vb::Variant v = rs.Fields(QString::fromLatin1(nombre)).Value();
+  return v.IsNull() || v.IsEmpty() ? QString() : vb::CStr(v).trimmed();
+}
+
+// What the stand-in starts from when it keeps nothing: the company file's authorised vouchers
+// (V_MV_CPTE_ELECTRONICOS, with the voucher's customer, currency and save time, and the export
+// data of an export voucher), each registered as the authority holds it, and the highest number
+// of each type and point of sale as its last; `comprobantes`: how many were registered.
+void Siembra(const QString& base, qxtest::ServidorArca& arca, int* comprobantes) {
+  ado::RegisterDrivers();
+  ado::Connection conn;
+  conn.Open(QStringLiteral("PROVIDER=SQLITE;Database =") + QFileInfo(base).absoluteFilePath() + QLatin1Char(';'));
+  ado::RecordsetPtr rs = Ejecuta(
+      conn,
+      QStringLiteral(
+          "SELECT E.PRESTA_SERV, E.TIPO_DOC, E.NRO_DOC, E.TIPO_CPTE, E.PUNTO_VTA, E.CPTE_DESDE, E.CPTE_HASTA, E.IMP_TOTAL, "
+          "E.IMP_NOGRAV, E.IMP_NETOGRAV, E.IMP_IMPUESTOLIQUIDADO, E.IMP_IMPUESTOS_RNI, E.IMP_OPEXENTAS, E.FH_SERV_DESDE, "
+          "E.FH_SERV_HASTA, E.FH_VTO, E.FECHA_CPTE, E.CAE, E.VTOCAE, C.NOMBRE, C.MONEDA, C.COTIZACION, "
+          "C.FECHAHORA_GRABACION, X.PAIS_DESTINO, X.CUIT_PAIS_DESTINO, X.TIPO_EXPORTACION, X.INTERCOM, X.IDIMPOSITIVO, "
+          "X.FECHAPAGO "
+          "FROM V_MV_CPTE_ELECTRONICOS E "
+          "LEFT JOIN V_MV_CPTE C ON C.TC = E.TC AND C.IDCOMPROBANTE = E.IDCOMPROBANTE AND C.IDCOMPLEMENTO = 0 "
+          "LEFT JOIN V_MV_CPTE_ELECTRONICOS_EXPORTACION X ON X.TC = E.TC AND X.IDCOMPROBANTE = E.IDCOMPROBANTE "
+          "WHERE E.RESULTADO = 'A' AND ISNULL(E.CAE, '') <> '' "
+          "ORDER BY E.TIPO_CPTE, E.PUNTO_VTA, E.CPTE_DESDE"),
+      {});
+  std::map<std::pair<int, int>, long> ultimos;
+  *comprobantes = 0;
+  for (; rs && !rs->Eof(); rs->MoveNext()) {
+    ado::Recordset& r = *rs;
+    const int tipo = Columna(r, "TIPO_CPTE").toInt(), pv = Columna(r, "PUNTO_VTA").toInt();
+    const long numero = Columna(r, "CPTE_DESDE").toLong();
+    if (tipo <= 0 || pv <= 0 || numero <= 0) continue;
+    // The program's currency "1" (or none) is the peso; another one is the dollar, at the voucher's rate.
+    const QString moneda = Columna(r, "MONEDA");
+    const bool pesos = moneda.isEmpty() || moneda == QLatin1String("0") || moneda == QLatin1String("1");
+    const QString monId = pesos ? QStringLiteral("PES") : QStringLiteral("DOL");
+    const QString cotizacion = pesos ? QStringLiteral("1") : Importe(r.Fields(QStringLiteral("COTIZACION")).Value());
+    QString proceso;
+    const vb::Variant grabada = r.Fields(QStringLiteral("FECHAHORA_GRABACION")).Value();
+    try {
+      if (!grabada.IsNull() && !grabada.IsEmpty())
+        proceso = vb::Variant(vb::CDate(grabada)).ToDateTime().toString(QStringLiteral("yyyyMMddhhmmss"));
+    } catch (const vb::VbError&) {
+    }
+    if (tipo == 19 || tipo == 20 || tipo == 21) {
+      qxtest::ServidorArca::ExportacionAutorizada e;
+      e.cmp = {{QStringLiteral("Fecha_cbte"), Columna(r, "FECHA_CPTE")},
+               {QStringLiteral("Cbte_Tipo"), QString::number(tipo)},
+               {QStringLiteral("Punto_vta"), QString::number(pv)},
+               {QStringLiteral("Cbte_nro"), QString::number(numero)},
+               {QStringLiteral("Tipo_expo"), Columna(r, "TIPO_EXPORTACION")},
+               {QStringLiteral("Dst_cmp"), Columna(r, "PAIS_DESTINO")},
+               {QStringLiteral("Cliente"), Columna(r, "NOMBRE")},
+               {QStringLiteral("Cuit_pais_cliente"), Columna(r, "CUIT_PAIS_DESTINO")},
+               {QStringLiteral("Id_impositivo"), Columna(r, "IDIMPOSITIVO")},
+               {QStringLiteral("Moneda_Id"), monId},
+               {QStringLiteral("Moneda_ctz"), cotizacion},
+               {QStringLiteral("Imp_total"), Importe(r.Fields(QStringLiteral("IMP_TOTAL")).Value())},
+               {QStringLiteral("Incoterms"), Columna(r, "INTERCOM")},
+               {QStringLiteral("Fecha_pago"), Columna(r, "FECHAPAGO")}};
+      e.cae = Columna(r, "CAE");
+      e.vencimiento = Columna(r, "VTOCAE");
+      e.fechaCae = proceso.left(8);
+      arca.RegistraExportacion(e);
+    } else {
+      qxtest::ServidorArca::ComprobanteRecibido c;
+      c.cabecera = {{QStringLiteral("CantReg"), QStringLiteral("1")},
+                    {QStringLiteral("PtoVta"), QString::number(pv)},
+                    {QStringLiteral("CbteTipo"), QString::number(tipo)}};
+      c.detalle = {{QStringLiteral("Concepto"), Columna(r, "PRESTA_SERV")},
+                   {QStringLiteral("DocTipo"), Columna(r, "TIPO_DOC")},
+                   {QStringLiteral("DocNro"), Columna(r, "NRO_DOC")},
+                   {QStringLiteral("CbteDesde"), QString::number(numero)},
+                   {QStringLiteral("CbteHasta"), QString::number(Columna(r, "CPTE_HASTA").toLong())},
+                   {QStringLiteral("CbteFch"), Columna(r, "FECHA_CPTE")},
+                   {QStringLiteral("ImpTotal"), Importe(r.Fields(QStringLiteral("IMP_TOTAL")).Value())},
+                   {QStringLiteral("ImpTotConc"), Importe(r.Fields(QStringLiteral("IMP_NOGRAV")).Value())},
+                   {QStringLiteral("ImpNeto"), Importe(r.Fields(QStringLiteral("IMP_NETOGRAV")).Value())},
+                   {QStringLiteral("ImpOpEx"), Importe(r.Fields(QStringLiteral("IMP_OPEXENTAS")).Value())},
+                   {QStringLiteral("ImpTrib"), Importe(r.Fields(QStringLiteral("IMP_IMPUESTOS_RNI")).Value())},
+                   {QStringLiteral("ImpIVA"), Importe(r.Fields(QStringLiteral("IMP_IMPUESTOLIQUIDADO")).Value())},
+                   {QStringLiteral("FchServDesde"), Columna(r, "FH_SERV_DESDE")},
+                   {QStringLiteral("FchServHasta"), Columna(r, "FH_SERV_HASTA")},
+                   {QStringLiteral("FchVtoPago"), Columna(r, "FH_VTO")},
+                   {QStringLiteral("MonId"), monId},
+                   {QStringLiteral("MonCotiz"), cotizacion}};
+      c.resultado = QStringLiteral("A");
+      c.cae = Columna(r, "CAE");
+      c.vencimiento = Columna(r, "VTOCAE");
+      c.proceso = proceso;
+      arca.RegistraAutorizado(c);
+    }
+    ++*comprobantes;
+    long& ultimo = ultimos[{tipo, pv}];
+    ultimo = std::max(ultimo, numero);
+  }
+  if (rs) rs->Close();
+  conn.Close();
+  for (const auto& [clave, numero] : ultimos) {
+    if (clave.first == 19 || clave.first == 20 || clave.first == 21)
+      arca.UltimoExportacion(clave.first, clave.second, numero);
+    else
+      arca.UltimoAutorizado(clave.first, clave.second, numero);
+  }
+}
+
+// "tipo 1 pto 10: 1; tipo 6 pto 10: 4", or "ninguno".
+QString Numeros(const QList<qxtest::ServidorArca::Ultimo>& ultimos) {
+  QStringList l;
+  for (const auto& u : ultimos) l << QStringLiteral("tipo %1 pto %2: %3").arg(u.tipo).arg(u.puntoVenta).arg(u.numero);
+  return l.isEmpty() ? QStringLiteral("ninguno") : l.join(QStringLiteral("; "));
+}
+
 // The access-ticket files of the data folder that the stand-in issued (its source line), now void.
 QStringList TicketsAnteriores(const QString& carpeta) {
   QStringList viejos;
@@ -187,8 +324,10 @@ int main(int argc, char** argv) {
     o = LeeOpciones(app.arguments());
   } catch (const ErrorUso& e) {
     err() << "qx_arca_local: " << e.texto << "\n"
-          << "uso: qx_arca_local [--carpeta CARPETA] [--puerto N] [--dolar COTIZACION]\n"
-             "     qx_arca_local --prepara [--carpeta CARPETA] [--base ARCHIVO.sqlite]\n";
+          << "uso: qx_arca_local [--carpeta CARPETA] [--puerto N] [--dolar COTIZACION] [--base ARCHIVO.sqlite] [--de-nuevo]\n"
+             "     qx_arca_local --prepara [--carpeta CARPETA] [--base ARCHIVO.sqlite]\n"
+             "  Sirviendo conserva lo autorizado en CARPETA/arca_local/ entre corridas; --de-nuevo lo descarta y\n"
+             "  empieza por los comprobantes autorizados de ARCHIVO (por omision CARPETA/demo.sqlite).\n";
     return 2;
   }
   Archivos a = Prepara(o.carpeta);
@@ -226,14 +365,51 @@ int main(int argc, char** argv) {
   }
   for (const QString& viejo : TicketsAnteriores(o.carpeta))
     if (QFile::remove(viejo)) out() << "Ticket de acceso de una corrida anterior, borrado: " << viejo << "\n";
+
+  // What it authorised before, or the company file's authorised vouchers (registered before the
+  // state is kept, so that the state file is written once for all of them).
+  const QString carpetaArca = QDir(o.carpeta).filePath(QStringLiteral("arca_local"));
+  QString errorEstado;
+  bool conservado = false;
+  if (!o.deNuevo && QFileInfo::exists(qxtest::ServidorArca::ArchivoEstado(carpetaArca))) {
+    conservado = arca.Conserva(carpetaArca, false, &errorEstado);
+    if (!errorEstado.isEmpty()) err() << "qx_arca_local: " << errorEstado << "\n";
+  }
+  if (conservado) {
+    out() << "Estado conservado de corridas anteriores (" << qxtest::ServidorArca::ArchivoEstado(carpetaArca)
+          << "; --de-nuevo lo descarta): ultimos autorizados " << Numeros(arca.UltimosAutorizados()) << "; "
+          << arca.Autorizados().size() + arca.AutorizadosExportacion().size() << " comprobantes autorizados.\n";
+  } else {
+    const bool demo = o.base.isEmpty();
+    const QString base = demo ? QDir(o.carpeta).filePath(QStringLiteral("demo.sqlite")) : o.base;
+    const QString nombre = (demo ? QStringLiteral("la base de demostracion ") : QStringLiteral("la base ")) + base;
+    if (!QFileInfo(base).isFile()) {
+      out() << "No existe " << nombre << ": se empieza sin comprobantes autorizados.\n";
+    } else {
+      try {
+        int comprobantes = 0;
+        Siembra(base, arca, &comprobantes);
+        out() << "Ultimos autorizados tomados de " << nombre << ": " << Numeros(arca.UltimosAutorizados()) << "; "
+              << comprobantes << " comprobantes autorizados registrados.\n";
+      } catch (const vb::VbError& e) {
+        err() << "qx_arca_local: " << base << ": " << e.Description() << "; se empieza sin comprobantes autorizados.\n";
+      }
+    }
+    if (errorEstado.isEmpty()) {
+      arca.Conserva(carpetaArca, true, &errorEstado);
+      if (!errorEstado.isEmpty()) err() << "qx_arca_local: " << errorEstado << "\n";
+    }
+  }
   arca.UltimaCotizacion(QStringLiteral("DOL"), o.dolar);
   arca.Cotizacion(QStringLiteral("DOL"), QDate::currentDate().toString(QStringLiteral("yyyyMMdd")), o.dolar);
   out() << "Servicios de ARCA de prueba en 127.0.0.1 (autoridad certificante " << a.autoridad->ArchivoCA() << "):\n"
         << "  WSAA_URL  " << arca.http().Url(QString::fromLatin1(kRutaWSAA)) << "\n"
         << "  WSFE_URL  " << arca.http().Url(QString::fromLatin1(kRutaWSFE)) << "\n"
+        << "  WSFEX_URL " << arca.http().Url(QString::fromLatin1(kRutaWSFEX)) << "\n"
         << "  certificado " << a.demo.certificado << ", clave " << a.demo.clave << "\n"
         << "  cotizacion del dolar " << o.dolar << "\n"
-        << "Los tickets de acceso y los ultimos numeros duran mientras corre. Ctrl+C termina.\n";
+        << "Los tickets de acceso duran mientras corre; lo autorizado queda en "
+        << qxtest::ServidorArca::ArchivoEstado(carpetaArca) << ". Ctrl+C termina.\n";
   out().flush();
   int senal = 0;
   sigwait(&senales, &senal);
