@@ -107,6 +107,7 @@ QString AuthFEv1(const QString& token, const QString& sign, const QString& cuit)
 
 void ComponenteWS::Empieza() {
   Excepcion.clear();
+  FallaServicio = false;
   Traceback.clear();
   XMLRequest.clear();
   XMLResponse.clear();
@@ -145,6 +146,7 @@ bool ComponenteWS::Llama(const QString& url, const QString& accion, const QByteA
   respuesta = c.respuesta;
   Traceback = c.traza;
   Excepcion = c.error;
+  FallaServicio = c.fallaServicio;
   return c.ok();
 }
 
@@ -272,9 +274,11 @@ QString WSAA::LoginCMS(const QString& cms) {
   token_ = TextoElemento(t, QStringLiteral("token")).trimmed();
   sign_ = TextoElemento(t, QStringLiteral("sign")).trimmed();
   if (ticket.trimmed().isEmpty() || token_.isEmpty() || sign_.isEmpty()) {
+    // An answer without a token or a sign is no ticket: no exception, the caller reports the
+    // empty ticket as such.
     token_.clear();
     sign_.clear();
-    Excepcion = QStringLiteral("La respuesta del servicio de autenticacion no trae un ticket de acceso.");
+    XMLResponse.clear();
     return QString();
   }
   // The answer carries the ticket: the caller keeps it where it must.
@@ -331,6 +335,36 @@ QString WSFEv1::ParamGetCotizacion(const QString& moneda, const QString& fecha) 
   QString datos = QStringLiteral("<MonId>%1</MonId>").arg(EscapaXml(moneda.trimmed()));
   if (!fecha.trimmed().isEmpty()) datos += QStringLiteral("<FchCotiz>%1</FchCotiz>").arg(EscapaXml(fecha.trimmed()));
   return Consulta(QStringLiteral("FEParamGetCotizacion"), datos, QStringLiteral("MonCotiz"));
+}
+
+bool WSFEv1::CompConsultar(int tipoCbte, const QString& puntoVenta, std::int32_t numero) {
+  Consultado = ComprobanteConsultado();
+  Empieza();
+  ERRORES.clear();
+  const QString operacion = QStringLiteral("FECompConsultar");
+  const QString datos = QStringLiteral("<FeCompConsReq><CbteTipo>%1</CbteTipo><CbteNro>%2</CbteNro><PtoVta>%3</PtoVta></FeCompConsReq>")
+                            .arg(QString::number(tipoCbte), QString::number(numero),
+                                 QString::number(puntoVenta.trimmed().toInt()));
+  QByteArray r;
+  const bool ok = Llama(url_, espacio_ + operacion, SobreSoap(operacion, espacio_, AuthFEv1(token, sign, Cuit) + datos), r);
+  XMLRequest.clear();
+  if (!ok) return false;
+  ERRORES = ErroresRespuesta(r);
+  const QString resultado = TextoElemento(r, QStringLiteral("ResultGet"));
+  if (resultado.isNull()) return true;
+  ComprobanteConsultado& c = Consultado;
+  c.tipo = TextoElemento(r, QStringLiteral("CbteTipo")).trimmed();
+  c.puntoVenta = TextoElemento(r, QStringLiteral("PtoVta")).trimmed();
+  c.numero = TextoElemento(r, QStringLiteral("CbteDesde")).trimmed();
+  c.fecha = TextoElemento(r, QStringLiteral("CbteFch")).trimmed();
+  c.tipoDoc = TextoElemento(r, QStringLiteral("DocTipo")).trimmed();
+  c.nroDoc = TextoElemento(r, QStringLiteral("DocNro")).trimmed();
+  c.total = TextoElemento(r, QStringLiteral("ImpTotal")).trimmed();
+  c.resultado = TextoElemento(r, QStringLiteral("Resultado")).trimmed();
+  c.cae = TextoElemento(r, QStringLiteral("CodAutorizacion")).trimmed();
+  c.vencimiento = TextoElemento(r, QStringLiteral("FchVto")).trimmed();
+  c.hallado = !c.numero.isEmpty();
+  return true;
 }
 
 // --- The voucher of FECAESolicitar -----------------------------------------------------------
@@ -542,6 +576,29 @@ QString WSFEXv1::GetLastID() {
     return QString();
   }
   return TextoElemento(r, QStringLiteral("Id")).trimmed();
+}
+
+bool WSFEXv1::GetCMP(int tipoCbte, const QString& puntoVenta, std::int32_t numero) {
+  Consultado = ComprobanteConsultado();
+  const QByteArray r = LlamaFEX(QStringLiteral("FEXGetCMP"),
+                                QStringLiteral("<Cmp>") + Elemento(QStringLiteral("Cbte_tipo"), QString::number(tipoCbte)) +
+                                    Elemento(QStringLiteral("Punto_vta"), QString::number(puntoVenta.trimmed().toInt())) +
+                                    Elemento(QStringLiteral("Cbte_nro"), QString::number(numero)) + QStringLiteral("</Cmp>"),
+                                false);
+  if (r.isNull()) return false;
+  ErrorFEX(r);
+  if (TextoElemento(r, QStringLiteral("FEXResultGet")).isNull()) return true;
+  ComprobanteConsultado& c = Consultado;
+  c.tipo = TextoElemento(r, QStringLiteral("Cbte_tipo")).trimmed();
+  c.puntoVenta = TextoElemento(r, QStringLiteral("Punto_vta")).trimmed();
+  c.numero = TextoElemento(r, QStringLiteral("Cbte_nro")).trimmed();
+  c.fecha = TextoElemento(r, QStringLiteral("Fecha_cbte")).trimmed();
+  c.total = TextoElemento(r, QStringLiteral("Imp_total")).trimmed();
+  c.resultado = TextoElemento(r, QStringLiteral("Resultado")).trimmed();
+  c.cae = TextoElemento(r, QStringLiteral("Cae")).trimmed();
+  c.vencimiento = TextoElemento(r, QStringLiteral("Fch_venc_Cae")).trimmed();
+  c.hallado = !c.numero.isEmpty() && !c.cae.isEmpty();
+  return true;
 }
 
 bool WSFEXv1::CrearFactura(std::int16_t tipoCbte, const QString& puntoVenta, std::int32_t cbteNro, const QString& fechaCbte,

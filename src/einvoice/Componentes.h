@@ -25,6 +25,17 @@
 
 namespace einvoice {
 
+// A voucher as the authority holds it (the query operations' answer), with the values as the
+// service writes them.
+struct ComprobanteConsultado {
+  bool hallado = false;
+  QString tipo, puntoVenta, numero, fecha;  // CbteTipo, PtoVta, CbteDesde, CbteFch (yyyymmdd)
+  QString tipoDoc, nroDoc;                  // the receiver's document (domestic only)
+  QString total;                            // ImpTotal
+  QString resultado;                        // "A" authorised
+  QString cae, vencimiento;                 // the CAE and its due date (yyyymmdd)
+};
+
 class ComponenteWS {
  public:
   virtual ~ComponenteWS() = default;
@@ -34,6 +45,9 @@ class ComponenteWS {
   QString XMLRequest;
   QString XMLResponse;
   bool LanzarExcepciones = false;  // kept for the callers: failures always go to Excepcion
+  // The last call's failure is the service's own answer (a SOAP fault): the service read the
+  // request and refused it. Any other failure leaves unknown whether it was processed.
+  bool FallaServicio = false;
 
   // Time limits and the extra certificate authorities of every call.
   net::OpcionesHttp opciones;
@@ -119,10 +133,16 @@ class WSFEv1 : public ServicioComprobantes {
   // day `fecha` (FchCotiz, yyyymmdd; empty: the service's latest rate); empty when the service
   // answered none or failed (ERRORES and Excepcion tell).
   QString ParamGetCotizacion(const QString& moneda, const QString& fecha = QString());
+  // FECompConsultar: the voucher the service holds under the type, point of sale and number.
+  // True when the service answered: `Consultado` then holds what it authorised (hallado), or
+  // ERRORES says why it holds nothing ("602: ..." for a number it never authorised). False when
+  // the call failed (Excepcion tells).
+  bool CompConsultar(int tipoCbte, const QString& puntoVenta, std::int32_t numero);
 
   // The error texts of the last call ("code: message"), from the answer's Errors group (its
   // events and observations are no errors).
   QStringList ERRORES;
+  ComprobanteConsultado Consultado;
 
  private:
   // Calls `operacion` with the ticket and issuer before `datos`: the trimmed text of the answer's
@@ -201,6 +221,11 @@ class WSFEXv1 : public ServicioComprobantes {
   // FEXGetLast_ID: the last request id the service received from the issuer; empty on failure
   // (Excepcion and errMsg tell).
   QString GetLastID();
+  // FEXGetCMP: the export voucher the service holds under the type, point of sale and number.
+  // True when the service answered: `Consultado` holds it (hallado), or ErrCode and errMsg say
+  // why it holds none. False when the call failed (Excepcion tells).
+  bool GetCMP(int tipoCbte, const QString& puntoVenta, std::int32_t numero);
+  ComprobanteConsultado Consultado;
   // FEXAuthorize of the voucher with that request id: the CAE, empty when none was given. The
   // answer's Resultado, Motivos_Obs and Fch_venc_Cae go to resultado, Obs and vencimiento, its
   // FEXErr to ErrCode and errMsg; a transport failure or SOAP fault to Excepcion.

@@ -10,6 +10,8 @@
 #include "platform/ado/Recordset.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Hooks.h"
+#include "einvoice/Soap.h"
+#include "platform/vb/Clock.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Ranura.h"
 #include "session/Configuracion.h"
@@ -195,6 +197,42 @@ bool GrabaTicket(const QString& ruta, const QString& ticket) {
   return f.commit();
 }
 
+namespace {
+
+// A login whose answer never arrived: the authority may have issued a ticket that it will not
+// issue again while it is valid. The time the request let it live is kept beside the ticket
+// file until a login answers.
+QString ArchivoLoginPendiente(const QString& archivoTicket) { return archivoTicket + QStringLiteral(".pedido"); }
+
+void AnotaLoginPendiente(const QString& archivoTicket, const QString& tra) {
+  if (archivoTicket.trimmed().isEmpty()) return;
+  const QString vence = einvoice::TextoElemento(tra.toUtf8(), QStringLiteral("expirationTime")).trimmed();
+  QSaveFile f(ArchivoLoginPendiente(archivoTicket));
+  if (!f.open(QIODevice::WriteOnly)) return;
+  f.write(vence.toUtf8());
+  f.commit();
+}
+
+QDateTime LoginPendienteHasta(const QString& archivoTicket) {
+  QFile f(ArchivoLoginPendiente(archivoTicket));
+  if (archivoTicket.trimmed().isEmpty() || !f.open(QIODevice::ReadOnly)) return QDateTime();
+  return QDateTime::fromString(QString::fromUtf8(f.readAll()).trimmed(), Qt::ISODate);
+}
+
+}  // namespace
+
+QString MensajeLoginPerdido(const QDateTime& hasta) {
+  const QDateTime local = hasta.toLocalTime();
+  return QStringLiteral("ARCA ya entrego a este puesto un ticket de acceso cuya respuesta no llego (se perdio en la red), y no "
+                        "entrega otro mientras ese siga vigente.") +
+         kCRLF +
+         QStringLiteral("No se pueden autorizar comprobantes electronicos hasta las %1 del %2, cuando ese ticket vence.")
+             .arg(local.toString(QStringLiteral("HH:mm")), local.toString(QStringLiteral("dd/MM/yyyy"))) +
+         kCRLF +
+         QStringLiteral("El comprobante queda en pantalla (y en la copia de la carga): grabelo despues de esa hora; el programa "
+                        "vuelve a pedir el ticket en cada grabacion.");
+}
+
 bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QString& servicio,
                          const QString& archivoTicket, ResCpteEleC& res, const Progreso& progreso,
                          const std::function<bool(ResCpteEleC&)>& antesDeFirmar, FallaTicket* falla) {
@@ -229,10 +267,29 @@ bool ObtieneTicketAcceso(ConfiguracionARCA& cfg, einvoice::WSAA& wsaa, const QSt
     if (!firmado.isEmpty()) {
       etapa = FallaTicket::Acceso;
       wsaa.Conectar(QString(), cfg.urlWSAA, QString(), QString(), QString());
+      // What the request lets a ticket live, kept until the login is answered.
+      const QDateTime pendienteAntes = LoginPendienteHasta(archivoTicket);
+      AnotaLoginPendiente(archivoTicket, tra);
       const QString respuesta = wsaa.LoginCMS(firmado);
       if (!cfg.noReutilizarTicket && !respuesta.isEmpty()) GrabaTicket(archivoTicket, respuesta);
       cfg.token = wsaa.token();
       cfg.sign = wsaa.sign();
+      const bool yaTieneTicket = wsaa.Excepcion.contains(QLatin1String("ya posee un TA valido"), Qt::CaseInsensitive);
+      if (yaTieneTicket) {
+        // Refused because a ticket is out: the one whose answer was lost, if any.
+        QFile::remove(ArchivoLoginPendiente(archivoTicket));
+        if (pendienteAntes.isValid() && pendienteAntes > vb::Clock::Actual().Now()) {
+          QSaveFile f(ArchivoLoginPendiente(archivoTicket));
+          if (f.open(QIODevice::WriteOnly)) {
+            f.write(pendienteAntes.toString(Qt::ISODate).toUtf8());
+            f.commit();
+          }
+          return Termina(FallaTicket::Acceso, MensajeLoginPerdido(pendienteAntes));
+        }
+      } else if (!respuesta.isEmpty() || wsaa.Excepcion.isEmpty() || wsaa.FallaServicio) {
+        // Answered (a ticket, an answer without one, or the service's refusal): nothing is out.
+        QFile::remove(ArchivoLoginPendiente(archivoTicket));
+      }
     }
     if (!wsaa.Excepcion.isEmpty()) return Termina(etapa, wsaa.Excepcion);
   }

@@ -14,6 +14,7 @@
 // the access-ticket files; blank: the workstation's data folder; stations sharing one certificate
 // may point at one folder), "ARCA_SegundosConexion" and "ARCA_SegundosLlamada" (time limits of a
 // service call; blank or not a positive number: 10 and 60 seconds).
+#include <QDateTime>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -90,6 +91,10 @@ bool ConectaServicioARCA(const ConfiguracionARCA& cfg, einvoice::ServicioComprob
 // --- Shared with the status check ------------------------------------------------------------
 
 // The folder of the access-ticket files, with its closing "/".
+// The operator's text when the authority holds a ticket issued to a login whose answer was lost:
+// no login is accepted until `hasta` (the time the request let the ticket live).
+QString MensajeLoginPerdido(const QDateTime& hasta);
+
 QString CarpetaTickets();
 // The certificate-authority file of the environment that the authentication address chooses:
 // "afip_ca_info_homo.crt" of the program folder in the test environment, else the setting

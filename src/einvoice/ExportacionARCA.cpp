@@ -18,6 +18,7 @@
 #include "einvoice/ArchivosARCA.h"
 #include "einvoice/ConexionARCA.h"
 #include "einvoice/ExcepcionServicio.h"
+#include "einvoice/PedidosCAE.h"
 #include "einvoice/XmlARCA.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/vb/Conversion.h"
@@ -82,6 +83,7 @@ class Exportacion {
   bool Verificacion();
   bool UltimoNumero();
   bool Receptor();
+  bool Pendientes();
   bool Numeracion();
   bool Factura();
   bool Items();
@@ -106,15 +108,20 @@ class Exportacion {
   QString documento_;
   QString moneda_, cotizacion_, cancela_;
   bool marca_ = false;
-  QString id_, cae_;
+  QString id_, cae_, vencimiento_;
+  // The record of what is asked for, written before the request leaves; recovered: the voucher
+  // was authorised by a request whose answer never arrived, nothing is asked again.
+  PedidoCAE pedido_;
+  bool recuperado_ = false;
 };
 
 ResCpteEleC Exportacion::Corre() {
   const std::vector<data::Paso> pasos = {
       [this] { return Apertura(); },  [this] { return Configuracion(); }, [this] { return Ticket(); },
       [this] { return Conexion(); },  [this] { return Verificacion(); },  [this] { return UltimoNumero(); },
-      [this] { return Receptor(); },  [this] { return Numeracion(); },    [this] { return Factura(); },
-      [this] { return Items(); },     [this] { return Asociado(); },      [this] { return PideCae(); },
+      [this] { return Receptor(); },  [this] { return Pendientes(); },    [this] { return Numeracion(); },
+      [this] { return Factura(); },   [this] { return Items(); },         [this] { return Asociado(); },
+      [this] { return PideCae(); },
       [this] { return Resultado(); }};
   const data::FinPasos fin =
       data::CorrerPasos(pasos, [this](const data::ErrorCapturado& e, int) { return PantallaError(e); });
@@ -237,7 +244,37 @@ bool Exportacion::Receptor() {
   return true;
 }
 
+bool Exportacion::Pendientes() {
+  pedido_ = PedidoDeComprobante(QStringLiteral("wsfex"), cfg_, cpte_, codigo_, CodigoTipoDocAFIP(cpte_.tipoDocCliente),
+                                documento_);
+  const bool silencioso = EsInformesDiferidos() || EsProgramaVisorComprobantes() || ModGlobal::Estado().pAUTOCptes;
+  const RevisionPedidosCAE r = RevisaPedidosCAE(
+      pedido_,
+      [this](const PedidoCAE& p) {
+        ConsultaPedidoCAE c;
+        c.respondio = wsfex_->GetCMP(p.tipoAFIP, QString::number(p.puntoVenta), p.numero);
+        GrabaExcepcionServicio(*wsfex_);
+        c.excepcion = wsfex_->Excepcion;
+        c.comprobante = wsfex_->Consultado;
+        if (!wsfex_->errMsg.isEmpty()) c.errores << wsfex_->errMsg;
+        // The service answered and holds no such voucher.
+        c.noExiste = c.respondio && !c.comprobante.hallado && !wsfex_->ErrCode.isEmpty();
+        return c;
+      },
+      [this](const QString& t) { Linea(t); }, silencioso);
+  if (!r.ok) return Falla(r.mensaje);
+  if (r.recuperado) {
+    recuperado_ = true;
+    pedido_ = r.pedido;
+    numero_ = r.pedido.numero;
+    cae_ = r.pedido.cae;
+    vencimiento_ = r.pedido.vencimiento;
+  }
+  return true;
+}
+
 bool Exportacion::Numeracion() {
+  if (recuperado_) return true;
   numero_ = vb::CLng(vb::Variant(cpte_.Numero));
   if (EsInformesDiferidos()) {
     numero_ = ultimo_ + 1;
@@ -254,6 +291,7 @@ bool Exportacion::Numeracion() {
 }
 
 bool Exportacion::Factura() {
+  if (recuperado_) return true;
   const QString total = vb::TextoNumeroServicio(cpte_.importeTotal);
   moneda_ = cpte_.idMonedaAFIP;
   cotizacion_ = vb::NormalizaNumeroServicio(cpte_.cotizacionMonedaAFIP);
@@ -297,6 +335,7 @@ bool Exportacion::Factura() {
 }
 
 bool Exportacion::Items() {
+  if (recuperado_) return true;
   if (cpte_.itemsFactura.isEmpty()) return true;
   const QStringList items = cpte_.itemsFactura.split(QLatin1Char('@'));
   for (qsizetype i = 0; i + 1 < items.size(); ++i) {
@@ -314,6 +353,7 @@ bool Exportacion::Items() {
 }
 
 bool Exportacion::Asociado() {
+  if (recuperado_) return true;
   if (cpte_.TCAplicacion.trimmed().isEmpty() || codigo_ == 19) return true;
   const std::int16_t asociado = CodigoTipoCpteAFIP(cpte_.TCAplicacion, cpte_.Letra, cpte_.pEsMiPyMEsFCE);
   const QString cuit = codigo_ == 20 || codigo_ == 21 ? cfg_.cuit : documento_;
@@ -322,6 +362,7 @@ bool Exportacion::Asociado() {
 }
 
 bool Exportacion::PideCae() {
+  if (recuperado_) return true;
   const QString ultimoId = wsfex_->GetLastID();
   // A service that could not be asked is a failure like any other of the service, not a run-time
   // error: that would drop the access ticket, which the authentication service would not replace
@@ -333,8 +374,19 @@ bool Exportacion::PideCae() {
   const qint64 id = vb::CCur(vb::Variant(ultimoId)).RoundToUnits() + 1;
   id_ = QString::number(id);
   wsfex_->LanzarExcepciones = false;
+  // What is asked is recorded, durably, before the request leaves.
+  pedido_.numero = numero_;
+  pedido_.id = id_;
+  QString errorRegistro;
+  if (!RegistraPedidoCAE(pedido_, errorRegistro))
+    return Falla(QStringLiteral("No se pudo registrar el pedido de autorizacion antes de enviarlo (") + errorRegistro +
+                 QStringLiteral("). No se pidio la autorizacion a ARCA."));
   Linea(QStringLiteral("Solicitando Cae"));
   cae_ = wsfex_->Authorize(id);
+  vencimiento_ = wsfex_->vencimiento;
+  // An answer that says the voucher was not authorised: nothing is pending. Without an answer the
+  // record stays.
+  if (cae_.isEmpty() && wsfex_->Excepcion.isEmpty() && !wsfex_->resultado.isEmpty()) BorraPedidoCAE(pedido_);
   // What the service answered is kept at once, so that a CAE given is never lost here.
   if (!cae_.isEmpty()) {
     AlLog(QStringLiteral("%1 CAE %2 Vto %3 Tipo %4 PtoVta %5 Nro %6 Id %7 Resultado %8")
@@ -352,6 +404,14 @@ bool Exportacion::PideCae() {
 }
 
 bool Exportacion::Resultado() {
+  if (recuperado_) {
+    Linea(QStringLiteral("CAE Obtenido: ") + cae_);
+    res_.success = true;
+    res_.mensaje.clear();
+    res_.Cae = cae_;
+    res_.vtoCae = vencimiento_;
+    return true;
+  }
   if (!wsfex_->Excepcion.isEmpty()) {
     AlLog(QuitaCredencialesXML(wsfex_->Traceback.isEmpty() ? wsfex_->Excepcion : wsfex_->Traceback));
     marca_ = true;
@@ -375,7 +435,7 @@ bool Exportacion::Resultado() {
     res_.success = true;
     res_.mensaje.clear();
     res_.Cae = cae_;
-    res_.vtoCae = wsfex_->vencimiento;
+    res_.vtoCae = vencimiento_;
     return true;
   }
   const QString respuesta = TextoRespuestaUTF8(vb::Variant(wsfex_->XMLResponse));

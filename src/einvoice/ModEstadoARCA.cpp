@@ -31,6 +31,20 @@ bool EstableceEstadoARCA(EstadoARCAInfo& e, qint16 codigo, const QString& servic
   return e.Operativo;
 }
 
+}  // namespace
+
+void AnotaLlamadaARCA(bool respondio, const QString& detalle) {
+  EstadoModulo& m = Memoria();
+  EstadoARCAInfo e = m.HayUltimoEstado ? m.UltimoEstado : EstadoARCAInfo();
+  e.FechaVerificacion = Ahora();
+  EstableceEstadoARCA(e, respondio ? 1 : 3, QStringLiteral("wsfe"),
+                      respondio ? QStringLiteral("ARCA respondio.") : QStringLiteral("ARCA no respondio."), detalle);
+  m.UltimoEstado = e;
+  m.HayUltimoEstado = true;
+}
+
+namespace {
+
 bool CacheVigente(int segundos) {
   const EstadoModulo& m = Memoria();
   if (segundos <= 0 || !m.HayUltimoEstado || !m.UltimoEstado.FechaVerificacion.isValid()) return false;

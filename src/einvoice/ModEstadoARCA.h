@@ -36,6 +36,9 @@ struct EstadoModulo {
 // last result (or "Verificacion de ARCA en curso."). Answers `Operativo`.
 bool IniciaVerificacionARCA(EstadoARCAInfo& Estado, int TipoComprobante, const QString& PuntoVenta, int SegundosCache,
                             bool Forzar);
+// What the last call to the service found, kept as the status the label shows: answered (the
+// service works, whatever it said of the voucher) or not.
+void AnotaLlamadaARCA(bool respondio, const QString& detalle);
 // Runs the check itself.
 bool VerificaEstadoARCA(EstadoARCAInfo& Estado, int TipoComprobante, const QString& PuntoVenta);
 // The label ("ARCA OK 14:05") and the multi-line detail of a status.

@@ -14,6 +14,8 @@
 #include "einvoice/ConexionARCA.h"
 #include "einvoice/ExcepcionServicio.h"
 #include "einvoice/ExportacionARCA.h"
+#include "einvoice/ModEstadoARCA.h"
+#include "einvoice/PedidosCAE.h"
 #include "einvoice/ProgresoARCA.h"
 #include "einvoice/TalonariosFE.h"
 #include "einvoice/VerificacionNumeracionFE.h"
@@ -71,8 +73,8 @@ class Autorizacion {
   ResCpteEleC Ejecuta();
 
  private:
-  enum Paso { kVentana, kComponentes, kConfiguracion, kTicket, kConexion, kUltimo, kDocumento, kNumero, kCotizacion,
-              kComprobante, kCae, kResultado, kPasos };
+  enum Paso { kVentana, kComponentes, kConfiguracion, kTicket, kConexion, kUltimo, kDocumento, kPendientes, kNumero,
+              kCotizacion, kComprobante, kCae, kResultado, kPasos };
 
   void Linea(const QString& t) { progreso_.AgregaMensaje(t); }
   Progreso Lineas() {
@@ -92,6 +94,7 @@ class Autorizacion {
 
   bool UltimoAutorizado();
   bool Documento();
+  bool Pendientes();
   bool Numero();
   bool Cotizacion();
   bool Comprobante();
@@ -120,7 +123,9 @@ class Autorizacion {
   QString moneda_, cotizacionTexto_;
   vb::Currency cotizacionOficial_;
   QString condicionIVA_;
-  QString cae_;
+  QString cae_, vencimiento_;
+  // The record of what this authorisation asks for, written before the request leaves.
+  PedidoCAE pedido_;
 };
 
 ResCpteEleC Autorizacion::Ejecuta() {
@@ -133,6 +138,17 @@ ResCpteEleC Autorizacion::Ejecuta() {
     if (abandonada_) return res_;
     if (!sigue) break;
     paso = siguiente_;
+  }
+  // What the service's last call found is the status the window shows.
+  if (wsaa_ && !verificacion_) {
+    bool respondio = res_.success;
+    if (!respondio) {
+      respondio = true;
+      for (const einvoice::ComponenteWS* c : {static_cast<einvoice::ComponenteWS*>(wsaa_.get()),
+                                              static_cast<einvoice::ComponenteWS*>(wsfe_.get())})
+        if (c && !c->Excepcion.isEmpty() && !c->FallaServicio) respondio = false;
+    }
+    ModEstadoARCA::AnotaLlamadaARCA(respondio, res_.mensaje);
   }
   // The common ending.
   if (res_.success) {
@@ -167,6 +183,8 @@ bool Autorizacion::Corre(int paso) {
       return UltimoAutorizado();
     case kDocumento:
       return Documento();
+    case kPendientes:
+      return Pendientes();
     case kNumero:
       return Numero();
     case kCotizacion:
@@ -227,6 +245,36 @@ bool Autorizacion::Documento() {
   TiposDocumentoARCA tipos;
   if (tipoDoc_ == 80 && !ModGlobal::ValidaCUIT(nroDoc_, cpte_.tipoDocCliente, tipos))
     return Falla(QStringLiteral("El Cuit informado no es valido, verifiquelo y vuelva a intentarlo"), true);
+  return true;
+}
+
+// What this workstation asked for before and never learnt the outcome of: the authority is asked
+// about each such voucher before anything else is requested.
+bool Autorizacion::Pendientes() {
+  pedido_ = PedidoDeComprobante(QStringLiteral("wsfe"), cfg_, cpte_, tipoCpte_, tipoDoc_, nroDoc_);
+  const RevisionPedidosCAE r = RevisaPedidosCAE(
+      pedido_,
+      [this](const PedidoCAE& p) {
+        ConsultaPedidoCAE c;
+        c.respondio = wsfe_->CompConsultar(p.tipoAFIP, QString::number(p.puntoVenta), p.numero);
+        GrabaExcepcionServicio(*wsfe_);
+        c.excepcion = wsfe_->Excepcion;
+        c.comprobante = wsfe_->Consultado;
+        for (const QString& e : wsfe_->ERRORES) {
+          c.errores << e;
+          if (e.startsWith(QLatin1String("602"))) c.noExiste = true;
+        }
+        return c;
+      },
+      Lineas(), silencioso_);
+  if (!r.ok) return Falla(r.mensaje);
+  if (r.recuperado) {
+    cae_ = r.pedido.cae;
+    vencimiento_ = r.pedido.vencimiento;
+    numero_ = r.pedido.numero;
+    pedido_ = r.pedido;
+    siguiente_ = kResultado;
+  }
   return true;
 }
 
@@ -369,8 +417,23 @@ bool Autorizacion::SolicitaCae() {
                      ? QStringLiteral("No se pudo informar la condicion frente al IVA del receptor a ARCA.")
                      : wsfe_->Excepcion);
   wsfe_->Reprocesar = true;
+  // What is asked is recorded, durably, before the request leaves.
+  pedido_.numero = numero_;
+  pedido_.cae.clear();
+  pedido_.vencimiento.clear();
+  pedido_.avisado = false;
+  pedido_.id.clear();
+  pedido_.pedido.clear();
+  QString errorRegistro;
+  if (!RegistraPedidoCAE(pedido_, errorRegistro))
+    return Falla(QStringLiteral("No se pudo registrar el pedido de autorizacion antes de enviarlo (") + errorRegistro +
+                 QStringLiteral("). No se pidio la autorizacion a ARCA."));
   Linea(QStringLiteral("Solicitando Cae"));
   cae_ = wsfe_->CAESolicitar();
+  vencimiento_ = wsfe_->vencimiento;
+  // An answer that says the voucher was not authorised: nothing is pending. Without an answer
+  // (transport failure, fault, a page instead of the service's) the record stays.
+  if (cae_.isEmpty() && wsfe_->Excepcion.isEmpty() && !wsfe_->resultado.isEmpty()) BorraPedidoCAE(pedido_);
   // A number the authority authorised is recorded here before anything else can fail.
   if (!cae_.isEmpty())
     GrabaAuditoriaCondIVA(cfg_.modo, cfg_.cuit, tipoCpte_, cpte_.Sucursal, numero_, tipoDoc_, nroDoc_, cpte_.CondIVACliente,
@@ -396,7 +459,7 @@ bool Autorizacion::Resultado() {
     res_.success = true;
     res_.mensaje.clear();
     res_.Cae = cae_;
-    res_.vtoCae = wsfe_->vencimiento;
+    res_.vtoCae = vencimiento_;
     return true;
   }
   const QString respuesta = TextoRespuestaUTF8(vb::Variant(wsfe_->XMLResponse));

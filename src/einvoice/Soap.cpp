@@ -76,6 +76,7 @@ LlamadaSoap LlamaSoap(const QString& url, const QString& accion, const QByteArra
   c.respuesta = r.cuerpo;
   const LecturaSoap l = LeeSoap(r.cuerpo);
   if (l.falla) {
+    c.fallaServicio = true;
     c.error = l.textoFalla.isEmpty() ? l.codigoFalla : l.textoFalla;
     if (c.error.isEmpty()) c.error = QStringLiteral("El servicio respondio con una falla sin texto.");
     c.traza = l.codigoFalla;

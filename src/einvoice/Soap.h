@@ -39,6 +39,7 @@ struct LlamadaSoap {
   QByteArray respuesta;
   QString error;
   QString traza;  // the transport's own detail (no part of the message)
+  bool fallaServicio = false;  // the service itself answered with a SOAP fault
   bool ok() const { return error.isEmpty(); }
 };
 LlamadaSoap LlamaSoap(const QString& url, const QString& accion, const QByteArray& sobre,

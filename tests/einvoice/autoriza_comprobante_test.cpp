@@ -11,7 +11,9 @@
 #include "Arca.h"
 #include "AutorizaComun.h"
 #include "einvoice/ArchivosARCA.h"
+#include "einvoice/CodigosARCA.h"
 #include "einvoice/ModFacturacionElectronica.h"
+#include "einvoice/PedidosCAE.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
 #include "platform/vb/Format.h"
@@ -24,6 +26,16 @@ using qxtest::Motor;
 using qxtest::ServidorArca;
 
 const QString kCRLF = QStringLiteral("\r\n");
+
+// An authorisation as the save makes it: an authorised voucher is committed, and with it goes the
+// record of what was asked (left behind, the next request would first ask about it).
+fe::ResCpteEleC AutorizaYGraba(fe::clsCpteElect& cpte) {
+  const fe::ResCpteEleC r = fe::AutorizaComprobante(cpte, QString(), false);
+  if (r.success)
+    fe::BorraPedidosCAEDe(QStringLiteral("wsfe"), fe::CodigoTipoCpteAFIP(cpte.TC, cpte.Letra, cpte.pEsMiPyMEsFCE),
+                          cpte.Sucursal.trimmed().toInt(), static_cast<std::int32_t>(cpte.Numero.trimmed().toLong()));
+  return r;
+}
 
 class Autoriza : public ::testing::TestWithParam<Motor> {
  protected:
@@ -50,7 +62,7 @@ TEST_P(Autoriza, InvoicesBAndAGetTheirCaeAndDueDate) {
   const QDate hoy = e.puesto.reloj.Now().date();
 
   fe::clsCpteElect b = arcatest::Factura(QStringLiteral("B"), 42);
-  const fe::ResCpteEleC rb = fe::AutorizaComprobante(b, QString(), false);
+  const fe::ResCpteEleC rb = AutorizaYGraba(b);
   EXPECT_TRUE(rb.success) << rb.mensaje.toStdString() << rb.DetalleError.toStdString();
   EXPECT_EQ(rb.mensaje, QString());
   EXPECT_EQ(rb.Cae.size(), 14);
@@ -91,7 +103,7 @@ TEST_P(Autoriza, InvoicesBAndAGetTheirCaeAndDueDate) {
   a.importePercepciones = vb::Currency(30);
   a.importeImpuestosInternos = vb::Currency(5);
   a.importeTotal = vb::Currency(1245);
-  const fe::ResCpteEleC ra = fe::AutorizaComprobante(a, QString(), false);
+  const fe::ResCpteEleC ra = AutorizaYGraba(a);
   EXPECT_TRUE(ra.success) << ra.mensaje.toStdString() << ra.DetalleError.toStdString();
   EXPECT_NE(ra.Cae, rb.Cae);
   const ServidorArca::ComprobanteRecibido pa = e.arca.Comprobantes().last();
@@ -111,7 +123,7 @@ TEST_P(Autoriza, InvoicesBAndAGetTheirCaeAndDueDate) {
                                                             {QStringLiteral("Importe"), QStringLiteral("30.00")}}));
 
   // The same number again: the service's last number is 42 now.
-  const fe::ResCpteEleC otra = fe::AutorizaComprobante(b, QString(), false);
+  const fe::ResCpteEleC otra = AutorizaYGraba(b);
   EXPECT_FALSE(otra.success);
   EXPECT_EQ(otra.mensaje, fe::kMensajeErrorNumeracion);
   EXPECT_EQ(otra.UltimoNumero, QStringLiteral("42"));
@@ -132,7 +144,7 @@ TEST_P(Autoriza, ANumberAheadOrBehindTheServiceIsANumberingError) {
     for (const QString& s : arcatest::LibroYDocumentos(c.libro)) e.base->Ejecutar(s);
     e.arca.UltimoAutorizado(6, 4, 41);
     fe::clsCpteElect b = arcatest::Factura(QStringLiteral("B"), c.numero);
-    const fe::ResCpteEleC r = fe::AutorizaComprobante(b, QString(), false);
+    const fe::ResCpteEleC r = AutorizaYGraba(b);
     EXPECT_FALSE(r.success);
     EXPECT_EQ(r.mensaje, QStringLiteral("ERROR EN LA NUMERACION, Vuelva a intentarlo..."));
     EXPECT_EQ(r.UltimoNumero, QStringLiteral("41"));
@@ -152,14 +164,14 @@ TEST_P(Autoriza, ATokenTheServiceRefusesIsRetriedOnceWithANewTicket) {
   ARCA_ENTORNO(e, GetParam());
   for (const QString& s : arcatest::LibroYDocumentos(0)) e.base->Ejecutar(s);
   fe::clsCpteElect b = arcatest::Factura(QStringLiteral("B"), 1);
-  ASSERT_TRUE(fe::AutorizaComprobante(b, QString(), false).success);
+  ASSERT_TRUE(AutorizaYGraba(b).success);
   ASSERT_TRUE(QFile::exists(e.ArchivoTicket()));
   const QString anterior = Lee(e.ArchivoTicket());
 
   // The service forgot its tickets: the saved one is refused once, a new login follows.
   e.arca.OlvidaTickets();
   b = arcatest::Factura(QStringLiteral("B"), 2);
-  const fe::ResCpteEleC r = fe::AutorizaComprobante(b, QString(), false);
+  const fe::ResCpteEleC r = AutorizaYGraba(b);
   EXPECT_TRUE(r.success) << r.mensaje.toStdString();
   EXPECT_EQ(e.arca.Logins(), 2);
   EXPECT_NE(Lee(e.ArchivoTicket()), anterior) << "the new ticket was saved";
@@ -168,7 +180,7 @@ TEST_P(Autoriza, ATokenTheServiceRefusesIsRetriedOnceWithANewTicket) {
   // A service that refuses every token: one retry only, then the failure with an empty message.
   e.arca.rechazaTokens = true;
   b = arcatest::Factura(QStringLiteral("B"), 3);
-  const fe::ResCpteEleC f = fe::AutorizaComprobante(b, QString(), false);
+  const fe::ResCpteEleC f = AutorizaYGraba(b);
   EXPECT_FALSE(f.success);
   EXPECT_EQ(f.mensaje, QString());
   EXPECT_EQ(f.DetalleError.count(QStringLiteral("Token invalido: se borro el ticket de acceso guardado, se pide uno nuevo")), 1);
@@ -259,7 +271,7 @@ TEST_P(Autoriza, EveryRefusalEndsWithTheOperatorsText) {
     e.arca.UltimoAutorizado(1, 4, 41);
     fe::clsCpteElect cpte = arcatest::Factura(QStringLiteral("B"), 42);
     c.prepara(e, cpte);
-    const fe::ResCpteEleC r = fe::AutorizaComprobante(cpte, QString(), false);
+    const fe::ResCpteEleC r = AutorizaYGraba(cpte);
     EXPECT_FALSE(r.success);
     EXPECT_EQ(r.Cae, QString());
     EXPECT_EQ(r.vtoCae, QString());
@@ -289,7 +301,7 @@ TEST_P(Autoriza, EventsDoNotStopTheAuthorisation) {
   fe::clsCpteElect b = arcatest::Factura(QStringLiteral("B"), 1);
   b.idMonedaAFIP = QStringLiteral("DOL");
   b.cotizacionMonedaAFIP = QStringLiteral("1001.000");
-  const fe::ResCpteEleC r = fe::AutorizaComprobante(b, QString(), false);
+  const fe::ResCpteEleC r = AutorizaYGraba(b);
   EXPECT_TRUE(r.success) << r.mensaje.toStdString() << r.DetalleError.toStdString();
   const ServidorArca::ComprobanteRecibido p = e.arca.Comprobantes().last();
   EXPECT_EQ(p.detalle.value(QStringLiteral("MonId")), QStringLiteral("DOL"));
@@ -411,7 +423,7 @@ TEST_P(Autoriza, TheRequestCarriesWhatTheVoucherHolds) {
     e.arca.UltimoAutorizado(c.tipoServicio, 4, 41);
     fe::clsCpteElect cpte = arcatest::Factura(QStringLiteral("B"), 42);
     c.prepara(cpte);
-    const fe::ResCpteEleC r = fe::AutorizaComprobante(cpte, QString(), false);
+    const fe::ResCpteEleC r = AutorizaYGraba(cpte);
     EXPECT_TRUE(r.success) << r.mensaje.toStdString();
     ASSERT_EQ(e.arca.Comprobantes().size(), 1);
     const ServidorArca::ComprobanteRecibido p = e.arca.Comprobantes().last();
@@ -443,7 +455,7 @@ TEST_P(Autoriza, ARunTimeErrorGoesToTheErrorDialogAndDropsTheTicket) {
     cpte.importeNetoGravado = vb::Currency();
     cpte.importePercepciones = vb::Currency(3);
     e.puesto.operador.ResponderMsgBox(ui::vbAbort);
-    const fe::ResCpteEleC r = fe::AutorizaComprobante(cpte, QString(), false);
+    const fe::ResCpteEleC r = AutorizaYGraba(cpte);
     EXPECT_EQ(e.puesto.operador.Pendientes(), 0);
     EXPECT_FALSE(r.success);
     EXPECT_FALSE(QFile::exists(e.ArchivoTicket())) << "the saved ticket is dropped";
@@ -477,7 +489,7 @@ TEST_P(Autoriza, ARateRefusalNamesTheRateSentAndTheOfficialOne) {
   b.fechaComprobante = ayer;
   b.idMonedaAFIP = QStringLiteral("DOL");
   b.cotizacionMonedaAFIP = QStringLiteral("1000.500");
-  const fe::ResCpteEleC r = fe::AutorizaComprobante(b, QString(), false);
+  const fe::ResCpteEleC r = AutorizaYGraba(b);
   EXPECT_FALSE(r.success);
   EXPECT_EQ(r.mensaje, QStringLiteral("ARCA rechazo el comprobante:") + kCRLF +
                            QStringLiteral("[10240] La cotizacion informada MonCotiz no se corresponde con la cotizacion oficial.") +

@@ -23,6 +23,7 @@
 #include "platform/ado/Connection.h"
 #include "platform/ui/MsgBox.h"
 #include "session/ModGlobal.h"
+#include "FilaElectronicaAjena.h"
 #include "support/ParteInstalada.h"
 #include "support/ServidorArca.h"
 #include "support/TrazaSentencias.h"
@@ -478,20 +479,7 @@ TEST_P(GrabaFE, FailingAuthorisationRowsRollTheVoucherBackAndKeepTheCae) {
   const QString id = Id();
   arca.UltimoAutorizado(6, 10, NumeroEnPantalla() - 1);
   // Registered by another connection just before the script goes.
-  class Otra : public qxtest::ParteInstalada<voucher::ServiciosGrabacion> {
-   public:
-    Otra(qxtest::BaseTemporal& b, QString i) : base_(b), id_(std::move(i)) {}
-    void Punto(const QString& nombre, QStringList& lista) override {
-      if (nombre == QLatin1String("antes del script"))
-        base_.Ejecutar(QStringLiteral("INSERT INTO V_MV_CPTE_ELECTRONICOS (TC, IDCOMPROBANTE, CAE) VALUES ('FC', '") + id_ +
-                       QStringLiteral("', '1')"));
-      siguiente.Punto(nombre, lista);
-    }
-
-   private:
-    qxtest::BaseTemporal& base_;
-    QString id_;
-  } otra(*base, id);
+  qxtest::FilaElectronicaAjena otra(*base, id);
   traza.clear();
   PulsaGrabar("EF");
   EXPECT_TRUE(w->Comprobante.ErrorValidacion);

@@ -42,7 +42,7 @@ TEST(PyQR, AVoucherInPesosDecodesToItsData) {
   const QString importe = FmtNroAS400::FormatoNumeroFijo(QStringLiteral("12100,5"), 13, 2);
   const QString texto = qr.GenerarImagen(1, QStringLiteral("2024-12-01"), QStringLiteral("30712345679"), 10, 1, 25,
                                          importe, QStringLiteral("PES"), 1, 80, QStringLiteral("20123456786"),
-                                         QStringLiteral("A"), QStringLiteral("74123456789012"));
+                                         QStringLiteral("E"), QStringLiteral("74123456789012"));
   ASSERT_FALSE(texto.trimmed().isEmpty());
   QX_LEE_QR(leido, archivo);
   EXPECT_EQ(leido, texto);
@@ -58,7 +58,7 @@ TEST(PyQR, AVoucherInPesosDecodesToItsData) {
   EXPECT_DOUBLE_EQ(d.value(QStringLiteral("ctz")).toDouble(), 1);
   EXPECT_EQ(d.value(QStringLiteral("tipoDocRec")).toInt(), 80);
   EXPECT_EQ(d.value(QStringLiteral("nroDocRec")).toInteger(), 20123456786LL);
-  EXPECT_EQ(d.value(QStringLiteral("tipoCodAut")).toString(), QStringLiteral("A"));
+  EXPECT_EQ(d.value(QStringLiteral("tipoCodAut")).toString(), QStringLiteral("E"));
   EXPECT_EQ(d.value(QStringLiteral("codAut")).toInteger(), 74123456789012LL);
 }
 

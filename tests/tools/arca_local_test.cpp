@@ -4,7 +4,9 @@
 // started by its user on the demo company then reads "ARCA OK" on its status label and gets the
 // dollar rate the tool answers while the tool runs, tells that the service does not answer once
 // it is stopped, and reads "ARCA OK" again when it is started anew (the ticket of the run before,
-// void, removed). The demo company's own addresses are used, on a free port of the test.
+// void, removed). What the tool authorised outlives it: started again it answers the numbers and
+// vouchers of the run before, and with --de-nuevo it starts afresh from the company file's
+// authorised vouchers. The demo company's own addresses are used, on a free port of the test.
 #include <gtest/gtest.h>
 
 #include <QComboBox>
@@ -12,10 +14,14 @@
 #include <QFileInfo>
 #include <QLabel>
 #include <QProcess>
+#include <QPushButton>
 #include <QTemporaryDir>
 
+#include "ClienteSoapArca.h"
+#include "einvoice/widgets/FrmDisplayFacturacionElectronica.h"
 #include "support/EscuchaLocal.h"
 #include "support/Support.h"
+#include "voucher/form/DemoAMano.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/ServiciosCotizacionOficial.h"
 
@@ -48,14 +54,18 @@ int PuertoLibre() {
   return e.puerto;
 }
 
-class ArcaLocal : public qxtest::ProgramaDemo {
+// The demo company's program, started by each case once the tool serves (the operator's keys of
+// DemoAMano).
+class ArcaLocal : public qxtest::DemoAMano {
  protected:
+  void SetUp() override { ProgramaDemo::SetUp(); }
   void TearDown() override {
     if (servicio.state() != QProcess::NotRunning) {
       servicio.terminate();
       servicio.waitForFinished(10000);
     }
-    ProgramaDemo::TearDown();
+    einvoice::FrmDisplayFacturacionElectronica::Libera();
+    DemoAMano::TearDown();
   }
   QString Carpeta() const { return puesto.CarpetaDatos() + QStringLiteral("arca_local/"); }
   QStringList Prepara() const {
@@ -66,11 +76,12 @@ class ArcaLocal : public qxtest::ProgramaDemo {
     return Texto(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = '%1'").arg(QLatin1String(clave)));
   }
   // The tool serving on `puerto` until it says it is ready.
-  void Sirve(int puerto, const QString& dolar) {
+  void Sirve(int puerto, const QString& dolar, const QStringList& mas = {}) {
     servicio.setProcessChannelMode(QProcess::MergedChannels);
     servicio.start(qxtest::BuiltProgram(QStringLiteral("qx_arca_local")),
-                   {QStringLiteral("--carpeta"), puesto.CarpetaDatos(), QStringLiteral("--puerto"), QString::number(puerto),
-                    QStringLiteral("--dolar"), dolar});
+                   QStringList{QStringLiteral("--carpeta"), puesto.CarpetaDatos(), QStringLiteral("--puerto"),
+                               QString::number(puerto), QStringLiteral("--dolar"), dolar} +
+                       mas);
     QString dicho;
     while (!dicho.contains(QLatin1String("Ctrl+C")) && servicio.waitForReadyRead(20000)) dicho += QString::fromUtf8(servicio.readAll());
     ASSERT_TRUE(dicho.contains(QLatin1String("Ctrl+C"))) << dicho.toStdString();
@@ -154,6 +165,109 @@ TEST_P(ArcaLocal, PreparesOnceAndTheDemoReadsArcaOkWhileItRuns) {
   w->Inicializa();
   EXPECT_TRUE(w->LblEstadoARCA->text().startsWith(QLatin1String("ARCA OK "))) << w->LblEstadoARCA->toolTip().toStdString();
   EXPECT_TRUE(QFileInfo::exists(ticket));
+}
+
+TEST_P(ArcaLocal, KeepsWhatItAuthorisedAcrossRunsAndStartsAfreshFromTheCompanysVouchers) {
+  ASSERT_EQ(Corre(Prepara()).codigo, 0);
+  const int puerto = PuertoLibre();
+  const QString archivo = base->archivoSqlite(), ca = Carpeta() + QStringLiteral("ca.crt"),
+                cuit = QStringLiteral("30712345671");
+  const QString wsaa = QStringLiteral("https://127.0.0.1:%1/wsaahomo/ws/services/LoginCms").arg(puerto),
+                wsfe = QStringLiteral("https://127.0.0.1:%1/wswhomo/wsfev1/service.asmx").arg(puerto);
+  arcasoap::Ticket t;
+  const auto login = [&] {
+    t = arcasoap::Login(wsaa, ca, Carpeta() + QStringLiteral("demo.crt"), Carpeta() + QStringLiteral("demo.key"),
+                        QStringLiteral("wsfe"));
+    ASSERT_FALSE(t.token.isEmpty());
+  };
+  const auto fe = [&](const QByteArray& sobre) { return arcasoap::Envia(wsfe, ca, sobre).cuerpo; };
+  const auto ultimo = [&] { return arcasoap::Texto(fe(arcasoap::UltimoAutorizado(t, cuit, 1, 10)), QStringLiteral("CbteNro")); };
+
+  // The first run starts from the company file: the demo's FC 0010-00000001 A, authorised, is
+  // the last number of its type and point of sale and is answered as the file holds it.
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), archivo}));
+  EXPECT_TRUE(salida.contains(QStringLiteral("Ultimos autorizados tomados de la base %1: tipo 1 pto 10: 1; 1 comprobantes "
+                                             "autorizados registrados.")
+                                  .arg(archivo)))
+      << salida.toStdString();
+  ASSERT_NO_FATAL_FAILURE(login());
+  EXPECT_EQ(ultimo(), QStringLiteral("1"));
+  const QByteArray demo = fe(arcasoap::CompConsultar(t, cuit, 1, 10, 1));
+  const struct {
+    const char* elemento;
+    const char* texto;
+  } esperados[] = {{"Concepto", "3"},           {"DocTipo", "80"},         {"DocNro", "30715556664"},
+                   {"CbteDesde", "1"},          {"CbteFch", "20260610"},   {"ImpTotal", "34485.00"},
+                   {"ImpNeto", "28500.00"},     {"ImpIVA", "5985.00"},     {"FchServDesde", "20260610"},
+                   {"FchVtoPago", "20260710"},  {"MonId", "PES"},          {"Resultado", "A"},
+                   {"CodAutorizacion", "76241234567890"}, {"FchVto", "20260620"}, {"FchProceso", "20260610114207"}};
+  for (const auto& e : esperados) EXPECT_EQ(arcasoap::Texto(demo, e.elemento), QLatin1String(e.texto)) << e.elemento;
+
+  // It authorises the next number; stopped and started again it goes on from it.
+  const QByteArray segundo = fe(arcasoap::CAESolicitar(t, cuit, 1, 10, 2));
+  ASSERT_EQ(arcasoap::Texto(segundo, QStringLiteral("Resultado")), QStringLiteral("A")) << segundo.toStdString();
+  const QString cae = arcasoap::Texto(segundo, QStringLiteral("CAE"));
+  servicio.terminate();
+  ASSERT_TRUE(servicio.waitForFinished(10000));
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), archivo}));
+  EXPECT_TRUE(salida.contains(QLatin1String("Estado conservado de corridas anteriores"))) << salida.toStdString();
+  EXPECT_TRUE(salida.contains(QLatin1String("ultimos autorizados tipo 1 pto 10: 2; 2 comprobantes autorizados."))) << salida.toStdString();
+  ASSERT_NO_FATAL_FAILURE(login());
+  EXPECT_EQ(ultimo(), QStringLiteral("2"));
+  EXPECT_EQ(arcasoap::Texto(fe(arcasoap::CompConsultar(t, cuit, 1, 10, 2)), QStringLiteral("CodAutorizacion")), cae);
+  EXPECT_EQ(arcasoap::Texto(fe(arcasoap::CompConsultar(t, cuit, 1, 10, 1)), QStringLiteral("CodAutorizacion")),
+            QStringLiteral("76241234567890"));
+
+  // --de-nuevo drops it: the company file's vouchers again.
+  servicio.terminate();
+  ASSERT_TRUE(servicio.waitForFinished(10000));
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), archivo, QStringLiteral("--de-nuevo")}));
+  EXPECT_TRUE(salida.contains(QLatin1String("Ultimos autorizados tomados de la base "))) << salida.toStdString();
+  ASSERT_NO_FATAL_FAILURE(login());
+  EXPECT_EQ(ultimo(), QStringLiteral("1"));
+  EXPECT_EQ(arcasoap::Texto(fe(arcasoap::CompConsultar(t, cuit, 1, 10, 2)), QStringLiteral("Code")), QStringLiteral("602"));
+}
+
+// The README's road on a fresh demo: electronic invoicing turned on, the tool started as it says
+// (its state taken from the company file), an E-Factura B to the final consumer and an E-Factura A
+// to 2102 saved with F2, each with its CAE; the tool stopped and started again, two more. The demo
+// already holds FC A 0010-00000001 authorised, so A goes on from 2.
+TEST_P(ArcaLocal, TheReadmesElectronicInvoicesAreSavedOnAFreshDemoAndAfterTheToolRestarts) {
+  ASSERT_EQ(Corre(Prepara()).codigo, 0);
+  base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'SI' WHERE CLAVE = 'USAFCELECTRONICA'"));
+  const int puerto = PuertoLibre();
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), base->archivoSqlite()}));
+  const QString propio = QStringLiteral(":%1/").arg(puerto);
+  const QByteArray wsaa = Clave("WSAA_URL").replace(QStringLiteral(":44380/"), propio).toUtf8(),
+                   wsfe = Clave("WSFE_URL").replace(QStringLiteral(":44380/"), propio).toUtf8();
+  ASSERT_TRUE(QFile::copy(Carpeta() + QStringLiteral("ca.crt"), puesto.CarpetaPrograma() + QStringLiteral("afip_ca_info_homo.crt")));
+  puesto.reloj.Set(QDateTime::currentDateTime().addSecs(-700));
+  ASSERT_NO_FATAL_FAILURE(Arranca({{"WSAA_URL", wsaa.constData()}, {"WSFE_URL", wsfe.constData()}}));
+  puesto.operador.Limpiar();
+  const QString logInicio = puesto.LogErrores();
+
+  const auto cae = [this](const QString& id) {
+    return Texto(QStringLiteral("SELECT CAE FROM V_MV_CPTE_ELECTRONICOS WHERE TC = 'FC' AND IDCOMPROBANTE = '") + id + "'");
+  };
+  const auto vende = [&](const char* cuenta, const char* medio, const char* esperado) {
+    SCOPED_TRACE(esperado);
+    ASSERT_NO_FATAL_FAILURE(Comprobante("EFC", cuenta, {{"1", "2"}}));
+    const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+    ASSERT_EQ(id, QLatin1String(esperado)) << "numbered as the authority's next";
+    ASSERT_NO_FATAL_FAILURE(Graba(medio));
+    EXPECT_EQ(cae(id).size(), 14) << Mensajes();
+    if (auto* v = einvoice::FrmDisplayFacturacionElectronica::Existente()) v->cmdCerrar->click();
+  };
+  ASSERT_NO_FATAL_FAILURE(vende("1.3.0000", "EF", "001000000001B"));
+  ASSERT_NO_FATAL_FAILURE(vende("2102", nullptr, "001000000002A"));
+
+  servicio.terminate();
+  ASSERT_TRUE(servicio.waitForFinished(10000));
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), base->archivoSqlite()}));
+  EXPECT_TRUE(salida.contains(QLatin1String("Estado conservado de corridas anteriores"))) << salida.toStdString();
+  ASSERT_NO_FATAL_FAILURE(vende("1.3.0000", "EF", "001000000002B"));
+  ASSERT_NO_FATAL_FAILURE(vende("2102", nullptr, "001000000003A"));
+  EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
 }
 
 TEST(ArcaLocalUso, AnUnknownOptionOrAMissingCompanyFileIsAnError) {

@@ -79,7 +79,10 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
   if (!d.Db || !d.Cabecera) return;
   ado::Recordset& c = *d.Cabecera;
 
-  // The QR code of the voucher's data, made afresh for each voucher.
+  // The QR code of the voucher's data, made afresh for each voucher. The program's vouchers are
+  // authorised one by one with a CAE, which the authority's QR names "E" ("A" is an advance
+  // code, CAEA, which the program does not use).
+  static constexpr const char* kAutorizadoPorCAE = "E";
   PyQR qr;
   QString archivoQR, textoQR;
   QDate fecha;
@@ -96,7 +99,7 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
                                SinSeparadores(ModGlobal::Cfg(QStringLiteral("CUIT"))), d.Sucursal.toInt(), tipo,
                                d.Numero.toInt(), FmtNroAS400::FormatoNumeroFijo(Campo(c, "Importe"), 13, 2),
                                pesos ? QStringLiteral("PES") : QStringLiteral("DOL"), ctz, tipoDoc,
-                               SinSeparadores(Campo(c, "DOCUMENTONUMERO")), QStringLiteral("A"), d.CAE);
+                               SinSeparadores(Campo(c, "DOCUMENTONUMERO")), QLatin1String(kAutorizadoPorCAE), d.CAE);
   });
 
   QString imagen = QStringLiteral("AFIP.PNG");

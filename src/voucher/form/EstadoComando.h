@@ -21,6 +21,8 @@ struct EstadoComando {
   bool GrabandoCpte = false;             // the save command validates and saves the voucher
   bool TotalesAceptados = false;         // the totals dialog of the last save command was accepted
   bool MostrarTotales = true;            // the save command shows the totals dialog
+  bool PagosConservados = false;         // a failed save kept the totals dialog and its payments for the next F2,
+  vb::Currency TotalPagosConservados;    // made for this total
   bool GeneraComplementario = false;     // the chosen type makes a companion voucher ("FC-R", "RM-F")
   QString SistemaTransmisionMiPyme;      // " SCA" or " ADC" from the transmission dialog
   // The official dollar rate the operator accepted for this save, and the date it is for.

@@ -278,6 +278,16 @@ bool TransaccionDeGrabacion::Script() {
   g_.ScriptTransaccion = m_.ArmaScriptTransaccion();
   // 10. An electronic voucher whose number is already registered is never sent.
   if (m_.Comprobante.EsComprobanteElectronico && m_.FEExisteCpte(m_.FNTC(), g_.SucNroLetra)) {
+    // This workstation asked the authority for that number and does not know the outcome (or
+    // knows it authorised it): the voucher is not moved to another number, which would have the
+    // same sale authorised twice.
+    QString aviso;
+    if (m_.Ventana.PedidoFEPendiente(g_.SucNroLetra, aviso)) {
+      ui::Operador::Actual().MsgBox(aviso, ui::vbCritical, QStringLiteral("Factura Electronica"));
+      m_.Comprobante.ErrorValidacion = true;
+      m_.FinGrabacion();
+      return false;
+    }
     g_.ColisionNumeracion = true;
     m_.Comprobante.ErrorValidacion = true;
     m_.FinGrabacion();
@@ -532,6 +542,8 @@ void TransaccionDeGrabacion::TrasConfirmar() {
   // 17. The tax authority's dollar rate accepted for this voucher is not the next one's.
   m_.Comando.CotizacionARCA = vb::Currency();
   m_.Comando.FechaCotizacionARCA.clear();
+  // What was asked of the tax authority for it is settled.
+  if (!g_.SqleFC.trimmed().isEmpty()) m_.Ventana.AutorizacionGrabada();
   // 19. The voucher is saved; 22. the pending action row went with the script.
   g_.IdComprobanteGrabado = g_.SucNroLetra;
   ModGlobal::RegistraAccionCpte(g_.AccionTC, g_.AccionIdComprobante, QString(), false, true);

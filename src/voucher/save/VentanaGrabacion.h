@@ -39,6 +39,16 @@ class VentanaGrabacion {
   // that record it in SqleFC, or none with the reason in mensaje ("ERROR EN LA NUMERACION..."
   // when the number is not the authority's next).
   virtual void PreparaFCElectronica(QString& SqleFC, QString& mensaje) = 0;
+  // The voucher authorised by PreparaFCElectronica is committed with its CAE.
+  virtual void AutorizacionGrabada() {}
+  // Whether this workstation asked the tax authority to authorise the voucher's number (point of
+  // sale, number and letter joined) without knowing the outcome, or knows it was authorised and
+  // the books lack it: then `aviso` says so for the operator.
+  virtual bool PedidoFEPendiente(const QString& SucNroLetra, QString& aviso) {
+    (void)SucNroLetra;
+    (void)aviso;
+    return false;
+  }
   // The book's turn of the voucher's numbering (guardas::TurnoNumeracion) for the save in course:
   // whether the save takes one, and the turn, asked for once its reference rows are read ahead
   // and before its first phase, with the voucher's number checked under it (a new one when

@@ -19,6 +19,7 @@
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/FlexGrid.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
@@ -26,6 +27,7 @@
 #include "support/Puesto.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/payment/ModMediosDePago.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 
 namespace qxtest {
@@ -102,7 +104,9 @@ class DemoAMano : public ProgramaDemo {
   QString Clave() const { return Campo("SUCURSAL") + QStringLiteral("-") + Campo("NUMERO") + Campo("LETRA"); }
   // F2 saves; the totals dialog is answered with its keys: a sale on account is accepted as it
   // comes (F2), a cash sale is paid with `medio` for the whole amount (the medium's code over the
-  // proposed cash, Enter, Enter to load the row, then F2).
+  // proposed cash, Enter, Enter to load the row, then F2). Payments the dialog already shows (kept
+  // from an attempt that failed) are accepted as they are when they cover the total, as the
+  // operator would; short of it, the rest is paid with `medio`.
   void Graba(const char* medio = nullptr) {
     PulsaGrabar(medio);
     EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes() << " | " << dialogo.join(" / ").toStdString();
@@ -125,7 +129,14 @@ class DemoAMano : public ProgramaDemo {
       QApplication::setActiveWindow(d);
       QApplication::processEvents();
       dialogo << QStringLiteral("tab %1 foco %2").arg(d->SSTab1->Tab()).arg(Foco());
-      if (medio) {
+      bool conservados = false;
+      for (int i = 1; i < d->MSFlexGrid2->Rows(); ++i)
+        conservados = conservados || !d->MSFlexGrid2->TextMatrix(i, ModMediosDePago::Cpte).trimmed().isEmpty();
+      if (conservados) dialogo << QStringLiteral("pagos conservados");
+      // Kept payments that cover the total are accepted; short of it, the rest is paid.
+      const auto importe = [](const QLineEdit* e) { return e ? util::TextoAImporte(e->text()).ToDouble() : 0.0; };
+      const bool pagado = conservados && importe(d->TxtTot_Cobrado) + 0.005 >= importe(d->TxtTot_Debitos);
+      if (medio && !pagado) {
         if (d->SSTab1->Tab() != 1) {
           d->SSTab1->setCurrentIndex(1);  // a click on "Medios de Pago"
           QApplication::processEvents();

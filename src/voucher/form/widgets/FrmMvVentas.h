@@ -908,6 +908,19 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // statements that store it in SqleFC, or none with the reason in mensaje (ErrorValidacion set;
   // the progress window left open with it). A voucher that is not electronic gives neither.
   void PreparaFCElectronica(QString& SqleFC, QString& mensaje);
+  // The voucher authorised by the last call, committed with its CAE: the record of what was asked
+  // of the authority for it is no longer pending.
+  void AutorizacionGrabada();
+  // Whether a request for the authorisation of that number (point of sale, number and letter) is
+  // on record at this workstation, with the operator's text.
+  bool PedidoFEPendiente(const QString& SucNroLetra, QString& aviso);
+  // The tax authority's status label, as the last check or call left it.
+  void MuestraEstadoARCA();
+  struct AutorizadoFE {
+    QString servicio;  // empty: none
+    int tipoAFIP = 0, puntoVenta = 0;
+    std::int32_t numero = 0;
+  } UltimoAutorizadoFE;
   ModFacturacionElectronica::EntradaPasoFE EntradaPasoElectronico();
   // The tax authority's unit-of-measure code of a unit id ("7" when its description matches none).
   QString UnidadMedidaAFIP(const QString& idUnidad);
@@ -923,6 +936,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   PasoGrabar CabezaBucleGrabar(CorridaGrabar& corrida);
   // The closing phase, down to the end step or the hidden window.
   void CierreGrabar();
+  // The voucher's total as the save's totals compute it, without the dialog: payments kept from a
+  // failed save are for the total it had then.
+  vb::Currency TotalParaPagos();
   void DatosValidos2(bool& ok);
   void ConviertePreciosFinales(bool antesDeGrabar);
 

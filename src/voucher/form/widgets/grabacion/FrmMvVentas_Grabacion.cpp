@@ -76,6 +76,15 @@ class GrabacionDeVentana::Lado : public VentanaGrabacion {
       return true;
     });
   }
+  bool PedidoFEPendiente(const QString& SucNroLetra, QString& aviso) override {
+    return Ventana([&] { return w_.PedidoFEPendiente(SucNroLetra, aviso); });
+  }
+  void AutorizacionGrabada() override {
+    Ventana([&] {
+      w_.AutorizacionGrabada();
+      return true;
+    });
+  }
   void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, const QString& TC, const QString& SucNroLetra) override {
     Ventana([&] {
       w_.AplicaComprobantesOrigen(ListaDeSentencias, TC, SucNroLetra);

@@ -121,8 +121,17 @@ PasoGrabar FrmMvVentas::TrasGrabacion(CorridaGrabar& corrida) {
     Form_Unload(cancelar);
   }
   if (Comprobante.ErrorValidacion) {
+    // The voucher stays on screen as it was before the attempt: its concept without the
+    // attempt's "Cob." text, and the payments typed, which the totals engine keeps in its dialog
+    // for the next F2 (the card surcharge goes, its acceptance adds it anew). An engine without
+    // payments is made again.
+    if (corrida.Concepto) PoneCampo(QStringLiteral("CONCEPTO"), *corrida.Concepto);
     Totales().EliminaRecargoTjt(MSFlexGrid3);
-    totales_.reset();
+    if (totales_ && totales_->mTienePagos && totales_->HayFrmMvVTotales()) {
+      Comando.PagosConservados = true;
+      Comando.TotalPagosConservados = TotalParaPagos();
+    } else
+      totales_.reset();
     return PasoGrabar::Cierre;
   }
   // The combined types make their companion next (the type shown now decides: the companion's

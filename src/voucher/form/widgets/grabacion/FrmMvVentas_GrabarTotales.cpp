@@ -87,6 +87,17 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
       t.mCotizacion = vb::Currency(1);
     }
 
+    // Payments kept from a failed save are for the total the voucher had then: changed since, they
+    // go (the operator asked first about a row already charged on the payment terminal).
+    if (Comando.PagosConservados && t.HayFrmMvVTotales() && TotalParaPagos() != Comando.TotalPagosConservados) {
+      Comando.PagosConservados = false;
+      const std::shared_ptr<DialogoTotales> d = t.DialogoActual();
+      if (!d || d->ConfirmaDescarteCobros()) {
+        t.DescargaDialogo();
+        t.mTienePagos = false;
+      }
+    }
+
     // B. Totalling, with the dialog when it is shown.
     const QString condicion = TextoCampo(QStringLiteral("CONDICIONIVA")).trimmed();
     clsTotales::ArgumentosTotalizar a;
@@ -212,10 +223,24 @@ PasoGrabar FrmMvVentas::CabezaBucleGrabar(CorridaGrabar& c) {
   return PasoGrabar::Sigue;
 }
 
+vb::Currency FrmMvVentas::TotalParaPagos() {
+  const QString condicion = TextoCampo(QStringLiteral("CONDICIONIVA")).trimmed();
+  return Totales().ObtieneImporte(MSFlexGrid1, MSFlexGrid2, MSFlexGrid3, condicion,
+                                  LetraEfectiva(ast::LetraComprobante(Comprobante.CondIvaEmpresa, condicion)),
+                                  TextoCampo(QStringLiteral("RETIBR_IDRetencion")),
+                                  TextoCampo(QStringLiteral("RETIVA_IDRetencion")), ChkServiciosExentos->isChecked(),
+                                  ChkInsumosExentos->isChecked(), ChkOtrosExentos->isChecked());
+}
+
 // ------------------------------------------------------------------------------- the closing phase
 
 void FrmMvVentas::CierreGrabar() {
-  DescargarFormTotales();
+  // The dialog goes, unless a failed save keeps it with the payments typed (until the voucher is
+  // saved or given up).
+  if (!Comando.PagosConservados || !Comprobante.ErrorValidacion) {
+    DescargarFormTotales();
+    Comando.PagosConservados = false;
+  }
   Comando.GrabandoCpte = false;
   Comprobante.RecalculandoLineas = false;
   // Working through received bonus books: the next group is loaded.

@@ -12,6 +12,7 @@
 #include "einvoice/CodigosARCA.h"
 #include "einvoice/DatosExportacionARCA.h"
 #include "einvoice/ModFacturacionElectronica.h"
+#include "einvoice/PedidosCAE.h"
 #include "einvoice/ProgresoARCA.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -71,6 +72,7 @@ bool FrmMvVentas::PideDatosExportacion() {
 
 void FrmMvVentas::PreparaFCElectronica(QString& SqleFC, QString& mensaje) {
   SqleFC.clear();
+  UltimoAutorizadoFE = AutorizadoFE();
   fe::EntradaPasoFE e = EntradaPasoElectronico();
   // Not an electronic voucher: nothing is asked of the authority.
   if (!fe::PasoFEActivo(e)) {
@@ -103,6 +105,7 @@ void FrmMvVentas::PreparaFCElectronica(QString& SqleFC, QString& mensaje) {
 
   const fe::ResCpteEleC r =
       fe::AutorizaComprobante(cpte, ModGlobal::Estado().UnidadNegocioActual, false, e.EsExportacionElectronica);
+  MuestraEstadoARCA();
   if (!r.success) {
     Comprobante.ErrorValidacion = true;
     mensaje = r.mensaje;
@@ -114,6 +117,33 @@ void FrmMvVentas::PreparaFCElectronica(QString& SqleFC, QString& mensaje) {
   codigos.codigoBarras =
       fe::CodigoBarrasCpte(cpte.TC, cpte.Sucursal, cpte.Letra, r.Cae, r.vtoCae, cpte.pEsMiPyMEsFCE);
   SqleFC = fe::SentenciasAutorizacion(Db(), cpte, e.IdComprobante, r, codigos, e.EsExportacionElectronica);
+  UltimoAutorizadoFE = {e.EsExportacionElectronica ? QStringLiteral("wsfex") : QStringLiteral("wsfe"), codigos.tipoCpteAFIP,
+                        cpte.Sucursal.trimmed().toInt(), static_cast<std::int32_t>(vb::Val(cpte.Numero))};
+}
+
+bool FrmMvVentas::PedidoFEPendiente(const QString& SucNroLetra, QString& aviso) {
+  const QString clave = SucNroLetra.trimmed();
+  if (clave.size() < 13) return false;
+  const QString letra = clave.mid(12, 1);
+  const int tipo = fe::CodigoTipoCpteAFIP(FNTC(), letra, Comprobante.EsFacturaCreditoMiPyme);
+  const QString servicio = Comprobante.EsExportacionElectronica ? QStringLiteral("wsfex") : QStringLiteral("wsfe");
+  const int puntoVenta = clave.left(4).toInt();
+  const std::int32_t numero = static_cast<std::int32_t>(clave.mid(4, 8).toLong());
+  if (!fe::HayPedidoCAE(servicio, tipo, puntoVenta, numero)) return false;
+  aviso = QStringLiteral("El numero %1-%2 %3 ya esta registrado como comprobante electronico en la base, y este puesto pidio a "
+                         "ARCA la autorizacion de ese numero para este comprobante (ARCA puede haberlo autorizado).")
+              .arg(clave.left(4), clave.mid(4, 8), letra) +
+          QStringLiteral("\r\n") +
+          QStringLiteral("No se grabo ni se pidio otra autorizacion: revise el comprobante electronico registrado con ese "
+                         "numero; cuando ya no este, vuelva a grabar y este comprobante se grabara con la autorizacion de ARCA.");
+  return true;
+}
+
+void FrmMvVentas::AutorizacionGrabada() {
+  if (UltimoAutorizadoFE.servicio.isEmpty()) return;
+  fe::BorraPedidosCAEDe(UltimoAutorizadoFE.servicio, UltimoAutorizadoFE.tipoAFIP, UltimoAutorizadoFE.puntoVenta,
+                        UltimoAutorizadoFE.numero);
+  UltimoAutorizadoFE = AutorizadoFE();
 }
 
 fe::EntradaPasoFE FrmMvVentas::EntradaPasoElectronico() {

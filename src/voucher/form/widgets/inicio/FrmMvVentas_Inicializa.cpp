@@ -221,6 +221,11 @@ void FrmMvVentas::LimitaTextosEncabezado() {
 
 void FrmMvVentas::Inicializa() {
   const ui::RepintadoSuspendido sinRepintar(window());
+  // Payments kept from a failed save belong to the voucher given up: a blank one starts without.
+  if (Comando.PagosConservados) {
+    Comando.PagosConservados = false;
+    totales_.reset();
+  }
   auto& c = Comprobante;
   auto& sesion = ModGlobal::Estado();
   float tramo = ModGlobal::Timer();
@@ -296,16 +301,7 @@ void FrmMvVentas::Inicializa() {
           perf(QStringLiteral("FrmMvVentas.Inicializa ARCA omitido por FacturacionAutomatica"));
           return;
         }
-        EstadoARCA& arca = ServiciosComprobante::Actual().ARCA();
-        EstadoARCAInfo estado;
-        const bool ok = arca.IniciaVerificacionARCA(estado, 0, QString(), 300, 0);
-        perf(QStringLiteral("FrmMvVentas.Inicializa tramo ARCA_WSFE_Verificar"));
-        LblEstadoARCA->setText(arca.TextoEstadoARCA(estado));
-        LblEstadoARCA->setToolTip(arca.DetalleEstadoARCA(estado));
-        LblEstadoARCA->setAutoFillBackground(true);
-        LblEstadoARCA->setStyleSheet(ok ? QStringLiteral("background-color: rgb(192,255,192); color: black; font-weight: bold;")
-                                        : QStringLiteral("background-color: rgb(255,128,128); color: black; font-weight: bold;"));
-        LblEstadoARCA->adjustSize();
+        MuestraEstadoARCA();
         perf(QStringLiteral("FrmMvVentas.Inicializa despues ARCA_WSFE_Verificar"));
       }),
       paso([&] { cmdRecalComision->setVisible(false); }),
@@ -535,6 +531,21 @@ void FrmMvVentas::Inicializa() {
       paso([&] { Normalizacolorskin(); }),
   };
   data::CorrerPasos(pasos, &TrasErrorInicializa);
+}
+
+// The tax authority's status on its label: the last check, reused when less than 300 seconds old,
+// or what the last call to the service found.
+void FrmMvVentas::MuestraEstadoARCA() {
+  if (!LblEstadoARCA) return;
+  EstadoARCA& arca = ServiciosComprobante::Actual().ARCA();
+  EstadoARCAInfo estado;
+  const bool ok = arca.IniciaVerificacionARCA(estado, 0, QString(), 300, 0);
+  LblEstadoARCA->setText(arca.TextoEstadoARCA(estado));
+  LblEstadoARCA->setToolTip(arca.DetalleEstadoARCA(estado));
+  LblEstadoARCA->setAutoFillBackground(true);
+  LblEstadoARCA->setStyleSheet(ok ? QStringLiteral("background-color: rgb(192,255,192); color: black; font-weight: bold;")
+                                  : QStringLiteral("background-color: rgb(255,128,128); color: black; font-weight: bold;"));
+  LblEstadoARCA->adjustSize();
 }
 
 }  // namespace voucher
