@@ -67,6 +67,7 @@
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/ado/postgres/PostgresDriver.h"
 #include "platform/util/PasswordHash.h"
+#include "platform/vb/Conversion.h"
 
 namespace {
 
@@ -99,9 +100,13 @@ const char* const kUsageText =
     "                   o de la linea siguiente de la entrada estandar\n"
     "  --schema         carpeta de los archivos del esquema\n"
     "  --replace        SQLite: reemplaza un archivo existente\n"
-    "  --images DIR     con --demo: copia las imagenes de la demostracion en DIR\n";
+    "  --images DIR     con --demo: copia las imagenes de la demostracion en DIR\n"
+    "       qx_schema saldos --connection \"<cadena de conexion>\" [--schema CARPETA]\n"
+    "                   pone los saldos de stock (STK_SALDOS) al dia con los movimientos\n"
+    "                   (V_MV_STOCK) y los deja siguiendolos (disparadores de la base)\n";
 
 struct Options {
+  bool saldos = false;  // the "saldos" command instead of "create"
   QString connection;
   bool connectionOnCommandLine = false;
   bool demo = false;
@@ -125,10 +130,11 @@ struct HelpRequested {};
 
 Options ParseArguments(const QStringList& args) {
   if (args.contains(QLatin1String("--help")) || args.contains(QLatin1String("-h"))) throw HelpRequested{};
-  if (args.size() < 2 || args.at(1) != QLatin1String("create")) {
+  if (args.size() < 2 || (args.at(1) != QLatin1String("create") && args.at(1) != QLatin1String("saldos"))) {
     throw UsageError{args.size() < 2 ? QStringLiteral("falta la orden") : "orden desconocida: " + args.at(1)};
   }
   Options o;
+  o.saldos = args.at(1) == QLatin1String("saldos");
   bool haveConnection = false;
   for (int i = 2; i < args.size(); ++i) {
     const QString& a = args.at(i);
@@ -163,6 +169,8 @@ Options ParseArguments(const QStringList& args) {
     o.connectionOnCommandLine = true;
   }
   if (o.connection.trimmed().isEmpty()) throw UsageError{QStringLiteral("falta la cadena de conexion")};
+  if (o.saldos && (o.demo || o.statistics || o.replace || o.login || !o.imagesDir.isEmpty()))
+    throw UsageError{QStringLiteral("saldos solo admite --connection y --schema")};
   return o;
 }
 
@@ -210,7 +218,9 @@ QString ReadText(const QString& path) {
 // Splits a script into its statements at ";" and at lines holding only GO, outside quotes
 // ('…' with '' inside, "…", […]) and comments (-- to the end of the line, /* … */), which are
 // dropped. With dollarQuotes, PostgreSQL's $tag$ … $tag$ bodies are kept whole as well.
-QStringList SplitStatements(const QString& text, bool dollarQuotes) {
+// `semicolons`: a ";" ends a statement; without, only GO lines do (an engine's trigger bodies
+// hold their own semicolons).
+QStringList SplitStatements(const QString& text, bool dollarQuotes, bool semicolons = true) {
   QStringList statements;
   QString current;
   auto flush = [&]() {
@@ -284,7 +294,7 @@ QStringList SplitStatements(const QString& text, bool dollarQuotes) {
         continue;
       }
     }
-    if (c == ';') {
+    if (c == ';' && semicolons) {
       flush();
       ++i;
       continue;
@@ -375,6 +385,62 @@ void RunEngineFile(ado::Connection& conn, const QString& path) {
       throw ToolError{QFileInfo(path).fileName() + ": " + FirstLine(statement) + "\n  " + e.description};
     }
   }
+}
+
+// A connection given up after a failure: its transaction rolled back, closed.
+void Abandon(ado::Connection& conn) {
+  if (conn.State() != ado::adStateOpen) return;
+  try {
+    if (conn.TransactionDepth() > 0) conn.RollbackTrans();
+    conn.Close();
+  } catch (const vb::VbError&) {
+  }
+}
+
+// The stock balances that follow the movements: the engine's triggers (schema/engine/saldos_stock,
+// one file per engine, batches between GO lines), then the balances brought in step with the
+// movements there are.
+void InstallStockBalances(ado::Connection& conn, const QString& schema) {
+  ado::driver::DriverConnection* driver = conn.Driver();
+  const ado::driver::Dialect dialect = driver->dialect();
+  const QString engine = dialect == ado::driver::Dialect::SQLite       ? QStringLiteral("sqlite")
+                         : dialect == ado::driver::Dialect::PostgreSQL ? QStringLiteral("postgresql")
+                                                                       : QStringLiteral("sqlserver");
+  const QString path = schema + "/engine/saldos_stock/" + engine + ".sql";
+  for (const QString& batch : SplitStatements(ReadText(path), dialect == ado::driver::Dialect::PostgreSQL, false)) {
+    try {
+      driver->execute(batch);
+    } catch (const ado::driver::DriverError& e) {
+      throw ToolError{QFileInfo(path).fileName() + ": " + FirstLine(batch) + "\n  " + e.description};
+    }
+  }
+  RunFile(conn, schema + "/engine/saldos_stock/recalcula.sql");
+}
+
+// qx_schema saldos: an existing company's balances brought in step with its movements, and kept so.
+int Balances(const Options& o) {
+  const QString schema = FindSchemaDir(o.schemaDir);
+  ado::RegisterDrivers();
+  ado::Connection conn;
+  try {
+    conn.Open(o.connection);
+  } catch (const vb::VbError& e) {
+    throw ToolError{"no se pudo abrir la base: " + Describe(conn, e)};
+  }
+  try {
+    conn.BeginTrans();
+    InstallStockBalances(conn, schema);
+    ado::RecordsetPtr rs = conn.Execute(QStringLiteral("SELECT COUNT(*) FROM STK_SALDOS"));
+    const long filas = rs && !rs->Eof() ? vb::CLng(rs->Fields(0).Value()) : 0;
+    conn.CommitTrans();
+    conn.Close();
+    out() << "Saldos de stock al dia con los movimientos: " << filas << " articulos por deposito\n";
+    out().flush();
+  } catch (...) {
+    Abandon(conn);
+    throw;
+  }
+  return kOk;
 }
 
 // The names of the tables that the schema files create (CREATE TABLE name).
@@ -750,6 +816,11 @@ int Create(const Options& o) {
     CheckEmpty(conn, TablesOf(tableFiles));
     conn.BeginTrans();
     for (const QString& f : files) RunFile(conn, f);
+    if (!o.statistics) {
+      // The demo's opening stock makes its typed balances movements; then the balances follow them.
+      if (o.demo) RunFile(conn, schema + "/demo/existencias/iniciales.sql");
+      InstallStockBalances(conn, schema);
+    }
     if (o.demo && !o.statistics) {
       generated = SetDemoPasswords(conn);
       AddDemoSettings(conn);
@@ -762,13 +833,7 @@ int Create(const Options& o) {
     conn.Close();
     FinishServer(server);
   } catch (...) {
-    if (conn.State() == ado::adStateOpen) {
-      try {
-        if (conn.TransactionDepth() > 0) conn.RollbackTrans();
-        conn.Close();
-      } catch (const vb::VbError&) {
-      }
-    }
+    Abandon(conn);
     if (target.createdFile) {
       for (const char* suffix : {"", "-wal", "-shm", "-journal"}) {
         QFile::remove(target.sqliteFile + QLatin1String(suffix));
@@ -797,7 +862,8 @@ int Create(const Options& o) {
 int main(int argc, char** argv) {
   QCoreApplication app(argc, argv);
   try {
-    return Create(ParseArguments(app.arguments()));
+    const Options o = ParseArguments(app.arguments());
+    return o.saldos ? Balances(o) : Create(o);
   } catch (const HelpRequested&) {
     out() << kUsageText;
     return kOk;

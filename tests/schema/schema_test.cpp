@@ -269,6 +269,60 @@ TEST_P(SchemaOnEngine, AppliesCleanlyAndEveryTableHasItsSynonym) {
   }
 }
 
+// The stock on hand follows the movements from the creation on; an existing company whose
+// balances were kept otherwise is brought in step with its movements by "saldos", and keeps
+// following them.
+TEST_P(SchemaOnEngine, StockBalancesFollowTheMovementsAndSaldosBringsThemInStep) {
+  // A quantity as the connection reads it back; -1 without a row.
+  const auto Cantidad = [](ado::Connection& c, const QString& sql) {
+    ado::RecordsetPtr rs = c.Execute(sql);
+    return rs && rs->State() == ado::adStateOpen && !rs->Eof() ? vb::CDbl(rs->Fields(0).Value()) : -1.0;
+  };
+  const ToolRun creada = Create();
+  ASSERT_EQ(creada.exitCode, 0) << Show(creada);
+  const QString saldo = QStringLiteral("SELECT CANTIDADUD FROM STK_SALDOS WHERE IDARTICULO = 'A1' AND IDDEPOSITO = '   1'");
+  const auto movimiento = [](const char* cantidad, const char* kilos) {
+    return QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDDEPOSITO, IDARTICULO, CANTIDAD, CANTIDADUD, CANT_KG) "
+                          "VALUES ('AJP', '000100000001X', '   1', 'A1', %1, %1, %2)")
+        .arg(QLatin1String(cantidad), QLatin1String(kilos));
+  };
+  {
+    ado::Connection c = Open();
+    c.Execute(movimiento("10", "20"));
+    c.Execute(movimiento("-4", "-8"));
+    EXPECT_EQ(Cantidad(c, saldo), 6);
+    EXPECT_EQ(Cantidad(c, "SELECT CANTIDADKG FROM STK_SALDOS WHERE IDARTICULO = 'a1'"), 12) << "codes as the engine compares them";
+    c.Execute(QStringLiteral("UPDATE V_MV_STOCK SET CANTIDADUD = -5 WHERE CANTIDADUD = -4"));
+    EXPECT_EQ(Cantidad(c, saldo), 5);
+    c.Execute(QStringLiteral("DELETE FROM V_MV_STOCK WHERE CANTIDADUD = -5"));
+    EXPECT_EQ(Cantidad(c, saldo), 10);
+    c.BeginTrans();
+    c.Execute(movimiento("-3", "0"));
+    c.RollbackTrans();
+    EXPECT_EQ(Cantidad(c, saldo), 10) << "a movement rolled back moves nothing";
+    // Kept by other means: a balance typed apart from the movements.
+    c.Execute(QStringLiteral("UPDATE STK_SALDOS SET CANTIDADUD = 99"));
+    c.Execute(QStringLiteral("INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('B2', '   1', 7, 0)"));
+    c.Close();
+  }
+  const ToolRun r = RunTool({QStringLiteral("saldos"), QStringLiteral("--connection"), connection_, QStringLiteral("--schema"),
+                             SchemaDir()});
+  ASSERT_EQ(r.exitCode, 0) << Show(r);
+  EXPECT_TRUE(r.out.contains(QLatin1String("Saldos de stock al dia con los movimientos: 1 articulos por deposito"))) << Show(r);
+  ado::Connection c = Open();
+  EXPECT_EQ(Cantidad(c, saldo), 10);
+  EXPECT_EQ(Scalar(c, "SELECT COUNT(*) FROM STK_SALDOS WHERE IDARTICULO = 'B2'").toInt(), 0) << "no movement, no stock";
+  c.Execute(movimiento("-1", "0"));
+  EXPECT_EQ(Cantidad(c, saldo), 9);
+  // Run again, nothing changes.
+  c.Close();
+  const ToolRun otra = RunTool({QStringLiteral("saldos"), QStringLiteral("--connection"), connection_, QStringLiteral("--schema"),
+                                SchemaDir()});
+  ASSERT_EQ(otra.exitCode, 0) << Show(otra);
+  ado::Connection d = Open();
+  EXPECT_EQ(Cantidad(d, saldo), 9);
+}
+
 TEST_P(SchemaOnEngine, UniqueKeysRefuseDuplicates) {
   CreateDemo();
   if (HasFatalFailure()) return;

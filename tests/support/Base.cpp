@@ -6,11 +6,13 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProcess>
+#include <QRegularExpression>
 
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
+#include "platform/ado/driver/Driver.h"
 #include "platform/ado/drivers/Drivers.h"
 #include "platform/util/PasswordHash.h"
 #include "platform/vb/Error.h"
@@ -67,6 +69,29 @@ QStringList SentenciasDeArchivo(const QString& ruta) {
 }
 
 namespace {
+
+// The engine's triggers that keep STK_SALDOS following V_MV_STOCK (schema/engine/saldos_stock),
+// when the database holds both tables: batches between GO lines, sent as written.
+void SaldosSiguenMovimientos(ado::Connection& c, Motor motor) {
+  bool movimientos = false, saldos = false;
+  for (const auto& [tabla, tipo] : c.Driver()->tables()) {
+    (void)tipo;
+    movimientos = movimientos || tabla.compare(QLatin1String("V_MV_STOCK"), Qt::CaseInsensitive) == 0;
+    saldos = saldos || tabla.compare(QLatin1String("STK_SALDOS"), Qt::CaseInsensitive) == 0;
+  }
+  if (!movimientos || !saldos) return;
+  QFile f(SourceDir() + QStringLiteral("/schema/engine/saldos_stock/") +
+          QLatin1String(motor == Motor::SQLite ? "sqlite.sql" : "postgresql.sql"));
+  if (!f.open(QIODevice::ReadOnly)) throw std::runtime_error("cannot read " + f.fileName().toStdString());
+  static const QRegularExpression go(QStringLiteral("^[ \\t]*GO[ \\t]*\\r?$"),
+                                     QRegularExpression::MultilineOption | QRegularExpression::CaseInsensitiveOption);
+  for (const QString& lote : QString::fromUtf8(f.readAll()).split(go)) {
+    QString sql;
+    for (const QString& linea : lote.split(QLatin1Char('\n')))
+      if (!linea.trimmed().startsWith(QLatin1String("--"))) sql += linea + QLatin1Char('\n');
+    if (!sql.trimmed().isEmpty()) c.Driver()->execute(sql);
+  }
+}
 
 // The schema files of an item of DefinicionBase::esquema.
 QStringList ArchivosEsquema(const QString& item) {
@@ -273,6 +298,9 @@ std::unique_ptr<BaseTemporal> BaseTemporal::Crear(Motor motor, const DefinicionB
       }
     }
     for (const QString& fila : d.filas) b->conexion_->Execute(fila);
+    // The stock balances follow the movements the case writes from now on, as the schema tool
+    // leaves a company (the rows the case typed stay as typed).
+    if (!d.demo) SaldosSiguenMovimientos(*b->conexion_, motor);
   } catch (const std::exception& e) {
     *motivo = QString::fromUtf8(e.what());
     return nullptr;

@@ -145,8 +145,8 @@ TEST_P(Stock, AnInvoiceTakesItsLinesAndLotsOutAndItsCreditNotePutsThemBack) {
 
   const struct {
     const char* tc;
-    double total, loteA, loteB, plano;
-  } pasos[] = {{"FC", 10, 6, 4, -3}, {"NC", 16, 10, 6, 0}};
+    double total, loteA, loteB, plano;  // plano: article 21, without lots, 24 in the opening stock
+  } pasos[] = {{"FC", 10, 6, 4, 21}, {"NC", 16, 10, 6, 24}};
   for (const auto& p : pasos) {
     const QString tc = QString::fromLatin1(p.tc);
     voucher::ArgumentosStock a = Argumentos(true);

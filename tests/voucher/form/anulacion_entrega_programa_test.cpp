@@ -187,7 +187,11 @@ class AnulacionCompleta : public qxtest::DemoAMano {
 };
 
 TEST_P(AnulacionCompleta, TheAnnulledInvoiceGoesWithItsReceiptAndReopensItsOwnOrder) {
+  const QString stock = QStringLiteral("SELECT CANTIDADUD FROM STK_SALDOS WHERE IDARTICULO = '                        1' AND "
+                                       "IDDEPOSITO = '   1'");
+  const double antes = Numero(stock);
   ASSERT_NO_FATAL_FAILURE(FacturaAnulada());
+  EXPECT_DOUBLE_EQ(Numero(stock), antes - 2) << "the invoice took its two out";
   // The window shows another source than the stored invoice's.
   w->lblTC->setText(QStringLiteral("PR"));
   ASSERT_NO_FATAL_FAILURE(NuevaFactura(ui::vbYes));
@@ -196,6 +200,7 @@ TEST_P(AnulacionCompleta, TheAnnulledInvoiceGoesWithItsReceiptAndReopensItsOwnOr
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTE" + f), 0);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS" + f), 0);
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM V_MV_STOCK" + f), 0);
+  EXPECT_DOUBLE_EQ(Numero(stock), antes) << "and the annulment put them back";
   EXPECT_EQ(Cuenta("SELECT COUNT(*) FROM MV_ASIENTOS WHERE TC = 'FC' AND SUCURSAL = '" + factura.left(4) + "' AND NUMERO = '" +
                    factura.mid(4, 8) + "'"),
             0);

@@ -142,6 +142,9 @@ class TurnoAdelantado : public qxtest::DemoAMano {
           valor = valor.left(valor.size() - asiento.size()) + QStringLiteral("<asiento>");
         }
         if (columna == QLatin1String("A_ULTIMO_NRO")) valor = QStringLiteral("<contador>");
+        // The stock on hand each save finds is lower by what the saves before took.
+        if (columna == QLatin1String("STOCKACT") || (f.tabla == QLatin1String("STK_SALDOS") && columna == QLatin1String("CANTIDADUD")))
+          valor = QStringLiteral("<stock>");
         t += QStringLiteral("|") + columna + QStringLiteral("=") + valor;
       }
       return t;

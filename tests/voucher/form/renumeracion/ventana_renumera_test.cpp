@@ -69,9 +69,15 @@ TEST_P(VentanaRenumera, TheFieldsAreTypedAndTheDemoInvoiceMoves) {
   Escribe(5, QStringLiteral("3441"));
   Escribe(6, QStringLiteral("A"));
 
+  // The stock on hand does not move: the invoice's movements go under the new number.
+  const QString stock = QStringLiteral("SELECT SUM(CANTIDADUD) FROM STK_SALDOS WHERE IDARTICULO IN (SELECT IDARTICULO FROM "
+                                       "V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '000900003441A')");
+  const double antes = NumeroDe(*base, stock);
   w->Command1->setFocus();
   Tecla(w->Command1, Qt::Key_Space, QStringLiteral(" "));
   EXPECT_EQ(puesto.operador.Mensajes(), QStringList()) << "one voucher outside the renumbering program: no message";
+  EXPECT_DOUBLE_EQ(NumeroDe(*base, QString(stock).replace(QStringLiteral("000900003441A"), QStringLiteral("001000003441A"))), antes);
+  EXPECT_NE(CuentaDe(*base, QStringLiteral("SELECT COUNT(*) FROM V_MV_STOCK WHERE TC = 'FC' AND IDCOMPROBANTE = '001000003441A'")), 0);
   EXPECT_EQ(w->LblMensaje->text(), QStringLiteral("Se Ha generado el Comprobante Nro : 0010-00003441-A"));
   EXPECT_EQ(CuentaDe(*base, QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '001000003441A'")), 1);
   EXPECT_EQ(CuentaDe(*base, QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '000900003441A'")), 0);
