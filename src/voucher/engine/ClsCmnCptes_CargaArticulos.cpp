@@ -6,6 +6,7 @@
 #include "data/DB_Dll.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
+#include "platform/util/Valores.h"
 #include "platform/vb/Error.h"
 #include "voucher/engine/CargaInterna.h"
 #include "voucher/engine/ClsCmnCptes.h"
@@ -141,13 +142,15 @@ void ClsCmnCptes::CantidadesAplicadas(CargaComprobante& c) {
   data::DB_Dll& db = Db();
   c.aplicada = 0;
   c.pendiente = 0;
+  // The article goes in the code form the save stores the lines' articles in, so that a code of
+  // digits finds the lines the vouchers made from the source hold.
   const auto consultaAplicada = [&] {
     ado::Recordset ap;
     QString sql = QStringLiteral(
                       "SELECT CantidadAplicada FROM VT_V_MV_INSUMOS_APLICACION WHERE (TCO_ORIGEN = 'RM' or TCO_ORIGEN = "
                       "'NP') AND IDCOMPROBANTEORIGEN = ") +
                   db.SQLValue(vb::Variant(vb::Trim(c.SucNroLetra))) + QStringLiteral(" AND IDARTICULO = ") +
-                  db.SQLValue(vb::Variant(AjustaTexto(T(rs, QStringLiteral("IdArticulo")), 25)));
+                  db.SQLValue(vb::Variant(util::CodigoSQL(T(rs, QStringLiteral("IdArticulo")), 25)));
     db.AbrirRecordset(sql, ap, nullptr, ado::adOpenForwardOnly, ado::adLockReadOnly, -1, true);
     if (ap.State() == ado::adStateClosed) {
       vb::Raise(3704, QStringLiteral("ADODB.Recordset"), QStringLiteral("Operation is not allowed when the object is closed."));

@@ -49,23 +49,16 @@ bool FilaDeOrden(const ui::FlexGrid& g, int fila) {
   return !Blanco(g.TextMatrix(fila, C::Detalle)) && vb::RTrim(g.TextMatrix(fila, C::IdBonificacion)).size() >= 17;
 }
 
-// The source kind of the label after a multiple selection.
-QString TipoDeEtiqueta(const QString& etiqueta) {
-  const QString e = vb::Trim(etiqueta);
-  for (const char* t : {"RMS", "OTS", "PRS"}) {
-    if (e.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return QString::fromLatin1(t).left(2);
-  }
-  return e;
-}
-
 }  // namespace
 
 void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, std::vector<SentenciaExigida>& exigidas,
                               const ui::FlexGrid& conceptos, const QString& etiqueta, const QString& cuenta,
                               const QString& TC, const QString& SucNroLetra) {
-  const QString tipo = TipoDeEtiqueta(etiqueta);
+  const QString tipo = TipoPlegado(etiqueta);
   const bool cierra = vb::Trim(TC).compare(QLatin1String("RM"), Qt::CaseInsensitive) == 0 &&
                       (tipo == QLatin1String("PR") || tipo == QLatin1String("OT"));
+  // The delivery notes that an invoice took together are finished once invoiced whole.
+  const bool remitosFacturados = tipo == QLatin1String("RM") && !EsUno(TC, {"RM", "NC", "NCFP"});
   data::DB_Dll& db = maestros::Principal();
   for (int fila = 1; fila < conceptos.Rows(); ++fila) {
     if (!EsUno(conceptos.TextMatrix(fila, C::TipoOrigen), {"PRS", "OTS", "RMS"})) continue;
@@ -85,6 +78,7 @@ void AplicaComprobantesOrigen(QStringList& ListaDeSentencias, std::vector<Senten
       db.CierraRecordset(rs);
       AgregaAplicacion(ListaDeSentencias, vb::Trim(cuenta), util::CodigoSQL(TC, 4), SucNroLetra,
                        util::CodigoSQL(tipo, 4), origen, importe, complemento);
+      if (remitosFacturados) CierraRemitoFacturado(ListaDeSentencias, origen);
       if (!cierra) continue;
       const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yy HH:mm"));
       AgregaExigida(ListaDeSentencias, exigidas,

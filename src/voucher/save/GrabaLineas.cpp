@@ -1,7 +1,8 @@
 // The save: the save's article rows. The grid cleaning before the save (LimpiarGrid), one
 // V_MV_CPTEINSUMOS row per article line with the updates of the applied source's lines
 // (ActualizaInsumosComprobante), and the amounts a line stores (PrecioLineaPercepcion,
-// ImporteLineaArticulo, TasaPercepcionIIBB). The writers only append to the sentence list; the
+// ImporteLineaArticulo, TasaPercepcionIIBB). A line loaded from a source is stored with that
+// source's type and key. The writers only append to the sentence list; the
 // save runs it as one transaction.
 #include <cmath>
 
@@ -270,6 +271,13 @@ void MotorGrabacion::ActualizaInsumosComprobante(QStringList& ListaDeSentencias,
     Columna(campos, "CANT_BL", Numero(util::TextoANumero(celda(A::AuxCantBL))), "@");
     Columna(campos, "CANT_KG", Numero(util::TextoANumero(celda(A::AuxCantKG))), "@");
     Columna(campos, "CANT_M3", Numero(util::TextoANumero(celda(A::AuxCantM3))), "@");
+    // The source the line was loaded from, so that what the source still owes counts what this
+    // voucher took (VT_V_MV_INSUMOS_APLICACION).
+    const OrigenLinea origen = OrigenDeLinea(g, fila, MSFlexGrid3, AP_TC, AP_SucNroLetra);
+    if (!origen.clave.isEmpty()) {
+      Columna(campos, "TC_ORIGEN", util::CodigoSQL(origen.tipo, 4), "'");
+      Columna(campos, "IDCOMPROBANTEORIGEN", origen.clave, "'");
+    }
     Inserta(campos, ListaDeSentencias, QStringLiteral("V_MV_CPTEINSUMOS"));
 
     for (const QString& s : ActualizacionesLineaOrigen(fila, AP_TC, AP_SucNroLetra, pendienteEnRemito)) {

@@ -9,6 +9,10 @@
 #include "common/sql/EstadoComun.h"
 #include "platform/vb/Currency.h"
 
+namespace ui {
+class FlexGrid;
+}
+
 namespace voucher::grabalineas {
 
 bool EsUno(const QString& a, std::initializer_list<const char*> lista);
@@ -31,5 +35,29 @@ void Inserta(ModGlobal::ListaCamposSQL& campos, QStringList& ListaDeSentencias, 
 void AgregaAplicacion(QStringList& ListaDeSentencias, const QString& cuenta, const QString& tc, const QString& id,
                       const QString& tcOrigen, const QString& idOrigen, const vb::Currency& importe,
                       const QString& complementoOrigen = QString());
+
+// The source type of a label or applied type, trimmed: several delivery notes, work orders or
+// budgets taken over at once ("RMS", "OTS", "PRS") stand for their type.
+QString TipoPlegado(const QString& etiqueta);
+
+// The source a loaded article line came from, as the save stores it with the line
+// (V_MV_CPTEINSUMOS.TC_ORIGEN, IDCOMPROBANTEORIGEN): the line keeps the key of the voucher it
+// was loaded from (column IdCpteCargado); its type is the one of the source rows of the other
+// concepts that list that key, else the applied voucher's type when the key is the applied
+// voucher's. A line typed by hand, or one that kept the key of the stored voucher itself, has
+// none (both texts empty).
+struct OrigenLinea {
+  QString tipo;
+  QString clave;
+};
+OrigenLinea OrigenDeLinea(const ui::FlexGrid& articulos, int fila, const ui::FlexGrid* conceptos, const QString& AP_TC,
+                          const QString& AP_SucNroLetra);
+
+// The closing of delivery note `idRemito` by an invoice that took it, appended to the list with
+// an empty element after it: a note with article lines is finished once no article of it keeps
+// a quantity above what the standing vouchers made from it took (VT_V_MV_INSUMOS_APLICACION,
+// the lines of this save included, since the sentence runs after them); a note still owed
+// stays open.
+void CierraRemitoFacturado(QStringList& ListaDeSentencias, const QString& idRemito);
 
 }  // namespace voucher::grabalineas

@@ -71,6 +71,47 @@ void grabalineas::AgregaAplicacion(QStringList& ListaDeSentencias, const QString
   ListaDeSentencias.append(QString());
 }
 
+QString grabalineas::TipoPlegado(const QString& etiqueta) {
+  const QString e = vb::Trim(etiqueta);
+  for (const char* t : {"RMS", "OTS", "PRS"}) {
+    if (e.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return QString::fromLatin1(t).left(2);
+  }
+  return e;
+}
+
+grabalineas::OrigenLinea grabalineas::OrigenDeLinea(const ui::FlexGrid& articulos, int fila, const ui::FlexGrid* conceptos,
+                                                  const QString& AP_TC, const QString& AP_SucNroLetra) {
+  const QString clave = vb::Trim(articulos.TextMatrix(fila, ColArticulos::IdCpteCargado));
+  if (clave.isEmpty()) return {};
+  if (conceptos) {
+    for (int f = 1; f < conceptos->Rows(); ++f) {
+      const QString tipo = conceptos->TextMatrix(f, C::TipoOrigen);
+      if (!EsUno(tipo, {"PRS", "OTS", "RMS"})) continue;
+      if (conceptos->TextMatrix(f, C::Detalle).split(QLatin1Char(',')).contains(clave)) return {TipoPlegado(tipo), clave};
+    }
+  }
+  if (clave == vb::Trim(AP_SucNroLetra) && !TipoPlegado(AP_TC).isEmpty()) return {TipoPlegado(AP_TC), clave};
+  return {};
+}
+
+void grabalineas::CierraRemitoFacturado(QStringList& ListaDeSentencias, const QString& idRemito) {
+  const QString id = Lit(vb::Trim(idRemito));
+  const QString fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yy HH:mm"));
+  AgregaSentencia(ListaDeSentencias,
+                  QStringLiteral("UPDATE V_MV_CPTE SET FechaFinalizacion = ") + Lit(fecha) +
+                      QStringLiteral(", FINALIZADA = 1 WHERE TC = 'RM' AND IDCOMPROBANTE = ") + id +
+                      QStringLiteral(" AND FINALIZADA = 0 AND EXISTS (SELECT 1 FROM V_MV_CPTEINSUMOS L WHERE L.TC = 'RM' "
+                                     "AND L.IDCOMPROBANTE = ") +
+                      id +
+                      QStringLiteral(") AND NOT EXISTS (SELECT I.IDARTICULO FROM V_MV_CPTEINSUMOS I "
+                                     "WHERE I.TC = 'RM' AND I.IDCOMPROBANTE = ") +
+                      id +
+                      QStringLiteral(" GROUP BY I.IDARTICULO HAVING SUM(ABS(ISNULL(I.CANTIDAD, 0))) > ISNULL((SELECT "
+                                     "ABS(SUM(A.CantidadAplicada)) FROM VT_V_MV_INSUMOS_APLICACION A WHERE A.TCO_ORIGEN = "
+                                     "'RM' AND A.IDCOMPROBANTEORIGEN = ") +
+                      id + QStringLiteral(" AND A.IDARTICULO = I.IDARTICULO), 0))"));
+}
+
 void MotorGrabacion::ActualizaObservaciones(QStringList& ListaDeSentencias) {
   const EstadoGrabacion& s = Grabacion;
   const bool automatica = Cabecera.AutoFacturaAdicionales || AutoFacturaAgregaOT;
@@ -164,8 +205,11 @@ void MotorGrabacion::ActualizaComprobantesOrigen(QStringList& ListaDeSentencias)
     ConciliaNCPE(ListaDeSentencias);
   } else if (EsUno(TC, {"FC", "TKFC", "TK"}) && EsUno(AP_TC, {"RM", "OT", "NP"})) {
     filaA();
+    // A delivery note invoiced whole is finished: it is no longer pending.
+    if (IgualSinBlancos(AP_TC, "RM") && !vb::Trim(AP_SucNroLetra).isEmpty()) CierraRemitoFacturado(ListaDeSentencias, AP_SucNroLetra);
   } else if (IgualSinBlancos(TC, "FP") && EsUno(AP_TC, {"PR", "OT", "NP", "RM"})) {
     filaA();
+    if (IgualSinBlancos(AP_TC, "RM") && !vb::Trim(AP_SucNroLetra).isEmpty()) CierraRemitoFacturado(ListaDeSentencias, AP_SucNroLetra);
   } else if (EsUno(TC, {"FC", "FP", "TK"}) && IgualSinBlancos(AP_TC, "PR")) {
     filaA();
   } else if (IgualSinBlancos(TC, "RM") && EsUno(AP_TC, {"NP", "PR", "OT"})) {

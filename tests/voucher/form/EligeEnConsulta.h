@@ -7,9 +7,11 @@
 
 #include <QApplication>
 #include <QString>
+#include <QStringList>
 #include <QWidget>
 #include <functional>
 
+#include "lookup/widgets/Lib_FrmCons3.h"
 #include "platform/ui/widgets/ListView.h"
 #include "support/Puesto.h"
 #include "voucher/form/ProgramaDemo.h"
@@ -17,7 +19,10 @@
 
 namespace qxtest {
 
-inline void EligeEnConsulta(Puesto& puesto, QWidget& ventana, const std::function<void()>& abre, const QString& clave) {
+// The same when the voucher may be missing from the list: then the operator leaves the window
+// with Esc. Whether it was listed.
+inline bool EligeSiListado(Puesto& puesto, QWidget& ventana, const std::function<void()>& abre, const QString& clave) {
+  bool listado = false;
   puesto.operador.GuionModal(QStringLiteral("FrmConsComprobantes"), [&](QObject* v) {
     auto* d = qobject_cast<voucher::FrmConsComprobantes*>(v);
     EXPECT_NE(d, nullptr);
@@ -30,7 +35,11 @@ inline void EligeEnConsulta(Puesto& puesto, QWidget& ventana, const std::functio
     for (int i = 1; i <= d->ListView1->CantidadFilas(); ++i) {
       if (d->ListView1->Celda(i, 2).trimmed() == clave) fila = i;
     }
-    EXPECT_GT(fila, 0) << "the voucher is listed";
+    if (fila == 0) {
+      Pulsa(Qt::Key_Escape);
+      return d->result();
+    }
+    listado = true;
     for (int i = 1; i < fila; ++i) Pulsa(Qt::Key_Down);
     Pulsa(Qt::Key_Space, QStringLiteral(" "));
     Pulsa(Qt::Key_Return, QStringLiteral("\r"));
@@ -41,6 +50,31 @@ inline void EligeEnConsulta(Puesto& puesto, QWidget& ventana, const std::functio
   abre();
   QApplication::setActiveWindow(&ventana);
   QApplication::processEvents();
+  return listado;
+}
+
+inline void EligeEnConsulta(Puesto& puesto, QWidget& ventana, const std::function<void()>& abre, const QString& clave) {
+  EXPECT_TRUE(EligeSiListado(puesto, ventana, abre, clave)) << "the voucher is listed";
+}
+
+// The lookup library's tick list (the consolidated choice of sources) answered by ticking the
+// rows of `claves` and accepting; the keys it listed go to `listados`.
+inline void TildaEnLista(Puesto& puesto, const QStringList& claves, QStringList& listados) {
+  puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [claves, &listados](QObject* v) {
+    auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
+    if (!d) {
+      ADD_FAILURE() << "the pending sources are not listed in the lookup library's list";
+      return 0;
+    }
+    listados.clear();
+    for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f) {
+      const QString clave = d->ValorColumna(f, QStringLiteral("IDCOMPROBANTE")).trimmed();
+      listados << clave;
+      if (claves.contains(clave)) d->ListView1->Marcar(f, true);
+    }
+    d->CmdAceptar_Click();
+    return 1;
+  });
 }
 
 }  // namespace qxtest

@@ -13,6 +13,7 @@
 #include "platform/ui/widgets/ListView.h"
 #include "platform/util/Valores.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/EligeEnConsulta.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -30,23 +31,7 @@ class CargaConsolidada : public qxtest::ProgramaDemo {
   }
   // The lookup's list answered by ticking the rows of these keys and accepting; the keys listed
   // are kept.
-  void Tilda(QStringList claves) {
-    puesto.operador.GuionModal(QStringLiteral("Lib_FrmCons3"), [this, claves](QObject* v) {
-      auto* d = dynamic_cast<lookup::Lib_FrmCons3*>(v);
-      if (!d) {
-        ADD_FAILURE() << "the pending sources are not listed in the lookup library's list";
-        return 0;
-      }
-      listados.clear();
-      for (int f = 1; f <= d->ListView1->CantidadFilas(); ++f) {
-        const QString clave = d->ValorColumna(f, QStringLiteral("IDCOMPROBANTE")).trimmed();
-        listados << clave;
-        if (claves.contains(clave)) d->ListView1->Marcar(f, true);
-      }
-      d->CmdAceptar_Click();
-      return 1;
-    });
-  }
+  void Tilda(const QStringList& claves) { qxtest::TildaEnLista(puesto, claves, listados); }
   // The loading key of `tecla` with the consolidated question answered Yes.
   void Carga(int tecla, const char* pregunta) {
     puesto.operador.ResponderMsgBox(ui::vbYes, QString::fromLatin1(pregunta));

@@ -812,7 +812,8 @@ TEST_P(GrabaLineas, SourcesLoadedTogetherAndTheCompanionVoucher) {
   EXPECT_EQ(vb::Trim(Texto(QStringLiteral("SELECT TCO_ORIGEN") + deSegundo)), QStringLiteral("RM"));
   EXPECT_EQ(Texto(QStringLiteral("SELECT NUMERO_ORIGEN") + deSegundo), QStringLiteral("00000002"));
   EXPECT_EQ(Numero(QStringLiteral("SELECT IDCOMPLEMENTO_ORIGEN") + deSegundo), 0);
-  // An invoice leaves its delivery notes open; the item is invoiced.
+  // An invoice that took none of its delivery notes' articles leaves them open (the second has
+  // no article lines at all); the item is invoiced.
   EXPECT_FALSE(Finalizada(kRemito));
   EXPECT_FALSE(Finalizada(segundo));
   EXPECT_EQ(Texto(QStringLiteral("SELECT FACTURA FROM v_mv_mutuales WHERE ID = ") + item), kNueva);
