@@ -4,17 +4,22 @@
 -- when the transaction commits, the changes are added to the balances summed per article and
 -- deposit, in the order of article and deposit, so that workstations selling the same articles
 -- at once lock their balance rows in one order and only for the commit (never a deadlock between
--- two saves whatever the order of their lines). Rows without a deposit hold no stock. The
--- engine's own SQL, sent as written, one batch between GO lines; idempotent.
+-- two saves whatever the order of their lines). A setting local to the transaction
+-- ("qx.stk_saldos") tells that changes wait, so that the commit's other row events find nothing
+-- to do without reading a table. Rows without a deposit hold no stock. The engine's own SQL, sent
+-- as written, one batch between GO lines; idempotent.
 CREATE OR REPLACE FUNCTION qx_stk_saldos_anota() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-  IF to_regclass('pg_temp.qx_stk_saldos_pendientes') IS NULL THEN
-    CREATE TEMP TABLE qx_stk_saldos_pendientes (
-      idarticulo varchar(25) COLLATE qx_ci NOT NULL,
-      iddeposito varchar(4) COLLATE qx_ci NOT NULL,
-      ud numeric(18,4) NOT NULL,
-      kg numeric(18,4) NOT NULL
-    ) ON COMMIT DELETE ROWS;
+  IF current_setting('qx.stk_saldos', true) IS DISTINCT FROM '1' THEN
+    IF to_regclass('pg_temp.qx_stk_saldos_pendientes') IS NULL THEN
+      CREATE TEMP TABLE qx_stk_saldos_pendientes (
+        idarticulo varchar(25) COLLATE qx_ci NOT NULL,
+        iddeposito varchar(4) COLLATE qx_ci NOT NULL,
+        ud numeric(18,4) NOT NULL,
+        kg numeric(18,4) NOT NULL
+      ) ON COMMIT DELETE ROWS;
+    END IF;
+    PERFORM set_config('qx.stk_saldos', '1', true);
   END IF;
   IF TG_OP <> 'INSERT' AND OLD.iddeposito IS NOT NULL THEN
     INSERT INTO pg_temp.qx_stk_saldos_pendientes
@@ -30,9 +35,10 @@ $$
 GO
 CREATE OR REPLACE FUNCTION qx_stk_saldos_aplica() RETURNS trigger LANGUAGE plpgsql AS $$
 BEGIN
-  IF to_regclass('pg_temp.qx_stk_saldos_pendientes') IS NULL THEN
+  IF current_setting('qx.stk_saldos', true) IS DISTINCT FROM '1' THEN
     RETURN NULL;
   END IF;
+  PERFORM set_config('qx.stk_saldos', '0', true);
   WITH hechos AS (DELETE FROM pg_temp.qx_stk_saldos_pendientes RETURNING *)
   INSERT INTO stk_saldos (idarticulo, iddeposito, cantidadud, cantidadkg)
     SELECT idarticulo, iddeposito, SUM(ud), SUM(kg) FROM hechos
