@@ -185,7 +185,11 @@ void FrmMvVentas::ArmaComprobantes() {
   const Libros libros = LeeLibros();
 
   if (m.EsSoloRemitos) {
-    if (CfgSi(QStringLiteral("UsaRemitoTransporte")))
+    // Started for transport delivery notes: the type that keeps that mode (choosing the plain
+    // "Remito" would leave it at once).
+    if (m.EsRemitoTR)
+      AgregaTC(QStringLiteral("Remito p/Transporte"), QStringLiteral("RM-O"));
+    else if (CfgSi(QStringLiteral("UsaRemitoTransporte")))
       AgregaTC(QStringLiteral("Remito Transporte"), QStringLiteral("RM-T"));
     else
       AgregaTC(QStringLiteral("Remito"), QStringLiteral("RM"));
