@@ -14,6 +14,7 @@
 #include "platform/office/Libro.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Error.h"
@@ -103,12 +104,20 @@ QString CarpetaExportaciones() {
   return carpeta;
 }
 
+bool GuardaLibro(const office::Libro& libro, const QString& ruta) {
+  QString error;
+  if (libro.Guardar(ruta, &error)) return true;
+  ui::Operador::Actual().MsgBox(QStringLiteral("La planilla no se guardo.") + QStringLiteral("\r\n") + error, ui::vbCritical,
+                                QStringLiteral("Exportar a Excel"));
+  return false;
+}
+
 QString MuestraLibro(const office::Libro& libro) {
   const QString carpeta = CarpetaExportaciones();
   const QString base = QStringLiteral("Exportacion_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
   QString ruta = carpeta + base + QStringLiteral(".xlsx");
   for (int i = 2; QFile::exists(ruta); ++i) ruta = carpeta + base + QStringLiteral("_%1.xlsx").arg(i);
-  if (!libro.Guardar(ruta)) return {};
+  if (!GuardaLibro(libro, ruta)) return {};
   Estado::Actual().ultimoArchivo = ruta;
   shell::Services::Actual().opener().Open(QUrl::fromLocalFile(ruta));
   return ruta;
@@ -388,7 +397,7 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
     MuestraLibro(*e.mExcelApp);
   } else if (!ElNombre.isEmpty()) {
     const QString ruta = QString(ElNombre).remove(QLatin1Char('"'));
-    if (e.mExcelApp->Guardar(ruta)) e.ultimoArchivo = ruta;
+    if (GuardaLibro(*e.mExcelApp, ruta)) e.ultimoArchivo = ruta;
   } else {
     MuestraLibro(*e.mExcelApp);
   }

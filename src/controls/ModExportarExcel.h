@@ -120,7 +120,10 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
 QString LetraColumnaExcel(std::int16_t indice);
 
 // Where the export would show the workbook: saved under a unique name in the export folder and
-// handed to the desktop's opener. The name written; "" when it could not be saved.
+// handed to the desktop's opener. The name written; "" when it could not be saved (the operator
+// told where and why; nothing opened).
 QString MuestraLibro(const office::Libro& libro);
+// The workbook written to `ruta`; false, with the operator told where and why, when it could not be.
+bool GuardaLibro(const office::Libro& libro, const QString& ruta);
 
 }  // namespace ModExportarExcel

@@ -4,6 +4,9 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include <QTemporaryDir>
+#include <unistd.h>
+
 #include <QDir>
 #include <QFile>
 #include <QHeaderView>
@@ -246,6 +249,69 @@ TEST_P(ExportacionRecordset, SinFilasNoHayLibroYElArchivoViejoSeBorra) {
   Exporta(QStringLiteral("SELECT ID, Codigo FROM EXP_PRUEBA WHERE ID = 99"), false, QString(), archivo);
   EXPECT_FALSE(QFile::exists(archivo));
   EXPECT_TRUE(abridor->opened.empty());
+}
+
+// A folder that refuses the file: read-only, missing, or the export folder itself unusable. The
+// operator is told that the workbook was not saved, where and why; no file is left under the
+// name, nothing is opened, and an earlier file of that name stays as it was.
+TEST_P(ExportacionRecordset, AFolderThatRefusesTheFileIsToldAndLeavesNoFile) {
+  // Root writes into read-only folders: that case only runs for another user; a missing folder
+  // and a file in the folder's place refuse anyone.
+  const bool root = ::geteuid() == 0;
+  QTemporaryDir raiz;
+  const QString soloLectura = raiz.filePath(QStringLiteral("solo_lectura"));
+  ASSERT_TRUE(QDir().mkpath(soloLectura));
+  QFile viejo(soloLectura + QStringLiteral("/lista.xlsx"));
+  ASSERT_TRUE(viejo.open(QIODevice::WriteOnly));
+  viejo.write("viejo");
+  viejo.close();
+  ASSERT_TRUE(QFile::setPermissions(soloLectura, QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+  QFile tapon(raiz.filePath(QStringLiteral("es_un_archivo")));
+  ASSERT_TRUE(tapon.open(QIODevice::WriteOnly));
+  tapon.close();
+  const struct {
+    const char* nombre;
+    QString ruta;
+    const char* motivo;
+    bool tambienRoot;
+  } casos[] = {
+      {"read-only folder", soloLectura + QStringLiteral("/lista.xlsx"), "no hay permiso para escribir en la carpeta", false},
+      {"missing folder", raiz.filePath(QStringLiteral("no_esta/lista.xlsx")), "no existe", true},
+      {"a file in the folder's place", tapon.fileName() + QStringLiteral("/lista.xlsx"), "no es una carpeta", true},
+  };
+  for (const auto& c : casos) {
+    if (root && !c.tambienRoot) continue;
+    SCOPED_TRACE(c.nombre);
+    puesto.operador.Limpiar();
+    puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla no se guardo."));
+    Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), false, QString(), c.ruta);
+    const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
+    EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla no se guardo."))) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(c.ruta)) << dicho.toStdString();
+    EXPECT_TRUE(dicho.contains(QLatin1String(c.motivo))) << dicho.toStdString();
+    EXPECT_FALSE(QFile::exists(c.ruta + QStringLiteral(".guardando")));
+    EXPECT_TRUE(abridor->opened.empty());
+  }
+  QFile::setPermissions(soloLectura, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  ASSERT_TRUE(viejo.open(QIODevice::ReadOnly));
+  EXPECT_EQ(viejo.readAll(), QByteArray("viejo")) << "an earlier file of that name stays as it was";
+  viejo.close();
+
+  // Shown: the export folder cannot be made (a file stands in its place).
+  const QString carpeta = ModExportarExcel::CarpetaExportaciones();
+  const QString sinBarra = carpeta.left(carpeta.size() - 1);
+  ASSERT_TRUE(QDir(sinBarra).removeRecursively());
+  QFile enSuLugar(sinBarra);
+  ASSERT_TRUE(enSuLugar.open(QIODevice::WriteOnly));
+  enSuLugar.close();
+  puesto.operador.Limpiar();
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("La planilla no se guardo."));
+  Exporta(QStringLiteral("SELECT ID, Codigo, Importe, Alta FROM EXP_PRUEBA ORDER BY ID"), true, QString());
+  QFile::remove(sinBarra);
+  const QString dicho = puesto.operador.Mensajes().join(QLatin1Char(' '));
+  EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla no se guardo."))) << dicho.toStdString();
+  EXPECT_TRUE(dicho.contains(sinBarra)) << dicho.toStdString();
+  EXPECT_TRUE(abridor->opened.empty()) << "nothing opened";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ExportacionRecordset, qxtest::kMotores, qxtest::NombreMotorParam);

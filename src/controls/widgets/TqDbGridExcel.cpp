@@ -182,7 +182,7 @@ void TqDbGrid::ExportarExcelPorRsOSCX(QString& sql, bool Preview, QString& ElTit
     if (Preview || ElNombre.isEmpty()) {
       // Shown (or previewed): saved in the export folder and opened.
       ModExportarExcel::MuestraLibro(*excel_.mExcelApp);
-    } else if (excel_.mExcelApp->Guardar(archivo)) {
+    } else if (ModExportarExcel::GuardaLibro(*excel_.mExcelApp, archivo)) {
       ModExportarExcel::Estado::Actual().ultimoArchivo = archivo;
     }
   }

@@ -1,6 +1,7 @@
 #include "platform/office/Libro.h"
 
 #include <QFile>
+#include <QFileInfo>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -82,9 +83,15 @@ QString MuestraNumero(double n, const QString& formato) {
   return kLocal.toString(n, 'g', 15);
 }
 
+// A date serial of the program (day 0 = 30/12/1899) as the spreadsheet's 1900 calendar numbers
+// it: the same from 01/03/1900 on; before, one day less, the calendar counting a 29/02/1900 (its
+// day 60) that never was. A time alone stays a fraction of a day.
+double SerialHoja(double serial) { return serial >= 1 && serial < 61 ? serial - 1 : serial; }
+
 QString MuestraFecha(double serial, const QString& formato) {
   const QDateTime f = vb::FromDateValue(vb::DateValue{serial});
   if (formato.compare(QLatin1String("hh:mm:ss"), Qt::CaseInsensitive) == 0) return f.toString(QStringLiteral("HH:mm:ss"));
+  if (formato.isEmpty() && serial != std::floor(serial)) return f.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
   if (formato.isEmpty() || formato.compare(QLatin1String("dd/mm/yyyy"), Qt::CaseInsensitive) == 0)
     return f.toString(QStringLiteral("dd/MM/yyyy"));
   return f.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
@@ -189,11 +196,6 @@ void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
   }
   if (EsTexto(formato)) {
     c.tipo = Celda::Tipo::Texto;
-    c.texto = t;
-    return;
-  }
-  if (t.startsWith(QLatin1Char('=')) && t.size() > 1) {
-    c.tipo = Celda::Tipo::Formula;
     c.texto = t;
     return;
   }
@@ -304,15 +306,40 @@ Hoja& Libro::Hojas(int indice) {
   return hojas_[static_cast<size_t>(indice - 1)];
 }
 
+namespace {
+
+// Why a file could not be written into `ruta`'s folder, in the operator's words.
+QString MotivoNoEscrito(const QString& ruta) {
+  const QFileInfo carpeta(QFileInfo(ruta).absolutePath());
+  if (!carpeta.exists()) return QStringLiteral("la carpeta ") + carpeta.absoluteFilePath() + QStringLiteral(" no existe");
+  if (!carpeta.isDir()) return carpeta.absoluteFilePath() + QStringLiteral(" no es una carpeta");
+  if (!carpeta.isWritable()) return QStringLiteral("no hay permiso para escribir en la carpeta ") + carpeta.absoluteFilePath();
+  const QFileInfo archivo(ruta);
+  if (archivo.exists() && !archivo.isWritable())
+    return QStringLiteral("el archivo existe y no se puede reemplazar (solo lectura o en uso)");
+  return QStringLiteral("el disco esta lleno o no acepto el archivo");
+}
+
+}  // namespace
+
 bool Libro::Guardar(const QString& ruta, QString* error) const {
-  const QByteArray archivo = QFile::encodeName(ruta);
+  // Written beside the chosen name and put in its place once whole: a failure leaves no
+  // half-written file under the chosen name (and an earlier file of that name as it was).
+  const QString temporal = ruta + QStringLiteral(".guardando");
+  const auto falla = [&](const QString& tecnico) {
+    QFile::remove(temporal);
+    if (error) {
+      *error = QStringLiteral("No se pudo escribir el archivo ") + ruta + QStringLiteral(": ") + MotivoNoEscrito(ruta) +
+               QLatin1Char('.');
+      if (!tecnico.isEmpty()) *error += QStringLiteral(" (") + tecnico + QLatin1Char(')');
+    }
+    return false;
+  };
+  const QByteArray archivo = QFile::encodeName(temporal);
   lxw_workbook_options opciones{};
   opciones.constant_memory = LXW_FALSE;
   lxw_workbook* wb = workbook_new_opt(archivo.constData(), &opciones);
-  if (!wb) {
-    if (error) *error = QStringLiteral("No se puede crear el libro ") + ruta;
-    return false;
-  }
+  if (!wb) return falla(QString());
   std::map<std::pair<Formato, double>, lxw_format*> formatos;
   // Neighbouring cells mostly share their look: the last one found is tried first.
   std::optional<std::pair<Formato, double>> ultimo;
@@ -351,14 +378,16 @@ bool Libro::Guardar(const QString& ruta, QString* error) const {
       Formato f = c.formato;
       if (f.numero.isEmpty()) f.numero = h.FormatoColumna(colHoja);
       if (f.numero.isEmpty() && c.tipo == Celda::Tipo::Fecha)
-        f.numero = c.numero < 1 ? QStringLiteral("hh:mm:ss") : QStringLiteral("dd/mm/yyyy");
+        f.numero = c.numero < 1                             ? QStringLiteral("hh:mm:ss")
+                   : c.numero != std::floor(c.numero) ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
+                                                             : QStringLiteral("dd/mm/yyyy");
       lxw_format* x = formatoDe(f, h.TamanoFuente());
       const auto fila = static_cast<lxw_row_t>(filaHoja - 1);
       const auto col = static_cast<lxw_col_t>(colHoja - 1);
       switch (c.tipo) {
         case Celda::Tipo::Vacia: worksheet_write_blank(ws, fila, col, x); break;
-        case Celda::Tipo::Numero:
-        case Celda::Tipo::Fecha: worksheet_write_number(ws, fila, col, c.numero, x); break;
+        case Celda::Tipo::Numero: worksheet_write_number(ws, fila, col, c.numero, x); break;
+        case Celda::Tipo::Fecha: worksheet_write_number(ws, fila, col, SerialHoja(c.numero), x); break;
         case Celda::Tipo::Texto: worksheet_write_string(ws, fila, col, c.texto.toUtf8().constData(), x); break;
         case Celda::Tipo::Formula:
           worksheet_write_formula(ws, fila, col, c.texto.mid(1).toUtf8().constData(), x);
@@ -367,10 +396,9 @@ bool Libro::Guardar(const QString& ruta, QString* error) const {
     });
   }
   const lxw_error r = workbook_close(wb);
-  if (r != LXW_NO_ERROR) {
-    if (error) *error = QString::fromUtf8(lxw_strerror(r));
-    return false;
-  }
+  if (r != LXW_NO_ERROR) return falla(QString::fromUtf8(lxw_strerror(r)));
+  if (QFile::exists(ruta) && !QFile::remove(ruta)) return falla(QString());
+  if (!QFile::rename(temporal, ruta)) return falla(QString());
   return true;
 }
 

@@ -8,8 +8,11 @@
 //
 // Values are assigned as the spreadsheet application takes a value typed into a cell (Asigna):
 // a number stays a number; a date a date; a text that reads as a number becomes a number, one
-// that reads "yyyy/mm/dd" (optionally with "hh:mm:ss") a date, "hh:mm:ss" a time, one starting
-// with "=" a formula; a cell or column formatted "@" keeps texts as texts.
+// that reads "yyyy/mm/dd" (optionally with "hh:mm:ss") a date, "hh:mm:ss" a time; every other
+// text stays a text, also one starting with "=" (a name, a description): only AsignaFormula makes
+// a formula. A cell or column formatted "@" keeps texts as texts. A date without a format of its
+// own shows as a date, a date with its time, or a time, as it holds one; dates are written in the
+// spreadsheet's own 1900 calendar, so that every date shows as it is kept.
 //
 // Colours are given as the suite gives them: a 32-bit value holding red in its lowest byte
 // (255 red, 16777215 white). Fills are indices of the default palette (PaletaIndice).
