@@ -18,7 +18,7 @@ class SeleccionPorTipo : public ImprimeDemo {};
 TEST_P(SeleccionPorTipo, EachKindBuildsItsSelectionAndSortField) {
   const QString pcu = QStringLiteral("caja01|maria");   // as the print-data builder writes it
   const QString key = QStringLiteral("CAJA01|MARIA");   // the session's workstation key
-  const QString factura = QStringLiteral(" {V_MV_CPTE.TC} = 'FC  ' AND {V_MV_CPTE.IDCOMPROBANTE} = '") + kId +
+  const QString factura = QStringLiteral(" {V_MV_CPTE.TC} = 'FC' AND {V_MV_CPTE.IDCOMPROBANTE} = '") + kId +
                           QStringLiteral("' AND {V_MV_CPTE.IDCOMPLEMENTO} = 0 AND {Aux_MV_CPte.USUARIO} = '") + pcu +
                           QStringLiteral("'");
   const struct {
@@ -31,11 +31,11 @@ TEST_P(SeleccionPorTipo, EachKindBuildsItsSelectionAndSortField) {
     int impresiones = 0;  // a type whose code is too long for a printer configuration prints
   } casos[] = {
       {"FC", "", "", false, factura, ""},
-      {"fc", "", "", false, QString(factura).replace(QStringLiteral("'FC  '"), QStringLiteral("'fc  '")), ""},
-      {"FC", "", "", true, QStringLiteral(" {V_MV_CPTE.TC} = 'FC  '"), ""},
+      {"fc", "", "", false, QString(factura).replace(QStringLiteral("'FC'"), QStringLiteral("'fc'")), ""},
+      {"FC", "", "", true, QStringLiteral(" {V_MV_CPTE.TC} = 'FC'"), ""},
       {"FC", "", "{V_MV_CPTE.CUENTA}= '2102'", false, QStringLiteral("{V_MV_CPTE.CUENTA}= '2102' AND ") + factura, ""},
       {"OP", "", "", false,
-       QStringLiteral(" {V_MV_CPTE.TC} = 'OP  ' AND {V_MV_CPTE.IDCOMPROBANTE} = '") + kId + QStringLiteral("' "),
+       QStringLiteral(" {V_MV_CPTE.TC} = 'OP' AND {V_MV_CPTE.IDCOMPROBANTE} = '") + kId + QStringLiteral("' "),
        "+{V_Mv_CpteInsumos.Id}"},
       {"IR", "", "", false, QStringLiteral(" {V_MV_STOCK.TC} = 'IR' AND {V_MV_STOCK.IDCOMPROBANTE} = '") + kId + QStringLiteral("' "),
        ""},
@@ -48,7 +48,7 @@ TEST_P(SeleccionPorTipo, EachKindBuildsItsSelectionAndSortField) {
            QStringLiteral("' AND {AUX_MV_CPTE.IDCOMPLEMENTO} = 0 AND  {AUX_MV_CPTE.USUARIO} = '") + key + QStringLiteral("'"),
        ""},
       {"AutOt", "", "", false,
-       QStringLiteral(" {V_MV_CPTE.TC} = 'OT  ' AND {V_MV_CPTE.IDCOMPROBANTE} = '") + kId +
+       QStringLiteral(" {V_MV_CPTE.TC} = 'OT' AND {V_MV_CPTE.IDCOMPROBANTE} = '") + kId +
            QStringLiteral("' AND {V_MV_CPTE.IDCOMPLEMENTO} = 0 AND {Aux_MV_CPte.USUARIO} = '") + pcu + QStringLiteral("'"),
        "+{Aux_Mv_Cpte.ID}", 1},
       {"PECO", "", "", false, QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '") + kId + QStringLiteral("' AND {V_MV_CPTE.TC} = 'PE'"), ""},
@@ -58,9 +58,9 @@ TEST_P(SeleccionPorTipo, EachKindBuildsItsSelectionAndSortField) {
       {"LQ", "", "{V_MV_CPTE.CUENTA}= '2102'", true,
        QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '") + kId + QStringLiteral("' AND {V_MV_CPTE.TC} = 'OT'"), ""},
       {"OPG", "RETIVA", "", false,
-       QStringLiteral("{V_MV_CPTE.TC} = 'OPG ' AND  {V_MV_CPTE.IDCOMPROBANTE} = '") + kId + QStringLiteral("'"), ""},
+       QStringLiteral("{V_MV_CPTE.TC} = 'OPG' AND  {V_MV_CPTE.IDCOMPROBANTE} = '") + kId + QStringLiteral("'"), ""},
       {"OPG", " RETIVA", "", false,
-       QStringLiteral("{V_MV_CPTE.TC} = 'OPG ' AND  {V_MV_CPTE.IDCOMPROBANTE} = '") + kId +
+       QStringLiteral("{V_MV_CPTE.TC} = 'OPG' AND  {V_MV_CPTE.IDCOMPROBANTE} = '") + kId +
            QStringLiteral("' and {AUX_MV_CPTE.USUARIO} = '") + key + QStringLiteral("'"),
        ""},
       {"PGFP", "", "", false,

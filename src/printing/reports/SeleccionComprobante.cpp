@@ -1,6 +1,6 @@
 // The report and the record selection formula of a voucher print by the voucher's kind (its
 // trimmed type code, letter case aside): the stock-type conditions first, then the kind's own.
-// T4 is the type code fitted to four characters, Id the trimmed key, Comp the complement written
+// T4 is the type code cut to four characters (not padded), Id the trimmed key, Comp the complement written
 // bare; the print rows of this workstation are picked by its key as the print-data builder
 // writes it (workstation "|" user), a receipt's and a payment's by the session's upper-case key.
 #include "platform/util/Biblioteca.h"
@@ -34,7 +34,8 @@ QString SegundaForma(const QString& archivo) {
 }  // namespace
 
 void SeleccionYReporte(TrabajoImpresion& t) {
-  const QString T4 = util::ConversorValores::AjustaTexto(t.TC, 4);
+  // Cut to four characters, never padded: the formula compares the type as it is stored.
+  const QString T4 = util::RecortaTexto(t.TC, 4);
   const QString Id = vb::Trim(t.SucNroLetra);
   const QString Comp = t.IdComplemento;
   const QString PCU = util::UtilSistema::NombrePC() + QStringLiteral("|") + util::UtilSistema::UsuarioWindows();
@@ -87,7 +88,7 @@ void SeleccionYReporte(TrabajoImpresion& t) {
     t.CamposOrden = QStringList{QString()};
     t.PideReporte(tcLetra);
   } else if (EnLista(k, {"AutOt"})) {
-    t.AgregaSeleccion(QStringLiteral(" {V_MV_CPTE.TC} = '") + util::ConversorValores::AjustaTexto(QStringLiteral("OT"), 4) +
+    t.AgregaSeleccion(QStringLiteral(" {V_MV_CPTE.TC} = '") + QStringLiteral("OT") +
                       QLatin1Char('\''));
     if (!t.SoloTipo)
       t.AgregaSeleccion(QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '") + Id +
