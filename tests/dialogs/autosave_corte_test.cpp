@@ -214,7 +214,7 @@ class CorteAutosave : public qxtest::ProgramaDemo {
     ASSERT_TRUE(w) << Mensajes();
     int ofertas = 0;
     for (const QString& m : puesto.operador.Mensajes()) {
-      if (m == QStringLiteral("Hay una carga pendiente sin grabar.\nDesea recuperarla?")) {
+      if (m == QStringLiteral("Hay una carga pendiente sin grabar.\r\nDesea recuperarla?")) {
         ++ofertas;
       } else {
         EXPECT_TRUE(GetParam() == qxtest::Motor::PostgreSQL && m.contains(QLatin1String("TQ_ESTADISTICAS"))) << m.toStdString();

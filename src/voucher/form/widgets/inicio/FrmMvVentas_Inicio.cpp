@@ -545,7 +545,7 @@ void FrmMvVentas::RecuperaBorrador() {
   RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ExisteBorradorCarga HayBorrador=") + TextoBool(hay), t);
   if (!hay) return;
   t = ModGlobal::Timer();
-  const int r = ui::Operador::Actual().MsgBox(QStringLiteral("Hay una carga pendiente sin grabar.\nDesea recuperarla?"),
+  const int r = ui::Operador::Actual().MsgBox(QStringLiteral("Hay una carga pendiente sin grabar.\r\nDesea recuperarla?"),
                                               ui::vbQuestion + ui::vbYesNo);
   if (r == ui::vbYes) {
     autoguardado.RestauraAutosave(*this, *MSFlexGrid2, QString());
