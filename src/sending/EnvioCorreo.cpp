@@ -469,9 +469,11 @@ bool EnvioCorreo::EnviarPyMail() {
     fin();
     return false;
   }
+  // The reply address: the window's "De" or the setting. One with a line break is refused before
+  // anything is sent (it would add headers of its own to the message).
+  QString responderA;
   if (TXTFIELDS[0].contains(QLatin1Char('@'))) {
-    m->Remitente(CuentaCorreo.Usuario);
-    m->ResponderA(TXTFIELDS[0]);
+    responderA = TXTFIELDS[0];
   } else if (ModGlobal::Cfg(QStringLiteral("email_de")).trimmed().isEmpty()) {
     ui::Operador::Actual().MsgBox(QStringLiteral("Por favor escriba el Email De, y vuelva a intentar"), ui::vbInformation,
                                   titulo);
@@ -479,9 +481,14 @@ bool EnvioCorreo::EnviarPyMail() {
     if (vista_) vista_->Foco(QStringLiteral("De"));
     return false;
   } else {
-    m->Remitente(CuentaCorreo.Usuario);
-    m->ResponderA(ModGlobal::Cfg(QStringLiteral("email_de")).trimmed());
+    responderA = ModGlobal::Cfg(QStringLiteral("email_de")).trimmed();
   }
+  if (!m->Remitente(CuentaCorreo.Usuario) || !m->ResponderA(responderA)) {
+    falla(m->UltimoError());
+    if (vista_) vista_->Foco(QStringLiteral("De"));
+    return false;
+  }
+  m->NombreRemitente(CuentaCorreo.Nombre);
   // Recipients: a multiple lookup's addresses, a list, or one address.
   QStringList lista;
   if (TXTFIELDS[1].trimmed().compare(kSeleccionMultiple, Qt::CaseInsensitive) == 0) {

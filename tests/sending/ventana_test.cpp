@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QJsonObject>
 #include <QLineEdit>
 #include <QProcess>
 #include <QPushButton>
@@ -18,6 +19,8 @@
 #include "sending/widgets/FrmEnviar.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "support/CorreoLocal.h"
+#include "support/LectorCorreo.h"
 #include "support/ServidorHttp.h"
 #include "support/ServidorSmtp.h"
 #include "voucher/form/ProgramaDemo.h"
@@ -33,6 +36,14 @@ class VentanaEnvio : public qxtest::ProgramaDemo {
     ProgramaDemo::SetUp();
     if (IsSkipped() || HasFatalFailure()) return;
     ASSERT_NO_FATAL_FAILURE(Arranca());
+  }
+  // The sending of an invoice of customer 2102, loaded as the window loads it.
+  static void Abre(sending::EnvioCorreo& e) {
+    e.MostrarAntes = true;
+    e.Form_Load();
+    e.TC = QStringLiteral("FC");
+    e.idcomprobante = QStringLiteral("000100000002A");
+    e.Cuenta = QStringLiteral("2102");
   }
   QTemporaryDir dir;
 };
@@ -57,11 +68,7 @@ TEST_P(VentanaEnvio, F5TakesThreeAddressesAndF2SendsToTheThreeAfterAnEmptySubjec
   });
 
   sending::EnvioCorreo e;
-  e.MostrarAntes = true;
-  e.Form_Load();
-  e.TC = QStringLiteral("FC");
-  e.idcomprobante = QStringLiteral("000100000002A");
-  e.Cuenta = QStringLiteral("2102");
+  Abre(e);
   sending::FrmEnviar f(&e);
   f.show();
   QApplication::setActiveWindow(&f);
@@ -133,6 +140,58 @@ TEST_P(VentanaEnvio, TheAttachmentDialogAddsSeveralFilesOfOneFolderAfterThoseThe
   f.cmdBrowse->click();
   EXPECT_EQ(f.txtAttach->text(), QStringLiteral("/tmp/remito.pdf"));
   EXPECT_EQ(puesto.operador.Pendientes(), 0);
+}
+
+// The reply address from the "De" box or the "email_de" setting, the recipient from "Para":
+// one with a line break is refused with the reason and nothing reaches the server; a clean
+// sending carries the account's display name ("email_nombre") in From.
+TEST_P(VentanaEnvio, ALineBreakInTheReplyAddressOrRecipientIsRefusedAndTheDisplayNameGoesIntoFrom) {
+  const struct {
+    const char* caso;
+    const char* de;           // the "De" box
+    const char* emailDe;      // the setting
+    const char* para;         // the "Para" box
+    const char* aviso;        // part of the operator's notice when refused; nullptr: sent
+  } casos[] = {
+      {"De box", "respuestas@empresa-demo.com.ar\r\nBcc: espia@ejemplo.com", "ventas@empresa-demo.com.ar",
+       "compras@laespiga.com.ar", "contiene un salto de linea"},
+      {"setting", "", "respuestas@empresa-demo.com.ar\nBcc: espia@ejemplo.com", "compras@laespiga.com.ar",
+       "contiene un salto de linea"},
+      {"Para box", "respuestas@empresa-demo.com.ar", "ventas@empresa-demo.com.ar",
+       "compras@laespiga.com.ar\r\nBcc: espia@ejemplo.com", "No se ha podido agregar los destinatarios"},
+      {"clean", "respuestas@empresa-demo.com.ar", "ventas@empresa-demo.com.ar", "compras@laespiga.com.ar", nullptr},
+  };
+  if (!qxtest::HayLectorCorreo()) GTEST_SKIP() << "python3 is not installed";
+  qxtest::CorreoLocal correo;
+  qxtest::ServidorSmtp& smtp = *correo.smtp;
+  const QString nombre = QString::fromUtf8("Ventas Córdoba — Empresa Demo");
+  ModGlobal::GrabaCfg(QStringLiteral("email_nombre"), vb::Variant(nombre));
+  for (const auto& c : casos) {
+    SCOPED_TRACE(c.caso);
+    puesto.operador.Limpiar();
+    ModGlobal::GrabaCfg(QStringLiteral("email_de"), vb::Variant(QString::fromUtf8(c.emailDe)));
+    const size_t antes = smtp.Mensajes().size();
+    sending::EnvioCorreo e;
+    Abre(e);
+    e.TXTFIELDS[0] = QString::fromUtf8(c.de);
+    e.TXTFIELDS[1] = QString::fromUtf8(c.para);
+    e.TXTFIELDS[2] = QStringLiteral("Factura");
+    e.TXTFIELDS[3] = QStringLiteral("Adjuntamos la factura.");
+    e.cmdSend_Click();
+    for (const QString& cmd : smtp.Comandos()) EXPECT_THAT(cmd.toStdString(), ::testing::Not(HasSubstr("espia")));
+    if (c.aviso) {
+      EXPECT_EQ(smtp.Mensajes().size(), antes) << Mensajes();
+      EXPECT_THAT(puesto.operador.Mensajes().join(QLatin1Char('|')).toStdString(), HasSubstr(c.aviso));
+      continue;
+    }
+    const auto mensajes = smtp.Mensajes();
+    ASSERT_EQ(mensajes.size(), antes + 1) << Mensajes();
+    const QJsonObject l = qxtest::LeidoCorreo(mensajes.back().datos);
+    EXPECT_EQ(l["nombre"].toString().toStdString(), nombre.toStdString()) << mensajes.back().datos.toStdString();
+    EXPECT_EQ(l["direccion"].toString(), QStringLiteral("ventas@empresa-demo.com.ar"));
+    EXPECT_EQ(l["valores"].toObject()["Reply-To"].toString(), QStringLiteral("respuestas@empresa-demo.com.ar"));
+    EXPECT_FALSE(l["valores"].toObject().contains(QStringLiteral("Bcc")));
+  }
 }
 
 class AyudanteCorreo : public VentanaEnvio {

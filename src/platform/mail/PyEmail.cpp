@@ -4,8 +4,8 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QLocale>
 #include <QRegularExpression>
+#include <QUuid>
 #include <memory>
 
 namespace mail {
@@ -37,11 +37,80 @@ int Escucha(CURL*, curl_infotype tipo, char* datos, size_t n, void* usuario) {
   return 0;
 }
 
-QByteArray EncabezadoCodificado(const QString& texto) {
-  bool ascii = true;
-  for (QChar ch : texto) ascii = ascii && ch.unicode() >= 32 && ch.unicode() < 127;
-  if (ascii) return texto.toLatin1();
-  return "=?UTF-8?B?" + texto.toUtf8().toBase64() + "?=";
+bool TextoPlano(const QString& texto) {
+  for (QChar ch : texto)
+    if (ch.unicode() < 32 || ch.unicode() >= 127) return false;
+  return true;
+}
+
+const QRegularExpression& Saltos() {
+  static const QRegularExpression r(QStringLiteral("[\\r\\n]+"));
+  return r;
+}
+
+// Header lines are kept within 76 characters where the value allows it; an encoded word is at
+// most 75 (RFC 2047). A word "=?UTF-8?B?...?=" holds whole characters, as many as fit.
+constexpr qsizetype kLinea = 76;
+constexpr qsizetype kPalabra = 75;
+
+QList<QByteArray> PalabrasCodificadas(const QString& texto, qsizetype primera) {
+  static const QByteArray inicio = "=?UTF-8?B?", fin = "?=";
+  QList<QByteArray> r;
+  QByteArray actual;
+  auto cabe = [&](const QByteArray& bytes) {
+    const qsizetype largo = inicio.size() + (bytes.size() + 2) / 3 * 4 + fin.size();
+    return largo <= (r.isEmpty() ? primera : kPalabra);
+  };
+  auto cierra = [&] {
+    r << inicio + actual.toBase64() + fin;
+    actual.clear();
+  };
+  for (qsizetype i = 0; i < texto.size();) {
+    // One character (a surrogate pair together).
+    const qsizetype n = texto.at(i).isHighSurrogate() && i + 1 < texto.size() ? 2 : 1;
+    const QByteArray car = texto.mid(i, n).toUtf8();
+    if (!actual.isEmpty() && !cabe(actual + car)) cierra();
+    actual += car;
+    i += n;
+  }
+  if (!actual.isEmpty() || r.isEmpty()) cierra();
+  return r;
+}
+
+// The value after its header's name as encoded words, the first fitting the line it starts.
+QByteArray Plegado(const QByteArray& prefijo, const QString& valor) {
+  return prefijo + PalabrasCodificadas(valor, qMin(kPalabra, kLinea - prefijo.size())).join("\r\n ");
+}
+
+// An unstructured header (the subject): plain text as it is, anything else as encoded words
+// folded one to a line.
+QByteArray EncabezadoTexto(const QByteArray& nombre, const QString& valor) {
+  const QByteArray prefijo = nombre + ": ";
+  if (TextoPlano(valor)) return prefijo + valor.toLatin1();
+  return Plegado(prefijo, valor);
+}
+
+// From: the display name before the address, as a quoted string when plain, otherwise as
+// encoded words; the address alone when there is no name. A name is one line: its line breaks
+// are blanks (readers refuse a name that decodes to several lines).
+QByteArray EncabezadoRemitente(const QString& nombre, const QString& direccion) {
+  const QByteArray prefijo = "From: ", dir = "<" + direccion.toUtf8() + ">";
+  const QString n = QString(nombre).replace(Saltos(), QStringLiteral(" ")).trimmed();
+  if (n.isEmpty()) return prefijo + direccion.toUtf8();
+  if (TextoPlano(n)) {
+    QByteArray q = n.toLatin1();
+    q.replace("\\", "\\\\").replace("\"", "\\\"");
+    return prefijo + "\"" + q + "\" " + dir;
+  }
+  return Plegado(prefijo, n) + " " + dir;
+}
+
+// <unique@domain>, the domain the sender's.
+QByteArray IdentificadorMensaje(const QString& direccion) {
+  QString dominio = direccion.section(QLatin1Char('@'), 1).trimmed();
+  if (dominio.isEmpty()) dominio = QStringLiteral("localhost");
+  return "<" + QUuid::createUuid().toString(QUuid::WithoutBraces).toLatin1() + "." +
+         QByteArray::number(QDateTime::currentMSecsSinceEpoch()) + "@" + dominio.toUtf8() + ">";
 }
 
 QByteArray TipoDe(const QString& archivo) {
@@ -128,6 +197,7 @@ bool PyEmail::Conectar(const QString& servidor, const QString& usuario, const QS
 bool PyEmail::Crear() {
   remitente_.clear();
   responderA_.clear();
+  nombre_.clear();
   motivo_.clear();
   texto_.clear();
   html_.clear();
@@ -137,7 +207,15 @@ bool PyEmail::Crear() {
   return conectado_;
 }
 
+bool PyEmail::DireccionAceptada(const QString& direccion) {
+  if (!direccion.contains(Saltos())) return true;
+  error_ = QStringLiteral("La direccion de correo \"%1\" contiene un salto de linea; corrijala y vuelva a intentarlo")
+               .arg(direccion.section(Saltos(), 0, 0).trimmed());
+  return false;
+}
+
 bool PyEmail::AgregarDestinatario(const QString& direccion) {
+  if (!DireccionAceptada(direccion)) return false;
   const QString d = DireccionDe(direccion);
   static const QRegularExpression forma(QStringLiteral("^[^@\\s<>;,]+@[^@\\s<>;,]+$"));
   if (!forma.match(d).hasMatch()) return false;
@@ -159,6 +237,8 @@ bool PyEmail::Enviar() {
     error_ = QStringLiteral("El correo no tiene destinatarios");
     return false;
   }
+  // No address with a line break reaches the server, neither in a command nor in a header.
+  if (!DireccionAceptada(remitente_) || !DireccionAceptada(responderA_)) return false;
   std::unique_ptr<CURL, void (*)(CURL*)> c(static_cast<CURL*>(Prepara()), curl_easy_cleanup);
   if (!c) return false;
   const QString de = DireccionDe(remitente_);
@@ -170,11 +250,13 @@ bool PyEmail::Enviar() {
   curl_easy_setopt(c.get(), CURLOPT_MAIL_RCPT_ALLLOWFAILS, 1L);
 
   Lista cab;
-  cab.Agrega("From: " + de.toUtf8());
+  cab.Agrega(EncabezadoRemitente(nombre_, de));
   if (!responderA_.trimmed().isEmpty()) cab.Agrega("Reply-To: " + DireccionDe(responderA_).toUtf8());
   cab.Agrega("To: " + destinatarios_.join(QStringLiteral(", ")).toUtf8());
-  cab.Agrega("Subject: " + EncabezadoCodificado(motivo_));
-  cab.Agrega("Date: " + QLocale::c().toString(QDateTime::currentDateTime(), QStringLiteral("ddd, dd MMM yyyy HH:mm:ss t")).toLatin1());
+  cab.Agrega(EncabezadoTexto("Subject", motivo_));
+  // The zone as a number (+hhmm): an abbreviation such as "-03" is not one that readers know.
+  cab.Agrega("Date: " + QDateTime::currentDateTime().toString(Qt::RFC2822Date).toLatin1());
+  cab.Agrega("Message-ID: " + IdentificadorMensaje(de));
   cab.Agrega("MIME-Version: 1.0");
   curl_easy_setopt(c.get(), CURLOPT_HTTPHEADER, cab.l);
 

@@ -8,6 +8,11 @@
 // 465, otherwise STARTTLS is required (a server that does not offer it gets no password and the
 // connection fails). The server's certificate is verified against the system's authorities or
 // the CA file given (ArchivoCA).
+//
+// Headers: Date with a numeric zone (+hhmm), a Message-ID of the sender's domain for every
+// message, the sender's display name in From, texts that are not plain ASCII as RFC 2047 encoded
+// words of at most 75 characters, folded. No value's line break becomes a header line: an
+// address with one is refused, a name or a subject with one is encoded.
 #include <QString>
 #include <QStringList>
 
@@ -29,10 +34,17 @@ class PyEmail {
   bool Conectar(const QString& servidor, const QString& usuario, const QString& password, int puerto);
   // Starts a new message (the recipients, bodies and attachments are emptied).
   bool Crear();
-  void Remitente(const QString& direccion) { remitente_ = direccion; }
-  void ResponderA(const QString& direccion) { responderA_ = direccion; }
-  // One recipient; false when the address is not one (nothing before or after the "@").
+  // The sender's and the reply address. An address with a line break in it is refused (false,
+  // UltimoError tells why) and the message is not sent while it stays: a line break would add
+  // headers of its own to the message.
+  bool Remitente(const QString& direccion) { remitente_ = direccion; return DireccionAceptada(direccion); }
+  bool ResponderA(const QString& direccion) { responderA_ = direccion; return DireccionAceptada(direccion); }
+  // The sender's display name in From (empty: the address alone); encoded when not plain text.
+  void NombreRemitente(const QString& nombre) { nombre_ = nombre; }
+  // One recipient; false when the address is not one (nothing before or after the "@", a blank
+  // or a line break in it).
   bool AgregarDestinatario(const QString& direccion);
+  // The subject; encoded when not plain text, so that no line break of it reaches a header.
   void Motivo(const QString& asunto) { motivo_ = asunto; }
   void MensajeTexto(const QString& texto) { texto_ = texto; }
   void MensajeHTML(const QString& html) { html_ = html; }
@@ -49,13 +61,14 @@ class PyEmail {
 
  private:
   QString Url() const;
+  bool DireccionAceptada(const QString& direccion);
   void* Prepara() const;  // CURL* with the connection options
 
   QString servidor_, usuario_, password_, ca_;
   int puerto_ = 0;
   int espera_ = 30;
   bool conectado_ = false;
-  QString remitente_, responderA_, motivo_, texto_, html_, error_;
+  QString remitente_, responderA_, nombre_, motivo_, texto_, html_, error_;
   QStringList destinatarios_, adjuntos_, rechazados_;
 };
 
