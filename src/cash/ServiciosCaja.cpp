@@ -28,6 +28,7 @@ class ValidacionCaja : public voucher::ServiciosValidacion {
   QString ConsultaNumeroFiscal(const QString& tc, const QString& letra, QString& sucursal, QString& numero) override {
     return Previa().ConsultaNumeroFiscal(tc, letra, sucursal, numero);
   }
+  bool ControladorFiscalDisponible() override { return Previa().ControladorFiscalDisponible(); }
 
  private:
   // The one installed before, or the slot's built-in one (a base-class call).

@@ -75,18 +75,18 @@ TEST_P(DestinoEnPrograma, TheWorkstationsOwnRowAndItsFiscalPrinter) {
   EXPECT_EQ(Destino(), QStringLiteral("Destino: Selectivo"));
 }
 
-TEST_P(DestinoEnPrograma, AFiscalDestinationTakesTheKeyFromTheController) {
+// A type whose destination is the fiscal controller cannot print on this platform: the account's
+// validation refuses it with the reason, before anything is saved.
+TEST_P(DestinoEnPrograma, AFiscalDestinationIsRefusedBeforeTheSave) {
   Fila("FC", "A", "Controlador Fiscal: EPSON");
   ASSERT_NO_FATAL_FAILURE(Fiscal(QStringLiteral("EPSON")));
   ASSERT_NO_FATAL_FAILURE(Arranca());
   ASSERT_NO_FATAL_FAILURE(Cuenta("FC", "2102"));
   EXPECT_EQ(Destino(), QStringLiteral("Destino: Controlador Fiscal: EPSON"));
-  // The type is accepted for the fiscal printer; the controller (which answers nothing here)
-  // leaves the number as it was, and the key's boxes are its own.
-  EXPECT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
-  EXPECT_TRUE(w->Cabecera.DestinoFiscal);
-  EXPECT_EQ(w->TextoCampo(QStringLiteral("NUMERO")), QStringLiteral("00000004")) << "the book's next number";
-  EXPECT_FALSE(w->CampoEncabezado(QStringLiteral("NUMERO"))->isEnabled());
+  EXPECT_TRUE(w->Comprobante.ErrorValidacion);
+  EXPECT_TRUE(Mensajes().find("no tiene controlador fiscal en esta plataforma") != std::string::npos) << Mensajes();
+  EXPECT_FALSE(w->Cabecera.DestinoFiscal);
+  EXPECT_TRUE(w->CampoEncabezado(QStringLiteral("NUMERO"))->isEnabled()) << "no key taken from a controller";
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, DestinoEnPrograma, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -32,6 +32,8 @@ class ValidacionImpresora : public voucher::ServiciosValidacion {
   QString ConsultaNumeroFiscal(const QString& tc, const QString& letra, QString& sucursal, QString& numero) override {
     return Stuff_PrnFiscal::ConsultaNumeroFiscal(tc, letra, sucursal, numero);
   }
+  // This platform has no driver for a fiscal controller.
+  bool ControladorFiscalDisponible() override { return false; }
 };
 
 class InicioImpresora : public voucher::ServiciosInicio {

@@ -30,6 +30,9 @@ class ServiciosValidacion {
   virtual bool ConfiguraImpresoraCpte(const QString& tc, const QString& letra);
   // Stuff_PrnFiscal.ConsultaNumeroFiscal: the fiscal printer's point of sale and next number.
   virtual QString ConsultaNumeroFiscal(const QString& tc, const QString& letra, QString& sucursal, QString& numero);
+  // Whether a fiscal controller can print here at all: false where the program has no driver for
+  // one, and a voucher whose destination is the controller is then refused before its save.
+  virtual bool ControladorFiscalDisponible() { return true; }
 
   // The one in use (the built-in one until one is installed); Instalar returns the one before.
   static ServiciosValidacion& Actual();

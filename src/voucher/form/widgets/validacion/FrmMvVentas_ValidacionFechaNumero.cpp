@@ -436,6 +436,15 @@ bool FrmMvVentas::PasoImpresoraFiscal(const QString& Sucursal, const QString& Nu
     Cabecera.DestinoFiscal = false;
     return true;
   }
+  // Nothing would print it: refused before anything is stored or numbered by the controller.
+  if (!servicios.ControladorFiscalDisponible()) {
+    Cabecera.DestinoFiscal = false;
+    mensaje = QStringLiteral("Este tipo de comprobante se imprime en el Controlador Fiscal, y este programa no tiene "
+                             "controlador fiscal en esta plataforma: el comprobante no se puede grabar.") +
+              QStringLiteral("\r\n") +
+              QStringLiteral("Cambie el destino de impresion del tipo de comprobante en la configuracion de impresion.");
+    return false;
+  }
   QString sucursal = Sucursal;
   QString numero = Numero;
   servicios.ConsultaNumeroFiscal(base, letra, sucursal, numero);
