@@ -13,6 +13,7 @@
 #include "einvoice/DatosExportacionARCA.h"
 #include "einvoice/ModFacturacionElectronica.h"
 #include "einvoice/PedidosCAE.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "einvoice/ProgresoARCA.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
@@ -122,17 +123,17 @@ void FrmMvVentas::PreparaFCElectronica(QString& SqleFC, QString& mensaje) {
 }
 
 bool FrmMvVentas::PedidoFEPendiente(const QString& SucNroLetra, QString& aviso) {
-  const QString clave = SucNroLetra.trimmed();
-  if (clave.size() < 13) return false;
-  const QString letra = clave.mid(12, 1);
+  if (SucNroLetra.trimmed().size() < 13) return false;
+  const ClaveComprobante clave = ClaveComprobante::DeTexto(SucNroLetra.trimmed());
+  const QString& letra = clave.Letra();
   const int tipo = fe::CodigoTipoCpteAFIP(FNTC(), letra, Comprobante.EsFacturaCreditoMiPyme);
   const QString servicio = Comprobante.EsExportacionElectronica ? QStringLiteral("wsfex") : QStringLiteral("wsfe");
-  const int puntoVenta = clave.left(4).toInt();
-  const std::int32_t numero = static_cast<std::int32_t>(clave.mid(4, 8).toLong());
+  const int puntoVenta = clave.Sucursal().toInt();
+  const std::int32_t numero = static_cast<std::int32_t>(clave.Numero().toLong());
   if (!fe::HayPedidoCAE(servicio, tipo, puntoVenta, numero)) return false;
   aviso = QStringLiteral("El numero %1-%2 %3 ya esta registrado como comprobante electronico en la base, y este puesto pidio a "
                          "ARCA la autorizacion de ese numero para este comprobante (ARCA puede haberlo autorizado).")
-              .arg(clave.left(4), clave.mid(4, 8), letra) +
+              .arg(clave.Sucursal(), clave.Numero(), letra) +
           QStringLiteral("\r\n") +
           QStringLiteral("No se grabo ni se pidio otra autorizacion: revise el comprobante electronico registrado con ese "
                          "numero; cuando ya no este, vuelva a grabar y este comprobante se grabara con la autorizacion de ARCA.");
