@@ -50,9 +50,6 @@ QString FraseFalloRed(int codigoCurl) {
     case CURLE_FTP_WEIRD_PASV_REPLY:
     case CURLE_FTP_WEIRD_227_FORMAT:
       return QStringLiteral("El servidor respondio algo que el programa no entiende.");
-    case CURLE_MAIL_RCPT_REJECTED:
-    case CURLE_RECIPIENTS_FAILED:
-      return QStringLiteral("El servidor de correo rechazo el destinatario.");
     case CURLE_SEND_FAIL_REWIND:
     case CURLE_READ_ERROR:
     case CURLE_FILE_COULDNT_READ_FILE:
