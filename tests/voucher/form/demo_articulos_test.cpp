@@ -1,0 +1,26 @@
+// The demo company's plain articles, codes 1 to 11, sold together on one invoice typed by hand
+// and saved, on both engines: every one of them has what a save needs (its unit, its price in
+// the customer's list, its VAT), so none is refused at the save.
+#include "voucher/form/DemoAMano.h"
+
+namespace {
+
+class DemoArticulos : public qxtest::DemoAMano {};
+
+TEST_P(DemoArticulos, EveryPlainArticleOfTheDemoIsSavedOnAnInvoice) {
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102",
+                                      {{"1", "1"}, {"2", "1"}, {"3", "1"}, {"4", "1"}, {"5", "1"}, {"6", "1"},
+                                       {"7", "1"}, {"8", "1"}, {"9", "1"}, {"10", "1"}, {"11", "1"}}));
+  const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+  ASSERT_NO_FATAL_FAILURE(Graba());
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)), 1);
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTEINSUMOS WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)), 11);
+  // Every article's unit is a unit of the company.
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MA_ARTICULOS A WHERE NOT EXISTS (SELECT 1 FROM V_TA_UNIDAD U "
+                                  "WHERE U.IDUNIDAD = A.IDUNIDAD)")),
+            0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Motores, DemoArticulos, qxtest::kMotores, qxtest::NombreMotorParam);
+
+}  // namespace
