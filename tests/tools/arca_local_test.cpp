@@ -36,10 +36,13 @@ struct Salida {
   QString texto;
 };
 
-Salida Corre(const QStringList& args) {
+// The tool run with `args`, `entrada` on its standard input.
+Salida Corre(const QStringList& args, const QByteArray& entrada = QByteArray()) {
   QProcess p;
   p.setProcessChannelMode(QProcess::MergedChannels);
   p.start(qxtest::BuiltProgram(QStringLiteral("qx_arca_local")), args);
+  if (!entrada.isEmpty()) p.write(entrada);
+  p.closeWriteChannel();
   Salida s;
   if (!p.waitForFinished(60000)) return s;
   s.codigo = p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1;
@@ -68,10 +71,19 @@ class ArcaLocal : public qxtest::DemoAMano {
     DemoAMano::TearDown();
   }
   QString Carpeta() const { return puesto.CarpetaDatos() + QStringLiteral("arca_local/"); }
-  QStringList Prepara() const {
-    return {QStringLiteral("--prepara"), QStringLiteral("--carpeta"), puesto.CarpetaDatos(), QStringLiteral("--base"),
-            base->archivoSqlite()};
+  // The company named to the tool as the user names it: an SQLite file by its path, a company on
+  // a server by its connection string on standard input.
+  QStringList Empresa() const {
+    if (base->motor() == Motor::SQLite) return {QStringLiteral("--base"), base->archivoSqlite()};
+    return {QStringLiteral("--conexion"), QStringLiteral("-")};
   }
+  QByteArray Entrada() const { return base->motor() == Motor::SQLite ? QByteArray() : base->cadena().toUtf8() + '\n'; }
+  // How the tool names that company in what it says.
+  QString NombreEmpresa() const {
+    return base->motor() == Motor::SQLite ? QStringLiteral("la base ") + base->archivoSqlite()
+                                          : QStringLiteral("la empresa de la conexion");
+  }
+  QStringList Prepara() const { return QStringList{QStringLiteral("--prepara"), QStringLiteral("--carpeta"), puesto.CarpetaDatos()} + Empresa(); }
   QString Clave(const char* clave) const {
     return Texto(QStringLiteral("SELECT VALOR FROM TA_CONFIGURACION WHERE GRUPO = 'DATOS' AND CLAVE = '%1'").arg(QLatin1String(clave)));
   }
@@ -82,6 +94,8 @@ class ArcaLocal : public qxtest::DemoAMano {
                    QStringList{QStringLiteral("--carpeta"), puesto.CarpetaDatos(), QStringLiteral("--puerto"),
                                QString::number(puerto), QStringLiteral("--dolar"), dolar} +
                        mas);
+    if (mas.contains(QLatin1String("--conexion"))) servicio.write(Entrada());
+    servicio.closeWriteChannel();
     QString dicho;
     while (!dicho.contains(QLatin1String("Ctrl+C")) && servicio.waitForReadyRead(20000)) dicho += QString::fromUtf8(servicio.readAll());
     ASSERT_TRUE(dicho.contains(QLatin1String("Ctrl+C"))) << dicho.toStdString();
@@ -92,9 +106,8 @@ class ArcaLocal : public qxtest::DemoAMano {
 };
 
 TEST_P(ArcaLocal, PreparesOnceAndTheDemoReadsArcaOkWhileItRuns) {
-  ASSERT_FALSE(base->archivoSqlite().isEmpty());
   // The first preparation makes the files and writes the settings.
-  const Salida primera = Corre(Prepara());
+  const Salida primera = Corre(Prepara(), Entrada());
   ASSERT_EQ(primera.codigo, 0) << primera.texto.toStdString();
   EXPECT_TRUE(primera.texto.contains(QLatin1String("(nueva)")));
   const QString ca = Carpeta() + QStringLiteral("ca.crt"), crt = Carpeta() + QStringLiteral("demo.crt"),
@@ -115,7 +128,7 @@ TEST_P(ArcaLocal, PreparesOnceAndTheDemoReadsArcaOkWhileItRuns) {
 
   // The next one finds them, keeps them and leaves a setting of the user's own.
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = '/otra/ca.crt' WHERE CLAVE = 'rutaCertificadoAutCertificanteFE'"));
-  const Salida segunda = Corre(Prepara());
+  const Salida segunda = Corre(Prepara(), Entrada());
   ASSERT_EQ(segunda.codigo, 0) << segunda.texto.toStdString();
   EXPECT_FALSE(segunda.texto.contains(QLatin1String("(nueva)")));
   EXPECT_TRUE(segunda.texto.contains(QLatin1String("RUTACERTIFICADOAUTCERTIFICANTEFE tiene un valor propio, se deja: /otra/ca.crt")))
@@ -168,9 +181,9 @@ TEST_P(ArcaLocal, PreparesOnceAndTheDemoReadsArcaOkWhileItRuns) {
 }
 
 TEST_P(ArcaLocal, KeepsWhatItAuthorisedAcrossRunsAndStartsAfreshFromTheCompanysVouchers) {
-  ASSERT_EQ(Corre(Prepara()).codigo, 0);
+  ASSERT_EQ(Corre(Prepara(), Entrada()).codigo, 0);
   const int puerto = PuertoLibre();
-  const QString archivo = base->archivoSqlite(), ca = Carpeta() + QStringLiteral("ca.crt"),
+  const QString ca = Carpeta() + QStringLiteral("ca.crt"),
                 cuit = QStringLiteral("30712345671");
   const QString wsaa = QStringLiteral("https://127.0.0.1:%1/wsaahomo/ws/services/LoginCms").arg(puerto),
                 wsfe = QStringLiteral("https://127.0.0.1:%1/wswhomo/wsfev1/service.asmx").arg(puerto);
@@ -185,10 +198,10 @@ TEST_P(ArcaLocal, KeepsWhatItAuthorisedAcrossRunsAndStartsAfreshFromTheCompanysV
 
   // The first run starts from the company file: the demo's FC 0010-00000001 A, authorised, is
   // the last number of its type and point of sale and is answered as the file holds it.
-  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), archivo}));
-  EXPECT_TRUE(salida.contains(QStringLiteral("Ultimos autorizados tomados de la base %1: tipo 1 pto 10: 1; 1 comprobantes "
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), Empresa()));
+  EXPECT_TRUE(salida.contains(QStringLiteral("Ultimos autorizados tomados de %1: tipo 1 pto 10: 1; 1 comprobantes "
                                              "autorizados registrados.")
-                                  .arg(archivo)))
+                                  .arg(NombreEmpresa())))
       << salida.toStdString();
   ASSERT_NO_FATAL_FAILURE(login());
   EXPECT_EQ(ultimo(), QStringLiteral("1"));
@@ -209,7 +222,7 @@ TEST_P(ArcaLocal, KeepsWhatItAuthorisedAcrossRunsAndStartsAfreshFromTheCompanysV
   const QString cae = arcasoap::Texto(segundo, QStringLiteral("CAE"));
   servicio.terminate();
   ASSERT_TRUE(servicio.waitForFinished(10000));
-  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), archivo}));
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), Empresa()));
   EXPECT_TRUE(salida.contains(QLatin1String("Estado conservado de corridas anteriores"))) << salida.toStdString();
   EXPECT_TRUE(salida.contains(QLatin1String("ultimos autorizados tipo 1 pto 10: 2; 2 comprobantes autorizados."))) << salida.toStdString();
   ASSERT_NO_FATAL_FAILURE(login());
@@ -221,8 +234,8 @@ TEST_P(ArcaLocal, KeepsWhatItAuthorisedAcrossRunsAndStartsAfreshFromTheCompanysV
   // --de-nuevo drops it: the company file's vouchers again.
   servicio.terminate();
   ASSERT_TRUE(servicio.waitForFinished(10000));
-  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), archivo, QStringLiteral("--de-nuevo")}));
-  EXPECT_TRUE(salida.contains(QLatin1String("Ultimos autorizados tomados de la base "))) << salida.toStdString();
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), Empresa() << QStringLiteral("--de-nuevo")));
+  EXPECT_TRUE(salida.contains(QStringLiteral("Ultimos autorizados tomados de ") + NombreEmpresa())) << salida.toStdString();
   ASSERT_NO_FATAL_FAILURE(login());
   EXPECT_EQ(ultimo(), QStringLiteral("1"));
   EXPECT_EQ(arcasoap::Texto(fe(arcasoap::CompConsultar(t, cuit, 1, 10, 2)), QStringLiteral("Code")), QStringLiteral("602"));
@@ -233,10 +246,10 @@ TEST_P(ArcaLocal, KeepsWhatItAuthorisedAcrossRunsAndStartsAfreshFromTheCompanysV
 // to 2102 saved with F2, each with its CAE; the tool stopped and started again, two more. The demo
 // already holds FC A 0010-00000001 authorised, so A goes on from 2.
 TEST_P(ArcaLocal, TheReadmesElectronicInvoicesAreSavedOnAFreshDemoAndAfterTheToolRestarts) {
-  ASSERT_EQ(Corre(Prepara()).codigo, 0);
+  ASSERT_EQ(Corre(Prepara(), Entrada()).codigo, 0);
   base->Ejecutar(QStringLiteral("UPDATE TA_CONFIGURACION SET VALOR = 'SI' WHERE CLAVE = 'USAFCELECTRONICA'"));
   const int puerto = PuertoLibre();
-  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), base->archivoSqlite()}));
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), Empresa()));
   const QString propio = QStringLiteral(":%1/").arg(puerto);
   const QByteArray wsaa = Clave("WSAA_URL").replace(QStringLiteral(":44380/"), propio).toUtf8(),
                    wsfe = Clave("WSFE_URL").replace(QStringLiteral(":44380/"), propio).toUtf8();
@@ -263,7 +276,7 @@ TEST_P(ArcaLocal, TheReadmesElectronicInvoicesAreSavedOnAFreshDemoAndAfterTheToo
 
   servicio.terminate();
   ASSERT_TRUE(servicio.waitForFinished(10000));
-  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), {QStringLiteral("--base"), base->archivoSqlite()}));
+  ASSERT_NO_FATAL_FAILURE(Sirve(puerto, QStringLiteral("1030.00"), Empresa()));
   EXPECT_TRUE(salida.contains(QLatin1String("Estado conservado de corridas anteriores"))) << salida.toStdString();
   ASSERT_NO_FATAL_FAILURE(vende("1.3.0000", "EF", "001000000002B"));
   ASSERT_NO_FATAL_FAILURE(vende("2102", nullptr, "001000000003A"));
@@ -274,6 +287,10 @@ TEST(ArcaLocalUso, AnUnknownOptionOrAMissingCompanyFileIsAnError) {
   const Salida desconocida = Corre({QStringLiteral("--nada")});
   EXPECT_EQ(desconocida.codigo, 2);
   EXPECT_TRUE(desconocida.texto.contains(QLatin1String("opcion desconocida: --nada")));
+  // A connection string (and its password) is never taken from the command line.
+  const Salida enLinea = Corre({QStringLiteral("--prepara"), QStringLiteral("--conexion"), QStringLiteral("PROVIDER=POSTGRESQL;Pwd=x;")});
+  EXPECT_EQ(enLinea.codigo, 2);
+  EXPECT_TRUE(enLinea.texto.contains(QLatin1String("se lee de la entrada estandar"))) << enLinea.texto.toStdString();
   QTemporaryDir dir;
   const Salida sinBase = Corre({QStringLiteral("--prepara"), QStringLiteral("--carpeta"), dir.path(), QStringLiteral("--base"),
                                 dir.filePath(QStringLiteral("no.sqlite"))});
@@ -281,7 +298,7 @@ TEST(ArcaLocalUso, AnUnknownOptionOrAMissingCompanyFileIsAnError) {
   EXPECT_FALSE(QFileInfo::exists(dir.filePath(QStringLiteral("no.sqlite"))));
 }
 
-// The demo company on SQLite, as scripts/run makes it.
-INSTANTIATE_TEST_SUITE_P(Motores, ArcaLocal, ::testing::Values(Motor::SQLite), qxtest::NombreMotorParam);
+// The demo company on SQLite, as scripts/run makes it, and on a PostgreSQL server.
+INSTANTIATE_TEST_SUITE_P(Motores, ArcaLocal, qxtest::kMotores, qxtest::NombreMotorParam);
 
 }  // namespace

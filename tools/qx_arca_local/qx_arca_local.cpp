@@ -2,8 +2,8 @@
 // vouchers) on 127.0.0.1, so that the demo company can be tried by hand without the real
 // homologation host.
 //
-//   qx_arca_local [--carpeta DIR] [--puerto N] [--dolar COTIZACION] [--base ARCHIVO.sqlite] [--de-nuevo]
-//   qx_arca_local --prepara [--carpeta DIR] [--base ARCHIVO.sqlite]
+//   qx_arca_local [--carpeta DIR] [--puerto N] [--dolar COTIZACION] [--base ARCHIVO.sqlite | --conexion -] [--de-nuevo]
+//   qx_arca_local --prepara [--carpeta DIR] [--base ARCHIVO.sqlite | --conexion -]
 //
 // It is the stand-in the tests speak to (tests/support/ServidorArca), over HTTPS with a
 // certificate authority of its own kept in the folder "arca_local/" of the workstation's data
@@ -27,6 +27,10 @@
 // --prepara only makes or finds the files and, with --base, writes the demo company's settings
 // that name them (RUTA_CRT, RUTA_ARCHIVOPRIVADA, rutaCertificadoAutCertificanteFE) where they are
 // blank or missing; the addresses come with the demo company (schema/demo/arca_local.sql).
+//
+// A company on a server (PostgreSQL, SQL Server) is named instead of ARCHIVO by its connection
+// string in the program's form, read from the first line of standard input with "--conexion -"
+// (its password never goes on the command line).
 #include <QCoreApplication>
 #include <QDate>
 #include <QDir>
@@ -72,6 +76,8 @@ QTextStream& err() {
 struct Opciones {
   QString carpeta;
   QString base;
+  // The connection string of a company on a server (read from standard input); empty: `base`.
+  QString conexion;
   int puerto = kPuerto;
   QString dolar = QString::fromLatin1(kDolar);
   bool prepara = false;
@@ -94,6 +100,12 @@ Opciones LeeOpciones(const QStringList& args) {
       o.carpeta = valor();
     } else if (a == QLatin1String("--base")) {
       o.base = valor();
+    } else if (a == QLatin1String("--conexion")) {
+      if (valor() != QLatin1String("-"))
+        throw ErrorUso{QStringLiteral("la cadena de conexion se lee de la entrada estandar: --conexion -")};
+      QTextStream entrada(stdin);
+      o.conexion = entrada.readLine().trimmed();
+      if (o.conexion.isEmpty()) throw ErrorUso{QStringLiteral("la entrada estandar no trajo la cadena de conexion")};
     } else if (a == QLatin1String("--puerto")) {
       bool ok = false;
       o.puerto = valor().toInt(&ok);
@@ -108,6 +120,7 @@ Opciones LeeOpciones(const QStringList& args) {
       throw ErrorUso{QStringLiteral("opcion desconocida: ") + a};
     }
   }
+  if (!o.base.isEmpty() && !o.conexion.isEmpty()) throw ErrorUso{QStringLiteral("--base y --conexion se excluyen")};
   if (o.carpeta.isEmpty()) o.carpeta = shell::Folders().DataFolder();
   return o;
 }
@@ -166,10 +179,15 @@ void GrabaSiFalta(ado::Connection& conn, const QString& clave, const QString& va
   }
 }
 
-void Configura(const QString& base, const Archivos& a) {
+// The connection string of a company file.
+QString CadenaArchivo(const QString& base) {
+  return QStringLiteral("PROVIDER=SQLITE;Database =") + QFileInfo(base).absoluteFilePath() + QLatin1Char(';');
+}
+
+void Configura(const QString& cadena, const Archivos& a) {
   ado::RegisterDrivers();
   ado::Connection conn;
-  conn.Open(QStringLiteral("PROVIDER=SQLITE;Database =") + QFileInfo(base).absoluteFilePath() + QLatin1Char(';'));
+  conn.Open(cadena);
   const std::pair<QString, QString> claves[] = {
       {QStringLiteral("RUTA_CRT"), a.demo.certificado},
       {QStringLiteral("RUTA_ARCHIVOPRIVADA"), a.demo.clave},
@@ -196,10 +214,10 @@ QString Columna(ado::Recordset& rs, const char* nombre) {
 // (V_MV_CPTE_ELECTRONICOS, with the voucher's customer, currency and save time, and the export
 // data of an export voucher), each registered as the authority holds it, and the highest number
 // of each type and point of sale as its last; `comprobantes`: how many were registered.
-void Siembra(const QString& base, qxtest::ServidorArca& arca, int* comprobantes) {
+void Siembra(const QString& cadena, qxtest::ServidorArca& arca, int* comprobantes) {
   ado::RegisterDrivers();
   ado::Connection conn;
-  conn.Open(QStringLiteral("PROVIDER=SQLITE;Database =") + QFileInfo(base).absoluteFilePath() + QLatin1Char(';'));
+  conn.Open(cadena);
   ado::RecordsetPtr rs = Ejecuta(
       conn,
       QStringLiteral(
@@ -324,10 +342,12 @@ int main(int argc, char** argv) {
     o = LeeOpciones(app.arguments());
   } catch (const ErrorUso& e) {
     err() << "qx_arca_local: " << e.texto << "\n"
-          << "uso: qx_arca_local [--carpeta CARPETA] [--puerto N] [--dolar COTIZACION] [--base ARCHIVO.sqlite] [--de-nuevo]\n"
-             "     qx_arca_local --prepara [--carpeta CARPETA] [--base ARCHIVO.sqlite]\n"
+          << "uso: qx_arca_local [--carpeta CARPETA] [--puerto N] [--dolar COTIZACION] [--base ARCHIVO.sqlite | --conexion -]\n"
+             "                    [--de-nuevo]\n"
+             "     qx_arca_local --prepara [--carpeta CARPETA] [--base ARCHIVO.sqlite | --conexion -]\n"
              "  Sirviendo conserva lo autorizado en CARPETA/arca_local/ entre corridas; --de-nuevo lo descarta y\n"
-             "  empieza por los comprobantes autorizados de ARCHIVO (por omision CARPETA/demo.sqlite).\n";
+             "  empieza por los comprobantes autorizados de ARCHIVO (por omision CARPETA/demo.sqlite) o de la\n"
+             "  empresa de la cadena de conexion leida de la entrada estandar (--conexion -).\n";
     return 2;
   }
   Archivos a = Prepara(o.carpeta);
@@ -335,17 +355,19 @@ int main(int argc, char** argv) {
     out() << "Autoridad certificante: " << a.autoridad->ArchivoCA() << (a.autoridad->Nueva() ? " (nueva)" : "") << "\n"
           << "Certificado de la demostracion: " << a.demo.certificado << "\n"
           << "Clave privada: " << a.demo.clave << "\n";
-    if (!o.base.isEmpty()) {
-      if (!QFileInfo(o.base).isFile()) {
-        err() << "qx_arca_local: no existe la base " << o.base << "\n";
-        return 1;
-      }
+    if (!o.base.isEmpty() && !QFileInfo(o.base).isFile()) {
+      err() << "qx_arca_local: no existe la base " << o.base << "\n";
+      return 1;
+    }
+    if (!o.base.isEmpty() || !o.conexion.isEmpty()) {
+      const QString nombre = o.base.isEmpty() ? QStringLiteral("la empresa de la conexion") : o.base;
       try {
-        Configura(o.base, a);
+        Configura(o.base.isEmpty() ? o.conexion : CadenaArchivo(o.base), a);
       } catch (const vb::VbError& e) {
-        err() << "qx_arca_local: " << o.base << ": " << e.Description() << "\n";
+        err() << "qx_arca_local: " << nombre << ": " << e.Description() << "\n";
         return 1;
       }
+      out() << "Configuracion de ARCA de prueba grabada en " << nombre << ".\n";
     }
     out().flush();
     return 0;
@@ -380,19 +402,21 @@ int main(int argc, char** argv) {
           << "; --de-nuevo lo descarta): ultimos autorizados " << Numeros(arca.UltimosAutorizados()) << "; "
           << arca.Autorizados().size() + arca.AutorizadosExportacion().size() << " comprobantes autorizados.\n";
   } else {
-    const bool demo = o.base.isEmpty();
+    const bool servidor = !o.conexion.isEmpty();
+    const bool demo = o.base.isEmpty() && !servidor;
     const QString base = demo ? QDir(o.carpeta).filePath(QStringLiteral("demo.sqlite")) : o.base;
-    const QString nombre = (demo ? QStringLiteral("la base de demostracion ") : QStringLiteral("la base ")) + base;
-    if (!QFileInfo(base).isFile()) {
+    const QString nombre = servidor ? QStringLiteral("la empresa de la conexion")
+                                    : (demo ? QStringLiteral("la base de demostracion ") : QStringLiteral("la base ")) + base;
+    if (!servidor && !QFileInfo(base).isFile()) {
       out() << "No existe " << nombre << ": se empieza sin comprobantes autorizados.\n";
     } else {
       try {
         int comprobantes = 0;
-        Siembra(base, arca, &comprobantes);
+        Siembra(servidor ? o.conexion : CadenaArchivo(base), arca, &comprobantes);
         out() << "Ultimos autorizados tomados de " << nombre << ": " << Numeros(arca.UltimosAutorizados()) << "; "
               << comprobantes << " comprobantes autorizados registrados.\n";
       } catch (const vb::VbError& e) {
-        err() << "qx_arca_local: " << base << ": " << e.Description() << "; se empieza sin comprobantes autorizados.\n";
+        err() << "qx_arca_local: " << nombre << ": " << e.Description() << "; se empieza sin comprobantes autorizados.\n";
       }
     }
     if (errorEstado.isEmpty()) {
