@@ -3,11 +3,8 @@
 #include <QDir>
 #include <QFile>
 #include <QPageSize>
-#include <QBuffer>
 #include <QDataStream>
 #include <QPainter>
-#include <QImage>
-#include <QPicture>
 #include <QPrinter>
 #include <QPrinterInfo>
 #include <QSaveFile>
@@ -72,10 +69,26 @@ void AImpresora(const DocumentoInforme& doc, const util::TrabajoInforme& t) {
   if (!DibujaEnImpresora(printer, doc)) Falla(QStringLiteral("No se pudo imprimir en la impresora ") + nombre);
 }
 
-// The replayable print file: a mark, the page size and title, then each page as recorded painting
-// at kPuntosGrabacion points per inch.
-constexpr char kMarcaGrabacion[] = "QXIMPRESION1";
-constexpr double kPuntosGrabacion = 300.0;
+// The replayable print file: a mark, the page size and title, then each page as the pieces it
+// was laid out with (in mm), so that its conversion draws the very pages of the preview and of
+// the direct print.
+constexpr char kMarcaGrabacion[] = "QXIMPRESION2";
+
+void Escribe(QDataStream& out, const PiezaInforme& p) {
+  out << static_cast<qint32>(p.clase) << p.rect << p.texto << p.tamano << p.negrita << static_cast<qint32>(p.alineacion)
+      << p.imagen;
+}
+
+PiezaInforme Lee(QDataStream& in) {
+  PiezaInforme p;
+  qint32 clase = 0, alineacion = 0;
+  in >> clase >> p.rect >> p.texto >> p.tamano >> p.negrita >> alineacion >> p.imagen;
+  if (clase < static_cast<qint32>(ElementoInforme::Clase::Texto) || clase > static_cast<qint32>(ElementoInforme::Clase::Barras))
+    in.setStatus(QDataStream::ReadCorruptData);
+  p.clase = static_cast<ElementoInforme::Clase>(clase);
+  p.alineacion = Qt::Alignment(alineacion);
+  return p;
+}
 
 void AGrabacion(const DocumentoInforme& doc, const QString& archivo) {
   QSaveFile f(archivo);
@@ -83,12 +96,38 @@ void AGrabacion(const DocumentoInforme& doc, const QString& archivo) {
   QDataStream out(&f);
   out << QByteArray(kMarcaGrabacion) << doc.ancho << doc.alto << doc.titulo << static_cast<qint32>(doc.paginas.size());
   for (const PaginaInforme& p : doc.paginas) {
-    QPicture pic;
-    QPainter painter(&pic);
-    DibujaPagina(painter, p, kPuntosGrabacion / 25.4);
-    painter.end();
-    out << pic;
+    out << static_cast<qint32>(p.piezas.size());
+    for (const PiezaInforme& pieza : p.piezas) Escribe(out, pieza);
   }
+  if (!f.commit()) Falla(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+}
+
+// The document of a replayable print file; raises when the file is none.
+DocumentoInforme LeeGrabacion(const QString& archivo) {
+  QFile f(archivo);
+  if (!f.open(QIODevice::ReadOnly)) Falla(QStringLiteral("No se pudo leer el archivo ") + archivo);
+  QDataStream in(&f);
+  QByteArray marca;
+  DocumentoInforme doc;
+  qint32 n = 0;
+  in >> marca >> doc.ancho >> doc.alto >> doc.titulo >> n;
+  if (marca != kMarcaGrabacion || n < 0 || in.status() != QDataStream::Ok)
+    Falla(QStringLiteral("El archivo no es un archivo de impresion: ") + archivo);
+  for (qint32 i = 0; i < n && in.status() == QDataStream::Ok; ++i) {
+    PaginaInforme p;
+    qint32 piezas = 0;
+    in >> piezas;
+    for (qint32 j = 0; j < piezas && in.status() == QDataStream::Ok; ++j) p.piezas.append(Lee(in));
+    doc.paginas.append(p);
+  }
+  if (in.status() != QDataStream::Ok) Falla(QStringLiteral("El archivo de impresion esta danado: ") + archivo);
+  return doc;
+}
+
+void AHtml(const DocumentoInforme& doc, const QString& archivo) {
+  QSaveFile f(archivo);
+  if (!f.open(QIODevice::WriteOnly)) Falla(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+  f.write(HtmlDeDocumento(doc).toUtf8());
   if (!f.commit()) Falla(QStringLiteral("No se pudo escribir el archivo ") + archivo);
 }
 
@@ -96,10 +135,7 @@ void AArchivo(const DocumentoInforme& doc, const util::TrabajoInforme& t) {
   const QString archivo = t.opciones.value(QStringLiteral("PRINTFILENAME"));
   if (vb::Trim(archivo).isEmpty()) Falla(QStringLiteral("No se indico el archivo de salida del informe"));
   if (vb::Trim(t.opciones.value(QStringLiteral("PRINTFILETYPE"))) == QLatin1String("22")) {
-    QSaveFile f(archivo);
-    if (!f.open(QIODevice::WriteOnly)) Falla(QStringLiteral("No se pudo escribir el archivo ") + archivo);
-    f.write(HtmlDeDocumento(doc).toUtf8());
-    if (!f.commit()) Falla(QStringLiteral("No se pudo escribir el archivo ") + archivo);
+    AHtml(doc, archivo);
     return;
   }
   if (vb::Trim(t.opciones.value(QStringLiteral("PRINTFILETYPE"))) == QLatin1String("7")) {
@@ -124,70 +160,10 @@ QList<util::ImpresoraInstalada> MotorInformesQt::ImpresorasDelSistema() const {
 }
 
 void MotorInformesQt::ConvierteArchivo(const QString& origen, const QString& destino, int tipo) {
-  QFile f(origen);
-  if (!f.open(QIODevice::ReadOnly)) Falla(QStringLiteral("No se pudo leer el archivo ") + origen);
-  QDataStream in(&f);
-  QByteArray marca;
-  double ancho = 0, alto = 0;
-  QString titulo;
-  qint32 n = 0;
-  in >> marca >> ancho >> alto >> titulo >> n;
-  if (marca != kMarcaGrabacion || n < 0 || in.status() != QDataStream::Ok)
-    Falla(QStringLiteral("El archivo no es un archivo de impresion: ") + origen);
-  QList<QPicture> paginas;
-  for (qint32 i = 0; i < n; ++i) {
-    QPicture pic;
-    in >> pic;
-    paginas << pic;
-  }
-  if (tipo == 31) {
-    QPrinter printer(QPrinter::HighResolution);
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(destino);
-    printer.setFullPage(true);
-    printer.setPageSize(QPageSize(QSizeF(ancho, alto), QPageSize::Millimeter));
-    printer.setPageMargins(QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
-    printer.setDocName(titulo);
-    QPainter painter;
-    if (!painter.begin(&printer)) Falla(QStringLiteral("No se pudo escribir el archivo ") + destino);
-    const double escala = printer.resolution() / kPuntosGrabacion;
-    for (int i = 0; i < paginas.size(); ++i) {
-      if (i > 0) printer.newPage();
-      painter.save();
-      painter.scale(escala, escala);
-      painter.drawPicture(0, 0, paginas[i]);
-      painter.restore();
-    }
-    if (!painter.end()) Falla(QStringLiteral("No se pudo escribir el archivo ") + destino);
-    return;
-  }
-  if (tipo == 22) {
-    // Each page as a picture of its own inside the page.
-    QString html = QStringLiteral("<html><head><meta charset=\"utf-8\"><title>") + titulo.toHtmlEscaped() +
-                   QStringLiteral("</title></head><body>");
-    const double escala = 100.0 / kPuntosGrabacion;
-    for (const QPicture& p : paginas) {
-      QImage img(QSize(qRound(ancho / 25.4 * 100), qRound(alto / 25.4 * 100)), QImage::Format_RGB32);
-      img.fill(Qt::white);
-      QPainter painter(&img);
-      painter.scale(escala, escala);
-      painter.drawPicture(0, 0, p);
-      painter.end();
-      QByteArray png;
-      QBuffer b(&png);
-      b.open(QIODevice::WriteOnly);
-      img.save(&b, "PNG");
-      html += QStringLiteral("<p><img src=\"data:image/png;base64,") + QString::fromLatin1(png.toBase64()) +
-              QStringLiteral("\"></p>");
-    }
-    html += QStringLiteral("</body></html>");
-    QSaveFile out(destino);
-    if (!out.open(QIODevice::WriteOnly)) Falla(QStringLiteral("No se pudo escribir el archivo ") + destino);
-    out.write(html.toUtf8());
-    if (!out.commit()) Falla(QStringLiteral("No se pudo escribir el archivo ") + destino);
-    return;
-  }
-  Falla(QStringLiteral("No se puede exportar al formato %1").arg(tipo));
+  if (tipo != 31 && tipo != 22) Falla(QStringLiteral("No se puede exportar al formato %1").arg(tipo));
+  const DocumentoInforme doc = LeeGrabacion(origen);
+  if (tipo == 31) APdf(doc, destino);
+  else AHtml(doc, destino);
 }
 
 void MotorInformesQt::Imprime(const util::TrabajoInforme& t) {

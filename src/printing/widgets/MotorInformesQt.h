@@ -6,8 +6,8 @@
 //  - printer: the named printer (a printer of the installed list that prints to a PDF file
 //    writes that file), or the workstation's default when no name is set;
 //  - file: "PrintFileName", a PDF, an HTML page when "PrintFileType" is "22", or the renderer's
-//    own replayable print file when it is "7" (its pages as recorded painting, which
-//    ConvierteArchivo renders later into a PDF or an HTML page);
+//    own replayable print file when it is "7" (its pages as laid out, which ConvierteArchivo
+//    draws later into a PDF or an HTML page just as the direct print and the preview draw them);
 //  - e-mail: a PDF handed to the mail sender (CorreoInformes).
 #include <QString>
 #include <memory>
