@@ -70,6 +70,7 @@ int ShiftVB(Qt::KeyboardModifiers modificadores) {
 int KeyAsciiDe(const QString& texto) {
   if (texto.isEmpty()) return 0;
   const char16_t u = texto.at(0).unicode();
+  if (u == 0x7F) return 0;
   if (u < 0x80 || (u >= 0xA0 && u <= 0xFF)) return u;
   for (int i = 0; i < 32; ++i)
     if (kCp1252Alto[i] == u && u != 0) return 0x80 + i;

@@ -50,7 +50,8 @@ int CodigoTeclaVB(int qtKey, Qt::KeyboardModifiers modificadores = Qt::NoModifie
 // The Shift mask of Qt's modifiers.
 int ShiftVB(Qt::KeyboardModifiers modificadores);
 // The KeyAscii of the text a key event carries: its first character in Windows-1252; 0 when the
-// event carries no character.
+// event carries no character. The DEL character that the Delete key carries on some window systems
+// is no character typed: Delete is a key of its own (a KeyDown only), as on the suite's platform.
 int KeyAsciiDe(const QString& texto);
 
 }  // namespace ui

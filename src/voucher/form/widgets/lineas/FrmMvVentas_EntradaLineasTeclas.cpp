@@ -56,6 +56,14 @@ bool EsAritmetica(const QLineEdit* editor) {
   return IgualSinBlancos(campo, "Cantidad") || IgualSinBlancos(campo, "ArtImporte");
 }
 
+// Esc in a cell editor gives up what was typed, whatever the column: nothing is validated, the
+// editor takes the cell's own text back and the cell navigation hides it and gives the grid the
+// focus, so that the cell, its line and the total stay as they were.
+void AbandonaEditor(FrmMvVentas& w, ui::FlexGrid* grilla, QLineEdit* editor, int& KeyCode) {
+  editor->setText(grilla->Text());
+  w.EditKeyCode(grilla, editor, KeyCode, 0);
+}
+
 // A cell that reads as 0 (the lenient amount reading).
 bool LeeCero(const ui::FlexGrid* g, int fila, int col) { return util::TextoAImporte(vb::Trim(g->TextMatrix(fila, col))) == vb::Currency(); }
 
@@ -89,6 +97,10 @@ void FrmMvVentas::TxtEdit_KeyDown(int& KeyCode, int Shift) {
     KeyCode = 0;
     return;
   }
+  if (KeyCode == kEsc) {
+    AbandonaEditor(*this, MSFlexGrid1, TxtEdit, KeyCode);
+    return;
+  }
   IniciaValidacionCampo();
   CampoValida(TxtEdit);
   TxtEdit->setProperty("CausesValidation", false);
@@ -100,6 +112,10 @@ void FrmMvVentas::txtEdit3_KeyDown(int& KeyCode, int Shift) {
   if (!util::EsTeclaAvanceGrilla(KeyCode, Shift)) return;
   if (ValidacionEnCurso()) {  // one cell is validated once
     KeyCode = 0;
+    return;
+  }
+  if (KeyCode == kEsc) {
+    AbandonaEditor(*this, MSFlexGrid3, txtEdit3, KeyCode);
     return;
   }
   IniciaValidacionCampo();
@@ -115,6 +131,10 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
   // events run) is dropped: one cell is validated once.
   if (Comprobante.ValidandoCampo && ValidacionEnCurso()) {
     if (util::EsTeclaAvanceGrilla(KeyCode, Shift)) KeyCode = 0;
+    return;
+  }
+  if (KeyCode == kEsc) {
+    AbandonaEditor(*this, MSFlexGrid2, txtEdit2, KeyCode);
     return;
   }
   if (!EsAritmetica(txtEdit2)) {

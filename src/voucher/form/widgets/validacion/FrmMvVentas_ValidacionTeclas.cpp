@@ -22,7 +22,7 @@ namespace voucher {
 
 namespace {
 
-constexpr int kVbKeyReturn = 13;
+constexpr int kVbKeyReturn = 13, kVbKeyEscape = 27;
 constexpr int kVbKeyF1 = 112, kVbKeyF5 = 116, kVbKeyF12 = 123;
 constexpr qint64 kGuardaValidandoMs = 10000;
 
@@ -102,15 +102,17 @@ void FrmMvVentas::BusquedaCodigo1_CodigoSeleccionado() {
 void FrmMvVentas::BusquedaCodigo2_CodigoSeleccionado() {
   data::IgnoraErrores([&] {  // as above
     const QString codigo = vb::Trim(BusquedaCodigo2->Codigo);
-    int enter = kVbKeyReturn;
+    // An empty code is the search given up (Esc): the cell editor gives up its text as its own
+    // Esc does, and the line keeps its code.
+    int tecla = codigo.isEmpty() ? kVbKeyEscape : kVbKeyReturn;
     if (SSTab1->Tab() == 0) {
       TxtEdit->setText(codigo);
       TxtEdit->setFocus();
-      TxtEdit_KeyDown(enter, 0);
+      TxtEdit_KeyDown(tecla, 0);
     } else if (SSTab1->Tab() == 1) {
       txtEdit2->setText(codigo);
       txtEdit2->setFocus();
-      TxtEdit2_KeyDown(enter, 0);
+      TxtEdit2_KeyDown(tecla, 0);
     }
   });
   data::IgnoraErrores([&] { BusquedaCodigo2->SetVisible(false); });
