@@ -8,33 +8,88 @@
 #include <QUuid>
 #include <memory>
 
+#include "platform/net/FallosRed.h"
+
 namespace mail {
 
 namespace {
 
-// The server's answers to the recipients, read from the conversation as it goes: the address of
-// the last "RCPT TO" sent and each answer of 400 or more to it. Nothing of the conversation is
-// kept beyond that (the authentication lines are never looked at).
+// The server's answers, read from the conversation as it goes: the command each answer replies
+// to and each refusal (an answer of 400 or more), with the address of a refused "RCPT TO". Nothing
+// else of the conversation is kept.
 struct Conversacion {
-  QString ultimoDestinatario;
-  bool esperaRespuesta = false;
+  QByteArray ultimoComando;  // the verb of the last command sent
+  QString ultimoDestinatario, remitente;
+  QByteArray respuesta;  // the lines of the answer being read
   QStringList rechazados;
+  // The refusals, in order: what was refused and the server's own words.
+  struct Rechazo {
+    QByteArray comando;
+    QString direccion, respuesta;
+  };
+  QList<Rechazo> rechazos;
 };
+
+QString Entre(const QByteArray& linea, char a, char b) {
+  const qsizetype i = linea.indexOf(a), j = linea.indexOf(b, i + 1);
+  return i >= 0 && j > i ? QString::fromUtf8(linea.mid(i + 1, j - i - 1)) : QString();
+}
 
 int Escucha(CURL*, curl_infotype tipo, char* datos, size_t n, void* usuario) {
   auto* c = static_cast<Conversacion*>(usuario);
-  const QByteArray linea(datos, static_cast<qsizetype>(n));
+  const QByteArray linea = QByteArray(datos, static_cast<qsizetype>(n)).trimmed();
   if (tipo == CURLINFO_HEADER_OUT) {
-    c->esperaRespuesta = linea.startsWith("RCPT TO:");
-    if (c->esperaRespuesta) {
-      const qsizetype a = linea.indexOf('<'), b = linea.indexOf('>');
-      c->ultimoDestinatario = a >= 0 && b > a ? QString::fromUtf8(linea.mid(a + 1, b - a - 1)) : QString();
+    // The lines of an authentication exchange (the user and the password, encoded) are no
+    // command: they are not looked at, the exchange stays the AUTH command's.
+    static const QList<QByteArray> kVerbos = {"EHLO", "HELO", "STARTTLS", "AUTH", "MAIL", "RCPT",
+                                              "DATA", "QUIT", "RSET", "NOOP", "VRFY"};
+    qsizetype fin = 0;
+    while (fin < linea.size() && linea.at(fin) != ' ' && linea.at(fin) != ':') ++fin;
+    const QByteArray verbo = linea.left(fin).toUpper();
+    if (!kVerbos.contains(verbo)) return 0;
+    c->ultimoComando = verbo;
+    if (c->ultimoComando == "RCPT") c->ultimoDestinatario = Entre(linea, '<', '>');
+    if (c->ultimoComando == "MAIL") c->remitente = Entre(linea, '<', '>');
+    c->respuesta.clear();
+  } else if (tipo == CURLINFO_HEADER_IN && linea.size() >= 3) {
+    // A reply of several lines ("550-…") ends at the line whose code is followed by a blank.
+    if (!c->respuesta.isEmpty()) c->respuesta += ' ';
+    c->respuesta += linea.size() > 4 && linea.at(3) == '-' ? linea.mid(4) : linea;
+    if (linea.size() > 3 && linea.at(3) == '-') return 0;
+    const QByteArray respuesta = c->respuesta;
+    c->respuesta.clear();
+    if (respuesta.at(0) < '4' || respuesta.at(0) > '5') return 0;
+    QString direccion;
+    if (c->ultimoComando == "RCPT") {
+      direccion = c->ultimoDestinatario;
+      c->rechazados << direccion;
+    } else if (c->ultimoComando == "MAIL") {
+      direccion = c->remitente;
     }
-  } else if (tipo == CURLINFO_HEADER_IN && c->esperaRespuesta) {
-    c->esperaRespuesta = false;
-    if (linea.size() >= 3 && linea.at(0) >= '4') c->rechazados << c->ultimoDestinatario;
+    c->rechazos.push_back({c->ultimoComando, direccion, QString::fromUtf8(respuesta)});
   }
   return 0;
+}
+
+// What the operator reads of a failed transfer: the server's refusals when it gave any (what it
+// refused, its words), otherwise the program's sentence for the library's result and the
+// library's own text after it.
+QString TextoFallo(CURLcode codigo, const char* detalle, const Conversacion& c) {
+  QStringList lineas;
+  for (const Conversacion::Rechazo& r : c.rechazos) {
+    if (r.comando == "RCPT")
+      lineas << QStringLiteral("El servidor de correo rechazo la direccion %1: %2").arg(r.direccion, r.respuesta);
+    else if (r.comando == "MAIL")
+      lineas << QStringLiteral("El servidor de correo rechazo el remitente %1: %2").arg(r.direccion, r.respuesta);
+    else if (r.comando == "DATA")
+      lineas << QStringLiteral("El servidor de correo rechazo el mensaje: %1").arg(r.respuesta);
+    else if (r.comando == "AUTH")
+      lineas << QStringLiteral("El servidor de correo rechazo el usuario o la clave: %1").arg(r.respuesta);
+    else if (r.comando != "QUIT")
+      lineas << QStringLiteral("El servidor de correo rechazo el envio: %1").arg(r.respuesta);
+  }
+  if (!lineas.isEmpty()) return lineas.join(QStringLiteral("\r\n"));
+  return net::TextoFalloRed(codigo, detalle && detalle[0] ? QString::fromUtf8(detalle) : QString());
 }
 
 bool TextoPlano(const QString& texto) {
@@ -178,6 +233,7 @@ bool PyEmail::Conectar(const QString& servidor, const QString& usuario, const QS
   puerto_ = puerto;
   conectado_ = false;
   error_.clear();
+  codigo_ = 0;
   if (servidor_.trimmed().isEmpty()) {
     error_ = QStringLiteral("No se indico el servidor de correo");
     return false;
@@ -185,13 +241,24 @@ bool PyEmail::Conectar(const QString& servidor, const QString& usuario, const QS
   std::unique_ptr<CURL, void (*)(CURL*)> c(static_cast<CURL*>(Prepara()), curl_easy_cleanup);
   if (!c) return false;
   curl_easy_setopt(c.get(), CURLOPT_CONNECT_ONLY, 1L);
+  char detalle[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(c.get(), CURLOPT_ERRORBUFFER, detalle);
+  Conversacion conv;
+  curl_easy_setopt(c.get(), CURLOPT_DEBUGFUNCTION, &Escucha);
+  curl_easy_setopt(c.get(), CURLOPT_DEBUGDATA, &conv);
+  curl_easy_setopt(c.get(), CURLOPT_VERBOSE, 1L);
   const CURLcode r = curl_easy_perform(c.get());
   if (r != CURLE_OK) {
-    error_ = QString::fromUtf8(curl_easy_strerror(r));
+    codigo_ = static_cast<int>(r);
+    error_ = TextoFallo(r, detalle, conv);
     return false;
   }
   conectado_ = true;
   return true;
+}
+
+bool PyEmail::FalloDeAutenticacion() const {
+  return !conectado_ && (codigo_ == 0 || codigo_ == CURLE_LOGIN_DENIED || codigo_ == CURLE_USE_SSL_FAILED);
 }
 
 bool PyEmail::Crear() {
@@ -232,7 +299,9 @@ bool PyEmail::Adjuntar(const QString& archivo) {
 
 bool PyEmail::Enviar() {
   rechazados_.clear();
+  respuestasRechazo_.clear();
   error_.clear();
+  codigo_ = 0;
   if (!conectado_ || destinatarios_.isEmpty()) {
     error_ = QStringLiteral("El correo no tiene destinatarios");
     return false;
@@ -288,11 +357,16 @@ bool PyEmail::Enviar() {
   curl_easy_setopt(c.get(), CURLOPT_DEBUGFUNCTION, &Escucha);
   curl_easy_setopt(c.get(), CURLOPT_DEBUGDATA, &conv);
   curl_easy_setopt(c.get(), CURLOPT_VERBOSE, 1L);
+  char detalle[CURL_ERROR_SIZE] = {0};
+  curl_easy_setopt(c.get(), CURLOPT_ERRORBUFFER, detalle);
   const CURLcode r = curl_easy_perform(c.get());
   curl_mime_free(mime);
   rechazados_ = conv.rechazados;
+  for (const Conversacion::Rechazo& x : conv.rechazos)
+    if (x.comando == "RCPT") respuestasRechazo_ << x.respuesta;
   if (r != CURLE_OK) {
-    error_ = QString::fromUtf8(curl_easy_strerror(r));
+    codigo_ = static_cast<int>(r);
+    error_ = TextoFallo(r, detalle, conv);
     return false;
   }
   return true;

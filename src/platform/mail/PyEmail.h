@@ -53,10 +53,20 @@ class PyEmail {
   // Sends the message; true when the server took it for at least one recipient.
   bool Enviar();
 
-  // After Enviar: the recipients the server refused (the others got the message), and the
-  // reason of a failure (no password in it).
+  // After Enviar: the recipients the server refused (the others got the message) and the
+  // server's answer to each, in the same order.
   QStringList Rechazados() const { return rechazados_; }
+  QStringList RespuestasRechazo() const { return respuestasRechazo_; }
+  // The reason of the last failure (no password in it): where the server refused something, what
+  // it refused and its answer ("El servidor de correo rechazo la direccion a@b: 550 …", one line
+  // each); otherwise a sentence of the program on what went wrong (no connection, no answer in
+  // time, a certificate not trusted, the connection cut), the library's own text after it.
   QString UltimoError() const { return error_; }
+  // The library's result of the last failed connection or sending (a CURLcode; 0: none).
+  int CodigoError() const { return codigo_; }
+  // The last Conectar failed on the account's parameters: the server refused the login, or it
+  // offers no encrypted connection on that port for the password (or no server was named).
+  bool FalloDeAutenticacion() const;
   QStringList Destinatarios() const { return destinatarios_; }
 
  private:
@@ -67,9 +77,10 @@ class PyEmail {
   QString servidor_, usuario_, password_, ca_;
   int puerto_ = 0;
   int espera_ = 30;
+  int codigo_ = 0;
   bool conectado_ = false;
   QString remitente_, responderA_, nombre_, motivo_, texto_, html_, error_;
-  QStringList destinatarios_, adjuntos_, rechazados_;
+  QStringList destinatarios_, adjuntos_, rechazados_, respuestasRechazo_;
 };
 
 // The address part of a recipient text ("Nombre <a@b>" gives a@b), trimmed.

@@ -1,5 +1,7 @@
 #include "platform/net/Http.h"
 
+#include "platform/net/FallosRed.h"
+
 #include <curl/curl.h>
 #include <openssl/err.h>
 #include <openssl/ssl.h>
@@ -162,7 +164,7 @@ RespuestaHttp Transfiere(const QString& url, const QByteArray& metodo, const QBy
   Confianza::Entrada* confianza = Confianza::La().Para(ca);
   if (!confianza) {
     curl_easy_cleanup(c);
-    r.error = QStringLiteral("error setting certificate file: ") + opciones.archivoCA;
+    r.error = TextoFalloRed(CURLE_SSL_CACERT_BADFILE, QStringLiteral("error setting certificate file: ") + opciones.archivoCA);
     return r;
   }
   // libcurl reads no authorities of its own: the connection gets the kept ones.
@@ -198,7 +200,8 @@ RespuestaHttp Transfiere(const QString& url, const QByteArray& metodo, const QBy
   } else {
     r.tiempoAgotado = res == CURLE_OPERATION_TIMEDOUT;
     r.sinConexion = res == CURLE_COULDNT_CONNECT;
-    r.error = QString::fromUtf8(detalle[0] ? detalle : curl_easy_strerror(res));
+    // The program's sentence first, the library's text after it for the technician.
+    r.error = TextoFalloRed(static_cast<int>(res), detalle[0] ? QString::fromUtf8(detalle) : QString());
     r.cuerpo.clear();
   }
   curl_easy_cleanup(c);

@@ -31,7 +31,9 @@ struct RespuestaHttp {
   bool respondio = false;
   long estado = 0;  // the HTTP status
   QByteArray cuerpo;
-  // Why no (complete) answer came; empty when one did.
+  // Why no (complete) answer came, as the operator reads it: a sentence of the program (no
+  // connection, no answer in time, a certificate not trusted, the connection cut…), then the
+  // library's own text in parentheses; empty when an answer came.
   QString error;
   bool tiempoAgotado = false;
   // No connection to the server could be made (refused, unreachable).
