@@ -155,6 +155,12 @@ void EnvioCorreo::Modo(int m) {
 }
 
 void EnvioCorreo::Mensaje(const QString& texto, int estilo, const QString& titulo) {
+  // A mail sent without showing the window, for a caller that tells its failure itself (the mail
+  // after a voucher's save tells it with the voucher): kept for the caller, not shown here.
+  if (AvisoDelLlamador && !MostrarAntes) {
+    FalloEnvio = texto;
+    return;
+  }
   if (!pSilencioso) ui::Operador::Actual().MsgBox(texto, estilo, titulo);
 }
 
@@ -410,6 +416,7 @@ bool EnvioCorreo::EnviarPyMail() {
   if (vista_) vista_->LeeCampos();
   lstStatus.clear();
   Rechazados.clear();
+  FalloEnvio.clear();
   const QString titulo = QStringLiteral("Aviso al operador");
   // 1. The user's last message.
   if (!EsFacturacionAutomatica())
@@ -457,9 +464,17 @@ bool EnvioCorreo::EnviarPyMail() {
     return false;
   }
   if (!m->Conectar(servidor, CuentaCorreo.Usuario, CuentaCorreo.Password, puerto)) {
-    falla(QStringLiteral("No se ha podido autenticar en el server SMTP con los parametros indicados\r\n"
-                         "Verifique los puertos habituales son: 587 465 25 verifique tambien usuario y contrasena\r\n"
-                         "y vuelva a intentarlo"));
+    // The account's parameters (the login refused, no encrypted connection for the password on
+    // that port) are told as such; a server that could not be reached, did not answer in time or
+    // showed a certificate the program does not trust, by what happened.
+    const QString motivo = m->UltimoError();
+    if (m->FalloDeAutenticacion())
+      falla(QStringLiteral("No se ha podido autenticar en el server SMTP con los parametros indicados\r\n"
+                           "Verifique los puertos habituales son: 587 465 25 verifique tambien usuario y contrasena\r\n"
+                           "y vuelva a intentarlo") +
+            (motivo.isEmpty() ? QString() : QStringLiteral("\r\n") + motivo));
+    else
+      falla(motivo);
     return false;
   }
   // 8. The message.
@@ -475,8 +490,7 @@ bool EnvioCorreo::EnviarPyMail() {
   if (TXTFIELDS[0].contains(QLatin1Char('@'))) {
     responderA = TXTFIELDS[0];
   } else if (ModGlobal::Cfg(QStringLiteral("email_de")).trimmed().isEmpty()) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("Por favor escriba el Email De, y vuelva a intentar"), ui::vbInformation,
-                                  titulo);
+    Mensaje(QStringLiteral("Por favor escriba el Email De, y vuelva a intentar"), ui::vbInformation, titulo);
     ErrorEnvio(QStringLiteral("Por favor escriba el Email De, y vuelva a intentar"));
     if (vista_) vista_->Foco(QStringLiteral("De"));
     return false;
@@ -557,10 +571,19 @@ bool EnvioCorreo::EnviarPyMail() {
     EnvioCorrecto();
   } else {
     Rechazados << m->Rechazados();
-    if (MostrarAntes && !pSilencioso)
-      ui::Operador::Actual().MsgBox(QStringLiteral("El envio del Email fallo por las posibles razones:: \r\n") + kErrorCuenta,
-                                    ui::vbOKOnly, QString());
-    ErrorCuenta();
+    // The account worked (the server took the login): what failed is the server's answer to the
+    // message or the connection, and that is what is told and recorded.
+    const QString motivo = m->UltimoError().trimmed().isEmpty() ? kErrorCuenta : m->UltimoError();
+    if (MostrarAntes) {
+      if (!pSilencioso)
+        ui::Operador::Actual().MsgBox(QStringLiteral("El envio del Email fallo por las posibles razones:: \r\n") + motivo,
+                                      ui::vbOKOnly, QString());
+    } else {
+      // Sent without showing the window: the operator is told all the same.
+      Mensaje(QStringLiteral("El envio del Email fallo por las posibles razones:: \r\n") + motivo, ui::vbCritical, titulo);
+      if (AvisoDelLlamador) FalloEnvio = motivo;
+    }
+    ErrorEnvio(motivo);
     resultado = false;
   }
   fin();

@@ -200,6 +200,13 @@ class EnvioCorreo {
   // The refused recipients of the last sending.
   QStringList Rechazados;
 
+  // While the window is not shown, a failure of the sending is not told here but kept in
+  // FalloEnvio for the caller, which tells it in its own words (the mail after a voucher's save:
+  // the voucher was saved, its mail was not sent).
+  bool AvisoDelLlamador = false;
+  // The last failure of a sending as the operator reads it; empty when none.
+  QString FalloEnvio;
+
  private:
   void CargaFormularioEnvio(bool directo, const QString& ListaAdjuntos, bool regla, const QString& reglaDe,
                             const QString& reglaPara, const QString& reglaAsunto, const QString& reglaMensaje,

@@ -1,6 +1,19 @@
 #include "sending/ServiciosEnvioCorreo.h"
 
+#include "platform/ui/Operador.h"
+
 namespace sending {
+
+void ServiciosEnvioCorreo::AvisaFallo(const QString& tipo, const QString& clave, const QString& para,
+                                      const QString& motivo) {
+  // "FC 0001-00000123A", as the voucher window shows its number.
+  const QString numero =
+      clave.size() == 13 ? clave.left(4) + QLatin1Char('-') + clave.mid(4, 8) + clave.mid(12) : clave.trimmed();
+  const QString a = para.trimmed().isEmpty() ? QString() : QStringLiteral(" a ") + para.trimmed();
+  ui::Operador::Actual().MsgBox(QStringLiteral("El comprobante %1 %2 se grabo, pero su e-mail%3 no se envio.\r\n%4")
+                                    .arg(tipo.trimmed(), numero, a, motivo),
+                                ui::vbExclamation, QStringLiteral("Aviso al operador"));
+}
 
 void ServiciosEnvioCorreo::Prepara(EnvioCorreo& e) {
   e.LeeModo = [this] { return EstadoEnvioAutomatico(); };
@@ -18,8 +31,13 @@ void ServiciosEnvioCorreo::VerificaeMail(const QString& Cuenta, const QString& T
   e.TXTFIELDS[3] = Mensaje();
   e.ChkAutomatico = ChkAutomatico();
   e.MostrarAntes = MostrarAntes();
+  // A mail that goes without the window and fails is told here, with its voucher: the voucher
+  // stays saved, the operator learns that its mail did not go and why.
+  e.AvisoDelLlamador = true;
   QString cuenta = Cuenta, tipo = TC;
+  const QString clave = Clave;
   e.VerificaeMail(cuenta, tipo, Clave, PorPantalla, ForzarEnvio, eMailFijo);
+  if (!e.FalloEnvio.isEmpty() && !e.pSilencioso) AvisaFallo(TC, clave, e.TXTFIELDS[1], e.FalloEnvio);
   // The window was unloaded: its fields start empty again.
   FijaAsunto(QString());
   FijaMensaje(QString());

@@ -25,6 +25,8 @@ class ServiciosEnvioCorreo : public voucher::ServiciosEnvio, public printing::Co
 
  private:
   void Prepara(EnvioCorreo& e);
+  // The voucher was saved and its mail to `para` did not go: told with the reason.
+  static void AvisaFallo(const QString& tipo, const QString& clave, const QString& para, const QString& motivo);
 };
 
 }  // namespace sending
