@@ -4,12 +4,18 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QSet>
 #include <QStringList>
 
+#include "einvoice/ModFacturacionElectronica.h"
 #include "einvoice/XmlARCA.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
 #include "platform/vb/Clock.h"
+#include "platform/vb/Ranura.h"
+#include "session/Errores.h"
 #include "session/ModGlobal.h"
 
 namespace ModFacturacionElectronica {
@@ -30,6 +36,11 @@ bool ReemplazaArchivo(const QString& ruta, const QByteArray& datos) {
   }
   return f.commit();
 }
+
+// The private keys of this run already told as readable by others.
+struct ClavesAvisadas {
+  QSet<QString> rutas;
+};
 
 }  // namespace
 
@@ -98,6 +109,33 @@ QString GrabaUltimoRechazo(const QString& servicio, const QString& xmlRequest, c
     if (ReemplazaArchivo(ruta, datos)) return QDir::toNativeSeparators(ruta);
   }
   return QString();
+}
+
+QString MensajeClavePrivadaLegible(const QString& ruta) {
+  return QStringLiteral("La clave privada %1 puede ser leida por otros usuarios de este equipo. Se usa igual, pero "
+                        "cambie sus permisos a 0600 (lectura y escritura solo para su propietario).")
+      .arg(QDir::toNativeSeparators(ruta));
+}
+
+QString MensajeClavePrivadaConFrase(const QString& ruta) {
+  return QStringLiteral("La clave privada %1 esta protegida con una frase de paso, que este programa no pide: guardela sin "
+                        "frase de paso (con permisos 0600).")
+      .arg(QDir::toNativeSeparators(ruta));
+}
+
+void AvisaClavePrivadaLegible(const QString& ruta) {
+  const QString absoluta = QFileInfo(ruta).absoluteFilePath();
+  QSet<QString>& avisadas = vb::Ranura<ClavesAvisadas>::La().Actual().rutas;
+  if (avisadas.contains(absoluta)) return;
+  avisadas.insert(absoluta);
+  const QString texto = MensajeClavePrivadaLegible(ruta);
+  const bool desatendido =
+      EsProgramaInformesDiferidos() || EsProgramaVisorComprobantes() || ModGlobal::Estado().pAUTOCptes;
+  int respuesta = ui::vbOK;
+  if (!desatendido && ui::Operador::HayActual())
+    respuesta = ui::Operador::Actual().MsgBox(texto, ui::vbExclamation, QStringLiteral("Certificado de ARCA"));
+  ModGlobal::AgregaLineaLogErrores(
+      ModGlobal::LineaLogErrores(vb::Clock::Actual().Now(), QStringLiteral("WSAA.SignTRA"), texto, respuesta));
 }
 
 }  // namespace ModFacturacionElectronica

@@ -9,6 +9,9 @@
 //
 // None of them reports a failure: a file that cannot be written is skipped. The access ticket's
 // Token and Sign never reach a file (they are removed from every stored request and answer).
+//
+// The notice of a private key that other accounts may read goes to the common error log
+// (TQERR.LOG) as well.
 #include <QString>
 #include <cstdint>
 
@@ -46,5 +49,17 @@ void RolaArchivo(const QString& ruta, const QString& anterior, qint64 tamano = k
 
 // The workstation's data folder, with its closing "/".
 QString CarpetaRegistrosARCA();
+
+// The operator's texts of a private key (the certificate's, that signs the logins) by its path:
+// one that the group or other accounts may read (it is used all the same), and one kept under a
+// passphrase (it cannot be used: the program asks for none).
+QString MensajeClavePrivadaLegible(const QString& ruta);
+QString MensajeClavePrivadaConFrase(const QString& ruta);
+
+// Tells that the private key `ruta` may be read by other accounts: a box for the operator (none
+// in the suite's deferred-reports and voucher-viewer programs, nor while vouchers are issued
+// automatically) and a line in the common error log. Once per key file and run of the program:
+// later calls with the same file do nothing.
+void AvisaClavePrivadaLegible(const QString& ruta);
 
 }  // namespace ModFacturacionElectronica

@@ -17,6 +17,7 @@
 #include <mutex>
 #include <thread>
 
+#include "einvoice/ArchivosARCA.h"
 #include "einvoice/Soap.h"
 #include "einvoice/XmlARCA.h"
 #include "platform/ui/Hooks.h"
@@ -44,12 +45,37 @@ QString ErrorOpenSsl() {
   return t;
 }
 
-QByteArray LeeArchivo(const QString& ruta, bool* ok) {
+// The program's sentence for the operator, then OpenSSL's text of the failure for the technician
+// (the queue is emptied).
+QString ConDetalleOpenSsl(const QString& frase) {
+  const QString detalle = ErrorOpenSsl();
+  return detalle.isEmpty() ? frase : frase + QStringLiteral(" (Detalle: ") + detalle + QLatin1Char(')');
+}
+
+// A file's path as the settings may write it: without double quotes, trimmed.
+QString RutaArchivo(const QString& ruta) {
   QString r = ruta;
   r.remove(QLatin1Char('"'));
-  QFile f(r.trimmed());
+  return r.trimmed();
+}
+
+QByteArray LeeArchivo(const QString& ruta, bool* ok) {
+  QFile f(RutaArchivo(ruta));
   *ok = f.open(QIODevice::ReadOnly);
   return *ok ? f.readAll() : QByteArray();
+}
+
+// Whether the group or other accounts may read or write the file.
+bool AlcanceDeOtros(const QString& ruta) {
+  return QFile::permissions(ruta) &
+         (QFileDevice::ReadGroup | QFileDevice::WriteGroup | QFileDevice::ReadOther | QFileDevice::WriteOther);
+}
+
+// OpenSSL's question for the passphrase of a key kept under one: no passphrase is given (nobody
+// is at a terminal to type one, and the program must not wait there), and the asking is noted.
+int SinFraseDePaso(char*, int, int, void* pidio) {
+  *static_cast<bool*>(pidio) = true;
+  return -1;
 }
 
 // ISO 8601 with the workstation's offset ("2024-01-15T10:30:00-03:00").
@@ -209,38 +235,54 @@ QString WSAA::SignTRA(const QString& tra, const QString& certificado, const QStr
     Excepcion = QStringLiteral("No se pudo leer la clave privada: %1").arg(clavePrivada);
     return QString();
   }
+  const QString rutaClave = RutaArchivo(clavePrivada);
   ERR_clear_error();
   BIO* bc = BIO_new_mem_buf(crt.constData(), static_cast<int>(crt.size()));
   X509* x = PEM_read_bio_X509(bc, nullptr, nullptr, nullptr);
   BIO_free(bc);
-  BIO* bk = BIO_new_mem_buf(clave.constData(), static_cast<int>(clave.size()));
-  EVP_PKEY* k = PEM_read_bio_PrivateKey(bk, nullptr, nullptr, nullptr);
-  BIO_free(bk);
+  EVP_PKEY* k = nullptr;
+  bool pidioFrase = false;
+  if (!x) {
+    Excepcion = ConDetalleOpenSsl(QStringLiteral("El certificado %1 no es valido (PEM).").arg(RutaArchivo(certificado)));
+  } else {
+    ERR_clear_error();
+    BIO* bk = BIO_new_mem_buf(clave.constData(), static_cast<int>(clave.size()));
+    k = PEM_read_bio_PrivateKey(bk, nullptr, &SinFraseDePaso, &pidioFrase);
+    BIO_free(bk);
+  }
   clave.fill('\0');
   QString firmado;
   if (!x) {
-    Excepcion = QStringLiteral("El certificado no es valido (PEM): %1").arg(certificado);
+    // Told above.
+  } else if (!k && pidioFrase) {
+    Excepcion = ModFacturacionElectronica::MensajeClavePrivadaConFrase(rutaClave);
   } else if (!k) {
-    Excepcion = QStringLiteral("La clave privada no es valida (PEM): %1").arg(clavePrivada);
-  } else if (X509_check_private_key(x, k) != 1) {
-    Excepcion = QStringLiteral("La clave privada no corresponde al certificado.");
+    Excepcion = ConDetalleOpenSsl(QStringLiteral("La clave privada %1 no es valida (PEM).").arg(rutaClave));
   } else {
-    const QByteArray contenido = tra.toUtf8();
-    BIO* in = BIO_new_mem_buf(contenido.constData(), static_cast<int>(contenido.size()));
-    CMS_ContentInfo* cms = CMS_sign(x, k, nullptr, in, CMS_BINARY | CMS_NOSMIMECAP);
-    BIO_free(in);
-    if (!cms) {
-      Excepcion = QStringLiteral("No se pudo firmar el pedido de acceso: %1").arg(ErrorOpenSsl());
+    // A key that others may read is used all the same; the operator is told where and how to
+    // protect it.
+    if (AlcanceDeOtros(rutaClave)) ModFacturacionElectronica::AvisaClavePrivadaLegible(rutaClave);
+    if (X509_check_private_key(x, k) != 1) {
+      Excepcion = QStringLiteral("La clave privada no corresponde al certificado.");
     } else {
-      unsigned char* der = nullptr;
-      const int n = i2d_CMS_ContentInfo(cms, &der);
-      if (n > 0) {
-        firmado = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(der), n).toBase64());
-        OPENSSL_free(der);
+      const QByteArray contenido = tra.toUtf8();
+      ERR_clear_error();
+      BIO* in = BIO_new_mem_buf(contenido.constData(), static_cast<int>(contenido.size()));
+      CMS_ContentInfo* cms = CMS_sign(x, k, nullptr, in, CMS_BINARY | CMS_NOSMIMECAP);
+      BIO_free(in);
+      if (!cms) {
+        Excepcion = ConDetalleOpenSsl(QStringLiteral("No se pudo firmar el pedido de acceso."));
       } else {
-        Excepcion = QStringLiteral("No se pudo firmar el pedido de acceso: %1").arg(ErrorOpenSsl());
+        unsigned char* der = nullptr;
+        const int n = i2d_CMS_ContentInfo(cms, &der);
+        if (n > 0) {
+          firmado = QString::fromLatin1(QByteArray(reinterpret_cast<const char*>(der), n).toBase64());
+          OPENSSL_free(der);
+        } else {
+          Excepcion = ConDetalleOpenSsl(QStringLiteral("No se pudo firmar el pedido de acceso."));
+        }
+        CMS_ContentInfo_free(cms);
       }
-      CMS_ContentInfo_free(cms);
     }
   }
   EVP_PKEY_free(k);

@@ -74,7 +74,10 @@ class WSAA : public ComponenteWS {
   // The access request (loginTicketRequest) for a service, valid for `ttl` seconds.
   QString CreateTRA(const QString& servicio, int ttl = 2400);
   // The request signed with the certificate and private key (PEM files): CMS SignedData carrying
-  // the request, DER, in base64. Empty when signing failed (Excepcion says why).
+  // the request, DER, in base64. Empty when signing failed (Excepcion says why: the program's
+  // sentence first, OpenSSL's text after it). A key kept under a passphrase is not used (no
+  // passphrase is asked) and is told as such; a key that the group or other accounts may read
+  // is used, and told once per run (ModFacturacionElectronica::AvisaClavePrivadaLegible).
   QString SignTRA(const QString& tra, const QString& certificado, const QString& clavePrivada);
   // Prepares the login at the authentication service's address (the other arguments: unused).
   bool Conectar(const QString& cache, const QString& url, const QString& proxy = QString(),
