@@ -2,9 +2,9 @@
 -- day row of each operating date.
 
 -- A box's row of an operating date: opened by the first X or Z close of that day, closed (with
--- FECHACIERRE and the day's totals) by the close of a cashier under blind close. IdCierre is one
--- numbering for the whole table; the box and date have one row. IdCaja holds the box in its
--- 4-character form ("   1").
+-- FECHACIERRE and the day's totals) by the Z close, or by any close of a cashier under blind
+-- close. IdCierre is one numbering for the whole table; the box and date have one row. IdCaja
+-- holds the box in its 4-character form ("   1").
 CREATE TABLE V_MV_CIERRECAJA (
   IdCierre               INT          NOT NULL,
   FechaOperativa         DATETIME     NOT NULL,

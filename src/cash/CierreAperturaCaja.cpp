@@ -346,9 +346,12 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
   QString fecha = FechaOperativa;
   if (vb::Trim(fecha).isEmpty()) fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy"));
   long idCierre = 0;
-  if (ciego) {
-    // The box's row (made when missing), its closing with the totals and the day: all or nothing.
-    if (!CierraEnTransaccion(IdCaja, fecha, true, true, idCierre)) return false;
+  if (ciego || EsCierreZ) {
+    // The box's row (made when missing) closed with its totals, and under blind close the day
+    // too: all or nothing, committed before the summary is printed. The Z close ends the box's
+    // day for every cashier (its date can no longer be invoiced at the box); the day row shared
+    // by all boxes is closed only by a cashier under blind close.
+    if (!CierraEnTransaccion(IdCaja, fecha, true, ciego, idCierre)) return false;
   } else if (!VerificaApertura(IdCaja, fecha, idCierre)) {
     return false;
   }

@@ -55,11 +55,12 @@ bool ActualizaTotalesCierre(const QString& IdCaja, const QString& FechaOperativa
 bool CierraCaja(const QString& IdCaja, const QString& FechaOperativa, long& IdCierre);
 
 // The X (EsCierreZ false, report "CX80MM") or Z close ("CZ80MM") of the session's box, which
-// IdCaja receives, for the date (blank: the server's). A cashier under blind close first closes
-// the box's row with its totals and the day, all in one transaction. Then the print rows of the
-// workstation are written and the report printed on the screen (PorPantalla) or the printer.
-// true when it all went through; false when the close stopped on a failure (shown): under blind
-// close nothing of the close was then written.
+// IdCaja receives, for the date (blank: the server's). The Z close first closes the box's row
+// with its totals (made when missing), and a cashier under blind close closes it (and the day)
+// at her X close as well, all in one transaction; an X close of any other cashier only opens the
+// row. Then the print rows of the workstation are written and the report printed on the screen
+// (PorPantalla) or the printer. true when it all went through; false when the close stopped on a
+// failure (shown): when the closing failed nothing of the close was written.
 bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, bool PorPantalla);
 
 // Whether the session's user is under blind close (TA_USUARIOS.cierreciego).

@@ -1,6 +1,6 @@
 // The X and Z close of the session's box: the print rows of its four sections, the report and its
-// formulas, the blind close that closes the box and the day in one transaction; and, on
-// PostgreSQL, two workstations opening rows at the same moment.
+// formulas, the Z close that closes the box's row, the blind close that closes the box and the
+// day in one transaction; and, on PostgreSQL, two workstations opening rows at the same moment.
 #include <QThread>
 
 #include <thread>
@@ -49,7 +49,7 @@ QString Filas(const qxtest::BaseTemporal& base, const QString& tipo) {
   return f.join(QStringLiteral("\n"));
 }
 
-TEST_P(CierreZ, AnXCloseListsThePaymentMeansAndClosesNothing) {
+TEST_P(CierreZ, TheClosesListThePaymentMeansAndOnlyTheZCloseClosesTheBoxRow) {
   qxtest::Puesto puesto;
   QStringList filas = Dia();
   filas << "INSERT INTO AUX_MV_CPTE (USUARIO, TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO) VALUES ('CAJA01|MARIA', 'FC', 'X', 0, 'IN')";
@@ -76,10 +76,14 @@ TEST_P(CierreZ, AnXCloseListsThePaymentMeansAndClosesNothing) {
     EXPECT_EQ(i.asignaciones, (QStringList{QStringLiteral("FECHA = '15/06/2026'"), QStringLiteral("CAJA = '3341 CAJA 3341'"),
                                            QStringLiteral("NOMBREEMPRESA= 'EMPRESA DEMO S.A.'"),
                                            QStringLiteral("ENCABEZADO = 'CIERRE NRO: 3342'")}));
+    // The X close opened the row and closed nothing; the Z close closed the box's row with its
+    // totals (shown in the final summary), the day row stays open.
+    EXPECT_EQ(Valor(*base, "SELECT FECHACIERRE FROM V_MV_CIERRECAJA WHERE IdCierre = 3342").isEmpty(), !z);
+    EXPECT_EQ(cac::EstadoCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026")), z ? cac::kCerrado : cac::kAbierto);
+    EXPECT_EQ(Filas(*base, QStringLiteral("XO")).contains(QStringLiteral("RESUMEN FINAL|EGRESOS||||150")), z);
   }
-  // The row was opened, not closed; the day stays open.
-  EXPECT_TRUE(Valor(*base, "SELECT FECHACIERRE FROM V_MV_CIERRECAJA WHERE IdCierre = 3342").isEmpty());
-  EXPECT_EQ(cac::EstadoCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026")), cac::kAbierto);
+  EXPECT_EQ(cajatest::Monto(*base, "SELECT TotalEfectivo FROM V_MV_CIERRECAJA WHERE IdCierre = 3342"), 1210 - 150);
+  EXPECT_TRUE(Valor(*base, "SELECT CERRADA FROM V_MV_COMANDACAB WHERE FECHA = '15/06/2026'").isEmpty());
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 }
 
