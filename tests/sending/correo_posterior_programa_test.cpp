@@ -1,10 +1,12 @@
 // The program on the demo company: an invoice saved by hand under its type's mail rule without
 // confirmation, whose mail the server refuses (the message after DATA, its only recipient) or
-// cannot be trusted with (a certificate signed by itself). The invoice stays saved; the operator
+// cannot be trusted with (a certificate signed by itself), or no server on the port at all. The invoice stays saved; the operator
 // is told that it was saved and that its mail to the address did not go, with the server's answer
 // or what went wrong; the mail log keeps the same.
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
+
+#include <unistd.h>
 
 #include <QTemporaryDir>
 #include <functional>
@@ -12,6 +14,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/CorreoLocal.h"
+#include "support/EscuchaLocal.h"
 #include "support/FallosRedPrueba.h"
 #include "support/Support.h"
 #include "voucher/form/DemoAMano.h"
@@ -30,10 +33,18 @@ class CorreoPosterior : public qxtest::DemoAMano {
     correo = std::make_unique<qxtest::CorreoLocal>();
     base->Ejecutar(QStringLiteral("UPDATE V_MA_EMAIL SET BAJA = 0, SINCONFIRMACION = 1 WHERE ID = 3751"));
   }
-  // The company's outgoing server replaced by one of these options.
-  void Servidor(const qxtest::OpcionesSmtp& o) {
+  // The company's outgoing server replaced by one of these options, or by none: the port then
+  // one nobody listens on.
+  void Servidor(const qxtest::OpcionesSmtp& o, bool ninguno) {
     correo->smtp = std::make_unique<qxtest::ServidorSmtp>(o);
-    ModGlobal::GrabaCfg(QStringLiteral("email_puerto"), vb::Variant(QString::number(correo->smtp->puerto())));
+    int puerto = correo->smtp->puerto();
+    if (ninguno) {
+      correo->smtp.reset();
+      const qxtest::EscuchaLocal e = qxtest::AbreEscuchaLocal(1);
+      puerto = e.puerto;
+      ::close(e.fd);
+    }
+    ModGlobal::GrabaCfg(QStringLiteral("email_puerto"), vb::Variant(QString::number(puerto)));
   }
 
   std::unique_ptr<qxtest::CorreoLocal> correo;
@@ -46,22 +57,25 @@ TEST_P(CorreoPosterior, ARefusedMailLeavesTheInvoiceSavedAndTellsTheOperatorTheS
   const struct {
     const char* caso;
     std::function<void(qxtest::OpcionesSmtp&)> arma;
+    bool sinServidor;
     const char* motivo;  // the beginning of what the operator reads after the voucher's line
   } casos[] = {
-      {"the message refused after DATA", [](qxtest::OpcionesSmtp& o) { o.rechazaDatos = true; },
+      {"the message refused after DATA", [](qxtest::OpcionesSmtp& o) { o.rechazaDatos = true; }, false,
        "El servidor de correo rechazo el mensaje: 554 Message refused"},
-      {"its only recipient refused", [&](qxtest::OpcionesSmtp& o) { o.rechazaDestinatarios = {direccion}; },
+      {"its only recipient refused", [&](qxtest::OpcionesSmtp& o) { o.rechazaDestinatarios = {direccion}; }, false,
        "El servidor de correo rechazo la direccion compras@laespiga.com.ar: 550 No such user"},
-      {"a certificate signed by itself", [&](qxtest::OpcionesSmtp& o) { o.autoridad = autofirmada.get(); },
+      {"a certificate signed by itself", [&](qxtest::OpcionesSmtp& o) { o.autoridad = autofirmada.get(); }, false,
        "El certificado del servidor no es de confianza: no se envio nada. (Detalle: SSL certificate problem: "
        "self-signed certificate"},
+      {"no server on the port", [](qxtest::OpcionesSmtp&) {}, true,
+       "No se pudo conectar con el servidor: no responde o no acepta conexiones. (Detalle: Failed to connect"},
   };
   for (const auto& c : casos) {
     SCOPED_TRACE(c.caso);
     qxtest::OpcionesSmtp o;
     o.autoridad = correo->ca.get();
     c.arma(o);
-    ASSERT_NO_FATAL_FAILURE(Servidor(o));
+    ASSERT_NO_FATAL_FAILURE(Servidor(o, c.sinServidor));
     ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "1"}}));
     const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
     const QString numero = Campo("SUCURSAL") + QStringLiteral("-") + Campo("NUMERO") + Campo("LETRA");
@@ -78,7 +92,13 @@ TEST_P(CorreoPosterior, ARefusedMailLeavesTheInvoiceSavedAndTellsTheOperatorTheS
     EXPECT_THAT(aviso.mid(primera.size()).toStdString(), StartsWith(c.motivo));
     EXPECT_THAT(aviso.toStdString(), Not(HasSubstr("No se ha podido autenticar")));
     EXPECT_THAT(aviso.toStdString(), Not(HasSubstr("verifique la configuracion de la cuenta")));
-    EXPECT_TRUE(correo->smtp->Mensajes().empty());
+    if (correo->smtp) {
+      EXPECT_TRUE(correo->smtp->Mensajes().empty());
+      // No password went to a server that could not be trusted.
+      if (o.autoridad == autofirmada.get()) {
+        EXPECT_TRUE(correo->smtp->Autenticaciones().empty());
+      }
+    }
 
     // The mail log holds the same answer.
     const QString donde = QStringLiteral(" FROM v_ma_emailmov WHERE idcomprobante = '%1'").arg(id);
@@ -88,8 +108,33 @@ TEST_P(CorreoPosterior, ARefusedMailLeavesTheInvoiceSavedAndTellsTheOperatorTheS
     EXPECT_EQ(Texto(QStringLiteral("SELECT Para") + donde), direccion);
     puesto.operador.Limpiar();
   }
-  // No password went to the server that could not be trusted: the last one.
-  EXPECT_TRUE(correo->smtp->Autenticaciones().empty());
+}
+
+TEST_P(CorreoPosterior, AMailSentFromTheReviewWindowThatTheServerRefusesTellsItsAnswerOnce) {
+  base->Ejecutar(QStringLiteral("UPDATE V_MA_EMAIL SET SINCONFIRMACION = 0 WHERE ID = 3751"));
+  qxtest::OpcionesSmtp o;
+  o.autoridad = correo->ca.get();
+  o.rechazaDatos = true;
+  ASSERT_NO_FATAL_FAILURE(Servidor(o, false));
+  // The operator sends from the sending window with F2.
+  puesto.operador.GuionModal(QStringLiteral("FrmEnviar"), [](QObject* v) {
+    auto* d = static_cast<QDialog*>(v);
+    d->show();
+    QApplication::setActiveWindow(d);
+    QApplication::processEvents();
+    qxtest::Pulsa(Qt::Key_F2);
+    return 0;
+  });
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"1", "1"}}));
+  const QString id = Campo("SUCURSAL") + Campo("NUMERO") + Campo("LETRA");
+  PulsaGrabar();
+  ASSERT_FALSE(w->Comprobante.ErrorValidacion) << Mensajes();
+  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM V_MV_CPTE WHERE TC = 'FC' AND IDCOMPROBANTE = '%1'").arg(id)), 1);
+  const QString motivo = QStringLiteral("El servidor de correo rechazo el mensaje: 554 Message refused");
+  EXPECT_EQ(puesto.operador.Mensajes(), QStringList{QStringLiteral("El envio del Email fallo por las posibles razones:: \r\n") + motivo})
+      << Mensajes();
+  EXPECT_EQ(Texto(QStringLiteral("SELECT status FROM v_ma_emailmov WHERE idcomprobante = '%1'").arg(id)),
+            QStringLiteral("ERROR AL ENVIAR: ") + motivo);
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CorreoPosterior, qxtest::kMotores, qxtest::NombreMotorParam);
