@@ -236,12 +236,12 @@ TEST_P(ImpresorComprobante, AListFormPrintsTheRowsItsSelectionNames) {
   Impresor().Opcion(QStringLiteral("PrintFileName"), pdf);
   QStringList formulas = FormulasEmpresa();
   Impresor().AsignaFormulas(formulas);
-  Impresor().ImprimeReporte(CarpetaInformes() + QStringLiteral("RETIVA.rpt"), {QStringLiteral("+{V_MV_CPTE.IDCOMPROBANTE}")},
+  Impresor().ImprimeReporte(CarpetaInformes() + QStringLiteral("RETSUSS.rpt"), {QStringLiteral("+{V_MV_CPTE.IDCOMPROBANTE}")},
                             QStringLiteral("{V_MV_CPTE.TC} = 'OPG ' AND  ({V_MV_CPTE.IDCOMPROBANTE} = '000100000008X' or "
                                            "{V_MV_CPTE.NOMBRE} = 'PROVEEDOR UNO SA')"),
                             QString());
   QX_TEXTO_PDF(texto, pdf);
-  EXPECT_TRUE(EnOrden(texto, {QStringLiteral("Certificado de retencion de IVA"), QStringLiteral("FERRETERIA EL TORNILLO S.A."),
+  EXPECT_TRUE(EnOrden(texto, {QStringLiteral("Certificado de retencion SUSS"), QStringLiteral("FERRETERIA EL TORNILLO S.A."),
                               QStringLiteral("000100000007X"), QStringLiteral("000100000008X")}));
 }
 

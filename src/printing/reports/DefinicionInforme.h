@@ -1,8 +1,8 @@
 #pragma once
 // A report definition of the program: a text file (docs/reports.md) read into the form it
-// describes. A file whose only line of substance is "forma: <nombre>" stands for the definition
-// "<nombre>.qxr" of the same folder (or of the program folder), so that one form serves many
-// report names.
+// describes. A file with a line "forma: <nombre>" stands for the definition "<nombre>.qxr" of the
+// same folder (or of the program folder), refined by the file's later lines (title, table, more
+// elements), so that one form serves many report names.
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -32,6 +32,14 @@ struct ColumnaInforme {
   QString campo;  // the field name of the rows
 };
 
+// A table a record form reads beside those of the selection: its rows whose columns (one, or
+// several joined as texts: "SUCURSAL+NUMERO+LETRA") equal fields of the tables read before it.
+struct EnlaceInforme {
+  QString tabla;
+  QStringList columnas;  // each "COLUMNA" or "COLUMNA+COLUMNA..."
+  QStringList campos;    // the field each equals: "TABLA.CAMPO"
+};
+
 struct DefinicionInforme {
   // Registro: one page of header elements over the first row of each table the selection names,
   // every table read by its own conditions (a selection of conditions joined by AND only).
@@ -44,10 +52,12 @@ struct DefinicionInforme {
   QString tabla;              // list forms: the table read when the selection names none
   QList<ElementoInforme> elementos;
   QList<ColumnaInforme> columnas;  // list forms: none = every column of the rows
+  QList<EnlaceInforme> enlaces;    // record forms: tables read after the selection's, in order
 };
 
-// Reads the definition at `ruta` (the name found without regard to letter case). Raises a
-// vb::VbError (the report printer's error) when it is missing or cannot be read.
+// Reads the definition at `ruta` (the name found without regard to letter case; a bare report
+// name, without folder or ending, that names no file is "<name>.rpt" of the program folder).
+// Raises a vb::VbError (the report printer's error) when it is missing or cannot be read.
 DefinicionInforme LeeDefinicionInforme(const QString& ruta);
 
 }  // namespace printing

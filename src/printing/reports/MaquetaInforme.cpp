@@ -478,6 +478,24 @@ void ArmaLista(const DefinicionInforme& def, const util::TrabajoInforme& t, data
   m.Pie(c);
 }
 
+// The first row with each amount (a money column) the total of the rows' amounts.
+Fila Totales(const QList<Fila>& filas) {
+  Fila r = filas.first();
+  for (auto it = r.begin(); it != r.end(); ++it) {
+    const auto importe = [](const vb::Variant& v) { return v.Type() == vb::VarType::Currency; };
+    bool suma = false;
+    for (const Fila& f : filas) suma = suma || importe(f.value(it.key()));
+    if (!suma) continue;
+    vb::Currency total;
+    for (const Fila& f : filas) {
+      const vb::Variant v = f.value(it.key());
+      if (importe(v)) total += v.AsCurrency();
+    }
+    *it = vb::Variant(total);
+  }
+  return r;
+}
+
 // One page of header and foot elements over the first row of each table the selection names,
 // each table read by its own conditions; a table without a row leaves its fields empty.
 void ArmaRegistro(const DefinicionInforme& def, const util::TrabajoInforme& t, data::DB_Dll& db,
@@ -501,6 +519,17 @@ void ArmaRegistro(const DefinicionInforme& def, const util::TrabajoInforme& t, d
     if (!propias.isEmpty()) sql += QStringLiteral(" WHERE ") + propias.join(QStringLiteral(" AND "));
     leidas.append(Lee(db, sql));
     c.tablas.insert(tabla, leidas.last().isEmpty() ? &vacia : &leidas.last().first());
+  }
+  // The linked tables: their rows for the fields read so far; the amounts are their totals.
+  for (const EnlaceInforme& e : def.enlaces) {
+    QStringList condiciones;
+    for (int i = 0; i < e.columnas.size(); ++i)
+      condiciones.append(e.columnas[i].split(QLatin1Char('+')).join(QStringLiteral(" + ")) + QStringLiteral(" = ") +
+                         db.SQLValue(c.Valor(e.campos[i])));
+    const QList<Fila> filas =
+        Lee(db, QStringLiteral("SELECT * FROM ") + e.tabla + QStringLiteral(" WHERE ") + condiciones.join(QStringLiteral(" AND ")));
+    leidas.append(filas.isEmpty() ? QList<Fila>() : QList<Fila>{Totales(filas)});
+    c.tablas.insert(e.tabla, leidas.last().isEmpty() ? &vacia : &leidas.last().first());
   }
   Maquetador m(def, doc);
   m.NuevaPagina(c);
