@@ -7,6 +7,11 @@
 
 #include "imprime_base.h"
 #include "platform/ui/widgets/ToolbarView.h"
+#include <QApplication>
+#include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
+
 #include "printing/widgets/FrmVistaPreviaInforme.h"
 #include "voucher/form/DemoAMano.h"
 #include "data/SesionDatos.h"
@@ -121,6 +126,14 @@ TEST_P(GrabadoEImpreso, AnInvoiceOnTheDemosScreenConfigurationShowsItsPreview) {
     auto* vista = static_cast<printing::FrmVistaPreviaInforme*>(v);
     paginas += vista->Paginas();
     ++previas;
+    // Shown whole within the screen's free area, the wheel moving an eighth of what is shown.
+    vista->show();
+    QApplication::processEvents();
+    const QRect libre = vista->screen()->availableGeometry();
+    EXPECT_TRUE(libre.contains(vista->geometry())) << libre.width() << "x" << libre.height() << " holds "
+                                                   << vista->width() << "x" << vista->height();
+    EXPECT_GE(vista->area->verticalScrollBar()->singleStep(), vista->area->viewport()->height() / 8);
+    vista->hide();
     return 0;
   });
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"1", "2"}}));

@@ -1,11 +1,16 @@
 #include "printing/widgets/FrmVistaPreviaInforme.h"
 
+#include <algorithm>
+
 #include <QComboBox>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QPixmap>
 #include <QPushButton>
+#include <QScreen>
 #include <QScrollArea>
+#include <QScrollBar>
 #include <QVBoxLayout>
 
 namespace printing {
@@ -44,10 +49,22 @@ FrmVistaPreviaInforme::FrmVistaPreviaInforme(QWidget* parent) : QDialog(parent) 
   imgPagina = new QLabel;
   imgPagina->setObjectName(QStringLiteral("imgPagina"));
   area->setWidget(imgPagina);
+  area->viewport()->installEventFilter(this);
   auto* v = new QVBoxLayout(this);
   v->addLayout(barra);
   v->addWidget(area, 1);
-  resize(760, 900);
+  // 760 x 900, within the screen's free area (its task bars left out), so that the page buttons
+  // and the page's foot are reachable on a small display.
+  QSize tam(760, 900);
+  if (const QScreen* pantalla = screen()) {
+    const QRect libre = pantalla->availableGeometry();
+    // The window manager's frame and title bar come on top of the window's own size.
+    tam = tam.boundedTo(QSize(libre.width() - 16, libre.height() - 48));
+    resize(tam);
+    move(libre.center() - QPoint(tam.width() / 2, tam.height() / 2));
+  } else {
+    resize(tam);
+  }
   connect(cmdPrimera, &QPushButton::clicked, this, [this] { IrAPagina(1); });
   connect(cmdAnterior, &QPushButton::clicked, this, [this] { IrAPagina(actual_); });
   connect(cmdSiguiente, &QPushButton::clicked, this, [this] { IrAPagina(actual_ + 2); });
@@ -86,6 +103,18 @@ void FrmVistaPreviaInforme::Refresca() {
   imgPagina->setPixmap(QPixmap::fromImage(
       img.scaled(qRound(img.width() * zoom), qRound(img.height() * zoom), Qt::KeepAspectRatio, Qt::SmoothTransformation)));
   imgPagina->adjustSize();
+  AjustaPaso();
+}
+
+bool FrmVistaPreviaInforme::eventFilter(QObject* o, QEvent* e) {
+  if (o == area->viewport() && e->type() == QEvent::Resize) AjustaPaso();
+  return QDialog::eventFilter(o, e);
+}
+
+// The wheel and the arrows move a good part of what is shown, not a few pixels; Page Up and Page
+// Down move what is shown whole.
+void FrmVistaPreviaInforme::AjustaPaso() {
+  area->verticalScrollBar()->setSingleStep(std::max(20, area->viewport()->height() / 8));
 }
 
 }  // namespace printing

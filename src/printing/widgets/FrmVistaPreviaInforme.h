@@ -32,8 +32,12 @@ class FrmVistaPreviaInforme : public QDialog {
   QScrollArea* area = nullptr;
   QPushButton* cmdCerrar = nullptr;
 
+ protected:
+  bool eventFilter(QObject* o, QEvent* e) override;
+
  private:
   void Refresca();
+  void AjustaPaso();
 
   QList<QImage> paginas_;
   int actual_ = 0;
