@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -501,8 +502,13 @@ TEST_P(Mostrador, TheInformationPanelSharesTheScreenWithTheWindow) {
   ASSERT_EQ(mostrador.llamadas.size(), 1);
   EXPECT_THAT(mostrador.llamadas[0].toStdString(), testing::StartsWith("frmDatosImagen|"));
   const QStringList partes = mostrador.llamadas[0].split(QLatin1Char('|'));
-  EXPECT_EQ(partes[1].toInt(), (w->geometry().left() + w->geometry().width()) * 15 + 20) << "placed to the right of the window";
-  EXPECT_EQ(partes[2], QStringLiteral("0"));
+  // To the right of the window, as far as the screen lets it stand whole.
+  const QRect area = w->screen()->availableGeometry();
+  const int bordes = w->frameGeometry().width() - w->geometry().width();
+  const int junto = (w->geometry().left() + w->geometry().width()) * 15 + 20;
+  EXPECT_EQ(partes[1].toInt(), std::min(junto, (area.right() + 1 - bordes) * 15 - mostrador.anchoDatosImagen))
+      << "placed to the right of the window, whole on the screen";
+  EXPECT_EQ(partes[2], QStringLiteral("%1").arg(area.top() * 15));
   w->chkDatosImg->setChecked(false);
   EXPECT_EQ(mostrador.llamadas.last(), QStringLiteral("frmDatosImagen oculto"));
 }

@@ -5,6 +5,7 @@
 // that every article line runs (orders to the distribution centre stay within one family; the
 // family's base markup goes into the line).
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFrame>
@@ -105,27 +106,25 @@ void FrmMvVentas::ChkReparto_Click() {
 
 void FrmMvVentas::chkDatosImg_Click() {
   ServiciosMostrador& s = ServiciosMostrador::Actual();
-  // Each statement is tried on its own: a window manager that refuses a size or a state leaves
-  // the window as it is, and the panel still shows.
+  // Each statement is tried on its own: a window system that refuses a place leaves the panel
+  // where it was, and it still shows.
   if (!chkDatosImg->isChecked()) {
     data::IgnoraErrores([&] { s.OcultaDatosImagen(); });
-    data::IgnoraErrores([&] { setWindowState(windowState() & ~Qt::WindowMaximized); });
     return;
   }
-  QRect marco;
+  // The panel stands at the right of this window, as tall as the screen's work area, and whole
+  // on the screen: where this window reaches the screen's right edge, the panel lies over its
+  // right part. This window keeps its size and state; the work area is read from the screen,
+  // never from a maximise the window system may grant late or not at all.
   data::IgnoraErrores([&] {
-    setWindowState(windowState() | Qt::WindowMaximized);
-    QApplication::processEvents();
-  });
-  data::IgnoraErrores([&] { marco = geometry(); });
-  data::IgnoraErrores([&] {
-    setWindowState(windowState() & ~Qt::WindowMaximized);
-    const int ancho = marco.width() - (s.AnchoDatosImagen() + 20) / kTwipsPorPixel;
-    setGeometry(marco.left(), marco.top(), std::max(ancho, 1), marco.height());
-  });
-  data::IgnoraErrores([&] {
-    s.MuestraDatosImagen((geometry().left() + geometry().width()) * kTwipsPorPixel + 20, 0,
-                         marco.height() * kTwipsPorPixel);
+    const QScreen* pantalla = screen();
+    const QRect area = pantalla ? pantalla->availableGeometry() : frameGeometry();
+    const QRect marco = frameGeometry();
+    const int bordes = marco.width() - geometry().width(), barra = marco.height() - geometry().height();
+    const int ancho = s.AnchoDatosImagen() / kTwipsPorPixel + bordes;
+    const int junto = (geometry().left() + geometry().width()) * kTwipsPorPixel + 20;
+    const int izquierda = std::max(area.left() * kTwipsPorPixel, std::min(junto, (area.right() + 1 - ancho) * kTwipsPorPixel));
+    s.MuestraDatosImagen(izquierda, area.top() * kTwipsPorPixel, std::max(area.height() - barra, 1) * kTwipsPorPixel);
   });
 }
 
