@@ -282,7 +282,12 @@ TEST_P(CargasFiltros, CancellingTheFilterOrANoToTheRepositionEndsQuietly) {
   EXPECT_TRUE(Lineas().isEmpty());
   EXPECT_TRUE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).empty()) << Mensajes();
 
-  Opcion(0);  // no choice leads to the daily reposition
+  Opcion(0);  // the menu closed without a choice ends the command: no reposition question
+  w->mnuFiltros_Click();
+  EXPECT_TRUE(Lineas().isEmpty());
+  EXPECT_TRUE(puesto.operador.Mostradas(ui::OperadorGuionado::Tipo::MsgBox).empty()) << Mensajes();
+
+  Opcion(1);  // a No to the reposition question
   puesto.operador.ResponderMsgBox(ui::vbNo, QStringLiteral("Este proceso cargara la reposicion diaria de articulos."));
   w->mnuFiltros_Click();
   EXPECT_TRUE(Lineas().isEmpty());

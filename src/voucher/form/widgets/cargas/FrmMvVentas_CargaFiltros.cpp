@@ -134,6 +134,9 @@ void FrmMvVentas::InsertaArticulosFiltro() {
   const QStringList opciones = Comprobante.NPReposicionFiltro ? QStringList{kOpcionFiltros, kOpcionReposicion}
                                                               : QStringList{kOpcionReposicion, kOpcionFiltros};
   const QString eleccion = lookup::Lib_ClsCons3::Actual().MenuOpciones(QStringLiteral("SELECCIONE UNA OPCION"), opciones);
+  // The menu closed without a choice (Esc, Cancelar) ends the command: nothing is loaded and no
+  // question follows.
+  if (vb::Trim(eleccion).isEmpty()) return;
   const bool porFiltros = eleccion.compare(kOpcionFiltros, Qt::CaseInsensitive) == 0;
 
   QString sql;
