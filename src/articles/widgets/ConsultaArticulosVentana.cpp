@@ -1,5 +1,7 @@
 #include "articles/widgets/ConsultaArticulosVentana.h"
 
+#include <QScreen>
+
 #include "voucher/form/VentanaComprobante.h"
 
 namespace articles {
@@ -29,6 +31,9 @@ void ConsultaArticulosVentana::ConsultaArticulos(voucher::VentanaComprobante& ve
   w->TXTFIELDS[3]->setText(pedido.ClasePrecio);
   w->TXTFIELDS[8]->setText(pedido.CondicionVenta);
   w->Validar();
+  // The window opens over the whole work area of its screen, as maximised; where the window
+  // system does not maximise it (no window manager), it still has that size.
+  if (const QScreen* pantalla = w->screen()) w->setGeometry(pantalla->availableGeometry());
   w->showMaximized();
   w->InicializaGrids();
   if (w->pBuscarPorCodigoDeBarra) w->TxtBarCode->setFocus();

@@ -66,6 +66,13 @@ FrmConsArticulos::FrmConsArticulos(QWidget* parent) : QWidget(parent) {
   setWindowTitle(QStringLiteral("Consulta de Articulos"));
   resize(12720 / ui::kTwipsPorPixel, 7770 / ui::kTwipsPorPixel);
   CreaControles();
+  // Never narrower than the header row needs: the pricing captions and boxes, the barcode and
+  // quick-search frames and the command buttons side by side, none over another.
+  int cabecera = LblDescLPrecios->geometry().left() + (2695 + 60) / ui::kTwipsPorPixel + FrmBC->width() + FrmBuscar->width() + 7;
+  for (QWidget* b : {static_cast<QWidget*>(cmdDescargar), static_cast<QWidget*>(CmdAceptaCierra), static_cast<QWidget*>(CmdConsultar),
+                     static_cast<QWidget*>(CmdExpExcel), static_cast<QWidget*>(CmdCancelar)})
+    cabecera += b->width();
+  setMinimumWidth(cabecera);
   Conecta();
   // Key preview: the window sees every key of its controls first.
   for (QWidget* w : findChildren<QWidget*>()) w->installEventFilter(this);
@@ -119,9 +126,9 @@ void FrmConsArticulos::CreaEncabezado() {
     const char* rotulo;
     int top;
     QLabel** desc;
-  } filas[] = {{7, "Lista de Precios", 0, &LblDescLPrecios},
-               {3, "Clase de Precio", 240, &LblDescClasePrecio},
-               {8, "Cond. de Venta:", 480, &LblDescCondicionVenta}};
+  } filas[] = {{7, "Lista de Precios", 15, &LblDescLPrecios},
+               {3, "Clase de Precio", 270, &LblDescClasePrecio},
+               {8, "Cond. de Venta:", 525, &LblDescCondicionVenta}};
   for (const auto& f : filas) {
     Pon(Etiqueta(this, QString::fromUtf8(f.rotulo), true), 120, f.top, 1900, 255);
     Pon(TXTFIELDS[f.caja], 2040, f.top, 495, 255);
@@ -138,16 +145,20 @@ void FrmConsArticulos::CreaEncabezado() {
   TxtBarCode->installEventFilter(this);
 
   FrmBuscar = new QGroupBox(QStringLiteral("Busqueda Rápida por Descripción"), this);
-  Pon(FrmBuscar, 5760, 120, 3135, 735);
+  // Its caption whole in the window's font left of the two buttons at its right edge (at least the
+  // design width); the box takes what the buttons leave.
+  const int anchoBuscar = std::max(
+      3135, (QFontMetrics(FrmBuscar->font()).horizontalAdvance(FrmBuscar->title()) + 24) * ui::kTwipsPorPixel + 495 + 60);
+  Pon(FrmBuscar, 5760, 120, anchoBuscar, 735);
   TxtBusqueda = new QLineEdit(FrmBuscar);
   TxtBusqueda->setObjectName(QStringLiteral("TxtBusqueda"));
   TxtBusqueda->setToolTip(QStringLiteral("Ingrese el texto a buscar y pulse enter"));
-  Pon(TxtBusqueda, 120, 240, 2415, 375);
+  Pon(TxtBusqueda, 120, 240, anchoBuscar - 720, 375);
   TxtBusqueda->installEventFilter(this);
   CmdAceptarBusqueda = new QPushButton(QStringLiteral("OK"), FrmBuscar);
-  Pon(CmdAceptarBusqueda, 2640, 360, 495, 375);
+  Pon(CmdAceptarBusqueda, anchoBuscar - 495, 360, 495, 375);
   CmdCerrarBusqueda = new QPushButton(QStringLiteral("X"), FrmBuscar);
-  Pon(CmdCerrarBusqueda, 2640, 0, 495, 375);
+  Pon(CmdCerrarBusqueda, anchoBuscar - 495, 0, 495, 375);
 
   const struct {
     QPushButton** b;
@@ -200,18 +211,28 @@ void FrmConsArticulos::CreaIzquierda() {
                  {1200, "Descrip. &Familia", 6, "Ingrese el Nombre o parte del Nombre buscado [Shift F]"},
                  {1440, "&Nombre Proveed.", 4, "Ingrese el Nombre o parte del Nombre buscado [Shift N]"},
                  {1680, "Artic.&Proveedor", 11, "Ingrese el Codigo Articulo del Proveedor  [Shift P]"}};
+  // The captions' column as wide as its widest caption needs in the frame's font (at least the
+  // design width); the boxes take the rest of the frame.
+  const QFontMetrics medida(chica);
+  int anchoRotulos = 1380;
+  for (const auto& f : filtros)
+    anchoRotulos = std::max(anchoRotulos, (medida.horizontalAdvance(QString::fromUtf8(f.rotulo).remove(QLatin1Char('&'))) + 6) *
+                                              ui::kTwipsPorPixel);
+  const int izquierdaCajas = 100 + anchoRotulos;
   for (const auto& f : filtros) {
     QLabel* rotulo = Etiqueta(FrmFiltros, QString::fromUtf8(f.rotulo));
     rotulo->setBuddy(TXTFIELDS[f.caja]);
-    Pon(rotulo, 100, f.top, 1380, 240);
+    Pon(rotulo, 100, f.top, anchoRotulos, 240);
     TXTFIELDS[f.caja]->setParent(FrmFiltros);
-    Pon(TXTFIELDS[f.caja], 1480, f.top, 1220, 240);
+    Pon(TXTFIELDS[f.caja], izquierdaCajas, f.top, 2700 - izquierdaCajas, 240);
     TXTFIELDS[f.caja]->setToolTip(QString::fromUtf8(f.tip));
   }
+  // The two match options side by side, each as wide as its caption needs.
   OptSearch[0] = new QRadioButton(QStringLiteral("Comien&za Con"), FrmFiltros);
-  Pon(OptSearch[0], 60, 2040, 1400, 240);
+  const int anchoOpcion0 = std::max(1300, OptSearch[0]->sizeHint().width() * ui::kTwipsPorPixel);
+  Pon(OptSearch[0], 60, 2040, anchoOpcion0, 240);
   OptSearch[1] = new QRadioButton(QStringLiteral("C&ontiene"), FrmFiltros);
-  Pon(OptSearch[1], 1480, 2040, 1250, 240);
+  Pon(OptSearch[1], 60 + anchoOpcion0 + 45, 2040, std::max(1000, OptSearch[1]->sizeHint().width() * ui::kTwipsPorPixel), 240);
   OptSearch[1]->setChecked(true);
   CmdBuscar = new QPushButton(QStringLiteral("[F5] &Buscar >>>"), FrmFiltros);
   QFont f = CmdBuscar->font();

@@ -1,6 +1,10 @@
 // FrmConsArticulos: the article search and its result list, the rubro and family trees, the
 // quick, filtered and bar-code searches.
 #include <QElapsedTimer>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QStyle>
+#include <algorithm>
 #include <QFile>
 #include <QPixmap>
 
@@ -85,7 +89,28 @@ void FrmConsArticulos::Encolumnar(int) {
 void FrmConsArticulos::AjustaAnchoColumnasLista() {
   static const double fracciones[] = {0.1, 0.22, 0, 0.05, 0.07, 0.1, 0.1, 0.1, 0.1, 0.1, 0.04};
   const double ancho = SSTab2->width() * ui::kTwipsPorPixel;
-  for (int c = 1; c <= 11 && c <= ListView1->CantidadColumnas(); ++c) ListView1->FijaAnchoColumna(c, ancho * fracciones[c - 1]);
+  // Each column takes its share of the list's width, and more when its title or one of its
+  // values needs it (up to two fifths of the list): a value is never cut to "…" by a share too
+  // small for it; the list scrolls sideways when the columns together are wider.
+  QFont negrita = ListView1->font();
+  negrita.setBold(true);
+  const QFontMetrics letraNegrita(negrita);
+  const QFontMetrics titulo(ListView1->header()->font());
+  const int margen = 2 * ListView1->style()->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, ListView1) + 12;
+  for (int c = 1; c <= 11 && c <= ListView1->CantidadColumnas(); ++c) {
+    double twips = ancho * fracciones[c - 1];
+    if (fracciones[c - 1] > 0) {
+      int pixeles = titulo.horizontalAdvance(ListView1->TextoColumna(c)) + margen + 8;
+      for (int f = 1; f <= ListView1->CantidadFilas(); ++f) {
+        const QString texto = ListView1->Celda(f, c).trimmed();
+        if (texto.isEmpty()) continue;
+        pixeles = std::max(pixeles, letraNegrita.horizontalAdvance(texto) + margen);
+      }
+      if (c == 1 && !ImageArticulos.isEmpty()) pixeles += ListView1->iconSize().width() + 4;
+      twips = std::max(twips, std::min(static_cast<double>(pixeles) * ui::kTwipsPorPixel, ancho * 0.4));
+    }
+    ListView1->FijaAnchoColumna(c, twips);
+  }
 }
 
 bool FrmConsArticulos::existeEnImage(const QString& Key) const {
@@ -233,6 +258,7 @@ void FrmConsArticulos::LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLis
     }
     if (cancelado_) break;
   }
+  AjustaAnchoColumnasLista();
   ListView1->setUpdatesEnabled(true);
 }
 

@@ -1,6 +1,8 @@
 // FrmConsArticulos: the window's re-layout when its size changes or catalogue mode is switched.
 // Places are worked in twips (15 to a pixel), each rule on the values earlier rules set.
+#include <QLabel>
 #include <QResizeEvent>
+#include <algorithm>
 
 #include "articles/widgets/FrmConsArticulos.h"
 #include "platform/ui/FlexGrid.h"
@@ -88,8 +90,17 @@ void FrmConsArticulos::Form_Resize() {
     frmImgCatalogo->hide();
     Izquierda(ListView1, 100);
   }
-  Izquierda(FrmBuscar, L(cmdDescargar) - W(FrmBuscar));
-  Izquierda(FrmBC, L(FrmBuscar) - W(FrmBC));
+  // The two search frames stand left of the buttons, never over the pricing captions; the
+  // descriptions of the list, class and condition take the room up to them.
+  const int finPrecios = L(LblDescLPrecios) + 2695 + 60;
+  Izquierda(FrmBC, std::max(finPrecios, L(cmdDescargar) - W(FrmBuscar) - W(FrmBC)));
+  Izquierda(FrmBuscar, L(FrmBC) + W(FrmBC));
+  for (QLabel* d : {LblDescLPrecios, LblDescClasePrecio, LblDescCondicionVenta}) Ancho(d, L(FrmBC) - L(d) - 60);
+  // The article's data below the picture in three columns sharing the frame's width.
+  const int columna = std::max(2400, (W(FrmDetalle) - 240) / 3);
+  Lugar(lblDatos, 120, T(lblDatos), columna - 100, H(lblDatos));
+  Lugar(lblMasDatos, 120 + columna, T(lblMasDatos), columna - 100, H(lblMasDatos));
+  Lugar(lblMasdatos2, 120 + 2 * columna, T(lblMasdatos2), columna - 100, H(lblMasdatos2));
   AjustaAnchoColumnasLista();
 }
 

@@ -42,19 +42,24 @@ void FrmConsArticulos::CreaBorrador() {
   QWidget* pestana = CmdVaciar->parentWidget();
   // The labels as wide as their captions; the name and remarks boxes leave room for the tab's
   // three buttons.
-  for (QLabel* l : pestana->findChildren<QLabel*>(Qt::FindDirectChildrenOnly))
+  int finRotulos = 0;
+  for (QLabel* l : pestana->findChildren<QLabel*>(Qt::FindDirectChildrenOnly)) {
     l->resize(std::max(l->width(), l->sizeHint().width()), l->height());
-  Pon(TXTFIELDS[9], 1680, 60, 2700, 285);
-  Pon(TXTFIELDS[10], 1680, 400, 2700, 285);
-  Pon(CmdVaciar, 4440, 60, 900, 285);
+    finRotulos = std::max(finRotulos, (l->x() + l->width()) * ui::kTwipsPorPixel);
+  }
+  // The boxes start clear of the captions, the buttons clear of the boxes.
+  const int cajas = std::max(1680, finRotulos + 120), botones = cajas + 2700 + 60;
+  Pon(TXTFIELDS[9], cajas, 60, 2700, 285);
+  Pon(TXTFIELDS[10], cajas, 400, 2700, 285);
+  Pon(CmdVaciar, botones, 60, 900, 285);
   CmdGuardaBorrador = new QPushButton(QStringLiteral("Guardar"), pestana);
   CmdGuardaBorrador->setObjectName(QStringLiteral("CmdGuardaBorrador"));
   CmdGuardaBorrador->setToolTip(QStringLiteral("Guarda Borrador"));
-  Pon(CmdGuardaBorrador, 5400, 60, 900, 285);
+  Pon(CmdGuardaBorrador, botones + 960, 60, 900, 285);
   CmdSolicitudCpra = new QPushButton(QStringLiteral("Generar Solicitud de Compra"), pestana);
   CmdSolicitudCpra->setObjectName(QStringLiteral("CmdSolicitudCpra"));
   CmdSolicitudCpra->setToolTip(QStringLiteral("Genera una Solicitud de Compra "));
-  Pon(CmdSolicitudCpra, 4440, 400, std::max(1860, (CmdSolicitudCpra->sizeHint().width() + 8) * ui::kTwipsPorPixel), 285);
+  Pon(CmdSolicitudCpra, botones, 400, std::max(1860, (CmdSolicitudCpra->sizeHint().width() + 8) * ui::kTwipsPorPixel), 285);
   for (QWidget* b : {static_cast<QWidget*>(CmdGuardaBorrador), static_cast<QWidget*>(CmdSolicitudCpra)}) b->installEventFilter(this);
   connect(CmdGuardaBorrador, &QPushButton::clicked, this, [this] { CmdGuardaBorrador_Click(); });
   connect(CmdSolicitudCpra, &QPushButton::clicked, this, [this] { CmdSolicitudCpra_Click(); });
