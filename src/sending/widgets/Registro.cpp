@@ -55,7 +55,7 @@ void RegistraPantallas(ui::Pantallas& pantallas) {
                          e.TC = QStringLiteral("FC");
                          e.idcomprobante = QStringLiteral("000100000002A");
                          e.Cuenta = QStringLiteral("2102");
-                         e.TXTFIELDS[1] = ModGlobal::MailsContactoCpte(e.TC, e.Cuenta).section(QLatin1Char(';'), 0, 0);
+                         e.TXTFIELDS[1] = ModGlobal::MailsContactoCpte(e.TC, e.Cuenta);
                          e.TXTFIELDS[2] = QStringLiteral("Factura (FC 000100000002A) PANADERIA LA ESPIGA S.R.L.");
                          e.TXTFIELDS[3] = QStringLiteral("Le enviamos adjunta su factura.\r\n\r\nEMPRESA DE DEMOSTRACION S.A.");
                          e.txtAttach = eMailAux::CarpetaTemporal() + QStringLiteral("2102_FC1.PDF");
