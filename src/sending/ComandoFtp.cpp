@@ -15,6 +15,12 @@
 
 namespace sending {
 
+void AplicaTlsInstalacion(net::cFTP& ftp) {
+  const session::AjustesInstalacion& a = ModGlobal::Estado().Instalacion;
+  ftp.exigeTLS = a.ExigeTLSFTP.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0;
+  ftp.archivoCA = a.ArchivoCAPublicacion.trimmed();
+}
+
 QMap<QString, QString> ComandoFTP::Lee(const QString& comando, QString* sinCierre) {
   QMap<QString, QString> r;
   QStringList items = comando.split(QLatin1Char(';'));
@@ -252,11 +258,14 @@ void ProcesaComandoFTP(const QString& Comando, bool& Fallo, QString& CarpetaComa
     t.ftp.aviso = entorno.aviso;
     t.ftp.SetModePassive();
     t.ftp.SetTransferBinary();
+    AplicaTlsInstalacion(t.ftp);
     if (t.Conecta()) t.Corre(CarpetaComandos);
   } catch (const Abandona&) {
     // Abort in the error box: the run ends here, its notice stays and Fallo keeps its value.
+    if (entorno.ultimoFallo) *entorno.ultimoFallo = t.ftp.GetLastErrorMessage();
     return;
   }
+  if (entorno.ultimoFallo) *entorno.ultimoFallo = t.ftp.GetLastErrorMessage();
   if (entorno.aviso) entorno.aviso->Cierra();
   if (entorno.cierraNavegador) entorno.cierraNavegador();
 }

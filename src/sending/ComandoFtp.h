@@ -7,6 +7,10 @@
 // "=" (keys without regard to case, the first item of a key wins), so that a value holding a key
 // name cannot redirect the job; the writer refuses a value holding ";".
 //
+// The connections use TLS whenever the server offers it, verified against the system's
+// authorities and the installation's ArchivoCAPublicacion, and only TLS when the installation's
+// ExigeTLSFTP is "SI".
+//
 // One job runs at a time: a second one started while one runs (from the events that run inside a
 // transfer) is refused with a notice and returns with its failure flag set.
 #include <QList>
@@ -29,6 +33,10 @@ class NotificacionFtp : public net::AvisoTransferencia {
   virtual void Cierra() = 0;
 };
 
+// The installation's TLS settings on a client: ExigeTLSFTP ("SI": TLS required) and the extra
+// authorities of ArchivoCAPublicacion.
+void AplicaTlsInstalacion(net::cFTP& ftp);
+
 namespace ComandoFTP {
 // The items of a command string by key (upper case); a last item without its closing ";" is
 // left out and named in `sinCierre`.
@@ -47,6 +55,9 @@ struct EntornoFtp {
   std::function<void()> cierraNavegador;  // the end of every run
   // Replaces the session's ServidorFTPAlternativo when set.
   const QString* alternativo = nullptr;
+  // Receives, when given, the client's last failure text of the run (empty: none): the server's
+  // reply to a refused command, or the program's sentence for a failed connection.
+  QString* ultimoFallo = nullptr;
 };
 
 void ProcesaComandoFTP(const QString& Comando, bool& Fallo, QString& CarpetaComandos,

@@ -63,6 +63,7 @@ const Clave kClaves[] = {
     {"ClavePublicacion", "QX_CLAVE_PUBLICACION", &AjustesInstalacion::ClavePublicacion},
     {"ServidorFTPAlternativo", "QX_SERVIDOR_FTP_ALTERNATIVO", &AjustesInstalacion::ServidorFTPAlternativo},
     {"ArchivoCAPublicacion", "QX_ARCHIVO_CA_PUBLICACION", &AjustesInstalacion::ArchivoCAPublicacion},
+    {"ExigeTLSFTP", "QX_EXIGE_TLS_FTP", &AjustesInstalacion::ExigeTLSFTP},
     {"ClienteWebMensajeria", "QX_CLIENTE_WEB_MENSAJERIA", &AjustesInstalacion::ClienteWebMensajeria},
     {"SitioPresupuestos", "QX_SITIO_PRESUPUESTOS", &AjustesInstalacion::SitioPresupuestos},
     {"NavegadorApp", "QX_NAVEGADOR_APP", &AjustesInstalacion::NavegadorApp},

@@ -144,6 +144,10 @@ struct AjustesInstalacion {
   QString ClavePublicacion;
   QString ServidorFTPAlternativo;
   QString ArchivoCAPublicacion;
+  // "SI": the FTP connections (the publishing and the FTP browser) refuse a server that does not
+  // offer TLS; otherwise (the default) TLS is used whenever the server offers it. Their server's
+  // certificate is verified against the system's authorities and ArchivoCAPublicacion's.
+  QString ExigeTLSFTP;
   // The messaging service's web client (its send address's host) and the suite's budget site.
   QString ClienteWebMensajeria = QStringLiteral("web.whatsapp.com");
   QString SitioPresupuestos;

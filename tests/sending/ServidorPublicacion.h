@@ -1,8 +1,8 @@
 #pragma once
-// The suite's web server of a test: an FTP server that takes the uploads and an https server
-// whose HEAD answers 200 for the files the FTP server holds, with the installation's publishing
-// settings pointed at them and the customer code "0001" read from the statistics database (here
-// the test's own database).
+// The suite's web server of a test: an FTP server that takes the uploads (offering TLS, with the
+// same authority's certificate as the https side) and an https server whose HEAD answers 200 for
+// the files the FTP server holds, with the installation's publishing settings pointed at them and
+// the customer code "0001" read from the statistics database (here the test's own database).
 #include <QString>
 #include <QTemporaryDir>
 #include <QUrl>
@@ -23,7 +23,7 @@ struct ServidorPublicacion {
     base.AbrirEn(*ModGlobal::Estado().DbDllEstadistica);
     ModGlobal::GrabaCfgTq(QStringLiteral("FTP_CODIGOCTA"), vb::Variant(codigo), QString(), false, QStringLiteral("VPS"), false);
     ca = std::make_unique<AutoridadPrueba>(dir.path() + QLatin1Char('/'));
-    ftp = std::make_unique<ServidorFtp>(OpcionesFtp{.usuario = QStringLiteral("pub"), .clave = QStringLiteral("x&y")});
+    ftp = std::make_unique<ServidorFtp>(Opciones());
     web = std::make_unique<ServidorHttp>(
         [this](const PeticionHttp& p) {
           RespuestaHttpPrueba r;
@@ -42,11 +42,20 @@ struct ServidorPublicacion {
   ServidorPublicacion(const ServidorPublicacion&) = delete;
   ServidorPublicacion& operator=(const ServidorPublicacion&) = delete;
 
+  // The FTP server's options: the account "pub", TLS offered.
+  OpcionesFtp Opciones() const {
+    return OpcionesFtp{.usuario = QStringLiteral("pub"), .clave = QStringLiteral("x&y"), .tls = ca.get()};
+  }
+  // An FTP server in place of the first one, with these options.
+  void OtroFtp(const OpcionesFtp& opciones) {
+    ftp = std::make_unique<ServidorFtp>(opciones);
+    ModGlobal::Estado().Instalacion.PuertoPublicacion = QString::number(ftp->puerto());
+  }
   // An FTP server in place of the first one that refuses these commands.
   void Rechaza(const QStringList& verbos) {
-    ftp = std::make_unique<ServidorFtp>(
-        OpcionesFtp{.usuario = QStringLiteral("pub"), .clave = QStringLiteral("x&y"), .rechaza = verbos});
-    ModGlobal::Estado().Instalacion.PuertoPublicacion = QString::number(ftp->puerto());
+    OpcionesFtp o = Opciones();
+    o.rechaza = verbos;
+    OtroFtp(o);
   }
   // The https address of a path on the server.
   QString Direccion(const QString& ruta) const {

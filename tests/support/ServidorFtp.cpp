@@ -6,28 +6,50 @@
 #include <sys/socket.h>
 #include <unistd.h>
 
+#include <openssl/bio.h>
+#include <openssl/ssl.h>
+#include <sys/time.h>
+
+#include <csignal>
+
 #include <QDateTime>
 #include <QLocale>
 
 #include "support/EscuchaLocal.h"
+#include "support/ServidorHttp.h"
 
 namespace qxtest {
 
 namespace {
 
-void Envia(int fd, const QByteArray& d) {
+// One connection, in clear or inside TLS once `ssl` is set.
+struct Canal {
+  int fd = -1;
+  SSL* ssl = nullptr;
+  ServidorFtp* grabar = nullptr;  // the control connection's bytes go to the record
+};
+
+void Envia(const Canal& c, const QByteArray& d) {
   qsizetype hecho = 0;
   while (hecho < d.size()) {
-    const ssize_t n = ::send(fd, d.constData() + hecho, static_cast<size_t>(d.size() - hecho), MSG_NOSIGNAL);
+    const qsizetype n = c.ssl ? SSL_write(c.ssl, d.constData() + hecho, static_cast<int>(d.size() - hecho))
+                              : ::send(c.fd, d.constData() + hecho, static_cast<size_t>(d.size() - hecho), MSG_NOSIGNAL);
     if (n <= 0) return;
     hecho += n;
   }
 }
 
-void Responde(int fd, const QByteArray& linea) { Envia(fd, linea + "\r\n"); }
+void Responde(const Canal& c, const QByteArray& linea) { Envia(c, linea + "\r\n"); }
+
+qsizetype Lee(const Canal& c, char* b, int n) {
+  if (c.ssl) return SSL_read(c.ssl, b, n);
+  const qsizetype k = ::recv(c.fd, b, static_cast<size_t>(n), 0);
+  if (k > 0 && c.grabar) c.grabar->GrabaCable(b, k);
+  return k;
+}
 
 // One line without its CR LF; false when the peer left or the server stops.
-bool Linea(int fd, QByteArray& buf, QByteArray& linea, const std::atomic<bool>& parar) {
+bool Linea(const Canal& c, QByteArray& buf, QByteArray& linea, const std::atomic<bool>& parar) {
   for (;;) {
     const qsizetype n = buf.indexOf("\r\n");
     if (n >= 0) {
@@ -35,15 +57,59 @@ bool Linea(int fd, QByteArray& buf, QByteArray& linea, const std::atomic<bool>& 
       buf.remove(0, n + 2);
       return true;
     }
-    pollfd p{fd, POLLIN, 0};
-    const int r = ::poll(&p, 1, 100);
-    if (parar) return false;
-    if (r <= 0) continue;
+    if (!c.ssl || SSL_pending(c.ssl) <= 0) {
+      pollfd p{c.fd, POLLIN, 0};
+      const int r = ::poll(&p, 1, 100);
+      if (parar) return false;
+      if (r <= 0) continue;
+    }
     char b[4096];
-    const ssize_t k = ::recv(fd, b, sizeof b, 0);
+    const qsizetype k = Lee(c, b, sizeof b);
     if (k <= 0) return false;
     buf.append(b, k);
   }
+}
+
+// The raw bytes the TLS layer reads from a control connection, kept in the server's record.
+long GrabaLectura(BIO* bio, int oper, const char* datos, size_t, int, long, int ret, size_t* leidos) {
+  if (oper == (BIO_CB_READ | BIO_CB_RETURN) && ret > 0 && leidos && *leidos > 0)
+    reinterpret_cast<ServidorFtp*>(BIO_get_callback_arg(bio))->GrabaCable(datos, static_cast<qsizetype>(*leidos));
+  return ret;
+}
+
+// The server's side of a TLS handshake on `c` (no longer than 10 s); false when it failed.
+bool AceptaTls(Canal& c, void* ctx) {
+  timeval tv{10, 0};
+  setsockopt(c.fd, SOL_SOCKET, SO_RCVTIMEO, &tv, sizeof tv);
+  setsockopt(c.fd, SOL_SOCKET, SO_SNDTIMEO, &tv, sizeof tv);
+  c.ssl = SSL_new(static_cast<SSL_CTX*>(ctx));
+  SSL_set_fd(c.ssl, c.fd);
+  if (c.grabar) {
+    BIO_set_callback_ex(SSL_get_rbio(c.ssl), &GrabaLectura);
+    BIO_set_callback_arg(SSL_get_rbio(c.ssl), reinterpret_cast<char*>(c.grabar));
+  }
+  if (SSL_accept(c.ssl) == 1) return true;
+  SSL_free(c.ssl);
+  c.ssl = nullptr;
+  return false;
+}
+
+// Ends a connection: TLS's close first, then what the peer sent meanwhile is read, so that closing
+// with unread bytes does not reset the connection before the peer has all it was sent.
+void Cierra(Canal& c) {
+  if (c.fd < 0) return;
+  if (c.ssl) SSL_shutdown(c.ssl);
+  ::shutdown(c.fd, SHUT_WR);
+  char b[4096];
+  for (int i = 0; i < 4; ++i) {
+    pollfd p{c.fd, POLLIN, 0};
+    if (::poll(&p, 1, 25) <= 0) continue;
+    if (::recv(c.fd, b, sizeof b, 0) <= 0) break;
+  }
+  if (c.ssl) SSL_free(c.ssl);
+  c.ssl = nullptr;
+  ::close(c.fd);
+  c.fd = -1;
 }
 
 int Acepta(int escucha, const std::atomic<bool>& parar) {
@@ -67,11 +133,11 @@ int Conecta(const QString& host, int puerto) {
   return fd;
 }
 
-QByteArray Recibe(int fd) {
+QByteArray Recibe(const Canal& c) {
   QByteArray d;
   char b[8192];
   for (;;) {
-    const ssize_t n = ::recv(fd, b, sizeof b, 0);
+    const qsizetype n = Lee(c, b, sizeof b);
     if (n <= 0) break;
     d.append(b, n);
   }
@@ -107,6 +173,11 @@ int PuertoCerrado() {
 
 ServidorFtp::ServidorFtp(OpcionesFtp opciones, int puerto) : op_(std::move(opciones)) {
   carpetas_.insert(QStringLiteral("/"));
+  if (op_.tls) {
+    // A peer that closed first must not end the test (TLS writes on its socket).
+    std::signal(SIGPIPE, SIG_IGN);
+    ctx_ = ContextoTlsServidor(*op_.tls);
+  }
   const EscuchaLocal e = AbreEscuchaLocal(16, puerto);
   fd_ = e.fd;
   puerto_ = e.puerto;
@@ -119,6 +190,7 @@ ServidorFtp::~ServidorFtp() {
   for (auto& h : hilos_)
     if (h.joinable()) h.join();
   if (fd_ >= 0) ::close(fd_);
+  if (ctx_) SSL_CTX_free(static_cast<SSL_CTX*>(ctx_));
 }
 
 void ServidorFtp::Escucha() {
@@ -173,6 +245,18 @@ QStringList ServidorFtp::Claves() const {
   std::lock_guard<std::mutex> l(m_);
   return claves_;
 }
+QStringList ServidorFtp::ComandosEnClaro() const {
+  std::lock_guard<std::mutex> l(m_);
+  return enClaro_;
+}
+QByteArray ServidorFtp::Cable() const {
+  std::lock_guard<std::mutex> l(m_);
+  return cable_;
+}
+void ServidorFtp::GrabaCable(const char* datos, qsizetype n) {
+  std::lock_guard<std::mutex> l(m_);
+  cable_.append(datos, n);
+}
 
 bool ServidorFtp::Rechaza(const QByteArray& verbo, const QString& arg) {
   std::lock_guard<std::mutex> l(m_);
@@ -192,6 +276,9 @@ void ServidorFtp::Atiende(int fd) {
   QByteArray buf, linea;
   QString cwd = QStringLiteral("/"), usuario, renombrar;
   bool dentro = false;
+  bool protegidos = false;  // PROT P: the data connections inside TLS
+  Canal ctl{fd, nullptr, this};
+
   int pasivo = -1;          // the passive listener
   QString activoHost;       // PORT/EPRT
   int activoPuerto = 0;
@@ -209,8 +296,24 @@ void ServidorFtp::Atiende(int fd) {
     }
     return -1;
   };
-  Responde(fd, "220 qxtest FTP");
-  while (Linea(fd, buf, linea, parar_)) {
+  // The data connection of a transfer: made, announced with `aviso` (its 150), then put inside
+  // TLS when asked for; fd -1, with the reply already sent, when one of these failed.
+  const auto abreDatos = [&](const QByteArray& aviso) {
+    Canal d{datos(), nullptr, nullptr};
+    if (d.fd < 0) {
+      Responde(ctl, "425 Sin conexion de datos");
+      return d;
+    }
+    Responde(ctl, aviso);
+    if (protegidos && !AceptaTls(d, ctx_)) {
+      ::close(d.fd);
+      d.fd = -1;
+      Responde(ctl, "522 Fallo TLS en la conexion de datos");
+    }
+    return d;
+  };
+  Responde(ctl, "220 qxtest FTP");
+  while (Linea(ctl, buf, linea, parar_)) {
     const qsizetype sp = linea.indexOf(' ');
     const QByteArray verbo = (sp < 0 ? linea : linea.left(sp)).toUpper();
     const QString arg = sp < 0 ? QString() : QString::fromUtf8(linea.mid(sp + 1));
@@ -218,54 +321,80 @@ void ServidorFtp::Atiende(int fd) {
       std::lock_guard<std::mutex> l(m_);
       comandos_ << (verbo == "PASS" ? QStringLiteral("PASS ***") : QString::fromUtf8(linea));
       if (verbo == "PASS") claves_ << arg;
+      if (!ctl.ssl) enClaro_ << QString::fromUtf8(linea);
     }
     if (verbo == "QUIT") {
-      Responde(fd, "221 Adios");
+      Responde(ctl, "221 Adios");
       break;
+    }
+    if (verbo == "AUTH") {
+      const QString metodo = arg.trimmed().toUpper();
+      if (!ctx_ || ctl.ssl || (metodo != QLatin1String("TLS") && metodo != QLatin1String("SSL"))) {
+        Responde(ctl, ctx_ && !ctl.ssl ? QByteArray("504 Use AUTH TLS") : QByteArray("502 Sin TLS"));
+        continue;
+      }
+      Responde(ctl, "234 Iniciando TLS");
+      buf.clear();
+      if (!AceptaTls(ctl, ctx_)) break;
+      continue;
+    }
+    if (op_.exigeTls && !ctl.ssl) {
+      Responde(ctl, "550 SSL/TLS required on the control channel");
+      continue;
     }
     if (verbo == "USER") {
       usuario = arg;
-      Responde(fd, "331 Clave");
+      Responde(ctl, "331 Clave");
       continue;
     }
     if (verbo == "PASS") {
       dentro = op_.usuario.isEmpty() || (usuario == op_.usuario && arg == op_.clave);
-      Responde(fd, dentro ? QByteArray("230 Adentro") : QByteArray("530 Usuario o clave incorrectos"));
+      Responde(ctl, dentro ? QByteArray("230 Adentro") : QByteArray("530 Usuario o clave incorrectos"));
       continue;
     }
     if (!dentro) {
-      Responde(fd, "530 Primero ingrese");
+      Responde(ctl, "530 Primero ingrese");
       continue;
     }
     if (Rechaza(verbo, arg)) {
-      Responde(fd, "550 Rechazado por el servidor: " + linea.left(4));
+      Responde(ctl, "550 Rechazado por el servidor: " + linea.left(4));
       continue;
     }
     const QString ruta = Normaliza(cwd, arg);
-    if (verbo == "NOOP" || verbo == "ALLO") {
-      Responde(fd, "200 Bien");
+    if (verbo == "PBSZ") {
+      Responde(ctl, ctl.ssl ? QByteArray("200 PBSZ=0") : QByteArray("503 Primero AUTH"));
+    } else if (verbo == "PROT") {
+      const QString nivel = arg.trimmed().toUpper();
+      if (!ctl.ssl || (nivel != QLatin1String("P") && nivel != QLatin1String("C"))) {
+        Responde(ctl, "503 Primero AUTH");
+      } else {
+        protegidos = nivel == QLatin1String("P");
+        Responde(ctl, protegidos ? QByteArray("200 Datos protegidos") : QByteArray("200 Datos en claro"));
+      }
+    } else if (verbo == "NOOP" || verbo == "ALLO") {
+      Responde(ctl, "200 Bien");
     } else if (verbo == "SYST") {
-      Responde(fd, "215 UNIX Type: L8");
+      Responde(ctl, "215 UNIX Type: L8");
     } else if (verbo == "TYPE") {
-      Responde(fd, "200 Tipo " + arg.toLatin1());
+      Responde(ctl, "200 Tipo " + arg.toLatin1());
     } else if (verbo == "PWD" || verbo == "XPWD") {
-      Responde(fd, "257 \"" + cwd.toUtf8() + "\" es la carpeta");
+      Responde(ctl, "257 \"" + cwd.toUtf8() + "\" es la carpeta");
     } else if (verbo == "CWD" || verbo == "CDUP") {
       const QString d = verbo == "CDUP" ? Padre(cwd) : ruta;
       std::lock_guard<std::mutex> l(m_);
       if (carpetas_.contains(d)) {
         cwd = d;
-        Responde(fd, "250 Carpeta cambiada");
+        Responde(ctl, "250 Carpeta cambiada");
       } else {
-        Responde(fd, "550 No existe la carpeta");
+        Responde(ctl, "550 No existe la carpeta");
       }
     } else if (verbo == "MKD") {
       std::lock_guard<std::mutex> l(m_);
       if (carpetas_.contains(ruta) || archivos_.contains(ruta) || !carpetas_.contains(Padre(ruta))) {
-        Responde(fd, "550 No se puede crear la carpeta");
+        Responde(ctl, "550 No se puede crear la carpeta");
       } else {
         carpetas_.insert(ruta);
-        Responde(fd, "257 \"" + ruta.toUtf8() + "\" creada");
+        Responde(ctl, "257 \"" + ruta.toUtf8() + "\" creada");
       }
     } else if (verbo == "RMD") {
       std::lock_guard<std::mutex> l(m_);
@@ -274,63 +403,63 @@ void ServidorFtp::Atiende(int fd) {
       for (const QString& c : carpetas_) vacia = vacia && (c == ruta || Padre(c) != ruta);
       if (vacia) {
         carpetas_.remove(ruta);
-        Responde(fd, "250 Carpeta borrada");
+        Responde(ctl, "250 Carpeta borrada");
       } else {
-        Responde(fd, "550 No se puede borrar la carpeta");
+        Responde(ctl, "550 No se puede borrar la carpeta");
       }
     } else if (verbo == "DELE") {
       std::lock_guard<std::mutex> l(m_);
-      Responde(fd, archivos_.remove(ruta) ? QByteArray("250 Borrado") : QByteArray("550 No existe el archivo"));
+      Responde(ctl, archivos_.remove(ruta) ? QByteArray("250 Borrado") : QByteArray("550 No existe el archivo"));
     } else if (verbo == "RNFR") {
       std::lock_guard<std::mutex> l(m_);
       if (archivos_.contains(ruta) || carpetas_.contains(ruta)) {
         renombrar = ruta;
-        Responde(fd, "350 Listo para el nombre nuevo");
+        Responde(ctl, "350 Listo para el nombre nuevo");
       } else {
-        Responde(fd, "550 No existe");
+        Responde(ctl, "550 No existe");
       }
     } else if (verbo == "RNTO") {
       std::lock_guard<std::mutex> l(m_);
       if (renombrar.isEmpty() || !carpetas_.contains(Padre(ruta))) {
-        Responde(fd, "503 Falta RNFR");
+        Responde(ctl, "503 Falta RNFR");
       } else if (archivos_.contains(renombrar)) {
         archivos_[ruta] = archivos_.take(renombrar);
-        Responde(fd, "250 Renombrado");
+        Responde(ctl, "250 Renombrado");
       } else {
         carpetas_.remove(renombrar);
         carpetas_.insert(ruta);
-        Responde(fd, "250 Renombrado");
+        Responde(ctl, "250 Renombrado");
       }
       renombrar.clear();
     } else if (verbo == "SIZE") {
       std::lock_guard<std::mutex> l(m_);
       if (archivos_.contains(ruta))
-        Responde(fd, "213 " + QByteArray::number(archivos_.value(ruta).size()));
+        Responde(ctl, "213 " + QByteArray::number(archivos_.value(ruta).size()));
       else
-        Responde(fd, "550 No existe el archivo");
+        Responde(ctl, "550 No existe el archivo");
     } else if (verbo == "MDTM") {
       std::lock_guard<std::mutex> l(m_);
-      Responde(fd, archivos_.contains(ruta) ? QByteArray("213 20240505120000") : QByteArray("550 No existe el archivo"));
+      Responde(ctl, archivos_.contains(ruta) ? QByteArray("213 20240505120000") : QByteArray("550 No existe el archivo"));
     } else if (verbo == "REST") {
-      Responde(fd, arg.trimmed() == QLatin1String("0") ? QByteArray("350 Desde 0") : QByteArray("502 Sin reanudar"));
+      Responde(ctl, arg.trimmed() == QLatin1String("0") ? QByteArray("350 Desde 0") : QByteArray("502 Sin reanudar"));
     } else if (verbo == "PASV" || verbo == "EPSV") {
       if (pasivo >= 0) ::close(pasivo);
       const EscuchaLocal e = AbreEscuchaLocal(1);
       pasivo = e.fd;
       if (verbo == "EPSV")
-        Responde(fd, "229 Pasivo extendido (|||" + QByteArray::number(e.puerto) + "|)");
+        Responde(ctl, "229 Pasivo extendido (|||" + QByteArray::number(e.puerto) + "|)");
       else
-        Responde(fd, "227 Pasivo (127,0,0,1," + QByteArray::number(e.puerto / 256) + ',' +
+        Responde(ctl, "227 Pasivo (127,0,0,1," + QByteArray::number(e.puerto / 256) + ',' +
                          QByteArray::number(e.puerto % 256) + ")");
     } else if (verbo == "PORT" || verbo == "EPRT") {
       if (op_.soloPasivo) {
-        Responde(fd, "500 Solo pasivo");
+        Responde(ctl, "500 Solo pasivo");
         continue;
       }
       if (verbo == "PORT") {
         const QStringList p = arg.split(QLatin1Char(','));
         if (p.size() != 6) {
-          Responde(fd, "501 PORT mal formado");
+          Responde(ctl, "501 PORT mal formado");
           continue;
         }
         activoHost = p.mid(0, 4).join(QLatin1Char('.'));
@@ -338,20 +467,20 @@ void ServidorFtp::Atiende(int fd) {
       } else {
         const QStringList p = arg.split(arg.left(1));  // |1|127.0.0.1|port|
         if (p.size() < 4) {
-          Responde(fd, "501 EPRT mal formado");
+          Responde(ctl, "501 EPRT mal formado");
           continue;
         }
         activoHost = p[2];
         activoPuerto = p[3].toInt();
       }
-      Responde(fd, "200 Activo");
+      Responde(ctl, "200 Activo");
     } else if (verbo == "LIST" || verbo == "NLST") {
       QString dir = arg.startsWith(QLatin1Char('-')) || arg.isEmpty() ? cwd : ruta;
       QByteArray lista;
       {
         std::lock_guard<std::mutex> l(m_);
         if (!carpetas_.contains(dir)) {
-          Responde(fd, "550 No existe la carpeta");
+          Responde(ctl, "550 No existe la carpeta");
           continue;
         }
         const QLocale c(QLocale::C);
@@ -379,15 +508,11 @@ void ServidorFtp::Atiende(int fd) {
             lista += "-rw-r--r-- 1 ftp ftp " + tam + " May 05  2024 " + n.toUtf8() + "\r\n";
         }
       }
-      const int c = datos();
-      if (c < 0) {
-        Responde(fd, "425 Sin conexion de datos");
-        continue;
-      }
-      Responde(fd, "150 Lista");
-      Envia(c, lista);
-      ::close(c);
-      Responde(fd, "226 Lista enviada");
+      Canal d = abreDatos("150 Lista");
+      if (d.fd < 0) continue;
+      Envia(d, lista);
+      Cierra(d);
+      Responde(ctl, "226 Lista enviada");
     } else if (verbo == "RETR") {
       QByteArray d;
       bool hay = false;
@@ -397,44 +522,40 @@ void ServidorFtp::Atiende(int fd) {
         d = archivos_.value(ruta);
       }
       if (!hay) {
-        Responde(fd, "550 No existe el archivo");
+        Responde(ctl, "550 No existe el archivo");
         continue;
       }
-      const int c = datos();
-      if (c < 0) {
-        Responde(fd, "425 Sin conexion de datos");
-        continue;
-      }
-      Responde(fd, "150 Enviando " + QByteArray::number(d.size()) + " bytes");
-      Envia(c, d);
-      ::close(c);
-      Responde(fd, "226 Enviado");
+      Canal dc = abreDatos("150 Enviando " + QByteArray::number(d.size()) + " bytes");
+      if (dc.fd < 0) continue;
+      Envia(dc, d);
+      Cierra(dc);
+      Responde(ctl, "226 Enviado");
     } else if (verbo == "STOR") {
       {
         std::lock_guard<std::mutex> l(m_);
         if (!carpetas_.contains(Padre(ruta))) {
-          Responde(fd, "553 No existe la carpeta");
+          Responde(ctl, "553 No existe la carpeta");
           continue;
         }
       }
-      const int c = datos();
-      if (c < 0) {
-        Responde(fd, "425 Sin conexion de datos");
-        continue;
-      }
-      Responde(fd, "150 Recibiendo");
-      const QByteArray d = Recibe(c);
-      ::close(c);
+      Canal dc = abreDatos("150 Recibiendo");
+      if (dc.fd < 0) continue;
+      const QByteArray d = Recibe(dc);
+      Cierra(dc);
       {
         std::lock_guard<std::mutex> l(m_);
         archivos_[ruta] = d;
       }
-      Responde(fd, "226 Recibido");
+      Responde(ctl, "226 Recibido");
     } else {
-      Responde(fd, "502 No implementado");
+      Responde(ctl, "502 No implementado");
     }
   }
   if (pasivo >= 0) ::close(pasivo);
+  if (ctl.ssl) {
+    SSL_shutdown(ctl.ssl);
+    SSL_free(ctl.ssl);
+  }
   ::close(fd);
 }
 

@@ -5,6 +5,11 @@
 // the tests fill and read them. A command (its verb, or verb and argument) may be refused on
 // script with 550.
 //
+// Given a test authority it offers explicit TLS as FTP servers do (AUTH TLS, then PBSZ and PROT P
+// for protected data connections), with the authority's server certificate; it may require it
+// before the login ("550 SSL/TLS required on the control channel"). Every byte received on the
+// control connections is kept as it crossed the wire, and the command lines that came in clear.
+//
 //   qxtest::ServidorFtp ftp({.usuario = "web", .clave = "secreta"});
 //   ftp.PoneArchivo("/a/b.txt", "hola"); ... ftp.puerto() ...; ftp.Archivo("/a/c.txt");
 #include <QByteArray>
@@ -19,12 +24,16 @@
 
 namespace qxtest {
 
+class AutoridadPrueba;
+
 struct OpcionesFtp {
   QString usuario = {}, clave = {};  // empty usuario: any login is taken
   QStringList rechaza = {};  // "STOR" or "STOR b.txt": answered 550 (every time)
   int rechazaVeces = -1;     // how many refusals of `rechaza` in all (-1: always)
   bool soloPasivo = false;   // PORT and EPRT refused (500)
   bool listaDos = false;     // LIST answers in the DOS form (else the Unix form)
+  const AutoridadPrueba* tls = nullptr;  // AUTH TLS offered with its server certificate (else 502)
+  bool exigeTls = false;     // no login, nothing but AUTH, before TLS
 };
 
 class ServidorFtp {
@@ -47,6 +56,12 @@ class ServidorFtp {
   // The passwords received with PASS (for the tests of the login only).
   QStringList Claves() const;
   int Conexiones() const { return conexiones_.load(); }
+  // The command lines that came in clear, before TLS (PASS's argument kept, to be looked for).
+  QStringList ComandosEnClaro() const;
+  // Every byte received on the control connections, as it crossed the wire.
+  QByteArray Cable() const;
+  // Appends to Cable() (the connections' threads, and the TLS layer's reads).
+  void GrabaCable(const char* datos, qsizetype n);
 
  private:
   void Escucha();
@@ -62,7 +77,9 @@ class ServidorFtp {
   mutable std::mutex m_;
   QMap<QString, QByteArray> archivos_;
   QSet<QString> carpetas_;
-  QStringList comandos_, claves_;
+  QStringList comandos_, claves_, enClaro_;
+  QByteArray cable_;
+  void* ctx_ = nullptr;  // SSL_CTX* when TLS is offered
   int rechazadas_ = 0;
   std::vector<std::thread> hilos_;
 };

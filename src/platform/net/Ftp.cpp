@@ -1,6 +1,9 @@
 #include "platform/net/Ftp.h"
 
 #include <curl/curl.h>
+#include <openssl/err.h>
+#include <openssl/ssl.h>
+#include <openssl/x509.h>
 
 #include <QDateTime>
 #include <QFile>
@@ -9,6 +12,7 @@
 #include <QTimeZone>
 #include <QUrl>
 
+#include "platform/net/FallosRed.h"
 #include "platform/ui/Hooks.h"
 #include "platform/vb/Error.h"
 
@@ -132,20 +136,74 @@ AvisoTransferencia::~AvisoTransferencia() = default;
 struct cFTP::Sesion {
   CURL* h = nullptr;
   QByteArray ultima;  // the server's last reply line
+  char detalle[CURL_ERROR_SIZE] = {0};  // libcurl's own words on the last failure
+  // The authorities the server's certificate is verified against (the system's and the extra
+  // file's), made at the first TLS handshake of the session and kept for its data connections.
+  X509_STORE* almacen = nullptr;
+  QByteArray archivoCA;
+  bool almacenFallido = false;
+  bool tls = false;  // the control connection went inside TLS
+  curl_slist* antesDeDatos = nullptr;  // commands sent before each transfer
   Sesion() : h(curl_easy_init()) {}
   ~Sesion() {
     if (h) curl_easy_cleanup(h);
+    if (almacen) X509_STORE_free(almacen);
+    curl_slist_free_all(antesDeDatos);
   }
+  Sesion(const Sesion&) = delete;
+  Sesion& operator=(const Sesion&) = delete;
 };
 
 namespace {
 size_t Respuesta(char* d, size_t t, size_t n, void* u) {
   QByteArray linea(d, static_cast<qsizetype>(t * n));
   linea = linea.trimmed();
-  if (linea.size() >= 3 && std::isdigit(static_cast<unsigned char>(linea[0])))
-    static_cast<QByteArray*>(u)->operator=(linea);
+  auto* s = static_cast<cFTP::Sesion*>(u);
+  if (linea.size() >= 3 && std::isdigit(static_cast<unsigned char>(linea[0]))) s->ultima = linea;
+  // 234: the server took AUTH TLS, the control connection is now inside TLS.
+  if (linea.startsWith("234")) s->tls = true;
   return t * n;
 }
+
+// libcurl before 8.0.0 does not put an active-mode data connection inside TLS (it speaks plain
+// on it whatever PROT P asked): with those the data connections of active mode are asked plain
+// (PROT C), while the login stays inside TLS.
+bool DatosActivosEnClaro() {
+  static const bool viejo = curl_version_info(CURLVERSION_NOW)->version_num < 0x080000;
+  return viejo;
+}
+// The session's authorities: the bundle libcurl was built to trust, its folder, and the extra
+// file (PEM) when one is given; null when the extra file cannot be read as authorities.
+X509_STORE* Autoridades(cFTP::Sesion& s) {
+  if (s.almacen || s.almacenFallido) return s.almacen;
+  X509_STORE* a = X509_STORE_new();
+  if (!a) return nullptr;
+  X509_STORE_set_flags(a, X509_V_FLAG_TRUSTED_FIRST | X509_V_FLAG_PARTIAL_CHAIN);
+  if (CURL* c = curl_easy_init()) {
+    char* archivo = nullptr;
+    char* carpeta = nullptr;
+    if (curl_easy_getinfo(c, CURLINFO_CAINFO, &archivo) == CURLE_OK && archivo) X509_STORE_load_file(a, archivo);
+    if (curl_easy_getinfo(c, CURLINFO_CAPATH, &carpeta) == CURLE_OK && carpeta) X509_STORE_load_path(a, carpeta);
+    curl_easy_cleanup(c);
+  }
+  ERR_clear_error();
+  if (!s.archivoCA.isEmpty() && X509_STORE_load_file(a, s.archivoCA.constData()) != 1) {
+    ERR_clear_error();
+    X509_STORE_free(a);
+    s.almacenFallido = true;
+    return nullptr;
+  }
+  s.almacen = a;
+  return a;
+}
+
+CURLcode PoneAutoridades(CURL*, void* contexto, void* sesion) {
+  X509_STORE* a = Autoridades(*static_cast<cFTP::Sesion*>(sesion));
+  if (!a) return CURLE_SSL_CACERT_BADFILE;
+  SSL_CTX_set1_cert_store(static_cast<SSL_CTX*>(contexto), a);
+  return CURLE_OK;
+}
+
 }  // namespace
 
 cFTP::cFTP() : s_(std::make_unique<Sesion>()) {
@@ -187,8 +245,18 @@ void cFTP::ReportFTPError(int codigo, const QString& operacion) {
     default:
       break;
   }
-  error_ = operacion + QStringLiteral(" error code: ") + QString::number(codigo) + QStringLiteral(" Message: ") +
-           QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(codigo)));
+  // Not a reply of the server: the program's sentence first, then what the technician needs. A
+  // handshake that failed on the certificate's verification is told as such, whatever error the
+  // TLS library put first.
+  int frase = codigo;
+  long verificacion = 0;
+  if (codigo == CURLE_SSL_CONNECT_ERROR && curl_easy_getinfo(s_->h, CURLINFO_SSL_VERIFYRESULT, &verificacion) == CURLE_OK &&
+      verificacion != X509_V_OK)
+    frase = CURLE_PEER_FAILED_VERIFICATION;
+  const QString mensaje =
+      s_->detalle[0] ? QString::fromUtf8(s_->detalle) : QString::fromUtf8(curl_easy_strerror(static_cast<CURLcode>(codigo)));
+  error_ = net::TextoFalloRed(frase, operacion + QStringLiteral(" error code: ") + QString::number(codigo) +
+                                         QStringLiteral(" Message: ") + mensaje);
 }
 
 void cFTP::Pide(const QString& ruta, bool sinCuerpo, Sesion& s) {
@@ -207,6 +275,19 @@ void cFTP::Pide(const QString& ruta, bool sinCuerpo, Sesion& s) {
   curl_easy_setopt(h, CURLOPT_PASSWORD, clave.constData());
   curl_easy_setopt(h, CURLOPT_PROTOCOLS_STR, "ftp");
   curl_easy_setopt(h, CURLOPT_PROXY, "");
+  // AUTH TLS before the login whenever the server offers it (or always, when required), the
+  // data connections protected too, the server's certificate and name verified.
+  curl_easy_setopt(h, CURLOPT_USE_SSL, static_cast<long>(exigeTLS ? CURLUSESSL_ALL : CURLUSESSL_TRY));
+  curl_easy_setopt(h, CURLOPT_FTPSSLAUTH, static_cast<long>(CURLFTPAUTH_TLS));
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYPEER, 1L);
+  curl_easy_setopt(h, CURLOPT_SSL_VERIFYHOST, 2L);
+  s.archivoCA = archivoCA.toLocal8Bit();
+  curl_easy_setopt(h, CURLOPT_CAINFO, static_cast<const char*>(nullptr));
+  curl_easy_setopt(h, CURLOPT_CAPATH, static_cast<const char*>(nullptr));
+  curl_easy_setopt(h, CURLOPT_SSL_CTX_FUNCTION, &PoneAutoridades);
+  curl_easy_setopt(h, CURLOPT_SSL_CTX_DATA, &s);
+  s.detalle[0] = 0;
+  curl_easy_setopt(h, CURLOPT_ERRORBUFFER, s.detalle);
   curl_easy_setopt(h, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(h, CURLOPT_CONNECTTIMEOUT, static_cast<long>(segundosConexion));
   curl_easy_setopt(h, CURLOPT_SERVER_RESPONSE_TIMEOUT, 60L);
@@ -214,13 +295,20 @@ void cFTP::Pide(const QString& ruta, bool sinCuerpo, Sesion& s) {
   curl_easy_setopt(h, CURLOPT_FTPPORT, pasivo_ ? nullptr : "-");
   curl_easy_setopt(h, CURLOPT_TRANSFERTEXT, ascii_ ? 1L : 0L);
   curl_easy_setopt(h, CURLOPT_HEADERFUNCTION, &Respuesta);
-  curl_easy_setopt(h, CURLOPT_HEADERDATA, &s.ultima);
+  curl_easy_setopt(h, CURLOPT_HEADERDATA, &s);
+  if (!pasivo_ && s.tls && DatosActivosEnClaro()) {
+    if (!s.antesDeDatos) s.antesDeDatos = curl_slist_append(nullptr, "PROT C");
+    curl_easy_setopt(h, CURLOPT_PREQUOTE, s.antesDeDatos);
+  }
   if (sinCuerpo) curl_easy_setopt(h, CURLOPT_NOBODY, 1L);
   curl_easy_setopt(h, CURLOPT_WRITEFUNCTION, &Descarta);
 }
 
 namespace {
 int Ejecuta(CURL* h, curl_slist* lista = nullptr) {
+  // libcurl tells a TLS failure by the first error of the thread's OpenSSL queue: none left over
+  // from other work of this thread may stand in for it.
+  ERR_clear_error();
   const CURLcode r = curl_easy_perform(h);
   if (lista) curl_slist_free_all(lista);
   return static_cast<int>(r);

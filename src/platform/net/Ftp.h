@@ -2,10 +2,14 @@
 // The program's FTP client cFTP (libcurl): one session with the server that keeps its own current
 // directory, directory commands, listings, and block-wise transfers of 255 bytes with a progress
 // event after every block, letting the window events run (ui::DoEvents) after each one. Every
-// operation that fails leaves its text in GetLastErrorMessage: the operation's name, " error
-// code: ", libcurl's code and its message, or the server's own last reply when the server refused
-// the command.
+// operation that fails leaves its text in GetLastErrorMessage: the server's own last reply when
+// the server refused the command, else the program's sentence for what went wrong (FallosRed)
+// followed by the operation's name, " error code: ", libcurl's code and its message.
 //
+// The connection asks for explicit TLS (AUTH TLS) and uses it, for the login and the data
+// connections, whenever the server offers it; the server's certificate and name are verified
+// against the system's authorities and, when given, those of one more file. Plain FTP remains
+// only with a server that does not offer TLS, and not at all when TLS is required (exigeTLS).
 // The password is handed to libcurl only: it is never in a failure text, a log or a command line.
 // A transfer refuses to start on a client whose transfer still runs (the events that run inside
 // a transfer may try one).
@@ -79,6 +83,10 @@ class cFTP {
   std::function<void(qint32 lCurrentBytes, qint32 lTotalBytes)> FileTransferProgress;
   // Seconds allowed to connect.
   int segundosConexion = 10;
+  // A server that does not offer TLS is refused (nothing of the login is sent to it).
+  bool exigeTLS = false;
+  // More certificate authorities to trust beside the system's (PEM file); empty: none.
+  QString archivoCA;
 
   const cDirList& Directory() const { return directorio_; }
   QString GetLastErrorMessage() const { return error_; }
@@ -109,8 +117,10 @@ class cFTP {
   bool Conectado() const { return conectado_; }
   bool Transfiriendo() const { return ocupado_; }
 
- private:
+  // One connection's libcurl handle and what it keeps (in Ftp.cpp).
   struct Sesion;
+
+ private:
   // Prepares one request on the session for `ruta` (absolute; a folder ends with "/").
   void Pide(const QString& ruta, bool sinCuerpo, Sesion& s);
   void ReportFTPError(int codigo, const QString& operacion);

@@ -19,6 +19,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "platform/util/Sistema.h"
+#include "sending/ComandoFtp.h"
 
 namespace sending {
 
@@ -163,6 +164,7 @@ frmMainFTP::frmMainFTP(QWidget* parent) : QWidget(parent) {
   txtPassword->setText(gu.Password);
   mFTP.SetModePassive();
   mFTP.SetTransferBinary();
+  AplicaTlsInstalacion(mFTP);
   mFTP.FileTransferProgress = [this](qint32 hechos, qint32 total) {
     if (total == 0) return;
     pb->setRange(0, total);

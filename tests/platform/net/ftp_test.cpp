@@ -146,7 +146,10 @@ TEST_F(Sesion, ARefusedCommandLeavesTheServersReplyAndAFailedLinkTheCodeForm) {
   net::cFTP otro;
   EXPECT_FALSE(otro.OpenConnection(QStringLiteral("127.0.0.1"), QStringLiteral("web"), QStringLiteral("s3creta"),
                                    QString::number(qxtest::PuertoCerrado())));
-  EXPECT_TRUE(otro.GetLastErrorMessage().startsWith(QLatin1String("InternetConnect error code: 7 Message: ")))
+  // Not a reply of the server: the program's sentence first, the operation and libcurl's code after it.
+  EXPECT_TRUE(otro.GetLastErrorMessage().startsWith(
+      QLatin1String("No se pudo conectar con el servidor: no responde o no acepta conexiones. (Detalle: "
+                    "InternetConnect error code: 7 Message: ")))
       << otro.GetLastErrorMessage().toStdString();
   // A wrong password: the server's refusal, without the password anywhere.
   EXPECT_FALSE(otro.OpenConnection(QStringLiteral("127.0.0.1"), QStringLiteral("web"), QStringLiteral("mala-clave"),
