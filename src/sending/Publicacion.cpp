@@ -86,14 +86,17 @@ QString PublicacionWeb::NombreWeb(const QString& ArchivoOriginal, const QString&
 QString PublicacionWeb::uploadAdjuntoWeb(EnvioCorreo& envio, const QString& ArchivoOriginal, const QString& NombreArchivo,
                                          const QString& Extension, bool MantenerNombre, bool EsContrato,
                                          bool EsPresupuesto) {
+  FalloPublicacion.clear();
   const QString codigo = ModGlobal::CfgTq(QStringLiteral("FTP_CODIGOCTA")).trimmed();
   if (codigo.isEmpty()) {
-    Aviso(envio, QStringLiteral("Debe configurar el codigo de cliente!\r\nComuniquese con Varenta."));
+    FalloPublicacion = QStringLiteral("Debe configurar el codigo de cliente!\r\nComuniquese con Varenta.");
+    Aviso(envio, FalloPublicacion);
     return QString();
   }
   EstadoSesionEnvio& sesion = EstadoSesionEnvio::Actual();
   if (sesion.FtpEnCurso || publicando_) {
-    Aviso(envio, QStringLiteral("Ya hay una transferencia en curso; espere a que termine."));
+    FalloPublicacion = QStringLiteral("Ya hay una transferencia en curso; espere a que termine.");
+    Aviso(envio, FalloPublicacion);
     return QString();
   }
   publicando_ = true;
@@ -118,7 +121,7 @@ QString PublicacionWeb::uploadAdjuntoWeb(EnvioCorreo& envio, const QString& Arch
                            : EsPresupuesto ? QStringLiteral("/PRESUPUESTOS/")
                                            : QLatin1Char('/') + QDate::currentDate().toString(QStringLiteral("yyyyMM")) +
                                                  QLatin1Char('/'));
-  bool publicado = false;
+  bool publicado = false, avisado = false;
   QString direccion;
   {
     ui::DoEvents();
@@ -140,8 +143,10 @@ QString PublicacionWeb::uploadAdjuntoWeb(EnvioCorreo& envio, const QString& Arch
                                                  {QStringLiteral("DIRDESTINO"), programa}},
                                                 &campo);
     if (comando.isEmpty()) {
-      Aviso(envio, QStringLiteral("El valor de ") + campo +
-                       QStringLiteral(" de la publicacion web no puede contener \";\". Revise la configuracion."));
+      FalloPublicacion = QStringLiteral("El valor de ") + campo +
+                         QStringLiteral(" de la publicacion web no puede contener \";\". Revise la configuracion.");
+      Aviso(envio, FalloPublicacion);
+      avisado = true;
     } else {
       std::unique_ptr<NotificacionFtp> aviso(creaAviso ? creaAviso() : nullptr);
       VAVAZo::EntornoFtp entorno;
@@ -149,19 +154,30 @@ QString PublicacionWeb::uploadAdjuntoWeb(EnvioCorreo& envio, const QString& Arch
       entorno.abreNavegador = abreNavegador;
       entorno.cierraNavegador = cierraNavegador;
       bool fallo = true;
-      QString carpetaComandos;
+      QString carpetaComandos, ultimoFallo;
+      entorno.ultimoFallo = &ultimoFallo;
       VAVAZo::ProcesaComandoFTP(comando, fallo, carpetaComandos, entorno);
       direccion = QStringLiteral("https://") + a.ServidorPublicacion.trimmed() + QLatin1Char('/') + RutaUrl(carpeta, web);
-      publicado = ExisteArchivoHTTPS(direccion);
+      // An upload the server refused publishes nothing, even when an older file of that name
+      // still answers at the address.
+      if (fallo) {
+        FalloPublicacion = ultimoFallo;
+      } else if (!ExisteArchivoHTTPS(direccion)) {
+        FalloPublicacion = QStringLiteral("El servidor web no muestra el archivo en ") + direccion + QLatin1Char('.');
+      } else {
+        publicado = true;
+      }
       ui::DoEvents();
     }
   }
   if (publicado) {
     envio.LinkDocumento = direccion;
   } else {
-    // The error text is no link: the message gets nothing and the operator is told.
+    // The error text is no link: the message gets nothing and the operator is told why.
     envio.LinkDocumento.clear();
-    Aviso(envio, QStringLiteral("No se pudo publicar el archivo ") + web + QStringLiteral(" en el servidor web."));
+    if (!avisado)
+      Aviso(envio, QStringLiteral("No se pudo publicar el archivo ") + web + QStringLiteral(" en el servidor web.") +
+                       (FalloPublicacion.isEmpty() ? QString() : QStringLiteral("\r\n") + FalloPublicacion));
   }
   if (!propia && QFile::exists(copia)) QFile::remove(copia);
   return envio.LinkDocumento;
@@ -419,7 +435,21 @@ void PublicacionWeb::PublicaPresupuesto(EnvioCorreo& envio, const QString& Sucur
     pagina.readAll();
   }
   const QString clave = envio.idcomprobante.trimmed();
+  envio.LinkDocumento.clear();
   uploadAdjuntoWeb(envio, ArchivoAdjunto, clave, QStringLiteral("PDF"), true, false, true);
+  if (envio.LinkDocumento.isEmpty()) {
+    // Nothing was published (the operator was told why): no record says the customer has the
+    // document, and the message gets no link to it; the send record keeps the failure, and the
+    // document stays attached for the operator's review.
+    envio.RegistrarEnvio(true, QStringLiteral("No se pudo publicar el presupuesto ") + clave + QStringLiteral(": ") +
+                                   FalloPublicacion,
+                         QString(), false);
+    envio.txtAttach = ArchivoAdjunto;
+    envio.MostrarAntes = true;
+    QFile::remove(Archivo);
+    if (envio.Vista()) envio.Vista()->Refresca();
+    return;
+  }
   const QString cuenta = envio.Cuenta.trimmed();
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   auto q = [&](const QString& v) { return db.SQLValue(vb::Variant(v)); };

@@ -5,9 +5,10 @@
 // and the https form upload.
 //
 // The server's host, FTP port, user and password are installation settings; the password goes
-// only into the processor's command (never to a log, a command line or a message). A failed
-// publishing leaves no link and tells the operator (unless the window is silent); its error text
-// never reaches the customer's message.
+// only into the processor's command (never to a log, a command line or a message), and the FTP
+// connection carries it inside TLS whenever the server offers TLS. A publishing fails when the
+// upload was refused or the address does not answer; it leaves no link and tells the operator
+// why (unless the window is silent); its error text never reaches the customer's message.
 #include <QDateTime>
 #include <QString>
 #include <functional>
@@ -29,8 +30,10 @@ class PublicacionWeb : public PublicacionEnvio {
   // (when `Archivo` is empty), the document published in the account's budgets folder as the
   // voucher key + ".PDF", its row in MA_CUENTAS_ARCHIVOS_RELACIONADOS written once per account
   // and budget, and the window prepared for review with the budget's anchor as its message and
-  // the document as its attachment. A missing page, a failed print or a failed read or insert
-  // raises to the caller; what was done before stays done.
+  // the document as its attachment. A publishing that failed writes no row and leaves the
+  // message as it was: the operator is told why, the send record (v_ma_emailmov) keeps the
+  // failure, and the document is still attached for review. A missing page, a failed print or a
+  // failed read or insert raises to the caller; what was done before stays done.
   void PublicaPresupuesto(EnvioCorreo& envio, const QString& Sucursal, const QString& Numero, const QString& Letra,
                           QString Archivo, QString ArchivoAdjunto);
   void optMetodoEnvio_Click(EnvioCorreo& envio, int Index) override;
@@ -60,6 +63,10 @@ class PublicacionWeb : public PublicacionEnvio {
   // The web client's send address for a phone and a message (the whole text percent-encoded as
   // UTF-8); empty when the number or the message is blank, with the operator's message in `aviso`.
   static QString DireccionMensajeria(const QString& telefono, const QString& mensaje, QString* aviso = nullptr);
+
+  // Why the last uploadAdjuntoWeb published nothing (the server's reply to the refused upload,
+  // the program's sentence for a failed connection...); empty after a publishing that worked.
+  QString FalloPublicacion;
 
   // The transfer notice of the publishing (none: not shown).
   std::function<NotificacionFtp*()> creaAviso;

@@ -13,6 +13,7 @@
 #include "support/Support.h"
 #include "sending/Publicacion.h"
 #include "sending/ServidorPublicacion.h"
+#include "platform/ui/MsgBox.h"
 #include "platform/vb/Error.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/DemoAMano.h"
@@ -94,32 +95,79 @@ TEST_P(PresupuestoWeb, ThePdfLandsInTheBudgetsFolderAndItsRowIsWrittenOncePerAcc
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS_ARCHIVOS_RELACIONADOS")), 2);
 }
 
-// A refused upload: the operator is not told (silent window), the row is written and the message
-// carries the budget page all the same; a page that cannot be read stops before the upload.
-TEST_P(PresupuestoWeb, AFailedUploadStillWritesTheRowAndAMissingPageStopsBeforeIt) {
+// A publishing that failed records nothing as published: no row, the message left as it was, the
+// operator told why (the server's own reply, or the program's sentence when the connection could
+// not be made as required) and the failure kept in the send record; a page that cannot be read
+// stops before the upload.
+TEST_P(PresupuestoWeb, AFailedUploadWritesNoRowTellsTheOperatorWhyAndRecordsTheFailure) {
   servidor = std::make_unique<qxtest::ServidorPublicacion>(*base);
-  servidor->Rechaza({QStringLiteral("STOR")});
-  const QString pagina = servidor->dir.filePath(QStringLiteral("2102.htm"));
-  {
-    QFile f(pagina);
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write("<html></html>");
+  struct Caso {
+    const char* nombre;
+    bool rechazaStor, sinTls, exigeTls;
+    const char* motivo;
+  } casos[] = {
+      {"the server refuses the upload", true, false, false, "550 Rechazado por el servidor: STOR"},
+      {"TLS required, the server has none", false, true, true,
+       "El servidor no ofrece conexion segura y la configuracion la exige."},
+  };
+  int n = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.nombre);
+    qxtest::OpcionesFtp o = servidor->Opciones();
+    if (c.rechazaStor) o.rechaza = {QStringLiteral("STOR")};
+    if (c.sinTls) o.tls = nullptr;
+    servidor->OtroFtp(o);
+    ModGlobal::Estado().Instalacion.ExigeTLSFTP = c.exigeTls ? QStringLiteral("si") : QString();
+    const QString id = QStringLiteral("00010000009") + QString::number(++n) + QLatin1Char('X');
+    const QString pagina = servidor->dir.filePath(QStringLiteral("2102.htm"));
+    const QString pdf = servidor->dir.filePath(QStringLiteral("21021.PDF"));
+    for (const QString& r : {pagina, pdf}) {
+      QFile f(r);
+      ASSERT_TRUE(f.open(QIODevice::WriteOnly));
+      f.write("%PDF-1.4");
+    }
+    sending::PublicacionWeb pub;
+    sending::EnvioCorreo envio;
+    envio.TC = QStringLiteral("PR");
+    envio.idcomprobante = id;
+    envio.Cuenta = QStringLiteral("2102");
+    envio.GeneralinkPrespuesto = QStringLiteral("SI");
+    envio.TXTFIELDS[3] = QStringLiteral("Mensaje anterior");
+    puesto.operador.Limpiar();
+    puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("No se pudo publicar el archivo ") + id +
+                                                  QStringLiteral(".PDF en el servidor web.\r\n") +
+                                                  QString::fromUtf8(c.motivo));
+    pub.ObtenerLink(envio, QString(), QString(), QString(), false, pagina, pdf);
+    EXPECT_EQ(puesto.operador.Pendientes(), 0) << Mensajes();
+    EXPECT_EQ(puesto.operador.Mensajes().size(), 1) << Mensajes();
+    EXPECT_TRUE(envio.LinkDocumento.isEmpty());
+    EXPECT_FALSE(servidor->ftp->HayArchivo(QStringLiteral("/Clientes/0001/PRESUPUESTOS/") + id + QStringLiteral(".PDF")));
+    EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS_ARCHIVOS_RELACIONADOS WHERE NroPresupuesto = '") + id +
+                     QLatin1Char('\'')),
+              0);
+    const QString status =
+        Texto(QStringLiteral("SELECT status FROM v_ma_emailmov WHERE idcomprobante = '") + id + QLatin1Char('\''));
+    EXPECT_TRUE(status.startsWith(QStringLiteral("ERROR AL ENVIAR: No se pudo publicar el presupuesto ") + id +
+                                  QStringLiteral(": ") + QString::fromUtf8(c.motivo)))
+        << status.toStdString();
+    EXPECT_EQ(envio.TXTFIELDS[3], QStringLiteral("Mensaje anterior")) << "no link to a document that is not there";
+    EXPECT_EQ(envio.txtAttach, pdf);
+    EXPECT_TRUE(envio.MostrarAntes);
+    EXPECT_FALSE(QFile::exists(pagina));
+    // Nothing of the login crossed the wire in clear.
+    EXPECT_FALSE(servidor->ftp->Cable().contains("x&y"));
   }
+  ModGlobal::Estado().Instalacion.ExigeTLSFTP.clear();
+
   sending::PublicacionWeb pub;
   sending::EnvioCorreo envio;
   envio.pSilencioso = true;
   envio.TC = QStringLiteral("PR");
-  envio.idcomprobante = QStringLiteral("000100000099X");
   envio.Cuenta = QStringLiteral("2102");
-  envio.GeneralinkPrespuesto = QStringLiteral("SI");
-  pub.ObtenerLink(envio, QString(), QString(), QString(), false, pagina, servidor->dir.filePath(QStringLiteral("no.pdf")));
-  EXPECT_TRUE(envio.LinkDocumento.isEmpty());
-  EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS_ARCHIVOS_RELACIONADOS WHERE NroPresupuesto = '000100000099X'")), 1);
-  EXPECT_TRUE(envio.TXTFIELDS[3].contains(QStringLiteral("&idc=0'> 'LINK PARA VISUALIZAR")));
-  EXPECT_FALSE(QFile::exists(pagina));
-
   envio.idcomprobante = QStringLiteral("000100000098X");
-  EXPECT_THROW(pub.ObtenerLink(envio, QString(), QString(), QString(), false, pagina, QString()), vb::VbError);
+  EXPECT_THROW(pub.ObtenerLink(envio, QString(), QString(), QString(), false, servidor->dir.filePath(QStringLiteral("no.htm")),
+                               QString()),
+               vb::VbError);
   EXPECT_EQ(Cuenta(QStringLiteral("SELECT COUNT(*) FROM MA_CUENTAS_ARCHIVOS_RELACIONADOS WHERE NroPresupuesto = '000100000098X'")), 0);
 }
 
