@@ -87,6 +87,15 @@ struct FilaInforme {
   QString pie;           // PieDePagina
 };
 
+// `n` article lines "ARTICULO 1".."ARTICULO n" of one unit at 10,00, their codes from `desde` + 1.
+inline QList<FilaInforme> LineasArticulos(int n, int desde) {
+  QList<FilaInforme> filas;
+  for (int i = 1; i <= n; ++i)
+    filas.append({QStringLiteral("IN"), {}, {QString::number(desde + i), QStringLiteral("ARTICULO %1").arg(i), QStringLiteral("   1"),
+                                             QStringLiteral("1"), QStringLiteral("10,00"), QStringLiteral("10,00")}, {}});
+  return filas;
+}
+
 class ImpresorDePrueba : public ::testing::TestWithParam<Motor> {
  protected:
   void SetUp() override {

@@ -186,10 +186,7 @@ TEST_P(ImpresorComprobante, AFileOfTypeTwentyTwoIsAnHtmlPageAndTheEndOfThePrints
 
 TEST_P(ImpresorComprobante, TheScreenShowsThePreviewThroughTheOperator) {
   // Enough lines for a second page: the header repeats, the foot closes the last page.
-  QList<FilaInforme> filas;
-  for (int i = 1; i <= 40; ++i)
-    filas.append({QStringLiteral("IN"), {}, {QString::number(2000 + i), QStringLiteral("ARTICULO %1").arg(i), QStringLiteral("   1"),
-                                             QStringLiteral("1"), QStringLiteral("10,00"), QStringLiteral("10,00")}, {}});
+  const QList<FilaInforme> filas = qxtest::LineasArticulos(40, 2000);
   Comprobante(QStringLiteral("FC"), kId, QStringLiteral("CONSTRUCTORA DEL SUR SRL"), QStringLiteral("400"));
   FilasImpresion(QStringLiteral("FC"), kId, filas);
   int paginas = 0;

@@ -12,7 +12,6 @@
 namespace {
 
 using qxtest::CarpetaInformes;
-using qxtest::FilaInforme;
 
 const QString kId = QStringLiteral("000100000321A");
 
@@ -22,12 +21,8 @@ class ImpresorGrabacion : public qxtest::ImpresorDePrueba {
 
   // An electronic invoice long enough for a second page.
   void Factura() {
-    QList<FilaInforme> filas;
-    for (int i = 1; i <= 40; ++i)
-      filas.append({QStringLiteral("IN"), {}, {QString::number(3000 + i), QStringLiteral("ARTICULO %1").arg(i), QStringLiteral("   1"),
-                                               QStringLiteral("1"), QStringLiteral("10,00"), QStringLiteral("10,00")}, {}});
     Comprobante(QStringLiteral("FC"), kId, QStringLiteral("CONSTRUCTORA DEL SUR SRL"), QStringLiteral("400"));
-    FilasImpresion(QStringLiteral("FC"), kId, filas);
+    FilasImpresion(QStringLiteral("FC"), kId, qxtest::LineasArticulos(40, 3000));
     FilaQR(QStringLiteral("FC"), kId);
   }
 
