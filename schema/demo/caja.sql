@@ -32,3 +32,5 @@ INSERT INTO V_MV_CierreCaja00 (idcierre, id, CuentaMoneda, Denominacion, Cantida
 INSERT INTO V_MV_CierreCaja00 (idcierre, id, CuentaMoneda, Denominacion, Cantidad, Valor) VALUES (3341, 2, '1.1.01', 'BILLETE 1000', 2, 2000);
 INSERT INTO V_MV_CierreCaja00 (idcierre, id, CuentaMoneda, Denominacion, Cantidad, Valor) VALUES (3341, 3, '1.1.01', 'BILLETE 100', 6, 600);
 INSERT INTO V_MV_COMANDACAB (FECHA, CERRADA, USUARIO, FECHAHORA) VALUES ('10/06/2026', 1, 'CAJERA3341', '10/06/2026 20:00:00');
+-- The money transfers of the counter ("Transferencias de dinero") go to box 3341.
+INSERT INTO TA_CONFIGURACION (GRUPO, CLAVE, VALOR, VALORAUX, PoliticaNegocio) VALUES ('DATOS', 'TPV_CAJADESTINO', '3341', '', 0);

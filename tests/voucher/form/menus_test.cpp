@@ -320,6 +320,15 @@ TEST_F(Menus, AMoneyTransferAsksThePasswordWhenSetAndHandsTheBoxesToTheTransferP
   }
 }
 
+TEST_F(Menus, ATransferWithoutADestinationBoxIsToldAndAsksNothing) {
+  QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, Definicion({}));
+  Abre(*base);
+  puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("No hay una caja destino configurada para las transferencias de dinero"));
+  w.MnuTransParciales_Click();
+  EXPECT_EQ(puesto.operador.Pendientes(), 0);
+  EXPECT_TRUE(lanzador->requests.empty());
+}
+
 TEST_F(Menus, ATransferRefusedStartsNothingAndAFailedStartStillGivesTheNotice) {
   QX_BASE_TEMPORAL(base, qxtest::Motor::SQLite, Definicion({Clave("TPV_CAJADESTINO", "9")}));
   Abre(*base);

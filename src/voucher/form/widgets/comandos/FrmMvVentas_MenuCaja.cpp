@@ -119,6 +119,12 @@ void FrmMvVentas::MnuTransParciales_Click() {
   auto& e = ModGlobal::Estado();
   const QString origen = e.CajaActual;
   const QString destino = vb::Trim(ModGlobal::Cfg(QStringLiteral("TPV_CAJADESTINO")));
+  if (destino.isEmpty()) {
+    // No box receives the transfers: nothing to ask about.
+    op.MsgBox(QStringLiteral("No hay una caja destino configurada para las transferencias de dinero (TPV_CAJADESTINO)."),
+              ui::vbExclamation, QStringLiteral("Atencion"));
+    return;
+  }
   const QString descripcion =
       vb::CStr(e.DbDllPrincipal().DatosTabla(QStringLiteral("v_ta_cajas"), destino, QStringLiteral("Descripcion"),
                                              QStringLiteral("IdCajas"), vb::Variant(8), QString(), true, false));
