@@ -3,12 +3,12 @@
 //
 //   qx_web_local [--carpeta DIR] [--puerto-ftp N] [--puerto-https N] [--usuario U] [--clave C]
 //
-// Two servers of the tests: the FTP server (tests/support/ServidorFtp; files in memory, only the
-// user and password given, "demo"/"demo" by default) that the program uploads to, and an https
-// server (tests/support/ServidorHttp) with a certificate authority of its own kept in DIR (by
-// default "web_local/" of the workstation's data folder) that answers HEAD and GET of a path with
-// the FTP server's file of that path (200) or 404, so that the program's check after the upload
-// sees what was uploaded. Each file received is also written under DIR/archivos/ and announced on
+// Two servers of the tests, both with the certificates of an authority of its own kept in DIR (by
+// default "web_local/" of the workstation's data folder): the FTP server (tests/support/ServidorFtp;
+// files in memory, only the user and password given, "demo"/"demo" by default, explicit TLS
+// offered) that the program uploads to, and an https server (tests/support/ServidorHttp) that
+// answers HEAD and GET of a path with the FTP server's file of that path (200) or 404, so that the
+// program's check after the upload sees what was uploaded. Each file received is also written under DIR/archivos/ and announced on
 // the console. A demo-only server: its login is printed, nothing else reaches it.
 #include <QCoreApplication>
 #include <QDir>
@@ -79,6 +79,7 @@ int main(int argc, char** argv) {
   qxtest::OpcionesFtp o;
   o.usuario = usuario;
   o.clave = clave;
+  o.tls = &ca;
   qxtest::ServidorFtp ftp(o, puertoFtp);
   if (ftp.puerto() == 0) {
     QTextStream(stderr) << "no se pudo escuchar en 127.0.0.1:" << puertoFtp << "\n";
