@@ -260,7 +260,7 @@ TEST_P(CierreZPrograma, TheZCloseStoresTheBoxRowWithItsTotalsAndTheDateIsRefused
     qxtest::Teclea(QString::fromLatin1(f.fecha));
     qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
     const bool dicho = puesto.operador.Mensajes().join(QLatin1Char('|')).contains(
-        QStringLiteral(" 1 se encuentra cerrada para la fecha ") + QString::fromLatin1(f.fecha));
+        QStringLiteral("La caja 1 se encuentra cerrada para la fecha ") + QString::fromLatin1(f.fecha));
     EXPECT_EQ(dicho, f.rechazada) << Mensajes();
     EXPECT_EQ(w->Comprobante.ErrorValidacion, f.rechazada) << Mensajes();
     puesto.operador.Limpiar();

@@ -163,7 +163,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFecha(LlamadaValidacion& v) {
   }
   if (EnLista(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) &&
       ServiciosValidacion::Actual().EstadoCaja(sesion.CajaActual, v.ValorCampo) == QLatin1String("Cerrado")) {
-    return rechaza(QStringLiteral("La caja ") + sesion.CajaActual + QStringLiteral(" se encuentra cerrada para la fecha ") +
+    return rechaza(QStringLiteral("La caja ") + vb::Trim(sesion.CajaActual) + QStringLiteral(" se encuentra cerrada para la fecha ") +
                    v.ValorCampo);
   }
   return FinRama::Normal;
