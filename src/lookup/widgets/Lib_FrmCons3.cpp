@@ -41,6 +41,31 @@ namespace {
 
 constexpr double kTwips = 15.0;
 int Px(double twips) { return static_cast<int>(std::lround(twips / kTwips)); }
+
+// The caption that heads a column the query left under the suite's own field name (a lookup's
+// fixed query, the query masks of the lookups by description): the master tables' code and
+// description fields, and the voucher fields the lists show, read as the operator reads them.
+// A column the query captions itself ("... AS [Razon Social]") keeps that caption.
+QString RotuloDeCampo(const QString& campo) {
+  static const struct {
+    const char* campo;
+    const char* rotulo;
+  } kRotulos[] = {
+      {"IDARTICULO", "Código"},   {"CODIGO", "Código"},        {"IDTAREA", "Código"},
+      {"IDVENDEDOR", "Código"},   {"IDTECNICO", "Código"},     {"IDDEPOSITO", "Código"},
+      {"IDLISTA", "Código"},      {"IDUNIDAD", "Código"},      {"IDTIPO", "Código"},
+      {"IDCOND_CPRA_VTA", "Código"}, {"DESCRIPCION", "Descripción"}, {"RAZON_SOCIAL", "Razón Social"},
+      {"NOMBRE", "Nombre"},       {"CONTACTO", "Contacto"},    {"DOMICILIO", "Domicilio"},
+      {"LOCALIDAD", "Localidad"}, {"TELEFONO", "Teléfono"},    {"SUCURSAL", "Sucursal"},
+      {"FECHA", "Fecha"},         {"CUENTA", "Cuenta"},        {"IMPORTE", "Importe"},
+      {"IDCOMPROBANTE", "Comprobante"}, {"COMPROBANTE", "Comprobante"}, {"STOCK", "Stock"},
+      {"COSTO", "Costo"},         {"CANTIDADDIAS", "Días"},    {"NOMBRE_Y_APELLIDO", "Nombre y Apellido"},
+  };
+  const QString nombre = campo.trimmed();
+  for (const auto& r : kRotulos)
+    if (nombre.compare(QLatin1String(r.campo), Qt::CaseInsensitive) == 0) return QString::fromUtf8(r.rotulo);
+  return campo;
+}
 double Tw(int px) { return px * kTwips; }
 
 bool Contiene(const QString& t, const char* que) { return t.contains(QLatin1String(que), Qt::CaseInsensitive); }
@@ -269,7 +294,7 @@ void Lib_FrmCons3::Encolumnar(ado::Recordset& rs) {
       DataField[columna] = nombre;
       caja->setVisible(true);
       if (n >= 60) n = 60;
-      QString titulo = nombre;
+      QString titulo = RotuloDeCampo(nombre);
       if (articulos) {
         const QString mayus = nombre.toUpper();
         if (mayus.size() == 7 && mayus.startsWith(QLatin1String("PRECIO")) && mayus[6] >= QLatin1Char('1') &&
@@ -653,6 +678,10 @@ void Lib_FrmCons3::Form_KeyDown(int& KeyCode, int) {
 
 int Lib_FrmCons3::IndiceColumna(const QString& Columna) const {
   const QString buscada = vb::Trim(Columna);
+  // By the query's field first (a column's caption may differ from its field), then by caption.
+  for (int i = 1; i <= ListView1->CantidadColumnas(); ++i) {
+    if (vb::Trim(DataField.value(i - 1)).compare(buscada, Qt::CaseInsensitive) == 0) return i;
+  }
   for (int i = 1; i <= ListView1->CantidadColumnas(); ++i) {
     if (vb::Trim(ListView1->TextoColumna(i)).compare(buscada, Qt::CaseInsensitive) == 0) return i;
   }
@@ -678,10 +707,11 @@ void Lib_FrmCons3::HScroll1_Change() { picFields->move(-Px(HScroll1->value()), p
 void Lib_FrmCons3::ListView1_ColumnClick(int Columna) {
   data::IgnoraErrores([&] {
     ListView1->FijaOrden(true, Columna - 1, !ListView1->Descendente());
-    const QString titulo = ListView1->TextoColumna(Columna);
-    if (titulo.contains(QLatin1String("fecha"), Qt::CaseInsensitive) ||
-        titulo.contains(QLatin1String("VENCIMIENTO"), Qt::CaseInsensitive)) {
-      OrdenarPorFecha(titulo);
+    // The query orders by the column's field, whatever caption heads it.
+    const QString campo = DataField.value(Columna - 1).isEmpty() ? ListView1->TextoColumna(Columna) : DataField.value(Columna - 1);
+    if (campo.contains(QLatin1String("fecha"), Qt::CaseInsensitive) ||
+        campo.contains(QLatin1String("VENCIMIENTO"), Qt::CaseInsensitive)) {
+      OrdenarPorFecha(campo);
     }
   });
 }
@@ -753,7 +783,7 @@ void Lib_FrmCons3::CmdAceptar_Click() {
       return i == 1 ? ListView1->Texto(fila) : ListView1->SubItem(fila, i - 1);
     };
     if (CheckBoxes) {
-      if (CampoDevuelto.isEmpty()) CampoDevuelto = ListView1->TextoColumna(1);
+      if (CampoDevuelto.isEmpty()) CampoDevuelto = DataField.value(0).isEmpty() ? ListView1->TextoColumna(1) : DataField.value(0);
       QString ultimo;
       for (int fila = 1; fila <= ListView1->CantidadFilas(); ++fila) {
         if (!ListView1->Marcada(fila)) continue;
