@@ -93,8 +93,8 @@ const std::vector<Caso>& Casos() {
          w.mnuFacturasTr->setVisible(true);
        },
        "RM/TRANSPORTE", " CUENTAPROVEEDOR = 'C0001'"},
-      {"DuplicarFactura", 0, kSin, &FrmMvVentas::MnuDuplicarFactura, "FC", "O'HARA", {}, nullptr, "RM/TRANSPORTE",
-       " CUENTAPROVEEDOR = 'O''HARA'"},
+      // The duplicate lists the customer's invoices (the transport deliveries are "Entregas").
+      {"DuplicarFactura", 0, kSin, &FrmMvVentas::MnuDuplicarFactura, "FC", "O'HARA", {}, nullptr, "FC", " CUENTA = 'O''HARA'"},
       {"NotasCreditoDelProveedor", 0, kSin, &FrmMvVentas::MnuBonos, "FC", "P00012", {}, DebitosProveedores, "NCPE",
        " (CONCILIADO = 0 OR CONCILIADO IS NULL) AND CUENTA = 'P00012'"},
       {"NotasCreditoSinProveedor", 0, kSin, &FrmMvVentas::MnuBonos, "FC", "P0001", {}, DebitosProveedores, "NCPE",

@@ -8,6 +8,7 @@
 #include "data/DB_Dll.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
+#include "platform/ui/Toolbar.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
@@ -76,7 +77,10 @@ FrmMvVentas::SalidaCondiciones FrmMvVentas::CargaCondiciones(CargaPendiente& car
       carga.Filtro.clear();
       return SalidaCondiciones::Consulta;
     case 8:
-      carga.TC = QStringLiteral("RM/TRANSPORTE");
+      // Pressed by "Duplicar Factura" (its tag): the invoices; by "Entregas": the transport deliveries.
+      carga.TC = vb::Trim(TbrCargaCpte->Buttons(8).Tag()).compare(QLatin1String("FC"), Qt::CaseInsensitive) == 0
+                     ? QStringLiteral("FC")
+                     : QStringLiteral("RM/TRANSPORTE");
       carga.Filtro.clear();
       return SalidaCondiciones::Consulta;
     default:

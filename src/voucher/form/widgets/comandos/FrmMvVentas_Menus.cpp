@@ -18,6 +18,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
+#include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/form/ClienteCabecera.h"
@@ -187,6 +188,14 @@ void FrmMvVentas::MnuSalir_Click() {
 }
 
 void FrmMvVentas::Mnu_VerificarNumeracioneFC_Click() {
+  // A company that issues no electronic vouchers has no numbering to check: the operator is told
+  // so instead of a check that would do nothing.
+  if (vb::Trim(ModGlobal::Cfg(QStringLiteral("USAFCELECTRONICA"))).compare(QLatin1String("SI"), Qt::CaseInsensitive) != 0) {
+    ui::Operador::Actual().MsgBox(QStringLiteral("La empresa no emite comprobantes de factura electronica: no hay numeracion "
+                                                 "que verificar con ARCA."),
+                                  ui::vbInformation, QStringLiteral("Verificar numeracion eFC"));
+    return;
+  }
   data::IgnoraErrores([] { ServiciosComprobante::Actual().ARCA().VerificaNumeracionFE(QString()); });
 }
 
@@ -268,7 +277,14 @@ void FrmMvVentas::MnuNotasdePedido_Click() {
 void FrmMvVentas::MnuBonos_Click() { PulsaCargaCpte(5, true); }
 void FrmMvVentas::MnuMutuales_Click() { PulsaCargaCpte(6, true); }
 void FrmMvVentas::MnuProforma_Click() { PulsaCargaCpte(7, true); }
-void FrmMvVentas::MnuDuplicarFactura_Click() { PulsaCargaCpte(8, true); }
+// "Duplicar Factura" and "Entregas" press the same button: the button's tag says which, so that
+// the duplicate lists invoices and the transport deliveries their delivery notes.
+void FrmMvVentas::MnuDuplicarFactura_Click() {
+  ui::Button& boton = TbrCargaCpte->Buttons(8);
+  boton.SetTag(QStringLiteral("FC"));
+  PulsaCargaCpte(8, true);
+  boton.SetTag(QString());
+}
 void FrmMvVentas::mnuFacturasTr_Click() { PulsaCargaCpte(8, false); }
 
 // Items whose commands belong to the article line entry and to the customer by tax id.
