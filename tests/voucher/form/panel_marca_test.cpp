@@ -5,6 +5,7 @@
 #include <gmock/gmock.h>
 
 #include <QApplication>
+#include <QScreen>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -400,7 +401,10 @@ TEST_P(PanelesDemo, TheInformationPanelFollowsTheLinesArticleAndShowsItsPicture)
   ASSERT_TRUE(articles::PanelDatosImagen::Existe());
   articles::frmDatosImagen& panel = articles::PanelDatosImagen::Panel();
   EXPECT_TRUE(panel.isVisible());
-  EXPECT_EQ(panel.x(), w->geometry().left() + w->geometry().width() + 1) << "to the right of the window";
+  // To the right of the window, as far as the screen lets it stand whole.
+  const QRect area = w->screen()->availableGeometry();
+  EXPECT_EQ(panel.x(), std::min(w->geometry().left() + w->geometry().width() + 1, area.right() + 1 - panel.frameGeometry().width()))
+      << "to the right of the window, whole on the screen";
 
   w->PoneCampo(QStringLiteral("IdLista"), QStringLiteral("1"));
   EnCelda(G2().Rows() - 1, Col::Codigo);
