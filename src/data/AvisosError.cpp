@@ -1,6 +1,8 @@
 #include "data/AvisosError.h"
 
 #include <QRegularExpression>
+#include <QStringList>
+#include <initializer_list>
 
 #include "platform/ado/Errors.h"
 #include "platform/ado/NativeErrors.h"
@@ -14,6 +16,8 @@ namespace n = ado::native;
 // The close of an advice that has nothing better to offer than a new attempt.
 const QString kSigueSistemas = QStringLiteral("si el problema sigue, avise a su departamento de sistemas");
 const QString kYVuelva = QStringLiteral("vuelva a intentar; ") + kSigueSistemas + QStringLiteral(".");
+// What the database did with a row that broke one of its rules.
+const QString kRechazada = QStringLiteral(", por eso la base de datos rechazo la fila");
 const QString kVuelva = QStringLiteral("Vuelva a intentar; ") + kSigueSistemas + QStringLiteral(".");
 
 }  // namespace
@@ -47,17 +51,22 @@ AvisoError AvisoErrorBase(int numero, int nativo, bool enArchivo) {
       return {QStringLiteral("Otro puesto u otro programa esta usando los mismos datos y la espera se agoto"),
               QStringLiteral("Espere unos segundos y vuelva a intentar.")};
     case n::kNullNotAllowed:
-      return {QStringLiteral("Falta un dato que la base de datos exige"),
+      return {QStringLiteral("Falta un dato que la base de datos exige") + kRechazada,
               QStringLiteral("Complete los datos que faltan y vuelva a intentar.")};
     case n::kConstraint:
       return {QStringLiteral("Un dato no corresponde con lo registrado en la base de datos (un codigo que no existe "
-                             "o un valor no permitido)"),
+                             "o un valor no permitido)") + kRechazada,
               QStringLiteral("Revise los codigos y valores ingresados y vuelva a intentar.")};
     case n::kDuplicateKey:
     case n::kDuplicateIndexKey:
       return {QStringLiteral("Ya existe un registro con la misma clave (por ejemplo, el mismo numero de "
-                             "comprobante)"),
+                             "comprobante)") + kRechazada,
               QStringLiteral("Revise la numeracion o el codigo y vuelva a intentar.")};
+    case n::kRaisedError:
+      return {QStringLiteral("La base de datos rechazo los datos por una regla propia de la empresa (un disparador "
+                             "o un procedimiento de la base)"),
+              QStringLiteral("Revise los datos con quien administra la base de datos de la empresa; el motivo quedo "
+                             "en el registro de errores.")};
     case n::kTransactionDoomed:
       return {QStringLiteral("Una parte de la operacion fallo y la base de datos deshizo el resto"),
               kVuelva};
@@ -84,6 +93,61 @@ AvisoError AvisoErrorBase(int numero, int nativo, bool enArchivo) {
   if (nativo != 0) ocurrido += QStringLiteral(" (error %1)").arg(nativo);
   return {ocurrido, QStringLiteral("Vuelva a intentar; ") + kSigueSistemas +
                         QStringLiteral(" (el detalle quedo en el registro de errores).")};
+}
+
+bool EsFilaRechazada(int nativo) {
+  switch (nativo) {
+    case n::kNullNotAllowed:
+    case n::kConstraint:
+    case n::kDuplicateKey:
+    case n::kDuplicateIndexKey:
+    case n::kRaisedError:
+      return true;
+    default:
+      return false;
+  }
+}
+
+namespace {
+
+// The last part of a qualified name ("empresa.dbo.MV_CPTE" -> "MV_CPTE").
+QString SinCalificar(const QString& nombre) { return nombre.section(QLatin1Char('.'), -1).trimmed(); }
+
+// The first capture of the first pattern that matches `texto`.
+QString Primero(const QString& texto, std::initializer_list<const char*> patrones) {
+  for (const char* p : patrones) {
+    const QRegularExpression re(QString::fromLatin1(p), QRegularExpression::CaseInsensitiveOption);
+    if (const QRegularExpressionMatch m = re.match(texto); m.hasMatch()) return m.captured(1).trimmed();
+  }
+  return QString();
+}
+
+}  // namespace
+
+QString ObjetosFilaRechazada(const QString& descripcion) {
+  // The engines' own forms: SQL Server's (and the drivers' that speak it: in object 'T',
+  // column 'C', table 'T', constraint 'R' or "R", unique index 'R') and PostgreSQL's
+  // (relation "t", on table "t", column "c", constraint "r").
+  // The referenced table of a foreign key ("The conflict occurred in ... table") is not the
+  // refused row's and is not taken.
+  const QString campo = Primero(descripcion, {R"re(column '([^']+)')re", R"re(column "([^"]+)")re"});
+  const QString tabla = SinCalificar(Primero(descripcion, {R"re(in object '([^']+)')re", R"re(column '[^']*', table '([^']+)')re",
+                                                           R"re(relation "([^"]+)")re", R"re(on table "([^"]+)")re"}));
+  const QString regla = Primero(descripcion, {R"re(constraint '([^']+)')re", R"re(constraint "([^"]+)")re",
+                                              R"re(unique index '([^']+)')re"});
+  QStringList partes;
+  if (!campo.isEmpty()) partes << QStringLiteral("campo ") + campo;
+  if (!tabla.isEmpty()) partes << QStringLiteral("tabla ") + tabla;
+  if (!regla.isEmpty()) partes << QStringLiteral("regla ") + regla;
+  return partes.join(QStringLiteral(", "));
+}
+
+AvisoError AvisoErrorBase(int numero, int nativo, bool enArchivo, const QString& descripcion) {
+  AvisoError aviso = AvisoErrorBase(numero, nativo, enArchivo);
+  if (!EsFilaRechazada(nativo)) return aviso;
+  const QString objetos = ObjetosFilaRechazada(descripcion);
+  if (!objetos.isEmpty()) aviso.ocurrido += QStringLiteral(" (") + objetos + QStringLiteral(")");
+  return aviso;
 }
 
 QString DetalleErrorBase(int nativo, const QString& descripcion) {

@@ -23,6 +23,20 @@ bool EsErrorDeBase(int numero, int nativo);
 // gone" is a disk or a file that cannot be read or written.
 AvisoError AvisoErrorBase(int numero, int nativo, bool enArchivo);
 
+// The same, with the engine's text of the failure: a row the database refused (EsFilaRechazada)
+// is told with the table, column and rule that refused it when the text names them (names only:
+// never a value of the row).
+AvisoError AvisoErrorBase(int numero, int nativo, bool enArchivo, const QString& descripcion);
+
+// A row the database refused by a rule of its own: a value missing that it demands (NOT NULL), a
+// rule of the table (CHECK) or a code without its record (FOREIGN KEY), a key already stored
+// (UNIQUE, PRIMARY KEY), a trigger's or procedure's refusal.
+bool EsFilaRechazada(int nativo);
+
+// What the engine's text names of a refused row: "campo C, tabla T, regla R" (each part only
+// when named); empty when it names nothing.
+QString ObjetosFilaRechazada(const QString& descripcion);
+
 // The engine's text as the error log keeps it: "(nativo) text", on one line (line breaks and
 // tabs as blanks), blanks trimmed.
 QString DetalleErrorBase(int nativo, const QString& descripcion);

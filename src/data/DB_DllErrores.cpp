@@ -72,7 +72,7 @@ void DB_Dll::AnotaLineaErrores(const QString& Rutina, const QString& mensaje, in
 util::ErrorLib DB_Dll::ParaOperador(const util::ErrorLib& CodErr, const QString& Rutina) {
   if (!EsErrorDeBase(CodErr.numero, CodErr.nativo)) return CodErr;
   util::ErrorLib visto = CodErr;
-  visto.descripcion = AvisoErrorBase(CodErr.numero, CodErr.nativo, BaseEnArchivo()).Texto();
+  visto.descripcion = AvisoErrorBase(CodErr.numero, CodErr.nativo, BaseEnArchivo(), CodErr.descripcion).Texto();
   AnotaLineaErrores(Rutina, visto.descripcion + QStringLiteral(" Detalle: ") +
                                 DetalleErrorBase(CodErr.nativo, CodErr.descripcion), 0);
   return visto;
@@ -83,7 +83,7 @@ short DB_Dll::TratamientoErrores(const util::ErrorLib& CodErr, int Botones, cons
   short respuesta = 0;
   // A database's failure is told in the operator's words; its engine text is for the log.
   const bool deBase = EsErrorDeBase(CodErr.numero, CodErr.nativo);
-  const QString descripcion = deBase ? AvisoErrorBase(CodErr.numero, CodErr.nativo, BaseEnArchivo()).Texto()
+  const QString descripcion = deBase ? AvisoErrorBase(CodErr.numero, CodErr.nativo, BaseEnArchivo(), CodErr.descripcion).Texto()
                                      : vb::Trim(CodErr.descripcion);
   const QString mensaje = QStringLiteral("Ha ocurrido el Siguiente Error (") + QString::number(CodErr.numero) +
                           QStringLiteral(") ") + descripcion;

@@ -32,9 +32,10 @@ bool TerminaEnSeparador(const QString& carpeta) {
   return carpeta.endsWith(QLatin1Char('/')) || carpeta.endsWith(QLatin1Char('\\'));
 }
 
-// The words of a database's failure, by the engine of the main connection.
-data::AvisoError AvisoDeBase(int numero, int nativo) {
-  return data::AvisoErrorBase(numero, nativo, Estado().DbDllPrincipal().BaseEnArchivo());
+// The words of a database's failure, by the engine of the main connection (a refused row with
+// what the engine's text names of it).
+data::AvisoError AvisoDeBase(int numero, int nativo, const QString& descripcion) {
+  return data::AvisoErrorBase(numero, nativo, Estado().DbDllPrincipal().BaseEnArchivo(), descripcion);
 }
 
 }  // namespace
@@ -114,7 +115,7 @@ short MensajeError(const util::ErrorLib& DatosError, int Botones, const QString&
   // A database's failure is told in the operator's words; its engine text is for the log.
   const bool deBase = data::EsErrorDeBase(DatosError.numero, DatosError.nativo);
   util::ErrorLib visto = DatosError;
-  if (deBase) visto.descripcion = AvisoDeBase(DatosError.numero, DatosError.nativo).Texto();
+  if (deBase) visto.descripcion = AvisoDeBase(DatosError.numero, DatosError.nativo, DatosError.descripcion).Texto();
   const QString mensaje = TextoMensajeError(visto);
   const QString titulo = TituloMensajeError(DatosError, Rutina);
   if (DatosError.numero == 0) return 0;
@@ -153,7 +154,7 @@ void AnotaFalloGrabacion(const QString& ocurrido, int nativo, const QString& des
 void AvisoFalloGrabacion(const QString& mensaje, int nativo, const QString& descripcion, const QString& titulo) {
   QString texto = mensaje;
   if (!vb::Trim(descripcion).isEmpty()) {
-    const data::AvisoError aviso = AvisoDeBase(0, nativo);
+    const data::AvisoError aviso = AvisoDeBase(0, nativo, descripcion);
     // What the save wrote after the engine's text stays (the authorisation obtained...).
     const qsizetype donde = mensaje.indexOf(descripcion);
     const QString resto = donde < 0 ? QString() : mensaje.mid(donde + descripcion.size());

@@ -20,5 +20,6 @@ inline constexpr int kTransactionDoomed = 3930;      // the transaction cannot c
 inline constexpr int kDatabaseUnavailable = 4060;    // cannot open the database named
 inline constexpr int kTruncation = 8152;             // string or binary data would be truncated
 inline constexpr int kLoginFailed = 18456;           // login failed
+inline constexpr int kRaisedError = 50000;           // raised by the database's own code (a trigger's or a procedure's RAISERROR)
 
 }  // namespace ado::native

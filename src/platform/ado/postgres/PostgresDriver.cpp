@@ -307,6 +307,12 @@ DriverError PostgresConnection::errorFrom(PGresult* res) {
   const QString state = Field(res, PG_DIAG_SQLSTATE);
   QString message = Field(res, PG_DIAG_MESSAGE_PRIMARY);
   if (message.isEmpty()) message = WithoutRowDetail(state, QString::fromUtf8(PQresultErrorMessage(res)).trimmed());
+  // The table of a refused row, where the server's message names only its constraint (a
+  // duplicate key): named as SQL Server names it, so that the operator is told which table.
+  const QString table = Field(res, PG_DIAG_TABLE_NAME);
+  if (!table.isEmpty() && !message.contains(QLatin1Char('"') + table + QLatin1Char('"'))) {
+    message += QStringLiteral(" in object '%1'").arg(table);
+  }
   const QString detail = Field(res, PG_DIAG_MESSAGE_DETAIL);
   if (!detail.isEmpty() && !DetailIsTheRow(state)) message += QStringLiteral(". ") + detail;
   if (PQstatus(conn_) == CONNECTION_BAD || (state.isEmpty() && PQresultStatus(res) == PGRES_FATAL_ERROR) ||

@@ -91,6 +91,7 @@ inline MappedState MapSqlState(const QString& s) {
       {"28000", ado::native::kLoginFailed, "28000"},  // invalid authorization
       {"3D000", ado::native::kDatabaseUnavailable, "42000"},   // unknown database
       {"25P02", ado::native::kTransactionDoomed, "25000"},   // in failed transaction
+      {"P0001", ado::native::kRaisedError, "42000"},   // raise_exception: a trigger's or function's RAISE EXCEPTION
   };
   for (const Row& r : kRows) {
     if (s == QLatin1String(r.state)) return {r.native, QString::fromLatin1(r.odbc)};

@@ -288,6 +288,11 @@ int SqliteConnection::uniqueViolationNative(const QString& message) {
 
 namespace {
 
+// " The conflict occurred in object 'T'." when the table is known.
+QString InObject(const QString& table) {
+  return table.isEmpty() ? QString() : QStringLiteral(" The conflict occurred in object '%1'.").arg(table);
+}
+
 // The engine's primary codes that name a state of the file or the connection rather than a
 // statement's fault.
 std::optional<DriverError> PrimaryCodeError(int rc, const QString& message, const QString& code, bool timedOut) {
@@ -386,6 +391,27 @@ DriverError MessageError(const QString& message, const QString& code) {
 
 }  // namespace
 
+QString SqliteConnection::tableOfConstraint(const QString& name) {
+  // The engine names a broken CHECK by its constraint's name alone: the table is the one whose
+  // definition names it (when only one does).
+  if (name.isEmpty() || !db_) return QString();
+  Statement s;
+  ++traffic_.own;
+  if (sqlite3_prepare_v2(db_,
+                         "SELECT name FROM sqlite_schema WHERE type = 'table' AND (instr(upper(sql), upper('CONSTRAINT \"' || ?1 "
+                         "|| '\"')) > 0 OR instr(upper(sql), upper('CONSTRAINT ' || ?1 || ' ')) > 0) LIMIT 2",
+                         -1, &s.st, nullptr) != SQLITE_OK) {
+    return QString();
+  }
+  const QByteArray n = name.toUtf8();
+  sqlite3_bind_text(s.st, 1, n.constData(), static_cast<int>(n.size()), SQLITE_TRANSIENT);
+  QStringList tables;
+  while (sqlite3_step(s.st) == SQLITE_ROW) {
+    tables << QString::fromUtf8(reinterpret_cast<const char*>(sqlite3_column_text(s.st, 0)));
+  }
+  return tables.size() == 1 ? tables.front() : QString();
+}
+
 DriverError SqliteConnection::errorFrom(int rc, const QString& sql) {
   Q_UNUSED(sql);
   const QString message = db_ ? QString::fromUtf8(sqlite3_errmsg(db_)) : QString::fromUtf8(sqlite3_errstr(rc));
@@ -452,8 +478,8 @@ std::optional<DriverError> SqliteConnection::extendedCodeError(int rc, const QSt
                            code);
       }
       return DriverError(ado::native::kConstraint, QStringLiteral("23000"),
-                         QStringLiteral("The statement conflicted with the CHECK constraint %1.")
-                             .arg(Quoted(AfterColon(message))),
+                         QStringLiteral("The statement conflicted with the CHECK constraint %1.%2")
+                             .arg(Quoted(AfterColon(message)), InObject(tableOfConstraint(AfterColon(message)))),
                          code);
     case SQLITE_CONSTRAINT_TRIGGER:
       if (message.startsWith(kTruncationMark)) {
@@ -462,7 +488,9 @@ std::optional<DriverError> SqliteConnection::extendedCodeError(int rc, const QSt
                                .arg(message.mid(kTruncationMark.size())),
                            code);
       }
-      return DriverError(50000, QStringLiteral("42000"), message, code);
+      // A trigger's RAISE(ABORT, ...): the database's own code refused the row, as SQL Server's
+      // RAISERROR in a trigger does.
+      return DriverError(ado::native::kRaisedError, QStringLiteral("42000"), message, code);
     case SQLITE_TOOBIG:
       return DriverError(ado::native::kTruncation, QStringLiteral("22001"), QStringLiteral("String or binary data would be truncated."), code);
     case SQLITE_MISMATCH:
@@ -1038,7 +1066,7 @@ std::vector<ResultSet> SqliteConnection::callProcedure(const QString& name, std:
   } catch (const DriverError&) {
     throw;
   } catch (const std::exception& e) {
-    throw DriverError(50000, QStringLiteral("42000"), QString::fromUtf8(e.what()));
+    throw DriverError(ado::native::kRaisedError, QStringLiteral("42000"), QString::fromUtf8(e.what()));
   }
 }
 

@@ -166,6 +166,8 @@ class SqliteConnection : public driver::DriverConnection {
                                                  Compiled* kept, Description& description);
   void afterStatement(sqlite3_stmt* st, const StatementInfo& info, bool noColumns, driver::ResultSet& result);
   int uniqueViolationNative(const QString& message);
+  // The one table whose definition names the constraint `name` ("" when none or several).
+  QString tableOfConstraint(const QString& name);
 
   sqlite3* db_ = nullptr;
   QString path_;
