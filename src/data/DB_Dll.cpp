@@ -4,6 +4,7 @@
 
 #include <utility>
 
+#include "data/ArchivosSinEscritura.h"
 #include "data/CadenaConexion.h"
 #include "data/DialogoConexion.h"
 #include "data/FilaUsuario.h"
@@ -132,7 +133,12 @@ QString DB_Dll::TextoErrorConexion(const ado::Error& e) const {
   intento.servidor = motorAgregado ? intentada.server : principal.gServidor;
   intento.base = intentada.database;
   intento.usuario = motorAgregado ? intentada.user : principal.gUsuario;
-  return QStringLiteral(" Estado de Sql: ") + e.SQLState() + kCR + QStringLiteral("Numero de Error: ") +
+  // A company file (or its folder) that takes no writes is said first, in the operator's words;
+  // the engine's report follows as the suite shows it.
+  const QString sinEscritura =
+      EsProveedorSqlite(intento.proveedor) ? AvisoArchivoEmpresaSinEscritura(intento.base, e.NativeError()) : QString();
+  return (sinEscritura.isEmpty() ? QString() : sinEscritura + kCRLF + kCRLF) + QStringLiteral(" Estado de Sql: ") +
+         e.SQLState() + kCR + QStringLiteral("Numero de Error: ") +
          QString::number(e.Number()) + kCR + QStringLiteral("Descripcion: ") + e.Description() + kCR +
          QStringLiteral("Codigo Nativo: ") + QString::number(e.NativeError()) + kCR + kCRLF +
          QStringLiteral("Nombre de Proceso: ") + sesion.NombreEjecutable + kCR + kCRLF + kCRLF +

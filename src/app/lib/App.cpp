@@ -15,6 +15,7 @@
 #include "app/lib/Servicios.h"
 #include "common/forms/widgets/EstiloFormulario.h"
 #include "common/forms/widgets/MsgBoxTemporal.h"
+#include "data/ArchivosSinEscritura.h"
 #include "data/DB_Dll.h"
 #include "data/FilaUsuario.h"
 #include "data/widgets/acceso/frmAcceso.h"
@@ -23,8 +24,11 @@
 #include "platform/ado/Enums.h"
 #include "platform/shell/Memoria.h"
 #include "platform/ui/Hooks.h"
+#include "platform/ui/MsgBox.h"
+#include "platform/ui/Operador.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "platform/ui/widgets/OperadorQt.h"
+#include "platform/util/Sistema.h"
 #include "session/Inicio.h"
 #include "session/Instalacion.h"
 #include "session/ModGlobal.h"
@@ -155,6 +159,15 @@ std::unique_ptr<voucher::FrmMvVentas> IniciaPrograma(const ModGlobal::Parametros
     // a box waiting for an answer would keep the password readable in the process's arguments.
     Aviso(ModGlobal::MensajeClaveEnLineaComando());
     ui::TerminarPrograma(ModGlobal::kFinClaveEnLinea);
+    return nullptr;
+  }
+
+  // The workstation's data folder must take files from the first steps on (the error log, the
+  // lookup masks, the scratch files): one that takes none is said here, with the folder and what
+  // to do, and the program ends, instead of ending at the first file it cannot write.
+  if (const QString sinEscritura = data::AvisoCarpetaDatosSinEscritura(util::CarpetaDatos()); !sinEscritura.isEmpty()) {
+    ui::Operador::Actual().MsgBox(sinEscritura, ui::vbCritical + ui::vbOKOnly, QStringLiteral("Atencion!"));
+    ui::TerminarPrograma(ModGlobal::kFinFalla);
     return nullptr;
   }
 

@@ -181,9 +181,21 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
     }
     const int frc = InstallFunctions(db_, &functionErrors_);
     if (frc != SQLITE_OK) raise(frc);
+    // The engine falls back to reading only when the file takes no writes (its rights, a
+    // read-only disk, a file marked immutable, a database of a later format): the program writes
+    // from its first steps (the access row), so such a file is refused at its opening, where the
+    // person who started the program is told which file it is.
+    if (!memory && sqlite3_db_readonly(db_, "main") == 1) {
+      throw DriverError(ado::native::kReadOnly, QStringLiteral("42000"),
+                        QStringLiteral("Failed to update database because the database is read-only."),
+                        QString::number(SQLITE_READONLY));
+    }
   } catch (const DriverError& e) {
     close();
-    throw DriverError(ado::native::kDatabaseUnavailable, QStringLiteral("42000"),
+    // A read-only database keeps its number, so that it is told as such; any other failure here
+    // is a database that could not be opened.
+    const int native = e.nativeError == ado::native::kReadOnly ? ado::native::kReadOnly : ado::native::kDatabaseUnavailable;
+    throw DriverError(native, QStringLiteral("42000"),
                       QStringLiteral("Cannot open database \"%1\" requested by the login. %2").arg(path, e.description),
                       e.engineCode);
   }
