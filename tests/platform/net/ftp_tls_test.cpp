@@ -68,7 +68,9 @@ TEST_F(FtpTls, TheLoginAndTheDataGoInsideTlsWheneverTheServerOffersIt) {
     const QStringList antes = todos.mid(0, stor).filter(QStringLiteral("PROT "));
     ASSERT_FALSE(antes.isEmpty());
     EXPECT_EQ(antes.last(), protegidos ? QStringLiteral("PROT P") : QStringLiteral("PROT C"));
+    // One login, one handshake of the control connection for the whole session.
     EXPECT_EQ(srv.Claves(), QStringList{kClave});
+    EXPECT_EQ(todos.count(QStringLiteral("AUTH TLS")), 1);
     EXPECT_FALSE(srv.Cable().contains(kClave.toUtf8()));
     EXPECT_FALSE(srv.Cable().contains("USER web"));
   }

@@ -1,6 +1,7 @@
 // The FTP browser window offscreen against the FTP server of the test: connect, create a folder,
 // enter it, upload, rename, download and delete through its buttons and the scripted operator;
-// its saved server, user and password come back in the next window, from an owner-only file.
+// its saved server, user and password come back in the next window, from an owner-only file. The
+// login goes inside TLS, which the server offers.
 #include <gtest/gtest.h>
 
 #include <QFile>
@@ -9,9 +10,11 @@
 
 #include "platform/ui/MsgBox.h"
 #include "platform/util/Sistema.h"
+#include "session/ModGlobal.h"
 #include "sending/widgets/frmMainFTP.h"
 #include "support/Puesto.h"
 #include "support/ServidorFtp.h"
+#include "support/ServidorHttp.h"
 
 namespace {
 
@@ -33,7 +36,11 @@ QTreeWidgetItem* Fila(QTreeWidget* lv, const QString& nombre) {
 
 TEST(NavegadorFtp, ConnectsCreatesUploadsRenamesDownloadsDeletesAndKeepsItsValues) {
   qxtest::Puesto puesto;
-  qxtest::ServidorFtp srv({.usuario = QStringLiteral("web"), .clave = QStringLiteral("s3cr3ta")});
+  // The server offers TLS with a certificate of the test's authority, which the installation's
+  // publishing authorities file names: the window logs in inside TLS.
+  qxtest::AutoridadPrueba ca(puesto.CarpetaTemporal() + QStringLiteral("ca/"));
+  ModGlobal::Estado().Instalacion.ArchivoCAPublicacion = ca.ArchivoCA();
+  qxtest::ServidorFtp srv({.usuario = QStringLiteral("web"), .clave = QStringLiteral("s3cr3ta"), .tls = &ca});
   const QString local = puesto.CarpetaTemporal() + QStringLiteral("informe.txt");
   {
     QFile f(local);
@@ -55,6 +62,8 @@ TEST(NavegadorFtp, ConnectsCreatesUploadsRenamesDownloadsDeletesAndKeepsItsValue
     ASSERT_TRUE(w.windowTitle().startsWith(QStringLiteral("Conectado a 127.0.0.1 como web a la hora: ")))
         << puesto.operador.Mensajes().join(QLatin1Char('|')).toStdString();
     EXPECT_EQ(w.TxtDir->text(), QStringLiteral("/"));
+    EXPECT_EQ(srv.ComandosEnClaro(), QStringList{QStringLiteral("AUTH TLS")});
+    EXPECT_FALSE(srv.Cable().contains("s3cr3ta"));
     // A folder, entered by a double click.
     puesto.operador.ResponderInputBox(QStringLiteral(" docs "), QStringLiteral("nombre para el directorio"));
     puesto.operador.ResponderMsgBox(ui::vbOK, QStringLiteral("El Directorio docs fue creado correctamente"));
