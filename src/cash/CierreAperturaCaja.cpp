@@ -355,6 +355,16 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
   } else if (!VerificaApertura(IdCaja, fecha, idCierre)) {
     return false;
   }
+  // Once the box's row is closed the close is done, whatever happens to its summary: a summary
+  // that cannot be made or printed is told as such, and the close is not reported as failed.
+  const bool cerrado = ciego || EsCierreZ;
+  const auto sinResumen = [&]() {
+    if (!cerrado) return false;
+    ui::Operador::Actual().MsgBox(
+        QStringLiteral("El cierre de la caja quedo grabado, pero su resumen no se pudo imprimir. Revise el aviso anterior."),
+        ui::vbExclamation, QStringLiteral("ATENCION"));
+    return true;
+  };
   const QString clave = vb::Trim(e.ClavePCUsuario);
   const QString caja = Texto(CodigoCaja(IdCaja));
   const QString dia = Texto(fecha);
@@ -440,11 +450,11 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
   if (error.hay) {
     Ejecuta(QStringLiteral("ROLLBACK TRANSACTION"));
     Muestra(error.descripcion);
-    return false;
+    return sinResumen();
   }
-  if (Ejecuta(QStringLiteral("COMMIT TRANSACTION")).hay) return false;
+  if (Ejecuta(QStringLiteral("COMMIT TRANSACTION")).hay) return sinResumen();
   // Without the sales totals (their query failed) nothing is printed.
-  if (vt.isEmpty()) return false;
+  if (vt.isEmpty()) return sinResumen();
   const QString descripcion = vb::Trim(util::TextoCampo(
       Db().DatosTabla(QStringLiteral("V_TA_Cajas"), CodigoCaja(IdCaja), QStringLiteral("Descripcion"), QStringLiteral("IdCajas"),
                       vb::Variant(8), QString(), true, true)));
@@ -461,9 +471,9 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
                              e.ConexionDSN, formulas, QString(), QString(), QString());
     impresor.Finaliza(10);
   } catch (const std::exception& ex) {
-    // The close itself is stored; a print that failed is told and the close reported as failed.
+    // A print that failed is told; an X close that stored nothing is reported as failed.
     ModGlobal::MensajeError(data::ErrorCapturado::De(ex).Lib(), ui::vbOKOnly, QStringLiteral("CierreZ"));
-    return false;
+    return sinResumen();
   }
   return true;
 }

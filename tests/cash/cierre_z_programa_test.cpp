@@ -23,6 +23,8 @@
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
+#include "platform/vb/Error.h"
+
 namespace {
 
 using qxtest::Motor;
@@ -34,8 +36,12 @@ class MotorRegistro : public util::MotorInformes {
   explicit MotorRegistro(std::shared_ptr<util::MotorInformes> real) : real_(std::move(real)) {}
   void Imprime(const util::TrabajoInforme& t) override {
     trabajos.push_back(t);
+    // A printer that fails on the Z report (out of paper, gone), for the cases that need it.
+    if (fallaZ && t.archivo.contains(QLatin1String("CZ80MM"), Qt::CaseInsensitive))
+      throw vb::VbError(20599, QStringLiteral("La impresora no responde"));
     real_->Imprime(t);
   }
+  bool fallaZ = false;
   QList<util::ImpresoraInstalada> ImpresorasDelSistema() const override { return real_->ImpresorasDelSistema(); }
   std::vector<util::TrabajoInforme> trabajos;
 
@@ -294,6 +300,26 @@ TEST_P(CierreZPrograma, AZCloseTheDatabaseRefusesToStoreIsToldAndTheProgramGoesO
   EXPECT_FALSE(QFile::exists(pdf));
   EXPECT_EQ(voucher::ServiciosValidacion::Actual().EstadoCaja(QStringLiteral("1"), QStringLiteral("15/06/2026")),
             QStringLiteral("Abierto"));
+}
+
+// The printer fails on the Z report after the box's row was stored: the operator is told that the
+// close was stored and its summary not printed, never that the close failed; the row stays closed
+// and the close goes on to its end.
+TEST_P(CierreZPrograma, AZCloseWhoseSummaryCannotBePrintedIsStillTheCloseItWas) {
+  ASSERT_NO_FATAL_FAILURE(ArrancaConComprobante());
+  motor->fallaZ = true;
+  ui::TerminacionDePrueba fin(false);
+  ASSERT_NO_FATAL_FAILURE(CierreXyZ());
+  const QStringList mensajes = puesto.operador.Mensajes();
+  EXPECT_TRUE(mensajes.join(QLatin1Char('|')).contains(QLatin1String("La impresora no responde"))) << Mensajes();
+  EXPECT_TRUE(mensajes.contains(
+      QStringLiteral("El cierre de la caja quedo grabado, pero su resumen no se pudo imprimir. Revise el aviso anterior.")))
+      << Mensajes();
+  EXPECT_FALSE(mensajes.contains(QStringLiteral("No se pudo realizar el cierre Z. Revise el aviso anterior y vuelva a intentarlo.")))
+      << Mensajes();
+  EXPECT_FALSE(Columna(3342, "FECHACIERRE").isEmpty());
+  EXPECT_EQ(voucher::ServiciosValidacion::Actual().EstadoCaja(QStringLiteral("1"), QStringLiteral("15/06/2026")),
+            QStringLiteral("Cerrado"));
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, CierreZPrograma, qxtest::kMotores, qxtest::NombreMotorParam);
