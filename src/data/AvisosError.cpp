@@ -128,11 +128,16 @@ QString ObjetosFilaRechazada(const QString& descripcion) {
   // The engines' own forms: SQL Server's (and the drivers' that speak it: in object 'T',
   // column 'C', table 'T', constraint 'R' or "R", unique index 'R') and PostgreSQL's
   // (relation "t", on table "t", column "c", constraint "r").
-  // The referenced table of a foreign key ("The conflict occurred in ... table") is not the
-  // refused row's and is not taken.
-  const QString campo = Primero(descripcion, {R"re(column '([^']+)')re", R"re(column "([^"]+)")re"});
-  const QString tabla = SinCalificar(Primero(descripcion, {R"re(in object '([^']+)')re", R"re(column '[^']*', table '([^']+)')re",
-                                                           R"re(relation "([^"]+)")re", R"re(on table "([^"]+)")re"}));
+  // SQL Server tells a broken foreign key by the referenced table and column ("The conflict
+  // occurred in database ..., table ..., column ..."): those are not the refused row's and are not
+  // taken; a broken CHECK is told the same way, by the refused row's table and column.
+  const bool referencia = descripcion.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive) &&
+                          descripcion.contains(QLatin1String("conflict occurred"), Qt::CaseInsensitive);
+  const QString campo = referencia ? QString() : Primero(descripcion, {R"re(column '([^']+)')re", R"re(column "([^"]+)")re"});
+  QString tabla = Primero(descripcion, {R"re(in object '([^']+)')re", R"re(column '[^']*', table '([^']+)')re",
+                                        R"re(relation "([^"]+)")re", R"re(on table "([^"]+)")re"});
+  if (tabla.isEmpty() && !referencia) tabla = Primero(descripcion, {R"re(conflict occurred in database "[^"]*", table "([^"]+)")re"});
+  tabla = SinCalificar(tabla);
   const QString regla = Primero(descripcion, {R"re(constraint '([^']+)')re", R"re(constraint "([^"]+)")re",
                                               R"re(unique index '([^']+)')re"});
   QStringList partes;
