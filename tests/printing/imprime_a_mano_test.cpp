@@ -8,6 +8,7 @@
 #include "imprime_base.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include <QApplication>
+#include <QRegularExpression>
 #include <QScreen>
 #include <QScrollArea>
 #include <QScrollBar>
@@ -122,10 +123,12 @@ TEST_P(GrabadoEImpreso, TheReceiptOfAnInvoicePaidInCashPrintsAfterTheSaveWithThe
 
 TEST_P(GrabadoEImpreso, AnInvoiceOnTheDemosScreenConfigurationShowsItsPreview) {
   int paginas = 0, previas = 0;
+  QStringList titulos;
   puesto.operador.GuionModal(QStringLiteral("FrmVistaPreviaInforme"), [&](QObject* v) {
     auto* vista = static_cast<printing::FrmVistaPreviaInforme*>(v);
     paginas += vista->Paginas();
     ++previas;
+    titulos << vista->windowTitle();
     // Shown whole within the screen's free area, the wheel moving an eighth of what is shown.
     vista->show();
     QApplication::processEvents();
@@ -144,6 +147,17 @@ TEST_P(GrabadoEImpreso, AnInvoiceOnTheDemosScreenConfigurationShowsItsPreview) {
   EXPECT_EQ(facturas[0].destino, util::ImpresorReportes::kDestinoPantalla);
   EXPECT_GE(paginas, 1);
   EXPECT_EQ(previas, 1) << "the invoice; the totals dialog asked for no receipt";
+  // The title names the voucher shown; the next invoice's preview is told apart by its own.
+  const QString clave = Texto(QStringLiteral("SELECT TOP 1 IDCOMPROBANTE FROM V_MV_CPTE WHERE TC = 'FC' ORDER BY ID DESC"));
+  ASSERT_EQ(titulos.size(), 1);
+  EXPECT_EQ(titulos[0], QStringLiteral("Vista previa - FC ") + clave.left(4) + QLatin1Char('-') + clave.mid(4))
+      << titulos[0].toStdString() << " / " << clave.toStdString();
+  EXPECT_FALSE(titulos[0].contains(QRegularExpression(QStringLiteral("_\\d{14}_")))) << titulos[0].toStdString();
+  ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "1.3.0000", {{"2", "1"}}));
+  ASSERT_NO_FATAL_FAILURE(PulsaImprimir());
+  ASSERT_NO_FATAL_FAILURE(Graba("EF"));
+  ASSERT_EQ(titulos.size(), 2);
+  EXPECT_NE(titulos[0], titulos[1]);
   EXPECT_EQ(puesto.LogErrores().toStdString(), logInicio.toStdString()) << "no error logged";
 }
 

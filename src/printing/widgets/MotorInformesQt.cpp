@@ -7,6 +7,7 @@
 #include <QPainter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRegularExpression>
 #include <QSaveFile>
 #include <QTemporaryFile>
 
@@ -145,9 +146,31 @@ void AArchivo(const DocumentoInforme& doc, const util::TrabajoInforme& t) {
   APdf(doc, archivo);
 }
 
-void APantalla(const DocumentoInforme& doc) {
+// The preview's title: the report's name (without the time stamp and size of its cached copy)
+// and, when the print's selection names one voucher, that voucher ("FC 0001-00000004A"), so
+// that two previews of two vouchers are told apart.
+QString TituloVista(const DocumentoInforme& doc, const util::TrabajoInforme& t) {
+  static const QRegularExpression copia(QStringLiteral("_\\d{14}_-?\\d+$"));
+  static const QRegularExpression id(QStringLiteral("\\{\\w+\\.IDCOMPROBANTE\\}\\s*=\\s*'([^']*)'"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  static const QRegularExpression tc(QStringLiteral("\\{\\w+\\.TC\\}\\s*=\\s*'([^']*)'"),
+                                     QRegularExpression::CaseInsensitiveOption);
+  QString titulo = QString(doc.titulo).remove(copia);
+  const QRegularExpressionMatch m = id.match(t.seleccion);
+  if (!m.hasMatch()) return titulo;
+  QString clave = m.captured(1).trimmed();
+  if (clave.size() == 13) clave = clave.left(4) + QLatin1Char('-') + clave.mid(4);
+  const QRegularExpressionMatch mt = tc.match(t.seleccion);
+  const QString tipo = mt.hasMatch() ? mt.captured(1).trimmed() : QString();
+  const QString voucher = (tipo.isEmpty() ? QString() : tipo + QLatin1Char(' ')) + clave;
+  // A report named after the voucher type ("FC") is not named twice.
+  if (titulo.isEmpty() || (!tipo.isEmpty() && titulo.compare(tipo, Qt::CaseInsensitive) == 0)) return voucher;
+  return titulo + QStringLiteral(" - ") + voucher;
+}
+
+void APantalla(const DocumentoInforme& doc, const util::TrabajoInforme& t) {
   FrmVistaPreviaInforme vista;
-  vista.MuestraPaginas(doc.titulo, ImagenesDePaginas(doc, kDpiVistaPrevia));
+  vista.MuestraPaginas(TituloVista(doc, t), ImagenesDePaginas(doc, kDpiVistaPrevia));
   ui::Operador::Actual().ShowModal(&vista, vista.objectName());
 }
 
@@ -171,7 +194,7 @@ void MotorInformesQt::Imprime(const util::TrabajoInforme& t) {
   const DocumentoInforme doc = ArmaDocumento(def, t, ModGlobal::Estado().DbDllPrincipal());
   switch (t.destino) {
     case util::ImpresorReportes::kDestinoPantalla:
-      APantalla(doc);
+      APantalla(doc, t);
       return;
     case util::ImpresorReportes::kDestinoImpresora:
       AImpresora(doc, t);
