@@ -15,6 +15,10 @@ namespace {
 class PanelDatosPantalla : public qxtest::DemoAMano {};
 
 TEST_P(PanelDatosPantalla, ThePanelStandsWholeOnTheScreenAndTheWindowKeepsItsSize) {
+  // The program's one panel goes with this workstation: the next test's program makes its own.
+  struct Descarta {
+    ~Descarta() { articles::PanelDatosImagen::Descarta(); }
+  } descarta;
   // An invoice with a line typed, the operator on its article grid.
   ASSERT_NO_FATAL_FAILURE(Comprobante("FC", "2102", {{"12345", "1"}}));
   const QRect area = w->screen()->availableGeometry();
