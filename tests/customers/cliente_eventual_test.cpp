@@ -80,6 +80,14 @@ class ClienteEventual : public qxtest::ProgramaDemo {
     qxtest::Escribe(texto);
   }
   QString T(const char* dataField) const { return f->Texto(QString::fromLatin1(dataField)); }
+  // A key pressed and released at the window, through the window system's road (as Qt's test
+  // library hands keys to a window), and the events it caused run.
+  void TeclaVentana(int tecla, const QString& texto = QString()) {
+    QApplication::setActiveWindow(f.get());
+    qt_handleKeyEvent(f->windowHandle(), QEvent::KeyPress, tecla, Qt::NoModifier, texto, false, 1);
+    qt_handleKeyEvent(f->windowHandle(), QEvent::KeyRelease, tecla, Qt::NoModifier, texto, false, 1);
+    QApplication::processEvents();
+  }
   // The certificate and key of the company and the authority's certificate in the program folder.
   void Certificados() {
     const qxtest::AutoridadPrueba::Par par = ca->EmiteCliente(QStringLiteral("empresa"), QStringLiteral("empresa"));
@@ -127,6 +135,49 @@ TEST_P(ClienteEventual, ATypedCuitFillsTheWindowFromTheCentralService) {
   EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
   // The key never reaches the logs.
   EXPECT_FALSE(puesto.LogErrores().contains(QLatin1String(kClave)));
+}
+
+// The keys at the window as the window system hands them (the window sees them before the field
+// that has the focus): a tax id typed into its field and not tested yet, then the keys of the
+// case. A function key acts without testing the field; closing the window (F3, Escape) is no
+// leaving of it either, so the register is asked only by F7 or by leaving the field.
+TEST_P(ClienteEventual, FunctionKeysAndClosingDoNotTestTheTaxIdAgain) {
+  Central([](const qxtest::PeticionHttp&) {
+    return Respuesta(200, "30709998885|ACME SERVICIOS S.A.|RIVADAVIA 100|ROSARIO|Santa Fe|2000|1\r\n");
+  });
+  ASSERT_NO_FATAL_FAILURE(ArrancaCon({}));
+  const struct Caso {
+    const char* que;
+    std::vector<int> teclas;
+    int pedidos;
+    bool aceptado;
+  } casos[] = {
+      {"F7 then F3", {Qt::Key_F7, Qt::Key_F3}, 1, true},
+      {"F3 alone", {Qt::Key_F3}, 0, true},
+      {"F7 then Escape", {Qt::Key_F7, Qt::Key_Escape}, 1, false},
+      {"Escape alone", {Qt::Key_Escape}, 0, false},
+      {"Tab (the field left) then F3", {Qt::Key_Tab, Qt::Key_F3}, 1, true},
+  };
+  int antes = 0;
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(c.que);
+    Abre();
+    f->Campo(QStringLiteral("NUMERO_DOCUMENTO"))->setFocus();
+    QApplication::processEvents();
+    for (QChar ch : QStringLiteral("30709998885")) TeclaVentana(ch.unicode(), QString(ch));
+    ASSERT_EQ(T("NUMERO_DOCUMENTO"), QStringLiteral("30709998885"));
+    for (int tecla : c.teclas) TeclaVentana(tecla);
+    EXPECT_EQ(central->CuantasPeticiones() - antes, c.pedidos);
+    EXPECT_FALSE(f->isVisible());
+    EXPECT_EQ(f->Aceptar, c.aceptado);
+    if (c.pedidos > 0) {
+      EXPECT_EQ(T("CONTACTO"), QStringLiteral("ACME SERVICIOS S.A.")) << "filled from the register";
+    }
+    antes = central->CuantasPeticiones();
+    f.reset();
+    EXPECT_EQ(central->CuantasPeticiones(), antes) << "releasing the window asks nothing";
+  }
+  EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
 }
 
 TEST_P(ClienteEventual, TheCentralServicesDefiniteAnswers) {

@@ -428,7 +428,14 @@ void FrmCliEventual::Consultar() {
 
 bool FrmCliEventual::Activo(const QPushButton* boton) const { return boton->isVisible() && boton->isEnabled(); }
 
+void FrmCliEventual::SinPruebaAlCerrar() {
+  // Closing is not leaving a field: the focus that goes with the hidden window tests nothing (the
+  // function keys act without testing the field that has the focus, Cancel never tests it).
+  marca_.fill(false);
+}
+
 void FrmCliEventual::Acepta() {
+  SinPruebaAlCerrar();
   Aceptar = true;
   hide();
   done(QDialog::Accepted);
@@ -491,6 +498,7 @@ void FrmCliEventual::CmdSoloAceptar_Click() {
 }
 
 void FrmCliEventual::CmdCancelar_Click() {
+  SinPruebaAlCerrar();
   Aceptar = false;
   done(QDialog::Rejected);
 }

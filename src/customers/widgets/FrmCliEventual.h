@@ -101,6 +101,7 @@ class FrmCliEventual : public QDialog {
   bool enConsulta_ = false;  // a tax-id check runs (it lets events run while it waits)
   void Notifica(const QString& texto);
   void Botones(bool cuentaEncontrada);
+  void SinPruebaAlCerrar();
   void Acepta();
   void ClickConPrueba(QPushButton* boton);
   bool Activo(const QPushButton* boton) const;
