@@ -233,7 +233,7 @@ TEST_P(Imprime, TheDestinationWordDecidesTheRoad) {
       {"NP", "Ninguno", "QX_CARGAVTA", util::ImpresorReportes::kDestinoPantalla, 1, nullptr},
       {"NP", "", "QX_CARGAVTA", 0, 1, nullptr},
       {"NP", "Controlador Fiscal:", "QX_CARGAVTA", 0, 0, nullptr},
-      {"NP", "Controlador Fiscal:", "QX_INFDIFERIDOS", 0, 1, nullptr},
+      {"NP", "Controlador Fiscal:", "QX_INFORMESDIFERIDOS", 0, 1, nullptr},
       {"NP", "Comandera : COCINA", "QX_CARGAVTA", 0, 0, "NP 000100000021X Comandera : COCINA 0 0"},
       {"PECO", "comandera : COCINA", "QX_CARGAVTA", 0, 0, "PE 000100000021X comandera : COCINA 1 0"},
       {"PEBA", "Comandera : BARRA", "QX_CARGAVTA", 0, 0, "PE 000100000021X Comandera : BARRA 0 1"},

@@ -186,7 +186,7 @@ bool frmCierreZVentas::CmdImprimir_Click() {
   Negrita(Label5, true);
   const QString carpeta = shell::Services::Actual().folders().ProgramFolder();
   if (vb::Trim(ModGlobal::Cfg(QStringLiteral("CONVIERTE_AUTO_FPFC_CIERRE"))).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0) {
-    const QString programa = QDir(carpeta).filePath(voucher::kProgramaInformesDiferidos);
+    const QString programa = QDir(carpeta).filePath(ModGlobal::Estado().Instalacion.EjecutableInformesDiferidos);
     QString error;
     if (!Inicia(programa, ParametrosInformes(), true, error))
       ui::Operador::Actual().MensajeTemporal(QStringLiteral("NO SE PUDO EJECUTAR ") + programa, QStringLiteral("ERROR"), 0, 20);

@@ -177,7 +177,10 @@ int ImprimeComprobante(const QString& TC, const QString& SucNroLetra, const QStr
         const QString& palabra = t.destinoDefault;
         if (Es(palabra, "Selectivo")) return true;
         if (EsFiscal(palabra) &&
-            ModGlobal::NombreEjecutable().compare(ModGlobal::kProgramaInformesDiferidos, Qt::CaseInsensitive) != 0)
+            // For the deferred-reports program (its executable name the installation's setting,
+            // as every road that starts it names it) the fiscal word is not special.
+            ModGlobal::NombreEjecutable().compare(ModGlobal::Estado().Instalacion.EjecutableInformesDiferidos,
+                                                  Qt::CaseInsensitive) != 0)
           return true;
         if (EsComandera(palabra)) {
           ImprimeComanda(t);

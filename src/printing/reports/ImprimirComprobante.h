@@ -30,10 +30,6 @@ void ImprimirComprobante(const QString& TC, const QString& SucNroLetra, const QS
                          const QStringList& FormulasReporte, std::int16_t& Destino, bool SoloTipo,
                          const QString& Fecha, const QString& Formulario, bool& EsContable, bool UnaCopia);
 
-// The executable name of the suite's deferred-reports program, for which the fiscal destination
-// word is not special.
-inline const QString kProgramaInformesDiferidos = QStringLiteral("QX_INFDIFERIDOS");
-
 }  // namespace ModGlobal
 
 namespace printing {
