@@ -17,7 +17,6 @@
 
 #include "ConstructorDemo.h"
 #include "data/DB_Dll.h"
-#include "platform/ado/driver/Driver.h"
 
 namespace {
 
@@ -159,15 +158,16 @@ class FilasImpresion : public ConstructorDemo {
     return volcado;
   }
 
-  // The statements the engine received for the print data of one voucher.
+  // The statements the program sent for the print data of one voucher, but the configuration's
+  // reads (its cache decides when it reads a key again).
   static long Sentencias(const QString& tc, const QString& id) {
-    const auto trafico = [] {
-      const ado::driver::DriverConnection* d = ModGlobal::Estado().DbDllPrincipal().gCnn.Driver();
-      return d ? d->traffic().statements + d->traffic().own : 0;
-    };
-    const auto antes = trafico();
+    long n = 0;
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace([&](const QString& s) {
+      if (!s.contains(QLatin1String("ta_configuracion"), Qt::CaseInsensitive)) ++n;
+    });
     Genera(tc.toLatin1().constData(), id.toLatin1().constData());
-    return static_cast<long>(trafico() - antes);
+    ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace(nullptr);
+    return n;
   }
 };
 

@@ -1,8 +1,12 @@
 #include "printing/printdata/DatosImpresion.h"
 
 #include <QDateTime>
+#include <algorithm>
 
 #include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
+#include "platform/util/Biblioteca.h"
+#include "platform/util/Valores.h"
 #include "platform/util/ArchivoErrores.h"
 #include "platform/vb/Clock.h"
 #include "platform/vb/Codepage.h"
@@ -43,8 +47,95 @@ bool ClaveSI(const QString& clave, Recorte recorte) {
   return recorte == Recorte::Blancos ? vb::IgualSinBlancos(valor, "SI") : vb::Igual(valor, "SI");
 }
 
+QString ClaveTexto(const QString& texto) {
+  QString t = texto.toUpper();
+  while (t.endsWith(QLatin1Char(' '))) t.chop(1);
+  return t;
+}
+
+void LeeDespachos(const DatosImpresion& d, const QStringList& numeros) {
+  if (!d.Db) return;
+  QStringList literales;
+  QSet<QString> claves;
+  for (const QString& numero : numeros) {
+    const QString clave = ClaveTexto(vb::Trim(numero));
+    if (d.DespachosBuscados.contains(clave) || claves.contains(clave)) continue;
+    claves.insert(clave);
+    literales << d.Db->SQLValue(vb::Variant(vb::Trim(numero)));
+  }
+  if (literales.isEmpty()) return;
+  ado::Recordset rs;
+  try {
+    d.Db->AbrirRecordset(QStringLiteral("SELECT NroLote, ControladoPor, Descripcion FROM stk_despachos WHERE LTRIM(RTRIM(NroLote)) IN (") +
+                             literales.join(QLatin1Char(',')) + QStringLiteral(")"),
+                         rs, &d.Db->gCnn);
+    if (rs.State() != ado::adStateOpen) {
+      d.Db->CierraRecordset(rs);
+      return;
+    }
+    while (!rs.Eof()) {
+      const QString clave = ClaveTexto(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("NroLote")).Value())));
+      // The first of several of one number, as a lookup of that number finds it.
+      if (!d.Despachos.contains(clave)) {
+        d.Despachos.insert(clave, {util::ConversorValores::NoNulo(rs.Fields(QStringLiteral("ControladoPor"))),
+                                   util::ConversorValores::NoNulo(rs.Fields(QStringLiteral("Descripcion")))});
+      }
+      rs.MoveNext();
+    }
+    d.DespachosBuscados.unite(claves);
+  } catch (const std::exception&) {
+    // Not read: each number is looked up again when it is needed.
+  }
+  d.Db->CierraRecordset(rs);
+}
+
+const DespachoLeido* BuscaDespacho(const DatosImpresion& d, const QString& numero) {
+  const QString clave = ClaveTexto(vb::Trim(numero));
+  if (!d.DespachosBuscados.contains(clave)) LeeDespachos(d, {numero});
+  const auto it = d.Despachos.constFind(clave);
+  return it == d.Despachos.constEnd() ? nullptr : &it.value();
+}
+
+void AgregaFilaPendiente(const DatosImpresion& d, std::vector<std::pair<QString, QString>> columnas) {
+  d.FilasPendientes.push_back(std::move(columnas));
+}
+
+bool EscribeFilasPendientes(const DatosImpresion& d) {
+  if (d.FilasPendientes.empty()) return true;
+  auto filas = std::move(d.FilasPendientes);
+  d.FilasPendientes.clear();
+  if (!d.Db) return false;
+  // The columns of all the rows, in the order they first appear.
+  QStringList columnas;
+  QHash<QString, int> indice;
+  for (const auto& fila : filas) {
+    for (const auto& [columna, valor] : fila) {
+      const QString clave = columna.toUpper();
+      if (indice.contains(clave)) continue;
+      indice.insert(clave, static_cast<int>(columnas.size()));
+      columnas << clave;
+    }
+  }
+  const QString cabeza = QStringLiteral("INSERT INTO AUX_MV_CPTE (") + columnas.join(QLatin1Char(',')) +
+                         QStringLiteral(") VALUES ");
+  bool hecho = true;
+  for (size_t desde = 0; desde < filas.size(); desde += kFilasPorInsercion) {
+    QString sentencia = cabeza;
+    const size_t hasta = std::min(filas.size(), desde + kFilasPorInsercion);
+    for (size_t i = desde; i < hasta; ++i) {
+      QStringList valores(columnas.size(), QStringLiteral("NULL"));
+      for (const auto& [columna, valor] : filas[i]) valores[indice.value(columna.toUpper())] = valor;
+      if (i > desde) sentencia += QLatin1Char(',');
+      sentencia += QLatin1Char('(') + valores.join(QLatin1Char(',')) + QLatin1Char(')');
+    }
+    hecho = EjecutaFilaImpresion(d, sentencia) && hecho;
+  }
+  return hecho;
+}
+
 bool EjecutaFilaImpresion(const DatosImpresion& d, const QString& sentencia) {
   if (!d.Db) return false;
+  if (!d.FilasPendientes.empty()) EscribeFilasPendientes(d);
   long filas = 0;
   QString sql = sentencia;
   d.Db->EjecutaConsultaSQL(sql, filas);
@@ -66,7 +157,19 @@ void AgregaTituloSeccion(const DatosImpresion& d, const QString& titulo) {
                           Texto(d.IdComprobante) + QStringLiteral(",") + Texto(d.IdComplemento);
   int indice = 0;
   do {
-    if (indice == posicion) {
+    if (d.Agrupa) {
+      std::vector<std::pair<QString, QString>> fila{{QStringLiteral("Usuario"), Texto(d.ClaveAuxiliar)},
+                                                    {QStringLiteral("TC"), Texto(d.TC)},
+                                                    {QStringLiteral("IdComprobante"), Texto(d.IdComprobante)},
+                                                    {QStringLiteral("IdComplemento"), Texto(d.IdComplemento)}};
+      if (indice == posicion) {
+        fila.emplace_back(QStringLiteral("Tipo"), QStringLiteral("'M'"));
+        fila.emplace_back(QStringLiteral("Seccion"), Texto(titulo));
+      } else {
+        fila.emplace_back(QStringLiteral("Tipo"), QStringLiteral("'3'"));
+      }
+      AgregaFilaPendiente(d, std::move(fila));
+    } else if (indice == posicion) {
       EjecutaFilaImpresion(d, cabeza + QStringLiteral(",Seccion) VALUES (") + valores + QStringLiteral(",'M',") +
                                   Texto(titulo) + QStringLiteral(")"));
     } else {

@@ -6,11 +6,19 @@
 // in the fixed order: header-observation row, QR and images row, tasks, articles, pending supplies
 // of a retail delivery note, other concepts, footer row, then the voucher-wide texts.
 //
-// Every section writes its rows into AUX_MV_CPTE one statement per row, at once, through
-// EjecutaFilaImpresion; a failed statement is passed over (the build goes on with the next one),
-// and written to the error file with the voucher's key so that a missing printed line can be
-// traced.
+// Inside the builder's own transaction the sections gather their rows (AgregaFilaPendiente) and
+// they go to AUX_MV_CPTE together, in their order, in one insertion of many rows, before any
+// other statement of the build (EjecutaFilaImpresion sends them first): a voucher of any number of
+// lines costs the same statements. Otherwise each row goes in a statement of its own, at once,
+// through EjecutaFilaImpresion; a failed statement is passed over (the build goes on with the next
+// one), and written to the error file with the voucher's key so that a missing printed line can
+// be traced.
+#include <QHash>
+#include <QSet>
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 namespace ado {
 class Recordset;
@@ -20,6 +28,12 @@ class DB_Dll;
 }
 
 namespace printing {
+
+// A dispatch of stk_despachos as the article rows print it.
+struct DespachoLeido {
+  QString ControladoPor;
+  QString Descripcion;
+};
 
 struct DatosImpresion {
   // ---- The whole call ---------------------------------------------------------------------
@@ -53,7 +67,41 @@ struct DatosImpresion {
   bool EnTransaccion = false;
   // A statement failed in the builder's transaction: the transaction is undone.
   mutable bool FalloEnTransaccion = false;
+  // The workstation's earlier rows were kept (NoBorrarAuxiliar).
+  bool ConservaFilas = false;
+  // Set with EnTransaccion: the rows are gathered in FilasPendientes and written together.
+  bool Agrupa = false;
+  // The rows gathered, each its columns and their literals, in the order they were added.
+  mutable std::vector<std::vector<std::pair<QString, QString>>> FilasPendientes;
+
+  // ---- What the voucher's lines read, once for all of them -----------------------------------
+  // The dispatches by number (trimmed, upper case); a number read and not found has no entry in
+  // Despachos but is in DespachosBuscados.
+  mutable QHash<QString, DespachoLeido> Despachos;
+  mutable QSet<QString> DespachosBuscados;
+  // The dispatch rows ("XX") of the voucher gathered or found, by text (upper case, trailing
+  // blanks left out); DespachosEscritosLeidos once the earlier rows were read.
+  mutable QSet<QString> DespachosEscritos;
+  mutable bool DespachosEscritosLeidos = false;
 };
+
+// The key a text is looked up by as the database compares texts: letter case and trailing
+// blanks aside.
+QString ClaveTexto(const QString& texto);
+
+// The dispatches of these numbers read in one statement (those already read are not read again).
+void LeeDespachos(const DatosImpresion& d, const QStringList& numeros);
+// The dispatch whose number, trimmed, is `numero` trimmed; nullptr when none (read when it was
+// not read yet).
+const DespachoLeido* BuscaDespacho(const DatosImpresion& d, const QString& numero);
+
+// A row of AUX_MV_CPTE gathered to go with the others (columns and their literals).
+void AgregaFilaPendiente(const DatosImpresion& d, std::vector<std::pair<QString, QString>> columnas);
+// The rows gathered written in as few statements as the engines allow (one insertion of at most
+// kFilasPorInsercion rows each, every row with the columns of them all, NULL for a column a row
+// does not set); true when there were none or they went in.
+inline constexpr int kFilasPorInsercion = 1000;
+bool EscribeFilasPendientes(const DatosImpresion& d);
 
 // Runs one statement of the print data at once. A statement that fails is passed over: the error
 // list of the connection keeps the provider's errors (the sections read it), and a line naming

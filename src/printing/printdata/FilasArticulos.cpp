@@ -1,6 +1,8 @@
 // The article section of a voucher's print data: a heading block, then one "IN" row per article
 // line of V_MV_CPTEINSUMOS in line order, each followed by its dispatch row when its batch is an
 // import dispatch, and after the last line the voucher's batch summary row (LotesDespachos.h).
+#include <QHash>
+#include <QSet>
 #include <functional>
 #include <utility>
 #include <vector>
@@ -41,6 +43,9 @@ class FilaImpresion {
   void Numero(const char* columna, const std::function<vb::Variant()>& valor) {
     Pon(columna, [&] { return db_.SQLValue(valor(), QStringLiteral("@")); });
   }
+
+  // The columns and their literals; the list is emptied.
+  std::vector<std::pair<QString, QString>> Columnas() { return std::exchange(columnas_, {}); }
 
   // "INSERT INTO AUX_MV_CPTE (columns) VALUES (values)"; the list is emptied.
   QString Insert() {
@@ -87,7 +92,42 @@ struct Contexto {
   bool maderera = false;
   bool robaIvaProforma = false;
   QString condicionIva;  // the customer's VAT condition on the voucher's header, trimmed
+  // The supplier's code of each article of the voucher, by its code (ClaveTexto of it trimmed).
+  QHash<QString, QString> codigosProveedor;
 };
+
+// The supplier's codes of the voucher's articles, read in one statement.
+void LeeCodigosProveedor(Contexto& c, const QStringList& articulos) {
+  data::DB_Dll& db = *c.d.Db;
+  QStringList literales;
+  QSet<QString> vistos;
+  for (const QString& a : articulos) {
+    const QString clave = ClaveTexto(vb::Trim(a));
+    if (vistos.contains(clave)) continue;
+    vistos.insert(clave);
+    c.codigosProveedor.insert(clave, QString());
+    literales << db.SQLValue(vb::Variant(vb::Trim(a)));
+  }
+  if (literales.isEmpty()) return;
+  ado::Recordset rs;
+  data::IgnoraErrores([&] {
+    db.AbrirRecordset(QStringLiteral("SELECT idarticulo, CodigoArtProveedor FROM V_MA_ARTICULOS with(nolock) WHERE "
+                                     "LTRIM(RTRIM(idarticulo)) IN (") +
+                          literales.join(QLatin1Char(',')) + QStringLiteral(")"),
+                      rs, &db.gCnn);
+    if (rs.State() != ado::adStateOpen) return;
+    QSet<QString> hallados;
+    while (!rs.Eof()) {
+      const QString clave = ClaveTexto(vb::Trim(CV::NoNulo(rs.Fields(QStringLiteral("idarticulo")))));
+      if (!hallados.contains(clave)) {
+        hallados.insert(clave);
+        c.codigosProveedor.insert(clave, vb::Trim(CV::NoNulo(rs.Fields(QStringLiteral("CodigoArtProveedor")))));
+      }
+      rs.MoveNext();
+    }
+  });
+  data::IgnoraErrores([&] { db.CierraRecordset(rs); });
+}
 
 // Whether the line's prices are printed with their VAT added: a proforma of a registered
 // customer whose prices were kept without VAT ("RobaIvaProforma"), or a letter-B invoice or credit
@@ -165,13 +205,17 @@ void AgregaFilaArticulo(Contexto& c, ado::Recordset& linea, QString& resumen) {
     });
     f.Numero("COLUMNA17", [&] { return campo("AlicIVA"); });
     f.Texto("PieDePagina", [&] {
+      const auto it = c.codigosProveedor.constFind(ClaveTexto(vb::Trim(texto("IdArticulo"))));
+      if (it != c.codigosProveedor.constEnd()) return it.value();
       return vb::Trim(CV::NoNulo(db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), texto("IdArticulo"),
                                                QStringLiteral("CodigoArtProveedor"), QStringLiteral("idarticulo"),
                                                vb::Variant(8), QString(), true, false)));
     });
   }
 
-  if (!EjecutaFilaImpresion(d, f.Insert())) {
+  if (d.Agrupa) {
+    AgregaFilaPendiente(d, f.Columnas());
+  } else if (!EjecutaFilaImpresion(d, f.Insert())) {
     // The row is missing from the print: the operator is told (in the operator's words; the
     // engine's text went to the error file with the voucher's key) and the print goes on.
     const ado::Errors& errores = db.gCnn.Errors();
@@ -189,7 +233,7 @@ void AgregaFilaArticulo(Contexto& c, ado::Recordset& linea, QString& resumen) {
 void AgregaFilasArticulos(DatosImpresion& d) {
   if (!vb::Trim(d.IdTarea).isEmpty() || !d.Db) return;
   data::DB_Dll& db = *d.Db;
-  Contexto c{d, false, false, QString()};
+  Contexto c{d, false, false, QString(), {}};
   c.maderera = ModGlobal::Estado().Maderera;
   c.robaIvaProforma = ClaveSI(QStringLiteral("RobaIvaProforma"), Recorte::Blancos);
   if (d.Cabecera) {
@@ -205,6 +249,31 @@ void AgregaFilasArticulos(DatosImpresion& d) {
     const bool aUtilizar = Es(d.TC, {"PR", "OT"});
     AgregaTituloSeccion(d, aUtilizar ? QStringLiteral("Insumos - Materiales a Utilizar - Productos")
                                      : QStringLiteral("Insumos - Materiales Utilizados - Productos"));
+    // What the lines read, read once for all of them: the supplier's codes of their articles,
+    // the dispatches their batches may be.
+    QStringList articulos, lotes;
+    data::IgnoraErrores([&] {
+      while (!lineas.Eof()) {
+        articulos << CV::NoNulo(lineas.Fields(QStringLiteral("IdArticulo")));
+        lotes << NumerosDeDespacho(d, lineas);
+        lineas.MoveNext();
+      }
+      lineas.MoveFirst();
+    });
+    if (!c.maderera) LeeCodigosProveedor(c, articulos);
+    LeeDespachos(d, lotes);
+    // The texts the dispatch rows look up, known once the batches' dispatches are read.
+    QStringList textos;
+    data::IgnoraErrores([&] {
+      QString sinUso;
+      while (!lineas.Eof()) {
+        QString texto = TextosLote(d, lineas, sinUso).TextoLote;
+        if (vb::Trim(texto) != QLatin1String("|") && !vb::Trim(texto).isEmpty()) textos << texto;
+        lineas.MoveNext();
+      }
+      lineas.MoveFirst();
+    });
+    LeeDespachos(d, textos);
     while (!lineas.Eof()) {
       AgregaFilaArticulo(c, lineas, resumen);
       lineas.MoveNext();

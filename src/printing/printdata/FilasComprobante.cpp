@@ -41,6 +41,7 @@ QString ObservacionComprobante(const DatosImpresion& d, const QString& filtro, b
 }
 
 void GrabaTextoEnFilas(const DatosImpresion& d, const QString& consulta, const QString& campo, const QString& texto) {
+  EscribeFilasPendientes(d);
   ado::Recordset rs;
   PasaPorAlto([&] {
     d.Db->AbrirRecordset(consulta, rs, &d.Db->gCnn, ado::adOpenDynamic, ado::adLockOptimistic, -1, true);
@@ -55,6 +56,15 @@ void GrabaTextoEnFilas(const DatosImpresion& d, const QString& consulta, const Q
 }
 
 void AgregaFilaTexto(const DatosImpresion& d, const QString& campo, const QString& texto) {
+  if (d.Agrupa) {
+    AgregaFilaPendiente(d, {{QStringLiteral("Usuario"), Literal(d, d.ClaveAuxiliar)},
+                            {QStringLiteral("TC"), Literal(d, d.TC)},
+                            {QStringLiteral("IdComprobante"), Literal(d, d.IdComprobante)},
+                            {QStringLiteral("IdComplemento"), Literal(d, d.IdComplemento)},
+                            {QStringLiteral("Tipo"), QStringLiteral("''")},
+                            {campo, Literal(d, texto)}});
+    return;
+  }
   const bool apostrofo = ModGlobal::TieneApostrofo(texto);
   const QString sentencia = QStringLiteral("INSERT INTO Aux_MV_Cpte (Usuario,TC,IdComprobante,IdComplemento,Tipo,") +
                             campo + QStringLiteral(") VALUES (") + Literal(d, d.ClaveAuxiliar) + QStringLiteral(",") +

@@ -67,7 +67,7 @@ void AgregaImporteEnLetrasEnFilas(DatosImpresion& d) {
 void AgregaEncabezadoEnFilas(DatosImpresion& d) {
   if (!d.IdTarea.isEmpty() || !d.Db) return;
   const QString texto = Encabezado(d);
-  if (ModGlobal::TieneApostrofo(texto)) {
+  if (ModGlobal::TieneApostrofo(texto) && !d.Agrupa) {
     GrabaTextoEnFilas(d, QStringLiteral("SELECT * FROM AUX_MV_CPTE") + CondicionFilas(d), QStringLiteral("Encabezado"),
                       texto);
   } else {

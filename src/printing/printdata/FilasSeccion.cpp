@@ -22,6 +22,13 @@ ModGlobal::ListaCamposSQL InicioFila(const DatosImpresion& d, const QString& tip
 }
 
 bool InsertaFila(const DatosImpresion& d, ModGlobal::ListaCamposSQL& campos) {
+  if (d.Agrupa) {
+    std::vector<std::pair<QString, QString>> fila;
+    for (const ModGlobal::CampoSQL& x : campos.Items()) fila.emplace_back(x.Campo, x.Valor);
+    campos.Vaciar();
+    AgregaFilaPendiente(d, std::move(fila));
+    return true;
+  }
   QString sentencia = QStringLiteral("INSERT INTO AUX_MV_CPTE ");
   ModGlobal::ArmaInsertSQL(sentencia, campos, true);
   return EjecutaFilaImpresion(d, sentencia);

@@ -74,6 +74,23 @@ bool FilaTarea(const DatosImpresion& d, ado::Recordset& rs) {
 // the workstation's last "TA" row of that task, is found.
 void FilaDescripcionAdicional(const DatosImpresion& d, const QString& tarea, QString descripcion) {
   data::DB_Dll& db = *d.Db;
+  if (d.Agrupa) {
+    // Gathered right after the line's own row, which is then the last of the task.
+    const auto texto = [&](const QString& v) { return Literal(d, v); };
+    AgregaFilaPendiente(d, {{QStringLiteral("USUARIO"), texto(d.ClaveAuxiliar)},
+                            {QStringLiteral("TC"), texto(d.TC)},
+                            {QStringLiteral("IDCOMPROBANTE"), texto(d.IdComprobante)},
+                            {QStringLiteral("IDCOMPLEMENTO"), db.SQLValue(vb::Variant(util::TextoAEntero(d.IdComplemento)), QStringLiteral("@"))},
+                            {QStringLiteral("TIPO"), QStringLiteral("'TA'")},
+                            {QStringLiteral("COLUMNA1"), texto(tarea)},
+                            {QStringLiteral("COLUMNA2"), texto(ModGlobal::ReemplazaAcentosRTF(descripcion))},
+                            {QStringLiteral("COLUMNA3"), db.SQLValue(vb::Variant(QString()))},
+                            {QStringLiteral("COLUMNA4"), texto(QStringLiteral("0"))},
+                            {QStringLiteral("COLUMNA5"), texto(QStringLiteral("0"))},
+                            {QStringLiteral("COLUMNA6"), texto(QStringLiteral("0"))},
+                            {QStringLiteral("COLUMNA7"), texto(QStringLiteral("0"))}});
+    return;
+  }
   ado::Recordset ultima;
   db.AbrirRecordset(QStringLiteral("SELECT MAX(ID) as id FROM AUX_MV_CPTE WHERE TC=") + Literal(d, d.TC) +
                         QStringLiteral(" AND IDCOMPROBANTE=") + Literal(d, d.IdComprobante) +

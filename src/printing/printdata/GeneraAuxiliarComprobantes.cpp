@@ -104,6 +104,8 @@ void DatosDelComprobante(DatosImpresion& d, ado::Recordset& rs) {
                            Literal(d, d.IdComprobante) + QStringLiteral(" AND IDCOMPLEMENTO = ") +
                            LiteralNumero(d, d.IdComplemento);
   d.ImporteEnLetras = ImporteEnLetrasComprobante(d);
+  d.DespachosEscritos.clear();
+  d.DespachosEscritosLeidos = !d.ConservaFilas;
 }
 
 // The transactions open on the connection (0 when it cannot tell).
@@ -193,10 +195,12 @@ void Construye(DatosImpresion& d, const QString& condicion, bool NoBorrarAuxilia
         if (TransaccionPerdida(d)) break;
         PasaPorAlto([&] { seccion(d); });
       }
+      PasaPorAlto([&] { EscribeFilasPendientes(d); });
       cptes.MoveNext();
     }
   });
   d.Cabecera = nullptr;
+  d.FilasPendientes.clear();
   PasaPorAlto([&] { db.CierraRecordset(cptes); });
   ModGlobal::EstadoComun::Actual().CamposSQL.Vaciar();
 }
@@ -297,19 +301,22 @@ void GeneraAuxiliarComprobantes(QString& TC, const QString& SucursalDesde, const
   }
   d.TC = TC;
 
-  // The rows go in one transaction of their own, each statement taking effect at its commit: a
-  // commit per row is what a build costs on a server that writes every commit to disk. A build in
+  // The rows go in one transaction of their own, each voucher's rows gathered and written together
+  // in its order (a statement per row, or a commit per row, is what a build costs on a server). A build in
   // which anything failed is undone and made again statement by statement, each one on its own,
   // so that a failed statement is only passed over. Inside a transaction of the caller's the build
   // runs statement by statement as it comes.
   LeeConfiguracion();
   const bool propia = TransaccionesAbiertas(db) == 0 && Ejecuta(db, QStringLiteral("BEGIN TRANSACTION"));
+  d.ConservaFilas = NoBorrarAuxiliar;
   if (propia) {
     d.EnTransaccion = true;
+    d.Agrupa = true;
     d.FalloEnTransaccion = false;
     Construye(d, condicion, NoBorrarAuxiliar);
     TransaccionPerdida(d);
     d.EnTransaccion = false;
+    d.Agrupa = false;
     if (!d.FalloEnTransaccion && Ejecuta(db, QStringLiteral("COMMIT TRANSACTION"))) return;
     if (TransaccionesAbiertas(db) > 0) Ejecuta(db, QStringLiteral("ROLLBACK TRANSACTION"));
   }

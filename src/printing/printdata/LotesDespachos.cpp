@@ -1,5 +1,7 @@
 #include "printing/printdata/LotesDespachos.h"
 
+#include <stdexcept>
+
 #include "data/DB_Dll.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Biblioteca.h"
@@ -19,12 +21,29 @@ constexpr int kAnchoLote = 50;
 
 QString TextoDe(ado::Recordset& rs, const QString& campo) { return CV::NoNulo(rs.Fields(campo)); }
 
-// The dispatch whose NroLote, trimmed, is the batch text trimmed; the recordset stays open on it.
-bool LeeDespacho(const DatosImpresion& d, const QString& textoLote, ado::Recordset& rs) {
-  d.Db->AbrirRecordset(QStringLiteral("SELECT * FROM stk_despachos WHERE LTRIM(RTRIM(NroLote)) = ") +
-                           d.Db->SQLValue(vb::Variant(vb::Trim(textoLote))),
-                       rs, &d.Db->gCnn);
-  return rs.State() == ado::adStateOpen && !rs.Eof();
+// Whether the voucher has its dispatch row of this text: among the rows gathered, or the
+// workstation's rows of the voucher from before this build (read once).
+bool TieneFilaDespacho(const DatosImpresion& d, const QString& texto) {
+  if (!d.DespachosEscritosLeidos) {
+    d.DespachosEscritosLeidos = true;
+    ado::Recordset rs;
+    d.Db->AbrirRecordset(QStringLiteral("SELECT SECCION FROM AUX_MV_CPTE WHERE USUARIO = ") +
+                             d.Db->SQLValue(vb::Variant(d.ClaveAuxiliar)) + QStringLiteral(" AND TC = ") +
+                             d.Db->SQLValue(vb::Variant(d.TC)) + QStringLiteral(" AND IDCOMPROBANTE = ") +
+                             d.Db->SQLValue(vb::Variant(d.IdComprobante)) + QStringLiteral(" AND IDCOMPLEMENTO = ") +
+                             d.Db->SQLValue(vb::Variant(d.IdComplemento)) + QStringLiteral(" AND TIPO = 'XX'"),
+                         rs, &d.Db->gCnn);
+    if (rs.State() != ado::adStateOpen) {
+      d.Db->CierraRecordset(rs);
+      throw std::runtime_error("dispatch rows not read");
+    }
+    while (!rs.Eof()) {
+      d.DespachosEscritos.insert(ClaveTexto(TextoDe(rs, QStringLiteral("SECCION"))));
+      rs.MoveNext();
+    }
+    d.Db->CierraRecordset(rs);
+  }
+  return d.DespachosEscritos.contains(ClaveTexto(texto));
 }
 
 // The owner, type, key and IdComplemento of a row of the voucher, as text literals.
@@ -35,6 +54,15 @@ QString ClaveFila(const DatosImpresion& d) {
 }
 
 const QString kColumnasClave = QStringLiteral("USUARIO,TC,IDCOMPROBANTE,IDCOMPLEMENTO,TIPO,SECCION");
+
+// A row of those columns to be gathered: the voucher's key, the kind and the text.
+std::vector<std::pair<QString, QString>> FilaDeClave(const DatosImpresion& d, const QString& tipo, const QString& seccion) {
+  const QStringList columnas = kColumnasClave.split(QLatin1Char(','));
+  const QStringList valores = {d.ClaveAuxiliar, d.TC, d.IdComprobante, d.IdComplemento, tipo, seccion};
+  std::vector<std::pair<QString, QString>> fila;
+  for (qsizetype i = 0; i < columnas.size(); ++i) fila.emplace_back(columnas.at(i), d.Db->SQLValue(vb::Variant(valores.at(i))));
+  return fila;
+}
 
 }  // namespace
 
@@ -61,32 +89,43 @@ TextosLoteLinea TextosLote(const DatosImpresion& d, ado::Recordset& linea, QStri
   return t;
 }
 
+QStringList NumerosDeDespacho(const DatosImpresion& d, ado::Recordset& linea) {
+  QStringList numeros;
+  const QString lotes = TextoDe(linea, QStringLiteral("Nro_Lote"));
+  const QString texto = ModGlobal::Cuenta_Series_Lotes(lotes, TextoDe(linea, QStringLiteral("Nro_Serie")));
+  if (!vb::Trim(texto).isEmpty()) numeros << texto;
+  if (!vb::Trim(lotes).isEmpty()) numeros << lotes;
+  return numeros;
+}
+
 void DecoraLoteDespacho(const DatosImpresion& d, QString& textoLote) {
   if (!d.Db) return;
-  ado::Recordset rs;
-  if (LeeDespacho(d, textoLote, rs)) {
+  if (const DespachoLeido* despacho = BuscaDespacho(d, textoLote)) {
     textoLote = vb::Trim(textoLote);
-    const QString aduana = vb::Trim(TextoDe(rs, QStringLiteral("ControladoPor")));
+    const QString aduana = vb::Trim(despacho->ControladoPor);
     if (!aduana.isEmpty()) textoLote = vb::Trim(textoLote) + QStringLiteral(" /") + aduana;
-    const QString origen = TextoDe(rs, QStringLiteral("Descripcion"));
+    const QString origen = despacho->Descripcion;
     if (!vb::Trim(origen).isEmpty()) {
       textoLote = vb::Trim(textoLote) + QStringLiteral("/Orig.") + vb::Trim(CV::ConvierteTexto(origen));
     }
     textoLote = CV::DepuraTexto(textoLote);
   }
-  d.Db->CierraRecordset(rs);
 }
 
 void AgregaFilaDespacho(const DatosImpresion& d, QString& textoLote) {
   if (vb::Trim(textoLote) == kBarra) textoLote.clear();
   if (vb::Trim(textoLote).isEmpty() || !d.Db) return;
-  ado::Recordset rs;
-  if (LeeDespacho(d, textoLote, rs)) {
-    textoLote = textoLote + QStringLiteral(" - ") +
-                vb::Trim(CV::ConvierteTexto(TextoDe(rs, QStringLiteral("ControladoPor")))) + QStringLiteral(" Orig.") +
-                vb::Trim(TextoDe(rs, QStringLiteral("Descripcion")));
+  if (const DespachoLeido* despacho = BuscaDespacho(d, textoLote)) {
+    textoLote = textoLote + QStringLiteral(" - ") + vb::Trim(CV::ConvierteTexto(despacho->ControladoPor)) +
+                QStringLiteral(" Orig.") + vb::Trim(despacho->Descripcion);
     textoLote = CV::DepuraTexto(textoLote);
     const auto texto = [&](const QString& v) { return d.Db->SQLValue(vb::Variant(v)); };
+    if (d.Agrupa) {
+      if (TieneFilaDespacho(d, textoLote)) return;
+      d.DespachosEscritos.insert(ClaveTexto(textoLote));
+      AgregaFilaPendiente(d, FilaDeClave(d, QStringLiteral("XX"), textoLote));
+      return;
+    }
     // The voucher's dispatch row is written once: the test and the insert go as one statement.
     const QString sql =
         QStringLiteral("INSERT INTO AUX_MV_CPTE (") + kColumnasClave + QStringLiteral(") SELECT ") + ClaveFila(d) +
@@ -97,12 +136,15 @@ void AgregaFilaDespacho(const DatosImpresion& d, QString& textoLote) {
         QStringLiteral(" AND TIPO = 'XX' AND SECCION = ") + texto(textoLote) + QStringLiteral(")");
     EjecutaFilaImpresion(d, sql);
   }
-  d.Db->CierraRecordset(rs);
 }
 
 void AgregaFilaResumenLotes(const DatosImpresion& d, QString& resumen) {
   resumen = vb::Trim(resumen);
   if (resumen.isEmpty() || !d.Db) return;
+  if (d.Agrupa) {
+    AgregaFilaPendiente(d, FilaDeClave(d, QStringLiteral("ZZ"), resumen));
+    return;
+  }
   EjecutaFilaImpresion(d, QStringLiteral("INSERT INTO AUX_MV_CPTE (") + kColumnasClave + QStringLiteral(") VALUES (") +
                               ClaveFila(d) + QStringLiteral(",'ZZ',") + d.Db->SQLValue(vb::Variant(resumen)) +
                               QStringLiteral(")"));

@@ -42,8 +42,13 @@ void DecoraLoteDespacho(const DatosImpresion& d, QString& textoLote);
 
 // After the line's article row: when the line's batch text is a dispatch, the voucher's "XX" row
 // with the text, " - ", the office, " Orig." and the origin, unless the voucher has that row
-// already (the check and the insert are one statement).
+// already (the check and the insert are one statement; gathered with the voucher's rows, the
+// rows gathered and those of the workstation found before tell it).
 void AgregaFilaDespacho(const DatosImpresion& d, QString& textoLote);
+
+// The numbers a line's batches may be dispatches of, for LeeDespachos: its batch text and its
+// stored batch list.
+QStringList NumerosDeDespacho(const DatosImpresion& d, ado::Recordset& linea);
 
 // After the voucher's last line: the "ZZ" row with the batch summary, when it holds any batch.
 void AgregaFilaResumenLotes(const DatosImpresion& d, QString& resumen);
