@@ -104,7 +104,7 @@ QString CarpetaExportaciones() {
   return carpeta;
 }
 
-bool GuardaLibro(const office::Libro& libro, const QString& ruta) {
+bool GuardaLibro(office::Libro& libro, const QString& ruta) {
   QString error;
   if (libro.Guardar(ruta, &error)) return true;
   ui::Operador::Actual().MsgBox(QStringLiteral("La planilla no se guardo.") + QStringLiteral("\r\n") + error, ui::vbCritical,
@@ -112,7 +112,7 @@ bool GuardaLibro(const office::Libro& libro, const QString& ruta) {
   return false;
 }
 
-QString MuestraLibro(const office::Libro& libro) {
+QString MuestraLibro(office::Libro& libro) {
   const QString carpeta = CarpetaExportaciones();
   const QString base = QStringLiteral("Exportacion_") + QDateTime::currentDateTime().toString(QStringLiteral("yyyyMMdd_HHmmss"));
   QString ruta = carpeta + base + QStringLiteral(".xlsx");

@@ -3,7 +3,8 @@
 // workbook creation (CreaLibroExcel) and the header writer (FormateaEncabezado): a list as the
 // lookup windows show it (ExportarGrillaExcel) and the records of a query (ExportarExcelPorRS).
 //
-// No spreadsheet application runs here: the workbook is built in memory (platform/office) and,
+// No spreadsheet application runs here: the workbook is written row by row as the rows are read
+// (platform/office), so that a long query takes no more memory than a short one, and,
 // where the application would be shown (or its print preview), it is saved under a unique name
 // in the export folder (CarpetaExportaciones) and handed to the desktop's opener. A recordset
 // export given a file name saves it there and opens nothing. One export runs at a time: an
@@ -122,8 +123,8 @@ QString LetraColumnaExcel(std::int16_t indice);
 // Where the export would show the workbook: saved under a unique name in the export folder and
 // handed to the desktop's opener. The name written; "" when it could not be saved (the operator
 // told where and why; nothing opened).
-QString MuestraLibro(const office::Libro& libro);
+QString MuestraLibro(office::Libro& libro);
 // The workbook written to `ruta`; false, with the operator told where and why, when it could not be.
-bool GuardaLibro(const office::Libro& libro, const QString& ruta);
+bool GuardaLibro(office::Libro& libro, const QString& ruta);
 
 }  // namespace ModExportarExcel

@@ -175,6 +175,9 @@ std::optional<LibroLeido> LibroLeido::Abrir(const QString& ruta, int hoja) {
       if (x.isEndElement() && x.name() == QLatin1String("c")) l.celdas_.insert(ref, celda);
     } else if (n == QLatin1String("f")) {
       celda.formula = x.readElementText();
+    } else if (n == QLatin1String("t")) {
+      // An inline string (<is><t>...</t></is>, also split in runs <is><r><t>...</t></r>...).
+      celda.valor += x.readElementText();
     }
   }
   return l;

@@ -9,7 +9,7 @@
 namespace qxtest {
 
 struct CeldaLeida {
-  QString valor;        // the stored value (a shared string resolved; a number as written)
+  QString valor;        // the stored value (a shared or inline string resolved; a number as written)
   bool texto = false;   // stored as a text
   QString formula;      // without "="
   QString formato;      // number format code ("General" when none)

@@ -1,7 +1,10 @@
 #include "platform/office/Libro.h"
 
 #include <QFile>
+#include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <QLocale>
 #include <QRegularExpression>
 #include <algorithm>
@@ -120,43 +123,57 @@ bool Formato::operator==(const Formato& o) const {
          std::tie(o.numero, o.colorFuente, o.tamano, o.negrita, o.relleno, o.bordes);
 }
 
+// What the sheets of one workbook share while it is written: the library's workbook, the file it
+// is put together in, and the cell formats made so far.
+struct Escritor {
+  lxw_workbook* libro = nullptr;
+  QString temporal;  // the file the library puts the workbook together in
+  bool cerrado = false;
+  std::map<std::pair<Formato, double>, lxw_format*> formatos;
+  // Neighbouring cells mostly share their look: the last one found is tried first.
+  std::optional<std::pair<Formato, double>> ultimo;
+  lxw_format* ultimoFormato = nullptr;
+
+  lxw_format* FormatoDe(const Formato& f, double tamanoHoja) {
+    if (ultimo && ultimo->second == tamanoHoja && ultimo->first == f) return ultimoFormato;
+    auto clave = std::make_pair(f, tamanoHoja);
+    ultimo = clave;
+    if (auto it = formatos.find(clave); it != formatos.end()) return ultimoFormato = it->second;
+    lxw_format* x = workbook_add_format(libro);
+    if (!f.numero.isEmpty()) format_set_num_format(x, f.numero.toUtf8().constData());
+    if (f.colorFuente) format_set_font_color(x, ColorRGB(*f.colorFuente));
+    format_set_font_size(x, f.tamano > 0 ? f.tamano : tamanoHoja);
+    if (f.negrita) format_set_bold(x);
+    if (const auto color = PaletaIndice(f.relleno)) {
+      format_set_pattern(x, LXW_PATTERN_SOLID);
+      format_set_bg_color(x, *color);
+    }
+    if (f.bordes) format_set_border(x, LXW_BORDER_THIN);
+    formatos.emplace(std::move(clave), x);
+    return ultimoFormato = x;
+  }
+};
+
+Hoja::Hoja(QString nombre, Escritor* escritor, void* hoja) : nombre_(std::move(nombre)), escritor_(escritor), hoja_(hoja) {}
+
 Celda& Hoja::Cells(int fila, int columna) {
   CompruebaCelda(fila, columna);
-  if (filas_.size() < static_cast<size_t>(fila)) filas_.resize(static_cast<size_t>(fila));
-  std::vector<Celda>& enFila = filas_[static_cast<size_t>(fila - 1)];
-  if (enFila.size() < static_cast<size_t>(columna)) enFila.resize(static_cast<size_t>(columna));
-  Celda& c = enFila[static_cast<size_t>(columna - 1)];
+  if (fila < fila_ || escritor_->cerrado)
+    vb::Raise(1004, QStringLiteral("office"), QStringLiteral("La fila ya se escribio."));
+  if (fila > fila_) {
+    EscribeFila();
+    fila_ = fila;
+  }
+  if (celdas_.size() < static_cast<size_t>(columna)) celdas_.resize(static_cast<size_t>(columna));
+  Celda& c = celdas_[static_cast<size_t>(columna - 1)];
   c.usada = true;
   return c;
 }
 
-const Celda* Hoja::Celda_(int fila, int columna) const {
-  if (fila < 1 || columna < 1 || static_cast<size_t>(fila) > filas_.size()) return nullptr;
-  const std::vector<Celda>& f = filas_[static_cast<size_t>(fila - 1)];
-  if (static_cast<size_t>(columna) > f.size() || !f[static_cast<size_t>(columna - 1)].usada) return nullptr;
-  return &f[static_cast<size_t>(columna - 1)];
-}
+void Hoja::Asigna(int fila, int columna, const vb::Variant& valor) { AsignaValor(Cells(fila, columna), columna, valor); }
 
-void Hoja::Asigna(int fila, int columna, const vb::Variant& valor) {
-  Celda& c = Cells(fila, columna);
-  const bool habia = c.tipo != Celda::Tipo::Vacia;
-  AsignaValor(c, columna, valor);
-  Anota(fila, columna, habia);
-}
-
-void Hoja::Anota(int fila, int columna, bool habia) {
-  if (habia) {
-    sucias_.push_back(columna);
-    return;
-  }
-  const Celda* c = Celda_(fila, columna);
-  if (!c || c->tipo == Celda::Tipo::Vacia) return;
-  int& l = largos_[columna];
-  l = std::max(l, Largo(fila, columna, *c));
-}
-
-int Hoja::Largo(int fila, int columna, const Celda& c) const {
-  const int n = static_cast<int>(TextoMostrado(fila, columna).size());
+int Hoja::Largo(int columna, const Celda& c) const {
+  const int n = static_cast<int>(TextoMostrado(columna, c).size());
   const double escala = c.formato.tamano > 0 ? c.formato.tamano / tamanoFuente_ : 1.0;
   return static_cast<int>(std::ceil(n * escala));
 }
@@ -215,10 +232,8 @@ void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
 
 void Hoja::AsignaFormula(int fila, int columna, const QString& formula) {
   Celda& c = Cells(fila, columna);
-  const bool habia = c.tipo != Celda::Tipo::Vacia;
   c.tipo = Celda::Tipo::Formula;
   c.texto = formula;
-  Anota(fila, columna, habia);
 }
 
 void Hoja::FijaAnchoColumna(int columna, double ancho) {
@@ -234,9 +249,7 @@ std::optional<double> Hoja::AnchoColumna(int columna) const {
 
 void Hoja::FijaFormatoColumna(int columna, const QString& formato) {
   CompruebaCelda(1, columna);
-  QString& f = formatosColumna_[columna];
-  if (f != formato) sucias_.push_back(columna);
-  f = formato;
+  formatosColumna_[columna] = formato;
 }
 
 QString Hoja::FormatoColumna(int columna) const {
@@ -244,66 +257,115 @@ QString Hoja::FormatoColumna(int columna) const {
   return it == formatosColumna_.end() ? QString() : it->second;
 }
 
-QString Hoja::TextoMostrado(int fila, int columna) const {
-  const Celda* c = Celda_(fila, columna);
-  if (!c) return {};
-  const QString formato = c->formato.numero.isEmpty() ? FormatoColumna(columna) : c->formato.numero;
-  switch (c->tipo) {
+QString Hoja::TextoMostrado(int columna, const Celda& c) const {
+  const QString formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
+  switch (c.tipo) {
     case Celda::Tipo::Vacia: return {};
     case Celda::Tipo::Texto:
-    case Celda::Tipo::Formula: return c->texto;
-    case Celda::Tipo::Numero: return MuestraNumero(c->numero, formato);
+    case Celda::Tipo::Formula: return c.texto;
+    case Celda::Tipo::Numero: return MuestraNumero(c.numero, formato);
     case Celda::Tipo::Fecha:
-      if (formato.isEmpty() && c->numero < 1) return MuestraFecha(c->numero, QStringLiteral("hh:mm:ss"));
-      return MuestraFecha(c->numero, formato);
+      if (formato.isEmpty() && c.numero < 1) return MuestraFecha(c.numero, QStringLiteral("hh:mm:ss"));
+      return MuestraFecha(c.numero, formato);
   }
   return {};
 }
 
+void Hoja::MideFila() {
+  for (size_t i = 0; i < celdas_.size(); ++i) {
+    const Celda& c = celdas_[i];
+    if (!c.usada || c.tipo == Celda::Tipo::Vacia) continue;
+    const int col = static_cast<int>(i) + 1;
+    int& l = largos_[col];
+    l = std::max(l, Largo(col, c));
+  }
+}
+
 void Hoja::AjustaColumnas() {
-  // The first fit measures every cell (titles and formats set by hand included); later fits
-  // measure again only the columns whose cells were overwritten or whose format changed.
-  std::vector<int> medir = sucias_;
-  if (!ajustada_) {
-    largos_.clear();
-    medir.clear();
-    RecorreCeldas([&](int, int col, const Celda&) { medir.push_back(col); });
-    ajustada_ = true;
-  }
-  std::sort(medir.begin(), medir.end());
-  medir.erase(std::unique(medir.begin(), medir.end()), medir.end());
-  if (!medir.empty()) {
-    for (const int col : medir) largos_.erase(col);
-    RecorreCeldas([&](int fila, int col, const Celda& c) {
-      if (c.tipo == Celda::Tipo::Vacia || !std::binary_search(medir.begin(), medir.end(), col)) return;
-      int& l = largos_[col];
-      l = std::max(l, Largo(fila, col, c));
-    });
-  }
-  sucias_.clear();
+  // The rows written are measured as they go; the row in course is measured now.
+  MideFila();
   for (const auto& [col, n] : largos_) anchos_[col] = n + 1.0;
 }
 
-int Hoja::UltimaFila() const {
-  int f = 0;
-  RecorreCeldas([&](int fila, int, const Celda&) { f = std::max(f, fila); });
-  return f;
+void Hoja::EscribeFila() {
+  if (fila_ == 0) return;
+  MideFila();
+  auto* ws = static_cast<lxw_worksheet*>(hoja_);
+  const auto fila = static_cast<lxw_row_t>(fila_ - 1);
+  for (size_t i = 0; i < celdas_.size(); ++i) {
+    const Celda& c = celdas_[i];
+    if (!c.usada) continue;
+    const int colHoja = static_cast<int>(i) + 1;
+    Formato f = c.formato;
+    if (f.numero.isEmpty()) f.numero = FormatoColumna(colHoja);
+    if (f.numero.isEmpty() && c.tipo == Celda::Tipo::Fecha)
+      f.numero = c.numero < 1                         ? QStringLiteral("hh:mm:ss")
+                 : c.numero != std::floor(c.numero) ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
+                                                      : QStringLiteral("dd/mm/yyyy");
+    lxw_format* x = escritor_->FormatoDe(f, tamanoFuente_);
+    const auto col = static_cast<lxw_col_t>(colHoja - 1);
+    switch (c.tipo) {
+      case Celda::Tipo::Vacia: worksheet_write_blank(ws, fila, col, x); break;
+      case Celda::Tipo::Numero: worksheet_write_number(ws, fila, col, c.numero, x); break;
+      case Celda::Tipo::Fecha: worksheet_write_number(ws, fila, col, SerialHoja(c.numero), x); break;
+      case Celda::Tipo::Texto: worksheet_write_string(ws, fila, col, c.texto.toUtf8().constData(), x); break;
+      case Celda::Tipo::Formula: worksheet_write_formula(ws, fila, col, c.texto.mid(1).toUtf8().constData(), x); break;
+    }
+  }
+  celdas_.clear();
 }
 
-int Hoja::UltimaColumna() const {
-  int u = 0;
-  RecorreCeldas([&](int, int col, const Celda&) { u = std::max(u, col); });
-  return u;
+void Hoja::Termina() {
+  EscribeFila();
+  auto* ws = static_cast<lxw_worksheet*>(hoja_);
+  if (horizontal_) worksheet_set_landscape(ws);
+  std::map<int, double> anchos = anchos_;
+  for (const auto& [col, formato] : formatosColumna_) anchos.try_emplace(col, LXW_DEF_COL_WIDTH);
+  for (const auto& [col, ancho] : anchos) {
+    Formato f;
+    f.numero = FormatoColumna(col);
+    lxw_format* fc = f.numero.isEmpty() ? nullptr : escritor_->FormatoDe(f, tamanoFuente_);
+    worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), ancho, fc);
+  }
 }
 
-Libro::Libro(int hojas) {
+namespace {
+
+// A name for the workbook's file in the temporary folder, free at this moment.
+QString NombreTemporal() {
+  QTemporaryFile f(QDir(QDir::tempPath()).filePath(QStringLiteral("qx_libro_XXXXXX.xlsx")));
+  f.setAutoRemove(false);
+  if (!f.open()) return QDir(QDir::tempPath()).filePath(QStringLiteral("qx_libro_%1.xlsx").arg(QCoreApplication::applicationPid()));
+  return f.fileName();
+}
+
+}  // namespace
+
+Libro::Libro(int hojas) : escritor_(std::make_unique<Escritor>()) {
+  escritor_->temporal = NombreTemporal();
+  const QByteArray archivo = QFile::encodeName(escritor_->temporal);
+  const QByteArray carpeta = QFile::encodeName(QDir::tempPath());
+  lxw_workbook_options opciones{};
+  opciones.constant_memory = LXW_TRUE;
+  opciones.tmpdir = const_cast<char*>(carpeta.constData());
+  escritor_->libro = workbook_new_opt(archivo.constData(), &opciones);
+  if (!escritor_->libro) vb::Raise(1004, QStringLiteral("office"), QStringLiteral("No se pudo crear el libro."));
   const int n = std::max(1, hojas);
-  for (int i = 1; i <= n; ++i) hojas_.emplace_back(QStringLiteral("Hoja%1").arg(i));
+  for (int i = 1; i <= n; ++i) {
+    const QString nombre = QStringLiteral("Hoja%1").arg(i);
+    lxw_worksheet* ws = workbook_add_worksheet(escritor_->libro, nombre.toUtf8().constData());
+    hojas_.push_back(std::make_unique<Hoja>(nombre, escritor_.get(), ws));
+  }
+}
+
+Libro::~Libro() {
+  if (escritor_->libro && !escritor_->cerrado) lxw_workbook_free(escritor_->libro);
+  QFile::remove(escritor_->temporal);
 }
 
 Hoja& Libro::Hojas(int indice) {
   if (indice < 1 || indice > CantidadHojas()) vb::Raise(9, QStringLiteral("office"));
-  return hojas_[static_cast<size_t>(indice - 1)];
+  return *hojas_[static_cast<size_t>(indice - 1)];
 }
 
 namespace {
@@ -322,9 +384,10 @@ QString MotivoNoEscrito(const QString& ruta) {
 
 }  // namespace
 
-bool Libro::Guardar(const QString& ruta, QString* error) const {
-  // Written beside the chosen name and put in its place once whole: a failure leaves no
-  // half-written file under the chosen name (and an earlier file of that name as it was).
+bool Libro::Guardar(const QString& ruta, QString* error) {
+  // Put together in the temporary folder, copied beside the chosen name and put in its place once
+  // whole: a failure leaves no half-written file under the chosen name (and an earlier file of
+  // that name as it was).
   const QString temporal = ruta + QStringLiteral(".guardando");
   const auto falla = [&](const QString& tecnico) {
     QFile::remove(temporal);
@@ -335,68 +398,13 @@ bool Libro::Guardar(const QString& ruta, QString* error) const {
     }
     return false;
   };
-  const QByteArray archivo = QFile::encodeName(temporal);
-  lxw_workbook_options opciones{};
-  opciones.constant_memory = LXW_FALSE;
-  lxw_workbook* wb = workbook_new_opt(archivo.constData(), &opciones);
-  if (!wb) return falla(QString());
-  std::map<std::pair<Formato, double>, lxw_format*> formatos;
-  // Neighbouring cells mostly share their look: the last one found is tried first.
-  std::optional<std::pair<Formato, double>> ultimo;
-  lxw_format* ultimoFormato = nullptr;
-  auto formatoDe = [&](const Formato& f, double tamanoHoja) -> lxw_format* {
-    if (ultimo && ultimo->second == tamanoHoja && ultimo->first == f) return ultimoFormato;
-    const auto clave = std::make_pair(f, tamanoHoja);
-    ultimo = clave;
-    if (auto it = formatos.find(clave); it != formatos.end()) return ultimoFormato = it->second;
-    lxw_format* x = workbook_add_format(wb);
-    if (!f.numero.isEmpty()) format_set_num_format(x, f.numero.toUtf8().constData());
-    if (f.colorFuente) format_set_font_color(x, ColorRGB(*f.colorFuente));
-    format_set_font_size(x, f.tamano > 0 ? f.tamano : tamanoHoja);
-    if (f.negrita) format_set_bold(x);
-    if (const auto color = PaletaIndice(f.relleno)) {
-      format_set_pattern(x, LXW_PATTERN_SOLID);
-      format_set_bg_color(x, *color);
-    }
-    if (f.bordes) format_set_border(x, LXW_BORDER_THIN);
-    formatos.emplace(clave, x);
-    return ultimoFormato = x;
-  };
-  for (const Hoja& h : hojas_) {
-    lxw_worksheet* ws = workbook_add_worksheet(wb, h.Nombre().toUtf8().constData());
-    if (!ws) continue;
-    if (h.Horizontal()) worksheet_set_landscape(ws);
-    std::map<int, double> anchos = h.Anchos();
-    for (const auto& [col, formato] : h.FormatosColumna()) anchos.try_emplace(col, LXW_DEF_COL_WIDTH);
-    for (const auto& [col, ancho] : anchos) {
-      Formato f;
-      f.numero = h.FormatoColumna(col);
-      lxw_format* fc = f.numero.isEmpty() ? nullptr : formatoDe(f, h.TamanoFuente());
-      worksheet_set_column(ws, static_cast<lxw_col_t>(col - 1), static_cast<lxw_col_t>(col - 1), ancho, fc);
-    }
-    h.RecorreCeldas([&](int filaHoja, int colHoja, const Celda& c) {
-      Formato f = c.formato;
-      if (f.numero.isEmpty()) f.numero = h.FormatoColumna(colHoja);
-      if (f.numero.isEmpty() && c.tipo == Celda::Tipo::Fecha)
-        f.numero = c.numero < 1                             ? QStringLiteral("hh:mm:ss")
-                   : c.numero != std::floor(c.numero) ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
-                                                             : QStringLiteral("dd/mm/yyyy");
-      lxw_format* x = formatoDe(f, h.TamanoFuente());
-      const auto fila = static_cast<lxw_row_t>(filaHoja - 1);
-      const auto col = static_cast<lxw_col_t>(colHoja - 1);
-      switch (c.tipo) {
-        case Celda::Tipo::Vacia: worksheet_write_blank(ws, fila, col, x); break;
-        case Celda::Tipo::Numero: worksheet_write_number(ws, fila, col, c.numero, x); break;
-        case Celda::Tipo::Fecha: worksheet_write_number(ws, fila, col, SerialHoja(c.numero), x); break;
-        case Celda::Tipo::Texto: worksheet_write_string(ws, fila, col, c.texto.toUtf8().constData(), x); break;
-        case Celda::Tipo::Formula:
-          worksheet_write_formula(ws, fila, col, c.texto.mid(1).toUtf8().constData(), x);
-          break;
-      }
-    });
-  }
-  const lxw_error r = workbook_close(wb);
+  if (!escritor_->libro || escritor_->cerrado) return falla(QStringLiteral("el libro ya se guardo"));
+  for (auto& h : hojas_) h->Termina();
+  escritor_->cerrado = true;
+  const lxw_error r = workbook_close(escritor_->libro);
   if (r != LXW_NO_ERROR) return falla(QString::fromUtf8(lxw_strerror(r)));
+  QFile::remove(temporal);
+  if (!QFile::rename(escritor_->temporal, temporal)) return falla(QString());
   if (QFile::exists(ruta) && !QFile::remove(ruta)) return falla(QString());
   if (!QFile::rename(temporal, ruta)) return falla(QString());
   return true;

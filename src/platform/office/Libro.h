@@ -2,9 +2,15 @@
 // A spreadsheet workbook as the exports build it: sheets of cells addressed by row and column
 // from 1, each cell with its value (number, text, date, formula) and its look (number format,
 // font colour, size and bold, a fill of the default palette, borders), column widths in
-// character units, a column number format and the page orientation. The workbook lives in memory
-// and Guardar writes it as an .xlsx file (libxlsxwriter), so a cell may be changed in any order
-// before that, as the spreadsheet application allows.
+// character units, a column number format and the page orientation.
+//
+// The workbook is written while it is built (libxlsxwriter's constant-memory mode, its pieces
+// kept in the workstation's temporary folder), so that a sheet of a million rows takes no more
+// memory than one of ten: each sheet keeps only the row in course. Rows are written in order:
+// the cells of one row may be set in any order, and a row is written out when a later row of its
+// sheet is touched (or when the workbook is saved); a cell of a row already written raises 1004.
+// Column widths and formats, the font size and the orientation may change until the save.
+// Guardar writes the file once.
 //
 // Values are assigned as the spreadsheet application takes a value typed into a cell (Asigna):
 // a number stays a number; a date a date; a text that reads as a number becomes a number, one
@@ -12,13 +18,15 @@
 // text stays a text, also one starting with "=" (a name, a description): only AsignaFormula makes
 // a formula. A cell or column formatted "@" keeps texts as texts. A date without a format of its
 // own shows as a date, a date with its time, or a time, as it holds one; dates are written in the
-// spreadsheet's own 1900 calendar, so that every date shows as it is kept.
+// spreadsheet's own 1900 calendar, so that every date shows as it is kept. A cell without a
+// number format of its own takes its column's format as it stands when the cell's row is written.
 //
 // Colours are given as the suite gives them: a 32-bit value holding red in its lowest byte
 // (255 red, 16777215 white). Fills are indices of the default palette (PaletaIndice).
 #include <QDateTime>
 #include <QString>
 #include <map>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -53,14 +61,17 @@ struct Celda {
   bool usada = false;  // made by Cells (a formatted empty cell is written too)
 };
 
+struct Escritor;
+
 class Hoja {
  public:
-  explicit Hoja(QString nombre) : nombre_(std::move(nombre)) {}
+  Hoja(QString nombre, Escritor* escritor, void* hoja);
   const QString& Nombre() const { return nombre_; }
 
-  // The cell (created empty when needed). Row and column from 1; raises 1004 outside the sheet.
+  // The cell (created empty when needed) of the row in course or of a later row (the rows before
+  // it are then written out). Row and column from 1; raises 1004 outside the sheet or on a row
+  // already written.
   Celda& Cells(int fila, int columna);
-  const Celda* Celda_(int fila, int columna) const;
   // Assigns a value as typed into the cell (see the header's note).
   void Asigna(int fila, int columna, const vb::Variant& valor);
   void AsignaFormula(int fila, int columna, const QString& formula);
@@ -69,11 +80,11 @@ class Hoja {
   void FijaAnchoColumna(int columna, double ancho);
   std::optional<double> AnchoColumna(int columna) const;
   // A whole column's number format: the cells of the column without a number format of their
-  // own show with it.
+  // own show with it (those of rows written from then on).
   void FijaFormatoColumna(int columna, const QString& formato);
   QString FormatoColumna(int columna) const;
   // Every column holding a value gets the width of its widest shown text. The widest text of each
-  // column is kept as cells are assigned, so that fitting again after each cell stays cheap.
+  // column is kept as rows are written, so that fitting again after each cell stays cheap.
   void AjustaColumnas();
   // The font size of the cells that set none.
   void FijaTamanoFuente(double tamano) { tamanoFuente_ = tamano; }
@@ -82,49 +93,49 @@ class Hoja {
   void FijaHorizontal(bool horizontal) { horizontal_ = horizontal; }
   bool Horizontal() const { return horizontal_; }
 
-  // The text the cell shows (its number format applied as far as the exports use formats).
-  QString TextoMostrado(int fila, int columna) const;
-  int UltimaFila() const;
-  int UltimaColumna() const;
-  // Every cell made so far, row by row and column by column: f(fila, columna, celda).
-  template <typename F>
-  void RecorreCeldas(F&& f) const {
-    for (size_t r = 0; r < filas_.size(); ++r)
-      for (size_t c = 0; c < filas_[r].size(); ++c)
-        if (filas_[r][c].usada) f(static_cast<int>(r) + 1, static_cast<int>(c) + 1, filas_[r][c]);
-  }
-  const std::map<int, double>& Anchos() const { return anchos_; }
-  const std::map<int, QString>& FormatosColumna() const { return formatosColumna_; }
+  // The text a cell shows in this sheet (its number format, or its column's, applied as far as
+  // the exports use formats).
+  QString TextoMostrado(int columna, const Celda& c) const;
 
  private:
+  friend class Libro;
   QString nombre_;
-  std::vector<std::vector<Celda>> filas_;  // [fila - 1][columna - 1]
+  Escritor* escritor_;
+  void* hoja_;                 // the library's worksheet
+  int fila_ = 0;               // the row in course (0: none yet)
+  std::vector<Celda> celdas_;  // its cells, [columna - 1]
   std::map<int, double> anchos_;
   std::map<int, QString> formatosColumna_;
-  void AsignaValor(Celda& c, int columna, const vb::Variant& valor);
-  void Anota(int fila, int columna, bool habia);
-  int Largo(int fila, int columna, const Celda& c) const;
-  std::map<int, int> largos_;  // widest shown text per column, in characters
-  std::vector<int> sucias_;    // columns whose widest text must be measured again
-  bool ajustada_ = false;
+  std::map<int, int> largos_;  // widest shown text per column of the rows written, in characters
   double tamanoFuente_ = 11;
   bool horizontal_ = false;
+  void AsignaValor(Celda& c, int columna, const vb::Variant& valor);
+  int Largo(int columna, const Celda& c) const;
+  void MideFila();
+  void EscribeFila();
+  void Termina();
 };
 
 class Libro {
  public:
   // A new workbook with `hojas` sheets ("Hoja1", "Hoja2"...; at least one); the first is active.
+  // Its pieces go to the workstation's temporary folder until it is saved.
   explicit Libro(int hojas = 1);
+  ~Libro();
+  Libro(const Libro&) = delete;
+  Libro& operator=(const Libro&) = delete;
   int CantidadHojas() const { return static_cast<int>(hojas_.size()); }
   Hoja& Hojas(int indice);  // from 1
-  Hoja& HojaActiva() { return hojas_.front(); }
+  Hoja& HojaActiva() { return *hojas_.front(); }
 
-  // Writes the workbook to `ruta` (an existing file is replaced). False with the reason in
-  // `error` when it cannot be written.
-  bool Guardar(const QString& ruta, QString* error = nullptr) const;
+  // Writes the workbook to `ruta` (an existing file is replaced): put together beside it as
+  // "<ruta>.guardando" and given its name once whole. False with the reason in `error` when it
+  // cannot be written; a workbook is saved once (a second call fails).
+  bool Guardar(const QString& ruta, QString* error = nullptr);
 
  private:
-  std::vector<Hoja> hojas_;
+  std::unique_ptr<Escritor> escritor_;
+  std::vector<std::unique_ptr<Hoja>> hojas_;
 };
 
 // The date serial of the spreadsheet (days since 30/12/1899, the time as a fraction).
