@@ -15,6 +15,7 @@
 #include <QTemporaryDir>
 #include <memory>
 
+#include "Aplicacion.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "controls/Rt_BusquedaCodigo.h"
 #include "controls/widgets/BusquedaCodigo.h"
@@ -25,15 +26,7 @@ namespace {
 
 constexpr int kArticulos = 100000;
 
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "bench_busqueda";
-  static char* argv[] = {nombre, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  ui::InstalaEstilo();
-  return app;
-}
+using bench::Aplicacion;
 
 // The tables the field reads, and 100,000 articles whose descriptions mix a few words.
 bool Llena(const QString& cadena, QString* error) {
@@ -161,3 +154,5 @@ void BM_BusquedaCodigo_PostgreSQL(benchmark::State& state) {
 BENCHMARK(BM_BusquedaCodigo_PostgreSQL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench::CorreConAplicacion(argc, argv, "bench_busqueda"); }

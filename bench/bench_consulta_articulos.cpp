@@ -6,6 +6,7 @@
 
 #include <QApplication>
 
+#include "Aplicacion.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "Bases.h"
 #include "app/lib/Servicios.h"
@@ -16,15 +17,7 @@
 
 namespace {
 
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "bench_consulta_articulos";
-  static char* argv[] = {nombre, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  ui::InstalaEstilo();
-  return app;
-}
+using bench::Aplicacion;
 
 constexpr int kArticulos = 100000;
 constexpr int kDepositos = 20;
@@ -112,3 +105,5 @@ BENCHMARK_CAPTURE(Detalle, SQLite, false)->Unit(benchmark::kMillisecond)->Iterat
 BENCHMARK_CAPTURE(Detalle, PostgreSQL, true)->Unit(benchmark::kMillisecond)->Iterations(50);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench::CorreConAplicacion(argc, argv, "bench_consulta_articulos"); }

@@ -9,6 +9,7 @@
 #include <QFileInfo>
 #include <QTemporaryDir>
 
+#include "Aplicacion.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "Bases.h"
 #include "app/lib/Servicios.h"
@@ -24,15 +25,7 @@ namespace {
 
 constexpr int kLineas = 200;
 
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "bench_informe";
-  static char* argv[] = {nombre, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  ui::InstalaEstilo();
-  return app;
-}
+using bench::Aplicacion;
 
 // The schema on an SQLite file with one invoice and its print rows as the print-data builder
 // writes them; the session's main object open on it and the program's services registered.
@@ -164,3 +157,5 @@ void BM_ComandoFactura200LineasTresCopiasPdf(benchmark::State& state) {
 BENCHMARK(BM_ComandoFactura200LineasTresCopiasPdf)->Unit(benchmark::kMillisecond)->Iterations(10)->Repetitions(3);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench::CorreConAplicacion(argc, argv, "bench_informe"); }

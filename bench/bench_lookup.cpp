@@ -7,6 +7,7 @@
 #include <QDir>
 #include <QFile>
 
+#include "Aplicacion.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "app/lib/Servicios.h"
 #include "data/DB_Dll.h"
@@ -19,15 +20,7 @@
 
 namespace {
 
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "bench_lookup";
-  static char* argv[] = {nombre, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  ui::InstalaEstilo();
-  return app;
-}
+using bench::Aplicacion;
 
 void ConsultaArticulos(benchmark::State& state) {
   Aplicacion();
@@ -88,3 +81,5 @@ void ConsultaArticulos(benchmark::State& state) {
 BENCHMARK(ConsultaArticulos)->Unit(benchmark::kMillisecond)->Iterations(10);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench::CorreConAplicacion(argc, argv, "bench_lookup"); }

@@ -8,6 +8,7 @@
 #include <QApplication>
 #include <QString>
 
+#include "Aplicacion.h"
 #include "platform/ui/widgets/Estilo.h"
 #include "Bases.h"
 #include "articles/widgets/frmDatosImagen.h"
@@ -20,15 +21,7 @@ namespace {
 
 constexpr int kDepositos = 20;
 
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "bench_panel_articulo";
-  static char* argv[] = {nombre, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  ui::InstalaEstilo();
-  return app;
-}
+using bench::Aplicacion;
 
 QString Filas(const QString& cadena) {
   try {
@@ -103,3 +96,5 @@ void BM_PanelArticulo_PostgreSQL(benchmark::State& state) {
 BENCHMARK(BM_PanelArticulo_PostgreSQL)->Unit(benchmark::kMillisecond);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench::CorreConAplicacion(argc, argv, "bench_panel_articulo"); }
