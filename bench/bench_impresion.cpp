@@ -1,9 +1,10 @@
-// The print data of a 200-line electronic invoice (ModGlobal::GeneraAuxiliarComprobantes through
+// The print data of an electronic invoice of 10, 100 and 200 lines (ModGlobal::GeneraAuxiliarComprobantes through
 // the program's registered printing services): article lines kept by lots (every tenth from the
 // import dispatch of the demo), ten tasks with a formatted description, ten other concepts, the
 // header and footer observations and the QR code of its CAE; wall time per build on the demo
 // SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a server, on PostgreSQL (goal:
-// under 0.5 s each). Counter "filas": the rows a build leaves.
+// under 0.5 s each). Counters "filas": the rows a build leaves; "sentencias": the statements the
+// engine received per build (the same whatever the lines).
 //
 // BM_FilasImpresionEnUnaTransaccion: 250 rows written one statement each through the print data's
 // row statement (EjecutaFilaImpresion) in one transaction, as the builder writes the sections'
@@ -16,6 +17,7 @@
 
 #include "PuestoBench.h"
 #include "data/DB_Dll.h"
+#include "platform/ado/driver/Driver.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Conversion.h"
 #include "printing/printdata/DatosImpresion.h"
@@ -26,10 +28,9 @@ namespace {
 
 using Motor = bench::Motor;
 using Reloj = std::chrono::steady_clock;
-constexpr int kLineas = 200;
 const QString kFactura = QStringLiteral("001000000002A");
 
-QStringList Filas() {
+QStringList Filas(int lineas) {
   QStringList f;
   f << QStringLiteral(
            "INSERT INTO V_MV_CPTE (TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA, CUENTA, NOMBRE, IDVENDEDOR, IMPORTE, ANULADA, "
@@ -45,7 +46,7 @@ QStringList Filas() {
            "('76241234567891', 1, 3, 'FC', '%1', 80, '30715556664', 1, 10, '00000002', '00000002', 1234567.89, 'A', "
            "'76241234567891', '20260622')")
            .arg(kFactura);
-  for (int i = 1; i <= kLineas; ++i) {
+  for (int i = 1; i <= lineas; ++i) {
     const bool despacho = i % 10 == 0;
     f << QStringLiteral(
              "INSERT INTO V_MV_CPTEINSUMOS (TC, IdComprobante, IdComplemento, IdArticulo, Descripcion, Nro_Lote, Nro_Serie, "
@@ -100,9 +101,15 @@ long FilasEscritas(data::DB_Dll& db) {
   return n;
 }
 
-void BM_DatosImpresion200(benchmark::State& state, Motor motor) {
+// The statements the engine received on the main connection so far.
+double Sentencias() {
+  const ado::driver::DriverConnection* c = voucher::Db().gCnn.Driver();
+  return c ? static_cast<double>(c->traffic().statements + c->traffic().own) : 0;
+}
+
+void BM_DatosImpresion(benchmark::State& state, Motor motor) {
   bench::PuestoBench p(motor);
-  if (!p.CreaBase(QStringLiteral("impresion"), Filas()) || !bench::AbrePrograma(p)) {
+  if (!p.CreaBase(QStringLiteral("impresion"), Filas(static_cast<int>(state.range(0)))) || !bench::AbrePrograma(p)) {
     state.SkipWithError(p.error.toStdString().c_str());
     return;
   }
@@ -113,12 +120,16 @@ void BM_DatosImpresion200(benchmark::State& state, Motor motor) {
                                    QStringLiteral("A"), QStringLiteral("0"), 3, QStringList(7, QString()));
   };
   genera();  // the first build reads the configuration into its cache
+  double sentencias = 0;
   for (auto _ : state) {
+    const double antes = Sentencias();
     const auto a = Reloj::now();
     genera();
     state.SetIterationTime(std::chrono::duration<double>(Reloj::now() - a).count());
+    sentencias += Sentencias() - antes;
   }
   state.counters["filas"] = static_cast<double>(FilasEscritas(voucher::Db()));
+  state.counters["sentencias"] = sentencias / static_cast<double>(state.iterations());
 }
 
 // `enTransaccion`: the rows inside one transaction of the connection, as the builder writes them;
@@ -151,8 +162,13 @@ void BM_FilasImpresionEnUnaTransaccion(benchmark::State& state, Motor motor) { F
 
 }  // namespace
 
-BENCHMARK_CAPTURE(BM_DatosImpresion200, SQLite, Motor::SQLite)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(10);
-BENCHMARK_CAPTURE(BM_DatosImpresion200, PostgreSQL, Motor::PostgreSQL)
+BENCHMARK_CAPTURE(BM_DatosImpresion, SQLite, Motor::SQLite)
+    ->Arg(10)->Arg(100)->Arg(200)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(10);
+BENCHMARK_CAPTURE(BM_DatosImpresion, PostgreSQL, Motor::PostgreSQL)
+    ->Arg(10)->Arg(100)->Arg(200)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(10);
