@@ -76,19 +76,20 @@ inline void AbreSesion(const QString& proveedor, const QString& base, const QStr
   db.OpenServerADODB(false, ado::adUseClient, cadena, false, false);
 }
 
-// A new database of the program's tables and views, filled by `llena` (given the connection
-// string; "" when it worked), with the session's main object open on it, for `corre`: a file in
+// A new database of the program's tables and views (with the schema tool's `opciones`: --demo
+// for the demo company), filled by `llena` (given the connection string; "" when it worked), with the session's main object open on it, for `corre`: a file in
 // a temporary folder on SQLite, or on PostgreSQL a database of its own on the server that
 // QX_PG_HOST / QX_PG_PORT / QX_PG_USER name, dropped afterwards. The benchmark is skipped with
 // the reason when the server is not named or the database cannot be made.
 inline void EnBaseNueva(benchmark::State& state, bool postgres, const QString& nombre,
-                        const std::function<QString(const QString& cadena)>& llena, const std::function<void()>& corre) {
+                        const std::function<QString(const QString& cadena)>& llena, const std::function<void()>& corre,
+                        const QStringList& opciones = {}) {
   ado::RegisterDrivers();
   if (!postgres) {
     QTemporaryDir dir;
     const QString archivo = QDir(dir.path()).filePath(nombre + QStringLiteral(".sqlite"));
     const QString cadena = QStringLiteral("PROVIDER=SQLITE;Database =") + archivo + QStringLiteral(";");
-    QString error = Esquema(cadena);
+    QString error = Esquema(cadena, opciones);
     if (error.isEmpty()) error = llena(cadena);
     if (!error.isEmpty()) {
       state.SkipWithError(error.toUtf8().constData());
@@ -111,7 +112,7 @@ inline void EnBaseNueva(benchmark::State& state, bool postgres, const QString& n
                          QStringLiteral(";UId=") + usuario + QStringLiteral(";Pwd=;");
   const QString borra = QStringLiteral("DROP DATABASE IF EXISTS \"%1\" WITH (FORCE)").arg(base);
   QString error = AdministraPg(host, puerto, usuario, {borra, QStringLiteral("CREATE DATABASE \"%1\"").arg(base)});
-  if (error.isEmpty()) error = Esquema(cadena);
+  if (error.isEmpty()) error = Esquema(cadena, opciones);
   if (error.isEmpty()) error = llena(cadena);
   if (!error.isEmpty()) {
     state.SkipWithError(error.toUtf8().constData());

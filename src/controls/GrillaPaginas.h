@@ -29,8 +29,9 @@ struct EstadoPaginas {
   QString mOrderBy;
   std::int16_t mOrdenSent = 0;
   std::int16_t mFormatDate = 103;
-  std::int16_t mPaginaActual = 1;
-  std::int16_t mUltimaPagina = 0;
+  // Page numbers are 32-bit: a statement may have more pages than a 16-bit number counts.
+  std::int32_t mPaginaActual = 1;
+  std::int32_t mUltimaPagina = 0;
   std::int32_t mTotalRegistros = 0;
   QString mFiltroBusqueda;
   std::int16_t mColumnaOrden = 0;

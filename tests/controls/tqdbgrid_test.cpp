@@ -103,7 +103,7 @@ TEST_P(Grilla, CuatroPaginasDeQuinceYLaUltimaConDosFilas) {
   EXPECT_EQ(g.CboRegistros->currentText(), QStringLiteral("15"));
 
   int cargadas = 0;
-  QObject::connect(&g, &TqDbGrid::PaginaCargada, [&](std::int16_t&) { ++cargadas; });
+  QObject::connect(&g, &TqDbGrid::PaginaCargada, [&](std::int32_t&) { ++cargadas; });
   g.cmdSiguiente->click();
   EXPECT_EQ(cargadas, 1);
   EXPECT_EQ(g.PaginaActual(), 2);
@@ -124,12 +124,12 @@ TEST_P(Grilla, CuatroPaginasDeQuinceYLaUltimaConDosFilas) {
   g.vistaGrilla->setFocus();
   qxtest::Tecla(g.vistaGrilla, Qt::Key_PageUp);
   EXPECT_EQ(g.PaginaActual(), 3);
-  std::int16_t dos = 2;
+  std::int32_t dos = 2;
   g.CargarPagina(dos);
   EXPECT_EQ(a.Columna(0).first(), QStringLiteral("16"));
   g.cmdPrimero->click();
   EXPECT_EQ(g.PaginaActual(), 1);
-  std::int16_t cinco = 5;
+  std::int32_t cinco = 5;
   g.CargarPagina(cinco);
   EXPECT_EQ(g.PaginaActual(), 1);
 }

@@ -632,7 +632,7 @@ void TqDbGrid::CargarPaginas() {
   int p = 0;
   if (!PasoConDialogo(rutina, [&] {
         const qint64 paginas = e.mPageSize > 0 ? (static_cast<qint64>(e.mTotalRegistros) + e.mPageSize - 1) / e.mPageSize : 0;
-        if (paginas > 32767 || (e.mPageSize > 32767 && e.mTotalRegistros > 32767)) vb::Raise(6, QStringLiteral("TqDbGrid"));
+        if (paginas > INT32_MAX || (e.mPageSize > 32767 && e.mTotalRegistros > 32767)) vb::Raise(6, QStringLiteral("TqDbGrid"));
         p = static_cast<int>(paginas);
       }))
     return;
@@ -650,8 +650,8 @@ void TqDbGrid::CargarPaginas() {
     cboPagSelect->setCurrentIndex(-1);
   }
   Pbar->setValue(90);
-  if (e.mPaginaActual > p) e.mPaginaActual = static_cast<std::int16_t>(p);
-  e.mUltimaPagina = static_cast<std::int16_t>(p);
+  if (e.mPaginaActual > p) e.mPaginaActual = p;
+  e.mUltimaPagina = p;
   ui::DoEvents();
   Pbar->setValue(100);
   MuestraPagina();
@@ -669,7 +669,7 @@ void TqDbGrid::MuestraPagina() {
 }
 
 void TqDbGrid::cboPagSelect_Click() {
-  est_.mPaginaActual = static_cast<std::int16_t>(NumeroInicial(cboPagSelect->currentText()));
+  est_.mPaginaActual = static_cast<std::int32_t>(NumeroInicial(cboPagSelect->currentText()));
   MuestraPagina();
   if (!mLlenandoPaginas) CargarGrid();
 }
@@ -720,7 +720,7 @@ void TqDbGrid::CargarGrid() {
   AsignarOrdinal();
   Pbar->setValue(100);
   mCancelarCarga = false;
-  std::int16_t pag = e.mPaginaActual;
+  std::int32_t pag = e.mPaginaActual;
   emit PaginaCargada(pag);
   e.mPaginaActual = pag;
   Pbar->setValue(0);
@@ -916,14 +916,14 @@ void TqDbGrid::cmdPrimero_Click() {
 
 void TqDbGrid::cmdAnterior_Click() {
   if (est_.mPaginaActual > 1) {
-    est_.mPaginaActual = static_cast<std::int16_t>(est_.mPaginaActual - 1);
+    est_.mPaginaActual = est_.mPaginaActual - 1;
     MuestraPagina();
   }
 }
 
 void TqDbGrid::cmdSiguiente_Click() {
   if (est_.mPaginaActual < est_.mUltimaPagina) {
-    est_.mPaginaActual = static_cast<std::int16_t>(est_.mPaginaActual + 1);
+    est_.mPaginaActual = est_.mPaginaActual + 1;
     MuestraPagina();
   }
 }
@@ -935,7 +935,7 @@ void TqDbGrid::cmdUltimo_Click() {
   }
 }
 
-void TqDbGrid::CargarPagina(std::int16_t& Cual) {
+void TqDbGrid::CargarPagina(std::int32_t& Cual) {
   if (Cual > est_.mUltimaPagina) return;
   est_.mPaginaActual = Cual;
   lblPaginas->setText(QStringLiteral(" Página %1 de %2").arg(est_.mPaginaActual).arg(est_.mUltimaPagina));

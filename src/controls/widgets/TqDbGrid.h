@@ -109,7 +109,7 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   void CargarGrid();
   void AsignarOrdinal();
   void AjustarColumnas();
-  void CargarPagina(std::int16_t& Cual);
+  void CargarPagina(std::int32_t& Cual);
   void CargarPaginas();
   void CargarCampos();
   void ConfigurarFlexGridModern();
@@ -180,8 +180,8 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   void SetOrderBy(const QString& v) { est_.mOrderBy = v; }
   std::int16_t OrdenSent() const { return est_.mOrdenSent; }
   void SetOrdenSent(std::int16_t v) { est_.mOrdenSent = v; }
-  std::int16_t PaginaActual() const { return est_.mPaginaActual; }
-  std::int16_t UltimaPagina() const { return est_.mUltimaPagina; }
+  std::int32_t PaginaActual() const { return est_.mPaginaActual; }
+  std::int32_t UltimaPagina() const { return est_.mUltimaPagina; }
   std::int16_t FormatDate() const { return est_.mFormatDate; }
   void SetFormatDate(std::int16_t v) { est_.mFormatDate = v; }
 
@@ -206,7 +206,7 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   bool mCancelarCarga = false;
 
  signals:
-  void PaginaCargada(std::int16_t& PageNumber);
+  void PaginaCargada(std::int32_t& PageNumber);
   void ColumnasAjustadas();
   void MsFlexGridClick();
   void MsFlexGridDblClick();

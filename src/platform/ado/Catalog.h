@@ -16,6 +16,7 @@ class DriverCatalog : public dialect::Catalog {
   explicit DriverCatalog(std::unique_ptr<driver::DriverConnection>* driver) : driver_(driver) { Refresh(); }
 
   const std::vector<dialect::CatalogColumn>* Columns(const QString& table) override;
+  QStringList UniqueColumns(const QString& table) override;
   QString Stamp() const override { return stamp_; }
   // Forgets what was learned (after data definition, at a new opening).
   void Refresh();
@@ -30,6 +31,7 @@ class DriverCatalog : public dialect::Catalog {
   // By upper-cased name; empty: unknown. A node map: the column lists handed out stay where they
   // are while later tables are learned (a translation holds several at once).
   std::unordered_map<QString, std::vector<dialect::CatalogColumn>> tables_;
+  QHash<QString, QStringList> keys_;  // unique columns asked for, by upper-cased name
   QString stamp_;
 };
 

@@ -66,12 +66,20 @@ struct SqlType {
 struct CatalogColumn {
   QString name;  // upper case
   SqlType type;
+  bool nullable = true;  // false: the column is declared NOT NULL
 };
 class Catalog {
  public:
   virtual ~Catalog() = default;
   // The columns of the table or view (name in any case, without owner); nullptr when unknown.
   virtual const std::vector<CatalogColumn>* Columns(const QString& table) = 0;
+  // The columns each of which alone is a key of the table: its primary key of one column, or a
+  // unique constraint or index of one column over all its rows (names in any case); empty when
+  // it has none or it is not known.
+  virtual QStringList UniqueColumns(const QString& table) {
+    (void)table;
+    return {};
+  }
   // Changes whenever the answers of Columns may change (a new opening, data definition): the
   // translations made with the catalogue are kept under it.
   virtual QString Stamp() const = 0;

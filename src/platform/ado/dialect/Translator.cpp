@@ -9,11 +9,11 @@
 
 namespace ado::dialect::detail {
 
+bool IsNameLike(const Node& n) { return n.kind == Node::Leaf && (n.tok.type == Tok::Word || n.tok.type == Tok::Quoted); }
+
 namespace {
 
 [[noreturn]] void Fail(const QString& message) { throw TranslationError(message.toStdString()); }
-
-bool IsNameLike(const Node& n) { return n.kind == Node::Leaf && (n.tok.type == Tok::Word || n.tok.type == Tok::Quoted); }
 
 bool IsDbo(const Node& n) {
   return IsNameLike(n) && n.tok.value.compare(QLatin1StringView("dbo"), Qt::CaseInsensitive) == 0;
@@ -40,7 +40,8 @@ Seq Slice(const Seq& seq, size_t from, size_t to) {
 
 void Append(Seq& out, const Seq& more) { out.insert(out.end(), more.begin(), more.end()); }
 
-// The end of a name chain (a.b.c, t.*) that starts at i.
+}  // namespace
+
 size_t ChainEnd(const Seq& seq, size_t i) {
   if (i >= seq.size() || !IsNameLike(seq[i])) return i;
   size_t j = i + 1;
@@ -48,6 +49,8 @@ size_t ChainEnd(const Seq& seq, size_t i) {
     j += 2;
   return j;
 }
+
+namespace {
 
 const QSet<QString>& HintWords() {
   static const QSet<QString> words = [] {
@@ -86,16 +89,8 @@ bool IsHintList(const Seq& kids) {
   }
 }
 
-// A FROM-list item: the table's name chain and its alias.
-struct FromItem {
-  size_t begin = 0, end = 0;  // the item's nodes in the sequence
-  Seq table;
-  QString alias;              // upper case; empty when none
-  QString aliasText;          // as written
-  QString tableName;          // last part of the chain, upper case
-};
+}  // namespace
 
-// Reads the table reference at i (chain [AS] alias); returns nullopt when i holds no name.
 std::optional<FromItem> ReadFromItem(const Seq& seq, size_t i) {
   const size_t e = ChainEnd(seq, i);
   if (e == i) return std::nullopt;
@@ -114,6 +109,7 @@ std::optional<FromItem> ReadFromItem(const Seq& seq, size_t i) {
   return item;
 }
 
+namespace {
 
 // One table of a FROM clause with how it joins the tables before it (left to right, as SQL
 // Server reads a FROM clause without parentheses).
@@ -305,6 +301,7 @@ QString Translator::Now() const {
 // Statement pass
 
 void Translator::Reshape(Seq& seq, bool statementLevel) {
+  PageWindow(seq);
   QualifiedNames(seq);
   TableHints(seq);
   StringAliases(seq);
@@ -471,7 +468,9 @@ void Translator::Top(Seq& seq) {
   }
 }
 
-// SQL Server sorts NULL before every value; PostgreSQL after, unless told.
+// SQL Server sorts NULL before every value; PostgreSQL after, unless told. A column that holds
+// no NULL is left as it is, so that its index (made in PostgreSQL's own order of NULLs, as a
+// primary key's is) can give the order.
 void Translator::OrderNulls(Seq& seq) {
   auto ends = [](const Node& n) {
     return n.is("LIMIT") || n.is("OFFSET") || n.is("FOR") || n.is("OPTION") || n.is("UNION") || n.is("EXCEPT") ||
@@ -485,6 +484,7 @@ void Translator::OrderNulls(Seq& seq) {
       if (end <= itemStart) return size_t{0};
       for (size_t x = itemStart; x < end; ++x)
         if (seq[x].is("NULLS")) return size_t{0};
+      if (KnownNotNull(seq, itemStart, end)) return size_t{0};
       const bool desc = seq[end - 1].is("DESC");
       seq.insert(seq.begin() + static_cast<std::ptrdiff_t>(end),
                  MakeWord(desc ? QStringLiteral("NULLS LAST") : QStringLiteral("NULLS FIRST")));

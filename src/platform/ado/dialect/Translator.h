@@ -52,6 +52,11 @@ class Translator {
   void TableHints(Seq& seq);
   void Top(Seq& seq);
   void OrderNulls(Seq& seq);
+  // Paging.cpp: the page window of a paged grid (TOP n … WHERE key NOT IN (SELECT TOP s key …))
+  // written as LIMIT n OFFSET s where the key is one of the table's; whether an ORDER BY item
+  // [begin, end) of the query `seq` is a column that can hold no NULL.
+  void PageWindow(Seq& seq);
+  bool KnownNotNull(const Seq& seq, size_t begin, size_t end) const;
   void Collations(Seq& seq);
   void StringAliases(Seq& seq);
   void DeleteForms(Seq& seq);
@@ -125,6 +130,20 @@ class Translator {
 
 // Helpers shared by the translation files.
 bool IsStopWord(const Node& n);
+// A name or a [quoted name].
+bool IsNameLike(const Node& n);
+// The end of a name chain (a.b.c, t.*) that starts at i (i itself when none starts there).
+size_t ChainEnd(const Seq& seq, size_t i);
+// A FROM-list item: the table's name chain and its alias.
+struct FromItem {
+  size_t begin = 0, end = 0;  // the item's nodes in the sequence
+  Seq table;
+  QString alias;              // upper case; empty when none
+  QString aliasText;          // as written
+  QString tableName;          // last part of the chain, upper case
+};
+// Reads the table reference at i (chain [AS] alias); nullopt when i holds no name.
+std::optional<FromItem> ReadFromItem(const Seq& seq, size_t i);
 // Whether the expression names a column somewhere (not only literals and functions of them).
 bool HasColumn(const Seq& seq);
 // The parts one behind the other (moved when given as temporaries).
