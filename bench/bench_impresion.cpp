@@ -4,7 +4,8 @@
 // header and footer observations and the QR code of its CAE; wall time per build on the demo
 // SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a server, on PostgreSQL (goal:
 // under 0.5 s each). Counters "filas": the rows a build leaves; "sentencias": the statements the
-// engine received per build (the same whatever the lines).
+// engine received per build (the same whatever the lines); "crudo_ms": the build's reads written for
+// the engine and run through its own library (sqlite3 C API, libpq), the mean of ten runs.
 //
 // BM_FilasImpresionEnUnaTransaccion: 250 rows written one statement each through the print data's
 // row statement (EjecutaFilaImpresion) in one transaction, as the builder writes the sections'
@@ -14,10 +15,14 @@
 
 #include <QFile>
 #include <chrono>
+#include <cstdio>
+#include <libpq-fe.h>
+#include <sqlite3.h>
 
 #include "PuestoBench.h"
 #include "data/DB_Dll.h"
 #include "platform/ado/driver/Driver.h"
+#include "platform/ado/sqlite/Functions.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Conversion.h"
 #include "printing/printdata/DatosImpresion.h"
@@ -107,6 +112,83 @@ double Sentencias() {
   return c ? static_cast<double>(c->traffic().statements + c->traffic().own) : 0;
 }
 
+// The reads of a build written for the engine and run through its own library (sqlite3 / libpq),
+// every value of every row fetched as text: the voucher, its electronic record, its observations
+// (the header one twice, as the build reads it), tasks, lines, the supplier codes of its
+// articles and its lots' dispatches (the batch texts, then the decorated ones).
+QStringList LecturasCrudas() {
+  const QString c = QStringLiteral("TC = 'FC' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(kFactura);
+  return {
+      QStringLiteral("SELECT * FROM V_MV_CPTE WHERE %1").arg(c),
+      QStringLiteral("SELECT * FROM V_MV_CPTE_ELECTRONICOS WHERE TRIM(IDCOMPROBANTE) = '%1' AND TC = 'FC' LIMIT 1").arg(kFactura),
+      QStringLiteral("SELECT * FROM V_MV_CPTE_Observ WHERE %1 AND Tipo_Obs = 'EN'").arg(c),
+      QStringLiteral("SELECT * FROM V_MV_CPTETAREAS WHERE %1 ORDER BY ID").arg(c),
+      QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE %1 ORDER BY ID").arg(c),
+      QStringLiteral("SELECT idarticulo, CodigoArtProveedor FROM V_MA_ARTICULOS WHERE TRIM(idarticulo) IN ('31')"),
+      QStringLiteral("SELECT NroLote, ControladoPor, Descripcion FROM stk_despachos WHERE TRIM(NroLote) IN ('GEL-A', "
+                     "'|GEL-A|GEL-B|', 'L-2024-001', '|L-2024-001|')"),
+      QStringLiteral("SELECT NroLote, ControladoPor, Descripcion FROM stk_despachos WHERE TRIM(NroLote) IN "
+                     "('L-2024-001 /ANMAT/Orig.DESPACHO 24001IC04000123A')"),
+      QStringLiteral("SELECT * FROM V_MV_CPTE_Observ WHERE %1 AND Tipo_Obs = 'OC' ORDER BY ID").arg(c),
+      QStringLiteral("SELECT * FROM V_MV_CPTE_Observ WHERE %1 AND Tipo_Obs = 'PP'").arg(c),
+      QStringLiteral("SELECT * FROM V_MV_CPTE_Observ WHERE %1 AND Tipo_Obs = 'EN'").arg(c),
+  };
+}
+
+// The raw reads once, ms; negative when the engine refused one.
+double LeeCrudo(const bench::PuestoBench& p, Motor motor) {
+  const QStringList lecturas = LecturasCrudas();
+  if (motor == Motor::SQLite) {
+    sqlite3* sq = nullptr;
+    if (sqlite3_open_v2(p.archivo.toUtf8().constData(), &sq, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
+    // The text columns' collation and the functions the views use are the database's own.
+    ado::sqlite::FunctionErrors errores;
+    if (ado::sqlite::InstallFunctions(sq, &errores) != SQLITE_OK) {
+      sqlite3_close(sq);
+      return -1;
+    }
+    const auto a = Reloj::now();
+    bool bien = true;
+    for (const QString& sql : lecturas) {
+      sqlite3_stmt* st = nullptr;
+      if (sqlite3_prepare_v2(sq, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
+        std::fprintf(stderr, "%s: %s\n", sqlite3_errmsg(sq), sql.toUtf8().constData());
+        bien = false;
+        break;
+      }
+      while (sqlite3_step(st) == SQLITE_ROW) {
+        for (int i = 0; i < sqlite3_column_count(st); ++i) benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+      }
+      sqlite3_finalize(st);
+    }
+    const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - a).count();
+    sqlite3_close(sq);
+    return bien ? ms : -1;
+  }
+  const QByteArray info = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
+                              .arg(bench::PuestoBench::Servidor(), bench::PuestoBench::Puerto(),
+                                   bench::PuestoBench::Usuario(), p.basePg)
+                              .toUtf8();
+  PGconn* c = PQconnectdb(info.constData());
+  if (PQstatus(c) != CONNECTION_OK) {
+    PQfinish(c);
+    return -1;
+  }
+  const auto a = Reloj::now();
+  bool bien = true;
+  for (const QString& sql : lecturas) {
+    PGresult* r = PQexec(c, sql.toUtf8().constData());
+    bien = bien && PQresultStatus(r) == PGRES_TUPLES_OK;
+    for (int f = 0; f < PQntuples(r); ++f) {
+      for (int i = 0; i < PQnfields(r); ++i) benchmark::DoNotOptimize(PQgetvalue(r, f, i));
+    }
+    PQclear(r);
+  }
+  const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - a).count();
+  PQfinish(c);
+  return bien ? ms : -1;
+}
+
 void BM_DatosImpresion(benchmark::State& state, Motor motor) {
   bench::PuestoBench p(motor);
   if (!p.CreaBase(QStringLiteral("impresion"), Filas(static_cast<int>(state.range(0)))) || !bench::AbrePrograma(p)) {
@@ -130,6 +212,9 @@ void BM_DatosImpresion(benchmark::State& state, Motor motor) {
   }
   state.counters["filas"] = static_cast<double>(FilasEscritas(voucher::Db()));
   state.counters["sentencias"] = sentencias / static_cast<double>(state.iterations());
+  double crudo = 0;
+  for (int i = 0; i < 10; ++i) crudo += LeeCrudo(p, motor) / 10;
+  state.counters["crudo_ms"] = crudo;
 }
 
 // `enTransaccion`: the rows inside one transaction of the connection, as the builder writes them;
