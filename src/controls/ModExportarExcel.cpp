@@ -262,6 +262,33 @@ void EscribeCampoRecordset(office::Hoja& h, int fila, int columna, const ado::Fi
     else if (tipo != 3) h.Cells(fila, columna).formato.numero = QStringLiteral("@");
     return;
   }
+  if (v.Type() == vb::VarType::Date) {
+    const double serial = v.AsDate().serial;
+    const double dia = std::trunc(serial);
+    // VB's dates, 1/1/100 to 31/12/9999; outside them the conversions below raise as CStr does.
+    if (std::isfinite(serial) && dia >= -657434.0 && dia <= 2958465.0) {
+      // A date's text is never an amount: rule C2. Its text shows a time (a ":") when the time,
+      // to the nearest second, is not midnight. Worked out on the calendar alone: a date-time of
+      // the workstation's zone would ask the system for the zone at every cell.
+      constexpr qint64 kMsDia = 86400000;
+      qint64 ms = std::llround(std::fabs(serial - dia) * kMsDia);
+      QDate fecha = QDate(1899, 12, 30).addDays(static_cast<qint64>(dia));
+      if (ms >= kMsDia) {
+        ms -= kMsDia;
+        fecha = fecha.addDays(1);
+      }
+      const bool conHora = (ms + 500) / 1000 % 86400 != 0;
+      if (campo.Name().compare(QLatin1String("FhUltimoCosto"), nombres) != 0 && conHora) {
+        h.Asigna(fila, columna, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)).toString(QStringLiteral("HH:mm:ss")));
+        h.FijaFormatoColumna(columna, kFormatoHora);
+      } else {
+        h.Asigna(fila, columna, fecha.toString(QStringLiteral("yyyy/MM/dd")));
+        h.FijaFormatoColumna(columna, kFormatoFecha);
+      }
+      h.AjustaColumnas();
+      return;
+    }
+  }
   const QString texto = vb::CStr(v);
   const vb::Currency importe = util::TextoAImporte(texto);
   if (importe != vb::Currency()) {

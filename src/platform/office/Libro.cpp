@@ -59,6 +59,29 @@ std::optional<double> LeeNumero(const QString& t) {
   return std::nullopt;
 }
 
+// The program's date serial of a day and time, and back, worked out on the calendar alone: a
+// date-time of the workstation's zone would ask the system for the zone at every cell.
+constexpr qint64 kMsDia = 86400000;
+const QDate kDiaCero(1899, 12, 30);
+
+double SerialDe(const QDate& d, const QTime& h) {
+  const qint64 dias = kDiaCero.daysTo(d);
+  const double fraccion = static_cast<double>(h.msecsSinceStartOfDay()) / kMsDia;
+  // Before the base date the day counts down while the time still counts up from midnight.
+  return dias >= 0 ? static_cast<double>(dias) + fraccion : static_cast<double>(dias) - fraccion;
+}
+
+std::pair<QDate, QTime> FechaDe(double serial) {
+  const double dia = std::trunc(serial);
+  qint64 ms = std::llround(std::fabs(serial - dia) * kMsDia);
+  QDate fecha = kDiaCero.addDays(static_cast<qint64>(dia));
+  if (ms >= kMsDia) {
+    ms -= kMsDia;
+    fecha = fecha.addDays(1);
+  }
+  return {fecha, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms))};
+}
+
 std::optional<double> LeeFecha(const QString& t) {
   static const QRegularExpression kFecha(
       QStringLiteral("^(\\d{4})/(\\d{1,2})/(\\d{1,2})(?:\\s+(\\d{1,2}):(\\d{2})(?::(\\d{2}))?)?$"));
@@ -70,7 +93,7 @@ std::optional<double> LeeFecha(const QString& t) {
                         ? QTime(0, 0)
                         : QTime(m.captured(4).toInt(), m.captured(5).toInt(), m.captured(6).toInt());
     if (!h.isValid()) return std::nullopt;
-    return SerialFecha(QDateTime(d, h));
+    return SerialDe(d, h);
   }
   if (auto m = kHora.match(t); m.hasMatch()) {
     const QTime h(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
@@ -92,12 +115,14 @@ QString MuestraNumero(double n, const QString& formato) {
 double SerialHoja(double serial) { return serial >= 1 && serial < 61 ? serial - 1 : serial; }
 
 QString MuestraFecha(double serial, const QString& formato) {
-  const QDateTime f = vb::FromDateValue(vb::DateValue{serial});
-  if (formato.compare(QLatin1String("hh:mm:ss"), Qt::CaseInsensitive) == 0) return f.toString(QStringLiteral("HH:mm:ss"));
-  if (formato.isEmpty() && serial != std::floor(serial)) return f.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
-  if (formato.isEmpty() || formato.compare(QLatin1String("dd/mm/yyyy"), Qt::CaseInsensitive) == 0)
-    return f.toString(QStringLiteral("dd/MM/yyyy"));
-  return f.toString(QStringLiteral("dd/MM/yyyy HH:mm:ss"));
+  if (!std::isfinite(serial)) return {};
+  const auto [dia, hora] = FechaDe(serial);
+  const QString fecha = dia.toString(QStringLiteral("dd/MM/yyyy"));
+  const QString tiempo = hora.toString(QStringLiteral("HH:mm:ss"));
+  if (formato.compare(QLatin1String("hh:mm:ss"), Qt::CaseInsensitive) == 0) return tiempo;
+  if (formato.isEmpty() && serial != std::floor(serial)) return fecha + QLatin1Char(' ') + tiempo;
+  if (formato.isEmpty() || formato.compare(QLatin1String("dd/mm/yyyy"), Qt::CaseInsensitive) == 0) return fecha;
+  return fecha + QLatin1Char(' ') + tiempo;
 }
 
 }  // namespace
