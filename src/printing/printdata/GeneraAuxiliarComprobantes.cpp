@@ -191,8 +191,10 @@ void Construye(DatosImpresion& d, const QString& condicion, bool NoBorrarAuxilia
           AgregaEncabezadoEnFilas,
           AgregaFormaDePagoEnFilas,
       };
+      // With the rows gathered the engine is asked once per voucher (the loop's test): a read the
+      // engine refused on the way leaves the transaction to be undone and the build made again.
       for (const auto& seccion : secciones) {
-        if (TransaccionPerdida(d)) break;
+        if (d.Agrupa ? d.FalloEnTransaccion : TransaccionPerdida(d)) break;
         PasaPorAlto([&] { seccion(d); });
       }
       PasaPorAlto([&] { EscribeFilasPendientes(d); });
