@@ -5,7 +5,8 @@
 //                         [AND c] [ORDER BY o]
 // which, when k alone is a key of t (unique, never NULL) and both queries filter
 // alike, is the rows s + 1 to s + n of t filtered by c in the order o: on engines that have it,
-// "ORDER BY o, k LIMIT n OFFSET s", which reads no key twice. The key closes the order so that
+// the rows whose key is among "SELECT k … ORDER BY o, k LIMIT n OFFSET s", which reads no key
+// twice and only the keys of the rows before the page. The key closes the order so that
 // rows of equal o fall on one page each, as consecutive pages of the original form show them.
 // Any other form (another key, a filter of the outer query that the inner one lacks, a top-level
 // OR, an unknown table) is left as written.
@@ -146,19 +147,12 @@ void Translator::PageWindow(Seq& seq) {
   const auto column = std::find_if(columns->begin(), columns->end(), [&](const CatalogColumn& c) { return c.name == upperKey; });
   if (column == columns->end() || column->nullable) return;
 
-  Seq out(seq.begin(), seq.begin() + 1);                                                     // SELECT
-  out.insert(out.end(), seq.begin() + static_cast<std::ptrdiff_t>(i), seq.begin() + static_cast<std::ptrdiff_t>(tableEnd));  // * FROM t
-  if (conditionsAt < order) {
-    out.push_back(seq[tableEnd]);  // WHERE
-    Seq c(seq.begin() + static_cast<std::ptrdiff_t>(conditionsAt), seq.begin() + static_cast<std::ptrdiff_t>(order));
-    c.front().lead = QStringLiteral(" ");
-    out.insert(out.end(), c.begin(), c.end());
-  }
+  // The order, closed by the key unless an item of it is the key itself.
   Node tie = key;
   tie.lead = QStringLiteral(" ");
+  Seq orderBy;
   if (order < seq.size()) {
-    out.insert(out.end(), seq.begin() + static_cast<std::ptrdiff_t>(order), seq.end());
-    // The key closes the order, unless an item of the order is the key itself.
+    orderBy.assign(seq.begin() + static_cast<std::ptrdiff_t>(order), seq.end());
     bool closed = false;
     size_t itemStart = order + 2;
     for (size_t k = itemStart; k <= seq.size() && !closed; ++k) {
@@ -169,20 +163,38 @@ void Translator::PageWindow(Seq& seq) {
       itemStart = k + 1;
     }
     if (!closed) {
-      out.push_back(MakeComma());
-      out.push_back(tie);
+      orderBy.push_back(MakeComma());
+      orderBy.push_back(tie);
     }
   } else {
-    out.push_back(MakeWord(QStringLiteral("ORDER")));
-    out.push_back(MakeWord(QStringLiteral("BY")));
-    out.push_back(tie);
+    orderBy = {MakeWord(QStringLiteral("ORDER")), MakeWord(QStringLiteral("BY")), tie};
   }
+  orderBy.front().lead = QStringLiteral(" ");
+  const Seq tableName(seq.begin() + static_cast<std::ptrdiff_t>(tableAt), seq.begin() + static_cast<std::ptrdiff_t>(tableEnd));
+  // The window reads only the keys of the rows it passes over; the page's rows are then read by
+  // their key: SELECT * FROM t WHERE k IN (SELECT k FROM t [WHERE c] ORDER BY o, k LIMIT n
+  // OFFSET s) ORDER BY o, k.
+  Seq window{MakeWord(QStringLiteral("SELECT"), QString()), tie, MakeWord(QStringLiteral("FROM"))};
+  window.insert(window.end(), tableName.begin(), tableName.end());
+  if (conditionsAt < order) {
+    window.push_back(seq[tableEnd]);  // WHERE
+    Seq c(seq.begin() + static_cast<std::ptrdiff_t>(conditionsAt), seq.begin() + static_cast<std::ptrdiff_t>(order));
+    c.front().lead = QStringLiteral(" ");
+    window.insert(window.end(), c.begin(), c.end());
+  }
+  window.insert(window.end(), orderBy.begin(), orderBy.end());
   Node n = seq[2], s = sub[2];
   n.lead = s.lead = QStringLiteral(" ");
-  out.push_back(MakeWord(QStringLiteral("LIMIT")));
-  out.push_back(n);
-  out.push_back(MakeWord(QStringLiteral("OFFSET")));
-  out.push_back(s);
+  window.push_back(MakeWord(QStringLiteral("LIMIT")));
+  window.push_back(n);
+  window.push_back(MakeWord(QStringLiteral("OFFSET")));
+  window.push_back(s);
+
+  Seq out(seq.begin(), seq.begin() + 1);  // SELECT
+  out.insert(out.end(), seq.begin() + static_cast<std::ptrdiff_t>(i), seq.begin() + static_cast<std::ptrdiff_t>(tableEnd + 2));  // * FROM t WHERE k
+  out.push_back(MakeWord(QStringLiteral("IN")));
+  out.push_back(MakeGroup(std::move(window), QStringLiteral(" ")));
+  out.insert(out.end(), orderBy.begin(), orderBy.end());
   out.front().lead = seq.front().lead;
   seq = std::move(out);
 }
