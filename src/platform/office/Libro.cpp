@@ -236,17 +236,22 @@ void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
     c.tipo = Celda::Tipo::Vacia;
     return;
   }
-  if (EsTexto(formato)) {
+  // Only a text that starts as a number or a date does (a sign, a point or a digit): any other
+  // stays a text without trying the readings.
+  const QString leido = t.trimmed();
+  const QChar primero = leido.isEmpty() ? QChar() : leido.front();
+  if (EsTexto(formato) || !(primero.isDigit() || primero == QLatin1Char('-') || primero == QLatin1Char('+') ||
+                            primero == QLatin1Char('.'))) {
     c.tipo = Celda::Tipo::Texto;
     c.texto = t;
     return;
   }
-  if (const auto n = LeeNumero(t.trimmed())) {
+  if (const auto n = LeeNumero(leido)) {
     c.tipo = Celda::Tipo::Numero;
     c.numero = *n;
     return;
   }
-  if (const auto f = LeeFecha(t.trimmed())) {
+  if (const auto f = LeeFecha(leido)) {
     c.tipo = Celda::Tipo::Fecha;
     c.numero = *f;
     return;
