@@ -119,14 +119,28 @@ bool EscribeFilasPendientes(const DatosImpresion& d) {
   const QString cabeza = QStringLiteral("INSERT INTO AUX_MV_CPTE (") + columnas.join(QLatin1Char(',')) +
                          QStringLiteral(") VALUES ");
   bool hecho = true;
+  std::vector<const QString*> valores(static_cast<size_t>(columnas.size()));
+  const QString nulo = QStringLiteral("NULL");
   for (size_t desde = 0; desde < filas.size(); desde += kFilasPorInsercion) {
-    QString sentencia = cabeza;
     const size_t hasta = std::min(filas.size(), desde + kFilasPorInsercion);
+    // The statement's length, so that it is written in one buffer.
+    qsizetype largo = cabeza.size();
     for (size_t i = desde; i < hasta; ++i) {
-      QStringList valores(columnas.size(), QStringLiteral("NULL"));
-      for (const auto& [columna, valor] : filas[i]) valores[indice.value(columna.toUpper())] = valor;
-      if (i > desde) sentencia += QLatin1Char(',');
-      sentencia += QLatin1Char('(') + valores.join(QLatin1Char(',')) + QLatin1Char(')');
+      largo += 3 + 5 * columnas.size();
+      for (const auto& columna : filas[i]) largo += columna.second.size();
+    }
+    QString sentencia;
+    sentencia.reserve(largo);
+    sentencia += cabeza;
+    for (size_t i = desde; i < hasta; ++i) {
+      std::fill(valores.begin(), valores.end(), &nulo);
+      for (const auto& [columna, valor] : filas[i]) valores[static_cast<size_t>(indice.value(columna.toUpper()))] = &valor;
+      sentencia += i > desde ? QStringLiteral(",(") : QStringLiteral("(");
+      for (size_t c = 0; c < valores.size(); ++c) {
+        if (c > 0) sentencia += QLatin1Char(',');
+        sentencia += *valores[c];
+      }
+      sentencia += QLatin1Char(')');
     }
     hecho = EjecutaFilaImpresion(d, sentencia) && hecho;
   }
