@@ -209,7 +209,7 @@ TEST_P(ImpresorComprobante, TheScreenShowsThePreviewThroughTheOperator) {
   ASSERT_EQ(modales.size(), 1u);
   EXPECT_EQ(modales[0].ventana, QStringLiteral("FrmVistaPreviaInforme"));
   EXPECT_EQ(paginas, 2);
-  EXPECT_EQ(titulo, QStringLiteral("Vista previa - FC"));
+  EXPECT_EQ(titulo, QStringLiteral("Vista previa - FC 0001-00000123A"));
 
   // The same print on a PDF: every page has the header, only the last one the foot.
   const QString pdf = Salida(QStringLiteral("dos.pdf"));
