@@ -100,7 +100,7 @@ TEST_P(ComandosBarra, CancelAsksFirstAndNoKeepsTheVoucher) {
   Comando("CANCELAR");
   EXPECT_FALSE(LineaEnPantalla()) << "a new voucher";
   EXPECT_TRUE(w->Inicio.pCancelar);
-  EXPECT_EQ(autosave->archivados, QStringList(2, QStringLiteral("FC_0002-00000025A_")));
+  EXPECT_EQ(autosave->archivados, QStringList(2, QString())) << "an unsaved voucher is archived without its key";
   EXPECT_EQ(w->Inicio.RsCpte.State(), ado::adStateOpen);
   EXPECT_FALSE(w->Inicio.RsCpte.Eof()) << "the demo's vouchers";
   Listo();

@@ -183,10 +183,10 @@ void FrmMvVentas::UtilTql1_click(QString& Tag) {
         return;
       }
       if (r == ui::vbYes) {
-        // Both archives file the abandoned voucher, under its own key.
-        const QString motivo = MotivoAutosave();
+        // Both archives file the abandoned voucher, without a reason: it was never saved, so no
+        // archive of it carries a voucher key.
         if (!PasoComando(corrida, [&] { PasoCancelar(); })) return;
-        if (!PasoComando(corrida, [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(motivo); })) return;
+        if (!PasoComando(corrida, [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(QString()); })) return;
       } else {
         Inicio.pCancelar = false;
       }
@@ -429,7 +429,8 @@ PasoGrabar FrmMvVentas::CandadoCancelar() {
 }
 
 void FrmMvVentas::PasoCerrar() {
-  const auto archiva = [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(MotivoAutosave()); };
+  // An unsaved voucher is archived without a reason (only a saved one carries its key).
+  const auto archiva = [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(QString()); };
   if (Inicio.AbiertoConComprobante && !ModGlobal::Estado().pAUTOCptes) {
     Inicio.pAceptar = false;
     Inicio.pCancelar = true;
@@ -440,7 +441,8 @@ void FrmMvVentas::PasoCerrar() {
 }
 
 void FrmMvVentas::PasoCancelar() {
-  const auto archiva = [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(MotivoAutosave()); };
+  // An unsaved voucher is archived without a reason (only a saved one carries its key).
+  const auto archiva = [&] { ServiciosAutoguardado::Actual().ArchivaAutosave(QString()); };
   if (Inicio.AbiertoConComprobante) {
     Inicio.pAceptar = false;
     Inicio.pCancelar = true;
