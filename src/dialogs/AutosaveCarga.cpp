@@ -16,8 +16,7 @@ QStringList AutosaveCarga::Cabecera(const voucher::VentanaComprobante& ventana) 
 }
 
 void AutosaveCarga::GuardaAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, bool forzar) {
-  // The header is read only when the file is written (not within seconds of the last writing).
-  ModAutoSaveCarga::GuardaAutosave([&] { return Cabecera(ventana); }, grilla, forzar, estado);
+  ModAutoSaveCarga::GuardaAutosave(Cabecera(ventana), grilla, forzar, estado);
 }
 
 void AutosaveCarga::RestauraAutosave(voucher::VentanaComprobante& ventana, ui::FlexGrid& grilla, const QString& ruta) {
@@ -27,6 +26,8 @@ void AutosaveCarga::RestauraAutosave(voucher::VentanaComprobante& ventana, ui::F
     ventana.PoneCampo(QString::fromLatin1(voucher::kDataFieldsCabecera[static_cast<size_t>(i)]), textos[i]);
 }
 
-void AutosaveCarga::ArchivaAutosave(const QString& motivo) { ModAutoSaveCarga::ArchivaAutosave(motivo); }
+void AutosaveCarga::ArchivaAutosave(const QString& motivo) {
+  if (ModAutoSaveCarga::ArchivaAutosave(motivo)) ModAutoSaveCarga::OlvidaEscritura(estado);
+}
 
 }  // namespace dialogs

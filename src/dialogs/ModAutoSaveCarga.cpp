@@ -149,49 +149,67 @@ QStringList PartirLinea(const QString& linea) {
   return campos;
 }
 
-QString ContenidoAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla) {
-  QString texto = LineaCampos(QStringLiteral("CAB"), cabecera) + LineaGrilla(grilla);
-  for (int r = 1; r < grilla.Rows(); ++r) texto += LineaCampos(QStringLiteral("ROW"), CeldasFila(grilla, r));
-  return texto;
+namespace {
+
+// The file's lines for these header texts and this grid, each in the file's code page with its
+// line end.
+QList<QByteArray> LineasArchivo(const QStringList& cabecera, const ui::FlexGrid& grilla) {
+  QList<QByteArray> lineas;
+  lineas.reserve(grilla.Rows() + 1);
+  lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("CAB"), cabecera)) << vb::ToWindows1252(LineaGrilla(grilla));
+  for (int r = 1; r < grilla.Rows(); ++r) lineas << vb::ToWindows1252(LineaCampos(QStringLiteral("ROW"), CeldasFila(grilla, r)));
+  return lineas;
 }
 
-bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::FlexGrid& grilla,
-                    const std::function<void(int)>& pasoEscritura) {
+QByteArray Junta(const QList<QByteArray>& lineas) {
+  qsizetype largo = 0;
+  for (const QByteArray& l : lineas) largo += l.size();
+  QByteArray todo;
+  todo.reserve(largo);
+  for (const QByteArray& l : lineas) todo += l;
+  return todo;
+}
+
+bool Escribe(const QString& ruta, const QList<QByteArray>& lineas, const std::function<void(int)>& pasoEscritura) {
   QSaveFile archivo(ruta);
   if (!archivo.open(QIODevice::WriteOnly)) return false;
   archivo.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
   int linea = 0;
-  const auto escribe = [&](const QString& texto) {
-    if (archivo.write(vb::ToWindows1252(texto)) < 0) return false;
+  for (const QByteArray& l : lineas) {
+    if (archivo.write(l) < 0) {
+      archivo.cancelWriting();  // the earlier copy stays whole
+      return false;
+    }
     if (pasoEscritura) pasoEscritura(++linea);
-    return true;
-  };
-  bool ok = escribe(LineaCampos(QStringLiteral("CAB"), cabecera)) && escribe(LineaGrilla(grilla));
-  for (int r = 1; ok && r < grilla.Rows(); ++r) ok = escribe(LineaCampos(QStringLiteral("ROW"), CeldasFila(grilla, r)));
-  if (!ok) {
-    archivo.cancelWriting();  // the earlier copy stays whole
-    return false;
   }
   return archivo.commit();
 }
 
-bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado) {
-  return GuardaAutosave([&] { return cabecera; }, grilla, forzar, estado);
+}  // namespace
+
+bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::FlexGrid& grilla,
+                    const std::function<void(int)>& pasoEscritura) {
+  return Escribe(ruta, LineasArchivo(cabecera, grilla), pasoEscritura);
 }
 
-bool GuardaAutosave(const std::function<QStringList()>& cabecera, const ui::FlexGrid& grilla, bool forzar,
-                    EstadoEscritura& estado) {
-  const int filas = grilla.Rows() - 1;
-  if (filas <= 0) return false;
-  const qint64 ahora = vb::Clock::Actual().TickMs();
-  if (!forzar && estado.escribio && filas == estado.filasUltimaEscritura && ahora - estado.ultimaEscrituraMs < 5000)
+bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado) {
+  if (grilla.Rows() - 1 <= 0) return false;
+  const QString ruta = RutaAutosave();
+  const QList<QByteArray> lineas = LineasArchivo(cabecera, grilla);
+  QByteArray contenido = Junta(lineas);
+  // What the live file already holds is not written again; anything else is, at once, so that a
+  // value confirmed a moment ago is never missing after a crash.
+  if (!forzar && estado.escribio && contenido == estado.contenido && QFileInfo(ruta).size() == contenido.size())
     return false;
-  const bool ok = EscribeArchivo(RutaAutosave(), cabecera(), grilla, estado.pasoEscritura);
-  // A failed write is still counted: the next one waits its turn as after a good one.
+  if (!Escribe(ruta, lineas, estado.pasoEscritura)) return false;  // the next call tries again
   estado.escribio = true;
-  estado.ultimaEscrituraMs = ahora;
-  estado.filasUltimaEscritura = filas;
-  return ok;
+  estado.contenido = std::move(contenido);
+  return true;
+}
+
+void OlvidaEscritura(EstadoEscritura& estado) {
+  estado.escribio = false;
+  estado.contenido.clear();
 }
 
 bool RestauraAutosave(const QString& ruta, QStringList& cabecera, ui::FlexGrid& grilla) {

@@ -13,6 +13,7 @@
 // A write goes to a new file that replaces the live one only when it is whole (QSaveFile): a crash
 // in the middle of a write leaves the previous copy. None of the operations raises or shows
 // anything.
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
@@ -25,13 +26,11 @@ class FlexGrid;
 namespace ModAutoSaveCarga {
 
 // What the writer remembers between writes (one per process, kept by the registered autosave):
-// when it last wrote (on the clock's tick count, which measures intervals whatever the wall clock
-// does) and how many rows it wrote then. `pasoEscritura`, when set, runs after each
-// line handed to the new file (tests hold a write there).
+// whether it wrote, and the bytes of its last whole write. `pasoEscritura`, when set, runs after
+// each line handed to the new file (tests hold a write there).
 struct EstadoEscritura {
   bool escribio = false;
-  qint64 ultimaEscrituraMs = 0;
-  int filasUltimaEscritura = 0;
+  QByteArray contenido;
   std::function<void(int linea)> pasoEscritura;
 };
 
@@ -48,16 +47,14 @@ QString DesescapaCampo(const QString& texto);
 // A line cut at each separator that no backslash escapes, each field unescaped.
 QStringList PartirLinea(const QString& linea);
 
-// The file's text for these header texts and this grid.
-QString ContenidoAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla);
-
 // Writes the live file from `cabecera` and `grilla`, unless the grid has no data row or, without
-// `forzar`, the row count is that of the last write and less than 5 seconds have passed
-// (vb::Clock::Actual()). Answers whether a whole file was written.
+// `forzar`, the live file holds exactly what would be written (the last whole write, still in
+// place). Every other call writes at once, however soon after the last one: a value confirmed
+// by the operator is in the file when the call returns. A failed write is not remembered, so the
+// next call tries again. Answers whether a whole file was written.
 bool GuardaAutosave(const QStringList& cabecera, const ui::FlexGrid& grilla, bool forzar, EstadoEscritura& estado);
-// The same, with the header asked of `cabecera` only when the file is written.
-bool GuardaAutosave(const std::function<QStringList()>& cabecera, const ui::FlexGrid& grilla, bool forzar,
-                    EstadoEscritura& estado);
+// The writer forgets its last write (the live file was archived): the next call writes.
+void OlvidaEscritura(EstadoEscritura& estado);
 bool EscribeArchivo(const QString& ruta, const QStringList& cabecera, const ui::FlexGrid& grilla,
                     const std::function<void(int)>& pasoEscritura = {});
 

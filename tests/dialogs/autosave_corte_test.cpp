@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "dialogs/AutosaveCarga.h"
+#include "dialogs/FacturaTecleada.h"
 #include "dialogs/ModAutoSaveCarga.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -55,6 +56,10 @@ TEST(CorteAutosaveTrabajador, DISABLED_Trabajador) {
 
   qxtest::Puesto puesto{qxtest::OpcionesPuestoDemo()};
   shell::Services::Actual().folders().SetOverride(shell::Folder::Temp, carpeta + QStringLiteral("/tmp"));
+  // Each run types its invoice from a fresh window: the copy a killed run left is the next start's
+  // to offer (below), not this one's, which would take the voucher up again.
+  QDir temporal(carpeta + QStringLiteral("/tmp"));
+  for (const QString& vivo : temporal.entryList({QStringLiteral("CargasAutosave_*.txt")}, QDir::Files)) temporal.remove(vivo);
   app::RegistraServicios();
   auto* autosave = dynamic_cast<dialogs::AutosaveCarga*>(&voucher::ServiciosAutoguardado::Actual());
   ASSERT_TRUE(autosave) << "the program's own autosave";
@@ -77,13 +82,7 @@ TEST(CorteAutosaveTrabajador, DISABLED_Trabajador) {
     }
   };
   Anota(avance, QStringLiteral("listo"));
-  ASSERT_NO_FATAL_FAILURE(qxtest::EligeTipo(*w, "FC"));
-  qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  qxtest::Escribe(QStringLiteral("2102"));
-  for (int i = 0; i < 10 && QApplication::focusWidget() != w->CampoEncabezado(QStringLiteral("DOCUMENTONUMERO")); ++i)
-    qxtest::Pulsa(Qt::Key_Return, QStringLiteral("\r"));
-  qxtest::Tecla(QApplication::focusWidget(), Qt::Key_Return, QStringLiteral("\r"), Qt::ShiftModifier);
-  ASSERT_EQ(QApplication::focusWidget(), w->VistaMSFlexGrid2);
+  ASSERT_NO_FATAL_FAILURE(qxtest::TecleaCabeceraFactura(*w));
   for (int i = 0; i < lineas; ++i) {
     qxtest::Escribe(QString::fromLatin1(kArticulos[i % 2]));
     qxtest::Escribe(QStringLiteral("2"));
@@ -272,9 +271,12 @@ TEST_P(CorteAutosave, TheLiveFileIsWholeAfterAKillAndTheNextStartRestoresOrArchi
   // The next start, on this workstation's temporary folder, offers it; Yes restores it.
   ASSERT_NO_FATAL_FAILURE(Reinicia(ui::vbYes));
   EXPECT_EQ(Campo("CUENTA"), QStringLiteral("2102"));
-  ASSERT_EQ(w->MSFlexGrid2->Rows() - 1, copia.filas);
+  // The copy's lines, and the empty row of the next line under them.
+  const bool ultimaConCodigo = !copia.codigos.constLast().isEmpty();
+  ASSERT_EQ(w->MSFlexGrid2->Rows() - 1, copia.filas + (ultimaConCodigo ? 1 : 0));
   for (int r = 0; r < copia.filas; ++r)
     EXPECT_EQ(vb::Trim(w->MSFlexGrid2->TextMatrix(r + 1, Col::Codigo)), copia.codigos[r]) << r;
+  EXPECT_TRUE(vb::Trim(w->MSFlexGrid2->TextMatrix(w->MSFlexGrid2->Rows() - 1, Col::Codigo)).isEmpty());
   EXPECT_TRUE(QFile::exists(Vivo())) << "a restored copy stays until the next write or archive";
   // A save the operator leaves at the totals dialog (Escape) is refused: the copy stays.
   puesto.operador.GuionModal(QStringLiteral("FrmMvVentasTotales"), [](QObject* v) {

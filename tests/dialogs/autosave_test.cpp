@@ -1,7 +1,8 @@
 // The autosave file of the voucher being entered, on the workstation's own temporary folder: its
-// format (escapes, the grid's rows and columns, the header texts), the writer's pacing on the
-// clock of the run, the reader's treatment of damaged and foreign files, the offer's test and the
-// archive's names. A write is whole or absent: it replaces the live file only when complete.
+// format (escapes, the grid's rows and columns, the header texts), when the writer writes (every
+// change at once, nothing unchanged), the reader's treatment of damaged and foreign files, the
+// offer's test and the archive's names. A write is whole or absent: it replaces the live file
+// only when complete.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -113,39 +114,54 @@ TEST_F(Autosave, BackslashesAndLineBreaksInValuesComeBackWholeAndOlderFilesStill
   EXPECT_EQ(grilla.TextMatrix(1, 2), QStringLiteral("x"));
 }
 
-// The pacing: a write whenever the row count changed, 5 seconds or more passed, or it is forced;
-// the first call of the process always writes. The seconds are time passed: the workstation's
-// clock set back or forward does not move them.
-TEST_F(Autosave, WritesWhenRowsChangeFiveSecondsPassOrForcedAndNeverAGridWithoutRows) {
+// When the writer writes: at once whenever what the file would hold differs from the live file's
+// last write, however soon after it (a quantity confirmed a second after its line is in the file);
+// never again for the same texts, however late; always when forced or when the live file went
+// (archived); never a grid without rows. A write that fails is not taken for the last one.
+TEST_F(Autosave, WritesEveryChangeAtOnceNothingUnchangedAndNeverAGridWithoutRows) {
   struct Paso {
+    const char* que;
     int segundos;  // clock advance before the call
     int filas;
+    QString celda;  // the text of cell (1, 5)
     bool forzar;
     bool escribe;
-    int hora = 0;  // the wall clock set to this hour before the call (0: left as it is)
+    bool quitaVivo = false;  // the live file removed before the call
   };
   const Paso pasos[] = {
-      {0, 2, false, true},   // the first call
-      {3, 2, false, false},  // same rows, 3 seconds
-      {1, 2, false, false},  // 4 seconds since the write
-      {1, 2, false, true},   // 5 seconds
-      {0, 3, false, true},   // another row count
-      {0, 3, true, true},    // forced
-      {1, 3, false, false},
-      {4, 3, false, true},   // 5 seconds since the forced write
-      {5, 3, false, true, 8},    // the clock set back: 5 seconds passed
-      {1, 3, false, false, 12},  // the clock set forward: 1 second passed
+      {"the first call", 0, 2, QStringLiteral("1"), false, true},
+      {"nothing new, at once", 0, 2, QStringLiteral("1"), false, false},
+      {"nothing new, 5 seconds later", 5, 2, QStringLiteral("1"), false, false},
+      {"a quantity changed in the same second", 0, 2, QStringLiteral("3"), false, true},
+      {"another row", 0, 3, QStringLiteral("3"), false, true},
+      {"forced", 0, 3, QStringLiteral("3"), true, true},
+      {"the live file archived", 0, 3, QStringLiteral("3"), false, true, true},
   };
-  int n = 0;
   for (const Paso& p : pasos) {
-    SCOPED_TRACE(n++);
-    if (p.hora != 0) puesto.reloj.Set(QDateTime(puesto.reloj.Now().date(), QTime(p.hora, 0)));
+    SCOPED_TRACE(p.que);
+    if (p.quitaVivo) {
+      ASSERT_TRUE(QFile::remove(Ruta()));
+    }
     puesto.reloj.Advance(p.segundos * 1000);
     Llena(p.filas);
-    cabecera[0] = QString::number(n);
+    grilla.SetTextMatrix(1, 5, p.celda);
+    const QByteArray antes = Lee(Ruta());
     EXPECT_EQ(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, p.forzar, estado), p.escribe);
-    EXPECT_EQ(Lee(Ruta()).startsWith(("CAB|" + QString::number(n) + "|").toLatin1()), p.escribe);
+    const QStringList fila1 = ModAutoSaveCarga::PartirLinea(QString::fromLatin1(Lee(Ruta()).split('\n').value(2).trimmed()));
+    EXPECT_EQ(fila1.value(1 + 5), p.celda) << "the file holds what the grid holds";
+    EXPECT_EQ(Lee(Ruta()).split('\n').size() - 3, p.filas);
+    if (!p.escribe) {
+      EXPECT_EQ(Lee(Ruta()), antes);
+    }
   }
+  // A write that cannot make its file is not the last write: the same texts are written when
+  // the folder takes them again.
+  ASSERT_TRUE(QFile::remove(Ruta()));
+  ASSERT_TRUE(QDir().mkdir(Ruta())) << "a folder where the file goes refuses the write";
+  grilla.SetTextMatrix(1, 5, QStringLiteral("4"));
+  EXPECT_FALSE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado));
+  ASSERT_TRUE(QDir().rmdir(Ruta()));
+  EXPECT_TRUE(ModAutoSaveCarga::GuardaAutosave(cabecera, grilla, false, estado));
   // Only the title row: nothing written, the file as it was.
   const QByteArray antes = Lee(Ruta());
   grilla.SetRows(1);

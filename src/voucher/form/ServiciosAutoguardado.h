@@ -27,9 +27,8 @@ class ServiciosAutoguardado {
   // exists (an empty one is deleted).
   virtual bool HayAutosave();
   // ModAutoSaveCarga.GuardaAutosave: writes the autosave file of the voucher being entered from the
-  // header fields of `ventana` (the voucher window) and its article grid; nothing when the grid
-  // has no line and, unless `forzar`, when the line count is unchanged since the last write and
-  // less than 5 seconds have passed.
+  // header fields of `ventana` (the voucher window) and its article grid, at once; nothing when
+  // the grid has no line and, unless `forzar`, when the file on disk already holds exactly that.
   virtual void GuardaAutosave(VentanaComprobante& ventana, ui::FlexGrid& grilla, bool forzar);
   // ModAutoSaveCarga.RestauraAutosave: the header fields of `ventana` and its article grid take
   // the saved contents of the file at `ruta` (empty: the autosave file itself); nothing happens

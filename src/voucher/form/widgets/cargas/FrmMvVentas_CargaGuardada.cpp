@@ -21,7 +21,10 @@ void FrmMvVentas::MnuImportar2_Click() {
     return;
   try {
     ServiciosAutoguardado& cargas = ServiciosAutoguardado::Actual();
-    const QString base = ModGlobal::Estado().DbDllPrincipal().gDBName.trimmed().replace(QLatin1Char(' '), QLatin1Char('_'));
+    // The database's name as the archives' names carry it: blanks, and the separators of an
+    // embedded database's path, as "_".
+    QString base = ModGlobal::Estado().DbDllPrincipal().gDBName.trimmed();
+    for (const QChar c : {QLatin1Char(' '), QLatin1Char('/'), QLatin1Char('\\')}) base.replace(c, QLatin1Char('_'));
     const QString programa = ModGlobal::NombreEjecutable();
     DialogoArchivo.InitDir = cargas.CarpetaTemporal();
     DialogoArchivo.Filter = QStringLiteral("Cargas de este sistema (") + programa + QStringLiteral(")|*") + base +

@@ -37,8 +37,12 @@
 #include "session/Preload.h"
 #include "session/Rendimiento.h"
 #include "session/Usuarios.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "session/widgets/BarraEstado.h"
+#include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ModOfertasVencidas.h"
+#include "voucher/form/DatosComprobante.h"
 #include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/ServiciosComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -64,6 +68,7 @@ const QString kRutinaCarga = QStringLiteral("Form_Load");
 // The run-time errors the load step passes over: invalid picture, file not found.
 constexpr int kErrImagenInvalida = 481;
 constexpr int kErrArchivoNoEncontrado = 53;
+constexpr int kEnter = 13;
 
 QString TextoBool(bool v) { return vb::CStr(vb::Variant(v)); }
 
@@ -544,11 +549,46 @@ void FrmMvVentas::RecuperaBorrador() {
   const bool hay = autoguardado.HayAutosave();
   RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo ExisteBorradorCarga HayBorrador=") + TextoBool(hay), t);
   if (!hay) return;
+  // The recovered copy holds the header's texts and the article grid's cells, nothing else: the
+  // voucher is made ready as the operator had it. Its account is accepted as Enter accepts it (the
+  // header opens, the voucher is numbered afresh, the side bar's commands are enabled), and since
+  // that brings the account's own data, the copy's texts go back over them (the name typed for a
+  // final consumer, the seller chosen...), all but the voucher's key; then the lines' counters and
+  // the totals are shown. The lines were priced for that account: accepting it is no change of
+  // account and asks nothing about prices. An account the database no longer takes is told as Enter
+  // tells it, and the header stays as the copy holds it for the operator to correct.
+  const auto preparaRecuperado = [&] {
+    QLineEdit* cuenta = Campo(QStringLiteral("CUENTA"));
+    if (!cuenta || vb::Trim(cuenta->text()).isEmpty()) return;
+    QStringList textos;
+    for (const char* campo : kDataFieldsCabecera) textos << TextoCampo(QString::fromLatin1(campo));
+    Comprobante.ClienteAnterior = cuenta->text();
+    CampoValida(cuenta);
+    if (Comprobante.ErrorValidacion) return;
+    for (int i = 0; i < kCamposCabecera; ++i) {
+      const QString campo = QString::fromLatin1(kDataFieldsCabecera[static_cast<size_t>(i)]);
+      if (Igual(campo, "SUCURSAL") || Igual(campo, "NUMERO") || Igual(campo, "LETRA")) continue;
+      PoneCampo(campo, textos[i]);
+    }
+    Comprobante.ClienteAnterior = cuenta->text();
+    DetalleCelda(MSFlexGrid2);
+    TotalizaSinDialogo();
+    autoguardado.GuardaAutosave(*this, *MSFlexGrid2, false);
+    // The lines on their tab, the cursor on the row of the next line.
+    SSTab1->SetTab(1);
+    ui::FlexGrid& g = *MSFlexGrid2;
+    if (g.Rows() > 1) {
+      g.MoverA(g.Rows() - 1, ColArticulos::Codigo);
+      if (!vb::Trim(g.TextMatrix(g.Rows() - 1, ColArticulos::Codigo)).isEmpty()) SiguienteFila(&g, txtEdit2, kEnter);
+    }
+    if (VistaMSFlexGrid2) VistaMSFlexGrid2->setFocus(Qt::OtherFocusReason);
+  };
   t = ModGlobal::Timer();
   const int r = ui::Operador::Actual().MsgBox(QStringLiteral("Hay una carga pendiente sin grabar.\r\nDesea recuperarla?"),
                                               ui::vbQuestion + ui::vbYesNo);
   if (r == ui::vbYes) {
     autoguardado.RestauraAutosave(*this, *MSFlexGrid2, QString());
+    preparaRecuperado();
     RegistraPerf(QStringLiteral("FrmMvVentas.Form_Load tramo CargarBorradorCarga"), t);
   } else {
     autoguardado.ArchivaAutosave(QString());

@@ -193,6 +193,15 @@ void FrmMvVentas::CampoValida(QWidget* control) {
   if (fin == FinRama::Normal && !Comprobante.ErrorValidacion) {
     if (v.EsEncabezado) CampoValida2(caja, v.CondicionIvaCliente);
     if (!v.Tag.isEmpty() && !Comprobante.RecalculandoLineas) VerRelacion();
+    // A header field or an article cell the operator confirmed with its key is in the autosave
+    // copy at once (a copy already on disk is not written again), once the voucher has a line.
+    // Fields the program validates by itself (a load, the start, the save and what follows it)
+    // are not the operator's: their own runs copy the voucher where they should.
+    if ((v.EsEncabezado || control == txtEdit2) && Comprobante.ValidandoCampo && !Comprobante.ErrorValidacion &&
+        !Comprobante.RecalculandoLineas && !Comprobante.CargaSilenciosa && !Comprobante.CargandoLineas && KeyPreview &&
+        MSFlexGrid2->FilasOcupadas() > 1) {
+      ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
+    }
     return;
   }
 
@@ -615,7 +624,10 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
       if (!valor.isEmpty()) validaDescVendedor(vendedor);
     }
   } else if (Igual(campo, "LETRA")) {
-    ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
+    // The letter the operator confirmed is copied even when refused; one the program validates
+    // (a load, the start, the save) is not the operator's.
+    if (Comprobante.ValidandoCampo && !Comprobante.RecalculandoLineas)
+      ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
   }
   if (!falla) return;
   Comprobante.ErrorValidacion = true;

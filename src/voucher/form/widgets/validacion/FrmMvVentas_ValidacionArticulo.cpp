@@ -1,8 +1,9 @@
 // The article code cell of the field validation (CampoValida, DataField "IdArticulo"): what was
 // typed or scanned (a code, a bar code, a scale label, a quantity and a code joined by "*") is
 // resolved to one article, refused when a rule of the voucher forbids it, and the row is filled
-// from the article, priced and checked (units, line limit); the action log and the autosave
-// follow. The choice among the article cells' branches is here too.
+// from the article, priced and checked (units, line limit); the action log follows (the autosave
+// copy, at the end of the field validation). The choice among the article cells' branches is here
+// too.
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -23,7 +24,6 @@
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/engine/ServiciosStock.h"
-#include "voucher/form/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
@@ -124,7 +124,8 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
     CalculaUnidadesLinea(false);
     ModGlobal::RegistraAccionCpte(Comprobante.TCActual, Comprobante.IdComprobanteActual,
                                   vb::CStr(vb::Variant(Totales().mTotal)), false, false);
-    ServiciosAutoguardado::Actual().GuardaAutosave(*this, *MSFlexGrid2, false);
+    // The autosave copy follows at the end of the field validation, for a line the operator
+    // confirmed.
     return FinRama::Normal;
   };
 
