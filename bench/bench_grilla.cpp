@@ -9,6 +9,8 @@
 #include <sqlite3.h>
 
 #include <QApplication>
+
+#include "Aplicacion.h"
 #include <QDir>
 #include <QElapsedTimer>
 
@@ -26,15 +28,7 @@
 
 namespace {
 
-QApplication& Aplicacion() {
-  static int argc = 1;
-  static char nombre[] = "bench_grilla";
-  static char* argv[] = {nombre, nullptr};
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  static QApplication app(argc, argv);
-  ui::InstalaEstilo();
-  return app;
-}
+using bench::Aplicacion;
 
 // The table of the benchmarks: `filas` rows of 10 fields.
 QString Llena(const QString& cadena, int filas) {
@@ -315,3 +309,5 @@ void ExportaConBarra(benchmark::State& state) {
 BENCHMARK(ExportaConBarra)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(2);
 
 }  // namespace
+
+int main(int argc, char** argv) { return bench::CorreConAplicacion(argc, argv, "bench_grilla"); }
