@@ -14,6 +14,8 @@ namespace voucher {
 
 // The sibling programs the menus start (the installation's file names, in the program's folder).
 inline const QString kProgramaCobranzas = QStringLiteral("QX_COBRANZAS");
+// The deferred-reports program under its default name; the roads that start it read the
+// installation setting EjecutableInformesDiferidos, whose default this is.
 inline const QString kProgramaInformesDiferidos = QStringLiteral("QX_INFORMESDIFERIDOS");
 inline const QString kProgramaTransferenciasCaja = QStringLiteral("QX_TRANSFERENCIASCAJA");
 

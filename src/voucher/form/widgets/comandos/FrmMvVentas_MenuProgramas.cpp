@@ -51,6 +51,9 @@ QString FrmMvVentas::ParametrosUltimosEmitidos() {
 
 void FrmMvVentas::mnu_CbzaCtaCte_Click() { Inicia(kProgramaCobranzas, ParametrosCobranza()); }
 
-void FrmMvVentas::Mnu_UltimosEmitidos_Click() { Inicia(kProgramaInformesDiferidos, ParametrosUltimosEmitidos()); }
+// The deferred-reports program by the installation setting's name, as the print road knows it.
+void FrmMvVentas::Mnu_UltimosEmitidos_Click() {
+  Inicia(ModGlobal::Estado().Instalacion.EjecutableInformesDiferidos, ParametrosUltimosEmitidos());
+}
 
 }  // namespace voucher
