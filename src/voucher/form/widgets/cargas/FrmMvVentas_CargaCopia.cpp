@@ -5,7 +5,8 @@
 // prepared orders are invoiced, its quantities to invoice and the lots and series of its
 // finished preparations (FrmMvVentas_CargaCopiaPedido.cpp).
 // A converted source's stored rate is brought to the rate the copy used by a sentence of the
-// save's script (Entrega.SentenciasCarga): a voucher never saved leaves the source as it was.
+// save's script (Entrega.SentenciasCarga, voucher/save/CotizacionOrigen.h): a voucher never saved
+// leaves the source as it was.
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -21,6 +22,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/FiltroLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/save/CotizacionOrigen.h"
 
 namespace voucher {
 
@@ -106,12 +108,8 @@ void FrmMvVentas::CargaCopia(CargaPendiente& carga) {
         copia(false, FiltroLineas(), std::nullopt);
       } else {
         const vb::Currency vigente = tasaActual();
-        Entrega.SentenciasCarga << QStringLiteral("UPDATE V_MV_CPTE SET COTIZACION = ") +
-                                       db.SQLValue(vb::Variant(vigente), QStringLiteral("@")) +
-                                       QStringLiteral(" WHERE TC = ") +
-                                       db.SQLValue(vb::Variant(CampoOrigen(carga.Origen.get(), "TC"))) +
-                                       QStringLiteral(" AND IDCOMPROBANTE = ") +
-                                       db.SQLValue(vb::Variant(CampoOrigen(carga.Origen.get(), "idcomprobante")));
+        origenes::AgregaCotizacionOrigen(Entrega.SentenciasCarga, db, vigente, CampoOrigen(carga.Origen.get(), "TC"),
+                                         CampoOrigen(carga.Origen.get(), "idcomprobante"));
         if (CmbMoneda && CmbMoneda->isVisible() && CmbMoneda->count() > 0) CmbMoneda->setCurrentIndex(0);
         carga.MonedaConvertida = true;
         copia(true, FiltroLineas(), vigente);

@@ -1,6 +1,6 @@
 // The point-of-sale server of FrmMvVentas: the station's point-of-sale number and the second
 // database-access object ModGlobal.ConexionTPV (VerificaTPVenta), the server step of the load step
-// that marks the server connected.
+// that marks the server connected (voucher/engine/ServidorTPV.h).
 #include <QLabel>
 #include <QLineEdit>
 
@@ -14,6 +14,7 @@
 #include "session/ModGlobal.h"
 #include "session/Preload.h"
 #include "session/Rendimiento.h"
+#include "voucher/engine/ServidorTPV.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 
@@ -101,7 +102,7 @@ void FrmMvVentas::ServidorTPVInicio() {
   data::DB_Dll& tpv = s.ConexionTPV();
   if (tpv.gOpenFlag) {
     LblMsj->setText(QStringLiteral("Servidor: ") + tpv.gServidor + QStringLiteral(" Db: ") + tpv.gDBName);
-    tpv.EjecutaConsultaSQL(QStringLiteral("UPDATE V_TA_TPV SET CONECTADO = 1 WHERE SERVER = ") + tpv.SQLValue(tpv.gServidor));
+    MarcaServidorTPVConectado(tpv);
   } else {
     LblMsj->setText(QStringLiteral("NO CONECTADO Srv: ") + Cfg(QStringLiteral("TPV_SERVER")) + QStringLiteral(" db: ") +
                     vb::Trim(Cfg(QStringLiteral("TPV_DBNAME"))));

@@ -8,7 +8,7 @@
 // the focus in an empty code box, so that a scanner's code and Enter make one line.
 //
 // In ticket vouchers that confirm prices, an accepted typed price also goes into the header's
-// price list (V_MA_PRECIOS, PRECIO4).
+// price list (V_MA_PRECIOS, PRECIO4), by the voucher engine (voucher/engine/PreciosTicket.h).
 #include <QApplication>
 #include <QCheckBox>
 #include <QLabel>
@@ -17,8 +17,6 @@
 #include "controls/widgets/UtilTql.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
-#include "platform/ado/Enums.h"
-#include "platform/ado/Recordset.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
@@ -27,6 +25,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/PreciosTicket.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 
@@ -287,26 +286,8 @@ void FrmMvVentas::TxtAux3_KeyPress(int& KeyAscii) {
 }
 
 void FrmMvVentas::ActualizaPrecioTicket(const QString& Codigo, const vb::Currency& Precio) {
-  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  const QString articulo = db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(Codigo), 25)));
-  const QString lista = db.SQLValue(vb::Variant(util::CodigoSQL(vb::Trim(TextoCampo(QStringLiteral("IDLISTA"))), 4)));
-  const QString clave = QStringLiteral(" WHERE IDARTICULO = ") + articulo + QStringLiteral(" AND IDLISTA = ") + lista +
-                        QStringLiteral(" AND TIPOLISTA = 'V'");
-  const QString importe = db.SQLValue(vb::Variant(Precio), QStringLiteral("@"));
-  ado::Recordset rs;
-  db.AbrirRecordset(QStringLiteral("SELECT PRECIO4 FROM V_MA_PRECIOS") + clave, rs);
-  if (rs.State() != ado::adStateOpen) return;  // the data layer has told the operator
-  if (rs.Eof()) {
-    db.CierraRecordset(rs);
-    db.EjecutaConsultaSQL(QStringLiteral("INSERT INTO V_MA_PRECIOS (IDLISTA,TIPOLISTA,IDARTICULO,NOMBRE,CONIVA,PRECIO4) VALUES(") +
-                          lista + QStringLiteral(",'V',") + articulo + QStringLiteral(",'',1,") + importe +
-                          QStringLiteral(")"));
-    return;
-  }
-  const vb::Variant guardado = rs.Fields(QStringLiteral("PRECIO4")).Value();
-  db.CierraRecordset(rs);
-  if (!guardado.IsNull() && util::TextoAImporte(guardado) == Precio) return;
-  db.EjecutaConsultaSQL(QStringLiteral("UPDATE V_MA_PRECIOS SET PRECIO4 = ") + importe + clave);
+  precios::ActualizaPrecioTicket(ModGlobal::Estado().DbDllPrincipal(), Codigo, TextoCampo(QStringLiteral("IDLISTA")),
+                                 Precio);
 }
 
 }  // namespace voucher

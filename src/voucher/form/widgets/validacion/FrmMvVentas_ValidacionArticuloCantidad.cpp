@@ -22,6 +22,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/engine/PedidoDelDia.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -66,15 +67,8 @@ bool FrmMvVentas::CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& art
   if (ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion) != ui::vbYes) return false;
   // The order line changes only while its order is still open: not prepared, not annulled and
   // not finished, checked by the same statement that writes it.
-  QString sentencia =
-      QStringLiteral("UPDATE V_MV_CPTEINSUMOS SET CANTIDAD = ") + db.SQLValue(vb::Variant(util::TextoANumero(v.ValorCampo)), QString()) +
-      QStringLiteral(" WHERE ID = ") + db.SQLValue(vb::Variant(util::TextoAEntero(id)), QString()) +
-      QStringLiteral(" AND EXISTS (SELECT 1 FROM V_MV_CPTE WHERE V_MV_CPTE.TC = V_MV_CPTEINSUMOS.TC AND "
-                     "V_MV_CPTE.IDCOMPROBANTE = V_MV_CPTEINSUMOS.IDCOMPROBANTE AND V_MV_CPTE.IDCOMPLEMENTO = "
-                     "V_MV_CPTEINSUMOS.IDCOMPLEMENTO AND V_MV_CPTE.TC = 'NP' AND V_MV_CPTE.FECHAPREPARACION IS NULL AND "
-                     "V_MV_CPTE.ANULADA = 0 AND V_MV_CPTE.FINALIZADA = 0)");
-  long filas = 0;
-  db.EjecutaConsultaSQL(sentencia, filas);
+  const long filas =
+      pedidos::ActualizaCantidadPedidoDelDia(db, util::TextoANumero(v.ValorCampo), util::TextoAEntero(id));
   if (filas <= 0) {
     ui::Operador::Actual().MsgBox(QStringLiteral("El Pedido Nro: ") + pedido +
                                       QStringLiteral(" ya fue preparado, anulado o finalizado: su cantidad no se modifico y "
