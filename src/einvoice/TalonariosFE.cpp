@@ -1,21 +1,16 @@
 #include "einvoice/TalonariosFE.h"
 
-#include <QList>
 #include <QStringList>
-#include <algorithm>
 
 #include "data/DB_Dll.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "voucher/engine/Acceso.h"
-#include "voucher/engine/ast_Interno.h"
-#include "voucher/engine/ast_Libros.h"
+#include "voucher/engine/ast.h"
 
 namespace ModFacturacionElectronica {
 
 namespace {
-
-using ast::interno::Libro;
 
 struct TipoLibro {
   const char* codigo;
@@ -37,7 +32,7 @@ const TipoLibro* BuscaTipo(const QString& codigo) {
   return nullptr;
 }
 
-QString Lit(const QString& texto) { return ast::interno::Lit(texto); }
+QString Lit(const QString& texto) { return voucher::Db().SQLValue(vb::Variant(texto), QStringLiteral("'")); }
 
 // The letters of an electronic book, in the order of its update.
 const char* const kLetras[] = {"A", "B", "C", "X", "M"};
@@ -55,19 +50,7 @@ struct Libros {
   // The book number of the point of sale in `tabla`: its book, else the highest + 1 (0 when
   // none). `existe` tells whether the book is there.
   int Talonario(const QString& tabla, bool& existe) const {
-    const QList<Libro> libros =
-        ast::interno::LeeLibros(QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" WHERE [CODIGO] = ") + Lit(codigo));
-    existe = false;
-    int mayor = -1;
-    for (const Libro& l : libros) {
-      const int talonario = static_cast<int>(util::TextoANumero(l[QStringLiteral("TALONARIO")]));
-      if (ast::interno::MismaSucursal(l, QStringLiteral("A"), sucursal4)) {
-        existe = true;
-        return talonario;
-      }
-      mayor = std::max(mayor, talonario);
-    }
-    return mayor + 1;
+    return ast::TalonarioDeSucursal(tabla, codigo, sucursal4, existe);
   }
 
   QString Insercion(const QString& tabla, int talonario) const {

@@ -11,6 +11,7 @@
 //   ast_Letras.cpp        voucher letter and operating-date window
 //   ast_Numeracion.cpp    next number of a voucher of any kind
 //   ast_Talonarios.cpp    book choice, point-of-sale check
+//   ast_TalonarioSucursal.cpp  the book of a point of sale in either books table
 //   ast_Rangos.cpp        numbering alias, number-range check, last-number store
 //   ast_Asientos.cpp      accounting equivalents, register types, entry numbers
 //   ast_Cuentas.cpp       tax, withholding and discount accounts
@@ -145,6 +146,11 @@ QString TcNumeracion(const QString& tc);
 // name; empty when the type has no book. Read as every other read of a type's books, so that a
 // save's read memo answers it again.
 QHash<QString, QString> PrimerLibroDelComprobante(const QString& tipo);
+
+// The book of voucher type `codigo` in the books table `tabla` (V_TA_CPTE or TA_COMPROBANTES)
+// whose letter A's point of sale is `sucursal` (both read as numbers): its number, `existe` true;
+// else the highest book + 1 (0 when the type has none), `existe` false.
+int TalonarioDeSucursal(const QString& tabla, const QString& codigo, const QString& sucursal, bool& existe);
 
 // Whether the number may be used with the type, point of sale, letter and date (date text; empty:
 // no expiry check). An empty letter becomes "X" in the caller's variable. Sets TalonarioActual to
