@@ -12,6 +12,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 
 namespace accounting {
@@ -149,8 +150,8 @@ ResultadoNCPE ArmaAsientoNCPE(data::DB_Dll& db, const AsientoNCPE& a) {
 
   // A credit note marks the returned voucher's supplier rows and is applied to it.
   if (a.LadoProveedor != QLatin1String("H")) {
-    const QString cpte = a.Cpte_O;
-    const QString sucO = cpte.mid(0, 4), nroO = cpte.mid(4, 8), letraO = cpte.mid(12, 1).toUpper();
+    const voucher::ClaveComprobante cpte = voucher::ClaveComprobante::DeTexto(a.Cpte_O);
+    const QString &sucO = cpte.Sucursal(), &nroO = cpte.Numero(), letraO = cpte.Letra().toUpper();
     const auto lit = [&db](const QString& v) { return db.SQLValue(vb::Variant(v)); };
     r.Sentencias << QStringLiteral("UPDATE MV_ASIENTOS SET ESTADO = ") + lit(QStringLiteral("1")) +
                         QStringLiteral(" WHERE TC = ") + lit(a.Tc_O) + QStringLiteral(" AND Sucursal = ") + lit(sucO) +

@@ -1,6 +1,7 @@
 #include "articles/ComprobantesDelLote.h"
 
 #include "platform/vb/Strings.h"
+#include "voucher/engine/ClaveComprobante.h"
 
 namespace articles {
 
@@ -9,8 +10,7 @@ std::vector<ComprobanteDelLote> ComprobantesDelLote(const QString& parametro) {
   QString resto = parametro;
   resto.remove(QStringLiteral("DebitosProveedores"), Qt::CaseSensitive);
   while (!resto.isEmpty()) {
-    lista.push_back({vb::Trim(resto.mid(0, 4)),
-                     vb::Trim(resto.mid(4, 4)) + vb::Trim(resto.mid(8, 8)) + vb::Trim(resto.mid(16, 1))});
+    lista.push_back({vb::Trim(resto.mid(0, 4)), voucher::ClaveComprobante::DeTexto(resto.mid(4)).SinBlancos().Texto()});
     resto = vb::Trim(resto.mid(32));
   }
   return lista;

@@ -18,6 +18,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Errores.h"
 #include "session/FechaServidor.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 
 namespace articles {
@@ -184,7 +185,7 @@ void ProximoNumeroSolicitud(data::DB_Dll& db, const QString& unegocio, QString& 
                         db.SQLValue(sucursal),
                     rs);
   if (rs.State() != ado::adStateClosed && !rs.Eof() && !rs.Fields(0).Value().IsNull())
-    siguiente = vb::Val(util::TextoCampo(rs.Fields(0).Value()).mid(4, 8)) + 1;
+    siguiente = vb::Val(voucher::ClaveComprobante::DeTexto(util::TextoCampo(rs.Fields(0).Value())).Numero()) + 1;
   db.CierraRecordset(rs);
   secuencia = QStringLiteral("%1").arg(static_cast<qlonglong>(siguiente), 8, 10, QLatin1Char('0'));
   letra = QStringLiteral("X");

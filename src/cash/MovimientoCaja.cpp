@@ -12,6 +12,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 
 namespace cash {
@@ -69,11 +70,12 @@ QStringList SentenciasMovimiento(const MovimientoCaja& m) {
     lado = lado == QLatin1String("H") ? QStringLiteral("D") : QStringLiteral("H");
   }
   const QString origen = m.sucursal + m.numero + m.letra;
+  const voucher::ClaveComprobante recibida = voucher::ClaveComprobante::DeTexto(m.recepcion);
   sentencias << QStringLiteral("\r insert into mv_APLICACION (CUENTA,TC , SUCURSAL, NUMERO, LETRA,  TCO_ORIGEN, SUCURSAL_ORIGEN, "
                                "NUMERO_ORIGEN, LETRA_ORIGEN, IMPORTE, IDCOMPROBANTE, IDCOMPROBANTE_ORIGEN, IDCOMPLEMENTO_ORIGEN)"
                                "values(") +
-                    QStringList{Texto(m.cuentaContra), Texto(QStringLiteral("VJ")), Texto(m.recepcion.mid(0, 4)),
-                                Texto(m.recepcion.mid(4, 8)), Texto(m.recepcion.mid(12, 1)), Texto(m.tc), Texto(m.sucursal),
+                    QStringList{Texto(m.cuentaContra), Texto(QStringLiteral("VJ")), Texto(recibida.Sucursal()),
+                                Texto(recibida.Numero()), Texto(recibida.Letra()), Texto(m.tc), Texto(m.sucursal),
                                 Texto(m.numero), Texto(m.letra), QStringLiteral("0"), Texto(m.recepcion), Texto(origen),
                                 Texto(QStringLiteral("0"))}
                         .join(QStringLiteral(" , ")) +

@@ -1,14 +1,16 @@
 #include "sending/ServiciosEnvioCorreo.h"
 
 #include "platform/ui/Operador.h"
+#include "voucher/engine/ClaveComprobante.h"
 
 namespace sending {
 
 void ServiciosEnvioCorreo::AvisaFallo(const QString& tipo, const QString& clave, const QString& para,
                                       const QString& motivo) {
   // "FC 0001-00000123A", as the voucher window shows its number.
+  const voucher::ClaveComprobante partes = voucher::ClaveComprobante::DeTexto(clave);
   const QString numero =
-      clave.size() == 13 ? clave.left(4) + QLatin1Char('-') + clave.mid(4, 8) + clave.mid(12) : clave.trimmed();
+      clave.size() == 13 ? partes.Sucursal() + QLatin1Char('-') + partes.Numero() + partes.Letra() : clave.trimmed();
   const QString a = para.trimmed().isEmpty() ? QString() : QStringLiteral(" a ") + para.trimmed();
   ui::Operador::Actual().MsgBox(QStringLiteral("El comprobante %1 %2 se grabo, pero su e-mail%3 no se envio.\r\n%4")
                                     .arg(tipo.trimmed(), numero, a, motivo),

@@ -24,6 +24,7 @@
 #include "printing/reports/ImprimirComprobante.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 
 namespace dialogs {
 
@@ -323,9 +324,8 @@ void FrmDetalleSaldoAnterior::Lvw_MouseDown(ui::ListView* lista, Qt::MouseButton
   if (Menus->PRespuesta.compare(QStringLiteral("Reimpresion"), Qt::CaseInsensitive) != 0) return;
   const QString clave = Clave(lista, fila);
   QString tc = clave.mid(0, 4).trimmed();
-  const QString sucursal = clave.mid(4, 4);
-  const QString numero = clave.mid(8, 8);
-  const QString letra = clave.mid(16, 1);
+  const voucher::ClaveComprobante cpte = voucher::ClaveComprobante::DeTexto(clave.mid(4));
+  const QString &sucursal = cpte.Sucursal(), &numero = cpte.Numero(), &letra = cpte.Letra();
   QStringList formulas{QString()};
   if (tc.compare(QStringLiteral("CB"), Qt::CaseInsensitive) == 0 ||
       tc.compare(QStringLiteral("CBCT"), Qt::CaseInsensitive) == 0) {

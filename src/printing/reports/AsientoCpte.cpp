@@ -4,12 +4,14 @@
 #include "platform/ado/Recordset.h"
 #include "platform/util/Biblioteca.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
 
 namespace ModGlobal {
 
 void ImprimeAsientoCpte(const QString& TC, const QString& IdComprobante, const QString& Fecha, bool CentroCosto) {
-  const QString sucursal = IdComprobante.mid(0, 4), numero = IdComprobante.mid(4, 8), letra = IdComprobante.mid(12, 1);
+  const voucher::ClaveComprobante clave = voucher::ClaveComprobante::DeTexto(IdComprobante);
+  const QString &sucursal = clave.Sucursal(), &numero = clave.Numero(), &letra = clave.Letra();
   data::DB_Dll& db = Estado().DbDllPrincipal();
   const auto v = [&](const QString& s) { return db.SQLValue(vb::Variant(s)); };
   struct Asiento {

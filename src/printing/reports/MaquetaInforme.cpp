@@ -14,6 +14,7 @@
 #include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "printing/reports/SeleccionInforme.h"
+#include "voucher/engine/ClaveComprobante.h"
 
 #include <zint.h>
 
@@ -392,8 +393,9 @@ void ArmaComprobante(const DefinicionInforme& def, const util::TrabajoInforme& t
     const QString tcTexto = vb::Trim(Texto(tc)).toUpper();
     c.calculados.insert(QStringLiteral("#TC"), tcTexto);
     c.calculados.insert(QStringLiteral("#COMPROBANTE"), NombreComprobante(tcTexto));
-    c.calculados.insert(QStringLiteral("#LETRA"), idTexto.mid(12, 1));
-    c.calculados.insert(QStringLiteral("#NUMERO"), idTexto.left(4) + QLatin1Char('-') + idTexto.mid(4, 8));
+    const voucher::ClaveComprobante clave = voucher::ClaveComprobante::DeTexto(idTexto);
+    c.calculados.insert(QStringLiteral("#LETRA"), clave.Letra());
+    c.calculados.insert(QStringLiteral("#NUMERO"), clave.Sucursal() + QLatin1Char('-') + clave.Numero());
     m.NuevaPagina(c);
     for (const Fila* f : propias) {
       c.tablas.insert(kAux, f);

@@ -6,6 +6,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 
 namespace ModGlobal {
 
@@ -31,7 +32,8 @@ void ObtieneMediosPagoCpte(const QString& TC, const QString& IdComprobante, vb::
   DescCheque.clear();
   const QString cobranza = vb::Trim(TC).compare(QStringLiteral("FP"), Qt::CaseInsensitive) == 0 ? QStringLiteral("CBFP")
                                                                                                  : QStringLiteral("CBCT");
-  const QString sucursal = IdComprobante.mid(0, 4), numero = IdComprobante.mid(4, 8), letra = IdComprobante.mid(12, 1);
+  const voucher::ClaveComprobante clave = voucher::ClaveComprobante::DeTexto(IdComprobante);
+  const QString &sucursal = clave.Sucursal(), &numero = clave.Numero(), &letra = clave.Letra();
   data::DB_Dll& db = Estado().DbDllPrincipal();
   const auto v = [&](const QString& s) { return db.SQLValue(vb::Variant(s)); };
   ado::Recordset rs;

@@ -6,6 +6,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/Stock.h"
 #include "voucher/engine/ast.h"
 
@@ -48,7 +49,7 @@ QString AsignarNumeroComprobante(const QString& TC, const QString& Sucursal, con
          const QString ultimo = maestros::HayFila(rs) ? vb::Trim(maestros::Campo(rs, QStringLiteral("ULTIMO"))) : QString();
          db.CierraRecordset(rs);
          numero = ultimo.isEmpty() ? QStringLiteral("00000001")
-                                   : QString::number(static_cast<qint64>(vb::Val(ultimo.mid(4, 8))) + 1)
+                                   : QString::number(static_cast<qint64>(vb::Val(voucher::ClaveComprobante::DeTexto(ultimo).Numero())) + 1)
                                          .rightJustified(8, QLatin1Char('0'));
          return true;
        },

@@ -18,6 +18,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 
 namespace voucher {
 
@@ -120,9 +121,7 @@ AceptacionOrigen FrmMvVentas::AceptaRemitoTransporte(CargaPendiente& carga) {
                              &EditorDe(txtEdit3), obj(), FNTC(), nullptr);
   CargaAnchoColumnas();
   CopiaEntregaPendiente(carga);
-  PoneCampo(QStringLiteral("AP_SUCURSAL"), vb::Mid(carga.IdComprobante, 1, 4));
-  PoneCampo(QStringLiteral("AP_NUMERO"), vb::Mid(carga.IdComprobante, 5, 8));
-  PoneCampo(QStringLiteral("AP_LETRA"), vb::Mid(carga.IdComprobante, 13, 1));
+  PoneClaveAplicadaEnEncabezado(*this, ClaveComprobante::DeTexto(carga.IdComprobante));
   lblTC->setText(carga.TC);
   return AceptacionOrigen::Cierre;
 }

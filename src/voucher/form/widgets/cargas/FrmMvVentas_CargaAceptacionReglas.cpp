@@ -21,6 +21,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/form/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -90,9 +91,8 @@ void FrmMvVentas::AplicaRemito(const CargaPendiente& carga, ado::Recordset& cabe
   Comprobante.CargadoDesdeOrigen = bloqueo;
   Comprobante.EncabezadoBloqueado = bloqueo;
 
-  const QString sucursal = vb::Mid(carga.IdComprobante, 1, 4);
-  const QString numero = vb::Mid(carga.IdComprobante, 5, 8);
-  const QString letra = vb::Mid(carga.IdComprobante, 13, 1);
+  const ClaveComprobante clave = ClaveComprobante::DeTexto(carga.IdComprobante);
+  const QString &sucursal = clave.Sucursal(), &numero = clave.Numero(), &letra = clave.Letra();
   if (Inicio.EsModificacionRemitos || editaRemito) {
     // The load edits the chosen note itself.
     PoneCampo(QStringLiteral("SUCURSAL"), sucursal);

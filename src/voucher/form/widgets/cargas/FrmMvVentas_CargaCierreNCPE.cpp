@@ -14,6 +14,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
@@ -34,7 +35,8 @@ void FrmMvVentas::CargaNotaCreditoPendiente(const CargaPendiente& carga) {
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   const QString excluida = vb::Trim(ModGlobal::Cfg(QStringLiteral("CUENTADIFMERCADERIAIVA"), QStringLiteral("DATOS")));
   const QString& id = carga.IdComprobante;
-  const QString sucursal = vb::Mid(id, 1, 4), numero = vb::Mid(id, 5, 8), letra = vb::Mid(id, 13, 1);
+  const ClaveComprobante clave = ClaveComprobante::DeTexto(id);
+  const QString &sucursal = clave.Sucursal(), &numero = clave.Numero(), &letra = clave.Letra();
   PoneCampo(QStringLiteral("AP_SUCURSAL"), sucursal);
   PoneCampo(QStringLiteral("AP_NUMERO"), numero);
   PoneCampo(QStringLiteral("AP_LETRA"), letra);
@@ -52,10 +54,11 @@ void FrmMvVentas::CargaNotaCreditoPendiente(const CargaPendiente& carga) {
     const QString cuenta = maestros::Campo(rs, QStringLiteral("Cuenta"));
     const QString origen = vb::Trim(maestros::Campo(rs, QStringLiteral("Cpte_Origen")));
     if (origen.size() == 13) {
+      const ClaveComprobante deOrigen = ClaveComprobante::DeTexto(origen);
       const QString condicion = QStringLiteral("  TC = ") + db.SQLValue(vb::Variant(maestros::Campo(rs, QStringLiteral("Tc_Origen")))) +
-                                QStringLiteral(" AND SUCURSAL = ") + db.SQLValue(vb::Variant(vb::Mid(origen, 1, 4))) +
-                                QStringLiteral(" AND NUMERO = ") + db.SQLValue(vb::Variant(vb::Mid(origen, 5, 8))) +
-                                QStringLiteral(" AND LETRA = ") + db.SQLValue(vb::Variant(vb::Mid(origen, 13, 1)));
+                                QStringLiteral(" AND SUCURSAL = ") + db.SQLValue(vb::Variant(deOrigen.Sucursal())) +
+                                QStringLiteral(" AND NUMERO = ") + db.SQLValue(vb::Variant(deOrigen.Numero())) +
+                                QStringLiteral(" AND LETRA = ") + db.SQLValue(vb::Variant(deOrigen.Letra()));
       const vb::Variant alicuota = db.DatosTabla(QStringLiteral("mv_asientos"), cuenta, QStringLiteral("liva_aliciva"),
                                                  QStringLiteral("CUENTA"), vb::Variant(8), condicion, false);
       Comprobante.AlicIvaOrigen = util::TextoANumero(util::TextoCampo(alicuota));

@@ -26,6 +26,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/cargas/CargaConsolidada.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 
 namespace voucher {
 
@@ -147,9 +148,7 @@ void FrmMvVentas::CargaPendientesElegidos(const QStringList& valores, const QStr
     const QString marca = TcOrigen + QStringLiteral("S");
     lblTC->setText(marca);
     const QString primero = valores.first();
-    PoneCampo(QStringLiteral("AP_SUCURSAL"), vb::Mid(primero, 1, 4));
-    PoneCampo(QStringLiteral("AP_NUMERO"), vb::Mid(primero, 5, 8));
-    PoneCampo(QStringLiteral("AP_LETRA"), vb::Mid(primero, 13, 1));
+    PoneClaveAplicadaEnEncabezado(*this, ClaveComprobante::DeTexto(primero));
     clave = TextoCampo(QStringLiteral("AP_SUCURSAL")) + TextoCampo(QStringLiteral("AP_NUMERO")) +
             TextoCampo(QStringLiteral("AP_LETRA"));
     // 7. The list of the sources, 40 keys a row at most.

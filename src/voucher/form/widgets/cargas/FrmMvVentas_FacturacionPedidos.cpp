@@ -16,6 +16,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/FiltroLineas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 
 namespace voucher {
 
@@ -50,9 +51,7 @@ void FrmMvVentas::CargaPedidoFirma(const PedidoFirma& pedido, const QString& des
                                 false, nullptr, false, QString(), reparto, false, FiltroLineas(), FNTC(), letra, false,
                                 FiltroLineas());
   // The new voucher applies to the order.
-  PoneCampo(QStringLiteral("AP_SUCURSAL"), vb::Mid(pedido.clave, 1, 4));
-  PoneCampo(QStringLiteral("AP_NUMERO"), vb::Mid(pedido.clave, 5, 8));
-  PoneCampo(QStringLiteral("AP_LETRA"), vb::Mid(pedido.clave, 13, 1));
+  PoneClaveAplicadaEnEncabezado(*this, ClaveComprobante::DeTexto(pedido.clave));
   lblTC->setText(pedido.tipo);
 }
 

@@ -15,4 +15,16 @@ ClaveComprobante ClaveAplicadaDelEncabezado(const FrmMvVentas& ventana) {
                           ventana.TextoCampo(QStringLiteral("AP_LETRA")));
 }
 
+void PoneClaveEnEncabezado(FrmMvVentas& ventana, const ClaveComprobante& clave) {
+  ventana.PoneCampo(QStringLiteral("SUCURSAL"), clave.Sucursal());
+  ventana.PoneCampo(QStringLiteral("NUMERO"), clave.Numero());
+  ventana.PoneCampo(QStringLiteral("LETRA"), clave.Letra());
+}
+
+void PoneClaveAplicadaEnEncabezado(FrmMvVentas& ventana, const ClaveComprobante& clave) {
+  ventana.PoneCampo(QStringLiteral("AP_SUCURSAL"), clave.Sucursal());
+  ventana.PoneCampo(QStringLiteral("AP_NUMERO"), clave.Numero());
+  ventana.PoneCampo(QStringLiteral("AP_LETRA"), clave.Letra());
+}
+
 }  // namespace voucher

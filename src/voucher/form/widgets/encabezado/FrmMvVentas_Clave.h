@@ -10,5 +10,8 @@ class FrmMvVentas;
 ClaveComprobante ClaveDelEncabezado(const FrmMvVentas& ventana);
 // The applied voucher's key: AP_SUCURSAL, AP_NUMERO and AP_LETRA.
 ClaveComprobante ClaveAplicadaDelEncabezado(const FrmMvVentas& ventana);
+// The key's three parts put in those boxes as they stand, point of sale first.
+void PoneClaveEnEncabezado(FrmMvVentas& ventana, const ClaveComprobante& clave);
+void PoneClaveAplicadaEnEncabezado(FrmMvVentas& ventana, const ClaveComprobante& clave);
 
 }  // namespace voucher

@@ -178,9 +178,7 @@ bool FrmMvVentas::PreparaComplementario(const QString& IdComprobante) {
   CampoValida(Campo(QStringLiteral("CUENTA")));
 
   // The companion points at the voucher just saved.
-  PoneCampo(QStringLiteral("AP_SUCURSAL"), ClaveComprobante::DeTexto(IdComprobante).Sucursal());
-  PoneCampo(QStringLiteral("AP_NUMERO"), ClaveComprobante::DeTexto(IdComprobante).Numero());
-  PoneCampo(QStringLiteral("AP_LETRA"), ClaveComprobante::DeTexto(IdComprobante).Letra());
+  PoneClaveAplicadaEnEncabezado(*this, ClaveComprobante::DeTexto(IdComprobante));
   PoneCampo(QStringLiteral("CONCEPTO"), QStringLiteral("Fac.") + IdComprobante);
 
   if (maderera) {
