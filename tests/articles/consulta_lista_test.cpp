@@ -14,6 +14,7 @@
 #include "articles/ConsultaAbierta.h"
 #include "articles/widgets/FrmConsArticulos.h"
 #include "platform/ui/widgets/ListView.h"
+#include "support/Postgres.h"
 #include "support/Support.h"
 
 namespace {
@@ -37,6 +38,14 @@ QStringList Volcado(const QString& nombre, const ui::ListView& l) {
 // The demo company.
 class ListaConsulta : public articulostest::ConsultaAbierta {
  protected:
+  // PostgreSQL orders the rows of a search without an order as its plan reads them: the plan is
+  // made on statistics gathered whole, so that it does not depend on whether the server's own
+  // analysis has passed yet.
+  void Filas() override {
+    if (base->pg()) {
+      ASSERT_TRUE(base->pg()->exec(QStringLiteral("ANALYZE")));
+    }
+  }
   QString Registro() const {
     return qxtest::SourceDir() + QStringLiteral("/tests/articles/consulta_lista_") +
            (masivos ? QStringLiteral("masiva_") : QString()) +
@@ -166,6 +175,7 @@ class ListaConsultaMasiva : public ListaConsulta {
       base->Ejecutar(QStringLiteral("INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ") +
                      stk.join(QLatin1Char(',')));
     }
+    ListaConsulta::Filas();
   }
 };
 
