@@ -4,8 +4,11 @@
 // header and footer observations and the QR code of its CAE; wall time per build on the demo
 // SQLite file and, when QX_PG_HOST / QX_PG_PORT / QX_PG_USER name a server, on PostgreSQL (goal:
 // under 0.5 s each). Counters "filas": the rows a build leaves; "sentencias": the statements the
-// engine received per build (the same whatever the lines); "crudo_ms": the build's reads written for
-// the engine and run through its own library (sqlite3 C API, libpq), the mean of ten runs.
+// engine received per build (the same whatever the lines); "crudo_ms": the statements of a build,
+// reads and writes (its transaction, the removal of the earlier rows, the images row, the rows'
+// insertion and the voucher-wide updates), taken from a build, translated for the engine and run
+// through its own library (sqlite3 C API, libpq) on a connection of their own that ran them once
+// before, the mean of ten runs; "veces": the build's mean time over that.
 //
 // BM_FilasImpresionEnUnaTransaccion: 250 rows written one statement each through the print data's
 // row statement (EjecutaFilaImpresion) in one transaction, as the builder writes the sections'
@@ -16,11 +19,13 @@
 #include <QFile>
 #include <chrono>
 #include <cstdio>
+#include <functional>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include "PuestoBench.h"
 #include "data/DB_Dll.h"
+#include "platform/ado/dialect/Dialect.h"
 #include "platform/ado/driver/Driver.h"
 #include "platform/ado/sqlite/Functions.h"
 #include "platform/util/Sistema.h"
@@ -112,81 +117,185 @@ double Sentencias() {
   return c ? static_cast<double>(c->traffic().statements + c->traffic().own) : 0;
 }
 
-// The reads of a build written for the engine and run through its own library (sqlite3 / libpq),
-// every value of every row fetched as text: the voucher, its electronic record, its observations
-// (the header one twice, as the build reads it), tasks, lines, the supplier codes of its
-// articles and its lots' dispatches (the batch texts, then the decorated ones).
-QStringList LecturasCrudas() {
-  const QString c = QStringLiteral("TC = 'FC' AND IDCOMPROBANTE = '%1' AND IDCOMPLEMENTO = 0").arg(kFactura);
-  return {
-      QStringLiteral("SELECT * FROM V_MV_CPTE WHERE %1").arg(c),
-      QStringLiteral("SELECT * FROM V_MV_CPTE_ELECTRONICOS WHERE TRIM(IDCOMPROBANTE) = '%1' AND TC = 'FC' LIMIT 1").arg(kFactura),
-      QStringLiteral("SELECT * FROM V_MV_CPTE_Observ WHERE %1 AND Tipo_Obs = 'EN'").arg(c),
-      QStringLiteral("SELECT * FROM V_MV_CPTETAREAS WHERE %1 ORDER BY ID").arg(c),
-      QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS WHERE %1 ORDER BY ID").arg(c),
-      QStringLiteral("SELECT idarticulo, CodigoArtProveedor FROM V_MA_ARTICULOS WHERE TRIM(idarticulo) IN ('31')"),
-      QStringLiteral("SELECT NroLote, ControladoPor, Descripcion FROM stk_despachos WHERE TRIM(NroLote) IN ('GEL-A', "
-                     "'|GEL-A|GEL-B|', 'L-2024-001', '|L-2024-001|')"),
-      QStringLiteral("SELECT NroLote, ControladoPor, Descripcion FROM stk_despachos WHERE TRIM(NroLote) IN "
-                     "('L-2024-001 /ANMAT/Orig.DESPACHO 24001IC04000123A')"),
-      QStringLiteral("SELECT * FROM V_MV_CPTE_Observ WHERE %1 AND Tipo_Obs = 'OC' ORDER BY ID").arg(c),
-      QStringLiteral("SELECT * FROM V_MV_CPTE_Observ WHERE %1 AND Tipo_Obs = 'PP'").arg(c),
-      QStringLiteral("SELECT * FROM V_MV_CPTE_Observ WHERE %1 AND Tipo_Obs = 'EN'").arg(c),
-  };
+// A value of the images row as the engine library binds it: Null, a text or bytes.
+struct ValorCrudo {
+  bool nulo = true;
+  bool bytes = false;
+  QByteArray dato;
+};
+
+// The statements of one build as its engine runs them: every text the build sent to the main
+// connection, translated for the engine, but the build's own checks of its transaction
+// ("SELECT @@TRANCOUNT", "SELECT 1"); the images row's updatable recordset is one INSERT of the
+// row's values, bound.
+struct Crudo {
+  QStringList sentencias;      // engine texts; an empty one stands for the images row's INSERT
+  std::vector<ValorCrudo> qr;  // Usuario, TC, idcomprobante, muestra_logo, QR_AFIP, IMG_AFIP, LOGO_EMPRESA
+  QString error;
+};
+
+const char* const kInsercionQR =
+    "INSERT INTO AUX_MV_CPTEQR (Usuario, TC, idcomprobante, muestra_logo, QR_AFIP, IMG_AFIP, LOGO_EMPRESA) VALUES ";
+const char* const kLecturaQR =
+    "SELECT Usuario, TC, idcomprobante, muestra_logo, QR_AFIP, IMG_AFIP, LOGO_EMPRESA FROM AUX_MV_CPTEQR WHERE "
+    "idcomprobante = '001000000002A'";
+
+// What the build sends, taken from one build through the connection's statement trace.
+Crudo SentenciasDeUnaConstruccion(Motor motor, const std::function<void()>& genera) {
+  Crudo c;
+  QStringList enviadas;
+  voucher::Db().gCnn.SetStatementTrace([&](const QString& s) { enviadas << s; });
+  genera();
+  voucher::Db().gCnn.SetStatementTrace(nullptr);
+  const auto motorSql = motor == Motor::SQLite ? ado::dialect::Engine::SQLite : ado::dialect::Engine::PostgreSQL;
+  for (const QString& s : enviadas) {
+    const QString t = s.simplified();
+    if (t.compare(QLatin1String("SELECT @@TRANCOUNT AS N"), Qt::CaseInsensitive) == 0 ||
+        t.compare(QLatin1String("SELECT 1 AS N"), Qt::CaseInsensitive) == 0)
+      continue;
+    if (t.compare(QLatin1String("SELECT TOP 0 * FROM AUX_MV_CPTEQR"), Qt::CaseInsensitive) == 0) {
+      c.sentencias << QString();
+      continue;
+    }
+    try {
+      c.sentencias << ado::dialect::Translate(s, motorSql);
+    } catch (const std::exception& e) {
+      c.error = QString::fromUtf8(e.what()) + QStringLiteral(": ") + t.left(200);
+      return c;
+    }
+  }
+  return c;
 }
 
-// The raw reads once, ms; negative when the engine refused one.
-double LeeCrudo(const bench::PuestoBench& p, Motor motor) {
-  const QStringList lecturas = LecturasCrudas();
-  if (motor == Motor::SQLite) {
-    sqlite3* sq = nullptr;
-    if (sqlite3_open_v2(p.archivo.toUtf8().constData(), &sq, SQLITE_OPEN_READONLY, nullptr) != SQLITE_OK) return -1;
-    // The text columns' collation and the functions the views use are the database's own.
-    ado::sqlite::FunctionErrors errores;
-    if (ado::sqlite::InstallFunctions(sq, &errores) != SQLITE_OK) {
-      sqlite3_close(sq);
-      return -1;
+// The raw run: the statements once to warm the connection, then ten times on the clock; the mean
+// in ms, negative when the engine refused a statement. `corre` runs one statement (true: the
+// images row's INSERT, its values bound at `marcas`).
+double Cronometra(const Crudo& c, const char* marcas, const std::function<bool(const QByteArray&, bool)>& corre) {
+  if (c.qr.size() != 7) return -1;
+  std::vector<QByteArray> textos;
+  for (const QString& s : c.sentencias) textos.push_back(s.isEmpty() ? QByteArray(kInsercionQR) + marcas : s.toUtf8());
+  const auto vuelta = [&] {
+    for (size_t i = 0; i < textos.size(); ++i) {
+      if (!corre(textos[i], c.sentencias[static_cast<qsizetype>(i)].isEmpty())) return false;
     }
-    const auto a = Reloj::now();
-    bool bien = true;
-    for (const QString& sql : lecturas) {
-      sqlite3_stmt* st = nullptr;
-      if (sqlite3_prepare_v2(sq, sql.toUtf8().constData(), -1, &st, nullptr) != SQLITE_OK) {
-        std::fprintf(stderr, "%s: %s\n", sqlite3_errmsg(sq), sql.toUtf8().constData());
-        bien = false;
-        break;
-      }
-      while (sqlite3_step(st) == SQLITE_ROW) {
-        for (int i = 0; i < sqlite3_column_count(st); ++i) benchmark::DoNotOptimize(sqlite3_column_text(st, i));
-      }
-      sqlite3_finalize(st);
-    }
-    const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - a).count();
-    sqlite3_close(sq);
-    return bien ? ms : -1;
+    return true;
+  };
+  if (!vuelta()) return -1;
+  const auto a = Reloj::now();
+  for (int i = 0; i < 10; ++i) {
+    if (!vuelta()) return -1;
   }
-  const QByteArray info = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
+  return std::chrono::duration<double, std::milli>(Reloj::now() - a).count() / 10;
+}
+
+// The images row's values read as the build left them, then the raw run.
+double CorreCrudoSQLite(const bench::PuestoBench& p, Crudo& c) {
+  sqlite3* sq = nullptr;
+  if (sqlite3_open_v2(p.archivo.toUtf8().constData(), &sq, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK) return -1;
+  // The settings, collation and functions of the program's own connection.
+  ado::sqlite::FunctionErrors errores;
+  sqlite3_busy_timeout(sq, 5000);
+  sqlite3_exec(sq, "PRAGMA foreign_keys = ON; PRAGMA journal_mode = WAL; PRAGMA synchronous = FULL", nullptr, nullptr,
+               nullptr);
+  if (ado::sqlite::InstallFunctions(sq, &errores) != SQLITE_OK) {
+    sqlite3_close(sq);
+    return -1;
+  }
+  const auto corre = [&](const QByteArray& sql, bool qr) {
+    sqlite3_stmt* st = nullptr;
+    if (sqlite3_prepare_v2(sq, sql.constData(), static_cast<int>(sql.size()), &st, nullptr) != SQLITE_OK) {
+      c.error = QString::fromUtf8(sqlite3_errmsg(sq)) + QStringLiteral(": ") + QString::fromUtf8(sql.left(200));
+      return false;
+    }
+    for (size_t i = 0; qr && i < c.qr.size(); ++i) {
+      const ValorCrudo& v = c.qr[i];
+      const int k = static_cast<int>(i) + 1;
+      if (v.nulo) sqlite3_bind_null(st, k);
+      else if (v.bytes) sqlite3_bind_blob(st, k, v.dato.constData(), static_cast<int>(v.dato.size()), SQLITE_STATIC);
+      else sqlite3_bind_text(st, k, v.dato.constData(), static_cast<int>(v.dato.size()), SQLITE_STATIC);
+    }
+    int rc = 0;
+    while ((rc = sqlite3_step(st)) == SQLITE_ROW) {
+      for (int i = 0; i < sqlite3_column_count(st); ++i) benchmark::DoNotOptimize(sqlite3_column_text(st, i));
+    }
+    if (rc != SQLITE_DONE) c.error = QString::fromUtf8(sqlite3_errmsg(sq)) + QStringLiteral(": ") + QString::fromUtf8(sql.left(200));
+    sqlite3_finalize(st);
+    return rc == SQLITE_DONE;
+  };
+  // The images row as the build left it.
+  {
+    sqlite3_stmt* st = nullptr;
+    sqlite3_prepare_v2(sq, kLecturaQR, -1, &st, nullptr);
+    if (st && sqlite3_step(st) == SQLITE_ROW) {
+      for (int i = 0; i < 7; ++i) {
+        ValorCrudo v;
+        const int tipo = sqlite3_column_type(st, i);
+        v.nulo = tipo == SQLITE_NULL;
+        v.bytes = tipo == SQLITE_BLOB;
+        const void* datos = v.bytes ? sqlite3_column_blob(st, i) : static_cast<const void*>(sqlite3_column_text(st, i));
+        v.dato = QByteArray(static_cast<const char*>(datos), sqlite3_column_bytes(st, i));
+        c.qr.push_back(v);
+      }
+    }
+    sqlite3_finalize(st);
+  }
+  const double ms = Cronometra(c, "(?, ?, ?, ?, ?, ?, ?)", corre);
+  if (!c.error.isEmpty()) sqlite3_exec(sq, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(sq);
+  return ms;
+}
+
+double CorreCrudoPostgreSQL(const bench::PuestoBench& p, Crudo& c) {
+  const QByteArray info = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4 application_name=QX_CARGAVTA")
                               .arg(bench::PuestoBench::Servidor(), bench::PuestoBench::Puerto(),
                                    bench::PuestoBench::Usuario(), p.basePg)
                               .toUtf8();
-  PGconn* c = PQconnectdb(info.constData());
-  if (PQstatus(c) != CONNECTION_OK) {
-    PQfinish(c);
+  PGconn* pg = PQconnectdb(info.constData());
+  if (PQstatus(pg) != CONNECTION_OK) {
+    c.error = QString::fromUtf8(PQerrorMessage(pg));
+    PQfinish(pg);
     return -1;
   }
-  const auto a = Reloj::now();
-  bool bien = true;
-  for (const QString& sql : lecturas) {
-    PGresult* r = PQexec(c, sql.toUtf8().constData());
-    bien = bien && PQresultStatus(r) == PGRES_TUPLES_OK;
-    for (int f = 0; f < PQntuples(r); ++f) {
-      for (int i = 0; i < PQnfields(r); ++i) benchmark::DoNotOptimize(PQgetvalue(r, f, i));
+  // The images row as the build left it (bytes in binary).
+  {
+    PGresult* r = PQexecParams(pg, kLecturaQR, 0, nullptr, nullptr, nullptr, nullptr, 1);
+    if (PQresultStatus(r) == PGRES_TUPLES_OK && PQntuples(r) == 1) {
+      for (int i = 0; i < 7; ++i) {
+        ValorCrudo v;
+        v.nulo = PQgetisnull(r, 0, i);
+        v.bytes = i >= 4;
+        v.dato = QByteArray(PQgetvalue(r, 0, i), PQgetlength(r, 0, i));
+        c.qr.push_back(v);
+      }
     }
     PQclear(r);
   }
-  const double ms = std::chrono::duration<double, std::milli>(Reloj::now() - a).count();
-  PQfinish(c);
-  return bien ? ms : -1;
+  const auto corre = [&](const QByteArray& sql, bool qr) {
+    PGresult* r = nullptr;
+    if (qr) {
+      const char* valores[7];
+      int largos[7], formatos[7];
+      for (size_t i = 0; i < 7; ++i) {
+        valores[i] = c.qr[i].nulo ? nullptr : c.qr[i].dato.constData();
+        largos[i] = static_cast<int>(c.qr[i].dato.size());
+        formatos[i] = c.qr[i].bytes ? 1 : 0;
+      }
+      r = PQexecParams(pg, sql.constData(), 7, nullptr, valores, largos, formatos, 0);
+    } else {
+      r = PQexec(pg, sql.constData());
+    }
+    const ExecStatusType e = PQresultStatus(r);
+    const bool bien = e == PGRES_TUPLES_OK || e == PGRES_COMMAND_OK;
+    for (int f = 0; bien && f < PQntuples(r); ++f) {
+      for (int i = 0; i < PQnfields(r); ++i) benchmark::DoNotOptimize(PQgetvalue(r, f, i));
+    }
+    if (!bien) c.error = QString::fromUtf8(PQresultErrorMessage(r)) + QStringLiteral(": ") + QString::fromUtf8(sql.left(200));
+    PQclear(r);
+    return bien;
+  };
+  const double ms = Cronometra(c, "($1, $2, $3, $4, $5, $6, $7)", corre);
+  PQfinish(pg);
+  return ms;
 }
 
 void BM_DatosImpresion(benchmark::State& state, Motor motor) {
@@ -202,19 +311,26 @@ void BM_DatosImpresion(benchmark::State& state, Motor motor) {
                                    QStringLiteral("A"), QStringLiteral("0"), 3, QStringList(7, QString()));
   };
   genera();  // the first build reads the configuration into its cache
-  double sentencias = 0;
+  Crudo crudo = SentenciasDeUnaConstruccion(motor, genera);
+  double sentencias = 0, total = 0;
   for (auto _ : state) {
     const double antes = Sentencias();
     const auto a = Reloj::now();
     genera();
-    state.SetIterationTime(std::chrono::duration<double>(Reloj::now() - a).count());
+    const double s = std::chrono::duration<double>(Reloj::now() - a).count();
+    state.SetIterationTime(s);
+    total += s * 1000;
     sentencias += Sentencias() - antes;
   }
   state.counters["filas"] = static_cast<double>(FilasEscritas(voucher::Db()));
   state.counters["sentencias"] = sentencias / static_cast<double>(state.iterations());
-  double crudo = 0;
-  for (int i = 0; i < 10; ++i) crudo += LeeCrudo(p, motor) / 10;
-  state.counters["crudo_ms"] = crudo;
+  // The database the program left, on its own connection, untouched while the raw run writes.
+  const double ms = crudo.error.isEmpty()
+                        ? (motor == Motor::SQLite ? CorreCrudoSQLite(p, crudo) : CorreCrudoPostgreSQL(p, crudo))
+                        : -1;
+  if (!crudo.error.isEmpty()) std::fprintf(stderr, "raw run: %s\n", crudo.error.toUtf8().constData());
+  state.counters["crudo_ms"] = ms;
+  state.counters["veces"] = ms > 0 ? total / static_cast<double>(state.iterations()) / ms : -1;
 }
 
 // `enTransaccion`: the rows inside one transaction of the connection, as the builder writes them;

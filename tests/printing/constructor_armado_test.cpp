@@ -4,11 +4,13 @@
 // the logo position of the forms.
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QJsonObject>
 
 #include "ConstructorDemo.h"
 #include "data/DB_Dll.h"
 #include "platform/vb/Codepage.h"
+#include "platform/util/Biblioteca.h"
 #include "platform/util/Valores.h"
 #include "printing/printdata/DatosImpresion.h"
 #include "printing/printdata/GeneraAuxiliarComprobantes.h"
@@ -167,6 +169,36 @@ TEST_P(Armado, HeaderAndFooterObservationsAndThePaymentForm) {
     }
     EXPECT_EQ(pies, c.pie.isEmpty() ? 0 : 1);
   }
+}
+
+// With the workstation's earlier rows kept, the voucher-wide texts of a build reach the rows of
+// the same voucher left by an earlier print too, never those of another workstation; the QR
+// image's file is gone after the build.
+TEST_P(Armado, KeptRowsOfTheVoucherTakeItsTexts) {
+  ASSERT_NO_FATAL_FAILURE(Genera("FC", "001000000001A"));
+  const size_t primera = Filas("FC", "001000000001A").size();
+  ASSERT_GE(primera, 2u);
+  base->Ejecutar(QStringLiteral("UPDATE AUX_MV_CPTE SET IMPORTEENLETRAS = 'viejo', Encabezado = 'viejo', "
+                                "FormaDePago = 'viejo'"));
+  base->Ejecutar(QStringLiteral("INSERT INTO AUX_MV_CPTE (USUARIO, TC, IDCOMPROBANTE, IDCOMPLEMENTO, TIPO, IMPORTEENLETRAS) "
+                                "VALUES ('CAJA07|PEDRO', 'FC', '001000000001A', 0, '', 'ajeno')"));
+  QString tc = QStringLiteral("FC");
+  ModGlobal::GeneraAuxiliarComprobantes(tc, QStringLiteral("0010"), QStringLiteral("00000001"), QStringLiteral("A"),
+                                        QStringLiteral("0"), 3, QString(), QString(), QString(), QString(), QString(),
+                                        QString(), QString(), true);
+  const std::vector<FilaImpresion> filas = Filas("FC", "001000000001A");
+  ASSERT_EQ(filas.size(), 2 * primera) << "the earlier rows kept, the new ones after them";
+  for (const FilaImpresion& f : filas) {
+    EXPECT_EQ(f.letras.toStdString(), " treinta y cuatro mil cuatrocientos ochenta y cinco Pesos con 00/100");
+    EXPECT_EQ(f.encabezado.toStdString(), "Entregar a Mario D'Angelo en el deposito de la calle Mitre");
+    EXPECT_EQ(f.forma, util::TextoAncho(QStringLiteral("Contado. Transferencias a la cuenta de la casa central"), 250));
+  }
+  const std::vector<FilaImpresion> ajenas = Filas("FC", "001000000001A", QStringLiteral("CAJA07|PEDRO"));
+  ASSERT_EQ(ajenas.size(), 1u);
+  EXPECT_EQ(ajenas.front().letras, QStringLiteral("ajeno"));
+  EXPECT_EQ(QDir(util::UtilSistema::CarpetaTemporal()).entryList({QStringLiteral("qr_*")}, QDir::Files).join(QLatin1Char(' ')).toStdString(),
+            "")
+      << "no QR image left behind";
 }
 
 // A voucher in dollars: its amount in words in the currency's name, and the QR code with "DOL" and

@@ -104,29 +104,48 @@ bool EscribeFilasPendientes(const DatosImpresion& d) {
   if (d.FilasPendientes.empty()) return true;
   auto filas = std::move(d.FilasPendientes);
   d.FilasPendientes.clear();
+  const auto delComprobante = std::move(d.ColumnasDelComprobante);
+  d.ColumnasDelComprobante.clear();
+  d.FilasEscritasDelComprobante += static_cast<int>(filas.size());
   if (!d.Db) return false;
-  // The columns of all the rows, in the order they first appear.
+  // The columns of all the rows, in the order they first appear (a column by its name without
+  // regard to case; the sections spell each one always alike, so a spelling is looked up once).
   QStringList columnas;
-  QHash<QString, int> indice;
-  for (const auto& fila : filas) {
-    for (const auto& [columna, valor] : fila) {
-      const QString clave = columna.toUpper();
-      if (indice.contains(clave)) continue;
-      indice.insert(clave, static_cast<int>(columnas.size()));
+  QHash<QString, int> indice;     // by name in capitals
+  QHash<QString, int> escrituras; // by the spelling met
+  const auto posicion = [&](const QString& columna) {
+    const auto it = escrituras.constFind(columna);
+    if (it != escrituras.constEnd()) return it.value();
+    const QString clave = columna.toUpper();
+    int i = indice.value(clave, -1);
+    if (i < 0) {
+      i = static_cast<int>(columnas.size());
+      indice.insert(clave, i);
       columnas << clave;
     }
+    escrituras.insert(columna, i);
+    return i;
+  };
+  std::vector<std::vector<int>> posiciones(filas.size());
+  for (size_t f = 0; f < filas.size(); ++f) {
+    posiciones[f].reserve(filas[f].size());
+    for (const auto& columna : filas[f]) posiciones[f].push_back(posicion(columna.first));
   }
+  std::vector<std::pair<int, const QString*>> comunes;
+  for (const auto& [columna, valor] : delComprobante) comunes.emplace_back(posicion(columna), &valor);
   const QString cabeza = QStringLiteral("INSERT INTO AUX_MV_CPTE (") + columnas.join(QLatin1Char(',')) +
                          QStringLiteral(") VALUES ");
   bool hecho = true;
   std::vector<const QString*> valores(static_cast<size_t>(columnas.size()));
   const QString nulo = QStringLiteral("NULL");
+  qsizetype largoComunes = 0;
+  for (const auto& c : comunes) largoComunes += c.second->size();
   for (size_t desde = 0; desde < filas.size(); desde += kFilasPorInsercion) {
     const size_t hasta = std::min(filas.size(), desde + kFilasPorInsercion);
     // The statement's length, so that it is written in one buffer.
     qsizetype largo = cabeza.size();
     for (size_t i = desde; i < hasta; ++i) {
-      largo += 3 + 5 * columnas.size();
+      largo += 3 + 5 * columnas.size() + largoComunes;
       for (const auto& columna : filas[i]) largo += columna.second.size();
     }
     QString sentencia;
@@ -134,8 +153,9 @@ bool EscribeFilasPendientes(const DatosImpresion& d) {
     sentencia += cabeza;
     for (size_t i = desde; i < hasta; ++i) {
       std::fill(valores.begin(), valores.end(), &nulo);
-      for (const auto& [columna, valor] : filas[i]) valores[static_cast<size_t>(indice.value(columna.toUpper()))] = &valor;
-      sentencia += i > desde ? QStringLiteral(",(") : QStringLiteral("(");
+      for (size_t k = 0; k < filas[i].size(); ++k) valores[static_cast<size_t>(posiciones[i][k])] = &filas[i][k].second;
+      for (const auto& [c, valor] : comunes) valores[static_cast<size_t>(c)] = valor;
+      sentencia += i > desde ? QLatin1String(",(") : QLatin1String("(");
       for (size_t c = 0; c < valores.size(); ++c) {
         if (c > 0) sentencia += QLatin1Char(',');
         sentencia += *valores[c];
@@ -145,6 +165,24 @@ bool EscribeFilasPendientes(const DatosImpresion& d) {
     hecho = EjecutaFilaImpresion(d, sentencia) && hecho;
   }
   return hecho;
+}
+
+void TextoEnFilas(const DatosImpresion& d, const QString& columna, const QString& literal, const QString& actualizacion) {
+  // The updates compare the owner key trimmed: a key the rows hold with blanks before it is not
+  // theirs, and its rows keep the column as it was.
+  const bool todasReunidas = d.Agrupa && !d.ConservaFilas && d.FilasEscritasDelComprobante == 0 &&
+                             vb::LTrim(d.ClaveAuxiliar) == d.ClaveAuxiliar;
+  if (!todasReunidas) {
+    EjecutaFilaImpresion(d, actualizacion);
+    return;
+  }
+  for (auto& c : d.ColumnasDelComprobante) {
+    if (c.first.compare(columna, Qt::CaseInsensitive) == 0) {
+      c.second = literal;
+      return;
+    }
+  }
+  d.ColumnasDelComprobante.emplace_back(columna, literal);
 }
 
 bool EjecutaFilaImpresion(const DatosImpresion& d, const QString& sentencia) {

@@ -9,7 +9,9 @@
 // Inside the builder's own transaction the sections gather their rows (AgregaFilaPendiente) and
 // they go to AUX_MV_CPTE together, in their order, in one insertion of many rows, before any
 // other statement of the build (EjecutaFilaImpresion sends them first): a voucher of any number of
-// lines costs the same statements. Otherwise each row goes in a statement of its own, at once,
+// lines costs the same statements. The voucher-wide texts then go in with the rows instead of
+// updating them after (TextoEnFilas), and the images row is written after the rows, its QR image
+// made meanwhile on a thread of its own. Otherwise each row goes in a statement of its own, at once,
 // through EjecutaFilaImpresion; a failed statement is passed over (the build goes on with the next
 // one), and written to the error file with the voucher's key so that a missing printed line can
 // be traced.
@@ -17,6 +19,8 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -73,6 +77,18 @@ struct DatosImpresion {
   bool Agrupa = false;
   // The rows gathered, each its columns and their literals, in the order they were added.
   mutable std::vector<std::vector<std::pair<QString, QString>>> FilasPendientes;
+  // The voucher's rows written to the table so far (EscribeFilasPendientes counts them).
+  mutable int FilasEscritasDelComprobante = 0;
+  // The voucher-wide texts (amount in words, header observation, payment form) as columns and
+  // literals that EscribeFilasPendientes writes on every row it writes, when all the voucher's
+  // rows are still gathered (TextoEnFilas): the rows go in with them, as the updates would leave them.
+  mutable std::vector<std::pair<QString, QString>> ColumnasDelComprobante;
+  // The header observation as the header-observation row read it (gathered builds use it again
+  // for the voucher-wide text); nullopt when not read.
+  std::optional<QString> EncabezadoLeido;
+  // With the rows gathered: the voucher's images row, written once its QR image is made (the
+  // builder calls it after the voucher's rows).
+  std::function<void(const DatosImpresion&)> FilaQRPendiente;
 
   // ---- What the voucher's lines read, once for all of them -----------------------------------
   // The dispatches by number (trimmed, upper case); a number read and not found has no entry in
@@ -102,6 +118,11 @@ void AgregaFilaPendiente(const DatosImpresion& d, std::vector<std::pair<QString,
 // does not set); true when there were none or they went in.
 inline constexpr int kFilasPorInsercion = 1000;
 bool EscribeFilasPendientes(const DatosImpresion& d);
+
+// A voucher-wide text, `columna` = `literal` on every row of the voucher being filled: with all
+// its rows still gathered (and the workstation's earlier rows removed) it goes on them as they
+// are written; otherwise `actualizacion`, the UPDATE of the voucher's rows, runs at once.
+void TextoEnFilas(const DatosImpresion& d, const QString& columna, const QString& literal, const QString& actualizacion);
 
 // Runs one statement of the print data at once. A statement that fails is passed over: the error
 // list of the connection keeps the provider's errors (the sections read it), and a line naming

@@ -3,6 +3,7 @@
 // voucher, replaced at each print whatever workstation printed it before.
 #include <QDate>
 #include <QFile>
+#include <future>
 
 #include "common/forms/Archivos.h"
 #include "common/sql/Formatos.h"
@@ -75,50 +76,14 @@ QString ImagenAutoridad(const QDate& fecha) {
 
 }  // namespace
 
-void AgregaFilaQRImagenes(DatosImpresion& d) {
-  if (!d.Db || !d.Cabecera) return;
-  ado::Recordset& c = *d.Cabecera;
+namespace {
 
-  // The QR code of the voucher's data, made afresh for each voucher. The program's vouchers are
-  // authorised one by one with a CAE, which the authority's QR names "E" ("A" is an advance
-  // code, CAEA, which the program does not use).
-  static constexpr const char* kAutorizadoPorCAE = "E";
-  PyQR qr;
-  QString archivoQR, textoQR;
-  QDate fecha;
-  PasaPorAlto([&] { fecha = FechaComprobante(c); });
-  PasaPorAlto([&] {
-    archivoQR = qr.crearArchivo();
-    QString moneda = vb::Trim(d.Moneda);
-    if (moneda.isEmpty() || moneda == QLatin1String("0")) moneda = QStringLiteral("1");
-    const bool pesos = moneda == QLatin1String("1");
-    const QVariant ctz = pesos ? QVariant(1) : CotizacionDelDia(d, fecha, moneda);
-    const qint32 tipo = ModFacturacionElectronica::CodigoTipoCpteAFIP(d.TC, d.Letra, d.FacturaCredito);
-    const int tipoDoc = ModFacturacionElectronica::CodigoTipoDocAFIP(Campo(c, "documentotipo"));
-    textoQR = qr.GenerarImagen(1, fecha.toString(QStringLiteral("yyyy-MM-dd")),
-                               SinSeparadores(ModGlobal::Cfg(QStringLiteral("CUIT"))), d.Sucursal.toInt(), tipo,
-                               d.Numero.toInt(), FmtNroAS400::FormatoNumeroFijo(Campo(c, "Importe"), 13, 2),
-                               pesos ? QStringLiteral("PES") : QStringLiteral("DOL"), ctz, tipoDoc,
-                               SinSeparadores(Campo(c, "DOCUMENTONUMERO")), QLatin1String(kAutorizadoPorCAE), d.CAE);
-  });
-
-  QString imagen = QStringLiteral("AFIP.PNG");
-  PasaPorAlto([&] { imagen = ImagenAutoridad(fecha); });
-  // The files as found on disk (the names of the configuration and the installation are found
-  // whatever their letter case and separators).
-  QString archivoImagen;
-  PasaPorAlto([&] {
-    archivoImagen = vb::ResolvePathIgnoringCase(util::ConversorValores::CarpetaConSeparador(util::CarpetaPrograma()) + imagen);
-  });
-  QString logo;
-  PasaPorAlto([&] {
-    logo = ModGlobal::RutaCompleta(ModGlobal::Cfg(QStringLiteral("RutaImagenes")) + QStringLiteral("logo.jpg"));
-    logo = ModGlobal::PuedeAbrirArchivo(logo) ? vb::ResolvePathIgnoringCase(logo) : QString();
-  });
-
-  // The voucher's row replaced.
-  EjecutaFilaImpresion(d, QStringLiteral("DELETE AUX_MV_CPTEQR WHERE TC = ") + Literal(d, d.TC) +
-                              QStringLiteral(" AND IDCOMPROBANTE = ") + Literal(d, d.IdComprobante));
+// The voucher's images row replaced: the QR file (made when `hecha`), the authority's image and
+// the logo loaded into a new row of AUX_MV_CPTEQR.
+void GrabaFilaQRImagenes(const DatosImpresion& d, const QString& tc, const QString& idComprobante, bool hecha,
+                         const QString& archivoQR, const QString& archivoImagen, const QString& logo) {
+  EjecutaFilaImpresion(d, QStringLiteral("DELETE AUX_MV_CPTEQR WHERE TC = ") + Literal(d, tc) +
+                              QStringLiteral(" AND IDCOMPROBANTE = ") + Literal(d, idComprobante));
   ado::Recordset rs;
   PasaPorAlto([&] {
     d.Db->AbrirRecordset(QStringLiteral("SELECT TOP 0 * FROM AUX_MV_CPTEQR"), rs, &d.Db->gCnn, ado::adOpenDynamic,
@@ -126,10 +91,10 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
     if (rs.State() != ado::adStateOpen) return;
     rs.AddNew();
     rs.Fields(QStringLiteral("Usuario")).SetValue(vb::Variant(ModGlobal::Estado().ClavePCUsuario));
-    rs.Fields(QStringLiteral("TC")).SetValue(vb::Variant(d.TC));
-    rs.Fields(QStringLiteral("idcomprobante")).SetValue(vb::Variant(d.IdComprobante));
+    rs.Fields(QStringLiteral("TC")).SetValue(vb::Variant(tc));
+    rs.Fields(QStringLiteral("idcomprobante")).SetValue(vb::Variant(idComprobante));
     rs.Fields(QStringLiteral("muestra_logo")).SetValue(vb::Variant(d.PosicionLogo));
-    if (vb::Trim(textoQR).isEmpty()) {
+    if (!hecha) {
       rs.Fields(QStringLiteral("QR_AFIP")).SetValue(vb::Variant::Null());
       rs.Fields(QStringLiteral("IMG_AFIP")).SetValue(vb::Variant::Null());
     } else {
@@ -146,6 +111,78 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
   });
   PasaPorAlto([&] { d.Db->CierraRecordset(rs); });
   if (!archivoQR.isEmpty()) QFile::remove(archivoQR);
+}
+
+}  // namespace
+
+void AgregaFilaQRImagenes(DatosImpresion& d) {
+  if (!d.Db || !d.Cabecera) return;
+  ado::Recordset& c = *d.Cabecera;
+
+  // The QR code of the voucher's data, made afresh for each voucher. The program's vouchers are
+  // authorised one by one with a CAE, which the authority's QR names "E" ("A" is an advance
+  // code, CAEA, which the program does not use).
+  static constexpr const char* kAutorizadoPorCAE = "E";
+  PyQR qr;
+  QString archivoQR, textoQR;
+  QDate fecha;
+  PasaPorAlto([&] { fecha = FechaComprobante(c); });
+  PasaPorAlto([&] {
+    archivoQR = qr.crearArchivo();
+    if (archivoQR.isEmpty()) return;
+    QString moneda = vb::Trim(d.Moneda);
+    if (moneda.isEmpty() || moneda == QLatin1String("0")) moneda = QStringLiteral("1");
+    const bool pesos = moneda == QLatin1String("1");
+    const QVariant ctz = pesos ? QVariant(1) : CotizacionDelDia(d, fecha, moneda);
+    const qint32 tipo = ModFacturacionElectronica::CodigoTipoCpteAFIP(d.TC, d.Letra, d.FacturaCredito);
+    const int tipoDoc = ModFacturacionElectronica::CodigoTipoDocAFIP(Campo(c, "documentotipo"));
+    textoQR = PyQR::Texto(1, fecha.toString(QStringLiteral("yyyy-MM-dd")),
+                          SinSeparadores(ModGlobal::Cfg(QStringLiteral("CUIT"))), d.Sucursal.toInt(), tipo,
+                          d.Numero.toInt(), FmtNroAS400::FormatoNumeroFijo(Campo(c, "Importe"), 13, 2),
+                          pesos ? QStringLiteral("PES") : QStringLiteral("DOL"), ctz, tipoDoc,
+                          SinSeparadores(Campo(c, "DOCUMENTONUMERO")), QLatin1String(kAutorizadoPorCAE), d.CAE);
+  });
+  // The image is written while the build reads on: with the rows gathered, on a thread of its
+  // own (it touches nothing of the session), and the row is written with the voucher's rows.
+  std::shared_future<bool> imagenQR;
+  if (!textoQR.isEmpty() && d.Agrupa) {
+    try {
+      imagenQR = std::async(std::launch::async, [textoQR, archivoQR] { return PyQR::EscribeImagen(textoQR, archivoQR); })
+                     .share();
+    } catch (const std::exception&) {
+      // No thread to spare: the image is written here.
+    }
+  }
+  if (!imagenQR.valid()) {
+    const bool hecha = !textoQR.isEmpty() && PyQR::EscribeImagen(textoQR, archivoQR);
+    imagenQR = std::async(std::launch::deferred, [hecha] { return hecha; }).share();
+  }
+
+  QString imagen = QStringLiteral("AFIP.PNG");
+  PasaPorAlto([&] { imagen = ImagenAutoridad(fecha); });
+  // The files as found on disk (the names of the configuration and the installation are found
+  // whatever their letter case and separators).
+  QString archivoImagen;
+  PasaPorAlto([&] {
+    archivoImagen = vb::ResolvePathIgnoringCase(util::ConversorValores::CarpetaConSeparador(util::CarpetaPrograma()) + imagen);
+  });
+  QString logo;
+  PasaPorAlto([&] {
+    logo = ModGlobal::RutaCompleta(ModGlobal::Cfg(QStringLiteral("RutaImagenes")) + QStringLiteral("logo.jpg"));
+    logo = ModGlobal::PuedeAbrirArchivo(logo) ? vb::ResolvePathIgnoringCase(logo) : QString();
+  });
+
+  const QString tc = d.TC, id = d.IdComprobante;
+  const auto graba = [imagenQR, tc, id, archivoQR, archivoImagen, logo](const DatosImpresion& v) {
+    bool hecha = false;
+    PasaPorAlto([&] { hecha = imagenQR.get(); });
+    GrabaFilaQRImagenes(v, tc, id, hecha, archivoQR, archivoImagen, logo);
+  };
+  if (d.Agrupa) {
+    d.FilaQRPendiente = graba;
+  } else {
+    graba(d);
+  }
 }
 
 }  // namespace printing

@@ -29,7 +29,9 @@ QString Encabezado(const DatosImpresion& d) {
 
 void AgregaFilaObservacionEncabezado(DatosImpresion& d) {
   if (!d.IdTarea.isEmpty() || !d.Db) return;
-  AgregaFilaTexto(d, QStringLiteral("Encabezado"), Encabezado(d));
+  const QString texto = Encabezado(d);
+  d.EncabezadoLeido = texto;
+  AgregaFilaTexto(d, QStringLiteral("Encabezado"), texto);
 }
 
 void AgregaFilaPieDePagina(DatosImpresion& d) {
@@ -60,18 +62,22 @@ QString ImporteEnLetrasComprobante(const DatosImpresion& d) {
 
 void AgregaImporteEnLetrasEnFilas(DatosImpresion& d) {
   if (!d.Db) return;
-  EjecutaFilaImpresion(d, QStringLiteral("UPDATE AUX_MV_CPTE SET IMPORTEENLETRAS = ") +
-                              Literal(d, QStringLiteral(" ") + d.ImporteEnLetras) + CondicionFilas(d));
+  const QString literal = Literal(d, QStringLiteral(" ") + d.ImporteEnLetras);
+  TextoEnFilas(d, QStringLiteral("IMPORTEENLETRAS"), literal,
+               QStringLiteral("UPDATE AUX_MV_CPTE SET IMPORTEENLETRAS = ") + literal + CondicionFilas(d));
 }
 
 void AgregaEncabezadoEnFilas(DatosImpresion& d) {
   if (!d.IdTarea.isEmpty() || !d.Db) return;
-  const QString texto = Encabezado(d);
+  // Gathered, the rows take the observation the header row read in the same transaction.
+  const QString texto = d.Agrupa && d.EncabezadoLeido ? *d.EncabezadoLeido : Encabezado(d);
   if (ModGlobal::TieneApostrofo(texto) && !d.Agrupa) {
     GrabaTextoEnFilas(d, QStringLiteral("SELECT * FROM AUX_MV_CPTE") + CondicionFilas(d), QStringLiteral("Encabezado"),
                       texto);
   } else {
-    EjecutaFilaImpresion(d, QStringLiteral("UPDATE Aux_MV_Cpte SET Encabezado=") + Literal(d, texto) + CondicionFilas(d));
+    const QString literal = Literal(d, texto);
+    TextoEnFilas(d, QStringLiteral("Encabezado"), literal,
+                 QStringLiteral("UPDATE Aux_MV_Cpte SET Encabezado=") + literal + CondicionFilas(d));
   }
 }
 
@@ -85,7 +91,9 @@ void AgregaFormaDePagoEnFilas(DatosImpresion& d) {
     forma = util::TextoAncho(vb::Trim(ModGlobal::CfgAux(QStringLiteral("FormaDePago_UN_") + vb::Trim(unidad))), 250);
   });
   if (forma.isEmpty()) return;
-  EjecutaFilaImpresion(d, QStringLiteral("UPDATE Aux_MV_Cpte SET FormaDePago=") + Literal(d, forma) + CondicionFilas(d));
+  const QString literal = Literal(d, forma);
+  TextoEnFilas(d, QStringLiteral("FormaDePago"), literal,
+               QStringLiteral("UPDATE Aux_MV_Cpte SET FormaDePago=") + literal + CondicionFilas(d));
 }
 
 }  // namespace printing

@@ -1,6 +1,7 @@
 #include "printing/printdata/GeneraAuxiliarComprobantes.h"
 
 #include <QRegularExpression>
+#include <utility>
 
 #include "common/sql/EstadoComun.h"
 #include "data/DB_Dll.h"
@@ -106,6 +107,9 @@ void DatosDelComprobante(DatosImpresion& d, ado::Recordset& rs) {
   d.ImporteEnLetras = ImporteEnLetrasComprobante(d);
   d.DespachosEscritos.clear();
   d.DespachosEscritosLeidos = !d.ConservaFilas;
+  d.FilasEscritasDelComprobante = 0;
+  d.ColumnasDelComprobante.clear();
+  d.EncabezadoLeido.reset();
 }
 
 // The transactions open on the connection (0 when it cannot tell).
@@ -159,6 +163,13 @@ void LeeConfiguracion() {
   }
 }
 
+// The images row of the voucher whose rows were gathered, once its QR image is made.
+void GrabaFilaQRPendiente(DatosImpresion& d) {
+  if (!d.FilaQRPendiente) return;
+  const auto graba = std::exchange(d.FilaQRPendiente, nullptr);
+  PasaPorAlto([&] { graba(d); });
+}
+
 // Steps 4 to 9 of a build: the vouchers of `condicion` read, the workstation's earlier rows
 // removed (unless kept), each voucher's values and sections, the shared field list emptied.
 void Construye(DatosImpresion& d, const QString& condicion, bool NoBorrarAuxiliar) {
@@ -198,11 +209,15 @@ void Construye(DatosImpresion& d, const QString& condicion, bool NoBorrarAuxilia
         PasaPorAlto([&] { seccion(d); });
       }
       PasaPorAlto([&] { EscribeFilasPendientes(d); });
+      GrabaFilaQRPendiente(d);
+      d.ColumnasDelComprobante.clear();
       cptes.MoveNext();
     }
   });
+  GrabaFilaQRPendiente(d);
   d.Cabecera = nullptr;
   d.FilasPendientes.clear();
+  d.ColumnasDelComprobante.clear();
   PasaPorAlto([&] { db.CierraRecordset(cptes); });
   ModGlobal::EstadoComun::Actual().CamposSQL.Vaciar();
 }

@@ -80,10 +80,14 @@ QString PyQR::GenerarImagen(int ver, const QString& fecha, const QString& cuit, 
   if (archivo_.isEmpty() && crearArchivo().isEmpty()) return QString();
   const QString texto = Texto(ver, fecha, cuit, ptoVta, tipoCmp, nroCmp, importe, moneda, ctz, tipoDocRec, nroDocRec,
                               tipoCodAut, codAut);
+  return EscribeImagen(texto, archivo_) ? texto : QString();
+}
+
+bool PyQR::EscribeImagen(const QString& texto, const QString& archivo) {
   const QByteArray utf8 = texto.toUtf8();
   std::unique_ptr<QRcode, decltype(&QRcode_free)> simbolo(
       QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_M), &QRcode_free);
-  if (!simbolo) return QString();
+  if (!simbolo) return false;
   const int modulos = simbolo->width;
   const int lado = (modulos + 2 * kMargenModulos) * kPixelesPorModulo;
   QImage imagen(lado, lado, QImage::Format_Grayscale8);
@@ -97,8 +101,7 @@ QString PyQR::GenerarImagen(int ver, const QString& fecha, const QString& cuit, 
       }
     }
   }
-  if (!imagen.save(archivo_, "PNG")) return QString();
-  return texto;
+  return !archivo.isEmpty() && imagen.save(archivo, "PNG");
 }
 
 }  // namespace printing

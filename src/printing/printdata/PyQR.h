@@ -38,6 +38,11 @@ class PyQR {
                        qint32 nroCmp, const QString& importe, const QString& moneda, const QVariant& ctz,
                        int tipoDocRec, const QString& nroDocRec, const QString& tipoCodAut, const QString& codAut);
 
+  // Writes the image of an address (what Texto gives) to `archivo` as a PNG; false when the
+  // encoder refused the text or the file could not be written. It reads nothing of the session
+  // or the workstation's settings, so it may run on a thread of its own.
+  static bool EscribeImagen(const QString& texto, const QString& archivo);
+
   // The file of the last crearArchivo.
   const QString& archivo() const { return archivo_; }
 
