@@ -332,6 +332,9 @@ bool AbreExportacion(VariablesExcel& v, const QString& sql, const QString& ElTit
   if (ModGlobal::ExisteArchivo(ElNombre)) QFile::remove(QString(ElNombre).remove(QLatin1Char('"')));
   v.mTituloExcel = ElTitulo;
   v.mSubtituloExcel = ElTitulo1;
+  // The records are read as the export reaches them: a query of a million rows takes no more
+  // memory than one of ten.
+  rs.SetRowsOnDemand(true);
   ModGlobal::Estado().DbDllPrincipal().AbrirRecordset(sql, rs, nullptr, 0, 1, -1, true);
   if (rs.State() == 0 || rs.Bof()) return false;
   v.mFilaExcel = 1;
@@ -351,6 +354,8 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
   UnaExportacion una;
   if (!una.libre()) return;
   Estado& e = Estado::Actual();
+  // The server's date of the title line, read before the records hold the connection.
+  const QString fecha = ElTitulo.isEmpty() ? QString() : ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM"));
   ado::Recordset rs;
   CamposExportados exportados;
   if (!AbreExportacion(e, SentenciaSQL, ElTitulo, ElTitulo1, ElNombre, rs, exportados)) return;
@@ -362,7 +367,7 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
     std::int16_t hojas = 0;
     CreaLibroExcel(hojas);
   });
-  Paso([&] { FormateaEncabezado(static_cast<std::int16_t>(n + 1), titulos, anchos); });
+  Paso([&] { EscribeEncabezado(e, static_cast<std::int16_t>(n + 1), titulos, anchos, fecha); });
 
   std::optional<data::AvisoProgreso> aviso;
   if (!PicMsg) {

@@ -390,17 +390,17 @@ namespace {
 // case, SQLite takes the table's for a column): each column keeps the case the statement wrote,
 // as on SQL Server. Only the case changes, never the name; columns a "*" stands for keep the
 // engine's names (those before it count from the start, those after it from the end).
-void KeepWrittenNames(driver::ResultSet& rs, const QString& sqlServerText) {
-  if (rs.columns.empty()) return;
+void KeepWrittenNames(driver::Columns& columns, const QString& sqlServerText) {
+  if (columns.empty()) return;
   const QStringList written = dialect::WrittenResultNames(sqlServerText);
   if (written.isEmpty()) return;
   const qsizetype star = written.indexOf(QStringLiteral("*"));
   const qsizetype lastStar = written.lastIndexOf(QStringLiteral("*"));
-  const qsizetype count = static_cast<qsizetype>(rs.columns.size());
+  const qsizetype count = static_cast<qsizetype>(columns.size());
   if (star < 0 && written.size() != count) return;
   auto keep = [&](qsizetype column, const QString& name) {
     if (column < 0 || column >= count || name.isEmpty()) return;
-    QString& got = rs.columns[static_cast<size_t>(column)].name;
+    QString& got = columns[static_cast<size_t>(column)].name;
     if (got != name && got.compare(name, Qt::CaseInsensitive) == 0) got = name;
   };
   const qsizetype leading = star < 0 ? written.size() : star;
@@ -408,6 +408,8 @@ void KeepWrittenNames(driver::ResultSet& rs, const QString& sqlServerText) {
   if (star < 0) return;
   for (qsizetype i = lastStar + 1; i < written.size(); ++i) keep(count - (written.size() - i), written[i]);
 }
+
+void KeepWrittenNames(driver::ResultSet& rs, const QString& sqlServerText) { KeepWrittenNames(rs.columns, sqlServerText); }
 
 }  // namespace
 
@@ -648,6 +650,38 @@ BatchResult ConnectionImpl::runRead(const QString& traced, const QString& text) 
     if (readLog && readLog->everyRead) readLog->sent << text;
   }
   return out;
+}
+
+std::unique_ptr<driver::RowStream> ConnectionImpl::openStream(const QString& traced, const QString& text) {
+  // A read the memo or a read ahead answers, a script, or a read inside a transaction is made
+  // whole as any other.
+  if (!IsRead(text) || depth > 0 || lost) return nullptr;
+  if (memoOn || memoSuspended || !once.isEmpty()) {
+    const QString key = MemoKey(text);
+    if ((memoOn && memo.contains(key)) || once.contains(key)) return nullptr;
+  }
+  QString sql;
+  try {
+    sql = dialect::Translate(text, driver->dialect(), translationDatabase(), &catalog);
+  } catch (const dialect::TranslationError&) {
+    return nullptr;  // reported by the whole read
+  }
+  std::unique_ptr<driver::RowStream> stream;
+  try {
+    stream = driver->openStream(sql, true);
+  } catch (const driver::DriverError& e) {
+    traceText(traced);
+    outcomes.clear();
+    record(text, -1, &e);
+    fail(e);
+  }
+  if (!stream) return nullptr;
+  traceText(traced);
+  outcomes.clear();
+  outcomes.push_back({text, -1, false, 0});
+  if (readLog && IsRepeatable(text) && (memoOn || readLog->everyRead)) readLog->sent << text;
+  if (driver->dialect() != driver::Dialect::SqlServer) KeepWrittenNames(stream->columns, text);
+  return stream;
 }
 
 void ConnectionImpl::keepOnce(const QString& text, driver::ResultSet&& rows) {

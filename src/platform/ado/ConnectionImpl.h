@@ -97,6 +97,10 @@ struct ConnectionImpl {
   bool fromMemo(const QString& text, const QString& key, BatchResult& out);
   // Runs a read that may be memoized: traced, sent, and its rows kept when the memo is on.
   BatchResult runRead(const QString& traced, const QString& text);
+  // A plain read opened as a stream of its rows (counted), outside a transaction and where the
+  // memo or a read ahead does not answer it; nullptr when it is to be read whole (runRead).
+  // Traced and recorded as a read; an engine failure raises.
+  std::unique_ptr<driver::RowStream> openStream(const QString& traced, const QString& text);
   // Connection::ReadAheadOnce and ReadAheadOnceAfter (`first` empty for the former).
   Connection::Lead readAheadOnce(const QStringList& texts, const QString& first = {});
   // The rows of `text` kept for its first read (once).

@@ -178,6 +178,66 @@ struct RecordsetImpl {
 
   ado::Fields fields;
 
+  // Rows on demand: the stream the rows come from, with the current row as rows[0] (pos 0; pos 1
+  // past the last row) and the rows passed before it.
+  bool onDemand = false;
+  bool streaming = false;
+  std::unique_ptr<driver::RowStream> stream;
+  std::int64_t passed = 0;
+  std::int64_t streamCount = -1;
+
+  // At the first row of new rows, nothing pending.
+  void restart() {
+    deletedCount = 0;
+    pos = 0;
+    editMode = adEditNone;
+    pending.clear();
+    changed.clear();
+    targetResolved = false;
+  }
+
+  void loadStream(std::unique_ptr<driver::RowStream> s) {
+    cols = s->columns;
+    rows.clear();
+    restart();
+    streaming = true;
+    passed = 0;
+    streamCount = s->count;
+    stream = std::move(s);
+    open = true;
+    Row row;
+    bool got = false;
+    try {
+      got = stream->next(row.values);
+    } catch (const driver::DriverError& e) {
+      ConnectionImpl& c = connection();
+      reset();
+      c.fail(e);
+    }
+    if (got) {
+      if (row.values.size() != cols.size()) row.values.resize(cols.size());
+      rows.push_back(std::move(row));
+    }
+  }
+
+  // The next row of the stream (MoveNext).
+  void advance() {
+    if (eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    Row& row = rows.front();
+    bool got = false;
+    try {
+      got = stream->next(row.values);
+    } catch (const driver::DriverError& e) {
+      pos = 1;
+      connection().fail(e);
+    }
+    ++passed;
+    if (got && row.values.size() != cols.size()) row.values.resize(cols.size());
+    pos = got ? 0 : 1;
+  }
+
+  [[noreturn]] static void Backwards() { RaiseAdo(adErrFeatureNotAvailable, kSource); }
+
   void load(driver::ResultSet&& r) {
     cols = std::move(r.columns);
     rows.clear();
@@ -189,25 +249,19 @@ struct RecordsetImpl {
       row.values = std::move(values);
       rows.push_back(std::move(row));
     }
-    deletedCount = 0;
-    pos = 0;
-    editMode = adEditNone;
-    pending.clear();
-    changed.clear();
-    targetResolved = false;
+    restart();
     open = true;
   }
 
   void reset() {
+    streaming = false;
+    stream.reset();
+    passed = 0;
+    streamCount = -1;
     open = false;
     cols.clear();
     rows.clear();
-    deletedCount = 0;
-    pos = 0;
-    editMode = adEditNone;
-    pending.clear();
-    changed.clear();
-    targetResolved = false;
+    restart();
   }
 
   void requireOpen() const {
@@ -616,6 +670,13 @@ void Recordset::Open(const QString& source, int cursorType, int lockType, int op
   d.options = options;
   if (!source.isEmpty()) d.source = source;
   const QString text = SourceStatement(d.source, options);
+  if (d.onDemand && d.cursorType == adOpenForwardOnly && d.lockType == adLockReadOnly) {
+    if (std::unique_ptr<driver::RowStream> s = c.openStream(d.source, text)) {
+      d.reset();
+      d.loadStream(std::move(s));
+      return;
+    }
+  }
   BatchResult r;
   if (d.lockType == adLockReadOnly) {
     r = c.runRead(d.source, text);
@@ -639,6 +700,13 @@ void Recordset::Requery(int options) {
   if (d.editMode != adEditNone) RaiseAdo(adErrIllegalOperation, kSource);
   ConnectionImpl& c = d.connection();
   const QString text = SourceStatement(d.source, options == -1 ? d.options : options);
+  if (d.streaming) {
+    d.reset();
+    if (std::unique_ptr<driver::RowStream> s = c.openStream(d.source, text)) {
+      d.loadStream(std::move(s));
+      return;
+    }
+  }
   c.traceText(d.source);
   BatchResult r = c.run(text);
   d.reset();
@@ -662,6 +730,10 @@ void Recordset::MoveFirst() {
   d.requireOpen();
   d.flush();
   if (d.live() == 0) RaiseAdo(adErrNoCurrentRecord, kSource);
+  if (d.streaming) {
+    if (d.passed > 0) RecordsetImpl::Backwards();
+    return;
+  }
   d.pos = d.nextLive(0);
 }
 
@@ -670,6 +742,26 @@ void Recordset::MoveLast() {
   d.requireOpen();
   d.flush();
   if (d.live() == 0) RaiseAdo(adErrNoCurrentRecord, kSource);
+  if (d.streaming) {
+    // On to the last row: the one before the end.
+    if (d.pos >= d.size()) RecordsetImpl::Backwards();
+    RecordsetImpl::Row& row = d.rows.front();
+    for (driver::Values next;;) {
+      bool got = false;
+      try {
+        got = d.stream->next(next);
+      } catch (const driver::DriverError& e) {
+        d.pos = 1;
+        d.connection().fail(e);
+      }
+      if (!got) break;
+      row.values = std::move(next);
+      next = driver::Values();
+      ++d.passed;
+    }
+    d.pos = 0;
+    return;
+  }
   d.pos = d.prevLive(d.size() - 1);
 }
 
@@ -678,6 +770,10 @@ void Recordset::MoveNext() {
   d.requireOpen();
   d.flush();
   if (d.eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+  if (d.streaming) {
+    d.advance();
+    return;
+  }
   d.pos = d.nextLive(d.pos + 1);
 }
 
@@ -686,6 +782,7 @@ void Recordset::MovePrevious() {
   d.requireOpen();
   d.flush();
   if (d.bof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+  if (d.streaming) RecordsetImpl::Backwards();
   d.pos = d.prevLive(d.pos - 1);
 }
 
@@ -695,6 +792,12 @@ void Recordset::Move(int numRecords) {
   d.flush();
   if (numRecords == 0) {
     if (d.bof() || d.eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    return;
+  }
+  if (d.streaming) {
+    if (numRecords < 0) RecordsetImpl::Backwards();
+    if (d.eof()) RaiseAdo(adErrNoCurrentRecord, kSource);
+    for (int i = 0; i < numRecords && !d.eof(); ++i) d.advance();
     return;
   }
   if (numRecords > 0) {
@@ -712,6 +815,7 @@ int Recordset::AbsolutePosition() const {
   if (d.live() == 0) return adPosUnknown;
   if (d.pos < 0) return adPosBOF;
   if (d.pos >= d.size()) return adPosEOF;
+  if (d.streaming) return static_cast<int>(d.passed) + 1;
   if (d.deletedCount == 0) return static_cast<int>(d.pos) + 1;
   int n = 1;
   for (std::int64_t i = 0; i < d.pos; ++i) n += d.rows[static_cast<size_t>(i)].deleted ? 0 : 1;
@@ -721,6 +825,13 @@ int Recordset::AbsolutePosition() const {
 void Recordset::SetAbsolutePosition(int position) {
   RecordsetImpl& d = *d_;
   d.requireOpen();
+  if (d.streaming) {
+    if (position < 1 || (d.streamCount >= 0 && position > d.streamCount)) RaiseAdo(adErrInvalidArgument, kSource);
+    if (d.eof() || position < d.passed + 1) RecordsetImpl::Backwards();
+    while (!d.eof() && d.passed + 1 < position) d.advance();
+    if (d.eof()) RaiseAdo(adErrInvalidArgument, kSource);
+    return;
+  }
   if (position < 1 || position > d.live()) RaiseAdo(adErrInvalidArgument, kSource);
   d.flush();
   int n = 0;
@@ -735,6 +846,7 @@ void Recordset::SetAbsolutePosition(int position) {
 
 int Recordset::RecordCount() const {
   d_->requireOpen();
+  if (d_->streaming) return static_cast<int>(d_->streamCount);
   return static_cast<int>(d_->live());
 }
 
@@ -758,6 +870,11 @@ void Recordset::SetCursorLocation(int location) {
   }
   d_->cursorLocation = location;
 }
+void Recordset::SetRowsOnDemand(bool on) {
+  if (d_->open) RaiseAdo(adErrObjectOpen, kSource);
+  d_->onDemand = on;
+}
+bool Recordset::RowsOnDemand() const { return d_->onDemand; }
 QString Recordset::Source() const { return d_->source; }
 std::optional<Connection> Recordset::ActiveConnection() const { return d_->conn; }
 void Recordset::SetActiveConnection(const Connection& connection) {

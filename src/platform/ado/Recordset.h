@@ -14,6 +14,15 @@
 // stays current (its fields raise 3021) until the next move. Moving off a row with changes
 // updates it first, as ADO does; Close with changes pending raises 3219.
 //
+// Rows on demand (SetRowsOnDemand, asked before the opening): a recordset opened forward-only
+// (adOpenForwardOnly) and read-only on a plain read, outside a transaction, holds one row at a
+// time instead of the whole result, each row read from the engine as MoveNext reaches it
+// (SQLite steps its statement, PostgreSQL sends the rows one by one); RecordCount is counted when
+// it opens, AbsolutePosition is the row's number. Moving back (MovePrevious, MoveFirst past the
+// first row, Move or AbsolutePosition backwards) raises 3251, as on ADO's forward-only cursor;
+// MoveLast reads on to the last row. A read the memo answers, or one that cannot be streamed, is
+// read whole as usual, and so behaves as any other recordset.
+//
 // Field values are vb::Variant, typed by the field's ADO type: integers as Long (Integer, Byte,
 // LongLong for the small and big types), money as Currency, dates as Date, BIT as Boolean,
 // texts as String, binaries as byte arrays, and Null for NULL.
@@ -123,6 +132,9 @@ class Recordset {
   void SetLockType(int type);  // 3705 while open
   int CursorLocation() const;
   void SetCursorLocation(int location);
+  // Rows read as they are asked for (see the header's note); false by default.
+  void SetRowsOnDemand(bool on);
+  bool RowsOnDemand() const;
   QString Source() const;
   std::optional<Connection> ActiveConnection() const;
   void SetActiveConnection(const Connection& connection);

@@ -100,6 +100,41 @@ bool ParseTimeout(const QString& text, int& out) {
 
 }  // namespace
 
+bool RowStream::next(Values& row) {
+  if (!kept_.empty()) {
+    row = std::move(kept_.front());
+    kept_.pop_front();
+    return true;
+  }
+  if (failure_) throw *std::exchange(failure_, std::nullopt);
+  if (done_) return false;
+  bool got = false;
+  try {
+    got = fetch(row);
+  } catch (const DriverError&) {
+    done_ = true;
+    release();
+    throw;
+  }
+  if (!got) {
+    done_ = true;
+    release();
+  }
+  return got;
+}
+
+void RowStream::settle() {
+  if (done_) return;
+  done_ = true;
+  try {
+    Values row;
+    while (fetch(row)) kept_.push_back(std::move(row));
+  } catch (const DriverError& e) {
+    failure_ = e;
+  }
+  release();
+}
+
 QString ConnectionParams::value(const QString& key) const {
   const QString wanted = NormalKey(key);
   // The last occurrence of a key wins, as with the suite's providers.

@@ -7,10 +7,12 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <deque>
 #include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
+#include <utility>
 #include <vector>
 
 #include "platform/ado/dialect/Dialect.h"
@@ -114,6 +116,39 @@ struct DriverError : std::runtime_error {
   QString description;
   QString engineCode;
   bool connectionLost() const { return nativeError == ado::native::kServerGone; }
+};
+
+// The rows of one read handed out one at a time as they are asked for (a forward-only,
+// read-only cursor): the rows not asked for yet stay with the engine. The connection keeps
+// running other statements while a stream is open; where its engine cannot run them beside the
+// stream, or where they could change what the stream reads, the driver first reads the rows
+// left into the stream (settle), which then hands them out from memory.
+class RowStream {
+ public:
+  RowStream() = default;
+  virtual ~RowStream() = default;
+  RowStream(const RowStream&) = delete;
+  RowStream& operator=(const RowStream&) = delete;
+
+  Columns columns;
+  std::int64_t count = -1;  // the rows of the read in all (-1 when not counted)
+
+  // The next row; false past the last. An engine failure met while the rows were read ahead
+  // (settle) is raised here, after the rows read before it.
+  bool next(Values& row);
+  // Reads the rows left into memory and lets the engine go.
+  void settle();
+
+ protected:
+  // The engine's next row (false past the last); raises DriverError.
+  virtual bool fetch(Values& row) = 0;
+  // Lets the engine's statement go (called once, also when it was not read to its end).
+  virtual void release() = 0;
+
+ private:
+  bool done_ = false;
+  std::deque<Values> kept_;
+  std::optional<DriverError> failure_;
 };
 
 // Parsed connection string ("PROVIDER=SQLOLEDB;Server=…;Database =…;UId=…;Pwd=…;"): keys are
@@ -234,8 +269,23 @@ class DriverConnection {
   virtual void setCommandTimeout(int seconds) = 0;
   virtual QString currentDatabase() = 0;
 
+  // Opens one read (in the engine's text, no parameters, outside a transaction) as a stream of
+  // its rows, counted first when `count`; nullptr when this driver or this text does not stream
+  // (the caller then runs it through execute, which reports its faults).
+  virtual std::unique_ptr<RowStream> openStream(const QString& sql, bool count) {
+    (void)sql;
+    (void)count;
+    return nullptr;
+  }
+
  protected:
   Traffic traffic_;
+  // The stream open on this connection, if any (its release clears it).
+  RowStream* stream_ = nullptr;
+  // Before a statement that cannot run beside the open stream: its rows are read first.
+  void settleStream() {
+    if (RowStream* s = std::exchange(stream_, nullptr)) s->settle();
+  }
 };
 
 // Drivers register themselves by provider name (upper-cased): the sqlite driver as "SQLITE", the

@@ -253,6 +253,7 @@ void PostgresConnection::countSent(int statements) {
 }
 
 void PostgresConnection::close() {
+  settleStream();
   if (conn_) {
     PQfinish(conn_);
     conn_ = nullptr;
@@ -269,6 +270,7 @@ bool PostgresConnection::inFailedTransaction() const {
 }
 
 bool PostgresConnection::ping() {
+  settleStream();
   if (!conn_ || PQstatus(conn_) != CONNECTION_OK) return false;
   OwnStatements own(this);
   countSent();
@@ -362,14 +364,16 @@ void PostgresConnection::runCommand(const char* sql) {
   PQclear(res);
 }
 
-void PostgresConnection::applyTimeout() {
-  if (appliedTimeout_ == commandTimeout_) return;
+void PostgresConnection::applyTimeout() { applyTimeoutOf(commandTimeout_); }
+
+void PostgresConnection::applyTimeoutOf(int seconds) {
+  if (appliedTimeout_ == seconds) return;
   const PGTransactionStatusType ts = PQtransactionStatus(conn_);
   if (ts == PQTRANS_INERROR) return;
-  const QByteArray sql = "SET statement_timeout = " + QByteArray::number(qint64(commandTimeout_) * 1000);
+  const QByteArray sql = "SET statement_timeout = " + QByteArray::number(qint64(seconds) * 1000);
   OwnStatements own(this);
   runCommand(sql.constData());
-  appliedTimeout_ = commandTimeout_;
+  appliedTimeout_ = seconds;
   // A SET inside a transaction is undone by its ROLLBACK.
   if (ts == PQTRANS_INTRANS) timeoutSetInTxn_ = true;
 }
@@ -584,6 +588,7 @@ PGresult* PostgresConnection::runKeptRead(const QByteArray& text, const ReadPlan
 }
 
 ResultSet PostgresConnection::execute(const QString& sql, std::vector<Param>* params) {
+  settleStream();
   requireOpen();
   applyTimeout();
 
@@ -642,6 +647,7 @@ void PostgresConnection::afterStatement(const QString& sql, const QString& keywo
 }
 
 void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, BatchOutcome& out) {
+  settleStream();
   requireOpen();
   // Statements with parameters, and texts that could hold more than one statement (whose results
   // would not be told apart), go one by one.
@@ -685,6 +691,7 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
 }
 
 void PostgresConnection::beginThenBatch(std::vector<BatchStatement>& statements, BatchOutcome& out) {
+  settleStream();
   requireOpen();
   // The look-up of the bare unique indexes rides with a BEGIN of its own (begin()), and
   // statements that go one by one are no batch.
@@ -865,6 +872,7 @@ std::optional<PostgresConnection::BoundInsert> PostgresConnection::BindInsert(co
 }
 
 void PostgresConnection::prepareTexts(const std::vector<QString>& sqls) {
+  settleStream();
   readyInserts_.clear();
   for (const QString& sql : sqls) {
     if (readyInserts_.contains(sql)) continue;
@@ -1006,21 +1014,16 @@ vb::Variant BitValue(const char* text) { return vb::Variant(!(text[0] == '0' && 
 
 }  // namespace
 
-ResultSet PostgresConnection::readResult(PGresult* res) {
-  ResultSet rs;
-  const char* tuples = PQcmdTuples(res);
-  const bool isSelect = qstrncmp(PQcmdStatus(res), "SELECT", 6) == 0;
-  if (tuples && *tuples && !isSelect) rs.rowsAffected = QByteArray(tuples).toLongLong();
-  if (PQresultStatus(res) != PGRES_TUPLES_OK) return rs;
-
+Columns PostgresConnection::describeResult(const PGresult* res, std::vector<ValueKind>& kinds, std::vector<char>& bits) {
   const int nf = PQnfields(res);
-  std::vector<ValueKind> kinds(nf);
-  std::vector<char> bits(nf, 0);
-  rs.columns.resize(nf);
+  kinds.assign(static_cast<size_t>(nf), ValueKind::Text);
+  bits.assign(static_cast<size_t>(nf), 0);
+  Columns columns;
+  columns.resize(nf);
   std::vector<unsigned> unseen;
   for (int c = 0; c < nf; ++c) {
     const TypeMapping m = MapType(PQftype(res, c), PQfmod(res, c));
-    ColumnInfo& col = rs.columns[c];
+    ColumnInfo& col = columns[c];
     col.name = QString::fromUtf8(PQfname(res, c));
     col.type = m.adoType;
     col.definedSize = m.definedSize;
@@ -1038,7 +1041,7 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
     const Oid table = PQftable(res, c);
     const auto it = tableMeta_.constFind(table);
     if (table == 0 || it == tableMeta_.constEnd()) continue;
-    ColumnInfo& col = rs.columns[c];
+    ColumnInfo& col = columns[c];
     col.baseTable = it->name;
     const auto ct = it->columns.constFind(PQftablecol(res, c));
     if (ct != it->columns.constEnd()) {
@@ -1052,6 +1055,20 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
       }
     }
   }
+  return columns;
+}
+
+ResultSet PostgresConnection::readResult(PGresult* res) {
+  ResultSet rs;
+  const char* tuples = PQcmdTuples(res);
+  const bool isSelect = qstrncmp(PQcmdStatus(res), "SELECT", 6) == 0;
+  if (tuples && *tuples && !isSelect) rs.rowsAffected = QByteArray(tuples).toLongLong();
+  if (PQresultStatus(res) != PGRES_TUPLES_OK) return rs;
+
+  const int nf = PQnfields(res);
+  std::vector<ValueKind> kinds;
+  std::vector<char> bits;
+  rs.columns = describeResult(res, kinds, bits);
 
   const int nr = PQntuples(res);
   rs.rows.resize(nr);
@@ -1068,6 +1085,117 @@ ResultSet PostgresConnection::readResult(PGresult* res) {
     }
   }
   return rs;
+}
+
+// ---- streams
+
+class PostgresConnection::Stream final : public RowStream {
+ public:
+  Stream(PostgresConnection* c, std::vector<ValueKind> kinds, std::vector<char> bits)
+      : c_(c), kinds_(std::move(kinds)), bits_(std::move(bits)) {}
+  ~Stream() override { release(); }
+
+ protected:
+  bool fetch(Values& row) override {
+    if (!c_ || !c_->conn_) return false;
+    PGresult* r = PQgetResult(c_->conn_);
+    if (!r) {
+      release();
+      return false;
+    }
+    const ExecStatusType st = PQresultStatus(r);
+    if (st == PGRES_SINGLE_TUPLE && PQntuples(r) == 1) {
+      const int nf = PQnfields(r);
+      row.clear();
+      row.reserve(nf);
+      for (int c = 0; c < nf; ++c) {
+        if (PQgetisnull(r, 0, c)) {
+          row.push_back(vb::Variant::Null());
+        } else {
+          row.push_back(bits_[static_cast<size_t>(c)] ? BitValue(PQgetvalue(r, 0, c))
+                                                       : ParseValue(kinds_[static_cast<size_t>(c)], PQgetvalue(r, 0, c),
+                                                                    PQgetlength(r, 0, c)));
+        }
+      }
+      PQclear(r);
+      return true;
+    }
+    if (st == PGRES_TUPLES_OK) {
+      PQclear(r);
+      release();
+      return false;
+    }
+    // The read failed on its way: the rest of its answer is read off before the error goes up.
+    PostgresConnection* c = c_;
+    const DriverError e = c->errorFrom(r);
+    PQclear(r);
+    release();
+    if (e.connectionLost()) c->failed_.reset();
+    throw e;
+  }
+  void release() override {
+    if (!c_) return;
+    PostgresConnection* c = std::exchange(c_, nullptr);
+    // Whatever the server still sends of the read is read and dropped.
+    if (c->conn_) {
+      while (PGresult* more = PQgetResult(c->conn_)) PQclear(more);
+    }
+    if (c->stream_ == this) c->stream_ = nullptr;
+  }
+
+ private:
+  PostgresConnection* c_;
+  std::vector<ValueKind> kinds_;
+  std::vector<char> bits_;
+};
+
+std::unique_ptr<RowStream> PostgresConnection::openStream(const QString& sql, bool count) {
+  settleStream();
+  requireOpen();
+  if (PQtransactionStatus(conn_) != PQTRANS_IDLE || !sqltext::IsSingleStatement(sql) || !IsKeepableRead(sql)) return nullptr;
+  const QByteArray text = sql.toUtf8();
+  std::int64_t rows = -1;
+  if (count) {
+    applyTimeout();
+    QByteArray bare = text.trimmed();
+    while (bare.endsWith(';')) bare.chop(1);
+    OwnStatements own(this);
+    PGresult* r = run("SELECT count(*) FROM (" + bare + ") AS qx_filas", 0, nullptr, nullptr, nullptr, nullptr, true);
+    Result owned(r);
+    // A read the count cannot wrap is read whole (which reports its own faults).
+    if (PQresultStatus(r) != PGRES_TUPLES_OK || PQntuples(r) != 1) return nullptr;
+    rows = QByteArray(PQgetvalue(r, 0, 0)).toLongLong();
+  }
+  // Described first, so that its columns' tables are known before its rows hold the connection.
+  {
+    OwnStatements own(this);
+    countSent();
+    Result prepared(PQprepare(conn_, "", text.constData(), 0, nullptr));
+    if (!prepared) raiseConnectionLost(QString());
+    if (PQresultStatus(prepared.get()) != PGRES_COMMAND_OK) return nullptr;
+  }
+  std::vector<ValueKind> kinds;
+  std::vector<char> bits;
+  Columns columns;
+  {
+    OwnStatements own(this);
+    countSent();
+    Result description(PQdescribePrepared(conn_, ""));
+    if (!description) raiseConnectionLost(QString());
+    if (PQresultStatus(description.get()) != PGRES_COMMAND_OK || PQnfields(description.get()) == 0) return nullptr;
+    columns = describeResult(description.get(), kinds, bits);
+  }
+  applyTimeoutOf(0);
+  countSent();
+  // Sent as its text again: learning the columns' tables may have used the unnamed statement.
+  if (!PQsendQueryParams(conn_, text.constData(), 0, nullptr, nullptr, nullptr, nullptr, 0)) raiseConnectionLost(QString());
+  auto stream = std::make_unique<Stream>(this, std::move(kinds), std::move(bits));
+  stream->columns = std::move(columns);
+  stream->count = rows;
+  stream_ = stream.get();
+  // Refused (it never is right after the sending): the answer is dropped and the read made whole.
+  if (!PQsetSingleRowMode(conn_)) return nullptr;
+  return stream;
 }
 
 void PostgresConnection::loadTableMeta(const std::vector<unsigned>& oids) {
@@ -1127,6 +1255,7 @@ void PostgresConnection::loadUniqueIndexes() {
 }
 
 void PostgresConnection::begin() {
+  settleStream();
   requireOpen();
   applyTimeout();
   if (uniqueIndexesStale_ && PQtransactionStatus(conn_) == PQTRANS_IDLE) {
@@ -1160,6 +1289,7 @@ void PostgresConnection::begin() {
 }
 
 void PostgresConnection::commit() {
+  settleStream();
   requireOpen();
   if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
     const QString original = failed_ ? failed_->description : QString();
@@ -1189,6 +1319,7 @@ void PostgresConnection::endCommit(PGresult* res) {
 }
 
 std::optional<ResultSet> PostgresConnection::commitThen(const QString& read) {
+  settleStream();
   requireOpen();
   // A failed transaction is rolled back and refused as commit() does it, and the read waits.
   if (PQtransactionStatus(conn_) == PQTRANS_INERROR) {
@@ -1211,6 +1342,7 @@ std::optional<ResultSet> PostgresConnection::commitThen(const QString& read) {
 }
 
 void PostgresConnection::rollback() {
+  settleStream();
   requireOpen();
   runCommand("ROLLBACK");
   failed_.reset();
@@ -1221,6 +1353,7 @@ void PostgresConnection::rollback() {
 }
 
 vb::Variant PostgresConnection::lastIdentity() {
+  settleStream();
   if (!conn_ || !sawInsert_ || PQstatus(conn_) != CONNECTION_OK) return vb::Variant::Null();
   const PGTransactionStatusType ts = PQtransactionStatus(conn_);
   if (ts == PQTRANS_INERROR) return vb::Variant::Null();
@@ -1257,6 +1390,7 @@ vb::Variant PostgresConnection::lastIdentity() {
 }
 
 std::vector<ResultSet> PostgresConnection::callProcedure(const QString& name, std::vector<Param>& params) {
+  settleStream();
   return procedures::Call(name, params, [this](const QString& sql, std::vector<Param>* inputs) { return execute(sql, inputs); });
 }
 
@@ -1266,6 +1400,7 @@ bool PostgresConnection::tableHasIdentity(const QString& table) {
 }
 
 std::vector<std::pair<QString, QString>> PostgresConnection::tables() {
+  settleStream();
   requireOpen();
   if (tables_) return *tables_;
   OwnStatements own(this);
@@ -1297,6 +1432,7 @@ ColumnInfo PostgresConnection::columnFromCatalog(const Values& row) {
 }
 
 std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
+  settleStream();
   requireOpen();
   const QString key = BareTableName(table).toUpper();
   if (const auto known = columnsByTable_.constFind(key); known != columnsByTable_.constEnd()) return *known;
@@ -1312,6 +1448,7 @@ std::vector<ColumnInfo> PostgresConnection::columns(const QString& table) {
 }
 
 void PostgresConnection::prefetchColumns(const QStringList& tables) {
+  settleStream();
   requireOpen();
   // The names not known yet, as one text array read in a single statement.
   QStringList wanted;
@@ -1352,6 +1489,7 @@ void PostgresConnection::prefetchColumns(const QStringList& tables) {
 }
 
 QStringList PostgresConnection::primaryKey(const QString& table) {
+  settleStream();
   requireOpen();
   const QString key = BareTableName(table).toUpper();
   if (const auto known = primaryKeyByTable_.constFind(key); known != primaryKeyByTable_.constEnd()) return *known;

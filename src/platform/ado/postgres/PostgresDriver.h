@@ -9,6 +9,7 @@
 #include <optional>
 
 #include "platform/ado/driver/Driver.h"
+#include "platform/ado/postgres_common/PgTypes.h"
 
 typedef struct pg_conn PGconn;
 typedef struct pg_result PGresult;
@@ -65,6 +66,13 @@ class PostgresConnection : public ado::driver::DriverConnection {
   void setCommandTimeout(int seconds) override;
   QString currentDatabase() override;
 
+  // A read whose rows come one by one (libpq's single-row mode) as they are asked for, counted
+  // first when asked, outside a transaction only. Nothing else can go to the server while its
+  // rows come: any other statement, a transaction's start or end, a schema read or the closing
+  // first read the rows left into the stream. The read runs without the command time-out: it
+  // lasts as long as its reader takes.
+  std::unique_ptr<ado::driver::RowStream> openStream(const QString& sql, bool count) override;
+
   // The server process serving this connection (for tests and diagnostics); 0 when closed.
   int backendPid() const;
   // A statement failed inside the open transaction: the server refuses everything but ROLLBACK.
@@ -100,6 +108,11 @@ class PostgresConnection : public ado::driver::DriverConnection {
                 const int* formats = nullptr, bool simple = false);
   void runCommand(const char* sql);
   void applyTimeout();
+  void applyTimeoutOf(int seconds);
+  class Stream;
+  // The columns of a result (or of a statement's description), with how each one's values are
+  // read (kinds) and which are bit columns (bits).
+  ado::driver::Columns describeResult(const PGresult* res, std::vector<ValueKind>& kinds, std::vector<char>& bits);
   void loadTableMeta(const std::vector<unsigned>& oids);
   void loadUniqueIndexes();
   bool tableHasIdentity(const QString& table);

@@ -203,6 +203,7 @@ void SqliteConnection::open(const driver::ConnectionParams& params) {
 
 void SqliteConnection::close() {
   if (!db_) return;
+  settleStream();
   dropPrepared();
   sqlite3_close_v2(db_);
   db_ = nullptr;
@@ -516,6 +517,7 @@ std::optional<DriverError> SqliteConnection::extendedCodeError(int rc, const QSt
 }
 
 void SqliteConnection::run(const char* sql, bool own) {
+  settleStream();
   ++(own ? traffic_.own : traffic_.statements);
   char* err = nullptr;
   const int rc = sqlite3_exec(db_, sql, nullptr, nullptr, &err);
@@ -825,6 +827,13 @@ int LongestText(const std::vector<Values>& rows, size_t i) {
 
 }  // namespace
 
+SqliteConnection::Deadline SqliteConnection::startStatement() {
+  functionErrors_.pendingNative = 0;
+  timedOut_ = false;
+  deadline_ = commandTimeout_ > 0 ? vb::Clock::Actual().TickMs() + commandTimeout_ * 1000LL : 0;
+  return Deadline{deadline_};
+}
+
 ResultSet SqliteConnection::execute(const QString& sql, std::vector<Param>* params) {
   return executeWith(sql, params ? params->size() : 0, false, [params](sqlite3_stmt* st, int marker, size_t k) {
     const Param& p = (*params)[k];
@@ -842,13 +851,7 @@ ResultSet SqliteConnection::executeBound(const QString& sql, const std::vector<d
 template <typename Bind>
 ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool unbind, Bind&& bind) {
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
-  functionErrors_.pendingNative = 0;
-  timedOut_ = false;
-  deadline_ = commandTimeout_ > 0 ? vb::Clock::Actual().TickMs() + commandTimeout_ * 1000LL : 0;
-  struct DeadlineReset {
-    qint64& d;
-    ~DeadlineReset() { d = 0; }
-  } deadlineReset{deadline_};
+  const Deadline deadline = startStatement();
 
   forgetSchemaIfStale();
   // A statement with parameters, run again, reuses its compiled form (the engine compiles it
@@ -889,6 +892,9 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
       continue;  // only blanks or comments were there
     }
     s.kept = entry != nullptr;
+    // A statement that writes does not run beside an open stream: what it changes could show in
+    // the rows the stream reads after it.
+    if (stream_ && !sqlite3_stmt_readonly(s.st)) settleStream();
     ++traffic_.statements;
     // Every marker of the statement takes the caller's next value.
     const int markers = sqlite3_bind_parameter_count(s.st);
@@ -1067,7 +1073,117 @@ void SqliteConnection::afterStatement(sqlite3_stmt* st, const StatementInfo& inf
   if (info.kind == StatementInfo::Definition) forgetSchema();
 }
 
+// ---- streams
+
+class SqliteConnection::Stream final : public driver::RowStream {
+ public:
+  Stream(SqliteConnection* c, sqlite3_stmt* st, QString sql) : c_(c), st_(st), sql_(std::move(sql)) {}
+  ~Stream() override { release(); }
+  bool onRow = false;  // the statement stands on a row not handed out yet
+  bool atEnd = false;  // it has given its last row (stepping it again would run it again)
+
+ protected:
+  bool fetch(Values& row) override {
+    if (!c_ || !st_ || atEnd) return false;
+    if (!onRow) {
+      const int rc = c_->stepStream(st_);
+      if (rc == SQLITE_DONE) {
+        atEnd = true;
+        return false;
+      }
+      if (rc != SQLITE_ROW) {
+        atEnd = true;
+        c_->raise(rc, sql_);
+      }
+    }
+    onRow = false;
+    const qsizetype n = columns.size();
+    row.clear();
+    row.reserve(n);
+    for (qsizetype i = 0; i < n; ++i) row.push_back(ReadValue(sqlite3_column_value(st_, static_cast<int>(i)), columns.at(i)));
+    return true;
+  }
+  void release() override {
+    if (st_) sqlite3_finalize(std::exchange(st_, nullptr));
+    if (c_ && c_->stream_ == this) c_->stream_ = nullptr;
+    c_ = nullptr;
+  }
+
+ private:
+  SqliteConnection* c_;
+  sqlite3_stmt* st_;
+  QString sql_;
+};
+
+int SqliteConnection::stepStream(sqlite3_stmt* st) {
+  functionErrors_.pendingNative = 0;
+  timedOut_ = false;
+  struct Stepping {
+    bool& flag;
+    bool was;
+    ~Stepping() { flag = was; }
+  } stepping{stepping_, stepping_};
+  stepping_ = true;
+  return sqlite3_step(st);
+}
+
+std::unique_ptr<driver::RowStream> SqliteConnection::openStream(const QString& sql, bool count) {
+  // Inside a transaction the rows are read whole, as the transaction's own writes would show.
+  if (!db_ || !sqlite3_get_autocommit(db_)) return nullptr;
+  settleStream();
+  const Deadline deadline = startStatement();
+  forgetSchemaIfStale();
+  QByteArray utf8 = sql.toUtf8();
+  const char* end = utf8.constData() + utf8.size();
+  const std::vector<QString> marked = dialect::ResultTypes(utf8.constData(), utf8.size());
+  sqlite3_stmt* st = nullptr;
+  const char* next = nullptr;
+  StatementInfo info;
+  if (compile(utf8.constData(), end, &st, &next, &info) != SQLITE_OK) {
+    if (st) sqlite3_finalize(st);
+    return nullptr;  // read whole, which reports the fault
+  }
+  auto stream = std::make_unique<Stream>(this, st, sql);
+  if (!st || !OnlyBlanks(next, end) || !sqlite3_stmt_readonly(st) || sqlite3_bind_parameter_count(st) > 0 ||
+      sqlite3_column_count(st) == 0) {
+    return nullptr;
+  }
+  const int first = stepStream(st);
+  if (first != SQLITE_ROW && first != SQLITE_DONE) raise(first, sql);
+  Description d = describeColumns(st, marked);
+  for (size_t i = 0; i < d.untyped.size(); ++i) {
+    const driver::ColumnInfo& c = d.columns.at(static_cast<qsizetype>(i));
+    if (d.untyped[i] || (c.type == driver::adVarChar && c.definedSize == 0)) return nullptr;
+  }
+  ++traffic_.statements;
+  stream->columns = std::move(d.columns);
+  stream->onRow = first == SQLITE_ROW;
+  stream->atEnd = first == SQLITE_DONE;
+  if (count) {
+    // Counted while the read's statement stands on its first row: both see the same rows.
+    while (utf8.size() > 0 && (utf8.back() == ';' || utf8.back() == ' ' || utf8.back() == '\n' ||
+                               utf8.back() == '\r' || utf8.back() == '\t')) {
+      utf8.chop(1);
+    }
+    const QByteArray text = "SELECT count(*) FROM (" + utf8 + ")";
+    sqlite3_stmt* cs = nullptr;
+    StatementInfo ci;
+    if (compile(text.constData(), text.constData() + text.size(), &cs, &next, &ci) != SQLITE_OK || !cs) {
+      if (cs) sqlite3_finalize(cs);
+      return nullptr;
+    }
+    ++traffic_.own;
+    const int rc = stepStream(cs);
+    if (rc == SQLITE_ROW) stream->count = sqlite3_column_int64(cs, 0);
+    sqlite3_finalize(cs);
+    if (rc != SQLITE_ROW) raise(rc, sql);
+  }
+  stream_ = stream.get();
+  return stream;
+}
+
 std::vector<ResultSet> SqliteConnection::callProcedure(const QString& name, std::vector<Param>& params) {
+  settleStream();
   if (!db_) throw DriverError(ado::native::kServerGone, QStringLiteral("08S01"), QStringLiteral("The connection to the database is closed."));
   const Routine routine = FindRoutine(name);
   if (!routine) {

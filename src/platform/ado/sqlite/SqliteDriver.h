@@ -74,6 +74,12 @@ class SqliteConnection : public driver::DriverConnection {
   void setCommandTimeout(int seconds) override { commandTimeout_ = seconds; }
   QString currentDatabase() override { return path_; }
 
+  // A read stepped as its rows are asked for. Other reads run beside it; a statement that
+  // writes, a transaction's start or end, a procedure or the closing read its rows left first.
+  // Its columns must be typed by their declarations or the translation's marks: a read whose
+  // columns take their types or sizes from their values is not streamed.
+  std::unique_ptr<driver::RowStream> openStream(const QString& sql, bool count) override;
+
   sqlite3* handle() const { return db_; }
 
  private:
@@ -116,6 +122,17 @@ class SqliteConnection : public driver::DriverConnection {
     int reprepares = 0;
     quint64 schemaGeneration = 0;
   };
+
+  // A caller's statement starts: its failures and time-out so far forgotten, its deadline set
+  // (the command time-out from now), given back at the end of the statement.
+  struct Deadline {
+    qint64& at;
+    ~Deadline() { at = 0; }
+  };
+  [[nodiscard]] Deadline startStatement();
+  class Stream;
+  // One step of a stream's statement, as a statement of the caller's steps.
+  int stepStream(sqlite3_stmt* st);
 
   static int BusyHandler(void* self, int count);
   static int ProgressHandler(void* self);
