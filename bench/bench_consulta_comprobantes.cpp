@@ -6,16 +6,24 @@
 // SQLite file and, when a server is named (QX_PG_HOST/QX_PG_PORT/QX_PG_USER), on PostgreSQL.
 // The goal: under 300 ms on SQLite (Release).
 //
-// After the runs the query plan of each engine is printed (which index the database uses).
+// After the runs the query plan of each engine is printed (which index the database uses), and
+// the statement's rows are read twice more, each the best of ten: through the data layer (a
+// read-only recordset, every field's value taken) and through the engine's own library (every
+// value as its text), counters capa_ms and motor_ms. The goal of the data layer: within twice
+// the engine's own read.
 #include <benchmark/benchmark.h>
 
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
+#include <QElapsedTimer>
 #include <QTextStream>
+#include <algorithm>
+#include <cstring>
 
 #include "PuestoBench.h"
 #include "data/DB_Dll.h"
+#include "platform/ado/Recordset.h"
 #include "platform/ado/dialect/Dialect.h"
 #include "platform/ado/sqlite/Functions.h"
 #include "platform/ui/widgets/ListView.h"
@@ -59,6 +67,12 @@ QStringList Filas() {
   return filas;
 }
 
+// libpq's connection text for the bench's PostgreSQL database.
+QString InfoPg(const bench::PuestoBench& p) {
+  return QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
+      .arg(bench::PuestoBench::Servidor(), bench::PuestoBench::Puerto(), bench::PuestoBench::Usuario(), p.basePg);
+}
+
 void Llena(benchmark::State& state, bench::PuestoBench& p) {
   int filas = 0;
   for (auto _ : state) {
@@ -76,6 +90,69 @@ void Llena(benchmark::State& state, bench::PuestoBench& p) {
   const voucher::consulta::Modo modo = voucher::consulta::SeparaModo(QStringLiteral("RM/PENDIENTES"));
   const QString sql = voucher::consulta::Sentencia(modo, kFiltro, QString(), voucher::consulta::Ajustes{}, db);
   QTextStream err(stderr);
+  // The rows through the data layer and through the engine's library, the best of ten each.
+  double capa = 1e9, motor = 1e9;
+  for (int vez = 0; vez < 10; ++vez) {
+    QElapsedTimer t;
+    t.start();
+    ado::Recordset rs;
+    rs.Open(sql, db.gCnn, ado::adOpenForwardOnly, ado::adLockReadOnly);
+    std::size_t valores = 0;
+    const int campos = rs.Fields().Count();
+    for (; !rs.Eof(); rs.MoveNext()) {
+      for (int c = 0; c < campos; ++c) valores += rs.Fields(c).Value().IsNull() ? 0 : 1;
+    }
+    benchmark::DoNotOptimize(valores);
+    capa = std::min(capa, t.nsecsElapsed() / 1e6);
+  }
+  if (p.motor == bench::Motor::SQLite) {
+    sqlite3* c = nullptr;
+    if (sqlite3_open_v2(p.archivo.toUtf8().constData(), &c, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
+      ado::sqlite::FunctionErrors errores;
+      ado::sqlite::InstallFunctions(c, &errores);
+      const QByteArray texto = ado::dialect::Translate(sql, ado::dialect::Engine::SQLite).toUtf8();
+      for (int vez = 0; vez < 10; ++vez) {
+        QElapsedTimer t;
+        t.start();
+        sqlite3_stmt* st = nullptr;
+        std::size_t bytes = 0;
+        if (sqlite3_prepare_v2(c, texto.constData(), -1, &st, nullptr) == SQLITE_OK) {
+          const int n = sqlite3_column_count(st);
+          while (sqlite3_step(st) == SQLITE_ROW) {
+            for (int k = 0; k < n; ++k) {
+              const unsigned char* v = sqlite3_column_text(st, k);
+              bytes += v ? std::strlen(reinterpret_cast<const char*>(v)) : 0;
+            }
+          }
+        }
+        sqlite3_finalize(st);
+        benchmark::DoNotOptimize(bytes);
+        motor = std::min(motor, t.nsecsElapsed() / 1e6);
+      }
+    }
+    sqlite3_close(c);
+  } else {
+    PGconn* c = PQconnectdb(InfoPg(p).toUtf8().constData());
+    const QByteArray texto = ado::dialect::Translate(sql, ado::dialect::Engine::PostgreSQL).toUtf8();
+    for (int vez = 0; vez < 10 && PQstatus(c) == CONNECTION_OK; ++vez) {
+      QElapsedTimer t;
+      t.start();
+      PGresult* r = PQexec(c, texto.constData());
+      std::size_t bytes = 0;
+      if (PQresultStatus(r) == PGRES_TUPLES_OK) {
+        for (int f = 0; f < PQntuples(r); ++f)
+          for (int k = 0; k < PQnfields(r); ++k) bytes += std::strlen(PQgetvalue(r, f, k));
+      }
+      PQclear(r);
+      benchmark::DoNotOptimize(bytes);
+      motor = std::min(motor, t.nsecsElapsed() / 1e6);
+    }
+    PQfinish(c);
+  }
+  state.counters["capa_ms"] = capa;
+  state.counters["motor_ms"] = motor;
+  state.counters["veces"] = motor > 0 ? capa / motor : 0;
+  err << "Rows read: data layer " << capa << " ms, engine " << motor << " ms\n";
   if (p.motor == bench::Motor::SQLite) {
     sqlite3* c = nullptr;
     if (sqlite3_open_v2(p.archivo.toUtf8().constData(), &c, SQLITE_OPEN_READONLY, nullptr) == SQLITE_OK) {
@@ -95,10 +172,7 @@ void Llena(benchmark::State& state, bench::PuestoBench& p) {
     }
     sqlite3_close(c);
   } else {
-    const QString info = QStringLiteral("host=%1 port=%2 user=%3 dbname=%4")
-                             .arg(bench::PuestoBench::Servidor(), bench::PuestoBench::Puerto(),
-                                  bench::PuestoBench::Usuario(), p.basePg);
-    PGconn* c = PQconnectdb(info.toUtf8().constData());
+    PGconn* c = PQconnectdb(InfoPg(p).toUtf8().constData());
     const QByteArray texto = "EXPLAIN " + ado::dialect::Translate(sql, ado::dialect::Engine::PostgreSQL).toUtf8();
     PGresult* r = PQexec(c, texto.constData());
     err << "PostgreSQL plan:\n";

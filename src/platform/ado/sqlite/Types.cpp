@@ -239,18 +239,63 @@ QString DateStorageText(vb::DateValue d) {
 }
 
 std::optional<vb::DateValue> ParseStoredDate(const QString& text) {
-  static const QRegularExpression kIso(QStringLiteral(
-      "^\\s*(\\d{4})-(\\d{1,2})-(\\d{1,2})(?:[ T](\\d{1,2}):(\\d{2})(?::(\\d{2})(?:\\.(\\d{1,9}))?)?)?\\s*$"));
-  const QRegularExpressionMatch m = kIso.match(text);
-  if (!m.hasMatch()) return std::nullopt;
-  const QDate date(m.captured(1).toInt(), m.captured(2).toInt(), m.captured(3).toInt());
+  // yyyy-m-d, then optionally " h:mm" or "Th:mm", ":ss" and ".fraction" (up to nine digits, the
+  // first three kept), blanks around; read by hand, as it is read for every date of every row.
+  const QChar* p = text.constData();
+  const QChar* const end = p + text.size();
+  const auto blank = [](QChar c) {
+    const char16_t u = c.unicode();
+    return u == ' ' || u == '\t' || u == '\n' || u == '\r' || u == '\v' || u == '\f';
+  };
+  const auto digits = [&](int least, int most, int& value) {
+    int n = 0;
+    value = 0;
+    while (p < end && n < most && p->unicode() >= '0' && p->unicode() <= '9') {
+      value = value * 10 + (p->unicode() - '0');
+      ++p;
+      ++n;
+    }
+    return n >= least;
+  };
+  const auto take = [&](char c) {
+    if (p >= end || p->unicode() != static_cast<char16_t>(c)) return false;
+    ++p;
+    return true;
+  };
+  while (p < end && blank(*p)) ++p;
+  int year = 0, month = 0, day = 0, hour = 0, minute = 0, second = 0, ms = 0;
+  if (!digits(4, 4, year) || !take('-') || !digits(1, 2, month) || !take('-') || !digits(1, 2, day)) return std::nullopt;
+  if (p < end && (p->unicode() == ' ' || p->unicode() == 'T')) {
+    const QChar* const back = p;
+    ++p;
+    if (digits(1, 2, hour) && take(':') && digits(2, 2, minute)) {
+      if (take(':')) {
+        if (!digits(2, 2, second)) return std::nullopt;
+        if (take('.')) {
+          int fraction = 0;
+          const QChar* const from = p;
+          if (!digits(1, 9, fraction)) return std::nullopt;
+          const qsizetype n = p - from;
+          ms = 0;
+          for (qsizetype i = 0; i < 3; ++i) ms = ms * 10 + (i < n ? from[i].unicode() - '0' : 0);
+        }
+      }
+    } else {
+      // Only blanks may follow the date then.
+      p = back;
+      hour = minute = 0;
+    }
+  }
+  while (p < end && blank(*p)) ++p;
+  if (p != end) return std::nullopt;
+  const QDate date(year, month, day);
   if (!date.isValid()) return std::nullopt;
-  int ms = 0;
-  if (m.capturedLength(7) > 0) ms = QStringLiteral("%1").arg(m.captured(7).left(3), -3, QLatin1Char('0')).toInt();
-  const QTime time(m.captured(4).isEmpty() ? 0 : m.captured(4).toInt(), m.captured(5).isEmpty() ? 0 : m.captured(5).toInt(),
-                   m.captured(6).isEmpty() ? 0 : m.captured(6).toInt(), ms);
+  const QTime time(hour, minute, second, ms);
   if (!time.isValid()) return std::nullopt;
-  return vb::ToDateValue(QDateTime(date, time));
+  // The day and the time as they are written: no zone comes into it.
+  const double days = vb::ToDateValue(date).serial;
+  const double fraction = static_cast<double>(time.msecsSinceStartOfDay()) / 86400000.0;
+  return vb::DateValue{days >= 0 ? days + fraction : days - fraction};
 }
 
 vb::Variant ReadRaw(sqlite3_value* value) {
