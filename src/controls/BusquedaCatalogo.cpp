@@ -10,13 +10,6 @@ namespace {
 
 using vb::Igual;
 
-bool EnLista(const QString& nombre, std::initializer_list<const char*> lista) {
-  for (const char* n : lista) {
-    if (Igual(nombre, QLatin1String(n))) return true;
-  }
-  return false;
-}
-
 QString SinSFinal(QString s) {
   if (s.endsWith(u'S', Qt::CaseInsensitive)) s.chop(1);
   return s;
@@ -81,13 +74,13 @@ EntradaCatalogo AplicaEntrada(const QString& n, bool deshabilitarArticulos, cons
   e.parametrosTabla.clear();
   const QString seis = n.left(6).toUpper();
 
-  if (EnLista(n, {"vt_clientes", "vt_proveedores"})) {
+  if (vb::IgualAAlguno(n, {"vt_clientes", "vt_proveedores"})) {
     Columnas(e, QStringLiteral("Codigo"), QStringLiteral("Razon_Social"));
   } else if (Igual(n, QStringLiteral("VT_CLIENTES_TEL"))) {
     e.Tabla = TablaTelefonos();
     e.parametrosTabla = {vb::Variant(vb::Trim(cuenta))};
     Columnas(e, QStringLiteral("CODIGO"), QStringLiteral("TELEFONO"));
-  } else if (EnLista(n, {"V_TA_Cpte", "TA_COMPROBANTES"})) {
+  } else if (vb::IgualAAlguno(n, {"V_TA_Cpte", "TA_COMPROBANTES"})) {
     Columnas(e, QStringLiteral("Codigo"), QStringLiteral("Descripcion"));
   } else if (Igual(n, QStringLiteral("V_TA_PERCEPCION"))) {
     Columnas(e, QStringLiteral("IDPERCEPCION"), QStringLiteral("DESCRIPCION"));
@@ -99,12 +92,12 @@ EntradaCatalogo AplicaEntrada(const QString& n, bool deshabilitarArticulos, cons
     Columnas(e, QStringLiteral("codigo"), QStringLiteral("Descripcion"));
   } else if (Igual(n, QStringLiteral("V_TA_CATEGORIAARTICULO"))) {
     Columnas(e, QStringLiteral("idcategoria"), QStringLiteral("DESCRIPCION"));
-  } else if (EnLista(n, {"V_TA_ORIGEN", "V_TA_DESTINO", "V_TA_CATEGORIA", "V_TA_CPRA_VTA", "V_TA_MotivoStock",
+  } else if (vb::IgualAAlguno(n, {"V_TA_ORIGEN", "V_TA_DESTINO", "V_TA_CATEGORIA", "V_TA_CPRA_VTA", "V_TA_MotivoStock",
                          "V_TA_Rubros", "V_TA_TipoArticulo", "V_TA_Unidad", "V_TA_Tareas", "V_TA_Tecnicos",
                          "V_TA_Deposito", "V_TA_MotivoCpra", "V_TA_MotivoVta", "V_TA_Bancos", "V_TA_Cajas"})) {
     Columnas(e, ReglaA(n),
              Igual(n, QStringLiteral("V_TA_Tecnicos")) ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIPCION"));
-  } else if (EnLista(n, {"P_TA_EstadoCivil", "P_TA_Parentesco", "P_TA_ESTADOPOSTULANTE", "P_TA_TITULOs",
+  } else if (vb::IgualAAlguno(n, {"P_TA_EstadoCivil", "P_TA_Parentesco", "P_TA_ESTADOPOSTULANTE", "P_TA_TITULOs",
                          "P_TA_IDIOMAS", "P_TA_Areas", "P_TA_EstadoBusqueda", "P_TA_Grupos", "P_TA_MotivoEgreso",
                          "P_TA_ObraSocial", "P_TA_ZONARESIDENCIA", "P_MA_Empresas", "P_TA_FormasDePago",
                          "P_TA_CentroMedico", "P_TA_Categorizacion", "P_TA_CONOCIMIENTOS", "P_TA_NIVELESTUDIO"})) {
@@ -114,11 +107,11 @@ EntradaCatalogo AplicaEntrada(const QString& n, bool deshabilitarArticulos, cons
     Columnas(e, QStringLiteral("IdSindicato"), QStringLiteral("Descripcion"));
   } else if (Igual(n, QStringLiteral("P_TA_Funciones"))) {
     Columnas(e, ReglaB(n, false), QStringLiteral("DESCRIPCION"));
-  } else if (EnLista(n, {"TA_Rubros", "TA_TipoArticulo", "TA_MotivoStock", "TA_Deposito", "TA_Categoria"})) {
+  } else if (vb::IgualAAlguno(n, {"TA_Rubros", "TA_TipoArticulo", "TA_MotivoStock", "TA_Deposito", "TA_Categoria"})) {
     Columnas(e, ReglaC(n), QStringLiteral("DESCRIPCION"));
   } else if (Igual(n, QStringLiteral("P_MA_Clientes"))) {
     Columnas(e, QStringLiteral("IDCLIENTE"), QStringLiteral("RAZON_SOCIAL"));
-  } else if (EnLista(n, {"TA_Cpte", "V_MA_MANTENIMIENTOS"})) {
+  } else if (vb::IgualAAlguno(n, {"TA_Cpte", "V_MA_MANTENIMIENTOS"})) {
     Columnas(e, QStringLiteral("CODIGO"), QStringLiteral("DESCRIPCION"));
   } else if (Igual(n, QStringLiteral("V_TA_VENDEDORES"))) {
     Columnas(e, QStringLiteral("idvendedor"), QStringLiteral("NOMBRE"));
@@ -152,7 +145,7 @@ EntradaCatalogo AplicaEntrada(const QString& n, bool deshabilitarArticulos, cons
     if (seis == QLatin1String("[MA_CA")) Columnas(e, QStringLiteral("Codigo"), QStringLiteral("nombre"));
   } else if (Igual(n.left(3), QStringLiteral("MV_"))) {
     if (seis == QLatin1String("MV_PRO")) Columnas(e, QStringLiteral("ID"), QStringLiteral("ASUNTO"));
-  } else if (EnLista(n, {"SERIE", "MPAGO"})) {
+  } else if (vb::IgualAAlguno(n, {"SERIE", "MPAGO"})) {
     e.Tabla = QStringLiteral("VT_MP_PAGOS");
     Columnas(e, QStringLiteral("CodigoOpcional"), QStringLiteral("Descripcion"));
   } else if (Igual(n, QStringLiteral("TC"))) {
@@ -190,12 +183,12 @@ bool AplicaPasoFinal(EstadoCatalogo& e, bool& restriccionVendedor) {
         "'RI' OR MEDIODEPAGO = 'RG' OR MEDIODEPAGO = 'RB')  AND TITULO = 0 AND Dada_De_Baja = 0 ");
     return true;
   }
-  if (EnLista(t, {"VT_CLIENTES", "VT_PROVEEDORES"})) {
+  if (vb::IgualAAlguno(t, {"VT_CLIENTES", "VT_PROVEEDORES"})) {
     e.FiltroBusqueda = QStringLiteral("and Dada_De_Baja = 0");
     restriccionVendedor = true;
     return false;
   }
-  if (EnLista(t, {"V_MA_ARTICULOS", "VT_MA_ARTICULOS"})) {
+  if (vb::IgualAAlguno(t, {"V_MA_ARTICULOS", "VT_MA_ARTICULOS"})) {
     e.FiltroBusqueda = QStringLiteral("and SUSPENDIDO = 0");
     return true;
   }
@@ -211,7 +204,7 @@ bool AplicaPasoFinal(EstadoCatalogo& e, bool& restriccionVendedor) {
 }
 
 std::optional<AltaCatalogo> AltaDeTabla(const QString& tabla) {
-  if (EnLista(tabla, {"TA_ESTADOS", "TA_CCOSTO", "TA_CLASIFICACIONES", "TA_TIPOVEHICULO", "TA_MARCAVEHICULO",
+  if (vb::IgualAAlguno(tabla, {"TA_ESTADOS", "TA_CCOSTO", "TA_CLASIFICACIONES", "TA_TIPOVEHICULO", "TA_MARCAVEHICULO",
                       "TA_PAISES", "TA_TIPICOS", "TA_TIPODOCUMENTO", "V_TA_Bancos", "V_Ta_Cajas", "V_TA_Categoria",
                       "V_TA_Cpra_Vta", "V_TA_DEPOSITO", "V_TA_DESTINO", "V_TA_MotivoCpra", "V_TA_MotivoStock",
                       "V_TA_MotivoVta", "V_TA_Origen", "V_TA_Rubros", "V_TA_STATUS", "V_TA_Tecnicos",

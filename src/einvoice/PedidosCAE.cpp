@@ -93,12 +93,6 @@ void SincronizaCarpeta(const QString& carpeta) {
   ::close(fd);
 }
 
-bool Iguales(const QString& a, const QString& b) {
-  const std::optional<vb::Currency> x = vb::LeeNumeroServicio(a.trimmed()), y = vb::LeeNumeroServicio(b.trimmed());
-  if (x && y) return *x == *y;
-  return a.trimmed() == b.trimmed();
-}
-
 }  // namespace
 
 QString PedidoCAE::Texto() const {
@@ -218,7 +212,7 @@ QString DiferenciasPedidoCAE(const PedidoCAE& p, const QString& tipo, const QStr
                              const QString& fecha, const QString& nroDoc, const QString& total) {
   QStringList d;
   const auto compara = [&d](const char* que, const QString& pedido, const QString& autorizado, bool numerico) {
-    const bool iguales = numerico ? Iguales(pedido, autorizado) : pedido.trimmed() == autorizado.trimmed();
+    const bool iguales = numerico ? vb::IgualNumeroServicio(pedido, autorizado) : pedido.trimmed() == autorizado.trimmed();
     if (!iguales)
       d << QStringLiteral("%1: se pidio %2 y ARCA tiene %3").arg(QString::fromLatin1(que), pedido.trimmed(), autorizado.trimmed());
   };

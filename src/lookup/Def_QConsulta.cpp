@@ -12,12 +12,6 @@ namespace Def_QConsulta {
 namespace {
 
 using vb::Igual;
-bool Entre(const QString& t, std::initializer_list<const char*> nombres) {
-  for (const char* n : nombres) {
-    if (Igual(t, n)) return true;
-  }
-  return false;
-}
 bool Empieza(const QString& t, const char* inicio) { return t.startsWith(QLatin1String(inicio), Qt::CaseInsensitive); }
 QString SinS(QString t) {
   if (t.endsWith(QLatin1Char('S'), Qt::CaseInsensitive)) t.chop(1);
@@ -35,9 +29,9 @@ void Fija(QString& D, QString& R, QString& X, const QString& d, const QString& r
 bool NombresConsulta(QString& T, QString& D, QString& R, QString& X) {
   const QString t = T;
   bool regla = true;
-  if (Entre(t, {"vt_proveedores", "vt_clientes"})) {
+  if (vb::IgualAAlguno(t, {"vt_proveedores", "vt_clientes"})) {
     Fija(D, R, X, QStringLiteral("Razon_Social"), QStringLiteral("Codigo"));
-  } else if (Entre(t, {"TA_COMPROBANTES", "V_TA_Cpte"})) {
+  } else if (vb::IgualAAlguno(t, {"TA_COMPROBANTES", "V_TA_Cpte"})) {
     T = QStringLiteral("VT_TA_Cpte");
     Fija(D, R, X, QStringLiteral("Descripcion"), QStringLiteral("Codigo"));
   } else if (Igual(t, "V_TA_PERCEPCION")) {
@@ -50,7 +44,7 @@ bool NombresConsulta(QString& T, QString& D, QString& R, QString& X) {
     Fija(D, R, X, QStringLiteral("Descripcion"), QStringLiteral("codigo"));
   } else if (Igual(t, "V_TA_CATEGORIAARTICULO")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("idcategoria"));
-  } else if (Entre(t, {"V_TA_Cajas", "V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito",
+  } else if (vb::IgualAAlguno(t, {"V_TA_Cajas", "V_TA_Bancos", "V_TA_MotivoVta", "V_TA_MotivoCpra", "V_TA_Deposito",
                        "V_TA_Tecnicos", "V_TA_Tareas", "V_TA_Unidad", "V_TA_TipoArticulo", "V_TA_Rubros",
                        "V_TA_MotivoStock", "V_TA_CPRA_VTA", "V_TA_CATEGORIA", "V_TA_DESTINO", "V_TA_ORIGEN"})) {
     QString r = QStringLiteral("ID") + SinS(t.mid(5));
@@ -58,7 +52,7 @@ bool NombresConsulta(QString& T, QString& D, QString& R, QString& X) {
     if (Igual(t, "V_TA_TipoArticulo")) r = QStringLiteral("IDTIPO");
     if (Igual(t, "V_TA_Cajas")) r = QStringLiteral("IDCajas");
     Fija(D, R, X, Igual(t, "V_TA_Tecnicos") ? QStringLiteral("NOMBRE") : QStringLiteral("DESCRIPCION"), r);
-  } else if (Entre(t, {"P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
+  } else if (vb::IgualAAlguno(t, {"P_TA_NIVELESTUDIO", "P_TA_CONOCIMIENTOS", "P_TA_Categorizacion", "P_TA_CentroMedico",
                        "P_TA_FormasDePago", "P_MA_Empresas", "P_TA_ZONARESIDENCIA", "P_TA_ObraSocial",
                        "P_TA_MotivoEgreso", "P_TA_Grupos", "P_TA_EstadoBusqueda", "P_TA_Areas", "P_TA_IDIOMAS",
                        "P_TA_TITULOs", "P_TA_ESTADOPOSTULANTE", "P_TA_Parentesco", "P_TA_EstadoCivil"})) {
@@ -69,7 +63,7 @@ bool NombresConsulta(QString& T, QString& D, QString& R, QString& X) {
     Fija(D, R, X, QStringLiteral("Descripcion"), QStringLiteral("IdSindicato"));
   } else if (Igual(t, "P_TA_Funciones")) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"), QStringLiteral("ID") + t.mid(5));
-  } else if (Entre(t, {"TA_Categoria", "TA_Deposito", "TA_MotivoStock", "TA_TipoArticulo", "TA_Rubros"})) {
+  } else if (vb::IgualAAlguno(t, {"TA_Categoria", "TA_Deposito", "TA_MotivoStock", "TA_TipoArticulo", "TA_Rubros"})) {
     Fija(D, R, X, QStringLiteral("DESCRIPCION"),
          Igual(t, "TA_TipoArticulo") ? QStringLiteral("IDTIPO") : QStringLiteral("ID") + SinS(t.mid(3)));
   } else if (Igual(t, "P_MA_Clientes")) {

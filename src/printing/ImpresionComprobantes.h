@@ -4,7 +4,7 @@
 // by the print command (ModGlobal::ImprimirComprobante) and a named report goes straight to the
 // report printer, and a receipt's print data by IMP_Recibos. The fiscal printer is still the
 // built-in one of voucher::ServiciosImpresion.
-#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
 
 namespace printing {
 

@@ -10,6 +10,7 @@
 #include "platform/util/Sistema.h"
 #include "platform/vb/Codepage.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
 #include "sending/EnvioCorreo.h"
 #include "session/ModGlobal.h"
 
@@ -189,9 +190,8 @@ struct Trabajo {
   void Corre(const QString& carpetaComandos) {
     const QString archivo = V("ARCHIVO");
     const QString bajar = V("DOWNLOAD");
-    auto es = [](const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; };
-    if (es(archivo, "TODOS")) {
-      if (es(bajar, "SI")) {
+    if (vb::Igual(archivo, "TODOS")) {
+      if (vb::Igual(bajar, "SI")) {
         ftp.GetDirectoryListing(QStringLiteral("*.*"));
         for (const net::cDirItem& i : ftp.Directory()) {
           if (i.Directory) continue;
@@ -201,19 +201,19 @@ struct Trabajo {
       } else {
         SubeTodos();
       }
-    } else if (es(archivo, "ComandosI.txt")) {
+    } else if (vb::Igual(archivo, "ComandosI.txt")) {
       Lista(carpetaComandos);
-    } else if (es(bajar, "SI")) {
+    } else if (vb::Igual(bajar, "SI")) {
       if (entorno.aviso) entorno.aviso->Textos(QStringLiteral("||FTP Descargando||"),
                                               QStringLiteral("Descargando Informacion"), QStringLiteral("Descargando ") + archivo);
       Muestra();
       ftp.FTPDownloadFile(V("DIRDESTINO") + archivo, archivo);
-    } else if (es(bajar, "NO")) {
+    } else if (vb::Igual(bajar, "NO")) {
       if (entorno.aviso) entorno.aviso->Textos(QStringLiteral("||FTP Subiendo||"), QStringLiteral("Subiendo Informacion"),
                                               QStringLiteral("Subiendo ") + archivo);
       Muestra();
       ftp.FTPUploadFile(V("DIRDESTINO") + archivo, archivo);
-    } else if (es(bajar, "BORRAR")) {
+    } else if (vb::Igual(bajar, "BORRAR")) {
       ftp.DeleteFTPFile(archivo);
     }
   }

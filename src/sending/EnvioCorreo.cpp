@@ -43,7 +43,7 @@ const QString kAvisoCelular = QStringLiteral("Ingrese el Celular");
 const QString kSeleccionMultiple = QStringLiteral("Seleccion Multiple");
 const QString kErrorCuenta = QStringLiteral("No se pudo enviar el correo, verifique la configuracion de la cuenta");
 
-bool Si(const QString& v) { return v.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+bool Si(const QString& v) { return vb::IgualSinEspacios(v, "SI"); }
 QString Usuario() { return data::SesionDatos::Actual().UsuarioActual; }
 const session::AjustesInstalacion& Ajustes() { return ModGlobal::Estado().Instalacion; }
 bool EsPrograma(const QString& nombre) {

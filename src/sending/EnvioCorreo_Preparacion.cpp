@@ -25,17 +25,11 @@
 #include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 
 namespace sending {
 
 namespace {
-
-bool Igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool EnLista(const QString& t, std::initializer_list<const char*> l) {
-  for (const char* x : l)
-    if (Igual(t, x)) return true;
-  return false;
-}
 
 // One step under the common error dialog of the preparation; false: Abort ends the whole
 // preparation.
@@ -72,7 +66,7 @@ bool EnvioCorreo::PreparaAdjuntos(QString& CuentaCodigo, QString& Tipo, const QS
   };
   auto asignaArchivoAdjunto = [&] {
     QString f = formato.isEmpty() ? QStringLiteral("PDF") : formato;
-    if (Igual(f, "PDF")) f = QStringLiteral("RPT");
+    if (vb::IgualSinEspacios(f, "PDF")) f = QStringLiteral("RPT");
     tipoArchivo = eMailAux::TipoDeFormato(f, tipoArchivo);
     adjunto = carpeta + CuentaCodigo + QLatin1Char('_') + Tipo.trimmed() + QStringLiteral("1.") + f;
     imp.Opcion(QStringLiteral("PrintFileName"), adjunto);
@@ -81,7 +75,7 @@ bool EnvioCorreo::PreparaAdjuntos(QString& CuentaCodigo, QString& Tipo, const QS
   auto convierteAdjuntoPdf = [&] {
     const QString f = formato.isEmpty() ? QStringLiteral("PDF") : formato;
     tipoArchivo = eMailAux::TipoDeFormato(f, tipoArchivo);
-    if (!Igual(f, "PDF")) return;
+    if (!vb::IgualSinEspacios(f, "PDF")) return;
     const QString nuevo = carpeta + CuentaCodigo + QLatin1Char('_') + Tipo.trimmed() + QStringLiteral("1.") + f;
     eMailAux::ExportarArchivo(adjunto, nuevo, 31);
     adjunto = nuevo;
@@ -89,7 +83,8 @@ bool EnvioCorreo::PreparaAdjuntos(QString& CuentaCodigo, QString& Tipo, const QS
   QStringList camposOrden = {QString()};
   QStringList formulas = {QString()};
   QString seleccion;
-  const QString suc = Clave.left(4), nro = Clave.mid(4, 8), letra = Clave.mid(12, 1);
+  const voucher::ClaveComprobante clave = voucher::ClaveComprobante::DeTexto(Clave);
+  const QString &suc = clave.Sucursal(), &nro = clave.Numero(), &letra = clave.Letra();
   // The print pair: the HTML copy, then the attachment.
   auto par = [&](const QString& T, const QString& K, QString* S, const QString& R) {
     QString vacia1, vacia2;
@@ -107,19 +102,19 @@ bool EnvioCorreo::PreparaAdjuntos(QString& CuentaCodigo, QString& Tipo, const QS
   };
   if (!Paso([&] { asignaCopiaHtml(); })) return false;
   imp.SetDestino(PorPantalla ? imp.DestinoPantalla() : imp.DestinoArchivo());
-  if (EnLista(Tipo, {"FCC", "NCC", "LNCC", "NDC", "LNDC", "RMC", "FPC", "NCCP"}))
+  if (vb::IgualAAlgunoSinEspacios(Tipo, {"FCC", "NCC", "LNCC", "NDC", "LNDC", "RMC", "FPC", "NCCP"}))
     seleccion = QStringLiteral("{C_MV_CPTE.CUENTA}= '") + CuentaCodigo.trimmed() + QLatin1Char('\'');
   QString tipoOrden;
-  if (Igual(Tipo, "@CJA")) {
+  if (vb::IgualSinEspacios(Tipo, "@CJA")) {
     ListaAdjuntos.clear();
-  } else if (EnLista(Tipo, {"CB", "CBCT", "CBFP"})) {
+  } else if (vb::IgualAAlgunoSinEspacios(Tipo, {"CB", "CBCT", "CBFP"})) {
     const int copias = static_cast<int>(vb::Val(ModGlobal::Cfg(QStringLiteral("CobranzasCopiasPorPagina"))));
     const int items = static_cast<int>(vb::Val(ModGlobal::Cfg(QStringLiteral("CobranzasItems"))));
     if (!Paso([&] { IMP_Recibos::GeneraAuxiliarRecibo_PagoCobranza(Tipo, suc, nro, letra, QString(), formulas, copias, items); }))
       return false;
     if (!Paso([&] { par(Tipo, Tipo, &seleccion, QString()); })) return false;
     ListaAdjuntos = adjunto;
-  } else if (EnLista(Tipo, {"PG", "PGFP", "OPG", "IBR", "IVA", "GAN"})) {
+  } else if (vb::IgualAAlgunoSinEspacios(Tipo, {"PG", "PGFP", "OPG", "IBR", "IVA", "GAN"})) {
     const int copias = static_cast<int>(vb::Val(ModGlobal::Cfg(QStringLiteral("CobranzasCopiasPorPagina"))));
     const int items = static_cast<int>(vb::Val(ModGlobal::Cfg(QStringLiteral("CobranzasItems"))));
     if (!Paso([&] {
@@ -274,9 +269,10 @@ void EnvioCorreo::CargaFormularioEnvio(bool directo, const QString& ListaAdjunto
         }
       }))
     return;
-  if (Igual(Tipo, "PR") && Igual(GeneralinkPrespuesto, "SI")) {
+  if (vb::IgualSinEspacios(Tipo, "PR") && vb::IgualSinEspacios(GeneralinkPrespuesto, "SI")) {
     if (!Paso([&] {
-          PublicacionEnvio::Actual().ObtenerLink(*this, Clave.left(4), Clave.mid(4, 8), Clave.mid(12, 1), true, QString(),
+          const voucher::ClaveComprobante clave = voucher::ClaveComprobante::DeTexto(Clave);
+          PublicacionEnvio::Actual().ObtenerLink(*this, clave.Sucursal(), clave.Numero(), clave.Letra(), true, QString(),
                                                  ListaAdjuntos);
         }))
       return;

@@ -16,6 +16,7 @@
 #include "platform/util/Estado.h"
 #include "platform/util/Sistema.h"
 #include "platform/vb/Error.h"
+#include "platform/vb/Strings.h"
 #include "printing/printdata/GeneraAuxiliarComprobantes.h"
 #include "printing/reports/ImprimirComprobante.h"
 #include "sending/Pasos.h"
@@ -30,8 +31,6 @@ namespace sending {
 namespace {
 
 const session::AjustesInstalacion& Ajustes() { return ModGlobal::Estado().Instalacion; }
-
-bool Igual(const QString& a, const char* b) { return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 void Aviso(const EnvioCorreo& envio, const QString& texto) {
   if (!envio.pSilencioso) ui::Operador::Actual().MsgBox(texto, ui::vbInformation, QStringLiteral("Aviso"));
@@ -364,7 +363,7 @@ namespace {
 const QString kTituloPresupuesto = QStringLiteral("LINK PARA VISUALIZAR Y FIRMAR NUESTRA PROPUESTA, AQUI");
 
 bool EsPresupuestoConLink(const EnvioCorreo& envio) {
-  return Igual(envio.TC, "PR") && Igual(envio.GeneralinkPrespuesto, "SI");
+  return vb::IgualSinEspacios(envio.TC, "PR") && vb::IgualSinEspacios(envio.GeneralinkPrespuesto, "SI");
 }
 
 QString AnclaPresupuesto(const EnvioCorreo& envio, int contacto) {
@@ -415,14 +414,14 @@ void PublicacionWeb::PublicaPresupuesto(EnvioCorreo& envio, const QString& Sucur
                                    formulas, destino, false, QString(), QString(), contable, true);
     const QString leido = ModGlobal::Cfg(QStringLiteral("eMail_formatoadjunto")).trimmed();
     const QString formato = leido.isEmpty() ? QStringLiteral("PDF") : leido;
-    const QString impreso = Igual(formato, "PDF") ? QStringLiteral("RPT") : formato;
+    const QString impreso = vb::IgualSinEspacios(formato, "PDF") ? QStringLiteral("RPT") : formato;
     ArchivoAdjunto = carpeta + envio.Cuenta + QStringLiteral("1.") + impreso;
     imp.Opcion(QStringLiteral("PrintFileName"), ArchivoAdjunto);
     imp.Opcion(QStringLiteral("PrintFileType"), QString::number(eMailAux::TipoDeFormato(impreso, 0)));
     destino = imp.Destino();
     ModGlobal::ImprimirComprobante(envio.TC, envio.idcomprobante, QStringLiteral("0"), envio.TC.trimmed(), campos, seleccion,
                                    formulas, destino, false, QString(), QString(), contable, true);
-    if (Igual(formato, "PDF")) {
+    if (vb::IgualSinEspacios(formato, "PDF")) {
       const QString pdf = carpeta + envio.Cuenta + QStringLiteral("1.") + formato;
       eMailAux::ExportarArchivo(ArchivoAdjunto, pdf, 31);
       ArchivoAdjunto = pdf;

@@ -8,7 +8,7 @@
 
 #include "printing/reports/CorreoInformes.h"
 #include "sending/EnvioCorreo.h"
-#include "voucher/form/ServiciosEnvio.h"
+#include "voucher/form/servicios/ServiciosEnvio.h"
 
 namespace sending {
 

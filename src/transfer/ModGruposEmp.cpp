@@ -4,6 +4,7 @@
 #include "platform/ado/Enums.h"
 #include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
 #include "session/Errores.h"
 
 namespace ModGruposEmp {
@@ -68,7 +69,6 @@ namespace ModGruposEmp {
 namespace {
 
 QString SinAdmin(QString t) { return t.remove(QStringLiteral("@ADMIN_"), Qt::CaseInsensitive); }
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
 QString CfgAux(const char* clave) {
   QString aux;
@@ -96,8 +96,8 @@ bool VerificaTablaGrupo(const QString& Tabla) {
                 tabla.contains(QLatin1String("V_MV_STATUS"), Qt::CaseInsensitive) ||
                 tabla.contains(QLatin1String("V_MV_CPTE"), Qt::CaseInsensitive);
   }
-  if (Igual(tabla, QStringLiteral("ma_contactos_cuentas")) || Igual(tabla, QStringLiteral("ma_cuentas_servicios"))) resultado = true;
-  if (Igual(tabla, QStringLiteral("MA_CUENTAS")) || Igual(tabla, QStringLiteral("MA_CUENTASADIC"))) {
+  if (vb::Igual(tabla, QStringLiteral("ma_contactos_cuentas")) || vb::Igual(tabla, QStringLiteral("ma_cuentas_servicios"))) resultado = true;
+  if (vb::Igual(tabla, QStringLiteral("MA_CUENTAS")) || vb::Igual(tabla, QStringLiteral("MA_CUENTASADIC"))) {
     const QString checks = Cfg("GRP_CHECKS").trimmed();
     if (!checks.isEmpty()) {
       const int i = ModGlobal::Estado().gParametroAdicional == QLatin1String("1") ? 0 : 2;
@@ -124,7 +124,7 @@ bool ConectaBaseDestino(QString& Servidor, QString& Base, QString& Usuario, QStr
   QString servidor = Servidor.trimmed();
   const qsizetype barra = servidor.indexOf(QLatin1Char('/'));
   const QString prefijo = barra >= 0 ? servidor.left(barra) : QString();
-  if (Igual(prefijo, QStringLiteral("SQLITE")) || Igual(prefijo, QStringLiteral("POSTGRESQL"))) {
+  if (vb::Igual(prefijo, QStringLiteral("SQLITE")) || vb::Igual(prefijo, QStringLiteral("POSTGRESQL"))) {
     proveedor = prefijo.toUpper();
     servidor = servidor.mid(barra + 1);
   } else {
@@ -142,7 +142,7 @@ bool ConectaBaseDestino(QString& Servidor, QString& Base, QString& Usuario, QStr
 
 QStringList ObtieneClaves(const QString& TablaDada) {
   const QString t = SinAdmin(TablaDada);
-  const auto es = [&t](const char* n) { return Igual(t, QString::fromLatin1(n)); };
+  const auto es = [&t](const char* n) { return vb::Igual(t, QString::fromLatin1(n)); };
   const auto lista = [](const char* l) { return QString::fromLatin1(l).split(QLatin1Char('|')); };
   static const std::pair<const char*, const char*> kExactas[] = {
       {"V_TA_CategoriaArticulo", "IdCategoria"}, {"s_ta_equiv", "IDARTICULO|IDUNIDAD|IDUNIDAD_EQUIV"},
@@ -246,7 +246,7 @@ const char* GrupoDeTabla(const QString& tabla) {
   };
   for (const auto& [bandera, tablas] : kGrupos)
     for (const QString& t : QString::fromLatin1(tablas).split(QLatin1Char('|')))
-      if (Igual(t, tabla)) return bandera;
+      if (vb::Igual(t, tabla)) return bandera;
   return nullptr;
 }
 
@@ -328,8 +328,8 @@ void ReplicaDestino(const QString& tabla, int operacion, const QString& tipos, Q
       for (int i = 0; i < destino.Fields().Count(); ++i) {
         const ado::Field f = destino.Fields().Item(i);
         const QString n = f.Name();
-        if (Igual(n, QStringLiteral("ID")) || Igual(n, QStringLiteral("IMAGE")) || Igual(n, QStringLiteral("OBSERVACIONES")) ||
-            Igual(n, QStringLiteral("DescripcionAdicional")))
+        if (vb::Igual(n, QStringLiteral("ID")) || vb::Igual(n, QStringLiteral("IMAGE")) || vb::Igual(n, QStringLiteral("OBSERVACIONES")) ||
+            vb::Igual(n, QStringLiteral("DescripcionAdicional")))
           continue;
         const ado::Field fuente = rs.Fields(n);
         if (util::TextoCampo(f.Value()).compare(util::TextoCampo(fuente.Value()), Qt::CaseInsensitive) == 0) continue;
@@ -370,7 +370,7 @@ void ActualizaGEmpresas(QString& Tabla, int Operacion, const QString& Valor1, co
   }
   data::DB_Dll& db = data::SesionDatos::Actual().DbDllPrincipal();
   const char* grupo = GrupoDeTabla(Tabla);
-  const bool todos = Igual(Tabla, QStringLiteral("TA_CONFIGURACION"));
+  const bool todos = vb::Igual(Tabla, QStringLiteral("TA_CONFIGURACION"));
   if (grupo || todos) {
     ado::Recordset tpv;
     db.AbrirRecordset(QStringLiteral("SELECT * FROM V_TA_TPV  with(nolock)  WHERE INTERNET = 0 AND BAJA = 0 ORDER BY CODIGO "), tpv);

@@ -1,7 +1,7 @@
 #include "transfer/Servicios.h"
 
 #include "transfer/QuivCloud.h"
-#include "voucher/form/ServiciosNube.h"
+#include "voucher/form/servicios/ServiciosNube.h"
 
 namespace transfer {
 

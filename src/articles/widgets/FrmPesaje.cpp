@@ -82,7 +82,7 @@ QPixmap Luz(const QColor& c) {
 
 QString LeePesaje(const QString& clave, const QString& defecto) { return util::LeeIni(kStore, kSeccion, clave, defecto); }
 void GrabaPesaje(const QString& clave, const QString& valor) { util::GrabaIni(kStore, kSeccion, clave, valor); }
-bool EsSi(const QString& valor) { return vb::Trim(valor).compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+bool EsSi(const QString& valor) { return vb::IgualSinBlancos(valor, "SI"); }
 
 FrmPesaje::FrmPesaje(voucher::VentanaComprobante& ventana, QWidget* parent)
     : QDialog(parent), MSFlexGrid5(std::make_unique<ui::FlexGrid>()), ventana_(ventana) {

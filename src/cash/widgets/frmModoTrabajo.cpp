@@ -19,7 +19,6 @@ namespace cash {
 
 namespace {
 
-bool Igual(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 QString Cfg(const QString& clave) { return ModGlobal::Cfg(clave); }
 void Graba(const QString& clave, const QString& valor) {
   ModGlobal::GrabaCfg(clave, vb::Variant(valor), QString(), false, QStringLiteral("DATOS"), true, false);
@@ -108,18 +107,18 @@ frmModoTrabajo::frmModoTrabajo(QWidget* parent) : QDialog(parent) {
 void frmModoTrabajo::Form_Load() {
   const QString pc = NombrePuesto();
   const QString modo = vb::Trim(Cfg(QStringLiteral("ModoTpv_") + pc));
-  optmodo[Igual(modo, "P") ? 0 : Igual(modo, "N") ? 1 : 2]->setChecked(true);
+  optmodo[vb::IgualSinBlancos(modo, "P") ? 0 : vb::IgualSinBlancos(modo, "N") ? 1 : 2]->setChecked(true);
   txtCpteDef->setText(vb::Trim(Cfg(pc + QStringLiteral("_GOUR_CPTE_PC"))));
   if (vb::Trim(Cfg(QStringLiteral("FormatoImpresionEfactura"))).isEmpty())
     Graba(QStringLiteral("FormatoImpresionEfactura"), QStringLiteral("PERSONALIZADO"));
-  if (Igual(Cfg(QStringLiteral("FormatoImpresionEfactura")), "PERSONALIZADO")) {
+  if (vb::IgualSinBlancos(Cfg(QStringLiteral("FormatoImpresionEfactura")), "PERSONALIZADO")) {
     OptPersonalizado->setChecked(true);
   } else {
     const QString ruta = Cfg(QStringLiteral("RUTA_FORMULARIOS_EFACTURA"));
     (ruta.contains(QLatin1String("80")) ? Opt80 : ruta.contains(QLatin1String("58")) ? Opt58 : OptA4)->setChecked(true);
   }
   lblcfggral->setText(QStringLiteral("Configuración General Modo : ") +
-                      (Igual(Cfg(QStringLiteral("ModoTPVConsFinal")), "SI") ? QStringLiteral("PUNTO DE VENTA")
+                      (vb::IgualSinBlancos(Cfg(QStringLiteral("ModoTPVConsFinal")), "SI") ? QStringLiteral("PUNTO DE VENTA")
                                                                             : QStringLiteral("NORMAL")));
   lblcfggral->repaint();
   forms::AplicarEstiloFormulario(this);

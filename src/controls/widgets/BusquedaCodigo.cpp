@@ -31,7 +31,7 @@ constexpr int kAltoCalendario = 3255;
 constexpr int kBlancosLinea = 50;
 constexpr int kLargoCodigoLinea = 15;
 
-bool EsFecha(const QString& tag) { return tag.compare(QLatin1String("FECHA"), Qt::CaseInsensitive) == 0; }
+bool EsFecha(const QString& tag) { return vb::Igual(tag, "FECHA"); }
 
 }  // namespace
 

@@ -24,7 +24,7 @@ const QStringList& Meses() {
   return kMeses;
 }
 
-bool EsFechaTag(const QString& tag) { return tag.compare(QLatin1String("FECHA"), Qt::CaseInsensitive) == 0; }
+bool EsFechaTag(const QString& tag) { return vb::Igual(tag, "FECHA"); }
 
 constexpr int kPrimerAnio = 1930;
 constexpr int kUltimoAnio = 2049;

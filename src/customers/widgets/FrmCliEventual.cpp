@@ -29,6 +29,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
@@ -69,7 +70,7 @@ constexpr DefCampo kCampos[] = {
 // and kitchen-order builds).
 const char* const kSinAltaHabitual[] = {"QX_PUNTOVENTA", "QX_PUNTOVENTATOUCH", "QX_COMANDERA", "QX_COMANDERATOUCH"};
 
-bool EsSi(const QString& v) { return v.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+bool EsSi(const QString& v) { return vb::IgualSinEspacios(v, "SI"); }
 
 const QString kSinAlta = QStringLiteral("segun configuracion NO PERMITIDO ALTA DE CLIENTE HABITUAL");
 

@@ -2,7 +2,7 @@
 // The occasional-customer window in the voucher window's three places that open it: the save's
 // final-consumer identification, the tax-id lookup of the menu (Ctrl+F, also run by the
 // header's account check) and a document number typed as the customer's account.
-#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 
 namespace ui {
 class Pantallas;

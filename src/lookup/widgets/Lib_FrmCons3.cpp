@@ -625,7 +625,7 @@ void Lib_FrmCons3::reject() { CmdCancelar_Click(); }
 
 void Lib_FrmCons3::CmdNuevo_Click() {
   const QString t = vb::Trim(TablaConsulta);
-  auto es = [&](const char* n) { return t.compare(QLatin1String(n), Qt::CaseInsensitive) == 0; };
+  auto es = [&](const char* n) { return vb::Igual(t, n); };
   QString programa = kProgramaTablasGenerales;
   QString parametro = TablaConsulta;
   if (es("VT_CLIENTES")) {

@@ -55,6 +55,12 @@ QString TextoNumeroServicio(Currency valor, int decimales) {
   return Escribe(q, decimales);
 }
 
+bool IgualNumeroServicio(const QString& a, const QString& b) {
+  const std::optional<Currency> x = LeeNumeroServicio(a.trimmed()), y = LeeNumeroServicio(b.trimmed());
+  if (x && y) return *x == *y;
+  return a.trimmed() == b.trimmed();
+}
+
 QString TextoNumeroServicio(double valor, int decimales) {
   return TextoNumeroServicio(Currency::FromDouble(valor), decimales);
 }

@@ -14,6 +14,10 @@ namespace vb {
 // fourth decimal (halves to even); nullopt when the text, trimmed, is not one number (empty,
 // letters, two separators as in "1.000,50").
 std::optional<Currency> LeeNumeroServicio(const QString& texto);
+// Whether two service texts tell the same: the same value when both are numbers ("0001" and "1",
+// "1210.5" and "1210,50"), else the same text once white space is trimmed from both ends, letter
+// case counting.
+bool IgualNumeroServicio(const QString& a, const QString& b);
 
 // The service text of an amount with `decimales` decimals (0 to 4): rounded half to even, plain
 // digits, "." and exactly that many decimals, a leading "-" when negative (1210.5 "1210.50").

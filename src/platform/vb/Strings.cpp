@@ -200,6 +200,21 @@ bool IgualSinBlancos(const QString& a, QLatin1StringView b) {
   return SinBlancos(QStringView(a)).compare(SinBlancos(b), Qt::CaseInsensitive) == 0;
 }
 bool IgualSinBlancos(const QString& a, const char* b) { return IgualSinBlancos(a, QLatin1StringView(b)); }
+bool IgualSinEspacios(const QString& a, const QString& b) {
+  return QStringView(a).trimmed().compare(QStringView(b).trimmed(), Qt::CaseInsensitive) == 0;
+}
+bool IgualSinEspacios(const QString& a, const char* b) {
+  return QStringView(a).trimmed().compare(QLatin1StringView(b).trimmed(), Qt::CaseInsensitive) == 0;
+}
+bool IgualAAlguno(const QString& a, std::initializer_list<const char*> lista) {
+  return std::any_of(lista.begin(), lista.end(), [&a](const char* b) { return Igual(a, b); });
+}
+bool IgualAAlgunoSinBlancos(const QString& a, std::initializer_list<const char*> lista) {
+  return std::any_of(lista.begin(), lista.end(), [&a](const char* b) { return IgualSinBlancos(a, b); });
+}
+bool IgualAAlgunoSinEspacios(const QString& a, std::initializer_list<const char*> lista) {
+  return std::any_of(lista.begin(), lista.end(), [&a](const char* b) { return IgualSinEspacios(a, b); });
+}
 
 QString UCase(const QString& s) { return s.toUpper(); }
 QString LCase(const QString& s) { return s.toLower(); }

@@ -3,6 +3,7 @@
 // below 1 raises 5 (Invalid procedure call), lengths past the end are cut to the text.
 #include <QString>
 #include <QStringList>
+#include <initializer_list>
 
 #include "platform/vb/Constants.h"
 
@@ -40,6 +41,15 @@ bool Igual(const QString& a, QLatin1StringView b);
 bool IgualSinBlancos(const QString& a, const QString& b);
 bool IgualSinBlancos(const QString& a, const char* b);
 bool IgualSinBlancos(const QString& a, QLatin1StringView b);
+// The same comparison after QString::trimmed of both sides: white space of every kind at the
+// ends (tabs and line breaks too) is padding ("\tfc\r\n" equals "FC").
+bool IgualSinEspacios(const QString& a, const QString& b);
+bool IgualSinEspacios(const QString& a, const char* b);
+// Whether a equals one of the texts of a list (each read as Latin-1), by Igual, IgualSinBlancos
+// or IgualSinEspacios.
+bool IgualAAlguno(const QString& a, std::initializer_list<const char*> lista);
+bool IgualAAlgunoSinBlancos(const QString& a, std::initializer_list<const char*> lista);
+bool IgualAAlgunoSinEspacios(const QString& a, std::initializer_list<const char*> lista);
 QString UCase(const QString& s);
 QString LCase(const QString& s);
 

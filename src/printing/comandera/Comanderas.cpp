@@ -7,6 +7,7 @@
 #include "platform/util/Sistema.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Codepage.h"
+#include "platform/vb/Strings.h"
 
 namespace ModGlobal {
 
@@ -28,8 +29,6 @@ constexpr std::array<Definicion, 17> kCampos = {{
     {&RegistroComandera::Reservado4, 20},        {&RegistroComandera::DetalleEnDosLineas, 1},
     {&RegistroComandera::Reservado5, 2},
 }};
-
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 }  // namespace
 
@@ -58,10 +57,10 @@ bool LeeComanderas(const QString& archivo, const QString& NombreBuscado, Registr
     const QByteArray bytes = f.read(kLargoRegistroComandera);
     if (bytes.size() != kLargoRegistroComandera) break;
     registro = LeeRegistroComandera(bytes);
-    if (!Igual(util::QuitaRelleno(registro.EquipoUsuario), clave)) continue;
+    if (!vb::Igual(util::QuitaRelleno(registro.EquipoUsuario), clave)) continue;
     const QString nombre = util::QuitaRelleno(registro.NombreComandera);
     if (nombre.isEmpty()) continue;
-    if (!NombreBuscado.isEmpty() && !Igual(NombreBuscado, nombre)) continue;
+    if (!NombreBuscado.isEmpty() && !vb::Igual(NombreBuscado, nombre)) continue;
     return true;
   }
   return false;
@@ -72,7 +71,7 @@ bool LeeComanderas(const QString& NombreBuscado, RegistroComandera& registro) {
   const QDir carpeta(util::CarpetaPrograma());
   QString nombre = kArchivoComanderas;
   for (const QString& n : carpeta.entryList(QDir::Files))
-    if (Igual(n, kArchivoComanderas)) nombre = n;
+    if (vb::Igual(n, kArchivoComanderas)) nombre = n;
   return LeeComanderas(carpeta.filePath(nombre), NombreBuscado, registro);
 }
 

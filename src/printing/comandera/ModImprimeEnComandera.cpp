@@ -39,7 +39,7 @@ const QByteArray kNormalIzquierda("\x1B\x21\x00\x0D\x1B\x61\x00", 7);
 const QByteArray kModoTotal("\x1B\x21\x20\x0D\x1B\x61\x02", 7);
 const QByteArray kCorte("\x1D\x56\x00", 3);
 
-bool Si(const QString& bandera) { return vb::Trim(bandera).compare(QLatin1String("S"), Qt::CaseInsensitive) == 0; }
+bool Si(const QString& bandera) { return vb::IgualSinBlancos(bandera, "S"); }
 // A printed line: its text and a line feed, in one write.
 QByteArray Renglon(const QString& texto) { return vb::ToWindows1252(texto) + '\n'; }
 QString Numero(double n) { return vb::Format(vb::Variant(n), QStringLiteral("###0.00")); }

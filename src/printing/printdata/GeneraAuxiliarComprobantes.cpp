@@ -13,6 +13,7 @@
 #include "printing/printdata/FilasComprobante.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/Acceso.h"
+#include "voucher/engine/ClaveComprobante.h"
 
 namespace printing {
 
@@ -95,9 +96,10 @@ void DatosDelComprobante(DatosImpresion& d, ado::Recordset& rs) {
     const QString moneda = campo("Moneda");
     d.Moneda = vb::Trim(moneda).isEmpty() ? QStringLiteral("1") : moneda;
   });
-  d.Sucursal = id.mid(0, 4);
-  d.Numero = id.mid(4, 8);
-  d.Letra = id.mid(12, 1);
+  const voucher::ClaveComprobante clave = voucher::ClaveComprobante::DeTexto(id);
+  d.Sucursal = clave.Sucursal();
+  d.Numero = clave.Numero();
+  d.Letra = clave.Letra();
   d.IdComprobante = vb::Trim(d.Sucursal + d.Numero + d.Letra);
   d.IdComplemento = QStringLiteral("0");
   PasaPorAlto([&] { d.IdComplemento = QString::number(vb::CLng(rs.Fields(QStringLiteral("IdComplemento")).Value())); });

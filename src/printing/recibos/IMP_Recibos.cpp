@@ -25,15 +25,6 @@ namespace {
 const QString kRutina = QStringLiteral("GeneraAuxiliarRecibo_PagoCobranza");
 const QString kMonedaLocal = QStringLiteral("   1");
 
-
-bool Es(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-bool Igual(const QString& a, const QString& b) { return vb::Trim(a).compare(vb::Trim(b), Qt::CaseInsensitive) == 0; }
-bool EsUno(const QString& a, std::initializer_list<const char*> lista) {
-  for (const char* b : lista)
-    if (Es(a, b)) return true;
-  return false;
-}
-
 QString Texto(ado::Recordset& rs, const QString& campo) { return util::TextoCampo(rs.Fields(campo)); }
 vb::Currency Importe(ado::Recordset& rs, const QString& campo) { return util::TextoAImporte(Texto(rs, campo)); }
 bool HayFila(const ado::Recordset& rs) { return rs.State() != 0 && !rs.Eof(); }
@@ -98,10 +89,10 @@ class Recibo {
   void Inserta(const Fila& f, const QString& tipo);
   void LadoAplicado(Fila& f);
   void CargaLineaValores(Fila& f);
-  bool EsCobranza() const { return EsUno(TC, {"CB", "CBFP"}); }
-  bool EsPago() const { return EsUno(TC, {"PG", "OPG", "PGFP"}); }
+  bool EsCobranza() const { return vb::IgualAAlgunoSinBlancos(TC, {"CB", "CBFP"}); }
+  bool EsPago() const { return vb::IgualAAlgunoSinBlancos(TC, {"PG", "OPG", "PGFP"}); }
   vb::Currency Signado(const vb::Currency& importe, const QString& debeHaber) const {
-    if ((EsCobranza() && Es(debeHaber, "H")) || (EsPago() && Es(debeHaber, "D"))) return -importe;
+    if ((EsCobranza() && vb::IgualSinBlancos(debeHaber, "H")) || (EsPago() && vb::IgualSinBlancos(debeHaber, "D"))) return -importe;
     return importe;
   }
   void ValorEnMoneda(Fila& f);
@@ -156,7 +147,7 @@ void Recibo::LadoAplicado(Fila& f) {
       const QString sistema = util::TextoCampo(db.DatosTabla(QStringLiteral("V_TA_CPTE"), vb::Trim(tco),
                                                              QStringLiteral("SISTEMA"), QStringLiteral("Codigo"),
                                                              vb::Variant(8), QString(), true, false));
-      if (Es(sistema, "COMPRAS")) tabla = QStringLiteral("C_MV_CPTE");
+      if (vb::IgualSinBlancos(sistema, "COMPRAS")) tabla = QStringLiteral("C_MV_CPTE");
     }
     Abre(rs, QStringLiteral("SELECT FECHA, IMPORTE FROM ") + tabla + QStringLiteral(" WHERE TC = ") + k +
                  QStringLiteral(" AND IDCOMPROBANTE = ") + Lit(s + n + l) + cond);
@@ -226,13 +217,13 @@ void Recibo::CargaLineaValores(Fila& f) {
       propia = false;
       if (!c.isEmpty()) {
         const bool aplPropia =
-            HayFila(apl) && Igual(Texto(apl, QStringLiteral("CUENTA")), c) && Igual(cuentaAsi, c);
+            HayFila(apl) && vb::IgualSinBlancos(Texto(apl, QStringLiteral("CUENTA")), c) && vb::IgualSinBlancos(cuentaAsi, c);
         QString d;
-        propia = aplPropia || (ast::EsCuentaEfectivoRetencion(QString(), d, cuentaAsi) && Igual(cuentaAsi, c));
+        propia = aplPropia || (ast::EsCuentaEfectivoRetencion(QString(), d, cuentaAsi) && vb::IgualSinBlancos(cuentaAsi, c));
       }
     });
     Paso([&] {
-      if (!propia && !cuentaDescuento.isEmpty() && Igual(cuentaDescuento, Cuenta))
+      if (!propia && !cuentaDescuento.isEmpty() && vb::IgualSinBlancos(cuentaDescuento, Cuenta))
         cuentaDescuento.clear();
     });
     Paso([&] {
@@ -249,7 +240,7 @@ void Recibo::CargaLineaValores(Fila& f) {
       else if (!EsCuentaRetencionIVA(cuentaAsi).isEmpty()) clase = 2;
       else if (!EsCuentaRetencionIIBB(cuentaAsi).isEmpty()) clase = 3;
       else if (!EsCuentaRetencionGanancias(cuentaAsi).isEmpty()) clase = 4;
-      else if (!vb::Trim(cuentaAsi).isEmpty() && Igual(cuentaAsi, cuentaDescuento))
+      else if (!vb::Trim(cuentaAsi).isEmpty() && vb::IgualSinBlancos(cuentaAsi, cuentaDescuento))
         clase = 5;
       else if (!propia && ast::EsCuentaEfectivoRetencion(QString(), descripcion, cuentaAsi)) clase = 6;
       else {
@@ -266,7 +257,7 @@ void Recibo::CargaLineaValores(Fila& f) {
     switch (clase) {
       case 1: {
         bool suss = false;
-        Paso([&] { suss = Es(ModGlobal::Cfg(QStringLiteral("CTA_RET_OTRA_") + vb::Trim(cuentaAsi)), "SU"); });
+        Paso([&] { suss = vb::IgualSinBlancos(ModGlobal::Cfg(QStringLiteral("CTA_RET_OTRA_") + vb::Trim(cuentaAsi)), "SU"); });
         (suss ? retSUSS : retOtras) += importe;
         return;
       }
@@ -330,8 +321,8 @@ void Recibo::CargaLineaValores(Fila& f) {
 
 void Recibo::SegundaPasada() {
   QStringList familia;
-  if (EsUno(TC, {"CB", "CBCT", "CBFP"})) familia = {"NC", "CB", "CBCT", "CBFP"};
-  else if (EsUno(TC, {"PG", "OPG", "PGFP"})) familia = {"NCC", "NCCP", "ND", "FC", "PG", "OPG", "CJA", "CC", "RC"};
+  if (vb::IgualAAlgunoSinBlancos(TC, {"CB", "CBCT", "CBFP"})) familia = {"NC", "CB", "CBCT", "CBFP"};
+  else if (vb::IgualAAlgunoSinBlancos(TC, {"PG", "OPG", "PGFP"})) familia = {"NCC", "NCCP", "ND", "FC", "PG", "OPG", "CJA", "CC", "RC"};
   if (familia.isEmpty()) return;
   QString lista;
   for (const QString& t : familia) lista += (lista.isEmpty() ? QString() : QStringLiteral(", ")) + Lit(t);
@@ -447,10 +438,10 @@ void Recibo::Genera() {
   tc4 = util::AjustaAncho(vb::Trim(TC), 4);
   id = Sucursal + Numero + Letra;
   usuario = ModGlobal::Estado().ClavePCUsuario;
-  Paso([&] { cuitLibrador = Es(ModGlobal::Cfg(QStringLiteral("IncluirCuitLibrador")), "SI"); });
+  Paso([&] { cuitLibrador = vb::IgualSinBlancos(ModGlobal::Cfg(QStringLiteral("IncluirCuitLibrador")), "SI"); });
   Paso([&] {
     QString iva, ib, gan;
-    ast::CuentasRetenciones(iva, ib, gan, cuentaDescuento, EsUno(TC, {"CB", "CBFP", "CBCT"}));
+    ast::CuentasRetenciones(iva, ib, gan, cuentaDescuento, vb::IgualAAlgunoSinBlancos(TC, {"CB", "CBFP", "CBCT"}));
   });
   Paso([&] { db.gCnn.Execute(QStringLiteral("DELETE FROM AUX_MV_CPTE WHERE USUARIO = ") + Lit(usuario)); });
   Paso([&] {

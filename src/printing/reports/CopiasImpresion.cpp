@@ -15,8 +15,6 @@ namespace printing {
 
 namespace {
 
-bool Es(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
 const QStringList kComprasCopias = {"RMC", "OC", "FCC", "NCCP", "NCC", "LNCC", "NDC", "LNDC", "FPC"};
 const QStringList kComprasFormulario = {"RMC", "OC", "FCC", "NCC", "LNCC", "LNDC", "NDC", "FPC"};
 const QStringList kVariantesCompletas = {"RETIGAN", "RETIBR", "RETIVA", "RETSUSS", "STK5CLIENTE"};
@@ -95,7 +93,7 @@ void ImprimeCopias(TrabajoImpresion& t) {
   util::ImpresorReportes& imp = util::ImpresorReportes::Actual();
   const int copias = t.copias;
   t.IndiceReporte = 0;
-  const bool terceros = Es(t.TC, "T3") || Es(t.TC, "LQ");
+  const bool terceros = vb::IgualSinBlancos(t.TC, "T3") || vb::IgualSinBlancos(t.TC, "LQ");
   const bool completa = util::ConversorValores::EstaEnLista(t.Variante, kVariantesCompletas);
   for (int copia = 1; copia <= copias && !t.terminado; ++copia) {
     if (imp.Destino() == imp.DestinoImpresora() && !VerificaImpresora(t, t.impresora)) {
@@ -120,14 +118,14 @@ void ImprimeCopias(TrabajoImpresion& t) {
           const bool sub =
               vb::Trim(ModGlobal::Cfg(QStringLiteral("ImpresionPagosConSubReporte"))).compare(QStringLiteral("SI"), Qt::CaseInsensitive) == 0;
           seguir = ImprimeUnReporte(t, reporte, {}, sub ? QStringLiteral("OPGSR") : QString());
-        } else if (!Es(t.TC, "OP") && t.electronico) {
+        } else if (!vb::IgualSinBlancos(t.TC, "OP") && t.electronico) {
           t.EtiquetaCopia = Etiqueta(copia);
           seguir = ImprimeUnReporte(t, reporte, EncabezadoElectronico(t));
-        } else if (!Es(t.TC, "OP")) {
+        } else if (!vb::IgualSinBlancos(t.TC, "OP")) {
           t.EtiquetaCopia = Etiqueta(copia);
           seguir = ImprimeUnReporte(t, reporte,
                                     {QString(), QString(), QString(), QStringLiteral("Encabezado = '") + t.EtiquetaCopia + QLatin1Char('\'')});
-          if (seguir && Es(t.TC, "NP")) ImprimeReglasRubro(t);
+          if (seguir && vb::IgualSinBlancos(t.TC, "NP")) ImprimeReglasRubro(t);
         } else {
           seguir = ImprimeUnReporte(t, reporte, {}, QStringLiteral("opSub"));
         }
@@ -145,7 +143,7 @@ void ImprimeFormulario(TrabajoImpresion& t) {
                                   ui::vbInformation + ui::vbOKOnly, QStringLiteral("Atencion"));
     return;
   }
-  if (Es(t.TC, "T3") || Es(t.TC, "LQ")) {
+  if (vb::IgualSinBlancos(t.TC, "T3") || vb::IgualSinBlancos(t.TC, "LQ")) {
     ImprimeUnReporte(t, archivo, EncabezadoTerceros(t));
   } else if (util::ConversorValores::EstaEnLista(t.TC, kComprasFormulario)) {
     ImprimeUnReporte(t, archivo, {}, QStringLiteral("RP_CPTESER"), QString(), QStringLiteral("RP_CpteObs"));

@@ -19,8 +19,6 @@ namespace {
 const QStringList kTiposConUnidad = {"OT", "PR",   "RM", "FC", "FCE", "NC", "NCFP", "ND",   "NDFP", "FP",
                                      "NP", "GF",   "TK", "TKFC", "CB", "CBFP", "CBCT", "OPG", "PG",  "REC"};
 
-bool Es(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
 QString Cfg(const char* clave) { return ModGlobal::Cfg(QString::fromLatin1(clave)); }
 
 // The voucher's business unit (empty for a voucher not found or a type without one).
@@ -56,7 +54,7 @@ void FormulasEmpresa(TrabajoImpresion& t) {
                        vb::Trim(cpostal) + QStringLiteral(") ") + vb::Trim(Cfg("Localidad")) + QStringLiteral(" - ") +
                        vb::Trim(Cfg("PROVINCIA")) + QStringLiteral(" Tel:") + telefono;
   t.ReiniciaFormulas();
-  if (!Es(t.TC, "IR") && !t.contable && !t.stock) {
+  if (!vb::IgualSinBlancos(t.TC, "IR") && !t.contable && !t.stock) {
     t.AgregaFormula(QStringLiteral("NombreEmpresa = '") + t.empresaNombre + QLatin1Char('\''));
     t.AgregaFormula(QStringLiteral("Direccion = '") + t.empresaDomicilio + QLatin1Char('\''));
     t.AgregaFormula(QStringLiteral("Localidad= '") + localidad + QLatin1Char('\''));
@@ -71,7 +69,7 @@ void FormulasEmpresa(TrabajoImpresion& t) {
   }
   const QString variante = vb::Trim(t.Variante);
   const bool sinIva = QStringList{"STK5", "STK7", "RMC", "STK5CLIENTE"}.contains(variante, Qt::CaseInsensitive);
-  if (!sinIva && !Es(t.TC, "T3") && !Es(t.TC, "IR") && !t.contable && !t.stock) {
+  if (!sinIva && !vb::IgualSinBlancos(t.TC, "T3") && !vb::IgualSinBlancos(t.TC, "IR") && !t.contable && !t.stock) {
     data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
     const QString condicion =
         vb::CStr(db.DatosTabla(QStringLiteral("TA_CONDIVA"), t.empresaCondicionIva, QStringLiteral("DESCRIPCION"),

@@ -7,7 +7,7 @@
 #include <QString>
 
 #include "platform/vb/Variant.h"
-#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
 
 namespace ModGlobal {
 

@@ -13,14 +13,13 @@
 #include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 
 namespace printing {
 
 namespace {
 
 const QString kRutina = QStringLiteral("ImprimirComprobante");
-
-bool Es(const QString& a, const char* b) { return vb::Trim(a).compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // Whether V_TA_CPTE marks the type as one of `sistema`.
 bool TipoDeSistema(const QString& tc, const char* sistema) {
@@ -34,9 +33,9 @@ bool TipoDeSistema(const QString& tc, const char* sistema) {
 std::int16_t CodigoDestino(const QString& palabra) {
   const util::ImpresorReportes& imp = util::ImpresorReportes::Actual();
   const QString p = vb::Trim(palabra);
-  if (Es(p, "Pantalla") || Es(p, "Ninguno")) return imp.DestinoPantalla();
-  if (Es(p, "Impresora")) return imp.DestinoImpresora();
-  if (Es(p, "E-M@ail")) return imp.DestinoEMail();
+  if (vb::IgualSinBlancos(p, "Pantalla") || vb::IgualSinBlancos(p, "Ninguno")) return imp.DestinoPantalla();
+  if (vb::IgualSinBlancos(p, "Impresora")) return imp.DestinoImpresora();
+  if (vb::IgualSinBlancos(p, "E-M@ail")) return imp.DestinoEMail();
   return 0;
 }
 
@@ -50,8 +49,8 @@ bool EsComandera(const QString& palabra) { return palabra.contains(QStringLitera
 void ImprimeComanda(TrabajoImpresion& t) {
   ImpresoraComandas& comandas = ImpresoraComandas::Actual();
   if (t.TC.left(2).compare(QStringLiteral("PE"), Qt::CaseInsensitive) == 0) {
-    const bool cocina = Es(t.TC, "PECO");
-    const bool barra = Es(t.TC, "PEBA") || Es(t.TC, "PEBR");
+    const bool cocina = vb::IgualSinBlancos(t.TC, "PECO");
+    const bool barra = vb::IgualSinBlancos(t.TC, "PEBA") || vb::IgualSinBlancos(t.TC, "PEBR");
     comandas.ImprimeEnComandera(QStringLiteral("PE"), t.SucNroLetra, t.destinoDefault, cocina, barra);
   } else {
     comandas.ImprimeEnComandera(t.TC, t.SucNroLetra, t.destinoDefault, false, false);
@@ -91,7 +90,7 @@ int ImprimeComprobante(const QString& TC, const QString& SucNroLetra, const QStr
       },
       // The accounting type, whatever the table says for "NCPE" and "RN".
       [&] {
-        t.contable = TipoDeSistema(TC, "CONTABLE") || Es(TC, "NCPE") || Es(TC, "RN");
+        t.contable = TipoDeSistema(TC, "CONTABLE") || vb::IgualSinBlancos(TC, "NCPE") || vb::IgualSinBlancos(TC, "RN");
         if (t.contable) EsContable = true;
         return true;
       },
@@ -119,14 +118,14 @@ int ImprimeComprobante(const QString& TC, const QString& SucNroLetra, const QStr
         return true;
       },
       [&] {
-        t.letra = SucNroLetra.mid(12, 1);
+        t.letra = voucher::ClaveComprobante::DeTexto(SucNroLetra).Letra();
         return true;
       },
       // The printer configuration of the type (a kitchen order "PEC" reads that of "PE").
       [&] {
         std::int16_t lineas = 0;
         QString usuario;
-        ModGlobal::ObtieneImpresoraComprobante(Es(TC, "PEC") ? QStringLiteral("PE") : TC, t.letra, t.impresora,
+        ModGlobal::ObtieneImpresoraComprobante(vb::IgualSinBlancos(TC, "PEC") ? QStringLiteral("PE") : TC, t.letra, t.impresora,
                                                t.copias, lineas, t.destinoDefault, usuario);
         return true;
       },
@@ -153,7 +152,7 @@ int ImprimeComprobante(const QString& TC, const QString& SucNroLetra, const QStr
         return true;
       },
       [&] {
-        if (Es(TC, "FC") || Es(TC, "FP")) PieDePagoFactura(t);
+        if (vb::IgualSinBlancos(TC, "FC") || vb::IgualSinBlancos(TC, "FP")) PieDePagoFactura(t);
         return true;
       },
       // The hand-over to the report printer.
@@ -175,7 +174,7 @@ int ImprimeComprobante(const QString& TC, const QString& SucNroLetra, const QStr
       // The destination word decides the road.
       [&] {
         const QString& palabra = t.destinoDefault;
-        if (Es(palabra, "Selectivo")) return true;
+        if (vb::IgualSinBlancos(palabra, "Selectivo")) return true;
         if (EsFiscal(palabra) &&
             // For the deferred-reports program (its executable name the installation's setting,
             // as every road that starts it names it) the fiscal word is not special.
@@ -187,7 +186,7 @@ int ImprimeComprobante(const QString& TC, const QString& SucNroLetra, const QStr
           return true;
         }
         const QString formulario = vb::Trim(Formulario);
-        if (formulario.isEmpty() || Es(formulario, "Todos")) {
+        if (formulario.isEmpty() || vb::IgualSinBlancos(formulario, "Todos")) {
           ImprimeCopias(t);
         } else {
           ImprimeFormulario(t);

@@ -11,6 +11,7 @@
 #include "platform/util/Sistema.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "printing/reports/ArchivoReporte.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
@@ -24,8 +25,6 @@ QString NombreOEntorno(const QString& nombre, const char* variable) {
   const QString n = nombre.trimmed();
   return n.isEmpty() ? qEnvironmentVariable(variable).trimmed() : n;
 }
-
-bool Igual(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
 
 // A voucher date as stored: the tax authority's yyyymmdd, or a date text of the workstation's
 // settings. A value that is no date raises.
@@ -75,7 +74,7 @@ class Eleccion {
       fechaCpte_ = rs_.Fields(QStringLiteral("Fecha_CPTE")).Value();
     }
     db_.CierraRecordset(rs_);
-    if (Igual(nombre_, "EEFC-E") || Igual(nombre_, "EENC-E") || Igual(nombre_, "EEND-E")) nombre_ = nombre_.mid(2);
+    if (vb::Igual(nombre_, "EEFC-E") || vb::Igual(nombre_, "EENC-E") || vb::Igual(nombre_, "EEND-E")) nombre_ = nombre_.mid(2);
     base_ = nombre_;
     return true;
   }
@@ -96,7 +95,7 @@ class Eleccion {
   // 9. The payment-order settlement's fallback rows, else the program-folder default.
   bool SinFila() {
     if (elegido_) return true;
-    if (Igual(base_, "LiqOpg")) {
+    if (vb::Igual(base_, "LiqOpg")) {
       Abre(QStringLiteral("SELECT * FROM TA_REPORTES  with(nolock)  WHERE NOMBRE = 'OPG-X' OR NOMBRE = 'PG-X' "));
       if (HayFila()) {
         resultado_ = Resuelve(Columna(1));
@@ -113,7 +112,7 @@ class Eleccion {
   // 10. A delivery note of letter R: the form of its business unit's folder, or of the
   // configured forms folder when the unit has none.
   bool Remito() {
-    if (!Igual(tc_.trimmed(), "RM") || !id_.endsWith(QLatin1Char('R'), Qt::CaseInsensitive)) return true;
+    if (!vb::Igual(tc_.trimmed(), "RM") || !id_.endsWith(QLatin1Char('R'), Qt::CaseInsensitive)) return true;
     const QString unidad = util::TextoCampo(db_.DatosTabla(QStringLiteral("V_MV_CPTE"), id_, QStringLiteral("UNEGOCIO"),
                                                            QStringLiteral("IDCOMPROBANTE"), vb::Variant(8),
                                                            QStringLiteral(" TC='RM' AND IDCOMPROBANTE=") + Literal(id_)));
@@ -144,7 +143,7 @@ class Eleccion {
       } else {
         const QString usaefc = util::TextoCampo(rs_.Fields(QStringLiteral("usaefc"))).trimmed();
         const QString ruta = util::TextoCampo(rs_.Fields(QStringLiteral("ruta_reporte"))).trimmed();
-        carpeta = (usaefc == QLatin1String("1") || Igual(usaefc, "true")) && !ruta.isEmpty() ? ruta : CarpetaConfigurada();
+        carpeta = (usaefc == QLatin1String("1") || vb::Igual(usaefc, "true")) && !ruta.isEmpty() ? ruta : CarpetaConfigurada();
       }
       db_.CierraRecordset(rs_);
     }

@@ -13,15 +13,9 @@ namespace printing {
 
 namespace {
 
-bool EnLista(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos)
-    if (tc.compare(QLatin1String(t), Qt::CaseInsensitive) == 0) return true;
-  return false;
-}
-
 // A withholding certificate of a payment voucher, asked by the variant text as it came.
 bool EsRetencion(const QString& elegido) {
-  return EnLista(elegido, {"RETIGAN", "RETIBR", "RETIVA", "RETSUSS"});
+  return vb::IgualAAlguno(elegido, {"RETIGAN", "RETIBR", "RETIVA", "RETSUSS"});
 }
 
 // A report file name with its last four characters (the extension) replaced by "2.rpt".
@@ -52,7 +46,7 @@ void SeleccionYReporte(TrabajoImpresion& t) {
   }
 
   const QString k = vb::Trim(t.TC);
-  if (EnLista(k, {"OT", "PR", "RM", "FC", "FCE", "NC", "NCFP", "ND", "NDFP", "FP", "NP", "GF", "TK", "TKFC", "REC",
+  if (vb::IgualAAlguno(k, {"OT", "PR", "RM", "FC", "FCE", "NC", "NCFP", "ND", "NDFP", "FP", "NP", "GF", "TK", "TKFC", "REC",
                   "EEFC", "EENC", "EEND"})) {
     t.AgregaSeleccion(QStringLiteral(" {V_MV_CPTE.TC} = '") + T4 + QLatin1Char('\''));
     if (!t.SoloTipo)
@@ -65,29 +59,29 @@ void SeleccionYReporte(TrabajoImpresion& t) {
       t.ReporteElegido = SegundaForma(t.ReporteElegido);
       for (int i = 1; i <= 4; ++i) t.ListaReportes[i] = SegundaForma(t.ListaReportes[i]);
     }
-  } else if (EnLista(k, {"OP"})) {
+  } else if (vb::IgualAAlguno(k, {"OP"})) {
     t.AgregaSeleccion(QStringLiteral(" {V_MV_CPTE.TC} = '") + T4 + QLatin1Char('\''));
     if (!t.SoloTipo) t.AgregaSeleccion(QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '") + Id + QStringLiteral("' "));
     orden = QStringLiteral("+{V_Mv_CpteInsumos.Id}");
     t.PideReporte(tcLetra);
-  } else if (EnLista(k, {"PE"})) {
+  } else if (vb::IgualAAlguno(k, {"PE"})) {
     orden.clear();
     t.PideReporte(QStringLiteral("ParteConsumoPE"));
-  } else if (EnLista(k, {"IR"})) {
+  } else if (vb::IgualAAlguno(k, {"IR"})) {
     t.AgregaSeleccion(QStringLiteral(" {V_MV_STOCK.TC} = 'IR'"));
     if (!t.SoloTipo) t.AgregaSeleccion(QStringLiteral("{V_MV_STOCK.IDCOMPROBANTE} = '") + Id + QStringLiteral("' "));
     orden.clear();
     t.PideReporte(QStringLiteral("IR-OC"));
-  } else if (EnLista(k, {"STK5", "STK7"})) {
+  } else if (vb::IgualAAlguno(k, {"STK5", "STK7"})) {
     if (t.ReporteElegido.compare(QStringLiteral("STK5CLIENTE"), Qt::CaseInsensitive) != 0) t.PideReporte(tcLetra);
-  } else if (EnLista(k, {"CB", "CBCT", "CBFP"})) {
+  } else if (vb::IgualAAlguno(k, {"CB", "CBCT", "CBFP"})) {
     t.AgregaSeleccion(QStringLiteral(" {AUX_MV_CPTE.TC} = '") + T4 + QLatin1Char('\''));
     t.AgregaSeleccion(QStringLiteral(" {AUX_MV_CPTE.IDCOMPROBANTE} = '") + Id +
                       QStringLiteral("' AND {AUX_MV_CPTE.IDCOMPLEMENTO} = ") + Comp);
     t.AgregaSeleccion(QStringLiteral(" {AUX_MV_CPTE.USUARIO} = '") + KEY + QLatin1Char('\''));
     t.CamposOrden = QStringList{QString()};
     t.PideReporte(tcLetra);
-  } else if (EnLista(k, {"AutOt"})) {
+  } else if (vb::IgualAAlguno(k, {"AutOt"})) {
     t.AgregaSeleccion(QStringLiteral(" {V_MV_CPTE.TC} = '") + QStringLiteral("OT") +
                       QLatin1Char('\''));
     if (!t.SoloTipo)
@@ -97,9 +91,9 @@ void SeleccionYReporte(TrabajoImpresion& t) {
     t.CamposOrden[0] = QStringLiteral("+{Aux_Mv_Cpte.ID}");
     t.PideReporte(QStringLiteral("AutOT"));
     for (int i = 1; i <= 4; ++i) t.ListaReportes[i] = t.ReporteElegido;
-  } else if (EnLista(k, {"PEC", "PECO", "PEBA", "PEBR"})) {
+  } else if (vb::IgualAAlguno(k, {"PEC", "PECO", "PEBA", "PEBR"})) {
     t.AgregaSeleccion(QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '") + Id + QStringLiteral("' AND {V_MV_CPTE.TC} = 'PE'"));
-    if (EnLista(k, {"PEC"})) {
+    if (vb::IgualAAlguno(k, {"PEC"})) {
       util::ImpresorReportes& imp = util::ImpresorReportes::Actual();
       if (vb::Trim(t.destinoDefault).compare(QStringLiteral("Impresora"), Qt::CaseInsensitive) == 0) {
         t.Destino = imp.DestinoImpresora();
@@ -108,20 +102,20 @@ void SeleccionYReporte(TrabajoImpresion& t) {
         imp.SetDestino(imp.DestinoPantalla());
       }
     }
-    t.PideReporte(EnLista(k, {"PEC"})    ? QStringLiteral("COMANDA")
-                  : EnLista(k, {"PECO"}) ? QStringLiteral("COMANDA_COCINA")
-                  : EnLista(k, {"PEBA"}) ? QStringLiteral("COMANDA_BAR")
+    t.PideReporte(vb::IgualAAlguno(k, {"PEC"})    ? QStringLiteral("COMANDA")
+                  : vb::IgualAAlguno(k, {"PECO"}) ? QStringLiteral("COMANDA_COCINA")
+                  : vb::IgualAAlguno(k, {"PEBA"}) ? QStringLiteral("COMANDA_BAR")
                                          : QStringLiteral("COMANDA_BAR2"));
-  } else if (EnLista(k, {"T3"})) {
+  } else if (vb::IgualAAlguno(k, {"T3"})) {
     if (!t.SoloTipo) {
       seleccion = QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '") + Id + QStringLiteral("' ");
       seleccion = QStringLiteral("({v_mv_cpte.tc} = 'OT') and (") + seleccion + QLatin1Char(')');
     }
     t.PideReporte(QStringLiteral("RP_MV_3ros"), KEY);
-  } else if (EnLista(k, {"LQ"})) {
+  } else if (vb::IgualAAlguno(k, {"LQ"})) {
     seleccion = QStringLiteral("{V_MV_CPTE.IDCOMPROBANTE} = '") + Id + QStringLiteral("' AND {V_MV_CPTE.TC} = 'OT'");
     t.PideReporte(QStringLiteral("RP_Liq_Com"), KEY);
-  } else if (EnLista(k, {"OPG"})) {
+  } else if (vb::IgualAAlguno(k, {"OPG"})) {
     seleccion = QStringLiteral("{V_MV_CPTE.TC} = '") + T4 + QLatin1Char('\'');
     if (EsRetencion(t.ReporteElegido)) {
       if (!t.SoloTipo) t.AgregaSeleccion(QStringLiteral(" {V_MV_CPTE.IDCOMPROBANTE} = '") + Id + QLatin1Char('\''));
@@ -131,7 +125,7 @@ void SeleccionYReporte(TrabajoImpresion& t) {
                           QStringLiteral("' and {AUX_MV_CPTE.USUARIO} = '") + KEY + QLatin1Char('\''));
       t.PideReporte(tcLetra);
     }
-  } else if (EnLista(k, {"PG", "PGFP"})) {
+  } else if (vb::IgualAAlguno(k, {"PG", "PGFP"})) {
     if (EsRetencion(t.ReporteElegido)) {
       seleccion = QStringLiteral("{V_MV_CPTE.TC} = '") + T4 + QLatin1Char('\'');
       if (!t.SoloTipo) t.AgregaSeleccion(QStringLiteral(" {V_MV_CPTE.IDCOMPROBANTE} = '") + Id + QLatin1Char('\''));
@@ -144,7 +138,7 @@ void SeleccionYReporte(TrabajoImpresion& t) {
                           QStringLiteral("' AND {AUX_MV_CPTE.IDCOMPLEMENTO} = ") + Comp);
       t.PideReporte(QStringLiteral("LiqOPG"));
     }
-  } else if (EnLista(k, {"RMC", "OC", "FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "FPC", "LQCO"})) {
+  } else if (vb::IgualAAlguno(k, {"RMC", "OC", "FCC", "NCC", "LNCC", "NCCP", "NDC", "LNDC", "FPC", "LQCO"})) {
     t.AgregaSeleccion(QStringLiteral("{C_MV_CPTE.IDCOMPROBANTE} = '") + Id + QStringLiteral("' AND {C_MV_CPTE.TC} = '") + k +
                       QLatin1Char('\''));
     t.PideReporte(tcLetra);

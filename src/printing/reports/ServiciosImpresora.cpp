@@ -6,8 +6,8 @@
 #include "printing/reports/ConfigImpresora.h"
 #include "printing/reports/ImpresoraFiscal.h"
 #include "printing/reports/ImpresorAsientos.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 
 namespace printing {
 

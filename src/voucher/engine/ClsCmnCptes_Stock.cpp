@@ -83,13 +83,6 @@ const QChar kSep = listas::kSeparadorLote;
 
 QString Elem(const QString& lista, int j) { return listas::ExtraeSerieLote(lista, j); }
 
-bool EnListaTipos(const QString& tc, std::initializer_list<const char*> lista) {
-  for (const char* t : lista) {
-    if (Igual(vb::Trim(tc), QString::fromLatin1(t))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 namespace stock {
@@ -188,7 +181,6 @@ QString ClsCmnCptes::ConsultaArticulosDeLaGrilla(const ui::FlexGrid& Grid) {
   return faltan.isEmpty() ? QString() : stock::ConsultaArticulos(faltan);
 }
 
-
 QString ClsCmnCptes::ObtieneLoteAutomatico() {
   data::DB_Dll& db = Db();
   ado::Recordset rs;
@@ -280,7 +272,7 @@ void ClsCmnCptes::ActualizaStock(ui::FlexGrid& g, const QString& TC, const QStri
       paso([&] {
         // The purchase order's reception stamp goes with the rest: it is stored only when the
         // voucher is.
-        if (!EnListaTipos(TC, {"FCC", "RMC"}) || irObligatorio || c.tcOrigenDelGrid || a.TcOrigen == kNull ||
+        if (!vb::IgualAAlgunoSinBlancos(TC, {"FCC", "RMC"}) || irObligatorio || c.tcOrigenDelGrid || a.TcOrigen == kNull ||
             !Igual(util::CodigoDeLiteral(a.TcOrigen), QStringLiteral("OC"))) {
           return;
         }

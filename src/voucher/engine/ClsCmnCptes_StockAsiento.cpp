@@ -32,13 +32,6 @@ using vb::Igual;
 
 namespace {
 
-bool EnLista(const QString& tc, std::initializer_list<const char*> lista) {
-  for (const char* t : lista) {
-    if (Igual(vb::Trim(tc), QString::fromLatin1(t))) return true;
-  }
-  return false;
-}
-
 constexpr int kColCodigo = 0;
 constexpr int kColCantidad = 8;
 constexpr int kColPrecioSinIva = 20;
@@ -120,8 +113,8 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
           // 2-5: motive, kind and side.
           [&] {
             eMotivoStock = util::QuitaCaracteres(eMotivoStock, QStringLiteral("'"));
-            if (TipoMov != 99 && EnLista(TC, {"FC", "TK", "TKFC", "FP", "NC", "NCP", "ND"})) return sale();
-            if (EnLista(TC, {"FCC", "FPC", "NCC", "LNCC", "NCCP", "NDC", "LNDC"})) return sale();
+            if (TipoMov != 99 && vb::IgualAAlgunoSinBlancos(TC, {"FC", "TK", "TKFC", "FP", "NC", "NCP", "ND"})) return sale();
+            if (vb::IgualAAlgunoSinBlancos(TC, {"FCC", "FPC", "NCC", "LNCC", "NCCP", "NDC", "LNDC"})) return sale();
             const struct {
               int tipo;
               const char* clave;
@@ -141,9 +134,9 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
             if (TipoMov == 99) {
               tcOrigen = util::CodigoSQL(vb::Trim(TC), 4);
               cpteOrigen = Suc + Nro + Letra;
-              if (EnLista(TC, {"FC", "TK", "TKFC", "FP", "ND"})) {
+              if (vb::IgualAAlgunoSinBlancos(TC, {"FC", "TK", "TKFC", "FP", "ND"})) {
                 EsDebito = true;
-              } else if (EnLista(TC, {"NC", "NCFP"})) {
+              } else if (vb::IgualAAlgunoSinBlancos(TC, {"NC", "NCFP"})) {
                 EsDebito = false;
               } else {
                 return sale();
@@ -154,13 +147,13 @@ QString ClsCmnCptes::GeneraAsientoStock(const ui::FlexGrid& Grid, QString& eMoti
                                            &controlNumero);
               return true;
             }
-            if (EnLista(TC, {"RMC"})) {
+            if (vb::IgualAAlgunoSinBlancos(TC, {"RMC"})) {
               columnaValor = kColPrecioSinIva;
               eMotivoStock = Cfg(QStringLiteral("MotivoStockRecepcionOC"));
               EsDebito = false;
-            } else if (EnLista(TC, {"IR", "AJP", "SI"})) {
+            } else if (vb::IgualAAlgunoSinBlancos(TC, {"IR", "AJP", "SI"})) {
               EsDebito = false;
-            } else if (EnLista(TC, {"VS", "AJN"})) {
+            } else if (vb::IgualAAlgunoSinBlancos(TC, {"VS", "AJN"})) {
               EsDebito = true;
             } else {
               EsDebito = ObtieneSignoComprobante(TC, false) != 1;

@@ -16,13 +16,6 @@ using vb::Igual;
 
 namespace {
 
-bool EnLista(const QString& tc, std::initializer_list<const char*> lista) {
-  for (const char* t : lista) {
-    if (Igual(tc, QString::fromLatin1(t))) return true;
-  }
-  return false;
-}
-
 QString Texto(ado::Recordset& rs, const char* campo) {
   return util::TextoCampo(util::ValorCampo(rs.Fields(QString::fromLatin1(campo))));
 }
@@ -41,7 +34,7 @@ bool ClsCmnCptes::TieneSPNL(const QString& Tcp, const QString& IdCptep) {
 }
 
 std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroIVA) {
-  if (LibroIVA && EnLista(TC, {"NC", "ENC"})) return -1;
+  if (LibroIVA && vb::IgualAAlguno(TC, {"NC", "ENC"})) return -1;
   std::int16_t signo = 0;
   data::CorrerPaso(
       [&] {
@@ -72,9 +65,9 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroI
             signo = -1;
           } else if (Igual(TC, QStringLiteral("ND"))) {
             signo = DebitoProveedor ? -1 : 1;
-          } else if (EnLista(TC, {"FCC", "NDC", "LNDC", "FPC", "FC", "FP", "TK", "TKFC"})) {
+          } else if (vb::IgualAAlguno(TC, {"FCC", "NDC", "LNDC", "FPC", "FC", "FP", "TK", "TKFC"})) {
             signo = 1;
-          } else if (EnLista(TC, {"NCC", "LNCC", "NCP", "NCCP"})) {
+          } else if (vb::IgualAAlguno(TC, {"NCC", "LNCC", "NCP", "NCCP"})) {
             signo = signoNulo ? -1 : guardado;
           } else {
             signo = signoNulo ? porCuenta() : guardado;
@@ -85,7 +78,7 @@ std::int16_t ClsCmnCptes::ObtieneSignoComprobante(const QString& TC, bool LibroI
             signo = 1;
           } else if (Igual(es, QStringLiteral("S"))) {
             signo = -1;
-          } else if (EnLista(TC, {"ND", "FC", "FP", "NCC", "LNCC", "VS", "AJN", "RM", "TR"})) {
+          } else if (vb::IgualAAlguno(TC, {"ND", "FC", "FP", "NCC", "LNCC", "VS", "AJN", "RM", "TR"})) {
             signo = -1;
           } else {
             signo = 1;

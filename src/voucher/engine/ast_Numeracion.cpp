@@ -14,13 +14,6 @@ using vb::Igual;
 
 namespace {
 
-bool EsUno(const QString& tipo, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos) {
-    if (Igual(vb::Trim(tipo), QString::fromLatin1(t))) return true;
-  }
-  return false;
-}
-
 // The single value of a one-column read ("ULTIMO"), empty for no row or Null.
 QString Ultimo(const QString& sql) {
   ado::Recordset rs;
@@ -116,18 +109,18 @@ void Obtener_Nro_Comprobante(QString& tc, QString& sucursal, QString& numero, QS
           },
           [&] {
             QString texto;
-            if (!EsUno(tipo, {"VJ", "AJP", "AJN", "VS", "IR", "TR"})) {
+            if (!vb::IgualAAlgunoSinBlancos(tipo, {"VJ", "AJP", "AJN", "VS", "IR", "TR"})) {
               LeeConElNumero(tipo, sucursal, numero, letra, lecturasDelNumero);
             }
-            if (EsUno(tipo, {"VJ"})) {
+            if (vb::IgualAAlgunoSinBlancos(tipo, {"VJ"})) {
               ReglaIdentidad(QStringLiteral("MV_VIAJES"), tipo, sucursal, numero, letra);
-            } else if (EsUno(tipo, {"AJP", "AJN", "VS", "IR", "TR"})) {
+            } else if (vb::IgualAAlgunoSinBlancos(tipo, {"AJP", "AJN", "VS", "IR", "TR"})) {
               ReglaIdentidad(QStringLiteral("V_MV_STOCK"), tipo, sucursal, numero, letra);
             } else if (NumeroAsientoComprobante(tipo, sucursal, numero, letra, texto, QString(), true)) {
               ReglaAsientos(tipo, sucursal, numero, letra);
-            } else if (EsUno(tipo, {"OC"})) {
+            } else if (vb::IgualAAlgunoSinBlancos(tipo, {"OC"})) {
               ReglaCompras(tipo, sucursal, numero, letra);
-            } else if (EsUno(tipo, {"OPG", "PG", "FC", "NC", "ND", "NP", "GF", "PR", "RM", "TK", "TKFC", "FP", "EEFC",
+            } else if (vb::IgualAAlgunoSinBlancos(tipo, {"OPG", "PG", "FC", "NC", "ND", "NP", "GF", "PR", "RM", "TK", "TKFC", "FP", "EEFC",
                                     "EEND", "EENC", "SI", "TRP"})) {
               // The number of the book stands.
             } else {

@@ -111,7 +111,6 @@ QString LibrosDelTipo(const QString& tipo) {
   return QStringLiteral("SELECT * FROM V_TA_CPTE with(nolock) WHERE CODIGO = ") + Lit(util::CodigoSQL(tipo));
 }
 
-
 // The books of the business unit and those of no unit, the unit's own first, each group lowest
 // book first.
 QList<Libro> DeLaUnidad(const QList<Libro>& todos, const QString& unegocio) {
@@ -126,13 +125,6 @@ QList<Libro> DeLaUnidad(const QList<Libro>& todos, const QString& unegocio) {
     }
   }
   return propios + sinUnidad;
-}
-
-bool EsUno(const QString& tipo, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos) {
-    if (Igual(tipo, QString::fromLatin1(t))) return true;
-  }
-  return false;
 }
 
 }  // namespace
@@ -170,7 +162,7 @@ void Obtener_Nro_Comprobante_Contable(const QString& tipoPedido, QString& sucurs
       {
           [&] {
             // The logged user's own point of sale and letters for invoices, notes and work orders.
-            if (!EsUno(tipo, {"OT", "FC", "NC", "ND"}) || !vb::Trim(sucursal).isEmpty()) return true;
+            if (!vb::IgualAAlguno(tipo, {"OT", "FC", "NC", "ND"}) || !vb::Trim(sucursal).isEmpty()) return true;
             const QString usuario = data::SesionDatos::Actual().UsuarioActual;
             // During the start-up the user's row it keeps serves, when it is the row of exactly
             // this name (the table's key): the same row the query finds.
@@ -263,7 +255,7 @@ void Obtener_Nro_Comprobante_Contable(const QString& tipoPedido, QString& sucurs
               const qint64 siguiente = static_cast<qint64>(nUltimo) == 0 ? 1 : static_cast<qint64>(nUltimo);
               sucRespaldo = Ceros(static_cast<qint64>(util::TextoANumero(sucLibro)), 4);
               nroRespaldo = Ceros(siguiente, 8);
-              if (EsUno(tipo, {"FP", "FC", "NC", "ND", "OT", "PR"}) && !vb::Trim(sucursal).isEmpty() &&
+              if (vb::IgualAAlguno(tipo, {"FP", "FC", "NC", "ND", "OT", "PR"}) && !vb::Trim(sucursal).isEmpty() &&
                   !vb::Trim(sucLibro).isEmpty() && !MismaSucursal(libro, L, sucursal)) {
                 continue;
               }

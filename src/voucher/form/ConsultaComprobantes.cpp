@@ -63,12 +63,7 @@ bool Verdadero(ado::Recordset& rs, const char* campo) {
 
 }  // namespace
 
-bool EsUno(const QString& tc, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos) {
-    if (Igual(tc, t)) return true;
-  }
-  return false;
-}
+bool EsUno(const QString& tc, std::initializer_list<const char*> tipos) { return vb::IgualAAlguno(tc, tipos); }
 
 Modo SeparaModo(const QString& TC) {
   static const struct {

@@ -35,7 +35,6 @@ const QString kSinTipoRegistro = QStringLiteral(
 
 data::DB_Dll& Db() { return data::SesionDatos::Actual().DbDllPrincipal(); }
 QString Lit(const QString& valor) { return Db().SQLValue(vb::Variant(valor)); }
-bool Igual(const QString& a, const QString& b) { return a.compare(b, Qt::CaseInsensitive) == 0; }
 
 // The sales and purchase families of the moves; the checked move leaves out "TKFC", "TK", "REC".
 const QStringList& Ventas() {
@@ -49,7 +48,7 @@ const QStringList& Compras() {
 }
 bool EnLista(const QString& tc, const QStringList& lista, int cuantos) {
   for (int i = 0; i < cuantos && i < lista.size(); ++i)
-    if (Igual(tc, lista[i])) return true;
+    if (vb::Igual(tc, lista[i])) return true;
   return false;
 }
 
@@ -124,7 +123,7 @@ QString MotorRenumera::ObtieneEQCpteCont(const QString& TC) {
   static const QStringList tipos = {"FCC", "FP", "NCC", "NDC", "PG", "FC", "NC", "ND", "CB", "CBCT"};
   const QString t = TC.trimmed();
   for (const QString& tipo : tipos)
-    if (Igual(t, tipo)) return ModGlobal::Cfg(QStringLiteral("EQU_") + tipo, QStringLiteral("DATOS")).trimmed();
+    if (vb::Igual(t, tipo)) return ModGlobal::Cfg(QStringLiteral("EQU_") + tipo, QStringLiteral("DATOS")).trimmed();
   return QString();
 }
 
@@ -232,7 +231,7 @@ bool MotorRenumera::nin(const vb::Variant& Valor, const std::vector<vb::Variant>
     for (const vb::Variant& v : Valores) {
       if (Valor.IsNumeric() && v.IsNumeric()) {
         if (vb::CDbl(Valor) == vb::CDbl(v)) return true;
-      } else if (Igual(vb::CStr(Valor), vb::CStr(v))) {
+      } else if (vb::Igual(vb::CStr(Valor), vb::CStr(v))) {
         return true;
       }
     }
@@ -247,7 +246,7 @@ bool MotorRenumera::nin(const vb::Variant& Valor, const std::vector<vb::Variant>
 QString MotorRenumera::ListaColumnas(const QStringList& columnas) {
   QString lista;
   for (const QString& c : columnas)
-    if (!Igual(c.trimmed(), QStringLiteral("Id"))) lista += QStringLiteral("[") + c + QStringLiteral("] ,");
+    if (!vb::Igual(c.trimmed(), QStringLiteral("Id"))) lista += QStringLiteral("[") + c + QStringLiteral("] ,");
   if (lista.endsWith(QLatin1Char(','))) lista.chop(1);
   return lista;
 }
@@ -363,7 +362,7 @@ bool MotorRenumera::Mueve(Movimiento& m) {
                            vb::Variant(vb::Val(m.NNro))}))
     return rechaza(QStringLiteral("EL CAMPO DEBE SER <> DE CERO NO PUEDE CONTINUAR!!!"), kAviso);
   ui::DoEvents();
-  if (m.conChequeos && !Igual(m.Letra, m.NLetra))
+  if (m.conChequeos && !vb::Igual(m.Letra, m.NLetra))
     return rechaza(QStringLiteral("La letra Origen y destino deben ser Iguales"), kAviso);
 
   // 5. The new key must be free.
@@ -573,7 +572,7 @@ void MotorRenumera::Command1_Click() {
       PoneCampo(QStringLiteral("NRO"), QString::number(n));
       PoneCampo(QStringLiteral("NRO_D"), QString::number(destino));
       ui::DoEvents();
-      if (Igual(Campo(QStringLiteral("TC")), QStringLiteral("OC")) && Finalizada) {
+      if (vb::Igual(Campo(QStringLiteral("TC")), QStringLiteral("OC")) && Finalizada) {
         RepuntaStockOC();
       } else {
         mueve();

@@ -17,7 +17,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/ServiciosAsientos.h"
+#include "voucher/form/servicios/ServiciosAsientos.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
 

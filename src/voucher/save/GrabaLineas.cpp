@@ -30,12 +30,7 @@ namespace A = ColArticulos;
 
 namespace grabalineas {
 
-bool EsUno(const QString& a, std::initializer_list<const char*> lista) {
-  for (const char* x : lista) {
-    if (vb::IgualSinBlancos(a, x)) return true;
-  }
-  return false;
-}
+bool EsUno(const QString& a, std::initializer_list<const char*> lista) { return vb::IgualAAlgunoSinBlancos(a, lista); }
 
 QString Numero(const vb::Currency& c) { return c.ToInvariantText(); }
 QString Numero(double d) { return vb::Currency::FromDouble(d).ToInvariantText(); }

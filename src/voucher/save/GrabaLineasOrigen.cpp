@@ -22,7 +22,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabaLineasInterno.h"
 

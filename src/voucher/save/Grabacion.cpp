@@ -16,7 +16,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
-#include "voucher/form/ServiciosPendientes.h"
+#include "voucher/form/servicios/ServiciosPendientes.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
 

@@ -11,7 +11,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "session/FechaServidor.h"
-#include "voucher/form/ServiciosAutorizacion.h"
+#include "voucher/form/servicios/ServiciosAutorizacion.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
 

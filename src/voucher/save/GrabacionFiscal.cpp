@@ -11,8 +11,8 @@
 #include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosAdicionalesVenta.h"
-#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/servicios/ServiciosAdicionalesVenta.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
 #include "voucher/save/MotorGrabacion.h"
 #include "voucher/save/GrabacionInterno.h"
 

@@ -5,6 +5,7 @@
 
 #include "data/DB_Dll.h"
 #include "platform/util/Biblioteca.h"
+#include "platform/vb/Strings.h"
 #include "platform/vb/Variant.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
@@ -29,18 +30,10 @@ inline QString Lit(const QString& texto) { return Db().SQLValue(vb::Variant(text
 // The suite's four-character code form (left-aligned type codes, right-aligned numbers).
 inline QString Codigo4(const QString& codigo) { return util::UtilGeneral::AlineaCodigo(codigo.trimmed(), 4); }
 
-inline bool Es(const QString& a, const char* b) {
-  return a.trimmed().compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-}
+inline bool Es(const QString& a, const char* b) { return vb::IgualSinEspacios(a, b); }
+inline bool EsUno(const QString& a, std::initializer_list<const char*> codigos) { return vb::IgualAAlgunoSinEspacios(a, codigos); }
 
-inline bool EsUno(const QString& a, std::initializer_list<const char*> codigos) {
-  for (const char* c : codigos) {
-    if (Es(a, c)) return true;
-  }
-  return false;
-}
-
-inline bool Si(const QString& valor) { return valor.trimmed().compare(QLatin1String("SI"), Qt::CaseInsensitive) == 0; }
+inline bool Si(const QString& valor) { return vb::IgualSinEspacios(valor, "SI"); }
 
 // Points of the save told to ServiciosGrabacion::Punto.
 inline const QString kPuntoSentencias = QStringLiteral("sentencias");        // the list is complete

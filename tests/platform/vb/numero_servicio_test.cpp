@@ -57,4 +57,29 @@ TEST(NumeroServicio, TheRateTextOfOnePesoGoesAsOne) {
   EXPECT_EQ(NormalizaNumeroServicio(QString()), QStringLiteral("0.00"));
 }
 
+TEST(NumeroServicio, TwoTextsTellTheSameAsNumbersWhenBothAreNumbers) {
+  ScopedRegional regional(RegionalSettings::EsAr());
+  struct Caso {
+    const char *a, *b;
+    bool igual;
+  } casos[] = {
+      {"0001", "1", true},              // a point of sale with its zeros
+      {"1210.5", " 1210,50 ", true},    // the amount with either separator and blanks around
+      {"1E3", "1000", true},
+      {"6", "11", false},
+      {"-3", "3", false},
+      {"20261231", "20261231", true},   // a date is a number too
+      {"20261231", "20261230", false},
+      {"abc", " abc\t", true},          // not numbers: the trimmed texts, exact
+      {"abc", "ABC", false},
+      {"1", "uno", false},
+      {"", " ", true},
+  };
+  for (const Caso& c : casos) {
+    SCOPED_TRACE(std::string(c.a) + " / " + c.b);
+    EXPECT_EQ(IgualNumeroServicio(QString::fromLatin1(c.a), QString::fromLatin1(c.b)), c.igual);
+    EXPECT_EQ(IgualNumeroServicio(QString::fromLatin1(c.b), QString::fromLatin1(c.a)), c.igual);
+  }
+}
+
 }  // namespace

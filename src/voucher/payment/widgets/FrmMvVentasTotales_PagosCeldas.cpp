@@ -10,6 +10,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "session/FechaServidor.h"
@@ -29,7 +30,7 @@ const QString kCR = QStringLiteral("\r");
 
 bool EsFalso(const QString& texto) {
   const QString t = texto.trimmed();
-  return IgualSinEspacios(t, QStringLiteral("Falso")) || IgualSinEspacios(t, QStringLiteral("False")) ||
+  return vb::IgualSinEspacios(t, QStringLiteral("Falso")) || vb::IgualSinEspacios(t, QStringLiteral("False")) ||
          t == QLatin1String("0");
 }
 
@@ -70,7 +71,7 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
     const QString codigo = TextoDe(rs, QStringLiteral("Codigo"));
     const QString tipoVista = TextoDe(rs, QStringLiteral("TipoVista"));
     const QString medio = TextoDe(rs, QStringLiteral("MedioDePago"));
-    const bool tarjeta = IgualSinEspacios(medio, QStringLiteral("TJ"));
+    const bool tarjeta = vb::IgualSinEspacios(medio, QStringLiteral("TJ"));
     if (Aceptando) {
       if (tipoVista.isEmpty() && tarjeta && celda(MP::SocioNro).trimmed().isEmpty()) {
         for (int c : {int(MP::SocioNro), int(MP::CuponNro), int(MP::Autorizacion), int(MP::Observaciones)}) pon(c, QStringLiteral("1"));
@@ -79,8 +80,8 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
     }
     pon(MP::Descripcion, TextoDe(rs, QStringLiteral("Descripcion")));
     pon(MP::AuxMedioDePago, medio);
-    esSolicitudCredito = tarjeta && IgualSinEspacios(codigo, ModGlobal::Cfg(QStringLiteral("CtaSolicitudCredito")));
-    if (IgualSinEspacios(tipoVista, QStringLiteral("BC"))) {
+    esSolicitudCredito = tarjeta && vb::IgualSinEspacios(codigo, ModGlobal::Cfg(QStringLiteral("CtaSolicitudCredito")));
+    if (vb::IgualSinEspacios(tipoVista, QStringLiteral("BC"))) {
       pon(MP::CodBco, ast::BancoDeCuenta(vb::Variant(codigo)));
     } else if (tipoVista.isEmpty() && tarjeta && !rs.Fields(QStringLiteral("NoPideDatosTarjeta")).Value().IsNull()) {
       QString socio = celda(MP::SocioNro);
@@ -232,11 +233,11 @@ void FrmMvVentasTotales::CampoValidaPago(QLineEdit* Texto, const QString& Campo,
       return;
     }
     const QString medio = TextoDe(rs, QStringLiteral("MedioDePago"));
-    if (!IgualSinEspacios(medio, QStringLiteral("CH")) && !IgualSinEspacios(medio, QStringLiteral("DB"))) return;
+    if (!vb::IgualSinEspacios(medio, QStringLiteral("CH")) && !vb::IgualSinEspacios(medio, QStringLiteral("DB"))) return;
     const QString banco = celda(MP::CodBco).trimmed();
     const QString serie = celda(MP::Serie).trimmed();
     const QString cheque = serie + QLatin1Char('-') + Valor;
-    if (IgualSinEspacios(TextoDe(rs, QStringLiteral("TipoVista")), QStringLiteral("BC"))) {
+    if (vb::IgualSinEspacios(TextoDe(rs, QStringLiteral("TipoVista")), QStringLiteral("BC"))) {
       if (!ast::ValidaNumeroChequera(banco, serie, util::TextoANumero(Valor), true)) {
         FallaValidacion(QStringLiteral("El Numero informado no es valido, verifique el control de Chequeras"));
         return;
@@ -324,7 +325,7 @@ void FrmMvVentasTotales::VerCuotas(QString& pCuenta, std::int16_t& Cuotas, Money
           [&] {
             const QString caption = lblVuelto->text();
             const int dos = caption.indexOf(QLatin1Char(':'));
-            if (dos >= 0 && IgualSinEspacios(caption.left(dos), QStringLiteral("Faltante")))
+            if (dos >= 0 && vb::IgualSinEspacios(caption.left(dos), QStringLiteral("Faltante")))
               faltante = Importe(caption.mid(dos + 1));
             return true;
           },

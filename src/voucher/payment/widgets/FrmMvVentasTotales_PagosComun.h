@@ -14,12 +14,6 @@ namespace voucher::pagos {
 
 using MP = ModMediosDePago::ColMP;
 
-// Letter case ignored, white space of every kind (tabs and line breaks too) trimmed from both
-// ends of both sides; vb::IgualSinBlancos trims blanks only.
-inline bool IgualSinEspacios(const QString& a, const QString& b) {
-  return a.trimmed().compare(b.trimmed(), Qt::CaseInsensitive) == 0;
-}
-
 // The amount of a text (blank or not a number: 0).
 vb::Currency Importe(const QString& texto);
 // Formatted: the configured decimals, no thousands separator.

@@ -10,6 +10,7 @@
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "session/Errores.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales_PagosComun.h"
@@ -36,7 +37,7 @@ void FrmMvVentasTotales::CmdConsultar() {
   const QString tag = util::TagDe(caja).trimmed();
   if (tag.isEmpty()) {
     caja->setText(ModGlobal::CargaMediosPagoGrupo().trimmed());
-  } else if (IgualSinEspacios(tag, QStringLiteral("V_TA_BANCOS"))) {
+  } else if (vb::IgualSinEspacios(tag, QStringLiteral("V_TA_BANCOS"))) {
     lookup::Lib_ClsCons3& motor = lookup::Lib_ClsCons3::Actual();
     motor.CampoDevuelto = QStringLiteral("IDBANCO");
     QStringList cmps;
@@ -45,7 +46,7 @@ void FrmMvVentasTotales::CmdConsultar() {
     motor.ConsultaSearch(QStringLiteral("SELECT DESCRIPCION,IDBANCO FROM V_TA_BANCOS ORDER BY DESCRIPCION"), &cmps, QString(),
                          busqueda, where);
     caja->setText(vb::CStr(motor.ValorDevuelto).trimmed());
-  } else if (IgualSinEspacios(tag, QStringLiteral("SERIE"))) {
+  } else if (vb::IgualSinEspacios(tag, QStringLiteral("SERIE"))) {
     if (!pEsProveedores) return;
     lookup::Lib_ClsCons3& motor = lookup::Lib_ClsCons3::Actual();
     motor.CampoDevuelto = QStringLiteral("NROCOMPROBANTEBANCARIO");
@@ -68,7 +69,7 @@ void FrmMvVentasTotales::CmdConsultar() {
     Def_QConsulta::DefineConsulta(tabla, d, r, x, false, QString());
     Db().QConsulta(tabla, 0, QString(), QString());
   }
-  if (IgualSinEspacios(caja->objectName(), QStringLiteral("txtEdit2"))) {
+  if (vb::IgualSinEspacios(caja->objectName(), QStringLiteral("txtEdit2"))) {
     caja->setVisible(true);
     caja->setFocus();
     int enter = ui::vbKeyReturn;

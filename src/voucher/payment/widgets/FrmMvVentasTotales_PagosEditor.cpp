@@ -9,6 +9,7 @@
 #include "platform/ui/widgets/ColoresQt.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "platform/util/widgets/Controles.h"
+#include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales_PagosComun.h"
@@ -43,20 +44,13 @@ void Colores(QLineEdit* e, ui::OleColor fondo, ui::OleColor texto) {
   e->setPalette(p);
 }
 
-bool EsFilaCpte(const QString& codigo, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos) {
-    if (IgualSinEspacios(codigo, QString::fromLatin1(t))) return true;
-  }
-  return false;
-}
-
 }  // namespace
 
 void FrmMvVentasTotales::TextPropiedades(QLineEdit* Texto, int Columna) {
   if (!Texto) return;
   const QString nombre = Texto->objectName().trimmed();
-  if (!IgualSinEspacios(nombre, QStringLiteral("TxtEdit2")) && !IgualSinEspacios(nombre, QStringLiteral("TXTAUX1")) &&
-      !IgualSinEspacios(nombre, QStringLiteral("TXTAUX2"))) {
+  if (!vb::IgualSinEspacios(nombre, QStringLiteral("TxtEdit2")) && !vb::IgualSinEspacios(nombre, QStringLiteral("TXTAUX1")) &&
+      !vb::IgualSinEspacios(nombre, QStringLiteral("TXTAUX2"))) {
     return;
   }
   QString dataField;
@@ -97,7 +91,7 @@ void FrmMvVentasTotales::MsflexGridEdt(ui::FlexGrid& grilla, QLineEdit* editor, 
     if (!pEsProveedores) {
       if (col == 1 || col == 3) return;
       if (simple && chequeCol) return;
-      if (EsFilaCpte(codigo, {"CB", "NC"}) && (col == 4 || col == 8)) return;
+      if (vb::IgualAAlgunoSinEspacios(codigo, {"CB", "NC"}) && (col == 4 || col == 8)) return;
       if (col == 7 && extranjera) {
         siguienteFila();
         if (pEsFacturaContado) MediosPagoDefault();
@@ -107,7 +101,7 @@ void FrmMvVentasTotales::MsflexGridEdt(ui::FlexGrid& grilla, QLineEdit* editor, 
       if (col == 1 || col == 3 || col == 15) return;
       if (simple && chequeCol) return;
       if (EsCheque(codigo) && !EsBanco(codigo) && (col == 6 || col == 7 || col == 8)) return;
-      if (EsFilaCpte(codigo, {"PG", "NCC"}) && (col == 4 || col == 8)) return;
+      if (vb::IgualAAlgunoSinEspacios(codigo, {"PG", "NCC"}) && (col == 4 || col == 8)) return;
       if (col == 7 && extranjera) {
         siguienteFila();
         return;
@@ -156,7 +150,7 @@ void FrmMvVentasTotales::EditKeyCode(ui::FlexGrid& grilla, QLineEdit* editor, in
         const int col = grilla.Col();
         const QString codigo = grilla.TextMatrix(grilla.Row(), MP::Cpte).trimmed();
         const bool simple = EsEfectivoRetencion(codigo) || EsTarjeta(codigo);
-        const bool cpte = EsFilaCpte(codigo, {"NC", "CB"});
+        const bool cpte = vb::IgualAAlgunoSinEspacios(codigo, {"NC", "CB"});
         if (col == 8) {
           siguienteFila();
         } else if (col == 0) {
@@ -250,7 +244,7 @@ void FrmMvVentasTotales::txtEdit2_GotFocus() {
   Colores(txtEdit2, static_cast<ui::OleColor>(ModGlobal::Estado().ColorFondo), static_cast<ui::OleColor>(ModGlobal::Estado().ColorTexto));
   EditorActivo = txtEdit2;
   TextPropiedades(txtEdit2, MSFlexGrid2->Col());
-  if (IgualSinEspacios(util::DataFieldDe(txtEdit2), QStringLiteral("MP_Cuenta")) || !util::TagDe(txtEdit2).isEmpty()) {
+  if (vb::IgualSinEspacios(util::DataFieldDe(txtEdit2), QStringLiteral("MP_Cuenta")) || !util::TagDe(txtEdit2).isEmpty()) {
     txtEdit2->setSelection(0, txtEdit2->text().trimmed().size());
   }
 }
@@ -269,7 +263,7 @@ void FrmMvVentasTotales::txtEdit2_KeyDown(int& KeyCode, int Shift) {
   if (KeyCode != ui::vbKeyEscape) CampoValida(txtEdit2);
   const QString dataField = util::DataFieldDe(txtEdit2);
   if (KeyCode == ui::vbKeyEscape || !ErrorValidacion) EditKeyCode(*MSFlexGrid2, txtEdit2, KeyCode, 0);
-  if (IgualSinEspacios(dataField, QStringLiteral("MP_IMPORTE"))) MediosPagoDefault();
+  if (vb::IgualSinEspacios(dataField, QStringLiteral("MP_IMPORTE"))) MediosPagoDefault();
 }
 
 }  // namespace voucher

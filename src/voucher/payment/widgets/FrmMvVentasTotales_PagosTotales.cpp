@@ -8,6 +8,7 @@
 #include "platform/ui/Colores.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/util/Valores.h"
+#include "platform/vb/Strings.h"
 #include "voucher/engine/ast.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales.h"
 #include "voucher/payment/widgets/FrmMvVentasTotales_PagosComun.h"
@@ -132,7 +133,7 @@ void FrmMvVentasTotales::MediosPagoDefault() {
         return;
       }
       g.SetTextMatrix(fila, MP::Descripcion, TextoDe(rs, QStringLiteral("Descripcion")));
-      if (IgualSinEspacios(TextoDe(rs, QStringLiteral("TipoVista")), QStringLiteral("BC"))) {
+      if (vb::IgualSinEspacios(TextoDe(rs, QStringLiteral("TipoVista")), QStringLiteral("BC"))) {
         g.SetTextMatrix(fila, MP::CodBco, ast::BancoDeCuenta(vb::Variant(TextoDe(rs, QStringLiteral("Codigo")))));
       }
       g.SetTextMatrix(fila, MP::Importe, TextoPlano(saldo));

@@ -42,7 +42,7 @@ void FrmMvVentasTotales::CampoValida(QLineEdit* Texto) {
   const QString Campo = vb::Trim(util::DataFieldDe(Texto));
   QString Valor = vb::Trim(Texto->text());
   ErrorValidacion = false;
-  auto es = [&](const char* nombre) { return Campo.compare(QLatin1String(nombre), Qt::CaseInsensitive) == 0; };
+  auto es = [&](const char* nombre) { return vb::Igual(Campo, nombre); };
 
   data::CorrerPaso(
       [&] {

@@ -25,12 +25,6 @@
 
 namespace voucher {
 
-using controls::Etiqueta;
-using controls::Caja;
-using controls::Boton;
-using controls::Marca;
-using controls::EventosControl;
-
 namespace {
 
 // The DataFields of TxtFields, by index.
@@ -81,7 +75,7 @@ const char* const kCaptions[FrmMvVentasTotales::kEtiquetasTotales] = {
     "Alicuota IVA Adicional%"};
 
 QLineEdit* CajaImporte(QWidget* padre, const QString& nombre, int ancho = 110) {
-  QLineEdit* c = Caja(padre, nombre);
+  QLineEdit* c = controls::Caja(padre, nombre);
   c->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   c->setFixedWidth(ancho);
   return c;
@@ -133,7 +127,7 @@ FrmMvVentasTotales::~FrmMvVentasTotales() {
   // The boxes' handlers go before the boxes: a box that still holds the focus when the dialog is
   // released (after the dialog accepted itself, nothing else took the focus) gets a focus-out as
   // it is destroyed, and no handler may run on a dialog half taken down.
-  qDeleteAll(findChildren<EventosControl*>());
+  qDeleteAll(findChildren<controls::EventosControl*>());
 }
 
 QLineEdit* FrmMvVentasTotales::Campo(const QString& nombre) const {
@@ -173,13 +167,13 @@ void FrmMvVentasTotales::ConstruyeControles() {
   raiz->addWidget(SSTab1, 1);
 
   auto* botones = new QHBoxLayout;
-  ChkImprimeCobranza = Marca(QStringLiteral("&Imprimir Recibo"), this, QStringLiteral("ChkImprimeCobranza"));
+  ChkImprimeCobranza = controls::Marca(QStringLiteral("&Imprimir Recibo"), this, QStringLiteral("ChkImprimeCobranza"));
   ChkImprimeCobranza->setTristate(true);
-  Command1 = Boton(QStringLiteral("Aceptar / enviar e-mail"), this, QStringLiteral("Command1"));
-  Command2 = Boton(QStringLiteral("Aceptar e imprimir"), this, QStringLiteral("Command2"));
-  CmdAceptar = Boton(QStringLiteral("Aceptar"), this, QStringLiteral("CmdAceptar"));
-  CmdConsulta = Boton(QStringLiteral("Consultar"), this, QStringLiteral("CmdConsulta"));
-  CmdCancelar = Boton(QStringLiteral("Cancelar"), this, QStringLiteral("CmdCancelar"));
+  Command1 = controls::Boton(QStringLiteral("Aceptar / enviar e-mail"), this, QStringLiteral("Command1"));
+  Command2 = controls::Boton(QStringLiteral("Aceptar e imprimir"), this, QStringLiteral("Command2"));
+  CmdAceptar = controls::Boton(QStringLiteral("Aceptar"), this, QStringLiteral("CmdAceptar"));
+  CmdConsulta = controls::Boton(QStringLiteral("Consultar"), this, QStringLiteral("CmdConsulta"));
+  CmdCancelar = controls::Boton(QStringLiteral("Cancelar"), this, QStringLiteral("CmdCancelar"));
   botones->addWidget(ChkImprimeCobranza);
   botones->addStretch(1);
   for (QPushButton* b : {Command1, Command2, CmdAceptar, CmdConsulta, CmdCancelar}) botones->addWidget(b);
@@ -207,7 +201,7 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
   lbldescArticulos = CaptionFila(QStringLiteral("Articulos"), pagina, QStringLiteral("lbldescArticulos"));
   LblOtrosConceptos = CaptionFila(QStringLiteral("Otros Conceptos"), pagina, QStringLiteral("LblOtrosConceptos"));
   for (size_t i = 0; i < lblPorcDto.size(); ++i) {
-    lblPorcDto[i] = Etiqueta(QStringLiteral("% Dto"), pagina, QStringLiteral("lblPorcDto(%1)").arg(i));
+    lblPorcDto[i] = controls::Etiqueta(QStringLiteral("% Dto"), pagina, QStringLiteral("lblPorcDto(%1)").arg(i));
   }
   util::NumeraArreglo(lblPorcDto);
 
@@ -256,7 +250,7 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
   filaTasa(lblTotales[2], "AlicIVA3", "ImpIVA3");
   filaSimple(lblTotales[7], nullptr, nullptr, t("ImpuestoInt"));
   filaSimple(lblTotales[5], nullptr, nullptr, t("PercepIVA"));
-  CmdCargaPercepciones = Boton(QStringLiteral("<<< Detalle por  provincias"), pagina, QStringLiteral("CmdCargaPercepciones"));
+  CmdCargaPercepciones = controls::Boton(QStringLiteral("<<< Detalle por  provincias"), pagina, QStringLiteral("CmdCargaPercepciones"));
   CmdCargaPercepciones->setToolTip(QStringLiteral("Carga de Percepciones"));
   g->addWidget(lblTotales[6], fila, 0);
   g->addWidget(t("PercepIb"), fila, 3);
@@ -278,7 +272,7 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
   Frame1->setObjectName(QStringLiteral("Frame1"));
   Frame1->setFrameShape(QFrame::StyledPanel);
   auto* gf = new QGridLayout(Frame1);
-  Label1 = Etiqueta(QStringLiteral("Descuentos Múltiples"), Frame1, QStringLiteral("Label1"));
+  Label1 = controls::Etiqueta(QStringLiteral("Descuentos Múltiples"), Frame1, QStringLiteral("Label1"));
   Negrita(Label1);
   gf->addWidget(Label1, 0, 0, 1, 3);
   for (int k = 1; k <= 5; ++k) {
@@ -294,11 +288,11 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
     gf->addWidget(porc, k, 1);
     gf->addWidget(imp, k, 2);
   }
-  gf->addWidget(Etiqueta(QStringLiteral("DESCUENTO OBTENIDO"), Frame1, QStringLiteral("lblDescuentoObtenido")), 6, 0);
-  lblTotalDescontado = Etiqueta(QString(), Frame1, QStringLiteral("lblTotalDescontado"));
+  gf->addWidget(controls::Etiqueta(QStringLiteral("DESCUENTO OBTENIDO"), Frame1, QStringLiteral("lblDescuentoObtenido")), 6, 0);
+  lblTotalDescontado = controls::Etiqueta(QString(), Frame1, QStringLiteral("lblTotalDescontado"));
   lblTotalDescontado->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   gf->addWidget(lblTotalDescontado, 6, 2);
-  ChkNoPasarACosto = Marca(QStringLiteral("No pasar descuento a costo"), Frame1, QStringLiteral("ChkNoPasarACosto"));
+  ChkNoPasarACosto = controls::Marca(QStringLiteral("No pasar descuento a costo"), Frame1, QStringLiteral("ChkNoPasarACosto"));
   gf->addWidget(ChkNoPasarACosto, 7, 0, 1, 3);
   lblTotales[12]->hide();
   for (int i = 18; i <= 20; ++i) lblTotales[static_cast<size_t>(i)]->hide();
@@ -318,16 +312,16 @@ void FrmMvVentasTotales::ConstruyePestanaTotales(QWidget* pagina) {
 
 void FrmMvVentasTotales::ConstruyePestanaPagos(QWidget* pagina) {
   auto* v = new QVBoxLayout(pagina);
-  Label2 = Etiqueta(QStringLiteral("Medios de Pago"), pagina, QStringLiteral("Label2"));
+  Label2 = controls::Etiqueta(QStringLiteral("Medios de Pago"), pagina, QStringLiteral("Label2"));
   Label2->setAlignment(Qt::AlignCenter);
   Label2->setAutoFillBackground(true);
   Negrita(Label2, true, 11);
   v->addWidget(Label2);
 
   auto* arriba = new QHBoxLayout;
-  LBLTOTAL = Etiqueta(QStringLiteral("Total   0.00"), pagina, QStringLiteral("LBLTOTAL"));
+  LBLTOTAL = controls::Etiqueta(QStringLiteral("Total   0.00"), pagina, QStringLiteral("LBLTOTAL"));
   Negrita(LBLTOTAL, true, 14);
-  lblVuelto = Etiqueta(QString(), pagina, QStringLiteral("lblVuelto"));
+  lblVuelto = controls::Etiqueta(QString(), pagina, QStringLiteral("lblVuelto"));
   Negrita(lblVuelto, true, 14);
   lblVuelto->setAutoFillBackground(true);
   lblVuelto->setAlignment(Qt::AlignCenter);
@@ -340,16 +334,16 @@ void FrmMvVentasTotales::ConstruyePestanaPagos(QWidget* pagina) {
   auto* rapida = new QGridLayout;
   const char* const titulos[3] = {"CODIGO", "DETALLE", "IMPORTE"};
   for (int i = 0; i < 3; ++i) {
-    Label6[static_cast<size_t>(i)] = Etiqueta(QString::fromLatin1(titulos[i]), pagina, QStringLiteral("Label6(%1)").arg(i));
+    Label6[static_cast<size_t>(i)] = controls::Etiqueta(QString::fromLatin1(titulos[i]), pagina, QStringLiteral("Label6(%1)").arg(i));
     Label6[static_cast<size_t>(i)]->setAlignment(Qt::AlignCenter);
     Label6[static_cast<size_t>(i)]->setAutoFillBackground(true);
     rapida->addWidget(Label6[static_cast<size_t>(i)], 0, i);
   }
   util::NumeraArreglo(Label6);
-  TxtAux1 = Caja(pagina, QStringLiteral("TxtAux1"));
+  TxtAux1 = controls::Caja(pagina, QStringLiteral("TxtAux1"));
   TxtAux1->setProperty("DataField", QStringLiteral("codigo"));
   TxtAux1->setMaxLength(250);
-  TxtAux2 = Caja(pagina, QStringLiteral("TxtAux2"));
+  TxtAux2 = controls::Caja(pagina, QStringLiteral("TxtAux2"));
   TxtAux2->setProperty("DataField", QStringLiteral("Cantidad"));
   TxtAux2->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   for (QLineEdit* c : {TxtAux1, TxtAux2}) {
@@ -359,7 +353,7 @@ void FrmMvVentasTotales::ConstruyePestanaPagos(QWidget* pagina) {
   }
   TxtAux1->setFixedWidth(90);
   TxtAux2->setFixedWidth(150);
-  LblDescAux = Etiqueta(QString(), pagina, QStringLiteral("LblDescAux"));
+  LblDescAux = controls::Etiqueta(QString(), pagina, QStringLiteral("LblDescAux"));
   LblDescAux->setFrameShape(QFrame::Panel);
   LblDescAux->setFrameShadow(QFrame::Sunken);
   rapida->addWidget(TxtAux1, 1, 0);
@@ -371,7 +365,7 @@ void FrmMvVentasTotales::ConstruyePestanaPagos(QWidget* pagina) {
   auto* centro = new QHBoxLayout;
   VistaMSFlexGrid2 = new ui::FlexGridView(MSFlexGrid2, pagina);
   VistaMSFlexGrid2->setObjectName(QStringLiteral("VistaMSFlexGrid2"));
-  txtEdit2 = Caja(VistaMSFlexGrid2->viewport(), QStringLiteral("txtEdit2"));
+  txtEdit2 = controls::Caja(VistaMSFlexGrid2->viewport(), QStringLiteral("txtEdit2"));
   txtEdit2->setFrame(false);
   txtEdit2->setVisible(false);
   centro->addWidget(VistaMSFlexGrid2, 1);
@@ -384,14 +378,14 @@ void FrmMvVentasTotales::ConstruyePestanaPagos(QWidget* pagina) {
   vb->setSpacing(2);
   for (int i = 0; i < kBotonesMedios; ++i) {
     const size_t k = static_cast<size_t>(i);
-    ImgMP[k] = Etiqueta(QString(), FrmBtn, QStringLiteral("ImgMP(%1)").arg(i));
+    ImgMP[k] = controls::Etiqueta(QString(), FrmBtn, QStringLiteral("ImgMP(%1)").arg(i));
     ImgMP[k]->setFrameShape(QFrame::Box);
     ImgMP[k]->setFixedSize(210, 34);
     auto* hb = new QHBoxLayout(ImgMP[k]);
     hb->setContentsMargins(4, 0, 4, 0);
-    LblCod[k] = Etiqueta(QString(), ImgMP[k], QStringLiteral("LblCod(%1)").arg(i));
+    LblCod[k] = controls::Etiqueta(QString(), ImgMP[k], QStringLiteral("LblCod(%1)").arg(i));
     Negrita(LblCod[k]);
-    LblMPDesc[k] = Etiqueta(QStringLiteral("..."), ImgMP[k], QStringLiteral("LblMPDesc(%1)").arg(i));
+    LblMPDesc[k] = controls::Etiqueta(QStringLiteral("..."), ImgMP[k], QStringLiteral("LblMPDesc(%1)").arg(i));
     hb->addWidget(LblCod[k]);
     hb->addWidget(LblMPDesc[k], 1);
     ImgMP[k]->setMouseTracking(true);
@@ -427,7 +421,7 @@ void FrmMvVentasTotales::ConstruyePestanaPagos(QWidget* pagina) {
   int col = 0;
   for (const Total& x : totales) {
     *x.caja = CajaImporte(FrmTotales, QString::fromLatin1(x.nombre), 120);
-    gt->addWidget(Etiqueta(QString::fromLatin1(x.caption), FrmTotales, QStringLiteral("lbl") + QString::fromLatin1(x.nombre)), 0,
+    gt->addWidget(controls::Etiqueta(QString::fromLatin1(x.caption), FrmTotales, QStringLiteral("lbl") + QString::fromLatin1(x.nombre)), 0,
                   col);
     gt->addWidget(*x.caja, 1, col);
     ++col;
@@ -441,21 +435,21 @@ void FrmMvVentasTotales::ConstruyePestanaPagos(QWidget* pagina) {
 
 void FrmMvVentasTotales::ConectaEventos() {
   for (int i = 0; i < kCamposTotales; ++i) {
-    EventosControl::Conecta(TxtFields[static_cast<size_t>(i)],
+    controls::EventosControl::Conecta(TxtFields[static_cast<size_t>(i)],
                             {.KeyDown = [this, i](int& k, int s) { TxtFields_KeyDown(i, k, s); },
                              .KeyPress = [this, i](int& a) { TxtFields_KeyPress(i, a); },
                              .GotFocus = [this, i] { TxtFields_GotFocus(i); },
                              .LostFocus = [this, i] { TxtFields_LostFocus(i); },
                              .Validate = [this, i](bool& c) { TxtFields_Validate(i, c); }});
   }
-  EventosControl::Conecta(TxtAux1, {.KeyDown = [this](int& k, int s) { TxtAux1_KeyDown(k, s); },
+  controls::EventosControl::Conecta(TxtAux1, {.KeyDown = [this](int& k, int s) { TxtAux1_KeyDown(k, s); },
                                     .KeyPress = [this](int& a) { TxtAux1_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux1_GotFocus(); },
                                     .LostFocus = [this] { TxtAux1_LostFocus(); }});
-  EventosControl::Conecta(TxtAux2, {.KeyPress = [this](int& a) { TxtAux2_KeyPress(a); },
+  controls::EventosControl::Conecta(TxtAux2, {.KeyPress = [this](int& a) { TxtAux2_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux2_GotFocus(); },
                                     .LostFocus = [this] { TxtAux2_LostFocus(); }});
-  EventosControl::Conecta(txtEdit2, {.KeyDown = [this](int& k, int s) { txtEdit2_KeyDown(k, s); },
+  controls::EventosControl::Conecta(txtEdit2, {.KeyDown = [this](int& k, int s) { txtEdit2_KeyDown(k, s); },
                                      .KeyPress = [this](int& a) { txtEdit2_KeyPress(a); },
                                      .GotFocus = [this] { txtEdit2_GotFocus(); },
                                      .LostFocus = [this] { txtEdit2_LostFocus(); }});

@@ -20,6 +20,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 
 namespace voucher {
 
@@ -30,13 +31,6 @@ using vb::Igual;
 
 // The stored form of an article code in the stock rows.
 constexpr int kAnchoArticulo = 25;
-
-bool EsUno(const QString& valor, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos) {
-    if (Igual(vb::Trim(valor), t)) return true;
-  }
-  return false;
-}
 
 // The letters a customer's VAT condition admits; empty when the condition is not checked.
 QStringList LetrasAdmitidas(const QString& condicion) {
@@ -66,18 +60,14 @@ void FrmMvVentas::CargaCompletar(CargaPendiente& carga) {
   // 4. The source's header.
   ado::Recordset* Rs = carga.Origen.get();
   const bool hayOrigen = Rs && maestros::HayFila(*Rs);
-  if (hayOrigen && EsUno(TC, {"RM", "NP", "OT", "FP", "PR", "FC"})) CompletaEncabezadoOrigen(carga, *Rs);
+  if (hayOrigen && vb::IgualAAlgunoSinBlancos(TC, {"RM", "NP", "OT", "FP", "PR", "FC"})) CompletaEncabezadoOrigen(carga, *Rs);
   // 5. The number fields.
   const QString& id = carga.IdComprobante;
   if (Inicio.EsModificacionPedidos || Inicio.EsModificacionRemitos || Inicio.EsModificacionPresupuestos) {
-    PoneCampo(QStringLiteral("SUCURSAL"), vb::Mid(id, 1, 4));
-    PoneCampo(QStringLiteral("NUMERO"), vb::Mid(id, 5, 8));
-    PoneCampo(QStringLiteral("LETRA"), vb::Mid(id, 13, 1));
+    PoneClaveEnEncabezado(*this, ClaveComprobante::DeTexto(id));
     for (const char* campo : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) PoneCampo(QString::fromLatin1(campo), QString());
   } else {
-    PoneCampo(QStringLiteral("AP_SUCURSAL"), vb::Mid(id, 1, 4));
-    PoneCampo(QStringLiteral("AP_NUMERO"), vb::Mid(id, 5, 8));
-    PoneCampo(QStringLiteral("AP_LETRA"), vb::Mid(id, 13, 1));
+    PoneClaveAplicadaEnEncabezado(*this, ClaveComprobante::DeTexto(id));
   }
   // 6. The source's type, which the save reads back.
   lblTC->setText(TC);
@@ -94,7 +84,7 @@ void FrmMvVentas::CargaCompletar(CargaPendiente& carga) {
   // 8.
   DetalleOn(true);
   // 9. The price review (an invoice as source keeps its prices).
-  if (EsUno(TC, {"RM", "NP", "OT", "FP", "PR"})) RevisaPreciosOrigen(TC);
+  if (vb::IgualAAlgunoSinBlancos(TC, {"RM", "NP", "OT", "FP", "PR"})) RevisaPreciosOrigen(TC);
 }
 
 void FrmMvVentas::AplicaCantidadesCertificado(const CargaPendiente& carga) {
@@ -126,7 +116,7 @@ void FrmMvVentas::CompletaEncabezadoOrigen(CargaPendiente& carga, ado::Recordset
   const QString& TC = carga.TC;
   AsignaDatosEncabezadoCpte(Rs);
   // A budget or order whose amounts the copy converted stays in the local currency.
-  if (EsUno(TC, {"NP", "PR"}) && carga.MonedaConvertida) {
+  if (vb::IgualAAlgunoSinBlancos(TC, {"NP", "PR"}) && carga.MonedaConvertida) {
     carga.MonedaConvertida = false;
     Comprobante.MonedaCpte = QStringLiteral("1");
     Comprobante.CotizacionCpte = vb::Currency(1);

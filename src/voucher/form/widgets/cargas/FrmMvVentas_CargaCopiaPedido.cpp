@@ -17,7 +17,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 

@@ -6,7 +6,7 @@
 #include "data/Pasos.h"
 #include "platform/ui/Operador.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

@@ -16,7 +16,7 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

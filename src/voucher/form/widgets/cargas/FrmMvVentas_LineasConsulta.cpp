@@ -27,7 +27,7 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 

@@ -24,8 +24,8 @@
 #include "session/Acciones.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosAutoguardado.h"
-#include "voucher/form/ServiciosEnvio.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosEnvio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -35,14 +35,6 @@ namespace {
 const QString kAvisoOperador = QStringLiteral("Aviso al Operador");
 
 using vb::Igual;
-
-bool EsUno(const QString& valor, std::initializer_list<const char*> lista) {
-  const QString v = valor.trimmed();
-  for (const char* e : lista) {
-    if (v.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -414,7 +406,7 @@ PasoGrabar FrmMvVentas::CandadoCancelar() {
   const QString clave = Comprobante.ClaveCancelarTPV.trimmed();
   if (clave.isEmpty()) return PasoGrabar::Sigue;
   if (Totales().mTotal == vb::Currency()) return PasoGrabar::Sigue;
-  if (!EsUno(FNTC(), {"FP", "FC", "ND", "NC", "TK", "TKFC"})) return PasoGrabar::Sigue;
+  if (!vb::IgualAAlgunoSinEspacios(FNTC(), {"FP", "FC", "ND", "NC", "TK", "TKFC"})) return PasoGrabar::Sigue;
   forms::FrmInputContrasenia dialogo(this);
   dialogo.ImgCandado->setVisible(true);
   dialogo.txtfields->clear();

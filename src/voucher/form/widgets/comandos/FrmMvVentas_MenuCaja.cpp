@@ -18,8 +18,8 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

@@ -7,7 +7,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

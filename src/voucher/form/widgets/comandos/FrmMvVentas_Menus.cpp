@@ -22,8 +22,8 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosComprobante.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosComprobante.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

@@ -34,7 +34,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"

@@ -8,7 +8,7 @@
 #include "platform/ui/Operador.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
-#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

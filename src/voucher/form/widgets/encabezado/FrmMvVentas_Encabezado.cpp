@@ -20,12 +20,6 @@
 
 namespace voucher {
 
-using controls::Etiqueta;
-using controls::Caja;
-using controls::Boton;
-using controls::Marca;
-using controls::EventosControl;
-
 namespace {
 
 // The lookup of a header field (its DataField is the voucher's: kDataFieldsCabecera).
@@ -139,7 +133,7 @@ void FrmMvVentas::CreaEncabezado() {
   CmbMoneda->setMinimumWidth(cifra * 10);
 
   for (const auto& [campo, texto] : kTitulos) {
-    QLabel* l = Etiqueta(QString::fromLatin1(texto), FrmEnc, QStringLiteral("lblTitulo(%1)").arg(lblTitulo.size()));
+    QLabel* l = controls::Etiqueta(QString::fromLatin1(texto), FrmEnc, QStringLiteral("lblTitulo(%1)").arg(lblTitulo.size()));
     l->setProperty("DataField", QString::fromLatin1(campo));
     l->setProperty("Index", static_cast<int>(lblTitulo.size()));
     lblTitulo.push_back(l);
@@ -159,34 +153,34 @@ void FrmMvVentas::CreaEncabezado() {
     l->setProperty("Index", static_cast<int>(i));
     lblDesc[i] = l;
   }
-  lblTC = Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("lblTC"));
-  LblDescPDV = Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("LblDescPDV"));
-  LblUneg = Etiqueta(QString(), FrmEnc, QStringLiteral("LblUneg"));
-  LblDto = Etiqueta(QStringLiteral(" "), FrmEnc, QStringLiteral("LblDto"));
+  lblTC = controls::Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("lblTC"));
+  LblDescPDV = controls::Etiqueta(QStringLiteral("..."), FrmEnc, QStringLiteral("LblDescPDV"));
+  LblUneg = controls::Etiqueta(QString(), FrmEnc, QStringLiteral("LblUneg"));
+  LblDto = controls::Etiqueta(QStringLiteral(" "), FrmEnc, QStringLiteral("LblDto"));
   // A value of the account, framed as the boxes beside it.
   LblDto->setFrameShape(QFrame::StyledPanel);
   LblDto->setFrameShadow(QFrame::Sunken);
   LblClase = descripcion(QString(), QStringLiteral("LblClase"), 7, 10);
   LblImputacion = descripcion(QString(), QStringLiteral("LblImputacion"), 6, 16);
-  LblClasificacion = Etiqueta(QStringLiteral("  "), FrmEnc, QStringLiteral("LblClasificacion"));
+  LblClasificacion = controls::Etiqueta(QStringLiteral("  "), FrmEnc, QStringLiteral("LblClasificacion"));
   LblClasificacion->setAutoFillBackground(true);
-  lblOC = Etiqueta(QStringLiteral("O de Compra"), FrmEnc, QStringLiteral("lblOC"));
-  lblDevoluciones = Etiqueta(QStringLiteral("Devol."), FrmEnc, QStringLiteral("lblDevoluciones"));
-  lblTituloRecomendadoPor = Etiqueta(QStringLiteral("Otras"), FrmEnc, QStringLiteral("lblTituloRecomendadoPor"));
-  lblReparto = Etiqueta(QStringLiteral("Reparto"), FrmEnc, QStringLiteral("lblReparto"));
-  txtReparto = Caja(FrmEnc, QStringLiteral("txtReparto"));
+  lblOC = controls::Etiqueta(QStringLiteral("O de Compra"), FrmEnc, QStringLiteral("lblOC"));
+  lblDevoluciones = controls::Etiqueta(QStringLiteral("Devol."), FrmEnc, QStringLiteral("lblDevoluciones"));
+  lblTituloRecomendadoPor = controls::Etiqueta(QStringLiteral("Otras"), FrmEnc, QStringLiteral("lblTituloRecomendadoPor"));
+  lblReparto = controls::Etiqueta(QStringLiteral("Reparto"), FrmEnc, QStringLiteral("lblReparto"));
+  txtReparto = controls::Caja(FrmEnc, QStringLiteral("txtReparto"));
   txtReparto->setProperty("DataField", QStringLiteral("IDREPARTO"));
   txtReparto->setProperty("Tag", QStringLiteral("V_MV_REPARTO"));
   txtReparto->setFixedWidth(cifra * 9 + 10);
-  TxtCliente = Caja(FrmEnc, QStringLiteral("TxtCliente"));
+  TxtCliente = controls::Caja(FrmEnc, QStringLiteral("TxtCliente"));
   TxtCliente->setReadOnly(true);
   TxtCliente->setFocusPolicy(Qt::NoFocus);
-  CmdLista = Boton(QStringLiteral("..."), FrmEnc, QStringLiteral("CmdLista"));
+  CmdLista = controls::Boton(QStringLiteral("..."), FrmEnc, QStringLiteral("CmdLista"));
   CmdLista->setFixedWidth(cifra * 4);
-  CmdSaldo = Boton(QStringLiteral("0.00"), FrmEnc, QStringLiteral("CmdSaldo"));
+  CmdSaldo = controls::Boton(QStringLiteral("0.00"), FrmEnc, QStringLiteral("CmdSaldo"));
   CmdSaldo->setVisible(false);
   auto caja = [this](const char* nombre, const QString& texto) {
-    return Marca(texto, FrmEnc, QString::fromLatin1(nombre));
+    return controls::Marca(texto, FrmEnc, QString::fromLatin1(nombre));
   };
   ChkServiciosExentos = caja("ChkServiciosExentos", QStringLiteral("Servicios "));
   ChkInsumosExentos = caja("ChkInsumosExentos", QStringLiteral("Articulos"));
@@ -199,9 +193,9 @@ void FrmMvVentas::CreaEncabezado() {
   ChkMiPymeRechazado->setVisible(false);
   PctPercepciones = new QFrame(FrmEnc);
   PctPercepciones->setObjectName(QStringLiteral("PctPercepciones"));
-  LblEstadoARCA = Etiqueta(QString(), FrmEnc, QStringLiteral("LblEstadoARCA"));
-  lblOperativa = Etiqueta(QString(), FrmEnc, QStringLiteral("lblOperativa"));
-  LblDestinoDefault = Etiqueta(QString(), FrmEnc, QStringLiteral("LblDestinoDefault"));
+  LblEstadoARCA = controls::Etiqueta(QString(), FrmEnc, QStringLiteral("LblEstadoARCA"));
+  lblOperativa = controls::Etiqueta(QString(), FrmEnc, QStringLiteral("lblOperativa"));
+  LblDestinoDefault = controls::Etiqueta(QString(), FrmEnc, QStringLiteral("LblDestinoDefault"));
 
   auto titulo = [this](const char* campo) {
     for (QLabel* l : lblTitulo) {
@@ -262,14 +256,14 @@ void FrmMvVentas::CreaEncabezado() {
   campo(23)->setParent(FrmObserv);
   obs->addWidget(campo(23));
 
-  lblmorvel = Etiqueta(QString(), this, QStringLiteral("lblmorvel"));
+  lblmorvel = controls::Etiqueta(QString(), this, QStringLiteral("lblmorvel"));
   lblmorvel->setVisible(false);
 }
 
 // The company panel at the top right: the three company labels, the logo over them.
 void FrmMvVentas::CreaEmpresa() {
   for (size_t i = 0; i < LblEmpresa.size(); ++i) {
-    LblEmpresa[i] = Etiqueta(QString(), this, QStringLiteral("LblEmpresa(%1)").arg(i));
+    LblEmpresa[i] = controls::Etiqueta(QString(), this, QStringLiteral("LblEmpresa(%1)").arg(i));
     LblEmpresa[i]->setProperty("Index", static_cast<int>(i));
     LblEmpresa[i]->setWordWrap(true);
   }
@@ -277,10 +271,10 @@ void FrmMvVentas::CreaEmpresa() {
   nombre.setBold(true);
   nombre.setPointSizeF(nombre.pointSizeF() * 1.3);
   LblEmpresa[0]->setFont(nombre);
-  ImgEmpre = Etiqueta(QString(), this, QStringLiteral("ImgEmpre"));
-  imglogo = Etiqueta(QString(), this, QStringLiteral("imglogo"));
-  PicEmpre = Etiqueta(QString(), this, QStringLiteral("PicEmpre"));
-  PicLogo = Etiqueta(QString(), this, QStringLiteral("PicLogo"));
+  ImgEmpre = controls::Etiqueta(QString(), this, QStringLiteral("ImgEmpre"));
+  imglogo = controls::Etiqueta(QString(), this, QStringLiteral("imglogo"));
+  PicEmpre = controls::Etiqueta(QString(), this, QStringLiteral("PicEmpre"));
+  PicLogo = controls::Etiqueta(QString(), this, QStringLiteral("PicLogo"));
   for (QLabel* l : {ImgEmpre, imglogo, PicEmpre, PicLogo}) {
     l->setAlignment(Qt::AlignCenter);
     l->setVisible(false);
@@ -293,13 +287,13 @@ void FrmMvVentas::CreaEmpresa() {
 void FrmMvVentas::ConectaEncabezado() {
   connect(CmbTC, &QComboBox::currentIndexChanged, this, [this] { CmbTC_Click(); });
   connect(CmbMoneda, &QComboBox::currentIndexChanged, this, [this] { CmbMoneda_Click(); });
-  EventosControl::Conecta(CmbTC, {.KeyDown = [this](int& k, int s) { CmbTC_KeyDown(k, s); },
+  controls::EventosControl::Conecta(CmbTC, {.KeyDown = [this](int& k, int s) { CmbTC_KeyDown(k, s); },
                                   .KeyPress = [this](int& a) { CmbTC_KeyPress(a); }});
-  EventosControl::Conecta(CmbMoneda, {.KeyDown = [this](int& k, int s) { CmbMoneda_KeyDown(k, s); },
+  controls::EventosControl::Conecta(CmbMoneda, {.KeyDown = [this](int& k, int s) { CmbMoneda_KeyDown(k, s); },
                                       .KeyPress = [this](int& a) { CmbMoneda_KeyPress(a); },
                                       .Validate = [this](bool& c) { CmbMoneda_Validate(c); }});
   for (int i = 0; i < kCamposEncabezado; ++i) {
-    EventosControl::Conecta(TXTFIELDS[static_cast<size_t>(i)],
+    controls::EventosControl::Conecta(TXTFIELDS[static_cast<size_t>(i)],
                             {.KeyDown = [this, i](int& k, int s) { TXTFIELDS_KeyDown(i, k, s); },
                              .KeyPress = [this, i](int& a) { TXTFIELDS_KeyPress(i, a); },
                              .KeyUp = [this, i](int& k, int s) { TXTFIELDS_KeyUp(i, k, s); },
@@ -307,8 +301,8 @@ void FrmMvVentas::ConectaEncabezado() {
                              .LostFocus = [this, i] { TXTFIELDS_LostFocus(i); },
                              .Validate = [this, i](bool& c) { TXTFIELDS_Validate(i, c); }});
   }
-  EventosControl::Conecta(TxtCliente, {.KeyPress = [this](int& a) { TxtCliente_KeyPress(a); }});
-  EventosControl::Conecta(txtReparto, {.KeyDown = [this](int& k, int s) { txtReparto_KeyDown(k, s); },
+  controls::EventosControl::Conecta(TxtCliente, {.KeyPress = [this](int& a) { TxtCliente_KeyPress(a); }});
+  controls::EventosControl::Conecta(txtReparto, {.KeyDown = [this](int& k, int s) { txtReparto_KeyDown(k, s); },
                                        .GotFocus = [this] { txtReparto_GotFocus(); },
                                        .LostFocus = [this] { txtReparto_LostFocus(); }});
   connect(CmdLista, &QPushButton::clicked, this, [this] { CmdLista_Click(); });

@@ -23,7 +23,7 @@
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {
@@ -31,13 +31,6 @@ namespace voucher {
 namespace {
 
 using vb::IgualSinBlancos;
-
-bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
-  for (const char* v : lista) {
-    if (IgualSinBlancos(valor, v)) return true;
-  }
-  return false;
-}
 
 // The numeric value of a point-of-sale or number text in `ancho` digits ("3" -> "0003").
 QString Digitos(const QString& texto, int ancho) {
@@ -245,7 +238,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             return true;
           },
           [&] {
-            if (!EnLista(base, {"FC", "NC", "ND"})) return true;
+            if (!vb::IgualAAlgunoSinBlancos(base, {"FC", "NC", "ND"})) return true;
             const QString unidad = vb::Trim(LblUneg->text());
             QString letras;
             if (unidad.isEmpty()) {
@@ -272,7 +265,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
             return true;
           },
           [&] {
-            if (!EnLista(base, {"RM", "NP", "TK", "FP"})) return true;
+            if (!vb::IgualAAlgunoSinBlancos(base, {"RM", "NP", "TK", "FP"})) return true;
             const QString letras = DeTipoLeido(db, base, QStringLiteral("LETRAS"));
             letra = letras.isEmpty() ? QStringLiteral("X") : letras.left(1);
             if (Inicio.EsRemitoTR) letra = QStringLiteral("R");
@@ -285,7 +278,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
           },
           // The point of sale: internal vouchers, electronic vouchers, proformas.
           [&] {
-            if (EnLista(base, {"RM", "FP"}) && Comprobante.EsRemitoProformaContado) {
+            if (vb::IgualAAlgunoSinBlancos(base, {"RM", "FP"}) && Comprobante.EsRemitoProformaContado) {
               sucursal = QStringLiteral("9999");
               letra = QStringLiteral("X");
               ultimoMasUno = true;
@@ -384,7 +377,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
           // A fiscal-printer build: the printer gives the number.
           [&] {
             if (ModGlobal::NombreEjecutable().startsWith(QLatin1String("FS"), Qt::CaseInsensitive) &&
-                !Comprobante.EsComprobanteElectronico && EnLista(base, {"FC", "FC-C", "FC-R", "TK", "TKFC", "NC"}) &&
+                !Comprobante.EsComprobanteElectronico && vb::IgualAAlgunoSinBlancos(base, {"FC", "FC-C", "FC-R", "TK", "TKFC", "NC"}) &&
                 Cabecera.DestinoFiscal) {
               campo("NUMERO").clear();
             }

@@ -26,7 +26,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/PadronIIBB.h"
-#include "voucher/form/ServiciosRentas.h"
+#include "voucher/form/servicios/ServiciosRentas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"

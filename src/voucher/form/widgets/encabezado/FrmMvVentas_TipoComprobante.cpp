@@ -28,7 +28,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/form/OrdenTabulacion.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 

@@ -18,7 +18,7 @@
 #include "session/widgets/FrmUnegocio.h"
 #include "session/widgets/Frm_LoginV.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

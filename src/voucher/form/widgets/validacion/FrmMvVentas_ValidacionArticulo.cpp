@@ -22,7 +22,7 @@
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"

@@ -24,7 +24,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/PedidoDelDia.h"
 #include "voucher/engine/ServiciosCarga.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 

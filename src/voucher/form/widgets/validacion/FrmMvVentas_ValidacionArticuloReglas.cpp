@@ -23,7 +23,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

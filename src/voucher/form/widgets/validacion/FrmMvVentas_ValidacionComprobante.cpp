@@ -26,7 +26,7 @@
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/engine/Stock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 

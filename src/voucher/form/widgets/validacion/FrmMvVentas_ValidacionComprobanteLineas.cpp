@@ -14,6 +14,7 @@
 #include "lookup/maestros/Periodos.h"
 #include "platform/ui/Operador.h"
 #include "platform/vb/Conversion.h"
+#include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -28,12 +29,6 @@ namespace O = ColConceptos;
 namespace {
 
 bool Tildada(const QCheckBox* c) { return c && c->checkState() != Qt::Unchecked; }
-bool EnLista(const QString& v, std::initializer_list<const char*> lista) {
-  for (const char* x : lista) {
-    if (v.compare(QLatin1String(x), Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
-}
 
 }  // namespace
 
@@ -53,7 +48,7 @@ bool FrmMvVentas::ValidaLineasComprobante() {
   }
   // L2. Rows above the available stock painted red.
   if (Inicio.NoFacturaSinStock) {
-    const bool pinta = EnLista(base, {"FP", "FC", "ND", "TK", "TKFC"});
+    const bool pinta = vb::IgualAAlguno(base, {"FP", "FC", "ND", "TK", "TKFC"});
     for (int r = 1; r < g.Rows(); ++r) {
       g.SetRow(r);
       if (!pinta) continue;
@@ -255,7 +250,7 @@ bool FrmMvVentas::ControlMarkUpLinea(bool FilaRechazada) {
   const int r = g.Row();
   const QString base = FNTC();
   const bool pideClave = ModGlobal::Estado().PideClaveMarkUpBase;
-  const bool aplica = (EnLista(base, {"NP", "FC", "ND", "RM", "FP"}) && pideClave && !Inicio.EsSoloNotasPedidoCD) ||
+  const bool aplica = (vb::IgualAAlguno(base, {"NP", "FC", "ND", "RM", "FP"}) && pideClave && !Inicio.EsSoloNotasPedidoCD) ||
                       Inicio.MarkUpBase;
   if (!aplica) return false;
   const Money baseMarkUp = util::TextoAImporte(g.TextMatrix(r, A::MKBaseFamilia));
@@ -263,10 +258,10 @@ bool FrmMvVentas::ControlMarkUpLinea(bool FilaRechazada) {
   CalculaMarkUpReal(r);
   if (!(baseMarkUp > Validacion.MarkUpReal)) return false;
   bool rechaza = false;
-  if (EnLista(base, {"FC", "RM"})) {
+  if (vb::IgualAAlguno(base, {"FC", "RM"})) {
     // A sale or delivery below its base markup is refused, and the operator is told why.
     rechaza = true;
-  } else if (EnLista(base, {"NP"})) {
+  } else if (vb::IgualAAlguno(base, {"NP"})) {
     Comprobante.BloqueadoPorMarkup = true;
   }
   const QString m2 = QStringLiteral("Articulo: ") + vb::Trim(g.TextMatrix(r, A::Codigo)) + QStringLiteral(" ") +

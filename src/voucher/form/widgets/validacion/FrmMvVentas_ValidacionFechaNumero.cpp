@@ -24,8 +24,8 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 
@@ -34,13 +34,6 @@ namespace voucher {
 namespace {
 
 using vb::Igual;
-
-bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
-  for (const char* x : lista) {
-    if (Igual(valor, x)) return true;
-  }
-  return false;
-}
 
 QString Ceros(const QString& texto, int ancho) {
   return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(texto)), ancho, 10, QLatin1Char('0'));
@@ -56,13 +49,13 @@ const QString kPuntoVentaIncorrecto = QStringLiteral(
 
 // The types whose stored key the fiscal controller or electronic invoicing may reuse.
 bool TipoFiscalReutilizable(const QString& tc) {
-  return EnLista(tc, {"FC", "FC-C", "FC-R", "TK", "TKFC", "RM", "NC"});
+  return vb::IgualAAlguno(tc, {"FC", "FC-C", "FC-R", "TK", "TKFC", "RM", "NC"});
 }
 
 }  // namespace
 
 bool FrmMvVentas::EsRamaFechaNumero(const QString& c) {
-  return EnLista(c, {"CodigoPostal", "IDREPARTO", "VENCIMIENTO", "FECHA", "SUCURSAL", "NUMERO", "LETRA"});
+  return vb::IgualAAlguno(c, {"CodigoPostal", "IDREPARTO", "VENCIMIENTO", "FECHA", "SUCURSAL", "NUMERO", "LETRA"});
 }
 
 FrmMvVentas::FinRama FrmMvVentas::RamaFechaNumero(LlamadaValidacion& v) {
@@ -133,7 +126,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFecha(LlamadaValidacion& v) {
   Cabecera.UltimaFechaValidada = v.ValorCampo;
 
   const QString base = FNTC();
-  const bool libro = EnLista(base, {"FC", "NC", "ND", "TK", "TKFC"});
+  const bool libro = vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC"});
   if (libro && !Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("NOVALIDARFECHAFACTURA"))), "SI") &&
       !Cabecera.DestinoFiscal) {
     // The latest journal date of each point of sale of the type.
@@ -161,7 +154,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFecha(LlamadaValidacion& v) {
     db.CierraRecordset(rs);
     if (!rechazo.isEmpty()) return rechaza(rechazo);
   }
-  if (EnLista(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) &&
+  if (vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) &&
       ServiciosValidacion::Actual().EstadoCaja(sesion.CajaActual, v.ValorCampo) == QLatin1String("Cerrado")) {
     return rechaza(QStringLiteral("La caja ") + vb::Trim(sesion.CajaActual) + QStringLiteral(" se encuentra cerrada para la fecha ") +
                    v.ValorCampo);
@@ -241,7 +234,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
   if (v.ValorCampo.isEmpty() && !TextoCampo(QStringLiteral("SUCURSAL")).isEmpty()) {
     return rechaza(QStringLiteral("Debe Informar la letra del Comprobante"));
   }
-  if (!v.ValorCampo.isEmpty() && !EnLista(v.ValorCampo, {"A", "B", "C", "E", "R", "X", "M"})) {
+  if (!v.ValorCampo.isEmpty() && !vb::IgualAAlguno(v.ValorCampo, {"A", "B", "C", "E", "R", "X", "M"})) {
     return rechaza(QStringLiteral("La Letra Informada es Incorrecta, debe ser A, B, C, E, R, X, M"));
   }
   if (!Cabecera.DestinoFiscal) {
@@ -279,7 +272,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
 
   if (guardado && !propio) {
     const QString anulada = vb::Trim(maestros::Campo(RsCabeceraCpte, QStringLiteral("anulada")));
-    const bool esAnulada = !anulada.isEmpty() && !EnLista(anulada, {"0", "FALSE", "FALSO", "NO", "N"});
+    const bool esAnulada = !anulada.isEmpty() && !vb::IgualAAlguno(anulada, {"0", "FALSE", "FALSO", "NO", "N"});
     if (esAnulada) {
       const bool reutiliza = (TipoFiscalReutilizable(base) && Cabecera.DestinoFiscal) ||
                              (Inicio.ModoFacturaElectronica && Comprobante.EsComprobanteElectronico);
@@ -417,12 +410,12 @@ bool FrmMvVentas::PasoImpresoraFiscal(const QString& Sucursal, const QString& Nu
   } puntero;
   Cabecera.HayFiscal = ServiciosInicio::Actual().HayImpresoraFiscal();
   const QString base = FNTC();
-  if (!EnLista(base, {"FC", "TK", "TKFC", "RM", "NC", "ND"}) || !Cabecera.HayFiscal) {
+  if (!vb::IgualAAlguno(base, {"FC", "TK", "TKFC", "RM", "NC", "ND"}) || !Cabecera.HayFiscal) {
     Cabecera.DestinoFiscal = false;
     return true;
   }
-  QString letra = EnLista(base, {"TK", "RM"}) ? vb::Trim(TextoCampo(QStringLiteral("LETRA"))) : QStringLiteral("A");
-  if (base != QLatin1String("TK") && EnLista(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))), {"3", "4", "5"})) {
+  QString letra = vb::IgualAAlguno(base, {"TK", "RM"}) ? vb::Trim(TextoCampo(QStringLiteral("LETRA"))) : QStringLiteral("A");
+  if (base != QLatin1String("TK") && vb::IgualAAlguno(vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA"))), {"3", "4", "5"})) {
     if (base != QLatin1String("RM")) letra = QStringLiteral("B");
     PoneCampo(QStringLiteral("LETRA"), letra);
   }

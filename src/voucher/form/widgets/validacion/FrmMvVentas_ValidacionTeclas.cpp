@@ -1,8 +1,9 @@
 // The header fields' key and focus events of FrmMvVentas: Enter validates the field and moves to
-// the next one, keys typed while a validation runs are dropped (at most 10 seconds, on the
-// monotonic clock), leaving a field not yet validated validates it, every key released in a field
-// opens or refreshes the code-search list under it, and a code chosen in the header's or the
-// grids' code-search list is written back as if typed.
+// the next one, keys that still reach a field while a validation runs are dropped (at most 10
+// seconds, on the monotonic clock), leaving a field not yet validated validates it, every key
+// released in a field opens or refreshes the code-search list under it, and a code chosen in the
+// header's or the grids' code-search list is written back as if typed. The keys the operator types
+// while an Enter or a chosen code is validated wait, and go on to the field the focus lands on.
 #include <QApplication>
 #include <QLineEdit>
 
@@ -10,6 +11,7 @@
 #include "controls/widgets/BusquedaCodigo.h"
 #include "data/Pasos.h"
 #include "controls/widgets/Rt_BusquedaCodigoHost.h"
+#include "controls/widgets/TeclasRetenidas.h"
 #include "lookup/maestros/Lecturas.h"
 #include "platform/ui/widgets/SSTab.h"
 #include "platform/util/widgets/Controles.h"
@@ -33,6 +35,7 @@ void FrmMvVentas::TXTFIELDS_KeyDown(int Index, int& KeyCode, int Shift) {
   QLineEdit* campo = TXTFIELDS[static_cast<size_t>(Index)];
   if (BusquedaCodigo1) BusquedaCodigo1->CodigoAnt = campo->text();
   if (KeyCode != kVbKeyReturn) return;
+  controls::TeclasRetenidas retenidas(this);
   Comprobante.ValidandoCampo = true;
   Cabecera.TickValidandoCampo = vb::Clock::Actual().TickMs();
   const QTime ahora = vb::Clock::Actual().Now().time();
@@ -83,6 +86,7 @@ void FrmMvVentas::BusquedaCodigo2_LostFocus() {
 }
 
 void FrmMvVentas::BusquedaCodigo1_CodigoSeleccionado() {
+  controls::TeclasRetenidas retenidas(this);  // until the list has gone
   // Statement by statement: a field out of range or that cannot take the focus takes nothing.
   QLineEdit* campo = nullptr;
   data::IgnoraErrores([&] {
@@ -100,6 +104,7 @@ void FrmMvVentas::BusquedaCodigo1_CodigoSeleccionado() {
 }
 
 void FrmMvVentas::BusquedaCodigo2_CodigoSeleccionado() {
+  controls::TeclasRetenidas retenidas(this);  // likewise
   data::IgnoraErrores([&] {  // as above
     const QString codigo = vb::Trim(BusquedaCodigo2->Codigo);
     // An empty code is the search given up (Esc): the cell editor gives up its text as its own
