@@ -15,6 +15,9 @@ std::vector<AvisoApartable*>& Apartables() {
   return lista;
 }
 
+int g_abiertos = 0;
+unsigned long long g_comenzados = 0;
+
 bool Vive(const AvisoApartable* aviso) {
   const std::vector<AvisoApartable*>& l = Apartables();
   return std::find(l.begin(), l.end(), aviso) != l.end();
@@ -29,6 +32,8 @@ AvisoApartable::~AvisoApartable() {
 }
 
 TurnoOperador::TurnoOperador() {
+  ++g_abiertos;
+  ++g_comenzados;
   // A copy: hiding a window may not change the list, but the list is the windows' own.
   const std::vector<AvisoApartable*> avisos = Apartables();
   for (AvisoApartable* a : avisos) {
@@ -37,11 +42,15 @@ TurnoOperador::TurnoOperador() {
 }
 
 TurnoOperador::~TurnoOperador() {
+  --g_abiertos;
   for (AvisoApartable* a : apartados_) {
     // One that ended during the turn is no longer in the list.
     if (Vive(a)) a->Volver();
   }
 }
+
+int TurnoOperador::Abiertos() { return g_abiertos; }
+unsigned long long TurnoOperador::Comenzados() { return g_comenzados; }
 
 Operador::~Operador() {
   if (g_actual == this) g_actual = nullptr;

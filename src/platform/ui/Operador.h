@@ -84,6 +84,11 @@ class TurnoOperador {
   TurnoOperador(const TurnoOperador&) = delete;
   TurnoOperador& operator=(const TurnoOperador&) = delete;
 
+  // The turns open now, and the turns begun since the process started (a key typed before the
+  // last of them was typed before the operator was asked something).
+  static int Abiertos();
+  static unsigned long long Comenzados();
+
  private:
   std::vector<AvisoApartable*> apartados_;
 };

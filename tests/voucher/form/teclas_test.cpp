@@ -3,23 +3,29 @@
 // bar-code scanner reach the field they were typed into, in order, whether the window handles
 // each before the next or finds them all queued; the program's own message boxes (a refusal, a
 // customer's alerts) are answered with the keyboard as a clerk answers them, and each is shown
-// once, with the focus where the typing goes on.
+// once, with the focus where the typing goes on. The same again with a slow server, whose every
+// answer comes late (as on a loaded server or a loaded machine), so that the keys typed ahead come
+// while the program is still busy with the ones before.
 #include <gmock/gmock.h>
 
 #include <QApplication>
 #include <QComboBox>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QImage>
 #include <QKeyEvent>
 #include <QEventLoop>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QThread>
 #include <QTimer>
 #include <QWindow>
 
 #include "app/lib/App.h"
 #include "app/lib/Servicios.h"
 #include "controls/widgets/BusquedaCodigo.h"
+#include "data/DB_Dll.h"
+#include "platform/ado/Connection.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/ui/widgets/OperadorQt.h"
 #include "platform/ui/widgets/FlexGridView.h"
@@ -28,6 +34,7 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
+#include "support/ProxyDemora.h"
 #include "support/Puesto.h"
 #include "support/PuestoDemo.h"
 #include "voucher/engine/ColumnasGrillas.h"
@@ -44,15 +51,18 @@ namespace Col = ::ColArticulos;
 
 // A typist at a real keyboard: each key goes, at its time, to the window the keyboard then
 // serves (a message box that is open, else the active window), pressed and then released a
-// moment later, while the program's event loop and its modal boxes run. The boxes shown are
-// written down.
+// moment later, while the program's event loop and its modal boxes run. The keys typed ahead go
+// at their time whatever the program is doing; the answer to a message box is typed once the box
+// is there to be read, however long the program takes to show it. The boxes shown are written
+// down.
 class Mecanografo : public QObject {
  public:
   struct Tecla {
     int tecla;
     QString texto;
-    int espera;  // ms before it
+    int espera;  // ms before it (for an answer: once the box is shown)
     Qt::KeyboardModifiers mods = Qt::NoModifier;
+    bool respuesta = false;  // it answers a message box
   };
   explicit Mecanografo(QWidget* principal) : principal_(principal) { qApp->installEventFilter(this); }
   ~Mecanografo() override { qApp->removeEventFilter(this); }
@@ -66,24 +76,48 @@ class Mecanografo : public QObject {
   void AgregaTecla(int tecla, const QString& texto, Qt::KeyboardModifiers mods, int espera) {
     teclas_.push_back({tecla, texto, espera, mods});
   }
+  // The keys of `texto` answer the message box the keys before open: the first is typed `espera`
+  // ms after the box is shown.
+  void Responde(const QString& texto, int espera) {
+    const auto desde = teclas_.size();
+    Agrega(texto, espera);
+    teclas_[desde].respuesta = true;
+  }
   // The keys typed, each from a timer of the event loop that is running then (a modal box's
   // own included); then `calma` ms for the program to settle. A box still open at the end is
   // closed (and written down as left open), so that the case ends.
   void Escribe(int calma = 400) {
     std::size_t siguiente = 0;
     bool soltar = false;
+    bool cajaVista = false;  // the box the next answer is for is shown
+    QElapsedTimer esperandoCaja;
     QTimer reloj;
     reloj.setSingleShot(true);
     QEventLoop fin;
+    const auto primeraEspera = [&](const Tecla& t) { return t.respuesta ? 0 : t.espera; };
     // The next step is set going before the key is sent: the key may open a modal box, whose
     // loop runs the next steps.
     QObject::connect(&reloj, &QTimer::timeout, &reloj, [&] {
       const Tecla t = teclas_[siguiente];
+      if (t.respuesta && !soltar && !cajaVista) {
+        // The typist looks for the box (a bound ends a case whose box never comes: the answer
+        // then goes to the window).
+        if (!esperandoCaja.isValid()) esperandoCaja.start();
+        if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget()) || esperandoCaja.elapsed() >= kEsperaCajaMs) {
+          cajaVista = true;
+          reloj.start(t.espera);
+        } else {
+          reloj.start(20);
+        }
+        return;
+      }
       if (soltar) {
         soltar = false;
+        cajaVista = false;
+        esperandoCaja.invalidate();
         ++siguiente;
         if (siguiente < teclas_.size()) {
-          reloj.start(teclas_[siguiente].espera);
+          reloj.start(primeraEspera(teclas_[siguiente]));
         } else {
           QTimer::singleShot(calma, &fin, [&] { Cierra(fin); });
         }
@@ -94,12 +128,14 @@ class Mecanografo : public QObject {
       reloj.start(20);
       Envia(QEvent::KeyPress, t);
     });
+    terminado_ = false;
     if (teclas_.empty()) {
       QTimer::singleShot(calma, &fin, [&] { Cierra(fin); });
     } else {
-      reloj.start(teclas_[0].espera);
+      reloj.start(primeraEspera(teclas_[0]));
     }
     fin.exec();
+    terminado_ = false;
     teclas_.clear();
   }
   QStringList cajas;     // the texts of the message boxes shown
@@ -107,7 +143,15 @@ class Mecanografo : public QObject {
 
   bool eventFilter(QObject* o, QEvent* e) override {
     if (e->type() == QEvent::Show) {
-      if (auto* caja = qobject_cast<QMessageBox*>(o)) cajas << caja->text();
+      if (auto* caja = qobject_cast<QMessageBox*>(o)) {
+        cajas << caja->text();
+        // A box the program shows after the typing has ended, while it finishes what the keys
+        // started: nobody answers it, it is closed and written down.
+        if (terminado_) {
+          abiertas << caja->text();
+          QTimer::singleShot(50, caja, [caja] { caja->done(0); });
+        }
+      }
     }
     return false;
   }
@@ -125,6 +169,7 @@ class Mecanografo : public QObject {
       QTimer::singleShot(50, &fin, [this, &fin] { Cierra(fin); });
       return;
     }
+    terminado_ = true;
     fin.quit();
   }
   // As the window system hands a key: to the modal box that is open, else to the main window,
@@ -140,8 +185,10 @@ class Mecanografo : public QObject {
     }
     qt_handleKeyEvent(destino, tipo, t.tecla, t.mods, t.texto);
   }
+  static constexpr qint64 kEsperaCajaMs = 30000;
   QWidget* principal_;
   std::vector<Tecla> teclas_;
+  bool terminado_ = false;  // the typing has ended, the program finishes what it started
 };
 
 // How the keys reach the window.
@@ -151,10 +198,22 @@ enum class Ritmo {
             // typist at the keyboard, a scanner's keys back to back
 };
 
-class TecleoAdelantado : public ::testing::TestWithParam<std::tuple<qxtest::Motor, Ritmo>> {
+// How fast the server answers, once the program has started.
+enum class Servidor {
+  Normal,
+  Lento,  // every answer late: on PostgreSQL through a proxy that holds each answer of the
+          // server, on the embedded engine each statement of the program's connection held
+          // before it runs
+};
+// Longer than the typist's pace: a key typed after another comes while the program still reads
+// the database for the one before.
+constexpr int kDemoraServidorMs = 150;
+
+class TecleoAdelantado : public ::testing::TestWithParam<std::tuple<qxtest::Motor, Ritmo, Servidor>> {
  protected:
   static qxtest::Motor Motor() { return std::get<0>(GetParam()); }
   static Ritmo RitmoCaso() { return std::get<1>(GetParam()); }
+  static bool Lento() { return std::get<2>(GetParam()) == Servidor::Lento; }
 
   void SetUp() override {
     // The program lets pending events run where it says so, here as in the program.
@@ -163,17 +222,36 @@ class TecleoAdelantado : public ::testing::TestWithParam<std::tuple<qxtest::Moto
     d.demo = true;
     QX_BASE_TEMPORAL(demo, Motor(), d);
     base = std::move(demo);
+    if (Lento() && base->pg()) {
+      proxy = std::make_unique<qxtest::ProxyDemora>(base->pg()->server().host, base->pg()->server().port);
+      ASSERT_GT(proxy->Puerto(), 0);
+    }
     app::RegistraServicios();
   }
   void TearDown() override {
-    qxtest::CierraProgramaDemo(w);
+    CierraPrograma();
+    proxy.reset();
     base.reset();
+  }
+  // The program's server made slow (see Servidor), or fast again.
+  void Ralentiza(bool lento) {
+    if (proxy) {
+      proxy->Demora(lento ? kDemoraServidorMs : 0);
+    } else if (w) {
+      ModGlobal::Estado().DbDllPrincipal().gCnn.SetStatementTrace(
+          lento ? ado::Connection::StatementTrace([](const QString&) { QThread::msleep(kDemoraServidorMs); }) : nullptr);
+    }
+  }
+  void CierraPrograma() {
+    if (Lento()) Ralentiza(false);
+    qxtest::CierraProgramaDemo(w);
   }
   // The program started by the counter user, its window shown; `activa`: the window manager has
   // made it the active window and the events of the start-up have run.
   void Inicia(bool activa = true) {
     ModGlobal::ParametrosPrograma p;
     p.texto = qxtest::ParametrosMostrador(*base);
+    if (proxy) p.texto.replace(base->servidor(), QStringLiteral("POSTGRESQL/127.0.0.1:%1").arg(proxy->Puerto()));
     p.origen = session::OrigenParametros::Entorno;
     w = app::IniciaPrograma(p);
     ASSERT_TRUE(w) << Mensajes();
@@ -182,6 +260,7 @@ class TecleoAdelantado : public ::testing::TestWithParam<std::tuple<qxtest::Moto
       QApplication::processEvents();
     }
     qxtest::AvisosDeInicio(puesto, Motor());
+    if (Lento()) Ralentiza(true);
   }
 
   static QKeyEvent* Evento(QEvent::Type tipo, QChar c) {
@@ -249,6 +328,7 @@ class TecleoAdelantado : public ::testing::TestWithParam<std::tuple<qxtest::Moto
 
   qxtest::Puesto puesto{qxtest::OpcionesPuestoDemo()};
   std::unique_ptr<qxtest::BaseTemporal> base;
+  std::unique_ptr<qxtest::ProxyDemora> proxy;  // PostgreSQL's slow answers
   std::unique_ptr<voucher::FrmMvVentas> w;
 };
 
@@ -279,7 +359,7 @@ TEST_P(TecleoAdelantado, TheAccountTypedRightAfterTheFirstEnterIsTheCustomer) {
     EXPECT_THAT(Campo("Nombre").toStdString(), ::testing::HasSubstr("ESPIGA"));
     EXPECT_TRUE(puesto.operador.Mensajes().isEmpty()) << Mensajes();
     EXPECT_FALSE(w->Comprobante.ErrorValidacion);
-    qxtest::CierraProgramaDemo(w);
+    CierraPrograma();
   }
 }
 
@@ -296,7 +376,7 @@ TEST_P(TecleoAdelantado, ARefusedArticleCodeIsToldOnceAndTheRowStaysAsItWas) {
   ui::UsarOperador usar(real);
   Mecanografo m(w.get());
   const int ritmo = RitmoCaso() == Ritmo::EnCola ? 0 : 120;  // a scanner, a clerk
-  m.Agrega(QStringLiteral("1\r2\r"), 120);
+  m.Agrega(QStringLiteral("1\r2\r"), ritmo);  // article 1, quantity 2: a line
   m.Escribe();
   ASSERT_EQ(Celda(1, Col::Codigo).toStdString(), "1");
   ASSERT_EQ(w->MSFlexGrid2->Rows(), 3);
@@ -315,7 +395,7 @@ TEST_P(TecleoAdelantado, ARefusedArticleCodeIsToldOnceAndTheRowStaysAsItWas) {
     w->VistaMSFlexGrid2->setFocus();
     QApplication::processEvents();
     m.Agrega(QStringLiteral("999\r"), ritmo);
-    m.Agrega(QStringLiteral("\r"), 300);  // Aceptar
+    m.Responde(QStringLiteral("\r"), 300);  // Aceptar
     m.Escribe();
     EXPECT_EQ(m.cajas, QStringList{QStringLiteral("Codigo Inexistente")});
     EXPECT_EQ(m.abiertas, QStringList()) << "no box waits for an answer";
@@ -346,7 +426,7 @@ TEST_P(TecleoAdelantado, TheAlertsOfACustomerAreShownOnceAndTheFocusGoesOn) {
   Mecanografo m(w.get());
   const int ritmo = RitmoCaso() == Ritmo::EnCola ? 0 : 120;
   m.Agrega(QStringLiteral("\r2101\r"), ritmo);
-  m.Agrega(QStringLiteral("\r"), 300);  // Aceptar
+  m.Responde(QStringLiteral("\r"), 300);  // Aceptar
   m.Escribe();
   ASSERT_EQ(m.cajas.size(), 1) << m.cajas.join(QStringLiteral(" | ")).toStdString();
   EXPECT_THAT(m.cajas[0].toStdString(), ::testing::StartsWith("El cliente tiene alertas"));
@@ -403,14 +483,18 @@ TEST_P(CuentaBloqueada, TheLockedAccountBoxLooksLocked) {
   EXPECT_TRUE(cuenta->isEnabled()) << Mensajes();
 }
 
-std::string NombreCaso(const ::testing::TestParamInfo<std::tuple<qxtest::Motor, Ritmo>>& caso) {
+std::string NombreCaso(const ::testing::TestParamInfo<std::tuple<qxtest::Motor, Ritmo, Servidor>>& caso) {
   const char* ritmos[] = {"Pausado", "EnCola"};
   return qxtest::NombreMotorParam(::testing::TestParamInfo<qxtest::Motor>(std::get<0>(caso.param), 0)) + "_" +
-         ritmos[static_cast<int>(std::get<1>(caso.param))];
+         ritmos[static_cast<int>(std::get<1>(caso.param))] + (std::get<2>(caso.param) == Servidor::Lento ? "_ServidorLento" : "");
 }
 
-INSTANTIATE_TEST_SUITE_P(Motores, TecleoAdelantado, ::testing::Combine(qxtest::kMotores, ::testing::Values(Ritmo::EnCola, Ritmo::Pausado)),
+INSTANTIATE_TEST_SUITE_P(Motores, TecleoAdelantado,
+                         ::testing::Combine(qxtest::kMotores, ::testing::Values(Ritmo::EnCola, Ritmo::Pausado),
+                                            ::testing::Values(Servidor::Normal, Servidor::Lento)),
                          NombreCaso);
-INSTANTIATE_TEST_SUITE_P(Motores, CuentaBloqueada, ::testing::Combine(qxtest::kMotores, ::testing::Values(Ritmo::Pausado)), NombreCaso);
+INSTANTIATE_TEST_SUITE_P(Motores, CuentaBloqueada,
+                         ::testing::Combine(qxtest::kMotores, ::testing::Values(Ritmo::Pausado), ::testing::Values(Servidor::Normal)),
+                         NombreCaso);
 
 }  // namespace
