@@ -97,25 +97,12 @@ bool Suma(const QString& sql, vb::Currency& total) {
   return true;
 }
 
-// The money sums of one row, in the order of its columns: false when the query failed.
-bool Sumas(const QString& sql, const std::vector<vb::Currency*>& totales) {
-  ado::Recordset rs;
-  if (!Lee(sql, rs)) return false;
-  for (std::size_t i = 0; i < totales.size(); ++i) {
-    const vb::Variant v = rs.Eof() ? vb::Variant::Null() : rs.Fields(static_cast<int>(i)).Value();
-    *totales[i] = v.IsNull() ? vb::Currency() : util::TextoAImporte(util::TextoCampo(v));
-  }
-  Db().CierraRecordset(rs);
-  return true;
-}
-
-// Closes the row of the box and date with its totals in one transaction; with `abre` the missing
-// row is made in the same transaction, with `cierraDia` the day row is closed too. A number taken
-// meanwhile by another workstation starts the transaction again with a new one.
+// Closes the row of the box and date with its totals (computed before: a total that could not be
+// read leaves the row as it is) in one transaction; with `abre` the missing row is made in the
+// same transaction, with `cierraDia` the day row is closed too. A number taken meanwhile by
+// another workstation starts the transaction again with a new one.
 bool CierraEnTransaccion(const QString& IdCaja, const QString& FechaOperativa, bool abre, bool cierraDia,
-                         long& IdCierre) {
-  // Every total first: a total that cannot be read leaves the row as it is.
-  const TotalesCaja totales = CalculaTotalesCaja(IdCaja, FechaOperativa);
+                         const TotalesCaja& totales, long& IdCierre) {
   if (!totales.completos) return false;
   for (int intento = 0; intento < kIntentosNumero; ++intento) {
     long id = ObtieneIdCierre(IdCaja, FechaOperativa);
@@ -153,6 +140,201 @@ bool CierraEnTransaccion(const QString& IdCaja, const QString& FechaOperativa, b
   }
   Muestra(QStringLiteral("No se pudo numerar el cierre de caja."));
   return false;
+}
+
+// ---- the day's journal lines of a box, read once ----------------------------------------------
+
+// One journal line of the box's day with its account (none when the account is not in MA_CUENTAS).
+struct LineaDia {
+  QString tc, cuenta, debeHaber, origen, libro, descripcion, medio, moneda;
+  bool conDebeHaber = false, conLibro = false, conCuenta = false, conMedio = false, conMoneda = false,
+       conDescripcion = false;
+  std::optional<vb::Currency> importe, livaTotal, cotizacion;
+  std::optional<qint64> secuencia;
+  // ISNULL(LIVA_IMPIVA, 0) + ... + ISNULL(LIVA_IMPIVA4, 0).
+  vb::Currency iva;
+};
+
+// The lines of the box and date, ordered by account (and within it by the groups of the
+// payment-means section). `leido` false: the read failed (the access layer has told it).
+struct DiaCaja {
+  bool leido = false;
+  std::vector<LineaDia> lineas;
+};
+
+// Texts compare as the database compares them: without regard to letter case or trailing blanks.
+QStringView SinBlancosFinales(const QString& s) {
+  qsizetype n = s.size();
+  while (n > 0 && s.at(n - 1) == QLatin1Char(' ')) --n;
+  return QStringView(s).left(n);
+}
+bool Igual(const QString& a, QLatin1StringView b) { return SinBlancosFinales(a).compare(b, Qt::CaseInsensitive) == 0; }
+bool Igual(const QString& a, const QString& b) {
+  return SinBlancosFinales(a).compare(SinBlancosFinales(b), Qt::CaseInsensitive) == 0;
+}
+bool EsUno(const QString& tc, std::initializer_list<const char*> tipos) {
+  for (const char* t : tipos)
+    if (Igual(tc, QLatin1StringView(t))) return true;
+  return false;
+}
+
+std::optional<vb::Currency> Importe(const vb::Variant& v) {
+  if (v.IsNull() || v.IsEmpty()) return std::nullopt;
+  return util::TextoAImporte(v);
+}
+
+DiaCaja LeeDia(const QString& IdCaja, const QString& FechaOperativa) {
+  DiaCaja dia;
+  ado::Recordset rs;
+  if (!Lee(QStringLiteral("SELECT A.TC, A.CUENTA, A.[DEBE-HABER], A.IMPORTE, A.SECUENCIA, A.CPTE_ORIGEN, A.LIVA_TIPO, "
+                          "A.LIVA_TOTAL, A.LIVA_IMPIVA, A.LIVA_IMPIVA2, A.LIVA_IMPIVA3, A.LIVA_IMPIVA4, A.MONEDA, A.COTIZACION, "
+                          "C.CODIGO, C.DESCRIPCION, C.MEDIODEPAGO FROM MV_ASIENTOS A WITH(NOLOCK) LEFT JOIN MA_CUENTAS C "
+                          "WITH(NOLOCK) ON C.CODIGO = A.CUENTA WHERE A.FECHA = ") +
+               Texto(FechaOperativa) + QStringLiteral(" AND A.IDCAJAS = ") + Texto(CodigoCaja(IdCaja)) +
+               QStringLiteral(" ORDER BY A.CUENTA, C.DESCRIPCION, A.MONEDA, A.COTIZACION"),
+           rs))
+    return dia;
+  ado::Fields& f = rs.Fields();
+  const auto texto = [&](int i, bool* hay) {
+    const vb::Variant v = f.Item(i).Value();
+    if (hay) *hay = !v.IsNull() && !v.IsEmpty();
+    return util::TextoCampo(v);
+  };
+  for (; !rs.Eof(); rs.MoveNext()) {
+    LineaDia l;
+    l.tc = texto(0, nullptr);
+    l.cuenta = texto(1, nullptr);
+    l.debeHaber = texto(2, &l.conDebeHaber);
+    l.importe = Importe(f.Item(3).Value());
+    const vb::Variant secuencia = f.Item(4).Value();
+    if (!secuencia.IsNull() && !secuencia.IsEmpty()) l.secuencia = static_cast<qint64>(util::TextoANumero(secuencia));
+    bool conOrigen = false;
+    l.origen = texto(5, &conOrigen);
+    l.libro = texto(6, &l.conLibro);
+    l.livaTotal = Importe(f.Item(7).Value());
+    for (int i = 8; i <= 11; ++i) l.iva = l.iva + Importe(f.Item(i).Value()).value_or(vb::Currency());
+    l.moneda = texto(12, &l.conMoneda);
+    l.cotizacion = Importe(f.Item(13).Value());
+    texto(14, &l.conCuenta);
+    l.descripcion = texto(15, &l.conDescripcion);
+    l.medio = texto(16, &l.conMedio);
+    dia.lineas.push_back(std::move(l));
+  }
+  Db().CierraRecordset(rs);
+  dia.leido = true;
+  return dia;
+}
+
+// The signed amount of a line: its amount for a debit ("D"), else minus it; none without amount.
+std::optional<vb::Currency> Firmado(const LineaDia& l) {
+  if (!l.importe) return std::nullopt;
+  return l.conDebeHaber && Igual(l.debeHaber, QLatin1StringView("D")) ? *l.importe : -*l.importe;
+}
+bool EsTransferencia(const LineaDia& l) { return l.origen.startsWith(QLatin1String("TRANSF:"), Qt::CaseInsensitive); }
+bool DelLibroVentas(const LineaDia& l) { return l.conLibro && Igual(l.libro, QLatin1StringView("Ventas")); }
+// A line of a payment means (its account's MedioDePago neither null nor empty).
+bool DeMedioDePago(const LineaDia& l) { return l.conCuenta && l.conMedio && !SinBlancosFinales(l.medio).isEmpty(); }
+bool Positivo(const LineaDia& l) { return l.importe && *l.importe > vb::Currency(); }
+
+// A sum as SQL's SUM gives it: Null when no line gave a value.
+struct Acumulado {
+  vb::Currency suma;
+  bool hay = false;
+  long lineas = 0;
+  void Suma(const std::optional<vb::Currency>& v) {
+    if (!v) return;
+    suma = suma + *v;
+    hay = true;
+  }
+  vb::Variant Valor() const { return hay ? vb::Variant(suma) : vb::Variant::Null(); }
+};
+
+TotalesCaja TotalesDelDia(const DiaCaja& dia, const QString& IdCaja, const QString& FechaOperativa) {
+  TotalesCaja t;
+  if (!dia.leido) {
+    t.completos = false;
+    return t;
+  }
+  const QString egreso = ModGlobal::Cfg(QStringLiteral("GOUR_CUENTAEGRESO"));
+  const QString contado = ModGlobal::Cfg(QStringLiteral("MedioDePagoContado"));
+  const QString efectivo = vb::Trim(util::TextoCampo(
+      Db().DatosTabla(QStringLiteral("MA_CUENTAS"), contado, QStringLiteral("Codigo"), QStringLiteral("CodigoOpcional"),
+                      vb::Variant(8), QString(), true, false)));
+  const auto suma = [](vb::Currency& total, const std::optional<vb::Currency>& v) {
+    if (v) total = total + *v;
+  };
+  for (const LineaDia& l : dia.lineas) {
+    const std::optional<vb::Currency> firmado = Firmado(l);
+    const bool debe = l.conDebeHaber && Igual(l.debeHaber, QLatin1StringView("D"));
+    const bool caja = Igual(l.cuenta, efectivo);
+    if (DelLibroVentas(l)) suma(t.TotalVenta, firmado);
+    if (EsUno(l.tc, {"FP", "NCFP"}) && l.secuencia == 1) suma(t.TotalProforma, firmado);
+    // The collections: the debit lines of receipts.
+    if (debe && EsUno(l.tc, {"CB", "CBCT"})) suma(t.TotalCob, firmado);
+    if (debe && EsUno(l.tc, {"CBFP"})) suma(t.TotalCobP, firmado);
+    if (caja && debe && !EsUno(l.tc, {"CB", "CBCT", "CBFP", "TK", "TKFC", "FC"}) && !EsTransferencia(l))
+      suma(t.TotalOtrosIngresos, l.importe);
+    if (Igual(l.cuenta, egreso)) suma(t.TotalGastos, firmado);
+    if (caja && Positivo(l) && !EsTransferencia(l)) suma(t.TotalEfectivo, firmado);
+    if (DeMedioDePago(l) && Positivo(l) && !EsTransferencia(l)) {
+      if (Igual(l.medio, QLatin1StringView("TJ")))
+        suma(t.TotalTarjetas, firmado);
+      else if (!caja)
+        suma(t.TotalOtros, firmado);
+    }
+  }
+  t.TotalEfectivoInformado = ObtieneEfectivoInformado(IdCaja, FechaOperativa);
+  t.CambioInicial = ObtieneCambioInicial(IdCaja, FechaOperativa);
+  t.CambioFinal = t.TotalEfectivoInformado;
+  t.DifCaja = t.TotalEfectivoInformado - (t.CambioInicial + (t.TotalEfectivo - t.TotalGastos));
+  return t;
+}
+
+// The payment-means section: the lines of payment means grouped by account, description,
+// currency and rate, in the accounts' order, with the balance and the number of lines of each.
+struct GrupoMedio {
+  const LineaDia* primera;
+  Acumulado saldo;
+};
+std::vector<GrupoMedio> MediosDePago(const DiaCaja& dia) {
+  std::vector<GrupoMedio> grupos;
+  const auto mismoGrupo = [](const LineaDia& a, const LineaDia& b) {
+    return Igual(a.cuenta, b.cuenta) && a.conDescripcion == b.conDescripcion && Igual(a.descripcion, b.descripcion) &&
+           a.conMoneda == b.conMoneda && Igual(a.moneda, b.moneda) && a.cotizacion == b.cotizacion;
+  };
+  for (const LineaDia& l : dia.lineas) {
+    if (!DeMedioDePago(l)) continue;
+    if (grupos.empty() || !mismoGrupo(*grupos.back().primera, l)) grupos.push_back({&l, {}});
+    grupos.back().saldo.Suma(Firmado(l));
+    ++grupos.back().saldo.lineas;
+  }
+  return grupos;
+}
+
+// The sales-totals section, ordered by name: sales and credit notes of the sales VAT book,
+// proformas and their credit notes (the latter's amounts negated).
+struct TotalVentas {
+  const char* nombre;
+  Acumulado importe, iva;
+};
+std::array<TotalVentas, 4> TotalesDeVentas(const DiaCaja& dia) {
+  std::array<TotalVentas, 4> v{{{"01 ACUMULADO VENTAS", {}, {}},
+                                {"02 ACUM NOTA DE CREDITO", {}, {}},
+                                {"03 ACUM PROFORMAS", {}, {}},
+                                {"04 ACUM NC PROFORMA", {}, {}}}};
+  for (const LineaDia& l : dia.lineas) {
+    const auto cuenta = [&](TotalVentas& d, const std::optional<vb::Currency>& importe) {
+      d.importe.Suma(importe);
+      d.iva.Suma(l.iva);
+      ++d.importe.lineas;
+    };
+    if (DelLibroVentas(l)) cuenta(v[Igual(l.tc, QLatin1StringView("NC")) ? 1 : 0], l.livaTotal);
+    if (l.secuencia == 1 && Igual(l.tc, QLatin1StringView("FP"))) cuenta(v[2], l.importe);
+    if (l.secuencia == 1 && Igual(l.tc, QLatin1StringView("NCFP"))) cuenta(v[3], l.importe);
+  }
+  v[3].importe.suma = -v[3].importe.suma;
+  v[3].iva.suma = -v[3].iva.suma;
+  return v;
 }
 
 }  // namespace
@@ -230,56 +412,7 @@ vb::Currency ObtieneEfectivoInformado(const QString& IdCaja, const QString& Fech
 }
 
 TotalesCaja CalculaTotalesCaja(const QString& IdCaja, const QString& FechaOperativa) {
-  TotalesCaja t;
-  const QString egreso = ModGlobal::Cfg(QStringLiteral("GOUR_CUENTAEGRESO"));
-  const QString contado = ModGlobal::Cfg(QStringLiteral("MedioDePagoContado"));
-  const QString efectivo = vb::Trim(util::TextoCampo(
-      Db().DatosTabla(QStringLiteral("MA_CUENTAS"), contado, QStringLiteral("Codigo"), QStringLiteral("CodigoOpcional"),
-                      vb::Variant(8), QString(), true, false)));
-  const QString fecha = Texto(FechaOperativa);
-  const QString caja = Texto(CodigoCaja(IdCaja));
-  const QString diaCaja = QStringLiteral(" WHERE A.fecha = ") + fecha + QStringLiteral(" AND A.IdCajas = ") + caja;
-  const QString firmado = QStringLiteral("CASE WHEN A.[DEBE-HABER] = 'D' THEN A.IMPORTE ELSE -A.IMPORTE END");
-  const QString noTransferencia = QStringLiteral("(A.CPTE_ORIGEN IS NULL OR A.CPTE_ORIGEN NOT LIKE 'TRANSF:%')");
-  const QString medioPago = QStringLiteral("C.MedioDePago IS NOT NULL AND C.MedioDePago <> '' AND A.IMPORTE > 0 AND ") + noTransferencia;
-  const auto suma = [](const QString& condicion, const QString& valor) {
-    return QStringLiteral("SUM(CASE WHEN ") + condicion + QStringLiteral(" THEN ") + valor + QStringLiteral(" END)");
-  };
-  // Three reads of the day's lines of the box: the sales VAT book, the collections, and the
-  // journal lines with their accounts (each total one sum of its own lines).
-  const struct {
-    QString sql;
-    std::vector<vb::Currency*> totales;
-  } lecturas[] = {
-      {QStringLiteral("SELECT ") + suma(QStringLiteral("1 = 1"), firmado) + QStringLiteral(" FROM LibroIvaVentas A WITH(NOLOCK)") +
-           diaCaja,
-       {&t.TotalVenta}},
-      {QStringLiteral("SELECT ") + suma(QStringLiteral("A.tc IN ('CB', 'CBCT')"), firmado) + QStringLiteral(", ") +
-           suma(QStringLiteral("A.tc = 'CBFP'"), firmado) + QStringLiteral(" FROM v_cobranzasporusuario A WITH(NOLOCK)") + diaCaja,
-       {&t.TotalCob, &t.TotalCobP}},
-      {QStringLiteral("SELECT ") + suma(QStringLiteral("A.tc IN ('FP', 'NCFP') AND A.secuencia = 1"), firmado) + QStringLiteral(", ") +
-           suma(QStringLiteral("A.CUENTA = ") + Texto(efectivo) +
-                    QStringLiteral(" AND A.[DEBE-HABER] = 'D' AND A.tc NOT IN ('CB', 'CBCT', 'CBFP', 'TK', 'TKFC', 'FC') AND ") +
-                    noTransferencia,
-                QStringLiteral("A.IMPORTE")) +
-           QStringLiteral(", ") + suma(QStringLiteral("A.cuenta = ") + Texto(egreso), firmado) + QStringLiteral(", ") +
-           suma(QStringLiteral("A.CUENTA = ") + Texto(efectivo) + QStringLiteral(" AND A.IMPORTE > 0 AND ") + noTransferencia, firmado) +
-           QStringLiteral(", ") + suma(medioPago + QStringLiteral(" AND C.MedioDePago = 'TJ'"), firmado) + QStringLiteral(", ") +
-           suma(medioPago + QStringLiteral(" AND A.CUENTA <> ") + Texto(efectivo) + QStringLiteral(" AND C.MedioDePago <> 'TJ'"), firmado) +
-           QStringLiteral(" FROM MV_ASIENTOS A WITH(NOLOCK) LEFT JOIN MA_CUENTAS C WITH(NOLOCK) ON A.CUENTA = C.CODIGO") + diaCaja,
-       {&t.TotalProforma, &t.TotalOtrosIngresos, &t.TotalGastos, &t.TotalEfectivo, &t.TotalTarjetas, &t.TotalOtros}},
-  };
-  for (const auto& l : lecturas) {
-    if (!Sumas(l.sql, l.totales)) {
-      t.completos = false;
-      return t;
-    }
-  }
-  t.TotalEfectivoInformado = ObtieneEfectivoInformado(IdCaja, FechaOperativa);
-  t.CambioInicial = ObtieneCambioInicial(IdCaja, FechaOperativa);
-  t.CambioFinal = t.TotalEfectivoInformado;
-  t.DifCaja = t.TotalEfectivoInformado - (t.CambioInicial + (t.TotalEfectivo - t.TotalGastos));
-  return t;
+  return TotalesDelDia(LeeDia(IdCaja, FechaOperativa), IdCaja, FechaOperativa);
 }
 
 QString SentenciaTotales(long IdCierre, const TotalesCaja& t) {
@@ -315,7 +448,7 @@ bool ActualizaTotalesCierre(const QString& IdCaja, const QString& FechaOperativa
 }
 
 bool CierraCaja(const QString& IdCaja, const QString& FechaOperativa, long& IdCierre) {
-  return CierraEnTransaccion(IdCaja, FechaOperativa, false, false, IdCierre);
+  return CierraEnTransaccion(IdCaja, FechaOperativa, false, false, CalculaTotalesCaja(IdCaja, FechaOperativa), IdCierre);
 }
 
 bool EsCierreCiego() {
@@ -345,13 +478,16 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
   IdCaja = e.CajaActual;
   QString fecha = FechaOperativa;
   if (vb::Trim(fecha).isEmpty()) fecha = ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM/yyyy"));
+  // The box's lines of the day, read once: the totals of its closing, the payment means and the
+  // sales totals of the summary all come from them.
+  const DiaCaja delDia = LeeDia(IdCaja, fecha);
   long idCierre = 0;
   if (ciego || EsCierreZ) {
     // The box's row (made when missing) closed with its totals, and under blind close the day
     // too: all or nothing, committed before the summary is printed. The Z close ends the box's
     // day for every cashier (its date can no longer be invoiced at the box); the day row shared
     // by all boxes is closed only by a cashier under blind close.
-    if (!CierraEnTransaccion(IdCaja, fecha, true, ciego, idCierre)) return false;
+    if (!CierraEnTransaccion(IdCaja, fecha, true, ciego, TotalesDelDia(delDia, IdCaja, fecha), idCierre)) return false;
   } else if (!VerificaApertura(IdCaja, fecha, idCierre)) {
     return false;
   }
@@ -366,8 +502,6 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
     return true;
   };
   const QString clave = vb::Trim(e.ClavePCUsuario);
-  const QString caja = Texto(CodigoCaja(IdCaja));
-  const QString dia = Texto(fecha);
   // The print rows of the workstation are rewritten in a transaction of their own.
   QStringList filas{QStringLiteral("BEGIN TRANSACTION"),
                     QStringLiteral("DELETE FROM AUX_MV_CPTE WHERE USUARIO = ") + Texto(clave)};
@@ -378,18 +512,10 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
                         {vb::Variant(QStringLiteral("No autorizado")), vb::Variant(QStringLiteral("0")), vb::Variant(),
                          vb::Variant(QStringLiteral("0")), vb::Variant(), vb::Variant()});
   } else {
-    ado::Recordset rs;
-    if (Lee(QStringLiteral("SELECT CUENTA, IDCAJAS, DESCRIPCION, MONEDA, COTIZACION, SUM(SALDO) AS SALDO, COUNT(*) AS LINEAS "
-                           "FROM VT_CONSOLIDADO_CAJA WHERE fecha = ") +
-                dia + QStringLiteral(" AND IDCAJAS = ") + caja +
-                QStringLiteral(" GROUP BY CUENTA, IDCAJAS, DESCRIPCION, MONEDA, COTIZACION ORDER BY Cuenta"),
-            rs)) {
-      for (; !rs.Eof(); rs.MoveNext())
-        mp << FilaImpresion(clave, QStringLiteral("MP"), vb::Variant(),
-                            {rs.Fields(QStringLiteral("DESCRIPCION")).Value(), rs.Fields(QStringLiteral("SALDO")).Value(),
-                             vb::Variant(), rs.Fields(QStringLiteral("LINEAS")).Value(), vb::Variant(), vb::Variant()});
-      Db().CierraRecordset(rs);
-    }
+    for (const GrupoMedio& g : MediosDePago(delDia))
+      mp << FilaImpresion(clave, QStringLiteral("MP"), vb::Variant(),
+                          {g.primera->conDescripcion ? vb::Variant(g.primera->descripcion) : vb::Variant::Null(),
+                           g.saldo.Valor(), vb::Variant(), vb::Variant(g.saldo.lineas), vb::Variant(), vb::Variant()});
   }
   {
     ado::Recordset rs;
@@ -419,28 +545,11 @@ bool CierreZ(bool EsCierreZ, QString& IdCaja, const QString& FechaOperativa, boo
       Db().CierraRecordset(rs);
     }
   }
-  {
-    const QString iva = QStringLiteral("ISNULL(LIVA_IMPIVA, 0) + ISNULL(LIVA_IMPIVA2, 0) + ISNULL(LIVA_IMPIVA3, 0) + "
-                                       "ISNULL(LIVA_IMPIVA4, 0)");
-    const QString filtro = QStringLiteral(" WHERE FECHA = ") + dia + QStringLiteral(" AND IDCAJAS = ") + caja;
-    const QString sql =
-        QStringLiteral("SELECT '01 ACUMULADO VENTAS' AS NOMBRE, SUM(LIVA_TOTAL) AS IMPORTE, SUM(") + iva +
-        QStringLiteral(") AS IVA, COUNT(*) AS CANTIDAD FROM libroivaventas WITH(NOLOCK)") + filtro +
-        QStringLiteral(" AND TC <> 'NC' UNION ALL SELECT '02 ACUM NOTA DE CREDITO', SUM(LIVA_TOTAL), SUM(") + iva +
-        QStringLiteral("), COUNT(*) FROM libroivaventas WITH(NOLOCK)") + filtro +
-        QStringLiteral(" AND TC = 'NC' UNION ALL SELECT '03 ACUM PROFORMAS', SUM(IMPORTE), SUM(") + iva +
-        QStringLiteral("), COUNT(*) FROM MV_ASIENTOS WITH(NOLOCK)") + filtro +
-        QStringLiteral(" AND TC = 'FP' AND SECUENCIA = 1 UNION ALL SELECT '04 ACUM NC PROFORMA', SUM(IMPORTE) * -1, SUM(") +
-        iva + QStringLiteral(") * -1, COUNT(*) FROM MV_ASIENTOS WITH(NOLOCK)") + filtro +
-        QStringLiteral(" AND TC = 'NCFP' AND SECUENCIA = 1 ORDER BY NOMBRE");
-    ado::Recordset rs;
-    if (Lee(sql, rs)) {
-      for (; !rs.Eof(); rs.MoveNext())
-        vt << FilaImpresion(clave, QStringLiteral("VT"), vb::Variant(),
-                            {rs.Fields(0).Value(), rs.Fields(1).Value(), rs.Fields(2).Value(), rs.Fields(3).Value(),
-                             vb::Variant(), vb::Variant()});
-      Db().CierraRecordset(rs);
-    }
+  if (delDia.leido) {
+    for (const TotalVentas& v : TotalesDeVentas(delDia))
+      vt << FilaImpresion(clave, QStringLiteral("VT"), vb::Variant(),
+                          {vb::Variant(QString::fromLatin1(v.nombre)), v.importe.Valor(), v.iva.Valor(),
+                           vb::Variant(v.importe.lineas), vb::Variant(), vb::Variant()});
   }
   seccion(mp);
   seccion(xn);

@@ -1,7 +1,7 @@
 #include "cash/ServiciosCaja.h"
 
 #include "cash/CierreAperturaCaja.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 
 namespace cash {
 

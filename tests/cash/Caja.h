@@ -49,6 +49,12 @@ inline void CajeraCiega(const qxtest::BaseTemporal& base) {
   SesionCaja(QStringLiteral("CAJERA3341"));
 }
 
+// The day's journal can no longer be read (a column the box's totals read is gone), so that the
+// totals of a close fail while the rest of the box reads as before.
+inline void SinLecturaDelDia(const qxtest::BaseTemporal& base) {
+  EXPECT_EQ(base.EnMotor(QStringLiteral("ALTER TABLE MV_ASIENTOS RENAME COLUMN LIVA_IMPIVA4 TO LIVA_IMPIVA4_FUERA")), QString());
+}
+
 // One journal line of box `caja` on `fecha`.
 struct Linea {
   const char* tc;

@@ -175,8 +175,8 @@ TEST_P(CierreCaja, AFailedTotalLeavesTheRowOpenAndStoresNothing) {
   filas << "INSERT INTO V_MV_CIERRECAJA (IdCierre, FechaOperativa, IdCaja) VALUES (3352, '15/06/2026', '3341')";
   CAJA_DEMO(base, GetParam(), filas);
   cajatest::SesionCaja();
-  // The collections' view is gone: its query fails, the operator leaves the read.
-  base->Ejecutar(QStringLiteral("DROP VIEW v_cobranzasporusuario"));
+  // The day's lines cannot be read: the operator leaves the read.
+  cajatest::SinLecturaDelDia(*base);
   puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbAbort; });
   long id = 0;
   EXPECT_FALSE(cac::CierraCaja(QStringLiteral("3341"), QStringLiteral("15/06/2026"), id));

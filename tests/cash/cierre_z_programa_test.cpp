@@ -19,7 +19,7 @@
 #include "platform/util/Estado.h"
 #include "printing/impresor_base.h"
 #include "printing/widgets/MotorInformesQt.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/ProgramaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 

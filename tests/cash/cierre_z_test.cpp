@@ -8,7 +8,7 @@
 #include "Caja.h"
 #include "cash/CierreAperturaCaja.h"
 #include "cash/ServiciosCaja.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 
 namespace {
 
@@ -125,7 +125,7 @@ TEST_P(CierreZ, AFailedTotalInABlindCloseStoresNothingAndPrintsNothing) {
   CAJA_DEMO(base, GetParam(), filas);
   cajatest::CajeraCiega(*base);
   cajatest::ImpresorInstalado impresora;
-  base->Ejecutar(QStringLiteral("DROP VIEW LibroIvaVentas"));
+  cajatest::SinLecturaDelDia(*base);
   puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja&) { return ui::vbAbort; });
   QString caja;
   EXPECT_FALSE(cac::CierreZ(true, caja, QStringLiteral("15/06/2026"), false));

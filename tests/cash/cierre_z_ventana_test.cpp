@@ -16,7 +16,7 @@
 #include "cash/widgets/frmCierreZVentas.h"
 #include "platform/ui/Hooks.h"
 #include "session/FechaServidor.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 
 namespace {
 
@@ -56,7 +56,7 @@ TEST_P(CierreZVentana, AFailedZCloseIsToldAndStartsNothing) {
   cajatest::CajeraCiega(*base);
   cajatest::ImpresorInstalado impresora;
   Stub(puesto.CarpetaPrograma(), voucher::kProgramaInformesDiferidos);
-  base->Ejecutar(QStringLiteral("DROP VIEW LibroIvaVentas"));
+  cajatest::SinLecturaDelDia(*base);
   puesto.operador.SetResponderMsgBox([](const ui::OperadorGuionado::Caja& c) {
     return c.prompt.startsWith(QLatin1String("No se pudo realizar")) ? ui::vbOK : ui::vbAbort;
   });

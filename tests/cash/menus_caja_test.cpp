@@ -9,8 +9,8 @@
 #include "cash/widgets/VentanasCaja.h"
 #include "cash/widgets/frmCierreZVentas.h"
 #include "cash/widgets/frmModoTrabajo.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 
 namespace {
 

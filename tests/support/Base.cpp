@@ -7,6 +7,7 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QRegularExpression>
+#include <sqlite3.h>
 
 #include "data/DB_Dll.h"
 #include "data/SesionDatos.h"
@@ -14,6 +15,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/ado/driver/Driver.h"
 #include "platform/ado/drivers/Drivers.h"
+#include "platform/ado/sqlite/Functions.h"
 #include "platform/util/PasswordHash.h"
 #include "platform/vb/Error.h"
 #include "support/Support.h"
@@ -332,6 +334,23 @@ void BaseTemporal::Ejecutar(const QString& sql) const {
   } catch (const std::exception& e) {
     ADD_FAILURE() << "fixture SQL failed: " << sql.toStdString() << "\n" << e.what();
   }
+}
+
+QString BaseTemporal::EnMotor(const QString& sql) const {
+  QString error;
+  if (pg_) return pg_->exec(sql, &error) ? QString() : error;
+  sqlite3* db = nullptr;
+  char* mensaje = nullptr;
+  // With the program's collations and functions, which the file's indexes and views name.
+  ado::sqlite::FunctionErrors funciones;
+  if (sqlite3_open_v2(base_.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
+      ado::sqlite::InstallFunctions(db, &funciones) != SQLITE_OK ||
+      sqlite3_exec(db, sql.toUtf8().constData(), nullptr, nullptr, &mensaje) != SQLITE_OK) {
+    error = mensaje ? QString::fromUtf8(mensaje) : QString::fromUtf8(sqlite3_errmsg(db));
+  }
+  sqlite3_free(mensaje);
+  sqlite3_close_v2(db);
+  return error;
 }
 
 std::optional<vb::Variant> BaseTemporal::Dato(const QString& sql) const {

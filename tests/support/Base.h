@@ -80,6 +80,10 @@ class BaseTemporal {
 
   // SQL Server text on the object's own connection; fails the test when it fails.
   void Ejecutar(const QString& sql) const;
+  // The engine's own text, run by the engine alone on a connection of its own (what the
+  // program's dialect does not speak: a trigger's body, a renamed column); the engine's error,
+  // empty when it ran.
+  QString EnMotor(const QString& sql) const;
   // The first column of the first row; nullopt when there is no row (or the query failed, which
   // fails the test).
   std::optional<vb::Variant> Dato(const QString& sql) const;

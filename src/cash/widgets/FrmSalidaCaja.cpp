@@ -65,8 +65,6 @@ const DefCampo kCampos[] = {{"TC", "VT_TA_CPTE", 4, "Comprobante"},
                             {"Cuenta", "MA_CUENTAS_CAJAYBANCO", 20, "Medio de Pago"},
                             {"Observaciones", "", 254, "Concepto"}};
 
-bool Es(const QString& a, const char* b) { return a.compare(QLatin1String(b), Qt::CaseInsensitive) == 0; }
-
 constexpr int kEnter = 13;
 constexpr int kF5 = 116;
 
@@ -311,12 +309,12 @@ void FrmSalidaCaja::CampoValida(QWidget* Texto) {
   ErrorValidacion = false;
   const QString campo = Texto->property("DataField").toString();
   const QString texto = TextoDe(Texto);
-  if (Es(campo, "Fecha")) {
+  if (vb::Igual(campo, "Fecha")) {
     if (!vb::IsDate(vb::Variant(texto))) return Falla(Texto, QStringLiteral("Debe ingresar un formato de fecha válido."));
     if (!ast::EnFechaOperativa(vb::Variant(vb::CDate(vb::Variant(texto))).ToDateTime()))
       return Falla(Texto, QStringLiteral("La fecha ingresada no respeta los rangos informados en la configuración"));
-  } else if (Es(campo, "Cuenta") || Es(campo, "CUENTACONTRA")) {
-    const bool contra = Es(campo, "CUENTACONTRA");
+  } else if (vb::Igual(campo, "Cuenta") || vb::Igual(campo, "CUENTACONTRA")) {
+    const bool contra = vb::Igual(campo, "CUENTACONTRA");
     QLabel* descripcion = contra ? lblCuentaContra : lblcuenta;
     descripcion->setText(QStringLiteral("..."));
     if (texto.trimmed().isEmpty())
@@ -333,13 +331,13 @@ void FrmSalidaCaja::CampoValida(QWidget* Texto) {
       return Falla(Texto, QStringLiteral("La cuenta ingresada no es válida, NO PUDE SER CUENTA TITULO"));
     PoneTextoDe(Texto, vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Codigo")).Value())));
     descripcion->setText(vb::Trim(util::TextoCampo(rs.Fields(QStringLiteral("Descripcion")).Value())));
-  } else if (Es(campo, "Importe")) {
+  } else if (vb::Igual(campo, "Importe")) {
     if (!vb::IsNumeric(vb::Variant(texto))) return Falla(Texto, QStringLiteral("Debe ingresar un valor numerico"));
     // A movement's amount is its size; its direction is the movement's type.
     if (util::TextoAImporte(texto) <= vb::Currency()) return Falla(Texto, QStringLiteral("importe invalido"));
     PoneTextoDe(Texto, vb::CStr(ModGlobal::FmtMoneda(texto, vb::Variant(vb::Trim(ModGlobal::Cfg(QStringLiteral("CantidadDecimales")))),
                                                  false)));
-  } else if (Es(campo, "TC")) {
+  } else if (vb::Igual(campo, "TC")) {
     lblTC->setText(QStringLiteral("..."));
     if (texto.trimmed().isEmpty()) return Falla(Texto, QStringLiteral("Debe ingresar un tipo de comprobante"));
     const QString descripcion = util::TextoCampo(Db().DatosTabla(QStringLiteral("VT_TA_CPTE"), texto.trimmed(), QStringLiteral("Descripcion"),
@@ -347,10 +345,10 @@ void FrmSalidaCaja::CampoValida(QWidget* Texto) {
     if (descripcion.isEmpty()) return Falla(Texto, QStringLiteral("El TC ingresado no es válido"));
     lblTC->setText(descripcion);
     if (!ValidandoCampos) AsignarNumeroComprobante();
-  } else if (Es(campo, "SUCURSAL") || Es(campo, "NUMERO") || Es(campo, "LETRA")) {
+  } else if (vb::Igual(campo, "SUCURSAL") || vb::Igual(campo, "NUMERO") || vb::Igual(campo, "LETRA")) {
     if (texto.trimmed().isEmpty()) return Falla(Texto, QStringLiteral("Debe ingresar un número de comprobante"));
-    if (Es(campo, "SUCURSAL")) PoneTextoDe(Texto, QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(texto)), 4, 10, QLatin1Char('0')));
-    if (Es(campo, "NUMERO")) PoneTextoDe(Texto, QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(texto)), 8, 10, QLatin1Char('0')));
+    if (vb::Igual(campo, "SUCURSAL")) PoneTextoDe(Texto, QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(texto)), 4, 10, QLatin1Char('0')));
+    if (vb::Igual(campo, "NUMERO")) PoneTextoDe(Texto, QStringLiteral("%1").arg(static_cast<qint64>(vb::Val(texto)), 8, 10, QLatin1Char('0')));
   }
 }
 
@@ -436,11 +434,11 @@ void FrmSalidaCaja::Grabar() {
 
 void FrmSalidaCaja::EjecutaComando(const QString& comando) {
   Aceptar = false;
-  if (Es(comando, "GRABAR")) {
+  if (vb::Igual(comando, "GRABAR")) {
     Grabar();
-  } else if (Es(comando, "CONSULTAR")) {
+  } else if (vb::Igual(comando, "CONSULTAR")) {
     CmdConsultar();
-  } else if (Es(comando, "SALIR")) {
+  } else if (vb::Igual(comando, "SALIR")) {
     done(QDialog::Rejected);
   }
 }
@@ -461,11 +459,11 @@ void FrmSalidaCaja::CmdConsultar() {
       PoneTextoDe(campo, vb::CStr(cons.ValorDevuelto));
     });
   };
-  if (Es(tag, "FECHA")) {
+  if (vb::Igual(tag, "FECHA")) {
     data::IgnoraErrores([&] { PoneTextoDe(campo, util::PideFecha()); });
-  } else if (Es(tag, "MA_CUENTAS_CAJAYBANCO")) {
+  } else if (vb::Igual(tag, "MA_CUENTAS_CAJAYBANCO")) {
     consulta(QStringLiteral("MA_CUENTAS"), QStringLiteral("(MEDIODEPAGO='' or MEDIODEPAGO IS NULL) and titulo = 0 AND CAJAYBANCO = 1"));
-  } else if (Es(tag, "VT_TA_CPTE")) {
+  } else if (vb::Igual(tag, "VT_TA_CPTE")) {
     consulta(QStringLiteral("VT_TA_CPTE"), QString());
   }
   data::IgnoraErrores([&] { campo->setFocus(); });

@@ -10,8 +10,8 @@
 #include "platform/ui/Operador.h"
 #include "platform/ui/widgets/Pantallas.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 
 namespace cash {
 

@@ -27,7 +27,7 @@
 #include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 
 namespace cash {
 

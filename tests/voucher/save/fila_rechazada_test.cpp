@@ -71,21 +71,6 @@ QString CambiaDefinicionSqlite(const QString& archivo, const char* tabla, const 
   return QString();
 }
 
-// SQLite text run on the file by the engine alone (what the program's dialect does not speak: a
-// trigger's body).
-QString EjecutaSqlite(const QString& archivo, const char* sql) {
-  sqlite3* db = nullptr;
-  QString error;
-  char* mensaje = nullptr;
-  if (sqlite3_open_v2(archivo.toUtf8().constData(), &db, SQLITE_OPEN_READWRITE, nullptr) != SQLITE_OK ||
-      sqlite3_exec(db, sql, nullptr, nullptr, &mensaje) != SQLITE_OK) {
-    error = mensaje ? QString::fromUtf8(mensaje) : QString::fromUtf8(sqlite3_errmsg(db));
-  }
-  sqlite3_free(mensaje);
-  sqlite3_close_v2(db);
-  return error;
-}
-
 // The last ")" of a table's definition, where a table constraint goes.
 QString ConRestriccion(const QString& definicion, const QString& restriccion) {
   const qsizetype fin = definicion.lastIndexOf(QLatin1Char(')'));
@@ -103,11 +88,6 @@ struct Caso {
   std::vector<const char*> nombraPostgres;
 };
 
-QString Pg(const BaseTemporal& b, const QString& sql) {
-  QString error;
-  return b.pg()->exec(sql, &error) ? QString() : error;
-}
-
 const Caso kCasos[] = {
     {"NotNull", ado::native::kNullNotAllowed,
      [](const BaseTemporal& b, const QString&) {
@@ -116,8 +96,8 @@ const Caso kCasos[] = {
        });
      },
      [](const BaseTemporal& b, const QString&) {
-       return Pg(b, QStringLiteral("UPDATE v_mv_cpte SET fechapreparacion = CURRENT_TIMESTAMP WHERE fechapreparacion IS NULL; "
-                                   "ALTER TABLE v_mv_cpte ALTER COLUMN fechapreparacion SET NOT NULL"));
+       return b.EnMotor(QStringLiteral("UPDATE v_mv_cpte SET fechapreparacion = CURRENT_TIMESTAMP WHERE fechapreparacion IS NULL; "
+                                       "ALTER TABLE v_mv_cpte ALTER COLUMN fechapreparacion SET NOT NULL"));
      },
      {"FECHAPREPARACION", "V_MV_CPTE"},
      {"FECHAPREPARACION", "V_MV_CPTE"}},
@@ -128,7 +108,7 @@ const Caso kCasos[] = {
        });
      },
      [](const BaseTemporal& b, const QString&) {
-       return Pg(b, QStringLiteral("ALTER TABLE v_mv_cpte ADD CONSTRAINT ck_qx_importe_maximo CHECK (importe <= 1000) NOT VALID"));
+       return b.EnMotor(QStringLiteral("ALTER TABLE v_mv_cpte ADD CONSTRAINT ck_qx_importe_maximo CHECK (importe <= 1000) NOT VALID"));
      },
      {"CK_QX_IMPORTE_MAXIMO", "V_MV_CPTE"},
      {"CK_QX_IMPORTE_MAXIMO", "V_MV_CPTE"}},
@@ -142,8 +122,8 @@ const Caso kCasos[] = {
      },
      [](const BaseTemporal& b, const QString&) {
        b.Ejecutar(QStringLiteral("CREATE TABLE QX_CUENTAS_HABILITADAS (CODIGO VARCHAR(20) NOT NULL PRIMARY KEY)"));
-       return Pg(b, QStringLiteral("ALTER TABLE v_mv_cpte ADD CONSTRAINT fk_qx_cuenta_habilitada FOREIGN KEY (cuenta) "
-                                   "REFERENCES qx_cuentas_habilitadas (codigo) NOT VALID"));
+       return b.EnMotor(QStringLiteral("ALTER TABLE v_mv_cpte ADD CONSTRAINT fk_qx_cuenta_habilitada FOREIGN KEY (cuenta) "
+                                       "REFERENCES qx_cuentas_habilitadas (codigo) NOT VALID"));
      },
      // The engine names no table nor rule of a broken foreign key.
      {},
@@ -155,22 +135,21 @@ const Caso kCasos[] = {
        return QString();
      },
      [](const BaseTemporal& b, const QString& id) {
-       return Pg(b, QStringLiteral("CREATE UNIQUE INDEX ux_qx_una_linea ON v_mv_stock (idcomprobante) WHERE idcomprobante = '") +
-                        id + QStringLiteral("'"));
+       return b.EnMotor(QStringLiteral("CREATE UNIQUE INDEX ux_qx_una_linea ON v_mv_stock (idcomprobante) WHERE idcomprobante = '") +
+                            id + QStringLiteral("'"));
      },
      {"V_MV_STOCK"},
      {"UX_QX_UNA_LINEA", "V_MV_STOCK"}},
     {"Trigger", ado::native::kRaisedError,
      [](const BaseTemporal& b, const QString&) {
-       return EjecutaSqlite(b.archivoSqlite(),
-                            "CREATE TRIGGER QX_SIN_COMPROBANTES BEFORE INSERT ON V_MV_CPTE BEGIN "
-                            "SELECT RAISE(ABORT, 'La empresa no admite comprobantes nuevos'); END");
+       return b.EnMotor(QStringLiteral("CREATE TRIGGER QX_SIN_COMPROBANTES BEFORE INSERT ON V_MV_CPTE BEGIN "
+                                       "SELECT RAISE(ABORT, 'La empresa no admite comprobantes nuevos'); END"));
      },
      [](const BaseTemporal& b, const QString&) {
-       return Pg(b, QStringLiteral("CREATE FUNCTION qx_sin_comprobantes() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
-                                   "RAISE EXCEPTION 'La empresa no admite comprobantes nuevos'; END $$; "
-                                   "CREATE TRIGGER qx_sin_comprobantes BEFORE INSERT ON v_mv_cpte FOR EACH ROW "
-                                   "EXECUTE FUNCTION qx_sin_comprobantes()"));
+       return b.EnMotor(QStringLiteral("CREATE FUNCTION qx_sin_comprobantes() RETURNS trigger LANGUAGE plpgsql AS $$ BEGIN "
+                                       "RAISE EXCEPTION 'La empresa no admite comprobantes nuevos'; END $$; "
+                                       "CREATE TRIGGER qx_sin_comprobantes BEFORE INSERT ON v_mv_cpte FOR EACH ROW "
+                                       "EXECUTE FUNCTION qx_sin_comprobantes()"));
      },
      {},
      {}},
