@@ -10,7 +10,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace Col = ::ColArticulos;

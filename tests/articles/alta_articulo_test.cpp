@@ -32,8 +32,8 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "support/ServidorHttp.h"
-#include "voucher/form/ServiciosArticulo.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 
 namespace {
 

@@ -36,9 +36,9 @@
 #include "session/ModGlobal.h"
 #include "session/widgets/Frm_LoginV.h"
 #include "support/SimuladorBalanza.h"
-#include "voucher/form/ServiciosArticulo.h"
-#include "voucher/form/ServiciosLlamador.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosLlamador.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace {

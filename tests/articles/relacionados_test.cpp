@@ -10,7 +10,7 @@
 #include "articles/widgets/FrmArtRelacionadosVenta.h"
 #include "platform/ui/FlexGrid.h"
 #include "platform/util/Valores.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 
 namespace {
 

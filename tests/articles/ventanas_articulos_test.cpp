@@ -21,9 +21,9 @@
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/Puesto.h"
-#include "voucher/form/ServiciosArticulo.h"
-#include "voucher/form/ServiciosLineas.h"
-#include "voucher/form/ServiciosLlamador.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosLlamador.h"
 
 namespace {
 

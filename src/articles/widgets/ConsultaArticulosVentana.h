@@ -6,7 +6,7 @@
 #include <QPointer>
 
 #include "articles/widgets/FrmConsArticulos.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 
 namespace articles {
 

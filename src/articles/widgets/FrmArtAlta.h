@@ -19,7 +19,7 @@
 #include "platform/ado/Recordset.h"
 #include "platform/net/ProductosWeb.h"
 #include "platform/vb/Currency.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 
 class QCheckBox;
 class QLabel;

@@ -7,7 +7,7 @@
 #include <QString>
 #include <QWidget>
 
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 
 class QLabel;
 class QPushButton;

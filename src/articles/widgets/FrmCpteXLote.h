@@ -6,7 +6,7 @@
 #include <QString>
 #include <QPointer>
 
-#include "voucher/form/ServiciosLlamador.h"
+#include "voucher/form/servicios/ServiciosLlamador.h"
 
 class QLabel;
 class QPushButton;

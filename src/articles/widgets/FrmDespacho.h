@@ -8,7 +8,7 @@
 #include <QString>
 #include <array>
 
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 
 class QLabel;
 class QLineEdit;

@@ -18,7 +18,7 @@
 #include <memory>
 
 #include "platform/serial/PuertoSerie.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 
 class QCheckBox;
 class QLabel;

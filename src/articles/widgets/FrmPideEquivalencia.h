@@ -6,7 +6,7 @@
 #include <QDialog>
 #include <QString>
 
-#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
 
 class QLabel;
 class QLineEdit;

@@ -28,8 +28,8 @@
 #include "platform/ui/widgets/Pantallas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/engine/ServiciosStock.h"
-#include "voucher/form/ServiciosLineas.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 
 namespace articles {
 
