@@ -272,17 +272,15 @@ void EscribeCampoRecordset(office::Hoja& h, int fila, int columna, const ado::Fi
       // the workstation's zone would ask the system for the zone at every cell.
       constexpr qint64 kMsDia = 86400000;
       qint64 ms = std::llround(std::fabs(serial - dia) * kMsDia);
-      QDate fecha = QDate(1899, 12, 30).addDays(static_cast<qint64>(dia));
-      if (ms >= kMsDia) {
-        ms -= kMsDia;
-        fecha = fecha.addDays(1);
-      }
+      if (ms >= kMsDia) ms -= kMsDia;
       const bool conHora = (ms + 500) / 1000 % 86400 != 0;
+      // The cell takes the time's text "hh:mm:ss" or the day's "yyyy/mm/dd" (as the sheet
+      // reads them), handed over as the date they stand for.
       if (campo.Name().compare(QLatin1String("FhUltimoCosto"), nombres) != 0 && conHora) {
-        h.Asigna(fila, columna, QTime::fromMSecsSinceStartOfDay(static_cast<int>(ms)).toString(QStringLiteral("HH:mm:ss")));
+        h.AsignaFecha(fila, columna, serial, true);
         h.FijaFormatoColumna(columna, kFormatoHora);
       } else {
-        h.Asigna(fila, columna, fecha.toString(QStringLiteral("yyyy/MM/dd")));
+        h.AsignaFecha(fila, columna, serial, false);
         h.FijaFormatoColumna(columna, kFormatoFecha);
       }
       h.AjustaColumnas();

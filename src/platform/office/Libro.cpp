@@ -125,6 +125,18 @@ QString MuestraFecha(double serial, const QString& formato) {
   return fecha + QLatin1Char(' ') + tiempo;
 }
 
+// The length of MuestraFecha's text, worked out without writing it for the years of four digits.
+int LargoFecha(double serial, const QString& formato) {
+  if (!std::isfinite(serial)) return 0;
+  const int anio = FechaDe(serial).first.year();
+  if (anio < 1000 || anio > 9999) return static_cast<int>(MuestraFecha(serial, formato).size());
+  constexpr int kFecha = 10, kHora = 8;
+  if (formato.compare(QLatin1String("hh:mm:ss"), Qt::CaseInsensitive) == 0) return kHora;
+  if (formato.isEmpty() && serial != std::floor(serial)) return kFecha + 1 + kHora;
+  if (formato.isEmpty() || formato.compare(QLatin1String("dd/mm/yyyy"), Qt::CaseInsensitive) == 0) return kFecha;
+  return kFecha + 1 + kHora;
+}
+
 }  // namespace
 
 std::optional<unsigned> PaletaIndice(int indice) {
@@ -198,7 +210,13 @@ Celda& Hoja::Cells(int fila, int columna) {
 void Hoja::Asigna(int fila, int columna, const vb::Variant& valor) { AsignaValor(Cells(fila, columna), columna, valor); }
 
 int Hoja::Largo(int columna, const Celda& c) const {
-  const int n = static_cast<int>(TextoMostrado(columna, c).size());
+  int n = 0;
+  if (c.tipo == Celda::Tipo::Fecha) {
+    const QString formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
+    n = formato.isEmpty() && c.numero < 1 ? LargoFecha(c.numero, QStringLiteral("hh:mm:ss")) : LargoFecha(c.numero, formato);
+  } else {
+    n = static_cast<int>(TextoMostrado(columna, c).size());
+  }
   const double escala = c.formato.tamano > 0 ? c.formato.tamano / tamanoFuente_ : 1.0;
   return static_cast<int>(std::ceil(n * escala));
 }
@@ -258,6 +276,31 @@ void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
   }
   c.tipo = Celda::Tipo::Texto;
   c.texto = t;
+}
+
+void Hoja::AsignaFecha(int fila, int columna, double serial, bool soloHora) {
+  Celda& c = Cells(fila, columna);
+  const QString& formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
+  const auto [dia, hora] = FechaDe(serial);
+  if (EsTexto(formato)) {
+    c.tipo = Celda::Tipo::Texto;
+    c.numero = 0;
+    c.texto = soloHora ? hora.toString(QStringLiteral("HH:mm:ss")) : dia.toString(QStringLiteral("yyyy/MM/dd"));
+    return;
+  }
+  c.tipo = Celda::Tipo::Fecha;
+  c.texto.clear();
+  c.numero = soloHora ? QTime(hora.hour(), hora.minute(), hora.second()).msecsSinceStartOfDay() / 86400000.0 : SerialDe(dia, QTime(0, 0));
+}
+
+lxw_format_ref Hoja::FormatoCelda(int columna, const Formato& f) {
+  const auto i = static_cast<size_t>(columna - 1);
+  if (ultimoFormato_.size() <= i) ultimoFormato_.resize(i + 1);
+  auto& [ultimo, formato] = ultimoFormato_[i];
+  if (formato && ultimo == f) return formato;
+  ultimo = f;
+  formato = escritor_->FormatoDe(f, tamanoFuente_);
+  return formato;
 }
 
 void Hoja::AsignaFormula(int fila, int columna, const QString& formula) {
@@ -332,7 +375,7 @@ void Hoja::EscribeFila() {
       f.numero = c.numero < 1                         ? QStringLiteral("hh:mm:ss")
                  : c.numero != std::floor(c.numero) ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
                                                       : QStringLiteral("dd/mm/yyyy");
-    lxw_format* x = escritor_->FormatoDe(f, tamanoFuente_);
+    auto* x = static_cast<lxw_format*>(FormatoCelda(colHoja, f));
     const auto col = static_cast<lxw_col_t>(colHoja - 1);
     switch (c.tipo) {
       case Celda::Tipo::Vacia: worksheet_write_blank(ws, fila, col, x); break;

@@ -62,6 +62,7 @@ struct Celda {
 };
 
 struct Escritor;
+using lxw_format_ref = void*;  // the library's cell format
 
 class Hoja {
  public:
@@ -75,6 +76,10 @@ class Hoja {
   // Assigns a value as typed into the cell (see the header's note).
   void Asigna(int fila, int columna, const vb::Variant& valor);
   void AsignaFormula(int fila, int columna, const QString& formula);
+  // Assigns a date (its serial, the day alone) or a time of day (the serial's fraction, whole
+  // seconds) as Asigna takes its text "yyyy/mm/dd" or "hh:mm:ss", without writing and reading
+  // that text: a cell or column formatted "@" gets the text.
+  void AsignaFecha(int fila, int columna, double serial, bool soloHora);
 
   // Column width in character units; nullopt = the default width.
   void FijaAnchoColumna(int columna, double ancho);
@@ -87,7 +92,10 @@ class Hoja {
   // column is kept as rows are written, so that fitting again after each cell stays cheap.
   void AjustaColumnas();
   // The font size of the cells that set none.
-  void FijaTamanoFuente(double tamano) { tamanoFuente_ = tamano; }
+  void FijaTamanoFuente(double tamano) {
+    tamanoFuente_ = tamano;
+    ultimoFormato_.clear();
+  }
   double TamanoFuente() const { return tamanoFuente_; }
 
   void FijaHorizontal(bool horizontal) { horizontal_ = horizontal; }
@@ -110,6 +118,9 @@ class Hoja {
   double tamanoFuente_ = 11;
   bool horizontal_ = false;
   void AsignaValor(Celda& c, int columna, const vb::Variant& valor);
+  // The library's format of a cell's look, the one of the column's last cell tried first.
+  lxw_format_ref FormatoCelda(int columna, const Formato& f);
+  std::vector<std::pair<Formato, lxw_format_ref>> ultimoFormato_;  // [columna - 1]
   int Largo(int columna, const Celda& c) const;
   void MideFila();
   void EscribeFila();

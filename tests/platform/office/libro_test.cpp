@@ -19,7 +19,30 @@ QStringList RestosTemporales() {
   return QDir(QDir::tempPath()).entryList({QStringLiteral("qx_libro_*")}, QDir::Files);
 }
 
-TEST(LibroPorFilas, RowsWrittenInOrderReadBackWithTheirCellsAndLateColumnSettings) {
+// The tests' own temporary folder, so that the workbooks other test programs write meanwhile do
+// not count as left behind.
+class LibroPorFilas : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    ASSERT_TRUE(carpeta_.isValid());
+    antes_ = qgetenv("TMPDIR");
+    qputenv("TMPDIR", QFile::encodeName(carpeta_.path()));
+    ASSERT_EQ(QDir(QDir::tempPath()).canonicalPath(), QDir(carpeta_.path()).canonicalPath());
+  }
+  void TearDown() override {
+    if (antes_.isNull()) {
+      qunsetenv("TMPDIR");
+    } else {
+      qputenv("TMPDIR", antes_);
+    }
+  }
+
+ private:
+  QTemporaryDir carpeta_;
+  QByteArray antes_;
+};
+
+TEST_F(LibroPorFilas, RowsWrittenInOrderReadBackWithTheirCellsAndLateColumnSettings) {
   const QStringList antes = RestosTemporales();
   QTemporaryDir dir;
   const QString ruta = dir.filePath(QStringLiteral("filas.xlsx"));
@@ -87,7 +110,7 @@ TEST(LibroPorFilas, RowsWrittenInOrderReadBackWithTheirCellsAndLateColumnSetting
   EXPECT_NEAR(*l->Ancho(1), 11.71, 0.01);
 }
 
-TEST(LibroPorFilas, AWorkbookNotSavedLeavesNothingBehind) {
+TEST_F(LibroPorFilas, AWorkbookNotSavedLeavesNothingBehind) {
   const QStringList antes = RestosTemporales();
   {
     office::Libro libro;
