@@ -23,7 +23,6 @@
 #include <QApplication>
 #include <QDate>
 #include <QDateTime>
-#include <QElapsedTimer>
 #include <QFile>
 #include <QLineEdit>
 #include <QProcess>
@@ -32,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <limits>
 #include <map>
 #include <memory>
 #include <vector>
@@ -48,7 +48,7 @@
 
 namespace {
 
-constexpr int kPorPuesto = 8;   // invoices each workstation saves
+constexpr int kPorPuesto = 20;  // invoices each workstation saves
 constexpr int kLineas = 100;    // article lines of each invoice
 const QDate kFecha = bench::kFechaFactura;
 
@@ -189,15 +189,18 @@ int Estacion() {
   std::vector<Pulsacion> pulsaciones;
   qint64 inicio = 0;
   Pulsacion actual;
-  if (detalle) {
-    intentos.alPunto = [&](const QString& nombre) {
-      const double ms = static_cast<double>(Ahora() - inicio) / 1e6;
-      if (nombre == QLatin1String("sentencias")) actual.ms[kSentencias] = ms;
-      if (nombre == QLatin1String("antes del script")) actual.ms[kScript] = ms;
-      if (nombre == QLatin1String("antes del commit")) actual.ms[kCommit] = ms;
-      if (nombre == QLatin1String("tras el commit")) actual.ms[kTrasCommit] = ms;
-    };
-  }
+  // The moment of each commit (the machine's steady clock, the same in every process).
+  std::vector<qint64> commits;
+  intentos.alPunto = [&](const QString& nombre) {
+    const qint64 ahora = Ahora();
+    if (nombre == QLatin1String("tras el commit")) commits.push_back(ahora);
+    if (!detalle) return;
+    const double ms = static_cast<double>(ahora - inicio) / 1e6;
+    if (nombre == QLatin1String("sentencias")) actual.ms[kSentencias] = ms;
+    if (nombre == QLatin1String("antes del script")) actual.ms[kScript] = ms;
+    if (nombre == QLatin1String("antes del commit")) actual.ms[kCommit] = ms;
+    if (nombre == QLatin1String("tras el commit")) actual.ms[kTrasCommit] = ms;
+  };
   bench::PreparaFactura(w, kLineas);
   w.AsignarNumeroComprobante(false);
   QFile(carpeta + QStringLiteral("/listo-") + Var(kVarPuesto)).open(QIODevice::WriteOnly);
@@ -260,6 +263,10 @@ int Estacion() {
   w.hide();
   std::printf("%d %d %d %d\n", intentos.commits, intentos.scripts - intentos.commits + rechazos - fallidas, fallidas,
               interbloqueos);
+  // The commits' moments: "c <ns> <ns> ...".
+  std::printf("c");
+  for (const qint64 m : commits) std::printf(" %lld", static_cast<long long>(m));
+  std::printf("\n");
   // The presses' moments, one line each: "p <stored 0/1> <ms of each moment>".
   for (const Pulsacion& q : pulsaciones) {
     std::printf("p %d", q.grabada ? 1 : 0);
@@ -278,8 +285,8 @@ void BM_Estaciones(benchmark::State& state) {
     state.SkipWithError(base.error.toStdString().c_str());
     return;
   }
-  double segundos = 0;
-  long grabados = 0, colisiones = 0, fallidas = 0, interbloqueos = 0;
+  double segundos = 0, regimenSegundos = 0;
+  long grabados = 0, colisiones = 0, fallidas = 0, interbloqueos = 0, regimenGrabados = 0;
   for (auto _ : state) {
     QTemporaryDir carpeta;
     std::vector<std::unique_ptr<QProcess>> procesos;
@@ -303,12 +310,12 @@ void BM_Estaciones(benchmark::State& state) {
       if (listos == puestos) break;
       QThread::msleep(10);
     }
-    QElapsedTimer reloj;
-    reloj.start();
+    const qint64 ya = Ahora();
     QFile(carpeta.path() + QStringLiteral("/ya")).open(QIODevice::WriteOnly);
     bool bien = true;
     std::vector<Pulsacion> todas;
     std::vector<QString> lineasPuesto;
+    std::vector<std::vector<qint64>> commitsPuesto;
     for (auto& pr : procesos) {
       bien = pr->waitForFinished(600000) && pr->exitCode() == 0 && bien;
       const QStringList lineas = QString::fromUtf8(pr->readAllStandardOutput()).trimmed().split(QLatin1Char('\n'));
@@ -316,6 +323,12 @@ void BM_Estaciones(benchmark::State& state) {
       std::vector<Pulsacion> delPuesto;
       for (int i = 1; i < lineas.size(); ++i) {
         const QStringList c = lineas[i].trimmed().split(QLatin1Char(' '));
+        if (c.value(0) == QLatin1String("c")) {
+          std::vector<qint64> m;
+          for (int k = 1; k < c.size(); ++k) m.push_back(c[k].toLongLong());
+          commitsPuesto.push_back(std::move(m));
+          continue;
+        }
         if (c.value(0) != QLatin1String("p") || c.size() != 2 + kMomentos) continue;
         Pulsacion q;
         q.grabada = c[1] == QLatin1String("1");
@@ -336,7 +349,24 @@ void BM_Estaciones(benchmark::State& state) {
       fallidas += salida.value(2).toLong();
       interbloqueos += salida.value(3).toLong();
     }
-    const double s = static_cast<double>(reloj.nsecsElapsed()) / 1e9;
+    // The run's window: from the start to the last commit (the workstations' ending is not
+    // counted); and its steady part, while every workstation is saving: from the latest first
+    // commit of a workstation to the earliest last one, with the commits made within it.
+    qint64 ultimo = ya, desde = ya, hasta = std::numeric_limits<qint64>::max();
+    for (const auto& m : commitsPuesto) {
+      if (m.empty()) continue;
+      ultimo = std::max(ultimo, m.back());
+      desde = std::max(desde, m.front());
+      hasta = std::min(hasta, m.back());
+    }
+    long enRegimen = 0;
+    for (const auto& m : commitsPuesto)
+      for (const qint64 t : m) enRegimen += t > desde && t <= hasta ? 1 : 0;
+    const double s = static_cast<double>(ultimo - ya) / 1e9;
+    if (hasta > desde && enRegimen > 0) {
+      regimenSegundos += static_cast<double>(hasta - desde) / 1e9;
+      regimenGrabados += enRegimen;
+    }
     if (!todas.empty()) {
       std::printf("%2d puestos, medianas (ms):%s\n", puestos, qPrintable(MedianasTramos(todas)));
       for (const QString& l : lineasPuesto) std::printf("%s\n", qPrintable(l));
@@ -365,17 +395,26 @@ void BM_Estaciones(benchmark::State& state) {
     state.SkipWithError(QStringLiteral("%1 invoices stored, %2 told").arg(guardados).arg(grabados).toStdString().c_str());
     return;
   }
+  const double porSegundo = segundos > 0 ? grabados / segundos : 0;
+  const double enRegimen = regimenSegundos > 0 ? regimenGrabados / regimenSegundos : porSegundo;
+  // The steady rate of one workstation, for the others' ratio (the runs go 1, 4, 16).
+  static double deUno = 0;
+  if (puestos == 1) deUno = enRegimen;
   state.counters["puestos"] = benchmark::Counter(puestos);
   state.counters["grabaciones"] = benchmark::Counter(static_cast<double>(grabados));
-  state.counters["grabaciones_por_s"] = benchmark::Counter(segundos > 0 ? grabados / segundos : 0);
+  state.counters["grabaciones_por_s"] = benchmark::Counter(enRegimen);
+  state.counters["grabaciones_por_s_ventana"] = benchmark::Counter(porSegundo);
   state.counters["colisiones_por_grabacion"] =
       benchmark::Counter(grabados > 0 ? static_cast<double>(colisiones) / static_cast<double>(grabados) : 0);
   state.counters["fallidas"] = benchmark::Counter(static_cast<double>(fallidas));
   state.counters["interbloqueos"] = benchmark::Counter(static_cast<double>(interbloqueos));
-  std::printf("%2d puestos: %ld facturas de %d lineas en %.2f s, %.2f por segundo; colisiones %ld, grabaciones rechazadas "
-              "%ld (interbloqueos %ld)\n",
-              puestos, grabados, kLineas, segundos, segundos > 0 ? grabados / segundos : 0, colisiones, fallidas,
-              interbloqueos);
+  if (puestos > 1 && deUno > 0) state.counters["veces_un_puesto"] = benchmark::Counter(enRegimen / deUno);
+  std::printf("%2d puestos: %ld facturas de %d lineas en %.2f s hasta el ultimo commit, %.2f por segundo; con todos "
+              "grabando %.2f por segundo (%ld en %.2f s)%s; colisiones %ld, grabaciones rechazadas %ld (interbloqueos %ld)\n",
+              puestos, grabados, kLineas, segundos, porSegundo, enRegimen, regimenGrabados, regimenSegundos,
+              puestos > 1 && deUno > 0 ? qPrintable(QStringLiteral(", %1 veces un puesto").arg(enRegimen / deUno, 0, 'f', 2))
+                                       : "",
+              colisiones, fallidas, interbloqueos);
 }
 
 BENCHMARK(BM_Estaciones)->Arg(1)->Arg(4)->Arg(16)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(1);
