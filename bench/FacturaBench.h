@@ -32,7 +32,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/TotalesDialogo.h"
 #include "voucher/engine/clsTotales.h"
-#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/servicios/ServiciosGrabacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace bench {

@@ -32,7 +32,7 @@
 #include "platform/vb/Conversion.h"
 #include "printing/printdata/DatosImpresion.h"
 #include "voucher/engine/Acceso.h"
-#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 
 #include "accounting/ClsCCosto.h"
 #include "accounting/VentanaCCosto.h"
-#include "voucher/form/ServiciosAsientos.h"
+#include "voucher/form/servicios/ServiciosAsientos.h"
 
 namespace accounting {
 

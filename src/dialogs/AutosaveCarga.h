@@ -3,7 +3,7 @@
 // ModAutoSaveCarga over the window's header fields, by the DataFields of its TXTFIELDS, and its
 // article grid. It keeps the writer's pacing state for the process.
 #include "dialogs/ModAutoSaveCarga.h"
-#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 
 namespace dialogs {
 

@@ -22,7 +22,7 @@
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/widgets/RichTextBox.h"
 #include "voucher/form/ProgramaDemo.h"
-#include "voucher/form/ServiciosTareas.h"
+#include "voucher/form/servicios/ServiciosTareas.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 
 #include "support/Base.h"
 #include "support/ParteInstalada.h"
-#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/servicios/ServiciosGrabacion.h"
 
 namespace qxtest {
 

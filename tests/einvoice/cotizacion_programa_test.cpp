@@ -6,7 +6,7 @@
 
 #include "ProgramaArca.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosCotizacionOficial.h"
+#include "voucher/form/servicios/ServiciosCotizacionOficial.h"
 
 namespace {
 

@@ -28,8 +28,8 @@
 #include "support/ServidorArca.h"
 #include "support/TrazaSentencias.h"
 #include "voucher/form/DemoAMano.h"
-#include "voucher/form/ServiciosGrabacion.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosGrabacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmSistemaDeTransmisionFacturaDeCredito.h"
 
 namespace {

@@ -26,7 +26,7 @@
 #include "support/ParteInstalada.h"
 #include "support/ServidorArca.h"
 #include "voucher/form/DemoAMano.h"
-#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/servicios/ServiciosGrabacion.h"
 
 namespace {
 

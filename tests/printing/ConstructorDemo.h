@@ -18,7 +18,7 @@
 #include "platform/vb/Conversion.h"
 #include "session/Configuracion.h"
 #include "voucher/form/ProgramaDemo.h"
-#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
 
 namespace qxtest {
 

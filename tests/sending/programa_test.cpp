@@ -14,7 +14,7 @@
 #include "session/ModGlobal.h"
 #include "support/CorreoLocal.h"
 #include "voucher/form/DemoAMano.h"
-#include "voucher/form/ServiciosEnvio.h"
+#include "voucher/form/servicios/ServiciosEnvio.h"
 
 namespace {
 

@@ -24,7 +24,7 @@
 #include "support/ServidorHttp.h"
 #include "support/ServidorSmtp.h"
 #include "voucher/form/ProgramaDemo.h"
-#include "voucher/form/ServiciosEnvio.h"
+#include "voucher/form/servicios/ServiciosEnvio.h"
 
 namespace {
 

@@ -7,7 +7,7 @@
 #include "accounting/ServiciosContables.h"
 #include "accounting/widgets/FrmConfirmaCCosto.h"
 #include "accounting/widgets/Pantallas.h"
-#include "voucher/form/ServiciosAsientos.h"
+#include "voucher/form/servicios/ServiciosAsientos.h"
 
 namespace qxtest {
 

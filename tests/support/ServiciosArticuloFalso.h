@@ -1,5 +1,5 @@
 #pragma once
-// A fake of what the article cells ask of later parts (voucher/form/ServiciosArticulo.h): the
+// A fake of what the article cells ask of later parts (voucher/form/servicios/ServiciosArticulo.h): the
 // quick article creation and the size matrix answer as a test sets them and record their
 // calls; what a test does not set answers as the built-in one. Install it with
 // UsarServiciosArticulo (the workstation's reset takes it away too).
@@ -8,7 +8,7 @@
 #include <map>
 
 #include "platform/vb/Strings.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 
 namespace qxtest {
 

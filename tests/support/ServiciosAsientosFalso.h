@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "support/ParteInstalada.h"
-#include "voucher/form/ServiciosAsientos.h"
+#include "voucher/form/servicios/ServiciosAsientos.h"
 
 namespace qxtest {
 

@@ -1,14 +1,14 @@
 #pragma once
 // Fakes of what the voucher window asks of later subsystems: a service status that answers as told
-// and counts its checks (voucher/form/ServiciosComprobante.h), and an autosave that records its
-// archives (voucher/form/ServiciosAutoguardado.h). RegistraServiciosFalsos puts them in place; the
+// and counts its checks (voucher/form/servicios/ServiciosComprobante.h), and an autosave that records its
+// archives (voucher/form/servicios/ServiciosAutoguardado.h). RegistraServiciosFalsos puts them in place; the
 // workstation's reset (qxtest::Puesto) takes them away, as does the autosave's end.
 #include <QString>
 #include <QStringList>
 #include <memory>
 
-#include "voucher/form/ServiciosAutoguardado.h"
-#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosComprobante.h"
 
 namespace qxtest {
 

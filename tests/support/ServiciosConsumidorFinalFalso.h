@@ -1,12 +1,12 @@
 #pragma once
 // A fake of the occasional-customer dialog as the final-consumer identification opens it
-// (voucher/form/ServiciosConsumidorFinal.h): it records the fields it was opened with and each
+// (voucher/form/servicios/ServiciosConsumidorFinal.h): it records the fields it was opened with and each
 // opening, and answers as told; accepted, it gives back the fields of `datos` over the ones it got.
 // Install it with ServiciosConsumidorFinal::Instalar; the workstation's reset takes it away.
 #include <QMap>
 #include <QString>
 
-#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 
 namespace qxtest {
 

@@ -1,10 +1,10 @@
 #pragma once
-// A fake of the tax authority's official exchange rate (voucher/form/ServiciosCotizacionOficial.h):
+// A fake of the tax authority's official exchange rate (voucher/form/servicios/ServiciosCotizacionOficial.h):
 // it answers `cotizacion` (with `error` when not above 0) and records what it was asked.
 // Install it with ServiciosCotizacionOficial::Instalar; the workstation's reset takes it away.
 #include <QStringList>
 
-#include "voucher/form/ServiciosCotizacionOficial.h"
+#include "voucher/form/servicios/ServiciosCotizacionOficial.h"
 
 namespace qxtest {
 

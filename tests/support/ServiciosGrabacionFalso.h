@@ -15,12 +15,12 @@
 #include <vector>
 
 #include "support/ParteInstalada.h"
-#include "voucher/form/ServiciosAdicionalesVenta.h"
-#include "voucher/form/ServiciosAsientos.h"
-#include "voucher/form/ServiciosAutorizacion.h"
-#include "voucher/form/ServiciosGrabacion.h"
-#include "voucher/form/ServiciosImpresion.h"
-#include "voucher/form/ServiciosPendientes.h"
+#include "voucher/form/servicios/ServiciosAdicionalesVenta.h"
+#include "voucher/form/servicios/ServiciosAsientos.h"
+#include "voucher/form/servicios/ServiciosAutorizacion.h"
+#include "voucher/form/servicios/ServiciosGrabacion.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
+#include "voucher/form/servicios/ServiciosPendientes.h"
 
 namespace qxtest {
 

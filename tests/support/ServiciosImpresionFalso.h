@@ -1,12 +1,12 @@
 #pragma once
-// A fake of the printing of saved vouchers (voucher/form/ServiciosImpresion.h): it records what
+// A fake of the printing of saved vouchers (voucher/form/servicios/ServiciosImpresion.h): it records what
 // would print (one line per call, with its arguments) and answers as told. Installed for the
 // life of the object.
 #include <QString>
 #include <QStringList>
 #include <functional>
 
-#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
 
 namespace qxtest {
 

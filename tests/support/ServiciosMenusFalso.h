@@ -1,5 +1,5 @@
 #pragma once
-// Fakes of what the voucher window's menus reach of later parts (voucher/form/ServiciosMenus.h):
+// Fakes of what the voucher window's menus reach of later parts (voucher/form/servicios/ServiciosMenus.h):
 // the cash-register windows and the side dialogs record each call and
 // answer as told; a report printer records what it was asked to print. Install the menus' fake
 // with ServiciosMenus::Instalar(&fake); the workstation's reset (qxtest::Puesto) takes it away.
@@ -7,7 +7,7 @@
 #include <QStringList>
 
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 
 namespace qxtest {
 

@@ -1,6 +1,6 @@
 #pragma once
 // A fake of what the voucher window's counter controls reach of later parts
-// (voucher/form/ServiciosMostrador.h): each call is recorded as a line ("name|input|input"); the
+// (voucher/form/servicios/ServiciosMostrador.h): each call is recorded as a line ("name|input|input"); the
 // article lookup's picking hands the window the grid set in `borrador` (as its accept command
 // does) and the article creation answers `alta`. Install it with ServiciosMostrador::Instalar(&fake);
 // the workstation's reset (qxtest::Puesto) takes it away.
@@ -9,7 +9,7 @@
 #include <functional>
 
 #include "platform/ui/FlexGrid.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace qxtest {

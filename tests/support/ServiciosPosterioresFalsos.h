@@ -5,8 +5,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "voucher/form/ServiciosNube.h"
-#include "voucher/form/ServiciosSolicitudCredito.h"
+#include "voucher/form/servicios/ServiciosNube.h"
+#include "voucher/form/servicios/ServiciosSolicitudCredito.h"
 
 namespace qxtest {
 

@@ -1,10 +1,10 @@
 #pragma once
-// A fake of the delivery-data dialog as the save command uses it (voucher/form/ServiciosReparto.h):
+// A fake of the delivery-data dialog as the save command uses it (voucher/form/servicios/ServiciosReparto.h):
 // its boxes start as `cajas` (what a dialog loaded earlier would hold), each showing records
 // the defaults it was given, and the operator's answer is to accept (after writing `tecleado`'s
 // non-empty boxes over the defaults) or to cancel. Install it with ServiciosReparto::Instalar;
 // the workstation's reset takes it away.
-#include "voucher/form/ServiciosReparto.h"
+#include "voucher/form/servicios/ServiciosReparto.h"
 
 namespace qxtest {
 

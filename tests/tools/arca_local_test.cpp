@@ -23,7 +23,7 @@
 #include "support/Support.h"
 #include "voucher/form/DemoAMano.h"
 #include "voucher/form/ProgramaDemo.h"
-#include "voucher/form/ServiciosCotizacionOficial.h"
+#include "voucher/form/servicios/ServiciosCotizacionOficial.h"
 
 #include <unistd.h>
 

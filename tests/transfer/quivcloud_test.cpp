@@ -14,8 +14,8 @@
 #include "transfer/ModGruposEmp.h"
 #include "transfer/QuivCloud.h"
 #include "transfer/Servicios.h"
-#include "voucher/form/ServiciosNube.h"
-#include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosNube.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
 
 // Texts print as texts in the failures of this file.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -7,8 +7,8 @@
 // voucher as it is and is kept in AUX_ERR under the voucher's key.
 #include <QString>
 
-#include "voucher/form/ServiciosAdicionalesVenta.h"
-#include "voucher/form/ServiciosSolicitudCredito.h"
+#include "voucher/form/servicios/ServiciosAdicionalesVenta.h"
+#include "voucher/form/servicios/ServiciosSolicitudCredito.h"
 
 namespace app {
 

@@ -6,9 +6,9 @@
 #include <memory>
 
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosAutorizacion.h"
-#include "voucher/form/ServiciosReparto.h"
-#include "voucher/form/ServiciosTareas.h"
+#include "voucher/form/servicios/ServiciosAutorizacion.h"
+#include "voucher/form/servicios/ServiciosReparto.h"
+#include "voucher/form/servicios/ServiciosTareas.h"
 
 namespace ui {
 class Pantallas;

@@ -31,7 +31,7 @@
 #include "support/VentanaVentas.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/PuertosVentana.h"
-#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 // The window system's key, as Qt's own test library hands it (QtGui exports it for that).

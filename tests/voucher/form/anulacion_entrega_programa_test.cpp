@@ -18,8 +18,8 @@
 #include "support/TrazaSentencias.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/DemoAMano.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 
 namespace A = ::ColArticulos;
 

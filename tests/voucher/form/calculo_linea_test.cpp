@@ -21,7 +21,7 @@
 #include "support/VentanaVentas.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;

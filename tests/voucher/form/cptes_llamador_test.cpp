@@ -42,7 +42,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosLlamador.h"
+#include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace O = ::ColConceptos;

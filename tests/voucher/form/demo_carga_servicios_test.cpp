@@ -13,7 +13,7 @@
 #include "support/ConfiguracionBase.h"
 #include "support/DialogoLotesFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 
 namespace {
 

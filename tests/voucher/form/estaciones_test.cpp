@@ -53,8 +53,8 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/EstadoGrabacion.h"
 #include "voucher/form/GuardasNumeracion.h"
-#include "voucher/form/ServiciosComprobante.h"
-#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/servicios/ServiciosComprobante.h"
+#include "voucher/form/servicios/ServiciosGrabacion.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 

@@ -20,8 +20,8 @@
 #include "support/Base.h"
 #include "support/ConfiguracionBase.h"
 #include "support/Puesto.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;

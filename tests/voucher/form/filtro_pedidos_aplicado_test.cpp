@@ -12,7 +12,7 @@
 #include <functional>
 
 #include "voucher/form/DemoAMano.h"
-#include "voucher/form/ServiciosPendientes.h"
+#include "voucher/form/servicios/ServiciosPendientes.h"
 #include "voucher/form/widgets/FrmFiltroOCPend.h"
 
 namespace {

@@ -24,7 +24,7 @@
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/EstadoGrabacion.h"
-#include "voucher/form/ServiciosPendientes.h"
+#include "voucher/form/servicios/ServiciosPendientes.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace A = ::ColArticulos;

@@ -45,7 +45,7 @@
 #include "support/ServiciosImpresionFalso.h"
 #include "support/TotalesFactura.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosEnvio.h"
+#include "voucher/form/servicios/ServiciosEnvio.h"
 #include "voucher/form/VentanaPosterior.h"
 
 namespace Col = ::ColArticulos;

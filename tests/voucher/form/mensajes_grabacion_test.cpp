@@ -23,7 +23,7 @@
 #include "support/ParteInstalada.h"
 #include "support/Postgres.h"
 #include "voucher/form/DemoAMano.h"
-#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/servicios/ServiciosGrabacion.h"
 
 namespace {
 

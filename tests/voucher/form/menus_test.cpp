@@ -37,7 +37,7 @@
 #include "support/ServiciosMenusFalso.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmMvVentas.h"

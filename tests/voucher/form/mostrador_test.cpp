@@ -33,7 +33,7 @@
 #include "session/ModGlobal.h"
 #include "support/ServiciosMostradorFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosLlamador.h"
+#include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/VentanaDemo.h"
 #include "voucher/form/widgets/FrmMuestraUltimosPrecios.h"
 #include "voucher/form/widgets/FrmResultadoConsulta.h"

@@ -17,7 +17,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 #include "support/ServiciosCargaFalsos.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/engine/ast.h"

@@ -16,8 +16,8 @@
 #include "support/Base.h"
 #include "support/PadronesIIBB.h"
 #include "support/Puesto.h"
-#include "voucher/form/ServiciosInicio.h"
-#include "voucher/form/ServiciosRentas.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosRentas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
 

@@ -23,7 +23,7 @@
 #include "support/VentanaVentas.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosTareas.h"
+#include "voucher/form/servicios/ServiciosTareas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;

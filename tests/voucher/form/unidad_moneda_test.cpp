@@ -19,7 +19,7 @@
 #include "support/Base.h"
 #include "support/Puesto.h"
 #include "voucher/form/ClienteCabecera.h"
-#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;

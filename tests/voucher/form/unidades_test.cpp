@@ -23,7 +23,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
 #include "voucher/engine/UnidadesMedida.h"
-#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;

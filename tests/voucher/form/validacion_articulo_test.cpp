@@ -31,8 +31,8 @@
 #include "support/Puesto.h"
 #include "support/ServiciosArticuloFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosLlamador.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosLlamador.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 using voucher::FrmMvVentas;

@@ -26,7 +26,7 @@
 #include "support/ConfiguracionBase.h"
 #include "support/ServiciosConsumidorFinalFalso.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/VentanaDemo.h"
 
 namespace Col = ::ColArticulos;

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosAdicionalesVenta.h"
+#include "voucher/form/servicios/ServiciosAdicionalesVenta.h"
 
 #include "platform/vb/Ranura.h"
 

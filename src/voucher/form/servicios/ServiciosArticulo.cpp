@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 
 #include "lookup/maestros/Articulos.h"
 #include "lookup/maestros/Lecturas.h"

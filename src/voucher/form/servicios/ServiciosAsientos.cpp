@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosAsientos.h"
+#include "voucher/form/servicios/ServiciosAsientos.h"
 
 #include "platform/vb/Ranura.h"
 

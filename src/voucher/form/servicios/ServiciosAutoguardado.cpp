@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 
 #include "platform/util/Rutas.h"
 #include "platform/util/Sistema.h"

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosAutorizacion.h"
+#include "voucher/form/servicios/ServiciosAutorizacion.h"
 
 #include "platform/vb/Ranura.h"
 

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/servicios/ServiciosComprobante.h"
 
 #include "platform/vb/Ranura.h"
 

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosConsumidorFinal.h"
+#include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 
 #include "platform/vb/Ranura.h"
 

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosCotizacionOficial.h"
+#include "voucher/form/servicios/ServiciosCotizacionOficial.h"
 
 #include "platform/vb/Ranura.h"
 

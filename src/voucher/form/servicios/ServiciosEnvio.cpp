@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosEnvio.h"
+#include "voucher/form/servicios/ServiciosEnvio.h"
 
 #include "platform/vb/Ranura.h"
 

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosGrabacion.h"
+#include "voucher/form/servicios/ServiciosGrabacion.h"
 
 #include <QDate>
 #include <vector>

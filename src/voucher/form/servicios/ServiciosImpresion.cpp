@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosImpresion.h"
+#include "voucher/form/servicios/ServiciosImpresion.h"
 
 #include "platform/vb/Ranura.h"
 

@@ -1,7 +1,7 @@
-#include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
 
 #include "platform/vb/Ranura.h"
-#include "voucher/form/ServiciosNube.h"
+#include "voucher/form/servicios/ServiciosNube.h"
 
 namespace voucher {
 

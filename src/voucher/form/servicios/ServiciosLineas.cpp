@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
 
 #include "platform/vb/Ranura.h"
 #include "platform/vb/Strings.h"

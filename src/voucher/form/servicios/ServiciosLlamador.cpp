@@ -1,6 +1,6 @@
 // The built-in services of the supplier-debit run: no progress window, and the window's own
 // loading toolbar.
-#include "voucher/form/ServiciosLlamador.h"
+#include "voucher/form/servicios/ServiciosLlamador.h"
 
 #include "platform/vb/Ranura.h"
 #include "voucher/form/VentanaComprobante.h"

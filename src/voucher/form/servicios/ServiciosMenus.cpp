@@ -1,7 +1,7 @@
-#include "voucher/form/ServiciosMenus.h"
+#include "voucher/form/servicios/ServiciosMenus.h"
 
 #include "platform/vb/Ranura.h"
-#include "voucher/form/ServiciosReparto.h"
+#include "voucher/form/servicios/ServiciosReparto.h"
 
 namespace voucher {
 

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 
 #include "platform/vb/Ranura.h"
 

@@ -8,7 +8,7 @@
 // no article is created.
 #include <QString>
 
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 
 namespace voucher {
 

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosNube.h"
+#include "voucher/form/servicios/ServiciosNube.h"
 
 #include "platform/vb/Ranura.h"
 

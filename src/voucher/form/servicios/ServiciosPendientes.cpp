@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosPendientes.h"
+#include "voucher/form/servicios/ServiciosPendientes.h"
 
 #include "platform/vb/Ranura.h"
 

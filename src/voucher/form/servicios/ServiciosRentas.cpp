@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosRentas.h"
+#include "voucher/form/servicios/ServiciosRentas.h"
 
 #include "platform/vb/Ranura.h"
 

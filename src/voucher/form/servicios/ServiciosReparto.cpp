@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosReparto.h"
+#include "voucher/form/servicios/ServiciosReparto.h"
 
 #include "platform/vb/Ranura.h"
 

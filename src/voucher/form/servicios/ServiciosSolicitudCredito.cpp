@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosSolicitudCredito.h"
+#include "voucher/form/servicios/ServiciosSolicitudCredito.h"
 
 #include "platform/vb/Ranura.h"
 

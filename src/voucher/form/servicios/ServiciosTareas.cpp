@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosTareas.h"
+#include "voucher/form/servicios/ServiciosTareas.h"
 
 #include "platform/vb/Ranura.h"
 

@@ -1,4 +1,4 @@
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 
 #include "platform/vb/Ranura.h"
 #include "voucher/form/Renumeracion.h"

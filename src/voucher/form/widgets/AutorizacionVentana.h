@@ -1,7 +1,7 @@
 #pragma once
 // The supervisor approval of the voucher window's policy motives (FrmMvVentas::ClaveAutorizacion),
 // registered by the program at start-up (app::RegistraServicios).
-#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
 
 namespace voucher {
 

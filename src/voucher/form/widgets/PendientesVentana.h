@@ -2,7 +2,7 @@
 // What the save asks of the pending-voucher selection that needs a window: the voucher an
 // electronic note applies to, asked in FrmFiltroOCPend. Registered by the program at start-up
 // (app::RegistraServicios); the other members are the built-in ones.
-#include "voucher/form/ServiciosPendientes.h"
+#include "voucher/form/servicios/ServiciosPendientes.h"
 
 namespace voucher {
 

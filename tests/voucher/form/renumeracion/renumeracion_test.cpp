@@ -17,7 +17,7 @@
 #include "support/DemoAbierta.h"
 #include "support/PuestoDemo.h"
 #include "voucher/form/Renumeracion.h"
-#include "voucher/form/ServiciosValidacion.h"
+#include "voucher/form/servicios/ServiciosValidacion.h"
 
 // Texts print as texts in the failures of this file.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }

@@ -16,7 +16,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/form/EstadoGrabacion.h"
-#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/servicios/ServiciosComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/save/EntregaMostrador.h"

@@ -17,7 +17,7 @@
 #include "platform/vb/Math.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosCotizacionOficial.h"
+#include "voucher/form/servicios/ServiciosCotizacionOficial.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
@@ -32,13 +32,6 @@ using vb::Igual;
 namespace {
 
 const QString kCrLf = QStringLiteral("\r\n");
-
-bool EsUnoDe(const QString& tipo, std::initializer_list<const char*> tipos) {
-  for (const char* t : tipos) {
-    if (Igual(tipo, QLatin1String(t))) return true;
-  }
-  return false;
-}
 
 // The hourglass while the authority is asked, back to normal however the call ends.
 struct Reloj {
@@ -121,7 +114,7 @@ void FrmMvVentas::GrabarIdentificadores(CorridaGrabar& corrida) {
   corrida.IdAplicado = ClaveAplicadaDelEncabezado(*this).Texto();
   corrida.PideMediosPago = corrida.DiasCondicionVenta < 1;
   const QString tipo = FNTC();
-  if (EsUnoDe(tipo, {"NP", "PR", "REC"})) corrida.PideMediosPago = false;
+  if (vb::IgualAAlguno(tipo, {"NP", "PR", "REC"})) corrida.PideMediosPago = false;
   if (Igual(tipo, QStringLiteral("FP")) && Comprobante.UsaFacturaProformaSinRegistracion) corrida.PideMediosPago = false;
   if (Inicio.EsDebitosProveedores) corrida.PideMediosPago = false;
   if (Inicio.pLlamadaInterna) {
@@ -138,7 +131,7 @@ bool FrmMvVentas::VerificaCotizacionARCA() {
   Comando.FechaCotizacionARCA.clear();
   if (!CfgSi(QStringLiteral("UsaMultilesMonedas"))) return true;
   if (CmbMoneda->currentIndex() != 1) return true;
-  if (!EsUnoDe(FNTC(), {"FC", "NC", "ND"})) return true;
+  if (!vb::IgualAAlguno(FNTC(), {"FC", "NC", "ND"})) return true;
   if (!Comprobante.EsComprobanteElectronico || Comprobante.EsExportacionElectronica) return true;
   if (ModGlobal::Estado().pAUTOCptes) return true;
 
@@ -187,7 +180,7 @@ bool FrmMvVentas::VerificaCotizacionARCA() {
 void FrmMvVentas::GrabarMoneda() {
   if (!CmbMoneda->isVisibleTo(this) || CmbMoneda->currentIndex() <= 0) return;
   CargaMonedaCotizacion();
-  if (EsUnoDe(FNTC(), {"FC", "NC", "NCFP", "ND"})) {
+  if (vb::IgualAAlguno(FNTC(), {"FC", "NC", "NCFP", "ND"})) {
     ui::Operador::Actual().MsgBox(
         QStringLiteral("Los Totales estan expresados en la moneda ") + CmbMoneda->currentText() +
             QStringLiteral(", recuerde que para su registracion al Libro de IVA, y control en Cuenta Corriente, se "

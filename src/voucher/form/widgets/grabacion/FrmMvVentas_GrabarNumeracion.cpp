@@ -19,7 +19,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ast.h"
 #include "voucher/form/GuardasNumeracion.h"
-#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/servicios/ServiciosComprobante.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/GrabacionVentana.h"

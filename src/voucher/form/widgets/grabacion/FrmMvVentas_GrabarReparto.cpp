@@ -8,7 +8,7 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosReparto.h"
+#include "voucher/form/servicios/ServiciosReparto.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 

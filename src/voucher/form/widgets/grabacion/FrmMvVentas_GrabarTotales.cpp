@@ -29,14 +29,6 @@ namespace CA = ColArticulos;
 
 const QString kAvisoOperador = QStringLiteral("Aviso al Operador");
 
-bool EsUno(const QString& valor, std::initializer_list<const char*> lista) {
-  const QString v = valor.trimmed();
-  for (const char* e : lista) {
-    if (v.compare(QLatin1String(e), Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
-}
-
 // An amount as the suite's text-to-amount conversion reads it back from its text.
 vb::Currency PorTexto(const vb::Currency& importe) { return util::TextoAImporte(vb::CStr(vb::Variant(importe))); }
 
@@ -61,11 +53,11 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
     t.mEsFacturaContado = Comprobante.EsFacturaContado;
     t.mTotalCobrarComanda = vb::Currency();
     if (!Comprobante.EsFacturaContado && !t.mTienePagos && c.DiasCondicionVenta == 0 &&
-        EsUno(base, {"FC", "TK", "TKFC", "FP"})) {
+        vb::IgualAAlgunoSinEspacios(base, {"FC", "TK", "TKFC", "FP"})) {
       t.mEsFacturaContado = true;
       Comprobante.EsFacturaContado = true;
     }
-    if (Inicio.FacturacionPedidosKelto || (Inicio.FacturacionPedidosMorvel && EsUno(base, {"FC", "FP", "NC"}))) {
+    if (Inicio.FacturacionPedidosKelto || (Inicio.FacturacionPedidosMorvel && vb::IgualAAlgunoSinEspacios(base, {"FC", "FP", "NC"}))) {
       t.mEsFacturaContado = false;
       Comprobante.EsFacturaContado = false;
       if (c.DiasCondicionVenta == 0) c.DiasCondicionVenta = 2;
@@ -123,7 +115,7 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
     Comando.TotalesAceptados = true;
 
     // D. Payment checks.
-    if (!tt.mTienePagos && c.DiasCondicionVenta == 0 && EsUno(base, {"TK", "TKFC", "FC", "FP"})) {
+    if (!tt.mTienePagos && c.DiasCondicionVenta == 0 && vb::IgualAAlgunoSinEspacios(base, {"TK", "TKFC", "FC", "FP"})) {
       Comprobante.ErrorValidacion = true;
       op.MsgBox(QStringLiteral("Debe ingresar los Medios de Pago por que el Cliente tiene indicada la Condicion de Venta "
                                "contado en el Maestro de Clientes."),
@@ -135,7 +127,7 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
     const vb::Currency debitos = PorTexto(tt.mTotalDebitos);
     const auto aviso = [&](const char* texto) { op.MsgBox(QString::fromLatin1(texto), ui::vbInformation + ui::vbOKOnly, kAvisoOperador); };
     const auto avisoTK = [&] {
-      if (EsUno(base, {"TK"})) {
+      if (vb::IgualAAlgunoSinEspacios(base, {"TK"})) {
         aviso("Los comprobantes TK deben ser cancelados de Contado, cambie la condicion de venta a Contado y vuelva a "
               "grabar el comprobante, si no ingresa los medios de pago no puede grabarlo...");
       }
@@ -154,7 +146,7 @@ PasoGrabar FrmMvVentas::GrabarTotales(CorridaGrabar& c) {
     const bool otraMoneda = vb::Val(Comprobante.MonedaCpte) > 1;
     const vb::Currency facturado = otraMoneda ? PorTexto(debitos * tt.mCotizacion) : debitos;
     bool rechazado = false, descartado = true;
-    if (c.PideMediosPago && (EsUno(base, {"NC", "NCFP"}) || Comprobante.EsModoTrabajoTPV || Comprobante.EsFacturaContado)) {
+    if (c.PideMediosPago && (vb::IgualAAlgunoSinEspacios(base, {"NC", "NCFP"}) || Comprobante.EsModoTrabajoTPV || Comprobante.EsFacturaContado)) {
       if (otraMoneda) {
         if (cobrado + creditos < facturado) {
           aviso("Total Cobrado incorrecto -Vuelva a intentarlo");
@@ -207,7 +199,7 @@ PasoGrabar FrmMvVentas::CabezaBucleGrabar(CorridaGrabar& c) {
                                   ui::vbInformation, QStringLiteral("Atencion"));
     return PasoGrabar::Cierre;
   }
-  if (EsUno(FNTC(), {"TK", "TKFC", "FC"}) && !MontoMaximoConsFinal()) {
+  if (vb::IgualAAlgunoSinEspacios(FNTC(), {"TK", "TKFC", "FC"}) && !MontoMaximoConsFinal()) {
     // Not saved: a new totals engine for the next attempt.
     totales_.reset();
     SalidaAbortoGrabar();
@@ -251,7 +243,7 @@ void FrmMvVentas::CierreGrabar() {
     Form_Unload(cancelar);
   }
   // An invoice made from an order offers the customer's next pending order.
-  if (EsUno(FNTC(), {"FP", "FC"}) && EsUno(lblTC->text(), {"NP"}) && !gCmnCpte().NPP_Cliente.isEmpty() &&
+  if (vb::IgualAAlgunoSinEspacios(FNTC(), {"FP", "FC"}) && vb::IgualAAlgunoSinEspacios(lblTC->text(), {"NP"}) && !gCmnCpte().NPP_Cliente.isEmpty() &&
       !gCmnCpte().NPP_IDCpte.isEmpty()) {
     PoneCampo(QStringLiteral("CUENTA"), gCmnCpte().NPP_Cliente);
     CampoValida(Campo(QStringLiteral("CUENTA")));
@@ -288,7 +280,7 @@ void FrmMvVentas::DatosValidos2(bool& ok) {
     g.SetRow(r);
     if (g.TextMatrix(r, CA::Codigo).isEmpty()) continue;
     // The exempt flag is kept as "-1" by the line grid and "1" by older rows.
-    if (EsUno(g.TextMatrix(r, CA::AuxEsExento), {"1", "-1"})) g.SetTextMatrix(r, CA::IVA, QStringLiteral("0"));
+    if (vb::IgualAAlgunoSinEspacios(g.TextMatrix(r, CA::AuxEsExento), {"1", "-1"})) g.SetTextMatrix(r, CA::IVA, QStringLiteral("0"));
     if (util::TextoAImporte(g.TextMatrix(r, CA::Cantidad)) == vb::Currency()) continue;
     QString mensaje;
     AnalizaPrecioForzado(mensaje);
@@ -315,7 +307,7 @@ void FrmMvVentas::ConviertePreciosFinales(bool antesDeGrabar) {
   ui::FlexGrid& g = *MSFlexGrid2;
   clsTotales& t = Totales();
   const QString base = FNTC();
-  const bool soloIva = EsUno(base, {"RM", "NP"});
+  const bool soloIva = vb::IgualAAlgunoSinEspacios(base, {"RM", "NP"});
   struct Fin {
     bool& f;
     ~Fin() { f = false; }

@@ -18,7 +18,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosStock.h"
-#include "voucher/form/ServiciosLlamador.h"
+#include "voucher/form/servicios/ServiciosLlamador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 

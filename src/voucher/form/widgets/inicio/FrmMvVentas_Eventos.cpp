@@ -21,7 +21,7 @@
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
 #include "voucher/form/AyudaVentas.h"
-#include "voucher/form/ServiciosMostrador.h"
+#include "voucher/form/servicios/ServiciosMostrador.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

@@ -2,7 +2,7 @@
 // operator may not change it.
 #include <QLineEdit>
 
-#include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 
 namespace voucher {

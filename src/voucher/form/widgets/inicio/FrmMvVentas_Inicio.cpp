@@ -43,8 +43,8 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/ModOfertasVencidas.h"
 #include "voucher/form/DatosComprobante.h"
-#include "voucher/form/ServiciosAutoguardado.h"
-#include "voucher/form/ServiciosComprobante.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 

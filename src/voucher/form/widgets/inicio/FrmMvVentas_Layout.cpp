@@ -19,7 +19,7 @@
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
 #include "session/Usuarios.h"
-#include "voucher/form/ServiciosAutoguardado.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 

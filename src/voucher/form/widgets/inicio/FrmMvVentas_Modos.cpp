@@ -17,7 +17,7 @@
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "session/Rendimiento.h"
-#include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"

@@ -24,7 +24,7 @@
 #include "voucher/engine/UnidadesMedida.h"
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/engine/ast.h"
-#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 

@@ -9,7 +9,7 @@
 #include "session/Configuracion.h"
 #include "session/Errores.h"
 #include "session/ModGlobal.h"
-#include "voucher/form/ServiciosLineas.h"
+#include "voucher/form/servicios/ServiciosLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 

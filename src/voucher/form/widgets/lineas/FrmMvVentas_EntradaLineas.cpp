@@ -38,7 +38,7 @@
 #include "session/widgets/BarraEstado.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 

@@ -17,11 +17,13 @@
 #include <QFontMetrics>
 #include <QLineEdit>
 #include <QListWidget>
+#include <optional>
 
 #include "common/formula/cFormulas.h"
 #include "common/sql/Formatos.h"
 #include "common/sql/widgets/ValidaHora.h"
 #include "controls/widgets/BusquedaCodigo.h"
+#include "controls/widgets/TeclasRetenidas.h"
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
 #include "lookup/maestros/Periodos.h"
@@ -34,7 +36,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_EntradaLineas.h"
 
@@ -63,6 +65,9 @@ void AbandonaEditor(FrmMvVentas& w, ui::FlexGrid* grilla, QLineEdit* editor, int
   editor->setText(grilla->Text());
   w.EditKeyCode(grilla, editor, KeyCode, 0);
 }
+
+// A load or a recalculation drives the article editor itself, not the operator's keys.
+bool CargaPorPrograma(const EstadoComprobante& c) { return c.CargaSilenciosa || c.CargandoLineas || c.RecalculandoLineas; }
 
 // A cell that reads as 0 (the lenient amount reading).
 bool LeeCero(const ui::FlexGrid* g, int fila, int col) { return util::TextoAImporte(vb::Trim(g->TextMatrix(fila, col))) == vb::Currency(); }
@@ -137,6 +142,12 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
     AbandonaEditor(*this, MSFlexGrid2, txtEdit2, KeyCode);
     return;
   }
+  // The validation reads the database and lets events run: the keys the operator types meanwhile
+  // (the next code, the quantity) wait, instead of reaching the busy editor, and go on to the cell
+  // the cursor lands on, as at any speed of the machine or the server. A load drives the editor
+  // itself and holds nothing.
+  std::optional<controls::TeclasRetenidas> retenidas;
+  if (util::EsTeclaAvanceGrilla(KeyCode, Shift) && !CargaPorPrograma(Comprobante)) retenidas.emplace(this);
   if (!EsAritmetica(txtEdit2)) {
     if (!util::EsTeclaAvanceGrilla(KeyCode, Shift)) return;
     IniciaValidacionCampo();
@@ -171,8 +182,7 @@ void FrmMvVentas::TxtEdit2_KeyDown(int& KeyCode, int Shift) {
 // of the editor nor a further Enter brings the refused code back. A load or a recalculation
 // reads the refusal itself and keeps the editor as it left it.
 void FrmMvVentas::DescartaCodigoRechazado() {
-  if (Comprobante.CargaSilenciosa || Comprobante.CargandoLineas || Comprobante.RecalculandoLineas || txtEdit2->isHidden())
-    return;
+  if (CargaPorPrograma(Comprobante) || txtEdit2->isHidden()) return;
   txtEdit2->setText(MSFlexGrid2->TextMatrix(MSFlexGrid2->Row(), ColArticulos::Codigo));
   if (ui::FlexGridView* vista = VistaDe(MSFlexGrid2)) vista->setFocus(Qt::OtherFocusReason);
   txtEdit2->setVisible(false);

@@ -19,7 +19,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/TotalesComun.h"
-#include "voucher/form/ServiciosTareas.h"
+#include "voucher/form/servicios/ServiciosTareas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 
