@@ -2,13 +2,15 @@
 // VentanaComprobante: what the other subsystems may use of the sales voucher window. The window
 // (FrmMvVentas, voucher/form/widgets) is one; a subsystem's port takes this, never the window
 // itself, so that its tests can hand it a small fake.
-//  - the voucher's state and the save's run state, as the window keeps them;
-//  - the line grids (articles MSFlexGrid2, tasks MSFlexGrid1, other concepts MSFlexGrid3) as
-//    their FlexGrid models;
+//  - the voucher being entered (ComprobanteEnCurso): its state, the save's run state and its line
+//    tables (articles MSFlexGrid2, tasks MSFlexGrid1, other concepts MSFlexGrid3), which the
+//    window's grids show;
 //  - the header fields by DataField, read and written;
 //  - the commands that the later subsystems call on the window by name.
 #include <QString>
+#include <memory>
 
+#include "voucher/form/ComprobanteEnCurso.h"
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/EstadoComando.h"
 #include "voucher/form/EstadoFrmMvVentas.h"
@@ -27,21 +29,31 @@ class VentanaComprobante {
  public:
   virtual ~VentanaComprobante() = default;
 
-  // ---- state
-  EstadoComprobante Comprobante;  // the voucher being entered (reset by the initialisation)
-  EstadoInicio Inicio;            // set by the load step, the callers and the window's life
-  EstadoCabecera Cabecera;        // the header's checks
-  EstadoEntregaGrabacion Entrega;  // the delivery data and the save's modes
-  EstadoComando Comando;          // the bar's commands (window lifetime)
-  EstadoGrabacion Grabacion;      // the save's run: its sentence list and state (reset by each save)
+ private:
+  // The value the names below stand for (declared first: they are bound to it).
+  std::unique_ptr<ComprobanteEnCurso> valor_ = std::make_unique<ComprobanteEnCurso>();
+
+ public:
+  // The voucher being entered, whole.
+  ComprobanteEnCurso& Cpte() { return *valor_; }
+  const ComprobanteEnCurso& Cpte() const { return *valor_; }
+
+  // ---- state (the value's)
+  EstadoComprobante& Comprobante = valor_->Comprobante;  // the voucher being entered (reset by the initialisation)
+  EstadoInicio& Inicio = valor_->Inicio;                 // set by the load step, the callers and the window's life
+  EstadoCabecera& Cabecera = valor_->Cabecera;           // the header's checks
+  EstadoEntregaGrabacion& Entrega = valor_->Entrega;     // the delivery data and the save's modes
+  EstadoComando& Comando = valor_->Comando;              // the bar's commands (window lifetime)
+  EstadoGrabacion& Grabacion = valor_->Grabacion;        // the save's run: its sentence list and state (reset by each save)
   // The stored voucher a run of the window works on (type and key; the supplier-debit run's
   // credit note).
-  QString TcCpteActual, IdCpteActual;
+  QString& TcCpteActual = valor_->TcCpteActual;
+  QString& IdCpteActual = valor_->IdCpteActual;
 
-  // ---- the line grids
-  ui::FlexGrid* MSFlexGrid1 = nullptr;  // tasks and services
-  ui::FlexGrid* MSFlexGrid2 = nullptr;  // articles
-  ui::FlexGrid* MSFlexGrid3 = nullptr;  // other concepts
+  // ---- the line tables (the value's)
+  ui::FlexGrid* const MSFlexGrid1 = &valor_->Tareas;          // tasks and services
+  ui::FlexGrid* const MSFlexGrid2 = &valor_->Articulos;       // articles
+  ui::FlexGrid* const MSFlexGrid3 = &valor_->OtrosConceptos;  // other concepts
 
   // ---- the header fields by DataField (a DataField no box bears reads empty and takes nothing)
   virtual QString TextoCampo(const QString& dataField) const = 0;

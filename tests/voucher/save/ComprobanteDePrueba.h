@@ -43,11 +43,12 @@
 #include "voucher/engine/ast.h"
 #include "voucher/engine/clsTotales.h"
 #include "voucher/form/ClienteCabecera.h"
+#include "voucher/form/ComprobanteEnCurso.h"
 #include "voucher/form/DatosComprobante.h"
 #include "voucher/form/EstadoGrabacion.h"
 #include "voucher/engine/ServiciosStock.h"
-#include "voucher/form/ServiciosArticulo.h"
-#include "voucher/form/ServiciosInicio.h"
+#include "voucher/form/servicios/ServiciosArticulo.h"
+#include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/payment/ModMediosDePago.h"
 #include "voucher/save/MotorGrabacion.h"
@@ -235,14 +236,7 @@ class ComprobanteDePrueba {
     voucher::DatosComprobante d;
     d.Campos = campos_;
     d.Controles = controles;
-    d.MSFlexGrid1 = &g1_;
-    d.MSFlexGrid2 = &g2_;
-    d.MSFlexGrid3 = &g3_;
-    d.Comprobante = &comprobante;
-    d.Inicio = &inicio;
-    d.Cabecera = &cabecera;
-    d.Entrega = &entrega;
-    d.Comando = &comando;
+    valor.EnDatos(d);
     d.Totales = totales_.get();
     d.CmnCpte = cmn_.get();
     return d;
@@ -261,13 +255,16 @@ class ComprobanteDePrueba {
   // The voucher's key: point of sale, number and letter.
   QString Id() const { return campo("SUCURSAL") + campo("NUMERO") + campo("LETRA"); }
 
-  voucher::EstadoComprobante comprobante;
-  voucher::EstadoInicio inicio;
-  voucher::EstadoCabecera cabecera;
-  voucher::EstadoEntregaGrabacion entrega;
-  voucher::EstadoComando comando;
+  // The voucher being entered, as the program keeps it, and its parts by the names the save's
+  // tests use.
+  voucher::ComprobanteEnCurso valor;
+  voucher::EstadoComprobante& comprobante = valor.Comprobante;
+  voucher::EstadoInicio& inicio = valor.Inicio;
+  voucher::EstadoCabecera& cabecera = valor.Cabecera;
+  voucher::EstadoEntregaGrabacion& entrega = valor.Entrega;
+  voucher::EstadoComando& comando = valor.Comando;
   voucher::ControlesGrabacion controles;
-  voucher::EstadoGrabacion grabacion;  // the save's run, and what it answers
+  voucher::EstadoGrabacion& grabacion = valor.Grabacion;  // the save's run, and what it answers
 
  private:
   void pone(const char* dataField, const QString& texto) {
@@ -434,7 +431,9 @@ class ComprobanteDePrueba {
 
   std::unique_ptr<voucher::clsTotales> totales_;
   std::unique_ptr<voucher::ClsCmnCptes> cmn_;
-  ui::FlexGrid g1_, g2_, g3_;
+  ui::FlexGrid& g1_ = valor.Tareas;
+  ui::FlexGrid& g2_ = valor.Articulos;
+  ui::FlexGrid& g3_ = valor.OtrosConceptos;
   QHash<QString, QString> campos_;
   int dias_ = 0;     // the sale condition's days (0: cash)
   QString medio_;    // the payment medium of a sale paid at once

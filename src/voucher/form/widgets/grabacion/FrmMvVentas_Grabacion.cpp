@@ -189,14 +189,7 @@ DatosComprobante FrmMvVentas::DatosParaGrabar() {
   c.TextoTipo = CmbTC ? CmbTC->currentText() : QString();
   c.DestinoImpresion = LblDestinoDefault ? LblDestinoDefault->text() : QString();
 
-  d.MSFlexGrid1 = MSFlexGrid1;
-  d.MSFlexGrid2 = MSFlexGrid2;
-  d.MSFlexGrid3 = MSFlexGrid3;
-  d.Comprobante = &Comprobante;
-  d.Inicio = &Inicio;
-  d.Cabecera = &Cabecera;
-  d.Entrega = &Entrega;
-  d.Comando = &Comando;
+  Cpte().EnDatos(d);
   d.Totales = &Totales();
   d.CmnCpte = &gCmnCpte();
   d.LoteDespacho = LoteDespacho;

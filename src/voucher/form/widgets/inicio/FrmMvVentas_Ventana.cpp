@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "platform/ui/Teclas.h"
+#include "platform/ui/widgets/FlexGridView.h"
 #include "controls/widgets/UtilTql.h"
 #include "platform/ui/widgets/ToolbarView.h"
 #include "session/widgets/BarraEstado.h"
@@ -54,7 +55,13 @@ FrmMvVentas::FrmMvVentas(QWidget* parent) : QWidget(parent) {
   resize(QSize(kAnchoInicial, kAltoInicial).expandedTo(minimumSize()));
 }
 
-FrmMvVentas::~FrmMvVentas() = default;
+FrmMvVentas::~FrmMvVentas() {
+  // The views of the voucher's line tables go before the tables (the value goes with the
+  // VentanaComprobante base, before the QWidget base deletes the children).
+  delete VistaMSFlexGrid1;
+  delete VistaMSFlexGrid2;
+  delete VistaMSFlexGrid3;
+}
 
 ClsCmnCptes& FrmMvVentas::gCmnCpte() {
   if (!cmnCpte_) cmnCpte_ = std::make_unique<ClsCmnCptes>();

@@ -21,25 +21,20 @@
 
 namespace voucher {
 
-using controls::Etiqueta;
-using controls::Caja;
-using controls::Boton;
-using controls::Marca;
-using controls::EventosControl;
-
 namespace {
 
 // A cell editor: a borderless single-line box, hidden until it is laid over a cell.
 QLineEdit* Editor(QWidget* padre, const QString& nombre) {
-  QLineEdit* e = Caja(padre, nombre);
+  QLineEdit* e = controls::Caja(padre, nombre);
   e->setFrame(false);
   e->setStyleSheet(QStringLiteral("background-color: #FFFFD0;"));
   e->setVisible(false);
   return e;
 }
 
-ui::FlexGridView* Grilla(QWidget* padre, const QString& nombre) {
-  auto* v = new ui::FlexGridView(padre);
+// A grid view of the window: of the voucher's own line table `grilla`, or of a grid of its own.
+ui::FlexGridView* Grilla(QWidget* padre, const QString& nombre, ui::FlexGrid* grilla = nullptr) {
+  auto* v = grilla ? new ui::FlexGridView(grilla, padre) : new ui::FlexGridView(padre);
   v->setObjectName(nombre);
   return v;
 }
@@ -60,27 +55,24 @@ void FrmMvVentas::CreaDetalle() {
     SSTab1->addTab(paginas[i], captions[i]);
   }
   for (size_t i = 0; i < lblEncabezadoTAB.size(); ++i) {
-    lblEncabezadoTAB[i] = Etiqueta(captions[i], paginas[i], QStringLiteral("lblEncabezadoTAB(%1)").arg(i));
+    lblEncabezadoTAB[i] = controls::Etiqueta(captions[i], paginas[i], QStringLiteral("lblEncabezadoTAB(%1)").arg(i));
     lblEncabezadoTAB[i]->setProperty("Index", static_cast<int>(i));
     QFont f = lblEncabezadoTAB[i]->font();
     f.setBold(true);
     lblEncabezadoTAB[i]->setFont(f);
   }
 
-  VistaMSFlexGrid1 = Grilla(paginas[0], QStringLiteral("MSFlexGrid1"));
-  VistaMSFlexGrid2 = Grilla(paginas[1], QStringLiteral("MSFlexGrid2"));
-  VistaMSFlexGrid3 = Grilla(paginas[2], QStringLiteral("MSFlexGrid3"));
+  VistaMSFlexGrid1 = Grilla(paginas[0], QStringLiteral("MSFlexGrid1"), MSFlexGrid1);
+  VistaMSFlexGrid2 = Grilla(paginas[1], QStringLiteral("MSFlexGrid2"), MSFlexGrid2);
+  VistaMSFlexGrid3 = Grilla(paginas[2], QStringLiteral("MSFlexGrid3"), MSFlexGrid3);
   VistaMSFlexGrid4 = Grilla(paginas[3], QStringLiteral("MSFlexGrid4"));
-  MSFlexGrid1 = &VistaMSFlexGrid1->Grid();
-  MSFlexGrid2 = &VistaMSFlexGrid2->Grid();
-  MSFlexGrid3 = &VistaMSFlexGrid3->Grid();
   MSFlexGrid4 = &VistaMSFlexGrid4->Grid();
   // The line grids' first column is the code the operator types: no fixed column.
   for (ui::FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) g->SetFixedCols(0);
   TxtEdit = Editor(paginas[0], QStringLiteral("TxtEdit"));
   txtEdit2 = Editor(paginas[1], QStringLiteral("txtEdit2"));
   txtEdit3 = Editor(paginas[2], QStringLiteral("txtEdit3"));
-  PicCalc = Etiqueta(QStringLiteral("+-"), paginas[1], QStringLiteral("PicCalc"));
+  PicCalc = controls::Etiqueta(QStringLiteral("+-"), paginas[1], QStringLiteral("PicCalc"));
   PicCalc->setToolTip(QStringLiteral("Este campo permite realizar calculos (EJ: 7+3 * 5 )"));
   PicCalc->setStyleSheet(QStringLiteral("background-color: #C0FFFF;"));
   PicCalc->setVisible(false);
@@ -100,14 +92,14 @@ void FrmMvVentas::CreaDetalle() {
   }
   CreaPaneles(paginas[1]);
 
-  LblMsj = Etiqueta(QStringLiteral("..."), FrmDetalle, QStringLiteral("LblMsj"));
-  CmdPesar = Boton(QStringLiteral("Pesar "), FrmDetalle, QStringLiteral("CmdPesar"));
+  LblMsj = controls::Etiqueta(QStringLiteral("..."), FrmDetalle, QStringLiteral("LblMsj"));
+  CmdPesar = controls::Boton(QStringLiteral("Pesar "), FrmDetalle, QStringLiteral("CmdPesar"));
   CmdPesar->setVisible(false);
-  PicQR = Etiqueta(QString(), FrmDetalle, QStringLiteral("PicQR"));
+  PicQR = controls::Etiqueta(QString(), FrmDetalle, QStringLiteral("PicQR"));
   PreparaPicQR();
-  lblDetalle = Etiqueta(QString(), FrmDetalle, QStringLiteral("lblDetalle"));
-  Label2 = Etiqueta(QStringLiteral("Total"), FrmDetalle, QStringLiteral("Label2"));
-  LblTotal = Etiqueta(QStringLiteral("0,00"), FrmDetalle, QStringLiteral("LblTotal"));
+  lblDetalle = controls::Etiqueta(QString(), FrmDetalle, QStringLiteral("lblDetalle"));
+  Label2 = controls::Etiqueta(QStringLiteral("Total"), FrmDetalle, QStringLiteral("Label2"));
+  LblTotal = controls::Etiqueta(QStringLiteral("0,00"), FrmDetalle, QStringLiteral("LblTotal"));
   QFont grande = lblDetalle->font();
   grande.setBold(true);
   grande.setPointSizeF(grande.pointSizeF() * 1.5);
@@ -144,26 +136,26 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
   FrmCB = new QFrame(pagina);
   FrmCB->setObjectName(QStringLiteral("FrmCB"));
   FrmCB->setStyleSheet(QStringLiteral("QFrame#FrmCB { background-color: black; }"));
-  Label6 = Etiqueta(QStringLiteral("  CODIGO                  DESCRIPCION                                        CANTIDAD  PRECIO"),
+  Label6 = controls::Etiqueta(QStringLiteral("  CODIGO                  DESCRIPCION                                        CANTIDAD  PRECIO"),
                     FrmCB, QStringLiteral("Label6"));
   Label6->setStyleSheet(QStringLiteral("color: white; font-weight: bold;"));
-  TxtAux1 = Caja(FrmCB, QStringLiteral("TxtAux1"));
+  TxtAux1 = controls::Caja(FrmCB, QStringLiteral("TxtAux1"));
   QFont codigo(QStringLiteral("Times New Roman"), 12);
   codigo.setBold(true);
   TxtAux1->setFont(codigo);
   TxtAux1->setFixedWidth(97);
-  LblDescAux = Etiqueta(QStringLiteral("..."), FrmCB, QStringLiteral("LblDescAux"));
+  LblDescAux = controls::Etiqueta(QStringLiteral("..."), FrmCB, QStringLiteral("LblDescAux"));
   LblDescAux->setFrameShape(QFrame::Box);
   LblDescAux->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
   LblDescAux->setMinimumWidth(200);
-  TxtAux2 = Caja(FrmCB, QStringLiteral("TxtAux2"));
+  TxtAux2 = controls::Caja(FrmCB, QStringLiteral("TxtAux2"));
   TxtAux2->setProperty("DataField", QStringLiteral("Cantidad"));
   TxtAux2->setAlignment(Qt::AlignRight);
   TxtAux2->setFixedWidth(57);
-  TxtAux3 = Caja(FrmCB, QStringLiteral("TxtAux3"));
+  TxtAux3 = controls::Caja(FrmCB, QStringLiteral("TxtAux3"));
   TxtAux3->setAlignment(Qt::AlignRight);
   TxtAux3->setFixedWidth(71);
-  CmdCerrarAux = Boton(QStringLiteral("X"), FrmCB, QStringLiteral("CmdCerrarAux"));
+  CmdCerrarAux = controls::Boton(QStringLiteral("X"), FrmCB, QStringLiteral("CmdCerrarAux"));
   CmdCerrarAux->setToolTip(QStringLiteral("Informacion de Reposicion"));
   CmdCerrarAux->setVisible(false);
   auto* cb = new QGridLayout(FrmCB);
@@ -180,23 +172,23 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
   FrmMarca = new QFrame(pagina);
   FrmMarca->setObjectName(QStringLiteral("FrmMarca"));
   FrmMarca->setFrameShape(QFrame::StyledPanel);
-  Label10 = Etiqueta(QStringLiteral(" MARCA / COD.PROV.          DESCRIPCION                                CANTIDAD"),
+  Label10 = controls::Etiqueta(QStringLiteral(" MARCA / COD.PROV.          DESCRIPCION                                CANTIDAD"),
                      FrmMarca, QStringLiteral("Label10"));
   Label10->setAutoFillBackground(true);
   Label10->setStyleSheet(QStringLiteral("background-color: black; color: white;"));
-  TxtMarca_Nombre = Caja(FrmMarca, QStringLiteral("TxtMarca_Nombre"));
+  TxtMarca_Nombre = controls::Caja(FrmMarca, QStringLiteral("TxtMarca_Nombre"));
   TxtMarca_Nombre->setProperty("Tag", QStringLiteral("Marca"));
   TxtMarca_Nombre->setProperty("DataField", QStringLiteral("DESCRIPCION"));
   TxtMarca_Nombre->setToolTip(QStringLiteral("Ingrese la Marca buscada"));
-  TxtMarca_CodArtProv = Caja(FrmMarca, QStringLiteral("TxtMarca_CodArtProv"));
+  TxtMarca_CodArtProv = controls::Caja(FrmMarca, QStringLiteral("TxtMarca_CodArtProv"));
   TxtMarca_CodArtProv->setProperty("Tag", QStringLiteral("ArticuloMarca"));
   TxtMarca_CodArtProv->setProperty("DataField", QStringLiteral("CodArtProveedor"));
   TxtMarca_CodArtProv->setToolTip(QStringLiteral("Ingrese el codigo de articulo del proveedor segun la marca"));
-  TxtMarca_Cantidad = Caja(FrmMarca, QStringLiteral("TxtMarca_Cantidad"));
+  TxtMarca_Cantidad = controls::Caja(FrmMarca, QStringLiteral("TxtMarca_Cantidad"));
   TxtMarca_Cantidad->setProperty("DataField", QStringLiteral("Cantidad"));
-  LblDescArticulo = Etiqueta(QString(), FrmMarca, QStringLiteral("LblDescArticulo"));
+  LblDescArticulo = controls::Etiqueta(QString(), FrmMarca, QStringLiteral("LblDescArticulo"));
   LblDescArticulo->setStyleSheet(QStringLiteral("background-color: white;"));
-  CmdAceptarMarca = Boton(QStringLiteral("Agregar"), FrmMarca, QStringLiteral("CmdAceptarMarca"));
+  CmdAceptarMarca = controls::Boton(QStringLiteral("Agregar"), FrmMarca, QStringLiteral("CmdAceptarMarca"));
   auto* m = new QGridLayout(FrmMarca);
   m->setContentsMargins(4, 2, 4, 2);
   m->addWidget(Label10, 0, 0, 1, 5);
@@ -214,7 +206,7 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
   frmInfoRep->setFrameShape(QFrame::StyledPanel);
   VistaMSFlexGrid5 = Grilla(frmInfoRep, QStringLiteral("MSFlexGrid5"));
   MSFlexGrid5 = &VistaMSFlexGrid5->Grid();
-  cmdCerrarInfo = Boton(QStringLiteral("Cerrar"), frmInfoRep, QStringLiteral("cmdCerrarInfo"));
+  cmdCerrarInfo = controls::Boton(QStringLiteral("Cerrar"), frmInfoRep, QStringLiteral("cmdCerrarInfo"));
   auto* r = new QVBoxLayout(frmInfoRep);
   r->setContentsMargins(2, 2, 2, 2);
   auto* tituloInfo = new QLabel(QStringLiteral("  Informacion de Reposicion"), frmInfoRep);
@@ -230,16 +222,16 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
   PctBLKG->setFrameShape(QFrame::Box);
   PctBLKG->setAutoFillBackground(true);
   PctBLKG->setStyleSheet(QStringLiteral("QFrame#PctBLKG { background-color: white; }"));
-  LBLEQ1 = Etiqueta(QStringLiteral("BULTOS"), PctBLKG, QStringLiteral("LBLEQ1"));
-  LBLEQ2 = Etiqueta(QStringLiteral("KILOS"), PctBLKG, QStringLiteral("LBLEQ2"));
+  LBLEQ1 = controls::Etiqueta(QStringLiteral("BULTOS"), PctBLKG, QStringLiteral("LBLEQ1"));
+  LBLEQ2 = controls::Etiqueta(QStringLiteral("KILOS"), PctBLKG, QStringLiteral("LBLEQ2"));
   for (QLabel* l : {LBLEQ1, LBLEQ2}) l->setStyleSheet(QStringLiteral("color: blue; font-weight: bold;"));
   const char* campos[2] = {"AUX_BL", "AUX_KG"};
   for (size_t i = 0; i < txtBlKG.size(); ++i) {
-    txtBlKG[i] = Caja(PctBLKG, QStringLiteral("txtBlKG(%1)").arg(i));
+    txtBlKG[i] = controls::Caja(PctBLKG, QStringLiteral("txtBlKG(%1)").arg(i));
     txtBlKG[i]->setProperty("DataField", QString::fromLatin1(campos[i]));
     txtBlKG[i]->setProperty("Index", static_cast<int>(i));
   }
-  CMDOK = Boton(QStringLiteral("ok"), PctBLKG, QStringLiteral("CMDOK"));
+  CMDOK = controls::Boton(QStringLiteral("ok"), PctBLKG, QStringLiteral("CMDOK"));
   auto* bk = new QHBoxLayout(PctBLKG);
   bk->setContentsMargins(4, 2, 4, 2);
   bk->addWidget(LBLEQ1);
@@ -255,7 +247,7 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
   auto* info = new QHBoxLayout;
   info->setSpacing(2);
   for (size_t i = 0; i < lblStockInfo.size(); ++i) {
-    lblStockInfo[i] = Etiqueta(QString(), pagina, QStringLiteral("lblStockInfo(%1)").arg(i));
+    lblStockInfo[i] = controls::Etiqueta(QString(), pagina, QStringLiteral("lblStockInfo(%1)").arg(i));
     lblStockInfo[i]->setProperty("Index", static_cast<int>(i));
     lblStockInfo[i]->setToolTip(QString::fromLatin1(pistas[i]));
     lblStockInfo[i]->setFrameShape(QFrame::Panel);
@@ -265,17 +257,17 @@ void FrmMvVentas::CreaPaneles(QWidget* pagina) {
   lblStockInfo[4]->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   lblStockInfo[4]->setStyleSheet(QStringLiteral("background-color: white; color: black;"));
 
-  chkDatosImg = Marca(QStringLiteral("Ver Mas Info"), pagina, QStringLiteral("chkDatosImg"));
-  ChkMarca = Marca(QStringLiteral("Marca"), pagina, QStringLiteral("ChkMarca"));
-  ChkCodigoBarra = Marca(QStringLiteral("Cod.Barra"), pagina, QStringLiteral("ChkCodigoBarra"));
-  ChkUltimosDiez = Marca(QStringLiteral("Ver 10 precios"), pagina, QStringLiteral("ChkUltimosDiez"));
-  ChkStockDeposito = Marca(QStringLiteral("Consultar Stock del deposito actual"), pagina, QStringLiteral("ChkStockDeposito"));
-  CmdFicha = Boton(QStringLiteral("F.Stock"), pagina, QStringLiteral("CmdFicha"));
+  chkDatosImg = controls::Marca(QStringLiteral("Ver Mas Info"), pagina, QStringLiteral("chkDatosImg"));
+  ChkMarca = controls::Marca(QStringLiteral("Marca"), pagina, QStringLiteral("ChkMarca"));
+  ChkCodigoBarra = controls::Marca(QStringLiteral("Cod.Barra"), pagina, QStringLiteral("ChkCodigoBarra"));
+  ChkUltimosDiez = controls::Marca(QStringLiteral("Ver 10 precios"), pagina, QStringLiteral("ChkUltimosDiez"));
+  ChkStockDeposito = controls::Marca(QStringLiteral("Consultar Stock del deposito actual"), pagina, QStringLiteral("ChkStockDeposito"));
+  CmdFicha = controls::Boton(QStringLiteral("F.Stock"), pagina, QStringLiteral("CmdFicha"));
   // "Recalcular" lies over the other-concepts grid, beside the commission row of an invoice on a
   // supplier's behalf (CalculaComision places and shows it).
-  cmdRecalComision = Boton(QStringLiteral("Recalcular"), VistaMSFlexGrid3->parentWidget(), QStringLiteral("cmdRecalComision"));
+  cmdRecalComision = controls::Boton(QStringLiteral("Recalcular"), VistaMSFlexGrid3->parentWidget(), QStringLiteral("cmdRecalComision"));
   cmdRecalComision->setVisible(false);
-  cmdAbrirInfoRep = Boton(QStringLiteral("Info. Reposicion"), pagina, QStringLiteral("cmdAbrirInfoRep"));
+  cmdAbrirInfoRep = controls::Boton(QStringLiteral("Info. Reposicion"), pagina, QStringLiteral("cmdAbrirInfoRep"));
   cmdAbrirInfoRep->setVisible(false);
   auto* lado = new QHBoxLayout;
   lado->setSpacing(6);
@@ -306,7 +298,7 @@ void FrmMvVentas::ConectaLineas() {
     tabPrevio_ = actual;
     SSTab1_Click(previo);
   });
-  EventosControl::Conecta(SSTab1->tabBar(), {.GotFocus = [this] { SSTab1_GotFocus(); }});
+  controls::EventosControl::Conecta(SSTab1->tabBar(), {.GotFocus = [this] { SSTab1_GotFocus(); }});
 
   // The grids' events: the view's own, and the model's cell events.
   struct Eventos {
@@ -340,36 +332,36 @@ void FrmMvVentas::ConectaLineas() {
     connect(&e.vista->Grid(), &ui::FlexGrid::LeaveCell, this, [this, f = e.leaveCell] { (this->*f)(); });
   }
 
-  EventosControl::Conecta(TxtEdit, {.KeyDown = [this](int& k, int s) { TxtEdit_KeyDown(k, s); },
+  controls::EventosControl::Conecta(TxtEdit, {.KeyDown = [this](int& k, int s) { TxtEdit_KeyDown(k, s); },
                                     .KeyPress = [this](int& a) { TxtEdit_KeyPress(a); },
                                     .KeyUp = [this](int& k, int s) { TxtEdit_KeyUp(k, s); },
                                     .GotFocus = [this] { TxtEdit_GotFocus(); },
                                     .LostFocus = [this] { TxtEdit_LostFocus(); }});
-  EventosControl::Conecta(txtEdit2, {.KeyDown = [this](int& k, int s) { TxtEdit2_KeyDown(k, s); },
+  controls::EventosControl::Conecta(txtEdit2, {.KeyDown = [this](int& k, int s) { TxtEdit2_KeyDown(k, s); },
                                      .KeyPress = [this](int& a) { TxtEdit2_KeyPress(a); },
                                      .KeyUp = [this](int& k, int s) { txtEdit2_KeyUp(k, s); },
                                      .GotFocus = [this] { txtEdit2_GotFocus(); },
                                      .LostFocus = [this] { txtEdit2_LostFocus(); },
                                      .Validate = [this](bool& c) { txtEdit2_Validate(c); }});
   connect(txtEdit2, &QLineEdit::textChanged, this, [this] { txtEdit2_Change(); });
-  EventosControl::Conecta(txtEdit3, {.KeyDown = [this](int& k, int s) { txtEdit3_KeyDown(k, s); },
+  controls::EventosControl::Conecta(txtEdit3, {.KeyDown = [this](int& k, int s) { txtEdit3_KeyDown(k, s); },
                                      .KeyPress = [this](int& a) { txtEdit3_KeyPress(a); },
                                      .KeyUp = [this](int& k, int s) { txtEdit3_KeyUp(k, s); },
                                      .GotFocus = [this] { txtEdit3_GotFocus(); },
                                      .LostFocus = [this] { txtEdit3_LostFocus(); }});
-  EventosControl::Conecta(List3, {.KeyDown = [this](int& k, int s) { List3_KeyDown(k, s); }});
-  EventosControl::Conecta(TxtAux1, {.KeyDown = [this](int& k, int s) { TxtAux1_KeyDown(k, s); },
+  controls::EventosControl::Conecta(List3, {.KeyDown = [this](int& k, int s) { List3_KeyDown(k, s); }});
+  controls::EventosControl::Conecta(TxtAux1, {.KeyDown = [this](int& k, int s) { TxtAux1_KeyDown(k, s); },
                                     .KeyPress = [this](int& a) { TxtAux1_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux1_GotFocus(); },
                                     .LostFocus = [this] { TxtAux1_LostFocus(); }});
-  EventosControl::Conecta(TxtAux2, {.KeyPress = [this](int& a) { TxtAux2_KeyPress(a); },
+  controls::EventosControl::Conecta(TxtAux2, {.KeyPress = [this](int& a) { TxtAux2_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux2_GotFocus(); },
                                     .LostFocus = [this] { TxtAux2_LostFocus(); }});
-  EventosControl::Conecta(TxtAux3, {.KeyPress = [this](int& a) { TxtAux3_KeyPress(a); },
+  controls::EventosControl::Conecta(TxtAux3, {.KeyPress = [this](int& a) { TxtAux3_KeyPress(a); },
                                     .GotFocus = [this] { TxtAux3_GotFocus(); }});
   ConectaMarca();
   for (int i = 0; i < static_cast<int>(txtBlKG.size()); ++i) {
-    EventosControl::Conecta(txtBlKG[static_cast<size_t>(i)], {.KeyPress = [this, i](int& a) { txtBlKG_KeyPress(i, a); },
+    controls::EventosControl::Conecta(txtBlKG[static_cast<size_t>(i)], {.KeyPress = [this, i](int& a) { txtBlKG_KeyPress(i, a); },
                                                              .GotFocus = [this, i] { txtBlKG_GotFocus(i); },
                                                              .LostFocus = [this, i] { txtBlKG_LostFocus(i); }});
   }
