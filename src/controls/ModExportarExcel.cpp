@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QUrl>
 #include <cmath>
@@ -375,25 +376,34 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
   }
   int fila = static_cast<int>(e.mFilaExcel);
   const int total = rs.RecordCount();
+  // The count shown moves on (and the pending events, the cancel button's among them, are served)
+  // at most every kPasoAviso ms: repainting the notice and polling the window system for every
+  // record cost more than writing the record. The notice is still asked about a cancel at every
+  // record, so a cancel stops the export before the next one.
+  constexpr qint64 kPasoAviso = 50;
+  QElapsedTimer reloj;
+  bool mueve = true;
   auto progreso = [&]() -> bool {
     if (!PicMsg) {
       bool cancelado = false;
       aviso->Mostrar(cancelado, QStringLiteral("Exportando a Excel"), QStringLiteral("Espere Por Favor"),
-                     QStringLiteral("%1 de %2").arg(fila).arg(total));
+                     mueve ? std::optional<QString>(QStringLiteral("%1 de %2").arg(fila).arg(total)) : std::nullopt);
       return !cancelado;
     }
+    if (!mueve) return true;
     const int pos = rs.AbsolutePosition();
     PicMsg(total > 0 ? pos * 100.0 / total : 0,
            ElTitulo + QStringLiteral(" Leidos: ") + QString::number(pos) + QStringLiteral(" DE ") + QString::number(total) +
                QStringLiteral(" Avance: "));
     return true;
   };
-  // The notice (and with it the pending events and the cancel button) is served once per record
-  // rather than twice per field: a cancel still stops the export before the next record, and the
-  // writing does not wait on the window system for every cell.
   bool cancelado = false;
   while (!cancelado && !rs.Eof()) {
-    ui::DoEvents();
+    mueve = !reloj.isValid() || reloj.elapsed() >= kPasoAviso;
+    if (mueve) {
+      reloj.start();
+      ui::DoEvents();
+    }
     if (!progreso()) {
       cancelado = true;
       break;

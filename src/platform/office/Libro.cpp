@@ -296,9 +296,14 @@ void Hoja::AsignaFecha(int fila, int columna, double serial, bool soloHora) {
 lxw_format_ref Hoja::FormatoCelda(int columna, const Formato& f) {
   const auto i = static_cast<size_t>(columna - 1);
   if (ultimoFormato_.size() <= i) ultimoFormato_.resize(i + 1);
-  auto& [ultimo, formato] = ultimoFormato_[i];
-  if (formato && ultimo == f) return formato;
-  ultimo = f;
+  FormatosColumna& columnaActual = ultimoFormato_[i];
+  for (const auto& [usado, formato] : columnaActual.usados) {
+    if (formato && usado == f) return formato;
+  }
+  // The older of the two gives way (the rows of a list alternate two shadings).
+  auto& [usado, formato] = columnaActual.usados[columnaActual.proximo];
+  columnaActual.proximo = 1 - columnaActual.proximo;
+  usado = f;
   formato = escritor_->FormatoDe(f, tamanoFuente_);
   return formato;
 }

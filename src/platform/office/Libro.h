@@ -25,6 +25,7 @@
 // (255 red, 16777215 white). Fills are indices of the default palette (PaletaIndice).
 #include <QDateTime>
 #include <QString>
+#include <array>
 #include <map>
 #include <memory>
 #include <optional>
@@ -120,7 +121,12 @@ class Hoja {
   void AsignaValor(Celda& c, int columna, const vb::Variant& valor);
   // The library's format of a cell's look, the one of the column's last cell tried first.
   lxw_format_ref FormatoCelda(int columna, const Formato& f);
-  std::vector<std::pair<Formato, lxw_format_ref>> ultimoFormato_;  // [columna - 1]
+  // The last two formats each column used, [columna - 1].
+  struct FormatosColumna {
+    std::array<std::pair<Formato, lxw_format_ref>, 2> usados{};
+    int proximo = 0;
+  };
+  std::vector<FormatosColumna> ultimoFormato_;
   int Largo(int columna, const Celda& c) const;
   void MideFila();
   void EscribeFila();
