@@ -25,6 +25,7 @@
 #include "einvoice/CodigosARCA.h"
 #include "einvoice/ModFacturacionElectronica.h"
 #include "einvoice/PasoElectronico.h"
+#include "einvoice/PedidosCAE.h"
 #include "platform/shell/Shell.h"
 #include "session/ModGlobal.h"
 #include "support/ServidorArca.h"
@@ -62,6 +63,8 @@ struct Escena {
     QFile::copy(ca->ArchivoCA(), autoridad);
     const QDir datos(shell::Services::Actual().folders().DataFolder());
     for (const QString& t : datos.entryList({kCuitPlano + QStringLiteral("*.xml")}, QDir::Files)) QFile::remove(datos.filePath(t));
+    // Nor the requests an earlier run left waiting for their save (the step alone stores none).
+    QDir(fe::CarpetaPedidosCAE()).removeRecursively();
     const auto cfg = [](const char* clave, const QString& valor) {
       ModGlobal::GrabaCfg(QString::fromLatin1(clave), vb::Variant(valor));
     };
