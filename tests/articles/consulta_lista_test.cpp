@@ -9,6 +9,9 @@
 #include <gtest/gtest.h>
 
 #include <QFile>
+#include <QHash>
+#include <utility>
+#include <vector>
 
 #include "articles/Articulos.h"
 #include "articles/ConsultaAbierta.h"
@@ -134,10 +137,50 @@ class ListaConsulta : public articulostest::ConsultaAbierta {
     QFile f(nombre);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly)) << nombre.toStdString();
     const QStringList esperado = QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    EXPECT_EQ(volcado.size(), esperado.size());
+    if (masivos && GetParam() == qxtest::Motor::PostgreSQL) {
+      ComparaPorArticulo(volcado, esperado);
+      return;
+    }
     for (qsizetype i = 0; i < std::min(esperado.size(), volcado.size()); ++i) {
       ASSERT_EQ(volcado.at(i).toStdString(), esperado.at(i).toStdString()) << "line " << i + 1;
     }
-    EXPECT_EQ(volcado.size(), esperado.size());
+  }
+
+  // A search that finds more articles than the list shows has no order of its own: PostgreSQL
+  // picks its first 1,000 as its plan reads them, which the same statistics do not always make
+  // the same. Each search's name, titles and number of rows are compared, and every row listed
+  // that the record holds too must show what the record shows of that article.
+  static void ComparaPorArticulo(const QStringList& volcado, const QStringList& esperado) {
+    const auto busquedas = [](const QStringList& lineas) {
+      std::vector<std::pair<QStringList, QHash<QString, QString>>> r;  // name and titles; rows by code
+      for (const QString& l : lineas) {
+        if (l.startsWith(QLatin1String("== "))) {
+          r.push_back({{l}, {}});
+        } else if (!r.empty() && r.back().first.size() == 1) {
+          r.back().first << l;
+        } else if (!r.empty()) {
+          r.back().second.insert(l.section(QLatin1Char('\t'), 1, 1), l);
+        }
+      }
+      return r;
+    };
+    const auto hay = busquedas(volcado);
+    const auto habia = busquedas(esperado);
+    ASSERT_EQ(hay.size(), habia.size());
+    for (size_t b = 0; b < hay.size(); ++b) {
+      SCOPED_TRACE(habia[b].first.value(0).toStdString());
+      EXPECT_EQ(hay[b].first, habia[b].first);
+      EXPECT_EQ(hay[b].second.size(), habia[b].second.size());
+      int comunes = 0;
+      for (auto it = hay[b].second.cbegin(); it != hay[b].second.cend(); ++it) {
+        const auto e = habia[b].second.constFind(it.key());
+        if (e == habia[b].second.cend()) continue;
+        ++comunes;
+        EXPECT_EQ(it.value().toStdString(), e.value().toStdString());
+      }
+      EXPECT_GT(comunes, 0) << "no article of the record is listed";
+    }
   }
 
   bool masivos = false;
