@@ -78,7 +78,15 @@ int AgregaFiltrosArbol(const data::DB_Dll& db, QString& Where, const QString& Ru
   return tipo;
 }
 
-QString ConsultaBusqueda(const data::DB_Dll& db, const PedidoBusqueda& p) {
+namespace {
+
+// The search statement; with `conStock`, each article's total stock as one more column.
+QString Busqueda(const data::DB_Dll& db, const PedidoBusqueda& p, bool conStock) {
+  const auto stock = [&](const QString& vista) {
+    if (!conStock) return QString();
+    return QStringLiteral(", (SELECT sum(S.STOCK) FROM STK_MA_ARTICULOS S WHERE S.IDARTICULO = ") + vista +
+           QStringLiteral(".IdArticulo) AS ") + QLatin1String(kColumnaStock);
+  };
   QString where = p.Where.trimmed().isEmpty() ? QString() : QStringLiteral(" WHERE ") + p.Where;
   where += where.isEmpty() ? QStringLiteral(" where ") : QStringLiteral(" and ");
   if (p.EsCompras) {
@@ -89,9 +97,10 @@ QString ConsultaBusqueda(const data::DB_Dll& db, const PedidoBusqueda& p) {
     where += QStringLiteral(" suspendido = 0 ");
   }
   const QString top = QStringLiteral("SELECT TOP ") + QString::number(p.Top);
-  if (p.ListasCompras) return top + QStringLiteral(" * FROM V_ConsDeRubroTipoProvArt ") + where;
+  const QString vista = p.ListasCompras ? QStringLiteral("V_ConsDeRubroTipoProvArt") : QStringLiteral("VT_RubroTipoArtDesc");
   const QString lista = p.Lista.trimmed();
-  if (lista.isEmpty()) return top + QStringLiteral(" * FROM VT_RubroTipoArtDesc ") + where;
+  if (p.ListasCompras || lista.isEmpty())
+    return top + QStringLiteral(" *") + stock(vista) + QStringLiteral(" FROM ") + vista + QLatin1Char(' ') + where;
   QString precios;
   for (int i = 1; i <= 8; ++i) {
     // A list that keeps a single price per article (the voucher prices from it) shows it as its
@@ -100,10 +109,17 @@ QString ConsultaBusqueda(const data::DB_Dll& db, const PedidoBusqueda& p) {
                       : QStringLiteral("V_MA_Precios.Precio%1 AS Precio%1").arg(i) + (i < 8 ? QStringLiteral(", ") : QString());
   }
   return top + QStringLiteral(" VT_RubroTipoArtDesc.*, V_MA_Precios.IdLista AS IDLISTA, V_MA_Precios.ConIVA AS ConIVA, ") +
-         precios + QStringLiteral(" FROM VT_RubroTipoArtDesc INNER JOIN V_MA_Precios ON "
-                                  "VT_RubroTipoArtDesc.IdArticulo = V_MA_Precios.IdArticulo ") +
+         precios + stock(vista) +
+         QStringLiteral(" FROM VT_RubroTipoArtDesc INNER JOIN V_MA_Precios ON "
+                        "VT_RubroTipoArtDesc.IdArticulo = V_MA_Precios.IdArticulo ") +
          where + QStringLiteral(" AND (V_MA_Precios.IdLista = ") + db.SQLValue(util::CodigoSQL(lista, 4)) + QStringLiteral(")");
 }
+
+}  // namespace
+
+QString ConsultaBusqueda(const data::DB_Dll& db, const PedidoBusqueda& p) { return Busqueda(db, p, false); }
+
+QString LecturaBusqueda(const data::DB_Dll& db, const PedidoBusqueda& p) { return Busqueda(db, p, true); }
 
 QString ColumnaPrecio(const QString& Clase) {
   const double n = vb::Val(Clase.trimmed());

@@ -2,9 +2,9 @@
 // The article lookup's searches without a window: the row limit, the conditions of the quick,
 // filtered, tree and bar-code searches, the search statement over the article views (optionally
 // joined to one price list, always without suspended articles), the price column of a price
-// class with the sale condition's surcharge, the stock of a whole result read in one grouped
-// statement, the stock of one article by deposit in one statement, and the cutting of the
-// classification trees' node keys.
+// class with the sale condition's surcharge, the stock of each listed article read with its row
+// (or of a list of codes in one grouped statement), the stock of one article by deposit in one
+// statement, and the cutting of the classification trees' node keys.
 #include <QHash>
 #include <QString>
 #include <QStringList>
@@ -51,6 +51,12 @@ struct PedidoBusqueda {
   bool EsVentas = false;
 };
 QString ConsultaBusqueda(const data::DB_Dll& db, const PedidoBusqueda& p);
+
+// The statement a search runs: the search statement with one more column, kColumnaStock, the
+// article's total stock over all deposits (the sum of its rows of STK_MA_ARTICULOS; null when it
+// has none), so that each row comes with its stock in the one read.
+inline constexpr char kColumnaStock[] = "StockArticulo";
+QString LecturaBusqueda(const data::DB_Dll& db, const PedidoBusqueda& p);
 
 // The price column of a class text: "Costo" outside 1..8, else "Precio" + the text.
 QString ColumnaPrecio(const QString& Clase);

@@ -204,9 +204,10 @@ class FrmConsArticulos : public QWidget {
   QLineEdit* Campo(const QString& dataField) const;
   void MarcaElegido(int fila, const QString& cantidad);
   void Rehusa(QLineEdit* caja, const QString& mensaje);
-  void LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLista, bool catalogo, const QHash<QString, double>& stock);
+  void LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLista, bool catalogo);
 
   QString ConsultaActual, UltimaConsulta;
+  QString UltimaLectura;  // the statement the last search ran: its query with the stock of each row
   QHash<QString, QIcon> ImageArticulos;  // thumbnails loaded, by key "ART_" + code
   std::unique_ptr<voucher::ClsCmnCptes> cmnCptes_;
   std::unique_ptr<voucher::EditorCelda> editor_;

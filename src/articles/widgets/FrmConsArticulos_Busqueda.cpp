@@ -151,26 +151,27 @@ void FrmConsArticulos::cargarArticulos(const QString& Rubro, const QString& Tipo
   p.EsCompras = EsCompras;
   p.EsVentas = EsVentas;
   ConsultaActual = ConsultaBusqueda(db, p);
-  if (RepetirUltimaConsulta) ConsultaActual = UltimaConsulta;
+  // What runs is the search with each article's stock read in the same statement.
+  QString lectura = LecturaBusqueda(db, p);
+  if (RepetirUltimaConsulta) {
+    ConsultaActual = UltimaConsulta;
+    lectura = UltimaLectura;
+  }
   const bool conLista = !p.Lista.trimmed().isEmpty();
 
   ado::Recordset rs;
   bool abandona = false;
   data::CorrerPasos(
       {[&] {
-         db.AbrirRecordset(ConsultaActual, rs);
+         db.AbrirRecordset(lectura, rs);
          return rs.State() != ado::adStateClosed && !rs.Eof();
        },
        [&] {
          jPrecio = ColumnaPrecio(Campo(QStringLiteral("CLASE"))->text());
-         // The stock of every listed article, in one grouped read.
-         QStringList codigos;
-         const int iCodigo = UltimoCampo(rs, QStringLiteral("IdArticulo"));
-         for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) codigos << Texto(rs, iCodigo).trimmed();
-         rs.MoveFirst();
-         const QHash<QString, double> stock = StockDeArticulos(db, codigos);
          if (catalogo) {
-           for (const QString& c : codigos) {
+           const int iCodigo = UltimoCampo(rs, QStringLiteral("IdArticulo"));
+           for (rs.MoveFirst(); !rs.Eof(); rs.MoveNext()) {
+             const QString c = Texto(rs, iCodigo).trimmed();
              const QString archivo = util::RutaMiniatura(util::CarpetaImagenes(carpeta), c, 3);
              const QString clave = QStringLiteral("ART_") + c;
              if (!archivo.isEmpty() && QFile::exists(archivo) && !existeEnImage(clave)) {
@@ -178,8 +179,9 @@ void FrmConsArticulos::cargarArticulos(const QString& Rubro, const QString& Tipo
                if (!px.isNull()) ImageArticulos.insert(clave, QIcon(px));
              }
            }
+           rs.MoveFirst();
          }
-         LeeFilaBusqueda(rs, tipo, conLista, catalogo, stock);
+         LeeFilaBusqueda(rs, tipo, conLista, catalogo);
          return true;
        }},
       [&](const data::ErrorCapturado& e, int) {
@@ -190,17 +192,19 @@ void FrmConsArticulos::cargarArticulos(const QString& Rubro, const QString& Tipo
       });
   cartel.CartelCerrar();
   db.CierraRecordset(rs);
-  if (!abandona) UltimaConsulta = ConsultaActual;
+  if (!abandona) {
+    UltimaConsulta = ConsultaActual;
+    UltimaLectura = lectura;
+  }
   buscando_ = false;
 }
 
-void FrmConsArticulos::LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLista, bool catalogo,
-                                       const QHash<QString, double>& stock) {
+void FrmConsArticulos::LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLista, bool catalogo) {
   const auto campo = [&](const char* n) { return UltimoCampo(rs, QString::fromLatin1(n)); };
   const int iCodigo = campo("IdArticulo"), iDesc = campo("Descripcion"), iPres = campo("Presentacion"),
             iPrecio = UltimoCampo(rs, jPrecio), iConIva = campo("ConIva"), iTipo = campo("idTipo"), iDTipo = campo("DescrTipo"),
             iRubro = campo("idRubro"), iDRubro = campo("DescrRubros"), iFam = campo("IdFamilia"),
-            iDFam = campo("DescrFamilia"), iFh = campo("fhultimocosto");
+            iDFam = campo("DescrFamilia"), iFh = campo("fhultimocosto"), iStock = campo(kColumnaStock);
   const int iProv = pListasCompras ? campo("Proveedor") : campo("CuentaProveedor");
   const int iNProv = pListasCompras ? campo("razon_social") : campo("NombreProveedor");
   if (iPrecio < 0) vb::Raise(3265);
@@ -243,17 +247,28 @@ void FrmConsArticulos::LeeFilaBusqueda(ado::Recordset& rs, int tipo, bool conLis
       }
     }
     ListView1->FijaSubItem(fila, 9, Texto(rs, iFh));
-    const auto s = stock.constFind(codigo.toUpper());
-    if (s != stock.constEnd()) ListView1->FijaSubItem(fila, 10, QString::number(s.value(), 'g', 15));
+    // An article without stock rows shows no stock.
+    const vb::Variant stock = iStock < 0 ? vb::Variant() : rs.Fields(iStock).Value();
+    if (!stock.IsNull() && !stock.IsEmpty()) ListView1->FijaSubItem(fila, 10, QString::number(vb::CDbl(stock), 'g', 15));
     rs.MoveNext();
     // The notice shows the next row's code and the operator's cancel is read, and pending events
     // run, after the first row and then every few hundredths of a second: the notice and the
-    // window stay responsive without drawing them again at every row.
+    // window stay responsive without drawing them again at every row, and the list shows the
+    // rows listed so far.
     if (!turno.isValid() || turno.elapsed() >= 40 || rs.Eof()) {
       bool cancelado = false;
       cartel.CartelMostrar(cancelado, rs.Eof() ? QString() : Texto(rs, iCodigo).trimmed());
       if (cancelado || cancelado_) break;
-      ui::DoEvents();
+      if (rs.Eof()) {
+        // The list is painted once, as the search leaves it.
+        ui::DoEvents();
+      } else {
+        ListView1->setUpdatesEnabled(true);
+        // The first rows are painted as soon as they are listed.
+        if (!turno.isValid()) ListView1->viewport()->repaint();
+        ui::DoEvents();
+        ListView1->setUpdatesEnabled(false);
+      }
       turno.start();
     }
     if (cancelado_) break;
