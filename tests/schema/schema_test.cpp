@@ -300,6 +300,18 @@ TEST_P(SchemaOnEngine, StockBalancesFollowTheMovementsAndSaldosBringsThemInStep)
     c.Execute(movimiento("-3", "0"));
     c.RollbackTrans();
     EXPECT_EQ(Cantidad(c, saldo), 10) << "a movement rolled back moves nothing";
+    // Rows of one statement (one without a deposit, one without its base quantity), changed again
+    // in the same transaction: the balance takes them all at the commit.
+    c.BeginTrans();
+    c.Execute(QStringLiteral("INSERT INTO V_MV_STOCK (TC, IDCOMPROBANTE, IDDEPOSITO, IDARTICULO, CANTIDAD, CANTIDADUD, CANT_KG) "
+                             "VALUES ('AJP', '000100000002X', '   1', 'A1', 2, 2, 0), "
+                             "('AJP', '000100000002X', NULL, 'A1', 50, 50, 0), "
+                             "('AJP', '000100000002X', '   1', 'A1', 3, NULL, 1)"));
+    c.Execute(QStringLiteral("UPDATE V_MV_STOCK SET CANTIDADUD = 4 WHERE IDCOMPROBANTE = '000100000002X' AND CANTIDADUD = 2"));
+    c.CommitTrans();
+    EXPECT_EQ(Cantidad(c, saldo), 17) << "10, the row changed to 4 and the row of 3 without a base quantity";
+    c.Execute(QStringLiteral("DELETE FROM V_MV_STOCK WHERE IDCOMPROBANTE = '000100000002X'"));
+    EXPECT_EQ(Cantidad(c, saldo), 10);
     // Kept by other means: a balance typed apart from the movements.
     c.Execute(QStringLiteral("UPDATE STK_SALDOS SET CANTIDADUD = 99"));
     c.Execute(QStringLiteral("INSERT INTO STK_SALDOS (IDARTICULO, IDDEPOSITO, CANTIDADUD, CANTIDADKG) VALUES ('B2', '   1', 7, 0)"));
