@@ -85,6 +85,7 @@ class ToolbarView;
 namespace voucher {
 
 class FrmFiltroReposicion;
+class PreguntasCarga;
 namespace guardas {
 class TurnoNumeracion;
 }
@@ -1585,6 +1586,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // when the code was accepted and `cantidad` is not null, the quantity (column 8). False when
   // the code was refused.
   bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
+  // What the loads of voucher/load ask of this window and its operator (_PreguntasCarga.cpp).
+  std::unique_ptr<PreguntasCarga> PreguntasDeCarga();
   // The article editor typed from outside (the weighing window): VentanaComprobante's.
   bool TecleaEditorArticulos(const QString& dataField, const QString& texto) override;
   void LimpiaEditorArticulos() override;

@@ -1,22 +1,14 @@
-// Article lines from a QR text: the reader types the codes, one a line, into FrmImportar; each
-// code goes through the article editor onto the bottom-most free row, so that the validation
-// fills and checks the line. A long first line (more than 18 characters) is the voucher's
-// concept, not a code.
+// The QR reader's command: its picture button and menu entry. The reader types the codes, one a
+// line, into FrmImportar (the window's answer to PreguntasCarga::TextoQR); the lines are
+// voucher/load's (MotorCarga::ImportaQR).
 #include <functional>
 
 #include <QEvent>
 #include <QLabel>
-#include <QLineEdit>
 #include <QMouseEvent>
-#include <QPlainTextEdit>
 
-#include "platform/ui/Hooks.h"
-#include "platform/ui/Operador.h"
-#include "platform/util/Valores.h"
-#include "platform/vb/Strings.h"
-#include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
@@ -27,14 +19,7 @@ void FrmMvVentas::CenterOver(QWidget* hijo, QWidget* dueno) {
   hijo->move(d.left() + (d.width() - h.width()) / 2, d.top() + (d.height() - h.height()) / 2);
 }
 
-int FrmMvVentas::ObtieneFilaLibre() {
-  ui::FlexGrid* g = MSFlexGrid2;
-  for (int fila = g->Rows() - 1; fila >= 1; --fila) {
-    if (vb::Trim(g->TextMatrix(fila, ColArticulos::Codigo)).isEmpty()) return fila;
-  }
-  g->SetRows(g->Rows() + 1);
-  return g->Rows() - 1;
-}
+int FrmMvVentas::ObtieneFilaLibre() { return FilaLibreArticulos(*MSFlexGrid2); }
 
 namespace {
 
@@ -70,38 +55,8 @@ void FrmMvVentas::PreparaPicQR() {
 void FrmMvVentas::PicQR_Click() { MnuQR_Click(); }
 
 void FrmMvVentas::MnuQR_Click() {
-  FrmImportar ventana(this);
-  CenterOver(&ventana, this);
-  ventana.Aceptar = false;
-  ui::Operador::Actual().ShowModal(&ventana, QStringLiteral("FrmImportar"));
-  if (!ventana.Aceptar) return;
-  const QStringList piezas = ventana.Texto().split(QLatin1Char('\r'));
-  ui::FlexGrid* g = MSFlexGrid2;
-  for (int i = 0; i < piezas.size(); ++i) {
-    const QString& pieza = piezas.at(i);
-    if (i == 0 && pieza.size() > 18) {
-      PoneCampo(QStringLiteral("CONCEPTO"), pieza);
-      ui::DoEvents();
-      continue;
-    }
-    const QString codigo = util::DepuraTexto(pieza).trimmed();
-    if (!codigo.isEmpty()) {
-      const int fila = ObtieneFilaLibre();
-      g->MoverA(fila, ColArticulos::Codigo);
-      g->SetTextMatrix(fila, ColArticulos::Codigo, codigo);
-      Comprobante.CargandoLineas = true;
-      const bool aceptado = InyectaArticulo(fila, codigo);
-      ui::DoEvents();
-      Comprobante.CargandoLineas = false;
-      if (!aceptado) {
-        // A refused code is no line: its row is emptied and takes the next code.
-        txtEdit2->setVisible(false);
-        for (int c = 0; c < g->Cols(); ++c) g->SetTextMatrix(fila, c, QString());
-      }
-      if (aceptado && !vb::Trim(g->TextMatrix(g->Rows() - 1, ColArticulos::Codigo)).isEmpty()) g->SetRows(g->Rows() + 1);
-    }
-    ui::DoEvents();
-  }
+  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
+  MotorCarga(Cpte(), *preguntas).ImportaQR();
 }
 
 }  // namespace voucher

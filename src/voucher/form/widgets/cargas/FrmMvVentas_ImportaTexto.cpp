@@ -1,42 +1,20 @@
-// Article lines from a text file. The installation's layout ("ImportaMov") says where the code,
-// the description and the quantity stand in each line; a purchase-order file ("OC_" and a long
-// name) is read with its own layout (code, unit, quantity, separated by ","). Each line is looked
-// up, written into a new last row of the article grid and confirmed through the article editor
-// (InyectaArticulo), so that the validation prices and checks it as if typed. The lines already
-// on the voucher stay; a line whose quantity cannot be read is not entered and is named in the
-// closing message.
-#include <QApplication>
+// The article editor as the loads use it: a line typed into row `fila` (InyectaArticulo) or
+// into the editor from outside (the weighing window), and the small reads and writes of the
+// window that VentanaComprobante names. The import of a text file's lines is voucher/load's
+// (MotorCarga::ImportaTexto); the window's command runs it over its voucher.
 #include <QComboBox>
 #include <QLabel>
-#include <QCoreApplication>
-#include <QFile>
 #include <QLineEdit>
 
-#include "data/DB_Dll.h"
-#include "data/Pasos.h"
-#include "lookup/maestros/Articulos.h"
-#include "platform/ui/Hooks.h"
-#include "platform/ui/Operador.h"
-#include "platform/util/Valores.h"
-#include "platform/vb/Strings.h"
-#include "session/Errores.h"
-#include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/engine/ImportaMovimientos.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
 namespace {
 
 constexpr int kEnter = 13;
-
-// The wait cursor for the time of the import, taken off on every way out.
-struct CursorEspera {
-  CursorEspera() { QApplication::setOverrideCursor(Qt::WaitCursor); }
-  ~CursorEspera() { QApplication::restoreOverrideCursor(); }
-};
-
 
 }  // namespace
 
@@ -82,119 +60,8 @@ QString FrmMvVentas::TextoTipoComprobante() const { return CmbTC->currentText();
 void FrmMvVentas::PoneLblTotal(const QString& texto) { LblTotal->setText(texto); }
 
 void FrmMvVentas::importar() {
-  QString descripcionFormato, formato, separador;
-  Stock::ObtieneFormatoImportacion(descripcionFormato, formato, separador);
-  ui::Operador& op = ui::Operador::Actual();
-  if (op.MsgBox(QStringLiteral("Este proceso toma el contenido del archivo de texto seleccionado para ingresarlo a la grilla") +
-                    QStringLiteral("\r\n") + descripcionFormato,
-                ui::vbYesNo, QStringLiteral("Atencion")) != ui::vbYes)
-    return;
-
-  DialogoArchivo.Filter = QStringLiteral("Archivos de Texto|*.Txt;");
-  DialogoArchivo.DialogTitle = QStringLiteral("Buscar Archivos");
-  DialogoArchivo.FilterIndex = 1;
-  const QString ruta = op.ShowOpen(DialogoArchivo);
-  if (ruta.isEmpty()) return;  // the operator cancelled the dialog
-  const bool ordenCompra = importacion::EsArchivoOrdenCompra(ruta);
-
-  // Any failure other than a type mismatch goes to the common error routine; Retry and Ignore
-  // run the failing step again, Abort leaves with the lines entered so far.
-  // The progress notice, closed on every way out.
-  std::optional<data::AvisoProgreso> aviso;
-  const auto abre = [&] { aviso.emplace(ModGlobal::Estado().CartelCompartido(), QStringLiteral("Importar"), true); };
-  bool abandonado = false;
-  auto manejador = [&](const data::ErrorCapturado& e, int) {
-    if (e.numero == 13) return data::Tras::Seguir;
-    const bool reabrir = aviso.has_value();
-    aviso.reset();
-    const short r = ModGlobal::MensajeError(e.Lib(), ui::kBotonesError, QStringLiteral("Especial"));
-    const data::Tras tras = data::TrasDeRespuesta(r, data::Tras::Reintentar);
-    if (tras == data::Tras::Salir) {
-      abandonado = true;
-    } else if (reabrir) {
-      abre();
-    }
-    return tras;
-  };
-
-  CursorEspera cursor;
-  abre();
-  QStringList lineas;
-  const bool leido = data::CorrerPaso(
-      [&] {
-        QFile archivo(ruta);
-        if (!archivo.open(QIODevice::ReadOnly))
-          throw vb::VbError(53, QStringLiteral("No se pudo abrir el archivo ") + ruta + QStringLiteral(": ") + archivo.errorString());
-        lineas = importacion::LineasArchivo(archivo.readAll());
-        return true;
-      },
-      manejador);
-  if (!leido || abandonado) return;
-
-  ui::FlexGrid* g = MSFlexGrid2;
-  QStringList sinCantidad;
-  int numeroLinea = 0;
-  for (const QString& linea : lineas) {
-    ++numeroLinea;
-    ui::DoEvents();
-    bool cancelado = false;
-    if (aviso) aviso->Mostrar(cancelado, linea);
-    if (cancelado) break;
-    const bool seguir = data::CorrerPaso(
-        [&] {
-          const std::optional<importacion::LineaImportada> leida = importacion::LeeLinea(linea, formato, separador, ordenCompra);
-          if (!leida) return true;
-          importacion::LineaImportada l = *leida;
-          if (l.codigo.isEmpty()) return true;
-          if (!l.cantidadLeida) {
-            sinCantidad << QStringLiteral("Linea ") + QString::number(numeroLinea) + QStringLiteral(": ") + l.codigo +
-                               QStringLiteral(" (cantidad \"") + l.textoCantidad + QStringLiteral("\")");
-            return true;
-          }
-          // Each line goes to a new last row: a line the validation left open (it still asks for
-          // a price or a discount) stays as it is.
-          if (!vb::Trim(g->TextMatrix(g->Rows() - 1, ColArticulos::Codigo)).isEmpty()) g->SetRows(g->Rows() + 1);
-          const int fila = g->Rows() - 1;
-          QString codigo = l.codigo, descripcion = l.descripcion, udBase, lote;
-          bool porBarra = false;
-          double cantidadCodigo = 0;
-          vb::Currency importe;
-          std::int16_t modo = 1;
-          QString buscado = codigo;
-          if (ModGlobal::ExisteArticulo(buscado, &RsBusqueda, true, porBarra, descripcion, QString(), udBase, QString(),
-                                        cantidadCodigo, importe, lote, FNTC(), modo)) {
-            codigo = vb::Trim(util::TextoCampo(RsBusqueda.Fields(QStringLiteral("IdArticulo")).Value()));
-            descripcion = util::DepuraTexto(util::TextoCampo(RsBusqueda.Fields(QStringLiteral("Descripcion")).Value()));
-            if (cantidadCodigo != 0) l.cantidad = cantidadCodigo;
-          }
-          const QString textoCantidad = importacion::TextoCantidad(l.cantidad);
-          g->SetTextMatrix(fila, ColArticulos::Codigo, codigo);
-          g->SetTextMatrix(fila, ColArticulos::Descripcion, descripcion.trimmed());
-          if (!l.unidad.isEmpty()) g->SetTextMatrix(fila, ColArticulos::UD, l.unidad);
-          g->SetTextMatrix(fila, ColArticulos::Cantidad, textoCantidad);
-          Comprobante.CargandoLineas = true;
-          const bool aceptado =
-              InyectaArticulo(fila, codigo, l.cantidad == 0 ? QStringLiteral("1") : util::DepuraTexto(textoCantidad));
-          Comprobante.CargandoLineas = false;
-          if (!aceptado) {
-            // A refused code is no line: its row is emptied for the next one.
-            txtEdit2->setVisible(false);
-            for (int c = 0; c < g->Cols(); ++c) g->SetTextMatrix(fila, c, QString());
-          }
-          ui::DoEvents();
-          return true;
-        },
-        manejador);
-    if (!seguir || abandonado) {
-      Comprobante.CargandoLineas = false;
-      return;
-    }
-  }
-  aviso.reset();
-  QString mensaje = QStringLiteral("Proceso Completado!");
-  if (!sinCantidad.isEmpty())
-    mensaje += QStringLiteral("\r\n\r\nNo se ingresaron por no poder leer la cantidad:\r\n") + sinCantidad.join(QStringLiteral("\r\n"));
-  op.MsgBox(mensaje, ui::vbOKOnly, QCoreApplication::applicationName());
+  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
+  MotorCarga(Cpte(), *preguntas).ImportaTexto();
 }
 
 }  // namespace voucher

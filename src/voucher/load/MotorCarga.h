@@ -1,0 +1,42 @@
+#pragma once
+// MotorCarga: the voucher's loads below the window. Each reads its sources (a text file, the QR
+// reader's text...) and fills the voucher being entered (ComprobanteEnCurso: its grids and its
+// state); what it must ask the operator, and what only the window does (the article editor that
+// checks a line as if typed, a header field), it asks through PreguntasCarga. The window's
+// command makes the engine, answers its port and shows the voucher as the engine left it.
+//
+// Files: ImportaTexto.cpp (article lines from a text file), ImportaQR.cpp (article lines from a
+// QR text).
+#include <QString>
+
+#include "voucher/form/ComprobanteEnCurso.h"
+#include "voucher/load/PreguntasCarga.h"
+
+namespace voucher {
+
+class MotorCarga {
+ public:
+  MotorCarga(ComprobanteEnCurso& cpte, PreguntasCarga& preguntas);
+
+  // Article lines from a text file in the installation's layout ("ImportaMov"), or a
+  // purchase-order file with its own layout (code, unit, quantity, separated by ","): each line
+  // looked up, written into a new last row of the article grid and entered through the article
+  // editor. The lines already on the voucher stay; a line whose quantity cannot be read is not
+  // entered and is named in the closing message.
+  void ImportaTexto();
+  // Article lines from a QR text: each code onto the bottom-most free row through the article
+  // editor. A long first line (more than 18 characters) is the voucher's concept, not a code.
+  void ImportaQR();
+
+ private:
+  // The row of a refused code emptied (its editor taken off), for the next line.
+  void VaciaFilaRechazada(int fila);
+
+  ComprobanteEnCurso& cpte_;
+  PreguntasCarga& preguntas_;
+};
+
+// The bottom-most row of the article grid with a blank code, else a new last row.
+int FilaLibreArticulos(ui::FlexGrid& articulos);
+
+}  // namespace voucher

@@ -1,0 +1,20 @@
+#include "voucher/load/PreguntasCarga.h"
+
+#include "platform/ui/DialogoArchivo.h"
+#include "platform/ui/Operador.h"
+
+namespace voucher {
+
+int PreguntasCarga::Pregunta(const QString& texto, int estilo, const QString& titulo) {
+  return ui::Operador::Actual().MsgBox(texto, estilo, titulo);
+}
+
+QString PreguntasCarga::ArchivoAAbrir(const QString& filtro, const QString& titulo) {
+  ui::DialogoArchivo dialogo;
+  dialogo.Filter = filtro;
+  dialogo.DialogTitle = titulo;
+  dialogo.FilterIndex = 1;
+  return ui::Operador::Actual().ShowOpen(dialogo);
+}
+
+}  // namespace voucher

@@ -1,0 +1,41 @@
+#pragma once
+// What a load asks while it fills the voucher being entered: of the operator (its confirmations,
+// the file to read, the closing message) and of the window that shows the voucher (the voucher
+// type chosen, a header field, the text the QR reader typed, the article editor that enters and
+// checks a line as if typed, the wait cursor). The window implements it; a load without a window
+// answers the operator's part through ui::Operador (the built-in members below) and gives the
+// window's part itself.
+#include <QString>
+
+namespace voucher {
+
+class PreguntasCarga {
+ public:
+  virtual ~PreguntasCarga() = default;
+
+  // ---- the operator (built in: ui::Operador::Actual())
+  // A message box: the operator's answer (ui::vbYes...).
+  virtual int Pregunta(const QString& texto, int estilo, const QString& titulo);
+  // The file to open, chosen in the open-file dialog with this filter and title ("" when the
+  // operator cancelled it).
+  virtual QString ArchivoAAbrir(const QString& filtro, const QString& titulo);
+
+  // ---- the window
+  // The voucher's base type from the chosen entry of the type box (its variant flags into the
+  // voucher's state).
+  virtual QString TipoComprobante() = 0;
+  // A header field by its DataField.
+  virtual void PoneCampo(const QString& dataField, const QString& texto) = 0;
+  // The text the QR reader typed, its lines separated by CR: false when the operator did not
+  // accept it.
+  virtual bool TextoQR(QString& texto) = 0;
+  // One article line entered through the article editor on row `fila` of the article grid: the
+  // code, then, when the code was accepted and `cantidad` is not null, the quantity. False when
+  // the code was refused.
+  virtual bool IngresaArticulo(int fila, const QString& codigo, const QString& cantidad) = 0;
+  // The editor of a refused code taken off the grid.
+  virtual void DescartaEditorArticulo() {}
+  virtual void CursorEspera(bool espera) { (void)espera; }
+};
+
+}  // namespace voucher

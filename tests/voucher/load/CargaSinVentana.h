@@ -1,0 +1,134 @@
+#pragma once
+// The voucher's loads below the window, on the demo company and either engine: the session opened
+// on the base as the voucher window's tests open it, a voucher being entered with its grids laid
+// out for an invoice, and the load's port answered as a window answers it: the operator's part
+// through the scripted operator of the workstation (PreguntasCarga's own members), the window's
+// part scripted here (the type, the header fields, the QR reader's text, the article editor,
+// which records each line it is given and refuses the codes the case names).
+#include <gtest/gtest.h>
+
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <optional>
+#include <ostream>
+#include <vector>
+
+#include "platform/util/Valores.h"
+#include "session/ModGlobal.h"
+#include "support/Base.h"
+#include "support/ConfiguracionBase.h"
+#include "support/PuertosMotor.h"
+#include "support/Puesto.h"
+#include "support/Support.h"
+#include "support/VentanaVentas.h"
+#include "voucher/engine/ClsCmnCptes.h"
+#include "voucher/engine/ColumnasGrillas.h"
+#include "voucher/form/ComprobanteEnCurso.h"
+#include "voucher/load/MotorCarga.h"
+#include "voucher/load/PreguntasCarga.h"
+
+namespace qxtest {
+
+// The window's part of the port, scripted.
+class VentanaGuionada : public voucher::PreguntasCarga {
+ public:
+  // One line the article editor was given, with the loading flag as it stood then.
+  struct Ingreso {
+    int fila = 0;
+    QString codigo, cantidad;
+    bool cargando = false;
+    bool operator==(const Ingreso& o) const {
+      return fila == o.fila && codigo == o.codigo && cantidad == o.cantidad && cargando == o.cargando;
+    }
+    friend void PrintTo(const Ingreso& i, std::ostream* os) {
+      *os << "{" << i.fila << ", \"" << i.codigo.toStdString() << "\", \"" << i.cantidad.toStdString() << "\", "
+          << (i.cargando ? "loading" : "not loading") << "}";
+    }
+  };
+
+  explicit VentanaGuionada(voucher::ComprobanteEnCurso& cpte) : cpte_(cpte) {}
+
+  QString TipoComprobante() override { return QStringLiteral("FC"); }
+  void PoneCampo(const QString& dataField, const QString& texto) override { campos.append(dataField + QStringLiteral("=") + texto); }
+  bool TextoQR(QString& texto) override {
+    if (!qr) return false;
+    texto = *qr;
+    return true;
+  }
+  bool IngresaArticulo(int fila, const QString& codigo, const QString& cantidad) override {
+    ingresos.push_back({fila, codigo, cantidad, cpte_.Comprobante.CargandoLineas});
+    return !rechazados.contains(codigo);
+  }
+  void DescartaEditorArticulo() override { ++descartados; }
+  void CursorEspera(bool espera) override { cursor.append(espera); }
+
+  std::optional<QString> qr;  // the reader's text; none: the operator did not accept the window
+  QSet<QString> rechazados;   // the codes the article editor refuses
+  std::vector<Ingreso> ingresos;
+  QStringList campos;         // "DATAFIELD=text", in order
+  int descartados = 0;
+  QList<bool> cursor;
+
+ private:
+  voucher::ComprobanteEnCurso& cpte_;
+};
+
+// The fixture: the demo company with the layout of text files the case names, the session, and
+// an invoice being entered.
+class CargaSinVentana : public ::testing::TestWithParam<Motor> {
+ protected:
+  // The installation's layout of text files ("ImportaMov").
+  virtual QString Formato() const { return QStringLiteral("Codigo,Descripcion,Cantidad (Sep: TAB)"); }
+
+  void SetUp() override {
+    DefinicionBase d;
+    d.demo = true;
+    QX_BASE_TEMPORAL(creada, GetParam(), d);
+    base = std::move(creada);
+    PoneConfiguracion(*base, QStringLiteral("ImportaMov"), Formato());
+    AbreSesionVentas(*base);
+    MedidaFija medida;
+    cmn.InicializaGrids(&cpte.Tareas, &cpte.Articulos, &cpte.OtrosConceptos, nullptr, nullptr, nullptr, medida,
+                        QStringLiteral("FC"), nullptr);
+  }
+  void TearDown() override {
+    ModGlobal::Estado().Reset();
+    base.reset();
+  }
+
+  // Lines typed before the load: their codes on the first rows, an empty entry row after them.
+  void Tecleadas(const QStringList& codigos) {
+    ui::FlexGrid& g = G2();
+    for (const QString& c : codigos) {
+      const int fila = g.Rows() - 1;
+      g.SetTextMatrix(fila, ColArticulos::Codigo, c);
+      g.SetRows(fila + 2);
+    }
+  }
+  // The codes of the article lines, in order.
+  QStringList Lineas() {
+    QStringList codigos;
+    for (int f = 1; f < G2().Rows(); ++f) {
+      const QString c = G2().TextMatrix(f, ColArticulos::Codigo).trimmed();
+      if (!c.isEmpty()) codigos << c;
+    }
+    return codigos;
+  }
+  double Num(int fila, int col) { return util::TextoANumero(G2().TextMatrix(fila, col)); }
+  ui::FlexGrid& G2() { return cpte.Articulos; }
+  QString Muestra(const char* nombre) const {
+    return SourceDir() + QStringLiteral("/tests/data/import/") + QString::fromLatin1(nombre);
+  }
+  std::string Mensajes() const { return puesto.operador.Mensajes().join(QStringLiteral(" | ")).toStdString(); }
+
+  Puesto puesto;
+  std::unique_ptr<BaseTemporal> base;
+  voucher::ComprobanteEnCurso cpte;
+  voucher::ClsCmnCptes cmn;
+  VentanaGuionada ventana{cpte};
+  voucher::MotorCarga motor{cpte, ventana};
+};
+
+}  // namespace qxtest
