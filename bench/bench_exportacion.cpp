@@ -5,11 +5,18 @@
 // child process of its own (this program started again with --exportar), which tells its time
 // and its peak resident size (VmHWM) before and after. Goals: the export within 3 times the raw
 // read, and its memory flat in the rows (peak under 160 MB, the program's own included).
+//
+// And the spreadsheet library's own share: the same rows' values, made in memory as the table
+// holds them, written straight with libxlsxwriter in its constant-memory mode (pieces in the
+// temporary folder) with the cells and formats the export makes (titles, texts, an amount and a
+// date format, rows alternating two shadings): "libreria_s", and "veces_libreria", the export
+// against the read and the library together.
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <sqlite3.h>
 
 #include <QApplication>
+#include <QDate>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -18,6 +25,7 @@
 #include <QTemporaryDir>
 #include <cstdio>
 #include <cstring>
+#include <xlsxwriter.h>
 
 #include "Aplicacion.h"
 #include "Bases.h"
@@ -113,6 +121,74 @@ double LecturaPg(const QString& base) {
   return s;
 }
 
+// The table's rows written straight with the library into `archivo`, as the export writes them:
+// the title row, then per row the code and the name as texts, the price under the amount format
+// and the date as its serial under the date format, odd sheet rows grey (palette 15) and even
+// ones without fill. Seconds, or a negative number when the file could not be written.
+double Libreria(const QString& archivo) {
+  QElapsedTimer t;
+  t.start();
+  const QByteArray nombre = QFile::encodeName(archivo);
+  const QByteArray carpeta = QFile::encodeName(QDir::tempPath());
+  lxw_workbook_options opciones{};
+  opciones.constant_memory = LXW_TRUE;
+  opciones.tmpdir = const_cast<char*>(carpeta.constData());
+  lxw_workbook* libro = workbook_new_opt(nombre.constData(), &opciones);
+  if (!libro) return -1;
+  lxw_worksheet* hoja = workbook_add_worksheet(libro, "Hoja1");
+  workbook_add_worksheet(libro, "Hoja2");
+  lxw_format* titulo = workbook_add_format(libro);
+  format_set_font_color(titulo, 0xFFFFFF);
+  format_set_font_size(titulo, 11);
+  format_set_bold(titulo);
+  format_set_pattern(titulo, LXW_PATTERN_SOLID);
+  format_set_bg_color(titulo, 0x0000FF);
+  format_set_border(titulo, LXW_BORDER_THIN);
+  // [0] without fill, [1] grey: text, amount, date.
+  lxw_format* texto[2];
+  lxw_format* importe[2];
+  lxw_format* fecha[2];
+  for (int g = 0; g < 2; ++g) {
+    for (lxw_format** f : {&texto[g], &importe[g], &fecha[g]}) {
+      *f = workbook_add_format(libro);
+      format_set_font_size(*f, 11);
+      if (g == 1) {
+        format_set_pattern(*f, LXW_PATTERN_SOLID);
+        format_set_bg_color(*f, 0xC0C0C0);
+      }
+    }
+    format_set_num_format(importe[g], "#,##0.00");
+    format_set_num_format(fecha[g], "dd/mm/yyyy");
+  }
+  const char* const titulos[] = {"CODIGO", "NOMBRE", "PRECIO", "ALTA"};
+  for (int c = 0; c < 4; ++c) worksheet_write_string(hoja, 0, static_cast<lxw_col_t>(c), titulos[c], titulo);
+  // The seed's dates as serials: day 1 + a % 28 of month 1 + a % 12 of 2024.
+  double serial[kLado];
+  for (int a = 0; a < kLado; ++a) serial[a] = QDate(1899, 12, 30).daysTo(QDate(2024, 1 + a % 12, 1 + a % 28));
+  char codigo[16];
+  char descripcion[48];
+  for (int a = 0; a < kLado; ++a) {
+    std::snprintf(descripcion, sizeof descripcion, "ARTICULO DE PRUEBA %d", a);
+    for (int b = 0; b < kLado; ++b) {
+      const auto fila = static_cast<lxw_row_t>(a * kLado + b + 1);
+      const int g = (fila + 1) % 2 == 1 ? 1 : 0;  // sheet row fila + 1, odd ones grey
+      std::snprintf(codigo, sizeof codigo, "C%04d", b);
+      worksheet_write_string(hoja, fila, 0, codigo, texto[g]);
+      worksheet_write_string(hoja, fila, 1, descripcion, texto[g]);
+      worksheet_write_number(hoja, fila, 2, b % 900 + 1 + 0.5, importe[g]);
+      worksheet_write_number(hoja, fila, 3, serial[a], fecha[g]);
+    }
+  }
+  lxw_format* columnaFecha = workbook_add_format(libro);
+  format_set_num_format(columnaFecha, "dd/mm/yyyy");
+  format_set_font_size(columnaFecha, 11);
+  const double anchos[] = {7, 22, 7, 11};
+  for (int c = 0; c < 4; ++c)
+    worksheet_set_column(hoja, static_cast<lxw_col_t>(c), static_cast<lxw_col_t>(c), anchos[c], c == 3 ? columnaFecha : nullptr);
+  if (workbook_close(libro) != LXW_NO_ERROR) return -1;
+  return t.elapsed() / 1000.0;
+}
+
 // The peak resident size of this process so far, in kB.
 long PicoKb() {
   QFile f(QStringLiteral("/proc/self/status"));
@@ -187,9 +263,12 @@ void Exportacion(benchmark::State& state) {
           }
         }
         const double exporta = salida[0].toDouble();
+        const double libreria = Libreria(dir.filePath(QStringLiteral("libreria.xlsx")));
         state.counters["exporta_s"] = exporta;
         state.counters["lectura_s"] = lectura;
         state.counters["veces"] = lectura > 0 ? exporta / lectura : 0;
+        state.counters["libreria_s"] = libreria;
+        state.counters["veces_libreria"] = lectura > 0 && libreria > 0 ? exporta / (lectura + libreria) : 0;
         state.counters["propio_MB"] = salida[1].toDouble() / 1024.0;
         state.counters["pico_MB"] = salida[2].toDouble() / 1024.0;
         state.counters["MB_archivo"] = salida[3].toDouble() / 1048576.0;

@@ -80,6 +80,111 @@ void FormatoColumnaYAjuste(int columna, const QString& formato) {
   h.AjustaColumnas();
 }
 
+// What a field's type and name tell the recordset export once for all its values.
+struct ColumnaCampo {
+  int tipo = 0;              // the ADO type
+  bool fechaSinHora = false;  // the field FhUltimoCosto: its dates are written without their time
+};
+
+ColumnaCampo ColumnaDe(const ado::Field& campo, Qt::CaseSensitivity nombres) {
+  return {campo.Type(), campo.Name().compare(QLatin1String("FhUltimoCosto"), nombres) == 0};
+}
+
+// Rule C1's number format of a field type: amounts for money and numeric fields, a text for the
+// others but whole numbers (which keep the cell's own).
+void FormatoDelTipo(office::Hoja& h, int fila, int columna, int tipo) {
+  if (tipo == 131 || tipo == 6) h.Cells(fila, columna).formato.numero = kFormatoImporte;
+  else if (tipo != 3) h.Cells(fila, columna).formato.numero = QStringLiteral("@");
+}
+
+// Whether the amount that rule C1 reads from the value's text (util::TextoAImporte of its
+// vb::CStr) is other than zero, told from the value itself where that text reads back as the
+// same amount: money (its text has a "," or "." as its decimal separator), whole numbers of up to
+// 14 digits. nullopt for the values whose text must be read.
+std::optional<bool> ImporteNoNulo(const vb::Variant& v) {
+  const auto& raw = v.Raw();
+  if (const auto* c = std::get_if<vb::Currency>(&raw)) {
+    const QChar separador = vb::Regional().decimalSeparator;
+    if (separador != QLatin1Char(',') && separador != QLatin1Char('.')) return std::nullopt;
+    return c->Raw() != 0;
+  }
+  if (const auto* l = std::get_if<std::int32_t>(&raw)) return *l != 0;
+  if (const auto* i = std::get_if<std::int16_t>(&raw)) return *i != 0;
+  if (const auto* b = std::get_if<std::uint8_t>(&raw)) return *b != 0;
+  if (const auto* ll = std::get_if<std::int64_t>(&raw)) {
+    constexpr std::int64_t kCatorceCifras = 99999999999999;
+    if (*ll >= -kCatorceCifras && *ll <= kCatorceCifras) return *ll != 0;
+  }
+  return std::nullopt;
+}
+
+// A text without a digit is no date for vb::IsDate (a date needs a day, a year or an hour); the
+// texts with one are read.
+bool PuedeSerFecha(const QString& texto) {
+  for (const QChar c : texto) {
+    if (c.isDigit()) return true;
+  }
+  return false;
+}
+
+// Rules C1 to C3 for one value of a field.
+void EscribeValor(office::Hoja& h, int fila, int columna, const vb::Variant& v, const ColumnaCampo& campo) {
+  if (v.IsNull() || v.IsEmpty()) {
+    // No text to read an amount from: the field type's format of rule C1, and the cell stays empty.
+    FormatoDelTipo(h, fila, columna, campo.tipo);
+    return;
+  }
+  if (v.Type() == vb::VarType::Date) {
+    const double serial = v.AsDate().serial;
+    const double dia = std::trunc(serial);
+    // VB's dates, 1/1/100 to 31/12/9999; outside them the conversions below raise as CStr does.
+    if (std::isfinite(serial) && dia >= -657434.0 && dia <= 2958465.0) {
+      // A date's text is never an amount: rule C2. Its text shows a time (a ":") when the time,
+      // to the nearest second, is not midnight. Worked out on the calendar alone: a date-time of
+      // the workstation's zone would ask the system for the zone at every cell.
+      constexpr qint64 kMsDia = 86400000;
+      qint64 ms = std::llround(std::fabs(serial - dia) * kMsDia);
+      if (ms >= kMsDia) ms -= kMsDia;
+      const bool conHora = (ms + 500) / 1000 % 86400 != 0;
+      // The cell takes the time's text "hh:mm:ss" or the day's "yyyy/mm/dd" (as the sheet
+      // reads them), handed over as the date they stand for.
+      if (!campo.fechaSinHora && conHora) {
+        h.AsignaFecha(fila, columna, serial, true);
+        h.FijaFormatoColumna(columna, kFormatoHora);
+      } else {
+        h.AsignaFecha(fila, columna, serial, false);
+        h.FijaFormatoColumna(columna, kFormatoFecha);
+      }
+      h.AjustaColumnas();
+      return;
+    }
+  }
+  if (ImporteNoNulo(v) == std::optional<bool>(true)) {
+    FormatoDelTipo(h, fila, columna, campo.tipo);
+    h.Asigna(fila, columna, v);
+    return;
+  }
+  const QString texto = vb::CStr(v);
+  const vb::Currency importe = util::TextoAImporte(texto);
+  if (importe != vb::Currency()) {
+    FormatoDelTipo(h, fila, columna, campo.tipo);
+    h.Asigna(fila, columna, v);
+    return;
+  }
+  if (v.Type() == vb::VarType::Date || (PuedeSerFecha(texto) && vb::IsDate(vb::Variant(texto)))) {
+    if (!campo.fechaSinHora && texto.contains(QLatin1Char(':'))) {
+      h.Asigna(fila, columna, vb::FromDateValue(vb::CDate(v)).time().toString(QStringLiteral("HH:mm:ss")));
+      h.FijaFormatoColumna(columna, kFormatoHora);
+    } else {
+      h.Asigna(fila, columna, FechaAnioPrimero(v));
+      h.FijaFormatoColumna(columna, kFormatoFecha);
+    }
+    h.AjustaColumnas();
+    return;
+  }
+  h.Asigna(fila, columna, texto.trimmed());
+}
+
 }  // namespace
 
 VariablesExcel::VariablesExcel() = default;
@@ -255,60 +360,7 @@ QString LetraColumnaExcel(std::int16_t indice) {
 }
 
 void EscribeCampoRecordset(office::Hoja& h, int fila, int columna, const ado::Field& campo, Qt::CaseSensitivity nombres) {
-  const vb::Variant v = campo.Value();
-  if (v.IsNull() || v.IsEmpty()) {
-    // No text to read an amount from: the field type's format of rule C1, and the cell stays empty.
-    const int tipo = campo.Type();
-    if (tipo == 131 || tipo == 6) h.Cells(fila, columna).formato.numero = kFormatoImporte;
-    else if (tipo != 3) h.Cells(fila, columna).formato.numero = QStringLiteral("@");
-    return;
-  }
-  if (v.Type() == vb::VarType::Date) {
-    const double serial = v.AsDate().serial;
-    const double dia = std::trunc(serial);
-    // VB's dates, 1/1/100 to 31/12/9999; outside them the conversions below raise as CStr does.
-    if (std::isfinite(serial) && dia >= -657434.0 && dia <= 2958465.0) {
-      // A date's text is never an amount: rule C2. Its text shows a time (a ":") when the time,
-      // to the nearest second, is not midnight. Worked out on the calendar alone: a date-time of
-      // the workstation's zone would ask the system for the zone at every cell.
-      constexpr qint64 kMsDia = 86400000;
-      qint64 ms = std::llround(std::fabs(serial - dia) * kMsDia);
-      if (ms >= kMsDia) ms -= kMsDia;
-      const bool conHora = (ms + 500) / 1000 % 86400 != 0;
-      // The cell takes the time's text "hh:mm:ss" or the day's "yyyy/mm/dd" (as the sheet
-      // reads them), handed over as the date they stand for.
-      if (campo.Name().compare(QLatin1String("FhUltimoCosto"), nombres) != 0 && conHora) {
-        h.AsignaFecha(fila, columna, serial, true);
-        h.FijaFormatoColumna(columna, kFormatoHora);
-      } else {
-        h.AsignaFecha(fila, columna, serial, false);
-        h.FijaFormatoColumna(columna, kFormatoFecha);
-      }
-      h.AjustaColumnas();
-      return;
-    }
-  }
-  const QString texto = vb::CStr(v);
-  const vb::Currency importe = util::TextoAImporte(texto);
-  if (importe != vb::Currency()) {
-    const int tipo = campo.Type();
-    if (tipo == 131 || tipo == 6) h.Cells(fila, columna).formato.numero = kFormatoImporte;
-    else if (tipo != 3) h.Cells(fila, columna).formato.numero = QStringLiteral("@");
-    h.Asigna(fila, columna, v);
-    return;
-  }
-  if (v.Type() == vb::VarType::Date || vb::IsDate(vb::Variant(texto))) {
-    if (campo.Name().compare(QLatin1String("FhUltimoCosto"), nombres) != 0 && texto.contains(QLatin1Char(':'))) {
-      h.Asigna(fila, columna, vb::FromDateValue(vb::CDate(v)).time().toString(QStringLiteral("HH:mm:ss")));
-      h.FijaFormatoColumna(columna, kFormatoHora);
-    } else {
-      h.Asigna(fila, columna, FechaAnioPrimero(v));
-      h.FijaFormatoColumna(columna, kFormatoFecha);
-    }
-    h.AjustaColumnas();
-    return;
-  }
-  h.Asigna(fila, columna, texto.trimmed());
+  EscribeValor(h, fila, columna, campo.Value(), ColumnaDe(campo, nombres));
 }
 
 void EscribeTotales(office::Hoja& h, const QString& CamposTotaliza, const std::vector<QString>& Titulos, int primera, int ultima,
@@ -362,6 +414,10 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
   const std::vector<QString>& titulos = exportados.titulos;
   const std::vector<std::int32_t>& anchos = exportados.anchos;
   const int n = static_cast<int>(campos.size());
+  // The type and name of each field written, told once.
+  std::vector<ColumnaCampo> columnas;
+  columnas.reserve(campos.size());
+  for (const int i : campos) columnas.push_back(ColumnaDe(rs.Fields(i), Qt::CaseSensitive));
   Paso([&] {
     std::int16_t hojas = 0;
     CreaLibroExcel(hojas);
@@ -408,14 +464,14 @@ void ExportarExcelPorRS(QString& SentenciaSQL, bool Preview, QString& ElTitulo, 
       cancelado = true;
       break;
     }
-    int columna = 0;
-    for (const int i : campos) {
-      ++columna;
-      const int destino = fila + 1;
+    const int destino = fila + 1;
+    const int relleno = destino % 2 == 1 ? kGris : 0;
+    for (int k = 0; k < n; ++k) {
+      const int columna = k + 1;
       Paso([&] {
         office::Hoja& h = Activa();
-        EscribeCampoRecordset(h, destino, columna, rs.Fields(i));
-        h.Cells(destino, columna).formato.relleno = destino % 2 == 1 ? kGris : 0;
+        EscribeValor(h, destino, columna, rs.Fields(campos[static_cast<size_t>(k)]).Value(), columnas[static_cast<size_t>(k)]);
+        h.Cells(destino, columna).formato.relleno = relleno;
       });
     }
     if (!progreso()) {

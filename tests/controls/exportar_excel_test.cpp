@@ -18,6 +18,7 @@
 #include "data/ServiciosDatos.h"
 #include "platform/shell/Shell.h"
 #include "platform/ui/widgets/ListView.h"
+#include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
 #include "support/LibroLeido.h"
@@ -171,6 +172,33 @@ TEST(LetraColumnaExcel, LetrasHastaAZ) {
     EXPECT_EQ(ModExportarExcel::LetraColumnaExcel(static_cast<std::int16_t>(i)), QString::fromLatin1(letra)) << i;
 }
 
+// A query of every kind of field the export tells apart: texts that read as amounts, numbers,
+// dates, times or month names, and plain ones (long, accented, starting with "=", blank, empty);
+// amounts, whole numbers and floating ones, zero and null; dates with and without a time, before
+// 1900's leap day and far ahead; the date field FhUltimoCosto; and the ID left out.
+const QString kFilasMixtas[] = {
+    QStringLiteral("(1, 'A-1', 12.5, 3, 2.5, '15/03/2024', '15/03/2024 10:30:45')"),
+    QStringLiteral("(2, '  12,50 ', 0, 0, 0, '15/03/2024 10:30:45', '15/03/2024')"),
+    QStringLiteral("(3, '15/03/2024', NULL, NULL, NULL, NULL, NULL)"),
+    QStringLiteral("(4, '10:30:15', -3.25, -7, 0.00001, '01/01/1900', '16/03/2024 00:00:00')"),
+    QStringLiteral("(5, 'marzo 2024', 1234567.89, 100000, 1234.5, '31/12/2099 23:59:59', '01/02/2024 08:00:00')"),
+    QStringLiteral("(6, 'Descripción larga del artículo', 0.01, 1, -0.5, '29/02/2024', NULL)"),
+    QStringLiteral("(7, '0', NULL, 12, 3, '01/03/1900 12:00:00', '15/03/2024')"),
+    QStringLiteral("(8, '1.234,5', 99.99, NULL, NULL, '15/03/2024 00:00:01', NULL)"),
+    QStringLiteral("(9, '5/3/2024', 1000, 2, 1, '02/01/2024', NULL)"),
+    QStringLiteral("(10, '2024/03/15', 1, 3, 2, '03/01/2024', NULL)"),
+    QStringLiteral("(11, NULL, 2, 4, 3, '04/01/2024', NULL)"),
+    QStringLiteral("(12, '', 3, 5, 4, '05/01/2024', NULL)"),
+    QStringLiteral("(13, '=SUMA(1)', 4, 6, 5, '06/01/2024', NULL)"),
+    QStringLiteral("(14, '-5', 5, 7, 6, '07/01/2024', NULL)"),
+    QStringLiteral("(15, '15-03-2024 08:00', 6, 8, 7, '08/01/2024', NULL)"),
+    QStringLiteral("(16, '10 am', 7, 9, 8, '09/01/2024', NULL)"),
+    QStringLiteral("(17, 'ene-24', 8, 10, 9, '10/01/2024', NULL)"),
+    QStringLiteral("(18, '   ', 9, 11, 10, '11/01/2024', NULL)"),
+    QStringLiteral("(19, 'Tornillo 3/8', 10, 12, 11, '12/01/2024', NULL)"),
+    QStringLiteral("(20, '$ 1.500', 11, 13, 12, '13/01/2024', NULL)"),
+};
+
 class ExportacionRecordset : public Exportacion, public ::testing::WithParamInterface<qxtest::Motor> {
  protected:
   void SetUp() override {
@@ -182,7 +210,10 @@ class ExportacionRecordset : public Exportacion, public ::testing::WithParamInte
     d.filas = {QStringLiteral("CREATE TABLE EXP_PRUEBA (ID int, Codigo varchar(20), Importe numeric(18,2), Alta datetime)"),
                QStringLiteral("INSERT INTO EXP_PRUEBA VALUES (1, 'A-1', 12.5, '15/03/2024')"),
                QStringLiteral("INSERT INTO EXP_PRUEBA VALUES (2, 'B-2', 0, '15/03/2024')"),
-               QStringLiteral("INSERT INTO EXP_PRUEBA VALUES (3, 'C-3', 1000.25, '15/03/2024')")};
+               QStringLiteral("INSERT INTO EXP_PRUEBA VALUES (3, 'C-3', 1000.25, '15/03/2024')"),
+               QStringLiteral("CREATE TABLE EXP_MIXTA (ID int, Texto varchar(40), Importe numeric(18,2), Cantidad int, "
+                              "Tasa float, Alta datetime, FhUltimoCosto datetime)")};
+    for (const QString& fila : kFilasMixtas) d.filas << QStringLiteral("INSERT INTO EXP_MIXTA VALUES ") + fila;
     base = qxtest::BaseTemporal::Crear(GetParam(), d, &motivo, &sinServidor);
     if (!base) {
       if (sinServidor && !qxtest::PgRequired()) GTEST_SKIP() << "no PostgreSQL server: " << motivo.toStdString();
@@ -312,6 +343,189 @@ TEST_P(ExportacionRecordset, AFolderThatRefusesTheFileIsToldAndLeavesNoFile) {
   EXPECT_TRUE(dicho.contains(QStringLiteral("La planilla no se guardo."))) << dicho.toStdString();
   EXPECT_TRUE(dicho.contains(sinBarra)) << dicho.toStdString();
   EXPECT_TRUE(abridor->opened.empty()) << "nothing opened";
+}
+
+// The workbook of the mixed query, cell by cell: every value as the file stores it (a number's
+// digits, a text, a formula), its number format, fill and font, on both engines; no other cell;
+// the column widths fitted to the widest shown text.
+TEST_P(ExportacionRecordset, ConsultaMixtaCeldaPorCelda) {
+  QString sql = QStringLiteral("SELECT ID, Texto, Importe, Cantidad, Tasa, Alta, FhUltimoCosto FROM EXP_MIXTA ORDER BY ID");
+  QString titulo = QStringLiteral("Listado mixto"), subtitulo = QStringLiteral("Todas las clases"), nombre = archivo;
+  ModExportarExcel::ExportarExcelPorRS(sql, false, titulo, subtitulo, nombre, {}, 0, QStringLiteral("Importe,Cantidad,Tasa"));
+  const auto l = LibroLeido::Abrir(archivo);
+  ASSERT_TRUE(l.has_value());
+  const struct {
+    const char* ref;
+    const char* valor;
+    bool texto;
+    const char* formula;
+    const char* formato;
+    const char* relleno;
+    bool negrita;
+    double tamano;
+    const char* colorFuente;
+    bool bordes;
+  } celdas[] = {
+      {"B1", "Listado mixto", true, "", "General", "", true, 16, "FF0000", false},
+      {"F1", "15/01", true, "", "General", "", true, 16, "FF0000", false},
+      {"A2", "Todas las clases", true, "", "General", "", true, 16, "FF0000", false},
+      {"A3", "Texto", true, "", "General", "0000FF", true, 11, "FFFFFF", true},
+      {"B3", "Importe", true, "", "General", "0000FF", true, 11, "FFFFFF", true},
+      {"C3", "Cantidad", true, "", "General", "0000FF", true, 11, "FFFFFF", true},
+      {"D3", "Tasa", true, "", "General", "0000FF", true, 11, "FFFFFF", true},
+      {"E3", "Alta", true, "", "General", "0000FF", true, 11, "FFFFFF", true},
+      {"F3", "FhUltimoCosto", true, "", "General", "0000FF", true, 11, "FFFFFF", true},
+      {"A4", "A-1", true, "", "General", "", false, 11, "", false},
+      {"B4", "12.5", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C4", "3", false, "", "General", "", false, 11, "", false},
+      {"D4", "2,5", true, "", "@", "", false, 11, "", false},
+      {"E4", "45366", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"F4", "45366", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"A5", "  12,50 ", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"B5", "0", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"C5", "0", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D5", "0", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"E5", "0.4380208333333334", false, "", "hh:mm:ss", "C0C0C0", false, 11, "", false},
+      {"F5", "45366", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"A6", "45366", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"B6", "", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C6", "", false, "", "General", "", false, 11, "", false},
+      {"D6", "", false, "", "@", "", false, 11, "", false},
+      {"E6", "", false, "", "@", "", false, 11, "", false},
+      {"F6", "", false, "", "@", "", false, 11, "", false},
+      {"A7", "0.4376736111111111", false, "", "hh:mm:ss", "C0C0C0", false, 11, "", false},
+      {"B7", "-3.25", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C7", "-7", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D7", "1E-05", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"E7", "1", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"F7", "45367", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"A8", "45352", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"B8", "1234567.89", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C8", "100000", false, "", "General", "", false, 11, "", false},
+      {"D8", "1.234,5", true, "", "@", "", false, 11, "", false},
+      {"E8", "0.999988425925926", false, "", "hh:mm:ss", "", false, 11, "", false},
+      {"F8", "45323", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"A9", "Descripción larga del artículo", true, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"B9", "0.01", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C9", "1", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D9", "-0,5", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"E9", "45351", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"F9", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"A10", "0", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"B10", "", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C10", "12", false, "", "General", "", false, 11, "", false},
+      {"D10", "3", true, "", "@", "", false, 11, "", false},
+      {"E10", "0.5", false, "", "hh:mm:ss", "", false, 11, "", false},
+      {"F10", "45366", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"A11", "1.234,5", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"B11", "99.98999999999999", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C11", "", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D11", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"E11", "1.157407407407407E-05", false, "", "hh:mm:ss", "C0C0C0", false, 11, "", false},
+      {"F11", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"A12", "45356", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"B12", "1000", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C12", "2", false, "", "General", "", false, 11, "", false},
+      {"D12", "1", true, "", "@", "", false, 11, "", false},
+      {"E12", "45293", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"F12", "", false, "", "@", "", false, 11, "", false},
+      {"A13", "45366", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"B13", "1", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C13", "3", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D13", "2", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"E13", "45294", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"F13", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"A14", "", false, "", "@", "", false, 11, "", false},
+      {"B14", "2", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C14", "4", false, "", "General", "", false, 11, "", false},
+      {"D14", "3", true, "", "@", "", false, 11, "", false},
+      {"E14", "45295", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"F14", "", false, "", "@", "", false, 11, "", false},
+      {"A15", "", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"B15", "3", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C15", "5", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D15", "4", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"E15", "45296", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"F15", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"A16", "=SUMA(1)", true, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"B16", "4", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C16", "6", false, "", "General", "", false, 11, "", false},
+      {"D16", "5", true, "", "@", "", false, 11, "", false},
+      {"E16", "45297", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"F16", "", false, "", "@", "", false, 11, "", false},
+      {"A17", "-5", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"B17", "5", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C17", "7", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D17", "6", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"E17", "45298", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"F17", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"A18", "0.3333333333333333", false, "", "hh:mm:ss", "", false, 11, "", false},
+      {"B18", "6", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C18", "8", false, "", "General", "", false, 11, "", false},
+      {"D18", "7", true, "", "@", "", false, 11, "", false},
+      {"E18", "45299", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"F18", "", false, "", "@", "", false, 11, "", false},
+      {"A19", "0", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"B19", "7", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C19", "9", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D19", "8", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"E19", "45300", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"F19", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"A20", "45315", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"B20", "8", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C20", "10", false, "", "General", "", false, 11, "", false},
+      {"D20", "9", true, "", "@", "", false, 11, "", false},
+      {"E20", "45301", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"F20", "", false, "", "@", "", false, 11, "", false},
+      {"A21", "", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"B21", "9", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C21", "11", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D21", "10", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"E21", "45302", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"F21", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"A22", "Tornillo 3/8", true, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"B22", "10", false, "", "#,##0.00", "", false, 11, "", false},
+      {"C22", "12", false, "", "General", "", false, 11, "", false},
+      {"D22", "11", true, "", "@", "", false, 11, "", false},
+      {"E22", "45303", false, "", "dd/mm/yyyy", "", false, 11, "", false},
+      {"F22", "", false, "", "@", "", false, 11, "", false},
+      {"A23", "$ 1.500", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"B23", "11", false, "", "#,##0.00", "C0C0C0", false, 11, "", false},
+      {"C23", "13", false, "", "General", "C0C0C0", false, 11, "", false},
+      {"D23", "12", true, "", "@", "C0C0C0", false, 11, "", false},
+      {"E23", "45304", false, "", "dd/mm/yyyy", "C0C0C0", false, 11, "", false},
+      {"F23", "", false, "", "@", "C0C0C0", false, 11, "", false},
+      {"B24", "0", false, "SUM(B4:B23)", "General", "", true, 11, "", false},
+      {"C24", "0", false, "SUM(C4:C23)", "General", "", true, 11, "", false},
+      {"D24", "0", false, "SUM(D4:D23)", "General", "", true, 11, "", false},
+  };
+  for (const auto& e : celdas) {
+    SCOPED_TRACE(e.ref);
+    const QString ref = QString::fromLatin1(e.ref);
+    ASSERT_TRUE(l->Existe(ref));
+    const qxtest::CeldaLeida c = l->Celda(ref);
+    // F1: the server's date of the title line.
+    if (ref != QLatin1String("F1")) {
+      EXPECT_EQ(c.valor, QString::fromUtf8(e.valor));
+    }
+    EXPECT_EQ(c.texto, e.texto);
+    EXPECT_EQ(c.formula, QString::fromLatin1(e.formula));
+    EXPECT_EQ(c.formato, QString::fromLatin1(e.formato));
+    EXPECT_EQ(c.relleno, QString::fromLatin1(e.relleno));
+    EXPECT_EQ(c.negrita, e.negrita);
+    EXPECT_EQ(c.tamano, e.tamano);
+    EXPECT_EQ(c.colorFuente, QString::fromLatin1(e.colorFuente));
+    EXPECT_EQ(c.bordes, e.bordes);
+  }
+  EXPECT_EQ(l->Celdas().size(), static_cast<int>(std::size(celdas))) << "no other cell";
+  EXPECT_EQ(l->Celda(QStringLiteral("F1")).valor, ModGlobal::FechaServidor().toString(QStringLiteral("dd/MM")));
+  // Widths: the widest shown text plus one character (and the file's margin); G and H none.
+  const double anchos[] = {31, 20, 9, 8, 11, 14};
+  for (int col = 1; col <= 6; ++col) {
+    ASSERT_TRUE(l->Ancho(col).has_value()) << col;
+    EXPECT_NEAR(*l->Ancho(col), anchos[col - 1] + kMargen, 1e-9) << col;
+  }
+  EXPECT_FALSE(l->Ancho(7).has_value());
 }
 
 INSTANTIATE_TEST_SUITE_P(Motores, ExportacionRecordset, qxtest::kMotores, qxtest::NombreMotorParam);

@@ -9,6 +9,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <tuple>
 #include <xlsxwriter.h>
 
@@ -103,10 +104,39 @@ std::optional<double> LeeFecha(const QString& t) {
   return std::nullopt;
 }
 
-QString MuestraNumero(double n, const QString& formato) {
+const QLocale& Local() {
   static const QLocale kLocal(QLocale::Spanish, QLocale::Argentina);
-  if (formato == QLatin1String("#,##0.00")) return kLocal.toString(n, 'f', 2);
-  return kLocal.toString(n, 'g', 15);
+  return kLocal;
+}
+
+bool EsImporte(const QString& formato) { return formato == QLatin1String("#,##0.00"); }
+
+QString MuestraNumero(double n, const QString& formato) {
+  if (EsImporte(formato)) return Local().toString(n, 'f', 2);
+  return Local().toString(n, 'g', 15);
+}
+
+// The digits of the whole part of |n| (below 10^15) with one more for a rounding that carries.
+int DigitosEnteros(double n) {
+  auto e = static_cast<std::uint64_t>(std::fabs(n)) + 1;
+  int k = 1;
+  while (e >= 10) {
+    e /= 10;
+    ++k;
+  }
+  return k;
+}
+
+// A length that MuestraNumero's text never passes, without writing it, for the numbers whose
+// text has no exponent: an amount (two decimals) or a whole number (no decimals) below 10^15,
+// counted with a sign and a group separator every three whole digits. nullopt for the others.
+std::optional<int> LargoMaximoNumero(double n, const QString& formato) {
+  if (!(std::fabs(n) < 1e15)) return std::nullopt;
+  const int k = DigitosEnteros(n);
+  const int enteros = 1 + k + (k - 1) / 3;
+  if (EsImporte(formato)) return enteros + 3;
+  if (n == std::trunc(n)) return enteros;
+  return std::nullopt;
 }
 
 // A date serial of the program (day 0 = 30/12/1899) as the spreadsheet's 1900 calendar numbers
@@ -125,11 +155,20 @@ QString MuestraFecha(double serial, const QString& formato) {
   return fecha + QLatin1Char(' ') + tiempo;
 }
 
+// The serials of the first and the last day of the years of four digits.
+const double kSerialAnio1000 = static_cast<double>(kDiaCero.daysTo(QDate(1000, 1, 1)));
+const double kSerialAnio9999 = static_cast<double>(kDiaCero.daysTo(QDate(9999, 12, 31)));
+
 // The length of MuestraFecha's text, worked out without writing it for the years of four digits.
 int LargoFecha(double serial, const QString& formato) {
   if (!std::isfinite(serial)) return 0;
-  const int anio = FechaDe(serial).first.year();
-  if (anio < 1000 || anio > 9999) return static_cast<int>(MuestraFecha(serial, formato).size());
+  // A day of those years before the last one stays in them when its time rounds up to the next
+  // day; others ask the calendar.
+  const double dia = std::trunc(serial);
+  if (!(dia >= kSerialAnio1000 && dia < kSerialAnio9999)) {
+    const int anio = FechaDe(serial).first.year();
+    if (anio < 1000 || anio > 9999) return static_cast<int>(MuestraFecha(serial, formato).size());
+  }
   constexpr int kFecha = 10, kHora = 8;
   if (formato.compare(QLatin1String("hh:mm:ss"), Qt::CaseInsensitive) == 0) return kHora;
   if (formato.isEmpty() && serial != std::floor(serial)) return kFecha + 1 + kHora;
@@ -209,20 +248,31 @@ Celda& Hoja::Cells(int fila, int columna) {
 
 void Hoja::Asigna(int fila, int columna, const vb::Variant& valor) { AsignaValor(Cells(fila, columna), columna, valor); }
 
-int Hoja::Largo(int columna, const Celda& c) const {
-  int n = 0;
-  if (c.tipo == Celda::Tipo::Fecha) {
-    const QString formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
-    n = formato.isEmpty() && c.numero < 1 ? LargoFecha(c.numero, QStringLiteral("hh:mm:ss")) : LargoFecha(c.numero, formato);
-  } else {
-    n = static_cast<int>(TextoMostrado(columna, c).size());
-  }
+int Hoja::Largo(int columna, const Celda& c, int hasta) const {
   const double escala = c.formato.tamano > 0 ? c.formato.tamano / tamanoFuente_ : 1.0;
-  return static_cast<int>(std::ceil(n * escala));
+  const auto enFuente = [&](int n) { return static_cast<int>(std::ceil(n * escala)); };
+  const QString& formato = c.formato.numero.isEmpty() ? FormatoDeColumna(columna) : c.formato.numero;
+  int n = 0;
+  switch (c.tipo) {
+    case Celda::Tipo::Vacia: break;
+    case Celda::Tipo::Texto:
+    case Celda::Tipo::Formula: n = static_cast<int>(c.texto.size()); break;
+    case Celda::Tipo::Numero:
+      // The shown text is written only when it might be wider than the widest so far.
+      if (escala > 0 && std::isfinite(escala)) {
+        if (const auto maximo = LargoMaximoNumero(c.numero, formato); maximo && enFuente(*maximo) <= hasta) return enFuente(*maximo);
+      }
+      n = static_cast<int>(MuestraNumero(c.numero, formato).size());
+      break;
+    case Celda::Tipo::Fecha:
+      n = formato.isEmpty() && c.numero < 1 ? LargoFecha(c.numero, QStringLiteral("hh:mm:ss")) : LargoFecha(c.numero, formato);
+      break;
+  }
+  return enFuente(n);
 }
 
 void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
-  const QString formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
+  const QString& formato = c.formato.numero.isEmpty() ? FormatoDeColumna(columna) : c.formato.numero;
   c.texto.clear();
   c.numero = 0;
   if (valor.IsNull() || valor.IsEmpty()) {
@@ -242,7 +292,7 @@ void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
   if (valor.IsNumeric()) {
     if (EsTexto(formato)) {
       c.tipo = Celda::Tipo::Texto;
-      c.texto = QLocale(QLocale::Spanish, QLocale::Argentina).toString(valor.AsDouble(), 'g', 15);
+      c.texto = Local().toString(valor.AsDouble(), 'g', 15);
       return;
     }
     c.tipo = Celda::Tipo::Numero;
@@ -280,7 +330,7 @@ void Hoja::AsignaValor(Celda& c, int columna, const vb::Variant& valor) {
 
 void Hoja::AsignaFecha(int fila, int columna, double serial, bool soloHora) {
   Celda& c = Cells(fila, columna);
-  const QString& formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
+  const QString& formato = c.formato.numero.isEmpty() ? FormatoDeColumna(columna) : c.formato.numero;
   const auto [dia, hora] = FechaDe(serial);
   if (EsTexto(formato)) {
     c.tipo = Celda::Tipo::Texto;
@@ -293,18 +343,21 @@ void Hoja::AsignaFecha(int fila, int columna, double serial, bool soloHora) {
   c.numero = soloHora ? QTime(hora.hour(), hora.minute(), hora.second()).msecsSinceStartOfDay() / 86400000.0 : SerialDe(dia, QTime(0, 0));
 }
 
-lxw_format_ref Hoja::FormatoCelda(int columna, const Formato& f) {
+lxw_format_ref Hoja::FormatoCelda(int columna, const Formato& f, const QString& numero) {
   const auto i = static_cast<size_t>(columna - 1);
   if (ultimoFormato_.size() <= i) ultimoFormato_.resize(i + 1);
   FormatosColumna& columnaActual = ultimoFormato_[i];
   for (const auto& [usado, formato] : columnaActual.usados) {
-    if (formato && usado == f) return formato;
+    if (formato && usado.relleno == f.relleno && usado.negrita == f.negrita && usado.bordes == f.bordes &&
+        usado.tamano == f.tamano && usado.colorFuente == f.colorFuente && usado.numero == numero)
+      return formato;
   }
   // The older of the two gives way (the rows of a list alternate two shadings).
   auto& [usado, formato] = columnaActual.usados[columnaActual.proximo];
   columnaActual.proximo = 1 - columnaActual.proximo;
   usado = f;
-  formato = escritor_->FormatoDe(f, tamanoFuente_);
+  usado.numero = numero;
+  formato = escritor_->FormatoDe(usado, tamanoFuente_);
   return formato;
 }
 
@@ -317,6 +370,7 @@ void Hoja::AsignaFormula(int fila, int columna, const QString& formula) {
 void Hoja::FijaAnchoColumna(int columna, double ancho) {
   CompruebaCelda(1, columna);
   anchos_[columna] = std::max(0.0, ancho);
+  anchosAjustados_ = false;
 }
 
 std::optional<double> Hoja::AnchoColumna(int columna) const {
@@ -327,16 +381,23 @@ std::optional<double> Hoja::AnchoColumna(int columna) const {
 
 void Hoja::FijaFormatoColumna(int columna, const QString& formato) {
   CompruebaCelda(1, columna);
-  formatosColumna_[columna] = formato;
+  const auto i = static_cast<size_t>(columna - 1);
+  if (formatosColumna_.size() <= i) formatosColumna_.resize(i + 1);
+  std::optional<QString>& actual = formatosColumna_[i];
+  if (!actual || *actual != formato) actual = formato;
 }
 
-QString Hoja::FormatoColumna(int columna) const {
-  const auto it = formatosColumna_.find(columna);
-  return it == formatosColumna_.end() ? QString() : it->second;
+const QString& Hoja::FormatoDeColumna(int columna) const {
+  static const QString kNinguno;
+  const auto i = static_cast<size_t>(columna - 1);
+  if (i >= formatosColumna_.size() || !formatosColumna_[i]) return kNinguno;
+  return *formatosColumna_[i];
 }
+
+QString Hoja::FormatoColumna(int columna) const { return FormatoDeColumna(columna); }
 
 QString Hoja::TextoMostrado(int columna, const Celda& c) const {
-  const QString formato = c.formato.numero.isEmpty() ? FormatoColumna(columna) : c.formato.numero;
+  const QString& formato = c.formato.numero.isEmpty() ? FormatoDeColumna(columna) : c.formato.numero;
   switch (c.tipo) {
     case Celda::Tipo::Vacia: return {};
     case Celda::Tipo::Texto:
@@ -354,15 +415,39 @@ void Hoja::MideFila() {
     const Celda& c = celdas_[i];
     if (!c.usada || c.tipo == Celda::Tipo::Vacia) continue;
     const int col = static_cast<int>(i) + 1;
-    int& l = largos_[col];
-    l = std::max(l, Largo(col, c));
+    if (largos_.size() <= i) largos_.resize(i + 1, -1);
+    int& l = largos_[i];
+    const int n = std::max(0, Largo(col, c, std::max(l, 0)));
+    if (n > l) {
+      l = n;
+      anchosAjustados_ = false;
+    }
   }
 }
 
 void Hoja::AjustaColumnas() {
   // The rows written are measured as they go; the row in course is measured now.
   MideFila();
-  for (const auto& [col, n] : largos_) anchos_[col] = n + 1.0;
+  if (anchosAjustados_) return;
+  for (size_t i = 0; i < largos_.size(); ++i) {
+    if (largos_[i] >= 0) anchos_[static_cast<int>(i) + 1] = largos_[i] + 1.0;
+  }
+  anchosAjustados_ = true;
+}
+
+const char* Hoja::Utf8(const QString& t) {
+  // A text of ASCII characters alone is its own UTF-8; any other is converted.
+  const QChar* p = t.constData();
+  const auto n = static_cast<size_t>(t.size());
+  utf8_.resize(n);
+  for (size_t i = 0; i < n; ++i) {
+    if (p[i].unicode() >= 0x80) {
+      utf8Ancho_ = t.toUtf8();
+      return utf8Ancho_.constData();
+    }
+    utf8_[i] = static_cast<char>(p[i].unicode());
+  }
+  return utf8_.c_str();
 }
 
 void Hoja::EscribeFila() {
@@ -374,19 +459,19 @@ void Hoja::EscribeFila() {
     const Celda& c = celdas_[i];
     if (!c.usada) continue;
     const int colHoja = static_cast<int>(i) + 1;
-    Formato f = c.formato;
-    if (f.numero.isEmpty()) f.numero = FormatoColumna(colHoja);
-    if (f.numero.isEmpty() && c.tipo == Celda::Tipo::Fecha)
-      f.numero = c.numero < 1                         ? QStringLiteral("hh:mm:ss")
-                 : c.numero != std::floor(c.numero) ? QStringLiteral("dd/mm/yyyy hh:mm:ss")
-                                                      : QStringLiteral("dd/mm/yyyy");
-    auto* x = static_cast<lxw_format*>(FormatoCelda(colHoja, f));
+    static const QString kHora = QStringLiteral("hh:mm:ss");
+    static const QString kFechaHora = QStringLiteral("dd/mm/yyyy hh:mm:ss");
+    static const QString kFecha = QStringLiteral("dd/mm/yyyy");
+    const QString* numero = c.formato.numero.isEmpty() ? &FormatoDeColumna(colHoja) : &c.formato.numero;
+    if (numero->isEmpty() && c.tipo == Celda::Tipo::Fecha)
+      numero = c.numero < 1 ? &kHora : c.numero != std::floor(c.numero) ? &kFechaHora : &kFecha;
+    auto* x = static_cast<lxw_format*>(FormatoCelda(colHoja, c.formato, *numero));
     const auto col = static_cast<lxw_col_t>(colHoja - 1);
     switch (c.tipo) {
       case Celda::Tipo::Vacia: worksheet_write_blank(ws, fila, col, x); break;
       case Celda::Tipo::Numero: worksheet_write_number(ws, fila, col, c.numero, x); break;
       case Celda::Tipo::Fecha: worksheet_write_number(ws, fila, col, SerialHoja(c.numero), x); break;
-      case Celda::Tipo::Texto: worksheet_write_string(ws, fila, col, c.texto.toUtf8().constData(), x); break;
+      case Celda::Tipo::Texto: worksheet_write_string(ws, fila, col, Utf8(c.texto), x); break;
       case Celda::Tipo::Formula: worksheet_write_formula(ws, fila, col, c.texto.mid(1).toUtf8().constData(), x); break;
     }
   }
@@ -398,7 +483,9 @@ void Hoja::Termina() {
   auto* ws = static_cast<lxw_worksheet*>(hoja_);
   if (horizontal_) worksheet_set_landscape(ws);
   std::map<int, double> anchos = anchos_;
-  for (const auto& [col, formato] : formatosColumna_) anchos.try_emplace(col, LXW_DEF_COL_WIDTH);
+  for (size_t i = 0; i < formatosColumna_.size(); ++i) {
+    if (formatosColumna_[i]) anchos.try_emplace(static_cast<int>(i) + 1, LXW_DEF_COL_WIDTH);
+  }
   for (const auto& [col, ancho] : anchos) {
     Formato f;
     f.numero = FormatoColumna(col);

@@ -29,6 +29,7 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
 #include <vector>
 
 #include "platform/vb/Variant.h"
@@ -114,20 +115,34 @@ class Hoja {
   int fila_ = 0;               // the row in course (0: none yet)
   std::vector<Celda> celdas_;  // its cells, [columna - 1]
   std::map<int, double> anchos_;
-  std::map<int, QString> formatosColumna_;
-  std::map<int, int> largos_;  // widest shown text per column of the rows written, in characters
+  // The column formats given, [columna - 1]; nullopt: none.
+  std::vector<std::optional<QString>> formatosColumna_;
+  // The widest shown text per column of the rows measured, in characters, [columna - 1]; -1: the
+  // column has held no value yet.
+  std::vector<int> largos_;
+  // The widths of the columns measured stand as the last fitting left them (neither a width
+  // measured nor a width given since): fitting again changes nothing.
+  bool anchosAjustados_ = false;
   double tamanoFuente_ = 11;
   bool horizontal_ = false;
+  // The text of the cell being written, for the library (UTF-8), kept from cell to cell.
+  std::string utf8_;
+  QByteArray utf8Ancho_;
+  const char* Utf8(const QString& t);
+  const QString& FormatoDeColumna(int columna) const;
   void AsignaValor(Celda& c, int columna, const vb::Variant& valor);
-  // The library's format of a cell's look, the one of the column's last cell tried first.
-  lxw_format_ref FormatoCelda(int columna, const Formato& f);
+  // The library's format of a cell's look with the number format `numero`, the ones of the
+  // column's last cells tried first.
+  lxw_format_ref FormatoCelda(int columna, const Formato& f, const QString& numero);
   // The last two formats each column used, [columna - 1].
   struct FormatosColumna {
     std::array<std::pair<Formato, lxw_format_ref>, 2> usados{};
     int proximo = 0;
   };
   std::vector<FormatosColumna> ultimoFormato_;
-  int Largo(int columna, const Celda& c) const;
+  // The length of the cell's shown text in characters of the sheet's font; when that cannot be
+  // more than `hasta`, any length up to `hasta` (the text is then not worked out).
+  int Largo(int columna, const Celda& c, int hasta) const;
   void MideFila();
   void EscribeFila();
   void Termina();

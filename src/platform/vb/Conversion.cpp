@@ -1,5 +1,6 @@
 #include "platform/vb/Conversion.h"
 
+#include <array>
 #include <cctype>
 #include <charconv>
 #include <cmath>
@@ -319,24 +320,49 @@ struct DateToken {
   int digits;
 };
 
-int MonthOfName(const QString& word, const RegionalSettings& rs) {
-  static const char* const kEnglish[] = {"january", "february", "march",     "april",   "may",      "june",
-                                         "july",    "august",   "september", "october", "november", "december"};
-  QString w = word;
+// The regional month names and abbreviations in lower case, made again only when the settings'
+// lists change: a date read compares its words with them.
+struct MesesEnMinusculas {
+  QStringList nombres, abreviaturas;  // as the settings hold them
+  std::array<QString, 12> nombresMin, abreviaturasMin;
+};
+
+const MesesEnMinusculas& Meses(const RegionalSettings& rs) {
+  thread_local MesesEnMinusculas m;
+  thread_local bool hechos = false;
+  if (!hechos || m.nombres != rs.monthNames || m.abreviaturas != rs.monthAbbreviations) {
+    m.nombres = rs.monthNames;
+    m.abreviaturas = rs.monthAbbreviations;
+    for (int i = 0; i < 12; ++i) {
+      m.nombresMin[static_cast<size_t>(i)] = i < rs.monthNames.size() ? rs.monthNames[i].toLower() : QString();
+      m.abreviaturasMin[static_cast<size_t>(i)] = i < rs.monthAbbreviations.size() ? rs.monthAbbreviations[i].toLower() : QString();
+    }
+    hechos = true;
+  }
+  return m;
+}
+
+int MonthOfName(QStringView word, const RegionalSettings& rs) {
+  static const QLatin1String kEnglish[] = {
+      QLatin1String("january"), QLatin1String("february"), QLatin1String("march"),     QLatin1String("april"),
+      QLatin1String("may"),     QLatin1String("june"),     QLatin1String("july"),      QLatin1String("august"),
+      QLatin1String("september"), QLatin1String("october"), QLatin1String("november"), QLatin1String("december")};
+  QStringView w = word;
   if (w.endsWith(QLatin1Char('.'))) w.chop(1);
   if (w.size() < 3) return 0;
+  const MesesEnMinusculas& meses = Meses(rs);
   for (int m = 0; m < 12; ++m) {
-    const QString full = m < rs.monthNames.size() ? rs.monthNames[m].toLower() : QString();
-    const QString abbr = m < rs.monthAbbreviations.size() ? rs.monthAbbreviations[m].toLower() : QString();
-    const QString eng = QString::fromLatin1(kEnglish[m]);
-    if (w == full || w == abbr || w == eng || (full.startsWith(w)) || eng.startsWith(w)) return m + 1;
+    const QString& full = meses.nombresMin[static_cast<size_t>(m)];
+    const QString& abbr = meses.abreviaturasMin[static_cast<size_t>(m)];
+    const QLatin1String eng = kEnglish[m];
+    if (w == full || w == abbr || w == eng || full.startsWith(w) || eng.startsWith(w)) return m + 1;
   }
   // "set" for septiembre, as Spanish writers often shorten it.
   if (w == QLatin1String("set") || w == QLatin1String("setiembre")) return 9;
   return 0;
 }
 
-bool IsFiller(const QString& word) { return word == QLatin1String("de") || word == QLatin1String("del") || word == QLatin1String("of"); }
+bool IsFiller(QStringView word) { return word == QLatin1String("de") || word == QLatin1String("del") || word == QLatin1String("of"); }
 
 bool ValidYmd(int y, int m, int d) { return y >= 100 && y <= 9999 && QDate::isValid(y, m, d); }
 
@@ -465,12 +491,12 @@ std::optional<DateValue> ParseDate(const QString& input, const RegionalSettings&
       int e = i;
       while (e < text.size() && text[e].isDigit()) ++e;
       if (e - i > 4) return std::nullopt;
-      tokens.push_back({DateToken::Number, text.mid(i, e - i).toInt(), e - i});
+      tokens.push_back({DateToken::Number, QStringView(text).mid(i, e - i).toInt(), e - i});
       i = e;
     } else if (c.isLetter()) {
       int e = i;
       while (e < text.size() && (text[e].isLetter() || text[e] == QLatin1Char('.'))) ++e;
-      const QString word = text.mid(i, e - i);
+      const QStringView word = QStringView(text).mid(i, e - i);
       const int m = MonthOfName(word, rs);
       if (m > 0) {
         tokens.push_back({DateToken::Month, m, 0});
