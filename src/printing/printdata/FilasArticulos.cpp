@@ -4,6 +4,7 @@
 #include <QHash>
 #include <QSet>
 #include <functional>
+#include <optional>
 #include <utility>
 #include <vector>
 
@@ -37,11 +38,14 @@ class FilaImpresion {
  public:
   explicit FilaImpresion(const data::DB_Dll& db) : db_(db) {}
 
-  void Texto(const char* columna, const std::function<QString()>& valor) {
-    Pon(columna, [&] { return db_.SQLValue(vb::Variant(valor())); });
+  // `columna` a literal (u"COLUMNA1"): the row keeps it without a copy.
+  template <size_t N, typename F>
+  void Texto(const char16_t (&columna)[N], F&& valor) {
+    Pon(Nombre(columna), [&] { return db_.SQLValue(vb::Variant(valor())); });
   }
-  void Numero(const char* columna, const std::function<vb::Variant()>& valor) {
-    Pon(columna, [&] { return db_.SQLValue(valor(), QStringLiteral("@")); });
+  template <size_t N, typename F>
+  void Numero(const char16_t (&columna)[N], F&& valor) {
+    Pon(Nombre(columna), [&] { return db_.SQLValue(valor(), QStringLiteral("@")); });
   }
 
   // The columns and their literals; the list is emptied.
@@ -62,12 +66,18 @@ class FilaImpresion {
   }
 
  private:
-  void Pon(const char* columna, const std::function<QString()>& literal) {
+  template <size_t N>
+  static QString Nombre(const char16_t (&columna)[N]) {
+    return QString::fromRawData(reinterpret_cast<const QChar*>(columna), N - 1);
+  }
+
+  template <typename F>
+  void Pon(QString columna, F&& literal) {
     QString valor = QStringLiteral("NULL");
     // A value the line cannot give (a field missing, an amount out of range) leaves the column
     // empty; the row goes on with the rest.
     data::IgnoraErrores([&] { valor = literal(); });
-    columnas_.emplace_back(QString::fromLatin1(columna), valor);
+    columnas_.emplace_back(std::move(columna), std::move(valor));
   }
 
   const data::DB_Dll& db_;
@@ -86,14 +96,45 @@ QString Formateado(const QString& importe) {
 }
 QString Formateado(const vb::Currency& importe) { return Formateado(vb::CStr(vb::Variant(importe))); }
 
+// The fields of the article lines, each found by its name once for the section (a lookup by
+// name compares the names of the line's columns one by one, without regard to case). A name the
+// lines lack fails as a lookup by that name fails.
+class CamposLinea {
+ public:
+  explicit CamposLinea(ado::Recordset& rs) : rs_(rs) {}
+
+  ado::Field operator()(const char* nombre) {
+    int i = -2;
+    for (const auto& [n, indice] : indices_) {
+      if (n == nombre) {
+        i = indice;
+        break;
+      }
+    }
+    if (i == -2) {
+      i = rs_.Fields().IndexOf(QString::fromLatin1(nombre));
+      indices_.emplace_back(nombre, i);
+    }
+    return i >= 0 ? rs_.Fields(i) : rs_.Fields(QString::fromLatin1(nombre));
+  }
+
+ private:
+  ado::Recordset& rs_;
+  std::vector<std::pair<const char*, int>> indices_;
+};
+
 // What the section reads once per voucher.
 struct Contexto {
   const DatosImpresion& d;
+  CamposLinea& campos;  // of the voucher's lines
   bool maderera = false;
   bool robaIvaProforma = false;
   QString condicionIva;  // the customer's VAT condition on the voucher's header, trimmed
   // The supplier's code of each article of the voucher, by its code (ClaveTexto of it trimmed).
   QHash<QString, QString> codigosProveedor;
+  // The batch texts of each line (by its position) and its piece of the batch summary, worked
+  // out while the dispatches were gathered; a line without them works them out itself.
+  std::vector<std::optional<std::pair<TextosLoteLinea, QString>>> lotes;
 };
 
 // The supplier's codes of the voucher's articles, read in one statement.
@@ -132,8 +173,8 @@ void LeeCodigosProveedor(Contexto& c, const QStringList& articulos) {
 // Whether the line's prices are printed with their VAT added: a proforma of a registered
 // customer whose prices were kept without VAT ("RobaIvaProforma"), or a letter-B invoice or credit
 // note whose line price was stored without VAT.
-bool SumaIva(const Contexto& c, ado::Recordset& linea) {
-  const auto texto = [&](const char* campo) { return CV::NoNulo(linea.Fields(QString::fromLatin1(campo))); };
+bool SumaIva(const Contexto& c) {
+  const auto texto = [&](const char* campo) { return CV::NoNulo(c.campos(campo)); };
   const QString tc = texto("TC");
   const bool sinIva = CV::TextoAImporte(texto("Importe")) == CV::TextoAImporte(texto("Importe_S_IVA"));
   const bool conTasa = CV::TextoAImporte(texto("AlicIVA")) > vb::Currency();
@@ -147,30 +188,31 @@ bool SumaIva(const Contexto& c, ado::Recordset& linea) {
 }
 
 // The price or total of the line, with its VAT when the rule holds, formatted.
-QString Precio(ado::Recordset& linea, const char* campo, bool sumaIva) {
-  const QString texto = CV::NoNulo(linea.Fields(QString::fromLatin1(campo)));
+QString Precio(CamposLinea& linea, const char* campo, bool sumaIva) {
+  const QString texto = CV::NoNulo(linea(campo));
   if (!sumaIva) return Formateado(texto);
   const vb::Currency importe = CV::TextoAImporte(texto);
-  const vb::Currency tasa = CV::TextoAImporte(CV::NoNulo(linea.Fields(QStringLiteral("AlicIVA"))));
+  const vb::Currency tasa = CV::TextoAImporte(CV::NoNulo(linea("AlicIVA")));
   return Formateado(importe + importe * tasa / vb::Currency(100));
 }
 
 // The row of one article line, written at once; then the line's dispatch row.
-void AgregaFilaArticulo(Contexto& c, ado::Recordset& linea, QString& resumen) {
+void AgregaFilaArticulo(Contexto& c, ado::Recordset& linea, size_t posicion, QString& resumen) {
   const DatosImpresion& d = c.d;
   data::DB_Dll& db = *d.Db;
-  const auto campo = [&](const char* nombre) { return linea.Fields(QString::fromLatin1(nombre)).Value(); };
-  const auto texto = [&](const char* nombre) { return CV::NoNulo(linea.Fields(QString::fromLatin1(nombre))); };
+  CamposLinea& campos = c.campos;
+  const auto campo = [&](const char* nombre) { return campos(nombre).Value(); };
+  const auto texto = [&](const char* nombre) { return CV::NoNulo(campos(nombre)); };
   const auto sinApostrofos = [](const QString& t) { return CV::QuitaCaracteres(t, QStringLiteral("'")); };
 
   FilaImpresion f(db);
-  f.Texto("USUARIO", [&] { return d.ClaveAuxiliar; });
-  f.Texto("TC", [&] { return d.TC; });
-  f.Texto("IDCOMPROBANTE", [&] { return d.IdComprobante; });
-  f.Numero("IDCOMPLEMENTO", [&] { return vb::Variant(d.IdComplemento); });
-  f.Texto("TIPO", [] { return QStringLiteral("IN"); });
-  f.Texto("COLUMNA1", [&] { return vb::Trim(texto("IdArticulo")); });
-  f.Texto("COLUMNA2", [&] {
+  f.Texto(u"USUARIO", [&] { return d.ClaveAuxiliar; });
+  f.Texto(u"TC", [&] { return d.TC; });
+  f.Texto(u"IDCOMPROBANTE", [&] { return d.IdComprobante; });
+  f.Numero(u"IDCOMPLEMENTO", [&] { return vb::Variant(d.IdComplemento); });
+  f.Texto(u"TIPO", [] { return QStringLiteral("IN"); });
+  f.Texto(u"COLUMNA1", [&] { return vb::Trim(texto("IdArticulo")); });
+  f.Texto(u"COLUMNA2", [&] {
     const QString descripcion = vb::Trim(texto("Descripcion"));
     if (d.EntregadoMostrador && CV::TextoAImporte(texto("EntregadoMOstrador")) > vb::Currency()) {
       return sinApostrofos(descripcion + QStringLiteral(" *** ENTREGADO : ") +
@@ -178,33 +220,38 @@ void AgregaFilaArticulo(Contexto& c, ado::Recordset& linea, QString& resumen) {
     }
     return sinApostrofos(descripcion);
   });
-  f.Texto("COLUMNA3", [&] { return texto("IdUnidad"); });
-  f.Texto("COLUMNA4", [&] { return texto("Cantidad"); });
+  f.Texto(u"COLUMNA3", [&] { return texto("IdUnidad"); });
+  f.Texto(u"COLUMNA4", [&] { return texto("Cantidad"); });
   bool sumaIva = false;
-  data::IgnoraErrores([&] { sumaIva = SumaIva(c, linea); });  // a line that cannot tell prints as stored
-  f.Texto("COLUMNA5", [&] { return Precio(linea, "Importe", sumaIva); });
-  f.Texto("COLUMNA6", [&] { return Precio(linea, "Total", sumaIva); });
-  f.Texto("COLUMNA7", [&] { return Formateado(texto("Importe_S_IVA")); });
+  data::IgnoraErrores([&] { sumaIva = SumaIva(c); });  // a line that cannot tell prints as stored
+  f.Texto(u"COLUMNA5", [&] { return Precio(campos, "Importe", sumaIva); });
+  f.Texto(u"COLUMNA6", [&] { return Precio(campos, "Total", sumaIva); });
+  f.Texto(u"COLUMNA7", [&] { return Formateado(texto("Importe_S_IVA")); });
   TextosLoteLinea lote;
-  data::IgnoraErrores([&] { lote = TextosLote(d, linea, resumen); });  // no batch text: the columns stay empty
-  f.Texto("COLUMNA8", [&] { return lote.Columna8; });
-  f.Texto("COLUMNA9", [&] { return lote.Columna9; });
-  f.Texto("COLUMNA10", [&] { return texto("PorcDto"); });
-  f.Texto("COLUMNA11", [&] { return texto("Impuestos"); });
-  f.Texto("COLUMNA12", [&] { return vb::CStr(vb::Variant(CV::TextoAImporte(texto("ControladoPor")))); });
-  f.Texto("COLUMNA13", [&] { return texto("CantidadUd"); });
-  f.Texto("COLUMNA14", [&] { return texto("IdUnidadBase"); });
-  f.Texto("COLUMNA15", [&] { return texto("Equiv_UDBase"); });
-  f.Numero("CANTIDAD_ORIGEN", [&] { return campo("CANTIDAD_ORIGEN"); });
-  if (c.maderera) {
-    f.Texto("COLUMNA16", [&] { return texto("Ud_Pr"); });
-    f.Numero("COLUMNA17", [&] { return campo("Importe_Ud"); });
+  if (posicion < c.lotes.size() && c.lotes[posicion]) {
+    lote = c.lotes[posicion]->first;
+    resumen += c.lotes[posicion]->second;
   } else {
-    f.Texto("COLUMNA16", [&] {
+    data::IgnoraErrores([&] { lote = TextosLote(d, linea, resumen); });  // no batch text: the columns stay empty
+  }
+  f.Texto(u"COLUMNA8", [&] { return lote.Columna8; });
+  f.Texto(u"COLUMNA9", [&] { return lote.Columna9; });
+  f.Texto(u"COLUMNA10", [&] { return texto("PorcDto"); });
+  f.Texto(u"COLUMNA11", [&] { return texto("Impuestos"); });
+  f.Texto(u"COLUMNA12", [&] { return vb::CStr(vb::Variant(CV::TextoAImporte(texto("ControladoPor")))); });
+  f.Texto(u"COLUMNA13", [&] { return texto("CantidadUd"); });
+  f.Texto(u"COLUMNA14", [&] { return texto("IdUnidadBase"); });
+  f.Texto(u"COLUMNA15", [&] { return texto("Equiv_UDBase"); });
+  f.Numero(u"CANTIDAD_ORIGEN", [&] { return campo("CANTIDAD_ORIGEN"); });
+  if (c.maderera) {
+    f.Texto(u"COLUMNA16", [&] { return texto("Ud_Pr"); });
+    f.Numero(u"COLUMNA17", [&] { return campo("Importe_Ud"); });
+  } else {
+    f.Texto(u"COLUMNA16", [&] {
       return CV::TextoAnchoFijo(sinApostrofos(vb::Trim(texto("Descripcion"))), kAnchoDescripcion);
     });
-    f.Numero("COLUMNA17", [&] { return campo("AlicIVA"); });
-    f.Texto("PieDePagina", [&] {
+    f.Numero(u"COLUMNA17", [&] { return campo("AlicIVA"); });
+    f.Texto(u"PieDePagina", [&] {
       const auto it = c.codigosProveedor.constFind(ClaveTexto(vb::Trim(texto("IdArticulo"))));
       if (it != c.codigosProveedor.constEnd()) return it.value();
       return vb::Trim(CV::NoNulo(db.DatosTabla(QStringLiteral("V_MA_ARTICULOS"), texto("IdArticulo"),
@@ -233,15 +280,16 @@ void AgregaFilaArticulo(Contexto& c, ado::Recordset& linea, QString& resumen) {
 void AgregaFilasArticulos(DatosImpresion& d) {
   if (!vb::Trim(d.IdTarea).isEmpty() || !d.Db) return;
   data::DB_Dll& db = *d.Db;
-  Contexto c{d, false, false, QString(), {}};
+  QString resumen;
+  ado::Recordset lineas;
+  CamposLinea campos(lineas);
+  Contexto c{d, campos, false, false, QString(), {}, {}};
   c.maderera = ModGlobal::Estado().Maderera;
   c.robaIvaProforma = ClaveSI(QStringLiteral("RobaIvaProforma"), Recorte::Blancos);
   if (d.Cabecera) {
     data::IgnoraErrores([&] { c.condicionIva = vb::Trim(CV::NoNulo(d.Cabecera->Fields(QStringLiteral("CondicionIva")))); });
   }
 
-  QString resumen;
-  ado::Recordset lineas;
   db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTEINSUMOS ") + d.CondicionComprobante +
                         QStringLiteral(" ORDER BY ID"),
                     lineas, &db.gCnn);
@@ -251,31 +299,48 @@ void AgregaFilasArticulos(DatosImpresion& d) {
                                      : QStringLiteral("Insumos - Materiales Utilizados - Productos"));
     // What the lines read, read once for all of them: the supplier's codes of their articles,
     // the dispatches their batches may be.
+    // Each line's lists are read once (by its position, while every walk starts at the first).
     QStringList articulos, lotes;
+    std::vector<LotesLinea> listas;
+    bool enOrden = false;
     data::IgnoraErrores([&] {
       while (!lineas.Eof()) {
-        articulos << CV::NoNulo(lineas.Fields(QStringLiteral("IdArticulo")));
-        lotes << NumerosDeDespacho(d, lineas);
+        articulos << CV::NoNulo(campos("IdArticulo"));
+        listas.push_back(LeeLotesLinea(lineas));
+        lotes << NumerosDeDespacho(listas.back());
         lineas.MoveNext();
       }
       lineas.MoveFirst();
+      enOrden = true;
     });
     if (!c.maderera) LeeCodigosProveedor(c, articulos);
     LeeDespachos(d, lotes);
-    // The texts the dispatch rows look up, known once the batches' dispatches are read.
+    // The texts the dispatch rows look up, known once the batches' dispatches are read. A line
+    // whose dispatch was read here gives its row the same texts; the row of one whose dispatch
+    // could not be read looks it up again.
     QStringList textos;
+    std::vector<std::optional<std::pair<TextosLoteLinea, QString>>> textosLineas;
+    bool textosEnOrden = false;
     data::IgnoraErrores([&] {
-      QString sinUso;
-      while (!lineas.Eof()) {
-        QString texto = TextosLote(d, lineas, sinUso).TextoLote;
+      for (size_t i = 0; !lineas.Eof(); ++i) {
+        const bool leida = enOrden && i < listas.size();
+        const LotesLinea l = leida ? listas[i] : LeeLotesLinea(lineas);
+        const bool buscado = vb::Trim(l.Cuenta).isEmpty() || d.DespachosBuscados.contains(ClaveTexto(vb::Trim(l.Cuenta)));
+        QString pieza;
+        TextosLoteLinea t = TextosLote(d, l, pieza);
+        const QString texto = t.TextoLote;
+        textosLineas.emplace_back();
+        if (buscado) textosLineas.back().emplace(std::move(t), std::move(pieza));
         if (vb::Trim(texto) != QLatin1String("|") && !vb::Trim(texto).isEmpty()) textos << texto;
         lineas.MoveNext();
       }
       lineas.MoveFirst();
+      textosEnOrden = true;
     });
+    if (enOrden && textosEnOrden) c.lotes = std::move(textosLineas);
     LeeDespachos(d, textos);
-    while (!lineas.Eof()) {
-      AgregaFilaArticulo(c, lineas, resumen);
+    for (size_t i = 0; !lineas.Eof(); ++i) {
+      AgregaFilaArticulo(c, lineas, i, resumen);
       lineas.MoveNext();
     }
   }

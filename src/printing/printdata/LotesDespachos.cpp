@@ -66,12 +66,24 @@ std::vector<std::pair<QString, QString>> FilaDeClave(const DatosImpresion& d, co
 
 }  // namespace
 
-TextosLoteLinea TextosLote(const DatosImpresion& d, ado::Recordset& linea, QString& resumen) {
-  TextosLoteLinea t;
-  const QString lotes = TextoDe(linea, QStringLiteral("Nro_Lote"));
-  const QString cantidades = TextoDe(linea, QStringLiteral("Nro_Serie"));
+LotesLinea LeeLotesLinea(ado::Recordset& linea) {
+  LotesLinea l;
+  l.Lotes = TextoDe(linea, QStringLiteral("Nro_Lote"));
+  l.Cantidades = TextoDe(linea, QStringLiteral("Nro_Serie"));
+  l.Cuenta = ModGlobal::Cuenta_Series_Lotes(l.Lotes, l.Cantidades);
+  return l;
+}
 
-  t.TextoLote = ModGlobal::Cuenta_Series_Lotes(lotes, cantidades);
+TextosLoteLinea TextosLote(const DatosImpresion& d, ado::Recordset& linea, QString& resumen) {
+  return TextosLote(d, LeeLotesLinea(linea), resumen);
+}
+
+TextosLoteLinea TextosLote(const DatosImpresion& d, const LotesLinea& l, QString& resumen) {
+  TextosLoteLinea t;
+  const QString& lotes = l.Lotes;
+  const QString& cantidades = l.Cantidades;
+
+  t.TextoLote = l.Cuenta;
   QString pieza = t.TextoLote;
   if (vb::Trim(d.TC).compare(QLatin1String("nc"), Qt::CaseInsensitive) == 0) {
     pieza = CV::QuitaCaracteres(lotes, kMarcaSerie, kBarra);
@@ -89,12 +101,10 @@ TextosLoteLinea TextosLote(const DatosImpresion& d, ado::Recordset& linea, QStri
   return t;
 }
 
-QStringList NumerosDeDespacho(const DatosImpresion& d, ado::Recordset& linea) {
+QStringList NumerosDeDespacho(const LotesLinea& l) {
   QStringList numeros;
-  const QString lotes = TextoDe(linea, QStringLiteral("Nro_Lote"));
-  const QString texto = ModGlobal::Cuenta_Series_Lotes(lotes, TextoDe(linea, QStringLiteral("Nro_Serie")));
-  if (!vb::Trim(texto).isEmpty()) numeros << texto;
-  if (!vb::Trim(lotes).isEmpty()) numeros << lotes;
+  if (!vb::Trim(l.Cuenta).isEmpty()) numeros << l.Cuenta;
+  if (!vb::Trim(l.Lotes).isEmpty()) numeros << l.Lotes;
   return numeros;
 }
 

@@ -30,11 +30,22 @@ struct TextosLoteLinea {
   QString Columna9;   // the series list without its bars, cleaned for printing
 };
 
+// A line's stored batch list (Nro_Lote) and quantity list (Nro_Serie), and the batches of them
+// that carry a quantity (ModGlobal::Cuenta_Series_Lotes), read once for the texts below.
+struct LotesLinea {
+  QString Lotes;
+  QString Cantidades;
+  QString Cuenta;
+};
+LotesLinea LeeLotesLinea(ado::Recordset& linea);
+
 // The batch texts of the current line of `linea` (a V_MV_CPTEINSUMOS row): the batches that
 // carry a quantity, decorated with the dispatch's data when they are one; the line's piece is
 // added to `resumen` (a line without batches adds one blank). On a credit note ("NC") the piece
 // is the stored batch list itself, without its bars and batch/series marks.
 TextosLoteLinea TextosLote(const DatosImpresion& d, ado::Recordset& linea, QString& resumen);
+// The same, of a line's lists already read.
+TextosLoteLinea TextosLote(const DatosImpresion& d, const LotesLinea& lotes, QString& resumen);
 
 // The line's batch text with the office (" /" office) and origin ("/Orig." origin) of the
 // dispatch whose NroLote is that text; unchanged when no dispatch has it.
@@ -48,7 +59,7 @@ void AgregaFilaDespacho(const DatosImpresion& d, QString& textoLote);
 
 // The numbers a line's batches may be dispatches of, for LeeDespachos: its batch text and its
 // stored batch list.
-QStringList NumerosDeDespacho(const DatosImpresion& d, ado::Recordset& linea);
+QStringList NumerosDeDespacho(const LotesLinea& lotes);
 
 // After the voucher's last line: the "ZZ" row with the batch summary, when it holds any batch.
 void AgregaFilaResumenLotes(const DatosImpresion& d, QString& resumen);

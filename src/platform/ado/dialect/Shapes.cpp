@@ -83,10 +83,14 @@ bool TextMatters(QStringView value) {
 
 void AppendQuoted(QString& out, QStringView value) {
   out += u'\'';
-  for (QChar c : value) {
-    if (c == u'\'') out += u'\'';
-    out += c;
+  // The runs between quotes go in whole (a statement of many rows fills thousands of texts).
+  qsizetype from = 0;
+  for (qsizetype q = value.indexOf(u'\'', from); q >= 0; q = value.indexOf(u'\'', from)) {
+    out += value.mid(from, q + 1 - from);
+    out += u'\'';
+    from = q + 1;
   }
+  out += value.mid(from);
   out += u'\'';
 }
 

@@ -3,6 +3,7 @@
 #include <sqlite3.h>
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 
 #include "platform/vb/Conversion.h"
@@ -439,6 +440,9 @@ BoundLiterals::BoundLiterals(const std::vector<driver::BoundLiteral>& literals) 
     qsizetype i = 0;
     while (i < n && u[i] < 0x80) ++i;
     if (i == n) {
+      // Grown by doubling: a statement of many rows binds thousands of texts, and a resize to
+      // the exact size would copy the texts written so far for every one of them.
+      if (t.at + n + 1 > utf8_.capacity()) utf8_.reserve(std::max(t.at + n + 1, 2 * utf8_.capacity()));
       utf8_.resize(t.at + n + 1);
       char* out = utf8_.data() + t.at;
       for (i = 0; i < n; ++i) {
