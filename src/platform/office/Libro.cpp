@@ -144,14 +144,19 @@ std::optional<int> LargoMaximoNumero(double n, const QString& formato) {
 // day 60) that never was. A time alone stays a fraction of a day.
 double SerialHoja(double serial) { return serial >= 1 && serial < 61 ? serial - 1 : serial; }
 
+// The format `formato` is `nombre`, letter case aside (texts of other lengths differ at once).
+bool EsFormato(const QString& formato, QLatin1String nombre) {
+  return formato.size() == nombre.size() && formato.compare(nombre, Qt::CaseInsensitive) == 0;
+}
+
 QString MuestraFecha(double serial, const QString& formato) {
   if (!std::isfinite(serial)) return {};
   const auto [dia, hora] = FechaDe(serial);
   const QString fecha = dia.toString(QStringLiteral("dd/MM/yyyy"));
   const QString tiempo = hora.toString(QStringLiteral("HH:mm:ss"));
-  if (formato.compare(QLatin1String("hh:mm:ss"), Qt::CaseInsensitive) == 0) return tiempo;
+  if (EsFormato(formato, QLatin1String("hh:mm:ss"))) return tiempo;
   if (formato.isEmpty() && serial != std::floor(serial)) return fecha + QLatin1Char(' ') + tiempo;
-  if (formato.isEmpty() || formato.compare(QLatin1String("dd/mm/yyyy"), Qt::CaseInsensitive) == 0) return fecha;
+  if (formato.isEmpty() || EsFormato(formato, QLatin1String("dd/mm/yyyy"))) return fecha;
   return fecha + QLatin1Char(' ') + tiempo;
 }
 
@@ -170,9 +175,9 @@ int LargoFecha(double serial, const QString& formato) {
     if (anio < 1000 || anio > 9999) return static_cast<int>(MuestraFecha(serial, formato).size());
   }
   constexpr int kFecha = 10, kHora = 8;
-  if (formato.compare(QLatin1String("hh:mm:ss"), Qt::CaseInsensitive) == 0) return kHora;
+  if (EsFormato(formato, QLatin1String("hh:mm:ss"))) return kHora;
   if (formato.isEmpty() && serial != std::floor(serial)) return kFecha + 1 + kHora;
-  if (formato.isEmpty() || formato.compare(QLatin1String("dd/mm/yyyy"), Qt::CaseInsensitive) == 0) return kFecha;
+  if (formato.isEmpty() || EsFormato(formato, QLatin1String("dd/mm/yyyy"))) return kFecha;
   return kFecha + 1 + kHora;
 }
 

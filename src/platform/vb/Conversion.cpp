@@ -474,8 +474,29 @@ std::optional<Currency> ParseCurrency(const QString& text, const RegionalSetting
   return Currency::FromRaw(raw);
 }
 
+namespace {
+
+// The text in lower case: one of ASCII characters alone by its letters A to Z (what the Unicode
+// tables give them), any other through the tables.
+QString Minusculas(const QString& texto) {
+  const QChar* p = texto.constData();
+  const qsizetype n = texto.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    if (p[i].unicode() >= 0x80) return texto.toLower();
+  }
+  QString r(n, Qt::Uninitialized);
+  QChar* q = r.data();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = p[i].unicode();
+    q[i] = QChar(u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u);
+  }
+  return r;
+}
+
+}  // namespace
+
 std::optional<DateValue> ParseDate(const QString& input, const RegionalSettings& rs) {
-  QString text = input.toLower();
+  QString text = Minusculas(input);
   for (QChar& c : text) {
     if (c == QChar(0x00A0)) c = QLatin1Char(' ');
   }

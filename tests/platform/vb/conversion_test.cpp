@@ -365,6 +365,16 @@ TEST(Conversion, DateTextsReadInTheSettingsOrder) {
       {Loc::EsAr, "15-ene-2024", at(2024, 1, 15)},
       {Loc::EsAr, "Feb 1, 2024", at(2024, 2, 1)},
       {Loc::EsAr, "marzo 2024", at(2024, 3, 1)},
+      {Loc::EsAr, "15 DE MARZO DE 2024", at(2024, 3, 15)},  // capitals
+      {Loc::EsAr, "SETIEMBRE 2024", at(2024, 9, 1)},
+      {Loc::EsAr, "Abril 2024 10:30", at(2024, 4, 1, 10, 30)},
+      {Loc::EsAr, "ÁBRIL 2024", none},
+      {Loc::EsAr, "marzo", none},  // no day, year or hour: no digit, no date
+      {Loc::EsAr, "de marzo", none},
+      {Loc::EsAr, "feb.", none},
+      {Loc::EsAr, ":", none},
+      {Loc::EsAr, "p.m.", none},
+      {Loc::EsAr, "ARTICULO 12", none},
       {Loc::EsAr, "29/02/2023", none},
       {Loc::EsAr, "32/01/2024", none},
       {Loc::EsAr, "13/13/2024", none},
