@@ -2,7 +2,6 @@
 // the voucher's data, the authority's image and the company logo with its position. One row per
 // voucher, replaced at each print whatever workstation printed it before.
 #include <QDate>
-#include <QFile>
 #include <future>
 
 #include "common/forms/Archivos.h"
@@ -78,10 +77,11 @@ QString ImagenAutoridad(const QDate& fecha) {
 
 namespace {
 
-// The voucher's images row replaced: the QR file (made when `hecha`), the authority's image and
+// The voucher's images row replaced: the QR image (when one was made), the authority's image and
 // the logo loaded into a new row of AUX_MV_CPTEQR.
-void GrabaFilaQRImagenes(const DatosImpresion& d, const QString& tc, const QString& idComprobante, bool hecha,
-                         const QString& archivoQR, const QString& archivoImagen, const QString& logo) {
+void GrabaFilaQRImagenes(const DatosImpresion& d, const QString& tc, const QString& idComprobante,
+                         const QByteArray& imagenQR, const QString& archivoImagen, const QString& logo) {
+  const bool hecha = !imagenQR.isEmpty();
   EjecutaFilaImpresion(d, QStringLiteral("DELETE AUX_MV_CPTEQR WHERE TC = ") + Literal(d, tc) +
                               QStringLiteral(" AND IDCOMPROBANTE = ") + Literal(d, idComprobante));
   ado::Recordset rs;
@@ -98,7 +98,7 @@ void GrabaFilaQRImagenes(const DatosImpresion& d, const QString& tc, const QStri
       rs.Fields(QStringLiteral("QR_AFIP")).SetValue(vb::Variant::Null());
       rs.Fields(QStringLiteral("IMG_AFIP")).SetValue(vb::Variant::Null());
     } else {
-      ModGlobal::CargaArchivoEnCampo(rs.Fields(QStringLiteral("QR_AFIP")), archivoQR);
+      ModGlobal::CargaBytesEnCampo(rs.Fields(QStringLiteral("QR_AFIP")), imagenQR);
       ModGlobal::CargaArchivoEnCampoPorPartes(rs.Fields(QStringLiteral("IMG_AFIP")), archivoImagen);
     }
     if (!logo.isEmpty()) {
@@ -110,7 +110,6 @@ void GrabaFilaQRImagenes(const DatosImpresion& d, const QString& tc, const QStri
     rs.Update();
   });
   PasaPorAlto([&] { d.Db->CierraRecordset(rs); });
-  if (!archivoQR.isEmpty()) QFile::remove(archivoQR);
 }
 
 }  // namespace
@@ -123,13 +122,10 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
   // authorised one by one with a CAE, which the authority's QR names "E" ("A" is an advance
   // code, CAEA, which the program does not use).
   static constexpr const char* kAutorizadoPorCAE = "E";
-  PyQR qr;
-  QString archivoQR, textoQR;
+  QString textoQR;
   QDate fecha;
   PasaPorAlto([&] { fecha = FechaComprobante(c); });
   PasaPorAlto([&] {
-    archivoQR = qr.crearArchivo();
-    if (archivoQR.isEmpty()) return;
     QString moneda = vb::Trim(d.Moneda);
     if (moneda.isEmpty() || moneda == QLatin1String("0")) moneda = QStringLiteral("1");
     const bool pesos = moneda == QLatin1String("1");
@@ -142,19 +138,19 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
                           pesos ? QStringLiteral("PES") : QStringLiteral("DOL"), ctz, tipoDoc,
                           SinSeparadores(Campo(c, "DOCUMENTONUMERO")), QLatin1String(kAutorizadoPorCAE), d.CAE);
   });
-  // The image is written while the build reads on: with the rows gathered, on a thread of its
-  // own (it touches nothing of the session), and the row is written with the voucher's rows.
-  std::shared_future<bool> imagenQR;
+  // The image is made in memory (no file goes between it and the row) while the build reads on:
+  // with the rows gathered, on a thread of its own (it touches nothing of the session), and the
+  // row is written with the voucher's rows.
+  std::shared_future<QByteArray> imagenQR;
   if (!textoQR.isEmpty() && d.Agrupa) {
     try {
-      imagenQR = std::async(std::launch::async, [textoQR, archivoQR] { return PyQR::EscribeImagen(textoQR, archivoQR); })
-                     .share();
+      imagenQR = std::async(std::launch::async, [textoQR] { return PyQR::ImagenPNG(textoQR); }).share();
     } catch (const std::exception&) {
-      // No thread to spare: the image is written here.
+      // No thread to spare: the image is made here.
     }
   }
   if (!imagenQR.valid()) {
-    const bool hecha = !textoQR.isEmpty() && PyQR::EscribeImagen(textoQR, archivoQR);
+    const QByteArray hecha = textoQR.isEmpty() ? QByteArray() : PyQR::ImagenPNG(textoQR);
     imagenQR = std::async(std::launch::deferred, [hecha] { return hecha; }).share();
   }
 
@@ -173,10 +169,10 @@ void AgregaFilaQRImagenes(DatosImpresion& d) {
   });
 
   const QString tc = d.TC, id = d.IdComprobante;
-  const auto graba = [imagenQR, tc, id, archivoQR, archivoImagen, logo](const DatosImpresion& v) {
-    bool hecha = false;
+  const auto graba = [imagenQR, tc, id, archivoImagen, logo](const DatosImpresion& v) {
+    QByteArray hecha;
     PasaPorAlto([&] { hecha = imagenQR.get(); });
-    GrabaFilaQRImagenes(v, tc, id, hecha, archivoQR, archivoImagen, logo);
+    GrabaFilaQRImagenes(v, tc, id, hecha, archivoImagen, logo);
   };
   if (d.Agrupa) {
     d.FilaQRPendiente = graba;

@@ -15,6 +15,10 @@ void CargaArchivoEnCampo(ado::Field campo, const QString& ruta) {
   if (!archivo.open(QIODevice::ReadOnly)) return;
   const QByteArray bytes = archivo.size() > 0 ? archivo.readAll() : QByteArray();
   archivo.close();
+  CargaBytesEnCampo(campo, bytes);
+}
+
+void CargaBytesEnCampo(ado::Field campo, const QByteArray& bytes) {
   if (bytes.isEmpty()) return;
   try {
     campo.SetValue(vb::Variant(bytes));

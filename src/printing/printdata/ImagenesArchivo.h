@@ -11,6 +11,8 @@ namespace ModGlobal {
 
 // The whole file at once (the QR code).
 void CargaArchivoEnCampo(ado::Field campo, const QString& ruta);
+// Bytes already at hand (the QR image the build made), as a file of them would be loaded.
+void CargaBytesEnCampo(ado::Field campo, const QByteArray& bytes);
 
 // The file appended in pieces of 1024 bytes, the short piece (length modulo 1024) first: the
 // field ends with the file's bytes in order (the tax authority's image and the company logo).

@@ -2,6 +2,8 @@
 
 #include <qrencode.h>
 
+#include <QBuffer>
+#include <QFile>
 #include <QImage>
 #include <QJsonDocument>
 #include <QJsonObject>
@@ -84,10 +86,18 @@ QString PyQR::GenerarImagen(int ver, const QString& fecha, const QString& cuit, 
 }
 
 bool PyQR::EscribeImagen(const QString& texto, const QString& archivo) {
+  if (archivo.isEmpty()) return false;
+  const QByteArray png = ImagenPNG(texto);
+  if (png.isEmpty()) return false;
+  QFile salida(archivo);
+  return salida.open(QIODevice::WriteOnly | QIODevice::Truncate) && salida.write(png) == png.size() && salida.flush();
+}
+
+QByteArray PyQR::ImagenPNG(const QString& texto) {
   const QByteArray utf8 = texto.toUtf8();
   std::unique_ptr<QRcode, decltype(&QRcode_free)> simbolo(
       QRcode_encodeString8bit(utf8.constData(), 0, QR_ECLEVEL_M), &QRcode_free);
-  if (!simbolo) return false;
+  if (!simbolo) return QByteArray();
   const int modulos = simbolo->width;
   const int lado = (modulos + 2 * kMargenModulos) * kPixelesPorModulo;
   QImage imagen(lado, lado, QImage::Format_Grayscale8);
@@ -101,7 +111,10 @@ bool PyQR::EscribeImagen(const QString& texto, const QString& archivo) {
       }
     }
   }
-  return !archivo.isEmpty() && imagen.save(archivo, "PNG");
+  QByteArray png;
+  QBuffer destino(&png);
+  if (!destino.open(QIODevice::WriteOnly) || !imagen.save(&destino, "PNG")) return QByteArray();
+  return png;
 }
 
 }  // namespace printing

@@ -42,6 +42,9 @@ class PyQR {
   // encoder refused the text or the file could not be written. It reads nothing of the session
   // or the workstation's settings, so it may run on a thread of its own.
   static bool EscribeImagen(const QString& texto, const QString& archivo);
+  // The PNG bytes of that image; empty when the encoder refused the text. Also free of the
+  // session.
+  static QByteArray ImagenPNG(const QString& texto);
 
   // The file of the last crearArchivo.
   const QString& archivo() const { return archivo_; }
