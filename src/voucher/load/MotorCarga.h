@@ -6,9 +6,10 @@
 // command makes the engine, answers its port and shows the voucher as the engine left it.
 //
 // Files: ImportaTexto.cpp (article lines from a text file), ImportaQR.cpp (article lines from a
-// QR text).
+// QR text), CopiaPedido.cpp (an order's article lines after its copy).
 #include <QString>
 
+#include "voucher/form/CargaPendiente.h"
 #include "voucher/form/ComprobanteEnCurso.h"
 #include "voucher/load/PreguntasCarga.h"
 
@@ -27,6 +28,22 @@ class MotorCarga {
   // Article lines from a QR text: each code onto the bottom-most free row through the article
   // editor. A long first line (more than 18 characters) is the voucher's concept, not a code.
   void ImportaQR();
+
+  // ---- an order's article lines after its copy into the grid (CopiaPedido.cpp): each grid row
+  //      matched to its order line by the source line's sequence (column 98), by the article only
+  //      when the row has none.
+  // Substituted lines entered again through the article editor; every line takes its article's
+  // UMCB4 and, when invoicing without stock is refused, the stock available.
+  void RevalidaSustitutosNP(CargaPendiente& carga);
+  // With prepared-order invoicing: each line's quantity becomes what its order line still has to
+  // invoice (a weighable line re-expressed in its base unit, its prices divided by the ratio),
+  // its amounts worked out again by the window.
+  void AplicaCantidadesAFacturar(CargaPendiente& carga);
+  // The lots and series of the order's finished preparations, added to the first line of each
+  // prepared article.
+  void AgregaLotesSeriesPreparados(CargaPendiente& carga);
+  // The order's lines read once for the steps above, and each grid row matched.
+  void LeeLineasPedido(CargaPendiente& carga);
 
  private:
   // The row of a refused code emptied (its editor taken off), for the next line.

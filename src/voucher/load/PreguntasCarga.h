@@ -1,8 +1,8 @@
 #pragma once
 // What a load asks while it fills the voucher being entered: of the operator (its confirmations,
 // the file to read, the closing message) and of the window that shows the voucher (the voucher
-// type chosen, a header field, the text the QR reader typed, the article editor that enters and
-// checks a line as if typed, the wait cursor). The window implements it; a load without a window
+// type chosen, the header fields, the text the QR reader typed, the article editor that enters and
+// checks a line as if typed, a loaded line's amounts, the wait cursor). The window implements it; a load without a window
 // answers the operator's part through ui::Operador (the built-in members below) and gives the
 // window's part itself.
 #include <QString>
@@ -24,7 +24,8 @@ class PreguntasCarga {
   // The voucher's base type from the chosen entry of the type box (its variant flags into the
   // voucher's state).
   virtual QString TipoComprobante() = 0;
-  // A header field by its DataField.
+  // A header field by its DataField, read and written.
+  virtual QString TextoCampo(const QString& dataField) = 0;
   virtual void PoneCampo(const QString& dataField, const QString& texto) = 0;
   // The text the QR reader typed, its lines separated by CR: false when the operator did not
   // accept it.
@@ -35,6 +36,9 @@ class PreguntasCarga {
   virtual bool IngresaArticulo(int fila, const QString& codigo, const QString& cantidad) = 0;
   // The editor of a refused code taken off the grid.
   virtual void DescartaEditorArticulo() {}
+  // A loaded article row's amounts worked out again for the quantity and price it now has, as
+  // typing them does (the row becomes the current one, on its code column).
+  virtual void TotalizaLinea(int fila) = 0;
   virtual void CursorEspera(bool espera) { (void)espera; }
 };
 

@@ -4,9 +4,11 @@
 // out for an invoice, and the load's port answered as a window answers it: the operator's part
 // through the scripted operator of the workstation (PreguntasCarga's own members), the window's
 // part scripted here (the type, the header fields, the QR reader's text, the article editor,
-// which records each line it is given and refuses the codes the case names).
+// which records each line it is given and refuses the codes the case names, the line totals).
 #include <gtest/gtest.h>
 
+#include <QHash>
+#include <QList>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -51,6 +53,10 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   explicit VentanaGuionada(voucher::ComprobanteEnCurso& cpte) : cpte_(cpte) {}
 
   QString TipoComprobante() override { return QStringLiteral("FC"); }
+  QString TextoCampo(const QString& dataField) override {
+    leidos.append(dataField);
+    return encabezado.value(dataField.toUpper());
+  }
   void PoneCampo(const QString& dataField, const QString& texto) override { campos.append(dataField + QStringLiteral("=") + texto); }
   bool TextoQR(QString& texto) override {
     if (!qr) return false;
@@ -59,14 +65,20 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   }
   bool IngresaArticulo(int fila, const QString& codigo, const QString& cantidad) override {
     ingresos.push_back({fila, codigo, cantidad, cpte_.Comprobante.CargandoLineas});
+    stockEnConsultas.append(cpte_.Inicio.MostrarStockEnConsultas);
     return !rechazados.contains(codigo);
   }
   void DescartaEditorArticulo() override { ++descartados; }
+  void TotalizaLinea(int fila) override { totalizadas.append(fila); }
   void CursorEspera(bool espera) override { cursor.append(espera); }
 
   std::optional<QString> qr;  // the reader's text; none: the operator did not accept the window
   QSet<QString> rechazados;   // the codes the article editor refuses
+  QHash<QString, QString> encabezado;  // the header fields, by upper-case DataField
   std::vector<Ingreso> ingresos;
+  QList<bool> stockEnConsultas;  // the lookups' stock display as each line was entered
+  QStringList leidos;            // the header fields read, in order
+  QList<int> totalizadas;        // the rows whose amounts the window worked out again
   QStringList campos;         // "DATAFIELD=text", in order
   int descartados = 0;
   QList<bool> cursor;

@@ -1087,23 +1087,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The copy of a transport delivery note pending delivery into the grids.
   void CopiaEntregaPendiente(CargaPendiente& carga);
   // ---- routines of the copy (add here)
-  // The article lines of an order after its copy (cargas/FrmMvVentas_CargaCopiaPedido.cpp): each
-  // grid row is matched to its order line by the source line's sequence (column 98), by the
-  // article only when the row has none. Substituted lines are entered again through the
-  // article editor; every line takes its article's UMCB4 and, when invoicing without stock is
-  // refused, the stock available.
-  void RevalidaSustitutosNP(CargaPendiente& carga);
-  // With prepared-order invoicing: each line's quantity becomes what its order line still has to
-  // invoice (a weighable line re-expressed in its base unit, its prices divided by the ratio).
-  void AplicaCantidadesAFacturar(CargaPendiente& carga);
+  // (An order's article lines after its copy are voucher/load's: MotorCarga.)
   // A loaded article row's amounts worked out again for the quantity and price it now has, as
-  // typing them does (the row becomes the current one, on its code column).
+  // typing them does (the row becomes the current one, on its code column;
+  // cargas/FrmMvVentas_CargaCopiaPedido.cpp).
   void TotalizaFilaCargada(int fila);
-  // The lots and series of the order's finished preparations, added to the first line of each
-  // prepared article.
-  void AgregaLotesSeriesPreparados(CargaPendiente& carga);
-  // The order's lines read once for the steps above, and each grid row matched.
-  void LeeLineasPedido(CargaPendiente& carga);
   // The stock rows of a delivery note (TC, SucNroLetra, IdComplemento) as article lines of
   // MSFlexGrid2, at most one printed page of the voucher being entered (TA_CONFIG_IMP_CPTE of
   // CpteDestino and LetraDestino); the rows beyond it are told to the operator and stay to be

@@ -3,7 +3,7 @@
 // with the tasks the operator picks, a budget or order of a foreign currency converted into the
 // local one when the operator wants it, an order with its substitutes refilled and, when only
 // prepared orders are invoiced, its quantities to invoice and the lots and series of its
-// finished preparations (FrmMvVentas_CargaCopiaPedido.cpp).
+// finished preparations (voucher/load, MotorCarga: CopiaPedido.cpp).
 // A converted source's stored rate is brought to the rate the copy used by a sentence of the
 // save's script (Entrega.SentenciasCarga, voucher/save/CotizacionOrigen.h): a voucher never saved
 // leaves the source as it was.
@@ -22,6 +22,7 @@
 #include "voucher/engine/ClsCmnCptes.h"
 #include "voucher/engine/FiltroLineas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/MotorCarga.h"
 #include "voucher/save/CotizacionOrigen.h"
 
 namespace voucher {
@@ -127,11 +128,13 @@ void FrmMvVentas::CargaCopia(CargaPendiente& carga) {
     bool& cargando;
     ~Limpia() { cargando = false; }
   } limpia{Comprobante.CargandoLineas};
-  if (Igual(TC, "NP")) RevalidaSustitutosNP(carga);
+  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
+  MotorCarga cargas(Cpte(), *preguntas);
+  if (Igual(TC, "NP")) cargas.RevalidaSustitutosNP(carga);
   lblTC->setText(TC);
   if (Igual(lblTC->text(), "NP") && Inicio.FacturaNPPreparadas) {
-    AplicaCantidadesAFacturar(carga);
-    AgregaLotesSeriesPreparados(carga);
+    cargas.AplicaCantidadesAFacturar(carga);
+    cargas.AgregaLotesSeriesPreparados(carga);
   }
 }
 

@@ -1,7 +1,7 @@
 // The window's answers to what a load of voucher/load asks (PreguntasCarga): the operator's
 // questions through the operator port, the open-file dialog kept by the window (it opens where
 // the operator left it), the type box, the header fields, the QR window FrmImportar, the article
-// editor and the wait cursor.
+// editor, a loaded line's totals and the wait cursor.
 #include <QApplication>
 #include <QLineEdit>
 
@@ -23,6 +23,7 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
       return ui::Operador::Actual().ShowOpen(w_.DialogoArchivo);
     }
     QString TipoComprobante() override { return w_.FNTC(); }
+    QString TextoCampo(const QString& dataField) override { return w_.TextoCampo(dataField); }
     void PoneCampo(const QString& dataField, const QString& texto) override { w_.PoneCampo(dataField, texto); }
     bool TextoQR(QString& texto) override {
       FrmImportar ventana(&w_);
@@ -37,6 +38,7 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
       return w_.InyectaArticulo(fila, codigo, cantidad);
     }
     void DescartaEditorArticulo() override { w_.txtEdit2->setVisible(false); }
+    void TotalizaLinea(int fila) override { w_.TotalizaFilaCargada(fila); }
     void CursorEspera(bool espera) override {
       if (espera) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
