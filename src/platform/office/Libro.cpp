@@ -146,7 +146,7 @@ double SerialHoja(double serial) { return serial >= 1 && serial < 61 ? serial - 
 
 // The format `formato` is `nombre`, letter case aside (texts of other lengths differ at once).
 bool EsFormato(const QString& formato, QLatin1String nombre) {
-  return formato.size() == nombre.size() && formato.compare(nombre, Qt::CaseInsensitive) == 0;
+  return formato.size() == nombre.size() && (formato == nombre || formato.compare(nombre, Qt::CaseInsensitive) == 0);
 }
 
 QString MuestraFecha(double serial, const QString& formato) {

@@ -493,9 +493,46 @@ QString Minusculas(const QString& texto) {
   return r;
 }
 
+// An ASCII text out of which no time can be taken (no ":", no number followed by a blank: the
+// time reading leaves it as it is) and whose first word comes before any number, with that word
+// neither a month nor a filler: the reading below would stop at that word. Told without lowering
+// the whole text; false when it does not apply.
+bool PrimeraPalabraNoEsDeFecha(const QString& input, const RegionalSettings& rs) {
+  const QChar* p = input.constData();
+  const qsizetype n = input.size();
+  for (qsizetype i = 0; i < n; ++i) {
+    const char16_t u = p[i].unicode();
+    if (u >= 0x80 || u == u':') return false;
+    if (u >= u'0' && u <= u'9' && i + 1 < n && IsBlank(p[i + 1])) return false;
+  }
+  for (qsizetype i = 0; i < n; ++i) {
+    const QChar c = p[i];
+    if (c.isDigit()) return false;
+    if (c.isLetter()) {
+      qsizetype e = i;
+      while (e < n && (p[e].isLetter() || p[e] == QLatin1Char('.'))) ++e;
+      constexpr qsizetype kLargo = 32;
+      if (e - i > kLargo) return false;
+      char16_t palabra[kLargo];
+      for (qsizetype k = i; k < e; ++k) {
+        const char16_t u = p[k].unicode();
+        palabra[k - i] = u >= u'A' && u <= u'Z' ? static_cast<char16_t>(u + (u'a' - u'A')) : u;
+      }
+      const QStringView w(palabra, e - i);
+      return MonthOfName(w, rs) == 0 && !IsFiller(w);
+    }
+    if (!(c == QLatin1Char('/') || c == QLatin1Char('-') || c == QLatin1Char('.') || c == rs.dateSeparator || IsBlank(c) ||
+          c == QLatin1Char(','))) {
+      return false;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 std::optional<DateValue> ParseDate(const QString& input, const RegionalSettings& rs) {
+  if (PrimeraPalabraNoEsDeFecha(input, rs)) return std::nullopt;
   QString text = Minusculas(input);
   for (QChar& c : text) {
     if (c == QChar(0x00A0)) c = QLatin1Char(' ');

@@ -375,6 +375,11 @@ TEST(Conversion, DateTextsReadInTheSettingsOrder) {
       {Loc::EsAr, ":", none},
       {Loc::EsAr, "p.m.", none},
       {Loc::EsAr, "ARTICULO 12", none},
+      {Loc::EsAr, "de marzo 2024", at(2024, 3, 1)},  // a filler first
+      {Loc::EsAr, " - Mar-2024", at(2024, 3, 1)},
+      {Loc::EsAr, "Ene 5 10 am", at(2025, 1, 5, 10, 0)},
+      {Loc::EsAr, "turno 10 am", none},
+      {Loc::EsAr, "x.y 5/3/2024", none},
       {Loc::EsAr, "29/02/2023", none},
       {Loc::EsAr, "32/01/2024", none},
       {Loc::EsAr, "13/13/2024", none},
