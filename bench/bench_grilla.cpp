@@ -19,6 +19,7 @@
 #include "app/lib/Servicios.h"
 #include "controls/ModExportarExcel.h"
 #include "controls/widgets/TqDbGrid.h"
+#include "platform/ado/Catalog.h"
 #include "platform/ado/Connection.h"
 #include "platform/ado/Recordset.h"
 #include "platform/ado/dialect/Dialect.h"
@@ -201,12 +202,27 @@ double LecturaCruda(bool postgres, const QString& texto, int veces) {
   return mejor;
 }
 
+// The engine text that the connection sends for the SQL Server text `sql`: translated with the
+// connection's own knowledge of the tables (a catalogue read through its driver, lent for it).
+QString TextoDelMotor(const QString& sql, bool postgres) {
+  ado::Connection& cnn = ModGlobal::Estado().DbDllPrincipal().gCnn;
+  struct Prestado {
+    std::unique_ptr<ado::driver::DriverConnection> driver;
+    ~Prestado() { (void)driver.release(); }  // the connection's own: given back, never deleted
+  } prestado{std::unique_ptr<ado::driver::DriverConnection>(cnn.Driver())};
+  ado::DriverCatalog catalogo(&prestado.driver);
+  return ado::dialect::Translate(sql, postgres ? ado::dialect::Engine::PostgreSQL : ado::dialect::Engine::SQLite,
+                                 cnn.DefaultDatabase(), &catalogo);
+}
+
 // One page of the grid over the scaled articles, as the demo's grid window shows them (the
 // statement, key and page size of its host): the program's time per page load (best of the
 // iterations, as "programa_ms"), and beside it the engine's own LIMIT/OFFSET read of the same
-// rows ("crudo_ms") and their ratio, and the engine's time for the grid's statement in the form
-// it had before the engines' page window ("not_in_ms"). Pages 2, 2502 (the middle) and the last,
-// 5000.
+// rows ("crudo_ms") and their ratio, the engine's own read of the very text the program sends for
+// the page ("sentencia_ms": its window over the keys and its select list, whose money column is
+// cast to two decimals as the grid shows it), and the engine's time for the grid's statement in
+// the form it had before the engines' page window ("not_in_ms"). Pages 2, 2502 (the middle) and
+// the last, 5000.
 void PaginaArticulos(benchmark::State& state) {
   Aplicacion();
   app::PuestoAislado puesto;
@@ -250,6 +266,7 @@ void PaginaArticulos(benchmark::State& state) {
                            "ORDER BY IDARTICULO LIMIT 20 OFFSET %1")
                 .arg((pagina - 1) * 20),
             20);
+        const double sentencia = LecturaCruda(postgres, TextoDelMotor(g.UltimaSentencia(), postgres), 20);
         const double notIn = LecturaCruda(
             postgres,
             ado::dialect::Translate(g.UltimaSentencia(), postgres ? ado::dialect::Engine::PostgreSQL : ado::dialect::Engine::SQLite),
@@ -258,6 +275,7 @@ void PaginaArticulos(benchmark::State& state) {
         state.counters["programa_ms"] = mejor;
         state.counters["crudo_ms"] = crudo;
         state.counters["razon"] = crudo > 0 ? mejor / crudo : 0;
+        state.counters["sentencia_ms"] = sentencia;
         state.counters["not_in_ms"] = notIn;
         if (qEnvironmentVariableIsSet("QX_BENCH_SQL")) fprintf(stderr, "%s\n", qPrintable(g.UltimaSentencia()));
       },

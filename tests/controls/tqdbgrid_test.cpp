@@ -90,6 +90,41 @@ class Grilla : public ::testing::TestWithParam<qxtest::Motor> {
   std::unique_ptr<qxtest::BaseTemporal> base;
 };
 
+// Each page loaded is what the grid's view shows (its rows, every cell and the ordinals), with the
+// view painting again; a grid whose host holds its repainting is still held after a page.
+TEST_P(Grilla, LaVistaMuestraCadaPaginaCargada) {
+  Anfitrion a;
+  TqDbGrid& g = *a.grilla;
+  ui::FlexGrid& f = g.MsFlexGrid();
+  const QAbstractItemModel* m = g.vistaGrilla->model();
+  const auto muestra = [&](int filas) {
+    SCOPED_TRACE(g.PaginaActual());
+    EXPECT_EQ(f.Rows(), filas + 1);
+    EXPECT_TRUE(f.Redraw());
+    EXPECT_TRUE(g.vistaGrilla->updatesEnabled());
+    ASSERT_EQ(m->rowCount(), f.Rows() - 1);
+    ASSERT_EQ(m->columnCount(), f.Cols() - 1);
+    for (int c = 1; c < f.Cols(); ++c) {
+      EXPECT_EQ(m->headerData(c - 1, Qt::Horizontal).toString(), f.TextMatrix(0, c));
+      for (int r = 1; r < f.Rows(); ++r) EXPECT_EQ(m->index(r - 1, c - 1).data().toString(), f.TextMatrix(r, c));
+    }
+    for (int r = 1; r < f.Rows(); ++r) EXPECT_EQ(m->headerData(r - 1, Qt::Vertical).toString(), f.TextMatrix(r, 0));
+  };
+  muestra(15);
+  for (const auto& [pagina, filas] : {std::pair{2, 15}, std::pair{4, 2}, std::pair{1, 15}}) {
+    std::int32_t p = pagina;
+    g.CargarPagina(p);
+    muestra(filas);
+  }
+  f.SetRedraw(false);
+  std::int32_t tres = 3;
+  g.CargarPagina(tres);
+  EXPECT_FALSE(f.Redraw());
+  f.SetRedraw(true);
+  muestra(15);
+  EXPECT_EQ(f.TextMatrix(1, 0), QStringLiteral("31"));
+}
+
 TEST_P(Grilla, CuatroPaginasDeQuinceYLaUltimaConDosFilas) {
   Anfitrion a;
   TqDbGrid& g = *a.grilla;

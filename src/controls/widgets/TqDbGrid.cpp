@@ -8,6 +8,7 @@
 #include <QStyle>
 #include <QVBoxLayout>
 #include <cmath>
+#include <utility>
 
 #include "controls/ModExportarExcel.h"
 #include "controls/Pasos.h"
@@ -702,6 +703,11 @@ void TqDbGrid::CargarGrid() {
     if (rs.State() == 0) return;
   }
   if (rs.State() == 0) return;
+  RetieneRedibujo();
+  struct Suelta {
+    TqDbGrid* g;
+    ~Suelta() { g->SueltaRedibujo(); }
+  } suelta{this};
   if (rs.Eof()) {
     e.mFiltroBusqueda.clear();
     e.mTotalRegistros = 0;
@@ -719,6 +725,7 @@ void TqDbGrid::CargarGrid() {
   Pbar->setValue(90);
   AsignarOrdinal();
   Pbar->setValue(100);
+  SueltaRedibujo();
   mCancelarCarga = false;
   std::int32_t pag = e.mPaginaActual;
   emit PaginaCargada(pag);
@@ -726,10 +733,21 @@ void TqDbGrid::CargarGrid() {
   Pbar->setValue(0);
 }
 
+void TqDbGrid::RetieneRedibujo() {
+  if (redibujoRetenido_ || !MSFlexGrid1.Redraw()) return;
+  MSFlexGrid1.SetRedraw(false);
+  redibujoRetenido_ = true;
+}
+
+void TqDbGrid::SueltaRedibujo() {
+  if (std::exchange(redibujoRetenido_, false)) MSFlexGrid1.SetRedraw(true);
+}
+
 void TqDbGrid::ActualizaControles() {
   EstadoPaginas& e = est_;
   PasoSilencioso([&] {
     if (CboRegistros->currentText().isEmpty() && e.mPageSize == 0) {
+      SueltaRedibujo();
       mLlenandoPaginas = true;
       CboRegistros->setCurrentIndex(0);
       CboRegistros_Click();
@@ -806,6 +824,7 @@ void TqDbGrid::AsignarOrdinal() {
       }
     });
   }
+  SueltaRedibujo();
   if (gTotalFinal) TotalizadorFinal();
   PasoSilencioso([&] {
     const qint64 m = filasDatos + 1 + base;

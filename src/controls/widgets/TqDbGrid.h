@@ -243,6 +243,11 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   QString ClaveFormulario() const;
   bool CreaLibroExcel(std::int16_t& cantHojas);
   bool FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos, const std::vector<std::int32_t>& Anchos);
+  // While a page is written into the grid its views take no notice of each cell: they show the
+  // grid anew once, when the hold ends (before anything may put a question to the operator, and
+  // at the end of the load). A grid its host already holds is left as it is.
+  void RetieneRedibujo();
+  void SueltaRedibujo();
 
   EstadoPaginas est_;
   std::int32_t mAlignCommandBar = 2;
@@ -255,6 +260,7 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   std::int16_t mPulsacionesArriba = 0;
   std::int16_t mPulsacionesAbajo = 0;
   QString ultimaSentencia_;
+  bool redibujoRetenido_ = false;
   // The control's own export variables (mExcelApp, mTituloExcel, mSubtituloExcel, mFilaExcel).
   ModExportarExcel::VariablesExcel excel_;
   bool exportando_ = false;

@@ -4,6 +4,7 @@
 // dialect; batches, transaction depth, the SQL Server dialect and ADO's error list are the ADO
 // layer's business, not the driver's.
 #include <QList>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <cstdint>
@@ -176,6 +177,35 @@ struct Traffic {
   std::int64_t statements = 0;  // statements the caller asked for (execute, procedures, begin/commit…)
   std::int64_t own = 0;         // statements the driver sent of its own accord (settings, schema reads)
   std::int64_t roundTrips = 0;  // client/server engines: messages sent and answered (0 for SQLite)
+};
+
+// The texts a driver met once, up to a size of them all (past it, every one is forgotten): a
+// driver that keeps what it made of a text that comes again asks here whether it came before.
+template <typename Text>
+class TextsMetOnce {
+ public:
+  explicit TextsMetOnce(qsizetype bound) : bound_(bound) {}
+  // True when the text was met before (it is then forgotten here); false the first time (it is
+  // then remembered).
+  bool Again(const Text& text) {
+    if (texts_.remove(text)) {
+      size_ -= text.size();
+      return true;
+    }
+    if (size_ + text.size() > bound_) Clear();
+    texts_.insert(text);
+    size_ += text.size();
+    return false;
+  }
+  void Clear() {
+    texts_.clear();
+    size_ = 0;
+  }
+
+ private:
+  QSet<Text> texts_;
+  qsizetype size_ = 0;
+  qsizetype bound_;
 };
 
 // One statement of a batch, translated for the engine, with its bound parameters.

@@ -230,8 +230,7 @@ void PostgresConnection::open(const ConnectionParams& params) {
   preparedParameters_ = 0;
   dropPrepared_ = false;
   keptReads_.clear();
-  seenReads_.clear();
-  seenBytes_ = 0;
+  seenReads_.Clear();
 }
 
 void PostgresConnection::forgetSchema() {
@@ -440,10 +439,9 @@ void TakeOutputs(const ResultSet& rs, const std::vector<Param*>& bound) {
 namespace {
 
 // The reads a session keeps prepared, at most, and the size of their texts (the server's plans
-// grow with them); the size of the texts seen once that it remembers.
+// grow with them).
 constexpr int kKeptReads = 200;
 constexpr qsizetype kKeptBytes = 2 * 1024 * 1024;
-constexpr qsizetype kSeenBytes = 4 * 1024 * 1024;
 
 // A read that may be kept prepared: one SELECT that makes nothing (no SELECT ... INTO; a text
 // that merely mentions the word goes as it is).
@@ -490,17 +488,7 @@ PostgresConnection::ReadPlan PostgresConnection::planRead(const QByteArray& text
     return plan;
   }
   if (text.size() > kKeptBytes / 8) return plan;  // too large to be kept
-  if (!seenReads_.contains(text)) {
-    if (seenBytes_ + text.size() > kSeenBytes) {
-      seenReads_.clear();
-      seenBytes_ = 0;
-    }
-    seenReads_.insert(text);
-    seenBytes_ += text.size();
-    return plan;
-  }
-  seenReads_.remove(text);
-  seenBytes_ -= text.size();
+  if (!seenReads_.Again(text)) return plan;
   // Beyond the count or the size, the least used goes, dropped on the server in the same message.
   if (keptReads_.size() >= kKeptReads || keptBytes() + text.size() > kKeptBytes) {
     auto oldest = keptReads_.begin();
@@ -681,8 +669,7 @@ void PostgresConnection::executeBatch(std::vector<BatchStatement>& statements, B
     preparedInserts_.clear();
     preparedParameters_ = 0;
     keptReads_.clear();
-    seenReads_.clear();
-    seenBytes_ = 0;
+    seenReads_.Clear();
     dropPrepared_ = false;
     out = BatchOutcome{};
     runBatch(statements, out, false);

@@ -171,15 +171,14 @@ class PostgresConnection : public ado::driver::DriverConnection {
   // The reads this session keeps prepared. A read sent outside a transaction whose very text
   // comes a second time (the same reference rows read at every voucher) is prepared then, in the
   // same message as its execution, and run by its name from there on: the server plans it once.
-  // A text seen once waits in seenReads_ (emptied when it grows past kSeenReads); the least used
+  // A text seen once waits in seenReads_ (emptied when its texts pass 4 MB); the least used
   // prepared read goes when there are kKeptReads.
   struct KeptRead {
     QByteArray name;
     quint64 used = 0;  // on preparedClock_
   };
   QHash<QByteArray, KeptRead> keptReads_;
-  QSet<QByteArray> seenReads_;
-  qsizetype seenBytes_ = 0;  // the size of seenReads_'s texts
+  driver::TextsMetOnce<QByteArray> seenReads_{4 * 1024 * 1024};
   int keptSerial_ = 0;
   qsizetype keptBytes() const;
   // What a read's text is to the kept reads: to be sent as it is (None: not a read outside a

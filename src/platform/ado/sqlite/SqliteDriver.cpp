@@ -205,6 +205,7 @@ void SqliteConnection::close() {
   if (!db_) return;
   settleStream();
   dropPrepared();
+  dropKeptReads();
   sqlite3_close_v2(db_);
   db_ = nullptr;
   meta_.clear();
@@ -750,6 +751,20 @@ void SqliteConnection::dropPrepared() {
   lastPrepared_ = {};
 }
 
+void SqliteConnection::dropKeptReads() {
+  for (const Compiled& c : std::as_const(keptReads_)) sqlite3_finalize(c.st);
+  keptReads_.clear();
+  seenReads_.Clear();
+}
+
+bool SqliteConnection::keepsRead(const QString& sql, sqlite3_stmt* st, const StatementInfo& info, const char* begin,
+                                 const char* end) {
+  if (info.kind != StatementInfo::Query || keptReads_.contains(sql) || sqlite3_bind_parameter_count(st) > 0 ||
+      sqlite3_column_count(st) == 0 || !sqlite3_stmt_readonly(st) || FirstWord(begin, end) != QLatin1String("SELECT"))
+    return false;
+  return seenReads_.Again(sql);
+}
+
 // ---- statements
 
 namespace {
@@ -866,8 +881,10 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
       kept = &*it;
       lastPrepared_ = {sql, kept};
     }
-    if (kept && sqlite3_stmt_busy(kept->st)) kept = nullptr;
+  } else if (const auto it = keptReads_.find(sql); it != keptReads_.end()) {
+    kept = &*it;
   }
+  if (kept && sqlite3_stmt_busy(kept->st)) kept = nullptr;
   QByteArray utf8;
   if (!kept) utf8 = sql.toUtf8();
   Cursor cursor{utf8.constData(), utf8.constData() + utf8.size(), 0};
@@ -937,20 +954,28 @@ ResultSet SqliteConnection::executeWith(const QString& sql, size_t values, bool 
 bool SqliteConnection::nextStatement(const QString& sql, const QByteArray& utf8, bool withParams,
                                      const std::vector<QString>& types, Cursor& cursor, sqlite3_stmt*& st,
                                      Compiled*& kept, StatementInfo& info) {
-  // A whole text with parameters compiled once is kept for its next run.
-  const bool whole = cursor.tail == utf8.constData() && withParams;
+  // A whole text with parameters compiled once, or a read met again, is kept for its next run.
+  const bool whole = cursor.tail == utf8.constData();
   const char* next = nullptr;
   kept = nullptr;
   const int rc = compile(cursor.tail, cursor.end, &st, &next, &info);
   if (rc != SQLITE_OK) raise(rc, sql);
-  if (whole && st && !prepared_.contains(sql) && sqlite3_bind_parameter_count(st) > 0 && OnlyBlanks(next, cursor.end)) {
-    if (prepared_.size() >= kPreparedLimit) dropPrepared();
-    Compiled c;
-    c.st = st;
-    c.info = info;
-    c.types = types;
-    kept = &*prepared_.insert(sql, std::move(c));
-    lastPrepared_ = {};  // the table may have moved its entries
+  if (whole && st && OnlyBlanks(next, cursor.end)) {
+    const auto compiled = [&] {
+      Compiled c;
+      c.st = st;
+      c.info = info;
+      c.types = types;
+      return c;
+    };
+    if (withParams && !prepared_.contains(sql) && sqlite3_bind_parameter_count(st) > 0) {
+      if (prepared_.size() >= kPreparedLimit) dropPrepared();
+      kept = &*prepared_.insert(sql, compiled());
+      lastPrepared_ = {};  // the table may have moved its entries
+    } else if (!withParams && keepsRead(sql, st, info, cursor.tail, next)) {
+      if (keptReads_.size() >= kKeptReadsLimit) dropKeptReads();
+      kept = &*keptReads_.insert(sql, compiled());
+    }
   }
   if (!st && (next == nullptr || next <= cursor.tail)) return false;  // nothing but blanks was left
   cursor.tail = next;

@@ -217,6 +217,18 @@ class SqliteConnection : public driver::DriverConnection {
     QString sql;
     Compiled* compiled = nullptr;
   } lastPrepared_;
+  // Reads without parameters (one SELECT) met again, as a grid's page or a lookup read anew:
+  // kept compiled by their text for the next run, as statements with parameters are. A read is
+  // kept the second time its text comes (the texts met once are remembered up to
+  // kSeenReadBytes); beyond kKeptReadsLimit the kept reads go all at once.
+  static constexpr qsizetype kKeptReadsLimit = 64;
+  static constexpr qsizetype kSeenReadBytes = 1024 * 1024;
+  QHash<QString, Compiled> keptReads_;
+  driver::TextsMetOnce<QString> seenReads_{kSeenReadBytes};
+  // Whether the read just compiled (the whole text `sql`, in UTF-8 from begin to end, as st) is
+  // kept: a SELECT without parameters that changes nothing and gives rows, met before.
+  bool keepsRead(const QString& sql, sqlite3_stmt* st, const StatementInfo& info, const char* begin, const char* end);
+  void dropKeptReads();
 };
 
 }  // namespace ado::sqlite

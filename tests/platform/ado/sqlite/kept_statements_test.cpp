@@ -1,6 +1,8 @@
 // A statement run again in the same form reuses its compiled form and the description of its
 // columns; a change of the schema (by this connection or by another one on the same file) gives
-// the next run the columns the table has now: their number, names, types and sizes.
+// the next run the columns the table has now: their number, names, types and sizes. A read
+// without literals read again (a grid's page) is kept so too, and each run reads the rows as they
+// are then.
 #include "platform/ado/sqlite/Fixture.h"
 #include "platform/vb/Conversion.h"
 
@@ -71,6 +73,40 @@ TEST_F(KeptStatements, TheColumnsFollowTheSchema) {
   Expect(QStringLiteral("SELECT * FROM ARTICULOS WHERE ID = 2"),
          {{"ID", ado::adInteger, 4}, {"NOMBRE", ado::adVarChar, 30}, {"CODIGO", ado::adInteger, 4}},
          {"2", "Tornillo", "77"});
+}
+
+TEST_F(KeptStatements, AReadWithoutLiteralsReadAgainFollowsTheRowsAndTheSchema) {
+  Exec(QStringLiteral("CREATE TABLE ARTICULOS (ID INT NOT NULL PRIMARY KEY, CODIGO VARCHAR(10) NULL)"));
+  Exec(QStringLiteral("INSERT INTO ARTICULOS (ID, CODIGO) VALUES (1, 'A1')"));
+  const QString lectura = QStringLiteral("SELECT * FROM ARTICULOS ORDER BY ID DESC");
+  const auto filas = [&] {
+    int n = 0;
+    for (auto rs = Exec(lectura); !rs->Eof(); rs->MoveNext()) ++n;
+    return n;
+  };
+  // Read three times, a row written before each of the later reads.
+  EXPECT_EQ(filas(), 1);
+  Exec(QStringLiteral("INSERT INTO ARTICULOS (ID, CODIGO) VALUES (2, 'B2')"));
+  EXPECT_EQ(filas(), 2);
+  Exec(QStringLiteral("INSERT INTO ARTICULOS (ID, CODIGO) VALUES (3, 'C3')"));
+  EXPECT_EQ(filas(), 3);
+  Expect(lectura, {{"ID", ado::adInteger, 4}, {"CODIGO", ado::adVarChar, 10}}, {"3", "C3"});
+
+  // A column added through this connection, then the table made again by another one.
+  Exec(QStringLiteral("ALTER TABLE ARTICULOS ADD PRECIO MONEY NULL"));
+  Exec(QStringLiteral("UPDATE ARTICULOS SET PRECIO = 12 WHERE ID = 3"));
+  Expect(lectura, {{"ID", ado::adInteger, 4}, {"CODIGO", ado::adVarChar, 10}, {"PRECIO", ado::adCurrency, 8}},
+         {"3", "C3", "12"});
+  {
+    ado::Connection otra;
+    otra.Open(ConnectionString());
+    otra.Execute(QStringLiteral("DROP TABLE ARTICULOS"));
+    otra.Execute(QStringLiteral("CREATE TABLE ARTICULOS (ID INT NOT NULL PRIMARY KEY, NOMBRE VARCHAR(30) NULL)"));
+    otra.Execute(QStringLiteral("INSERT INTO ARTICULOS (ID, NOMBRE) VALUES (7, 'Tornillo')"));
+    otra.Close();
+  }
+  Expect(lectura, {{"ID", ado::adInteger, 4}, {"NOMBRE", ado::adVarChar, 30}}, {"7", "Tornillo"});
+  EXPECT_EQ(filas(), 1);
 }
 
 }  // namespace
