@@ -6,7 +6,8 @@
 // command makes the engine, answers its port and shows the voucher as the engine left it.
 //
 // Files: ImportaTexto.cpp (article lines from a text file), ImportaQR.cpp (article lines from a
-// QR text), CopiaPedido.cpp (an order's article lines after its copy).
+// QR text), CargaPendiente.cpp (a pending source's query condition and its choice made plain),
+// CopiaPedido.cpp (an order's article lines after its copy).
 #include <QString>
 
 #include "voucher/form/CargaPendiente.h"
@@ -28,6 +29,18 @@ class MotorCarga {
   // Article lines from a QR text: each code onto the bottom-most free row through the article
   // editor. A long first line (more than 18 characters) is the voucher's concept, not a code.
   void ImportaQR();
+
+  // ---- a pending source's load (CargaPendiente.cpp)
+  // The customer's condition on the voucher query (the supplier account of a transport delivery
+  // note), joined with " AND " to the kind's own; none without an account.
+  void CargaCondicionCliente(CargaPendiente& carga);
+  // The choice made plain: the type queried as its plain type code, the complement as the
+  // number-to-text writes it, and the progress certificate of a delivery note when the voucher
+  // uses them (the applied voucher's complement is the window's, which empties it).
+  void CargaNormaliza(CargaPendiente& carga);
+  // The progress certificate of a chosen delivery note, into Comprobante.CertificadoAvance
+  // (chosen in the certificates' lookup; the operator told when there is none).
+  void CertificadoAvanceCarga(CargaPendiente& carga);
 
   // ---- an order's article lines after its copy into the grid (CopiaPedido.cpp): each grid row
   //      matched to its order line by the source line's sequence (column 98), by the article only

@@ -1042,12 +1042,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   SalidaCondiciones CondicionesRemitos(CargaPendiente& carga);
   SalidaCondiciones CondicionesPedidos(CargaPendiente& carga);
   SalidaCondiciones CondicionesNotasCreditoProveedor(CargaPendiente& carga);
-  void CargaCondicionCliente(CargaPendiente& carga);
   // False: refused in the transport start mode (told, unlocked).
   bool CargaConsulta(CargaPendiente& carga);
-  void CargaNormaliza(CargaPendiente& carga);
-  // The progress certificate of a chosen delivery note, into Comprobante.CertificadoAvance.
-  void CertificadoAvanceCarga(CargaPendiente& carga);
   // 7 to 10: acceptance of the chosen source (cargas/FrmMvVentas_CargaAceptacion*.cpp), its copy
   // into the grids and header (cargas/FrmMvVentas_CargaCopia*.cpp), the completion of the loaded
   // voucher (cargas/FrmMvVentas_CargaCompletar*.cpp) and the closing steps of the load

@@ -2,22 +2,21 @@
 // entered from a pending source, as a routine per phase: 1 lock; 2 kind and conditions
 // (FrmMvVentas_CargaPendientesCondiciones.cpp); 3 the customer's condition of proformas and
 // transport deliveries; 4 the transport restriction and the voucher query; 5 nothing chosen;
-// 6 the choice made plain, with the progress certificate of a delivery note; 7 to 10
+// 6 the choice made plain, with the progress certificate of a delivery note (3 and 6 are
+// voucher/load's: MotorCarga, CargaPendiente.cpp); 7 to 10
 // acceptance, copy, completion and closing; 11 unlock and autosave.
 // A failure of any phase closes the progress notice and goes to the common error dialog under
 // "TbarCargaCpte": Retry runs the phase again, Ignore goes on with the next one, any other answer
 // ends the load with the window unlocked.
 #include "data/DB_Dll.h"
 #include "data/Pasos.h"
-#include "lookup/maestros/MotorConsulta.h"
 #include "platform/ui/MsgBox.h"
 #include "platform/ui/Operador.h"
-#include "platform/util/Valores.h"
-#include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
@@ -25,25 +24,13 @@ namespace {
 
 using vb::Igual;
 
-QString Literal(const QString& valor) { return ModGlobal::Estado().DbDllPrincipal().SQLValue(vb::Variant(valor)); }
-
-// The kind queried made the plain type code of the chosen source.
-QString TipoPlano(const QString& TC) {
-  static const std::pair<const char*, const char*> kPlanos[] = {
-      {"PR/PENDIENTES", "PR"}, {"OT/PENDIENTES", "OT"}, {"NP/PENDIENTES", "NP"}, {"RM/PENDIENTES", "RM"},
-      {"FP/PENDIENTES", "FP"}, {"RM/TRANSPORTE", "RM"}, {"BONO", "RM"},
-  };
-  for (const auto& [modo, plano] : kPlanos) {
-    if (Igual(TC, modo)) return QString::fromLatin1(plano);
-  }
-  return TC;
-}
-
 }  // namespace
 
 void FrmMvVentas::CargaPendientes(int boton) {
   CargaPendiente carga;
   carga.Boton = boton;
+  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
+  MotorCarga cargas(Cpte(), *preguntas);
   bool abandonada = false;
   // One phase under the load's error handling; false when the load is over.
   const auto fase = [&](const std::function<void()>& paso) {
@@ -74,7 +61,7 @@ void FrmMvVentas::CargaPendientes(int boton) {
   if (salida == SalidaCondiciones::Fin) return;
   if (salida == SalidaCondiciones::Consulta) {
     // 3, 4.
-    if ((boton == 7 || boton == 8) && !fase([&] { CargaCondicionCliente(carga); })) return;
+    if ((boton == 7 || boton == 8) && !fase([&] { cargas.CargaCondicionCliente(carga); })) return;
     bool consultada = true;
     if (!fase([&] { consultada = CargaConsulta(carga); })) return;
     if (!consultada) return;
@@ -84,7 +71,11 @@ void FrmMvVentas::CargaPendientes(int boton) {
       return;
     }
     // 6.
-    if (!fase([&] { CargaNormaliza(carga); })) return;
+    if (!fase([&] {
+          AP_IdComplemento.clear();
+          cargas.CargaNormaliza(carga);
+        }))
+      return;
   }
   if (salida != SalidaCondiciones::Cierre) {
     // 7 to 9.
@@ -112,13 +103,6 @@ void FrmMvVentas::CargaBloqueo(CargaPendiente& carga) {
   Comprobante.ClienteAnterior.clear();
 }
 
-void FrmMvVentas::CargaCondicionCliente(CargaPendiente& carga) {
-  if (carga.Cuenta.isEmpty()) return;
-  const QString campo = Igual(carga.TC, "RM/TRANSPORTE") ? QStringLiteral(" CUENTAPROVEEDOR = ") : QStringLiteral(" CUENTA = ");
-  if (!carga.Filtro.trimmed().isEmpty()) carga.Filtro += QStringLiteral(" AND ");
-  carga.Filtro += campo + Literal(carga.Cuenta);
-}
-
 bool FrmMvVentas::CargaConsulta(CargaPendiente& carga) {
   if (Inicio.EsRemitoTR && !Igual(carga.TC, "RM/TRANSPORTE")) {
     ui::Operador::Actual().MsgBox(QStringLiteral("No puede seleccionar este comprobante para los remitos de transporte"),
@@ -128,33 +112,6 @@ bool FrmMvVentas::CargaConsulta(CargaPendiente& carga) {
   }
   gCmnCpte().ConsultaComprobante(carga.TC, carga.IdComprobante, carga.Filtro, carga.IdComplemento, carga.Proveedor);
   return true;
-}
-
-void FrmMvVentas::CargaNormaliza(CargaPendiente& carga) {
-  carga.TC = TipoPlano(carga.TC);
-  // As the number-to-text writes it: a value that is not negative has a leading blank.
-  carga.IdComplemento = vb::Str(vb::Variant(vb::Val(carga.IdComplemento)));
-  AP_IdComplemento.clear();
-  Comprobante.CertificadoAvance.clear();
-  if (Igual(carga.TC, "RM") && Comprobante.UsaCertificadoAvance) CertificadoAvanceCarga(carga);
-}
-
-void FrmMvVentas::CertificadoAvanceCarga(CargaPendiente& carga) {
-  // One row per certificate (and date) of the delivery note that no saved voucher controls yet.
-  const QString sql = QStringLiteral("SELECT TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA FROM V_MV_STOCK WHERE CUENTAPROVEEDOR = ") +
-                      Literal(carga.Cuenta) +
-                      QStringLiteral(" AND (CONTROLADOPOR = '' OR CONTROLADOPOR IS NULL ) and tc = ") + Literal(carga.TC) +
-                      QStringLiteral(" and idcomprobante = ") + Literal(carga.IdComprobante) +
-                      QStringLiteral(" group by TC, IDCOMPROBANTE, IDCOMPLEMENTO, FECHA ");
-  maestros::MotorConsulta* motor = maestros::MotorConsulta::Actual();
-  const QString elegido = motor ? vb::Trim(vb::CStr(motor->ConsultaSearch(sql, QStringLiteral("IDCOMPLEMENTO"), false))) : QString();
-  if (!elegido.isEmpty()) {
-    Comprobante.CertificadoAvance = carga.TC + carga.IdComprobante + util::AjustaAncho(elegido, 4);
-    return;
-  }
-  ui::Operador::Actual().MsgBox(
-      QStringLiteral("NO HAY CERTIFICADOS DE AVANCE REGISTRADOS, SE EMITE EL COMPROBANTE POR EL TOTAL"),
-      ui::vbOKOnly | ui::vbQuestion, QStringLiteral("ATENCION"));
 }
 
 void FrmMvVentas::CargaFin() {
