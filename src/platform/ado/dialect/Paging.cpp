@@ -5,8 +5,9 @@
 //                         [AND c] [ORDER BY o]
 // which, when k alone is a key of t (unique, never NULL) and both queries filter
 // alike, is the rows s + 1 to s + n of t filtered by c in the order o: on engines that have it,
-// the rows whose key is among "SELECT k … ORDER BY o, k LIMIT n OFFSET s", which reads no key
-// twice and only the keys of the rows before the page. The key closes the order so that
+// "SELECT * … ORDER BY o, k LIMIT n OFFSET s" for a page among the first ones, and further on the
+// rows whose key is among "SELECT k … ORDER BY o, k LIMIT n OFFSET s", which reads no key twice
+// and only the keys of the rows before the page. The key closes the order so that
 // rows of equal o fall on one page each, as consecutive pages of the original form show them.
 // Any other form (another key, a filter of the outer query that the inner one lacks, a top-level
 // OR, an unknown table) is left as written.
@@ -99,6 +100,9 @@ size_t AfterTop(const Seq& seq) {
   return 3;
 }
 
+// The rows a page may pass over and still read its rows at once (see PageWindow).
+constexpr long long kPaginaDirecta = 500;
+
 }  // namespace
 
 void Translator::PageWindow(Seq& seq) {
@@ -171,10 +175,15 @@ void Translator::PageWindow(Seq& seq) {
   }
   orderBy.front().lead = QStringLiteral(" ");
   const Seq tableName(seq.begin() + static_cast<std::ptrdiff_t>(tableAt), seq.begin() + static_cast<std::ptrdiff_t>(tableEnd));
-  // The window reads only the keys of the rows it passes over; the page's rows are then read by
-  // their key: SELECT * FROM t WHERE k IN (SELECT k FROM t [WHERE c] ORDER BY o, k LIMIT n
-  // OFFSET s) ORDER BY o, k.
-  Seq window{MakeWord(QStringLiteral("SELECT"), QString()), tie, MakeWord(QStringLiteral("FROM"))};
+  // A page among the first ones reads its rows at once: SELECT * FROM t [WHERE c] ORDER BY o, k
+  // LIMIT n OFFSET s. Further on, the window reads only the keys of the rows it passes over and
+  // the page's rows are then read by their key: SELECT * FROM t WHERE k IN (SELECT k FROM t
+  // [WHERE c] ORDER BY o, k LIMIT n OFFSET s) ORDER BY o, k. Both give the same rows in the same
+  // order; passing over a few rows whole costs less than a second read by key, passing over
+  // many costs more.
+  const bool directa = sub[2].tok.value.toLongLong() <= kPaginaDirecta;
+  Seq window{MakeWord(QStringLiteral("SELECT"), QString()), directa ? seq[i] : tie, MakeWord(QStringLiteral("FROM"))};
+  window[1].lead = QStringLiteral(" ");
   window.insert(window.end(), tableName.begin(), tableName.end());
   if (conditionsAt < order) {
     window.push_back(seq[tableEnd]);  // WHERE
@@ -189,6 +198,11 @@ void Translator::PageWindow(Seq& seq) {
   window.push_back(n);
   window.push_back(MakeWord(QStringLiteral("OFFSET")));
   window.push_back(s);
+  if (directa) {
+    window.front().lead = seq.front().lead;
+    seq = std::move(window);
+    return;
+  }
 
   Seq out(seq.begin(), seq.begin() + 1);  // SELECT
   out.insert(out.end(), seq.begin() + static_cast<std::ptrdiff_t>(i), seq.begin() + static_cast<std::ptrdiff_t>(tableEnd + 2));  // * FROM t WHERE k
