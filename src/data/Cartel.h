@@ -3,8 +3,10 @@
 // one instance for the run (ModGlobal.CartelProceso, kept by the session), made by the factory
 // that the windows' library registers in ServiciosDatos. The protocol: CartelInicio once,
 // CartelMostrar whenever there is something new to show (it reports whether the operator asked
-// to cancel and lets pending events run), CartelCerrar at the end and on every way out. A piece of
-// work holds its notice in one AvisoProgreso, which closes it on every way out.
+// to cancel and lets pending events run, at most every PasoCartel::kMs), CartelCerrar at the end
+// and on every way out. A piece of work holds its notice in one AvisoProgreso, which closes it on
+// every way out.
+#include <QElapsedTimer>
 #include <QString>
 #include <functional>
 #include <memory>
@@ -25,6 +27,27 @@ class Cartel {
 };
 
 using FabricaCartel = std::function<std::unique_ptr<Cartel>()>;
+
+// How often a notice asked many times a second is painted and lets pending events run: the
+// first time after its start, then at most every kMs milliseconds. A notice asked for every
+// record of a long read (twice a record by the export) spent more on painting and polling the
+// window system than the work did on the record; between the times it paints, its lines take
+// their text and its cancel is still reported at every ask.
+class PasoCartel {
+ public:
+  static constexpr qint64 kMs = 50;
+  // True when the notice is to paint and serve events now (the count restarts).
+  bool Toca() {
+    if (reloj_.isValid() && reloj_.elapsed() < kMs) return false;
+    reloj_.start();
+    return true;
+  }
+  // A new notice paints at its first ask.
+  void Reinicia() { reloj_.invalidate(); }
+
+ private:
+  QElapsedTimer reloj_;
+};
 
 // The progress notice of one piece of work: opened (CartelInicio) when made and closed
 // (CartelCerrar) when it goes, so that the notice closes when the work ends by any way: its

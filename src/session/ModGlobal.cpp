@@ -69,14 +69,17 @@ class GeneralesSesion final : public data::ServiciosGenerales {
 // The notice when no window can be made: it shows nothing and never reports a cancel.
 class CartelSinVentana final : public data::Cartel {
  public:
-  void CartelInicio(const QString&, bool) override {}
+  void CartelInicio(const QString&, bool) override { paso_.Reinicia(); }
   void CartelMostrar(bool& cancelado, const std::optional<QString>&, const std::optional<QString>&,
                      const std::optional<QString>&) override {
     cancelado = false;
-    ui::DoEvents();
+    if (paso_.Toca()) ui::DoEvents();
   }
   void CartelCerrar() override {}
   void SetSiempre_Visible(bool) override {}
+
+ private:
+  data::PasoCartel paso_;
 };
 
 }  // namespace

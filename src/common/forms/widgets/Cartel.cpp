@@ -155,6 +155,7 @@ void Dll_Display::CartelInicio(const QString& Titulo, bool PermiteCancelar) {
   v.setWindowTitle(Titulo);
   v.CmdDisplayCancelar->setVisible(PermiteCancelar);
   v.show();
+  paso_.Reinicia();
 }
 
 void Dll_Display::CartelMostrar(bool& Cancelado, const std::optional<QString>& L1, const std::optional<QString>& l2,
@@ -164,9 +165,10 @@ void Dll_Display::CartelMostrar(bool& Cancelado, const std::optional<QString>& L
   for (size_t i = 0; i < 3; ++i) {
     if (lineas[i]->has_value()) v.LblCtrol[i]->setText(lineas[i]->value());
   }
-  v.repaint();
+  const bool pinta = paso_.Toca();
+  if (pinta) v.repaint();
   Cancelado = v.CmdDisplayCancelar->text() == QLatin1String("Abortado");
-  ui::DoEvents();
+  if (pinta) ui::DoEvents();
 }
 
 void Dll_Display::CartelCerrar() {

@@ -78,6 +78,7 @@ class Dll_Display final : public data::Cartel, public ui::AvisoApartable {
   // The window Apartar hid (forgotten when its notice is closed: a notice opened again meanwhile
   // is another notice).
   QPointer<Lbf_CtrlDisplay> apartada_;
+  data::PasoCartel paso_;
 };
 
 }  // namespace forms
