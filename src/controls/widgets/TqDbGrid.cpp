@@ -768,7 +768,13 @@ void TqDbGrid::ActualizaControles() {
 }
 
 int TqDbGrid::AnchoX(int n) const {
-  return QFontMetrics(font()).horizontalAdvance(QString(n, QLatin1Char('X'))) * kTwips;
+  // Measured once for each length in the grid's font: a page asks again for every column and row.
+  if (anchosX_.fuente != font()) anchosX_ = {font(), {}};
+  const auto hecho = anchosX_.anchos.constFind(n);
+  if (hecho != anchosX_.anchos.constEnd()) return *hecho;
+  const int ancho = QFontMetrics(font()).horizontalAdvance(QString(n, QLatin1Char('X'))) * kTwips;
+  anchosX_.anchos.insert(n, ancho);
+  return ancho;
 }
 
 void TqDbGrid::AsignarOrdinal() {

@@ -11,7 +11,9 @@
 // TA_CONFIG_FORM (LeerCampos / GrabaCampos). The control implements forms::GrillaPaginada, so
 // that the saved control values store and restore its page size and column choice.
 #include <QComboBox>
+#include <QFont>
 #include <QFrame>
+#include <QHash>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -240,6 +242,12 @@ class TqDbGrid : public QWidget, public forms::GrillaPaginada {
   void GrillaKeyDown(int& KeyCode, int Shift);
   void PintaCelda(bool entra);
   int AnchoX(int n) const;
+  // The widths AnchoX measured, in the font they were measured in.
+  struct AnchosX {
+    QFont fuente;
+    QHash<int, int> anchos;
+  };
+  mutable AnchosX anchosX_;
   QString ClaveFormulario() const;
   bool CreaLibroExcel(std::int16_t& cantHojas);
   bool FormateaEncabezado(std::int16_t NCols, const std::vector<QString>& Titulos, const std::vector<std::int32_t>& Anchos);

@@ -38,6 +38,21 @@ class Delegado : public QStyledItemDelegate {
   const FlexGrid* grid_;
 };
 
+// The headers of the fixed rows and columns. The view sizes each to the fixed rows' height or the
+// fixed columns' width (a fixed size): asked for its size hint then, a header answers that size
+// instead of measuring the text of its sections, which the view would only bound by the fixed
+// size (measuring them came after every page or row change the view laid out).
+class Cabecera : public QHeaderView {
+ public:
+  using QHeaderView::QHeaderView;
+  QSize sizeHint() const override {
+    if (orientation() == Qt::Vertical && minimumWidth() == maximumWidth()) return {maximumWidth(), defaultSectionSize()};
+    if (orientation() == Qt::Horizontal && minimumHeight() == maximumHeight())
+      return {defaultSectionSize(), maximumHeight()};
+    return QHeaderView::sizeHint();
+  }
+};
+
 int BotonVB(Qt::MouseButton b) {
   switch (b) {
     case Qt::LeftButton: return 1;
@@ -90,6 +105,8 @@ void FlexGridView::Llamar(F&& f) {
 }
 
 void FlexGridView::Iniciar() {
+  setHorizontalHeader(new Cabecera(Qt::Horizontal, this));
+  setVerticalHeader(new Cabecera(Qt::Vertical, this));
   modelo_ = new FlexGridModelo(grid_);
   setModel(modelo_);
   setItemDelegate(new Delegado(grid_, this));
