@@ -7,8 +7,11 @@
 //
 // Files: ImportaTexto.cpp (article lines from a text file), ImportaQR.cpp (article lines from a
 // QR text), CargaPendiente.cpp (a pending source's query condition and its choice made plain),
-// CopiaPedido.cpp (an order's article lines after its copy).
+// CopiaPedido.cpp (an order's article lines after its copy), CargaAceptacion.cpp (a pending
+// source's acceptance), CargaCompletar.cpp (the completion of a loaded source and the price
+// review of loaded lines).
 #include <QString>
+#include <optional>
 
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/ComprobanteEnCurso.h"
@@ -57,6 +60,28 @@ class MotorCarga {
   void AgregaLotesSeriesPreparados(CargaPendiente& carga);
   // The order's lines read once for the steps above, and each grid row matched.
   void LeeLineasPedido(CargaPendiente& carga);
+
+  // ---- a pending source's acceptance (CargaAceptacion.cpp)
+  // The chosen source read again into carga.Origen (its V_MV_CPTE header row, or the V_MV_STOCK
+  // rows of a transport delivery note): refused when annulled or by the rules of its kind (told;
+  // nothing written), otherwise its kind's locks and number fields, the business unit and the
+  // carrier data written. `pedidoPendiente`: the order whose rest did not fit the destination's
+  // sheet (ClsCmnCptes.NPP_IDCpte, when it names a customer), which is then the source.
+  AceptacionOrigen CargaAceptacion(CargaPendiente& carga, const std::optional<QString>& pedidoPendiente);
+
+  // ---- the completion of a loaded source (CargaCompletar.cpp)
+  // After the copy: the progress certificate's quantities, the source's delivery, its header (the
+  // letter checked against the customer's VAT condition, due date, concept), the number fields of
+  // the start mode, the source's type, the exemptions, the detail opened, the price review.
+  void CargaCompletar(CargaPendiente& carga);
+  // The price review after a loaded source of type `TC` (also after a consolidated selection of
+  // delivery notes, with "RM"), with its guards: the revaluation setting, transfer and
+  // distribution-centre modes, the local currency, the customer-specific order invoicing.
+  void RevisaPreciosOrigen(const QString& TC);
+  // Every article row priced again from the voucher's list and class (list type `TipoLista`), the
+  // rows whose price moved by more than 0.01 listed to the operator, and on Yes the whole grid
+  // priced and totalled again by the window.
+  void RevisaPreciosLineas(const QString& TipoLista);
 
  private:
   // The row of a refused code emptied (its editor taken off), for the next line.

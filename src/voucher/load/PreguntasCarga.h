@@ -7,7 +7,14 @@
 // window's part itself.
 #include <QString>
 
+namespace ado {
+class Recordset;
+}
+
 namespace voucher {
+
+struct CargaPendiente;
+class clsTotales;
 
 class PreguntasCarga {
  public:
@@ -40,6 +47,36 @@ class PreguntasCarga {
   // typing them does (the row becomes the current one, on its code column).
   virtual void TotalizaLinea(int fila) = 0;
   virtual void CursorEspera(bool espera) { (void)espera; }
+
+  // ---- the window's part of a pending source's acceptance and completion (CargaAceptacion.cpp,
+  //      CargaCompletar.cpp); by default none of it is shown
+  // A transport delivery note accepted: its complement kept as the applied one, the grids laid
+  // out again and its stock rows copied as a voucher pending delivery is.
+  virtual void CopiaRemitoTransporte(CargaPendiente& carga) { (void)carga; }
+  // The source's type shown (the save reads it back).
+  virtual void PoneTipoOrigen(const QString& tc) { (void)tc; }
+  // The delivery box ticked and not to be changed; `muestra`: shown too.
+  virtual void FijaReparto(bool muestra) { (void)muestra; }
+  // The applied voucher's detail shown again for the header as it stands.
+  virtual void DetalleAplicacion() {}
+  // The delivery number taken over from the source, in its box.
+  virtual void PoneReparto(int reparto) { (void)reparto; }
+  // The source's header row copied into the header fields.
+  virtual void CopiaEncabezado(ado::Recordset& origen) { (void)origen; }
+  // The currency box on the local currency and closed.
+  virtual void MonedaLocal() {}
+  // The letter and number the voucher's type gives, assigned again.
+  virtual void AsignaNumero() {}
+  // The VAT exemption boxes: articles, services, other concepts.
+  virtual void PoneExenciones(bool articulos, bool servicios, bool otros) {
+    (void)articulos, (void)servicios, (void)otros;
+  }
+  // The header and the detail open to editing.
+  virtual void HabilitaDetalle() {}
+  // The window's totals engine, which prices the lines; none: the load prices with one of its own.
+  virtual clsTotales* Totales() { return nullptr; }
+  // Every article line priced and totalled again from list `lista` and class `clase`.
+  virtual void TotalizaDetalle(int clase, const QString& lista) { (void)clase, (void)lista; }
 };
 
 }  // namespace voucher

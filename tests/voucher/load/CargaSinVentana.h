@@ -52,12 +52,15 @@ class VentanaGuionada : public voucher::PreguntasCarga {
 
   explicit VentanaGuionada(voucher::ComprobanteEnCurso& cpte) : cpte_(cpte) {}
 
-  QString TipoComprobante() override { return QStringLiteral("FC"); }
+  QString TipoComprobante() override { return tipo; }
   QString TextoCampo(const QString& dataField) override {
     leidos.append(dataField);
     return encabezado.value(dataField.toUpper());
   }
-  void PoneCampo(const QString& dataField, const QString& texto) override { campos.append(dataField + QStringLiteral("=") + texto); }
+  void PoneCampo(const QString& dataField, const QString& texto) override {
+    campos.append(dataField + QStringLiteral("=") + texto);
+    if (guardaCampos) encabezado.insert(dataField.toUpper(), texto);
+  }
   bool TextoQR(QString& texto) override {
     if (!qr) return false;
     texto = *qr;
@@ -71,8 +74,23 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   void DescartaEditorArticulo() override { ++descartados; }
   void TotalizaLinea(int fila) override { totalizadas.append(fila); }
   void CursorEspera(bool espera) override { cursor.append(espera); }
+  // The window's part of a source's acceptance and completion, recorded by name in `pasos`.
+  void CopiaRemitoTransporte(voucher::CargaPendiente&) override { pasos << QStringLiteral("CopiaRemitoTransporte"); }
+  void PoneTipoOrigen(const QString& tc) override { pasos << QStringLiteral("TipoOrigen=") + tc; }
+  void FijaReparto(bool muestra) override { pasos << (muestra ? QStringLiteral("FijaReparto mostrado") : QStringLiteral("FijaReparto")); }
+  void DetalleAplicacion() override { pasos << QStringLiteral("DetalleAplicacion"); }
+  void PoneReparto(int reparto) override { pasos << QStringLiteral("Reparto=%1").arg(reparto); }
+  void CopiaEncabezado(ado::Recordset&) override { pasos << QStringLiteral("CopiaEncabezado"); }
+  void MonedaLocal() override { pasos << QStringLiteral("MonedaLocal"); }
+  void AsignaNumero() override { pasos << QStringLiteral("AsignaNumero"); }
+  void PoneExenciones(bool a, bool s, bool o) override { pasos << QStringLiteral("Exenciones=%1%2%3").arg(a).arg(s).arg(o); }
+  void HabilitaDetalle() override { pasos << QStringLiteral("HabilitaDetalle"); }
+  void TotalizaDetalle(int clase, const QString& lista) override { pasos << QStringLiteral("TotalizaDetalle=%1,%2").arg(clase).arg(lista); }
 
   std::optional<QString> qr;  // the reader's text; none: the operator did not accept the window
+  QString tipo = QStringLiteral("FC");  // the voucher type chosen
+  bool guardaCampos = false;  // a header field written is read back
+  QStringList pasos;          // the window's steps of a source's acceptance and completion, in order
   QSet<QString> rechazados;   // the codes the article editor refuses
   QHash<QString, QString> encabezado;  // the header fields, by upper-case DataField
   std::vector<Ingreso> ingresos;

@@ -1053,18 +1053,7 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CargaCompletar(CargaPendiente& carga);
   void CargaCierre(CargaPendiente& carga);
   // ---- routines of the acceptance and the editing locks (add here)
-  // A refusal of the chosen source: `mensaje` told with the critical icon under "Aviso al
-  // Operador!!!"; the load then unlocks the window and ends.
-  AceptacionOrigen RechazaOrigen(const QString& mensaje);
-  // The source kinds' checks (false: refused, nothing changed) and what each accepted kind sets.
-  AceptacionOrigen AceptaRemitoTransporte(CargaPendiente& carga);
-  bool RemitoAdmitido(ado::Recordset& cabecera, bool& editaRemito);
-  void AplicaRemito(const CargaPendiente& carga, ado::Recordset& cabecera, bool editaRemito);
-  bool PedidoAdmitido(const CargaPendiente& carga, ado::Recordset& cabecera, bool& preparadas);
-  void AplicaPedido(bool preparadas);
-  bool PresupuestoAdmitido(ado::Recordset& cabecera);
-  void OfreceOrdenTrabajo(CargaPendiente& carga);
-  void AplicaOrdenTrabajo();
+  // (The acceptance's reading and its kinds' rules are voucher/load's: MotorCarga.)
   // ---- special loaders: received bonus books, mutual-aid items, advance invoices
   // The window as one for credit notes of received bonus coupons (start word "NCBONOS"): type
   // NC, the consumer-final account, one other-concepts line per ticked reception date and credit
@@ -1080,7 +1069,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // Comprobante.ImporteFCAnticipo (cargas/FrmMvVentas_Anticipos.cpp). Only for an invoice "FC"
   // that is not itself an advance invoice.
   void ConsultaFCAnticipos(QString& Cuenta);
-  // The copy of a transport delivery note pending delivery into the grids.
+  // The copy of an accepted transport delivery note pending delivery into the grids laid out
+  // again, its complement kept as the applied one (the acceptance's window part).
   void CopiaEntregaPendiente(CargaPendiente& carga);
   // ---- routines of the copy (add here)
   // (An order's article lines after its copy are voucher/load's: MotorCarga.)
@@ -1097,20 +1087,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
                                                 ui::FlexGrid& MSFlexGrid2, ado::Recordset* LrcsCpte,
                                                 std::int16_t& IdRepartoRM, QString& CpteDestino, QString& LetraDestino);
   // ---- routines of the completion, the price review and the closing (add here)
-  // The completion (cargas/FrmMvVentas_CargaCompletar.cpp): every article row's quantity made
-  // what the chosen progress certificate moved out of stock; the source's header copied, the
-  // letter checked against the customer's VAT condition, the due date and concept completed.
-  void AplicaCantidadesCertificado(const CargaPendiente& carga);
-  void CompletaEncabezadoOrigen(CargaPendiente& carga, ado::Recordset& Rs);
-  // The price review of loaded lines (cargas/FrmMvVentas_CargaCompletarPrecios.cpp). One walk,
-  // RevisaPreciosLineas: every article row priced again from the voucher's list and class (list
-  // type `TipoLista`), the rows whose price moved by more than 0.01 listed to the operator, and
-  // on Yes the whole grid re-priced. RevisaPreciosOrigen is the review after a loaded source of
-  // type `TC` (also the one after a consolidated selection of delivery notes, with "RM"), with
-  // its guards: the revaluation setting, transfer and distribution-centre modes, the local
-  // currency, the customer-specific order invoicing. AnalizaCambiosDePrecios is the review the
-  // customer-specific order invoicing runs after it loaded an order (sales lists).
-  void RevisaPreciosLineas(const QString& TipoLista);
+  // The price review of loaded lines (voucher/load's: MotorCarga, CargaCompletar.cpp; the window's
+  // commands in cargas/FrmMvVentas_CargaCompletar.cpp). RevisaPreciosOrigen is the review after a
+  // loaded source of type `TC` (also the one after a consolidated selection of delivery notes,
+  // with "RM"), with its guards; AnalizaCambiosDePrecios is the review the customer-specific
+  // order invoicing runs after it loaded an order (sales lists).
   void RevisaPreciosOrigen(const QString& TC);
   void AnalizaCambiosDePrecios();
   // The closing steps (cargas/FrmMvVentas_CargaCierre*.cpp): the pending supplier credit note

@@ -3,6 +3,9 @@
 // the operator left it), the type box, the header fields, the QR window FrmImportar, the article
 // editor, a loaded line's totals and the wait cursor.
 #include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
 #include <QLineEdit>
 
 #include "platform/ui/Operador.h"
@@ -47,6 +50,30 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
       }
     }
 
+    // A pending source's acceptance and completion.
+    void CopiaRemitoTransporte(CargaPendiente& carga) override { w_.CopiaEntregaPendiente(carga); }
+    void PoneTipoOrigen(const QString& tc) override { w_.lblTC->setText(tc); }
+    void FijaReparto(bool muestra) override {
+      w_.ChkReparto->setEnabled(false);
+      w_.ChkReparto->setChecked(true);
+      if (muestra) w_.ChkReparto->setVisible(true);
+    }
+    void DetalleAplicacion() override { w_.DetalleAplicacion(); }
+    void PoneReparto(int reparto) override { w_.txtReparto->setText(QString::number(reparto)); }
+    void CopiaEncabezado(ado::Recordset& origen) override { w_.AsignaDatosEncabezadoCpte(origen); }
+    void MonedaLocal() override {
+      if (w_.CmbMoneda->isVisible() && w_.CmbMoneda->count() > 0) w_.CmbMoneda->setCurrentIndex(0);
+      w_.CmbMoneda->setEnabled(false);
+    }
+    void AsignaNumero() override { w_.AsignarNumeroComprobante(false); }
+    void PoneExenciones(bool articulos, bool servicios, bool otros) override {
+      w_.ChkInsumosExentos->setChecked(articulos);
+      w_.ChkServiciosExentos->setChecked(servicios);
+      w_.ChkOtrosExentos->setChecked(otros);
+    }
+    void HabilitaDetalle() override { w_.DetalleOn(true); }
+    clsTotales* Totales() override { return &w_.Totales(); }
+    void TotalizaDetalle(int clase, const QString& lista) override { w_.TotalizarDetalleArticulos(true, clase, lista); }
    private:
     FrmMvVentas& w_;
   };
