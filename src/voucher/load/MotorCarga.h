@@ -9,8 +9,10 @@
 // QR text), CargaPendiente.cpp (a pending source's query condition and its choice made plain),
 // CopiaPedido.cpp (an order's article lines after its copy), CargaAceptacion.cpp (a pending
 // source's acceptance), CargaCompletar.cpp (the completion of a loaded source and the price
-// review of loaded lines).
+// review of loaded lines), CargaCopia.cpp and CargaCopiaEntrega.cpp (the copy of the accepted
+// source), CargaCierre.cpp (the closing steps), CargaGuardada.cpp (a saved load).
 #include <QString>
+#include <cstdint>
 #include <optional>
 
 #include "voucher/form/CargaPendiente.h"
@@ -82,6 +84,36 @@ class MotorCarga {
   // rows whose price moved by more than 0.01 listed to the operator, and on Yes the whole grid
   // priced and totalled again by the window.
   void RevisaPreciosLineas(const QString& TipoLista);
+
+  // ---- the copy of the accepted source, the closing steps and a saved load (CargaCopia.cpp,
+  //      CargaCopiaEntrega.cpp, CargaCierre.cpp, CargaGuardada.cpp)
+  // The accepted source copied into the grids laid out afresh by the stored-voucher loader: a
+  // work order with the tasks the operator picks, a budget or order of a foreign currency
+  // converted at the current rate when the operator wants it (the source's rate then written by
+  // the save's script), an order with its own steps above; the source's type shown.
+  void CargaCopia(CargaPendiente& carga);
+  // The stock rows of a delivery note (TC, SucNroLetra, IdComplemento) not yet reviewed, as
+  // article lines, at most one printed page of the voucher being entered (TA_CONFIG_IMP_CPTE of
+  // CpteDestino and LetraDestino); the rows beyond it are told to the operator and stay to be
+  // carried by a later voucher. LrcsCpte, when given, receives the note's header open on its
+  // first row; IdRepartoRM its IdReparto. Each step under the common error dialog.
+  void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra,
+                                                const QString& IdComplemento, ado::Recordset* LrcsCpte,
+                                                std::int16_t& IdRepartoRM, const QString& CpteDestino,
+                                                const QString& LetraDestino);
+  // The closing steps: the pending supplier credit note made the lines, the window unlocked, the
+  // bulk insertion locked when the lines must stay as the source has them (an order invoiced as
+  // prepared, a source loaded as it is), the client firms' order invoicing, the totals.
+  void CargaCierre(CargaPendiente& carga);
+  // A pending supplier credit note ("NCPE") made the supplier debit note's lines: the applied
+  // voucher's boxes, the supplier as typed, its entry's lines as other-concept lines (but the goods'
+  // VAT difference account), its detail in pieces of 45 characters and the VAT rate of the voucher
+  // the entry came from into Comprobante.AlicIvaOrigen. Nothing for another type.
+  void CargaNotaCreditoPendiente(const CargaPendiente& carga);
+  // The two client firms' order invoicing, as their settings and the start word say.
+  void CargaCierreFirmas();
+  // A load the autosave archived laid over the voucher, once the operator confirms and picks it.
+  void CargaGuardada();
 
  private:
   // The row of a refused code emptied (its editor taken off), for the next line.

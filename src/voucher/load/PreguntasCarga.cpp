@@ -17,4 +17,13 @@ QString PreguntasCarga::ArchivoAAbrir(const QString& filtro, const QString& titu
   return ui::Operador::Actual().ShowOpen(dialogo);
 }
 
+QString PreguntasCarga::ArchivoAAbrirEn(const QString& carpeta, const QString& filtro, const QString& titulo) {
+  ui::DialogoArchivo dialogo;
+  dialogo.InitDir = carpeta;
+  dialogo.Filter = filtro;
+  dialogo.FilterIndex = 1;
+  dialogo.DialogTitle = titulo;
+  return ui::Operador::Actual().ShowOpen(dialogo);
+}
+
 }  // namespace voucher

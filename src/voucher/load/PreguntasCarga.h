@@ -14,6 +14,7 @@ class Recordset;
 namespace voucher {
 
 struct CargaPendiente;
+class ClsCmnCptes;
 class clsTotales;
 
 class PreguntasCarga {
@@ -77,6 +78,55 @@ class PreguntasCarga {
   virtual clsTotales* Totales() { return nullptr; }
   // Every article line priced and totalled again from list `lista` and class `clase`.
   virtual void TotalizaDetalle(int clase, const QString& lista) { (void)clase, (void)lista; }
+
+  // The amount before VAT of the other-concepts grid's current row entered as if typed into its
+  // cell (the row's amount with VAT and the voucher's totals follow). Without a window: nothing.
+  virtual void IngresaImporteConcepto(const QString& importe) { (void)importe; }
+  // The grids laid out afresh for the voucher's type, their editors and column widths as
+  // configured (what was entered goes); the voucher's total (and the status bar's) worked out for
+  // its lines with no totals window shown. Without a window: nothing.
+  virtual void IniciaGrillas() {}
+  virtual void TotalizaComprobante() {}
+
+  // ---- the window's part of the copy of the accepted source, the closing steps and a saved load
+  //      (CargaCopia.cpp, CargaCopiaEntrega.cpp, CargaCierre.cpp, CargaGuardada.cpp); by default
+  //      none of it is shown
+  // The window's loader of stored vouchers; none: the copy loads with one of its own.
+  virtual ClsCmnCptes* Comunes() { return nullptr; }
+  // IniciaGrillas with the control-totals grid laid out too.
+  virtual void IniciaGrillasConTotales() { IniciaGrillas(); }
+  // A header field typed and checked as the operator's typing checks it; ValidaCampo checks the
+  // field as it stands.
+  virtual void IngresaCampo(const QString& dataField, const QString& texto) {
+    PoneCampo(dataField, texto);
+    ValidaCampo(dataField);
+  }
+  virtual void ValidaCampo(const QString& dataField) { (void)dataField; }
+  // The window unlocked for the save; its bulk insertion of lines (import, insert, draft, scale,
+  // last prices) locked.
+  virtual void HabilitaGrabar() {}
+  virtual void BloqueaInsercionMasiva() {}
+  // A client firm's order invoicing run for voucher type `cpteForzado` ("": none forced).
+  enum class FirmaPedidos { Morvel, Kelto };
+  virtual void AnalizaPedidosFirma(FirmaPedidos firma, const QString& cpteForzado) { (void)firma, (void)cpteForzado; }
+  // Voucher type `tc` chosen in the type box, which is left enabled.
+  virtual void EligeTipo(const QString& tc) { (void)tc; }
+  // The condition on the ids of the work order's tasks the operator keeps to invoice now ("":
+  // none left or kept).
+  virtual QString TareasAFacturar(const QString& tc, const QString& idComprobante) {
+    (void)tc, (void)idComprobante;
+    return QString();
+  }
+  // The tasks grid enabled or disabled (while its lines arrive).
+  virtual void HabilitaTareas(bool habilitar) { (void)habilitar; }
+  // The currency box on the local currency (when it is shown); the box locked.
+  virtual void EligeMonedaLocal() {}
+  virtual void BloqueaMoneda() {}
+  // The file to open in folder `carpeta`, no file proposed ("" when the operator cancelled it).
+  virtual QString ArchivoAAbrirEn(const QString& carpeta, const QString& filtro, const QString& titulo);
+  // The saved load at `ruta` laid over the header fields and the article grid by the autosave's
+  // reader.
+  virtual void RestauraCargaGuardada(const QString& ruta) { (void)ruta; }
 };
 
 }  // namespace voucher

@@ -1094,11 +1094,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // order invoicing runs after it loaded an order (sales lists).
   void RevisaPreciosOrigen(const QString& TC);
   void AnalizaCambiosDePrecios();
-  // The closing steps (cargas/FrmMvVentas_CargaCierre*.cpp): the pending supplier credit note
-  // made the supplier debit note's lines; the client firms' order invoicing; the voucher's
-  // totals computed without the totals window and the total shown in LblTotal.
-  void CargaNotaCreditoPendiente(const CargaPendiente& carga);
-  void CargaCierreFirmas();
+  // The voucher's totals computed without the totals window and the total shown in LblTotal
+  // (cargas/FrmMvVentas_CargaCierre.cpp; the closing steps are voucher/load's, MotorCarga).
   void TotalizaSinDialogo();
   // The amount before VAT of the other-concept grid's current row validated as if typed into
   // its cell: the row's amount with VAT and the voucher's totals follow.

@@ -2,6 +2,7 @@
 // questions through the operator port, the open-file dialog kept by the window (it opens where
 // the operator left it), the type box, the header fields, the QR window FrmImportar, the article
 // editor, a loaded line's totals and the wait cursor.
+#include <QAction>
 #include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
@@ -9,6 +10,8 @@
 #include <QLineEdit>
 
 #include "platform/ui/Operador.h"
+#include "platform/ui/widgets/FlexGridView.h"
+#include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/load/PreguntasCarga.h"
@@ -74,6 +77,72 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
     void HabilitaDetalle() override { w_.DetalleOn(true); }
     clsTotales* Totales() override { return &w_.Totales(); }
     void TotalizaDetalle(int clase, const QString& lista) override { w_.TotalizarDetalleArticulos(true, clase, lista); }
+    void IngresaImporteConcepto(const QString& importe) override { w_.ValidaImporteOtroConcepto(importe); }
+    void IniciaGrillas() override {
+      w_.gCmnCpte().InicializaGrids(w_.MSFlexGrid1, w_.MSFlexGrid2, w_.MSFlexGrid3, &w_.EditorDe(w_.TxtEdit),
+                                    &w_.EditorDe(w_.txtEdit2), &w_.EditorDe(w_.txtEdit3), w_.obj(), w_.FNTC(), nullptr);
+      w_.CargaAnchoColumnas();
+    }
+    void TotalizaComprobante() override { w_.TotalizaSinDialogo(); }
+
+    // The copy of the accepted source, the closing steps and a saved load.
+    ClsCmnCptes* Comunes() override { return &w_.gCmnCpte(); }
+    void IniciaGrillasConTotales() override {
+      w_.gCmnCpte().InicializaGrids(w_.MSFlexGrid1, w_.MSFlexGrid2, w_.MSFlexGrid3, &w_.EditorDe(w_.TxtEdit),
+                                    &w_.EditorDe(w_.txtEdit2), &w_.EditorDe(w_.txtEdit3), w_.obj(), w_.FNTC(),
+                                    w_.MSFlexGrid4);
+      w_.CargaAnchoColumnas();
+    }
+    void IngresaCampo(const QString& dataField, const QString& texto) override {
+      QLineEdit* caja = w_.Campo(dataField);
+      caja->setText(texto);
+      w_.CampoActual = caja;
+      w_.CampoValida(caja);
+      w_.CampoActual = nullptr;
+    }
+    void ValidaCampo(const QString& dataField) override { w_.CampoValida(w_.CampoEncabezado(dataField)); }
+    void HabilitaGrabar() override { w_.HabilitaGrabar(true); }
+    void BloqueaInsercionMasiva() override {
+      for (QAction* menu : {w_.MnuImportar, w_.MnuInsertar, w_.MnuInsertarBorrador, w_.Mnu_LeerBalanza, w_.MnuUltimosPrecios}) {
+        if (menu) menu->setEnabled(false);
+      }
+    }
+    void AnalizaPedidosFirma(FirmaPedidos firma, const QString& cpteForzado) override {
+      if (firma == FirmaPedidos::Morvel) {
+        w_.Morvel_AnalizaComprobante(cpteForzado);
+      } else {
+        w_.Kelto_AnalizaComprobante(cpteForzado);
+      }
+    }
+    void EligeTipo(const QString& tc) override {
+      w_.CmbTC->setCurrentIndex(w_.ObtieneIndexTC(tc));
+      w_.CmbTC->setEnabled(true);
+    }
+    QString TareasAFacturar(const QString& tc, const QString& idComprobante) override {
+      QString t = tc, id = idComprobante;
+      return w_.TareasOTSinFacturar(t, id);
+    }
+    void HabilitaTareas(bool habilitar) override {
+      if (ui::FlexGridView* tareas = w_.VistaDe(w_.MSFlexGrid1)) tareas->setEnabled(habilitar);
+    }
+    void EligeMonedaLocal() override {
+      if (w_.CmbMoneda && w_.CmbMoneda->isVisible() && w_.CmbMoneda->count() > 0) w_.CmbMoneda->setCurrentIndex(0);
+    }
+    void BloqueaMoneda() override {
+      if (w_.CmbMoneda) w_.CmbMoneda->setEnabled(false);
+    }
+    QString ArchivoAAbrirEn(const QString& carpeta, const QString& filtro, const QString& titulo) override {
+      w_.DialogoArchivo.InitDir = carpeta;
+      w_.DialogoArchivo.Filter = filtro;
+      w_.DialogoArchivo.FilterIndex = 1;
+      w_.DialogoArchivo.DialogTitle = titulo;
+      w_.DialogoArchivo.FileName.clear();
+      return ui::Operador::Actual().ShowOpen(w_.DialogoArchivo);
+    }
+    void RestauraCargaGuardada(const QString& ruta) override {
+      ServiciosAutoguardado::Actual().RestauraAutosave(w_, *w_.MSFlexGrid2, ruta);
+    }
+
    private:
     FrmMvVentas& w_;
   };
