@@ -1,6 +1,6 @@
 #pragma once
 // The amounts of the loaders that turn amounts with VAT (bonus books, received bonus coupons,
-// mutual-aid items) into other-concepts lines: the amount before VAT at the window's rates and
+// mutual-aid items) into other-concepts lines: the amount before VAT at the voucher's rates and
 // its text as the grid shows amounts.
 #include <QString>
 #include <functional>

@@ -11,15 +11,21 @@
 // source's acceptance), CargaCompletar.cpp (the completion of a loaded source and the price
 // review of loaded lines), CargaCopia.cpp and CargaCopiaEntrega.cpp (the copy of the accepted
 // source), CargaCierre.cpp (the closing steps), CargaGuardada.cpp (a saved load).
+// CargaMutuales.cpp, CargaBonos.cpp, CargaBonosRecibidos.cpp, Anticipos.cpp,
+// AutoFacturaAdicionales.cpp, Reposicion.cpp: the special loaders of other-concept lines and
+// advances.
 #include <QString>
 #include <cstdint>
 #include <optional>
 
+#include "platform/vb/Currency.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/ComprobanteEnCurso.h"
 #include "voucher/load/PreguntasCarga.h"
 
 namespace voucher {
+
+class ClsCmnCptes;
 
 class MotorCarga {
  public:
@@ -115,6 +121,51 @@ class MotorCarga {
   // A load the autosave archived laid over the voucher, once the operator confirms and picks it.
   void CargaGuardada();
 
+  // ---- the special loaders of other-concept lines and advances (CargaMutuales.cpp,
+  //      CargaBonos.cpp, CargaBonosRecibidos.cpp, Anticipos.cpp, AutoFacturaAdicionales.cpp,
+  //      Reposicion.cpp). The tab of the other concepts, as MuestraSolapa names it:
+  static constexpr int kSolapaOtrosConceptos = 2;
+  // The customer's mutual-aid items not yet invoiced (the configured account "CuentaMutuales",
+  // which must exist), ticked in the lookup's list, as other-concepts lines marked "Mutual" with
+  // the item's id, the amount before VAT and the amount; an item already on the voucher is not
+  // added again.
+  void CargaMutuales();
+  // The voucher books chosen (`elegidos`: their numbers separated by ",", of the invoiceable type
+  // kTipoBonoFacturable) as lines of the other-concepts grid, each with its amount before VAT
+  // (the book's total without the general VAT rate, and without the surcharge too for VAT
+  // conditions 2 and 6), its credit account, its book type (column 4) and number (column 5),
+  // entered as typed into the amount cell; the voucher's total shown again after them.
+  void CargaBonos(const QString& elegidos);
+  static const QString kTipoBonoFacturable;
+  // When the account has books of any type pending invoicing, the operator is asked whether to
+  // see them: true on Yes.
+  bool AvisoBonosPendientes(const QString& cuenta);
+  // The received bonus coupons not yet credited: the reception dates ticked in the lookup's list,
+  // one other-concepts line per date and credit account (its amount before VAT entered as typed),
+  // the grid on its first row and the voucher's total shown again. Cancelada: the operator
+  // cancelled the list; Interrumpida: the operator left the load at a failing statement.
+  enum class FinCarga { Cargada, Cancelada, Interrumpida };
+  FinCarga CargaBonosRecibidos();
+  // The customer's unapplied advance invoices, for an invoice "FC" that is not itself an advance
+  // invoice: a notice, the choice of one in the voucher lookup of `cmn`, its number into
+  // Entrega.IdFCAnticipoAplicada and its amount before VAT into Comprobante.ImporteFCAnticipo.
+  void ConsultaFCAnticipos(const QString& cuenta, ClsCmnCptes& cmn);
+  // The automatic invoice's pending work of the header's customer as other-concept lines, each
+  // source once: the additional tasks (with Cabecera.AutoFacturaAdicionales) and, with
+  // `ordenes`, the open work orders whose estimated start falls in desde..hasta (a bound left
+  // blank limits nothing), described by `conceptoFijo` when it is not blank.
+  struct TrabajoPendiente {
+    bool ordenes = false;
+    QString desde, hasta, conceptoFijo;
+  };
+  void CargaAutoFacturaAdicionales(const TrabajoPendiente& trabajo);
+  // The reposition information grid laid out empty; the quantity to replenish of one article in
+  // `deposito` on the voucher date `fecha` (sold on the date + minimum - stock on hand, a
+  // negative stock counting as 0, - pending orders), with its row in `informacion` when above 0.
+  static void ArmaGrillaReposicion(ui::FlexGrid& informacion);
+  static vb::Currency CantidadAReponer(const QString& fecha, const QString& deposito, const QString& articulo,
+                                       ui::FlexGrid& informacion);
+
  private:
   // The row of a refused code emptied (its editor taken off), for the next line.
   void VaciaFilaRechazada(int fila);
@@ -125,5 +176,8 @@ class MotorCarga {
 
 // The bottom-most row of the article grid with a blank code, else a new last row.
 int FilaLibreArticulos(ui::FlexGrid& articulos);
+// Some row of the other-concepts grid carries `clave` in its source column (trimmed, case
+// ignored; AutoFacturaAdicionales.cpp).
+bool IdBonoCargado(const ui::FlexGrid& conceptos, const QString& clave);
 
 }  // namespace voucher

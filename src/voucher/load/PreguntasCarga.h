@@ -48,6 +48,13 @@ class PreguntasCarga {
   // typing them does (the row becomes the current one, on its code column).
   virtual void TotalizaLinea(int fila) = 0;
   virtual void CursorEspera(bool espera) { (void)espera; }
+  // The special loaders of other-concept lines: the tab of the line grids shown (0 tasks, 1
+  // articles, 2 other concepts); the amount before VAT of the other-concepts grid's current row
+  // entered as if typed into its cell (the row's amount with VAT and the voucher's totals
+  // follow); the voucher's total shown again. Without a window: nothing.
+  virtual void MuestraSolapa(int solapa) { (void)solapa; }
+  virtual void IngresaImporteConcepto(const QString& importe) { (void)importe; }
+  virtual void RefrescaTotal() {}
 
   // ---- the window's part of a pending source's acceptance and completion (CargaAceptacion.cpp,
   //      CargaCompletar.cpp); by default none of it is shown

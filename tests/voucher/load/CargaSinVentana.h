@@ -74,6 +74,11 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   void DescartaEditorArticulo() override { ++descartados; }
   void TotalizaLinea(int fila) override { totalizadas.append(fila); }
   void CursorEspera(bool espera) override { cursor.append(espera); }
+  void MuestraSolapa(int solapa) override { solapas.append(solapa); }
+  void IngresaImporteConcepto(const QString& importe) override {
+    importes.append(QString::number(cpte_.OtrosConceptos.Row()) + QStringLiteral("=") + importe);
+  }
+  void RefrescaTotal() override { ++totales; }
   // The window's part of a source's acceptance and completion, recorded by name in `pasos`.
   void CopiaRemitoTransporte(voucher::CargaPendiente&) override { pasos << QStringLiteral("CopiaRemitoTransporte"); }
   void PoneTipoOrigen(const QString& tc) override { pasos << QStringLiteral("TipoOrigen=") + tc; }
@@ -100,6 +105,9 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   QStringList campos;         // "DATAFIELD=text", in order
   int descartados = 0;
   QList<bool> cursor;
+  QList<int> solapas;    // the tabs shown, in order
+  QStringList importes;  // "row=amount" of the other-concept amounts entered as typed, in order
+  int totales = 0;       // the times the voucher's total was shown again
 
  private:
   voucher::ComprobanteEnCurso& cpte_;

@@ -1168,9 +1168,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The customer's pending additional tasks (with Cabecera.AutoFacturaAdicionales) and open work
   // orders (with AutoFacturaAgregaOT) as other-concept lines, each source once.
   void VerAutoFacturaAdicionales();
-  // Some row of the other-concepts grid carries `clave` in its source column (trimmed, case
-  // ignored).
-  bool IdBonoCargado(const QString& clave) const;
   // The work orders' estimated start range and a fixed description of their lines: set by a
   // caller before the loader runs (the program sets none).
   QString OtFhIDesde, OtFhIHasta, ConceptoFijo;

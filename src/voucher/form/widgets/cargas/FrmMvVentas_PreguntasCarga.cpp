@@ -10,6 +10,7 @@
 #include <QLineEdit>
 
 #include "platform/ui/Operador.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/FlexGridView.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmImportar.h"
@@ -44,6 +45,9 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
       return w_.InyectaArticulo(fila, codigo, cantidad);
     }
     void DescartaEditorArticulo() override { w_.txtEdit2->setVisible(false); }
+    void MuestraSolapa(int solapa) override { w_.SSTab1->setCurrentIndex(solapa); }
+    void IngresaImporteConcepto(const QString& importe) override { w_.ValidaImporteOtroConcepto(importe); }
+    void RefrescaTotal() override { w_.RefrescaTotalComprobante(); }
     void TotalizaLinea(int fila) override { w_.TotalizaFilaCargada(fila); }
     void CursorEspera(bool espera) override {
       if (espera) {
