@@ -7,7 +7,10 @@
 //
 // Files: ImportaTexto.cpp (article lines from a text file), ImportaQR.cpp (article lines from a
 // QR text), CargaPendiente.cpp (a pending source's query condition and its choice made plain),
-// CopiaPedido.cpp (an order's article lines after its copy), CargaAceptacion.cpp (a pending
+// CopiaPedido.cpp (an order's article lines after its copy), TomaPedidos.cpp (the lines of
+// order-taking forms), CargaFiltros.cpp (the load filter and the daily reposition), TareasOT.cpp
+// (the tasks of a work order to invoice), FacturacionPedidos.cpp, FacturacionKelto.cpp and
+// FacturacionMorvel.cpp (the order invoicing of two client firms), CargaAceptacion.cpp (a pending
 // source's acceptance), CargaCompletar.cpp (the completion of a loaded source and the price
 // review of loaded lines), CargaCopia.cpp and CargaCopiaEntrega.cpp (the copy of the accepted
 // source), CargaCierre.cpp (the closing steps), CargaGuardada.cpp (a saved load).
@@ -15,12 +18,15 @@
 // AutoFacturaAdicionales.cpp, Reposicion.cpp: the special loaders of other-concept lines and
 // advances.
 #include <QString>
+#include <functional>
+#include <vector>
 #include <cstdint>
 #include <optional>
 
 #include "platform/vb/Currency.h"
 #include "voucher/form/CargaPendiente.h"
 #include "voucher/form/ComprobanteEnCurso.h"
+#include "voucher/load/CargaFiltros.h"
 #include "voucher/load/PreguntasCarga.h"
 
 namespace voucher {
@@ -68,6 +74,74 @@ class MotorCarga {
   void AgregaLotesSeriesPreparados(CargaPendiente& carga);
   // The order's lines read once for the steps above, and each grid row matched.
   void LeeLineasPedido(CargaPendiente& carga);
+
+  // ---- order-taking forms (TomaPedidos.cpp)
+  // The lines of order-taking forms, `where` a condition on V_MV_FORMPEDIDOS beginning with
+  // " where " (nothing when blank): the first row's local deposit and list into the header, every
+  // line with a quantity above 0 whose article's supplier is not local through the article
+  // editor, code first, then its quantity in the line's unit (converted from the base unit).
+  void TomaPedidos(const QString& where);
+
+  // ---- the load filter and the daily reposition (CargaFiltros.cpp)
+  // The articles of the load filter or of the daily reposition as article lines: the option
+  // chosen in the menu (the filters first when Comprobante.NPReposicionFiltro), the reposition
+  // confirmed, the filter dialog and the family proposal asked, each article of the run's
+  // statement on a new row (its quantity to replenish in reposition mode, an article with none
+  // left out) through the article-code check, a refused one's row emptied for the next; the
+  // operator told how many were found. True when some article was found.
+  bool InsertaArticulosFiltro();
+  // The run's statement for the load filter's conditions: the articles under their minimum
+  // (reposition mode, with the family condition), the articles not suspended, or the list's
+  // prices for a deposit with minimums and a list; each condition joined with " and ".
+  static QString SentenciaFiltros(const QStringList& clausulas, const CorridaReposicion& corrida);
+  // The articles of a deposit with minimums whose stock is under it (restricted to the list when
+  // there is one), ordered by family and article when asked.
+  static QString SentenciaMinimos(const CorridaReposicion& corrida, bool ordenada);
+  // The articles whose stock in the deposit (or without a deposit) is under their order point,
+  // restricted to the list when there is one; with their family (and no ordering) for the family
+  // dialog.
+  static QString SentenciaPuntoPedido(const CorridaReposicion& corrida, bool paraFamilias);
+
+  // ---- a work order invoiced task by task (TareasOT.cpp)
+  // The task lines of the stored work order (tc, idComprobante) that no invoice took yet, offered
+  // to the operator (then the tasks tab shown): the filter of those kept, " and (" ... ") " on
+  // their ids, for the loader's task lines; "" when the order has no such line (nothing asked) or
+  // none was kept.
+  QString TareasOTSinFacturar(const QString& tc, const QString& idComprobante);
+
+  // ---- the order invoicing of two client firms (FacturacionPedidos.cpp, FacturacionKelto.cpp,
+  //      FacturacionMorvel.cpp). The closing steps of a load call the firms' analyses; each run
+  //      loads the order again for an electronic invoice and a proforma and saves them with the
+  //      window's save command, Entrega.GrabacionPorPedido set while it runs and cleared on every
+  //      way out of it.
+  // Kelto: a configured percentage of every line ("CondicionVtaKelto_" + the header's sale
+  // condition) on an electronic invoice, the rest on a proforma ("FP" or "FC" forced: 100 %; any
+  // other forced type: nothing).
+  void Kelto_AnalizaComprobante(const QString& cpteForzado);
+  void Kelto_AnalizarArticulos(vb::Currency& porcentaje);
+  // Morvel: by the customer's classification (MA_CUENTASADIC, trimmed; "" without one) and a
+  // forced type, split between an electronic invoice and a proforma by each line's presentation
+  // code (2), a proforma (4), an electronic invoice the operator completes (3).
+  QString ClasificacionCliente();
+  void Morvel_AnalizaComprobante(const QString& cpteForzado);
+  void Morvel_AnalizarArticulosSegunPresentacion(const QString& clasificacion);
+  void Morvel_AnalizarArticulosSegunPresentacionFP(const QString& clasificacion);
+  void Morvel_AnalizarArticulosSegunPresentacionFC(const QString& clasificacion);
+  // One pass of a run: the order loaded for `destino` ("eFC" or "FP") and its article rows
+  // adjusted by `ajuste` (row by row, column 12 following column 8).
+  struct PasadaFirma {
+    QString destino;
+    std::function<void(ui::FlexGrid& grilla, int fila)> ajuste;
+  };
+  // A run under the error routine `rutina`: `previo` (when given) may end it before any load;
+  // each pass loads, adjusts and saves when some row has a quantity (the price review after the
+  // first load when `revisaPrecios`); a pass before the last ends the run when its save failed or
+  // its totals were not accepted; the last without a quantity selects "eFC"; the window is
+  // initialised for the next voucher unless a save failed.
+  void CorridaPedidoFirma(const QString& rutina, const std::vector<PasadaFirma>& pasadas, bool revisaPrecios,
+                          const std::function<bool()>& previo = {});
+  // Some article row has a quantity (column 8 copied into column 12 on the way).
+  bool HayCantidadesPedido();
 
   // ---- a pending source's acceptance (CargaAceptacion.cpp)
   // The chosen source read again into carga.Origen (its V_MV_CPTE header row, or the V_MV_STOCK

@@ -1,5 +1,6 @@
 #include "voucher/load/PreguntasCarga.h"
 
+#include "lookup/Lib_ClsCons3.h"
 #include "platform/ui/DialogoArchivo.h"
 #include "platform/ui/Operador.h"
 
@@ -24,6 +25,10 @@ QString PreguntasCarga::ArchivoAAbrirEn(const QString& carpeta, const QString& f
   dialogo.FilterIndex = 1;
   dialogo.DialogTitle = titulo;
   return ui::Operador::Actual().ShowOpen(dialogo);
+}
+
+QString PreguntasCarga::EligeOpcion(const QString& titulo, const QStringList& opciones) {
+  return lookup::Lib_ClsCons3::Actual().MenuOpciones(titulo, opciones);
 }
 
 }  // namespace voucher

@@ -6,6 +6,10 @@
 // answers the operator's part through ui::Operador (the built-in members below) and gives the
 // window's part itself.
 #include <QString>
+#include <QStringList>
+
+#include "platform/vb/Currency.h"
+#include "voucher/load/CargaFiltros.h"
 
 namespace ado {
 class Recordset;
@@ -42,12 +46,61 @@ class PreguntasCarga {
   // code, then, when the code was accepted and `cantidad` is not null, the quantity. False when
   // the code was refused.
   virtual bool IngresaArticulo(int fila, const QString& codigo, const QString& cantidad) = 0;
+  // The quantity of row `fila` of the article grid entered through the article editor, when the
+  // editor opens on it (the row's code already accepted).
+  virtual void IngresaCantidadArticulo(int fila, const QString& cantidad) = 0;
   // The editor of a refused code taken off the grid.
   virtual void DescartaEditorArticulo() {}
   // A loaded article row's amounts worked out again for the quantity and price it now has, as
   // typing them does (the row becomes the current one, on its code column).
   virtual void TotalizaLinea(int fila) = 0;
   virtual void CursorEspera(bool espera) { (void)espera; }
+
+  // ---- the load filter and the daily reposition (CargaFiltros.cpp)
+  // The option chosen in a menu of options (built in: the lookup library's menu); "" when it was
+  // closed without a choice.
+  virtual QString EligeOpcion(const QString& titulo, const QStringList& opciones);
+  // The load filter dialog (without a window: cancelled).
+  virtual void PideFiltrosCarga(FiltrosCarga& filtros) { filtros.cancelar = true; }
+  // The family proposal after "&Proponer Familias": false when the operator cancelled it
+  // (without a window: cancelled); the quantity to replenish of one article, with its row in
+  // the reposition information grid.
+  virtual bool FamiliasReposicion(CorridaReposicion& corrida) {
+    (void)corrida;
+    return false;
+  }
+  virtual vb::Currency CantidadAReponer(const CorridaReposicion& corrida, const QString& articulo) {
+    (void)corrida, (void)articulo;
+    return {};
+  }
+  // The code already written into row `fila` checked as typed into its code cell (the row made
+  // the current one, the loading flag set around the check): false when it was refused.
+  virtual bool ValidaCodigoArticulo(int fila, const QString& codigo) = 0;
+
+  // ---- a work order invoiced task by task (TareasOT.cpp)
+  // The work order's task lines not invoiced yet offered ticked: the filter of the ids of those
+  // the operator kept (" and (" ... ") "), "" when none (without a window: none).
+  virtual QString EligeTareasOT(ado::Recordset& tareas) {
+    (void)tareas;
+    return QString();
+  }
+
+  // ---- the order invoicing of two client firms (FacturacionPedidos.cpp); without a window: nothing
+  // The source type as the window shows it.
+  virtual QString TipoOrigenMostrado() { return QString(); }
+  // The order (tipo, clave) loaded again into the grids for voucher type `destino` (chosen in
+  // the type box, which is locked), the new voucher applied to it.
+  virtual void CargaPedidoFirma(const QString& tipo, const QString& clave, const QString& destino) {
+    (void)tipo, (void)clave, (void)destino;
+  }
+  // The review of the loaded lines' prices; the window's save command pressed; voucher type `tc`
+  // chosen in the type box (its change handling runs), the box locked when `bloquea`; the total
+  // label emptied; the window initialised for the next voucher.
+  virtual void RevisaCambiosDePrecios() {}
+  virtual void GrabaComprobante() {}
+  virtual void SeleccionaTipo(const QString& tc, bool bloquea) { (void)tc, (void)bloquea; }
+  virtual void LimpiaTotal() {}
+  virtual void InicializaComprobante() {}
   // The special loaders of other-concept lines: the tab of the line grids shown (0 tasks, 1
   // articles, 2 other concepts); the amount before VAT of the other-concepts grid's current row
   // entered as if typed into its cell (the row's amount with VAT and the voucher's totals

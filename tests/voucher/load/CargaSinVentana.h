@@ -14,9 +14,11 @@
 #include <QStringList>
 #include <memory>
 #include <optional>
+#include <utility>
 #include <ostream>
 #include <vector>
 
+#include "platform/ado/Recordset.h"
 #include "platform/util/Valores.h"
 #include "session/ModGlobal.h"
 #include "support/Base.h"
@@ -69,7 +71,52 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   bool IngresaArticulo(int fila, const QString& codigo, const QString& cantidad) override {
     ingresos.push_back({fila, codigo, cantidad, cpte_.Comprobante.CargandoLineas});
     stockEnConsultas.append(cpte_.Inicio.MostrarStockEnConsultas);
+    if (rechazados.contains(codigo)) return false;
+    if (escribeCodigo) {
+      // The accepted code into its row, with the unit and base unit the validation gives it.
+      cpte_.Articulos.SetTextMatrix(fila, ColArticulos::Codigo, codigo);
+      const auto u = unidades.constFind(codigo);
+      if (u != unidades.constEnd()) {
+        cpte_.Articulos.SetTextMatrix(fila, ColArticulos::UD, u->first);
+        cpte_.Articulos.SetTextMatrix(fila, ColArticulos::AuxIdUnidadBase, u->second);
+      }
+    }
+    return true;
+  }
+  void IngresaCantidadArticulo(int fila, const QString& cantidad) override {
+    cantidades.append(QString::number(fila) + QStringLiteral("=") + cantidad);
+    if (escribeCodigo) cpte_.Articulos.SetTextMatrix(fila, ColArticulos::Cantidad, cantidad);
+  }
+
+  bool ValidaCodigoArticulo(int fila, const QString& codigo) override {
+    validados.push_back({fila, codigo, cpte_.Articulos.TextMatrix(fila, ColArticulos::Cantidad), cpte_.Comprobante.CargandoLineas});
     return !rechazados.contains(codigo);
+  }
+  void PideFiltrosCarga(voucher::FiltrosCarga& f) override {
+    pedidosFiltro.push_back(f);
+    if (filtros) {
+      f.cancelar = filtros->cancelar;
+      f.familias = filtros->familias;
+      f.clausulas = filtros->clausulas;
+      f.clausulasIdRubro = filtros->clausulasIdRubro;
+    }
+  }
+  bool FamiliasReposicion(voucher::CorridaReposicion& corrida) override {
+    corridas.push_back(corrida);
+    if (!familia) return false;
+    corrida.reposicion = corrida.conMinimos;
+    corrida.condicionFamilia = *familia;
+    return true;
+  }
+  vb::Currency CantidadAReponer(const voucher::CorridaReposicion& corrida, const QString& articulo) override {
+    (void)corrida;
+    return reponer.value(articulo.trimmed());
+  }
+  QString EligeTareasOT(ado::Recordset& rs) override {
+    QStringList ofrecidas;
+    for (; !rs.Eof(); rs.MoveNext()) ofrecidas << util::TextoCampo(rs.Fields(QStringLiteral("IDTAREA")).Value()).trimmed();
+    tareasOfrecidas.append(ofrecidas);
+    return tareasElegidas;
   }
   void DescartaEditorArticulo() override { ++descartados; }
   void TotalizaLinea(int fila) override { totalizadas.append(fila); }
@@ -98,6 +145,21 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   QStringList pasos;          // the window's steps of a source's acceptance and completion, in order
   QSet<QString> rechazados;   // the codes the article editor refuses
   QHash<QString, QString> encabezado;  // the header fields, by upper-case DataField
+  bool escribeCodigo = false;  // an accepted code (and its quantity) written into its row, as the editor writes it
+  QHash<QString, std::pair<QString, QString>> unidades;  // with escribeCodigo: a code's unit and base unit
+  QStringList cantidades;      // "row=quantity" entered after a code, in order
+  // The bulk insertion: the filter dialog's answer (none: cancelled) and what it was asked, the
+  // family chosen in the proposal (none: cancelled; a deposit with minimums takes it as the
+  // reposition's family condition), the quantities to replenish by code, the codes checked.
+  std::optional<voucher::FiltrosCarga> filtros;
+  std::vector<voucher::FiltrosCarga> pedidosFiltro;
+  std::optional<QString> familia;
+  std::vector<voucher::CorridaReposicion> corridas;
+  QHash<QString, vb::Currency> reponer;
+  std::vector<Ingreso> validados;
+  // A work order's tasks: the task codes offered at each question, and the filter handed back.
+  QList<QStringList> tareasOfrecidas;
+  QString tareasElegidas;
   std::vector<Ingreso> ingresos;
   QList<bool> stockEnConsultas;  // the lookups' stock display as each line was entered
   QStringList leidos;            // the header fields read, in order

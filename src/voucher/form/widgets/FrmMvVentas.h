@@ -56,6 +56,7 @@
 #include "voucher/form/EstadoGrabacion.h"
 #include "voucher/form/VentanaComprobante.h"
 #include "voucher/form/CargaPendiente.h"
+#include "voucher/load/CargaFiltros.h"
 
 class QAction;
 class QCheckBox;
@@ -647,15 +648,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // Article lines from a text file in the configured layout, or a purchase-order file
   // (_ImportaTexto.cpp). Reached from MnuImportar and the side bar's "PLANILLA".
   void importar();
-  // What one run of the insertion knows: the header's date text, deposit and list codes (the
-  // list empty when the header has none), the system letter, whether the deposit has minimums,
-  // and what an accepted family proposal set (reposition mode, the family condition).
-  struct CorridaReposicion {
-    QString fecha, deposito, lista, sistema;
-    bool conMinimos = false;
-    bool reposicion = false;
-    QString condicionFamilia;  // " and IDFAMILIA like '...%'" or empty
-  };
+  // What one run of the insertion knows (voucher/load/CargaFiltros.h).
+  using CorridaReposicion = voucher::CorridaReposicion;
   // The family reposition proposal (_Reposicion.cpp): the reposition information grid laid out
   // empty; the family step after "&Proponer Familias" (false when the operator cancelled it);
   // the quantity to replenish of one article (sold on the date + minimum - stock on hand, a
@@ -705,6 +699,8 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // ... ") " on their ids, for the loader's task lines (FiltroLineas::DeCondicionIds); "" when the
   // order has no such line (no dialog) or none was kept. The tasks tab is shown afterwards.
   QString TareasOTSinFacturar(QString& TC, QString& IdComprobante);
+  // The task lines offered ticked in FrmTareasOT: the filter of those kept (load/TareasOT.cpp reads them).
+  QString EligeTareasOT(ado::Recordset& Tareas);
   // The bottom-most article row with a blank code, else a new last row.
   int ObtieneFilaLibre();
 
@@ -1153,18 +1149,16 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The operator's Yes to a consolidated-selection question made of `lineas`.
   bool PreguntaConsolidado(const QStringList& lineas);
   // ---- The order invoicing of two client firms, and the automatic invoice's pending work
-  // (cargas/FrmMvVentas_FacturacionPedidos.cpp, _FacturacionKelto.cpp, _FacturacionMorvel.cpp,
-  // _AutoFacturaAdicionales.cpp). The closing steps of a load call the firms' analyses; each run
-  // loads the order again for an electronic invoice and a proforma and saves them with the save
-  // command, Entrega.GrabacionPorPedido set while it runs and cleared on every way out of it.
+  // (cargas/FrmMvVentas_FacturacionPedidos.cpp, _AutoFacturaAdicionales.cpp). The closing steps
+  // of a load call the firms' analyses; each run is voucher/load's (MotorCarga::Kelto_...,
+  // MotorCarga::Morvel_..., load/FacturacionPedidos.cpp): it loads the order again for an
+  // electronic invoice and a proforma (CargaPedidoFirma, the window's answer) and saves them with
+  // the save command, Entrega.GrabacionPorPedido set while it runs and cleared on every way out.
   void Kelto_AnalizaComprobante(const QString& CpteForzado);
-  void Kelto_AnalizarArticulos(vb::Currency& Porcentaje);
-  // The classification of the header's customer (MA_CUENTASADIC), trimmed; "" without one.
-  QString getClasificacionCliente();
   void Morvel_AnalizaComprobante(const QString& CpteForzado);
-  void Morvel_AnalizarArticulosSegunPresentacion(const QString& Clasificacion);
-  void Morvel_AnalizarArticulosSegunPresentacionFP(const QString& Clasificacion);
-  void Morvel_AnalizarArticulosSegunPresentacionFC(const QString& Clasificacion);
+  // The order (Tipo, Clave) into the grids for voucher type `Destino` (chosen in the type box,
+  // which is locked), the new voucher applied to it again.
+  void CargaPedidoFirma(const QString& Tipo, const QString& Clave, const QString& Destino);
   // The customer's pending additional tasks (with Cabecera.AutoFacturaAdicionales) and open work
   // orders (with AutoFacturaAgregaOT) as other-concept lines, each source once.
   void VerAutoFacturaAdicionales();
@@ -1172,28 +1166,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // caller before the loader runs (the program sets none).
   QString OtFhIDesde, OtFhIHasta, ConceptoFijo;
 
-  // One pass of a run: the order loaded for `destino` ("eFC" or "FP") and its article rows
-  // adjusted by `ajuste` (row by row, column 12 following column 8).
-  struct PasadaFirma {
-    QString destino;
-    std::function<void(ui::FlexGrid& grilla, int fila)> ajuste;
-  };
-
- private:
-  struct PedidoFirma;
-  // A run under the error routine `rutina`: `previo` (when given) may end it before any load;
-  // each pass loads, adjusts and saves when some row has a quantity (the price review after the
-  // first load when `revisaPrecios`); a pass before the last ends the run when its save failed or
-  // its totals were not accepted; the last without a quantity selects "eFC"; the window is
-  // initialised for the next voucher unless a save failed.
-  void CorridaPedidoFirma(const QString& rutina, const std::vector<PasadaFirma>& pasadas, bool revisaPrecios,
-                          const std::function<bool()>& previo = {});
-  // The order of the run into the grids for `destino`, applied to it again.
-  void CargaPedidoFirma(const PedidoFirma& pedido, const QString& destino);
-  // Some article row has a quantity (column 8 copied into column 12 on the way).
-  bool HayCantidadesPedido();
-
- public:
   // A load is running; a press meanwhile is the pending-order continuation's (run when the load
   // has ended) or does nothing.
   bool CargaEnCurso = false;
@@ -1545,6 +1517,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // when the code was accepted and `cantidad` is not null, the quantity (column 8). False when
   // the code was refused.
   bool InyectaArticulo(int fila, const QString& codigo, const QString& cantidad = QString());
+  // The quantity (column 8) of row `fila` entered through the article editor, when the editor
+  // opens on it.
+  void InyectaCantidad(int fila, const QString& cantidad);
   // What the loads of voucher/load ask of this window and its operator (_PreguntasCarga.cpp).
   std::unique_ptr<PreguntasCarga> PreguntasDeCarga();
   // The article editor typed from outside (the weighing window): VentanaComprobante's.
@@ -1553,18 +1528,14 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   QString TextoTipoComprobante() const override;
   void PoneLblTotal(const QString& texto) override;
   // The articles of the load filter or of the daily reposition as article lines, each through
-  // the article-code check (_CargaFiltros.cpp).
+  // the article-code check: voucher/load's (MotorCarga::InsertaArticulosFiltro); the window's
+  // command runs it and shows the reposition information button when it found articles
+  // (_CargaFiltros.cpp, with the window's answers: the filter dialog and the code check).
   void InsertaArticulosFiltro();
-  // The run's statement for the load filter's conditions: the articles under their minimum
-  // (reposition mode, with the family condition), the articles not suspended, or the list's
-  // prices for a deposit with minimums and a list; each condition joined with " and ".
-  QString SentenciaFiltros(const QStringList& Clausulas, const CorridaReposicion& Corrida);
-  // The articles of a deposit with minimums whose stock is under it (restricted to the list when
-  // there is one), ordered by family and article when asked.
+  void PideFiltrosCarga(FiltrosCarga& Filtros);
+  bool ValidaCodigoFiltro(int fila, const QString& codigo);
+  // The run's statements (MotorCarga::SentenciaMinimos, MotorCarga::SentenciaPuntoPedido).
   QString SentenciaMinimos(const CorridaReposicion& Corrida, bool Ordenada);
-  // The articles whose stock in the deposit (or without a deposit) is under their order point,
-  // restricted to the list when there is one; with their family (and no ordering) for the family
-  // dialog.
   QString SentenciaPuntoPedido(const CorridaReposicion& Corrida, bool ParaFamilias);
   bool FamiliasReposicion(CorridaReposicion& Corrida);
   FrmFiltroReposicion* frmFiltroReposicion = nullptr;  // made on first use, kept while the window lives

@@ -28,7 +28,12 @@ bool FrmMvVentas::InyectaArticulo(int fila, const QString& codigo, const QString
   int enter = kEnter;
   TxtEdit2_KeyDown(enter, 0);
   if (Comprobante.ErrorValidacion) return false;
-  if (cantidad.isNull()) return true;
+  if (!cantidad.isNull()) InyectaCantidad(fila, cantidad);
+  return true;
+}
+
+void FrmMvVentas::InyectaCantidad(int fila, const QString& cantidad) {
+  ui::FlexGrid* g = MSFlexGrid2;
   // The code's Enter may have ended the line already (bar-code mode): the quantity goes to the
   // same row all the same.
   g->SetRow(fila);
@@ -37,10 +42,9 @@ bool FrmMvVentas::InyectaArticulo(int fila, const QString& codigo, const QString
   if (!txtEdit2->isHidden()) {
     txtEdit2->setText(cantidad);
     Comprobante.ErrorValidacion = false;
-    enter = kEnter;
+    int enter = kEnter;
     TxtEdit2_KeyDown(enter, 0);
   }
-  return true;
 }
 
 bool FrmMvVentas::TecleaEditorArticulos(const QString& dataField, const QString& texto) {

@@ -44,6 +44,29 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
     bool IngresaArticulo(int fila, const QString& codigo, const QString& cantidad) override {
       return w_.InyectaArticulo(fila, codigo, cantidad);
     }
+    void IngresaCantidadArticulo(int fila, const QString& cantidad) override { w_.InyectaCantidad(fila, cantidad); }
+    void PideFiltrosCarga(FiltrosCarga& filtros) override { w_.PideFiltrosCarga(filtros); }
+    bool FamiliasReposicion(CorridaReposicion& corrida) override { return w_.FamiliasReposicion(corrida); }
+    vb::Currency CantidadAReponer(const CorridaReposicion& corrida, const QString& articulo) override {
+      return w_.CantidadAReponer(corrida, articulo);
+    }
+    bool ValidaCodigoArticulo(int fila, const QString& codigo) override { return w_.ValidaCodigoFiltro(fila, codigo); }
+    QString EligeTareasOT(ado::Recordset& tareas) override { return w_.EligeTareasOT(tareas); }
+    QString TipoOrigenMostrado() override { return w_.lblTC->text(); }
+    void CargaPedidoFirma(const QString& tipo, const QString& clave, const QString& destino) override {
+      w_.CargaPedidoFirma(tipo, clave, destino);
+    }
+    void RevisaCambiosDePrecios() override { w_.AnalizaCambiosDePrecios(); }
+    void GrabaComprobante() override {
+      QString tag = QStringLiteral("GRABAR");
+      w_.UtilTql1_click(tag);
+    }
+    void SeleccionaTipo(const QString& tc, bool bloquea) override {
+      w_.CmbTC->setCurrentIndex(w_.ObtieneIndexTC(tc));
+      if (bloquea) w_.CmbTC->setEnabled(false);
+    }
+    void LimpiaTotal() override { w_.LblTotal->clear(); }
+    void InicializaComprobante() override { w_.Inicializa(); }
     void DescartaEditorArticulo() override { w_.txtEdit2->setVisible(false); }
     void MuestraSolapa(int solapa) override { w_.SSTab1->setCurrentIndex(solapa); }
     void IngresaImporteConcepto(const QString& importe) override { w_.ValidaImporteOtroConcepto(importe); }

@@ -1,33 +1,23 @@
-// A work order invoiced task by task: its task lines that carry no invoice number yet, offered
-// ticked in FrmTareasOT; the operator keeps ticked those to invoice now, and the filter of their
-// ids narrows the task lines the voucher loader copies.
-#include "data/DB_Dll.h"
-#include "platform/ado/Recordset.h"
+// A work order invoiced task by task: the reading of its task lines not invoiced yet is
+// voucher/load's (MotorCarga::TareasOTSinFacturar, load/TareasOT.cpp); the window offers them
+// ticked in FrmTareasOT and hands back the filter of those the operator kept.
 #include "platform/ui/Operador.h"
-#include "platform/ui/widgets/SSTab.h"
-#include "session/ModGlobal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/FrmTareasOT.h"
+#include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
 QString FrmMvVentas::TareasOTSinFacturar(QString& TC, QString& IdComprobante) {
-  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  ado::Recordset rs;
-  db.AbrirRecordset(QStringLiteral("SELECT * FROM V_MV_CPTETAREAS WHERE TC=") + db.SQLValue(vb::Variant(TC)) +
-                        QStringLiteral(" AND IDCOMPROBANTE=") + db.SQLValue(vb::Variant(IdComprobante)) +
-                        QStringLiteral(" AND (NROFACTURA='' OR NROFACTURA IS NULL)"),
-                    rs);
-  QString resultado;
-  if (rs.State() != 0 && !rs.Eof()) {
-    FrmTareasOT tareas(this);
-    tareas.rs = &rs;
-    ui::Operador::Actual().ShowModal(&tareas, QStringLiteral("FrmTareasOT"));
-    resultado = tareas.Whr;
-    SSTab1->SetTab(0);
-  }
-  db.CierraRecordset(rs);
-  return resultado;
+  const std::unique_ptr<PreguntasCarga> preguntas = PreguntasDeCarga();
+  return MotorCarga(Cpte(), *preguntas).TareasOTSinFacturar(TC, IdComprobante);
+}
+
+QString FrmMvVentas::EligeTareasOT(ado::Recordset& Tareas) {
+  FrmTareasOT tareas(this);
+  tareas.rs = &Tareas;
+  ui::Operador::Actual().ShowModal(&tareas, QStringLiteral("FrmTareasOT"));
+  return tareas.Whr;
 }
 
 }  // namespace voucher

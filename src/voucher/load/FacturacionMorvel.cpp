@@ -1,11 +1,8 @@
-// FrmMvVentas: the order invoicing of the client firm Morvel. The customer's classification
+// The order invoicing of the client firm Morvel. The customer's classification
 // (MA_CUENTASADIC) and a forced voucher type choose what the loaded order becomes: split between
 // an electronic invoice and a proforma by each line's presentation code (2), a proforma (4), an
 // electronic invoice the operator completes (3). Each saved voucher is saved by the window's save
 // command.
-#include <QComboBox>
-#include <QLabel>
-
 #include "data/DB_Dll.h"
 #include "platform/util/Valores.h"
 #include "platform/vb/Conversion.h"
@@ -13,7 +10,8 @@
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/widgets/cargas/FrmMvVentas_FacturacionPedidos.h"
+#include "voucher/load/FacturacionPedidos.h"
+#include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
@@ -112,15 +110,15 @@ bool RevisaPrecios() { return Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("anal
 
 }  // namespace
 
-QString FrmMvVentas::getClasificacionCliente() {
-  const QString cuenta = vb::Trim(TextoCampo(QStringLiteral("CUENTA")));
+QString MotorCarga::ClasificacionCliente() {
+  const QString cuenta = vb::Trim(preguntas_.TextoCampo(QStringLiteral("CUENTA")));
   data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
   return vb::Trim(util::TextoCampo(db.DatosTabla(QStringLiteral("MA_CUENTASADIC"), cuenta, QStringLiteral("Clasificacion"),
                                                  QStringLiteral("Codigo"), vb::Variant(8), QString(), true)));
 }
 
-void FrmMvVentas::Morvel_AnalizaComprobante(const QString& CpteForzado) {
-  const QString clasificacion = getClasificacionCliente();
+void MotorCarga::Morvel_AnalizaComprobante(const QString& CpteForzado) {
+  const QString clasificacion = ClasificacionCliente();
   if (Igual(CpteForzado, "FP")) {
     Morvel_AnalizarArticulosSegunPresentacionFP(clasificacion);
     return;
@@ -133,38 +131,36 @@ void FrmMvVentas::Morvel_AnalizaComprobante(const QString& CpteForzado) {
   if (clas == 2) {
     Morvel_AnalizarArticulosSegunPresentacion(clasificacion);
   } else if (clas == 4) {
-    CmbTC->setCurrentIndex(ObtieneIndexTC(QStringLiteral("FP")));
+    preguntas_.SeleccionaTipo(QStringLiteral("FP"), false);
     Morvel_AnalizarArticulosSegunPresentacionFP(clasificacion);
-    CmbTC->setCurrentIndex(ObtieneIndexTC(QStringLiteral("FP")));
-    CmbTC->setEnabled(false);
+    preguntas_.SeleccionaTipo(QStringLiteral("FP"), true);
   } else if (clas == 3) {
-    CmbTC->setCurrentIndex(ObtieneIndexTC(QStringLiteral("eFC")));
-    CmbTC->setEnabled(false);
+    preguntas_.SeleccionaTipo(QStringLiteral("eFC"), true);
   }
 }
 
 namespace {
 
-FrmMvVentas::PasadaFirma PasadaMorvel(const char* destino, Pasada pasada, const QString& clasificacion) {
+MotorCarga::PasadaFirma PasadaMorvel(const char* destino, Pasada pasada, const QString& clasificacion) {
   const double clas = vb::Val(clasificacion);
   return {QString::fromLatin1(destino), [pasada, clas](ui::FlexGrid& g, int fila) { AjustaLinea(g, fila, pasada, clas); }};
 }
 
 }  // namespace
 
-void FrmMvVentas::Morvel_AnalizarArticulosSegunPresentacion(const QString& Clasificacion) {
+void MotorCarga::Morvel_AnalizarArticulosSegunPresentacion(const QString& Clasificacion) {
   CorridaPedidoFirma(QStringLiteral("AnalizarArticulosSegunPresentacion"),
                      {PasadaMorvel("eFC", Pasada::FacturaPartida, Clasificacion),
                       PasadaMorvel("FP", Pasada::ProformaPartida, Clasificacion)},
                      RevisaPrecios());
 }
 
-void FrmMvVentas::Morvel_AnalizarArticulosSegunPresentacionFP(const QString& Clasificacion) {
+void MotorCarga::Morvel_AnalizarArticulosSegunPresentacionFP(const QString& Clasificacion) {
   CorridaPedidoFirma(QStringLiteral("AnalizarArticulosSegunPresentacionFP"),
                      {PasadaMorvel("FP", Pasada::SoloProforma, Clasificacion)}, RevisaPrecios());
 }
 
-void FrmMvVentas::Morvel_AnalizarArticulosSegunPresentacionFC(const QString& Clasificacion) {
+void MotorCarga::Morvel_AnalizarArticulosSegunPresentacionFC(const QString& Clasificacion) {
   CorridaPedidoFirma(QStringLiteral("AnalizarArticulosSegunPresentacionFC"),
                      {PasadaMorvel("eFC", Pasada::SoloFactura, Clasificacion)}, RevisaPrecios());
 }

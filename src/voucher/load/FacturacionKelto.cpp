@@ -1,13 +1,14 @@
-// FrmMvVentas: the order invoicing of the client firm Kelto. A configured percentage of every
+// The order invoicing of the client firm Kelto. A configured percentage of every
 // line of the loaded order ("CondicionVtaKelto_" + the header's sale condition, group DATOS) goes
 // on an electronic invoice, which is saved; what the invoice left pending on the order goes on a
-// proforma, which is saved too. Each save is the window's save command.
+// proforma, which is saved too. Each save is the window's save command (PreguntasCarga::GrabaComprobante).
 #include "platform/util/Valores.h"
 #include "platform/vb/Math.h"
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/form/widgets/cargas/FrmMvVentas_FacturacionPedidos.h"
+#include "voucher/load/FacturacionPedidos.h"
+#include "voucher/load/MotorCarga.h"
 
 namespace voucher {
 
@@ -36,7 +37,7 @@ void AplicarPorcentaje(ui::FlexGrid& g, int fila, const vb::Currency& porcentaje
 
 }  // namespace
 
-void FrmMvVentas::Kelto_AnalizaComprobante(const QString& CpteForzado) {
+void MotorCarga::Kelto_AnalizaComprobante(const QString& CpteForzado) {
   vb::Currency porcentaje;
   if (Igual(CpteForzado, "FP") || Igual(CpteForzado, "FC")) {
     porcentaje = vb::Currency(100);
@@ -46,12 +47,12 @@ void FrmMvVentas::Kelto_AnalizaComprobante(const QString& CpteForzado) {
   Kelto_AnalizarArticulos(porcentaje);
 }
 
-void FrmMvVentas::Kelto_AnalizarArticulos(vb::Currency& Porcentaje) {
+void MotorCarga::Kelto_AnalizarArticulos(vb::Currency& Porcentaje) {
   // The percentage of the sale condition when none was given; without one nothing is loaded.
   const auto porcentaje = [&] {
     if (Porcentaje == vb::Currency()) {
       Porcentaje = util::TextoAImporte(ModGlobal::Cfg(QStringLiteral("CondicionVtaKelto_") +
-                                                     vb::Trim(TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")))));
+                                                     vb::Trim(preguntas_.TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")))));
     }
     return Porcentaje != vb::Currency();
   };

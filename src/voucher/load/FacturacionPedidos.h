@@ -1,21 +1,10 @@
 #pragma once
-// What the two client firms' order invoicing runs share: the order of the run (its type and key,
-// read when the run starts), the run's mark on the window, cleared on every way out, and the
-// article grid's quantity cells as the runs read and write them.
-#include <QString>
-
+// What the two client firms' order invoicing runs share (load/FacturacionPedidos.cpp,
+// FacturacionKelto.cpp, FacturacionMorvel.cpp): the run's mark on the voucher, cleared on every
+// way out, and the article grid's quantity cells as the runs read and write them.
 #include "platform/ui/FlexGrid.h"
-#include "platform/vb/Currency.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
 
-namespace voucher {
-
-struct FrmMvVentas::PedidoFirma {
-  QString tipo;   // the trimmed caption of the source-type label
-  QString clave;  // AP_SUCURSAL + AP_NUMERO + AP_LETRA
-};
-
-namespace firmas {
+namespace voucher::firmas {
 
 // The run's mark (Entrega.GrabacionPorPedido) set while the guard lives: an early end, an
 // abandoned step or a failed save clears it as the last save does, so that a later save by hand
@@ -38,6 +27,4 @@ void PoneNumero(ui::FlexGrid& g, int fila, int col, double valor);
 // Column 12 takes column 8 of the row.
 void CopiaEquivalente(ui::FlexGrid& g, int fila);
 
-}  // namespace firmas
-
-}  // namespace voucher
+}  // namespace voucher::firmas
