@@ -1547,7 +1547,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // (FrmMvVentas_ValidacionComprobante*.cpp, _UnificaLineas.cpp, _ImportesGrabacion.cpp,
   // After a refused save: the article row the check refused, shown on its tab with the focus.
   void EnfocaFilaRechazada();
-  void CalculaMarkUpReal(int Fila);
   // The buyer's data asked through the occasional-customer dialog and written into the header;
   // the dialog's answer (accepted, cancelled, could not open).
   int PideDatosConsumidorFinal();

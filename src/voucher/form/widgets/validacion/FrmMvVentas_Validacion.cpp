@@ -32,6 +32,7 @@
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+#include "voucher/load/ChequeosComprobante.h"
 
 namespace voucher {
 
@@ -225,46 +226,9 @@ void FrmMvVentas::CampoValida(QWidget* control) {
 
 void FrmMvVentas::ValidaCodigoTabla(const QString& CampoNombre, const QString& Codigo, const QString& Tabla,
                                     bool& Error, QString& Mensaje, QWidget* Texto, ado::Recordset& Registro) {
-  data::DB_Dll& db = maestros::Principal();
-  QString tabla = vb::Trim(Tabla);
-  QString clave = CampoNombre;
-  QString valor = Codigo;
-  const bool condicion = Igual(tabla, "V_TA_CPRA_VTA");
-  bool motivoCompra = false;
-  if (Igual(tabla, "TA_ESTADOS") || Igual(tabla, "TA_CONDIVA") || Igual(tabla, "TA_TIPODOCUMENTO")) {
-    clave = QStringLiteral("CODIGO");
-  }
-  if (Igual(CampoNombre, "IdDepositoArt")) clave = QStringLiteral("IdDeposito");
-  if (condicion) {
-    clave = QStringLiteral("IDCOND_CPRA_VTA");
-    valor = util::CodigoSQL(vb::Trim(Codigo), 4);
-  }
-  if (Igual(tabla, "V_TA_MOTIVOVTA") && Inicio.EsDebitosProveedores) {
-    tabla = QStringLiteral("V_TA_MOTIVOCPRA");
-    clave = QStringLiteral("IDMOTIVOCPRA");
-    motivoCompra = true;
-  }
-  // The codes of four characters are stored right-aligned; what was typed is compared in that form.
-  const QString buscado = (Igual(tabla, "TA_ESTADOS") || Igual(tabla, "TA_TIPODOCUMENTO") || Igual(tabla, "V_TA_DEPOSITO") ||
-                           Igual(tabla, "V_TA_MOTIVOVTA") || Igual(tabla, "V_TA_MOTIVOCPRA") || Igual(tabla, "V_TA_VENDEDORES"))
-                              ? util::CodigoSQL(vb::Trim(valor), 4)
-                              : valor;
-  maestros::Abrir(db, QStringLiteral("SELECT * FROM ") + tabla + QStringLiteral(" with(nolock) WHERE ") + clave +
-                          QStringLiteral(" = ") + db.SQLValue(buscado),
-                  Registro);
-  if (maestros::HayFila(Registro)) {
-    if (Texto) Texto->setToolTip(maestros::Campo(Registro, QStringLiteral("Descripcion")));
-    return;
-  }
-  if (Texto) Texto->setToolTip(QString());
-  if (condicion) {
-    Error = true;
-    Mensaje = QStringLiteral("El campo Seleccionado para la Tabla ") + Tabla + QStringLiteral(" no existe");
-  } else if (!vb::Trim(Codigo).isEmpty()) {
-    Error = true;
-    Mensaje = motivoCompra ? QStringLiteral("El Codigo informado para el Campo: IdMotivoCpra  no existe")
-                           : QStringLiteral("El Codigo informado para el Campo: ") + CampoNombre + QStringLiteral(" no existe");
-  }
+  const bool hallado =
+      ChequeosComprobante(Cpte(), PreguntasDeCarga()).ValidaCodigoTabla(CampoNombre, Codigo, Tabla, Error, Mensaje, Registro);
+  if (Texto) Texto->setToolTip(hallado ? maestros::Campo(Registro, QStringLiteral("Descripcion")) : QString());
 }
 
 FrmMvVentas::FinRama FrmMvVentas::ValidaCodigoCampo(LlamadaValidacion& v) {
@@ -528,36 +492,11 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
   const QString base = FNTC();
   if (Igual(campo, "CodigoImputacion")) {
     if (!valor.isEmpty()) {
-      ado::Recordset rs;
-      QString codigo = valor;
-      maestros::Abrir(db, QStringLiteral("SELECT * FROM MA_CUENTAS with(nolock) WHERE CODIGO = ") + db.SQLValue(valor), rs);
-      if (!maestros::HayFila(rs)) {
-        maestros::Abrir(db, QStringLiteral("SELECT * FROM MA_CUENTAS with(nolock) WHERE CODIGOOPCIONAL = ") + db.SQLValue(valor),
-                        rs);
-        if (maestros::HayFila(rs)) {
-          codigo = maestros::Campo(rs, QStringLiteral("CODIGO"));
-          Texto->setText(codigo);
-        }
-      }
-      if (!maestros::HayFila(rs)) {
-        fallo(QStringLiteral("Codigo de Cuenta Inexistente "));
-      } else if (!ModGlobal::CuentaHabilitadaGrupo(ModGlobal::Estado().UsuarioActual, codigo)) {
-        fallo(QStringLiteral("La Cuenta: ") + codigo + QStringLiteral(" esta reservada."));
-      } else if ([&] {
-                   // A heading of the chart: the flag read as the engine gives it (a number or a
-                   // boolean), not through its text.
-                   const vb::Variant titulo = rs.Fields(QStringLiteral("Titulo")).Value();
-                   return !titulo.IsNull() && vb::CBool(titulo);
-                 }()) {
-        fallo(QStringLiteral("Codigo de Cuenta no Imputable"));
-      } else if (!vb::Trim(maestros::Campo(rs, QStringLiteral("TipoVista"))).isEmpty()) {
-        fallo(QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser de un Cliente, "
-                             "Proveedor o de Bancos"));
-      } else if (!vb::Trim(maestros::Campo(rs, QStringLiteral("MedioDePago"))).isEmpty()) {
-        fallo(QStringLiteral("Codigo de Cuenta no habilitado para Imputaciones, La cuenta no debe ser utilizada como "
-                             "medios de pago"));
+      const ChequeosComprobante::CuentaImputada cuenta = ChequeosComprobante(Cpte(), PreguntasDeCarga()).CuentaImputacion(valor);
+      if (!cuenta.mensaje.isEmpty()) {
+        fallo(cuenta.mensaje);
       } else {
-        LblImputacion->setText(maestros::Campo(rs, QStringLiteral("Descripcion")));
+        LblImputacion->setText(cuenta.descripcion);
       }
     }
   } else if (Igual(campo, "CLASEPR")) {

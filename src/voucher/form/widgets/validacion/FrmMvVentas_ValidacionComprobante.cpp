@@ -29,6 +29,7 @@
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/engine/Stock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/ChequeosComprobante.h"
 
 namespace voucher {
 
@@ -103,53 +104,18 @@ bool FrmMvVentas::DatosValidos() {
     }
     // 2. The applied voucher belongs to the account.
     if (!AplicacionValida()) return false;
-    // 3. The letter against the customer's VAT condition.
+    // 3 to 5. The letter against the customer's VAT condition, the CBU of SME credit vouchers,
+    // the points of sale kept for electronic vouchers (voucher/load: ChequeosComprobante.cpp).
     const QString base = FNTC();
-    const bool fcNcNd = Igual(base, "FC") || Igual(base, "NC") || Igual(base, "ND");
-    if (fcNcNd && !Comprobante.EsExportacionElectronica) {
-      const QString condicion = vb::Trim(TXTFIELDS[16] ? TXTFIELDS[16]->text() : QString());
-      const QString letra = vb::Trim(TextoCampo(QStringLiteral("LETRA"))).toUpper();
-      QString mensaje;
-      if (condicion == QLatin1String("1") || condicion == QLatin1String("5")) {
-        if (letra != QLatin1String("A") && letra != QLatin1String("C") && letra != QLatin1String("M")) {
-          mensaje = QStringLiteral("LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, "
-                                   "DEBE SER LETRA A");
-        }
-      } else if (condicion == QLatin1String("3") || condicion == QLatin1String("4")) {
-        if (letra != QLatin1String("B") && letra != QLatin1String("C")) {
-          mensaje = QStringLiteral("LA LETRA DEL COMPROBANTE NO ES COMPATIBLE CON LA CONDICION DE IVA, VALIDE LA CUENTA, "
-                                   "DEBE SER LETRA B ");
-        }
-      }
-      if (!mensaje.isEmpty()) {
-        op.MsgBox(mensaje, ui::vbInformation, QStringLiteral("Atencion"));
+    switch (ChequeosComprobante(Cpte(), PreguntasDeCarga())
+                .ChequeaLetraYPuntoDeVenta(base, TXTFIELDS[16] ? TXTFIELDS[16]->text() : QString())) {
+      case ChequeosComprobante::FinCabecera::Cuenta:
         cuentaConFoco();
-        Comprobante.ErrorValidacion = true;
         return false;
-      }
-    }
-    // 4. SME credit vouchers need the company's CBU.
-    if (Comprobante.EsFacturaCreditoMiPyme && vb::Trim(ModGlobal::Cfg(QStringLiteral("CBU"))).isEmpty()) {
-      op.MsgBox(QStringLiteral("Los comprobantes de Credito Electronico debe informar el CBU, desde configuracion del "
-                               "sistema, solapa Factura Electronica"),
-                ui::vbInformation, QStringLiteral("Atencion"));
-      Comprobante.ErrorValidacion = true;
-      return false;
-    }
-    // 5. Points of sale kept for electronic vouchers.
-    if (fcNcNd && !Comprobante.EsComprobanteElectronico) {
-      const QString sucursal = TextoCampo(QStringLiteral("SUCURSAL"));
-      for (const char* clave : {"PV_EFACTURA", "PV_EFACTURA1", "PV_EFACTURA2", "PV_EFACTURA3", "PV_EFACTURA4"}) {
-        const QString valor = vb::Trim(ModGlobal::Cfg(QString::fromLatin1(clave)));
-        if (!valor.isEmpty() && valor == sucursal) {
-          op.MsgBox(QStringLiteral("El punto de venta ") + sucursal +
-                        QStringLiteral(" esta configurado para comprobantes Electronicos, cambie el comprobante o punto "
-                                       "de veta"),
-                    ui::vbCritical, QStringLiteral("Aviso al Operador!!!"));
-          Comprobante.ErrorValidacion = true;
-          return false;
-        }
-      }
+      case ChequeosComprobante::FinCabecera::Rechazado:
+        return false;
+      case ChequeosComprobante::FinCabecera::Valido:
+        break;
     }
     // 6. Preparation.
     Validacion.CondicionIvaCliente = vb::Trim(TextoCampo(QStringLiteral("CONDICIONIVA")));

@@ -1,7 +1,8 @@
 // FrmMvVentas: the line pass of the whole-voucher check: the empty detail, the stock marking,
 // the three-VAT-rate limit, every article row's unit, quantity and discount through the field
 // validator, the lot origins as other-concept rows, the markup check, the other concepts'
-// amounts, the voucher total and the line limit of the voucher book.
+// amounts, the voucher total and the line limit of the voucher book. The lot origins and the
+// markup check of a row are voucher/load's (ChequeosComprobante, ChequeosComprobante.cpp).
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
+#include "voucher/load/ChequeosComprobante.h"
 #include "voucher/save/DetalleGrabado.h"
 
 namespace voucher {
@@ -195,95 +197,15 @@ bool FrmMvVentas::ValidaLineasComprobante() {
 }
 
 void FrmMvVentas::AgregaOrigenLote() {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  ui::FlexGrid& oc = *MSFlexGrid3;
-  data::DB_Dll& db = maestros::Principal();
-  const int r = g.Row();
-  QString lista = listas::LotesReales(g.TextMatrix(r, A::AuxNroLote), g.TextMatrix(r, A::AuxNroSerie));
-  while (!vb::Trim(lista).isEmpty()) {
-    QString lote;
-    const int corte = lista.indexOf(QLatin1Char(';'));
-    if (corte < 0) {
-      lote = lista;
-      lista.clear();
-    } else {
-      lote = lista.left(corte);
-      lista = lista.mid(corte + 1);
-    }
-    if (vb::Trim(lote).isEmpty()) continue;
-    ado::Recordset rs;
-    maestros::Abrir(db,
-                    QStringLiteral("SELECT NroLote, fecha, ControladoPor, Descripcion FROM stk_despachos with(nolock) "
-                                   "WHERE NroLote = ") +
-                        db.SQLValue(lote) + QStringLiteral(" AND IDORIGEN IS NOT NULL"),
-                    rs);
-    if (maestros::HayFila(rs)) {
-      const QString texto = maestros::Campo(rs, QStringLiteral("NroLote")) + QStringLiteral(" Ent.") +
-                            maestros::Campo(rs, QStringLiteral("fecha")) + QStringLiteral(" Ad. ") +
-                            maestros::Campo(rs, QStringLiteral("ControladoPor")) + QStringLiteral(" Orig. ") +
-                            maestros::Campo(rs, QStringLiteral("Descripcion"));
-      std::int32_t encontrada = 0;
-      if (!gCmnCpte().OtrosConceptosRepetidos(oc, texto, 0, encontrada)) {
-        oc.SetTextMatrix(oc.Rows() - 1, O::Detalle, texto);
-        oc.SetRows(oc.Rows() + 1);
-      }
-    }
-    db.CierraRecordset(rs);
-  }
-}
-
-void FrmMvVentas::CalculaMarkUpReal(int Fila) {
-  const ui::FlexGrid& g = *MSFlexGrid2;
-  const Money costo = util::TextoAImporte(g.TextMatrix(Fila, A::AuxCosto));
-  const Money sinIva = util::TextoAImporte(g.TextMatrix(Fila, A::AuxPrecioSinIVA));
-  if (costo <= Money() || sinIva <= Money()) {
-    Validacion.MarkUpReal = Money(100);
-    return;
-  }
-  const Money descuento = util::TextoAImporte(g.TextMatrix(Fila, A::AuxImporteDescuentoArticulo));
-  Validacion.MarkUpReal =
-      totales::Dinero(((sinIva.ToDouble() - descuento.ToDouble()) / costo.ToDouble() - 1) * 100);
+  ChequeosComprobante(Cpte(), PreguntasDeCarga()).AgregaOrigenLote(MSFlexGrid2->Row(), gCmnCpte());
 }
 
 bool FrmMvVentas::ControlMarkUpLinea(bool FilaRechazada) {
-  ui::FlexGrid& g = *MSFlexGrid2;
-  const int r = g.Row();
-  const QString base = FNTC();
-  const bool pideClave = ModGlobal::Estado().PideClaveMarkUpBase;
-  const bool aplica = (vb::IgualAAlguno(base, {"NP", "FC", "ND", "RM", "FP"}) && pideClave && !Inicio.EsSoloNotasPedidoCD) ||
-                      Inicio.MarkUpBase;
-  if (!aplica) return false;
-  const Money baseMarkUp = util::TextoAImporte(g.TextMatrix(r, A::MKBaseFamilia));
-  if (baseMarkUp <= Money()) return false;
-  CalculaMarkUpReal(r);
-  if (!(baseMarkUp > Validacion.MarkUpReal)) return false;
-  bool rechaza = false;
-  if (vb::IgualAAlguno(base, {"FC", "RM"})) {
-    // A sale or delivery below its base markup is refused, and the operator is told why.
-    rechaza = true;
-  } else if (vb::IgualAAlguno(base, {"NP"})) {
-    Comprobante.BloqueadoPorMarkup = true;
-  }
-  const QString m2 = QStringLiteral("Articulo: ") + vb::Trim(g.TextMatrix(r, A::Codigo)) + QStringLiteral(" ") +
-                     vb::Trim(g.TextMatrix(r, A::Descripcion)) + QStringLiteral("\r\n") +
-                     QStringLiteral("El Mark UP Real informado (") + Texto(Validacion.MarkUpReal) +
-                     QStringLiteral("%) esta por debajo del Mark Up base informado para la familia del producto! (") +
-                     g.TextMatrix(r, A::MKBaseFamilia) + QStringLiteral("%)");
-  ui::Operador& op = ui::Operador::Actual();
-  if (Comprobante.BloqueadoPorMarkup) {
-    op.MsgBox(m2 + QStringLiteral("\r\n\r\nEL COMPROBANTE QUEDARA BLOQUEADO HASTA SU APROBACION!"), ui::vbInformation,
-              QStringLiteral("Aviso al Operador!"));
-  } else if (pideClave && !rechaza) {
-    g.SetTextMatrix(r, A::CodError, QStringLiteral("01"));
-  } else {
-    op.MsgBox(m2, ui::vbInformation, QStringLiteral("Aviso al Operador!"));
-  }
-  if (rechaza) {
-    Comprobante.ErrorValidacion = true;
-    Validacion.FilaRechazada = r;
-  }
-  // A line below its base ends the pass when the voucher is refused, by it or by the row.
-  return rechaza || FilaRechazada;
+  const ChequeosComprobante::MarkUpLinea r =
+      ChequeosComprobante(Cpte(), PreguntasDeCarga()).ControlMarkUpLinea(MSFlexGrid2->Row(), FNTC(), FilaRechazada);
+  if (r.calculado) Validacion.MarkUpReal = r.real;
+  if (r.filaRechazada) Validacion.FilaRechazada = r.filaRechazada;
+  return r.terminaPasada;
 }
 
 }  // namespace voucher

@@ -1,7 +1,9 @@
 // The field validation branches of FrmMvVentas for the postal code, the delivery, the due date
 // and the voucher date, and for the voucher key: point of sale, number and letter (the letter
 // decides whether the key names a new voucher, a stored one to refuse, reload or renumber, or an
-// annulled one), with the fiscal-printer step that ends the letter branch.
+// annulled one), with the fiscal-printer step that ends the letter branch. What reads the stored
+// vouchers for them (the journal's latest date, who annulled a voucher, the invoice a voucher was
+// applied to) is voucher/load's (ChequeosComprobante, ChequeosFechaNumero.cpp).
 #include <QApplication>
 #include <QComboBox>
 #include <QDate>
@@ -28,6 +30,7 @@
 #include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+#include "voucher/load/ChequeosComprobante.h"
 
 namespace voucher {
 
@@ -126,34 +129,9 @@ FrmMvVentas::FinRama FrmMvVentas::RamaFecha(LlamadaValidacion& v) {
   Cabecera.UltimaFechaValidada = v.ValorCampo;
 
   const QString base = FNTC();
-  const bool libro = vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC"});
-  if (libro && !Igual(vb::Trim(ModGlobal::Cfg(QStringLiteral("NOVALIDARFECHAFACTURA"))), "SI") &&
-      !Cabecera.DestinoFiscal) {
-    // The latest journal date of each point of sale of the type.
-    const QString sucursal = Ceros(TextoCampo(QStringLiteral("SUCURSAL")), 4);
-    data::DB_Dll& db = maestros::Principal();
-    ado::Recordset rs;
-    maestros::Abrir(db,
-                    QStringLiteral("SELECT TC, SUCURSAL, MAX(FECHA) AS fecha FROM @ADMIN_MV_ASIENTOS with(nolock) WHERE TC = ") +
-                        db.SQLValue(util::CodigoSQL(base)) +
-                        QStringLiteral(" AND Importe > 0 GROUP BY TC, SUCURSAL"),
-                    rs);
-    const QString fechaCabecera = TextoCampo(QStringLiteral("fecha"));
-    QString rechazo;
-    for (; maestros::HayFila(rs) && !rs.Eof(); rs.MoveNext()) {
-      if (vb::Trim(maestros::Campo(rs, QStringLiteral("Sucursal"))) != sucursal) continue;
-      const vb::Variant ultima = rs.Fields(QStringLiteral("fecha")).Value();
-      if (ultima.IsNull()) continue;
-      const QString texto = vb::Trim(vb::CStr(ultima));
-      if (texto.isEmpty() || Inicio.EsModificacionFacturas || Inicio.EsModificacionRemitos) continue;
-      if (EsFecha(fechaCabecera) && vb::CDate(ultima).serial > vb::CDate(vb::Variant(vb::Trim(fechaCabecera))).serial) {
-        rechazo = QStringLiteral("La fecha del comprobante no puede ser menor a la ingresada en el comprobante anterior (") +
-                  texto + QStringLiteral(")");
-      }
-    }
-    db.CierraRecordset(rs);
-    if (!rechazo.isEmpty()) return rechaza(rechazo);
-  }
+  // The latest journal date of the point of sale (voucher/load: ChequeosFechaNumero.cpp).
+  const QString rechazo = ChequeosComprobante(Cpte(), PreguntasDeCarga()).FechaAnteriorAlLibro(base);
+  if (!rechazo.isEmpty()) return rechaza(rechazo);
   if (vb::IgualAAlguno(base, {"FC", "NC", "ND", "TK", "TKFC", "FP", "NCFP"}) &&
       ServiciosValidacion::Actual().EstadoCaja(sesion.CajaActual, v.ValorCampo) == QLatin1String("Cerrado")) {
     return rechaza(QStringLiteral("La caja ") + vb::Trim(sesion.CajaActual) + QStringLiteral(" se encuentra cerrada para la fecha ") +
@@ -292,21 +270,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
         }
       }
       // Who annulled it.
-      ado::Recordset acciones;
-      maestros::Abrir(db,
-                      QStringLiteral("SELECT * FROM V_MV_cpteACCIONES with(nolock) WHERE IDCOMPROBANTE = ") + db.SQLValue(id) +
-                          QStringLiteral(" AND TC = 'OT' ORDER BY ID"),
-                      acciones);
-      QString aviso = QStringLiteral("El Comprobante Fue Anulado Previamente ");
-      if (maestros::HayFila(acciones)) {
-        acciones.MoveLast();
-        const auto campo = [&](const char* n) { return vb::Trim(maestros::Campo(acciones, QString::fromLatin1(n))); };
-        aviso = QStringLiteral("El Comprobante Fue Anulado Previamente en la Terminal ") + campo("PC") +
-                QStringLiteral(" Por el Usuario de Red") + campo("Usuario") + QStringLiteral(" (") + campo("SystemUser") +
-                QStringLiteral(")") + QStringLiteral(" el ") + campo("FechaHora");
-      }
-      db.CierraRecordset(acciones);
-      op.MsgBox(aviso, ui::vbCritical, QStringLiteral("Aviso al operador"));
+      ChequeosComprobante(Cpte(), PreguntasDeCarga()).AvisaAnulado(id);
       return FinRama::Salir;
     }
 
@@ -357,20 +321,8 @@ FrmMvVentas::FinRama FrmMvVentas::RamaLetra(LlamadaValidacion& v) {
             op.MsgBox(v.MensajeValidacion, ui::vbInformation, QStringLiteral("AVISO AL OPERADOR"));
           }
         }
-        ado::Recordset aplicacion;
-        maestros::Abrir(db,
-                        QStringLiteral("SELECT Sucursal, Numero, Letra FROM MV_APLICACION with(nolock) WHERE tc IN "
-                                       "('FC', 'RM', 'TK', 'TKFC', 'FP') AND tco_origen = ") +
-                            db.SQLValue(base) + QStringLiteral(" AND sucursal_origen = ") + db.SQLValue(sucursalClave) +
-                            QStringLiteral(" AND numero_origen = ") + db.SQLValue(numeroClave) +
-                            QStringLiteral(" AND letra_origen = ") + db.SQLValue(letraClave),
-                        aplicacion);
-        QString facturado;
-        if (maestros::HayFila(aplicacion)) {
-          facturado = maestros::Campo(aplicacion, QStringLiteral("Sucursal")) + maestros::Campo(aplicacion, QStringLiteral("Numero")) +
-                      maestros::Campo(aplicacion, QStringLiteral("Letra"));
-        }
-        db.CierraRecordset(aplicacion);
+        const QString facturado =
+            ChequeosComprobante(Cpte(), PreguntasDeCarga()).FacturadoDe(base, sucursalClave, numeroClave, letraClave);
         if (!facturado.isEmpty()) return rechaza(QStringLiteral("El Comprobante ya fue Facturado... ") + facturado);
       }
     }
