@@ -86,6 +86,7 @@ class ToolbarView;
 namespace voucher {
 
 class FrmFiltroReposicion;
+class ChequeosArticulo;
 class PreguntasCarga;
 namespace guardas {
 class TurnoNumeracion;
@@ -1487,11 +1488,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // be read ahead at once (data::DB_Dll::LeeAdelantado): the article rows and their places in
   // the list each as one read of every article (PorClave), the rest one by one.
   QStringList LecturasDeLaValidacion(std::vector<ado::Connection::KeyedReads>& PorClave);
-  void CampoValida6(ado::Recordset& Registro, QString& Mensaje, const QString& Codigo, int& FilaRepetida);
-  void CampoValida4(ado::Recordset& Registro);
   void ValidaLoteIngreso(const QString& TcLinea, QString& LoteDespacho, QString& LoteOrigen, QString& LoteAduana);
-  void EspecialCigarrillo(const QString& Precio);
-  double validaDescuentoArticulo(const QString& IdArticulo);
+  // The checks of an article line of voucher/load over this window's voucher, answered by the
+  // window (_ValidacionArticuloReglas.cpp).
+  ChequeosArticulo ChequeosDeArticulo();
   // --- counter entry: the quick entry bar, side controls, saved column widths, lines from the
   //     article lookup and creation, the last sale prices dialog
   void FilaEntradaRapida(int Columna);

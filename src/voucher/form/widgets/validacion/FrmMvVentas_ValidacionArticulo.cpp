@@ -27,6 +27,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+#include "voucher/load/ChequeosArticulo.h"
 
 namespace voucher {
 
@@ -88,7 +89,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
       ValidaStockMinMaxDeposito(g, flag);
     }
     const bool maderera = ModGlobal::Estado().Maderera;
-    if (resuelto && !vb::Trim(codigo).isEmpty() && maderera && !recalculando) CampoValida4(articulo);
+    if (resuelto && !vb::Trim(codigo).isEmpty() && maderera && !recalculando) ChequeosDeArticulo().CampoValida4(articulo);
     if (!recalculando && resuelto) {
       if (base == QLatin1String("NP") && Inicio.EsSoloNotasPedidoCD) {
         CalculaLineaArticulo(false);
@@ -229,28 +230,10 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
                             TextoCampo(QStringLiteral("AP_LETRA")), lineasOrigen)) {
     return rechaza(QStringLiteral("El codigo ") + codigo + QStringLiteral("No se encuentra en el remito original"));
   }
-  const bool cantidadCero = util::TextoAImporte(g.TextMatrix(fila, C::Cantidad)) == vb::Currency();
-  if (ModGlobal::ValorBooleano(maestros::Campo(articulo, QStringLiteral("suspendido")), true) &&
-      !(recalculando && cantidadCero)) {
-    return rechaza(QStringLiteral("El Codigo ") + codigo +
-                   QStringLiteral(" Informado se encuentra suspendido, para utilizarlo debe habilitarlo desde Maestro "
-                                  "de Articulos"));
-  }
-  if (Inicio.EsComodato && !ModGlobal::ValorBooleano(maestros::Campo(articulo, QStringLiteral("EnComodato")), false)) {
-    return rechaza(QStringLiteral("El Codigo  ") + codigo + QStringLiteral("  Informado no se encuenta en Comodato") +
-                   QStringLiteral("\r\n") + QStringLiteral("Solo se permiten cargar Articulos en Comodato"));
-  }
-  const QString proveedor = vb::Trim(maestros::Campo(articulo, QStringLiteral("CuentaProveedor")));
-  if (base == QLatin1String("NP") && Inicio.EsSoloNotasPedidoCD && !proveedor.isEmpty()) {
-    const QString local = vb::CStr(maestros::Principal().DatosTabla(QStringLiteral("ma_cuentasadic"), proveedor,
-                                                                    QStringLiteral("ProveedorLocal"), QStringLiteral("codigo")));
-    if (ModGlobal::ValorBooleano(local, false)) {
-      return rechaza(QStringLiteral("El Proveedor del articulo  ") + codigo + QStringLiteral("  es un Proveedor Local"));
-    }
-  }
   int filaRepetida = 0;
-  CampoValida6(articulo, v.MensajeValidacion, codigo, filaRepetida);
-  if (Comprobante.ErrorValidacion) return FinRama::Error;
+  if (!ChequeosDeArticulo().ReglasArticulo(articulo, base, fila, codigo, v.MensajeValidacion, filaRepetida)) {
+    return FinRama::Error;
+  }
 
   // 5. Values refreshed on every validation.
   const QString depositoCabecera = [&] {
@@ -288,27 +271,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArticulo(LlamadaValidacion& v) {
     g.SetTextMatrix(fila, C::Descripcion, vb::Trim(descripcion));
     AsignaRSArtic(articulo, Comprobante.CondIvaEmpresa);
     if (vb::Trim(g.TextMatrix(fila, C::Cantidad)).isEmpty()) g.SetTextMatrix(fila, C::Cantidad, QStringLiteral("1"));
-    if (g.TextMatrix(fila, C::AuxPideEquivalencia) != QLatin1String("-1")) {
-      data::DB_Dll& db = maestros::Principal();
-      ado::Recordset eq;
-      maestros::Abrir(db,
-                      QStringLiteral("SELECT * FROM S_TA_EQUIV with(nolock) WHERE IDARTICULO = ") +
-                          db.SQLValue(util::CodigoSQL(codigo, 25)) + QStringLiteral(" AND IDUNIDAD = ") +
-                          db.SQLValue(util::CodigoSQL(maestros::Campo(articulo, QStringLiteral("UD_STOCK")), 4)) +
-                          QStringLiteral(" AND IDUNIDAD_EQUIV = ") +
-                          db.SQLValue(util::CodigoSQL(g.TextMatrix(fila, C::UD), 4)),
-                      eq);
-      if (!maestros::HayFila(eq)) {
-        g.SetTextMatrix(fila, C::UDEquiv, g.TextMatrix(fila, C::UD));
-        g.SetTextMatrix(fila, C::CantEquiv, g.TextMatrix(fila, C::Cantidad));
-      } else {
-        const double coeficiente = util::TextoANumero(maestros::Campo(eq, QStringLiteral("Coeficiente")));
-        g.SetTextMatrix(fila, C::UDEquiv, maestros::Campo(eq, QStringLiteral("IdUnidad")));
-        g.SetTextMatrix(fila, C::CantEquiv, vb::CStr(vb::Variant(vb::Val(g.TextMatrix(fila, C::Cantidad)) * coeficiente)));
-        Comprobante.CoeficienteEquivalencia = coeficiente;
-      }
-      db.CierraRecordset(eq);
-    }
+    ChequeosDeArticulo().EquivalenciaUnidad(fila, codigo, maestros::Campo(articulo, QStringLiteral("UD_STOCK")));
     if (vb::Trim(g.TextMatrix(fila, C::Deposito)).isEmpty()) g.SetTextMatrix(fila, C::Deposito, depositoCabecera);
     if (!vb::Trim(g.TextMatrix(fila, C::Lista)).isEmpty()) v.ListaPrecio = util::CodigoSQL(g.TextMatrix(fila, C::Lista), 4);
     Totales().gDevolucionProveedor = Inicio.EsDevolucionProveedores;

@@ -1,32 +1,29 @@
 // The quantity cell of the field validation (CampoValida, DataField "Cantidad"): the quantity's
 // form and sign, the returns of loaned goods, a same-day order of the article, the lots, series
 // and sizes, the source voucher's remainder and the stock on hand; then the row's units, measured
-// and tiered prices, amounts and the voucher total.
+// and tiered prices, amounts and the voucher total. The checks that read the database or the
+// voucher are voucher/load's (ChequeosArticulo); the editor and the lots' windows stay here.
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <optional>
 #include <utility>
 
-#include "common/format/ListasGrillas.h"
 #include "common/sql/Formatos.h"
-#include "lookup/maestros/Lecturas.h"
-#include "platform/ui/MsgBox.h"
-#include "platform/ui/Operador.h"
 #include "platform/util/Valores.h"
 #include "platform/util/widgets/Controles.h"
 #include "platform/vb/Conversion.h"
-#include "platform/vb/Format.h"
 #include "platform/vb/Strings.h"
 #include "session/Acciones.h"
 #include "session/Configuracion.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/engine/ColumnasGrillas.h"
-#include "voucher/engine/PedidoDelDia.h"
 #include "voucher/engine/ServiciosCarga.h"
 #include "voucher/form/servicios/ServiciosArticulo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+#include "voucher/load/ChequeosArticulo.h"
 
 namespace voucher {
 
@@ -47,46 +44,10 @@ bool EnLista(const QString& valor, std::initializer_list<const char*> lista) {
 }  // namespace
 
 bool FrmMvVentas::CantidadAPedidoDelDia(LlamadaValidacion& v, const QString& articulo) {
-  const QString sql = SentenciaSQL1();
-  if (vb::Trim(sql).isEmpty()) return false;
-  data::DB_Dll& db = maestros::Principal();
-  ado::Recordset rs;
-  maestros::Abrir(db, sql, rs);
-  if (!maestros::HayFila(rs)) {
-    db.CierraRecordset(rs);
-    return false;
-  }
-  const QString id = maestros::Campo(rs, QStringLiteral("id"));
-  const QString pedido = maestros::Campo(rs, QStringLiteral("IDCOMPROBANTE"));
-  const QString cantidad = maestros::Campo(rs, QStringLiteral("Cantidad"));
-  db.CierraRecordset(rs);
-  const QString pregunta = QStringLiteral("El articulo ") + vb::Trim(articulo) + QStringLiteral(" ha sido solicitado en el") +
-                           QStringLiteral("\r\n") + QStringLiteral("Pedido Nro: ") + pedido + QStringLiteral("\r\n") +
-                           QStringLiteral("Cantidad pedida: ") + cantidad + QStringLiteral("\r\n") +
-                           QStringLiteral("Desea modificar la cantidad original del pedido?");
-  if (ui::Operador::Actual().MsgBox(pregunta, ui::vbYesNo | ui::vbQuestion) != ui::vbYes) return false;
-  // The order line changes only while its order is still open: not prepared, not annulled and
-  // not finished, checked by the same statement that writes it.
-  const long filas =
-      pedidos::ActualizaCantidadPedidoDelDia(db, util::TextoANumero(v.ValorCampo), util::TextoAEntero(id));
-  if (filas <= 0) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("El Pedido Nro: ") + pedido +
-                                      QStringLiteral(" ya fue preparado, anulado o finalizado: su cantidad no se modifico y "
-                                                     "el articulo queda en este comprobante."),
-                                  ui::vbInformation, QStringLiteral("Aviso al operador"));
-    return false;
-  }
-  ui::FlexGrid& g = *MSFlexGrid2;
-  if (g.Rows() == 2) {
-    ModGlobal::BlanqueaFilaGrid(g, g.Row(), 0);
-  } else {
-    g.RemoveItem(g.Row());
-  }
+  if (!ChequeosDeArticulo().CantidadAPedidoDelDia(SentenciaSQL1(), v.ValorCampo, articulo, v.MensajeValidacion)) return false;
   CeldaEscrita();
   txtEdit2->clear();
   txtEdit2->hide();
-  Comprobante.ErrorValidacion = true;
-  v.MensajeValidacion = QStringLiteral("Se han Modificado las cantidades del pedido anterior");
   return true;
 }
 
@@ -135,36 +96,17 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
     case common::cFormulas::Lectura::FueraDeRango:
       return rechaza(QStringLiteral("La cantidad ingresada esta fuera de rango"));
   }
-  // 1. Length.
-  if (v.ValorCampo.length() > 12) {
-    if (TxtAux2->isVisible()) {
-      TxtAux2->clear();
-      TxtAux2_GotFocus();
-    }
-    return rechaza(QStringLiteral("Cantidad Incorrecta!"));
-  }
-  // 2. Number format (a minus sign passes; the sign is judged next).
-  if (!util::EsNumero(QString(v.ValorCampo).remove(QLatin1Char('-')))) {
-    return rechaza(QStringLiteral("Debe ingresar un valor numerico"));
-  }
-  // 3. Sign.
-  if (ValorInicial(v.ValorCampo) < 0 && !recalculando && !Inicio.PuedeCantidadNegativa) {
-    v.ValorCampo = QStringLiteral("0");
-    poneTexto(QString());
-    g.SetTextMatrix(fila, C::Cantidad, QString());
-    return rechaza(QStringLiteral("No esta habilitado para ingresar cantidades en negativo"));
-  }
-  // 4. Returns of loaned goods: from the quantity before the edit up to 0.
-  if (Inicio.EsDevolucionComodato) {
-    const vb::Currency nueva = util::TextoAImporte(v.ValorCampo);
-    const vb::Currency anterior = util::TextoAImporte(g.TextMatrix(fila, C::Cantidad));
-    if (nueva < anterior) {
-      poneTexto(g.TextMatrix(fila, C::Cantidad));
-      return rechaza(QStringLiteral("La cantidad ingresada no puede ser menor a la cantidad original."));
-    }
-    if (nueva > vb::Currency()) {
-      poneTexto(g.TextMatrix(fila, C::Cantidad));
-      return rechaza(QStringLiteral("La cantidad ingresada no puede ser mayor a cero"));
+  // 1-4. The quantity's length, form and sign, and the returns of loaned goods.
+  {
+    std::optional<QString> editor;
+    bool larga = false;
+    if (!ChequeosDeArticulo().FormaCantidad(v.ValorCampo, v.MensajeValidacion, editor, larga)) {
+      if (larga && TxtAux2->isVisible()) {
+        TxtAux2->clear();
+        TxtAux2_GotFocus();
+      }
+      if (editor) poneTexto(*editor);
+      return FinRama::Error;
     }
   }
 
@@ -264,25 +206,13 @@ FrmMvVentas::FinRama FrmMvVentas::PasosCantidad(LlamadaValidacion& v) {
       }
       resto = ValorInicial(g.TextMatrix(fila, C::AuxRestoPorAplicar));
     }
-    // 7. The source voucher's remainder.
-    const bool desdeOrigen = Comprobante.CargadoDesdeOrigen;
-    if (resto > 0 && ValorInicial(v.ValorCampo) > resto &&
-        ((((facturaDePedido || facturaDeRemito) && desdeOrigen) && !recalculando) || (facturaDeRemito && desdeOrigen))) {
-      return rechaza(QStringLiteral("La cantidad supera el maximo disponible") + QStringLiteral("\r") +
-                     QStringLiteral("Maximo Disponible a aplicar en este comprobante ") +
-                     vb::Format(vb::Variant(resto), QStringLiteral("########0.00")));
+    // 7-8. The source voucher's remainder and the stock on hand.
+    if (!ChequeosDeArticulo().CantidadDisponible(base, v.ValorCampo, resto, facturaDeRemito, facturaDePedido, afectaStock,
+                                                 !facturaDeOT, v.MensajeValidacion)) {
+      return FinRama::Error;
     }
-    // 8. Stock on hand.
-    if (!facturaDeOT) {
-      const double cantidad = ValorInicial(v.ValorCampo);
-      if (cantidad > 0 && Inicio.NoFacturaSinStock && afectaStock && EnLista(base, {"FP", "FC", "ND", "TK", "TKFC"})) {
-        const vb::Currency stock = util::TextoAImporte(g.TextMatrix(fila, C::AuxStockDisponible));
-        if (cantidad > stock.ToDouble()) {
-          return rechaza(QStringLiteral("La cantidad informada supera el Stock Real: ") + vb::CStr(vb::Variant(stock)) +
-                         QStringLiteral(" Codigo: ") + g.TextMatrix(fila, C::Codigo));
-        }
-      }
-      if (recalculando) MarcaAutorizacionStock(v.ValorCampo, util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)));
+    if (!facturaDeOT && recalculando) {
+      MarcaAutorizacionStock(v.ValorCampo, util::TextoANumero(g.TextMatrix(fila, C::AuxStockDisponible)));
     }
     // 9. Sizes.
     if (!verificaTalle(g.TextMatrix(fila, C::Codigo))) g.SetTextMatrix(fila, C::Cantidad, v.ValorCampo);

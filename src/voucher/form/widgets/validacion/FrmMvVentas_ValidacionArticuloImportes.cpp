@@ -1,6 +1,7 @@
 // The unit-price cell ("ArtImporte") and the other numeric cells of an article line (the
 // measures of a lumber-yard line, its unit amount, the internal and fuel taxes, the discount) of
-// the field validation CampoValida.
+// the field validation CampoValida. The cigarette's internal tax and the discount limit are
+// voucher/load's (ChequeosArticulo).
 #include <QCheckBox>
 #include <QLineEdit>
 
@@ -12,6 +13,7 @@
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+#include "voucher/load/ChequeosArticulo.h"
 
 namespace voucher {
 
@@ -23,12 +25,6 @@ using vb::Igual;
 
 QString Formateado(const QString& texto) {
   return vb::CStr(ModGlobal::FmtMoneda(texto, ModGlobal::kDecimalesConfigurados));
-}
-
-// A number as VB's Str writes it: a leading blank when not negative, "." as the decimal point.
-QString TextoStr(double valor) {
-  QString t = QString::number(valor, 'g', 15);
-  return valor < 0 ? t : QStringLiteral(" ") + t;
 }
 
 }  // namespace
@@ -44,7 +40,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaArtImporte(LlamadaValidacion& v) {
     v.MensajeValidacion = QStringLiteral("Precio Incorrecto!");
     return FinRama::Error;
   }
-  EspecialCigarrillo(v.ValorCampo);
+  ChequeosDeArticulo().EspecialCigarrillo(v.ValorCampo);
   const QString precio = Formateado(v.ValorCampo);
   if (!Comprobante.RecalculandoLineas && Formateado(g.TextMatrix(fila, C::Importe)) != precio &&
       !ModGlobal::ValorBooleano(g.TextMatrix(fila, C::AuxEsExento), true)) {
@@ -69,15 +65,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaNumericas(LlamadaValidacion& v) {
   if (Igual(c, "PorcDtoArticulo")) {
     g.SetTextMatrix(fila, C::PorcDto, v.ValorCampo);
     totaliza();
-    const vb::Currency d = util::TextoAImporte(v.ValorCampo);
-    const vb::Currency maximo = Cabecera.DescuentoMaximo;
-    if (d > vb::Currency() && d != vb::Currency::FromDouble(100) && d > maximo) {
-      Comprobante.ErrorValidacion = true;
-      v.MensajeValidacion = QStringLiteral("No se puede ingresar un descuento mayor al ") + TextoStr(maximo.ToDouble()) +
-                            QStringLiteral(" %");
-      return FinRama::Error;
-    }
-    return FinRama::Normal;
+    return ChequeosDeArticulo().DescuentoPermitido(v.ValorCampo, v.MensajeValidacion) ? FinRama::Normal : FinRama::Error;
   }
   if (Igual(c, "Importe_Ud")) {
     const QString importe = Formateado(v.ValorCampo);
