@@ -11,6 +11,11 @@
 // rows of equal o fall on one page each, as consecutive pages of the original form show them.
 // Any other form (another key, a filter of the outer query that the inner one lacks, a top-level
 // OR, an unknown table) is left as written.
+//
+// The grid shows the page through a query of its own over it, "SELECT its columns FROM (page)
+// AS Paginacion [WHERE search] ORDER BY o": the page then reads only the columns of t that the
+// query names (a wide table's other columns cost the engine more to read than the page itself).
+#include <QHash>
 #include <QSet>
 #include <algorithm>
 
@@ -211,6 +216,67 @@ void Translator::PageWindow(Seq& seq) {
   out.insert(out.end(), orderBy.begin(), orderBy.end());
   out.front().lead = seq.front().lead;
   seq = std::move(out);
+}
+
+namespace {
+
+// The names of the query's nodes that are columns of `columns` (upper case), each as first
+// written, skipping a function's name and the keywords; false when the query holds a "*" or a
+// text already written for the engine, whose names cannot be told.
+bool ColumnsNamed(const Seq& seq, const std::vector<CatalogColumn>& columns, QHash<QString, Node>& out) {
+  for (size_t i = 0; i < seq.size(); ++i) {
+    const Node& n = seq[i];
+    if (n.kind == Node::Text || n.isOp("*")) return false;
+    if (n.isGroup()) {
+      if (!ColumnsNamed(n.kids, columns, out)) return false;
+      continue;
+    }
+    if (!SingleName(n) || (i + 1 < seq.size() && seq[i + 1].isGroup())) continue;
+    const QString upper = n.tok.value.toUpper();
+    if (out.contains(upper)) continue;
+    if (std::any_of(columns.begin(), columns.end(), [&](const CatalogColumn& c) { return c.name == upper; })) out.insert(upper, n);
+  }
+  return true;
+}
+
+}  // namespace
+
+void Translator::PageColumns(Seq& seq) {
+  if (!catalog_ || eng_ == Engine::SqlServer || seq.empty() || !seq[0].is("SELECT")) return;
+  // SELECT list FROM (SELECT * FROM t …) [AS] alias [WHERE …] [ORDER BY …]: one source, no join.
+  const size_t from = FindTop(seq, 1, "FROM");
+  if (from + 1 >= seq.size() || !seq[from + 1].isGroup()) return;
+  Seq& page = seq[from + 1].kids;
+  if (page.size() < 4 || !page[0].is("SELECT") || !page[1].isOp("*") || !page[2].is("FROM")) return;
+  const size_t pageTableEnd = ChainEnd(page, 3);
+  if (pageTableEnd == 3 || (pageTableEnd < page.size() && !page[pageTableEnd].is("WHERE") &&
+                            !page[pageTableEnd].is("ORDER") && !page[pageTableEnd].is("LIMIT")))
+    return;
+  size_t after = from + 2;
+  if (after < seq.size() && seq[after].is("AS")) ++after;
+  if (after >= seq.size() || !SingleName(seq[after])) return;
+  ++after;
+  if (after < seq.size() && !seq[after].is("WHERE") && !seq[after].is("ORDER")) return;
+  const auto table = ReadFromItem(page, 3);
+  if (!table) return;
+  const std::vector<CatalogColumn>* columns = catalog_->Columns(table->tableName);
+  if (!columns) return;
+  // Every column the query names, in the table's order: the page reads those alone.
+  QHash<QString, Node> named;
+  if (!ColumnsNamed(Seq(seq.begin() + 1, seq.begin() + static_cast<std::ptrdiff_t>(from)), *columns, named) ||
+      !ColumnsNamed(Seq(seq.begin() + static_cast<std::ptrdiff_t>(after), seq.end()), *columns, named) || named.isEmpty())
+    return;
+  Seq list;
+  for (const CatalogColumn& c : *columns) {
+    const auto n = named.constFind(c.name);
+    if (n == named.constEnd()) continue;
+    if (!list.empty()) list.push_back(MakeComma());
+    Node name = *n;
+    name.lead = QStringLiteral(" ");
+    list.push_back(std::move(name));
+  }
+  page.erase(page.begin() + 1);
+  page.insert(page.begin() + 1, list.begin(), list.end());
 }
 
 bool Translator::KnownNotNull(const Seq& seq, size_t begin, size_t end) const {

@@ -308,6 +308,7 @@ void Translator::Reshape(Seq& seq, bool statementLevel) {
   Collations(seq);
   for (Node& n : seq)
     if (n.isGroup()) Reshape(n.kids, false);
+  PageColumns(seq);
   Top(seq);
   if (pg()) OrderNulls(seq);
   if (statementLevel && !seq.empty()) {

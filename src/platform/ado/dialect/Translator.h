@@ -56,6 +56,9 @@ class Translator {
   // written as LIMIT n OFFSET s where the key is one of the table's; whether an ORDER BY item
   // [begin, end) of the query `seq` is a column that can hold no NULL.
   void PageWindow(Seq& seq);
+  // Paging.cpp: a query over a page read whole (SELECT … FROM (SELECT * FROM t …) [AS] alias …)
+  // has the page read only the columns of t the query names (once the page is translated).
+  void PageColumns(Seq& seq);
   bool KnownNotNull(const Seq& seq, size_t begin, size_t end) const;
   void Collations(Seq& seq);
   void StringAliases(Seq& seq);

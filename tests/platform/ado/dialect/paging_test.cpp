@@ -1,7 +1,8 @@
 // The paged grid's page statement as each engine receives it, with the connection's catalogue:
 // the window of a page over the table's own key becomes LIMIT/OFFSET, every other form stays as
-// written; and PostgreSQL's ORDER BY names no order of NULLs for a column that holds none. The
-// rows the engines give for these texts are compared in tests/controls (paginas_motor_test).
+// written; a page the grid's query reads whole reads only the columns that query names; and
+// PostgreSQL's ORDER BY names no order of NULLs for a column that holds none. The rows the
+// engines give for these texts are compared in tests/controls (paginas_motor_test).
 #include <gtest/gtest.h>
 
 #include <QRegularExpression>
@@ -58,13 +59,19 @@ const Forma kFormas[] = {
     // Further on than a few pages, the keys passed over are read alone, then the page's rows.
     {"PageOfTheKeyOrder",
      "SELECT  [IDARTICULO], [DESCRIPCION] FROM (SELECT TOP 20 *  FROM V_MA_ARTICULOS WHERE IDARTICULO NOT IN (SELECT TOP 4000 IDARTICULO FROM V_MA_ARTICULOS   ORDER BY IDARTICULO ) ORDER BY IDARTICULO ) AS Paginacion   ORDER BY IDARTICULO ",
-     "SELECT  IDARTICULO, DESCRIPCION FROM (SELECT *  FROM V_MA_ARTICULOS WHERE IDARTICULO IN (SELECT IDARTICULO FROM V_MA_ARTICULOS ORDER BY IDARTICULO LIMIT 20 OFFSET 4000) ORDER BY IDARTICULO ) AS Paginacion   ORDER BY IDARTICULO",
-     "SELECT  idarticulo, descripcion FROM (SELECT *  FROM V_MA_ARTICULOS WHERE IDARTICULO IN (SELECT IDARTICULO FROM V_MA_ARTICULOS ORDER BY IDARTICULO LIMIT 20 OFFSET 4000) ORDER BY IDARTICULO ) AS Paginacion   ORDER BY IDARTICULO NULLS FIRST"},
+     "SELECT  IDARTICULO, DESCRIPCION FROM (SELECT IDARTICULO, DESCRIPCION  FROM V_MA_ARTICULOS WHERE IDARTICULO IN (SELECT IDARTICULO FROM V_MA_ARTICULOS ORDER BY IDARTICULO LIMIT 20 OFFSET 4000) ORDER BY IDARTICULO ) AS Paginacion   ORDER BY IDARTICULO",
+     "SELECT  idarticulo, descripcion FROM (SELECT idarticulo, descripcion  FROM V_MA_ARTICULOS WHERE IDARTICULO IN (SELECT IDARTICULO FROM V_MA_ARTICULOS ORDER BY IDARTICULO LIMIT 20 OFFSET 4000) ORDER BY IDARTICULO ) AS Paginacion   ORDER BY IDARTICULO NULLS FIRST"},
     // A page among the first ones reads its rows at once.
     {"PageAmongTheFirstOnes",
      "SELECT  [IDARTICULO], [DESCRIPCION] FROM (SELECT TOP 20 *  FROM V_MA_ARTICULOS WHERE IDARTICULO NOT IN (SELECT TOP 40 IDARTICULO FROM V_MA_ARTICULOS   ORDER BY IDARTICULO ) ORDER BY IDARTICULO ) AS Paginacion   ORDER BY IDARTICULO ",
-     "SELECT  IDARTICULO, DESCRIPCION FROM (SELECT * FROM V_MA_ARTICULOS ORDER BY IDARTICULO LIMIT 20 OFFSET 40 ) AS Paginacion   ORDER BY IDARTICULO",
-     "SELECT  idarticulo, descripcion FROM (SELECT * FROM V_MA_ARTICULOS ORDER BY IDARTICULO LIMIT 20 OFFSET 40 ) AS Paginacion   ORDER BY IDARTICULO NULLS FIRST"},
+     "SELECT  IDARTICULO, DESCRIPCION FROM (SELECT IDARTICULO, DESCRIPCION FROM V_MA_ARTICULOS ORDER BY IDARTICULO LIMIT 20 OFFSET 40 ) AS Paginacion   ORDER BY IDARTICULO",
+     "SELECT  idarticulo, descripcion FROM (SELECT idarticulo, descripcion FROM V_MA_ARTICULOS ORDER BY IDARTICULO LIMIT 20 OFFSET 40 ) AS Paginacion   ORDER BY IDARTICULO NULLS FIRST"},
+    // The grid's columns cast as it shows them and its search: the page reads the columns the
+    // query names, in the table's order.
+    {"PageReadsTheColumnsTheQueryNames",
+     "SELECT  [IDARTICULO], CONVERT(Decimal(14,2),[ID]) AS [ID] FROM (SELECT TOP 20 *  FROM V_MA_ARTICULOS WHERE IDARTICULO NOT IN (SELECT TOP 20 IDARTICULO FROM V_MA_ARTICULOS WHERE FAMILIA LIKE 'F%' ORDER BY IDARTICULO ) AND FAMILIA LIKE 'F%' ORDER BY IDARTICULO ) AS Paginacion WHERE Paginacion.familia LIKE 'F%' ORDER BY IDARTICULO ",
+     "SELECT  IDARTICULO, qx_dec(ID, 2) AS ID FROM (SELECT IDARTICULO, familia, ID FROM V_MA_ARTICULOS WHERE FAMILIA LIKE 'F%' ORDER BY IDARTICULO LIMIT 20 OFFSET 20 ) AS Paginacion WHERE Paginacion.familia LIKE 'F%' ORDER BY IDARTICULO",
+     "SELECT  idarticulo, CAST(id AS NUMERIC(14,2)) AS id FROM (SELECT idarticulo, familia, id FROM V_MA_ARTICULOS WHERE (CASE WHEN octet_length(CAST(FAMILIA AS BPCHAR)) = char_length(CAST(FAMILIA AS BPCHAR)) THEN lower(CAST(CAST(FAMILIA AS BPCHAR) AS TEXT) COLLATE \"C\") ELSE lower(CAST(CAST(FAMILIA AS BPCHAR) AS TEXT) COLLATE \"und-x-icu\") COLLATE \"C\" END) COLLATE \"und-x-icu\" LIKE lower(like_escape('F%', '') COLLATE \"und-x-icu\") ORDER BY IDARTICULO LIMIT 20 OFFSET 20 ) AS Paginacion WHERE (CASE WHEN octet_length(CAST(Paginacion.familia AS BPCHAR)) = char_length(CAST(Paginacion.familia AS BPCHAR)) THEN lower(CAST(CAST(Paginacion.familia AS BPCHAR) AS TEXT) COLLATE \"C\") ELSE lower(CAST(CAST(Paginacion.familia AS BPCHAR) AS TEXT) COLLATE \"und-x-icu\") COLLATE \"C\" END) COLLATE \"und-x-icu\" LIKE lower(like_escape('F%', '') COLLATE \"und-x-icu\") ORDER BY IDARTICULO NULLS FIRST"},
     {"FirstPage",
      "SELECT * FROM (SELECT TOP 20 * FROM V_MA_ARTICULOS WHERE IDARTICULO NOT IN (SELECT TOP 0 IDARTICULO FROM V_MA_ARTICULOS ORDER BY IDARTICULO Desc ) ORDER BY IDARTICULO Desc ) AS Paginacion ORDER BY IDARTICULO Desc",
      "SELECT * FROM (SELECT * FROM V_MA_ARTICULOS ORDER BY IDARTICULO Desc LIMIT 20 OFFSET 0 ) AS Paginacion ORDER BY IDARTICULO Desc",
