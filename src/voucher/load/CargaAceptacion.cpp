@@ -27,6 +27,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ast.h"
+#include "voucher/load/ChequeosComprobante.h"
 #include "voucher/load/MotorCarga.h"
 
 namespace voucher {
@@ -89,21 +90,6 @@ std::shared_ptr<ado::Recordset> FilasOrigen(const char* tabla, const CargaPendie
     return nullptr;
   }
   return rs;
-}
-
-// The delivery note named by the applied-voucher header fields belongs to the delivery module
-// (its stored IdReparto is -1 or -2).
-bool RemitoDeReparto(PreguntasCarga& preguntas) {
-  const QString clave = preguntas.TextoCampo(QStringLiteral("AP_SUCURSAL")) +
-                        preguntas.TextoCampo(QStringLiteral("AP_NUMERO")) + preguntas.TextoCampo(QStringLiteral("AP_LETRA"));
-  ado::Recordset rs;
-  bool enReparto = false;
-  if (ast::ExisteComprobante(QStringLiteral("RM"), clave, &rs)) {
-    const double reparto = util::TextoANumero(maestros::Campo(rs, QStringLiteral("IdReparto")));
-    enReparto = reparto == -1 || reparto == -2;
-  }
-  maestros::Principal().CierraRecordset(rs);
-  return enReparto;
 }
 
 // One acceptance: the voucher being entered, the port, and the rules of each kind.
@@ -245,7 +231,7 @@ void Aceptacion::AplicaRemito(const CargaPendiente& carga, ado::Recordset& cabec
   }
 
   // A note held for a delivery keeps the voucher on that delivery.
-  if (RemitoDeReparto(preguntas_) && !esRemito) {
+  if (ChequeosComprobante(cpte_, preguntas_).RepartoPorRemito() && !esRemito) {
     cpte_.Entrega.RemitoEnReparto = true;
     preguntas_.FijaReparto(false);
     comprobante.CargadoDesdeOrigen = true;
