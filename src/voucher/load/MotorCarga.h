@@ -16,8 +16,10 @@
 // source), CargaCierre.cpp (the closing steps), CargaGuardada.cpp (a saved load).
 // CargaMutuales.cpp, CargaBonos.cpp, CargaBonosRecibidos.cpp, Anticipos.cpp,
 // AutoFacturaAdicionales.cpp, Reposicion.cpp: the special loaders of other-concept lines and
-// advances.
+// advances;
+// CargaConsolidada.cpp and CargaConsolidadaArticulos.cpp: several pending sources in one voucher.
 #include <QString>
+#include <QStringList>
 #include <functional>
 #include <vector>
 #include <cstdint>
@@ -239,6 +241,24 @@ class MotorCarga {
   static void ArmaGrillaReposicion(ui::FlexGrid& informacion);
   static vb::Currency CantidadAReponer(const QString& fecha, const QString& deposito, const QString& articulo,
                                        ui::FlexGrid& informacion);
+
+  // ---- several pending sources in one voucher (CargaConsolidada.cpp, CargaConsolidadaArticulos.cpp)
+  // The operator ticks pending sources of type `TcOrigen` ("PR", "OT", "RM") of the header's
+  // customer that match `Filtro`, and the ones ticked are loaded (CargaPendientesElegidos). False,
+  // with the operator told, when the header names no customer.
+  bool SeleccionaPendientes(const QString& Filtro, const QString& TcOrigen);
+  // The sources chosen (`valores`, keys in the lookup's order; none: nothing loaded) in the
+  // voucher: the grids laid out afresh by the window, every source appended, the sources listed
+  // in the other-concepts grid for the save (column 4 `TcOrigen` + "S", also the source type the
+  // window shows) and the first one as the applied voucher, whose header the window takes; then
+  // every loaded row's amounts and the voucher's total worked out again by the window.
+  void CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen);
+  // One stored source appended to the three grids: tasks, article lines (less what other
+  // vouchers applied, repeated articles merged when `RestaAplicados`) and other concepts.
+  // `IdRepartoOrigen` -98 copies the quantities negated. Each step under the error routine
+  // "AsignarDatosPresupuesto".
+  void AsignarDatosPresupuesto(const QString& TcOrigen, const QString& IdComprobanteOrigen, const QString& IdComplementoOrigen,
+                               bool& RestaAplicados, std::int16_t IdRepartoOrigen);
 
  private:
   // The row of a refused code emptied (its editor taken off), for the next line.

@@ -133,6 +133,10 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   void DetalleAplicacion() override { pasos << QStringLiteral("DetalleAplicacion"); }
   void PoneReparto(int reparto) override { pasos << QStringLiteral("Reparto=%1").arg(reparto); }
   void CopiaEncabezado(ado::Recordset&) override { pasos << QStringLiteral("CopiaEncabezado"); }
+  double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) override {
+    return pendientes.value(TC + SucNroLetra + QLatin1Char('|') + IdArticulo.trimmed());
+  }
+  QHash<QString, double> pendientes;  // what a delivery still has to deliver, by "type key|article"
   void MonedaLocal() override { pasos << QStringLiteral("MonedaLocal"); }
   void AsignaNumero() override { pasos << QStringLiteral("AsignaNumero"); }
   void PoneExenciones(bool a, bool s, bool o) override { pasos << QStringLiteral("Exenciones=%1%2%3").arg(a).arg(s).arg(o); }

@@ -1120,15 +1120,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // header takes the first one's data.
   void SeleccionaPendientes(const QString& Filtro, const QString& TcOrigen);
   // What SeleccionaPendientes does with the sources chosen (`valores`, keys in the lookup's
-  // order; none: only the save button enabled).
+  // order; none: only the save button enabled). The load is voucher/load's (MotorCarga,
+  // CargaConsolidada.cpp).
   void CargaPendientesElegidos(const QStringList& valores, const QString& TcOrigen);
-  // One stored source appended to the three grids: tasks, article lines (less what other
-  // vouchers applied, repeated articles merged when `RestaAplicados`) and other concepts.
-  // `IdRepartoOrigen` -98 copies the quantities negated. Each step under the error routine
-  // "AsignarDatosPresupuesto".
-  void AsignarDatosPresupuesto(QString& TcOrigen, QString& IdComprobanteOrigen, QString& IdComplementoOrigen,
-                               ui::FlexGrid& GrillaTareas, ui::FlexGrid& GrillaArticulos,
-                               ui::FlexGrid& GrillaOtrosConceptos, bool& RestaAplicados, std::int16_t& IdRepartoOrigen);
   // The query of today's open, unprepared orders of the business unit that ask for the article
   // of the current article row (columns id, IDCOMPROBANTE, Cantidad).
   QString SentenciaSQL1();

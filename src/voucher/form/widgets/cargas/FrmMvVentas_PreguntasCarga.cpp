@@ -111,6 +111,9 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
       w_.CargaAnchoColumnas();
     }
     void TotalizaComprobante() override { w_.TotalizaSinDialogo(); }
+    double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) override {
+      return w_.CantRepartoPend(TC, SucNroLetra, IdArticulo);
+    }
 
     // The copy of the accepted source, the closing steps and a saved load.
     ClsCmnCptes* Comunes() override { return &w_.gCmnCpte(); }

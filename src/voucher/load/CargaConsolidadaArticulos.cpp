@@ -1,7 +1,7 @@
-// FrmMvVentas: the article lines of one source copied into the article grid, one row a line: the
-// source's article, units, deposit, quantity less what counts as applied, prices and VAT, the
-// article master's flags, costs, lots and series, the rest to apply and the key of the source
-// (column 72), the measures; a line of an article and unit the same source already brought is
+// The article lines of one source copied into the article grid, one row a line: the source's
+// article, units, deposit, quantity less what counts as applied (a source in the delivery module:
+// what it still has to deliver), prices and VAT, the article master's flags, costs, lots and
+// series, the rest to apply and the key of the source (column 72), the measures; a line of an article and unit the same source already brought is
 // merged into that row. After the source's lines, what other vouchers already applied of each
 // article of the source (read once for the source) is taken off the source's own rows, row by
 // row and never beyond zero, so that each source carries its own pending quantity; only then are
@@ -20,8 +20,7 @@
 #include "session/ModGlobal.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ServiciosCarga.h"
-#include "voucher/form/widgets/FrmMvVentas.h"
-#include "voucher/form/widgets/cargas/CargaConsolidada.h"
+#include "voucher/load/CargaConsolidada.h"
 
 namespace voucher {
 
@@ -122,8 +121,7 @@ QHash<QString, double> CantidadesAplicadas(const CopiaOrigen& c) {
 
 // The first columns of the row: article, units, deposit, quantity, prices, the master's flags.
 void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
-  FrmMvVentas& w = c.ventana;
-  ui::FlexGrid& g = c.GrillaArticulos;
+  ui::FlexGrid& g = c.cpte.Articulos;
   ado::Recordset& rs = c.rsInsumos;
   const auto pon = [&](int col, const QString& texto) { g.SetTextMatrix(g.Rows() - 1, col, texto); };
   // 1. A filled row is never overwritten.
@@ -135,12 +133,13 @@ void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
   c.Paso([&] {
     if (N(c.rsCabecera, "IdReparto") == -1) {
       const double cantidad = N(rs, "Cantidad");
-      const double pendiente = w.CantRepartoPend(c.TcOrigen, c.IdComprobanteOrigen, T(rs, "IdArticulo"));
+      const double pendiente = c.preguntas.CantidadRepartoPendiente(c.TcOrigen, c.IdComprobanteOrigen, T(rs, "IdArticulo"));
       aplicada = cantidad - std::min(pendiente, cantidad);
     } else if (esRM && c.EntregaParcialRemito) {
       aplicada = c.RestaAplicados ? 0 : ObtieneCantidadAplicada(c, T(rs, "IdArticulo"));
     }
-    if (esRM && (Igual(w.FNTC(), "FC") || Igual(w.FNTC(), "FP")) && aplicada < 0) aplicada = 0;
+    PreguntasCarga& p = c.preguntas;
+    if (esRM && (Igual(p.TipoComprobante(), "FC") || Igual(p.TipoComprobante(), "FP")) && aplicada < 0) aplicada = 0;
   });
   // 3, 4. The source's columns.
   c.Paso([&] {
@@ -171,8 +170,8 @@ void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
     if (exento.IsNull() || Si(exento)) return;
     const QString letra = ServiciosCarga::Actual().Letras().LetraComprobante(ModGlobal::Cfg(QStringLiteral("CONDIVA")),
                                                                             T(c.rsCabecera, "CondicionIva"));
-    if (Igual(letra, "B") || w.Inicio.PreciosFinales) {
-      pon(C::AuxPrecioConIVA, w.Inicio.PreciosFinales ? Texto(M(rs, "Importe") - M(rs, "Impuestos")) : T(rs, "Importe"));
+    if (Igual(letra, "B") || c.cpte.Inicio.PreciosFinales) {
+      pon(C::AuxPrecioConIVA, c.cpte.Inicio.PreciosFinales ? Texto(M(rs, "Importe") - M(rs, "Impuestos")) : T(rs, "Importe"));
     }
   });
   c.Paso([&] {
@@ -194,7 +193,7 @@ void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
       pon(C::AuxEsExento, SiNo(Si(Raw(art, "Exento"))));
       pon(C::AuxPideSerie, SiNo(Si(Raw(art, "UsaSerie"))));
       QString lote = SiNo(Si(Raw(art, "UsaLote")));
-      if (w.Inicio.AsignacionAutomaticaDeLoteING) lote = Si(Raw(art, "NO_CONTROLA_STOCK")) ? QStringLiteral("-0") : QStringLiteral("-1");
+      if (c.cpte.Inicio.AsignacionAutomaticaDeLoteING) lote = Si(Raw(art, "NO_CONTROLA_STOCK")) ? QStringLiteral("-0") : QStringLiteral("-1");
       pon(C::AuxPidelote, lote);
       pon(C::Auxesperecedero, SiNo(Si(Raw(art, "Perecedero"))));
       pon(C::AuxCoeficiente, QStringLiteral("1"));
@@ -216,7 +215,7 @@ void PrimerasColumnas(CopiaOrigen& c, double& aplicada) {
 // The rest of the row: amounts, lots, VAT, the rest to apply, the source key, the measures, the
 // merge into the source's own row of the article and the quantities in the configured units.
 void UltimasColumnas(CopiaOrigen& c, double aplicada) {
-  ui::FlexGrid& g = c.GrillaArticulos;
+  ui::FlexGrid& g = c.cpte.Articulos;
   ado::Recordset& rs = c.rsInsumos;
   const auto pon = [&](int col, const QString& texto) { g.SetTextMatrix(g.Rows() - 1, col, texto); };
   // 1. The amounts, with the VAT flag of the line's price list.
@@ -324,7 +323,7 @@ void UltimasColumnas(CopiaOrigen& c, double aplicada) {
 // What other vouchers applied of the source, off the source's own rows (from `desde`): each
 // article's applied quantity once in all, row by row in grid order, no row beyond zero.
 void RestaAplicadosOrigen(CopiaOrigen& c, int desde) {
-  ui::FlexGrid& g = c.GrillaArticulos;
+  ui::FlexGrid& g = c.cpte.Articulos;
   QHash<QString, double> aplicadas;
   c.Paso([&] { aplicadas = CantidadesAplicadas(c); });
   const QString clave = vb::Trim(c.IdComprobanteOrigen);
@@ -344,7 +343,7 @@ void RestaAplicadosOrigen(CopiaOrigen& c, int desde) {
 // The source's rows (from `desde`) merged into the rows of the same article and unit that earlier
 // sources brought (before `desde`).
 void AgrupaConAnteriores(CopiaOrigen& c, int desde) {
-  ui::FlexGrid& g = c.GrillaArticulos;
+  ui::FlexGrid& g = c.cpte.Articulos;
   for (int n = desde; n < g.Rows();) {
     int r = 1;
     while (r < desde && !Agrupables(g, r, n)) ++r;
@@ -361,12 +360,12 @@ void AgrupaConAnteriores(CopiaOrigen& c, int desde) {
 }  // namespace
 
 void CopiaArticulosOrigen(CopiaOrigen& c) {
-  ui::FlexGrid& g = c.GrillaArticulos;
+  ui::FlexGrid& g = c.cpte.Articulos;
   ado::Recordset& rs = c.rsInsumos;
   // 1. A source without article lines leaves the grid as it was.
   if (!HayFila(rs)) return;
   // 2. The spare-part shipment's heading row.
-  if (c.ventana.Inicio.EsEnvioRepuesto) {
+  if (c.cpte.Inicio.EsEnvioRepuesto) {
     c.Paso([&] {
       c.RestaAplicados = false;
       const int f = g.Rows() - 1;
