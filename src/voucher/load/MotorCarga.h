@@ -10,20 +10,20 @@
 // CopiaPedido.cpp (an order's article lines after its copy), TomaPedidos.cpp (the lines of
 // order-taking forms), CargaFiltros.cpp (the load filter and the daily reposition), TareasOT.cpp
 // (the tasks of a work order to invoice), FacturacionPedidos.cpp, FacturacionKelto.cpp and
-// FacturacionMorvel.cpp (the order invoicing of two client firms), CargaAceptacion.cpp (a pending
-// source's acceptance), CargaCompletar.cpp (the completion of a loaded source and the price
-// review of loaded lines), CargaCopia.cpp and CargaCopiaEntrega.cpp (the copy of the accepted
-// source), CargaCierre.cpp (the closing steps), CargaGuardada.cpp (a saved load).
+// FacturacionMorvel.cpp (the order invoicing of two client firms),
 // CargaMutuales.cpp, CargaBonos.cpp, CargaBonosRecibidos.cpp, Anticipos.cpp,
-// AutoFacturaAdicionales.cpp, Reposicion.cpp: the special loaders of other-concept lines and
-// advances;
-// CargaConsolidada.cpp and CargaConsolidadaArticulos.cpp: several pending sources in one voucher.
+// AutoFacturaAdicionales.cpp, Reposicion.cpp (the special loaders of other-concept lines and
+// advances), CargaAceptacion.cpp (a pending source's acceptance), CargaCompletar.cpp (the
+// completion of a loaded source and the price review of loaded lines), CargaConsolidada.cpp and
+// CargaConsolidadaArticulos.cpp (several pending sources in one voucher), CargaCopia.cpp and
+// CargaCopiaEntrega.cpp (the copy of the accepted source), CargaCierre.cpp (the closing steps),
+// CargaGuardada.cpp (a saved load).
 #include <QString>
 #include <QStringList>
-#include <functional>
-#include <vector>
 #include <cstdint>
+#include <functional>
 #include <optional>
+#include <vector>
 
 #include "platform/vb/Currency.h"
 #include "voucher/form/CargaPendiente.h"
@@ -145,58 +145,6 @@ class MotorCarga {
   // Some article row has a quantity (column 8 copied into column 12 on the way).
   bool HayCantidadesPedido();
 
-  // ---- a pending source's acceptance (CargaAceptacion.cpp)
-  // The chosen source read again into carga.Origen (its V_MV_CPTE header row, or the V_MV_STOCK
-  // rows of a transport delivery note): refused when annulled or by the rules of its kind (told;
-  // nothing written), otherwise its kind's locks and number fields, the business unit and the
-  // carrier data written. `pedidoPendiente`: the order whose rest did not fit the destination's
-  // sheet (ClsCmnCptes.NPP_IDCpte, when it names a customer), which is then the source.
-  AceptacionOrigen CargaAceptacion(CargaPendiente& carga, const std::optional<QString>& pedidoPendiente);
-
-  // ---- the completion of a loaded source (CargaCompletar.cpp)
-  // After the copy: the progress certificate's quantities, the source's delivery, its header (the
-  // letter checked against the customer's VAT condition, due date, concept), the number fields of
-  // the start mode, the source's type, the exemptions, the detail opened, the price review.
-  void CargaCompletar(CargaPendiente& carga);
-  // The price review after a loaded source of type `TC` (also after a consolidated selection of
-  // delivery notes, with "RM"), with its guards: the revaluation setting, transfer and
-  // distribution-centre modes, the local currency, the customer-specific order invoicing.
-  void RevisaPreciosOrigen(const QString& TC);
-  // Every article row priced again from the voucher's list and class (list type `TipoLista`), the
-  // rows whose price moved by more than 0.01 listed to the operator, and on Yes the whole grid
-  // priced and totalled again by the window.
-  void RevisaPreciosLineas(const QString& TipoLista);
-
-  // ---- the copy of the accepted source, the closing steps and a saved load (CargaCopia.cpp,
-  //      CargaCopiaEntrega.cpp, CargaCierre.cpp, CargaGuardada.cpp)
-  // The accepted source copied into the grids laid out afresh by the stored-voucher loader: a
-  // work order with the tasks the operator picks, a budget or order of a foreign currency
-  // converted at the current rate when the operator wants it (the source's rate then written by
-  // the save's script), an order with its own steps above; the source's type shown.
-  void CargaCopia(CargaPendiente& carga);
-  // The stock rows of a delivery note (TC, SucNroLetra, IdComplemento) not yet reviewed, as
-  // article lines, at most one printed page of the voucher being entered (TA_CONFIG_IMP_CPTE of
-  // CpteDestino and LetraDestino); the rows beyond it are told to the operator and stay to be
-  // carried by a later voucher. LrcsCpte, when given, receives the note's header open on its
-  // first row; IdRepartoRM its IdReparto. Each step under the common error dialog.
-  void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra,
-                                                const QString& IdComplemento, ado::Recordset* LrcsCpte,
-                                                std::int16_t& IdRepartoRM, const QString& CpteDestino,
-                                                const QString& LetraDestino);
-  // The closing steps: the pending supplier credit note made the lines, the window unlocked, the
-  // bulk insertion locked when the lines must stay as the source has them (an order invoiced as
-  // prepared, a source loaded as it is), the client firms' order invoicing, the totals.
-  void CargaCierre(CargaPendiente& carga);
-  // A pending supplier credit note ("NCPE") made the supplier debit note's lines: the applied
-  // voucher's boxes, the supplier as typed, its entry's lines as other-concept lines (but the goods'
-  // VAT difference account), its detail in pieces of 45 characters and the VAT rate of the voucher
-  // the entry came from into Comprobante.AlicIvaOrigen. Nothing for another type.
-  void CargaNotaCreditoPendiente(const CargaPendiente& carga);
-  // The two client firms' order invoicing, as their settings and the start word say.
-  void CargaCierreFirmas();
-  // A load the autosave archived laid over the voucher, once the operator confirms and picks it.
-  void CargaGuardada();
-
   // ---- the special loaders of other-concept lines and advances (CargaMutuales.cpp,
   //      CargaBonos.cpp, CargaBonosRecibidos.cpp, Anticipos.cpp, AutoFacturaAdicionales.cpp,
   //      Reposicion.cpp). The tab of the other concepts, as MuestraSolapa names it:
@@ -242,6 +190,28 @@ class MotorCarga {
   static vb::Currency CantidadAReponer(const QString& fecha, const QString& deposito, const QString& articulo,
                                        ui::FlexGrid& informacion);
 
+  // ---- a pending source's acceptance (CargaAceptacion.cpp)
+  // The chosen source read again into carga.Origen (its V_MV_CPTE header row, or the V_MV_STOCK
+  // rows of a transport delivery note): refused when annulled or by the rules of its kind (told;
+  // nothing written), otherwise its kind's locks and number fields, the business unit and the
+  // carrier data written. `pedidoPendiente`: the order whose rest did not fit the destination's
+  // sheet (ClsCmnCptes.NPP_IDCpte, when it names a customer), which is then the source.
+  AceptacionOrigen CargaAceptacion(CargaPendiente& carga, const std::optional<QString>& pedidoPendiente);
+
+  // ---- the completion of a loaded source (CargaCompletar.cpp)
+  // After the copy: the progress certificate's quantities, the source's delivery, its header (the
+  // letter checked against the customer's VAT condition, due date, concept), the number fields of
+  // the start mode, the source's type, the exemptions, the detail opened, the price review.
+  void CargaCompletar(CargaPendiente& carga);
+  // The price review after a loaded source of type `TC` (also after a consolidated selection of
+  // delivery notes, with "RM"), with its guards: the revaluation setting, transfer and
+  // distribution-centre modes, the local currency, the customer-specific order invoicing.
+  void RevisaPreciosOrigen(const QString& TC);
+  // Every article row priced again from the voucher's list and class (list type `TipoLista`), the
+  // rows whose price moved by more than 0.01 listed to the operator, and on Yes the whole grid
+  // priced and totalled again by the window.
+  void RevisaPreciosLineas(const QString& TipoLista);
+
   // ---- several pending sources in one voucher (CargaConsolidada.cpp, CargaConsolidadaArticulos.cpp)
   // The operator ticks pending sources of type `TcOrigen` ("PR", "OT", "RM") of the header's
   // customer that match `Filtro`, and the ones ticked are loaded (CargaPendientesElegidos). False,
@@ -259,6 +229,36 @@ class MotorCarga {
   // "AsignarDatosPresupuesto".
   void AsignarDatosPresupuesto(const QString& TcOrigen, const QString& IdComprobanteOrigen, const QString& IdComplementoOrigen,
                                bool& RestaAplicados, std::int16_t IdRepartoOrigen);
+
+  // ---- the copy of the accepted source, the closing steps and a saved load (CargaCopia.cpp,
+  //      CargaCopiaEntrega.cpp, CargaCierre.cpp, CargaGuardada.cpp)
+  // The accepted source copied into the grids laid out afresh by the stored-voucher loader: a
+  // work order with the tasks the operator picks, a budget or order of a foreign currency
+  // converted at the current rate when the operator wants it (the source's rate then written by
+  // the save's script), an order with its own steps above; the source's type shown.
+  void CargaCopia(CargaPendiente& carga);
+  // The stock rows of a delivery note (TC, SucNroLetra, IdComplemento) not yet reviewed, as
+  // article lines, at most one printed page of the voucher being entered (TA_CONFIG_IMP_CPTE of
+  // CpteDestino and LetraDestino); the rows beyond it are told to the operator and stay to be
+  // carried by a later voucher. LrcsCpte, when given, receives the note's header open on its
+  // first row; IdRepartoRM its IdReparto. Each step under the common error dialog.
+  void AsignarDatosComprobantePendientesENtrega(const QString& TC, const QString& SucNroLetra,
+                                                const QString& IdComplemento, ado::Recordset* LrcsCpte,
+                                                std::int16_t& IdRepartoRM, const QString& CpteDestino,
+                                                const QString& LetraDestino);
+  // The closing steps: the pending supplier credit note made the lines, the window unlocked, the
+  // bulk insertion locked when the lines must stay as the source has them (an order invoiced as
+  // prepared, a source loaded as it is), the client firms' order invoicing, the totals.
+  void CargaCierre(CargaPendiente& carga);
+  // A pending supplier credit note ("NCPE") made the supplier debit note's lines: the applied
+  // voucher's boxes, the supplier as typed, its entry's lines as other-concept lines (but the goods'
+  // VAT difference account), its detail in pieces of 45 characters and the VAT rate of the voucher
+  // the entry came from into Comprobante.AlicIvaOrigen. Nothing for another type.
+  void CargaNotaCreditoPendiente(const CargaPendiente& carga);
+  // The two client firms' order invoicing, as their settings and the start word say.
+  void CargaCierreFirmas();
+  // A load the autosave archived laid over the voucher, once the operator confirms and picks it.
+  void CargaGuardada();
 
  private:
   // The row of a refused code emptied (its editor taken off), for the next line.

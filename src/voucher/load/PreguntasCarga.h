@@ -101,13 +101,6 @@ class PreguntasCarga {
   virtual void SeleccionaTipo(const QString& tc, bool bloquea) { (void)tc, (void)bloquea; }
   virtual void LimpiaTotal() {}
   virtual void InicializaComprobante() {}
-  // The special loaders of other-concept lines: the tab of the line grids shown (0 tasks, 1
-  // articles, 2 other concepts); the amount before VAT of the other-concepts grid's current row
-  // entered as if typed into its cell (the row's amount with VAT and the voucher's totals
-  // follow); the voucher's total shown again. Without a window: nothing.
-  virtual void MuestraSolapa(int solapa) { (void)solapa; }
-  virtual void IngresaImporteConcepto(const QString& importe) { (void)importe; }
-  virtual void RefrescaTotal() {}
 
   // ---- the window's part of a pending source's acceptance and completion (CargaAceptacion.cpp,
   //      CargaCompletar.cpp); by default none of it is shown
@@ -138,19 +131,22 @@ class PreguntasCarga {
   virtual clsTotales* Totales() { return nullptr; }
   // Every article line priced and totalled again from list `lista` and class `clase`.
   virtual void TotalizaDetalle(int clase, const QString& lista) { (void)clase, (void)lista; }
-
-  // The amount before VAT of the other-concepts grid's current row entered as if typed into its
-  // cell (the row's amount with VAT and the voucher's totals follow). Without a window: nothing.
+  // The special loaders of other-concept lines: the tab of the line grids shown (0 tasks, 1
+  // articles, 2 other concepts); the amount before VAT of the other-concepts grid's current row
+  // entered as if typed into its cell (the row's amount with VAT and the voucher's totals
+  // follow); the voucher's total shown again. Without a window: nothing.
+  virtual void MuestraSolapa(int solapa) { (void)solapa; }
   virtual void IngresaImporteConcepto(const QString& importe) { (void)importe; }
-  // The grids laid out afresh for the voucher's type, their editors and column widths as
-  // configured (what was entered goes); the voucher's total (and the status bar's) worked out for
-  // its lines with no totals window shown. Without a window: nothing.
+  virtual void RefrescaTotal() {}
+  // Several sources in one voucher (CargaConsolidada.cpp): the grids laid out afresh for the
+  // voucher's type, their editors and column widths as configured (what was entered goes); the
+  // voucher's total (and the status bar's) worked out for its lines with no totals window shown.
+  // Without a window: nothing.
   virtual void IniciaGrillas() {}
   virtual void TotalizaComprobante() {}
   // What of the article a source in the delivery module still has to deliver (the window's check
   // of deliveries).
   virtual double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) = 0;
-
   // ---- the window's part of the copy of the accepted source, the closing steps and a saved load
   //      (CargaCopia.cpp, CargaCopiaEntrega.cpp, CargaCierre.cpp, CargaGuardada.cpp); by default
   //      none of it is shown

@@ -87,7 +87,6 @@ class VentanaGuionada : public voucher::PreguntasCarga {
     cantidades.append(QString::number(fila) + QStringLiteral("=") + cantidad);
     if (escribeCodigo) cpte_.Articulos.SetTextMatrix(fila, ColArticulos::Cantidad, cantidad);
   }
-
   bool ValidaCodigoArticulo(int fila, const QString& codigo) override {
     validados.push_back({fila, codigo, cpte_.Articulos.TextMatrix(fila, ColArticulos::Cantidad), cpte_.Comprobante.CargandoLineas});
     return !rechazados.contains(codigo);
@@ -133,15 +132,15 @@ class VentanaGuionada : public voucher::PreguntasCarga {
   void DetalleAplicacion() override { pasos << QStringLiteral("DetalleAplicacion"); }
   void PoneReparto(int reparto) override { pasos << QStringLiteral("Reparto=%1").arg(reparto); }
   void CopiaEncabezado(ado::Recordset&) override { pasos << QStringLiteral("CopiaEncabezado"); }
-  double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) override {
-    return pendientes.value(TC + SucNroLetra + QLatin1Char('|') + IdArticulo.trimmed());
-  }
-  QHash<QString, double> pendientes;  // what a delivery still has to deliver, by "type key|article"
   void MonedaLocal() override { pasos << QStringLiteral("MonedaLocal"); }
   void AsignaNumero() override { pasos << QStringLiteral("AsignaNumero"); }
   void PoneExenciones(bool a, bool s, bool o) override { pasos << QStringLiteral("Exenciones=%1%2%3").arg(a).arg(s).arg(o); }
   void HabilitaDetalle() override { pasos << QStringLiteral("HabilitaDetalle"); }
   void TotalizaDetalle(int clase, const QString& lista) override { pasos << QStringLiteral("TotalizaDetalle=%1,%2").arg(clase).arg(lista); }
+  double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) override {
+    return pendientes.value(TC + SucNroLetra + QLatin1Char('|') + IdArticulo.trimmed());
+  }
+  QHash<QString, double> pendientes;  // what a delivery still has to deliver, by "type key|article"
 
   std::optional<QString> qr;  // the reader's text; none: the operator did not accept the window
   QString tipo = QStringLiteral("FC");  // the voucher type chosen

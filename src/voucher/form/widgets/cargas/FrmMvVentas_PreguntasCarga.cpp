@@ -10,8 +10,8 @@
 #include <QLineEdit>
 
 #include "platform/ui/Operador.h"
-#include "platform/ui/widgets/SSTab.h"
 #include "platform/ui/widgets/FlexGridView.h"
+#include "platform/ui/widgets/SSTab.h"
 #include "voucher/form/servicios/ServiciosAutoguardado.h"
 #include "voucher/form/widgets/FrmImportar.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
@@ -72,6 +72,15 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
     void IngresaImporteConcepto(const QString& importe) override { w_.ValidaImporteOtroConcepto(importe); }
     void RefrescaTotal() override { w_.RefrescaTotalComprobante(); }
     void TotalizaLinea(int fila) override { w_.TotalizaFilaCargada(fila); }
+    void IniciaGrillas() override {
+      w_.gCmnCpte().InicializaGrids(w_.MSFlexGrid1, w_.MSFlexGrid2, w_.MSFlexGrid3, &w_.EditorDe(w_.TxtEdit),
+                                    &w_.EditorDe(w_.txtEdit2), &w_.EditorDe(w_.txtEdit3), w_.obj(), w_.FNTC(), nullptr);
+      w_.CargaAnchoColumnas();
+    }
+    void TotalizaComprobante() override { w_.TotalizaSinDialogo(); }
+    double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) override {
+      return w_.CantRepartoPend(TC, SucNroLetra, IdArticulo);
+    }
     void CursorEspera(bool espera) override {
       if (espera) {
         QApplication::setOverrideCursor(Qt::WaitCursor);
@@ -104,16 +113,6 @@ std::unique_ptr<PreguntasCarga> FrmMvVentas::PreguntasDeCarga() {
     void HabilitaDetalle() override { w_.DetalleOn(true); }
     clsTotales* Totales() override { return &w_.Totales(); }
     void TotalizaDetalle(int clase, const QString& lista) override { w_.TotalizarDetalleArticulos(true, clase, lista); }
-    void IngresaImporteConcepto(const QString& importe) override { w_.ValidaImporteOtroConcepto(importe); }
-    void IniciaGrillas() override {
-      w_.gCmnCpte().InicializaGrids(w_.MSFlexGrid1, w_.MSFlexGrid2, w_.MSFlexGrid3, &w_.EditorDe(w_.TxtEdit),
-                                    &w_.EditorDe(w_.txtEdit2), &w_.EditorDe(w_.txtEdit3), w_.obj(), w_.FNTC(), nullptr);
-      w_.CargaAnchoColumnas();
-    }
-    void TotalizaComprobante() override { w_.TotalizaSinDialogo(); }
-    double CantidadRepartoPendiente(const QString& TC, const QString& SucNroLetra, const QString& IdArticulo) override {
-      return w_.CantRepartoPend(TC, SucNroLetra, IdArticulo);
-    }
 
     // The copy of the accepted source, the closing steps and a saved load.
     ClsCmnCptes* Comunes() override { return &w_.gCmnCpte(); }
