@@ -108,6 +108,10 @@ class FilasImpresion : public ConstructorDemo {
     filas << Comprobante(QStringLiteral("FC"), kLarga, 100, 10, 10);
     filas << Comprobante(QStringLiteral("FC"), kCorta, 10, 10, 10);
     filas << Comprobante(QStringLiteral("NC"), kCredito, 20, 0, 2);
+    // The demo dates two budgets a few days before the day it is made, and a voucher's QR carries
+    // its date: they take the days the record was made with.
+    filas << QStringLiteral("UPDATE V_MV_CPTE SET FECHA = '28/12/2026' WHERE TC = 'PR' AND IDCOMPROBANTE = '000900000001X'");
+    filas << QStringLiteral("UPDATE V_MV_CPTE SET FECHA = '30/12/2026' WHERE TC = 'PR' AND IDCOMPROBANTE = '000900000002X'");
     for (const QString& sql : filas) base->Ejecutar(sql);
     ASSERT_NO_FATAL_FAILURE(Arranca());
   }
