@@ -2,6 +2,7 @@
 
 #include <utility>
 
+#include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 
 namespace voucher {
@@ -29,5 +30,9 @@ ClaveComprobante ClaveComprobante::DePartes(QString sucursal, QString numero, QS
 ClaveComprobante ClaveComprobante::DeTexto(const QString& texto) { return Corta(texto, 5, 13); }
 
 ClaveComprobante ClaveComprobante::DeTextoSeparado(const QString& texto) { return Corta(texto, 6, 15); }
+
+QString ClaveComprobante::ConCeros(const QString& parte, int ancho) {
+  return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(parte)), ancho, 10, QLatin1Char('0'));
+}
 
 }  // namespace voucher

@@ -18,6 +18,9 @@ class ClaveComprobante {
   static ClaveComprobante DeTextoSeparado(const QString& texto);
   // From three parts as they stand (no blank trimmed).
   static ClaveComprobante DePartes(QString sucursal, QString numero, QString letra);
+  // A typed part read as a number and filled with zeros on the left to its width (4 for the point
+  // of sale, 8 for the number): "12" gives "0012"; a text that is no number gives zeros.
+  static QString ConCeros(const QString& parte, int ancho);
   // Each part without its leading and trailing blanks.
   ClaveComprobante SinBlancos() const { return ClaveComprobante(sucursal_, numero_, letra_); }
 

@@ -9,15 +9,12 @@
 #include "platform/vb/Conversion.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/load/ChequeosComprobante.h"
 
 namespace voucher {
 
 namespace {
-
-QString Ceros(const QString& texto, int ancho) {
-  return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(texto)), ancho, 10, QLatin1Char('0'));
-}
 
 bool EsFecha(const QString& texto) { return !vb::Trim(texto).isEmpty() && vb::IsDate(vb::Variant(vb::Trim(texto))); }
 
@@ -30,7 +27,7 @@ QString ChequeosComprobante::FechaAnteriorAlLibro(const QString& base) {
     return QString();
   }
   // The latest journal date of each point of sale of the type.
-  const QString sucursal = Ceros(preguntas_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
+  const QString sucursal = ClaveComprobante::ConCeros(preguntas_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
   data::DB_Dll& db = maestros::Principal();
   ado::Recordset rs;
   maestros::Abrir(db,

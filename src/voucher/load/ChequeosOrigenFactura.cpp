@@ -11,20 +11,13 @@
 #include "platform/util/Valores.h"
 #include "platform/vb/Strings.h"
 #include "session/ModGlobal.h"
+#include "voucher/engine/ClaveComprobante.h"
 #include "voucher/engine/ColumnasGrillas.h"
 #include "voucher/engine/ListasSerieLote.h"
 #include "voucher/form/FacturaAplicada.h"
 #include "voucher/load/ChequeosComprobante.h"
 
 namespace voucher {
-
-namespace {
-
-QString Ceros(const QString& texto, int ancho) {
-  return QStringLiteral("%1").arg(static_cast<qlonglong>(util::TextoANumero(texto)), ancho, 10, QLatin1Char('0'));
-}
-
-}  // namespace
 
 ChequeosComprobante::FacturaLeida ChequeosComprobante::ValidacionesFactura(QString& mensaje, const QString& Sucursal,
                                                                            const QString& Numero, const QString& Letra,
@@ -97,8 +90,8 @@ bool ChequeosComprobante::ValidaArticuloPedido(const QString& Articulo, const QS
 
 ChequeosComprobante::PedidoGuardado ChequeosComprobante::ValidacionesNotasPedidos(QString& mensaje) {
   PedidoGuardado pedido;
-  const QString sucursal = Ceros(preguntas_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
-  const QString numero = Ceros(preguntas_.TextoCampo(QStringLiteral("NUMERO")), 8);
+  const QString sucursal = ClaveComprobante::ConCeros(preguntas_.TextoCampo(QStringLiteral("SUCURSAL")), 4);
+  const QString numero = ClaveComprobante::ConCeros(preguntas_.TextoCampo(QStringLiteral("NUMERO")), 8);
   const QString letra = preguntas_.TextoCampo(QStringLiteral("LETRA"));
   const QString clave = sucursal + numero + letra;
   pedido.clave = clave;
