@@ -16,6 +16,8 @@
 #include "voucher/form/MenuOpcionesGuionado.h"
 #include "voucher/form/VentanaDemo.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace {
 
@@ -89,7 +91,8 @@ TEST_P(CabeceraReglas, TheVoucherTypesThatTakeStockOut) {
     w->lblTC->setText(QString::fromLatin1(c.origen));
     base->Ejecutar(QStringLiteral("DELETE FROM TA_CONFIGURACION WHERE CLAVE = 'DescargaStockRemitos'"));
     Cfg("DescargaStockRemitos", c.descargaRemitos ? "SI" : "NO");
-    EXPECT_EQ(w->EsEgresoStock(QString::fromLatin1(c.tc)), c.egreso);
+    EXPECT_EQ(voucher::cabecera::EsEgresoStock(QString::fromLatin1(c.tc), w->FNTC(), !voucher::ClaveAplicadaDelEncabezado(*w).Vacia(),
+                                              w->lblTC->text()), c.egreso);
   }
 }
 
@@ -136,7 +139,7 @@ TEST_P(CabeceraReglas, TheSaleConditionMayNotExceedTheDaysTheSellerIsAllowed) {
     w->PoneCampo(QStringLiteral("IdVendedor"), QString::fromLatin1(c.vendedor));
     w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QString::fromLatin1(c.condicion));
     puesto.operador.Limpiar();
-    EXPECT_EQ(w->CondicionVendedorValido(), c.valida);
+    EXPECT_EQ(w->LecturasDeCabecera().CondicionVendedorValido(), c.valida);
     if (!c.valida) {
       EXPECT_EQ(puesto.operador.Ultima().prompt,
                 QStringLiteral("La cantidad de dias informados en la condicion de venta, no pueden superar los 0 dias, "
@@ -161,33 +164,33 @@ TEST_P(CabeceraReglas, ThePointOfSaleAsksForCashOrCurrentAccount) {
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2102"));
   w->PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), QStringLiteral("1"));
   w->Comprobante.VentaContado = true;
-  w->ConfirmaCondicionVenta();
+  w->LecturasDeCabecera().ConfirmaCondicionVenta();
   ASSERT_EQ(menu.menus.size(), 1);
   EXPECT_EQ(menu.menus[0], QStringLiteral("CONDICION DE VENTA: C O N T A D O |C U E N T A   C O R R I E N T E |Cancelar"));
   EXPECT_EQ(vb::Trim(Campo("IDCOND_CPRA_VTA")), QStringLiteral("2")) << "the shortest condition with days";
   EXPECT_FALSE(w->Comprobante.VentaContado);
 
   menu.opcion = QStringLiteral("C O N T A D O ");
-  w->ConfirmaCondicionVenta();
+  w->LecturasDeCabecera().ConfirmaCondicionVenta();
   EXPECT_TRUE(w->Comprobante.VentaContado);
 
   for (const char* opcion : {"Cancelar", ""}) {
     SCOPED_TRACE(opcion);
     menu.opcion = QString::fromLatin1(opcion);
-    w->ConfirmaCondicionVenta();
+    w->LecturasDeCabecera().ConfirmaCondicionVenta();
     EXPECT_TRUE(w->Comprobante.VentaContado) << "a cancel, or the menu closed without a choice, changes nothing";
   }
 
   // No question for the final consumer, another type or outside the point of sale.
   menu.menus.clear();
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("1.3.0000"));
-  w->ConfirmaCondicionVenta();
+  w->LecturasDeCabecera().ConfirmaCondicionVenta();
   w->PoneCampo(QStringLiteral("CUENTA"), QStringLiteral("2102"));
   TipoComprobante("NC");
-  w->ConfirmaCondicionVenta();
+  w->LecturasDeCabecera().ConfirmaCondicionVenta();
   TipoComprobante("FC");
   w->Comprobante.EsModoTrabajoTPV = false;
-  w->ConfirmaCondicionVenta();
+  w->LecturasDeCabecera().ConfirmaCondicionVenta();
   EXPECT_TRUE(menu.menus.isEmpty());
 }
 

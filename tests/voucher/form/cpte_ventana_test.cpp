@@ -28,6 +28,7 @@
 #include "support/ServiciosComprobanteFalso.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/LecturasCabecera.h"
 
 using voucher::FrmMvVentas;
 
@@ -348,9 +349,9 @@ TEST_P(Ventana, TypeAndCodeHelpers) {
                                QStringLiteral("INSERT INTO V_TA_CPTE (CODIGO, TALONARIO, Letras) VALUES ('OT', 1, NULL)")}));
   Abre(*base);
   QString pr = QStringLiteral("PR"), ot = QStringLiteral("OT"), vacio = QStringLiteral("  ");
-  EXPECT_TRUE(w.existeCpteTabla(pr));
-  EXPECT_FALSE(w.existeCpteTabla(ot));
-  EXPECT_FALSE(w.existeCpteTabla(vacio));
+  EXPECT_TRUE(voucher::LecturasCabecera::existeCpteTabla(pr));
+  EXPECT_FALSE(voucher::LecturasCabecera::existeCpteTabla(ot));
+  EXPECT_FALSE(voucher::LecturasCabecera::existeCpteTabla(vacio));
   EXPECT_EQ(w.ObtieneIndexTC(QStringLiteral("nc")), 1);
   EXPECT_EQ(w.ObtieneIndexTC(QStringLiteral("ZZ")), 0);
 

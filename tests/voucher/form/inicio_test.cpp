@@ -27,6 +27,7 @@
 #include "support/Puesto.h"
 #include "voucher/form/ModOfertasVencidas.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/LecturasCabecera.h"
 
 using voucher::FrmMvVentas;
 using ::testing::ElementsAreArray;
@@ -254,7 +255,7 @@ TEST_P(Inicio, ElPermisoDeListaYDatosUsuarioLeenLaFilaUnaVezPorCarga) {
     const char* usuario;
     bool permiso;
   } casos[] = {{"ADMINISTRADOR", true}, {"MOSTRADOR", false}, {"NULO", false}, {"NADIE", false}};
-  for (const auto& c : casos) EXPECT_EQ(v.PermisoModificaLista(QString::fromLatin1(c.usuario)), c.permiso) << c.usuario;
+  for (const auto& c : casos) EXPECT_EQ(voucher::LecturasCabecera::PermisoModificaLista(QString::fromLatin1(c.usuario)), c.permiso) << c.usuario;
   EXPECT_TRUE(puesto.operador.Mostradas().empty());
 
   const QString usuario = QStringLiteral("ADMINISTRADOR");
@@ -263,14 +264,14 @@ TEST_P(Inicio, ElPermisoDeListaYDatosUsuarioLeenLaFilaUnaVezPorCarga) {
   };
   // Outside a load nothing read by the right is kept.
   ModGlobal::Estado().UsuarioActual = usuario;
-  EXPECT_TRUE(v.PermisoModificaLista(usuario));
+  EXPECT_TRUE(voucher::LecturasCabecera::PermisoModificaLista(usuario));
   niegaDescuentos(0);
   v.DatosUsuario();
   EXPECT_FALSE(v.Inicio.PuedeAplicarDescuentos);
   niegaDescuentos(1);
   {
     const data::AmbitoFilaUsuario carga;
-    EXPECT_TRUE(v.PermisoModificaLista(usuario));
+    EXPECT_TRUE(voucher::LecturasCabecera::PermisoModificaLista(usuario));
     niegaDescuentos(0);
     v.DatosUsuario();
     EXPECT_TRUE(v.Inicio.PuedeAplicarDescuentos) << "the row read by the right serves the load";

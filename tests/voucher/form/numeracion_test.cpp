@@ -23,6 +23,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/VentanaDemo.h"
+#include "voucher/load/LecturasCabecera.h"
 
 // Texts print as texts in the failures of this file.
 static void PrintTo(const QString& s, std::ostream* os) { *os << '"' << s.toStdString() << '"'; }
@@ -257,7 +258,7 @@ TEST_P(Numeracion, AProformaTakesTheUsersPointOfSaleWhenItHasOne) {
     base->Ejecutar(QStringLiteral("UPDATE TA_USUARIOS SET sucot = %1 WHERE NOMBRE = 'ADMINISTRADOR'")
                        .arg(c.sucOT ? QStringLiteral("'%1'").arg(QString::fromLatin1(c.sucOT)) : QStringLiteral("NULL")));
     w->PoneCampo(QStringLiteral("SUCURSAL"), QStringLiteral("0001"));
-    w->SucursalFP();
+    w->LecturasDeCabecera().SucursalFP();
     EXPECT_EQ(Campo("SUCURSAL"), QString::fromLatin1(c.sucursal));
   }
   EXPECT_EQ(w->Inicio.PuntoVentaCpte, QStringLiteral("5"));

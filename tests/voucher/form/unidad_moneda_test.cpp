@@ -21,6 +21,7 @@
 #include "voucher/form/ClienteCabecera.h"
 #include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/LecturasCabecera.h"
 
 using voucher::FrmMvVentas;
 
@@ -203,7 +204,7 @@ TEST_P(UnidadMoneda, TheNextCustomerCodeUnderATitle) {
   base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, TIPOVISTA) VALUES ('130103', 'DOS', 'CL')"));
   base->Ejecutar(QStringLiteral("INSERT INTO MA_CUENTAS (CODIGO, RAZON_SOCIAL, TIPOVISTA) VALUES ('130399', 'TRES', 'CL')"));
   for (const Caso& c : casos) {
-    EXPECT_EQ(w->UltimoClienteProveedor(QString::fromLatin1(c.titulo)).toStdString(), c.esperado) << c.titulo;
+    EXPECT_EQ(voucher::LecturasCabecera::UltimoClienteProveedor(QString::fromLatin1(c.titulo)).toStdString(), c.esperado) << c.titulo;
   }
 }
 

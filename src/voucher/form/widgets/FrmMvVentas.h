@@ -87,6 +87,7 @@ namespace voucher {
 
 class FrmFiltroReposicion;
 class ChequeosArticulo;
+class LecturasCabecera;
 class PreguntasCarga;
 namespace guardas {
 class TurnoNumeracion;
@@ -332,15 +333,11 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   QLineEdit* Campo(const QString& dataField) const;
   QString TextoCampo(const QString& dataField) const override;
   void PoneCampo(const QString& dataField, const QString& texto) override;
+  // What the header reads of the database into its values, over the voucher being entered and
+  // asking this window (voucher/load: LecturasCabecera).
+  LecturasCabecera LecturasDeCabecera();
   void Clasifica(const QString& Cuenta, QString& Color);
   bool CreditoExcedido(const QString& Cuenta);
-  bool CondicionVendedorValido();
-  void ConfirmaCondicionVenta();
-  bool ValidaClasePRe(const QString& Clase);
-  bool PermisoCondicionVenta(const QString& Usuario);
-  bool PermisoModificaLista(const QString& Usuario);
-  QString ObtieneVencimiento(int Dias, const QString& Condicion);
-  bool EsEgresoStock(const QString& TC);
   // F5: the lookup of the focused control, its value written back and validated as if typed.
   void CmdConsultar();
   // The working values of one CampoValida call and its branches (FrmMvVentas_Validacion.cpp).
@@ -350,10 +347,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // --- voucher date, key, business unit and currency
   // The stored header found by the letter branch.
   ado::Recordset RsCabeceraCpte;
-  // The business unit of a point of sale into LblDescPDV and the voucher numbered again; the next
-  // free customer code under a title of the chart of accounts (FrmMvVentas_UnidadNegocio.cpp).
+  // The business unit of a point of sale into LblDescPDV and the voucher numbered again
+  // (FrmMvVentas_UnidadNegocio.cpp).
   void CargarDescUnegocio(const QString& PuntoVenta);
-  QString UltimoClienteProveedor(const QString& Titulo);
   void ClienteAfip();
   QString PuntoVentaElegido;  // the point of sale chosen last; kept for the run
   // The currency of the list applied to the voucher (FrmMvVentas_Moneda.cpp).
@@ -363,13 +359,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The perception code into the header and the customer's own rate into
   // ModGlobal::AlicuotaPercepcionIIBB (on-line service, province and city padrons).
   void VerificaAlicPerc();
-  // The padron searches over the file of the header date's month (0: missing file or tax id).
-  int BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
-                                  QString& FechaValidaDesde, QString& FechaValidaHasta,
-                                  vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion);
-  int BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, QString& FechaEmision, QString& FechaValidaDesde,
-                              QString& FechaValidaHasta, vb::Currency& AlicuotaDePercepcion,
-                              vb::Currency& AlicuotaDeRetencion);
   // The fiscal printer's date into the header, not editable (FrmMvVentas_FechaFiscal.cpp).
   void PoneFechaFiscal();
 
@@ -961,10 +950,9 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // window from the voucher saved as `IdComprobante` (false: none is made); what its save meant.
   bool PreparaComplementario(const QString& IdComprobante);
   PasoGrabar TrasComplementario();
-  // The point of sale of a proforma (the user's) and of an electronic voucher into SUCURSAL and
-  // Inicio.PuntoVentaCpte; the one the operator chose (PuntoVentaElegido) wins
-  // (FrmMvVentas_Numeracion.cpp, with AsignarNumeroComprobante).
-  void SucursalFP();
+  // The point of sale of an electronic voucher into SUCURSAL and Inicio.PuntoVentaCpte; the one
+  // the operator chose (PuntoVentaElegido) wins (FrmMvVentas_Numeracion.cpp, with
+  // AsignarNumeroComprobante).
   void SucursalEFC();
   QString PuntoVentaFE;  // the electronic point of sale SucursalEFC found
   // A stored voucher without electronic authorisation holds the key the electronic service
@@ -1222,7 +1210,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // The base type of the entry chosen in CmbTC; sets the variant flags of Comprobante.
   QString FNTC() override;
   void DetalleOn(bool Habilitar);
-  bool existeCpteTabla(QString& TC);
   int ObtieneIndexTC(const QString& TC) const;
   void ValidaCodigoTabla(const QString& DataField, const QString& Codigo, const QString& Tabla,
                          bool& ErrorValidacion, QString& Mensaje, QWidget* Control, ado::Recordset& Rs);
@@ -1296,20 +1283,10 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void ValidaCampo(const QString& dataField) override;
   // The customer into the header.
   void AsignaDatosclienteTXT(ado::Recordset& Record);
-  void CargarDeposito();
-  void OtrosDatos();
-  void UsarDomicilioFiscal(ado::Recordset& Record);
   void Blanquea_Encabezado();
-  void ChkCambiarValor(int valor);  // the three exemption switches to one value
-  void BlanqueaAP();
   void ValidaPedidoCD();
-  bool AplicacionValida();
   void CampoValida5(const QString& CuentaAnterior, QString& Mensaje);
   void ValidoSiRecalculaArticulos(bool PorLista);
-  void ValidaClase(const QString& Clase, QString& Mensaje);
-  bool ValidaLista(QString& Mensaje, ado::Recordset& Lista);
-  void validaDescVendedor(ado::Recordset& Vendedor);
-  bool CuentasMotivo(const QString& Motivo, QString& Mensaje);
   void enfocaMSFlexGrid2();
   FinRama RamaCuenta(LlamadaValidacion& v);
   FinRama AsignaCliente(LlamadaValidacion& v, ado::Recordset& Record, bool& salir);
@@ -1338,7 +1315,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   void CambiaUnidadNegocio();
   void CambiaUsuario();
   // --- gross-income perception rate (FrmMvVentas_PercepcionIIBB.cpp)
-  bool BuscaAlicuotaPadron(bool provincia);
   bool PideAlicuotaRentas(const QString& cuit);
 
   // ======================================================================= article line entry
@@ -1638,7 +1614,6 @@ class FrmMvVentas : public QWidget, public VentanaComprobante {
   // (_Numeracion.cpp) and the side bar's commands (_Comandos.cpp).
   void DetalleAplicacion() override;
   void BuscaCpteDefault();
-  void VerificarListaPorGrupo();
   void MensajeMedio(QString& Texto);
   void ObtieneTabIndex(bool& Leer);
   void LimpioPantalla();

@@ -1,23 +1,20 @@
 // The customer account of the voucher header in FrmMvVentas: the account branch of the field
 // validation (resolution of the typed text to an account, the account checks, its data into the
-// header, acceptance and closing steps) and the header's customer routines (data and defaults,
-// deposit chain, fiscal address, clearing, exemptions, classification band, applied voucher,
-// change of customer and re-pricing, credit limit, sale condition by seller, price class, list
-// and seller discount checks).
+// header, acceptance and closing steps) and the header's customer routines that show in the
+// window (data into the boxes, clearing, exemptions, classification band, the distribution
+// centre's order, change of customer and re-pricing, credit limit). What the header reads of the
+// database into its values is LecturasCabecera's (voucher/load).
 #include <QCheckBox>
 #include <QComboBox>
-#include <QDate>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <exception>
+#include <initializer_list>
 
 #include "common/format/ListasGrillas.h"
 #include "common/sql/Formatos.h"
 #include "data/DB_Dll.h"
-#include "data/FilaUsuario.h"
 #include "data/Pasos.h"
-#include "lookup/Lib_ClsCons3.h"
 #include "lookup/maestros/CuentasClientes.h"
 #include "lookup/maestros/Lecturas.h"
 #include "lookup/maestros/MotorConsulta.h"
@@ -30,7 +27,6 @@
 #include "platform/vb/Strings.h"
 #include "session/Configuracion.h"
 #include "session/Empresa.h"
-#include "session/FechaServidor.h"
 #include "session/ModGlobal.h"
 #include "voucher/engine/Acceso.h"
 #include "voucher/form/ClienteCabecera.h"
@@ -38,6 +34,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/encabezado/FrmMvVentas_Clave.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -69,7 +66,15 @@ QString RechazoCuenta(bool bloqueada, const QString& tecleada, const QString& cu
   return QString();
 }
 
+// The three exemption switches to one value.
+void ChkCambiarValor(std::initializer_list<QCheckBox*> switches, int valor) {
+  for (QCheckBox* c : switches) c->setChecked(valor != 0);
+}
+
 }  // namespace
+
+// The header's readings of the database over the voucher being entered, asking the window.
+LecturasCabecera FrmMvVentas::LecturasDeCabecera() { return LecturasCabecera(Cpte(), PreguntasDeCarga()); }
 
 // ---- the account branch
 
@@ -151,7 +156,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCuenta(LlamadaValidacion& v) {
         return FinRama::Error;
       }
       bool aplicacionValida = false;
-      if (!v.Paso([&] { aplicacionValida = AplicacionValida(); })) return FinRama::Error;
+      if (!v.Paso([&] { aplicacionValida = LecturasDeCabecera().AplicacionValida(); })) return FinRama::Error;
       if (!aplicacionValida) {
         Comprobante.ErrorValidacion = true;
         v.MensajeValidacion = QStringLiteral("Corrija la aplicacion o la cuenta del cliente y vuelva a intentarlo");
@@ -258,12 +263,12 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
     }
   }
   if (!v.Paso([&] { AsignaDatosclienteTXT(Record); })) return FinRama::Error;
-  if (!v.Paso([&] { ConfirmaCondicionVenta(); })) return FinRama::Error;
+  if (!v.Paso([&] { LecturasDeCabecera().ConfirmaCondicionVenta(); })) return FinRama::Error;
   data::IgnoraErrores([&] {  // an account of the chart has no such columns
     Cabecera.CuentaPrincipal = T(Record, "cuentaprincipal");
     Cabecera.DescuentoCliente = util::TextoANumero(maestros::Campo(Record, QStringLiteral("Descuento")));
   });
-  data::IgnoraErrores([&] { UsarDomicilioFiscal(Record); });  // an account of the chart has no second address
+  data::IgnoraErrores([&] { LecturasDeCabecera().UsarDomicilioFiscal(Record); });  // an account of the chart has no second address
   if (!cabecera::ValidaCUIT(TextoCampo(QStringLiteral("DOCUMENTONUMERO")), TextoCampo(QStringLiteral("DOCUMENTOTIPO")))) {
     Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = QStringLiteral("Numero de CUIT/CUIL incorrecto!\r\nCorrija estos datos y vuelva a intentarlo");
@@ -284,7 +289,7 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
       PoneCampo(QStringLiteral("IDLISTA"), vb::Trim(Inicio.ListaPorGrupo));
       Campo(QStringLiteral("IDLISTA"))->setToolTip(QStringLiteral("LISTA DE GRUPO POR UNIDAD DE NEGOCIO"));
     }
-    if (!v.Paso([&] { CargarDeposito(); })) return FinRama::Error;
+    if (!v.Paso([&] { LecturasDeCabecera().CargarDeposito(); })) return FinRama::Error;
     if (vb::Trim(TextoCampo(QStringLiteral("IdMotivoVta"))).isEmpty()) {
       PoneCampo(QStringLiteral("IdMotivoVta"), Cfg("MotivoVentasDefault"));
     }
@@ -296,7 +301,7 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
   if (!Comprobante.RecalculandoLineas && Comprobante.EsFacturaAnticipo) {
     PoneCampo(QStringLiteral("IdMotivoVta"), Cfg("MotivoVentasAnticipo"));
   }
-  if (!v.Paso([&] { OtrosDatos(); })) return FinRama::Error;
+  if (!v.Paso([&] { LecturasDeCabecera().OtrosDatos(); })) return FinRama::Error;
   if (Verdadero(Record, "Dada_De_Baja")) {
     Comprobante.ErrorValidacion = true;
     v.MensajeValidacion =
@@ -304,9 +309,9 @@ FrmMvVentas::FinRama FrmMvVentas::AsignaCliente(LlamadaValidacion& v, ado::Recor
     return FinRama::Error;
   }
   if (T(Record, "Iva") == QLatin1String("7")) {
-    ChkCambiarValor(1);
+    ChkCambiarValor({ChkInsumosExentos, ChkServiciosExentos, ChkOtrosExentos}, 1);
   } else {
-    ChkCambiarValor(0);
+    ChkCambiarValor({ChkInsumosExentos, ChkServiciosExentos, ChkOtrosExentos}, 0);
     data::IgnoraErrores([&] {  // an account of the chart has no exemption flags
       ChkInsumosExentos->setChecked(Verdadero(Record, "ExentoIvaArticulos"));
       ChkServiciosExentos->setChecked(Verdadero(Record, "ExentoIvaServicios"));
@@ -501,108 +506,12 @@ void FrmMvVentas::AsignaDatosclienteTXT(ado::Recordset& Record) {
   }
 }
 
-void FrmMvVentas::CargarDeposito() {
-  data::DB_Dll& db = maestros::Principal();
-  const auto vacio = [this] { return vb::Trim(TextoCampo(QStringLiteral("IDDEPOSITO"))).isEmpty(); };
-  if (!Comprobante.RecalculandoLineas) {
-    const QString vendedor = vb::Trim(TextoCampo(QStringLiteral("IdVendedor")));
-    const QString d = vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("V_TA_VENDEDORES"), util::CodigoSQL(vendedor, 4),
-                                                      QStringLiteral("IdDeposito"), QStringLiteral("IdVendedor"))));
-    if (!d.isEmpty() && vacio()) PoneCampo(QStringLiteral("IDDEPOSITO"), d);
-    if (vacio()) {
-      const QString u = vb::Trim(vb::CStr(
-          db.DatosTabla(QStringLiteral("TA_USUARIOS"), db.gUsuario, QStringLiteral("IDDEPOSITO"), QStringLiteral("NOMBRE"))));
-      if (!u.isEmpty()) PoneCampo(QStringLiteral("IDDEPOSITO"), u);
-    }
-    if (vacio()) {
-      const QString t = vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("V_TA_CPTE"), FNTC(), QStringLiteral("IdDeposito"))));
-      PoneCampo(QStringLiteral("IDDEPOSITO"), t.isEmpty() ? vb::Trim(Cfg("DEPOSITODEFAULT")) : t);
-    }
-    if (vacio()) {
-      const QString u = vb::Trim(ModGlobal::DepositoUsuario(ModGlobal::Estado().UsuarioActual));
-      if (!u.isEmpty()) PoneCampo(QStringLiteral("IDDEPOSITO"), u);
-    }
-    if (!vendedor.isEmpty()) {
-      ado::Recordset rs;
-      maestros::Abrir(db, QStringLiteral("SELECT * FROM MA_CUENTASADIC with(nolock) WHERE codigo = ") +
-                              db.SQLValue(TXTFIELDS[0]->text()),
-                      rs);
-      if (maestros::HayFila(rs)) {
-        for (int n = 1; n <= 5; ++n) {
-          if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idVendedor%1").arg(n))), vendedor)) {
-            const QString cond = maestros::Campo(rs, QStringLiteral("IDCOND_CPRA_VTA_VDOR%1").arg(n));
-            if (!vb::Trim(cond).isEmpty()) PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), cond);
-            break;
-          }
-        }
-      }
-      db.CierraRecordset(rs);
-    }
-  }
-  if (Inicio.gUnegocioDestino != ModGlobal::Estado().UnidadNegocioActual && Inicio.EsRemitoTransferencia) {
-    const auto b = static_cast<std::int32_t>(util::TextoANumero(vb::CStr(db.DatosTabla(
-        QStringLiteral("v_ta_unidadnegocio"), Inicio.gUnegocioDestino, QStringLiteral("sucursalcuenta")))));
-    QString codigo = TXTFIELDS[0]->text();
-    ado::Recordset rs;
-    if (ModGlobal::ExisteCliPro(Inicio.TablasCuenta[2], codigo, &rs, true, b)) {
-      const QString transferencia = T(rs, "idlistarmtrf");
-      PoneCampo(QStringLiteral("IDLISTA"), transferencia.isEmpty() ? maestros::Campo(rs, QStringLiteral("idLista")) : transferencia);
-    }
-  }
-}
-
-void FrmMvVentas::OtrosDatos() {
-  if (TextoCampo(QStringLiteral("CLASEPR")).isEmpty()) PoneCampo(QStringLiteral("CLASEPR"), Cfg("ClaseDePrecioDefault"));
-  if (TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")).isEmpty()) {
-    PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), Cfg("CondicionVentaDefault"));
-  }
-  if (Comprobante.EsCuentaProveedor) {
-    PoneCampo(QStringLiteral("IDDEPOSITO"), vb::Trim(ModGlobal::DepositoUsuario(ModGlobal::Estado().UsuarioActual)));
-  }
-}
-
-void FrmMvVentas::UsarDomicilioFiscal(ado::Recordset& Record) {
-  const QString alternativo = T(Record, "Calle_FIs") + QStringLiteral(" ") + T(Record, "Numero_FIS") + QStringLiteral(" - ") +
-                              T(Record, "localidad_fis");
-  const QString original =
-      T(Record, "Calle") + QStringLiteral(" ") + T(Record, "Numero") + QStringLiteral(" - ") + T(Record, "Localidad");
-  if (T(Record, "Calle_FIs").isEmpty() || Inicio.EsModificacionPedidos || ModGlobal::Estado().pAUTOCptes) return;
-  const QString cambiar = vb::Trim(Cfg("CambiarDatosClienteRM"));
-  const QString base = FNTC();
-  bool pregunta = false;
-  if (cambiar.isEmpty() || Igual(cambiar, "NO")) {
-    pregunta = base == QLatin1String("NP") && !Inicio.EsModificacionPresupuestos;
-  } else {
-    pregunta = QStringList{QStringLiteral("NP"), QStringLiteral("PR"), QStringLiteral("FC"), QStringLiteral("FP"),
-                           QStringLiteral("RM"), QStringLiteral("NC"), QStringLiteral("ND")}
-                   .contains(base);
-  }
-  if (!pregunta) return;
-  const QString texto = QStringLiteral("El cliente seleccionado tiene informado mas de un domicilio.\r\n- Original: ") + original +
-                        QStringLiteral("\r\n- Alternativo: ") + alternativo +
-                        QStringLiteral("\r\nPresione SI para usar el domicilio alternativo, o NO para usar el original.");
-  if (ui::Operador::Actual().MsgBox(texto, ui::vbInformation | ui::vbYesNo, QStringLiteral("Aviso")) != ui::vbYes) return;
-  PoneCampo(QStringLiteral("DOMICILIO"), T(Record, "Calle_FIs") + QStringLiteral(" ") + T(Record, "Numero_FIS"));
-  PoneCampo(QStringLiteral("CODIGOPOSTAL"), T(Record, "cpostal_fis"));
-  PoneCampo(QStringLiteral("LOCALIDAD"), T(Record, "localidad_fis"));
-  PoneCampo(QStringLiteral("IDPROVINCIA"), T(Record, "provincia_fis"));
-  PoneCampo(QStringLiteral("TELEFONO"), T(Record, "telefono_fis"));
-}
-
 void FrmMvVentas::Blanquea_Encabezado() {
   for (const char* c : {"Nombre", "DOMICILIO", "LOCALIDAD", "CODIGOPOSTAL", "IDPROVINCIA", "TELEFONO", "DOCUMENTOTIPO",
                         "DOCUMENTONUMERO", "CONDICIONIVA"}) {
     PoneCampo(QString::fromLatin1(c), QString());
   }
   TxtCliente->setText(QStringLiteral("..."));
-}
-
-void FrmMvVentas::ChkCambiarValor(int valor) {
-  for (QCheckBox* c : {ChkInsumosExentos, ChkServiciosExentos, ChkOtrosExentos}) c->setChecked(valor != 0);
-}
-
-void FrmMvVentas::BlanqueaAP() {
-  for (const char* c : {"AP_SUCURSAL", "AP_NUMERO", "AP_LETRA"}) PoneCampo(QString::fromLatin1(c), QString());
 }
 
 void FrmMvVentas::Clasifica(const QString& Cuenta, QString& Color) {
@@ -662,33 +571,6 @@ void FrmMvVentas::ValidaPedidoCD() {
     ui::Operador::Actual().MsgBox(QStringLiteral("Debe seleccionar a que unidad le realiza el pedido!!!"), ui::vbInformation,
                                   QStringLiteral("Atencion!"));
   }
-}
-
-bool FrmMvVentas::AplicacionValida() {
-  const QString origen = vb::Trim(lblTC->text());
-  if (!QStringList{QStringLiteral("OT"), QStringLiteral("RM"), QStringLiteral("NP"), QStringLiteral("PR")}.contains(origen, Qt::CaseInsensitive)) {
-    return true;
-  }
-  const ClaveComprobante aplicado = ClaveAplicadaDelEncabezado(*this);
-  if (aplicado.Vacia()) return true;
-  const QString id = aplicado.Texto();
-  data::DB_Dll& db = maestros::Principal();
-  const QString cuentaAplicada = vb::Trim(vb::CStr(db.DatosTabla(QStringLiteral("V_MV_CPTE"), id, QStringLiteral("cuenta"),
-                                                                QStringLiteral("idcomprobante"), vb::Variant(8),
-                                                                QStringLiteral("tc = ") + db.SQLValue(origen))));
-  const QString cuenta = vb::Trim(TXTFIELDS[0]->text());
-  if (!Igual(cuentaAplicada, vb::Trim(Cfg("CuentaConsunmidorFinal"))) && !Igual(cuenta, cuentaAplicada)) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("EL COMPROBANTE APLICADO ") + origen + QStringLiteral(" ") + id +
-                                      QStringLiteral(" NO PERTENECE A LA CUENTA ") + cuenta +
-                                      QStringLiteral("\r\nNO SE PUEDE CAMBIAR LA CUENTA\r\n-Para cambiar la cuenta cancele la "
-                                                     "carga y vuelva a comenzar."),
-                                  ui::vbInformation, QStringLiteral("Atencion"));
-    TXTFIELDS[0]->setText(cuentaAplicada);
-    Comprobante.CuentaValidada = cuentaAplicada;
-    Comprobante.ErrorValidacion = true;
-    return false;
-  }
-  return true;
 }
 
 void FrmMvVentas::CampoValida5(const QString& CuentaAnterior, QString& Mensaje) {
@@ -828,175 +710,6 @@ bool FrmMvVentas::CreditoExcedido(const QString& Cuenta) {
   ui::Operador::Actual().MsgBox(mensajeB(QStringLiteral(" Saldo Actual: ")), ui::vbInformation, QStringLiteral("ATENCION!!!"));
   Comprobante.CreditoBloqueado = true;
   return true;
-}
-
-// ---- sale condition
-
-bool FrmMvVentas::CondicionVendedorValido() {
-  if (!Igual(vb::Trim(Cfg("DiasSegunCV")), "SI")) return true;
-  const QString vendedor = vb::Trim(TextoCampo(QStringLiteral("IdVendedor")));
-  const QString condicion = vb::Trim(TextoCampo(QStringLiteral("IDCOND_CPRA_VTA")));
-  if (vendedor.isEmpty() || condicion.isEmpty()) return true;
-  data::DB_Dll& db = maestros::Principal();
-  const QString v4 = db.SQLValue(util::CodigoSQL(vendedor, 4));
-  ado::Recordset rs;
-  maestros::Abrir(db,
-                  QStringLiteral("SELECT * FROM ma_cuentasadic with(nolock) WHERE codigo = ") +
-                      db.SQLValue(vb::Trim(TXTFIELDS[0]->text())) + QStringLiteral(" AND (idvendedor = ") + v4 +
-                      QStringLiteral(" OR idvendedor1 = ") + v4 + QStringLiteral(" OR idvendedor2 = ") + v4 +
-                      QStringLiteral(" OR idvendedor3 = ") + v4 + QStringLiteral(" OR idvendedor4 = ") + v4 +
-                      QStringLiteral(" OR idvendedor5 = ") + v4 + QStringLiteral(")"),
-                  rs);
-  if (!maestros::HayFila(rs)) return true;
-  const auto dias = [&](const QString& codigo) {
-    return static_cast<int>(util::TextoANumero(vb::CStr(db.DatosTabla(QStringLiteral("V_TA_Cpra_Vta"), vb::Trim(codigo),
-                                                                       QStringLiteral("CantidadDias"),
-                                                                       QStringLiteral("LTRIM(RTRIM(IDCond_Cpra_Vta))")))));
-  };
-  const int tipeados = dias(util::CodigoSQL(condicion, 4));
-  QString permitida;
-  bool hallada = false;
-  if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idvendedor"))), vendedor)) {
-    permitida = maestros::Campo(rs, QStringLiteral("idcond_cpra_vta"));
-    hallada = true;
-  }
-  for (int n = 1; n <= 5 && !hallada; ++n) {
-    if (Igual(vb::Trim(maestros::Campo(rs, QStringLiteral("idvendedor%1").arg(n))), vendedor)) {
-      permitida = maestros::Campo(rs, QStringLiteral("idcond_cpra_vta_vdor%1").arg(n));
-      hallada = true;
-    }
-  }
-  db.CierraRecordset(rs);
-  const int permitidos = vb::Trim(permitida).isEmpty() ? 0 : dias(permitida);
-  if (permitidos < tipeados) {
-    ui::Operador::Actual().MsgBox(QStringLiteral("La cantidad de dias informados en la condicion de venta, no pueden superar los ") +
-                                      QString::number(permitidos) + QStringLiteral(" dias, segun ficha del cliente"),
-                                  ui::vbInformation, QStringLiteral("Aviso al operador"));
-    return false;
-  }
-  return true;
-}
-
-void FrmMvVentas::ConfirmaCondicionVenta() {
-  if (!Comprobante.EsModoTrabajoTPV) return;
-  const QString base = FNTC();
-  const QString cuenta = vb::Trim(TXTFIELDS[0]->text());
-  if (!(base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC")) || cuenta.isEmpty() ||
-      Igual(cuenta, vb::Trim(Cfg("CuentaConsunmidorFinal")))) {
-    return;
-  }
-  const QString contado = QStringLiteral("C O N T A D O ");
-  const QString corriente = QStringLiteral("C U E N T A   C O R R I E N T E ");
-  const QString respuesta = lookup::Lib_ClsCons3::Actual().MenuOpciones(
-      QStringLiteral("CONDICION DE VENTA"), {contado, corriente, QStringLiteral("Cancelar")});
-  if (Igual(respuesta, contado)) {
-    Comprobante.VentaContado = true;
-  } else if (Igual(respuesta, corriente)) {
-    data::DB_Dll& db = maestros::Principal();
-    ado::Recordset rs;
-    maestros::Abrir(db, QStringLiteral("select top 1 IDCOND_CPRA_VTA from V_TA_Cpra_Vta where cantidaddias > 0  order by cantidaddias asc "), rs);
-    if (maestros::HayFila(rs)) PoneCampo(QStringLiteral("IDCOND_CPRA_VTA"), maestros::Campo(rs, QStringLiteral("IDCOND_CPRA_VTA")));
-    db.CierraRecordset(rs);
-    Comprobante.VentaContado = false;
-  }
-}
-
-// ---- price class, list and seller discount
-
-void FrmMvVentas::ValidaClase(const QString& Clase, QString& Mensaje) {
-  const double v = util::TextoANumero(vb::Trim(Clase));
-  if (v < 0 || v > 8) {
-    Comprobante.ErrorValidacion = true;
-    Mensaje = QStringLiteral("La Clase de Precio Informada es Incorrecta Debe ser de 1 a 8 o 0 para el costo");
-  }
-  const QString base = FNTC();
-  if ((base == QLatin1String("FC") || base == QLatin1String("FP") || base == QLatin1String("TKFC")) &&
-      vb::Trim(lblTC->text()) == QLatin1String("RM")) {
-    cabecera::ServiciosCabecera::Actual().TotalizarDetalleArticulos(false, static_cast<int>(v),
-                                                                   util::CodigoSQL(TextoCampo(QStringLiteral("IdLista")), 4));
-  }
-}
-
-bool FrmMvVentas::ValidaClasePRe(const QString& Clase) { return cabecera::ValidaClasePRe(Clase); }
-
-bool FrmMvVentas::ValidaLista(QString& Mensaje, ado::Recordset& Lista) {
-  const QDate hoy = ModGlobal::FechaServidor().date();
-  const QString textoHoy = hoy.toString(QStringLiteral("dd/MM/yyyy"));
-  const auto fecha = [&](const char* columna, QDate& d) {
-    const vb::Variant v = Lista.Fields(QString::fromLatin1(columna)).Value();
-    if (v.IsNull() || vb::Trim(vb::CStr(v)).isEmpty()) {
-      d = hoy;
-      return textoHoy;
-    }
-    d = vb::Variant(vb::CDate(v)).ToDateTime().date();
-    return d.toString(QStringLiteral("dd/MM/yyyy"));
-  };
-  QDate desde, hasta;
-  const QString textoDesde = fecha("VIGENCIADESDE", desde);
-  const QString textoHasta = fecha("VIGENCIAHASTA", hasta);
-  if (hoy < desde || hoy > hasta) {
-    Mensaje = QStringLiteral("La lista de precios ingresada no esta bajo los periodos de vigencia.\r\nVigencia Desde: ") + textoDesde +
-              QStringLiteral("\r\n VigenciaHasta: ") + textoHasta;
-    Comprobante.ErrorValidacion = true;
-    return false;
-  }
-  return true;
-}
-
-void FrmMvVentas::validaDescVendedor(ado::Recordset& Vendedor) {
-  const vb::Variant dto = Vendedor.Fields(QStringLiteral("dto_maximo")).Value();
-  const vb::Currency maxDto = util::TextoAImporte(vb::Trim(Cfg("MaxDto")));
-  if (!dto.IsNull()) {
-    Cabecera.DescuentoMaximoVendedor = vb::CCur(dto);
-    if (Cabecera.DescuentoMaximoVendedor > vb::Currency() && Cabecera.DescuentoMaximoVendedor < Cabecera.DescuentoMaximoCondicion) {
-      Cabecera.DescuentoMaximo = Cabecera.DescuentoMaximoVendedor;
-      Cabecera.DescuentoMaximoProforma = Cabecera.DescuentoMaximoVendedor;
-    }
-    if (Cabecera.DescuentoMaximoCondicion == vb::Currency() && Cabecera.DescuentoMaximoVendedor == vb::Currency()) {
-      Cabecera.DescuentoMaximo = maxDto;
-    }
-  }
-  if (Comprobante.RecalculandoLineas) {
-    if (Cabecera.DescuentoMaximo > maxDto && maxDto > vb::Currency()) Cabecera.DescuentoMaximo = maxDto;
-    const vb::Currency p = util::TextoAImporte(vb::Trim(Cfg("MaxDtoProforma")));
-    if (FNTC() == QLatin1String("FP") && Cabecera.DescuentoMaximoProforma > p && p > vb::Currency()) {
-      Cabecera.DescuentoMaximoProforma = p;
-    }
-  }
-}
-
-bool FrmMvVentas::PermisoCondicionVenta(const QString& Usuario) { return cabecera::PermisoCondicionVenta(Usuario); }
-// The user's right to change the price list (ModificaListaPrecios of the user's row; no row, a
-// null value or a failed read, which shows nothing: no). While the window loads the row read here
-// stays for DatosUsuario (data::AmbitoFilaUsuario); outside a load nothing is kept.
-bool FrmMvVentas::PermisoModificaLista(const QString& Usuario) {
-  if (!data::AmbitoFilaUsuario::Activo()) return cabecera::PermisoModificaLista(Usuario);
-  QString t;
-  try {
-    data::DB_Dll& db = maestros::Principal();
-    const data::SinMensajesDb silencio(db);
-    t = vb::Trim(util::TextoCampo(data::LeeFilaUsuario(db, Usuario).Campo(QStringLiteral("ModificaListaPrecios"))));
-  } catch (const std::exception&) {
-    // A row that cannot be read grants no right, as a missing one.
-    return false;
-  }
-  if (t.isEmpty()) return false;
-  bool ok = false;
-  const double n = t.toDouble(&ok);
-  return ok ? n != 0 : Igual(t, QStringLiteral("True")) || Igual(t, QStringLiteral("Verdadero"));
-}
-
-QString FrmMvVentas::ObtieneVencimiento(int Dias, const QString& Condicion) {
-  return cabecera::ObtieneVencimiento(TextoCampo(QStringLiteral("Fecha")), Dias, Condicion);
-}
-
-bool FrmMvVentas::CuentasMotivo(const QString& Motivo, QString& Mensaje) {
-  return cabecera::CuentasMotivo(Motivo, TextoCampo(QStringLiteral("CONDICIONIVA")), TextoCampo(QStringLiteral("CodigoImputacion")),
-                                 Inicio.EsDebitosProveedores, Mensaje);
-}
-
-bool FrmMvVentas::EsEgresoStock(const QString& TC) {
-  return cabecera::EsEgresoStock(TC, FNTC(), !ClaveAplicadaDelEncabezado(*this).Vacia(), lblTC->text());
 }
 
 }  // namespace voucher

@@ -25,6 +25,7 @@
 #include "voucher/engine/ast.h"
 #include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -293,7 +294,7 @@ void FrmMvVentas::AsignarNumeroComprobante(bool Reasignar) {
                 SucursalEFC();
               }
             }
-            if (IgualSinBlancos(base, "FP")) SucursalFP();
+            if (IgualSinBlancos(base, "FP")) LecturasDeCabecera().SucursalFP();
             return true;
           },
           // The number from the books, moved past the numbers already used.
@@ -396,19 +397,6 @@ void FrmMvVentas::NumerosEnabled(bool& Habilitar) {
 }
 
 // ---- points of sale ---------------------------------------------------------------------------
-
-void FrmMvVentas::SucursalFP() {
-  QString sucOT;
-  data::IgnoraErrores([&] {  // a user without a readable row keeps the header's point of sale
-    sucOT = vb::Trim(ModGlobal::Estado().DbDllPrincipal()
-                         .DatosTabla(QStringLiteral("TA_Usuarios"), ModGlobal::Estado().UsuarioActual, QStringLiteral("SucOT"),
-                                     QStringLiteral("Nombre"), vb::Variant(8), QString(), true, true)
-                         .AsString());
-  });
-  if (util::TextoANumero(sucOT) <= 0) return;
-  Inicio.PuntoVentaCpte = sucOT;
-  if (QLineEdit* caja = CampoEncabezado(QStringLiteral("Sucursal"))) caja->setText(Inicio.PuntoVentaCpte);
-}
 
 void FrmMvVentas::SucursalEFC() {
   auto& sesion = ModGlobal::Estado();

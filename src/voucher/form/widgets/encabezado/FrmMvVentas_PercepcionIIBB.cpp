@@ -30,6 +30,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
 #include "voucher/form/widgets/frmStatusPeticionRentas.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -44,9 +45,6 @@ QString Cuatro(const QString& pdv) {
 
 bool MismoPuntoVenta(const QString& a, const QString& b) { return Cuatro(a).compare(Cuatro(b), Qt::CaseInsensitive) == 0; }
 
-// DDMMYYYY as DD/MM/YYYY.
-QString ConBarras(const QString& d) { return d.mid(0, 2) + QLatin1Char('/') + d.mid(2, 2) + QLatin1Char('/') + d.mid(4, 4); }
-
 QDate Fecha(const QString& texto) { return QDate::fromString(vb::Trim(texto), QStringLiteral("d/M/yyyy")); }
 
 // The text between two tags ("" when either is missing).
@@ -58,79 +56,7 @@ QString Entre(const QString& texto, const QString& abre, const QString& cierra) 
   return j < 0 ? QString() : texto.mid(desde, j - desde);
 }
 
-// A padron's lookup (`busca` fills the result) with its result handed back through the
-// arguments, as the window's two lookups give it.
-template <class Busqueda>
-int DevuelvePadron(const Busqueda& busca, QString& FechaEmision, QString& FechaValidaDesde, QString& FechaValidaHasta,
-                   vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
-  padron::ResultadoPadron r{FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion};
-  const int n = busca(r);
-  FechaEmision = r.FechaEmision;
-  FechaValidaDesde = r.FechaValidaDesde;
-  FechaValidaHasta = r.FechaValidaHasta;
-  AlicuotaDePercepcion = r.AlicuotaDePercepcion;
-  AlicuotaDeRetencion = r.AlicuotaDeRetencion;
-  return n;
-}
-
 }  // namespace
-
-int FrmMvVentas::BuscaCuitPadronIIBBPciaBsAs(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
-                                             QString& FechaValidaDesde, QString& FechaValidaHasta,
-                                             vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
-  const QDate fecha = Fecha(TextoCampo(QStringLiteral("FECHA")));
-  return DevuelvePadron(
-      [&](padron::ResultadoPadron& r) { return padron::BuscaCuitPadronIIBBPciaBsAs(Archivo, CuitBuscado, fecha, r); },
-      FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
-}
-
-int FrmMvVentas::BuscaCuitPadronIIBBAGIP(QString& Archivo, QString& CuitBuscado, QString& FechaEmision,
-                                         QString& FechaValidaDesde, QString& FechaValidaHasta,
-                                         vb::Currency& AlicuotaDePercepcion, vb::Currency& AlicuotaDeRetencion) {
-  const QDate fecha = Fecha(TextoCampo(QStringLiteral("FECHA")));
-  return DevuelvePadron(
-      [&](padron::ResultadoPadron& r) { return padron::BuscaCuitPadronIIBBAGIP(Archivo, CuitBuscado, fecha, r); },
-      FechaEmision, FechaValidaDesde, FechaValidaHasta, AlicuotaDePercepcion, AlicuotaDeRetencion);
-}
-
-// One padron's lookup: the first line tells the file's validity, the customer's line its rate.
-// False when the file is out of date (the whole rate procedure ends there).
-bool FrmMvVentas::BuscaAlicuotaPadron(bool provincia) {
-  const QString carpeta = ModGlobal::Cfg(provincia ? QStringLiteral("RUTA_PADRON_IIBB_PCIA_BSAS")
-                                                   : QStringLiteral("RUTA_PADRON_IIBB_AGIP"));
-  auto busca = [&](const QString& cuit, QString& emision, QString& desde, QString& hasta, vb::Currency& percepcion) {
-    QString archivo = carpeta;
-    QString buscado = cuit;
-    vb::Currency retencion;
-    return provincia ? BuscaCuitPadronIIBBPciaBsAs(archivo, buscado, emision, desde, hasta, percepcion, retencion)
-                     : BuscaCuitPadronIIBBAGIP(archivo, buscado, emision, desde, hasta, percepcion, retencion);
-  };
-  QString emision, desde, hasta;
-  vb::Currency percepcion;
-  if (busca(QStringLiteral("ELPRIMERO"), emision, desde, hasta, percepcion) == 0) return true;
-  emision = ConBarras(emision);
-  desde = ConBarras(desde);
-  hasta = ConBarras(hasta);
-  if (!CfgSiSinBlancos(QStringLiteral("AgenteRecaudacionIIBBNoValidaFechaPadron"))) {
-    const QDate fecha = Fecha(TextoCampo(QStringLiteral("FECHA")));
-    if (fecha < Fecha(desde) || fecha > Fecha(hasta)) {
-      const QString padronDe = provincia ? QStringLiteral("Pcia de BS AS") : QStringLiteral("de AGIP");
-      ui::Operador::Actual().MsgBox(
-          QStringLiteral("Atencion el archivo padron de contribuyentes ") + padronDe +
-              QStringLiteral(" esta desactualizado, su fecha de emision es: ") + emision +
-              QStringLiteral(" y las alicuotas informadas son validas para comprobantes emitidos entre ") + desde +
-              QStringLiteral(" y ") + hasta + QStringLiteral(", verifiquelo en configuracion y vuelva a intentarlo!!!"),
-          ui::vbCritical | ui::vbOKOnly, QStringLiteral("Atencion!"));
-      return false;
-    }
-  }
-  QString e2, d2, h2;
-  vb::Currency alicuota;
-  const int hallado = busca(TextoCampo(QStringLiteral("DOCUMENTONUMERO")), e2, d2, h2, alicuota);
-  // A customer the city padron does not list keeps the rate the province gave.
-  if (provincia || hallado != 0) ModGlobal::Estado().AlicuotaPercepcionIIBB = padron::TextoAlicuota(alicuota);
-  return true;
-}
 
 // The on-line request of the rate; true when the service gave it. The wait ends after the
 // configured seconds ("SegundosEsperaRentas", 30 by default) or at the operator's Cancelar.
@@ -225,7 +151,7 @@ void FrmMvVentas::VerificaAlicPerc() {
           if (!carpetaPcia.isEmpty() &&
               ui::Operador::Actual().MsgBox(QStringLiteral("Desea Buscar por Padron?"), ui::vbYesNo,
                                             QStringLiteral("Aviso al operador")) == ui::vbYes) {
-            termina = !BuscaAlicuotaPadron(true);
+            termina = !LecturasDeCabecera().BuscaAlicuotaPadron(true);
           }
           return !termina;
         }
@@ -238,7 +164,7 @@ void FrmMvVentas::VerificaAlicPerc() {
           const QString filtro = carpetaPcia.endsWith(QLatin1Char('/')) || carpetaPcia.endsWith(QLatin1Char('\\'))
                                      ? QStringLiteral("*")
                                      : configurado.fileName() + QLatin1Char('*');
-          if (!dir.entryList({filtro}, QDir::Files).isEmpty()) termina = !BuscaAlicuotaPadron(true);
+          if (!dir.entryList({filtro}, QDir::Files).isEmpty()) termina = !LecturasDeCabecera().BuscaAlicuotaPadron(true);
         }
         return !termina;
       },
@@ -246,7 +172,7 @@ void FrmMvVentas::VerificaAlicPerc() {
         const QString carpetaAgip = vb::Trim(ModGlobal::Cfg(QStringLiteral("RUTA_PADRON_IIBB_AGIP")));
         if (CfgSiSinBlancos(QStringLiteral("UsaIIBBRetPercAGIP")) && califica && !carpetaAgip.isEmpty() &&
             QDir(carpetaAgip).exists()) {
-          BuscaAlicuotaPadron(false);
+          LecturasDeCabecera().BuscaAlicuotaPadron(false);
         }
         return true;
       },

@@ -31,6 +31,7 @@
 #include "voucher/form/servicios/ServiciosValidacion.h"
 #include "voucher/form/TipoComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -300,7 +301,7 @@ void FrmMvVentas::CmbTC_Click() {
     if (Comprobante.EsComprobanteElectronico) SucursalEFC();
   });
   data::IgnoraErrores([&] {
-    if (Igual(tipo, "FP")) SucursalFP();
+    if (Igual(tipo, "FP")) LecturasDeCabecera().SucursalFP();
   });
   data::IgnoraErrores([&] { DetalleAplicacion(); });
   data::IgnoraErrores([&] { LeeConmutadoresImpresion(); });
@@ -369,25 +370,6 @@ void FrmMvVentas::CmbTC_KeyPress(int& KeyAscii) {
 
 // ---- type and code helpers -----------------------------------------------------------------
 
-bool FrmMvVentas::existeCpteTabla(QString& TC) {
-  if (vb::Trim(TC).isEmpty()) return false;
-  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  ado::Recordset rs;
-  db.AbrirRecordset(QStringLiteral("select  * from v_ta_cpte where CODIGO = ") + db.SQLValue(TC), rs);
-  bool existe = false;
-  if (rs.State() != ado::adStateClosed) {
-    while (!rs.Eof()) {
-      if (!util::TextoCampo(rs.Fields(QStringLiteral("Letras")).Value()).isEmpty()) {
-        existe = true;
-        break;
-      }
-      rs.MoveNext();
-    }
-  }
-  db.CierraRecordset(rs);
-  return existe;
-}
-
 int FrmMvVentas::ObtieneIndexTC(const QString& TC) const {
   const QString buscado = vb::Trim(TC);
   for (int i = 0; i < CmbTC->count(); ++i) {
@@ -423,18 +405,6 @@ QString FrmMvVentas::LetraEfectiva(const QString& Letra) {
   QLineEdit* letra = CampoEncabezado(QStringLiteral("LETRA"));
   if (letra != nullptr && vb::Trim(letra->text()).toUpper() == QLatin1String("C")) return QStringLiteral("C");
   return Letra;
-}
-
-void FrmMvVentas::VerificarListaPorGrupo() {
-  Inicio.ListaPorGrupo.clear();
-  data::DB_Dll& db = ModGlobal::Estado().DbDllPrincipal();
-  const QString grupo = vb::Trim(ModGlobal::DatoUnidadNegocio(ModGlobal::Estado().UnidadNegocioActual, QStringLiteral("GRUPO")));
-  if (grupo.isEmpty()) return;
-  ado::Recordset rs;
-  if (db.ExisteEnTabla(QStringLiteral("V_MA_PRECIOS"), grupo, QStringLiteral("GRUPO"), &rs)) {
-    Inicio.ListaPorGrupo = util::TextoCampo(rs.Fields(QStringLiteral("idLista")).Value());
-  }
-  db.CierraRecordset(rs);
 }
 
 void FrmMvVentas::MensajeMedio(QString& Texto) {

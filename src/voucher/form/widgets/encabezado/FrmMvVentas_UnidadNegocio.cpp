@@ -17,9 +17,9 @@
 #include "session/ModGlobal.h"
 #include "session/widgets/FrmUnegocio.h"
 #include "session/widgets/Frm_LoginV.h"
-#include "voucher/engine/ast.h"
 #include "voucher/form/servicios/ServiciosConsumidorFinal.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -80,59 +80,6 @@ void FrmMvVentas::CargarDescUnegocio(const QString& PuntoVenta) {
 
 // ---- the next customer code under a title
 
-QString FrmMvVentas::UltimoClienteProveedor(const QString& Titulo) {
-  QString resultado;
-  int largoTitulo = 0, largoCodigo = 0;
-  QString maximo;
-  const QString titulo = vb::Trim(Titulo);
-  data::CorrerPasos(
-      {[&] {
-         ast::DigitosPlanCuentas();
-         ast::PosicionesPlanCuentas();
-         return true;
-       },
-       [&] {
-         const ast::NivelesPlanCuentas& n = ast::Niveles();
-         largoTitulo = static_cast<int>(titulo.length());
-         if (n.DigitosCapitulo == 0 || n.DigitosSubCapitulo == 0) {
-           largoCodigo = 0;
-         } else if (n.DigitosRubro == 0) {
-           largoCodigo = n.PosicionSubCapitulo;
-         } else if (n.DigitosSubRubro == 0) {
-           largoCodigo = n.PosicionRubro;
-         } else if (n.DigitosCuenta == 0) {
-           largoCodigo = n.PosicionSubRubro;
-         } else if (n.DigitosSubCuenta == 0) {
-           largoCodigo = n.PosicionCuenta;
-         } else {
-           largoCodigo = n.PosicionSubCuenta;
-         }
-         return true;
-       },
-       [&] {
-         data::DB_Dll& db = maestros::Principal();
-         ado::Recordset rs;
-         maestros::Abrir(db,
-                         QStringLiteral("SELECT MAX(CODIGO) AS CODIGO FROM VT_CLIENTES  with(nolock) WHERE CODIGO LIKE ") +
-                             db.SQLValue(titulo + QStringLiteral("%")),
-                         rs);
-         maximo = maestros::HayFila(rs) ? vb::Trim(maestros::Campo(rs, QStringLiteral("CODIGO"))) : QString();
-         db.CierraRecordset(rs);
-         return true;
-       },
-       [&] {
-         const QString resto = maximo.mid(largoTitulo);
-         int fin = 0;
-         while (fin < resto.size() && resto.at(fin).isDigit()) ++fin;
-         const qlonglong siguiente = (fin > 0 ? resto.left(fin).toLongLong() : 0) + 1;
-         // A width below zero (a title longer than the code) writes the number as it is.
-         resultado = titulo + QString::number(siguiente).rightJustified(std::max(0, largoCodigo - largoTitulo), QLatin1Char('0'));
-         return true;
-       }},
-      ModGlobal::ManejadorError(QStringLiteral("UltimoClienteProveedor")));
-  return resultado;
-}
-
 // ---- business unit, point of sale and cash box
 
 void FrmMvVentas::CambiaUnidadNegocio() {
@@ -170,7 +117,7 @@ void FrmMvVentas::CambiaUnidadNegocio() {
     PuntoVentaElegido = Inicio.PuntoVentaCpte;
   });
   data::IgnoraErrores([&] { CargarDescUnegocio(TextoCampo(QStringLiteral("SUCURSAL"))); });
-  data::IgnoraErrores([&] { VerificarListaPorGrupo(); });
+  data::IgnoraErrores([&] { LecturasDeCabecera().VerificarListaPorGrupo(); });
   data::IgnoraErrores([&] {
     const QString grupo = vb::Trim(Inicio.ListaPorGrupo);
     if (TextoCampo(QStringLiteral("IdLista")).isEmpty() && !grupo.isEmpty()) {

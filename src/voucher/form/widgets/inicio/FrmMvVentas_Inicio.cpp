@@ -47,6 +47,7 @@
 #include "voucher/form/servicios/ServiciosComprobante.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -485,7 +486,7 @@ void FrmMvVentas::Form_Load() {
       [&] {
         MuestraEstadoCarga(QStringLiteral("Configurando busquedas y listas..."));
         t = ModGlobal::Timer();
-        VerificarListaPorGrupo();
+        LecturasDeCabecera().VerificarListaPorGrupo();
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo VerificarListaPorGrupo"));
         for (ui::FlexGrid* g : {MSFlexGrid1, MSFlexGrid2, MSFlexGrid3}) AspectoPlano(*g);
         tramo(QStringLiteral("FrmMvVentas.Form_Load tramo ConfigurarFlexGridModern"));

@@ -20,6 +20,7 @@
 #include "voucher/form/servicios/ServiciosInicio.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/inicio/FrmMvVentas_Inicio.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -129,7 +130,7 @@ void FrmMvVentas::ParametrosVentas() {
   }
   ChkStockDeposito->setChecked(false);
   if (CfgSi(QStringLiteral("MuestraStockDeposito"))) ChkStockDeposito->setChecked(true);
-  m.PuedeModificarLista = PermisoModificaLista(s.UsuarioActual);
+  m.PuedeModificarLista = LecturasCabecera::PermisoModificaLista(s.UsuarioActual);
   m.TablasCuenta[2] = QStringLiteral("VT_Clientes");
 }
 

@@ -33,6 +33,7 @@
 #include "voucher/form/widgets/lineas/FrmMvVentas_CalculoLineaInterno.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 #include "voucher/load/ChequeosComprobante.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -261,7 +262,9 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
   if (Igual(c, "IdMotivoVta")) {
     if (ValidaCodigoCampo(v) == FinRama::Error) return FinRama::Error;
     bool cuentas = false;
-    if (!v.Paso([&] { cuentas = CuentasMotivo(v.ValorCampo, v.MensajeValidacion); })) return FinRama::Error;
+    if (!v.Paso([&] { cuentas = cabecera::CuentasMotivo(v.ValorCampo, TextoCampo(QStringLiteral("CONDICIONIVA")),
+                                                          TextoCampo(QStringLiteral("CodigoImputacion")),
+                                                          Inicio.EsDebitosProveedores, v.MensajeValidacion); })) return FinRama::Error;
     if (!cuentas) {
       Comprobante.ErrorValidacion = true;
       return FinRama::Error;
@@ -306,7 +309,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaCodigos(LlamadaValidacion& v) {
       return FinRama::Error;
     }
     bool valida = false;
-    if (!v.Paso([&] { valida = ValidaLista(v.MensajeValidacion, lista); }) || !valida) return FinRama::Error;
+    if (!v.Paso([&] { valida = LecturasDeCabecera().ValidaLista(v.MensajeValidacion, lista); }) || !valida) return FinRama::Error;
   } else if (Inicio.ListaObligatorio && !Comprobante.EsCuentaProveedor) {
     Comprobante.ErrorValidacion = true;
     v.MensajeValidacion = QStringLiteral("El campo lista de precios es obligatorio!");
@@ -377,7 +380,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaAplicacion(LlamadaValidacion& v) {
     return FinRama::Normal;
   }
   if (util::TextoAImporte(numero) <= vb::Currency()) {
-    BlanqueaAP();
+    LecturasDeCabecera().BlanqueaAP();
     return FinRama::Normal;
   }
   const QString origen = vb::Trim(lblTC->text());
@@ -405,7 +408,8 @@ FrmMvVentas::FinRama FrmMvVentas::AplicaCondicionVenta(LlamadaValidacion& v) {
             !Comprobante.RecalculandoLineas) {
           const vb::Variant dias = v.rs.Fields(QStringLiteral("CantidadDias")).Value();
           vencimiento->setText(dias.IsNull() ? fecha
-                                             : ObtieneVencimiento(static_cast<int>(vb::CInt(dias)), v.ValorCampo));
+                                             : cabecera::ObtieneVencimiento(TextoCampo(QStringLiteral("Fecha")),
+                                                                               static_cast<int>(vb::CInt(dias)), v.ValorCampo));
         }
       })) {
     return FinRama::Error;
@@ -468,7 +472,7 @@ FrmMvVentas::FinRama FrmMvVentas::AplicaCondicionVenta(LlamadaValidacion& v) {
     return FinRama::Error;
   }
   bool valida = false;
-  if (!v.Paso([&] { valida = CondicionVendedorValido(); })) return FinRama::Error;
+  if (!v.Paso([&] { valida = LecturasDeCabecera().CondicionVendedorValido(); })) return FinRama::Error;
   if (valida) return FinRama::Normal;
   Comprobante.ErrorValidacion = true;
   v.MensajeValidacion = QStringLiteral("Error en Condicion de Venta");
@@ -500,7 +504,7 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
       }
     }
   } else if (Igual(campo, "CLASEPR")) {
-    ValidaClase(valor, mensaje);
+    LecturasDeCabecera().ValidaClase(valor, mensaje);
     if (Comprobante.ErrorValidacion) {
       fallo(mensaje.isEmpty() ? QStringLiteral("Error al validar clase de precio") : mensaje);
     } else if (valor != QLatin1String("0")) {
@@ -515,7 +519,7 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
     } else {
       LblClase->setText(QStringLiteral("Costo"));
     }
-    if (!falla && !ValidaClasePRe(valor)) fallo(QStringLiteral("Usted no esta autorizado para utilizar esta clase de precio"));
+    if (!falla && !cabecera::ValidaClasePRe(valor)) fallo(QStringLiteral("Usted no esta autorizado para utilizar esta clase de precio"));
   } else if (Igual(campo, "DOCUMENTONUMERO")) {
     if (!cabecera::ValidaCUIT(valor, TextoCampo(QStringLiteral("DOCUMENTOTIPO")))) {
       fallo(QStringLiteral("Numero de CUIT/CUIL incorrecto!"));
@@ -552,7 +556,7 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
       if (!maestros::HayFila(vendedor)) {
         fallo(QStringLiteral("El Vendedor Informado no existe"));
       } else {
-        CargarDeposito();
+        LecturasDeCabecera().CargarDeposito();
       }
     } else if (Inicio.VendedorObligatorio && Comprobante.RecalculandoLineas && !Inicio.EsDevolucionProveedores &&
                !Inicio.EsSoloNotasPedidoCD && !Inicio.EsDebitosProveedores) {
@@ -560,7 +564,7 @@ void FrmMvVentas::CampoValida2(QLineEdit* Texto, const QString& CondicionIvaClie
     }
     if (!falla) {
       if (base != QLatin1String("NC")) CreditoExcedido(TXTFIELDS[0]->text());
-      if (!valor.isEmpty()) validaDescVendedor(vendedor);
+      if (!valor.isEmpty()) LecturasDeCabecera().validaDescVendedor(vendedor);
     }
   } else if (Igual(campo, "LETRA")) {
     // The letter the operator confirmed is copied even when refused; one the program validates

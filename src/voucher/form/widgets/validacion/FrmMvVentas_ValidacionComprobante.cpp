@@ -30,6 +30,7 @@
 #include "voucher/engine/Stock.h"
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/load/ChequeosComprobante.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -103,7 +104,7 @@ bool FrmMvVentas::DatosValidos() {
       return false;
     }
     // 2. The applied voucher belongs to the account.
-    if (!AplicacionValida()) return false;
+    if (!LecturasDeCabecera().AplicacionValida()) return false;
     // 3 to 5. The letter against the customer's VAT condition, the CBU of SME credit vouchers,
     // the points of sale kept for electronic vouchers (voucher/load: ChequeosComprobante.cpp).
     const QString base = FNTC();

@@ -31,6 +31,7 @@
 #include "voucher/form/widgets/FrmMvVentas.h"
 #include "voucher/form/widgets/validacion/FrmMvVentas_Validacion.h"
 #include "voucher/load/ChequeosComprobante.h"
+#include "voucher/load/LecturasCabecera.h"
 
 namespace voucher {
 
@@ -174,7 +175,7 @@ FrmMvVentas::FinRama FrmMvVentas::RamaSucursal(LlamadaValidacion& v) {
   ModGlobal::Estado().AlicuotaPercepcionIIBB.clear();
   if (Cabecera.SucursalIngresada.isEmpty()) Cabecera.SucursalIngresada = v.ValorCampo;
   VerificaAlicPerc();
-  CargarDeposito();
+  LecturasDeCabecera().CargarDeposito();
   return FinRama::Normal;
 }
 
